@@ -8,6 +8,7 @@
 #include "checks/member_checks.h"
 #include "checks/result_row.h"
 #include "graphics/canvas.h"
+#include "graphics/diagram_panes.h"
 #include "graphics/section_sketch.h"
 #include "main/main_form.h"
 #include "main/main_refresh.h"
@@ -69,8 +70,9 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
-  // The diagrams of the main window (by loadMode) and the modal analysis
-  // (useModal = 1) come here, before the main window's values.
+  step(m, "the diagrams", drawMainDiagrams);
+  // The modal analysis (useModal = 1) comes here, before the main window's
+  // values.
   step(m, "the main window", showMemberData);
   step(m, "the result text", showResults);
 }

@@ -90,6 +90,16 @@ TEST_F(Recalculate, NewProjectSectionRowsMatchAHandCalculation) {
     EXPECT_EQ(c, kColorGreen);
   EXPECT_EQ(m->sectionIRMax, m->sectionRow2IR);
 
+  // The diagrams follow the checks: a load in z shows the My pane, no load
+  // in y hides the y row.
+  auto visible = [&](const char* pane) {
+    auto v = ui.last("membrix", pane, Prop::Visible);
+    return v && v->number != 0;
+  };
+  EXPECT_TRUE(visible("PicMy"));
+  EXPECT_FALSE(visible("PicMz"));
+  EXPECT_EQ(m->loadsInZ, 1);
+
   // The result pane shows the block.
   auto texts = pane.texts();
   ASSERT_NE(pane.find(texts, "SECTION CONTROL:"), nullptr);
