@@ -96,8 +96,11 @@ TEST_F(MemberWindowsTest, ATypedBucklingFactorMarksNoCase) {
   EXPECT_EQ(model().bucklingLengthFactorY, 1.0f);
 }
 
-// Three points at 0.5 m, 2.5 m and 5 m of the 5 m member: the checks run at
-// x/L = 0.1, 0.5 and 1.0 and nowhere else.
+// Three points at 0.5 m, 1.5 m and 5 m of the 5 m member: the checks run at
+// x/L = 0.1, 0.3 and 1.0 and nowhere else. Under the new project's uniform
+// load the largest moment of those points is at 0.3 L (My = q x (L - x) / 2
+// is 0.105 q L^2 there against 0.045 at 0.1 L and 0 at the end), so the
+// bending row names 0.30L and never the mid-span.
 TEST_F(MemberWindowsTest, ThreeCalculationPointsAreWhereTheChecksRun) {
   QWidget& w = show("chpoints");
   EXPECT_FALSE(control(w, "fr_cp")->isVisible()) << "the default points";
@@ -109,24 +112,21 @@ TEST_F(MemberWindowsTest, ThreeCalculationPointsAreWhereTheChecksRun) {
   model().calcError = kTrue;
   type(w, "icp(1)", QStringLiteral("0.5"));
   EXPECT_TRUE(control(w, "icp(2)")->hasFocus()) << "Enter moves to the next point";
-  type(w, "icp(2)", QStringLiteral("2.5"));
+  type(w, "icp(2)", QStringLiteral("1.5"));
   type(w, "icp(3)", QStringLiteral("5"));
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
   EXPECT_EQ(model().calcError, 0) << "recalculated";
   EXPECT_EQ(model().calcPointMode, 1);
   EXPECT_EQ(model().charPointCount, 3);
   EXPECT_EQ(model().charPointX[1], 0.5f);
-  EXPECT_EQ(model().charPointX[2], 2.5f);
+  EXPECT_EQ(model().charPointX[2], 1.5f);
   EXPECT_EQ(model().charPointX[3], 5.0f);
   EXPECT_EQ(control<QLineEdit>(w, "icp(3)")->text(), QStringLiteral("5.000"));
-  // The recalculation's member analysis builds the calculation points; a
-  // recalculation that does not run it yet leaves the marker, and they are
-  // built here as that analysis builds them.
-  if (model().lastCalcPoint == -1) buildCalcPoints(model());
   ASSERT_EQ(model().lastCalcPoint, 2);
   EXPECT_FLOAT_EQ(model().calcPointX[0], 0.1f);
-  EXPECT_FLOAT_EQ(model().calcPointX[1], 0.5f);
+  EXPECT_FLOAT_EQ(model().calcPointX[1], 0.3f);
   EXPECT_FLOAT_EQ(model().calcPointX[2], 1.0f);
+  EXPECT_EQ(model().sectionRow1Text[4], " < 1.0 (0.30L; Ch 6.2.5)");
 }
 
 struct Refusal {
