@@ -85,6 +85,9 @@ void DetailedResultWindow::build() {
   connect(exportButton, &QPushButton::clicked, this,
           [this] { exportDetailedResult(m_, writeTemporaryWorkbook); });
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
+  // The focus starts on OK, so that no cell of the grid shows as current.
+  ok->setDefault(true);
+  ok->setFocus();
 }
 
 void DetailedResultWindow::fill() {

@@ -163,6 +163,7 @@ TEST_F(DetailedResultWindowTest, RefillsWithTheInteractionMethodInUse) {
   EXPECT_EQ(w->cellText(46, 0), QStringLiteral(" ey"));
   EXPECT_EQ(w->cellText(47, 0), QStringLiteral(" Shear area"));
   EXPECT_EQ(w->cellText(50, 0), QStringLiteral(" Other"));
+  w->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"))->scrollToBottom();
   checkLayout(*w, QStringLiteral("detailedresult_method1.png"));
 }
 
@@ -220,6 +221,8 @@ TEST_F(DetailedResultWindowTest, ExportWritesTheGridIntoAWorkbookAndOpensIt) {
   EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A16\"")));  // " Ncr,y"
   EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A36\"")));
   EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"37\"")));
+  // The titles are bold there too.
+  EXPECT_TRUE(entry(book, QStringLiteral("xl/styles.xml")).contains(QStringLiteral("<b/>")));
 }
 
 TEST_F(DetailedResultWindowTest, AFolderThatCannotBeWrittenIsReported) {
