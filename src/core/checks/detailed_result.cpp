@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "main/number_format.h"
 #include "model/errors.h"
@@ -96,24 +98,18 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   const bool annexA = m.interactionMethod == 1;
   const std::string method = annexA ? " Method 1" : " Method 2";
   f.section(" Interaction Factors");
-  f.value(" kyy", m.kyy, kValue, "", method);
-  f.value(" kyz", m.kyz, kValue, "", method);
-  f.value(" kzz", m.kzz, kValue, "", method);
-  f.value(" kzy", m.kzy, kValue, "", method);
-  f.value(" Cmy", m.Cmy, kValue, "", method);
-  f.value(" Cmy0", m.Cmy0, kValue, "", method);
-  f.value(" Cmz", m.Cmz, kValue, "", method);
-  f.value(" CmLt", m.CmLt, kValue, "", method);
-  if (annexA) {
-    // The auxiliary terms of EN 1993-1-1 Annex A, Table A.1.
-    const std::pair<const char*, double> terms[] = {
-        {" Cyy", m.Cyy},     {" Cyz", m.Cyz},         {" Czy", m.Czy},
-        {" Czz", m.Czz},     {" aLt", m.aLt},         {" bLt", m.bLt},
-        {" cLt", m.cLt},     {" dLt", m.dLt},         {" eLt", m.eLt},
-        {" npl", m.npl},     {" uy", m.uy},           {" uz", m.uz},
-        {" wy", m.wyRatio},  {" wz", m.wzRatio},      {" ey", m.epsilony}};
-    for (const auto& [name, v] : terms) f.value(name, v, kValue, "", method);
-  }
+  // The interaction and moment factors, then, by Annex A only, the
+  // auxiliary terms of EN 1993-1-1 Table A.1.
+  const std::pair<const char*, double> factors[] = {
+      {" kyy", m.kyy}, {" kyz", m.kyz}, {" kzz", m.kzz},   {" kzy", m.kzy},
+      {" Cmy", m.Cmy}, {" Cmy0", m.Cmy0}, {" Cmz", m.Cmz}, {" CmLt", m.CmLt},
+      {" Cyy", m.Cyy}, {" Cyz", m.Cyz}, {" Czy", m.Czy},   {" Czz", m.Czz},
+      {" aLt", m.aLt}, {" bLt", m.bLt}, {" cLt", m.cLt},   {" dLt", m.dLt},
+      {" eLt", m.eLt}, {" npl", m.npl}, {" uy", m.uy},     {" uz", m.uz},
+      {" wy", m.wyRatio}, {" wz", m.wzRatio}, {" ey", m.epsilony}};
+  const std::size_t shown = annexA ? std::size(factors) : 8;  // k and Cm only
+  for (std::size_t i = 0; i < shown; ++i)
+    f.value(factors[i].first, factors[i].second, kValue, "", method);
 
   f.section(" Shear area");
   f.value(" Az", m.Az, "#0 ", " mm2");
