@@ -2,6 +2,7 @@
 
 #include "buckling_window.h"
 #include "calc_points_window.h"
+#include "detailed_result_window.h"
 #include "end_support_window.h"
 #include "endforce_window.h"
 #include "loading_window.h"
@@ -18,6 +19,7 @@ void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   ui.registerWindow("bucklingy", [&m, owner] { return new BucklingWindow(BucklingAxis::Y, m, owner); });
   ui.registerWindow("bucklingz", [&m, owner] { return new BucklingWindow(BucklingAxis::Z, m, owner); });
   ui.registerWindow("chpoints", [&m, owner] { return new CalcPointsWindow(m, owner); });
+  ui.registerWindow("detailedresult", [&m, owner] { return new DetailedResultWindow(m, owner); });
   ui.registerWindow("endforce", [&m, owner] { return new EndforceWindow(m, owner); });
   ui.registerWindow("endstiff", [&m, owner] { return new EndSupportWindow(m, owner); });
   ui.registerWindow("setup", [&m, owner] { return new SetupWindow(m, owner); });

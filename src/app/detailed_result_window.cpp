@@ -1,0 +1,119 @@
+#include "detailed_result_window.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "checks/detailed_result.h"
+#include "qt_surface.h"
+#include "xlsx_export.h"
+
+namespace membrix::app {
+
+namespace {
+
+Qt::Alignment alignmentOf(CellAlign a) {
+  return (a == CellAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// One cell of the grid as an item that shows it but cannot be edited.
+QTableWidgetItem* itemOf(const ResultCell& cell, CellAlign align, const QFont& base) {
+  auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setTextAlignment(alignmentOf(align));
+  if (cell.bold) {
+    QFont bold = base;
+    bold.setBold(true);
+    item->setFont(bold);
+  }
+  if (cell.shaded) item->setBackground(toQColor(DetailedResultGrid::kShading));
+  return item;
+}
+
+}  // namespace
+
+DetailedResultWindow::DetailedResultWindow(Model& m, QWidget* owner)
+    : InputWindow(kDetailedResultWindow, QStringLiteral("More Results"), m, owner) {
+  build();
+  fill();
+  // Centred on the screen.
+  adjustSize();
+  if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect area = s->availableGeometry();
+    move(area.left() + area.width() / 2 - frameGeometry().width() / 2,
+         area.top() + area.height() / 2 - frameGeometry().height() / 2);
+  }
+}
+
+void DetailedResultWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+
+  // Row 0 of the grid, its titles, is the header: it stays in view while
+  // the rows scroll, and the engineer resizes the columns by its borders.
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName(QString::fromLatin1(kDetailedResultGrid));
+  grid_->setColumnCount(DetailedResultGrid::kColumns);
+  grid_->setRowCount(DetailedResultGrid::kRows - 1);
+  grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  grid_->horizontalHeader()->setHighlightSections(false);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  grid_->setWordWrap(true);
+  grid_->setMinimumSize(560, 480);
+  layout->addWidget(grid_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* exportButton = new QPushButton(QStringLiteral("Export to Excel"), this);
+  exportButton->setObjectName(QStringLiteral("cmdDetailedResult"));
+  exportButton->setToolTip(
+      QStringLiteral(" Recommend Excel with \".\" (point) as decimal separator "));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("ok"));
+  buttons->addWidget(exportButton);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  layout->addLayout(buttons);
+
+  connect(exportButton, &QPushButton::clicked, this,
+          [this] { exportDetailedResult(m_, writeTemporaryWorkbook); });
+  connect(ok, &QPushButton::clicked, this, &QWidget::close);
+  // The focus starts on OK, so that no cell of the grid shows as current.
+  ok->setDefault(true);
+  ok->setFocus();
+}
+
+void DetailedResultWindow::fill() {
+  const DetailedResultGrid g = detailedResultGrid(m_);
+  grid_->clearContents();
+  const auto widths = detailedResultColumnWidths(grid_->viewport()->width());
+  const QFont base = grid_->font();
+  for (int c = 0; c < DetailedResultGrid::kColumns; ++c) {
+    grid_->setColumnWidth(c, widths[c]);
+    const CellAlign align = DetailedResultGrid::kColumnAlign[c];
+    grid_->setHorizontalHeaderItem(c, itemOf(g.at(0, c), align, base));
+    for (int r = 1; r < DetailedResultGrid::kRows; ++r)
+      if (!g.at(r, c).text.empty())
+        grid_->setItem(r - 1, c, itemOf(g.at(r, c), align, base));
+  }
+  grid_->resizeRowsToContents();
+}
+
+QString DetailedResultWindow::cellText(int row, int column) const {
+  const QTableWidgetItem* item =
+      row == 0 ? grid_->horizontalHeaderItem(column) : grid_->item(row - 1, column);
+  return item ? item->text() : QString();
+}
+
+// The results of the latest recalculation, made while the window was in
+// the background.
+void DetailedResultWindow::activated() { fill(); }
+
+}  // namespace membrix::app

@@ -1,0 +1,30 @@
+// The detailed result window "detailedresult" ("More Results"): the grid of
+// intermediate values of the last calculation (checks/detailed_result.h),
+// refilled each time it is activated, and its export to a workbook.
+#pragma once
+
+#include "input_window.h"
+
+class QTableWidget;
+
+namespace membrix::app {
+
+class DetailedResultWindow : public InputWindow {
+  Q_OBJECT
+ public:
+  DetailedResultWindow(Model& m, QWidget* owner);
+
+  // The text of the grid's cell (row 0: the titles).
+  QString cellText(int row, int column) const;
+
+ protected:
+  void activated() override;
+
+ private:
+  void build();
+  void fill();
+
+  QTableWidget* grid_ = nullptr;
+};
+
+}  // namespace membrix::app

@@ -1,0 +1,104 @@
+#include "xlsx_export.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+
+#include "checks/detailed_result.h"
+
+namespace membrix::app {
+
+namespace {
+
+// Column widths in characters, in the grid's proportions.
+constexpr double kSheetWidth = 80;
+
+// 0x00BBGGRR as libxlsxwriter's 0xRRGGBB.
+lxw_color_t rgbOf(Colour c) {
+  const Colour p = plainColour(c);
+  return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+}
+
+// One cell format for each look a cell of the grid can have, made when
+// first needed.
+class Formats {
+ public:
+  explicit Formats(lxw_workbook* wb) : wb_(wb) {}
+
+  lxw_format* of(const ResultCell& cell, CellAlign align) {
+    const auto key = std::make_tuple(cell.bold, cell.shaded, align);
+    auto it = made_.find(key);
+    if (it != made_.end()) return it->second;
+    lxw_format* f = workbook_add_format(wb_);
+    if (!f) throw std::runtime_error("no cell format");
+    if (cell.bold) format_set_bold(f);
+    if (cell.shaded) {
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+      format_set_bg_color(f, rgbOf(DetailedResultGrid::kShading));
+    }
+    format_set_align(f, align == CellAlign::Right ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
+    format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_text_wrap(f);
+    made_[key] = f;
+    return f;
+  }
+
+ private:
+  lxw_workbook* wb_;
+  std::map<std::tuple<bool, bool, CellAlign>, lxw_format*> made_;
+};
+
+void check(lxw_error e) {
+  if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
+}
+
+}  // namespace
+
+void writeDetailedResultWorkbook(const DetailedResultGrid& grid,
+                                 const std::string& path) {
+  // The workbook is closed (and so freed) on every road out.
+  struct Closer {
+    void operator()(lxw_workbook* wb) const { workbook_close(wb); }
+  };
+  std::unique_ptr<lxw_workbook, Closer> wb(workbook_new(path.c_str()));
+  if (!wb) throw std::runtime_error("cannot start the workbook");
+  lxw_worksheet* sheet = workbook_add_worksheet(wb.get(), "More Results");
+  if (!sheet) throw std::runtime_error("cannot add the sheet");
+
+  Formats formats(wb.get());
+  for (int c = 0; c < DetailedResultGrid::kColumns; ++c)
+    check(worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                               kSheetWidth * DetailedResultGrid::kColumnShares[c], nullptr));
+  // Every cell as text; an empty cell is left blank.
+  for (int r = 0; r < DetailedResultGrid::kRows; ++r)
+    for (int c = 0; c < DetailedResultGrid::kColumns; ++c) {
+      const ResultCell& cell = grid.at(r, c);
+      if (cell.text.empty() && !cell.shaded) continue;
+      check(worksheet_write_string(sheet, static_cast<lxw_row_t>(r),
+                                   static_cast<lxw_col_t>(c), cell.text.c_str(),
+                                   formats.of(cell, DetailedResultGrid::kColumnAlign[c])));
+    }
+  // Closing writes the file: its failure is the one that matters most.
+  check(workbook_close(wb.release()));
+}
+
+std::string writeTemporaryWorkbook(const DetailedResultGrid& grid) {
+  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/membrix-results-XXXXXX"));
+  if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+  dir.setAutoRemove(false);
+  const std::string path = dir.filePath(QStringLiteral("More Results.xlsx")).toStdString();
+  try {
+    writeDetailedResultWorkbook(grid, path);
+  } catch (...) {
+    dir.remove();
+    throw;
+  }
+  return path;
+}
+
+}  // namespace membrix::app

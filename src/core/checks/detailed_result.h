@@ -1,0 +1,69 @@
+// The detailed result window "detailedresult": every intermediate value of
+// the last calculation as a grid of texts (moment shape, lateral-torsional
+// buckling, flexural buckling, interaction factors, shear areas), and its
+// export to a spreadsheet workbook.
+//
+// The grid is data here; the window shows it and a workbook writer of the
+// desktop program copies it cell by cell.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "graphics/colour.h"
+
+namespace membrix {
+
+struct Model;
+
+inline constexpr const char* kDetailedResultWindow = "detailedresult";
+inline constexpr const char* kDetailedResultGrid = "MSFlexGrid1";
+// The one message of every failed export (its spelling is the program's).
+inline constexpr const char* kExportFailedMessage =
+    " Error on tranfere data to Excel ";
+
+enum class CellAlign { Left, Right, General };  // General: text left
+
+struct ResultCell {
+  std::string text;
+  bool bold = false;
+  bool shaded = false;  // on the button-face colour (a section row's title)
+};
+
+struct DetailedResultGrid {
+  static constexpr int kRows = 55;
+  static constexpr int kColumns = 4;
+  // Share of the grid's width for each column.
+  static constexpr std::array<double, kColumns> kColumnShares{0.35, 0.20, 0.10,
+                                                              0.35};
+  static constexpr std::array<CellAlign, kColumns> kColumnAlign{
+      CellAlign::Left, CellAlign::Right, CellAlign::Left, CellAlign::General};
+  static constexpr Colour kShading = kSystemButtonFace;
+
+  // cells[row][column]; row 0 holds the column titles.
+  std::array<std::array<ResultCell, kColumns>, kRows> cells{};
+
+  const ResultCell& at(int row, int column) const;
+};
+
+// The grid filled from the model's last results.
+DetailedResultGrid detailedResultGrid(const Model& m);
+
+// The column widths for a grid `gridWidth` wide, each share rounded to a
+// whole number.
+std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
+    int gridWidth);
+
+// Writes the grid to a new workbook and returns the workbook's path; throws
+// (any std::exception) when it cannot.
+using WorkbookWriter =
+    std::function<std::string(const DetailedResultGrid& grid)>;
+
+// The export: the current grid written by `write`, then opened with the
+// desktop's default program. A failure of either shows
+// kExportFailedMessage in a message box with only OK. Returns whether the
+// workbook was written and opened.
+bool exportDetailedResult(Model& m, const WorkbookWriter& write);
+
+}  // namespace membrix

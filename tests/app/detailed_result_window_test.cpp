@@ -1,0 +1,257 @@
+// The detailed result window after a recalculation of the new project (an
+// HEA 300 of S355, 5 m long, pinned at both ends), and its export to a
+// workbook read back with unzip.
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "application.h"
+#include "checks/buckling_curve.h"
+#include "checks/detailed_result.h"
+#include "checks/flexural_buckling.h"
+#include "checks/recalculate.h"
+#include "detailed_result_window.h"
+#include "layout_check.h"
+#include "main_window.h"
+#include "message_catcher.h"
+#include "qt_ui.h"
+#include "support/temp_dir.h"
+
+namespace membrix::app {
+namespace {
+
+// The desktop's Ui, except that opening a document is only recorded: no
+// spreadsheet program starts in a test.
+class RecordingDesktopUi : public QtUi {
+ public:
+  bool openWithDesktop(const std::string& path) override {
+    opened.push_back(path);
+    return openSucceeds;
+  }
+  std::vector<std::string> opened;
+  bool openSucceeds = true;
+};
+
+class DetailedResultWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<Application>(QStringList{});
+    app_->mainWindow().show();
+    app_->mainWindow().activateWindow();
+    QApplication::processEvents();
+    messages_.texts.clear();
+  }
+  void TearDown() override {
+    model().ui = &app_->ui();
+    if (!tmpChanged_) return;
+    if (oldTmp_.isNull())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", oldTmp_);
+  }
+  Model& model() { return app_->model(); }
+  DetailedResultWindow* open() {
+    app_->ui().showWindow(kDetailedResultWindow);
+    QApplication::processEvents();
+    auto* w = qobject_cast<DetailedResultWindow*>(
+        app_->ui().window(kDetailedResultWindow, false));
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  // Comes back to the window from the main window, as the engineer does
+  // after a change there.
+  void reactivate(QWidget* w) {
+    app_->mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->mainWindow()));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+  }
+  static double number(const QString& text) { return text.trimmed().toDouble(); }
+  void useTemporaryFolder(const QByteArray& folder) {
+    oldTmp_ = qgetenv("TMPDIR");
+    tmpChanged_ = true;
+    qputenv("TMPDIR", folder);
+  }
+  // Clicks the export button with `ui` standing in for the desktop.
+  void exportWith(DetailedResultWindow* w, RecordingDesktopUi& ui) {
+    model().ui = &ui;
+    w->findChild<QPushButton*>(QStringLiteral("cmdDetailedResult"))->click();
+    QApplication::processEvents();
+    model().ui = &app_->ui();
+  }
+
+  test::MessageCatcher messages_;
+  std::unique_ptr<Application> app_;
+  QByteArray oldTmp_;
+  bool tmpChanged_ = false;
+};
+
+TEST_F(DetailedResultWindowTest, ShowsTheNewProjectsResults) {
+  // The inputs the hand values below rest on.
+  ASSERT_EQ(model().sectionType, section::HEA);
+  ASSERT_FLOAT_EQ(model().L, 5.0f);
+  ASSERT_FLOAT_EQ(model().E, 210000.0f);
+  ASSERT_FLOAT_EQ(model().fy, 355.0f);
+  model().interactionMethod = 2;
+  recalculate(model());
+  // The buckling routines as the member check of the I family runs them,
+  // whether or not the recalculation has run them already.
+  selectBucklingCurve(model());
+  calcFlexuralBuckling(model());
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("More Results"));
+
+  // HEA 300 (EN 10365): A = 112.5 cm2, Iy = 18260 cm4, Iz = 6310 cm4,
+  // h 290, b 300, tw 8.5, tf 14, r 27; Lcr = 5000 mm about both axes.
+  // Ncr,y = pi^2 x 210000 x 18260e4 / 5000^2 = 15138.4 kN
+  // Ncr,z = pi^2 x 210000 x 6310e4 / 5000^2 = 5231.3 kN
+  // lamda,z = sqrt(11250 x 355 / 5231.3e3) = 0.8737
+  // chi,z (curve c, alpha 0.49): Phi = 0.5 (1 + 0.49 x 0.6737 + 0.7634)
+  //   = 1.0467, chi = 1 / (1.0467 + sqrt(1.0956 - 0.7634)) = 0.6161
+  // NcrT = (pi^2 E Iw / lT^2 + G It) / i0^2 with Iw = 1200e9 mm6,
+  //   It = 85.17e4 mm4, G = E / 2.6, lT = 5000 mm, i0^2 = (Iy + Iz) / A
+  //   = 21840 mm2: (9.9486e10 + 6.8791e10) / 21840 = 7705.0 kN
+  // Avz = A - 2 b tf + (tw + 2 r) tf = 11250 - 8400 + 62.5 x 14 = 3725 mm2
+  // Tolerances: the table computes its properties from the dimensions
+  // (0.2 % from the rounded published values; Avz within 0.5 %).
+  EXPECT_EQ(w->cellText(15, 0), QStringLiteral(" Ncr,y"));
+  EXPECT_NEAR(number(w->cellText(15, 1)), 15138.4, 15138.4 * 0.002);
+  EXPECT_EQ(w->cellText(15, 2), QStringLiteral(" kN"));
+  EXPECT_NEAR(number(w->cellText(18, 1)), 5231.3, 5231.3 * 0.002);
+  EXPECT_NEAR(number(w->cellText(19, 1)), 0.8737, 0.002);
+  EXPECT_NEAR(number(w->cellText(20, 1)), 0.6161, 0.002);
+  EXPECT_NEAR(number(w->cellText(21, 1)), 7705.0, 7705.0 * 0.005);
+  EXPECT_EQ(w->cellText(22, 1), QStringLiteral("N/A"));  // doubly symmetric
+  EXPECT_EQ(w->cellText(33, 0), QStringLiteral(" Az"));
+  EXPECT_NEAR(number(w->cellText(33, 1)), 3725, 3725 * 0.005);
+  EXPECT_TRUE(w->cellText(33, 1).endsWith(QLatin1Char(' ')));
+  EXPECT_EQ(w->cellText(0, 3), QStringLiteral(" Reference"));
+  EXPECT_TRUE(w->cellText(36, 0).isEmpty());
+
+  auto* grid = w->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->columnCount(), 4);
+  EXPECT_EQ(grid->rowCount() + 1, 55);  // the titles row is the header
+  EXPECT_TRUE(grid->item(0, 0)->font().bold());  // " Moment shape"
+  EXPECT_FALSE(grid->item(1, 0)->font().bold());
+  EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+  checkLayout(*w, QStringLiteral("detailedresult.png"));
+}
+
+TEST_F(DetailedResultWindowTest, RefillsWithTheInteractionMethodInUse) {
+  model().interactionMethod = 2;
+  recalculate(model());
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cellText(24, 3), QStringLiteral(" Method 2"));
+  EXPECT_EQ(w->cellText(32, 0), QStringLiteral(" Shear area"));
+
+  model().interactionMethod = 1;
+  recalculate(model());
+  reactivate(w);
+  EXPECT_EQ(w->cellText(24, 3), QStringLiteral(" Method 1"));
+  EXPECT_EQ(w->cellText(32, 0), QStringLiteral(" Cyy"));
+  EXPECT_EQ(w->cellText(46, 0), QStringLiteral(" ey"));
+  EXPECT_EQ(w->cellText(47, 0), QStringLiteral(" Shear area"));
+  EXPECT_EQ(w->cellText(50, 0), QStringLiteral(" Other"));
+  w->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"))->scrollToBottom();
+  checkLayout(*w, QStringLiteral("detailedresult_method1.png"));
+}
+
+TEST_F(DetailedResultWindowTest, OkClosesTheWindow) {
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(app_->ui().window(kDetailedResultWindow, false), nullptr);
+}
+
+// unzip's copy of one entry of the workbook.
+QString entry(const QString& workbook, const QString& name) {
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), workbook, name});
+  EXPECT_TRUE(unzip.waitForFinished(10000));
+  EXPECT_EQ(unzip.exitCode(), 0) << name.toStdString();
+  return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+TEST_F(DetailedResultWindowTest, ExportWritesTheGridIntoAWorkbookAndOpensIt) {
+  membrix::test::TempDir tmp("xlsx");
+  useTemporaryFolder(QByteArray::fromStdString(tmp.path().string()));
+  model().interactionMethod = 2;
+  recalculate(model());
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  RecordingDesktopUi desktop;
+  exportWith(w, desktop);
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_EQ(desktop.opened.size(), 1u);
+
+  // A fresh folder of its own under the temporary folder.
+  const QString book = QString::fromStdString(desktop.opened[0]);
+  EXPECT_TRUE(book.startsWith(QString::fromStdString(tmp.path().string()) + "/membrix-results-"));
+  EXPECT_TRUE(book.endsWith(QStringLiteral("/More Results.xlsx")));
+  ASSERT_TRUE(QFile::exists(book));
+
+  // The texts as the grid shows them, leading blanks kept.
+  const QString strings = entry(book, QStringLiteral("xl/sharedStrings.xml"));
+  for (const QString& t : {w->cellText(15, 0), w->cellText(15, 1), w->cellText(0, 3),
+                           w->cellText(22, 1), w->cellText(33, 1), w->cellText(35, 0)})
+    EXPECT_TRUE(strings.contains(QStringLiteral(">%1</t>").arg(t)))
+        << t.toStdString();
+
+  // One cell for every non-empty cell of the grid; under Method 2 the last
+  // used row is 35 (" Other"), sheet row 36, and the rows below stay empty.
+  const QString sheet = entry(book, QStringLiteral("xl/worksheets/sheet1.xml"));
+  const DetailedResultGrid g = detailedResultGrid(model());
+  int used = 0;
+  for (int r = 0; r < DetailedResultGrid::kRows; ++r)
+    for (int c = 0; c < DetailedResultGrid::kColumns; ++c)
+      used += g.at(r, c).text.empty() ? 0 : 1;
+  EXPECT_EQ(sheet.count(QStringLiteral("<c r=")), used);
+  EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A16\"")));  // " Ncr,y"
+  EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A36\"")));
+  EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"37\"")));
+  // The titles are bold there too.
+  EXPECT_TRUE(entry(book, QStringLiteral("xl/styles.xml")).contains(QStringLiteral("<b/>")));
+}
+
+TEST_F(DetailedResultWindowTest, AFolderThatCannotBeWrittenIsReported) {
+  // A file where the temporary folder should be: nothing can go inside.
+  membrix::test::TempDir tmp("xlsx");
+  const QString notAFolder = QString::fromStdString((tmp.path() / "file").string());
+  QFile f(notAFolder);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  useTemporaryFolder(notAFolder.toUtf8());
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  RecordingDesktopUi desktop;
+  exportWith(w, desktop);
+  EXPECT_TRUE(desktop.opened.empty());
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" Error on tranfere data to Excel ")});
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(DetailedResultWindowTest, NoProgramToOpenTheWorkbookIsReported) {
+  membrix::test::TempDir tmp("xlsx");
+  useTemporaryFolder(QByteArray::fromStdString(tmp.path().string()));
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  RecordingDesktopUi desktop;
+  desktop.openSucceeds = false;
+  exportWith(w, desktop);
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" Error on tranfere data to Excel ")});
+}
+
+}  // namespace
+}  // namespace membrix::app

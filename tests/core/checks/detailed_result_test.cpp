@@ -1,0 +1,256 @@
+// The detailed result grid and its export, filled from chosen result values
+// whose display was worked out by hand from the patterns ("#0.000": three
+// decimals, halves away from zero; "#0 ": no decimals and one blank).
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "checks/detailed_result.h"
+#include "model/model.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+using Row = std::vector<std::string>;
+
+Row row(const DetailedResultGrid& g, int r) {
+  Row out;
+  for (int c = 0; c < DetailedResultGrid::kColumns; ++c)
+    out.push_back(g.at(r, c).text);
+  return out;
+}
+
+// Results with a distinct value in every field the grid reads.
+std::unique_ptr<Model> resultModel(int interactionMethod) {
+  auto m = std::make_unique<Model>();
+  m->interactionMethod = static_cast<int16_t>(interactionMethod);
+  m->MyUniformShape = -1;
+  m->MyLinear = 0;
+  m->Mcr = 123456789;  // N mm
+  m->C1 = 1.132;
+  m->lamdaLt = 0.5f;
+  m->Mcr0 = 98765432.1;
+  m->lamda0 = 0.25f;
+  m->XLt = 0.87654;
+  m->XLtmod = 0.9;
+  m->kc = 0.94f;
+  m->fLT = 0.97f;
+  m->Ncry = 15138.6;
+  m->lamday = 0.3456;
+  m->Xy = 12.3456;
+  m->Ncrz = 5.5;
+  m->lamdaz = 1;
+  m->Xz = 0.123449;
+  m->NcrT = 7000.25;
+  m->NcrTF = 1e25f;
+  m->kyy = 1.1, m->kyz = 0.62, m->kzz = 0.75f, m->kzy = 0.6;
+  m->Cmy = 0.95, m->Cmy0 = 0.9, m->Cmz = -0.4, m->CmLt = 1.0f;
+  m->Cyy = 1.01, m->Cyz = 1.02, m->Czy = 1.03, m->Czz = 1.04f;
+  m->aLt = 0.991, m->bLt = 0.002, m->cLt = 0.003, m->dLt = 0.004;
+  m->eLt = 0.005, m->npl = 0.2, m->uy = 0.97, m->uz = 0.98;
+  m->wyRatio = 1.1, m->wzRatio = 1.5f, m->epsilony = 2.75;
+  m->Az = 123.6f;
+  m->Ay = 4567.4f;
+  return m;
+}
+
+// The rows both methods share, rows 0 to 31. Mcr 123456789 N mm is
+// 123.456789 kNm -> "123.457"; Mcr0 98.7654321 kNm -> "98.765";
+// Xy 12.3456 -> "12.346"; Xz 0.123449 -> "0.123".
+const std::vector<Row> kCommonRows = {
+    {" Parameter", "Value", "unit", " Reference"},
+    {" Moment shape", "", "", ""},
+    {" My", "q-load", "", ""},
+    {" My", "Curve", "", ""},
+    {" Lateral Buckling Factors", "", "", ""},
+    {" Mcr", "123.457", " kNm", ""},
+    {" C1", "1.132", "", " (Mcr)"},
+    {" lamdaLt", "0.500", "", " Ch 6.3.2"},
+    {" Mcr0", "98.765", " kNm", ""},
+    {" lamda0", "0.250", "", ""},
+    {" XLt", "0.877", "", " Ch 6.3.2.3"},
+    {" XLtmod", "0.900", "", " Ch 6.3.2.3"},
+    {" kc", "0.940", "", " Ch 6.3.2.3"},
+    {" f", "0.970", "", "  "},
+    {" Buckling Factors", "", "", ""},
+    {" Ncr,y", "15138.600", " kN", " Ch 6.3.1.2"},
+    {" lamday", "0.346", "", " Ch 6.3.1.2"},
+    {" Xy", "12.346", "", " Ch 6.3.1.2"},
+    {" Ncr,z", "5.500", " kN", " Ch 6.3.1.2"},
+    {" lamdaz", "1.000", "", " Ch 6.3.1.2"},
+    {" Xz", "0.123", "", " Ch 6.3.1.2"},
+    {" NcrT", "7000.250", " kN", ""},
+    {" NcrTF", "N/A", " kN", ""},
+    {" Interaction Factors", "", "", ""},
+    {" kyy", "1.100", "", "M"},
+    {" kyz", "0.620", "", "M"},
+    {" kzz", "0.750", "", "M"},
+    {" kzy", "0.600", "", "M"},
+    {" Cmy", "0.950", "", "M"},
+    {" Cmy0", "0.900", "", "M"},
+    {" Cmz", "-0.400", "", "M"},
+    {" CmLt", "1.000", "", "M"},
+};
+
+// The common rows with "M" standing for the method's text.
+void expectCommonRows(const DetailedResultGrid& g, const std::string& method) {
+  for (int r = 0; r < static_cast<int>(kCommonRows.size()); ++r) {
+    Row want = kCommonRows[r];
+    if (want[3] == "M") want[3] = method;
+    EXPECT_EQ(row(g, r), want) << "row " << r;
+  }
+}
+
+void expectShearRows(const DetailedResultGrid& g, int n) {
+  // Az 123.6 -> "124 ", Ay 4567.4 -> "4567 ".
+  EXPECT_EQ(row(g, n), (Row{" Shear area", "", "", ""}));
+  EXPECT_EQ(row(g, n + 1), (Row{" Az", "124 ", " mm2", ""}));
+  EXPECT_EQ(row(g, n + 2), (Row{" Ay", "4567 ", " mm2", ""}));
+  EXPECT_EQ(row(g, n + 3), (Row{" Other", "", "", ""}));
+  for (int r = n + 4; r < DetailedResultGrid::kRows; ++r)
+    EXPECT_EQ(row(g, r), (Row{"", "", "", ""})) << "row " << r;
+}
+
+TEST(DetailedResultGrid, Method2ShearAreaFollowsTheFactorsAtRow32) {
+  auto m = resultModel(2);
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  expectCommonRows(g, " Method 2");
+  expectShearRows(g, 32);  // rows 36 to 54 empty
+}
+
+TEST(DetailedResultGrid, Method1AddsTheAnnexATermsBeforeTheShearArea) {
+  auto m = resultModel(1);
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  expectCommonRows(g, " Method 1");
+  const std::vector<Row> terms = {
+      {" Cyy", "1.010"}, {" Cyz", "1.020"}, {" Czy", "1.030"},
+      {" Czz", "1.040"}, {" aLt", "0.991"}, {" bLt", "0.002"},
+      {" cLt", "0.003"}, {" dLt", "0.004"}, {" eLt", "0.005"},
+      {" npl", "0.200"}, {" uy", "0.970"},  {" uz", "0.980"},
+      {" wy", "1.100"},  {" wz", "1.500"},  {" ey", "2.750"}};
+  for (int i = 0; i < 15; ++i) {
+    Row want = terms[i];
+    want.push_back("");
+    want.push_back(" Method 1");
+    EXPECT_EQ(row(g, 32 + i), want) << "row " << 32 + i;
+  }
+  expectShearRows(g, 47);
+}
+
+TEST(DetailedResultGrid, MomentShapeTexts) {
+  auto m = resultModel(2);
+  m->MyUniformShape = 0;
+  m->MyLinear = -1;
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  EXPECT_EQ(g.at(2, 1).text, "P-load");
+  EXPECT_EQ(g.at(3, 1).text, "Line");
+}
+
+struct NcrTFCase {
+  const char* name;
+  float value;
+  const char* shown;
+};
+
+void PrintTo(const NcrTFCase& c, std::ostream* os) { *os << c.name; }
+
+class NcrTFShown : public ::testing::TestWithParam<NcrTFCase> {};
+
+TEST_P(NcrTFShown, AboveTheLimitIsNotApplicable) {
+  auto m = resultModel(2);
+  m->NcrTF = GetParam().value;
+  EXPECT_EQ(detailedResultGrid(*m).at(22, 1).text, GetParam().shown);
+}
+
+// 1e20 in single precision is 100000002004087734272 (11368684 x 2^43);
+// its 15-digit form 1.00000002004088E+20 is shown with three decimals.
+INSTANTIATE_TEST_SUITE_P(
+    DetailedResultGrid, NcrTFShown,
+    ::testing::Values(
+        NcrTFCase{"noMode", 1e25f, "N/A"},
+        NcrTFCase{"justAbove", 2e20f, "N/A"},
+        NcrTFCase{"exactlyLimit", 1e20f, "100000002004088000000.000"},
+        NcrTFCase{"ordinary", 2345.25f, "2345.250"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DetailedResultGrid, NumbersTakeTheLocaleSeparator) {
+  auto m = resultModel(2);
+  m->decimalComma = -1;
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  EXPECT_EQ(g.at(17, 1).text, "12,346");  // Xy 12.3456
+  EXPECT_EQ(g.at(5, 1).text, "123,457");  // Mcr
+  EXPECT_EQ(g.at(33, 1).text, "124 ");    // Az
+}
+
+TEST(DetailedResultGrid, TitlesAreBoldAndSectionTitlesShaded) {
+  auto m = resultModel(1);
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  for (int c = 0; c < DetailedResultGrid::kColumns; ++c) {
+    EXPECT_TRUE(g.at(0, c).bold) << c;
+    EXPECT_FALSE(g.at(0, c).shaded) << c;
+  }
+  for (int r : {1, 4, 14, 23, 47, 50}) {
+    EXPECT_TRUE(g.at(r, 0).bold) << r;
+    EXPECT_TRUE(g.at(r, 0).shaded) << r;
+    EXPECT_FALSE(g.at(r, 1).shaded) << r;
+  }
+  for (int r : {2, 5, 22, 32, 48}) {
+    EXPECT_FALSE(g.at(r, 0).bold) << r;
+    EXPECT_FALSE(g.at(r, 0).shaded) << r;
+  }
+}
+
+TEST(DetailedResultGrid, ColumnWidthsAreRoundedShares) {
+  using W = std::array<int, 4>;
+  EXPECT_EQ(detailedResultColumnWidths(1000), (W{350, 200, 100, 350}));
+  // 333 x 0.35 = 116.55, x 0.20 = 66.6, x 0.10 = 33.3
+  EXPECT_EQ(detailedResultColumnWidths(333), (W{117, 67, 33, 117}));
+}
+
+// --- export ---------------------------------------------------------------
+
+class DetailedResultExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = resultModel(2);
+    m->ui = &ui;
+  }
+  test::RecordingUi ui;
+  std::unique_ptr<Model> m;
+};
+
+TEST_F(DetailedResultExport, WritesTheGridAndOpensTheWorkbook) {
+  std::string written;
+  EXPECT_TRUE(exportDetailedResult(*m, [&](const DetailedResultGrid& g) {
+    written = g.at(17, 1).text;
+    return std::string("/tmp/x/More Results.xlsx");
+  }));
+  EXPECT_EQ(written, "12.346");
+  EXPECT_EQ(ui.opened, std::vector<std::string>{"/tmp/x/More Results.xlsx"});
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DetailedResultExport, AWriteFailureIsReportedAndNothingOpens) {
+  EXPECT_FALSE(exportDetailedResult(*m, [](const DetailedResultGrid&) -> std::string {
+    throw std::runtime_error("cannot create the file");
+  }));
+  EXPECT_TRUE(ui.opened.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " Error on tranfere data to Excel ");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::None);
+  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+}
+
+TEST_F(DetailedResultExport, NoProgramToOpenItIsReported) {
+  ui.openSucceeds = false;
+  EXPECT_FALSE(exportDetailedResult(
+      *m, [](const DetailedResultGrid&) { return std::string("/tmp/a.xlsx"); }));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " Error on tranfere data to Excel ");
+}
+
+}  // namespace
+}  // namespace membrix
