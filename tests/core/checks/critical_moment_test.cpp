@@ -185,12 +185,16 @@ TEST_F(SimplySupportedIPE330, UniformMoment) {
 }
 
 // A cantilever IPE 330, L = 2.85 m, tip load on the top flange, kLT = 2.0:
-// the point row at k = kLT / 2 = 1 (C1 = 1.35, C2 = 0.59) over kL = 2 L
-// = 5.70 m, zg = 165 mm, C2 zg = 97.35 mm:
-//   Mcr = 1.35 x 502 748 x [sqrt(25263.29 + 45224.49 + 9477.02) - 97.35]
-//       = 1.35 x 502 748 x (282.781 - 97.35) = 125.854 kNm
+// the point row at k = kLT / 2 = 1 gives C1 = 1.35, C2 = 0.59; the general
+// expression on the diagram mirrored about the fixed end (ordinates 0,
+// 0.48, 1, 0.48, 0 of -57 kNm over 2 L, k = 1) gives
+//   A1 = (1 + 2 x 5 x 0.48^2 + 10) / 21 = 0.633524, C1 = 1 / sqrt(A1)
+//      = 1.25637, the lower one.
+// Over kL = 2 L = 5.70 m, zg = 165 mm, C2 zg = 97.35 mm:
+//   Mcr = 1.25637 x 502 748 x [sqrt(25263.29 + 45224.49 + 9477.02) - 97.35]
+//       = 1.25637 x 502 748 x (282.781 - 97.35) = 117.125 kNm
 // kL = 2 L makes it SX001a's span (published pi^2 E Iz / L^2 = 502.75 kN,
-// root terms as above) with the factors of a point load.
+// root terms as above).
 TEST(CriticalMoment, CantileverWithTipLoadOnTheTopFlange) {
   auto m = test::stabilityModel();
   test::setIPE330(*m);
@@ -203,11 +207,11 @@ TEST(CriticalMoment, CantileverWithTipLoadOnTheTopFlange) {
   m->MyUniformShape = kFalse;
   calcCFactors(*m);
   calcMcr(*m);
-  EXPECT_DOUBLE_EQ(m->C1, 1.35);
+  EXPECT_NEAR(m->C1, 1.25637, 1e-5);
   EXPECT_DOUBLE_EQ(m->C2, 0.59);
   EXPECT_FLOAT_EQ(m->kLT, 2.0f);
   EXPECT_FLOAT_EQ(m->lengthLT, 5.7f);
-  EXPECT_NEAR(m->McrCurrent / 1e6, 125.854, 0.011);
+  EXPECT_NEAR(m->McrCurrent / 1e6, 117.125, 0.011);
 }
 
 // Welded single-symmetric I: zg from the shear centre, zj by the sign of
