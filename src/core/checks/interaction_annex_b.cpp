@@ -56,6 +56,15 @@ bool isHollow(int t) {
          t == section::Box || t == section::Tube;
 }
 
+// A plane without loads takes the shape flags of the other (not psi or
+// the alpha ratios).
+void copyShapeFlags(int16_t& linear, int16_t& spanGoverns, int16_t& uniformShape,
+                    int16_t fromLinear, int16_t fromSpanGoverns, int16_t fromUniformShape) {
+  linear = fromLinear;
+  spanGoverns = fromSpanGoverns;
+  uniformShape = fromUniformShape;
+}
+
 bool anyNonZero(const Arr<float, 50>& a) {
   for (float v : a)
     if (v != 0) return true;
@@ -70,19 +79,15 @@ double linearCm(double psi) {
 }
 
 void calcCmFactors(Model& m) {
-  if (m.loadsInZ == 0) {
-    m.MyLinear = m.MzLinear;
-    m.MySpanGoverns = m.MzSpanGoverns;
-    m.MyUniformShape = m.MzUniformShape;
-  }
+  if (m.loadsInZ == 0)
+    copyShapeFlags(m.MyLinear, m.MySpanGoverns, m.MyUniformShape, m.MzLinear,
+                   m.MzSpanGoverns, m.MzUniformShape);
   m.Cmy = cmTableB3({m.MySpanGoverns, m.MyUniformShape, m.MyLinear, m.MyPsi,
                      m.MyAlfaS, m.MyAlfaH});
   m.CmLt = m.torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
-  if (m.loadsInY == 0) {
-    m.MzLinear = m.MyLinear;
-    m.MzSpanGoverns = m.MySpanGoverns;
-    m.MzUniformShape = m.MyUniformShape;
-  }
+  if (m.loadsInY == 0)
+    copyShapeFlags(m.MzLinear, m.MzSpanGoverns, m.MzUniformShape, m.MyLinear,
+                   m.MySpanGoverns, m.MyUniformShape);
   m.Cmz = cmTableB3({m.MzSpanGoverns, m.MzUniformShape, m.MzLinear, m.MzPsi,
                      m.MzAlfaS, m.MzAlfaH});
 }

@@ -89,6 +89,19 @@ class BucklingCheck {
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 
+  // The moment terms as the rows show them after their factor:
+  // "*|My,Ed|/(xLT*My,Rd)" and "*Mz,Ed/Mz,Rd".
+  std::string myNumbers() const {
+    return "*" + f1(std::fabs(m_.MyEdMember)) + "/(" + f2(m_.XLtmod) + "*" +
+           f1(m_.MyRdGammaM1) + ")";
+  }
+  std::string mzNumbers() const {
+    return "*" + f1(m_.MzEdMember) + "/" + f1(m_.MzRdGammaM1);
+  }
+  // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
+  double myTerm() const { return std::fabs(m_.MyEdMember) / (m_.MyRdGammaM1 * m_.XLtmod); }
+  double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
+
   // Row 3, EN 1993-1-1 6.3.2.
   void lateralTorsional() {
     Model& m = m_;
@@ -156,10 +169,8 @@ class BucklingCheck {
     // (6.61) and (6.62).
     if (!interactionFactors(m)) return false;
     if (My) {
-      const double MyAbs = std::fabs(m.MyEdMember);
-      const double term = MyAbs / (m.MyRdGammaM1 * m.XLtmod);
-      const std::string numbers =
-          "*" + f1(MyAbs) + "/(" + f2(m.XLtmod) + "*" + f1(m.MyRdGammaM1) + ")";
+      const double term = myTerm();
+      const std::string numbers = myNumbers();
       irY_ += m.kyy * term;
       r1[1] += "+kyy*My,Ed/(xLT*My,Rd) ";
       r1[2] += "+" + f2(m.kyy) + numbers;
@@ -168,8 +179,8 @@ class BucklingCheck {
       r2[2] += "+" + f2(m.kzy) + numbers;
     }
     if (Mz) {
-      const double term = m.MzEdMember / m.MzRdGammaM1;
-      const std::string numbers = "*" + f1(m.MzEdMember) + "/" + f1(m.MzRdGammaM1);
+      const double term = mzTerm();
+      const std::string numbers = mzNumbers();
       irY_ += m.kyz * term;
       r1[1] += "+kyz*Mz,Ed/Mz,Rd ";
       r1[2] += "+" + f2(m.kyz) + numbers;
@@ -207,12 +218,8 @@ class BucklingCheck {
   bool biaxialBending() {
     Model& m = m_;
     if (!interactionFactors(m)) return false;
-    const double MyAbs = std::fabs(m.MyEdMember);
-    const double yTerm = MyAbs / (m.MyRdGammaM1 * m.XLtmod);
-    const double zTerm = m.MzEdMember / m.MzRdGammaM1;
-    const std::string yNumbers =
-        "*" + f1(MyAbs) + "/(" + f2(m.XLtmod) + "*" + f1(m.MyRdGammaM1) + ")";
-    const std::string zNumbers = "*" + f1(m.MzEdMember) + "/" + f1(m.MzRdGammaM1);
+    const double yTerm = myTerm(), zTerm = mzTerm();
+    const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;
     irZ_ = m.kzy * yTerm + m.kzz * zTerm;
     ResultRow& r1 = m.bucklingRow1Text;
