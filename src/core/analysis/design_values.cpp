@@ -77,6 +77,8 @@ void endForceDesignValues(Model& m) {
   calcEndforceDiagrams(m);
   m.resultDy.fill(0);
   m.resultDz.fill(0);
+  m.resultDyULS.fill(0);
+  m.resultDzULS.fill(0);
   m.DyMax = m.DzMax = 0;
   m.DyMin = m.DzMin = 0;
   m.qEd = 0;

@@ -58,12 +58,14 @@ void addRow(Model& m, const RoutedRow& r, bool inY, RowFactor f) {
     addScaled(m.resultVy, r.Vy, f.design, 50);
     addScaled(m.resultMz, r.Mz, f.design, 50);
     addScaled(m.resultDy, r.Dy, f.deflection, 50);
+    addScaled(m.resultDyULS, r.Dy, f.design, 50);
     addScaled(m.VyEdAtPoints, r.VyAtPoints, f.design, last);
     addScaled(m.MzEdAtPoints, r.MzAtPoints, f.design, last);
   } else {
     addScaled(m.resultVz, r.Vz, f.design, 50);
     addScaled(m.resultMy, r.My, f.design, 50);
     addScaled(m.resultDz, r.Dz, f.deflection, 50);
+    addScaled(m.resultDzULS, r.Dz, f.design, 50);
     addScaled(m.VzEdAtPoints, r.VzAtPoints, f.design, last);
     addScaled(m.MyEdAtPoints, r.MyAtPoints, f.design, last);
   }
@@ -71,7 +73,7 @@ void addRow(Model& m, const RoutedRow& r, bool inY, RowFactor f) {
 
 void clearCombination(Model& m) {
   for (auto* a : {&m.resultVz, &m.resultVy, &m.resultMy, &m.resultMz,
-                  &m.resultDy, &m.resultDz})
+                  &m.resultDy, &m.resultDz, &m.resultDyULS, &m.resultDzULS})
     a->fill(0);
   m.VzEdAtPoints.fill(0);
   m.VyEdAtPoints.fill(0);

@@ -15,6 +15,8 @@
 //   thickness tf.
 #include "checks/critical_moment.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "checks/stability_constants.h"
@@ -54,6 +56,11 @@ Factors evaluate(const FactorRow& r, double k) {
 
 Factors blend(double wa, const Factors& a, double wb, const Factors& b) {
   return {wa * a.C1 + wb * b.C1, wa * a.C2 + wb * b.C2, wa * a.C3 + wb * b.C3};
+}
+
+// The largest My by magnitude, signed (a tie gives MyMin).
+double signedMyMax(const Model& m) {
+  return std::fabs(m.MyMax) > std::fabs(m.MyMin) ? m.MyMax : double(m.MyMin);
 }
 
 bool isThreeFactorIFamily(int t) {
@@ -104,6 +111,7 @@ void calcCFactors(Model& m) {
   const FactorRow& pinnedSpring = uniform ? kUniformPinned : kPointPinnedSpring;
 
   bool tabulated = true;
+  bool pointShape = !uniform;
   Factors f{};
   switch (m.supportCase) {
     case support::PinnedPinned:
@@ -123,6 +131,7 @@ void calcCFactors(Model& m) {
       const bool curved = std::fabs(m.MyAtMid) >
                           1.2 * std::fabs(m.MyAtStart + m.MyAtEnd) / 2.0;
       f = evaluate(curved ? kUniformPinned : kPointPinned, k / 2.0);
+      pointShape = !curved;
       break;
     }
     case support::PinnedSpring: {
@@ -135,6 +144,17 @@ void calcCFactors(Model& m) {
       tabulated = false;  // no such support: the factors stay as they are
   }
   if (tabulated) {
+    // The point-load row holds C1 of a single load at mid-span; other
+    // straight diagrams (two loads, a tip moment on a cantilever) have a
+    // lower C1, down to 1.0 under uniform moment. The lower of the two
+    // keeps Mcr on the safe side (the general expression itself gives
+    // about 1.26 for the single mid-span load).
+    if (pointShape && m.MyAbsMax != 0) {
+      const double general = m.supportCase == support::Cantilever
+                                 ? cantileverC1General(m)
+                                 : calcC1General(m);
+      f.C1 = std::min(f.C1, general);
+    }
     m.C1 = f.C1;
     m.C2 = f.C2;
     m.C3 = static_cast<float>(f.C3);
@@ -149,14 +169,11 @@ void calcCFactors(Model& m) {
   m.kc = static_cast<float>(1.0 / std::sqrt(m.C1));
 }
 
-float calcC1General(const Model& m) {
-  const double Mmax =
-      std::fabs(m.MyMax) > std::fabs(m.MyMin) ? m.MyMax : double(m.MyMin);
-  const double M1 = m.resultMy[0], M2 = m.resultMy[12], M3 = m.resultMy[25],
-               M4 = m.resultMy[38], M5 = m.resultMy[50];
-  // End restraint factors k1 = k2 = kLT.
-  const double k1 = m.kLT, k2 = m.kLT;
-  const double k = std::sqrt(k1 * k2);
+double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k) {
+  const double M1 = M[0], M2 = M[1], M3 = M[2], M4 = M[3], M5 = M[4];
+  // End restraint factors k1 = k2 = k.
+  const double k1 = k, k2 = k;
+  const double kk = std::sqrt(k1 * k2);
   const double a1 = 1 - k2, a2 = 5 * k1 * k1 * k1 / (k2 * k2),
                a3 = 5 * (1 / k1 + 1 / k2), a4 = 5 * k2 * k2 * k2 / (k1 * k1),
                a5 = 1 - k1;
@@ -164,9 +181,30 @@ float calcC1General(const Model& m) {
                      a4 * M4 * M4 + a5 * M5 * M5) /
                     ((1 + a1 + a2 + a3 + a4 + a5) * Mmax * Mmax);
   const double A2 = std::fabs((M1 + 2 * M2 + 3 * M3 + 2 * M4 + M5) / (9 * Mmax));
-  const double sk = std::sqrt(k);
+  const double sk = std::sqrt(kk);
   const double half = (1 - sk) * A2 / 2;
-  return static_cast<float>((std::sqrt(sk * A1 + half * half) + half) / A1);
+  return (std::sqrt(sk * A1 + half * half) + half) / A1;
+}
+
+float calcC1General(const Model& m) {
+  const std::array<double, 5> M{m.resultMy[0], m.resultMy[12], m.resultMy[25],
+                                m.resultMy[38], m.resultMy[50]};
+  return static_cast<float>(c1GeneralExpression(M, signedMyMax(m), m.kLT));
+}
+
+float cantileverC1General(const Model& m) {
+  // The span of 2 L mirrored about the fixed end x = 0: its ordinates at
+  // 0, 0.24, 0.5, 0.76 and 1 of 2 L lie at x = L, 0.52 L, 0, 0.52 L, L.
+  const double tip = m.resultMy[50], inner = m.resultMy[26];
+  const std::array<double, 5> M{tip, inner, m.resultMy[0], inner, tip};
+  return static_cast<float>(c1GeneralExpression(M, signedMyMax(m), m.kLT / 2.0));
+}
+
+double transverseLoadDirection(const Model& m) {
+  double largest = 0;
+  for (float d : m.resultDzULS)
+    if (std::fabs(d) > std::fabs(largest)) largest = d;
+  return largest < 0 ? -1.0 : 1.0;
 }
 
 void calcMcr(Model& m) {
@@ -196,13 +234,16 @@ void calcMcr(Model& m) {
 
   m.lengthLT = m.kLT * m.L;
   const double kL = 1000.0 * m.lengthLT;
+  // zg is destabilising on the side the load comes from: above the shear
+  // centre for a downward load, below it for uplift.
+  const double zgLoad = m.zg * transverseLoadDirection(m);
   if (isThreeFactorIFamily(t)) {
     m.mcrSegment[0] =
-        mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL, m.C2 * m.zg);
+        mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL, m.C2 * zgLoad);
   } else if (t == section::ISingleSym) {
     const double zj = m.MyEdLT > 0 ? m.zj2 : double(m.zj1);
     m.mcrSegment[0] = mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL,
-                                     m.C2 * m.zg - m.C3 * zj);
+                                     m.C2 * zgLoad - m.C3 * zj);
   } else if (t == section::General) {
     m.mcrSegment[0] = mcrThreeFactor(m.C1, m.E, m.IzGeneral, m.IwGeneral,
                                      m.IxGeneral, kL, 0.0);

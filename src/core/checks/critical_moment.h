@@ -3,6 +3,7 @@
 // moments are in N mm (E in MPa, lengths in mm).
 #pragma once
 
+#include <array>
 #include <optional>
 
 namespace membrix {
@@ -11,15 +12,33 @@ struct Model;
 
 // C1, C2, C3 of the whole member from the tables by support case, moment
 // shape and kLT (or the typed C1i, C2i, C3i, or the general expression for
-// C1), and kc = 1 / sqrt(C1).
+// C1), and kc = 1 / sqrt(C1). A diagram of the point-load shape takes the
+// lower of the table's C1 and the general expression (the cantilever's
+// mirrored about its fixed end).
 void calcCFactors(Model& m);
 
-// C1 from five ordinates of the moment diagram (ECCS general expression);
-// used only when the largest |My| is not 0.
+// C1 by the general expression (Lopez, Yong, Serna) from the ordinates M1
+// to M5 at 0, 0.24, 0.5, 0.76 and 1 of the span, the signed largest moment
+// Mmax (not 0) and the end restraint factor k.
+double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k);
+
+// C1 from five ordinates of resultMy with k = kLT; used only when the
+// largest |My| is not 0.
 float calcC1General(const Model& m);
 
+// A cantilever fixed at x = 0: the general expression on its diagram
+// mirrored about the fixed end (a span of 2 L) with k = kLT / 2, so that a
+// constant moment gives C1 = 1.
+float cantileverC1General(const Model& m);
+
+// +1 when the transverse load in z acts downward (the largest deflection of
+// the design combination is positive or there is none), -1 for uplift.
+double transverseLoadDirection(const Model& m);
+
 // Load level Za / zg, lengthLT = kLT L, and Mcr of the whole member into
-// mcrSegment(0) and McrCurrent.
+// mcrSegment(0) and McrCurrent. zg (positive upwards) enters Mcr with the
+// sign of the load direction: a load on the bottom flange is
+// destabilising under uplift.
 void calcMcr(Model& m);
 
 // The three-factor formula: A [sqrt(Iw/Iz + kL^2 G It / (pi^2 E Iz) + t^2)

@@ -17,6 +17,7 @@
 //   bound of the critical force about their symmetry axis u.
 #include "checks/flexural_buckling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "checks/stability_constants.h"
@@ -85,6 +86,10 @@ PolarRadius polarRadius(const Model& m) {
   }
 }
 
+double squashLoad(const Model& m) {
+  return static_cast<float>((m.sectionClassN < 4 ? m.A : m.Aeff) * m.fy);
+}
+
 }  // namespace
 
 double flexuralReductionFactor(double lamda, double alpha) {
@@ -119,8 +124,7 @@ void calcFlexuralBuckling(Model& m) {
   const bool twoBolts = angle && m.angleConnection == 2;
   const double ky = m.bucklingLengthFactorY, kz = m.bucklingLengthFactorZ;
   // Squash load in N, effective area in class 4.
-  const double squash =
-      static_cast<float>((m.sectionClassN < 4 ? m.A : m.Aeff) * m.fy);
+  const double squash = squashLoad(m);
 
   // (6.50) about y and z; BB.1.2 for angles held by two bolts.
   const double yz = twoBolts ? 0.5 : -1;
@@ -162,6 +166,20 @@ void calcFlexuralBuckling(Model& m) {
   const double sum = Ncr + m.NcrT;
   m.NcrTF = static_cast<float>(
       (sum - std::sqrt(sum * sum - 4.0 * Ncr * m.NcrT * beta)) * F);
+}
+
+double torsionalCriticalForce(const Model& m) {
+  return std::min(m.NcrT, double(m.NcrTF));
+}
+
+bool torsionalBucklingGoverns(const Model& m) {
+  return torsionalCriticalForce(m) < m.Ncrz;
+}
+
+void calcTorsionalBuckling(Model& m) {
+  m.lamdaT = std::sqrt(squashLoad(m) / (1000.0 * torsionalCriticalForce(m)));
+  m.XT = flexuralReductionFactor(m.lamdaT, m.alphaZ);
+  m.NbTRd = m.XT * m.NcRdGammaM1;
 }
 
 }  // namespace membrix

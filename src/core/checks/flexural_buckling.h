@@ -27,4 +27,17 @@ double torsionalBucklingLength(const Model& m);
 // Reads alphaY and alphaZ (selectBucklingCurve) and NcRdGammaM1.
 void calcFlexuralBuckling(Model& m);
 
+// Torsional and torsional-flexural buckling, EN 1993-1-1 6.3.1.4: lamdaT =
+// sqrt(A fy / Ncr) (Aeff in class 4) for Ncr the lower of NcrT and NcrTF,
+// XT with the curve of the z axis (alphaZ) and NbTRd = XT NcRdGammaM1.
+// Reads what calcFlexuralBuckling left.
+void calcTorsionalBuckling(Model& m);
+
+// The lower of NcrT and NcrTF (kN): the torsional mode of the section.
+double torsionalCriticalForce(const Model& m);
+
+// True when the torsional mode lies below Ncr,z, so that XT < Xz and
+// NbTRd, not NbzRd, is the member's buckling resistance about z.
+bool torsionalBucklingGoverns(const Model& m);
+
 }  // namespace membrix

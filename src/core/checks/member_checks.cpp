@@ -1,5 +1,6 @@
 #include "checks/member_checks.h"
 
+#include "checks/interaction_factors.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 
@@ -10,6 +11,7 @@ void runMemberChecks(Model& m) {
   m.C2 = 0;
   m.C3 = 0;
   m.sectionIRMax = 0;
+  setLoadPlanes(m);
   switch (m.sectionType) {
     case section::HEA:
     case section::HEB:
@@ -23,6 +25,7 @@ void runMemberChecks(Model& m) {
     case section::J:
     case section::PFC:
       checkSectionI(m);
+      checkBucklingI(m);
       break;
     default:
       break;

@@ -14,9 +14,10 @@ namespace membrix {
 
 struct Model;
 
-// Sets C1, C2, C3 and sectionIRMax to 0, then runs the checks of the family
-// of sectionType:
-//   1-5, 15, 16, 21, 101-103   checkSectionI
+// Sets C1, C2, C3 and sectionIRMax to 0 and the load planes loadsInY /
+// loadsInZ from this analysis (setLoadPlanes), then runs the checks of the
+// family of sectionType:
+//   1-5, 15, 16, 21, 101-103   checkSectionI, checkBucklingI
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.

@@ -35,6 +35,10 @@ struct PerLoadResults {
 struct CombinedResults {
   Arr<float, 50> resultMy{}, resultVz{}, resultMz{}, resultVy{};
   Arr<float, 50> resultDy{}, resultDz{};
+  // Deflections (mm) of the design combination, the one of the moments,
+  // for the second-order terms of the stability checks (resultDy / Dz take
+  // the deflection factors of the serviceability check).
+  Arr<float, 50> resultDyULS{}, resultDzULS{};
   double MyMax = 0, MzMax = 0;
   float MyMin = 0, MzMin = 0;
   double MyAbsMax = 0, MzAbsMax = 0;

@@ -22,6 +22,9 @@ struct StabilityResults {
   std::string bucklingCurveY;    // "a0", "a", "b", "c" or "d"
   std::string bucklingCurveZ;
   double lamday = 0, lamdaz = 0;
+  // Torsional or torsional-flexural buckling (the lower of NcrT and NcrTF):
+  // slenderness, reduction factor and Nb,Rd (kN).
+  double lamdaT = 0, XT = 0, NbTRd = 0;
   double lamdaMax = 0;
   double lamdau = 0;
   double lamdav = 0;

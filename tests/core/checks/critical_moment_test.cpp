@@ -8,6 +8,9 @@
 // top flange with C1 = 1.127, C2 = 0.454 and G = 80 770 MPa).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cmath>
 
 #include "checks/critical_moment.h"
@@ -170,6 +173,64 @@ TEST_F(SimplySupportedIPE330, LoadLevelOrdersTheCriticalMoment) {
   EXPECT_NEAR(m->McrCurrent / 1e6, 113.422, 0.011);
 }
 
+// Uplift: the same beam with the uniform load acting upward (the design
+// deflection negative, My hogging). A load on the bottom flange is then
+// the destabilising one, the mirror image of a downward load on the top
+// flange: 113.422 kNm as above; on the top flange 197.039 kNm.
+TEST_F(SimplySupportedIPE330, UpliftMakesTheBottomFlangeLoadDestabilising) {
+  test::setParabolicMy(*m, -90.48);
+  for (int j = 0; j <= 50; ++j)
+    m->resultDzULS[j] = static_cast<float>(-20.0 * std::sin(3.14159265 * j / 50.0));
+  m->loadLevel = 3;
+  calcCFactors(*m);
+  calcMcr(*m);
+  EXPECT_DOUBLE_EQ(m->zg, -165) << "zg keeps its geometric meaning";
+  EXPECT_NEAR(m->McrCurrent / 1e6, 113.422, 0.011);
+  m->loadLevel = 1;
+  calcMcr(*m);
+  EXPECT_NEAR(m->McrCurrent / 1e6, 197.039, 0.01);
+}
+
+// C1 of straight diagrams of the point-load shape, pinned, kLT = 1: the
+// lower of the table's 1.35 and the general expression with the ordinates
+// at 0, 0.24, 0.5, 0.76 and 1 of L (k = 1: C1 = 1 / sqrt(A1)):
+//   one load at mid-span: 0, 0.48, 1, 0.48, 0
+//     A1 = (1 + 2 x 5 x 0.48^2 + 10) / 21 = 0.633524, C1 = 1.25637
+//   two loads at the third points: 0, 0.72, 1, 0.72, 0
+//     A1 = (1 + 2 x 5 x 0.72^2 + 10) / 21 = 0.770667, C1 = 1.13911
+// (ECCS gives 1.35 and 1.05 for these diagrams: the general expression is
+// 7 % below the exact value for the single load and 8 % above it for two.)
+// Uniform moment on a cantilever, kLT = 2: the mirrored span of 2 L is
+// under uniform moment, k = 1: A1 = A2 = 1, C1 = 1.0 (table 1.35).
+TEST(MomentFactors, StraightDiagramsTakeTheLowerC1) {
+  auto m = test::stabilityModel();
+  struct Case {
+    const char* name;
+    int16_t support;
+    float kLT;
+    double peakAt;  // fraction of L where the moment reaches its peak; 0 constant
+    double C1;
+  };
+  for (const Case c : {Case{"mid-span load", support::PinnedPinned, 1.0f, 0.5, 1.25637},
+                       Case{"third-point loads", support::PinnedPinned, 1.0f, 1.0 / 3, 1.13911},
+                       Case{"cantilever tip moment", support::Cantilever, 2.0f, 0, 1.0}}) {
+    m->supportCase = c.support;
+    m->kLT = c.kLT;
+    for (int j = 0; j <= 50; ++j) {
+      const double x = j / 50.0;
+      const double edge = std::min(x, 1 - x);
+      m->resultMy[j] = static_cast<float>(
+          c.peakAt == 0 ? 80.0 : 80.0 * std::min(1.0, edge / c.peakAt));
+    }
+    m->MyMax = 80, m->MyMin = 0, m->MyAbsMax = 80;
+    m->MyAtStart = m->resultMy[0], m->MyAtMid = 80, m->MyAtEnd = m->resultMy[50];
+    m->MyUniformShape = kFalse;
+    calcCFactors(*m);
+    EXPECT_NEAR(m->C1, c.C1, 1e-5) << c.name;
+    EXPECT_NEAR(m->kc, 1 / std::sqrt(c.C1), 1e-5) << c.name;
+  }
+}
+
 // Uniform moment (end forces, equal end moments: psi = 1, C1 = 1.00):
 //   Mcr = 502 748 x sqrt(25263.29 + 45224.49) = 502 748 x 265.495
 //       = 133.477 kNm
@@ -185,12 +246,16 @@ TEST_F(SimplySupportedIPE330, UniformMoment) {
 }
 
 // A cantilever IPE 330, L = 2.85 m, tip load on the top flange, kLT = 2.0:
-// the point row at k = kLT / 2 = 1 (C1 = 1.35, C2 = 0.59) over kL = 2 L
-// = 5.70 m, zg = 165 mm, C2 zg = 97.35 mm:
-//   Mcr = 1.35 x 502 748 x [sqrt(25263.29 + 45224.49 + 9477.02) - 97.35]
-//       = 1.35 x 502 748 x (282.781 - 97.35) = 125.854 kNm
+// the point row at k = kLT / 2 = 1 gives C1 = 1.35, C2 = 0.59; the general
+// expression on the diagram mirrored about the fixed end (ordinates 0,
+// 0.48, 1, 0.48, 0 of -57 kNm over 2 L, k = 1) gives
+//   A1 = (1 + 2 x 5 x 0.48^2 + 10) / 21 = 0.633524, C1 = 1 / sqrt(A1)
+//      = 1.25637, the lower one.
+// Over kL = 2 L = 5.70 m, zg = 165 mm, C2 zg = 97.35 mm:
+//   Mcr = 1.25637 x 502 748 x [sqrt(25263.29 + 45224.49 + 9477.02) - 97.35]
+//       = 1.25637 x 502 748 x (282.781 - 97.35) = 117.125 kNm
 // kL = 2 L makes it SX001a's span (published pi^2 E Iz / L^2 = 502.75 kN,
-// root terms as above) with the factors of a point load.
+// root terms as above).
 TEST(CriticalMoment, CantileverWithTipLoadOnTheTopFlange) {
   auto m = test::stabilityModel();
   test::setIPE330(*m);
@@ -203,11 +268,11 @@ TEST(CriticalMoment, CantileverWithTipLoadOnTheTopFlange) {
   m->MyUniformShape = kFalse;
   calcCFactors(*m);
   calcMcr(*m);
-  EXPECT_DOUBLE_EQ(m->C1, 1.35);
+  EXPECT_NEAR(m->C1, 1.25637, 1e-5);
   EXPECT_DOUBLE_EQ(m->C2, 0.59);
   EXPECT_FLOAT_EQ(m->kLT, 2.0f);
   EXPECT_FLOAT_EQ(m->lengthLT, 5.7f);
-  EXPECT_NEAR(m->McrCurrent / 1e6, 125.854, 0.011);
+  EXPECT_NEAR(m->McrCurrent / 1e6, 117.125, 0.011);
 }
 
 // Welded single-symmetric I: zg from the shear centre, zj by the sign of

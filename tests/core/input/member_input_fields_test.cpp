@@ -51,6 +51,10 @@ class MemberInputFieldTest : public test::InputTest,
 TEST_P(MemberInputFieldTest, ParsesChecksStoresAndShows) {
   const FieldCase& c = GetParam();
   m_->cpRelative = c.cpRelative;
+  // The lateral-torsional buckling check, when on, shows the factors and
+  // the load level it used in these same fields after the recalculation;
+  // off, the field's own display is what remains.
+  if (c.form == vippingForm) m_->useVipping = 0;
   const InputForm& form = c.form();
   const InputField* field = form.find(c.control);
   ASSERT_NE(field, nullptr);

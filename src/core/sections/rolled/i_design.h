@@ -96,4 +96,13 @@ void calcBaseShearResistanceI(Model& m);
 // leaves the rows empty and sectionIRMax 0.
 void checkSectionI(Model& m);
 
+// --- member stability checks (i_buckling_check.cpp) ------------------------
+
+// The buckling control of the member with NEd, MyEdMember, MzEdMember and
+// MyEdLT: lateral-torsional buckling (row 3, when useVipping = 1), flexural
+// or torsional buckling and the interaction of axial force and bending by
+// (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Ends without
+// bucklingIRMax when the interaction factors set calcError = -1.
+void checkBucklingI(Model& m);
+
 }  // namespace membrix

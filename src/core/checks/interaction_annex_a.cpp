@@ -1,0 +1,195 @@
+// Interaction factors by EN 1993-1-1 Annex A (Method 1): Cm,0 of Table A.2,
+// Mcr,0 and lamda0, and Table A.1 with its auxiliary terms. Forces kN,
+// moments kNm, E in MPa, section values in mm, L in m; Mcr0 in N mm.
+//
+// Where this departs from the plain table:
+// - CmLT divides by sqrt((1 - NEd/Ncr,z)(1 - NEd/Ncr,T)) with the torsional
+//   critical force Ncr,T, as Table A.1 has it; lamda0,lim keeps Ncr,TF.
+// - Cm,0 of a curved diagram takes the largest deflection of the design
+//   combination, the one that gives the moment, not the serviceability one.
+// - C1 = 1 / kc^2 only when this check run computed kc (C1 is then set);
+//   otherwise C1 = 1.
+// - The critical-force test also covers Ncr,T, which CmLT divides by, and
+//   counts equality (the amplification then divides by zero).
+#include <algorithm>
+#include <cmath>
+
+#include "checks/interaction_factors.h"
+#include "checks/member_checks.h"
+#include "checks/stability_constants.h"
+#include "model/model.h"
+
+namespace membrix {
+namespace {
+
+double largestMagnitude(const Arr<float, 50>& values) {
+  double largest = 0;
+  for (float v : values) largest = std::max(largest, std::fabs(double(v)));
+  return largest;
+}
+
+// Table A.2 for one axis. M0, ML end moments (kNm); I (mm4); delta the
+// largest deflection (mm) and Mmax the largest moment (kNm) of the design
+// combination; Ncr (kN).
+double cm0(const Model& m, double M0, double ML, int16_t uniformShape,
+           int16_t linear, double psi, double I, double delta, double Mmax,
+           double Ncr) {
+  const double n = m.NEd / Ncr;
+  if (M0 == 0 && ML == 0)
+    return uniformShape == kTrue ? 1 + 0.03 * n : 1 - 0.18 * n;
+  if (linear == kTrue) return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * n;
+  const double Lmm = 1000.0 * m.L;
+  return 1 + (kPiSquared * m.E * I * std::fabs(delta) / (Lmm * Lmm * std::fabs(Mmax) * 1e6) - 1) * n;
+}
+
+double cm0Linear(const Model& m, double psi, double Ncr) {
+  return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * m.NEd / Ncr;
+}
+
+bool isIOrChannelForMcr0(int t) {
+  return (t >= section::HEA && t <= section::UPE) || t == section::INP ||
+         t == section::UNP || t == section::IDoubleSym || t == section::Flatbar ||
+         (t >= section::UB && t <= section::PFC);
+}
+
+}  // namespace
+
+void calcCm0Diagram(Model& m) {
+  m.Cmy0 = cm0(m, m.MyAtStart, m.MyAtEnd, m.MyUniformShape, m.MyLinear, m.MyPsi, m.Iy,
+               largestMagnitude(m.resultDzULS), m.MyAbsMax, m.Ncry);
+  m.Cmz0 = cm0(m, m.MzAtStart, m.MzAtEnd, m.MzUniformShape, m.MzLinear, m.MzPsi, m.Iz,
+               largestMagnitude(m.resultDyULS), m.MzAbsMax, m.Ncrz);
+}
+
+void calcCm0Linear(Model& m) {
+  m.Cmy0 = cm0Linear(m, m.MyPsi, m.Ncry);
+  m.Cmz0 = cm0Linear(m, m.MzPsi, m.Ncrz);
+}
+
+void calcMcr0(Model& m) {
+  m.lengthLT = static_cast<float>(m.kLT * m.L / (m.lateralRestraints + 1));
+  // Uniform moment: C1 and C3 linear in kLT through k = 0.5 and k = 1.
+  const double k = m.kLT;
+  const double C1 = 1.05 + (k - 0.5) / 0.5 * (1.0 - 1.05);
+  const double C3 = 1.019 + (k - 0.5) / 0.5 * (1.0 - 1.019);
+
+  const int t = m.sectionType;
+  const double Lm = 1000.0 * m.lengthLT;
+  const double G = shearModulus(m.E);
+  auto factor = [&](double Iz, double It, double Iw, double& R) {
+    R = Iw / Iz + Lm * Lm * G * It / (kPiSquared * m.E * Iz);
+    return C1 * kPiSquared * m.E * Iz / (Lm * Lm);
+  };
+  double R = 0;
+  if (isIOrChannelForMcr0(t)) {
+    m.Mcr0 = factor(m.Iz, m.Ix, m.Iw, R) * std::sqrt(R);
+  } else if (t == section::General) {
+    m.Mcr0 = factor(m.IzGeneral, m.IxGeneral, m.IwGeneral, R) * std::sqrt(R);
+  } else if (t == section::ISingleSym) {
+    const double zj = m.MyAtMid > 0 ? m.zj2 : double(m.zj1);
+    const double A = factor(m.Iz, m.Ix, m.Iw, R);
+    m.Mcr0 = A * (std::sqrt(R + (C3 * zj) * (C3 * zj)) + C3 * zj);
+  } else {
+    return;
+  }
+  m.lamda0 = static_cast<float>(std::sqrt(m.gammaM1 * m.MyRdGammaM1 * 1e6 / m.Mcr0));
+}
+
+void calcKijMethod1(Model& m) {
+  // 1. aLT in single precision.
+  float aLt = 1.0f - m.Ix / m.Iy;
+  if (aLt < 0) aLt = 0;
+  m.aLt = aLt;
+
+  // 2. epsilon_y with the gross area, Wel,y (class 1 to 3) or Weff,y.
+  if (m.NEd != 0) {
+    const double W = m.sectionClassMy <= 3 ? double(m.Wely) : m.Weffy;
+    m.epsilony = 1000.0 * std::fabs(m.MyEdMember) * m.A / (m.NEd * W);
+  } else {
+    m.epsilony = 0;
+  }
+
+  // 3. C1 of this run's lateral-torsional buckling calculation, else 1.
+  const double C1 = m.C1 > 0 && m.kc > 0 ? 1.0 / (double(m.kc) * m.kc) : 1.0;
+
+  // 4.
+  if (m.torsionSusceptible == 0) m.lamda0 = 0;
+
+  // 5. Critical forces.
+  if (reachesCriticalForce(m, m.NcrTF) || reachesCriticalForce(m, m.Ncry) ||
+      reachesCriticalForce(m, m.Ncrz) || reachesCriticalForce(m, m.NcrT))
+    return;
+
+  const double N = m.NEd;
+  const double ny = N / m.Ncry, nz = N / m.Ncrz;
+  const double nT = N / m.NcrT, nTF = N / m.NcrTF;
+
+  // 6., 7. Cmy, Cmz, CmLT.
+  const double lamda0 = m.lamda0;
+  const double lamda0lim = 0.2 * std::sqrt(C1) * std::pow((1 - nz) * (1 - nTF), 0.25);
+  if (lamda0 <= lamda0lim) {
+    m.Cmy = m.Cmy0;
+    m.Cmz = m.Cmz0;
+    m.CmLt = 1.0f;
+  } else {
+    const double e = std::sqrt(m.epsilony) * m.aLt;
+    m.Cmy = m.Cmy0 + (1 - m.Cmy0) * e / (1 + e);
+    m.Cmz = m.Cmz0;
+    const double CmLt = m.Cmy * m.Cmy * m.aLt / std::sqrt((1 - nz) * (1 - nT));
+    m.CmLt = static_cast<float>(CmLt < 1 ? 1.0 : CmLt);
+  }
+
+  // 8. - 10.
+  m.uy = (1 - ny) / (1 - m.Xy * ny);
+  m.uz = (1 - nz) / (1 - m.Xz * nz);
+  m.wyRatio = std::min(double(m.Wply) / m.Wely, 1.5);
+  m.wzRatio = static_cast<float>(std::min(double(m.Wplz) / m.Welz, 1.5));
+  m.npl = N / m.NcRd;
+
+  // 11. Auxiliary terms, with their floors in single precision.
+  const double wy = m.wyRatio, wz = m.wzRatio, npl = m.npl;
+  const double My = std::fabs(m.MyEdMember), Mz = m.MzEdMember;
+  const double chiLT = m.XLtmod, lmax = m.lamdaMax, lz = m.lamdaz;
+  const double lz4 = lz * lz * lz * lz;
+  const double Cmy = m.Cmy, Cmz = m.Cmz;
+  const double a = m.aLt;
+  auto floorAt = [](double value, double floor) {
+    return value < floor ? double(static_cast<float>(floor)) : value;
+  };
+
+  m.bLt = 0.5 * a * lamda0 * lamda0 * My / (chiLT * m.MplyRd) * Mz / m.MplzRd;
+  m.Cyy = floorAt(1 + (wy - 1) * ((2 - 1.6 / wy * Cmy * Cmy * lmax -
+                                   1.6 / wy * Cmy * Cmy * lmax * lmax) * npl - m.bLt),
+                  double(m.Wely) / m.Wply);
+  m.cLt = 10 * a * lamda0 * lamda0 / (5 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  m.Cyz = floorAt(1 + (wz - 1) * ((2 - 14 * Cmz * Cmz * lmax * lmax / std::pow(wz, 5)) * npl - m.cLt),
+                  0.6 * std::sqrt(wz / wy) * m.Welz / m.Wplz);
+  m.dLt = 2 * a * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd) * Mz / (Cmz * m.MplzRd);
+  m.Czy = floorAt(1 + (wy - 1) * ((2 - 14 * Cmy * Cmy * lmax * lmax / std::pow(wy, 5)) * npl - m.dLt),
+                  0.6 * std::sqrt(wy / wz) * m.Wely / m.Wply);
+  m.eLt = 1.7 * a * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  m.Czz = static_cast<float>(
+      floorAt(1 + (wz - 1) * (2 - 1.6 / wz * Cmz * Cmz * lmax -
+                              1.6 / wz * Cmz * Cmz * lmax * lmax - m.eLt) * npl,
+              double(m.Welz) / m.Wplz));
+
+  // 12., 13. Elastic (class 3, 4) or plastic (class 1, 2) forms.
+  const double CmLt = m.CmLt;
+  const double ampY = Cmy * CmLt / (1 - ny), ampZ = Cmz / (1 - nz);
+  if (m.sectionClassMy > 2) {
+    m.kyy = ampY * m.uy;
+    m.kzy = ampY * m.uz;
+  } else {
+    m.kyy = ampY * m.uy / m.Cyy;
+    m.kzy = ampY * m.uz / m.Czy * 0.6 * std::sqrt(wy / wz);
+  }
+  if (m.sectionClassMz > 2) {
+    m.kyz = ampZ * m.uy;
+    m.kzz = static_cast<float>(ampZ * m.uz);
+  } else {
+    m.kyz = ampZ * m.uy / m.Cyz * 0.6 * std::sqrt(wz / wy);
+    m.kzz = static_cast<float>(ampZ * m.uz / m.Czz);
+  }
+}
+
+}  // namespace membrix

@@ -1,0 +1,137 @@
+// Interaction factors by EN 1993-1-1 Annex B (Method 2): Cm of Table B.3
+// and kij of Tables B.1 and B.2. Forces in kN.
+//
+// Points to note:
+// - Table B.2 (members susceptible to torsional deformations) gives kzy
+//   exactly when the lateral-torsional buckling check is on (useVipping);
+//   its lower bound for lamda_z < 0.4 (0.6 + lamda_z) is not used, which
+//   keeps kzy at the larger value.
+// - The class for bending about y decides all four factors.
+// - (lamda - 0.2) is not clamped: below lamda = 0.2 it lowers kyy and kzz
+//   under Cm, as the table has it.
+#include <cmath>
+
+#include "checks/interaction_factors.h"
+#include "model/model.h"
+
+namespace membrix {
+namespace {
+
+// One row of Table B.3: the moment-shape record of one diagram.
+struct Shape {
+  int16_t spanGoverns, uniformShape, linear;
+  double psi, alfaS, alfaH;
+};
+
+double cmTableB3(const Shape& s) {
+  const bool distributed = s.uniformShape == kTrue;
+  double cm;
+  if (s.spanGoverns == kTrue) {
+    const double ah = s.alfaH;
+    const double f = (ah < 0 && s.psi < 0) ? ah * (1 + 2 * s.psi) : ah;
+    cm = distributed ? 0.95 + 0.05 * f : 0.90 + 0.10 * f;
+  } else {
+    const double as = s.alfaS, psi = s.psi;
+    if (as >= 0)
+      cm = 0.2 + 0.8 * as;
+    else if (psi >= 0)
+      cm = distributed ? 0.1 - 0.8 * as : -0.8 * as;
+    else
+      cm = distributed ? 0.1 * (1 - psi) - 0.8 * as : 0.2 * (-psi) - 0.8 * as;
+    if (cm < 0.4) cm = 0.4;
+  }
+  if (s.linear == kTrue) cm = linearCm(s.psi);
+  return cm;
+}
+
+bool hasAnnexBFactors(int t) {
+  return (t >= section::HEA && t <= section::CFRHS) || t == section::INP ||
+         t == section::UNP || t == section::IDoubleSym || t == section::ISingleSym ||
+         t == section::Box || t == section::Tube || t == section::General ||
+         (t >= section::UB && t <= section::PFC);
+}
+
+bool isHollow(int t) {
+  return (t >= section::SHS && t <= section::CFRHS) ||
+         t == section::Box || t == section::Tube;
+}
+
+// A plane without loads takes the shape flags of the other (not psi or
+// the alpha ratios).
+void copyShapeFlags(int16_t& linear, int16_t& spanGoverns, int16_t& uniformShape,
+                    int16_t fromLinear, int16_t fromSpanGoverns, int16_t fromUniformShape) {
+  linear = fromLinear;
+  spanGoverns = fromSpanGoverns;
+  uniformShape = fromUniformShape;
+}
+
+bool anyNonZero(const Arr<float, 50>& a) {
+  for (float v : a)
+    if (v != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+double linearCm(double psi) {
+  const double cm = 0.6 + 0.4 * psi;
+  return cm < 0.4 ? 0.4 : cm;
+}
+
+void calcCmFactors(Model& m) {
+  if (m.loadsInZ == 0)
+    copyShapeFlags(m.MyLinear, m.MySpanGoverns, m.MyUniformShape, m.MzLinear,
+                   m.MzSpanGoverns, m.MzUniformShape);
+  m.Cmy = cmTableB3({m.MySpanGoverns, m.MyUniformShape, m.MyLinear, m.MyPsi,
+                     m.MyAlfaS, m.MyAlfaH});
+  m.CmLt = m.torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
+  if (m.loadsInY == 0)
+    copyShapeFlags(m.MzLinear, m.MzSpanGoverns, m.MzUniformShape, m.MyLinear,
+                   m.MySpanGoverns, m.MyUniformShape);
+  m.Cmz = cmTableB3({m.MzSpanGoverns, m.MzUniformShape, m.MzLinear, m.MzPsi,
+                     m.MzAlfaS, m.MzAlfaH});
+}
+
+void calcCmLinear(Model& m) {
+  m.Cmy = linearCm(m.MyPsi);
+  m.Cmz = linearCm(m.MzPsi);
+  m.CmLt = static_cast<float>(m.Cmy);
+}
+
+void calcKijMethod2(Model& m) {
+  const int t = m.sectionType;
+  if (!hasAnnexBFactors(t)) return;
+  const double ny = m.NEd / m.NbyRd, nz = m.NEd / m.NbzRd;
+  const double ly = m.lamday, lz = m.lamdaz;
+  const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
+  // A value above its cap (or below its floor) takes the bound in single
+  // precision.
+  auto capped = [](double v, double cap) { return v > cap ? double(static_cast<float>(cap)) : v; };
+  auto floored = [](double v, double floor) { return v < floor ? double(static_cast<float>(floor)) : v; };
+
+  if (m.sectionClassMy > 2) {  // Table B.1/B.2, class 3 and 4
+    m.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
+    m.kzy = m.useVipping == 0
+                ? 0.8 * m.kyy
+                : floored(1 - 0.05 * lz / (CmLt - 0.25) * nz, 1 - 0.05 / (CmLt - 0.25) * nz);
+    m.kzz = static_cast<float>(capped(Cmz * (1 + 0.6 * lz * nz), Cmz * (1 + 0.6 * nz)));
+    m.kyz = m.kzz;
+  } else {  // class 1 and 2
+    m.kyy = capped(Cmy * (1 + (ly - 0.2) * ny), Cmy * (1 + 0.8 * ny));
+    m.kzy = m.useVipping == 0
+                ? 0.6 * m.kyy
+                : floored(1 - 0.1 * lz / (CmLt - 0.25) * nz, 1 - 0.1 / (CmLt - 0.25) * nz);
+    const double kzz = isHollow(t)
+                           ? capped(Cmz * (1 + (lz - 0.2) * nz), Cmz * (1 + 0.8 * nz))
+                           : capped(Cmz * (1 + (2 * lz - 0.6) * nz), Cmz * (1 + 1.4 * nz));
+    m.kzz = static_cast<float>(kzz);
+    m.kyz = 0.6 * m.kzz;
+  }
+}
+
+void setLoadPlanes(Model& m) {
+  m.loadsInZ = anyNonZero(m.resultMy) || anyNonZero(m.resultVz) ? 1 : 0;
+  m.loadsInY = anyNonZero(m.resultMz) || anyNonZero(m.resultVy) ? 1 : 0;
+}
+
+}  // namespace membrix

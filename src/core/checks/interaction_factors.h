@@ -1,0 +1,67 @@
+// Interaction factors kyy, kyz, kzy, kzz of the members in bending and
+// axial compression, EN 1993-1-1 6.3.3 (6.61) and (6.62): Annex A
+// (Method 1) and Annex B (Method 2), with their equivalent uniform moment
+// factors. Forces in kN, moments in kNm, critical moments in N mm.
+//
+// A member check runs them once per check run with the member's governing
+// moments MyEdMember and MzEdMember:
+//   interactionMethod 1: calcCm0Diagram (member loads) or calcCm0Linear
+//     (end forces), calcMcr0, calcKijMethod1 - and stops when calcError is
+//     then -1;
+//   otherwise: calcCmFactors (member loads) or calcCmLinear (end forces),
+//     calcKijMethod2.
+#pragma once
+
+namespace membrix {
+
+struct Model;
+
+// --- Annex A (interaction_annex_a.cpp) -------------------------------------
+
+// Cmy0 and Cmz0 of Table A.2 from the shape of the moment diagrams: zero
+// end moments by the shape (distributed or point loads), a straight
+// diagram by psi, any other from the largest deflection of the same design
+// combination as the moments.
+void calcCm0Diagram(Model& m);
+
+// Cmy0 and Cmz0 of Table A.2 for straight diagrams (end forces).
+void calcCm0Linear(Model& m);
+
+// Mcr0 (N mm), the critical moment under uniform moment, and lamda0 for
+// the I and channel families, the flat bar, the general profile and the
+// single-symmetric I; also lengthLT = kLT L / (n + 1).
+void calcMcr0(Model& m);
+
+// Table A.1: every auxiliary term, then Cmy, Cmz, CmLt and kyy, kyz, kzy,
+// kzz. An axial force at or above Ncr,y, Ncr,z, Ncr,T or Ncr,TF sets
+// calcError = -1 and ends the routine before any factor is written.
+void calcKijMethod1(Model& m);
+
+// --- Annex B (interaction_annex_b.cpp) -------------------------------------
+
+// Cmy, Cmz and CmLt of Table B.3 from the moment-shape record (member
+// loads). A plane without loads takes the shape flags of the other.
+void calcCmFactors(Model& m);
+
+// Cm of a straight diagram with end-moment ratio psi (Table B.3, first
+// row): 0.6 + 0.4 psi, at least 0.4.
+double linearCm(double psi);
+
+// Cmy, Cmz and CmLt for straight diagrams (end forces): 0.6 + 0.4 psi,
+// at least 0.4; CmLt = Cmy.
+void calcCmLinear(Model& m);
+
+// Tables B.1 and B.2 (B.2 for kzy when the lateral-torsional buckling check
+// is on) for the I, channel, hollow and general sections; other families
+// keep the factors as they are.
+void calcKijMethod2(Model& m);
+
+// --- load planes (interaction_annex_b.cpp) ---------------------------------
+
+// loadsInZ / loadsInY = 1 when the design combination of this analysis
+// bends the member about y / about z (some moment or shear in that plane),
+// else 0. Run before the checks, so that Table B.3 never reads the planes
+// of the previous recalculation.
+void setLoadPlanes(Model& m);
+
+}  // namespace membrix

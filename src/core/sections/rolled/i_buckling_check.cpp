@@ -1,0 +1,247 @@
+// Member stability checks of I and channel sections, EN 1993-1-1:
+// flexural buckling 6.3.1, lateral-torsional buckling 6.3.2 and members in
+// bending and axial compression 6.3.3 (6.61) and (6.62), with the
+// interaction factors of Annex A or Annex B. Member values: NEd,
+// MyEdMember, MzEdMember, MyEdLT. Forces kN, moments kNm.
+//
+// Rows of the buckling control:
+//   row 1  flexural buckling about y, or (6.61) with kyy and kyz
+//   row 2  flexural (or torsional) buckling about z, or (6.62) with kzy, kzz
+//   row 3  lateral-torsional buckling
+//
+// Where this departs from the plain check:
+// - An axis whose buckling length factor says "no buckling" (0.001) takes
+//   chi = 1 in the interaction: with a moment present, (6.61) and (6.62)
+//   are written for both axes whatever the factors, so the axial force
+//   with bending is never left unchecked. Without a moment such an axis
+//   has no row (the cross-section check covers it).
+// - Torsional and torsional-flexural buckling (6.3.1.4): where the lower
+//   of Ncr,T and Ncr,TF lies below Ncr,z, the axial term of row 2 takes
+//   Nb,T,Rd (or Nb,TF,Rd) with chi_T from the curve of the z axis, and the
+//   row names it. The interaction factors keep the flexural values their
+//   tables are defined with.
+// - The comparison in element 4 states the truth (" > " when the ratio
+//   exceeds IRLimit).
+#include <cmath>
+#include <string>
+
+#include "checks/buckling_curve.h"
+#include "checks/flexural_buckling.h"
+#include "checks/interaction_factors.h"
+#include "checks/lateral_torsional.h"
+#include "checks/result_row.h"
+#include "main/number_format.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "sections/rolled/i_design.h"
+
+namespace membrix {
+namespace {
+
+// The interaction factors by interactionMethod; false when Annex A found
+// the axial force at a critical force (calcError = -1).
+bool interactionFactors(Model& m) {
+  const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
+  if (m.interactionMethod == 1) {
+    memberLoads ? calcCm0Diagram(m) : calcCm0Linear(m);
+    calcMcr0(m);
+    calcKijMethod1(m);
+    return m.calcError != kTrue;
+  }
+  memberLoads ? calcCmFactors(m) : calcCmLinear(m);
+  calcKijMethod2(m);
+  return true;
+}
+
+class BucklingCheck {
+ public:
+  explicit BucklingCheck(Model& m) : m_(m) {}
+
+  void run() {
+    Model& m = m_;
+    for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+      clearRow(*row);
+    lateralTorsional();
+    selectBucklingCurve(m);
+    calcFlexuralBuckling(m);
+    calcTorsionalBuckling(m);
+
+    const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
+    if (m.NEd > 0) {
+      if (!My && !Mz && !yOn() && !zOn()) {
+        m.bucklingRow1Text[1] = "No Buckling";
+      } else if (!compressionWithBending(My, Mz)) {
+        return;
+      }
+    } else if (m.NEd == 0 && My && Mz) {
+      if (!biaxialBending()) return;
+    }
+    m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
+    if (irLT_ > m.bucklingIRMax) m.bucklingIRMax = irLT_;
+  }
+
+ private:
+  // Buckling about the axis is checked: its length factor above 0.002.
+  bool yOn() const { return m_.bucklingLengthFactorY > 0.002f; }
+  bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
+  std::string f1(double v) const { return fmt(m_, v, "0.0"); }
+  std::string f2(double v) const { return fmt(m_, v, "0.00"); }
+
+  void setColor(double& color, double IR) { color = resultColor(m_, IR); }
+
+  // The moment terms as the rows show them after their factor:
+  // "*|My,Ed|/(xLT*My,Rd)" and "*Mz,Ed/Mz,Rd".
+  std::string myNumbers() const {
+    return "*" + f1(std::fabs(m_.MyEdMember)) + "/(" + f2(m_.XLtmod) + "*" +
+           f1(m_.MyRdGammaM1) + ")";
+  }
+  std::string mzNumbers() const {
+    return "*" + f1(m_.MzEdMember) + "/" + f1(m_.MzRdGammaM1);
+  }
+  // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
+  double myTerm() const { return std::fabs(m_.MyEdMember) / (m_.MyRdGammaM1 * m_.XLtmod); }
+  double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
+
+  // Row 3, EN 1993-1-1 6.3.2.
+  void lateralTorsional() {
+    Model& m = m_;
+    if (m.useVipping != 1) {
+      m.XLtmod = 1;
+      return;
+    }
+    calcVipping(m);
+    if (m.MyEdLT == 0) return;
+    irLT_ = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
+    ResultRow& row = m.bucklingRow3Text;
+    row[1] = "IR = My,Ed/(xLT*My,Rd) = ";
+    row[2] = f1(m.MyEdLT) + "/(" + f2(m.XLtmod) + "*" + f1(m.MyRdLT) + ")" + " = ";
+    const std::string clause =
+        m.lateralRestraints == 0
+            ? std::string(" (Ch 6.3.2)")
+            : " (" + at(m.segmentRangeText, m.governingSegment) + ";  (Ch 6.3.2))";
+    setRowRatio(m, row, irLT_, clause);
+    m.bucklingRow3Color = resultColor(m, irLT_);
+  }
+
+  // The axial term of row 2: Nb,z,Rd, or the torsional mode where it lies
+  // below Ncr,z.
+  struct AxialZ {
+    const char* name;
+    double NbRd;
+  };
+  AxialZ axialZ() const {
+    const Model& m = m_;
+    if (!torsionalBucklingGoverns(m)) return {"NEd/Nb,z,Rd ", m.NbzRd};
+    const bool flexuralTorsional = m.NcrTF < m.NcrT;
+    return {flexuralTorsional ? "NEd/Nb,TF,Rd " : "NEd/Nb,T,Rd ", m.NbTRd};
+  }
+
+  // Rows 1 and 2 under compression; false when the interaction factors
+  // ended the check.
+  bool compressionWithBending(bool My, bool Mz) {
+    Model& m = m_;
+    const bool bending = My || Mz;
+    // With bending every axis takes part, chi = 1 where it does not buckle.
+    const bool rowY = yOn() || bending, rowZ = zOn() || bending;
+    ResultRow& r1 = m.bucklingRow1Text;
+    ResultRow& r2 = m.bucklingRow2Text;
+    const AxialZ z = zOn() ? axialZ() : AxialZ{"NEd/Nb,z,Rd ", m.NbzRd};
+    if (rowY) {
+      irY_ = std::fabs(m.NEd / m.NbyRd);
+      r1[1] = std::string("IR = ") + "NEd/Nb,y,Rd ";
+      r1[2] = f1(m.NEd) + "/" + f1(m.NbyRd);
+      setRowRatio(m, r1, irY_, " (Ch 6.3.1)");
+      setColor(m.bucklingRow1Color, irY_);
+    }
+    if (rowZ) {
+      irZ_ = std::fabs(m.NEd / z.NbRd);
+      r2[1] = std::string("IR = ") + z.name;
+      r2[2] = f1(m.NEd) + "/" + f1(z.NbRd);
+      setRowRatio(m, r2, irZ_, " (Ch 6.3.1)");
+      setColor(m.bucklingRow2Color, irZ_);
+    }
+
+    if (!bending) {
+      pureCompressionNote();
+      return true;
+    }
+
+    // (6.61) and (6.62).
+    if (!interactionFactors(m)) return false;
+    if (My) {
+      const double term = myTerm();
+      const std::string numbers = myNumbers();
+      irY_ += m.kyy * term;
+      r1[1] += "+kyy*My,Ed/(xLT*My,Rd) ";
+      r1[2] += "+" + f2(m.kyy) + numbers;
+      irZ_ += m.kzy * term;
+      r2[1] += "+kzy*My,Ed/(xLT*My,Rd) ";
+      r2[2] += "+" + f2(m.kzy) + numbers;
+    }
+    if (Mz) {
+      const double term = mzTerm();
+      const std::string numbers = mzNumbers();
+      irY_ += m.kyz * term;
+      r1[1] += "+kyz*Mz,Ed/Mz,Rd ";
+      r1[2] += "+" + f2(m.kyz) + numbers;
+      irZ_ += m.kzz * term;
+      r2[1] += "+kzz*Mz,Ed/Mz,Rd ";
+      r2[2] += "+" + f2(m.kzz) + numbers;
+    }
+    setRowRatio(m, r1, irY_, " (Ch 6.3.3)");
+    setColor(m.bucklingRow1Color, irY_);
+    setRowRatio(m, r2, irZ_, " (Ch 6.3.3)");
+    setColor(m.bucklingRow2Color, irZ_);
+    return true;
+  }
+
+  // EN 1993-1-1 6.3.1.2(4): no flexural buckling check when both
+  // slendernesses are at most 0.2 or both NEd/Ncr at most 0.04; the lower
+  // torsional mode counts as the one about z.
+  void pureCompressionNote() {
+    Model& m = m_;
+    const bool torsional = zOn() && torsionalBucklingGoverns(m);
+    const double lamdaZ = torsional ? m.lamdaT : m.lamdaz;
+    const double NcrZ = torsional ? torsionalCriticalForce(m) : m.Ncrz;
+    const bool slender = m.lamday <= 0.2 && lamdaZ <= 0.2;
+    const bool small = std::fabs(m.NEd / m.Ncry) <= 0.04 && std::fabs(m.NEd / NcrZ) <= 0.04;
+    if (!slender && !small) return;
+    clearRow(m.bucklingRow1Text);
+    clearRow(m.bucklingRow2Text);
+    m.bucklingRow1Text[1] =
+        "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+    irY_ = irZ_ = 0;
+  }
+
+  // Biaxial bending without axial force; false when the interaction
+  // factors ended the check.
+  bool biaxialBending() {
+    Model& m = m_;
+    if (!interactionFactors(m)) return false;
+    const double yTerm = myTerm(), zTerm = mzTerm();
+    const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
+    irY_ = m.kyy * yTerm + m.kyz * zTerm;
+    irZ_ = m.kzy * yTerm + m.kzz * zTerm;
+    ResultRow& r1 = m.bucklingRow1Text;
+    ResultRow& r2 = m.bucklingRow2Text;
+    r1[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd) ";
+    r1[2] = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
+    r2[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
+    r2[2] = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers + ")";
+    setRowRatio(m, r1, irY_, " (Ch 6.3.1)");
+    setColor(m.bucklingRow1Color, irY_);
+    setRowRatio(m, r2, irZ_, " (Ch 6.3.1)");
+    setColor(m.bucklingRow2Color, irZ_);
+    return true;
+  }
+
+  Model& m_;
+  double irY_ = 0, irZ_ = 0;
+  float irLT_ = 0;
+};
+
+}  // namespace
+
+void checkBucklingI(Model& m) { BucklingCheck(m).run(); }
+
+}  // namespace membrix

@@ -1,0 +1,177 @@
+// The buckling control of I sections through the whole recalculation: the
+// new project's HEA 300 beam-column, worked by hand.
+//
+// HEA 300 in S355, L = 5 m pinned, NEd = 135 kN, qEd = 13.5 kN/m on the top
+// flange (load level 1), My,Ed = 42.1875 kNm at mid-span, Annex B (the
+// shipped setting), lateral-torsional buckling on, kLT = 1, gamma M1 = 1.
+// Section (as the section-check test): A = 11252.78 mm2, Iy = 182.635e6
+// mm4, class 3: Wel,y = 182.635e6 / 145 = 1.25955e6 mm3, Nc,Rd = 3994.74 kN,
+// My,Rd = 447.141 kNm; Iz = 63.096e6 mm4 from the dimensions; catalogue
+// It = 85.17e4 mm4, Iw = 1200e9 mm6.
+//   Ncr,y = pi^2 x 210000 x 182.635e6 / 5000^2 = 15141.3 kN,
+//     lamda_y = sqrt(3994.74 / 15141.3) = 0.513644, curve b: chi_y = 0.878122,
+//     Nb,y,Rd = 3507.87 kN
+//   Ncr,z = pi^2 x 210000 x 63.096e6 / 5000^2 = 5230.95 kN,
+//     lamda_z = 0.873884, curve c: chi_z = 0.615959, Nb,z,Rd = 2460.59 kN
+//   Mcr (C1 1.12, C2 0.45, zg 145 mm): 1.12 x 5230.95e3 x [sqrt(19018.7
+//     + 13150.7 + 65.25^2) - 65.25]
+//     = 735.90 kNm; lamda_LT = sqrt(1.25955e6 x 355 / 735.90e6) = 0.779495
+//   6.3.2.3, curve b: phi = 0.5 (1 + 0.34 x 0.379495 + 0.75 x 0.607612)
+//     = 0.792368, chi_LT = 0.828319; kc = 1 / sqrt(1.12) = 0.944911,
+//     f = 1 - 0.5 x 0.055089 x (1 - 2 x 0.000422) = 0.972479,
+//     chi_LT,mod = 0.851760
+//   row 3: 42.1875 / (0.851760 x 447.141) = 0.110770
+//   Table B.3: mid-span governs, alpha_h = 0, distributed: Cmy = 0.95 = CmLT
+//   n_y = 135 / 3507.87 = 0.038485, n_z = 135 / 2460.59 = 0.054865
+//   kyy = 0.95 (1 + 0.6 x 0.513644 x 0.038485) = 0.961268
+//   kzy = max(1 - 0.05 x 0.873884 / 0.7 x 0.054865, 1 - 0.05 / 0.7 x 0.054865)
+//       = 0.996575
+//   row 1: 0.038485 + 0.961268 x 0.110770 = 0.144965
+//   row 2: 0.054865 + 0.996575 x 0.110770 = 0.165255
+// Ratios within 1e-4: Iw and It from the dimensions differ from the
+// catalogue by 0.02 % and 0.004 %.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "checks/recalculate.h"
+#include "model/model.h"
+#include "support/fixtures.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+class BucklingControl : public ::testing::Test {
+ protected:
+  void SetUp() override { m = test::startedModel(&ui); }
+  void recalculateOk() {
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+  }
+  test::RecordingUi ui;
+  std::unique_ptr<Model> m;
+};
+
+TEST_F(BucklingControl, NewProjectRowsMatchAHandCalculation) {
+  recalculateOk();
+  ASSERT_EQ(m->interactionMethod, 2);
+  EXPECT_NEAR(m->NbyRd, 3507.87, 0.05);
+  EXPECT_NEAR(m->NbzRd, 2460.59, 0.05);
+  EXPECT_NEAR(m->McrCurrent / 1e6, 735.90, 0.2);
+  EXPECT_NEAR(m->XLtmod, 0.851760, 5e-5);
+  EXPECT_NEAR(m->kyy, 0.961268, 1e-5);
+  EXPECT_NEAR(m->kzy, 0.996575, 1e-5);
+
+  const ResultRow& r1 = m->bucklingRow1Text;
+  EXPECT_EQ(r1[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
+  EXPECT_EQ(r1[2], "135.0/3507.9+0.96*42.2/(0.85*447.1)");
+  EXPECT_EQ(r1[3], "0.14");
+  EXPECT_EQ(r1[4], " < 1.0 (Ch 6.3.3)");
+  const ResultRow& r2 = m->bucklingRow2Text;
+  EXPECT_EQ(r2[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
+  EXPECT_EQ(r2[2], "135.0/2460.6+1.00*42.2/(0.85*447.1)");
+  EXPECT_EQ(r2[3], "0.17");
+  EXPECT_EQ(r2[4], " < 1.0 (Ch 6.3.3)");
+  const ResultRow& r3 = m->bucklingRow3Text;
+  EXPECT_EQ(r3[1], "IR = My,Ed/(xLT*My,Rd) = ");
+  EXPECT_EQ(r3[2], "42.2/(0.85*447.1) = ");
+  EXPECT_EQ(r3[3], "0.11");
+  EXPECT_EQ(r3[4], " < 1.0 (Ch 6.3.2)");
+  for (double c : {m->bucklingRow1Color, m->bucklingRow2Color, double(m->bucklingRow3Color)})
+    EXPECT_EQ(c, kColorGreen);
+  EXPECT_NEAR(m->bucklingIRMax, 0.165255, 1e-4);
+}
+
+// Both buckling length factors at 0.001 ("no buckling"), the moment still
+// there: (6.61) and (6.62) with chi = 1 (Nb,Rd = Nc,Rd = 3994.74 kN,
+// n = 0.033795, lamda about 0.0005 and 0.0009):
+//   kyy = 0.95 (1 + 0.6 x 0.000514 x 0.033795) = 0.950010
+//   kzy = max(1 - 0.05 x 0.000874 / 0.7 x 0.033795, 0.997586) = 0.999998
+//   row 1: 0.033795 + 0.950010 x 0.110770 = 0.139027
+//   row 2: 0.033795 + 0.999998 x 0.110770 = 0.144564
+TEST_F(BucklingControl, NoBucklingStillChecksAxialForceWithBending) {
+  m->bucklingLengthFactorY = 0.001f;
+  m->bucklingLengthFactorZ = 0.001f;
+  recalculateOk();
+  EXPECT_EQ(m->bucklingRow1Text[2], "135.0/3994.7+0.95*42.2/(0.85*447.1)");
+  EXPECT_EQ(m->bucklingRow2Text[2], "135.0/3994.7+1.00*42.2/(0.85*447.1)");
+  EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3)");
+  EXPECT_NEAR(m->bucklingIRMax, 0.144564, 1e-4);
+}
+
+// Without the lateral load the member is in pure compression, and both
+// NEd / Ncr,y = 0.0089 and NEd / Ncr,z = 0.0258 are at most 0.04: the note
+// of 6.3.1.2(4) replaces the flexural rows; no moment, so no row 3.
+TEST_F(BucklingControl, SmallCompressionNeedsNoBucklingCheck) {
+  m->loadQValue[1] = 0;
+  recalculateOk();
+  EXPECT_EQ(m->bucklingRow1Text[1],
+            "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; "
+            "Ned/Ncry<=0.04");
+  EXPECT_EQ(m->bucklingRow2Text[1], "");
+  EXPECT_EQ(m->bucklingRow3Text[1], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+}
+
+// kz = 0.2 (lateral supports at the fifth points) lifts Ncr,z to 130 774 kN,
+// but the member still twists over kLT L = 5 m: EN 1993-1-1 6.3.1.4,
+//   Ncr,T = (pi^2 E Iw / 5000^2 + G It) / i0^2, i0^2 = (182.635e6
+//     + 63.096e6) / 11252.78 = 21837.8 mm2: (99.484e6 + 68.791e6) / 21837.8
+//     = 7705.9 kN
+//   lamda_T = sqrt(3994.74 / 7705.9) = 0.719999, curve c: chi_T = 0.712272,
+//   Nb,T,Rd = 2845.34 kN (flexural about z: lamda 0.174777, chi 1)
+//   kzy (n_z = 135 / 3994.74 = 0.033795 with the flexural chi_z = 1):
+//     max(1 - 0.05 x 0.174777 / 0.7 x 0.033795, 0.997586) = 0.999578
+//   row 2: 135 / 2845.34 + 0.999578 x 0.110770 = 0.158169
+TEST_F(BucklingControl, TorsionalBucklingGovernsAboutZ) {
+  m->bucklingLengthFactorZ = 0.2f;
+  recalculateOk();
+  EXPECT_NEAR(m->NbTRd, 2845.34, 0.5);
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,T,Rd +kzy*My,Ed/(xLT*My,Rd) ");
+  EXPECT_EQ(m->bucklingRow2Text[2].substr(0, 9), "135.0/284");
+  EXPECT_NEAR(m->bucklingIRMax, 0.158169, 1e-4);
+}
+
+// Annex A stops at a critical force: N = 4000 kN gives NEd = 5400 kN, above
+// Ncr,z = 5230.95 kN. The run ends with the axial-load text.
+TEST_F(BucklingControl, AnnexAStopsAtACriticalForce) {
+  m->interactionMethod = 1;
+  m->loadNValue[1] = 4000;
+  recalculate(*m);
+  EXPECT_EQ(m->calcError, kTrue);
+  EXPECT_EQ(m->calcErrorText, kAxialLoadErrorText);
+  EXPECT_EQ(ui.text("membrix", "txtError"), kAxialLoadErrorText);
+}
+
+// Annex A on the new project (class 3: the elastic forms of Table A.1):
+//   Cmy,0 = 1 + 0.03 x 135 / 15141.3 = 1.000267 (zero end moments, load)
+//   Mcr,0 (C1 = 1) = 5230.95e3 x sqrt(19018.7 + 13150.7) = 938.22 kNm,
+//     lamda0 = sqrt(447.141 / 938.22) = 0.690353
+//   lamda0,lim = 0.2 sqrt(1.12) (1 - 135 / 5230.95)^0.25 = 0.210281 (C1 =
+//     1 / kc^2 = 1.12 of this run), below lamda0, so with
+//   eps_y = 42.1875e6 / 135e3 x 11252.78 / 1.25955e6 = 2.791855,
+//   aLT = 1 - 85.17e4 / 182.635e6 = 0.995337:
+//     Cmy = 1.000267 - 0.000267 x 1.663131 / 2.663131 = 1.000100
+//     CmLT = 1.000100^2 x 0.995337 / sqrt(0.974192 x (1 - 135 / 7705.9))
+//          = 1.017590
+//   mu_y = (1 - 0.008916) / (1 - 0.878122 x 0.008916) = 0.998905
+//   mu_z = (1 - 0.025808) / (1 - 0.615959 x 0.025808) = 0.989929
+//   kyy = 1.000100 x 1.017590 x 0.998905 / 0.991084 = 1.025723
+//   kzy = 1.000100 x 1.017590 x 0.989929 / 0.991084 = 1.016506
+//   row 2: 0.054865 + 1.016506 x 0.110770 = 0.167463 governs
+TEST_F(BucklingControl, AnnexAOnTheNewProject) {
+  m->interactionMethod = 1;
+  recalculateOk();
+  EXPECT_NEAR(m->lamda0, 0.690353, 1e-4);
+  EXPECT_NEAR(m->CmLt, 1.017590, 1e-4);
+  EXPECT_NEAR(m->kyy, 1.025723, 1e-4);
+  EXPECT_NEAR(m->kzy, 1.016506, 1e-4);
+  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
+  EXPECT_EQ(m->bucklingRow2Text[2], "135.0/2460.6+1.02*42.2/(0.85*447.1)");
+  EXPECT_NEAR(m->bucklingIRMax, 0.167463, 1e-4);
+}
+
+}  // namespace
+}  // namespace membrix
