@@ -9,10 +9,8 @@ target_link_libraries(membrix_tablegen PRIVATE membrix_core)
 set_target_properties(membrix_tablegen PROPERTIES
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-# Every table file but the bulb flats' "hp.dat", whose EN 10067 dimensions
-# are not yet in data/tables (start-up reports the file as missing).
 set(MEMBRIX_TABLE_FILES hea heb hem ipe upe shs rhs cfshs cfrhs l1 l2 inp unp
-                        l3 ub ubp uc j ch pfc)
+                        l3 hp ub ubp uc j ch pfc)
 set(MEMBRIX_TABLE_OUTPUTS)
 foreach(t ${MEMBRIX_TABLE_FILES})
   list(APPEND MEMBRIX_TABLE_OUTPUTS ${MEMBRIX_DATA_OUT}/${t}.dat)

@@ -60,6 +60,7 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
 void FieldBinder::leave(QWidget* field, const InputField& rule) {
   auto* edit = qobject_cast<QLineEdit*>(field);
   if (!edit) return;
+  edit->deselect();  // only the field with the focus shows its selection
   if (!edit->isModified()) {
     // Passing through a field changes nothing: the text shows the stored
     // value (a shown value may be rounded, and would replace it).

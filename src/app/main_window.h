@@ -16,6 +16,7 @@ struct Model;
 
 namespace membrix::app {
 
+class ActivationWatch;
 class FieldBinder;
 class FileMenu;
 class QtUi;
@@ -54,7 +55,6 @@ class MainWindow : public QMainWindow {
   void buildWindow();
   void connectControls();
   void installProfilesMenu();
-  void focusWindowChanged(QWindow* w);
   bool projectTextEvent(QWidget* field, QEvent* e);
   bool profilesMenuEvent(QWidget* watched, QEvent* e);
 
@@ -63,10 +63,7 @@ class MainWindow : public QMainWindow {
   FieldBinder* binder_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
   QMenu* profilesMenu_ = nullptr;
-  // Refresh on activation: at the first one, and when another window of
-  // the program (not a message box) was active before.
-  bool firstActivation_ = true;
-  bool cameFromOwnWindow_ = false;
+  ActivationWatch* activation_ = nullptr;
 };
 
 }  // namespace membrix::app

@@ -18,6 +18,7 @@
 #include "main_window.h"
 
 #include "file_menu.h"
+#include "picture_pane.h"
 #include "pictures.h"
 
 namespace membrix::app {
@@ -73,15 +74,14 @@ QPushButton* smallButton(const char* name, const QString& text) {
   return b;
 }
 
-// A picture pane: the drawing surface of the member sketch and diagrams.
-QFrame* pane(const char* name, QSize minimum) {
-  auto* f = named(new QFrame, name);
-  f->setFrameShape(QFrame::StyledPanel);
-  f->setBackgroundRole(QPalette::Base);
-  f->setAutoFillBackground(true);
-  f->setMinimumSize(minimum);
-  f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  return f;
+// A picture pane that the member sketch or a diagram draws on: it grows
+// with the window and has a single-line border.
+PicturePane* picturePane(const char* name, QSize minimum) {
+  auto* p = new PicturePane(QString::fromLatin1(name), minimum);
+  p->setBorderStyle(1);
+  p->setMinimumSize(minimum);
+  p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  return p;
 }
 
 // A container pane without a border.
@@ -186,14 +186,11 @@ QGroupBox* materialFrame() {
 QGroupBox* memberFrame() {
   auto* f = frame("Frame4", QStringLiteral("Member data (m)"));
   auto* v = tight(new QVBoxLayout(f));
-  v->addWidget(pane("pic11", QSize(140, 36)), 1);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(caption(QStringLiteral("L =")));
-  row->addWidget(field("il", 7));
-  row->addWidget(caption(QStringLiteral("m")));
-  row->addStretch(1);
-  v->addLayout(row);
+  // The length field lies in the member sketch, which moves it into the gap
+  // of its dimension line.
+  auto* member = picturePane("pic11", QSize(180, 84));
+  field("il", 7)->setParent(member);
+  v->addWidget(member, 1);
   return f;
 }
 
@@ -360,8 +357,13 @@ QGroupBox* diagramFrame(const char* name, const QString& title, const char* load
   // keep their room.
   f->setMinimumWidth(220);
   auto* v = tight(new QVBoxLayout(f));
-  v->addWidget(pane(loadPane, QSize(160, 120)), 55);
-  v->addWidget(pane(momentPane, QSize(160, 90)), 40);
+  // The diagrams show and hide their panes; a hidden pane keeps its place.
+  auto* load = picturePane(loadPane, QSize(160, 120));
+  auto* moment = picturePane(momentPane, QSize(160, 90));
+  keepPlace(load);
+  keepPlace(moment);
+  v->addWidget(load, 55);
+  v->addWidget(moment, 40);
   return f;
 }
 
@@ -373,7 +375,11 @@ QGroupBox* resultsFrame() {
   error->setWordWrap(true);
   error->hide();
   v->addWidget(error);
-  auto* result = pane("pic_result", QSize(300, 150));
+  // The engine draws the result text into it, and the pane keeps it.
+  auto* result = new PicturePane(QStringLiteral("pic_result"), QSize(300, 150));
+  result->setBorderStyle(1);
+  result->setMinimumSize(300, 150);
+  result->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   auto* g = tight(new QGridLayout(result));
   g->setRowStretch(0, 1);
   g->setColumnStretch(0, 1);

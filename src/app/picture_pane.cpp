@@ -33,9 +33,11 @@ void PicturePane::setBorderStyle(int style) {
 }
 
 void PicturePane::fitImage() {
-  if (surface_ && surface_->image().size() != contentsRect().size())
+  if (surface_ && surface_->image().size() != contentsRect().size()) {
     surface_->resize(contentsRect().size(),
                      toQColor(surface_->canvas().BackColor));
+    emit resized();
+  }
 }
 
 void PicturePane::resizeEvent(QResizeEvent* event) {

@@ -27,6 +27,11 @@ class PicturePane : public QFrame {
 
   QSize sizeHint() const override { return designSize_; }
 
+ signals:
+  // The drawing area took a new size (the drawing stays at its top-left
+  // corner): a drawing that fills the pane is drawn again.
+  void resized();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

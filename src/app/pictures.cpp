@@ -7,12 +7,14 @@
 #include <cmath>
 #include <functional>
 
+#include "graphics/member_pictures.h"
+#include "qt_surface.h"
+
 namespace membrix::app {
 namespace {
 
 const QColor kInk(25, 25, 25);
 const QColor kSteel(72, 96, 132);
-const QColor kShape(200, 40, 40);  // buckled shape
 const QColor kLoad(0, 110, 200);
 
 QPen ink(qreal width, QColor c = kInk) {
@@ -249,90 +251,6 @@ void drawSupportCase(QPainter& g, QSizeF size, int n) {
   }
 }
 
-// Buckling case n of a column (1 cantilever, 2 pinned, 3 fixed-pinned,
-// 4 fixed, 5 held along its length, 6 a typed factor).
-void drawBucklingCase(QPainter& g, QSizeF size, int n) {
-  const qreal w = size.width(), h = size.height();
-  const qreal x = w * 0.42, top = h * 0.12, bottom = h * 0.86;
-  const qreal s = h * 0.09;
-  g.setPen(ink(std::max<qreal>(1.0, h / 26)));
-  g.drawLine(QPointF(x, top), QPointF(x, bottom));
-  g.setPen(ink(1.0));
-  const bool fixedBottom = n == 1 || n == 3 || n == 4;
-  const bool fixedTop = n == 4;
-  const bool freeTop = n == 1;
-  if (fixedBottom)
-    hatch(g, QPointF(x - 2 * s, bottom), QPointF(x + 2 * s, bottom), QPointF(-s, s));
-  else
-    pinnedBelow(g, QPointF(x, bottom), s * 1.4);
-  if (fixedTop)
-    hatch(g, QPointF(x - 2 * s, top), QPointF(x + 2 * s, top), QPointF(-s, -s));
-  else if (!freeTop) {
-    g.drawLine(QPointF(x - 1.6 * s, top), QPointF(x + 1.6 * s, top));
-    g.drawLine(QPointF(x - 1.6 * s, top - s * 0.5), QPointF(x + 1.6 * s, top - s * 0.5));
-  }
-  if (n == 5) {  // held along its length: no flexural buckling
-    for (int i = 1; i <= 4; ++i) {
-      const qreal y = top + (bottom - top) * i / 5;
-      g.drawLine(QPointF(x, y), QPointF(x + 2 * s, y));
-      g.drawLine(QPointF(x + 2 * s, y - s * 0.6), QPointF(x + 2 * s, y + s * 0.6));
-    }
-    return;
-  }
-  if (n == 6) {
-    QFont f = g.font();
-    f.setPixelSize(static_cast<int>(h * 0.26));
-    f.setItalic(true);
-    g.setFont(f);
-    g.drawText(QRectF(x + s, top, w - x - s, bottom - top), Qt::AlignCenter,
-               QStringLiteral("k"));
-  }
-  // The buckled shape, t from the bottom (0) to the top (1).
-  auto shape = [n](qreal t) -> qreal {
-    switch (n) {
-      case 1: return 1 - std::cos(M_PI * t / 2);
-      case 3: return std::sin(M_PI * t) * std::sin(M_PI * t / 2) * 1.3;
-      case 4: return (1 - std::cos(2 * M_PI * t)) / 2;
-      default: return std::sin(M_PI * t);
-    }
-  };
-  QPainterPath curve;
-  const qreal amp = w * 0.3;
-  for (int i = 0; i <= 40; ++i) {
-    const qreal t = i / 40.0;
-    QPointF p(x + amp * shape(t), bottom - (bottom - top) * t);
-    if (i == 0)
-      curve.moveTo(p);
-    else
-      curve.lineTo(p);
-  }
-  QPen dashed = ink(1.4, kShape);
-  dashed.setStyle(Qt::DashLine);
-  g.setPen(dashed);
-  g.setBrush(Qt::NoBrush);
-  g.drawPath(curve);
-}
-
-// Load level n of a transverse load on an I section: 1 on the top flange,
-// 2 at the centre, 3 at the bottom flange, 4 at a distance Za.
-void drawLoadLevel(QPainter& g, QSizeF size, int n) {
-  {
-    g.save();
-    drawSection(g, size, "pic_i");
-    g.restore();
-  }
-  const qreal sc = std::min(size.width(), size.height()) / 100.0;
-  g.translate((size.width() - 100 * sc) / 2, (size.height() - 100 * sc) / 2);
-  g.scale(sc, sc);
-  const qreal tip = n == 1 ? 8 : n == 2 ? 50 : n == 3 ? 92 : 30;
-  g.setPen(ink(3.0, kLoad));
-  g.drawLine(QPointF(82, tip - 30), QPointF(82, tip));
-  g.drawLine(QPointF(76, tip - 8), QPointF(82, tip));
-  g.drawLine(QPointF(88, tip - 8), QPointF(82, tip));
-  g.setPen(ink(1.0, kLoad));
-  g.drawLine(QPointF(50, tip), QPointF(90, tip));
-}
-
 void drawInfo(QPainter& g, QSizeF size) {
   const qreal r = std::min(size.width(), size.height()) * 0.4;
   const QPointF c(size.width() / 2, size.height() / 2);
@@ -357,15 +275,18 @@ int trailingNumber(const QString& name, const QString& prefix) {
 }  // namespace
 
 QPixmap drawPicture(const QString& name, QSize size, qreal devicePixelRatio) {
+  const std::string engineName = name.toStdString();
+  if (memberPictureAspect(engineName) > 0 && !size.isEmpty()) {
+    // The pictures of the member input windows are the engine's own.
+    ImageSurface surface(size * devicePixelRatio);
+    drawMemberPicture(surface, engineName, {0, 0}, surface.width(), surface.height());
+    QPixmap pm = QPixmap::fromImage(surface.image());
+    pm.setDevicePixelRatio(devicePixelRatio);
+    return pm;
+  }
   std::function<void(QPainter&, QSizeF)> draw;
   if (int n = trailingNumber(name, "support"); n >= 0 && n <= 5)
     draw = [n](QPainter& g, QSizeF s) { drawSupportCase(g, s, n); };
-  else if (int y = trailingNumber(name, "bucklingy"); y >= 1 && y <= 6)
-    draw = [y](QPainter& g, QSizeF s) { drawBucklingCase(g, s, y); };
-  else if (int z = trailingNumber(name, "bucklingz"); z >= 1 && z <= 5)
-    draw = [z](QPainter& g, QSizeF s) { drawBucklingCase(g, s, z); };
-  else if (int l = trailingNumber(name, "loadl"); l >= 1 && l <= 4)
-    draw = [l](QPainter& g, QSizeF s) { drawLoadLevel(g, s, l); };
   else if (sectionShapes().contains(name))
     draw = [name](QPainter& g, QSizeF s) { drawSection(g, s, name); };
   else if (name == QLatin1String("info"))

@@ -1,7 +1,8 @@
-// The small pictures of the main window's buttons (support cases, buckling
-// cases, section families, load levels), drawn by name, and the widgets
-// that show the picture named by their "pictureName" property (which the
-// engine sets through a picture update).
+// The small pictures of the buttons (support cases and section families
+// drawn here; the buckling cases, load levels and the other pictures of the
+// member input windows drawn by the engine, graphics/member_pictures.h), by
+// name, and the widgets that show the picture named by their "pictureName"
+// property (which the engine sets through a picture update).
 #pragma once
 
 #include <QFrame>

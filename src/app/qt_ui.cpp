@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <cmath>
 
+#include "model/float_faults.h"
 #include "picture_pane.h"
 #include "qt_surface.h"
 
@@ -101,8 +104,14 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
       target->setEnabled(u.number != 0);
       break;
     case Prop::Checked:
-      if (auto* b = qobject_cast<QAbstractButton*>(target))
+      if (auto* b = qobject_cast<QAbstractButton*>(target)) {
+        // An option of a group that marks none: Qt keeps the last option of
+        // an exclusive group checked unless the group lets go for a moment.
+        const bool exclusive = b->autoExclusive();
+        if (u.number == 0 && exclusive) b->setAutoExclusive(false);
         b->setChecked(u.number != 0);
+        if (u.number == 0 && exclusive) b->setAutoExclusive(true);
+      }
       else if (auto* g = qobject_cast<QGroupBox*>(target))
         g->setChecked(u.number != 0);
       break;
@@ -137,9 +146,25 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
         frame->setFrameShape(u.number != 0 ? QFrame::Box : QFrame::NoFrame);
       break;
     case Prop::Focus:
+      // The focus goes back to a field of a window the engineer may have
+      // left (a message box in between activates its own parent).
+      if (target->isVisible()) target->activateWindow();
       target->setFocus();
       if (auto* e = qobject_cast<QLineEdit*>(target)) e->selectAll();
       break;
+    case Prop::CentreX:
+    case Prop::Top: {
+      // Device units of the pane's drawing area, inside its border.
+      QPoint origin;
+      if (auto* pane = qobject_cast<PicturePane*>(target->parentWidget()))
+        origin = pane->contentsRect().topLeft();
+      const int at = static_cast<int>(std::lround(u.number));
+      if (u.prop == Prop::CentreX)
+        target->move(origin.x() + at - target->width() / 2, target->y());
+      else
+        target->move(target->x(), origin.y() + at);
+      break;
+    }
   }
 }
 
@@ -159,7 +184,12 @@ void applyToAction(QAction* a, const ControlUpdate& u) {
 
 }  // namespace
 
+// Every entry from the engine keeps the floating-point flags as they were:
+// Qt's own arithmetic (layout, fonts, a message box's event loop) is not a
+// fault of the calculation that called it.
+
 void QtUi::apply(const ControlUpdates& updates) {
+  FloatingPointFlagsKept kept;
   for (const auto& u : updates) {
     QWidget* w = window(u.window);
     if (!w) continue;
@@ -172,7 +202,11 @@ void QtUi::apply(const ControlUpdates& updates) {
 
 Answer QtUi::message(const std::string& text, MessageIcon icon,
                      MessageButtons buttons) {
-  QMessageBox box(dialogParent_);
+  FloatingPointFlagsKept kept;
+  // Over the window the engineer works in, so that closing the box returns
+  // to it.
+  QWidget* parent = QApplication::activeWindow();
+  QMessageBox box(parent ? parent : dialogParent_.data());
   box.setText(q(text));
   box.setWindowTitle(dialogParent_ ? dialogParent_->windowTitle()
                                    : QStringLiteral("Membrix EC3"));
@@ -204,12 +238,19 @@ Answer QtUi::message(const std::string& text, MessageIcon icon,
   }
 }
 
+bool QtUi::minimised(const std::string& name) {
+  QWidget* w = window(name, false);
+  return w && w->isMinimized();
+}
+
 Surface* QtUi::pane(const std::string& window, const std::string& control) {
+  FloatingPointFlagsKept kept;
   auto* pane = qobject_cast<PicturePane*>(findControl(this->window(window), control));
   return pane ? &pane->surface() : nullptr;
 }
 
 void QtUi::showWindow(const std::string& name) {
+  FloatingPointFlagsKept kept;
   QWidget* w = window(name);
   if (!w) return;
   w->show();
@@ -218,6 +259,7 @@ void QtUi::showWindow(const std::string& name) {
 }
 
 bool QtUi::openWithDesktop(const std::string& pathOrUrl) {
+  FloatingPointFlagsKept kept;
   QString s = q(pathOrUrl);
   QUrl url = s.contains(QStringLiteral("://")) ? QUrl(s)
                                                : QUrl::fromLocalFile(s);

@@ -32,6 +32,7 @@ class QtUi : public Ui {
                  MessageButtons buttons) override;
   Surface* pane(const std::string& window, const std::string& control) override;
   bool openWithDesktop(const std::string& pathOrUrl) override;
+  bool minimised(const std::string& window) override;
   void showWindow(const std::string& window) override;
 
   // The widget that will parent message boxes.

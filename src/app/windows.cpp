@@ -1,8 +1,15 @@
 #include "windows.h"
 
+#include "buckling_window.h"
+#include "calc_points_window.h"
+#include "end_support_window.h"
+#include "endforce_window.h"
+#include "loading_window.h"
 #include "model/model.h"
 #include "qt_ui.h"
 #include "section_window.h"
+#include "setup_window.h"
+#include "vipping_window.h"
 
 namespace membrix::app {
 
@@ -18,6 +25,12 @@ QtUi::Factory sectionWindow(QtUi& ui, Model& m, QWidget* owner, const char* name
 
 void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   // One line per window, sorted by window name.
+  ui.registerWindow("Loading", [&m, owner] { return new LoadingWindow(m, owner); });
+  ui.registerWindow("bucklingy", [&m, owner] { return new BucklingWindow(BucklingAxis::Y, m, owner); });
+  ui.registerWindow("bucklingz", [&m, owner] { return new BucklingWindow(BucklingAxis::Z, m, owner); });
+  ui.registerWindow("chpoints", [&m, owner] { return new CalcPointsWindow(m, owner); });
+  ui.registerWindow("endforce", [&m, owner] { return new EndforceWindow(m, owner); });
+  ui.registerWindow("endstiff", [&m, owner] { return new EndSupportWindow(m, owner); });
   ui.registerWindow("p01", sectionWindow(ui, m, owner, "p01"));
   ui.registerWindow("p02", sectionWindow(ui, m, owner, "p02"));
   ui.registerWindow("p03", sectionWindow(ui, m, owner, "p03"));
@@ -29,6 +42,8 @@ void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   ui.registerWindow("p15", sectionWindow(ui, m, owner, "p15"));
   ui.registerWindow("p16", sectionWindow(ui, m, owner, "p16"));
   ui.registerWindow("p21", sectionWindow(ui, m, owner, "p21"));
+  ui.registerWindow("setup", [&m, owner] { return new SetupWindow(m, owner); });
+  ui.registerWindow("vipping", [&m, owner] { return new VippingWindow(m, owner); });
 }
 
 }  // namespace membrix::app

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class RecordingUi : public Ui {
   void showWindow(const std::string& window) override {
     shown.push_back(window);
   }
+  bool minimised(const std::string& window) override {
+    return minimisedWindows.count(window) > 0;
+  }
 
   // The last update of a control's property, if any.
   std::optional<ControlUpdate> last(const std::string& window,
@@ -73,6 +77,7 @@ class RecordingUi : public Ui {
   std::deque<Answer> answers;
   std::vector<std::string> opened;
   std::vector<std::string> shown;  // windows shown, in order
+  std::set<std::string> minimisedWindows;
   bool openSucceeds = true;
   // The surface of a pane by "window.control"; any other pane gets
   // `surface` (nullptr: no pane to draw on).

@@ -1,6 +1,7 @@
 #include "sections.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "geometry.h"
@@ -191,6 +192,21 @@ Props angle(double h, double b, double t, double r1, double r2) {
   p.u2 = fromV(0, 0);
   p.u3 = fromV(b, t / 2);
   p.perimeter = s.perimeter();
+  return p;
+}
+
+Props bulbFlat(double h, double t, double c, double r1) {
+  // Web back at x = 0, free edge at y = 0, the bulb towards +x.
+  const double tan30 = std::tan(M_PI / 6);
+  const double tipFlank = (1 + tan30) * r1;         // flank meets the bulb's outer face
+  const double rootFlank = tipFlank + c * tan30;    // flank meets the web face
+  if (rootFlank + r1 >= h) throw std::runtime_error("bulb deeper than the bulb flat");
+  Region s{{outline({{0, 0}, {t + c, 0, r1}, {t + c, tipFlank, r1}, {t, rootFlank, r1},
+                     {t, h}, {0, h}})}};
+  Props p;
+  bending(s, p);
+  p.ez = h - s.centroid().y;
+  p.bulbDepth = rootFlank;
   return p;
 }
 

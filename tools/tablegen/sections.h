@@ -14,6 +14,9 @@ struct Props {
   // Angles: centroid from the outer faces, principal axes, fibre distances.
   double ey = 0, ez = 0, Iu = 0, Iv = 0, tanAlpha = 0;
   double v1 = 0, v3 = 0, u2 = 0, u3 = 0;
+  // Bulb flats: depth of the bulb along the web, from the free edge to
+  // where the bulb's flank meets the web face.
+  double bulbDepth = 0;
 };
 
 // How the torsion constant of an I section is taken.
@@ -48,5 +51,19 @@ Props hollow(double h, double b, double t, double ro, double ri);
 // Angle with legs h (along z) and b (along y), thickness t, root radius r1
 // and toe radius r2. Iy about the axis parallel to the b leg.
 Props angle(double h, double b, double t, double r1, double r2);
+
+// Bulb flat (EN 10067 shape) of height h, web thickness t, bulb width c
+// (the bulb's projection beyond the web face) and bulb radius r1. The web
+// runs from the attachment edge to the free edge, where the bulb swells to
+// one side: the free edge runs straight across web and bulb; the bulb's
+// tip is rounded with radius r1, tangent to the free edge and to the
+// bulb's outer face t + c from the web's back; the bulb's flank rises from
+// the tip towards the web at 30 degrees to the free edge and meets the web
+// face in a fillet of the same radius r1. The flank meets the web face
+// r1 + (c + r1) tan 30 deg from the free edge (bulbDepth), and
+//   A = h t + c (1 + tan 30 deg) r1 + c^2 tan 30 deg / 2 - (1 - pi/4) r1^2.
+// ez is the centroid's distance from the attachment edge; Iy the second
+// moment about the centroidal axis parallel to that edge.
+Props bulbFlat(double h, double t, double c, double r1);
 
 }  // namespace tablegen

@@ -49,7 +49,7 @@ struct Check {
 
 // Tabulated quantities and their tolerances. Units in the sources: G kg/m,
 // A cm2, second moments cm4, moduli cm3, It cm4, Iw 10^3 cm6 (1e9 mm6),
-// centroid distances mm, tanA dimensionless.
+// centroid distances mm, tanA dimensionless, bulb depth db mm.
 //
 // The tolerances are those of the quantities' rounding in the catalogues
 // plus the spread between the catalogues' own formulas: areas and bending
@@ -65,6 +65,8 @@ const std::vector<Check> kChecks = {
     {"e", 1, 0.02, 0.3},        {"ez", 1, 0.02, 0.3},
     {"ey", 1, 0.02, 0.3},       {"tanA", 1, 0.02, 0.002},
     {"et", 1, 0.02, 0.3},       {"ym", 1, 0.02, 0.3},
+    // Bulb depth: tabulated to 0.1 mm, exact for the shape.
+    {"db", 1, 0, 0.06},
 };
 
 const Check* findCheck(const std::string& name) {
@@ -119,6 +121,7 @@ void common(const Props& p, Computed& c) {
   c["tanA"] = p.tanAlpha;
   c["et"] = p.et;  // channels
   c["ym"] = p.es + p.et;
+  c["db"] = p.bulbDepth;  // bulb flats
 }
 
 // Rolled I sections: EN 10365 tapered flanges slope 14 % (IPN); BS 4-1
@@ -309,6 +312,14 @@ std::vector<Series> allSeries() {
   s.push_back({"l3", "l3.dat", {"h", "b2", "tw", "tf2", "r1", "r2"}, {},
                [](const Row& r, Computed&) {
                  return V{d(r, "h"), d(r, "b2"), d(r, "tw"), d(r, "tf2"), d(r, "r1"), d(r, "r2")};
+               }});
+  // Bulb flats: the dimensions as the size list shows them, then the area
+  // of the EN 10067 shape in cm2.
+  s.push_back({"hp", "hp.dat", {"h", "t", "c", "r1"}, {"A", "G", "db", "ez", "Iy"},
+               [](const Row& r, Computed& c) {
+                 Props p = tablegen::bulbFlat(d(r, "h"), d(r, "t"), d(r, "c"), d(r, "r1"));
+                 common(p, c);
+                 return V{d(r, "h"), d(r, "t"), d(r, "c"), d(r, "r1"), p.A / 100};
                }});
   return s;
 }

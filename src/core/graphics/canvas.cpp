@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphics/member_pictures.h"
 #include "graphics/section_pictures.h"
 #include "model/errors.h"
 
@@ -216,7 +217,12 @@ void Canvas::showPicture() {
 
 void Canvas::PaintPicture(const std::string& name, double x, double y,
                           double w, double h) {
-  drawSectionPicture(*this, name, x, y, w, h);
+  if (drawSectionPicture(*this, name, x, y, w, h)) return;
+  // A picture of the member input windows, centred in the rectangle.
+  const double x1 = deviceX(x), x2 = deviceX(x + w);
+  const double y1 = deviceY(y), y2 = deviceY(y + h);
+  drawMemberPicture(surface_, name, {std::min(x1, x2), std::min(y1, y2)},
+                    std::abs(x2 - x1), std::abs(y2 - y1));
 }
 
 // --- lines and boxes -------------------------------------------------------

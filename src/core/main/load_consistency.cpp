@@ -2,19 +2,11 @@
 
 #include <string>
 
+#include "analysis/load_tables.h"
 #include "model/model.h"
 
 namespace membrix {
 namespace {
-
-constexpr const char* kSignText = " Trapezoidal load: One positive and one negative value ";
-constexpr const char* kOrderText = " x1 < x2 ";
-
-void warnAndFocus(Model& m, const char* text, const char* field, int row) {
-  m.ui->message(text, MessageIcon::Exclamation, MessageButtons::Ok);
-  m.ui->apply({{"Loading", std::string(field) + "(" + std::to_string(row) + ")",
-                Prop::Focus, {}, 0, {}}});
-}
 
 // Step 1: positions of a trapezoidal row held to the member.
 void fitTrapezoidalRow(Model& m, int i) {
@@ -30,10 +22,6 @@ void fitTrapezoidalRow(Model& m, int i) {
     x2 = m.L;
   }
   if (x1 == 0 && x2 == 0) q1 = q2 = 0;  // a load without positions
-}
-
-bool oppositeSigns(float q1, float q2) {
-  return (q1 > 0 && q2 < 0) || (q1 < 0 && q2 > 0);
 }
 
 // Whether a point load or moment at x stays on the member: a load directly
@@ -56,31 +44,6 @@ bool pointRowKept(int16_t kind, int16_t supportCase, float x, float L) {
   }
 }
 
-void emptyAxialRow(Model& m, int i) {
-  m.loadNValue[i] = 0;
-  m.loadNCategory[i] = kCategoryG;
-}
-
-void emptyUniformRow(Model& m, int i) {
-  m.loadQValue[i] = 0;
-  m.loadQCategory[i] = kCategoryG;
-  m.loadQDirection[i] = kDirectionZ;
-}
-
-void emptyTrapezoidalRow(Model& m, int i) {
-  m.loadQtCategory[i] = kCategoryG;
-  m.loadQtDirection[i] = kDirectionZ;
-  m.loadQt1[i] = m.loadQt2[i] = m.loadQtX1[i] = m.loadQtX2[i] = 0;
-}
-
-void emptyPointRow(Model& m, int i) {
-  m.loadPMKind[i] = 0;
-  m.loadPMValue[i] = 0;
-  m.loadPMX[i] = 0;
-  m.loadPMCategory[i] = kCategoryG;
-  m.loadPMDirection[i] = kDirectionZ;
-}
-
 void resetLoadInputModes(Model& m) {
   m.includeSelfweight = 0;
   m.pmxRelative = 0;
@@ -90,21 +53,38 @@ void resetLoadInputModes(Model& m) {
 
 }  // namespace
 
+std::string TrapezoidalRefusal::field() const {
+  switch (fault) {
+    case TrapezoidalFault::OppositeSigns: return "iqt1(" + std::to_string(row) + ")";
+    case TrapezoidalFault::StartBeyondEnd: return "iqtx1(" + std::to_string(row) + ")";
+    case TrapezoidalFault::None: break;
+  }
+  return {};
+}
+
+const char* TrapezoidalRefusal::message() const {
+  switch (fault) {
+    case TrapezoidalFault::OppositeSigns: return kTrapezoidalSignsText;
+    case TrapezoidalFault::StartBeyondEnd: return kTrapezoidalOrderText;
+    case TrapezoidalFault::None: break;
+  }
+  return nullptr;
+}
+
+TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m) {
+  for (auto fault : {TrapezoidalFault::OppositeSigns, TrapezoidalFault::StartBeyondEnd})
+    for (int i = 1; i <= 3; ++i)
+      if (trapezoidalFault(m, i) == fault) return {fault, i};
+  return {};
+}
+
 int16_t checkLoads(Model& m) {
   for (int i = 1; i <= 3; ++i) fitTrapezoidalRow(m, i);
 
-  bool shown = false;
-  for (int i = 1; i <= 3 && !shown; ++i) {
-    if (oppositeSigns(m.loadQt1[i], m.loadQt2[i])) {
-      warnAndFocus(m, kSignText, "iqt1", i);
-      shown = true;
-    }
-  }
-  for (int i = 1; i <= 3 && !shown; ++i) {
-    if (m.loadQtX1[i] > m.loadQtX2[i]) {
-      warnAndFocus(m, kOrderText, "iqtx1", i);
-      shown = true;
-    }
+  const TrapezoidalRefusal refusal = firstTrapezoidalRefusal(m);
+  if (refusal.fault != TrapezoidalFault::None) {
+    m.ui->message(refusal.message(), MessageIcon::Exclamation, MessageButtons::Ok);
+    m.ui->apply({setNumber("Loading", refusal.field(), Prop::Focus, 1)});
   }
 
   for (int i = 1; i <= 8; ++i) {
@@ -122,7 +102,7 @@ int16_t checkLoads(Model& m) {
     m.webStiffeners = 0;
     m.aStiffener = static_cast<float>(m.L * 1000.0 / 2);
   }
-  return shown ? 1 : 0;
+  return refusal.fault != TrapezoidalFault::None ? 1 : 0;
 }
 
 void clearFlaggedLoads(Model& m) {

@@ -6,10 +6,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "analysis/load_tables.h"
 
 namespace membrix {
 
 struct Model;
+
+// The trapezoidal row the load check refuses, and the field of the loading
+// window that takes the focus for it: every row's signs are tested before
+// any row's order (" x1 < x2 "). Row 0 and fault None when every row passes.
+struct TrapezoidalRefusal {
+  TrapezoidalFault fault = TrapezoidalFault::None;
+  int row = 0;
+  std::string field() const;  // "iqt1(row)" or "iqtx1(row)"; "" for none
+  const char* message() const;  // the check's message; nullptr for none
+};
+TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m);
 
 // Brings the trapezoidal and point rows, the characteristic points and the
 // web stiffener spacing in line with L and the support case. Shows at most

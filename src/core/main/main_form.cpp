@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/recalculate.h"
+#include "input/combination_choice.h"
 #include "input/design_settings.h"
 #include "main/materials.h"
 #include "main/number_format.h"
@@ -216,9 +217,7 @@ void chooseBucklingCurveZ(Model& m, int position) {
 }
 
 void chooseLoadCombination(Model& m, int position) {
-  if (!inList(position, 5)) return;
-  m.combinationRule = static_cast<int16_t>(position);
-  recalculate(m);
+  if (storeCombinationRule(m, position)) recalculate(m);
 }
 
 }  // namespace membrix

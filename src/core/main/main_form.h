@@ -63,8 +63,9 @@ void chooseSteelGrade(Model& m, int position);
 bool changeSteelGrade(Model& m, int position);
 
 // Buckling curve lists cbobcy, cbobcz ("Auto", "a0", "a", "b", "c", "d") and
-// the load combination list CboLoadComb: store the position, recalculate.
-// A position outside the list changes nothing.
+// the load combination list CboLoadComb: store the position, recalculate
+// (a new rule also works out the combination factors again: Denmark's class
+// factors depend on it). A position outside the list changes nothing.
 void chooseBucklingCurveY(Model& m, int position);
 void chooseBucklingCurveZ(Model& m, int position);
 void chooseLoadCombination(Model& m, int position);

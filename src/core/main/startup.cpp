@@ -33,7 +33,7 @@ void startUp(Model& m, const StartupEnvironment& env, ProjectFiles& files) {
   showProjectData(m);
   // The label of the decimal-separator test is not part of the window.
   m.ui->apply({setNumber(kMainWindow, "test", Prop::Visible, 0)});
-  files.openCommandLine(m);
+  if (!m.commandLine.empty()) files.openCommandLine(m);
 }
 
 }  // namespace membrix

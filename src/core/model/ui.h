@@ -26,6 +26,10 @@ enum class Prop {
   Picture,    // name of a picture (text)
   Focus,      // move the focus to the control (and select its text)
   BorderStyle,  // number: 0 none, 1 single line (picture panes)
+  // A control that lies inside a picture pane, placed in the pane's device
+  // units (pixels of its drawing area, y growing downward):
+  CentreX,    // number: the horizontal centre of the control
+  Top,        // number: the upper edge of the control
 };
 
 struct ControlUpdate {
@@ -74,6 +78,11 @@ class Ui {
                         const std::string& control) = 0;
   // Opens a document or link with the desktop's default program.
   virtual bool openWithDesktop(const std::string& pathOrUrl) = 0;
+  // Whether the window is minimised (a window not open is not).
+  virtual bool minimised(const std::string& window) {
+    (void)window;
+    return false;
+  }
   // Shows a window modeless with the main window as its owner, creating it
   // first when it does not exist; a window already shown comes to the front.
   // An unknown window name shows nothing.

@@ -12,6 +12,7 @@
 #include "main/new_project.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
+#include "sections/tables/table_files.h"
 #include "support/temp_dir.h"
 
 namespace membrix {
@@ -62,6 +63,12 @@ class InitSetupFolderTest : public ::testing::Test {
   void copyShipped(const char* name) {
     fs::copy_file(fs::path(test::testDataFolder()) / name, dir_ / "data" / name);
   }
+  // The shipped data folder without its settings file: the material table
+  // and the 21 section tables.
+  void copyShippedData() {
+    copyShipped(kMaterialFile);
+    for (const auto& l : tableLayouts()) copyShipped(l.file);
+  }
   // The shipped settings with some lines (numbered from 1) replaced, as
   // the per-user file.
   void writeUserSettings(const std::map<int, std::string>& replaced) {
@@ -81,11 +88,15 @@ class InitSetupFolderTest : public ::testing::Test {
 
 TEST_F(InitSetupFolderTest, AnEmptyDataFolderIsReportedOnceForEachFileAndStaysUsable) {
   initSetup(*m_);
-  ASSERT_EQ(ui_.messages.size(), 2u);
+  ASSERT_EQ(ui_.messages.size(), 3u);
   EXPECT_EQ(ui_.messages[0].text, "can't find file - " + m_->dataFolder +
                                       kMaterialFile +
                                       "\nOnly the user-defined steel grade is available.");
-  EXPECT_EQ(ui_.messages[1].text, "can't find file - " + m_->dataFolder + kSetupFile +
+  // One message names every section table, in the order they are read.
+  std::string tables = "Section tables missing or incomplete in " + m_->dataFolder + ":";
+  for (const auto& l : tableLayouts()) tables += std::string("\n") + l.file;
+  EXPECT_EQ(ui_.messages[1].text, tables + "\nSections of these tables cannot be chosen.");
+  EXPECT_EQ(ui_.messages[2].text, "can't find file - " + m_->dataFolder + kSetupFile +
                                       "\nThe recommended design settings are used.");
   for (const auto& msg : ui_.messages) EXPECT_EQ(msg.icon, MessageIcon::Exclamation);
   // Nothing a calculation divides by is left at 0.
@@ -99,7 +110,7 @@ TEST_F(InitSetupFolderTest, AnEmptyDataFolderIsReportedOnceForEachFileAndStaysUs
 }
 
 TEST_F(InitSetupFolderTest, ADamagedFileGivesOneMessageNamingTheFileAndEachLine) {
-  copyShipped(kMaterialFile);
+  copyShippedData();
   writeUserSettings({{13, "0"}});
   initSetup(*m_);
   ASSERT_EQ(ui_.messages.size(), 1u);
@@ -110,7 +121,7 @@ TEST_F(InitSetupFolderTest, ADamagedFileGivesOneMessageNamingTheFileAndEachLine)
 }
 
 TEST_F(InitSetupFolderTest, AnUnknownAnnexIsReportedAndTheRecommendedValuesApply) {
-  copyShipped(kMaterialFile);
+  copyShippedData();
   writeUserSettings({{2, "\"N0\""}});
   initSetup(*m_);
   ASSERT_EQ(ui_.messages.size(), 1u);
@@ -121,7 +132,7 @@ TEST_F(InitSetupFolderTest, AnUnknownAnnexIsReportedAndTheRecommendedValuesApply
 }
 
 TEST_F(InitSetupFolderTest, NorwayFromTheUserFileSetsTitleFactorsAndTexts) {
-  copyShipped(kMaterialFile);
+  copyShippedData();
   writeUserSettings({{2, "\"NO\""}});
   initSetup(*m_);
   EXPECT_TRUE(ui_.messages.empty());
@@ -136,7 +147,7 @@ TEST_F(InitSetupFolderTest, NorwayFromTheUserFileSetsTitleFactorsAndTexts) {
 }
 
 TEST_F(InitSetupFolderTest, NorsokForcesTheUserLoadFactorsAfterTheTexts) {
-  copyShipped(kMaterialFile);
+  copyShippedData();
   writeUserSettings({{2, "\"NK\""}});
   initSetup(*m_);
   EXPECT_EQ(m_->combinationRule, rule::UlsSls);
@@ -145,7 +156,7 @@ TEST_F(InitSetupFolderTest, NorsokForcesTheUserLoadFactorsAfterTheTexts) {
 }
 
 TEST_F(InitSetupFolderTest, UserDefinedKeepsTheFactorsOfTheFile) {
-  copyShipped(kMaterialFile);
+  copyShippedData();
   writeUserSettings({{2, "\"UD\""}, {4, "1.25"}});  // line 4: gammaM1
   initSetup(*m_);
   EXPECT_TRUE(ui_.messages.empty());

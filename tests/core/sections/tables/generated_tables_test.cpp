@@ -20,12 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The table files the build ships; "hp.dat" (bulb flats) is not generated
-// yet and is reported missing at start-up.
+// The table files the build ships: all 21.
 const char* const kShipped[] = {"hea.dat", "heb.dat", "hem.dat", "ipe.dat", "upe.dat",
                                 "shs.dat", "rhs.dat", "cfshs.dat", "cfrhs.dat", "l1.dat",
-                                "l2.dat", "inp.dat", "unp.dat", "l3.dat", "ub.dat",
-                                "ubp.dat", "uc.dat", "j.dat", "ch.dat", "pfc.dat"};
+                                "l2.dat", "inp.dat", "unp.dat", "l3.dat", "hp.dat",
+                                "ub.dat", "ubp.dat", "uc.dat", "j.dat", "ch.dat", "pfc.dat"};
 
 std::unique_ptr<Model> readShippedTables(std::vector<std::string>* faulty = nullptr) {
   auto m = std::make_unique<Model>();
@@ -45,10 +44,17 @@ TEST(GeneratedTables, HaveExactlyRowsTimesColumnsTimesFourBytes) {
   }
 }
 
-TEST(GeneratedTables, ReadCompletelyExceptTheBulbFlats) {
+TEST(GeneratedTables, AreAllReadCompletely) {
   std::vector<std::string> faulty;
   readShippedTables(&faulty);
-  EXPECT_EQ(faulty, std::vector<std::string>{"hp.dat"});
+  EXPECT_TRUE(faulty.empty()) << faulty.front();
+}
+
+// "hp.dat": 47 bulb flats of 5 values, 940 bytes.
+TEST(GeneratedTables, BulbFlatTableHas47RowsOf5Values) {
+  fs::path p = fs::path(test::testDataFolder()) / "hp.dat";
+  ASSERT_TRUE(fs::exists(p));
+  EXPECT_EQ(fs::file_size(p), 47u * 5u * 4u);
 }
 
 // One source file: its dimension fields, and where each lands in the file.
@@ -80,6 +86,7 @@ const SourceMap kSources[] = {
     {"l1", "l1.dat", {{1, "h"}, {2, "t"}, {3, "r1"}}},
     {"l2", "l2.dat", {{1, "h"}, {2, "b"}, {3, "t"}, {4, "r1"}}},
     {"l3", "l3.dat", {{1, "h"}, {2, "b2"}, {3, "tw"}, {4, "tf2"}, {5, "r1"}, {6, "r2"}}},
+    {"hp", "hp.dat", {{1, "h"}, {2, "t"}, {3, "c"}, {4, "r1"}}},
 };
 
 // The dimension fields of each row of a source (the part before "|").
@@ -198,6 +205,17 @@ const KnownSize kKnown[] = {
     // The stiffener angle of the "Plate + L" example: dimensions only.
     {"l3.dat", {{1, 200}, {2, 100}, {3, 10}}, "L 200x100x10x10",
      {{4, 1, 10, 0}, {5, 1, 15, 0}, {6, 1, 7.5, 0}}},
+    // Bulb flats, Corus Special Profiles bulb-flat table (EN 10067): c and
+    // r1 exact; the area within 0.3 %, the spread between the brochure's
+    // three-figure areas and the nominal EN 10067 shape over its sizes.
+    {"hp.dat", {{1, 200}, {2, 10}}, "HP 200x10",
+     {{3, 1, 28, 0}, {4, 1, 8, 0}, {5, 1, 25.6, 0.003 * 25.6}}},
+    {"hp.dat", {{1, 120}, {2, 8}}, "HP 120x8",
+     {{3, 1, 17, 0}, {4, 1, 5, 0}, {5, 1, 11.7, 0.003 * 11.7}}},
+    // HP 430 x 20: its tabulated mass 90.8 kg/m at 7850 kg/m3 is an area of
+    // 90.8 / 0.785 = 115.67 cm2, +-0.064 for half a unit of the mass.
+    {"hp.dat", {{1, 430}, {2, 20}}, "HP 430x20",
+     {{3, 1, 62.5, 0}, {4, 1, 19.5, 0}, {5, 1, 115.67, 0.064}}},
 };
 
 TEST(GeneratedTables, KnownSizesOfEverySeriesAgreeWithPublishedTables) {
@@ -256,6 +274,41 @@ TEST(GeneratedTables, ChannelColumnsGiveTheShearCentreFromTheBackOfTheWeb) {
   const auto& unp = m->tableUNP[6];
   ASSERT_EQ(unp[1], 200);
   EXPECT_NEAR(unp[8] - unp[7], 19.3, 0.1);
+}
+
+}  // namespace
+}  // namespace membrix
+
+namespace membrix {
+namespace {
+
+// The bulb-flat areas follow the EN 10067 shape: web h x t, bulb of width c
+// beyond the web face with its flank at 30 degrees, tip and root rounded
+// with r1. By hand, with tan 30 = 0.577350:
+//   A = h t + c (1 + 0.577350) r1 + c^2 0.577350 / 2 - (1 - pi/4) r1^2
+//  HP 80 x 5:   400 + 14 * 6.30940 + 196 * 0.288675 - 0.214602 * 16
+//             = 400 + 88.332 + 56.580 - 3.434 = 541.478 mm2
+//  HP 200 x 10: 2000 + 28 * 12.6188 + 784 * 0.288675 - 0.214602 * 64
+//             = 2000 + 353.326 + 226.321 - 13.735 = 2565.912 mm2
+//  HP 430 x 20: 8600 + 62.5 * 30.7583 + 3906.25 * 0.288675 - 0.214602 * 380.25
+//             = 8600 + 1922.395 + 1127.637 - 81.602 = 11568.43 mm2
+// Tolerance 0.001 cm2: the generator follows the arcs with chords.
+TEST(GeneratedTables, BulbFlatAreasFollowTheEn10067Shape) {
+  auto m = readShippedTables();
+  struct Case {
+    int row;
+    float h, t;
+    double area;  // cm2
+  };
+  const Case cases[] = {{0, 80, 5, 5.41478}, {15, 200, 10, 25.65912}, {46, 430, 20, 115.6843}};
+  for (const auto& c : cases) {
+    const auto& r = m->tableHP[c.row];
+    ASSERT_EQ(r[1], c.h);
+    ASSERT_EQ(r[2], c.t);
+    EXPECT_NEAR(r[5], c.area, 0.001) << "HP " << c.h << "x" << c.t;
+  }
+  // Row 47 is a spare row and stays empty.
+  for (int col = 0; col <= 5; ++col) EXPECT_EQ(m->tableHP[47][col], 0.0f);
 }
 
 }  // namespace

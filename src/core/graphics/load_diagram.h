@@ -1,0 +1,39 @@
+// The loading diagrams of member-load mode: a schematic elevation of the
+// member with its supports and a length axis, and above it the lateral
+// loads of one direction stacked in layers (uniform loads, trapezoidal
+// loads, point loads, concentrated moments), each labelled with its value
+// and action category, under the title "Lateral Load". The z diagram also
+// shows the axial load on a second, shorter elevation under "Axial Load".
+//
+// Both draw only from what splitLoads left (and from the rows of the
+// trapezoidal and point-load tables that it selected), so splitLoads must
+// have run since the loads last changed. The self weight is never drawn.
+#pragma once
+
+#include <cstdint>
+
+namespace membrix {
+
+struct Model;
+class Canvas;
+
+// The diagram fills a 1000 by 1000 square with its lower-left corner at
+// (x0, y0), y growing upward; the member spans x = 100 (x = 0) to x = 900
+// (x = L). printMode 0: a pane of the main window, scaled to the square by
+// the routine (the scale stays as it is while the main window is
+// minimised, once the pane has one) and cleared; any other printMode: the
+// printer page in the caller's scale, with a frame box around the square.
+//
+// drawLoadZ: lateral loads in z (uniform, trapezoidal and point loads of
+// direction Z, moments about y) and the axial part when an axial sum is
+// not 0. Sets loadsInZ to 1 when it drew a lateral z load, else 0; the
+// axial load does not count. Returns loadsInZ.
+int16_t drawLoadZ(Model& m, Canvas& target, double x0, double y0,
+                  int16_t printMode);
+
+// drawLoadY: lateral loads in y (direction Y, moments about z); no axial
+// part. Sets and returns loadsInY the same way.
+int16_t drawLoadY(Model& m, Canvas& target, double x0, double y0,
+                  int16_t printMode);
+
+}  // namespace membrix

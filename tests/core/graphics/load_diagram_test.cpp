@@ -1,0 +1,401 @@
+// The loading diagrams on a recording pane of 1000 x 1000 device units, one
+// per unit of the diagrams' own square ((0, 1000) to (1000, 0)); positions
+// are read back in those units, y upward, origin (0, 0) as the member-load
+// driver passes it. The member is 5 m long, so a load at x metres stands at
+// 100 + 160 x. Fixed metrics: at 7 pt a character is 3.5 units wide.
+#include "graphics/load_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "graphics/canvas.h"
+#include "graphics/load_split.h"
+#include "model/model.h"
+#include "support/figure_probe.h"
+#include "support/recording_surface.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+using test::FigureProbe;
+
+constexpr double kTol = 1e-6;
+constexpr double kChar7 = 3.5;  // width of one character at 7 pt
+
+class LoadDiagramTest : public ::testing::Test {
+ protected:
+  LoadDiagramTest() : surface(1000, 1000), probe(surface, surface.canvas()) {
+    m.ui = &ui;
+    m.L = 5;
+    m.supportCase = support::PinnedPinned;
+    m.combinationRule = rule::Eq610;
+  }
+  int16_t drawZ() {
+    splitLoads(m);
+    return drawLoadZ(m, surface.canvas(), 0, 0, 0);
+  }
+  int16_t drawY() {
+    splitLoads(m);
+    return drawLoadY(m, surface.canvas(), 0, 0, 0);
+  }
+  bool line(double x1, double y1, double x2, double y2) const {
+    return probe.hasLine({x1, y1}, {x2, y2}, kTol);
+  }
+  // The text's top-left corner, or (-1, -1) when it is not drawn.
+  DrawPoint at(const std::string& text) const {
+    auto t = probe.text(text);
+    return t ? t->at : DrawPoint{-1, -1};
+  }
+  void expectAt(const std::string& text, DrawPoint where) const {
+    EXPECT_TRUE(test::near(at(text), where, 1e-9))
+        << '"' << text << "\" at (" << at(text).x << ", " << at(text).y << ")";
+  }
+
+  void uniform(int row, float q, int16_t direction, int16_t category) {
+    m.loadQValue[row] = q, m.loadQDirection[row] = direction, m.loadQCategory[row] = category;
+  }
+  void trapezoid(int row, float q1, float q2, float x1, float x2, float direction,
+                 float category) {
+    m.loadQt1[row] = q1, m.loadQt2[row] = q2, m.loadQtX1[row] = x1, m.loadQtX2[row] = x2;
+    m.loadQtDirection[row] = direction, m.loadQtCategory[row] = category;
+  }
+  void pointOrMoment(int row, int16_t kind, float value, float x, int16_t direction,
+                     int16_t category) {
+    m.loadPMKind[row] = kind, m.loadPMValue[row] = value, m.loadPMX[row] = x;
+    m.loadPMDirection[row] = direction, m.loadPMCategory[row] = category;
+  }
+
+  std::unique_ptr<Model> model = std::make_unique<Model>();
+  Model& m = *model;
+  test::RecordingUi ui;
+  test::RecordingSurface surface;
+  FigureProbe probe;
+};
+
+TEST_F(LoadDiagramTest, WithoutLoadsTheElevationAxisAndTitleRemain) {
+  m.loadQValue[0] = 2.1f;  // the self weight is never drawn
+  m.loadsInZ = 1;
+  EXPECT_EQ(drawZ(), 0);
+  EXPECT_EQ(m.loadsInZ, 0);
+  EXPECT_EQ(surface.calls.front().kind, test::DrawCall::Clear);
+
+  // Member bar from 100 to 900, 150 to 170, blue.
+  auto boxes = probe.boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(test::near(boxes[0].a, {100, 150}) && test::near(boxes[0].b, {900, 170}));
+  EXPECT_EQ(boxes[0].brush.colour, kBlue);
+  // Axis at b - 50 = 100 with its arrow, the end and middle ticks and the
+  // eight short ticks at tenths.
+  EXPECT_TRUE(line(100, 100, 950, 100));
+  EXPECT_TRUE(line(950, 100, 930, 80));
+  EXPECT_TRUE(line(950, 100, 930, 120));
+  EXPECT_TRUE(line(100, 120, 100, 75));
+  EXPECT_TRUE(line(500, 100, 500, 75));
+  EXPECT_TRUE(line(900, 100, 900, 75));
+  for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) EXPECT_TRUE(line(100 + 80 * i, 100, 100 + 80 * i, 85));
+  EXPECT_FALSE(line(500, 100, 500, 85));
+  auto axisDot = probe.circleAt({100, 100});
+  ASSERT_TRUE(axisDot);
+  EXPECT_DOUBLE_EQ(axisDot->r, 6);
+  expectAt("x", {950, 80});
+  // "5.000" is 5 x 3.5 = 17.5 wide, centred on 500 at b - 90 = 60.
+  expectAt("5.000", {500 - 17.5 / 2, 60});
+  // No layer: title at 150 + 80 + 20 = 250, 9 pt, underlined, blue.
+  auto title = probe.text("Lateral Load");
+  ASSERT_TRUE(title);
+  EXPECT_TRUE(test::near(title->at, {20, 250}));
+  EXPECT_EQ(title->font.size, 9);
+  EXPECT_TRUE(title->font.underline);
+  EXPECT_EQ(title->colour, kBlue);
+  EXPECT_FALSE(probe.text("Axial Load"));
+  EXPECT_EQ(probe.texts().size(), 3u);
+
+  surface.forget();
+  EXPECT_EQ(drawY(), 0);
+  expectAt("Lateral Load", {20, 230});  // no raise in the y diagram
+}
+
+TEST_F(LoadDiagramTest, UniformLoadsShareOneGreyBandWithTheirCategoryLabel) {
+  uniform(1, 10, kDirectionZ, kCategoryG);
+  uniform(2, 5, kDirectionZ, kCategoryQ1);
+  EXPECT_EQ(drawZ(), 1);
+  auto boxes = probe.boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  // Band 40 high on b = 230, black outline, grey inside.
+  EXPECT_TRUE(test::near(boxes[1].a, {100, 230}) && test::near(boxes[1].b, {900, 270}));
+  EXPECT_EQ(boxes[1].brush.colour, kLightGrey);
+  EXPECT_EQ(boxes[1].pen.colour, kBlack);
+  expectAt("10.0(G)  5.0(Q1)", {100, 225});
+  // Layer height 100, then the title 20 higher.
+  expectAt("Lateral Load", {20, 350});
+  EXPECT_EQ(surface.canvas().FillColor, kLightGrey);
+
+  // With G = 0: two spaces, then the Q1 part.
+  surface.forget();
+  m.loadQValue[1] = 0;
+  drawZ();
+  expectAt("  5.0(Q1)", {100, 225});
+}
+
+TEST_F(LoadDiagramTest, UniformLoadsThatCancelDrawNothing) {
+  uniform(1, 5, kDirectionZ, kCategoryG);
+  uniform(2, -5, kDirectionZ, kCategoryG);
+  EXPECT_EQ(drawZ(), 0);
+  EXPECT_EQ(probe.boxes().size(), 1u);
+  expectAt("Lateral Load", {20, 250});
+}
+
+TEST_F(LoadDiagramTest, TrapezoidsScaleToTheLargestOrdinate) {
+  trapezoid(1, 0, 4, 0, 5, 1.0f, 0);     // 0 to 4 kN/m over the member, G
+  trapezoid(2, 0, 8, 0, 5, 1.0f, 1.0f);  // 0 to 8, Q1: qmax = 8
+  EXPECT_EQ(drawZ(), 1);
+  // b = 230; heights 40 |q| / qmax: 20 and 40 at the end x = L (900).
+  EXPECT_TRUE(line(100, 230, 100, 230));
+  EXPECT_TRUE(line(100, 230, 900, 250));
+  EXPECT_TRUE(line(100, 230, 900, 270));
+  EXPECT_TRUE(line(900, 250, 900, 230));
+  EXPECT_TRUE(line(900, 230, 100, 230));
+  // Hatching in grey: 100 x 5 + 1 = 501 lines per row, one per centimetre,
+  // the last one at 900 as high as the end value.
+  int grey = 0;
+  for (const auto& l : probe.lines()) grey += l.pen.colour == kLightGrey;
+  EXPECT_EQ(grey, 2 * 501);
+  EXPECT_EQ(probe.countLines({900, 230}, {900, 270}), 1);
+  EXPECT_EQ(probe.countLines({500, 230}, {500, 250}), 1);  // 4 kN/m at mid-span
+  // Values: q1 at p1, q2 ending on p2 ("8.0" is 10.5 wide); the category
+  // centred on the middle less half the q2 label.
+  expectAt("0.0", {100, 230});
+  expectAt("4.0", {900 - 10.5, 230});
+  expectAt("8.0", {900 - 10.5, 230});
+  expectAt("(G)", {500 - 10.5 / 2, 230});
+  expectAt("(Q1)", {500 - 10.5 / 2, 230});
+  // Layer height 120, title 20 higher: 230 + 120 + 20.
+  expectAt("Lateral Load", {20, 370});
+}
+
+TEST_F(LoadDiagramTest, TrapezoidOfEqualEndsHasOneValueLabel) {
+  // 3 kN/m from 1 m to 2 m (p 260 to 420), Q2.
+  trapezoid(1, 3, 3, 1, 2, 1.0f, 2.0f);
+  drawZ();
+  int labels = 0;
+  for (const auto& t : probe.texts()) labels += t.text == "3.0";
+  EXPECT_EQ(labels, 1);
+  expectAt("3.0", {260, 230});
+  // The category shifts by half the value label (3 characters).
+  expectAt("(Q2)", {340 - 10.5 / 2, 230});
+  EXPECT_TRUE(line(260, 270, 420, 270));
+}
+
+TEST_F(LoadDiagramTest, ASelectedTrapezoidOfZeroValuesStillRaisesTheFlagAndTheLayer) {
+  trapezoid(1, 0, 0, 1, 2, 1.0f, 0);
+  m.splitQt1ZG[1] = 0;
+  splitLoads(m);
+  m.splitQt2ZG[1] = 1;  // a split left by an earlier diagram update
+  EXPECT_EQ(drawLoadZ(m, surface.canvas(), 0, 0, 0), 1);
+  expectAt("Lateral Load", {20, 370});
+  EXPECT_FALSE(probe.text("0.0"));
+}
+
+TEST_F(LoadDiagramTest, PointLoadsPointDownWithTheirSignedValue) {
+  pointOrMoment(1, 0, -10, 2, kDirectionZ, kCategoryG);  // at 100 + 160 x 2 = 420
+  EXPECT_EQ(drawZ(), 1);
+  EXPECT_TRUE(line(420, 232, 420, 280));
+  for (int k = 0; k <= 12; ++k) EXPECT_EQ(probe.countLines({420.0 - k, 230.0 + k}, {420.0 + k, 230.0 + k}), 1) << k;
+  // "-10.0(G)" is 8 x 3.5 = 28 wide: centred, then one "I" (3.5) further left.
+  expectAt("-10.0(G)", {420 - 14 - 3.5, 230});
+  expectAt("Lateral Load", {20, 370});
+
+  surface.forget();
+  EXPECT_EQ(drawY(), 0) << "a z load is not a y load";
+  expectAt("Lateral Load", {20, 230});
+}
+
+TEST_F(LoadDiagramTest, MomentsTurnClockwiseAndBelongToTheirAxis) {
+  pointOrMoment(1, 1, 20, 5, 1, kCategoryQ2);  // about y: z diagram, at 900
+  pointOrMoment(2, 1, -4, 0, 0, kCategoryQ1);  // about z: y diagram, at 100
+  EXPECT_EQ(drawZ(), 1);
+  auto arcs = probe.arcs();
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_TRUE(test::near(arcs[0].centre, {900, 232}));
+  EXPECT_DOUBLE_EQ(arcs[0].r, 35);
+  EXPECT_NEAR(arcs[0].start, 0.15, 1e-12);
+  EXPECT_NEAR(arcs[0].start + arcs[0].span, 3.1415927, 1e-7);
+  EXPECT_EQ(arcs[0].pen.colour, kBlack);
+  EXPECT_EQ(probe.countLines({935 - 12, 242}, {935 + 12, 242}), 1);
+  expectAt("20.0(Q2)", {900 - 14, 230});
+  expectAt("Lateral Load", {20, 390});  // 230 + 140 + 20
+  EXPECT_FALSE(probe.text("-4.0(Q1)"));
+
+  surface.forget();
+  EXPECT_EQ(drawY(), 1);
+  expectAt("-4.0(Q1)", {100 - 14, 230});
+  expectAt("Lateral Load", {20, 370});  // 230 + 140, not raised
+  EXPECT_FALSE(probe.text("20.0(Q2)"));
+}
+
+TEST_F(LoadDiagramTest, EveryLayerStacksUpToTheAxialPart) {
+  uniform(1, 10, kDirectionZ, kCategoryG);
+  trapezoid(1, 2, 6, 1, 4, 1.0f, 0);
+  pointOrMoment(1, 0, 15, 2.5f, kDirectionZ, kCategoryQ1);
+  pointOrMoment(2, 1, 8, 1, 1, kCategoryG);
+  m.loadNValue[1] = 100, m.loadNCategory[1] = 0;
+  m.loadNValue[2] = 50, m.loadNCategory[2] = 1;
+  drawZ();
+  // Band 230 to 270, trapezoids from 330, point loads from 450, moments
+  // from 570, title at 730.
+  auto boxes = probe.boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_TRUE(test::near(boxes[1].a, {100, 230}));
+  expectAt("2.0", {260, 330});
+  expectAt("15.0(Q1)", {500 - 14 - 3.5, 450});
+  expectAt("8.0(G)", {260 - 10.5, 570});
+  expectAt("Lateral Load", {20, 730});
+  // Axial member 800 to 820 from 250 to 750; support case 0: arrow at x = 0.
+  EXPECT_TRUE(test::near(boxes[2].a, {250, 800}) && test::near(boxes[2].b, {750, 820}));
+  EXPECT_EQ(boxes[2].brush.colour, kBlue);
+  EXPECT_TRUE(line(60, 805, 200, 805));
+  for (int k = 1; k <= 25; ++k)
+    EXPECT_EQ(probe.countLines({200.0 - k, 804 + k / 2.0}, {200.0 - k, 804 - k / 2.0}), 1) << k;
+  expectAt("100.0 (G) +50.0 (Q1) ", {40, 880});
+  auto title = probe.text("Axial Load");
+  ASSERT_TRUE(title);
+  EXPECT_TRUE(test::near(title->at, {20, 980}));
+  EXPECT_TRUE(title->font.underline);
+  Canvas& t = surface.canvas();
+  EXPECT_EQ(t.FontSize, 7);
+  EXPECT_FALSE(t.FontUnderline);
+  EXPECT_EQ(t.FillColor, kBlack) << "the axial part follows the grey band";
+}
+
+TEST_F(LoadDiagramTest, AxialLoadOfACantileverStandsAtTheFreeEnd) {
+  m.supportCase = support::Cantilever;
+  m.loadNValue[1] = 50, m.loadNCategory[1] = 1;
+  EXPECT_EQ(drawZ(), 0) << "an axial load is no lateral load";
+  // No lateral layer: b = 250, a = 320.
+  EXPECT_TRUE(line(800, 325, 940, 325));
+  EXPECT_EQ(probe.countLines({825, 324 + 12.5}, {825, 324 - 12.5}), 1);
+  expectAt("+50.0 (Q1) ", {825, 400});
+  expectAt("Axial Load", {20, 500});
+  // Fixed end of the axial elevation: wall 300 to 345 at 250, strokes from
+  // 230 to the wall.
+  EXPECT_TRUE(line(250, 300, 250, 345));
+  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(line(230, 300 + 15 * i, 250, 300 + 15 * i)) << i;
+}
+
+struct LateralSupportCase {
+  const char* name;
+  int16_t supportCase;
+  double rightPost;  // x of the right spring's post, 0 without one
+  bool pin, triangle, fixedLeft, fixedRight, springLeft;
+};
+void PrintTo(const LateralSupportCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadSupportTest : public LoadDiagramTest,
+                        public ::testing::WithParamInterface<LateralSupportCase> {};
+
+TEST_P(LoadSupportTest, LateralElevationHasTheSymbolsOfItsCase) {
+  const auto& c = GetParam();
+  m.supportCase = c.supportCase;
+  drawY();
+  // b = 150. Pin: disc of radius 10 on (100, 140), ground line at 130.
+  auto disc = probe.circleAt({100, 140});
+  EXPECT_EQ(disc && disc->r == 10 && line(50, 130, 150, 130), c.pin) << "pin";
+  // Triangle: 21 lines from the base 880 to 920 at y = 130 up to the apex.
+  bool triangle = line(850, 130, 950, 130);
+  for (int i = 0; i <= 20; ++i) triangle = triangle && line(880 + i, 130 + i, 920 - i, 130 + i);
+  EXPECT_EQ(triangle, c.triangle) << "triangle";
+  // Fixed: wall from b - 30 to b + 50, four strokes 30 long from b - 20.
+  bool left = line(100, 120, 100, 200), right = line(900, 120, 900, 200);
+  for (int i = 0; i <= 3; ++i) {
+    left = left && line(100, 130 + 15 * i, 70, 130 + 15 * i);
+    right = right && line(900, 130 + 15 * i, 930, 130 + 15 * i);
+  }
+  EXPECT_EQ(left, c.fixedLeft) << "fixed left";
+  EXPECT_EQ(right, c.fixedRight) << "fixed right";
+  // Left spring: ground line 55 to 95 at 125, post at 76.
+  EXPECT_EQ(line(55, 125, 95, 125) && line(76, 155, 76, 125), c.springLeft) << "spring left";
+  // Right spring: ground line 906 to 946, post at xR + 24 (case 3) or + 26.
+  const bool post24 = line(924, 125, 924, 155), post26 = line(926, 125, 926, 155);
+  EXPECT_EQ(post24, c.rightPost == 924);
+  EXPECT_EQ(post26, c.rightPost == 926);
+  EXPECT_EQ(line(906, 125, 946, 125), c.rightPost != 0);
+  EXPECT_EQ(probe.arcs().size(), (c.springLeft ? 3u : 0u) + (c.rightPost != 0 ? 3u : 0u));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCase, LoadSupportTest,
+    ::testing::Values(
+        LateralSupportCase{"PinnedPinned", support::PinnedPinned, 0, true, true, false, false, false},
+        LateralSupportCase{"PinnedFixed", support::PinnedFixed, 0, true, false, false, true, false},
+        LateralSupportCase{"FixedFixed", support::FixedFixed, 0, false, false, true, true, false},
+        LateralSupportCase{"SpringSpring", support::SpringSpring, 924, false, false, false, false,
+                           true},
+        LateralSupportCase{"Cantilever", support::Cantilever, 0, false, false, true, false, false},
+        LateralSupportCase{"PinnedSpring", support::PinnedSpring, 926, true, false, false, false,
+                           false},
+        LateralSupportCase{"UnknownCase", -1, 0, false, false, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadDiagramTest, AxialSpringsKeepTheirPostAt26ForBothSpringCases) {
+  m.loadNValue[1] = 10;
+  for (int16_t sc : {support::SpringSpring, support::PinnedSpring}) {
+    surface.forget();
+    m.supportCase = sc;
+    drawZ();
+    // a = 250 + 70 = 320; post from a - 25 to a + 5 at xa2 + 26 = 776.
+    EXPECT_TRUE(line(776, 295, 776, 325)) << sc;
+    EXPECT_TRUE(line(756, 295, 796, 295)) << sc;
+  }
+  // The left spring of the axial elevation: ground 206 to 246, post at 226.
+  EXPECT_FALSE(line(206, 295, 246, 295));
+  surface.forget();
+  m.supportCase = support::SpringSpring;
+  drawZ();
+  EXPECT_TRUE(line(206, 295, 246, 295));
+  EXPECT_TRUE(line(226, 295, 226, 325));
+}
+
+TEST_F(LoadDiagramTest, OnThePrinterAFrameInsteadOfClearingOrScaling) {
+  test::RecordingSurface page(4000, 5000);
+  Canvas& p = page.canvas();
+  p.Scale(0, 5000, 4000, 0);
+  FigureProbe onPage(page, p);
+  uniform(1, 3, kDirectionY, kCategoryG);
+  splitLoads(m);
+  EXPECT_EQ(drawLoadY(m, p, 1500, 2000, 1), 1);
+  EXPECT_FALSE(onPage.cleared());
+  EXPECT_EQ(p.ScaleWidth(), 4000);
+  auto boxes = onPage.boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_TRUE(test::near(boxes[0].a, {1480, 1980}) && test::near(boxes[0].b, {2520, 3040}));
+  EXPECT_EQ(boxes[0].brush.style, fill_style::Transparent);
+  EXPECT_TRUE(test::near(onPage.text("3.0(G)")->at, {1600, 2225}));
+  // y layer height 120: title at 2000 + 230 + 120.
+  EXPECT_TRUE(test::near(onPage.text("Lateral Load")->at, {1520, 2350}));
+}
+
+TEST_F(LoadDiagramTest, AMinimisedMainWindowKeepsThePanesScale) {
+  Canvas& t = surface.canvas();
+  t.Scale(0, 500, 500, 0);  // an earlier scale of the pane
+  ui.minimisedWindows.insert("membrix");
+  drawZ();
+  EXPECT_EQ(t.ScaleHeight(), -500);
+  EXPECT_TRUE(probe.cleared());
+  // The bar (100, 150)-(900, 170) in the old scale: 2 device units a unit.
+  const auto bar = surface.of(test::DrawCall::Rectangle).front();
+  EXPECT_TRUE(test::near(bar.points[0], {200, 700}));
+
+  // A pane that never had a user scale gets the diagram's own.
+  test::RecordingSurface fresh(1000, 1000);
+  splitLoads(m);
+  drawLoadZ(m, fresh.canvas(), 0, 0, 0);
+  EXPECT_EQ(fresh.canvas().ScaleHeight(), -1000);
+}
+
+}  // namespace
+}  // namespace membrix
