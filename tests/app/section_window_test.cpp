@@ -15,12 +15,13 @@
 #include <QTest>
 
 #include "application.h"
+#include "checks/calc_section.h"
 #include "graphics/colour.h"
+#include "main/section_dispatch.h"
 #include "main_window.h"
 #include "message_catcher.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
-#include "support/section_chain.h"
 
 namespace membrix::app {
 namespace {
@@ -96,9 +97,6 @@ TEST_F(SectionWindowTest, ChoosingASizeInHEAStoresItRecalculatesAndShowsIt) {
   EXPECT_EQ(model().rowHEA, 5);
   EXPECT_EQ(model().calcError, 0) << "recalculated";
   EXPECT_EQ(model().sectionType, section::HEA);
-
-  // The section steps and the display as the recalculation runs them.
-  membrix::test::calcSectionAndShow(model());
   EXPECT_EQ(text(p01, "sth"), "190 mm");
   EXPECT_EQ(text(p01, "sttw"), "6.5 mm");
   EXPECT_EQ(text(p01, "osta"), "5383 mm2");
@@ -170,7 +168,6 @@ TEST_F(SectionWindowTest, TheSketchClickTogglesTheFigureWithoutRecalculating) {
 // neither activates the window again nor recalculates.
 TEST_F(SectionWindowTest, ARefusedHeightInTheWeldedIKeepsTheOldValue) {
   QWidget* p21 = open("p21");
-  membrix::test::calcSectionAndShow(model());
   auto* isth = control<QLineEdit>(p21, "isth");
   EXPECT_TRUE(isth->hasFocus()) << "the window opens in h";
   EXPECT_EQ(isth->palette().color(QPalette::Base), QColor(0, 255, 0));
@@ -245,7 +242,9 @@ TEST_F(SectionWindowTest, AWindowCreatedByTheDisplayLoadsWithoutRecalculating) {
   model().rowUNP = 3;
   model().calcError = kTrue;
   ASSERT_EQ(ui().window("p16", false), nullptr);
-  membrix::test::calcSectionAndShow(model());
+  // The section and display steps of the recalculation.
+  calcSection(model());
+  showProfileData(model());
   QWidget* p16 = ui().window("p16", false);
   ASSERT_NE(p16, nullptr);
   EXPECT_FALSE(p16->isVisible());
@@ -339,7 +338,6 @@ TEST_F(SectionWindowTest, Screenshots) {
                         Shot{"p103", 0, "section_window_p103.png"}}) {
     model().figureNotToScale = s.figureNotToScale;
     QWidget* w = open(s.window);
-    membrix::test::calcSectionAndShow(model());
     EXPECT_NE(text(w, "osta"), "") << s.window;
     saveScreenshot(w, s.file);
   }

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "checks/recalculate.h"
 #include "core/sections/rolled/family_rows.h"
 #include "main/section_dispatch.h"
 #include "support/recording_ui.h"
-#include "support/section_chain.h"
 
 namespace membrix {
 namespace {
@@ -147,7 +147,7 @@ TEST(RolledDisplay, TheDispatchWritesTheWindowOfTheFamily) {
     test::RecordingUi ui;
     auto m = test::startedModel(&ui);
     m->sectionType = c.type;
-    test::calcSectionAndShow(*m);
+    recalculate(*m);
     ui.clear();
     showProfileData(*m);
     ASSERT_FALSE(ui.updates().empty()) << c.name;
@@ -172,7 +172,7 @@ TEST(RolledDisplay, HEA200InS355InTheDisplayFormats) {
   m->steelGrade = test::kS355;
   m->sectionType = section::HEA;
   m->rowHEA = 5;
-  test::calcSectionAndShow(*m);
+  recalculate(*m);
   EXPECT_EQ(ui.text("p01", "osta"), "5383 mm2");
   EXPECT_EQ(ui.text("p01", "ostiy"), "3.692E+7 mm4");
   EXPECT_EQ(ui.text("p01", "ostiw"), "1.080E+11 mm6");

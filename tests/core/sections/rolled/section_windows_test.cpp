@@ -13,7 +13,6 @@
 #include "model/model.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
-#include "support/section_chain.h"
 
 namespace membrix {
 namespace {
@@ -132,7 +131,7 @@ TEST(SectionWindowDescriptions, EveryControlWrittenIsDeclaredOnce) {
     auto m = test::startedModel(&ui);
     m->sectionType = w.sectionType;
     loadSectionWindow(*m, w);
-    test::calcSectionAndShow(*m);
+    recalculate(*m);
     toggleSketch(*m, w);
     chooseSeries(*m, w, 2);
     std::set<std::string> written;
@@ -265,7 +264,7 @@ TEST_F(SectionWindowEvents, WhichWindowsShowTheirValuesAgainAfterAChoice) {
   for (const SectionWindowDescription& w : rolledSectionWindows()) {
     if (!w.storeRow) continue;
     m->sectionType = w.sectionType;
-    test::calcSectionAndShow(*m);
+    recalculate(*m);
     // What the recalculation itself writes is not the question.
     ui.clear();
     recalculate(*m);
