@@ -1,6 +1,5 @@
 #include "section_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -14,8 +13,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
+#include "activation_watch.h"
 #include "field_binder.h"
 #include "model/model.h"
 #include "picture_pane.h"
@@ -128,8 +127,7 @@ SectionWindow::SectionWindow(Model& m, QtUi& ui, const SectionWindowDescription&
   setWindowTitle(q(desc.caption));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
-  connect(qApp, &QGuiApplication::focusWindowChanged, this,
-          &SectionWindow::focusWindowChanged);
+  activation_ = new ActivationWatch(this);
 }
 
 void SectionWindow::build() {
@@ -310,18 +308,12 @@ void SectionWindow::sizeChosen(int position) {
   run(kSizeList, [this, position] { chooseSize(m_, desc_, position); });
 }
 
-void SectionWindow::focusWindowChanged(QWindow* w) {
-  if (!w || w == windowHandle()) return;
-  if (w->type() == Qt::Popup || w->type() == Qt::ToolTip) return;
-  cameFromOwnWindow_ = w->modality() == Qt::NonModal;
-}
-
 bool SectionWindow::event(QEvent* e) {
   const bool result = QWidget::event(e);
   if (e->type() == QEvent::WindowActivate) {
-    const bool counts = firstActivation_ || cameFromOwnWindow_;
-    firstActivation_ = false;
-    cameFromOwnWindow_ = false;
+    // Counted the first time and when the user comes from another window
+    // of the program (not a message box or a menu).
+    const bool counts = activation_->takeRefill();
     // An activation in the middle of a handler is the window coming back
     // from a message box that the handler opened.
     if (counts && running_ == 0) activate();

@@ -11,7 +11,6 @@
 // main window) waits until the handler has ended.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "sections/rolled/section_windows.h"
@@ -24,6 +23,7 @@ struct Model;
 
 namespace membrix::app {
 
+class ActivationWatch;
 class PicturePane;
 class QtUi;
 
@@ -63,7 +63,6 @@ class SectionWindow : public QWidget {
   void layoutBlocks();
   void activate();
   void sizeChosen(int position);
-  void focusWindowChanged(QWindow* w);
   template <class F>
   void run(Handler h, F&& handler);
 
@@ -79,10 +78,7 @@ class SectionWindow : public QWidget {
   bool closePending_ = false;
   bool closeQueued_ = false;
   bool unloaded_ = false;
-  // An activation counts the first time and when the user comes from
-  // another window of the program (not a message box or a menu).
-  bool firstActivation_ = true;
-  bool cameFromOwnWindow_ = false;
+  ActivationWatch* activation_ = nullptr;
 };
 
 }  // namespace membrix::app
