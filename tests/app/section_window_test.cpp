@@ -80,7 +80,7 @@ class SectionWindowTest : public ::testing::Test {
   std::unique_ptr<Application> app_;
 };
 
-// Must show: a size chosen in p01 is stored in rowHEA, recalculates and the
+// A size chosen in p01 is stored in rowHEA, recalculates and the
 // window shows the new section in the display formats.
 // HEA 200 (EN 10365, S355): A 53.83 cm2, Iy 3692 cm4, Iw 108.0 x 10^3 cm6,
 // G 42.3 kg/m, AL 1.136 m2/m, h 190, tw 6.5; class 2/2/2 (flange c/tf =
@@ -164,7 +164,7 @@ TEST_F(SectionWindowTest, TheSketchClickTogglesTheFigureWithoutRecalculating) {
   EXPECT_EQ(model().calcError, kTrue) << "no recalculation";
 }
 
-// Must show: a refused h keeps the stored value; the message box closing
+// A refused h keeps the stored value; the message box closing
 // neither activates the window again nor recalculates.
 TEST_F(SectionWindowTest, ARefusedHeightInTheWeldedIKeepsTheOldValue) {
   QWidget* p21 = open("p21");

@@ -192,7 +192,7 @@ TEST(RolledDisplay, HEA200InS355InTheDisplayFormats) {
     EXPECT_TRUE(ui.text("p01", c).ends_with(" kNm")) << c;
 }
 
-// The values of the Part's examples in the display formats, with the
+// Values worked out by hand in the display formats, with the
 // decimal comma of the system.
 TEST(RolledDisplay, FormatsAndTheDecimalComma) {
   test::RecordingUi ui;
