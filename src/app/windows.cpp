@@ -8,10 +8,21 @@
 #include "loading_window.h"
 #include "model/model.h"
 #include "qt_ui.h"
+#include "section_window.h"
 #include "setup_window.h"
 #include "vipping_window.h"
 
 namespace membrix::app {
+
+namespace {
+
+// A section window of the I and channel families, built from its
+// description in the engine.
+QtUi::Factory sectionWindow(QtUi& ui, Model& m, QWidget* owner, const char* name) {
+  return [&ui, &m, owner, name] { return SectionWindow::create(m, ui, name, owner); };
+}
+
+}  // namespace
 
 void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   // One line per window, sorted by window name.
@@ -22,6 +33,17 @@ void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   ui.registerWindow("detailedresult", [&m, owner] { return new DetailedResultWindow(m, owner); });
   ui.registerWindow("endforce", [&m, owner] { return new EndforceWindow(m, owner); });
   ui.registerWindow("endstiff", [&m, owner] { return new EndSupportWindow(m, owner); });
+  ui.registerWindow("p01", sectionWindow(ui, m, owner, "p01"));
+  ui.registerWindow("p02", sectionWindow(ui, m, owner, "p02"));
+  ui.registerWindow("p03", sectionWindow(ui, m, owner, "p03"));
+  ui.registerWindow("p04", sectionWindow(ui, m, owner, "p04"));
+  ui.registerWindow("p05", sectionWindow(ui, m, owner, "p05"));
+  ui.registerWindow("p101", sectionWindow(ui, m, owner, "p101"));
+  ui.registerWindow("p102", sectionWindow(ui, m, owner, "p102"));
+  ui.registerWindow("p103", sectionWindow(ui, m, owner, "p103"));
+  ui.registerWindow("p15", sectionWindow(ui, m, owner, "p15"));
+  ui.registerWindow("p16", sectionWindow(ui, m, owner, "p16"));
+  ui.registerWindow("p21", sectionWindow(ui, m, owner, "p21"));
   ui.registerWindow("setup", [&m, owner] { return new SetupWindow(m, owner); });
   ui.registerWindow("vipping", [&m, owner] { return new VippingWindow(m, owner); });
 }

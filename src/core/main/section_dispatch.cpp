@@ -3,6 +3,11 @@
 #include <array>
 
 #include "model/model.h"
+#include "sections/rolled/british_channels.h"
+#include "sections/rolled/british_i_sections.h"
+#include "sections/rolled/rolled_windows.h"
+#include "sections/rolled/upe_section.h"
+#include "sections/rolled/welded_i_section.h"
 
 namespace membrix {
 namespace {
@@ -10,20 +15,21 @@ namespace {
 // The display routines of each family join this table as the family is
 // built; until then its window is opened but nothing is written into it.
 constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
-    {section::HEA, "p01", nullptr, nullptr},
-    {section::HEB, "p02", nullptr, nullptr},
-    {section::HEM, "p03", nullptr, nullptr},
-    {section::IPE, "p04", nullptr, nullptr},
-    {section::UPE, "p05", nullptr, nullptr},
+    {section::HEA, "p01", showDimensionsHEA, showPropertiesHEA},
+    {section::HEB, "p02", showDimensionsHEB, showPropertiesHEB},
+    {section::HEM, "p03", showDimensionsHEM, showPropertiesHEM},
+    {section::IPE, "p04", showDimensionsIPE, showPropertiesIPE},
+    {section::UPE, "p05", showDimensionsUPE, showPropertiesUPE},
     {section::SHS, "p06", nullptr, nullptr},
     {section::RHS, "p07", nullptr, nullptr},
     {section::CFSHS, "p08", nullptr, nullptr},
     {section::CFRHS, "p09", nullptr, nullptr},
     {section::AngleEqual, "p10", nullptr, nullptr},
     {section::AngleUnequal, "p11", nullptr, nullptr},
-    {section::INP, "p15", nullptr, nullptr},
-    {section::UNP, "p16", nullptr, nullptr},
-    {section::IDoubleSym, "p21", nullptr, nullptr},
+    {section::INP, "p15", showDimensionsINP, showPropertiesINP},
+    {section::UNP, "p16", showDimensionsUNP, showPropertiesUNP},
+    {section::IDoubleSym, "p21", showDimensionsIDoubleSym,
+     showPropertiesIDoubleSym},
     {section::ISingleSym, "p22", nullptr, nullptr},
     {section::Box, "p23", nullptr, nullptr},
     {section::HSQSym, "p24", nullptr, nullptr},
@@ -40,9 +46,9 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::PlateBulbFlat, "p54", nullptr, nullptr},
     // Plate and trapezoid (55) has no window.
     {section::PlateTee, "p56", nullptr, nullptr},
-    {section::UB, "p101", nullptr, nullptr},
-    {section::J, "p102", nullptr, nullptr},
-    {section::PFC, "p103", nullptr, nullptr},
+    {section::UB, "p101", showDimensionsUB, showPropertiesUB},
+    {section::J, "p102", showDimensionsJ, showPropertiesJ},
+    {section::PFC, "p103", showDimensionsPFC, showPropertiesPFC},
 }};
 
 }  // namespace
