@@ -6,12 +6,16 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <string>
 
+class QAction;
 class QMenu;
 class QWindow;
 
 namespace membrix {
 struct Model;
+struct MenuEntry;
+class PrintCommands;
 }
 
 namespace membrix::app {
@@ -41,6 +45,12 @@ class MainWindow : public QMainWindow {
   // screen.
   static QSize designSize(QSize available);
 
+  // The print commands of the print menus (by default none: nothing is
+  // printed). The window does not own them.
+  void setPrintCommands(PrintCommands* print);
+  // Runs a menu item or section tab button by its name.
+  void runCommand(const std::string& name);
+
  signals:
   // The right button was released over a control of the list.
   void profilesMenuRequested(QPoint globalPos);
@@ -51,8 +61,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenus();
+  QAction* addMenuEntry(QWidget* menu, const MenuEntry& e);
   void buildWindow();
   void connectControls();
+  void connectButtons();
+  bool diagramPaneEvent(QWidget* pane, QEvent* e);
+  bool supportButtonEvent(QWidget* button, QEvent* e);
   void installProfilesMenu();
   void focusWindowChanged(QWindow* w);
   bool projectTextEvent(QWidget* field, QEvent* e);
@@ -63,6 +77,7 @@ class MainWindow : public QMainWindow {
   FieldBinder* binder_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
   QMenu* profilesMenu_ = nullptr;
+  PrintCommands* print_ = nullptr;
   // Refresh on activation: at the first one, and when another window of
   // the program (not a message box) was active before.
   bool firstActivation_ = true;

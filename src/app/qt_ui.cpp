@@ -243,6 +243,10 @@ void QtUi::showWindow(const std::string& name) {
   w->activateWindow();
 }
 
+void QtUi::closeWindow(const std::string& name) {
+  if (QWidget* w = window(name, false)) w->close();
+}
+
 bool QtUi::openWithDesktop(const std::string& pathOrUrl) {
   QString s = q(pathOrUrl);
   QUrl url = s.contains(QStringLiteral("://")) ? QUrl(s)

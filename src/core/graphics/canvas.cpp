@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "graphics/section_pictures.h"
+#include "graphics/picture_store.h"
 #include "model/errors.h"
 
 namespace membrix {
@@ -207,16 +207,17 @@ void Canvas::SetPicture(const std::string& name) {
 }
 
 void Canvas::showPicture() {
-  // At its own size (227 x 228 pixels on a 96-dpi pane) in the corner.
+  // At its own size (a section picture 227 x 228 pixels on a 96-dpi pane)
+  // in the corner.
   const double k = surface_.dotsPerInch() / 96;
-  if (!picture_.empty())
-    drawSectionPicture(surface_, picture_, {0, 0}, kSectionPictureWidth * k,
-                       kSectionPictureHeight * k);
+  if (picture_.empty()) return;
+  if (const auto size = storedPictureSize(picture_))
+    drawStoredPicture(surface_, picture_, {0, 0}, size->width * k, size->height * k);
 }
 
 void Canvas::PaintPicture(const std::string& name, double x, double y,
                           double w, double h) {
-  drawSectionPicture(*this, name, x, y, w, h);
+  drawStoredPicture(*this, name, x, y, w, h);
 }
 
 // --- lines and boxes -------------------------------------------------------
