@@ -1,5 +1,7 @@
 #include "input_window.h"
 
+#include "activation_watch.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
@@ -16,8 +18,7 @@ InputWindow::InputWindow(const char* name, const QString& caption, Model& model,
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
-  connect(qApp, &QGuiApplication::focusWindowChanged, this,
-          &InputWindow::focusWindowChanged);
+  activation_ = new ActivationWatch(this);
 }
 
 void InputWindow::bindFields(const InputForm& form) {
@@ -39,21 +40,9 @@ bool InputWindow::focusControl(const std::string& name) {
   return true;
 }
 
-void InputWindow::focusWindowChanged(QWindow* w) {
-  // Only the program's own windows become the focus window. Lists that
-  // drop down are passing; a message box does not count as a window the
-  // engineer worked in.
-  if (!w || w == windowHandle()) return;
-  if (w->type() == Qt::Popup || w->type() == Qt::ToolTip) return;
-  cameFromOwnWindow_ = w->modality() == Qt::NonModal;
-}
-
 bool InputWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
-    const bool fill = firstActivation_ || cameFromOwnWindow_;
-    firstActivation_ = false;
-    cameFromOwnWindow_ = false;
-    if (fill) activated();
+    if (activation_->takeRefill()) activated();
   }
   return QWidget::event(e);
 }

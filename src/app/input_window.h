@@ -18,6 +18,7 @@ struct Model;
 
 namespace membrix::app {
 
+class ActivationWatch;
 class FieldBinder;
 
 class InputWindow : public QWidget {
@@ -47,11 +48,8 @@ class InputWindow : public QWidget {
   Model& m_;
 
  private:
-  void focusWindowChanged(QWindow* w);
-
   FieldBinder* binder_ = nullptr;
-  bool firstActivation_ = true;
-  bool cameFromOwnWindow_ = false;
+  ActivationWatch* activation_ = nullptr;
 };
 
 }  // namespace membrix::app

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "activation_watch.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,6 +16,7 @@
 
 #include "field_binder.h"
 #include "graphics/canvas.h"
+#include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
@@ -92,11 +95,14 @@ void MainWindow::connectControls() {
 
   connect(findChild<QAbstractButton*>(QStringLiteral("cmdpic")), &QAbstractButton::clicked,
           this, [this] { showProfileForm(m_); });
-  connect(qApp, &QGuiApplication::focusWindowChanged, this,
-          &MainWindow::focusWindowChanged);
+  activation_ = new ActivationWatch(this);
   // The member sketch fills its pane: drawn again at every new size.
   connect(findChild<PicturePane*>(QStringLiteral("pic11")), &PicturePane::resized, this,
           [this] { drawMemberPane(m_); });
+  // So do the diagrams, each pane by itself.
+  for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"})
+    connect(findChild<PicturePane*>(QString::fromLatin1(name)), &PicturePane::resized, this,
+            [this, name] { redrawDiagramPane(m_, name); });
   connectButtons();
 }
 
@@ -265,22 +271,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   return false;
 }
 
-void MainWindow::focusWindowChanged(QWindow* w) {
-  // Only windows of the program's own become the focus window. Menus and
-  // lists that drop down are passing; a message box or another modal
-  // dialog does not count as a window the user worked in.
-  if (!w || w == windowHandle()) return;
-  if (w->type() == Qt::Popup || w->type() == Qt::ToolTip) return;
-  cameFromOwnWindow_ = w->modality() == Qt::NonModal;
-}
-
 bool MainWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     // Refilled from the model when the user comes back from another window
     // of the program, which may have changed it.
-    if (firstActivation_ || cameFromOwnWindow_) refreshFromModel();
-    firstActivation_ = false;
-    cameFromOwnWindow_ = false;
+    if (activation_->takeRefill()) refreshFromModel();
   }
   return QMainWindow::event(e);
 }

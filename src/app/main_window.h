@@ -20,6 +20,7 @@ class PrintCommands;
 
 namespace membrix::app {
 
+class ActivationWatch;
 class FieldBinder;
 class FileMenu;
 class QtUi;
@@ -68,7 +69,6 @@ class MainWindow : public QMainWindow {
   bool diagramPaneEvent(QWidget* pane, QEvent* e);
   bool supportButtonEvent(QWidget* button, QEvent* e);
   void installProfilesMenu();
-  void focusWindowChanged(QWindow* w);
   bool projectTextEvent(QWidget* field, QEvent* e);
   bool profilesMenuEvent(QWidget* watched, QEvent* e);
 
@@ -78,10 +78,7 @@ class MainWindow : public QMainWindow {
   FileMenu* fileMenu_ = nullptr;
   QMenu* profilesMenu_ = nullptr;
   PrintCommands* print_ = nullptr;
-  // Refresh on activation: at the first one, and when another window of
-  // the program (not a message box) was active before.
-  bool firstActivation_ = true;
-  bool cameFromOwnWindow_ = false;
+  ActivationWatch* activation_ = nullptr;
 };
 
 }  // namespace membrix::app

@@ -86,17 +86,6 @@ PicturePane* picturePane(const char* name, QSize minimum) {
   return p;
 }
 
-// A framed area that holds other controls.
-QFrame* pane(const char* name, QSize minimum) {
-  auto* f = named(new QFrame, name);
-  f->setFrameShape(QFrame::StyledPanel);
-  f->setBackgroundRole(QPalette::Base);
-  f->setAutoFillBackground(true);
-  f->setMinimumSize(minimum);
-  f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  return f;
-}
-
 // A container pane without a border.
 QWidget* container(const char* name) { return named(new QWidget, name); }
 
@@ -337,8 +326,13 @@ QGroupBox* diagramFrame(const char* name, const QString& title, const char* load
   // keep their room.
   f->setMinimumWidth(220);
   auto* v = tight(new QVBoxLayout(f));
-  v->addWidget(picturePane(loadPane, QSize(160, 120)), 55);
-  v->addWidget(picturePane(momentPane, QSize(160, 90)), 40);
+  // The diagrams show and hide their panes; a hidden pane keeps its place.
+  auto* load = picturePane(loadPane, QSize(160, 120));
+  auto* moment = picturePane(momentPane, QSize(160, 90));
+  keepPlace(load);
+  keepPlace(moment);
+  v->addWidget(load, 55);
+  v->addWidget(moment, 40);
   return f;
 }
 
@@ -350,7 +344,11 @@ QGroupBox* resultsFrame() {
   error->setWordWrap(true);
   error->hide();
   v->addWidget(error);
-  auto* result = pane("pic_result", QSize(300, 150));
+  // The engine draws the result text into it, and the pane keeps it.
+  auto* result = new PicturePane(QStringLiteral("pic_result"), QSize(300, 150));
+  result->setBorderStyle(1);
+  result->setMinimumSize(300, 150);
+  result->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   auto* g = tight(new QGridLayout(result));
   g->setRowStretch(0, 1);
   g->setColumnStretch(0, 1);

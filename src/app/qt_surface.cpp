@@ -5,8 +5,9 @@
 #include <QPalette>
 #include <QPolygonF>
 #include <QPrinter>
-#include <cfenv>
 #include <numbers>
+
+#include "model/float_faults.h"
 
 namespace membrix::app {
 
@@ -87,22 +88,6 @@ QFont toQFont(const Font& f) {
 }
 
 // --- QtSurface -------------------------------------------------------------
-
-namespace {
-
-// Keeps the floating-point exception flags as they were before Qt ran.
-class FloatingPointFlagsKept {
- public:
-  FloatingPointFlagsKept() { std::fegetexceptflag(&flags_, FE_ALL_EXCEPT); }
-  ~FloatingPointFlagsKept() { std::fesetexceptflag(&flags_, FE_ALL_EXCEPT); }
-  FloatingPointFlagsKept(const FloatingPointFlagsKept&) = delete;
-  FloatingPointFlagsKept& operator=(const FloatingPointFlagsKept&) = delete;
-
- private:
-  std::fexcept_t flags_;
-};
-
-}  // namespace
 
 void QtSurface::guarded(const std::function<void(QPainter&)>& draw) {
   FloatingPointFlagsKept kept;

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "model/float_faults.h"
 #include "picture_pane.h"
 #include "qt_surface.h"
 
@@ -103,8 +104,14 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
       target->setEnabled(u.number != 0);
       break;
     case Prop::Checked:
-      if (auto* b = qobject_cast<QAbstractButton*>(target))
+      if (auto* b = qobject_cast<QAbstractButton*>(target)) {
+        // An option of a group that marks none: Qt keeps the last option of
+        // an exclusive group checked unless the group lets go for a moment.
+        const bool exclusive = b->autoExclusive();
+        if (u.number == 0 && exclusive) b->setAutoExclusive(false);
         b->setChecked(u.number != 0);
+        if (u.number == 0 && exclusive) b->setAutoExclusive(true);
+      }
       else if (auto* g = qobject_cast<QGroupBox*>(target))
         g->setChecked(u.number != 0);
       break;
@@ -177,7 +184,12 @@ void applyToAction(QAction* a, const ControlUpdate& u) {
 
 }  // namespace
 
+// Every entry from the engine keeps the floating-point flags as they were:
+// Qt's own arithmetic (layout, fonts, a message box's event loop) is not a
+// fault of the calculation that called it.
+
 void QtUi::apply(const ControlUpdates& updates) {
+  FloatingPointFlagsKept kept;
   for (const auto& u : updates) {
     QWidget* w = window(u.window);
     if (!w) continue;
@@ -190,6 +202,7 @@ void QtUi::apply(const ControlUpdates& updates) {
 
 Answer QtUi::message(const std::string& text, MessageIcon icon,
                      MessageButtons buttons) {
+  FloatingPointFlagsKept kept;
   // Over the window the engineer works in, so that closing the box returns
   // to it.
   QWidget* parent = QApplication::activeWindow();
@@ -231,11 +244,13 @@ bool QtUi::minimised(const std::string& name) {
 }
 
 Surface* QtUi::pane(const std::string& window, const std::string& control) {
+  FloatingPointFlagsKept kept;
   auto* pane = qobject_cast<PicturePane*>(findControl(this->window(window), control));
   return pane ? &pane->surface() : nullptr;
 }
 
 void QtUi::showWindow(const std::string& name) {
+  FloatingPointFlagsKept kept;
   QWidget* w = window(name);
   if (!w) return;
   w->show();
@@ -248,6 +263,7 @@ void QtUi::closeWindow(const std::string& name) {
 }
 
 bool QtUi::openWithDesktop(const std::string& pathOrUrl) {
+  FloatingPointFlagsKept kept;
   QString s = q(pathOrUrl);
   QUrl url = s.contains(QStringLiteral("://")) ? QUrl(s)
                                                : QUrl::fromLocalFile(s);

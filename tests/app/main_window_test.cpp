@@ -20,7 +20,9 @@
 #include "main/main_form.h"
 #include "main/main_refresh.h"
 #include "main/project_file.h"
+#include "layout_check.h"
 #include "message_catcher.h"
+#include "picture_pane.h"
 #include "qt_ui.h"
 
 namespace membrix::app {
@@ -119,6 +121,29 @@ TEST_F(MainWindowTest, AValidLengthIsStoredShownAndRecalculated) {
   EXPECT_EQ(model().calcError, 0) << "recalculated";
 }
 
+// The result pane is where the engine draws the result text: the ratios of
+// the new project's checks in green; a length of 20 m overloads the HEA 300
+// (My = 1.35 x 10 x 20^2 / 8 = 675 kNm against 447 kNm) and shows red.
+TEST_F(MainWindowTest, TheResultPaneShowsTheChecksInTheirColours) {
+  start();
+  auto* pane = control<PicturePane>("pic_result");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(app_->ui().pane("membrix", "pic_result"), &pane->surface());
+  auto count = [&](auto isColour) {
+    int n = 0;
+    const QImage& image = pane->image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += isColour(image.pixelColor(x, y));
+    return n;
+  };
+  auto green = [](QColor c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; };
+  auto red = [](QColor c) { return c.red() > 90 && c.green() < 60 && c.blue() < 60; };
+  EXPECT_GT(count(green), 0);
+  EXPECT_EQ(count(red), 0);
+  type("il", QStringLiteral("20"));
+  EXPECT_GT(count(red), 0);
+}
+
 TEST_F(MainWindowTest, EnterMovesToTheNextFieldAndEnteringTurnsGreen) {
   start();
   auto* il = control<QLineEdit>("il");
@@ -127,8 +152,9 @@ TEST_F(MainWindowTest, EnterMovesToTheNextFieldAndEnteringTurnsGreen) {
   EXPECT_EQ(il->palette().color(QPalette::Base), QColor(0, 255, 0));
   QTest::keyClick(il, Qt::Key_Return);
   QApplication::processEvents();
-  // Without a compressive force the column data is hidden: on to iproj.
-  EXPECT_TRUE(control("iproj")->hasFocus());
+  // The new project's axial load (100 kN) compresses the member: the column
+  // data is shown, on to ibly.
+  EXPECT_TRUE(control("ibly")->hasFocus());
   EXPECT_EQ(il->palette().color(QPalette::Base), QColor(255, 255, 255));
   QTest::keyClick(control("iproj"), Qt::Key_End);
   QTest::keyClicks(control("iproj"), QStringLiteral(" B"));
@@ -245,9 +271,15 @@ TEST_F(MainWindowTest, EveryControlTheEngineNamesExistsOnce) {
                         "fr4", "btnVortex", "pic_vipp", "columnframe", "mnuexit"})
     names.insert(n);
   for (const QString& n : MainWindow::profilesMenuControls()) names.insert(n.toStdString());
+  // Other windows are children of the main window (their owner): count only
+  // the main window's own controls and actions.
   for (const auto& n : names) {
-    const auto found = window().findChildren<QObject*>(QString::fromStdString(n));
-    EXPECT_EQ(found.size(), 1) << n;
+    int found = 0;
+    for (QObject* o : window().findChildren<QObject*>(QString::fromStdString(n))) {
+      auto* w = qobject_cast<QWidget*>(o);
+      found += !w || w->window() == &window();
+    }
+    EXPECT_EQ(found, 1) << n;
   }
 }
 

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QLineEdit>
 #include <memory>
 
@@ -17,6 +15,7 @@
 #include "graphics/member_elevation.h"
 #include "main/main_refresh.h"
 #include "main_window.h"
+#include "image_colours.h"
 #include "message_catcher.h"
 #include "model/model.h"
 #include "picture_pane.h"
@@ -24,24 +23,6 @@
 
 namespace membrix::app {
 namespace {
-
-QString outputFolder() {
-  const QString dir = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + QStringLiteral("member-panes/");
-  QDir().mkpath(dir);
-  return dir;
-}
-
-// Pixels of a colour (0x00BBGGRR) within a rectangle of the image.
-int countColour(const QImage& image, Colour c, QRect r = {}) {
-  if (r.isNull()) r = image.rect();
-  const QRgb want = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                         static_cast<int>((c >> 16) & 0xFF));
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
-  return n;
-}
 
 class MemberLoadPanesTest : public ::testing::Test {
  protected:
@@ -64,7 +45,7 @@ class MemberLoadPanesTest : public ::testing::Test {
   Canvas& canvas(const char* name) { return pane(name).surface().canvas(); }
   void save(const char* name, const char* file = nullptr) {
     const QString f = QString::fromLatin1(file ? file : name) + QStringLiteral(".png");
-    EXPECT_TRUE(pane(name).grab().save(outputFolder() + f));
+    EXPECT_TRUE(pane(name).grab().save(outputFolder(QStringLiteral("member-panes")) + f));
   }
 
   // A 6 m member on springs with a load of every kind in both directions,
@@ -156,7 +137,8 @@ TEST_F(MemberLoadPanesTest, LoadPanesShowEveryKindOfLoad) {
 
   drawMemberPane(m());
   QApplication::processEvents();
-  EXPECT_TRUE(app_->mainWindow().grab().save(outputFolder() + "main_window_loads.png"));
+  EXPECT_TRUE(app_->mainWindow().grab().save(outputFolder(QStringLiteral("member-panes")) +
+                                             "main_window_loads.png"));
 
   // The axial-force sketch of end-force mode in the same pane.
   m().NEd = 165;

@@ -78,4 +78,16 @@ std::optional<UserRound> FigureProbe::circleAt(DrawPoint c, double tol) const {
   return std::nullopt;
 }
 
+::testing::AssertionResult textAt(const FigureProbe& probe, const std::string& text,
+                                  DrawPoint at, double tol) {
+  auto failure = ::testing::AssertionFailure()
+                 << "\"" << text << "\" not at (" << at.x << ", " << at.y << "); found at";
+  for (const auto& t : probe.texts()) {
+    if (t.text != text) continue;
+    if (near(t.at, at, tol)) return ::testing::AssertionSuccess();
+    failure << " (" << t.at.x << ", " << t.at.y << ")";
+  }
+  return failure;
+}
+
 }  // namespace membrix::test

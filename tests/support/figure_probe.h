@@ -3,6 +3,8 @@
 // them (y growing upward where its scale says so).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,5 +69,11 @@ class FigureProbe {
 };
 
 bool near(DrawPoint p, DrawPoint q, double tol = 1e-6);
+
+// Whether a text reading `text` stands with its top-left corner at `at`
+// (any of the texts that read so: labels may read alike); the failure names
+// where such texts stand.
+::testing::AssertionResult textAt(const FigureProbe& probe, const std::string& text,
+                                  DrawPoint at, double tol = 1e-6);
 
 }  // namespace membrix::test

@@ -1,6 +1,7 @@
 #include "checks/member_checks.h"
 
 #include "model/model.h"
+#include "sections/rolled/i_design.h"
 
 namespace membrix {
 
@@ -9,7 +10,29 @@ void runMemberChecks(Model& m) {
   m.C2 = 0;
   m.C3 = 0;
   m.sectionIRMax = 0;
-  // The checks of each section family are dispatched here by sectionType.
+  switch (m.sectionType) {
+    case section::HEA:
+    case section::HEB:
+    case section::HEM:
+    case section::IPE:
+    case section::UPE:
+    case section::INP:
+    case section::UNP:
+    case section::IDoubleSym:
+    case section::UB:
+    case section::J:
+    case section::PFC:
+      checkSectionI(m);
+      break;
+    default:
+      break;
+  }
+}
+
+bool reachesCriticalForce(Model& m, double Ncr) {
+  if (!(m.NEd >= Ncr)) return false;
+  m.calcError = kTrue;
+  return true;
 }
 
 }  // namespace membrix

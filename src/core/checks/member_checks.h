@@ -15,8 +15,18 @@ namespace membrix {
 struct Model;
 
 // Sets C1, C2, C3 and sectionIRMax to 0, then runs the checks of the family
-// of sectionType. A family whose checks do not exist yet is left unchecked:
-// its rows and bucklingIRMax stay as they are.
+// of sectionType:
+//   1-5, 15, 16, 21, 101-103   checkSectionI
+// A family whose checks do not exist yet is left unchecked: its rows and
+// bucklingIRMax stay as they are. calcError is not tested between the
+// checks; the recalculation tests it afterwards.
 void runMemberChecks(Model& m);
+
+// The test that ends a member check on the axial force: a compressive NEd
+// (kN) at or above the critical force Ncr (kN) sets calcError = -1 and
+// returns true. At NEd = Ncr the amplification 1 / (1 - NEd / Ncr) of the
+// interaction factors already divides by zero, so equality counts. A force
+// marked not applicable (1e25) is never reached.
+bool reachesCriticalForce(Model& m, double Ncr);
 
 }  // namespace membrix

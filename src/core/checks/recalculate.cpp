@@ -1,12 +1,120 @@
 #include "checks/recalculate.h"
 
+#include <exception>
+#include <memory>
+
+#include "analysis/member_forces.h"
+#include "checks/calc_section.h"
+#include "checks/member_checks.h"
+#include "checks/result_row.h"
+#include "graphics/canvas.h"
+#include "graphics/diagram_panes.h"
+#include "graphics/section_sketch.h"
+#include "main/main_form.h"
+#include "main/main_refresh.h"
+#include "main/main_update.h"
+#include "main/result_text.h"
+#include "main/section_dispatch.h"
+#include "model/float_faults.h"
 #include "model/model.h"
 
 namespace membrix {
+namespace {
 
-void recalculate(Model& m) {
-  // The section, analysis and check chain is added family by family.
+// A run that ends before its last step, with the text for the error label.
+struct ChainEnded {
+  std::string text;
+};
+
+// Runs one step of the chain; a failure it raises, or a floating-point
+// fault it leaves, ends the chain with the step's name in the text.
+template <class Routine>
+void step(Model& m, const char* name, const Routine& routine) {
+  try {
+    routine(m);
+  } catch (const std::exception& e) {
+    throw ChainEnded{calculationErrorText(name, e.what())};
+  }
+  if (int faults = raisedFloatingPointFaults())
+    throw ChainEnded{calculationErrorText(name, floatingPointFaultText(faults))};
+}
+
+void endOnAxialLoad(const Model& m) {
+  if (m.calcError == kTrue) throw ChainEnded{kAxialLoadErrorText};
+}
+
+void showError(Model& m, const std::string& text) {
+  m.calcErrorText = text;
+  m.ui->apply({setText(kMainWindow, kErrorLabel, text),
+               setNumber(kMainWindow, kErrorLabel, Prop::Visible, 1)});
+}
+
+// No section routine: nothing of the previous section's results stays
+// on show as if it belonged to this one.
+void clearCheckResults(Model& m) {
+  for (ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
+                         &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
+                         &m.deflectionZText, &m.deflectionYText})
+    clearRow(*row);
+  m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
+  m.sectionIRMax = 0;
+  m.bucklingIRMax = 0;
+  if (Surface* pane = m.ui->pane(kMainWindow, kResultPane)) pane->canvas().Cls();
+}
+
+void runChain(Model& m, const MemberChecks& memberChecks) {
+  step(m, "the section calculation", calcSection);
+  step(m, "the section window", showProfileData);
+  step(m, "the section sketch", drawProfile);
+  step(m, "the member analysis",
+       [&](Model& mm) { calcMemberForces(mm, memberChecks); });
+  endOnAxialLoad(m);
+  step(m, "the member checks", memberChecks);
+  endOnAxialLoad(m);
+  step(m, "the diagrams", drawMainDiagrams);
+  // The modal analysis (useModal = 1) comes here, before the main window's
+  // values.
+  step(m, "the main window", showMemberData);
+  step(m, "the result text", showResults);
+  step(m, "the main window", updateMainForm);
+}
+
+}  // namespace
+
+std::string calculationErrorText(const std::string& step, const std::string& what) {
+  return " Calculation Error in " + step + ": " + what + " ";
+}
+
+std::string unsupportedSectionText(int16_t sectionType) {
+  return " Section type " + std::to_string(sectionType) +
+         " is not supported. Choose another section ";
+}
+
+void recalculate(Model& m) { recalculate(m, runMemberChecks); }
+
+void recalculate(Model& m, const MemberChecks& memberChecks) {
+  FloatingPointFlagsKept callersFlags;
+  clearFloatingPointFaults();
+
   m.calcError = 0;
+  m.calcErrorText.clear();
+  m.ui->apply({setNumber(kMainWindow, kErrorLabel, Prop::Visible, 0)});
+
+  if (!hasSectionRoutine(m)) {
+    clearCheckResults(m);
+    showError(m, unsupportedSectionText(m.sectionType));
+    return;
+  }
+
+  const auto before = std::make_unique<Model>(m);
+  try {
+    runChain(m, memberChecks);
+  } catch (const ChainEnded& ended) {
+    const int16_t calcError = m.calcError;
+    m = *before;
+    m.calcError = calcError;
+    showError(m, ended.text);
+  }
 }
 
 }  // namespace membrix

@@ -1,10 +1,51 @@
-// The single recalculation run after every accepted input.
+// The single recalculation run after every accepted input. In this order:
+// calcError = 0 and the main window's error label txtError hidden; the
+// section (calcSection), the section window (showProfileData) and its
+// sketch (drawProfile); the member analysis (calcMemberForces); the member
+// checks (runMemberChecks) when calcError is still 0; and, when it is still
+// 0, the main window's values (showMemberData) and its result text
+// (showResults).
+//
+// A run that cannot finish shows the reason in txtError instead:
+// - a member check found the axial force at or above a critical force
+//   (calcError = -1): kAxialLoadErrorText;
+// - a step failed (a CalcFailure, such as missing section data) or raised a
+//   floating-point fault (division by zero, invalid operation, overflow):
+//   " Calculation Error in <step>: <what> ";
+// - the section type has no section routine: the check results and the
+//   result text are cleared and the label says the type is not supported;
+//   nothing is calculated on the data of the previous section.
+// A failed run changes nothing in the model but calcError and
+// calcErrorText: every field returns to what it held before the run, so
+// the results in the model are whole, those of the last run that finished,
+// as the diagrams and the result text still show them. (Windows written
+// before the failure, such as the section window, show the new input.)
+//
+// recalculate never throws for a failure of the calculation, and it leaves
+// the caller's floating-point flags as they were.
 #pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/design_values.h"
 
 namespace membrix {
 
 struct Model;
 
+inline constexpr const char* kErrorLabel = "txtError";
+inline constexpr const char* kAxialLoadErrorText =
+    " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
+
 void recalculate(Model& m);
+// The same with the member checks given (recalculate(m) runs
+// runMemberChecks), for the member analysis and for the checks themselves.
+void recalculate(Model& m, const MemberChecks& memberChecks);
+
+// " Calculation Error in <step>: <what> ", the text of a failed step.
+std::string calculationErrorText(const std::string& step, const std::string& what);
+// " Section type <code> is not supported. Choose another section ".
+std::string unsupportedSectionText(int16_t sectionType);
 
 }  // namespace membrix

@@ -105,7 +105,8 @@ class Canvas {
   void SetPicture(const std::string& name);
   const std::string& Picture() const { return picture_; }
   // Draws a stored picture stretched into the rectangle (x, y) to
-  // (x+w, y+h); the drawing state stays as it was.
+  // (x+w, y+h) (a picture of the member input windows keeps its proportions,
+  // centred in it); the drawing state stays as it was.
   void PaintPicture(const std::string& name, double x, double y, double w,
                     double h);
 

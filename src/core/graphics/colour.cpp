@@ -36,7 +36,33 @@ constexpr std::array<Colour, 25> kClassicScheme = {
     0xE1FFFF,  // 24 tooltip background
 };
 
+// The 16-colour palette, by code, each 0x00BBGGRR.
+constexpr std::array<Colour, 16> kPalette = {
+    0x000000,  //  0 black
+    0x800000,  //  1 blue
+    0x008000,  //  2 green
+    0x808000,  //  3 cyan
+    0x000080,  //  4 red
+    0x800080,  //  5 magenta
+    0x008080,  //  6 yellow
+    0xC0C0C0,  //  7 white
+    0x808080,  //  8 grey
+    0xFF0000,  //  9 light blue
+    0x00FF00,  // 10 light green
+    0xFFFF00,  // 11 light cyan
+    0x0000FF,  // 12 light red
+    0xFF00FF,  // 13 light magenta
+    0x00FFFF,  // 14 light yellow
+    0xFFFFFF,  // 15 bright white
+};
+
 }  // namespace
+
+Colour paletteColour(int code) {
+  return code >= 0 && code < static_cast<int>(kPalette.size())
+             ? kPalette[static_cast<std::size_t>(code)]
+             : kBlack;
+}
 
 Colour plainColour(Colour c) {
   if (!isSystemColour(c)) return c & 0xFFFFFF;

@@ -32,4 +32,10 @@ constexpr int systemColourIndex(Colour c) { return static_cast<int>(c & 0xFF); }
 // unknown scheme index gives black.
 Colour plainColour(Colour c);
 
+// A colour of the standard 16-colour palette by its code 0 to 15 (0 black,
+// 2 green RGB(0, 128, 0), 4 red RGB(128, 0, 0) ... 15 bright white), as
+// the colour codes of the check result rows name them; any other code
+// gives black.
+Colour paletteColour(int code);
+
 }  // namespace membrix

@@ -1,5 +1,7 @@
 #include "graphics/figure.h"
 
+#include "main/main_form.h"
+#include "model/model.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -58,6 +60,15 @@ void Figure::strokes(double xa, double xb, double y, double dy, int count) {
   for (int i = 0; i < count; ++i) line(xa, y + dy * i, xb, y + dy * i);
 }
 
+void Figure::stationCurve(double x, double dx, const std::array<double, 51>& y,
+                          bool hatch, double base) {
+  for (int j = 0; j < 50; ++j) {
+    const double xa = x + dx * j, xb = x + dx * (j + 1);
+    line(xa, y[j], xb, y[j + 1]);
+    if (hatch) line(xb, y[j + 1], xb, base);
+  }
+}
+
 void Figure::print(double x, double y, std::string_view text, AfterPrint after) {
   t.CurrentX = x0 + x;
   t.CurrentY = y0 + y;
@@ -77,6 +88,22 @@ void Figure::pageFrame(double x1, double y1, double x2, double y2) {
   t.FillStyle = fill_style::Transparent;
   box(x1, y1, x2, y2);
   t.FillStyle = fill_style::Solid;
+}
+
+void Figure::scalePane(const Model& m, double width, double height) {
+  const bool keepScale =
+      m.ui->minimised(kMainWindow) && t.ScaleMode() == scale_mode::User;
+  if (!keepScale) t.Scale(0, height, width, 0);
+  t.Cls();
+}
+
+void Figure::startResultDiagram(const Model& m, int16_t printMode, double width,
+                                double height) {
+  startDiagram(fill_style::Transparent);
+  if (printMode == 0)
+    scalePane(m, width, height);
+  else
+    box(-2, -2, width + 2, height + 2);
 }
 
 void drawSupports(int16_t supportCase, const SupportSymbols& s) {

@@ -5,6 +5,7 @@
 // (colours, fill and line style), exactly as a direct call would.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "graphics/canvas.h"
 
 namespace membrix {
+
+struct Model;
 
 // Pi as the drawings store it, in single precision (3.1415927).
 inline constexpr float kPiSingle = 3.14159265358979f;
@@ -54,6 +57,13 @@ class Figure {
   // the hatching strokes of a fixed end.
   void strokes(double xa, double xb, double y, double dy, int count);
 
+  // A curve over the 51 stations of a result diagram: point j at
+  // (x + dx j, y[j]), joined in order; with `hatch`, after each segment a
+  // vertical stroke from its end point down or up to the base line (station
+  // 0 gets none: the end mark of the diagram stands there).
+  void stationCurve(double x, double dx, const std::array<double, 51>& y,
+                    bool hatch, double base = 0);
+
   // Text with its top-left corner at (x, y).
   void print(double x, double y, std::string_view text,
              AfterPrint after = AfterPrint::NewLine);
@@ -65,6 +75,19 @@ class Figure {
   // On a printed page: the box outline around the figure, transparent, then
   // the solid fill the drawing goes on with.
   void pageFrame(double x1, double y1, double x2, double y2);
+
+  // The start of a result diagram `width` by `height`: "Arial" 7 pt,
+  // transparent fill, solid black lines; on a pane (printMode 0) its scale
+  // and a clear (scalePane), on the printer page a black frame 2 units
+  // outside the area.
+  void startResultDiagram(const Model& m, int16_t printMode, double width,
+                          double height);
+
+  // A diagram pane of the main window: the user scale (0, height) to
+  // (width, 0), y growing upward, then cleared. While the main window is
+  // minimised a pane that already has a user scale keeps it (it is cleared
+  // all the same).
+  void scalePane(const Model& m, double width, double height);
 
   Canvas& t;
   const double x0, y0;

@@ -6,7 +6,6 @@
 
 #include "graphics/figure.h"
 #include "graphics/load_split.h"
-#include "main/main_form.h"
 #include "main/number_format.h"
 #include "model/model.h"
 
@@ -268,11 +267,7 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
   Figure f(t, x0, y0);
   f.startDiagram(fill_style::Solid);
   if (printMode == 0) {
-    // A minimised main window keeps the scale the pane has.
-    const bool keepScale =
-        m.ui->minimised(kMainWindow) && t.ScaleMode() == scale_mode::User;
-    if (!keepScale) t.Scale(0, 1000, 1000, 0);
-    t.Cls();
+    f.scalePane(m, 1000, 1000);
   } else {
     f.pageFrame(-20, -20, 1020, 1040);
   }

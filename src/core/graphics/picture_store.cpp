@@ -6,6 +6,7 @@
 #include "graphics/button_pictures.h"
 #include "graphics/canvas.h"
 #include "graphics/info_pictures.h"
+#include "graphics/member_pictures.h"
 #include "graphics/section_pictures.h"
 
 namespace membrix {
@@ -22,7 +23,8 @@ bool drawStoredPicture(Surface& surface, std::string_view name, DrawPoint topLef
                        double width, double height) {
   return drawSectionPicture(surface, name, topLeft, width, height) ||
          drawButtonPicture(surface, name, topLeft, width, height) ||
-         drawInfoPicture(surface, name, topLeft, width, height);
+         drawInfoPicture(surface, name, topLeft, width, height) ||
+         drawMemberPicture(surface, name, topLeft, width, height);
 }
 
 bool drawStoredPicture(Canvas& target, std::string_view name, double x, double y,

@@ -1,6 +1,7 @@
 #include "main/main_refresh.h"
 
 #include "checks/recalculate.h"
+#include "graphics/member_pictures.h"
 #include "input/design_settings.h"
 #include "main/main_form.h"
 #include "main/number_format.h"
@@ -121,7 +122,7 @@ void showMemberData(Model& m) {
   u.push_back(setText(W, "ik", "k = " + fmt(m, m.kLT, "#0.00")));
   u.push_back(setText(W, "zaa", ""));
   if (m.loadLevel >= 1 && m.loadLevel <= 4) {
-    u.push_back(picture("pic_loadlevel", "loadl" + std::to_string(m.loadLevel)));
+    u.push_back(picture("pic_loadlevel", loadLevelPicture(m.sectionType, m.loadLevel)));
     if (m.loadLevel == 4)
       u.push_back(setText(W, "zaa", "Za = " + fmt(m, m.Za, "#0") + " mm"));
   }

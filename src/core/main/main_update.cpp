@@ -1,6 +1,7 @@
 #include "main/main_update.h"
 
 #include "graphics/member_elevation.h"
+#include "graphics/member_pictures.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
 #include "main/number_format.h"
@@ -127,13 +128,6 @@ std::string tabButtonPicture(std::string_view button) {
   return {};
 }
 
-std::optional<std::string> loadLevelPicture(int16_t sectionType, int16_t loadLevel) {
-  if (loadLevel < 1 || loadLevel > 4) return std::nullopt;
-  std::string name = "loadl" + std::to_string(loadLevel);
-  if (sectionType == section::ISingleSym) name += "_22";
-  return name;
-}
-
 VippingGroup vippingGroup(int16_t t) {
   if ((t >= section::HEA && t <= section::UPE) || t == section::INP || t == section::UNP ||
       t == section::IDoubleSym || t == section::ISingleSym || t == section::Flatbar ||
@@ -179,8 +173,8 @@ void updateMainForm(Model& m) {
   lateralTorsionalInput(m);
   ControlUpdates u;
   // 5, 6. The load level.
-  if (auto level = loadLevelPicture(m.sectionType, m.loadLevel))
-    u.push_back(picture("pic_loadlevel", *level));
+  if (std::string level = loadLevelPicture(m.sectionType, m.loadLevel); !level.empty())
+    u.push_back(picture("pic_loadlevel", level));
   u.push_back(setText(W, "zaa", "Za = " + fmt(m, m.Za, "#0") + " mm"));
   // 7. End posts and web stiffeners.
   if (auto input = endSupportInput(m.sectionType)) {

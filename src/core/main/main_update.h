@@ -27,10 +27,6 @@ std::optional<std::string> sectionFamilyPicture(const Model& m);
 // The picture of a button of the section tab strip (each shows its family).
 std::string tabButtonPicture(std::string_view button);
 
-// The load-level picture: "loadl1" to "loadl4", for the single-symmetric
-// welded I (22) "loadl1_22" to "loadl4_22"; nothing for another level.
-std::optional<std::string> loadLevelPicture(int16_t sectionType, int16_t loadLevel);
-
 // The lateral-torsional buckling input groups of the families.
 enum class VippingGroup {
   Input,      // A: I, channel, flat bar, general and British sections

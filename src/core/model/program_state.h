@@ -11,6 +11,9 @@ namespace membrix {
 
 struct ProgramState {
   int16_t calcError = 0;      // -1 when the axial force reaches a critical force
+  // The error label's text when the last recalculation failed (the results
+  // are then those of the calculation before it); empty after a success.
+  std::string calcErrorText;
   int16_t decimalComma = 0;   // 0: the system writes 1.1 as "1.1"
   std::string annexSuffix;    // annex name without "EC3"
   std::string programTitle;   // "Membrix EC3" + annexSuffix

@@ -389,7 +389,8 @@ TEST_F(CombinationTest, RaisesNoFloatingPointFault) {
       b->loadPMCategory[1] = kCategoryQ1;
       b->loadQChecked[1] = kTrue;
       std::feclearexcept(FE_ALL_EXCEPT);
-      calcMemberForces(*b);
+      // The analysis alone: the beam has no section for the member checks.
+      calcMemberForces(*b, [](Model&) {});
       EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW))
           << "case " << c << " rule " << r;
     }

@@ -381,7 +381,7 @@ TEST(CanvasTest, PaintPictureStretchesIntoAUserRectangle) {
   EXPECT_DOUBLE_EQ(t.ScaleTop(), 100);
 
   s.forget();
-  t.PaintPicture("bucklingz5", 10, 50, 30, 20);  // no such stored picture
+  t.PaintPicture("picture_db.pic99", 10, 50, 30, 20);  // no such stored picture
   EXPECT_TRUE(s.calls.empty());
 }
 

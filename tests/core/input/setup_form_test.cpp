@@ -50,6 +50,9 @@ class SetupFieldTest : public SetupFormTest, public ::testing::WithParamInterfac
 TEST_P(SetupFieldTest, ParsesChecksStoresAndShows) {
   const FieldCase& c = GetParam();
   m_->nationalAnnex = annex::UD;
+  // fy is typed only for the user grade; a table grade's fy comes back from
+  // the material table at the recalculation.
+  m_->steelGrade = m_->materialLastIndex;
   const InputField& field = *setupInputForm().find(c.control);
   const double before = field.get(*m_);
   FieldResult r = leave(c.control, c.typed);

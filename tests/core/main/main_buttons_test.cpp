@@ -28,6 +28,15 @@ class MainButtonsTest : public ::testing::Test {
     auto u = ui_.last("membrix", control, Prop::Picture);
     return u ? u->text : "<none>";
   }
+  // Every picture a control was given, in order (the button's own step
+  // comes before the refresh of the recalculation).
+  std::vector<std::string> pictures(const std::string& control) const {
+    std::vector<std::string> out;
+    for (const ControlUpdate& u : ui_.updates())
+      if (u.window == "membrix" && u.control == control && u.prop == Prop::Picture)
+        out.push_back(u.text);
+    return out;
+  }
   bool asked(const std::string& pane) const {
     return std::count(ui_.panesAsked.begin(), ui_.panesAsked.end(), pane) > 0;
   }
@@ -81,7 +90,12 @@ TEST_P(SupportCaseTest, StoresTheCaseFollowsItsBucklingCasesAndRecalculates) {
     EXPECT_EQ(caseOf, r.bucklingCase) << field;
     EXPECT_FLOAT_EQ(factorOf, r.factor) << field;
     EXPECT_EQ(ui_.text("membrix", field), r.factorText);
-    EXPECT_EQ(picture(button), pictures + std::to_string(r.bucklingCase));
+    // The button's own step takes the picture of the axis's window; the
+    // refresh after the calculation shows the same case from the factor.
+    const auto given = this->pictures(button);
+    ASSERT_FALSE(given.empty()) << button;
+    EXPECT_EQ(given.front(), pictures + std::to_string(r.bucklingCase));
+    EXPECT_EQ(given.back(), "bucklingy" + std::to_string(r.bucklingCase));
   }
   EXPECT_EQ(m_->charPointX[1] == m_->L, r.checksLoads) << "load check";
   const bool closedModal =
@@ -107,7 +121,9 @@ TEST_F(MainButtonsTest, ATypedFactorAndNoBucklingStayWithTheirCases) {
   EXPECT_FLOAT_EQ(m_->bucklingLengthFactorY, 1.35f);
   EXPECT_EQ(m_->bucklingCaseZ, 5);
   EXPECT_FLOAT_EQ(m_->bucklingLengthFactorZ, 0.001f);
-  EXPECT_EQ(picture("cbuttbucklingy"), "<none>");
+  // The buttons keep showing the typed factor and "no flexural buckling".
+  EXPECT_EQ(pictures("cbuttbucklingy"), std::vector<std::string>{"bucklingy6"});
+  EXPECT_EQ(pictures("cbuttbucklingz"), std::vector<std::string>{"bucklingy5"});
 }
 
 TEST_F(MainButtonsTest, ASpringSupportEntersItsFieldWithTheStoredPercentage) {
@@ -118,8 +134,10 @@ TEST_F(MainButtonsTest, ASpringSupportEntersItsFieldWithTheStoredPercentage) {
   for (int i = 0; i < static_cast<int>(ui_.updates().size()); ++i) {
     const auto& u = ui_.updates()[static_cast<std::size_t>(i)];
     if (u.control != "ispring") continue;
-    if (u.prop == Prop::Text) text = i;
-    if (u.prop == Prop::Focus) focus = i;
+    // The first of each: the update after the calculation writes the
+    // text once more.
+    if (u.prop == Prop::Text && text < 0) text = i;
+    if (u.prop == Prop::Focus && focus < 0) focus = i;
   }
   EXPECT_EQ(ui_.text("membrix", "ispring"), "50");
   ASSERT_GE(text, 0);

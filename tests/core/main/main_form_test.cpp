@@ -75,6 +75,9 @@ double storedValue(const Model& m, const std::string& control) {
 // spring restraint of 50 %.
 TEST_P(MainFieldTest, ParsesChecksStoresAndShows) {
   const FieldCase& c = GetParam();
+  // fy is typed for the user grade only: the recalculation gives a table
+  // grade its own fy again.
+  if (std::string(c.control) == "ifyk") m_->steelGrade = m_->materialLastIndex;
   FieldResult r = leave(c.control, c.typed);
   EXPECT_EQ(r.outcome, c.outcome);
   // Stored values compare in single precision, as the model keeps them.
@@ -101,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"il", "0.049", FieldOutcome::Refused, 5.0, "5.000", " L >= 0.050 "},
         FieldCase{"il", "", FieldOutcome::Refused, 5.0, "5.000", " L >= 0.050 "},
         FieldCase{"il", "5 m", FieldOutcome::Mismatch, 5.0, "5.000", "Input string mismatch "},
-        FieldCase{"ifyk", "50", FieldOutcome::Accepted, 50, "50", ""},
+        // The recalculation shows fy last, in the pattern "#000".
+        FieldCase{"ifyk", "50", FieldOutcome::Accepted, 50, "050", ""},
         FieldCase{"ifyk", "2000", FieldOutcome::Accepted, 2000, "2000", ""},
         FieldCase{"ifyk", "355.4", FieldOutcome::Accepted, 355.4, "355", ""},
         FieldCase{"ifyk", "49.9", FieldOutcome::Refused, 355, "355", " 50 <= fyk <= 2000 "},
@@ -219,8 +223,11 @@ TEST_F(MainFormTest, ATableGradeTakesItsFyAndLocksTheField) {
   EXPECT_FALSE(recalculated()) << "changeSteelGrade leaves the recalculation";
 
   m_->tmax = 40.5f;
-  chooseSteelGrade(*m_, 5);
+  ASSERT_TRUE(changeSteelGrade(*m_, 5));
   EXPECT_FLOAT_EQ(m_->fy, 335.0f);
+  // The recalculation takes tmax of the section itself: HEA 300, tf 14 mm.
+  chooseSteelGrade(*m_, 5);
+  EXPECT_FLOAT_EQ(m_->fy, 355.0f);
   EXPECT_TRUE(recalculated());
 }
 
@@ -237,7 +244,9 @@ TEST_F(MainFormTest, TheUserGradeKeepsTheTypedFyAndOpensTheField) {
 TEST_F(MainFormTest, AFractionalTableFyIsShownAsItIs) {
   m_->materialTable[3][1] = 275.5f;
   m_->tmax = 10;
-  chooseSteelGrade(*m_, 3);
+  // The choice itself; the recalculation after it shows fy in its own
+  // pattern "#000".
+  ASSERT_TRUE(changeSteelGrade(*m_, 3));
   EXPECT_EQ(ui_.text("membrix", "ifyk"), "275.5");
 }
 

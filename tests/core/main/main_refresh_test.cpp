@@ -190,5 +190,14 @@ TEST_F(MainRefreshTest, ShowMemberDataWithoutStiffenersAndWithLoadLevelZa) {
   EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl4");
 }
 
+// The single-symmetric welded I shows its load level on its own section,
+// with the narrower top flange.
+TEST_F(MainRefreshTest, TheSingleSymmetricIShowsItsOwnLoadLevelPicture) {
+  m_->sectionType = section::ISingleSym;
+  m_->loadLevel = 3;
+  showMemberData(*m_);
+  EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl3_22");
+}
+
 }  // namespace
 }  // namespace membrix

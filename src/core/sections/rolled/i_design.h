@@ -86,4 +86,14 @@ void calcShearBucklingI(Model& m);
 // leaves it for the section window.
 void calcBaseShearResistanceI(Model& m);
 
+// --- cross-section checks (i_section_check.cpp) ----------------------------
+
+// The cross-section checks at every calculation point 0 to lastCalcPoint
+// with NEd and the actions MyEdAtPoints, MzEdAtPoints, VyEdAtPoints and
+// VzEdAtPoints: the section-control rows 1 to 3 (texts, IRs, colours),
+// NRd, alfaBiaxial, betaBiaxial and sectionIRMax; leaves MyEd, MzEd, VyEd,
+// VzEd and the resistances of the last point. A member without actions
+// leaves the rows empty and sectionIRMax 0.
+void checkSectionI(Model& m);
+
 }  // namespace membrix

@@ -1,0 +1,89 @@
+#include "checks/calc_section.h"
+
+#include <array>
+
+#include "main/materials.h"
+#include "model/model.h"
+#include "sections/rolled/british_channels.h"
+#include "sections/rolled/british_i_sections.h"
+#include "sections/rolled/i_design.h"
+#include "sections/rolled/rolled_sections.h"
+#include "sections/rolled/upe_section.h"
+#include "sections/rolled/welded_i_section.h"
+
+namespace membrix {
+namespace {
+
+using Step = void (*)(Model&);
+
+// The routines of one family, in the order they run; nullptr: none.
+struct SectionRoute {
+  Step before;
+  Step section;
+  std::array<Step, 3> then;
+  Step switches;
+};
+
+void ISwitches(Model& m) { m.torsionSusceptible = kTrue; }
+
+// Channels take the general case of lateral-torsional buckling (6.3.2.2)
+// whatever the lateral-torsional buckling window chose.
+void channelSwitches(Model& m) {
+  m.vippingCurveCase = 2;
+  m.torsionSusceptible = kTrue;
+}
+
+constexpr SectionRoute kRolledI{nullptr, setSectionRolledI,
+                                {calcEffectiveI, calcCapacityI}, ISwitches};
+constexpr SectionRoute kINP{nullptr, setSectionINP, {calcEffectiveI, calcCapacityI},
+                            ISwitches};
+constexpr SectionRoute kWeldedI{nullptr, setSectionIDoubleSym,
+                                {calcEffectiveI, calcCapacityI}, ISwitches};
+constexpr SectionRoute kUB{nullptr, setSectionUB,
+                           {calcEffectiveI, calcShearBucklingI, calcCapacityI}, ISwitches};
+constexpr SectionRoute kJ{nullptr, setSectionJ,
+                          {calcEffectiveI, calcShearBucklingI, calcCapacityI}, ISwitches};
+constexpr SectionRoute kUPE{nullptr, setSectionUPE, {calcEffectiveUPE, calcCapacityI},
+                            channelSwitches};
+constexpr SectionRoute kUNP{nullptr, setSectionUNP, {calcEffectiveUNP, calcCapacityI},
+                            channelSwitches};
+// PFC takes the UPE route with the web shear buckling, CH the UNP route.
+constexpr SectionRoute kPFC{nullptr, setSectionPFC,
+                            {calcEffectiveUPE, calcShearBucklingI, calcCapacityI},
+                            channelSwitches};
+constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
+                           channelSwitches};
+
+const SectionRoute* sectionRoute(const Model& m) {
+  switch (m.sectionType) {
+    case section::HEA:
+    case section::HEB:
+    case section::HEM:
+    case section::IPE: return &kRolledI;
+    case section::INP: return &kINP;
+    case section::IDoubleSym: return &kWeldedI;
+    case section::UB: return &kUB;
+    case section::J: return &kJ;
+    case section::UPE: return &kUPE;
+    case section::UNP: return &kUNP;
+    case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool hasSectionRoutine(const Model& m) { return sectionRoute(m) != nullptr; }
+
+void calcSection(Model& m) {
+  const SectionRoute* route = sectionRoute(m);
+  if (!route) return;
+  if (route->before) route->before(m);
+  route->section(m);
+  setMaterial(m, m.steelGrade);
+  for (Step step : route->then)
+    if (step) step(m);
+  if (route->switches) route->switches(m);
+}
+
+}  // namespace membrix

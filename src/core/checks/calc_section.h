@@ -1,0 +1,31 @@
+// The section dispatcher: the section routines of the current family
+// (sectionType), run first in every recalculation. In every case, in this
+// order: what the family needs before (NEd = 0 for the families designed
+// for bending and shear only ...), the family's section routine,
+// setMaterial with steelGrade (the yield strength depends on the governing
+// thickness tmax the section routine has just set), the effective-section
+// and resistance routines, and last the switches of the lateral-torsional
+// buckling input that depend on the family:
+//
+//   I sections 1-4, 15, 21, 101, 102    torsionSusceptible = -1
+//   channels 5, 16, 103                 vippingCurveCase = 2 (6.3.2.2, set
+//                                       again on every run), and
+//                                       torsionSusceptible = -1
+#pragma once
+
+#include <cstdint>
+
+namespace membrix {
+
+struct Model;
+
+// The section, yield strength, effective section, classes, resistances and
+// switches of the current family. A family without a section routine runs
+// nothing: the record keeps the previous section.
+void calcSection(Model& m);
+
+// Whether calcSection has a section routine for the current family (for
+// 103 the kind britishChannelProfileType picks the route).
+bool hasSectionRoutine(const Model& m);
+
+}  // namespace membrix

@@ -1,0 +1,138 @@
+#include "graphics/diagram_panes.h"
+
+#include <string>
+
+#include "graphics/axial_force.h"
+#include "graphics/canvas.h"
+#include "graphics/endforce_diagram.h"
+#include "graphics/load_diagram.h"
+#include "graphics/load_split.h"
+#include "graphics/result_diagram.h"
+#include "main/main_form.h"
+#include "model/model.h"
+
+namespace membrix {
+
+namespace {
+
+constexpr const char* kPicLoadZ = "PicLoadZ";
+constexpr const char* kPicMy = "PicMy";
+constexpr const char* kPicLoadY = "PicLoadY";
+constexpr const char* kPicMz = "PicMz";
+
+// Where a pane the Ui does not have is drawn: nowhere, with plain text
+// metrics, so that the loading diagrams still set their flags.
+class NoSurface final : public Surface {
+ public:
+  double width() const override { return 1000; }
+  double height() const override { return 1000; }
+  double dotsPerInch() const override { return 96; }
+  void clear(Colour) override {}
+  void line(DrawPoint, DrawPoint, const Pen&) override {}
+  void polyline(const std::vector<DrawPoint>&, const Pen&) override {}
+  void rectangle(DrawPoint, DrawPoint, const Pen&, const Brush&) override {}
+  void polygon(const std::vector<DrawPoint>&, const Pen&, const Brush&) override {}
+  void ellipse(DrawPoint, double, double, const Pen&, const Brush&) override {}
+  void arc(DrawPoint, double, double, double, double, const Pen&) override {}
+  void pie(DrawPoint, double, double, double, double, const Pen&, const Brush&) override {}
+  void point(DrawPoint, const Pen&) override {}
+  void text(DrawPoint, std::string_view, const Font&, Colour) override {}
+  double textWidth(std::string_view text, const Font& font) override {
+    return 0.5 * font.size * static_cast<double>(text.size());
+  }
+  double lineHeight(const Font& font) override { return 1.5 * font.size; }
+};
+
+// The canvas of a main-window pane, or of `none` when there is no pane.
+Canvas& pane(Model& m, const char* name, NoSurface& none) {
+  Surface* s = m.ui->pane(kMainWindow, name);
+  return (s ? *s : none).canvas();
+}
+
+void show(Model& m, const char* name, bool visible) {
+  m.ui->apply({setNumber(kMainWindow, name, Prop::Visible, visible ? 1 : 0)});
+}
+
+}  // namespace
+
+void drawMainDiagrams(Model& m) {
+  if (m.loadMode == kLoadModeMemberLoads)
+    drawLoadDiagrams(m);
+  else
+    drawEndforceDiagrams(m);
+}
+
+void drawLoadDiagrams(Model& m) {
+  NoSurface none;
+  m.noLateralEndforces = 0;
+  splitLoads(m);
+  drawLoadZ(m, pane(m, kPicLoadZ, none), 0, 0, 0);
+  drawLoadY(m, pane(m, kPicLoadY, none), 0, 0, 0);
+
+  const bool yRow = m.loadsInY != 0;
+  show(m, kPicLoadY, yRow);
+  show(m, kPicMz, yRow);
+  if (yRow) drawMzVyDeflection(m, pane(m, kPicMz, none), 1, 0, 0);
+
+  // The z loading pane also carries the axial loads: it is shown in this
+  // mode whatever the lateral loads, also after end-force mode hid it.
+  const bool zRow = m.loadsInZ != 0 || m.includeSelfweight != 0;
+  show(m, kPicLoadZ, true);
+  show(m, kPicMy, zRow);
+  if (zRow) drawMyVzDeflection(m, pane(m, kPicMy, none), 1, 0, 0);
+}
+
+void drawEndforceDiagrams(Model& m) {
+  NoSurface none;
+  const EndForces& e = m.analysisEndForces;
+  // Exact tests: -0.0 counts as 0.
+  auto zeroAtBothEnds = [](const Arr<float, 2>& M, const Arr<float, 2>& V) {
+    return M[1] == 0 && M[2] == 0 && V[1] == 0 && V[2] == 0;
+  };
+  m.noLateralEndforces = 0;
+  m.loadsInY = zeroAtBothEnds(e.MzEndforce, e.VyEndforce) ? 0 : 1;
+  m.loadsInZ = zeroAtBothEnds(e.MyEndforce, e.VzEndforce) ? 0 : 1;
+  if (m.loadsInY == 0 && m.loadsInZ == 0) m.noLateralEndforces = 1;
+
+  for (const char* name : {kPicLoadZ, kPicLoadY, kPicMy, kPicMz}) show(m, name, false);
+  if (m.NEd != 0) {
+    drawAxialForce(m, pane(m, kPicLoadZ, none), 1, 1, 0);
+    show(m, kPicLoadZ, true);
+  }
+  if (m.loadsInZ == 1) {
+    drawMyVz(m, pane(m, kPicMy, none), 1, 0, 0);
+    show(m, kPicMy, true);
+  }
+  if (m.loadsInY == 1) {
+    drawMzVy(m, pane(m, kPicMz, none), 1, 0, 0);
+    show(m, kPicMz, true);
+  }
+}
+
+void redrawDiagramPane(Model& m, std::string_view name) {
+  if (m.calcError != 0) return;
+  Surface* s = m.ui->pane(kMainWindow, std::string(name));
+  if (!s) return;
+  Canvas& t = s->canvas();
+  const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
+  if (name == kPicLoadZ) {
+    if (memberLoads)
+      drawLoadZ(m, t, 0, 0, 0);
+    else if (m.NEd != 0)
+      drawAxialForce(m, t, 1, 1, 0);
+  } else if (name == kPicLoadY) {
+    if (memberLoads) drawLoadY(m, t, 0, 0, 0);
+  } else if (name == kPicMy) {
+    memberLoads ? drawMyVzDeflection(m, t, 1, 0, 0) : drawMyVz(m, t, 1, 0, 0);
+  } else if (name == kPicMz) {
+    memberLoads ? drawMzVyDeflection(m, t, 1, 0, 0) : drawMzVy(m, t, 1, 0, 0);
+  }
+}
+
+DiagramSpan resultDiagramSpan(const Model& m) {
+  // The result diagrams stand at x0 = 1 in their panes.
+  if (m.loadMode == kLoadModeMemberLoads) return {11, 91};
+  return {16, 86};
+}
+
+}  // namespace membrix

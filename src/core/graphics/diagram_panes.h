@@ -1,0 +1,57 @@
+// The four diagram panes of the main window, filled after every successful
+// recalculation: in the frame of the z axis PicLoadZ (loading in z and the
+// axial load, or the axial-force sketch) and PicMy (My, Vz, deflection in
+// z); in the frame of the y axis PicLoadY (loading in y) and PicMz (Mz, Vy,
+// deflection in y). The drivers also decide which panes are visible and
+// leave the flags loadsInY, loadsInZ and noLateralEndforces that the
+// stability report and the interaction factors read.
+//
+// A pane the Ui does not have is drawn into nothing: the flags come out the
+// same with or without a window.
+#pragma once
+
+#include <string_view>
+
+namespace membrix {
+
+struct Model;
+
+// The diagram step of the recalculation, after the member checks left
+// calcError clear: drawLoadDiagrams when loadMode is 1 (member loads),
+// drawEndforceDiagrams otherwise.
+void drawMainDiagrams(Model& m);
+
+// Member-load mode: noLateralEndforces 0; splitLoads; the loading diagrams
+// drawLoadZ on PicLoadZ and drawLoadY on PicLoadY (each sets its flag);
+// then the y row (PicLoadY and PicMz, with drawMzVyDeflection) is shown
+// when a load acts in y and hidden otherwise; in the z row PicLoadZ is
+// always shown (it also carries the axial loads) and PicMy, with
+// drawMyVzDeflection, is shown when a load acts in z or the self weight is
+// included, else hidden.
+void drawLoadDiagrams(Model& m);
+
+// End-force mode, from the end forces the analysis took: loadsInY is 1
+// unless Mz and Vy are exactly 0 at both ends, loadsInZ the same with My and
+// Vz, noLateralEndforces 1 when both are 0. Every pane is hidden first; then
+// PicLoadZ shows the axial-force sketch when NEd is not 0, PicMy drawMyVz
+// when loadsInZ, PicMz drawMzVy when loadsInY. PicLoadY stays hidden.
+void drawEndforceDiagrams(Model& m);
+
+// One pane drawn again as the last diagram step drew it, when the pane took
+// a new size; visibility, the load split and the flags stay as they are.
+// Nothing is drawn while calcError is set (the panes keep the drawing of
+// the last successful recalculation) or into a pane the load mode leaves
+// empty.
+void redrawDiagramPane(Model& m, std::string_view pane);
+
+// Where a result pane (PicMy, PicMz) draws the member in its own user units:
+// x = 0 at `start`, x = L at `end`. Member loads: 11 to 91; end forces:
+// 16 to 86. A read-out of the pane under the mouse maps its position
+// through these.
+struct DiagramSpan {
+  double start;
+  double end;
+};
+DiagramSpan resultDiagramSpan(const Model& m);
+
+}  // namespace membrix

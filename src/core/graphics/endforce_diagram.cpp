@@ -1,0 +1,97 @@
+#include "graphics/endforce_diagram.h"
+
+#include <cmath>
+#include <string>
+
+#include "graphics/figure.h"
+#include "main/number_format.h"
+#include "model/model.h"
+
+namespace membrix {
+
+namespace {
+
+// The station step: 70 units over 50 steps from x = 15.
+constexpr double kLeft = 15, kRight = 85, kStep = 1.4;
+constexpr double kMomentBase = 55, kShearBase = 20;
+
+struct Plane {
+  const char* momentTitle;
+  const char* shearTitle;
+  const Arr<float, 50>& M;
+  const Arr<float, 50>& V;
+  double MStart;
+  float MEnd;
+  float VStart, VEnd;
+  double shearLabelRaise;  // above the ends of the shear line
+};
+
+std::string endValue(const Model& m, double v) {
+  return fmt(m, v, std::abs(v) > 1000 ? "#0" : "#0.0");
+}
+
+// The larger magnitude of the two ends: the height of the line's peak.
+float peak(float start, float end) {
+  return std::abs(start) > std::abs(end) ? std::abs(start) : std::abs(end);
+}
+
+// One band: the line over the stations with its hatching, the title, the
+// two end values `raise` above the line's ends, then the box and the base
+// line. `sign` is -1 for a band whose positive values are drawn downward.
+// The line is drawn in `colour`, the title blue, the rest black; the
+// moment's title follows its line, the shear's comes before it.
+void drawBand(const Model& m, Figure& f, const Arr<float, 50>& curve, double start,
+              double end, double base, double sign, double raise, Colour colour,
+              const char* title, bool titleFirst) {
+  Canvas& t = f.t;
+  const float pk = peak(static_cast<float>(start), static_cast<float>(end));
+  // With both ends 0 the line lies on the base line.
+  auto level = [&](double v) { return pk != 0 ? base + sign * 10 * v / pk : base; };
+  auto drawTitle = [&] {
+    t.ForeColor = kBlue;
+    f.print(kLeft, base - 11, title);
+    t.ForeColor = kBlack;
+  };
+
+  if (titleFirst) drawTitle();
+  t.ForeColor = colour;
+  std::array<double, 51> y{};
+  for (int j = 0; j <= 50; ++j) y[j] = level(curve[j]);
+  f.stationCurve(kLeft, kStep, y, true, base);
+  if (!titleFirst) drawTitle();
+
+  t.ForeColor = kBlack;
+  std::string text = endValue(m, start);
+  f.print(kLeft - 1 - t.TextWidth(text), level(start) + raise, text);
+  f.print(kRight + 1, level(end) + raise, endValue(m, end));
+  f.box(kLeft, base - 10, kRight, base + 10);
+  f.line(kLeft, base, kRight, base);
+}
+
+void drawEndforceDiagram(const Model& m, Canvas& t, double x0, double y0,
+                         int16_t printMode, const Plane& p) {
+  Figure f(t, x0, y0);
+  f.startResultDiagram(m, printMode, 100, 70);
+
+  drawBand(m, f, p.M, p.MStart, p.MEnd, kMomentBase, -1, 2, kRed, p.momentTitle, false);
+  drawBand(m, f, p.V, p.VStart, p.VEnd, kShearBase, 1, p.shearLabelRaise, kGreen,
+           p.shearTitle, true);
+}
+
+}  // namespace
+
+void drawMyVz(const Model& m, Canvas& t, double x0, double y0, int16_t printMode) {
+  const EndForces& e = m.analysisEndForces;
+  drawEndforceDiagram(m, t, x0, y0, printMode,
+                      {"Bending moment (My, kNm)", "Shear (Vz, kN)", m.resultMy, m.resultVz,
+                       m.MyAtStart, m.MyAtEnd, e.VzEndforce[1], e.VzEndforce[2], 0});
+}
+
+void drawMzVy(const Model& m, Canvas& t, double x0, double y0, int16_t printMode) {
+  const EndForces& e = m.analysisEndForces;
+  drawEndforceDiagram(m, t, x0, y0, printMode,
+                      {"Bending moment (Mz, kNm)", "Shear (Vy, kN)", m.resultMz, m.resultVy,
+                       m.MzAtStart, m.MzAtEnd, e.VyEndforce[1], e.VyEndforce[2], 2});
+}
+
+}  // namespace membrix
