@@ -374,7 +374,7 @@ const std::vector<BeamCase>& beamCasesData() {
   return cases;
 }
 
-constexpr double kMembrixW = 880, kMembrixH = 640;
+constexpr double kMembrixW = 880, kMembrixH = 656;
 
 void drawDiagramCell(Sheet& g, double x, double y, const std::function<double(double)>& f,
                      double sign, Colour fill, const std::vector<std::string>& texts) {

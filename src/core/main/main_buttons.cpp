@@ -4,6 +4,7 @@
 
 #include "checks/recalculate.h"
 #include "graphics/canvas.h"
+#include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
 #include "main/load_consistency.h"
 #include "main/main_form.h"
@@ -205,8 +206,11 @@ std::optional<std::string> diagramReadout(const Model& m, std::string_view pane,
                                           double X) {
   if (!hasReadout(pane)) return std::nullopt;
   const bool aboutY = pane == "PicMy";
-  if (!(X > kReadoutStart && X < kReadoutEnd)) return std::nullopt;
-  const double share = (X - kReadoutStart) / (kReadoutEnd - kReadoutStart);
+  // Where the diagrams of the current load mode drew the member: the value
+  // read must be the one drawn under the mouse.
+  const DiagramSpan span = resultDiagramSpan(m);
+  if (!(X > span.start && X < span.end)) return std::nullopt;
+  const double share = (X - span.start) / (span.end - span.start);
   // The station nearest to the mouse, halves to the even one (the default
   // rounding mode); 0 < share < 1 keeps it within 0 to 50.
   const auto j = static_cast<std::size_t>(std::nearbyint(share * 50));

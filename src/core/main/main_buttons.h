@@ -109,18 +109,16 @@ void diagramPaneClick(Model& m);
 // at the bottom-right: the diagrams and the read-out rely on it.
 void scaleDiagramPanes(Model& m);
 
-// The span of the member in the moment panes: X = 16 is x = 0, X = 86 is
-// x = L (the pane's user units).
-inline constexpr double kReadoutStart = 16, kReadoutEnd = 86;
-
 // Whether a pane reads out values: the moment panes PicMy and PicMz.
 bool hasReadout(std::string_view pane);
 
 // The read-out of the moment pane PicMy (My and Vz) or PicMz (Mz and Vy) at
 // the pane's user coordinate X: the exact position under the mouse and the
 // values of the nearest of the 51 stations (halves to the even station),
-// for example " x = 2.500 m  My = 12.5 kNm  Vz = 0.0 kN ". Nothing outside
-// the span (both ends excluded) or for another pane.
+// for example " x = 2.500 m  My = 12.5 kNm  Vz = 0.0 kN ". The member spans
+// the pane as the diagrams of the current load mode draw it
+// (resultDiagramSpan). Nothing outside the span (both ends excluded) or for
+// another pane.
 std::optional<std::string> diagramReadout(const Model& m, std::string_view pane,
                                           double X);
 

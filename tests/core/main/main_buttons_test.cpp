@@ -310,7 +310,20 @@ TEST_F(MainButtonsTest, TheDiagramPanesGetTheirUserScale) {
 
 // --- the read-out ---------------------------------------------------------------------
 
-class ReadoutTest : public MainButtonsTest {
+// A read-out at the pane position X and what it shows on a 5 m member whose
+// station j holds My = 100 + j, Vz = -j, Mz = 200 + j, Vy = j / 4.
+struct ReadoutRow {
+  int16_t loadMode;
+  const char* pane;
+  double X;
+  const char* text;  // nullptr: no read-out there
+};
+
+void PrintTo(const ReadoutRow& r, std::ostream* os) {
+  *os << "mode " << r.loadMode << " " << r.pane << " X = " << r.X;
+}
+
+class ReadoutTest : public MainButtonsTest, public ::testing::WithParamInterface<ReadoutRow> {
  protected:
   void SetUp() override {
     MainButtonsTest::SetUp();
@@ -324,21 +337,50 @@ class ReadoutTest : public MainButtonsTest {
   }
 };
 
-TEST_F(ReadoutTest, ShowsTheExactPositionAndTheNearestStation) {
-  // X = 51 on a 5 m member: (51 - 16) / 70 = 0.5, x = 2.5 m, station 25.
-  EXPECT_EQ(diagramReadout(*m_, "PicMy", 51), " x = 2.500 m  My = 125.0 kNm  Vz = -25.0 kN ");
-  EXPECT_EQ(diagramReadout(*m_, "PicMz", 51), " x = 2.500 m  Mz = 225.0 kNm  Vy = 6.3 kN ");
-  // X = 19.5: share 0.05, x = 0.25 m, 2.5 stations: the even station 2.
-  EXPECT_EQ(diagramReadout(*m_, "PicMy", 19.5), " x = 0.250 m  My = 102.0 kNm  Vz = -2.0 kN ");
-  // X = 33.5: share 0.25, x = 1.25 m, 12.5 stations: the even station 12.
-  EXPECT_EQ(diagramReadout(*m_, "PicMy", 33.5), " x = 1.250 m  My = 112.0 kNm  Vz = -12.0 kN ");
+TEST_P(ReadoutTest, ShowsTheExactPositionAndTheNearestStation) {
+  const ReadoutRow& r = GetParam();
+  m_->loadMode = r.loadMode;
+  const auto text = diagramReadout(*m_, r.pane, r.X);
+  if (r.text)
+    EXPECT_EQ(text.value_or("<none>"), r.text);
+  else
+    EXPECT_FALSE(text.has_value()) << *text;
 }
 
-TEST_F(ReadoutTest, NothingAtTheEndsOrBeyondOrInTheLoadPanes) {
-  for (double X : {16.0, 86.0, 10.0, 95.0})
-    EXPECT_FALSE(diagramReadout(*m_, "PicMy", X).has_value()) << X;
-  EXPECT_FALSE(diagramReadout(*m_, "PicLoadZ", 51).has_value());
+constexpr int16_t kEnds = kLoadModeEndForces, kLoads = kLoadModeMemberLoads;
+
+INSTANTIATE_TEST_SUITE_P(
+    Panes, ReadoutTest,
+    ::testing::Values(
+        // End forces: the member from X = 16 to 86 (70 units).
+        // X = 51: (51 - 16) / 70 = 0.5, x = 2.5 m, station 25.
+        ReadoutRow{kEnds, "PicMy", 51, " x = 2.500 m  My = 125.0 kNm  Vz = -25.0 kN "},
+        ReadoutRow{kEnds, "PicMz", 51, " x = 2.500 m  Mz = 225.0 kNm  Vy = 6.3 kN "},
+        // X = 19.5: share 0.05, x = 0.25 m, 2.5 stations: the even station 2.
+        ReadoutRow{kEnds, "PicMy", 19.5, " x = 0.250 m  My = 102.0 kNm  Vz = -2.0 kN "},
+        // X = 33.5: share 0.25, x = 1.25 m, 12.5 stations: the even station 12.
+        ReadoutRow{kEnds, "PicMy", 33.5, " x = 1.250 m  My = 112.0 kNm  Vz = -12.0 kN "},
+        ReadoutRow{kEnds, "PicMy", 16, nullptr}, ReadoutRow{kEnds, "PicMy", 86, nullptr},
+        ReadoutRow{kEnds, "PicMy", 10, nullptr}, ReadoutRow{kEnds, "PicMz", 87, nullptr},
+        // Member loads: the member from X = 11 to 91 (80 units).
+        // X = 51: (51 - 11) / 80 = 0.5, x = 2.5 m, station 25.
+        ReadoutRow{kLoads, "PicMy", 51, " x = 2.500 m  My = 125.0 kNm  Vz = -25.0 kN "},
+        // X = 15: share 0.05, x = 0.25 m, 2.5 stations: the even station 2.
+        ReadoutRow{kLoads, "PicMy", 15, " x = 0.250 m  My = 102.0 kNm  Vz = -2.0 kN "},
+        // X = 21: share 0.125, x = 0.625 m, 6.25 stations: station 6.
+        ReadoutRow{kLoads, "PicMz", 21, " x = 0.625 m  Mz = 206.0 kNm  Vy = 1.5 kN "},
+        // X = 87, beyond the end-force span: share 0.95, x = 4.75 m, 47.5
+        // stations: the even station 48.
+        ReadoutRow{kLoads, "PicMy", 87, " x = 4.750 m  My = 148.0 kNm  Vz = -48.0 kN "},
+        ReadoutRow{kLoads, "PicMy", 11, nullptr}, ReadoutRow{kLoads, "PicMy", 91, nullptr},
+        ReadoutRow{kLoads, "PicMz", 95, nullptr},
+        // The load panes read nothing out.
+        ReadoutRow{kLoads, "PicLoadZ", 51, nullptr}, ReadoutRow{kEnds, "PicLoadY", 51, nullptr}));
+
+TEST(ReadoutPanes, OnlyTheMomentPanes) {
+  EXPECT_TRUE(hasReadout("PicMy"));
   EXPECT_TRUE(hasReadout("PicMz"));
+  EXPECT_FALSE(hasReadout("PicLoadZ"));
   EXPECT_FALSE(hasReadout("PicLoadY"));
 }
 
