@@ -4,19 +4,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
 #include "field_binder.h"
+#include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
+#include "main/main_buttons.h"
 #include "main/main_form.h"
+#include "main/main_menus.h"
 #include "main/main_refresh.h"
+#include "main/print_commands.h"
 #include "main/section_dispatch.h"
 #include "model/model.h"
 #include "picture_pane.h"
@@ -40,7 +46,7 @@ bool isEnter(QEvent* e) {
 }  // namespace
 
 MainWindow::MainWindow(Model& model, QtUi& ui, QWidget* parent)
-    : QMainWindow(parent), m_(model), ui_(ui) {
+    : QMainWindow(parent), m_(model), ui_(ui), print_(&NoPrintCommands::instance()) {
   setObjectName(QStringLiteral("membrix"));
   ui_.adoptWindow("membrix", this);
   ui_.setDialogParent(this);
@@ -64,6 +70,12 @@ void MainWindow::showCaption() {
 }
 
 void MainWindow::refreshFromModel() { showProjectData(m_); }
+
+void MainWindow::setPrintCommands(PrintCommands* print) {
+  print_ = print ? print : &NoPrintCommands::instance();
+}
+
+void MainWindow::runCommand(const std::string& name) { runMenuCommand(m_, name, *print_); }
 
 void MainWindow::connectControls() {
   binder_ = new FieldBinder(this, m_, mainInputForm());
@@ -91,6 +103,80 @@ void MainWindow::connectControls() {
   for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"})
     connect(findChild<PicturePane*>(QString::fromLatin1(name)), &PicturePane::resized, this,
             [this, name] { redrawDiagramPane(m_, name); });
+  connectButtons();
+}
+
+void MainWindow::connectButtons() {
+  auto button = [this](const char* name) {
+    return findChild<QAbstractButton*>(QString::fromLatin1(name));
+  };
+  // The support cases: a click, not a selection made by the refresh, which
+  // keeps the buckling cases a project holds.
+  connect(button("cbutt0")->group(), &QButtonGroup::idClicked, this,
+          [this](int id) { chooseSupportCase(m_, static_cast<int16_t>(id)); });
+  button("cbutt5")->installEventFilter(this);
+  connect(button("ch_modal"), &QAbstractButton::clicked, this,
+          [this](bool on) { setModalAnalysis(m_, on); });
+  // Ticked or cleared by the user or by the program alike (the update after
+  // a calculation relies on it).
+  connect(button("ch_vipp"), &QAbstractButton::toggled, this,
+          [this](bool on) { setLateralTorsionalCheck(m_, on); });
+  connect(button("CheckSLS"), &QAbstractButton::clicked, this,
+          [this](bool on) { setDeflectionCheck(m_, on); });
+  for (const char* name : {"cbuttbucklingy", "cbuttbucklingz", "cbuttsupport", "cbuttlateral",
+                           "cp", "CmdResult", "Picture"})
+    connect(button(name), &QAbstractButton::clicked, this,
+            [this, name] { clickWindowButton(m_, name); });
+  connect(button("cmd_modresult"), &QAbstractButton::clicked, this,
+          [this] { showModalResults(m_); });
+  connect(button("btnVortex"), &QAbstractButton::clicked, this,
+          [this] { showVortexWindow(m_); });
+  for (const SectionFamilyChoice& f : sectionFamilyChoices()) {
+    const std::string name = f.button;
+    connect(button(f.button), &QAbstractButton::clicked, this,
+            [this, name] { runCommand(name); });
+  }
+  for (const char* name : kDiagramPanes) {
+    auto* pane = findChild<PicturePane*>(QString::fromLatin1(name));
+    pane->installEventFilter(this);
+    // The moment panes read out the values under the mouse.
+    pane->setMouseTracking(hasReadout(name));
+  }
+}
+
+bool MainWindow::diagramPaneEvent(QWidget* watched, QEvent* e) {
+  auto* pane = qobject_cast<PicturePane*>(watched);
+  if (!pane) return false;
+  const auto type = e->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  auto* me = static_cast<QMouseEvent*>(e);
+  const QPoint at = me->position().toPoint();
+  // The read-out at the mouse, in the pane's user scale.
+  const double X = pane->surface().canvas().userX(at.x() - pane->contentsRect().left());
+  if (type == QEvent::MouseMove ||
+      (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)) {
+    if (auto text = diagramReadout(m_, pane->objectName().toStdString(), X)) {
+      pane->setToolTip(QString::fromStdString(*text));
+      QToolTip::showText(me->globalPosition().toPoint(), pane->toolTip(), pane);
+    }
+    pane->update();
+  }
+  // A click of the left button opens the input of the current load mode.
+  if (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
+      pane->rect().contains(at)) {
+    diagramPaneClick(m_);
+    return true;
+  }
+  return false;
+}
+
+bool MainWindow::supportButtonEvent(QWidget* watched, QEvent* e) {
+  if (watched->objectName() != QLatin1String("cbutt5") || !isEnter(e)) return false;
+  auto* spring = findChild<QLineEdit*>(QStringLiteral("ispring"));
+  springEnterOnSupportButton(m_, spring->text().toStdString());
+  return true;
 }
 
 const QStringList& MainWindow::profilesMenuControls() {
@@ -178,6 +264,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       findControl(this, name)->setVisible(e->type() == QEvent::ShowToParent);
   }
   if (projectTextEvent(w, e)) return true;
+  if (supportButtonEvent(w, e)) return true;
+  if (diagramPaneEvent(w, e)) return true;
   if (w == centralWidget() || profilesMenuControls().contains(w->objectName()))
     return profilesMenuEvent(w, e);
   return false;

@@ -6,12 +6,16 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <string>
 
+class QAction;
 class QMenu;
 class QWindow;
 
 namespace membrix {
 struct Model;
+struct MenuEntry;
+class PrintCommands;
 }
 
 namespace membrix::app {
@@ -42,6 +46,12 @@ class MainWindow : public QMainWindow {
   // screen.
   static QSize designSize(QSize available);
 
+  // The print commands of the print menus (by default none: nothing is
+  // printed). The window does not own them.
+  void setPrintCommands(PrintCommands* print);
+  // Runs a menu item or section tab button by its name.
+  void runCommand(const std::string& name);
+
  signals:
   // The right button was released over a control of the list.
   void profilesMenuRequested(QPoint globalPos);
@@ -52,8 +62,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenus();
+  QAction* addMenuEntry(QWidget* menu, const MenuEntry& e);
   void buildWindow();
   void connectControls();
+  void connectButtons();
+  bool diagramPaneEvent(QWidget* pane, QEvent* e);
+  bool supportButtonEvent(QWidget* button, QEvent* e);
   void installProfilesMenu();
   bool projectTextEvent(QWidget* field, QEvent* e);
   bool profilesMenuEvent(QWidget* watched, QEvent* e);
@@ -63,6 +77,7 @@ class MainWindow : public QMainWindow {
   FieldBinder* binder_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
   QMenu* profilesMenu_ = nullptr;
+  PrintCommands* print_ = nullptr;
   ActivationWatch* activation_ = nullptr;
 };
 

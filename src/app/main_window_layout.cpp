@@ -18,6 +18,8 @@
 #include "main_window.h"
 
 #include "file_menu.h"
+#include "main/main_menus.h"
+#include "main/main_update.h"
 #include "picture_pane.h"
 #include "pictures.h"
 
@@ -102,22 +104,23 @@ void keepPlace(QWidget* w) {
   w->setSizePolicy(p);
 }
 
-struct SectionButton {
-  const char* name;
-  const char* picture;
-  const char* tip;
-};
+// A family's caption as a tool tip: without its access key and blanks.
+QString familyTip(const char* button) {
+  const SectionFamilyChoice* f = findSectionFamily(button);
+  return f ? QString::fromLatin1(f->caption).remove(QLatin1Char('&')).trimmed() : QString();
+}
 
-QWidget* sectionPage(std::initializer_list<std::initializer_list<SectionButton>> rows) {
+QWidget* sectionPage(const SectionTab& tab) {
   auto* page = new QWidget;
   auto* grid = tight(new QGridLayout(page), 3);
   int r = 0;
-  for (const auto& row : rows) {
+  for (const auto& row : tab.rows) {
     int c = 0;
-    for (const auto& b : row) {
-      auto* pb = new PictureButton(QString::fromLatin1(b.name),
-                                   QString::fromLatin1(b.picture), kSectionPicture);
-      pb->setToolTip(QString::fromLatin1(b.tip));
+    for (const char* name : row) {
+      auto* pb = new PictureButton(QString::fromLatin1(name),
+                                   QString::fromStdString(tabButtonPicture(name)),
+                                   kSectionPicture);
+      pb->setToolTip(familyTip(name));
       grid->addWidget(pb, r, c++);
     }
     ++r;
@@ -130,42 +133,8 @@ QWidget* sectionPage(std::initializer_list<std::initializer_list<SectionButton>>
 QTabWidget* sectionTabs() {
   auto* tabs = named(new QTabWidget, "ProfTab");
   tabs->setDocumentMode(false);
-  tabs->addTab(sectionPage({{{"p01i", "pic_hea", "HEA"},
-                             {"p02i", "pic_heb", "HEB"},
-                             {"p03i", "pic_hem", "HEM"},
-                             {"p04i", "pic_ipe", "IPE"},
-                             {"p15i", "pic_inp", "INP"},
-                             {"p05i", "pic_upe", "UPE"},
-                             {"p16i", "pic_unp", "UNP"}},
-                            {{"p06i", "pic_shs", "RHS - Square (Hotformed)"},
-                             {"p07i", "pic_rhs", "RHS - Rect (Hotformed)"},
-                             {"p08i", "pic_shs", "CFRHS - Square (Coldformed)"},
-                             {"p09i", "pic_rhs", "CFRHS - Rect (Coldformed)"},
-                             {"p10i", "pic_l10", "L-equal"},
-                             {"p11i", "pic_l11", "L-unequal"}}}),
-               QStringLiteral("Rolled"));
-  tabs->addTab(sectionPage({{{"p21i", "pic_i", "I - double symmetric"},
-                             {"p22i", "pic_it", "I - single symmetric"},
-                             {"p23i", "pic_box", "Box "},
-                             {"p27i", "pic_box2", "Box - Non symmetric flanges"},
-                             {"p24i", "pic_hsq1", "HSQ - Symmetric flange "},
-                             {"p25i", "pic_hsq2", "HSQ - Non symmetric flange "},
-                             {"p26i", "pic_t", "T"}}}),
-               QStringLiteral("Welded"));
-  tabs->addTab(sectionPage({{{"p56i", "pic_56s", "Plate + T-girder"},
-                             {"p52i", "pic_52s", "Plate + Lroll"},
-                             {"p53i", "pic_53s", "Plate +  L weld"},
-                             {"Command2", "pic_54s", "Plate + Bf"},
-                             {"p51i", "pic_51s", "Plates + Fb"}}}),
-               QStringLiteral("Stiff Plate"));
-  tabs->addTab(sectionPage({{{"p31i", "pic_tube", "Tube"},
-                             {"p28i", "pic_fb", "Flatbar"},
-                             {"p41i", "pic_i", "General Profile"}}}),
-               QStringLiteral("Other"));
-  tabs->addTab(sectionPage({{{"p101i", "pic_ub", "UB / UC / UBP"},
-                             {"p102i", "pic_j", "J"},
-                             {"p103i", "pic_pfc", "PFC / CH"}}}),
-               QStringLiteral("British"));
+  for (const SectionTab& tab : membrix::sectionTabs())
+    tabs->addTab(sectionPage(tab), QString::fromLatin1(tab.caption));
   tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return tabs;
 }
@@ -422,17 +391,44 @@ QGroupBox* calculationFrame() {
 
 }  // namespace
 
+QAction* MainWindow::addMenuEntry(QWidget* menu, const MenuEntry& e) {
+  const QString caption = QString::fromStdString(e.caption);
+  const QString name = QString::fromStdString(e.name);
+  auto* bar = qobject_cast<QMenuBar*>(menu);
+  auto* list = qobject_cast<QMenu*>(menu);
+  if (e.isSeparator()) {
+    QAction* a = list->addSeparator();
+    a->setObjectName(name);
+    return a;
+  }
+  if (!e.items.empty()) {
+    QMenu* sub = bar ? bar->addMenu(caption) : list->addMenu(caption);
+    sub->setObjectName(name);
+    sub->menuAction()->setObjectName(name + QStringLiteral("_menu"));
+    for (const MenuEntry& item : e.items) addMenuEntry(sub, item);
+    if (e.name == "mnustiff") profilesMenu_ = sub;
+    return sub->menuAction();
+  }
+  QAction* a = bar ? bar->addAction(caption) : list->addAction(caption);
+  a->setObjectName(name);
+  const std::string command = e.name;
+  connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+  return a;
+}
+
 void MainWindow::buildMenus() {
   QMenuBar* bar = menuBar();
-  // The File menu (project commands, recent files, Exit) comes first.
+  // The File menu (project commands, recent files, Exit) comes first; its
+  // print items stand before the recent files.
   fileMenu_ = new FileMenu(this, m_, ui_);
   fileMenu_->setRefresh([this] { refreshFromModel(); });
-  named(bar->addAction(QStringLiteral("&Setup")), "mnusetup");
-  profilesMenu_ = named(bar->addMenu(QStringLiteral("&Profiles")), "mnustiff");
-  named(bar->addAction(QStringLiteral("&Loading")), "mnuload1");
-  named(bar->addAction(QStringLiteral("&Endforces")), "mnuendforces");
-  named(bar->addMenu(QStringLiteral("P&rint")), "mnuprint");
-  named(bar->addMenu(QStringLiteral("&Help")), "mnuhelp");
+  QMenu* file = fileMenu_->menu();
+  for (const MenuEntry& e : filePrintItems()) {
+    QAction* a = addMenuEntry(file, e);
+    file->removeAction(a);
+    file->insertAction(fileMenu_->recentSeparator(), a);
+  }
+  for (const MenuEntry& e : menuBarAfterFile()) addMenuEntry(bar, e);
 }
 
 void MainWindow::buildWindow() {

@@ -1,8 +1,7 @@
-// The small pictures of the buttons (support cases and section families
-// drawn here; the buckling cases, load levels and the other pictures of the
-// member input windows drawn by the engine, graphics/member_pictures.h), by
-// name, and the widgets that show the picture named by their "pictureName"
-// property (which the engine sets through a picture update).
+// The widgets that show a picture of the program by name (their
+// "pictureName" property, which the engine sets through a picture update):
+// every picture is the engine's own (graphics/picture_store.h), drawn here
+// onto a pixmap of the widget's size.
 #pragma once
 
 #include <QFrame>
@@ -11,8 +10,8 @@
 
 namespace membrix::app {
 
-// The picture of that name at that size (logical pixels); a null pixmap for
-// a name without a picture.
+// The picture of that name at that size (logical pixels), on a transparent
+// ground; a null pixmap for a name without a picture.
 QPixmap drawPicture(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
 
 // A button that shows its picture as its icon.

@@ -258,6 +258,10 @@ void QtUi::showWindow(const std::string& name) {
   w->activateWindow();
 }
 
+void QtUi::closeWindow(const std::string& name) {
+  if (QWidget* w = window(name, false)) w->close();
+}
+
 bool QtUi::openWithDesktop(const std::string& pathOrUrl) {
   FloatingPointFlagsKept kept;
   QString s = q(pathOrUrl);

@@ -34,6 +34,7 @@ class QtUi : public Ui {
   bool openWithDesktop(const std::string& pathOrUrl) override;
   bool minimised(const std::string& window) override;
   void showWindow(const std::string& window) override;
+  void closeWindow(const std::string& window) override;
 
   // The widget that will parent message boxes.
   void setDialogParent(QWidget* w) { dialogParent_ = w; }

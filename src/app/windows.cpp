@@ -5,6 +5,7 @@
 #include "detailed_result_window.h"
 #include "end_support_window.h"
 #include "endforce_window.h"
+#include "info_windows.h"
 #include "loading_window.h"
 #include "model/model.h"
 #include "qt_ui.h"
@@ -26,13 +27,19 @@ QtUi::Factory sectionWindow(QtUi& ui, Model& m, QWidget* owner, const char* name
 
 void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   // One line per window, sorted by window name.
+  ui.registerWindow("InfoMEMBRIX", [&m, owner] { return new InfoWindow("InfoMEMBRIX", m, owner); });
+  ui.registerWindow("InfoPsi", [&m, owner] { return new InfoWindow("InfoPsi", m, owner); });
+  ui.registerWindow("InfoULS", [&m, owner] { return new InfoWindow("InfoULS", m, owner); });
+  ui.registerWindow("InfoVipping", [&m, owner] { return new InfoWindow("InfoVipping", m, owner); });
   ui.registerWindow("Loading", [&m, owner] { return new LoadingWindow(m, owner); });
+  ui.registerWindow("about", [&m, owner] { return new AboutWindow(m, owner); });
   ui.registerWindow("bucklingy", [&m, owner] { return new BucklingWindow(BucklingAxis::Y, m, owner); });
   ui.registerWindow("bucklingz", [&m, owner] { return new BucklingWindow(BucklingAxis::Z, m, owner); });
   ui.registerWindow("chpoints", [&m, owner] { return new CalcPointsWindow(m, owner); });
   ui.registerWindow("detailedresult", [&m, owner] { return new DetailedResultWindow(m, owner); });
   ui.registerWindow("endforce", [&m, owner] { return new EndforceWindow(m, owner); });
   ui.registerWindow("endstiff", [&m, owner] { return new EndSupportWindow(m, owner); });
+  ui.registerWindow("infoendsupport", [&m, owner] { return new InfoWindow("infoendsupport", m, owner); });
   ui.registerWindow("p01", sectionWindow(ui, m, owner, "p01"));
   ui.registerWindow("p02", sectionWindow(ui, m, owner, "p02"));
   ui.registerWindow("p03", sectionWindow(ui, m, owner, "p03"));

@@ -14,7 +14,10 @@ namespace membrix::app {
 // Saves the window as a PNG in the test output folder and checks that no
 // visible control leaves its parent or is squeezed below its minimum size.
 inline void checkLayout(QWidget& w, const QString& file) {
-  QApplication::processEvents();
+  // A control whose contents changed asks its layout again, and each level
+  // of nested layouts answers in a later pass: let them settle as the event
+  // loop of the program would before the user sees the window.
+  for (int pass = 0; pass < 4; ++pass) QApplication::processEvents();
   const QString dir = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR);
   QDir().mkpath(dir);
   EXPECT_TRUE(w.grab().save(dir + file));

@@ -9,6 +9,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QAction>
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -16,6 +19,8 @@
 #include <set>
 
 #include "application.h"
+#include "graphics/canvas.h"
+#include "model/model.h"
 #include "layout_check.h"
 #include "main/main_form.h"
 #include "main/main_refresh.h"
@@ -281,6 +286,78 @@ TEST_F(MainWindowTest, EveryControlTheEngineNamesExistsOnce) {
     }
     EXPECT_EQ(found, 1) << n;
   }
+}
+
+TEST_F(MainWindowTest, EachSupportButtonStoresItsCaseAndRecalculates) {
+  start();
+  for (int16_t c = 0; c <= 5; ++c) {
+    const std::string name = "cbutt" + std::to_string(c);
+    model().calcError = kTrue;  // a recalculation clears it first
+    QTest::mouseClick(control<QAbstractButton>(name.c_str()), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(model().supportCase, c) << name;
+    EXPECT_EQ(model().calcError, 0) << name << " recalculated";
+    EXPECT_TRUE(control<QAbstractButton>(name.c_str())->isChecked()) << name;
+    // Rotational springs (3 and 5) open their field.
+    EXPECT_EQ(control("ispring")->isVisible(), c == 3 || c == 5) << name;
+  }
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+}
+
+// A menu item or a button of the main window, and the window it opens.
+struct OpensRow {
+  const char* control;
+  const char* window;
+};
+
+TEST_F(MainWindowTest, MenuItemsAndButtonsOpenTheirWindows) {
+  start();
+  for (auto [control, name] :
+       {OpensRow{"mnusetup", "setup"}, OpensRow{"mnuload1", "Loading"},
+        OpensRow{"mnuabout", "about"}, OpensRow{"mnuendforces", "endforce"},
+        OpensRow{"cbuttbucklingy", "bucklingy"}, OpensRow{"cbuttsupport", "endstiff"},
+        OpensRow{"cp", "chpoints"}, OpensRow{"Picture", "InfoMEMBRIX"}}) {
+    if (auto* action = window().findChild<QAction*>(QString::fromLatin1(control)))
+      action->trigger();
+    else
+      QTest::mouseClick(this->control<QAbstractButton>(control), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* shown = app_->ui().window(name, false);
+    ASSERT_NE(shown, nullptr) << control;
+    EXPECT_TRUE(shown->isVisible()) << control << " opens " << name;
+    EXPECT_EQ(shown->parentWidget(), &window()) << "owned by the main window";
+    shown->close();
+  }
+  EXPECT_EQ(model().loadMode, kLoadModeEndForces) << "the end-force command sets its mode";
+}
+
+TEST_F(MainWindowTest, AClickOnAMomentPaneReadsOutTheValueThereAndOpensTheLoading) {
+  start();
+  ASSERT_EQ(model().loadMode, kLoadModeMemberLoads);
+  auto* pane = control<PicturePane>("PicMy");
+  const Canvas& c = pane->surface().canvas();
+  // Member loads draw the member from X = 11 (x = 0) to X = 91 (x = L):
+  // x = 0.5 m on the 5 m member is X = 11 + 80 * 0.5 / 5 = 19.
+  const double pixelsPerMetre = (c.deviceX(91) - c.deviceX(11)) / model().L;
+  ASSERT_GT(pixelsPerMetre, 20) << "a station (0.1 m) spans pixels";
+  const QPoint at(pane->contentsRect().left() + static_cast<int>(std::lround(c.deviceX(19))),
+                  pane->height() / 2);
+  QTest::mousePress(pane, Qt::LeftButton, {}, at);
+  // The new project: 10 kN/m permanent, 1.35 x 10 = 13.5 kN/m on 5 m,
+  // pinned at both ends. At x = 0.5 m: M = 13.5 x 0.5 x 4.5 / 2 = 15.19 kNm,
+  // V = 13.5 x (2.5 - 0.5) = 27.0 kN (the station 0.5 m nearest the mouse).
+  static const QRegularExpression readout(
+      QStringLiteral(R"(^ x = (\d\.\d{3}) m  My = 15\.2 kNm  Vz = 27\.0 kN $)"));
+  const auto match = readout.match(pane->toolTip());
+  ASSERT_TRUE(match.hasMatch()) << pane->toolTip().toStdString();
+  // The exact position under the mouse: within a pixel of 0.5 m.
+  EXPECT_NEAR(match.captured(1).toDouble(), 0.5, 1 / pixelsPerMetre + 0.0005);
+  QTest::mouseRelease(pane, Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+  QWidget* loading = app_->ui().window("Loading", false);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->isVisible()) << "a click opens the input of the load mode";
+  loading->close();
 }
 
 TEST_F(MainWindowTest, LaysOutCleanlyAtTheDesignSizeAndLarger) {

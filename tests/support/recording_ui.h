@@ -48,6 +48,9 @@ class RecordingUi : public Ui {
   void showWindow(const std::string& window) override {
     shown.push_back(window);
   }
+  void closeWindow(const std::string& window) override {
+    closed.push_back(window);
+  }
   bool minimised(const std::string& window) override {
     return minimisedWindows.count(window) > 0;
   }
@@ -77,6 +80,7 @@ class RecordingUi : public Ui {
   std::deque<Answer> answers;
   std::vector<std::string> opened;
   std::vector<std::string> shown;  // windows shown, in order
+  std::vector<std::string> closed;  // windows closed, in order
   std::set<std::string> minimisedWindows;
   bool openSucceeds = true;
   // The surface of a pane by "window.control"; any other pane gets

@@ -12,6 +12,7 @@
 #include "graphics/section_sketch.h"
 #include "main/main_form.h"
 #include "main/main_refresh.h"
+#include "main/main_update.h"
 #include "main/result_text.h"
 #include "main/section_dispatch.h"
 #include "model/float_faults.h"
@@ -75,6 +76,7 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   // values.
   step(m, "the main window", showMemberData);
   step(m, "the result text", showResults);
+  step(m, "the main window", updateMainForm);
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "graphics/member_pictures.h"
-#include "graphics/section_pictures.h"
+#include "graphics/picture_store.h"
 #include "model/errors.h"
 
 namespace membrix {
@@ -208,21 +207,17 @@ void Canvas::SetPicture(const std::string& name) {
 }
 
 void Canvas::showPicture() {
-  // At its own size (227 x 228 pixels on a 96-dpi pane) in the corner.
+  // At its own size (a section picture 227 x 228 pixels on a 96-dpi pane)
+  // in the corner.
   const double k = surface_.dotsPerInch() / 96;
-  if (!picture_.empty())
-    drawSectionPicture(surface_, picture_, {0, 0}, kSectionPictureWidth * k,
-                       kSectionPictureHeight * k);
+  if (picture_.empty()) return;
+  if (const auto size = storedPictureSize(picture_))
+    drawStoredPicture(surface_, picture_, {0, 0}, size->width * k, size->height * k);
 }
 
 void Canvas::PaintPicture(const std::string& name, double x, double y,
                           double w, double h) {
-  if (drawSectionPicture(*this, name, x, y, w, h)) return;
-  // A picture of the member input windows, centred in the rectangle.
-  const double x1 = deviceX(x), x2 = deviceX(x + w);
-  const double y1 = deviceY(y), y2 = deviceY(y + h);
-  drawMemberPicture(surface_, name, {std::min(x1, x2), std::min(y1, y2)},
-                    std::abs(x2 - x1), std::abs(y2 - y1));
+  drawStoredPicture(*this, name, x, y, w, h);
 }
 
 // --- lines and boxes -------------------------------------------------------

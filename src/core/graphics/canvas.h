@@ -98,7 +98,8 @@ class Canvas {
   // position at (0, 0).
   void Cls();
   // Sets the pane's picture to a stored picture by name ("picture_db.pic01",
-  // drawn at its own size in the top-left corner) or, with "", to the empty
+  // any picture of graphics/picture_store.h, drawn at its own size in the
+  // top-left corner) or, with "", to the empty
   // picture; either removes any drawing. A name without a stored picture
   // shows nothing.
   void SetPicture(const std::string& name);

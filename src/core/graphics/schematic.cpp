@@ -88,6 +88,7 @@ Font Schematic::font(double size) const {
 }
 
 void Schematic::sheet(bool frame) {
+  if (shapesOnly_) return;
   if (!frame) {
     surface_.rectangle(at({0, 0}), at({kWidth, kHeight}),
                        {kWhite, 1, line_style::Transparent},
@@ -126,11 +127,13 @@ void Schematic::ring(double cx, double cy, double outer, double inner,
 }
 
 void Schematic::dot(DrawPoint centre, double radius) {
+  if (shapesOnly_) return;
   surface_.ellipse(at(centre), radius * sx_, radius * sy_, pen(),
                    {kBlack, fill_style::Solid});
 }
 
 void Schematic::line(DrawPoint a, DrawPoint b, int16_t style) {
+  if (shapesOnly_) return;
   surface_.line(at(a), at(b), pen(style));
 }
 
@@ -141,12 +144,14 @@ void Schematic::head(DrawPoint tip, DrawPoint from) {
 }
 
 void Schematic::arrow(DrawPoint from, DrawPoint tip) {
+  if (shapesOnly_) return;
   line(from, tip);
   head(tip, from);
 }
 
 void Schematic::text(DrawPoint p, std::string_view s, Align align,
                      double size) {
+  if (shapesOnly_) return;
   const Font f = font(size);
   const double w = surface_.textWidth(s, f), h = surface_.lineHeight(f);
   DrawPoint d = at(p);
@@ -158,6 +163,7 @@ void Schematic::text(DrawPoint p, std::string_view s, Align align,
 
 void Schematic::notes(DrawPoint p, std::initializer_list<std::string_view> lines,
                       Align align, double size) {
+  if (shapesOnly_) return;
   // One line's height on the sheet: the font's line in device units back
   // to sheet pixels.
   const double step = surface_.lineHeight(font(size)) / sy_;
@@ -169,16 +175,19 @@ void Schematic::notes(DrawPoint p, std::initializer_list<std::string_view> lines
 }
 
 void Schematic::yAxis(double cy, double right, double tip) {
+  if (shapesOnly_) return;
   arrow({right, cy}, {tip, cy});
   text({tip - 2, cy}, "Y", Align::Right);
 }
 
 void Schematic::zAxis(double cx, double top, double tip) {
+  if (shapesOnly_) return;
   arrow({cx, top}, {cx, tip});
   text({cx + 3, tip - 4}, "Z", Align::Left);
 }
 
 void Schematic::dimension(DrawPoint a, DrawPoint b) {
+  if (shapesOnly_) return;
   line(a, b);
   if (length(b - a) >= 2 * kHeadLength + 6) {
     head(a, b);
@@ -224,6 +233,7 @@ void Schematic::dimV(double y1, double y2, double x, double from1,
 }
 
 void Schematic::thickness(DrawPoint a, DrawPoint b) {
+  if (shapesOnly_) return;
   const DrawPoint d = unit(b - a);
   constexpr double kTail = 10;
   arrow(a - d * kTail, a);
@@ -231,12 +241,14 @@ void Schematic::thickness(DrawPoint a, DrawPoint b) {
 }
 
 void Schematic::extension(DrawPoint from, DrawPoint to) {
+  if (shapesOnly_) return;
   const DrawPoint d = unit(to - from);
   line(from + d * kGap, to);
 }
 
 void Schematic::leader(DrawPoint target, DrawPoint end, std::string_view s,
                        Align align) {
+  if (shapesOnly_) return;
   arrow(end, target);
   const double dx = align == Align::Left ? 2 : align == Align::Right ? -2 : 0;
   text({end.x + dx, end.y}, s, align);
@@ -244,6 +256,7 @@ void Schematic::leader(DrawPoint target, DrawPoint end, std::string_view s,
 
 void Schematic::fibre(DrawPoint target, DrawPoint end, std::string_view s,
                       Align align) {
+  if (shapesOnly_) return;
   line(end, target);
   dot(target, 1.6);
   const double dx = align == Align::Left ? 2 : align == Align::Right ? -2 : 0;

@@ -47,6 +47,10 @@ class Schematic {
   // height device units.
   Schematic(Surface& surface, DrawPoint topLeft, double width, double height);
 
+  // Draws the cross-section alone from now on: the shapes (shape, plate,
+  // ring) and nothing else, no sheet, axes, dimensions or texts.
+  void shapesOnly() { shapesOnly_ = true; }
+
   // The white sheet with its one-pixel black frame (or without it).
   void sheet(bool frame = true);
 
@@ -117,6 +121,7 @@ class Schematic {
   DrawPoint origin_;
   double sx_, sy_;  // device units per sheet pixel
   double textScale_;  // points on the device per point on the sheet
+  bool shapesOnly_ = false;
 };
 
 }  // namespace membrix

@@ -756,6 +756,86 @@ bool drawSectionPicture(Surface& surface, std::string_view name,
   return true;
 }
 
+namespace {
+
+// Records where the shapes of a drawing lie, in device units; draws nothing.
+class BoundsSurface final : public Surface {
+ public:
+  double width() const override { return kSectionPictureWidth; }
+  double height() const override { return kSectionPictureHeight; }
+  double dotsPerInch() const override { return 96; }
+  void clear(Colour) override {}
+  void line(DrawPoint, DrawPoint, const Pen&) override {}
+  void polyline(const std::vector<DrawPoint>&, const Pen&) override {}
+  void rectangle(DrawPoint a, DrawPoint b, const Pen&, const Brush&) override {
+    add(a);
+    add(b);
+  }
+  void polygon(const std::vector<DrawPoint>& points, const Pen&, const Brush&) override {
+    for (const auto& p : points) add(p);
+  }
+  void ellipse(DrawPoint c, double rx, double ry, const Pen&, const Brush&) override {
+    add({c.x - rx, c.y - ry});
+    add({c.x + rx, c.y + ry});
+  }
+  void arc(DrawPoint, double, double, double, double, const Pen&) override {}
+  void pie(DrawPoint, double, double, double, double, const Pen&, const Brush&) override {}
+  void point(DrawPoint, const Pen&) override {}
+  void text(DrawPoint, std::string_view, const Font&, Colour) override {}
+  double textWidth(std::string_view, const Font&) override { return 0; }
+  double lineHeight(const Font&) override { return 0; }
+
+  void add(DrawPoint p) {
+    lo.x = std::min(lo.x, p.x), lo.y = std::min(lo.y, p.y);
+    hi.x = std::max(hi.x, p.x), hi.y = std::max(hi.y, p.y);
+  }
+  bool empty() const { return !(hi.x > lo.x && hi.y > lo.y); }
+
+  DrawPoint lo{1e300, 1e300}, hi{-1e300, -1e300};
+};
+
+}  // namespace
+
+bool drawSectionShape(Surface& surface, std::string_view name, DrawPoint topLeft,
+                      double width, double height, const std::vector<SheetArrow>& loads) {
+  const Picture* picture = findPicture(name);
+  if (!picture || picture->draw == drawBlank || !(width > 0) || !(height > 0))
+    return false;
+  // Where the section lies on its sheet.
+  BoundsSurface bounds;
+  {
+    Schematic s(bounds, {0, 0}, kSectionPictureWidth, kSectionPictureHeight);
+    s.shapesOnly();
+    picture->draw(s, picture->spec);
+  }
+  for (const auto& a : loads) bounds.add(a.from), bounds.add(a.tip);
+  if (bounds.empty()) return false;
+  const double bw = bounds.hi.x - bounds.lo.x, bh = bounds.hi.y - bounds.lo.y;
+  const double k = 0.9 * std::min(width / bw, height / bh);
+  const DrawPoint origin{topLeft.x + (width - bw * k) / 2 - bounds.lo.x * k,
+                         topLeft.y + (height - bh * k) / 2 - bounds.lo.y * k};
+  Schematic s(surface, origin, kSectionPictureWidth * k, kSectionPictureHeight * k);
+  s.shapesOnly();
+  picture->draw(s, picture->spec);
+  // The loads: a line and a head of at least a few device units.
+  const Pen pen{kBlue, std::max(1.0, 2 * k), line_style::Solid};
+  const double head = std::max(3.0, 12 * k);
+  for (const auto& a : loads) {
+    const DrawPoint from{origin.x + a.from.x * k, origin.y + a.from.y * k};
+    const DrawPoint tip{origin.x + a.tip.x * k, origin.y + a.tip.y * k};
+    const double l = std::hypot(tip.x - from.x, tip.y - from.y);
+    if (!(l > 0)) continue;
+    const DrawPoint d{(tip.x - from.x) / l, (tip.y - from.y) / l};
+    const DrawPoint base{tip.x - d.x * head, tip.y - d.y * head};
+    surface.line(from, base, pen);
+    surface.polygon({tip,
+                     {base.x - d.y * head * 0.45, base.y + d.x * head * 0.45},
+                     {base.x + d.y * head * 0.45, base.y - d.x * head * 0.45}},
+                    {kBlue, 1, line_style::Solid}, {kBlue, fill_style::Solid});
+  }
+  return true;
+}
+
 bool drawSectionPicture(Canvas& target, std::string_view name, double x,
                         double y, double w, double h) {
   const double x1 = target.deviceX(x), x2 = target.deviceX(x + w);

@@ -42,6 +42,19 @@ const std::vector<std::string>& sectionPictureNames();
 bool drawSectionPicture(Surface& surface, std::string_view name,
                         DrawPoint topLeft, double width, double height);
 
+// The cross-section of the stored picture `name` alone (no sheet, axes,
+// dimensions or notes), as large as it fits, centred in the device
+// rectangle with a margin of a twentieth on each side: the small pictures
+// of the section buttons. `loads` are arrows (from, tip) in the picture's
+// sheet pixels, drawn in blue with the section. A name without a picture
+// (or the empty picture) draws nothing and gives false.
+struct SheetArrow {
+  DrawPoint from, tip;
+};
+bool drawSectionShape(Surface& surface, std::string_view name, DrawPoint topLeft,
+                      double width, double height,
+                      const std::vector<SheetArrow>& loads = {});
+
 // The same into the rectangle (x, y)-(x + w, y + h) in the target's current
 // user scale (a section window's pane or the printed page): the section
 // figure of the printed reports. The target's drawing state is left as it

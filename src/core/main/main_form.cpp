@@ -6,6 +6,7 @@
 #include "input/combination_choice.h"
 #include "input/design_settings.h"
 #include "main/materials.h"
+#include "main/project_checks.h"
 #include "main/number_format.h"
 #include "model/errors.h"
 #include "main/load_consistency.h"
@@ -149,13 +150,21 @@ ControlUpdates enterProjectText(std::string_view control) {
 
 ControlUpdates storeProjectText(Model& m, std::string_view control,
                                 std::string_view text) {
-  if (control == "iproj")
-    m.projectName = std::string(text);
-  else if (control == "iident")
-    m.identification = std::string(text);
-  else
-    return {};
-  return {setNumber(W, std::string(control), Prop::BackColor, kFieldNormalColor)};
+  std::string* stored = control == "iproj"    ? &m.projectName
+                        : control == "iident" ? &m.identification
+                                              : nullptr;
+  if (!stored) return {};
+  const std::string name(control);
+  ControlUpdates u{setNumber(W, name, Prop::BackColor, kFieldNormalColor)};
+  // The project file keeps each of these texts on a line of its own: a line
+  // break would shift every value after it.
+  if (auto problem = storedTextProblem(text, StoredText::Line)) {
+    m.ui->message(*problem, MessageIcon::Exclamation, MessageButtons::Ok);
+    u.push_back(setText(W, name, *stored));
+    return u;
+  }
+  *stored = std::string(text);
+  return u;
 }
 
 std::string nextProjectTextField(std::string_view control) {

@@ -42,7 +42,10 @@ bool isProjectTextField(std::string_view control);
 // Entering: green.
 ControlUpdates enterProjectText(std::string_view control);
 // Enter or leaving: the text is stored as typed (any text, empty included)
-// in projectName or identification; white. No recalculation.
+// in projectName or identification; white. No recalculation. A text with a
+// line break, which the project file could not keep on its line, is
+// refused with a message: the stored text stays and the field shows it
+// again.
 ControlUpdates storeProjectText(Model& m, std::string_view control,
                                 std::string_view text);
 // Enter moves on: iproj to iident, iident to the grade list cbofyk.

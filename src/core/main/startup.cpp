@@ -3,6 +3,7 @@
 #include "input/design_settings.h"
 #include "input/init_setup.h"
 #include "main/folders.h"
+#include "main/main_buttons.h"
 #include "main/main_form.h"
 #include "main/main_refresh.h"
 #include "main/new_project.h"
@@ -27,6 +28,9 @@ void startUp(Model& m, const StartupEnvironment& env, ProjectFiles& files) {
   m.dataFolder = locateDataFolder(m.programFolder);
   m.userDataFolder = locateUserDataFolder(env.desktopDataFolder);
   detectDecimalComma(m, env.localeOneDotOne);
+  // The user scale of the diagram panes, which the diagrams and their
+  // read-out rely on.
+  scaleDiagramPanes(m);
   files.showRecentFiles(m);
   newProject(m);
   initSetup(m);

@@ -89,6 +89,8 @@ class Ui {
   virtual void showWindow(const std::string& window) {
     apply({setNumber(window, window, Prop::Visible, 1)});
   }
+  // Closes (unloads) a window; a window that is not open stays unopened.
+  virtual void closeWindow(const std::string& window) { (void)window; }
 };
 
 // A Ui that shows nothing: the engine runs headless with it.

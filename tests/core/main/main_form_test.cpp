@@ -201,6 +201,26 @@ TEST_F(MainFormTest, ProjectTextsAreStoredAsTypedWithoutARecalculation) {
   EXPECT_FALSE(isProjectTextField("il"));
 }
 
+TEST_F(MainFormTest, AProjectTextWithALineBreakIsRefusedAndTheOldTextKept) {
+  m_->projectName = "Hall 3";
+  m_->identification = "Column C4";
+  for (auto [field, typed] : {std::pair{"iproj", "Hall 3\nColumn"},
+                              std::pair{"iident", "C4\r\nC5"}}) {
+    ui_.clear();
+    storeProjectText(*m_, field, typed);
+    ASSERT_EQ(ui_.messages.size(), 1u) << field;
+    EXPECT_EQ(ui_.messages[0].text, " The text cannot hold a line break. ");
+  }
+  EXPECT_EQ(m_->projectName, "Hall 3");
+  EXPECT_EQ(m_->identification, "Column C4");
+  // The field shows the stored text again.
+  auto u = storeProjectText(*m_, "iproj", "a\nb");
+  ASSERT_EQ(u.size(), 2u);
+  EXPECT_EQ(u[1].control, "iproj");
+  EXPECT_EQ(u[1].text, "Hall 3");
+  EXPECT_FALSE(recalculated());
+}
+
 // The build's material table: S355 (EN 10025-2) is grade 5 with fy 355 MPa
 // up to 40 mm and 335 MPa above; the user grade is the last, 30.
 TEST_F(MainFormTest, ATableGradeTakesItsFyAndLocksTheField) {

@@ -1,0 +1,199 @@
+#include "main/main_update.h"
+
+#include "graphics/member_elevation.h"
+#include "graphics/member_pictures.h"
+#include "main/main_buttons.h"
+#include "main/main_form.h"
+#include "main/number_format.h"
+#include "model/model.h"
+
+namespace membrix {
+namespace {
+
+constexpr const char* W = kMainWindow;
+
+ControlUpdate visible(const char* control, bool on) {
+  return setNumber(W, control, Prop::Visible, on ? 1 : 0);
+}
+
+ControlUpdate picture(const char* control, std::string name) {
+  return {W, control, Prop::Picture, std::move(name), 0, {}};
+}
+
+// Step 4: the lateral-torsional buckling input. Applied at once: a changed
+// state of ch_vipp runs its handler, which recalculates before this update
+// goes on.
+void lateralTorsionalInput(Model& m) {
+  switch (vippingGroup(m.sectionType)) {
+    case VippingGroup::Input:
+      m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", true)});
+      if (m.useVipping == 1) {
+        m.ui->apply({setNumber(W, "ch_vipp", Prop::Checked, 1),
+                     visible("zaa", m.loadLevel == 4 && m.lateralRestraints == 0),
+                     visible("pic_loadlevel", m.lateralRestraints == 0)});
+      } else {
+        m.ui->apply({visible("pic_vipp", false), setNumber(W, "ch_vipp", Prop::Checked, 0)});
+      }
+      break;
+    case VippingGroup::None:
+      m.ui->apply({visible("ch_vipp", false), visible("pic_vipp", false)});
+      break;
+    case VippingGroup::BySign:
+      // A stiffened plate buckles laterally only with its stiffener in
+      // compression: My at mid-span negative. Acts from the next
+      // calculation on.
+      if (m.MyAtMid >= 0) {
+        m.useVipping = 0;
+        m.ui->apply({visible("ch_vipp", false), visible("pic_vipp", false),
+                     setNumber(W, "ch_vipp", Prop::Checked, 0)});
+      } else {
+        m.useVipping = 1;
+        m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", true),
+                     visible("zaa", false), visible("pic_loadlevel", false)});
+      }
+      break;
+    case VippingGroup::Unchanged:
+      break;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> sectionFamilyPicture(const Model& m) {
+  switch (m.sectionType) {
+    case section::HEA:
+    case section::HEB:
+    case section::HEM: return "pic_hea";
+    case section::IPE: return "pic_ipe";
+    case section::UPE: return "pic_upe";
+    case section::SHS:
+    case section::CFSHS: return "pic_shs";
+    case section::RHS:
+    case section::CFRHS: return m.rhsOrientation == 1 ? "pic_rhs" : "pic_rhsw";
+    case section::AngleEqual: return "pic_l10";
+    case section::AngleUnequal: return "pic_l11";
+    case section::INP: return "pic_inp";
+    case section::UNP: return "pic_unp";
+    case section::IDoubleSym:
+    case section::General: return "pic_i";
+    case section::ISingleSym:
+      return m.b1ISingleSym > m.b2ISingleSym ? "pic_it" : "pic_ib";
+    case section::Box: return m.aOverhang != 0 ? "pic_box" : "pic_box_1";
+    case section::HSQSym: return m.flangeLoadingOption == 1 ? "pic_hsq1" : "pic_hsq1L";
+    case section::HSQNonSym: return m.flangeLoadingOption == 1 ? "pic_hsq2" : "pic_hsq2L";
+    case section::Tee: return "pic_t";
+    case section::BoxNonSym: return "pic_box2";
+    case section::Flatbar: return "pic_fb";
+    case section::Tube: return "pic_tube";
+    case section::PlateFlatbar:
+    case section::PlateL:
+    case section::PlateLWeld:
+    case section::PlateBulbFlat:
+    case section::PlateTrapez:
+    case section::PlateTee: return "pic_" + std::to_string(m.sectionType) + "s";
+    case section::UB:
+      switch (m.britishIProfileType) {
+        case 1: return "pic_ub";
+        case 2: return "pic_uc";
+        case 3: return "pic_ubp";
+        default: return std::nullopt;
+      }
+    case section::J: return "pic_j";
+    case section::PFC:
+      switch (m.britishChannelProfileType) {
+        case 1: return "pic_pfc";
+        case 2: return "pic_ch";
+        default: return std::nullopt;
+      }
+    default: return std::nullopt;
+  }
+}
+
+std::string tabButtonPicture(std::string_view button) {
+  static constexpr std::pair<const char*, const char*> kPictures[] = {
+      {"p01i", "pic_hea"},   {"p02i", "pic_heb"},   {"p03i", "pic_hem"},
+      {"p04i", "pic_ipe"},   {"p15i", "pic_inp"},   {"p05i", "pic_upe"},
+      {"p16i", "pic_unp"},   {"p06i", "pic_shs"},   {"p07i", "pic_rhs"},
+      {"p08i", "pic_cfshs"}, {"p09i", "pic_cfrhs"}, {"p10i", "pic_l10"},
+      {"p11i", "pic_l11"},   {"p21i", "pic_i"},     {"p22i", "pic_it"},
+      {"p23i", "pic_box"},   {"p27i", "pic_box2"},  {"p24i", "pic_hsq1L"},
+      {"p25i", "pic_hsq2L"}, {"p26i", "pic_t"},     {"p56i", "pic_56s"},
+      {"p52i", "pic_52s"},   {"p53i", "pic_53s"},   {"Command2", "pic_54s"},
+      {"p51i", "pic_51s"},   {"p31i", "pic_tube"},  {"p28i", "pic_fb"},
+      {"p41i", "pic_i"},     {"p101i", "pic_ub"},   {"p102i", "pic_j"},
+      {"p103i", "pic_pfc"},
+  };
+  for (const auto& [b, pic] : kPictures)
+    if (button == b) return pic;
+  return {};
+}
+
+VippingGroup vippingGroup(int16_t t) {
+  if ((t >= section::HEA && t <= section::UPE) || t == section::INP || t == section::UNP ||
+      t == section::IDoubleSym || t == section::ISingleSym || t == section::Flatbar ||
+      t == section::General || (t >= section::UB && t <= section::PFC))
+    return VippingGroup::Input;
+  if ((t >= section::SHS && t <= section::AngleUnequal) ||
+      (t >= section::Box && t <= section::BoxNonSym) || t == section::Tube)
+    return VippingGroup::None;
+  if (t >= section::PlateFlatbar && t <= section::PlateTee) return VippingGroup::BySign;
+  return VippingGroup::Unchanged;
+}
+
+std::optional<bool> endSupportInput(int16_t t) {
+  switch (t) {
+    case section::HEA: case section::HEB: case section::HEM: case section::IPE:
+    case section::SHS: case section::RHS: case section::CFSHS: case section::CFRHS:
+    case section::INP: case section::IDoubleSym: case section::ISingleSym:
+    case section::Box: case section::HSQSym: case section::HSQNonSym:
+    case section::BoxNonSym: case section::UB: case section::J:
+      return true;
+    case section::UPE: case section::AngleEqual: case section::AngleUnequal:
+    case section::UNP: case section::Tee: case section::Flatbar: case section::Tube:
+    case section::General: case section::PFC:
+      return false;
+    default:
+      return std::nullopt;
+  }
+}
+
+void updateMainForm(Model& m) {
+  // 1. The member sketch.
+  drawMemberPane(m);
+  // 2. Buckling lengths and curves only under compression, and only for the
+  // families that have them.
+  m.ui->apply({visible("columnframe", columnDataShown(m))});
+  // 3. The spring field.
+  if (isSpringSupport(m.supportCase))
+    m.ui->apply({visible("ispring", true),
+                 setText(W, "ispring", fmt(m, m.springRestraint, "#0"))});
+  else if (m.supportCase >= support::PinnedPinned && m.supportCase <= support::Cantilever)
+    m.ui->apply({visible("ispring", false)});
+  // 4. Lateral-torsional buckling.
+  lateralTorsionalInput(m);
+  ControlUpdates u;
+  // 5, 6. The load level.
+  if (std::string level = loadLevelPicture(m.sectionType, m.loadLevel); !level.empty())
+    u.push_back(picture("pic_loadlevel", level));
+  u.push_back(setText(W, "zaa", "Za = " + fmt(m, m.Za, "#0") + " mm"));
+  // 7. End posts and web stiffeners.
+  if (auto input = endSupportInput(m.sectionType)) {
+    u.push_back(setNumber(W, "cbuttsupport", Prop::Enabled, *input ? 1 : 0));
+    if (!*input) {
+      m.webStiffeners = 0;
+      m.endPost = 0;
+    }
+  }
+  // 8. The picture of the section family.
+  if (m.sectionType == section::General) u.push_back(setText(W, "obeam", "General profile"));
+  if (auto pic = sectionFamilyPicture(m)) u.push_back(picture("cmdpic", *pic));
+  m.ui->apply(u);
+  // 9. No modal analysis for spring supports.
+  if (isSpringSupport(m.supportCase)) {
+    m.useModal = 0;
+    m.ui->apply({visible("cmd_modresult", false)});
+    m.ui->closeWindow("Modal_ns");
+  }
+}
+
+}  // namespace membrix

@@ -1,0 +1,241 @@
+#include "main/main_update.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "graphics/picture_store.h"
+#include "main/main_menus.h"
+#include "model/model.h"
+#include "support/fixtures.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+class MainUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_ = test::startedModel(&ui_);
+    ui_.clear();
+    m_->sectionType = section::HEA;
+    m_->supportCase = support::PinnedPinned;
+  }
+  // The last number written to a property of a main-window control; -99
+  // for none.
+  double number(const std::string& control, Prop prop) const {
+    auto u = ui_.last("membrix", control, prop);
+    return u ? u->number : -99;
+  }
+  std::string picture(const std::string& control) const {
+    auto u = ui_.last("membrix", control, Prop::Picture);
+    return u ? u->text : "<none>";
+  }
+  void update() {
+    ui_.clear();
+    updateMainForm(*m_);
+  }
+  test::RecordingUi ui_;
+  std::unique_ptr<Model> m_;
+};
+
+TEST_F(MainUpdateTest, DrawsTheMemberSketch) {
+  update();
+  EXPECT_NE(std::find(ui_.panesAsked.begin(), ui_.panesAsked.end(), "membrix.pic11"),
+            ui_.panesAsked.end());
+}
+
+TEST_F(MainUpdateTest, ColumnDataOnlyUnderCompressionAndForColumnFamilies) {
+  m_->NEd = 0;
+  update();
+  EXPECT_EQ(number("columnframe", Prop::Visible), 0) << "tension only";
+  m_->NEd = 12.5;
+  update();
+  EXPECT_EQ(number("columnframe", Prop::Visible), 1);
+  m_->sectionType = section::BoxNonSym;
+  update();
+  EXPECT_EQ(number("columnframe", Prop::Visible), 0) << "box with unequal flanges";
+}
+
+TEST_F(MainUpdateTest, TheSpringFieldFollowsTheSupportCase) {
+  m_->springRestraint = 50;
+  m_->supportCase = support::PinnedSpring;
+  update();
+  EXPECT_EQ(number("ispring", Prop::Visible), 1);
+  EXPECT_EQ(ui_.text("membrix", "ispring"), "50");
+  m_->supportCase = support::PinnedPinned;
+  update();
+  EXPECT_EQ(number("ispring", Prop::Visible), 0);
+  m_->supportCase = 9;  // no such case: the field stays as it is
+  update();
+  EXPECT_EQ(number("ispring", Prop::Visible), -99);
+}
+
+struct FamilyRow {
+  int16_t sectionType;
+  int vippingShown;  // ch_vipp visible: 1, 0, or -99 (not written)
+  int endSupport;    // cbuttsupport enabled: 1, 0, or -99
+};
+
+class FamilyTest : public MainUpdateTest, public ::testing::WithParamInterface<FamilyRow> {};
+
+TEST_P(FamilyTest, ShowsTheInputsTheFamilyHas) {
+  const FamilyRow& r = GetParam();
+  m_->sectionType = r.sectionType;
+  m_->MyAtMid = -1;  // a plate's stiffener in compression
+  m_->webStiffeners = 1;
+  m_->endPost = 1;
+  update();
+  EXPECT_EQ(number("ch_vipp", Prop::Visible), r.vippingShown);
+  EXPECT_EQ(number("cbuttsupport", Prop::Enabled), r.endSupport);
+  if (r.endSupport == 0) {
+    EXPECT_EQ(m_->webStiffeners, 0);
+    EXPECT_EQ(m_->endPost, 0);
+  } else {
+    EXPECT_EQ(m_->webStiffeners, 1);
+    EXPECT_EQ(m_->endPost, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FamilyTest,
+    ::testing::Values(FamilyRow{1, 1, 1}, FamilyRow{5, 1, 0}, FamilyRow{6, 0, 1},
+                      FamilyRow{10, 0, 0}, FamilyRow{11, 0, 0}, FamilyRow{16, 1, 0},
+                      FamilyRow{22, 1, 1}, FamilyRow{23, 0, 1}, FamilyRow{26, 0, 0},
+                      FamilyRow{27, 0, 1}, FamilyRow{28, 1, 0}, FamilyRow{31, 0, 0},
+                      FamilyRow{41, 1, 0}, FamilyRow{51, 1, -99}, FamilyRow{56, 1, -99},
+                      FamilyRow{101, 1, 1}, FamilyRow{103, 1, 0}, FamilyRow{12, -99, -99}),
+    [](const auto& info) { return "type" + std::to_string(info.param.sectionType); });
+
+TEST_F(MainUpdateTest, ThePlatedFamiliesCheckLateralBucklingOnlyWithTheStiffenerInCompression) {
+  m_->sectionType = section::PlateFlatbar;
+  m_->MyAtMid = 10;  // plate in compression, stiffener in tension
+  m_->useVipping = 1;
+  update();
+  EXPECT_EQ(m_->useVipping, 0);
+  EXPECT_EQ(number("ch_vipp", Prop::Visible), 0);
+  EXPECT_EQ(number("pic_vipp", Prop::Visible), 0);
+  EXPECT_EQ(number("ch_vipp", Prop::Checked), 0);
+
+  m_->MyAtMid = -10;
+  update();
+  EXPECT_EQ(m_->useVipping, 1) << "for the next calculation";
+  EXPECT_EQ(number("ch_vipp", Prop::Visible), 1);
+  EXPECT_EQ(number("zaa", Prop::Visible), 0);
+  EXPECT_EQ(number("pic_loadlevel", Prop::Visible), 0);
+  EXPECT_EQ(number("ch_vipp", Prop::Checked), -99) << "the box keeps its state";
+}
+
+TEST_F(MainUpdateTest, TheLoadLevelTextOnlyWithoutRestraintsAtLevel4) {
+  m_->useVipping = 1;
+  m_->loadLevel = 4;
+  m_->Za = 150;
+  m_->lateralRestraints = 0;
+  update();
+  EXPECT_EQ(number("ch_vipp", Prop::Checked), 1);
+  EXPECT_EQ(number("zaa", Prop::Visible), 1);
+  EXPECT_EQ(number("pic_loadlevel", Prop::Visible), 1);
+  EXPECT_EQ(ui_.text("membrix", "zaa"), "Za = 150 mm");
+  EXPECT_EQ(picture("pic_loadlevel"), "loadl4");
+
+  m_->lateralRestraints = 1;
+  update();
+  EXPECT_EQ(number("zaa", Prop::Visible), 0);
+  EXPECT_EQ(number("pic_loadlevel", Prop::Visible), 0);
+
+  m_->useVipping = 0;
+  update();
+  EXPECT_EQ(number("pic_vipp", Prop::Visible), 0);
+  EXPECT_EQ(number("ch_vipp", Prop::Checked), 0);
+}
+
+TEST_F(MainUpdateTest, TheSingleSymmetricIHasItsOwnLoadLevelPictures) {
+  m_->sectionType = section::ISingleSym;
+  m_->loadLevel = 3;
+  update();
+  EXPECT_EQ(picture("pic_loadlevel"), "loadl3_22");
+  m_->loadLevel = 0;
+  update();
+  EXPECT_EQ(picture("pic_loadlevel"), "<none>") << "another level leaves the picture";
+}
+
+struct PictureRow {
+  const char* name;
+  int16_t sectionType;
+  std::function<void(Model&)> set;
+  const char* picture;  // "<none>": the button keeps its picture
+};
+
+void PrintTo(const PictureRow& r, std::ostream* os) { *os << r.name; }
+
+class SectionPictureTest : public MainUpdateTest,
+                           public ::testing::WithParamInterface<PictureRow> {};
+
+TEST_P(SectionPictureTest, ShowsTheFamilyOnTheSectionButton) {
+  const PictureRow& r = GetParam();
+  m_->sectionType = r.sectionType;
+  if (r.set) r.set(*m_);
+  update();
+  EXPECT_EQ(picture("cmdpic"), r.picture);
+  if (std::string(r.picture) != "<none>") {
+    EXPECT_TRUE(storedPictureSize(r.picture).has_value()) << "a picture of the store";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, SectionPictureTest,
+    ::testing::Values(
+        PictureRow{"HEB", 2, {}, "pic_hea"}, PictureRow{"IPE", 4, {}, "pic_ipe"},
+        PictureRow{"CFSHS", 8, {}, "pic_shs"},
+        PictureRow{"RHSAsTabulated", 7, [](Model& m) { m.rhsOrientation = 1; }, "pic_rhs"},
+        PictureRow{"RHSTurned", 9, [](Model& m) { m.rhsOrientation = 0; }, "pic_rhsw"},
+        PictureRow{"ISingleSymEqual", 22,
+                   [](Model& m) { m.b1ISingleSym = m.b2ISingleSym = 250; }, "pic_ib"},
+        PictureRow{"ISingleSymWideTop", 22,
+                   [](Model& m) { m.b1ISingleSym = 300, m.b2ISingleSym = 200; }, "pic_it"},
+        PictureRow{"BoxFlush", 23, [](Model& m) { m.aOverhang = 0; }, "pic_box_1"},
+        PictureRow{"BoxOverhang", 23, [](Model& m) { m.aOverhang = 20; }, "pic_box"},
+        PictureRow{"HSQNoFlangeLoad", 24, [](Model& m) { m.flangeLoadingOption = 1; },
+                   "pic_hsq1"},
+        PictureRow{"HSQFlangeLoad", 25, [](Model& m) { m.flangeLoadingOption = 0; },
+                   "pic_hsq2L"},
+        PictureRow{"PlateTrapezoid", 55, {}, "pic_55s"},
+        PictureRow{"UC", 101, [](Model& m) { m.britishIProfileType = 2; }, "pic_uc"},
+        PictureRow{"UBP", 101, [](Model& m) { m.britishIProfileType = 3; }, "pic_ubp"},
+        PictureRow{"UBUnknown", 101, [](Model& m) { m.britishIProfileType = 4; }, "<none>"},
+        PictureRow{"CH", 103, [](Model& m) { m.britishChannelProfileType = 2; }, "pic_ch"},
+        PictureRow{"NoFamily", 12, {}, "<none>"}));
+
+TEST_F(MainUpdateTest, TheGeneralProfileShowsAWeldedIAndItsDesignation) {
+  m_->sectionType = section::General;
+  update();
+  EXPECT_EQ(picture("cmdpic"), "pic_i");
+  EXPECT_EQ(ui_.text("membrix", "obeam"), "General profile");
+}
+
+TEST_F(MainUpdateTest, SpringSupportsSwitchTheModalAnalysisOff) {
+  m_->useModal = 1;
+  m_->supportCase = support::SpringSpring;
+  update();
+  EXPECT_EQ(m_->useModal, 0);
+  EXPECT_EQ(number("cmd_modresult", Prop::Visible), 0);
+  EXPECT_EQ(ui_.closed, std::vector<std::string>{"Modal_ns"});
+  m_->useModal = 1;
+  m_->supportCase = support::PinnedPinned;
+  ui_.closed.clear();
+  update();
+  EXPECT_EQ(m_->useModal, 1) << "other cases leave it";
+  EXPECT_TRUE(ui_.closed.empty());
+}
+
+TEST(MainUpdatePictures, EveryTabButtonHasAPictureOfTheStore) {
+  for (const auto& f : sectionFamilyChoices()) {
+    const std::string pic = tabButtonPicture(f.button);
+    EXPECT_TRUE(storedPictureSize(pic).has_value()) << f.button << " " << pic;
+  }
+  EXPECT_EQ(tabButtonPicture("ifyk"), "");
+}
+
+}  // namespace
+}  // namespace membrix
