@@ -36,6 +36,7 @@
 #include <string>
 
 #include "checks/recalculate.h"
+#include "core/main/result_pane.h"
 #include "model/model.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
@@ -51,6 +52,7 @@ class BucklingControl : public ::testing::Test {
     ASSERT_EQ(m->calcErrorText, "");
   }
   test::RecordingUi ui;
+  test::ResultPane pane{ui};
   std::unique_ptr<Model> m;
 };
 
@@ -82,6 +84,13 @@ TEST_F(BucklingControl, NewProjectRowsMatchAHandCalculation) {
   for (double c : {m->bucklingRow1Color, m->bucklingRow2Color, double(m->bucklingRow3Color)})
     EXPECT_EQ(c, kColorGreen);
   EXPECT_NEAR(m->bucklingIRMax, 0.165255, 1e-4);
+
+  // The result pane shows each row whole: formula and numbers.
+  const auto texts = pane.texts();
+  EXPECT_NE(pane.find(texts, "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd)  = "
+                             "135.0/3507.9+0.96*42.2/(0.85*447.1) ="),
+            nullptr);
+  EXPECT_NE(pane.find(texts, "IR = My,Ed/(xLT*My,Rd) = 42.2/(0.85*447.1) = "), nullptr);
 }
 
 // Both buckling length factors at 0.001 ("no buckling"), the moment still
