@@ -42,7 +42,7 @@ struct DetailedResultGrid {
   static constexpr Colour kShading = kSystemButtonFace;
 
   // cells[row][column]; row 0 holds the column titles.
-  std::array<std::array<ResultCell, kColumns>, kRows> cells{};
+  std::array<std::array<ResultCell, kColumns>, kRows> cells;
 
   const ResultCell& at(int row, int column) const;
 };
