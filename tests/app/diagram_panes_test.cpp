@@ -1,6 +1,7 @@
 // The main window with every diagram, in both load modes (offscreen): the
-// member is analysed by the member analysis, the diagram step draws the
-// four panes, and the window is saved as PNGs into the test-output folder
+// recalculation analyses and checks the member and draws the four panes
+// beside its result text, and the window is saved as PNGs into the
+// test-output folder
 // (diagram-panes/). The panes are measured for what they show and for
 // being drawn again at a new size.
 #include <gtest/gtest.h>
@@ -8,10 +9,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "analysis/member_forces.h"
 #include "application.h"
-#include "graphics/diagram_panes.h"
-#include "graphics/member_elevation.h"
+#include "checks/recalculate.h"
 #include "main/main_refresh.h"
 #include "image_colours.h"
 #include "main_window.h"
@@ -30,12 +29,9 @@ class DiagramPanesWindowTest : public ::testing::Test {
     w.resize(1024, 768);
     w.show();
     QApplication::processEvents();
-    // An IPE 300 of 5 m, simply supported; Eq 6.10 with gammaG 1.35 and
-    // gammaQ 1.5.
+    // The new project's HEA 300 of 5 m, simply supported; Eq 6.10 with
+    // gammaG 1.35 and gammaQ 1.5.
     Model& m = model();
-    m.E = 210000;
-    m.Iy = 8.356e7f;
-    m.IzDeflection = 6.04e6f;
     m.L = 5;
     m.supportCase = support::PinnedPinned;
     m.combinationRule = rule::Eq610;
@@ -50,13 +46,13 @@ class DiagramPanesWindowTest : public ::testing::Test {
     EXPECT_NE(p, nullptr) << name;
     return *p;
   }
-  // The analysis and the diagram step, as the recalculation runs them.
+  // The whole recalculation: section, analysis, checks, diagrams and the
+  // result text that goes with them.
   void analyseAndDraw() {
     Model& m = model();
-    calcMemberForces(m);
     m.ui->apply(projectDataUpdates(m));
-    drawMemberPane(m);
-    drawMainDiagrams(m);
+    recalculate(m);
+    ASSERT_EQ(m.calcErrorText, "");
     QApplication::processEvents();
   }
   void save(const QString& file) {
