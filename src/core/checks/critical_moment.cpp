@@ -165,7 +165,11 @@ void calcCFactors(Model& m) {
     m.C2 = m.C2i;
     m.C3 = static_cast<float>(m.C3i);
   }
-  if (m.alternativeC1 != 0 && m.MyAbsMax != 0) m.C1 = calcC1General(m);
+  // The general expression holds for a span with both ends restrained
+  // alike; a cantilever takes it on its span mirrored about the fixed end,
+  // as above (on its own diagram it gives a C1 up to ~45 % too high).
+  if (m.alternativeC1 != 0 && m.MyAbsMax != 0)
+    m.C1 = m.supportCase == support::Cantilever ? cantileverC1General(m) : calcC1General(m);
   m.kc = static_cast<float>(1.0 / std::sqrt(m.C1));
 }
 

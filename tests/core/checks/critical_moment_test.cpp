@@ -231,6 +231,26 @@ TEST(MomentFactors, StraightDiagramsTakeTheLowerC1) {
   }
 }
 
+// The alternative C1 of a cantilever with a tip load, kLT = 2 (My falls
+// linearly from 80 at the fixed end to 0 at the tip):
+//   on the mirrored span of 2 L, k = 1: ordinates 0, 38.4, 80, 38.4, 0,
+//     A1 = (1 + 2 x 5 x 0.48^2 + 10) / 21 = 0.633524, C1 = 1.25637
+//   on its own diagram, k = 2, it would be 1.81 (a1 = a5 = -1, a2 = a4 = 10,
+//     a3 = 5; A1 = 0.31675, A2 = 0.5): Mcr 44 % too high.
+TEST(MomentFactors, AlternativeC1OfACantileverUsesTheMirroredSpan) {
+  auto m = test::stabilityModel();
+  m->supportCase = support::Cantilever;
+  m->kLT = 2.0f;
+  for (int j = 0; j <= 50; ++j) m->resultMy[j] = static_cast<float>(80.0 * (1 - j / 50.0));
+  m->MyMax = 80, m->MyMin = 0, m->MyAbsMax = 80;
+  m->MyAtStart = 80, m->MyAtMid = 40, m->MyAtEnd = 0;
+  m->MyUniformShape = kFalse;
+  m->alternativeC1 = kTrue;
+  calcCFactors(*m);
+  EXPECT_NEAR(m->C1, 1.25637, 1e-5);
+  EXPECT_FLOAT_EQ(m->kLT, 2.0f);
+}
+
 // Uniform moment (end forces, equal end moments: psi = 1, C1 = 1.00):
 //   Mcr = 502 748 x sqrt(25263.29 + 45224.49) = 502 748 x 265.495
 //       = 133.477 kNm
