@@ -355,6 +355,9 @@ TEST_P(Switches, AsTheFamilyLeavesThem) {
   // The family's section checks ran on its own section.
   EXPECT_GT(m->sectionIRMax, 0);
   EXPECT_FALSE(m->sectionRow1Text[1].empty());
+  // And its member stability checks, on the segments between the restraints.
+  EXPECT_GT(m->bucklingIRMax, 0);
+  EXPECT_FALSE(m->bucklingRow2Text[1].empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
