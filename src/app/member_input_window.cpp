@@ -1,34 +1,16 @@
 #include "member_input_window.h"
 
-#include "activation_watch.h"
-
 #include <QApplication>
 #include <algorithm>
-#include <QEvent>
 #include <QScreen>
 
 #include "pictures.h"
-#include "qt_ui.h"
 
 namespace membrix::app {
 
 MemberInputWindow::MemberInputWindow(const char* name, const QString& caption, Model& m,
                          QWidget* owner)
-    : QWidget(owner, Qt::Window), m_(m), owner_(owner) {
-  setObjectName(QString::fromLatin1(name));
-  setWindowTitle(caption);
-  setAttribute(Qt::WA_DeleteOnClose);
-  activation_ = new ActivationWatch(this);
-}
-
-void MemberInputWindow::applyHere(const ControlUpdates& updates) {
-  for (const auto& u : updates) QtUi::applyTo(findControl(this, u.control), u);
-}
-
-bool MemberInputWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && activation_->takeRefill()) activated();
-  return QWidget::event(e);
-}
+    : InputWindow(name, caption, m, owner), owner_(owner) {}
 
 int MemberInputWindow::ownerInputFrameWidth() const {
   QWidget* fr1 = owner_ ? owner_->findChild<QWidget*>(QStringLiteral("fr1")) : nullptr;

@@ -1,9 +1,7 @@
 // What the member input windows (end supports, buckling lengths,
-// lateral-torsional buckling, calculation points) have in common: a window
-// owned by the main window, modeless, destroyed when it closes; the
-// engine's updates applied to its own controls by name; the engine's view
-// of the stored state shown each time it becomes the active window; and the
-// small builders of its named controls.
+// lateral-torsional buckling, calculation points) add to the input window
+// they are: their place beside the main window's input frame, click
+// handlers by control name, and the small builders of their named controls.
 #pragma once
 
 #include <QAbstractButton>
@@ -14,18 +12,13 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "model/ui.h"
-
-namespace membrix {
-struct Model;
-}
+#include "input_window.h"
 
 namespace membrix::app {
 
-class ActivationWatch;
 class PictureButton;
 
-class MemberInputWindow : public QWidget {
+class MemberInputWindow : public InputWindow {
   Q_OBJECT
  public:
   // A window named `name` with the caption, owned by `owner` (it stays in
@@ -33,10 +26,8 @@ class MemberInputWindow : public QWidget {
   MemberInputWindow(const char* name, const QString& caption, Model& m, QWidget* owner);
 
  protected:
-  // Writes updates into the window's own controls.
-  void applyHere(const ControlUpdates& updates);
-  // Runs each time the window becomes the active one.
-  virtual void activated() {}
+  // Nothing to refill unless the window says so.
+  void activated() override {}
   // Places the window: top centred on the screen, left at `left` (screen
   // coordinates), kept on the screen.
   void placeAt(int left);
@@ -50,13 +41,7 @@ class MemberInputWindow : public QWidget {
             this, handler);
   }
 
-  bool event(QEvent* e) override;
-
-  Model& m_;
   QWidget* owner_;
-
- private:
-  ActivationWatch* activation_ = nullptr;
 };
 
 // --- named controls --------------------------------------------------------
