@@ -21,6 +21,7 @@
 #include "layout_check.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "started_program.h"
 #include "qt_ui.h"
 #include "support/temp_dir.h"
 
@@ -42,11 +43,7 @@ class RecordingDesktopUi : public QtUi {
 class DetailedResultWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<Application>(QStringList{});
-    app_->mainWindow().show();
-    app_->mainWindow().activateWindow();
-    QApplication::processEvents();
-    messages_.texts.clear();
+    app_ = test::startProgram(messages_);
   }
   void TearDown() override {
     model().ui = &app_->ui();

@@ -15,6 +15,7 @@
 #include "image_colours.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "started_program.h"
 #include "model/model.h"
 #include "picture_pane.h"
 
@@ -24,11 +25,7 @@ namespace {
 class DiagramPanesWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<Application>(QStringList{});
-    MainWindow& w = app_->mainWindow();
-    w.resize(1024, 768);
-    w.show();
-    QApplication::processEvents();
+    app_ = test::startProgram(messages_, {}, QSize(1024, 768));
     // The new project's HEA 300 of 5 m, simply supported; Eq 6.10 with
     // gammaG 1.35 and gammaQ 1.5.
     Model& m = model();

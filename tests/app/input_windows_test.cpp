@@ -20,6 +20,7 @@
 #include "layout_check.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "started_program.h"
 #include "qt_ui.h"
 #include "sections/rolled/rolled_sections.h"
 
@@ -29,12 +30,7 @@ namespace {
 class InputWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<Application>(QStringList{});
-    app_->mainWindow().show();
-    app_->mainWindow().activateWindow();
-    QApplication::processEvents();
-    // What the data folder reported at start-up is not the subject here.
-    messages_.texts.clear();
+    app_ = test::startProgram(messages_);
     // The recommended values whatever a saved settings file holds.
     model().nationalAnnex = annex::EU;
     model().combinationRule = rule::Eq610;

@@ -27,6 +27,7 @@
 #include "main/project_file.h"
 #include "layout_check.h"
 #include "message_catcher.h"
+#include "started_program.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
 
@@ -36,14 +37,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   void start(const QStringList& arguments = {}) {
-    app_ = std::make_unique<Application>(arguments);
-    window().show();
-    window().activateWindow();
-    QApplication::processEvents();
-    // What the data folder reported at start-up is not the subject here.
-    startupMessages_ = messages_.texts;
-    messages_.texts.clear();
-    messages_.icons.clear();
+    app_ = test::startProgram(messages_, arguments, {}, &startupMessages_);
   }
   bool startupMentions(const QString& what) const {
     for (const QString& t : startupMessages_)

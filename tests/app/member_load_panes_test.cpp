@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "image_colours.h"
 #include "message_catcher.h"
+#include "started_program.h"
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
@@ -27,11 +28,7 @@ namespace {
 class MemberLoadPanesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<Application>(QStringList{});
-    MainWindow& w = app_->mainWindow();
-    w.resize(1024, 768);
-    w.show();
-    QApplication::processEvents();
+    app_ = test::startProgram(messages_, {}, QSize(1024, 768));
     loadEveryKind(app_->model());
     // The main window's fields show the member as it now is.
     m().ui->apply(projectDataUpdates(m()));

@@ -21,6 +21,7 @@
 #include "main/main_refresh.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "started_program.h"
 #include "qt_ui.h"
 
 namespace membrix::app {
@@ -29,11 +30,7 @@ namespace {
 class MemberWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<Application>(QStringList{});
-    app_->mainWindow().show();
-    QApplication::processEvents();
-    // What the data folder reported at start-up is not the subject here.
-    messages_.texts.clear();
+    app_ = test::startProgram(messages_);
   }
   Model& model() { return app_->model(); }
   // Shows the window as the main window's button does and lets it become

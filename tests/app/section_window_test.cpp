@@ -20,6 +20,7 @@
 #include "main/section_dispatch.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "started_program.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
 
@@ -29,12 +30,7 @@ namespace {
 class SectionWindowTest : public ::testing::Test {
  protected:
   SectionWindowTest() {
-    app_ = std::make_unique<Application>(QStringList{});
-    app_->mainWindow().show();
-    QApplication::processEvents();
-    // What the data folder reported at start-up is not the subject here.
-    messages_.texts.clear();
-    messages_.icons.clear();
+    app_ = test::startProgram(messages_);
   }
 
   Model& model() { return app_->model(); }
