@@ -12,26 +12,19 @@
 
 #include "input/input_field.h"
 #include "model/model.h"
-#include "support/fixtures.h"
-#include "support/recording_ui.h"
+#include "support/input_test.h"
 
 namespace membrix::test {
 
-class FormTest : public ::testing::Test {
+class FormTest : public InputTest {
  protected:
   explicit FormTest(const InputForm& form) : form_(form) {}
-  void SetUp() override {
-    m_ = startedModel(&ui_);
-    ui_.clear();
-    m_->calcError = kTrue;
-  }
   // Leaves a field of the form with the typed text.
   FieldResult leave(const std::string& control, const std::string& text) {
     const InputField* field = form_.find(control);
     EXPECT_NE(field, nullptr) << control;
     return field ? leaveField(*m_, form_, *field, text) : FieldResult{};
   }
-  bool recalculated() const { return m_->calcError == 0; }
   // The last text or number written to a control of the form's window.
   std::string text(const std::string& control) const { return ui_.text(form_.window, control); }
   double number(const std::string& control, Prop prop) const {
@@ -43,8 +36,6 @@ class FormTest : public ::testing::Test {
   }
 
   const InputForm& form_;
-  RecordingUi ui_;
-  std::unique_ptr<Model> m_;
 };
 
 }  // namespace membrix::test

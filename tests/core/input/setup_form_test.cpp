@@ -1,3 +1,4 @@
+#include "support/field_case.h"
 #include "input/setup_form.h"
 
 #include <gtest/gtest.h>
@@ -23,56 +24,21 @@ class SetupFormTest : public test::FormTest {
   }
 };
 
-struct FieldCase {
-  const char* control;
-  const char* typed;
-  FieldOutcome outcome;
-  double stored;        // the setting afterwards
-  const char* shown;    // the field's text afterwards
-  const char* message;  // "" for none
-};
-
-std::ostream& operator<<(std::ostream& os, const FieldCase& c) {
-  return os << c.control << " <- \"" << c.typed << "\"";
-}
-
-std::string caseName(const ::testing::TestParamInfo<FieldCase>& info) {
-  std::string name = std::string(info.param.control) + "_";
-  for (char c : std::string(info.param.typed))
-    name += c == '.' ? 'p' : std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
+using test::FieldCase;
 
 class SetupFieldTest : public SetupFormTest, public ::testing::WithParamInterface<FieldCase> {};
 
 // Under the user-defined annex, so that the annex defaults do not replace
 // the typed factors.
 TEST_P(SetupFieldTest, ParsesChecksStoresAndShows) {
-  const FieldCase& c = GetParam();
+  FieldCase c = GetParam();
   m_->nationalAnnex = annex::UD;
   // fy is typed only for the user grade; a table grade's fy comes back from
   // the material table at the recalculation.
   m_->steelGrade = m_->materialLastIndex;
-  const InputField& field = *setupInputForm().find(c.control);
-  const double before = field.get(*m_);
-  FieldResult r = leave(c.control, c.typed);
-  EXPECT_EQ(r.outcome, c.outcome);
-  // Stored values compare in single precision, as the fields store them.
-  EXPECT_FLOAT_EQ(static_cast<float>(field.get(*m_)),
-                  static_cast<float>(c.outcome == FieldOutcome::Accepted ? c.stored : before));
-  std::string shown = text(c.control);
-  for (const auto& u : r.updates)
-    if (u.control == c.control && u.prop == Prop::Text) shown = u.text;
-  if (c.outcome == FieldOutcome::Accepted) {
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_TRUE(ui_.messages.empty());
-    EXPECT_TRUE(recalculated());
-  } else {
-    ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].text, c.message);
-    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_FALSE(recalculated()) << "a refused value runs no recalculation";
-  }
+  // A refusal keeps the setting as it was.
+  if (c.outcome != FieldOutcome::Accepted) c.stored = setupInputForm().find(c.control)->get(*m_);
+  test::checkTypedField(*m_, ui_, setupInputForm(), c);
 }
 
 using setup_text::kDeflection;
@@ -114,7 +80,8 @@ const FieldCase kFieldCases[] = {
     {"iLfSLS_G", "-0.1", R, 0, "", kLoadFactor},
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryField, SetupFieldTest, ::testing::ValuesIn(kFieldCases), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryField, SetupFieldTest, ::testing::ValuesIn(kFieldCases),
+                         test::fieldCaseTestName);
 
 TEST_F(SetupFormTest, TheFormHasTheEighteenFieldsAndTheirEnterChain) {
   EXPECT_EQ(setupInputForm().fields.size(), 18u);

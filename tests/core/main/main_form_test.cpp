@@ -6,70 +6,25 @@
 
 #include "input/design_settings.h"
 #include "model/model.h"
+#include "core/input/form_fixture.h"
+#include "support/field_case.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 
 namespace membrix {
 namespace {
 
-// A started model (material table, settings of the build's data folder) on a
-// recording Ui. calcError is set before each input so that a recalculation,
-// which clears it first, shows.
-class MainFormTest : public ::testing::Test {
+// The main window's fields on a started model (material table, settings
+// of the build's data folder).
+class MainFormTest : public test::FormTest {
  protected:
-  void SetUp() override {
-    m_ = test::startedModel(&ui_);
-    ui_.clear();
-    m_->calcError = kTrue;
-  }
-  FieldResult leave(const std::string& control, const std::string& text) {
-    const InputForm& form = mainInputForm();
-    const InputField* field = form.find(control);
-    EXPECT_NE(field, nullptr) << control;
-    return leaveField(*m_, form, *field, text);
-  }
-  bool recalculated() const { return m_->calcError == 0; }
-  // The field's text: a refusal returns it for the window to apply, an
-  // accepted value has already been applied.
-  std::string shownText(const FieldResult& r, const std::string& control) const {
-    for (const auto& u : r.updates)
-      if (u.control == control && u.prop == Prop::Text) return u.text;
-    return ui_.text("membrix", control);
-  }
-
-  test::RecordingUi ui_;
-  std::unique_ptr<Model> m_;
+  MainFormTest() : FormTest(mainInputForm()) {}
 };
 
-struct FieldCase {
-  const char* control;
-  const char* typed;
-  FieldOutcome outcome;
-  double stored;       // the field's variable afterwards
-  const char* shown;   // the field's text afterwards
-  const char* message; // "" for none
-};
-
-std::ostream& operator<<(std::ostream& os, const FieldCase& c) {
-  return os << c.control << " <- \"" << c.typed << "\"";
-}
-
-// A test name of the field and the typed text: il_0p049, ispring_m1, il_empty.
-std::string caseName(const ::testing::TestParamInfo<FieldCase>& info) {
-  std::string name = std::string(info.param.control) + "_";
-  std::string typed = info.param.typed;
-  if (typed.empty()) return name + "empty";
-  for (char c : typed)
-    name += c == '.' ? 'p' : c == '-' ? 'm' : std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
+using test::FieldCase;
 
 class MainFieldTest : public MainFormTest,
                       public ::testing::WithParamInterface<FieldCase> {};
-
-double storedValue(const Model& m, const std::string& control) {
-  return mainInputForm().find(control)->get(m);
-}
 
 // The new project holds fy 355 MPa (S355), L 5 m, both factors 1.0 and a
 // spring restraint of 50 %.
@@ -78,22 +33,7 @@ TEST_P(MainFieldTest, ParsesChecksStoresAndShows) {
   // fy is typed for the user grade only: the recalculation gives a table
   // grade its own fy again.
   if (std::string(c.control) == "ifyk") m_->steelGrade = m_->materialLastIndex;
-  FieldResult r = leave(c.control, c.typed);
-  EXPECT_EQ(r.outcome, c.outcome);
-  // Stored values compare in single precision, as the model keeps them.
-  EXPECT_FLOAT_EQ(static_cast<float>(storedValue(*m_, c.control)),
-                  static_cast<float>(c.stored));
-  EXPECT_EQ(shownText(r, c.control), c.shown);
-  if (*c.message) {
-    ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].text, c.message);
-    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(ui_.messages[0].buttons, MessageButtons::Ok);
-    EXPECT_FALSE(recalculated()) << "a refused value never recalculates";
-  } else {
-    EXPECT_TRUE(ui_.messages.empty());
-    EXPECT_TRUE(recalculated());
-  }
+  test::checkTypedField(*m_, ui_, mainInputForm(), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"ispring", "51.5", FieldOutcome::Accepted, 52, "52", ""},
         FieldCase{"ispring", "101", FieldOutcome::Refused, 50, "50", " 1 < Spring-restraint  > 99 "},
         FieldCase{"ispring", "-1", FieldOutcome::Refused, 50, "50", " 1 < Spring-restraint  > 99 "}),
-    caseName);
+    test::fieldCaseTestName);
 
 TEST_F(MainFormTest, ATypedBucklingFactorIsTheTypedCase) {
   m_->bucklingCaseY = 2;
