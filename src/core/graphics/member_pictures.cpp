@@ -1,3 +1,4 @@
+#include "graphics/sheet.h"
 #include "graphics/member_pictures.h"
 
 #include <algorithm>
@@ -21,106 +22,15 @@ constexpr Colour kLens = 0xFAEBD7;
 constexpr Colour kShape = kRed;          // buckled shapes, loads, the cross
 constexpr Colour kGrey = 0x808080;
 
-enum class Align { Left, Centre, Right };
+using Align = SheetAlign;
 
-// A drawing laid out on a sheet of its own units, scaled uniformly and
-// centred in a device rectangle; y grows downward.
-class Sheet {
- public:
-  Sheet(Surface& surface, DrawPoint topLeft, double width, double height,
-        double sheetWidth, double sheetHeight)
-      : s_(surface),
-        k_(std::min(width / sheetWidth, height / sheetHeight)),
-        ox_(topLeft.x + (width - sheetWidth * k_) / 2),
-        oy_(topLeft.y + (height - sheetHeight * k_) / 2) {
-    s_.rectangle(topLeft, {topLeft.x + width, topLeft.y + height},
-                 {kWhite, 1, line_style::Transparent},
-                 {kWhite, fill_style::Solid});
-  }
-
-  DrawPoint at(DrawPoint p) const { return {ox_ + p.x * k_, oy_ + p.y * k_}; }
-
-  void line(DrawPoint a, DrawPoint b, Colour c = kBlack, double width = 1,
-            int16_t style = line_style::Solid) {
-    s_.line(at(a), at(b), pen(c, width, style));
-  }
-  void polyline(const std::vector<DrawPoint>& points, Colour c, double width,
-                int16_t style = line_style::Solid) {
-    s_.polyline(device(points), pen(c, width, style));
-  }
-  void polygon(const std::vector<DrawPoint>& points, Colour fill,
-               Colour edge = kBlack, double width = 1,
-               int16_t style = line_style::Solid) {
-    s_.polygon(device(points), pen(edge, width, style),
-               {fill, fill_style::Solid});
-  }
-  // An outline only.
-  void outline(const std::vector<DrawPoint>& points, Colour edge,
-               double width, int16_t style) {
-    s_.polygon(device(points), pen(edge, width, style),
-               {kWhite, fill_style::Transparent});
-  }
-  void box(double x1, double y1, double x2, double y2, Colour fill,
-           double width = 1) {
-    s_.rectangle(at({x1, y1}), at({x2, y2}), pen(kBlack, width),
-                 {fill, fill_style::Solid});
-  }
-  void circle(DrawPoint c, double r, Colour fill, double width = 1) {
-    s_.ellipse(at(c), r * k_, r * k_, pen(kBlack, width),
-               {fill, fill_style::Solid});
-  }
-  // A line ending in a filled head at `tip`.
-  void arrow(DrawPoint from, DrawPoint tip, Colour c, double width,
-             double head = 5) {
-    const double dx = tip.x - from.x, dy = tip.y - from.y;
-    const double l = std::hypot(dx, dy);
-    if (l <= 0) return;
-    const DrawPoint d{dx / l, dy / l}, n{-d.y, d.x};
-    const DrawPoint base{tip.x - d.x * head, tip.y - d.y * head};
-    line(from, base, c, width);
-    s_.polygon(device({tip,
-                       {base.x + n.x * head * 0.45, base.y + n.y * head * 0.45},
-                       {base.x - n.x * head * 0.45, base.y - n.y * head * 0.45}}),
-               pen(c, 1), {c, fill_style::Solid});
-  }
-  // A dimension line with heads at both ends.
-  void dimension(DrawPoint a, DrawPoint b, double head = 4) {
-    const DrawPoint m{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    arrow(m, a, kBlack, 0.8, head);
-    arrow(m, b, kBlack, 0.8, head);
-  }
-  // One line of text, vertically centred on `p`; `size` is the height of
-  // its letters in sheet units.
-  void text(DrawPoint p, std::string_view str, double size,
-            Align align = Align::Centre, Colour c = kBlack, bool bold = false,
-            bool italic = false) {
-    Font f;
-    f.name = "Arial";
-    f.size = size * k_ * 72 / s_.dotsPerInch();
-    f.bold = bold;
-    f.italic = italic;
-    const double w = s_.textWidth(str, f), h = s_.lineHeight(f);
-    DrawPoint d = at(p);
-    d.y -= h / 2;
-    if (align == Align::Centre) d.x -= w / 2;
-    if (align == Align::Right) d.x -= w;
-    s_.text(d, str, f, c);
-  }
-
- private:
-  Pen pen(Colour c, double width, int16_t style = line_style::Solid) const {
-    return {c, std::max(1.0, width * k_ / 1.5), style};
-  }
-  std::vector<DrawPoint> device(const std::vector<DrawPoint>& points) const {
-    std::vector<DrawPoint> out;
-    out.reserve(points.size());
-    for (const auto& p : points) out.push_back(at(p));
-    return out;
-  }
-
-  Surface& s_;
-  double k_, ox_, oy_;
-};
+// Text whose letters are `size` sheet units high (the sheet's text sizes are
+// points, three quarters of that).
+void label(Sheet& g, DrawPoint p, std::string_view str, double size,
+           Align align = Align::Centre, Colour c = kBlack, bool bold = false,
+           bool italic = false) {
+  g.text(p, str, {size * 0.75, align, c, bold, italic});
+}
 
 // --- supports ---------------------------------------------------------------
 
@@ -223,12 +133,12 @@ void drawBucklingCase(Sheet& g, int n) {
     return;
   }
   if (n == 6) {
-    g.text({47, 42}, "k", 18, Align::Centre, kBlack, true, true);
+    label(g, {47, 42}, "k", 18, Align::Centre, kBlack, true, true);
     return;
   }
   buckled(g, bottom, top, {1, 0}, 13,
           [ends](double t) { return buckledShape(ends, t); });
-  g.text({50, 42}, factor, 11, Align::Centre, kBlack, true);
+  label(g, {50, 42}, factor, 11, Align::Centre, kBlack, true);
 }
 
 // --- lateral-torsional buckling length cases ---------------------------------
@@ -263,7 +173,7 @@ void drawLengthCase(Sheet& g, int n) {
       break;
   }
   buckled(g, a, b, {0, -1}, 12, shape);
-  g.text({60, 47}, kTexts[n], 10, Align::Centre, kBlack, true);
+  label(g, {60, 47}, kTexts[n], 10, Align::Centre, kBlack, true);
 }
 
 // --- load levels ---------------------------------------------------------------
@@ -291,13 +201,13 @@ void drawLoadLevel(Sheet& g, int n, bool singleSymmetric) {
   g.line({cx - 34, mid}, {cx + 34, mid}, kGrey, 0.6, line_style::DashDot);
   const double tip = n == 1 ? top : n == 2 ? mid : n == 3 ? bottom : 16;
   g.arrow({cx, n == 4 ? 0.0 : 4.0}, {cx, tip}, kShape, 2.2, 7);
-  g.circle({cx, tip}, 1.8, kShape, 0.5);
+  g.circle({cx, tip}, 1.8, kShape, kBlack, 0.5);
   if (n == 4) {
     // Za: from the centroid up to the load.
     g.line({cx + 3, tip}, {cx + 42, tip}, kBlack, 0.6);
     g.line({cx + 34, mid}, {cx + 42, mid}, kBlack, 0.6);
     g.dimension({cx + 39, tip}, {cx + 39, mid});
-    g.text({cx + 41, (tip + mid) / 2 - 10}, "Za", 9, Align::Left);
+    label(g, {cx + 41, (tip + mid) / 2 - 10}, "Za", 9, Align::Left);
   }
 }
 
@@ -306,14 +216,14 @@ void drawLoadLevel(Sheet& g, int n, bool singleSymmetric) {
 constexpr double kWebW = 120, kWebH = 64;
 
 void drawWebStiffeners(Sheet& g, bool stiffened) {
-  g.box(6, 16, 114, 48, kWeb, 0.8);
+  g.box(6, 16, 114, 48, kWeb, kBlack, 0.8);
   g.box(4, 10, 116, 16, kSteel);
   g.box(4, 48, 116, 54, kSteel);
   if (!stiffened) return;
   for (double x : {6.0, 42.0, 78.0, 114.0})
-    g.box(x - 2, 16, x + 2, 48, kStiffener, 0.8);
+    g.box(x - 2, 16, x + 2, 48, kStiffener, kBlack, 0.8);
   g.dimension({44, 34}, {76, 34});
-  g.text({60, 27}, "a", 9, Align::Centre, kBlack, false, true);
+  label(g, {60, 27}, "a", 9, Align::Centre, kBlack, false, true);
 }
 
 // --- the view button ------------------------------------------------------------
@@ -321,8 +231,8 @@ void drawWebStiffeners(Sheet& g, bool stiffened) {
 constexpr double kGlassesW = 40, kGlassesH = 22;
 
 void drawGlasses(Sheet& g, int) {
-  g.circle({11, 13}, 7, kLens, 1.6);
-  g.circle({29, 13}, 7, kLens, 1.6);
+  g.circle({11, 13}, 7, kLens, kBlack, 1.6);
+  g.circle({29, 13}, 7, kLens, kBlack, 1.6);
   g.polyline({{18, 12}, {20, 10}, {22, 12}}, kBlack, 1.6);
   g.line({4, 11}, {1, 5}, kBlack, 1.6);
   g.line({36, 11}, {39, 5}, kBlack, 1.6);
@@ -335,26 +245,26 @@ constexpr double kPaneW = 320, kPaneH = 230;
 // Lateral restraints of the compression flange, L/3 apart: the beam in
 // elevation and its compression flange in plan, buckling between them.
 void drawLateralRestraints(Sheet& g, int) {
-  g.text({160, 14}, "Lateral restraints for compression flange", 10,
+  label(g, {160, 14}, "Lateral restraints for compression flange", 10,
          Align::Centre, kBlack, true);
   const double x0 = 30, x3 = 290, third = (x3 - x0) / 3;
   const double r1 = x0 + third, r2 = x0 + 2 * third;
   // Elevation.
-  g.text({x0, 38}, "Elevation", 7.5, Align::Left);
-  g.box(x0, 62, x3, 84, kWeb, 0.8);
+  label(g, {x0, 38}, "Elevation", 7.5, Align::Left);
+  g.box(x0, 62, x3, 84, kWeb, kBlack, 0.8);
   g.box(x0, 56, x3, 62, kSteel);
   g.box(x0, 84, x3, 90, kSteel);
   pinnedEnd(g, {x0, 90}, {0, -1}, 7);
   pinnedEnd(g, {x3, 90}, {0, -1}, 7);
   for (double x : {r1, r2}) {
-    g.circle({x, 59}, 4.5, kWhite, 1);
+    g.circle({x, 59}, 4.5, kWhite, kBlack, 1);
     g.line({x - 3.2, 55.8}, {x + 3.2, 62.2}, kShape, 1.2);
     g.line({x - 3.2, 62.2}, {x + 3.2, 55.8}, kShape, 1.2);
   }
-  g.text({r1, 46}, "restraint", 7, Align::Centre, kShape);
-  g.text({r2, 46}, "restraint", 7, Align::Centre, kShape);
+  label(g, {r1, 46}, "restraint", 7, Align::Centre, kShape);
+  label(g, {r2, 46}, "restraint", 7, Align::Centre, kShape);
   // Plan of the compression flange.
-  g.text({x0, 122}, "Plan: compression flange", 7.5, Align::Left);
+  label(g, {x0, 122}, "Plan: compression flange", 7.5, Align::Left);
   const double yf = 158;
   g.box(x0, yf - 3, x3, yf + 3, kSteel);
   for (double x : {x0, r1, r2, x3}) {
@@ -365,14 +275,14 @@ void drawLateralRestraints(Sheet& g, int) {
           [](double t) { return std::sin(3 * kPi * t); });
   for (double x : {x0, r1, r2})
     g.dimension({x, 205}, {x + third, 205});
-  for (double x : {x0, r1, r2}) g.text({x + third / 2, 197}, "L/3", 8);
+  for (double x : {x0, r1, r2}) label(g, {x + third / 2, 197}, "L/3", 8);
   for (double x : {x0, r1, r2, x3}) g.line({x, 182}, {x, 210}, kBlack, 0.5);
 }
 
 // A beam buckling sideways under its load, beside the plan views of a beam
 // with hinge supports (k = 1.0) and of one with fixed supports (k = 0.5).
 void drawVipping(Sheet& g, int) {
-  g.text({160, 14}, "Lateral torsional buckling", 10, Align::Centre, kBlack, true);
+  label(g, {160, 14}, "Lateral torsional buckling", 10, Align::Centre, kBlack, true);
   // The section before and after buckling: moved sideways and twisted.
   const auto section = iOutline(62, 84, 58, 58, 96, 9, 6);
   g.polygon(section, kSteel, kBlack, 1);
@@ -385,28 +295,28 @@ void drawVipping(Sheet& g, int) {
   }
   g.outline(turned, kShape, 1.2, line_style::Dash);
   g.arrow({62, 40}, {62, 82}, kShape, 2.2, 8);
-  g.text({66, 46}, "q", 9, Align::Left, kShape, false, true);
-  g.text({62, 214}, "Cross-section", 7.5);
+  label(g, {66, 46}, "q", 9, Align::Left, kShape, false, true);
+  label(g, {62, 214}, "Cross-section", 7.5);
 
   const double x0 = 160, x1 = 300;
   // Hinge supports.
   const double y1 = 78;
-  g.text({x0, 46}, "Hinge supports", 7.5, Align::Left);
+  label(g, {x0, 46}, "Hinge supports", 7.5, Align::Left);
   g.line({x0, y1}, {x1, y1}, kBlack, 3);
   pinnedEnd(g, {x0, y1}, {0, -1}, 7);
   pinnedEnd(g, {x1, y1}, {0, -1}, 7);
   buckled(g, {x0, y1}, {x1, y1}, {0, -1}, 16,
           [](double t) { return buckledShape(Ends::Pinned, t); });
-  g.text({(x0 + x1) / 2, 110}, "k = 1.0", 9, Align::Centre, kBlack, true);
+  label(g, {(x0 + x1) / 2, 110}, "k = 1.0", 9, Align::Centre, kBlack, true);
   // Fixed supports.
   const double y2 = 172;
-  g.text({x0, 140}, "Fixed supports", 7.5, Align::Left);
+  label(g, {x0, 140}, "Fixed supports", 7.5, Align::Left);
   g.line({x0, y2}, {x1, y2}, kBlack, 3);
   fixedEnd(g, {x0, y2}, {1, 0}, 9);
   fixedEnd(g, {x1, y2}, {-1, 0}, 9);
   buckled(g, {x0, y2}, {x1, y2}, {0, -1}, 16,
           [](double t) { return buckledShape(Ends::Fixed, t); });
-  g.text({(x0 + x1) / 2, 204}, "k = 0.5", 9, Align::Centre, kBlack, true);
+  label(g, {(x0 + x1) / 2, 204}, "k = 0.5", 9, Align::Centre, kBlack, true);
 }
 
 // --- the table of pictures -----------------------------------------------------
@@ -472,7 +382,13 @@ bool drawMemberPicture(Surface& surface, std::string_view name,
                        DrawPoint topLeft, double width, double height) {
   const Picture* p = find(name);
   if (!p || !(width > 0) || !(height > 0)) return false;
+  // The picture's whole rectangle is white, margins included, like a
+  // bitmap pasted into it.
+  surface.rectangle(topLeft, {topLeft.x + width, topLeft.y + height},
+                    {kWhite, 1, line_style::Transparent}, {kWhite, fill_style::Solid});
   Sheet sheet(surface, topLeft, width, height, p->width, p->height);
+  // These pictures are drawn with thinner lines than the reference sheets.
+  sheet.setPenScale(1 / 1.5);
   p->draw(sheet);
   return true;
 }

@@ -17,7 +17,7 @@ Sheet::Sheet(Surface& surface, DrawPoint topLeft, double width, double height,
 DrawPoint Sheet::at(DrawPoint p) const { return {ox_ + p.x * k_, oy_ + p.y * k_}; }
 
 Pen Sheet::pen(Colour c, double width, int16_t style) const {
-  return {c, std::max(1.0, width * k_), style};
+  return {c, std::max(1.0, width * penScale_ * k_), style};
 }
 
 Font Sheet::font(const TextStyle& style) const {
@@ -61,6 +61,11 @@ void Sheet::box(double x1, double y1, double x2, double y2, Colour fill, Colour 
                 double width) {
   const Pen p = width > 0 ? pen(edge, width) : Pen{fill, 1, line_style::Transparent};
   s_.rectangle(at({x1, y1}), at({x2, y2}), p, {fill, fill_style::Solid});
+}
+
+void Sheet::outline(const std::vector<DrawPoint>& points, Colour edge, double width,
+                    int16_t style) {
+  s_.polygon(device(points), pen(edge, width, style), {kWhite, fill_style::Transparent});
 }
 
 void Sheet::frame(double x1, double y1, double x2, double y2, Colour edge,

@@ -49,6 +49,9 @@ class Sheet {
 
   // The whole sheet in one colour.
   void ground(Colour c);
+  // Multiplies every line width (a family of pictures drawn with thinner
+  // lines than the rest).
+  void setPenScale(double scale) { penScale_ = scale; }
 
   void line(DrawPoint a, DrawPoint b, Colour c = kBlack, double width = 1,
             int16_t style = line_style::Solid);
@@ -59,6 +62,9 @@ class Sheet {
                Colour edge = kBlack, double width = 1);
   void box(double x1, double y1, double x2, double y2, Colour fill,
            Colour edge = kBlack, double width = 1);
+  // A closed outline, not filled.
+  void outline(const std::vector<DrawPoint>& points, Colour edge = kBlack,
+               double width = 1, int16_t style = line_style::Solid);
   // An outline only.
   void frame(double x1, double y1, double x2, double y2, Colour edge = kBlack,
              double width = 1);
@@ -85,6 +91,7 @@ class Sheet {
   double w_, h_;    // sheet units
   double k_;        // device units per sheet unit
   double ox_, oy_;  // device position of the sheet's origin
+  double penScale_ = 1;
 };
 
 }  // namespace membrix
