@@ -4,6 +4,8 @@
 
 #include "base/materials.h"
 #include "model/model.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/hollow/hollow_sections.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -33,6 +35,13 @@ void channelSwitches(Model& m) {
   m.torsionSusceptible = kTrue;
 }
 
+// Closed sections neither buckle laterally nor twist.
+void closedSectionSwitches(Model& m) {
+  m.useVipping = 0;
+  m.lateralRestraints = 0;
+  m.torsionSusceptible = 0;
+}
+
 constexpr SectionRoute kRolledI{nullptr, setSectionRolledI,
                                 {calcEffectiveI, calcCapacityI}, ISwitches};
 constexpr SectionRoute kINP{nullptr, setSectionINP, {calcEffectiveI, calcCapacityI},
@@ -54,12 +63,25 @@ constexpr SectionRoute kPFC{nullptr, setSectionPFC,
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
+constexpr SectionRoute kSHS{nullptr, setSectionSHS, {calcEffectiveHollow, calcCapacityHollow},
+                            closedSectionSwitches};
+constexpr SectionRoute kRHS{nullptr, setSectionRHS, {calcEffectiveHollow, calcCapacityHollow},
+                            closedSectionSwitches};
+constexpr SectionRoute kCFSHS{nullptr, setSectionCFSHS,
+                              {calcEffectiveHollow, calcCapacityHollow}, closedSectionSwitches};
+constexpr SectionRoute kCFRHS{nullptr, setSectionCFRHS,
+                              {calcEffectiveHollow, calcCapacityHollow}, closedSectionSwitches};
+
 const SectionRoute* sectionRoute(const Model& m) {
   switch (m.sectionType) {
     case section::HEA:
     case section::HEB:
     case section::HEM:
     case section::IPE: return &kRolledI;
+    case section::SHS: return &kSHS;
+    case section::RHS: return &kRHS;
+    case section::CFSHS: return &kCFSHS;
+    case section::CFRHS: return &kCFRHS;
     case section::INP: return &kINP;
     case section::IDoubleSym: return &kWeldedI;
     case section::UB: return &kUB;

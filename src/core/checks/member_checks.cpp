@@ -4,6 +4,7 @@
 
 #include "checks/interaction_factors.h"
 #include "model/model.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
@@ -26,6 +27,10 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::HEM, checkSectionI, checkBucklingI},
     {section::IPE, checkSectionI, checkBucklingI},
     {section::UPE, checkSectionI, checkBucklingI},
+    {section::SHS, checkSectionHollow, checkBucklingHollow},
+    {section::RHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFSHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFRHS, checkSectionHollow, checkBucklingHollow},
     {section::INP, checkSectionI, checkBucklingI},
     {section::UNP, checkSectionI, checkBucklingI},
     {section::IDoubleSym, checkSectionI, checkBucklingI},

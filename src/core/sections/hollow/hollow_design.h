@@ -70,4 +70,15 @@ void calcMNzRdHollow(Model& m);
 // row's comment.
 void calcShearBucklingHollow(Model& m);
 
+// --- checks (hollow_section_check.cpp, hollow_buckling_check.cpp) ----------
+
+// The cross-section checks at every calculation point: the section rows,
+// NRd, alfaBiaxial, betaBiaxial and sectionIRMax.
+void checkSectionHollow(Model& m);
+
+// The member check: flexural buckling about y and z (EN 1993-1-1 6.3.1)
+// and the interaction of axial compression and bending (6.3.3) with
+// chi_LT = 1; the buckling rows and bucklingIRMax. Serves the tube too.
+void checkBucklingHollow(Model& m);
+
 }  // namespace membrix
