@@ -6,6 +6,8 @@
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/hollow/hollow_sections.h"
+#include "sections/angles/angle_design.h"
+#include "sections/angles/angle_sections.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -35,8 +37,9 @@ void channelSwitches(Model& m) {
   m.torsionSusceptible = kTrue;
 }
 
-// Closed sections neither buckle laterally nor twist.
-void closedSectionSwitches(Model& m) {
+// Sections that neither buckle laterally nor twist in this program: the
+// lateral-torsional buckling check and its restraints are off.
+void noLateralTorsionalBuckling(Model& m) {
   m.useVipping = 0;
   m.lateralRestraints = 0;
   m.torsionSusceptible = 0;
@@ -64,13 +67,17 @@ constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapaci
                            channelSwitches};
 
 constexpr SectionRoute kSHS{nullptr, setSectionSHS, {calcEffectiveHollow, calcCapacityHollow},
-                            closedSectionSwitches};
+                            noLateralTorsionalBuckling};
 constexpr SectionRoute kRHS{nullptr, setSectionRHS, {calcEffectiveHollow, calcCapacityHollow},
-                            closedSectionSwitches};
+                            noLateralTorsionalBuckling};
 constexpr SectionRoute kCFSHS{nullptr, setSectionCFSHS,
-                              {calcEffectiveHollow, calcCapacityHollow}, closedSectionSwitches};
+                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
 constexpr SectionRoute kCFRHS{nullptr, setSectionCFRHS,
-                              {calcEffectiveHollow, calcCapacityHollow}, closedSectionSwitches};
+                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
+constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityAngleEqual},
+                                   noLateralTorsionalBuckling};
+constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
+                                     {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
 
 const SectionRoute* sectionRoute(const Model& m) {
   switch (m.sectionType) {
@@ -89,6 +96,8 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::UPE: return &kUPE;
     case section::UNP: return &kUNP;
     case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
+    case section::AngleEqual: return &kAngleEqual;
+    case section::AngleUnequal: return &kAngleUnequal;
     default: return nullptr;
   }
 }
