@@ -4,6 +4,8 @@
 
 #include "base/materials.h"
 #include "model/model.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/hollow/hollow_sections.h"
 #include "sections/angles/angle_design.h"
 #include "sections/angles/angle_sections.h"
 #include "sections/rolled/british_channels.h"
@@ -67,6 +69,14 @@ constexpr SectionRoute kPFC{nullptr, setSectionPFC,
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
+constexpr SectionRoute kSHS{nullptr, setSectionSHS, {calcEffectiveHollow, calcCapacityHollow},
+                            noLateralTorsionalBuckling};
+constexpr SectionRoute kRHS{nullptr, setSectionRHS, {calcEffectiveHollow, calcCapacityHollow},
+                            noLateralTorsionalBuckling};
+constexpr SectionRoute kCFSHS{nullptr, setSectionCFSHS,
+                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
+constexpr SectionRoute kCFRHS{nullptr, setSectionCFRHS,
+                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityAngleEqual},
                                    noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
@@ -78,6 +88,10 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::HEB:
     case section::HEM:
     case section::IPE: return &kRolledI;
+    case section::SHS: return &kSHS;
+    case section::RHS: return &kRHS;
+    case section::CFSHS: return &kCFSHS;
+    case section::CFRHS: return &kCFRHS;
     case section::INP: return &kINP;
     case section::IDoubleSym: return &kWeldedI;
     case section::ISingleSym: return &kWeldedISingleSym;

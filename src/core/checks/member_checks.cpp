@@ -5,6 +5,7 @@
 #include "checks/interaction_factors.h"
 #include "checks/result_row.h"
 #include "model/model.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/angles/angle_design.h"
 #include "sections/rolled/i_design.h"
 #include "sections/welded/i_single_sym.h"
@@ -42,6 +43,10 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::HEM, checkSectionI, checkBucklingI},
     {section::IPE, checkSectionI, checkBucklingI},
     {section::UPE, checkSectionI, checkBucklingI},
+    {section::SHS, checkSectionHollow, checkBucklingHollow},
+    {section::RHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFSHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFRHS, checkSectionHollow, checkBucklingHollow},
     {section::INP, checkSectionI, checkBucklingI},
     {section::UNP, checkSectionI, checkBucklingI},
     {section::IDoubleSym, checkSectionI, checkBucklingI},
