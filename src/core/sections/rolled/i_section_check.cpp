@@ -12,10 +12,18 @@
 // and at one point the earlier check, keeps the row.
 //
 // Where this departs from the plain formulas:
-// - An axial force at or above Npl,Rd leaves no reduced moment resistance
-//   (MN,y,Rd or MN,z,Rd = 0). The check of axial force with bending then
-//   takes the linear sum of 6.2.1(7), which stays finite and above 1,
-//   instead of dividing by 0.
+// - A reduced moment resistance MN,y,Rd or MN,z,Rd of 0 (an axial force at
+//   or above Npl,Rd, or a shear-reduced MV,Rd of 0 or less, which the
+//   reduction for axial force clamps to 0) leaves the reduced-moment form
+//   nothing to divide by: the check of axial force with bending takes the
+//   linear sum of 6.2.1(7) instead.
+// - Shear can use up the moment resistance about an axis: with Vy,Ed near
+//   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
+//   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges
+//   (likewise MV,y,Rd). Every row that divides by such an MV,Rd (bending,
+//   biaxial bending, the linear sums with axial force) shows it as 0.0 and
+//   takes kNoResistanceRatio as its IR: red, above any limit, and neither
+//   a division by 0 nor a negative ratio that would leave the row out.
 #include <cmath>
 #include <string>
 
@@ -111,6 +119,10 @@ class PointChecks {
  private:
   // A force or moment as the rows show it.
   std::string f(double v) const { return fmt(m_, v, "0.0"); }
+  // A shear-reduced resistance as the rows show it: 0.0 when used up.
+  std::string resistance(double R) const { return f(R > 0 ? R : 0.0); }
+  // E / R, or kNoResistanceRatio when shear has used up R.
+  static double ratio(double E, double R) { return R > 0 ? E / R : kNoResistanceRatio; }
   std::string exponent(double v) const { return fmt(m_, v, "0.00"); }
   // The end of element 4: the position x/L and the clause.
   std::string where(const std::string& ending) const {
@@ -137,8 +149,8 @@ class PointChecks {
     withClass(m.*a.sectionClassM, a.calcMV);
     const double M = m.*a.MEd, MV = m.*a.MVRd;
     const bool high = highShearWithoutN(a);
-    raise(m, row1(m), M / MV, high ? a.bendingShear : a.bending, f(M) + "/" + f(MV) + " = ",
-          where(high ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
+    raise(m, row1(m), ratio(M, MV), high ? a.bendingShear : a.bending,
+          f(M) + "/" + resistance(MV) + " = ", where(high ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
   }
 
   // EN 1993-1-1 6.2.9.1(5) (6.31) in classes 1 and 2, else the linear sum
@@ -159,8 +171,9 @@ class PointChecks {
     }
     withClass(m.*a.sectionClassM, a.calcMV);
     const double MV = m.*a.MVRd;
-    raise(m, row2(m), std::abs(m.NEd / m.NRd) + M / MV, high ? a.linearShear : a.linear,
-          f(m.NEd) + "/" + f(m.NRd) + "+" + f(M) + "/" + f(MV) + " = ",
+    const double IR = MV > 0 ? std::abs(m.NEd / m.NRd) + M / MV : kNoResistanceRatio;
+    raise(m, row2(m), IR, high ? a.linearShear : a.linear,
+          f(m.NEd) + "/" + f(m.NRd) + "+" + f(M) + "/" + resistance(MV) + " = ",
           where("L; Ch 6.2.1/6.2.9)"));
   }
 
@@ -169,23 +182,26 @@ class PointChecks {
     Model& m = m_;
     withClass(m.sectionClassMy, calcMVyRdI);
     withClass(m.sectionClassMz, calcMVzRdI);
-    const double ry = m.MyEd / m.MVyRd, rz = m.MzEd / m.MVzRd;
+    const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
+    const std::string My = f(m.MyEd) + "/" + resistance(m.MVyRd);
+    const std::string Mz = f(m.MzEd) + "/" + resistance(m.MVzRd);
     if (m.sectionClassMy <= 2 && m.sectionClassMz <= 2 && m.conservativeControl == 0) {
       const std::string formula =
           std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
           (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
-      raise(m, row2(m), std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
-            formula,
-            "[" + f(m.MyEd) + "/" + f(m.MVyRd) + "]^" + exponent(m.alfaBiaxial) + "+(" +
-                f(m.MzEd) + "/" + f(m.MVzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
+      const double IR = usedUp ? kNoResistanceRatio
+                               : std::pow(m.MyEd / m.MVyRd, m.alfaBiaxial) +
+                                     std::pow(m.MzEd / m.MVzRd, double(m.betaBiaxial));
+      raise(m, row2(m), IR, formula,
+            "[" + My + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz + ")^" +
+                exponent(m.betaBiaxial) + " = ",
             where("L; Ch 6.2.5/6.2.9)"));
     } else {
       const std::string formula =
           std::string(highVzWithoutN() ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
           (highVyWithoutN() ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = ");
-      raise(m, row2(m), ry + rz, formula,
-            f(m.MyEd) + "/" + f(m.MVyRd) + "+" + f(m.MzEd) + "/" + f(m.MVzRd) + " = ",
-            where("L; Ch 6.2.1)"));
+      const double IR = usedUp ? kNoResistanceRatio : m.MyEd / m.MVyRd + m.MzEd / m.MVzRd;
+      raise(m, row2(m), IR, formula, My + "+" + Mz + " = ", where("L; Ch 6.2.1)"));
     }
     // The colour follows the row's IR after every evaluation.
     m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
@@ -222,9 +238,12 @@ class PointChecks {
     const std::string formula =
         std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
         (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ");
-    raise(m, row2(m), std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd + m.MzEd / m.MVzRd, formula,
-          f(m.NEd) + "/" + f(m.NRd) + "+" + f(m.MyEd) + "/" + f(m.MVyRd) + "+" + f(m.MzEd) +
-              "/" + f(m.MVzRd) + " = ",
+    const double IR = m.MVyRd > 0 && m.MVzRd > 0
+                          ? std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd + m.MzEd / m.MVzRd
+                          : kNoResistanceRatio;
+    raise(m, row2(m), IR, formula,
+          f(m.NEd) + "/" + f(m.NRd) + "+" + f(m.MyEd) + "/" + resistance(m.MVyRd) + "+" +
+              f(m.MzEd) + "/" + resistance(m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)"));
   }
 
