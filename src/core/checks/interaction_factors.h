@@ -68,8 +68,8 @@ double linearCm(double psi);
 void calcCmLinear(Model& m);
 
 // Tables B.1 and B.2 (B.2 for kzy when the lateral-torsional buckling check
-// is on) for the I, channel, hollow, angle and general sections; other
-// families keep the factors as they are.
+// is on) for the I, channel, hollow, angle and general sections, none below
+// 0; other families keep the factors as they are.
 void calcKijMethod2(Model& m);
 
 // The angles' factors about v, Table B.1 elastic: kvv = Cmv (1 + 0.6

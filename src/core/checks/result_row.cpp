@@ -6,7 +6,7 @@
 namespace membrix {
 
 int16_t resultColor(const Model& m, double IR) {
-  return IR > m.IRLimit ? kColorRed : kColorGreen;
+  return IR >= 0 && IR <= m.IRLimit ? kColorGreen : kColorRed;
 }
 
 std::string limitComparison(const Model& m, double IR) {

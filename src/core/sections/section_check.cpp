@@ -1,18 +1,22 @@
 // Where this departs from the plain formulas:
-// - An axial force at or above Npl,Rd leaves no reduced moment resistance
-//   (MN,y,Rd or MN,z,Rd = 0). The check of axial force with bending then
-//   takes the linear sum of 6.2.1(7), which stays finite and above 1,
-//   instead of dividing by 0.
+// - A reduced moment resistance MN,y,Rd or MN,z,Rd of 0 (an axial force at
+//   or above Npl,Rd, or a shear-reduced MV,Rd of 0 or less, which the
+//   reduction for axial force clamps to 0) leaves the reduced-moment form
+//   nothing to divide by: the check of axial force with bending takes the
+//   linear sum of 6.2.1(7) instead.
+// - Shear can use up the moment resistance about an axis: with Vy,Ed near
+//   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
+//   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges
+//   (likewise MV,y,Rd). Every row that divides by such an MV,Rd (bending,
+//   biaxial bending, the linear sums with axial force) shows it as 0.0 and
+//   takes kNoResistanceRatio as its IR: red, above any limit, and neither
+//   a division by 0 nor a negative ratio that would leave the row out.
 // - The plastic interactions (6.31) to (6.41) serve only a section designed
 //   plastically: with elasticDesign on, a class 1 or 2 section takes the
 //   linear sum with its elastic resistances, as a class 3 section does.
-// - With usedUpResistanceRed a resistance that shear reduces to 0 or below
-//   gives an infinite ratio (a red row), not a division by zero or a row
-//   that vanishes.
 #include "sections/section_check.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "base/number_format.h"
@@ -92,14 +96,16 @@ class PointChecks {
     return " (" + fmt(m_, x_, "0.00") + ending;
   }
 
-  // |E| / R of a moment E and its resistance R.
-  double ratio(double E, double R) const {
-    if (set_.usedUpResistanceRed && !(R > 0))
-      return E == 0 ? 0.0 : std::numeric_limits<double>::infinity();
-    return std::fabs(E) / R;
+  // |E| / R of a moment E and its resistance R, or kNoResistanceRatio when
+  // shear has used up R.
+  static double ratio(double E, double R) {
+    return R > 0 ? std::fabs(E) / R : kNoResistanceRatio;
   }
-  // The moment and its resistance as the numbers of a row show them.
-  std::string over(double E, double R) const { return f(std::fabs(E)) + "/" + f(R); }
+  // The moment and its resistance as the numbers of a row show them: the
+  // resistance 0.0 when used up.
+  std::string over(double E, double R) const {
+    return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
+  }
   std::string axialNumbers() const { return f(m_.NEd) + "/" + f(m_.NRd); }
   double axialRatio() const { return std::abs(m_.NEd / m_.NRd); }
 
@@ -162,7 +168,8 @@ class PointChecks {
     }
     if (!set_.linearSumInClassUnderN) withClass(bendingClass(a), a.calcMV);
     const double MV = m.*a.MVRd;
-    raiseRow(m, sectionRow2(m), axialRatio() + ratio(M, MV), high ? a.linearShear : a.linear,
+    const double IR = MV > 0 ? axialRatio() + ratio(M, MV) : kNoResistanceRatio;
+    raiseRow(m, sectionRow2(m), IR, high ? a.linearShear : a.linear,
              axialNumbers() + "+" + over(M, MV) + " = ", where("L; Ch 6.2.1/6.2.9)"));
   }
 
@@ -173,14 +180,16 @@ class PointChecks {
     takeBendingCaseY();
     withClass(m.sectionClassMy, &SectionDesignSet::calcMVyRd);
     withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
+    const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
     const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
     const std::string My = over(m.MyEd, m.MVyRd), Mz = over(m.MzEd, m.MVzRd);
     if (plasticForm(m.sectionClassMy) && plasticForm(m.sectionClassMz)) {
       const std::string formula =
           std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
           (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
-      raiseRow(m, sectionRow2(m), std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
-               formula,
+      const double IR = usedUp ? kNoResistanceRatio
+                               : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
+      raiseRow(m, sectionRow2(m), IR, formula,
                "[" + My + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz + ")^" +
                    exponent(m.betaBiaxial) + " = ",
                where("L; Ch 6.2.5/6.2.9)"));
@@ -188,7 +197,8 @@ class PointChecks {
       const std::string formula =
           std::string(highVzWithoutN() ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
           (highVyWithoutN() ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = ");
-      raiseRow(m, sectionRow2(m), ry + rz, formula, My + "+" + Mz + " = ",
+      raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, formula,
+               My + "+" + Mz + " = ",
                where("L; Ch 6.2.1)"));
     }
     // The colour follows the row's IR after every evaluation.
@@ -229,8 +239,10 @@ class PointChecks {
     const std::string formula =
         std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
         (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ");
-    raiseRow(m, sectionRow2(m),
-             axialRatio() + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd), formula,
+    const double IR = m.MVyRd > 0 && m.MVzRd > 0
+                          ? axialRatio() + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
+                          : kNoResistanceRatio;
+    raiseRow(m, sectionRow2(m), IR, formula,
              axialNumbers() + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
              where("L; Ch 6.2.1/6.2.9)"));
   }

@@ -38,8 +38,6 @@ struct Model;
 // linearSumInClassUnderN: the linear sums of axial force with bending take
 // the resistances of the class under the axial force and the moment, as
 // the reduced forms do; otherwise those of bending alone.
-// usedUpResistanceRed: a moment resistance that shear leaves at 0 or below
-// gives an infinite ratio, a red row; otherwise the plain quotient.
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M);
   int16_t (*classifyNMz)(Model&, float N, float M);
@@ -50,7 +48,6 @@ struct SectionDesignSet {
   void (*calcShearBuckling)(Model&);
   int16_t (*bendingClassY)(const Model&) = nullptr;
   bool linearSumInClassUnderN = false;
-  bool usedUpResistanceRed = false;
 };
 
 // Empties the three rows (elements 1 to 4, IR 0) and sets NRd: NcRd under

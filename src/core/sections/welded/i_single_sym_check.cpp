@@ -37,8 +37,7 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
     bendingClassY,
-    /*linearSumInClassUnderN=*/true,
-    /*usedUpResistanceRed=*/true};
+    /*linearSumInClassUnderN=*/true};
 
 }  // namespace
 
