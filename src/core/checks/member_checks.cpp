@@ -7,6 +7,7 @@
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
 #include "sections/rolled/i_design.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 
@@ -49,6 +50,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::PFC, checkSectionI, checkBucklingI},
     {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
+    {section::Tee, checkSectionT, inCompression<checkBucklingT>},
 };
 
 }  // namespace
