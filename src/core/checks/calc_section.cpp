@@ -15,6 +15,7 @@
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
 #include "sections/welded/i_single_sym.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 namespace {
@@ -81,6 +82,7 @@ constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityA
                                    noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
                                      {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
+constexpr SectionRoute kTee{nullptr, setSectionT, {calcCapacityT}, noLateralTorsionalBuckling};
 
 const SectionRoute* sectionRoute(const Model& m) {
   switch (m.sectionType) {
@@ -102,6 +104,7 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
     case section::AngleEqual: return &kAngleEqual;
     case section::AngleUnequal: return &kAngleUnequal;
+    case section::Tee: return &kTee;
     default: return nullptr;
   }
 }

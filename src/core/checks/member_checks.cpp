@@ -9,6 +9,7 @@
 #include "sections/angles/angle_design.h"
 #include "sections/rolled/i_design.h"
 #include "sections/welded/i_single_sym.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 
@@ -56,6 +57,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::PFC, checkSectionI, checkBucklingI},
     {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
+    {section::Tee, checkSectionT, inCompression<checkBucklingT>},
 };
 
 }  // namespace

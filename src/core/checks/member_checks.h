@@ -23,6 +23,8 @@ struct Model;
 //                              when NEd > 0 (else the buckling rows are
 //                              emptied and bucklingIRMax is 0)
 //   22                         checkSectionISingleSym, checkBucklingISingleSym
+//   26                         checkSectionT, then checkBucklingT when
+//                              NEd > 0 (likewise); the user's loads stay
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.
