@@ -22,6 +22,7 @@
 #include "message_catcher.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "sections/rolled/section_windows.h"
 #include "started_program.h"
 
 namespace membrix::app {

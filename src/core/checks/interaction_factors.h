@@ -16,6 +16,11 @@ namespace membrix {
 
 struct Model;
 
+// The interaction factors of the member check by interactionMethod, in the
+// order above; false when Annex A found the axial force at a critical force
+// (calcError = -1), which ends the member check.
+bool calcInteractionFactors(Model& m);
+
 // --- Annex A (interaction_annex_a.cpp) -------------------------------------
 
 // Cmy0 and Cmz0 of Table A.2 from the shape of the moment diagrams: zero

@@ -8,6 +8,7 @@
 #include "sections/rolled/rolled_windows.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/rolled/section_windows.h"
 
 namespace membrix {
 namespace {
@@ -51,6 +52,13 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::PFC, "p103", showDimensionsPFC, showPropertiesPFC},
 }};
 
+// The section windows that are built, family by family: each family joins
+// with the function that lists its descriptions.
+using WindowList = std::span<const SectionWindowDescription> (*)();
+constexpr WindowList kWindowLists[] = {
+    rolledSectionWindows,
+};
+
 }  // namespace
 
 std::span<const SectionWindowRow> sectionWindows() { return kSectionWindows; }
@@ -74,6 +82,21 @@ void showProfileData(Model& m) {
 void showSectionWindowData(Model& m, const SectionWindowRow& row) {
   if (row.showDimensions) row.showDimensions(m);
   if (row.showProperties) row.showProperties(m);
+}
+
+std::vector<const SectionWindowDescription*> sectionWindowDescriptions() {
+  std::vector<const SectionWindowDescription*> all;
+  for (const auto& row : kSectionWindows)
+    if (const SectionWindowDescription* d = findSectionWindowDescription(row.window))
+      all.push_back(d);
+  return all;
+}
+
+const SectionWindowDescription* findSectionWindowDescription(std::string_view window) {
+  for (WindowList list : kWindowLists)
+    for (const SectionWindowDescription& d : list())
+      if (window == d.window) return &d;
+  return nullptr;
 }
 
 }  // namespace membrix

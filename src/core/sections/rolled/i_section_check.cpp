@@ -28,28 +28,9 @@
 namespace membrix {
 namespace {
 
-// One row of the section control: its texts, IR and colour code.
-struct SectionRow {
-  ResultRow& text;
-  double& IR;
-  double& color;
-};
-
-SectionRow row1(Model& m) { return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color}; }
-SectionRow row2(Model& m) { return {m.sectionRow2Text, m.sectionRow2IR, m.sectionRow2Color}; }
-SectionRow row3(Model& m) { return {m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color}; }
-
-// Raises the row with the check's texts when IR beats the row's IR so far.
-void raise(Model& m, SectionRow row, double IR, const std::string& formula,
-           const std::string& numbers, const std::string& clause) {
-  const float stored = static_cast<float>(IR);
-  if (!(stored > row.IR)) return;
-  row.IR = stored;
-  row.text[1] = formula;
-  row.text[2] = numbers;
-  setRowRatio(m, row.text, stored, clause);
-  row.color = resultColor(m, stored);
-}
+SectionRowRef row1(Model& m) { return sectionRow(m, 1); }
+SectionRowRef row2(Model& m) { return sectionRow(m, 2); }
+SectionRowRef row3(Model& m) { return sectionRow(m, 3); }
 
 // Bending about one axis: its actions, resistances, routines and the
 // formulas of its rows. The shear that reduces the moment acts across it
@@ -101,10 +82,10 @@ class PointChecks {
     if (N && My && Mz) axialWithBiaxialBending();
     calcShearBucklingI(m);
     if (m.VzEd != 0)
-      raise(m, row3(m), m.VzEd / m.VczRd, "IR = Vz,Ed/Vz,Rd = ",
+      raiseSectionRow(m, row3(m), m.VzEd / m.VczRd, "IR = Vz,Ed/Vz,Rd = ",
             f(m.VzEd) + "/" + f(m.VczRd) + " = ", where("L; Ch 6.2.6" + m.stiffenerNote));
     if (m.VyEd != 0)
-      raise(m, row3(m), m.VyEd / m.VcyRd, "IR = Vy,Ed/Vy,Rd = ",
+      raiseSectionRow(m, row3(m), m.VyEd / m.VcyRd, "IR = Vy,Ed/Vy,Rd = ",
             f(m.VyEd) + "/" + f(m.VcyRd) + " = ", where("L; Ch 6.2.6)"));
   }
 
@@ -137,7 +118,7 @@ class PointChecks {
     withClass(m.*a.sectionClassM, a.calcMV);
     const double M = m.*a.MEd, MV = m.*a.MVRd;
     const bool high = highShearWithoutN(a);
-    raise(m, row1(m), M / MV, high ? a.bendingShear : a.bending, f(M) + "/" + f(MV) + " = ",
+    raiseSectionRow(m, row1(m), M / MV, high ? a.bendingShear : a.bending, f(M) + "/" + f(MV) + " = ",
           where(high ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
   }
 
@@ -152,14 +133,14 @@ class PointChecks {
       a.calcMN(m);
       const double MN = a.MNRd(m);
       if (MN > 0) {
-        raise(m, row2(m), M / MN, high ? a.reducedShear : a.reduced, f(M) + "/" + f(MN) + " = ",
+        raiseSectionRow(m, row2(m), M / MN, high ? a.reducedShear : a.reduced, f(M) + "/" + f(MN) + " = ",
               where("L; Ch 6.2.9)"));
         return;
       }
     }
     withClass(m.*a.sectionClassM, a.calcMV);
     const double MV = m.*a.MVRd;
-    raise(m, row2(m), std::abs(m.NEd / m.NRd) + M / MV, high ? a.linearShear : a.linear,
+    raiseSectionRow(m, row2(m), std::abs(m.NEd / m.NRd) + M / MV, high ? a.linearShear : a.linear,
           f(m.NEd) + "/" + f(m.NRd) + "+" + f(M) + "/" + f(MV) + " = ",
           where("L; Ch 6.2.1/6.2.9)"));
   }
@@ -174,7 +155,7 @@ class PointChecks {
       const std::string formula =
           std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
           (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
-      raise(m, row2(m), std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
+      raiseSectionRow(m, row2(m), std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
             formula,
             "[" + f(m.MyEd) + "/" + f(m.MVyRd) + "]^" + exponent(m.alfaBiaxial) + "+(" +
                 f(m.MzEd) + "/" + f(m.MVzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
@@ -183,7 +164,7 @@ class PointChecks {
       const std::string formula =
           std::string(highVzWithoutN() ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
           (highVyWithoutN() ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = ");
-      raise(m, row2(m), ry + rz, formula,
+      raiseSectionRow(m, row2(m), ry + rz, formula,
             f(m.MyEd) + "/" + f(m.MVyRd) + "+" + f(m.MzEd) + "/" + f(m.MVzRd) + " = ",
             where("L; Ch 6.2.1)"));
     }
@@ -208,7 +189,7 @@ class PointChecks {
       const std::string formula =
           std::string(highVzWithN() ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ") +
           (highVyWithN() ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = ");
-      raise(m, row2(m),
+      raiseSectionRow(m, row2(m),
             std::pow(m.MyEd / m.MNyRd, m.alfaBiaxial) +
                 std::pow(std::abs(m.MzEd / m.MNzRd), double(m.betaBiaxial)),
             formula,
@@ -222,7 +203,7 @@ class PointChecks {
     const std::string formula =
         std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
         (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ");
-    raise(m, row2(m), std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd + m.MzEd / m.MVzRd, formula,
+    raiseSectionRow(m, row2(m), std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd + m.MzEd / m.MVzRd, formula,
           f(m.NEd) + "/" + f(m.NRd) + "+" + f(m.MyEd) + "/" + f(m.MVyRd) + "+" + f(m.MzEd) +
               "/" + f(m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)"));
@@ -235,10 +216,7 @@ class PointChecks {
 }  // namespace
 
 void checkSectionI(Model& m) {
-  for (SectionRow row : {row1(m), row2(m), row3(m)}) {
-    clearRow(row.text);
-    row.IR = 0;
-  }
+  clearSectionRows(m);
 
   m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
   m.alfaBiaxial = 2;
@@ -248,10 +226,10 @@ void checkSectionI(Model& m) {
 
   // Axial force alone, once: EN 1993-1-1 6.2.3 (tension), 6.2.4 (compression).
   if (m.NEd < 0)
-    raise(m, row1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
+    raiseSectionRow(m, row1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
           fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NtRd, "0.0") + " = ", " (Ch 6.2.3)");
   else if (m.NEd > 0)
-    raise(m, row1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
+    raiseSectionRow(m, row1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
           fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NcRd, "0.0") + " = ", " (Ch 6.2.4)");
 
   const int last = m.lastCalcPoint;
@@ -263,8 +241,7 @@ void checkSectionI(Model& m) {
     PointChecks(m, at(m.calcPointX, i)).run();
   }
 
-  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
-  if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
+  setSectionIRMax(m);
 }
 
 }  // namespace membrix
