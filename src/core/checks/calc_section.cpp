@@ -4,6 +4,7 @@
 
 #include "base/materials.h"
 #include "model/model.h"
+#include "sections/angles/flatbar_section.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -24,6 +25,7 @@ struct SectionRoute {
   Step switches;
 };
 
+// The I sections and the flat bar twist as they buckle laterally.
 void ISwitches(Model& m) { m.torsionSusceptible = kTrue; }
 
 // Channels take the general case of lateral-torsional buckling (6.3.2.2)
@@ -51,6 +53,8 @@ constexpr SectionRoute kUNP{nullptr, setSectionUNP, {calcEffectiveUNP, calcCapac
 constexpr SectionRoute kPFC{nullptr, setSectionPFC,
                             {calcEffectiveUPE, calcShearBucklingI, calcCapacityI},
                             channelSwitches};
+constexpr SectionRoute kFlatbar{nullptr, setSectionFlatbar, {calcCapacityFlatbar},
+                                ISwitches};
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
@@ -67,6 +71,7 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::UPE: return &kUPE;
     case section::UNP: return &kUNP;
     case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
+    case section::Flatbar: return &kFlatbar;
     default: return nullptr;
   }
 }

@@ -48,7 +48,7 @@ bool hasAnnexBFactors(int t) {
   return (t >= section::HEA && t <= section::CFRHS) || t == section::INP ||
          t == section::UNP || t == section::IDoubleSym || t == section::ISingleSym ||
          t == section::Box || t == section::Tube || t == section::General ||
-         (t >= section::UB && t <= section::PFC);
+         t == section::Flatbar || (t >= section::UB && t <= section::PFC);
 }
 
 bool isHollow(int t) {

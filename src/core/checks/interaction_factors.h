@@ -57,7 +57,8 @@ double linearCm(double psi);
 void calcCmLinear(Model& m);
 
 // Tables B.1 and B.2 (B.2 for kzy when the lateral-torsional buckling check
-// is on) for the I, channel, hollow and general sections; other families
+// is on) for the I, channel, hollow and general sections and the flat bar
+// (a solid rectangle, taken as an open section); other families
 // keep the factors as they are.
 void calcKijMethod2(Model& m);
 

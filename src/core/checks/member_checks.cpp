@@ -4,6 +4,7 @@
 
 #include "checks/interaction_factors.h"
 #include "model/model.h"
+#include "sections/angles/flatbar_section.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
@@ -32,6 +33,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::UB, checkSectionI, checkBucklingI},
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},
+    {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
 };
 
 }  // namespace

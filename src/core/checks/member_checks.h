@@ -18,6 +18,7 @@ struct Model;
 // loadsInZ from this analysis (setLoadPlanes), then runs the checks of the
 // family of sectionType:
 //   1-5, 15, 16, 21, 101-103   checkSectionI, checkBucklingI
+//   28                         checkSectionFlatbar, checkBucklingFlatbar
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.

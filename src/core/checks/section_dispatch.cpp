@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/model.h"
+#include "sections/angles/flatbar_section.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/rolled_windows.h"
@@ -37,7 +38,7 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::HSQNonSym, "p25", nullptr, nullptr},
     {section::Tee, "p26", nullptr, nullptr},
     {section::BoxNonSym, "p27", nullptr, nullptr},
-    {section::Flatbar, "p28", nullptr, nullptr},
+    {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
     {section::Tube, "p31", nullptr, nullptr},
     // The general profile is given by its properties: no dimensions.
     {section::General, "p41", nullptr, nullptr},
@@ -57,6 +58,7 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
 using WindowList = std::span<const SectionWindowDescription> (*)();
 constexpr WindowList kWindowLists[] = {
     rolledSectionWindows,
+    flatbarSectionWindows,
 };
 
 }  // namespace
