@@ -243,7 +243,7 @@ QWidget* SectionWindow::buildDimensionPanel() {
       g->addWidget(caption(r.caption, r.captionControl), row, 0);
       auto* e = new QLineEdit;
       e->setObjectName(q(r.control));
-      e->setFixedSize(px(840), px(285) + 2);
+      e->setFixedSize(px(desc_.inputWidth), px(285) + 2);
       e->setAlignment(Qt::AlignRight);
       g->addWidget(e, row, 1);
       if (r.unit && *r.unit) g->addWidget(new QLabel(q(r.unit)), row, 2);

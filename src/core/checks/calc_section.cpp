@@ -5,6 +5,7 @@
 #include "base/materials.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
+#include "sections/angles/general_profile.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -25,7 +26,8 @@ struct SectionRoute {
   Step switches;
 };
 
-// The I sections and the flat bar twist as they buckle laterally.
+// The I sections, the flat bar and the general profile twist as they
+// buckle laterally.
 void ISwitches(Model& m) { m.torsionSusceptible = kTrue; }
 
 // Channels take the general case of lateral-torsional buckling (6.3.2.2)
@@ -55,6 +57,8 @@ constexpr SectionRoute kPFC{nullptr, setSectionPFC,
                             channelSwitches};
 constexpr SectionRoute kFlatbar{nullptr, setSectionFlatbar, {calcCapacityFlatbar},
                                 ISwitches};
+constexpr SectionRoute kGeneral{nullptr, setSectionGeneral, {calcCapacityGeneral},
+                                ISwitches};
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
@@ -72,6 +76,7 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::UNP: return &kUNP;
     case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
     case section::Flatbar: return &kFlatbar;
+    case section::General: return &kGeneral;
     default: return nullptr;
   }
 }

@@ -5,6 +5,7 @@
 #include "checks/interaction_factors.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
+#include "sections/angles/general_profile.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
@@ -34,6 +35,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},
     {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
+    {section::General, checkSectionGeneral, checkBucklingI},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Model;
 // family of sectionType:
 //   1-5, 15, 16, 21, 101-103   checkSectionI, checkBucklingI
 //   28                         checkSectionFlatbar, checkBucklingFlatbar
+//   41                         checkSectionGeneral, checkBucklingI
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.

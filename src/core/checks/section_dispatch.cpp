@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
+#include "sections/angles/general_profile.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/rolled_windows.h"
@@ -41,7 +42,7 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
     {section::Tube, "p31", nullptr, nullptr},
     // The general profile is given by its properties: no dimensions.
-    {section::General, "p41", nullptr, nullptr},
+    {section::General, "p41", nullptr, showPropertiesGeneral},
     {section::PlateFlatbar, "p51", nullptr, nullptr},
     {section::PlateL, "p52", nullptr, nullptr},
     {section::PlateLWeld, "p53", nullptr, nullptr},
@@ -59,6 +60,7 @@ using WindowList = std::span<const SectionWindowDescription> (*)();
 constexpr WindowList kWindowLists[] = {
     rolledSectionWindows,
     flatbarSectionWindows,
+    generalSectionWindows,
 };
 
 }  // namespace

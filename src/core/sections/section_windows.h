@@ -226,6 +226,8 @@ struct SectionWindowDescription {
   const char* dimensionCaption = kDimensionFrameCaption;
   // Rows of the dimension group, top to bottom.
   std::span<const CaptionedControl> dimensions = {};
+  // Width of the typed fields among them.
+  double inputWidth = 840;
   // Option buttons of the series in the frame fr11 "Profile type" (caption
   // and name, "UB" prof1 ...); empty for a family without series.
   std::span<const CaptionedControl> series = {};
