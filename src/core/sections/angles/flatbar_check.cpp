@@ -20,6 +20,10 @@
 // - With a moment, (6.61) and (6.62) are written whatever the buckling
 //   length factors: an axis held against flexural buckling takes chi = 1,
 //   and chi_LT still acts.
+// - The ratio of (6.61) or (6.62) is never below NEd / Nb,Rd of its axis:
+//   a negative interaction factor (Annex B beyond Nb,Rd) cannot turn a
+//   member that fails in buckling into a pass.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -129,12 +133,16 @@ bool compression(Model& m, double& irY, double& irZ) {
   const double term = M / (m.MyRdGammaM1 * m.XLtmod);
   const std::string moment =
       "*" + f1(m, M) + "/(" + f2(m, m.XLtmod) + "*" + f1(m, m.MyRdGammaM1) + ")";
-  irY = std::abs(m.NEd / m.NbyRd) + m.kyy * term;
+  // Under Annex B a kzy (or kyy) below 0 where NEd exceeds Nb,Rd would
+  // lower the ratio below that of the axial force alone, even below 0: each
+  // row is at least its axial term.
+  const double axialY = std::abs(m.NEd / m.NbyRd), axialZ = std::abs(m.NEd / m.NbzRd);
+  irY = std::max(axialY, axialY + m.kyy * term);
   r1 = resultRow(m, irY, std::string("IR = NEd/Nb,y,Rd ") + " + kyy*My,Ed/(xLT*My,Rd) ",
                  f1(m, m.NEd) + "/" + f1(m, m.NbyRd) + "+" + f2(m, m.kyy) + moment,
                  " (Eq 6.61)");
   m.bucklingRow1Color = resultColor(m, irY);
-  irZ = std::abs(m.NEd / m.NbzRd) + m.kzy * term;
+  irZ = std::max(axialZ, axialZ + m.kzy * term);
   r2 = resultRow(m, irZ, std::string("IR = NEd/Nb,z,Rd ") + " + kzy*My,Ed/(xLT*My,Rd) ",
                  f1(m, m.NEd) + "/" + f1(m, m.NbzRd) + "+" + f2(m, m.kzy) + moment,
                  " (Eq 6.62)");

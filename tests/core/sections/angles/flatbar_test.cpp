@@ -410,5 +410,26 @@ TEST(FlatbarMember, InteractionWithTheFactorsOfThisMemberOnly) {
   }
 }
 
+// Annex B far beyond Nb,z,Rd: at L = 2 m, Ncr,z = 11.19 kN, chi_z =
+// 0.0167 and Nb,z,Rd = 10.7 kN, so 100 kN gives NEd / Nb,z,Rd = 9.4 and kzy
+// = 1 - 0.1 / (CmLT - 0.25) x 9.4 < 0. Row 2 still shows at least the
+// axial ratio, red, never a negative pass.
+TEST(FlatbarMember, ANegativeInteractionFactorNeverLowersTheBucklingRatio) {
+  auto m = flatbarMember();
+  m->interactionMethod = 2;
+  endForces(*m, 100, 3);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_LT(m->kzy, 0);
+  const double axialZ = 100 / m->NbzRd;
+  EXPECT_GT(axialZ, 9);
+  EXPECT_NEAR(m->bucklingIRMax, std::max(axialZ, 100 / m->NbyRd + m->kyy * 3 /
+                                                     (m->MyRdGammaM1 * m->XLtmod)),
+              1e-9);
+  EXPECT_NEAR(m->bucklingIRMax, axialZ, 1e-9);
+  EXPECT_EQ(m->bucklingRow2Text[3], fmt(*m, axialZ, "0.00"));
+  EXPECT_EQ(m->bucklingRow2Color, kColorRed);
+}
+
 }  // namespace
 }  // namespace membrix
