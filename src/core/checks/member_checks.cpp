@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "checks/interaction_factors.h"
+#include "checks/result_row.h"
 #include "model/model.h"
+#include "sections/angles/angle_design.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/rolled/i_design.h"
@@ -21,6 +23,19 @@ struct MemberCheckRow {
   Check memberCheck;
 };
 
+// A member check that runs only on a compressed member (NEd > 0); otherwise
+// the buckling rows are emptied and bucklingIRMax is 0.
+template <Check memberCheck>
+void inCompression(Model& m) {
+  if (m.NEd > 0) {
+    memberCheck(m);
+    return;
+  }
+  for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    clearRow(*row);
+  m.bucklingIRMax = 0;
+}
+
 // Each family joins this table with its checks as it is built.
 constexpr MemberCheckRow kMemberChecks[] = {
     {section::HEA, checkSectionI, checkBucklingI},
@@ -34,6 +49,8 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::UB, checkSectionI, checkBucklingI},
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},
+    {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
+    {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
     {section::General, checkSectionGeneral, checkBucklingI},
 };
