@@ -52,9 +52,9 @@ struct InputField {
   // the stored text, how a new text is stored, and why a text cannot be
   // stored ("" when it can). The text is taken as typed; a refused text is
   // not stored and the field shows the stored one again.
-  std::function<std::string(const Model&)> text;
-  std::function<void(Model&, std::string_view)> storeText;
-  std::function<std::string(std::string_view)> textProblem;
+  std::function<std::string(const Model&)> text = {};
+  std::function<void(Model&, std::string_view)> storeText = {};
+  std::function<std::string(std::string_view)> textProblem = {};
 };
 
 // A window's fields: the name of the window and its rows.
