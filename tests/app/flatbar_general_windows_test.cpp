@@ -16,9 +16,13 @@
 #include "qt_surface.h"
 #include "qt_ui.h"
 #include "started_program.h"
+#include "window_probe.h"
 
 namespace membrix::app {
 namespace {
+
+using test::control;
+using test::text;
 
 class FlatbarGeneralWindows : public ::testing::Test {
  protected:
@@ -38,24 +42,7 @@ class FlatbarGeneralWindows : public ::testing::Test {
     QApplication::processEvents();
     return w;
   }
-  bool isOpen(const char* name) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    return app_->ui().window(name, false) != nullptr;
-  }
-  template <class T = QWidget>
-  static T* control(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
-  static std::string text(QWidget* w, const char* name) {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)))
-      return l->text().toStdString();
-    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name)))
-      return e->text().toStdString();
-    return "<none>";
-  }
+  bool isOpen(const char* name) { return test::isOpen(app_->ui(), name); }
   // Types into a field and leaves it for `next`.
   void type(QWidget* w, const char* field, const char* typed, const char* next) {
     auto* e = control<QLineEdit>(w, field);

@@ -22,9 +22,13 @@
 #include "qt_ui.h"
 #include "section_window.h"
 #include "started_program.h"
+#include "window_probe.h"
+#include "support/section_window_parts.h"
 
 namespace membrix::app {
 namespace {
+
+using test::control;
 
 class SectionWindowPartsTest : public ::testing::Test {
  protected:
@@ -32,12 +36,6 @@ class SectionWindowPartsTest : public ::testing::Test {
 
   Model& model() { return app_->model(); }
   QtUi& ui() { return app_->ui(); }
-  template <class T = QWidget>
-  static T* control(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
   QWidget* show(QWidget* w) {
     w->show();
     w->activateWindow();
@@ -79,66 +77,16 @@ TEST_F(SectionWindowPartsTest, EveryWindowOfTheTableIsBuiltFromItsDescription) {
   }
 }
 
-int gTurns = 0;
-const CaptionedControl kRows[] = {{"Plate:", nullptr},
-                                  {"b =", "istb", true},
-                                  {"A =", "ista", true, nullptr, "mm2"},
-                                  {"Stiffener:", "cbo"},
-                                  {"r =", "str", false, nullptr, "mm", " r = 1.5*t "}};
-const CaptionedControl kLeft[] = {{"Cross Section Class:", "osectionclass2"},
-                                  {"Vc,z,Rd =", "ovrzd"}};
-const CaptionedControl kRight[] = {{"", "osectionclass1"}};
-const OptionButton kWelds[] = {{"Yes", "oweld0", 0, "Based on Cold rolling"},
-                               {"No", "oweld1", 1}};
-const OptionButton kForming[] = {{"Cold formed", "optcold", 0}, {"Hot finished", "opthot", 1}};
-const OptionGroup kOptions[] = {
-    {"Frame4", "Weldsize (buckling curves)", "a>tw/2", &Model::boxWeldOption, kWelds, true},
-    {nullptr, "Forming:", nullptr, &Model::tubeForming, kForming, false, Block::Capacity}};
-const WindowButton kButtons[] = {
-    {"cbuttbucklingy", nullptr, "picture_db.pic07", [](Model&) { ++gTurns; }},
-    {"Picture", nullptr, "picture_db.pic07", nullptr}};
-const Note kNotes[] = {{"LblWarning", "Note: local buckling", Block::Capacity, true},
-                       {"Label3", "Note: shown", Block::Dimensions}};
-const PopupPicture kPopup{"picbox", "picture_db.pic07", {3000, 2000}, 0.55, 0.55};
-const HoverTip kTip{"tooltip", "str", "pic2", " r = 2*t ; t<=6 \n"};
-
-const SectionWindowDescription kTest{
-    .window = "ptest",
-    .caption = "Test",
-    .sectionType = section::HEA,
-    .button = nullptr,
-    .storeRow = [](Model& m, int p) { m.rowHEA = static_cast<int16_t>(p); },
-    .onOk = [](Model& m) { m.rowHEB = 7; },
-    .closesOnFocusLoss = false,
-    .centred = true,
-    .fr2 = {6500, 3420},
-    .dimensionCaption = "Dimension ",
-    .dimensions = kRows,
-    .properties = {.name = "fr3", .caption = "Section property", .size = {4800, 1500}},
-    .capacity = {.name = "fr4",
-                 .caption = "Capacity",
-                 .size = {4800, 1800},
-                 .heading1 = kTopFlangeInCompression,
-                 .heading2 = kBottomFlangeInCompression,
-                 .left = kLeft,
-                 .right = kRight},
-    .layout = FrameLayout::SideBySide,
-    .heightFactor = 1.13,
-    .options = kOptions,
-    .buttons = kButtons,
-    .notes = kNotes,
-    .popup = &kPopup,
-    .hoverTip = &kTip,
-    .profilesMenuOn = "Frame4",
-};
+using membrix::test::kPartsPopup;
+using membrix::test::kPartsWindow;
 
 SectionWindow* build(Model& m, QtUi& ui, QWidget* owner) {
-  return SectionWindow::create(m, ui, kTest, owner);
+  return SectionWindow::create(m, ui, kPartsWindow, owner);
 }
 
 TEST_F(SectionWindowPartsTest, EveryPartStandsWhereItsDescriptionSays) {
   QWidget* w = show(build(model(), ui(), &app_->mainWindow()));
-  for (const std::string& name : declaredControls(kTest))
+  for (const std::string& name : declaredControls(kPartsWindow))
     EXPECT_EQ(w->findChildren<QWidget*>(QString::fromStdString(name)).size(), 1) << name;
   EXPECT_EQ(control<QGroupBox>(w, "fr2")->title(), QStringLiteral("Dimension "));
   EXPECT_EQ(control<QGroupBox>(w, "Frame4")->title(),
@@ -184,15 +132,15 @@ TEST_F(SectionWindowPartsTest, OptionsButtonsPictureTipAndMenuAnswerTheUser) {
   EXPECT_TRUE(no->isChecked());
 
   // The turn button runs its routine.
-  gTurns = 0;
+  membrix::test::gPartsTurns = 0;
   QTest::mouseClick(control(w, "cbuttbucklingy"), Qt::LeftButton);
-  EXPECT_EQ(gTurns, 1);
+  EXPECT_EQ(membrix::test::gPartsTurns, 1);
 
   // "Picture" shows the pop-up at its place; a click on it hides it.
   QTest::mouseClick(control(w, "Picture"), Qt::LeftButton);
   QWidget* picbox = control(w, "picbox");
   ASSERT_TRUE(picbox->isVisible());
-  const TwipRect r = popupPictureRect(kPopup, w->width() * 15.0, w->height() * 15.0);
+  const TwipRect r = popupPictureRect(kPartsPopup, w->width() * 15.0, w->height() * 15.0);
   EXPECT_EQ(picbox->pos(), QPoint(qRound(r.left / 15), qRound(r.top / 15)));
   QTest::mouseClick(picbox, Qt::LeftButton);
   EXPECT_FALSE(picbox->isVisible());

@@ -1,6 +1,9 @@
 #include "checks/result_row.h"
 
+#include <cmath>
+
 #include "base/number_format.h"
+#include "model/errors.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -65,6 +68,27 @@ bool raiseSectionRow(Model& m, SectionRowRef row, double IR, const std::string& 
 void setSectionIRMax(Model& m) {
   m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
   if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
+}
+
+void startSectionCheck(Model& m) {
+  clearSectionRows(m);
+  m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
+  m.alfaBiaxial = 2;
+  m.betaBiaxial = static_cast<float>(5 * std::abs(m.NEd / m.NtRd));
+  if (m.betaBiaxial < 1) m.betaBiaxial = 1.0f;
+  if (m.NEd < 0)
+    raiseSectionRow(m, sectionRow(m, 1), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
+                    fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NtRd, "0.0") + " = ", " (Ch 6.2.3)");
+  else if (m.NEd > 0)
+    raiseSectionRow(m, sectionRow(m, 1), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
+                    fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NcRd, "0.0") + " = ", " (Ch 6.2.4)");
+}
+
+void takePointActions(Model& m, int i) {
+  m.MyEd = std::abs(at(m.MyEdAtPoints, i));
+  m.MzEd = std::abs(at(m.MzEdAtPoints, i));
+  m.VyEd = std::abs(at(m.VyEdAtPoints, i));
+  m.VzEd = std::abs(at(m.VzEdAtPoints, i));
 }
 
 }  // namespace membrix

@@ -66,4 +66,14 @@ bool raiseSectionRow(Model& m, SectionRowRef row, double IR, const std::string& 
 // 3's if it exceeds that.
 void setSectionIRMax(Model& m);
 
+// The start of a cross-section check of a section bent about both axes:
+// rows 1 to 3 emptied, NRd by the sign of NEd, alfaBiaxial = 2 and
+// betaBiaxial = 5 n >= 1 (EN 1993-1-1 6.2.9.1(6)), and the axial force
+// alone in row 1 (6.2.3 tension, 6.2.4 compression), quoting no position.
+void startSectionCheck(Model& m);
+
+// The actions of calculation point i as the checks take them: MyEd, MzEd,
+// VyEd and VzEd, each its absolute value.
+void takePointActions(Model& m, int i);
+
 }  // namespace membrix

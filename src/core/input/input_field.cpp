@@ -17,6 +17,19 @@ const InputField* InputForm::find(std::string_view control) const {
 
 double roundHalfEven(double v) { return std::nearbyint(v); }
 
+InputField minimumField(std::string control, float Model::*value, std::string pattern,
+                        float minimum, std::string message, std::string next) {
+  InputField f;
+  f.control = std::move(control);
+  f.get = [value](const Model& m) -> double { return m.*value; };
+  f.set = [value](Model& m, double v) { m.*value = static_cast<float>(v); };
+  f.pattern = std::move(pattern);
+  f.accepts = [minimum](const Model&, float v) { return v >= minimum; };
+  f.message = std::move(message);
+  f.next = [next = std::move(next)](const Model&) { return next; };
+  return f;
+}
+
 ControlUpdate showField(const Model& m, const InputForm& form,
                         const InputField& field) {
   if (field.text) return setText(form.window, field.control, field.text(m));

@@ -79,6 +79,12 @@ struct FieldResult {
   ControlUpdates updates;
 };
 
+// A numeric field of a 32-bit value of the model with a lower limit (a
+// value equal to it is accepted, compared in single precision), the
+// message of a value below it, and the field that Enter moves to.
+InputField minimumField(std::string control, float Model::*value, std::string pattern,
+                        float minimum, std::string message, std::string next);
+
 // The field's text shown again from the model.
 ControlUpdate showField(const Model& m, const InputForm& form,
                         const InputField& field);

@@ -15,6 +15,7 @@
 #include "model/model.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
+#include "support/section_window_parts.h"
 
 namespace membrix {
 namespace {
@@ -57,58 +58,12 @@ TEST(SectionWindowTable, EveryWindowDeclaresWhatTheEngineWritesIntoIt) {
   EXPECT_EQ(findSectionWindowDescription("membrix"), nullptr);
 }
 
-// A window made for the test, with a part of every kind.
-int16_t gPressed = 0;
-const CaptionedControl kRows[] = {{"Plate:", nullptr},
-                                  {"b =", "istb", true},
-                                  {"A =", "ista", true, nullptr, "mm2"},
-                                  {"Stiffener:", "cbo"},
-                                  {"r =", "str", false, nullptr, "mm", " r = 1.5*t "}};
-const CaptionedControl kLeft[] = {{"Cross Section Class:", "osectionclass2"},
-                                  {"Vc,z,Rd =", "ovrzd"}};
-const CaptionedControl kRight[] = {{"", "osectionclass1"}};
-const OptionButton kWelds[] = {{"Yes", "oweld0", 0, "Based on Cold rolling"}, {"No", "oweld1", 1}};
-const OptionButton kForming[] = {{"Cold formed", "optcold", 0}, {"Hot finished", "opthot", 1}};
-const OptionGroup kOptions[] = {
-    {"Frame4", "Weldsize (buckling curves)", "a>tw/2", &Model::boxWeldOption, kWelds, true},
-    {nullptr, "Forming:", nullptr, &Model::tubeForming, kForming, false, Block::Capacity}};
-const WindowButton kButtons[] = {
-    {"cbuttbucklingy", nullptr, "picture_db.pic07", [](Model&) { ++gPressed; }},
-    {"Picture", nullptr, "picture_db.pic07", nullptr}};
-const Note kNotes[] = {{"LblWarning", "Note: local buckling", Block::Capacity, true}};
-const PopupPicture kPopup{"picbox", "picture_db.pic07", {3000, 2000}, 0.55, 0.55};
-const HoverTip kTip{"tooltip", "str", "pic2", " r = 2*t ; t<=6 \n"};
-
-const SectionWindowDescription kTest{
-    .window = "p31",
-    .caption = "Test",
-    .sectionType = section::HEA,
-    .button = nullptr,
-    .onActivate = [](Model& m) { m.figureNotToScale = 1; },
-    .onOk = [](Model& m) { m.rowHEA = 7; },
-    .refreshAfterActivate = true,
-    .closesOnFocusLoss = false,
-    .centred = true,
-    .fr2 = {4000, 3420},
-    .dimensionCaption = "Dimension ",
-    .dimensions = kRows,
-    .properties = {.name = "fr3", .caption = "Section property", .size = {4500, 1500}},
-    .capacity = {.name = "fr4",
-                 .caption = "Capacity",
-                 .size = {4500, 1800},
-                 .heading1 = kTopFlangeInCompression,
-                 .heading2 = kBottomFlangeInCompression,
-                 .left = kLeft,
-                 .right = kRight},
-    .layout = FrameLayout::SideBySide,
-    .heightFactor = 1.13,
-    .options = kOptions,
-    .buttons = kButtons,
-    .notes = kNotes,
-    .popup = &kPopup,
-    .hoverTip = &kTip,
-    .profilesMenuOn = "Frame4",
-};
+using test::kPartsButtons;
+using test::kPartsForming;
+using test::kPartsOptions;
+using test::kPartsPopup;
+using test::kPartsWelds;
+using test::kPartsWindow;
 
 class SectionWindowParts : public ::testing::Test {
  protected:
@@ -119,32 +74,33 @@ class SectionWindowParts : public ::testing::Test {
 
 TEST(SectionWindowDescriptions, DeclaredControlsOfEveryPart) {
   const std::vector<std::string> expected = {
-      "pic1",   "figscale",  "fr2",        "pic2",          "Command1",       "istb",
-      "ista",   "cbo",       "str",        "fr3",           "fr4",            "osectionclass2",
-      "ovrzd",  "osectionclass1", "Frame4", "oweld0",       "oweld1",         "optcold",
-      "opthot", "cbuttbucklingy", "Picture", "LblWarning",  "picbox",         "tooltip"};
-  EXPECT_EQ(declaredControls(kTest), expected);
+      "pic1",   "figscale",       "fr2",     "pic2",       "Command1",       "istb",
+      "ista",   "cbo",            "str",     "fr3",        "fr4",            "osectionclass2",
+      "ovrzd",  "osectionclass1", "Frame4",  "oweld0",     "oweld1",         "optcold",
+      "opthot", "cbuttbucklingy", "Picture", "LblWarning", "Label3",         "picbox",
+      "tooltip"};
+  EXPECT_EQ(declaredControls(kPartsWindow), expected);
 }
 
 // p31's proportions: height 1.13 (fr3 + pic1), fr3 and fr4 side by side at
-// 1.03 pic1: width (3405 + 4000) x 1.04 = 7701.2, height (1500 + 3420) x
-// 1.13 = 5559.6; at W = 7700, H = 5560: fr3 at 77 (0.01 W), 0.97 W / 2 =
-// 3734.5 wide; fr4 at 0.51 W = 3927, 0.95 W / 2 = 3657.5 wide; both at
+// 1.03 pic1: width (3405 + 6500) x 1.04 = 10 301.2, height (1500 + 3420) x
+// 1.13 = 5559.6; at W = 10 300, H = 5560: fr3 at 103 (0.01 W), 0.97 W / 2
+// = 4995.5 wide; fr4 at 0.51 W = 5253, 0.95 W / 2 = 4892.5 wide; both at
 // 1.03 x 3420 = 3522.6. A single frame (no fr4) counts fr3 alone.
 TEST(SectionWindowDescriptions, SideBySideAndSingleFrames) {
-  const TwipSize s = sizeAfterLoad(kTest);
-  EXPECT_NEAR(s.width, 7701.2, 1e-9);
+  const TwipSize s = sizeAfterLoad(kPartsWindow);
+  EXPECT_NEAR(s.width, 10301.2, 1e-9);
   EXPECT_NEAR(s.height, 5559.6, 1e-9);
-  const SectionWindowLayout l = layoutSectionWindow(kTest, 7700, 5560);
-  EXPECT_NEAR(l.fr3.left, 77, 1e-9);
+  const SectionWindowLayout l = layoutSectionWindow(kPartsWindow, 10300, 5560);
+  EXPECT_NEAR(l.fr3.left, 103, 1e-9);
   EXPECT_NEAR(l.fr3.top, 3522.6, 1e-9);
-  EXPECT_NEAR(l.fr3.width, 3734.5, 1e-9);
-  EXPECT_NEAR(l.fr4.left, 3927, 1e-9);
+  EXPECT_NEAR(l.fr3.width, 4995.5, 1e-9);
+  EXPECT_NEAR(l.fr4.left, 5253, 1e-9);
   EXPECT_NEAR(l.fr4.top, 3522.6, 1e-9);
-  EXPECT_NEAR(l.fr4.width, 3657.5, 1e-9);
+  EXPECT_NEAR(l.fr4.width, 4892.5, 1e-9);
   EXPECT_NEAR(l.fr4.height, 1800, 1e-9);
 
-  SectionWindowDescription single = kTest;
+  SectionWindowDescription single = kPartsWindow;
   single.layout = FrameLayout::Stacked;
   single.capacity = {};
   single.heightFactor = 1.12;
@@ -156,7 +112,7 @@ TEST(SectionWindowDescriptions, SideBySideAndSingleFrames) {
 // a label at (100, 200) 300 x 240, pointer at (0, 0): left 100 + 10 - 300 =
 // -190, top 200 + 240 + 15 = 455.
 TEST(SectionWindowDescriptions, PopupPictureAndHoverTipPlaces) {
-  const TwipRect r = popupPictureRect(kPopup, 9000, 8000);
+  const TwipRect r = popupPictureRect(kPartsPopup, 9000, 8000);
   EXPECT_NEAR(r.left, 3000, 1e-9);
   EXPECT_NEAR(r.top, 3300, 1e-9);
   EXPECT_NEAR(r.width, 3000, 1e-9);
@@ -168,17 +124,17 @@ TEST(SectionWindowDescriptions, PopupPictureAndHoverTipPlaces) {
 TEST_F(SectionWindowParts, AnOptionStoresItsValueRecalculatesAndRefreshesWhereItSays) {
   m->sectionType = section::HEA;
   m->calcError = kTrue;
-  chooseOption(*m, kOptions[0], kWelds[1]);
+  chooseOption(*m, kPartsOptions[0], kPartsWelds[1]);
   EXPECT_EQ(m->boxWeldOption, 1);
   EXPECT_TRUE(recalculated());
   m->calcError = kTrue;
-  chooseOption(*m, kOptions[1], kForming[0]);
+  chooseOption(*m, kPartsOptions[1], kPartsForming[0]);
   EXPECT_EQ(m->tubeForming, 0);
   EXPECT_TRUE(recalculated());
 
   m->boxWeldOption = 0;
   m->tubeForming = 7;  // no button of the group: none checked
-  const ControlUpdates u = optionStates(*m, kTest);
+  const ControlUpdates u = optionStates(*m, kPartsWindow);
   ASSERT_EQ(u.size(), 4u);
   const std::pair<const char*, int> expected[] = {
       {"oweld0", 1}, {"oweld1", 0}, {"optcold", 0}, {"opthot", 0}};
@@ -195,12 +151,12 @@ TEST_F(SectionWindowParts, ActivationOkButtonsAndAWindowWithoutButton) {
   m->sectionType = section::IPE;
   m->figureNotToScale = 0;
   m->calcError = kTrue;
-  activateSectionWindow(*m, kTest);
+  activateSectionWindow(*m, kPartsWindow);
   EXPECT_EQ(m->sectionType, section::HEA);
   EXPECT_EQ(m->figureNotToScale, 1);
   EXPECT_TRUE(recalculated());
-  EXPECT_EQ(ui.text("p31", "figscale"), "Figure not to scale");
-  unloadSectionWindow(*m, kTest);
+  EXPECT_EQ(ui.text("ptest", "figscale"), "Figure not to scale");
+  unloadSectionWindow(*m, kPartsWindow);
   // No section button of the main window changed its colour.
   for (const auto& u : ui.updates()) {
     if (u.window == "membrix" && u.prop == Prop::BackColor) {
@@ -209,12 +165,12 @@ TEST_F(SectionWindowParts, ActivationOkButtonsAndAWindowWithoutButton) {
     }
   }
 
-  gPressed = 0;
-  pressSectionButton(*m, kButtons[0]);
-  pressSectionButton(*m, kButtons[1]);  // the pop-up picture: the window's own
-  EXPECT_EQ(gPressed, 1);
-  confirmSectionWindow(*m, kTest);
-  EXPECT_EQ(m->rowHEA, 7);
+  test::gPartsTurns = 0;
+  pressSectionButton(*m, kPartsButtons[0]);
+  pressSectionButton(*m, kPartsButtons[1]);  // the pop-up picture: the window's own
+  EXPECT_EQ(test::gPartsTurns, 1);
+  confirmSectionWindow(*m, kPartsWindow);
+  EXPECT_EQ(m->rowHEB, 7);
 }
 
 }  // namespace

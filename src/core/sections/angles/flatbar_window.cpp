@@ -63,17 +63,12 @@ const ShownValue kResistances[] = {
     {"omyd", [](const Model& m) { return m.MyRd; }, "#0.0", " kNm"},
 };
 
+// An accepted dimension shows the window's values again after the
+// recalculation.
 InputField dimensionField(const char* control, float Model::*dim, const char* pattern,
                           float minimum, const char* message, const char* next) {
-  InputField f;
-  f.control = control;
-  f.get = [dim](const Model& m) -> double { return m.*dim; };
-  f.set = [dim](Model& m, double v) { m.*dim = static_cast<float>(v); };
-  f.pattern = pattern;
-  f.accepts = [minimum](const Model&, float v) { return v >= minimum; };
-  f.message = message;
+  InputField f = minimumField(control, dim, pattern, minimum, message, next);
   f.afterRecalculate = showProfileData;
-  f.next = [next](const Model&) { return std::string(next); };
   return f;
 }
 

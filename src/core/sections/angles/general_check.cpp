@@ -131,28 +131,11 @@ class PointChecks {
 }  // namespace
 
 void checkSectionGeneral(Model& m) {
-  clearSectionRows(m);
-  m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
-  m.alfaBiaxial = 2;
-  // EN 1993-1-1 6.2.9.1(6): beta = 5 n, at least 1.
-  m.betaBiaxial = static_cast<float>(5 * std::abs(m.NEd / m.NtRd));
-  if (m.betaBiaxial < 1) m.betaBiaxial = 1.0f;
+  startSectionCheck(m);
   calcMNRdGeneral(m);
-
-  // Axial force alone, once: EN 1993-1-1 6.2.3 (tension), 6.2.4 (compression).
-  if (m.NEd != 0) {
-    const double NRd = m.NEd < 0 ? m.NtRd : m.NcRd;
-    raiseSectionRow(m, sectionRow(m, 1), std::abs(m.NEd / NRd), "IR = NEd/NRd = ",
-                    fmt(m, m.NEd, "0.0") + "/" + fmt(m, NRd, "0.0") + " = ",
-                    m.NEd < 0 ? " (Ch 6.2.3)" : " (Ch 6.2.4)");
-  }
-
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
-    m.MyEd = std::abs(at(m.MyEdAtPoints, i));
-    m.MzEd = std::abs(at(m.MzEdAtPoints, i));
-    m.VyEd = std::abs(at(m.VyEdAtPoints, i));
-    m.VzEd = std::abs(at(m.VzEdAtPoints, i));
+    takePointActions(m, i);
     PointChecks(m, at(m.calcPointX, i)).run();
   }
   setSectionIRMax(m);

@@ -55,21 +55,6 @@ const SectionWindowDescription kWindows[] = {{
     .notes = kNotes,
 }};
 
-// A typed property: its lower limit (a value equal to it is accepted) and
-// the field Enter moves to.
-InputField property(const char* control, float Model::*value, const char* pattern,
-                    float minimum, const char* message, const char* next) {
-  InputField f;
-  f.control = control;
-  f.get = [value](const Model& m) -> double { return m.*value; };
-  f.set = [value](Model& m, double v) { m.*value = static_cast<float>(v); };
-  f.pattern = pattern;
-  f.accepts = [minimum](const Model&, float v) { return v >= minimum; };
-  f.message = message;
-  f.next = [next](const Model&) { return std::string(next); };
-  return f;
-}
-
 // The shear areas are parts of A: Az / A is the web ratio of 6.2.9.1(5).
 constexpr const char* kAyAboveA = " Ay <= A ";
 constexpr const char* kAzAboveA = " Az <= A ";
@@ -91,31 +76,31 @@ InputForm inputFormGeneral() {
   ident.next = [](const Model&) { return std::string("istax"); };
 
   constexpr const char* E = "0.000E+0";
-  InputField A = property("istax", &Model::AxGeneral, "##0", 50, " A >= 50 ", "istay");
+  InputField A = minimumField("istax", &Model::AxGeneral, "##0", 50, " A >= 50 ", "istay");
   A.relation = [](const Model& m, float v) -> std::string {
     if (m.AyGeneral > v) return kAyAboveA;
     if (m.AzGeneral > v) return kAzAboveA;
     return {};
   };
-  InputField Ay = property("istay", &Model::AyGeneral, "##0", 50, " Ay >= 50 ", "istaz");
+  InputField Ay = minimumField("istay", &Model::AyGeneral, "##0", 50, " Ay >= 50 ", "istaz");
   Ay.relation = [](const Model& m, float v) {
     return v <= m.AxGeneral ? std::string() : kAyAboveA;
   };
-  InputField Az = property("istaz", &Model::AzGeneral, "##0", 50, " Az >= 50 ", "istix");
+  InputField Az = minimumField("istaz", &Model::AzGeneral, "##0", 50, " Az >= 50 ", "istix");
   Az.relation = [](const Model& m, float v) {
     return v <= m.AxGeneral ? std::string() : kAzAboveA;
   };
   return {kWindow,
           {ident, A, Ay, Az,
-           property("istix", &Model::IxGeneral, E, 1000, " Ix >= 1000 ", "istiy"),
-           property("istiy", &Model::IyGeneral, E, 1000, " Iy >= 1000 ", "istiz"),
-           property("istiz", &Model::IzGeneral, E, 1000, " Iz >= 1000 ", "istiw"),
-           property("istiw", &Model::IwGeneral, E, 1000, " Iw >= 1000 ", "istwely"),
-           property("istwely", &Model::WelyGeneral, E, 1000, " Wely >= 1000 ", "istwelz"),
-           property("istwelz", &Model::WelzGeneral, E, 1000, " Welz >= 1000 ", "istwply"),
+           minimumField("istix", &Model::IxGeneral, E, 1000, " Ix >= 1000 ", "istiy"),
+           minimumField("istiy", &Model::IyGeneral, E, 1000, " Iy >= 1000 ", "istiz"),
+           minimumField("istiz", &Model::IzGeneral, E, 1000, " Iz >= 1000 ", "istiw"),
+           minimumField("istiw", &Model::IwGeneral, E, 1000, " Iw >= 1000 ", "istwely"),
+           minimumField("istwely", &Model::WelyGeneral, E, 1000, " Wely >= 1000 ", "istwelz"),
+           minimumField("istwelz", &Model::WelzGeneral, E, 1000, " Welz >= 1000 ", "istwply"),
            // The rule reads "1000 < W" although 1000 itself is accepted.
-           property("istwply", &Model::WplyGeneral, E, 1000, " 1000 < Wply ", "istwplz"),
-           property("istwplz", &Model::WplzGeneral, E, 1000, " 1000 < Wplz ", "iident")}};
+           minimumField("istwply", &Model::WplyGeneral, E, 1000, " 1000 < Wply ", "istwplz"),
+           minimumField("istwplz", &Model::WplzGeneral, E, 1000, " 1000 < Wplz ", "iident")}};
 }
 
 void showPropertiesGeneral(Model& m) {

@@ -216,31 +216,12 @@ class PointChecks {
 }  // namespace
 
 void checkSectionI(Model& m) {
-  clearSectionRows(m);
-
-  m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
-  m.alfaBiaxial = 2;
-  // EN 1993-1-1 6.2.9.1(6): beta = 5 n, at least 1.
-  m.betaBiaxial = static_cast<float>(5 * std::abs(m.NEd / m.NtRd));
-  if (m.betaBiaxial < 1) m.betaBiaxial = 1.0f;
-
-  // Axial force alone, once: EN 1993-1-1 6.2.3 (tension), 6.2.4 (compression).
-  if (m.NEd < 0)
-    raiseSectionRow(m, row1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
-          fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NtRd, "0.0") + " = ", " (Ch 6.2.3)");
-  else if (m.NEd > 0)
-    raiseSectionRow(m, row1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
-          fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NcRd, "0.0") + " = ", " (Ch 6.2.4)");
-
+  startSectionCheck(m);
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
-    m.MyEd = std::abs(at(m.MyEdAtPoints, i));
-    m.MzEd = std::abs(at(m.MzEdAtPoints, i));
-    m.VyEd = std::abs(at(m.VyEdAtPoints, i));
-    m.VzEd = std::abs(at(m.VzEdAtPoints, i));
+    takePointActions(m, i);
     PointChecks(m, at(m.calcPointX, i)).run();
   }
-
   setSectionIRMax(m);
 }
 

@@ -20,6 +20,7 @@
 #include "checks/recalculate.h"
 #include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
+#include "core/sections/section_rows.h"
 #include "sections/angles/flatbar_section.h"
 
 namespace membrix {
@@ -97,13 +98,7 @@ TEST(Flatbar, DimensionsThatAreNoRectangleStopTheCalculation) {
 
 // --- cross-section checks ------------------------------------------------------
 
-struct Row {
-  const char* formula;  // "" for an empty row
-  const char* numbers;
-  const char* ratio;
-  const char* comment;
-  double IR;
-};
+using Row = test::ExpectedSectionRow;
 
 struct SectionCase {
   const char* name;
@@ -131,23 +126,7 @@ TEST_P(FlatbarSection, RowsByHand) {
   m->MyEdAtPoints[c.lastPoint] = -c.My;  // the sign does not matter
   m->VzEdAtPoints[c.lastPoint] = c.Vz < 0 ? -c.Vz * m->VzRd : c.Vz;
   checkSectionFlatbar(*m);
-  const ResultRow* texts[] = {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text};
-  const double IRs[] = {m->sectionRow1IR, m->sectionRow2IR, m->sectionRow3IR};
-  const double colours[] = {m->sectionRow1Color, m->sectionRow2Color, m->sectionRow3Color};
-  double max = 0;
-  for (int r = 0; r < 3; ++r) {
-    const Row& e = c.rows[r];
-    EXPECT_EQ((*texts[r])[1], e.formula) << "row " << r + 1;
-    EXPECT_EQ((*texts[r])[2], e.numbers) << "row " << r + 1;
-    EXPECT_EQ((*texts[r])[3], e.ratio) << "row " << r + 1;
-    EXPECT_EQ((*texts[r])[4], e.comment) << "row " << r + 1;
-    EXPECT_NEAR(IRs[r], e.IR, 1e-5) << "row " << r + 1;
-    if (*e.formula) {
-      EXPECT_EQ(colours[r], e.IR > 1 ? kColorRed : kColorGreen) << "row " << r + 1;
-    }
-    max = std::max(max, e.IR);
-  }
-  EXPECT_NEAR(m->sectionIRMax, max, 1e-5);
+  test::expectSectionRows(*m, c.rows);
 }
 
 // n = NEd / NRd; MN,y,Rd = (1 - n^2) MV,y,Rd; rho = (2 VzEd / VzRd - 1)^2

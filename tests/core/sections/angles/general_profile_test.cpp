@@ -20,6 +20,7 @@
 #include "checks/calc_section.h"
 #include "checks/recalculate.h"
 #include "core/sections/rolled/rolled_fixture.h"
+#include "core/sections/section_rows.h"
 #include "input/input_field.h"
 #include "sections/angles/general_profile.h"
 
@@ -105,12 +106,7 @@ TEST(GeneralProfile, ReductionsForAxialForceFollowThisAnalysis) {
   }
 }
 
-struct Row {
-  const char* formula;
-  const char* numbers;
-  const char* comment;
-  double IR;
-};
+using Row = test::ExpectedSectionRow;
 
 struct CheckCase {
   const char* name;
@@ -139,22 +135,7 @@ TEST_P(GeneralCheck, RowsByHand) {
   m->VyEdAtPoints[0] = c.Vy;
   m->VzEdAtPoints[0] = c.Vz;
   checkSectionGeneral(*m);
-  const ResultRow* texts[] = {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text};
-  const double IRs[] = {m->sectionRow1IR, m->sectionRow2IR, m->sectionRow3IR};
-  const double colours[] = {m->sectionRow1Color, m->sectionRow2Color, m->sectionRow3Color};
-  double max = 0;
-  for (int r = 0; r < 3; ++r) {
-    const Row& e = c.rows[r];
-    EXPECT_EQ((*texts[r])[1], e.formula) << "row " << r + 1;
-    EXPECT_EQ((*texts[r])[2], e.numbers) << "row " << r + 1;
-    EXPECT_EQ((*texts[r])[4], e.comment) << "row " << r + 1;
-    EXPECT_NEAR(IRs[r], e.IR, 1e-5) << "row " << r + 1;
-    if (*e.formula) {
-      EXPECT_EQ(colours[r], e.IR > 1 ? kColorRed : kColorGreen) << "row " << r + 1;
-    }
-    max = std::max(max, e.IR);
-  }
-  EXPECT_NEAR(m->sectionIRMax, max, 1e-5);
+  test::expectSectionRows(*m, c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,60 +144,46 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 / 1569.455 = 0.637164 beats 2000 / 6645.6 = 0.300951;
         // 1000 / 1337.122 = 0.747875.
         CheckCase{"CompressionAndMy", 2000, 1000, 0, 0, 0, 1, 0,
-                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1569.5 = ", " < 1.0 (0.50L; Ch 6.2.5)",
-                       0.637164},
-                   Row{"IR = My,Ed/MN,y,Rd = ", "1000.0/1337.1 = ", " < 1.0 (0.50L; Ch 6.2.9)",
-                       0.747875},
-                   Row{"", "", "", 0}}},
+                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1569.5 = ", "0.64", " < 1.0 (0.50L; Ch 6.2.5)", 0.637164},
+                   Row{"IR = My,Ed/MN,y,Rd = ", "1000.0/1337.1 = ", "0.75", " < 1.0 (0.50L; Ch 6.2.9)", 0.747875},
+                   Row{"", "", "", "", 0}}},
         // Class 3 for My: the linear sum with the elastic My,Rd:
         // 0.300951 + 1000 / 1402.605 = 1.013910, red.
         CheckCase{"ClassThreeForMy", 2000, 1000, 0, 0, 0, 3, 0,
-                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1402.6 = ", " < 1.0 (0.50L; Ch 6.2.5)",
-                       0.712959},
-                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "2000.0/6645.6+1000.0/1402.6 = ",
-                       " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.013910},
-                   Row{"", "", "", 0}}},
+                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1402.6 = ", "0.71", " < 1.0 (0.50L; Ch 6.2.5)", 0.712959},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "2000.0/6645.6+1000.0/1402.6 = ", "1.01", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.013910},
+                   Row{"", "", "", "", 0}}},
         // No axial force: alpha 2, beta 1: (800 / 1569.455)^2 + 100 /
         // 326.671 = 0.259826 + 0.306118 = 0.565944.
         CheckCase{"BiaxialBending", 0, 800, 100, 0, 0, 1, 0,
-                  {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", " < 1.0 (0.50L; Ch 6.2.5)",
-                       0.509731},
-                   Row{"IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ",
-                       "[800.0/1569.5]^2.00+(100.0/326.7)^1.00 = ",
-                       " < 1.0 (0.50L; Ch 6.2.5/6.2.9)", 0.565944},
-                   Row{"", "", "", 0}}},
+                  {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", "0.51", " < 1.0 (0.50L; Ch 6.2.5)", 0.509731},
+                   Row{"IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ", "[800.0/1569.5]^2.00+(100.0/326.7)^1.00 = ", "0.57", " < 1.0 (0.50L; Ch 6.2.5/6.2.9)", 0.565944},
+                   Row{"", "", "", "", 0}}},
         // The conservative control: 0.509731 + 0.306118 = 0.815849.
         CheckCase{"BiaxialBendingConservative", 0, 800, 100, 0, 0, 1, kTrue,
-                  {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", " < 1.0 (0.50L; Ch 6.2.5)",
-                       0.509731},
-                   Row{"IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ", "800.0/1569.5+100.0/326.7 = ",
-                       " < 1.0 (0.50L; Ch 6.2.1)", 0.815849},
-                   Row{"", "", "", 0}}},
+                  {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", "0.51", " < 1.0 (0.50L; Ch 6.2.5)", 0.509731},
+                   Row{"IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ", "800.0/1569.5+100.0/326.7 = ", "0.82", " < 1.0 (0.50L; Ch 6.2.1)", 0.815849},
+                   Row{"", "", "", "", 0}}},
         // n = 0.3 (NEd = 1993.68): beta = 1.5; MN,y = 1569.455 x 0.7 /
         // 0.820513 = 1338.941, MN,z = 326.671 (n <= a);
         // (700 / 1338.941)^2 + (250 / 326.671)^1.5 = 0.273321 + 0.669490 =
         // 0.942811 beats N + Mz (250 / 326.671 = 0.765296).
         CheckCase{"AxialForceWithBiaxialBending", 1993.68, 700, 250, 0, 0, 1, 0,
-                  {Row{"IR = Mz,Ed/Mz,Rd = ", "250.0/326.7 = ", " < 1.0 (0.50L; Ch 6.2.5)",
-                       0.765296},
-                   Row{"IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ",
-                       "(700.0/1338.9)^2.00+(250.0/326.7)^1.50 = ",
-                       " < 1.0 (0.50L; Ch 6.2.9)", 0.942811},
-                   Row{"", "", "", 0}}},
+                  {Row{"IR = Mz,Ed/Mz,Rd = ", "250.0/326.7 = ", "0.77", " < 1.0 (0.50L; Ch 6.2.5)", 0.765296},
+                   Row{"IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ", "(700.0/1338.9)^2.00+(250.0/326.7)^1.50 = ", "0.94", " < 1.0 (0.50L; Ch 6.2.9)", 0.942811},
+                   Row{"", "", "", "", 0}}},
         // n = 7000 / 6645.6 = 1.053329 >= 1: no reduced resistance; the
         // linear sum 1.053329 + 100 / 1569.455 = 1.117045.
         CheckCase{"AxialForceAboveTheResistance", 7000, 100, 0, 0, 0, 1, 0,
-                  {Row{"IR = NEd/NRd = ", "7000.0/6645.6 = ", " > 1.0 (Ch 6.2.4)", 1.053329},
-                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "7000.0/6645.6+100.0/1569.5 = ",
-                       " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.117045},
-                   Row{"", "", "", 0}}},
+                  {Row{"IR = NEd/NRd = ", "7000.0/6645.6 = ", "1.05", " > 1.0 (Ch 6.2.4)", 1.053329},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "7000.0/6645.6+100.0/1569.5 = ", "1.12", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.117045},
+                   Row{"", "", "", "", 0}}},
         // Tension and shear: 500 / 6645.6 = 0.075238; Vz: 500 / 1652.792 =
         // 0.302518 beats Vy: 100 / 2459.512 = 0.040658.
         CheckCase{"TensionAndShear", -500, 0, 0, 100, 500, 1, 0,
-                  {Row{"IR = NEd/NRd = ", "-500.0/6645.6 = ", " < 1.0 (Ch 6.2.3)", 0.075238},
-                   Row{"", "", "", 0},
-                   Row{"IR = Vz,Ed/Vz,Rd = ", "500.0/1652.8 = ", " < 1.0 (0.50L; Ch 6.2.6)",
-                       0.302518}}}),
+                  {Row{"IR = NEd/NRd = ", "-500.0/6645.6 = ", "0.08", " < 1.0 (Ch 6.2.3)", 0.075238},
+                   Row{"", "", "", "", 0},
+                   Row{"IR = Vz,Ed/Vz,Rd = ", "500.0/1652.8 = ", "0.30", " < 1.0 (0.50L; Ch 6.2.6)", 0.302518}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // beta = 5 n: 1.5 at n = 0.3, 1 without axial force.
