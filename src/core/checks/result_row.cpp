@@ -91,4 +91,12 @@ void takePointActions(Model& m, int i) {
   m.VzEd = std::abs(at(m.VzEdAtPoints, i));
 }
 
+void forEachPoint(Model& m, void (*check)(Model& m, double x)) {
+  const int last = m.lastCalcPoint;
+  for (int i = 0; i <= last; ++i) {
+    takePointActions(m, i);
+    check(m, at(m.calcPointX, i));
+  }
+}
+
 }  // namespace membrix

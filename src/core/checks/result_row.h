@@ -76,4 +76,8 @@ void startSectionCheck(Model& m);
 // VyEd and VzEd, each its absolute value.
 void takePointActions(Model& m, int i);
 
+// For every calculation point 0 to lastCalcPoint: its actions
+// (takePointActions), then check with the point's x/L.
+void forEachPoint(Model& m, void (*check)(Model& m, double x));
+
 }  // namespace membrix

@@ -133,11 +133,7 @@ class PointChecks {
 void checkSectionGeneral(Model& m) {
   startSectionCheck(m);
   calcMNRdGeneral(m);
-  const int last = m.lastCalcPoint;
-  for (int i = 0; i <= last; ++i) {
-    takePointActions(m, i);
-    PointChecks(m, at(m.calcPointX, i)).run();
-  }
+  forEachPoint(m, [](Model& mm, double x) { PointChecks(mm, x).run(); });
   setSectionIRMax(m);
 }
 

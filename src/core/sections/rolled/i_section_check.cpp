@@ -217,11 +217,7 @@ class PointChecks {
 
 void checkSectionI(Model& m) {
   startSectionCheck(m);
-  const int last = m.lastCalcPoint;
-  for (int i = 0; i <= last; ++i) {
-    takePointActions(m, i);
-    PointChecks(m, at(m.calcPointX, i)).run();
-  }
+  forEachPoint(m, [](Model& mm, double x) { PointChecks(mm, x).run(); });
   setSectionIRMax(m);
 }
 
