@@ -9,6 +9,7 @@
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/rolled/i_design.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 
@@ -46,6 +47,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::INP, checkSectionI, checkBucklingI},
     {section::UNP, checkSectionI, checkBucklingI},
     {section::IDoubleSym, checkSectionI, checkBucklingI},
+    {section::ISingleSym, checkSectionISingleSym, checkBucklingISingleSym},
     {section::UB, checkSectionI, checkBucklingI},
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},

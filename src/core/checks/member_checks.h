@@ -21,6 +21,7 @@ struct Model;
 //   10, 11                     checkSectionAngle, then checkBucklingAngle
 //                              when NEd > 0 (else the buckling rows are
 //                              emptied and bucklingIRMax is 0)
+//   22                         checkSectionISingleSym, checkBucklingISingleSym
 //   28                         checkSectionFlatbar, checkBucklingFlatbar
 //   41                         checkSectionGeneral, checkBucklingI
 // A family whose checks do not exist yet is left unchecked: its rows and

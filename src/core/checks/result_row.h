@@ -41,43 +41,4 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
 
-// --- the section control ------------------------------------------------------
-
-// One row of the section control (1 to 3): its texts, IR and colour code.
-struct SectionRowRef {
-  ResultRow& text;
-  double& IR;
-  double& color;
-};
-SectionRowRef sectionRow(Model& m, int number);
-
-// A cross-section check's start: the texts of rows 1 to 3 empty and their
-// IRs 0 (their colours stay until a row is written).
-void clearSectionRows(Model& m);
-
-// Raises the row with the check's texts when IR, stored as a 32-bit float,
-// is strictly greater than the row's IR so far (on a tie the earlier point,
-// and at one point the earlier check, keeps the row); element 4 is the
-// limit comparison followed by clause. True when the row was raised.
-bool raiseSectionRow(Model& m, SectionRowRef row, double IR, const std::string& formula,
-                     const std::string& numbers, const std::string& clause);
-
-// sectionIRMax: row 1's IR if it exceeds row 2's, else row 2's; then row
-// 3's if it exceeds that.
-void setSectionIRMax(Model& m);
-
-// The start of a cross-section check of a section bent about both axes:
-// rows 1 to 3 emptied, NRd by the sign of NEd, alfaBiaxial = 2 and
-// betaBiaxial = 5 n >= 1 (EN 1993-1-1 6.2.9.1(6)), and the axial force
-// alone in row 1 (6.2.3 tension, 6.2.4 compression), quoting no position.
-void startSectionCheck(Model& m);
-
-// The actions of calculation point i as the checks take them: MyEd, MzEd,
-// VyEd and VzEd, each its absolute value.
-void takePointActions(Model& m, int i);
-
-// For every calculation point 0 to lastCalcPoint: its actions
-// (takePointActions), then check with the point's x/L.
-void forEachPoint(Model& m, void (*check)(Model& m, double x));
-
 }  // namespace membrix

@@ -33,6 +33,7 @@
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
 #include "checks/result_row.h"
+#include "checks/section_rows.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
@@ -51,14 +52,14 @@ void bending(Model& m, const std::string& at) {
   const std::string M = f1(m, m.MyEd);
   if (m.MVyRd > 0) {
     const bool reduced = !(m.VzEd < 0.5 * m.VzRd);
-    raiseSectionRow(m, sectionRow(m, 1), m.MyEd / m.MVyRd,
+    raiseSectionRow(m, sectionRow1(m), m.MyEd / m.MVyRd,
                     reduced ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
                     M + "/" + f1(m, m.MVyRd) + " = ",
                     at + (reduced ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
     return;
   }
   // No moment resistance left beside the shear.
-  raiseSectionRow(m, sectionRow(m, 1), m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
+  raiseSectionRow(m, sectionRow1(m), m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
                   "IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
                   f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + "+" + M + "/" + f1(m, m.MplyRd) + " = ",
                   at + "L; Ch 6.2.8)");
@@ -70,19 +71,19 @@ void axialWithBending(Model& m, const std::string& at) {
   const std::string M = f1(m, m.MyEd);
   const bool high = highShear(m);
   if (m.conservativeControl == 0 && m.MNyRd > 0) {
-    raiseSectionRow(m, sectionRow(m, 2), m.MyEd / m.MNyRd,
+    raiseSectionRow(m, sectionRow2(m), m.MyEd / m.MNyRd,
                     high ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
                     M + "/" + f1(m, m.MNyRd) + " = ", at + "L; Ch 6.2.9)");
     return;
   }
   // EN 1993-1-1 6.2.1(7): the linear sum.
   if (m.MVyRd > 0) {
-    raiseSectionRow(m, sectionRow(m, 2), std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd,
+    raiseSectionRow(m, sectionRow2(m), std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd,
                     high ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
                     N + M + "/" + f1(m, m.MVyRd) + " = ", at + "L; Ch 6.2.1/6.2.9)");
     return;
   }
-  raiseSectionRow(m, sectionRow(m, 2),
+  raiseSectionRow(m, sectionRow2(m),
                   std::abs(m.NEd / m.NRd) + m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
                   "IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
                   N + f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + "+" + M + "/" +
@@ -178,10 +179,10 @@ void checkSectionFlatbar(Model& m) {
   const std::string where =
       m.lastCalcPoint >= 5 ? " (" + f2(m, m.calcPointX[5]) + "L; " : std::string(" (");
   if (m.NEd < 0)
-    raiseSectionRow(m, sectionRow(m, 1), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
+    raiseSectionRow(m, sectionRow1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
                     f1(m, m.NEd) + "/" + f1(m, m.NtRd) + " = ", where + "Ch 6.2.3)");
   else if (m.NEd > 0)
-    raiseSectionRow(m, sectionRow(m, 1), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
+    raiseSectionRow(m, sectionRow1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
                     f1(m, m.NEd) + "/" + f1(m, m.NcRd) + " = ", where + "Ch 6.2.4)");
 
   const int last = m.lastCalcPoint;
@@ -193,10 +194,10 @@ void checkSectionFlatbar(Model& m) {
     if (m.MyEd != 0) bending(m, x);
     if (m.MyEd != 0 && m.NEd != 0) axialWithBending(m, x);
     if (m.VzEd != 0)
-      raiseSectionRow(m, sectionRow(m, 3), m.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",
+      raiseSectionRow(m, sectionRow3(m), m.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",
                       f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + " = ", x + "L; Ch 6.2.6)");
   }
-  setSectionIRMax(m);
+  finishSectionChecks(m);
 }
 
 void checkBucklingFlatbar(Model& m) {

@@ -23,6 +23,7 @@
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/section_rows.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/general_profile.h"
@@ -33,7 +34,7 @@ namespace {
 
 class PointChecks {
  public:
-  PointChecks(Model& m, double x) : m_(m), at_(" (" + fmt(m, x, "0.00")) {}
+  PointChecks(Model& m, double x) : m_(m), x_(x), at_(" (" + fmt(m, x, "0.00")) {}
 
   void run() {
     Model& m = m_;
@@ -51,12 +52,7 @@ class PointChecks {
     if (N && My) axialWithBending(m.MyEd, m.MVyRd, m.MNyRd, plastic(m.sectionClassMy), 'y');
     if (N && Mz) axialWithBending(m.MzEd, m.MVzRd, m.MNzRd, plastic(m.sectionClassMz), 'z');
     if (N && My && Mz) axialWithBiaxialBending();
-    if (m.VzEd != 0)
-      raise(3, m.VzEd / m.VczRd, "IR = Vz,Ed/Vz,Rd = ", ratio(m.VzEd, m.VczRd),
-            "L; Ch 6.2.6)");
-    if (m.VyEd != 0)
-      raise(3, m.VyEd / m.VcyRd, "IR = Vy,Ed/Vy,Rd = ", ratio(m.VyEd, m.VcyRd),
-            "L; Ch 6.2.6)");
+    raiseShearRows(m, x_);
   }
 
  private:
@@ -70,7 +66,8 @@ class PointChecks {
   }
   void raise(int row, double IR, const std::string& formula, const std::string& numbers,
              const std::string& clause) {
-    raiseSectionRow(m_, sectionRow(m_, row), IR, formula, numbers, at_ + clause);
+    const SectionRow rows[] = {sectionRow1(m_), sectionRow2(m_), sectionRow3(m_)};
+    raiseSectionRow(m_, rows[row - 1], IR, formula, numbers, at_ + clause);
   }
 
   // EN 1993-1-1 (6.41) without axial force (alpha 2, beta 1), or the sum.
@@ -125,16 +122,17 @@ class PointChecks {
   }
 
   Model& m_;
-  std::string at_;  // " (" and x/L of the point
+  double x_;        // x/L of the point
+  std::string at_;  // " (" and x/L
 };
 
 }  // namespace
 
 void checkSectionGeneral(Model& m) {
-  startSectionCheck(m);
+  startSectionChecks(m);
   calcMNRdGeneral(m);
   forEachPoint(m, [](Model& mm, double x) { PointChecks(mm, x).run(); });
-  setSectionIRMax(m);
+  finishSectionChecks(m);
 }
 
 }  // namespace membrix

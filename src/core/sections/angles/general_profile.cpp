@@ -89,6 +89,9 @@ void calcCapacityGeneral(Model& m) {
   m.Ay = m.AyGeneral;
   m.VyRd = m.Ay * fy / std::sqrt(3.0) / g0 / 1000;
   m.VcyRd = m.VyRd;
+  // The typed shear area has no web to stiffen: the shear row closes
+  // without a note.
+  m.stiffenerNote.assign(1, ')');
 }
 
 void calcMNRdGeneral(Model& m) {

@@ -21,6 +21,7 @@
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/section_rows.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
@@ -28,9 +29,11 @@
 namespace membrix {
 namespace {
 
-SectionRowRef row1(Model& m) { return sectionRow(m, 1); }
-SectionRowRef row2(Model& m) { return sectionRow(m, 2); }
-SectionRowRef row3(Model& m) { return sectionRow(m, 3); }
+// The rows of the section control and the rule that raises them
+// (checks/section_rows.h), under short names.
+constexpr auto row1 = sectionRow1;
+constexpr auto row2 = sectionRow2;
+constexpr auto raise = raiseSectionRow;
 
 // Bending about one axis: its actions, resistances, routines and the
 // formulas of its rows. The shear that reduces the moment acts across it
@@ -81,12 +84,7 @@ class PointChecks {
     if (N && Mz) axialWithBending(kAxisZ);
     if (N && My && Mz) axialWithBiaxialBending();
     calcShearBucklingI(m);
-    if (m.VzEd != 0)
-      raiseSectionRow(m, row3(m), m.VzEd / m.VczRd, "IR = Vz,Ed/Vz,Rd = ",
-            f(m.VzEd) + "/" + f(m.VczRd) + " = ", where("L; Ch 6.2.6" + m.stiffenerNote));
-    if (m.VyEd != 0)
-      raiseSectionRow(m, row3(m), m.VyEd / m.VcyRd, "IR = Vy,Ed/Vy,Rd = ",
-            f(m.VyEd) + "/" + f(m.VcyRd) + " = ", where("L; Ch 6.2.6)"));
+    raiseShearRows(m, x_);
   }
 
  private:
@@ -216,9 +214,11 @@ class PointChecks {
 }  // namespace
 
 void checkSectionI(Model& m) {
-  startSectionCheck(m);
+  startSectionChecks(m);
+
   forEachPoint(m, [](Model& mm, double x) { PointChecks(mm, x).run(); });
-  setSectionIRMax(m);
+
+  finishSectionChecks(m);
 }
 
 }  // namespace membrix
