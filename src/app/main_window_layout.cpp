@@ -17,6 +17,7 @@
 
 #include "main_window.h"
 
+#include "checks/section_dispatch.h"
 #include "file_menu.h"
 #include "main/main_menus.h"
 #include "main/main_update.h"
@@ -104,10 +105,13 @@ void keepPlace(QWidget* w) {
   w->setSizePolicy(p);
 }
 
-// A family's caption as a tool tip: without its access key and blanks.
+// A family's caption as a tool tip, and whether it can be chosen yet.
 QString familyTip(const char* button) {
   const SectionFamilyChoice* f = findSectionFamily(button);
-  return f ? QString::fromLatin1(f->caption).remove(QLatin1Char('&')).trimmed() : QString();
+  if (!f) return {};
+  QString tip = QString::fromStdString(sectionFamilyName(*f));
+  if (!sectionFamilyAvailable(f->code)) tip += QStringLiteral(" (not available yet)");
+  return tip;
 }
 
 QWidget* sectionPage(const SectionTab& tab) {

@@ -54,8 +54,9 @@ constexpr SectionRoute kPFC{nullptr, setSectionPFC,
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
-const SectionRoute* sectionRoute(const Model& m) {
-  switch (m.sectionType) {
+// For 103 the kind (britishChannelProfileType) picks the route.
+const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
+  switch (sectionType) {
     case section::HEA:
     case section::HEB:
     case section::HEM:
@@ -66,14 +67,22 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::J: return &kJ;
     case section::UPE: return &kUPE;
     case section::UNP: return &kUNP;
-    case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
+    case section::PFC: return channelKind == 1 ? &kPFC : &kCH;
     default: return nullptr;
   }
+}
+
+const SectionRoute* sectionRoute(const Model& m) {
+  return sectionRoute(m.sectionType, m.britishChannelProfileType);
 }
 
 }  // namespace
 
 bool hasSectionRoutine(const Model& m) { return sectionRoute(m) != nullptr; }
+
+bool hasSectionRoutine(int16_t sectionType) {
+  return sectionRoute(sectionType, 1) != nullptr;
+}
 
 void calcSection(Model& m) {
   const SectionRoute* route = sectionRoute(m);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "checks/calc_section.h"
 #include "model/model.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
@@ -59,6 +60,11 @@ const SectionWindowRow* findSectionWindow(int16_t sectionType) {
   for (const auto& row : kSectionWindows)
     if (row.sectionType == sectionType) return &row;
   return nullptr;
+}
+
+bool sectionFamilyAvailable(int16_t sectionType) {
+  const SectionWindowRow* row = findSectionWindow(sectionType);
+  return row && row->showProperties && hasSectionRoutine(sectionType);
 }
 
 void showProfileForm(Model& m) {

@@ -301,8 +301,19 @@ TEST_F(SettingsFileTest, AShortMaterialTableTakesTheUserGrade) {
   m_->materialLastIndex = 0;  // no material table: only the user grade
   writeData(withLine(11, "5"));
   auto report = readSetupFile(*m_);
-  ASSERT_EQ(report.problems.size(), 1u);
+  // Not a fault of the settings file: the caller knows why the table is short.
+  EXPECT_TRUE(report.problems.empty());
+  EXPECT_EQ(report.gradeNotInTable, 5);
   EXPECT_EQ(m_->steelGrade, 0);
+}
+
+TEST_F(SettingsFileTest, ANegativeGradeIsOutOfRange) {
+  writeData(withLine(11, "-1"));
+  auto report = readSetupFile(*m_);
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_EQ(report.problems[0], "line 11, steelGrade: out of range");
+  EXPECT_EQ(report.gradeNotInTable, -1);
+  EXPECT_EQ(m_->steelGrade, 5);
 }
 
 TEST_F(SettingsFileTest, ASaveThatFailsSaysSoAndKeepsTheOldFile) {
