@@ -127,17 +127,4 @@ std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
   return widths;
 }
 
-bool exportDetailedResult(Model& m, const WorkbookWriter& write) {
-  bool done = false;
-  try {
-    const std::string path = write(detailedResultGrid(m));
-    done = m.ui->openWithDesktop(path);
-  } catch (const std::exception&) {
-    done = false;
-  }
-  if (!done)
-    m.ui->message(kExportFailedMessage, MessageIcon::None, MessageButtons::Ok);
-  return done;
-}
-
 }  // namespace membrix
