@@ -23,6 +23,7 @@
 #include "main/main_form.h"
 #include "main/main_menus.h"
 #include "main/main_refresh.h"
+#include "main/result_text.h"
 #include "main/print_commands.h"
 #include "model/model.h"
 #include "picture_pane.h"
@@ -99,6 +100,9 @@ void MainWindow::connectControls() {
   // The member sketch fills its pane: drawn again at every new size.
   connect(findChild<PicturePane*>(QStringLiteral("pic11")), &PicturePane::resized, this,
           [this] { drawMemberPane(m_); });
+  // So does the result text, whose columns stand at shares of the width.
+  connect(findChild<PicturePane*>(QString::fromLatin1(kResultPane)), &PicturePane::resized, this,
+          [this] { redrawResults(m_); });
   // So do the diagrams, each pane by itself.
   for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"})
     connect(findChild<PicturePane*>(QString::fromLatin1(name)), &PicturePane::resized, this,
