@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -273,6 +275,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (w == centralWidget() || profilesMenuControls().contains(w->objectName()))
     return profilesMenuEvent(w, e);
   return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  // At once, without a question: every other window goes with it and none
+  // of their own closing handlers runs (a Loading window that refuses a
+  // faulty load would otherwise cancel the quit and leave the program
+  // running).
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->hide();
+  e->accept();
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -59,6 +59,8 @@ class MainWindow : public QMainWindow {
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Closing the main window (its close box, File, Exit) ends the program.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void buildMenus();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "application.h"
@@ -69,6 +70,47 @@ TEST_F(DesktopTest, TheResultTextFillsThePaneAtStartAndAtEveryNewSize) {
   QApplication::processEvents();
   ASSERT_GT(pane->contentsRect().width(), before + 200);
   expectResultTextFits(pane, model());
+}
+
+// Exit ends the program at once even while the Loading window holds a
+// trapezoid of opposite signs, whose own closing refuses to close.
+TEST_F(DesktopTest, ExitEndsTheEventLoopWhileTheLoadingWindowRefusesToClose) {
+  start();
+  window().runCommand("mnuload1");
+  QApplication::processEvents();
+  QWidget* loading = app_->ui().window("Loading", false);
+  ASSERT_NE(loading, nullptr);
+  // 5 and -5 kN/m from 1 m to 3 m of the 5 m member.
+  model().loadQt1[1] = 5;
+  model().loadQt2[1] = -5;
+  model().loadQtX1[1] = 1;
+  model().loadQtX2[1] = 3;
+  loading->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(loading->isVisible()) << "the window's own closing refuses the load";
+  ASSERT_FALSE(messages_.texts.isEmpty());
+  messages_.texts.clear();
+
+  QTimer exit;
+  exit.setSingleShot(true);
+  QObject::connect(&exit, &QTimer::timeout, [this] {
+    window().findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  bool stillRunning = false;
+  QObject::connect(&watchdog, &QTimer::timeout, [&stillRunning] {
+    stillRunning = true;
+    QCoreApplication::exit(1);
+  });
+  exit.start(0);
+  watchdog.start(10000);
+  const int result = QApplication::exec();
+  EXPECT_FALSE(stillRunning) << "Exit left the program running";
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_FALSE(loading->isVisible());
+  EXPECT_TRUE(messages_.texts.isEmpty()) << "no closing handler of another window ran";
 }
 
 }  // namespace
