@@ -312,8 +312,9 @@ bool SectionWindow::event(QEvent* e) {
   const bool result = QWidget::event(e);
   if (e->type() == QEvent::WindowActivate) {
     // Counted the first time and when the user comes from another window
-    // of the program (not a message box or a menu).
-    const bool counts = activation_->takeRefill();
+    // of the program (not a message box or a menu, and not the window
+    // whose closing made the desktop activate this one).
+    const bool counts = activation_->takeChoice();
     // An activation in the middle of a handler is the window coming back
     // from a message box that the handler opened.
     if (counts && running_ == 0) activate();
