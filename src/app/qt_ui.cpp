@@ -20,6 +20,7 @@
 #include "model/float_faults.h"
 #include "picture_pane.h"
 #include "qt_surface.h"
+#include "window_placement.h"
 
 namespace membrix::app {
 
@@ -58,6 +59,7 @@ QWidget* QtUi::window(const std::string& name, bool create) {
   if (f == factories_.end()) return nullptr;
   QWidget* w = f->second();
   windows_[name] = w;
+  if (w) keepWithOwner(w);
   return w;
 }
 

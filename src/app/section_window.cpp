@@ -20,6 +20,7 @@
 #include "picture_pane.h"
 #include "qt_ui.h"
 #include "sections/rolled/welded_i_section.h"
+#include "window_placement.h"
 
 namespace membrix::app {
 
@@ -122,7 +123,7 @@ SectionWindow* SectionWindow::create(Model& m, QtUi& ui, const char* window,
 
 SectionWindow::SectionWindow(Model& m, QtUi& ui, const SectionWindowDescription& desc,
                              QWidget* owner)
-    : QWidget(owner, Qt::Window), m_(m), ui_(ui), desc_(desc) {
+    : QWidget(owner, kOwnedWindow), m_(m), ui_(ui), desc_(desc) {
   setObjectName(q(desc.window));
   setWindowTitle(q(desc.caption));
   setAttribute(Qt::WA_DeleteOnClose);

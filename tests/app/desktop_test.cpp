@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "picture_pane.h"
 #include "qt_ui.h"
 #include "started_program.h"
+#include "window_placement.h"
 
 namespace membrix::app {
 namespace {
@@ -111,6 +114,73 @@ TEST_F(DesktopTest, ExitEndsTheEventLoopWhileTheLoadingWindowRefusesToClose) {
   EXPECT_FALSE(window().isVisible());
   EXPECT_FALSE(loading->isVisible());
   EXPECT_TRUE(messages_.texts.isEmpty()) << "no closing handler of another window ran";
+}
+
+// A window of the program stands in front of the main window (the desktop
+// keeps a dialog-type window transient for its owner above it) and opens
+// inside the screen near it, also when the main window stands at the
+// screen's lower right corner; one already open comes to the front.
+TEST_F(DesktopTest, WindowsOpenInFrontOfTheMainWindowInsideTheScreen) {
+  start({700, 500});
+  const QRect screen = window().screen()->availableGeometry();
+  for (QPoint corner : {screen.topLeft(), screen.bottomRight() - QPoint(300, 200)}) {
+    window().move(corner);
+    QApplication::processEvents();
+    for (const char* name : {"p01", "Loading", "setup", "detailedresult", "endforce"}) {
+      app_->ui().showWindow(name);
+      QWidget* w = app_->ui().window(name, false);
+      ASSERT_NE(w, nullptr) << name;
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
+      EXPECT_EQ(w->windowType(), Qt::Dialog) << name;
+      ASSERT_NE(w->windowHandle(), nullptr);
+      EXPECT_EQ(w->windowHandle()->transientParent(), window().windowHandle()) << name;
+      // Inside the screen across and down where it fits, else from the
+      // screen's left or top edge.
+      const QRect frame = w->frameGeometry();
+      if (frame.width() <= screen.width()) {
+        EXPECT_GE(frame.left(), screen.left()) << name;
+        EXPECT_LE(frame.right(), screen.right()) << name << " lies partly off the screen";
+      } else {
+        EXPECT_EQ(frame.left(), screen.left()) << name;
+      }
+      if (frame.height() <= screen.height()) {
+        EXPECT_GE(frame.top(), screen.top()) << name;
+        EXPECT_LE(frame.bottom(), screen.bottom()) << name << " lies partly off the screen";
+      } else {
+        EXPECT_EQ(frame.top(), screen.top()) << name;
+      }
+      EXPECT_TRUE(frame.intersects(window().frameGeometry())) << name << " opens near it";
+      w->close();
+      QApplication::processEvents();
+    }
+  }
+  // The button of a window already open brings it to the front again.
+  app_->ui().showWindow("p04");
+  QWidget* p04 = app_->ui().window("p04", false);
+  ASSERT_NE(p04, nullptr);
+  app_->ui().showWindow("setup");
+  QWidget* setup = app_->ui().window("setup", false);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+  QTest::mouseClick(control<QAbstractButton>("p04i"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
+  EXPECT_EQ(app_->ui().window("p04", false), p04) << "the same window, not a second one";
+  EXPECT_EQ(model().sectionType, section::IPE);
+}
+
+TEST(WindowPlacement, AWindowIsMovedInsideTheScreenOnlyAsFarAsNeeded) {
+  const QRect area(0, 30, 1366, 738);  // below a panel of 30 pixels
+  struct Case {
+    QPoint wanted;
+    QSize frame;
+    QPoint placed;
+  };
+  for (const Case& c : {Case{{100, 100}, {500, 400}, {100, 100}},    // inside: kept
+                        Case{{1200, 600}, {500, 400}, {866, 368}},   // right and bottom
+                        Case{{-40, 0}, {500, 400}, {0, 30}},         // left and top
+                        Case{{200, 100}, {1400, 800}, {0, 30}}}) {  // larger than the screen
+    EXPECT_EQ(placeInside(c.wanted, c.frame, area), c.placed)
+        << c.wanted.x() << "," << c.wanted.y();
+  }
 }
 
 }  // namespace
