@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 #include <QWindow>
 
@@ -57,15 +58,21 @@ MainWindow::MainWindow(Model& model, QtUi& ui, QWidget* parent)
   buildWindow();
   connectControls();
   installProfilesMenu();
+  // Small enough for any screen: what does not fit scrolls.
+  setMinimumSize(320, 240);
   QScreen* screen = QGuiApplication::primaryScreen();
-  resize(designSize(screen ? screen->availableGeometry().size() : QSize(1024, 768)));
+  // The desktop's title bar is about as high as the style's, its border a
+  // few pixels wide.
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  resize(designSize(screen ? screen->availableGeometry().size() : QSize(1024, 768),
+                    QSize(8, title + 8)));
   showCaption();
 }
 
-QSize MainWindow::designSize(QSize available) {
+QSize MainWindow::designSize(QSize available, QSize decoration) {
   // 1024 by 0.965 x 768 device-independent pixels: Qt scales them by the
   // screen's resolution.
-  return QSize(1024, 741).boundedTo(available);
+  return QSize(1024, 741).boundedTo(available - decoration);
 }
 
 void MainWindow::showCaption() {
@@ -211,7 +218,7 @@ const QStringList& MainWindow::profilesMenuControls() {
 }
 
 void MainWindow::installProfilesMenu() {
-  centralWidget()->installEventFilter(this);
+  content_->installEventFilter(this);
   for (const QString& name : profilesMenuControls()) {
     QWidget* w = findChild<QWidget*>(name);
     if (!w) continue;
@@ -272,7 +279,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (projectTextEvent(w, e)) return true;
   if (supportButtonEvent(w, e)) return true;
   if (diagramPaneEvent(w, e)) return true;
-  if (w == centralWidget() || profilesMenuControls().contains(w->objectName()))
+  if (w == content_ || profilesMenuControls().contains(w->objectName()))
     return profilesMenuEvent(w, e);
   return false;
 }

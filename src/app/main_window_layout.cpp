@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -436,8 +437,8 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildWindow() {
-  auto* central = new QWidget;
-  auto* v = tight(new QVBoxLayout(central));
+  content_ = new QWidget;
+  auto* v = tight(new QVBoxLayout(content_));
 
   auto* top = new QHBoxLayout;
   top->setSpacing(kSpacing);
@@ -457,7 +458,15 @@ void MainWindow::buildWindow() {
   bottom->addWidget(resultsFrame(), 1);
   bottom->addWidget(calculationFrame());
   v->addLayout(bottom, 2);
-  setCentralWidget(central);
+
+  // At the design size and larger everything fits and nothing scrolls; on
+  // a smaller screen the engineer scrolls to the results and the
+  // calculation data.
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content_);
+  setCentralWidget(scroll);
 }
 
 }  // namespace membrix::app

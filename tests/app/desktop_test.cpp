@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <QTest>
 #include <QTimer>
@@ -180,6 +182,52 @@ TEST(WindowPlacement, AWindowIsMovedInsideTheScreenOnlyAsFarAsNeeded) {
                         Case{{200, 100}, {1400, 800}, {0, 30}}}) {  // larger than the screen
     EXPECT_EQ(placeInside(c.wanted, c.frame, area), c.placed)
         << c.wanted.x() << "," << c.wanted.y();
+  }
+}
+
+// The design size, 1024 x 741, where the screen holds it with the title
+// bar and border (26 x 8 here); else the screen's free area.
+TEST(MainWindowSize, IsTheDesignSizeWithinTheScreen) {
+  struct Case {
+    QSize available, opens;
+  };
+  const QSize decoration(8, 26);
+  for (const Case& c : {Case{{1920, 1050}, {1024, 741}},
+                        Case{{1366, 768}, {1024, 741}},   // no panel: 741 + 26 fits
+                        Case{{1366, 738}, {1024, 712}},   // a panel of 30
+                        Case{{1024, 700}, {1016, 674}}}) {
+    EXPECT_EQ(MainWindow::designSize(c.available, decoration), c.opens)
+        << c.available.width() << " x " << c.available.height();
+  }
+}
+
+// At the design size everything fits as it always did, without a scroll
+// bar. On a 1366 x 768 screen with a panel and on a 1024 x 700 one the
+// window takes the size the screen leaves and every frame can be scrolled
+// into view.
+TEST_F(DesktopTest, SmallScreensScrollToEveryFrame) {
+  start();
+  auto* scroll = qobject_cast<QScrollArea*>(window().centralWidget());
+  ASSERT_NE(scroll, nullptr);
+  for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "1024 x 741 scrolls";
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "1024 x 741 scrolls";
+  EXPECT_EQ(scroll->widget()->size(), scroll->viewport()->size());
+
+  for (QSize size : {QSize(1358, 712), QSize(1016, 674)}) {
+    window().resize(size);
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    EXPECT_EQ(window().size(), size) << "the window fits the screen";
+    for (const char* name : {"fr1", "fr2", "fr3", "fr4", "fr5", "pic_result", "CmdResult",
+                             "frLc", "CboLoadComb", "CheckSLS", "btnVortex", "cp"}) {
+      QWidget* c = control(name);
+      ASSERT_NE(c, nullptr);
+      scroll->ensureWidgetVisible(c, 0, 0);
+      QApplication::processEvents();
+      const QRect shown(c->mapTo(scroll->viewport(), QPoint(0, 0)), c->size());
+      EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+          << name << " out of reach at " << size.width() << " x " << size.height();
+    }
   }
 }
 
