@@ -4,18 +4,22 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "application.h"
+#include "checks/section_dispatch.h"
 #include "graphics/canvas.h"
 #include "image_colours.h"
+#include "main/main_menus.h"
 #include "main/result_text.h"
 #include "main_window.h"
 #include "message_catcher.h"
@@ -116,6 +120,40 @@ TEST_F(DesktopTest, ExitEndsTheEventLoopWhileTheLoadingWindowRefusesToClose) {
   EXPECT_FALSE(window().isVisible());
   EXPECT_FALSE(loading->isVisible());
   EXPECT_TRUE(messages_.texts.isEmpty()) << "no closing handler of another window ran";
+}
+
+// A family not built yet: its button changes nothing (no section without a
+// size in the next save) and says that it is not available yet.
+TEST_F(DesktopTest, AFamilyNotAvailableYetLeavesTheSectionAndTheSavedFile) {
+  const SectionFamilyChoice* refused = nullptr;
+  for (const SectionFamilyChoice& f : sectionFamilyChoices())
+    if (!sectionFamilyAvailable(f.code)) refused = &f;
+  if (!refused) GTEST_SKIP() << "every family is available";
+  start();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  model().projectPath = dir.filePath(QStringLiteral("beam.mbx")).toStdString();
+  auto save = [this] {
+    window().findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    QFile f(QString::fromStdString(model().projectPath));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  const QByteArray before = save();
+  ASSERT_FALSE(before.isEmpty());
+  const int16_t section = model().sectionType;
+
+  QTest::mouseClick(control<QAbstractButton>(refused->button), Qt::LeftButton);
+  window().findChild<QAction*>(QString::fromLatin1(refused->item))->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(model().sectionType, section);
+  EXPECT_EQ(app_->ui().window(refused->window, false), nullptr) << "no window opened";
+  const QString said = QString::fromStdString(familyNotAvailableText(*refused));
+  EXPECT_EQ(messages_.texts, (QStringList{said, said})) << "the button and the menu item say so";
+  EXPECT_TRUE(control<QAbstractButton>(refused->button)
+                  ->toolTip()
+                  .endsWith(QStringLiteral("(not available yet)")));
+  EXPECT_EQ(save(), before) << "the saved project is the same";
 }
 
 // A window of the program stands in front of the main window (the desktop
