@@ -115,7 +115,7 @@ TEST_F(ResultText, RedrawnAsShownWithoutChangingTheModel) {
   pane.surface.forget();
   m->reportLine = 9;  // as a printed report may leave it
   redrawResults(*m);
-  EXPECT_GT(shown.size(), 10u);
+  ASSERT_NE(pane.find(pane.texts(), "0.33"), nullptr) << "the buckling block is drawn";
   EXPECT_TRUE(pane.surface.calls == shown) << "the same drawing, call by call";
   EXPECT_EQ(m->reportLine, 9) << "the model is not changed";
   EXPECT_GT(line, 0.3f);
