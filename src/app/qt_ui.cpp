@@ -255,6 +255,8 @@ void QtUi::showWindow(const std::string& name) {
   FloatingPointFlagsKept kept;
   QWidget* w = window(name);
   if (!w) return;
+  // A window already open comes to the front, also from the task bar.
+  if (w->isMinimized()) w->showNormal();
   w->show();
   w->raise();
   w->activateWindow();

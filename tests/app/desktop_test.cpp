@@ -205,6 +205,11 @@ TEST_F(DesktopTest, WindowsOpenInFrontOfTheMainWindowInsideTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
   EXPECT_EQ(app_->ui().window("p04", false), p04) << "the same window, not a second one";
   EXPECT_EQ(model().sectionType, section::IPE);
+  p04->showMinimized();
+  QApplication::processEvents();
+  QTest::mouseClick(control<QAbstractButton>("p04i"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(p04->isMinimized()) << "a minimised window comes back";
 }
 
 TEST(WindowPlacement, AWindowIsMovedInsideTheScreenOnlyAsFarAsNeeded) {
