@@ -8,6 +8,7 @@
 #include "main/main_form.h"
 #include "main/print_commands.h"
 #include "model/model.h"
+#include "reports/report_commands.h"
 
 namespace membrix {
 namespace {
@@ -170,6 +171,7 @@ void endForcesCommand(Model& m) {
 
 void vortexReportCommand(Model& m, PrintCommands& print) {
   if (isVortexFamily(m.sectionType)) {
+    if (refuseWhileCalculationFailed(m)) return;
     print.calcVortexValues(m);
     print.printVortexReport(m);
   } else if (isOtherFamily(m.sectionType)) {
