@@ -94,6 +94,9 @@ class Ui {
   }
   // Closes (unloads) a window; a window that is not open stays unopened.
   virtual void closeWindow(const std::string& window) { (void)window; }
+  // Has an open window fill itself again from the model, as it does when
+  // it loads; a window that is not open stays unopened.
+  virtual void refreshWindow(const std::string& window) { (void)window; }
 };
 
 // A Ui that shows nothing: the engine runs headless with it.
