@@ -262,6 +262,11 @@ void QtUi::closeWindow(const std::string& name) {
   if (QWidget* w = window(name, false)) w->close();
 }
 
+void QtUi::refreshWindow(const std::string& name) {
+  FloatingPointFlagsKept kept;
+  if (auto* w = dynamic_cast<RefillableWindow*>(window(name, false))) w->refill();
+}
+
 bool QtUi::openWithDesktop(const std::string& pathOrUrl) {
   FloatingPointFlagsKept kept;
   QString s = q(pathOrUrl);
