@@ -4,6 +4,8 @@
 
 #include "base/materials.h"
 #include "model/model.h"
+#include "sections/angles/angle_design.h"
+#include "sections/angles/angle_sections.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -33,6 +35,14 @@ void channelSwitches(Model& m) {
   m.torsionSusceptible = kTrue;
 }
 
+// Sections that neither buckle laterally nor twist in this program: the
+// lateral-torsional buckling check and its restraints are off.
+void noLateralTorsionalBuckling(Model& m) {
+  m.useVipping = 0;
+  m.lateralRestraints = 0;
+  m.torsionSusceptible = 0;
+}
+
 constexpr SectionRoute kRolledI{nullptr, setSectionRolledI,
                                 {calcEffectiveI, calcCapacityI}, ISwitches};
 constexpr SectionRoute kINP{nullptr, setSectionINP, {calcEffectiveI, calcCapacityI},
@@ -54,6 +64,11 @@ constexpr SectionRoute kPFC{nullptr, setSectionPFC,
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
+constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityAngleEqual},
+                                   noLateralTorsionalBuckling};
+constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
+                                     {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
+
 const SectionRoute* sectionRoute(const Model& m) {
   switch (m.sectionType) {
     case section::HEA:
@@ -67,6 +82,8 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::UPE: return &kUPE;
     case section::UNP: return &kUNP;
     case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
+    case section::AngleEqual: return &kAngleEqual;
+    case section::AngleUnequal: return &kAngleUnequal;
     default: return nullptr;
   }
 }

@@ -125,22 +125,24 @@ void calcFlexuralBuckling(Model& m) {
   const double ky = m.bucklingLengthFactorY, kz = m.bucklingLengthFactorZ;
   // Squash load in N, effective area in class 4.
   const double squash = squashLoad(m);
+  // BB.1.2 for angles held by two bolts, on the axes that buckle: an axis
+  // given as not buckling (length factor 0.001) keeps chi = 1.
+  auto bolts = [&](double base, float k) { return twoBolts && k > 0.002f ? base : -1.0; };
+  const float kyBuckles = m.bucklingLengthFactorY, kzBuckles = m.bucklingLengthFactorZ;
 
-  // (6.50) about y and z; BB.1.2 for angles held by two bolts.
-  const double yz = twoBolts ? 0.5 : -1;
-  const Axis y = buckleAbout(m, ky, m.Iy, squash, m.alphaY, yz);
+  // (6.50) about y and z.
+  const Axis y = buckleAbout(m, ky, m.Iy, squash, m.alphaY, bolts(0.5, kyBuckles));
   m.Ncry = y.Ncr, m.lamday = y.lamda, m.Xy = y.chi, m.NbyRd = y.NbRd;
-  const Axis z = buckleAbout(m, kz, m.Iz, squash, m.alphaZ, yz);
+  const Axis z = buckleAbout(m, kz, m.Iz, squash, m.alphaZ, bolts(0.5, kzBuckles));
   m.Ncrz = z.Ncr, m.lamdaz = z.lamda, m.Xz = z.chi, m.NbzRd = z.NbRd;
   m.lamdaMax = m.lamday > m.lamdaz ? m.lamday : m.lamdaz;
 
   if (angle) {
     // Principal axes, gross area; the curve about z serves both.
     const double gross = static_cast<double>(m.A) * m.fy;
-    const double uv = twoBolts ? 0.35 : -1;
-    const Axis v = buckleAbout(m, kz, m.Iv, gross, m.alphaZ, uv);
+    const Axis v = buckleAbout(m, kz, m.Iv, gross, m.alphaZ, bolts(0.35, kzBuckles));
     m.Ncrv = v.Ncr, m.lamdav = v.lamda, m.Xv = v.chi, m.NbvRd = v.NbRd;
-    const Axis u = buckleAbout(m, ky, m.Iu, gross, m.alphaZ, uv);
+    const Axis u = buckleAbout(m, ky, m.Iu, gross, m.alphaZ, bolts(0.35, kyBuckles));
     m.Ncru = u.Ncr, m.lamdau = u.lamda, m.Xu = u.chi;
     m.NbuRd = static_cast<float>(u.NbRd);
   }

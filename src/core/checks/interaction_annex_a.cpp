@@ -1,5 +1,6 @@
 // Interaction factors by EN 1993-1-1 Annex A (Method 1): Cm,0 of Table A.2,
-// Mcr,0 and lamda0, and Table A.1 with its auxiliary terms. Forces kN,
+// Mcr,0 and lamda0, and Table A.1 with its auxiliary terms; for angles the
+// same about the principal axes u and v (buckling about v). Forces kN,
 // moments kNm, E in MPa, section values in mm, L in m; Mcr0 in N mm.
 //
 // Where this departs from the plain table:
@@ -64,6 +65,59 @@ void calcCm0Diagram(Model& m) {
 void calcCm0Linear(Model& m) {
   m.Cmy0 = cm0Linear(m, m.MyPsi, m.Ncry);
   m.Cmz0 = cm0Linear(m, m.MzPsi, m.Ncrz);
+}
+
+namespace {
+
+// The Table A.2 data of one moment diagram.
+struct DiagramShape {
+  double M0, ML;
+  int16_t uniformShape, linear;
+  double psi;
+};
+
+DiagramShape myDiagram(const Model& m) {
+  return {m.MyAtStart, m.MyAtEnd, m.MyUniformShape, m.MyLinear, m.MyPsi};
+}
+DiagramShape mzDiagram(const Model& m) {
+  return {m.MzAtStart, m.MzAtEnd, m.MzUniformShape, m.MzLinear, m.MzPsi};
+}
+
+// The diagrams whose shape Mu and Mv follow: Mu that of My, Mv that of Mz,
+// unless that plane carries no moment and the other does.
+DiagramShape uDiagram(const Model& m) {
+  return m.MyAbsMax == 0 && m.MzAbsMax != 0 ? mzDiagram(m) : myDiagram(m);
+}
+DiagramShape vDiagram(const Model& m) {
+  return m.MzAbsMax == 0 && m.MyAbsMax != 0 ? myDiagram(m) : mzDiagram(m);
+}
+
+double cm0(const Model& m, const DiagramShape& s, double I, double delta, double Mmax,
+           double Ncr) {
+  return cm0(m, s.M0, s.ML, s.uniformShape, s.linear, s.psi, I, delta, Mmax, Ncr);
+}
+
+}  // namespace
+
+void calcCm0DiagramAngle(Model& m) {
+  // Bending about u deflects along v and bending about v along u.
+  m.Cmu = cm0(m, uDiagram(m), m.Iu, m.DvAbsMax, m.MuAbsMax, m.Ncru);
+  m.Cmv = cm0(m, vDiagram(m), m.Iv, m.DuAbsMax, m.MvAbsMax, m.Ncrv);
+}
+
+void calcCm0LinearAngle(Model& m) {
+  m.Cmu = cm0Linear(m, uDiagram(m).psi, m.Ncru);
+  m.Cmv = cm0Linear(m, vDiagram(m).psi, m.Ncrv);
+}
+
+void calcKijAngleMethod1(Model& m) {
+  if (reachesCriticalForce(m, m.Ncrv) || reachesCriticalForce(m, m.Ncru)) return;
+  m.lamda0 = 1.0f;
+  m.CmLt = 1.0f;
+  const double nv = m.NEd / m.Ncrv;
+  const double muV = (1 - nv) / (1 - m.Xv * nv);
+  m.kvv = m.Cmv * muV / (1 - nv);
+  m.kvu = static_cast<float>(m.Cmu * m.CmLt * muV / (1 - m.NEd / m.Ncru));
 }
 
 void calcMcr0(Model& m) {

@@ -45,10 +45,17 @@ double cmTableB3(const Shape& s) {
 }
 
 bool hasAnnexBFactors(int t) {
-  return (t >= section::HEA && t <= section::CFRHS) || t == section::INP ||
+  return (t >= section::HEA && t <= section::AngleUnequal) || t == section::INP ||
          t == section::UNP || t == section::IDoubleSym || t == section::ISingleSym ||
          t == section::Box || t == section::Tube || t == section::General ||
          (t >= section::UB && t <= section::PFC);
+}
+
+// A value above its cap (or below its floor) takes the bound in single
+// precision.
+double capped(double v, double cap) { return v > cap ? double(static_cast<float>(cap)) : v; }
+double floored(double v, double floor) {
+  return v < floor ? double(static_cast<float>(floor)) : v;
 }
 
 bool isHollow(int t) {
@@ -104,10 +111,6 @@ void calcKijMethod2(Model& m) {
   const double ny = m.NEd / m.NbyRd, nz = m.NEd / m.NbzRd;
   const double ly = m.lamday, lz = m.lamdaz;
   const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
-  // A value above its cap (or below its floor) takes the bound in single
-  // precision.
-  auto capped = [](double v, double cap) { return v > cap ? double(static_cast<float>(cap)) : v; };
-  auto floored = [](double v, double floor) { return v < floor ? double(static_cast<float>(floor)) : v; };
 
   if (m.sectionClassMy > 2) {  // Table B.1/B.2, class 3 and 4
     m.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
@@ -127,6 +130,12 @@ void calcKijMethod2(Model& m) {
     m.kzz = static_cast<float>(kzz);
     m.kyz = 0.6 * m.kzz;
   }
+}
+
+void calcKijAngleMethod2(Model& m) {
+  const double nv = m.NEd / m.NbvRd;
+  m.kvv = capped(m.Cmv * (1 + 0.6 * m.lamdav * nv), m.Cmv * (1 + 0.6 * nv));
+  m.kvu = static_cast<float>(m.kvv);
 }
 
 void setLoadPlanes(Model& m) {

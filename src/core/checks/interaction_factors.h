@@ -37,6 +37,22 @@ void calcMcr0(Model& m);
 // calcError = -1 and ends the routine before any factor is written.
 void calcKijMethod1(Model& m);
 
+// The angles' factors of buckling about the minor principal axis v, run
+// after the y and z factors of the same check: Cmu and Cmv of Table A.2
+// (member loads, from the principal-axis maxima MuAbsMax, MvAbsMax,
+// DuAbsMax and DvAbsMax that the angle check sets before), or for straight
+// diagrams (end forces). A principal axis whose own plane carries no moment
+// (Mu = Mz sin a without My, Mv = My sin a without Mz) takes the diagram of
+// the other plane.
+void calcCm0DiagramAngle(Model& m);
+void calcCm0LinearAngle(Model& m);
+
+// kvv = Cmv mu_v / (1 - NEd/Ncr,v) and kvu = Cmu CmLT mu_v / (1 - NEd/Ncr,u)
+// with mu_v = (1 - NEd/Ncr,v) / (1 - chi_v NEd/Ncr,v), the elastic forms of
+// Table A.1 about v and u; lamda0 = CmLt = 1. An axial force at or above
+// Ncr,v or Ncr,u sets calcError = -1 and writes nothing else.
+void calcKijAngleMethod1(Model& m);
+
 // --- Annex B (interaction_annex_b.cpp) -------------------------------------
 
 // Cmy, Cmz and CmLt of Table B.3 from the moment-shape record (member
@@ -52,9 +68,13 @@ double linearCm(double psi);
 void calcCmLinear(Model& m);
 
 // Tables B.1 and B.2 (B.2 for kzy when the lateral-torsional buckling check
-// is on) for the I, channel, hollow and general sections; other families
-// keep the factors as they are.
+// is on) for the I, channel, hollow, angle and general sections; other
+// families keep the factors as they are.
 void calcKijMethod2(Model& m);
+
+// The angles' factors about v, Table B.1 elastic: kvv = Cmv (1 + 0.6
+// lamda_v NEd/Nb,v,Rd), at most Cmv (1 + 0.6 NEd/Nb,v,Rd); kvu = kvv.
+void calcKijAngleMethod2(Model& m);
 
 // --- load planes (interaction_annex_b.cpp) ---------------------------------
 

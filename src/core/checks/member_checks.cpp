@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "checks/interaction_factors.h"
+#include "checks/result_row.h"
 #include "model/model.h"
+#include "sections/angles/angle_design.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
@@ -19,6 +21,19 @@ struct MemberCheckRow {
   Check memberCheck;
 };
 
+// A member check that runs only on a compressed member (NEd > 0); otherwise
+// the buckling rows are emptied and bucklingIRMax is 0.
+template <Check memberCheck>
+void inCompression(Model& m) {
+  if (m.NEd > 0) {
+    memberCheck(m);
+    return;
+  }
+  for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    clearRow(*row);
+  m.bucklingIRMax = 0;
+}
+
 // Each family joins this table with its checks as it is built.
 constexpr MemberCheckRow kMemberChecks[] = {
     {section::HEA, checkSectionI, checkBucklingI},
@@ -32,6 +47,8 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::UB, checkSectionI, checkBucklingI},
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},
+    {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
+    {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
 };
 
 }  // namespace

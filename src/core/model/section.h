@@ -44,6 +44,7 @@ struct SectionRecord {
   float ez = 0, ey = 0;
   float u1 = 0, u2 = 0, u3 = 0;
   float v1 = 0, v3 = 0;
+  float uvOffset = 0;    // angles: the heel's distance from the u axis
   float Iu = 0, Iv = 0;
   Arr<float, 5> weluPoint{};
   Arr<float, 5> welvPoint{};

@@ -1,0 +1,307 @@
+// The member check of a compressed angle, worked by hand: L 100x100x10 in
+// S235 (A = 1920 mm2, Iy = Iz = 177e4, Iu = 280e4, Iv = 73e4 mm4), pinned,
+// L = 2 m, length factors 1, curve b (alpha = 0.34) about every axis,
+// E = 210 000 MPa, gamma M0 = gamma M1 = 1.0, NEd = 100 kN.
+//
+// Flexural buckling, pi^2 E = 2 072 617 (32-bit pi), Nc,Rd = 451.2 kN:
+//   Ncr,y = Ncr,z = 2072617 x 177e4 / 2000^2 / 1000 = 917.133 kN,
+//     lamda = sqrt(451.2 / 917.133) = 0.701404, phi = 0.5 (1 + 0.34 x
+//     0.501404 + 0.491968) = 0.831223, chi = 0.782916, Nb,Rd = 353.252 kN
+//   Ncr,v = 2072617 x 73e4 / 4e6 / 1000 = 378.253 kN, lamda_v = 1.092178,
+//     chi_v = 0.539910, Nb,v,Rd = 243.607 kN
+//   Ncr,u = 1450.832 kN, lamda_u = 0.557668, chi_u = 0.857745
+// Two bolts (BB.1.2): lamda = 0.5 + 0.7 x 0.701404 = 0.990983, chi =
+//   0.602756, Nb,Rd = 271.963 kN; lamda_v = 0.35 + 0.7 x 1.092178 =
+//   1.114525, chi_v = 0.526598, Nb,v,Rd = 237.601 kN.
+// Resistances: My,Rd = Mz,Rd = 5.79318 (tips), Mu,Rd = 9.79529,
+//   Mv,Rd = 4.29950 kNm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/checks/stability_fixture.h"
+#include "model/model.h"
+#include "sections/angles/angle_design.h"
+#include "core/sections/angles/angle_fixture.h"
+
+namespace membrix {
+namespace {
+
+class AngleBuckling : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::angleModel(&ui);
+    test::useL100x100x10(*m, test::kS235);
+    // As the section route leaves an angle.
+    m->useVipping = 0;
+    m->lateralRestraints = 0;
+    m->torsionSusceptible = 0;
+    m->C1 = 0;
+    m->supportCase = support::PinnedPinned;
+    m->L = 2;
+    m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+    m->loadMode = kLoadModeMemberLoads;
+    m->NEd = 100;
+  }
+  // My of a uniform load on the simply supported span, peak at mid-span:
+  // zero end moments, the distributed-load shape, mid-span governing.
+  void uniformLoadMy(double peak) {
+    test::setParabolicMy(*m, peak);
+    m->MyEdMember = peak;
+    m->MySpanGoverns = kTrue;
+    m->MyAlfaH = 0;
+    m->MyLinear = kFalse;
+    m->loadsInZ = 1;
+    m->loadsInY = 0;
+  }
+  test::RecordingUi ui;
+  std::unique_ptr<Model> m;
+};
+
+TEST_F(AngleBuckling, CompressionAboutYZAndV) {
+  checkBucklingAngle(*m);
+  EXPECT_NEAR(m->NbyRd, 353.252, 1e-3);
+  EXPECT_NEAR(m->NbvRd, 243.607, 1e-3);
+  const ResultRow& r1 = m->bucklingRow1Text;
+  EXPECT_EQ(r1[1], "IR = NEd/Nb,y,Rd ");
+  EXPECT_EQ(r1[2], "100.0/353.3");
+  EXPECT_EQ(r1[3], " = 0.28");
+  EXPECT_EQ(r1[4], " < 1.0 (Ch 6.3.1)");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd ");
+  const ResultRow& r3 = m->bucklingRow3Text;
+  EXPECT_EQ(r3[1], "IR = NEd/Nb,v,Rd ");
+  EXPECT_EQ(r3[2], "100.0/243.6");
+  EXPECT_EQ(r3[3], " = 0.41");
+  EXPECT_EQ(r3[4], " < 1.0 (Ch 6.3.1)");
+  // 100 / 243.607 = 0.410497 about v governs 100 / 353.252 = 0.283084.
+  EXPECT_NEAR(m->bucklingIRMax, 0.410497, 2e-6);
+  EXPECT_EQ(m->bucklingRow3Color, kColorGreen);
+}
+
+// The end connection changes the slendernesses: 100 / 271.963 = 0.367697
+// about y and z, 100 / 237.601 = 0.420874 about v.
+TEST_F(AngleBuckling, TwoBoltsTakeTheEffectiveSlenderness) {
+  m->angleConnection = 2;
+  checkBucklingAngle(*m);
+  EXPECT_NEAR(m->lamday, 0.990983, 2e-6);
+  EXPECT_NEAR(m->lamdav, 1.114525, 2e-6);
+  EXPECT_EQ(m->bucklingRow1Text[2], "100.0/272.0");
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/237.6");
+  EXPECT_NEAR(m->bucklingIRMax, 0.420874, 2e-6);
+}
+
+// EN 1993-1-1 6.3.1.2(4) over the three axes, L = 0.5 m: lamda_y = lamda_z
+// = 0.701404 / 4 = 0.175351 <= 0.2, lamda_v = 1.092178 / 4 = 0.273045
+// > 0.2, Ncr,v = 16 x 378.253 = 6052.04 kN.
+//   NEd = 200: 200 / 6052.04 = 0.0330 <= 0.04: no buckling check.
+//   NEd = 300: 300 / 6052.04 = 0.0496 > 0.04: the rows stay; chi_y = 1,
+//     chi_v = 0.973919: 300 / 451.2 = 0.664894, 300 / 439.432 = 0.682700.
+TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
+  m->L = 0.5f;
+  m->NEd = 200;
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->bucklingRow1Text[1],
+            "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; "
+            "Ned/Ncry<=0.04");
+  EXPECT_EQ(m->bucklingRow1Text[3], "");
+  EXPECT_EQ(m->bucklingRow2Text[1], "");
+  EXPECT_EQ(m->bucklingRow3Text[1], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+
+  m->NEd = 300;
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.1)");
+  EXPECT_EQ(m->bucklingRow3Text[2], "300.0/439.4");
+  EXPECT_NEAR(m->bucklingIRMax, 0.682700, 2e-6);
+}
+
+// Method 1 (Annex A) with a uniform load, My = 2 kNm at mid-span:
+//   y and z (class 3, lamda0 = 0, CmLT = 1): n_y = 100 / 917.133 = 0.109035,
+//     Cmy = Cmy,0 = 1 + 0.03 x 0.109035 = 1.003271,
+//     mu_y = (1 - 0.109035) / (1 - 0.782916 x 0.109035) = 0.974121,
+//     kyy = 1.003271 x 0.974121 / 0.890965 = 1.096909 = kzy (Iz = Iy)
+//     rows 1 and 2: 0.283084 + 1.096909 x 2 / 5.79318 = 0.661774
+//   principal axes (a = 45 deg): Mu = Mv = 2 x 0.707107 = 1.414214;
+//     Cmu = 1 + 0.03 x 100 / 1450.832 = 1.002068; Cmv (the shape of My,
+//     the plane of Mv's moment) = 1 + 0.03 x 0.264374 = 1.007931,
+//     mu_v = (1 - 0.264374) / (1 - 0.539910 x 0.264374) = 0.858111,
+//     kvv = 1.007931 x 0.858111 / 0.735626 = 1.175756,
+//     kvu = 1.002068 x 0.858111 / (1 - 100 / 1450.832) = 0.923542,
+//     row 3: 0.410497 + 1.175756 x 1.414214 / 4.29950
+//            + 0.923542 x 1.414214 / 9.79529 = 0.930571
+TEST_F(AngleBuckling, Method1Interaction) {
+  uniformLoadMy(2);
+  m->MzUniformShape = kFalse;  // the empty Mz diagram's flag is not read
+  checkBucklingAngle(*m);
+  ASSERT_EQ(m->calcError, 0);
+  EXPECT_NEAR(m->kyy, 1.096909, 2e-6);
+  EXPECT_NEAR(m->kzy, 1.096909, 2e-6);
+  EXPECT_NEAR(m->Cmu, 1.002068, 2e-6);
+  EXPECT_NEAR(m->Cmv, 1.007931, 2e-6);
+  EXPECT_NEAR(m->kvv, 1.175756, 2e-6);
+  EXPECT_NEAR(m->kvu, 0.923542, 2e-6);
+  EXPECT_EQ(m->lamda0, 1.0f);
+  EXPECT_EQ(m->CmLt, 1.0f);
+  EXPECT_EQ(m->XLtmod, 1);
+
+  const ResultRow& r1 = m->bucklingRow1Text;
+  EXPECT_EQ(r1[1], "IR = NEd/Nb,y,Rd  + kyy*My,Ed/(xLT*My,Rd) ");
+  EXPECT_EQ(r1[2], "100.0/353.3+1.10*2.0/(1.00*5.8)");
+  EXPECT_EQ(r1[3], " = 0.66");
+  EXPECT_EQ(r1[4], " < 1.0 (Ch 6.3.3)");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd  + kzy*My,Ed/(xLT*My,Rd) ");
+  const ResultRow& r3 = m->bucklingRow3Text;
+  EXPECT_EQ(r3[1], "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  + kvu*Mu,Ed/Mu,Rd  = ");
+  EXPECT_EQ(r3[2], "100.0/243.6+1.18*1.4/4.3+0.92*1.4/9.8");
+  EXPECT_EQ(r3[3], " = 0.93");
+  EXPECT_EQ(r3[4], " < 1.0 (Ch 6.3.3)");
+  EXPECT_NEAR(m->bucklingIRMax, 0.930571, 2e-6);
+}
+
+// Method 2 (Annex B, class 3) with the same load: Table B.3 mid-span,
+// alpha_h = 0, distributed: Cmy = 0.95.
+//   kyy = 0.95 (1 + 0.6 x 0.701404 x 0.283084) = 1.063177 (cap 1.111358),
+//   kzy = 0.8 kyy = 0.850542 (no lateral-torsional buckling check);
+//   rows: 0.283084 + 1.063177 x 0.345234 = 0.650129, 0.576720
+//   Cmv = Cmu = 0.95: kvv = 0.95 (1 + 0.6 x 1.092178 x 0.410497) = 1.205551,
+//   capped at 0.95 (1 + 0.6 x 0.410497) = 1.183983; kvu = kvv;
+//   row 3: 0.410497 + 1.183983 x 1.414214 (1 / 4.29950 + 1 / 9.79529)
+//        = 0.970878
+TEST_F(AngleBuckling, Method2Interaction) {
+  m->interactionMethod = 2;
+  uniformLoadMy(2);
+  checkBucklingAngle(*m);
+  EXPECT_NEAR(m->kyy, 1.063177, 2e-6);
+  EXPECT_NEAR(m->kzy, 0.850542, 2e-6);
+  EXPECT_NEAR(m->kvv, 1.183983, 2e-6);
+  EXPECT_EQ(m->kvu, static_cast<float>(m->kvv));
+  EXPECT_EQ(m->bucklingRow1Text[3], " = 0.65");
+  EXPECT_EQ(m->bucklingRow2Text[3], " = 0.58");
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/243.6+1.18*1.4/4.3+1.18*1.4/9.8");
+  EXPECT_NEAR(m->bucklingIRMax, 0.970878, 2e-6);
+}
+
+// Both axes given as not buckling (factor 0.001): without a moment only
+// "No Buckling"; with one, all three rows with chi = 1 (also with two
+// bolts, whose effective slenderness belongs to a member that buckles):
+// Nb,Rd = Nc,Rd = 451.2 kN.
+TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 0.001f;
+  m->angleConnection = 2;
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->bucklingRow1Text[1], "No Buckling");
+  EXPECT_EQ(m->bucklingRow1Text[3], "");
+  EXPECT_EQ(m->bucklingRow2Text[1], "");
+  EXPECT_EQ(m->bucklingRow3Text[1], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+
+  uniformLoadMy(2);
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->Xy, 1);
+  EXPECT_EQ(m->Xv, 1);
+  EXPECT_EQ(m->bucklingRow1Text[2].rfind("100.0/451.2+", 0), 0u);
+  EXPECT_EQ(m->bucklingRow2Text[2].rfind("100.0/451.2+", 0), 0u);
+  EXPECT_EQ(m->bucklingRow3Text[2].rfind("100.0/451.2+", 0), 0u);
+  EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3)");
+  EXPECT_GT(m->bucklingIRMax, 100 / 451.2 + 2 / 5.79318);
+}
+
+// Only z held: rows 1 and 3 without a moment; with a moment row 2 too.
+TEST_F(AngleBuckling, OneHeldAxisHasNoRowWithoutMoment) {
+  m->bucklingLengthFactorZ = 0.001f;
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
+  EXPECT_EQ(m->bucklingRow2Text[1], "");
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/451.2");
+  uniformLoadMy(2);
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->bucklingRow2Text[2].rfind("100.0/451.2+", 0), 0u);
+}
+
+// The member's principal moments add their magnitudes (the signs are not
+// kept): My = 2, Mz = 1: Mv = 1 cos a + 2 sin a = 3 x 0.707107 = 2.121320
+// (not |1 - 2| x 0.707107 = 0.707107), Mu = 2.121320.
+TEST_F(AngleBuckling, PrincipalMomentsAddTheirMagnitudes) {
+  uniformLoadMy(2);
+  m->MzEdMember = 1;
+  m->MzAbsMax = 1;
+  m->MzUniformShape = kTrue;
+  checkBucklingAngle(*m);
+  EXPECT_NEAR(m->MvEdMember, 2.121320, 2e-6);
+  EXPECT_NEAR(m->MvAbsMax, 2.121320, 2e-6);
+  EXPECT_NEAR(m->MuEdMember, 2.121320, 2e-6);
+  EXPECT_NE(m->bucklingRow3Text[2].find("*2.1/4.3"), std::string::npos);
+}
+
+// End forces with equal end moments My = 2 kNm (psi = 1) and no Mz: the
+// moment about v is My sin a, uniform like My.
+//   Method 1: Cmv = 0.79 + 0.21 + 0.36 x 0.67 x 0.264374 = 1.063767 (the
+//     empty Mz diagram's psi = 0 would give 0.79 - 0.1188 x 0.264374
+//     = 0.758593)
+//   Method 2: Cmv = Cmy = 0.6 + 0.4 x 1 = 1.0 (not 0.6)
+TEST_F(AngleBuckling, AnAxisWithoutItsOwnMomentTakesTheOtherShape) {
+  m->loadMode = kLoadModeEndForces;
+  test::setLinearMy(*m, 2, 2);
+  m->MyEdMember = 2;
+  m->MyPsi = 1;
+  m->MzPsi = 0;
+  checkBucklingAngle(*m);
+  EXPECT_NEAR(m->Cmv, 1.063767, 2e-6);
+  EXPECT_NEAR(m->Cmu, 1 + 0.2412 * 100 / 1450.832, 2e-6);
+
+  m->interactionMethod = 2;
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->Cmy, 1.0);
+  EXPECT_EQ(m->Cmv, 1.0);
+  EXPECT_EQ(m->Cmu, 1.0);
+}
+
+// A curved diagram with end moments (fixed ends, uniform load q = 12 kN/m):
+// My = -4 kNm at the ends, +2 at mid-span, largest deflection (design
+// combination) q L^4 / (384 E Iy) = 12 x 2000^4 / (384 x 210000 x 177e4)
+// = 1.345171 mm. The deflections along the principal axes are those of
+// bending with Iu and Iv: Du = 177e4 x 1.345171 x 0.707107 / 73e4 =
+// 2.306285 mm, Dv = 177e4 x 1.345171 x 0.707107 / 280e4 = 0.601281 mm, so
+// that Table A.2 finds the same shape about v as about y:
+//   pi^2 E Iv Du / (L^2 Mv) = 2072617 x 73e4 x 2.306285 / (4e6 x 2.828427e6)
+//   = 0.308425 = pi^2 E Iy delta / (L^2 My)
+//   Cmv = 1 + (0.308425 - 1) x 0.264374 = 0.817167
+//   Cmu = 1 + (0.308425 - 1) x 100 / 1450.832 = 0.952333
+// (The plain projection Du = 1.345171 x 0.707107 would give 0.127204 and
+// Cmv = 0.769257.)
+TEST_F(AngleBuckling, PrincipalDeflectionsBelongToIuAndIv) {
+  for (int j = 0; j <= 50; ++j) {
+    const double x = j / 50.0;
+    m->resultMy[j] = static_cast<float>(12 * 4 / 12.0 * (6 * x - 6 * x * x - 1));
+  }
+  m->resultDzULS.fill(0);
+  m->resultDyULS.fill(0);
+  m->resultDzULS[25] = 1.345171f;
+  m->MyAtStart = -4, m->MyAtMid = 2, m->MyAtEnd = -4;
+  m->MyMax = 2, m->MyMin = -4, m->MyAbsMax = 4;
+  m->MyEdMember = -4;
+  m->MyLinear = kFalse;
+  m->MyUniformShape = kTrue;
+  m->MyPsi = 1;
+  checkBucklingAngle(*m);
+  EXPECT_NEAR(m->DuAbsMax, 2.306285, 2e-6);
+  EXPECT_NEAR(m->DvAbsMax, 0.601281, 2e-6);
+  EXPECT_NEAR(m->Cmv, 0.817167, 2e-6);
+  EXPECT_NEAR(m->Cmu, 0.952333, 2e-6);
+}
+
+// Above Ncr,v = 378.253 kN (but below Ncr,y and Ncr,TF = 728 kN) Annex A
+// ends the check: calcError = -1, rows 1 and 2 written, bucklingIRMax kept.
+TEST_F(AngleBuckling, AxialForceAboveNcrvEndsTheCheck) {
+  uniformLoadMy(2);
+  m->NEd = 400;
+  m->bucklingIRMax = 9;
+  checkBucklingAngle(*m);
+  EXPECT_EQ(m->calcError, kTrue);
+  EXPECT_EQ(m->bucklingIRMax, 9);
+  EXPECT_EQ(m->bucklingRow1Text[4], " > 1.0 (Ch 6.3.3)");
+  EXPECT_EQ(m->bucklingRow3Text[4], " > 1.0 (Ch 6.3.1)");
+}
+
+}  // namespace
+}  // namespace membrix

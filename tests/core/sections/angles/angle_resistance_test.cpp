@@ -1,0 +1,169 @@
+// Classification and resistances of the angles, worked by hand: EN 1993-1-1
+// Table 5.2 (h/t <= 15 eps and (b + h)/(2 t) <= 11.5 eps for class 3),
+// EN 1993-1-5 4.4 for the class 4 legs, elastic resistances with
+// gamma M0 = 1.0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/angles/angle_design.h"
+#include "core/sections/angles/angle_fixture.h"
+
+namespace membrix {
+namespace {
+
+class AngleResistance : public ::testing::Test {
+ protected:
+  void SetUp() override { m = test::angleModel(&ui); }
+  test::RecordingUi ui;
+  std::unique_ptr<Model> m;
+};
+
+// L 100x100x10 in S235 (eps = 1): h/t = 10 <= 15 and (100 + 100)/20 = 10
+// <= 11.5: class 3.
+//   Nc,Rd = Nt,Rd = 1920 x 235 / 1000 = 451.2 kN
+//   My,Rd at the tip = 235 x 24651.8 / 1e6 = 5.79318 kNm, at the heel
+//     235 x 62766.0 / 1e6 = 14.7500 kNm; Mz,Rd the same
+//   Mu,Rd = 235 x 41682.1 / 1e6 = 9.79529 kNm (end faces)
+//   Mv,Rd = 235 x 18295.7 / 1e6 = 4.29950 kNm (heel); at points 1 and 3
+//     235 x 21254.2 / 1e6 = 4.99473 kNm
+//   Vz,Rd = Vy,Rd = (2/3)(100 - 10) 10 x 235 / sqrt(3) / 1000 = 81.4064 kN
+TEST_F(AngleResistance, EqualLegsInS235AreClass3) {
+  test::useL100x100x10(*m, test::kS235);
+  EXPECT_EQ(m->fy, 235);
+  EXPECT_EQ(m->sectionClassN, 3);
+  EXPECT_EQ(m->sectionClassMy, 3);
+  EXPECT_EQ(m->sectionClassMz, 3);
+  EXPECT_EQ(m->Aeff, 1920);
+  EXPECT_NEAR(m->NcRd, 451.2, 1e-4);
+  EXPECT_NEAR(m->NtRd, 451.2, 1e-4);
+  EXPECT_NEAR(m->NcRdGammaM1, 451.2, 1e-4);
+  EXPECT_NEAR(m->MyRd1GammaM1, 5.79318, 2e-5);
+  EXPECT_NEAR(m->MyRd2GammaM1, 14.7500, 2e-5);
+  EXPECT_NEAR(m->MyRdMin, 5.79318, 2e-5);
+  EXPECT_NEAR(m->MzRd1, 5.79318, 2e-5);
+  EXPECT_NEAR(m->MzRd2, 14.7500, 2e-5);
+  EXPECT_NEAR(m->MzRdMin, 5.79318, 2e-5);
+  EXPECT_NEAR(m->MuRd, 9.79529, 2e-4);
+  EXPECT_NEAR(m->MvRd, 4.29950, 1e-4);
+  EXPECT_NEAR(m->mvRdPoint[1], 4.99473, 1e-4);
+  EXPECT_NEAR(m->mvRdPoint[2], 4.29950, 1e-4);
+  EXPECT_NEAR(m->muRdPoint[1], 9.79529, 2e-4);
+  EXPECT_NEAR(m->VzRd, 81.4064, 1e-4);
+  EXPECT_EQ(m->VyRd, m->VzRd);
+  EXPECT_FLOAT_EQ(m->VczRd, static_cast<float>(m->VzRd));
+  EXPECT_EQ(m->VcyRd, m->VyRd);
+  // The shear areas (2/3)(s - t) t = 600 mm2; the elastic section seen by
+  // Annex A: Wpl = Wel.
+  EXPECT_NEAR(m->Az, 600, 1e-9);
+  EXPECT_NEAR(m->Ay, 600, 1e-9);
+  EXPECT_EQ(m->Wply, m->Wely);
+  EXPECT_EQ(m->Wplz, m->Welz);
+  EXPECT_EQ(m->MplyRd, m->MyRdMin);
+}
+
+// L 100x100x10 in S355: eps = sqrt(235/355) = 0.813617, 11.5 eps = 9.3566
+// < 10: class 4; but each leg, c/t = 78/10, has lamda_p = 7.8 / (28.4 x
+// 0.813617 x sqrt(0.43)) = 0.51478 <= 0.748: rho = 1, Aeff = A.
+//   Nc,Rd = 1920 x 355 / 1000 = 681.6 kN
+TEST_F(AngleResistance, EqualLegsInS355AreClass4WithoutReduction) {
+  test::useL100x100x10(*m, test::kS355);
+  EXPECT_EQ(m->sectionClassN, 4);
+  EXPECT_EQ(m->Aeff, 1920);
+  EXPECT_NEAR(m->NcRd, 681.6, 1e-4);
+  EXPECT_NEAR(m->NtRd, 681.6, 1e-4);
+}
+
+// L 200x100x10: h/t = 20 > 15 eps in both grades: class 4. The short leg,
+// c = 75, stays whole; the long leg, c = 175, is reduced:
+//   S235: lamda_p = 17.5 / (28.4 x 0.655744) = 0.939692,
+//     rho = (0.939692 - 0.188) / 0.939692^2 = 0.851273,
+//     Aeff = 2920 - (1 - 0.851273) 175 x 10 = 2659.73 mm2,
+//     Nc,Rd = 625.036 kN, Nt,Rd = 2920 x 235 / 1000 = 686.2 kN
+//     Vz,Rd = (2/3) 190 x 10 x 235 / sqrt(3) / 1000 = 171.858 kN (h-leg),
+//     Vy,Rd = (2/3) 90 x 10 x 235 / sqrt(3) / 1000 = 81.4064 kN (b-leg)
+//   S355: lamda_p = 0.939692 / 0.813617 = 1.154957,
+//     rho = 0.966957 / 1.333926 = 0.724896,
+//     Aeff = 2920 - 0.275104 x 1750 = 2438.57 mm2, Nc,Rd = 865.692 kN,
+//     Nt,Rd = 1036.6 kN; Vz,Rd = 259.615 kN, Vy,Rd = 122.976 kN
+TEST_F(AngleResistance, UnequalLegsReduceTheLongLeg) {
+  struct Case {
+    int16_t grade;
+    double Aeff, NcRd, NtRd, VzRd, VyRd;
+  };
+  for (const Case& c : {Case{test::kS235, 2659.73, 625.036, 686.2, 171.858, 81.4064},
+                        Case{test::kS355, 2438.57, 865.692, 1036.6, 259.615, 122.976}}) {
+    SCOPED_TRACE(c.grade);
+    test::useL200x100x10(*m, c.grade);
+    EXPECT_EQ(m->sectionClassN, 4);
+    EXPECT_NEAR(m->Aeff, c.Aeff, 0.01);
+    EXPECT_NEAR(m->NcRd, c.NcRd, 0.005);
+    EXPECT_NEAR(m->NcRdGammaM1, c.NcRd, 0.005);
+    EXPECT_NEAR(m->NtRd, c.NtRd, 1e-4);
+    EXPECT_NEAR(m->VzRd, c.VzRd, 1e-3);
+    EXPECT_NEAR(m->VyRd, c.VyRd, 1e-3);
+  }
+}
+
+// With flange buckling not taken into account the legs are not reduced;
+// the class stays 4.
+TEST_F(AngleResistance, IgnoredFlangeBucklingKeepsTheGrossArea) {
+  m->ignoreFlangeBuckling = kTrue;
+  test::useL200x100x10(*m, test::kS355);
+  EXPECT_EQ(m->sectionClassN, 4);
+  EXPECT_EQ(m->Aeff, 2920);
+  EXPECT_NEAR(m->NcRd, 1036.6, 1e-4);
+}
+
+// The class limits in S235 (eps = 1), the ratios exactly at and just above
+// them: (b + h)/(2 t) = 11.5 eps and h/t = 15 eps are still class 3.
+TEST_F(AngleResistance, ClassLimitsAreInclusive) {
+  struct Case {
+    const char* name;
+    int16_t type;
+    float h, b;
+    double cls;
+  };
+  const Case cases[] = {
+      {"equal, mean 11.5", section::AngleEqual, 115, 115, 3},
+      {"equal, mean 11.6", section::AngleEqual, 116, 116, 4},
+      {"unequal, h/t 15 and mean 11.5", section::AngleUnequal, 150, 80, 3},
+      {"unequal, mean 11, h/t 15", section::AngleUnequal, 150, 70, 3},
+      {"unequal, mean 11, h/t 15.1", section::AngleUnequal, 151, 69, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m->sectionType = c.type;
+    m->h = c.h, m->b = c.b, m->tw = 10, m->r = 10, m->A = 2000;
+    m->c = c.b - 20;
+    m->flatWidth1 = c.b - 20;
+    m->flatWidth2 = c.h - 20;
+    m->fy = 235, m->epsilon = 1;
+    c.type == section::AngleEqual ? calcCapacityAngleEqual(*m) : calcCapacityAngleUnequal(*m);
+    EXPECT_EQ(m->sectionClassN, c.cls);
+  }
+}
+
+// Just above lamda_p = 0.748 the reduction formula exceeds 1; rho stays 1,
+// so Aeff never exceeds A. L 100x100x10 (c/t = 7.8) with fy = 750.5 MPa:
+// eps = sqrt(235 / 750.5) = 0.559576, 11.5 eps = 6.435 < 10: class 4;
+//   lamda_p = 7.8 / (28.4 x 0.559576 x 0.655744) = 0.748496,
+//   (0.748496 - 0.188) / 0.748496^2 = 1.000446 -> rho = 1
+//   (with 1.000446: Aeff = 1920 + 0.000446 x 2 x 78 x 10 = 1920.70)
+//   Nc,Rd = 1920 x 750.5 / 1000 = 1440.96 kN
+TEST_F(AngleResistance, ReductionFactorIsAtMostOne) {
+  test::putL100x100x10(*m, 0);
+  m->rowL1 = 0;
+  m->sectionType = section::AngleEqual;
+  setSectionAngleEqual(*m);
+  m->fy = 750.5f;
+  m->epsilon = static_cast<float>(std::sqrt(235.0 / 750.5));
+  calcCapacityAngleEqual(*m);
+  EXPECT_EQ(m->sectionClassN, 4);
+  EXPECT_EQ(m->Aeff, 1920);
+  EXPECT_NEAR(m->NcRd, 1440.96, 1e-3);
+}
+
+}  // namespace
+}  // namespace membrix
