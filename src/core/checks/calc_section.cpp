@@ -12,6 +12,7 @@
 #include "sections/rolled/rolled_sections.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
@@ -49,6 +50,8 @@ constexpr SectionRoute kINP{nullptr, setSectionINP, {calcEffectiveI, calcCapacit
                             ISwitches};
 constexpr SectionRoute kWeldedI{nullptr, setSectionIDoubleSym,
                                 {calcEffectiveI, calcCapacityI}, ISwitches};
+constexpr SectionRoute kWeldedISingleSym{
+    nullptr, setSectionISingleSym, {calcEffectiveISingleSym, calcCapacityISingleSym}, ISwitches};
 constexpr SectionRoute kUB{nullptr, setSectionUB,
                            {calcEffectiveI, calcShearBucklingI, calcCapacityI}, ISwitches};
 constexpr SectionRoute kJ{nullptr, setSectionJ,
@@ -77,6 +80,7 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::IPE: return &kRolledI;
     case section::INP: return &kINP;
     case section::IDoubleSym: return &kWeldedI;
+    case section::ISingleSym: return &kWeldedISingleSym;
     case section::UB: return &kUB;
     case section::J: return &kJ;
     case section::UPE: return &kUPE;

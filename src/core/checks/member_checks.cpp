@@ -7,6 +7,7 @@
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
 #include "sections/rolled/i_design.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 
@@ -44,6 +45,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::INP, checkSectionI, checkBucklingI},
     {section::UNP, checkSectionI, checkBucklingI},
     {section::IDoubleSym, checkSectionI, checkBucklingI},
+    {section::ISingleSym, checkSectionISingleSym, checkBucklingISingleSym},
     {section::UB, checkSectionI, checkBucklingI},
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},

@@ -21,6 +21,7 @@ struct Model;
 //   10, 11                     checkSectionAngle, then checkBucklingAngle
 //                              when NEd > 0 (else the buckling rows are
 //                              emptied and bucklingIRMax is 0)
+//   22                         checkSectionISingleSym, checkBucklingISingleSym
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.

@@ -24,15 +24,13 @@ namespace {
 // W fy / gamma M0 in kNm.
 double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
 
-// Shear reduction factor rho of EN 1993-1-1 6.2.8(3); none up to half the
-// shear resistance.
-double shearReduction(double VEd, double VRd) {
+}  // namespace
+
+double shearReductionFactor(double VEd, double VRd) {
   if (!(VEd > 0.5 * VRd)) return 0.0;
   const double t = 2.0 * VEd / VRd - 1.0;
   return std::min(1.0, t * t);
 }
-
-}  // namespace
 
 bool isChannelSection(int16_t sectionType) {
   return sectionType == section::UPE || sectionType == section::UNP ||
@@ -108,7 +106,7 @@ void calcCapacityI(Model& m) {
 }
 
 void calcMVyRdI(Model& m) {
-  const double rho = shearReduction(m.VzEd, m.VzRd);
+  const double rho = shearReductionFactor(m.VzEd, m.VzRd);
   const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
   const double cls = m.sectionClassCurrent;
   if (plasticResistance(m, cls)) {
@@ -125,7 +123,7 @@ void calcMVyRdI(Model& m) {
 }
 
 void calcMVzRdI(Model& m) {
-  const double rho = shearReduction(m.VyEd, m.VyRd);
+  const double rho = shearReductionFactor(m.VyEd, m.VyRd);
   // Both flanges form the shear area.
   const double flanges = 2.0 * m.tf * static_cast<double>(m.b) * m.b;  // 2 tf b^2
   const double cls = m.sectionClassCurrent;

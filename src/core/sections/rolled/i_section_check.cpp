@@ -21,6 +21,7 @@
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/section_rows.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
@@ -28,28 +29,11 @@
 namespace membrix {
 namespace {
 
-// One row of the section control: its texts, IR and colour code.
-struct SectionRow {
-  ResultRow& text;
-  double& IR;
-  double& color;
-};
-
-SectionRow row1(Model& m) { return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color}; }
-SectionRow row2(Model& m) { return {m.sectionRow2Text, m.sectionRow2IR, m.sectionRow2Color}; }
-SectionRow row3(Model& m) { return {m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color}; }
-
-// Raises the row with the check's texts when IR beats the row's IR so far.
-void raise(Model& m, SectionRow row, double IR, const std::string& formula,
-           const std::string& numbers, const std::string& clause) {
-  const float stored = static_cast<float>(IR);
-  if (!(stored > row.IR)) return;
-  row.IR = stored;
-  row.text[1] = formula;
-  row.text[2] = numbers;
-  setRowRatio(m, row.text, stored, clause);
-  row.color = resultColor(m, stored);
-}
+// The rows of the section control and the rule that raises them
+// (checks/section_rows.h), under short names.
+constexpr auto row1 = sectionRow1;
+constexpr auto row2 = sectionRow2;
+constexpr auto raise = raiseSectionRow;
 
 // Bending about one axis: its actions, resistances, routines and the
 // formulas of its rows. The shear that reduces the moment acts across it
@@ -100,12 +84,7 @@ class PointChecks {
     if (N && Mz) axialWithBending(kAxisZ);
     if (N && My && Mz) axialWithBiaxialBending();
     calcShearBucklingI(m);
-    if (m.VzEd != 0)
-      raise(m, row3(m), m.VzEd / m.VczRd, "IR = Vz,Ed/Vz,Rd = ",
-            f(m.VzEd) + "/" + f(m.VczRd) + " = ", where("L; Ch 6.2.6" + m.stiffenerNote));
-    if (m.VyEd != 0)
-      raise(m, row3(m), m.VyEd / m.VcyRd, "IR = Vy,Ed/Vy,Rd = ",
-            f(m.VyEd) + "/" + f(m.VcyRd) + " = ", where("L; Ch 6.2.6)"));
+    raiseShearRows(m, x_);
   }
 
  private:
@@ -235,24 +214,7 @@ class PointChecks {
 }  // namespace
 
 void checkSectionI(Model& m) {
-  for (SectionRow row : {row1(m), row2(m), row3(m)}) {
-    clearRow(row.text);
-    row.IR = 0;
-  }
-
-  m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
-  m.alfaBiaxial = 2;
-  // EN 1993-1-1 6.2.9.1(6): beta = 5 n, at least 1.
-  m.betaBiaxial = static_cast<float>(5 * std::abs(m.NEd / m.NtRd));
-  if (m.betaBiaxial < 1) m.betaBiaxial = 1.0f;
-
-  // Axial force alone, once: EN 1993-1-1 6.2.3 (tension), 6.2.4 (compression).
-  if (m.NEd < 0)
-    raise(m, row1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
-          fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NtRd, "0.0") + " = ", " (Ch 6.2.3)");
-  else if (m.NEd > 0)
-    raise(m, row1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
-          fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NcRd, "0.0") + " = ", " (Ch 6.2.4)");
+  startSectionChecks(m);
 
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
@@ -263,8 +225,7 @@ void checkSectionI(Model& m) {
     PointChecks(m, at(m.calcPointX, i)).run();
   }
 
-  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
-  if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
+  finishSectionChecks(m);
 }
 
 }  // namespace membrix

@@ -17,11 +17,10 @@
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
-namespace {
 
-void shearBuckling(Model& m, double NEd, double MyEd) {
-  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1, eta = m.eta;
-  const double eps = m.epsilon, hw = m.hw, tw = m.tw, b = m.b, tf = m.tf;
+void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyEd) {
+  const double fy = m.fy, g1 = m.gammaM1, eta = m.eta;
+  const double eps = m.epsilon, hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
 
   // EN 1993-1-5 5.1(2): slender at and above 72 epsilon / eta.
@@ -53,13 +52,12 @@ void shearBuckling(Model& m, double NEd, double MyEd) {
     const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
 
     // EN 1993-1-5 5.4(2): flange resistance reduced for the axial force.
-    const double Nf = 2.0 * b * tf * fy / g0 / 1000;
-    const double MfRdN = m.MfRd * (1 - std::fabs(NEd) / Nf);
+    const double MfRdN = f.MfRd * (1 - std::fabs(NEd) / f.NfRd);
     double Vbf = 0;
     if (MyEd < MfRdN && a > 0) {
       // EN 1993-1-5 (5.8): bf at most 15 epsilon tf each side of the web.
-      const double outstands = isChannelSection(m.sectionType) ? 1 : 2;
-      const double bf = std::min(b, tw + outstands * 15.0 * eps * tf);
+      const double tf = f.tf;
+      const double bf = std::min(f.bf, tw + f.outstands * 15.0 * eps * tf);
       const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
       const double ratio = MyEd / MfRdN;
       Vbf = bf * tf * tf * fy / (c * g1) * (1 - ratio * ratio) / 1000;
@@ -70,8 +68,17 @@ void shearBuckling(Model& m, double NEd, double MyEd) {
     if (m.VczRd > cap) m.VczRd = cap;
   }
   if (m.ignoreWebBuckling != 0) m.VczRd = m.VplzRd;
+}
+
+namespace {
+
+void shearBuckling(Model& m, double NEd, double MyEd) {
+  const double b = m.b, tf = m.tf;
+  const double outstands = isChannelSection(m.sectionType) ? 1 : 2;
+  const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
+  calcWebShearBuckling(m, {b, tf, outstands, m.MfRd, NfRd}, NEd, MyEd);
   m.Ay = 2.0 * b * tf;
-  m.VcyRd = m.Ay * (1 / 1.5) * fy / sqrt3 / g0 / 1000;
+  m.VcyRd = m.Ay * (1 / 1.5) * m.fy / std::sqrt(3.0) / m.gammaM0 / 1000;
 }
 
 }  // namespace
