@@ -28,6 +28,7 @@
 // a plate or flange narrower than the web.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "model/model.h"
@@ -49,6 +50,18 @@ void requireStiffenedPlate(const std::string& family, double b1, double tf1, dou
   plated::requireThat(tw <= b2, family, "b2 < tw, the flange is narrower than the web");
 }
 
+// Rectangles of corners 1 and 2, 3 and 4 ... in a figure of the given
+// width; the axes through its middle and the centroid.
+void publishRectangles(Model& m, std::span<const std::array<double, 2>> corners,
+                       double width) {
+  plated::setOutlinePoints(m, corners);
+  m.outlineRectCount = static_cast<double>(corners.size() / 2);
+  m.outlineWidth = f32(width);
+  m.outlineOffsetX = width / 2;
+  m.outlineHeight = m.h;
+  m.outlineOffsetY = m.ezel;
+}
+
 // Three rectangles: the plate, the web and the flange from flangeX.
 void publishThreeRectangles(Model& m, double b1, double tf1, double tw, double b2,
                             double tf2, double flangeX, double width) {
@@ -59,12 +72,7 @@ void publishThreeRectangles(Model& m, double b1, double tf1, double tw, double b
       {mid - tw / 2, tf1},    {mid + tw / 2, h - tf2},  // web
       {flangeX, h - tf2},     {flangeX + b2, h},        // flange
   };
-  plated::setOutlinePoints(m, pts);
-  m.outlineRectCount = 3;
-  m.outlineWidth = f32(width);
-  m.outlineOffsetX = width / 2;
-  m.outlineHeight = h;
-  m.outlineOffsetY = m.ezel;
+  publishRectangles(m, pts, width);
 }
 
 }  // namespace
@@ -83,13 +91,8 @@ void setSectionPlateFlatbar(Model& m) {
   const PlateSums s = plateSums(plates);
   plated::setBendingProperties(m, hFb + tf1, s.A, s.yc, s.Iy, plates);
 
-  m.b1 = f32(b1), m.tw = f32(tw), m.tf1 = f32(tf1);
-  m.r = f32(plated::weldSize(tw));
-  const double r = m.r;
-  m.hw = f32(hFb);
+  const double r = plated::setPlateAndWeb(m, b1, tf1, tw, hFb);
   m.d = f32(hFb - r);
-  m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
-  m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
   // Both faces of the plate and of the flat bar, the bar's free end; the
   // plate's edges are left out.
   m.S = f32(2 * (hFb + b1) / 1000);
@@ -101,12 +104,7 @@ void setSectionPlateFlatbar(Model& m) {
   const double h = m.h;
   const std::array<double, 2> pts[4] = {
       {0, 0}, {b1, tf1}, {b1 / 2 - tw / 2, tf1}, {b1 / 2 + tw / 2, h}};
-  plated::setOutlinePoints(m, pts);
-  m.outlineRectCount = 2;
-  m.outlineWidth = f32(b1);
-  m.outlineOffsetX = b1 / 2;
-  m.outlineHeight = h;
-  m.outlineOffsetY = m.ezel;
+  publishRectangles(m, pts, b1);
 }
 
 void setSectionPlateLWeld(Model& m) {
@@ -123,19 +121,10 @@ void setSectionPlateLWeld(Model& m) {
   const PlateSums s = plateSums(plates);
   plated::setBendingProperties(m, hL + tf1, s.A, s.yc, s.Iy, plates);
 
-  m.b1 = f32(b1), m.b2 = f32(b2), m.tw = f32(tw), m.tf1 = f32(tf1), m.tf2 = f32(tf2);
-  m.r = f32(plated::weldSize(tw));
-  const double r = m.r, hw = hL - tf2;
-  m.hw = f32(hw);
-  m.d = f32(hw - r);
-  m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
-  m.flatWidth2 = f32(b2 - tw);
-  m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
+  plated::setAngleStiffener(m, b1, tf1, tw, hL - tf2, b2, tf2);
   // The whole perimeter less the strips under the weld: both plate faces
   // and edges, the angle's outer faces and its inner faces.
   m.S = f32((2 * (b2 + hL + tf1) + 2 * b1 - 2 * tw) / 1000);
-  m.tmax = f32(std::max({tf1, tf2, tw}));
-  plated::setStiffenerValues(m, hw, tw, b2, tf2, b2 / 2 - tw / 2);
 
   setDesignation(m, "Pl " + plated::dim(m, b1) + "x" + plated::dim(m, tf1) + " + L" +
                         plated::dim(m, hL) + "x" + plated::dim(m, b2) + "x" +
@@ -159,15 +148,12 @@ void setSectionPlateTee(Model& m) {
   const PlateSums s = plateSums(plates);
   plated::setBendingProperties(m, hT + tf1, s.A, s.yc, s.Iy, plates);
 
-  m.b1 = f32(b1), m.b2 = f32(b2), m.tw = f32(tw), m.tf1 = f32(tf1), m.tf2 = f32(tf2);
+  const double hw = hT - tf2;
+  const double r = plated::setPlateAndWeb(m, b1, tf1, tw, hw);
+  m.b2 = f32(b2), m.tf2 = f32(tf2);
   m.Ix = s.It;
-  m.r = f32(plated::weldSize(tw));
-  const double r = m.r, hw = hT - tf2;
-  m.hw = f32(hw);
   m.d = f32(hw - 2 * r);
-  m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
   m.flatWidth2 = f32((b2 - tw - 2 * r) / 2);
-  m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
   // The whole perimeter less the two strips under the welds.
   m.S = f32((2 * (b2 + b1 + hT + tf1) - 2 * tw) / 1000);
   m.tmax = f32(std::max({tf1, tf2, tw}));

@@ -23,6 +23,26 @@ void requireThat(bool ok, const std::string& family, const std::string& what) {
 
 double weldSize(double tw) { return f32(std::max(0.5 * tw, 4.0)); }
 
+double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw) {
+  m.b1 = f32(b1), m.tf1 = f32(tf1), m.tw = f32(tw);
+  m.r = f32(weldSize(tw));
+  const double r = m.r;
+  m.hw = f32(hw);
+  m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
+  m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
+  return r;
+}
+
+void setAngleStiffener(Model& m, double b1, double tf1, double tw, double hw, double b2,
+                       double tf2) {
+  const double r = setPlateAndWeb(m, b1, tf1, tw, hw);
+  m.b2 = f32(b2), m.tf2 = f32(tf2);
+  m.d = f32(hw - r);
+  m.flatWidth2 = f32(b2 - tw);
+  m.tmax = f32(std::max({tf1, tf2, tw}));
+  setStiffenerValues(m, hw, tw, b2, tf2, b2 / 2 - tw / 2);
+}
+
 void setBendingProperties(Model& m, double H, double A, double e0, double Iy,
                           std::span<const Plate> plates) {
   m.h = f32(H);

@@ -28,6 +28,18 @@ void requireThat(bool ok, const std::string& family, const std::string& what);
 // Weld size of a web: tw / 2, at least 4 mm. It reduces the flat widths.
 double weldSize(double tw);
 
+// Copies b1, tf1 and tw, then sets the weld size r, the web height hw
+// between plate and flange, the plate's outstand on each side of the weld
+// flatWidth1 = (b1 - tw - 2 r) / 2 and the mass g (from A). Returns r.
+double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw);
+
+// The rolled and the welded angle after setBendingProperties: the plate
+// and web as above, b2, tf2, d = hw - r, the outstand of the one-sided
+// flange flatWidth2 = b2 - tw, tmax the largest of tf1, tf2 and tw, and
+// the stiffener values with the flange's offset b2 / 2 - tw / 2.
+void setAngleStiffener(Model& m, double b1, double tf1, double tw, double hw, double b2,
+                       double tf2);
+
 // Writes h = H, A, ezel (below the plate's outer face), Iy, Welyt (plate
 // face), Welyb (free end) and Wely, from the area A, the height e0 of the
 // centroid above the free end and Iy (mm, mm2, mm4); then ezpl and Wply

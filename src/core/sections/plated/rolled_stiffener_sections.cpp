@@ -124,29 +124,19 @@ void setSectionPlateL(Model& m) {
   if (r2 > 0) plastic.push_back({At / (strip * r2), strip * r2, x0 + b2, tf2 - strip * r2});
   plated::setBendingProperties(m, hL + tf1, A, e0, Iy, plastic);
 
-  m.b1 = f32(b1), m.tf1 = f32(tf1);
-  m.b2 = f32(b2), m.tw = f32(tw), m.tf2 = f32(tf2), m.r2 = f32(r2);
-  m.r1 = f32(r1);
-  m.r = f32(plated::weldSize(tw));
-  const double r = m.r, hw = hL - tf2;
-  m.hw = f32(hw);
-  m.d = f32(hw - r);
-  m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
-  m.flatWidth2 = f32(b2 - tw);
-  m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
+  plated::setAngleStiffener(m, b1, tf1, tw, hL - tf2, b2, tf2);
+  m.r1 = f32(r1), m.r2 = f32(r2);
   // Both plate faces and the angle's perimeter, less the strips under the
   // weld; the root fillet and the toe as quarter circles; the plate's edges
   // left out.
   m.S = f32((2 * (b2 + hL) + 2 * b1 - 2 * tw - 2 * r1 + kPi * r1 / 2 - 2 * r2 +
              kPi * r2 / 2) /
             1000);
-  m.tmax = f32(std::max({tf1, tf2, tw}));
-  plated::setStiffenerValues(m, hw, tw, b2, tf2, b2 / 2 - tw / 2);
 
   setDesignation(m, "Pl " + plated::dim(m, b1) + "x" + plated::dim(m, tf1) + " + L " +
                         plated::dim(m, hL) + "x" + plated::dim(m, b2) + "x" +
                         plated::dim(m, tw) + "x" + plated::dim(m, tf2));
-  const double h = m.h;
+  const double h = m.h, r = m.r;
   const std::array<double, 2> line[9] = {
       {x0, tf1},
       {x0 + tw, tf1},
@@ -184,11 +174,14 @@ void setSectionPlateBulbFlat(Model& m) {
   const double H = hs + tf1;
   plated::setBendingProperties(m, H, s.A, s.yc, s.Iy, plates);
 
-  m.b1 = f32(b1), m.tf1 = f32(tf1), m.tw = f32(tw), m.c = f32(c);
+  const double hw = hs - tf2;
+  const double r = plated::setPlateAndWeb(m, b1, tf1, tw, hw);
+  m.c = f32(c);
   m.r1 = f32(r1);
   m.b2 = f32(b2), m.tf2 = f32(tf2);
   m.Ix = s.It;
-  m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
+  m.d = f32(hw);
+  m.flatWidth2 = f32(b2 - tw);
   // The bulb flat's perimeter: its foot tw + c - r1, the back of the web
   // hs, the bulb's rounding pi r1, its flank sloping at 30 degrees and the
   // web's face above it; then both plate faces less the strip under the
@@ -197,12 +190,6 @@ void setSectionPlateBulbFlat(Model& m) {
   const double P = (tw + hs + c - r1) + kPi * r1 + (c - r1) / std::cos(slope) + hs - r1 -
                    (c - r1) * std::tan(slope);
   m.S = f32((2 * b1 + P - tw) / 1000);
-  m.r = f32(plated::weldSize(tw));
-  const double r = m.r, hw = hs - tf2;
-  m.hw = f32(hw);
-  m.d = f32(hw);
-  m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
-  m.flatWidth2 = f32(b2 - tw);
   plated::setStiffenerValues(m, hw, tw, b2, tf2, b2 / 2 - tw / 2);
   m.tmax = f32(std::max(tf1, tw));
 

@@ -108,10 +108,7 @@ TEST_F(BoxNonSym, OutlineOfFourRectangles) {
   setSectionBoxNonSym(*m);
   const float wideBottom[8][2] = {{50, 0},   {350, 20},  {75, 20}, {85, 475},
                                   {325, 20}, {315, 475}, {0, 475}, {400, 500}};
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][0], wideBottom[i][0]) << "point " << i + 1;
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][1], wideBottom[i][1]) << "point " << i + 1;
-  }
+  test::expectOutlinePoints(*m, wideBottom);
   EXPECT_EQ(m->outlineRectCount, 4);
   EXPECT_FLOAT_EQ(m->outlineWidth, 400);
   EXPECT_DOUBLE_EQ(m->outlineOffsetX, 200);
@@ -124,10 +121,7 @@ TEST_F(BoxNonSym, OutlineOfFourRectangles) {
   setSectionBoxNonSym(*m);
   const float wideTop[8][2] = {{0, 0},    {400, 25},  {60, 25}, {70, 480},
                                {340, 25}, {330, 480}, {50, 480}, {350, 500}};
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][0], wideTop[i][0]) << "point " << i + 1;
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][1], wideTop[i][1]) << "point " << i + 1;
-  }
+  test::expectOutlinePoints(*m, wideTop);
   EXPECT_FLOAT_EQ(m->outlineWidth, 400);
   // r = 5: flange 2's outstand beyond a web is c - r - (b1 - b2) / 2 = 5,
   // smaller than flange 1's 55.

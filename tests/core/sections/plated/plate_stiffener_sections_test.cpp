@@ -54,10 +54,7 @@ TEST_F(PlateStiffener, FlatbarByHand) {
   EXPECT_EQ(ui.text("membrix", "obeam"), "Pl 600x10 + Fb200x10");
   // Two rectangles, the axes through the bar and the centroid.
   const float pts[4][2] = {{0, 0}, {600, 10}, {295, 10}, {305, 210}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][0], pts[i][0]) << "point " << i + 1;
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][1], pts[i][1]) << "point " << i + 1;
-  }
+  test::expectOutlinePoints(*m, pts);
   EXPECT_EQ(m->outlineRectCount, 2);
   EXPECT_FLOAT_EQ(m->outlineWidth, 600);
   EXPECT_DOUBLE_EQ(m->outlineOffsetX, 300);
@@ -137,10 +134,7 @@ TEST_F(PlateStiffener, WeldedAngleByHand) {
   // Plate, web and the flange from the web's outer face x0 = 294.25.
   const float pts[6][2] = {{0, 0},        {600, 10},     {294.25f, 10},
                            {305.75f, 294}, {294.25f, 294}, {394.25f, 310}};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][0], pts[i][0]) << "point " << i + 1;
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][1], pts[i][1]) << "point " << i + 1;
-  }
+  test::expectOutlinePoints(*m, pts);
   EXPECT_EQ(m->outlineRectCount, 3);
   EXPECT_FLOAT_EQ(m->outlineWidth, 600);
   EXPECT_DOUBLE_EQ(m->outlineOffsetX, 300);
@@ -212,10 +206,7 @@ TEST_F(PlateStiffener, TeeOutline) {
   EXPECT_EQ(ui.text("membrix", "obeam"), "Pl 400x10 + T250x150x8x12");
   const float widePlate[6][2] = {{0, 0},     {400, 10},  {196, 10},
                                  {204, 248}, {125, 248}, {275, 260}};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][0], widePlate[i][0]) << "point " << i + 1;
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][1], widePlate[i][1]) << "point " << i + 1;
-  }
+  test::expectOutlinePoints(*m, widePlate);
   EXPECT_EQ(m->outlineRectCount, 3);
   EXPECT_FLOAT_EQ(m->outlineWidth, 400);
   EXPECT_DOUBLE_EQ(m->outlineOffsetX, 200);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "core/sections/rolled/family_rows.h"
@@ -31,6 +32,15 @@ inline void setPlateTee(Model& m, double hT, double b1, double b2, double tw, do
                         float tf2) {
   m.hPlateTee = hT, m.b1PlateTee = b1, m.b2PlateTee = b2, m.twPlateTee = tw;
   m.tf1PlateTee = tf1, m.tf2PlateTee = tf2;
+}
+
+// Outline points 1 to n as listed (x, y in mm).
+template <std::size_t n>
+void expectOutlinePoints(const Model& m, const float (&points)[n][2]) {
+  for (std::size_t i = 0; i < n; ++i) {
+    EXPECT_FLOAT_EQ(m.outlinePoint[i + 1][0], points[i][0]) << "point " << i + 1;
+    EXPECT_FLOAT_EQ(m.outlinePoint[i + 1][1], points[i][1]) << "point " << i + 1;
+  }
 }
 
 // A started model (a new project's dimensions and the build's tables) in

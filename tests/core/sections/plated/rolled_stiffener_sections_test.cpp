@@ -83,10 +83,7 @@ TEST_F(RolledStiffener, RolledAngleByHand) {
   const float pts[11][2] = {{295, 10},    {305, 10},  {305, 145}, {306.5f, 148.5f},
                             {310, 150},   {370, 150}, {370, 160}, {295, 160},
                             {295, 10},    {0, 0},     {600, 10}};
-  for (int i = 0; i < 11; ++i) {
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][0], pts[i][0]) << "point " << i + 1;
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][1], pts[i][1]) << "point " << i + 1;
-  }
+  test::expectOutlinePoints(*m, pts);
   EXPECT_EQ(m->outlineCount, 9);
   EXPECT_EQ(m->innerOutlineEnd, 1);
   EXPECT_EQ(m->outlineRectCount, 1);
@@ -188,10 +185,7 @@ TEST_F(RolledStiffener, BulbFlatByHand) {
                             {331.5f, 208.5f},   {333, 205},     {331.5f, 201.5f},
                             {305, 201.5f - 0.58f * 26.5f},      {305, 10},
                             {295, 10},          {0, 0},         {600, 10}};
-  for (int i = 0; i < 11; ++i) {
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][0], pts[i][0]) << "point " << i + 1;
-    EXPECT_FLOAT_EQ(m->outlinePoint[i + 1][1], pts[i][1]) << "point " << i + 1;
-  }
+  test::expectOutlinePoints(*m, pts);
   EXPECT_EQ(m->outlineCount, 9);
   EXPECT_EQ(m->outlineRectCount, 1);
   EXPECT_DOUBLE_EQ(m->outlineHeight, 210);
