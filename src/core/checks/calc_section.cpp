@@ -12,6 +12,7 @@
 #include "sections/rolled/rolled_sections.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -44,6 +45,14 @@ void noLateralTorsionalBuckling(Model& m) {
   m.torsionSusceptible = 0;
 }
 
+// Sections designed as beams (bending about y and shear only): no axial
+// force, and no lateral-torsional buckling check or restraints.
+void beamOnly(Model& m) { m.NEd = 0; }
+void beamSwitches(Model& m) {
+  m.useVipping = 0;
+  m.lateralRestraints = 0;
+}
+
 constexpr SectionRoute kRolledI{nullptr, setSectionRolledI,
                                 {calcEffectiveI, calcCapacityI}, ISwitches};
 constexpr SectionRoute kINP{nullptr, setSectionINP, {calcEffectiveI, calcCapacityI},
@@ -71,6 +80,10 @@ constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityA
                                    noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
                                      {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
+constexpr SectionRoute kHSQSym{beamOnly, setSectionHSQSym,
+                               {calcEffectiveHSQSym, calcCapacityHSQ}, beamSwitches};
+constexpr SectionRoute kHSQNonSym{beamOnly, setSectionHSQNonSym,
+                                  {calcEffectiveHSQNonSym, calcCapacityHSQ}, beamSwitches};
 
 const SectionRoute* sectionRoute(const Model& m) {
   switch (m.sectionType) {
@@ -88,6 +101,8 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
     case section::AngleEqual: return &kAngleEqual;
     case section::AngleUnequal: return &kAngleUnequal;
+    case section::HSQSym: return &kHSQSym;
+    case section::HSQNonSym: return &kHSQNonSym;
     default: return nullptr;
   }
 }

@@ -14,6 +14,8 @@
 //                                       torsionSusceptible = -1
 //   angles 10, 11                       useVipping, lateralRestraints and
 //                                       torsionSusceptible = 0
+//   HSQ sections 24, 25                 NEd = 0 before the section routine;
+//                                       useVipping, lateralRestraints = 0
 #pragma once
 
 #include <cstdint>
