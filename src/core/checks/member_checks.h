@@ -22,6 +22,10 @@ struct Model;
 //                              when NEd > 0 (else the buckling rows are
 //                              emptied and bucklingIRMax is 0)
 //   22                         checkSectionISingleSym, checkBucklingISingleSym
+//   24, 25                     checkBeamHSQ (NEd = 0, the resistances with
+//                              this analysis's uniform load, checkSectionHSQ);
+//                              no buckling: its rows are emptied and
+//                              bucklingIRMax is 0
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.
