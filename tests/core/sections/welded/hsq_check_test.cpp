@@ -154,6 +154,34 @@ TEST_F(HSQSlenderCheck, NoResistanceLeftIsARedRow) {
   EXPECT_TRUE(std::isinf(m->sectionIRMax));
 }
 
+// hw / tw exactly 72 epsilon / eta = 60 (S235, eta 1.2) takes the shear
+// buckling branch: type 25, h 381, hw = 381 - 15 - 6 = 360,
+//   lambda_w = 360 / (86.4 x 6) = 0.694444 >= 0.83 / 1.2 = 0.691667,
+//   chi_w = 0.83 / 0.694444 = 1.19520, Az = 2 x 360 x 6 = 4320,
+//   VzRd = 1.19520 x 4320 x 235 / sqrt(3) / 1000 = 1 213 367 / 1732.05
+//        = 700.538 kN.
+// One millimetre less (hw / tw = 59.83) is stocky: Az = 1.2 x 2 x 359 x 6
+// = 5169.6 (eta held in single precision: 1e-3 mm2),
+// VzRd = 5169.6 x 235 / sqrt(3) / 1000 = 1 214 856 / 1732.05 = 701.397 kN.
+TEST(HSQBeamCheck, AWebAtTheLimitBuckles) {
+  struct Case {
+    float h;
+    double Az, VzRd;
+    const char* note;
+  };
+  for (const Case& c : {Case{381, 4320, 700.538, " Support stiffener recommended)"},
+                        Case{380, 5169.6, 701.397, ")"}}) {
+    auto m = test::hsqModel(test::kS235);
+    test::setHSQNonSym(*m, c.h, 300, 430, 6, 25, 15, 15);
+    calcSection(*m);
+    EXPECT_NEAR(m->Az, c.Az, 1e-3) << "h " << c.h;
+    EXPECT_NEAR(m->VzRd, c.VzRd, 1e-3) << "h " << c.h;
+    m->MyEd = 0;
+    calcShearBucklingHSQ(*m);
+    EXPECT_EQ(m->stiffenerNote, c.note) << "h " << c.h;
+  }
+}
+
 // The plated sections: one web, no flange contribution. The slender
 // section's values with the single web's VzRd = 861.017 / 2 = 430.509:
 // at Vz,Ed = 400, rho = (2 x 400 / 430.509 - 1)^2 = 0.736623 and the web's

@@ -274,6 +274,22 @@ TEST(HSQClasses, BothOutstandsOfTheBottomFlangeCount) {
   EXPECT_LT(sym->Weffyt1 / sym->Welyt, m->Weffyt1 / m->Welyt);
 }
 
+// A reduction factor is at most 1: type 24, h 300, b1 300, b2 738.2, tw 6,
+// tf1 25, tf2 15 in S235 has outstands of (738.2 - 312) / 2 - 4 = 209.1,
+// lambda_p = (209.1 / 15) / (28.4 sqrt(0.43)) = 13.94 / 18.6232 = 0.74853,
+// just above 0.748, where (0.74853 - 0.188) / 0.74853^2 = 1.00041: the
+// outstands stay whole (class 3, 13.94 <= 14) and the case-1 moduli are
+// the elastic ones, not those of a flange grown wider.
+TEST(HSQClasses, AReductionFactorIsAtMostOne) {
+  auto m = test::hsqModel(test::kS235);
+  test::setHSQSym(*m, 300, 300, 738.2f, 6, 25, 15);
+  calcSection(*m);
+  EXPECT_NEAR(m->flatWidth2, 209.1, 1e-4);
+  EXPECT_EQ(m->sectionClass1, 3);
+  EXPECT_FLOAT_EQ(m->Weffyb1, m->Welyb);
+  EXPECT_FLOAT_EQ(m->Weffyt1, m->Welyt);
+}
+
 // Flange loading on the default type 25 in S235 (fy 235 for tf 25):
 // mRd = 1.75 x 235 x 15^2 / 6 = 15 421.875 N mm/mm, 0.2 mRd = 3084.4.
 //   qEd 60: mEd = 3600, factor = (sqrt(1 - 0.233435) + 1.1) / 2
