@@ -74,9 +74,9 @@ double reducedForShear(const Model& m, double base, double nw, double k) {
   return static_cast<float>(base - rho * web * m.fy / m.gammaM0 / 1e6);
 }
 
-// An overloaded bottom flange of an HSQ section (EN 1993-1-5 does not
-// cover it: the transverse bending of the flange under the uniform load)
-// in row 2, mEd and mRd in kNm/m.
+// An overloaded bottom flange of an HSQ section (its transverse bending
+// under the uniform load, mEd > mRd) in row 2, mEd and mRd in kNm/m. The
+// load is the same along the member: the row has no point.
 void flangeLoadingRow(Model& m) {
   const FlangeLoading f = flangeLoadingHSQ(m);
   if (!f.overloaded) return;
