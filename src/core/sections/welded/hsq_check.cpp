@@ -34,18 +34,17 @@
 //   can be shorter than the member and would overstate it.
 // - A section with an upgraded class 3 web (code 23) counts web buckling
 //   in shear whatever the setting says.
-// - A reduced resistance of 0 or less gives an infinite ratio (a red row),
-//   not a division by zero or a negative ratio that looks like a pass.
+// - A resistance that shear has used up (MV,y,Rd of 0 or less) shows as
+//   0.0 with kNoResistanceRatio as its IR: a red row, not a division by
+//   zero or a negative ratio that looks like a pass.
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
-#include "checks/section_rows.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shear_buckling.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix {
@@ -60,16 +59,19 @@ struct BeamFamily {
   void (*memberRow)(Model& m);
 };
 
-// |action| / resistance; infinite where the resistance is gone.
+// |action| / resistance, or kNoResistanceRatio where the resistance is
+// used up.
 double ratio(double action, double resistance) {
-  if (resistance > 0) return std::fabs(action) / resistance;
-  return action == 0 ? 0.0 : std::numeric_limits<double>::infinity();
+  return resistance > 0 ? std::fabs(action) / resistance : kNoResistanceRatio;
 }
+
+// A resistance as a row shows it: 0.0 when used up.
+double shown(double resistance) { return resistance > 0 ? resistance : 0.0; }
 
 // My,Rd less the webs' share under shear, EN 1993-1-1 (6.30): base (kNm),
 // nw webs, k = 4 (plastic) or 6 (elastic).
 double reducedForShear(const Model& m, double base, double nw, double k) {
-  const float rho = static_cast<float>(shearReductionFactor(m.VzEd, m.VzRd));
+  const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
   const double web = nw * m.tw * double(m.hw) * m.hw / k;
   return static_cast<float>(base - rho * web * m.fy / m.gammaM0 / 1e6);
 }
@@ -80,7 +82,7 @@ double reducedForShear(const Model& m, double base, double nw, double k) {
 void flangeLoadingRow(Model& m) {
   const FlangeLoading f = flangeLoadingHSQ(m);
   if (!f.overloaded) return;
-  raiseSectionRow(m, sectionRow2(m), f.mEd / f.mRd, "IR = m,Ed/m,Rd = ",
+  raiseRow(m, sectionRow2(m), f.mEd / f.mRd, "IR = m,Ed/m,Rd = ",
                   fmt(m, f.mEd / 1000, "0.00") + "/" + fmt(m, f.mRd / 1000.0, "0.00") + " = ",
                   " (Flange overloaded)");
 }
@@ -103,19 +105,20 @@ void beamCheck(Model& m, const BeamFamily& family) {
       const int16_t cls = m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
       m.MVyRd = family.reducedMoment(m, cls, static_cast<float>(m.MyEd));
       const bool low = m.VzEd < 0.5 * m.VzRd;
-      raiseSectionRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
-                      low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
-                      f(m.MyEd) + "/" + f(m.MVyRd) + " = ",
-                      where + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+      raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
+               low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
+               f(m.MyEd) + "/" + f(shown(m.MVyRd)) + " = ",
+               where + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
     }
     if (m.VzEd != 0) {
       family.shearResistance(m);
-      raiseSectionRow(m, sectionRow3(m), ratio(m.VzEd, m.VczRd), "IR = Vz,Ed/Vz,Rd = ",
-                      f(m.VzEd) + "/" + f(m.VczRd) + " = ",
-                      where + "L; Ch 6.2.6" + m.stiffenerNote);
+      raiseRow(m, sectionRow3(m), ratio(m.VzEd, m.VczRd), "IR = Vz,Ed/Vz,Rd = ",
+               f(m.VzEd) + "/" + f(shown(m.VczRd)) + " = ",
+               where + "L; Ch 6.2.6" + m.stiffenerNote);
     }
   }
-  finishSectionChecks(m);
+  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
+  if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
 }
 
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
@@ -132,19 +135,10 @@ void shearBuckling(Model& m, double nw, bool flangeContribution) {
   } else {
     m.stiffenerNote = " Support stiffener recommended)";
     // The panel: the stiffener spacing, or the member without stiffeners.
-    const double a = m.webStiffeners == 0 ? 1000.0 * m.L : double(m.aStiffener);
-    double lamdaW;
-    if (m.webStiffeners == 0) {
-      lamdaW = hw / (86.4 * eps * tw);  // EN 1993-1-5 5.3(3), k_tau = 5.34
-    } else {
-      const double q = (hw / a) * (hw / a);
-      const double kTau = a / hw >= 1 ? 5.34 + 4 * q : 4 + 5.34 * q;  // (A.5)
-      lamdaW = hw / (37.4 * eps * tw * std::sqrt(kTau));            // (5.6)
-    }
-    double chiW;  // EN 1993-1-5 Table 5.1
-    if (lamdaW < 0.83 / eta) chiW = eta;
-    else if (m.endPost == 0 || lamdaW < 1.08) chiW = 0.83 / lamdaW;
-    else chiW = 1.37 / (0.7 + lamdaW);
+    const bool stiffeners = m.webStiffeners != 0;
+    const double a = stiffeners ? double(m.aStiffener) : 1000.0 * m.L;
+    const double lamdaW = shearSlenderness(hw, tw, eps, stiffeners, a);
+    const double chiW = shearBucklingFactor(lamdaW, eta, m.endPost != 0);
     m.Az = nw * hw * tw;
     const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // (5.2)
 

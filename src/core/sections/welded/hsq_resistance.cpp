@@ -37,6 +37,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/shear_buckling.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix {
@@ -156,8 +157,8 @@ void calcCapacityHSQ(Model& m) {
   const float slender = static_cast<float>(72.0 * m.epsilon / eta);
   const double webs = 2.0 * m.hw * m.tw;
   if (slender <= hwtw) {
-    const double lamdaW = m.hw / (86.4 * m.epsilon * m.tw);
-    const double chiW = lamdaW < 0.83 / eta ? eta : 0.83 / lamdaW;
+    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
+    const double chiW = shearBucklingFactor(lamdaW, eta, false);
     m.Az = webs;
     m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
   } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "checks/result_row.h"
 #include "core/sections/welded/hsq_fixture.h"
 
 namespace membrix {
@@ -142,16 +143,19 @@ TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
 }
 
 // A moment resistance that shear takes away (MyRd2 100 kNm, Vz,Ed = VzRd:
-// rho = 1, MV = 100 - 680.493 < 0) is a failing row, not a pass.
+// rho = 1, MV = 100 - 680.493 = -580.5 < 0) is a failing row, not a pass:
+// the resistance shows as 0.0 and the ratio as 999.99.
 TEST_F(HSQSlenderCheck, NoResistanceLeftIsARedRow) {
   m->MyRd2 = 100;
   m->MyEdAtPoints[1] = 50;
   m->VzEdAtPoints[1] = m->VzRd;
   checkSectionHSQ(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "50.0/-580.5 = ");
-  EXPECT_TRUE(std::isinf(m->sectionRow1IR));
+  EXPECT_EQ(m->sectionRow1Text[2], "50.0/0.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "999.99");
+  EXPECT_EQ(m->sectionRow1Text[4], " > 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, kNoResistanceRatio, 1e-3);
   EXPECT_EQ(m->sectionRow1Color, kColorRed);
-  EXPECT_TRUE(std::isinf(m->sectionIRMax));
+  EXPECT_NEAR(m->sectionIRMax, kNoResistanceRatio, 1e-3);
 }
 
 // hw / tw exactly 72 epsilon / eta = 60 (S235, eta 1.2) takes the shear
