@@ -22,10 +22,15 @@
 #include "message_catcher.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "sections/rolled/section_windows.h"
 #include "started_program.h"
+#include "window_probe.h"
 
 namespace membrix::app {
 namespace {
+
+using test::control;
+using test::text;
 
 class SectionWindowTest : public ::testing::Test {
  protected:
@@ -49,25 +54,7 @@ class SectionWindowTest : public ::testing::Test {
     QApplication::processEvents();
     return w;
   }
-  bool isOpen(const char* name) {
-    // A closed window is deleted once the event loop gets to it.
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    return ui().window(name, false) != nullptr;
-  }
-  template <class T = QWidget>
-  static T* control(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
-  static std::string text(QWidget* w, const char* name) {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)))
-      return l->text().toStdString();
-    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name)))
-      return e->text().toStdString();
-    return "<none>";
-  }
+  bool isOpen(const char* name) { return test::isOpen(ui(), name); }
   QColor buttonColour(const char* button) {
     return control(&app_->mainWindow(), button)->palette().color(QPalette::Button);
   }

@@ -8,6 +8,8 @@
 #include "sections/hollow/hollow_sections.h"
 #include "sections/angles/angle_design.h"
 #include "sections/angles/angle_sections.h"
+#include "sections/angles/flatbar_section.h"
+#include "sections/angles/general_profile.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -31,6 +33,8 @@ struct SectionRoute {
   Step switches;
 };
 
+// The I sections, the flat bar and the general profile twist as they
+// buckle laterally.
 void ISwitches(Model& m) { m.torsionSusceptible = kTrue; }
 
 // Channels take the general case of lateral-torsional buckling (6.3.2.2)
@@ -76,6 +80,10 @@ constexpr SectionRoute kUNP{nullptr, setSectionUNP, {calcEffectiveUNP, calcCapac
 constexpr SectionRoute kPFC{nullptr, setSectionPFC,
                             {calcEffectiveUPE, calcShearBucklingI, calcCapacityI},
                             channelSwitches};
+constexpr SectionRoute kFlatbar{nullptr, setSectionFlatbar, {calcCapacityFlatbar},
+                                ISwitches};
+constexpr SectionRoute kGeneral{nullptr, setSectionGeneral, {calcCapacityGeneral},
+                                ISwitches};
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
@@ -118,6 +126,8 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::AngleEqual: return &kAngleEqual;
     case section::AngleUnequal: return &kAngleUnequal;
     case section::Tee: return &kTee;
+    case section::Flatbar: return &kFlatbar;
+    case section::General: return &kGeneral;
     case section::HSQSym: return &kHSQSym;
     case section::HSQNonSym: return &kHSQNonSym;
     default: return nullptr;

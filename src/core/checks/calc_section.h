@@ -14,6 +14,9 @@
 //                                       torsionSusceptible = -1
 //   hollow sections 6-9, angles 10,     useVipping, lateralRestraints and
 //   11, T section 26                    torsionSusceptible = 0
+//   flat bar 28, general profile 41     torsionSusceptible = -1 (the
+//                                       lateral-torsional buckling switches
+//                                       keep the user's values)
 //   HSQ sections 24, 25                 NEd = 0 before the section routine;
 //                                       useVipping, lateralRestraints = 0
 #pragma once

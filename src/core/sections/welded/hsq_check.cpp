@@ -44,6 +44,7 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/section_check.h"
 #include "sections/shear_buckling.h"
 #include "sections/welded/hsq.h"
 
@@ -83,23 +84,23 @@ void flangeLoadingRow(Model& m) {
   const FlangeLoading f = flangeLoadingHSQ(m);
   if (!f.overloaded) return;
   raiseRow(m, sectionRow2(m), f.mEd / f.mRd, "IR = m,Ed/m,Rd = ",
-                  fmt(m, f.mEd / 1000, "0.00") + "/" + fmt(m, f.mRd / 1000.0, "0.00") + " = ",
-                  " (Flange overloaded)");
+           fmt(m, f.mEd / 1000, "0.00") + "/" + fmt(m, f.mRd / 1000.0, "0.00") + " = ",
+           " (Flange overloaded)");
 }
 
 void beamCheck(Model& m, const BeamFamily& family) {
-  for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {
-    clearRow(row.text);
-    row.IR = 0;
-  }
+  clearSectionRows(m);
   if (family.memberRow) family.memberRow(m);
 
   auto f = [&](double v) { return fmt(m, v, "0.0"); };
   const int last = m.lastCalcPoint;
   for (int k = 0; k <= last; ++k) {
+    // My,Ed keeps its sign: it picks the compression case. These beams
+    // carry no shear in y.
     m.MyEd = at(m.MyEdAtPoints, k);
     m.VzEd = std::fabs(at(m.VzEdAtPoints, k));
-    const std::string where = " (" + fmt(m, at(m.calcPointX, k), "0.00");
+    m.VyEd = 0;
+    const double x = at(m.calcPointX, k);
 
     if (m.MyEd != 0) {
       const int16_t cls = m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
@@ -108,17 +109,14 @@ void beamCheck(Model& m, const BeamFamily& family) {
       raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
                low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
                f(m.MyEd) + "/" + f(shown(m.MVyRd)) + " = ",
-               where + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+               " (" + fmt(m, x, "0.00") + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
     }
     if (m.VzEd != 0) {
       family.shearResistance(m);
-      raiseRow(m, sectionRow3(m), ratio(m.VzEd, m.VczRd), "IR = Vz,Ed/Vz,Rd = ",
-               f(m.VzEd) + "/" + f(shown(m.VczRd)) + " = ",
-               where + "L; Ch 6.2.6" + m.stiffenerNote);
+      raiseShearRows(m, x);
     }
   }
-  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
-  if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
+  finishSectionChecks(m);
 }
 
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
