@@ -37,6 +37,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/class_limits.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix {
@@ -44,24 +45,6 @@ namespace {
 
 // A number times epsilon as the 32-bit value a ratio is compared with.
 float limit(double k, double eps) { return static_cast<float>(k * eps); }
-
-// Web in bending, EN 1993-1-1 Table 5.2 sheet 1. compressed / other: the
-// distances of the web's compressed end and of its other end from the
-// elastic axis (mm).
-int16_t webClass(float dtw, double eps, double alpha, double compressed, double other) {
-  if (!(compressed > 0) || !(alpha > 0)) return 1;
-  if (alpha > 0.5) {
-    if (dtw <= 396.0 * eps / (13.0 * alpha - 1.0)) return 1;
-    if (dtw <= 456.0 * eps / (13.0 * alpha - 1.0)) return 2;
-  } else {
-    if (dtw <= 36.0 * eps / alpha) return 1;
-    if (dtw <= 41.5 * eps / alpha) return 2;
-  }
-  const double psi = -other / compressed;
-  const double class3 = psi > -1 ? 126.0 * eps / (2.0 + psi)
-                                 : 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
-  return dtw <= class3 ? 3 : 4;
-}
 
 // Internal flange part in compression: below 33 and 38 epsilon, up to 42.
 int16_t internalClass(float ct, double eps) {
@@ -95,10 +78,10 @@ int16_t classifyHSQ(Model& m, float My) {
 
   int16_t web, flange;
   if (My > 0) {  // case 2: top flange in compression
-    web = webClass(dtw, eps, (h - ezpl - tf1) / hw, h - ezel - tf1, ezel - tf2);
+    web = webInBendingClass(dtw, eps, (h - ezpl - tf1) / hw, -(h - ezel - tf1), ezel - tf2);
     flange = internalClass(static_cast<float>(m.flatWidth1 / tf1), eps);
   } else {  // case 1: bottom flange in compression
-    web = webClass(dtw, eps, (ezpl - tf2) / hw, ezel - tf2, h - ezel - tf1);
+    web = webInBendingClass(dtw, eps, (ezpl - tf2) / hw, -(ezel - tf2), h - ezel - tf1);
     const Outstands out = bottomOutstands(m);
     flange = std::max({internalClass(static_cast<float>(m.flatWidth1 / tf2), eps),
                        outstandClass(static_cast<float>(out.left / tf2), eps),
