@@ -69,11 +69,7 @@ void publishOutline(Model& m, const HSQDimensions& s, double offsetX) {
       {a + tw + b1, tw},      {a + 2 * tw + b1, h - s.tf2},  // right web
       {0, h - s.tf2},         {s.b2, h},                 // bottom flange
   };
-  for (int i = 0; i < 8; ++i) {
-    m.outlinePoint[i + 1][0] = f32(pts[i][0]);
-    m.outlinePoint[i + 1][1] = f32(pts[i][1]);
-  }
-  m.outlineRectCount = 4;
+  publishRectangles(m, pts);
   m.outlineWidth = f32(s.b2);
   m.outlineHeight = f32(h);
   m.outlineOffsetX = offsetX;
