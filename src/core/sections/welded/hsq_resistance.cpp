@@ -39,6 +39,7 @@
 #include "model/model.h"
 #include "sections/shear_buckling.h"
 #include "sections/welded/hsq.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
@@ -122,9 +123,7 @@ void calcCapacityHSQ(Model& m) {
 
   m.MelyRd = moment(m, m.Wely);
   m.MplyRd = moment(m, m.Wply);
-  // EN 1993-1-5 5.4(1): the flanges alone.
-  const double hs = m.h - m.tf1 / 2.0 - m.tf2 / 2.0;
-  m.MfRd = moment(m, std::min(double(m.b1) * m.tf1, double(m.b2) * m.tf2) * hs);
+  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
 
   m.Weffy2 = m.Weffyt2 < m.Weffyb2 ? m.Weffyt2 : m.Weffyb2;
   m.MeffyRd2 = static_cast<float>(moment(m, m.Weffy2));
