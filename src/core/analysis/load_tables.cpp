@@ -112,7 +112,10 @@ void leaveOutLoadsNotCarried(Loads& w, int16_t type) {
       w.loadQt1[i] = w.loadQt2[i] = w.loadQtX1[i] = w.loadQtX2[i] = 0;
     for (int i = 1; i <= 8; ++i) w.loadPMValue[i] = w.loadPMX[i] = 0;
   } else if (!carriesLoadsInY(type)) {
-    for (int i = 1; i <= 4; ++i) {
+    // Row 0 too: the self weight, off, keeps whatever direction it had, and
+    // a row in y would need the second moment about z these families do
+    // not have.
+    for (int i = 0; i <= 4; ++i) {
       if (w.loadQDirection[i] == kDirectionY) w.loadQValue[i] = 0;
       w.loadQDirection[i] = kDirectionZ;
     }

@@ -16,6 +16,7 @@
 #include "sections/rolled/rolled_sections.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"
 
@@ -49,6 +50,14 @@ void noLateralTorsionalBuckling(Model& m) {
   m.useVipping = 0;
   m.lateralRestraints = 0;
   m.torsionSusceptible = 0;
+}
+
+// Sections designed as beams (bending about y and shear only): no axial
+// force, and no lateral-torsional buckling check or restraints.
+void beamOnly(Model& m) { m.NEd = 0; }
+void beamSwitches(Model& m) {
+  m.useVipping = 0;
+  m.lateralRestraints = 0;
 }
 
 constexpr SectionRoute kRolledI{nullptr, setSectionRolledI,
@@ -91,6 +100,10 @@ constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityA
 constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
                                      {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
 constexpr SectionRoute kTee{nullptr, setSectionT, {calcCapacityT}, noLateralTorsionalBuckling};
+constexpr SectionRoute kHSQSym{beamOnly, setSectionHSQSym,
+                               {calcEffectiveHSQSym, calcCapacityHSQ}, beamSwitches};
+constexpr SectionRoute kHSQNonSym{beamOnly, setSectionHSQNonSym,
+                                  {calcEffectiveHSQNonSym, calcCapacityHSQ}, beamSwitches};
 
 // For 103 the kind (britishChannelProfileType) picks the route.
 const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
@@ -116,6 +129,8 @@ const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
     case section::Tee: return &kTee;
     case section::Flatbar: return &kFlatbar;
     case section::General: return &kGeneral;
+    case section::HSQSym: return &kHSQSym;
+    case section::HSQNonSym: return &kHSQNonSym;
     default: return nullptr;
   }
 }

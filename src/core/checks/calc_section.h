@@ -17,6 +17,8 @@
 //   flat bar 28, general profile 41     torsionSusceptible = -1 (the
 //                                       lateral-torsional buckling switches
 //                                       keep the user's values)
+//   HSQ sections 24, 25                 NEd = 0 before the section routine;
+//                                       useVipping, lateralRestraints = 0
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/rolled/i_design.h"
+#include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"
 
@@ -26,17 +27,18 @@ struct MemberCheckRow {
   Check memberCheck;
 };
 
-// A member check that runs only on a compressed member (NEd > 0); otherwise
-// the buckling rows are emptied and bucklingIRMax is 0.
-template <Check memberCheck>
-void inCompression(Model& m) {
-  if (m.NEd > 0) {
-    memberCheck(m);
-    return;
-  }
+// No member check: the buckling rows are emptied and bucklingIRMax is 0.
+void noBuckling(Model& m) {
   for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
     clearRow(*row);
   m.bucklingIRMax = 0;
+}
+
+// A member check that runs only on a compressed member (NEd > 0).
+template <Check memberCheck>
+void inCompression(Model& m) {
+  if (m.NEd > 0) memberCheck(m);
+  else noBuckling(m);
 }
 
 // Each family joins this table with its checks as it is built.
@@ -62,6 +64,8 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::Tee, checkSectionT, inCompression<checkBucklingT>},
     {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
     {section::General, checkSectionGeneral, checkBucklingI},
+    {section::HSQSym, checkBeamHSQ, noBuckling},
+    {section::HSQNonSym, checkBeamHSQ, noBuckling},
 };
 
 }  // namespace

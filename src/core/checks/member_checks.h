@@ -23,6 +23,10 @@ struct Model;
 //                              when NEd > 0 (else the buckling rows are
 //                              emptied and bucklingIRMax is 0)
 //   22                         checkSectionISingleSym, checkBucklingISingleSym
+//   24, 25                     checkBeamHSQ (NEd = 0, the resistances with
+//                              this analysis's uniform load, checkSectionHSQ);
+//                              no buckling: its rows are emptied and
+//                              bucklingIRMax is 0
 //   26                         checkSectionT, then checkBucklingT when
 //                              NEd > 0 (likewise); the user's loads stay
 //   28                         checkSectionFlatbar, checkBucklingFlatbar

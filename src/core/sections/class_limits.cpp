@@ -23,4 +23,20 @@ int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
   return 4;
 }
 
+int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st) {
+  if (!(sc < 0)) return 1;  // no compression at the compressed end
+  if (alpha <= 0) return 1;
+  if (alpha > 0.5) {
+    if (ratio <= 396.0 * epsilon / (13.0 * alpha - 1.0)) return 1;
+    if (ratio <= 456.0 * epsilon / (13.0 * alpha - 1.0)) return 2;
+  } else {
+    if (ratio <= 36.0 * epsilon / alpha) return 1;
+    if (ratio <= 41.5 * epsilon / alpha) return 2;
+  }
+  const double psi = st / sc;
+  const double limit3 = psi > -1 ? 126.0 * epsilon / (2.0 + psi)
+                                 : 62.0 * epsilon * (1.0 - psi) * std::sqrt(-psi);
+  return ratio <= limit3 ? 3 : 4;
+}
+
 }  // namespace membrix

@@ -22,4 +22,17 @@ double internalClass3Limit(double epsilon, double psi);
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed);
 
+// Class of a web in bending with the limits of the welded single-symmetric
+// sections (sheet 1): alpha the compressed share of the web at the plastic
+// axis, sc and st the stresses (or distances from the elastic axis, signed
+// alike) of its compressed and its other end, compression negative. A web
+// whose compressed end is not in compression, or without compressed share
+// (alpha <= 0), is class 1. Classes 1 and 2 up to 396 epsilon / (13 alpha -
+// 1) and 456 epsilon / (13 alpha - 1) where alpha > 0.5, else up to 36
+// epsilon / alpha and 41.5 epsilon / alpha; class 3 with psi = st / sc up
+// to 126 epsilon / (2 + psi) (42 epsilon / (2/3 + psi / 3)) where psi > -1,
+// 62 epsilon (1 - psi) sqrt(-psi) otherwise; class 4 above (every limit
+// inclusive).
+int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st);
+
 }  // namespace membrix

@@ -8,4 +8,12 @@ void setDesignation(Model& m, const std::string& text) {
   m.ui->apply({setText(kMainWindow, "obeam", text)});
 }
 
+void publishRectangles(Model& m, std::span<const double[2]> corners) {
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    m.outlinePoint[i + 1][0] = f32(corners[i][0]);
+    m.outlinePoint[i + 1][1] = f32(corners[i][1]);
+  }
+  m.outlineRectCount = static_cast<double>(corners.size() / 2);
+}
+
 }  // namespace membrix

@@ -3,6 +3,7 @@
 // section, and the designation on the main window.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "model/errors.h"
@@ -28,5 +29,10 @@ struct Model;
 
 // Writes the designation text into the main window's label obeam.
 void setDesignation(Model& m, const std::string& text);
+
+// An outline of rectangles, each given by two opposite corners (x, y in
+// mm, y down from the top of the figure): the corners in outlinePoint from
+// index 1, the number of rectangles in outlineRectCount.
+void publishRectangles(Model& m, std::span<const double[2]> corners);
 
 }  // namespace membrix

@@ -42,6 +42,26 @@ TEST(LoadTablesTest, EmptyRowsAreZeroInZAsPermanentForceKeepingTheCheckMark) {
   EXPECT_THROW(emptyPointRow(t, 10), CalcFailure);
 }
 
+// The families loaded in z only (here the HSQ section) take no uniform row
+// in y, the self-weight row 0 included: switched off it keeps the direction
+// it had, and routed in y it would need a second moment about z that these
+// families do not set.
+TEST(LoadTablesTest, FamiliesInZOnlyTakeEveryUniformRowInZ) {
+  auto m = std::make_unique<Model>();
+  m->sectionType = section::HSQSym;
+  m->L = 5;
+  m->loadQDirection[0] = kDirectionY;
+  m->loadQValue[2] = 7, m->loadQDirection[2] = kDirectionY;
+  m->loadQValue[3] = 4, m->loadQDirection[3] = kDirectionZ;
+  prepareAnalysisLoads(*m);
+  for (int i = 0; i <= 4; ++i) EXPECT_EQ(m->analysisLoads.loadQDirection[i], kDirectionZ) << i;
+  EXPECT_EQ(m->analysisLoads.loadQValue[2], 0);
+  EXPECT_EQ(m->analysisLoads.loadQValue[3], 4);
+  // The member's own rows are left as typed.
+  EXPECT_EQ(m->loadQDirection[0], kDirectionY);
+  EXPECT_EQ(m->loadQValue[2], 7);
+}
+
 TEST(LoadTablesTest, CaptionsOfTheCodes) {
   EXPECT_EQ(categoryCaption(0), "G");
   EXPECT_EQ(categoryCaption(1), "Q1");

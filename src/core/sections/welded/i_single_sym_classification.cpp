@@ -38,6 +38,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/class_limits.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -67,25 +68,6 @@ int16_t webInCompression(float dtw, double eps) {
   if (dtw < plain(38, eps)) return 2;
   if (dtw < plain(42, eps)) return 3;
   return 4;
-}
-
-// Web under N and My: alpha the compressed share at the plastic axis,
-// sc and st the elastic stresses at the compressed and the other end of
-// the flat web (compression negative).
-int16_t webInBending(float dtw, double eps, double alpha, double sc, double st) {
-  if (!(sc < 0)) return 1;  // no compression at the compressed end
-  if (alpha <= 0) return 1;
-  if (alpha > 0.5) {
-    if (dtw <= 396.0 * eps / (13.0 * alpha - 1.0)) return 1;
-    if (dtw <= 456.0 * eps / (13.0 * alpha - 1.0)) return 2;
-  } else {
-    if (dtw <= 36.0 * eps / alpha) return 1;
-    if (dtw <= 41.5 * eps / alpha) return 2;
-  }
-  const double psi = st / sc;
-  const double limit3 = psi > -1 ? 126.0 * eps / (2.0 + psi)
-                                 : 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
-  return dtw <= limit3 ? 3 : 4;
 }
 
 // The flange ratios c/tf.
@@ -135,7 +117,7 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My) {
   }
   if (alpha > 1) alpha = 1;
 
-  int16_t cls = larger(webInBending(dtw, eps, alpha, sc, st),
+  int16_t cls = larger(webInBendingClass(dtw, eps, alpha, sc, st),
                        outstandClass(compressedFlange, limits));
   if (otherFace < 0) cls = larger(cls, outstandClass(otherFlange, compressed));
   return cls;

@@ -27,42 +27,11 @@
 
 #include "model/model.h"
 #include "sections/plate_buckling.h"
+#include "sections/welded/effective_bending.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
-
-// The effective moduli of one bending case at its compressed and its
-// other face (mm3).
-struct CaseModuli {
-  double compressedFace, otherFace;
-};
-
-// zc: distance of the elastic axis from the compressed face; c, tf: the
-// compressed flange's outstand and thickness; rhoF its reduction factor.
-CaseModuli bendingCase(const Model& m, double zc, double c, double tf, double rhoF) {
-  const double A = m.A, h = m.h, d = m.d, tw = m.tw;
-  const double lostFlange = (1 - rhoF) * c;  // width lost at each outstand
-  const double A1 = A - 2 * lostFlange * tf;
-  const double z1 = (zc * A - lostFlange * tf * tf) / A1;
-  double bc = z1 - tf - m.r;
-  if (!(bc > 0)) bc = 1;
-  const double psi = -(d - bc) / bc;
-  double rhoW = 1;
-  if (m.ignoreWebBuckling == 0)
-    rhoW = internalReduction(
-        plateSlenderness(d, tw, m.epsilon, internalBucklingFactor(psi)), psi);
-  const double strip = (1 - rhoW) * bc;
-  const double A2 = A1 - tw * strip;
-  const double zh = z1 - 0.6 * rhoW * bc - strip / 2;
-  const double z2 = (zc * A - lostFlange * tf * tf - tw * strip * zh) / A2;
-  // Second moment about the compressed face, then about z2.
-  const double I0 = zc * zc * A + m.Iy - tw * strip * strip * strip / 12 -
-                    tw * strip * zh * zh - 2 * lostFlange * tf * tf * tf / 12 -
-                    2 * lostFlange * tf * (tf / 2) * (tf / 2);
-  const double Ieff = I0 - A2 * z2 * z2;
-  return {Ieff / z2, Ieff / (h - z2)};
-}
 
 double outstand(const Model& m, double c, double tf, double kSigma) {
   if (m.ignoreFlangeBuckling != 0) return 1;
@@ -86,10 +55,10 @@ void calcEffectiveISingleSym(Model& m) {
 
   // Case 2, top flange in compression; case 1, bottom flange.
   const double ezel = m.ezel;
-  const CaseModuli top = bendingCase(m, m.h - ezel, c1, tf1, rho1);
+  const CaseModuli top = effectiveBendingCase(m, m.h - ezel, tf1, 2 * (1 - rho1) * c1, 1);
   m.Weffyt2 = static_cast<float>(top.compressedFace);
   m.Weffyb2 = static_cast<float>(top.otherFace);
-  const CaseModuli bottom = bendingCase(m, ezel, c2, tf2, rho2);
+  const CaseModuli bottom = effectiveBendingCase(m, ezel, tf2, 2 * (1 - rho2) * c2, 1);
   m.Weffyb1 = static_cast<float>(bottom.compressedFace);
   m.Weffyt1 = static_cast<float>(bottom.otherFace);
 

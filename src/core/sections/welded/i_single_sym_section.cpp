@@ -68,11 +68,7 @@ void publishOutline(Model& m, double h, double b1, double b2, double tw,
       {mid - tw / 2, tf1},      {mid + tw / 2, h - tf2},   // web
       {mid - b2 / 2, h - tf2},  {mid + b2 / 2, h},         // bottom flange
   };
-  for (int i = 0; i < 6; ++i) {
-    m.outlinePoint[i + 1][0] = f32(pts[i][0]);
-    m.outlinePoint[i + 1][1] = f32(pts[i][1]);
-  }
-  m.outlineRectCount = 3;
+  publishRectangles(m, pts);
   m.outlineWidth = f32(w);
   m.outlineHeight = h;
   m.outlineOffsetX = w / 2;

@@ -50,11 +50,7 @@ void requireTee(double h, double b, double tw, double tf) {
 void publishTeeOutline(Model& m, double h, double b, double tw, double tf) {
   const double corners[4][2] = {
       {0, 0}, {b, tf}, {b / 2 - tw / 2, tf}, {b / 2 + tw / 2, h}};
-  for (int i = 0; i < 4; ++i) {
-    m.outlinePoint[i + 1][0] = f32(corners[i][0]);
-    m.outlinePoint[i + 1][1] = f32(corners[i][1]);
-  }
-  m.outlineRectCount = 2;
+  publishRectangles(m, corners);
   m.outlineWidth = f32(b);
   m.outlineHeight = h;
   m.outlineOffsetX = b / 2;

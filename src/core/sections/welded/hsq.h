@@ -1,0 +1,127 @@
+// The HSQ sections: welded beams of four plates, a wide bottom flange
+// b2 x tf2, two webs tw standing on it and a top flange b1 x tf1 between
+// the webs (b1 is also the clear width between them). The webs run from
+// the top of the bottom flange to tw below the top face.
+//   24  HSQ with symmetric flanges: the bottom flange projects equally
+//       beyond both webs;
+//   25  HSQ with non-symmetric flanges: the left web stands c from the
+//       left edge of the bottom flange, the bottom flange projects by the
+//       rest (aOverhang) on the right.
+// Given by the typed dimensions hHSQSym ... tf2HSQSym and hHSQNonSym ...
+// cHSQNonSym (mm; h is the total height).
+//
+// The sections are designed as beams: bending about y and shear in z, no
+// axial force. Bending has two cases: case 1, bottom flange in compression
+// (negative My), and case 2, top flange in compression (positive My); a
+// field ending in 1 (sectionClass1, Weffyt1, MyRd1) belongs to case 1, one
+// ending in 2 to case 2. Heights (ezel, ezpl) are measured up from the
+// underside of the bottom flange.
+//
+// Order in a section calculation: setSectionHSQSym or setSectionHSQNonSym,
+// setMaterial, calcEffectiveHSQSym or calcEffectiveHSQNonSym,
+// calcCapacityHSQ. The member checks form the resistances again with the
+// uniform load of their analysis (flange loading), then run the beam
+// cross-section check checkSectionHSQ.
+// Units: mm, MPa; forces kN, moments kNm; the flange moments per unit
+// length in N mm/mm.
+#pragma once
+
+#include <cstdint>
+
+namespace membrix {
+
+struct Model;
+
+// --- properties (hsq_section.cpp) ------------------------------------------
+
+// The plate sums, the plastic neutral axis and modulus, the elastic moduli
+// at the top and bottom fibres, the class-limit widths, tmax, the
+// designation in obeam and the four-rectangle outline. The weak-axis and
+// torsion properties are not set. Dimensions that are not positive, a
+// negative overhang of the bottom flange, a web of no height or a top
+// flange reaching down to the bottom flange stop the calculation with a
+// CalcFailure naming the fault, before anything is written.
+void setSectionHSQSym(Model& m);
+void setSectionHSQNonSym(Model& m);
+
+// --- classification (hsq_classification.cpp) ------------------------------
+
+// The class code of an upgraded class 3 web (EN 1993-1-1 6.2.2.4): an
+// effective class 2 section, shown as "3/2".
+constexpr int16_t kClassUpgradedWeb = 23;
+
+// Class of bending about y for the sign of My (kNm): case 2 for My > 0,
+// case 1 otherwise. 1 to 4 by EN 1993-1-1 Table 5.2, or 23 when
+// class3WebOption is 0 ("Yes") and a class 3 web meets flange parts of
+// class 1 or 2.
+int16_t classifyHSQ(Model& m, float My);
+
+// The flat widths of the two outstands of the bottom flange beyond the
+// webs, less the weld allowance, never below 0 (mm): left and right.
+struct Outstands {
+  double left, right;
+};
+Outstands bottomOutstands(const Model& m);
+
+// --- effective sections (hsq_effective.cpp) --------------------------------
+
+// EN 1993-1-5 4.4: the effective moduli at the top and bottom fibres of
+// both bending cases (Weffyt2, Weffyb2, Weffyt1, Weffyb1). Both outstands
+// of the bottom flange are reduced in case 1, each by its own width.
+void calcEffectiveHSQSym(Model& m);
+void calcEffectiveHSQNonSym(Model& m);
+
+// --- resistances (hsq_resistance.cpp) --------------------------------------
+
+// The transverse bending of the bottom flange under the member's uniform
+// load qEd: the load on one flange q1 (kN/m = N/mm; for type 24 the share
+// flangeLoadHSQSym % of qEd), its moment mEd = |60 q1| and the flange's
+// resistance mRd = 1.75 fy tf2^2 / (6 gamma M0) per unit length (N mm/mm).
+struct FlangeLoading {
+  bool considered;   // type 24 or 25 with flangeLoadingOption 0
+  double mEd;
+  float mRd;
+  float factor;      // the reduction factor of My,Rd, 1 when not considered
+  bool overloaded;   // mEd > mRd
+};
+FlangeLoading flangeLoadingHSQ(const Model& m);
+
+// MelyRd, MplyRd, MfRd, the effective resistances, flangeLoadFactor, the
+// classes of both cases, Wy1 / Wy2 and MyRd1 / MyRd2 by the class (reduced
+// for flange loading), Az, VzRd and VplzRd of the two webs.
+void calcCapacityHSQ(Model& m);
+
+// WplyMplus (case 2) and WplyMminus (case 1): the plastic modulus of the
+// effective class 2 section of an upgraded class 3 web, EN 1993-1-1
+// 6.2.2.4.
+void calcPlasticMomentHSQ1(Model& m);
+void calcPlasticMomentHSQ2(Model& m);
+
+// --- the beam cross-section check (hsq_check.cpp) --------------------------
+// Shared by the HSQ family (24, 25 and the box with unequal flanges 27:
+// two webs, the flange contribution to shear) and the plated sections
+// (51 to 56: one web, no flange contribution).
+
+// At every calculation point: bending (EN 1993-1-1 6.2.5, with shear
+// 6.2.8) in row 1 and shear with web buckling (6.2.6, EN 1993-1-5 5) in
+// row 3; row 2 holds an overloaded bottom flange of the HSQ sections;
+// sectionIRMax.
+void checkSectionHSQ(Model& m);
+void checkSectionPlated(Model& m);
+
+// The member checks of types 24 and 25: NEd = 0, the resistances with this
+// analysis's qEd, checkSectionHSQ.
+void checkBeamHSQ(Model& m);
+
+// My,Rd of the compression case of My (kNm) for the class cls, reduced for
+// the point's VzEd (EN 1993-1-1 6.2.8), kNm.
+double calcMVyRdHSQ(Model& m, int16_t cls, float My);
+double calcMVyRdPlated(Model& m, int16_t cls, float My);
+
+// VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky
+// web, else the web contribution (EN 1993-1-5 5.2, 5.3) and for the HSQ
+// family the flange contribution (5.4) within (5.1).
+void calcShearBucklingHSQ(Model& m);
+void calcShearBucklingPlated(Model& m);
+
+}  // namespace membrix

@@ -1,0 +1,94 @@
+// Cross-section classification of the HSQ sections in bending about y,
+// EN 1993-1-1 5.5.2 and Table 5.2, for one compression case:
+//   case 2 (My > 0): the top flange (internal part, c = b1, t = tf1) and
+//                    the webs;
+//   case 1 (My <= 0): the bottom flange between the webs (internal part,
+//                    c = b1, t = tf2), both its outstands (c = the flat
+//                    outstand, t = tf2) and the webs.
+// Both webs are alike and get one class, by d / tw with d = hw - r:
+//   alpha, the compressed share of the web at the plastic neutral axis:
+//     case 2 (h - ezpl - tf1) / hw, case 1 (ezpl - tf2) / hw;
+//   psi, the elastic stress ratio of the web's ends: the distance of the
+//     other end from the elastic axis over that of the compressed end,
+//     negative: case 2 -(ezel - tf2) / (h - ezel - tf1), case 1
+//     -(h - ezel - tf1) / (ezel - tf2);
+//   classes 1 and 2 by 396 / 456 epsilon / (13 alpha - 1) for alpha > 0.5,
+//   36 / 41.5 epsilon / alpha otherwise; class 3 by 126 epsilon / (2 + psi)
+//   (= 42 epsilon / (0.67 + 0.33 psi)) for psi > -1, 62 epsilon (1 - psi)
+//   sqrt(-psi) otherwise.
+// Flange parts: internal class 1 below 33 epsilon, class 2 below 38
+// epsilon, class 3 up to 42 epsilon; outstands class 1, 2, 3 up to 9, 10,
+// 14 epsilon. The class of the section is that of its worst part.
+//
+// EN 1993-1-1 6.2.2.4: with class3WebOption 0 ("Yes") a section whose web
+// is class 3 and whose flange parts are class 1 or 2 is returned as 23,
+// an effective class 2 section.
+//
+// Where this departs from the plain table:
+// - Both outstands of the bottom flange are classified (for type 25 c - r
+//   beside the left web and aOverhang - r beside the right one): either
+//   can be the wider.
+// - A web whose compressed end is not in compression (the elastic axis at
+//   or beyond it) or that has no compressed share (alpha <= 0) is class 1:
+//   the stress ratio and the alpha limits are undefined there.
+// - The stress ratio comes from the section's distances, not from a trial
+//   moment, so My = 0 (case 1) classifies like any negative moment.
+#include <algorithm>
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/class_limits.h"
+#include "sections/welded/hsq.h"
+
+namespace membrix {
+namespace {
+
+// A number times epsilon as the 32-bit value a ratio is compared with.
+float limit(double k, double eps) { return static_cast<float>(k * eps); }
+
+// Internal flange part in compression: below 33 and 38 epsilon, up to 42.
+int16_t internalClass(float ct, double eps) {
+  if (ct < limit(33, eps)) return 1;
+  if (ct < limit(38, eps)) return 2;
+  if (ct <= limit(42, eps)) return 3;
+  return 4;
+}
+
+// Outstand in compression: up to 9, 10 and 14 epsilon.
+int16_t outstandClass(float ct, double eps) {
+  if (ct <= limit(9, eps)) return 1;
+  if (ct <= limit(10, eps)) return 2;
+  if (ct <= limit(14, eps)) return 3;
+  return 4;
+}
+
+}  // namespace
+
+Outstands bottomOutstands(const Model& m) {
+  const double right = std::max(0.0, m.flatWidth2);
+  if (m.sectionType != section::HSQNonSym) return {right, right};
+  return {std::max(0.0, double(m.c) - m.r), right};
+}
+
+int16_t classifyHSQ(Model& m, float My) {
+  const double eps = m.epsilon;
+  const double h = m.h, ezel = m.ezel, ezpl = m.ezpl, hw = m.hw;
+  const double tf1 = m.tf1, tf2 = m.tf2;
+  const float dtw = m.d / m.tw;
+
+  int16_t web, flange;
+  if (My > 0) {  // case 2: top flange in compression
+    web = webInBendingClass(dtw, eps, (h - ezpl - tf1) / hw, -(h - ezel - tf1), ezel - tf2);
+    flange = internalClass(static_cast<float>(m.flatWidth1 / tf1), eps);
+  } else {  // case 1: bottom flange in compression
+    web = webInBendingClass(dtw, eps, (ezpl - tf2) / hw, -(ezel - tf2), h - ezel - tf1);
+    const Outstands out = bottomOutstands(m);
+    flange = std::max({internalClass(static_cast<float>(m.flatWidth1 / tf2), eps),
+                       outstandClass(static_cast<float>(out.left / tf2), eps),
+                       outstandClass(static_cast<float>(out.right / tf2), eps)});
+  }
+  if (m.class3WebOption == 0 && web == 3 && flange < 3) return kClassUpgradedWeb;
+  return std::max(web, flange);
+}
+
+}  // namespace membrix

@@ -1,0 +1,69 @@
+// Effective cross-sections of the HSQ sections in bending about y by the
+// effective width method of EN 1993-1-5 4.4, for both compression cases.
+// Computed for every section; the resistances use them where a case is
+// class 4.
+//
+// The compressed flange (the top flange b1 x tf1 in case 2, the bottom
+// flange in case 1) loses (1 - rho) c of each of its parts: the internal
+// part c = b1 with k_sigma = 4, in case 1 also the two outstands with
+// k_sigma = 0.43; then the two webs are reduced from the axis of the
+// flange-reduced section (effectiveBendingCase). The slenderness lambda_p
+// of a flange part is held in single precision; every reduction factor is
+// at most 1 (EN 1993-1-5 4.4(2)). ignoreFlangeBuckling sets every flange
+// factor to 1, ignoreWebBuckling the web factor.
+//
+// Type 24 and type 25 run one routine: they differ only in the widths of
+// the outstands of the bottom flange (bottomOutstands), and both reduce
+// the two outstands, each by its own width (for type 25 c - r beside the
+// left web and aOverhang - r beside the right one, either of which can be
+// the wider).
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/plate_buckling.h"
+#include "sections/welded/effective_bending.h"
+#include "sections/welded/hsq.h"
+
+namespace membrix {
+namespace {
+
+float slenderness(double c, double t, double eps, double kSigma) {
+  return static_cast<float>(plateSlenderness(c, t, eps, kSigma));
+}
+
+// The width lost to buckling by an internal part and an outstand of width
+// c and thickness t.
+double internalLoss(const Model& m, double c, double t) {
+  if (m.ignoreFlangeBuckling != 0) return 0;
+  return (1 - internalReductionUniform(slenderness(c, t, m.epsilon, 4.0))) * c;
+}
+
+double outstandLoss(const Model& m, double c, double t) {
+  if (m.ignoreFlangeBuckling != 0) return 0;
+  return (1 - outstandReduction(slenderness(c, t, m.epsilon, 0.43))) * c;
+}
+
+void calcEffectiveHSQ(Model& m) {
+  const double b1 = m.flatWidth1, tf1 = m.tf1, tf2 = m.tf2, ezel = m.ezel;
+
+  // Case 2: the top flange in compression.
+  const CaseModuli case2 = effectiveBendingCase(m, m.h - ezel, tf1, internalLoss(m, b1, tf1), 2);
+  m.Weffyt2 = static_cast<float>(case2.compressedFace);
+  m.Weffyb2 = static_cast<float>(case2.otherFace);
+
+  // Case 1: the bottom flange in compression, between and beside the webs.
+  const Outstands out = bottomOutstands(m);
+  const double lost = internalLoss(m, b1, tf2) + outstandLoss(m, out.left, tf2) +
+                      outstandLoss(m, out.right, tf2);
+  const CaseModuli case1 = effectiveBendingCase(m, ezel, tf2, lost, 2);
+  m.Weffyb1 = static_cast<float>(case1.compressedFace);
+  m.Weffyt1 = static_cast<float>(case1.otherFace);
+}
+
+}  // namespace
+
+void calcEffectiveHSQSym(Model& m) { calcEffectiveHSQ(m); }
+
+void calcEffectiveHSQNonSym(Model& m) { calcEffectiveHSQ(m); }
+
+}  // namespace membrix

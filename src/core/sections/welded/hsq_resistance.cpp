@@ -1,0 +1,178 @@
+// Cross-section resistances of the HSQ sections, EN 1993-1-1 6.2.5 and
+// 6.2.6 with the shear buckling of the two webs (EN 1993-1-5 5.2, web
+// contribution), the reduction of My,Rd for flange loading, and the
+// effective class 2 section of an upgraded class 3 web (EN 1993-1-1
+// 6.2.2.4). Resistances with gamma M0: moments Nmm / 10^6 -> kNm, forces
+// N / 1000 -> kN.
+//
+// Each case has its class and its My,Rd: plastic (Wpl,y) in classes 1 and
+// 2 unless elasticDesign is set, effective (the smaller fibre modulus of
+// the case's effective section) in class 4, elastic (Wel,y, the smaller
+// fibre modulus) otherwise; for the code 23 the plastic modulus of the
+// effective class 2 section, whatever elasticDesign says.
+//
+// Flange loading: the uniform load of the member hangs on the bottom
+// flange at the lever arm 60 mm and bends it transversely:
+//   mEd = |60 q1|, mRd = 1.75 fy tf2^2 / (6 gamma M0)   (N mm/mm)
+//   factor = (sqrt(1 - mEd / mRd) + 1.1) / 2 when mEd > 0.2 mRd, else 1,
+// and My,Rd of both cases is multiplied by it.
+//
+// Where this departs from the plain rules:
+// - An overloaded flange (mEd > mRd) changes no setting and raises no
+//   message inside the calculation: flange loading stays on, the factor
+//   is that of mEd = mRd, (0 + 1.1) / 2 = 0.55, and the beam check shows
+//   the overload as a failing row.
+// - Mf,Rd of the flange contribution (EN 1993-1-5 5.4(1)) is the moment
+//   resistance of the flanges alone, as for the single-symmetric I: the
+//   smaller flange force min(b1 tf1, b2 tf2) fy / gamma M0 at the distance
+//   hs = h - tf1 / 2 - tf2 / 2 of the flange mid-planes. The elastic
+//   resistance less the webs' elastic share overstates it where the top
+//   flange is the small one.
+// - The routines of the upgraded web change no design setting (web
+//   buckling stays as the user set it; the shear check of a section with
+//   the code 23 counts web buckling whatever the setting says), and the
+//   ineffective length y of each web is not taken below 0, so the
+//   effective section is never given more than Wpl,y.
+#include <algorithm>
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/shear_buckling.h"
+#include "sections/welded/hsq.h"
+#include "sections/welded/i_single_sym.h"
+
+namespace membrix {
+namespace {
+
+// W fy / gamma M0 in kNm.
+double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
+
+// The factor of an overloaded flange: that of mEd = mRd.
+constexpr float kOverloadedFactor = 0.55f;
+
+// The modulus and resistance of one case for its class: Weff, MeffRd of
+// the case's effective section; upgraded: the plastic modulus of the
+// effective class 2 section, formed only for the code 23.
+struct CaseResistance {
+  float Wy;
+  double MyRd;
+};
+
+CaseResistance caseResistance(Model& m, int16_t cls, double Weff, double MeffRd,
+                              float (*upgraded)(Model&)) {
+  CaseResistance r;
+  if (cls <= 2 && m.elasticDesign == 0) r = {m.Wply, m.MplyRd};
+  else if (cls == 4) r = {static_cast<float>(Weff), MeffRd};
+  else r = {m.Wely, m.MelyRd};
+  if (cls == kClassUpgradedWeb) r.MyRd = moment(m, upgraded(m));
+  return r;
+}
+
+float upgradedCase2(Model& m) {
+  calcPlasticMomentHSQ1(m);
+  return m.WplyMplus;
+}
+
+float upgradedCase1(Model& m) {
+  calcPlasticMomentHSQ2(m);
+  return m.WplyMminus;
+}
+
+// EN 1993-1-1 6.2.2.4: each web keeps ew = 20 epsilon tw next to the
+// compressed flange and ew next to the plastic axis. Ac: the compressed
+// flange's area; At: the other flange's area. The web length in tension x
+// balances the forces, (Ac + 4 ew tw) = At + 2 tw x; the length y between
+// the two effective parts is lost in each web:
+//   Wpl = Wpl,y - 2 tw y (y / 2 + ew).
+float upgradedModulus(const Model& m, double Ac, double At) {
+  const double tw = m.tw;
+  const double ew = 20.0 * m.epsilon * tw;
+  double x = (Ac + 4 * ew * tw - At) / (2 * tw);
+  x = std::min(x, double(m.d));
+  x = std::max(x, 0.0);
+  const double y = std::max(0.0, m.hw - x - 2 * ew);
+  return static_cast<float>(m.Wply - 2 * tw * y * (y / 2 + ew));
+}
+
+}  // namespace
+
+FlangeLoading flangeLoadingHSQ(const Model& m) {
+  FlangeLoading f{false, 0, 0, 1.0f, false};
+  const bool hsq = m.sectionType == section::HSQSym || m.sectionType == section::HSQNonSym;
+  if (!hsq || m.flangeLoadingOption != 0) return f;
+  f.considered = true;
+  // The load on one flange, kN/m = N/mm.
+  const double q1 =
+      m.sectionType == section::HSQSym ? m.qEd * m.flangeLoadHSQSym / 100 : m.qEd;
+  f.mEd = std::fabs(q1 * 60);
+  const double tf2 = m.tf2;
+  f.mRd = static_cast<float>(1.75 * m.fy * tf2 * tf2 / (6 * m.gammaM0));
+  if (f.mEd > 0.2 * f.mRd) {
+    const double spare = 1 - f.mEd / f.mRd;
+    f.overloaded = spare < 0;
+    f.factor = f.overloaded ? kOverloadedFactor
+                            : static_cast<float>((std::sqrt(spare) + 1.1) * 0.5);
+  }
+  if (f.factor > 1) f.factor = 1;
+  return f;
+}
+
+void calcCapacityHSQ(Model& m) {
+  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1, eta = m.eta;
+  const double sqrt3 = std::sqrt(3.0);
+
+  m.MelyRd = moment(m, m.Wely);
+  m.MplyRd = moment(m, m.Wply);
+  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
+
+  m.Weffy2 = m.Weffyt2 < m.Weffyb2 ? m.Weffyt2 : m.Weffyb2;
+  m.MeffyRd2 = static_cast<float>(moment(m, m.Weffy2));
+  m.Weffy1 = m.Weffyt1 < m.Weffyb1 ? m.Weffyt1 : m.Weffyb1;
+  m.MeffyRd1 = moment(m, m.Weffy1);
+
+  const FlangeLoading loading = flangeLoadingHSQ(m);
+  m.flangeLoadFactor = loading.factor;
+
+  m.sectionClass2 = classifyHSQ(m, 10);
+  m.sectionClass1 = classifyHSQ(m, -10);
+
+  const CaseResistance case2 =
+      caseResistance(m, m.sectionClass2, m.Weffy2, m.MeffyRd2, upgradedCase2);
+  m.Wy2 = case2.Wy;
+  m.MyRd2 = case2.MyRd;
+  const CaseResistance case1 = caseResistance(m, static_cast<int16_t>(m.sectionClass1),
+                                              m.Weffy1, m.MeffyRd1, upgradedCase1);
+  m.Wy1 = case1.Wy;
+  m.MyRd1 = static_cast<float>(case1.MyRd);
+  if (loading.considered) {
+    m.MyRd2 *= m.flangeLoadFactor;
+    m.MyRd1 *= m.flangeLoadFactor;
+  }
+
+  // Shear of the two webs: slender at and above 72 epsilon / eta
+  // (EN 1993-1-5 5.1(2)), then the web contribution of 5.2 with
+  // k_tau = 5.34 (5.3(3)) and a non-rigid end post (Table 5.1).
+  const float hwtw = m.hw / m.tw;
+  const float slender = static_cast<float>(72.0 * m.epsilon / eta);
+  const double webs = 2.0 * m.hw * m.tw;
+  if (slender <= hwtw) {
+    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
+    const double chiW = shearBucklingFactor(lamdaW, eta, false);
+    m.Az = webs;
+    m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
+  } else {
+    m.Az = eta * webs;  // EN 1993-1-1 6.2.6(3)(d)
+    m.VzRd = m.Az * fy / (sqrt3 * g0) / 1000;
+  }
+  m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
+}
+
+void calcPlasticMomentHSQ1(Model& m) {
+  m.WplyMplus = upgradedModulus(m, double(m.b1) * m.tf1, double(m.b2) * m.tf2);
+}
+
+void calcPlasticMomentHSQ2(Model& m) {
+  m.WplyMminus = upgradedModulus(m, double(m.b2) * m.tf2, double(m.b1) * m.tf1);
+}
+
+}  // namespace membrix

@@ -1,0 +1,280 @@
+// The beam cross-section check of the HSQ and plated sections: bending
+// with shear, shear with shear buckling and the flange contribution, the
+// flange-loading factor, and the rows it writes. Design model: gamma M0 =
+// gamma M1 = 1, eta = 1.2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/number_format.h"
+#include "checks/result_row.h"
+#include "core/sections/welded/hsq_fixture.h"
+
+namespace membrix {
+namespace {
+
+// The slender section (hsq_fixture.h, its resistances by hand in
+// hsq_design_test.cpp): MyRd2 = 2932.634, MyRd1 = 2635.867 (class 4 in
+// both cases), MfRd = 2243.955 kNm, VzRd = 861.017 kN, L = 5 m.
+// Two points: x = 0 with My,Ed = 0, x = 0.5 L with My,Ed = 400 kNm, both
+// with |Vz,Ed| = 800 kN.
+class HSQSlenderCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::slenderHSQ();
+    m->lastCalcPoint = 1;
+    m->calcPointX[0] = 0;
+    m->calcPointX[1] = 0.5f;
+    m->MyEdAtPoints[0] = 0;
+    m->MyEdAtPoints[1] = 400;
+    m->VzEdAtPoints[0] = 800;
+    m->VzEdAtPoints[1] = -800;
+  }
+  std::unique_ptr<Model> m;
+};
+
+// Bending at 400 kNm with Vz,Ed = 800 > 0.5 VzRd:
+//   rho = (2 x 800 / 861.017 - 1)^2 = 0.858267^2 = 0.736623
+//   webs' share (class 4: k = 6): 2 x 6 x 979^2 / 6 x 355e-6 = 680.493 kNm
+//   MV,y,Rd = 2932.634 - 0.736623 x 680.493 = 2932.634 - 501.267 = 2431.367
+//   IR = 400 / 2431.367 = 0.1645
+TEST_F(HSQSlenderCheck, BendingWithHighShear) {
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2431.4 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.16");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_EQ(m->sectionRow1Color, kColorGreen);
+  EXPECT_NEAR(m->sectionRow1IR, 400 / 2431.367, 1e-6);
+  EXPECT_NEAR(m->MVyRd, 2431.367, 2e-3);
+  // Row 2 stays empty.
+  EXPECT_EQ(m->sectionRow2Text[1], "");
+  EXPECT_EQ(m->sectionRow2IR, 0);
+}
+
+// A negative moment takes case 1 and prints its sign:
+// 2635.867 - 501.267 = 2134.600, IR = 400 / 2134.600 = 0.1874.
+TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
+  m->MyEdAtPoints[1] = -400;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[2], "-400.0/2134.6 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.19");
+  EXPECT_NEAR(m->MVyRd, 2134.600, 2e-3);
+}
+
+// Shear with the flange contribution (EN 1993-1-5 5.4) of the bottom
+// flange, the smaller one (6450 < 7500 mm2): bf = 430, tf = 15,
+// bf tf^2 fy = 430 x 225 x 355 = 34 346 250 N mm,
+// 1.6 bf tf^2 / (tw hw^2) = 154 800 / 5 750 646 = 0.0269184, and at
+// 400 kNm the factor 1 - (400 / 2243.955)^2 = 0.968224.
+//   no stiffeners: lambda_w = 979 / (86.4 x 0.81362 x 6) = 2.32112,
+//     chi_w = 0.83 / 2.32112 = 0.357586, Vbw = 861.017 (as VzRd);
+//     a = 5000 (the member), c = 5000 x 0.2769184 = 1384.594,
+//     Vbf = 34 346 250 / 1384.594 / 1000 = 24.806 kN: 885.823 at 0 and
+//     861.017 + 24.806 x 0.968224 = 885.035 at 400 kNm;
+//   stiffeners at a = 1500: k_tau = 5.34 + 4 (979 / 1500)^2 = 7.04390,
+//     lambda_w = 979 / (37.4 x 0.81362 x 6 x 2.65403) = 2.02038,
+//     non-rigid end post: chi_w = 0.83 / 2.02038 = 0.410813,
+//     Vbw = 0.410813 x 11 748 x 355 / sqrt(3) / 1000 = 989.182;
+//     c = 1500 x 0.2769184 = 415.378, Vbf = 82.687 kN: 1071.869 at 0 and
+//     989.182 + 80.059 = 1069.241 at 400 kNm;
+//     rigid end post (lambda_w >= 1.08): chi_w = 1.37 / 2.72038 = 0.503606,
+//     Vbw = 1212.613: 1295.300 and 1292.672.
+// All below the cap 2 x 1.2 x 355 x 979 x 6 / sqrt(3) / 1000 = 2889.43.
+// Without stiffeners the panel is the member, whatever the spacing field
+// holds: 1500 there gives 885.823 too (with a = 1500 it would be 943.70).
+// Row 3 comes from x = 0.5 L, where the moment lowers the resistance:
+// 800 / 885.035 = 0.9039 > 800 / 885.823 = 0.9031.
+TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
+  struct Case {
+    int16_t stiffeners;
+    float a;
+    int16_t endPost;
+    double atZero, at400;
+  };
+  for (const Case& c : {Case{0, 5000, 0, 885.823, 885.035}, Case{0, 1500, 0, 885.823, 885.035},
+                        Case{1, 1500, 0, 1071.869, 1069.241},
+                        Case{1, 1500, 1, 1295.300, 1292.672}}) {
+    m->webStiffeners = c.stiffeners;
+    m->aStiffener = c.a;
+    m->endPost = c.endPost;
+    m->MyEd = 0;
+    calcShearBucklingHSQ(*m);
+    EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
+    EXPECT_DOUBLE_EQ(m->Az, 11748);
+
+    checkSectionHSQ(*m);
+    EXPECT_NEAR(m->VczRd, c.at400, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
+    EXPECT_EQ(m->sectionRow3Text[2], "800.0/" + fmt(*m, c.at400, "0.0") + " = ");
+    EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.50L; Ch 6.2.6 Support stiffener recommended)");
+    EXPECT_NEAR(m->sectionRow3IR, 800 / c.at400, 1e-5);
+    EXPECT_DOUBLE_EQ(m->sectionIRMax, m->sectionRow3IR);
+  }
+}
+
+// Web buckling "not taken into account": the plastic resistance
+// VplzRd = 2407.862 kN, while the row still recommends the stiffener.
+TEST_F(HSQSlenderCheck, IgnoredWebBucklingGivesThePlasticShear) {
+  m->ignoreWebBuckling = kTrue;
+  checkSectionHSQ(*m);
+  EXPECT_NEAR(m->VczRd, 2407.862, 2e-3);
+  EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)");
+}
+
+// Vz,Ed exactly half VzRd names MV,y,Rd and Ch 6.2.8 while rho is still 0
+// (MV,y,Rd = MyRd2); points without a moment leave row 1 empty; on equal
+// ratios the first point keeps the row.
+TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
+  m->VzEdAtPoints[1] = m->VzRd / 2;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_FLOAT_EQ(m->MVyRd, m->MyRd2);
+
+  m->MyEdAtPoints[1] = 0;
+  m->VzEdAtPoints[1] = 800;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "");
+  EXPECT_EQ(m->sectionRow1IR, 0);
+  EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)");
+  EXPECT_DOUBLE_EQ(m->sectionIRMax, m->sectionRow3IR);
+}
+
+// A moment resistance that shear takes away (MyRd2 100 kNm, Vz,Ed = VzRd:
+// rho = 1, MV = 100 - 680.493 = -580.5 < 0) is a failing row, not a pass:
+// the resistance shows as 0.0 and the ratio as 999.99.
+TEST_F(HSQSlenderCheck, NoResistanceLeftIsARedRow) {
+  m->MyRd2 = 100;
+  m->MyEdAtPoints[1] = 50;
+  m->VzEdAtPoints[1] = m->VzRd;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[2], "50.0/0.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "999.99");
+  EXPECT_EQ(m->sectionRow1Text[4], " > 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, kNoResistanceRatio, 1e-3);
+  EXPECT_EQ(m->sectionRow1Color, kColorRed);
+  EXPECT_NEAR(m->sectionIRMax, kNoResistanceRatio, 1e-3);
+}
+
+// hw / tw exactly 72 epsilon / eta = 60 (S235, eta 1.2) takes the shear
+// buckling branch: type 25, h 381, hw = 381 - 15 - 6 = 360,
+//   lambda_w = 360 / (86.4 x 6) = 0.694444 >= 0.83 / 1.2 = 0.691667,
+//   chi_w = 0.83 / 0.694444 = 1.19520, Az = 2 x 360 x 6 = 4320,
+//   VzRd = 1.19520 x 4320 x 235 / sqrt(3) / 1000 = 1 213 367 / 1732.05
+//        = 700.538 kN.
+// One millimetre less (hw / tw = 59.83) is stocky: Az = 1.2 x 2 x 359 x 6
+// = 5169.6 (eta held in single precision: 1e-3 mm2),
+// VzRd = 5169.6 x 235 / sqrt(3) / 1000 = 1 214 856 / 1732.05 = 701.397 kN.
+TEST(HSQBeamCheck, AWebAtTheLimitBuckles) {
+  struct Case {
+    float h;
+    double Az, VzRd;
+    const char* note;
+  };
+  for (const Case& c : {Case{381, 4320, 700.538, " Support stiffener recommended)"},
+                        Case{380, 5169.6, 701.397, ")"}}) {
+    auto m = test::hsqModel(test::kS235);
+    test::setHSQNonSym(*m, c.h, 300, 430, 6, 25, 15, 15);
+    calcSection(*m);
+    EXPECT_NEAR(m->Az, c.Az, 1e-3) << "h " << c.h;
+    EXPECT_NEAR(m->VzRd, c.VzRd, 1e-3) << "h " << c.h;
+    m->MyEd = 0;
+    calcShearBucklingHSQ(*m);
+    EXPECT_EQ(m->stiffenerNote, c.note) << "h " << c.h;
+  }
+}
+
+// The plated sections: one web, no flange contribution. The slender
+// section's values with the single web's VzRd = 861.017 / 2 = 430.509:
+// at Vz,Ed = 400, rho = (2 x 400 / 430.509 - 1)^2 = 0.736623 and the web's
+// share hw^2 tw fy = 979^2 x 6 x 355e-6 = 2041.479 kNm over k:
+//   class 4, +400:  2932.634 - 0.736623 x 2041.479 / 6 = 2682.000
+//   class 4, -400:  2635.867 - 250.633 = 2385.234
+//   class 1:        MplyRd 3436.579 - 0.736623 x 2041.479 / 4 = 3060.629
+//   class 3:        MelyRd 2914.426 - 250.633 = 2663.793
+//   class 1, elastic design: as class 3
+// Shear: Vbw = 0.357586 x 979 x 6 x 355 / sqrt(3) / 1000 = 430.509 kN.
+TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
+  auto m = test::slenderHSQ();
+  m->sectionType = section::PlateFlatbar;
+  m->VzRd = 861.0171699 / 2;
+  m->VzEd = 400;
+  struct Case {
+    int16_t cls;
+    float My;
+    int16_t elastic;
+    double MV;
+  };
+  for (const Case& c : {Case{4, 400, 0, 2682.000}, Case{4, -400, 0, 2385.234},
+                        Case{1, 400, 0, 3060.629}, Case{3, -400, 0, 2663.793},
+                        Case{1, 400, kTrue, 2663.793}}) {
+    m->elasticDesign = c.elastic;
+    EXPECT_NEAR(calcMVyRdPlated(*m, c.cls, c.My), c.MV, 2e-3) << "class " << c.cls;
+  }
+  m->elasticDesign = 0;
+
+  m->lastCalcPoint = 0;
+  m->calcPointX[0] = 0.5f;
+  m->MyEdAtPoints[0] = 400;
+  m->VzEdAtPoints[0] = 400;
+  checkSectionPlated(*m);
+  EXPECT_NEAR(m->VczRd, 430.509, 1e-3);
+  EXPECT_DOUBLE_EQ(m->Az, 979 * 6);
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2682.0 = ");
+  EXPECT_EQ(m->sectionRow3Text[2], "400.0/430.5 = ");
+  EXPECT_EQ(m->sectionRow3Text[3], "0.93");
+  EXPECT_EQ(m->sectionRow2Text[1], "");
+  EXPECT_NEAR(m->sectionIRMax, 400 / 430.509, 1e-5);
+}
+
+// The flange-loading factor is in My,Rd once: the default type 25 in S235
+// with qEd = 60 kN/m has MyRd = 506.708 x 0.987769 = 500.510 kNm, and a
+// point with low shear keeps it whole (not 500.510 x 0.987769 = 494.39).
+TEST(HSQBeamCheck, TheFlangeLoadingFactorReducesOnce) {
+  auto m = test::startedModel();
+  m->gammaM0 = 1.0;
+  m->steelGrade = test::kS235;
+  m->sectionType = section::HSQNonSym;
+  m->flangeLoadingOption = 0;
+  calcSection(*m);
+  m->qEd = 60;  // the member analysis of this run
+  m->lastCalcPoint = 0;
+  m->calcPointX[0] = 0.5f;
+  m->MyEdAtPoints[0] = 100;
+  m->VzEdAtPoints[0] = 10;
+  checkBeamHSQ(*m);
+  EXPECT_NEAR(m->flangeLoadFactor, 0.987769, 1e-6);
+  EXPECT_NEAR(m->MVyRd, 500.510, 2e-3);
+  EXPECT_EQ(m->sectionRow1Text[2], "100.0/500.5 = ");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+}
+
+// A section with an upgraded class 3 web counts web buckling in shear
+// whatever the setting says. Type 25, h 680 in S235 (hsq_design_test.cpp):
+// hw / tw = 109.8 >= 72 / 1.2 = 60,
+//   lambda_w = 659 / (86.4 x 6) = 1.27122, chi_w = 0.83 / 1.27122 = 0.652917
+//   Vbw = 0.652917 x 7908 x 235 / sqrt(3) / 1000 = 700.538 kN
+//   c = 5000 (0.25 + 1.6 x 430 x 225 / (6 x 659^2)) = 5000 x 0.309408
+//     = 1547.04, Vbf = 430 x 225 x 235 / 1547.04 / 1000 = 14.697 kN
+//   VczRd = 715.234 kN at My,Ed = 0
+// With the option "No" (class 3) the setting gives VplzRd = 7908 x 235 /
+// sqrt(3) / 1000 = 1072.936 kN.
+TEST(HSQBeamCheck, AnUpgradedWebCountsWebBuckling) {
+  for (int16_t option : {0, 1}) {
+    auto m = test::hsqModel(test::kS235);
+    m->L = 5;
+    m->class3WebOption = option;
+    m->ignoreWebBuckling = kTrue;
+    test::setHSQNonSym(*m, 680, 300, 430, 6, 25, 15, 15);
+    calcSection(*m);
+    m->MyEd = 0;
+    calcShearBucklingHSQ(*m);
+    EXPECT_NEAR(m->VczRd, option == 0 ? 715.234 : 1072.936, 2e-3) << "option " << option;
+    EXPECT_EQ(m->ignoreWebBuckling, kTrue);
+  }
+}
+
+}  // namespace
+}  // namespace membrix

@@ -1,0 +1,377 @@
+// The HSQ sections: classes of both compression cases, the upgraded class
+// 3 web, effective sections, resistances and flange loading, by hand.
+// Design model: gamma M0 = gamma M1 = 1, eta = 1.2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/sections/welded/hsq_fixture.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+// The default sections of a new project (see hsq_section_test.cpp): d / tw
+// = 275 / 6 = 45.83, c / t of the flange parts between the webs 300 / 25 =
+// 12 (top) and 300 / 15 = 20 (bottom), of the outstands (type 25) 99 / 15
+// = 6.6 (right) and (15 - 4) / 15 = 0.73 (left), (type 24) 110 / 15 = 7.33.
+//   type 25, case 2: alpha = (300 - 198.3 - 25) / 279 = 0.2749,
+//     36 eps / alpha = 131.0 eps: web class 1;
+//   type 25, case 1: alpha = (198.3 - 15) / 279 = 0.6570, 13 alpha - 1 =
+//     7.541: class 1 up to 396 eps / 7.541 = 52.51 eps, class 2 up to
+//     456 eps / 7.541 = 60.47 eps;
+//   type 24, case 2: alpha = (300 - 129.6 - 25) / 279 = 0.5211, 13 alpha
+//     - 1 = 5.775: class 1 up to 396 eps / 5.775 = 68.57 eps;
+//   type 24, case 1: alpha = (129.6 - 15) / 279 = 0.4108: class 1 up to
+//     36 eps / 0.4108 = 87.6 eps; the outstands 7.33 against 9 eps, 10 eps.
+// S235 (eps = 1): every part class 1. S355 (eps = 0.81362): the type-25
+// web in case 1 52.51 x 0.81362 = 42.72 < 45.83 <= 49.20: class 2; the
+// type-24 outstands 9 eps = 7.323 < 7.33 <= 8.136: class 2; the flange
+// parts between the webs 20 < 33 eps = 26.85: class 1.
+TEST(HSQClasses, TheDefaultSectionsInS235AndS355) {
+  struct Case {
+    int16_t type;
+    int grade;
+    int16_t case2, case1;
+  };
+  for (const Case& c : {Case{section::HSQNonSym, test::kS235, 1, 1},
+                        Case{section::HSQNonSym, test::kS355, 1, 2},
+                        Case{section::HSQSym, test::kS235, 1, 1},
+                        Case{section::HSQSym, test::kS355, 1, 2}}) {
+    auto m = test::startedModel();
+    m->sectionType = c.type;
+    m->steelGrade = static_cast<int16_t>(c.grade);
+    calcSection(*m);
+    EXPECT_EQ(m->sectionClass2, c.case2) << "type " << c.type << " grade " << c.grade;
+    EXPECT_EQ(m->sectionClass1, c.case1) << "type " << c.type << " grade " << c.grade;
+    // Only the sign of the moment counts; 0 is case 1.
+    EXPECT_EQ(classifyHSQ(*m, 1000), c.case2);
+    EXPECT_EQ(classifyHSQ(*m, 0), c.case1);
+    EXPECT_EQ(classifyHSQ(*m, -0.01f), c.case1);
+  }
+}
+
+// Type 25, h 680, b1 300, b2 430, tw 6, tf1 25, tf2 15, c 15 in S235
+// (eps = 1): hw = 680 - 15 - 6 = 659, d = 655, d / tw = 109.17.
+//   A = 7500 + 12 x 659 + 6450 = 21 858; ezel = 355.885
+//   plastic axis: 7500 + 12 (674 - e) = 10 929 gives e = 388.25: 388.3
+//   Wply = 7500 x 279.2 + 6 x 373.3^2 + 6 x 285.7^2 + 6450 x 380.8
+//        = 2 094 000 + 836 117 + 489 747 + 2 456 160 = 5 876 024 mm3
+//   case 2: alpha = (680 - 388.3 - 25) / 659 = 0.4047, 41.5 / 0.4047 =
+//     102.5 < 109.17; psi = -(355.885 - 15) / (680 - 355.885 - 25) = -1.1396,
+//     62 (2.1396) sqrt(1.1396) = 141.6: web class 3, top flange class 1;
+//   case 1: alpha = (388.3 - 15) / 659 = 0.5665, 456 / (13 x 0.5665 - 1) =
+//     71.7 < 109.17; psi = -299.115 / 340.885 = -0.8775, 126 / 1.1225 =
+//     112.2: web class 3, bottom flange parts class 1.
+// The upgrade (EN 1993-1-1 6.2.2.4), ew = 20 eps tw = 120:
+//   case 2: Ac = 7500 + 4 x 120 x 6 = 10 380, x = (10 380 - 6450) / 12 =
+//     327.5, y = 659 - 327.5 - 240 = 91.5,
+//     WplyMplus = Wply - 12 x 91.5 x (45.75 + 120) = Wply - 181 993.5
+//   case 1: Ac = 6450 + 2880 = 9330, x = (9330 - 7500) / 12 = 152.5,
+//     y = 659 - 152.5 - 240 = 266.5,
+//     WplyMminus = Wply - 12 x 266.5 x (133.25 + 120) = Wply - 809 893.5
+//   MyRd2 = (5 876 024 - 181 993.5) x 235e-6 = 1338.097 kNm
+//   MyRd1 = (5 876 024 - 809 893.5) x 235e-6 = 1190.541 kNm
+// Wely = Welyb = Iy / ezel = 5 054 605 mm3 stays the modulus of the case.
+class HSQUpgradedWeb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::hsqModel(test::kS235);
+    test::setHSQNonSym(*m, 680, 300, 430, 6, 25, 15, 15);
+  }
+  std::unique_ptr<Model> m;
+};
+
+TEST_F(HSQUpgradedWeb, TheCodeAndItsPlasticModuli) {
+  m->class3WebOption = 0;
+  calcSection(*m);
+  EXPECT_NEAR(m->Wply, 5876024, 5);
+  EXPECT_EQ(m->sectionClass2, 23);
+  EXPECT_EQ(m->sectionClass1, 23);
+  EXPECT_NEAR(m->WplyMplus, m->Wply - 181993.5, 0.5);
+  EXPECT_NEAR(m->WplyMminus, m->Wply - 809893.5, 0.5);
+  EXPECT_NEAR(m->MyRd2, 1338.097, 2e-3);
+  EXPECT_NEAR(m->MyRd1, 1190.541, 2e-3);
+  EXPECT_NEAR(m->Wy2, 5054605, 2);
+  EXPECT_FLOAT_EQ(m->Wy1, m->Wely);
+
+  // Elastic design does not take the plastic value away from the code 23.
+  m->elasticDesign = kTrue;
+  calcSection(*m);
+  EXPECT_NEAR(m->MyRd2, 1338.097, 2e-3);
+  // The setting of web buckling is the user's: the calculation leaves it.
+  m->ignoreWebBuckling = kTrue;
+  calcSection(*m);
+  EXPECT_EQ(m->ignoreWebBuckling, kTrue);
+}
+
+// With the option "No" the webs stay class 3: elastic resistances,
+// Wely x fy = 5 054 605 x 235e-6 = 1187.832 kNm in both cases, and the
+// plastic moduli of the loader (Wply).
+TEST_F(HSQUpgradedWeb, WithoutTheOptionTheClassStays) {
+  m->class3WebOption = 1;
+  calcSection(*m);
+  EXPECT_EQ(m->sectionClass2, 3);
+  EXPECT_EQ(m->sectionClass1, 3);
+  EXPECT_NEAR(m->MyRd2, 1187.832, 2e-3);
+  EXPECT_NEAR(m->MyRd1, 1187.832, 2e-3);
+  EXPECT_FLOAT_EQ(m->WplyMplus, m->Wply);
+  EXPECT_FLOAT_EQ(m->WplyMminus, m->Wply);
+}
+
+// Only a class 3 web next to flange parts of class 1 or 2 is upgraded:
+// - the top flange 300 x 7.5 (c / t = 40, class 3 between 38 and 42 eps)
+//   on h 400 keeps case 2 at class 3;
+// - the slender section (h 1000, S355) has class 4 webs: never upgraded.
+TEST(HSQClasses, OnlyAClass3WebBesideStockyFlangesIsUpgraded) {
+  auto m = test::hsqModel(test::kS235);
+  m->class3WebOption = 0;
+  test::setHSQNonSym(*m, 400, 300, 430, 6, 7.5f, 15, 15);
+  calcSection(*m);
+  EXPECT_EQ(m->sectionClass2, 3);
+  EXPECT_EQ(m->sectionClass1, 1);
+
+  auto slender = test::slenderHSQ();
+  slender->class3WebOption = 0;
+  calcSection(*slender);
+  EXPECT_EQ(slender->sectionClass2, 4);
+  EXPECT_EQ(slender->sectionClass1, 4);
+}
+
+// A web whose effective parts 2 ew cover it whole: type 25, h 280, b1 100,
+// b2 300, tw 6, tf1 10, tf2 40, c 20 in S235. hw = 280 - 40 - 6 = 234,
+// d = 230, d / tw = 38.33; the plastic axis at 26.4 lies in the bottom
+// flange, alpha = (280 - 26.4 - 10) / 234 = 1.041: 456 / (13 x 1.041 - 1)
+// = 36.4 < 38.33, psi = -(60.467 - 40) / (280 - 60.467 - 10) = -0.0977,
+// 126 / 1.9023 = 66.2: case 2 has a class 3 web beside a class 1 flange.
+// x = (1000 + 2880 - 12 000) / 12 < 0 is taken as 0, and y = 234 - 0 - 240
+// = -6: no ineffective zone. Wply - 12 (-6) (-3 + 120) would be Wply +
+// 8424, more than the gross section; the effective section keeps Wply.
+TEST(HSQClasses, AWebWithoutIneffectiveZoneKeepsThePlasticModulus) {
+  auto m = test::hsqModel(test::kS235);
+  m->class3WebOption = 0;
+  test::setHSQNonSym(*m, 280, 100, 300, 6, 10, 40, 20);
+  calcSection(*m);
+  ASSERT_EQ(m->sectionClass2, 23);
+  EXPECT_FLOAT_EQ(m->WplyMplus, m->Wply);
+  EXPECT_NEAR(m->MyRd2, m->Wply * 235e-6, 1e-6);
+}
+
+// The slender section (h 1000, S355): hw = 979, d = 975, d / tw = 162.5,
+// A = 7500 + 11 748 + 6450 = 25 698, ezel = 520.721, Iy = 4.274939e9.
+// Every flange part is fully effective (lambda_p 12 / 46.21 = 0.26 and
+// 20 / 46.21 = 0.43 <= 0.673, 6.6 / 15.15 = 0.44 <= 0.748).
+// Case 2 (distances from the top face):
+//   z' = 1000 - 520.721 = 479.279, bc = 479.279 - 25 - 4 = 450.279
+//   psi = -(975 - 450.279) / 450.279 = -1.16532
+//   k_sigma = 5.98 (2.16532)^2 = 28.038
+//   lambda_p = 162.5 / (28.4 x 0.81362 x sqrt(28.038)) = 162.5 / 122.352
+//            = 1.32813 > 0.5 + sqrt(0.085 + 0.055 x 1.16532) = 0.88613
+//   rho_w = (1.32813 - 0.055 (3 - 1.16532)) / 1.32813^2 = 0.695731
+//   zh = 479.279 - 0.6 x 0.695731 x 450.279 - 0.304269 x 450.279 / 2
+//      = 479.279 - 187.964 - 68.504 = 222.812
+//   Aeff = 25 698 - 0.304269 x 12 x 450.279 = 24 053.93
+//   zeff = (479.279 x 25 698 - 1644.07 x 222.812) / 24 053.93 = 496.808
+//   I0 = 479.279^2 x 25 698 + 4.274939e9 - 12 x 137.006^3 / 12
+//        - 1644.07 x 222.812^2 = 1.0093790e10
+//   Ieff = I0 - 24 053.93 x 496.808^2 = 4.156837e9
+//   Weffyt2 = Ieff / 496.808 = 8 367 086; Weffyb2 = Ieff / 503.192 = 8 260 940
+// Case 1 (from the bottom face): z' = 520.721, bc = 501.721,
+//   psi = -0.94331, k_sigma = 7.81 + 6.29 x 0.94331 + 9.78 x 0.94331^2
+//   = 22.446, lambda_p = 162.5 / (23.1067 x 4.73772) = 1.48438,
+//   rho_w = (1.48438 - 0.055 x 2.05669) / 1.48438^2 = 0.622343,
+//   zh = 520.721 - 187.343 - 94.741 = 238.636, Aeff = 23 424.26,
+//   zeff = 548.102, Ieff = 4.069648e9,
+//   Weffyb1 = Ieff / 548.102 = 7 424 977; Weffyt1 = Ieff / 451.898 = 9 005 689
+// Both cases class 4: MyRd2 = 8 260 940 x 355e-6 = 2932.634,
+//   MyRd1 = 7 424 977 x 355e-6 = 2635.867 kNm.
+// MfRd, the flanges alone: min(7500, 6450) x (1000 - 12.5 - 7.5) x 355e-6
+//   = 6450 x 980 x 355e-6 = 2243.955 kNm.
+// Shear: hw / tw = 163.2 >= 72 x 0.81362 / 1.2 = 48.8: buckling,
+//   lambda_w = 979 / (86.4 x 0.81362 x 6) = 2.32112, chi_w = 0.83 / 2.32112
+//   = 0.357586, Az = 2 x 979 x 6 = 11 748,
+//   VzRd = 0.357586 x 11 748 x 355 / sqrt(3) / 1000 = 861.017 kN,
+//   VplzRd = 11 748 x 355 / sqrt(3) / 1000 = 2407.862 kN.
+TEST(HSQSlenderSection, EffectiveModuliAndResistancesByHand) {
+  auto m = test::slenderHSQ();
+  EXPECT_NEAR(m->Iy, 4.274939e9, 1e3);
+  EXPECT_NEAR(m->Weffyt2, 8367086, 20);
+  EXPECT_NEAR(m->Weffyb2, 8260940, 20);
+  EXPECT_NEAR(m->Weffyt1, 9005689, 20);
+  EXPECT_NEAR(m->Weffyb1, 7424977, 20);
+  EXPECT_EQ(m->sectionClass2, 4);
+  EXPECT_EQ(m->sectionClass1, 4);
+  EXPECT_FLOAT_EQ(m->Weffy2, m->Weffyb2);
+  EXPECT_NEAR(m->MyRd2, 2932.634, 0.01);
+  EXPECT_NEAR(m->MyRd1, 2635.867, 0.01);
+  EXPECT_FLOAT_EQ(m->Wy2, m->Weffyb2);
+  EXPECT_NEAR(m->MfRd, 2243.955, 1e-3);
+  EXPECT_DOUBLE_EQ(m->Az, 11748);
+  EXPECT_NEAR(m->VzRd, 861.017, 1e-3);
+  EXPECT_NEAR(m->VplzRd, 2407.862, 1e-3);
+  EXPECT_FLOAT_EQ(m->flangeLoadFactor, 1);
+}
+
+// Mf,Rd is the resistance of the flanges alone also where the top flange
+// is the small one, as in most HSQ sections: type 25, h 600, b1 150, b2
+// 600, tw 8, tf1 10, tf2 30, c 20 in S235 (fy 235 for tmax = 30):
+//   min(150 x 10, 600 x 30) x (600 - 5 - 15) x 235e-6 = 1500 x 580 x 235e-6
+//   = 204.450 kNm.
+// The elastic resistance less the webs' elastic share, Wel,y fy - 2 tw hw^2
+// / 6 fy, would be about 359 kNm here (Wel,y at the top fibre counts much
+// more of the webs than hw^2 tw / 6) and overstate the flange contribution
+// to shear.
+TEST(HSQResistances, TheFlangeMomentIsThatOfTheFlangesAlone) {
+  auto m = test::hsqModel(test::kS235);
+  test::setHSQNonSym(*m, 600, 150, 600, 8, 10, 30, 20);
+  calcSection(*m);
+  EXPECT_NEAR(m->MfRd, 204.450, 1e-3);
+}
+
+// A section without reduction has its elastic moduli as effective moduli
+// (the default type 25 in S355: lambda_p of the web in case 1, with psi =
+// -(300 - 157.353 - 25) / (157.353 - 15) = -0.8265 and k_sigma = 19.69,
+// is 45.83 / (23.107 x 4.437) = 0.447); so has any section with both
+// buckling settings on "not taken into account".
+TEST(HSQSlenderSection, WithoutReductionTheEffectiveModuliAreElastic) {
+  auto m = test::hsqModel(test::kS355);
+  test::setHSQNonSym(*m, 300, 300, 430, 6, 25, 15, 15);
+  calcSection(*m);
+  EXPECT_FLOAT_EQ(m->Weffyt2, m->Welyt);
+  EXPECT_FLOAT_EQ(m->Weffyb2, m->Welyb);
+  EXPECT_FLOAT_EQ(m->Weffyt1, m->Welyt);
+  EXPECT_FLOAT_EQ(m->Weffyb1, m->Welyb);
+
+  auto slender = test::slenderHSQ();
+  slender->ignoreFlangeBuckling = kTrue;
+  slender->ignoreWebBuckling = kTrue;
+  calcSection(*slender);
+  EXPECT_NEAR(slender->Weffyt2, slender->Welyt, 1);
+  EXPECT_NEAR(slender->Weffyb1, slender->Welyb, 1);
+}
+
+// Both outstands of the bottom flange of type 25 count. Type 25, h 300,
+// b1 300, b2 700, tw 6, tf1 25, tf2 15, c 250 in S235: the left outstand
+// 250 - 4 = 246 is the wide one (246 / 15 = 16.4 > 14: class 4), the right
+// aOverhang - r = 138 - 4 = 134 (8.93 <= 9: class 1). Case 1 is class 4.
+//   A = 7500 + 3348 + 10 500 = 21 348, ezel = 128.924, Iy = 367 902 552
+//   left: lambda_p = 16.4 / (28.4 sqrt(0.43)) = 16.4 / 18.623 = 0.88062,
+//     rho = (0.88062 - 0.188) / 0.88062^2 = 0.893135, lost width
+//     0.106865 x 246 = 26.289 mm; the right one and the part between the
+//     webs (20 / 56.8 = 0.35) are fully effective
+//   A' = 21 348 - 26.289 x 15 = 20 953.66
+//   z' = (128.924 x 21 348 - 26.289 x 15 x 7.5) / 20 953.66 = 131.209
+//   bc = 112.209, psi = -(275 - 112.209) / 112.209 = -1.4508, k_sigma =
+//   5.98 x 2.4508^2 = 35.92, lambda_p = 45.83 / (28.4 x 5.993) = 0.269:
+//   the web is fully effective, zeff = z'
+//   I0 = 128.924^2 x 21 348 + 367 902 552 - 26.289 (15^3 / 12 + 15 x 7.5^2)
+//      = 722 705 660
+//   Ieff = I0 - 20 953.66 x 131.209^2 = 361 971 680
+//   Weffyb1 = Ieff / 131.209 = 2 758 741, Weffyt1 = Ieff / 168.791 = 2 144 496
+//   MyRd1 = 2 144 496 x 235e-6 = 503.957 kNm (not Wply fy = 607.95)
+// The same widths on both sides (type 24, b2 = 300 + 12 + 2 x 250 = 812)
+// lose both: the left one alone loses less.
+TEST(HSQClasses, BothOutstandsOfTheBottomFlangeCount) {
+  auto m = test::hsqModel(test::kS235);
+  test::setHSQNonSym(*m, 300, 300, 700, 6, 25, 15, 250);
+  calcSection(*m);
+  EXPECT_EQ(m->sectionClass1, 4);
+  EXPECT_NEAR(m->Weffyb1, 2758741, 5);
+  EXPECT_NEAR(m->Weffyt1, 2144496, 5);
+  EXPECT_NEAR(m->MyRd1, 503.957, 2e-3);
+
+  auto sym = test::hsqModel(test::kS235);
+  test::setHSQSym(*sym, 300, 300, 812, 6, 25, 15);
+  calcSection(*sym);
+  EXPECT_EQ(sym->sectionClass1, 4);
+  EXPECT_DOUBLE_EQ(sym->flatWidth2, 246);
+  // The effective section of two reduced outstands, relative to its gross
+  // one, loses more than that of one.
+  EXPECT_LT(sym->Weffyt1 / sym->Welyt, m->Weffyt1 / m->Welyt);
+}
+
+// A reduction factor is at most 1: type 24, h 300, b1 300, b2 738.2, tw 6,
+// tf1 25, tf2 15 in S235 has outstands of (738.2 - 312) / 2 - 4 = 209.1,
+// lambda_p = (209.1 / 15) / (28.4 sqrt(0.43)) = 13.94 / 18.6232 = 0.74853,
+// just above 0.748, where (0.74853 - 0.188) / 0.74853^2 = 1.00041: the
+// outstands stay whole (class 3, 13.94 <= 14) and the case-1 moduli are
+// the elastic ones, not those of a flange grown wider.
+TEST(HSQClasses, AReductionFactorIsAtMostOne) {
+  auto m = test::hsqModel(test::kS235);
+  test::setHSQSym(*m, 300, 300, 738.2f, 6, 25, 15);
+  calcSection(*m);
+  EXPECT_NEAR(m->flatWidth2, 209.1, 1e-4);
+  EXPECT_EQ(m->sectionClass1, 3);
+  EXPECT_FLOAT_EQ(m->Weffyb1, m->Welyb);
+  EXPECT_FLOAT_EQ(m->Weffyt1, m->Welyt);
+}
+
+// Flange loading on the default type 25 in S235 (fy 235 for tf 25):
+// mRd = 1.75 x 235 x 15^2 / 6 = 15 421.875 N mm/mm, 0.2 mRd = 3084.4.
+//   qEd 60: mEd = 3600, factor = (sqrt(1 - 0.233435) + 1.1) / 2
+//           = (0.875537 + 1.1) / 2 = 0.987769
+//   qEd 257: mEd = 15 420, factor = (sqrt(1.21581e-4) + 1.1) / 2 = 0.555513
+//   qEd 258: mEd = 15 480 > mRd: overloaded, the factor of mEd = mRd, 0.55
+// Both cases class 1: MplyRd = 2 156 204 x 235e-6 = 506.708 kNm, so
+// MyRd1 = MyRd2 = 506.708 x factor. The type-24 default with 50 % of
+// qEd 120 on one flange carries q1 = 60: the same factor, on its MplyRd
+// 2 414 223 x 235e-6 = 567.342 kNm.
+TEST(HSQFlangeLoading, TheFactorByHand) {
+  struct Case {
+    int16_t type;
+    double qEd;
+    float factor;
+    bool overloaded;
+  };
+  for (const Case& c : {Case{section::HSQNonSym, 60, 0.987769f, false},
+                        Case{section::HSQNonSym, -60, 0.987769f, false},
+                        Case{section::HSQNonSym, 257, 0.555513f, false},
+                        Case{section::HSQNonSym, 258, 0.55f, true},
+                        Case{section::HSQSym, 120, 0.987769f, false},
+                        Case{section::HSQSym, 60, 1.0f, false}}) {
+    test::RecordingUi ui;
+    auto m = test::startedModel(&ui);
+    m->gammaM0 = 1.0;
+    m->steelGrade = test::kS235;
+    m->sectionType = c.type;
+    m->flangeLoadingOption = 0;
+    m->qEd = c.qEd;
+    calcSection(*m);
+    const double MplyRd = c.type == section::HSQSym ? 567.342 : 506.708;
+    EXPECT_NEAR(m->flangeLoadFactor, c.factor, 2e-6) << "qEd " << c.qEd;
+    EXPECT_NEAR(m->MyRd1, MplyRd * c.factor, 2e-3) << "qEd " << c.qEd;
+    EXPECT_NEAR(m->MyRd2, MplyRd * c.factor, 2e-3) << "qEd " << c.qEd;
+    EXPECT_EQ(flangeLoadingHSQ(*m).overloaded, c.overloaded) << "qEd " << c.qEd;
+    // An overload changes no setting and raises no message.
+    EXPECT_EQ(m->flangeLoadingOption, 0);
+    EXPECT_TRUE(ui.messages.empty());
+  }
+}
+
+// mEd exactly 0.2 mRd is no reduction; mEd = mRd is the least factor
+// (0 + 1.1) / 2 = 0.55, no overload. With flange loading off the factor
+// is 1 and My,Rd unreduced whatever the load.
+TEST(HSQFlangeLoading, TheLimitsOfTheFactor) {
+  auto m = test::startedModel();
+  m->gammaM0 = 1.0;
+  m->steelGrade = test::kS235;
+  m->sectionType = section::HSQNonSym;
+  m->flangeLoadingOption = 0;
+  // mRd = 15 421.875: 0.2 mRd = 3084.375 = 60 x 51.40625, mRd = 60 x 257.03125.
+  m->qEd = 51.40625;
+  calcSection(*m);
+  EXPECT_FLOAT_EQ(m->flangeLoadFactor, 1);
+  m->qEd = 257.03125;
+  calcSection(*m);
+  EXPECT_FALSE(flangeLoadingHSQ(*m).overloaded);
+  EXPECT_FLOAT_EQ(m->flangeLoadFactor, 0.55f);
+
+  m->flangeLoadingOption = 1;
+  m->qEd = 1000;
+  calcSection(*m);
+  EXPECT_FLOAT_EQ(m->flangeLoadFactor, 1);
+  EXPECT_NEAR(m->MyRd1, 506.708, 2e-3);
+}
+
+}  // namespace
+}  // namespace membrix

@@ -1,0 +1,112 @@
+// HSQ members through the whole recalculation: the section route, the
+// member analysis, the beam check with the uniform load of this run, and
+// the rows in the main window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/recalculate.h"
+#include "core/main/result_pane.h"
+#include "core/sections/welded/hsq_fixture.h"
+#include "support/fixtures.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+// The new project's type 25 in S235, L = 5 m pinned, one permanent uniform
+// load q in z, combined as basic loads (factor 1): qEd = q. The flange
+// carries mRd = 1.75 x 235 x 15^2 / 6 = 15 421.875 N mm/mm.
+class HSQMember : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::startedModel(&ui);
+    m->sectionType = section::HSQNonSym;
+    m->steelGrade = test::kS235;
+    m->combinationRule = rule::BasicLoads;
+    m->flangeLoadingOption = 0;
+  }
+  void recalculateWith(float q) {
+    m->loadQValue[1] = q;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+  }
+  bool shown(const std::string& text) const { return pane.find(pane.texts(), text) != nullptr; }
+
+  test::RecordingUi ui;
+  test::ResultPane pane{ui};
+  std::unique_ptr<Model> m;
+};
+
+// q = 258 kN/m: mEd = 60 x 258 = 15 480 > mRd, IR = 15 480 / 15 421.875
+// = 1.0038, a red row 2; flange loading stays on and no message is shown.
+// q = 257 kN/m: mEd = 15 420 < mRd, no row 2.
+TEST_F(HSQMember, AnOverloadedFlangeIsARedRow) {
+  recalculateWith(258);
+  EXPECT_DOUBLE_EQ(m->qEd, 258);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = m,Ed/m,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "15.48/15.42 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.00");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (Flange overloaded)");
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_NEAR(m->sectionRow2IR, 15480 / 15421.875, 1e-6);
+  EXPECT_GE(m->sectionIRMax, m->sectionRow2IR);
+  EXPECT_EQ(m->flangeLoadingOption, 0);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(shown("IR = m,Ed/m,Rd = 15.48/15.42 = "));
+
+  recalculateWith(257);
+  EXPECT_EQ(m->sectionRow2Text[1], "");
+  EXPECT_EQ(m->sectionRow2IR, 0);
+  EXPECT_NEAR(m->flangeLoadFactor, 0.555513, 1e-6);
+}
+
+// The factor comes from the uniform load of this run, not of the run
+// before: after q = 10 (mEd = 600 <= 0.2 mRd, factor 1) one recalculation
+// with q = 60 gives (sqrt(1 - 3600 / 15 421.875) + 1.1) / 2 = 0.987769 and
+// My,Rd = 2 156 204 x 235e-6 x 0.987769 = 500.510 kNm (gamma M0 = 1).
+TEST_F(HSQMember, TheFactorFollowsThisRunsLoad) {
+  m->gammaM0 = 1.0;
+  recalculateWith(10);
+  EXPECT_FLOAT_EQ(m->flangeLoadFactor, 1);
+  recalculateWith(60);
+  EXPECT_NEAR(m->flangeLoadFactor, 0.987769, 1e-6);
+  EXPECT_NEAR(m->MyRd1, 500.510, 2e-3);
+  EXPECT_NEAR(m->MyRd2, 500.510, 2e-3);
+}
+
+// The type-24 default after an HEA member: NEd 0, no lateral-torsional
+// buckling check, the section rows in the main window and no buckling
+// block; the HEA's buckling rows are gone.
+TEST_F(HSQMember, TheSymmetricSectionInTheMainWindow) {
+  m->sectionType = section::HEA;
+  m->useVipping = 1;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_NE(m->bucklingRow1Text[1], "");
+  ASSERT_TRUE(shown("BUCKLING CONTROL:"));
+  pane.surface.forget();
+
+  m->sectionType = section::HSQSym;
+  m->useVipping = 1;
+  m->lateralRestraints = 2;
+  recalculateWith(10);
+  EXPECT_EQ(ui.text("membrix", "obeam"), "HSQ 285x300/540x6x25/15  (Symm fl)");
+  EXPECT_EQ(m->NEd, 0);
+  EXPECT_EQ(m->useVipping, 0);
+  EXPECT_EQ(m->lateralRestraints, 0);
+  // q = 10 on 5 m: My = 10 x 25 / 8 = 31.25 kNm at mid-span, Vz = 25 kN
+  // at the ends; class 1 in S235: MplyRd = 2 414 223 x 235e-6 / gamma M0.
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
+  EXPECT_NEAR(m->sectionRow1IR, 31.25 / (2414223 * 235e-6 / m->gammaM0), 1e-5);
+  EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
+  EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.00L; Ch 6.2.6)");
+  EXPECT_EQ(m->bucklingRow1Text[1], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+  EXPECT_TRUE(shown("SECTION CONTROL:"));
+  EXPECT_FALSE(shown("BUCKLING CONTROL:"));
+}
+
+}  // namespace
+}  // namespace membrix
