@@ -89,6 +89,39 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   EXPECT_NEAR(m->sectionRow2IR, 1.12894, 3e-4);
 }
 
+// The member check of the PFC at 3000 kN with both axes held (chi = 1,
+// Nb,Rd = Nc,Rd = 3590.6 kN) and no load moment: (6.61) and (6.62) carry
+// dMz = 3.206 kNm with the Cm of a uniform moment (1) over Mz,Rk = Welz fy
+// = 45.006 kNm: 3.206 / 45.006 = 0.07123. Annex B, the class of bending
+// about y (1) choosing the forms, n_z = 0.83551, lamda_z about 0 (held):
+//   kzz = 1 x (1 + (2 lamda_z - 0.6) x 0.83551) = 0.49869 (+1.67 lamda_z)
+//   kyz = 0.6 kzz = 0.29922
+//   (6.61): 0.83551 + 0.29922 x 0.07123 = 0.85682
+//   (6.62): 0.83551 + 0.49869 x 0.07123 = 0.87103
+TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
+  auto m = britishChannel(1);
+  m->L = 3;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 0.001f;
+  m->useVipping = 0;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  m->NEd = 3000;
+  m->MyEdMember = 0;
+  m->MzEdMember = 0;
+  m->MyPsi = m->MzPsi = 0;  // what a load diagram would leave; not used
+  for (auto& v : m->resultMy) v = 0;
+  checkBucklingI(*m);
+  ASSERT_EQ(m->calcError, 0);
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
+  EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+0.50*(0.0+3.2)/45.0");
+  EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_NEAR(m->Cmz, 1, 1e-12);
+  EXPECT_NEAR(m->bucklingIRMax, 0.87103, 1e-3);
+  // The load moments and the z class are the member's again.
+  EXPECT_EQ(m->MzEdMember, 0);
+  EXPECT_EQ(m->sectionClassMz, 1);
+}
+
 // CH 432 x 102 x 65.54 (tapered flanges, UNP route): h 431.8, tw 12.2, tf
 // 16.8, r1 15.2; d = 431.8 - 2 (16.8 + 15.2) = 367.8, d / tw = 30.148 >
 // 30.02: class 4 just. lamda_p = 30.148 / 40.5979 = 0.74260, rho = (0.74260
