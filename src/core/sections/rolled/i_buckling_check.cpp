@@ -125,24 +125,26 @@ class ShiftedMemberMoments {
     m.MzSpanGoverns = s.MzSpanGoverns;
     m.loadsInY = s.loadsInY;
   }
-  // A straight diagram of the same moment at both ends.
+  // The moment-shape record of one axis as a straight diagram of the same
+  // moment M at both ends, its plane loaded.
+  static void uniform(double M, double& atStart, double& atMid, float& atEnd, double& absMax,
+                      double& psi, int16_t& linear, int16_t& uniformShape,
+                      int16_t& spanGoverns, int16_t& planeLoaded) {
+    atStart = atMid = M;
+    atEnd = static_cast<float>(M);
+    absMax = std::fabs(M);
+    psi = 1;
+    linear = kTrue;
+    uniformShape = spanGoverns = 0;
+    planeLoaded = 1;
+  }
   void uniformY(Model& m) const {
-    m.MyAtStart = m.MyAtMid = dMy_;
-    m.MyAtEnd = static_cast<float>(dMy_);
-    m.MyAbsMax = std::fabs(dMy_);
-    m.MyPsi = 1;
-    m.MyLinear = kTrue;
-    m.MyUniformShape = m.MySpanGoverns = 0;
-    m.loadsInZ = 1;
+    uniform(dMy_, m.MyAtStart, m.MyAtMid, m.MyAtEnd, m.MyAbsMax, m.MyPsi, m.MyLinear,
+            m.MyUniformShape, m.MySpanGoverns, m.loadsInZ);
   }
   void uniformZ(Model& m) const {
-    m.MzAtStart = m.MzAtMid = dMz_;
-    m.MzAtEnd = static_cast<float>(dMz_);
-    m.MzAbsMax = std::fabs(dMz_);
-    m.MzPsi = 1;
-    m.MzLinear = kTrue;
-    m.MzUniformShape = m.MzSpanGoverns = 0;
-    m.loadsInY = 1;
+    uniform(dMz_, m.MzAtStart, m.MzAtMid, m.MzAtEnd, m.MzAbsMax, m.MzPsi, m.MzLinear,
+            m.MzUniformShape, m.MzSpanGoverns, m.loadsInY);
   }
 
   Model& m_;
