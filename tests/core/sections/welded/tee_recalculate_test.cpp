@@ -74,6 +74,13 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_TRUE(shown("BUCKLING CONTROL:"));
   EXPECT_TRUE(shown("1.38"));
+  // Method 1 runs through the recalculation without a floating-point
+  // fault: (6.62) 1.06234 + 1.05265 x 0.33158 = 1.41138.
+  m->interactionMethod = 1;
+  recalculateOk();
+  EXPECT_EQ(m->bucklingRow2Text[3], "1.41");
+  m->interactionMethod = 2;
+  recalculateOk();
   EXPECT_NEAR(std::atof(gridValue(" NcrTF").c_str()), 915.24, 0.05);
   EXPECT_NEAR(std::atof(gridValue(" Ncr,z").c_str()), 1538.92, 0.05);
 }
