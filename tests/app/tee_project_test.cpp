@@ -29,10 +29,15 @@ int inRowColour(const PicturePane& pane, int code) {
   return countColour(pane.image(), paletteColour(code));
 }
 
-// T 200x200x10x10 in S235, 3 m pinned, N = 300 kN permanent: NEd = 405 kN,
-// 405 / 827.00 = 0.49, 405 / 705.56 = 0.57 about y and 405 / 470.66 = 0.86
-// torsional-flexural: all green; then a uniform load of 2 kN/m, which the
-// T is not checked for: row 2 in red.
+// T 200x200x10x10 in S235, 3 m pinned, N = 200 kN permanent: NEd = 270 kN.
+// The class 4 stem shifts the effective centroid 13.770 mm towards the
+// flange: dMy = 270 x 13.770 / 1000 = 3.718 kNm over Weff,y fy = 20.7646
+// kNm, 0.17906 (core tee_checks_test.cpp). Section: 270 / 827.00 +
+// 0.17906 = 0.51; (6.61), Method 2: 270 / 705.56 = 0.38267, kyy = 1 + 0.6
+// x 0.48171 x 0.38267 = 1.11060, 0.38267 + 1.11060 x 0.17906 = 0.58;
+// (6.62): 270 / 470.66 + 0.8 x 1.11060 x 0.17906 = 0.57367 + 0.15909 =
+// 0.73 torsional-flexural: all green; then a uniform load of 2 kN/m, which
+// the T is not checked for: row 2 in red.
 TEST(TeeProject, CalculatesAndShowsItsResults) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -44,7 +49,8 @@ TEST(TeeProject, CalculatesAndShowsItsResults) {
     w.steelGrade = 0;
     w.L = 3;
     w.combinationRule = 0;  // EN 1990 Eq 6.10
-    w.loadNValue[1] = 300;
+    w.loadNValue[1] = 200;
+    w.interactionMethod = 2;
     w.loadQValue[1] = 0;  // the new project's 10 kN/m
     ASSERT_TRUE(writeProject(w, path).ok);
   }
@@ -57,8 +63,10 @@ TEST(TeeProject, CalculatesAndShowsItsResults) {
   EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("txtError"))->isVisible());
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("obeam"))->text(),
             QStringLiteral("T 200x200x10x10"));
-  EXPECT_EQ(m.bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd ");
-  EXPECT_EQ(m.bucklingRow2Text[3], "0.86");
+  EXPECT_EQ(m.bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
+  EXPECT_EQ(m.bucklingRow2Text[3], "0.73");
+  EXPECT_EQ(m.bucklingRow1Text[3], "0.58");
+  EXPECT_EQ(m.sectionRow1Text[3], "0.51");
 
   auto* result = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
   ASSERT_NE(result, nullptr);

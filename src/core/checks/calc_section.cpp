@@ -151,6 +151,8 @@ void calcSection(Model& m) {
   const SectionRoute* route = sectionRoute(m);
   if (!route) return;
   if (route->before) route->before(m);
+  // Only the effective sections that lose strips unsymmetrically set them.
+  m.eNy = m.eNz = 0;
   route->section(m);
   setMaterial(m, m.steelGrade);
   for (Step step : route->then)

@@ -21,6 +21,12 @@ struct SectionResistances {
   double Weffy1 = 0;
   float Weffy2 = 0;
   float Weffyt1 = 0, Weffyb1 = 0, Weffyt2 = 0, Weffyb2 = 0;
+  // Shift of the centroid of the effective area Aeff from the gross
+  // centroid (mm, EN 1993-1-1 6.2.2.5(4)), taken from the strips that Aeff
+  // leaves out: eNy across the y axis, positive towards the top (the
+  // flange of a T); eNz across the z axis, positive towards the flange tips
+  // of a channel. 0 for a section whose lost strips are symmetric.
+  double eNy = 0, eNz = 0;
   double Ay = 0, Az = 0;
   double flatWidth1 = 0, flatWidth2 = 0;
   float flatWidth3 = 0;

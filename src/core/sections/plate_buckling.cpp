@@ -32,4 +32,10 @@ double internalReduction(double lambdaP, double psi) {
   return std::min(1.0, (lambdaP - 0.055 * (3 + psi)) / (lambdaP * lambdaP));
 }
 
+double centroidShift(double Aeff, double centroid, std::initializer_list<LostStrip> strips) {
+  double moment = 0;
+  for (const LostStrip& s : strips) moment += s.area * (s.at - centroid);
+  return moment == 0 ? 0.0 : -moment / Aeff;
+}
+
 }  // namespace membrix

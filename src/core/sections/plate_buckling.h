@@ -6,6 +6,8 @@
 // slenderness limit the formula alone gives a value slightly above 1.
 #pragma once
 
+#include <initializer_list>
+
 namespace membrix {
 
 // EN 1993-1-5 4.4(2): lambda_p = (b / t) / (28.4 epsilon sqrt(k_sigma)).
@@ -30,5 +32,16 @@ double internalBucklingFactor(double psi);
 // rho = (lambda_p - 0.055 (3 + psi)) / lambda_p^2 when lambda_p is above
 // 0.5 + sqrt(0.085 - 0.055 psi) (compared as 32-bit values), else 1.
 double internalReduction(double lambdaP, double psi);
+
+// A strip that the effective area leaves out: its area (mm2) and the
+// position of its centre (mm, on the axis the centroid is measured along).
+struct LostStrip {
+  double area, at;
+};
+
+// How far the centroid of the effective area Aeff lies from the gross
+// centroid `centroid` once the strips are taken out (mm, along the same
+// axis, positive where `at` grows): -sum(area (at - centroid)) / Aeff.
+double centroidShift(double Aeff, double centroid, std::initializer_list<LostStrip> strips);
 
 }  // namespace membrix

@@ -75,9 +75,13 @@ class PointChecks {
     if (My) bending(kAxisY);
     if (Mz) bending(kAxisZ);
     if (My && Mz && !N) biaxialBending();
-    if (N && My) axialWithBending(kAxisY);
-    if (N && Mz) axialWithBending(kAxisZ);
-    if (N && My && Mz) axialWithBiaxialBending();
+    if (shiftMomentY(m) != 0 || shiftMomentZ(m) != 0) {
+      axialWithShiftMoments();
+    } else {
+      if (N && My) axialWithBending(kAxisY);
+      if (N && Mz) axialWithBending(kAxisZ);
+      if (N && My && Mz) axialWithBiaxialBending();
+    }
     set_.calcShearBuckling(m);
     raiseShearRows(m, x_);
   }
@@ -242,12 +246,73 @@ class PointChecks {
              where("L; Ch 6.2.1/6.2.9)"));
   }
 
+  // EN 1993-1-1 (6.44): the class 4 section in compression whose effective
+  // centroid lies eN from the gross one, at every point, with the moments
+  // NEd eN added to the point's. A term that carries such a moment takes the
+  // class 4 resistance (Weff); the others keep the class of the linear sum.
+  void axialWithShiftMoments() {
+    Model& m = m_;
+    const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
+    const double MyPoint = m.MyEd;
+    // A section with two bending cases keeps the sign: the sum picks the
+    // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
+    m.MyEd = MyPoint + (set_.bendingClassY ? dMy : std::fabs(dMy));
+    const double Mz = m.MzEd + std::fabs(dMz);
+    const double N = m.NEd;
+    auto termClass = [&](const Axis& a, double shift, double M) -> double {
+      if (shift != 0) return 4;
+      if (set_.linearSumInClassUnderN) return (set_.*a.classify)(m, float(N), float(M));
+      return bendingClass(a);
+    };
+    double IR = axialRatio();
+    std::string formula = "IR = NEd/NRd", numbers = axialNumbers();
+    bool usedUp = false;
+    if (m.MyEd != 0) {
+      withClass(termClass(kAxisY, dMy, m.MyEd), &SectionDesignSet::calcMVyRd);
+      usedUp = usedUp || !(m.MVyRd > 0);
+      IR += ratio(m.MyEd, m.MVyRd);
+      const char* R = highVzWithN() ? "MV,y,Rd" : "My,Rd";
+      formula += dMy != 0 ? std::string("+(My,Ed+dMy,Ed)/") + R : std::string("+My,Ed/") + R;
+      numbers += "+" + (dMy != 0 ? sum(MyPoint, dMy) : f(std::fabs(MyPoint))) + "/" +
+                 f(m.MVyRd > 0 ? m.MVyRd : 0.0);
+    }
+    if (Mz != 0) {
+      m.MzEd = Mz;
+      withClass(termClass(kAxisZ, dMz, Mz), &SectionDesignSet::calcMVzRd);
+      m.MzEd = Mz - std::fabs(dMz);
+      usedUp = usedUp || !(m.MVzRd > 0);
+      IR += ratio(Mz, m.MVzRd);
+      const char* R = highVyWithN() ? "MV,z,Rd" : "Mz,Rd";
+      formula += dMz != 0 ? std::string("+(Mz,Ed+dMz,Ed)/") + R : std::string("+Mz,Ed/") + R;
+      numbers += "+" + (dMz != 0 ? sum(m.MzEd, std::fabs(dMz)) : f(m.MzEd)) + "/" +
+                 f(m.MVzRd > 0 ? m.MVzRd : 0.0);
+    }
+    m.MyEd = MyPoint;
+    raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : IR, formula + " = ",
+             numbers + " = ", where("L; Ch 6.2.9.3)"));
+  }
+
+  // "(a+b)" or "(a-b)" of a moment and the moment added to it.
+  std::string sum(double M, double dM) const {
+    return "(" + f(M) + (dM < 0 ? "" : "+") + f(dM) + ")";
+  }
+
   Model& m_;
   const SectionDesignSet& set_;
   double x_;  // x/L of the point
 };
 
 }  // namespace
+
+double shiftMomentY(const Model& m) {
+  if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNy == 0) return 0;
+  return -m.NEd * m.eNy / 1000;
+}
+
+double shiftMomentZ(const Model& m) {
+  if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNz == 0) return 0;
+  return m.NEd * std::fabs(m.eNz) / 1000;
+}
 
 void clearSectionRows(Model& m) {
   for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {

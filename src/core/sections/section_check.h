@@ -50,6 +50,16 @@ struct SectionDesignSet {
   bool linearSumInClassUnderN = false;
 };
 
+// EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
+// gross centroid, about the centroid of the effective area of a section of
+// class 4 in compression whose centroid lies eNy / eNz from the gross one
+// (kNm). shiftMomentY = -NEd eNy, signed as My (positive compresses the
+// top; the centroid moves up, so the bottom is compressed); shiftMomentZ =
+// NEd |eNz|, added to |Mz,Ed| (the checks about z take Mz by its
+// magnitude). 0 without compression, below class 4 or with eN = 0.
+double shiftMomentY(const Model& m);
+double shiftMomentZ(const Model& m);
+
 // Empties the three rows (elements 1 to 4, IR 0); their colours stay until
 // a row is written.
 void clearSectionRows(Model& m);
@@ -65,7 +75,10 @@ void checkAxialForce(Model& m, const std::string& where);
 
 // The checks at the points 0 to lastCalcPoint with NEd, the point actions
 // MyEdAtPoints, MzEdAtPoints, VyEdAtPoints, VzEdAtPoints, the exponents
-// alfaBiaxial and betaBiaxial, then sectionIRMax. Leaves MyEd, MzEd, VyEd,
+// alfaBiaxial and betaBiaxial, then sectionIRMax. Where a shift moment
+// acts, row 2 takes at every point, in place of the checks of axial force
+// with bending, the linear form (6.44) with My,Ed + dMy,Ed and
+// Mz,Ed + dMz,Ed, the shifted terms over the class 4 resistances. Leaves MyEd, MzEd, VyEd,
 // VzEd and the resistances of the last point.
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
 

@@ -20,6 +20,10 @@
 //   Nb,T,Rd (or Nb,TF,Rd) with chi_T from the curve of the z axis, and the
 //   row names it. The interaction factors keep the flexural values their
 //   tables are defined with.
+// - A class 4 section in compression whose effective centroid lies eN from
+//   the gross one adds dM = NEd eN to the member moment of (6.61) and
+//   (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the rows name it
+//   and clause 6.2.9.3.
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 #include <cmath>
@@ -34,9 +38,119 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/section_check.h"
 
 namespace membrix {
 namespace {
+
+// The member moments of a class 4 section in compression whose effective
+// centroid lies eN from the gross one (EN 1993-1-1 Table 6.7): for the
+// run of one check MyEdMember becomes the largest |My,Ed + dMy,Ed| along
+// the member with its sign and MzEdMember becomes Mz,Ed + dMz,Ed; the
+// shifted terms take the class 4 resistances (sectionClassMy or
+// sectionClassMz 4, Mz,Rk = Weff,z fy); an axis without a load moment
+// takes the shape of a uniform moment (psi = 1) for its Cm. Everything
+// it changes is put back when the check ends.
+class ShiftedMemberMoments {
+ public:
+  explicit ShiftedMemberMoments(Model& m)
+      : m_(m), dMy_(shiftMomentY(m)), dMz_(shiftMomentZ(m)), saved_(save(m)) {
+    if (dMy_ != 0) {
+      const double load = m.MyEdMember;
+      double governing = load + dMy_;
+      for (float v : m.resultMy)
+        if (std::fabs(v + dMy_) > std::fabs(governing)) governing = v + dMy_;
+      m.MyEdMember = governing;
+      m.sectionClassMy = 4;
+      if (load == 0) uniformY(m);
+    }
+    if (dMz_ != 0) {
+      const double load = m.MzEdMember;
+      m.MzEdMember = static_cast<float>(load + dMz_);
+      m.sectionClassMz = 4;
+      m.MzRdGammaM1 = double(m.Weffz) * m.fy / m.gammaM1 / 1e6;
+      if (load == 0) uniformZ(m);
+    }
+  }
+  ~ShiftedMemberMoments() {
+    if (dMy_ != 0 || dMz_ != 0) restore(m_, saved_);
+  }
+  ShiftedMemberMoments(const ShiftedMemberMoments&) = delete;
+  ShiftedMemberMoments& operator=(const ShiftedMemberMoments&) = delete;
+
+  double dMy() const { return dMy_; }
+  double dMz() const { return dMz_; }
+
+ private:
+  struct Saved {
+    double MyEdMember;
+    float MzEdMember;
+    double sectionClassMy, sectionClassMz, MzRdGammaM1;
+    double MyAtStart, MyAtMid, MyPsi, MyAbsMax;
+    float MyAtEnd;
+    int16_t MyLinear, MyUniformShape, MySpanGoverns, loadsInZ;
+    double MzAtStart, MzAtMid, MzPsi, MzAbsMax;
+    float MzAtEnd;
+    int16_t MzLinear, MzUniformShape, MzSpanGoverns, loadsInY;
+  };
+  static Saved save(const Model& m) {
+    return {m.MyEdMember, m.MzEdMember, m.sectionClassMy, m.sectionClassMz, m.MzRdGammaM1,
+            m.MyAtStart, m.MyAtMid, m.MyPsi, m.MyAbsMax, m.MyAtEnd,
+            m.MyLinear, m.MyUniformShape, m.MySpanGoverns, m.loadsInZ,
+            m.MzAtStart, m.MzAtMid, m.MzPsi, m.MzAbsMax, m.MzAtEnd,
+            m.MzLinear, m.MzUniformShape, m.MzSpanGoverns, m.loadsInY};
+  }
+  static void restore(Model& m, const Saved& s) {
+    m.MyEdMember = s.MyEdMember;
+    m.MzEdMember = s.MzEdMember;
+    m.sectionClassMy = s.sectionClassMy;
+    m.sectionClassMz = s.sectionClassMz;
+    m.MzRdGammaM1 = s.MzRdGammaM1;
+    m.MyAtStart = s.MyAtStart;
+    m.MyAtMid = s.MyAtMid;
+    m.MyPsi = s.MyPsi;
+    m.MyAbsMax = s.MyAbsMax;
+    m.MyAtEnd = s.MyAtEnd;
+    m.MyLinear = s.MyLinear;
+    m.MyUniformShape = s.MyUniformShape;
+    m.MySpanGoverns = s.MySpanGoverns;
+    m.loadsInZ = s.loadsInZ;
+    m.MzAtStart = s.MzAtStart;
+    m.MzAtMid = s.MzAtMid;
+    m.MzPsi = s.MzPsi;
+    m.MzAbsMax = s.MzAbsMax;
+    m.MzAtEnd = s.MzAtEnd;
+    m.MzLinear = s.MzLinear;
+    m.MzUniformShape = s.MzUniformShape;
+    m.MzSpanGoverns = s.MzSpanGoverns;
+    m.loadsInY = s.loadsInY;
+  }
+  // The moment-shape record of one axis as a straight diagram of the same
+  // moment M at both ends, its plane loaded.
+  static void uniform(double M, double& atStart, double& atMid, float& atEnd, double& absMax,
+                      double& psi, int16_t& linear, int16_t& uniformShape,
+                      int16_t& spanGoverns, int16_t& planeLoaded) {
+    atStart = atMid = M;
+    atEnd = static_cast<float>(M);
+    absMax = std::fabs(M);
+    psi = 1;
+    linear = kTrue;
+    uniformShape = spanGoverns = 0;
+    planeLoaded = 1;
+  }
+  void uniformY(Model& m) const {
+    uniform(dMy_, m.MyAtStart, m.MyAtMid, m.MyAtEnd, m.MyAbsMax, m.MyPsi, m.MyLinear,
+            m.MyUniformShape, m.MySpanGoverns, m.loadsInZ);
+  }
+  void uniformZ(Model& m) const {
+    uniform(dMz_, m.MzAtStart, m.MzAtMid, m.MzAtEnd, m.MzAbsMax, m.MzPsi, m.MzLinear,
+            m.MzUniformShape, m.MzSpanGoverns, m.loadsInY);
+  }
+
+  Model& m_;
+  double dMy_, dMz_;
+  Saved saved_;
+};
 
 class BucklingCheck {
  public:
@@ -51,6 +165,9 @@ class BucklingCheck {
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
+    const ShiftedMemberMoments shifted(m);
+    dMy_ = shifted.dMy();
+    dMz_ = shifted.dMz();
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
@@ -83,12 +200,24 @@ class BucklingCheck {
 
   // The moment terms as the rows show them after their factor:
   // "*|My,Ed|/(xLT*My,Rd)" and "*Mz,Ed/Mz,Rd".
+  // With a shift moment: "*(My,Ed+dMy,Ed)/..." with the load part and the
+  // shift of the governing sum.
   std::string myNumbers() const {
-    return "*" + f1(std::fabs(m_.MyEdMember)) + "/(" + f2(m_.XLtmod) + "*" + f1(MyRd()) + ")";
+    const std::string M = dMy_ != 0 ? sum(m_.MyEdMember - dMy_, dMy_) : f1(std::fabs(m_.MyEdMember));
+    return "*" + M + "/(" + f2(m_.XLtmod) + "*" + f1(MyRd()) + ")";
   }
   std::string mzNumbers() const {
-    return "*" + f1(m_.MzEdMember) + "/" + f1(m_.MzRdGammaM1);
+    const std::string M = dMz_ != 0 ? sum(m_.MzEdMember - dMz_, dMz_) : f1(m_.MzEdMember);
+    return "*" + M + "/" + f1(m_.MzRdGammaM1);
   }
+  std::string sum(double M, double dM) const {
+    return "(" + f1(M) + (dM < 0 ? "" : "+") + f1(dM) + ")";
+  }
+  // The moment terms of element 1 after their factor.
+  const char* myFormula() const {
+    return dMy_ != 0 ? "*(My,Ed+dMy,Ed)/(xLT*My,Rd) " : "*My,Ed/(xLT*My,Rd) ";
+  }
+  const char* mzFormula() const { return dMz_ != 0 ? "*(Mz,Ed+dMz,Ed)/Mz,Rd " : "*Mz,Ed/Mz,Rd "; }
   // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
   double myTerm() const { return std::fabs(m_.MyEdMember) / (MyRd() * m_.XLtmod); }
   double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
@@ -143,25 +272,26 @@ class BucklingCheck {
       const double term = myTerm();
       const std::string numbers = myNumbers();
       irY_ += m.kyy * term;
-      r1[1] += "+kyy*My,Ed/(xLT*My,Rd) ";
+      r1[1] += std::string("+kyy") + myFormula();
       r1[2] += "+" + f2(m.kyy) + numbers;
       irZ_ += m.kzy * term;
-      r2[1] += "+kzy*My,Ed/(xLT*My,Rd) ";
+      r2[1] += std::string("+kzy") + myFormula();
       r2[2] += "+" + f2(m.kzy) + numbers;
     }
     if (Mz) {
       const double term = mzTerm();
       const std::string numbers = mzNumbers();
       irY_ += m.kyz * term;
-      r1[1] += "+kyz*Mz,Ed/Mz,Rd ";
+      r1[1] += std::string("+kyz") + mzFormula();
       r1[2] += "+" + f2(m.kyz) + numbers;
       irZ_ += m.kzz * term;
-      r2[1] += "+kzz*Mz,Ed/Mz,Rd ";
+      r2[1] += std::string("+kzz") + mzFormula();
       r2[2] += "+" + f2(m.kzz) + numbers;
     }
-    setRowRatio(m, r1, irY_, " (Ch 6.3.3)");
+    const char* clause = dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)";
+    setRowRatio(m, r1, irY_, clause);
     setColor(m.bucklingRow1Color, irY_);
-    setRowRatio(m, r2, irZ_, " (Ch 6.3.3)");
+    setRowRatio(m, r2, irZ_, clause);
     setColor(m.bucklingRow2Color, irZ_);
     return true;
   }
@@ -209,6 +339,7 @@ class BucklingCheck {
 
   Model& m_;
   const MemberBendingY* bendingY_;  // nullptr: the I sections' own
+  double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
 };

@@ -45,7 +45,8 @@ bool plasticResistance(const Model& m, double cls);
 void calcEffectiveI(Model& m);
 
 // Channels with one outstand per flange (UNP, CH): Aeff and Weffy; no
-// effective section about z (Weffz = Welz).
+// effective section about z (Weffz = Welz); eNz, the shift of the centroid
+// of Aeff from the strips it leaves out (flange tips, web).
 void calcEffectiveUNP(Model& m);
 
 // Parallel-flange channels (UPE, PFC): the same steps. Both flanges are

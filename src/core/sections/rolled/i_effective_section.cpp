@@ -8,6 +8,9 @@
 // effective compressed length (Table 4.1). Distances in mm from the outer
 // face of the compressed flange.
 //
+// Channels: the strips that uniform compression takes out are not
+// symmetric about z, so the centroid of Aeff lies eN,z from the gross one.
+//
 // Weff,z is the modulus at the compressed flange tips, the farther fibre of
 // the effective section and so the minimum (EN 1993-1-1 6.2.5(2)), not the
 // larger one at the tension-side tips.
@@ -89,8 +92,15 @@ void calcEffectiveI(Model& m) {
 }
 
 void calcEffectiveUNP(Model& m) {
-  effectiveAboutY(m, uniformCompression(m), 1);
+  const Reductions red = uniformCompression(m);
+  effectiveAboutY(m, red, 1);
   m.Weffz = m.Welz;
+  // The flange strips at the tips, b - (1 - rho) c / 2 from the back of
+  // the web, and the web strip at tw / 2 (EN 1993-1-1 6.2.2.5(4)).
+  const double lost = (1 - red.rhoF) * m.c;
+  m.eNz = centroidShift(m.Aeff, m.et,
+                        {{2 * lost * m.tf, m.b - lost / 2},
+                         {(1 - red.rhoW) * m.d * m.tw, m.tw / 2.0}});
 }
 
 // The parallel-flange channels follow the tapered ones step for step.

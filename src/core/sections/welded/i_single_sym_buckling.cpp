@@ -18,14 +18,19 @@
 // sign of the moment (calcVipping).
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/section_check.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
 
 void classUnderAxialForce(Model& m) {
-  m.sectionClassMy = classifyISingleSymNMy(m, static_cast<float>(m.NEd),
-                                           static_cast<float>(m.MyEdMember));
+  // A section of class 4 in compression whose effective centroid shifts
+  // takes class 4 with the shift moment (EN 1993-1-1 Table 6.7).
+  m.sectionClassMy = shiftMomentY(m) != 0
+                         ? 4
+                         : classifyISingleSymNMy(m, static_cast<float>(m.NEd),
+                                                 static_cast<float>(m.MyEdMember));
   m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1;
 }
 

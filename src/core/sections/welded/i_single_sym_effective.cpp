@@ -22,6 +22,10 @@
 // Weffz = (tf1 b1e^3 + tf2 b2e^3) / 12 / (max(b1e, b2e) / 2).
 //
 // Every reduction factor is at most 1 (EN 1993-1-5 4.4(2)).
+//
+// eNy: the centroid of Aeff moves away from the strips that uniform
+// compression takes out (EN 1993-1-1 6.2.2.5(4)); up when the web strip,
+// in the middle of the web, lies below the gross centroid.
 #include <algorithm>
 #include <cmath>
 
@@ -50,8 +54,13 @@ void calcEffectiveISingleSym(Model& m) {
   double rhoW = 1;
   if (m.ignoreWebBuckling == 0)
     rhoW = internalReductionUniform(plateSlenderness(m.d, m.tw, m.epsilon, 4.0));
-  m.Aeff = static_cast<float>(m.A - 2 * (1 - rho1) * c1 * tf1 -
-                              2 * (1 - rho2) * c2 * tf2 - (1 - rhoW) * m.d * m.tw);
+  const double lost1 = 2 * (1 - rho1) * c1 * tf1, lost2 = 2 * (1 - rho2) * c2 * tf2;
+  const double lostWeb = (1 - rhoW) * m.d * m.tw;
+  m.Aeff = static_cast<float>(m.A - lost1 - lost2 - lostWeb);
+  // The flange strips lie at the flange mid-planes, the web strip in the
+  // middle of the flat web (heights from the underside).
+  m.eNy = centroidShift(m.Aeff, m.ezel,
+                        {{lost1, m.h - tf1 / 2}, {lost2, tf2 / 2}, {lostWeb, tf2 + m.hw / 2.0}});
 
   // Case 2, top flange in compression; case 1, bottom flange.
   const double ezel = m.ezel;

@@ -4,7 +4,10 @@
 //
 // Rows of the section control:
 //   row 1  NEd / NRd, written once: the axial force is the same along the
-//          member; the position shown is that of calculation point 5
+//          member; the position shown is that of calculation point 5. A
+//          class 4 T in compression whose effective centroid moves towards
+//          the flange adds dMy,Ed / My,Rd (EN 1993-1-1 (6.44)), My,Rd with
+//          Weff,y at the stem end
 //   row 2  lateral loads or end moments that the T is not checked for
 // Rows of the buckling control are those of the I sections' member check
 // without bending (checkBucklingI): flexural buckling about y in row 1,
@@ -30,6 +33,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/section_check.h"
 #include "sections/welded/tee_section.h"
 
 namespace membrix {
@@ -70,7 +74,19 @@ void checkSectionT(Model& m) {
   m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
   m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
 
-  if (m.NEd != 0) {
+  const double dMy = shiftMomentY(m);
+  if (dMy != 0) {
+    // EN 1993-1-1 (6.44): the moment of the shifted centroid is the T's
+    // only moment; it compresses the stem end.
+    const float IR = static_cast<float>(std::fabs(m.NEd / m.NRd) + std::fabs(dMy) / m.MyRd);
+    m.sectionRow1IR = IR;
+    m.sectionRow1Text =
+        resultRow(m, IR, "IR = NEd/NRd+dMy,Ed/My,Rd = ",
+                  fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NRd, "0.0") + "+" +
+                      fmt(m, std::fabs(dMy), "0.0") + "/" + fmt(m, m.MyRd, "0.0") + " = ",
+                  " (" + fmt(m, at(m.calcPointX, 5), "0.00") + "L; Ch 6.2.9.3)");
+    m.sectionRow1Color = resultColor(m, IR);
+  } else if (m.NEd != 0) {
     // EN 1993-1-1 (6.5) and (6.9).
     const bool tension = m.NEd < 0;
     const float IR = static_cast<float>(std::fabs(m.NEd / m.NRd));

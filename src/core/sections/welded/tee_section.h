@@ -32,7 +32,10 @@ void setSectionT(Model& m);
 
 // Classes of the stem (webClass) and the flange (flangeClass) as outstands
 // in compression, sectionClassN (the larger), Aeff, NcRd, NtRd and
-// NcRdGammaM1.
+// NcRdGammaM1; eNy, the shift of the centroid of Aeff towards the flange;
+// for bending that compresses the stem end (the moment of that shift)
+// Weffy at the stem end, MyRd and MyRdGammaM1; Wely, Wplz, MplyRd and
+// MplzRd for the interaction factors.
 void calcCapacityT(Model& m);
 
 // --- checks (tee_checks.cpp) ------------------------------------------------
@@ -54,7 +57,9 @@ bool teeCarriesUncheckedLoads(const Model& m);
 // y (row 1) and z (row 2), where the torsional-flexural mode lies below
 // Ncr,z the torsional-flexural resistance in row 2, the rule of
 // 6.3.1.2(4), "No Buckling" when both axes are held; bucklingIRMax. A
-// member moment (which the analysis never gives a T) throws CalcFailure.
+// class 4 T whose effective centroid shifts takes (6.61) and (6.62) with
+// the shift moment alone (chi_LT = 1). A member moment (which the analysis
+// never gives a T) throws CalcFailure.
 void checkBucklingT(Model& m);
 
 }  // namespace membrix

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "core/sections/welded/single_sym_fixture.h"
+#include "checks/calc_section.h"
+#include "sections/rolled/i_design.h"
+#include "sections/section_check.h"
 #include "support/recording_ui.h"
 
 namespace membrix {
@@ -50,20 +53,30 @@ TEST(ISingleSymSectionCheck, TheSignOfMyPicksTheCase) {
   EXPECT_NEAR(m->sectionRow1IR, 0.74448, 1e-5);
 }
 
+// The section with web buckling left out: every strip kept, so Aeff = A
+// and no shift of the centroid, while the web stays class 4 in compression
+// (Nc,Rd = 13 650 x 355 / 1000 = 4845.75 kN).
+std::unique_ptr<Model> mainSectionWithoutWebBuckling() {
+  auto m = test::mainSection();
+  m->ignoreWebBuckling = kTrue;
+  test::calcISingleSym(*m);
+  return m;
+}
+
 // NEd = 1800 kN with My = +400 kNm: the class under both is 3 (alpha =
 // 0.7226), so the linear sum with the elastic resistance:
-//   1800 / 4504.49 + 400 / 671.609 = 0.39960 + 0.59558 = 0.99519
+//   1800 / 4845.75 + 400 / 671.609 = 0.37146 + 0.59558 = 0.96704
 // (with the class of bending alone, 1, MN,y,Rd = 884.150 (1 - 0.37146) /
 // (1 - 0.5 x 0.34066) = 669.81 would give 400 / 669.81 = 0.597).
 // Row 1 holds the larger single action, My: 400 / 884.150 = 0.45241.
 TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
-  auto m = test::mainSection();
+  auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 400);
   checkSectionISingleSym(*m);
   EXPECT_EQ(m->sectionClassCurrent, 3);
-  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4504.5+400.0/671.6 = "
-                                     "|1.00| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.99519, 1e-5);
+  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+400.0/671.6 = "
+                                     "|0.97| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.96704, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorGreen);
   EXPECT_NEAR(m->sectionRow1IR, 0.45241, 1e-5);
   EXPECT_DOUBLE_EQ(m->NRd, m->NcRd);
@@ -71,34 +84,49 @@ TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
 
 // NEd = 1800 kN with My = +400 and Mz = 20 kNm: the classes under the axial
 // force (3 with My, 4 with Mz) give the linear sum
-//   0.39960 + 400 / 671.609 + 20 / 130.167 = 0.39960 + 0.59558 + 0.15365
-//   = 1.14883, red
-// (the classes of bending alone, 1 and 1, would give 0.39960 + 400 / 884.150
-// + 20 / 217.127 = 0.94412 and pass).
+//   0.37146 + 400 / 671.609 + 20 / 130.167 = 0.37146 + 0.59558 + 0.15365
+//   = 1.12069, red
+// (the classes of bending alone, 1 and 1, would give 0.37146 + 400 / 884.150
+// + 20 / 217.127 = 0.91598 and pass).
 TEST(ISingleSymSectionCheck, AxialForceWithBothMomentsTakesTheirOwnClasses) {
-  auto m = test::mainSection();
+  auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 400, 20);
   checkSectionISingleSym(*m);
   EXPECT_EQ(m->sectionClassNMy, 3);
   EXPECT_EQ(m->sectionClassNMz, 4);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4504.5+400.0/671.6+20.0/130.2 = "
-            "|1.15| > 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.14883, 1e-5);
+            "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/671.6+20.0/130.2 = "
+            "|1.12| > 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.12069, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// With the centroid shift (web buckling taken into account) the same
+// actions take (6.44): My + dMy = 400 - 7.343 = 392.657 kNm over the class
+// 4 resistance of case 2 (671.609), Mz over the class under N + Mz (4):
+//   0.39960 + 392.657 / 671.609 + 20 / 130.167 = 0.39960 + 0.58465 +
+//   0.15365 = 1.13790
+TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
+  auto m = test::mainSection();
+  onePoint(*m, 1800, 400, 20);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+Mz,Ed/Mz,Rd = "
+            "|1800.0/4504.5+(400.0-7.3)/671.6+20.0/130.2 = |1.14| > 1.0 (0.50L; Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.13790, 1e-5);
 }
 
 // NEd = 1800 kN with Mz = 50 kNm: compression with Mz takes the class of
 // compression alone, 4 (web d / tw = 45.5), so the linear sum with the
 // effective Mz,Rd = 366 666.7 x 355 / 1e6 = 130.167 kNm:
-//   0.39960 + 50 / 130.167 = 0.78372
+//   0.37146 + 50 / 130.167 = 0.75558
 TEST(ISingleSymSectionCheck, AxialForceWithMz) {
-  auto m = test::mainSection();
+  auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 0, 50);
   checkSectionISingleSym(*m);
-  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+Mz,Ed/Mz,Rd = |1800.0/4504.5+50.0/130.2 = "
-                                     "|0.78| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.78372, 1e-5);
+  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+Mz,Ed/Mz,Rd = |1800.0/4845.8+50.0/130.2 = "
+                                     "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.75558, 1e-5);
   // Row 1: Mz alone in class 1, 50 / 217.127 = 0.2303 < the axial 0.3996.
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (Ch 6.2.4)");
@@ -135,6 +163,89 @@ TEST(ISingleSymSectionCheck, SlenderWebInShear) {
         << "My " << My;
     EXPECT_NEAR(m->sectionRow3IR, 0.68443, 1e-5);
   }
+}
+
+// The effective centroid of the section in compression (web class 4):
+// the web strip (1 - 0.788726) x 455 x 10 = 961.295 mm2 lies in the middle
+// of the web, 15 + 232.5 = 247.5 mm above the underside, below the gross
+// centroid (ezel = (6000 x 490 + 4650 x 247.5 + 3000 x 7.5) / 13650 =
+// 301.346), so the centroid of Aeff = 12 688.71 moves up by
+//   eN,y = 961.295 x (301.346 - 247.5) / 12 688.71 = 4.0794 mm
+// and NEd = 1800 kN at the gross centroid adds
+//   dMy = -1800 x 4.0794 / 1000 = -7.343 kNm (bottom flange compressed).
+TEST(ISingleSymSectionCheck, EffectiveCentroidShiftsAwayFromTheWebStrip) {
+  auto m = test::mainSection();
+  EXPECT_NEAR(m->eNy, 4.0794, 1e-4);
+  EXPECT_DOUBLE_EQ(m->eNz, 0);
+  onePoint(*m, 1800, 0);
+  EXPECT_NEAR(shiftMomentY(*m), -7.3429, 1e-4);
+  EXPECT_DOUBLE_EQ(shiftMomentZ(*m), 0);
+  // No shift moment in tension or without axial force.
+  m->NEd = -1800;
+  EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
+  m->NEd = 0;
+  EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
+  // Web buckling left out: every strip kept, no shift.
+  m->ignoreWebBuckling = kTrue;
+  calcEffectiveISingleSym(*m);
+  EXPECT_DOUBLE_EQ(m->eNy, 0);
+}
+
+// EN 1993-1-1 (6.44) at NEd = 1800 kN with dMy = -7.343 kNm, NRd = 4504.49
+// kN and the class 4 resistance of the case, Weff fy: both cases stay
+// stocky in bending, so Weff = the smaller gross modulus Iy / ezel =
+// 570.104e6 / 301.346 = 1 891 858 mm3 and My,Rd = 671.609 kNm.
+//   My =    0: 0.39960 + 7.343 / 671.609            = 0.39960 + 0.01093 = 0.41053
+//   My = +300: 0.39960 + (300 - 7.343) / 671.609    = 0.39960 + 0.43575 = 0.83536
+//   My = -300: 0.39960 + |-300 - 7.343| / 671.609   = 0.39960 + 0.45762 = 0.85722
+// dMy relieves +300 and adds to -300; at My = 0 the axial row alone (0.3996)
+// no longer decides.
+TEST(ISingleSymSectionCheck, ShiftMomentInEveryPointOfCompression) {
+  struct Case {
+    double My, IR;
+    const char* row;
+  };
+  for (const Case& c :
+       {Case{0, 0.41053,
+             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(0.0-7.3)/671.6 = |0.41| < 1.0 "
+             "(0.50L; Ch 6.2.9.3)"},
+        Case{300, 0.83536,
+             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(300.0-7.3)/671.6 = |0.84| < "
+             "1.0 (0.50L; Ch 6.2.9.3)"},
+        Case{-300, 0.85722,
+             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(-300.0-7.3)/671.6 = |0.86| < "
+             "1.0 (0.50L; Ch 6.2.9.3)"}}) {
+    auto m = test::mainSection();
+    onePoint(*m, 1800, c.My);
+    checkSectionISingleSym(*m);
+    EXPECT_EQ(row(m->sectionRow2Text), c.row) << c.My;
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 1e-5) << c.My;
+    EXPECT_NEAR(m->sectionIRMax, c.IR, 1e-5) << c.My;
+  }
+}
+
+// A section whose lost strips are symmetric about both axes has no shift:
+// the model of the single-symmetric section (eN,y = 4.08 mm) changed to a
+// welded doubly symmetric I with a slender web (class 4 in compression)
+// keeps eN = 0 and the check of axial force with bending of 6.2.9.1 /
+// 6.2.1(7), not (6.44) with a moment left over from the other section.
+TEST(ISingleSymSectionCheck, NoShiftForADoublySymmetricI) {
+  auto m = test::mainSection();
+  ASSERT_GT(m->eNy, 4);
+  m->sectionType = section::IDoubleSym;
+  m->hIDoubleSym = 1000;
+  m->bIDoubleSym = 300;
+  m->twIDoubleSym = 6;
+  m->tfIDoubleSym = 20;
+  calcSection(*m);
+  ASSERT_EQ(m->sectionClassN, 4);
+  EXPECT_DOUBLE_EQ(m->eNy, 0);
+  EXPECT_DOUBLE_EQ(m->eNz, 0);
+  onePoint(*m, 1000, 300);
+  EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
+  checkSectionI(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+  EXPECT_NE(m->sectionRow2Text[4].find("L; Ch 6.2.1/6.2.9)"), std::string::npos);
 }
 
 // A member without actions: every row empty, every ratio 0.
@@ -237,6 +348,14 @@ TEST_F(ISingleSymMember, LateralTorsionalBucklingOfEachFlange) {
 //   1.37771, curve c: chi = 0.35760, Nb,TF,Rd = 0.35760 x 4504.49 = 1610.81
 //   about y, curve b: lamda_y = sqrt(4504.49 / 32 822.4) = 0.37046, chi =
 //   0.93763, Nb,y,Rd = 4223.56 kN
+// The shift of the effective centroid (4.0794 mm up) adds dMy = -1000 x
+// 4.0794 / 1000 = -4.0794 kNm (bottom flange compressed, class 4 of case 1:
+// Weff fy = 671.609 kNm) by (6.61) and (6.62), Annex B class 4 with the Cm
+// of a uniform moment, 1:
+//   n_y = 1000 / 4223.56 = 0.23677, kyy = 1 + 0.6 x 0.37046 x 0.23677 =
+//   1.05263, kzy = 0.8 kyy = 0.84210; 4.0794 / 671.609 = 0.0060741
+//   (6.61): 0.23677 + 1.05263 x 0.0060741 = 0.24316
+//   (6.62): 1000 / 1610.81 + 0.84210 x 0.0060741 = 0.62081 + 0.00512 = 0.62592
 TEST_F(ISingleSymMember, TorsionalFlexuralBucklingAsAColumn) {
   m->L = 6;
   m->useVipping = 0;
@@ -246,25 +365,35 @@ TEST_F(ISingleSymMember, TorsionalFlexuralBucklingAsAColumn) {
   EXPECT_NEAR(m->Ncrz, 3168.73, 0.01);
   EXPECT_NEAR(m->NcrT, 3661.23, 0.01);
   EXPECT_NEAR(m->NcrTF, 2373.17, 0.01);
-  EXPECT_EQ(row(m->bucklingRow1Text), "IR = NEd/Nb,y,Rd |1000.0/4223.6|0.24| < 1.0 (Ch 6.3.1)");
-  EXPECT_EQ(row(m->bucklingRow2Text), "IR = NEd/Nb,TF,Rd |1000.0/1610.8|0.62| < 1.0 (Ch 6.3.1)");
-  EXPECT_NEAR(m->bucklingIRMax, 1000 / 1610.81, 1e-5);
+  EXPECT_EQ(row(m->bucklingRow1Text),
+            "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
+            "|1000.0/4223.6+1.05*(0.0-4.1)/(1.00*671.6)|0.24| < 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_EQ(row(m->bucklingRow2Text),
+            "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
+            "|1000.0/1610.8+0.84*(0.0-4.1)/(1.00*671.6)|0.63| < 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_NEAR(m->kyy, 1.05263, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.62592, 1e-5);
+  // The member keeps its load moment.
+  EXPECT_EQ(m->MyEdMember, 0);
 }
 
 // NEd = 1800 kN with My = +200 kNm over 2 m (Annex B, no lateral-torsional
-// check): the class under both is 3, so (6.61) and (6.62) take the elastic
+// check), web buckling left out (no centroid shift, N,Rk = A fy = 4845.75
+// kN): the class under both is 3, so (6.61) and (6.62) take the elastic
 // forms of Table B.1 and My,Rk = Wel,y fy = 671.609 kNm:
-//   Ncr,y = 295 402 kN, lamda_y = sqrt(4504.49 / 295 402) = 0.12349, chi_y = 1
+//   Ncr,y = 295 402 kN, lamda_y = sqrt(4845.75 / 295 402) = 0.12808, chi_y = 1
 //   Ncr,T = 19 331.8, Ncr,TF = 15 777.2 kN below Ncr,z = 28 518.6:
-//   lamda = sqrt(4504.49 / 15 777.2) = 0.53433, chi = 0.82360, Nb,TF,Rd =
-//   3709.89 kN
-//   Cmy = 0.6 + 0.4 x 1 = 1; kyy = 1 (1 + 0.6 x 0.12349 x 1800 / 4504.49) =
-//   1.02961; kzy = 0.8 kyy = 0.82369
-//   (6.61): 1800 / 4504.49 + 1.02961 x 200 / 671.609 = 0.39960 + 0.30661 = 0.70621
-//   (6.62): 1800 / 3709.89 + 0.82369 x 200 / 671.609 = 0.48519 + 0.24529 = 0.73048
+//   lamda = sqrt(4845.75 / 15 777.2) = 0.55420, Phi = 0.74035, chi =
+//   0.81219, Nb,TF,Rd = 3935.66 kN
+//   Cmy = 0.6 + 0.4 x 1 = 1; kyy = 1 (1 + 0.6 x 0.12808 x 1800 / 4845.75) =
+//   1.02855; kzy = 0.8 kyy = 0.82284
+//   (6.61): 1800 / 4845.75 + 1.02855 x 200 / 671.609 = 0.37146 + 0.30629 = 0.67775
+//   (6.62): 1800 / 3935.66 + 0.82284 x 200 / 671.609 = 0.45736 + 0.24503 = 0.70239
 // With the class of bending alone (1) it would read Table B.1's plastic kyy
-// = 0.96942 and My,Rk = 884.150: 0.61889.
+// and My,Rk = 884.150.
 TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
+  m->ignoreWebBuckling = kTrue;
+  test::calcISingleSym(*m);
   m->L = 2;
   m->useVipping = 0;
   m->interactionMethod = 2;
@@ -273,14 +402,42 @@ TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
   m->sectionClassMy = 1;  // as bending alone would leave it
   checkBucklingISingleSym(*m);
   EXPECT_EQ(m->sectionClassMy, 3);
-  EXPECT_NEAR(m->kyy, 1.02961, 1e-5);
+  EXPECT_NEAR(m->kyy, 1.02855, 1e-5);
   EXPECT_EQ(row(m->bucklingRow1Text),
-            "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) |1800.0/4504.5+1.03*200.0/(1.00*671.6)"
-            "|0.71| < 1.0 (Ch 6.3.3)");
+            "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) |1800.0/4845.8+1.03*200.0/(1.00*671.6)"
+            "|0.68| < 1.0 (Ch 6.3.3)");
   EXPECT_EQ(row(m->bucklingRow2Text),
-            "IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) |1800.0/3709.9+0.82*200.0/(1.00*671.6)"
-            "|0.73| < 1.0 (Ch 6.3.3)");
-  EXPECT_NEAR(m->bucklingIRMax, 0.73048, 1e-5);
+            "IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) |1800.0/3935.7+0.82*200.0/(1.00*671.6)"
+            "|0.70| < 1.0 (Ch 6.3.3)");
+  EXPECT_NEAR(m->bucklingIRMax, 0.70239, 1e-5);
+}
+
+// The same member with the centroid shift: dMy = -7.343 kNm relieves +200
+// (192.657, case 2, class 4: Weff fy = 671.609 kNm); N,Rk = Aeff fy =
+// 4504.49 kN, lamda_y = sqrt(4504.49 / 295 402) = 0.12349, Nb,TF,Rd =
+// 3709.89 kN (lamda 0.53433, chi 0.82360):
+//   kyy = 1 + 0.6 x 0.12349 x 0.39960 = 1.02961, kzy = 0.82369
+//   (6.61): 0.39960 + 1.02961 x 192.657 / 671.609 = 0.39960 + 0.29535 = 0.69495
+//   (6.62): 1800 / 3709.89 + 0.82369 x 0.28686 = 0.48519 + 0.23628 = 0.72147
+// and with -200 it adds: -207.343, case 1 (also 671.609):
+//   (6.62): 0.48519 + 0.82369 x 207.343 / 671.609 = 0.48519 + 0.25429 = 0.73948
+TEST_F(ISingleSymMember, ShiftMomentRelievesOrAddsToTheMemberMoment) {
+  m->L = 2;
+  m->useVipping = 0;
+  m->interactionMethod = 2;
+  uniformMoment(200);
+  m->NEd = 1800;
+  checkBucklingISingleSym(*m);
+  EXPECT_EQ(row(m->bucklingRow1Text),
+            "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
+            "|1800.0/4504.5+1.03*(200.0-7.3)/(1.00*671.6)|0.69| < 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_NEAR(m->bucklingIRMax, 0.72147, 1e-5);
+  EXPECT_EQ(m->MyEdMember, 200);
+
+  uniformMoment(-200);
+  checkBucklingISingleSym(*m);
+  EXPECT_EQ(m->bucklingRow2Text[2], "1800.0/3709.9+0.82*(-200.0-7.3)/(1.00*671.6)");
+  EXPECT_NEAR(m->bucklingIRMax, 0.73948, 1e-5);
 }
 
 // Annex A divides by Weffy as the effective modulus of class 4: the smaller
@@ -300,8 +457,12 @@ TEST_F(ISingleSymMember, AnnexATakesTheEffectiveModulusOfTheCase) {
     ASSERT_EQ(m->calcError, 0);
     EXPECT_EQ(m->sectionClassMy, 4);
     EXPECT_NEAR(m->Weffy, My > 0 ? 4149768 : 3581528, 5) << My;
-    // epsilon_y = |My| A / (NEd Weff) = 300e3 x 14790 / (500 x Weff)
-    EXPECT_NEAR(m->epsilony, 300e3 * 14790 / (500 * m->Weffy), 1e-9) << My;
+    // epsilon_y = |My + dMy| A / (NEd Weff): the web strip, 4184.36 mm2 at
+    // 497.5 mm, lies 100.406 mm below the gross centroid, so eN,y = 4184.36
+    // x 100.406 / 10 605.64 = 39.614 mm and dMy = -500 x 39.614 / 1000 =
+    // -19.807 kNm: |300 - 19.807| = 280.193, |-300 - 19.807| = 319.807.
+    const double M = My > 0 ? 280.193 : 319.807;
+    EXPECT_NEAR(m->epsilony, M * 1e3 * 14790 / (500 * m->Weffy), 2e-4) << My;
   }
 }
 

@@ -43,8 +43,13 @@ TEST(ISingleSymRecalculate, ShowsItsRowsEverywhere) {
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
   EXPECT_GT(m->sectionIRMax, 0);
-  // Buckling rows: (6.61), (6.62) and the middle of three segments.
-  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
+  // Buckling rows: (6.61), (6.62) and the middle of three segments. The
+  // web (d / tw = 548 / 12 = 45.7 > 42) is class 4 in compression and its
+  // strip, in the middle of the web, lies above the gross centroid (the
+  // bottom flange is the larger): the effective centroid moves down, and
+  // the shift moment joins My,Ed.
+  EXPECT_LT(m->eNy, 0);
+  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
   EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
   EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0 (1L/3 - 2L/3;  (Ch 6.3.2))");
   EXPECT_EQ(m->governingSegment, 1);

@@ -5,6 +5,26 @@
 // The default T 200 x 200 x 10 x 10 in S235 with gamma M0 = gamma M1 = 1.0
 // (values of the section tests): Nc,Rd = 827.00 kN (class 4, Aeff =
 // 3519.14 mm2), Nt,Rd = 916.50 kN.
+//
+// Its class 4 stem loses (1 - 0.79955) x 190 = 38.086 mm at the free end,
+// 380.86 mm2 centred 19.043 mm above the stem end, 146.282 - 19.043 =
+// 127.239 mm below the gross centroid (y = 146.282 from the stem end): the
+// centroid of Aeff moves towards the flange by
+//   eN,y = 380.86 x 127.239 / 3519.14 = 13.770 mm,
+// and NEd at the gross centroid compresses the stem end with
+//   dMy = -NEd x 13.770 / 1000 (6.885 kNm at 500 kN).
+// Weff,y at the stem end for that moment: psi = -(190 - 146.282) / 146.282
+// = -0.29886, k_sigma = 0.57 + 0.21 x 0.29886 + 0.07 x 0.29886^2 = 0.63901,
+// lamda_p = 19 / (28.4 sqrt(0.63901)) = 0.83691, rho = (0.83691 - 0.188) /
+// 0.83691^2 = 0.92646: the stem loses x = 0.07354 x 146.282 = 10.758 mm at
+// its tip (107.58 mm2 at x / 2 = 5.379).
+//   A' = 3900 - 107.58 = 3792.42 mm2
+//   z = (3900 x 146.282 - 107.58 x 5.379) / 3792.42 = 150.279 mm (from the end)
+//   I_end = 15 476 090 + 3900 x 146.282^2 - 10 x 10.758^3 / 12 - 107.58 x
+//           5.379^2 = 98 925 850 mm4
+//   I_eff = 98 925 850 - 3792.42 x 150.279^2 = 13 278 633 mm4
+//   Weff,y = 13 278 633 / 150.279 = 88 359.9 mm3 (Wel at the end: 105 796)
+//   My,Rd = 88 359.9 x 235 / 1e6 = 20.7646 kNm
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +32,7 @@
 
 #include "core/sections/welded/tee_fixture.h"
 #include "model/errors.h"
+#include "sections/section_check.h"
 
 namespace membrix {
 namespace {
@@ -46,8 +67,26 @@ class TeeChecks : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
-// Tension of 100 kN: IR = 100 / 916.5 = 0.1091; compression of 1000 kN:
-// IR = 1000 / 827.00 = 1.2092, red; NEd = Nc,Rd exactly: IR = 1.00, green.
+// The shift of the effective centroid and Weff,y at the stem end.
+TEST_F(TeeChecks, EffectiveCentroidAndStemEndModulus) {
+  EXPECT_NEAR(m->eNy, 13.7704, 1e-4);
+  EXPECT_NEAR(m->Weffy, 88359.9, 0.1);
+  EXPECT_NEAR(m->MyRd, 20.7646, 1e-4);
+  EXPECT_NEAR(m->MyRdGammaM1, 20.7646, 1e-4);
+  m->NEd = 500;
+  EXPECT_NEAR(shiftMomentY(*m), -6.8852, 1e-4);
+  // Web buckling left out: the stem keeps its full length, no shift, and
+  // Weff,y is the elastic modulus at the stem end, Iy / 146.282.
+  m->ignoreWebBuckling = kTrue;
+  calcSection(*m);
+  EXPECT_DOUBLE_EQ(m->eNy, 0);
+  EXPECT_NEAR(m->Weffy, 105796.2, 0.1);
+  EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
+}
+
+// Tension of 100 kN: IR = 100 / 916.5 = 0.1091; compression of 1000 kN
+// (6.44) with dMy = 13.770 kNm: IR = 1000 / 827.00 + 13.770 / 20.7646 =
+// 1.20919 + 0.66317 = 1.87236, red; NEd = -Nt,Rd exactly: IR = 1.00, green.
 TEST_F(TeeChecks, AxialForceAlone) {
   m->NEd = -100;
   checkSectionT(*m);
@@ -61,13 +100,13 @@ TEST_F(TeeChecks, AxialForceAlone) {
 
   m->NEd = 1000;
   checkSectionT(*m);
-  expectRow(m->sectionRow1Text, "IR = NEd/NRd = ", "1000.0/827.0 = ", "1.21",
-            " > 1.0 (0.50L; Ch 6.2.4)");
+  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "1000.0/827.0+13.8/20.8 = ",
+            "1.87", " > 1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_EQ(m->sectionRow1Color, kColorRed);
   EXPECT_EQ(m->NRd, m->NcRd);
-  EXPECT_NEAR(m->sectionIRMax, 1000 / 826.998, 2e-6);
+  EXPECT_NEAR(m->sectionIRMax, 1.87236, 2e-5);
 
-  m->NEd = m->NcRd;
+  m->NEd = -m->NtRd;
   checkSectionT(*m);
   EXPECT_EQ(m->sectionRow1Text[3], "1.00");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
@@ -82,8 +121,9 @@ TEST_F(TeeChecks, AxialForceAlone) {
 }
 
 // Loads the T is not checked for, in the load mode that acts, give the red
-// row 2 with IR = IRLimit + 1 + the axial ratio: with 500 kN,
-// 1.0 + 1 + 500 / 827.00 = 2.6046.
+// row 2 with IR = IRLimit + 1 + the ratio of row 1: with 500 kN, row 1 is
+// 500 / 827.00 + 6.8852 / 20.7646 = 0.60460 + 0.33158 = 0.93618, so
+// 1.0 + 1 + 0.93618 = 2.93618.
 TEST_F(TeeChecks, UncheckedLoadsGiveARedRow) {
   struct Case {
     const char* what;
@@ -117,20 +157,20 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRow) {
     EXPECT_EQ(teeCarriesUncheckedLoads(t), c.warned) << c.what;
     if (!c.warned) {
       EXPECT_EQ(t.sectionRow2Text[1], "") << c.what;
-      EXPECT_NEAR(t.sectionIRMax, 500 / 826.998, 2e-6) << c.what;
+      EXPECT_NEAR(t.sectionIRMax, 0.93618, 2e-5) << c.what;
       continue;
     }
     EXPECT_EQ(t.sectionRow2Text[1],
               "Lateral loads/end moments not checked: T takes axial force only ")
         << c.what;
     EXPECT_EQ(t.sectionRow2Text[2], "") << c.what;
-    EXPECT_EQ(t.sectionRow2Text[3], "2.60") << c.what;
+    EXPECT_EQ(t.sectionRow2Text[3], "2.94") << c.what;
     EXPECT_EQ(t.sectionRow2Text[4], " > 1.0") << c.what;
     EXPECT_EQ(t.sectionRow2Color, kColorRed) << c.what;
-    EXPECT_NEAR(t.sectionRow2IR, 2.604596, 2e-6) << c.what;
+    EXPECT_NEAR(t.sectionRow2IR, 2.93618, 2e-5) << c.what;
     EXPECT_EQ(t.sectionIRMax, t.sectionRow2IR) << c.what;
     // The axial row is the same as without the loads.
-    EXPECT_EQ(t.sectionRow1Text[3], "0.60") << c.what;
+    EXPECT_EQ(t.sectionRow1Text[3], "0.94") << c.what;
   }
   // Without axial force the row still exceeds the limit: 1.0 + 1 + 0.
   m->loadQValue[1] = 1;
@@ -163,9 +203,35 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRow) {
 //   lambda_T = sqrt(827 000 / 915 240) = 0.95057,
 //   Phi = 0.5 (1 + 0.49 x 0.75057 + 0.90358) = 1.13568,
 //   chi_T = 1 / (1.13568 + sqrt(1.28977 - 0.90358)) = 0.56911,
-//   Nb,TF,Rd = 0.56911 x 827.00 = 470.66 kN, IR = 500 / 470.66 = 1.062 (red)
+//   Nb,TF,Rd = 0.56911 x 827.00 = 470.66 kN, 500 / 470.66 = 1.06234
+// The class 4 T adds dMy = -6.8852 kNm (stem end compressed) by (6.61) and
+// (6.62) with chi_LT = 1, My,Rk = Weff,y fy = 20.7646 kNm: 6.8852 /
+// 20.7646 = 0.33158. Method 2, Table B.1 for class 4, Cmy of a uniform
+// moment 0.6 + 0.4 x 1 = 1:
+//   n_y = 500 / 705.564 = 0.70865
+//   kyy = 1 x (1 + 0.6 x 0.48171 x 0.70865) = 1.20482 (below 1 + 0.6 n_y)
+//   kzy = 0.8 kyy = 0.96385
+//   (6.61): 0.70865 + 1.20482 x 0.33158 = 0.70865 + 0.39950 = 1.10815
+//   (6.62): 1.06234 + 0.96385 x 0.33158 = 1.06234 + 0.31960 = 1.38194
+// Method 1, Table A.1 for class 4 (member not susceptible to torsional
+// deformations: lamda_0 = 0, Cmy = Cmy,0, CmLT = 1):
+//   Cmy,0 = 0.79 + 0.21 + 0.36 x 0.67 x 500 / 3564.0 = 1.03384
+//   mu_y = (1 - 0.14029) / (1 - 0.85316 x 0.14029) = 0.97660
+//   mu_z = (1 - 0.32490) / (1 - 0.70412 x 0.32490) = 0.87535
+//   kyy = Cmy CmLT mu_y / (1 - NEd / Ncr,y) = 1.03384 x 0.97660 / 0.85971
+//       = 1.17440
+//   kzy = Cmy CmLT mu_z / (1 - NEd / Ncr,y) = 1.03384 x 0.87535 / 0.85971
+//       = 1.05265
+//   (6.61): 0.70865 + 1.17440 x 0.33158 = 1.09807
+//   (6.62): 1.06234 + 1.05265 x 0.33158 = 1.41138
+// Section row at 500 kN: 0.60460 + 0.33158 = 0.93618.
 TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
   m->NEd = 500;
+  m->interactionMethod = 2;
+  checkSectionT(*m);
+  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "500.0/827.0+6.9/20.8 = ",
+            "0.94", " < 1.0 (0.50L; Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.93618, 2e-5);
   checkBucklingT(*m);
   EXPECT_NEAR(m->Ncry, 3564.0, 0.1);
   EXPECT_NEAR(m->Ncrz, 1538.92, 0.05);
@@ -178,20 +244,40 @@ TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
   EXPECT_NEAR(m->XT, 0.56911, 5e-5);
   EXPECT_NEAR(m->NbTRd, 470.66, 0.05);
 
-  expectRow(m->bucklingRow1Text, "IR = NEd/Nb,y,Rd ", "500.0/705.6", "0.71",
-            " < 1.0 (Ch 6.3.1)");
-  EXPECT_EQ(m->bucklingRow1Color, kColorGreen);
-  expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd ", "500.0/470.7", "1.06",
-            " > 1.0 (Ch 6.3.1)");
+  EXPECT_NEAR(m->kyy, 1.20482, 5e-5);
+  EXPECT_NEAR(m->kzy, 0.96385, 5e-5);
+  expectRow(m->bucklingRow1Text, "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+            "500.0/705.6+1.20*(0.0-6.9)/(1.00*20.8)", "1.11", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_EQ(m->bucklingRow1Color, kColorRed);
+  expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+            "500.0/470.7+0.96*(0.0-6.9)/(1.00*20.8)", "1.38", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_EQ(m->bucklingRow2Color, kColorRed);
   expectEmpty(m->bucklingRow3Text);
-  EXPECT_NEAR(m->bucklingIRMax, 500 / 470.655, 2e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 1.38194, 2e-4);
+  // The member keeps its load moments: none.
+  EXPECT_EQ(m->MyEdMember, 0);
+
+  m->interactionMethod = 1;
+  checkBucklingT(*m);
+  ASSERT_EQ(m->calcError, 0);
+  EXPECT_NEAR(m->Cmy0, 1.03384, 5e-5);
+  EXPECT_NEAR(m->kyy, 1.17440, 5e-5);
+  EXPECT_NEAR(m->kzy, 1.05265, 5e-5);
+  EXPECT_EQ(m->bucklingRow1Text[3], "1.10");
+  EXPECT_NEAR(m->bucklingIRMax, 1.41138, 2e-4);
 }
 
 // Held axes (length factor 0.001): both held, "No Buckling"; y held, only
 // row 2 (the torsional-flexural one, which couples with z); z held, only
-// row 1.
+// row 1. Web buckling left out, so that no shift moment acts (Aeff = A,
+// N,Rk = 916.5 kN):
+//   Ncr,TF = 915.24: lambda = sqrt(916 500 / 915 240) = 1.00069, Phi =
+//   1.19686, chi = 0.53954, Nb,TF,Rd = 494.49 kN, 500 / 494.49 = 1.01115
+//   Ncr,y = 3564.0: lambda = 0.50710, Phi = 0.70382, chi = 0.83901,
+//   Nb,y,Rd = 768.95 kN, 500 / 768.95 = 0.65023
 TEST_F(TeeChecks, HeldAxes) {
+  m->ignoreWebBuckling = kTrue;
+  calcSection(*m);
   m->NEd = 500;
   m->bucklingLengthFactorY = 0.001f;
   m->bucklingLengthFactorZ = 0.001f;
@@ -204,14 +290,14 @@ TEST_F(TeeChecks, HeldAxes) {
   checkBucklingT(*m);
   expectEmpty(m->bucklingRow1Text);
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd ");
-  EXPECT_NEAR(m->bucklingIRMax, 500 / 470.655, 2e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 1.01115, 2e-4);
 
   m->bucklingLengthFactorY = 1;
   m->bucklingLengthFactorZ = 0.001f;
   checkBucklingT(*m);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
   expectEmpty(m->bucklingRow2Text);
-  EXPECT_NEAR(m->bucklingIRMax, 500 / 705.564, 2e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 0.65023, 2e-4);
 }
 
 // EN 1993-1-1 6.3.1.2(4), with the torsional-flexural mode in place of
@@ -221,12 +307,17 @@ TEST_F(TeeChecks, HeldAxes) {
 //   lambda = sqrt(470 000 / (1000 Ncr)) = 0.063, 0.077, 0.110, all <= 0.2;
 // - the default T, 3 m, 30 kN: 30 / 3564.0 = 0.008 and 30 / 915.24 = 0.033,
 //   both <= 0.04 (at 40 kN, 40 / 915.24 = 0.044: the rows are written);
-// - the default T, 0.3 m, 100 kN: lambda_y = 0.048 and lambda_z = 0.073 but
+// - the default T, 0.3 m, 100 kN: lambda_y and lambda_z below 0.2 but
 //   Ncr,T = (1.05e10 + 6.023e9) / 8 055 130 = 2051.2 kN, Ncr,TF = 2043.1 kN,
-//   lambda_T = sqrt(827 000 / 2 043 100) = 0.636 and 100 / 2043.1 = 0.049:
-//   the rows are written, Phi = 0.5 (1 + 0.49 x 0.436 + 0.405) = 0.80926,
-//   chi_T = 0.76372, Nb,TF,Rd = 631.59 kN, IR = 0.158.
+//   100 / 2043.1 = 0.049: the rows are written; with N,Rk = A fy = 916.5
+//   kN lambda_T = sqrt(916 500 / 2 043 100) = 0.66976, Phi = 0.5 (1 + 0.49
+//   x 0.46976 + 0.44859) = 0.83938, chi_T = 0.74331, Nb,TF,Rd = 681.25 kN,
+//   IR = 0.147.
+// The default T here leaves web buckling out, so that no shift moment acts
+// and the rows are those of axial force alone.
 TEST_F(TeeChecks, StockyMembers) {
+  m->ignoreWebBuckling = kTrue;
+  calcSection(*m);
   const std::string note =
       "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; "
       "Ned/Ncry<=0.04";
@@ -245,9 +336,9 @@ TEST_F(TeeChecks, StockyMembers) {
   m->NEd = 100;
   checkBucklingT(*m);
   EXPECT_NEAR(m->NcrTF, 2043.1, 0.1);
-  expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd ", "100.0/631.6", "0.16",
+  expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd ", "100.0/681.2", "0.15",
             " < 1.0 (Ch 6.3.1)");
-  EXPECT_NEAR(m->bucklingIRMax, 100 / 631.59, 2e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 100 / 681.25, 2e-4);
 
   auto stocky = test::teeModel(&ui, 60, 60, 20, 20);
   Model& s = *stocky;

@@ -48,9 +48,12 @@ class TeeMember : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
-// End forces: NEd = 500 kN of compression. Section row 1:
-// 500 / 827.00 = 0.605; buckling rows 500 / 705.56 = 0.709 and
-// 500 / 470.66 = 1.062 (torsional-flexural, red).
+// End forces: NEd = 500 kN of compression. The class 4 T's effective
+// centroid lies 13.770 mm towards the flange: dMy = 6.885 kNm over My,Rd =
+// Weff,y fy = 20.7646 kNm (tee_checks_test.cpp). Section row 1: 500 /
+// 827.00 + 6.885 / 20.7646 = 0.93618; buckling rows by (6.61) and (6.62),
+// Method 2: 0.70865 + 1.20482 x 0.33158 = 1.10815 and 1.06234 + 0.96385 x
+// 0.33158 = 1.38194 (torsional-flexural, red).
 TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   m->loadMode = kLoadModeEndForces;
   m->NEndforce = 500;
@@ -59,16 +62,25 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   EXPECT_EQ(m->useVipping, 0);
   EXPECT_EQ(m->lateralRestraints, 0);
   EXPECT_EQ(m->NEd, 500);
-  EXPECT_EQ(m->sectionRow1Text[2], "500.0/827.0 = ");
-  EXPECT_EQ(m->sectionRow1Text[3], "0.60");
-  EXPECT_EQ(m->bucklingRow1Text[3], "0.71");
-  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd ");
-  EXPECT_EQ(m->bucklingRow2Text[3], "1.06");
-  EXPECT_NEAR(m->bucklingIRMax, 500 / 470.655, 2e-4);
+  m->interactionMethod = 2;
+  recalculateOk();
+  EXPECT_EQ(m->sectionRow1Text[2], "500.0/827.0+6.9/20.8 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.94");
+  EXPECT_EQ(m->bucklingRow1Text[3], "1.11");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
+  EXPECT_EQ(m->bucklingRow2Text[3], "1.38");
+  EXPECT_NEAR(m->bucklingIRMax, 1.38194, 2e-4);
 
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_TRUE(shown("BUCKLING CONTROL:"));
-  EXPECT_TRUE(shown("1.06"));
+  EXPECT_TRUE(shown("1.38"));
+  // Method 1 runs through the recalculation without a floating-point
+  // fault: (6.62) 1.06234 + 1.05265 x 0.33158 = 1.41138.
+  m->interactionMethod = 1;
+  recalculateOk();
+  EXPECT_EQ(m->bucklingRow2Text[3], "1.41");
+  m->interactionMethod = 2;
+  recalculateOk();
   EXPECT_NEAR(std::atof(gridValue(" NcrTF").c_str()), 915.24, 0.05);
   EXPECT_NEAR(std::atof(gridValue(" Ncr,z").c_str()), 1538.92, 0.05);
 }
@@ -138,14 +150,15 @@ TEST_F(TeeMember, LateralLoadsAreKeptAndFlagged) {
   EXPECT_EQ(onTee.loadPMValue, before.loadPMValue);
   EXPECT_EQ(onTee.loadPMKind, before.loadPMKind);
 
-  // Row 1: 405 / 827.00 = 0.490; row 2: 1.0 + 1 + 0.490 = 2.49, red.
-  EXPECT_EQ(m->sectionRow1Text[3], "0.49");
+  // Row 1: 405 / 827.00 + 405 x 13.770 / 1000 / 20.7646 = 0.48972 +
+  // 0.26858 = 0.75831; row 2: 1.0 + 1 + 0.75831 = 2.76, red.
+  EXPECT_EQ(m->sectionRow1Text[3], "0.76");
   EXPECT_EQ(m->sectionRow2Text[1],
             "Lateral loads/end moments not checked: T takes axial force only ");
-  EXPECT_EQ(m->sectionRow2Text[3], "2.49");
+  EXPECT_EQ(m->sectionRow2Text[3], "2.76");
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
   EXPECT_EQ(m->sectionIRMax, m->sectionRow2IR);
-  EXPECT_TRUE(shown("2.49"));
+  EXPECT_TRUE(shown("2.76"));
 
   // Saved and read again while on the T.
   const std::string file = projectFileText(*m);

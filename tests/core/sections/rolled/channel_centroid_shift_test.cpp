@@ -1,0 +1,147 @@
+// The shift of the effective centroid of class 4 channels in compression
+// (EN 1993-1-1 6.2.2.5(4), 6.2.9.3(2)): the web strip lies at tw / 2 from
+// the back of the web, so the centroid of Aeff moves towards the flange
+// tips and NEd adds NEd |eN,z| to |Mz,Ed|. S460N (fy 460 up to 40 mm,
+// epsilon = sqrt(235 / 460) = 0.714751), gamma M0 = gamma M1 = 1.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "checks/calc_section.h"
+#include "core/sections/rolled/rolled_fixture.h"
+#include "sections/section_check.h"
+#include "sections/tables/table_files.h"
+
+namespace membrix {
+namespace {
+
+constexpr int16_t kS460N = 12;
+
+// A British channel of the shipped tables (kind 1 PFC, 2 CH), size row 0.
+std::unique_ptr<Model> britishChannel(int16_t kind) {
+  auto m = test::designModel();
+  EXPECT_TRUE(readAllProfiles(*m).empty());
+  m->sectionType = section::PFC;
+  m->britishChannelProfileType = kind;
+  m->rowPFC = m->rowCH = 0;
+  m->steelGrade = kS460N;
+  calcSection(*m);
+  return m;
+}
+
+void onePoint(Model& m, double NEd, double My = 0, double Mz = 0) {
+  m.NEd = NEd;
+  m.lastCalcPoint = 0;
+  m.calcPointX[0] = 0.5f;
+  m.MyEdAtPoints[0] = My;
+  m.MzEdAtPoints[0] = static_cast<float>(Mz);
+  m.VzEdAtPoints[0] = 0;
+  m.VyEdAtPoints[0] = 0;
+  m.conservativeControl = 0;
+  m.IRLimit = 1.0f;
+}
+
+std::string row(const ResultRow& r) { return r[1] + "|" + r[2] + "|" + r[3] + "|" + r[4]; }
+
+// PFC 430 x 100 x 64: h 430, b 100, tw 11, tf 19, r 15; flat web d = 430 -
+// 2 (19 + 15) = 362, d / tw = 32.909 > 42 epsilon = 30.02: class 4.
+// By hand from the dimensions (root fillets r^2 (1 - pi/4) = 48.285 mm2 with
+// their centroids 0.2234 r = 3.351 mm from the faces):
+//   A = 2 x 100 x 19 + 392 x 11 + 2 x 48.285 = 8208.57 mm2
+//   et = (3800 x 50 + 4312 x 5.5 + 96.57 x 14.351) / 8208.57 = 26.205 mm
+//   Welz = 722 cm4 (BS 4-1 tables) / (100 - 26.205) = 97 839 mm3
+// web: lamda_p = 32.909 / (28.4 x 0.714751 x 2) = 0.81061, rho = (0.81061 -
+//   0.22) / 0.81061^2 = 0.89883; lost (1 - 0.89883) x 362 x 11 = 402.87 mm2
+//   at tw / 2 = 5.5 from the back; the flanges (c / tf = 74 / 19) keep all.
+//   Aeff = 8208.57 - 402.87 = 7805.70 mm2
+//   eN,z = 402.87 x (26.205 - 5.5) / 7805.70 = 1.0686 mm towards the tips
+//   dMz = 3000 x 1.0686 / 1000 = 3.206 kNm
+// Section row at NEd = 3000 kN, no load moments (6.44), the Mz term over
+// Weff,z fy = Welz fy = 45.006 kNm:
+//   3000 / (7805.70 x 0.460) + 3.206 / 45.006 = 0.83551 + 0.07123 = 0.90674
+// (the axial row alone would say 0.84).
+TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
+  auto m = britishChannel(1);
+  ASSERT_EQ(m->sectionClassN, 4);
+  EXPECT_NEAR(m->A, 8208.57, 0.5);
+  EXPECT_NEAR(m->et, 26.205, 0.01);
+  EXPECT_NEAR(m->Aeff, 7805.70, 0.5);
+  EXPECT_NEAR(m->eNz, 1.0686, 0.001);
+  EXPECT_DOUBLE_EQ(m->eNy, 0);
+  onePoint(*m, 3000);
+  EXPECT_NEAR(shiftMomentZ(*m), 3.206, 0.003);
+  EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
+
+  checkSectionI(*m);
+  EXPECT_EQ(row(m->sectionRow1Text), "IR = NEd/NRd = |3000.0/3590.6 = |0.84| < 1.0 (Ch 6.2.4)");
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = NEd/NRd+(Mz,Ed+dMz,Ed)/Mz,Rd = |3000.0/3590.6+(0.0+3.2)/45.0 = |0.91| < 1.0 "
+            "(0.50L; Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.90674, 2e-4);
+  EXPECT_NEAR(m->sectionIRMax, 0.90674, 2e-4);
+
+  // With Mz = 10 kNm the shift adds to it: 0.83551 + (10 + 3.206) / 45.006
+  // = 0.83551 + 0.29343 = 1.12894.
+  onePoint(*m, 3000, 0, 10);
+  checkSectionI(*m);
+  EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/45.0 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.12894, 3e-4);
+}
+
+// The member check of the PFC at 3000 kN with both axes held (chi = 1,
+// Nb,Rd = Nc,Rd = 3590.6 kN) and no load moment: (6.61) and (6.62) carry
+// dMz = 3.206 kNm with the Cm of a uniform moment (1) over Mz,Rk = Welz fy
+// = 45.006 kNm: 3.206 / 45.006 = 0.07123. Annex B, the class of bending
+// about y (1) choosing the forms, n_z = 0.83551, lamda_z about 0 (held):
+//   kzz = 1 x (1 + (2 lamda_z - 0.6) x 0.83551) = 0.49869 (+1.67 lamda_z)
+//   kyz = 0.6 kzz = 0.29922
+//   (6.61): 0.83551 + 0.29922 x 0.07123 = 0.85682
+//   (6.62): 0.83551 + 0.49869 x 0.07123 = 0.87103
+TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
+  auto m = britishChannel(1);
+  m->L = 3;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 0.001f;
+  m->useVipping = 0;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  m->NEd = 3000;
+  m->MyEdMember = 0;
+  m->MzEdMember = 0;
+  m->MyPsi = m->MzPsi = 0;  // what a load diagram would leave; not used
+  for (auto& v : m->resultMy) v = 0;
+  checkBucklingI(*m);
+  ASSERT_EQ(m->calcError, 0);
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
+  EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+0.50*(0.0+3.2)/45.0");
+  EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_NEAR(m->Cmz, 1, 1e-12);
+  EXPECT_NEAR(m->bucklingIRMax, 0.87103, 1e-3);
+  // The load moments and the z class are the member's again.
+  EXPECT_EQ(m->MzEdMember, 0);
+  EXPECT_EQ(m->sectionClassMz, 1);
+}
+
+// CH 432 x 102 x 65.54 (tapered flanges, UNP route): h 431.8, tw 12.2, tf
+// 16.8, r1 15.2; d = 431.8 - 2 (16.8 + 15.2) = 367.8, d / tw = 30.148 >
+// 30.02: class 4 just. lamda_p = 30.148 / 40.5979 = 0.74260, rho = (0.74260
+// - 0.22) / 0.74260^2 = 0.94768; lost (1 - 0.94768) x 367.8 x 12.2 =
+// 234.77 mm2 at 6.1 mm from the back. With A = 8349 mm2 and et = 23.2 mm
+// (BS 4-1 tables: 83.49 cm2, cy = 2.32 cm):
+//   Aeff = 8349 - 234.77 = 8114.2 mm2
+//   eN,z = 234.77 x (23.2 - 6.1) / 8114.2 = 0.495 mm
+// In tension, or with web buckling left out, no shift acts.
+TEST(ChannelCentroidShift, CHThroughTheTaperedChannelRoute) {
+  auto m = britishChannel(2);
+  ASSERT_EQ(m->sectionClassN, 4);
+  EXPECT_NEAR(m->Aeff, m->A - 234.77, 0.05);
+  EXPECT_NEAR(m->eNz, 0.495, 0.01);
+  onePoint(*m, -3000);
+  EXPECT_DOUBLE_EQ(shiftMomentZ(*m), 0);
+  m->ignoreWebBuckling = kTrue;
+  calcSection(*m);
+  EXPECT_DOUBLE_EQ(m->eNz, 0);
+}
+
+}  // namespace
+}  // namespace membrix
