@@ -22,4 +22,9 @@ double internalClass3Limit(double epsilon, double psi);
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed);
 
+// Class of an outstand flange in uniform compression with the ratio c/t
+// (sheet 2): 9, 10, 14 epsilon, each limit inclusive, compared as 32-bit
+// values.
+int16_t outstandCompressionClass(float ratio, double epsilon);
+
 }  // namespace membrix
