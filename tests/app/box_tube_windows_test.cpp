@@ -14,8 +14,7 @@
 #include "model/model.h"
 #include "qt_ui.h"
 #include "sections/hollow/tube_section.h"
-#include "started_program.h"
-#include "window_probe.h"
+#include "section_window_fixture.h"
 
 namespace membrix::app {
 namespace {
@@ -23,34 +22,14 @@ namespace {
 using test::control;
 using test::text;
 
-class BoxTubeWindows : public ::testing::Test {
+class BoxTubeWindows : public test::SectionWindowTest {
  protected:
-  BoxTubeWindows() { app_ = test::startProgram(messages_); }
-
-  Model& model() { return app_->model(); }
-  QWidget* choose(const char* item, const char* window) {
-    auto* a = app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_NE(a, nullptr) << item;
-    if (a) a->trigger();
-    QWidget* w = app_->ui().window(window, false);
-    EXPECT_NE(w, nullptr) << window;
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
-    }
-    QApplication::processEvents();
-    return w;
-  }
-  // Types into a field and leaves it for `next`.
-  void type(QWidget* w, const char* field, const char* typed, const char* next) {
+  // Types into a field of the window brought to the front (a message box
+  // before may have taken the focus) and leaves it for `next`.
+  void typeIn(QWidget* w, const char* field, const char* typed, const char* next) {
     w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    auto* e = control<QLineEdit>(w, field);
-    e->setFocus(Qt::TabFocusReason);
-    e->selectAll();
-    QTest::keyClicks(e, QString::fromLatin1(typed));
-    control(w, next)->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    type(w, field, typed, next);
   }
   void click(QWidget* w, const char* option) {
     w->activateWindow();
@@ -59,9 +38,6 @@ class BoxTubeWindows : public ::testing::Test {
     QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
     QApplication::processEvents();
   }
-
-  test::MessageCatcher messages_;
-  std::unique_ptr<Application> app_;
 };
 
 TEST_F(BoxTubeWindows, TheBoxWindowKeepsItsDimensionsRelated) {
@@ -78,26 +54,26 @@ TEST_F(BoxTubeWindows, TheBoxWindowKeepsItsDimensionsRelated) {
   checkLayout(*p23, QStringLiteral("section_window_p23.png"));
 
   // a = 290 leaves no cell (b/2 - tw = 290): refused, the old a stays.
-  type(p23, "ista", "290", "isttw");
+  typeIn(p23, "ista", "290", "isttw");
   ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" a < b/2-tw ")});
   EXPECT_FLOAT_EQ(model().aBox, 50);
   EXPECT_EQ(text(p23, "ista"), "50");
 
   // a = 289 is taken.
   messages_.texts.clear();
-  type(p23, "ista", "289", "isttw");
+  typeIn(p23, "ista", "289", "isttw");
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
   EXPECT_FLOAT_EQ(model().aBox, 289);
 
   // A later b that breaks a < b/2 - tw is refused too.
-  type(p23, "istb1", "590", "ista");
+  typeIn(p23, "istb1", "590", "ista");
   ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" a < b/2-tw ")});
   EXPECT_FLOAT_EQ(model().bBox, 600);
   EXPECT_EQ(text(p23, "istb1"), "600");
 
   // A flange as thick as half the height is refused.
   messages_.texts.clear();
-  type(p23, "isttf", "300", "isth");
+  typeIn(p23, "isttf", "300", "isth");
   ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" 2 tf < h ")});
   EXPECT_FLOAT_EQ(model().tfBox, 20);
 }
@@ -106,8 +82,8 @@ TEST_F(BoxTubeWindows, TheBoxWeldAnswerPicksTheCurveAndThePictureShowsTheRule) {
   QWidget* p23 = choose("mnup23", "p23");
   ASSERT_NE(p23, nullptr);
   // b/tf = 24 and h/tw = 24 below 30: thick welds take curve c.
-  type(p23, "isttw", "25", "isttf");
-  type(p23, "isttf", "25", "isth");
+  typeIn(p23, "isttw", "25", "isttf");
+  typeIn(p23, "isttf", "25", "isth");
   ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
   EXPECT_EQ(text(&app_->mainWindow(), "obcy"), "c");
   click(p23, "oweld1");
@@ -144,14 +120,14 @@ TEST_F(BoxTubeWindows, TheTubeWindowAndItsFormingOption) {
   EXPECT_EQ(text(&app_->mainWindow(), "obcy"), "c");
 
   // A wall of half the diameter is refused.
-  type(p31, "isttw", "150", "istd");
+  typeIn(p31, "isttw", "150", "istd");
   ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" t < d/2 ")});
   EXPECT_FLOAT_EQ(model().tTube, 10);
 
   // A class 4 tube: the window notes it, the main window says it is not
   // designed.
   messages_.texts.clear();
-  type(p31, "isttw", "2", "istd");
+  typeIn(p31, "isttw", "2", "istd");
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
   EXPECT_TRUE(control(p31, "LblWarning")->isVisible());
   EXPECT_EQ(text(&app_->mainWindow(), "txtError"), kClass4TubeText);
