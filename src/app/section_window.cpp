@@ -117,6 +117,8 @@ void addColumns(QGridLayout* g, std::span<const CaptionedControl> left,
   addRows(g, left, row, 0);
   addRows(g, right, row, 2);
   for (int col : {1, 3}) {
+    // A frame of one column gives it the whole width.
+    if (col == 3 && right.empty()) continue;
     g->setColumnStretch(col, 1);
     g->setColumnMinimumWidth(col - 1, 60);
   }
@@ -387,6 +389,12 @@ QWidget* SectionWindow::buildOptionGroup(const OptionGroup& group) {
     if (group.caption) l->addWidget(new QLabel(q(group.caption)));
   }
   l->setSpacing(8);
+  if (group.pictureControl) {
+    auto* picture = new PictureLabel(q(group.pictureControl));
+    picture->setProperty("pictureName", q(group.picture));
+    picture->setFixedSize(48, 40);
+    l->addWidget(picture);
+  }
   for (const auto& b : group.buttons) {
     auto* r = new QRadioButton(q(b.caption));
     r->setObjectName(q(b.control));

@@ -15,8 +15,7 @@
 #include "model/model.h"
 #include "qt_surface.h"
 #include "qt_ui.h"
-#include "started_program.h"
-#include "window_probe.h"
+#include "section_window_fixture.h"
 
 namespace membrix::app {
 namespace {
@@ -24,39 +23,7 @@ namespace {
 using test::control;
 using test::text;
 
-class FlatbarGeneralWindows : public ::testing::Test {
- protected:
-  FlatbarGeneralWindows() { app_ = test::startProgram(messages_); }
-
-  Model& model() { return app_->model(); }
-  // The section menu's item of the family, as the user chooses it.
-  QWidget* choose(const char* item, const char* window) {
-    auto* a = app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_NE(a, nullptr) << item;
-    if (a) a->trigger();
-    QWidget* w = app_->ui().window(window, false);
-    EXPECT_NE(w, nullptr) << window;
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
-    }
-    QApplication::processEvents();
-    return w;
-  }
-  bool isOpen(const char* name) { return test::isOpen(app_->ui(), name); }
-  // Types into a field and leaves it for `next`.
-  void type(QWidget* w, const char* field, const char* typed, const char* next) {
-    auto* e = control<QLineEdit>(w, field);
-    e->setFocus(Qt::TabFocusReason);
-    e->selectAll();
-    QTest::keyClicks(e, QString::fromLatin1(typed));
-    control(w, next)->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QApplication::processEvents();
-  }
-
-  test::MessageCatcher messages_;
-  std::unique_ptr<Application> app_;
-};
+using FlatbarGeneralWindows = test::SectionWindowTest;
 
 TEST_F(FlatbarGeneralWindows, TheFlatBarWindowShowsItsSectionAndKeepsARefusedHeight) {
   model().figureNotToScale = 0;

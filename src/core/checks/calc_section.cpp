@@ -5,7 +5,9 @@
 #include "base/materials.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/hollow/box_section.h"
 #include "sections/hollow/hollow_sections.h"
+#include "sections/hollow/tube_section.h"
 #include "sections/angles/angle_design.h"
 #include "sections/angles/angle_sections.h"
 #include "sections/angles/flatbar_section.h"
@@ -95,6 +97,13 @@ constexpr SectionRoute kCFSHS{nullptr, setSectionCFSHS,
                               {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
 constexpr SectionRoute kCFRHS{nullptr, setSectionCFRHS,
                               {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
+// The box's shear resistances with shear buckling belong to the section:
+// its window shows them.
+constexpr SectionRoute kBox{nullptr, setSectionBox,
+                            {calcEffectiveHollow, calcCapacityHollow, calcShearBucklingHollow},
+                            noLateralTorsionalBuckling};
+constexpr SectionRoute kTube{nullptr, setSectionTube, {calcCapacityTube},
+                             noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityAngleEqual},
                                    noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
@@ -127,6 +136,8 @@ const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
     case section::AngleEqual: return &kAngleEqual;
     case section::AngleUnequal: return &kAngleUnequal;
     case section::Tee: return &kTee;
+    case section::Box: return &kBox;
+    case section::Tube: return &kTube;
     case section::Flatbar: return &kFlatbar;
     case section::General: return &kGeneral;
     case section::HSQSym: return &kHSQSym;

@@ -6,6 +6,7 @@
 #include "checks/result_row.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/hollow/tube_section.h"
 #include "sections/angles/angle_design.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
@@ -62,6 +63,8 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::Tee, checkSectionT, inCompression<checkBucklingT>},
+    {section::Box, checkSectionHollow, checkBucklingHollow},
+    {section::Tube, checkSectionTube, inCompression<checkBucklingHollow>},
     {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
     {section::General, checkSectionGeneral, checkBucklingI},
     {section::HSQSym, checkBeamHSQ, noBuckling},

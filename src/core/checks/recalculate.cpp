@@ -18,6 +18,7 @@
 #include "main/result_text.h"
 #include "model/float_faults.h"
 #include "model/model.h"
+#include "model/not_covered.h"
 
 namespace membrix {
 namespace {
@@ -28,11 +29,14 @@ struct ChainEnded {
 };
 
 // Runs one step of the chain; a failure it raises, or a floating-point
-// fault it leaves, ends the chain with the step's name in the text.
+// fault it leaves, ends the chain with the step's name in the text. A
+// section the program does not design ends it with its own text.
 template <class Routine>
 void step(Model& m, const char* name, const Routine& routine) {
   try {
     routine(m);
+  } catch (const NotCovered& e) {
+    throw ChainEnded{e.what()};
   } catch (const std::exception& e) {
     throw ChainEnded{calculationErrorText(name, e.what())};
   }

@@ -6,6 +6,8 @@
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
+#include "sections/hollow/box_section.h"
+#include "sections/hollow/tube_section.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/rolled_windows.h"
@@ -35,13 +37,13 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::IDoubleSym, "p21", showDimensionsIDoubleSym,
      showPropertiesIDoubleSym},
     {section::ISingleSym, "p22", nullptr, nullptr},
-    {section::Box, "p23", nullptr, nullptr},
+    {section::Box, "p23", showDimensionsBox, showPropertiesBox},
     {section::HSQSym, "p24", nullptr, nullptr},
     {section::HSQNonSym, "p25", nullptr, nullptr},
     {section::Tee, "p26", nullptr, nullptr},
     {section::BoxNonSym, "p27", nullptr, nullptr},
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
-    {section::Tube, "p31", nullptr, nullptr},
+    {section::Tube, "p31", showDimensionsTube, showPropertiesTube},
     // The general profile is given by its properties: no dimensions.
     {section::General, "p41", nullptr, showPropertiesGeneral},
     {section::PlateFlatbar, "p51", nullptr, nullptr},
@@ -62,6 +64,8 @@ constexpr WindowList kWindowLists[] = {
     rolledSectionWindows,
     flatbarSectionWindows,
     generalSectionWindows,
+    boxSectionWindows,
+    tubeSectionWindows,
 };
 
 }  // namespace

@@ -238,6 +238,58 @@ void drawGlasses(Sheet& g, int) {
   g.line({36, 11}, {39, 5}, kBlack, 1.6);
 }
 
+// --- the welded box: weld size and buckling curves ------------------------------
+
+constexpr double kWeldW = 60, kWeldH = 50;
+
+// A web-to-flange corner of the box: the flange above, the web below it
+// with its thickness tw, and the fillet weld a on the outside of the web.
+void drawBoxWeld(Sheet& g, int) {
+  g.box(4, 8, 56, 17, kSteel);
+  g.box(24, 17, 33, 46, kSteel);
+  g.polygon({{33, 17}, {41, 17}, {33, 25}}, kShape, kBlack, 0.8);
+  label(g, {45, 25}, "a", 9, Align::Left, kBlack, false, true);
+  g.dimension({24, 42}, {33, 42});
+  label(g, {14, 42}, "tw", 8, Align::Centre, kBlack, false, true);
+}
+
+constexpr double kCurvesW = 320, kCurvesH = 200;
+
+// The rule of the buckling curves of the welded box beside a sketch of it:
+// thick welds with b < 30 tf and h < 30 tw take curve c about both axes,
+// every other box curve b.
+void drawBoxCurves(Sheet& g, int) {
+  label(g, {160, 14}, "Welded box: buckling curves", 10, Align::Centre, kBlack, true);
+  // The box with b, h, tf, tw.
+  const double x1 = 24, x2 = 124, y1 = 44, y2 = 164, t = 8, a = 12, w = 6;
+  g.box(x1, y1, x2, y1 + t, kSteel);
+  g.box(x1, y2 - t, x2, y2, kSteel);
+  g.box(x1 + a, y1 + t, x1 + a + w, y2 - t, kSteel);
+  g.box(x2 - a - w, y1 + t, x2 - a, y2 - t, kSteel);
+  g.dimension({x1, y2 + 12}, {x2, y2 + 12});
+  label(g, {(x1 + x2) / 2, y2 + 22}, "b", 9, Align::Centre, kBlack, false, true);
+  g.dimension({x1 - 10, y1}, {x1 - 10, y2});
+  label(g, {x1 - 16, (y1 + y2) / 2}, "h", 9, Align::Centre, kBlack, false, true);
+  label(g, {x2 + 4, y1 + t / 2}, "tf", 8, Align::Left, kBlack, false, true);
+  label(g, {x2 - a - w - 3, (y1 + y2) / 2}, "tw", 8, Align::Right, kBlack, false, true);
+  // The rule and its table.
+  const double left = 150, right = 306, mid = 228;
+  label(g, {left, 52}, "a > tw/2, b < 30 tf, h < 30 tw:", 8, Align::Left);
+  const double rows[] = {66, 84, 102, 120};
+  g.frame(left, rows[0], right, rows[3]);
+  for (double y : {rows[1], rows[2]}) g.line({left, y}, {right, y});
+  g.line({mid, rows[0]}, {mid, rows[3]});
+  label(g, {(left + mid) / 2, (rows[0] + rows[1]) / 2}, "Bending axis", 8, Align::Centre,
+        kBlack, true);
+  label(g, {(mid + right) / 2, (rows[0] + rows[1]) / 2}, "Buckling curve", 8,
+        Align::Centre, kBlack, true);
+  label(g, {(left + mid) / 2, (rows[1] + rows[2]) / 2}, "y-y", 8);
+  label(g, {(mid + right) / 2, (rows[1] + rows[2]) / 2}, "c", 8);
+  label(g, {(left + mid) / 2, (rows[2] + rows[3]) / 2}, "z-z", 8);
+  label(g, {(mid + right) / 2, (rows[2] + rows[3]) / 2}, "c", 8);
+  label(g, {left, 142}, "Other cases: curve b about y-y and z-z", 8, Align::Left);
+}
+
 // --- explanation panes -----------------------------------------------------------
 
 constexpr double kPaneW = 320, kPaneH = 230;
@@ -351,6 +403,8 @@ const std::vector<Picture>& pictures() {
                  [](Sheet& g) { drawLateralRestraints(g, 0); }});
     p.push_back({"picvipping", kPaneW, kPaneH, [](Sheet& g) { drawVipping(g, 0); }});
     p.push_back({"glasses", kGlassesW, kGlassesH, [](Sheet& g) { drawGlasses(g, 0); }});
+    p.push_back({"boxweld", kWeldW, kWeldH, [](Sheet& g) { drawBoxWeld(g, 0); }});
+    p.push_back({"boxcurves", kCurvesW, kCurvesH, [](Sheet& g) { drawBoxCurves(g, 0); }});
     return p;
   }();
   return all;

@@ -39,4 +39,11 @@ int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, 
   return ratio <= limit3 ? 3 : 4;
 }
 
+int16_t outstandCompressionClass(float ratio, double epsilon) {
+  if (ratio <= static_cast<float>(9.0 * epsilon)) return 1;
+  if (ratio <= static_cast<float>(10.0 * epsilon)) return 2;
+  if (ratio <= static_cast<float>(14.0 * epsilon)) return 3;
+  return 4;
+}
+
 }  // namespace membrix

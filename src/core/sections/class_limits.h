@@ -35,4 +35,9 @@ int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
 // inclusive).
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st);
 
+// Class of an outstand flange in uniform compression with the ratio c/t
+// (sheet 2): 9, 10, 14 epsilon, each limit inclusive, compared as 32-bit
+// values.
+int16_t outstandCompressionClass(float ratio, double epsilon);
+
 }  // namespace membrix

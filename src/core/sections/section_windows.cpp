@@ -65,6 +65,7 @@ std::vector<std::string> declaredControls(const SectionWindowDescription& w) {
   addFrame(out, w.capacity);
   for (const auto& g : w.options) {
     if (g.frame) out.emplace_back(g.frame);
+    if (g.pictureControl) out.emplace_back(g.pictureControl);
     for (const auto& b : g.buttons) out.emplace_back(b.control);
   }
   for (const auto& b : w.buttons) out.emplace_back(b.control);

@@ -133,6 +133,10 @@ struct OptionGroup {
   std::span<const OptionButton> buttons;
   bool refresh = false;
   Block block = Block::Dimensions;
+  // A small stored picture before the buttons (what the choice is about),
+  // with its control name; nullptr: none.
+  const char* pictureControl = nullptr;
+  const char* picture = nullptr;
 };
 
 // A button of the window besides OK: a text button or a picture button

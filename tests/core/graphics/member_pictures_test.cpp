@@ -54,7 +54,7 @@ int dashedRedPolylines(const RecordingSurface& s) {
 }
 
 TEST(MemberPictures, EveryPictureDrawsOnAWhiteGroundInsideItsRectangle) {
-  ASSERT_EQ(memberPictureNames().size(), 6u + 5u + 4u + 8u + 2u + 2u + 1u);
+  ASSERT_EQ(memberPictureNames().size(), 6u + 5u + 4u + 8u + 2u + 2u + 1u + 2u);
   for (const std::string& name : memberPictureNames()) {
     RecordingSurface s(400, 300);
     ASSERT_TRUE(drawMemberPicture(s, name, {20, 30}, 200, 100)) << name;

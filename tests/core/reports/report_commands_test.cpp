@@ -134,13 +134,15 @@ class SpyCommands : public PrintCommands {
 };
 
 TEST_F(PrintCommandTest, EveryReportIsRefusedWhileTheLastRecalculationFailed) {
-  // A section type without a section routine: the run fails and the model
-  // keeps the results of the run before it.
+  // A tube the program does not design (class 4): the run fails and the
+  // model keeps the results of the run before it.
   m.sectionType = section::Tube;
+  m.dTube = 500, m.tTube = 2;
   recalculate(m);
   ASSERT_FALSE(m.calcErrorText.empty());
   const std::string refusal =
-      "The report was not printed: Section type 31 is not supported. Choose another section";
+      "The report was not printed: Class 4 tube: local buckling (EN 1993-1-6) is not covered. "
+      "Choose a thicker tube";
   commands.printPropReport(m);
   commands.printStabReport(m);
   ASSERT_EQ(ui.messages.size(), 2u);

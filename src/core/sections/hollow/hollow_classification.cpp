@@ -16,6 +16,13 @@
 //   at or above 1) is class 1, and so is a wall with no compression at
 //   either end; beyond the class 2 limit a wall with compression takes the
 //   class 3 limit of psi, 62 epsilon (1 - psi) sqrt(-psi) for psi <= -1.
+// - The welded box has its flanges standing out by a beyond the webs: these
+//   overhangs are outstands with c = a - r from the weld (Table 5.2 sheet
+//   2). Wherever the walls see compression their class is that of uniform
+//   compression (9, 10, 14 epsilon): about y the compressed flange is in
+//   uniform stress, about z the compressed tips carry the largest stress
+//   of the overhang. It joins the class of the flanges (about y the walls
+//   in uniform stress, about z those in the gradient).
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +59,16 @@ struct Walls {
   float gradientWidth, gradientT;
   float uniformWidth, uniformT;
   double axialArea;
+  bool outstandInGradient;  // the flange overhangs belong to the gradient walls
 };
+
+// c / t of the overhangs of a welded box beyond its webs; 0 for sections
+// without overhangs.
+float overhangRatio(const Model& m) {
+  if (m.sectionType != section::Box) return 0;
+  const double c = double(m.aOverhang) - m.r;
+  return c > 0 ? static_cast<float>(c / m.tf) : 0.0f;
+}
 
 int16_t classify(Model& m, const Walls& w, float N, float M) {
   const double eps = m.epsilon, fy = m.fy;
@@ -83,7 +99,13 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
     }
   }
 
-  const int16_t flange = s2 >= 0 ? int16_t{1} : inCompression(uniform, eps);
+  int16_t flange = s2 >= 0 ? int16_t{1} : inCompression(uniform, eps);
+  if (s2 < 0) {
+    const float overhang = overhangRatio(m);
+    const int16_t outstand = overhang > 0 ? outstandCompressionClass(overhang, eps) : int16_t{1};
+    if (w.outstandInGradient) web = std::max(web, outstand);
+    else flange = std::max(flange, outstand);
+  }
   m.webClass = web;
   m.flangeClass = flange;
   return std::max(web, flange);
@@ -92,11 +114,11 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
 }  // namespace
 
 int16_t classifyHollowNMy(Model& m, float N, float M) {
-  return classify(m, {m.Iy, m.d, m.tw, m.c, m.tf, double(m.hw) * m.tw}, N, M);
+  return classify(m, {m.Iy, m.d, m.tw, m.c, m.tf, double(m.hw) * m.tw, false}, N, M);
 }
 
 int16_t classifyHollowNMz(Model& m, float N, float M) {
-  return classify(m, {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.tf * m.innerWidth}, N, M);
+  return classify(m, {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.tf * m.innerWidth, true}, N, M);
 }
 
 }  // namespace membrix

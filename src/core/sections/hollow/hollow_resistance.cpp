@@ -101,8 +101,9 @@ double reducedForAxialForce(const Model& m, double M, double a) {
 }  // namespace
 
 void calcMNyRdHollow(Model& m) {
-  // EN 1993-1-1 (6.39): aw = (A - 2 b t) / A.
-  m.MNyRd = reducedForAxialForce(m, m.MVyRd, (m.A - 2.0 * m.b * m.tw) / m.A);
+  // EN 1993-1-1 (6.39): aw = (A - 2 b tf) / A, the area outside both
+  // flanges (for the welded box with its own flange thickness).
+  m.MNyRd = reducedForAxialForce(m, m.MVyRd, (m.A - 2.0 * m.b * m.tf) / m.A);
 }
 
 void calcMNzRdHollow(Model& m) {

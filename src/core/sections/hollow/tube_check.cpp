@@ -1,0 +1,69 @@
+// Cross-section checks of the circular tube at the calculation points, EN
+// 1993-1-1 6.2: the shared checks of sections/section_check.h with the
+// tube's design set. The tube is one class for every action; its moment
+// resistances are reduced for shear over the whole section, (1 - rho) MRd,
+// and for axial force by (1 - n^1.7), n = |NEd| / Npl,Rd; the biaxial
+// exponents of 6.2.9.1(6) are 2 and 2.
+//
+// Where the shared checks meet a resistance used up (rho = 1 at VEd >= VRd,
+// or n >= 1), they raise the row with a ratio above any limit or take the
+// linear sum: never a division by 0 or a negative ratio that would leave
+// the row green.
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_format.h"
+#include "model/errors.h"
+#include "model/not_covered.h"
+#include "model/model.h"
+#include "sections/hollow/tube_section.h"
+#include "sections/section_check.h"
+#include "sections/shear_buckling.h"
+
+namespace membrix {
+namespace {
+
+// The tube has one class, whatever the actions.
+int16_t tubeClass(Model& m, float, float) { return static_cast<int16_t>(m.sectionClassN); }
+
+// No shear buckling: the shear resistances are those of the section.
+void tubeShear(Model& m) {
+  m.VczRd = static_cast<float>(m.VzRd);
+  m.VcyRd = m.VyRd;
+  m.stiffenerNote = ")";
+}
+
+constexpr SectionDesignSet kTubeDesignSet{tubeClass,     tubeClass,     calcMVyRdTube,
+                                          calcMVzRdTube, calcMNyRdTube, calcMNzRdTube,
+                                          tubeShear};
+
+double axialReduction(const Model& m) {
+  const double n = std::fabs(m.NEd / m.NtRd);
+  return std::max(0.0, 1 - std::pow(n, 1.7));
+}
+
+}  // namespace
+
+void calcMVyRdTube(Model& m) {
+  m.MVyRd = (1 - shearReduction(m.VzEd, m.VzRd)) * m.MyRd;
+}
+
+void calcMVzRdTube(Model& m) {
+  m.MVzRd = static_cast<float>((1 - shearReduction(m.VyEd, m.VyRd)) * m.MzRd);
+}
+
+void calcMNyRdTube(Model& m) { m.MNyRd = axialReduction(m) * m.MVyRd; }
+
+void calcMNzRdTube(Model& m) { m.MNzRd = static_cast<float>(axialReduction(m) * m.MVzRd); }
+
+void checkSectionTube(Model& m) {
+  if (m.sectionClassN > 3) throw NotCovered(kClass4TubeText);
+  startSectionChecks(m);
+  m.alfaBiaxial = 2;
+  m.betaBiaxial = 2.0f;
+  const int axialPoint = std::min<int>(5, m.lastCalcPoint);
+  checkAxialForce(m, " (" + fmt(m, at(m.calcPointX, axialPoint), "0.00") + "L; ");
+  checkSectionAtPoints(m, kTubeDesignSet);
+}
+
+}  // namespace membrix

@@ -1,0 +1,137 @@
+// The windows p23 (welded box) and p31 (tube) on the offscreen platform,
+// opened from the main window's section menu and driven as the user drives
+// them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "layout_check.h"
+#include "model/model.h"
+#include "qt_ui.h"
+#include "sections/hollow/tube_section.h"
+#include "section_window_fixture.h"
+
+namespace membrix::app {
+namespace {
+
+using test::control;
+using test::text;
+
+class BoxTubeWindows : public test::SectionWindowTest {
+ protected:
+  // Types into a field of the window brought to the front (a message box
+  // before may have taken the focus) and leaves it for `next`.
+  void typeIn(QWidget* w, const char* field, const char* typed, const char* next) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    type(w, field, typed, next);
+  }
+  void click(QWidget* w, const char* option) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* r = control<QRadioButton>(w, option);
+    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(BoxTubeWindows, TheBoxWindowKeepsItsDimensionsRelated) {
+  model().figureNotToScale = 0;
+  QWidget* p23 = choose("mnup23", "p23");
+  ASSERT_NE(p23, nullptr);
+  EXPECT_EQ(model().sectionType, section::Box);
+  EXPECT_EQ(p23->windowTitle(), QStringLiteral("Box - Double symmetric"));
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Box 600x600x10x20");
+  EXPECT_EQ(text(p23, "ista"), "50");
+  EXPECT_EQ(text(p23, "osta"), "35200 mm2");
+  EXPECT_EQ(text(p23, "osectionclass"), "4/1/4");
+  EXPECT_TRUE(control<QRadioButton>(p23, "oweld0")->isChecked());
+  checkLayout(*p23, QStringLiteral("section_window_p23.png"));
+
+  // a = 290 leaves no cell (b/2 - tw = 290): refused, the old a stays.
+  typeIn(p23, "ista", "290", "isttw");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" a < b/2-tw ")});
+  EXPECT_FLOAT_EQ(model().aBox, 50);
+  EXPECT_EQ(text(p23, "ista"), "50");
+
+  // a = 289 is taken.
+  messages_.texts.clear();
+  typeIn(p23, "ista", "289", "isttw");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_FLOAT_EQ(model().aBox, 289);
+
+  // A later b that breaks a < b/2 - tw is refused too.
+  typeIn(p23, "istb1", "590", "ista");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" a < b/2-tw ")});
+  EXPECT_FLOAT_EQ(model().bBox, 600);
+  EXPECT_EQ(text(p23, "istb1"), "600");
+
+  // A flange as thick as half the height is refused.
+  messages_.texts.clear();
+  typeIn(p23, "isttf", "300", "isth");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" 2 tf < h ")});
+  EXPECT_FLOAT_EQ(model().tfBox, 20);
+}
+
+TEST_F(BoxTubeWindows, TheBoxWeldAnswerPicksTheCurveAndThePictureShowsTheRule) {
+  QWidget* p23 = choose("mnup23", "p23");
+  ASSERT_NE(p23, nullptr);
+  // b/tf = 24 and h/tw = 24 below 30: thick welds take curve c.
+  typeIn(p23, "isttw", "25", "isttf");
+  typeIn(p23, "isttf", "25", "isth");
+  ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_EQ(text(&app_->mainWindow(), "obcy"), "c");
+  click(p23, "oweld1");
+  EXPECT_EQ(model().boxWeldOption, 1);
+  EXPECT_EQ(text(&app_->mainWindow(), "obcy"), "b");
+
+  QWidget* picbox = control(p23, "picbox");
+  EXPECT_FALSE(picbox->isVisible());
+  QTest::mouseClick(control<QAbstractButton>(p23, "Picture"), Qt::LeftButton);
+  EXPECT_TRUE(picbox->isVisible());
+  checkLayout(*p23, QStringLiteral("section_window_p23_curves.png"));
+  QTest::mouseClick(picbox, Qt::LeftButton);
+  EXPECT_FALSE(picbox->isVisible());
+}
+
+TEST_F(BoxTubeWindows, TheTubeWindowAndItsFormingOption) {
+  model().figureNotToScale = 0;
+  QWidget* p31 = choose("mnup31", "p31");
+  ASSERT_NE(p31, nullptr);
+  EXPECT_EQ(model().sectionType, section::Tube);
+  EXPECT_EQ(p31->windowTitle(), QStringLiteral("Tube"));
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Tube 300x10");
+  EXPECT_EQ(text(p31, "istd"), "300.0");
+  EXPECT_EQ(text(p31, "osta"), "9111 mm2");
+  EXPECT_EQ(text(p31, "osectionclass"), "1");
+  EXPECT_FALSE(control(p31, "LblWarning")->isVisible());
+  EXPECT_TRUE(control<QRadioButton>(p31, "opthot")->isChecked());
+  checkLayout(*p31, QStringLiteral("section_window_p31.png"));
+
+  // Hot finished S235: curve a; cold formed: curve c on the main window.
+  EXPECT_EQ(text(&app_->mainWindow(), "obcy"), "a");
+  click(p31, "optcold");
+  EXPECT_EQ(model().tubeForming, 0);
+  EXPECT_EQ(text(&app_->mainWindow(), "obcy"), "c");
+
+  // A wall of half the diameter is refused.
+  typeIn(p31, "isttw", "150", "istd");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" t < d/2 ")});
+  EXPECT_FLOAT_EQ(model().tTube, 10);
+
+  // A class 4 tube: the window notes it, the main window says it is not
+  // designed.
+  messages_.texts.clear();
+  typeIn(p31, "isttw", "2", "istd");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_TRUE(control(p31, "LblWarning")->isVisible());
+  EXPECT_EQ(text(&app_->mainWindow(), "txtError"), kClass4TubeText);
+}
+
+}  // namespace
+}  // namespace membrix::app

@@ -1,0 +1,195 @@
+// The welded box through its section chain (loader, material, effective
+// section, resistances), worked by hand from the four plates in S235
+// (fy = 235, epsilon = 1, gamma M0 = 1.0, eta = 1.2).
+//
+// Defaults h = b = 600, a = 50, tw = 10, tf = 20 (r = 5):
+//   A = 2 x 600 x 20 + 2 x 10 x 560 = 24 000 + 11 200 = 35 200 mm2
+//   Iy = 2 (600 x 20^3/12 + 12 000 x 290^2) + 2 x 10 x 560^3/12
+//      = 2.0192e9 + 2.926933e8 = 2.311893e9 mm4
+//   Iz = 2 x 20 x 600^3/12 + 2 (560 x 10^3/12 + 5600 x 245^2)
+//      = 7.2e8 + 6.723733e8 = 1.392373e9 mm4 (web centres 55 from the edges)
+//   bm = 490, hm = 580: Ix = 2 x 490^2 x 580^2 / (490/20 + 580/10)
+//      + 4 x 50 x 20^3/3 = 1.958052e9 + 533 333 = 1.958585e9 mm4
+//   Iw = 580^2 x 490^2 x (490 x 20 + 580 x 10)/24 x ((4900 - 11600)/(4900 + 11600))^2
+//      = 5.250027e13 x 0.164885 = 8.6565e12 mm6
+//   Wpl,y = 560^2 x 10/2 + 580 x 20 x 600 = 8.528e6; Wpl,z = 600^2 x 20/2
+//      + 490 x 560 x 10 = 6.344e6 mm3
+//   classes: webs d/tw = 550/10 = 55 > 42 in compression (class 4), 55 <= 72
+//   in bending; flanges c/tf = 480/20 = 24 <= 33; overhangs (50 - 5)/20 =
+//   2.25 <= 9: N 4, My 1, Mz 4
+//   webs: lamda_p = 55/(28.4 x 2) = 0.968310, rho = 0.748310/0.937624 =
+//   0.798092; Aeff = 35 200 - 2 x 550 x 10 x 0.201908 = 32 979.0 mm2
+//   Nc,Rd = 32 979.0 x 235 = 7750.07 kN; My,Rd = 8.528e6 x 235 = 2004.08 kNm
+//   Vz,Rd: hw/tw = 56 <= 72/1.2; 2 x 560 x 10 x 235/sqrt(3) = 1519.59 kN
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/calc_section.h"
+#include "checks/recalculate.h"
+#include "core/sections/hollow/hollow_fixture.h"
+#include "core/sections/hollow/hollow_member_fixture.h"
+#include "model/errors.h"
+#include "support/recording_ui.h"
+#include "sections/hollow/box_section.h"
+
+namespace membrix {
+namespace {
+
+std::unique_ptr<Model> box(double h, double b, double a, double tw, double tf,
+                           Ui* ui = nullptr) {
+  auto m = test::designModel(ui);
+  m->steelGrade = test::kGradeS235;
+  m->sectionType = section::Box;
+  m->hBox = float(h), m->bBox = float(b), m->aBox = float(a);
+  m->twBox = float(tw), m->tfBox = float(tf);
+  calcSection(*m);
+  return m;
+}
+
+std::string classes(const Model& m) {
+  return std::to_string(int(m.sectionClassN)) + "/" + std::to_string(int(m.sectionClassMy)) +
+         "/" + std::to_string(int(m.sectionClassMz));
+}
+
+TEST(WeldedBox, DefaultsByHand) {
+  test::RecordingUi ui;
+  auto m = box(600, 600, 50, 10, 20, &ui);
+  EXPECT_FLOAT_EQ(m->A, 35200);
+  EXPECT_NEAR(m->g, 276.32, 0.01);
+  EXPECT_NEAR(m->S, 2.600, 1e-6);
+  EXPECT_FLOAT_EQ(m->r, 5);
+  EXPECT_FLOAT_EQ(m->d, 550);
+  EXPECT_FLOAT_EQ(m->c, 480);
+  EXPECT_FLOAT_EQ(m->innerWidth, 480);
+  EXPECT_FLOAT_EQ(m->hw, 560);
+  EXPECT_FLOAT_EQ(m->tmax, 20);
+  EXPECT_NEAR(m->Iy, 2.311893e9, 1e3);
+  EXPECT_NEAR(m->Iz, 1.392373e9, 1e3);
+  EXPECT_NEAR(m->Wely, 7.70631e6, 10);
+  EXPECT_NEAR(m->Welz, 4.64124e6, 10);
+  EXPECT_NEAR(m->Ix, 1.958585e9, 1e3);
+  EXPECT_NEAR(m->Iw, 8.6565e12, 1e8);
+  EXPECT_FLOAT_EQ(m->Wply, 8.528e6);
+  EXPECT_FLOAT_EQ(m->Wplz, 6.344e6);
+  EXPECT_EQ(classes(*m), "4/1/4");
+  EXPECT_NEAR(m->Aeff, 32979.0, 0.1);
+  EXPECT_NEAR(m->NcRd, 7750.07, 0.05);
+  EXPECT_NEAR(m->NtRd, 8272.0, 1e-6);
+  EXPECT_NEAR(m->MyRd, 2004.08, 1e-2);
+  EXPECT_NEAR(m->VzRd, 1519.59, 1e-2);
+  EXPECT_EQ(ui.text("membrix", "obeam"), "Box 600x600x10x20");
+  EXPECT_DOUBLE_EQ(m->outlineRectCount, 4);
+}
+
+// a = 0: the webs stand flush with the flange edges, c = b - 2 tw = 580,
+// bm = 590, Ix = 2 x 590^2 x 580^2 / (29.5 + 58) = 2.676591e9 mm4 without
+// overhang term; Iz = 7.2e8 + 2 (46 667 + 5600 x 295^2) = 1.694773e9 mm4.
+TEST(WeldedBox, WebsFlushWithTheFlangeEdges) {
+  auto m = box(600, 600, 0, 10, 20);
+  EXPECT_FLOAT_EQ(m->c, 580);
+  EXPECT_NEAR(m->Ix, 2.676591e9, 1e3);
+  EXPECT_NEAR(m->Iz, 1.694773e9, 1e3);
+}
+
+// tw = 6: 0.5 tw = 3 is below the floor, r = 4 and d = 600 - 2 (20 + 4).
+TEST(WeldedBox, WeldAllowanceFloor) {
+  auto m = box(600, 600, 50, 6, 20);
+  EXPECT_FLOAT_EQ(m->r, 4);
+  EXPECT_FLOAT_EQ(m->d, 552);
+}
+
+// Wide overhangs are outstands: h 400, b 700, a 200, tw = tf = 10 (r 5).
+//   c = (200 - 5)/10 = 19.5 > 14: class 4 in every action (without them
+//   the box is 2/1/2: d/tw = 370/10 = 37, c/tf = 280/10 = 28).
+//   lamda_p = 19.5/(28.4 sqrt(0.43)) = 1.047085, rho = 0.859085/1.096387 =
+//   0.783560: each overhang loses 195 x 0.216440 = 42.2058 mm.
+//   A = 14 000 + 7600 = 21 600; Aeff = 21 600 - 4 x 422.058 = 19 911.77 mm2
+//   Weff,y: the two lost strips 844.117 mm2 at 395 above the underside;
+//   centroid (21 600 x 200 - 844.117 x 395)/20 755.88 = 192.0696;
+//   Iy = 6.2392e8; Ieff = 6.2392e8 + 21 600 x 7.9304^2 - 844.117 x 202.9304^2
+//   - 2 x 42.2058 x 10^3/12 = 5.905101e8; Weff,y = 5.905101e8/207.9304 =
+//   2.839941e6 mm3 (the webs stay effective: lamda_p = 0.28).
+TEST(WeldedBox, WideOverhangsAreClassifiedAndReduced) {
+  auto m = box(400, 700, 200, 10, 10);
+  EXPECT_FLOAT_EQ(m->A, 21600);
+  EXPECT_EQ(classes(*m), "4/4/4");
+  EXPECT_NEAR(m->Aeff, 19911.77, 0.05);
+  EXPECT_NEAR(m->NcRd, 19911.77 * 235 / 1000, 0.02);
+  EXPECT_NEAR(m->Weffy, 2.839941e6, 5);
+  EXPECT_NEAR(m->MyRd, 2.839941e6 * 235 / 1e6, 1e-3);
+  EXPECT_LT(m->Weffz, m->Welz);
+
+  // Narrow overhangs change nothing: a = 20 gives (20 - 5)/10 = 1.5 (b =
+  // 340 keeps c = 280).
+  auto narrow = box(400, 340, 20, 10, 10);
+  EXPECT_EQ(classes(*narrow), "2/1/2");
+  EXPECT_FLOAT_EQ(narrow->Aeff, narrow->A);
+}
+
+// EN 1993-1-1 6.2.9.1(5) for the welded box: aw = (A - 2 b tf)/A =
+// (35 200 - 24 000)/35 200 = 0.318182; with n = 0.5 and MV,y,Rd = 100:
+// MN,y,Rd = 100 x 0.5 / (1 - 0.159091) = 59.4595 kNm (the web thickness in
+// place of tf would give aw = 0.5 and 66.67 kNm).
+TEST(WeldedBox, AxialReductionTakesTheFlangeThickness) {
+  auto m = box(600, 600, 50, 10, 20);
+  m->NEd = 0.5 * m->NtRd;
+  m->MVyRd = 100;
+  calcMNyRdHollow(*m);
+  EXPECT_NEAR(m->MNyRd, 59.4595, 1e-4);
+}
+
+// Dimensions that no input accepts, from a project file: the calculation
+// stops with the relation broken and the section of before stays.
+TEST(WeldedBox, DimensionsWithoutCellStopTheCalculation) {
+  struct Case {
+    float h, b, a, tw, tf;
+    const char* text;
+  };
+  const Case cases[] = {
+      {600, 600, 290, 10, 20, "a >= b/2 - tw"},
+      {600, 600, -1, 10, 20, "a < 0"},
+      {40, 600, 50, 10, 20, "2 tf >= h"},
+      {600, 600, 50, 0, 20, "must be positive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto m = box(600, 600, 50, 10, 20);
+    m->hBox = c.h, m->bBox = c.b, m->aBox = c.a, m->twBox = c.tw, m->tfBox = c.tf;
+    EXPECT_THROW(
+        {
+          try {
+            calcSection(*m);
+          } catch (const CalcFailure& e) {
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+            throw;
+          }
+        },
+        CalcFailure);
+    EXPECT_FLOAT_EQ(m->A, 35200);
+  }
+}
+
+using BoxMember = test::HollowMember;
+
+// The box in the whole recalculation: a column of 6 m under 1000 kN shows
+// its rows; the weld answer picks the curve (b/tf = 30 is not below 30:
+// curve b either way for the defaults, c for a thicker flange).
+TEST_F(BoxMember, ThickWeldsAndStockyPlatesTakeCurveC) {
+  m->sectionType = section::Box;
+  m->hBox = 600, m->bBox = 600, m->aBox = 50, m->twBox = 25, m->tfBox = 25;
+  m->boxWeldOption = 0;
+  m->L = 6;
+  axial(1000);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->bucklingCurveY, "c");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
+  EXPECT_EQ(m->useVipping, 0);
+  m->boxWeldOption = 1;
+  recalculate(*m);
+  EXPECT_EQ(m->bucklingCurveY, "b");
+}
+
+}  // namespace
+}  // namespace membrix

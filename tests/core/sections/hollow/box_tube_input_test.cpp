@@ -1,0 +1,102 @@
+// The typed dimensions of the box (p23) and the tube (p31): bounds and the
+// relations between the dimensions, tested whichever dimension changes; a
+// refused value is never stored.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/sections/hollow/hollow_fixture.h"
+#include "input/input_field.h"
+#include "sections/hollow/box_section.h"
+#include "sections/hollow/tube_section.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+struct Case {
+  const char* control;
+  const char* text;
+  const char* message;  // "" when the value is accepted
+};
+
+class DimensionInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::designModel(&ui);
+    m->hBox = 600, m->bBox = 600, m->aBox = 50, m->twBox = 10, m->tfBox = 20;
+    m->dTube = 300, m->tTube = 10;
+  }
+  // Leaves each field with its text in turn; a refused value changes none
+  // of `fields`.
+  void run(const InputForm& form, const std::vector<float Model::*>& fields,
+           std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.control) + " " + c.text);
+      ui.clear();
+      std::vector<float> before;
+      for (auto f : fields) before.push_back(m.get()->*f);
+      FieldResult r = leaveField(*m, form, *form.find(c.control), c.text);
+      if (*c.message) {
+        EXPECT_EQ(r.outcome, FieldOutcome::Refused);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.message);
+        for (size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(m.get()->*fields[k], before[k]);
+      } else {
+        EXPECT_EQ(r.outcome, FieldOutcome::Accepted);
+        EXPECT_TRUE(ui.messages.empty());
+      }
+    }
+  }
+
+  test::RecordingUi ui;
+  std::unique_ptr<Model> m;
+};
+
+// b/2 - tw = 290 with the defaults.
+TEST_F(DimensionInput, BoxBoundsAndRelations) {
+  run(inputFormBox(),
+      {&Model::hBox, &Model::bBox, &Model::aBox, &Model::twBox, &Model::tfBox},
+      {
+          {"isth", "19", " h >= 20 "},
+          {"istb1", "4", " b >= 5 "},
+          {"ista", "-1", " a >= 0 "},
+          {"isttw", "0.04", " tw >= 0.1 "},
+          {"isttf", "0.04", " tf >= 0.1 "},
+          {"ista", "290", " a < b/2-tw "},
+          {"ista", "289", ""},
+          {"istb1", "598", " a < b/2-tw "},  // 299 - 10 = 289 is not above a
+          {"isttw", "11", " a < b/2-tw "},
+          {"isth", "40", " 2 tf < h "},
+          {"isttf", "300", " 2 tf < h "},
+          {"ista", "0", ""},
+          {"istb1", "40", ""},
+          {"isttf", "0.1", ""},
+      });
+  EXPECT_FLOAT_EQ(m->aBox, 0);
+  EXPECT_FLOAT_EQ(m->bBox, 40);
+  EXPECT_EQ(nextField(*m, *inputFormBox().find("isth")), "istb1");
+  EXPECT_EQ(nextField(*m, *inputFormBox().find("istb1")), "ista");
+  EXPECT_EQ(nextField(*m, *inputFormBox().find("ista")), "isttw");
+  EXPECT_EQ(nextField(*m, *inputFormBox().find("isttf")), "isth");
+}
+
+TEST_F(DimensionInput, TubeBoundsAndRelations) {
+  run(inputFormTube(), {&Model::dTube, &Model::tTube},
+      {
+          {"istd", "15", " d >= 20 "},
+          {"isttw", "0.04", " tw >= 0.1 "},
+          {"isttw", "150", " t < d/2 "},
+          {"istd", "20", " t < d/2 "},
+          {"istd", "20.5", ""},
+          {"isttw", "0.1", ""},
+      });
+  EXPECT_FLOAT_EQ(m->dTube, 20.5f);
+  EXPECT_FLOAT_EQ(m->tTube, 0.1f);
+  EXPECT_EQ(nextField(*m, *inputFormTube().find("istd")), "isttw");
+  EXPECT_EQ(nextField(*m, *inputFormTube().find("isttw")), "istd");
+}
+
+}  // namespace
+}  // namespace membrix
