@@ -10,6 +10,8 @@
 namespace membrix {
 
 // Tests and texts of the shared rows.
+// The name of the current steel grade in the material list.
+std::string gradeName(const Model& m);
 bool elasticDesignSet(const Model& m);
 bool webAndFlangeBucklingIgnored(const Model& m);
 bool onlyWebBucklingIgnored(const Model& m);
@@ -17,9 +19,18 @@ bool onlyFlangeBucklingIgnored(const Model& m);
 bool hasWebStiffeners(const Model& m);
 // "Rigid" for an end post that is not 0, else "Non-rigid".
 std::string endPostText(const Model& m);
-// N/My/Mz classes joined by "/" ("1/1/3"); a class of 0 (none calculated
-// yet) is an empty text.
+// N/My/Mz classes joined by "/" ("1/1/3"), N/My classes ("1/3"); a class
+// of 0 (none calculated yet) is an empty text.
 std::string classesNMyMz(const Model& m);
+std::string classesNMy(const Model& m);
+// The root radius row of the I blocks: the rolled European sections (HEA,
+// HEB, HEM, IPE, INP) only.
+bool rolledEuropeanI(const Model& m);
+// The radius rows of the channel blocks: one radius for the parallel-flange
+// UPE and PFC, root and toe radius for the sloped-flange UNP and CH (any
+// British channel series but PFC).
+bool channelWithOneRadius(const Model& m);
+bool channelWithRootAndToeRadius(const Model& m);
 
 // The end-support line at block1LabelX on the line it finds and, with web
 // stiffeners, the stiffener spacing on the next line; reportLine stays on

@@ -1,7 +1,5 @@
 #include "reports/property_report.h"
 
-#include <cmath>
-
 #include "graphics/canvas.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -13,8 +11,6 @@
 namespace membrix {
 
 namespace {
-
-std::string gradeName(const Model& m) { return at(m.materialName, m.steelGrade); }
 
 // The material block advances after each of its rows, from line 8 to the
 // block's first line 18.
@@ -58,7 +54,8 @@ constexpr PropBlock kPropBlocks[] = {
 };
 
 // The figure: a square of 20 grid lines from line 9 at block2LabelX, in
-// millimetres of the printable page.
+// millimetres of the printable page; the outline centred on (3.17 s,
+// 1.74 s) of the scale (0, 0)-(4.5 s, 6.39 s).
 void printFigure(ReportPage& p) {
   Model& m = p.m;
   Canvas& c = p.c;
@@ -68,20 +65,7 @@ void printFigure(ReportPage& p) {
   m.sketchY = static_cast<float>(H * 9 / m.pageLines);
   m.sketchWidth = static_cast<float>(H * 20 / m.pageLines);
   m.sketchHeight = static_cast<float>(H * 20 / m.pageLines);
-  if (m.figureNotToScale != 0) {
-    printSectionPicture(p);
-    return;
-  }
-  c.LineBox(m.sketchX, m.sketchY, m.sketchX + m.sketchWidth, m.sketchY + m.sketchHeight);
-  const double s = m.outlineWidth >= m.outlineHeight ? m.outlineWidth : m.outlineHeight;
-  // No outline published (the general profile has none): the frame stays
-  // empty rather than a scale of no extent.
-  if (!(s > 0) || !std::isfinite(s)) return;
-  c.Scale(0, 0, 4.5 * s, 6.39 * s);
-  // The outline's bounding box centred on (3.17 s, 1.74 s).
-  m.sketchX = static_cast<float>(3.17 * s - 0.5 * m.outlineWidth);
-  m.sketchY = static_cast<float>(1.74 * s - 0.5 * m.outlineHeight);
-  printSectionSketch(p);
+  printFigureInBox(p, {4.5, 6.39, 3.17, 1.74});
 }
 
 }  // namespace
