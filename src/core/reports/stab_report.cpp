@@ -1,0 +1,168 @@
+#include "reports/stab_report.h"
+
+#include <string>
+
+#include "base/number_format.h"
+#include "graphics/canvas.h"
+#include "model/model.h"
+#include "reports/prop_groups.h"
+#include "reports/report_page.h"
+#include "reports/section_figure.h"
+#include "reports/stab_blocks.h"
+
+namespace membrix {
+
+namespace {
+
+bool typeIn(int16_t t, std::initializer_list<std::pair<int16_t, int16_t>> ranges) {
+  for (const auto& [first, last] : ranges)
+    if (t >= first && t <= last) return true;
+  return false;
+}
+
+// The class of EN 1990 as the chosen annex names it.
+bool annexHasClass(const Model& m) {
+  const int16_t a = m.nationalAnnex;
+  return a == annex::NO || a == annex::SW || a == annex::DK || a == annex::FI;
+}
+std::string annexClassText(const Model& m) {
+  const std::string n = std::to_string(m.safetyClass);
+  switch (m.nationalAnnex) {
+    case annex::NO: return std::string("Reliability Class: ") + (m.safetyClass == 1 ? "1" : "2-4");
+    case annex::SW: return "Safety Class: " + n;
+    case annex::DK: return "Consequences Class: " + n;
+    case annex::FI: return "Reliability Class: " + n;
+    default: return {};
+  }
+}
+
+std::string partialFactors(const Model& m) {
+  return fmt(m, m.gammaM0, "#.00") + "/" + fmt(m, m.gammaM1, "#.00");
+}
+
+// The notes of the design settings, one after the other from block2LabelX:
+// elastic design of class 1 and 2 sections (not for the angles and the T),
+// then flange or web buckling not taken into account (not for the angles,
+// the tube and the general profile).
+std::string designNotes(const Model& m) {
+  const int16_t t = m.sectionType;
+  std::string notes;
+  if (typeIn(t, {{1, 9}, {12, 25}, {27, 103}}) && elasticDesignSet(m))
+    notes = "Cross Section Class 1-2: Elastic design   ";
+  if (typeIn(t, {{1, 9}, {12, 30}, {51, 103}})) {
+    if (webAndFlangeBucklingIgnored(m))
+      notes += " Flange/Web buckling not taken into account";
+    else if (onlyWebBucklingIgnored(m))
+      notes += " Web buckling not taken into account";
+    else if (onlyFlangeBucklingIgnored(m))
+      notes += " Flange buckling not taken into account";
+  }
+  return notes;
+}
+bool hasDesignNotes(const Model& m) { return !designNotes(m).empty(); }
+
+constexpr ReportRow kGeneralRows[] = {
+    bandHeadingRow(kSameLine, 0, "General: "),
+    rightRow(add(1), kWideFirstColumn, "Material: ", gradeName),
+    valueRow(kSameLine, 2, "fy", &Model::fy, "###", "MPa"),
+    valueRow(kSameLine, 3, "E", &Model::E, "##.0", "MPa"),
+    textRow(kSameLine, 4, "", annexClassText).only(annexHasClass),
+    rightRow(add(1), kWideFirstColumn, "gm0/gm1 =", partialFactors),
+    textRow(kSameLine, 2, "", designNotes).only(hasDesignNotes),
+};
+
+// A rule across the body on a line: from the left margin to half a margin
+// short of the right edge.
+void printRule(ReportPage& p, double line) {
+  p.c.Line(p.m.leftMargin, line, p.m.pageColumns - 0.5 * p.m.leftMargin, line);
+}
+
+// The section block of each family, tested in this order; nullptr: the
+// family's block is not part of the program yet, and the band prints none.
+struct StabBlock {
+  int16_t first, last;  // section types first to last
+  std::span<const ReportRow> (*rows)();
+};
+constexpr StabBlock kStabBlocks[] = {
+    {section::HEA, section::IPE, stabSectionIRows},
+    {section::INP, section::INP, stabSectionIRows},
+    {section::IDoubleSym, section::IDoubleSym, stabSectionIRows},
+    {section::UB, section::J, stabSectionIRows},
+    {section::UPE, section::UPE, stabSectionChannelRows},
+    {section::UNP, section::UNP, stabSectionChannelRows},
+    {section::PFC, section::PFC, stabSectionChannelRows},
+    {section::SHS, section::CFRHS, nullptr},  // hollow sections
+    {section::Box, section::Box, nullptr},    // welded box
+    {section::AngleEqual, section::AngleEqual, nullptr},
+    {section::AngleUnequal, section::AngleUnequal, nullptr},
+    {section::ISingleSym, section::ISingleSym, nullptr},
+    {section::HSQSym, section::HSQNonSym, nullptr},
+    {section::Tee, section::Tee, nullptr},
+    {section::BoxNonSym, section::BoxNonSym, nullptr},
+    {section::Flatbar, section::Flatbar, nullptr},
+    {section::Tube, section::Tube, nullptr},
+    {section::General, section::General, nullptr},
+    {section::PlateFlatbar, section::PlateFlatbar, nullptr},
+    {section::PlateL, section::PlateTee, nullptr},  // plate and profile
+};
+
+// The figure's box, square in millimetres: 11 lines high from 1.5 lines
+// below the band's first line, at the left margin.
+void printSectionFigure(ReportPage& p, float firstLine) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  c.setScaleMode(scale_mode::Millimetres);
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  m.sketchX = static_cast<float>(W * (m.leftMargin / m.pageColumns));
+  m.sketchY = static_cast<float>(H * ((firstLine + 1.5) / m.pageLines));
+  m.sketchHeight = static_cast<float>(H * (11.0 / m.pageLines));
+  m.sketchWidth = m.sketchHeight;
+  printFigureInBox(p, {10, 14.21, 1.87, 3.35});
+}
+
+}  // namespace
+
+std::span<const ReportRow> stabSectionRows(int16_t sectionType) {
+  for (const StabBlock& block : kStabBlocks)
+    if (sectionType >= block.first && sectionType <= block.last)
+      return block.rows ? block.rows() : std::span<const ReportRow>();
+  return {};
+}
+
+void printGeneralBand(ReportPage& p) {
+  printRows(p, kGeneralRows);
+  p.m.reportLine += 1;
+  printRule(p, p.m.reportLine + 0.5);
+  p.m.reportLine += 1;
+}
+
+void printSectionBand(ReportPage& p, std::span<const ReportRow> block) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  const float firstLine = m.reportLine;
+  // The band is never lower than this; a longer block moves what follows.
+  const float floorLine = firstLine + 13.5f;
+  printSectionFigure(p, firstLine);
+
+  // Back to the grid and the body font, whatever the figure left.
+  c.Scale();
+  c.Scale(0, 0, m.pageColumns, m.pageLines);
+  c.FontName = "arial";
+  c.FontSize = m.fontSize;
+  c.FontBold = c.FontItalic = c.FontUnderline = false;
+
+  printRows(p, block);
+  if (m.reportLine < floorLine) m.reportLine = floorLine;
+  printRule(p, m.reportLine);
+  m.reportLine += 0.5f;
+}
+
+void printStabPage(ReportPage& p) {
+  startPage(p);
+  printPageHeader(p, ReportKind::Stability);
+  fixedGrid(p, ReportKind::Stability);
+  printGeneralBand(p);
+  printSectionBand(p, stabSectionRows(p.m.sectionType));
+}
+
+}  // namespace membrix
