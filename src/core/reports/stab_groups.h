@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "reports/prop_groups.h"
 #include "reports/report_rows.h"
 
 namespace membrix {
@@ -20,10 +21,7 @@ bool aeffDiffersFromA(const Model& m);
 // tw, tf on the lines below it.
 inline constexpr ReportRow kStabPlateRows[] = {
     headingRow(kSameLine, 2, "Dimensions and weight:"),
-    valueRow(add(1), 2, "h", &Model::h, "#0.0", "mm"),
-    valueRow(add(1), 2, "b", &Model::b, "#0.0", "mm"),
-    valueRow(add(1), 2, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf", &Model::tf, "#0.0", "mm"),
+    includeRows(kSameLine, kDimensionRows<2>),
 };
 
 // The last rows of column 2: weight and surface.
@@ -44,16 +42,6 @@ inline constexpr ReportRow kStabInertiaRows[] = {
     valueRow(add(1), 3, "Iz", &Model::Iz, "0.000E+0", "mm4"),
     valueRow(add(1), 3, "Iw", &Model::Iw, "0.000E+0", "mm6"),
     valueRow(add(1), 3, "Wel,y", &Model::Wely, "0.000E+0", "mm3"),
-};
-
-// The resistances under the class line of column 4.
-inline constexpr ReportRow kStabResistanceRows[] = {
-    valueRow(add(1), 4, "Nt,Rd", &Model::NtRd, "0.0", "kN"),
-    valueRow(add(1), 4, "Nc,Rd", &Model::NcRd, "0.0", "kN"),
-    valueRow(add(1), 4, "My,Rd", &Model::MyRd, "0.0", "kNm"),
-    valueRow(add(1), 4, "Mz,Rd", &Model::MzRd, "0.0", "kNm"),
-    valueRow(add(1), 4, "Vc,z,Rd", &Model::VczRd, "0.0", "kN"),
-    valueRow(add(1), 4, "Vc,y,Rd", &Model::VcyRd, "0.0", "kN"),
 };
 
 }  // namespace membrix

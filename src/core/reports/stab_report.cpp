@@ -8,7 +8,7 @@
 #include "reports/prop_groups.h"
 #include "reports/report_page.h"
 #include "reports/section_figure.h"
-#include "reports/stab_blocks.h"
+#include "reports/section_blocks.h"
 
 namespace membrix {
 
@@ -77,35 +77,6 @@ void printRule(ReportPage& p, double line) {
   p.c.Line(p.m.leftMargin, line, p.m.pageColumns - 0.5 * p.m.leftMargin, line);
 }
 
-// The section block of each family, tested in this order; nullptr: the
-// family's block is not part of the program yet, and the band prints none.
-struct StabBlock {
-  int16_t first, last;  // section types first to last
-  std::span<const ReportRow> (*rows)();
-};
-constexpr StabBlock kStabBlocks[] = {
-    {section::HEA, section::IPE, stabSectionIRows},
-    {section::INP, section::INP, stabSectionIRows},
-    {section::IDoubleSym, section::IDoubleSym, stabSectionIRows},
-    {section::UB, section::J, stabSectionIRows},
-    {section::UPE, section::UPE, stabSectionChannelRows},
-    {section::UNP, section::UNP, stabSectionChannelRows},
-    {section::PFC, section::PFC, stabSectionChannelRows},
-    {section::SHS, section::CFRHS, nullptr},  // hollow sections
-    {section::Box, section::Box, nullptr},    // welded box
-    {section::AngleEqual, section::AngleEqual, nullptr},
-    {section::AngleUnequal, section::AngleUnequal, nullptr},
-    {section::ISingleSym, section::ISingleSym, nullptr},
-    {section::HSQSym, section::HSQNonSym, nullptr},
-    {section::Tee, section::Tee, nullptr},
-    {section::BoxNonSym, section::BoxNonSym, nullptr},
-    {section::Flatbar, section::Flatbar, nullptr},
-    {section::Tube, section::Tube, nullptr},
-    {section::General, section::General, nullptr},
-    {section::PlateFlatbar, section::PlateFlatbar, nullptr},
-    {section::PlateL, section::PlateTee, nullptr},  // plate and profile
-};
-
 // The figure's box, square in millimetres: 11 lines high from 1.5 lines
 // below the band's first line, at the left margin.
 void printSectionFigure(ReportPage& p, float firstLine) {
@@ -121,13 +92,6 @@ void printSectionFigure(ReportPage& p, float firstLine) {
 }
 
 }  // namespace
-
-std::span<const ReportRow> stabSectionRows(int16_t sectionType) {
-  for (const StabBlock& block : kStabBlocks)
-    if (sectionType >= block.first && sectionType <= block.last)
-      return block.rows ? block.rows() : std::span<const ReportRow>();
-  return {};
-}
 
 void printGeneralBand(ReportPage& p) {
   printRows(p, kGeneralRows);

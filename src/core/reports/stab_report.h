@@ -4,7 +4,6 @@
 // band with the section's picture and the block of its family.
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "reports/report_rows.h"
@@ -36,10 +35,5 @@ void printGeneralBand(ReportPage& p);
 // (Arial, fontSize, plain); the block; then a rule on the lower of the
 // block's exit line and S + 13.5, and reportLine half a line below it.
 void printSectionBand(ReportPage& p, std::span<const ReportRow> block);
-
-// The section block of a section type: its table of rows, or an empty
-// table for a type whose block is not part of the program yet or that is
-// no family.
-std::span<const ReportRow> stabSectionRows(int16_t sectionType);
 
 }  // namespace membrix

@@ -25,7 +25,7 @@ bool weffzNotBelowWelz(const Model& m) { return !weffzBelowWelz(m); }
 constexpr ReportRow kCapacityRows[] = {
     headingRow(kSameLine, 4, "Capacity:"),
     classRow(add(1), 4, classesNMy, "N/My"),
-    includeRows(kSameLine, kStabResistanceRows),
+    includeRows(kSameLine, kResistanceRows<4>),
 };
 
 constexpr ReportRow kRows[] = {

@@ -14,7 +14,7 @@ namespace {
 constexpr ReportRow kCapacityRows[] = {
     headingRow(kSameLine, 4, "Capacity:"),
     classRow(add(1), 4, classesNMyMz, "N/My/Mz"),
-    includeRows(kSameLine, kStabResistanceRows),
+    includeRows(kSameLine, kResistanceRows<4>),
 };
 
 constexpr ReportRow kRows[] = {
