@@ -116,4 +116,6 @@ QString DetailedResultWindow::cellText(int row, int column) const {
 // the background.
 void DetailedResultWindow::activated() { fill(); }
 
+void DetailedResultWindow::resultsChanged() { fill(); }
+
 }  // namespace membrix::app

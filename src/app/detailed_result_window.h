@@ -17,6 +17,10 @@ class DetailedResultWindow : public InputWindow {
   // The text of the grid's cell (row 0: the titles).
   QString cellText(int row, int column) const;
 
+  // The grid of the latest recalculation, also while the window stays in
+  // the background.
+  void resultsChanged() override;
+
  protected:
   void activated() override;
 

@@ -28,6 +28,10 @@ class InputWindow : public QWidget {
 
   FieldBinder* binder() const { return binder_; }
 
+  // A recalculation has ended, with results or failed: a window that shows
+  // results fills itself again (the input windows have nothing to do).
+  virtual void resultsChanged() {}
+
  protected:
   // The window was activated: shown for the first time, or entered from
   // another window of the program (not after a message box of its own).

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "input_window.h"
 #include "model/float_faults.h"
 #include "picture_pane.h"
 #include "qt_surface.h"
@@ -265,6 +266,12 @@ void QtUi::showWindow(const std::string& name) {
 
 void QtUi::closeWindow(const std::string& name) {
   if (QWidget* w = window(name, false)) w->close();
+}
+
+void QtUi::resultsChanged() {
+  FloatingPointFlagsKept kept;
+  for (const auto& [name, w] : windows_)
+    if (auto* shown = qobject_cast<InputWindow*>(w.data())) shown->resultsChanged();
 }
 
 bool QtUi::openWithDesktop(const std::string& pathOrUrl) {

@@ -35,6 +35,8 @@ class QtUi : public Ui {
   bool minimised(const std::string& window) override;
   void showWindow(const std::string& window) override;
   void closeWindow(const std::string& window) override;
+  // Every open window fills itself again with the new results.
+  void resultsChanged() override;
 
   // The widget that will parent message boxes.
   void setDialogParent(QWidget* w) { dialogParent_ = w; }

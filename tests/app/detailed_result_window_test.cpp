@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,6 +23,7 @@
 #include "layout_check.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "picture_pane.h"
 #include "started_program.h"
 #include "qt_ui.h"
 #include "support/temp_dir.h"
@@ -83,6 +86,22 @@ class DetailedResultWindowTest : public ::testing::Test {
     w->findChild<QPushButton*>(QStringLiteral("cmdDetailedResult"))->click();
     QApplication::processEvents();
     model().ui = &app_->ui();
+  }
+
+  // Types a member length into the main window as the engineer does: the
+  // field left for another, which stores it and recalculates.
+  void typeLength(const QString& typed) {
+    MainWindow& main = app_->mainWindow();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* il = main.findChild<QLineEdit*>(QStringLiteral("il"));
+    ASSERT_NE(il, nullptr);
+    il->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    il->selectAll();
+    QTest::keyClicks(il, typed);
+    main.findChild<QLineEdit*>(QStringLiteral("iproj"))->setFocus();
+    QApplication::processEvents();
   }
 
   test::MessageCatcher messages_;
@@ -170,6 +189,62 @@ TEST_F(DetailedResultWindowTest, OkClosesTheWindow) {
   w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
   QApplication::processEvents();
   EXPECT_EQ(app_->ui().window(kDetailedResultWindow, false), nullptr);
+}
+
+// Pixels of the ratio colours (green RGB(0, 128, 0), red RGB(128, 0, 0)) in
+// a picture pane.
+int ratioPixels(const PicturePane& pane) {
+  int n = 0;
+  const QImage& image = pane.image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const bool green = c.green() > 90 && c.red() < 60 && c.blue() < 60;
+      const bool red = c.red() > 90 && c.green() < 60 && c.blue() < 60;
+      n += green || red;
+    }
+  return n;
+}
+
+// A member calculated, then a length at which the calculation fails: under
+// Annex A NEd = 135 kN exceeds Ncr,z = pi^2 x 210000 x 63.1e6 / 40000^2 =
+// 81.7 kN of the HEA 300 at L = 40 m. Nothing of the 6 m member stays on
+// show: no ratio in the result pane, no value in the grid (refilled while
+// it stays open in the background), and the export refuses.
+TEST_F(DetailedResultWindowTest, AFailedCalculationLeavesNoResultOfTheMemberBefore) {
+  model().interactionMethod = 1;
+  typeLength(QStringLiteral("6"));
+  ASSERT_EQ(model().calcErrorText, "");
+  auto* pane = app_->mainWindow().findChild<PicturePane*>(QStringLiteral("pic_result"));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_GT(ratioPixels(*pane), 0) << "the ratios of the 6 m member";
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->cellText(15, 1).isEmpty()) << "Ncr,y of the 6 m member";
+
+  typeLength(QStringLiteral("40"));
+  EXPECT_FLOAT_EQ(model().L, 40.0f);
+  auto* error = app_->mainWindow().findChild<QLabel*>(QStringLiteral("txtError"));
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_EQ(error->text().toStdString(), kAxialLoadErrorText);
+  EXPECT_EQ(ratioPixels(*pane), 0) << "no ratio of the 6 m member";
+  EXPECT_EQ(model().sectionRow1Text[3], "");
+  EXPECT_EQ(w->cellText(0, 0), QStringLiteral(" Parameter"));
+  for (int r = 1; r < DetailedResultGrid::kRows; ++r)
+    for (int c = 0; c < DetailedResultGrid::kColumns; ++c)
+      EXPECT_TRUE(w->cellText(r, c).isEmpty()) << "row " << r << ", column " << c;
+
+  RecordingDesktopUi desktop;
+  exportWith(w, desktop);
+  EXPECT_TRUE(desktop.opened.empty());
+  EXPECT_EQ(messages_.texts,
+            QStringList{QStringLiteral(" No results to export: the last calculation failed ")});
+
+  // A length that calculates again brings the results back.
+  typeLength(QStringLiteral("6"));
+  EXPECT_GT(ratioPixels(*pane), 0);
+  EXPECT_FALSE(w->cellText(15, 1).isEmpty());
 }
 
 // unzip's copy of one entry of the workbook.

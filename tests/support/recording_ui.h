@@ -54,6 +54,7 @@ class RecordingUi : public Ui {
   bool minimised(const std::string& window) override {
     return minimisedWindows.count(window) > 0;
   }
+  void resultsChanged() override { ++resultsChanges; }
 
   // The last update of a control's property, if any.
   std::optional<ControlUpdate> last(const std::string& window,
@@ -83,6 +84,7 @@ class RecordingUi : public Ui {
   std::vector<std::string> closed;  // windows closed, in order
   std::set<std::string> minimisedWindows;
   bool openSucceeds = true;
+  int resultsChanges = 0;  // calls of resultsChanged
   // The surface of a pane by "window.control"; any other pane gets
   // `surface` (nullptr: no pane to draw on).
   std::map<std::string, Surface*> surfaces;

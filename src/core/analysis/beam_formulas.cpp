@@ -166,6 +166,14 @@ EndValues PointCouple::ends(Ends s) const {
     case Ends::PinnedFixed:
       return {V, V, aIsZero_ ? M : 0, (3 * a * a / (L * L) - 1) * M / 2, 0, 0};
     case Ends::FixedFixed:
+      // A couple on an end (a = 0 or a = L): the forms in a^2 / L^2 and
+      // b^2 / L^2 are exact there (M_A = -M at a = 0, M_B = M at a = L),
+      // so the moment right of a couple at x = 0, V x + M_A + M, is exactly
+      // 0 and shows no zero point.
+      if (aIsZero_ || aIsL_) {
+        const double a2 = a * a / (L * L), b2 = b * b / (L * L);
+        return {V, V, -M * (a2 + 2 * b2 - 1), M * (2 * a2 + b2 - 1), 0, 0};
+      }
       return {V, V, M * b * (2 * a - b) / (L * L), M * a * (a - 2 * b) / (L * L),
               0, 0};
     case Ends::Cantilever:

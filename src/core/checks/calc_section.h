@@ -12,8 +12,8 @@
 //   channels 5, 16, 103                 vippingCurveCase = 2 (6.3.2.2, set
 //                                       again on every run), and
 //                                       torsionSusceptible = -1
-//   angles 10, 11                       useVipping, lateralRestraints and
-//                                       torsionSusceptible = 0
+//   hollow sections 6-9, angles 10,     useVipping, lateralRestraints and
+//   11, T section 26                    torsionSusceptible = 0
 #pragma once
 
 #include <cstdint>

@@ -68,6 +68,7 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
 
   f.texts(" Parameter", "Value", "unit", " Reference");
   for (auto& c : g.cells[0]) c.bold = true;
+  if (lastRunFailed(m)) return g;
 
   f.section(" Moment shape");
   f.texts(" My", m.MyUniformShape == -1 ? "q-load" : "P-load");
@@ -128,6 +129,10 @@ std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
 }
 
 bool exportDetailedResult(Model& m, const WorkbookWriter& write) {
+  if (lastRunFailed(m)) {
+    m.ui->message(kExportNoResultsMessage, MessageIcon::Exclamation, MessageButtons::Ok);
+    return false;
+  }
   bool done = false;
   try {
     const std::string path = write(detailedResultGrid(m));

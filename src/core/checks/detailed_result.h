@@ -22,6 +22,9 @@ inline constexpr const char* kDetailedResultGrid = "MSFlexGrid1";
 // The one message of every failed export (its spelling is the program's).
 inline constexpr const char* kExportFailedMessage =
     " Error on tranfere data to Excel ";
+// The message of an export refused after a calculation that failed.
+inline constexpr const char* kExportNoResultsMessage =
+    " No results to export: the last calculation failed ";
 
 enum class CellAlign { Left, Right, General };  // General: text left
 
@@ -47,7 +50,9 @@ struct DetailedResultGrid {
   const ResultCell& at(int row, int column) const;
 };
 
-// The grid filled from the model's last results.
+// The grid filled from the model's last results. After a recalculation
+// that failed (lastRunFailed) only the titles of row 0: the values in the
+// model belong to the member calculated before.
 DetailedResultGrid detailedResultGrid(const Model& m);
 
 // The column widths for a grid `gridWidth` wide, each share rounded to a
@@ -62,8 +67,10 @@ using WorkbookWriter =
 
 // The export: the current grid written by `write`, then opened with the
 // desktop's default program. A failure of either shows
-// kExportFailedMessage in a message box with only OK. Returns whether the
-// workbook was written and opened.
+// kExportFailedMessage in a message box with only OK. After a
+// recalculation that failed nothing is written: kExportNoResultsMessage,
+// with an exclamation icon. Returns whether the workbook was written and
+// opened.
 bool exportDetailedResult(Model& m, const WorkbookWriter& write);
 
 }  // namespace membrix

@@ -9,6 +9,11 @@
 // - The class for bending about y decides all four factors.
 // - (lamda - 0.2) is not clamped: below lamda = 0.2 it lowers kyy and kzz
 //   under Cm, as the table has it.
+// - No factor is taken below 0. The formulas fall below 0 only far beyond
+//   the range of the tables, at n = NEd / Nb,Rd above 1.5 (kzy of Table
+//   B.2 at n_z > (CmLT - 0.25) / 0.1, kzz of an I section at small
+//   slenderness), where the axial term alone exceeds 1: a negative factor
+//   would let the moment lower the ratio of (6.61) or (6.62), even below 0.
 #include <cmath>
 
 #include "checks/interaction_factors.h"
@@ -130,6 +135,9 @@ void calcKijMethod2(Model& m) {
     m.kzz = static_cast<float>(kzz);
     m.kyz = 0.6 * m.kzz;
   }
+  for (double* k : {&m.kyy, &m.kyz, &m.kzy})
+    if (*k < 0) *k = 0;
+  if (m.kzz < 0) m.kzz = 0;
 }
 
 void calcKijAngleMethod2(Model& m) {

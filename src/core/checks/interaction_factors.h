@@ -68,13 +68,21 @@ double linearCm(double psi);
 void calcCmLinear(Model& m);
 
 // Tables B.1 and B.2 (B.2 for kzy when the lateral-torsional buckling check
-// is on) for the I, channel, hollow, angle and general sections; other
-// families keep the factors as they are.
+// is on) for the I, channel, hollow, angle and general sections, none below
+// 0; other families keep the factors as they are.
 void calcKijMethod2(Model& m);
 
 // The angles' factors about v, Table B.1 elastic: kvv = Cmv (1 + 0.6
 // lamda_v NEd/Nb,v,Rd), at most Cmv (1 + 0.6 NEd/Nb,v,Rd); kvu = kvv.
 void calcKijAngleMethod2(Model& m);
+
+// --- the sequence of a member check (interaction_factors.cpp) --------------
+
+// The moment factors and kyy, kyz, kzy, kzz as listed above, for member
+// loads (loadMode 1) or end forces; calcMcr0 only with `withMcr0` (members
+// that buckle laterally). False when Annex A found the axial force at a
+// critical force (calcError = -1): the member check ends there.
+bool calcInteractionFactors(Model& m, bool withMcr0);
 
 // --- load planes (interaction_annex_b.cpp) ---------------------------------
 

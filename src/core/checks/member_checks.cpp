@@ -5,9 +5,11 @@
 #include "checks/interaction_factors.h"
 #include "checks/result_row.h"
 #include "model/model.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/angles/angle_design.h"
 #include "sections/rolled/i_design.h"
 #include "sections/welded/i_single_sym.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 
@@ -42,6 +44,10 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::HEM, checkSectionI, checkBucklingI},
     {section::IPE, checkSectionI, checkBucklingI},
     {section::UPE, checkSectionI, checkBucklingI},
+    {section::SHS, checkSectionHollow, checkBucklingHollow},
+    {section::RHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFSHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFRHS, checkSectionHollow, checkBucklingHollow},
     {section::INP, checkSectionI, checkBucklingI},
     {section::UNP, checkSectionI, checkBucklingI},
     {section::IDoubleSym, checkSectionI, checkBucklingI},
@@ -51,6 +57,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::PFC, checkSectionI, checkBucklingI},
     {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
+    {section::Tee, checkSectionT, inCompression<checkBucklingT>},
 };
 
 }  // namespace

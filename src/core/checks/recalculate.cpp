@@ -48,9 +48,11 @@ void showError(Model& m, const std::string& text) {
                setNumber(kMainWindow, kErrorLabel, Prop::Visible, 1)});
 }
 
-// No section routine: nothing of the previous section's results stays
-// on show as if it belonged to this one.
-void clearCheckResults(Model& m) {
+// A run that did not finish: nothing on show may belong to the member
+// calculated before, as if it belonged to the input now shown. The rows
+// and their ratios are emptied, the result pane and the diagrams cleared;
+// the grid of intermediate values shows nothing while lastRunFailed.
+void clearShownResults(Model& m) {
   for (ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                          &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
                          &m.deflectionZText, &m.deflectionYText})
@@ -59,6 +61,7 @@ void clearCheckResults(Model& m) {
   m.sectionIRMax = 0;
   m.bucklingIRMax = 0;
   if (Surface* pane = m.ui->pane(kMainWindow, kResultPane)) pane->canvas().Cls();
+  clearMainDiagrams(m);
 }
 
 void runChain(Model& m, const MemberChecks& memberChecks) {
@@ -100,8 +103,9 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
   m.ui->apply({setNumber(kMainWindow, kErrorLabel, Prop::Visible, 0)});
 
   if (!hasSectionRoutine(m)) {
-    clearCheckResults(m);
+    clearShownResults(m);
     showError(m, unsupportedSectionText(m.sectionType));
+    m.ui->resultsChanged();
     return;
   }
 
@@ -112,8 +116,10 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     const int16_t calcError = m.calcError;
     m = *before;
     m.calcError = calcError;
+    clearShownResults(m);
     showError(m, ended.text);
   }
+  m.ui->resultsChanged();
 }
 
 }  // namespace membrix

@@ -12,14 +12,20 @@
 // - a step failed (a CalcFailure, such as missing section data) or raised a
 //   floating-point fault (division by zero, invalid operation, overflow):
 //   " Calculation Error in <step>: <what> ";
-// - the section type has no section routine: the check results and the
-//   result text are cleared and the label says the type is not supported;
-//   nothing is calculated on the data of the previous section.
-// A failed run changes nothing in the model but calcError and
-// calcErrorText: every field returns to what it held before the run, so
-// the results in the model are whole, those of the last run that finished,
-// as the diagrams and the result text still show them. (Windows written
-// before the failure, such as the section window, show the new input.)
+// - the section type has no section routine: the label says the type is
+//   not supported; nothing is calculated on the data of the previous
+//   section, and its results are taken off show as below.
+// A failed run changes nothing in the model's numbers: every field returns
+// to what it held before the run, so the results in the model are whole,
+// those of the last run that finished (calcError and calcErrorText are
+// new). None of them stays on show as if it belonged to the input now
+// shown: the result rows and their ratios are emptied, the result pane and
+// the diagram panes cleared, and lastRunFailed tells the grid of
+// intermediate values and its export. (Windows written before the
+// failure, such as the section window, show the new input.)
+//
+// Every run ends with Ui::resultsChanged, so that an open window of
+// results fills itself again.
 //
 // recalculate never throws for a failure of the calculation, and it leaves
 // the caller's floating-point flags as they were.

@@ -9,7 +9,8 @@
 //
 // The comparison states the truth: " < " while IR is within the limit
 // (IR = IRLimit included) and " > " when IR exceeds it, so that a red row
-// never reads "1.20 < 1.0".
+// never reads "1.20 < 1.0". A ratio below 0 or not a number is no pass:
+// red.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,14 @@ namespace membrix {
 
 struct Model;
 
-// Colour code of a row: kColorRed (4) when IR > IRLimit, else kColorGreen (2).
+// The ratio of a check whose resistance the coexisting forces have used up
+// (a shear- or axially reduced resistance of 0 or less): far above any
+// limit, so that the row is red, instead of a division by 0 or a negative
+// ratio.
+inline constexpr double kNoResistanceRatio = 999.99;
+
+// Colour code of a row: kColorGreen (2) when 0 <= IR <= IRLimit, else
+// kColorRed (4).
 int16_t resultColor(const Model& m, double IR);
 
 // " < " or " > " by resultColor, followed by IRLimit formatted "0.0".
@@ -40,5 +48,22 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
 
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
+
+// One row of the section control: its texts, IR and colour code.
+struct SectionRow {
+  ResultRow& text;
+  double& IR;
+  double& color;
+};
+SectionRow sectionRow1(Model& m);
+SectionRow sectionRow2(Model& m);
+SectionRow sectionRow3(Model& m);
+
+// A check of a group whose row keeps the largest ratio: the row takes the
+// check's texts, IR and colour when IR, stored as a 32-bit float, is
+// strictly greater than the row's IR so far (on a tie the earlier check
+// keeps the row).
+void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
+              const std::string& numbers, const std::string& clause);
 
 }  // namespace membrix

@@ -109,8 +109,13 @@ void drawEndforceDiagrams(Model& m) {
   }
 }
 
+void clearMainDiagrams(Model& m) {
+  for (const char* name : {kPicLoadZ, kPicLoadY, kPicMy, kPicMz})
+    if (Surface* s = m.ui->pane(kMainWindow, name)) s->canvas().Cls();
+}
+
 void redrawDiagramPane(Model& m, std::string_view name) {
-  if (m.calcError != 0) return;
+  if (m.calcError != 0 || lastRunFailed(m)) return;
   Surface* s = m.ui->pane(kMainWindow, std::string(name));
   if (!s) return;
   Canvas& t = s->canvas();

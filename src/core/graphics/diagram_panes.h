@@ -37,11 +37,14 @@ void drawLoadDiagrams(Model& m);
 // when loadsInZ, PicMz drawMzVy when loadsInY. PicLoadY stays hidden.
 void drawEndforceDiagrams(Model& m);
 
+// The four panes emptied, after a recalculation that failed: their drawings
+// belong to the member calculated before. Visibility and flags stay.
+void clearMainDiagrams(Model& m);
+
 // One pane drawn again as the last diagram step drew it, when the pane took
 // a new size; visibility, the load split and the flags stay as they are.
-// Nothing is drawn while calcError is set (the panes keep the drawing of
-// the last successful recalculation) or into a pane the load mode leaves
-// empty.
+// Nothing is drawn after a recalculation that failed (the panes stay
+// empty) or into a pane the load mode leaves empty.
 void redrawDiagramPane(Model& m, std::string_view pane);
 
 // Where a result pane (PicMy, PicMz) draws the member in its own user units:

@@ -204,7 +204,9 @@ bool hasReadout(std::string_view pane) { return pane == "PicMy" || pane == "PicM
 
 std::optional<std::string> diagramReadout(const Model& m, std::string_view pane,
                                           double X) {
-  if (!hasReadout(pane)) return std::nullopt;
+  // After a failed recalculation the panes are empty and the values in the
+  // model belong to the member before.
+  if (!hasReadout(pane) || lastRunFailed(m)) return std::nullopt;
   const bool aboutY = pane == "PicMy";
   // Where the diagrams of the current load mode drew the member: the value
   // read must be the one drawn under the mouse.

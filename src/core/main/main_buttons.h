@@ -117,8 +117,8 @@ bool hasReadout(std::string_view pane);
 // values of the nearest of the 51 stations (halves to the even station),
 // for example " x = 2.500 m  My = 12.5 kNm  Vz = 0.0 kN ". The member spans
 // the pane as the diagrams of the current load mode draw it
-// (resultDiagramSpan). Nothing outside the span (both ends excluded) or for
-// another pane.
+// (resultDiagramSpan). Nothing outside the span (both ends excluded), for
+// another pane, or after a recalculation that failed.
 std::optional<std::string> diagramReadout(const Model& m, std::string_view pane,
                                           double X);
 

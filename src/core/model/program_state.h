@@ -32,6 +32,11 @@ struct ProgramState {
   float projectReserved2 = 0;
 };
 
+// Whether the last recalculation failed. Its results are then not on show:
+// the model still holds the numbers of the calculation before it, which
+// belong to other input.
+inline bool lastRunFailed(const ProgramState& s) { return !s.calcErrorText.empty(); }
+
 struct CheckRows {
   ResultRow sectionRow1Text;
   ResultRow sectionRow2Text;

@@ -94,6 +94,9 @@ class Ui {
   }
   // Closes (unloads) a window; a window that is not open stays unopened.
   virtual void closeWindow(const std::string& window) { (void)window; }
+  // A recalculation has ended, with results or failed: an open window that
+  // shows its results fills itself again from the model.
+  virtual void resultsChanged() {}
 };
 
 // A Ui that shows nothing: the engine runs headless with it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/member_forces.h"
+#include "model/types.h"
 #include "core/analysis/beam_model.h"
 
 namespace membrix {
@@ -109,6 +110,34 @@ TEST(PointMomentTest, SpringCasesAtHalfRestraint) {
   for (int j : {0, 20, 30, 50}) EXPECT_NEAR(s5->pointMomentVz[1][j], -2.125, 1e-6);
   EXPECT_EQ(s5->pointMomentMy[1][0], 0);
   EXPECT_NEAR(s5->pointMomentMy[1][50], -0.75, 1e-5);
+}
+
+// A couple on an end of the member (the load check keeps it there in
+// support case 3). Case 3 at 100 % is the fixed-fixed solution alone:
+// M_A = M b (2a - b) / L^2 = -M at a = 0, V = -6 M a b / L^3 = 0, so the
+// moment is -M at x = 0 and exactly M_A + M = 0 on the whole span beyond
+// it; the diagram then has no zero point to label. At 50 % a couple at
+// a = L gives M(L) = 0.5 (-M) + 0.5 M a (a - 2b) / L^2 = 0.5 (-M + M) = 0.
+// Exact zeros: the fixed-end forms in a^2 / L^2 and b^2 / L^2 hold them
+// where the product forms leave a residue of rounding.
+TEST(PointMomentTest, ACoupleOnAnEndLeavesExactZeros) {
+  const float M = 31.04f, L = 1.962f;
+  auto fixed = beamModel(support::SpringSpring, L, 100);
+  fixed->combinationRule = rule::BasicLoads;
+  fixed->loadPMChecked[1] = kTrue;
+  test::setPM(*fixed, 1, 1, M, 0);
+  calcMemberForces(*fixed);
+  EXPECT_FLOAT_EQ(fixed->pointMomentMy[1][0], -M);
+  for (int j = 1; j <= 50; ++j) EXPECT_EQ(fixed->pointMomentMy[1][j], 0) << "station " << j;
+  for (int k = 0; k <= fixed->lastCalcPoint; ++k)
+    EXPECT_EQ(fixed->pointMomentMyAtPoints[1][k], 0) << "point " << k;
+  EXPECT_EQ(fixed->MyZeroPos1, 0);
+  EXPECT_EQ(fixed->MyZeroPos2, 0);
+
+  auto half = beamModel(support::SpringSpring, L, 50);
+  test::setPM(*half, 1, 1, M, L);
+  calcMemberForces(*half);
+  EXPECT_EQ(half->pointMomentMy[1][50], 0);
 }
 
 }  // namespace

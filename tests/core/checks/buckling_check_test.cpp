@@ -32,6 +32,7 @@
 // catalogue by 0.02 % and 0.004 %.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -180,6 +181,174 @@ TEST_F(BucklingControl, AnnexAOnTheNewProject) {
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
   EXPECT_EQ(m->bucklingRow2Text[2], "135.0/2460.6+1.02*42.2/(0.85*447.1)");
   EXPECT_NEAR(m->bucklingIRMax, 0.167463, 1e-4);
+}
+
+// The rows as the table below gives them: the four elements and the colour
+// code; "" for a row left empty.
+struct BucklingRow {
+  const char* formula;
+  const char* numbers;
+  const char* ratio;
+  const char* comment;
+  int16_t colour;
+};
+
+struct BucklingCase {
+  const char* name;
+  void (*change)(Model&);  // applied to the new project
+  std::array<BucklingRow, 3> rows;
+  double IRMax;
+};
+
+std::ostream& operator<<(std::ostream& os, const BucklingCase& c) { return os << c.name; }
+
+class BucklingRows : public BucklingControl,
+                     public ::testing::WithParamInterface<BucklingCase> {};
+
+TEST_P(BucklingRows, TextsRatiosAndColours) {
+  const BucklingCase& c = GetParam();
+  c.change(*m);
+  recalculateOk();
+  const std::array<const ResultRow*, 3> rows = {&m->bucklingRow1Text, &m->bucklingRow2Text,
+                                                &m->bucklingRow3Text};
+  const std::array<double, 3> colours = {m->bucklingRow1Color, m->bucklingRow2Color,
+                                         double(m->bucklingRow3Color)};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE("row " + std::to_string(k + 1));
+    const BucklingRow& e = c.rows[k];
+    EXPECT_EQ((*rows[k])[1], e.formula);
+    EXPECT_EQ((*rows[k])[2], e.numbers);
+    EXPECT_EQ((*rows[k])[3], e.ratio);
+    EXPECT_EQ((*rows[k])[4], e.comment);
+    if (*e.formula) {
+      EXPECT_EQ(colours[k], e.colour);
+    }
+  }
+  EXPECT_NEAR(m->bucklingIRMax, c.IRMax, 1e-4);
+}
+
+// A lateral load in y, 2 kN/m permanent: qy,Ed = 1.35 x 2 = 2.7 kN/m,
+// Mz,Ed = 2.7 x 5^2 / 8 = 8.4375 kNm at mid-span. Class 3 about z:
+// Mz,Rd = Wel,z fy = 63.096e6 / 150 x 355 / 1e6 = 149.327 kNm, so
+// Mz,Ed / Mz,Rd = 0.056503. Table B.3: mid-span governs, alpha_h = 0,
+// distributed: Cmz = 0.95.
+void addLoadInY(Model& m) {
+  m.loadQValue[2] = 2;
+  m.loadQDirection[2] = kDirectionY;
+  m.loadQCategory[2] = kCategoryG;
+}
+
+constexpr BucklingRow kNoRow{"", "", "", "", 0};
+// Row 3 of the new project (header): 42.1875 / (0.851760 x 447.141).
+constexpr BucklingRow kNewProjectRow3{"IR = My,Ed/(xLT*My,Rd) = ", "42.2/(0.85*447.1) = ", "0.11",
+                                      " < 1.0 (Ch 6.3.2)", kColorGreen};
+
+INSTANTIATE_TEST_SUITE_P(
+    BucklingControl, BucklingRows,
+    ::testing::Values(
+        // (6.61) and (6.62) with both moments, class 3 (Table B.1):
+        //   kzz = min(0.95 (1 + 0.6 x 0.873884 x 0.054865), 0.95 (1 + 0.6 x
+        //     0.054865)) = 0.977329, kyz = kzz
+        //   row 1: 0.038485 + 0.961268 x 0.110770 + 0.977329 x 0.056503
+        //     = 0.200187
+        //   row 2: 0.054865 + 0.996575 x 0.110770 + 0.977329 x 0.056503
+        //     = 0.220478
+        BucklingCase{"CompressionWithBothMoments", addLoadInY,
+                     {BucklingRow{"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) +kyz*Mz,Ed/Mz,Rd ",
+                                  "135.0/3507.9+0.96*42.2/(0.85*447.1)+0.98*8.4/149.3", "0.20",
+                                  " < 1.0 (Ch 6.3.3)", kColorGreen},
+                      BucklingRow{"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) +kzz*Mz,Ed/Mz,Rd ",
+                                  "135.0/2460.6+1.00*42.2/(0.85*447.1)+0.98*8.4/149.3", "0.22",
+                                  " < 1.0 (Ch 6.3.3)", kColorGreen},
+                      kNewProjectRow3},
+                     0.220478},
+        // Without the axial load: n = 0, so kyy = Cmy = 0.95, kzy = 1.0,
+        // kzz = kyz = Cmz = 0.95:
+        //   row 1: 0.95 x 0.110770 + 0.95 x 0.056503 = 0.158910
+        //   row 2: 1.0 x 0.110770 + 0.95 x 0.056503 = 0.164448
+        BucklingCase{"BiaxialBendingWithoutAxialForce",
+                     [](Model& mm) {
+                       addLoadInY(mm);
+                       mm.loadNValue[1] = 0;
+                     },
+                     {BucklingRow{"IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd) ",
+                                  "0.95*42.2/(0.85*447.1)+0.95*8.4/149.3", "0.16",
+                                  " < 1.0 (Ch 6.3.1)", kColorGreen},
+                      BucklingRow{"IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ",
+                                  "1.00*42.2/(0.85*447.1)+0.95*8.4/149.3)", "0.16",
+                                  " < 1.0 (Ch 6.3.1)", kColorGreen},
+                      kNewProjectRow3},
+                     0.164448},
+        // A member in tension has no flexural rows; row 3 carries the
+        // bending. Its modulus is the one the cross-section check left:
+        // under tension the points near the supports (My small, the
+        // flanges not in compression) are class 1, so Wy = Wpl,y =
+        // 300 x 14 x 276 + 8.5 x 262^2 / 4 + 4 x 156.44 x 124.97 =
+        // 1.38327e6 mm3 (catalogue 1383 cm3):
+        //   lamda_LT = sqrt(1.38327e6 x 355 / 735.90e6) = 0.816880
+        //   phi = 0.5 (1 + 0.34 x 0.416880 + 0.75 x 0.667293) = 0.821105,
+        //   chi_LT = 0.807800, f = 1 - 0.5 x 0.055089 (1 - 2 x 0.01688^2)
+        //   = 0.972471, chi_LT,mod = 0.830668
+        //   row 3: 42.1875 / (0.830668 x 447.141) = 0.113583
+        BucklingCase{"TensionLeavesOnlyLateralTorsionalBuckling",
+                     [](Model& mm) { mm.loadNValue[1] = -100; },
+                     {kNoRow, kNoRow,
+                      BucklingRow{"IR = My,Ed/(xLT*My,Rd) = ", "42.2/(0.83*447.1) = ", "0.11",
+                                  " < 1.0 (Ch 6.3.2)", kColorGreen}},
+                     0.113583},
+        // One lateral restraint at mid-span: two segments of kLT L / 2 =
+        // 2.5 m, each with end moments 0 and 42.1875 kNm, psi = 0, C1 =
+        // 1.77 (k = 1):
+        //   Mcr = 1.77 pi^2 x 210000 x 63.096e6 / 2500^2 x sqrt(1200e9 /
+        //     63.096e6 + 2500^2 x 80769 x 85.17e4 / (pi^2 x 210000 x
+        //     63.096e6)) = 1.77 x 20.9238e6 x sqrt(19018.6 + 3287.7)
+        //     = 5531.3 kNm
+        //   lamda_LT = sqrt(1.25955e6 x 355 / 5531.3e6) = 0.284320: chi_LT
+        //     = 1 (6.3.2.3, bounded by 1), f = 1 - 0.5 (1 - 1 / sqrt(1.77))
+        //     (1 - 2 x 0.515680^2) = 0.941867, chi_LT,mod = 1 / f, bounded by 1
+        //   row 3: 42.1875 / (1 x 447.141) = 0.094349; the two segments tie,
+        //     the later (g = 1) governs: "1L/2 -  L"
+        //   row 1: 0.038485 + 0.961268 x 0.094349 = 0.129180
+        //   row 2: 0.054865 + 0.996575 x 0.094349 = 0.148891
+        BucklingCase{"LateralRestraintNamesTheGoverningSegment",
+                     [](Model& mm) { mm.lateralRestraints = 1; },
+                     {BucklingRow{"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ",
+                                  "135.0/3507.9+0.96*42.2/(1.00*447.1)", "0.13",
+                                  " < 1.0 (Ch 6.3.3)", kColorGreen},
+                      BucklingRow{"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ",
+                                  "135.0/2460.6+1.00*42.2/(1.00*447.1)", "0.15",
+                                  " < 1.0 (Ch 6.3.3)", kColorGreen},
+                      BucklingRow{"IR = My,Ed/(xLT*My,Rd) = ", "42.2/(1.00*447.1) = ", "0.09",
+                                  " < 1.0 (1L/2 -  L;  (Ch 6.3.2))", kColorGreen}},
+                     0.148891}),
+    [](const ::testing::TestParamInfo<BucklingCase>& info) { return info.param.name; });
+
+// N = 500 kN permanent (NEd = 675 kN) on a 60 m member, Annex B: far
+// beyond the buckling resistance about z,
+//   Ncr,z = pi^2 x 210000 x 63.096e6 / 60000^2 = 36.326 kN, lamda_z =
+//   sqrt(3994.74 / 36.326) = 10.4866, curve c: Phi = 0.5 (1 + 0.49 x
+//   10.2866 + 109.969) = 58.0047, chi_z = 1 / (58.0047 + sqrt(58.0047^2 -
+//   109.969)) = 0.0086916, Nb,z,Rd = 34.721 kN, n_z = 675 / 34.721 = 19.4409
+// Table B.2 gives kzy = max(1 - 0.05 x 10.4866 / 0.7 x 19.4409, 1 - 0.05 /
+// 0.7 x 19.4409) = -0.3886: the moment would lower row 2 below 0. The
+// factor is taken as 0, so row 2 is the axial term alone, 19.44, red; row
+// 1 is at least n_y = 675 / 99.691 = 6.77 and red too.
+TEST_F(BucklingControl, BeyondTheBucklingResistanceTheInteractionIsNoPass) {
+  m->loadNValue[1] = 500;
+  m->L = 60;
+  recalculateOk();
+  ASSERT_EQ(m->interactionMethod, 2);
+  EXPECT_NEAR(m->NbzRd, 34.721, 0.005);
+  EXPECT_EQ(m->kzy, 0);
+  const ResultRow& r2 = m->bucklingRow2Text;
+  EXPECT_EQ(r2[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
+  EXPECT_EQ(r2[2].substr(0, 16), "675.0/34.7+0.00*");
+  EXPECT_EQ(r2[3], "19.44");
+  EXPECT_EQ(r2[4], " > 1.0 (Ch 6.3.3)");
+  EXPECT_EQ(m->bucklingRow2Color, kColorRed);
+  EXPECT_GE(std::stod(m->bucklingRow1Text[3]), 6.77);
+  EXPECT_EQ(m->bucklingRow1Color, kColorRed);
+  EXPECT_GE(m->bucklingIRMax, 19.44);
 }
 
 }  // namespace

@@ -121,6 +121,20 @@ TEST(DetailedResultGrid, Method2ShearAreaFollowsTheFactorsAtRow32) {
   expectShearRows(g, 32);  // rows 36 to 54 empty
 }
 
+// After a recalculation that failed the values in the model belong to the
+// member calculated before: the grid shows its titles only.
+TEST(DetailedResultGrid, AfterAFailedCalculationOnlyTheTitles) {
+  for (int method : {1, 2}) {
+    auto m = resultModel(method);
+    m->calcErrorText = " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
+    const DetailedResultGrid g = detailedResultGrid(*m);
+    EXPECT_EQ(row(g, 0), kCommonRows[0]);
+    EXPECT_TRUE(g.at(0, 0).bold);
+    for (int r = 1; r < DetailedResultGrid::kRows; ++r)
+      EXPECT_EQ(row(g, r), (Row{"", "", "", ""})) << "row " << r;
+  }
+}
+
 TEST(DetailedResultGrid, Method1AddsTheAnnexATermsBeforeTheShearArea) {
   auto m = resultModel(1);
   const DetailedResultGrid g = detailedResultGrid(*m);
@@ -241,6 +255,22 @@ TEST_F(DetailedResultExport, AWriteFailureIsReportedAndNothingOpens) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, " Error on tranfere data to Excel ");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::None);
+  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+}
+
+// Nothing of an earlier member goes into a workbook.
+TEST_F(DetailedResultExport, AfterAFailedCalculationItRefuses) {
+  m->calcErrorText = " Calculation Error in the member analysis: division by zero ";
+  bool written = false;
+  EXPECT_FALSE(exportDetailedResult(*m, [&](const DetailedResultGrid&) {
+    written = true;
+    return std::string("/tmp/a.xlsx");
+  }));
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(ui.opened.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " No results to export: the last calculation failed ");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
 }
 

@@ -144,30 +144,61 @@ TEST_F(Recalculate, AnOverloadedSectionIsRedAndSaysGreaterThan) {
   EXPECT_EQ(comment->colour, kBlack);
 }
 
-// What a failed run leaves: the model as before the run (only the error
-// label's text is new), the pane not drawn on, the label shown.
+// What a failed run leaves: the model's numbers as before the run (only the
+// error label's text is new), but nothing of that earlier run on show as if
+// it belonged to the input now given: the result rows and their ratios
+// empty, the result pane and the diagram panes cleared and not drawn on,
+// the label shown.
 class FailedRun : public Recalculate {
  protected:
   void SetUp() override {
     Recalculate::SetUp();
+    ui.surfaces["membrix.PicMy"] = &momentPane;
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_NE(m->sectionRow1Text[3], "");
+    ASSERT_TRUE(drawnOn(momentPane)) << "the My diagram is drawn";
     before = std::make_unique<Model>(*m);
     pane.surface.forget();
+    momentPane.forget();
     ui.clear();
+    ui.resultsChanges = 0;
   }
-  void expectPreviousResultsKept() const {
-    EXPECT_EQ(m->sectionRow1Text, before->sectionRow1Text);
-    EXPECT_EQ(m->sectionRow2Text, before->sectionRow2Text);
-    EXPECT_EQ(m->sectionRow3Text, before->sectionRow3Text);
-    EXPECT_EQ(m->sectionIRMax, before->sectionIRMax);
+  // Anything but clearing.
+  static bool drawnOn(const test::RecordingSurface& s) {
+    for (const test::DrawCall& c : s.calls)
+      if (c.kind != test::DrawCall::Clear) return true;
+    return false;
+  }
+  void expectPreviousNumbersKept() const {
     EXPECT_EQ(m->NcRd, before->NcRd);
     EXPECT_EQ(m->fd, before->fd);
     EXPECT_EQ(m->A, before->A);
     EXPECT_EQ(m->NEd, before->NEd);
     EXPECT_EQ(m->MyEdAtPoints, before->MyEdAtPoints);
-    EXPECT_TRUE(pane.surface.calls.empty()) << "the result text is not drawn again";
+    EXPECT_EQ(m->resultMy, before->resultMy);
+    EXPECT_EQ(m->Ncrz, before->Ncrz);
   }
+  void expectNoResultsShown() const {
+    for (const ResultRow* row : {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text,
+                                 &m->bucklingRow1Text, &m->bucklingRow2Text,
+                                 &m->bucklingRow3Text, &m->deflectionZText, &m->deflectionYText})
+      for (int e = 1; e <= 4; ++e) EXPECT_EQ((*row)[e], "");
+    EXPECT_EQ(m->sectionRow1IR, 0);
+    EXPECT_EQ(m->sectionIRMax, 0);
+    EXPECT_EQ(m->bucklingIRMax, 0);
+    EXPECT_TRUE(lastRunFailed(*m));
+    EXPECT_TRUE(pane.cleared());
+    EXPECT_TRUE(pane.texts().empty()) << "no ratio of the earlier run";
+    EXPECT_FALSE(momentPane.of(test::DrawCall::Clear).empty());
+    EXPECT_FALSE(drawnOn(momentPane)) << "no diagram of the earlier run";
+    EXPECT_EQ(ui.resultsChanges, 1) << "an open window of results fills itself again";
+  }
+  void expectPreviousResultsKept() const {
+    expectPreviousNumbersKept();
+    expectNoResultsShown();
+  }
+  test::RecordingSurface momentPane{400, 200};
   std::unique_ptr<Model> before;
 };
 
@@ -274,8 +305,8 @@ TEST_F(FailedRun, AMemberWithoutLengthFailsInTheAnalysis) {
 }
 
 // A type without a section routine calculates nothing on the previous
-// section's data: the results and the result text are cleared, the section
-// record stays, and the label says so.
+// section's data: its results are taken off show, the section record
+// stays, and the label says so.
 TEST_F(FailedRun, ASectionTypeWithoutRoutineIsNotSupported) {
   for (int16_t type : {section::PlateTrapez, int16_t{12}}) {
     SCOPED_TRACE(type);
@@ -285,16 +316,10 @@ TEST_F(FailedRun, ASectionTypeWithoutRoutineIsNotSupported) {
     EXPECT_EQ(errorText(), " Section type " + std::to_string(type) +
                                " is not supported. Choose another section ");
     EXPECT_TRUE(errorShown());
-    for (const ResultRow* row : {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text,
-                                 &m->bucklingRow1Text, &m->deflectionZText})
-      for (int e = 1; e <= 4; ++e) EXPECT_EQ((*row)[e], "");
-    EXPECT_EQ(m->sectionRow2IR, 0);
-    EXPECT_EQ(m->sectionIRMax, 0);
-    EXPECT_EQ(m->bucklingIRMax, 0);
-    EXPECT_TRUE(pane.cleared());
-    EXPECT_TRUE(pane.texts().empty());
+    expectNoResultsShown();
     EXPECT_EQ(m->A, before->A);
     EXPECT_EQ(m->calcError, 0);
+    ui.resultsChanges = 0;
   }
 }
 

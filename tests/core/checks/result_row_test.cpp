@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/model.h"
 
 namespace membrix {
@@ -44,6 +46,17 @@ TEST_F(ResultRowTest, LimitItselfIsWithin) {
   EXPECT_EQ(resultColor(*m, 1.004), kColorRed);
   m->IRLimit = 0.9f;
   EXPECT_EQ(limitComparison(*m, 0.95), " > 0.9");
+}
+
+// A ratio that cannot be a utilisation (below 0, or not a number) never
+// shows as a pass; 0 itself is within the limit.
+TEST_F(ResultRowTest, ANegativeOrUndefinedRatioIsNoPass) {
+  EXPECT_EQ(resultColor(*m, 0.0), kColorGreen);
+  for (double IR : {-24.54, -0.0001, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(IR);
+    EXPECT_EQ(resultColor(*m, IR), kColorRed);
+    EXPECT_EQ(limitComparison(*m, IR), " > 1.0");
+  }
 }
 
 TEST_F(ResultRowTest, CompletingARowWrittenBefore) {

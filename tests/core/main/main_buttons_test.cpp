@@ -327,6 +327,9 @@ class ReadoutTest : public MainButtonsTest, public ::testing::WithParamInterface
  protected:
   void SetUp() override {
     MainButtonsTest::SetUp();
+    // The stations below as a recalculation that finished leaves them (the
+    // one of the new project ran before the settings were read).
+    m_->calcErrorText.clear();
     m_->L = 5;
     for (std::size_t j = 0; j <= 50; ++j) {
       m_->resultMy[j] = static_cast<float>(100 + j);  // station j reads 100 + j
@@ -376,6 +379,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutRow{kLoads, "PicMz", 95, nullptr},
         // The load panes read nothing out.
         ReadoutRow{kLoads, "PicLoadZ", 51, nullptr}, ReadoutRow{kEnds, "PicLoadY", 51, nullptr}));
+
+// After a recalculation that failed the panes are empty and the stations
+// hold the member calculated before: nothing is read out.
+TEST_F(MainButtonsTest, NothingIsReadOutAfterAFailedCalculation) {
+  m_->L = 5;
+  m_->loadMode = kLoadModeMemberLoads;
+  m_->calcErrorText.clear();
+  ASSERT_TRUE(diagramReadout(*m_, "PicMy", 51).has_value());
+  m_->calcErrorText = " Calculation Error in the member analysis: division by zero ";
+  EXPECT_FALSE(diagramReadout(*m_, "PicMy", 51).has_value());
+  EXPECT_FALSE(diagramReadout(*m_, "PicMz", 51).has_value());
+}
 
 TEST(ReadoutPanes, OnlyTheMomentPanes) {
   EXPECT_TRUE(hasReadout("PicMy"));

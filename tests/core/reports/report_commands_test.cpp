@@ -136,11 +136,11 @@ class SpyCommands : public PrintCommands {
 TEST_F(PrintCommandTest, EveryReportIsRefusedWhileTheLastRecalculationFailed) {
   // A section type without a section routine: the run fails and the model
   // keeps the results of the run before it.
-  m.sectionType = section::SHS;
+  m.sectionType = section::Tube;
   recalculate(m);
   ASSERT_FALSE(m.calcErrorText.empty());
   const std::string refusal =
-      "The report was not printed: Section type 6 is not supported. Choose another section";
+      "The report was not printed: Section type 31 is not supported. Choose another section";
   commands.printPropReport(m);
   commands.printStabReport(m);
   ASSERT_EQ(ui.messages.size(), 2u);

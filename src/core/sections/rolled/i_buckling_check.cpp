@@ -40,18 +40,7 @@ namespace {
 
 // The interaction factors by interactionMethod; false when Annex A found
 // the axial force at a critical force (calcError = -1).
-bool interactionFactors(Model& m) {
-  const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
-  if (m.interactionMethod == 1) {
-    memberLoads ? calcCm0Diagram(m) : calcCm0Linear(m);
-    calcMcr0(m);
-    calcKijMethod1(m);
-    return m.calcError != kTrue;
-  }
-  memberLoads ? calcCmFactors(m) : calcCmLinear(m);
-  calcKijMethod2(m);
-  return true;
-}
+bool interactionFactors(Model& m) { return calcInteractionFactors(m, true); }
 
 class BucklingCheck {
  public:

@@ -65,10 +65,6 @@ bool isChannelSection(int16_t sectionType);
 // section's own shear resistances VczRd, VcyRd (no actions).
 void calcCapacityI(Model& m);
 
-// The shear factor rho of EN 1993-1-1 6.2.8(3): 0 up to half the shear
-// resistance VRd, then (2 VEd / VRd - 1)^2, at most 1.
-double shearReductionFactor(double VEd, double VRd);
-
 // My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent; sets
 // MVyRd and Wy.
 void calcMVyRdI(Model& m);
@@ -116,6 +112,10 @@ void calcBaseShearResistanceI(Model& m);
 // VzEd and the resistances of the last point. A member without actions
 // leaves the rows empty and sectionIRMax 0.
 void checkSectionI(Model& m);
+
+// The exponents of (6.41) for I and H sections, EN 1993-1-1 6.2.9.1(6):
+// alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd).
+void setBiaxialExponentsI(Model& m);
 
 // --- member stability checks (i_buckling_check.cpp) ------------------------
 

@@ -15,6 +15,7 @@
 
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/shear_buckling.h"
 
 namespace membrix {
 
@@ -33,21 +34,8 @@ void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyE
     m.stiffenerNote = " Support stiffener recommended)";
     // Panel length: the stiffener spacing, or the member without stiffeners.
     const double a = m.webStiffeners == 0 ? 1000.0 * m.L : double(m.aStiffener);
-    double lamdaW;
-    if (m.webStiffeners == 0) {
-      lamdaW = hw / (86.4 * tw * eps);  // EN 1993-1-5 5.3(3), k_tau = 5.34
-    } else {
-      // EN 1993-1-5 (A.5)
-      const float aOverHw = static_cast<float>(a / hw);
-      const double q = (hw / a) * (hw / a);
-      const double kTau = aOverHw >= 1.0f ? 5.34 + 4.0 * q : 4.0 + 5.34 * q;
-      lamdaW = hw / (37.4 * tw * eps * std::sqrt(kTau));  // EN 1993-1-5 (5.6)
-    }
-    // EN 1993-1-5 Table 5.1
-    float chiW;
-    if (lamdaW < 0.83 / eta) chiW = static_cast<float>(eta);
-    else if (m.endPost == 0 || lamdaW < 1.08) chiW = static_cast<float>(0.83 / lamdaW);
-    else chiW = static_cast<float>(1.37 / (0.7 + lamdaW));
+    const double lamdaW = shearSlenderness(hw, tw, eps, m.webStiffeners != 0, a);
+    const float chiW = static_cast<float>(shearBucklingFactor(lamdaW, eta, m.endPost != 0));
     m.Az = hw * tw;
     const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
 

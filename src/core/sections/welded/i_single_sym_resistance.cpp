@@ -27,6 +27,7 @@
 
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/shear_buckling.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -148,7 +149,7 @@ void calcCapacityISingleSym(Model& m) {
 void calcShearBucklingISingleSym(Model& m) { shearResistances(m, m.NEd, m.MyEd); }
 
 double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
-  const double rho = shearReductionFactor(m.VzEd, m.VzRd);
+  const double rho = shearReduction(m.VzEd, m.VzRd);
   const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
   const double divisor = plasticResistance(m, cls) ? 4 : 6;
   // EN 1993-1-1 (6.30) for the web's share.

@@ -12,24 +12,53 @@
 //   Mpl,y,Rd = 628 356 x 235 / 1e6 = 147.6637 kNm
 //   Mpl,z,Rd = 125 219 x 235 / 1e6 = 29.4265 kNm
 //   Npl,Rd = 5381 x 235 / 1000 = 1264.535 kN
+//   hw = 300 - 2 x 10.7 = 278.6 mm, a = (5381 - 2 x 150 x 10.7) / 5381
+//   = 0.403457; Av,z = 5381 - 3210 + (7.1 + 30) 10.7 = 2567.97 mm2, Vz,Rd =
+//   2567.97 x 235 / sqrt(3) / 1000 = 348.415 kN; Vy,Rd = 3210 x 235 /
+//   sqrt(3) / 1000 = 435.524 kN, and the shear check's Vy resistance
+//   2 b tf / 1.5: 290.349 kN
+//   Under compression the web (d / tw = 248.6 / 7.1 = 35.01) is class 1 for
+//   N <= 400 kN (alpha = 0.5 (1 + N / (hw tw fy)) = 0.930, 396 / (13 alpha
+//   - 1) = 35.70) and class 2 under N alone (33 < 35.01 <= 38): with My or
+//   Mz and any compression the reduced resistances of 6.2.9.1 apply:
+//   MN,y,Rd = MV,y,Rd (1 - n) / (1 - 0.5 a), MN,z,Rd = MV,z,Rd (1 - ((n - a)
+//   / (1 - a))^2) for n > a, both unreduced below their web limits
+//   (0.5 hw tw fy = 232.4 kN and 0.25 Npl,Rd; hw tw fy = 464.8 kN).
+// INP 300 S235 as tabulated (h 300, b 125, tw 10.8, tf 16.2, A 69.0 cm2,
+// Wpl,y 762 cm3, Wpl,z 121 cm3): flange c / tf = 62.5 / 16.2 = 3.86 and
+// web d / tw = 246 / 10.8 = 22.8, class 1. Vy,Rd = 2 x 125 x 16.2 x 235 /
+// sqrt(3) / 1000 = 549.493 kN, so Vy,Ed = 830 kN gives rho = 1 and
+//   MV,z,Rd = (121 000 - 2 x 16.2 x 125^2 / 4) x 235 / 1e6
+//           = (121 000 - 126 562.5) x 235 / 1e6 = -1.307 kNm:
+// no moment resistance about z is left; the shear row is 830 / (549.493 /
+// 1.5) = 830 / 366.329 = 2.26572.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "core/sections/rolled/rolled_fixture.h"
+#include "core/sections/section_rows.h"
 #include "model/errors.h"
 #include "model/float_faults.h"
 
 namespace membrix {
 namespace {
 
-enum class Section { HEA300, IPE300 };
+enum class Section { HEA300, IPE300, INP300 };
 
 std::unique_ptr<Model> sectionModel(Section s) {
   auto m = test::designModel();
   if (s == Section::HEA300) {
     test::calcHEA300InS355(*m);
+  } else if (s == Section::INP300) {
+    // A in 1000 mm2, Iy and Iz in 1e6 mm4, Wpl in cm3, It in 1000 mm4, Iw
+    // in 1e9 mm6.
+    m->tableINP[12] = {0, 300, 125, 16.2f, 10.8f, 6.9f, 98.0f, 762, 4.51f, 121, 568, 91.8f};
+    m->rowINP = 12;
+    m->sectionType = section::INP;
+    m->steelGrade = 0;  // S235
+    test::calcRolledSection(*m);
   } else {
     m->tableIPE[7] = {0, 300, 150, 10.7f, 7.1f, 15, 5381, 83.56f, 6.038f, 0.2013f, 125.9f};
     m->rowIPE = 7;
@@ -51,21 +80,14 @@ void setPoint(Model& m, int i, float x, double My, float Mz, double Vy, double V
   m.VzEdAtPoints[i] = Vz;
 }
 
-struct ExpectedRow {
-  const char* formula;  // "" for a row left empty
-  const char* numbers;
-  const char* ratio;
-  const char* comment;
-  int16_t colour;
-  double IR;
-};
+using test::ExpectedRow;
 
 struct OnePointCase {
   const char* name;
   Section section;
   double NEd, My;
   float Mz;
-  double Vy, Vz;  // Vz < 0: exactly half of Vz,Rd
+  double Vy, Vz;  // below 0: that share of Vy,Rd or Vz,Rd
   int16_t conservative;
   std::array<ExpectedRow, 3> rows;
 };
@@ -82,32 +104,13 @@ TEST_P(OnePoint, RowsTextsAndColours) {
   m->conservativeControl = c.conservative;
   m->NEd = c.NEd;
   m->lastCalcPoint = 0;
-  setPoint(*m, 0, 0.5f, c.My, c.Mz, c.Vy, c.Vz < 0 ? 0.5 * m->VzRd : c.Vz);
+  setPoint(*m, 0, 0.5f, c.My, c.Mz, c.Vy < 0 ? -c.Vy * m->VyRd : c.Vy,
+           c.Vz < 0 ? -c.Vz * m->VzRd : c.Vz);
   clearFloatingPointFaults();
   checkSectionI(*m);
   EXPECT_EQ(raisedFloatingPointFaults(), 0);
 
-  const std::array<const ResultRow*, 3> rows = {&m->sectionRow1Text, &m->sectionRow2Text,
-                                                &m->sectionRow3Text};
-  const std::array<double, 3> IRs = {m->sectionRow1IR, m->sectionRow2IR, m->sectionRow3IR};
-  const std::array<double, 3> colours = {m->sectionRow1Color, m->sectionRow2Color,
-                                         m->sectionRow3Color};
-  double IRMax = 0;
-  for (int k = 0; k < 3; ++k) {
-    const ExpectedRow& e = c.rows[k];
-    const ResultRow& row = *rows[k];
-    SCOPED_TRACE("row " + std::to_string(k + 1));
-    EXPECT_EQ(row[1], e.formula);
-    EXPECT_EQ(row[2], e.numbers);
-    EXPECT_EQ(row[3], e.ratio);
-    EXPECT_EQ(row[4], e.comment);
-    EXPECT_NEAR(IRs[k], e.IR, 1e-4);
-    if (*e.formula) {
-      EXPECT_EQ(colours[k], e.colour);
-    }
-    IRMax = std::max(IRMax, e.IR);
-  }
-  EXPECT_NEAR(m->sectionIRMax, IRMax, 1e-4);
+  test::expectSectionRows(*m, c.rows, 1e-4);
 }
 
 constexpr ExpectedRow kEmpty{"", "", "", "", 0, 0};
@@ -170,12 +173,130 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "-1517.4/1264.5+10.0/147.7 = ",
                                   "1.27", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.267721},
                       kEmpty}},
+        // N 400, My 100, class 1 (alpha 0.930): n = 400 / 1264.535 =
+        // 0.316322 above 0.25, so MN,y,Rd = 147.6637 x 0.683678 / 0.798272
+        // = 126.4662; 100 / 126.4662 = 0.790725. Row 1: 100 / 147.6637 =
+        // 0.677215 beats the axial 0.316322.
+        OnePointCase{"CompressionAndMyReducedResistance", Section::IPE300, 400, 100, 0, 0, 0, 0,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "100.0/147.7 = ", "0.68",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.677215},
+                      ExpectedRow{"IR = My,Ed/MN,y,Rd = ", "100.0/126.5 = ", "0.79",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.790725},
+                      kEmpty}},
+        // The same with Vz = 0.75 Vz,Rd = 261.311 kN: rho = (1.5 - 1)^2 =
+        // 0.25, MV,y,Rd = 147.6637 - 0.25 x 278.6^2 x 7.1 / 4 x 235 / 1e6 =
+        // 147.6637 - 8.0941 = 139.5696; bending 100 / 139.5696 = 0.716489;
+        // MVN,y,Rd = 139.5696 x 0.683678 / 0.798272 = 119.5341, 100 /
+        // 119.5341 = 0.836582; shear 0.75.
+        OnePointCase{"CompressionMyAndHighShear", Section::IPE300, 400, 100, 0, 0, -0.75, 0,
+                     {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "100.0/139.6 = ", "0.72",
+                                  " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.716489},
+                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "100.0/119.5 = ", "0.84",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.836582},
+                      ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "261.3/348.4 = ", "0.75",
+                                  " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.75}}},
+        // N 700, Mz 15: n = 0.553563 > a, (n - a) / (1 - a) = 0.251635,
+        // MN,z,Rd = 29.4265 (1 - 0.063320) = 27.5633; 15 / 27.5633 =
+        // 0.544202. Row 1: the axial 0.553563 beats 15 / 29.4265 = 0.509745.
+        OnePointCase{"CompressionAndMzReducedResistance", Section::IPE300, 700, 0, 15, 0, 0, 0,
+                     {ExpectedRow{"IR = NEd/NRd = ", "700.0/1264.5 = ", "0.55",
+                                  " < 1.0 (Ch 6.2.4)", kColorGreen, 0.553563},
+                      ExpectedRow{"IR = Mz,Ed/MN,z,Rd = ", "15.0/27.6 = ", "0.54",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.544202},
+                      kEmpty}},
+        // The same with Vy = 0.6 Vy,Rd = 261.314 kN: rho = 0.04, MV,z,Rd =
+        // 29.4265 - 0.04 x 2 x 10.7 x 150^2 / 4 x 235 / 1e6 = 29.4265 -
+        // 1.1315 = 28.2949; MVN,z,Rd = 28.2949 x 0.936680 = 26.5034, 15 /
+        // 26.5034 = 0.565965; shear 261.314 / 290.349 = 0.9.
+        OnePointCase{"CompressionMzAndHighShear", Section::IPE300, 700, 0, 15, -0.6, 0, 0,
+                     {ExpectedRow{"IR = NEd/NRd = ", "700.0/1264.5 = ", "0.55",
+                                  " < 1.0 (Ch 6.2.4)", kColorGreen, 0.553563},
+                      ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.5 = ", "0.57",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.565965},
+                      ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "261.3/290.3 = ", "0.90",
+                                  " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
+        // Class 3 (flange c / tf = 118.75 / 14 = 8.48 > 10 eps = 8.14): the
+        // linear sum, 500 / 3993.75 + 50 / 149.3367 = 0.125196 + 0.334814 =
+        // 0.460010.
+        OnePointCase{"CompressionAndMzClass3", Section::HEA300, 500, 0, 50, 0, 0, 0,
+                     {ExpectedRow{"IR = Mz,Ed/Mz,Rd = ", "50.0/149.3 = ", "0.33",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.334814},
+                      ExpectedRow{"IR = NEd/NRd+Mz,Ed/Mz,Rd = ", "500.0/3993.8+50.0/149.3 = ",
+                                  "0.46", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen,
+                                  0.460010},
+                      kEmpty}},
+        // The same with Vy = 0.6 Vy,Rd: Vy,Rd = 2 x 300 x 14 x 355 / sqrt(3)
+        // / 1000 = 1721.659 kN, Vy,Ed = 1032.995 kN, rho = 0.04; the shear
+        // area is both flanges, whose elastic modulus about z is 2 tf b^2 /
+        // 6: MV,z,Rd = 149.3367 - 0.04 x 2 x 14 x 300^2 / 6 x 355 / 1e6 =
+        // 143.3727; 50 / 143.3727 = 0.348742; row 2 0.125196 + 0.348742 =
+        // 0.473938; shear 1032.995 / (1721.659 / 1.5) = 0.9.
+        OnePointCase{"CompressionMzAndHighShearClass3", Section::HEA300, 500, 0, 50, -0.6, 0, 0,
+                     {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "50.0/143.4 = ", "0.35",
+                                  " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.348742},
+                      ExpectedRow{"IR = NEd/NRd+Mz,Ed/MV,z,Rd = ",
+                                  "500.0/3993.8+50.0/143.4 = ", "0.47",
+                                  " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen, 0.473938},
+                      ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "1033.0/1147.8 = ", "0.90",
+                                  " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
+        // N 400, My 60, Mz 20, class 1: beta = 5 x 0.316322 = 1.581609.
+        // Row 2 takes the largest of 60 / 126.4662 = 0.474435, 20 / 29.4265
+        // = 0.679660 (n below a and N below hw tw fy: MN,z,Rd = Mpl,z,Rd)
+        // and (6.41): 0.474435^2 + 0.679660^1.581609 = 0.225088 + 0.542940
+        // = 0.768028.
+        OnePointCase{"CompressionAndBiaxialClass1Exponents", Section::IPE300, 400, 60, 20, 0, 0,
+                     0,
+                     {ExpectedRow{"IR = Mz,Ed/Mz,Rd = ", "20.0/29.4 = ", "0.68",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.679660},
+                      ExpectedRow{"IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ",
+                                  "(60.0/126.5)^2.00+(20.0/29.4)^1.58 = ", "0.77",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.768028},
+                      kEmpty}},
+        // Class 3 with both moments: 0.125196 + 200 / 447.0552 + 50 /
+        // 149.3367 = 0.125196 + 0.447372 + 0.334814 = 0.907382.
+        OnePointCase{"CompressionAndBiaxialClass3", Section::HEA300, 500, 200, 50, 0, 0, 0,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "200.0/447.1 = ", "0.45",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.447372},
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+                                  "500.0/3993.8+200.0/447.1+50.0/149.3 = ", "0.91",
+                                  " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen, 0.907382},
+                      kEmpty}},
+        // INP 300 under Vy 830 kN: MV,z,Rd = -1.307 kNm, no resistance about
+        // z. Every row that divides by it shows 0.0 and the ratio 999.99,
+        // red, with no division by 0: bending alone, with the axial force
+        // 100 kN (MN,z,Rd = 0, so the linear sum; Nc,Rd = 6900 x 235 / 1000
+        // = 1621.5 kN), and biaxial bending with My 50 (Mpl,y,Rd = 762 000 x
+        // 235 / 1e6 = 179.07 kNm).
+        OnePointCase{"ShearLeavesNoResistanceAboutZ", Section::INP300, 0, 0, 10, 830, 0, 0,
+                     {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "10.0/0.0 = ", "999.99",
+                                  " > 1.0 (0.50L; Ch 6.2.8)", kColorRed, 999.99},
+                      kEmpty,
+                      ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "830.0/366.3 = ", "2.27",
+                                  " > 1.0 (0.50L; Ch 6.2.6)", kColorRed, 2.265724}}},
+        OnePointCase{"ShearLeavesNoResistanceAboutZWithAxialForce", Section::INP300, 100, 0, 10,
+                     830, 0, 0,
+                     {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "10.0/0.0 = ", "999.99",
+                                  " > 1.0 (0.50L; Ch 6.2.8)", kColorRed, 999.99},
+                      ExpectedRow{"IR = NEd/NRd+Mz,Ed/MV,z,Rd = ", "100.0/1621.5+10.0/0.0 = ",
+                                  "999.99", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed,
+                                  999.99},
+                      ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "830.0/366.3 = ", "2.27",
+                                  " > 1.0 (0.50L; Ch 6.2.6)", kColorRed, 2.265724}}},
+        OnePointCase{"ShearLeavesNoResistanceAboutZInBiaxialBending", Section::INP300, 0, 50, 10,
+                     830, 0, 0,
+                     {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "10.0/0.0 = ", "999.99",
+                                  " > 1.0 (0.50L; Ch 6.2.8)", kColorRed, 999.99},
+                      ExpectedRow{"IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/MV,z,Rd]^beta = ",
+                                  "[50.0/179.1]^2.00+(10.0/0.0)^1.00 = ", "999.99",
+                                  " > 1.0 (0.50L; Ch 6.2.5/6.2.9)", kColorRed, 999.99},
+                      ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "830.0/366.3 = ", "2.27",
+                                  " > 1.0 (0.50L; Ch 6.2.6)", kColorRed, 2.265724}}},
         // Vz exactly half of Vz,Rd (381.737 kN) with N 100 and My 100: the
         // bending check calls it high (at least half: 6.2.8), the check with
         // axial force does not (only above half); no reduction either way
         // (rho = 0). Rows: 100 / 447.0552 = 0.22368; 100 / 3993.75 + 0.22368
         // = 0.24872; shear 0.5.
-        OnePointCase{"ShearAtHalfTheResistance", Section::HEA300, 100, 100, 0, 0, -1, 0,
+        OnePointCase{"ShearAtHalfTheResistance", Section::HEA300, 100, 100, 0, 0, -0.5, 0,
                      {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "100.0/447.1 = ", "0.22",
                                   " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.223686},
                       ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "100.0/3993.8+100.0/447.1 = ",
