@@ -4,11 +4,13 @@
 
 #include "base/number_format.h"
 #include "graphics/canvas.h"
+#include "graphics/member_elevation.h"
 #include "model/model.h"
 #include "reports/prop_groups.h"
 #include "reports/report_page.h"
 #include "reports/section_figure.h"
 #include "reports/section_blocks.h"
+#include "reports/stab_loading.h"
 
 namespace membrix {
 
@@ -71,6 +73,27 @@ constexpr ReportRow kGeneralRows[] = {
     textRow(kSameLine, 2, "", designNotes).only(hasDesignNotes),
 };
 
+bool hasSpringRestraint(const Model& m) {
+  return m.supportCase == support::SpringSpring || m.supportCase == support::PinnedSpring;
+}
+// The families whose end posts the shear buckling check considers; the
+// channels UPE and UNP, angles, T, flat bar, tube and general profile have
+// no end-support row.
+bool printsEndSupports(const Model& m) {
+  return typeIn(m.sectionType, {{1, 4}, {6, 9}, {15, 15}, {21, 25}, {27, 27}, {51, 56}, {101, 103}});
+}
+
+// Under the member's elevation, each on a line of its own.
+constexpr ReportRow kGeometryRows[] = {
+    rightRow(kSameLine, 1, "Spring restraint:", &Model::springRestraint, "00", "%")
+        .only(hasSpringRestraint)
+        .then(add(1)),
+    textRow(kSameLine, 1, "End Supports: ", endPostText).only(printsEndSupports).then(add(1)),
+    textRow(kSameLine, 1, "Web stiffener: c/c ", &Model::aStiffener, "##0 mm")
+        .only(hasWebStiffeners)
+        .then(add(1)),
+};
+
 // A rule across the body on a line: from the left margin to half a margin
 // short of the right edge.
 void printRule(ReportPage& p, double line) {
@@ -121,12 +144,39 @@ void printSectionBand(ReportPage& p, std::span<const ReportRow> block) {
   m.reportLine += 0.5f;
 }
 
+float printGeometryBand(ReportPage& p) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  const float geometryTop = m.reportLine;
+  const ReportRow heading[] = {bandHeadingRow(kSameLine, 1, "Geometry/Loading:")};
+  printRows(p, heading);
+
+  // The elevation in a drawing scale 3800 wide and 5000 high over the
+  // printable area, y growing upward, its frame's lower-left corner at the
+  // left margin 6.5 lines below the heading.
+  c.setScaleLeft(0);
+  c.setScaleTop(5000);
+  c.setScaleWidth(3800);
+  c.setScaleHeight(-5000);
+  m.reportLine += 6.5f;
+  const double y0 = (m.pageLines - m.reportLine) / m.pageLines * 5000;
+  const double x0 = c.ScaleWidth() * (m.leftMargin / m.pageColumns);
+  drawMember(m, c, x0, y0, 1);
+  c.Scale(0, 0, m.pageColumns, m.pageLines);
+
+  m.reportLine += 0.5f;
+  printRows(p, kGeometryRows);
+  if (m.loadMode == kLoadModeMemberLoads) printStabLoading(p);
+  return geometryTop;
+}
+
 void printStabPage(ReportPage& p) {
   startPage(p);
   printPageHeader(p, ReportKind::Stability);
   fixedGrid(p, ReportKind::Stability);
   printGeneralBand(p);
   printSectionBand(p, stabSectionRows(p.m.sectionType));
+  printGeometryBand(p);
 }
 
 }  // namespace membrix

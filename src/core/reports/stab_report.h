@@ -1,7 +1,8 @@
 // The one-page section and stability control report, printed in one pass
 // from top to bottom, each band continuing on the line the band before it
-// left (reportLine): the header, the general data band and the section
-// band with the section's picture and the block of its family.
+// left (reportLine): the header, the general data band, the section band
+// with the section's picture and the block of its family, and the geometry
+// band with the member's elevation and the loading information.
 #pragma once
 
 #include <span>
@@ -14,8 +15,8 @@ struct ReportPage;
 
 // Prints the page (the caller ends the document): the measured set-up and
 // the header, the fixed grid (reportLine 10), the general data band from
-// line 10 and the section band from line 14; the page ends under the
-// section band.
+// line 10, the section band from line 14 and the geometry band under it;
+// the page ends under the geometry band.
 void printStabPage(ReportPage& p);
 
 // The general data band from reportLine L: "General: " on L; on L + 1 the
@@ -35,5 +36,15 @@ void printGeneralBand(ReportPage& p);
 // (Arial, fontSize, plain); the block; then a rule on the lower of the
 // block's exit line and S + 13.5, and reportLine half a line below it.
 void printSectionBand(ReportPage& p, std::span<const ReportRow> block);
+
+// The geometry band from reportLine G: "Geometry/Loading:" on G; the
+// member's elevation (graphics/member_elevation.h, printing) in the scale
+// (0, 5000)-(3800, 0), its frame 1000 x 300 from the left margin with its
+// lower edge on G + 6.5; back to the grid; from G + 7, a line each, the
+// spring restraint ("00" %, support cases 3 and 5), the end supports (the
+// families with end posts) and the web-stiffener spacing; then in member-
+// load mode the loading information (reports/stab_loading.h). Returns G,
+// where the diagram block starts its column.
+float printGeometryBand(ReportPage& p);
 
 }  // namespace membrix

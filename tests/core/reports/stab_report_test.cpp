@@ -15,6 +15,7 @@
 #include "graphics/canvas.h"
 #include "model/model.h"
 #include "reports/report_page.h"
+#include "reports/section_blocks.h"
 #include "reports/stab_blocks.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
@@ -47,6 +48,13 @@ class StabReportTest : public ::testing::Test {
     ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
     printStabPage(p);
     return PrintedPage(*surface, m);
+  }
+  // The page down to the section band: the bands below it left out.
+  PrintedPage printTop() {
+    return printBand([](ReportPage& p) {
+      printGeneralBand(p);
+      printSectionBand(p, stabSectionRows(p.m.sectionType));
+    });
   }
   // The page set up to its body grid (reportLine 10), then `band`.
   template <class Band>
@@ -199,7 +207,7 @@ TEST_F(StabReportTest, PartialFactorsWithoutALeadingZero) {
 // --- the I block ------------------------------------------------------------
 
 TEST_F(StabReportTest, TheIBlockOfHEA300OnItsLines) {
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   // The band starts on R = 14: "Profile:" bold, italic and underlined at
   // 8 points, the designation right after it (8 characters) in the plain
   // font after its two blanks.
@@ -319,7 +327,7 @@ TEST_F(StabReportTest, AClass4WeldedIHasItsAeffRow) {
   m.tfIDoubleSym = 20;
   m.steelGrade = 0;  // S235
   calculate(section::IDoubleSym);
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   EXPECT_NEAR(page.one("  I 1000x300x6x20").y, 14, kTol);
   // No root radius row: g and S move up.
   EXPECT_FALSE(page.has("r"));
@@ -356,7 +364,7 @@ TEST_P(StabChannelTest, DesignationRadiiAndLines) {
   m.britishChannelProfileType = c.series;
   m.rowUPE = m.rowUNP = m.rowPFC = m.rowCH = c.row;
   calculate(c.sectionType);
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   EXPECT_NEAR(page.one(c.designation).y, 14, kTol);
   double line = 19;  // after h, b, tw and tf
   for (const char* label : {"r", "r1", "r2"}) {
@@ -409,7 +417,7 @@ TEST_F(StabReportTest, UPE80PrintsThePlasticModulusAsNothingIsReduced) {
   // recomputation a rounding below it.
   EXPECT_EQ(m.Weffy, static_cast<double>(m.Wely));
   EXPECT_EQ(m.Aeff, m.A);
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   EXPECT_TRUE(page.has("Wpl,y"));
   EXPECT_FALSE(page.has("Weff,y"));
 }
@@ -418,7 +426,7 @@ TEST_F(StabReportTest, AnEffectiveModulusBelowTheElasticOneTakesThePlasticOnesLi
   calculate(section::UPE);
   m.Weffy = 0.9 * m.Wely;
   m.Aeff = 0.8f * m.A;
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   EXPECT_FALSE(page.has("Wpl,y"));
   // With the "Aeff" row every later row one line lower.
   EXPECT_NEAR(page.one("Aeff").y, 16.2, kTol);
@@ -551,7 +559,7 @@ TEST_P(StabOutlineTest, TheOutlineIsScaledByItsLargerExtentAndCentred) {
   const OutlineCase& c = GetParam();
   test::publishIOutline(m, {c.height, c.width, 10, 15, 20});
   m.figureNotToScale = 0;
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   EXPECT_NEAR(m.sketchX, c.sketchX, 1e-3);
   EXPECT_NEAR(m.sketchY, c.sketchY, 1e-3);
   // The outline's first point, the top-left corner of its bounding box,
@@ -588,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(Extents, StabOutlineTest,
 
 TEST_F(StabReportTest, APictureFillsTheBoxWithoutAFrame) {
   ASSERT_NE(m.figureNotToScale, 0);
-  print();
+  printTop();
   EXPECT_TRUE(bodyCalls(DrawCall::Rectangle).empty());
   // In millimetres of the 203.2 x 287.87 mm printable area: the left
   // margin 13.6 / 136, line 15.5 / 88 down, 11 lines square.
@@ -603,7 +611,7 @@ TEST_F(StabReportTest, AnOutlineWithoutExtentLeavesTheBoxEmpty) {
   m.outlineWidth = 0;
   m.outlineHeight = 0;
   m.figureNotToScale = 0;
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   EXPECT_EQ(bodyCalls(DrawCall::Rectangle).size(), 1u);
   EXPECT_FALSE(page.has("Profile:"));
   // Only the frame between the two rules.
@@ -617,7 +625,7 @@ TEST_F(StabReportTest, AnOutlineWithoutExtentLeavesTheBoxEmpty) {
 
 TEST_F(StabReportTest, AFamilyWithoutItsBlockKeepsTheBandsHeight) {
   m.sectionType = section::SHS;
-  const PrintedPage page = print();
+  const PrintedPage page = printTop();
   EXPECT_FALSE(page.has("Profile:"));
   const auto lines = bodyCalls(DrawCall::Line);
   ASSERT_EQ(lines.size(), 2u);
