@@ -1,10 +1,15 @@
 #include "reports/stab_report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/number_format.h"
+#include "graphics/axial_force.h"
 #include "graphics/canvas.h"
+#include "graphics/endforce_diagram.h"
+#include "graphics/load_diagram.h"
 #include "graphics/member_elevation.h"
+#include "graphics/result_diagram.h"
 #include "model/model.h"
 #include "reports/prop_groups.h"
 #include "reports/report_page.h"
@@ -170,13 +175,91 @@ float printGeometryBand(ReportPage& p) {
   return geometryTop;
 }
 
+void printDiagramBand(ReportPage& p, float geometryTop) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  const float leftEnd = m.reportLine;
+  c.CurrentY = geometryTop;
+  c.CurrentX = m.block2EqualsX + 5;
+  c.FontItalic = c.FontBold = c.FontUnderline = true;
+  c.Print(m.loadMode == kLoadModeMemberLoads ? "Loading/Moment: (kN/kNm/m)"
+                                             : "Endforces: (kN/kNm/m)",
+          AfterPrint::StayOnLine);
+  c.FontItalic = c.FontBold = c.FontUnderline = false;
+
+  // The column's top and its line, the lower edge of the last diagram; the
+  // diagrams' lower-left corners in scales whose y grows upward from the
+  // bottom edge: the load scale 4000 x 5000, the action scale 400 x 700.
+  const float top = geometryTop + 0.5f;
+  float line = top;
+  const double lines = m.pageLines;
+  float x = static_cast<float>((m.block2EqualsX + 6) / m.pageColumns * 4000);
+  auto loadScale = [&] { c.Scale(0, 5000, 4000, 0); };
+  auto actionScale = [&] { c.Scale(0, 700, 400, 0); };
+  // The y of the line in a scale `height` high.
+  auto yOf = [&](float l, double height) {
+    return static_cast<float>((lines - l) / lines * height);
+  };
+  // The line moved down by a diagram `size` high in a scale `height` high
+  // and `gap` lines.
+  auto below = [&](float l, double size, double height, double gap) {
+    return static_cast<float>(l + lines * size / height + gap);
+  };
+
+  c.DrawWidth = m.drawWidth;
+  loadScale();
+  if (m.loadMode == kLoadModeMemberLoads) {
+    line = below(line, 1000, 5000, 1.5);
+    const bool yLoads = m.loadsInY == 1;
+    drawLoadZ(m, c, x, yOf(line, 5000), 1);
+    if (yLoads) drawLoadY(m, c, x + 1000, yOf(line, 5000), 1);
+    const float row = line;
+    // A T carries no lateral loads: its z actions come from the self
+    // weight alone.
+    if ((m.sectionType != section::Tee && m.loadsInZ != 0) || m.includeSelfweight == 1) {
+      actionScale();
+      line = below(line, 100, 700, 1);
+      drawMyVzDeflection(m, c, x / 10, yOf(line, 700), 1);
+    }
+    if (m.loadsInY == 1) {
+      actionScale();
+      line = below(row, 100, 700, 1);
+      drawMzVyDeflection(m, c, (x + 1000) / 10, yOf(line, 700), 1);
+    }
+  } else {
+    if (m.NEd != 0) {
+      loadScale();
+      line = below(line, 400, 5000, 1);
+      drawAxialForce(m, c, x, yOf(line, 5000), 1);
+    }
+    if (m.loadsInZ == 1) {
+      actionScale();
+      line = below(line, 70, 700, 1);
+      drawMyVz(m, c, x / 10, yOf(line, 700), 1);
+      x += 1000;
+    }
+    if (m.loadsInY == 1) {
+      actionScale();
+      if (m.loadsInZ != 1) line = below(line, 70, 700, 1);
+      drawMzVy(m, c, x / 10, yOf(line, 700), 1);
+    }
+  }
+
+  c.Scale(0, 0, m.pageColumns, m.pageLines);
+  c.DrawWidth = m.drawWidth;
+  m.reportLine = std::max({leftEnd, line, top}) + 1;
+  c.Line(m.leftMargin, m.reportLine, m.pageColumns - 0.5 * m.leftMargin, m.reportLine, kBlack);
+  m.reportLine += 0.5f;
+}
+
 void printStabPage(ReportPage& p) {
   startPage(p);
   printPageHeader(p, ReportKind::Stability);
   fixedGrid(p, ReportKind::Stability);
   printGeneralBand(p);
   printSectionBand(p, stabSectionRows(p.m.sectionType));
-  printGeometryBand(p);
+  const float geometryTop = printGeometryBand(p);
+  printDiagramBand(p, geometryTop);
 }
 
 }  // namespace membrix

@@ -15,8 +15,8 @@ struct ReportPage;
 
 // Prints the page (the caller ends the document): the measured set-up and
 // the header, the fixed grid (reportLine 10), the general data band from
-// line 10, the section band from line 14 and the geometry band under it;
-// the page ends under the geometry band.
+// line 10, the section band from line 14 and the geometry band with its
+// diagrams under it; the page ends under the geometry band.
 void printStabPage(ReportPage& p);
 
 // The general data band from reportLine L: "General: " on L; on L + 1 the
@@ -46,5 +46,16 @@ void printSectionBand(ReportPage& p, std::span<const ReportRow> block);
 // load mode the loading information (reports/stab_loading.h). Returns G,
 // where the diagram block starts its column.
 float printGeometryBand(ReportPage& p);
+
+// The diagram column of the geometry band, from the heading's line G at
+// column 56.6: "Loading/Moment: (kN/kNm/m)" (member loads) or "Endforces:
+// (kN/kNm/m)", then the framed diagrams of graphics/ in two columns from
+// column 57.6, each 34 columns wide: for member loads the loading in z
+// (always) with the loading in y beside it, and under them My/Vz/deflection
+// (no z loads on a T without self weight: none) and Mz/Vy/deflection; for
+// end forces the axial force, then My/Vz with Mz/Vy beside it (or in its
+// place). A rule one line below the lower of the two columns (the left one
+// ends on reportLine) and reportLine half a line below it.
+void printDiagramBand(ReportPage& p, float geometryTop);
 
 }  // namespace membrix

@@ -83,22 +83,28 @@ class StabGeometryTest : public ::testing::Test {
   }
   // A box with these left, top, right and bottom edges, drawn from any
   // corner.
-  bool hasBox(double left, double top, double right, double bottom) const {
+  bool hasBox(double left, double top, double right, double bottom, double tol = kTol) const {
     for (const DrawCall& r : inGrid(DrawCall::Rectangle)) {
       const DrawPoint a = r.points[0], b = r.points[1];
-      if (std::abs(std::min(a.x, b.x) - left) < kTol && std::abs(std::min(a.y, b.y) - top) < kTol &&
-          std::abs(std::max(a.x, b.x) - right) < kTol &&
-          std::abs(std::max(a.y, b.y) - bottom) < kTol)
+      if (std::abs(std::min(a.x, b.x) - left) < tol && std::abs(std::min(a.y, b.y) - top) < tol &&
+          std::abs(std::max(a.x, b.x) - right) < tol &&
+          std::abs(std::max(a.y, b.y) - bottom) < tol)
         return true;
     }
     return false;
   }
-  bool hasLine(double x1, double y1, double x2, double y2) const {
+  bool hasLine(double x1, double y1, double x2, double y2, double tol = kTol) const {
     for (const DrawCall& l : inGrid(DrawCall::Line))
-      if (std::abs(l.points[0].x - x1) < kTol && std::abs(l.points[0].y - y1) < kTol &&
-          std::abs(l.points[1].x - x2) < kTol && std::abs(l.points[1].y - y2) < kTol)
+      if (std::abs(l.points[0].x - x1) < tol && std::abs(l.points[0].y - y1) < tol &&
+          std::abs(l.points[1].x - x2) < tol && std::abs(l.points[1].y - y2) < tol)
         return true;
     return false;
+  }
+  PrintedPage printPage() {
+    surface = test::a4Page();
+    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
+    printStabPage(p);
+    return PrintedPage(*surface, m);
   }
 
   test::RecordingUi ui;
@@ -111,10 +117,7 @@ class StabGeometryTest : public ::testing::Test {
 using V = std::vector<std::string>;
 
 TEST_F(StabGeometryTest, TheDefaultProjectUnderItsSectionBand) {
-  surface = test::a4Page();
-  ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-  printStabPage(p);
-  const PrintedPage page(*surface, m);
+  const PrintedPage page = printPage();
 
   // The section band leaves line 28 for the heading.
   const GridText heading = page.one("Geometry/Loading:");
@@ -146,7 +149,26 @@ TEST_F(StabGeometryTest, TheDefaultProjectUnderItsSectionBand) {
   EXPECT_TRUE(hasLine(13.1, 42.6, 49.6, 42.6));
   EXPECT_EQ(cells(page, 42.6), (V{"0:Selfweight of member not included"}));
   EXPECT_EQ(cells(page, 43.6), (V{"0:Psi(Q1/Q2) = 0.7/0.7"}));
-  EXPECT_FLOAT_EQ(m.reportLine, 43.6f);
+
+  // The diagram column's heading on line 28 at 51.6 + 5.
+  const GridText diagrams = page.one("Loading/Moment: (kN/kNm/m)");
+  EXPECT_NEAR(diagrams.x, 56.6, kTol);
+  EXPECT_NEAR(diagrams.y, 28, kTol);
+  EXPECT_EQ(diagrams.font, (Font{"arial", 8, true, true, true}));
+  // The z loading (1000 x 1000 of the 4000 x 5000 scale, from x =
+  // 57.6 / 136 x 4000; its frame 20 beyond, 40 above): columns 56.92 to
+  // 92.28, lines 28.5 + 17.6 + 1.5 = 47.6 up 1040 x 88 / 5000 = 18.304 to
+  // 29.296 and down 0.352 to 47.952. Under it My/Vz/deflection (100 x 100
+  // of the 400 x 700 scale, frame 2 beyond): its lower edge 47.6 + 12.571
+  // + 1 = 61.171, frame lines 61.171 - 102 x 88 / 700 = 48.349 to 61.423.
+  EXPECT_TRUE(hasBox(56.92, 29.296, 92.28, 47.952, 1e-3));
+  EXPECT_TRUE(hasBox(56.92, 48.349, 92.28, 61.423, 1e-3));
+  // No y loads: the right-hand column stays empty.
+  EXPECT_FALSE(hasBox(90.92, 29.296, 126.28, 47.952, 1e-3));
+  EXPECT_FALSE(hasBox(90.92, 48.349, 126.28, 61.423, 1e-3));
+  // The closing rule a line below the lower column, 61.171 + 1.
+  EXPECT_TRUE(hasLine(13.6, 62.171, 129.2, 62.171, 1e-3));
+  EXPECT_NEAR(m.reportLine, 62.671, 1e-3);
 }
 
 struct GeometryCase {
@@ -224,6 +246,138 @@ TEST_F(StabGeometryTest, ABandLowerDownKeepsItsShape) {
   EXPECT_NEAR(page.one("Geometry/Loading:").y, 31.5, kTol);
   EXPECT_TRUE(hasBox(13.6, 32.72, 1380 / 3800.0 * 136, 38));
   EXPECT_NEAR(page.one("End Supports: ").y, 38.5, kTol);
+}
+
+// --- the diagram column ---------------------------------------------------
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+struct DiagramCase {
+  const char* name;
+  void (*setUp)(Model&);
+  const char* heading;
+  std::vector<Box> drawn, absent;
+  double rule;
+
+  friend void PrintTo(const DiagramCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StabDiagramTest : public StabGeometryTest,
+                        public ::testing::WithParamInterface<DiagramCase> {};
+
+TEST_P(StabDiagramTest, TheFramesInTheirPlaces) {
+  const DiagramCase& c = GetParam();
+  c.setUp(m);
+  calculate();
+  const PrintedPage page = printPage();
+  EXPECT_NEAR(page.one(c.heading).y, 28, kTol);
+  for (const Box& b : c.drawn)
+    EXPECT_TRUE(hasBox(b.left, b.top, b.right, b.bottom, 1e-3)) << b.left << ", " << b.top;
+  for (const Box& b : c.absent)
+    EXPECT_FALSE(hasBox(b.left, b.top, b.right, b.bottom, 1e-3)) << b.left << ", " << b.top;
+  EXPECT_TRUE(hasLine(13.6, c.rule, 129.2, c.rule, 1e-3));
+  EXPECT_NEAR(m.reportLine, c.rule + 0.5, 1e-3);
+}
+
+// Frames on the page (G = 28): loading 29.296 to 47.952, actions of member
+// loads 48.349 to 61.423; the axial force (1000 x 400 of the load scale,
+// frame 20 beyond) from 28.5 + 7.04 + 1 = 36.54 up 420 x 88 / 5000 to
+// 29.148, down 0.352 to 36.892; end actions (100 x 70, frame 2 beyond)
+// 36.54 + 8.8 + 1 = 46.34 up 72 x 88 / 700 to 37.289, down to 46.591.
+constexpr Box kLoadLeft{56.92, 29.296, 92.28, 47.952}, kLoadRight{90.92, 29.296, 126.28, 47.952};
+constexpr Box kActionLeft{56.92, 48.349, 92.28, 61.423};
+constexpr Box kActionRight{90.92, 48.349, 126.28, 61.423};
+constexpr Box kAxial{56.92, 29.148, 92.28, 36.892};
+constexpr Box kEndLeft{56.92, 37.289, 92.28, 46.591}, kEndRight{90.92, 37.289, 126.28, 46.591};
+
+void endForces(Model& m) { m.loadMode = kLoadModeEndForces; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabDiagramTest,
+    ::testing::Values(
+        // The z loading diagram is drawn for the member and its supports;
+        // the y loads beside it and their actions in the right-hand place
+        // of the second row.
+        DiagramCase{"YLoadsOnly", [](Model& m) { m.loadQDirection[1] = kDirectionY; },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft, kLoadRight, kActionRight},
+                    {kActionLeft},
+                    62.171},
+        // Axial loads only: the column ends at 47.6.
+        DiagramCase{"AxialLoadsOnly", [](Model& m) { m.loadQValue[1] = 0; },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft},
+                    {kLoadRight, kActionLeft, kActionRight},
+                    48.6},
+        DiagramCase{"TeeWithSelfWeight",
+                    [](Model& m) {
+                      m.sectionType = section::Tee;
+                      m.includeSelfweight = 1;
+                    },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft, kActionLeft},
+                    {kLoadRight, kActionRight},
+                    62.171},
+        DiagramCase{"TeeWithoutSelfWeight", [](Model& m) { m.sectionType = section::Tee; },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft},
+                    {kActionLeft, kActionRight},
+                    48.6},
+        // End forces: the axial force alone ends the column at 36.54, a
+        // line below the left half's 36 (the end supports on 35).
+        DiagramCase{"AxialForceAlone",
+                    [](Model& m) {
+                      endForces(m);
+                      m.MyEndforce[1] = 0, m.VzEndforce[1] = 0;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {kAxial},
+                    {kEndLeft, kEndRight},
+                    37.54},
+        DiagramCase{"MyVzWithMzVyBeside",
+                    [](Model& m) {
+                      endForces(m);
+                      m.MzEndforce[1] = 20;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {kAxial, kEndLeft, kEndRight},
+                    {},
+                    47.34},
+        DiagramCase{"MzVyAlone",
+                    [](Model& m) {
+                      endForces(m);
+                      m.MyEndforce[1] = 0, m.VzEndforce[1] = 0;
+                      m.MzEndforce[1] = 20;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {kAxial, kEndLeft},
+                    {kEndRight},
+                    47.34},
+        // Nothing to draw: only the heading; the rule a line below the
+        // left half.
+        DiagramCase{"NoEndForces",
+                    [](Model& m) {
+                      endForces(m);
+                      m.NEndforce = 0;
+                      m.MyEndforce[1] = 0, m.VzEndforce[1] = 0;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {},
+                    {kAxial, kEndLeft, kEndRight},
+                    37}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StabGeometryTest, ALeftHalfEndingLowerMovesTheRule) {
+  // The left half ends on 65, below the diagram column's 61.171; the
+  // heading stays on G = 28.
+  const PrintedPage page = printFrom(65, [](ReportPage& p) { printDiagramBand(p, 28); });
+  EXPECT_NEAR(page.one("Loading/Moment: (kN/kNm/m)").y, 28, kTol);
+  EXPECT_TRUE(hasBox(56.92, 48.349, 92.28, 61.423, 1e-3));
+  EXPECT_TRUE(hasLine(13.6, 66, 129.2, 66));
+  EXPECT_FLOAT_EQ(m.reportLine, 66.5f);
+  EXPECT_EQ(surface->canvas().DrawWidth, 4);
 }
 
 // --- the loading information -------------------------------------------------
