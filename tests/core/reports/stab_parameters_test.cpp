@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checks/recalculate.h"
 #include "core/reports/printed_page.h"
 #include "graphics/canvas.h"
+#include "graphics/member_pictures.h"
 #include "model/model.h"
 #include "reports/report_page.h"
 #include "support/fixtures.h"
@@ -160,6 +164,198 @@ TEST_F(StabBucklingTest, FactorsAndSlendernessWithTwoDecimals) {
   EXPECT_NEAR(page.one("12.35").right, 57.6, kTol);
   EXPECT_NEAR(page.one("a0").x, 47.6 - 4 * kChar, kTol);
 }
+
+// --- the lateral-torsional buckling block ----------------------------------
+
+struct ViRow {
+  double line;  // from S0
+  std::string text;
+};
+struct ViPicture {
+  const char* name;
+  double line;  // top, from S0
+};
+struct VippingCase {
+  const char* name;
+  void (*setUp)(Model&);
+  float x0;
+  double textX;  // from X0
+  std::vector<ViRow> rows;
+  std::vector<ViPicture> pictures;
+  double end;  // reportLine on return, from S0
+
+  friend void PrintTo(const VippingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StabVippingTest : public StabBucklingTest,
+                        public ::testing::WithParamInterface<VippingCase> {
+ protected:
+  // The member's data as the check left them, fixed for the cases.
+  void SetUp() override {
+    m.sectionType = section::HEA;
+    m.vippingLengthCase = 2;
+    m.lateralRestraints = 0;
+    m.loadLevel = 1;
+    m.loadMode = kLoadModeMemberLoads;
+    m.XLtmod = 0.8;
+    m.MyRdLT = 300;
+    m.C1 = 1.1323;
+    m.C2 = 0.4591;
+    m.C3 = 0.525f;
+    m.vippingCurveCase = 3;
+    m.alternativeC1 = kFalse;
+  }
+  PrintedPage printVipping(float x0) {
+    surface = test::a4Page();
+    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
+    startPage(p);
+    printPageHeader(p, ReportKind::Stability);
+    fixedGrid(p, ReportKind::Stability);
+    m.block1LabelX = x0;
+    m.reportLine = kR0;
+    surface->forget();
+    printStabVipping(p);
+    return PrintedPage(*surface, m);
+  }
+  // Whether the page holds the calls of the picture drawn 5 x 2 grid units
+  // from (x, line), to a hundredth of a dot (the lines are singles).
+  bool hasPicture(const char* name, double x, double line) const {
+    test::RecordingSurface alone(test::kPageDotsW, test::kPageDotsH, test::kPageDpi,
+                                 test::kPageMetrics);
+    const double w = 5 * test::kPageDotsW / 136, h = 2 * test::kPageDotsH / 88;
+    drawMemberPicture(alone, name, {x * test::kPageDotsW / 136, line * test::kPageDotsH / 88}, w,
+                      h);
+    const auto& all = surface->calls;
+    const auto& want = alone.calls;
+    if (want.empty()) return false;
+    for (std::size_t i = 0; i + want.size() <= all.size(); ++i)
+      if (std::equal(want.begin(), want.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
+                     [](const DrawCall& a, const DrawCall& b) {
+                       if (a.kind != b.kind || a.points.size() != b.points.size()) return false;
+                       for (std::size_t k = 0; k < a.points.size(); ++k)
+                         if (std::abs(a.points[k].x - b.points[k].x) > 1e-2 ||
+                             std::abs(a.points[k].y - b.points[k].y) > 1e-2)
+                           return false;
+                       return true;
+                     }))
+        return true;
+    return false;
+  }
+  // Every picture drawn: its white ground.
+  std::size_t pictureCount() const {
+    std::size_t n = 0;
+    for (const DrawCall& c : surface->calls)
+      n += c.kind == DrawCall::Rectangle && c.brush.colour == kWhite &&
+           c.brush.style == fill_style::Solid && c.pen.style == line_style::Transparent;
+    return n;
+  }
+};
+
+TEST_P(StabVippingTest, RowsPicturesAndEnd) {
+  const VippingCase& c = GetParam();
+  c.setUp(m);
+  const PrintedPage page = printVipping(c.x0);
+  for (const ViRow& r : c.rows) {
+    const GridText t = page.one(r.text);
+    EXPECT_NEAR(t.x, c.x0 + c.textX, kTol) << r.text;
+    EXPECT_NEAR(t.y, kR0 + r.line, kTol) << r.text;
+  }
+  EXPECT_EQ(page.texts.size(), c.rows.size());
+  for (const ViPicture& pic : c.pictures)
+    EXPECT_TRUE(hasPicture(pic.name, c.x0, kR0 + pic.line)) << pic.name;
+  EXPECT_EQ(pictureCount(), c.pictures.size());
+  EXPECT_NEAR(m.reportLine, kR0 + c.end, 1e-4);
+}
+
+constexpr const char* kRolledCurves =
+    "Lateral torsional buckling curves: Rolled or welded I-sections (ch 6.3.2.3)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabVippingTest,
+    ::testing::Values(
+        // Mb,Rd = 0.8 x 300 = 240.0 kNm. The pictures reach S0 + 3.4, below
+        // the text.
+        VippingCase{"DefaultMemberBesideTheBucklingBlock", [](Model&) {}, 63.6f, 6,
+                    {{0, "Mb,Rd = 240.0 kNm  (lateral torsional buckling)   C1/C2 = 1.132/0.459"},
+                     {1, kRolledCurves}},
+                    {{"latbuckl2", 0}, {"loadl1", 2.2}},
+                    3.4},
+        // A typed k and restraints: no picture, the text at X0; no curve
+        // row, no C2.
+        VippingCase{"TypedKWithRestraints",
+                    [](Model& m) {
+                      m.vippingLengthCase = 5;
+                      m.kLT = 0.7f;
+                      m.lateralRestraints = 2;
+                      m.governingSegment = 1;
+                      m.segmentRangeText[1] = "1L/3 - 2L/3";
+                    },
+                    13.6f, 0,
+                    {{0, "Lateral torsional buckling length factor, k = 0.7"},
+                     {1, "Number of lateral restraint of compression flange: 2"},
+                     {2, "Mb,Rd = 240.0 kNm  (1L/3 - 2L/3 :Lateral torsional control)   C1 = "
+                         "1.132"}},
+                    {},
+                    2},
+        // A typed k without restraints: the load level pictured at S0, the
+        // text still at X0 + 6.
+        VippingCase{"TypedKWithoutRestraints",
+                    [](Model& m) {
+                      m.vippingLengthCase = 5;
+                      m.kLT = 1;
+                    },
+                    13.6f, 6,
+                    {{0, "Lateral torsional buckling length factor, k = 1"},
+                     {1, "Mb,Rd = 240.0 kNm  (lateral torsional buckling)   C1/C2 = 1.132/0.459"},
+                     {2, kRolledCurves}},
+                    {{"loadl1", 0}},
+                    3},
+        VippingCase{"SingleSymmetricIWithMemberLoads",
+                    [](Model& m) {
+                      m.sectionType = section::ISingleSym;
+                      m.loadLevel = 3;
+                    },
+                    13.6f, 6,
+                    {{0, "Mb,Rd = 240.0 kNm  (lateral torsional buckling)   C1/C2/C3 = "
+                         "1.132/0.459/0.525"},
+                     {1, kRolledCurves}},
+                    {{"latbuckl2", 0}, {"loadl3_22", 2.2}},
+                    3.4},
+        // End forces: no C2. Load level 4: Za two lines below the curve
+        // row; the advanced C1 between them; the general curves.
+        VippingCase{"EndForcesAtZa",
+                    [](Model& m) {
+                      m.loadMode = kLoadModeEndForces;
+                      m.loadLevel = 4;
+                      m.Za = 150;
+                      m.alternativeC1 = kTrue;
+                      m.vippingCurveCase = 2;
+                      m.vippingLengthCase = 3;
+                    },
+                    13.6f, 6,
+                    {{0, "Mb,Rd = 240.0 kNm  (lateral torsional buckling)   C1 = 1.132"},
+                     {1, "Lateral torsional buckling curves: General Case (conservative, ch "
+                         "6.3.2.2)"},
+                     {2, "Advanced calculation of C1"},
+                     {3, "Za = 150 mm  (from CoG)"}},
+                    {{"latbuckl3", 0}, {"loadl4", 2.2}},
+                    3.4},
+        // A plated section has no load-level picture: the block ends below
+        // the end-condition picture, S0 + 2.2. Mb,Rd below 1 kNm without a
+        // leading zero.
+        VippingCase{"PlatedSectionAndASmallResistance",
+                    [](Model& m) {
+                      m.sectionType = section::PlateFlatbar;
+                      m.MyRdLT = 0.5;
+                      m.XLtmod = 1;
+                      m.vippingLengthCase = 4;
+                    },
+                    13.6f, 6,
+                    {{0, "Mb,Rd = .5 kNm  (lateral torsional buckling)   C1/C2 = 1.132/0.459"},
+                     {1, kRolledCurves}},
+                    {{"latbuckl4", 0}},
+                    2.2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace membrix
