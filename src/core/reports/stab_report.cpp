@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "base/number_format.h"
 #include "graphics/axial_force.h"
@@ -10,12 +11,14 @@
 #include "graphics/load_diagram.h"
 #include "graphics/member_elevation.h"
 #include "graphics/result_diagram.h"
+#include "main/result_text.h"
 #include "model/model.h"
 #include "reports/prop_groups.h"
 #include "reports/report_page.h"
 #include "reports/section_figure.h"
 #include "reports/section_blocks.h"
 #include "reports/stab_loading.h"
+#include "reports/stab_parameters.h"
 
 namespace membrix {
 
@@ -252,6 +255,54 @@ void printDiagramBand(ReportPage& p, float geometryTop) {
   m.reportLine += 0.5f;
 }
 
+namespace {
+
+// A band heading at (x, line) in the font in force: italic, bold and
+// underlined, all three off after it.
+void printMarkedHeading(Canvas& c, double x, float line, std::string_view text) {
+  c.CurrentY = line;
+  c.CurrentX = x;
+  c.FontItalic = c.FontBold = c.FontUnderline = true;
+  c.Print(text, AfterPrint::StayOnLine);
+  c.FontItalic = c.FontBold = c.FontUnderline = false;
+}
+
+}  // namespace
+
+void printParameterBand(ReportPage& p) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  const float first = m.reportLine;
+  float flexuralEnd = first;
+  // Flexural buckling only under compression.
+  if (m.NEd > 0) {
+    c.FontName = "arial";
+    c.FontSize = m.fontSize;
+    printMarkedHeading(c, m.block1LabelX, m.reportLine, "Buckling parameters:");
+    printStabBuckling(p);
+    m.block1LabelX += 50;
+    flexuralEnd = m.reportLine;
+  }
+
+  m.reportLine = first;
+  printMarkedHeading(c, m.block1LabelX, m.reportLine, "Lateral buckling parameters:");
+  m.reportLine += 1.1f;
+  if (m.useVipping != 0)
+    printStabVipping(p);
+  else
+    c.PaintPicture("bucklingz5", m.block1LabelX, m.reportLine, 3, 1.4);
+  m.reportLine = std::max(m.reportLine, flexuralEnd) + 1.5f;
+  c.Line(m.leftMargin, m.reportLine, m.pageColumns - 0.5 * m.leftMargin, m.reportLine, kBlack);
+  m.reportLine += 0.5f;
+
+  printSectionControl(m, c, m.reportLine, m.leftMargin, 1);
+  if (hasBucklingBlock(m.sectionType)) {
+    m.reportLine += 0.5f;
+    printBucklingControl(m, c, m.reportLine, m.leftMargin);
+  }
+  if (isSet(m.deflectionControl)) printDeflectionControl(m, c, m.reportLine, m.leftMargin);
+}
+
 void printStabPage(ReportPage& p) {
   startPage(p);
   printPageHeader(p, ReportKind::Stability);
@@ -260,6 +311,7 @@ void printStabPage(ReportPage& p) {
   printSectionBand(p, stabSectionRows(p.m.sectionType));
   const float geometryTop = printGeometryBand(p);
   printDiagramBand(p, geometryTop);
+  printParameterBand(p);
 }
 
 }  // namespace membrix

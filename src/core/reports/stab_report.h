@@ -1,8 +1,9 @@
 // The one-page section and stability control report, printed in one pass
 // from top to bottom, each band continuing on the line the band before it
 // left (reportLine): the header, the general data band, the section band
-// with the section's picture and the block of its family, and the geometry
-// band with the member's elevation and the loading information.
+// with the section's picture and the block of its family, the geometry
+// band with the member's elevation, the loading information and the
+// diagrams, and the buckling parameters with the result summary.
 #pragma once
 
 #include <span>
@@ -15,8 +16,8 @@ struct ReportPage;
 
 // Prints the page (the caller ends the document): the measured set-up and
 // the header, the fixed grid (reportLine 10), the general data band from
-// line 10, the section band from line 14 and the geometry band with its
-// diagrams under it; the page ends under the geometry band.
+// line 10, the section band from line 14, the geometry band with its
+// diagrams, the parameter band and the result summary.
 void printStabPage(ReportPage& p);
 
 // The general data band from reportLine L: "General: " on L; on L + 1 the
@@ -57,5 +58,17 @@ float printGeometryBand(ReportPage& p);
 // place). A rule one line below the lower of the two columns (the left one
 // ends on reportLine) and reportLine half a line below it.
 void printDiagramBand(ReportPage& p, float geometryTop);
+
+// The parameter band from reportLine S and the result summary: under
+// compression (NEd > 0) "Buckling parameters:" on S at block1LabelX in
+// Arial at fontSize with the flexural block (reports/stab_parameters.h),
+// block1LabelX then 50 columns further right; "Lateral buckling
+// parameters:" on S at block1LabelX, and from S + 1.1 the lateral-
+// torsional block or, without that check, the no-buckling cross 3 x 1.4;
+// a rule 1.5 lines below the lower of the two; from half a line below it
+// the section control, after half a line the buckling control of the
+// families that have one, and the deflection control when it is set
+// (main/result_text.h, printed form).
+void printParameterBand(ReportPage& p);
 
 }  // namespace membrix

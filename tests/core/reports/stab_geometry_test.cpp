@@ -17,6 +17,7 @@
 #include "graphics/colour.h"
 #include "model/model.h"
 #include "reports/report_page.h"
+#include "reports/section_blocks.h"
 #include "reports/stab_loading.h"
 #include "reports/stab_report.h"
 #include "support/fixtures.h"
@@ -100,11 +101,13 @@ class StabGeometryTest : public ::testing::Test {
         return true;
     return false;
   }
+  // The page down to the diagram band's closing rule.
   PrintedPage printPage() {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    printStabPage(p);
-    return PrintedPage(*surface, m);
+    return printFrom(10, [](ReportPage& p) {
+      printGeneralBand(p);
+      printSectionBand(p, stabSectionRows(p.m.sectionType));
+      printDiagramBand(p, printGeometryBand(p));
+    });
   }
 
   test::RecordingUi ui;

@@ -17,6 +17,7 @@
 #include "graphics/member_pictures.h"
 #include "model/model.h"
 #include "reports/report_page.h"
+#include "reports/stab_report.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"
@@ -187,8 +188,7 @@ struct VippingCase {
   friend void PrintTo(const VippingCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class StabVippingTest : public StabBucklingTest,
-                        public ::testing::WithParamInterface<VippingCase> {
+class StabVippingFixture : public StabBucklingTest {
  protected:
   // The member's data as the check left them, fixed for the cases.
   void SetUp() override {
@@ -250,6 +250,9 @@ class StabVippingTest : public StabBucklingTest,
     return n;
   }
 };
+
+class StabVippingTest : public StabVippingFixture,
+                        public ::testing::WithParamInterface<VippingCase> {};
 
 TEST_P(StabVippingTest, RowsPicturesAndEnd) {
   const VippingCase& c = GetParam();
@@ -356,6 +359,125 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"latbuckl4", 0}},
                     2.2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- the parameter band and the result summary ------------------------------
+
+struct BandCase {
+  const char* name;
+  double NEd;
+  int16_t useVipping;
+  double lateralX;      // "Lateral buckling parameters:" at
+  double rule;          // from S
+};
+
+class StabParameterBandTest : public StabVippingFixture,
+                              public ::testing::WithParamInterface<BandCase> {
+ protected:
+  PrintedPage printBand() {
+    surface = test::a4Page();
+    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
+    startPage(p);
+    printPageHeader(p, ReportKind::Stability);
+    fixedGrid(p, ReportKind::Stability);
+    m.reportLine = kR0;
+    surface->forget();
+    printParameterBand(p);
+    return PrintedPage(*surface, m);
+  }
+  bool hasRule(double line) const {
+    for (const DrawCall& c : surface->of(DrawCall::Line)) {
+      const double y1 = c.points[0].y * 88 / test::kPageDotsH,
+                   y2 = c.points[1].y * 88 / test::kPageDotsH;
+      if (std::abs(y1 - line) < 1e-3 && std::abs(y2 - line) < 1e-3 &&
+          std::abs(c.points[0].x * 136 / test::kPageDotsW - 13.6) < kTol &&
+          std::abs(c.points[1].x * 136 / test::kPageDotsW - 129.2) < kTol)
+        return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(StabParameterBandTest, TheBlocksBesideEachOtherAndTheRule) {
+  const BandCase& c = GetParam();
+  m.NEd = c.NEd;
+  m.useVipping = c.useVipping;
+  const PrintedPage page = printBand();
+  EXPECT_EQ(page.has("Buckling parameters:"), c.NEd > 0);
+  if (c.NEd > 0) {
+    EXPECT_NEAR(page.one("Buckling parameters:").x, 13.6, kTol);
+    EXPECT_NEAR(page.one("Buckling parameters:").y, kR0, kTol);
+    EXPECT_NEAR(page.one("Y-axis").y, kR0, kTol);
+  }
+  const GridText lateral = page.one("Lateral buckling parameters:");
+  EXPECT_NEAR(lateral.x, c.lateralX, kTol);
+  EXPECT_NEAR(lateral.y, kR0, kTol);
+  EXPECT_EQ(lateral.font, (Font{"arial", 8, true, true, true}));
+  if (c.useVipping != 0) {
+    EXPECT_TRUE(hasPicture("latbuckl2", c.lateralX, kR0 + 1.1));
+  } else {
+    // The no-buckling cross, 3 x 1.4 from S + 1.1.
+    test::RecordingSurface alone(test::kPageDotsW, test::kPageDotsH, test::kPageDpi,
+                                 test::kPageMetrics);
+    drawMemberPicture(alone, "bucklingz5",
+                      {c.lateralX * test::kPageDotsW / 136, (kR0 + 1.1) * test::kPageDotsH / 88},
+                      3 * test::kPageDotsW / 136, 1.4 * test::kPageDotsH / 88);
+    const DrawCall& ground = alone.calls.front();
+    bool found = false;
+    for (const DrawCall& d : surface->of(DrawCall::Rectangle))
+      found = found || (std::abs(d.points[0].x - ground.points[0].x) < 1e-2 &&
+                        std::abs(d.points[0].y - ground.points[0].y) < 1e-2 &&
+                        std::abs(d.points[1].y - ground.points[1].y) < 1e-2);
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(page.has(kRolledCurves));
+  }
+  EXPECT_TRUE(hasRule(kR0 + c.rule));
+  // The summary from half a line below the rule: the governing load case,
+  // the section control 1.1 lower.
+  EXPECT_NEAR(page.one("Governing Loadcase:").y, kR0 + c.rule + 0.5, 1e-3);
+  EXPECT_NEAR(page.one("SECTION CONTROL:").y, kR0 + c.rule + 1.6, 1e-3);
+  EXPECT_TRUE(page.has("BUCKLING CONTROL:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabParameterBandTest,
+    ::testing::Values(
+        // The flexural block ends on S + 4.1, the lateral pictures on
+        // S + 1.1 + 3.4 = S + 4.5: the rule 1.5 below the lower.
+        BandCase{"CompressionWithLateralBuckling", 100, 1, 63.6, 6.0},
+        // The flexural block decides: S + 4.1 + 1.5.
+        BandCase{"CompressionWithoutLateralBuckling", 100, 0, 63.6, 5.6},
+        BandCase{"TensionWithLateralBuckling", -50, 1, 13.6, 6.0},
+        // Only the cross's line S + 1.1: the rule at S + 2.6.
+        BandCase{"NoAxialForceNoLateralBuckling", 0, 0, 13.6, 2.6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StabBucklingTest, ASummaryWithoutBucklingControlForTheHSQ) {
+  // The HSQ has no buckling control: the deflection control follows the
+  // section control without the half line.
+  m.deflectionControl = kTrue;
+  m.sectionType = section::HSQSym;
+  m.NEd = 0;
+  m.useVipping = 0;
+  surface = test::a4Page();
+  ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
+  startPage(p);
+  printPageHeader(p, ReportKind::Stability);
+  fixedGrid(p, ReportKind::Stability);
+  m.reportLine = kR0;
+  printParameterBand(p);
+  const PrintedPage page(*surface, m);
+  EXPECT_FALSE(page.has("BUCKLING CONTROL:"));
+  EXPECT_TRUE(page.has("DEFLECTION CONTROL:"));
+
+  m.deflectionControl = 1;  // only True (-1) counts
+  m.sectionType = section::HEA;
+  m.reportLine = kR0;
+  surface->forget();
+  printParameterBand(p);
+  const PrintedPage again(*surface, m);
+  EXPECT_FALSE(again.has("DEFLECTION CONTROL:"));
+  EXPECT_TRUE(again.has("BUCKLING CONTROL:"));
+}
 
 }  // namespace
 }  // namespace membrix
