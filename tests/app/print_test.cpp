@@ -234,8 +234,12 @@ TEST_F(PrintModeTest, TheStabilityReportOfTheNewProject) {
         "E\\s+=\\s+210000\\.0 MPa", "gm0/gm1 =\\s+1\\.00/1\\.00", "Profile:\\s+HEA300",
         "Dimensions and weight:", "Section property:", "Capacity:", "h\\s+=\\s+290\\.0 mm",
         "A\\s+=\\s+11253 mm2", "Cross Section Class: 3/3/3 N/My/Mz",
-        "Vc,y,Rd\\s+=\\s+1147\\.8 kN"})
-    EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
+        "Vc,y,Rd\\s+=\\s+1147\\.8 kN", "Geometry/Loading:", "End Supports: Non-rigid",
+        "Loading information: \\(kN/kNm/m\\)", "N = 100\\.0 \\(G\\)",
+        "Psi\\(Q1/Q2\\) = 0\\.7/0\\.7", "Loading/Moment: \\(kN/kNm/m\\)",
+        "Buckling parameters:", "Lateral buckling parameters:", "SECTION CONTROL:",
+        "BUCKLING CONTROL:"})
+    EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern))) << pattern;
   keepPicture(file("stab.pdf"), "stab_default");
 }
 

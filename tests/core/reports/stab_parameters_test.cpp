@@ -241,6 +241,18 @@ class StabVippingFixture : public StabBucklingTest {
         return true;
     return false;
   }
+  // A rule across the body (13.6 to 129.2) on the line.
+  bool hasRuleAt(double line) const {
+    for (const DrawCall& c : surface->of(DrawCall::Line)) {
+      const double y1 = c.points[0].y * 88 / test::kPageDotsH,
+                   y2 = c.points[1].y * 88 / test::kPageDotsH;
+      if (std::abs(y1 - line) < 1e-3 && std::abs(y2 - line) < 1e-3 &&
+          std::abs(c.points[0].x * 136 / test::kPageDotsW - 13.6) < kTol &&
+          std::abs(c.points[1].x * 136 / test::kPageDotsW - 129.2) < kTol)
+        return true;
+    }
+    return false;
+  }
   // Every picture drawn: its white ground.
   std::size_t pictureCount() const {
     std::size_t n = 0;
@@ -384,17 +396,6 @@ class StabParameterBandTest : public StabVippingFixture,
     printParameterBand(p);
     return PrintedPage(*surface, m);
   }
-  bool hasRule(double line) const {
-    for (const DrawCall& c : surface->of(DrawCall::Line)) {
-      const double y1 = c.points[0].y * 88 / test::kPageDotsH,
-                   y2 = c.points[1].y * 88 / test::kPageDotsH;
-      if (std::abs(y1 - line) < 1e-3 && std::abs(y2 - line) < 1e-3 &&
-          std::abs(c.points[0].x * 136 / test::kPageDotsW - 13.6) < kTol &&
-          std::abs(c.points[1].x * 136 / test::kPageDotsW - 129.2) < kTol)
-        return true;
-    }
-    return false;
-  }
 };
 
 TEST_P(StabParameterBandTest, TheBlocksBesideEachOtherAndTheRule) {
@@ -430,7 +431,7 @@ TEST_P(StabParameterBandTest, TheBlocksBesideEachOtherAndTheRule) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(page.has(kRolledCurves));
   }
-  EXPECT_TRUE(hasRule(kR0 + c.rule));
+  EXPECT_TRUE(hasRuleAt(kR0 + c.rule));
   // The summary from half a line below the rule: the governing load case,
   // the section control 1.1 lower.
   EXPECT_NEAR(page.one("Governing Loadcase:").y, kR0 + c.rule + 0.5, 1e-3);
@@ -450,6 +451,49 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the cross's line S + 1.1: the rule at S + 2.6.
         BandCase{"NoAxialForceNoLateralBuckling", 0, 0, 13.6, 2.6}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StabVippingFixture, TheDefaultProjectsWholePage) {
+  recalculate(m);  // the member's own lateral-torsional values
+  surface = test::a4Page();
+  ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
+  printStabPage(p);
+  const PrintedPage page(*surface, m);
+  // The diagram band leaves S = 28.5 + 17.6 + 1.5 + 88 x 100 / 700 + 1
+  // (its column) + 1 + 0.5 = 62.6714 (the geometry band's test).
+  const float s = 62.6714286f;
+  EXPECT_NEAR(page.one("Buckling parameters:").y, s, 1e-3);
+  EXPECT_NEAR(page.one("Y-axis").right, 47.6, kTol);
+  EXPECT_NEAR(page.one("Z-axis").y, s, 1e-3);
+  // HEA 300, 5 m pinned (see the flexural block's test): 1.00 / b / 0.51
+  // about y, 1.00 / c / 0.87 about z.
+  EXPECT_EQ(page.all("1.00").size(), 2u);
+  // ("b" is also the section block's width.)
+  EXPECT_NEAR(page.all("b").back().y, s + 2, 1e-3);
+  EXPECT_NEAR(page.one("c").y, s + 2, 1e-3);
+  EXPECT_NEAR(page.one("0.51").y, s + 3, 1e-3);
+  EXPECT_NEAR(page.one("0.87").y, s + 3, 1e-3);
+  // The lateral-torsional block beside it from 63.6: end case 2 and the
+  // top-flange load level pictured, Mb,Rd with C1/C2 at 69.6 on S + 1.1.
+  EXPECT_NEAR(page.one("Lateral buckling parameters:").x, 63.6, kTol);
+  EXPECT_TRUE(hasPicture("latbuckl2", 63.6, s + 1.1));
+  EXPECT_TRUE(hasPicture("loadl1", 63.6, s + 3.3));
+  bool mbRd = false;
+  for (const GridText& t : page.texts)
+    if (t.text.rfind("Mb,Rd = ", 0) == 0) {
+      mbRd = true;
+      EXPECT_NEAR(t.x, 69.6, kTol);
+      EXPECT_NEAR(t.y, s + 1.1, 1e-3);
+      EXPECT_NE(t.text.find("(lateral torsional buckling)   C1/C2 = "), std::string::npos);
+    }
+  EXPECT_TRUE(mbRd);
+  EXPECT_NEAR(page.one(kRolledCurves).y, s + 2.1, 1e-3);
+  // The pictures end on S + 4.5, below the flexural block's S + 4.1: the
+  // rule at S + 6, the summary from S + 6.5.
+  EXPECT_TRUE(hasRuleAt(s + 6));
+  EXPECT_NEAR(page.one("Governing Loadcase:").y, s + 6.5, 1e-3);
+  EXPECT_NEAR(page.one("SECTION CONTROL:").y, s + 7.6, 1e-3);
+  EXPECT_TRUE(page.has("BUCKLING CONTROL:"));
+}
 
 TEST_F(StabBucklingTest, ASummaryWithoutBucklingControlForTheHSQ) {
   // The HSQ has no buckling control: the deflection control follows the
