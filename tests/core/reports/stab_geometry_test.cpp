@@ -13,6 +13,7 @@
 
 #include "checks/recalculate.h"
 #include "core/reports/printed_page.h"
+#include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
 #include "model/model.h"
@@ -44,13 +45,10 @@ class StabGeometryTest : public ::testing::Test {
   // The page set up to its body grid, then `band` from line `line`.
   template <class Band>
   PrintedPage printFrom(float line, Band band) {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    startPage(p);
-    printPageHeader(p, ReportKind::Stability);
-    fixedGrid(p, ReportKind::Stability);
-    m.reportLine = line;
-    band(p);
+    surface = test::printStabBand(m, [&](ReportPage& p) {
+      p.m.reportLine = line;
+      band(p);
+    });
     return PrintedPage(*surface, m);
   }
   PrintedPage printGeometry() {

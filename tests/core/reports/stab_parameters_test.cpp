@@ -13,6 +13,7 @@
 
 #include "checks/recalculate.h"
 #include "core/reports/printed_page.h"
+#include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
 #include "graphics/member_pictures.h"
 #include "model/model.h"
@@ -37,17 +38,17 @@ class StabBucklingTest : public ::testing::Test {
  protected:
   StabBucklingTest() { recalculate(m); }
 
-  PrintedPage printBlock() {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    startPage(p);
-    printPageHeader(p, ReportKind::Stability);
-    fixedGrid(p, ReportKind::Stability);
-    m.reportLine = kR0;
-    surface->forget();
-    printStabBuckling(p);
+  // The page set up to its body grid, then `band` alone from line R0.
+  template <class Band>
+  PrintedPage printAlone(Band band) {
+    surface = test::printStabBand(m, [&](ReportPage& p) {
+      p.m.reportLine = kR0;
+      static_cast<test::RecordingSurface&>(p.c.surface()).forget();  // the header
+      band(p);
+    });
     return PrintedPage(*surface, m);
   }
+  PrintedPage printBlock() { return printAlone(printStabBuckling); }
   // Whether red strokes (the held axis's cross) were drawn, all inside
   // the columns from..to and the lines top..bottom.
   bool crossIn(double from, double to, double top, double bottom) const {
@@ -206,16 +207,10 @@ class StabVippingFixture : public StabBucklingTest {
     m.alternativeC1 = kFalse;
   }
   PrintedPage printVipping(float x0) {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    startPage(p);
-    printPageHeader(p, ReportKind::Stability);
-    fixedGrid(p, ReportKind::Stability);
-    m.block1LabelX = x0;
-    m.reportLine = kR0;
-    surface->forget();
-    printStabVipping(p);
-    return PrintedPage(*surface, m);
+    return printAlone([x0](ReportPage& p) {
+      p.m.block1LabelX = x0;
+      printStabVipping(p);
+    });
   }
   // Whether the page holds the calls of the picture drawn 5 x 2 grid units
   // from (x, line), to a hundredth of a dot (the lines are singles).
@@ -383,26 +378,13 @@ struct BandCase {
 };
 
 class StabParameterBandTest : public StabVippingFixture,
-                              public ::testing::WithParamInterface<BandCase> {
- protected:
-  PrintedPage printBand() {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    startPage(p);
-    printPageHeader(p, ReportKind::Stability);
-    fixedGrid(p, ReportKind::Stability);
-    m.reportLine = kR0;
-    surface->forget();
-    printParameterBand(p);
-    return PrintedPage(*surface, m);
-  }
-};
+                              public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(StabParameterBandTest, TheBlocksBesideEachOtherAndTheRule) {
   const BandCase& c = GetParam();
   m.NEd = c.NEd;
   m.useVipping = c.useVipping;
-  const PrintedPage page = printBand();
+  const PrintedPage page = printAlone(printParameterBand);
   EXPECT_EQ(page.has("Buckling parameters:"), c.NEd > 0);
   if (c.NEd > 0) {
     EXPECT_NEAR(page.one("Buckling parameters:").x, 13.6, kTol);
@@ -502,23 +484,13 @@ TEST_F(StabBucklingTest, ASummaryWithoutBucklingControlForTheHSQ) {
   m.sectionType = section::HSQSym;
   m.NEd = 0;
   m.useVipping = 0;
-  surface = test::a4Page();
-  ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-  startPage(p);
-  printPageHeader(p, ReportKind::Stability);
-  fixedGrid(p, ReportKind::Stability);
-  m.reportLine = kR0;
-  printParameterBand(p);
-  const PrintedPage page(*surface, m);
+  const PrintedPage page = printAlone(printParameterBand);
   EXPECT_FALSE(page.has("BUCKLING CONTROL:"));
   EXPECT_TRUE(page.has("DEFLECTION CONTROL:"));
 
   m.deflectionControl = 1;  // only True (-1) counts
   m.sectionType = section::HEA;
-  m.reportLine = kR0;
-  surface->forget();
-  printParameterBand(p);
-  const PrintedPage again(*surface, m);
+  const PrintedPage again = printAlone(printParameterBand);
   EXPECT_FALSE(again.has("DEFLECTION CONTROL:"));
   EXPECT_TRUE(again.has("BUCKLING CONTROL:"));
 }

@@ -12,6 +12,7 @@
 
 #include "checks/recalculate.h"
 #include "core/reports/printed_page.h"
+#include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
 #include "reports/report_page.h"
@@ -59,12 +60,7 @@ class StabReportTest : public ::testing::Test {
   // The page set up to its body grid (reportLine 10), then `band`.
   template <class Band>
   PrintedPage printBand(Band band) {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    startPage(p);
-    printPageHeader(p, ReportKind::Stability);
-    fixedGrid(p, ReportKind::Stability);
-    band(p);
+    surface = test::printStabBand(m, band);
     return PrintedPage(*surface, m);
   }
   // The value and unit printed after a label, as one text.
