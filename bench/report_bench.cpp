@@ -1,5 +1,6 @@
-// The section property and capacity report of the new project (HEA 300) on
-// the tests' recording surface (an A4 page at 600 dpi), in both figure
+// The section property and capacity report and the section and stability
+// control report of the new project (HEA 300) on the tests' recording
+// surface (an A4 page at 600 dpi), the property report in both figure
 // modes: the stored picture (the default) and the outline to scale. Each
 // iteration lays out and records the whole page on a fresh surface, as a
 // copy is printed.
@@ -13,12 +14,14 @@
 #include "model/model.h"
 #include "reports/property_report.h"
 #include "reports/report_page.h"
+#include "reports/stab_report.h"
 #include "support/recording_surface.h"
 
 namespace membrix {
 namespace {
 
-void run(benchmark::State& state, int16_t figureNotToScale) {
+void run(benchmark::State& state, int16_t figureNotToScale,
+         void (*printPage)(ReportPage&) = printPropPage) {
   auto m = std::make_unique<Model>();
   m->dataFolder = MEMBRIX_TEST_DATA_DIR;
   newProject(*m);
@@ -34,7 +37,7 @@ void run(benchmark::State& state, int16_t figureNotToScale) {
     test::RecordingSurface page(4800, 6800, 600, {4.5, 10});
     page.setPaper(4961, 7016);
     ReportPage p{*m, page.canvas(), {"24.12.2024", 9, 5}};
-    printPropPage(p);
+    printPage(p);
     calls = page.calls.size();
     benchmark::DoNotOptimize(calls);
   }
@@ -44,7 +47,12 @@ void run(benchmark::State& state, int16_t figureNotToScale) {
 void BM_PropertyReportPicture(benchmark::State& state) { run(state, 1); }
 void BM_PropertyReportOutline(benchmark::State& state) { run(state, 0); }
 
+// The whole stability page: header, bands, elevation, loading table, the
+// four diagrams, the parameter blocks and the result summary.
+void BM_StabilityReport(benchmark::State& state) { run(state, 1, printStabPage); }
+
 BENCHMARK(BM_PropertyReportPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StabilityReport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PropertyReportOutline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

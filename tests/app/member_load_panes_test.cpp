@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "analysis/load_tables.h"
 #include "application.h"
 #include "graphics/axial_force.h"
 #include "graphics/load_diagram.h"
@@ -112,6 +113,8 @@ TEST_F(MemberLoadPanesTest, MemberPaneShowsTheBeamWithTheLengthFieldInTheGap) {
 }
 
 TEST_F(MemberLoadPanesTest, LoadPanesShowEveryKindOfLoad) {
+  // The loads as the member analysis applies them, split for the panes.
+  prepareAnalysisLoads(m());
   splitLoads(m());
   EXPECT_EQ(drawLoadZ(m(), canvas("PicLoadZ"), 0, 0, 0), 1);
   EXPECT_EQ(drawLoadY(m(), canvas("PicLoadY"), 0, 0, 0), 1);

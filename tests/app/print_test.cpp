@@ -138,6 +138,22 @@ TEST_F(PrintToPdfTest, AFailureWhilePrintingLeavesNoFileAndSaysWhy) {
   EXPECT_EQ(messages_.icons[0], QMessageBox::Warning);
 }
 
+TEST_F(PrintToPdfTest, TheStabilityReportWithTheOutlineToScale) {
+  model().figureNotToScale = 0;
+  const QString file = pdf("stab_outline.pdf");
+  app_->printer().printToPdf(file, 1);
+  app_->mainWindow().runCommand("mnuprint1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  const QString text = pdfText(file);
+  EXPECT_TRUE(hasLine(text, QStringLiteral("Profile:\\s+HEA300")));
+  // The outline routine's labels of the axes, then the block in the body
+  // font again.
+  EXPECT_TRUE(hasLine(text, QStringLiteral("\\bY\\b")));
+  EXPECT_TRUE(hasLine(text, QStringLiteral("\\bZ\\b")));
+  EXPECT_TRUE(hasLine(text, QStringLiteral("Cross Section Class: 3/3/3 N/My/Mz")));
+  keepPicture(file, "stab_outline");
+}
+
 // --- the program's print-to-PDF mode -----------------------------------------
 
 class PrintModeTest : public ::testing::Test {
@@ -204,6 +220,29 @@ TEST_F(PrintModeTest, TheProjectOnTheCommandLineIsPrinted) {
   keepPicture(file("upe.pdf"), "report_upe");
 }
 
+TEST_F(PrintModeTest, TheStabilityReportOfTheNewProject) {
+  const ToolRun r = runProgram(QStringLiteral("stab:stab.pdf"));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+  ASSERT_TRUE(QFile::exists(file("stab.pdf")));
+  EXPECT_EQ(pdfPages(file("stab.pdf")), 1);
+  const QString text = pdfText(file("stab.pdf"));
+  // HEA 300 in S355 with the recommended partial factors (see the engine's
+  // tests of the page for the values).
+  for (const char* pattern :
+       {"Membrix EC3", "General:", "Material:\\s+S355 \\(EN 10025-2\\)", "fy\\s+=\\s+355 MPa",
+        "E\\s+=\\s+210000\\.0 MPa", "gm0/gm1 =\\s+1\\.00/1\\.00", "Profile:\\s+HEA300",
+        "Dimensions and weight:", "Section property:", "Capacity:", "h\\s+=\\s+290\\.0 mm",
+        "A\\s+=\\s+11253 mm2", "Cross Section Class: 3/3/3 N/My/Mz",
+        "Vc,y,Rd\\s+=\\s+1147\\.8 kN", "Geometry/Loading:", "End Supports: Non-rigid",
+        "Loading information: \\(kN/kNm/m\\)", "N = 100\\.0 \\(G\\)",
+        "Psi\\(Q1/Q2\\) = 0\\.7/0\\.7", "Loading/Moment: \\(kN/kNm/m\\)",
+        "Buckling parameters:", "Lateral buckling parameters:", "SECTION CONTROL:",
+        "BUCKLING CONTROL:"})
+    EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern))) << pattern;
+  keepPicture(file("stab.pdf"), "stab_default");
+}
+
 struct RefusedCase {
   const char* name;
   const char* value;
@@ -240,9 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OtherReport", "summary:out.pdf", false, "expected prop, stab or vortex"},
         RefusedCase{"NoFile", "prop:", false, "expected prop, stab or vortex"},
         RefusedCase{"UnreadableProject", "prop:out.pdf", true, "garbled.mbx"},
-        RefusedCase{"NotYetBuilt", "stab:out.pdf", false,
-                    "The report was not printed: the section and stability control report "
-                    "is not available yet."},
         RefusedCase{"VortexOfAnI", "vortex:out.pdf", false, "Only valid for boxes and tubes"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -23,6 +23,7 @@ constexpr Colour kSystemWindow = 0x80000005;          // pane background
 constexpr Colour kSystemWindowText = 0x80000008;      // pane foreground
 constexpr Colour kSystemInactiveBorder = 0x8000000B;  // member bar band
 constexpr Colour kSystemButtonFace = 0x8000000F;
+constexpr Colour kSystemScrollBar = 0x80000000;  // printed table header band
 
 constexpr bool isSystemColour(Colour c) { return (c & 0x80000000u) != 0; }
 constexpr int systemColourIndex(Colour c) { return static_cast<int>(c & 0xFF); }

@@ -162,8 +162,9 @@ void Layers::trapezoids() {
     if (!selected) continue;
     drewLoad();
     height = 120;
-    const double q1 = m.loadQt1[i], q2 = m.loadQt2[i];
-    const double x1 = m.loadQtX1[i], x2 = m.loadQtX2[i];
+    const Loads& w = m.analysisLoads;
+    const double q1 = w.loadQt1[i], q2 = w.loadQt2[i];
+    const double x1 = w.loadQtX1[i], x2 = w.loadQtX2[i];
     if (q1 == 0 && q2 == 0) continue;
 
     // Hatching: one vertical line per centimetre of member from x1 to x2,
@@ -195,7 +196,7 @@ void Layers::trapezoids() {
       buffer = fmt(m, q2, "#0.0");
       f.print(p2 - t.TextWidth(buffer), b, buffer);
     }
-    const std::string category = std::string("(") + loadCategoryName(m.loadQtCategory[i]) + ")";
+    const std::string category = std::string("(") + loadCategoryName(w.loadQtCategory[i]) + ")";
     f.print(p((x1 + x2) / 2) - t.TextWidth(buffer) / 2, b, category);
   }
   b += height;
@@ -208,7 +209,8 @@ void Layers::concentrated(const Arr<float, 9>* const (&split)[3], bool moment) {
     drewLoad();
     height = moment ? 140 : 120;
     // Drawn alike for both signs; the label shows the sign.
-    const double x = p(m.loadPMX[i]);
+    const Loads& w = m.analysisLoads;
+    const double x = p(w.loadPMX[i]);
     double labelX;
     if (moment) {
       // An arc turning clockwise, its head at the right end.
@@ -221,7 +223,7 @@ void Layers::concentrated(const Arr<float, 9>* const (&split)[3], bool moment) {
       f.rowsCentred(x, b, 1, 0, 1, 0, 12);
       labelX = x - wI;
     }
-    buffer = fmt(m, m.loadPMValue[i], "#0.0") + "(" + loadCategoryName(m.loadPMCategory[i]) + ")";
+    buffer = fmt(m, w.loadPMValue[i], "#0.0") + "(" + loadCategoryName(w.loadPMCategory[i]) + ")";
     f.print(labelX - f.t.TextWidth(buffer) / 2, b, buffer);
   }
   b += height;

@@ -6,8 +6,9 @@
 // shows the axial load on a second, shorter elevation under "Axial Load".
 //
 // Both draw only from what splitLoads left (and from the rows of the
-// trapezoidal and point-load tables that it selected), so splitLoads must
-// have run since the loads last changed. The self weight is never drawn.
+// trapezoidal and point-load tables of m.analysisLoads that it selected),
+// so splitLoads must have run since the loads last changed. The self
+// weight is never drawn.
 #pragma once
 
 #include <cstdint>

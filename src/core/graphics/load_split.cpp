@@ -25,6 +25,7 @@ const char* loadCategoryName(double code) {
 }
 
 void splitLoads(Model& m) {
+  const Loads& w = m.analysisLoads;
   const bool onlyChecked = m.combinationRule == rule::BasicLoads;
   auto taken = [&](int16_t checked) { return !onlyChecked || checked == kTrue; };
 
@@ -49,31 +50,31 @@ void splitLoads(Model& m) {
     for (int c = 0; c < 3; ++c) clearRows(*group[c], 8);
 
   for (int i = 1; i <= 3; ++i)
-    if (taken(m.loadNChecked[i]))
-      *sumN[loadCategory(m.loadNCategory[i])] += m.loadNValue[i];
+    if (taken(w.loadNChecked[i]))
+      *sumN[loadCategory(w.loadNCategory[i])] += w.loadNValue[i];
 
   for (int i = 1; i <= 4; ++i)
-    if (taken(m.loadQChecked[i])) {
-      float** sums = m.loadQDirection[i] == kDirectionY ? sumQy : sumQz;
-      *sums[loadCategory(m.loadQCategory[i])] += m.loadQValue[i];
+    if (taken(w.loadQChecked[i])) {
+      float** sums = w.loadQDirection[i] == kDirectionY ? sumQy : sumQz;
+      *sums[loadCategory(w.loadQCategory[i])] += w.loadQValue[i];
     }
 
   for (int i = 1; i <= 3; ++i)
-    if (taken(m.loadQtChecked[i])) {
-      const bool inY = m.loadQtDirection[i] == 0;
-      const int c = loadCategory(m.loadQtCategory[i]);
-      (*(inY ? qt1Y : qt1Z)[c])[i] = m.loadQt1[i];
-      (*(inY ? qt2Y : qt2Z)[c])[i] = m.loadQt2[i];
+    if (taken(w.loadQtChecked[i])) {
+      const bool inY = w.loadQtDirection[i] == 0;
+      const int c = loadCategory(w.loadQtCategory[i]);
+      (*(inY ? qt1Y : qt1Z)[c])[i] = w.loadQt1[i];
+      (*(inY ? qt2Y : qt2Z)[c])[i] = w.loadQt2[i];
     }
 
   for (int i = 1; i <= 8; ++i)
-    if (taken(m.loadPMChecked[i])) {
-      const bool pointLoad = m.loadPMKind[i] == 0;
-      const bool direction0 = m.loadPMDirection[i] == 0;
+    if (taken(w.loadPMChecked[i])) {
+      const bool pointLoad = w.loadPMKind[i] == 0;
+      const bool direction0 = w.loadPMDirection[i] == 0;
       // A point load of direction 0 acts in y, a moment of direction 0
       // about z: both are drawn with the y loads.
       auto* group = pointLoad ? (direction0 ? pY : pZ) : (direction0 ? mZ : mY);
-      (*group[loadCategory(m.loadPMCategory[i])])[i] = m.loadPMValue[i];
+      (*group[loadCategory(w.loadPMCategory[i])])[i] = w.loadPMValue[i];
     }
 }
 

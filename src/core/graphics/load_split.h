@@ -1,6 +1,7 @@
-// The member loads as the loading diagrams draw them: the loading tables
-// sorted by direction and action category, unfactored, as the user typed
-// them. Nine sums (axial loads, and uniform loads in y and in z, each for
+// The member loads as the loading diagrams and the printed loading
+// information show them: the loads the member analysis applied (its working
+// copy m.analysisLoads), sorted by direction and action category,
+// unfactored. Nine sums (axial loads, and uniform loads in y and in z, each for
 // G, Q1 and Q2) and, for each direction and category, a copy of every
 // trapezoidal load, point load and concentrated moment at its own row.
 #pragma once
@@ -11,7 +12,9 @@ struct Model;
 
 // Rewrites loadSumNG .. loadSumQzQ2 and rows 1 to 3 of the trapezoidal
 // split arrays (splitQt1YG .. splitQt2ZQ2) and rows 1 to 8 of the point-load
-// and moment arrays (splitPYG .. splitMzQ2) from the loading tables. Under
+// and moment arrays (splitPYG .. splitMzQ2) from m.analysisLoads, so a
+// refused trapezoid, a load off the member or a load the family cannot
+// carry shows nowhere while the user's tables keep it. Under
 // the combination rule "Basic loads" only rows whose check box is ticked
 // (-1) are taken, under every other rule all rows. The self weight (row 0 of
 // the uniform loads) is never taken. Reads nothing else.

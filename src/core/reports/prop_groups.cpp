@@ -1,16 +1,10 @@
 #include "reports/prop_groups.h"
 
-#include "base/number_format.h"
+#include "model/errors.h"
 
 namespace membrix {
 
-namespace {
-
-std::string classText(const Model& m, double sectionClass) {
-  return sectionClass == 0 ? std::string() : fmtGeneral(m, sectionClass);
-}
-
-}  // namespace
+std::string gradeName(const Model& m) { return at(m.materialName, m.steelGrade); }
 
 bool elasticDesignSet(const Model& m) { return isSet(m.elasticDesign); }
 
@@ -29,8 +23,21 @@ bool hasWebStiffeners(const Model& m) { return m.webStiffeners == 1; }
 std::string endPostText(const Model& m) { return m.endPost == 0 ? "Non-rigid" : "Rigid"; }
 
 std::string classesNMyMz(const Model& m) {
-  return classText(m, m.sectionClassN) + "/" + classText(m, m.sectionClassMy) + "/" +
-         classText(m, m.sectionClassMz);
+  return classesNMy(m) + "/" + classText(m, m.sectionClassMz);
 }
+std::string classesNMy(const Model& m) {
+  return classText(m, m.sectionClassN) + "/" + classText(m, m.sectionClassMy);
+}
+
+bool rolledEuropeanI(const Model& m) {
+  const int16_t t = m.sectionType;
+  return (t >= section::HEA && t <= section::IPE) || t == section::INP;
+}
+
+bool channelWithOneRadius(const Model& m) {
+  return m.sectionType == section::UPE ||
+         (m.sectionType == section::PFC && m.britishChannelProfileType == 1);
+}
+bool channelWithRootAndToeRadius(const Model& m) { return !channelWithOneRadius(m); }
 
 }  // namespace membrix

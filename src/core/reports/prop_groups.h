@@ -2,6 +2,7 @@
 // the end-support line and the "Capacity:" group of the second column.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/model.h"
@@ -10,6 +11,8 @@
 namespace membrix {
 
 // Tests and texts of the shared rows.
+// The name of the current steel grade in the material list.
+std::string gradeName(const Model& m);
 bool elasticDesignSet(const Model& m);
 bool webAndFlangeBucklingIgnored(const Model& m);
 bool onlyWebBucklingIgnored(const Model& m);
@@ -17,9 +20,18 @@ bool onlyFlangeBucklingIgnored(const Model& m);
 bool hasWebStiffeners(const Model& m);
 // "Rigid" for an end post that is not 0, else "Non-rigid".
 std::string endPostText(const Model& m);
-// N/My/Mz classes joined by "/" ("1/1/3"); a class of 0 (none calculated
-// yet) is an empty text.
+// N/My/Mz classes joined by "/" ("1/1/3"), N/My classes ("1/3"); a class
+// of 0 (none calculated yet) is an empty text.
 std::string classesNMyMz(const Model& m);
+std::string classesNMy(const Model& m);
+// The root radius row of the I blocks: the rolled European sections (HEA,
+// HEB, HEM, IPE, INP) only.
+bool rolledEuropeanI(const Model& m);
+// The radius rows of the channel blocks: one radius for the parallel-flange
+// UPE and PFC, root and toe radius for the sloped-flange UNP and CH (any
+// British channel series but PFC).
+bool channelWithOneRadius(const Model& m);
+bool channelWithRootAndToeRadius(const Model& m);
 
 // The end-support line at block1LabelX on the line it finds and, with web
 // stiffeners, the stiffener spacing on the next line; reportLine stays on
@@ -30,14 +42,33 @@ inline constexpr ReportRow kEndSupportRows[] = {
         .only(hasWebStiffeners),
 };
 
-// The dimensions that the I and channel blocks print alike, two lines
-// below the line before them: the heading, h, b, tw and tf.
+// h, b, tw and tf in a stop set, each a line below the line before it:
+// the dimensions that the I and channel blocks of both reports print
+// alike.
+template <int8_t Set>
+inline constexpr ReportRow kDimensionRows[] = {
+    valueRow(add(1), Set, "h", &Model::h, "#0.0", "mm"),
+    valueRow(add(1), Set, "b", &Model::b, "#0.0", "mm"),
+    valueRow(add(1), Set, "tw", &Model::tw, "#0.0", "mm"),
+    valueRow(add(1), Set, "tf", &Model::tf, "#0.0", "mm"),
+};
+
+// The six resistances in a stop set, each a line below the line before it.
+template <int8_t Set>
+inline constexpr ReportRow kResistanceRows[] = {
+    valueRow(add(1), Set, "Nt,Rd", &Model::NtRd, "0.0", "kN"),
+    valueRow(add(1), Set, "Nc,Rd", &Model::NcRd, "0.0", "kN"),
+    valueRow(add(1), Set, "My,Rd", &Model::MyRd, "0.0", "kNm"),
+    valueRow(add(1), Set, "Mz,Rd", &Model::MzRd, "0.0", "kNm"),
+    valueRow(add(1), Set, "Vc,z,Rd", &Model::VczRd, "0.0", "kN"),
+    valueRow(add(1), Set, "Vc,y,Rd", &Model::VcyRd, "0.0", "kN"),
+};
+
+// The dimensions of the I and channel blocks, two lines below the line
+// before them: the heading, h, b, tw and tf.
 inline constexpr ReportRow kPropPlateRows[] = {
     headingRow(add(2), 1, "Dimensions and weight:"),
-    valueRow(add(1), 1, "h", &Model::h, "#0.0", "mm"),
-    valueRow(add(1), 1, "b", &Model::b, "#0.0", "mm"),
-    valueRow(add(1), 1, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf", &Model::tf, "#0.0", "mm"),
+    includeRows(kSameLine, kDimensionRows<1>),
 };
 
 // The weight after the dimensions and the section properties as far as the
@@ -69,13 +100,8 @@ inline constexpr ReportRow kPropCapacityRows[] = {
         .only(onlyWebBucklingIgnored),
     textRow(add(1), 2, "Section class 4: Flange buckling not taken into account")
         .only(onlyFlangeBucklingIgnored),
-    textRow(add(1), 2, "Cross Section Class: ", classesNMyMz, {}, "N/My/Mz"),
-    valueRow(add(1), 2, "Nt,Rd", &Model::NtRd, "0.0", "kN"),
-    valueRow(add(1), 2, "Nc,Rd", &Model::NcRd, "0.0", "kN"),
-    valueRow(add(1), 2, "My,Rd", &Model::MyRd, "0.0", "kNm"),
-    valueRow(add(1), 2, "Mz,Rd", &Model::MzRd, "0.0", "kNm"),
-    valueRow(add(1), 2, "Vc,z,Rd", &Model::VczRd, "0.0", "kN"),
-    valueRow(add(1), 2, "Vc,y,Rd", &Model::VcyRd, "0.0", "kN"),
+    classRow(add(1), 2, classesNMyMz, "N/My/Mz"),
+    includeRows(kSameLine, kResistanceRows<2>),
 };
 
 }  // namespace membrix

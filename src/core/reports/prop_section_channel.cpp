@@ -12,18 +12,12 @@ namespace membrix {
 
 namespace {
 
-bool singleRadius(const Model& m) {
-  return m.sectionType == section::UPE ||
-         (m.sectionType == section::PFC && m.britishChannelProfileType == 1);
-}
-bool rootAndToeRadius(const Model& m) { return !singleRadius(m); }
-
 constexpr ReportRow kRows[] = {
     textRow(kSameLine, 1, "", designationChannel),
     includeRows(kSameLine, kPropPlateRows),
-    valueRow(add(1), 1, "r", &Model::r, "#0.0", "mm").only(singleRadius),
-    valueRow(add(1), 1, "r1", &Model::r, "#0.0", "mm").only(rootAndToeRadius),
-    valueRow(add(1), 1, "r2", &Model::r2, "#0.0", "mm").only(rootAndToeRadius),
+    valueRow(add(1), 1, "r", &Model::r, "#0.0", "mm").only(channelWithOneRadius),
+    valueRow(add(1), 1, "r1", &Model::r, "#0.0", "mm").only(channelWithRootAndToeRadius),
+    valueRow(add(1), 1, "r2", &Model::r2, "#0.0", "mm").only(channelWithRootAndToeRadius),
     valueRow(add(1), 1, "et", &Model::et, "#0.0", "mm"),
     valueRow(add(1), 1, "es", &Model::es, "#0.0", "mm"),
     includeRows(kSameLine, kPropWeightAndInertiaRows),

@@ -11,12 +11,6 @@ namespace membrix {
 
 namespace {
 
-// The root radius is printed for the rolled European sections only.
-bool rolledEuropeanI(const Model& m) {
-  const int16_t t = m.sectionType;
-  return (t >= section::HEA && t <= section::IPE) || t == section::INP;
-}
-
 constexpr ReportRow kRows[] = {
     textRow(kSameLine, 1, "", designationI),
     includeRows(add(1), kEndSupportRows),

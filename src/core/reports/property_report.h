@@ -3,11 +3,6 @@
 // heading, the section block of the family and the section figure.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
-#include "reports/report_rows.h"
-
 namespace membrix {
 
 struct ReportPage;
@@ -26,9 +21,5 @@ void printPropPage(ReportPage& p);
 // The end-support line (and the web-stiffener line) at block1LabelX on
 // reportLine; reportLine stays on the last line printed.
 void printEndSupports(ReportPage& p);
-
-// The section block of a section type: its table of rows, or an empty
-// table for a type without a block.
-std::span<const ReportRow> propSectionRows(int16_t sectionType);
 
 }  // namespace membrix

@@ -8,6 +8,7 @@
 #include "reports/printer.h"
 #include "reports/property_report.h"
 #include "reports/report_page.h"
+#include "reports/stab_report.h"
 
 namespace membrix {
 
@@ -66,10 +67,7 @@ void printReport(Model& m, Printer& printer, PageRoutine page) {
 
 void ReportCommands::printPropReport(Model& m) { printReport(m, printer_, printPropPage); }
 
-void ReportCommands::printStabReport(Model& m) {
-  if (refuseWhileCalculationFailed(m)) return;
-  notPrinted(m, "the section and stability control report is not available yet.");
-}
+void ReportCommands::printStabReport(Model& m) { printReport(m, printer_, printStabPage); }
 
 void ReportCommands::printVortexReport(Model& m) {
   if (refuseWhileCalculationFailed(m)) return;

@@ -186,7 +186,8 @@ StopSet stopSet(const Model& m, int set) {
     case 2: return {m.block2LabelX, m.block2EqualsX, m.block2ValueX};
     case 3: return {m.block3LabelX, m.block3EqualsX, m.block3ValueX};
     case 4: return {m.block4LabelX, m.block4EqualsX, m.block4ValueX};
-    default: throw CalcFailure("stop set " + std::to_string(set) + " outside 0 to 4");
+    case kWideFirstColumn: return {m.block1LabelX, m.block1EqualsX, m.block1ExtraX};
+    default: throw CalcFailure("stop set " + std::to_string(set) + " outside 0 to 5");
   }
 }
 

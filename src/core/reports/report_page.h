@@ -20,6 +20,7 @@
 // failure: the print command does (reports/report_commands.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -71,10 +72,12 @@ void propertyGrid(ReportPage& p);
 void fixedGrid(ReportPage& p, ReportKind kind);
 
 // A stop set: set 0 is the left margin alone, sets 1 to 4 the column stops
-// block1LabelX ... block4ValueX.
+// block1LabelX ... block4ValueX, set 5 the first column with its wider
+// value stop block1ExtraX (values after a long label).
 struct StopSet {
   float label = 0, equals = 0, value = 0;
 };
+inline constexpr int8_t kWideFirstColumn = 5;
 StopSet stopSet(const Model& m, int set);
 
 // Prints `text` so that it ends at x on the current line (it runs to the

@@ -37,38 +37,55 @@ void endRow(Canvas& c, std::string_view unit) {
   c.Print(unit.empty() ? std::string() : " " + std::string(unit));
 }
 
+// Label, equals text, the value ending at the value stop, the unit.
+void printValue(Model& m, Canvas& c, const StopSet& s, float y, const ReportRow& row,
+                std::string_view label, const RowValue& value) {
+  at(c, s.label, y);
+  c.Print(label, AfterPrint::StayOnLine);
+  if (!row.equals.empty()) {
+    at(c, s.equals + row.equalsShift, y);
+    c.Print(row.equals, AfterPrint::StayOnLine);
+  }
+  printRightAligned(c, s.value, value.text(m, row.pattern));
+  endRow(c, row.unit);
+}
+
+void setMarked(Canvas& c, bool on) { c.FontBold = c.FontItalic = c.FontUnderline = on; }
+
 void printRow(ReportPage& p, const ReportRow& row) {
   Model& m = p.m;
   Canvas& c = p.c;
   if (row.kind == RowKind::Step) return;
-  if (row.kind == RowKind::Include) {
+  if (row.kind == RowKind::Include || row.kind == RowKind::Aside) {
     printRows(p, {row.rows, row.rowCount});
     return;
   }
   const StopSet s = stopSet(m, row.stops);
   const float y = m.reportLine;
-  if (row.fontShift != 0) c.FontSize = m.fontSize + row.fontShift;
+  // A band heading shifts the size of its value only.
+  if (row.fontShift != 0 && row.kind != RowKind::Band) c.FontSize = m.fontSize + row.fontShift;
 
   switch (row.kind) {
     case RowKind::Value:
-      at(c, s.label, y);
-      c.Print(row.label, AfterPrint::StayOnLine);
-      at(c, s.equals + row.equalsShift, y);
-      c.Print(row.equals, AfterPrint::StayOnLine);
-      [[fallthrough]];
+      printValue(m, c, s, y, row, row.label, row.value);
+      break;
+    case RowKind::Smaller: {
+      // Compared as the single-precision numbers the model holds.
+      const bool first =
+          static_cast<float>(row.value.number(m)) < static_cast<float>(row.altValue.number(m));
+      printValue(m, c, s, y, row, first ? row.label : row.altLabel,
+                 first ? row.value : row.altValue);
+      break;
+    }
     case RowKind::Right: {
       const std::string text = row.value.text(m, row.pattern);
-      if (row.kind == RowKind::Value) {
-        printRightAligned(c, s.value, text);
-      } else {
-        at(c, s.label, y);
-        c.Print(row.label, AfterPrint::StayOnLine);
-        // A text wider than the room between its label and the stop (a
-        // long grade name of the material file) starts after the label
-        // instead of over it.
-        c.CurrentX = std::max(static_cast<double>(s.value) - c.TextWidth(text), c.CurrentX);
-        c.Print(text, AfterPrint::StayOnLine);
-      }
+      at(c, s.label, y);
+      c.Print(row.label, AfterPrint::StayOnLine);
+      // A text wider than the room between its label and the stop (a long
+      // grade name of the material file) starts after the label instead
+      // of over it.
+      c.CurrentX = std::max(static_cast<double>(s.value) - c.TextWidth(text), c.CurrentX);
+      c.Print(text, AfterPrint::StayOnLine);
       endRow(c, row.unit);
       break;
     }
@@ -86,13 +103,26 @@ void printRow(ReportPage& p, const ReportRow& row) {
       break;
     case RowKind::Major:
       at(c, s.label, y);
-      c.FontBold = c.FontItalic = c.FontUnderline = true;
+      setMarked(c, true);
       c.FontSize = m.fontSize + 1;
       c.Print(row.label);
-      c.FontBold = c.FontItalic = c.FontUnderline = false;
+      setMarked(c, false);
+      c.FontSize = m.fontSize;
+      break;
+    case RowKind::Band:
+      at(c, s.label, y);
+      setMarked(c, true);
+      c.Print(row.label, AfterPrint::StayOnLine);
+      setMarked(c, false);
+      if (!row.value.empty()) {
+        // Right where the heading ended, in the plain font.
+        c.FontSize = m.fontSize + row.fontShift;
+        c.Print(row.value.text(m, row.pattern));
+      }
       c.FontSize = m.fontSize;
       break;
     case RowKind::Include:
+    case RowKind::Aside:
     case RowKind::Step:
       break;
   }
@@ -116,16 +146,35 @@ std::string RowValue::text(const Model& m, std::string_view pattern) const {
       v_);
 }
 
+double RowValue::number(const Model& m) const {
+  return std::visit(Overloaded{
+                        [](std::monostate) { return 0.0; },
+                        [&](float Model::*f) { return double(m.*f); },
+                        [&](double Model::*f) { return m.*f; },
+                        [&](int16_t Model::*f) { return double(m.*f); },
+                        [&](NumberOf f) { return f(m); },
+                        [](TextOf) { return 0.0; },
+                        [](std::string_view) { return 0.0; },
+                    },
+                    v_);
+}
+
 void printRows(ReportPage& p, std::span<const ReportRow> rows) {
   const float entry = p.m.reportLine;
   for (const ReportRow& row : rows) {
     if (row.when && !row.when(p.m)) continue;
+    const float kept = p.m.reportLine;
     p.m.reportLine = stepped(p.m.reportLine, entry, row.before);
     printRow(p, row);
+    if (row.kind == RowKind::Aside) p.m.reportLine = kept;
     p.m.reportLine = stepped(p.m.reportLine, entry, row.after);
   }
 }
 
 bool isSet(int16_t flag) { return flag == kTrue; }
+
+std::string classText(const Model& m, double sectionClass) {
+  return sectionClass == 0 ? std::string() : fmtGeneral(m, sectionClass);
+}
 
 }  // namespace membrix

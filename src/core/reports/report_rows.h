@@ -10,8 +10,12 @@
 //
 // Kinds (x positions are the stops of the row's set, y is reportLine):
 //   Value     label at the label stop, the equals text at the equals stop
-//             (+ equalsShift), the value right-aligned to end at the value
-//             stop, one blank and the unit (none without a unit)
+//             (+ equalsShift; an empty equals text prints none), the value
+//             right-aligned to end at the value stop, one blank and the
+//             unit (none without a unit)
+//   Smaller   a Value row of the smaller of two values: the label and value
+//             when the value is strictly below the alternative (compared in
+//             single precision), else the alternative label and value
 //   Right     label at the label stop, then the value right-aligned at the
 //             value stop (or right after the label where it is too wide to
 //             end there without running over the label), one blank and the
@@ -21,13 +25,20 @@
 //   Heading   the label underlined at the label stop
 //   Major     the label bold, italic and underlined at fontSize + 1; all
 //             three off and the size back to fontSize after it
+//   Band      a band's heading: the label bold, italic and underlined at
+//             fontSize, all three off, then the value (where the row has
+//             one) in the plain font right after it, at fontSize +
+//             fontShift and the size back to fontSize after it
 //   Include   the rows of another table (a group that blocks share), whose
 //             entry line is the line after the include's own step
+//   Aside     as Include, on a line counter of its own: reportLine is back
+//             where it was before the aside's step once its rows are
+//             printed (a column that does not carry the block's line)
 //   Step      nothing printed: the line moves only (a block's exit line)
 // A value is a number formatted with the row's pattern (no pattern: its
 // general form, as designations write numbers) or a text as it stands.
 // A row with a font shift prints at fontSize + fontShift and sets the size
-// back to fontSize after it.
+// back to fontSize after it (a Band row its value only).
 #pragma once
 
 #include <cstddef>
@@ -71,6 +82,8 @@ class RowValue {
   constexpr RowValue(const char* literal) : v_(std::string_view(literal)) {}
 
   bool empty() const { return std::holds_alternative<std::monostate>(v_); }
+  // The value as a number (a text or no value: 0).
+  double number(const Model& m) const;
   // The value's text: a number by the pattern (an empty pattern: the
   // general form with at most seven significant digits), a text unchanged.
   std::string text(const Model& m, std::string_view pattern) const;
@@ -81,12 +94,12 @@ class RowValue {
       v_;
 };
 
-enum class RowKind : uint8_t { Value, Right, Text, Heading, Major, Include, Step };
+enum class RowKind : uint8_t { Value, Smaller, Right, Text, Heading, Major, Band, Include, Aside, Step };
 
 struct ReportRow {
   RowKind kind = RowKind::Step;
   LineStep before{};
-  int8_t stops = 1;  // 0 the left margin, 1 to 4 the column stops
+  int8_t stops = 1;  // stop set (report_page.h: stopSet)
   std::string_view label;
   RowValue value;
   std::string_view pattern;
@@ -96,8 +109,10 @@ struct ReportRow {
   std::string_view equals = " = ";
   float equalsShift = 0;
   int8_t fontShift = 0;
-  const ReportRow* rows = nullptr;  // Include
+  const ReportRow* rows = nullptr;  // Include, Aside
   std::size_t rowCount = 0;
+  std::string_view altLabel;  // Smaller
+  RowValue altValue;
 
   // The row only when the test holds.
   constexpr ReportRow only(ModelTest test) const {
@@ -159,11 +174,31 @@ constexpr ReportRow headingRow(LineStep before, int8_t stops, std::string_view t
 constexpr ReportRow majorHeadingRow(LineStep before, int8_t stops, std::string_view text) {
   return makeRow(RowKind::Major, before, stops, text);
 }
+constexpr ReportRow bandHeadingRow(LineStep before, int8_t stops, std::string_view text,
+                                  RowValue after = {}) {
+  return makeRow(RowKind::Band, before, stops, text, after);
+}
+// The label and value of the strictly smaller of two values, else the
+// alternative's (ties included).
+constexpr ReportRow smallerRow(LineStep before, int8_t stops, std::string_view label,
+                               RowValue value, std::string_view altLabel, RowValue altValue,
+                               std::string_view pattern, std::string_view unit = {}) {
+  ReportRow r = makeRow(RowKind::Smaller, before, stops, label, value, pattern, unit);
+  r.altLabel = altLabel;
+  r.altValue = altValue;
+  return r;
+}
 template <std::size_t N>
 constexpr ReportRow includeRows(LineStep before, const ReportRow (&rows)[N]) {
   ReportRow r = makeRow(RowKind::Include, before);
   r.rows = rows;
   r.rowCount = N;
+  return r;
+}
+template <std::size_t N>
+constexpr ReportRow asideRows(LineStep before, const ReportRow (&rows)[N]) {
+  ReportRow r = includeRows(before, rows);
+  r.kind = RowKind::Aside;
   return r;
 }
 constexpr ReportRow lineStep(LineStep step) { return makeRow(RowKind::Step, step); }
@@ -174,5 +209,39 @@ void printRows(ReportPage& p, std::span<const ReportRow> rows);
 
 // A design setting counts as set only when it holds True (-1).
 bool isSet(int16_t flag);
+
+// A cross-section class as the blocks print it: the number in its general
+// form, or an empty text for a class not calculated (0).
+std::string classText(const Model& m, double sectionClass);
+template <auto Field>
+std::string classOf(const Model& m) {
+  return classText(m, m.*Field);
+}
+template <auto Field>
+bool classAbove3(const Model& m) {
+  return m.*Field > 3;
+}
+
+// The class line, inline: "Cross Section Class: " and the classes right
+// after it, then one blank and what they refer to ("N/My/Mz"), if given.
+constexpr ReportRow classRow(LineStep before, int8_t stops, TextOf classes,
+                             std::string_view refersTo = {}) {
+  return textRow(before, stops, "Cross Section Class: ", classes, {}, refersTo);
+}
+// The class line, right-aligned: "Cross Section Class:" and the classes
+// ending at the value stop; no equals text, no unit.
+constexpr ReportRow classRowRight(LineStep before, int8_t stops, TextOf classes) {
+  return valueRow(before, stops, "Cross Section Class:", classes, {}).withEquals("");
+}
+// The effective modulus of a bending case in class 4 (the case's class
+// field above 3): the smaller of the top- and the bottom-fibre modulus,
+// "Weff,yb" on a tie, its equals text one column right of the stop.
+template <auto Class>
+constexpr ReportRow class4ModulusRow(LineStep before, int8_t stops, RowValue top,
+                                     RowValue bottom) {
+  return smallerRow(before, stops, "Weff,yt", top, "Weff,yb", bottom, "0.000E+0", "mm3")
+      .withEquals(" = ", 1)
+      .only(classAbove3<Class>);
+}
 
 }  // namespace membrix

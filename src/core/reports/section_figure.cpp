@@ -1,5 +1,7 @@
 #include "reports/section_figure.h"
 
+#include <cmath>
+
 #include "graphics/canvas.h"
 #include "graphics/section_sketch.h"
 #include "model/model.h"
@@ -16,6 +18,24 @@ void printSectionPicture(ReportPage& p) {
 void printSectionSketch(ReportPage& p) {
   if (OutlineRoutine outline = outlineRoutine(p.m.sectionType))
     outline(p.m, p.c, p.m.sketchX, p.m.sketchY);
+}
+
+void printFigureInBox(ReportPage& p, OutlinePlacement place) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  if (m.figureNotToScale != 0) {
+    printSectionPicture(p);
+    return;
+  }
+  c.LineBox(m.sketchX, m.sketchY, m.sketchX + m.sketchWidth, m.sketchY + m.sketchHeight);
+  const double s = m.outlineWidth >= m.outlineHeight ? m.outlineWidth : m.outlineHeight;
+  // No outline published: the frame stays empty rather than a scale of no
+  // extent.
+  if (!(s > 0) || !std::isfinite(s)) return;
+  c.Scale(0, 0, place.width * s, place.height * s);
+  m.sketchX = static_cast<float>(place.centreX * s - 0.5 * m.outlineWidth);
+  m.sketchY = static_cast<float>(place.centreY * s - 0.5 * m.outlineHeight);
+  printSectionSketch(p);
 }
 
 }  // namespace membrix

@@ -22,4 +22,19 @@ void printSectionPicture(ReportPage& p);
 // A type without an outline routine (the general profile) draws nothing.
 void printSectionSketch(ReportPage& p);
 
+// Where a page puts the outline to scale: the user scale (0, 0)-(width s,
+// height s) and the centre (centreX s, centreY s) of the outline's bounding
+// box, s the larger extent of the outline (the width on a tie).
+struct OutlinePlacement {
+  double width, height, centreX, centreY;
+};
+
+// The figure in the box (sketchX, sketchY, sketchWidth, sketchHeight) that
+// the page has set in millimetres, the page in millimetres: the family's
+// picture (figureNotToScale not 0, no frame), or the box's frame and the
+// outline to scale placed as told. An outline without extent (the general
+// profile publishes none) leaves the frame empty and the page in
+// millimetres.
+void printFigureInBox(ReportPage& p, OutlinePlacement place);
+
 }  // namespace membrix

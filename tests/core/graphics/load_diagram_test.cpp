@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/load_tables.h"
 #include "graphics/canvas.h"
 #include "graphics/load_split.h"
 #include "model/model.h"
@@ -35,12 +36,17 @@ class LoadDiagramTest : public ::testing::Test {
     m.supportCase = support::PinnedPinned;
     m.combinationRule = rule::Eq610;
   }
-  int16_t drawZ() {
+  // The loads as the member analysis applies them, split for the diagrams.
+  void split() {
+    prepareAnalysisLoads(m);
     splitLoads(m);
+  }
+  int16_t drawZ() {
+    split();
     return drawLoadZ(m, surface.canvas(), 0, 0, 0);
   }
   int16_t drawY() {
-    splitLoads(m);
+    split();
     return drawLoadY(m, surface.canvas(), 0, 0, 0);
   }
   bool line(double x1, double y1, double x2, double y2) const {
@@ -194,7 +200,7 @@ TEST_F(LoadDiagramTest, TrapezoidOfEqualEndsHasOneValueLabel) {
 TEST_F(LoadDiagramTest, ASelectedTrapezoidOfZeroValuesStillRaisesTheFlagAndTheLayer) {
   trapezoid(1, 0, 0, 1, 2, 1.0f, 0);
   m.splitQt1ZG[1] = 0;
-  splitLoads(m);
+  split();
   m.splitQt2ZG[1] = 1;  // a split left by an earlier diagram update
   EXPECT_EQ(drawLoadZ(m, surface.canvas(), 0, 0, 0), 1);
   expectAt("Lateral Load", {20, 370});
@@ -366,7 +372,7 @@ TEST_F(LoadDiagramTest, OnThePrinterAFrameInsteadOfClearingOrScaling) {
   p.Scale(0, 5000, 4000, 0);
   FigureProbe onPage(page, p);
   uniform(1, 3, kDirectionY, kCategoryG);
-  splitLoads(m);
+  split();
   EXPECT_EQ(drawLoadY(m, p, 1500, 2000, 1), 1);
   EXPECT_FALSE(onPage.cleared());
   EXPECT_EQ(p.ScaleWidth(), 4000);
@@ -392,7 +398,7 @@ TEST_F(LoadDiagramTest, AMinimisedMainWindowKeepsThePanesScale) {
 
   // A pane that never had a user scale gets the diagram's own.
   test::RecordingSurface fresh(1000, 1000);
-  splitLoads(m);
+  split();
   drawLoadZ(m, fresh.canvas(), 0, 0, 0);
   EXPECT_EQ(fresh.canvas().ScaleHeight(), -1000);
 }

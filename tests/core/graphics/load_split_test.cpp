@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "analysis/load_tables.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -30,17 +31,19 @@ class LoadSplitTest : public ::testing::Test {
 
   std::unique_ptr<Model> model = std::make_unique<Model>();
   Model& m = *model;
+  // The split reads the loads as the member analysis applies them.
+  Loads& w = m.analysisLoads;
 };
 
 TEST_F(LoadSplitTest, SumsByDirectionAndCategoryLeaveTheSelfWeightOut) {
-  m.loadQValue[0] = 1.5f;  // self weight, row 0: never taken
-  m.loadQValue[1] = 5, m.loadQDirection[1] = kDirectionZ, m.loadQCategory[1] = kCategoryG;
-  m.loadQValue[2] = -5, m.loadQDirection[2] = kDirectionZ, m.loadQCategory[2] = kCategoryG;
-  m.loadQValue[3] = 2.5f, m.loadQDirection[3] = kDirectionY, m.loadQCategory[3] = kCategoryQ1;
-  m.loadQValue[4] = 4, m.loadQDirection[4] = 7, m.loadQCategory[4] = 3;  // z, Q2
-  m.loadNValue[1] = 100, m.loadNCategory[1] = -0.0f;  // G
-  m.loadNValue[2] = 50, m.loadNCategory[2] = 1.0f;    // Q1
-  m.loadNValue[3] = 20, m.loadNCategory[3] = 0.5f;    // Q2
+  w.loadQValue[0] = 1.5f;  // self weight, row 0: never taken
+  w.loadQValue[1] = 5, w.loadQDirection[1] = kDirectionZ, w.loadQCategory[1] = kCategoryG;
+  w.loadQValue[2] = -5, w.loadQDirection[2] = kDirectionZ, w.loadQCategory[2] = kCategoryG;
+  w.loadQValue[3] = 2.5f, w.loadQDirection[3] = kDirectionY, w.loadQCategory[3] = kCategoryQ1;
+  w.loadQValue[4] = 4, w.loadQDirection[4] = 7, w.loadQCategory[4] = 3;  // z, Q2
+  w.loadNValue[1] = 100, w.loadNCategory[1] = -0.0f;  // G
+  w.loadNValue[2] = 50, w.loadNCategory[2] = 1.0f;    // Q1
+  w.loadNValue[3] = 20, w.loadNCategory[3] = 0.5f;    // Q2
   splitLoads(m);
   // +5 - 5 of G in z cancel.
   EXPECT_EQ(m.loadSumQzG, 0);
@@ -56,18 +59,18 @@ TEST_F(LoadSplitTest, SumsByDirectionAndCategoryLeaveTheSelfWeightOut) {
 
 TEST_F(LoadSplitTest, EachRowLandsInTheOneArrayOfItsDirectionAndCategory) {
   // Point load in y, Q1, at row 5.
-  m.loadPMKind[5] = 0, m.loadPMDirection[5] = kDirectionY, m.loadPMCategory[5] = 1;
-  m.loadPMValue[5] = 12;
+  w.loadPMKind[5] = 0, w.loadPMDirection[5] = kDirectionY, w.loadPMCategory[5] = 1;
+  w.loadPMValue[5] = 12;
   // Moment of direction 1 (about y), G, at row 2; of direction 0 (about z), Q2, row 8.
-  m.loadPMKind[2] = 1, m.loadPMDirection[2] = 1, m.loadPMCategory[2] = 0, m.loadPMValue[2] = -7;
-  m.loadPMKind[8] = 1, m.loadPMDirection[8] = 0, m.loadPMCategory[8] = 2, m.loadPMValue[8] = 3;
+  w.loadPMKind[2] = 1, w.loadPMDirection[2] = 1, w.loadPMCategory[2] = 0, w.loadPMValue[2] = -7;
+  w.loadPMKind[8] = 1, w.loadPMDirection[8] = 0, w.loadPMCategory[8] = 2, w.loadPMValue[8] = 3;
   // Point load of direction 1 (z), category 3 -> Q2, at row 1.
-  m.loadPMKind[1] = 0, m.loadPMDirection[1] = 1, m.loadPMCategory[1] = 3, m.loadPMValue[1] = 9;
+  w.loadPMKind[1] = 0, w.loadPMDirection[1] = 1, w.loadPMCategory[1] = 3, w.loadPMValue[1] = 9;
   // Trapezoid in z (direction 2.0 counts as z), Q1; one in y, G.
-  m.loadQt1[1] = 1, m.loadQt2[1] = 4, m.loadQtDirection[1] = 2.0f, m.loadQtCategory[1] = 1.0f;
-  m.loadQt1[3] = -2, m.loadQt2[3] = 6, m.loadQtDirection[3] = 0, m.loadQtCategory[3] = 0;
+  w.loadQt1[1] = 1, w.loadQt2[1] = 4, w.loadQtDirection[1] = 2.0f, w.loadQtCategory[1] = 1.0f;
+  w.loadQt1[3] = -2, w.loadQt2[3] = 6, w.loadQtDirection[3] = 0, w.loadQtCategory[3] = 0;
   // Row 9 of the point loads and row 4 of the trapezoids are never read.
-  m.loadPMValue[9] = 99, m.loadQt1[4] = 99;
+  w.loadPMValue[9] = 99, w.loadQt1[4] = 99;
   splitLoads(m);
 
   using V = std::vector<float>;
@@ -85,12 +88,12 @@ TEST_F(LoadSplitTest, EachRowLandsInTheOneArrayOfItsDirectionAndCategory) {
 }
 
 TEST_F(LoadSplitTest, BasicLoadsTakeOnlyTickedRowsAndEveryOtherRuleTakesAll) {
-  m.loadQValue[1] = 10, m.loadQDirection[1] = kDirectionZ;
-  m.loadQChecked[1] = kFalse;
-  m.loadNValue[1] = 30, m.loadNChecked[1] = 1;  // 1 is not True (-1)
-  m.loadNValue[2] = 20, m.loadNChecked[2] = kTrue;
-  m.loadPMValue[3] = 6, m.loadPMDirection[3] = 1, m.loadPMChecked[3] = kFalse;
-  m.loadQt1[2] = 3, m.loadQtDirection[2] = 1, m.loadQtChecked[2] = kFalse;
+  w.loadQValue[1] = 10, w.loadQDirection[1] = kDirectionZ;
+  w.loadQChecked[1] = kFalse;
+  w.loadNValue[1] = 30, w.loadNChecked[1] = 1;  // 1 is not True (-1)
+  w.loadNValue[2] = 20, w.loadNChecked[2] = kTrue;
+  w.loadPMValue[3] = 6, w.loadPMDirection[3] = 1, w.loadPMChecked[3] = kFalse;
+  w.loadQt1[2] = 3, w.loadQtDirection[2] = 1, w.loadQtChecked[2] = kFalse;
 
   m.combinationRule = rule::BasicLoads;
   splitLoads(m);
@@ -112,6 +115,40 @@ TEST_F(LoadSplitTest, BasicLoadsTakeOnlyTickedRowsAndEveryOtherRuleTakesAll) {
   EXPECT_EQ(m.loadSumQzG, 0);
   EXPECT_EQ(m.splitPZG[3], 0);
   EXPECT_EQ(m.splitQt1ZG[2], 0);
+}
+
+TEST_F(LoadSplitTest, OnlyTheLoadsTheAnalysisAppliesAreSplit) {
+  m.L = 5;
+  m.sectionType = section::HSQSym;  // loads in z only, no axial loads
+  m.loadNValue[1] = 100;
+  m.loadQValue[1] = 3, m.loadQDirection[1] = kDirectionY;
+  m.loadQValue[2] = 4, m.loadQDirection[2] = kDirectionZ;
+  // Opposite signs: refused by the load check.
+  m.loadQt1[1] = 2, m.loadQt2[1] = -1, m.loadQtX2[1] = 2, m.loadQtDirection[1] = 1;
+  m.loadQt1[2] = 1, m.loadQt2[2] = 2, m.loadQtX1[2] = 1, m.loadQtX2[2] = 2;
+  m.loadQtDirection[2] = 1;
+  // A point load beyond the member end, one on it and one in y.
+  m.loadPMValue[1] = 7, m.loadPMX[1] = 6, m.loadPMDirection[1] = kDirectionZ;
+  m.loadPMValue[2] = 8, m.loadPMX[2] = 2, m.loadPMDirection[2] = kDirectionZ;
+  m.loadPMValue[3] = 9, m.loadPMX[3] = 2, m.loadPMDirection[3] = kDirectionY;
+  prepareAnalysisLoads(m);
+  splitLoads(m);
+
+  using V = std::vector<float>;
+  EXPECT_EQ(m.loadSumNG, 0);
+  EXPECT_EQ(m.loadSumQyG, 0);
+  EXPECT_EQ(m.loadSumQzG, 4);
+  EXPECT_EQ(trapezoidRow(1), (V(12, 0)));
+  EXPECT_EQ(trapezoidRow(2), (V{0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0}));
+  EXPECT_EQ(pointRow(1), (V(12, 0)));
+  EXPECT_EQ(pointRow(2), (V{0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(pointRow(3), (V(12, 0)));
+  // The user's tables keep every load.
+  EXPECT_EQ(m.loadNValue[1], 100);
+  EXPECT_EQ(m.loadQValue[1], 3);
+  EXPECT_EQ(m.loadQt1[1], 2);
+  EXPECT_EQ(m.loadPMValue[1], 7);
+  EXPECT_EQ(m.loadPMValue[3], 9);
 }
 
 TEST(LoadCategory, CodesDecodeAsTheDiagramsLabelThem) {

@@ -157,17 +157,31 @@ TEST_F(PrintCommandTest, EveryReportIsRefusedWhileTheLastRecalculationFailed) {
   expectOneMessage(refusal);
 }
 
-TEST_F(PrintCommandTest, TheReportsNotYetBuiltAreRefusedBeforeTheDialog) {
-  commands.printStabReport(m);
+TEST_F(PrintCommandTest, TheVortexReportNotYetBuiltIsRefusedBeforeTheDialog) {
   commands.printVortexReport(m);
   EXPECT_TRUE(printer.events.empty());
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text,
-            "The report was not printed: the section and stability control report is not "
-            "available yet.");
-  EXPECT_EQ(ui.messages[1].text,
-            "The report was not printed: the vortex-shedding report is not available yet.");
-  EXPECT_EQ(ui.messages[1].icon, MessageIcon::Exclamation);
+  expectOneMessage(
+      "The report was not printed: the vortex-shedding report is not available yet.");
+}
+
+TEST_F(PrintCommandTest, TheStabilityReportPrintsOneDocumentPerCopy) {
+  printer.copies = 2;
+  commands.printStabReport(m);
+  EXPECT_EQ(printer.events, (Events{"dialog", "begin", "end", "begin", "end", "finish"}));
+  ASSERT_EQ(printer.documents.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const test::PrintedPage page = document(i);
+    EXPECT_TRUE(page.has("General: ")) << i;
+    EXPECT_TRUE(page.has("  HEA300")) << i;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintCommandTest, AStabilityPageThatFailsIsAbortedAndReported) {
+  m.steelGrade = 31;  // the general band's grade name
+  commands.printStabReport(m);
+  EXPECT_EQ(printer.events, (Events{"dialog", "begin", "abort"}));
+  expectOneMessage("The report was not printed: index 31 outside its table");
 }
 
 }  // namespace

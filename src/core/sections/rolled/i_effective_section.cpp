@@ -56,6 +56,13 @@ void effectiveAboutY(Model& m, const Reductions& red, int outstands) {
         plateSlenderness(d, tw, m.epsilon, internalBucklingFactor(psi)), psi);
   // Ineffective web strip and its centre.
   const double strip = (1 - rhoPsi) * zw;
+  // Nothing reduced: the elastic modulus itself, as Aeff is A, rather than
+  // its recomputation a rounding away from it (which would read as a
+  // reduction).
+  if (lostFlange == 0 && strip == 0) {
+    m.Weffy = m.Wely;
+    return;
+  }
   const double L = z1 - 0.6 * rhoPsi * zw - 0.5 * strip;
   const double A2 = A1 - tw * strip;
   const double z2 = (A * h / 2 - tw * strip * L - lostFlange * tf * tf / 2) / A2;

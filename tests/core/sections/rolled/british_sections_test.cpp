@@ -245,7 +245,9 @@ TEST_F(BritishSections, PFC200x90x30InS275) {
   EXPECT_EQ(m->sectionClassN, 1);
   EXPECT_EQ(m->sectionClassMy, 1);
   EXPECT_FLOAT_EQ(m->Aeff, 3790);
-  EXPECT_NEAR(m->Weffy, 252300, 0.5);  // Iy / (h / 2)
+  // Nothing reduced: the tabulated Wel,y 252 cm3 itself (Iy / (h / 2)
+  // would give 252300 mm3).
+  EXPECT_FLOAT_EQ(m->Weffy, 252e3);
   EXPECT_FLOAT_EQ(m->Weffz, 53.4e3f);  // Wel,z
   EXPECT_NEAR(m->NcRd, 1042.25, 1e-3);
   EXPECT_NEAR(m->MyRd, 80.025, 1e-4);

@@ -73,6 +73,9 @@ TEST_F(EffectiveSection, HEA300InS355HasNoSlenderPart) {
   calcEffectiveI(*m);
   EXPECT_FLOAT_EQ(m->Aeff, 11250);
   EXPECT_NEAR(m->Weffy, 2 * 182.6e6 / 290, 0.5);
+  // Nothing reduced: the elastic modulus itself, as Aeff is A.
+  EXPECT_EQ(m->Weffy, static_cast<double>(m->Wely));
+  EXPECT_EQ(m->Aeff, m->A);
   EXPECT_NEAR(m->Weffz, 2 * 63.1e6 / 300, 0.5);
 }
 

@@ -1,0 +1,58 @@
+#include "reports/section_blocks.h"
+
+#include "model/types.h"
+#include "reports/prop_blocks.h"
+#include "reports/stab_blocks.h"
+
+namespace membrix {
+
+namespace {
+
+using BlockRows = std::span<const ReportRow> (*)();
+
+// Tested in this order; nullptr: the family's block is not part of the
+// program yet, and the report prints none.
+struct SectionBlocks {
+  int16_t first, last;  // section types first to last
+  BlockRows prop, stab;
+};
+constexpr SectionBlocks kBlocks[] = {
+    {section::HEA, section::IPE, propSectionIRows, stabSectionIRows},
+    {section::INP, section::INP, propSectionIRows, stabSectionIRows},
+    {section::IDoubleSym, section::IDoubleSym, propSectionIRows, stabSectionIRows},
+    {section::UB, section::J, propSectionIRows, stabSectionIRows},
+    {section::UPE, section::UPE, propSectionChannelRows, stabSectionChannelRows},
+    {section::UNP, section::UNP, propSectionChannelRows, stabSectionChannelRows},
+    {section::PFC, section::PFC, propSectionChannelRows, stabSectionChannelRows},
+    {section::SHS, section::CFRHS, nullptr, nullptr},  // hollow sections
+    {section::Box, section::Box, nullptr, nullptr},    // welded box
+    {section::AngleEqual, section::AngleEqual, nullptr, nullptr},
+    {section::AngleUnequal, section::AngleUnequal, nullptr, nullptr},
+    {section::ISingleSym, section::ISingleSym, nullptr, nullptr},
+    {section::HSQSym, section::HSQNonSym, nullptr, nullptr},
+    {section::Tee, section::Tee, nullptr, nullptr},
+    {section::BoxNonSym, section::BoxNonSym, nullptr, nullptr},
+    {section::Flatbar, section::Flatbar, nullptr, nullptr},
+    {section::Tube, section::Tube, nullptr, nullptr},
+    {section::General, section::General, nullptr, nullptr},
+    {section::PlateFlatbar, section::PlateFlatbar, nullptr, nullptr},
+    {section::PlateL, section::PlateTee, nullptr, nullptr},  // plate and profile
+};
+
+std::span<const ReportRow> rowsOf(int16_t sectionType, BlockRows SectionBlocks::*report) {
+  for (const SectionBlocks& block : kBlocks)
+    if (sectionType >= block.first && sectionType <= block.last)
+      return block.*report ? (block.*report)() : std::span<const ReportRow>();
+  return {};
+}
+
+}  // namespace
+
+std::span<const ReportRow> propSectionRows(int16_t sectionType) {
+  return rowsOf(sectionType, &SectionBlocks::prop);
+}
+std::span<const ReportRow> stabSectionRows(int16_t sectionType) {
+  return rowsOf(sectionType, &SectionBlocks::stab);
+}
+
+}  // namespace membrix

@@ -1,0 +1,32 @@
+// The section blocks of the section and stability control report, one
+// table of rows per family (reports/report_rows.h), printed by the section
+// band (reports/stab_report.h) from the band's first line R in the body
+// font.
+//
+// The frame that every block shares: "Profile:" bold, italic and
+// underlined at leftMargin on R with the designation right after it in the
+// plain font; then the column groups 2, 3 and 4 (stop sets 2 to 4), each
+// with its underlined heading on R, restarted at R; a column's first row 1
+// line (1.2 in some groups) below its heading, every later row 1 line
+// below the one before it; a row whose condition fails takes no line. A
+// group either carries reportLine or counts on a line of its own (an
+// aside); the block leaves reportLine on its exit line.
+#pragma once
+
+#include <span>
+
+#include "reports/report_rows.h"
+
+namespace membrix {
+
+// 1 to 4, 15, 21, 101, 102: the doubly symmetric I and H sections; exit on
+// the last section-property row, R + 11.2 (R + 12.2 with "Aeff").
+std::span<const ReportRow> stabSectionIRows();
+// 5, 16, 103: UPE, UNP, PFC and CH; exit on the last section-property row,
+// R + 9.2 (R + 10.2 with "Aeff").
+std::span<const ReportRow> stabSectionChannelRows();
+
+void printStabSectionI(ReportPage& p);
+void printStabSectionChannel(ReportPage& p);
+
+}  // namespace membrix

@@ -1,0 +1,160 @@
+#include "reports/stab_parameters.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/number_format.h"
+#include "graphics/canvas.h"
+#include "graphics/member_pictures.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "reports/report_page.h"
+#include "reports/report_rows.h"
+
+namespace membrix {
+
+namespace {
+
+bool isAngle(const Model& m) {
+  return m.sectionType == section::AngleEqual || m.sectionType == section::AngleUnequal;
+}
+
+void textAt(Canvas& c, double x, double y, std::string_view text) {
+  c.CurrentX = x;
+  c.CurrentY = y;
+  c.Print(text, AfterPrint::StayOnLine);
+}
+
+// One axis's column ending at `edge`: the factor, the curve where the
+// factor begins and the slenderness, or the held axis's cross.
+void printAxis(ReportPage& p, float r0, double edge, int16_t bucklingCase, float factor,
+               const std::string& curve, double slenderness, const char* crossPicture) {
+  Canvas& c = p.c;
+  if (bucklingCase == 5) {
+    c.PaintPicture(crossPicture, edge - 4, r0 + 1.2, 3, 1.4);
+    return;
+  }
+  const std::string factorText = fmt(p.m, factor, "##0.00");
+  c.CurrentY = r0 + 1;
+  printRightAligned(c, static_cast<float>(edge), factorText);
+  textAt(c, edge - c.TextWidth(factorText), r0 + 2, curve);
+  c.CurrentY = r0 + 3;
+  printRightAligned(c, static_cast<float>(edge), fmt(p.m, slenderness, "##0.00"));
+}
+
+bool hasRestraints(const Model& m) { return m.lateralRestraints > 0; }
+
+// The moment-shape factors after Mb,Rd: C2 only for member loads without
+// restraints, C3 only for the single-symmetric I.
+std::string cFactors(const Model& m, bool withC2) {
+  const bool c3 = m.sectionType == section::ISingleSym;
+  std::string labels = "   C1", values = fmt(m, m.C1, "#0.000");
+  if (withC2) labels += "/C2", values += "/" + fmt(m, m.C2, "#0.000");
+  if (c3) labels += "/C3", values += "/" + fmt(m, m.C3, "#0.000");
+  return labels + " = " + values;
+}
+
+// The families whose load level is pictured on an I; not the plated
+// sections.
+bool loadLevelPictured(const Model& m) {
+  const int16_t t = m.sectionType;
+  return (t >= 1 && t <= 50) || (t >= 101 && t <= 103);
+}
+
+}  // namespace
+
+void printStabVipping(ReportPage& p) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  const float s0 = m.reportLine;
+  const double x0 = m.block1LabelX;
+
+  // The pictures at the left: the end conditions with k, then (without
+  // restraints) the load level.
+  float below = s0;
+  if (m.vippingLengthCase >= 1 && m.vippingLengthCase <= 4) {
+    c.PaintPicture("latbuckl" + std::to_string(m.vippingLengthCase), x0, s0, 5, 2);
+    below = s0 + 2.2f;
+  }
+  if (m.lateralRestraints == 0 && loadLevelPictured(m)) {
+    // A level outside 1 to 4 has no picture but keeps its room.
+    const std::string picture = loadLevelPicture(m.sectionType, m.loadLevel);
+    if (!picture.empty()) c.PaintPicture(picture, x0, below, 5, 2);
+    below += 1.2f;
+  }
+
+  // The text column: beside the pictures, or at the left edge where there
+  // is none.
+  const double x = m.lateralRestraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
+  auto row = [&](const std::string& text, AfterPrint after = AfterPrint::StayOnLine) {
+    c.CurrentX = x;
+    c.CurrentY = m.reportLine;
+    c.Print(text, after);
+  };
+  const std::string mbRd = "Mb,Rd = " + fmt(m, m.XLtmod * m.MyRdLT, "#.0");
+  if (m.vippingLengthCase == 5) {
+    row("Lateral torsional buckling length factor, k = " + fmtGeneral(m, m.kLT));
+    m.reportLine += 1;
+  }
+  if (hasRestraints(m)) {
+    row("Number of lateral restraint of compression flange: " +
+        std::to_string(m.lateralRestraints));
+    m.reportLine += 1;
+    row(mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
+        " :Lateral torsional control)" + cFactors(m, false));
+  } else {
+    row(mbRd + " kNm  (lateral torsional buckling)" +
+        cFactors(m, m.loadMode == kLoadModeMemberLoads));
+    m.reportLine += 1;
+    row(m.vippingCurveCase == 2
+            ? "Lateral torsional buckling curves: General Case (conservative, ch 6.3.2.2)"
+            : "Lateral torsional buckling curves: Rolled or welded I-sections (ch 6.3.2.3)",
+        AfterPrint::NewLine);
+    m.reportLine += 1;
+    if (isSet(m.alternativeC1)) row("Advanced calculation of C1", AfterPrint::NewLine);
+    if (m.loadLevel == 4) {
+      m.reportLine += 1;
+      row("Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)", AfterPrint::NewLine);
+    }
+  }
+  if (below > m.reportLine) m.reportLine = below;
+}
+
+void printStabBuckling(ReportPage& p) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  const float r0 = m.reportLine;
+  const double left = m.leftMargin, second = left + 20, edgeY = left + 34, edgeZ = left + 44;
+
+  c.FontUnderline = true;
+  c.CurrentY = r0;
+  printRightAligned(c, static_cast<float>(edgeY), isAngle(m) ? "U-axis" : "Y-axis");
+  printRightAligned(c, static_cast<float>(edgeZ), isAngle(m) ? "V-axis" : "Z-axis");
+  c.FontUnderline = false;
+
+  m.reportLine = r0 + 1.1f;
+  textAt(c, left, m.reportLine, "Buckling length factor");
+  m.reportLine = r0 + 2.1f;
+  textAt(c, left, m.reportLine, "Buckling Curve");
+  m.reportLine = r0 + 3.1f;
+  textAt(c, left, m.reportLine, "Slenderness");
+  textAt(c, second, m.reportLine, "lamda =");
+
+  printAxis(p, r0, edgeY, m.bucklingCaseY, m.bucklingLengthFactorY, m.bucklingCurveY, m.lamday,
+            "bucklingy5");
+  printAxis(p, r0, edgeZ, m.bucklingCaseZ, m.bucklingLengthFactorZ, m.bucklingCurveZ, m.lamdaz,
+            "bucklingz5");
+
+  m.reportLine = r0 + 4.1f;
+  textAt(c, left, m.reportLine, "Interaction factors kij: ");
+  textAt(c, second, m.reportLine, m.interactionMethod == 1 ? "Method 1" : "Method 2");
+
+  if (isAngle(m)) {
+    c.FontBold = c.FontItalic = c.FontUnderline = true;
+    textAt(c, left + 79, r0, "Force transfer:");
+    c.FontBold = c.FontItalic = c.FontUnderline = false;
+    c.Print(m.angleConnection == 1 ? " One bolt (Ref EC3, BB.1.2)" : " Two bolts (Ref EC3, BB.1.2)");
+  }
+}
+
+}  // namespace membrix

@@ -1,0 +1,538 @@
+// The geometry band of the section and stability control report and its
+// loading information, on the recording printer's A4 page in the fixed
+// body grid of 136 columns by 88 lines (8-point text: 1.02 columns per
+// character).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checks/recalculate.h"
+#include "core/reports/printed_page.h"
+#include "core/reports/stab_page.h"
+#include "graphics/canvas.h"
+#include "graphics/colour.h"
+#include "model/model.h"
+#include "reports/report_page.h"
+#include "reports/section_blocks.h"
+#include "reports/stab_loading.h"
+#include "reports/stab_report.h"
+#include "support/fixtures.h"
+#include "support/recording_printer.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+using test::DrawCall;
+using test::GridText;
+using test::PrintedPage;
+
+constexpr double kTol = 1e-4;  // grid units
+
+class StabGeometryTest : public ::testing::Test {
+ protected:
+  StabGeometryTest() { recalculate(m); }
+
+  void calculate() {
+    recalculate(m);
+    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  }
+  // The page set up to its body grid, then `band` from line `line`.
+  template <class Band>
+  PrintedPage printFrom(float line, Band band) {
+    surface = test::printStabBand(m, [&](ReportPage& p) {
+      p.m.reportLine = line;
+      band(p);
+    });
+    return PrintedPage(*surface, m);
+  }
+  PrintedPage printGeometry() {
+    return printFrom(28, [this](ReportPage& p) { geometryTop = printGeometryBand(p); });
+  }
+  PrintedPage printLoading() {
+    return printFrom(35, [](ReportPage& p) { printStabLoading(p); });
+  }
+  // The texts on a line that start from column `from` to `to`, each as
+  // "x:text", x in columns from block1LabelX (to 0.01).
+  static std::vector<std::string> cells(const PrintedPage& page, double line,
+                                        double from = 0, double to = 60) {
+    std::vector<std::string> out;
+    for (const GridText& t : page.texts)
+      if (std::abs(t.y - line) < 1e-3 && t.x >= from - 1e-3 && t.x < to) {
+        char offset[32];
+        std::snprintf(offset, sizeof offset, "%g", std::round((t.x - 13.6) * 100) / 100);
+        out.push_back(offset + (":" + t.text));
+      }
+    return out;
+  }
+  // The calls of a kind in grid units.
+  std::vector<DrawCall> inGrid(DrawCall::Kind kind) const {
+    std::vector<DrawCall> out;
+    for (DrawCall c : surface->of(kind)) {
+      for (DrawPoint& pt : c.points)
+        pt = {pt.x * 136 / test::kPageDotsW, pt.y * 88 / test::kPageDotsH};
+      out.push_back(c);
+    }
+    return out;
+  }
+  // A box with these left, top, right and bottom edges, drawn from any
+  // corner.
+  bool hasBox(double left, double top, double right, double bottom, double tol = kTol) const {
+    for (const DrawCall& r : inGrid(DrawCall::Rectangle)) {
+      const DrawPoint a = r.points[0], b = r.points[1];
+      if (std::abs(std::min(a.x, b.x) - left) < tol && std::abs(std::min(a.y, b.y) - top) < tol &&
+          std::abs(std::max(a.x, b.x) - right) < tol &&
+          std::abs(std::max(a.y, b.y) - bottom) < tol)
+        return true;
+    }
+    return false;
+  }
+  bool hasLine(double x1, double y1, double x2, double y2, double tol = kTol) const {
+    for (const DrawCall& l : inGrid(DrawCall::Line))
+      if (std::abs(l.points[0].x - x1) < tol && std::abs(l.points[0].y - y1) < tol &&
+          std::abs(l.points[1].x - x2) < tol && std::abs(l.points[1].y - y2) < tol)
+        return true;
+    return false;
+  }
+  // The page down to the diagram band's closing rule.
+  PrintedPage printPage() {
+    return printFrom(10, [](ReportPage& p) {
+      printGeneralBand(p);
+      printSectionBand(p, stabSectionRows(p.m.sectionType));
+      printDiagramBand(p, printGeometryBand(p));
+    });
+  }
+
+  test::RecordingUi ui;
+  std::unique_ptr<Model> model = test::startedModel(&ui);
+  Model& m = *model;
+  std::unique_ptr<test::RecordingSurface> surface;
+  float geometryTop = 0;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(StabGeometryTest, TheDefaultProjectUnderItsSectionBand) {
+  const PrintedPage page = printPage();
+
+  // The section band leaves line 28 for the heading.
+  const GridText heading = page.one("Geometry/Loading:");
+  EXPECT_NEAR(heading.x, 13.6, kTol);
+  EXPECT_NEAR(heading.y, 28, kTol);
+  EXPECT_EQ(heading.font, (Font{"arial", 8, true, true, true}));
+
+  // The elevation's frame, 1000 x 300 of the scale 3800 x 5000 from x 380
+  // (13.6 / 136 of 3800) and y0 = (88 - 34.5) / 88 x 5000 = 3039.77:
+  // columns 13.6 to 1380 / 3800 x 136 = 49.389, lines 34.5 - 300 / 5000 x
+  // 88 = 29.22 to 34.5.
+  EXPECT_TRUE(hasBox(13.6, 29.22, 1380 / 3800.0 * 136, 34.5));
+  EXPECT_TRUE(page.has("L = "));
+
+  // HEA 300 with non-rigid end posts, no spring, no stiffeners: the end
+  // supports on 35, then the loading information from 36.3.
+  EXPECT_EQ(cells(page, 35), (V{"0:End Supports: ", "14.28:Non-rigid"}))
+      << "\"End Supports: \" is 14 characters wide";
+  EXPECT_EQ(cells(page, 36.3), (V{"0:Loading information: (kN/kNm/m)"}));
+  EXPECT_TRUE(page.one("Loading information: (kN/kNm/m)").font.underline);
+  EXPECT_EQ(cells(page, 37.3), (V{"0:G=Permanent; Q1/Q2=Variable, Q1 = Main"}));
+  EXPECT_EQ(cells(page, 38.3), (V{"0:N = 100.0 (G)"}));
+  // The z table: 0.3 lines, its title, the band, the uniform load 10 kN/m
+  // of G, the closing line; no y table.
+  EXPECT_EQ(cells(page, 39.6), (V{"0:Loading in z-direction:"}));
+  EXPECT_EQ(cells(page, 40.6), (V{"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}));
+  EXPECT_EQ(cells(page, 41.6), (V{"1:q ", "5:10.0", "33:G"}));
+  EXPECT_FALSE(page.has("Loading in y-direction:"));
+  EXPECT_TRUE(hasLine(13.1, 42.6, 49.6, 42.6));
+  EXPECT_EQ(cells(page, 42.6), (V{"0:Selfweight of member not included"}));
+  EXPECT_EQ(cells(page, 43.6), (V{"0:Psi(Q1/Q2) = 0.7/0.7"}));
+
+  // The diagram column's heading on line 28 at 51.6 + 5.
+  const GridText diagrams = page.one("Loading/Moment: (kN/kNm/m)");
+  EXPECT_NEAR(diagrams.x, 56.6, kTol);
+  EXPECT_NEAR(diagrams.y, 28, kTol);
+  EXPECT_EQ(diagrams.font, (Font{"arial", 8, true, true, true}));
+  // The z loading (1000 x 1000 of the 4000 x 5000 scale, from x =
+  // 57.6 / 136 x 4000; its frame 20 beyond, 40 above): columns 56.92 to
+  // 92.28, lines 28.5 + 17.6 + 1.5 = 47.6 up 1040 x 88 / 5000 = 18.304 to
+  // 29.296 and down 0.352 to 47.952. Under it My/Vz/deflection (100 x 100
+  // of the 400 x 700 scale, frame 2 beyond): its lower edge 47.6 + 12.571
+  // + 1 = 61.171, frame lines 61.171 - 102 x 88 / 700 = 48.349 to 61.423.
+  EXPECT_TRUE(hasBox(56.92, 29.296, 92.28, 47.952, 1e-3));
+  EXPECT_TRUE(hasBox(56.92, 48.349, 92.28, 61.423, 1e-3));
+  // No y loads: the right-hand column stays empty.
+  EXPECT_FALSE(hasBox(90.92, 29.296, 126.28, 47.952, 1e-3));
+  EXPECT_FALSE(hasBox(90.92, 48.349, 126.28, 61.423, 1e-3));
+  // The closing rule a line below the lower column, 61.171 + 1.
+  EXPECT_TRUE(hasLine(13.6, 62.171, 129.2, 62.171, 1e-3));
+  EXPECT_NEAR(m.reportLine, 62.671, 1e-3);
+}
+
+struct GeometryCase {
+  const char* name;
+  int16_t sectionType, supportCase, spring, endPost, stiffeners;
+  float aStiffener;
+  int16_t loadMode;
+  std::vector<std::vector<std::string>> rows;  // from line 35, one a line
+  bool loading;
+
+  friend void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StabGeometryRowsTest : public StabGeometryTest,
+                             public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(StabGeometryRowsTest, TheRowsUnderTheElevation) {
+  const GeometryCase& c = GetParam();
+  m.sectionType = c.sectionType;
+  m.supportCase = c.supportCase;
+  m.springRestraint = c.spring;
+  m.endPost = c.endPost;
+  m.webStiffeners = c.stiffeners;
+  m.aStiffener = c.aStiffener;
+  m.loadMode = c.loadMode;
+  calculate();
+  const PrintedPage page = printGeometry();
+  EXPECT_FLOAT_EQ(geometryTop, 28);
+  double line = 35;
+  for (const auto& row : c.rows) EXPECT_EQ(cells(page, line++, 0, 45), row) << line - 1;
+  EXPECT_EQ(cells(page, line, 0, 45), V{}) << "nothing more on line " << line;
+  EXPECT_EQ(page.has("Loading information: (kN/kNm/m)"), c.loading);
+  if (!c.loading) {
+    EXPECT_FLOAT_EQ(m.reportLine, line);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabGeometryRowsTest,
+    ::testing::Values(
+        // "Spring restraint:" (17 characters, to 31.0) and the restraint
+        // "00" ending at block1ValueX 31.6 where it fits, else right after
+        // the label.
+        GeometryCase{"SpringOf5Percent", section::HEA, support::SpringSpring, 5, 0, 0, 0,
+                     kLoadModeEndForces,
+                     {{"0:Spring restraint:", "17.34:05", "19.38: %"},
+                      {"0:End Supports: ", "14.28:Non-rigid"}},
+                     false},
+        GeometryCase{"PinnedAndSpringRigid", section::IPE, support::PinnedSpring, 50, 1, 0, 0,
+                     kLoadModeEndForces,
+                     {{"0:Spring restraint:", "17.34:50", "19.38: %"},
+                      {"0:End Supports: ", "14.28:Rigid"}},
+                     false},
+        GeometryCase{"UPEWithoutEndSupports", section::UPE, support::FixedFixed, 50, 1, 0, 0,
+                     kLoadModeEndForces, {}, false},
+        GeometryCase{"StiffenersOf1250", section::HEB, support::PinnedPinned, 50, 0, 1, 1250,
+                     kLoadModeEndForces,
+                     {{"0:End Supports: ", "14.28:Non-rigid"},
+                      {"0:Web stiffener: c/c ", "19.38:1250 mm"}},
+                     false},
+        GeometryCase{"StiffenersOf0", section::INP, support::PinnedPinned, 50, 0, 1, 0,
+                     kLoadModeEndForces,
+                     {{"0:End Supports: ", "14.28:Non-rigid"},
+                      {"0:Web stiffener: c/c ", "19.38:0 mm"}},
+                     false},
+        GeometryCase{"MemberLoadsFollow", section::HEA, support::Cantilever, 50, 0, 0, 0,
+                     kLoadModeMemberLoads, {{"0:End Supports: ", "14.28:Non-rigid"}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StabGeometryTest, ABandLowerDownKeepsItsShape) {
+  const PrintedPage page = printFrom(31.5, [this](ReportPage& p) {
+    geometryTop = printGeometryBand(p);
+  });
+  EXPECT_FLOAT_EQ(geometryTop, 31.5);
+  EXPECT_NEAR(page.one("Geometry/Loading:").y, 31.5, kTol);
+  EXPECT_TRUE(hasBox(13.6, 32.72, 1380 / 3800.0 * 136, 38));
+  EXPECT_NEAR(page.one("End Supports: ").y, 38.5, kTol);
+}
+
+// --- the diagram column ---------------------------------------------------
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+struct DiagramCase {
+  const char* name;
+  void (*setUp)(Model&);
+  const char* heading;
+  std::vector<Box> drawn, absent;
+  double rule;
+
+  friend void PrintTo(const DiagramCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StabDiagramTest : public StabGeometryTest,
+                        public ::testing::WithParamInterface<DiagramCase> {};
+
+TEST_P(StabDiagramTest, TheFramesInTheirPlaces) {
+  const DiagramCase& c = GetParam();
+  c.setUp(m);
+  calculate();
+  const PrintedPage page = printPage();
+  EXPECT_NEAR(page.one(c.heading).y, 28, kTol);
+  for (const Box& b : c.drawn)
+    EXPECT_TRUE(hasBox(b.left, b.top, b.right, b.bottom, 1e-3)) << b.left << ", " << b.top;
+  for (const Box& b : c.absent)
+    EXPECT_FALSE(hasBox(b.left, b.top, b.right, b.bottom, 1e-3)) << b.left << ", " << b.top;
+  EXPECT_TRUE(hasLine(13.6, c.rule, 129.2, c.rule, 1e-3));
+  EXPECT_NEAR(m.reportLine, c.rule + 0.5, 1e-3);
+}
+
+// Frames on the page (G = 28): loading 29.296 to 47.952, actions of member
+// loads 48.349 to 61.423; the axial force (1000 x 400 of the load scale,
+// frame 20 beyond) from 28.5 + 7.04 + 1 = 36.54 up 420 x 88 / 5000 to
+// 29.148, down 0.352 to 36.892; end actions (100 x 70, frame 2 beyond)
+// 36.54 + 8.8 + 1 = 46.34 up 72 x 88 / 700 to 37.289, down to 46.591.
+constexpr Box kLoadLeft{56.92, 29.296, 92.28, 47.952}, kLoadRight{90.92, 29.296, 126.28, 47.952};
+constexpr Box kActionLeft{56.92, 48.349, 92.28, 61.423};
+constexpr Box kActionRight{90.92, 48.349, 126.28, 61.423};
+constexpr Box kAxial{56.92, 29.148, 92.28, 36.892};
+constexpr Box kEndLeft{56.92, 37.289, 92.28, 46.591}, kEndRight{90.92, 37.289, 126.28, 46.591};
+
+void endForces(Model& m) { m.loadMode = kLoadModeEndForces; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabDiagramTest,
+    ::testing::Values(
+        // The z loading diagram is drawn for the member and its supports;
+        // the y loads beside it and their actions in the right-hand place
+        // of the second row.
+        DiagramCase{"YLoadsOnly", [](Model& m) { m.loadQDirection[1] = kDirectionY; },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft, kLoadRight, kActionRight},
+                    {kActionLeft},
+                    62.171},
+        // Axial loads only: the column ends at 47.6.
+        DiagramCase{"AxialLoadsOnly", [](Model& m) { m.loadQValue[1] = 0; },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft},
+                    {kLoadRight, kActionLeft, kActionRight},
+                    48.6},
+        DiagramCase{"TeeWithSelfWeight",
+                    [](Model& m) {
+                      m.sectionType = section::Tee;
+                      m.includeSelfweight = 1;
+                    },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft, kActionLeft},
+                    {kLoadRight, kActionRight},
+                    62.171},
+        DiagramCase{"TeeWithoutSelfWeight", [](Model& m) { m.sectionType = section::Tee; },
+                    "Loading/Moment: (kN/kNm/m)",
+                    {kLoadLeft},
+                    {kActionLeft, kActionRight},
+                    48.6},
+        // End forces: the axial force alone ends the column at 36.54, a
+        // line below the left half's 36 (the end supports on 35).
+        DiagramCase{"AxialForceAlone",
+                    [](Model& m) {
+                      endForces(m);
+                      m.MyEndforce[1] = 0, m.VzEndforce[1] = 0;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {kAxial},
+                    {kEndLeft, kEndRight},
+                    37.54},
+        DiagramCase{"MyVzWithMzVyBeside",
+                    [](Model& m) {
+                      endForces(m);
+                      m.MzEndforce[1] = 20;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {kAxial, kEndLeft, kEndRight},
+                    {},
+                    47.34},
+        DiagramCase{"MzVyAlone",
+                    [](Model& m) {
+                      endForces(m);
+                      m.MyEndforce[1] = 0, m.VzEndforce[1] = 0;
+                      m.MzEndforce[1] = 20;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {kAxial, kEndLeft},
+                    {kEndRight},
+                    47.34},
+        // Nothing to draw: only the heading; the rule a line below the
+        // left half.
+        DiagramCase{"NoEndForces",
+                    [](Model& m) {
+                      endForces(m);
+                      m.NEndforce = 0;
+                      m.MyEndforce[1] = 0, m.VzEndforce[1] = 0;
+                    },
+                    "Endforces: (kN/kNm/m)",
+                    {},
+                    {kAxial, kEndLeft, kEndRight},
+                    37}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StabGeometryTest, ALeftHalfEndingLowerMovesTheRule) {
+  // The left half ends on 65, below the diagram column's 61.171; the
+  // heading stays on G = 28.
+  const PrintedPage page = printFrom(65, [](ReportPage& p) { printDiagramBand(p, 28); });
+  EXPECT_NEAR(page.one("Loading/Moment: (kN/kNm/m)").y, 28, kTol);
+  EXPECT_TRUE(hasBox(56.92, 48.349, 92.28, 61.423, 1e-3));
+  EXPECT_TRUE(hasLine(13.6, 66, 129.2, 66));
+  EXPECT_FLOAT_EQ(m.reportLine, 66.5f);
+  EXPECT_EQ(surface->canvas().DrawWidth, 4);
+}
+
+// --- the loading information -------------------------------------------------
+
+struct LoadingCase {
+  const char* name;
+  void (*setUp)(Model&);
+  // From line 35.3: each line's cells, then the lines of the tables'
+  // closing rules.
+  std::vector<std::pair<double, std::vector<std::string>>> lines;
+  std::vector<double> closingLines;
+  float lastLine;
+
+  friend void PrintTo(const LoadingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StabLoadingTest : public StabGeometryTest,
+                        public ::testing::WithParamInterface<LoadingCase> {};
+
+TEST_P(StabLoadingTest, RowsAndLines) {
+  const LoadingCase& c = GetParam();
+  c.setUp(m);
+  calculate();
+  const PrintedPage page = printLoading();
+  for (const auto& [line, row] : c.lines) EXPECT_EQ(cells(page, line), row) << "line " << line;
+  for (double line : c.closingLines) EXPECT_TRUE(hasLine(13.1, line, 49.6, line)) << line;
+  EXPECT_FLOAT_EQ(m.reportLine, c.lastLine);
+}
+
+void noLateralLoads(Model& m) { m.loadQValue[1] = 0; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabLoadingTest,
+    ::testing::Values(
+        // A trapezoid from 0 to 5 kN/m between 1 and 4.5 m, and on the
+        // member a moment (row 1), a point load (row 2) and a moment (row
+        // 3), all in z: the point load is listed before both moments.
+        LoadingCase{"TrapezoidPointLoadsBeforeMoments",
+                    [](Model& m) {
+                      m.loadQt1[1] = 0, m.loadQt2[1] = 5, m.loadQtX1[1] = 1, m.loadQtX2[1] = 4.5f;
+                      m.loadQtDirection[1] = 1, m.loadQtCategory[1] = 0;
+                      m.loadPMKind[1] = 1, m.loadPMValue[1] = 3, m.loadPMX[1] = 2;
+                      m.loadPMKind[2] = 0, m.loadPMValue[2] = 4, m.loadPMX[2] = 2.5f;
+                      m.loadPMCategory[2] = kCategoryQ1;
+                      m.loadPMKind[3] = 1, m.loadPMValue[3] = -2, m.loadPMX[3] = 4;
+                      m.loadPMCategory[3] = kCategoryQ2;
+                    },
+                    {{37.3, {"0:N = 100.0 (G)"}},
+                     {40.6, {"1:q ", "5:10.0", "33:G"}},
+                     {41.6, {"1:q", "5:0.0/5.0", "19:1.000/4.500", "33:G"}},
+                     {42.6, {"1:P", "5:4.0", "19:2.500", "33:Q1"}},
+                     {43.6, {"1:My", "5:3.0", "19:2.000", "33:G"}},
+                     {44.6, {"1:My", "5:-2.0", "19:4.000", "33:Q2"}},
+                     {45.6, {"0:Selfweight of member not included"}}},
+                    {45.6},
+                    46.6f},
+        // Under "Basic loads" a row whose check box is clear was never
+        // applied: it is in no row (the ticked point load is).
+        LoadingCase{"BasicLoadsLeaveOutUntickedRows",
+                    [](Model& m) {
+                      m.combinationRule = rule::BasicLoads;
+                      m.loadNChecked[1] = kTrue;
+                      m.loadQChecked[1] = kTrue;
+                      m.loadQt1[1] = 2, m.loadQt2[1] = 2, m.loadQtX2[1] = 5;
+                      m.loadQtChecked[1] = kFalse;
+                      m.loadPMValue[1] = 6, m.loadPMX[1] = 1, m.loadPMChecked[1] = kFalse;
+                      m.loadPMValue[2] = 7, m.loadPMX[2] = 2, m.loadPMChecked[2] = kTrue;
+                    },
+                    {{40.6, {"1:q ", "5:10.0", "33:G"}},
+                     {41.6, {"1:P", "5:7.0", "19:2.000", "33:G"}},
+                     {42.6, {"0:Selfweight of member not included"}}},
+                    {42.6},
+                    43.6f},
+        // A trapezoid of opposite signs is refused by the load check and
+        // a point load beyond the member end does not act: neither is
+        // listed. The y loads have a table of their own, its moments "Mz".
+        LoadingCase{"RefusedAndOffTheMemberLeftOut",
+                    [](Model& m) {
+                      m.loadQt1[1] = 2, m.loadQt2[1] = -1, m.loadQtX2[1] = 5;
+                      m.loadPMValue[1] = 6, m.loadPMX[1] = 7;
+                      m.loadPMKind[2] = 1, m.loadPMValue[2] = 1.5f, m.loadPMX[2] = 3;
+                      m.loadPMDirection[2] = kDirectionY;
+                    },
+                    {{40.6, {"1:q ", "5:10.0", "33:G"}},
+                     {41.9, {"0:Loading in y-direction:"}},
+                     {42.9, {"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}},
+                     {43.9, {"1:Mz", "5:1.5", "19:3.000", "33:G"}},
+                     {44.9, {"0:Selfweight of member not included"}}},
+                    {41.6, 44.9},
+                    45.9f},
+        // The axial sums of Q1 and Q2 share a line; the self weight
+        // included.
+        LoadingCase{"AxialQ1AndQ2",
+                    [](Model& m) {
+                      m.loadNValue[1] = 0;
+                      m.loadNValue[2] = 30, m.loadNCategory[2] = 1;
+                      m.loadNValue[3] = 20, m.loadNCategory[3] = 2;
+                      m.includeSelfweight = 1;
+                    },
+                    {{37.3, {"0:N = 30.0 (Q1)    N = 20.0 (Q2)"}},
+                     {41.6, {"0:Selfweight of member included "}}},
+                    {41.6},
+                    42.6f},
+        LoadingCase{"AxialQ2Alone",
+                    [](Model& m) {
+                      m.loadNValue[1] = 0;
+                      m.loadNValue[3] = 20, m.loadNCategory[3] = 2;
+                      noLateralLoads(m);
+                    },
+                    {{37.3, {"0:N = 20.0 (Q2)"}},
+                     {38.3, {"0:Selfweight of member not included"}},
+                     {39.3, {"0:Psi(Q1/Q2) = 0.7/0.7"}}},
+                    {},
+                    39.3f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StabLoadingTest, FlagsLeftFromAnEndForceDrawing) {
+  // No lateral loads, but loadsInZ and noLateralEndforces as the end-force
+  // diagrams left them: the z table's title, band and closing line, no
+  // self-weight line.
+  m.loadQValue[1] = 0;
+  calculate();
+  m.loadsInZ = 1;
+  m.noLateralEndforces = 1;
+  const PrintedPage page = printLoading();
+  EXPECT_EQ(cells(page, 38.6), (V{"0:Loading in z-direction:"}));
+  EXPECT_EQ(cells(page, 39.6), (V{"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}));
+  EXPECT_TRUE(hasLine(13.1, 40.6, 49.6, 40.6)) << "along the band's lower edge";
+  EXPECT_EQ(cells(page, 40.6), (V{"0:Psi(Q1/Q2) = 0.7/0.7"}));
+  EXPECT_FALSE(page.has("Selfweight of member not included"));
+  EXPECT_FLOAT_EQ(m.reportLine, 40.6f);
+}
+
+TEST_F(StabGeometryTest, TheTablesBandAndFrames) {
+  const PrintedPage page = printLoading();
+  // The band: a box from block1LabelX - 0.5 to + 36 over line 39.6, filled
+  // with the scroll-bar colour of the desktop scheme, black outline.
+  bool band = false;
+  for (const DrawCall& r : inGrid(DrawCall::Rectangle))
+    if (std::abs(r.points[0].x - 13.1) < kTol && std::abs(r.points[0].y - 39.6) < kTol) {
+      band = true;
+      EXPECT_NEAR(r.points[1].x, 49.6, kTol);
+      EXPECT_NEAR(r.points[1].y, 40.6, kTol);
+      EXPECT_EQ(r.brush.style, fill_style::Solid);
+      EXPECT_EQ(plainColour(r.brush.colour), plainColour(kSystemScrollBar));
+      EXPECT_EQ(r.pen.colour, kBlack);
+    }
+  EXPECT_TRUE(band);
+  // Its dividers, and the five uprights of the row on 40.6.
+  for (double x : {18.1, 32.1, 45.1}) EXPECT_TRUE(hasLine(x, 39.6, x, 40.6)) << x;
+  for (double x : {13.1, 18.1, 32.1, 45.1, 49.6}) EXPECT_TRUE(hasLine(x, 40.6, x, 41.6)) << x;
+  EXPECT_TRUE(page.one("Loading information: (kN/kNm/m)").font.underline);
+  EXPECT_FALSE(page.one("G=Permanent; Q1/Q2=Variable, Q1 = Main").font.underline);
+}
+
+}  // namespace
+}  // namespace membrix
