@@ -1,4 +1,5 @@
-// Plate sums by the parallel-axis rule and the plastic neutral axis scan.
+// Plate sums by the parallel-axis rule, the plastic neutral axis scan and
+// the exact plastic neutral axis.
 //
 // The scan's result is defined by its trial heights: 2.0 mm plus steps of
 // 0.1 mm, each sum rounded to single precision. A section 500 mm high takes
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/errors.h"
 
@@ -107,6 +109,37 @@ float plasticAxisScan(std::span<const Plate> plates) {
     if (areaBelow(plates, e) >= half) return e;
   } while (e <= last);
   throw CalcFailure("the plastic neutral axis lies outside the section");
+}
+
+double plasticAxisExact(std::span<const Plate> plates) {
+  double A = 0;
+  std::vector<double> heights;
+  for (const Plate& p : plates) {
+    if (!(p.T > 0 && std::isfinite(p.T) && std::isfinite(p.B) && std::isfinite(p.y0)))
+      throw CalcFailure("a plate of the section has no positive height");
+    A += p.B * p.T;
+    heights.push_back(p.y0);
+    heights.push_back(p.y0 + p.T);
+  }
+  if (!(A > 0)) throw CalcFailure("a section without area");
+  std::sort(heights.begin(), heights.end());
+  heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+
+  // Bands between consecutive plate edges have a constant net width.
+  const double half = A / 2;
+  double below = 0;
+  for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
+    const double lo = heights[i], hi = heights[i + 1];
+    double width = 0;
+    for (const Plate& p : plates)
+      if (p.y0 <= lo && p.y0 + p.T >= hi) width += p.B;
+    if (width < 0) throw CalcFailure("a section part of negative width");
+    const double band = width * (hi - lo);
+    if (width > 0 && below + band >= half) return lo + (half - below) / width;
+    below += band;
+  }
+  // Only rounding leaves the last band short of half the area.
+  return heights.back();
 }
 
 float plasticModulus(std::span<const Plate> plates, double e) {

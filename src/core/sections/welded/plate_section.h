@@ -44,6 +44,15 @@ PlateSums plateSums(std::span<const Plate> plates);
 // throws CalcFailure instead of running on.
 float plasticAxisScan(std::span<const Plate> plates);
 
+// Height of the plastic neutral axis of bending about the horizontal axis,
+// exact: the lowest height with half the total area below, solved in the
+// band of constant width that holds it. A plate of negative width takes
+// area away from the plates it overlaps (the toe rounding of a rolled
+// angle cut from its flange); the net width at any height must not be
+// negative. Plates without height, a net negative width or a section
+// without area throw CalcFailure.
+double plasticAxisExact(std::span<const Plate> plates);
+
 // Plastic modulus about the horizontal axis at the height e (mm3): each
 // plate's area times the distance of its centroid from e, a plate cut by
 // the axis as its two parts. Accumulated in single precision.

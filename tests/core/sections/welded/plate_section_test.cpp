@@ -1,5 +1,6 @@
-// Plate sections: the sums of the plate table and the plastic neutral axis
-// scan (its result against the scan tried step by step, its bounds).
+// Plate sections: the sums of the plate table, the plastic neutral axis
+// scan (its result against the scan tried step by step, its bounds) and
+// the exact plastic neutral axis.
 #include "sections/welded/plate_section.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,28 @@ TEST(PlasticAxis, TeeByHand) {
   EXPECT_LT(e, 185.62f);  // one step and the single-precision drift
   EXPECT_NEAR(plasticModulus(kTee, e), 195950, 2);
   EXPECT_FLOAT_EQ(plasticModulus(kTee, 185.5), 195950);
+}
+
+// The exact axis of the T: 185.5 mm, where the modulus is 195 950 mm3.
+// A flange 100 x 10 with a 20 wide notch 5 deep cut from its underside
+// (a plate of negative width): A = 1000 - 100 = 900, the lower band of
+// width 80 holds 400 < 450, the upper one of width 100 the rest:
+// e = 5 + 50 / 100 = 5.5 mm.
+TEST(PlasticAxis, ExactAxis) {
+  EXPECT_DOUBLE_EQ(plasticAxisExact(kTee), 185.5);
+  EXPECT_FLOAT_EQ(plasticModulus(kTee, plasticAxisExact(kTee)), 195950);
+  const std::vector<Plate> notched{{100, 10, 0, 0}, {-20, 5, 40, 0}};
+  EXPECT_DOUBLE_EQ(plasticAxisExact(notched), 5.5);
+}
+
+// A cut wider than the plate it is cut from, a plate without height and a
+// section without plates have no axis.
+TEST(PlasticAxis, ExactAxisRefusesPartsWithoutSize) {
+  EXPECT_THROW(plasticAxisExact(std::vector<Plate>{{100, 10, 0, 0}, {-120, 5, 0, 0}}),
+               CalcFailure);
+  EXPECT_THROW(plasticAxisExact(std::vector<Plate>{{100, 10, 0, 10}, {10, 0, 45, 10}}),
+               CalcFailure);
+  EXPECT_THROW(plasticAxisExact(std::vector<Plate>{}), CalcFailure);
 }
 
 // The scan as its definition reads: every trial height in turn.
