@@ -25,6 +25,8 @@
 #include "pictures.h"
 #include "qt_surface.h"
 #include "qt_ui.h"
+#include "sections/rolled/welded_i_section.h"
+#include "window_placement.h"
 
 namespace membrix::app {
 
@@ -138,7 +140,7 @@ SectionWindow* SectionWindow::create(Model& m, QtUi& ui, const SectionWindowDesc
 
 SectionWindow::SectionWindow(Model& m, QtUi& ui, const SectionWindowDescription& desc,
                              QWidget* owner)
-    : QWidget(owner, Qt::Window), m_(m), ui_(ui), desc_(desc) {
+    : QWidget(owner, kOwnedWindow), m_(m), ui_(ui), desc_(desc) {
   setObjectName(q(desc.window));
   setWindowTitle(q(desc.caption));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -523,8 +525,9 @@ bool SectionWindow::event(QEvent* e) {
   const bool result = QWidget::event(e);
   if (e->type() == QEvent::WindowActivate) {
     // Counted the first time and when the user comes from another window
-    // of the program (not a message box or a menu).
-    const bool counts = activation_->takeRefill();
+    // of the program (not a message box or a menu, and not the window
+    // whose closing made the desktop activate this one).
+    const bool counts = activation_->takeChoice();
     // An activation in the middle of a handler is the window coming back
     // from a message box that the handler opened.
     if (counts && running_ == 0) activate();

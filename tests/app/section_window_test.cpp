@@ -111,6 +111,33 @@ TEST_F(SectionWindowTest, ActivatingAWindowMakesItsFamilyTheSection) {
   EXPECT_TRUE(isOpen("p04")) << "windows do not close one another";
 }
 
+// OK in the HEA window while the IPE window is open: the desktop then
+// activates IPE (offscreen there is no window manager, so the test sends
+// that activation itself). It follows the close and does not choose IPE;
+// the engineer's own activation of IPE, coming from a window still open,
+// does.
+TEST_F(SectionWindowTest, OKKeepsTheSectionWhenTheDesktopActivatesAnotherSectionWindow) {
+  QWidget* p04 = open("p04");
+  QWidget* p01 = open("p01");
+  ASSERT_EQ(model().sectionType, section::HEA);
+  control<QPushButton>(p01, "Command1")->click();
+  ASSERT_FALSE(isOpen("p01"));
+  model().calcError = kTrue;
+  p04->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
+  QApplication::processEvents();
+  EXPECT_EQ(model().sectionType, section::HEA) << "the member keeps the section of OK";
+  EXPECT_EQ(model().calcError, kTrue) << "nothing recalculated";
+
+  app_->mainWindow().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->mainWindow()));
+  p04->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
+  QApplication::processEvents();
+  EXPECT_EQ(model().sectionType, section::IPE) << "a click into the window chooses it";
+  EXPECT_EQ(model().calcError, 0);
+}
+
 TEST_F(SectionWindowTest, OKClosesTheWindowAndReopeningSelectsTheStoredRow) {
   QWidget* p04 = open("p04");
   control<QComboBox>(p04, "cbo")->setCurrentIndex(4);  // the fifth entry

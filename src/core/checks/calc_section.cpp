@@ -105,8 +105,9 @@ constexpr SectionRoute kHSQSym{beamOnly, setSectionHSQSym,
 constexpr SectionRoute kHSQNonSym{beamOnly, setSectionHSQNonSym,
                                   {calcEffectiveHSQNonSym, calcCapacityHSQ}, beamSwitches};
 
-const SectionRoute* sectionRoute(const Model& m) {
-  switch (m.sectionType) {
+// For 103 the kind (britishChannelProfileType) picks the route.
+const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
+  switch (sectionType) {
     case section::HEA:
     case section::HEB:
     case section::HEM:
@@ -122,7 +123,7 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::J: return &kJ;
     case section::UPE: return &kUPE;
     case section::UNP: return &kUNP;
-    case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
+    case section::PFC: return channelKind == 1 ? &kPFC : &kCH;
     case section::AngleEqual: return &kAngleEqual;
     case section::AngleUnequal: return &kAngleUnequal;
     case section::Tee: return &kTee;
@@ -134,9 +135,17 @@ const SectionRoute* sectionRoute(const Model& m) {
   }
 }
 
+const SectionRoute* sectionRoute(const Model& m) {
+  return sectionRoute(m.sectionType, m.britishChannelProfileType);
+}
+
 }  // namespace
 
 bool hasSectionRoutine(const Model& m) { return sectionRoute(m) != nullptr; }
+
+bool hasSectionRoutine(int16_t sectionType) {
+  return sectionRoute(sectionType, 1) != nullptr;
+}
 
 void calcSection(Model& m) {
   const SectionRoute* route = sectionRoute(m);

@@ -35,5 +35,7 @@ void calcSection(Model& m);
 // Whether calcSection has a section routine for the current family (for
 // 103 the kind britishChannelProfileType picks the route).
 bool hasSectionRoutine(const Model& m);
+// Whether the family has a section routine (any kind of it).
+bool hasSectionRoutine(int16_t sectionType);
 
 }  // namespace membrix

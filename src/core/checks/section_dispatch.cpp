@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "checks/calc_section.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
@@ -71,6 +72,11 @@ const SectionWindowRow* findSectionWindow(int16_t sectionType) {
   for (const auto& row : kSectionWindows)
     if (row.sectionType == sectionType) return &row;
   return nullptr;
+}
+
+bool sectionFamilyAvailable(int16_t sectionType) {
+  const SectionWindowRow* row = findSectionWindow(sectionType);
+  return row && row->showProperties && hasSectionRoutine(sectionType);
 }
 
 void showProfileForm(Model& m) {

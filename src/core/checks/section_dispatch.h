@@ -38,6 +38,11 @@ void showProfileForm(Model& m);
 // without a window writes nothing.
 void showProfileData(Model& m);
 
+// Whether a family can be chosen: it has a section routine and its window
+// row has its display routines. A family joins by adding those rows; until
+// then its menu item and button change nothing.
+bool sectionFamilyAvailable(int16_t sectionType);
+
 // The display routines of one row: dimensions, then properties.
 void showSectionWindowData(Model& m, const SectionWindowRow& row);
 
