@@ -10,12 +10,13 @@
 //   flat bar     1      hw tw (no eta)          MyRd1GammaM1, MyRd2GammaM1
 //
 // The box's Mf,Rd (EN 1993-1-5 5.4(1)) comes from its own flanges b1 x tf1
-// and b2 x tf2, as for the HSQ sections: the flange contribution to shear
-// of the beam check would otherwise rest on a flange of some other
-// section.
+// and b2 x tf2, as for the HSQ sections: the weaker flange's force at the
+// distance of the flange mid-planes. The flange contribution to shear of
+// the beam check would otherwise rest on a flange of some other section.
 #include "model/model.h"
 #include "sections/plated/plated_design.h"
 #include "sections/welded/hsq.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
@@ -45,7 +46,7 @@ void lateralTorsionalResistances(Model& m) {
 
 void calcCapacityBoxNonSym(Model& m) {
   caseResistances(m, classifyBoxNonSym);
-  calcBeamFlangeResistance(m);
+  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
   calcBeamShearResistance(m, 2, m.eta);
 }
 

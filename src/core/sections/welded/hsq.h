@@ -106,10 +106,6 @@ CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff, do
 //   gamma M1; below, Az = etaArea nw hw tw (etaArea: eta, or 1 where the
 //   shear area takes no eta) and the plastic VzRd; VplzRd of that Az.
 void calcBeamShearResistance(Model& m, double nw, double etaArea);
-// - MfRd of the flange contribution to shear (EN 1993-1-5 5.4(1)), the
-//   flanges alone: the smaller flange force min(b1 tf1, b2 tf2) fy /
-//   gamma M0 at the distance h - tf1 / 2 - tf2 / 2 of their mid-planes.
-void calcBeamFlangeResistance(Model& m);
 
 // MelyRd, MplyRd, MfRd, the effective resistances, flangeLoadFactor, the
 // classes of both cases, Wy1 / Wy2 and MyRd1 / MyRd2 by the class (reduced

@@ -47,6 +47,7 @@
 #include "sections/section_check.h"
 #include "sections/shear_buckling.h"
 #include "sections/welded/hsq.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
@@ -143,10 +144,9 @@ void shearBuckling(Model& m, double nw, bool flangeContribution) {
     if (!flangeContribution) {
       m.VczRd = static_cast<float>(Vbw);
     } else {
-      // EN 1993-1-5 5.4: the flange with the smaller area (the bottom one
-      // on a tie).
-      const bool top = double(m.b2) * m.tf2 > double(m.b1) * m.tf1;
-      const double bf = top ? m.b1 : m.b2, tf = top ? m.tf1 : m.tf2;
+      // EN 1993-1-5 5.4: the flange with the smaller area.
+      const WeakerFlange flange = weakerFlange(m);
+      const double bf = flange.bf, tf = flange.tf;
       double Vbf = 0;
       if (std::fabs(m.MyEd) < m.MfRd && a > 0) {
         const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));

@@ -39,6 +39,7 @@
 #include "model/model.h"
 #include "sections/shear_buckling.h"
 #include "sections/welded/hsq.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
@@ -144,14 +145,9 @@ void calcBeamShearResistance(Model& m, double nw, double etaArea) {
   m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
 }
 
-void calcBeamFlangeResistance(Model& m) {
-  const double hs = m.h - m.tf1 / 2.0 - m.tf2 / 2.0;
-  m.MfRd = moment(m, std::min(double(m.b1) * m.tf1, double(m.b2) * m.tf2) * hs);
-}
-
 void calcCapacityHSQ(Model& m) {
   calcBeamMomentResistances(m);
-  calcBeamFlangeResistance(m);
+  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
 
   const FlangeLoading loading = flangeLoadingHSQ(m);
   m.flangeLoadFactor = loading.factor;

@@ -59,6 +59,19 @@ void calcEffectiveISingleSym(Model& m);
 // resistances VczRd, VcyRd (no actions).
 void calcCapacityISingleSym(Model& m);
 
+// The flange with the smaller b tf (the bottom one, b2 x tf2, on a tie):
+// the flange of the flange contribution to shear, EN 1993-1-5 5.4(1).
+// Shared with the HSQ sections.
+struct WeakerFlange {
+  double bf, tf;
+};
+WeakerFlange weakerFlange(const Model& m);
+
+// Mf,Rd (kNm, with gamma M0), EN 1993-1-5 5.4(1): the resistance of the
+// flanges alone, the weaker flange's force at the distance of the flange
+// mid-planes h - tf1 / 2 - tf2 / 2. Shared with the HSQ sections.
+double flangeMomentResistance(const Model& m);
+
 // My,Rd (kNm, with gamma M0) of a section of class cls for a moment of the
 // sign of My: plastic for classes 1 and 2 unless elasticDesign is set,
 // effective of the compression case for class 4, elastic otherwise.

@@ -36,17 +36,6 @@ namespace {
 // W fy / gamma M0 in kNm.
 double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
 
-// The flange with the smaller b tf (the bottom one on a tie), EN 1993-1-5
-// 5.4(1): the flange contribution and Mf,Rd.
-struct WeakerFlange {
-  double bf, tf;
-};
-
-WeakerFlange weakerFlange(const Model& m) {
-  const float bottom = m.b2 * m.tf2, top = m.b1 * m.tf1;
-  return bottom <= top ? WeakerFlange{m.b2, m.tf2} : WeakerFlange{m.b1, m.tf1};
-}
-
 // Shear in z with web shear buckling for NEd and |MyEd|; shear in y by the
 // two flanges (VyRd / 1.5).
 void shearResistances(Model& m, double NEd, double MyEd) {
@@ -58,6 +47,17 @@ void shearResistances(Model& m, double NEd, double MyEd) {
 }
 
 }  // namespace
+
+WeakerFlange weakerFlange(const Model& m) {
+  const float bottom = m.b2 * m.tf2, top = m.b1 * m.tf1;
+  return bottom <= top ? WeakerFlange{m.b2, m.tf2} : WeakerFlange{m.b1, m.tf1};
+}
+
+double flangeMomentResistance(const Model& m) {
+  const WeakerFlange f = weakerFlange(m);
+  const double hs = m.h - m.tf1 / 2.0 - m.tf2 / 2.0;
+  return moment(m, f.bf * f.tf * hs);
+}
 
 double momentResistanceISingleSym(const Model& m, double cls, double My) {
   if (cls == 4) return My > 0 ? double(m.MeffyRd2) : m.MeffyRd1;
@@ -71,10 +71,7 @@ void calcCapacityISingleSym(Model& m) {
 
   m.MelyRd = moment(m, m.Wely);
   m.MplyRd = moment(m, m.Wply);
-  // EN 1993-1-5 5.4(1): the flanges alone, hs between their mid-planes.
-  const WeakerFlange f = weakerFlange(m);
-  const double hs = m.h - m.tf1 / 2.0 - m.tf2 / 2.0;
-  m.MfRd = moment(m, f.bf * f.tf * hs);
+  m.MfRd = flangeMomentResistance(m);
 
   m.Weffy2 = m.Weffyt2 < m.Weffyb2 ? m.Weffyt2 : m.Weffyb2;
   m.MeffyRd2 = static_cast<float>(moment(m, m.Weffy2));

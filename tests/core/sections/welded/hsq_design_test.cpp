@@ -212,6 +212,22 @@ TEST(HSQSlenderSection, EffectiveModuliAndResistancesByHand) {
   EXPECT_FLOAT_EQ(m->flangeLoadFactor, 1);
 }
 
+// Mf,Rd is the resistance of the flanges alone also where the top flange
+// is the small one, as in most HSQ sections: type 25, h 600, b1 150, b2
+// 600, tw 8, tf1 10, tf2 30, c 20 in S235 (fy 235 for tmax = 30):
+//   min(150 x 10, 600 x 30) x (600 - 5 - 15) x 235e-6 = 1500 x 580 x 235e-6
+//   = 204.450 kNm.
+// The elastic resistance less the webs' elastic share, Wel,y fy - 2 tw hw^2
+// / 6 fy, would be about 359 kNm here (Wel,y at the top fibre counts much
+// more of the webs than hw^2 tw / 6) and overstate the flange contribution
+// to shear.
+TEST(HSQResistances, TheFlangeMomentIsThatOfTheFlangesAlone) {
+  auto m = test::hsqModel(test::kS235);
+  test::setHSQNonSym(*m, 600, 150, 600, 8, 10, 30, 20);
+  calcSection(*m);
+  EXPECT_NEAR(m->MfRd, 204.450, 1e-3);
+}
+
 // A section without reduction has its elastic moduli as effective moduli
 // (the default type 25 in S355: lambda_p of the web in case 1, with psi =
 // -(300 - 157.353 - 25) / (157.353 - 15) = -0.8265 and k_sigma = 19.69,
