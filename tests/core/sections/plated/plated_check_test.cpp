@@ -147,7 +147,10 @@ class PlatedLateralTorsional : public ::testing::Test {
     EXPECT_EQ(m->bucklingRow1Text[1], "");
     EXPECT_EQ(m->bucklingRow2Text[1], "");
   }
+  bool shown(const std::string& text) const { return pane.find(pane.texts(), text) != nullptr; }
+
   test::RecordingUi ui;
+  test::ResultPane pane{ui};
   std::unique_ptr<Model> m;
 };
 
@@ -190,6 +193,37 @@ TEST_F(PlatedLateralTorsional, AFailingRowIsTheGoverningBucklingRatio) {
   EXPECT_GT(m->bucklingIRMax, 1);
   EXPECT_EQ(m->bucklingRow3Color, kColorRed);
   EXPECT_NE(m->bucklingRow3Text[4].find(" > 1.0"), std::string::npos);
+}
+
+// The new project's plate with T and box with unequal flanges in the main
+// window: the section rows and, for the plate with T only, the buckling
+// block with its lateral-torsional buckling row; the box turns the check
+// and its restraints off.
+TEST_F(PlatedLateralTorsional, InTheMainWindow) {
+  m->sectionType = section::PlateTee;
+  m->NEd = 50;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(ui.text("membrix", "obeam"), "Pl 300x20 + T580x300x12x20");
+  EXPECT_EQ(m->NEd, 0);
+  EXPECT_TRUE(shown("SECTION CONTROL:"));
+  EXPECT_TRUE(shown("BUCKLING CONTROL:"));
+  EXPECT_TRUE(shown(m->bucklingRow3Text[1] + m->bucklingRow3Text[2]));
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
+  EXPECT_NE(m->sectionRow1Text[1], "");
+  EXPECT_NE(m->sectionRow3Text[1], "");
+  pane.surface.forget();
+
+  m->sectionType = section::BoxNonSym;
+  m->lateralRestraints = 2;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->useVipping, 0);
+  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(m->bucklingRow3Text[1], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+  EXPECT_TRUE(shown("SECTION CONTROL:"));
+  EXPECT_FALSE(shown("BUCKLING CONTROL:"));
 }
 
 }  // namespace
