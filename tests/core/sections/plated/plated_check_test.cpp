@@ -121,6 +121,13 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
 //     0.04^2) = 94 674 x 183.1502 x 1.0032 = 17.395e6 N mm
 //   one intermediate restraint, kL = 2500: x (1 + 2 x 0.08^2) = 1.0128:
 //     17.561e6 N mm.
+// chi_LT by (6.56) with alpha_LT = 0.76 and Wy1:
+//   whole member: lambda = sqrt(94 674 x 235 / 17.395e6) = 1.130932,
+//     phi = 0.5 (1 + 0.76 x 0.930932 + 1.279007) = 1.493258, chi =
+//     1 / (1.493258 + sqrt(2.229819 - 1.279007)) = 0.405128;
+//     IR = 6.25 / (0.405128 x 22.248) = 0.6934
+//   two segments: lambda = 1.125559, phi = 1.485155, chi = 0.407486;
+//     IR = 6.25 / (0.407486 x 22.248) = 0.6894
 class PlatedLateralTorsional : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -157,6 +164,10 @@ class PlatedLateralTorsional : public ::testing::Test {
 TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
   recalculate(*m);
   EXPECT_NEAR(m->Mcr, 17.395e6, 2e3);
+  EXPECT_NEAR(m->XLtmod, 0.405128, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.6934, 1e-4);
+  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.41*22.2) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "0.69");
   expectRow(" (Ch 6.3.2)");
   // The switches of the member stay as they were.
   EXPECT_EQ(m->useVipping, 1);
@@ -166,6 +177,8 @@ TEST_F(PlatedLateralTorsional, WithAnIntermediateRestraint) {
   m->lateralRestraints = 1;
   recalculate(*m);
   EXPECT_NEAR(m->Mcr, 17.561e6, 2e3);
+  EXPECT_NEAR(m->XLtmod, 0.407486, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.6894, 1e-4);
   const std::string range = m->segmentRangeText[m->governingSegment];
   EXPECT_NE(range.find("L/2"), std::string::npos);
   expectRow(" (" + range + ";  (Ch 6.3.2))");
