@@ -12,6 +12,8 @@
 #include "sections/angles/angle_sections.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
+#include "sections/plated/plated_design.h"
+#include "sections/plated/plated_sections.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -113,6 +115,21 @@ constexpr SectionRoute kHSQSym{beamOnly, setSectionHSQSym,
                                {calcEffectiveHSQSym, calcCapacityHSQ}, beamSwitches};
 constexpr SectionRoute kHSQNonSym{beamOnly, setSectionHSQNonSym,
                                   {calcEffectiveHSQNonSym, calcCapacityHSQ}, beamSwitches};
+constexpr SectionRoute kBoxNonSym{beamOnly, setSectionBoxNonSym,
+                                  {calcEffectiveBoxNonSym, calcCapacityBoxNonSym}, beamSwitches};
+// The plates with a stiffener keep the member's lateral-torsional buckling
+// settings.
+constexpr SectionRoute kPlateFlatbar{
+    beamOnly, setSectionPlateFlatbar, {calcEffectivePlateFlatbar, calcCapacityPlateFlatbar},
+    nullptr};
+constexpr SectionRoute kPlateL{beamOnly, setSectionPlateL,
+                               {calcEffectivePlated, calcCapacityPlated}, nullptr};
+constexpr SectionRoute kPlateLWeld{beamOnly, setSectionPlateLWeld,
+                                   {calcEffectivePlated, calcCapacityPlated}, nullptr};
+constexpr SectionRoute kPlateBulbFlat{beamOnly, setSectionPlateBulbFlat,
+                                      {calcEffectivePlated, calcCapacityPlated}, nullptr};
+constexpr SectionRoute kPlateTee{beamOnly, setSectionPlateTee,
+                                 {calcEffectivePlated, calcCapacityPlated}, nullptr};
 
 // For 103 the kind (britishChannelProfileType) picks the route.
 const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
@@ -142,6 +159,12 @@ const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
     case section::General: return &kGeneral;
     case section::HSQSym: return &kHSQSym;
     case section::HSQNonSym: return &kHSQNonSym;
+    case section::BoxNonSym: return &kBoxNonSym;
+    case section::PlateFlatbar: return &kPlateFlatbar;
+    case section::PlateL: return &kPlateL;
+    case section::PlateLWeld: return &kPlateLWeld;
+    case section::PlateBulbFlat: return &kPlateBulbFlat;
+    case section::PlateTee: return &kPlateTee;
     default: return nullptr;
   }
 }

@@ -10,6 +10,7 @@
 #include "sections/angles/angle_design.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
+#include "sections/plated/plated_design.h"
 #include "sections/rolled/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
@@ -69,6 +70,12 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::General, checkSectionGeneral, checkBucklingI},
     {section::HSQSym, checkBeamHSQ, noBuckling},
     {section::HSQNonSym, checkBeamHSQ, noBuckling},
+    {section::BoxNonSym, checkSectionHSQ, noBuckling},
+    {section::PlateFlatbar, checkBeamPlated, checkBucklingPlated},
+    {section::PlateL, checkBeamPlated, checkBucklingPlated},
+    {section::PlateLWeld, checkBeamPlated, checkBucklingPlated},
+    {section::PlateBulbFlat, checkBeamPlated, checkBucklingPlated},
+    {section::PlateTee, checkBeamPlated, checkBucklingPlated},
 };
 
 }  // namespace

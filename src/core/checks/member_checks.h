@@ -27,6 +27,9 @@ struct Model;
 //                              this analysis's uniform load, checkSectionHSQ);
 //                              no buckling: its rows are emptied and
 //                              bucklingIRMax is 0
+//   27                         checkSectionHSQ; no buckling (likewise)
+//   51-54, 56                  checkBeamPlated (NEd = 0, checkSectionPlated),
+//                              checkBucklingPlated
 //   26                         checkSectionT, then checkBucklingT when
 //                              NEd > 0 (likewise); the user's loads stay
 //   28                         checkSectionFlatbar, checkBucklingFlatbar

@@ -39,10 +39,14 @@ int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, 
   return ratio <= limit3 ? 3 : 4;
 }
 
-int16_t outstandCompressionClass(float ratio, double epsilon) {
-  if (ratio <= static_cast<float>(9.0 * epsilon)) return 1;
-  if (ratio <= static_cast<float>(10.0 * epsilon)) return 2;
-  if (ratio <= static_cast<float>(14.0 * epsilon)) return 3;
+int16_t flangePartClass(float ratio, double epsilon, const FlangePartLimits& limits) {
+  auto limit = [&](double k) { return static_cast<float>(k * epsilon); };
+  auto within = [&](double k) {
+    return limits.strict12 ? ratio < limit(k) : ratio <= limit(k);
+  };
+  if (within(limits.one)) return 1;
+  if (within(limits.two)) return 2;
+  if (ratio <= limit(limits.three)) return 3;
   return 4;
 }
 

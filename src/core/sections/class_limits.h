@@ -35,9 +35,28 @@ int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
 // inclusive).
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st);
 
+// The c/t limits of a flange part in compression, as numbers times epsilon
+// (sheets 1 and 2): class 1 up to `one`, class 2 up to `two`, class 3 up to
+// `three`; strict12 makes the class 1 and 2 limits exclusive (the class 3
+// limit always admits equality).
+struct FlangePartLimits {
+  double one, two, three;
+  bool strict12;
+};
+// An internal part: below 33 and 38 epsilon, up to 42 epsilon.
+inline constexpr FlangePartLimits kInternalFlangePart{33, 38, 42, true};
+// An outstand: 9, 10 and 14 epsilon, below or up to the first two.
+inline constexpr FlangePartLimits kOutstandStrict{9, 10, 14, true};
+inline constexpr FlangePartLimits kOutstandInclusive{9, 10, 14, false};
+
+// Class of a flange part with the ratio c/t; each limit is compared as the
+// 32-bit value of its number times epsilon.
+int16_t flangePartClass(float ratio, double epsilon, const FlangePartLimits& limits);
+
 // Class of an outstand flange in uniform compression with the ratio c/t
-// (sheet 2): 9, 10, 14 epsilon, each limit inclusive, compared as 32-bit
-// values.
-int16_t outstandCompressionClass(float ratio, double epsilon);
+// (sheet 2): 9, 10, 14 epsilon, each limit inclusive.
+inline int16_t outstandCompressionClass(float ratio, double epsilon) {
+  return flangePartClass(ratio, epsilon, kOutstandInclusive);
+}
 
 }  // namespace membrix

@@ -15,6 +15,8 @@ double outstandReduction(double lambdaP) {
   return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
 }
 
+double outstandTipBucklingFactor(double psi) { return 0.57 - 0.21 * psi + 0.07 * psi * psi; }
+
 double internalReductionUniform(double lambdaP) {
   if (!(static_cast<float>(lambdaP) > 0.673f)) return 1.0;
   return std::min(1.0, (lambdaP - 0.22) / (lambdaP * lambdaP));

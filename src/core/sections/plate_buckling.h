@@ -19,6 +19,11 @@ double plateSlenderness(double width, double t, double epsilon,
 // when lambda_p > 0.748 (compared as 32-bit values), else 1.
 double outstandReduction(double lambdaP);
 
+// Buckling factor of an outstand whose free edge (its tip) is the more
+// compressed, EN 1993-1-5 Table 4.2: 0.57 - 0.21 psi + 0.07 psi^2, psi the
+// stress at the supported edge over the stress at the tip.
+double outstandTipBucklingFactor(double psi);
+
 // Internal element in uniform compression (k_sigma = 4), EN 1993-1-5 (4.2)
 // with psi = 1: rho = (lambda_p - 0.22) / lambda_p^2 when lambda_p > 0.673
 // (compared as 32-bit values), else 1.

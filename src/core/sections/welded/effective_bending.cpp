@@ -5,16 +5,39 @@
 
 namespace membrix {
 
+namespace {
+
+float slenderness(double c, double t, double eps, double kSigma) {
+  return static_cast<float>(plateSlenderness(c, t, eps, kSigma));
+}
+
+}  // namespace
+
+double internalFlangeLoss(const Model& m, double c, double t) {
+  if (m.ignoreFlangeBuckling != 0) return 0;
+  return (1 - internalReductionUniform(slenderness(c, t, m.epsilon, 4.0))) * c;
+}
+
+double outstandFlangeLoss(const Model& m, double c, double t) {
+  if (m.ignoreFlangeBuckling != 0) return 0;
+  return (1 - outstandReduction(slenderness(c, t, m.epsilon, 0.43))) * c;
+}
+
 CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
                                 double webs) {
+  return effectiveBendingCase(m, zc, tf, lostWidth, webs, m.r, m.d);
+}
+
+CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
+                                double webs, double weldToe, double webLength) {
   const double A = m.A, h = m.h, d = m.d, tw = m.tw;
   const double A1 = A - lostWidth * tf;
   const double z1 = (zc * A - lostWidth * tf * tf / 2) / A1;
-  double bc = z1 - tf - m.r;
+  double bc = z1 - tf - weldToe;
   if (!(bc > 0)) bc = 1;
-  const double psi = -(d - bc) / bc;
+  const double psi = -(webLength - bc) / bc;
   double rhoW = 1;
-  if (m.ignoreWebBuckling == 0)
+  if (m.ignoreWebBuckling == 0 && webs > 0)
     rhoW = internalReduction(plateSlenderness(d, tw, m.epsilon, internalBucklingFactor(psi)),
                              psi);
   const double strip = (1 - rhoW) * bc;  // lost from each web

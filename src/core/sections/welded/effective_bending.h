@@ -4,9 +4,12 @@
 // case. Distances z from the compressed outer face, lengths mm:
 //   A' = A - L tf                        the flange's lost width L (the sum
 //   z' = (zc A - L tf^2 / 2) / A'        of (1 - rho) c of its parts)
-//   bc = z' - tf - r, at least 1 mm      compressed flat web
-//   psi = -(d - bc) / bc, k_sigma by EN 1993-1-5 Table 4.1, rho_w of the
-//   web (1 when ignoreWebBuckling is set)
+//   bc = z' - tf - r, at least 1 mm      compressed flat web (the weld toe
+//                                        r: 0 for a web whose length w
+//                                        starts at the flange's face)
+//   psi = -(w - bc) / bc with w = d (or the given web length), k_sigma by
+//   EN 1993-1-5 Table 4.1, rho_w of the web by d / tw (1 when
+//   ignoreWebBuckling is set or there is no web to reduce, n = 0)
 //   each web loses (1 - rho_w) bc between its effective parts next to the
 //   flange and 0.6 rho_w bc next to the axis, centred at
 //   zh = z' - 0.6 rho_w bc - (1 - rho_w) bc / 2
@@ -35,5 +38,18 @@ struct CaseModuli {
 // ignoreWebBuckling.
 CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
                                 double webs);
+
+// The same with the web's compressed length measured from weldToe below
+// the compressed flange's inner face and the web length webLength in psi
+// (the routine above: r and d).
+CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
+                                double webs, double weldToe, double webLength);
+
+// The width of a flange part of width c and thickness t lost to buckling,
+// (1 - rho) c, in uniform compression (EN 1993-1-5 Table 4.1, k_sigma = 4,
+// and Table 4.2, k_sigma = 0.43), lambda_p held in single precision; 0
+// when ignoreFlangeBuckling is set.
+double internalFlangeLoss(const Model& m, double c, double t);
+double outstandFlangeLoss(const Model& m, double c, double t);
 
 }  // namespace membrix

@@ -86,6 +86,27 @@ struct FlangeLoading {
 };
 FlangeLoading flangeLoadingHSQ(const Model& m);
 
+// The resistances shared by the HSQ sections and the plated sections
+// (the beam families with two compression cases):
+// - MelyRd, MplyRd; Weffy2 and Weffy1, the smaller fibre modulus of each
+//   case's effective section (the bottom one on a tie), with MeffyRd2 and
+//   MeffyRd1 (kNm, gamma M0);
+void calcBeamMomentResistances(Model& m);
+// - the modulus and My,Rd of one case by its class: Wpl,y and Mpl,y,Rd in
+//   classes 1 and 2 unless elasticDesign is set, the case's effective
+//   ones in class 4, Wel,y and Mel,y,Rd otherwise;
+struct CaseResistance {
+  float Wy;
+  double MyRd;
+};
+CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff, double MeffRd);
+// - shear in z of nw webs hw x tw: at and above hw / tw = 72 epsilon / eta
+//   (compared as 32-bit values, EN 1993-1-5 5.1(2)) the web contribution
+//   with stiffeners at the supports only, Az = nw hw tw and VzRd with
+//   gamma M1; below, Az = etaArea nw hw tw (etaArea: eta, or 1 where the
+//   shear area takes no eta) and the plastic VzRd; VplzRd of that Az.
+void calcBeamShearResistance(Model& m, double nw, double etaArea);
+
 // MelyRd, MplyRd, MfRd, the effective resistances, flangeLoadFactor, the
 // classes of both cases, Wy1 / Wy2 and MyRd1 / MyRd2 by the class (reduced
 // for flange loading), Az, VzRd and VplzRd of the two webs.

@@ -43,23 +43,12 @@
 namespace membrix {
 namespace {
 
-// A number times epsilon as the 32-bit value a ratio is compared with.
-float limit(double k, double eps) { return static_cast<float>(k * eps); }
-
-// Internal flange part in compression: below 33 and 38 epsilon, up to 42.
 int16_t internalClass(float ct, double eps) {
-  if (ct < limit(33, eps)) return 1;
-  if (ct < limit(38, eps)) return 2;
-  if (ct <= limit(42, eps)) return 3;
-  return 4;
+  return flangePartClass(ct, eps, kInternalFlangePart);
 }
 
-// Outstand in compression: up to 9, 10 and 14 epsilon.
 int16_t outstandClass(float ct, double eps) {
-  if (ct <= limit(9, eps)) return 1;
-  if (ct <= limit(10, eps)) return 2;
-  if (ct <= limit(14, eps)) return 3;
-  return 4;
+  return flangePartClass(ct, eps, kOutstandInclusive);
 }
 
 }  // namespace

@@ -20,41 +20,25 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/plate_buckling.h"
 #include "sections/welded/effective_bending.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix {
 namespace {
 
-float slenderness(double c, double t, double eps, double kSigma) {
-  return static_cast<float>(plateSlenderness(c, t, eps, kSigma));
-}
-
-// The width lost to buckling by an internal part and an outstand of width
-// c and thickness t.
-double internalLoss(const Model& m, double c, double t) {
-  if (m.ignoreFlangeBuckling != 0) return 0;
-  return (1 - internalReductionUniform(slenderness(c, t, m.epsilon, 4.0))) * c;
-}
-
-double outstandLoss(const Model& m, double c, double t) {
-  if (m.ignoreFlangeBuckling != 0) return 0;
-  return (1 - outstandReduction(slenderness(c, t, m.epsilon, 0.43))) * c;
-}
-
 void calcEffectiveHSQ(Model& m) {
   const double b1 = m.flatWidth1, tf1 = m.tf1, tf2 = m.tf2, ezel = m.ezel;
 
   // Case 2: the top flange in compression.
-  const CaseModuli case2 = effectiveBendingCase(m, m.h - ezel, tf1, internalLoss(m, b1, tf1), 2);
+  const CaseModuli case2 =
+      effectiveBendingCase(m, m.h - ezel, tf1, internalFlangeLoss(m, b1, tf1), 2);
   m.Weffyt2 = static_cast<float>(case2.compressedFace);
   m.Weffyb2 = static_cast<float>(case2.otherFace);
 
   // Case 1: the bottom flange in compression, between and beside the webs.
   const Outstands out = bottomOutstands(m);
-  const double lost = internalLoss(m, b1, tf2) + outstandLoss(m, out.left, tf2) +
-                      outstandLoss(m, out.right, tf2);
+  const double lost = internalFlangeLoss(m, b1, tf2) +
+                      outstandFlangeLoss(m, out.left, tf2) + outstandFlangeLoss(m, out.right, tf2);
   const CaseModuli case1 = effectiveBendingCase(m, ezel, tf2, lost, 2);
   m.Weffyb1 = static_cast<float>(case1.compressedFace);
   m.Weffyt1 = static_cast<float>(case1.otherFace);

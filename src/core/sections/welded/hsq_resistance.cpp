@@ -50,20 +50,11 @@ double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
 // The factor of an overloaded flange: that of mEd = mRd.
 constexpr float kOverloadedFactor = 0.55f;
 
-// The modulus and resistance of one case for its class: Weff, MeffRd of
-// the case's effective section; upgraded: the plastic modulus of the
+// The case's resistance by its class; upgraded: the plastic modulus of the
 // effective class 2 section, formed only for the code 23.
-struct CaseResistance {
-  float Wy;
-  double MyRd;
-};
-
 CaseResistance caseResistance(Model& m, int16_t cls, double Weff, double MeffRd,
                               float (*upgraded)(Model&)) {
-  CaseResistance r;
-  if (cls <= 2 && m.elasticDesign == 0) r = {m.Wply, m.MplyRd};
-  else if (cls == 4) r = {static_cast<float>(Weff), MeffRd};
-  else r = {m.Wely, m.MelyRd};
+  CaseResistance r = caseMomentResistance(m, cls, Weff, MeffRd);
   if (cls == kClassUpgradedWeb) r.MyRd = moment(m, upgraded(m));
   return r;
 }
@@ -117,18 +108,46 @@ FlangeLoading flangeLoadingHSQ(const Model& m) {
   return f;
 }
 
-void calcCapacityHSQ(Model& m) {
-  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1, eta = m.eta;
-  const double sqrt3 = std::sqrt(3.0);
-
+void calcBeamMomentResistances(Model& m) {
   m.MelyRd = moment(m, m.Wely);
   m.MplyRd = moment(m, m.Wply);
-  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
-
   m.Weffy2 = m.Weffyt2 < m.Weffyb2 ? m.Weffyt2 : m.Weffyb2;
   m.MeffyRd2 = static_cast<float>(moment(m, m.Weffy2));
   m.Weffy1 = m.Weffyt1 < m.Weffyb1 ? m.Weffyt1 : m.Weffyb1;
   m.MeffyRd1 = moment(m, m.Weffy1);
+}
+
+CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff,
+                                    double MeffRd) {
+  if (cls <= 2 && m.elasticDesign == 0) return {m.Wply, m.MplyRd};
+  if (cls == 4) return {static_cast<float>(Weff), MeffRd};
+  return {m.Wely, m.MelyRd};
+}
+
+void calcBeamShearResistance(Model& m, double nw, double etaArea) {
+  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1, eta = m.eta;
+  const double sqrt3 = std::sqrt(3.0);
+  // Slender at and above 72 epsilon / eta (EN 1993-1-5 5.1(2)), then the
+  // web contribution of 5.2 with k_tau = 5.34 (5.3(3)) and a non-rigid end
+  // post (Table 5.1).
+  const float hwtw = m.hw / m.tw;
+  const float slender = static_cast<float>(72.0 * m.epsilon / eta);
+  const double webs = nw * m.hw * m.tw;
+  if (slender <= hwtw) {
+    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
+    const double chiW = shearBucklingFactor(lamdaW, eta, false);
+    m.Az = webs;
+    m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
+  } else {
+    m.Az = etaArea * webs;  // EN 1993-1-1 6.2.6(3)(d)
+    m.VzRd = m.Az * fy / (sqrt3 * g0) / 1000;
+  }
+  m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
+}
+
+void calcCapacityHSQ(Model& m) {
+  calcBeamMomentResistances(m);
+  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
 
   const FlangeLoading loading = flangeLoadingHSQ(m);
   m.flangeLoadFactor = loading.factor;
@@ -149,22 +168,8 @@ void calcCapacityHSQ(Model& m) {
     m.MyRd1 *= m.flangeLoadFactor;
   }
 
-  // Shear of the two webs: slender at and above 72 epsilon / eta
-  // (EN 1993-1-5 5.1(2)), then the web contribution of 5.2 with
-  // k_tau = 5.34 (5.3(3)) and a non-rigid end post (Table 5.1).
-  const float hwtw = m.hw / m.tw;
-  const float slender = static_cast<float>(72.0 * m.epsilon / eta);
-  const double webs = 2.0 * m.hw * m.tw;
-  if (slender <= hwtw) {
-    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
-    const double chiW = shearBucklingFactor(lamdaW, eta, false);
-    m.Az = webs;
-    m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
-  } else {
-    m.Az = eta * webs;  // EN 1993-1-1 6.2.6(3)(d)
-    m.VzRd = m.Az * fy / (sqrt3 * g0) / 1000;
-  }
-  m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
+  // Shear of the two webs, eta in the shear area.
+  calcBeamShearResistance(m, 2, m.eta);
 }
 
 void calcPlasticMomentHSQ1(Model& m) {

@@ -1,0 +1,29 @@
+// The member checks of the plated sections with a stiffener: the beam
+// cross-section check without axial force and lateral-torsional buckling
+// (EN 1993-1-1 6.3.2), the only member check of a beam without axial
+// force. The stability calculation (calcVipping) takes My,Rd with gamma M1
+// of the compression case of the moment's sign.
+//
+// The ratio of the lateral-torsional buckling row is the governing
+// buckling ratio bucklingIRMax (0 without the row), so that a failing row
+// counts where the buckling ratio is read.
+#include "checks/lateral_torsional.h"
+#include "checks/result_row.h"
+#include "model/model.h"
+#include "sections/plated/plated_design.h"
+#include "sections/welded/hsq.h"
+
+namespace membrix {
+
+void checkBeamPlated(Model& m) {
+  m.NEd = 0;
+  checkSectionPlated(m);
+}
+
+void checkBucklingPlated(Model& m) {
+  for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    clearRow(*row);
+  m.bucklingIRMax = lateralTorsionalRow(m);
+}
+
+}  // namespace membrix

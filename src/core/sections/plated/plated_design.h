@@ -1,0 +1,59 @@
+// Design of the plated sections in bending about y: the box with unequal
+// flanges (section type 27) and the plates with a stiffener (51 flat bar,
+// 52 rolled angle, 53 welded angle, 54 bulb flat, 56 T). They carry no
+// axial force; bending has two compression cases:
+//   case 2 (My > 0): flange 1 in compression: the box's top flange, the
+//                    plate of the plated sections;
+//   case 1 (My <= 0): flange 2 in compression: the box's bottom flange,
+//                    the stiffener's flange or bulb; for the flat bar its
+//                    free end (the tip).
+// Heights: ezel and ezpl up from the bottom face for the box, down from
+// the plate's outer face for the plated sections (plated_sections.h).
+//
+// Order in a section calculation: the family's loader, setMaterial, the
+// effective section, then the resistances (which classify both cases).
+// The member checks run the beam cross-section check (checkSectionHSQ for
+// the box, checkSectionPlated for the plated sections) and, for 51 to 56,
+// the lateral-torsional buckling check.
+#pragma once
+
+#include <cstdint>
+
+namespace membrix {
+
+struct Model;
+
+// --- classification (plated_classification.cpp) ---------------------------
+// The class 1 to 4 of the case of the sign of My (kNm; My > 0 case 2,
+// otherwise case 1), EN 1993-1-1 Table 5.2.
+int16_t classifyBoxNonSym(Model& m, float My);
+int16_t classifyPlated(Model& m, float My);
+int16_t classifyPlateFlatbar(Model& m, float My);
+
+// --- effective sections (plated_effective.cpp) -----------------------------
+// EN 1993-1-5 4.4: Weffyt2, Weffyb2 (case 2), then Weffyb1, Weffyt1 (case
+// 1), for every section whatever its class.
+void calcEffectiveBoxNonSym(Model& m);
+void calcEffectivePlated(Model& m);
+void calcEffectivePlateFlatbar(Model& m);
+
+// --- resistances (plated_resistance.cpp) -----------------------------------
+// MelyRd, MplyRd, the effective resistances, the classes of both cases,
+// Wy1 / Wy2 and MyRd1 / MyRd2 by the class, Az, VzRd and VplzRd; the box
+// also MfRd of its own flanges, the plated sections MyRd1GammaM1 and
+// MyRd2GammaM1 for lateral-torsional buckling.
+void calcCapacityBoxNonSym(Model& m);
+void calcCapacityPlated(Model& m);
+void calcCapacityPlateFlatbar(Model& m);
+
+// --- member checks (plated_buckling.cpp) -----------------------------------
+// The beam cross-section check of the plated sections with NEd = 0.
+void checkBeamPlated(Model& m);
+
+// Lateral-torsional buckling, EN 1993-1-1 6.3.2: the buckling rows
+// emptied, then with useVipping = 1 calcVipping and, where MyEdLT is not
+// 0, row 3 "IR = My,Ed/(xLT*My,Rd) = "; otherwise XLtmod = 1. Its ratio is
+// bucklingIRMax (0 without the row).
+void checkBucklingPlated(Model& m);
+
+}  // namespace membrix

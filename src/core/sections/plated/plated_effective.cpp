@@ -1,0 +1,106 @@
+// Effective sections of the plated sections in bending about y, EN 1993-1-5
+// 4.4, for both compression cases; computed for every section, used by the
+// resistances where a case is class 4. Every reduction factor is at most 1
+// (EN 1993-1-5 4.4(2)); ignoreFlangeBuckling sets the flange factors to 1,
+// ignoreWebBuckling the factor of the web or the flat bar.
+//
+// The compressed flange loses (1 - rho) c of each of its parts; then the
+// web is reduced from the axis of the flange-reduced section
+// (effectiveBendingCase), its compressed length measured from the weld toe
+// under the box's flanges (psi by the flat web d) and from the flange's
+// inner face of the plated sections (psi by the web height hw):
+//
+//   routine, case     compressed face   flange parts lost
+//   box, 2            top (flange 1)    flatWidth1 once (k_sigma 4), the
+//                                       outstand flatWidth2 twice (0.43)
+//   box, 1            bottom            flatWidth1 once, flatWidth3 twice
+//   plated, 2         plate face        the plate's outstand flatWidth1 twice
+//   plated, 1         stiffener end     flatWidth2: once for the one-sided
+//                                       flange of the angles and the bulb
+//                                       flat, twice for the T (both its
+//                                       outstands buckle)
+//   flat bar, 2       plate face        flatWidth1 twice; the web is in
+//                                       tension at its tip and keeps its
+//                                       whole length
+//   flat bar, 1       tip               none: the flat bar alone, below
+//
+// The flat bar with its tip in compression is an outstand with the tip
+// compressed: hc = h - ezel (at least 1 mm), psi = -(hw - hc) / hc,
+// k_sigma = 0.57 - 0.21 psi + 0.07 psi^2, lambda_p by d / tw, rho of an
+// outstand; it loses x = (1 - rho) hc at its tip, a rectangle tw x x
+// centred x / 2 from the tip:
+//   Aeff = A - tw x,  z = (zc A - tw x^2 / 2) / Aeff   (zc = h - ezel)
+//   Ieff = Iy + A zc^2 - tw x^3 / 12 - tw x (x / 2)^2 - Aeff z^2
+//   Weffyb1 = Ieff / z (tip), Weffyt1 = Ieff / (h - z) (plate face).
+#include "model/model.h"
+#include "sections/plate_buckling.h"
+#include "sections/plated/plated_design.h"
+#include "sections/welded/effective_bending.h"
+
+namespace membrix {
+namespace {
+
+void setCase2(Model& m, const CaseModuli& c) {
+  m.Weffyt2 = static_cast<float>(c.compressedFace);
+  m.Weffyb2 = static_cast<float>(c.otherFace);
+}
+
+void setCase1(Model& m, const CaseModuli& c) {
+  m.Weffyb1 = static_cast<float>(c.compressedFace);
+  m.Weffyt1 = static_cast<float>(c.otherFace);
+}
+
+// The plate's two outstands in compression (case 2 of the plated
+// sections), with webs webs reduced from the plate's inner face.
+CaseModuli plateCompressed(const Model& m, double webs) {
+  const double tf1 = m.tf1;
+  return effectiveBendingCase(m, m.ezel, tf1, 2 * outstandFlangeLoss(m, m.flatWidth1, tf1),
+                              webs, 0, m.hw);
+}
+
+CaseModuli flatbarTipCompressed(const Model& m) {
+  const double A = m.A, h = m.h, ezel = m.ezel, tw = m.tw;
+  const double zc = h - ezel;
+  double hc = zc;
+  if (!(hc > 0)) hc = 1;
+  double rho = 1;
+  if (m.ignoreWebBuckling == 0) {
+    const double psi = -(m.hw - hc) / hc;
+    rho = outstandReduction(
+        plateSlenderness(m.d, tw, m.epsilon, outstandTipBucklingFactor(psi)));
+  }
+  const double x = (1 - rho) * hc;
+  const double Aeff = A - tw * x;
+  const double z = (zc * A - tw * x * x / 2) / Aeff;
+  const double Ieff =
+      m.Iy + A * zc * zc - tw * x * x * x / 12 - tw * x * (x / 2) * (x / 2) - Aeff * z * z;
+  return {Ieff / z, Ieff / (h - z)};
+}
+
+}  // namespace
+
+void calcEffectiveBoxNonSym(Model& m) {
+  const double tf1 = m.tf1, tf2 = m.tf2, between = m.flatWidth1;
+  const double lost2 =
+      internalFlangeLoss(m, between, tf1) + 2 * outstandFlangeLoss(m, m.flatWidth2, tf1);
+  setCase2(m, effectiveBendingCase(m, m.h - m.ezel, tf1, lost2, 2));
+  const double lost1 =
+      internalFlangeLoss(m, between, tf2) + 2 * outstandFlangeLoss(m, m.flatWidth3, tf2);
+  setCase1(m, effectiveBendingCase(m, m.ezel, tf2, lost1, 2));
+}
+
+void calcEffectivePlated(Model& m) {
+  setCase2(m, plateCompressed(m, 1));
+  const double tf2 = m.tf2;
+  const double outstands = m.sectionType == section::PlateTee ? 2 : 1;
+  setCase1(m, effectiveBendingCase(m, m.h - m.ezel, tf2,
+                                   outstands * outstandFlangeLoss(m, m.flatWidth2, tf2), 1,
+                                   0, m.hw));
+}
+
+void calcEffectivePlateFlatbar(Model& m) {
+  setCase2(m, plateCompressed(m, 0));
+  setCase1(m, flatbarTipCompressed(m));
+}
+
+}  // namespace membrix

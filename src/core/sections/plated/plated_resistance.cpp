@@ -1,0 +1,65 @@
+// Cross-section resistances of the plated sections, EN 1993-1-1 6.2.5 and
+// 6.2.6 with the shear buckling of the web(s) (EN 1993-1-5 5.2), on the
+// routines the HSQ sections use: Mel,y,Rd, Mpl,y,Rd and the effective
+// resistances of both cases; each case's class (classification +10 kNm
+// for case 2, -10 kNm for case 1) picks its Wy and My,Rd.
+//
+//   family       webs   Az below 72 eps / eta   also
+//   box          2      eta 2 hw tw             MfRd of its own flanges
+//   plated       1      eta hw tw               MyRd1GammaM1, MyRd2GammaM1
+//   flat bar     1      hw tw (no eta)          MyRd1GammaM1, MyRd2GammaM1
+//
+// The box's Mf,Rd (EN 1993-1-5 5.4(1)) comes from its own flanges b1 x tf1
+// and b2 x tf2, as for the HSQ sections: the weaker flange's force at the
+// distance of the flange mid-planes. The flange contribution to shear of
+// the beam check would otherwise rest on a flange of some other section.
+#include "model/model.h"
+#include "sections/plated/plated_design.h"
+#include "sections/welded/hsq.h"
+#include "sections/welded/i_single_sym.h"
+
+namespace membrix {
+namespace {
+
+using Classify = int16_t (*)(Model&, float);
+
+void caseResistances(Model& m, Classify classify) {
+  calcBeamMomentResistances(m);
+  m.sectionClass2 = classify(m, 10);
+  m.sectionClass1 = classify(m, -10);
+  const CaseResistance case2 = caseMomentResistance(m, m.sectionClass2, m.Weffy2, m.MeffyRd2);
+  m.Wy2 = case2.Wy;
+  m.MyRd2 = case2.MyRd;
+  const CaseResistance case1 =
+      caseMomentResistance(m, static_cast<int16_t>(m.sectionClass1), m.Weffy1, m.MeffyRd1);
+  m.Wy1 = case1.Wy;
+  m.MyRd1 = static_cast<float>(case1.MyRd);
+}
+
+// My,Rd of both cases with gamma M1 for lateral-torsional buckling.
+void lateralTorsionalResistances(Model& m) {
+  m.MyRd1GammaM1 = m.MyRd1 * m.gammaM0 / m.gammaM1;
+  m.MyRd2GammaM1 = m.MyRd2 * m.gammaM0 / m.gammaM1;
+}
+
+}  // namespace
+
+void calcCapacityBoxNonSym(Model& m) {
+  caseResistances(m, classifyBoxNonSym);
+  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
+  calcBeamShearResistance(m, 2, m.eta);
+}
+
+void calcCapacityPlated(Model& m) {
+  caseResistances(m, classifyPlated);
+  lateralTorsionalResistances(m);
+  calcBeamShearResistance(m, 1, m.eta);
+}
+
+void calcCapacityPlateFlatbar(Model& m) {
+  caseResistances(m, classifyPlateFlatbar);
+  lateralTorsionalResistances(m);
+  calcBeamShearResistance(m, 1, 1);
+}
+
+}  // namespace membrix

@@ -1,0 +1,243 @@
+// The member checks of the plated sections: the beam cross-section check
+// of the plate with flat bar and of the box with unequal flanges, and the
+// lateral-torsional buckling check of the plated sections through the
+// whole recalculation. Design model: gamma M0 = gamma M1 = 1, eta = 1.2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "checks/calc_section.h"
+#include "checks/recalculate.h"
+#include "base/number_format.h"
+#include "checks/result_row.h"
+#include "core/main/result_pane.h"
+#include "core/sections/plated/plated_fixture.h"
+#include "core/sections/welded/hsq_fixture.h"
+#include "sections/plated/plated_design.h"
+#include "sections/welded/hsq.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+// The plate with flat bar of a new project in S235, its resistances by
+// hand in plated_design_test.cpp: class 4 in both cases, MeffyRd2 =
+// 29.178 kNm, MeffyRd1 = 22.248 kNm, VzRd = 271.355 kN. One point at 0.5 L.
+class FlatbarBeamCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::designModel();
+    m->sectionType = section::PlateFlatbar;
+    m->steelGrade = test::kS235;
+    calcSection(*m);
+    m->lastCalcPoint = 0;
+    m->calcPointX[0] = 0.5f;
+  }
+  void checkAt(double My, double Vz) {
+    m->MyEdAtPoints[0] = My;
+    m->VzEdAtPoints[0] = Vz;
+    checkBeamPlated(*m);
+  }
+  std::unique_ptr<Model> m;
+};
+
+// Low shear (100 < 0.5 x 271.355): IR = 20 / 29.178 = 0.6855 for the plate
+// in compression, 20 / 22.248 = 0.8990 for the flat bar's tip.
+TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
+  checkAt(20, 100);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "20.0/29.2 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.69");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
+  EXPECT_NEAR(m->sectionRow1IR, 20 / 29.178, 1e-4);
+  checkAt(-20, 100);
+  EXPECT_EQ(m->sectionRow1Text[2], "-20.0/22.2 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.90");
+  EXPECT_NEAR(m->sectionRow1IR, 20 / 22.248, 1e-4);
+  EXPECT_EQ(m->NEd, 0);
+}
+
+// High shear, Vz,Ed = 200 > 135.68: rho = (400 / 271.355 - 1)^2 =
+// 0.474083^2 = 0.224755; the web's share (class 4, elastic) 10 x 200^2 /
+// 6 x 235e-6 = 15.6667 kNm; MV,y,Rd = 29.178 - 0.224755 x 15.6667 =
+// 29.178 - 3.5212 = 25.657, IR = 20 / 25.657 = 0.7795. Shear: hw / tw =
+// 20 < 60, VczRd = VzRd: IR = 200 / 271.355 = 0.7370.
+TEST_F(FlatbarBeamCheck, HighShear) {
+  checkAt(20, -200);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "20.0/25.7 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_NEAR(m->MVyRd, 25.657, 1e-3);
+  EXPECT_NEAR(m->sectionRow1IR, 20 / 25.657, 1e-4);
+  EXPECT_NEAR(m->sectionRow3IR, 200 / 271.355, 1e-5);
+  EXPECT_NEAR(m->sectionIRMax, 20 / 25.657, 1e-4);
+}
+
+// The slender box of plated_design_test.cpp (S355, eps = 0.813617): webs
+// 772 x 6, flange 1 600 x 8, flange 2 600 x 20, VzRd = 861.017 kN, MfRd =
+// 4800 x 786 x 355e-6 = 1339.344 kNm from its own flanges; L = 5 m, no
+// transverse stiffeners, a non-rigid end post. At 0.5 L My,Ed = 400 kNm,
+// Vz,Ed = 800 kN:
+//   web: lambda_w = 772 / (86.4 x 0.813617 x 6) = 1.83029, chi_w =
+//   0.453480, Vbw = 0.453480 x 2 x 772 x 6 x 355 / sqrt(3) / 1000 =
+//   861.017 kN
+//   flange 1 (the smaller, 4800 < 12 000): c = 5000 (0.25 + 1.6 x 600 x
+//   8^2 / (6 x 772^2)) = 5000 x 0.267182 = 1335.91 mm; M = 400 / 1339.344
+//   = 0.298654; Vbf = 600 x 64 x 355 / 1335.91 x (1 - 0.089194) / 1000 =
+//   9.2941 kN
+//   VczRd = 870.311 kN (below 2 x 1.2 x 355 x 772 x 6 / sqrt(3) / 1000 =
+//   2278.5), IR = 800 / 870.311 = 0.91921.
+// The I-section flange fields b and tf, which the box does not set, play
+// no part.
+TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
+  auto m = test::designModel();
+  m->sectionType = section::BoxNonSym;
+  m->steelGrade = test::kS355;
+  m->b = 300;
+  m->tf = 40;
+  test::setBoxNonSym(*m, 800, 600, 600, 6, 8, 20, 20);
+  m->L = 5;
+  calcSection(*m);
+  ASSERT_NEAR(m->MfRd, 1339.344, 1e-3);
+  m->lastCalcPoint = 0;
+  m->calcPointX[0] = 0.5f;
+  m->MyEdAtPoints[0] = 400;
+  m->VzEdAtPoints[0] = 800;
+  checkSectionHSQ(*m);
+  EXPECT_NEAR(m->VczRd, 870.311, 2e-3);
+  EXPECT_NEAR(m->sectionRow3IR, 800 / 870.311, 2e-6);
+  EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
+}
+
+// The plate with flat bar of a new project in S235 (L = 5 m pinned,
+// Wy1 = Weffy1 = 94 674 mm3, MyRd1 = 22.248 kNm, h = 210, hw = 200, tw =
+// 10) under an uplift q = -2 kN/m (basic loads): My,Ed = -2 x 5^2 / 8 =
+// -6.25 kNm compresses the flat bar's tip (case 1), so My,Rd of the check
+// is MyRd1GammaM1 = 22.248 kNm.
+// Mcr of the flat bar (G = 210 000 / 2.6 = 80 769.2 MPa):
+//   Mcr = Wy1 G (tw / h)^2 (1 + 2 (hw / kL)^2)
+//   whole member kL = 5000: 94 674 x 80 769.2 x (10 / 210)^2 x (1 + 2 x
+//     0.04^2) = 94 674 x 183.1502 x 1.0032 = 17.395e6 N mm
+//   one intermediate restraint, kL = 2500: x (1 + 2 x 0.08^2) = 1.0128:
+//     17.561e6 N mm.
+// chi_LT by (6.56) with alpha_LT = 0.76 and Wy1:
+//   whole member: lambda = sqrt(94 674 x 235 / 17.395e6) = 1.130932,
+//     phi = 0.5 (1 + 0.76 x 0.930932 + 1.279007) = 1.493258, chi =
+//     1 / (1.493258 + sqrt(2.229819 - 1.279007)) = 0.405128;
+//     IR = 6.25 / (0.405128 x 22.248) = 0.6934
+//   two segments: lambda = 1.125559, phi = 1.485155, chi = 0.407486;
+//     IR = 6.25 / (0.407486 x 22.248) = 0.6894
+class PlatedLateralTorsional : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::startedModel(&ui);
+    m->sectionType = section::PlateFlatbar;
+    m->steelGrade = test::kS235;
+    m->gammaM0 = 1.0;
+    m->gammaM1 = 1.0f;
+    m->combinationRule = rule::BasicLoads;
+    m->loadQValue[1] = -2;
+    m->useVipping = 1;
+  }
+  void expectRow(const std::string& clause) {
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_NEAR(m->MyEdLT, -6.25, 1e-4);
+    EXPECT_NEAR(m->MyRdLT, 22.248, 1e-3);
+    const double IR = std::fabs(m->MyEdLT / (m->XLtmod * m->MyRdLT));
+    EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
+    EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(" + fmt(*m, m->XLtmod, "0.00") + "*22.2) = ");
+    EXPECT_EQ(m->bucklingRow3Text[3], fmt(*m, IR, "0.00"));
+    EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0" + clause);
+    EXPECT_NEAR(m->bucklingIRMax, IR, 1e-6);
+    EXPECT_GT(m->bucklingIRMax, 0);
+    EXPECT_EQ(m->bucklingRow1Text[1], "");
+    EXPECT_EQ(m->bucklingRow2Text[1], "");
+  }
+  bool shown(const std::string& text) const { return pane.find(pane.texts(), text) != nullptr; }
+
+  test::RecordingUi ui;
+  test::ResultPane pane{ui};
+  std::unique_ptr<Model> m;
+};
+
+TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
+  recalculate(*m);
+  EXPECT_NEAR(m->Mcr, 17.395e6, 2e3);
+  EXPECT_NEAR(m->XLtmod, 0.405128, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.6934, 1e-4);
+  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.41*22.2) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "0.69");
+  expectRow(" (Ch 6.3.2)");
+  // The switches of the member stay as they were.
+  EXPECT_EQ(m->useVipping, 1);
+}
+
+TEST_F(PlatedLateralTorsional, WithAnIntermediateRestraint) {
+  m->lateralRestraints = 1;
+  recalculate(*m);
+  EXPECT_NEAR(m->Mcr, 17.561e6, 2e3);
+  EXPECT_NEAR(m->XLtmod, 0.407486, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.6894, 1e-4);
+  const std::string range = m->segmentRangeText[m->governingSegment];
+  EXPECT_NE(range.find("L/2"), std::string::npos);
+  expectRow(" (" + range + ";  (Ch 6.3.2))");
+  EXPECT_EQ(m->lateralRestraints, 1);
+}
+
+// Switched off: no rows, XLtmod = 1, a governing buckling ratio of 0.
+TEST_F(PlatedLateralTorsional, SwitchedOff) {
+  m->useVipping = 0;
+  m->bucklingIRMax = 5;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->XLtmod, 1);
+  EXPECT_EQ(m->bucklingRow3Text[1], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+  EXPECT_GT(m->sectionIRMax, 0);
+}
+
+// A failing lateral-torsional buckling row governs the buckling ratio: a
+// plate with flat bar loaded far beyond its resistance.
+TEST_F(PlatedLateralTorsional, AFailingRowIsTheGoverningBucklingRatio) {
+  m->loadQValue[1] = -20;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_GT(m->bucklingIRMax, 1);
+  EXPECT_EQ(m->bucklingRow3Color, kColorRed);
+  EXPECT_NE(m->bucklingRow3Text[4].find(" > 1.0"), std::string::npos);
+}
+
+// The new project's plate with T and box with unequal flanges in the main
+// window: the section rows and, for the plate with T only, the buckling
+// block with its lateral-torsional buckling row; the box turns the check
+// and its restraints off.
+TEST_F(PlatedLateralTorsional, InTheMainWindow) {
+  m->sectionType = section::PlateTee;
+  m->NEd = 50;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(ui.text("membrix", "obeam"), "Pl 300x20 + T580x300x12x20");
+  EXPECT_EQ(m->NEd, 0);
+  EXPECT_TRUE(shown("SECTION CONTROL:"));
+  EXPECT_TRUE(shown("BUCKLING CONTROL:"));
+  EXPECT_TRUE(shown(m->bucklingRow3Text[1] + m->bucklingRow3Text[2]));
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
+  EXPECT_NE(m->sectionRow1Text[1], "");
+  EXPECT_NE(m->sectionRow3Text[1], "");
+  pane.surface.forget();
+
+  m->sectionType = section::BoxNonSym;
+  m->lateralRestraints = 2;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->useVipping, 0);
+  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(m->bucklingRow3Text[1], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+  EXPECT_TRUE(shown("SECTION CONTROL:"));
+  EXPECT_FALSE(shown("BUCKLING CONTROL:"));
+}
+
+}  // namespace
+}  // namespace membrix
