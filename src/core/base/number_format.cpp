@@ -1,14 +1,21 @@
 #include "base/number_format.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "model/model.h"
 
 namespace membrix {
 namespace {
+
+// Every number is built in place: the digits come from std::to_chars into
+// a small buffer, are rounded there, and the text is written once into a
+// string of its final length.
 
 struct Pattern {
   int intRequired = 0;   // '0' digits before the point
@@ -20,7 +27,7 @@ struct Pattern {
   bool exponentPlus = false;  // "E+": sign always
   char exponentLetter = 'E';
   int expDigits = 0;     // required exponent digits
-  std::string suffix;    // literal text after the number
+  std::string_view suffix;  // literal text after the number
 };
 
 Pattern parsePattern(std::string_view p) {
@@ -49,131 +56,235 @@ Pattern parsePattern(std::string_view p) {
       i = j;
     }
   }
-  r.suffix = std::string(p.substr(i));
+  r.suffix = p.substr(i);
   return r;
 }
 
-// A non-negative decimal number as a digit string and the position of the
-// decimal point: value = 0.digits x 10^pointPos.
+// A non-negative decimal number: value = 0.d[0]d[1]..d[n-1] x 10^pointPos,
+// d[0] not 0; n = 0 is the value 0.
 struct Decimal {
-  std::string digits;  // no leading zeros unless the value is zero
+  char d[24];
+  int n = 0;
   int pointPos = 0;
+
+  char digitAt(int i) const { return i >= 0 && i < n ? d[i] : '0'; }
 };
 
-Decimal toDecimal(double v) {
-  Decimal d;
-  if (v == 0) {
-    d.digits.assign(1, '0');
-    d.pointPos = 1;
-    return d;
-  }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", v);  // 15 significant digits
-  // buf: d.dddddddddddddde[+-]xx
-  std::string s(buf);
-  auto ePos = s.find('e');
-  int exp10 = std::atoi(s.c_str() + ePos + 1);
-  for (std::size_t k = 0; k < ePos; ++k)
-    if (s[k] != '.') d.digits.push_back(s[k]);
-  d.pointPos = exp10 + 1;
-  // Trailing zeros carry no information.
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  return d;
-}
+// The 15 significant digits of a value: an integer of 15 digits and the
+// decimal exponent of its first digit, value = digits x 10^(exp10 - 14).
+struct Digits15 {
+  std::uint64_t digits = 0;
+  int exp10 = 0;
+};
 
-// Rounds to `decimals` places, halves away from zero. Returns the integer
-// part and the fraction digits (exactly `decimals` of them).
-void roundDecimal(const Decimal& d, int decimals, std::string& intPart,
-                  std::string& fracPart) {
-  // Lay the digits out over positions: integer part then fraction.
-  std::string all;
-  int intLen = d.pointPos;
-  if (intLen <= 0) {
-    all = std::string(static_cast<std::size_t>(-intLen), '0') + d.digits;
-    intLen = 0;
-  } else {
-    all = d.digits;
-    if (static_cast<int>(all.size()) < intLen)
-      all.append(static_cast<std::size_t>(intLen) - all.size(), '0');
-  }
-  std::size_t keep = static_cast<std::size_t>(intLen + decimals);
-  bool roundUp = keep < all.size() && all[keep] >= '5';
-  if (all.size() < keep) all.append(keep - all.size(), '0');
-  all.resize(keep);
-  if (roundUp) {
-    int k = static_cast<int>(keep) - 1;
-    while (k >= 0 && all[static_cast<std::size_t>(k)] == '9') {
-      all[static_cast<std::size_t>(k)] = '0';
-      --k;
-    }
-    if (k >= 0) {
-      all[static_cast<std::size_t>(k)]++;
+using u128 = unsigned __int128;
+
+constexpr std::array<u128, 25> kPowersOf10 = [] {
+  std::array<u128, 25> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+constexpr std::uint64_t k1e14 = 100000000000000ULL;
+constexpr std::uint64_t k1e15 = 1000000000000000ULL;
+
+// The correctly rounded 15 digits by exact integer arithmetic, for the
+// normal values from 1e-8 to 2^100 that the program shows; false where a
+// value lies outside them or exactly halfway between two 15-digit values
+// (the general conversion decides those).
+bool exactDigits15(double v, Digits15& out) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52) & 0x7ff;
+  if (biased == 0 || biased == 0x7ff) return false;
+  const std::uint64_t mant = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  const int e2 = biased - 1075;  // v = mant x 2^e2
+  // 2^(biased - 1023) <= v < 2^(biased - 1022): the decimal exponent is
+  // floor((biased - 1023) log10 2) or one more.
+  int exp10 = static_cast<int>(
+      (static_cast<std::int64_t>(biased - 1023) * 1262611) >> 22);
+  for (int attempt = 0; attempt < 2; ++attempt, ++exp10) {
+    const int s = 14 - exp10;  // v x 10^s lies in [1e14, 1e15)
+    u128 q, rem = 0, half = 0;  // v x 10^s = q + rem / (2 half)
+    if (s >= 0) {
+      if (s > 22) return false;
+      const u128 scaled = static_cast<u128>(mant) * kPowersOf10[static_cast<std::size_t>(s)];
+      if (e2 >= 0) {
+        if (e2 > 10) return false;
+        q = scaled << e2;
+      } else {
+        const int k = -e2;
+        if (k > 120) return false;
+        q = scaled >> k;
+        rem = scaled - (q << k);
+        half = static_cast<u128>(1) << (k - 1);
+      }
     } else {
-      all.insert(all.begin(), '1');
-      ++intLen;
+      if (-s > 24 || e2 > 47) return false;
+      const u128 divisor = kPowersOf10[static_cast<std::size_t>(-s)] << (e2 < 0 ? -e2 : 0);
+      const u128 scaled = static_cast<u128>(mant) << (e2 > 0 ? e2 : 0);
+      q = scaled / divisor;
+      // Compared in doubled units: rem / divisor against 1/2.
+      rem = 2 * (scaled - q * divisor);
+      half = divisor;
     }
+    if (q >= k1e15) continue;  // the exponent is one more
+    if (q < k1e14) return false;
+    if (rem == half && half != 0) return false;
+    std::uint64_t digits = static_cast<std::uint64_t>(q) + (rem > half ? 1 : 0);
+    int e = exp10;
+    if (digits == k1e15) {  // 9.99..95 -> 1.00..0 x 10 one up
+      digits = k1e14;
+      ++e;
+    }
+    out = {digits, e};
+    return true;
   }
-  intPart = all.substr(0, static_cast<std::size_t>(intLen));
-  fracPart = all.substr(static_cast<std::size_t>(intLen));
-  auto nz = intPart.find_first_not_of('0');
-  intPart = nz == std::string::npos ? "" : intPart.substr(nz);
+  return false;
 }
 
-std::string fixed(double a, const Pattern& p, char sep, bool& isZero) {
-  std::string ip, fp;
-  roundDecimal(toDecimal(a), p.decRequired + p.decOptional, ip, fp);
-  while (static_cast<int>(fp.size()) > p.decRequired && !fp.empty() &&
-         fp.back() == '0')
-    fp.pop_back();
-  isZero = ip.empty() && fp.find_first_not_of('0') == std::string::npos;
-  if (static_cast<int>(ip.size()) < p.intRequired)
-    ip.insert(0, static_cast<std::size_t>(p.intRequired) - ip.size(), '0');
-  std::string out = ip;
-  if (p.point) {
-    out.push_back(sep);
-    out += fp;
+// The value's 15 significant decimal digits, as "%.14e" gives them (not the
+// shortest digits that read back: 0.04999999999999999 keeps its 9s).
+Decimal toDecimal(double v) {
+  Decimal r;
+  if (v == 0) return r;
+  Digits15 x;
+  if (exactDigits15(v, x)) {
+    for (int i = 14; i >= 0; --i) {
+      r.d[i] = static_cast<char>('0' + x.digits % 10);
+      x.digits /= 10;
+    }
+    r.n = 15;
+    r.pointPos = x.exp10 + 1;
+  } else {
+    // d.dddddddddddddde[+-]xx(x): the digits and the exponent sit at fixed
+    // places.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v,
+                                   std::chars_format::scientific, 14);
+    r.d[0] = buf[0];
+    std::memcpy(r.d + 1, buf + 2, 14);
+    r.n = 15;
+    int exp10 = 0;
+    for (const char* q = buf + 18; q < res.ptr; ++q) exp10 = exp10 * 10 + (*q - '0');
+    r.pointPos = (buf[17] == '-' ? -exp10 : exp10) + 1;
   }
+  // Trailing zeros carry no information.
+  while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
+  return r;
+}
+
+// Rounds to `decimals` places, halves away from zero on the digits held.
+Decimal roundDecimal(Decimal x, int decimals) {
+  if (x.n == 0) return x;
+  const int keep = x.pointPos + decimals;  // significant digits kept
+  if (keep >= x.n) return x;
+  if (keep < 0) return Decimal{};  // the first dropped digit is a leading 0
+  const bool up = x.d[keep] >= '5';
+  x.n = keep;
+  if (up) {
+    int k = keep - 1;
+    while (k >= 0 && x.d[k] == '9') --k;
+    if (k >= 0) {
+      x.d[k]++;
+      x.n = k + 1;
+    } else {  // 0.999.. -> 1.000..
+      x.d[0] = '1';
+      x.n = 1;
+      ++x.pointPos;
+    }
+  }
+  return x;
+}
+
+// How many of `decimals` fraction digits are shown: the required ones, and
+// the optional ones up to the last digit that is not 0.
+int shownDecimals(const Decimal& x, int decimals, int required) {
+  int shown = decimals;
+  while (shown > required && x.digitAt(x.pointPos + shown - 1) == '0') --shown;
+  return shown;
+}
+
+// The exponent of the scientific forms: letter, sign and at least
+// `digits` digits.
+struct Exponent {
+  bool shown = false;
+  char letter = 'E';
+  char sign = 0;  // '-', '+' or none
+  int value = 0;  // not negative
+  int digits = 0;
+};
+
+// Writes the text of the rounded number once, into a string of its final
+// length: sign, integer digits (at least intDigits of them), the point and
+// `decimals` fraction digits, the exponent and the suffix.
+std::string compose(bool minus, const Decimal& x, int intDigits, bool point,
+                    char sep, int decimals, const Exponent& e,
+                    std::string_view suffix) {
+  const int significantInt = x.n > 0 && x.pointPos > 0 ? x.pointPos : 0;
+  const int intLen = std::max(significantInt, intDigits);
+  char expBuf[12];
+  const char* expEnd = expBuf;
+  if (e.shown) expEnd = std::to_chars(expBuf, expBuf + sizeof expBuf, e.value).ptr;
+  const int expLen = static_cast<int>(expEnd - expBuf);
+  const int expPad = e.shown ? std::max(0, e.digits - expLen) : 0;
+  const std::size_t len =
+      static_cast<std::size_t>(minus) + static_cast<std::size_t>(intLen) +
+      (point ? 1 + static_cast<std::size_t>(decimals) : 0) +
+      (e.shown ? 1 + static_cast<std::size_t>(e.sign != 0) +
+                     static_cast<std::size_t>(expPad + expLen)
+               : 0) +
+      suffix.size();
+  std::string out(len, '0');
+  char* o = out.data();
+  if (minus) *o++ = '-';
+  // Integer digits, right-aligned over intLen places.
+  for (int i = 0; i < intLen; ++i) *o++ = x.digitAt(x.pointPos - intLen + i);
+  if (point) {
+    *o++ = sep;
+    for (int i = 0; i < decimals; ++i) *o++ = x.digitAt(x.pointPos + i);
+  }
+  if (e.shown) {
+    *o++ = e.letter;
+    if (e.sign != 0) *o++ = e.sign;
+    o += expPad;  // already '0'
+    o = std::copy(static_cast<const char*>(expBuf), expEnd, o);
+  }
+  std::copy(suffix.begin(), suffix.end(), o);
   return out;
 }
 
-std::string scientific(double a, const Pattern& p, char sep, bool& isZero) {
-  int mantDigits = std::max(1, p.intRequired + p.intOptional);
-  int decimals = p.decRequired + p.decOptional;
+std::string fixed(double value, const Pattern& p, char sep) {
+  const int decimals = p.decRequired + p.decOptional;
+  const Decimal x = roundDecimal(toDecimal(std::fabs(value)), decimals);
+  // A value that rounds to zero shows no minus sign.
+  const bool minus = value < 0 && x.n > 0;
+  return compose(minus, x, p.intRequired, p.point, sep,
+                 shownDecimals(x, decimals, p.decRequired), Exponent{},
+                 p.suffix);
+}
+
+std::string scientific(double value, const Pattern& p, char sep) {
+  const int mantDigits = std::max(1, p.intRequired + p.intOptional);
+  const int decimals = p.decRequired + p.decOptional;
   int exp10 = 0;
-  std::string ip, fp;
-  if (a == 0) {
-    ip = std::string(static_cast<std::size_t>(mantDigits), '0');
-    fp = std::string(static_cast<std::size_t>(p.decRequired), '0');
-    isZero = true;
-  } else {
-    Decimal d = toDecimal(a);
-    exp10 = d.pointPos - mantDigits;
-    Decimal m{d.digits, mantDigits};
-    roundDecimal(m, decimals, ip, fp);
-    if (static_cast<int>(ip.size()) > mantDigits) {  // 9.9995 -> 10.000
-      Decimal again{ip + fp, mantDigits};
+  Decimal x;
+  int shown = p.decRequired;
+  if (value != 0) {
+    x = toDecimal(std::fabs(value));
+    exp10 = x.pointPos - mantDigits;
+    x.pointPos = mantDigits;
+    x = roundDecimal(x, decimals);
+    if (x.pointPos > mantDigits) {  // 9.9995 -> 10.000: 1.0000 one up
+      x.pointPos = mantDigits;
       ++exp10;
-      roundDecimal(again, decimals, ip, fp);
     }
-    while (static_cast<int>(fp.size()) > p.decRequired && !fp.empty() &&
-           fp.back() == '0')
-      fp.pop_back();
-    isZero = false;
+    shown = shownDecimals(x, decimals, p.decRequired);
   }
-  std::string out = ip;
-  if (p.point) {
-    out.push_back(sep);
-    out += fp;
-  }
-  out.push_back(p.exponentLetter);
-  if (exp10 < 0)
-    out.push_back('-');
-  else if (p.exponentPlus)
-    out.push_back('+');
-  std::string e = std::to_string(std::abs(exp10));
-  if (static_cast<int>(e.size()) < p.expDigits)
-    e.insert(0, static_cast<std::size_t>(p.expDigits) - e.size(), '0');
-  return out + e;
+  const Exponent e{true, p.exponentLetter,
+                   exp10 < 0 ? '-' : (p.exponentPlus ? '+' : '\0'),
+                   std::abs(exp10), p.expDigits};
+  return compose(value < 0, x, mantDigits, p.point, sep, shown, e, p.suffix);
 }
 
 }  // namespace
@@ -182,13 +293,9 @@ std::string formatNumber(double value, std::string_view pattern,
                          char decimalSeparator) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
-  Pattern p = parsePattern(pattern);
-  bool isZero = false;
-  double a = std::fabs(value);
-  std::string body = p.exponent ? scientific(a, p, decimalSeparator, isZero)
-                                : fixed(a, p, decimalSeparator, isZero);
-  if (value < 0 && !isZero) body.insert(body.begin(), '-');
-  return body + p.suffix;
+  const Pattern p = parsePattern(pattern);
+  return p.exponent ? scientific(value, p, decimalSeparator)
+                    : fixed(value, p, decimalSeparator);
 }
 
 std::string fmt(const Model& m, double value, std::string_view pattern) {
