@@ -20,13 +20,14 @@ void calcPointLoad(Model& m, int row) {
 
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
-    setEnds(c, force.ends(s));
+    const PointForce::Solution f = force.solve(s);
+    setEnds(c, f.ends());
     fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
-      return force.at(s, x, left(xSide));
+      return f.at(x, left(xSide));
     });
     for (int j = 1; j <= 49; ++j) {
       const double x = stationX(j, m.L);
-      c.D[j] = force.deflection(s, x, left(x));
+      c.D[j] = f.deflection(x, left(x));
     }
     return c;
   });

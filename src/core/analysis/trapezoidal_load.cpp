@@ -38,39 +38,51 @@ void calcTrapezoidalLoad(Model& m, int row) {
   const auto loads = subLoads(m.analysisLoads, row);
   const double L = m.L;
   const int last = lastPoint(m.lastCalcPoint);
+  // The abscissae are the same for every strip: the stations x = j L / 50
+  // and the points, x = calcPointX(k) L rounded to single precision.
+  std::array<Station, 51> stations;
+  for (int j = 1; j <= 50; ++j) stations[j] = Station(j * L / 50, L);
+  std::array<double, 41> points{};
+  for (int p = 0; p <= last; ++p) points[p] = static_cast<float>(m.calcPointX[p] * m.L);
 
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
-    // Exactly at a strip centre: pinned-pinned and pinned-fixed take the
-    // values right of the force, fixed-fixed and the cantilever those left.
-    const bool uptoLoad = s == Ends::FixedFixed || s == Ends::Cantilever;
-    const int lastD = s == Ends::Cantilever ? 50 : 49;
     LoadRow c;
-    for (int k = 1; k <= kStrips; ++k) {
-      const double a = loads[k].a;
-      const PointForce force(loads[k].P, a, L, m.E, a == L);
-      auto left = [&](double x) { return uptoLoad ? x <= a : x < a; };
-      const EndValues e = force.ends(s);
-      c.V[0] += e.V0;
-      c.V[50] += e.VL;
-      c.M[0] += e.M0;
-      c.M[50] += e.ML;
-      for (int j = 1; j <= 49; ++j) {
-        const double x = j * L / 50;
-        const ShearMoment f = force.at(s, x, left(x));
-        c.V[j] += f.V;
-        c.M[j] += f.M;
+    withEnds(s, [&](auto ends) {
+      constexpr Ends S = decltype(ends)::value;
+      // Exactly at a strip centre: pinned-pinned and pinned-fixed take the
+      // values right of the force, fixed-fixed and the cantilever those left.
+      constexpr bool uptoLoad = S == Ends::FixedFixed || S == Ends::Cantilever;
+      constexpr int lastD = S == Ends::Cantilever ? 50 : 49;
+      for (int k = 1; k <= kStrips; ++k) {
+        const double a = loads[k].a;
+        const PointForce::Solution force =
+            PointForce(loads[k].P, a, L, m.E, a == L).solve(s);
+        auto left = [&](double x) { return uptoLoad ? x <= a : x < a; };
+        auto at = [&](double x) {
+          return left(x) ? force.atSide<S, true>(x) : force.atSide<S, false>(x);
+        };
+        const EndValues& e = force.ends();
+        c.V[0] += e.V0;
+        c.V[50] += e.VL;
+        c.M[0] += e.M0;
+        c.M[50] += e.ML;
+        for (int j = 1; j <= 49; ++j) {
+          const ShearMoment f = at(stations[j].x);
+          c.V[j] += f.V;
+          c.M[j] += f.M;
+        }
+        for (int p = 0; p <= last; ++p) {
+          const ShearMoment f = at(points[p]);
+          c.VAtPoints[p] += f.V;
+          c.MAtPoints[p] += f.M;
+        }
+        for (int j = 1; j <= lastD; ++j) {
+          const Station& st = stations[j];
+          c.D[j] += st.x < a ? force.deflectionSide<S, true>(st)
+                             : force.deflectionSide<S, false>(st);
+        }
       }
-      for (int p = 0; p <= last; ++p) {
-        const double x = static_cast<float>(m.calcPointX[p] * m.L);
-        const ShearMoment f = force.at(s, x, left(x));
-        c.VAtPoints[p] += f.V;
-        c.MAtPoints[p] += f.M;
-      }
-      for (int j = 1; j <= lastD; ++j) {
-        const double x = j * L / 50;
-        c.D[j] += force.deflection(s, x, x < a);
-      }
-    }
+    });
     return c;
   });
   storeRow(r, m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
