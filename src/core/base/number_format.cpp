@@ -144,34 +144,87 @@ bool exactDigits15(double v, Digits15& out) {
 }
 
 // The value's 15 significant decimal digits, as "%.14e" gives them (not the
-// shortest digits that read back: 0.04999999999999999 keeps its 9s).
-Decimal toDecimal(double v) {
-  Decimal r;
-  if (v == 0) return r;
+// shortest digits that read back: 0.04999999999999999 keeps its 9s). v > 0.
+Digits15 toDigits15(double v) {
   Digits15 x;
-  if (exactDigits15(v, x)) {
-    for (int i = 14; i >= 0; --i) {
-      r.d[i] = static_cast<char>('0' + x.digits % 10);
-      x.digits /= 10;
-    }
-    r.n = 15;
-    r.pointPos = x.exp10 + 1;
-  } else {
-    // d.dddddddddddddde[+-]xx(x): the digits and the exponent sit at fixed
-    // places.
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v,
-                                   std::chars_format::scientific, 14);
-    r.d[0] = buf[0];
-    std::memcpy(r.d + 1, buf + 2, 14);
-    r.n = 15;
-    int exp10 = 0;
-    for (const char* q = buf + 18; q < res.ptr; ++q) exp10 = exp10 * 10 + (*q - '0');
-    r.pointPos = (buf[17] == '-' ? -exp10 : exp10) + 1;
+  if (exactDigits15(v, x)) return x;
+  // d.dddddddddddddde[+-]xx(x): the digits and the exponent sit at fixed
+  // places.
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v,
+                                 std::chars_format::scientific, 14);
+  x.digits = static_cast<std::uint64_t>(buf[0] - '0');
+  for (int i = 2; i < 16; ++i) x.digits = x.digits * 10 + static_cast<std::uint64_t>(buf[i] - '0');
+  int exp10 = 0;
+  for (const char* q = buf + 18; q < res.ptr; ++q) exp10 = exp10 * 10 + (*q - '0');
+  x.exp10 = buf[17] == '-' ? -exp10 : exp10;
+  return x;
+}
+
+Decimal toDecimal(const Digits15& x) {
+  Decimal r;
+  std::uint64_t digits = x.digits;
+  for (int i = 14; i >= 0; --i) {
+    r.d[i] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
   }
+  r.n = 15;
+  r.pointPos = x.exp10 + 1;
   // Trailing zeros carry no information.
   while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
   return r;
+}
+
+// ---- the usual case in integers: a rounded value R = value x 10^decimals
+// that fits 64 bits.
+
+constexpr std::uint64_t pow10u(int n) {
+  std::uint64_t p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+constexpr std::array<std::uint64_t, 20> kPow10u = [] {
+  std::array<std::uint64_t, 20> p{};
+  for (int i = 0; i < 20; ++i) p[static_cast<std::size_t>(i)] = pow10u(i);
+  return p;
+}();
+
+// digits x 10^shift rounded to a whole number, halves away from zero on the
+// 15 digits (the first digit dropped decides); false when it would not fit.
+bool roundScaled(std::uint64_t digits, int shift, std::uint64_t& r) {
+  if (shift >= 0) {
+    if (shift > 4) return false;  // 1e15 x 1e4 still fits
+    r = digits * kPow10u[static_cast<std::size_t>(shift)];
+  } else if (shift < -15) {
+    r = 0;  // the first digit dropped is a leading 0
+  } else {
+    const std::uint64_t p = kPow10u[static_cast<std::size_t>(-shift)];
+    r = (digits + p / 2) / p;
+  }
+  return true;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes n (< 10^width) as exactly `width` digits, leading zeros included.
+void writeDigits(char* out, std::uint64_t n, int width) {
+  int i = width;
+  while (i >= 2) {
+    const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+    n /= 100;
+    out[--i] = kDigitPairs[pair + 1];
+    out[--i] = kDigitPairs[pair];
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + n % 10);
+}
+
+int digitCount(std::uint64_t n) {
+  int c = 0;
+  while (c < 20 && n >= kPow10u[static_cast<std::size_t>(c)]) ++c;
+  return c;
 }
 
 // Rounds to `decimals` places, halves away from zero on the digits held.
@@ -254,10 +307,68 @@ std::string compose(bool minus, const Decimal& x, int intDigits, bool point,
   return out;
 }
 
+// The same text from the rounded value R = value x 10^decimals as an
+// integer (see roundScaled).
+std::string composeScaled(bool minus, std::uint64_t R, int decimals, int intDigits,
+                          bool point, char sep, int decRequired, const Exponent& e,
+                          std::string_view suffix) {
+  const std::uint64_t scale = kPow10u[static_cast<std::size_t>(decimals)];
+  const std::uint64_t whole = R / scale;
+  std::uint64_t fraction = R % scale;
+  int shown = decimals;
+  while (shown > decRequired && fraction % 10 == 0) {
+    fraction /= 10;
+    --shown;
+  }
+  const int intLen = std::max(digitCount(whole), intDigits);
+  char expBuf[12];
+  const char* expEnd = expBuf;
+  if (e.shown) expEnd = std::to_chars(expBuf, expBuf + sizeof expBuf, e.value).ptr;
+  const int expLen = static_cast<int>(expEnd - expBuf);
+  const int expPad = e.shown ? std::max(0, e.digits - expLen) : 0;
+  const std::size_t len =
+      static_cast<std::size_t>(minus) + static_cast<std::size_t>(intLen) +
+      (point ? 1 + static_cast<std::size_t>(shown) : 0) +
+      (e.shown ? 1 + static_cast<std::size_t>(e.sign != 0) +
+                     static_cast<std::size_t>(expPad + expLen)
+               : 0) +
+      suffix.size();
+  std::string out(len, '0');
+  char* o = out.data();
+  if (minus) *o++ = '-';
+  writeDigits(o, whole, intLen);
+  o += intLen;
+  if (point) {
+    *o++ = sep;
+    writeDigits(o, fraction, shown);
+    o += shown;
+  }
+  if (e.shown) {
+    *o++ = e.letter;
+    if (e.sign != 0) *o++ = e.sign;
+    o += expPad;  // already '0'
+    o = std::copy(static_cast<const char*>(expBuf), expEnd, o);
+  }
+  std::copy(suffix.begin(), suffix.end(), o);
+  return out;
+}
+
 std::string fixed(double value, const Pattern& p, char sep) {
   const int decimals = p.decRequired + p.decOptional;
-  const Decimal x = roundDecimal(toDecimal(std::fabs(value)), decimals);
-  // A value that rounds to zero shows no minus sign.
+  const double a = std::fabs(value);
+  if (decimals <= 15) {
+    std::uint64_t R = 0;
+    bool fits = true;
+    if (a != 0) {
+      const Digits15 x = toDigits15(a);
+      fits = roundScaled(x.digits, x.exp10 - 14 + decimals, R);
+    }
+    // A value that rounds to zero shows no minus sign.
+    if (fits)
+      return composeScaled(value < 0 && R != 0, R, decimals, p.intRequired, p.point,
+                           sep, p.decRequired, Exponent{}, p.suffix);
+  }
+  const Decimal x = a == 0 ? Decimal{} : roundDecimal(toDecimal(toDigits15(a)), decimals);
   const bool minus = value < 0 && x.n > 0;
   return compose(minus, x, p.intRequired, p.point, sep,
                  shownDecimals(x, decimals, p.decRequired), Exponent{},
@@ -267,24 +378,41 @@ std::string fixed(double value, const Pattern& p, char sep) {
 std::string scientific(double value, const Pattern& p, char sep) {
   const int mantDigits = std::max(1, p.intRequired + p.intOptional);
   const int decimals = p.decRequired + p.decOptional;
-  int exp10 = 0;
-  Decimal x;
-  int shown = p.decRequired;
-  if (value != 0) {
-    x = toDecimal(std::fabs(value));
-    exp10 = x.pointPos - mantDigits;
-    x.pointPos = mantDigits;
-    x = roundDecimal(x, decimals);
-    if (x.pointPos > mantDigits) {  // 9.9995 -> 10.000: 1.0000 one up
-      x.pointPos = mantDigits;
+  auto exponent = [&](int exp10) {
+    return Exponent{true, p.exponentLetter,
+                    exp10 < 0 ? '-' : (p.exponentPlus ? '+' : '\0'),
+                    std::abs(exp10), p.expDigits};
+  };
+  if (value == 0) {
+    if (mantDigits <= 19 && decimals <= 15)
+      return composeScaled(false, 0, decimals, mantDigits, p.point, sep,
+                           p.decRequired, exponent(0), p.suffix);
+    return compose(false, Decimal{}, mantDigits, p.point, sep, p.decRequired,
+                   exponent(0), p.suffix);
+  }
+  const Digits15 d = toDigits15(std::fabs(value));
+  int exp10 = d.exp10 + 1 - mantDigits;
+  std::uint64_t R = 0;
+  if (decimals <= 15 && roundScaled(d.digits, mantDigits + decimals - 15, R)) {
+    // The mantissa holds mantDigits + decimals digits; 9.9995 -> 10.000
+    // becomes 1.0000 with the exponent one up.
+    if (R == kPow10u[static_cast<std::size_t>(mantDigits + decimals)]) {
+      R /= 10;
       ++exp10;
     }
-    shown = shownDecimals(x, decimals, p.decRequired);
+    return composeScaled(value < 0, R, decimals, mantDigits, p.point, sep,
+                         p.decRequired, exponent(exp10), p.suffix);
   }
-  const Exponent e{true, p.exponentLetter,
-                   exp10 < 0 ? '-' : (p.exponentPlus ? '+' : '\0'),
-                   std::abs(exp10), p.expDigits};
-  return compose(value < 0, x, mantDigits, p.point, sep, shown, e, p.suffix);
+  Decimal x = toDecimal(d);
+  x.pointPos = mantDigits;
+  x = roundDecimal(x, decimals);
+  if (x.pointPos > mantDigits) {  // 9.9995 -> 10.000: 1.0000 one up
+    x.pointPos = mantDigits;
+    ++exp10;
+  }
+  return compose(value < 0, x, mantDigits, p.point, sep,
+                 shownDecimals(x, decimals, p.decRequired), exponent(exp10),
+                 p.suffix);
 }
 
 }  // namespace
