@@ -109,7 +109,13 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     return;
   }
 
-  const auto before = std::make_unique<Model>(m);
+  // The model as it was, copied into the room kept from the run before (a
+  // run inside this one finds none and makes its own).
+  std::unique_ptr<Model> before = std::move(m.runSnapshot.kept);
+  if (before)
+    *before = m;
+  else
+    before = std::make_unique<Model>(m);
   try {
     runChain(m, memberChecks);
   } catch (const ChainEnded& ended) {
@@ -119,6 +125,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     clearShownResults(m);
     showError(m, ended.text);
   }
+  m.runSnapshot.kept = std::move(before);
   m.ui->resultsChanged();
 }
 
