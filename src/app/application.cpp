@@ -7,19 +7,26 @@
 
 #include "file_menu.h"
 #include "main_window.h"
+#include "qt_printer.h"
 #include "qt_ui.h"
+#include "reports/report_commands.h"
 #include "windows.h"
 
 namespace membrix::app {
 
-Application::Application(const QStringList& arguments, std::unique_ptr<ProjectFiles> files)
+Application::Application(const QStringList& arguments, std::unique_ptr<ProjectFiles> files,
+                         std::function<void(const std::string&)> messageSink)
     : model_(std::make_unique<Model>()),
       ui_(std::make_unique<QtUi>()),
       files_(std::move(files)) {
   Model& m = *model_;
   m.ui = ui_.get();
+  if (messageSink) ui_->setMessageSink(std::move(messageSink));
   // The window exists before the start-up writes into it.
   main_ = std::make_unique<MainWindow>(m, *ui_);
+  printer_ = std::make_unique<QtPrinter>(main_.get());
+  printCommands_ = std::make_unique<ReportCommands>(*printer_);
+  main_->setPrintCommands(printCommands_.get());
   registerWindows(*ui_, m, main_.get());
   StartupEnvironment env;
   env.commandLine = arguments.join(QLatin1Char(' ')).toStdString();

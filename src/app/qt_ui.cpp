@@ -203,6 +203,11 @@ void QtUi::apply(const ControlUpdates& updates) {
 
 Answer QtUi::message(const std::string& text, MessageIcon icon,
                      MessageButtons buttons) {
+  if (messageSink_) {
+    messageSink_(text);
+    // No one to choose: the choice that changes nothing.
+    return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+  }
   FloatingPointFlagsKept kept;
   // Over the window the engineer works in, so that closing the box returns
   // to it.

@@ -40,6 +40,11 @@ class QtUi : public Ui {
 
   // The widget that will parent message boxes.
   void setDialogParent(QWidget* w) { dialogParent_ = w; }
+  // Messages go to `sink` instead of a message box (a run without windows);
+  // a question is answered with the choice that changes nothing.
+  void setMessageSink(std::function<void(const std::string&)> sink) {
+    messageSink_ = std::move(sink);
+  }
 
   // Applies one update to a widget (also used by windows for their own
   // returned texts).
@@ -49,6 +54,7 @@ class QtUi : public Ui {
   std::map<std::string, Factory> factories_;
   std::map<std::string, QPointer<QWidget>> windows_;
   QPointer<QWidget> dialogParent_;
+  std::function<void(const std::string&)> messageSink_;
 };
 
 // The child widget of `w` with that objectName (or `w` itself for an empty

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -352,6 +353,50 @@ TEST_F(MainWindowTest, AClickOnAMomentPaneReadsOutTheValueThereAndOpensTheLoadin
   ASSERT_NE(loading, nullptr);
   EXPECT_TRUE(loading->isVisible()) << "a click opens the input of the load mode";
   loading->close();
+}
+
+// A project of a hollow section (the hot-finished RHS of a new project's
+// size row, the new project's member and loads) calculates: its designation
+// in the main window, no error text, the section and buckling rows in the
+// result pane in green, the moment diagram drawn.
+TEST_F(MainWindowTest, AHollowSectionProjectCalculatesAndShowsItsResults) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("rhs.mbx")).toStdString();
+  {
+    Application writer({});
+    Model& w = writer.model();
+    w.sectionType = section::RHS;
+    w.rhsOrientation = 1;
+    ASSERT_TRUE(writeProject(w, path).ok);
+  }
+  start({QString::fromStdString(path)});
+  ASSERT_EQ(model().sectionType, section::RHS);
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_FALSE(control("txtError")->isVisible());
+  EXPECT_TRUE(control<QLabel>("obeam")->text().startsWith(QStringLiteral("RHS ")));
+  EXPECT_NE(model().sectionRow2Text[1], "");
+  EXPECT_NE(model().bucklingRow1Text[1], "");
+
+  auto* result = control<PicturePane>("pic_result");
+  ASSERT_NE(result, nullptr);
+  int green = 0;
+  const QImage& image = result->image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      green += c.green() > 90 && c.red() < 60 && c.blue() < 60;
+    }
+  EXPECT_GT(green, 0);
+
+  // The moment pane holds more than its background.
+  auto* moments = control<PicturePane>("PicMy");
+  ASSERT_NE(moments, nullptr);
+  const QImage& drawn = moments->image();
+  std::set<QRgb> colours;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) colours.insert(drawn.pixel(x, y));
+  EXPECT_GT(colours.size(), 2u);
 }
 
 TEST_F(MainWindowTest, LaysOutCleanlyAtTheDesignSizeAndLarger) {

@@ -1,11 +1,14 @@
 #include "support/recording_surface.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace membrix::test {
 
 DrawCall& RecordingSurface::add(DrawCall::Kind kind,
                                 std::vector<DrawPoint> points) {
+  if (failOnCall != 0 && calls.size() + 1 == failOnCall)
+    throw std::runtime_error("printer fault");
   DrawCall& c = calls.emplace_back();
   c.kind = kind;
   c.points = std::move(points);

@@ -45,6 +45,11 @@ class RecordingSurface : public Surface {
   double height() const override { return height_; }
   double dotsPerInch() const override { return dpi_; }
   void resize(double w, double h) { width_ = w, height_ = h; }
+  // The whole sheet of a printer page, around the drawable area (by
+  // default the drawable area itself).
+  double paperWidth() const override { return paperWidth_ > 0 ? paperWidth_ : width_; }
+  double paperHeight() const override { return paperHeight_ > 0 ? paperHeight_ : height_; }
+  void setPaper(double w, double h) { paperWidth_ = w, paperHeight_ = h; }
 
   void clear(Colour background) override;
   void line(DrawPoint a, DrawPoint b, const Pen& pen) override;
@@ -67,6 +72,9 @@ class RecordingSurface : public Surface {
 
   // Every call so far, in order; and those of one kind.
   std::vector<DrawCall> calls;
+  // A printer fault: the drawing call of this number (from 1, text metrics
+  // not counted) throws std::runtime_error("printer fault"); 0: never.
+  std::size_t failOnCall = 0;
   std::vector<DrawCall> of(DrawCall::Kind kind) const;
   void forget() { calls.clear(); }
 
@@ -74,6 +82,7 @@ class RecordingSurface : public Surface {
   DrawCall& add(DrawCall::Kind kind, std::vector<DrawPoint> points);
 
   double width_, height_, dpi_;
+  double paperWidth_ = 0, paperHeight_ = 0;
   FixedMetrics metrics_;
 };
 

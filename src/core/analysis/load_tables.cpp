@@ -180,6 +180,8 @@ void setSelfWeight(Model& m) {
       t->loadQValue[0] = 0;
     }
   }
+  // It is a lateral load, which the T does not carry.
+  if (!carriesLateralLoads(m.sectionType)) m.analysisLoads.loadQValue[0] = 0;
 }
 
 }  // namespace membrix

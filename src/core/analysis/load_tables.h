@@ -69,7 +69,8 @@ void prepareAnalysisLoads(Model& m);
 
 // The self weight in row 0, of the user's table and the working copy:
 // g x 0.01 kN/m in Z, category G, checked, when includeSelfweight = 1;
-// otherwise value 0 and not checked (direction and category kept).
+// otherwise value 0 and not checked (direction and category kept). A family
+// that carries no lateral loads (the T) takes 0 in the working copy.
 void setSelfWeight(Model& m);
 
 }  // namespace membrix

@@ -4,6 +4,8 @@
 
 #include "base/materials.h"
 #include "model/model.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/hollow/hollow_sections.h"
 #include "sections/angles/angle_design.h"
 #include "sections/angles/angle_sections.h"
 #include "sections/rolled/british_channels.h"
@@ -12,6 +14,8 @@
 #include "sections/rolled/rolled_sections.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/welded/i_single_sym.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 namespace {
@@ -49,6 +53,8 @@ constexpr SectionRoute kINP{nullptr, setSectionINP, {calcEffectiveI, calcCapacit
                             ISwitches};
 constexpr SectionRoute kWeldedI{nullptr, setSectionIDoubleSym,
                                 {calcEffectiveI, calcCapacityI}, ISwitches};
+constexpr SectionRoute kWeldedISingleSym{
+    nullptr, setSectionISingleSym, {calcEffectiveISingleSym, calcCapacityISingleSym}, ISwitches};
 constexpr SectionRoute kUB{nullptr, setSectionUB,
                            {calcEffectiveI, calcShearBucklingI, calcCapacityI}, ISwitches};
 constexpr SectionRoute kJ{nullptr, setSectionJ,
@@ -64,10 +70,19 @@ constexpr SectionRoute kPFC{nullptr, setSectionPFC,
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
+constexpr SectionRoute kSHS{nullptr, setSectionSHS, {calcEffectiveHollow, calcCapacityHollow},
+                            noLateralTorsionalBuckling};
+constexpr SectionRoute kRHS{nullptr, setSectionRHS, {calcEffectiveHollow, calcCapacityHollow},
+                            noLateralTorsionalBuckling};
+constexpr SectionRoute kCFSHS{nullptr, setSectionCFSHS,
+                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
+constexpr SectionRoute kCFRHS{nullptr, setSectionCFRHS,
+                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityAngleEqual},
                                    noLateralTorsionalBuckling};
 constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
                                      {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
+constexpr SectionRoute kTee{nullptr, setSectionT, {calcCapacityT}, noLateralTorsionalBuckling};
 
 const SectionRoute* sectionRoute(const Model& m) {
   switch (m.sectionType) {
@@ -75,8 +90,13 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::HEB:
     case section::HEM:
     case section::IPE: return &kRolledI;
+    case section::SHS: return &kSHS;
+    case section::RHS: return &kRHS;
+    case section::CFSHS: return &kCFSHS;
+    case section::CFRHS: return &kCFRHS;
     case section::INP: return &kINP;
     case section::IDoubleSym: return &kWeldedI;
+    case section::ISingleSym: return &kWeldedISingleSym;
     case section::UB: return &kUB;
     case section::J: return &kJ;
     case section::UPE: return &kUPE;
@@ -84,6 +104,7 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
     case section::AngleEqual: return &kAngleEqual;
     case section::AngleUnequal: return &kAngleUnequal;
+    case section::Tee: return &kTee;
     default: return nullptr;
   }
 }

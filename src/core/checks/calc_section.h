@@ -7,12 +7,13 @@
 // and resistance routines, and last the switches of the lateral-torsional
 // buckling input that depend on the family:
 //
-//   I sections 1-4, 15, 21, 101, 102    torsionSusceptible = -1
+//   I sections 1-4, 15, 21, 22 (the     torsionSusceptible = -1
+//   single-symmetric I), 101, 102
 //   channels 5, 16, 103                 vippingCurveCase = 2 (6.3.2.2, set
 //                                       again on every run), and
 //                                       torsionSusceptible = -1
-//   angles 10, 11                       useVipping, lateralRestraints and
-//                                       torsionSusceptible = 0
+//   hollow sections 6-9, angles 10,     useVipping, lateralRestraints and
+//   11, T section 26                    torsionSusceptible = 0
 #pragma once
 
 #include <cstdint>

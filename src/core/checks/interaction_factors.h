@@ -76,6 +76,14 @@ void calcKijMethod2(Model& m);
 // lamda_v NEd/Nb,v,Rd), at most Cmv (1 + 0.6 NEd/Nb,v,Rd); kvu = kvv.
 void calcKijAngleMethod2(Model& m);
 
+// --- the sequence of a member check (interaction_factors.cpp) --------------
+
+// The moment factors and kyy, kyz, kzy, kzz as listed above, for member
+// loads (loadMode 1) or end forces; calcMcr0 only with `withMcr0` (members
+// that buckle laterally). False when Annex A found the axial force at a
+// critical force (calcError = -1): the member check ends there.
+bool calcInteractionFactors(Model& m, bool withMcr0);
+
 // --- load planes (interaction_annex_b.cpp) ---------------------------------
 
 // loadsInZ / loadsInY = 1 when the design combination of this analysis

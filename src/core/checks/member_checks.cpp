@@ -5,8 +5,11 @@
 #include "checks/interaction_factors.h"
 #include "checks/result_row.h"
 #include "model/model.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/angles/angle_design.h"
 #include "sections/rolled/i_design.h"
+#include "sections/welded/i_single_sym.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 
@@ -41,14 +44,20 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::HEM, checkSectionI, checkBucklingI},
     {section::IPE, checkSectionI, checkBucklingI},
     {section::UPE, checkSectionI, checkBucklingI},
+    {section::SHS, checkSectionHollow, checkBucklingHollow},
+    {section::RHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFSHS, checkSectionHollow, checkBucklingHollow},
+    {section::CFRHS, checkSectionHollow, checkBucklingHollow},
     {section::INP, checkSectionI, checkBucklingI},
     {section::UNP, checkSectionI, checkBucklingI},
     {section::IDoubleSym, checkSectionI, checkBucklingI},
+    {section::ISingleSym, checkSectionISingleSym, checkBucklingISingleSym},
     {section::UB, checkSectionI, checkBucklingI},
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},
     {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
+    {section::Tee, checkSectionT, inCompression<checkBucklingT>},
 };
 
 }  // namespace

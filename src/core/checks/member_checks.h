@@ -18,9 +18,13 @@ struct Model;
 // loadsInZ from this analysis (setLoadPlanes), then runs the checks of the
 // family of sectionType:
 //   1-5, 15, 16, 21, 101-103   checkSectionI, checkBucklingI
+//   6-9                        checkSectionHollow, checkBucklingHollow
 //   10, 11                     checkSectionAngle, then checkBucklingAngle
 //                              when NEd > 0 (else the buckling rows are
 //                              emptied and bucklingIRMax is 0)
+//   22                         checkSectionISingleSym, checkBucklingISingleSym
+//   26                         checkSectionT, then checkBucklingT when
+//                              NEd > 0 (likewise); the user's loads stay
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.

@@ -34,4 +34,25 @@ void clearRow(ResultRow& row) {
   for (int i = 1; i <= 4; ++i) row[i].clear();
 }
 
+SectionRow sectionRow1(Model& m) {
+  return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color};
+}
+SectionRow sectionRow2(Model& m) {
+  return {m.sectionRow2Text, m.sectionRow2IR, m.sectionRow2Color};
+}
+SectionRow sectionRow3(Model& m) {
+  return {m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color};
+}
+
+void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
+              const std::string& numbers, const std::string& clause) {
+  const float stored = static_cast<float>(IR);
+  if (!(stored > row.IR)) return;
+  row.IR = stored;
+  row.text[1] = formula;
+  row.text[2] = numbers;
+  setRowRatio(m, row.text, stored, clause);
+  row.color = resultColor(m, stored);
+}
+
 }  // namespace membrix

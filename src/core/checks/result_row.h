@@ -49,4 +49,21 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
 
+// One row of the section control: its texts, IR and colour code.
+struct SectionRow {
+  ResultRow& text;
+  double& IR;
+  double& color;
+};
+SectionRow sectionRow1(Model& m);
+SectionRow sectionRow2(Model& m);
+SectionRow sectionRow3(Model& m);
+
+// A check of a group whose row keeps the largest ratio: the row takes the
+// check's texts, IR and colour when IR, stored as a 32-bit float, is
+// strictly greater than the row's IR so far (on a tie the earlier check
+// keeps the row).
+void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
+              const std::string& numbers, const std::string& clause);
+
 }  // namespace membrix

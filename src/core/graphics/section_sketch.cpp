@@ -10,8 +10,6 @@ namespace membrix {
 
 namespace {
 
-using OutlineRoutine = void (*)(const Model&, Canvas&, double, double);
-
 struct SketchRow {
   int16_t type;
   OutlineRoutine outline;  // nullptr: the family is shown by its picture only
@@ -56,6 +54,11 @@ std::string weldedBoxPicture(const Model& m) {
 }
 
 }  // namespace
+
+OutlineRoutine outlineRoutine(int16_t sectionType) {
+  const SketchRow* row = sketchRow(sectionType);
+  return row ? row->outline : nullptr;
+}
 
 std::string sectionWindowName(int16_t sectionType) {
   std::string nn = std::to_string(sectionType);

@@ -10,12 +10,19 @@
 namespace membrix {
 
 struct Model;
+class Canvas;
 
 // Draws the sketch of the current section into pic1 of its section window
 // (created hidden when it does not exist). A type without a sketch leaves
 // every pane unchanged; an outline record without extent leaves the pane
 // empty. Writes nothing to the model.
 void drawProfile(Model& m);
+
+// The outline-and-dimension routine of a section type (graphics/
+// section_outline.h), or nullptr for a type without an outline to scale
+// (the general profile, a code that is no family).
+using OutlineRoutine = void (*)(const Model&, Canvas&, double, double);
+OutlineRoutine outlineRoutine(int16_t sectionType);
 
 // The section window of a family: "p" and the code with at least two
 // digits ("p01", "p16", "p101").

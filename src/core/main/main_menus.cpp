@@ -7,6 +7,7 @@
 #include "main/main_form.h"
 #include "main/print_commands.h"
 #include "model/model.h"
+#include "reports/report_commands.h"
 
 namespace membrix {
 namespace {
@@ -146,6 +147,7 @@ void endForcesCommand(Model& m) {
 
 void vortexReportCommand(Model& m, PrintCommands& print) {
   if (isVortexFamily(m.sectionType)) {
+    if (refuseWhileCalculationFailed(m)) return;
     print.calcVortexValues(m);
     print.printVortexReport(m);
   } else if (isOtherFamily(m.sectionType)) {

@@ -74,8 +74,9 @@ void memberLoadsCommand(Model& m);
 // window, frLc hidden.
 void endForcesCommand(Model& m);
 // The vortex-shedding report: for boxes and tubes the vortex values of the
-// current member, then the report; for any other family of the program
-// "Only valid for boxes and tubes" and nothing is printed.
+// current member, then the report (refused, before the values, while the
+// last recalculation failed); for any other family of the program "Only
+// valid for boxes and tubes" and nothing is printed.
 void vortexReportCommand(Model& m, PrintCommands& print);
 
 // Runs the menu item or tab-strip button of that name; false for a name

@@ -38,7 +38,7 @@ struct SectionRecord {
   float Iw = 0;          // warping constant
   float Iy = 0, Iz = 0;
   float IzDeflection = 0;
-  float Wy = 0;
+  float Wy = 0, Wz = 0;   // the section moduli of the class
   float Wy1 = 0, Wy2 = 0;
   float Wz1 = 0, Wz2 = 0;
   float ez = 0, ey = 0;

@@ -58,6 +58,7 @@ struct StabilityResults {
   double Za = 0;       // mm, load level typed by the user
   double zg = 0;       // mm
   double zs = 0;       // mm
+  float betafTop = 0, betafBottom = 0;  // If / (If1 + If2) of each flange
   double zj2 = 0;
   float zj1 = 0;
   double psif1 = 0;

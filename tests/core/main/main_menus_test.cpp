@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "checks/recalculate.h"
 #include "main/main_refresh.h"
 #include "main/print_commands.h"
 #include "model/model.h"
@@ -28,6 +29,7 @@ class MainMenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_ = test::startedModel(&ui_);
+    recalculate(*m_);  // as the start-up leaves it: no failed run
     ui_.clear();
     ui_.shown.clear();
   }

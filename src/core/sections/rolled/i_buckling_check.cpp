@@ -40,22 +40,11 @@ namespace {
 
 // The interaction factors by interactionMethod; false when Annex A found
 // the axial force at a critical force (calcError = -1).
-bool interactionFactors(Model& m) {
-  const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
-  if (m.interactionMethod == 1) {
-    memberLoads ? calcCm0Diagram(m) : calcCm0Linear(m);
-    calcMcr0(m);
-    calcKijMethod1(m);
-    return m.calcError != kTrue;
-  }
-  memberLoads ? calcCmFactors(m) : calcCmLinear(m);
-  calcKijMethod2(m);
-  return true;
-}
+bool interactionFactors(Model& m) { return calcInteractionFactors(m, true); }
 
 class BucklingCheck {
  public:
-  explicit BucklingCheck(Model& m) : m_(m) {}
+  BucklingCheck(Model& m, const MemberBendingY* bendingY) : m_(m), bendingY_(bendingY) {}
 
   void run() {
     Model& m = m_;
@@ -89,17 +78,23 @@ class BucklingCheck {
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 
+  // My,Rk / gamma M1 of (6.61) and (6.62).
+  double MyRd() const { return bendingY_ ? bendingY_->resistance(m_) : m_.MyRdGammaM1; }
+  // What the interaction factors read for My,Ed, set before them.
+  void prepareBendingY() {
+    if (bendingY_ && m_.MyEdMember != 0) bendingY_->beforeInteraction(m_);
+  }
+
   // The moment terms as the rows show them after their factor:
   // "*|My,Ed|/(xLT*My,Rd)" and "*Mz,Ed/Mz,Rd".
   std::string myNumbers() const {
-    return "*" + f1(std::fabs(m_.MyEdMember)) + "/(" + f2(m_.XLtmod) + "*" +
-           f1(m_.MyRdGammaM1) + ")";
+    return "*" + f1(std::fabs(m_.MyEdMember)) + "/(" + f2(m_.XLtmod) + "*" + f1(MyRd()) + ")";
   }
   std::string mzNumbers() const {
     return "*" + f1(m_.MzEdMember) + "/" + f1(m_.MzRdGammaM1);
   }
   // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
-  double myTerm() const { return std::fabs(m_.MyEdMember) / (m_.MyRdGammaM1 * m_.XLtmod); }
+  double myTerm() const { return std::fabs(m_.MyEdMember) / (MyRd() * m_.XLtmod); }
   double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
 
   // Row 3, EN 1993-1-1 6.3.2.
@@ -167,6 +162,7 @@ class BucklingCheck {
     }
 
     // (6.61) and (6.62).
+    prepareBendingY();
     if (!interactionFactors(m)) return false;
     if (My) {
       const double term = myTerm();
@@ -217,6 +213,7 @@ class BucklingCheck {
   // factors ended the check.
   bool biaxialBending() {
     Model& m = m_;
+    prepareBendingY();
     if (!interactionFactors(m)) return false;
     const double yTerm = myTerm(), zTerm = mzTerm();
     const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
@@ -236,12 +233,17 @@ class BucklingCheck {
   }
 
   Model& m_;
+  const MemberBendingY* bendingY_;  // nullptr: the I sections' own
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
 };
 
 }  // namespace
 
-void checkBucklingI(Model& m) { BucklingCheck(m).run(); }
+void checkBucklingI(Model& m) { BucklingCheck(m, nullptr).run(); }
+
+void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
+  BucklingCheck(m, &bendingY).run();
+}
 
 }  // namespace membrix

@@ -23,16 +23,11 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/class_limits.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
 namespace {
-
-// Class 3 limit of a web under the stress ratio psi (Table 5.2, sheet 1).
-double webClass3Limit(double eps, double psi) {
-  if (psi > -1) return 42.0 * eps / (0.67 + 0.33 * psi);
-  return 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
-}
 
 // A number times epsilon as the 32-bit value the ratios are compared with.
 float plain(double k, double eps) { return static_cast<float>(k * eps); }
@@ -98,11 +93,7 @@ int16_t classifyINMy(Model& m, float N, float M) {
     // Compression with bending, alpha > 0.5 (Table 5.2, sheet 1).
     const double r = std::min(1.0, 1000.0 * N / (double(m.hw) * m.tw * m.fy));
     const double alpha = 0.5 * (1.0 + r);
-    const double psi = s1 / s2;
-    if (dtw <= 396.0 * eps / (13.0 * alpha - 1.0)) web = 1;
-    else if (dtw <= 456.0 * eps / (13.0 * alpha - 1.0)) web = 2;
-    else if (dtw <= webClass3Limit(eps, psi)) web = 3;
-    else web = 4;
+    web = internalPartClass(dtw, eps, alpha, s1 / s2, true);
   } else if (N < 0 && M != 0) {
     // Tension with bending, alpha <= 0.5.
     const double r = 1000.0 * std::fabs(N) / (double(m.hw) * m.tw * m.fy);
@@ -111,11 +102,7 @@ int16_t classifyINMy(Model& m, float N, float M) {
     } else {
       const double alpha = 0.5 * (1.0 - r);
       const double psi = s2 == 0 ? 0.0 : s1 / s2;
-      if (dtw <= 36.0 * eps / alpha) web = 1;
-      else if (dtw <= 41.5 * eps / alpha) web = 2;
-      else if (s2 >= 0) web = 1;  // no compression in the web
-      else if (dtw <= webClass3Limit(eps, psi)) web = 3;
-      else web = 4;
+      web = internalPartClass(dtw, eps, alpha, psi, s2 < 0);
     }
   }
 

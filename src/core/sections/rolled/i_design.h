@@ -77,6 +77,23 @@ void calcMNzRdI(Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
 
+// The flange whose contribution adds to a slender web's shear resistance
+// (EN 1993-1-5 5.4): width bf and thickness tf (mm), its outstands beside
+// the web (2 for an I, 1 for a channel), Mf,Rd (kNm) and the axial
+// resistance of the flanges Nf,Rd (kN) that reduces Mf,Rd for NEd.
+struct ShearFlange {
+  double bf, tf;
+  double outstands;
+  double MfRd, NfRd;
+};
+
+// VczRd, Az and stiffenerNote of the web under shear in z with the axial
+// force NEd (kN) and the moment MyEd >= 0 (kNm) of the point: VzRd where
+// the web is stocky, else the web and flange contributions of EN 1993-1-5
+// 5.2 to 5.4 within (5.1); VplzRd when web buckling is not taken into
+// account. Reads VzRd and VplzRd of the resistances.
+void calcWebShearBuckling(Model& m, const ShearFlange& flange, double NEd, double MyEd);
+
 // VczRd (shear buckling of a slender web with the flange contribution for
 // the current NEd and MyEd, EN 1993-1-5 5.2-5.4), VcyRd, Ay, Az and the
 // closing text stiffenerNote of the shear row.
@@ -96,6 +113,10 @@ void calcBaseShearResistanceI(Model& m);
 // leaves the rows empty and sectionIRMax 0.
 void checkSectionI(Model& m);
 
+// The exponents of (6.41) for I and H sections, EN 1993-1-1 6.2.9.1(6):
+// alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd).
+void setBiaxialExponentsI(Model& m);
+
 // --- member stability checks (i_buckling_check.cpp) ------------------------
 
 // The buckling control of the member with NEd, MyEdMember, MzEdMember and
@@ -104,5 +125,15 @@ void checkSectionI(Model& m);
 // (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Ends without
 // bucklingIRMax when the interaction factors set calcError = -1.
 void checkBucklingI(Model& m);
+
+// What a family with two bending cases changes in that check: the
+// My,Rk / gamma M1 (kNm) of (6.61) and (6.62) for the member moment
+// MyEdMember, and the step, run before the interaction factors whenever
+// MyEdMember acts, that sets the class and moduli they read for it.
+struct MemberBendingY {
+  double (*resistance)(const Model& m);
+  void (*beforeInteraction)(Model& m);
+};
+void checkBucklingI(Model& m, const MemberBendingY& bendingY);
 
 }  // namespace membrix

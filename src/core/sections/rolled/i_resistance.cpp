@@ -17,22 +17,10 @@
 
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/resistances.h"
+#include "sections/shear_buckling.h"
 
 namespace membrix {
-namespace {
-
-// W fy / gamma M0 in kNm.
-double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
-
-// Shear reduction factor rho of EN 1993-1-1 6.2.8(3); none up to half the
-// shear resistance.
-double shearReduction(double VEd, double VRd) {
-  if (!(VEd > 0.5 * VRd)) return 0.0;
-  const double t = 2.0 * VEd / VRd - 1.0;
-  return std::min(1.0, t * t);
-}
-
-}  // namespace
 
 bool isChannelSection(int16_t sectionType) {
   return sectionType == section::UPE || sectionType == section::UNP ||
@@ -44,37 +32,7 @@ void calcCapacityI(Model& m) {
   const double sqrt3 = std::sqrt(3.0);
 
   m.MfRd = (m.h - static_cast<double>(m.tf)) * m.b * m.tf * fy / g0 / 1e6;
-  m.MplyRd = moment(m, m.Wply);
-  m.MelyRd = moment(m, m.Wely);
-  m.MeffyRd = moment(m, m.Weffy);
-  m.MplzRd = static_cast<float>(moment(m, m.Wplz));
-  m.MelzRd = static_cast<float>(moment(m, m.Welz));
-  m.MeffzRd = static_cast<float>(moment(m, m.Weffz));
-
-  m.sectionClassN = classifyINMy(m, 10, 0);
-  m.sectionClassMy = classifyINMy(m, 0, 10);
-  m.sectionClassMz = classifyINMz(m, 0, 10);
-
-  m.NtRd = m.A * fy / g0 / 1000;
-  m.NcRd = (m.sectionClassN == 4 ? m.Aeff : m.A) * fy / g0 / 1000;
-
-  if (plasticResistance(m, m.sectionClassMy)) {
-    m.Wy = m.Wply;
-    m.MyRd = m.MplyRd;
-  } else if (m.sectionClassMy == 4) {
-    m.Wy = static_cast<float>(m.Weffy);
-    m.MyRd = m.MeffyRd;
-  } else {
-    m.Wy = m.Wely;
-    m.MyRd = m.MelyRd;
-  }
-  if (plasticResistance(m, m.sectionClassMz)) m.MzRd = m.MplzRd;
-  else if (m.sectionClassMz == 4) m.MzRd = m.MeffzRd;
-  else m.MzRd = m.MelzRd;
-
-  m.MyRdGammaM1 = m.MyRd * g0 / g1;
-  m.MzRdGammaM1 = m.MzRd * g0 / g1;
-  m.NcRdGammaM1 = m.NcRd * g0 / g1;
+  calcClassResistances(m, classifyINMy, classifyINMz);
 
   // Shear in z. A web with hw / tw at or above 72 epsilon / eta buckles in
   // shear (EN 1993-1-5 5.1(2)); here with end supports only.
@@ -93,8 +51,8 @@ void calcCapacityI(Model& m) {
     m.VzRd = m.Az * (fy / sqrt3) / g0 / 1000;
   } else {
     // EN 1993-1-5 5.3, Table 5.1 (non-rigid end post), k_tau = 5.34.
-    const double lamdaW = m.hw / (86.4 * m.tw * m.epsilon);
-    const double chiW = lamdaW < 0.83 / m.eta ? double(m.eta) : 0.83 / lamdaW;
+    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
+    const double chiW = shearBucklingFactor(lamdaW, m.eta, false);
     m.Az = hwTw;
     m.VzRd = chiW * m.Az * fy / sqrt3 / g1 / 1000;
   }
@@ -110,32 +68,20 @@ void calcCapacityI(Model& m) {
 void calcMVyRdI(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
-  const double cls = m.sectionClassCurrent;
-  if (plasticResistance(m, cls)) {
-    m.Wy = m.Wply;
-    m.MVyRd = m.MplyRd - moment(m, rho * web / 4);
-  } else if (cls == 4) {
-    m.Wy = static_cast<float>(m.Weffy);
-    m.MVyRd = m.MeffyRd - moment(m, rho * web / 6);
-  } else {
-    m.Wy = m.Wely;
-    m.MVyRd = m.MelyRd - moment(m, rho * web / 6);
-  }
-  m.MVyRd = std::min(m.MVyRd, m.MyRd);
+  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, web,
+                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
+                                static_cast<float>(m.Weffy)},
+                               m.Wy);
 }
 
 void calcMVzRdI(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
   // Both flanges form the shear area.
   const double flanges = 2.0 * m.tf * static_cast<double>(m.b) * m.b;  // 2 tf b^2
-  const double cls = m.sectionClassCurrent;
-  if (plasticResistance(m, cls))
-    m.MVzRd = m.MplzRd - moment(m, rho * flanges / 4);
-  else if (cls == 4)
-    m.MVzRd = m.MeffzRd - moment(m, rho * flanges / 6);
-  else
-    m.MVzRd = m.MelzRd - moment(m, rho * flanges / 6);
-  m.MVzRd = std::min(m.MVzRd, static_cast<double>(m.MzRd));
+  float W = 0;
+  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, flanges,
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd, m.Wplz, m.Welz, m.Weffz},
+                               W);
 }
 
 namespace {

@@ -15,13 +15,13 @@
 
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/shear_buckling.h"
 
 namespace membrix {
-namespace {
 
-void shearBuckling(Model& m, double NEd, double MyEd) {
-  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1, eta = m.eta;
-  const double eps = m.epsilon, hw = m.hw, tw = m.tw, b = m.b, tf = m.tf;
+void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyEd) {
+  const double fy = m.fy, g1 = m.gammaM1, eta = m.eta;
+  const double eps = m.epsilon, hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
 
   // EN 1993-1-5 5.1(2): slender at and above 72 epsilon / eta.
@@ -34,32 +34,18 @@ void shearBuckling(Model& m, double NEd, double MyEd) {
     m.stiffenerNote = " Support stiffener recommended)";
     // Panel length: the stiffener spacing, or the member without stiffeners.
     const double a = m.webStiffeners == 0 ? 1000.0 * m.L : double(m.aStiffener);
-    double lamdaW;
-    if (m.webStiffeners == 0) {
-      lamdaW = hw / (86.4 * tw * eps);  // EN 1993-1-5 5.3(3), k_tau = 5.34
-    } else {
-      // EN 1993-1-5 (A.5)
-      const float aOverHw = static_cast<float>(a / hw);
-      const double q = (hw / a) * (hw / a);
-      const double kTau = aOverHw >= 1.0f ? 5.34 + 4.0 * q : 4.0 + 5.34 * q;
-      lamdaW = hw / (37.4 * tw * eps * std::sqrt(kTau));  // EN 1993-1-5 (5.6)
-    }
-    // EN 1993-1-5 Table 5.1
-    float chiW;
-    if (lamdaW < 0.83 / eta) chiW = static_cast<float>(eta);
-    else if (m.endPost == 0 || lamdaW < 1.08) chiW = static_cast<float>(0.83 / lamdaW);
-    else chiW = static_cast<float>(1.37 / (0.7 + lamdaW));
+    const double lamdaW = shearSlenderness(hw, tw, eps, m.webStiffeners != 0, a);
+    const float chiW = static_cast<float>(shearBucklingFactor(lamdaW, eta, m.endPost != 0));
     m.Az = hw * tw;
     const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
 
     // EN 1993-1-5 5.4(2): flange resistance reduced for the axial force.
-    const double Nf = 2.0 * b * tf * fy / g0 / 1000;
-    const double MfRdN = m.MfRd * (1 - std::fabs(NEd) / Nf);
+    const double MfRdN = f.MfRd * (1 - std::fabs(NEd) / f.NfRd);
     double Vbf = 0;
     if (MyEd < MfRdN && a > 0) {
       // EN 1993-1-5 (5.8): bf at most 15 epsilon tf each side of the web.
-      const double outstands = isChannelSection(m.sectionType) ? 1 : 2;
-      const double bf = std::min(b, tw + outstands * 15.0 * eps * tf);
+      const double tf = f.tf;
+      const double bf = std::min(f.bf, tw + f.outstands * 15.0 * eps * tf);
       const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
       const double ratio = MyEd / MfRdN;
       Vbf = bf * tf * tf * fy / (c * g1) * (1 - ratio * ratio) / 1000;
@@ -70,8 +56,17 @@ void shearBuckling(Model& m, double NEd, double MyEd) {
     if (m.VczRd > cap) m.VczRd = cap;
   }
   if (m.ignoreWebBuckling != 0) m.VczRd = m.VplzRd;
+}
+
+namespace {
+
+void shearBuckling(Model& m, double NEd, double MyEd) {
+  const double b = m.b, tf = m.tf;
+  const double outstands = isChannelSection(m.sectionType) ? 1 : 2;
+  const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
+  calcWebShearBuckling(m, {b, tf, outstands, m.MfRd, NfRd}, NEd, MyEd);
   m.Ay = 2.0 * b * tf;
-  m.VcyRd = m.Ay * (1 / 1.5) * fy / sqrt3 / g0 / 1000;
+  m.VcyRd = m.Ay * (1 / 1.5) * m.fy / std::sqrt(3.0) / m.gammaM0 / 1000;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "sections/rolled/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
 #include "sections/rolled/section_display.h"
+#include "sections/welded/plate_section.h"
 
 namespace membrix {
 namespace {
@@ -28,10 +29,6 @@ constexpr const char* kWindow = "p21";
 // The messages of the two relations between the dimensions.
 constexpr const char* kNoWeb = " 2 tf < h ";
 constexpr const char* kNoOutstand = " tw < b ";
-
-struct Plate {
-  double B, T, x0, y0;
-};
 
 }  // namespace
 
@@ -50,21 +47,7 @@ void setSectionIDoubleSym(Model& m) {
       {tw, h - 2 * tf, (b - tw) / 2, tf},  // web
       {b, tf, 0, 0},                    // bottom flange
   };
-  double A = 0, Sz = 0, Sy = 0, Izz = 0, Iyy = 0, Iown = 0, IownZ = 0, Ix = 0;
-  for (const Plate& p : plates) {
-    const double Ai = p.B * p.T;
-    const double zi = p.B / 2 + p.x0;  // across the section
-    const double yi = p.T / 2 + p.y0;  // up the section
-    A += Ai;
-    Sz += zi * Ai;
-    Sy += yi * Ai;
-    Izz += zi * zi * Ai;
-    Iyy += yi * yi * Ai;
-    Iown += p.B * p.T * p.T * p.T / 12;
-    IownZ += p.B * p.B * p.B * p.T / 12;
-    const double longSide = std::max(p.B, p.T), shortSide = std::min(p.B, p.T);
-    Ix += longSide * shortSide * shortSide * shortSide / 3;
-  }
+  const PlateSums s = plateSums(plates);
 
   m.b = f32(b);
   m.h = f32(h);
@@ -77,16 +60,16 @@ void setSectionIDoubleSym(Model& m) {
   m.hw = f32(h - 2 * tf);
   const double hw = m.hw;
 
-  m.A = f32(A);
+  m.A = f32(s.A);
   m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
   m.S = f32((4 * tf + 2 * b + 2 * (b - tw) + 2 * (h - 2 * tf)) / 1000);
-  m.ey = f32(Sz / A);
-  m.ez = f32(Sy / A);
+  m.ey = f32(s.xc);
+  m.ez = f32(s.yc);
   const double ey = m.ey, ez = m.ez;
-  m.Iy = f32(Iyy + Iown - ez * ez * A);
-  m.Iz = f32(IownZ + Izz - ey * ey * A);
+  m.Iy = f32(s.Iy);
+  m.Iz = f32(s.Iz);
   m.IzDeflection = m.Iz;
-  m.Ix = f32(Ix);
+  m.Ix = s.It;
   m.Wely = f32(m.Iy / (h - ez));
   m.Welz = f32(m.Iz / (b - ey));
   m.Iw = f32((h - tf) * (h - tf) * b * b * b * tf / 24);

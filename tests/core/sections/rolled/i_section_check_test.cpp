@@ -38,6 +38,7 @@
 #include <string>
 
 #include "core/sections/rolled/rolled_fixture.h"
+#include "core/sections/section_rows.h"
 #include "model/errors.h"
 #include "model/float_faults.h"
 
@@ -79,14 +80,7 @@ void setPoint(Model& m, int i, float x, double My, float Mz, double Vy, double V
   m.VzEdAtPoints[i] = Vz;
 }
 
-struct ExpectedRow {
-  const char* formula;  // "" for a row left empty
-  const char* numbers;
-  const char* ratio;
-  const char* comment;
-  int16_t colour;
-  double IR;
-};
+using test::ExpectedRow;
 
 struct OnePointCase {
   const char* name;
@@ -116,27 +110,7 @@ TEST_P(OnePoint, RowsTextsAndColours) {
   checkSectionI(*m);
   EXPECT_EQ(raisedFloatingPointFaults(), 0);
 
-  const std::array<const ResultRow*, 3> rows = {&m->sectionRow1Text, &m->sectionRow2Text,
-                                                &m->sectionRow3Text};
-  const std::array<double, 3> IRs = {m->sectionRow1IR, m->sectionRow2IR, m->sectionRow3IR};
-  const std::array<double, 3> colours = {m->sectionRow1Color, m->sectionRow2Color,
-                                         m->sectionRow3Color};
-  double IRMax = 0;
-  for (int k = 0; k < 3; ++k) {
-    const ExpectedRow& e = c.rows[k];
-    const ResultRow& row = *rows[k];
-    SCOPED_TRACE("row " + std::to_string(k + 1));
-    EXPECT_EQ(row[1], e.formula);
-    EXPECT_EQ(row[2], e.numbers);
-    EXPECT_EQ(row[3], e.ratio);
-    EXPECT_EQ(row[4], e.comment);
-    EXPECT_NEAR(IRs[k], e.IR, 1e-4);
-    if (*e.formula) {
-      EXPECT_EQ(colours[k], e.colour);
-    }
-    IRMax = std::max(IRMax, e.IR);
-  }
-  EXPECT_NEAR(m->sectionIRMax, IRMax, 1e-4);
+  test::expectSectionRows(*m, c.rows, 1e-4);
 }
 
 constexpr ExpectedRow kEmpty{"", "", "", "", 0, 0};

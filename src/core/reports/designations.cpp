@@ -1,0 +1,62 @@
+#include "reports/designations.h"
+
+#include "base/number_format.h"
+#include "model/errors.h"
+#include "model/model.h"
+
+namespace membrix {
+
+namespace {
+
+// Series letters and column 1 of the row, "00": HEB and 300 give HEB300.
+template <class Table>
+std::string seriesAndSize(const Model& m, const char* series, const Table& table, int16_t row) {
+  return series + fmt(m, at(at(table, row), 1), "00");
+}
+
+// Series letters and columns 1, 2 and 3 of the row joined by "x".
+template <class Table>
+std::string seriesAndThree(const Model& m, const char* series, const Table& table,
+                           int16_t row) {
+  const auto& r = at(table, row);
+  return series + fmtGeneral(m, at(r, 1)) + "x" + fmtGeneral(m, at(r, 2)) + "x" +
+         fmtGeneral(m, at(r, 3));
+}
+
+}  // namespace
+
+std::string designationI(const Model& m) {
+  switch (m.sectionType) {
+    case section::HEA: return seriesAndSize(m, "HEA", m.tableHEA, m.rowHEA);
+    case section::HEB: return seriesAndSize(m, "HEB", m.tableHEB, m.rowHEB);
+    case section::HEM: return seriesAndSize(m, "HEM", m.tableHEM, m.rowHEM);
+    case section::IPE: return seriesAndSize(m, "IPE", m.tableIPE, m.rowIPE);
+    case section::INP: return seriesAndSize(m, "INP", m.tableINP, m.rowINP);
+    case section::IDoubleSym:
+      return "I " + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.b) + "x" + fmtGeneral(m, m.tw) +
+             "x" + fmtGeneral(m, m.tf);
+    case section::UB:
+      switch (m.britishIProfileType) {
+        case 1: return seriesAndThree(m, "UB ", m.tableUB, m.rowUB);
+        case 2: return seriesAndThree(m, "UC ", m.tableUC, m.rowUC);
+        case 3: return seriesAndThree(m, "UBP ", m.tableUBP, m.rowUBP);
+        default: return {};
+      }
+    case section::J: return seriesAndThree(m, "J ", m.tableJ, m.rowJ);
+    default: return {};
+  }
+}
+
+std::string designationChannel(const Model& m) {
+  switch (m.sectionType) {
+    case section::UPE: return seriesAndSize(m, "UPE", m.tableUPE, m.rowUPE);
+    case section::UNP: return seriesAndSize(m, "UNP", m.tableUNP, m.rowUNP);
+    case section::PFC:
+      return m.britishChannelProfileType == 1
+                 ? seriesAndThree(m, "PFC ", m.tablePFC, m.rowPFC)
+                 : seriesAndThree(m, "CH ", m.tableCH, m.rowCH);
+    default: return {};
+  }
+}
+
+}  // namespace membrix

@@ -1,0 +1,26 @@
+// The designation of the current section as the printed reports write it:
+// the series letters and the number of the table row ("HEB300", "UPE80"),
+// or the three numbers of a British designation ("UB 914x419x388",
+// "PFC 430x100x64"), or the dimensions of a welded section
+// ("I 300x200x8x12"). Table numbers of the European series in the pattern
+// "00" (at least two digits), every other number in its general form (at
+// most seven significant digits, the system's decimal separator). A table
+// row outside its table fails (CalcFailure) instead of reading beyond it.
+#pragma once
+
+#include <string>
+
+namespace membrix {
+
+struct Model;
+
+// The doubly symmetric I and H families: 1 to 4, 15, 21, 101 (by its
+// series 1 UB, 2 UC, 3 UBP; any other series: empty) and 102; any other
+// type gives an empty text.
+std::string designationI(const Model& m);
+
+// The channels: 5 UPE, 16 UNP, 103 PFC (series 1) or CH (any other
+// series); any other type gives an empty text.
+std::string designationChannel(const Model& m);
+
+}  // namespace membrix

@@ -1,0 +1,21 @@
+// The section blocks of the property report, one table of rows per family
+// (reports/report_rows.h). Each starts on the designation's line (18) in
+// stop set 1 with the page's font, prints its second column from line 30
+// in stop set 2, and leaves reportLine on its last row.
+#pragma once
+
+#include <span>
+
+#include "reports/report_rows.h"
+
+namespace membrix {
+
+// 1 to 4, 15, 21, 101, 102: doubly symmetric I and H sections.
+std::span<const ReportRow> propSectionIRows();
+// 5, 16, 103: UPE, UNP, PFC and CH.
+std::span<const ReportRow> propSectionChannelRows();
+
+void printPropSectionI(ReportPage& p);
+void printPropSectionChannel(ReportPage& p);
+
+}  // namespace membrix

@@ -1,0 +1,83 @@
+#include "reports/report_commands.h"
+
+#include <exception>
+
+#include "graphics/surface.h"
+#include "model/float_faults.h"
+#include "model/model.h"
+#include "reports/printer.h"
+#include "reports/property_report.h"
+#include "reports/report_page.h"
+
+namespace membrix {
+
+namespace {
+
+void notPrinted(Model& m, const std::string& reason) {
+  m.ui->message(kNotPrintedText + reason, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Prints one copy as a document of its own; a failure aborts it and is
+// passed on.
+void printCopy(Model& m, Printer& printer, PageRoutine page) {
+  Surface& surface = printer.beginDocument();
+  try {
+    clearFloatingPointFaults();
+    ReportPage p{m, surface.canvas(), printer.now()};
+    page(p);
+    if (int faults = raisedFloatingPointFaults())
+      throw std::runtime_error(floatingPointFaultText(faults));
+  } catch (...) {
+    printer.abortDocument();
+    throw;
+  }
+  printer.endDocument();
+}
+
+}  // namespace
+
+bool refuseWhileCalculationFailed(Model& m) {
+  if (m.calcErrorText.empty()) return false;
+  notPrinted(m, trimmed(m.calcErrorText));
+  return true;
+}
+
+void printReport(Model& m, Printer& printer, PageRoutine page) {
+  if (refuseWhileCalculationFailed(m)) return;
+  // The report's arithmetic leaves no flag behind for the calculation.
+  FloatingPointFlagsKept callersFlags;
+  try {
+    const std::optional<int> copies = printer.chooseCopies();
+    if (!copies) return;  // cancelled
+    for (int copy = 1; copy <= *copies; ++copy) printCopy(m, printer, page);
+    printer.finishJob();
+  } catch (const std::exception& e) {
+    notPrinted(m, e.what());
+  } catch (...) {
+    notPrinted(m, "the printer failed.");
+  }
+}
+
+void ReportCommands::printPropReport(Model& m) { printReport(m, printer_, printPropPage); }
+
+void ReportCommands::printStabReport(Model& m) {
+  if (refuseWhileCalculationFailed(m)) return;
+  notPrinted(m, "the section and stability control report is not available yet.");
+}
+
+void ReportCommands::printVortexReport(Model& m) {
+  if (refuseWhileCalculationFailed(m)) return;
+  notPrinted(m, "the vortex-shedding report is not available yet.");
+}
+
+// The vortex calculation is not part of the program yet; the vortex report
+// refuses before it would print its values.
+void ReportCommands::calcVortexValues(Model&) {}
+
+}  // namespace membrix

@@ -1,0 +1,198 @@
+#include "reports/report_page.h"
+
+#include <cmath>
+#include <limits>
+
+#include "graphics/canvas.h"
+#include "model/errors.h"
+#include "model/model.h"
+
+namespace membrix {
+
+namespace {
+
+// The probe of the average character width: 20 letters.
+constexpr const char* kWidthProbe = "SmGasdfghjklpoiuytre";
+
+// A quotient rounded to a 16-bit grid size, halves to even; a page whose
+// grid does not fit (no text size, a page of no extent) is an overflow.
+int16_t gridSize(double quotient) {
+  if (!std::isfinite(quotient)) throw CalcFailure("arithmetic overflow");
+  // nearbyint rounds in the current mode (to nearest, halves to even).
+  const double n = std::nearbyint(quotient);
+  if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
+    throw CalcFailure("arithmetic overflow");
+  return static_cast<int16_t>(n);
+}
+
+// Set-up steps 1 to 7: the grid measured at 11 pt.
+void measureGrid(ReportPage& p) {
+  Model& m = p.m;
+  Canvas& c = p.c;
+  m.fontSize = 11;
+  m.drawWidth = 4;
+  c.Scale();  // twips
+  c.FontName = "arial";
+  c.FontSize = m.fontSize;
+  // The page size in whole twips, as the printer gives it.
+  const double pageHeight = std::round(c.Height()), pageWidth = std::round(c.Width());
+  m.pageLines = gridSize(pageHeight / c.TextHeight(kReportTitle));
+  m.pageColumns = gridSize(pageWidth / c.TextWidth(kWidthProbe) * 20);
+  m.leftMargin = 0.1f * m.pageColumns;
+  c.Scale(0, 0, m.pageColumns, m.pageLines);
+  c.DrawWidth = static_cast<int16_t>(m.drawWidth + 2);
+}
+
+void textAt(Canvas& c, double x, double y, std::string_view text,
+            AfterPrint after = AfterPrint::NewLine) {
+  c.CurrentX = x;
+  c.CurrentY = y;
+  c.Print(text, after);
+}
+
+std::string lowerCase(std::string text) {
+  for (char& ch : text)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return text;
+}
+
+const char* subtitle(ReportKind kind) {
+  return kind == ReportKind::Vortex ? "Vortex shedding according to EN 1991-1-4"
+                                    : "Member Design Program incl updates til Jan 2021";
+}
+
+}  // namespace
+
+std::string characters(std::string_view text, std::size_t first, std::size_t count) {
+  // Byte offset of character n (from 1); the length when there are fewer.
+  auto offset = [&](std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t seen = 1; seen < n && pos < text.size(); ++seen) {
+      ++pos;
+      while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+    }
+    return pos;
+  };
+  if (first < 1 || count == 0) return {};
+  const std::size_t from = offset(first), to = offset(first + count);
+  return std::string(text.substr(from, to - from));
+}
+
+void startPage(ReportPage& p) {
+  // A copy starts from black text whatever the copy before it left.
+  p.c.ForeColor = kBlack;
+  measureGrid(p);
+  p.m.reportLine = 2.0f;
+}
+
+void printPageHeader(ReportPage& p, ReportKind kind) {
+  const Model& m = p.m;
+  Canvas& c = p.c;
+  const double lm = m.leftMargin, rl = m.reportLine, right = 0.95 * m.pageColumns;
+
+  c.FillStyle = fill_style::Transparent;
+  c.LineBox(lm, rl, lm + 0.85 * m.pageColumns, rl + 4.8);
+  // Under the title; under project and page; between date and time; above
+  // the file line; right of the title cell; left of date and time; left of
+  // the page number.
+  c.Line(lm, rl + 1.4, lm + 37, rl + 1.4);
+  c.Line(lm + 37, rl + 2.0, right, rl + 2.0);
+  c.Line(lm + 80, rl + 2.9, right, rl + 2.9);
+  c.Line(lm, rl + 3.8, right, rl + 3.8);
+  c.Line(lm + 37, rl, lm + 37, rl + 3.8);
+  c.Line(lm + 80, rl + 2.0, lm + 80, rl + 3.8);
+  c.Line(lm + 88, rl, lm + 88, rl + 2.0);
+
+  c.FontSize = 15;
+  c.FontBold = true;
+  textAt(c, lm + 0.5, rl, kReportTitle, AfterPrint::StayOnLine);
+  if (kind == ReportKind::Vortex) {
+    c.FontBold = false;
+  } else {
+    // The annex part of the program title, bold, where the title ended.
+    c.FontSize = m.fontSize - 3;
+    c.CurrentY = rl + 0.5;
+    c.Print(m.annexSuffix);
+    c.FontBold = false;
+  }
+  c.FontSize = 8;
+  textAt(c, lm + 0.5, rl + 1.5, subtitle(kind));
+  textAt(c, lm + 0.5, rl + 2.2, "Version 1.3.1 ");
+
+  textAt(c, lm + 37.5, 1.05 * rl, "Project: ", AfterPrint::StayOnLine);
+  textAt(c, lm + 43, 1.05 * rl, characters(m.projectName, 1, 45));
+  textAt(c, lm + 43, rl + 1.0, characters(m.projectName, 46, 60));
+  textAt(c, lm + 37.5, rl + 2.0 + 0.05 * rl, "Identification: ", AfterPrint::StayOnLine);
+  textAt(c, lm + 47, rl + 2.0 + 0.05 * rl, characters(m.identification, 1, 38));
+  textAt(c, lm + 47, rl + 3.0, characters(m.identification, 39, 60));
+
+  textAt(c, lm + 88.5, 1.05 * rl, "Page:");
+  c.FontSize = m.fontSize - 2;
+  textAt(c, lm + 88.5, rl + 0.9, "1/1");
+  c.FontSize = m.fontSize - 3;
+  textAt(c, lm + 80.5, rl + 2.1, "Date: " + p.time.date);
+  textAt(c, lm + 80.5, rl + 3.0,
+         "Time: " + std::to_string(p.time.hour) + ":" + std::to_string(p.time.minute));
+  c.FontSize = m.fontSize - 3;
+  textAt(c, lm + 0.5, rl + 3.9, "File: " + lowerCase(m.projectPath));
+}
+
+void propertyGrid(ReportPage& p) {
+  Model& m = p.m;
+  measureGrid(p);
+  m.block1LabelX = m.leftMargin;
+  m.block1EqualsX = m.block1LabelX + 8;
+  m.block1ValueX = m.block1EqualsX + 16;
+  m.block2LabelX = m.block1ValueX + 20;
+  m.block2EqualsX = m.block2LabelX + 8;
+  m.block2ValueX = m.block2EqualsX + 14;
+  // A third column from the right edge, for the blocks that print one.
+  m.block3ValueX = m.pageColumns - 12;
+  m.block3EqualsX = m.block3ValueX - 12;
+  m.block3LabelX = m.block3EqualsX - 6;
+  m.reportLine = m.reportLine + 6;
+}
+
+void fixedGrid(ReportPage& p, ReportKind kind) {
+  Model& m = p.m;
+  m.leftMargin = 13.6f;
+  m.pageLines = 88;
+  m.pageColumns = 136;
+  p.c.Scale(0, 0, m.pageColumns, m.pageLines);
+  p.c.DrawWidth = m.drawWidth;
+  // Each stop from the one before, in single precision.
+  m.block1LabelX = m.leftMargin;
+  m.block1EqualsX = m.block1LabelX + 6;
+  m.block1ValueX = m.block1EqualsX + 12;
+  m.block1ExtraX = kind == ReportKind::Vortex ? m.block1ValueX + 6 + 2 : m.block1ValueX + 6;
+  m.block2LabelX = m.block1ValueX + 12 + 2;
+  m.block2EqualsX = m.block2LabelX + 6;
+  m.block2ValueX = m.block2EqualsX + 12;
+  m.block3LabelX = m.block2ValueX + 12 - 3;
+  m.block3EqualsX = m.block3LabelX + 6;
+  m.block3ValueX = m.block3EqualsX + 12;
+  m.block4LabelX = m.block3ValueX + 12 - 2;
+  m.block4EqualsX = m.block4LabelX + 6 + 2;
+  m.block4ValueX = m.block4EqualsX + 12;
+  if (kind == ReportKind::Vortex) m.rightEdge = 0.95f * m.pageColumns;
+  m.fontSize = 8;
+  m.reportLine = m.reportLine + 8;
+}
+
+StopSet stopSet(const Model& m, int set) {
+  switch (set) {
+    case 0: return {m.leftMargin, m.leftMargin, m.leftMargin};
+    case 1: return {m.block1LabelX, m.block1EqualsX, m.block1ValueX};
+    case 2: return {m.block2LabelX, m.block2EqualsX, m.block2ValueX};
+    case 3: return {m.block3LabelX, m.block3EqualsX, m.block3ValueX};
+    case 4: return {m.block4LabelX, m.block4EqualsX, m.block4ValueX};
+    default: throw CalcFailure("stop set " + std::to_string(set) + " outside 0 to 4");
+  }
+}
+
+void printRightAligned(Canvas& c, float x, std::string_view text) {
+  c.CurrentX = x - c.TextWidth(text);
+  c.Print(text, AfterPrint::StayOnLine);
+}
+
+}  // namespace membrix

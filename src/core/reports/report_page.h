@@ -1,0 +1,88 @@
+// The page model every printed report shares: the page measured and mapped
+// to a grid of character columns and text lines, the column stops, the
+// current line `reportLine`, the framed title box with the page header, and
+// the printing idioms of the report blocks.
+//
+// Units: in the grid an x unit is one column (one average character of
+// 11-point Arial on the property report) and a y unit is one text line; the
+// origin is the top-left corner of the printable page, y grows downward. A
+// label stop is where a label begins, an equals stop where " = " begins and
+// a value stop where a right-aligned value ends.
+//
+// Two grids: the measured grid follows the printer's page size and the
+// printed size of 11-point text (the property report prints its whole page
+// in it); the fixed grid is 136 columns by 88 lines on any page (the body of
+// the stability and vortex reports, whose header stays in the measured
+// grid).
+//
+// The page-model fields live in the model (ReportLayout), written by the
+// report that prints and read by its blocks. Nothing here catches a
+// failure: the print command does (reports/report_commands.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "reports/printer.h"
+
+namespace membrix {
+
+struct Model;
+class Canvas;
+
+// The page a report prints on: the model, the page's canvas and the moment
+// the copy is printed.
+struct ReportPage {
+  Model& m;
+  Canvas& c;
+  PrintTime time;
+};
+
+enum class ReportKind { Property, Stability, Vortex };
+
+// The product title, the header's first text and the probe of the line
+// height.
+inline constexpr const char* kReportTitle = "Membrix EC3";
+
+// The measured set-up that starts every page: fontSize 11, drawWidth 4,
+// twips, "arial" at 11 pt, pageLines and pageColumns measured (halves to
+// even), leftMargin 0.1 pageColumns, the user scale (0, 0)-(pageColumns,
+// pageLines), line width drawWidth + 2, black text; then reportLine 2.
+// A page too small or too large for a 16-bit grid fails (arithmetic
+// overflow).
+void startPage(ReportPage& p);
+
+// The title box, its seven rules and the header texts of the report kind
+// (title, the annex suffix on the property and stability reports,
+// subtitle, version, project, identification, page, date, time, file), at
+// reportLine. Leaves Arial 8 pt, not bold, line width 6.
+void printPageHeader(ReportPage& p, ReportKind kind);
+
+// The property report's grid after its header: the set-up once more (not
+// the reportLine), the stops of sets 1 and 2 from leftMargin (+ 0, 8, 24,
+// 44, 52, 66), set 3 from the right (pageColumns - 30, - 24, - 12) and
+// reportLine + 6.
+void propertyGrid(ReportPage& p);
+
+// The fixed grid of the stability and vortex reports after their header:
+// leftMargin 13.6, 136 x 88, line width drawWidth, the stops of sets 1 to 4
+// (block1ExtraX 37.6, or 39.6 and rightEdge 129.2 on the vortex report),
+// fontSize 8 (the printer font stays the header's 8 pt) and reportLine + 8.
+void fixedGrid(ReportPage& p, ReportKind kind);
+
+// A stop set: set 0 is the left margin alone, sets 1 to 4 the column stops
+// block1LabelX ... block4ValueX.
+struct StopSet {
+  float label = 0, equals = 0, value = 0;
+};
+StopSet stopSet(const Model& m, int set);
+
+// Prints `text` so that it ends at x on the current line (it runs to the
+// left over whatever stands there when it is wide), staying on the line.
+void printRightAligned(Canvas& c, float x, std::string_view text);
+
+// Characters first .. first + count - 1 (counted from 1, whole UTF-8
+// characters) of a text; fewer or none where the text is shorter.
+std::string characters(std::string_view text, std::size_t first, std::size_t count);
+
+}  // namespace membrix

@@ -1,0 +1,178 @@
+// The rows of the report blocks and the one interpreter that prints them.
+//
+// A block is a table of rows, printed in order. Each row says how the
+// current line moves before it (and after it, where a block advances after
+// its rows), what it prints, in which stop set, and when it is printed; a
+// row whose condition fails takes no line. Every peculiarity of a block
+// (a label with a trailing blank, "=" in place of " = ", a step of 1.2
+// lines, a row printed only for some section types) stays as data in its
+// table.
+//
+// Kinds (x positions are the stops of the row's set, y is reportLine):
+//   Value     label at the label stop, the equals text at the equals stop
+//             (+ equalsShift), the value right-aligned to end at the value
+//             stop, one blank and the unit (none without a unit)
+//   Right     label at the label stop, then the value right-aligned at the
+//             value stop (or right after the label where it is too wide to
+//             end there without running over the label), one blank and the
+//             unit; no equals text
+//   Text      label at the label stop, directly after it the value and,
+//             after one blank, the unit (designations, notes, class lines)
+//   Heading   the label underlined at the label stop
+//   Major     the label bold, italic and underlined at fontSize + 1; all
+//             three off and the size back to fontSize after it
+//   Include   the rows of another table (a group that blocks share), whose
+//             entry line is the line after the include's own step
+//   Step      nothing printed: the line moves only (a block's exit line)
+// A value is a number formatted with the row's pattern (no pattern: its
+// general form, as designations write numbers) or a text as it stands.
+// A row with a font shift prints at fontSize + fontShift and sets the size
+// back to fontSize after it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace membrix {
+
+struct Model;
+struct ReportPage;
+
+// How reportLine moves: by a number of lines, to a line of the page, or to
+// a line counted from the line on which the table began.
+struct LineStep {
+  enum class From : uint8_t { Current, Page, Entry };
+  From from = From::Current;
+  float lines = 0;
+};
+constexpr LineStep add(float lines) { return {LineStep::From::Current, lines}; }
+constexpr LineStep toLine(float line) { return {LineStep::From::Page, line}; }
+constexpr LineStep fromEntry(float lines) { return {LineStep::From::Entry, lines}; }
+inline constexpr LineStep kSameLine = add(0);
+
+using ModelTest = bool (*)(const Model&);
+using NumberOf = double (*)(const Model&);
+using TextOf = std::string (*)(const Model&);
+
+// What a row shows: a field of the model, a number or a text worked out
+// from it, or a fixed text.
+class RowValue {
+ public:
+  constexpr RowValue() = default;
+  constexpr RowValue(float Model::*field) : v_(field) {}
+  constexpr RowValue(double Model::*field) : v_(field) {}
+  constexpr RowValue(int16_t Model::*field) : v_(field) {}
+  constexpr RowValue(NumberOf number) : v_(number) {}
+  constexpr RowValue(TextOf text) : v_(text) {}
+  constexpr RowValue(const char* literal) : v_(std::string_view(literal)) {}
+
+  bool empty() const { return std::holds_alternative<std::monostate>(v_); }
+  // The value's text: a number by the pattern (an empty pattern: the
+  // general form with at most seven significant digits), a text unchanged.
+  std::string text(const Model& m, std::string_view pattern) const;
+
+ private:
+  std::variant<std::monostate, float Model::*, double Model::*, int16_t Model::*, NumberOf,
+               TextOf, std::string_view>
+      v_;
+};
+
+enum class RowKind : uint8_t { Value, Right, Text, Heading, Major, Include, Step };
+
+struct ReportRow {
+  RowKind kind = RowKind::Step;
+  LineStep before{};
+  int8_t stops = 1;  // 0 the left margin, 1 to 4 the column stops
+  std::string_view label;
+  RowValue value;
+  std::string_view pattern;
+  std::string_view unit;
+  ModelTest when = nullptr;  // nullptr: always
+  LineStep after{};
+  std::string_view equals = " = ";
+  float equalsShift = 0;
+  int8_t fontShift = 0;
+  const ReportRow* rows = nullptr;  // Include
+  std::size_t rowCount = 0;
+
+  // The row only when the test holds.
+  constexpr ReportRow only(ModelTest test) const {
+    ReportRow r = *this;
+    r.when = test;
+    return r;
+  }
+  // The line moves after the row as well.
+  constexpr ReportRow then(LineStep step) const {
+    ReportRow r = *this;
+    r.after = step;
+    return r;
+  }
+  constexpr ReportRow withEquals(std::string_view text, float shift = 0) const {
+    ReportRow r = *this;
+    r.equals = text;
+    r.equalsShift = shift;
+    return r;
+  }
+  constexpr ReportRow withFontShift(int8_t points) const {
+    ReportRow r = *this;
+    r.fontShift = points;
+    return r;
+  }
+};
+
+constexpr ReportRow makeRow(RowKind kind, LineStep before, int8_t stops = 1,
+                           std::string_view label = {}, RowValue value = {},
+                           std::string_view pattern = {}, std::string_view unit = {}) {
+  ReportRow r;
+  r.kind = kind;
+  r.before = before;
+  r.stops = stops;
+  r.label = label;
+  r.value = value;
+  r.pattern = pattern;
+  r.unit = unit;
+  return r;
+}
+
+constexpr ReportRow valueRow(LineStep before, int8_t stops, std::string_view label,
+                             RowValue value, std::string_view pattern,
+                             std::string_view unit = {}) {
+  return makeRow(RowKind::Value, before, stops, label, value, pattern, unit);
+}
+constexpr ReportRow rightRow(LineStep before, int8_t stops, std::string_view label,
+                             RowValue value, std::string_view pattern = {},
+                             std::string_view unit = {}) {
+  return makeRow(RowKind::Right, before, stops, label, value, pattern, unit);
+}
+constexpr ReportRow textRow(LineStep before, int8_t stops, std::string_view label,
+                            RowValue value = {}, std::string_view pattern = {},
+                            std::string_view unit = {}) {
+  return makeRow(RowKind::Text, before, stops, label, value, pattern, unit);
+}
+constexpr ReportRow headingRow(LineStep before, int8_t stops, std::string_view text) {
+  return makeRow(RowKind::Heading, before, stops, text);
+}
+constexpr ReportRow majorHeadingRow(LineStep before, int8_t stops, std::string_view text) {
+  return makeRow(RowKind::Major, before, stops, text);
+}
+template <std::size_t N>
+constexpr ReportRow includeRows(LineStep before, const ReportRow (&rows)[N]) {
+  ReportRow r = makeRow(RowKind::Include, before);
+  r.rows = rows;
+  r.rowCount = N;
+  return r;
+}
+constexpr ReportRow lineStep(LineStep step) { return makeRow(RowKind::Step, step); }
+
+// Prints the rows at the page's current line and leaves reportLine where
+// the last row printed (or stepped) left it.
+void printRows(ReportPage& p, std::span<const ReportRow> rows);
+
+// A design setting counts as set only when it holds True (-1).
+bool isSet(int16_t flag);
+
+}  // namespace membrix

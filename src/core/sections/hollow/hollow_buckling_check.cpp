@@ -1,0 +1,165 @@
+// Member stability check of hollow sections, boxes and tubes, EN 1993-1-1:
+// flexural buckling 6.3.1 and members in bending and axial compression
+// 6.3.3, (6.61) and (6.62) with the interaction factors of Annex A or
+// Annex B. Closed sections do not buckle laterally or torsionally: chi_LT
+// = 1 (xLT in the rows) and no row 3. Member values: NEd, MyEdMember,
+// MzEdMember. Forces kN, moments kNm.
+//
+// Rows of the buckling control:
+//   row 1  flexural buckling about y, or (6.61) with kyy and kyz
+//   row 2  flexural buckling about z, or (6.62) with kzy and kzz
+// An axis buckles when its buckling length factor exceeds 0.002 (compared
+// as 32-bit values).
+//
+// Where this departs from the plain check: an axis held against buckling
+// (factor 0.001) takes chi = 1 in the interaction. With a moment present,
+// (6.61) and (6.62) are written for both axes whatever the factors, so the
+// axial force with bending is never left unchecked (EN 1993-1-1 6.3.3(4)).
+// Without a moment such an axis has no row, and two give "No Buckling".
+#include <cmath>
+#include <string>
+
+#include "base/number_format.h"
+#include "checks/buckling_curve.h"
+#include "checks/flexural_buckling.h"
+#include "checks/interaction_factors.h"
+#include "checks/result_row.h"
+#include "model/model.h"
+#include "sections/hollow/hollow_design.h"
+
+namespace membrix {
+namespace {
+
+// One row of the buckling control and the factors of its axis.
+struct AxisRow {
+  ResultRow& text;
+  double& color;
+  const char* axial;     // "IR = NEd/Nb,y,Rd "
+  double NbRd;
+  double kMy, kMz;       // kyy, kyz (row 1) or kzy, kzz (row 2)
+  const char* myTerm;    // " + kyy*My,Ed/(xLT*My,Rd) "
+  const char* mzTerm;    // " + kyz*Mz,Ed/Mz,Rd "
+  const char* bending;   // "IR = kyy*My,Ed/(xLT*My,Rd) " without axial force
+  bool buckles;          // factor above 0.002
+  double IR = 0;
+};
+
+class BucklingCheck {
+ public:
+  explicit BucklingCheck(Model& m) : m_(m) {}
+
+  void run() {
+    Model& m = m_;
+    for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+      clearRow(*row);
+    selectBucklingCurve(m);
+    calcFlexuralBuckling(m);
+
+    AxisRow y{m.bucklingRow1Text, m.bucklingRow1Color, "IR = NEd/Nb,y,Rd ", m.NbyRd, 0, 0,
+              " + kyy*My,Ed/(xLT*My,Rd) ", " + kyz*Mz,Ed/Mz,Rd ",
+              "IR = kyy*My,Ed/(xLT*My,Rd) ", m.bucklingLengthFactorY > 0.002f};
+    AxisRow z{m.bucklingRow2Text, m.bucklingRow2Color, "IR = NEd/Nb,z,Rd ", m.NbzRd, 0, 0,
+              " + kzy*My,Ed/(xLT*My,Rd) ", " + kzz*Mz,Ed/Mz,Rd ",
+              "IR = kzy*My,Ed/(xLT*My,Rd) ", m.bucklingLengthFactorZ > 0.002f};
+    const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
+
+    if (m.NEd > 0) {
+      if (!My && !Mz) {
+        pureCompression(y, z);
+      } else if (!interaction(y, z, My, Mz, true)) {
+        return;
+      }
+    } else if (m.NEd == 0 && My && Mz) {
+      if (!interaction(y, z, My, Mz, false)) return;
+    }
+    const double IRMax = y.IR > z.IR ? y.IR : z.IR;
+    m.bucklingIRMax = IRMax < 0 ? 0 : IRMax;
+  }
+
+ private:
+  std::string f1(double v) const { return fmt(m_, v, "0.0"); }
+  std::string f2(double v) const { return fmt(m_, v, "0.00"); }
+
+  // EN 1993-1-1 (6.46): NEd / Nb,Rd as the row's start.
+  void flexural(AxisRow& a) {
+    a.IR = std::fabs(m_.NEd / a.NbRd);
+    a.text[1] = a.axial;
+    a.text[2] = f1(m_.NEd) + "/" + f1(a.NbRd);
+  }
+
+  void close(AxisRow& a, const char* clause) {
+    setRowRatio(m_, a.text, a.IR, clause);
+    a.color = resultColor(m_, a.IR);
+  }
+
+  // Compression alone: a row for each axis that buckles, unless 6.3.1.2(4)
+  // lets the check go.
+  void pureCompression(AxisRow& y, AxisRow& z) {
+    Model& m = m_;
+    if (!y.buckles && !z.buckles) {
+      m.bucklingRow1Text[1] = "No Buckling";
+      return;
+    }
+    for (AxisRow* a : {&y, &z}) {
+      if (!a->buckles) continue;
+      flexural(*a);
+      close(*a, " (Ch 6.3.1)");
+    }
+    // EN 1993-1-1 6.3.1.2(4); the colours written above stay.
+    const bool stocky = m.lamday <= 0.2 && m.lamdaz <= 0.2;
+    const bool small = std::fabs(m.NEd / m.Ncry) <= 0.04 && std::fabs(m.NEd / m.Ncrz) <= 0.04;
+    if (stocky || small) {
+      clearRow(y.text);
+      clearRow(z.text);
+      y.text[1] =
+          "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+      y.IR = z.IR = 0;
+    }
+  }
+
+  // (6.61) and (6.62) on both rows, with the axial term under compression;
+  // false when the interaction factors ended the check.
+  bool interaction(AxisRow& y, AxisRow& z, bool My, bool Mz, bool axial) {
+    Model& m = m_;
+    if (axial) {
+      flexural(y);
+      close(y, " (Ch 6.3.1)");
+      flexural(z);
+      close(z, " (Ch 6.3.1)");
+    }
+    m.XLtmod = 1;
+    // Closed sections do not buckle laterally: no Mcr0.
+    if (!calcInteractionFactors(m, false)) return false;
+    y.kMy = m.kyy, y.kMz = m.kyz;
+    z.kMy = m.kzy, z.kMz = m.kzz;
+    const double MyAbs = std::fabs(m.MyEdMember);
+    for (AxisRow* a : {&y, &z}) {
+      std::string formula = axial ? a->axial : "";
+      std::string numbers = axial ? a->text[2] + "+" : "";
+      if (My || !axial) {
+        a->IR += a->kMy * MyAbs / (m.XLtmod * m.MyRdGammaM1);
+        formula += axial ? a->myTerm : a->bending;
+        numbers += f2(a->kMy) + "*" + f1(MyAbs) + "/(" + f2(m.XLtmod) + "*" +
+                   f1(m.MyRdGammaM1) + ")";
+      }
+      if (Mz) {
+        a->IR += a->kMz * m.MzEdMember / m.MzRdGammaM1;
+        formula += a->mzTerm;
+        numbers += (My || !axial ? "+" : "") + f2(a->kMz) + "*" + f1(m.MzEdMember) + "/" +
+                   f1(m.MzRdGammaM1);
+      }
+      a->text[1] = formula;
+      a->text[2] = numbers;
+      close(*a, " (Ch 6.3.3)");
+    }
+    return true;
+  }
+
+  Model& m_;
+};
+
+}  // namespace
+
+void checkBucklingHollow(Model& m) { BucklingCheck(m).run(); }
+
+}  // namespace membrix

@@ -1,0 +1,84 @@
+// The design set shared by the rectangular hollow sections (types 6 to 9)
+// and the welded box (type 23): cross-section classification (EN 1993-1-1
+// Table 5.2, internal compression parts), the effective section of class 4
+// walls (EN 1993-1-5 4.4), the resistances (EN 1993-1-1 6.2.3 to 6.2.9),
+// shear buckling (EN 1993-1-5 5) and the cross-section and member checks.
+//
+// The section is four flat walls: two webs (flat width d, thickness tw,
+// clear height hw between the flanges) parallel to z and two flanges (flat
+// width c, thickness tf, clear width innerWidth between the webs). The
+// routines read only the record (h, b, tw, tf, d, c, hw, innerWidth, A, Iy,
+// Iz and the moduli), fy and epsilon of setMaterial and the settings, so
+// that a section defined by its plates serves as well as a tabled one.
+// Units: mm, MPa; forces kN, moments kNm.
+//
+// Order in a section calculation: loader, setMaterial, calcEffectiveHollow,
+// calcCapacityHollow. The cross-section check then sets the actions of a
+// calculation point (NEd, MyEd, MzEd, VyEd, VzEd, sectionClassCurrent) and
+// calls the reduced resistances and calcShearBucklingHollow.
+#pragma once
+
+#include <cstdint>
+
+namespace membrix {
+
+struct Model;
+
+// --- classification (hollow_classification.cpp) ---------------------------
+
+// Class 1 to 4 under the axial force N (kN, compression positive) with the
+// moment M (kNm) about y: the webs lie in the stress gradient, the flanges
+// in uniform stress. Writes webClass (the walls in the gradient) and
+// flangeClass (the walls in uniform stress); the result is the larger.
+int16_t classifyHollowNMy(Model& m, float N, float M);
+
+// The same about z: the flanges lie in the gradient (class in webClass),
+// the webs in uniform stress (class in flangeClass).
+int16_t classifyHollowNMz(Model& m, float N, float M);
+
+// --- effective section (hollow_effective_section.cpp) ----------------------
+
+// Aeff for uniform compression and Weffy, Weffz for bending about y and z;
+// the gross values for a section without slender walls.
+void calcEffectiveHollow(Model& m);
+
+// --- resistances (hollow_resistance.cpp) -----------------------------------
+
+// Classes for N, My and Mz alone; NtRd, NcRd, the moment resistances
+// (plastic, elastic, effective and by class, with Wy, Wz), the gamma M1
+// resistances, the shear areas Az, Ay and VzRd, VyRd, VplzRd, VplyRd.
+void calcCapacityHollow(Model& m);
+
+// True when a wall hw deep (or wide) and t thick buckles in shear: hw / t
+// above 72 epsilon / eta, EN 1993-1-5 5.1(2), compared as 32-bit values.
+bool buckleInShear(const Model& m, double hw, double t);
+
+// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent: MVyRd
+// and Wy. Mz,Rd reduced for VyEd: MVzRd and Wz.
+void calcMVyRdHollow(Model& m);
+void calcMVzRdHollow(Model& m);
+
+// MVyRd and MVzRd reduced for NEd, EN 1993-1-1 (6.39) and (6.40): MNyRd and
+// MNzRd, never below 0.
+void calcMNyRdHollow(Model& m);
+void calcMNzRdHollow(Model& m);
+
+// --- shear buckling (hollow_shear_buckling.cpp) ----------------------------
+
+// VczRd (webs) and VcyRd (flanges) with shear buckling of slender walls,
+// web stiffeners and the end post, and stiffenerNote, the end of the shear
+// row's comment.
+void calcShearBucklingHollow(Model& m);
+
+// --- checks (hollow_section_check.cpp, hollow_buckling_check.cpp) ----------
+
+// The cross-section checks at every calculation point: the section rows,
+// NRd, alfaBiaxial, betaBiaxial and sectionIRMax.
+void checkSectionHollow(Model& m);
+
+// The member check: flexural buckling about y and z (EN 1993-1-1 6.3.1)
+// and the interaction of axial compression and bending (6.3.3) with
+// chi_LT = 1; the buckling rows and bucklingIRMax. Serves the tube too.
+void checkBucklingHollow(Model& m);
+
+}  // namespace membrix

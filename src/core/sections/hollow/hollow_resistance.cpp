@@ -1,0 +1,113 @@
+// Resistances of hollow sections and boxes, EN 1993-1-1: tension 6.2.3,
+// compression 6.2.4, bending 6.2.5 (plastic in class 1 and 2 unless
+// elasticDesign, elastic in class 3, effective in class 4), shear 6.2.6
+// with the shear buckling of EN 1993-1-5 5 (transverse stiffeners at the
+// supports only, non-rigid end post), bending and shear 6.2.8, bending and
+// axial force 6.2.9.1(5) for rectangular hollow sections. Resistances with
+// gamma M0: forces N / 1000 -> kN, moments Nmm / 10^6 -> kNm.
+//
+// Shear areas, EN 1993-1-1 6.2.6(3): A h / (b + h) in z and A b / (b + h)
+// in y for the rolled hollow sections, 2 hw tw and 2 innerWidth tf for the
+// welded box. A wall with hw / tw (innerWidth / tf) above 72 epsilon / eta
+// (compared as 32-bit values) buckles in shear; its flanges then take
+// 2 innerWidth tf as the shear area in y.
+//
+// Where this departs from the plain formulas:
+// - Shear buckling never makes a wall stronger than it yields in shear:
+//   VzRd is at most VplzRd and VyRd at most VplyRd (EN 1993-1-1 6.2.6(1)).
+//   chi_w = eta alone would give a slightly slender wall up to 20 % more
+//   than a stocky one.
+// - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
+//   formulas alone give negative resistances.
+#include <algorithm>
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/resistances.h"
+#include "sections/shear_buckling.h"
+
+namespace membrix {
+namespace {
+
+// Area x fy / (sqrt(3) gamma) in kN.
+double shear(const Model& m, double area, double gamma) {
+  return area * m.fy / (std::sqrt(3.0) * gamma) / 1000;
+}
+
+// The shear resistance of a pair of walls hw deep and t thick with the
+// shear area `area`: plastic, or for slender walls with shear buckling
+// (stiffeners at the supports only, non-rigid end post), never above the
+// plastic resistance.
+double wallShearResistance(const Model& m, double hw, double t, double area) {
+  const double Vpl = shear(m, area, m.gammaM0);
+  if (!buckleInShear(m, hw, t)) return Vpl;
+  const double chiW =
+      shearBucklingFactor(shearSlenderness(hw, t, m.epsilon, false, 0), m.eta, false);
+  return std::min(chiW * shear(m, area, m.gammaM1), Vpl);
+}
+
+bool isBox(const Model& m) { return m.sectionType == section::Box; }
+
+}  // namespace
+
+bool buckleInShear(const Model& m, double hw, double t) {
+  return static_cast<float>(hw / t) > static_cast<float>(72.0 * m.epsilon / m.eta);
+}
+
+void calcCapacityHollow(Model& m) {
+  const double A = m.A, h = m.h, b = m.b;
+
+  calcClassResistances(m, classifyHollowNMy, classifyHollowNMz);
+
+  // Shear in z: the webs.
+  m.Az = isBox(m) ? 2.0 * m.hw * m.tw : A * h / (b + h);
+  m.VplzRd = static_cast<float>(shear(m, m.Az, m.gammaM0));
+  m.VzRd = wallShearResistance(m, m.hw, m.tw, m.Az);
+
+  // Shear in y: the flanges.
+  m.Ay = isBox(m) ? 2.0 * m.innerWidth * m.tf : A * b / (b + h);
+  if (buckleInShear(m, m.innerWidth, m.tf)) m.Ay = 2.0 * m.innerWidth * m.tf;
+  m.VplyRd = shear(m, m.Ay, m.gammaM0);
+  m.VyRd = wallShearResistance(m, m.innerWidth, m.tf, m.Ay);
+}
+
+void calcMVyRdHollow(Model& m) {
+  const double rho = shearReduction(m.VzEd, m.VzRd);
+  const double webs = 2.0 * m.tw * m.hw * m.hw;  // (2 tw) hw^2
+  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, webs,
+                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
+                                static_cast<float>(m.Weffy)},
+                               m.Wy);
+}
+
+void calcMVzRdHollow(Model& m) {
+  const double rho = shearReduction(m.VyEd, m.VyRd);
+  const double flanges = 2.0 * m.tf * m.innerWidth * m.innerWidth;  // (2 tf) innerWidth^2
+  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, flanges,
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd, m.Wplz, m.Welz, m.Weffz},
+                               m.Wz);
+}
+
+namespace {
+
+// M (1 - n) / (1 - 0.5 a) with a at most 0.5, at most M and never below 0.
+double reducedForAxialForce(const Model& m, double M, double a) {
+  const double n = std::fabs(m.NEd / m.NtRd);
+  a = std::min(0.5, a);
+  return std::max(0.0, std::min(M, M * (1 - n) / (1 - 0.5 * a)));
+}
+
+}  // namespace
+
+void calcMNyRdHollow(Model& m) {
+  // EN 1993-1-1 (6.39): aw = (A - 2 b t) / A.
+  m.MNyRd = reducedForAxialForce(m, m.MVyRd, (m.A - 2.0 * m.b * m.tw) / m.A);
+}
+
+void calcMNzRdHollow(Model& m) {
+  // EN 1993-1-1 (6.40): af = (A - 2 h t) / A.
+  m.MNzRd = static_cast<float>(reducedForAxialForce(m, m.MVzRd, (m.A - 2.0 * m.h * m.tw) / m.A));
+}
+
+}  // namespace membrix

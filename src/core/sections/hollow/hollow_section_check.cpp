@@ -1,0 +1,50 @@
+// Cross-section checks of hollow sections and boxes at the calculation
+// points, EN 1993-1-1 6.2: the shared checks of sections/section_check.h
+// with the hollow design set and the exponents of 6.2.9.1(6) for
+// rectangular hollow sections. Forces kN, moments kNm.
+//
+// Where this departs from the plain formulas:
+// - The exponents alpha = beta = 1.66 / (1 - 1.13 n^2) are capped at 6, also
+//   where the denominator is 0 or negative (n above 0.94), where the
+//   formula alone gives no exponent or a negative one.
+// - The axial force is the same at every point; its row quotes the position
+//   of calculation point 5 (x/L = 0.50 of the even points), or of the last
+//   point when there are fewer.
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_format.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/section_check.h"
+
+namespace membrix {
+namespace {
+
+constexpr SectionDesignSet kHollowDesignSet{
+    classifyHollowNMy, classifyHollowNMz, calcMVyRdHollow,        calcMVzRdHollow,
+    calcMNyRdHollow,   calcMNzRdHollow,   calcShearBucklingHollow};
+
+// EN 1993-1-1 (6.41) for rectangular hollow sections: 1.66 / (1 - 1.13 n^2)
+// with n = NEd / Npl,Rd, at most 6.
+double biaxialExponent(const Model& m) {
+  const double n = m.NEd / m.NtRd;
+  const double denominator = 1 - 1.13 * n * n;
+  if (!(denominator > 0)) return 6;
+  return std::min(6.0, 1.66 / denominator);
+}
+
+}  // namespace
+
+void checkSectionHollow(Model& m) {
+  startSectionChecks(m);
+  m.alfaBiaxial = biaxialExponent(m);
+  m.betaBiaxial = static_cast<float>(m.alfaBiaxial);
+
+  const int axialPoint = std::min<int>(5, m.lastCalcPoint);
+  checkAxialForce(m, " (" + fmt(m, at(m.calcPointX, axialPoint), "0.00") + "L; ");
+  checkSectionAtPoints(m, kHollowDesignSet);
+}
+
+}  // namespace membrix

@@ -1,0 +1,291 @@
+// Where this departs from the plain formulas:
+// - A reduced moment resistance MN,y,Rd or MN,z,Rd of 0 (an axial force at
+//   or above Npl,Rd, or a shear-reduced MV,Rd of 0 or less, which the
+//   reduction for axial force clamps to 0) leaves the reduced-moment form
+//   nothing to divide by: the check of axial force with bending takes the
+//   linear sum of 6.2.1(7) instead.
+// - Shear can use up the moment resistance about an axis: with Vy,Ed near
+//   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
+//   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges
+//   (likewise MV,y,Rd). Every row that divides by such an MV,Rd (bending,
+//   biaxial bending, the linear sums with axial force) shows it as 0.0 and
+//   takes kNoResistanceRatio as its IR: red, above any limit, and neither
+//   a division by 0 nor a negative ratio that would leave the row out.
+// - The plastic interactions (6.31) to (6.41) serve only a section designed
+//   plastically: with elasticDesign on, a class 1 or 2 section takes the
+//   linear sum with its elastic resistances, as a class 3 section does.
+#include "sections/section_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/number_format.h"
+#include "checks/result_row.h"
+#include "model/errors.h"
+#include "model/model.h"
+
+namespace membrix {
+namespace {
+
+// Bending about one axis: its actions, resistances, routines and the
+// formulas of its rows. The shear that reduces the moment acts across it
+// (Vz for My, Vy for Mz).
+struct Axis {
+  bool aboutY;
+  double Model::*MEd;
+  double Model::*MVRd;
+  double Model::*sectionClassM;
+  double Model::*VEd;
+  double Model::*VRd;
+  int16_t (*SectionDesignSet::*classify)(Model&, float N, float M);
+  void (*SectionDesignSet::*calcMV)(Model&);
+  void (*SectionDesignSet::*calcMN)(Model&);
+  double (*MNRd)(const Model&);
+  const char* bending;         // bending alone, low and high shear
+  const char* bendingShear;
+  const char* reduced;         // with axial force: MN,Rd
+  const char* reducedShear;
+  const char* linear;          // with axial force: the linear sum
+  const char* linearShear;
+};
+
+const Axis kAxisY{true, &Model::MyEd, &Model::MVyRd, &Model::sectionClassMy, &Model::VzEd,
+                  &Model::VzRd, &SectionDesignSet::classifyNMy,
+                  &SectionDesignSet::calcMVyRd, &SectionDesignSet::calcMNyRd,
+                  [](const Model& m) { return m.MNyRd; },
+                  "IR = My,Ed/My,Rd = ", "IR = My,Ed/MV,y,Rd = ",
+                  "IR = My,Ed/MN,y,Rd = ", "IR = My,Ed/MVN,y,Rd = ",
+                  "IR = NEd/NRd+My,Ed/My,Rd = ", "IR = NEd/NRd+My,Ed/MV,y,Rd = "};
+const Axis kAxisZ{false, &Model::MzEd, &Model::MVzRd, &Model::sectionClassMz, &Model::VyEd,
+                  &Model::VyRd, &SectionDesignSet::classifyNMz,
+                  &SectionDesignSet::calcMVzRd, &SectionDesignSet::calcMNzRd,
+                  [](const Model& m) { return double(m.MNzRd); },
+                  "IR = Mz,Ed/Mz,Rd = ", "IR = Mz,Ed/MV,z,Rd = ",
+                  "IR = Mz,Ed/MN,z,Rd = ", "IR = Mz,Ed/MVN,z,Rd = ",
+                  "IR = NEd/NRd+Mz,Ed/Mz,Rd = ", "IR = NEd/NRd+Mz,Ed/MV,z,Rd = "};
+
+// The checks at one calculation point, with the texts they write.
+class PointChecks {
+ public:
+  PointChecks(Model& m, const SectionDesignSet& set, double x) : m_(m), set_(set), x_(x) {}
+
+  void run() {
+    Model& m = m_;
+    const bool N = m.NEd != 0, My = m.MyEd != 0, Mz = m.MzEd != 0;
+    if (My) bending(kAxisY);
+    if (Mz) bending(kAxisZ);
+    if (My && Mz && !N) biaxialBending();
+    if (N && My) axialWithBending(kAxisY);
+    if (N && Mz) axialWithBending(kAxisZ);
+    if (N && My && Mz) axialWithBiaxialBending();
+    set_.calcShearBuckling(m);
+    if (m.VzEd != 0)
+      raiseRow(m, sectionRow3(m), m.VzEd / m.VczRd, "IR = Vz,Ed/Vz,Rd = ",
+               f(m.VzEd) + "/" + f(m.VczRd) + " = ", where("L; Ch 6.2.6" + m.stiffenerNote));
+    if (m.VyEd != 0)
+      raiseRow(m, sectionRow3(m), m.VyEd / m.VcyRd, "IR = Vy,Ed/Vy,Rd = ",
+               f(m.VyEd) + "/" + f(m.VcyRd) + " = ", where("L; Ch 6.2.6)"));
+  }
+
+ private:
+  // A force or moment as the rows show it.
+  std::string f(double v) const { return fmt(m_, v, "0.0"); }
+  std::string exponent(double v) const { return fmt(m_, v, "0.00"); }
+  // The end of element 4: the position x/L and the clause.
+  std::string where(const std::string& ending) const {
+    return " (" + fmt(m_, x_, "0.00") + ending;
+  }
+
+  // |E| / R of a moment E and its resistance R, or kNoResistanceRatio when
+  // shear has used up R.
+  static double ratio(double E, double R) {
+    return R > 0 ? std::fabs(E) / R : kNoResistanceRatio;
+  }
+  // The moment and its resistance as the numbers of a row show them: the
+  // resistance 0.0 when used up.
+  std::string over(double E, double R) const {
+    return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
+  }
+  std::string axialNumbers() const { return f(m_.NEd) + "/" + f(m_.NRd); }
+  double axialRatio() const { return std::abs(m_.NEd / m_.NRd); }
+
+  // The plastic interactions for sections of class cls; the linear sum of
+  // 6.2.1(7) otherwise and whenever conservativeControl is on.
+  bool plasticForm(double cls) const {
+    return cls <= 2 && m_.elasticDesign == 0 && m_.conservativeControl == 0;
+  }
+
+  // The class of bending alone about the axis at this point.
+  double bendingClass(const Axis& a) const {
+    if (a.aboutY && set_.bendingClassY) return set_.bendingClassY(m_);
+    return m_.*a.sectionClassM;
+  }
+  // A section with two bending cases keeps the class of the case of the
+  // point in sectionClassMy for the checks of both moments.
+  void takeBendingCaseY() {
+    if (set_.bendingClassY) m_.sectionClassMy = set_.bendingClassY(m_);
+  }
+
+  // Shear is high at half the resistance or more without axial force, and
+  // only above half of it with axial force.
+  bool highShearWithoutN(const Axis& a) const { return m_.*a.VEd >= 0.5 * (m_.*a.VRd); }
+  bool highShearWithN(const Axis& a) const { return m_.*a.VEd > 0.5 * (m_.*a.VRd); }
+  bool highVzWithoutN() const { return highShearWithoutN(kAxisY); }
+  bool highVyWithoutN() const { return highShearWithoutN(kAxisZ); }
+  bool highVzWithN() const { return highShearWithN(kAxisY); }
+  bool highVyWithN() const { return highShearWithN(kAxisZ); }
+
+  void withClass(double cls, void (*SectionDesignSet::*resistance)(Model&)) {
+    m_.sectionClassCurrent = static_cast<int16_t>(cls);
+    (set_.*resistance)(m_);
+  }
+
+  // EN 1993-1-1 6.2.5 / 6.2.8
+  void bending(const Axis& a) {
+    Model& m = m_;
+    withClass(bendingClass(a), a.calcMV);
+    const double M = m.*a.MEd, MV = m.*a.MVRd;
+    const bool high = highShearWithoutN(a);
+    raiseRow(m, sectionRow1(m), ratio(M, MV), high ? a.bendingShear : a.bending,
+             over(M, MV) + " = ", where(high ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
+  }
+
+  // EN 1993-1-1 6.2.9.1(5) in classes 1 and 2, else the linear sum of
+  // 6.2.1(7).
+  void axialWithBending(const Axis& a) {
+    Model& m = m_;
+    const double M = m.*a.MEd;
+    withClass((set_.*a.classify)(m, float(m.NEd), float(M)), a.calcMV);
+    const bool high = highShearWithN(a);
+    if (plasticForm(m.sectionClassCurrent)) {
+      (set_.*a.calcMN)(m);
+      const double MN = a.MNRd(m);
+      if (MN > 0) {
+        raiseRow(m, sectionRow2(m), ratio(M, MN), high ? a.reducedShear : a.reduced,
+                 over(M, MN) + " = ", where("L; Ch 6.2.9)"));
+        return;
+      }
+    }
+    if (!set_.linearSumInClassUnderN) withClass(bendingClass(a), a.calcMV);
+    const double MV = m.*a.MVRd;
+    const double IR = MV > 0 ? axialRatio() + ratio(M, MV) : kNoResistanceRatio;
+    raiseRow(m, sectionRow2(m), IR, high ? a.linearShear : a.linear,
+             axialNumbers() + "+" + over(M, MV) + " = ", where("L; Ch 6.2.1/6.2.9)"));
+  }
+
+  // EN 1993-1-1 (6.41) with the exponents alfaBiaxial and betaBiaxial, or
+  // the linear sum.
+  void biaxialBending() {
+    Model& m = m_;
+    takeBendingCaseY();
+    withClass(m.sectionClassMy, &SectionDesignSet::calcMVyRd);
+    withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
+    const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
+    const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
+    const std::string My = over(m.MyEd, m.MVyRd), Mz = over(m.MzEd, m.MVzRd);
+    if (plasticForm(m.sectionClassMy) && plasticForm(m.sectionClassMz)) {
+      const std::string formula =
+          std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
+          (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
+      const double IR = usedUp ? kNoResistanceRatio
+                               : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
+      raiseRow(m, sectionRow2(m), IR, formula,
+               "[" + My + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz + ")^" +
+                   exponent(m.betaBiaxial) + " = ",
+               where("L; Ch 6.2.5/6.2.9)"));
+    } else {
+      const std::string formula =
+          std::string(highVzWithoutN() ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
+          (highVyWithoutN() ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = ");
+      raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, formula,
+               My + "+" + Mz + " = ",
+               where("L; Ch 6.2.1)"));
+    }
+    // The colour follows the row's IR after every evaluation.
+    m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+  }
+
+  // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
+  void axialWithBiaxialBending() {
+    Model& m = m_;
+    m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
+    withClass(m.sectionClassNMy, &SectionDesignSet::calcMVyRd);
+    m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
+    withClass(m.sectionClassNMz, &SectionDesignSet::calcMVzRd);
+    takeBendingCaseY();
+    bool reduced = plasticForm(m.sectionClassNMy) && plasticForm(m.sectionClassNMz);
+    if (reduced) {
+      set_.calcMNyRd(m);
+      set_.calcMNzRd(m);
+      reduced = m.MNyRd > 0 && m.MNzRd > 0;
+    }
+    if (reduced) {
+      const std::string formula =
+          std::string(highVzWithN() ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ") +
+          (highVyWithN() ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = ");
+      raiseRow(m, sectionRow2(m),
+               std::pow(ratio(m.MyEd, m.MNyRd), m.alfaBiaxial) +
+                   std::pow(ratio(m.MzEd, m.MNzRd), double(m.betaBiaxial)),
+               formula,
+               "(" + over(m.MyEd, m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
+                   over(m.MzEd, m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
+               where("L; Ch 6.2.9)"));
+      return;
+    }
+    if (!set_.linearSumInClassUnderN) {
+      withClass(bendingClass(kAxisY), &SectionDesignSet::calcMVyRd);
+      withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
+    }
+    const std::string formula =
+        std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
+        (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ");
+    const double IR = m.MVyRd > 0 && m.MVzRd > 0
+                          ? axialRatio() + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
+                          : kNoResistanceRatio;
+    raiseRow(m, sectionRow2(m), IR, formula,
+             axialNumbers() + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
+             where("L; Ch 6.2.1/6.2.9)"));
+  }
+
+  Model& m_;
+  const SectionDesignSet& set_;
+  double x_;  // x/L of the point
+};
+
+}  // namespace
+
+void startSectionChecks(Model& m) {
+  for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {
+    clearRow(row.text);
+    row.IR = 0;
+  }
+  m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
+}
+
+void checkAxialForce(Model& m, const std::string& where) {
+  const std::string numbers = fmt(m, m.NEd, "0.0") + "/";
+  if (m.NEd < 0)
+    raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
+             numbers + fmt(m, m.NtRd, "0.0") + " = ", where + "Ch 6.2.3)");
+  else if (m.NEd > 0)
+    raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
+             numbers + fmt(m, m.NcRd, "0.0") + " = ", where + "Ch 6.2.4)");
+}
+
+void checkSectionAtPoints(Model& m, const SectionDesignSet& set) {
+  const int last = m.lastCalcPoint;
+  for (int i = 0; i <= last; ++i) {
+    // My,Ed keeps its sign where it picks the bending case.
+    const double My = at(m.MyEdAtPoints, i);
+    m.MyEd = set.bendingClassY ? My : std::abs(My);
+    m.MzEd = std::abs(at(m.MzEdAtPoints, i));
+    m.VyEd = std::abs(at(m.VyEdAtPoints, i));
+    m.VzEd = std::abs(at(m.VzEdAtPoints, i));
+    PointChecks(m, set, at(m.calcPointX, i)).run();
+  }
+
+  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
+  if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
+}
+
+}  // namespace membrix

@@ -1,0 +1,68 @@
+// The cross-section checks of EN 1993-1-1 6.2 at the calculation points,
+// shared by the families whose design set gives the classes under axial
+// force and bending, the moment resistances reduced for shear (6.2.8) and
+// for axial force (6.2.9) and the shear resistances (I and channel
+// sections, the welded single-symmetric I, hollow sections and the welded
+// box). Forces kN, moments kNm.
+//
+// Three rows of the section control, each with the largest IR of its group:
+//   row 1  axial force alone; bending about y; bending about z
+//   row 2  biaxial bending; axial force with My, with Mz, with My and Mz
+//   row 3  shear in z; shear in y
+// A check raises its row only when its IR, stored as a 32-bit float, is
+// strictly greater than the row's IR so far: on a tie the earlier point,
+// and at one point the earlier check, keeps the row (raiseRow,
+// checks/result_row.h).
+//
+// A family's check runs: startSectionChecks, its exponents alfaBiaxial and
+// betaBiaxial, checkAxialForce, checkSectionAtPoints with its design set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace membrix {
+
+struct Model;
+
+// The routines of a family's design set that the checks call at a point.
+// classifyNMy / classifyNMz: the class under N (kN, compression positive)
+// with M (kNm); calcMVyRd / calcMVzRd: MVyRd / MVzRd for VzEd / VyEd and
+// sectionClassCurrent; calcMNyRd / calcMNzRd: MNyRd / MNzRd from them for
+// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote.
+//
+// A section with two bending cases about y (unequal flanges) adds:
+// bendingClassY, the class of bending about y alone for the sign of MyEd,
+// which the points then keep (calcMVyRd reads it); nullptr for a section
+// symmetric about y, whose points take |My,Ed| and sectionClassMy.
+// linearSumInClassUnderN: the linear sums of axial force with bending take
+// the resistances of the class under the axial force and the moment, as
+// the reduced forms do; otherwise those of bending alone.
+struct SectionDesignSet {
+  int16_t (*classifyNMy)(Model&, float N, float M);
+  int16_t (*classifyNMz)(Model&, float N, float M);
+  void (*calcMVyRd)(Model&);
+  void (*calcMVzRd)(Model&);
+  void (*calcMNyRd)(Model&);
+  void (*calcMNzRd)(Model&);
+  void (*calcShearBuckling)(Model&);
+  int16_t (*bendingClassY)(const Model&) = nullptr;
+  bool linearSumInClassUnderN = false;
+};
+
+// Empties the three rows (elements 1 to 4, IR 0) and sets NRd: NcRd under
+// compression, else NtRd.
+void startSectionChecks(Model& m);
+
+// Row 1 for the axial force alone, EN 1993-1-1 6.2.3 (tension) and 6.2.4
+// (compression); nothing without axial force. `where` opens the clause of
+// element 4: " (" alone, or with the position of a point (" (0.50L; ").
+void checkAxialForce(Model& m, const std::string& where);
+
+// The checks at the points 0 to lastCalcPoint with NEd, the point actions
+// MyEdAtPoints, MzEdAtPoints, VyEdAtPoints, VzEdAtPoints, the exponents
+// alfaBiaxial and betaBiaxial, then sectionIRMax. Leaves MyEd, MzEd, VyEd,
+// VzEd and the resistances of the last point.
+void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
+
+}  // namespace membrix

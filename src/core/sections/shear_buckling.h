@@ -1,0 +1,27 @@
+// Shear of plated walls: the shear buckling of EN 1993-1-5 section 5 (the
+// slenderness of 5.3(3) and (5.6) with k_tau of A.3, the factor chi_w of
+// Table 5.1) and the reduction of the yield strength in the shear area for
+// bending with high shear, EN 1993-1-1 6.2.8(3). Shared by every family
+// whose walls buckle in shear.
+#pragma once
+
+namespace membrix {
+
+// Slenderness lambda_w of a wall hw deep and t thick (mm) under shear:
+// with transverse stiffeners only at the supports hw / (86.4 t epsilon)
+// (EN 1993-1-5 5.3(3)), with transverse stiffeners at the spacing a (mm)
+// hw / (37.4 t epsilon sqrt(k_tau)) with k_tau = 5.34 + 4 (hw / a)^2 where
+// a / hw >= 1 (compared as 32-bit values), else 4 + 5.34 (hw / a)^2.
+double shearSlenderness(double hw, double t, double epsilon, bool stiffeners,
+                        double a);
+
+// EN 1993-1-5 Table 5.1: chi_w = eta below lambda_w = 0.83 / eta; above,
+// 0.83 / lambda_w, and with a rigid end post 1.37 / (0.7 + lambda_w) from
+// lambda_w = 1.08.
+double shearBucklingFactor(double lambdaW, double eta, bool rigidEndPost);
+
+// EN 1993-1-1 6.2.8(3): rho = (2 VEd / VRd - 1)^2, at most 1, where VEd
+// exceeds half of VRd; 0 otherwise.
+double shearReduction(double VEd, double VRd);
+
+}  // namespace membrix

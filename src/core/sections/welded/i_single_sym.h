@@ -1,0 +1,93 @@
+// The welded single-symmetric I section (section type 22): a top flange
+// b1 x tf1 (flange 1), a web tw over the whole height h and a bottom flange
+// b2 x tf2 (flange 2), each plate centred on the web axis. Given by the
+// typed dimensions hISingleSym, b1ISingleSym, b2ISingleSym, twISingleSym,
+// tf1ISingleSym and tf2ISingleSym (mm).
+//
+// The section has two bending cases: case 1, bottom flange in compression
+// (negative My), and case 2, top flange in compression (positive My). A
+// field ending in 1 (sectionClass1, Weffyt1, MyRd1, Wy1, zj1) belongs to
+// case 1, one ending in 2 to case 2. Heights (ezel, ezpl) are measured up
+// from the underside of the bottom flange.
+//
+// Order in a section calculation: setSectionISingleSym, setMaterial,
+// calcEffectiveISingleSym, calcCapacityISingleSym. The cross-section check
+// then runs the point routines (shear buckling, reduced resistances) at
+// each calculation point, and the member check follows it.
+// Units: mm, MPa; forces kN (compression positive), moments kNm.
+#pragma once
+
+#include <cstdint>
+
+namespace membrix {
+
+struct Model;
+
+// --- properties (i_single_sym_section.cpp) ---------------------------------
+
+// The plate sums, the plastic neutral axis and modulus, the moduli at the
+// top and bottom fibres, Ix, Iw, the shear centre zs, the flange ratios
+// betafTop / betafBottom, psif1 / psif2, the mono-symmetry distances zj2
+// and zj1, the class-limit widths, tmax, the designation in obeam and the
+// three-rectangle outline. Dimensions that are not positive, that leave
+// no web (tf1 + tf2 >= h) or no flange outstand (tw >= b1 or tw >= b2)
+// stop the calculation with a CalcFailure naming the fault.
+void setSectionISingleSym(Model& m);
+
+// --- classification (i_single_sym_classification.cpp) ----------------------
+
+// Class 1 to 4 under N (kN) and My (kNm): the web and the flanges in
+// compression, EN 1993-1-1 Table 5.2. Writes no part class.
+int16_t classifyISingleSymNMy(Model& m, float N, float My);
+
+// Class 1 to 4 under N (kN) and Mz (kNm); writes flangeClass and
+// webClass.
+int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
+
+// --- effective section (i_single_sym_effective.cpp) ------------------------
+
+// EN 1993-1-5 4.4: Aeff for uniform compression, the effective moduli at
+// the top and bottom fibres of both bending cases (Weffyt1, Weffyb1,
+// Weffyt2, Weffyb2) and Weffz.
+void calcEffectiveISingleSym(Model& m);
+
+// --- resistances (i_single_sym_resistance.cpp) -----------------------------
+
+// Classes for N, both bending cases and Mz; NtRd, NcRd, MyRd1 / MyRd2 and
+// Wy1 / Wy2 by the class of each case, MzRd, MfRd, the gamma M1 values,
+// the shear areas and VzRd, VplzRd, VyRd, and the section's own shear
+// resistances VczRd, VcyRd (no actions).
+void calcCapacityISingleSym(Model& m);
+
+// My,Rd (kNm, with gamma M0) of a section of class cls for a moment of the
+// sign of My: plastic for classes 1 and 2 unless elasticDesign is set,
+// effective of the compression case for class 4, elastic otherwise.
+double momentResistanceISingleSym(const Model& m, double cls, double My);
+
+// VczRd with web shear buckling and the flange contribution for NEd and
+// the point's moment MyEd (EN 1993-1-5 5.2 to 5.4), VcyRd, Az and
+// stiffenerNote.
+void calcShearBucklingISingleSym(Model& m);
+
+// My,Rd of class cls for the sign of My, reduced for the point's VzEd
+// (EN 1993-1-1 6.2.8), kNm.
+double calcMVyRdISingleSym(Model& m, int16_t cls, float My);
+// Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
+void calcMVzRdISingleSym(Model& m);
+// MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
+void calcMNyRdISingleSym(Model& m);
+// MVzRd reduced for NEd; sets MNzRd, never below 0.
+void calcMNzRdISingleSym(Model& m);
+
+// --- checks (i_single_sym_check.cpp, i_single_sym_buckling.cpp) -----------
+
+// The cross-section checks at every calculation point, My with its sign:
+// the section-control rows 1 to 3 and sectionIRMax.
+void checkSectionISingleSym(Model& m);
+
+// The buckling control of the member (rows 1 to 3, bucklingIRMax): the
+// steps of the I sections, with My,Rd of the compression case of the
+// member moment and the class under NEd and My,Ed.
+void checkBucklingISingleSym(Model& m);
+
+}  // namespace membrix

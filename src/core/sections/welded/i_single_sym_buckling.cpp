@@ -1,0 +1,43 @@
+// Member stability checks of the welded single-symmetric I: the buckling
+// control of the I sections (checkBucklingI: flexural, torsional and
+// torsional-flexural buckling 6.3.1, lateral-torsional buckling 6.3.2,
+// (6.61) and (6.62) of 6.3.3), with what the unequal flanges change.
+//
+// - My,Rk of (6.61) and (6.62) belongs to the compression case of the
+//   member moment: positive My,Ed compresses the top flange (case 2),
+//   otherwise the bottom flange (case 1).
+// - The class for NEd with My,Ed is found before the interaction factors,
+//   and both the factors (sectionClassMy: the elastic forms of Annex A and
+//   Annex B for classes 3 and 4) and My,Rk follow it (EN 1993-1-1 Table
+//   6.7: Wpl,y for classes 1 and 2, Wel,y for class 3, Weff,y of the case
+//   for class 4). The class of bending alone would give elastic factors
+//   with a plastic resistance where the axial force makes the web class 3.
+// - Weffy, which Annex A divides by in class 4, is the smaller fibre
+//   modulus of the case's effective section.
+// Lateral-torsional buckling takes its case, zj and welded curve from the
+// sign of the moment (calcVipping).
+#include "model/model.h"
+#include "sections/rolled/i_design.h"
+#include "sections/welded/i_single_sym.h"
+
+namespace membrix {
+namespace {
+
+void classUnderAxialForce(Model& m) {
+  m.sectionClassMy = classifyISingleSymNMy(m, static_cast<float>(m.NEd),
+                                           static_cast<float>(m.MyEdMember));
+  m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1;
+}
+
+double memberResistance(const Model& m) {
+  return momentResistanceISingleSym(m, m.sectionClassMy, m.MyEdMember) * m.gammaM0 /
+         m.gammaM1;
+}
+
+}  // namespace
+
+void checkBucklingISingleSym(Model& m) {
+  checkBucklingI(m, MemberBendingY{memberResistance, classUnderAxialForce});
+}
+
+}  // namespace membrix

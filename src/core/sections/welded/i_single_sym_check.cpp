@@ -1,0 +1,52 @@
+// Cross-section checks of the welded single-symmetric I at the calculation
+// points, EN 1993-1-1: tension 6.2.3, compression 6.2.4, bending 6.2.5,
+// shear 6.2.6, bending and shear 6.2.8, bending and axial force 6.2.9
+// (exponents of 6.2.9.1(6)) and the linear sum of 6.2.1(7), run by the
+// shared checks of sections/section_check.h. Forces kN, moments kNm.
+//
+// The sign of My,Ed picks the bending case: positive compresses the top
+// flange (case 2, sectionClass2), negative the bottom flange (case 1,
+// sectionClass1); the resistances are those of the case.
+//
+// Where this departs from the plain formulas:
+// - With axial force every resistance follows the class under the axial
+//   force and the moment (also in the linear sum of N, My and Mz): a web
+//   that the axial force makes class 3 takes elastic resistances.
+// - The plastic forms (6.36) to (6.41) are taken where the resistances are
+//   plastic: class 1 or 2 and elasticDesign not set.
+#include "model/model.h"
+#include "sections/rolled/i_design.h"
+#include "sections/section_check.h"
+#include "sections/welded/i_single_sym.h"
+
+namespace membrix {
+namespace {
+
+// The class of bending about y alone for the sign of My,Ed.
+int16_t bendingClassY(const Model& m) {
+  return m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
+}
+
+// MVyRd of sectionClassCurrent for the case of the sign of My,Ed.
+void calcMVyRd(Model& m) {
+  m.MVyRd = calcMVyRdISingleSym(m, m.sectionClassCurrent, static_cast<float>(m.MyEd));
+}
+
+constexpr SectionDesignSet kSingleSymDesignSet{
+    classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
+    calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
+    calcShearBucklingISingleSym,
+    bendingClassY,
+    /*linearSumInClassUnderN=*/true};
+
+}  // namespace
+
+void checkSectionISingleSym(Model& m) {
+  startSectionChecks(m);
+  setBiaxialExponentsI(m);
+  // Axial force alone, once.
+  checkAxialForce(m, " (");
+  checkSectionAtPoints(m, kSingleSymDesignSet);
+}
+
+}  // namespace membrix

@@ -1,0 +1,187 @@
+// Cross-section classification of the welded single-symmetric I,
+// EN 1993-1-1 5.5.2 and Table 5.2 (internal parts: the web; outstands: the
+// flanges, with k_sigma of EN 1993-1-5 Table 4.2 for bending about z).
+//
+// Stresses in MPa, compression negative: 1000 N / A for the axial force and
+// 1e6 M z / I for the bending. The web's c is the flat depth d = hw - 2 r,
+// a flange's c its flat outstand (flatWidth1, flatWidth2). The ratios and
+// the plain limits (a number times epsilon) are compared as 32-bit values.
+//
+// Web under My, Table 5.2 sheet 1: alpha is the compressed share of the
+// web at the plastic neutral axis; class 1 and 2 by 396 / 456 epsilon /
+// (13 alpha - 1) for alpha > 0.5, 36 / 41.5 epsilon / alpha otherwise;
+// class 3 by 126 epsilon / (2 + psi) (42 epsilon / (2/3 + psi/3)) for
+// psi > -1, 62 epsilon (1 - psi) sqrt(-psi) otherwise.
+//
+// Where this departs from the plain table:
+// - alpha is taken at the plastic neutral axis under N and My together:
+//   a compressive NEd moves the axis by NEd / (2 tw fy) into the tension
+//   side, alpha at most 1 (tension moves it back). With the axis of pure
+//   bending a compressed web would pass as class 1 where it is class 3 or 4.
+// - A web whose compressed share is none (alpha <= 0), or whose compressed
+//   end is not in compression, is class 1.
+// - The flange on the tension side of My is classified too where the
+//   elastic stress at its outer face is compression (a large NEd): a
+//   slender flange there is not left unclassified.
+// - N > 0 with Mz takes the larger of the classes for N alone and for Mz
+//   alone (that is the class for N alone); N = 0 with Mz = 0 is class 1.
+// - Tension with Mz classifies the more slender flange, whichever it is:
+//   the tension that the web cannot carry (X) goes to the four flange
+//   halves and leaves the compressed share alpha of the outstand; where
+//   the web carries it all, the outstand takes the stresses of N and Mz
+//   and is class 1 when its tip is not in compression. An outstand that
+//   the tension leaves no compressed share (alpha <= 0), or that has no
+//   flat part beside the weld, is class 1.
+// - The part classes flangeClass and webClass are always those of the
+//   call, never those of an earlier one.
+#include <algorithm>
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/welded/i_single_sym.h"
+
+namespace membrix {
+namespace {
+
+// A number times epsilon as the 32-bit value the ratios are compared with.
+float plain(double k, double eps) { return static_cast<float>(k * eps); }
+
+// The limits of an outstand: below `one` (at most, where inclusive) class
+// 1, below `two` class 2, at most `three` (below, where strict3) class 3.
+struct OutstandLimits {
+  double one, two, three;
+  bool inclusive12 = false;
+  bool strict3 = false;
+};
+
+int16_t outstandClass(float ctf, const OutstandLimits& l) {
+  if (l.inclusive12 ? ctf <= l.one : ctf < l.one) return 1;
+  if (l.inclusive12 ? ctf <= l.two : ctf < l.two) return 2;
+  if (l.strict3 ? ctf < l.three : ctf <= l.three) return 3;
+  return 4;
+}
+
+// Web in uniform compression: 33, 38, 42 epsilon, all strict.
+int16_t webInCompression(float dtw, double eps) {
+  if (dtw < plain(33, eps)) return 1;
+  if (dtw < plain(38, eps)) return 2;
+  if (dtw < plain(42, eps)) return 3;
+  return 4;
+}
+
+// Web under N and My: alpha the compressed share at the plastic axis,
+// sc and st the elastic stresses at the compressed and the other end of
+// the flat web (compression negative).
+int16_t webInBending(float dtw, double eps, double alpha, double sc, double st) {
+  if (!(sc < 0)) return 1;  // no compression at the compressed end
+  if (alpha <= 0) return 1;
+  if (alpha > 0.5) {
+    if (dtw <= 396.0 * eps / (13.0 * alpha - 1.0)) return 1;
+    if (dtw <= 456.0 * eps / (13.0 * alpha - 1.0)) return 2;
+  } else {
+    if (dtw <= 36.0 * eps / alpha) return 1;
+    if (dtw <= 41.5 * eps / alpha) return 2;
+  }
+  const double psi = st / sc;
+  const double limit3 = psi > -1 ? 126.0 * eps / (2.0 + psi)
+                                 : 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
+  return dtw <= limit3 ? 3 : 4;
+}
+
+// The flange ratios c/tf.
+float ratio1(const Model& m) { return static_cast<float>(m.flatWidth1 / m.tf1); }
+float ratio2(const Model& m) { return static_cast<float>(m.flatWidth2 / m.tf2); }
+
+int16_t larger(int16_t a, int16_t b) { return std::max(a, b); }
+
+}  // namespace
+
+int16_t classifyISingleSymNMy(Model& m, float N, float My) {
+  const double eps = m.epsilon;
+  const float dtw = m.d / m.tw;
+  const float c1 = ratio1(m), c2 = ratio2(m);
+  const OutstandLimits compressed{plain(9, eps), plain(10, eps), plain(14, eps)};
+
+  if (My == 0) {
+    if (!(N > 0)) return 1;  // tension, or nothing
+    const float governing = c1 > c2 ? c1 : c2;
+    return larger(webInCompression(dtw, eps), outstandClass(governing, compressed));
+  }
+
+  const double sN = 1000.0 * N / m.A;
+  const double h = m.h, ezel = m.ezel, r = m.r, Iy = m.Iy;
+  const double topEnd = h - ezel - m.tf1 - r;  // flat web ends from the centroid
+  const double bottomEnd = ezel - m.tf2 - r;
+  // EN 1993-1-1 Table 5.2: the plastic axis under N and My.
+  const double shift = 1000.0 * N / (2.0 * m.tw * m.fy);
+  const double hw = m.hw;
+  double alpha, sc, st;
+  float compressedFlange, otherFlange;
+  double otherFace;  // elastic stress at the outer face of the other flange
+  OutstandLimits limits = compressed;
+  if (My > 0) {  // case 2: top flange in compression
+    sc = -1e6 * My * topEnd / Iy - sN;
+    st = 1e6 * My * bottomEnd / Iy - sN;
+    alpha = (h - m.ezpl - m.tf1 + shift) / hw;
+    compressedFlange = c1, otherFlange = c2;
+    otherFace = 1e6 * My * ezel / Iy - sN;
+  } else {  // case 1: bottom flange in compression
+    sc = 1e6 * My * bottomEnd / Iy - sN;
+    st = -1e6 * My * topEnd / Iy - sN;
+    alpha = (m.ezpl - m.tf2 + shift) / hw;
+    compressedFlange = c2, otherFlange = c1;
+    otherFace = -1e6 * My * (h - ezel) / Iy - sN;
+    limits.inclusive12 = true;
+  }
+  if (alpha > 1) alpha = 1;
+
+  int16_t cls = larger(webInBending(dtw, eps, alpha, sc, st),
+                       outstandClass(compressedFlange, limits));
+  if (otherFace < 0) cls = larger(cls, outstandClass(otherFlange, compressed));
+  return cls;
+}
+
+int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
+  const double eps = m.epsilon, fy = m.fy;
+  const float dtw = m.d / m.tw;
+  const float c1 = ratio1(m), c2 = ratio2(m);
+  const bool first = c1 > c2;  // the more slender flange
+  const float ctf = first ? c1 : c2;
+  const float lim9 = plain(9, eps), lim10 = plain(10, eps);
+
+  int16_t web = 1, flange = 1;
+  if (N > 0) {
+    // Uniform compression, and with Mz the same class (the larger of N and
+    // Mz alone).
+    web = webInCompression(dtw, eps);
+    flange = outstandClass(ctf, {lim9, lim10, plain(14, eps), false, true});
+  } else if (N == 0 && Mz != 0) {
+    flange = outstandClass(ctf, {lim9, lim10, 21.0 * eps * std::sqrt(0.57)});
+  } else if (N < 0 && Mz != 0) {
+    const double bf = first ? m.b1 : m.b2, tff = first ? m.tf1 : m.tf2;
+    const double c = first ? m.flatWidth1 : m.flatWidth2;
+    // The governing flange's tip and root (compression negative).
+    const double sTip = -std::fabs(1e6 * Mz * (bf / 2) / m.Iz) - 1000.0 * N / m.A;
+    const double sRoot = -1000.0 * N / m.A;
+    const double psi = sTip == 0 ? 0.0 : sRoot / sTip;
+    // EN 1993-1-5 Table 4.2, outstand with its tip in compression.
+    const double class3 = 21.0 * eps * std::sqrt(0.57 - 0.21 * psi + 0.07 * psi * psi);
+    // The tension beyond the web's yield force goes to the flange halves.
+    const double X = 1000.0 * std::fabs(N) - double(m.hw) * m.tw * fy;
+    if (!(c > 0)) {
+      flange = 1;  // no flat outstand beside the weld
+    } else if (X > 1) {
+      const double alpha = (bf / 2 - X / (4.0 * tff * fy)) / c;
+      if (alpha > 1) flange = outstandClass(ctf, {lim9, lim10, class3});
+      else if (alpha <= 0) flange = 1;  // the outstand yields in tension
+      else flange = outstandClass(ctf, {9.0 * eps / alpha, 10.0 * eps / alpha, class3});
+    } else {
+      flange = sTip >= 0 ? int16_t{1} : outstandClass(ctf, {lim9, lim10, class3});
+    }
+  }
+  m.flangeClass = flange;
+  m.webClass = web;
+  return larger(web, flange);
+}
+
+}  // namespace membrix

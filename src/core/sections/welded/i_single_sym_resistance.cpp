@@ -1,0 +1,178 @@
+// Cross-section resistances of the welded single-symmetric I, EN 1993-1-1
+// 6.2.3 to 6.2.9, and the shear buckling of its web, EN 1993-1-5 5.
+// Resistances with gamma M0: forces N / 1000 -> kN, moments Nmm / 10^6 ->
+// kNm.
+//
+// Each bending case has its class and its My,Rd: plastic (Wpl,y) in classes
+// 1 and 2 unless elasticDesign is set, effective (the smaller fibre modulus
+// of the case's effective section) in class 4, elastic otherwise, with the
+// smaller elastic modulus, since both fibres must stay elastic.
+//
+// Where this departs from the plain rules:
+// - Mf,Rd of the flange contribution (EN 1993-1-5 5.4(1)) is the moment
+//   resistance of the flanges alone: the smaller flange force
+//   min(b1 tf1, b2 tf2) fy / gamma M0 at the distance hs of the flange
+//   mid-planes. The elastic resistance less the web's elastic share is
+//   larger and would overstate the flange contribution.
+// - The flange contribution follows the I sections (calcWebShearBuckling):
+//   the flange with the smaller b tf, bf at most 15 epsilon tf each side of
+//   the web, Mf,Rd reduced for NEd (5.4(2)), and the member length as the
+//   panel length where the web has no transverse stiffeners.
+// - Bending about z and its reductions are those of the I sections with the
+//   mean flange b = (b1 + b2) / 2, tf = (tf1 + tf2) / 2 (calcMVzRdI,
+//   calcMNzRdI).
+// - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
+#include <algorithm>
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/rolled/i_design.h"
+#include "sections/shear_buckling.h"
+#include "sections/welded/i_single_sym.h"
+
+namespace membrix {
+namespace {
+
+// W fy / gamma M0 in kNm.
+double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
+
+// The flange with the smaller b tf (the bottom one on a tie), EN 1993-1-5
+// 5.4(1): the flange contribution and Mf,Rd.
+struct WeakerFlange {
+  double bf, tf;
+};
+
+WeakerFlange weakerFlange(const Model& m) {
+  const float bottom = m.b2 * m.tf2, top = m.b1 * m.tf1;
+  return bottom <= top ? WeakerFlange{m.b2, m.tf2} : WeakerFlange{m.b1, m.tf1};
+}
+
+// Shear in z with web shear buckling for NEd and |MyEd|; shear in y by the
+// two flanges (VyRd / 1.5).
+void shearResistances(Model& m, double NEd, double MyEd) {
+  const WeakerFlange f = weakerFlange(m);
+  const double flanges = double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
+  calcWebShearBuckling(m, {f.bf, f.tf, 2, m.MfRd, flanges * m.fy / m.gammaM0 / 1000},
+                       NEd, std::fabs(MyEd));
+  m.VcyRd = m.Ay * m.fy / (1.5 * std::sqrt(3.0) * m.gammaM0) / 1000;
+}
+
+}  // namespace
+
+double momentResistanceISingleSym(const Model& m, double cls, double My) {
+  if (cls == 4) return My > 0 ? double(m.MeffyRd2) : m.MeffyRd1;
+  if (plasticResistance(m, cls)) return m.MplyRd;
+  return m.MelyRd;
+}
+
+void calcCapacityISingleSym(Model& m) {
+  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1;
+  const double sqrt3 = std::sqrt(3.0);
+
+  m.MelyRd = moment(m, m.Wely);
+  m.MplyRd = moment(m, m.Wply);
+  // EN 1993-1-5 5.4(1): the flanges alone, hs between their mid-planes.
+  const WeakerFlange f = weakerFlange(m);
+  const double hs = m.h - m.tf1 / 2.0 - m.tf2 / 2.0;
+  m.MfRd = moment(m, f.bf * f.tf * hs);
+
+  m.Weffy2 = m.Weffyt2 < m.Weffyb2 ? m.Weffyt2 : m.Weffyb2;
+  m.MeffyRd2 = static_cast<float>(moment(m, m.Weffy2));
+  m.Weffy1 = m.Weffyt1 < m.Weffyb1 ? m.Weffyt1 : m.Weffyb1;
+  m.MeffyRd1 = moment(m, m.Weffy1);
+  // The member check sets the modulus of its compression case; until then
+  // the smaller one.
+  m.Weffy = std::min(m.Weffy1, double(m.Weffy2));
+
+  m.MplzRd = static_cast<float>(moment(m, m.Wplz));
+  m.MelzRd = static_cast<float>(moment(m, m.Welz));
+  m.MeffzRd = static_cast<float>(moment(m, m.Weffz));
+
+  m.sectionClassN = classifyISingleSymNMy(m, 10, 0);
+  m.sectionClass2 = classifyISingleSymNMy(m, 0, 10);
+  m.sectionClass1 = classifyISingleSymNMy(m, 0, -10);
+  m.sectionClassMz = classifyISingleSymNMz(m, 0, 10);
+  // Bending about y alone until the checks find the class of their actions.
+  m.sectionClassMy = std::max<double>(m.sectionClass1, m.sectionClass2);
+
+  m.NtRd = m.A * fy / g0 / 1000;
+  m.NcRd = (m.sectionClassN == 4 ? m.Aeff : m.A) * fy / g0 / 1000;
+  m.NcRdGammaM1 = m.NcRd * g0 / g1;
+
+  // Case 2 (top flange in compression) and case 1 (bottom flange).
+  m.MyRd2 = momentResistanceISingleSym(m, m.sectionClass2, 1);
+  m.Wy2 = plasticResistance(m, m.sectionClass2) ? m.Wply
+          : m.sectionClass2 == 4                ? m.Weffy2
+                                                : m.Welyt;
+  m.MyRd1 = static_cast<float>(momentResistanceISingleSym(m, m.sectionClass1, -1));
+  m.Wy1 = plasticResistance(m, m.sectionClass1) ? m.Wply
+          : m.sectionClass1 == 4                ? static_cast<float>(m.Weffy1)
+                                                : m.Welyb;
+  m.MyRd1GammaM1 = m.MyRd1 * g0 / g1;
+  m.MyRd2GammaM1 = m.MyRd2 * g0 / g1;
+  m.MyRdGammaM1 = std::min(m.MyRd1GammaM1, m.MyRd2GammaM1);
+  // The governing case for whatever reads one My,Rd of the section.
+  const bool case1 = m.MyRd1 < m.MyRd2;
+  m.MyRd = case1 ? double(m.MyRd1) : m.MyRd2;
+  m.Wy = case1 ? m.Wy1 : m.Wy2;
+
+  if (plasticResistance(m, m.sectionClassMz)) m.MzRd = m.MplzRd;
+  else if (m.sectionClassMz == 4) m.MzRd = m.MeffzRd;
+  else m.MzRd = m.MelzRd;
+  m.MzRdGammaM1 = m.MzRd * g0 / g1;
+
+  // Shear in z: a web with hw / tw at or above 72 epsilon / eta buckles in
+  // shear (EN 1993-1-5 5.1(2)); VzRd here with a non-rigid end post.
+  const float hwtw = m.hw / m.tw;
+  const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
+  const double hwTw = static_cast<double>(m.hw) * m.tw;
+  if (hwtw < limit) {
+    m.Az = m.eta * hwTw;  // EN 1993-1-1 6.2.6(3)(d)
+    m.VzRd = m.Az * fy / (sqrt3 * g0) / 1000;
+  } else {
+    // EN 1993-1-5 5.3, Table 5.1, k_tau = 5.34.
+    const double lamdaW = m.hw / (86.4 * m.epsilon * m.tw);
+    const float chiW = lamdaW < 0.83 / m.eta ? m.eta : static_cast<float>(0.83 / lamdaW);
+    m.Az = hwTw;
+    m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;
+  }
+  m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
+
+  // Shear in y: both flanges.
+  m.Ay = double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
+  m.VyRd = m.Ay * fy / (sqrt3 * g0) / 1000;
+
+  // The section's own shear resistances, without actions.
+  shearResistances(m, 0, 0);
+}
+
+void calcShearBucklingISingleSym(Model& m) { shearResistances(m, m.NEd, m.MyEd); }
+
+double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
+  const double rho = shearReduction(m.VzEd, m.VzRd);
+  const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
+  const double divisor = plasticResistance(m, cls) ? 4 : 6;
+  // EN 1993-1-1 (6.30) for the web's share.
+  return static_cast<float>(momentResistanceISingleSym(m, cls, My) -
+                            moment(m, rho * web / divisor));
+}
+
+void calcMVzRdISingleSym(Model& m) { calcMVzRdI(m); }
+
+void calcMNyRdISingleSym(Model& m) {
+  const double n = std::fabs(m.NEd / m.NtRd);
+  // EN 1993-1-1 6.2.9.1(5): a = (A - 2 b tf) / A with the two flanges.
+  float a = static_cast<float>((m.A - double(m.b1) * m.tf1 - double(m.b2) * m.tf2) / m.A);
+  if (a > 0.5f) a = 0.5f;
+  // EN 1993-1-1 (6.36)
+  m.MNyRd = std::min(m.MVyRd, m.MVyRd * (1 - n) / (1 - 0.5 * a));
+  // EN 1993-1-1 (6.33), (6.34): no reduction for a small axial force.
+  const double N = std::fabs(m.NEd);
+  if (N <= 0.5 * m.hw * double(m.tw) * m.fy / m.gammaM0 / 1000 && N <= 0.25 * m.NtRd)
+    m.MNyRd = m.MVyRd;
+  m.MNyRd = std::max(0.0, m.MNyRd);
+}
+
+void calcMNzRdISingleSym(Model& m) { calcMNzRdI(m); }
+
+}  // namespace membrix

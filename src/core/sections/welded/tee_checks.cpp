@@ -1,0 +1,104 @@
+// Checks of the welded T, a member in axial force only, EN 1993-1-1:
+// tension 6.2.3, compression 6.2.4, flexural buckling 6.3.1.2 and
+// torsional-flexural buckling 6.3.1.4. Forces kN.
+//
+// Rows of the section control:
+//   row 1  NEd / NRd, written once: the axial force is the same along the
+//          member; the position shown is that of calculation point 5
+//   row 2  lateral loads or end moments that the T is not checked for
+// Rows of the buckling control are those of the I sections' member check
+// without bending (checkBucklingI): flexural buckling about y in row 1,
+// about z in row 2, where the lower torsional mode lies below Ncr,z
+// (always the torsional-flexural one for a T, whose shear centre lies in
+// the flange) row 2 takes Nb,TF,Rd and names it.
+//
+// Where this departs from the plain check:
+// - The member analysis leaves every lateral load and end moment out for
+//   the T, but the user's tables keep them, so that they act again when
+//   the member goes back to a section that carries them. While they are
+//   not zero, row 2 says that they are not checked, in red, with the ratio
+//   IRLimit + 1 + (ratio of row 1): above the limit whatever the axial
+//   force, and still growing with it, so that the choice between
+//   EN 1990 Eq 6.10a and 6.10b (by the largest ratio) still follows the
+//   axial force.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "base/number_format.h"
+#include "checks/result_row.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "sections/rolled/i_design.h"
+#include "sections/welded/tee_section.h"
+
+namespace membrix {
+namespace {
+
+constexpr const char* kUncheckedLoadsText =
+    "Lateral loads/end moments not checked: T takes axial force only ";
+
+bool anyNonZero(std::initializer_list<float> values) {
+  for (float v : values)
+    if (v != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool teeCarriesUncheckedLoads(const Model& m) {
+  if (m.loadMode != kLoadModeMemberLoads) {
+    for (int end = 1; end <= 2; ++end)
+      if (anyNonZero({m.MyEndforce[end], m.MzEndforce[end], m.VyEndforce[end],
+                      m.VzEndforce[end]}))
+        return true;
+    return false;
+  }
+  if (m.includeSelfweight == 1) return true;
+  for (int i = 1; i <= 4; ++i)
+    if (m.loadQValue[i] != 0) return true;
+  for (int i = 1; i <= 3; ++i)
+    if (anyNonZero({m.loadQt1[i], m.loadQt2[i]})) return true;
+  for (int i = 1; i <= 8; ++i)
+    if (m.loadPMValue[i] != 0) return true;
+  return false;
+}
+
+void checkSectionT(Model& m) {
+  for (ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text})
+    clearRow(*row);
+  m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
+  m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
+
+  if (m.NEd != 0) {
+    // EN 1993-1-1 (6.5) and (6.9).
+    const bool tension = m.NEd < 0;
+    const float IR = static_cast<float>(std::fabs(m.NEd / m.NRd));
+    const std::string position = " (" + fmt(m, at(m.calcPointX, 5), "0.00");
+    m.sectionRow1IR = IR;
+    m.sectionRow1Text =
+        resultRow(m, IR, "IR = NEd/NRd = ",
+                  fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NRd, "0.0") + " = ",
+                  position + (tension ? "L; Ch 6.2.3)" : "L; Ch 6.2.4)"));
+    m.sectionRow1Color = resultColor(m, IR);
+  }
+
+  if (teeCarriesUncheckedLoads(m)) {
+    const float IR = static_cast<float>(m.IRLimit + 1 + m.sectionRow1IR);
+    m.sectionRow2IR = IR;
+    m.sectionRow2Text = resultRow(m, IR, kUncheckedLoadsText, "", "");
+    m.sectionRow2Color = resultColor(m, IR);
+  }
+
+  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
+}
+
+void checkBucklingT(Model& m) {
+  // The rows below are those of a member without bending; a T takes none.
+  if (m.MyEdMember != 0 || m.MzEdMember != 0)
+    throw CalcFailure(
+        "T section: a bending moment reached the check of a member in axial force only");
+  checkBucklingI(m);
+}
+
+}  // namespace membrix

@@ -1,0 +1,60 @@
+// The welded T section (section type 26): a flange plate b x tf and a stem
+// plate tw thick that runs from the flange to the total height h. The
+// member takes axial force only: cross-section resistance in tension and
+// compression (EN 1993-1-1 6.2.3, 6.2.4), flexural buckling about y and z
+// and torsional-flexural buckling (6.3.1).
+//
+// Order in a recalculation: setSectionT, setMaterial (fy by the governing
+// thickness tmax), calcCapacityT; later, in the member checks,
+// checkSectionT and, for a compressed member, checkBucklingT.
+// Units: mm, MPa; forces kN.
+#pragma once
+
+namespace membrix {
+
+struct Model;
+
+// --- section (tee_section.cpp) ---------------------------------------------
+
+// The current-section record from the typed dimensions hTee, bTee, twTee,
+// tfTee: h, b1, tw, tf1, hw, c, A, g, S, Iy, Iz, IzDeflection, ezel (outer
+// face of the flange to the centroid), Welyt (flange face), Welyb (stem
+// end), Welz, ezpl (outer face of the flange to the plastic axis), Wply, Ix,
+// Iw and tmax; the outline (two rectangles) and the designation
+// "T h x b x tw x tf". Other fields of the record are not written.
+//
+// Dimensions that are not positive, a flange as thick as the whole height
+// (tf >= h: no stem) or a flange narrower than the stem (b < tw) throw
+// CalcFailure before anything is written.
+void setSectionT(Model& m);
+
+// --- classes and resistances (tee_resistance.cpp) ---------------------------
+
+// Classes of the stem (webClass) and the flange (flangeClass) as outstands
+// in compression, sectionClassN (the larger), Aeff, NcRd, NtRd and
+// NcRdGammaM1.
+void calcCapacityT(Model& m);
+
+// --- checks (tee_checks.cpp) ------------------------------------------------
+
+// The axial force alone in section row 1 (tension 6.2.3, compression
+// 6.2.4); in row 2, while the member carries loads that the T is not
+// checked for (teeCarriesUncheckedLoads), a red row that says so; NRd and
+// sectionIRMax.
+void checkSectionT(Model& m);
+
+// True when the user's loads of the current load mode hold what the T
+// section is not designed for: a lateral member load (uniform,
+// trapezoidal, point load or moment, or the self weight switched on) in
+// member-load mode, an end moment or end shear in end-force mode. The
+// member analysis leaves these out for the T; the tables keep them.
+bool teeCarriesUncheckedLoads(const Model& m);
+
+// The buckling control of a compressed T (NEd > 0): flexural buckling about
+// y (row 1) and z (row 2), where the torsional-flexural mode lies below
+// Ncr,z the torsional-flexural resistance in row 2, the rule of
+// 6.3.1.2(4), "No Buckling" when both axes are held; bucklingIRMax. A
+// member moment (which the analysis never gives a T) throws CalcFailure.
+void checkBucklingT(Model& m);
+
+}  // namespace membrix

@@ -1,0 +1,268 @@
+// The reports through Qt: the Qt printer writing PDF files in the running
+// program, and the program's print-to-PDF mode run as a user would run it
+// (MEMBRIX_PRINT_PDF). The PDFs are read back with pdftotext (poppler-utils,
+// installed by scripts/install-deps).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <memory>
+
+#include "checks/recalculate.h"
+#include "input/init_setup.h"
+#include "main/new_project.h"
+#include "main/project_file.h"
+#include "message_catcher.h"
+#include "model/model.h"
+#include "qt_printer.h"
+#include "started_program.h"
+#include "support/temp_dir.h"
+
+namespace membrix::app {
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  QString out, err;
+};
+
+ToolRun runTool(const QString& program, const QStringList& args,
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                const QString& workingDir = {}) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  if (!workingDir.isEmpty()) p.setWorkingDirectory(workingDir);
+  p.start(program, args);
+  if (!p.waitForFinished(60000)) return {};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The text of a PDF as pdftotext lays it out.
+QString pdfText(const QString& pdf) {
+  const ToolRun r = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+  EXPECT_EQ(r.exitCode, 0) << "pdftotext (poppler-utils, scripts/install-deps): "
+                           << r.err.toStdString();
+  return r.out;
+}
+
+int pdfPages(const QString& pdf) {
+  const ToolRun r = runTool(QStringLiteral("pdfinfo"), {pdf});
+  const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(r.out);
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A picture of the page for a look at it: test-output/<name>.png.
+void keepPicture(const QString& pdf, const char* name) {
+  QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
+  runTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+           QStringLiteral("-singlefile"), pdf,
+           QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + QString::fromLatin1(name)});
+}
+
+::testing::AssertionResult hasLine(const QString& text, const QString& pattern) {
+  if (QRegularExpression(pattern).match(text).hasMatch()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no match for /" << pattern.toStdString() << "/ in\n"
+                                       << text.toStdString();
+}
+
+// The key lines of the default project's property report (HEA 300, S355).
+void expectDefaultReport(const QString& text) {
+  for (const char* pattern :
+       {"Membrix EC3", "Member Design Program incl updates til Jan 2021", "File: new file",
+        "Material:\\s+S355 \\(EN 10025-2\\)", "fy\\s+=\\s+355 MPa", "gm0\\s+=\\s+1\\.00",
+        "HEA300", "End Supports:\\s+Non-rigid", "A\\s+=\\s+11253 mm2",
+        "Cross Section Class: 3/3/3 N/My/Mz", "Nt,Rd\\s+=\\s+3994\\.7 kN",
+        "Vc,y,Rd\\s+=\\s+1147\\.8 kN"})
+    EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
+}
+
+class PrintToPdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app_ = test::startProgram(messages_); }
+  Model& model() { return app_->model(); }
+  QString pdf(const char* name) const {
+    return QString::fromStdString((tmp_.path() / name).string());
+  }
+  void printProperty(const QString& file, int copies = 1) {
+    app_->printer().printToPdf(file, copies);
+    app_->mainWindow().runCommand("mnuprint0");
+  }
+
+  membrix::test::TempDir tmp_{"pdf"};
+  test::MessageCatcher messages_;
+  std::unique_ptr<Application> app_;
+};
+
+TEST_F(PrintToPdfTest, TheDefaultProjectPrintsItsPropertyReport) {
+  const QString file = pdf("default.pdf");
+  printProperty(file);
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(pdfPages(file), 1);
+  expectDefaultReport(pdfText(file));
+  keepPicture(file, "report_default");
+}
+
+TEST_F(PrintToPdfTest, EachCopyIsAPageOfItsOwn) {
+  const QString file = pdf("copies.pdf");
+  printProperty(file, 3);
+  EXPECT_EQ(pdfPages(file), 3);
+  EXPECT_EQ(pdfText(file).count(QStringLiteral("HEA300")), 3);
+}
+
+TEST_F(PrintToPdfTest, TheOutlineToScaleHasItsAxesAndDimensions) {
+  model().figureNotToScale = 0;
+  const QString file = pdf("outline.pdf");
+  printProperty(file);
+  const QString text = pdfText(file);
+  expectDefaultReport(text);
+  // The outline routine's labels of the axes.
+  EXPECT_TRUE(hasLine(text, QStringLiteral("\\bY\\b")));
+  EXPECT_TRUE(hasLine(text, QStringLiteral("\\bZ\\b")));
+  keepPicture(file, "report_outline");
+}
+
+TEST_F(PrintToPdfTest, AFailureWhilePrintingLeavesNoFileAndSaysWhy) {
+  model().steelGrade = 31;  // outside the material table
+  const QString file = pdf("failed.pdf");
+  printProperty(file, 2);
+  EXPECT_FALSE(QFile::exists(file));
+  ASSERT_EQ(messages_.texts.size(), 1);
+  EXPECT_EQ(messages_.texts[0],
+            QStringLiteral("The report was not printed: index 31 outside its table"));
+  EXPECT_EQ(messages_.icons[0], QMessageBox::Warning);
+}
+
+// --- the program's print-to-PDF mode -----------------------------------------
+
+class PrintModeTest : public ::testing::Test {
+ protected:
+  // The program with MEMBRIX_PRINT_PDF = value, in the temporary folder, with
+  // a settings store of its own there.
+  ToolRun runProgram(const QString& value, const QStringList& args = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MEMBRIX_PRINT_PDF"), value);
+    env.insert(QStringLiteral("MEMBRIX_DATA_DIR"), QStringLiteral(MEMBRIX_TEST_DATA_DIR));
+    env.insert(QStringLiteral("MEMBRIX_USER_DATA_DIR"), dir() + "/user");
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir() + "/config");
+    // Qt's own note on a missing runtime folder is not the program's.
+    const QString runtime = dir() + "/runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the mode needs no display
+    env.remove(QStringLiteral("DISPLAY"));
+    return runTool(QStringLiteral(MEMBRIX_TEST_PROGRAM), args, env, dir());
+  }
+  QString dir() const { return QString::fromStdString(tmp_.path().string()); }
+  QString file(const char* name) const { return dir() + "/" + name; }
+
+  // A project of the given section type as the program saves it.
+  QString project(int16_t sectionType, const char* name) {
+    auto m = std::make_unique<Model>();
+    m->dataFolder = MEMBRIX_TEST_DATA_DIR;
+    newProject(*m);
+    initSetup(*m);
+    m->sectionType = sectionType;
+    recalculate(*m);
+    EXPECT_TRUE(m->calcErrorText.empty()) << m->calcErrorText;
+    EXPECT_TRUE(writeProject(*m, file(name).toStdString()).ok);
+    return file(name);
+  }
+
+  membrix::test::TempDir tmp_{"print-mode"};
+};
+
+TEST_F(PrintModeTest, TheNewProjectGoesToTheFileRelativeToTheWorkingFolder) {
+  QFile old(file("report.pdf"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("an older file");
+  old.close();
+  const ToolRun r = runProgram(QStringLiteral("prop:report.pdf"));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+  ASSERT_TRUE(QFile::exists(file("report.pdf")));
+  expectDefaultReport(pdfText(file("report.pdf")));
+}
+
+TEST_F(PrintModeTest, TheProjectOnTheCommandLineIsPrinted) {
+  const QString upe = project(section::UPE, "Channel.mbx");
+  const ToolRun r = runProgram(QStringLiteral("prop:upe.pdf"), {upe});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QString text = pdfText(file("upe.pdf"));
+  // UPE 300: A = 2 b tf + (h - 2 tf) tw + 2 (1 - pi/4) r^2 = 5661.6 mm2.
+  EXPECT_TRUE(hasLine(text, QStringLiteral("UPE300")));
+  EXPECT_TRUE(hasLine(text, QStringLiteral("A\\s+=\\s+5662 mm2")));
+  EXPECT_TRUE(hasLine(text, QStringLiteral("et\\s+=\\s+\\d+\\.\\d mm")));
+  EXPECT_TRUE(hasLine(text, QStringLiteral("File: ") + QRegularExpression::escape(upe.toLower())));
+  keepPicture(file("upe.pdf"), "report_upe");
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* value;
+  bool garbledProject;
+  const char* stderrText;
+
+  friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.value; }
+};
+
+class PrintModeRefusalTest : public PrintModeTest,
+                             public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(PrintModeRefusalTest, ExitsWith1AndWritesNoFile) {
+  const RefusedCase& c = GetParam();
+  QStringList args;
+  if (c.garbledProject) {
+    QFile bad(file("garbled.mbx"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("this is no project\r\n");
+    bad.close();
+    args << file("garbled.mbx");
+  }
+  const ToolRun r = runProgram(QString::fromLatin1(c.value), args);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.stderrText))) << r.err.toStdString();
+  EXPECT_EQ(r.err.count('\n'), 1) << "one line: " << r.err.toStdString();
+  EXPECT_FALSE(QFile::exists(file("out.pdf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintModeRefusalTest,
+    ::testing::Values(
+        RefusedCase{"NoColon", "prop", false, "expected prop, stab or vortex"},
+        RefusedCase{"OtherReport", "summary:out.pdf", false, "expected prop, stab or vortex"},
+        RefusedCase{"NoFile", "prop:", false, "expected prop, stab or vortex"},
+        RefusedCase{"UnreadableProject", "prop:out.pdf", true, "garbled.mbx"},
+        RefusedCase{"NotYetBuilt", "stab:out.pdf", false,
+                    "The report was not printed: the section and stability control report "
+                    "is not available yet."},
+        RefusedCase{"VortexOfAnI", "vortex:out.pdf", false, "Only valid for boxes and tubes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintModeTest, AFailedRecalculationIsRefused) {
+  // A project that does not calculate once opened: N = 1.35 x 100 kN
+  // above Ncr,z = pi^2 E Iz / L^2 = 36.3 kN of the HEA 300 at L = 60 m,
+  // which the interaction factors of Annex A (method 1) refuse.
+  auto m = std::make_unique<Model>();
+  m->dataFolder = MEMBRIX_TEST_DATA_DIR;
+  newProject(*m);
+  initSetup(*m);
+  m->L = 60;
+  m->interactionMethod = 1;
+  ASSERT_TRUE(writeProject(*m, file("long.mbx").toStdString()).ok);
+  const ToolRun r = runProgram(QStringLiteral("prop:out.pdf"), {file("long.mbx")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("The report was not printed: Calculation Error")))
+      << r.err.toStdString();
+  EXPECT_FALSE(QFile::exists(file("out.pdf")));
+}
+
+}  // namespace
+}  // namespace membrix::app

@@ -1,0 +1,98 @@
+// The designations of the I and channel blocks from the table row or the
+// typed dimensions, one case a row.
+#include "reports/designations.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "model/errors.h"
+#include "model/model.h"
+
+namespace membrix {
+namespace {
+
+struct DesignationCase {
+  const char* name;
+  std::function<void(Model&)> set;
+  std::string (*designation)(const Model&);
+  const char* text;
+
+  friend void PrintTo(const DesignationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DesignationTest : public ::testing::TestWithParam<DesignationCase> {};
+
+TEST_P(DesignationTest, ReadsAsTheReportPrintsIt) {
+  auto m = std::make_unique<Model>();
+  GetParam().set(*m);
+  EXPECT_EQ(GetParam().designation(*m), GetParam().text);
+}
+
+void threeNumbers(SectionTable<85, 19>& t, int row, float a, float b, float c) {
+  t[row][1] = a, t[row][2] = b, t[row][3] = c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignationTest,
+    ::testing::Values(
+        // "00": every digit and at least two, no blank after the letters.
+        DesignationCase{"HEB1000", [](Model& m) {
+                          m.sectionType = section::HEB, m.rowHEB = 3, m.tableHEB[3][1] = 1000;
+                        }, designationI, "HEB1000"},
+        DesignationCase{"IPE80", [](Model& m) {
+                          m.sectionType = section::IPE, m.tableIPE[0][1] = 80;
+                        }, designationI, "IPE80"},
+        DesignationCase{"IPE08", [](Model& m) {
+                          m.sectionType = section::IPE, m.tableIPE[0][1] = 8;
+                        }, designationI, "IPE08"},
+        DesignationCase{"WeldedI", [](Model& m) {
+                          m.sectionType = section::IDoubleSym;
+                          m.h = 300, m.b = 200, m.tw = 8, m.tf = 12;
+                        }, designationI, "I 300x200x8x12"},
+        DesignationCase{"WeldedIComma", [](Model& m) {
+                          m.sectionType = section::IDoubleSym, m.decimalComma = kTrue;
+                          m.h = 300, m.b = 200, m.tw = 7.5f, m.tf = 12;
+                        }, designationI, "I 300x200x7,5x12"},
+        DesignationCase{"UB", [](Model& m) {
+                          m.sectionType = section::UB, m.britishIProfileType = 1, m.rowUB = 2;
+                          threeNumbers(m.tableUB, 2, 914, 419, 388);
+                        }, designationI, "UB 914x419x388"},
+        DesignationCase{"BritishSeriesUnknown", [](Model& m) {
+                          m.sectionType = section::UB, m.britishIProfileType = 4;
+                        }, designationI, ""},
+        DesignationCase{"J", [](Model& m) {
+                          m.sectionType = section::J, m.tableJ[0][1] = 203.2f;
+                          m.tableJ[0][2] = 101.6f, m.tableJ[0][3] = 25;
+                        }, designationI, "J 203.2x101.6x25"},
+        DesignationCase{"UPE80", [](Model& m) {
+                          m.sectionType = section::UPE, m.tableUPE[0][1] = 80;
+                        }, designationChannel, "UPE80"},
+        DesignationCase{"UNP65", [](Model& m) {
+                          m.sectionType = section::UNP, m.tableUNP[0][1] = 65;
+                        }, designationChannel, "UNP65"},
+        DesignationCase{"PFC", [](Model& m) {
+                          m.sectionType = section::PFC, m.britishChannelProfileType = 1;
+                          m.tablePFC[0][1] = 430, m.tablePFC[0][2] = 100, m.tablePFC[0][3] = 64;
+                        }, designationChannel, "PFC 430x100x64"},
+        DesignationCase{"CH", [](Model& m) {
+                          m.sectionType = section::PFC, m.britishChannelProfileType = 2;
+                          m.tableCH[0][1] = 254, m.tableCH[0][2] = 76, m.tableCH[0][3] = 28.29f;
+                        }, designationChannel, "CH 254x76x28.29"},
+        DesignationCase{"OtherType", [](Model& m) { m.sectionType = section::SHS; },
+                        designationI, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Designation, ARowOutsideItsTableFailsInsteadOfReadingBeyondIt) {
+  auto m = std::make_unique<Model>();
+  m->sectionType = section::HEA;
+  m->rowHEA = 29;  // rows 0 to 28
+  EXPECT_THROW(designationI(*m), CalcFailure);
+  m->sectionType = section::UPE;
+  m->rowUPE = -1;
+  EXPECT_THROW(designationChannel(*m), CalcFailure);
+}
+
+}  // namespace
+}  // namespace membrix

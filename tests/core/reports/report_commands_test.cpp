@@ -1,0 +1,172 @@
+// The print commands on the recording printer: the dialog, one document per
+// copy, the refusals and what a failure while printing does.
+#include "reports/report_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "checks/recalculate.h"
+#include "graphics/canvas.h"
+#include "main/main_menus.h"
+#include "model/model.h"
+#include "core/reports/printed_page.h"
+#include "reports/report_page.h"
+#include "support/fixtures.h"
+#include "support/recording_printer.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class PrintCommandTest : public ::testing::Test {
+ protected:
+  PrintCommandTest() { recalculate(m); }
+
+  test::PrintedPage document(std::size_t i) const {
+    return test::PrintedPage(*printer.documents.at(i), m);
+  }
+  void expectOneMessage(const std::string& text) {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, text);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+  }
+
+  test::RecordingUi ui;
+  std::unique_ptr<Model> model = test::startedModel(&ui);
+  Model& m = *model;
+  test::RecordingPrinter printer;
+  ReportCommands commands{printer};
+};
+
+TEST_F(PrintCommandTest, CancelPrintsNothingAndSaysNothing) {
+  printer.copies = std::nullopt;
+  commands.printPropReport(m);
+  EXPECT_EQ(printer.events, Events{"dialog"});
+  EXPECT_TRUE(printer.documents.empty());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintCommandTest, EachCopyIsADocumentOfItsOwnWithItsOwnTime) {
+  printer.copies = 3;
+  printer.times = {{"24.12.2024", 9, 5}, {"24.12.2024", 9, 6}, {"24.12.2024", 10, 0}};
+  commands.printPropReport(m);
+  EXPECT_EQ(printer.events,
+            (Events{"dialog", "begin", "end", "begin", "end", "begin", "end", "finish"}));
+  ASSERT_EQ(printer.documents.size(), 3u);
+  const char* times[] = {"Time: 9:5", "Time: 9:6", "Time: 10:0"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const test::PrintedPage page = document(i);
+    EXPECT_TRUE(page.has(times[i])) << i;
+    EXPECT_TRUE(page.has("HEA300")) << "a whole page, laid out anew: " << i;
+    EXPECT_EQ(page.texts.size(), document(0).texts.size()) << i;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintCommandTest, NoCopiesPrintNothing) {
+  printer.copies = 0;
+  commands.printPropReport(m);
+  EXPECT_TRUE(printer.documents.empty());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintCommandTest, AFailureInTheSecondCopyAbortsItAndPrintsNoThird) {
+  printer.copies = 3;
+  printer.failDocument = 2;
+  printer.failCall = 40;  // well inside the page: after the header's 23 calls
+  commands.printPropReport(m);
+  EXPECT_EQ(printer.events, (Events{"dialog", "begin", "end", "begin", "abort"}));
+  ASSERT_EQ(printer.documents.size(), 2u);
+  EXPECT_EQ(printer.documents[1]->calls.size(), 39u) << "the copy ends at the fault";
+  expectOneMessage("The report was not printed: printer fault");
+}
+
+TEST_F(PrintCommandTest, APrinterThatDoesNotStartIsReported) {
+  printer.failToStart = true;
+  commands.printPropReport(m);
+  EXPECT_EQ(printer.events, (Events{"dialog", "begin"}));
+  expectOneMessage("The report was not printed: the printer did not start");
+}
+
+TEST_F(PrintCommandTest, AGradeOutsideTheMaterialTableIsNotReadOutOfBounds) {
+  m.steelGrade = 31;
+  commands.printPropReport(m);
+  EXPECT_EQ(printer.events, (Events{"dialog", "begin", "abort"}));
+  expectOneMessage("The report was not printed: index 31 outside its table");
+}
+
+void pageWithADivisionByZero(ReportPage& p) {
+  startPage(p);
+  volatile double zero = 0;
+  p.m.sketchX = static_cast<float>(1 / zero);
+}
+
+TEST_F(PrintCommandTest, AFloatingPointFaultEndsTheCopy) {
+  printer.copies = 2;
+  printReport(m, printer, pageWithADivisionByZero);
+  EXPECT_EQ(printer.events, (Events{"dialog", "begin", "abort"}));
+  expectOneMessage("The report was not printed: division by zero");
+}
+
+TEST_F(PrintCommandTest, ACopyStartsInBlackWhateverTheOneBeforeLeft) {
+  printer.copies = 2;
+  printReport(m, printer, [](ReportPage& p) {
+    startPage(p);
+    p.c.Print("x");
+    p.c.ForeColor = kRed;
+  });
+  ASSERT_EQ(printer.documents.size(), 2u);
+  for (const auto& d : printer.documents) EXPECT_EQ(d->of(test::DrawCall::Text).at(0).colour, kBlack);
+}
+
+// What the vortex item calls of the commands.
+class SpyCommands : public PrintCommands {
+ public:
+  void printPropReport(Model&) override { calls.push_back("prop"); }
+  void printStabReport(Model&) override { calls.push_back("stab"); }
+  void printVortexReport(Model&) override { calls.push_back("vortex"); }
+  void calcVortexValues(Model&) override { calls.push_back("vortex values"); }
+  Events calls;
+};
+
+TEST_F(PrintCommandTest, EveryReportIsRefusedWhileTheLastRecalculationFailed) {
+  // A section type without a section routine: the run fails and the model
+  // keeps the results of the run before it.
+  m.sectionType = section::Tube;
+  recalculate(m);
+  ASSERT_FALSE(m.calcErrorText.empty());
+  const std::string refusal =
+      "The report was not printed: Section type 31 is not supported. Choose another section";
+  commands.printPropReport(m);
+  commands.printStabReport(m);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, refusal);
+  EXPECT_EQ(ui.messages[1].text, refusal);
+  EXPECT_TRUE(printer.events.empty()) << "refused before the dialog";
+
+  ui.messages.clear();
+  SpyCommands spy;
+  runMenuCommand(m, "mnuprint2", spy);
+  EXPECT_TRUE(spy.calls.empty()) << "refused before the vortex values";
+  expectOneMessage(refusal);
+}
+
+TEST_F(PrintCommandTest, TheReportsNotYetBuiltAreRefusedBeforeTheDialog) {
+  commands.printStabReport(m);
+  commands.printVortexReport(m);
+  EXPECT_TRUE(printer.events.empty());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The report was not printed: the section and stability control report is not "
+            "available yet.");
+  EXPECT_EQ(ui.messages[1].text,
+            "The report was not printed: the vortex-shedding report is not available yet.");
+  EXPECT_EQ(ui.messages[1].icon, MessageIcon::Exclamation);
+}
+
+}  // namespace
+}  // namespace membrix

@@ -1,0 +1,227 @@
+// The page model on the recording printer's A4 page (support/
+// recording_printer.h): 100 columns by 64 lines, leftMargin 10; one grid
+// column is 48 dots, one line 106.25 dots.
+#include "reports/report_page.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "graphics/canvas.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "core/reports/printed_page.h"
+#include "support/recording_printer.h"
+
+namespace membrix {
+namespace {
+
+using test::DrawCall;
+using test::PrintedPage;
+
+constexpr double kTol = 1e-4;  // grid units
+
+class PageModelTest : public ::testing::Test {
+ protected:
+  ReportPage page() { return {m, surface->canvas(), {"24.12.2024", 9, 5}}; }
+  PrintedPage printed() const { return PrintedPage(*surface, m); }
+  // A device point of the page in grid units.
+  DrawPoint grid(DrawPoint d) const {
+    return {d.x * m.pageColumns / test::kPageDotsW, d.y * m.pageLines / test::kPageDotsH};
+  }
+
+  std::unique_ptr<Model> model = std::make_unique<Model>();
+  Model& m = *model;
+  std::unique_ptr<test::RecordingSurface> surface = test::a4Page();
+};
+
+TEST_F(PageModelTest, TheMeasuredGridFollowsThePageAndThe11PointText) {
+  ReportPage p = page();
+  p.c.ForeColor = kRed;  // what a copy before may have left
+  startPage(p);
+  // See recording_printer.h: 63.78 lines and 100.22 columns.
+  EXPECT_EQ(m.pageLines, 64);
+  EXPECT_EQ(m.pageColumns, 100);
+  EXPECT_FLOAT_EQ(m.leftMargin, 10);
+  EXPECT_EQ(m.fontSize, 11);
+  EXPECT_EQ(m.drawWidth, 4);
+  EXPECT_FLOAT_EQ(m.reportLine, 2);
+  Canvas& c = p.c;
+  EXPECT_EQ(c.ScaleMode(), scale_mode::User);
+  EXPECT_DOUBLE_EQ(c.ScaleWidth(), 100);
+  EXPECT_DOUBLE_EQ(c.ScaleHeight(), 64);
+  EXPECT_EQ(c.DrawWidth, 6);
+  EXPECT_EQ(c.FontName, "arial");
+  EXPECT_EQ(c.FontSize, 11);
+  EXPECT_EQ(c.ForeColor, kBlack) << "every page starts with black text";
+}
+
+struct RoundingCase {
+  double paperDots;  // at 1440 dpi a dot is a twip
+  int16_t lines;
+
+  friend void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.paperDots; }
+};
+
+class GridRoundingTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(GridRoundingTest, HalvesRoundToEven) {
+  // A line of 11-point text is 2 x 11 = 22 twips high.
+  test::RecordingSurface s(1000, 1000, 1440, {0.5, 2});
+  s.setPaper(1000, GetParam().paperDots);
+  auto model = std::make_unique<Model>();
+  ReportPage p{*model, s.canvas(), {}};
+  startPage(p);
+  EXPECT_EQ(model->pageLines, GetParam().lines) << GetParam().paperDots << " / 22";
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotients, GridRoundingTest,
+                         ::testing::Values(RoundingCase{1463, 66},    // 66.5
+                                           RoundingCase{1485, 68},    // 67.5
+                                           RoundingCase{1474, 67}));  // 67.0
+
+TEST(PageModel, APageWithoutTextSizeIsAnOverflowNotAGrid) {
+  test::RecordingSurface s(1000, 1000, 600, {0, 0});
+  auto model = std::make_unique<Model>();
+  ReportPage p{*model, s.canvas(), {}};
+  EXPECT_THROW(startPage(p), CalcFailure);
+}
+
+TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
+  std::string name;
+  for (int i = 0; i < 120; ++i) name += static_cast<char>('a' + i % 26);
+  std::string ident;
+  for (int i = 0; i < 100; ++i) ident += static_cast<char>('A' + i % 26);
+  m.projectName = name;
+  m.identification = ident;
+  m.projectPath = "New File";
+  m.annexSuffix = " NA Norway";
+  ReportPage p = page();
+  startPage(p);
+  printPageHeader(p, ReportKind::Property);
+
+  // lm = 10, rl = 2. The suffix starts where the 15-point title ends:
+  // 11 characters x 4.5 x 15 = 742.5 dots = 15.46875 columns after 10.5.
+  struct Placed {
+    std::string text;
+    double x, y, size;
+    bool bold;
+  };
+  const Placed expected[] = {
+      {"Membrix EC3", 10.5, 2, 15, true},
+      {" NA Norway", 25.96875, 2.5, 8, true},
+      {"Member Design Program incl updates til Jan 2021", 10.5, 3.5, 8, false},
+      {"Version 1.3.1 ", 10.5, 4.2, 8, false},
+      {"Project: ", 47.5, 2.1, 8, false},
+      {name.substr(0, 45), 53, 2.1, 8, false},
+      {name.substr(45, 60), 53, 3.0, 8, false},
+      {"Identification: ", 47.5, 4.1, 8, false},
+      {ident.substr(0, 38), 57, 4.1, 8, false},
+      {ident.substr(38, 60), 57, 5.0, 8, false},
+      {"Page:", 98.5, 2.1, 8, false},
+      {"1/1", 98.5, 2.9, 9, false},
+      {"Date: 24.12.2024", 90.5, 4.1, 8, false},
+      {"Time: 9:5", 90.5, 5.0, 8, false},
+      {"File: new file", 10.5, 5.9, 8, false},
+  };
+  const PrintedPage printedPage = printed();
+  ASSERT_EQ(printedPage.texts.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const auto& t = printedPage.texts[i];
+    const auto& e = expected[i];
+    EXPECT_EQ(t.text, e.text) << i;
+    EXPECT_NEAR(t.x, e.x, kTol) << e.text;
+    EXPECT_NEAR(t.y, e.y, kTol) << e.text;
+    EXPECT_EQ(t.font.size, e.size) << e.text;
+    EXPECT_EQ(t.font.bold, e.bold) << e.text;
+    EXPECT_EQ(t.font.name, "arial") << e.text;
+    EXPECT_EQ(t.colour, kBlack) << e.text;
+  }
+  EXPECT_EQ(p.c.FontSize, 8);
+  EXPECT_FALSE(p.c.FontBold);
+  EXPECT_EQ(p.c.DrawWidth, 6);
+}
+
+TEST_F(PageModelTest, TheTitleBoxHasItsSevenRules) {
+  ReportPage p = page();
+  startPage(p);
+  printPageHeader(p, ReportKind::Property);
+  const auto boxes = surface->of(DrawCall::Rectangle);
+  ASSERT_EQ(boxes.size(), 1u);
+  // (lm, rl) to (lm + 0.85 x 100, rl + 4.8), outline only.
+  EXPECT_NEAR(grid(boxes[0].points[0]).x, 10, kTol);
+  EXPECT_NEAR(grid(boxes[0].points[0]).y, 2, kTol);
+  EXPECT_NEAR(grid(boxes[0].points[1]).x, 95, kTol);
+  EXPECT_NEAR(grid(boxes[0].points[1]).y, 6.8, kTol);
+  EXPECT_EQ(boxes[0].brush.style, fill_style::Transparent);
+  EXPECT_EQ(boxes[0].pen.width, 6);
+
+  const DrawPoint rules[][2] = {
+      {{10, 3.4}, {47, 3.4}}, {{47, 4}, {95, 4}},   {{90, 4.9}, {95, 4.9}},
+      {{10, 5.8}, {95, 5.8}}, {{47, 2}, {47, 5.8}}, {{90, 4}, {90, 5.8}},
+      {{98, 2}, {98, 4}},
+  };
+  const auto lines = surface->of(DrawCall::Line);
+  ASSERT_EQ(lines.size(), std::size(rules));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_NEAR(grid(lines[i].points[0]).x, rules[i][0].x, kTol) << i;
+    EXPECT_NEAR(grid(lines[i].points[0]).y, rules[i][0].y, kTol) << i;
+    EXPECT_NEAR(grid(lines[i].points[1]).x, rules[i][1].x, kTol) << i;
+    EXPECT_NEAR(grid(lines[i].points[1]).y, rules[i][1].y, kTol) << i;
+    EXPECT_EQ(lines[i].pen.width, 6) << i;
+  }
+}
+
+TEST_F(PageModelTest, TheVortexHeaderHasNoAnnexAndItsOwnSubtitle) {
+  m.annexSuffix = " NA Norway";
+  m.projectPath = "/Home/Me/Beam 1.MBX";
+  ReportPage p = page();
+  startPage(p);
+  printPageHeader(p, ReportKind::Vortex);
+  const PrintedPage printedPage = printed();
+  EXPECT_FALSE(printedPage.has(" NA Norway"));
+  EXPECT_TRUE(printedPage.one("Membrix EC3").font.bold);
+  const auto subtitle = printedPage.one("Vortex shedding according to EN 1991-1-4");
+  EXPECT_FALSE(subtitle.font.bold);
+  EXPECT_TRUE(printedPage.has("File: /home/me/beam 1.mbx"));
+}
+
+TEST_F(PageModelTest, TheFixedGridDoesNotDependOnThePage) {
+  struct Stops {
+    ReportKind kind;
+    float extra, rightEdge;
+  };
+  for (const Stops& s : {Stops{ReportKind::Stability, 37.6f, 0}, Stops{ReportKind::Vortex, 39.6f, 129.2f}}) {
+    m.rightEdge = 0;
+    ReportPage p = page();
+    startPage(p);
+    fixedGrid(p, s.kind);
+    EXPECT_EQ(m.pageColumns, 136);
+    EXPECT_EQ(m.pageLines, 88);
+    EXPECT_FLOAT_EQ(m.leftMargin, 13.6f);
+    EXPECT_DOUBLE_EQ(p.c.ScaleWidth(), 136);
+    EXPECT_DOUBLE_EQ(p.c.ScaleHeight(), 88);
+    EXPECT_EQ(p.c.DrawWidth, 4);
+    EXPECT_EQ(m.fontSize, 8);
+    EXPECT_FLOAT_EQ(m.reportLine, 10);
+    const float stops[] = {m.block1LabelX, m.block1EqualsX, m.block1ValueX, m.block1ExtraX,
+                           m.block2LabelX, m.block2EqualsX, m.block2ValueX, m.block3LabelX,
+                           m.block3EqualsX, m.block3ValueX, m.block4LabelX, m.block4EqualsX,
+                           m.block4ValueX, m.rightEdge};
+    const float want[] = {13.6f, 19.6f, 31.6f, s.extra, 45.6f, 51.6f, 63.6f,
+                          72.6f, 78.6f, 90.6f, 100.6f, 108.6f, 120.6f, s.rightEdge};
+    for (std::size_t i = 0; i < std::size(stops); ++i) EXPECT_NEAR(stops[i], want[i], 1e-4) << i;
+  }
+}
+
+TEST(PageModel, CharactersCountWholeUtf8Characters) {
+  EXPECT_EQ(characters("abcdef", 1, 3), "abc");
+  EXPECT_EQ(characters("abcdef", 4, 60), "def");
+  EXPECT_EQ(characters("abc", 46, 60), "");
+  // "Brücke" has 6 characters in 7 bytes.
+  EXPECT_EQ(characters("Br\xC3\xBC" "cke", 3, 2), "\xC3\xBC" "c");
+  EXPECT_EQ(characters("Br\xC3\xBC" "cke", 1, 3), "Br\xC3\xBC");
+}
+
+}  // namespace
+}  // namespace membrix

@@ -1,0 +1,132 @@
+// The row interpreter on a small synthetic block: each kind of row, the
+// line steps, conditions, a font shift, the equals variants and an
+// included group, in the fixed grid of the recording printer's page
+// (136 x 88, stops 13.6 / 19.6 / 31.6 and 45.6 / 51.6 / 63.6; 8-point text
+// is 36 dots = 36 x 136 / 4800 = 1.02 columns per character).
+#include "reports/report_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/canvas.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "core/reports/printed_page.h"
+#include "reports/report_page.h"
+#include "support/recording_printer.h"
+
+namespace membrix {
+namespace {
+
+using test::PrintedPage;
+
+constexpr double kTol = 1e-4;
+constexpr double kColumnsPerChar8pt = 4.5 * 8 * 136 / 4800.0;
+
+bool bigWeb(const Model& m) { return m.h > 500; }
+double doubled(const Model& m) { return 2.0 * m.b; }
+std::string series(const Model&) { return "HEB300"; }
+
+constexpr ReportRow kGroup[] = {
+    valueRow(kSameLine, 2, "tf", &Model::tf, "#0.0", "mm"),
+    valueRow(add(1.2f), 2, "tw", &Model::tw, "#0.0", "mm"),
+};
+
+constexpr ReportRow kBlock[] = {
+    textRow(kSameLine, 1, "Profile: ", series).withFontShift(-1),
+    valueRow(add(1), 1, "h", &Model::h, "#0.0", "mm"),
+    valueRow(add(1), 1, "h", &Model::h, "#0.0", "mm").withEquals("=", 1),
+    valueRow(add(1), 1, "web", &Model::h, "#0", "").only(bigWeb),
+    rightRow(add(1), 1, "Class: ", "3"),
+    textRow(add(1), 1, "Cross Section Class: ", "1/1/3", {}, "N/My/Mz"),
+    valueRow(add(1), 1, "2b", doubled, "0.000E+0", "mm"),
+    headingRow(add(1), 1, "Capacity:"),
+    includeRows(fromEntry(1), kGroup),
+    lineStep(fromEntry(13.5f)),
+};
+
+class RowsTest : public ::testing::Test {
+ protected:
+  RowsTest() {
+    m.h = 300;
+    m.b = 150;
+    m.tf = 10.7f;
+    m.tw = 7.1f;
+    ReportPage p{m, surface->canvas(), {}};
+    startPage(p);
+    fixedGrid(p, ReportKind::Stability);  // reportLine 10, fontSize 8
+    p.c.FontSize = 8;
+  }
+  void print(std::span<const ReportRow> rows) {
+    ReportPage p{m, surface->canvas(), {}};
+    printRows(p, rows);
+  }
+  PrintedPage printed() const { return PrintedPage(*surface, m); }
+
+  std::unique_ptr<Model> model = std::make_unique<Model>();
+  Model& m = *model;
+  std::unique_ptr<test::RecordingSurface> surface = test::a4Page();
+};
+
+TEST_F(RowsTest, EachKindPrintsAtItsStopsAndLine) {
+  print(kBlock);
+  const PrintedPage page = printed();
+
+  // A designation at 7 points after its label; the body back at 8.
+  EXPECT_EQ(page.one("HEB300").font.size, 7);
+  EXPECT_NEAR(page.one("Profile: ").y, 10, kTol);
+  EXPECT_EQ(surface->canvas().FontSize, 8);
+
+  // " = " at the equals stop, the value ending at the value stop, one blank
+  // and the unit right after it.
+  const auto equals = page.all(" = ");
+  ASSERT_EQ(equals.size(), 4u) << "h, 2b, tf and tw; the row with \"=\" prints no \" = \"";
+  EXPECT_NEAR(equals[0].x, 19.6, kTol);
+  EXPECT_NEAR(equals[0].y, 11, kTol);
+  const auto values = page.all("300.0");
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_NEAR(values[0].right, 31.6, kTol);
+  EXPECT_NEAR(page.after("300.0")->x, values[0].right, kTol);
+  EXPECT_EQ(page.after("300.0")->text, " mm");
+  // "=" one column right of the equals stop.
+  EXPECT_NEAR(page.one("=").x, 20.6, kTol);
+  EXPECT_NEAR(page.one("=").y, 12, kTol);
+
+  // The row that does not apply takes no line.
+  EXPECT_FALSE(page.has("web"));
+  EXPECT_NEAR(page.one("Class: ").y, 13, kTol);
+  // Right-aligned without " = ": ends at the value stop.
+  EXPECT_NEAR(page.one("3").right, 31.6, kTol);
+  // Inline: the value right after the label, the unit after one blank.
+  const auto cls = page.one("Cross Section Class: ");
+  EXPECT_NEAR(page.one("1/1/3").x, cls.x + 21 * kColumnsPerChar8pt, kTol);
+  EXPECT_EQ(page.line(14), "Cross Section Class: 1/1/3 N/My/Mz");
+  EXPECT_EQ(page.line(15), "2b = 3.000E+2 mm");
+  EXPECT_TRUE(page.one("Capacity:").font.underline);
+  EXPECT_FALSE(surface->canvas().FontUnderline);
+
+  // The group restarts at the block's entry line + 1 in stop set 2, then
+  // steps 1.2 lines.
+  EXPECT_NEAR(page.one("tf").x, 45.6, kTol);
+  EXPECT_NEAR(page.one("tf").y, 11, kTol);
+  EXPECT_NEAR(page.one("10.7").right, 63.6, kTol);
+  EXPECT_NEAR(page.one("tw").y, 12.2, kTol);
+  // The exit line, counted from the entry line.
+  EXPECT_FLOAT_EQ(m.reportLine, 23.5f);
+}
+
+TEST_F(RowsTest, AConditionThatHoldsTakesItsLine) {
+  m.h = 600;
+  print(kBlock);
+  const PrintedPage page = printed();
+  EXPECT_NEAR(page.one("web").y, 13, kTol);
+  EXPECT_EQ(page.line(13), "web = 600");
+  EXPECT_NEAR(page.one("Class: ").y, 14, kTol);
+}
+
+TEST_F(RowsTest, AStopSetOutsideTheGridFails) {
+  constexpr ReportRow kBad[] = {valueRow(kSameLine, 5, "x", &Model::h, "#0")};
+  EXPECT_THROW(print(kBad), CalcFailure);
+}
+
+}  // namespace
+}  // namespace membrix

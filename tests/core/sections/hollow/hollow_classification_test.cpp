@@ -1,0 +1,136 @@
+// Classification of hollow-section walls, EN 1993-1-1 Table 5.2 (internal
+// parts), at its boundaries and in the cases the table leaves to the
+// program. S235 (epsilon = 1) keeps the limits whole numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/sections/hollow/hollow_fixture.h"
+
+namespace membrix {
+namespace {
+
+struct LimitCase {
+  const char* name;
+  float fy;
+  double k;        // the limit k epsilon
+  double offset;   // d / t - k epsilon
+  float N, M;      // kN, kNm
+  int16_t cls;
+};
+
+class WallLimits : public ::testing::TestWithParam<LimitCase> {};
+
+// A web exactly at a limit takes the lower class, just above it the next.
+// The web depth is set so that d / t equals the 32-bit limit: t = 4 (a
+// power of two) keeps d / t exact. The flanges are stocky.
+TEST_P(WallLimits, AreInclusive) {
+  const LimitCase& c = GetParam();
+  auto m = test::designModel();
+  test::setWalls(*m, 400, 100, 4, c.fy);
+  m->d = float(static_cast<float>(c.k * m->epsilon) * 4.0 + c.offset * 4.0);
+  EXPECT_EQ(classifyHollowNMy(*m, c.N, c.M), c.cls);
+  EXPECT_EQ(m->webClass, c.cls);
+  EXPECT_EQ(m->flangeClass, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HollowClassification, WallLimits,
+    ::testing::Values(
+        // Compression: 33, 38, 42 epsilon.
+        LimitCase{"Compression33", 235, 33, 0, 10, 0, 1},
+        LimitCase{"CompressionAbove33", 235, 33, 0.01, 10, 0, 2},
+        LimitCase{"Compression33S355", 355, 33, 0, 10, 0, 1},
+        LimitCase{"Compression42", 235, 42, 0, 10, 0, 3},
+        LimitCase{"CompressionAbove42", 235, 42, 0.01, 10, 0, 4},
+        // Bending: 72, 83, 124 epsilon.
+        LimitCase{"Bending72", 235, 72, 0, 0, 10, 1},
+        LimitCase{"BendingAbove72", 235, 72, 0.01, 0, 10, 2},
+        LimitCase{"Bending72S355", 355, 72, 0, 0, 10, 1},
+        LimitCase{"Bending124", 235, 124, 0, 0, 10, 3},
+        LimitCase{"BendingAbove124", 235, 124, 0.01, 0, 10, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The flanges in uniform compression (c / t against 33, 38, 42 epsilon),
+// and not in compression under bending about z when the moment is the only
+// action on them: about z the webs are the walls in uniform stress.
+TEST(HollowClassification, WallsExchangeRolesAboutZ) {
+  auto m = test::designModel();
+  // d / t = 46 > 42 (webs class 4 in compression), c / t = 21.
+  test::setWalls(*m, 200, 100, 4, 235, 184, 84);
+  EXPECT_EQ(classifyHollowNMz(*m, 0, 10), 4);  // the compressed web
+  EXPECT_EQ(m->webClass, 1);                   // flanges: 21 <= 72
+  EXPECT_EQ(m->flangeClass, 4);                // webs: 46 > 42
+  EXPECT_EQ(classifyHollowNMy(*m, 0, 10), 1);  // webs 46 <= 72, flange 21 <= 33
+}
+
+// Tension with bending about y on a slender web (h 420, b 40, t 2 in S235:
+// hw = 416, d given, c = 32): N = -50 kN gives
+//   r = 50000 / (416 x 2 x 235) = 0.255728, alpha = 0.5 (1 - r) = 0.372136,
+//   class 2 limit 41.5 / 0.372136 = 111.52 < d / t;
+// the moment is set so that psi = s1 / s2 = -1.5 (s_M = 5 |s_N|). The class
+// 3 limit for psi <= -1 is 62 (1 - psi) sqrt(-psi) = 62 x 2.5 x 1.224745
+// = 189.84; the formula 42 / (0.67 + 0.33 psi) = 42 / 0.175 = 240 would let
+// a web of d / t = 206 pass as class 3.
+struct TensionCase {
+  const char* name;
+  double dOverT;
+  double psi;       // the stress ratio the moment is set for; 0: M = 0
+  int16_t web;
+};
+
+class TensionWithBending : public ::testing::TestWithParam<TensionCase> {};
+
+TEST_P(TensionWithBending, WebClass) {
+  const TensionCase& c = GetParam();
+  auto m = test::designModel();
+  test::setWalls(*m, 420, 40, 2, 235, 2 * c.dOverT);
+  const float N = -50;
+  // s1 = sM + T, s2 = T - sM with T = |N| / A: psi = (sM + T) / (T - sM).
+  const double T = 50000.0 / m->A;
+  const double sM = T * (c.psi - 1) / (c.psi + 1);
+  const float M = float(sM * m->Iy / (m->d / 2.0) / 1e6);
+  EXPECT_EQ(classifyHollowNMy(*m, N, M), c.web);
+  EXPECT_EQ(m->webClass, c.web);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HollowClassification, TensionWithBending,
+    ::testing::Values(TensionCase{"Psi1p5Slender", 206, -1.5, 4},
+                      TensionCase{"Psi1p5BelowLimit", 185, -1.5, 3},
+                      TensionCase{"Class2", 110, -1.5, 2},
+                      // psi = 3: s2 = T - sM > 0, the web is all in tension.
+                      TensionCase{"NoCompression", 206, 3, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Tension at or beyond the yield force of the web (r >= 1) leaves the web
+// class 1, also at r = 1 exactly, where alpha = 0 gives no limit:
+// hw tw fy = 400 x 2 x 235 = 188 000 N.
+TEST(HollowClassification, TensionYieldingTheWebIsClass1) {
+  auto m = test::designModel();
+  test::setWalls(*m, 404, 40, 2, 235, 2 * 190);
+  for (float N : {-188.0f, -250.0f}) {
+    SCOPED_TRACE(N);
+    EXPECT_EQ(classifyHollowNMy(*m, N, 50), 1);
+    EXPECT_EQ(m->webClass, 1);
+  }
+}
+
+// Compression with bending (Table 5.2, alpha > 0.5): SHS 100x100x5 in
+// S355, d / t = 16: NEd 200 kN gives r = 200000 / (90 x 5 x 355) > 1, so
+// alpha = 1 and the class 1 limit 396 epsilon / 12 = 33 epsilon = 26.85.
+// A slender web (d / t = 40) under the same forces lies above the class 2
+// limit 456 epsilon / 12 = 30.92 and is checked against the class 3 limit
+// of its stress ratio.
+TEST(HollowClassification, CompressionWithBending) {
+  auto m = test::shs100x5InS355();
+  EXPECT_EQ(classifyHollowNMy(*m, 200, 12), 1);
+  // d = 200 on a 5 mm wall: d / t = 40. sN = 200000 / 1870 = 106.95,
+  // sM = 12e6 / 2.79e6 x 100 = 430.11: psi = (430.11 - 106.95) / (-537.06)
+  // = -0.60172, class 3 limit 42 x 0.813617 / (0.67 - 0.19857) = 72.49.
+  m->d = 200;
+  EXPECT_EQ(classifyHollowNMy(*m, 200, 12), 3);
+}
+
+}  // namespace
+}  // namespace membrix

@@ -1,0 +1,209 @@
+// Cross-section checks of hollow sections at the calculation points
+// (EN 1993-1-1 6.2), worked by hand on the SHS 100x100x5 in S355 with
+// gamma M0 = 1.0 (see hollow_resistance_test.cpp):
+//   Nc,Rd = Nt,Rd = 663.85 kN, My,Rd = Mz,Rd = 23.572 kNm (class 1),
+//   Vz,Rd = Vy,Rd = 191.637 kN, Wel = 55 800 mm3 (Mel,Rd = 19.809 kNm)
+// NEd = 200 kN: n = 0.301273, aw = af = 0.465241,
+//   MN,Rd = 23.572 x 0.698727 / 0.767380 = 21.4632 kNm,
+//   alpha = beta = 1.66 / (1 - 1.13 x 0.0907654) = 1.849716
+// Vz = 150 kN: rho = (300 / 191.637 - 1)^2 = 0.319745,
+//   MV,y,Rd = 23.572 - 0.319745 x 7.18875 = 21.2734 kNm,
+//   MVN,y,Rd = 21.2734 x 0.910535 = 19.3702 kNm
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/sections/hollow/hollow_fixture.h"
+#include "core/sections/section_rows.h"
+#include "model/float_faults.h"
+
+namespace membrix {
+namespace {
+
+using test::ExpectedRow;
+
+constexpr ExpectedRow kEmpty{"", "", "", "", 0, 0};
+
+struct OnePointCase {
+  const char* name;
+  double NEd, My;
+  float Mz;
+  double Vz;  // < 0: exactly half of Vz,Rd
+  int16_t elastic;
+  std::array<ExpectedRow, 3> rows;
+  double alfa;
+};
+
+std::ostream& operator<<(std::ostream& os, const OnePointCase& c) { return os << c.name; }
+
+class HollowOnePoint : public ::testing::TestWithParam<OnePointCase> {};
+
+// One point at x = 0.5 L; IRs within 1e-5.
+TEST_P(HollowOnePoint, RowsTextsAndColours) {
+  const OnePointCase& c = GetParam();
+  auto m = test::shs100x5InS355();
+  m->IRLimit = 1.0f;
+  m->conservativeControl = 0;
+  m->elasticDesign = c.elastic;
+  calcCapacityHollow(*m);
+  m->NEd = c.NEd;
+  m->lastCalcPoint = 0;
+  m->calcPointX[0] = 0.5f;
+  m->MyEdAtPoints[0] = c.My;
+  m->MzEdAtPoints[0] = c.Mz;
+  m->VyEdAtPoints[0] = 0;
+  m->VzEdAtPoints[0] = c.Vz < 0 ? 0.5 * m->VzRd : c.Vz;
+  clearFloatingPointFaults();
+  checkSectionHollow(*m);
+  EXPECT_EQ(raisedFloatingPointFaults(), 0);
+  EXPECT_NEAR(m->alfaBiaxial, c.alfa, 1e-6);
+  EXPECT_EQ(m->betaBiaxial, static_cast<float>(m->alfaBiaxial));
+
+  test::expectSectionRows(*m, c.rows, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HollowSectionCheck, HollowOnePoint,
+    ::testing::Values(
+        // N + My, plastic: 12 / 21.4632 = 0.559097; My alone 12 / 23.572
+        // = 0.509078 beats N alone 0.301273; Vz 10 / 191.637 = 0.052182.
+        OnePointCase{"AxialForceWithMy", 200, 12, 0, 10, 0,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "12.0/23.6 = ", "0.51",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.509078},
+                      ExpectedRow{"IR = My,Ed/MN,y,Rd = ", "12.0/21.5 = ", "0.56",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.559097},
+                      ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "10.0/191.6 = ", "0.05",
+                                  " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.052182}},
+                     1.849716},
+        // Vz exactly 0.5 Vz,Rd: the MV wording and clause, rho = 0.
+        OnePointCase{"ShearAtHalfTheResistance", 0, 12, 0, -1, 0,
+                     {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "12.0/23.6 = ", "0.51",
+                                  " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.509078},
+                      kEmpty,
+                      ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "95.8/191.6 = ", "0.50",
+                                  " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.5}},
+                     1.66},
+        // High shear with axial force: 12 / 19.3702 = 0.619507; My alone
+        // 12 / 21.2734 = 0.564085; Vz 150 / 191.637 = 0.782730.
+        OnePointCase{"HighShearWithAxialForce", 200, 12, 0, 150, 0,
+                     {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "12.0/21.3 = ", "0.56",
+                                  " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.564085},
+                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "12.0/19.4 = ", "0.62",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.619507},
+                      ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "150.0/191.6 = ", "0.78",
+                                  " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.782730}},
+                     1.849716},
+        // N + My + Mz: 2 x 0.559097^1.849716 = 2 x 0.341133 = 0.682266,
+        // above N + My (0.559097).
+        OnePointCase{"AxialForceWithBothMoments", 200, 12, 12, 0, 0,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "12.0/23.6 = ", "0.51",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.509078},
+                      ExpectedRow{"IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ",
+                                  "(12.0/21.5)^1.85+(12.0/21.5)^1.85 = ", "0.68",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.682266},
+                      kEmpty},
+                     1.849716},
+        // Biaxial bending alone: alpha = beta = 1.66,
+        // 2 x 0.509078^1.66 = 0.652068.
+        OnePointCase{"BiaxialBending", 0, 12, 12, 0, 0,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "12.0/23.6 = ", "0.51",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.509078},
+                      ExpectedRow{"IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ",
+                                  "[12.0/23.6]^1.66+(12.0/23.6)^1.66 = ", "0.65",
+                                  " < 1.0 (0.50L; Ch 6.2.5/6.2.9)", kColorGreen, 0.652068},
+                      kEmpty},
+                     1.66},
+        // n = 1.02 (NEd = 677.127 kN): MN,y,Rd = 0, the linear sum
+        // 1.02 + 5 / 23.572 = 1.232116, red; the exponents capped at 6.
+        OnePointCase{"AxialForceAboveTheResistance", 677.127, 5, 0, 0, 0,
+                     {ExpectedRow{"IR = NEd/NRd = ", "677.1/663.9 = ", "1.02",
+                                  " > 1.0 (0.50L; Ch 6.2.4)", kColorRed, 1.02},
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "677.1/663.9+5.0/23.6 = ",
+                                  "1.23", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed,
+                                  1.232116},
+                      kEmpty},
+                     6},
+        // The same with both moments: 1.02 + 2 x 0.212116 = 1.444232.
+        OnePointCase{"AxialForceAboveTheResistanceBothMoments", 677.127, 5, 5, 0, 0,
+                     {ExpectedRow{"IR = NEd/NRd = ", "677.1/663.9 = ", "1.02",
+                                  " > 1.0 (0.50L; Ch 6.2.4)", kColorRed, 1.02},
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+                                  "677.1/663.9+5.0/23.6+5.0/23.6 = ", "1.44",
+                                  " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.444232},
+                      kEmpty},
+                     6},
+        // elasticDesign: the class 1 section takes the linear sum with its
+        // elastic resistance, 0.301273 + 12 / 19.809 = 0.907058 (the
+        // plastic form on the elastic moment would show 12 / 19.809 =
+        // 0.61, the axial force lost). My alone: 12 / 19.809 = 0.605785.
+        OnePointCase{"ElasticDesign", 200, 12, 0, 0, kTrue,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "12.0/19.8 = ", "0.61",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.605785},
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "200.0/663.9+12.0/19.8 = ",
+                                  "0.91", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen,
+                                  0.907058},
+                      kEmpty},
+                     1.849716}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// EN 1993-1-1 6.2.9.1(6): at n = 0.96 the formula 1.66 / (1 - 1.13 n^2)
+// has the denominator 1 - 1.04141 < 0; the exponents are 6, the cap.
+// At n = 0.5: 1.66 / 0.7175 = 2.313589.
+TEST(HollowSectionCheck, BiaxialExponentsAreCappedAt6) {
+  auto m = test::shs100x5InS355();
+  m->lastCalcPoint = 0;
+  m->MyEdAtPoints[0] = m->MzEdAtPoints[0] = 0;
+  m->VyEdAtPoints[0] = m->VzEdAtPoints[0] = 0;
+  for (auto [n, alfa] : {std::pair{0.96, 6.0}, std::pair{0.5, 2.313589}, std::pair{-0.96, 6.0}}) {
+    SCOPED_TRACE(n);
+    m->NEd = n * m->NtRd;
+    checkSectionHollow(*m);
+    EXPECT_NEAR(m->alfaBiaxial, alfa, 1e-6);
+    EXPECT_NEAR(m->betaBiaxial, alfa, 1e-6);
+  }
+}
+
+// The axial force is the same everywhere: its row quotes calculation point
+// 5 (0.50 of the eleven even points), or the last of fewer points.
+TEST(HollowSectionCheck, AxialRowQuotesPoint5) {
+  auto m = test::shs100x5InS355();
+  m->NEd = -100;  // tension: 100 / 663.85 = 0.150636
+  m->lastCalcPoint = 10;
+  for (int i = 0; i <= 10; ++i) {
+    m->calcPointX[i] = float(i / 10.0);
+    m->MyEdAtPoints[i] = m->MzEdAtPoints[i] = 0;
+    m->VyEdAtPoints[i] = m->VzEdAtPoints[i] = 0;
+  }
+  checkSectionHollow(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "-100.0/663.9 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.15");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.3)");
+  EXPECT_EQ(m->NRd, m->NtRd);
+
+  m->lastCalcPoint = 2;
+  m->calcPointX[2] = 0.6f;
+  checkSectionHollow(*m);
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.60L; Ch 6.2.3)");
+}
+
+// The linear sum for every combined check with conservativeControl on:
+// 0.301273 + 12 / 23.572 = 0.810351.
+TEST(HollowSectionCheck, ConservativeControlTakesTheLinearSum) {
+  auto m = test::shs100x5InS355();
+  m->conservativeControl = kTrue;
+  m->NEd = 200;
+  m->lastCalcPoint = 0;
+  m->calcPointX[0] = 0.5f;
+  m->MyEdAtPoints[0] = 12;
+  m->MzEdAtPoints[0] = 0;
+  m->VyEdAtPoints[0] = m->VzEdAtPoints[0] = 0;
+  checkSectionHollow(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.810351, 1e-5);
+}
+
+}  // namespace
+}  // namespace membrix

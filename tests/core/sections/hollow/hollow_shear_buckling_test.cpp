@@ -1,0 +1,127 @@
+// Shear buckling of hollow-section walls, EN 1993-1-5 section 5, worked by
+// hand in S235 (epsilon = 1), gamma M1 = 1.0, eta = 1.2: the limit
+// 72 epsilon / eta = 60.
+//
+// Webs of 204 x 100 x 2 (sharp-cornered record): hw = 200, hw / t = 100.
+//   A = 204 x 100 - 200 x 96 = 1200 mm2, Az = 1200 x 204 / 304 = 805.263 mm2
+//   Vpl,z,Rd = 805.263 x 235 / sqrt(3) / 1000 = 109.256 kN
+//   limit (5.1): 2 x 1.2 x 235 x 200 x 2 / sqrt(3) / 1000 = 130.250 kN
+//   stiffeners at the supports only: lambda_w = 200 / (86.4 x 2) = 1.157407
+//     non-rigid end post: chi_w = 0.83 / 1.157407 = 0.717120, 78.350 kN
+//     rigid end post (lambda_w >= 1.08): 1.37 / 1.857407 = 0.737587,
+//     80.586 kN
+//   stiffeners at a = hw = 200: k_tau = 5.34 + 4 = 9.34,
+//     lambda_w = 200 / (37.4 x 2 x sqrt(9.34)) = 0.874893,
+//     chi_w = 0.83 / 0.874893 = 0.948687, 103.650 kN
+//   stiffeners at a = 100 < hw: k_tau = 4 + 5.34 x 4 = 25.36,
+//     lambda_w = 0.530950 < 0.83 / 1.2: chi_w = eta, 1.2 x 109.256 > Vpl:
+//     Vpl,z,Rd
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/sections/hollow/hollow_fixture.h"
+
+namespace membrix {
+namespace {
+
+std::unique_ptr<Model> slenderWebs(double h = 204) {
+  auto m = test::designModel();
+  test::setWalls(*m, h, 100, 2, 235);
+  m->webStiffeners = 0;
+  m->endPost = 0;
+  m->aStiffener = 200;
+  calcCapacityHollow(*m);
+  return m;
+}
+
+struct WebCase {
+  const char* name;
+  int16_t stiffeners, endPost;
+  float a;
+  double VczRd;
+};
+
+class SlenderWebs : public ::testing::TestWithParam<WebCase> {};
+
+TEST_P(SlenderWebs, BuckleInShear) {
+  const WebCase& c = GetParam();
+  auto m = slenderWebs();
+  m->webStiffeners = c.stiffeners;
+  m->endPost = c.endPost;
+  m->aStiffener = c.a;
+  calcShearBucklingHollow(*m);
+  EXPECT_NEAR(m->VczRd, c.VczRd, 2e-3);
+  EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HollowShearBuckling, SlenderWebs,
+    ::testing::Values(WebCase{"NonRigidEndPost", 0, 0, 200, 78.350},
+                      WebCase{"RigidEndPost", 0, 1, 200, 80.586},
+                      WebCase{"StiffenersAtHw", 1, 1, 200, 103.650},
+                      WebCase{"StiffenersCloserThanHw", 1, 1, 100, 109.256}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A rigid end post with lambda_w = 1.2: hw = 1.2 x 86.4 x 2 = 207.36 (the
+// section 211.36 x 100 x 2): chi_w = 1.37 / 1.9 = 0.721053;
+// A = 21136 - 207.36 x 96 = 1229.44 mm2, Az = 1229.44 x 211.36 / 311.36
+// = 834.579 mm2: Vc,z,Rd = 0.721053 x 834.579 x 235 / sqrt(3) / 1000
+// = 81.647 kN.
+TEST(HollowShearBuckling, RigidEndPostBeyondLambda1p08) {
+  auto m = slenderWebs(211.36);
+  m->endPost = 1;
+  calcShearBucklingHollow(*m);
+  EXPECT_NEAR(m->VczRd, 81.647, 2e-3);
+}
+
+// ignoreWebBuckling: the plastic resistance, the note stays.
+TEST(HollowShearBuckling, IgnoredWebBucklingKeepsTheNote) {
+  auto m = slenderWebs();
+  m->ignoreWebBuckling = kTrue;
+  calcShearBucklingHollow(*m);
+  EXPECT_NEAR(m->VczRd, 109.256, 2e-3);
+  EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
+}
+
+// Flanges buckling in shear, 100 x 206 x 2: innerWidth / t = 101;
+// A = 20600 - 96 x 202 = 1208 mm2, Ay = A b / (b + h) = 813.229 mm2;
+// lambda_w = 202 / 172.8 = 1.168981, chi_w = 0.710020:
+// Vc,y,Rd = 0.710020 x 813.229 x 235 / sqrt(3) / 1000 = 78.341 kN
+// (below Vpl,y,Rd = 109.627 kN of the area 2 x 202 x 2).
+TEST(HollowShearBuckling, FlangesCarryTheShearInY) {
+  auto m = test::designModel();
+  test::setWalls(*m, 100, 206, 2, 235);
+  calcCapacityHollow(*m);
+  calcShearBucklingHollow(*m);
+  EXPECT_NEAR(m->VcyRd, 78.341, 2e-3);
+  EXPECT_EQ(m->stiffenerNote, ")");  // the webs are stocky
+}
+
+// Stocky walls keep the resistances of the section; the limit itself is
+// stocky. At the limit and just above it the resistance does not rise:
+// 246 x 100 x 4 (Vpl,z,Rd = 260.839 kN) with hw at the 32-bit limit 60 x 4,
+// then one step above it, where chi_w = 0.83 / 0.694444 = 1.19520 would
+// give 311.75 kN.
+TEST(HollowShearBuckling, NeverAboveThePlasticResistance) {
+  auto m = test::designModel();
+  test::setWalls(*m, 246, 100, 4, 235);
+  const float limit = static_cast<float>(72.0 * m->epsilon / m->eta);
+  m->hw = 4 * limit;
+  calcCapacityHollow(*m);
+  calcShearBucklingHollow(*m);
+  EXPECT_EQ(m->stiffenerNote, ")");
+  EXPECT_EQ(m->VczRd, static_cast<float>(m->VzRd));
+  EXPECT_NEAR(m->VczRd, 260.839, 1e-3);
+  const float atLimit = m->VczRd;
+
+  m->hw = 4 * std::nextafter(limit, 100.0f);
+  calcCapacityHollow(*m);
+  calcShearBucklingHollow(*m);
+  EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
+  EXPECT_LE(m->VczRd, atLimit);
+  EXPECT_NEAR(m->VczRd, 260.839, 1e-3);
+}
+
+}  // namespace
+}  // namespace membrix

@@ -1,0 +1,317 @@
+// The design set of the welded single-symmetric I in S355: classes,
+// effective section, resistances and web shear buckling, by hand.
+#include <gtest/gtest.h>
+
+#include "core/sections/welded/single_sym_fixture.h"
+
+namespace membrix {
+namespace {
+
+// The section of the hand calculations (top flange 300 x 20, web 10,
+// bottom flange 200 x 15, h = 500) in S355: epsilon = sqrt(235 / 355)
+// = 0.813617; 9, 10, 14 epsilon = 7.32, 8.14, 11.39; 33, 38, 42 epsilon =
+// 26.85, 30.92, 34.17.
+//   flanges: c1 / tf1 = 140 / 20 = 7.0 and c2 / tf2 = 90 / 15 = 6.0, class 1
+//   compression: web d / tw = 455 / 10 = 45.5 > 34.17: class 4
+//   case 2 (My > 0): alpha = (500 - 397.515 - 20) / 465 = 0.1774, class 1
+//     limit 36 epsilon / alpha = 165.1: class 1
+//   case 1 (My < 0): alpha = (397.515 - 15) / 465 = 0.8226, class 1 and 2
+//     limits 396 (456) epsilon / (13 alpha - 1) = 33.24 (38.27): not met;
+//     psi = -(500 - 301.346 - 25) / (301.346 - 20) = -173.654 / 281.346
+//     = -0.61722, class 3 limit 126 epsilon / (2 + psi) = 74.14: class 3
+//   Mz: the more slender flange, 7.0 < 7.32: class 1
+TEST(ISingleSymClasses, OfTheSectionInS355) {
+  auto m = test::mainSection();
+  EXPECT_FLOAT_EQ(m->epsilon, 0.8136165f);
+  EXPECT_EQ(m->sectionClassN, 4);
+  EXPECT_EQ(m->sectionClass2, 1);
+  EXPECT_EQ(m->sectionClass1, 3);
+  EXPECT_EQ(m->sectionClassMz, 1);
+}
+
+// Compression with My compresses more of the web than bending alone: the
+// plastic axis under NEd = 1800 kN moves NEd / (2 tw fy) = 1 800 000 /
+// (2 x 10 x 355) = 253.52 mm down, alpha = (82.485 + 253.52) / 465 = 0.7226.
+// Class 1 and 2 limits 396 (456) epsilon / (13 x 0.7226 - 1) = 38.38
+// (44.20) < 45.5. With My = 400 kNm the web's ends carry
+//   -400e6 x 173.654 / Iy - 1800e3 / 13650 = -121.84 - 131.87 = -253.71 MPa
+//   +400e6 x 281.346 / Iy - 131.87 = 197.40 - 131.87 = 65.53 MPa,
+// psi = -0.2583: class 3 limit 126 epsilon / 1.7417 = 58.86: class 3. With
+// the alpha of bending alone (0.1774) it would pass as class 1.
+TEST(ISingleSymClasses, CompressionWidensTheCompressedWeb) {
+  auto m = test::mainSection();
+  EXPECT_EQ(classifyISingleSymNMy(*m, 1800, 400), 3);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 0, 400), 1);
+  // A small axial force keeps alpha below 0.5: (82.485 + 14.08) / 465 =
+  // 0.2077 for 100 kN, class 1 limit 36 epsilon / 0.2077 = 141.
+  EXPECT_EQ(classifyISingleSymNMy(*m, 100, 400), 1);
+  // Tension widens the tension side: the web stays class 1 in case 1 too
+  // (alpha = (382.515 - 140.85) / 465 = 0.5197 for -1000 kN, limit 396
+  // epsilon / 5.756 = 55.97).
+  EXPECT_EQ(classifyISingleSymNMy(*m, -1000, -400), 1);
+}
+
+// The flange on the tension side of My is in compression too where the
+// axial force outweighs the bending at its face: top flange 300 x 20, a
+// stocky web 20 (d / tw = (472 - 20) / 20 = 22.6), bottom flange 400 x 8
+// with c2 / tf2 = (400 - 40) / 2 / 8 = 22.5 > 14 epsilon: class 4. Under
+// 1500 kN and My = 10 kNm the bottom face carries about -80.5 + 4.1 MPa.
+TEST(ISingleSymClasses, ACompressedFlangeOnTheTensionSideCounts) {
+  auto m = test::designModel();
+  m->steelGrade = test::kS355;
+  test::setISingleSym(*m, 500, 300, 400, 20, 20, 8);
+  test::calcISingleSym(*m);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 0, 10), 1);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 1500, 10), 4);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 1500, 0), 4);
+}
+
+// fy = 235 (epsilon = 1), flanges with c / tf = 90 / 10 = 9 exactly: the
+// bottom flange in compression reaches class 1 at 9 epsilon, the top flange
+// and pure compression only below it (class 2).
+TEST(ISingleSymClasses, LimitsAtExactlyNineEpsilon) {
+  auto m = test::designModel();
+  m->steelGrade = 0;  // S235
+  test::setISingleSym(*m, 300, 196, 196, 8, 10, 10);
+  test::calcISingleSym(*m);
+  ASSERT_FLOAT_EQ(m->epsilon, 1);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 0, -10), 1);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 0, 10), 2);
+  // d / tw = 272 / 8 = 34 > 33: the web is class 2 in compression.
+  EXPECT_EQ(classifyISingleSymNMy(*m, 10, 0), 2);
+}
+
+// Compression with Mz takes the class of compression alone (the web class 4
+// here); tension with Mz of the section: the web carries 465 x 10 x 355 =
+// 1650.75 kN at yield, so 1000 kN leaves the flanges to Mz: flange 1,
+// c1 / tf1 = 7.0, class 1. Nothing acting: class 1, part classes 1.
+TEST(ISingleSymClasses, CompressionAndTensionWithMz) {
+  auto m = test::mainSection();
+  EXPECT_EQ(classifyISingleSymNMz(*m, 1800, 50), 4);
+  EXPECT_EQ(m->webClass, 4);
+  EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 50), 1);
+  EXPECT_EQ(classifyISingleSymNMz(*m, 0, 0), 1);
+  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(m->webClass, 1);
+}
+
+// Effective section of the section: the web in compression with lamda_p =
+// 45.5 / (28.4 x 0.813617 x 2) = 0.98456, rho = (0.98456 - 0.22) /
+// 0.98456^2 = 0.78873: Aeff = 13650 - 0.21127 x 455 x 10 = 12 688.71 mm2.
+// In bending both webs stay effective (case 2: psi = -(455 - 173.654) /
+// 173.654 = -1.6202, k_sigma = 5.98 x 2.6202^2 = 41.05, lamda_p = 0.307;
+// case 1: psi = -0.6172, k_sigma = 15.42, lamda_p = 0.501 < 0.845), so the
+// moduli are the gross ones; about z the flanges alone:
+// (20 x 300^3 + 15 x 200^3) / 12 / 150 = 366 666.7 mm3.
+TEST(ISingleSymEffective, StockyInBendingSlenderInCompression) {
+  auto m = test::mainSection();
+  EXPECT_NEAR(m->Aeff, 12688.71, 0.01);
+  EXPECT_FLOAT_EQ(m->Weffyt2, m->Welyt);
+  EXPECT_FLOAT_EQ(m->Weffyb2, m->Welyb);
+  EXPECT_FLOAT_EQ(m->Weffyt1, m->Welyt);
+  EXPECT_FLOAT_EQ(m->Weffyb1, m->Welyb);
+  EXPECT_NEAR(m->Weffz, 366666.7, 0.1);
+}
+
+// The slender section (web 6, h = 1000, hw = 965, r = 4, d = 957, A =
+// 14 790, ezel = 597.906, Iy = 2.476107e9 mm4):
+// compression: lamda_p = 159.5 / 46.2134 = 3.45138, rho = 0.27127,
+//   Aeff = 14790 - 0.72873 x 957 x 6 = 10 605.64 mm2
+// case 2 (top flange in compression, from the top face): z1 = 402.094,
+//   bc = 402.094 - 20 - 4 = 378.094, psi = -(957 - 378.094) / 378.094 =
+//   -1.53111, k_sigma = 5.98 x 2.53111^2 = 38.311, lamda_p = 159.5 /
+//   (23.1067 x 6.18960) = 1.11522, rho = (1.11522 - 0.055 x 1.46889) /
+//   1.11522^2 = 0.83173; strip (1 - rho) bc = 63.623 mm at zh = 402.094 -
+//   0.6 x 0.83173 x 378.094 - 31.812 = 181.600; A2 = 14790 - 381.74 =
+//   14 408.26; z2 = (402.094 x 14790 - 381.74 x 181.600) / 14408.26 =
+//   407.936; I0 = 402.094^2 x 14790 + Iy - 6 x 63.623^3 / 12 - 381.74 x
+//   181.600^2 = 4.854634e9; Ieff = I0 - 14408.26 x 407.936^2 = 2.456928e9;
+//   Weff,yt2 = Ieff / 407.936 = 6 022 824, Weff,yb2 = Ieff / 592.064 =
+//   4 149 768 mm3
+// case 1 (bottom flange in compression, from the underside): bc = 597.906
+//   - 19 = 578.906, psi = -0.65312, k_sigma = 7.81 + 4.1081 + 4.1718 =
+//   16.090, lamda_p = 1.72086, rho = 0.53752; strip 267.734 at zh =
+//   277.336; A2 = 13 183.60, z2 = 636.967, Ieff = 2.281314e9: Weff,yb1 =
+//   3 581 528, Weff,yt1 = 6 284 036 mm3
+TEST(ISingleSymEffective, SlenderWebInBothCases) {
+  auto m = test::slenderSection();
+  EXPECT_NEAR(m->Aeff, 10605.64, 0.01);
+  EXPECT_NEAR(m->Weffyt2, 6022824, 5);
+  EXPECT_NEAR(m->Weffyb2, 4149768, 5);
+  EXPECT_NEAR(m->Weffyb1, 3581528, 5);
+  EXPECT_NEAR(m->Weffyt1, 6284036, 5);
+  // Both flags set: every reduction factor 1, the gross values.
+  m->ignoreWebBuckling = kTrue;
+  m->ignoreFlangeBuckling = kTrue;
+  calcEffectiveISingleSym(*m);
+  EXPECT_FLOAT_EQ(m->Aeff, m->A);
+  EXPECT_NEAR(m->Weffyt2, m->Welyt, 1);
+  EXPECT_NEAR(m->Weffyb1, m->Welyb, 1);
+}
+
+// An outstand just beyond the slenderness limit: c / tf = 13.9395 at
+// epsilon = 1 gives lamda_p = 13.9395 / (28.4 sqrt(0.43)) = 0.7485 and
+// (0.7485 - 0.188) / 0.7485^2 = 1.0004; the factor is at most 1
+// (EN 1993-1-5 4.4(2)), so Aeff never exceeds A.
+TEST(ISingleSymEffective, ReductionFactorsAreAtMostOne) {
+  auto m = test::designModel();
+  m->steelGrade = 0;  // S235
+  // b = 2 x 139.395 + 10 + 2 x 5; web d / tw = 170 / 10, stocky.
+  test::setISingleSym(*m, 200, 298.79f, 298.79f, 10, 10, 10);
+  test::calcISingleSym(*m);
+  ASSERT_NEAR(m->flatWidth1 / m->tf1, 13.9395, 1e-4);
+  EXPECT_FLOAT_EQ(m->Aeff, m->A);
+}
+
+// Resistances of the section in S355 (gamma M0 = gamma M1 = 1):
+//   NtRd = 13650 x 0.355 = 4845.75 kN; NcRd (class 4) = 12688.71 x 0.355
+//     = 4504.49 kN
+//   case 2, class 1: MyRd2 = 2 490 562.5 x 355 / 1e6 = 884.150 kNm, Wy2 = Wpl
+//   case 1, class 3: MyRd1 = 1 891 858 x 355 / 1e6 = 671.609 kNm, Wy1 = Welyb
+//   Mf,Rd, the flanges alone: the weaker flange 200 x 15 at hs = 482.5:
+//     3000 x 482.5 x 355 / 1e6 = 513.8625 kNm (the elastic resistance less
+//     the web's share would be 671.609 - 465^2 x 10 / 6 x 355 / 1e6 = 543.68)
+//   Mz, class 1: 611 625 x 355 / 1e6 = 217.127 kNm
+//   shear in z: hw / tw = 46.5 < 72 epsilon / eta = 48.82: Az = 1.2 x 465 x
+//     10 = 5580, VzRd = 5580 x 355 / sqrt 3 / 1000 = 1143.673 kN
+//   shear in y: Ay = 6000 + 3000, VyRd = 1844.634 kN, VcyRd = VyRd / 1.5 =
+//     1229.756 kN; VczRd of the section = VzRd
+TEST(ISingleSymResistances, OfTheSectionInS355) {
+  auto m = test::mainSection();
+  EXPECT_NEAR(m->NtRd, 4845.75, 1e-3);
+  EXPECT_NEAR(m->NcRd, 4504.49, 0.01);
+  EXPECT_NEAR(m->MyRd2, 884.150, 1e-3);
+  EXPECT_NEAR(m->MyRd1, 671.609, 1e-3);
+  EXPECT_FLOAT_EQ(m->Wy2, m->Wply);
+  EXPECT_FLOAT_EQ(m->Wy1, m->Welyb);
+  EXPECT_DOUBLE_EQ(m->MyRd2GammaM1, m->MyRd2);
+  EXPECT_DOUBLE_EQ(m->MyRdGammaM1, m->MyRd1GammaM1);
+  EXPECT_NEAR(m->MfRd, 513.8625, 1e-4);
+  EXPECT_NEAR(m->MzRd, 217.127, 1e-3);
+  EXPECT_NEAR(m->Az, 5580, 1e-3);  // eta is the 32-bit 1.2
+  EXPECT_NEAR(m->VzRd, 1143.673, 1e-3);
+  EXPECT_NEAR(m->VplzRd, 1143.673, 1e-3);
+  EXPECT_DOUBLE_EQ(m->Ay, 9000);
+  EXPECT_NEAR(m->VyRd, 1844.634, 1e-3);
+  EXPECT_NEAR(m->VcyRd, 1229.756, 1e-3);
+  EXPECT_NEAR(m->VczRd, 1143.673, 1e-3);
+}
+
+// The slender section in class 4 for both cases (case 2: alpha = (1000 -
+// 747.565 - 20) / 965 = 0.2409, limits 121.6 / 140.2 < 159.5; psi =
+// -578.906 / 378.094 = -1.5311, class 3 limit 62 epsilon x 2.5311 x
+// sqrt(1.5311) = 157.99 < 159.5; case 1: class 3 limit 126 epsilon /
+// (2 - 0.6531) = 76.11): the smaller fibre modulus of each case,
+//   MyRd2 = 4 149 768 x 355 / 1e6 = 1473.168 kNm
+//   MyRd1 = 3 581 528 x 355 / 1e6 = 1271.442 kNm
+//   NcRd = 10 605.64 x 0.355 = 3765.00 kN
+TEST(ISingleSymResistances, EffectiveInClassFour) {
+  auto m = test::slenderSection();
+  EXPECT_EQ(m->sectionClass2, 4);
+  EXPECT_EQ(m->sectionClass1, 4);
+  EXPECT_NEAR(m->MyRd2, 1473.168, 0.002);
+  EXPECT_NEAR(m->MyRd1, 1271.442, 0.002);
+  EXPECT_FLOAT_EQ(m->Wy2, m->Weffyb2);
+  EXPECT_FLOAT_EQ(m->Wy1, m->Weffyb1);
+  EXPECT_NEAR(m->NcRd, 3765.00, 0.01);
+}
+
+// Shear buckling of the slender web (hw / tw = 965 / 6 = 160.8 above
+// 48.82), with the flange contribution of the weaker flange 200 x 15
+// (Mf,Rd = 3000 x 982.5 x 355 / 1e6 = 1046.3625 kNm, Nf,Rd = 9000 x 0.355 =
+// 3195 kN; bf = 200 < 6 + 2 x 15 epsilon x 15 = 372.1):
+//   no stiffeners: lamda_w = 965 / (86.4 x 0.813617 x 6) = 2.28793;
+//     non-rigid end post chi = 0.83 / 2.28793 = 0.36277, rigid
+//     1.37 / (0.7 + 2.28793) = 0.45851; Vbw = chi x 965 x 6 x 355 / sqrt 3 /
+//     1000 = 430.509 / 544.122 kN; panel length a = L = 6000 mm,
+//     c = 6000 (0.25 + 1.6 x 200 x 15^2 / (6 x 965^2)) = 1577.32 mm,
+//     Vbf = 200 x 15^2 x 355 / 1577.32 (1 - (500 / 1046.36)^2) / 1000
+//     = 10.128 x 0.77166 = 7.815 kN at My,Ed = +-500 kNm
+//   stiffeners at a = 1500: k_tau = 5.34 + 4 (965 / 1500)^2 = 6.99551,
+//     lamda_w = 965 / (37.4 x 0.813617 x 6 x 2.64490) = 1.99837, chi =
+//     0.41534 / 0.50771 (rigid), Vbw = 492.889 / 602.512 kN; c = 394.33,
+//     Vbf = 31.261 kN
+//   with NEd = 1000 kN: Mf,Rd x (1 - 1000 / 3195) = 718.86 kNm, Vbf =
+//     10.128 (1 - (500 / 718.86)^2) = 5.228 kN
+// The limit eta fy hw tw / sqrt 3 = 1424.06 kN is not reached.
+struct ShearCase {
+  const char* name;
+  int16_t stiffeners, endPost;
+  double NEd, MyEd, VczRd;
+};
+void PrintTo(const ShearCase& c, std::ostream* os) { *os << c.name; }
+
+class ISingleSymShearBuckling : public ::testing::TestWithParam<ShearCase> {};
+
+TEST_P(ISingleSymShearBuckling, WebAndFlangeContributions) {
+  const ShearCase& c = GetParam();
+  auto m = test::slenderSection();
+  m->L = 6;
+  m->webStiffeners = c.stiffeners;
+  m->aStiffener = 1500;
+  m->endPost = c.endPost;
+  m->NEd = c.NEd;
+  m->MyEd = c.MyEd;
+  calcShearBucklingISingleSym(*m);
+  EXPECT_NEAR(m->VczRd, c.VczRd, 0.002);
+  EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
+  EXPECT_DOUBLE_EQ(m->Az, 5790);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ISingleSymShearBuckling,
+    ::testing::Values(ShearCase{"NonRigid", 0, 0, 0, 500, 438.324},
+                      ShearCase{"NonRigidNegativeMoment", 0, 0, 0, -500, 438.324},
+                      ShearCase{"NoMoment", 0, 0, 0, 0, 430.509 + 10.128},
+                      ShearCase{"Rigid", 0, 1, 0, 500, 551.938},
+                      ShearCase{"Stiffeners", 1, 0, 0, 500, 524.151},
+                      ShearCase{"StiffenersRigid", 1, 1, 0, 500, 633.774},
+                      ShearCase{"AxialForce", 0, 0, 1000, 500, 435.737},
+                      ShearCase{"BeyondMfRd", 0, 0, 0, 1100, 430.509}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without web buckling the web's plastic shear resistance, without eta:
+// 965 x 6 x 355 / sqrt 3 / 1000 = 1186.715 kN. A stocky web: VzRd.
+TEST(ISingleSymShearBuckling, IgnoredOrStocky) {
+  auto m = test::slenderSection();
+  m->ignoreWebBuckling = kTrue;
+  m->MyEd = 500;
+  calcShearBucklingISingleSym(*m);
+  EXPECT_NEAR(m->VczRd, 1186.715, 0.002);
+
+  auto s = test::mainSection();
+  s->MyEd = 500;
+  calcShearBucklingISingleSym(*s);
+  EXPECT_NEAR(s->VczRd, 1143.673, 1e-3);
+  EXPECT_EQ(s->stiffenerNote, ")");
+}
+
+// Reduced resistances of the section: My,Rd of the case less the web's
+// share for a high shear (VzEd = 0.75 VzRd: rho = (1.5 - 1)^2 = 0.25):
+//   case 2 plastic: 884.150 - 0.25 x 465^2 x 10 / 4 x 355 / 1e6 = 884.150
+//     - 47.975 = 836.175 kNm
+//   case 1 elastic: 671.609 - 0.25 x 465^2 x 10 / 6 x 355 / 1e6 = 639.626
+// and for the axial force (6.36): n = 1000 / 4845.75 = 0.20637, a = (13650 -
+// 9000) / 13650 = 0.34066: MN = 884.150 x 0.79363 / 0.82967 = 845.74 kNm;
+// below 0.25 NtRd and 0.5 hw tw fy (825.4 kN) it stays MV.
+TEST(ISingleSymResistances, ReducedForShearAndAxialForce) {
+  auto m = test::mainSection();
+  m->VzEd = 0.75 * m->VzRd;
+  EXPECT_NEAR(calcMVyRdISingleSym(*m, 1, 100), 836.175, 1e-3);
+  EXPECT_NEAR(calcMVyRdISingleSym(*m, 3, -100), 639.626, 1e-3);
+  m->VzEd = 0;
+  m->MVyRd = calcMVyRdISingleSym(*m, 1, 100);
+  m->NEd = 1000;
+  calcMNyRdISingleSym(*m);
+  EXPECT_NEAR(m->MNyRd, 845.74, 0.01);
+  m->NEd = 800;
+  calcMNyRdISingleSym(*m);
+  EXPECT_DOUBLE_EQ(m->MNyRd, m->MVyRd);
+  // |NEd| above Npl,Rd leaves nothing, never a negative resistance.
+  m->NEd = -5000;
+  calcMNyRdISingleSym(*m);
+  EXPECT_DOUBLE_EQ(m->MNyRd, 0);
+}
+
+}  // namespace
+}  // namespace membrix

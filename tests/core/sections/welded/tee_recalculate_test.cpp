@@ -1,0 +1,216 @@
+// A T member through the whole recalculation: section route, member
+// analysis, checks, result text and detailed results; the user's lateral
+// loads, which the T does not carry, kept through a change of section and a
+// project file; a project file with dimensions that form no T.
+//
+// The default T 200 x 200 x 10 x 10 in S235, 3 m pinned, gamma M0 =
+// gamma M1 = 1.0 (values of the section and check tests): Nc,Rd = 827.00,
+// Nt,Rd = 916.50, Nb,y,Rd = 705.56, Nb,TF,Rd = 470.66 kN.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "checks/detailed_result.h"
+#include "checks/recalculate.h"
+#include "core/main/result_pane.h"
+#include "core/sections/welded/tee_fixture.h"
+#include "main/project_file.h"
+
+namespace membrix {
+namespace {
+
+class TeeMember : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::teeModel(&ui);
+    m->L = 3;
+    m->supportCase = support::PinnedPinned;
+    m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+    m->combinationRule = rule::Eq610;
+    m->loadMode = kLoadModeMemberLoads;
+  }
+  void recalculateOk() {
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+  }
+  bool shown(const std::string& text) const { return pane.find(pane.texts(), text) != nullptr; }
+  // The value column of the detailed result grid for a parameter.
+  std::string gridValue(const char* name) const {
+    const DetailedResultGrid g = detailedResultGrid(*m);
+    for (int r = 0; r < DetailedResultGrid::kRows; ++r)
+      if (g.at(r, 0).text == name) return g.at(r, 1).text;
+    return "<none>";
+  }
+
+  test::RecordingUi ui;
+  test::ResultPane pane{ui};
+  std::unique_ptr<Model> m;
+};
+
+// End forces: NEd = 500 kN of compression. Section row 1:
+// 500 / 827.00 = 0.605; buckling rows 500 / 705.56 = 0.709 and
+// 500 / 470.66 = 1.062 (torsional-flexural, red).
+TEST_F(TeeMember, CalculatesAndShowsItsRows) {
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = 500;
+  recalculateOk();
+  EXPECT_EQ(ui.text("membrix", "obeam"), "T 200x200x10x10");
+  EXPECT_EQ(m->useVipping, 0);
+  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(m->NEd, 500);
+  EXPECT_EQ(m->sectionRow1Text[2], "500.0/827.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.60");
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.71");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd ");
+  EXPECT_EQ(m->bucklingRow2Text[3], "1.06");
+  EXPECT_NEAR(m->bucklingIRMax, 500 / 470.655, 2e-4);
+
+  EXPECT_TRUE(shown("SECTION CONTROL:"));
+  EXPECT_TRUE(shown("BUCKLING CONTROL:"));
+  EXPECT_TRUE(shown("1.06"));
+  EXPECT_NEAR(std::atof(gridValue(" NcrTF").c_str()), 915.24, 0.05);
+  EXPECT_NEAR(std::atof(gridValue(" Ncr,z").c_str()), 1538.92, 0.05);
+}
+
+// Compression, then tension: the member check no longer runs, and the
+// buckling rows of the run before are emptied.
+TEST_F(TeeMember, TensionEmptiesTheBucklingRows) {
+  m->loadNValue[1] = 300;  // G: NEd = 1.35 x 300 = 405 kN
+  recalculateOk();
+  EXPECT_NEAR(m->NEd, 405, 1e-3);
+  ASSERT_GT(m->bucklingIRMax, 0);
+  ASSERT_TRUE(shown("BUCKLING CONTROL:"));
+
+  m->loadNValue[1] = -300;
+  pane.surface.forget();
+  recalculateOk();
+  for (const ResultRow* row : {&m->bucklingRow1Text, &m->bucklingRow2Text, &m->bucklingRow3Text})
+    for (int e = 1; e <= 4; ++e) EXPECT_EQ((*row)[e], "");
+  EXPECT_EQ(m->bucklingIRMax, 0);
+  EXPECT_FALSE(shown("BUCKLING CONTROL:"));
+  // 405 / 916.5 = 0.442
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.3)");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.44");
+}
+
+// A member of the new project's HEA with lateral loads of every kind and
+// its self weight, switched to the T: the T calculates with its axial force
+// alone and says in red that the rest is not checked; the loads stay in
+// the tables, in a project file written meanwhile, and act again when the
+// member returns to the HEA.
+TEST_F(TeeMember, LateralLoadsAreKeptAndFlagged) {
+  m->sectionType = section::HEA;
+  m->loadNValue[1] = 300;
+  m->loadQValue[1] = 5;
+  m->loadQDirection[1] = kDirectionZ;
+  m->loadQValue[2] = 2;
+  m->loadQDirection[2] = kDirectionY;
+  m->loadQCategory[2] = kCategoryQ1;
+  m->loadQt1[1] = 1;
+  m->loadQt2[1] = 3;
+  m->loadQtX2[1] = 3;
+  m->loadPMValue[1] = 10;
+  m->loadPMX[1] = 1.5f;
+  m->loadPMKind[2] = 1;
+  m->loadPMValue[2] = 4;
+  m->loadPMX[2] = 1;
+  m->includeSelfweight = 1;
+  recalculateOk();
+  const double MyHEA = m->MyEdMember, MzHEA = m->MzEdMember;
+  ASSERT_NE(MyHEA, 0);
+  ASSERT_NE(MzHEA, 0);
+  const Loads before = static_cast<const Loads&>(*m);
+
+  m->sectionType = section::Tee;
+  recalculateOk();
+  EXPECT_NEAR(m->NEd, 405, 1e-3);
+  EXPECT_EQ(m->MyEdMember, 0);
+  EXPECT_EQ(m->MzEdMember, 0);
+  EXPECT_EQ(m->includeSelfweight, 1);
+  // Row 0 is the self weight of the section the member has.
+  const Loads& onTee = *m;
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(onTee.loadQValue[i], before.loadQValue[i]) << i;
+  EXPECT_EQ(onTee.loadQDirection, before.loadQDirection);
+  EXPECT_EQ(onTee.loadQCategory, before.loadQCategory);
+  EXPECT_EQ(onTee.loadQt1, before.loadQt1);
+  EXPECT_EQ(onTee.loadQt2, before.loadQt2);
+  EXPECT_EQ(onTee.loadPMValue, before.loadPMValue);
+  EXPECT_EQ(onTee.loadPMKind, before.loadPMKind);
+
+  // Row 1: 405 / 827.00 = 0.490; row 2: 1.0 + 1 + 0.490 = 2.49, red.
+  EXPECT_EQ(m->sectionRow1Text[3], "0.49");
+  EXPECT_EQ(m->sectionRow2Text[1],
+            "Lateral loads/end moments not checked: T takes axial force only ");
+  EXPECT_EQ(m->sectionRow2Text[3], "2.49");
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_EQ(m->sectionIRMax, m->sectionRow2IR);
+  EXPECT_TRUE(shown("2.49"));
+
+  // Saved and read again while on the T.
+  const std::string file = projectFileText(*m);
+  auto reread = test::startedModel(&ui);
+  ASSERT_TRUE(readProjectText(*reread, file).ok());
+  EXPECT_EQ(reread->sectionType, section::Tee);
+  EXPECT_EQ(reread->includeSelfweight, 1);
+  const Loads& read = *reread;
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(read.loadQValue[i], before.loadQValue[i]) << i;
+  EXPECT_EQ(read.loadQt2, before.loadQt2);
+  EXPECT_EQ(read.loadPMValue, before.loadPMValue);
+
+  // Back on the HEA, the loads act as before.
+  for (Model* model : {m.get(), reread.get()}) {
+    model->sectionType = section::HEA;
+    recalculate(*model);
+    EXPECT_EQ(model->calcErrorText, "");
+    EXPECT_EQ(model->MyEdMember, MyHEA);
+    EXPECT_EQ(model->MzEdMember, MzHEA);
+  }
+}
+
+// EN 1990 Eq 6.10a/b with the loads not checked: the governing equation
+// still follows the axial force (6.10a: 1.35 G with G alone), as without
+// them.
+TEST_F(TeeMember, UncheckedLoadsLeaveTheGoverningEquation) {
+  m->combinationRule = rule::Eq610ab;
+  m->loadNValue[1] = 300;
+  recalculateOk();
+  const double N = m->NEd;
+  const int16_t equation = m->governingEquation;
+  m->loadQValue[1] = 5;
+  recalculateOk();
+  EXPECT_EQ(m->NEd, N);
+  EXPECT_EQ(m->governingEquation, equation);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// A project file holding a flange as thick as the height (no stem) or a
+// flange narrower than the stem: the calculation stops with a clear text.
+TEST_F(TeeMember, ProjectFileWithoutAStemStops) {
+  struct Case {
+    double b;
+    float tf;
+    const char* text;
+  };
+  const Case cases[] = {
+      {200, 200,
+       " Calculation Error in the section calculation: T section: tf >= h leaves no stem "},
+      {5, 10,
+       " Calculation Error in the section calculation: T section: b < tw, the flange is "
+       "narrower than the stem "},
+  };
+  for (const Case& c : cases) {
+    m->bTee = c.b;
+    m->tfTee = c.tf;
+    const std::string file = projectFileText(*m);
+    auto opened = test::startedModel(&ui);
+    ASSERT_TRUE(readProjectText(*opened, file).ok()) << c.text;
+    ASSERT_EQ(opened->tfTee, c.tf);
+    recalculate(*opened);
+    EXPECT_EQ(opened->calcErrorText, c.text);
+    EXPECT_EQ(ui.text("membrix", "txtError"), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace membrix
