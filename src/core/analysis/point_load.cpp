@@ -22,13 +22,17 @@ void calcPointLoad(Model& m, int row) {
     LoadRow c;
     const PointForce::Solution f = force.solve(s);
     setEnds(c, f.ends());
-    fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
-      return f.at(x, left(xSide));
+    // The formulas of the component solution chosen once, not per station.
+    withEnds(s, [&](auto ends) {
+      constexpr Ends S = decltype(ends)::value;
+      fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
+        return left(xSide) ? f.atSide<S, true>(x) : f.atSide<S, false>(x);
+      });
+      for (int j = 1; j <= 49; ++j) {
+        const Station st(stationX(j, m.L), m.L);
+        c.D[j] = left(st.x) ? f.deflectionSide<S, true>(st) : f.deflectionSide<S, false>(st);
+      }
     });
-    for (int j = 1; j <= 49; ++j) {
-      const double x = stationX(j, m.L);
-      c.D[j] = f.deflection(x, left(x));
-    }
     return c;
   });
   storeRow(r, m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,

@@ -37,6 +37,8 @@ std::array<SubLoad, kStrips + 1> subLoads(const Loads& t, int row) {
 void calcTrapezoidalLoad(Model& m, int row) {
   const auto loads = subLoads(m.analysisLoads, row);
   const double L = m.L;
+  // The stations below ascend only along a member of positive length.
+  if (L < 0) throw CalcFailure("the member length is below 0");
   const int last = lastPoint(m.lastCalcPoint);
   // The abscissae are the same for every strip: the stations x = j L / 50
   // and the points, x = calcPointX(k) L rounded to single precision.
@@ -58,29 +60,36 @@ void calcTrapezoidalLoad(Model& m, int row) {
         const PointForce::Solution force =
             PointForce(loads[k].P, a, L, m.E, a == L).solve(s);
         auto left = [&](double x) { return uptoLoad ? x <= a : x < a; };
-        auto at = [&](double x) {
-          return left(x) ? force.atSide<S, true>(x) : force.atSide<S, false>(x);
-        };
         const EndValues& e = force.ends();
         c.V[0] += e.V0;
         c.V[50] += e.VL;
         c.M[0] += e.M0;
         c.M[50] += e.ML;
-        for (int j = 1; j <= 49; ++j) {
-          const ShearMoment f = at(stations[j].x);
+        // The stations ascend: those left of the strip force come first, and
+        // each side runs its own formula without a test per station.
+        int right = 1;
+        while (right <= 49 && left(stations[right].x)) ++right;
+        for (int j = 1; j < right; ++j) {
+          const ShearMoment f = force.atSide<S, true>(stations[j].x);
+          c.V[j] += f.V;
+          c.M[j] += f.M;
+        }
+        for (int j = right; j <= 49; ++j) {
+          const ShearMoment f = force.atSide<S, false>(stations[j].x);
           c.V[j] += f.V;
           c.M[j] += f.M;
         }
         for (int p = 0; p <= last; ++p) {
-          const ShearMoment f = at(points[p]);
+          const ShearMoment f = left(points[p]) ? force.atSide<S, true>(points[p])
+                                                : force.atSide<S, false>(points[p]);
           c.VAtPoints[p] += f.V;
           c.MAtPoints[p] += f.M;
         }
-        for (int j = 1; j <= lastD; ++j) {
-          const Station& st = stations[j];
-          c.D[j] += st.x < a ? force.deflectionSide<S, true>(st)
-                             : force.deflectionSide<S, false>(st);
-        }
+        int rightD = 1;
+        while (rightD <= lastD && stations[rightD].x < a) ++rightD;
+        for (int j = 1; j < rightD; ++j) c.D[j] += force.deflectionSide<S, true>(stations[j]);
+        for (int j = rightD; j <= lastD; ++j)
+          c.D[j] += force.deflectionSide<S, false>(stations[j]);
       }
     });
     return c;
