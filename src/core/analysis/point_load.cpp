@@ -9,6 +9,11 @@ namespace membrix {
 using namespace beam;
 
 void calcPointLoad(Model& m, int row) {
+  if (at(m.loadPValue, row) == 0) {  // every value 0: the formulas need not run
+    storeRow(LoadRow{}, m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,
+             m.pointLoadVAtPoints, m.pointLoadMAtPoints, row);
+    return;
+  }
   const float a = at(m.analysisLoads.loadPMX, row);
   const PointForce force(at(m.loadPValue, row), a, m.L, m.E, a == m.L);
   // Exactly at the load: the shear after the jump in cases 0, 1, 3 and 5,

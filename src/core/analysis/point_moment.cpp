@@ -9,8 +9,13 @@ namespace membrix {
 using namespace beam;
 
 void calcPointMoment(Model& m, int row) {
-  const float a = at(m.analysisLoads.loadPMX, row);
   const double M = at(m.loadMValue, row);
+  if (M == 0) {  // every value 0: the formulas need not run
+    storeRow(LoadRow{}, m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,
+             m.pointMomentVAtPoints, m.pointMomentMAtPoints, row);
+    return;
+  }
+  const float a = at(m.analysisLoads.loadPMX, row);
   const PointCouple couple(M, a, m.L, m.E, a == 0, a == m.L);
   const bool cantilever = m.supportCase == support::Cantilever;
   // Exactly at the couple: the moment after its step, except in case 4.

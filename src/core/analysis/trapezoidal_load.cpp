@@ -3,6 +3,8 @@
 // centre, and the point-force formulas of the support case are summed.
 // (A uniform load over the whole member this way gives fixed-end moments of
 // -83.4375 kNm instead of -q L2 / 12 = -83.333 kNm for q = 10, L = 10.)
+#include <algorithm>
+
 #include "analysis/basic_loads.h"
 #include "analysis/beam_formulas.h"
 #include "model/errors.h"
@@ -36,6 +38,12 @@ std::array<SubLoad, kStrips + 1> subLoads(const Loads& t, int row) {
 
 void calcTrapezoidalLoad(Model& m, int row) {
   const auto loads = subLoads(m.analysisLoads, row);
+  if (std::all_of(loads.begin() + 1, loads.end(), [](const SubLoad& s) { return s.P == 0; })) {
+    // Every strip force 0, and so every value: the formulas need not run.
+    storeRow(LoadRow{}, m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
+             m.trapezoidalLoadVAtPoints, m.trapezoidalLoadMAtPoints, row);
+    return;
+  }
   const double L = m.L;
   // The stations below ascend only along a member of positive length.
   if (L < 0) throw CalcFailure("the member length is below 0");
