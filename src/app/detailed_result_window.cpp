@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "checks/detailed_result.h"
+#include "main/result_export.h"
+#include "qt_file_dialog.h"
 #include "qt_surface.h"
 #include "xlsx_export.h"
 
@@ -37,7 +39,8 @@ QTableWidgetItem* itemOf(const ResultCell& cell, CellAlign align, const QFont& b
 }  // namespace
 
 DetailedResultWindow::DetailedResultWindow(Model& m, QWidget* owner)
-    : InputWindow(kDetailedResultWindow, QStringLiteral("More Results"), m, owner) {
+    : InputWindow(kDetailedResultWindow, QStringLiteral("More Results"), m, owner),
+      dialog_(std::make_unique<QtFileDialog>(this)) {
   build();
   fill();
   // Centred on the screen.
@@ -47,6 +50,12 @@ DetailedResultWindow::DetailedResultWindow(Model& m, QWidget* owner)
     move(area.left() + area.width() / 2 - frameGeometry().width() / 2,
          area.top() + area.height() / 2 - frameGeometry().height() / 2);
   }
+}
+
+DetailedResultWindow::~DetailedResultWindow() = default;
+
+void DetailedResultWindow::setFileDialog(std::unique_ptr<FileDialog> dialog) {
+  dialog_ = std::move(dialog);
 }
 
 void DetailedResultWindow::build() {
@@ -83,7 +92,7 @@ void DetailedResultWindow::build() {
   layout->addLayout(buttons);
 
   connect(exportButton, &QPushButton::clicked, this,
-          [this] { exportDetailedResult(m_, writeTemporaryWorkbook); });
+          [this] { exportDetailedResult(m_, *dialog_, writeDetailedResultWorkbook); });
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
   // The focus starts on OK, so that no cell of the grid shows as current.
   ok->setDefault(true);

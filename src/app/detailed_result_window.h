@@ -3,9 +3,15 @@
 // refilled each time it is activated, and its export to a workbook.
 #pragma once
 
+#include <memory>
+
 #include "input_window.h"
 
 class QTableWidget;
+
+namespace membrix {
+class FileDialog;
+}
 
 namespace membrix::app {
 
@@ -13,6 +19,10 @@ class DetailedResultWindow : public InputWindow {
   Q_OBJECT
  public:
   DetailedResultWindow(Model& m, QWidget* owner);
+  ~DetailedResultWindow() override;
+
+  // Replaces the save dialog of the export (tests).
+  void setFileDialog(std::unique_ptr<FileDialog> dialog);
 
   // The text of the grid's cell (row 0: the titles).
   QString cellText(int row, int column) const;
@@ -29,6 +39,7 @@ class DetailedResultWindow : public InputWindow {
   void fill();
 
   QTableWidget* grid_ = nullptr;
+  std::unique_ptr<FileDialog> dialog_;
 };
 
 }  // namespace membrix::app

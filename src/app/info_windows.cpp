@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "window_placement.h"
 
 namespace membrix::app {
 
@@ -32,7 +33,7 @@ QSize pictureSize(const char* picture) {
 // --- information windows ---------------------------------------------------------
 
 InfoWindow::InfoWindow(const std::string& name, Model& model, QWidget* owner)
-    : QWidget(owner, Qt::Window), name_(name), m_(model) {
+    : QWidget(owner, kOwnedWindow), name_(name), m_(model) {
   setObjectName(QString::fromStdString(name));
   setAttribute(Qt::WA_DeleteOnClose);
   const auto layout = infoWindowLayout(m_, name_);
@@ -101,7 +102,7 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* e) {
 // --- about ---------------------------------------------------------------------------
 
 AboutWindow::AboutWindow(Model& model, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_(model) {
+    : QWidget(owner, kOwnedWindow), m_(model) {
   setObjectName(QStringLiteral("about"));
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);

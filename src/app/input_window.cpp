@@ -9,12 +9,13 @@
 #include "field_binder.h"
 #include "input/input_field.h"
 #include "qt_ui.h"
+#include "window_placement.h"
 
 namespace membrix::app {
 
 InputWindow::InputWindow(const char* name, const QString& caption, Model& model,
                          QWidget* owner)
-    : QWidget(owner, Qt::Window), m_(model) {
+    : QWidget(owner, kOwnedWindow), m_(model) {
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);

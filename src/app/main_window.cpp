@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 #include <QWindow>
 
@@ -23,6 +26,7 @@
 #include "main/main_form.h"
 #include "main/main_menus.h"
 #include "main/main_refresh.h"
+#include "main/result_text.h"
 #include "main/print_commands.h"
 #include "model/model.h"
 #include "picture_pane.h"
@@ -54,15 +58,21 @@ MainWindow::MainWindow(Model& model, QtUi& ui, QWidget* parent)
   buildWindow();
   connectControls();
   installProfilesMenu();
+  // Small enough for any screen: what does not fit scrolls.
+  setMinimumSize(320, 240);
   QScreen* screen = QGuiApplication::primaryScreen();
-  resize(designSize(screen ? screen->availableGeometry().size() : QSize(1024, 768)));
+  // The desktop's title bar is about as high as the style's, its border a
+  // few pixels wide.
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  resize(designSize(screen ? screen->availableGeometry().size() : QSize(1024, 768),
+                    QSize(8, title + 8)));
   showCaption();
 }
 
-QSize MainWindow::designSize(QSize available) {
+QSize MainWindow::designSize(QSize available, QSize decoration) {
   // 1024 by 0.965 x 768 device-independent pixels: Qt scales them by the
   // screen's resolution.
-  return QSize(1024, 741).boundedTo(available);
+  return QSize(1024, 741).boundedTo(available - decoration);
 }
 
 void MainWindow::showCaption() {
@@ -99,6 +109,9 @@ void MainWindow::connectControls() {
   // The member sketch fills its pane: drawn again at every new size.
   connect(findChild<PicturePane*>(QStringLiteral("pic11")), &PicturePane::resized, this,
           [this] { drawMemberPane(m_); });
+  // So does the result text, whose columns stand at shares of the width.
+  connect(findChild<PicturePane*>(QString::fromLatin1(kResultPane)), &PicturePane::resized, this,
+          [this] { redrawResults(m_); });
   // So do the diagrams, each pane by itself.
   for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"})
     connect(findChild<PicturePane*>(QString::fromLatin1(name)), &PicturePane::resized, this,
@@ -205,7 +218,7 @@ const QStringList& MainWindow::profilesMenuControls() {
 }
 
 void MainWindow::installProfilesMenu() {
-  centralWidget()->installEventFilter(this);
+  content_->installEventFilter(this);
   for (const QString& name : profilesMenuControls()) {
     QWidget* w = findChild<QWidget*>(name);
     if (!w) continue;
@@ -266,9 +279,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (projectTextEvent(w, e)) return true;
   if (supportButtonEvent(w, e)) return true;
   if (diagramPaneEvent(w, e)) return true;
-  if (w == centralWidget() || profilesMenuControls().contains(w->objectName()))
+  if (w == content_ || profilesMenuControls().contains(w->objectName()))
     return profilesMenuEvent(w, e);
   return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  // At once, without a question: every other window goes with it and none
+  // of their own closing handlers runs (a Loading window that refuses a
+  // faulty load would otherwise cancel the quit and leave the program
+  // running).
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->hide();
+  e->accept();
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -39,12 +39,13 @@ class MainWindow : public QMainWindow {
   // The menu "&Profiles", also the pop-up menu of the right mouse button.
   QMenu* profilesMenu() const { return profilesMenu_; }
   // The controls over which releasing the right button opens it (the
-  // window's free surface is the central widget).
+  // window's free surface is the surface that holds them).
   static const QStringList& profilesMenuControls();
 
   // The size the window opens with: the 1024 by 768 design, within the
-  // screen.
-  static QSize designSize(QSize available);
+  // screen's free area with room for the desktop's title bar and border
+  // (`decoration`). On a smaller screen the content scrolls.
+  static QSize designSize(QSize available, QSize decoration);
 
   // The print commands of the print menus (by default none: nothing is
   // printed). The window does not own them.
@@ -59,6 +60,8 @@ class MainWindow : public QMainWindow {
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Closing the main window (its close box, File, Exit) ends the program.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void buildMenus();
@@ -74,6 +77,8 @@ class MainWindow : public QMainWindow {
 
   Model& m_;
   QtUi& ui_;
+  // The window's surface: every control, in a scroll area of its own.
+  QWidget* content_ = nullptr;
   FieldBinder* binder_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
   QMenu* profilesMenu_ = nullptr;

@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "main_window.h"
 
+#include "checks/section_dispatch.h"
 #include "file_menu.h"
 #include "main/main_menus.h"
 #include "main/main_update.h"
@@ -104,10 +106,13 @@ void keepPlace(QWidget* w) {
   w->setSizePolicy(p);
 }
 
-// A family's caption as a tool tip: without its access key and blanks.
+// A family's caption as a tool tip, and whether it can be chosen yet.
 QString familyTip(const char* button) {
   const SectionFamilyChoice* f = findSectionFamily(button);
-  return f ? QString::fromLatin1(f->caption).remove(QLatin1Char('&')).trimmed() : QString();
+  if (!f) return {};
+  QString tip = QString::fromStdString(sectionFamilyName(*f));
+  if (!sectionFamilyAvailable(f->code)) tip += QStringLiteral(" (not available yet)");
+  return tip;
 }
 
 QWidget* sectionPage(const SectionTab& tab) {
@@ -432,8 +437,8 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildWindow() {
-  auto* central = new QWidget;
-  auto* v = tight(new QVBoxLayout(central));
+  content_ = new QWidget;
+  auto* v = tight(new QVBoxLayout(content_));
 
   auto* top = new QHBoxLayout;
   top->setSpacing(kSpacing);
@@ -453,7 +458,15 @@ void MainWindow::buildWindow() {
   bottom->addWidget(resultsFrame(), 1);
   bottom->addWidget(calculationFrame());
   v->addLayout(bottom, 2);
-  setCentralWidget(central);
+
+  // At the design size and larger everything fits and nothing scrolls; on
+  // a smaller screen the engineer scrolls to the results and the
+  // calculation data.
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content_);
+  setCentralWidget(scroll);
 }
 
 }  // namespace membrix::app

@@ -21,6 +21,7 @@
 #include "model/float_faults.h"
 #include "picture_pane.h"
 #include "qt_surface.h"
+#include "window_placement.h"
 
 namespace membrix::app {
 
@@ -59,6 +60,7 @@ QWidget* QtUi::window(const std::string& name, bool create) {
   if (f == factories_.end()) return nullptr;
   QWidget* w = f->second();
   windows_[name] = w;
+  if (w) keepWithOwner(w);
   return w;
 }
 
@@ -259,6 +261,8 @@ void QtUi::showWindow(const std::string& name) {
   FloatingPointFlagsKept kept;
   QWidget* w = window(name);
   if (!w) return;
+  // A window already open comes to the front, also from the task bar.
+  if (w->isMinimized()) w->showNormal();
   w->show();
   w->raise();
   w->activateWindow();

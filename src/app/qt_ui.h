@@ -19,7 +19,8 @@ class QtUi : public Ui {
 
   // Makes a window known by its name; it is created on first use. The
   // factory creates it as a window owned by the main window (parent the main
-  // window, flag Qt::Window), so that it stays in front of it.
+  // window, type kOwnedWindow of window_placement.h), so that it stays in
+  // front of it; it opens inside the screen near it.
   void registerWindow(const std::string& name, Factory factory);
   // The window of that name, created hidden when needed; nullptr when the
   // name is unknown.

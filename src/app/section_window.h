@@ -1,8 +1,10 @@
-// One window class for the section windows of the rolled, British and
-// welded I and channel families (p01 ... p05, p15, p16, p21, p101 ...
-// p103), built from the engine's description of each window. The window
-// only lays out its controls, routes its events to the engine and lets the
-// Ui write the engine's texts into it by control name.
+// One window class for every section window (p01 ... p103), built from the
+// engine's description of each window (sections/section_windows.h): the
+// sketch, the dimension frame with its rows, typed fields, size list,
+// series, option groups, buttons and notes, the result frames, a pop-up
+// picture and a hover tip. The window only lays out its controls, routes
+// its events to the engine and lets the Ui write the engine's texts into
+// it by control name; it holds no code of its own for any one window.
 //
 // Its handlers never run inside themselves: a handler that is already
 // running is not started again, an activation that arrives while a handler
@@ -13,9 +15,12 @@
 
 #include <QWidget>
 
-#include "sections/rolled/section_windows.h"
+#include "sections/section_windows.h"
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
 
 namespace membrix {
 struct Model;
@@ -32,9 +37,12 @@ class SectionWindow : public QWidget {
  public:
   // Builds the window of that name, owned by `owner`, makes it known to the
   // Ui and then loads it (size list, stored row): whatever the load writes
-  // reaches a finished window. nullptr for a name that is not one of these
-  // windows.
+  // reaches a finished window. nullptr for a name that no built section
+  // window has.
   static SectionWindow* create(Model& m, QtUi& ui, const char* window,
+                               QWidget* owner);
+  // The same for a description that is not in the window table.
+  static SectionWindow* create(Model& m, QtUi& ui, const SectionWindowDescription& desc,
                                QWidget* owner);
 
   const SectionWindowDescription& desc() const { return desc_; }
@@ -52,17 +60,26 @@ class SectionWindow : public QWidget {
     kSizeList = 4,
     kSeries = 8,
     kSketch = 16,
+    kOption = 32,
+    kButton = 64,
   };
 
   SectionWindow(Model& m, QtUi& ui, const SectionWindowDescription& desc,
                 QWidget* owner);
   void build();
   QWidget* buildDimensionPanel();
-  QWidget* buildPropertyPanel();
-  QWidget* buildCapacityPanel();
+  QWidget* buildResultPanel(const ResultFrame& frame, Block block);
+  QComboBox* buildSizeList();
+  void addBlockExtras(QVBoxLayout* v, Block block);
+  QWidget* buildOptionGroup(const OptionGroup& group);
+  QWidget* buildButton(const WindowButton& button);
+  void buildPopup();
+  void buildHoverTip();
   void layoutBlocks();
   void activate();
   void sizeChosen(int position);
+  void showPopup();
+  void moveHoverTip(QPoint posInOver);
   template <class F>
   void run(Handler h, F&& handler);
 
@@ -74,6 +91,11 @@ class SectionWindow : public QWidget {
   QWidget* pic2_ = nullptr;
   QWidget* fr3_ = nullptr;
   QWidget* fr4_ = nullptr;
+  QWidget* popup_ = nullptr;
+  QLabel* tip_ = nullptr;
+  QWidget* tipOver_ = nullptr;
+  QWidget* tipHideOver_ = nullptr;
+  QWidget* menuOn_ = nullptr;
   unsigned running_ = 0;  // Handler bits of the handlers now running
   bool closePending_ = false;
   bool closeQueued_ = false;

@@ -2,6 +2,7 @@
 
 #include "buckling_window.h"
 #include "calc_points_window.h"
+#include "checks/section_dispatch.h"
 #include "detailed_result_window.h"
 #include "end_support_window.h"
 #include "endforce_window.h"
@@ -17,8 +18,7 @@ namespace membrix::app {
 
 namespace {
 
-// A section window of the I and channel families, built from its
-// description in the engine.
+// A section window, built from its description in the engine.
 QtUi::Factory sectionWindow(QtUi& ui, Model& m, QWidget* owner, const char* name) {
   return [&ui, &m, owner, name] { return SectionWindow::create(m, ui, name, owner); };
 }
@@ -40,19 +40,11 @@ void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   ui.registerWindow("endforce", [&m, owner] { return new EndforceWindow(m, owner); });
   ui.registerWindow("endstiff", [&m, owner] { return new EndSupportWindow(m, owner); });
   ui.registerWindow("infoendsupport", [&m, owner] { return new InfoWindow("infoendsupport", m, owner); });
-  ui.registerWindow("p01", sectionWindow(ui, m, owner, "p01"));
-  ui.registerWindow("p02", sectionWindow(ui, m, owner, "p02"));
-  ui.registerWindow("p03", sectionWindow(ui, m, owner, "p03"));
-  ui.registerWindow("p04", sectionWindow(ui, m, owner, "p04"));
-  ui.registerWindow("p05", sectionWindow(ui, m, owner, "p05"));
-  ui.registerWindow("p101", sectionWindow(ui, m, owner, "p101"));
-  ui.registerWindow("p102", sectionWindow(ui, m, owner, "p102"));
-  ui.registerWindow("p103", sectionWindow(ui, m, owner, "p103"));
-  ui.registerWindow("p15", sectionWindow(ui, m, owner, "p15"));
-  ui.registerWindow("p16", sectionWindow(ui, m, owner, "p16"));
-  ui.registerWindow("p21", sectionWindow(ui, m, owner, "p21"));
   ui.registerWindow("setup", [&m, owner] { return new SetupWindow(m, owner); });
   ui.registerWindow("vipping", [&m, owner] { return new VippingWindow(m, owner); });
+  // Every section window that is built, by its description.
+  for (const SectionWindowDescription* d : sectionWindowDescriptions())
+    ui.registerWindow(d->window, sectionWindow(ui, m, owner, d->window));
 }
 
 }  // namespace membrix::app

@@ -2,8 +2,7 @@
 
 #include <xlsxwriter.h>
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -57,10 +56,7 @@ void check(lxw_error e) {
   if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
 }
 
-}  // namespace
-
-void writeDetailedResultWorkbook(const DetailedResultGrid& grid,
-                                 const std::string& path) {
+void writeWorkbook(const DetailedResultGrid& grid, const std::string& path) {
   // The workbook is closed (and so freed) on every road out.
   struct Closer {
     void operator()(lxw_workbook* wb) const { workbook_close(wb); }
@@ -87,18 +83,20 @@ void writeDetailedResultWorkbook(const DetailedResultGrid& grid,
   check(workbook_close(wb.release()));
 }
 
-std::string writeTemporaryWorkbook(const DetailedResultGrid& grid) {
-  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/membrix-results-XXXXXX"));
-  if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-  dir.setAutoRemove(false);
-  const std::string path = dir.filePath(QStringLiteral("More Results.xlsx")).toStdString();
+}  // namespace
+
+void writeDetailedResultWorkbook(const DetailedResultGrid& grid, const std::string& path) {
+  // Written beside its place first, so that a failure part-way never leaves
+  // a damaged workbook where a good one was.
+  const std::string part = path + ".part";
   try {
-    writeDetailedResultWorkbook(grid, path);
+    writeWorkbook(grid, part);
+    std::filesystem::rename(part, path);
   } catch (...) {
-    dir.remove();
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
     throw;
   }
-  return path;
 }
 
 }  // namespace membrix::app

@@ -1,6 +1,6 @@
 // The detailed result window after a recalculation of the new project (an
 // HEA 300 of S355, 5 m long, pinned at both ends), and its export to a
-// workbook read back with unzip.
+// workbook where the engineer chooses, read back with unzip.
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -20,6 +20,8 @@
 #include "checks/flexural_buckling.h"
 #include "checks/recalculate.h"
 #include "detailed_result_window.h"
+#include "main/file_dialog.h"
+#include "main/result_export.h"
 #include "layout_check.h"
 #include "main_window.h"
 #include "message_catcher.h"
@@ -43,19 +45,26 @@ class RecordingDesktopUi : public QtUi {
   bool openSucceeds = true;
 };
 
+// The save dialog, answering with a path chosen beforehand.
+class ChoosingDialog : public FileDialog {
+ public:
+  explicit ChoosingDialog(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> choose(const FileDialogRequest& r) override {
+    requests.push_back(r);
+    return path_;
+  }
+  std::vector<FileDialogRequest> requests;
+
+ private:
+  std::string path_;
+};
+
 class DetailedResultWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = test::startProgram(messages_);
   }
-  void TearDown() override {
-    model().ui = &app_->ui();
-    if (!tmpChanged_) return;
-    if (oldTmp_.isNull())
-      qunsetenv("TMPDIR");
-    else
-      qputenv("TMPDIR", oldTmp_);
-  }
+  void TearDown() override { model().ui = &app_->ui(); }
   Model& model() { return app_->model(); }
   DetailedResultWindow* open() {
     app_->ui().showWindow(kDetailedResultWindow);
@@ -75,17 +84,23 @@ class DetailedResultWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
   static double number(const QString& text) { return text.trimmed().toDouble(); }
-  void useTemporaryFolder(const QByteArray& folder) {
-    oldTmp_ = qgetenv("TMPDIR");
-    tmpChanged_ = true;
-    qputenv("TMPDIR", folder);
-  }
-  // Clicks the export button with `ui` standing in for the desktop.
-  void exportWith(DetailedResultWindow* w, RecordingDesktopUi& ui) {
+  // Clicks the export button with `ui` standing in for the desktop and the
+  // save dialog answering `chosen`; `asks`: whether the dialog must ask.
+  void exportWith(DetailedResultWindow* w, RecordingDesktopUi& ui, const std::string& chosen,
+                  bool asks = true) {
+    auto dialog = std::make_unique<ChoosingDialog>(chosen);
+    ChoosingDialog* asked = dialog.get();
+    w->setFileDialog(std::move(dialog));
     model().ui = &ui;
     w->findChild<QPushButton*>(QStringLiteral("cmdDetailedResult"))->click();
     QApplication::processEvents();
     model().ui = &app_->ui();
+    if (!asks) {
+      EXPECT_TRUE(asked->requests.empty()) << "nothing to export: no save dialog";
+      return;
+    }
+    ASSERT_EQ(asked->requests.size(), 1u) << "the save dialog asks where";
+    proposedName = asked->requests[0].fileName;
   }
 
   // Types a member length into the main window as the engineer does: the
@@ -106,8 +121,7 @@ class DetailedResultWindowTest : public ::testing::Test {
 
   test::MessageCatcher messages_;
   std::unique_ptr<Application> app_;
-  QByteArray oldTmp_;
-  bool tmpChanged_ = false;
+  std::string proposedName;
 };
 
 TEST_F(DetailedResultWindowTest, ShowsTheNewProjectsResults) {
@@ -236,7 +250,7 @@ TEST_F(DetailedResultWindowTest, AFailedCalculationLeavesNoResultOfTheMemberBefo
       EXPECT_TRUE(w->cellText(r, c).isEmpty()) << "row " << r << ", column " << c;
 
   RecordingDesktopUi desktop;
-  exportWith(w, desktop);
+  exportWith(w, desktop, "/tmp/refused.xlsx", /*asks=*/false);
   EXPECT_TRUE(desktop.opened.empty());
   EXPECT_EQ(messages_.texts,
             QStringList{QStringLiteral(" No results to export: the last calculation failed ")});
@@ -256,23 +270,35 @@ QString entry(const QString& workbook, const QString& name) {
   return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
-TEST_F(DetailedResultWindowTest, ExportWritesTheGridIntoAWorkbookAndOpensIt) {
+// The workbook goes where the engineer chose, under the name the dialog
+// proposed from the project, is a real .xlsx (a zip holding the sheet
+// "More Results"), and opens with the desktop's program.
+TEST_F(DetailedResultWindowTest, ExportWritesTheChosenFileAsAWorkbookAndOpensIt) {
   membrix::test::TempDir tmp("xlsx");
-  useTemporaryFolder(QByteArray::fromStdString(tmp.path().string()));
   model().interactionMethod = 2;
   recalculate(model());
   DetailedResultWindow* w = open();
   ASSERT_NE(w, nullptr);
   RecordingDesktopUi desktop;
-  exportWith(w, desktop);
+  const std::string chosen = (tmp.path() / "Hall beam.xlsx").string();
+  exportWith(w, desktop, chosen);
+  EXPECT_EQ(proposedName, "Project.xlsx");
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
-  ASSERT_EQ(desktop.opened.size(), 1u);
-
-  // A fresh folder of its own under the temporary folder.
-  const QString book = QString::fromStdString(desktop.opened[0]);
-  EXPECT_TRUE(book.startsWith(QString::fromStdString(tmp.path().string()) + "/membrix-results-"));
-  EXPECT_TRUE(book.endsWith(QStringLiteral("/More Results.xlsx")));
+  EXPECT_EQ(desktop.opened, std::vector<std::string>{chosen});
+  const QString book = QString::fromStdString(chosen);
   ASSERT_TRUE(QFile::exists(book));
+  EXPECT_FALSE(QFile::exists(book + QStringLiteral(".part")));
+
+  // A zip with the parts of a workbook, its one sheet named.
+  QProcess list;
+  list.start(QStringLiteral("unzip"), {QStringLiteral("-l"), book});
+  ASSERT_TRUE(list.waitForFinished(10000));
+  ASSERT_EQ(list.exitCode(), 0) << "a valid zip";
+  const QString parts = QString::fromUtf8(list.readAllStandardOutput());
+  for (const char* part : {"[Content_Types].xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml"})
+    EXPECT_TRUE(parts.contains(QString::fromLatin1(part))) << part;
+  EXPECT_TRUE(entry(book, QStringLiteral("xl/workbook.xml"))
+                  .contains(QStringLiteral("<sheet name=\"More Results\"")));
 
   // The texts as the grid shows them, leading blanks kept.
   const QString strings = entry(book, QStringLiteral("xl/sharedStrings.xml"));
@@ -298,31 +324,36 @@ TEST_F(DetailedResultWindowTest, ExportWritesTheGridIntoAWorkbookAndOpensIt) {
 }
 
 TEST_F(DetailedResultWindowTest, AFolderThatCannotBeWrittenIsReported) {
-  // A file where the temporary folder should be: nothing can go inside.
+  // A file where the chosen folder should be: nothing can go inside.
   membrix::test::TempDir tmp("xlsx");
   const QString notAFolder = QString::fromStdString((tmp.path() / "file").string());
   QFile f(notAFolder);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  useTemporaryFolder(notAFolder.toUtf8());
   DetailedResultWindow* w = open();
   ASSERT_NE(w, nullptr);
   RecordingDesktopUi desktop;
-  exportWith(w, desktop);
+  exportWith(w, desktop, (notAFolder + QStringLiteral("/a.xlsx")).toStdString());
   EXPECT_TRUE(desktop.opened.empty());
   EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" Error on tranfere data to Excel ")});
   EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(DetailedResultWindowTest, NoProgramToOpenTheWorkbookIsReported) {
+// Without a program for workbooks the file is still written: the engineer
+// is told where it is, not that the export failed.
+TEST_F(DetailedResultWindowTest, NoProgramToOpenTheWorkbookNamesWhereItIs) {
   membrix::test::TempDir tmp("xlsx");
-  useTemporaryFolder(QByteArray::fromStdString(tmp.path().string()));
   DetailedResultWindow* w = open();
   ASSERT_NE(w, nullptr);
   RecordingDesktopUi desktop;
   desktop.openSucceeds = false;
-  exportWith(w, desktop);
-  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" Error on tranfere data to Excel ")});
+  const std::string chosen = (tmp.path() / "results.xlsx").string();
+  exportWith(w, desktop, chosen);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(chosen)));
+  ASSERT_EQ(messages_.texts.size(), 1);
+  EXPECT_EQ(messages_.texts[0].toStdString(), workbookNotOpenedText(chosen));
+  EXPECT_TRUE(messages_.texts[0].contains(QString::fromStdString(chosen)));
+  EXPECT_EQ(messages_.icons[0], QMessageBox::Information);
 }
 
 }  // namespace

@@ -22,10 +22,15 @@
 #include "message_catcher.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "sections/rolled/section_windows.h"
 #include "started_program.h"
+#include "window_probe.h"
 
 namespace membrix::app {
 namespace {
+
+using test::control;
+using test::text;
 
 class SectionWindowTest : public ::testing::Test {
  protected:
@@ -49,25 +54,7 @@ class SectionWindowTest : public ::testing::Test {
     QApplication::processEvents();
     return w;
   }
-  bool isOpen(const char* name) {
-    // A closed window is deleted once the event loop gets to it.
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    return ui().window(name, false) != nullptr;
-  }
-  template <class T = QWidget>
-  static T* control(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
-  static std::string text(QWidget* w, const char* name) {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)))
-      return l->text().toStdString();
-    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name)))
-      return e->text().toStdString();
-    return "<none>";
-  }
+  bool isOpen(const char* name) { return test::isOpen(ui(), name); }
   QColor buttonColour(const char* button) {
     return control(&app_->mainWindow(), button)->palette().color(QPalette::Button);
   }
@@ -122,6 +109,33 @@ TEST_F(SectionWindowTest, ActivatingAWindowMakesItsFamilyTheSection) {
   EXPECT_EQ(buttonColour("p01i"), QColor(Qt::white));
   EXPECT_EQ(buttonColour("p04i"), QColor(Qt::white));
   EXPECT_TRUE(isOpen("p04")) << "windows do not close one another";
+}
+
+// OK in the HEA window while the IPE window is open: the desktop then
+// activates IPE (offscreen there is no window manager, so the test sends
+// that activation itself). It follows the close and does not choose IPE;
+// the engineer's own activation of IPE, coming from a window still open,
+// does.
+TEST_F(SectionWindowTest, OKKeepsTheSectionWhenTheDesktopActivatesAnotherSectionWindow) {
+  QWidget* p04 = open("p04");
+  QWidget* p01 = open("p01");
+  ASSERT_EQ(model().sectionType, section::HEA);
+  control<QPushButton>(p01, "Command1")->click();
+  ASSERT_FALSE(isOpen("p01"));
+  model().calcError = kTrue;
+  p04->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
+  QApplication::processEvents();
+  EXPECT_EQ(model().sectionType, section::HEA) << "the member keeps the section of OK";
+  EXPECT_EQ(model().calcError, kTrue) << "nothing recalculated";
+
+  app_->mainWindow().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->mainWindow()));
+  p04->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
+  QApplication::processEvents();
+  EXPECT_EQ(model().sectionType, section::IPE) << "a click into the window chooses it";
+  EXPECT_EQ(model().calcError, 0);
 }
 
 TEST_F(SectionWindowTest, OKClosesTheWindowAndReopeningSelectsTheStoredRow) {

@@ -36,35 +36,46 @@ bool readField(const std::string& text, float& out) {
   return true;
 }
 
+// Without the table only the user grade is left; its fy is typed. The grade
+// list, the settings and the project file then agree on grade 0.
+void userGradeOnly(Model& m) {
+  m.materialName[0] = "User defined";
+  m.materialLastIndex = 0;
+  m.steelGrade = 0;
+  if (!(m.fy > 0)) m.fy = 235;
+}
+
 }  // namespace
 
-bool readMaterials(Model& m) {
+MaterialFile readMaterials(Model& m) {
   std::ifstream in(m.dataFolder + kMaterialFile, std::ios::binary);
   if (!in) {
-    // Without the table only the user grade is left; its fy is typed.
-    m.materialName[0] = "User defined";
-    m.materialLastIndex = 0;
-    if (m.steelGrade > 0) m.steelGrade = 0;
-    if (!(m.fy > 0)) m.fy = 235;
-    return false;
+    userGradeOnly(m);
+    return MaterialFile::Missing;
   }
   int i = 0;
+  bool named = false;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     auto f = splitTabs(line);
     if (i <= 30) {
       if (!f.empty()) m.materialName[i] = f[0];
+      named = named || !f[0].empty();
       float v;
       if (f.size() > 1 && readField(f[1], v)) m.materialTable[i][1] = v;
       if (f.size() > 2 && readField(f[2], v)) m.materialTable[i][2] = v;
     }
     ++i;
   }
+  if (!named) {
+    userGradeOnly(m);
+    return MaterialFile::Empty;
+  }
   // Lines after the 31st are counted in the file but there is no room for
   // them: the user grade is the last one stored.
   m.materialLastIndex = static_cast<int16_t>(std::min(i - 1, 30));
-  return true;
+  return MaterialFile::Read;
 }
 
 void setMaterial(Model& m, int grade) {

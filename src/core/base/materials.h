@@ -10,11 +10,17 @@ struct Model;
 
 inline constexpr const char* kMaterialFile = "MembrixECmat.dat";
 
+enum class MaterialFile {
+  Read,     // the grades of the file, the last one the user grade
+  Missing,  // the file cannot be read
+  Empty,    // the file names no grade
+};
+
 // Reads the grades from m.dataFolder: one grade a line, Tab-separated name,
 // fy for t <= 40 mm and fy for t > 40 mm; the last grade is the user grade.
-// Returns false when the file cannot be read; the table then holds only the
-// user grade (fy typed by the user) and the caller reports the file.
-bool readMaterials(Model& m);
+// A file that cannot be read or names no grade leaves only the user grade
+// (fy typed by the user, steelGrade 0); the caller reports the file.
+MaterialFile readMaterials(Model& m);
 
 // fy of the grade for the governing thickness tmax (the user grade keeps the
 // typed fy), fd = fy / gammaM0 and epsilon = sqrt(235 / fy); shows fy in the

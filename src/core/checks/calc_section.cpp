@@ -8,6 +8,8 @@
 #include "sections/hollow/hollow_sections.h"
 #include "sections/angles/angle_design.h"
 #include "sections/angles/angle_sections.h"
+#include "sections/angles/flatbar_section.h"
+#include "sections/angles/general_profile.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/i_design.h"
@@ -30,6 +32,8 @@ struct SectionRoute {
   Step switches;
 };
 
+// The I sections, the flat bar and the general profile twist as they
+// buckle laterally.
 void ISwitches(Model& m) { m.torsionSusceptible = kTrue; }
 
 // Channels take the general case of lateral-torsional buckling (6.3.2.2)
@@ -67,6 +71,10 @@ constexpr SectionRoute kUNP{nullptr, setSectionUNP, {calcEffectiveUNP, calcCapac
 constexpr SectionRoute kPFC{nullptr, setSectionPFC,
                             {calcEffectiveUPE, calcShearBucklingI, calcCapacityI},
                             channelSwitches};
+constexpr SectionRoute kFlatbar{nullptr, setSectionFlatbar, {calcCapacityFlatbar},
+                                ISwitches};
+constexpr SectionRoute kGeneral{nullptr, setSectionGeneral, {calcCapacityGeneral},
+                                ISwitches};
 constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
                            channelSwitches};
 
@@ -84,8 +92,9 @@ constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
                                      {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
 constexpr SectionRoute kTee{nullptr, setSectionT, {calcCapacityT}, noLateralTorsionalBuckling};
 
-const SectionRoute* sectionRoute(const Model& m) {
-  switch (m.sectionType) {
+// For 103 the kind (britishChannelProfileType) picks the route.
+const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
+  switch (sectionType) {
     case section::HEA:
     case section::HEB:
     case section::HEM:
@@ -101,17 +110,27 @@ const SectionRoute* sectionRoute(const Model& m) {
     case section::J: return &kJ;
     case section::UPE: return &kUPE;
     case section::UNP: return &kUNP;
-    case section::PFC: return m.britishChannelProfileType == 1 ? &kPFC : &kCH;
+    case section::PFC: return channelKind == 1 ? &kPFC : &kCH;
     case section::AngleEqual: return &kAngleEqual;
     case section::AngleUnequal: return &kAngleUnequal;
     case section::Tee: return &kTee;
+    case section::Flatbar: return &kFlatbar;
+    case section::General: return &kGeneral;
     default: return nullptr;
   }
+}
+
+const SectionRoute* sectionRoute(const Model& m) {
+  return sectionRoute(m.sectionType, m.britishChannelProfileType);
 }
 
 }  // namespace
 
 bool hasSectionRoutine(const Model& m) { return sectionRoute(m) != nullptr; }
+
+bool hasSectionRoutine(int16_t sectionType) {
+  return sectionRoute(sectionType, 1) != nullptr;
+}
 
 void calcSection(Model& m) {
   const SectionRoute* route = sectionRoute(m);

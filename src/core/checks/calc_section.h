@@ -14,6 +14,9 @@
 //                                       torsionSusceptible = -1
 //   hollow sections 6-9, angles 10,     useVipping, lateralRestraints and
 //   11, T section 26                    torsionSusceptible = 0
+//   flat bar 28, general profile 41     torsionSusceptible = -1 (the
+//                                       lateral-torsional buckling switches
+//                                       keep the user's values)
 #pragma once
 
 #include <cstdint>
@@ -30,5 +33,7 @@ void calcSection(Model& m);
 // Whether calcSection has a section routine for the current family (for
 // 103 the kind britishChannelProfileType picks the route).
 bool hasSectionRoutine(const Model& m);
+// Whether the family has a section routine (any kind of it).
+bool hasSectionRoutine(int16_t sectionType);
 
 }  // namespace membrix

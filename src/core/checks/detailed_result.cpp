@@ -128,21 +128,4 @@ std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
   return widths;
 }
 
-bool exportDetailedResult(Model& m, const WorkbookWriter& write) {
-  if (lastRunFailed(m)) {
-    m.ui->message(kExportNoResultsMessage, MessageIcon::Exclamation, MessageButtons::Ok);
-    return false;
-  }
-  bool done = false;
-  try {
-    const std::string path = write(detailedResultGrid(m));
-    done = m.ui->openWithDesktop(path);
-  } catch (const std::exception&) {
-    done = false;
-  }
-  if (!done)
-    m.ui->message(kExportFailedMessage, MessageIcon::None, MessageButtons::Ok);
-  return done;
-}
-
 }  // namespace membrix

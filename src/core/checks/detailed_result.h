@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "graphics/colour.h"
@@ -19,7 +18,8 @@ struct Model;
 
 inline constexpr const char* kDetailedResultWindow = "detailedresult";
 inline constexpr const char* kDetailedResultGrid = "MSFlexGrid1";
-// The one message of every failed export (its spelling is the program's).
+// The one message of every failed export (main/result_export.h; its
+// spelling is the program's).
 inline constexpr const char* kExportFailedMessage =
     " Error on tranfere data to Excel ";
 // The message of an export refused after a calculation that failed.
@@ -59,18 +59,5 @@ DetailedResultGrid detailedResultGrid(const Model& m);
 // whole number.
 std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
     int gridWidth);
-
-// Writes the grid to a new workbook and returns the workbook's path; throws
-// (any std::exception) when it cannot.
-using WorkbookWriter =
-    std::function<std::string(const DetailedResultGrid& grid)>;
-
-// The export: the current grid written by `write`, then opened with the
-// desktop's default program. A failure of either shows
-// kExportFailedMessage in a message box with only OK. After a
-// recalculation that failed nothing is written: kExportNoResultsMessage,
-// with an exclamation icon. Returns whether the workbook was written and
-// opened.
-bool exportDetailedResult(Model& m, const WorkbookWriter& write);
 
 }  // namespace membrix

@@ -53,7 +53,7 @@ bool hasAnnexBFactors(int t) {
   return (t >= section::HEA && t <= section::AngleUnequal) || t == section::INP ||
          t == section::UNP || t == section::IDoubleSym || t == section::ISingleSym ||
          t == section::Box || t == section::Tube || t == section::General ||
-         (t >= section::UB && t <= section::PFC);
+         t == section::Flatbar || (t >= section::UB && t <= section::PFC);
 }
 
 // A value above its cap (or below its floor) takes the bound in single

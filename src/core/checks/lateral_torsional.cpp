@@ -22,6 +22,7 @@
 #include "base/number_format.h"
 #include "checks/critical_moment.h"
 #include "checks/ltb_reduction.h"
+#include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -245,6 +246,27 @@ void showVipping(Model& m) {
       setText("vipping", "ic2", fmt(m, m.C2, "0.000")),
       setText("vipping", "ic3", ic3Text(m)),
   });
+}
+
+float lateralTorsionalRow(Model& m) {
+  if (m.useVipping != 1) {
+    m.XLtmod = 1;
+    return 0;
+  }
+  calcVipping(m);
+  if (m.MyEdLT == 0) return 0;
+  const float IR = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
+  ResultRow& row = m.bucklingRow3Text;
+  row[1] = "IR = My,Ed/(xLT*My,Rd) = ";
+  row[2] = fmt(m, m.MyEdLT, "0.0") + "/(" + fmt(m, m.XLtmod, "0.00") + "*" +
+           fmt(m, m.MyRdLT, "0.0") + ")" + " = ";
+  const std::string clause =
+      m.lateralRestraints == 0
+          ? std::string(" (Ch 6.3.2)")
+          : " (" + at(m.segmentRangeText, m.governingSegment) + ";  (Ch 6.3.2))";
+  setRowRatio(m, row, IR, clause);
+  m.bucklingRow3Color = resultColor(m, IR);
+  return IR;
 }
 
 }  // namespace membrix

@@ -20,6 +20,14 @@ void calcVipping(Model& m);
 // utilisation; keeps the governing segment and shows it in "vipping".
 void calcVippingSegments(Model& m);
 
+// Row 3 of the buckling control, EN 1993-1-1 6.3.2: with useVipping = 1,
+// calcVipping and, where MyEdLT is not 0, the row "IR = My,Ed/(xLT*My,Rd)
+// = " with |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with
+// intermediate restraints the governing segment's range first) and its
+// colour; otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when
+// there is none. The row's texts are emptied by the member check before.
+float lateralTorsionalRow(Model& m);
+
 // Shows the whole-member results in "vipping" (MyRdLT and Mcr first).
 void showVipping(Model& m);
 

@@ -7,6 +7,8 @@
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/angles/angle_design.h"
+#include "sections/angles/flatbar_section.h"
+#include "sections/angles/general_profile.h"
 #include "sections/rolled/i_design.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"
@@ -58,6 +60,8 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
     {section::Tee, checkSectionT, inCompression<checkBucklingT>},
+    {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
+    {section::General, checkSectionGeneral, checkBucklingI},
 };
 
 }  // namespace

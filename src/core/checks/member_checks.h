@@ -25,6 +25,8 @@ struct Model;
 //   22                         checkSectionISingleSym, checkBucklingISingleSym
 //   26                         checkSectionT, then checkBucklingT when
 //                              NEd > 0 (likewise); the user's loads stay
+//   28                         checkSectionFlatbar, checkBucklingFlatbar
+//   41                         checkSectionGeneral, checkBucklingI
 // A family whose checks do not exist yet is left unchecked: its rows and
 // bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.

@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include "checks/calc_section.h"
 #include "model/model.h"
+#include "sections/angles/flatbar_section.h"
+#include "sections/angles/general_profile.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/rolled_windows.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/rolled/section_windows.h"
 
 namespace membrix {
 namespace {
@@ -36,10 +40,10 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::HSQNonSym, "p25", nullptr, nullptr},
     {section::Tee, "p26", nullptr, nullptr},
     {section::BoxNonSym, "p27", nullptr, nullptr},
-    {section::Flatbar, "p28", nullptr, nullptr},
+    {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
     {section::Tube, "p31", nullptr, nullptr},
     // The general profile is given by its properties: no dimensions.
-    {section::General, "p41", nullptr, nullptr},
+    {section::General, "p41", nullptr, showPropertiesGeneral},
     {section::PlateFlatbar, "p51", nullptr, nullptr},
     {section::PlateL, "p52", nullptr, nullptr},
     {section::PlateLWeld, "p53", nullptr, nullptr},
@@ -51,6 +55,15 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::PFC, "p103", showDimensionsPFC, showPropertiesPFC},
 }};
 
+// The section windows that are built, family by family: each family joins
+// with the function that lists its descriptions.
+using WindowList = std::span<const SectionWindowDescription> (*)();
+constexpr WindowList kWindowLists[] = {
+    rolledSectionWindows,
+    flatbarSectionWindows,
+    generalSectionWindows,
+};
+
 }  // namespace
 
 std::span<const SectionWindowRow> sectionWindows() { return kSectionWindows; }
@@ -59,6 +72,11 @@ const SectionWindowRow* findSectionWindow(int16_t sectionType) {
   for (const auto& row : kSectionWindows)
     if (row.sectionType == sectionType) return &row;
   return nullptr;
+}
+
+bool sectionFamilyAvailable(int16_t sectionType) {
+  const SectionWindowRow* row = findSectionWindow(sectionType);
+  return row && row->showProperties && hasSectionRoutine(sectionType);
 }
 
 void showProfileForm(Model& m) {
@@ -74,6 +92,21 @@ void showProfileData(Model& m) {
 void showSectionWindowData(Model& m, const SectionWindowRow& row) {
   if (row.showDimensions) row.showDimensions(m);
   if (row.showProperties) row.showProperties(m);
+}
+
+std::vector<const SectionWindowDescription*> sectionWindowDescriptions() {
+  std::vector<const SectionWindowDescription*> all;
+  for (const auto& row : kSectionWindows)
+    if (const SectionWindowDescription* d = findSectionWindowDescription(row.window))
+      all.push_back(d);
+  return all;
+}
+
+const SectionWindowDescription* findSectionWindowDescription(std::string_view window) {
+  for (WindowList list : kWindowLists)
+    for (const SectionWindowDescription& d : list())
+      if (window == d.window) return &d;
+  return nullptr;
 }
 
 }  // namespace membrix

@@ -1,14 +1,17 @@
 // The one place that maps a section family (sectionType) to its section
-// window (p01 ... p103) and to the pair of routines that write the current
-// section into that window.
+// window (p01 ... p103), to the description the window is built from and to
+// the pair of routines that write the current section into that window.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace membrix {
 
 struct Model;
+struct SectionWindowDescription;
 
 using SectionDisplay = void (*)(Model&);
 
@@ -35,7 +38,21 @@ void showProfileForm(Model& m);
 // without a window writes nothing.
 void showProfileData(Model& m);
 
+// Whether a family can be chosen: it has a section routine and its window
+// row has its display routines. A family joins by adding those rows; until
+// then its menu item and button change nothing.
+bool sectionFamilyAvailable(int16_t sectionType);
+
 // The display routines of one row: dimensions, then properties.
 void showSectionWindowData(Model& m, const SectionWindowRow& row);
+
+// The descriptions of every section window that is built, in the order of
+// the table; the desktop program builds and registers its windows from
+// them.
+std::vector<const SectionWindowDescription*> sectionWindowDescriptions();
+
+// The description of a window by its name ("p28"), nullptr for a window
+// that is not built (yet) or not a section window.
+const SectionWindowDescription* findSectionWindowDescription(std::string_view window);
 
 }  // namespace membrix

@@ -34,14 +34,27 @@ void reportSetupFile(Model& m, const SetupFileReport& r) {
   warn(m, text);
 }
 
+void reportMaterials(Model& m, MaterialFile read) {
+  const std::string path = m.dataFolder + kMaterialFile;
+  constexpr const char* userGrade = "\nOnly the user-defined steel grade is available.";
+  if (read == MaterialFile::Missing) warn(m, "can't find file - " + path + userGrade);
+  if (read == MaterialFile::Empty)
+    warn(m, "The material table " + path + " holds no steel grade." + userGrade);
+}
+
 }  // namespace
 
 void initSetup(Model& m) {
-  if (!readMaterials(m))
-    warn(m, "can't find file - " + m.dataFolder + kMaterialFile +
-                "\nOnly the user-defined steel grade is available.");
+  const MaterialFile materials = readMaterials(m);
+  reportMaterials(m, materials);
   reportMissingTables(m, readAllProfiles(m));
-  reportSetupFile(m, readSetupFile(m));
+  const SetupFileReport setup = readSetupFile(m);
+  reportSetupFile(m, setup);
+  // A grade beyond a missing or empty table was said with the table.
+  if (setup.gradeNotInTable >= 0 && materials == MaterialFile::Read)
+    warn(m, "The steel grade " + std::to_string(setup.gradeNotInTable) +
+                " of the settings file " + setup.path + " is not in the material table " +
+                m.dataFolder + kMaterialFile + ". The user-defined grade is used.");
 
   m.psiQ1 = psiFromIndex(m.psiQ1Index);
   m.psiQ2 = psiFromIndex(m.psiQ2Index);

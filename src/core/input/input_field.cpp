@@ -17,8 +17,22 @@ const InputField* InputForm::find(std::string_view control) const {
 
 double roundHalfEven(double v) { return std::nearbyint(v); }
 
+InputField minimumField(std::string control, float Model::*value, std::string pattern,
+                        float minimum, std::string message, std::string next) {
+  InputField f;
+  f.control = std::move(control);
+  f.get = [value](const Model& m) -> double { return m.*value; };
+  f.set = [value](Model& m, double v) { m.*value = static_cast<float>(v); };
+  f.pattern = std::move(pattern);
+  f.accepts = [minimum](const Model&, float v) { return v >= minimum; };
+  f.message = std::move(message);
+  f.next = [next = std::move(next)](const Model&) { return next; };
+  return f;
+}
+
 ControlUpdate showField(const Model& m, const InputForm& form,
                         const InputField& field) {
+  if (field.text) return setText(form.window, field.control, field.text(m));
   return setText(form.window, field.control,
                  fmt(m, field.get(m), field.pattern));
 }
@@ -36,9 +50,49 @@ ControlUpdates enterField(const InputForm& form, const InputField& field) {
   return u;
 }
 
+namespace {
+
+// The field's text shown again, white, and what the window applies.
+FieldResult accepted(Model& m, const InputForm& form, const InputField& field) {
+  FieldResult r;
+  r.outcome = FieldOutcome::Accepted;
+  r.updates.push_back(showField(m, form, field));
+  r.updates.push_back(
+      setNumber(form.window, field.control, Prop::BackColor, kFieldNormalColor));
+  return r;
+}
+
+// The stored value shown again, the message, the focus back to the field.
+FieldResult refused(Model& m, const InputForm& form, const InputField& field,
+                    FieldOutcome outcome, const std::string& message) {
+  FieldResult r;
+  r.outcome = outcome;
+  r.updates.push_back(showField(m, form, field));
+  m.ui->message(message, MessageIcon::Exclamation, MessageButtons::Ok);
+  r.updates.push_back(setNumber(form.window, field.control, Prop::Focus, 1));
+  return r;
+}
+
+FieldResult leaveTextField(Model& m, const InputForm& form, const InputField& field,
+                           std::string_view text) {
+  const std::string problem = field.textProblem ? field.textProblem(text) : std::string();
+  if (!problem.empty()) return refused(m, form, field, FieldOutcome::Refused, problem);
+  field.storeText(m, text);
+  if (field.onAccept) field.onAccept(m);
+  FieldResult r = accepted(m, form, field);
+  if (field.recalculates) {
+    m.ui->apply(r.updates);
+    r.updates.clear();
+    recalculate(m);
+  }
+  return r;
+}
+
+}  // namespace
+
 FieldResult leaveField(Model& m, const InputForm& form,
                        const InputField& field, std::string_view text) {
-  FieldResult r;
+  if (field.storeText) return leaveTextField(m, form, field, text);
   float value = 0;
   bool isNumber = true;
   try {
@@ -54,35 +108,17 @@ FieldResult leaveField(Model& m, const InputForm& form,
     isNumber = false;
   }
 
-  auto refuse = [&](FieldOutcome outcome, const std::string& message) {
-    r.outcome = outcome;
-    r.updates.push_back(showField(m, form, field));
-    m.ui->message(message, MessageIcon::Exclamation, MessageButtons::Ok);
-    r.updates.push_back(setNumber(form.window, field.control, Prop::Focus, 1));
-  };
-
-  if (!isNumber) {
-    refuse(FieldOutcome::Mismatch, kInputMismatch);
-    return r;
-  }
-  if (field.accepts && !field.accepts(m, value)) {
-    refuse(FieldOutcome::Refused, field.message);
-    return r;
-  }
+  if (!isNumber) return refused(m, form, field, FieldOutcome::Mismatch, kInputMismatch);
+  if (field.accepts && !field.accepts(m, value))
+    return refused(m, form, field, FieldOutcome::Refused, field.message);
   if (field.relation) {
     const std::string broken = field.relation(m, value);
-    if (!broken.empty()) {
-      refuse(FieldOutcome::Refused, broken);
-      return r;
-    }
+    if (!broken.empty()) return refused(m, form, field, FieldOutcome::Refused, broken);
   }
 
-  r.outcome = FieldOutcome::Accepted;
   field.set(m, value);
   if (field.onAccept) field.onAccept(m);
-  r.updates.push_back(showField(m, form, field));
-  r.updates.push_back(
-      setNumber(form.window, field.control, Prop::BackColor, kFieldNormalColor));
+  FieldResult r = accepted(m, form, field);
   // The field's text and colour reach the window before the recalculation
   // writes its results.
   m.ui->apply(r.updates);

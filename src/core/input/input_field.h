@@ -48,6 +48,13 @@ struct InputField {
   // Further updates when the field is entered (e.g. the picture of a button
   // that shows what is being typed).
   ControlUpdates onEnter;
+  // A text field (a name, not a number) has these in place of get and set:
+  // the stored text, how a new text is stored, and why a text cannot be
+  // stored ("" when it can). The text is taken as typed; a refused text is
+  // not stored and the field shows the stored one again.
+  std::function<std::string(const Model&)> text = {};
+  std::function<void(Model&, std::string_view)> storeText = {};
+  std::function<std::string(std::string_view)> textProblem = {};
 };
 
 // A window's fields: the name of the window and its rows.
@@ -71,6 +78,12 @@ struct FieldResult {
   FieldOutcome outcome = FieldOutcome::Unchanged;
   ControlUpdates updates;
 };
+
+// A numeric field of a 32-bit value of the model with a lower limit (a
+// value equal to it is accepted, compared in single precision), the
+// message of a value below it, and the field that Enter moves to.
+InputField minimumField(std::string control, float Model::*value, std::string pattern,
+                        float minimum, std::string message, std::string next);
 
 // The field's text shown again from the model.
 ControlUpdate showField(const Model& m, const InputForm& form,

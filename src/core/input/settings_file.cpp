@@ -194,7 +194,15 @@ SetupFileReport readSetupFile(Model& m) {
   for (const SetupField& f : kFields) {
     std::string why = "missing";
     std::optional<double> v;
-    if (const std::string* text = line(number)) v = parseField(m, f, *text, why);
+    const std::string* text = line(number);
+    if (text) v = parseField(m, f, *text, why);
+    if (!v && f.kind == Kind::Grade && text) {
+      // A grade the material table does not hold: the user grade.
+      if (auto grade = seq::readInt16(*text); grade && *grade > m.materialLastIndex) {
+        report.gradeNotInTable = *grade;
+        v = m.materialLastIndex;
+      }
+    }
     if (!v) {
       report.problems.push_back("line " + std::to_string(number) + ", " +
                                 f.name + ": " + why);

@@ -26,6 +26,11 @@ struct SetupFileReport {
   // was found ("line 13, E: missing", "line 2: unknown national annex code
   // \"XX\" ...").
   std::vector<std::string> problems;
+  // The steel grade of the file when the material table does not hold it
+  // (-1: it does, or the line was not readable): the user-defined grade is
+  // taken, with the file's fy. Not a fault of the settings file when the
+  // material table is missing or short.
+  int gradeNotInTable = -1;
 };
 
 // Reads the settings file into the model (after the material table, so that

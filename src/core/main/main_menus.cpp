@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "checks/section_dispatch.h"
 #include "main/help.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
@@ -125,11 +126,34 @@ const std::vector<SectionTab>& sectionTabs() {
   return tabs;
 }
 
-void chooseSectionFamily(Model& m, const SectionFamilyChoice& family) {
+std::string sectionFamilyName(const SectionFamilyChoice& family) {
+  std::string name;
+  for (const char* c = family.caption; *c; ++c)
+    if (*c != '&') name += *c;
+  const auto first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+std::string familyNotAvailableText(const SectionFamilyChoice& family) {
+  return "The section family \"" + sectionFamilyName(family) +
+         "\" is not available yet in this version of the program.";
+}
+
+bool chooseSectionFamily(Model& m, const SectionFamilyChoice& family) {
+  // Without its calculation and window the family would become the member's
+  // section with nothing computed for it, and a project saved then would
+  // hold a section without its size.
+  if (!sectionFamilyAvailable(family.code)) {
+    m.ui->message(familyNotAvailableText(family), MessageIcon::Information,
+                  MessageButtons::Ok);
+    return false;
+  }
   m.sectionType = family.code;
   // The general profile has no outline of its own to draw to scale.
   if (family.code == section::General) m.figureNotToScale = 1;
   m.ui->showWindow(family.window);
+  return true;
 }
 
 void memberLoadsCommand(Model& m) {

@@ -61,11 +61,18 @@ struct SectionTab {
 };
 const std::vector<SectionTab>& sectionTabs();
 
+// The family's caption without its access key and outer blanks ("Tube").
+std::string sectionFamilyName(const SectionFamilyChoice& family);
+// The message of a family that cannot be chosen yet.
+std::string familyNotAvailableText(const SectionFamilyChoice& family);
+
 // Choosing a family (a menu item or a tab button, alike): stores its code in
 // sectionType, for the general profile (41) sets the section figure to the
 // family picture, and shows the family's window. Nothing is recalculated:
-// the window recalculates when it becomes active.
-void chooseSectionFamily(Model& m, const SectionFamilyChoice& family);
+// the window recalculates when it becomes active. A family that is not
+// available yet (checks/section_dispatch.h) changes nothing and says so;
+// false then.
+bool chooseSectionFamily(Model& m, const SectionFamilyChoice& family);
 
 // "&Loading": member loads, the loading window, the load-combination frame
 // frLc shown.

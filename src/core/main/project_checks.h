@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/stored_text.h"
+
 namespace membrix {
 
 struct Model;
@@ -17,15 +19,5 @@ struct Model;
 // length, factors and dimensions positive. Only the values that the file
 // holds for the project's load mode and section type are checked.
 std::optional<std::string> projectProblem(const Model& m);
-
-// How the file keeps a typed text: a whole line (project name,
-// identification) or between double quotes (name of the general profile).
-enum class StoredText { Line, Quoted };
-
-// Why the text cannot be stored, as the field's message, or nothing: no text
-// may hold a line break, and a quoted text may not hold a double quote,
-// which would end it early and corrupt the rest of the file.
-std::optional<std::string> storedTextProblem(std::string_view text,
-                                             StoredText kind);
 
 }  // namespace membrix

@@ -186,16 +186,37 @@ void printDeflectionControl(const Model& m, Canvas& t, float& y, double x) {
   }
 }
 
+namespace {
+
+// The three blocks on the result pane from line 0.3; y ends below the last.
+void drawResultText(const Model& m, Canvas& t, float& y) {
+  y = 0.3f;
+  // One unit down is one line of text.
+  t.Scale(0, 0, 100, 12);
+  printSectionControl(m, t, y, 1, 0);
+  if (hasBucklingBlock(m.sectionType)) printBucklingControl(m, t, y, 1);
+  if (m.deflectionControl != 0) printDeflectionControl(m, t, y, 1);
+}
+
+}  // namespace
+
 void showResults(Model& m) {
   m.reportLine = 0.3f;
   Surface* pane = m.ui->pane(kMainWindow, kResultPane);
   if (!pane) return;
-  Canvas& t = pane->canvas();
-  // One unit down is one line of text.
-  t.Scale(0, 0, 100, 12);
-  printSectionControl(m, t, m.reportLine, 1, 0);
-  if (hasBucklingBlock(m.sectionType)) printBucklingControl(m, t, m.reportLine, 1);
-  if (m.deflectionControl != 0) printDeflectionControl(m, t, m.reportLine, 1);
+  drawResultText(m, pane->canvas(), m.reportLine);
+}
+
+void redrawResults(const Model& m) {
+  Surface* pane = m.ui->pane(kMainWindow, kResultPane);
+  if (!pane) return;
+  // A run that ended in an error has no results to show.
+  if (!m.calcErrorText.empty()) {
+    pane->canvas().Cls();
+    return;
+  }
+  float y = 0;
+  drawResultText(m, pane->canvas(), y);
 }
 
 }  // namespace membrix

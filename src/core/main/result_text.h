@@ -24,6 +24,10 @@ inline constexpr const char* kResultPane = "pic_result";
 // the buckling block for the families that have one, and the deflection
 // block when deflectionControl is set.
 void showResults(Model& m);
+// The same text drawn again from the last results without recalculating or
+// changing the model (a pane that took a new size); an empty pane after a
+// run that ended in an error.
+void redrawResults(const Model& m);
 
 // The section block at (x, y). mode 0: the result pane, cleared first;
 // any other mode: the printed page, with the governing load case first.

@@ -79,16 +79,7 @@ class PointChecks {
     if (N && Mz) axialWithBending(kAxisZ);
     if (N && My && Mz) axialWithBiaxialBending();
     set_.calcShearBuckling(m);
-    if (m.VzEd != 0)
-      raiseRowWith(m, sectionRow3(m), m.VzEd / m.VczRd, [&] {
-        return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(m.VzEd) + "/" + f(m.VczRd) + " = ",
-                        where("L; Ch 6.2.6" + m.stiffenerNote)};
-      });
-    if (m.VyEd != 0)
-      raiseRowWith(m, sectionRow3(m), m.VyEd / m.VcyRd, [&] {
-        return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(m.VyEd) + "/" + f(m.VcyRd) + " = ",
-                        where("L; Ch 6.2.6)")};
-      });
+    raiseShearRows(m, x_);
   }
 
  private:
@@ -270,12 +261,51 @@ class PointChecks {
 
 }  // namespace
 
-void startSectionChecks(Model& m) {
+void clearSectionRows(Model& m) {
   for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {
     clearRow(row.text);
     row.IR = 0;
   }
+}
+
+void startSectionChecks(Model& m) {
+  clearSectionRows(m);
   m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
+}
+
+void raiseShearRows(Model& m, double x) {
+  const auto f = [&](double v) { return fmt(m, v, "0.0"); };
+  const auto where = [&] { return " (" + fmt(m, x, "0.00"); };
+  if (m.VzEd != 0)
+    raiseRowWith(m, sectionRow3(m), m.VzEd / m.VczRd, [&] {
+      return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(m.VzEd) + "/" + f(m.VczRd) + " = ",
+                      where() + "L; Ch 6.2.6" + m.stiffenerNote};
+    });
+  if (m.VyEd != 0)
+    raiseRowWith(m, sectionRow3(m), m.VyEd / m.VcyRd, [&] {
+      return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(m.VyEd) + "/" + f(m.VcyRd) + " = ",
+                      where() + "L; Ch 6.2.6)"};
+    });
+}
+
+void finishSectionChecks(Model& m) {
+  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
+  if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
+}
+
+void takePointActions(Model& m, int i) {
+  m.MyEd = std::abs(at(m.MyEdAtPoints, i));
+  m.MzEd = std::abs(at(m.MzEdAtPoints, i));
+  m.VyEd = std::abs(at(m.VyEdAtPoints, i));
+  m.VzEd = std::abs(at(m.VzEdAtPoints, i));
+}
+
+void forEachPoint(Model& m, void (*check)(Model& m, double x)) {
+  const int last = m.lastCalcPoint;
+  for (int i = 0; i <= last; ++i) {
+    takePointActions(m, i);
+    check(m, at(m.calcPointX, i));
+  }
 }
 
 void checkAxialForce(Model& m, const std::string& where) {
@@ -291,17 +321,12 @@ void checkAxialForce(Model& m, const std::string& where) {
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set) {
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
+    takePointActions(m, i);
     // My,Ed keeps its sign where it picks the bending case.
-    const double My = at(m.MyEdAtPoints, i);
-    m.MyEd = set.bendingClassY ? My : std::abs(My);
-    m.MzEd = std::abs(at(m.MzEdAtPoints, i));
-    m.VyEd = std::abs(at(m.VyEdAtPoints, i));
-    m.VzEd = std::abs(at(m.VzEdAtPoints, i));
+    if (set.bendingClassY) m.MyEd = at(m.MyEdAtPoints, i);
     PointChecks(m, set, at(m.calcPointX, i)).run();
   }
-
-  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
-  if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
+  finishSectionChecks(m);
 }
 
 }  // namespace membrix

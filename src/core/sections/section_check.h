@@ -50,7 +50,11 @@ struct SectionDesignSet {
   bool linearSumInClassUnderN = false;
 };
 
-// Empties the three rows (elements 1 to 4, IR 0) and sets NRd: NcRd under
+// Empties the three rows (elements 1 to 4, IR 0); their colours stay until
+// a row is written.
+void clearSectionRows(Model& m);
+
+// Empties the three rows (clearSectionRows) and sets NRd: NcRd under
 // compression, else NtRd.
 void startSectionChecks(Model& m);
 
@@ -64,5 +68,20 @@ void checkAxialForce(Model& m, const std::string& where);
 // alfaBiaxial and betaBiaxial, then sectionIRMax. Leaves MyEd, MzEd, VyEd,
 // VzEd and the resistances of the last point.
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
+
+// The pieces of checkSectionAtPoints, for the families with checks of their
+// own at the points:
+// row 3 with the shear checks at the point x/L (EN 1993-1-1 6.2.6), each
+// where its shear acts: VzEd / VczRd with stiffenerNote closing the clause,
+// VyEd / VcyRd;
+void raiseShearRows(Model& m, double x);
+// sectionIRMax, the largest IR of the three rows;
+void finishSectionChecks(Model& m);
+// the actions of calculation point i as the checks take them: MyEd, MzEd,
+// VyEd and VzEd, each its absolute value;
+void takePointActions(Model& m, int i);
+// for every calculation point 0 to lastCalcPoint its actions
+// (takePointActions), then `check` with the point's x/L.
+void forEachPoint(Model& m, void (*check)(Model& m, double x));
 
 }  // namespace membrix

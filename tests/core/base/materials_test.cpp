@@ -51,7 +51,7 @@ TEST_F(MaterialFileTest, EightLinesMakeGradeSevenTheUserGrade) {
     content += "G" + std::to_string(i) + "\t" + std::to_string(200 + i) + "\t" +
                std::to_string(100 + i) + "\r\n";
   write(content);
-  ASSERT_TRUE(readMaterials(*m_));
+  ASSERT_EQ(readMaterials(*m_), MaterialFile::Read);
   EXPECT_EQ(m_->materialLastIndex, 7);
   EXPECT_EQ(m_->materialName[6], "G6");
   EXPECT_FLOAT_EQ(m_->materialTable[6][2], 106);
@@ -60,7 +60,7 @@ TEST_F(MaterialFileTest, EightLinesMakeGradeSevenTheUserGrade) {
 TEST_F(MaterialFileTest, ABadFieldKeepsItsOldValueAndTheLineStillCounts) {
   m_->materialTable[1][1] = 999;
   write("A\t235\t215\r\nB\tx\t255\r\nC\r\n");
-  ASSERT_TRUE(readMaterials(*m_));
+  ASSERT_EQ(readMaterials(*m_), MaterialFile::Read);
   EXPECT_EQ(m_->materialLastIndex, 2);
   EXPECT_FLOAT_EQ(m_->materialTable[1][1], 999);
   EXPECT_FLOAT_EQ(m_->materialTable[1][2], 255);
@@ -71,19 +71,33 @@ TEST_F(MaterialFileTest, MoreThanThirtyOneLinesStopAtIndexThirty) {
   std::string content;
   for (int i = 0; i < 40; ++i) content += "G\t300\t280\r\n";
   write(content);
-  ASSERT_TRUE(readMaterials(*m_));
+  ASSERT_EQ(readMaterials(*m_), MaterialFile::Read);
   EXPECT_EQ(m_->materialLastIndex, 30);
 }
 
 TEST_F(MaterialFileTest, AMissingFileLeavesAUsableUserGrade) {
   m_->steelGrade = 5;
-  EXPECT_FALSE(readMaterials(*m_));
+  EXPECT_EQ(readMaterials(*m_), MaterialFile::Missing);
   EXPECT_EQ(m_->materialLastIndex, 0);
   EXPECT_EQ(m_->steelGrade, 0);
   EXPECT_GT(m_->fy, 0);
   m_->gammaM0 = 1.0;
   setMaterial(*m_, m_->steelGrade);  // no division by a zero fy
   EXPECT_TRUE(std::isfinite(m_->epsilon));
+}
+
+// An empty file, or one of blank lines only, names no grade: the list keeps
+// the user grade (not an empty list with steelGrade -1).
+TEST_F(MaterialFileTest, AFileWithoutGradesLeavesTheUserGradeAsAMissingOneDoes) {
+  for (const char* content : {"", "\r\n\r\n"}) {
+    m_->steelGrade = 5;
+    write(content);
+    EXPECT_EQ(readMaterials(*m_), MaterialFile::Empty) << content;
+    EXPECT_EQ(m_->materialLastIndex, 0);
+    EXPECT_EQ(m_->materialName[0], "User defined");
+    EXPECT_EQ(m_->steelGrade, 0);
+    EXPECT_GT(m_->fy, 0);
+  }
 }
 
 class SetMaterialTest : public ::testing::Test {

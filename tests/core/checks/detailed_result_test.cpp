@@ -1,15 +1,13 @@
-// The detailed result grid and its export, filled from chosen result values
+// The detailed result grid, filled from chosen result values
 // whose display was worked out by hand from the patterns ("#0.000": three
 // decimals, halves away from zero; "#0 ": no decimals and one blank).
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "checks/detailed_result.h"
 #include "model/model.h"
-#include "support/recording_ui.h"
 
 namespace membrix {
 namespace {
@@ -222,64 +220,6 @@ TEST(DetailedResultGrid, ColumnWidthsAreRoundedShares) {
   EXPECT_EQ(detailedResultColumnWidths(1000), (W{350, 200, 100, 350}));
   // 333 x 0.35 = 116.55, x 0.20 = 66.6, x 0.10 = 33.3
   EXPECT_EQ(detailedResultColumnWidths(333), (W{117, 67, 33, 117}));
-}
-
-// --- export ---------------------------------------------------------------
-
-class DetailedResultExport : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m = resultModel(2);
-    m->ui = &ui;
-  }
-  test::RecordingUi ui;
-  std::unique_ptr<Model> m;
-};
-
-TEST_F(DetailedResultExport, WritesTheGridAndOpensTheWorkbook) {
-  std::string written;
-  EXPECT_TRUE(exportDetailedResult(*m, [&](const DetailedResultGrid& g) {
-    written = g.at(17, 1).text;
-    return std::string("/tmp/x/More Results.xlsx");
-  }));
-  EXPECT_EQ(written, "12.346");
-  EXPECT_EQ(ui.opened, std::vector<std::string>{"/tmp/x/More Results.xlsx"});
-  EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST_F(DetailedResultExport, AWriteFailureIsReportedAndNothingOpens) {
-  EXPECT_FALSE(exportDetailedResult(*m, [](const DetailedResultGrid&) -> std::string {
-    throw std::runtime_error("cannot create the file");
-  }));
-  EXPECT_TRUE(ui.opened.empty());
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Error on tranfere data to Excel ");
-  EXPECT_EQ(ui.messages[0].icon, MessageIcon::None);
-  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
-}
-
-// Nothing of an earlier member goes into a workbook.
-TEST_F(DetailedResultExport, AfterAFailedCalculationItRefuses) {
-  m->calcErrorText = " Calculation Error in the member analysis: division by zero ";
-  bool written = false;
-  EXPECT_FALSE(exportDetailedResult(*m, [&](const DetailedResultGrid&) {
-    written = true;
-    return std::string("/tmp/a.xlsx");
-  }));
-  EXPECT_FALSE(written);
-  EXPECT_TRUE(ui.opened.empty());
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " No results to export: the last calculation failed ");
-  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
-  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
-}
-
-TEST_F(DetailedResultExport, NoProgramToOpenItIsReported) {
-  ui.openSucceeds = false;
-  EXPECT_FALSE(exportDetailedResult(
-      *m, [](const DetailedResultGrid&) { return std::string("/tmp/a.xlsx"); }));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Error on tranfere data to Excel ");
 }
 
 }  // namespace

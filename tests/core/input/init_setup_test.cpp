@@ -10,6 +10,7 @@
 #include "input/design_settings.h"
 #include "input/settings_file.h"
 #include "main/new_project.h"
+#include "main/project_file.h"
 #include "sections/tables/table_files.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
@@ -107,6 +108,63 @@ TEST_F(InitSetupFolderTest, AnEmptyDataFolderIsReportedOnceForEachFileAndStaysUs
   EXPECT_EQ(m_->gammaM0, 1);
   EXPECT_EQ(m_->gammaM1, 1.0f);
   EXPECT_EQ(m_->loadFactorULSG, 1.35f);
+}
+
+// Without a usable material table the settings file's grade 5 cannot be in
+// the grade list: the user grade takes the file's fy (355), the table alone
+// is reported, and a project saved in that state opens again.
+TEST_F(InitSetupFolderTest, AMissingOrEmptyMaterialTableIsTheOnlyMessage) {
+  struct Case {
+    const char* name;
+    bool writeEmptyTable;
+    std::string message;
+  };
+  const std::string path = tmp_.folder("data") + kMaterialFile;
+  const std::string userGrade = "\nOnly the user-defined steel grade is available.";
+  for (const Case& c :
+       {Case{"missing", false, "can't find file - " + path + userGrade},
+        Case{"empty", true, "The material table " + path + " holds no steel grade." + userGrade}}) {
+    fs::remove_all(dir_ / "data");
+    fs::create_directories(dir_ / "data");
+    for (const auto& l : tableLayouts()) copyShipped(l.file);
+    copyShipped(kSetupFile);
+    if (c.writeEmptyTable) std::ofstream(dir_ / "data" / kMaterialFile, std::ios::binary);
+    ui_.clear();
+    newProject(*m_);
+    initSetup(*m_);
+    ASSERT_EQ(ui_.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui_.messages[0].text, c.message);
+    EXPECT_EQ(m_->materialLastIndex, 0) << c.name;
+    EXPECT_EQ(m_->steelGrade, 0) << c.name;
+    EXPECT_EQ(m_->fy, 355) << c.name;
+
+    const std::string saved = (dir_ / "user" / "saved.mbx").string();
+    ASSERT_TRUE(writeProject(*m_, saved).ok) << c.name;
+    auto reopened = std::make_unique<Model>(*m_);
+    const ProjectReadResult r = readProject(*reopened, saved);
+    EXPECT_TRUE(r.ok()) << c.name << ": " << r.detail;
+    EXPECT_EQ(reopened->steelGrade, 0);
+    EXPECT_EQ(reopened->fy, 355);
+  }
+}
+
+// A grade beyond a table that was read is a mismatch of the two files: said
+// once, with both names, and the user grade keeps the file's fy.
+TEST_F(InitSetupFolderTest, ASettingsGradeBeyondAShortTableTakesTheUserGrade) {
+  copyShippedData();
+  {
+    std::ofstream out(dir_ / "data" / kMaterialFile, std::ios::binary);
+    out << "S235\t235\t215\r\nS275\t275\t255\r\nUser defined\t0\t0\r\n";
+  }
+  writeUserSettings({{11, "5"}, {12, "300"}});  // steelGrade, fy
+  initSetup(*m_);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "The steel grade 5 of the settings file " +
+                                      m_->userDataFolder + kSetupFile +
+                                      " is not in the material table " + m_->dataFolder +
+                                      kMaterialFile + ". The user-defined grade is used.");
+  EXPECT_EQ(m_->steelGrade, 2);
+  EXPECT_EQ(m_->fy, 300);
 }
 
 TEST_F(InitSetupFolderTest, ADamagedFileGivesOneMessageNamingTheFileAndEachLine) {

@@ -259,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 20, defLimitY: out of range"},
         DamagedCase{"NoClass", 22, "0", "line 22, safetyClass: out of range"},
         DamagedCase{"EtaAboveRange", 5, "1.3", "line 5, eta: out of range"},
-        DamagedCase{"GradeOutsideTheTable", 11, "31", "line 11, steelGrade: out of range"},
+        // A grade beyond the table is the table's matter (AShortMaterialTable...).
+        DamagedCase{"NegativeGrade", 11, "-1", "line 11, steelGrade: out of range"},
         DamagedCase{"InteractionMethodThree", 6, "3",
                     "line 6, interactionMethod: out of range"},
         DamagedCase{"TruthValueMisspelt", 18, "#YES#",
@@ -301,7 +302,9 @@ TEST_F(SettingsFileTest, AShortMaterialTableTakesTheUserGrade) {
   m_->materialLastIndex = 0;  // no material table: only the user grade
   writeData(withLine(11, "5"));
   auto report = readSetupFile(*m_);
-  ASSERT_EQ(report.problems.size(), 1u);
+  // Not a fault of the settings file: the caller knows why the table is short.
+  EXPECT_TRUE(report.problems.empty());
+  EXPECT_EQ(report.gradeNotInTable, 5);
   EXPECT_EQ(m_->steelGrade, 0);
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "checks/recalculate.h"
+#include "checks/section_dispatch.h"
 #include "main/main_refresh.h"
 #include "main/print_commands.h"
 #include "model/model.h"
@@ -128,6 +129,7 @@ TEST(MainMenus, EveryFamilyHasOneButtonOnItsTab) {
 
 TEST_F(MainMenusTest, AMenuItemAndItsButtonChooseTheFamilyAndShowItsWindow) {
   for (const SectionFamilyChoice& f : sectionFamilyChoices()) {
+    if (!sectionFamilyAvailable(f.code)) continue;
     for (const char* control : {f.item, f.button}) {
       ui_.shown.clear();
       m_->sectionType = 0;
@@ -142,7 +144,51 @@ TEST_F(MainMenusTest, AMenuItemAndItsButtonChooseTheFamilyAndShowItsWindow) {
   EXPECT_STREQ(findSectionFamily("Command2")->window, "p54");
 }
 
+// The rolled, British and welded double-symmetric I and channel families
+// have their calculation and their window; every family in the table of
+// checks/section_dispatch.cpp with both joins them.
+TEST(SectionFamilies, TheIAndChannelFamiliesAreAvailableAndNoCodeWithoutAWindowIs) {
+  for (int16_t t : {1, 2, 3, 4, 5, 15, 16, 21, 101, 102, 103})
+    EXPECT_TRUE(sectionFamilyAvailable(t)) << t;
+  for (int16_t t : {0, 12, 55, 104, -1}) EXPECT_FALSE(sectionFamilyAvailable(t)) << t;
+}
+
+TEST(SectionFamilies, TheNameIsTheCaptionWithoutAccessKeyAndBlanks) {
+  EXPECT_EQ(sectionFamilyName(*findSectionFamily("mnup31")), "Tube");
+  EXPECT_EQ(sectionFamilyName(*findSectionFamily("mnup41")), "General Profile");
+  EXPECT_EQ(sectionFamilyName(*findSectionFamily("mnup23")), "Box");
+  EXPECT_EQ(familyNotAvailableText(*findSectionFamily("mnup10")),
+            "The section family \"L-equal\" is not available yet in this version of the "
+            "program.");
+}
+
+// A family that is not built yet: its item and its button change nothing
+// (no section without a size, no window, nothing recalculated) and say so.
+TEST_F(MainMenusTest, AFamilyNotAvailableYetChangesNothingAndSaysSo) {
+  int refused = 0;
+  for (const SectionFamilyChoice& f : sectionFamilyChoices()) {
+    if (sectionFamilyAvailable(f.code)) continue;
+    ++refused;
+    for (const char* control : {f.item, f.button}) {
+      ui_.clear();
+      ui_.shown.clear();
+      m_->sectionType = section::IPE;
+      m_->figureNotToScale = 0;
+      ASSERT_TRUE(runMenuCommand(*m_, control, print_)) << control;
+      EXPECT_EQ(m_->sectionType, section::IPE) << control;
+      EXPECT_EQ(m_->figureNotToScale, 0) << control;
+      EXPECT_TRUE(ui_.shown.empty()) << control;
+      ASSERT_EQ(ui_.messages.size(), 1u) << control;
+      EXPECT_EQ(ui_.messages[0].text, familyNotAvailableText(f));
+      EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Information);
+    }
+  }
+  if (refused == 0) GTEST_SKIP() << "every family is available";
+}
+
 TEST_F(MainMenusTest, OnlyTheGeneralProfileTurnsTheFigureIntoItsPicture) {
+  if (!sectionFamilyAvailable(section::General))
+    GTEST_SKIP() << "the general profile is not available yet";
   m_->figureNotToScale = 0;
   runMenuCommand(*m_, "mnup04", print_);
   EXPECT_EQ(m_->figureNotToScale, 0);

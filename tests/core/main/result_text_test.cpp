@@ -100,6 +100,33 @@ TEST_F(ResultText, SectionBlockOnThePane) {
   EXPECT_NEAR(y, 3.4, kTol);
 }
 
+// A pane that took a new size is drawn again from the model, the same calls
+// as the recalculation's, without touching the model; after a run that
+// ended in an error it stays empty.
+TEST_F(ResultText, RedrawnAsShownWithoutChangingTheModel) {
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow1Color = kColorGreen;
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd = ", "100.0/300.0 = ", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow1Color = kColorGreen;
+  m->sectionType = section::HEA;
+  showResults(*m);
+  const std::vector<test::DrawCall> shown = pane.surface.calls;
+  const float line = m->reportLine;
+  pane.surface.forget();
+  m->reportLine = 9;  // as a printed report may leave it
+  redrawResults(*m);
+  ASSERT_NE(pane.find(pane.texts(), "0.33"), nullptr) << "the buckling block is drawn";
+  EXPECT_TRUE(pane.surface.calls == shown) << "the same drawing, call by call";
+  EXPECT_EQ(m->reportLine, 9) << "the model is not changed";
+  EXPECT_GT(line, 0.3f);
+
+  pane.surface.forget();
+  m->calcErrorText = " Calculation Error in the member checks: x ";
+  redrawResults(*m);
+  ASSERT_EQ(pane.surface.calls.size(), 1u);
+  EXPECT_EQ(pane.surface.calls[0].kind, test::DrawCall::Clear);
+}
+
 // The ratio column: the end of the longest formula rounded to a whole unit
 // (halves to the even number), plus 1; at least 11.
 TEST_F(ResultText, RatioColumnFollowsTheLongestFormula) {

@@ -49,4 +49,24 @@ inline void expectSectionRows(const Model& m, const std::array<ExpectedRow, 3>& 
   EXPECT_NEAR(m.sectionIRMax, IRMax, tolerance);
 }
 
+// A row without its colour, which follows the IR: red above 1.0, else
+// green; IRs within 1e-5.
+struct ExpectedSectionRow {
+  const char* formula;  // "" for a row left empty
+  const char* numbers;
+  const char* ratio;
+  const char* comment;
+  double IR;
+};
+
+inline void expectSectionRows(const Model& m, const ExpectedSectionRow (&rows)[3]) {
+  std::array<ExpectedRow, 3> expected{};
+  for (int k = 0; k < 3; ++k) {
+    const ExpectedSectionRow& r = rows[k];
+    expected[k] = {r.formula, r.numbers, r.ratio, r.comment,
+                   static_cast<int16_t>(r.IR > 1 ? kColorRed : kColorGreen), r.IR};
+  }
+  expectSectionRows(m, expected, 1e-5);
+}
+
 }  // namespace membrix::test

@@ -7,9 +7,9 @@
 #include "base/number_format.h"
 #include "model/model.h"
 #include "sections/rolled/british_i_sections.h"
-#include "sections/rolled/loader_support.h"
+#include "sections/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/rolled/section_display.h"
+#include "sections/section_display.h"
 
 namespace membrix {
 namespace {

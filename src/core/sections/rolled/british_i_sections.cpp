@@ -11,9 +11,9 @@
 #include "base/materials.h"
 #include "base/number_format.h"
 #include "model/model.h"
-#include "sections/rolled/loader_support.h"
+#include "sections/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/rolled/section_display.h"
+#include "sections/section_display.h"
 
 namespace membrix {
 namespace {

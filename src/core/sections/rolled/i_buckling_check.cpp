@@ -38,10 +38,6 @@
 namespace membrix {
 namespace {
 
-// The interaction factors by interactionMethod; false when Annex A found
-// the axial force at a critical force (calcError = -1).
-bool interactionFactors(Model& m) { return calcInteractionFactors(m, true); }
-
 class BucklingCheck {
  public:
   BucklingCheck(Model& m, const MemberBendingY* bendingY) : m_(m), bendingY_(bendingY) {}
@@ -50,7 +46,7 @@ class BucklingCheck {
     Model& m = m_;
     for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
       clearRow(*row);
-    lateralTorsional();
+    irLT_ = lateralTorsionalRow(m);
     selectBucklingCurve(m);
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
@@ -97,27 +93,6 @@ class BucklingCheck {
   double myTerm() const { return std::fabs(m_.MyEdMember) / (MyRd() * m_.XLtmod); }
   double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
 
-  // Row 3, EN 1993-1-1 6.3.2.
-  void lateralTorsional() {
-    Model& m = m_;
-    if (m.useVipping != 1) {
-      m.XLtmod = 1;
-      return;
-    }
-    calcVipping(m);
-    if (m.MyEdLT == 0) return;
-    irLT_ = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
-    ResultRow& row = m.bucklingRow3Text;
-    row[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-    row[2] = f1(m.MyEdLT) + "/(" + f2(m.XLtmod) + "*" + f1(m.MyRdLT) + ")" + " = ";
-    const std::string clause =
-        m.lateralRestraints == 0
-            ? std::string(" (Ch 6.3.2)")
-            : " (" + at(m.segmentRangeText, m.governingSegment) + ";  (Ch 6.3.2))";
-    setRowRatio(m, row, irLT_, clause);
-    m.bucklingRow3Color = resultColor(m, irLT_);
-  }
-
   // The axial term of row 2: Nb,z,Rd, or the torsional mode where it lies
   // below Ncr,z.
   struct AxialZ {
@@ -163,7 +138,7 @@ class BucklingCheck {
 
     // (6.61) and (6.62).
     prepareBendingY();
-    if (!interactionFactors(m)) return false;
+    if (!calcInteractionFactors(m, true)) return false;
     if (My) {
       const double term = myTerm();
       const std::string numbers = myNumbers();
@@ -214,7 +189,7 @@ class BucklingCheck {
   bool biaxialBending() {
     Model& m = m_;
     prepareBendingY();
-    if (!interactionFactors(m)) return false;
+    if (!calcInteractionFactors(m, true)) return false;
     const double yTerm = myTerm(), zTerm = mzTerm();
     const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;

@@ -13,7 +13,7 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/rolled/loader_support.h"
+#include "sections/loader_support.h"
 
 namespace membrix {
 namespace {
@@ -45,10 +45,6 @@ void publishOutline(Model& m, const double (&pts)[n][2], double offsetX) {
 }
 
 }  // namespace
-
-void setDesignation(Model& m, const std::string& text) {
-  m.ui->apply({setText("membrix", "obeam", text)});
-}
 
 void showDesignation(Model& m, const std::string& family, double number) {
   setDesignation(m, family + fmt(m, number, "00"));

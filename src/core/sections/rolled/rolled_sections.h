@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "sections/loader_support.h"
+
 namespace membrix {
 
 struct Model;
@@ -31,8 +33,6 @@ void publishIOutline(Model& m, double r, double tipT);
 // the sketch's axes through et and h / 2.
 void publishChannelOutline(Model& m, double r1, double tipT);
 
-// Writes the designation text into the main window's label obeam.
-void setDesignation(Model& m, const std::string& text);
 // Writes family + number ("00") into obeam.
 void showDesignation(Model& m, const std::string& family, double number);
 

@@ -16,9 +16,9 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/rolled/loader_support.h"
+#include "sections/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/rolled/section_display.h"
+#include "sections/section_display.h"
 #include "sections/welded/plate_section.h"
 
 namespace membrix {
@@ -91,18 +91,7 @@ void showPropertiesIDoubleSym(Model& m) {
 }
 
 InputForm inputFormIDoubleSym() {
-  auto field = [](const char* control, float Model::*dim, const char* pattern,
-                  float minimum, const char* message, const char* next) {
-    InputField f;
-    f.control = control;
-    f.get = [dim](const Model& m) -> double { return m.*dim; };
-    f.set = [dim](Model& m, double v) { m.*dim = static_cast<float>(v); };
-    f.pattern = pattern;
-    f.accepts = [minimum](const Model&, float v) { return v >= minimum; };
-    f.message = message;
-    f.next = [next](const Model&) { return std::string(next); };
-    return f;
-  };
+  const auto field = minimumField;
   InputForm form{kWindow, {}};
   InputField h = field("isth", &Model::hIDoubleSym, "##0", 20.0f, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {

@@ -1,9 +1,17 @@
-#include "sections/rolled/section_display.h"
+#include "sections/section_display.h"
 
 #include "base/number_format.h"
 #include "model/model.h"
 
 namespace membrix {
+
+ControlUpdates showValues(const Model& m, const std::string& window,
+                          std::span<const ShownValue> values) {
+  ControlUpdates u;
+  for (const ShownValue& v : values)
+    u.push_back(setText(window, v.control, fmt(m, v.value(m), v.pattern) + v.unit));
+  return u;
+}
 
 ControlUpdate dimensionLabel(const Model& m, const std::string& window,
                              const std::string& control, double value,

@@ -1,0 +1,141 @@
+// Cross-section checks of the general profile at the calculation points,
+// EN 1993-1-1: tension 6.2.3, compression 6.2.4, bending 6.2.5, shear
+// 6.2.6, bending and axial force 6.2.9 ((6.41) with alpha = 2 and beta =
+// 5 n >= 1 of 6.2.9.1(6)) or the linear sum of 6.2.1(7). Forces kN,
+// moments kNm. The profile's shear areas carry the shear: no moment is
+// reduced for it.
+//
+// Rows of the section control, each with the largest IR of its group:
+//   row 1  axial force alone; bending about y; bending about z
+//   row 2  biaxial bending; axial force with My, with Mz, with My and Mz
+//   row 3  shear in z; shear in y
+//
+// Where this departs from the plain rules given for the profile:
+// - The plastic forms are used for classes 1 and 2 without the elastic-
+//   design setting and without the conservative control, as in every
+//   other family; otherwise the linear sum.
+// - MN,y,Rd and MN,z,Rd follow the axial force of this check and the
+//   profile's own web ratio Az / A (calcMNRdGeneral). Where the axial force
+//   leaves no reduced resistance (n >= 1), the combined rows take the
+//   linear sum, finite and above 1, instead of dividing by 0.
+#include <cmath>
+#include <string>
+
+#include "base/number_format.h"
+#include "checks/result_row.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "sections/section_check.h"
+#include "sections/angles/general_profile.h"
+#include "sections/rolled/i_design.h"
+
+namespace membrix {
+namespace {
+
+class PointChecks {
+ public:
+  PointChecks(Model& m, double x) : m_(m), x_(x), at_(" (" + fmt(m, x, "0.00")) {}
+
+  void run() {
+    Model& m = m_;
+    const bool N = m.NEd != 0, My = m.MyEd != 0, Mz = m.MzEd != 0;
+    m.sectionClassCurrent = static_cast<int16_t>(m.sectionClassMy);
+    if (My)
+      raise(1, m.MyEd / m.MVyRd, "IR = My,Ed/My,Rd = ", ratio(m.MyEd, m.MVyRd),
+            "L; Ch 6.2.5)");
+    if (Mz) {
+      m.sectionClassCurrent = static_cast<int16_t>(m.sectionClassMz);
+      raise(1, m.MzEd / m.MVzRd, "IR = Mz,Ed/Mz,Rd = ", ratio(m.MzEd, m.MVzRd),
+            "L; Ch 6.2.5)");
+    }
+    if (My && Mz && !N) biaxialBending();
+    if (N && My) axialWithBending(m.MyEd, m.MVyRd, m.MNyRd, plastic(m.sectionClassMy), 'y');
+    if (N && Mz) axialWithBending(m.MzEd, m.MVzRd, m.MNzRd, plastic(m.sectionClassMz), 'z');
+    if (N && My && Mz) axialWithBiaxialBending();
+    raiseShearRows(m, x_);
+  }
+
+ private:
+  std::string f(double v) const { return fmt(m_, v, "0.0"); }
+  std::string exponent(double v) const { return fmt(m_, v, "0.00"); }
+  std::string ratio(double a, double b) const { return f(a) + "/" + f(b) + " = "; }
+  std::string axial() const { return f(m_.NEd) + "/" + f(m_.NRd) + "+"; }
+
+  bool plastic(double cls) const {
+    return plasticResistance(m_, cls) && m_.conservativeControl == 0;
+  }
+  void raise(int row, double IR, const std::string& formula, const std::string& numbers,
+             const std::string& clause) {
+    const SectionRow rows[] = {sectionRow1(m_), sectionRow2(m_), sectionRow3(m_)};
+    raiseRow(m_, rows[row - 1], IR, formula, numbers, at_ + clause);
+  }
+
+  // EN 1993-1-1 (6.41) without axial force (alpha 2, beta 1), or the sum.
+  void biaxialBending() {
+    Model& m = m_;
+    const double ry = m.MyEd / m.MVyRd, rz = m.MzEd / m.MVzRd;
+    if (plastic(m.sectionClassMy) && plastic(m.sectionClassMz)) {
+      raise(2, std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
+            std::string("IR = [My,Ed/My,Rd]^alfa") + " + [Mz,Ed/Mz,Rd]^beta = ",
+            "[" + f(m.MyEd) + "/" + f(m.MVyRd) + "]^" + exponent(m.alfaBiaxial) + "+(" +
+                f(m.MzEd) + "/" + f(m.MVzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
+            "L; Ch 6.2.5/6.2.9)");
+    } else {
+      raise(2, ry + rz, std::string("IR = My,Ed/My,Rd") + " + Mz,Ed/Mz,Rd = ",
+            f(m.MyEd) + "/" + f(m.MVyRd) + "+" + ratio(m.MzEd, m.MVzRd), "L; Ch 6.2.1)");
+    }
+    // The colour follows the row's IR after every evaluation.
+    m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+  }
+
+  // EN 1993-1-1 6.2.9.1(5) (6.36), (6.38) for classes 1 and 2, else the
+  // linear sum of 6.2.1(7).
+  void axialWithBending(double M, double MV, double MN, bool plasticForm, char axis) {
+    const std::string Myz = axis == 'y' ? "My" : "Mz";
+    if (plasticForm && MN > 0) {
+      raise(2, M / MN, "IR = " + Myz + ",Ed/MN," + axis + ",Rd = ", ratio(M, MN),
+            "L; Ch 6.2.9)");
+      return;
+    }
+    raise(2, std::abs(m_.NEd / m_.NRd) + M / MV, "IR = NEd/NRd+" + Myz + ",Ed/" + Myz + ",Rd = ",
+          axial() + ratio(M, MV), "L; Ch 6.2.1/6.2.9)");
+  }
+
+  // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
+  void axialWithBiaxialBending() {
+    Model& m = m_;
+    if (plastic(m.sectionClassMy) && plastic(m.sectionClassMz) && m.MNyRd > 0 && m.MNzRd > 0) {
+      raise(2,
+            std::pow(m.MyEd / m.MNyRd, m.alfaBiaxial) +
+                std::pow(std::abs(m.MzEd / m.MNzRd), double(m.betaBiaxial)),
+            std::string("IR = (My,Ed/MN,y,Rd)^alfa ") + " + (Mz,Ed/MN,z,Rd)^beta = ",
+            "(" + f(m.MyEd) + "/" + f(m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
+                f(m.MzEd) + "/" + f(m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
+            "L; Ch 6.2.9)");
+    } else {
+      raise(2, std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd + m.MzEd / m.MVzRd,
+            std::string("IR = NEd/NRd+My,Ed/My,Rd") + "+Mz,Ed/Mz,Rd = ",
+            axial() + f(m.MyEd) + "/" + f(m.MVyRd) + "+" + ratio(m.MzEd, m.MVzRd),
+            "L; Ch 6.2.1/6.2.9)");
+    }
+    m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+  }
+
+  Model& m_;
+  double x_;        // x/L of the point
+  std::string at_;  // " (" and x/L
+};
+
+}  // namespace
+
+void checkSectionGeneral(Model& m) {
+  startSectionChecks(m);
+  setBiaxialExponentsI(m);
+  // Axial force alone, once.
+  checkAxialForce(m, " (");
+  calcMNRdGeneral(m);
+  forEachPoint(m, [](Model& mm, double x) { PointChecks(mm, x).run(); });
+  finishSectionChecks(m);
+}
+
+}  // namespace membrix

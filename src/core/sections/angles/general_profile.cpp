@@ -1,0 +1,119 @@
+// The general profile as a section: the typed properties and their
+// resistances, EN 1993-1-1 6.2.3 to 6.2.6 and 6.2.9.1(4), (5). Units: mm,
+// MPa; kN, kNm.
+//
+// Where this departs from the plain rules given for the profile:
+// - The reductions for axial force are formed with the axial force of the
+//   check that uses them (calcMNRdGeneral), not with the one the previous
+//   analysis left when the section was calculated.
+// - The web ratio a = Az / A is at most 0.5 (6.2.9.1(5)); the fields refuse
+//   Az or Ay above A.
+// - Mpl,Rd and Mel,Rd about both axes are the profile's own (the Annex A
+//   interaction factors read Mpl,Rd), as are Aeff and Weff (equal to A and
+//   Wel: the profile has no class 4).
+#include <cmath>
+
+#include "base/materials.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "sections/angles/general_profile.h"
+#include "sections/loader_support.h"
+#include "sections/rolled/i_design.h"
+
+namespace membrix {
+
+void setSectionGeneral(Model& m) {
+  setDesignation(m, "General profile");
+  m.tmax = m.tmaxGeneral;
+  const float values[] = {m.AxGeneral,   m.AyGeneral,   m.AzGeneral,   m.IxGeneral,
+                          m.IyGeneral,   m.IzGeneral,   m.IwGeneral,   m.WelyGeneral,
+                          m.WelzGeneral, m.WplyGeneral, m.WplzGeneral};
+  for (float v : values)
+    if (!positive(v)) throw CalcFailure("general profile: every property must be positive");
+  if (m.AyGeneral > m.AxGeneral || m.AzGeneral > m.AxGeneral)
+    throw CalcFailure("general profile: a shear area larger than A");
+
+  m.A = m.AxGeneral;
+  m.Aeff = m.A;
+  m.webArea = m.AzGeneral;
+  m.flangeArea = m.AyGeneral;
+  m.Iy = m.IyGeneral;
+  m.Ix = m.IxGeneral;
+  m.Iz = m.IzGeneral;
+  m.IzDeflection = m.IzGeneral;
+  m.Wely = m.WelyGeneral;
+  m.Welz = m.WelzGeneral;
+  m.Weffy = m.Wely;
+  m.Weffz = m.Welz;
+  m.Iw = m.IwGeneral;
+  m.Wplz = m.WplzGeneral;
+  m.Wply = m.WplyGeneral;
+  m.h = 1000;
+  m.b = 300;
+  m.sectionClassN = m.classNGeneral;
+  m.sectionClassMy = m.classMyGeneral;
+  m.sectionClassMz = m.classMzGeneral;
+  m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
+}
+
+void calcCapacityGeneral(Model& m) {
+  // The yield strength up to 40 mm: the profile has no thickness.
+  m.tmax = 40;
+  setMaterial(m, m.steelGrade);
+  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1;
+
+  m.NtRd = m.A * fy / g0 / 1000;  // EN 1993-1-1 (6.6)
+  m.NcRd = m.NtRd;                // (6.10): the profile has no class 4
+
+  m.MplyRd = m.Wply * fy / g0 / 1e6;  // (6.13), (6.14)
+  m.MelyRd = m.Wely * fy / g0 / 1e6;
+  m.MplzRd = f32(m.Wplz * fy / g0 / 1e6);
+  m.MelzRd = f32(m.Welz * fy / g0 / 1e6);
+  const bool plasticY = plasticResistance(m, m.sectionClassMy);
+  m.MyRd = plasticY ? m.MplyRd : m.MelyRd;
+  m.Wy = plasticY ? m.Wply : m.Wely;
+  m.MzRd = plasticResistance(m, m.sectionClassMz) ? m.MplzRd : m.MelzRd;
+
+  // No reduction for shear: the profile's shear areas carry the shear.
+  m.MVyRd = m.MyRd;
+  m.MVzRd = m.MzRd;
+
+  m.MyRdGammaM1 = m.MyRd * g0 / g1;
+  m.MzRdGammaM1 = m.MzRd * g0 / g1;
+  m.NcRdGammaM1 = m.NcRd * g0 / g1;
+
+  // (6.18); eta (EN 1993-1-5 5.1) widens the web's shear area only.
+  m.Az = static_cast<double>(m.eta) * m.AzGeneral;
+  m.VzRd = m.Az * fy / std::sqrt(3.0) / g0 / 1000;
+  m.VczRd = f32(m.VzRd);
+  m.Ay = m.AyGeneral;
+  m.VyRd = m.Ay * fy / std::sqrt(3.0) / g0 / 1000;
+  m.VcyRd = m.VyRd;
+  // The typed shear area has no web to stiffen: the shear row closes
+  // without a note.
+  m.stiffenerNote.assign(1, ')');
+}
+
+void calcMNRdGeneral(Model& m) {
+  const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
+  const double n = static_cast<float>(N / m.NcRd);
+  double a = m.webArea / static_cast<double>(m.A);
+  if (a > 0.5) a = 0.5;
+
+  // (6.36) and 6.2.9.1(4) about y.
+  double MNy = m.MVyRd * (1 - n) / (1 - 0.5 * a);
+  if (MNy > m.MVyRd) MNy = m.MVyRd;
+  if (N <= 0.5 * m.webArea * fy / g0 / 1000 && N <= 0.25 * m.NtRd) MNy = m.MVyRd;
+  m.MNyRd = MNy < 0 ? 0 : MNy;
+
+  // (6.38) and 6.2.9.1(4) about z.
+  double MNz = m.MVzRd;
+  if (n > a) {
+    const double r = (n - a) / (1 - a);
+    MNz = m.MVzRd * (1 - r * r);
+  }
+  if (N <= m.webArea * fy / g0 / 1000) MNz = m.MVzRd;
+  m.MNzRd = f32(MNz < 0 ? 0 : MNz);
+}
+
+}  // namespace membrix

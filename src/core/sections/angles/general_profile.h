@@ -1,0 +1,72 @@
+// The general profile (section type 41, window p41 "General profile
+// (welded)"): a member section given only by its properties, typed by the
+// user: A (AxGeneral), the shear areas Ay and Az, It, Iy, Iz, Iw, the
+// elastic and plastic moduli about y and z, an identification text, and
+// the class, 1-2 or 3, for axial force, for bending about y and for bending
+// about z. It has no dimensions: the stability routines that need a height
+// or a ratio h / b see the fixed h = 1000 and b = 300 of a welded I.
+//
+// Routines in the order of a recalculation: setSectionGeneral, setMaterial,
+// calcCapacityGeneral (the section route); showPropertiesGeneral (the
+// display); checkSectionGeneral and the I sections' checkBucklingI (the
+// member checks).
+#pragma once
+
+#include <span>
+
+#include "input/input_field.h"
+#include "sections/section_windows.h"
+
+namespace membrix {
+
+struct Model;
+
+// --- section and resistances (general_profile.cpp) ----------------------------
+
+// "General profile" in obeam, tmax = tmaxGeneral, and the typed properties
+// into the current-section record: A, webArea = Az, flangeArea = Ay, Iy,
+// Ix, Iz, IzDeflection, Iw, the moduli (the effective ones equal to the
+// elastic ones: the profile has no class 4), h = 1000, b = 300, the three
+// classes and g. A property that is not positive, or a shear area larger
+// than A (only a damaged project file holds them), stops the calculation
+// with a CalcFailure.
+void setSectionGeneral(Model& m);
+
+// tmax = 40 and setMaterial (fy of the grade up to 40 mm); Nt,Rd = Nc,Rd;
+// My,Rd and Wy by the class for My (plastic for classes 1-2 without the
+// elastic-design setting, else elastic), Mz,Rd and Wz likewise; MV = M (no
+// shear reduction); the gamma M1 resistances; Vz,Rd with Az = eta x Az,
+// Vy,Rd with Ay. The reductions for axial force follow the axial force of
+// the check (calcMNRdGeneral).
+void calcCapacityGeneral(Model& m);
+
+// EN 1993-1-1 6.2.9.1(5) with the web area a = Az / A, at most 0.5, and n
+// = |NEd| / Nc,Rd: MN,y,Rd = MV,y,Rd (1 - n) / (1 - 0.5 a), at most
+// MV,y,Rd; MN,z,Rd = MV,z,Rd (1 - ((n - a) / (1 - a))^2) for n > a, else
+// MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while |NEd|
+// <= 0.5 Az fy / gammaM0 and <= 0.25 Nt,Rd, about z while |NEd| <= Az fy /
+// gammaM0.
+void calcMNRdGeneral(Model& m);
+
+// --- the window p41 (general_window.cpp) ------------------------------------
+
+// The twelve fields of p41 from the model and the class options.
+void showPropertiesGeneral(Model& m);
+
+// The input rules of p41: the identification (free text on one line,
+// without a double quote, which the project file could not keep), the
+// areas at least 50 mm2 with Ay and Az not above A, the second moments,
+// warping constant and moduli at least 1000; Enter moves down the fields
+// and from the last back to the identification.
+InputForm inputFormGeneral();
+
+// The description of p41.
+std::span<const SectionWindowDescription> generalSectionWindows();
+
+// --- cross-section checks (general_check.cpp) ----------------------------------
+
+// The cross-section checks at every calculation point (rows 1 to 3,
+// sectionIRMax), EN 1993-1-1 6.2.
+void checkSectionGeneral(Model& m);
+
+}  // namespace membrix

@@ -1,0 +1,317 @@
+// The general profile (type 41): resistances of the default properties,
+// the reductions for axial force, the cross-section checks, the member
+// checks of the I sections on it, and the rules of its window's fields,
+// worked by hand with gamma M0 = gamma M1 = 1.0, eta = 1.2, E = 210 000.
+//
+// The defaults are the welded I 600x300x12x20: A = 18 720, Ay = 12 000
+// (flanges), Az = 6720 (web) mm2, Iy = 1.185e9, Iz = 9.008e7 mm4, Wel,y =
+// 3.951e6, Wpl,y = 4.421e6, Wel,z = 600 500, Wpl,z = 920 200 mm3. In S355
+// (fy 355 up to 40 mm):
+//   Nt,Rd = Nc,Rd = 18 720 x 355 / 1000 = 6645.6 kN
+//   My,Rd = 4.421e6 x 355 / 1e6 = 1569.455 kNm (class 1); Wel: 1402.605
+//   Mz,Rd = 920 200 x 355 / 1e6 = 326.671 kNm
+//   Vz,Rd = 1.2 x 6720 x 355 / sqrt 3 / 1000 = 1652.792 kN (eta on Az)
+//   Vy,Rd = 12 000 x 355 / sqrt 3 / 1000 = 2459.512 kN (no eta)
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "checks/calc_section.h"
+#include "checks/recalculate.h"
+#include "core/sections/rolled/rolled_fixture.h"
+#include "core/sections/section_rows.h"
+#include "input/input_field.h"
+#include "sections/angles/general_profile.h"
+
+namespace membrix {
+namespace {
+
+std::unique_ptr<Model> generalModel(Ui* ui = nullptr) {
+  auto m = test::designModel(ui);
+  m->sectionType = section::General;
+  m->steelGrade = 5;  // S355
+  m->IRLimit = 1.0f;
+  m->conservativeControl = 0;
+  return m;
+}
+
+TEST(GeneralProfile, DefaultsInS355ByHand) {
+  test::RecordingUi ui;
+  auto m = generalModel(&ui);
+  m->torsionSusceptible = 0;
+  calcSection(*m);
+  EXPECT_EQ(ui.text("membrix", "obeam"), "General profile");
+  EXPECT_FLOAT_EQ(m->tmax, 40);
+  EXPECT_FLOAT_EQ(m->fy, 355);
+  EXPECT_FLOAT_EQ(m->h, 1000);
+  EXPECT_FLOAT_EQ(m->b, 300);
+  EXPECT_EQ(m->torsionSusceptible, kTrue);
+  EXPECT_EQ(m->sectionClassN, 3);
+  EXPECT_NEAR(m->g, 146.952, 1e-3);  // 7850 x 18 720e-6
+  EXPECT_NEAR(m->NtRd, 6645.6, 1e-6);
+  EXPECT_NEAR(m->NcRd, 6645.6, 1e-6);
+  EXPECT_NEAR(m->MyRd, 1569.455, 1e-6);
+  EXPECT_FLOAT_EQ(m->Wy, 4.421e6f);
+  EXPECT_NEAR(m->MzRd, 326.671, 1e-4);
+  EXPECT_NEAR(m->Az, 8064, 1e-3);
+  EXPECT_NEAR(m->VzRd, 1652.7922, 1e-4);
+  EXPECT_NEAR(m->VczRd, 1652.7922, 1e-3);
+  EXPECT_NEAR(m->VcyRd, 2459.5121, 1e-4);
+  EXPECT_NEAR(m->MyRdGammaM1, 1569.455, 1e-6);
+
+  // Class 3 for My, or class 1 with the elastic-design setting: Wel,y.
+  for (auto [cls, elastic] : {std::pair<int16_t, int16_t>{3, 0}, {1, kTrue}}) {
+    m->classMyGeneral = cls;
+    m->elasticDesign = elastic;
+    calcSection(*m);
+    EXPECT_NEAR(m->MyRd, 1402.605, 1e-6) << cls;
+    EXPECT_FLOAT_EQ(m->Wy, 3.951e6f) << cls;
+  }
+}
+
+TEST(GeneralProfile, PropertiesThatAreNoSectionStopTheCalculation) {
+  auto m = generalModel();
+  m->IwGeneral = 0;
+  EXPECT_THROW(setSectionGeneral(*m), CalcFailure);
+  m->IwGeneral = 1e12f;
+  m->AzGeneral = 20000;  // larger than A
+  EXPECT_THROW(setSectionGeneral(*m), CalcFailure);
+}
+
+// EN 1993-1-1 6.2.9.1(5) with a = 6720 / 18 720 = 0.358974 (< 0.5):
+//   NEd = 2000: n = 0.300951; MN,y = 1569.455 x 0.699049 / 0.820513 =
+//     1337.122 kNm (2000 > 0.5 x 6720 x 0.355 = 1192.8 and > 0.25 Nt,Rd);
+//     n <= a, and 2000 <= 6720 x 0.355 = 2385.6: MN,z = Mz,Rd = 326.671
+//   NEd = 3000: n = 0.451427; MN,y = 1569.455 x 0.548573 / 0.820513 =
+//     1049.297; MN,z = 326.671 (1 - (0.092452 / 0.641026)^2) = 319.876
+// Each from the first recalculation after the axial force changed.
+TEST(GeneralProfile, ReductionsForAxialForceFollowThisAnalysis) {
+  auto m = generalModel();
+  m->loadMode = kLoadModeEndForces;
+  m->supportCase = support::PinnedPinned;
+  m->L = 4;
+  m->MyEndforce[1] = m->MyEndforce[2] = 100;
+  struct Case {
+    float N;
+    double MNy, MNz;
+  };
+  for (const Case c : {Case{2000, 1337.1222, 326.67099}, Case{3000, 1049.2967, 319.87592},
+                       Case{2000, 1337.1222, 326.67099}}) {
+    m->NEndforce = c.N;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "") << c.N;
+    EXPECT_NEAR(m->MNyRd, c.MNy, 1e-3) << c.N;
+    EXPECT_NEAR(m->MNzRd, c.MNz, 1e-3) << c.N;
+  }
+}
+
+using Row = test::ExpectedSectionRow;
+
+struct CheckCase {
+  const char* name;
+  double NEd, My;
+  float Mz;
+  double Vy, Vz;
+  int16_t classMy, conservative;
+  Row rows[3];
+};
+
+std::ostream& operator<<(std::ostream& os, const CheckCase& c) { return os << c.name; }
+
+class GeneralCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(GeneralCheck, RowsByHand) {
+  const CheckCase& c = GetParam();
+  auto m = generalModel();
+  m->classMyGeneral = c.classMy;
+  calcSection(*m);
+  m->NEd = c.NEd;
+  m->conservativeControl = c.conservative;
+  m->lastCalcPoint = 0;
+  m->calcPointX[0] = 0.5f;
+  m->MyEdAtPoints[0] = c.My;
+  m->MzEdAtPoints[0] = -c.Mz;
+  m->VyEdAtPoints[0] = c.Vy;
+  m->VzEdAtPoints[0] = c.Vz;
+  checkSectionGeneral(*m);
+  test::expectSectionRows(*m, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, GeneralCheck,
+    ::testing::Values(
+        // 1000 / 1569.455 = 0.637164 beats 2000 / 6645.6 = 0.300951;
+        // 1000 / 1337.122 = 0.747875.
+        CheckCase{"CompressionAndMy", 2000, 1000, 0, 0, 0, 1, 0,
+                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1569.5 = ", "0.64", " < 1.0 (0.50L; Ch 6.2.5)", 0.637164},
+                   Row{"IR = My,Ed/MN,y,Rd = ", "1000.0/1337.1 = ", "0.75", " < 1.0 (0.50L; Ch 6.2.9)", 0.747875},
+                   Row{"", "", "", "", 0}}},
+        // Class 3 for My: the linear sum with the elastic My,Rd:
+        // 0.300951 + 1000 / 1402.605 = 1.013910, red.
+        CheckCase{"ClassThreeForMy", 2000, 1000, 0, 0, 0, 3, 0,
+                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1402.6 = ", "0.71", " < 1.0 (0.50L; Ch 6.2.5)", 0.712959},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "2000.0/6645.6+1000.0/1402.6 = ", "1.01", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.013910},
+                   Row{"", "", "", "", 0}}},
+        // No axial force: alpha 2, beta 1: (800 / 1569.455)^2 + 100 /
+        // 326.671 = 0.259826 + 0.306118 = 0.565944.
+        CheckCase{"BiaxialBending", 0, 800, 100, 0, 0, 1, 0,
+                  {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", "0.51", " < 1.0 (0.50L; Ch 6.2.5)", 0.509731},
+                   Row{"IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ", "[800.0/1569.5]^2.00+(100.0/326.7)^1.00 = ", "0.57", " < 1.0 (0.50L; Ch 6.2.5/6.2.9)", 0.565944},
+                   Row{"", "", "", "", 0}}},
+        // The conservative control: 0.509731 + 0.306118 = 0.815849.
+        CheckCase{"BiaxialBendingConservative", 0, 800, 100, 0, 0, 1, kTrue,
+                  {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", "0.51", " < 1.0 (0.50L; Ch 6.2.5)", 0.509731},
+                   Row{"IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ", "800.0/1569.5+100.0/326.7 = ", "0.82", " < 1.0 (0.50L; Ch 6.2.1)", 0.815849},
+                   Row{"", "", "", "", 0}}},
+        // n = 0.3 (NEd = 1993.68): beta = 1.5; MN,y = 1569.455 x 0.7 /
+        // 0.820513 = 1338.941, MN,z = 326.671 (n <= a);
+        // (700 / 1338.941)^2 + (250 / 326.671)^1.5 = 0.273321 + 0.669490 =
+        // 0.942811 beats N + Mz (250 / 326.671 = 0.765296).
+        CheckCase{"AxialForceWithBiaxialBending", 1993.68, 700, 250, 0, 0, 1, 0,
+                  {Row{"IR = Mz,Ed/Mz,Rd = ", "250.0/326.7 = ", "0.77", " < 1.0 (0.50L; Ch 6.2.5)", 0.765296},
+                   Row{"IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ", "(700.0/1338.9)^2.00+(250.0/326.7)^1.50 = ", "0.94", " < 1.0 (0.50L; Ch 6.2.9)", 0.942811},
+                   Row{"", "", "", "", 0}}},
+        // n = 7000 / 6645.6 = 1.053329 >= 1: no reduced resistance; the
+        // linear sum 1.053329 + 100 / 1569.455 = 1.117045.
+        CheckCase{"AxialForceAboveTheResistance", 7000, 100, 0, 0, 0, 1, 0,
+                  {Row{"IR = NEd/NRd = ", "7000.0/6645.6 = ", "1.05", " > 1.0 (Ch 6.2.4)", 1.053329},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "7000.0/6645.6+100.0/1569.5 = ", "1.12", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.117045},
+                   Row{"", "", "", "", 0}}},
+        // Tension and shear: 500 / 6645.6 = 0.075238; Vz: 500 / 1652.792 =
+        // 0.302518 beats Vy: 100 / 2459.512 = 0.040658.
+        CheckCase{"TensionAndShear", -500, 0, 0, 100, 500, 1, 0,
+                  {Row{"IR = NEd/NRd = ", "-500.0/6645.6 = ", "0.08", " < 1.0 (Ch 6.2.3)", 0.075238},
+                   Row{"", "", "", "", 0},
+                   Row{"IR = Vz,Ed/Vz,Rd = ", "500.0/1652.8 = ", "0.30", " < 1.0 (0.50L; Ch 6.2.6)", 0.302518}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// beta = 5 n: 1.5 at n = 0.3, 1 without axial force.
+TEST(GeneralProfile, BetaOfTheBiaxialCheck) {
+  auto m = generalModel();
+  calcSection(*m);
+  m->lastCalcPoint = 0;
+  m->NEd = 0.3 * 6645.6;
+  checkSectionGeneral(*m);
+  EXPECT_FLOAT_EQ(m->betaBiaxial, 1.5f);
+  EXPECT_EQ(m->alfaBiaxial, 2);
+  m->NEd = 0;
+  checkSectionGeneral(*m);
+  EXPECT_FLOAT_EQ(m->betaBiaxial, 1.0f);
+}
+
+// A pinned column of 6 m under 1000 kN, the welded-I curves of Table 6.2
+// for tmax <= 40: b about y, c about z.
+//   Ncr,y = pi^2 x 210 000 x 1.185e9 / 6000^2 / 1000 = 68 223.6 kN,
+//   lamda_y = sqrt(6 645 600 / 68 223 640) = 0.312104, phi = 0.567762,
+//   chi_y = 0.959651, Nb,y,Rd = 6377.45 kN, 1000 / 6377.45 = 0.156802;
+//   Ncr,z = pi^2 x 210 000 x 9.008e7 / 6000^2 / 1000 = 5186.15 kN,
+//   lamda_z = 1.131995, phi = 1.369046, chi_z = 0.467502,
+//   Nb,z,Rd = 3106.83 kN, 1000 / 3106.83 = 0.321871.
+TEST(GeneralProfile, FlexuralBucklingOfAColumn) {
+  auto m = generalModel();
+  m->E = 210000;
+  m->loadMode = kLoadModeEndForces;
+  m->supportCase = support::PinnedPinned;
+  m->L = 6;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1.0f;
+  m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
+  m->NEndforce = 1000;
+  m->MyEndforce = m->MzEndforce = m->VyEndforce = m->VzEndforce = {};
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->bucklingCurveY, "b");
+  EXPECT_EQ(m->bucklingCurveZ, "c");
+  EXPECT_NEAR(m->Ncry, 68223.64, 0.01);
+  EXPECT_NEAR(m->Ncrz, 5186.148, 0.001);
+  EXPECT_NEAR(m->NbyRd, 6377.455, 0.002);
+  EXPECT_NEAR(m->NbzRd, 3106.832, 0.002);
+  EXPECT_EQ(m->bucklingRow1Text[2], "1000.0/6377.5");
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.16");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd ");
+  EXPECT_EQ(m->bucklingRow2Text[2], "1000.0/3106.8");
+  EXPECT_EQ(m->bucklingRow2Text[3], "0.32");
+  EXPECT_NEAR(m->bucklingIRMax, 0.321871, 2e-6);
+}
+
+// --- the fields of p41 --------------------------------------------------------
+
+class GeneralFields : public ::testing::Test {
+ protected:
+  FieldResult leave(const char* control, const char* text) {
+    const InputField* f = form.find(control);
+    EXPECT_NE(f, nullptr) << control;
+    return leaveField(*m, form, *f, text);
+  }
+  test::RecordingUi ui;
+  std::unique_ptr<Model> m = generalModel(&ui);
+  InputForm form = inputFormGeneral();
+};
+
+TEST_F(GeneralFields, ShowsTheDefaultsAndTheClasses) {
+  showPropertiesGeneral(*m);
+  const std::pair<const char*, const char*> texts[] = {
+      {"iident", "General"},      {"istax", "18720"},        {"istay", "12000"},
+      {"istaz", "6720"},          {"istix", "1.923E+6"},     {"istiy", "1.185E+9"},
+      {"istiz", "9.008E+7"},      {"istiw", "7.569E+12"},    {"istwely", "3.951E+6"},
+      {"istwelz", "6.005E+5"},    {"istwply", "4.421E+6"},   {"istwplz", "9.202E+5"}};
+  for (const auto& [control, text] : texts) EXPECT_EQ(ui.text("p41", control), text) << control;
+  const std::pair<const char*, int> checked[] = {{"opN1", 0},  {"opN3", 1},  {"opMy1", 1},
+                                                 {"opMy3", 0}, {"opMz1", 1}, {"opMz3", 0}};
+  for (const auto& [control, on] : checked)
+    EXPECT_EQ(ui.last("p41", control, Prop::Checked)->number, on) << control;
+}
+
+// A value below its limit, or a shear area above A, is refused and not
+// stored; the limit itself is accepted.
+TEST_F(GeneralFields, RefusedValuesAreNotStored) {
+  struct Case {
+    const char* control;
+    const char* text;
+    const char* message;  // "" accepted
+  };
+  const Case cases[] = {{"istwply", "999", " 1000 < Wply "}, {"istwply", "1000", ""},
+                        {"istax", "49", " A >= 50 "},      {"istix", "999.9", " Ix >= 1000 "},
+                        {"istaz", "18721", " Az <= A "},   {"istay", "18721", " Ay <= A "},
+                        {"istax", "6719", " Ay <= A "},    {"istax", "12000", ""},
+                        {"istaz", "12001", " Az <= A "}};
+  for (const Case& c : cases) {
+    ui.clear();
+    const float before = c.control == std::string("istwply") ? m->WplyGeneral
+                         : c.control == std::string("istax") ? m->AxGeneral
+                         : c.control == std::string("istix") ? m->IxGeneral
+                         : c.control == std::string("istaz") ? m->AzGeneral
+                                                             : m->AyGeneral;
+    const FieldResult r = leave(c.control, c.text);
+    const float after = c.control == std::string("istwply") ? m->WplyGeneral
+                        : c.control == std::string("istax") ? m->AxGeneral
+                        : c.control == std::string("istix") ? m->IxGeneral
+                        : c.control == std::string("istaz") ? m->AzGeneral
+                                                            : m->AyGeneral;
+    if (*c.message) {
+      EXPECT_EQ(r.outcome, FieldOutcome::Refused) << c.control << " " << c.text;
+      ASSERT_EQ(ui.messages.size(), 1u) << c.control << " " << c.text;
+      EXPECT_EQ(ui.messages[0].text, c.message);
+      EXPECT_EQ(after, before) << c.control << " " << c.text;
+    } else {
+      EXPECT_EQ(r.outcome, FieldOutcome::Accepted) << c.control << " " << c.text;
+      EXPECT_EQ(after, std::stof(c.text)) << c.control;
+    }
+  }
+}
+
+// The identification is free text, stored without a recalculation; a
+// double quote, which would end it early in the project file, is refused.
+TEST_F(GeneralFields, TheIdentificationIsTextOnOneLine) {
+  m->calcError = kTrue;
+  EXPECT_EQ(leave("iident", "Column C4").outcome, FieldOutcome::Accepted);
+  EXPECT_EQ(m->identGeneral, "Column C4");
+  EXPECT_EQ(m->calcError, kTrue) << "no recalculation";
+  EXPECT_EQ(leave("iident", "HE \"B\"").outcome, FieldOutcome::Refused);
+  EXPECT_EQ(m->identGeneral, "Column C4");
+  EXPECT_EQ(nextField(*m, *form.find("iident")), "istax");
+  EXPECT_EQ(nextField(*m, *form.find("istwplz")), "iident");
+}
+
+}  // namespace
+}  // namespace membrix
