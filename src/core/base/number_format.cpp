@@ -271,24 +271,53 @@ struct Exponent {
 // Writes the text of the rounded number once, into a string of its final
 // length: sign, integer digits (at least intDigits of them), the point and
 // `decimals` fraction digits, the exponent and the suffix.
+// What follows the fraction digits: the exponent, if shown, and the suffix.
+class Tail {
+ public:
+  Tail(const Exponent& e, std::string_view suffix) : e_(e), suffix_(suffix) {
+    if (e.shown)
+      expLen_ = static_cast<int>(std::to_chars(buf_, buf_ + sizeof buf_, e.value).ptr - buf_);
+    expPad_ = e.shown ? std::max(0, e.digits - expLen_) : 0;
+  }
+  std::size_t size() const {
+    return (e_.shown ? 1 + static_cast<std::size_t>(e_.sign != 0) +
+                           static_cast<std::size_t>(expPad_ + expLen_)
+                     : 0) +
+           suffix_.size();
+  }
+  // Writes it at o, in a string filled with '0'.
+  void write(char* o) const {
+    if (e_.shown) {
+      *o++ = e_.letter;
+      if (e_.sign != 0) *o++ = e_.sign;
+      o += expPad_;  // already '0'
+      o = std::copy(buf_, buf_ + expLen_, o);
+    }
+    std::copy(suffix_.begin(), suffix_.end(), o);
+  }
+
+ private:
+  Exponent e_;
+  std::string_view suffix_;
+  char buf_[12];
+  int expLen_ = 0, expPad_ = 0;
+};
+
+// A string of '0' for sign, intLen integer digits, the point and `decimals`
+// fraction digits, then the tail.
+std::string zeros(bool minus, int intLen, bool point, int decimals, const Tail& tail) {
+  return std::string(static_cast<std::size_t>(minus) + static_cast<std::size_t>(intLen) +
+                         (point ? 1 + static_cast<std::size_t>(decimals) : 0) + tail.size(),
+                     '0');
+}
+
 std::string compose(bool minus, const Decimal& x, int intDigits, bool point,
                     char sep, int decimals, const Exponent& e,
                     std::string_view suffix) {
   const int significantInt = x.n > 0 && x.pointPos > 0 ? x.pointPos : 0;
   const int intLen = std::max(significantInt, intDigits);
-  char expBuf[12];
-  const char* expEnd = expBuf;
-  if (e.shown) expEnd = std::to_chars(expBuf, expBuf + sizeof expBuf, e.value).ptr;
-  const int expLen = static_cast<int>(expEnd - expBuf);
-  const int expPad = e.shown ? std::max(0, e.digits - expLen) : 0;
-  const std::size_t len =
-      static_cast<std::size_t>(minus) + static_cast<std::size_t>(intLen) +
-      (point ? 1 + static_cast<std::size_t>(decimals) : 0) +
-      (e.shown ? 1 + static_cast<std::size_t>(e.sign != 0) +
-                     static_cast<std::size_t>(expPad + expLen)
-               : 0) +
-      suffix.size();
-  std::string out(len, '0');
+  const Tail tail(e, suffix);
+  std::string out = zeros(minus, intLen, point, decimals, tail);
   char* o = out.data();
   if (minus) *o++ = '-';
   // Integer digits, right-aligned over intLen places.
@@ -297,13 +326,7 @@ std::string compose(bool minus, const Decimal& x, int intDigits, bool point,
     *o++ = sep;
     for (int i = 0; i < decimals; ++i) *o++ = x.digitAt(x.pointPos + i);
   }
-  if (e.shown) {
-    *o++ = e.letter;
-    if (e.sign != 0) *o++ = e.sign;
-    o += expPad;  // already '0'
-    o = std::copy(static_cast<const char*>(expBuf), expEnd, o);
-  }
-  std::copy(suffix.begin(), suffix.end(), o);
+  tail.write(o);
   return out;
 }
 
@@ -321,19 +344,8 @@ std::string composeScaled(bool minus, std::uint64_t R, int decimals, int intDigi
     --shown;
   }
   const int intLen = std::max(digitCount(whole), intDigits);
-  char expBuf[12];
-  const char* expEnd = expBuf;
-  if (e.shown) expEnd = std::to_chars(expBuf, expBuf + sizeof expBuf, e.value).ptr;
-  const int expLen = static_cast<int>(expEnd - expBuf);
-  const int expPad = e.shown ? std::max(0, e.digits - expLen) : 0;
-  const std::size_t len =
-      static_cast<std::size_t>(minus) + static_cast<std::size_t>(intLen) +
-      (point ? 1 + static_cast<std::size_t>(shown) : 0) +
-      (e.shown ? 1 + static_cast<std::size_t>(e.sign != 0) +
-                     static_cast<std::size_t>(expPad + expLen)
-               : 0) +
-      suffix.size();
-  std::string out(len, '0');
+  const Tail tail(e, suffix);
+  std::string out = zeros(minus, intLen, point, shown, tail);
   char* o = out.data();
   if (minus) *o++ = '-';
   writeDigits(o, whole, intLen);
@@ -343,13 +355,7 @@ std::string composeScaled(bool minus, std::uint64_t R, int decimals, int intDigi
     writeDigits(o, fraction, shown);
     o += shown;
   }
-  if (e.shown) {
-    *o++ = e.letter;
-    if (e.sign != 0) *o++ = e.sign;
-    o += expPad;  // already '0'
-    o = std::copy(static_cast<const char*>(expBuf), expEnd, o);
-  }
-  std::copy(suffix.begin(), suffix.end(), o);
+  tail.write(o);
   return out;
 }
 

@@ -190,7 +190,8 @@ class PointChecks {
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
       raiseRowWith(m, sectionRow2(m), IR, [&] {
         return RowTexts{
-            std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
+            std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa"
+                                         : "IR = [My,Ed/My,Rd]^alfa") +
                 (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "),
             "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
                 exponent(m.betaBiaxial) + " = ",
