@@ -28,41 +28,34 @@ EndValues UniformLoad::ends(Ends s) const {
   return {};
 }
 
-ShearMoment UniformLoad::at(Ends s, double x) const {
-  const double q = q_, L = L_;
+UniformLoad::Solution::Solution(const UniformLoad& load, Ends s)
+    : s_(s), e_(load.ends(s)), q_(load.q_), L_(load.L_) {
+  const double q = load.q_, L = load.L_, E = load.E_, Lmm = 1000 * L;
+  qL2_ = q2_ = L2over6_ = minusQ_ = kq3_ = kq2_ = kCant_ = 0;
+  den24_ = den48_ = den6_ = 0;
   switch (s) {
     case Ends::PinnedPinned:
-    case Ends::PinnedFixed: {
-      const double V0 = ends(s).V0;
-      return {V0 - q * x, V0 * x - q * x * x / 2};
-    }
-    case Ends::FixedFixed:
-      return {q * L / 2 - q * x, q / 2 * (L * x - x * x - L * L / 6)};
-    case Ends::Cantilever:
-      return {-q * (L - x), -q * (L - x) * (L - x) / 2};
-  }
-  return {};
-}
-
-double UniformLoad::deflection(Ends s, double x) const {
-  const double q = q_, L = L_, E = E_, xi = x / L;
-  const double Lmm = 1000 * L, xmm = 1000 * x;
-  switch (s) {
-    case Ends::PinnedPinned:
-      return q * Lmm * Lmm * Lmm * xmm * (1 - 2 * xi * xi + xi * xi * xi) /
-             (24 * E * 1e-12);
+      kq3_ = q * Lmm * Lmm * Lmm;
+      den24_ = 24 * E * 1e-12;
+      break;
     case Ends::PinnedFixed:
-      return q * Lmm * Lmm * Lmm * xmm * (1 - 3 * xi * xi + 2 * xi * xi * xi) /
-             (48 * E * 1e-12);
+      kq3_ = q * Lmm * Lmm * Lmm;
+      den48_ = 48 * E * 1e-12;
+      break;
     case Ends::FixedFixed:
-      return q * Lmm * Lmm * xmm * xmm * (1 - xi) * (1 - xi) / (24 * E * 1e-12);
-    case Ends::Cantilever: {
-      const double tip = ends(s).DL, r = L - x;
-      return tip - q * Lmm * Lmm * Lmm * 1000 * r / (6 * E * 1e-12) +
-             q * r * r * r * r * 1e12 / (24 * E * 1e-12);
-    }
+      qL2_ = q * L / 2;
+      q2_ = q / 2;
+      L2over6_ = L * L / 6;
+      kq2_ = q * Lmm * Lmm;
+      den24_ = 24 * E * 1e-12;
+      break;
+    case Ends::Cantilever:
+      minusQ_ = -q;
+      kCant_ = q * Lmm * Lmm * Lmm * 1000;
+      den6_ = 6 * E * 1e-12;
+      den24_ = 24 * E * 1e-12;
+      break;
   }
-  return 0;
 }
 
 // ------------------------------------------------------------ point force --
@@ -95,49 +88,38 @@ EndValues PointForce::ends(Ends s) const {
   return {};
 }
 
-ShearMoment PointForce::at(Ends s, double x, bool left) const {
-  const EndValues e = ends(s);
-  const double L = L_;
+PointForce::Solution::Solution(const PointForce& f, Ends s)
+    : s_(s), e_(f.ends(s)), P_(f.P_), a_(f.a_), b_(f.b_), L_(f.L_),
+      al_(f.alpha_), be_(f.beta_) {
+  const double P = f.P_, a = f.a_, b = f.b_, L = f.L_, al = f.alpha_, be = f.beta_;
+  c6P_ = kLeft_ = kRight_ = fLeft_ = fRight_ = gLeft_ = gRight_ = 0;
   switch (s) {
     case Ends::PinnedPinned:
-      return left ? ShearMoment{e.V0, e.V0 * x} : ShearMoment{e.VL, -e.VL * (L - x)};
+      kLeft_ = f.c6_ * P * b * L;
+      fLeft_ = 1 - be * be;
+      kRight_ = f.c6_ * P * a * L;
+      fRight_ = al * al;
+      break;
     case Ends::PinnedFixed:
+      kLeft_ = f.c12_ * P * b * b;
+      fLeft_ = 3 * al;
+      kRight_ = f.c12_ * P * a;
+      fRight_ = 3 * (1 - al * al);
+      gRight_ = 3 - al * al;
+      break;
     case Ends::FixedFixed:
-      return left ? ShearMoment{e.V0, e.M0 + e.V0 * x}
-                  : ShearMoment{e.VL, e.ML - e.VL * (L - x)};
+      kLeft_ = f.c6_ * P * a;
+      fLeft_ = 3 * al * al + 3 - 6 * al;
+      gLeft_ = 2 * al * al * al + 1 - 3 * al * al;
+      kRight_ = f.c6_ * P * b;
+      fRight_ = 3 * be * be + 3 - 6 * be;
+      gRight_ = 2 * be * be * be + 1 - 3 * be * be;
+      break;
     case Ends::Cantilever:
-      return left ? ShearMoment{-P_, -P_ * (a_ - x)} : ShearMoment{0, 0};
+      kRight_ = f.c2_ * P * a * a;
+      c6P_ = f.c6_ * P;
+      break;
   }
-  return {};
-}
-
-double PointForce::deflection(Ends s, double x, bool left) const {
-  const double P = P_, a = a_, b = b_, L = L_, al = alpha_, be = beta_;
-  const double xi = x / L;
-  switch (s) {
-    case Ends::PinnedPinned:
-      return left ? c6_ * P * b * L * x * (1 - be * be - xi * xi)
-                  : c6_ * P * a * L * (L - x) * (2 * xi - al * al - xi * xi);
-    case Ends::PinnedFixed:
-      return left ? c12_ * P * b * b * x * (3 * al - (al + 2) * xi * xi)
-                  : c12_ * P * a * (L - x) * (L - x) *
-                        (3 * (1 - al * al) - (3 - al * al) * (1 - xi));
-    case Ends::FixedFixed:
-      // Divides by a on the left and by b on the right: the side tests keep
-      // both positive wherever the formula is reached.
-      return left ? c6_ * P * a * x * x *
-                        (3 * al * al + 3 - 6 * al -
-                         (x / a) * (2 * al * al * al + 1 - 3 * al * al))
-                  : c6_ * P * b * (L - x) * (L - x) *
-                        (3 * be * be + 3 - 6 * be -
-                         ((L - x) / b) * (2 * be * be * be + 1 - 3 * be * be));
-    case Ends::Cantilever: {
-      const double tip = ends(s).DL;
-      const double base = tip - c2_ * P * a * a * (L - x);
-      return left ? base + c6_ * P * (a - x) * (a - x) * (a - x) : base;
-    }
-  }
-  return 0;
 }
 
 // ----------------------------------------------------------- point couple --
@@ -177,53 +159,41 @@ EndValues PointCouple::ends(Ends s) const {
       return {V, V, M * b * (2 * a - b) / (L * L), M * a * (a - 2 * b) / (L * L),
               0, 0};
     case Ends::Cantilever:
-      return {0, 0, -M, 0, 0, deflection(s, L, false)};
+      // The deflection at the free end x = L, right of the couple.
+      return {0, 0, -M, 0, 0,
+              1e12 * (a * a * M / (2 * E_ * 1e-12) + a * M * (L - a) / (E_ * 1e-12))};
   }
   return {};
 }
 
-ShearMoment PointCouple::at(Ends s, double x, bool left) const {
-  const double M = M_, L = L_, V = shear(s);
+PointCouple::Solution::Solution(const PointCouple& c, Ends s)
+    : s_(s), e_(c.ends(s)), M_(c.M_), a_(c.a_), L_(c.L_), V_(c.shear(s)) {
+  const double M = c.M_, a = c.a_, b = c.b_, L = c.L_, E = c.E_;
+  k1_ = k2_ = den1_ = den2_ = bracket_ = 0;
+  kStep_ = 1e12 * M;
+  den2E_ = 2 * E * 1e-12;
+  denE_ = E * 1e-12;
   switch (s) {
     case Ends::PinnedPinned:
-      return {V, left ? -M * x / L : M * (L - x) / L};
-    case Ends::PinnedFixed:
-      return {V, left ? V * x : V * x + M};
-    case Ends::FixedFixed: {
-      const double MA = ends(s).M0;
-      return {V, left ? V * x + MA : V * x + MA + M};
-    }
-    case Ends::Cantilever:
-      return {0, left ? -M : 0};
-  }
-  return {};
-}
-
-double PointCouple::deflection(Ends s, double x, bool left) const {
-  const double M = M_, a = a_, b = b_, L = L_, E = E_;
-  double d = 0;
-  switch (s) {
-    case Ends::PinnedPinned:
-      d = 1e12 * M * x * (2 * L * L - 6 * L * a + 3 * a * a + x * x) /
-          (6 * L * E * 1e-12);
+      k1_ = 1e12 * M;
+      bracket_ = 2 * L * L - 6 * L * a + 3 * a * a;
+      den1_ = 6 * L * E * 1e-12;
       break;
     case Ends::PinnedFixed:
-      d = 1e12 * M * (L - a) * (L - 3 * a) * x / (4 * L * E * 1e-12) +
-          1e12 * M * (L * L - a * a) * x * x * x / (4 * L * L * L * E * 1e-12);
+      k1_ = 1e12 * M * (L - a) * (L - 3 * a);
+      den1_ = 4 * L * E * 1e-12;
+      k2_ = 1e12 * M * (L * L - a * a);
+      den2_ = 4 * L * L * L * E * 1e-12;
       break;
     case Ends::FixedFixed:
-      d = 1e12 * M * (L * L - 4 * a * L + 3 * a * a) * x * x /
-              (2 * L * L * E * 1e-12) +
-          1e12 * M * a * b * x * x * x / (L * L * L * E * 1e-12);
+      k1_ = 1e12 * M * (L * L - 4 * a * L + 3 * a * a);
+      den1_ = 2 * L * L * E * 1e-12;
+      k2_ = 1e12 * M * a * b;
+      den2_ = L * L * L * E * 1e-12;
       break;
     case Ends::Cantilever:
-      return left ? 1e12 * M * x * x / (2 * E * 1e-12)
-                  : 1e12 * (a * a * M / (2 * E * 1e-12) +
-                            a * M * (x - a) / (E * 1e-12));
+      break;
   }
-  // Right of the couple the curvature changes by M / EI.
-  if (!left) d -= 1e12 * M * (x - a) * (x - a) / (2 * E * 1e-12);
-  return d;
 }
 
 // --------------------------------------------------------------- blending --

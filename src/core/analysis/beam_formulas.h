@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/errors.h"
 #include "model/types.h"
@@ -41,13 +42,53 @@ struct SpringWeights {
 };
 SpringWeights springWeights(int16_t springRestraint);
 
+// An abscissa x (m) and what the deflection formulas take of it.
+struct Station {
+  double x, xi, xi2, Lx;  // x, x / L, (x / L)^2, L - x
+  Station() = default;
+  Station(double x_, double L) : x(x_), xi(x_ / L), xi2(xi * xi), Lx(L - x_) {}
+};
+
+// Calls f(std::integral_constant<Ends, s>{}), so that the body is compiled
+// once for each component solution.
+template <class F>
+void withEnds(Ends s, F&& f) {
+  switch (s) {
+    case Ends::PinnedPinned: f(std::integral_constant<Ends, Ends::PinnedPinned>{}); break;
+    case Ends::PinnedFixed: f(std::integral_constant<Ends, Ends::PinnedFixed>{}); break;
+    case Ends::FixedFixed: f(std::integral_constant<Ends, Ends::FixedFixed>{}); break;
+    case Ends::Cantilever: f(std::integral_constant<Ends, Ends::Cantilever>{}); break;
+  }
+}
+
+// Each load below gives, for one component solution (Ends), a Solution:
+// the end values and the constants of the load are worked out once when it
+// is made, and then each station costs a few operations. The formulas keep
+// the order of their operations, so that every value is the same to the
+// last bit whichever way it is asked for.
+
 // A uniform load q over the whole member.
 class UniformLoad {
  public:
   UniformLoad(double q, double L, double E) : q_(q), L_(L), E_(E) {}
   EndValues ends(Ends s) const;
-  ShearMoment at(Ends s, double x) const;
-  double deflection(Ends s, double x) const;
+
+  class Solution {
+   public:
+    Solution(const UniformLoad& load, Ends s);
+    const EndValues& ends() const { return e_; }
+    ShearMoment at(double x) const;
+    double deflection(double x) const;
+
+   private:
+    Ends s_;
+    EndValues e_;
+    double q_, L_;
+    double qL2_, q2_, L2over6_, minusQ_;  // q L / 2, q / 2, L L / 6, -q
+    double kq3_, kq2_, kCant_;            // q Lmm^3, q Lmm^2, q Lmm^3 x 1000
+    double den24_, den48_, den6_;         // 24 E 1e-12, 48 E 1e-12, 6 E 1e-12
+  };
+  Solution solve(Ends s) const { return Solution(*this, s); }
 
  private:
   double q_, L_, E_;
@@ -59,9 +100,32 @@ class PointForce {
  public:
   PointForce(double P, double a, double L, double E, bool atFreeEnd);
   EndValues ends(Ends s) const;
-  // left: the segment 0 <= x < a (or up to a, as the caller decides).
-  ShearMoment at(Ends s, double x, bool left) const;
-  double deflection(Ends s, double x, bool left) const;
+
+  class Solution {
+   public:
+    Solution(const PointForce& force, Ends s);
+    const EndValues& ends() const { return e_; }
+    double a() const { return a_; }
+    // left: the segment 0 <= x < a (or up to a, as the caller decides).
+    ShearMoment at(double x, bool left) const;
+    double deflection(double x, bool left) const;
+
+    // The same for a support case and side known where it is called.
+    template <Ends S, bool Left>
+    ShearMoment atSide(double x) const;
+    template <Ends S, bool Left>
+    double deflectionSide(const Station& st) const;
+
+   private:
+    Ends s_;
+    EndValues e_;
+    double P_, a_, b_, L_, al_, be_;
+    double c6P_;             // c6 P
+    double kLeft_, kRight_;  // the factors in front of each side's formula
+    double fLeft_, fRight_;  // the constant terms of each side's bracket
+    double gLeft_, gRight_;  // the terms that multiply x / a or (L - x) / b
+  };
+  Solution solve(Ends s) const { return Solution(*this, s); }
 
  private:
   double P_, a_, b_, L_, alpha_, beta_;
@@ -75,14 +139,155 @@ class PointCouple {
  public:
   PointCouple(double M, double a, double L, double E, bool aIsZero, bool aIsL);
   EndValues ends(Ends s) const;
-  ShearMoment at(Ends s, double x, bool left) const;
-  double deflection(Ends s, double x, bool left) const;
   double shear(Ends s) const;  // constant along the member
+
+  class Solution {
+   public:
+    Solution(const PointCouple& couple, Ends s);
+    const EndValues& ends() const { return e_; }
+    ShearMoment at(double x, bool left) const;
+    double deflection(double x, bool left) const;
+
+   private:
+    Ends s_;
+    EndValues e_;
+    double M_, a_, L_, V_;
+    double k1_, k2_, den1_, den2_;  // the two terms of the deflection
+    double bracket_;                // pinned-pinned: 2 L L - 6 L a + 3 a a
+    double kStep_;                  // 1e12 M, of the curvature step
+    double den2E_, denE_;           // 2 E 1e-12, E 1e-12
+  };
+  Solution solve(Ends s) const { return Solution(*this, s); }
 
  private:
   double M_, a_, b_, L_, E_;
   bool aIsZero_, aIsL_;
 };
+
+// ------------------------------------------------------- inline formulas --
+
+inline ShearMoment UniformLoad::Solution::at(double x) const {
+  const double q = q_, L = L_;
+  switch (s_) {
+    case Ends::PinnedPinned:
+    case Ends::PinnedFixed: {
+      const double V0 = e_.V0;
+      return {V0 - q * x, V0 * x - q * x * x / 2};
+    }
+    case Ends::FixedFixed:
+      return {qL2_ - q * x, q2_ * (L * x - x * x - L2over6_)};
+    case Ends::Cantilever:
+      return {minusQ_ * (L - x), minusQ_ * (L - x) * (L - x) / 2};
+  }
+  return {};
+}
+
+inline double UniformLoad::Solution::deflection(double x) const {
+  const double L = L_, xi = x / L;
+  const double xmm = 1000 * x;
+  switch (s_) {
+    case Ends::PinnedPinned:
+      return kq3_ * xmm * (1 - 2 * xi * xi + xi * xi * xi) / den24_;
+    case Ends::PinnedFixed:
+      return kq3_ * xmm * (1 - 3 * xi * xi + 2 * xi * xi * xi) / den48_;
+    case Ends::FixedFixed:
+      return kq2_ * xmm * xmm * (1 - xi) * (1 - xi) / den24_;
+    case Ends::Cantilever: {
+      const double r = L - x;
+      return e_.DL - kCant_ * r / den6_ + q_ * r * r * r * r * 1e12 / den24_;
+    }
+  }
+  return 0;
+}
+
+template <Ends S, bool Left>
+inline ShearMoment PointForce::Solution::atSide(double x) const {
+  if constexpr (S == Ends::PinnedPinned)
+    return Left ? ShearMoment{e_.V0, e_.V0 * x} : ShearMoment{e_.VL, -e_.VL * (L_ - x)};
+  else if constexpr (S == Ends::Cantilever)
+    return Left ? ShearMoment{-P_, -P_ * (a_ - x)} : ShearMoment{0, 0};
+  else
+    return Left ? ShearMoment{e_.V0, e_.M0 + e_.V0 * x}
+                : ShearMoment{e_.VL, e_.ML - e_.VL * (L_ - x)};
+}
+
+template <Ends S, bool Left>
+inline double PointForce::Solution::deflectionSide(const Station& st) const {
+  const double x = st.x, xi = st.xi, Lx = st.Lx;
+  if constexpr (S == Ends::PinnedPinned) {
+    return Left ? kLeft_ * x * (fLeft_ - st.xi2)
+                : kRight_ * Lx * (2 * xi - fRight_ - st.xi2);
+  } else if constexpr (S == Ends::PinnedFixed) {
+    return Left ? kLeft_ * x * (fLeft_ - (al_ + 2) * xi * xi)
+                : kRight_ * Lx * Lx * (fRight_ - gRight_ * (1 - xi));
+  } else if constexpr (S == Ends::FixedFixed) {
+    // Divides by a on the left and by b on the right: the side tests keep
+    // both positive wherever the formula is reached.
+    return Left ? kLeft_ * x * x * (fLeft_ - (x / a_) * gLeft_)
+                : kRight_ * Lx * Lx * (fRight_ - (Lx / b_) * gRight_);
+  } else {
+    const double base = e_.DL - kRight_ * Lx;
+    return Left ? base + c6P_ * (a_ - x) * (a_ - x) * (a_ - x) : base;
+  }
+}
+
+inline ShearMoment PointForce::Solution::at(double x, bool left) const {
+  ShearMoment f;
+  withEnds(s_, [&](auto s) {
+    constexpr Ends S = decltype(s)::value;
+    f = left ? atSide<S, true>(x) : atSide<S, false>(x);
+  });
+  return f;
+}
+
+inline double PointForce::Solution::deflection(double x, bool left) const {
+  const Station st(x, L_);
+  double d = 0;
+  withEnds(s_, [&](auto s) {
+    constexpr Ends S = decltype(s)::value;
+    d = left ? deflectionSide<S, true>(st) : deflectionSide<S, false>(st);
+  });
+  return d;
+}
+
+inline ShearMoment PointCouple::Solution::at(double x, bool left) const {
+  const double M = M_, L = L_, V = V_;
+  switch (s_) {
+    case Ends::PinnedPinned:
+      return {V, left ? -M * x / L : M * (L - x) / L};
+    case Ends::PinnedFixed:
+      return {V, left ? V * x : V * x + M};
+    case Ends::FixedFixed: {
+      const double MA = e_.M0;
+      return {V, left ? V * x + MA : V * x + MA + M};
+    }
+    case Ends::Cantilever:
+      return {0, left ? -M : 0};
+  }
+  return {};
+}
+
+inline double PointCouple::Solution::deflection(double x, bool left) const {
+  const double M = M_, a = a_;
+  double d = 0;
+  switch (s_) {
+    case Ends::PinnedPinned:
+      d = k1_ * x * (bracket_ + x * x) / den1_;
+      break;
+    case Ends::PinnedFixed:
+      d = k1_ * x / den1_ + k2_ * x * x * x / den2_;
+      break;
+    case Ends::FixedFixed:
+      d = k1_ * x * x / den1_ + k2_ * x * x * x / den2_;
+      break;
+    case Ends::Cantilever:
+      return left ? kStep_ * x * x / den2E_
+                  : 1e12 * (a * a * M / den2E_ + a * M * (x - a) / denE_);
+  }
+  // Right of the couple the curvature changes by M / EI.
+  if (!left) d -= kStep_ * (x - a) * (x - a) / den2E_;
+  return d;
+}
 
 // The results of one basic load in its own plane, before they are stored as
 // single precision: 51 stations and the calculation points.

@@ -25,12 +25,8 @@ struct Group {
         m.G##VyAtPoints, m.G##VzAtPoints, m.G##Dy, m.G##Dz                    \
   }
 
-// Scaled deflection D = w x I x 1e12 to w in mm.
-float deflectionMm(float D, float I) {
-  if (I == 0)
-    throw CalcFailure("second moment of area 0: the deflection cannot be found");
-  return static_cast<float>(D * 1e-12 / I);
-}
+// Scaled deflection D = w x I x 1e12 to w in mm; I is not 0.
+float deflectionMm(float D, float I) { return static_cast<float>(D * 1e-12 / I); }
 
 template <class R>
 void route(const Model& m, const Group<R>& g, int row, bool inY) {
@@ -40,6 +36,8 @@ void route(const Model& m, const Group<R>& g, int row, bool inY) {
     (*a)[row].fill(0);
   const int last = beam::lastPoint(m.lastCalcPoint);
   const float I = inY ? m.IzDeflection : m.Iy;
+  if (I == 0)
+    throw CalcFailure("second moment of area 0: the deflection cannot be found");
   auto& Mp = inY ? g.Mz : g.My;
   auto& Vp = inY ? g.Vy : g.Vz;
   auto& Dp = inY ? g.Dy : g.Dz;

@@ -9,6 +9,11 @@ namespace membrix {
 using namespace beam;
 
 void calcPointLoad(Model& m, int row) {
+  if (at(m.loadPValue, row) == 0) {  // every value 0: the formulas need not run
+    storeRow(LoadRow{}, m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,
+             m.pointLoadVAtPoints, m.pointLoadMAtPoints, row);
+    return;
+  }
   const float a = at(m.analysisLoads.loadPMX, row);
   const PointForce force(at(m.loadPValue, row), a, m.L, m.E, a == m.L);
   // Exactly at the load: the shear after the jump in cases 0, 1, 3 and 5,
@@ -20,14 +25,19 @@ void calcPointLoad(Model& m, int row) {
 
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
-    setEnds(c, force.ends(s));
-    fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
-      return force.at(s, x, left(xSide));
+    const PointForce::Solution f = force.solve(s);
+    setEnds(c, f.ends());
+    // The formulas of the component solution chosen once, not per station.
+    withEnds(s, [&](auto ends) {
+      constexpr Ends S = decltype(ends)::value;
+      fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
+        return left(xSide) ? f.atSide<S, true>(x) : f.atSide<S, false>(x);
+      });
+      for (int j = 1; j <= 49; ++j) {
+        const Station st(stationX(j, m.L), m.L);
+        c.D[j] = left(st.x) ? f.deflectionSide<S, true>(st) : f.deflectionSide<S, false>(st);
+      }
     });
-    for (int j = 1; j <= 49; ++j) {
-      const double x = stationX(j, m.L);
-      c.D[j] = force.deflection(s, x, left(x));
-    }
     return c;
   });
   storeRow(r, m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,

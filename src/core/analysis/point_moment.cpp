@@ -9,8 +9,13 @@ namespace membrix {
 using namespace beam;
 
 void calcPointMoment(Model& m, int row) {
-  const float a = at(m.analysisLoads.loadPMX, row);
   const double M = at(m.loadMValue, row);
+  if (M == 0) {  // every value 0: the formulas need not run
+    storeRow(LoadRow{}, m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,
+             m.pointMomentVAtPoints, m.pointMomentMAtPoints, row);
+    return;
+  }
+  const float a = at(m.analysisLoads.loadPMX, row);
   const PointCouple couple(M, a, m.L, m.E, a == 0, a == m.L);
   const bool cantilever = m.supportCase == support::Cantilever;
   // Exactly at the couple: the moment after its step, except in case 4.
@@ -24,10 +29,11 @@ void calcPointMoment(Model& m, int row) {
 
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
-    setEnds(c, couple.ends(s));
+    const PointCouple::Solution sol = couple.solve(s);
+    setEnds(c, sol.ends());
     fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
       const bool onLeft = left(xSide);
-      ShearMoment f = couple.at(s, x, onLeft);
+      ShearMoment f = sol.at(x, onLeft);
       if (s == Ends::PinnedPinned && coupleOnEndL && !onLeft) f.M = -M;
       return f;
     });
@@ -36,7 +42,7 @@ void calcPointMoment(Model& m, int row) {
     const int lastD = s == Ends::Cantilever ? 50 : 49;
     for (int j = firstD; j <= lastD; ++j) {
       const double x = stationX(j, m.L);
-      c.D[j] = couple.deflection(s, x, x < a);
+      c.D[j] = sol.deflection(x, x < a);
     }
     return c;
   });

@@ -3,6 +3,8 @@
 // centre, and the point-force formulas of the support case are summed.
 // (A uniform load over the whole member this way gives fixed-end moments of
 // -83.4375 kNm instead of -q L2 / 12 = -83.333 kNm for q = 10, L = 10.)
+#include <algorithm>
+
 #include "analysis/basic_loads.h"
 #include "analysis/beam_formulas.h"
 #include "model/errors.h"
@@ -36,41 +38,68 @@ std::array<SubLoad, kStrips + 1> subLoads(const Loads& t, int row) {
 
 void calcTrapezoidalLoad(Model& m, int row) {
   const auto loads = subLoads(m.analysisLoads, row);
+  if (std::all_of(loads.begin() + 1, loads.end(), [](const SubLoad& s) { return s.P == 0; })) {
+    // Every strip force 0, and so every value: the formulas need not run.
+    storeRow(LoadRow{}, m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
+             m.trapezoidalLoadVAtPoints, m.trapezoidalLoadMAtPoints, row);
+    return;
+  }
   const double L = m.L;
+  // The stations below ascend only along a member of positive length.
+  if (L < 0) throw CalcFailure("the member length is below 0");
   const int last = lastPoint(m.lastCalcPoint);
+  // The abscissae are the same for every strip: the stations x = j L / 50
+  // and the points, x = calcPointX(k) L rounded to single precision.
+  std::array<Station, 51> stations;
+  for (int j = 1; j <= 50; ++j) stations[j] = Station(j * L / 50, L);
+  std::array<double, 41> points{};
+  for (int p = 0; p <= last; ++p) points[p] = static_cast<float>(m.calcPointX[p] * m.L);
 
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
-    // Exactly at a strip centre: pinned-pinned and pinned-fixed take the
-    // values right of the force, fixed-fixed and the cantilever those left.
-    const bool uptoLoad = s == Ends::FixedFixed || s == Ends::Cantilever;
-    const int lastD = s == Ends::Cantilever ? 50 : 49;
     LoadRow c;
-    for (int k = 1; k <= kStrips; ++k) {
-      const double a = loads[k].a;
-      const PointForce force(loads[k].P, a, L, m.E, a == L);
-      auto left = [&](double x) { return uptoLoad ? x <= a : x < a; };
-      const EndValues e = force.ends(s);
-      c.V[0] += e.V0;
-      c.V[50] += e.VL;
-      c.M[0] += e.M0;
-      c.M[50] += e.ML;
-      for (int j = 1; j <= 49; ++j) {
-        const double x = j * L / 50;
-        const ShearMoment f = force.at(s, x, left(x));
-        c.V[j] += f.V;
-        c.M[j] += f.M;
+    withEnds(s, [&](auto ends) {
+      constexpr Ends S = decltype(ends)::value;
+      // Exactly at a strip centre: pinned-pinned and pinned-fixed take the
+      // values right of the force, fixed-fixed and the cantilever those left.
+      constexpr bool uptoLoad = S == Ends::FixedFixed || S == Ends::Cantilever;
+      constexpr int lastD = S == Ends::Cantilever ? 50 : 49;
+      for (int k = 1; k <= kStrips; ++k) {
+        const double a = loads[k].a;
+        const PointForce::Solution force =
+            PointForce(loads[k].P, a, L, m.E, a == L).solve(s);
+        auto left = [&](double x) { return uptoLoad ? x <= a : x < a; };
+        const EndValues& e = force.ends();
+        c.V[0] += e.V0;
+        c.V[50] += e.VL;
+        c.M[0] += e.M0;
+        c.M[50] += e.ML;
+        // The stations ascend: those left of the strip force come first, and
+        // each side runs its own formula without a test per station.
+        int right = 1;
+        while (right <= 49 && left(stations[right].x)) ++right;
+        for (int j = 1; j < right; ++j) {
+          const ShearMoment f = force.atSide<S, true>(stations[j].x);
+          c.V[j] += f.V;
+          c.M[j] += f.M;
+        }
+        for (int j = right; j <= 49; ++j) {
+          const ShearMoment f = force.atSide<S, false>(stations[j].x);
+          c.V[j] += f.V;
+          c.M[j] += f.M;
+        }
+        for (int p = 0; p <= last; ++p) {
+          const ShearMoment f = left(points[p]) ? force.atSide<S, true>(points[p])
+                                                : force.atSide<S, false>(points[p]);
+          c.VAtPoints[p] += f.V;
+          c.MAtPoints[p] += f.M;
+        }
+        int rightD = 1;
+        while (rightD <= lastD && stations[rightD].x < a) ++rightD;
+        for (int j = 1; j < rightD; ++j) c.D[j] += force.deflectionSide<S, true>(stations[j]);
+        for (int j = rightD; j <= lastD; ++j)
+          c.D[j] += force.deflectionSide<S, false>(stations[j]);
       }
-      for (int p = 0; p <= last; ++p) {
-        const double x = static_cast<float>(m.calcPointX[p] * m.L);
-        const ShearMoment f = force.at(s, x, left(x));
-        c.VAtPoints[p] += f.V;
-        c.MAtPoints[p] += f.M;
-      }
-      for (int j = 1; j <= lastD; ++j) {
-        const double x = j * L / 50;
-        c.D[j] += force.deflection(s, x, x < a);
-      }
-    }
+    });
     return c;
   });
   storeRow(r, m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,

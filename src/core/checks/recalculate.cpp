@@ -111,7 +111,13 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     clearShownResults(m);
     showError(m, unsupportedSectionText(m.sectionType));
   } else {
-    const auto before = std::make_unique<Model>(m);
+    // The model as it was, copied into the room kept from the run before (a
+    // run inside this one finds none and makes its own).
+    std::unique_ptr<Model> before = std::move(m.runSnapshot.kept);
+    if (before)
+      *before = m;
+    else
+      before = std::make_unique<Model>(m);
     try {
       runChain(m, memberChecks);
     } catch (const ChainEnded& ended) {
@@ -121,6 +127,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
       clearShownResults(m);
       showError(m, ended.text);
     }
+    m.runSnapshot.kept = std::move(before);
   }
   followMemberInVortexWindow(m);
   m.ui->resultsChanged();

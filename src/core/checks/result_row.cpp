@@ -44,10 +44,14 @@ SectionRow sectionRow3(Model& m) {
   return {m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color};
 }
 
+bool raisesRow(const SectionRow& row, double IR) {
+  return static_cast<float>(IR) > row.IR;
+}
+
 void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
               const std::string& numbers, const std::string& clause) {
+  if (!raisesRow(row, IR)) return;
   const float stored = static_cast<float>(IR);
-  if (!(stored > row.IR)) return;
   row.IR = stored;
   row.text[1] = formula;
   row.text[2] = numbers;

@@ -66,4 +66,21 @@ SectionRow sectionRow3(Model& m);
 void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
               const std::string& numbers, const std::string& clause);
 
+// Whether a check of ratio IR takes the row by that rule.
+bool raisesRow(const SectionRow& row, double IR);
+
+// The texts of a row: formula, numbers and clause.
+struct RowTexts {
+  std::string formula, numbers, clause;
+};
+
+// raiseRow with texts made only when the row is taken: most checks at most
+// calculation points leave the row as it is, and need none.
+template <class MakeTexts>
+void raiseRowWith(Model& m, SectionRow row, double IR, const MakeTexts& makeTexts) {
+  if (!raisesRow(row, IR)) return;
+  const RowTexts t = makeTexts();
+  raiseRow(m, row, IR, t.formula, t.numbers, t.clause);
+}
+
 }  // namespace membrix

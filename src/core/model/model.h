@@ -3,6 +3,8 @@
 // Fields keep the names under which the program's documentation knows them.
 #pragma once
 
+#include <memory>
+
 #include "model/analysis.h"
 #include "model/loads.h"
 #include "model/member.h"
@@ -15,6 +17,21 @@
 #include "model/ui.h"
 
 namespace membrix {
+
+struct Model;
+
+// Room for the copy of the model that a recalculation takes before it runs,
+// to put back when the run fails. It is kept from one run to the next, so
+// that the copy is written into memory already in use; copying a model
+// copies none of it.
+struct RunSnapshot {
+  RunSnapshot() = default;
+  RunSnapshot(const RunSnapshot&) {}
+  RunSnapshot& operator=(const RunSnapshot&) { return *this; }
+  ~RunSnapshot();
+
+  std::unique_ptr<Model> kept;
+};
 
 struct Model : ProgramState,
                CheckRows,
@@ -41,6 +58,9 @@ struct Model : ProgramState,
                DesignSettings {
   // The windows, message boxes and desktop; never null.
   Ui* ui = &NullUi::instance();
+  RunSnapshot runSnapshot;
 };
+
+inline RunSnapshot::~RunSnapshot() = default;
 
 }  // namespace membrix

@@ -145,8 +145,10 @@ class PointChecks {
     withClass(bendingClass(a), a.calcMV);
     const double M = m.*a.MEd, MV = m.*a.MVRd;
     const bool high = highShearWithoutN(a);
-    raiseRow(m, sectionRow1(m), ratio(M, MV), high ? a.bendingShear : a.bending,
-             over(M, MV) + " = ", where(high ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
+    raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
+      return RowTexts{high ? a.bendingShear : a.bending, over(M, MV) + " = ",
+                      where(high ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)")};
+    });
   }
 
   // EN 1993-1-1 6.2.9.1(5) in classes 1 and 2, else the linear sum of
@@ -160,16 +162,20 @@ class PointChecks {
       (set_.*a.calcMN)(m);
       const double MN = a.MNRd(m);
       if (MN > 0) {
-        raiseRow(m, sectionRow2(m), ratio(M, MN), high ? a.reducedShear : a.reduced,
-                 over(M, MN) + " = ", where("L; Ch 6.2.9)"));
+        raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
+          return RowTexts{high ? a.reducedShear : a.reduced, over(M, MN) + " = ",
+                          where("L; Ch 6.2.9)")};
+        });
         return;
       }
     }
     if (!set_.linearSumInClassUnderN) withClass(bendingClass(a), a.calcMV);
     const double MV = m.*a.MVRd;
     const double IR = MV > 0 ? axialRatio() + ratio(M, MV) : kNoResistanceRatio;
-    raiseRow(m, sectionRow2(m), IR, high ? a.linearShear : a.linear,
-             axialNumbers() + "+" + over(M, MV) + " = ", where("L; Ch 6.2.1/6.2.9)"));
+    raiseRowWith(m, sectionRow2(m), IR, [&] {
+      return RowTexts{high ? a.linearShear : a.linear,
+                      axialNumbers() + "+" + over(M, MV) + " = ", where("L; Ch 6.2.1/6.2.9)")};
+    });
   }
 
   // EN 1993-1-1 (6.41) with the exponents alfaBiaxial and betaBiaxial, or
@@ -181,24 +187,27 @@ class PointChecks {
     withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
     const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
     const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
-    const std::string My = over(m.MyEd, m.MVyRd), Mz = over(m.MzEd, m.MVzRd);
+    auto My = [&] { return over(m.MyEd, m.MVyRd); };
+    auto Mz = [&] { return over(m.MzEd, m.MVzRd); };
     if (plasticForm(m.sectionClassMy) && plasticForm(m.sectionClassMz)) {
-      const std::string formula =
-          std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
-          (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = ");
       const double IR = usedUp ? kNoResistanceRatio
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
-      raiseRow(m, sectionRow2(m), IR, formula,
-               "[" + My + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz + ")^" +
-                   exponent(m.betaBiaxial) + " = ",
-               where("L; Ch 6.2.5/6.2.9)"));
+      raiseRowWith(m, sectionRow2(m), IR, [&] {
+        return RowTexts{
+            std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa"
+                                         : "IR = [My,Ed/My,Rd]^alfa") +
+                (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "),
+            "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
+                exponent(m.betaBiaxial) + " = ",
+            where("L; Ch 6.2.5/6.2.9)")};
+      });
     } else {
-      const std::string formula =
-          std::string(highVzWithoutN() ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
-          (highVyWithoutN() ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = ");
-      raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, formula,
-               My + "+" + Mz + " = ",
-               where("L; Ch 6.2.1)"));
+      raiseRowWith(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, [&] {
+        return RowTexts{
+            std::string(highVzWithoutN() ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
+                (highVyWithoutN() ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "),
+            My() + "+" + Mz() + " = ", where("L; Ch 6.2.1)")};
+      });
     }
     // The colour follows the row's IR after every evaluation.
     m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
@@ -219,31 +228,35 @@ class PointChecks {
       reduced = m.MNyRd > 0 && m.MNzRd > 0;
     }
     if (reduced) {
-      const std::string formula =
-          std::string(highVzWithN() ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ") +
-          (highVyWithN() ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = ");
-      raiseRow(m, sectionRow2(m),
-               std::pow(ratio(m.MyEd, m.MNyRd), m.alfaBiaxial) +
-                   std::pow(ratio(m.MzEd, m.MNzRd), double(m.betaBiaxial)),
-               formula,
-               "(" + over(m.MyEd, m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
-                   over(m.MzEd, m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
-               where("L; Ch 6.2.9)"));
+      raiseRowWith(m, sectionRow2(m),
+                   std::pow(ratio(m.MyEd, m.MNyRd), m.alfaBiaxial) +
+                       std::pow(ratio(m.MzEd, m.MNzRd), double(m.betaBiaxial)),
+                   [&] {
+                     return RowTexts{
+                         std::string(highVzWithN() ? "IR = (My,Ed/MVN,y,Rd)^alfa "
+                                                   : "IR = (My,Ed/MN,y,Rd)^alfa ") +
+                             (highVyWithN() ? " + (Mz,Ed/MVN,z,Rd)^beta = "
+                                            : " + (Mz,Ed/MN,z,Rd)^beta = "),
+                         "(" + over(m.MyEd, m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
+                             over(m.MzEd, m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
+                         where("L; Ch 6.2.9)")};
+                   });
       return;
     }
     if (!set_.linearSumInClassUnderN) {
       withClass(bendingClass(kAxisY), &SectionDesignSet::calcMVyRd);
       withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
     }
-    const std::string formula =
-        std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
-        (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ");
     const double IR = m.MVyRd > 0 && m.MVzRd > 0
                           ? axialRatio() + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
-    raiseRow(m, sectionRow2(m), IR, formula,
-             axialNumbers() + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
-             where("L; Ch 6.2.1/6.2.9)"));
+    raiseRowWith(m, sectionRow2(m), IR, [&] {
+      return RowTexts{
+          std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
+              (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
+          axialNumbers() + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
+          where("L; Ch 6.2.1/6.2.9)")};
+    });
   }
 
   // EN 1993-1-1 (6.44): the class 4 section in compression whose effective
@@ -328,13 +341,17 @@ void startSectionChecks(Model& m) {
 
 void raiseShearRows(Model& m, double x) {
   const auto f = [&](double v) { return fmt(m, v, "0.0"); };
-  const std::string where = " (" + fmt(m, x, "0.00");
+  const auto where = [&] { return " (" + fmt(m, x, "0.00"); };
   if (m.VzEd != 0)
-    raiseRow(m, sectionRow3(m), m.VzEd / m.VczRd, "IR = Vz,Ed/Vz,Rd = ",
-             f(m.VzEd) + "/" + f(m.VczRd) + " = ", where + "L; Ch 6.2.6" + m.stiffenerNote);
+    raiseRowWith(m, sectionRow3(m), m.VzEd / m.VczRd, [&] {
+      return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(m.VzEd) + "/" + f(m.VczRd) + " = ",
+                      where() + "L; Ch 6.2.6" + m.stiffenerNote};
+    });
   if (m.VyEd != 0)
-    raiseRow(m, sectionRow3(m), m.VyEd / m.VcyRd, "IR = Vy,Ed/Vy,Rd = ",
-             f(m.VyEd) + "/" + f(m.VcyRd) + " = ", where + "L; Ch 6.2.6)");
+    raiseRowWith(m, sectionRow3(m), m.VyEd / m.VcyRd, [&] {
+      return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(m.VyEd) + "/" + f(m.VcyRd) + " = ",
+                      where() + "L; Ch 6.2.6)"};
+    });
 }
 
 void finishSectionChecks(Model& m) {

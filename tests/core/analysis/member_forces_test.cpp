@@ -4,6 +4,8 @@
 
 #include <cfenv>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "analysis/load_routing.h"
 #include "core/analysis/beam_model.h"
@@ -290,6 +292,81 @@ TEST(RoutingTest, ARowTurnedFromForceToCoupleKeepsItsOldForceValue) {
   calcMemberForces(*m);
   EXPECT_EQ(m->loadMValue[1], 20);
   EXPECT_EQ(m->loadPValue[1], 20);  // the combinations take the couple only
+}
+
+// A row whose load is set to 0 holds zeros after the next analysis, not the
+// values of the load it had: every basic load, on the spring-held member
+// (two component solutions) and on a cantilever.
+TEST(RoutingTest, ALoadSetTo0LeavesNoneOfItsEarlierValues) {
+  using Row = Arr<float, 50>;
+  struct Case {
+    const char* name;
+    void (*set)(Model&, float value);
+    std::vector<const Row*> (*rows)(const Model&);
+  };
+  const Case cases[] = {
+      {"uniform", [](Model& m, float v) { test::setUniform(m, 2, v); },
+       [](const Model& m) {
+         return std::vector<const Row*>{&m.uniformLoadV[2], &m.uniformLoadM[2],
+                                        &m.uniformLoadDeflection[2], &m.uniformLoadVAtPoints[2],
+                                        &m.uniformLoadMAtPoints[2], &m.uniformLoadMy[2],
+                                        &m.uniformLoadDz[2]};
+       }},
+      {"trapezoid", [](Model& m, float v) { test::setTrapezoid(m, 2, v, 2 * v, 1, 4); },
+       [](const Model& m) {
+         return std::vector<const Row*>{
+             &m.trapezoidalLoadV[2], &m.trapezoidalLoadM[2], &m.trapezoidalLoadDeflection[2],
+             &m.trapezoidalLoadVAtPoints[2], &m.trapezoidalLoadMAtPoints[2],
+             &m.trapezoidalLoadMy[2], &m.trapezoidalLoadDz[2]};
+       }},
+      {"force", [](Model& m, float v) { test::setPM(m, 3, 0, v, 2); },
+       [](const Model& m) {
+         return std::vector<const Row*>{&m.pointLoadV[3], &m.pointLoadM[3],
+                                        &m.pointLoadDeflection[3], &m.pointLoadVAtPoints[3],
+                                        &m.pointLoadMAtPoints[3], &m.pointLoadMy[3],
+                                        &m.pointLoadDz[3]};
+       }},
+      {"couple", [](Model& m, float v) { test::setPM(m, 3, 1, v, 2); },
+       [](const Model& m) {
+         return std::vector<const Row*>{&m.pointMomentV[3], &m.pointMomentM[3],
+                                        &m.pointMomentDeflection[3], &m.pointMomentVAtPoints[3],
+                                        &m.pointMomentMAtPoints[3], &m.pointMomentMy[3],
+                                        &m.pointMomentDz[3]};
+       }},
+  };
+  auto anyNonZero = [](const std::vector<const Row*>& rows) {
+    for (const Row* r : rows)
+      for (float v : *r)
+        if (v != 0) return true;
+    return false;
+  };
+  for (int16_t support : {support::SpringSpring, support::Cantilever}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " support case " + std::to_string(support));
+      auto m = beamModel(support, 5, 40);
+      c.set(*m, 10);
+      calcMemberForces(*m);
+      ASSERT_TRUE(anyNonZero(c.rows(*m)));
+      c.set(*m, 0);
+      calcMemberForces(*m);
+      for (const Row* r : c.rows(*m))
+        for (float v : *r) EXPECT_EQ(v, 0);
+    }
+  }
+}
+
+// The strip forces take the stations in ascending order: called on a member
+// of negative length (which calcMemberForces refuses before), the basic
+// loads stop with a failure instead of summing on the wrong sides.
+TEST(MemberForcesTest, TheBasicLoadsRefuseANegativeLength) {
+  auto m = beamModel(support::PinnedPinned, -5);
+  Loads& w = m->analysisLoads;
+  w.loadQt1[1] = 3;
+  w.loadQt2[1] = 8;
+  w.loadQtX1[1] = -4;
+  w.loadQtX2[1] = -1;
+  w.loadQtDirection[1] = 1;
+  EXPECT_THROW(calcBasicLoads(*m), CalcFailure);
 }
 
 // --- members the formulas cannot take ------------------------------------------

@@ -76,6 +76,28 @@ TEST(FormatTest, FloatInputsRoundAsTheirDecimalValue) {
   EXPECT_EQ(formatNumber(5.0f, "#0.000"), "5.000");
 }
 
+// The digits rounded are the 15 that "%.14e" prints (worked out with
+// printf): not the shortest digits that read back, a tie in the 15th digit
+// goes to the even digit as printf has it, and the values far from 1 reach
+// the same digits as those near it.
+TEST(FormatTest, RoundsThe15DigitsPrintfGives) {
+  const FormatCase cases[] = {
+      {0.04999999999999999, "0.0", "0.1"},       // %.14e: 5.00000000000000e-02
+      {123456789012344.5, "#0", "123456789012344"},  // 1.23456789012344e+14
+      {123456789012345.5, "#0", "123456789012346"},  // 1.23456789012346e+14
+      {999999999999999.4, "#0", "999999999999999"},
+      {0.9999999999999999, "0.00", "1.00"},      // 1.00000000000000e+00
+      {2.5e-7, "0.0000000", "0.0000003"},
+      {1.5e-9, "0.000E+0", "1.500E-9"},
+      {1e25, "0.000E+0", "1.000E+25"},
+      {3e31, "0.00E+0", "3.00E+31"},
+      {5e-324, "0.000E+0", "4.941E-324"},        // 4.94065645841247e-324
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected)
+        << c.value << " with \"" << c.pattern << "\"";
+}
+
 // The shortest general form of designations and size lists: seven
 // significant digits at most, no trailing zeros.
 TEST(FormatGeneralTest, ShowsTableValuesInTheirShortestForm) {
