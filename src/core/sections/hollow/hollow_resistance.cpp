@@ -19,6 +19,9 @@
 //   than a stocky one.
 // - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
 //   formulas alone give negative resistances.
+// - calcCapacityHollow also leaves the section's own shear resistances
+//   VczRd and VcyRd, so that the window, shown before the member checks,
+//   never shows those of an earlier section.
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +73,7 @@ void calcCapacityHollow(Model& m) {
   if (buckleInShear(m, m.innerWidth, m.tf)) m.Ay = 2.0 * m.innerWidth * m.tf;
   m.VplyRd = shear(m, m.Ay, m.gammaM0);
   m.VyRd = wallShearResistance(m, m.innerWidth, m.tf, m.Ay);
+  calcShearBucklingHollow(m);
 }
 
 void calcMVyRdHollow(Model& m) {
