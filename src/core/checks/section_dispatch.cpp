@@ -4,6 +4,7 @@
 
 #include "checks/calc_section.h"
 #include "model/model.h"
+#include "sections/angles/angle_windows.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/hollow/hollow_windows.h"
@@ -29,8 +30,8 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::RHS, "p07", showDimensionsRHS, showPropertiesRHS},
     {section::CFSHS, "p08", showDimensionsCFSHS, showPropertiesCFSHS},
     {section::CFRHS, "p09", showDimensionsCFRHS, showPropertiesCFRHS},
-    {section::AngleEqual, "p10", nullptr, nullptr},
-    {section::AngleUnequal, "p11", nullptr, nullptr},
+    {section::AngleEqual, "p10", showDimensionsAngleEqual, showPropertiesAngleEqual},
+    {section::AngleUnequal, "p11", showDimensionsAngleUnequal, showPropertiesAngleUnequal},
     {section::INP, "p15", showDimensionsINP, showPropertiesINP},
     {section::UNP, "p16", showDimensionsUNP, showPropertiesUNP},
     {section::IDoubleSym, "p21", showDimensionsIDoubleSym,
@@ -62,6 +63,7 @@ using WindowList = std::span<const SectionWindowDescription> (*)();
 constexpr WindowList kWindowLists[] = {
     rolledSectionWindows,
     hollowSectionWindows,
+    angleSectionWindows,
     flatbarSectionWindows,
     generalSectionWindows,
 };
