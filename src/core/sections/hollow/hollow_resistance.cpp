@@ -73,7 +73,13 @@ void calcCapacityHollow(Model& m) {
   if (buckleInShear(m, m.innerWidth, m.tf)) m.Ay = 2.0 * m.innerWidth * m.tf;
   m.VplyRd = shear(m, m.Ay, m.gammaM0);
   m.VyRd = wallShearResistance(m, m.innerWidth, m.tf, m.Ay);
+
+  // The shear resistances the window shows; the section check works them
+  // out again, and the shear areas stay those of the resistances above.
+  const auto Ay = m.Ay, Az = m.Az;
   calcShearBucklingHollow(m);
+  m.Ay = Ay;
+  m.Az = Az;
 }
 
 void calcMVyRdHollow(Model& m) {
