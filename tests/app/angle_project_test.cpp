@@ -1,6 +1,6 @@
 // A project of an equal angle opened in the program: it calculates and
 // shows its rows in the main window, its diagrams and its detailed
-// results, though the angle has no section window yet.
+// results.
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>

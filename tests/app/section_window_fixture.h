@@ -24,16 +24,7 @@ class SectionWindowTest : public ::testing::Test {
   Model& model() { return app_->model(); }
   // The section menu's item of the family, as the user chooses it.
   QWidget* choose(const char* item, const char* window) {
-    auto* a = app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_NE(a, nullptr) << item;
-    if (a) a->trigger();
-    QWidget* w = app_->ui().window(window, false);
-    EXPECT_NE(w, nullptr) << window;
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
-    }
-    QApplication::processEvents();
-    return w;
+    return chooseWindow(app_->mainWindow(), app_->ui(), item, window);
   }
   bool isOpen(const char* name) { return test::isOpen(app_->ui(), name); }
   // Types into a field and leaves it for `next`.

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <string>
 
@@ -36,6 +38,22 @@ inline bool isOpen(QtUi& ui, const char* name) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
   return ui.window(name, false) != nullptr;
+}
+
+// The menu item `item` of the main window chosen as the user chooses it,
+// and the window it opens, active; nullptr (a failure) when none opens.
+inline QWidget* chooseWindow(QWidget& mainWindow, QtUi& ui, const char* item,
+                             const char* window) {
+  auto* a = mainWindow.findChild<QAction*>(QString::fromLatin1(item));
+  EXPECT_NE(a, nullptr) << item;
+  if (a) a->trigger();
+  QWidget* w = ui.window(window, false);
+  EXPECT_NE(w, nullptr) << window;
+  if (w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
+  }
+  QApplication::processEvents();
+  return w;
 }
 
 }  // namespace membrix::app::test

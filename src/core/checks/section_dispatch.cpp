@@ -4,10 +4,12 @@
 
 #include "checks/calc_section.h"
 #include "model/model.h"
+#include "sections/angles/angle_windows.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/hollow/box_section.h"
 #include "sections/hollow/tube_section.h"
+#include "sections/hollow/hollow_windows.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/rolled_windows.h"
@@ -26,12 +28,12 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::HEM, "p03", showDimensionsHEM, showPropertiesHEM},
     {section::IPE, "p04", showDimensionsIPE, showPropertiesIPE},
     {section::UPE, "p05", showDimensionsUPE, showPropertiesUPE},
-    {section::SHS, "p06", nullptr, nullptr},
-    {section::RHS, "p07", nullptr, nullptr},
-    {section::CFSHS, "p08", nullptr, nullptr},
-    {section::CFRHS, "p09", nullptr, nullptr},
-    {section::AngleEqual, "p10", nullptr, nullptr},
-    {section::AngleUnequal, "p11", nullptr, nullptr},
+    {section::SHS, "p06", showDimensionsSHS, showPropertiesSHS},
+    {section::RHS, "p07", showDimensionsRHS, showPropertiesRHS},
+    {section::CFSHS, "p08", showDimensionsCFSHS, showPropertiesCFSHS},
+    {section::CFRHS, "p09", showDimensionsCFRHS, showPropertiesCFRHS},
+    {section::AngleEqual, "p10", showDimensionsAngleEqual, showPropertiesAngleEqual},
+    {section::AngleUnequal, "p11", showDimensionsAngleUnequal, showPropertiesAngleUnequal},
     {section::INP, "p15", showDimensionsINP, showPropertiesINP},
     {section::UNP, "p16", showDimensionsUNP, showPropertiesUNP},
     {section::IDoubleSym, "p21", showDimensionsIDoubleSym,
@@ -62,6 +64,8 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
 using WindowList = std::span<const SectionWindowDescription> (*)();
 constexpr WindowList kWindowLists[] = {
     rolledSectionWindows,
+    hollowSectionWindows,
+    angleSectionWindows,
     flatbarSectionWindows,
     generalSectionWindows,
     boxSectionWindows,

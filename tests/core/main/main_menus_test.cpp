@@ -144,11 +144,12 @@ TEST_F(MainMenusTest, AMenuItemAndItsButtonChooseTheFamilyAndShowItsWindow) {
   EXPECT_STREQ(findSectionFamily("Command2")->window, "p54");
 }
 
-// The rolled, British and welded double-symmetric I and channel families
-// have their calculation and their window; every family in the table of
-// checks/section_dispatch.cpp with both joins them.
+// The rolled, British and welded double-symmetric I and channel families,
+// the tabled hollow sections and the angles have their calculation and
+// their window; every family in the table of checks/section_dispatch.cpp
+// with both joins them.
 TEST(SectionFamilies, TheIAndChannelFamiliesAreAvailableAndNoCodeWithoutAWindowIs) {
-  for (int16_t t : {1, 2, 3, 4, 5, 15, 16, 21, 101, 102, 103})
+  for (int16_t t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 21, 101, 102, 103})
     EXPECT_TRUE(sectionFamilyAvailable(t)) << t;
   for (int16_t t : {0, 12, 55, 104, -1}) EXPECT_FALSE(sectionFamilyAvailable(t)) << t;
 }

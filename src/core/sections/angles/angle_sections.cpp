@@ -116,11 +116,22 @@ void publishAngleOutline(Model& m) {
   m.outlineOffsetX = m.ey;
 }
 
-std::string designation(const Model& m, double first, double second, double t) {
-  return "L " + fmtGeneral(m, first) + "x" + fmtGeneral(m, second) + "x" + fmtGeneral(m, t);
-}
-
 }  // namespace
+
+std::string angleSizeName(const Model& m, int16_t sectionType, int row) {
+  auto size = [&](double first, double second, double t) {
+    return "L " + fmtGeneral(m, first) + "x" + fmtGeneral(m, second) + "x" + fmtGeneral(m, t);
+  };
+  if (sectionType == section::AngleEqual) {
+    const auto& r = at(m.tableL1, row);
+    return size(r[1], r[1], r[2]);
+  }
+  if (sectionType == section::AngleUnequal) {
+    const auto& r = at(m.tableL2, row);
+    return size(r[1], r[2], r[3]);
+  }
+  return {};
+}
 
 void setSectionAngleEqual(Model& m) {
   const auto& row = at(m.tableL1, m.rowL1);
@@ -142,7 +153,7 @@ void setSectionAngleEqual(Model& m) {
 
   setPointModuli(m);
   m.Welu = m.weluPoint[1];
-  setDesignation(m, designation(m, row[1], row[1], row[2]));
+  setDesignation(m, angleSizeName(m, section::AngleEqual, m.rowL1));
   publishAngleOutline(m);
 }
 
@@ -170,7 +181,7 @@ void setSectionAngleUnequal(Model& m) {
 
   setPointModuli(m);
   m.Welu = m.weluPoint[3] < m.weluPoint[1] ? m.weluPoint[3] : m.weluPoint[1];
-  setDesignation(m, designation(m, row[1], row[2], row[3]));
+  setDesignation(m, angleSizeName(m, section::AngleUnequal, m.rowL2));
   publishAngleOutline(m);
 }
 

@@ -20,9 +20,16 @@
 // value. A row that holds no section stops the loader before it writes.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace membrix {
 
 struct Model;
+
+// The size of table row `row` of an angle family (types 10 and 11) as its
+// list and designation name it, "L 100x100x10", "L 200x100x10".
+std::string angleSizeName(const Model& m, int16_t sectionType, int row);
 
 void setSectionAngleEqual(Model& m);
 void setSectionAngleUnequal(Model& m);

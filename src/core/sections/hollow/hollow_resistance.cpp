@@ -19,6 +19,9 @@
 //   than a stocky one.
 // - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
 //   formulas alone give negative resistances.
+// - calcCapacityHollow also leaves the section's own shear resistances
+//   VczRd and VcyRd, so that the window, shown before the member checks,
+//   never shows those of an earlier section.
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +73,13 @@ void calcCapacityHollow(Model& m) {
   if (buckleInShear(m, m.innerWidth, m.tf)) m.Ay = 2.0 * m.innerWidth * m.tf;
   m.VplyRd = shear(m, m.Ay, m.gammaM0);
   m.VyRd = wallShearResistance(m, m.innerWidth, m.tf, m.Ay);
+
+  // The shear resistances the window shows; the section check works them
+  // out again, and the shear areas stay those of the resistances above.
+  const auto Ay = m.Ay, Az = m.Az;
+  calcShearBucklingHollow(m);
+  m.Ay = Ay;
+  m.Az = Az;
 }
 
 void calcMVyRdHollow(Model& m) {

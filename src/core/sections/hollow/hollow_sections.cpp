@@ -117,39 +117,59 @@ void setHollowSection(Model& m, const TabledHollow& s, Forming forming, bool tur
   publishHollowOutline(m, t, r, r1);
 }
 
-// "h" "x" "b" "x" "t" in the table's order, numbers in their general form.
-std::string sizeText(const Model& m, double h, double b, double t) {
-  return fmtGeneral(m, h) + "x" + fmtGeneral(m, b) + "x" + fmtGeneral(m, t);
-}
-
 }  // namespace
+
+std::string hollowSizeName(const Model& m, int16_t sectionType, int row) {
+  auto size = [&](const char* prefix, double h, double b, double t) {
+    return prefix + fmtGeneral(m, h) + "x" + fmtGeneral(m, b) + "x" + fmtGeneral(m, t);
+  };
+  switch (sectionType) {
+    case section::SHS: {
+      const auto& r = at(m.tableSHS, row);
+      return size("RHS ", r[1], r[1], r[2]);
+    }
+    case section::RHS: {
+      const auto& r = at(m.tableRHS, row);
+      return size("RHS ", r[1], r[2], r[3]);
+    }
+    case section::CFSHS: {
+      const auto& r = at(m.tableCFSHS, row);
+      return size("CFRHS ", r[1], r[2], r[3]);
+    }
+    case section::CFRHS: {
+      const auto& r = at(m.tableCFRHS, row);
+      return size("CFRHS ", r[1], r[2], r[3]);
+    }
+    default: return {};
+  }
+}
 
 void setSectionSHS(Model& m) {
   const auto& row = at(m.tableSHS, m.rowSHS);
   const TabledHollow s{row[1], row[1], row[2], row[3], row[4], row[4], row[5], row[5], row[6]};
   setHollowSection(m, s, Forming::HotFinished, false, "SHS", m.rowSHS,
-                   "RHS " + sizeText(m, row[1], row[1], row[2]) + " (Hot finished)");
+                   hollowSizeName(m, section::SHS, m.rowSHS) + " (Hot finished)");
 }
 
 void setSectionRHS(Model& m) {
   const auto& row = at(m.tableRHS, m.rowRHS);
   const TabledHollow s{row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8], row[9]};
   setHollowSection(m, s, Forming::HotFinished, m.rhsOrientation != 1, "RHS", m.rowRHS,
-                   "RHS " + sizeText(m, row[1], row[2], row[3]) + " (Hot finished)");
+                   hollowSizeName(m, section::RHS, m.rowRHS) + " (Hot finished)");
 }
 
 void setSectionCFSHS(Model& m) {
   const auto& row = at(m.tableCFSHS, m.rowCFSHS);
   const TabledHollow s{row[1], row[2], row[3], row[4], row[5], row[5], row[6], row[6], row[7]};
   setHollowSection(m, s, Forming::ColdFormed, false, "CFSHS", m.rowCFSHS,
-                   "CFRHS " + sizeText(m, row[1], row[2], row[3]) + " (Cold formed)");
+                   hollowSizeName(m, section::CFSHS, m.rowCFSHS) + " (Cold formed)");
 }
 
 void setSectionCFRHS(Model& m) {
   const auto& row = at(m.tableCFRHS, m.rowCFRHS);
   const TabledHollow s{row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8], row[9]};
   setHollowSection(m, s, Forming::ColdFormed, m.rhsOrientation != 1, "CFRHS", m.rowCFRHS,
-                   "CFRHS " + sizeText(m, row[1], row[2], row[3]) + " (Cold formed)");
+                   hollowSizeName(m, section::CFRHS, m.rowCFRHS) + " (Cold formed)");
 }
 
 }  // namespace membrix

@@ -16,9 +16,16 @@
 // with Wpl,z swapped; the designation keeps the table's order).
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace membrix {
 
 struct Model;
+
+// The size of table row `row` of a hollow family (types 6 to 9) as its
+// list and designation name it, "RHS 200x100x8", in the table's order.
+std::string hollowSizeName(const Model& m, int16_t sectionType, int row);
 
 void setSectionSHS(Model& m);    // type 6, tableSHS row rowSHS
 void setSectionRHS(Model& m);    // type 7, tableRHS row rowRHS

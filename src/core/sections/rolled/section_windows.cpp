@@ -43,24 +43,9 @@ constexpr Row kWeldedRows[] = {{"h =", "isth", true},   {"b =", "istb1", true},
 constexpr Row kUniversalSeries[] = {{"UB", "prof1"}, {"UC", "prof2"}, {"UBP", "prof3"}};
 constexpr Row kChannelSeries[] = {{"PFC", "prof1"}, {"CH", "prof2"}};
 
-// Design sizes shared by every window.
-constexpr TwipSize kFr3{8205, 2085};
-constexpr TwipSize kFr4{9765, 1785};
-
 // The result frames every window of these families shows.
-const ResultFrame kProperties{.name = "fr3",
-                              .caption = kPropertyFrameCaption,
-                              .size = kFr3,
-                              .left = propertyColumnLeft(),
-                              .right = propertyColumnRight()};
-const ResultFrame kCapacity{.name = "fr4",
-                            .caption = kCapacityFrameCaption,
-                            .size = kFr4,
-                            .lineCaption = kClassCaption,
-                            .lineControl = "osectionclass",
-                            .lineSuffix = kClassSuffix,
-                            .left = capacityColumnLeft(),
-                            .right = capacityColumnRight()};
+const ResultFrame kProperties = sectionPropertyFrame();
+const ResultFrame kCapacity = sectionCapacityFrame();
 
 // A window of these families: a size list (or typed fields) in fr2 and the
 // two result frames.
@@ -150,6 +135,26 @@ const SectionWindowDescription kWindows[] = {
 };
 
 }  // namespace
+
+ResultFrame sectionPropertyFrame(std::span<const CaptionedControl> left,
+                                 std::span<const CaptionedControl> right) {
+  return {.name = "fr3",
+          .caption = kPropertyFrameCaption,
+          .size = {8205, 2085},
+          .left = left,
+          .right = right};
+}
+
+ResultFrame sectionCapacityFrame() {
+  return {.name = "fr4",
+          .caption = kCapacityFrameCaption,
+          .size = {9765, 1785},
+          .lineCaption = kClassCaption,
+          .lineControl = "osectionclass",
+          .lineSuffix = kClassSuffix,
+          .left = capacityColumnLeft(),
+          .right = capacityColumnRight()};
+}
 
 std::span<const SectionWindowDescription> rolledSectionWindows() { return kWindows; }
 

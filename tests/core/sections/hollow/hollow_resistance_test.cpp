@@ -71,6 +71,22 @@ TEST(HollowResistance, Class1SquareSectionInS355) {
   EXPECT_NEAR(m->MyRdGammaM1, 23.572, 1e-4);
 }
 
+// The shear resistances that the window shows belong to the section, not
+// to the one calculated before it: SHS 100x100x5 in S355, Az = 935 mm2,
+// Vc,Rd = 935 x 355 / sqrt(3) / 1000 = 191.637 kN in z and in y.
+TEST(HollowResistance, TheShownShearResistancesAreTheSections) {
+  auto m = test::designModel();
+  m->VczRd = 764.0f;  // left by an earlier section
+  m->VcyRd = 1147.8;
+  test::putSHS100x5(*m, 40);
+  m->rowSHS = 40;
+  m->sectionType = section::SHS;
+  m->steelGrade = test::kGradeS355;
+  test::calcHollowSection(*m);
+  EXPECT_NEAR(m->VczRd, 191.637, 1e-3);
+  EXPECT_NEAR(m->VcyRd, 191.637, 1e-3);
+}
+
 TEST(HollowResistance, ColdFormedRectangleClass4InCompression) {
   auto m = cfrhs200x100x4InS355();
   EXPECT_EQ(m->sectionClassN, 4);
