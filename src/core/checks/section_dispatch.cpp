@@ -12,6 +12,8 @@
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
 #include "sections/rolled/section_windows.h"
+#include "sections/welded/i_single_sym.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 namespace {
@@ -34,11 +36,11 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::UNP, "p16", showDimensionsUNP, showPropertiesUNP},
     {section::IDoubleSym, "p21", showDimensionsIDoubleSym,
      showPropertiesIDoubleSym},
-    {section::ISingleSym, "p22", nullptr, nullptr},
+    {section::ISingleSym, "p22", showDimensionsISingleSym, showPropertiesISingleSym},
     {section::Box, "p23", nullptr, nullptr},
     {section::HSQSym, "p24", nullptr, nullptr},
     {section::HSQNonSym, "p25", nullptr, nullptr},
-    {section::Tee, "p26", nullptr, nullptr},
+    {section::Tee, "p26", showDimensionsT, showPropertiesT},
     {section::BoxNonSym, "p27", nullptr, nullptr},
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
     {section::Tube, "p31", nullptr, nullptr},
@@ -62,6 +64,8 @@ constexpr WindowList kWindowLists[] = {
     rolledSectionWindows,
     flatbarSectionWindows,
     generalSectionWindows,
+    iSingleSymSectionWindows,
+    teeSectionWindows,
 };
 
 }  // namespace
