@@ -71,20 +71,10 @@ const ShownValue kResistances[] = {
 constexpr const char* kNoStem = " tf < h ";
 constexpr const char* kNarrowFlange = " tw <= b ";
 
-// A typed dimension of the T. h, b and tw are held in 64-bit fields with a
-// 32-bit value, as the project file reads them; an accepted value shows the
-// window again after the recalculation.
-InputField teeField(const char* control, double Model::*dim, const char* pattern,
-                    float minimum, const char* message, const char* next,
-                    std::string (*relation)(const Model&, float)) {
-  InputField f;
-  f.control = control;
-  f.get = [dim](const Model& m) { return m.*dim; };
-  f.set = [dim](Model& m, double v) { m.*dim = static_cast<float>(v); };
-  f.pattern = pattern;
-  f.accepts = [minimum](const Model&, float v) { return v >= minimum; };
-  f.message = message;
-  f.next = [next](const Model&) { return std::string(next); };
+// A typed dimension of the T (h, b and tw are held in 64-bit fields with a
+// 32-bit value, as the project file reads them); an accepted value shows
+// the window again after the recalculation.
+InputField teeField(InputField f, std::string (*relation)(const Model&, float)) {
   f.relation = relation;
   f.afterRecalculate = showProfileData;
   return f;
@@ -96,18 +86,16 @@ std::span<const SectionWindowDescription> teeSectionWindows() { return kWindows;
 
 InputForm inputFormT() {
   using M = const Model&;
-  InputField tf = minimumField("isttf1", &Model::tfTee, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth");
-  tf.relation = [](M m, float v) { return v < m.hTee ? std::string() : kNoStem; };
-  tf.afterRecalculate = showProfileData;
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   return {kWindow,
-          {teeField("isth", &Model::hTee, "##0", 20.0f, " h >= 20 ", "istb1",
+          {teeField(minimumField("isth", &Model::hTee, "##0", 20.0f, " h >= 20 ", "istb1"),
                     [](M m, float v) { return m.tfTee < v ? std::string() : kNoStem; }),
-           teeField("istb1", &Model::bTee, "##0", 5.0f, " b >= 5 ", "isttw",
+           teeField(minimumField("istb1", &Model::bTee, "##0", 5.0f, " b >= 5 ", "isttw"),
                     [](M m, float v) { return v >= m.twTee ? std::string() : kNarrowFlange; }),
-           teeField("isttw", &Model::twTee, "##0.0", 0.1f, " tw >= 0.1 ", "isttf1",
+           teeField(minimumField("isttw", &Model::twTee, "##0.0", 0.1f, " tw >= 0.1 ", "isttf1"),
                     [](M m, float v) { return v <= m.bTee ? std::string() : kNarrowFlange; }),
-           tf}};
+           teeField(minimumField("isttf1", &Model::tfTee, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth"),
+                    [](M m, float v) { return v < m.hTee ? std::string() : kNoStem; })}};
 }
 
 void showDimensionsT(Model& m) { m.ui->apply(showFields(m, inputFormT())); }
