@@ -1,7 +1,7 @@
 // A project of a welded T opened in the program: it calculates and shows
-// its rows in the main window, its diagrams and its detailed results,
-// though the T has no section window yet; a lateral load it is not checked
-// for shows as a red row and stays in the project.
+// its rows in the main window, its diagrams and its detailed results; a
+// lateral load it is not checked for shows as a red row and stays in the
+// project.
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>

@@ -8,14 +8,16 @@
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/hollow/box_section.h"
-#include "sections/hollow/tube_section.h"
 #include "sections/hollow/hollow_windows.h"
+#include "sections/hollow/tube_section.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/rolled_windows.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
 #include "sections/rolled/section_windows.h"
+#include "sections/welded/i_single_sym.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 namespace {
@@ -38,11 +40,11 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::UNP, "p16", showDimensionsUNP, showPropertiesUNP},
     {section::IDoubleSym, "p21", showDimensionsIDoubleSym,
      showPropertiesIDoubleSym},
-    {section::ISingleSym, "p22", nullptr, nullptr},
+    {section::ISingleSym, "p22", showDimensionsISingleSym, showPropertiesISingleSym},
     {section::Box, "p23", showDimensionsBox, showPropertiesBox},
     {section::HSQSym, "p24", nullptr, nullptr},
     {section::HSQNonSym, "p25", nullptr, nullptr},
-    {section::Tee, "p26", nullptr, nullptr},
+    {section::Tee, "p26", showDimensionsT, showPropertiesT},
     {section::BoxNonSym, "p27", nullptr, nullptr},
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
     {section::Tube, "p31", showDimensionsTube, showPropertiesTube},
@@ -70,6 +72,8 @@ constexpr WindowList kWindowLists[] = {
     generalSectionWindows,
     boxSectionWindows,
     tubeSectionWindows,
+    iSingleSymSectionWindows,
+    teeSectionWindows,
 };
 
 }  // namespace

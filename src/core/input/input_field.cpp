@@ -17,8 +17,12 @@ const InputField* InputForm::find(std::string_view control) const {
 
 double roundHalfEven(double v) { return std::nearbyint(v); }
 
-InputField minimumField(std::string control, float Model::*value, std::string pattern,
-                        float minimum, std::string message, std::string next) {
+namespace {
+
+// A field of a 32-bit value, held in a float or a double of the model.
+template <class T>
+InputField minimumFieldOf(std::string control, T Model::*value, std::string pattern,
+                          float minimum, std::string message, std::string next) {
   InputField f;
   f.control = std::move(control);
   f.get = [value](const Model& m) -> double { return m.*value; };
@@ -28,6 +32,20 @@ InputField minimumField(std::string control, float Model::*value, std::string pa
   f.message = std::move(message);
   f.next = [next = std::move(next)](const Model&) { return next; };
   return f;
+}
+
+}  // namespace
+
+InputField minimumField(std::string control, float Model::*value, std::string pattern,
+                        float minimum, std::string message, std::string next) {
+  return minimumFieldOf(std::move(control), value, std::move(pattern), minimum,
+                        std::move(message), std::move(next));
+}
+
+InputField minimumField(std::string control, double Model::*value, std::string pattern,
+                        float minimum, std::string message, std::string next) {
+  return minimumFieldOf(std::move(control), value, std::move(pattern), minimum,
+                        std::move(message), std::move(next));
 }
 
 ControlUpdate showField(const Model& m, const InputForm& form,

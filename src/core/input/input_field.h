@@ -84,6 +84,10 @@ struct FieldResult {
 // message of a value below it, and the field that Enter moves to.
 InputField minimumField(std::string control, float Model::*value, std::string pattern,
                         float minimum, std::string message, std::string next);
+// The same for a 64-bit field that holds a 32-bit value (a new value is
+// stored rounded to single precision, as the project file reads it).
+InputField minimumField(std::string control, double Model::*value, std::string pattern,
+                        float minimum, std::string message, std::string next);
 
 // The field's text shown again from the model.
 ControlUpdate showField(const Model& m, const InputForm& form,

@@ -91,22 +91,21 @@ void showPropertiesIDoubleSym(Model& m) {
 }
 
 InputForm inputFormIDoubleSym() {
-  const auto field = minimumField;
   InputForm form{kWindow, {}};
-  InputField h = field("isth", &Model::hIDoubleSym, "##0", 20.0f, " h >= 20 ", "istb1");
+  InputField h = minimumField("isth", &Model::hIDoubleSym, "##0", 20.0f, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {
     return 2 * m.tfIDoubleSym < v ? std::string() : kNoWeb;
   };
-  InputField b = field("istb1", &Model::bIDoubleSym, "##0", 5.0f, " b >= 5 ", "isttw");
+  InputField b = minimumField("istb1", &Model::bIDoubleSym, "##0", 5.0f, " b >= 5 ", "isttw");
   b.relation = [](const Model& m, float v) {
     return m.twIDoubleSym < v ? std::string() : kNoOutstand;
   };
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
-  InputField tw = field("isttw", &Model::twIDoubleSym, "##0.0", 0.1f, " tw >= 0.1 ", "isttf");
+  InputField tw = minimumField("isttw", &Model::twIDoubleSym, "##0.0", 0.1f, " tw >= 0.1 ", "isttf");
   tw.relation = [](const Model& m, float v) {
     return v < m.bIDoubleSym ? std::string() : kNoOutstand;
   };
-  InputField tf = field("isttf", &Model::tfIDoubleSym, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
+  InputField tf = minimumField("isttf", &Model::tfIDoubleSym, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
   tf.relation = [](const Model& m, float v) {
     return 2 * v < m.hIDoubleSym ? std::string() : kNoWeb;
   };

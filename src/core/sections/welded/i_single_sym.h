@@ -18,6 +18,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "input/input_field.h"
+#include "sections/section_windows.h"
 
 namespace membrix {
 
@@ -102,5 +106,22 @@ void checkSectionISingleSym(Model& m);
 // steps of the I sections, with My,Rd of the compression case of the
 // member moment and the class under NEd and My,Ed.
 void checkBucklingISingleSym(Model& m);
+
+// --- the window p22 (i_single_sym_window.cpp) ------------------------------
+
+// isth, istb1, istb2 ("##0"), isttw, isttf1, isttf2 ("##0.0").
+void showDimensionsISingleSym(Model& m);
+// The property labels of fr3, and in fr4 the classes, effective moduli and
+// My,Rd of both bending cases, Nt,Rd, Nc,Rd, Vc,z,Rd and Vc,y,Rd.
+void showPropertiesISingleSym(Model& m);
+
+// The input rules of p22: h >= 20, b1 >= 5, b2 >= 5, tw, tf1, tf2 >= 0.1,
+// and the relations tf1 + tf2 < h, tw < b1, tw < b2; Enter moves h -> b1
+// -> b2 -> tw -> tf1 -> tf2 -> h; an accepted value recalculates and shows
+// the window again.
+InputForm inputFormISingleSym();
+
+// The description of p22.
+std::span<const SectionWindowDescription> iSingleSymSectionWindows();
 
 }  // namespace membrix

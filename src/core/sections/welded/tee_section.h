@@ -10,6 +10,11 @@
 // Units: mm, MPa; forces kN.
 #pragma once
 
+#include <span>
+
+#include "input/input_field.h"
+#include "sections/section_windows.h"
+
 namespace membrix {
 
 struct Model;
@@ -61,5 +66,21 @@ bool teeCarriesUncheckedLoads(const Model& m);
 // the shift moment alone (chi_LT = 1). A member moment (which the analysis
 // never gives a T) throws CalcFailure.
 void checkBucklingT(Model& m);
+
+// --- the window p26 (tee_window.cpp) ---------------------------------------
+
+// isth, istb1 ("##0"), isttw, isttf1 ("##0.0").
+void showDimensionsT(Model& m);
+// The properties, "Cross Section Class: " with the class in compression and
+// " (N)", Nt,Rd and Nc,Rd in p26.
+void showPropertiesT(Model& m);
+
+// The input rules of p26: h >= 20, b >= 5, tw, tf >= 0.1, and the relations
+// tf < h, tw <= b; Enter moves h -> b -> tw -> tf -> h; an accepted value
+// recalculates and shows the window again.
+InputForm inputFormT();
+
+// The description of p26.
+std::span<const SectionWindowDescription> teeSectionWindows();
 
 }  // namespace membrix

@@ -1,0 +1,151 @@
+// The windows p22 (welded single-symmetric I) and p26 (welded T) on the
+// offscreen platform, opened from the main window's section menu and
+// driven as the user drives them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "graphics/colour.h"
+#include "layout_check.h"
+#include "main/project_file.h"
+#include "model/model.h"
+#include "qt_ui.h"
+#include "started_program.h"
+#include "window_probe.h"
+
+namespace membrix::app {
+namespace {
+
+using test::control;
+using test::text;
+
+class WeldedWindows : public ::testing::Test {
+ protected:
+  WeldedWindows() { app_ = test::startProgram(messages_); }
+
+  Model& model() { return app_->model(); }
+  // The section menu's item of the family, as the user chooses it.
+  QWidget* choose(const char* item, const char* window) {
+    auto* a = app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item));
+    EXPECT_NE(a, nullptr) << item;
+    if (a) a->trigger();
+    QWidget* w = app_->ui().window(window, false);
+    EXPECT_NE(w, nullptr) << window;
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
+    }
+    QApplication::processEvents();
+    return w;
+  }
+  // Types into a field and leaves it for `next`.
+  void type(QWidget* w, const char* field, const char* typed, const char* next) {
+    auto* e = control<QLineEdit>(w, field);
+    e->setFocus(Qt::TabFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(typed));
+    control(w, next)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+
+  test::MessageCatcher messages_;
+  std::unique_ptr<Application> app_;
+};
+
+// The new project's girder: h 600, top flange 200 x 20, bottom flange
+// 400 x 20, web 12: A = 4000 + 8000 + 12 x 560 = 18 720 mm2; with h = 500
+// the web is 460 high: A = 12 000 + 5520 = 17 520 mm2.
+TEST_F(WeldedWindows, TheSingleSymmetricIWindowKeepsAHeightThatLeavesNoWeb) {
+  model().figureNotToScale = 0;
+  QWidget* p22 = choose("mnup22", "p22");
+  ASSERT_NE(p22, nullptr);
+  EXPECT_EQ(model().sectionType, section::ISingleSym);
+  EXPECT_EQ(p22->windowTitle(), QStringLiteral("I - single symmetric"));
+  EXPECT_EQ(control(&app_->mainWindow(), "p22i")->palette().color(QPalette::Button),
+            QColor(Qt::white));
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "I 600x200/400x12x20/20  (Single symm.)");
+  EXPECT_EQ(text(p22, "isth"), "600");
+  EXPECT_EQ(text(p22, "isttf2"), "20.0");
+  EXPECT_EQ(text(p22, "osta"), "18720 mm2");
+  EXPECT_FALSE(text(p22, "omycrd1").empty());
+  EXPECT_FALSE(text(p22, "omycrd2").empty());
+  checkLayout(*p22, QStringLiteral("section_window_p22.png"));
+
+  // h = tf1 + tf2 = 40 is refused: the old height stays and the field shows
+  // it; nothing is recalculated.
+  model().calcError = kTrue;
+  type(p22, "isth", "40", "istb1");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" tf1 + tf2 < h ")});
+  EXPECT_FLOAT_EQ(model().hISingleSym, 600);
+  EXPECT_EQ(text(p22, "isth"), "600");
+  EXPECT_EQ(model().calcError, kTrue);
+
+  // 500 is taken and shown in the window and on the main window.
+  messages_.texts.clear();
+  p22->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p22));
+  type(p22, "isth", "500", "istb1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_FLOAT_EQ(model().hISingleSym, 500);
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_EQ(text(p22, "osta"), "17520 mm2");
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "I 500x200/400x12x20/20  (Single symm.)");
+}
+
+// The T takes axial force only. The new project's uniform load of 10 kN/m
+// stays in the project while the T is the section: row 2 says in red that
+// it is not checked, a save keeps it, and back on the HEA it acts again.
+TEST_F(WeldedWindows, TheTWindowKeepsATooThickFlangeAndTheProjectsLoads) {
+  ASSERT_EQ(model().loadQValue[1], 10);
+  QWidget* p26 = choose("mnu26", "p26");
+  ASSERT_NE(p26, nullptr);
+  EXPECT_EQ(model().sectionType, section::Tee);
+  EXPECT_EQ(p26->windowTitle(), QStringLiteral("T"));
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "T 200x200x10x10");
+  auto* note = control<QLabel>(p26, "Label3");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), QStringLiteral("Note: Profile takes only N-loads (axial)"));
+  EXPECT_EQ(text(p26, "osta"), "3900 mm2");
+  EXPECT_EQ(text(p26, "osectionclass"), "Cross Section Class: 4 (N)");
+  checkLayout(*p26, QStringLiteral("section_window_p26.png"));
+
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_EQ(model().sectionRow2Text[1],
+            "Lateral loads/end moments not checked: T takes axial force only ");
+  EXPECT_EQ(model().sectionRow2Color, kColorRed);
+  EXPECT_EQ(model().loadQValue[1], 10);
+
+  // tf = h leaves no stem: refused, the old thickness kept.
+  type(p26, "isttf1", "200", "isth");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" tf < h ")});
+  EXPECT_FLOAT_EQ(model().tfTee, 10);
+  EXPECT_EQ(text(p26, "isttf1"), "10.0");
+
+  // Saved while on the T.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("tee.mbx")).toStdString();
+  ASSERT_TRUE(writeProject(model(), path).ok);
+
+  messages_.texts.clear();
+  choose("mnup01", "p01");
+  EXPECT_EQ(model().sectionType, section::HEA);
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_EQ(model().loadQValue[1], 10);
+  EXPECT_NE(model().MyEdMember, 0) << "the load acts on the HEA again";
+  EXPECT_NE(model().sectionRow2Color, kColorRed);
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+
+  // The file saved on the T holds the load too.
+  model().loadQValue[1] = 0;
+  ASSERT_TRUE(readProject(model(), path).ok());
+  EXPECT_EQ(model().sectionType, section::Tee);
+  EXPECT_EQ(model().loadQValue[1], 10);
+}
+
+}  // namespace
+}  // namespace membrix::app

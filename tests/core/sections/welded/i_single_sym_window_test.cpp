@@ -1,0 +1,186 @@
+// The window p22 of the welded single-symmetric I: what its display
+// routines write, the two bending cases in their columns, and the input
+// rules of its six fields.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/number_format.h"
+#include "checks/section_dispatch.h"
+#include "core/sections/welded/single_sym_fixture.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+class ISingleSymWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { m = test::mainSection(&ui); }
+  FieldResult leave(const char* control, const char* text) {
+    return leaveField(*m, form, *form.find(control), text);
+  }
+  std::string shown(const char* control) const { return ui.text("p22", control); }
+  test::RecordingUi ui;
+  std::unique_ptr<Model> m;
+  InputForm form = inputFormISingleSym();
+};
+
+// Top flange 300 x 20, web 10, bottom flange 200 x 15, h = 500 (the values
+// by hand in the section's own tests):
+//   A = 13 650 mm2, Ix = 1 180 000, Iy = 570 104 014, Iz = 55 038 750 mm4,
+//   Iw = 1.904778e12 mm6, Wel,y = Welyb = 1 891 858, Wel,z = 366 925,
+//   Wpl,y = 2 490 562.5, Wpl,z = 611 625 mm3, ezel = 301.3462,
+//   ezpl = 397.515 (the scan's step), zs = 100.9266 mm, g = 107.1525 kg/m,
+//   S = 1.98 m2/m.
+TEST_F(ISingleSymWindow, ShowsTheDimensionsAndProperties) {
+  m->tf1ISingleSym = 12.34f;
+  m->hISingleSym = 499.6f;
+  showDimensionsISingleSym(*m);
+  EXPECT_EQ(shown("isth"), "500");
+  EXPECT_EQ(shown("istb1"), "300");
+  EXPECT_EQ(shown("istb2"), "200");
+  EXPECT_EQ(shown("isttw"), "10.0");
+  EXPECT_EQ(shown("isttf1"), "12.3");
+  EXPECT_EQ(shown("isttf2"), "15.0");
+  EXPECT_FLOAT_EQ(m->tf1ISingleSym, 12.34f) << "the stored value stays";
+
+  showPropertiesISingleSym(*m);
+  const std::pair<const char*, const char*> labels[] = {
+      {"osta", "13650 mm2"},
+      {"ostix", "1.180E+6 mm4"},
+      {"ostiy", "5.701E+8 mm4"},
+      {"ostiz", "5.504E+7 mm4"},
+      {"ostiw", "1.905E+12 mm6"},
+      {"ostwely", "1.892E+6 mm3"},
+      {"ostwelz", "3.669E+5 mm3"},
+      {"ostwply", "2.491E+6 mm3"},
+      {"ostwplz", "6.116E+5 mm3"},
+      {"ostezel", "301.3 mm (elastic)"},
+      {"ostezpl", "397.5 mm (plastic)"},
+      {"ostzs", "100.9 mm"},
+      {"ostg", "107.2 kg/m"},
+      {"ostf", "1.980 m2/m"},
+  };
+  for (const auto& [control, text] : labels) EXPECT_EQ(shown(control), text) << control;
+}
+
+// The flanges the other way round: the shear centre lies 100.9 mm below
+// the centroid and shows with its sign.
+TEST_F(ISingleSymWindow, ShearCentreBelowTheCentroid) {
+  test::setISingleSym(*m, 500, 200, 300, 10, 15, 20);
+  test::calcISingleSym(*m);
+  showPropertiesISingleSym(*m);
+  EXPECT_EQ(shown("ostzs"), "-100.9 mm");
+}
+
+// Case 2 (top flange in compression) stands under the first heading, in
+// the left column; case 1 beside it. The section's two cases differ, so
+// that a swapped column would show.
+TEST_F(ISingleSymWindow, TheTwoBendingCasesInTheirColumns) {
+  const SectionWindowDescription* w = findSectionWindowDescription("p22");
+  ASSERT_NE(w, nullptr);
+  EXPECT_STREQ(w->caption, "I - single symmetric");
+  EXPECT_STREQ(w->capacity.heading1, "Top flange in compression");
+  EXPECT_STREQ(w->capacity.heading2, "Bottom flange in compression");
+  ASSERT_GE(w->capacity.left.size(), 4u);
+  ASSERT_GE(w->capacity.right.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string left = w->capacity.left[i].control, right = w->capacity.right[i].control;
+    EXPECT_TRUE(left.find('2') != std::string::npos && left.find('1') == std::string::npos)
+        << left;
+    EXPECT_TRUE(right.find('1') != std::string::npos && right.find('2') == std::string::npos)
+        << right;
+    EXPECT_STREQ(w->capacity.right[i].caption, "") << "beside the case-2 row";
+  }
+
+  ASSERT_NE(m->MyRd1, m->MyRd2);
+  showPropertiesISingleSym(*m);
+  EXPECT_EQ(shown("omycrd1"), fmt(*m, m->MyRd1, "0.0") + " kNm");
+  EXPECT_EQ(shown("omycrd2"), fmt(*m, m->MyRd2, "0.0") + " kNm");
+  EXPECT_EQ(shown("osectionclass1"), fmtGeneral(*m, m->sectionClass1));
+  EXPECT_EQ(shown("osectionclass2"), fmtGeneral(*m, m->sectionClass2));
+  // Nt,Rd = 13 650 x 355 / 1000 = 4845.75 kN; Nc,Rd of a class 1 to 3
+  // section the same.
+  EXPECT_EQ(shown("ontd").substr(0, 6), "4845.8");
+  EXPECT_EQ(shown("ovrzd").substr(shown("ovrzd").size() - 3), " kN");
+  EXPECT_EQ(shown("ovryd").substr(shown("ovryd").size() - 3), " kN");
+
+  // On the slender web the effective moduli of the two cases differ.
+  test::RecordingUi slenderUi;
+  auto slender = test::slenderSection(&slenderUi);
+  ASSERT_NE(slender->Weffyt1, slender->Weffyt2);
+  ASSERT_NE(slender->Weffyb1, slender->Weffyb2);
+  showPropertiesISingleSym(*slender);
+  const std::pair<const char*, float> moduli[] = {{"ostweffy1t", slender->Weffyt1},
+                                                  {"ostweffy1b", slender->Weffyb1},
+                                                  {"ostweffy2t", slender->Weffyt2},
+                                                  {"ostweffy2b", slender->Weffyb2}};
+  for (const auto& [control, value] : moduli)
+    EXPECT_EQ(slenderUi.text("p22", control), fmt(*slender, value, "0.000E+0") + " mm3")
+        << control;
+}
+
+TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
+  struct Case {
+    const char* control;
+    const char* text;
+    const char* message;  // "" when the value is accepted
+  };
+  const Case cases[] = {
+      {"isth", "19.9", " h >= 20 "},
+      {"istb1", "4", " b >= 5 "},  // the message names b
+      {"istb2", "4", " b2 >= 5 "},
+      {"isttw", "0.05", " tw >= 0.1 "},
+      {"isttf1", "0.05", " tf1 >= 0.1 "},
+      {"isttf2", "0.05", " tf2 >= 0.1 "},
+      {"isth", "35", " tf1 + tf2 < h "},  // no web left: h = tf1 + tf2
+      {"isth", "30", " tf1 + tf2 < h "},
+      {"isttf1", "485", " tf1 + tf2 < h "},
+      {"isttf2", "480", " tf1 + tf2 < h "},
+      {"isttw", "200", " tw < b2 "},  // no outstand of the narrower flange
+      {"istb1", "10", " tw < b1 "},
+      {"istb2", "9", " tw < b2 "},
+      {"isttf2", "0.1", ""},  // 0.1 as a single is accepted
+      {"isth", "450", ""},
+      {"isttw", "199", ""},
+  };
+  for (const Case& c : cases) {
+    ui.clear();
+    const float before[6] = {m->hISingleSym,  m->b1ISingleSym,  m->b2ISingleSym,
+                             m->twISingleSym, m->tf1ISingleSym, m->tf2ISingleSym};
+    FieldResult r = leave(c.control, c.text);
+    SCOPED_TRACE(std::string(c.control) + " " + c.text);
+    if (*c.message) {
+      EXPECT_EQ(r.outcome, FieldOutcome::Refused);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, c.message);
+      // Nothing is stored; the field shows the stored value again.
+      EXPECT_EQ(m->hISingleSym, before[0]);
+      EXPECT_EQ(m->b1ISingleSym, before[1]);
+      EXPECT_EQ(m->b2ISingleSym, before[2]);
+      EXPECT_EQ(m->twISingleSym, before[3]);
+      EXPECT_EQ(m->tf1ISingleSym, before[4]);
+      EXPECT_EQ(m->tf2ISingleSym, before[5]);
+      EXPECT_EQ(r.updates.back().prop, Prop::Focus);
+    } else {
+      EXPECT_EQ(r.outcome, FieldOutcome::Accepted);
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(m->calcErrorText, "");
+    }
+  }
+  EXPECT_FLOAT_EQ(m->tf2ISingleSym, 0.1f);
+  EXPECT_FLOAT_EQ(m->hISingleSym, 450);
+  EXPECT_FLOAT_EQ(m->twISingleSym, 199);
+  EXPECT_EQ(shown("isth"), "450");
+}
+
+TEST_F(ISingleSymWindow, EnterMovesRoundTheSixFields) {
+  const std::pair<const char*, const char*> cycle[] = {
+      {"isth", "istb1"},    {"istb1", "istb2"},   {"istb2", "isttw"},
+      {"isttw", "isttf1"}, {"isttf1", "isttf2"}, {"isttf2", "isth"}};
+  for (const auto& [from, to] : cycle) EXPECT_EQ(nextField(*m, *form.find(from)), to);
+  EXPECT_EQ(form.window, "p22");
+}
+
+}  // namespace
+}  // namespace membrix
