@@ -12,6 +12,7 @@
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
 #include "sections/rolled/section_windows.h"
+#include "sections/welded/hsq_window.h"
 
 namespace membrix {
 namespace {
@@ -36,8 +37,8 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
      showPropertiesIDoubleSym},
     {section::ISingleSym, "p22", nullptr, nullptr},
     {section::Box, "p23", nullptr, nullptr},
-    {section::HSQSym, "p24", nullptr, nullptr},
-    {section::HSQNonSym, "p25", nullptr, nullptr},
+    {section::HSQSym, "p24", showDimensionsHSQSym, showPropertiesHSQSym},
+    {section::HSQNonSym, "p25", showDimensionsHSQNonSym, showPropertiesHSQNonSym},
     {section::Tee, "p26", nullptr, nullptr},
     {section::BoxNonSym, "p27", nullptr, nullptr},
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
@@ -62,6 +63,7 @@ constexpr WindowList kWindowLists[] = {
     rolledSectionWindows,
     flatbarSectionWindows,
     generalSectionWindows,
+    hsqSectionWindows,
 };
 
 }  // namespace
