@@ -62,8 +62,8 @@ const OptionGroup kOptionsNonSym[] = {
 const WindowButton kButtons[] = {{"Picture", nullptr, "spectacles", nullptr}};
 const PopupPicture kPicture = {"Pichsq", "hsq.Pichsq", {7200, 4500}, 0.5, 0.2};
 
-constexpr TwipSize kPic1 = {3405, 4320};
-constexpr TwipSize kFr2 = {6400, 4320};
+constexpr TwipSize kPic1 = {3405, 4800};
+constexpr TwipSize kFr2 = {7000, 4800};
 
 constexpr SectionWindowDescription window(const char* name, const char* caption,
                                           int16_t type, const char* button,
