@@ -12,31 +12,10 @@
 #include "main/result_export.h"
 #include "qt_file_dialog.h"
 #include "qt_surface.h"
+#include "result_grid.h"
 #include "xlsx_export.h"
 
 namespace membrix::app {
-
-namespace {
-
-Qt::Alignment alignmentOf(CellAlign a) {
-  return (a == CellAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
-// One cell of the grid as an item that shows it but cannot be edited.
-QTableWidgetItem* itemOf(const ResultCell& cell, CellAlign align, const QFont& base) {
-  auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setTextAlignment(alignmentOf(align));
-  if (cell.bold) {
-    QFont bold = base;
-    bold.setBold(true);
-    item->setFont(bold);
-  }
-  if (cell.shaded) item->setBackground(toQColor(DetailedResultGrid::kShading));
-  return item;
-}
-
-}  // namespace
 
 DetailedResultWindow::DetailedResultWindow(Model& m, QWidget* owner)
     : InputWindow(kDetailedResultWindow, QStringLiteral("More Results"), m, owner),
@@ -65,17 +44,9 @@ void DetailedResultWindow::build() {
   // the rows scroll, and the engineer resizes the columns by its borders.
   grid_ = new QTableWidget(this);
   grid_->setObjectName(QString::fromLatin1(kDetailedResultGrid));
-  grid_->setColumnCount(DetailedResultGrid::kColumns);
-  grid_->setRowCount(DetailedResultGrid::kRows - 1);
-  grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  grid_->horizontalHeader()->setHighlightSections(false);
+  setUpResultGrid(grid_, DetailedResultGrid::kRows, DetailedResultGrid::kColumns);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  grid_->setWordWrap(true);
   grid_->setMinimumSize(560, 480);
   layout->addWidget(grid_, 1);
 
@@ -100,25 +71,12 @@ void DetailedResultWindow::build() {
 }
 
 void DetailedResultWindow::fill() {
-  const DetailedResultGrid g = detailedResultGrid(m_);
-  grid_->clearContents();
-  const auto widths = detailedResultColumnWidths(grid_->viewport()->width());
-  const QFont base = grid_->font();
-  for (int c = 0; c < DetailedResultGrid::kColumns; ++c) {
-    grid_->setColumnWidth(c, widths[c]);
-    const CellAlign align = DetailedResultGrid::kColumnAlign[c];
-    grid_->setHorizontalHeaderItem(c, itemOf(g.at(0, c), align, base));
-    for (int r = 1; r < DetailedResultGrid::kRows; ++r)
-      if (!g.at(r, c).text.empty())
-        grid_->setItem(r - 1, c, itemOf(g.at(r, c), align, base));
-  }
-  grid_->resizeRowsToContents();
+  fillResultGrid(grid_, detailedResultGrid(m_),
+                 detailedResultColumnWidths(grid_->viewport()->width()));
 }
 
 QString DetailedResultWindow::cellText(int row, int column) const {
-  const QTableWidgetItem* item =
-      row == 0 ? grid_->horizontalHeaderItem(column) : grid_->item(row - 1, column);
-  return item ? item->text() : QString();
+  return resultGridText(grid_, row, column);
 }
 
 // The results of the latest recalculation, made while the window was in

@@ -278,6 +278,11 @@ void QtUi::resultsChanged() {
     if (auto* shown = qobject_cast<InputWindow*>(w.data())) shown->resultsChanged();
 }
 
+void QtUi::refreshWindow(const std::string& name) {
+  FloatingPointFlagsKept kept;
+  if (auto* w = dynamic_cast<RefillableWindow*>(window(name, false))) w->refill();
+}
+
 bool QtUi::openWithDesktop(const std::string& pathOrUrl) {
   FloatingPointFlagsKept kept;
   QString s = q(pathOrUrl);

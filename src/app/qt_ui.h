@@ -13,6 +13,14 @@
 
 namespace membrix::app {
 
+// A window that fills itself again from the model on request
+// (Ui::refreshWindow).
+class RefillableWindow {
+ public:
+  virtual ~RefillableWindow() = default;
+  virtual void refill() = 0;
+};
+
 class QtUi : public Ui {
  public:
   using Factory = std::function<QWidget*()>;
@@ -38,6 +46,7 @@ class QtUi : public Ui {
   void closeWindow(const std::string& window) override;
   // Every open window fills itself again with the new results.
   void resultsChanged() override;
+  void refreshWindow(const std::string& window) override;
 
   // The widget that will parent message boxes.
   void setDialogParent(QWidget* w) { dialogParent_ = w; }

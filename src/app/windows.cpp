@@ -8,11 +8,13 @@
 #include "endforce_window.h"
 #include "info_windows.h"
 #include "loading_window.h"
+#include "modal_window.h"
 #include "model/model.h"
 #include "qt_ui.h"
 #include "section_window.h"
 #include "setup_window.h"
 #include "vipping_window.h"
+#include "vortex_window.h"
 
 namespace membrix::app {
 
@@ -32,6 +34,7 @@ void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   ui.registerWindow("InfoULS", [&m, owner] { return new InfoWindow("InfoULS", m, owner); });
   ui.registerWindow("InfoVipping", [&m, owner] { return new InfoWindow("InfoVipping", m, owner); });
   ui.registerWindow("Loading", [&m, owner] { return new LoadingWindow(m, owner); });
+  ui.registerWindow("Modal_ns", [&m, owner] { return new ModalWindow(m, owner); });
   ui.registerWindow("about", [&m, owner] { return new AboutWindow(m, owner); });
   ui.registerWindow("bucklingy", [&m, owner] { return new BucklingWindow(BucklingAxis::Y, m, owner); });
   ui.registerWindow("bucklingz", [&m, owner] { return new BucklingWindow(BucklingAxis::Z, m, owner); });
@@ -39,6 +42,8 @@ void registerWindows(QtUi& ui, Model& m, QWidget* owner) {
   ui.registerWindow("detailedresult", [&m, owner] { return new DetailedResultWindow(m, owner); });
   ui.registerWindow("endforce", [&m, owner] { return new EndforceWindow(m, owner); });
   ui.registerWindow("endstiff", [&m, owner] { return new EndSupportWindow(m, owner); });
+  ui.registerWindow("frmVortex", [&m, owner] { return new VortexWindow(m, owner); });
+  ui.registerWindow("infoVortex", [&m, owner] { return new InfoWindow("infoVortex", m, owner); });
   ui.registerWindow("infoendsupport", [&m, owner] { return new InfoWindow("infoendsupport", m, owner); });
   ui.registerWindow("setup", [&m, owner] { return new SetupWindow(m, owner); });
   ui.registerWindow("vipping", [&m, owner] { return new VippingWindow(m, owner); });

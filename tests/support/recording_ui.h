@@ -51,6 +51,9 @@ class RecordingUi : public Ui {
   void closeWindow(const std::string& window) override {
     closed.push_back(window);
   }
+  void refreshWindow(const std::string& window) override {
+    refreshed.push_back(window);
+  }
   bool minimised(const std::string& window) override {
     return minimisedWindows.count(window) > 0;
   }
@@ -82,6 +85,7 @@ class RecordingUi : public Ui {
   std::vector<std::string> opened;
   std::vector<std::string> shown;  // windows shown, in order
   std::vector<std::string> closed;  // windows closed, in order
+  std::vector<std::string> refreshed;  // windows asked to refill, in order
   std::set<std::string> minimisedWindows;
   bool openSucceeds = true;
   int resultsChanges = 0;  // calls of resultsChanged

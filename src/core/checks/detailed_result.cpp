@@ -121,11 +121,7 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
 
 std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
     int gridWidth) {
-  std::array<int, DetailedResultGrid::kColumns> widths{};
-  for (int c = 0; c < DetailedResultGrid::kColumns; ++c)
-    widths[c] = static_cast<int>(
-        std::lround(gridWidth * DetailedResultGrid::kColumnShares[c]));
-  return widths;
+  return gridColumnWidths(DetailedResultGrid::kColumnShares, gridWidth);
 }
 
 }  // namespace membrix

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "graphics/colour.h"
@@ -57,6 +59,13 @@ DetailedResultGrid detailedResultGrid(const Model& m);
 
 // The column widths for a grid `gridWidth` wide, each share rounded to a
 // whole number.
+template <std::size_t N>
+std::array<int, N> gridColumnWidths(const std::array<double, N>& shares, int gridWidth) {
+  std::array<int, N> widths{};
+  for (std::size_t c = 0; c < N; ++c)
+    widths[c] = static_cast<int>(std::lround(gridWidth * shares[c]));
+  return widths;
+}
 std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
     int gridWidth);
 

@@ -8,6 +8,8 @@
 #include "checks/member_checks.h"
 #include "checks/result_row.h"
 #include "checks/section_dispatch.h"
+#include "dynamics/modal.h"
+#include "dynamics/vortex_window.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/section_sketch.h"
@@ -74,8 +76,7 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
   step(m, "the diagrams", drawMainDiagrams);
-  // The modal analysis (useModal = 1) comes here, before the main window's
-  // values.
+  if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);
   step(m, "the main window", showMemberData);
   step(m, "the result text", showResults);
   step(m, "the main window", updateMainForm);
@@ -105,20 +106,19 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
   if (!hasSectionRoutine(m)) {
     clearShownResults(m);
     showError(m, unsupportedSectionText(m.sectionType));
-    m.ui->resultsChanged();
-    return;
+  } else {
+    const auto before = std::make_unique<Model>(m);
+    try {
+      runChain(m, memberChecks);
+    } catch (const ChainEnded& ended) {
+      const int16_t calcError = m.calcError;
+      m = *before;
+      m.calcError = calcError;
+      clearShownResults(m);
+      showError(m, ended.text);
+    }
   }
-
-  const auto before = std::make_unique<Model>(m);
-  try {
-    runChain(m, memberChecks);
-  } catch (const ChainEnded& ended) {
-    const int16_t calcError = m.calcError;
-    m = *before;
-    m.calcError = calcError;
-    clearShownResults(m);
-    showError(m, ended.text);
-  }
+  followMemberInVortexWindow(m);
   m.ui->resultsChanged();
 }
 

@@ -5,6 +5,7 @@
 
 #include "graphics/button_pictures.h"
 #include "graphics/canvas.h"
+#include "graphics/dynamics_pictures.h"
 #include "graphics/info_pictures.h"
 #include "graphics/member_pictures.h"
 #include "graphics/section_pictures.h"
@@ -16,6 +17,7 @@ std::optional<PictureSize> storedPictureSize(std::string_view name) {
   if (std::find(sections.begin(), sections.end(), name) != sections.end())
     return PictureSize{kSectionPictureWidth, kSectionPictureHeight};
   if (auto s = buttonPictureSize(name)) return s;
+  if (auto s = dynamicsPictureSize(name)) return s;
   return infoPictureSize(name);
 }
 
@@ -24,7 +26,8 @@ bool drawStoredPicture(Surface& surface, std::string_view name, DrawPoint topLef
   return drawSectionPicture(surface, name, topLeft, width, height) ||
          drawButtonPicture(surface, name, topLeft, width, height) ||
          drawInfoPicture(surface, name, topLeft, width, height) ||
-         drawMemberPicture(surface, name, topLeft, width, height);
+         drawMemberPicture(surface, name, topLeft, width, height) ||
+         drawDynamicsPicture(surface, name, topLeft, width, height);
 }
 
 bool drawStoredPicture(Canvas& target, std::string_view name, double x, double y,

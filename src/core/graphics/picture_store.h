@@ -1,8 +1,9 @@
 // Every picture the program draws, by name, in one place: the stored
 // pictures of the section families ("picture_db.pic01" ...), the pictures
 // of the main window's buttons ("support0", "pic_hea" ...) and the
-// reference pictures of the information windows ("InfoULS.pic1" ...) and
-// the pictures of the member input windows ("bucklingy1", "loadl1" ...). The
+// reference pictures of the information windows ("InfoULS.pic1" ...), the
+// pictures of the member input windows ("bucklingy1", "loadl1" ...) and those
+// of the modal and vortex windows ("pictures_modal.pic_modal0" ...). The
 // windows, the panes and the printed reports all draw them from here.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "main/info_windows.h"
 
+#include "dynamics/vortex_window.h"
 #include "graphics/canvas.h"
 #include "graphics/picture_store.h"
 #include "main/help.h"
@@ -70,6 +71,8 @@ std::optional<InfoWindowLayout> infoWindowLayout(const Model& m, std::string_vie
                   1.03, 1.2);
   if (window == "infoendsupport")
     return around("End Support", "pic1", "infoendsupport.pic1", 0.015, 0.05, 1.03, 1.18);
+  if (window == kTerrainInfoWindow)
+    return around(kTerrainInfoCaption, "pic1", "infoVortex.pic1", 0.015, 0.03, 1.03, 1.06);
   if (window == "InfoVipping") {
     const PictureSize moments = sizeOf("InfoVipping.Picture1");
     const PictureSize loads = sizeOf("InfoVipping.piccfactor");

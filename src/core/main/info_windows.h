@@ -1,5 +1,6 @@
 // The about window "about" and the information windows InfoMEMBRIX,
-// InfoPsi, InfoULS, infoendsupport and InfoVipping: their captions, the
+// InfoPsi, InfoULS, infoendsupport, InfoVipping and infoVortex (the terrain
+// categories of the vortex-shedding window): their captions, the
 // pictures their panes show, their sizes by their pictures, and which clicks
 // close them.
 #pragma once
@@ -42,7 +43,7 @@ struct InfoWindowLayout {
 
 // The information windows, by name.
 inline constexpr const char* kInfoWindows[] = {"InfoMEMBRIX", "InfoPsi", "InfoULS",
-                                               "infoendsupport", "InfoVipping"};
+                                               "infoendsupport", "InfoVipping", "infoVortex"};
 
 // The picture and caption of InfoPsi by the national annex: 0 Eurocode,
 // 1 Norway, 2 Sweden, 3 Denmark, 4 UK, 5 Finland, 6 German, 7 and 8 (NORSOK

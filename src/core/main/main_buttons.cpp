@@ -177,11 +177,6 @@ void showModalResults(Model& m) {
   m.ui->showWindow("Modal_ns");
 }
 
-bool isVortexFamily(int16_t t) {
-  return (t >= section::SHS && t <= section::CFRHS) || t == section::Box ||
-         t == section::Tube;
-}
-
 bool isOtherFamily(int16_t t) { return t >= 1 && t <= 200 && !isVortexFamily(t); }
 
 void showVortexWindow(Model& m) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "dynamics/vortex.h"  // isVortexFamily
 #include "model/ui.h"
 
 namespace membrix {
@@ -86,9 +87,6 @@ void clickWindowButton(Model& m, std::string_view control);
 // the modal results window "Modal_ns".
 void showModalResults(Model& m);
 
-// Hollow sections (6 to 9), the welded box (23) and the tube (31): the
-// families a vortex-shedding check applies to.
-bool isVortexFamily(int16_t sectionType);
 // Any other family of the program (1 to 200): the vortex check does not
 // apply and "Only valid for boxes and tubes" says so.
 bool isOtherFamily(int16_t sectionType);

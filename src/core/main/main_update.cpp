@@ -191,7 +191,7 @@ void updateMainForm(Model& m) {
   // 9. No modal analysis for spring supports.
   if (isSpringSupport(m.supportCase)) {
     m.useModal = 0;
-    m.ui->apply({visible("cmd_modresult", false)});
+    m.ui->apply({visible("cmd_modresult", false), setNumber(W, "ch_modal", Prop::Checked, 0)});
     m.ui->closeWindow("Modal_ns");
   }
 }

@@ -1,6 +1,9 @@
 // The print commands that the print menus of the main window call. The
-// reports implement them; until they do, NoPrintCommands prints nothing.
+// reports implement them; until they do, NoPrintCommands prints nothing
+// (it still works out the vortex values).
 #pragma once
+
+#include "dynamics/vortex.h"
 
 namespace membrix {
 
@@ -17,7 +20,10 @@ class PrintCommands {
   // The values of the vortex-shedding report from the current member: the
   // first natural frequency, then the critical wind velocity (EN 1991-1-4
   // Annex E). The menu runs it right before printVortexReport.
-  virtual void calcVortexValues(Model& m) = 0;
+  virtual void calcVortexValues(Model& m) {
+    calcNaturalFrequency(m);
+    calcVortexCriticalVelocity(m);
+  }
 };
 
 class NoPrintCommands final : public PrintCommands {
@@ -25,7 +31,6 @@ class NoPrintCommands final : public PrintCommands {
   void printPropReport(Model&) override {}
   void printStabReport(Model&) override {}
   void printVortexReport(Model&) override {}
-  void calcVortexValues(Model&) override {}
   static NoPrintCommands& instance() {
     static NoPrintCommands none;
     return none;

@@ -45,8 +45,16 @@ struct VortexData {
   float St = 0;
   float vcrit = 0;          // m/s
   float vm = 0;             // m/s
-  Arr<double, 3> naturalFrequency{};  // Hz, modes 1 to 3
-  double modalMass = 0;
+  // The vortex check's own first frequency and mass (section mass only,
+  // the support chosen for the check): a modal recalculation of the member
+  // never feeds its critical velocity.
+  float vortexFrequency = 0;  // Hz
+  float vortexMass = 0;       // kg/m
+  // The modal analysis of the member (section mass and uniform loads, the
+  // member's supports).
+  Arr<float, 3> naturalFrequency{};  // Hz, modes 1 to 3 (element 0 unused)
+  float massFromLoads = 0;  // kg/m
+  float modalMass = 0;      // kg/m, the mass of the last frequencies
 };
 
 struct MaterialTable {

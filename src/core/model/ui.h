@@ -97,6 +97,9 @@ class Ui {
   // A recalculation has ended, with results or failed: an open window that
   // shows its results fills itself again from the model.
   virtual void resultsChanged() {}
+  // Has an open window fill itself again from the model, as it does when
+  // it loads; a window that is not open stays unopened.
+  virtual void refreshWindow(const std::string& window) { (void)window; }
 };
 
 // A Ui that shows nothing: the engine runs headless with it.

@@ -76,8 +76,4 @@ void ReportCommands::printVortexReport(Model& m) {
   notPrinted(m, "the vortex-shedding report is not available yet.");
 }
 
-// The vortex calculation is not part of the program yet; the vortex report
-// refuses before it would print its values.
-void ReportCommands::calcVortexValues(Model&) {}
-
 }  // namespace membrix

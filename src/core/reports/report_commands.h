@@ -42,7 +42,7 @@ class ReportCommands final : public PrintCommands {
   void printPropReport(Model& m) override;
   void printStabReport(Model& m) override;
   void printVortexReport(Model& m) override;
-  void calcVortexValues(Model& m) override;
+  // calcVortexValues: the vortex check's own routines (PrintCommands).
 
  private:
   Printer& printer_;

@@ -19,6 +19,7 @@ class MainUpdateTest : public ::testing::Test {
   void SetUp() override {
     m_ = test::startedModel(&ui_);
     ui_.clear();
+    ui_.closed.clear();  // the start-up's recalculation closes the vortex window
     m_->sectionType = section::HEA;
     m_->supportCase = support::PinnedPinned;
   }
@@ -220,6 +221,7 @@ TEST_F(MainUpdateTest, SpringSupportsSwitchTheModalAnalysisOff) {
   update();
   EXPECT_EQ(m_->useModal, 0);
   EXPECT_EQ(number("cmd_modresult", Prop::Visible), 0);
+  EXPECT_EQ(number("ch_modal", Prop::Checked), 0) << "the box says it is off";
   EXPECT_EQ(ui_.closed, std::vector<std::string>{"Modal_ns"});
   m_->useModal = 1;
   m_->supportCase = support::PinnedPinned;

@@ -1,0 +1,160 @@
+#include "dynamics/vortex_window.h"
+
+#include "base/number_format.h"
+#include "dynamics/vortex.h"
+#include "model/errors.h"
+#include "model/model.h"
+
+namespace membrix {
+namespace {
+
+constexpr const char* W = kVortexWindow;
+
+std::string supportButton(int n) { return "btnVortex" + std::to_string(n); }
+
+// The results follow an accepted vb or z at once; the member is unchanged.
+void newWind(Model& m) {
+  calcVortexCriticalVelocity(m);
+  m.ui->apply(writeVortex(m));
+}
+
+InputField windField(const char* control, float VortexData::*value, float least,
+                     const char* message, const char* next) {
+  InputField f;
+  f.control = control;
+  f.get = [value](const Model& m) { return m.*value; };
+  f.set = [value](Model& m, double v) { m.*value = static_cast<float>(v); };
+  f.pattern = "#0";
+  f.accepts = [least](const Model&, float v) { return v >= least; };
+  f.message = message;
+  f.onAccept = newWind;
+  f.recalculates = false;
+  f.next = [next](const Model&) { return std::string(next); };
+  return f;
+}
+
+// A table value for a designation; nothing outside the table.
+template <class Table>
+bool tableValue(const Table& t, int row, int column, float& out) {
+  if (row < 0 || static_cast<std::size_t>(row) >= t.size()) return false;
+  out = t[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  return true;
+}
+
+template <class Table>
+std::string tableDesignation(const Model& m, const char* prefix, const Table& t, int row,
+                             std::array<int, 3> columns) {
+  std::string s = prefix;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    float v = 0;
+    if (!tableValue(t, row, columns[i], v)) return {};
+    s += (i ? "x" : "") + fmtGeneral(m, v);
+  }
+  return s;
+}
+
+}  // namespace
+
+const InputForm& vortexForm() {
+  static const InputForm form{
+      W,
+      {windField("ivb", &VortexData::vb, 5.0f, kVbMessage, "iz"),
+       windField("iz", &VortexData::zHeight, 1.0f, kZMessage, kTerrainList)}};
+  return form;
+}
+
+const std::vector<std::string>& terrainListTexts() {
+  static const std::vector<std::string> texts = {"0", "I", "II", "III", "IV"};
+  return texts;
+}
+
+ControlUpdates writeVortex(const Model& m) {
+  const bool pass = vortexCheckPasses(m.vm, m.vcrit);
+  return {setText(W, "lblvm", fmt(m, m.vm, "#0.0") + " m/s"),
+          setText(W, "lblvcrit", fmt(m, m.vcrit, "#0.0") + " m/s"),
+          setText(W, "lblfreq", fmt(m, m.vortexFrequency, "#0.0") + " Hz"),
+          setNumber(W, "lblOK", Prop::ForeColor, pass ? kVerdictPassColor : kVerdictFailColor),
+          setText(W, "lblOK", pass ? kVerdictPass : kVerdictFail)};
+}
+
+ControlUpdates loadVortex(Model& m) {
+  ControlUpdates u;
+  for (int n = 0; n < kVortexSupportCases; ++n)
+    u.push_back(setNumber(W, supportButton(n), Prop::Checked, n == m.vortexSupportCase));
+  calcNaturalFrequency(m);
+  calcVortexCriticalVelocity(m);
+  u.push_back(setItems(W, kTerrainList, terrainListTexts()));
+  u.push_back(setNumber(W, kTerrainList, Prop::Selected, m.terrainCategory));
+  for (ControlUpdate& f : showFields(m, vortexForm())) u.push_back(std::move(f));
+  for (ControlUpdate& r : writeVortex(m)) u.push_back(std::move(r));
+  return u;
+}
+
+void chooseVortexSupport(Model& m, int16_t supportCase) {
+  if (supportCase < 0 || supportCase >= kVortexSupportCases) return;
+  m.vortexSupportCase = supportCase;
+  calcNaturalFrequency(m);
+  calcVortexCriticalVelocity(m);
+  m.ui->apply(writeVortex(m));
+}
+
+void chooseTerrainCategory(Model& m, int position) {
+  if (position < 0 || position >= static_cast<int>(terrainListTexts().size())) return;
+  m.terrainCategory = static_cast<int16_t>(position);
+  calcVortexCriticalVelocity(m);
+  m.ui->apply(writeVortex(m));
+}
+
+void showTerrainInfo(Model& m) { m.ui->showWindow(kTerrainInfoWindow); }
+
+std::string vortexDesignation(const Model& m) {
+  switch (m.sectionType) {
+    case section::SHS:
+      return tableDesignation(m, "RHS ", m.tableSHS, m.rowSHS, {1, 1, 2});
+    case section::RHS:
+      return tableDesignation(m, "RHS ", m.tableRHS, m.rowRHS, {1, 2, 3});
+    case section::CFSHS:
+      return tableDesignation(m, "CFRHS ", m.tableCFSHS, m.rowCFSHS, {1, 2, 3});
+    case section::CFRHS:
+      return tableDesignation(m, "CFRHS ", m.tableCFRHS, m.rowCFRHS, {1, 2, 3});
+    case section::Box:
+      return "Box " + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.b) + "x" + fmtGeneral(m, m.tw) +
+             "x" + fmtGeneral(m, m.tf);
+    case section::Tube:
+      return "Tube " + fmtGeneral(m, m.d) + "x" + fmtGeneral(m, m.tw);
+    default:
+      return {};
+  }
+}
+
+const ResultCell& VortexGrid::at(int row, int column) const {
+  return membrix::at(membrix::at(cells, row), column);
+}
+
+VortexGrid vortexGrid(const Model& m) {
+  VortexGrid g;
+  g.cells[0] = {ResultCell{" Parameter", true}, ResultCell{"Value", true},
+                ResultCell{"unit", true}};
+  auto row = [&g](int r, std::string label, std::string value, std::string unit) {
+    g.cells[static_cast<std::size_t>(r)] = {ResultCell{std::move(label)},
+                                            ResultCell{std::move(value)},
+                                            ResultCell{std::move(unit)}};
+  };
+  row(1, " E = ", fmt(m, m.E, "0.000E+0"), " MPa");
+  row(2, " Profile", vortexDesignation(m), "");
+  row(3, " Profile height b = ", fmt(m, m.bCrosswind * 1000.0, "0.0"), " mm");
+  row(4, " Mass", fmt(m, m.g, "0.0 "), " kg/m");
+  row(5, " Iy =", fmt(m, m.Iy, "0.000E+0"), " mm4");
+  row(6, " Strouhal number", fmt(m, m.St, "0.00 "), "");
+  row(7, " Length L =", fmt(m, m.L, "0.000"), " m");
+  return g;
+}
+
+void followMemberInVortexWindow(Model& m) {
+  if (isVortexFamily(m.sectionType))
+    m.ui->refreshWindow(kVortexWindow);
+  else
+    m.ui->closeWindow(kVortexWindow);
+}
+
+}  // namespace membrix
