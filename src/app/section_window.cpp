@@ -94,6 +94,18 @@ QGridLayout* tightGrid(QWidget* w) {
   return g;
 }
 
+// A typed field of `row` of the grid: its caption, the field and its unit.
+QLineEdit* addInputRow(QGridLayout* g, const CaptionedControl& r, int row, double width) {
+  g->addWidget(caption(r.caption, r.captionControl), row, 0);
+  auto* e = new QLineEdit;
+  e->setObjectName(q(r.control));
+  e->setFixedSize(px(width), px(285) + 2);
+  e->setAlignment(Qt::AlignRight);
+  g->addWidget(e, row, 1);
+  if (r.unit && *r.unit) g->addWidget(new QLabel(q(r.unit)), row, 2);
+  return e;
+}
+
 // Rows of captions and values in columns `col` and `col + 1`, from `row`.
 // A row without caption (the second case of a two-case window) puts its
 // value under the column's heading.
@@ -244,14 +256,7 @@ QWidget* SectionWindow::buildDimensionPanel() {
       g->addWidget(control, row, 1, 1, 2);
       listInRows = true;
     } else if (r.input) {
-      g->addWidget(caption(r.caption, r.captionControl), row, 0);
-      auto* e = new QLineEdit;
-      e->setObjectName(q(r.control));
-      e->setFixedSize(px(desc_.inputWidth), px(285) + 2);
-      e->setAlignment(Qt::AlignRight);
-      g->addWidget(e, row, 1);
-      if (r.unit && *r.unit) g->addWidget(new QLabel(q(r.unit)), row, 2);
-      control = e;
+      control = addInputRow(g, r, row, desc_.inputWidth);
     } else {
       g->addWidget(caption(r.caption, r.captionControl), row, 0);
       control = value(r.control);
@@ -358,6 +363,17 @@ QWidget* SectionWindow::buildResultPanel(const ResultFrame& f, Block block) {
 void SectionWindow::addBlockExtras(QVBoxLayout* v, Block block) {
   for (const auto& g : desc_.options)
     if (g.block == block) v->addWidget(buildOptionGroup(g));
+  for (const auto& f : desc_.fieldFrames) {
+    if (f.block != block) continue;
+    auto* box = frame(f.frame, f.caption ? f.caption : "", nullptr);
+    auto* g = tightGrid(box);
+    g->setContentsMargins(6, 2, 6, 2);
+    int row = 0;
+    for (const auto& r : f.rows) addInputRow(g, r, row++, desc_.inputWidth);
+    g->setColumnStretch(3, 1);
+    keepPlainColours(box, palette());
+    v->addWidget(box);
+  }
   for (const auto& n : desc_.notes) {
     if (n.block != block) continue;
     auto* note = new QLabel(q(n.text));

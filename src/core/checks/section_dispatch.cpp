@@ -16,6 +16,7 @@
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
 #include "sections/rolled/section_windows.h"
+#include "sections/welded/hsq_window.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"
 
@@ -42,8 +43,8 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
      showPropertiesIDoubleSym},
     {section::ISingleSym, "p22", showDimensionsISingleSym, showPropertiesISingleSym},
     {section::Box, "p23", showDimensionsBox, showPropertiesBox},
-    {section::HSQSym, "p24", nullptr, nullptr},
-    {section::HSQNonSym, "p25", nullptr, nullptr},
+    {section::HSQSym, "p24", showDimensionsHSQSym, showPropertiesHSQSym},
+    {section::HSQNonSym, "p25", showDimensionsHSQNonSym, showPropertiesHSQNonSym},
     {section::Tee, "p26", showDimensionsT, showPropertiesT},
     {section::BoxNonSym, "p27", nullptr, nullptr},
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
@@ -74,6 +75,7 @@ constexpr WindowList kWindowLists[] = {
     tubeSectionWindows,
     iSingleSymSectionWindows,
     teeSectionWindows,
+    hsqSectionWindows,
 };
 
 }  // namespace

@@ -160,11 +160,23 @@ void drawSupportSketch(Sheet& g, int16_t supportCase, double xa, double xb, doub
   drawSupports(supportCase, s);
 }
 
+// Spectacles: the button that shows an explanatory picture.
+constexpr double kSpectaclesW = 40, kSpectaclesH = 20;
+
+void drawSpectacles(Sheet& g) {
+  g.circle({11, 11}, 7, 0xFFF0E0, kBlack, 1.6);
+  g.circle({29, 11}, 7, 0xFFF0E0, kBlack, 1.6);
+  g.polyline({{17, 9}, {20, 7}, {23, 9}}, kBlack, 1.6);
+  g.line({4, 10}, {1, 5}, kBlack, 1.4);
+  g.line({36, 10}, {39, 5}, kBlack, 1.4);
+}
+
 const std::vector<std::string>& buttonPictureNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
     for (int i = 0; i <= 5; ++i) out.push_back("support" + std::to_string(i));
     out.push_back("info");
+    out.push_back("spectacles");
     for (const auto& b : sectionButtons()) out.push_back(b.name);
     return out;
   }();
@@ -179,6 +191,7 @@ std::optional<std::string> sectionButtonSource(std::string_view name) {
 std::optional<PictureSize> buttonPictureSize(std::string_view name) {
   if (supportCaseOf(name) >= 0) return PictureSize{kCaseW, kCaseH};
   if (name == "info") return PictureSize{kInfoW, kInfoH};
+  if (name == "spectacles") return PictureSize{kSpectaclesW, kSpectaclesH};
   if (findSectionButton(name)) return PictureSize{48, 48};
   return std::nullopt;
 }
@@ -194,6 +207,11 @@ bool drawButtonPicture(Surface& surface, std::string_view name, DrawPoint topLef
   if (name == "info") {
     Sheet g(surface, topLeft, width, height, kInfoW, kInfoH);
     drawInfo(g);
+    return true;
+  }
+  if (name == "spectacles") {
+    Sheet g(surface, topLeft, width, height, kSpectaclesW, kSpectaclesH);
+    drawSpectacles(g);
     return true;
   }
   if (const SectionButton* b = findSectionButton(name))

@@ -450,6 +450,40 @@ void drawSmallBeam(Sheet& g) {
   drawSupportSketch(g, 0, 12, 52, 16);
 }
 
+// --- the HSQ windows ------------------------------------------------------------------
+
+// The flange-loading rule: the load of one flange hangs on its outstand at
+// e = 60 mm from the web and bends the bottom flange across; My,Rd is
+// reduced by the factor that follows.
+constexpr double kFlangeLoadW = 480, kFlangeLoadH = 300;
+
+void drawFlangeLoading(Sheet& g) {
+  g.ground(kWhite);
+  g.text({240, 18}, "Flange loading (q-load on the bottom flange)", bold(11, Align::Centre));
+  // Half an HSQ section: the web, the top flange, the bottom flange.
+  const double web = 80, tw = 8, y0 = 40, y1 = 150, tf2 = 12;
+  g.box(web - 50, y0, web, y0 + 10, kSteel, kBlack, 0.8);
+  g.box(web, y0, web + tw, y1, kSteel, kBlack, 0.8);
+  g.box(web - 60, y1, web + 110, y1 + tf2, kFlange, kBlack, 0.8);
+  // q1 at the lever arm e from the web.
+  const double xq = web + tw + 60;
+  g.arrow({xq, y1 - 45}, {xq, y1}, kLoad, 1.6, 8);
+  g.text({xq + 6, y1 - 40}, "q1", bold(10, Align::Left, kLoad));
+  g.dimension({web + tw, y1 + tf2 + 14}, {xq, y1 + tf2 + 14});
+  g.text({(web + tw + xq) / 2, y1 + tf2 + 26}, "e = 60 mm", plain(9, Align::Centre));
+  g.text({web + 120, y1 + tf2 / 2}, "tf2", plain(9));
+
+  const double x = 240;
+  double y = 60;
+  for (const char* line : {"q1 = the share of q on one flange", "(q with its load factor)",
+                           "mEd = e q1", "mRd = 1.75 fy tf2^2 / (6 gM0)",
+                           "mEd > 0.2 mRd:", "My,Rd x (sqrt(1 - mEd/mRd) + 1.1) / 2",
+                           "mEd > mRd: the flange is overloaded"}) {
+    g.text({x, y}, line, plain(9));
+    y += 22;
+  }
+}
+
 struct InfoPicture {
   std::string name;
   double width, height;
@@ -468,6 +502,7 @@ const std::vector<InfoPicture>& infoPictures() {
     p.push_back({"InfoMEMBRIX.Image1", kMembrixW, kMembrixH, drawMembrix});
     p.push_back({"about.Picture1", 120, 120, drawEmblem});
     p.push_back({"about.Picture5", 64, 40, drawSmallBeam});
+    p.push_back({"hsq.Pichsq", kFlangeLoadW, kFlangeLoadH, drawFlangeLoading});
     return p;
   }();
   return all;

@@ -16,6 +16,9 @@
 //       support cases with closed forms, and its first three mode shapes;
 //   about.Picture1, about.Picture5
 //       the program's emblem and a small beam.
+//   hsq.Pichsq
+//       the flange-loading rule of the HSQ sections: the load of one flange
+//       at e = 60 mm from the web and the reduction of My,Rd.
 // Each is drawn on a white ground centred in the device rectangle it is
 // given, keeping its proportions, straight onto the Surface.
 #pragma once

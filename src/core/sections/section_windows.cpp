@@ -68,6 +68,10 @@ std::vector<std::string> declaredControls(const SectionWindowDescription& w) {
     if (g.pictureControl) out.emplace_back(g.pictureControl);
     for (const auto& b : g.buttons) out.emplace_back(b.control);
   }
+  for (const auto& f : w.fieldFrames) {
+    out.emplace_back(f.frame);
+    addRows(out, f.rows);
+  }
   for (const auto& b : w.buttons) out.emplace_back(b.control);
   for (const auto& n : w.notes) out.emplace_back(n.control);
   if (w.popup) out.emplace_back(w.popup->control);

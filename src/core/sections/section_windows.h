@@ -16,7 +16,8 @@
 //        fr4 (stacked, side by side, or fr3 alone);
 //      - the rows of fr2: value labels, typed fields (input = true, with
 //        their unit label), headings (control nullptr) and, where the size
-//        list stands among them, a row named "cbo";
+//        list stands among them, a row named "cbo"; typed fields that the
+//        display hides stand in a frame of their own (fieldFrames);
 //      - the rows of fr3 and fr4 in a left and a right column, a class line
 //        above them and, for the windows of two compression cases, the two
 //        column headings;
@@ -180,6 +181,15 @@ struct HoverTip {
   const char* text;
 };
 
+// Typed fields in a frame of their own, which the display shows or hides
+// (a field that applies only while an option is chosen).
+struct FieldFrame {
+  const char* frame;
+  const char* caption;  // nullptr: a frame without caption
+  std::span<const CaptionedControl> rows;
+  Block block = Block::Dimensions;
+};
+
 // How fr3 and fr4 stand below the sketch: one above the other (fr4 may be
 // missing), or side by side.
 enum class FrameLayout : uint8_t { Stacked, SideBySide };
@@ -241,6 +251,7 @@ struct SectionWindowDescription {
   // Height after load: heightFactor x (pic1 + fr3, + fr4 when stacked).
   double heightFactor = 1.09;
   std::span<const OptionGroup> options = {};
+  std::span<const FieldFrame> fieldFrames = {};
   std::span<const WindowButton> buttons = {};
   std::span<const Note> notes = {};
   const PopupPicture* popup = nullptr;

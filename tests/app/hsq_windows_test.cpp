@@ -1,0 +1,139 @@
+// The windows p24 and p25 of the HSQ sections on the offscreen platform,
+// opened from the main window's section menu and driven as the user drives
+// them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "layout_check.h"
+#include "model/model.h"
+#include "qt_ui.h"
+#include "started_program.h"
+#include "window_probe.h"
+
+namespace membrix::app {
+namespace {
+
+using test::control;
+using test::text;
+
+class HSQWindows : public ::testing::Test {
+ protected:
+  HSQWindows() { app_ = test::startProgram(messages_); }
+
+  Model& model() { return app_->model(); }
+  QWidget* choose(const char* item, const char* window) {
+    auto* a = app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item));
+    EXPECT_NE(a, nullptr) << item;
+    if (a) a->trigger();
+    QWidget* w = app_->ui().window(window, false);
+    EXPECT_NE(w, nullptr) << window;
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
+    }
+    QApplication::processEvents();
+    return w;
+  }
+  void type(QWidget* w, const char* field, const char* typed, const char* next) {
+    auto* e = control<QLineEdit>(w, field);
+    e->setFocus(Qt::TabFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(typed));
+    control(w, next)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+  void click(QWidget* w, const char* option) {
+    auto* b = control<QRadioButton>(w, option);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    QApplication::processEvents();
+  }
+
+  test::MessageCatcher messages_;
+  std::unique_ptr<Application> app_;
+};
+
+TEST_F(HSQWindows, TheSymmetricWindowTakesTheHeightAboveTheFlangeAndHidesTheLoadShare) {
+  model().figureNotToScale = 0;
+  QWidget* p24 = choose("mnup24", "p24");
+  ASSERT_NE(p24, nullptr);
+  EXPECT_EQ(model().sectionType, section::HSQSym);
+  EXPECT_EQ(p24->windowTitle(), QStringLiteral("HSQ -  symmetric flanges"));
+  EXPECT_EQ(text(p24, "isth"), "285");
+  EXPECT_EQ(text(p24, "osta"), "18948 mm2");
+  EXPECT_TRUE(control(p24, "frame_loading")->isVisible());
+  checkLayout(*p24, QStringLiteral("section_window_p24.png"));
+
+  // 285 with tf2 15 stores 300; tf2 20 keeps 285 shown and stores 305.
+  model().hHSQSym = 400;
+  type(p24, "isth", "285", "istb1");
+  EXPECT_FLOAT_EQ(model().hHSQSym, 300);
+  type(p24, "isttf2", "20", "isth");
+  EXPECT_FLOAT_EQ(model().hHSQSym, 305);
+  EXPECT_EQ(text(p24, "isth"), "285");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+
+  // b2 51 with b1 300 and tw 6 is refused; the old b2 stays.
+  type(p24, "istb2", "51", "isttw");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" b2 >= b1+2*tw ")});
+  EXPECT_FLOAT_EQ(model().b2HSQSym, 540);
+  EXPECT_EQ(text(p24, "istb2"), "540");
+  messages_.texts.clear();
+
+  // The load share: 49 and 91 refused, 50 and 90 taken.
+  for (const char* v : {"49", "91"}) {
+    p24->activateWindow();
+    type(p24, "iload", v, "isth");
+  }
+  EXPECT_EQ(messages_.texts.size(), 2);
+  EXPECT_FLOAT_EQ(model().flangeLoadHSQSym, 50);
+  messages_.texts.clear();
+  for (const char* v : {"90", "50"}) {
+    p24->activateWindow();
+    type(p24, "iload", v, "isth");
+    EXPECT_FLOAT_EQ(model().flangeLoadHSQSym, std::stof(v));
+  }
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+
+  // "No" hides the load share after the recalculation.
+  p24->activateWindow();
+  click(p24, "opthsq1");
+  EXPECT_EQ(model().flangeLoadingOption, 1);
+  EXPECT_FALSE(control(p24, "frame_loading")->isVisible());
+  click(p24, "opthsq0");
+  EXPECT_TRUE(control(p24, "frame_loading")->isVisible());
+}
+
+TEST_F(HSQWindows, TheNonSymmetricWindowShowsAnUpgradedWebAsThreeSlashTwo) {
+  model().steelGrade = 0;
+  QWidget* p25 = choose("mnup25", "p25");
+  ASSERT_NE(p25, nullptr);
+  EXPECT_EQ(model().sectionType, section::HSQNonSym);
+  EXPECT_EQ(p25->windowTitle(), QStringLiteral("HSQ - Non symmetric flanges"));
+  checkLayout(*p25, QStringLiteral("section_window_p25.png"));
+  click(p25, "opthsq1");
+  click(p25, "OptClass23Y");
+  // h 680 (typed 665), S235: the worked case of the design tests.
+  type(p25, "isth", "665", "istb1");
+  EXPECT_FLOAT_EQ(model().hHSQNonSym, 680);
+  EXPECT_EQ(text(p25, "osectionclass1"), "3/2");
+  EXPECT_EQ(text(p25, "osectionclass2"), "3/2");
+  EXPECT_EQ(text(p25, "omycrd2"), "1338.1 kNm");
+
+  // Enter runs h, b1, b2, c, tw, tf1, tf2 and back to h.
+  p25->activateWindow();
+  const char* cycle[] = {"isth", "istb1", "istb2", "istc", "isttw", "isttf1", "isttf2", "isth"};
+  control(p25, cycle[0])->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i + 1 < 8; ++i) {
+    QTest::keyClick(control(p25, cycle[i]), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(control(p25, cycle[i + 1])->hasFocus()) << cycle[i];
+  }
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace membrix::app
