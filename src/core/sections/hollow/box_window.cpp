@@ -2,6 +2,7 @@
 // weld question (it picks the buckling curve only) with its picture of the
 // curve rule, the properties in fr3 and the class and resistances in fr4.
 #include <string>
+#include <utility>
 
 #include "model/model.h"
 #include "sections/hollow/box_section.h"
@@ -76,7 +77,11 @@ const SectionWindowDescription kWindows[] = {{
 
 // The recalculation of an accepted dimension shows the window's values
 // (before its member checks, so that a failing check leaves them on show).
-constexpr auto dimensionField = minimumField;
+InputField dimensionField(std::string control, float Model::*value, std::string pattern,
+                          float minimum, std::string message, std::string next) {
+  return minimumField(std::move(control), value, std::move(pattern), minimum,
+                      std::move(message), std::move(next));
+}
 
 // a < b/2 - tw with b/2 - tw as a 32-bit value.
 std::string cellRule(float a, float b, float tw) {
