@@ -14,6 +14,7 @@
 #include "main/project_file.h"
 #include "model/model.h"
 #include "qt_ui.h"
+#include "section_window_fixture.h"
 #include "started_program.h"
 #include "window_probe.h"
 
@@ -23,38 +24,7 @@ namespace {
 using test::control;
 using test::text;
 
-class WeldedWindows : public ::testing::Test {
- protected:
-  WeldedWindows() { app_ = test::startProgram(messages_); }
-
-  Model& model() { return app_->model(); }
-  // The section menu's item of the family, as the user chooses it.
-  QWidget* choose(const char* item, const char* window) {
-    auto* a = app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_NE(a, nullptr) << item;
-    if (a) a->trigger();
-    QWidget* w = app_->ui().window(window, false);
-    EXPECT_NE(w, nullptr) << window;
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
-    }
-    QApplication::processEvents();
-    return w;
-  }
-  // Types into a field and leaves it for `next`.
-  void type(QWidget* w, const char* field, const char* typed, const char* next) {
-    auto* e = control<QLineEdit>(w, field);
-    e->setFocus(Qt::TabFocusReason);
-    e->selectAll();
-    QTest::keyClicks(e, QString::fromLatin1(typed));
-    control(w, next)->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QApplication::processEvents();
-  }
-
-  test::MessageCatcher messages_;
-  std::unique_ptr<Application> app_;
-};
+using WeldedWindows = test::SectionWindowTest;
 
 // The new project's girder: h 600, top flange 200 x 20, bottom flange
 // 400 x 20, web 12: A = 4000 + 8000 + 12 x 560 = 18 720 mm2; with h = 500
