@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "qt_ui.h"
 #include "started_program.h"
+#include "section_window_fixture.h"
 #include "window_probe.h"
 
 namespace membrix::app {
@@ -20,40 +21,13 @@ namespace {
 using test::control;
 using test::text;
 
-class HSQWindows : public ::testing::Test {
+class HSQWindows : public test::SectionWindowTest {
  protected:
-  HSQWindows() { app_ = test::startProgram(messages_); }
-
-  Model& model() { return app_->model(); }
-  QWidget* choose(const char* item, const char* window) {
-    auto* a = app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_NE(a, nullptr) << item;
-    if (a) a->trigger();
-    QWidget* w = app_->ui().window(window, false);
-    EXPECT_NE(w, nullptr) << window;
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
-    }
-    QApplication::processEvents();
-    return w;
-  }
-  void type(QWidget* w, const char* field, const char* typed, const char* next) {
-    auto* e = control<QLineEdit>(w, field);
-    e->setFocus(Qt::TabFocusReason);
-    e->selectAll();
-    QTest::keyClicks(e, QString::fromLatin1(typed));
-    control(w, next)->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QApplication::processEvents();
-  }
   void click(QWidget* w, const char* option) {
     auto* b = control<QRadioButton>(w, option);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
     QApplication::processEvents();
   }
-
-  test::MessageCatcher messages_;
-  std::unique_ptr<Application> app_;
 };
 
 TEST_F(HSQWindows, TheSymmetricWindowTakesTheHeightAboveTheFlangeAndHidesTheLoadShare) {
