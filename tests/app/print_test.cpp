@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <memory>
+#include <vector>
 
 #include "checks/recalculate.h"
 #include "input/init_setup.h"
@@ -242,6 +243,51 @@ TEST_F(PrintModeTest, TheStabilityReportOfTheNewProject) {
     EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern))) << pattern;
   keepPicture(file("stab.pdf"), "stab_default");
 }
+
+struct SectionPdfCase {
+  const char* name;
+  int16_t sectionType;
+  const char* report;  // "prop" or "stab"
+  std::vector<const char*> patterns;
+
+  friend void PrintTo(const SectionPdfCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SectionPdfTest : public PrintModeTest,
+                       public ::testing::WithParamInterface<SectionPdfCase> {};
+
+TEST_P(SectionPdfTest, TheProgramPrintsTheSectionBlock) {
+  const SectionPdfCase& c = GetParam();
+  const QString saved = project(c.sectionType, "Section.mbx");
+  const QString pdfName = QString::fromLatin1(c.name) + ".pdf";
+  const ToolRun r = runProgram(QString::fromLatin1(c.report) + ":" + pdfName, {saved});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  ASSERT_TRUE(QFile::exists(file(pdfName.toLatin1().constData())));
+  const QString text = pdfText(file(pdfName.toLatin1().constData()));
+  for (const char* pattern : c.patterns)
+    EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern))) << pattern;
+  keepPicture(file(pdfName.toLatin1().constData()), c.name);
+}
+
+// SHS 140 x 8 in S355: A = 2 t (h + b - 2 t) - (4 - pi)(ro^2 - ri^2) =
+// 4155.3 mm2, Nt,Rd = A fy = 1475.1 kN, class 1. Tube 300 x 10: A = pi
+// (300^2 - 280^2) / 4 = 9110.6 mm2, N,Rd = 3234.3 kN, d / t = 30: class 1.
+INSTANTIATE_TEST_SUITE_P(
+    HollowAndTube, SectionPdfTest,
+    ::testing::Values(
+        SectionPdfCase{"prop_shs", section::SHS, "prop",
+                       {"RHS 140x140x8 \\(Hot finished\\)", "A\\s+=\\s+4155 mm2",
+                        "Cross Section Class: 1/1/1 N/My/Mz", "Nt,Rd\\s+=\\s+1475\\.1 kN"}},
+        SectionPdfCase{"stab_shs", section::SHS, "stab",
+                       {"Profile:\\s+RHS 140x140x8 \\(Hotf\\.\\)",
+                        "Cross Section Class: 1/1/1 N/My/Mz", "Nt,Rd\\s+=\\s+1475\\.1 kN"}},
+        SectionPdfCase{"prop_tube", section::Tube, "prop",
+                       {"Tube 300x10 \\(Hot finished\\)", "Dimension and Weight:",
+                        "Cross Section Class: 1 N", "N,Rd\\s+=\\s+3234\\.3 kN"}},
+        SectionPdfCase{"stab_tube", section::Tube, "stab",
+                       {"Profile:\\s+Tube 300x10 \\(Hot finished\\)",
+                        "Cross Section Class: 1 N", "N,Rd\\s+=\\s+3234\\.3 kN"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
   const char* name;

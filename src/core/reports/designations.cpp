@@ -1,5 +1,7 @@
 #include "reports/designations.h"
 
+#include <initializer_list>
+
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -22,6 +24,37 @@ std::string seriesAndThree(const Model& m, const char* series, const Table& tabl
   return series + fmtGeneral(m, at(r, 1)) + "x" + fmtGeneral(m, at(r, 2)) + "x" +
          fmtGeneral(m, at(r, 3));
 }
+
+// Numbers joined by "x", each in its general form.
+std::string joinedByX(const Model& m, std::initializer_list<double> numbers) {
+  std::string out;
+  for (double n : numbers) out += (out.empty() ? "" : "x") + fmtGeneral(m, n);
+  return out;
+}
+
+// The three sizes of a hollow table row, in the table's order.
+std::string tabledHollowSizes(const Model& m) {
+  auto three = [&m](const auto& table, int16_t row) {
+    const auto& r = at(table, row);
+    return joinedByX(m, {at(r, 1), at(r, 2), at(r, 3)});
+  };
+  switch (m.sectionType) {
+    case section::SHS: {
+      const auto& r = at(m.tableSHS, m.rowSHS);
+      return joinedByX(m, {at(r, 1), at(r, 1), at(r, 2)});
+    }
+    case section::RHS: return three(m.tableRHS, m.rowRHS);
+    case section::CFSHS: return three(m.tableCFSHS, m.rowCFSHS);
+    case section::CFRHS: return three(m.tableCFRHS, m.rowCFRHS);
+    default: return {};
+  }
+}
+
+bool hotFinishedHollow(const Model& m) {
+  return m.sectionType == section::SHS || m.sectionType == section::RHS;
+}
+
+std::string boxPlates(const Model& m) { return joinedByX(m, {m.h, m.b, m.tw, m.tf}); }
 
 }  // namespace
 
@@ -58,5 +91,30 @@ std::string designationChannel(const Model& m) {
     default: return {};
   }
 }
+
+std::string designationHollow(const Model& m) {
+  if (m.sectionType == section::Box) return "Box " + boxPlates(m);
+  if (m.sectionType < section::SHS || m.sectionType > section::CFRHS) return {};
+  return hotFinishedHollow(m) ? "RHS " + tabledHollowSizes(m) + " (Hot finished)"
+                              : "CFRHS " + tabledHollowSizes(m) + " (Cold formed)";
+}
+
+std::string stabDesignationHollow(const Model& m) {
+  switch (m.sectionType) {
+    case section::SHS:
+    case section::RHS: return "  RHS " + tabledHollowSizes(m) + " (Hotf.)";
+    case section::CFSHS: return "  CHRHS " + tabledHollowSizes(m) + " (Coldf.)";
+    case section::CFRHS: return "  CFRHS " + tabledHollowSizes(m) + " (Coldf.)";
+    case section::Box: return "  Box " + boxPlates(m);
+    default: return {};
+  }
+}
+
+std::string designationTube(const Model& m) {
+  return "Tube " + joinedByX(m, {m.d, m.tw}) +
+         (m.tubeForming == 0 ? " (Cold formed)" : " (Hot finished)");
+}
+
+std::string stabDesignationTube(const Model& m) { return "  " + designationTube(m); }
 
 }  // namespace membrix

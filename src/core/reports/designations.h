@@ -23,4 +23,18 @@ std::string designationI(const Model& m);
 // series); any other type gives an empty text.
 std::string designationChannel(const Model& m);
 
+// The hollow sections and the welded box: 6 and 7 "RHS ", 8 and 9
+// "CFRHS ", the three sizes of the table row (a square table's side twice)
+// in the table's order whatever the turn, and " (Hot finished)" or
+// " (Cold formed)"; 23 "Box " and h, b, tw, tf of the current section.
+// The stability report's form: "  RHS ", "  CHRHS " (8), "  CFRHS " with
+// " (Hotf.)" or " (Coldf.)", "  Box ". Any other type gives an empty text.
+std::string designationHollow(const Model& m);
+std::string stabDesignationHollow(const Model& m);
+
+// The tube: "Tube ", d, "x", t and " (Cold formed)" for tubeForming 0,
+// else " (Hot finished)"; on the stability report after two blanks.
+std::string designationTube(const Model& m);
+std::string stabDesignationTube(const Model& m);
+
 }  // namespace membrix

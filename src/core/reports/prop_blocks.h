@@ -14,8 +14,14 @@ namespace membrix {
 std::span<const ReportRow> propSectionIRows();
 // 5, 16, 103: UPE, UNP, PFC and CH.
 std::span<const ReportRow> propSectionChannelRows();
+// 6 to 9 and 23: the hollow sections and the welded box.
+std::span<const ReportRow> propSectionHollowRows();
+// 31: the circular tube; exit on "Vc,z,Rd" (34.2), on the class 4 note (35.2).
+std::span<const ReportRow> propSectionTubeRows();
 
 void printPropSectionI(ReportPage& p);
 void printPropSectionChannel(ReportPage& p);
+void printPropSectionHollow(ReportPage& p);
+void printPropSectionTube(ReportPage& p);
 
 }  // namespace membrix

@@ -24,8 +24,8 @@ constexpr SectionBlocks kBlocks[] = {
     {section::UPE, section::UPE, propSectionChannelRows, stabSectionChannelRows},
     {section::UNP, section::UNP, propSectionChannelRows, stabSectionChannelRows},
     {section::PFC, section::PFC, propSectionChannelRows, stabSectionChannelRows},
-    {section::SHS, section::CFRHS, nullptr, nullptr},  // hollow sections
-    {section::Box, section::Box, nullptr, nullptr},    // welded box
+    {section::SHS, section::CFRHS, propSectionHollowRows, stabSectionHollowRows},
+    {section::Box, section::Box, propSectionHollowRows, stabSectionHollowRows},
     {section::AngleEqual, section::AngleEqual, nullptr, nullptr},
     {section::AngleUnequal, section::AngleUnequal, nullptr, nullptr},
     {section::ISingleSym, section::ISingleSym, nullptr, nullptr},
@@ -33,7 +33,7 @@ constexpr SectionBlocks kBlocks[] = {
     {section::Tee, section::Tee, nullptr, nullptr},
     {section::BoxNonSym, section::BoxNonSym, nullptr, nullptr},
     {section::Flatbar, section::Flatbar, nullptr, nullptr},
-    {section::Tube, section::Tube, nullptr, nullptr},
+    {section::Tube, section::Tube, propSectionTubeRows, stabSectionTubeRows},
     {section::General, section::General, nullptr, nullptr},
     {section::PlateFlatbar, section::PlateFlatbar, nullptr, nullptr},
     {section::PlateL, section::PlateTee, nullptr, nullptr},  // plate and profile

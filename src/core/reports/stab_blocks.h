@@ -25,8 +25,16 @@ std::span<const ReportRow> stabSectionIRows();
 // 5, 16, 103: UPE, UNP, PFC and CH; exit on the last section-property row,
 // R + 9.2 (R + 10.2 with "Aeff").
 std::span<const ReportRow> stabSectionChannelRows();
+// 6 to 9 and 23: the hollow sections and the welded box; exit on "Wpl,z",
+// R + 9.2, a line lower for each of "Aeff", "Weff,y" and "Weff,z".
+std::span<const ReportRow> stabSectionHollowRows();
+// 31: the circular tube; exit on "Vc,z,Rd", R + 4.2 (R + 5.2 with the
+// class 4 note).
+std::span<const ReportRow> stabSectionTubeRows();
 
 void printStabSectionI(ReportPage& p);
 void printStabSectionChannel(ReportPage& p);
+void printStabSectionHollow(ReportPage& p);
+void printStabSectionTube(ReportPage& p);
 
 }  // namespace membrix

@@ -380,21 +380,13 @@ TEST_F(PropertyReportTest, AnOutlineWithoutExtentLeavesTheFrameEmpty) {
   EXPECT_EQ(page.texts.back().text, "Profile: ");
 }
 
-TEST_F(PropertyReportTest, AFamilyWithoutItsBlockPrintsTheHeadingAndTheFigureOnly) {
-  m.sectionType = section::SHS;
+TEST_F(PropertyReportTest, ATypeWithoutABlockPrintsTheHeadingOnly) {
+  m.sectionType = 12;  // no section family: no block and no picture
   const PrintedPage page = print();
   EXPECT_TRUE(page.has("fy"));
   EXPECT_EQ(page.texts.back().text, "Profile: ") << "the page prints nothing after it";
-  // Then only the square hollow section's picture, inside the frame.
-  std::size_t i = surface->calls.size();
-  while (i > 0 && surface->calls[i - 1].text != "Profile: ") --i;
-  ASSERT_LT(i, surface->calls.size()) << "a picture follows the heading";
-  for (; i < surface->calls.size(); ++i)
-    for (const DrawPoint& pt : surface->calls[i].points) {
-      EXPECT_GE(pt.x, kFrameTopLeft.x - 1e-3);
-      EXPECT_GE(pt.y, kFrameTopLeft.y - 1e-3);
-      EXPECT_LE(pt.y, kFrameBottomRight.y + 1e-3);
-    }
+  ASSERT_FALSE(surface->calls.empty());
+  EXPECT_EQ(surface->calls.back().text, "Profile: ") << "nor draws anything";
   EXPECT_EQ(framesOfWidth6(*surface).size(), 1u);
 }
 

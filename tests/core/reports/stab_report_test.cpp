@@ -619,8 +619,8 @@ TEST_F(StabReportTest, AnOutlineWithoutExtentLeavesTheBoxEmpty) {
   EXPECT_FLOAT_EQ(m.reportLine, 28);
 }
 
-TEST_F(StabReportTest, AFamilyWithoutItsBlockKeepsTheBandsHeight) {
-  m.sectionType = section::SHS;
+TEST_F(StabReportTest, ATypeWithoutABlockKeepsTheBandsHeight) {
+  m.sectionType = 12;  // no section family
   const PrintedPage page = printTop();
   EXPECT_FALSE(page.has("Profile:"));
   const auto lines = bodyCalls(DrawCall::Line);
