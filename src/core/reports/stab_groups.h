@@ -44,4 +44,12 @@ inline constexpr ReportRow kStabInertiaRows[] = {
     valueRow(add(1), 3, "Wel,y", &Model::Wely, "0.000E+0", "mm3"),
 };
 
+// Column 4 of the blocks that class N, My and Mz: the heading, the class
+// line one line below it and the six resistances.
+inline constexpr ReportRow kStabCapacityNMyMzRows[] = {
+    headingRow(kSameLine, 4, "Capacity:"),
+    classRow(add(1), 4, classesNMyMz, "N/My/Mz"),
+    includeRows(kSameLine, kResistanceRows<4>),
+};
+
 }  // namespace membrix

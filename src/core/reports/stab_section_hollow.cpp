@@ -8,19 +8,12 @@
 #include "model/model.h"
 #include "reports/designations.h"
 #include "reports/hollow_groups.h"
-#include "reports/prop_groups.h"
 #include "reports/stab_blocks.h"
 #include "reports/stab_groups.h"
 
 namespace membrix {
 
 namespace {
-
-constexpr ReportRow kCapacityRows[] = {
-    headingRow(kSameLine, 4, "Capacity:"),
-    classRow(add(1), 4, classesNMyMz, "N/My/Mz"),
-    includeRows(kSameLine, kResistanceRows<4>),
-};
 
 constexpr ReportRow kRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignationHollow),
@@ -34,7 +27,7 @@ constexpr ReportRow kRows[] = {
     valueRow(add(1), 3, "Weff,z", &Model::Weffz, "0.000E+0", "mm3")
         .only(classAbove3<&Model::sectionClassMz>),
     valueRow(add(1), 3, "Wpl,z", &Model::Wplz, "0.000E+0", "mm3"),
-    asideRows(fromEntry(0), kCapacityRows),
+    asideRows(fromEntry(0), kStabCapacityNMyMzRows),
 };
 
 }  // namespace
