@@ -14,8 +14,16 @@ namespace membrix {
 std::span<const ReportRow> propSectionIRows();
 // 5, 16, 103: UPE, UNP, PFC and CH.
 std::span<const ReportRow> propSectionChannelRows();
+// 27: the box with unequal flanges; 52 to 56: the plates with a stiffener
+// profile; 51: the plate with flat bar.
+std::span<const ReportRow> propSectionBoxNonSymRows();
+std::span<const ReportRow> propSectionPlateProfileRows();
+std::span<const ReportRow> propSectionPlateFlatbarRows();
 
 void printPropSectionI(ReportPage& p);
 void printPropSectionChannel(ReportPage& p);
+void printPropSectionBoxNonSym(ReportPage& p);
+void printPropSectionPlateProfile(ReportPage& p);
+void printPropSectionPlateFlatbar(ReportPage& p);
 
 }  // namespace membrix

@@ -25,8 +25,17 @@ std::span<const ReportRow> stabSectionIRows();
 // 5, 16, 103: UPE, UNP, PFC and CH; exit on the last section-property row,
 // R + 9.2 (R + 10.2 with "Aeff").
 std::span<const ReportRow> stabSectionChannelRows();
+// 27: the box with unequal flanges, exit R + 7; 52 to 56: the plates with a
+// stiffener profile, exit R + 6; 51: the plate with flat bar, exit R + 5.
+// Each on its last section-property row, "Wpl,y".
+std::span<const ReportRow> stabSectionBoxNonSymRows();
+std::span<const ReportRow> stabSectionPlateProfileRows();
+std::span<const ReportRow> stabSectionPlateFlatbarRows();
 
 void printStabSectionI(ReportPage& p);
 void printStabSectionChannel(ReportPage& p);
+void printStabSectionBoxNonSym(ReportPage& p);
+void printStabSectionPlateProfile(ReportPage& p);
+void printStabSectionPlateFlatbar(ReportPage& p);
 
 }  // namespace membrix
