@@ -17,18 +17,6 @@ namespace {
 
 using section::PlateLWeld, section::PlateTrapez, section::PlateTee;
 
-// The elastic-design note, then at most one class-4 note, by the settings
-// alone.
-constexpr ReportRow kSettingNoteRows[] = {
-    textRow(add(1), 2, "Cross Section Class 1-2: ", "Elastic design").only(elasticDesignSet),
-    textRow(add(1), 2, "Section class 4: Flange/Web buckling not taken into account")
-        .only(webAndFlangeBucklingIgnored),
-    textRow(add(1), 2, "Section class 4: Web buckling not taken into account")
-        .only(onlyWebBucklingIgnored),
-    textRow(add(1), 2, "Section class 4: Flange buckling not taken into account")
-        .only(onlyFlangeBucklingIgnored),
-};
-
 // How a block writes the class lines and the equals texts of its bending
 // cases: the class right after "Cross Section Class: " and " = " (the box
 // and the plate with flat bar), or the class ending at the value stop after
@@ -70,26 +58,33 @@ constexpr ReportRow kBendingCaseRows[] = {
     caseValueRow<Form>(add(1), "Vc,z,Rd", &Model::VczRd, "0.0", "kN"),
 };
 
-// A row of the plates' first column: "=" in place of " = ".
-constexpr ReportRow plateRow(std::string_view label, RowValue value, std::string_view pattern,
-                             std::string_view unit) {
-  return valueRow(add(1), 1, label, value, pattern, unit).withEquals("=");
+// A row of the first column; the plates print "=" in place of " = ".
+enum class Equals { Spaced, Bare };
+template <Equals E>
+constexpr ReportRow firstColumnRow(std::string_view label, RowValue value,
+                                   std::string_view pattern, std::string_view unit) {
+  return valueRow(add(1), 1, label, value, pattern, unit)
+      .withEquals(E == Equals::Spaced ? " = " : "=");
 }
+constexpr auto plateRow = firstColumnRow<Equals::Bare>;
 
-// The plates' weight rows after their dimensions, and the heading of the
-// section properties with the area and Iy (its unit differs by block).
-constexpr ReportRow kPlateWeightRows[] = {
-    plateRow("ez", &Model::ezel, "#0.0", "mm (el)"),
-    plateRow("ez", &Model::ezpl, "#0.0", "mm (pl)"),
-    plateRow("g", &Model::g, "#0.0", "kg/m"),
-    plateRow("S", &Model::S, "#0.000", "m2/m"),
+// The neutral axes, weight and surface after the dimensions, then the
+// heading of the section properties and the area.
+template <Equals E>
+constexpr ReportRow kWeightRows[] = {
+    firstColumnRow<E>("ez", &Model::ezel, "#0.0", "mm (el)"),
+    firstColumnRow<E>("ez", &Model::ezpl, "#0.0", "mm (pl)"),
+    firstColumnRow<E>("g", &Model::g, "#0.0", "kg/m"),
+    firstColumnRow<E>("S", &Model::S, "#0.000", "m2/m"),
     headingRow(add(2), 1, "Section property:"),
-    plateRow("A", &Model::A, "#0", "mm2"),
+    firstColumnRow<E>("A", &Model::A, "#0", "mm2"),
 };
-constexpr ReportRow kPlateModulusRows[] = {
-    plateRow("Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
-    plateRow("Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
-    plateRow("Wpl,y", &Model::Wply, "0.000E+0", "mm3"),
+// The last rows of the first column: the moduli.
+template <Equals E>
+constexpr ReportRow kModulusRows[] = {
+    firstColumnRow<E>("Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
+    firstColumnRow<E>("Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+    firstColumnRow<E>("Wpl,y", &Model::Wply, "0.000E+0", "mm3"),
 };
 
 constexpr ReportRow kBoxNonSymRows[] = {
@@ -103,18 +98,11 @@ constexpr ReportRow kBoxNonSymRows[] = {
     valueRow(add(1), 1, "tw", &Model::tw, "#0.0", "mm"),
     valueRow(add(1), 1, "tf1", &Model::tf1, "#0.0", "mm"),
     valueRow(add(1), 1, "tf2", &Model::tf2, "#0.0", "mm"),
-    valueRow(add(1), 1, "ez", &Model::ezel, "#0.0", "mm (el)"),
-    valueRow(add(1), 1, "ez", &Model::ezpl, "#0.0", "mm (pl)"),
-    valueRow(add(1), 1, "g", &Model::g, "#0.0", "kg/m"),
-    valueRow(add(1), 1, "S", &Model::S, "#0.000", "m2/m"),
-    headingRow(add(2), 1, "Section property:"),
-    valueRow(add(1), 1, "A", &Model::A, "#0", "mm2"),
+    includeRows(kSameLine, kWeightRows<Equals::Spaced>),
     valueRow(add(1), 1, "Iy", &Model::Iy, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
-    valueRow(add(1), 1, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
-    valueRow(add(1), 1, "Wpl,y", &Model::Wply, "0.000E+0", "mm3"),
+    includeRows(kSameLine, kModulusRows<Equals::Spaced>),
     headingRow(toLine(30), 2, "Capacity:"),
-    includeRows(kSameLine, kSettingNoteRows),
+    includeRows(kSameLine, kPropSettingNoteRows),
     includeRows(kSameLine, kBendingCaseRows<CaseForm::Inline>),
 };
 
@@ -137,13 +125,13 @@ constexpr ReportRow kPlateProfileRows[] = {
     plateRow("b", &Model::b2, "#0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
     plateRow("tw", &Model::tw, "#0.0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
     plateRow("tf", &Model::tf2, "#0.0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
-    includeRows(kSameLine, kPlateWeightRows),
+    includeRows(kSameLine, kWeightRows<Equals::Bare>),
     plateRow("Iy", &Model::Iy, "0.000E+0", "mm4"),
     plateRow("Iz", &Model::Iz, "0.000E+0", "mm4 (profile)"),
-    includeRows(kSameLine, kPlateModulusRows),
+    includeRows(kSameLine, kModulusRows<Equals::Bare>),
     headingRow(toLine(30), 2, "Capacity:"),
     lineStep(add(1)),
-    includeRows(kSameLine, kSettingNoteRows),
+    includeRows(kSameLine, kPropSettingNoteRows),
     includeRows(kSameLine, kBendingCaseRows<CaseForm::Right>),
 };
 
@@ -158,12 +146,12 @@ constexpr ReportRow kPlateFlatbarRows[] = {
     plateRow("tf1", &Model::tf1, "#0.0", "mm"),
     plateRow("h", &Model::hPlateFlatbar, "#0", "mm"),
     plateRow("t", &Model::tw, "#0.0", "mm"),
-    includeRows(kSameLine, kPlateWeightRows),
+    includeRows(kSameLine, kWeightRows<Equals::Bare>),
     plateRow("Iy", &Model::Iy, "0.000E+0", "mm4 "),
-    includeRows(kSameLine, kPlateModulusRows),
+    includeRows(kSameLine, kModulusRows<Equals::Bare>),
     headingRow(toLine(30), 2, "Capacity:"),
     lineStep(add(1)),
-    includeRows(kSameLine, kSettingNoteRows),
+    includeRows(kSameLine, kPropSettingNoteRows),
     includeRows(kSameLine, kBendingCaseRows<CaseForm::Inline>),
 };
 
