@@ -127,7 +127,7 @@ class PlatedReportTest : public ::testing::Test {
 
 // --- the box with unequal flanges --------------------------------------------
 
-TEST_F(PlatedReportTest, ThePropertyBlockOfTheDefaultBox) {
+TEST_F(PlatedReportTest, BothBlocksOfTheDefaultBox) {
   calculate(section::BoxNonSym);
   const PrintedPage page = printProp();
   // Box 600 x 600/600 x 10 x 20/20, webs 25 mm inside the flanges' edges:
@@ -177,9 +177,20 @@ TEST_F(PlatedReportTest, ThePropertyBlockOfTheDefaultBox) {
   EXPECT_FALSE(page.has("mm4 (profile)"));
   expectValuesAtStops(page, 18, {{0, kPropValue1}, {50, kPropValue2}});
   EXPECT_FLOAT_EQ(m.reportLine, 40);
+
+  // The same values on the stability report.
+  const PrintedPage stab = printStab();
+  EXPECT_NEAR(stab.one("  Box 600x600/600x10x20/20").y, 14, kTol);
+  expectRows(stab, {{"h", 45.6, 15, "600 mm"},
+                    {"ez-el", 45.6, 22, "300.0 mm"},
+                    {"A", 72.6, 17, "35200 mm2"},
+                    {"Iy", 72.6, 18, "2.312E+9 mm4"},
+                    {"Wel,yt", 72.6, 19, "7.706E+6 mm3"},
+                    {"Wel,yb", 72.6, 20, "7.706E+6 mm3"},
+                    {"Wpl,y", 72.6, 21, "8.528E+6 mm3"}});
 }
 
-TEST_F(PlatedReportTest, TheStabilityBlockOfABoxWithUnequalFlanges) {
+TEST_F(PlatedReportTest, BothBlocksOfABoxWithUnequalFlanges) {
   m.b1BoxNonSym = 400;
   m.tf2BoxNonSym = 12.5;
   calculate(section::BoxNonSym);
@@ -241,6 +252,19 @@ TEST_F(PlatedReportTest, TheStabilityBlockOfABoxWithUnequalFlanges) {
   EXPECT_EQ(page.after("My,Rd")->text, " = ");
   expectValuesAtStops(page, 14, {{0, kStabValue2}, {70, kStabValue3}, {100, kStabValue4}});
   EXPECT_FLOAT_EQ(stabExitLine(), 21);
+
+  // The same values on the property report, its designation with the
+  // symmetry note.
+  const PrintedPage prop = printProp();
+  EXPECT_NEAR(prop.one("Box 600x400/600x10x20/12.5 (Single sym)").y, 18, kTol);
+  expectRows(prop, {{"b1", 10, 23, "400 mm"},
+                    {"tf2", 10, 28, "12.5 mm"},
+                    {"ez", 10, 29, "302.8 mm (el)"},
+                    {"A", 10, 35, "26850 mm2"},
+                    {"Iy", 10, 36, "1.625E+9 mm4"},
+                    {"Wel,yt", 10, 37, "5.467E+6 mm3"},
+                    {"Wel,yb", 10, 38, "5.367E+6 mm3"},
+                    {"Wpl,y", 10, 39, "6.132E+6 mm3"}});
 }
 
 // --- the plate with flat bar --------------------------------------------------
