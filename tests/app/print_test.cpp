@@ -289,6 +289,54 @@ INSTANTIATE_TEST_SUITE_P(
                         "Cross Section Class: 1 N", "N,Rd\\s+=\\s+3234\\.3 kN"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The plated families' blocks in both reports, each for a project of a
+// new project's dimensions (the engine's tests hold the values).
+struct PlatedCase {
+  const char* name;
+  int16_t sectionType;
+  const char* prop;  // the property report's designation and class lines
+  const char* stab;  // the stability report's
+
+  friend void PrintTo(const PlatedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PlatedPrintModeTest : public PrintModeTest,
+                            public ::testing::WithParamInterface<PlatedCase> {};
+
+TEST_P(PlatedPrintModeTest, BothReportsShowTheDesignationAndTheClasses) {
+  const PlatedCase& c = GetParam();
+  const QString project = this->project(c.sectionType, "plated.mbx");
+  for (const auto& [report, designation] : {std::pair{"prop", c.prop}, {"stab", c.stab}}) {
+    SCOPED_TRACE(report);
+    const QString name = QString::fromLatin1(report) + ".pdf";
+    const ToolRun r = runProgram(QString::fromLatin1(report) + ":" + name, {project});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(QFile::exists(file(name.toLatin1().constData())));
+    const QString text = pdfText(file(name.toLatin1().constData()));
+    EXPECT_TRUE(hasLine(text, QString::fromLatin1(designation)));
+    for (const char* pattern :
+         {"Topflange in compression:", "Bottom flange in compression:", "Shear capacity:"})
+      EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
+    // Both bending cases carry a calculated class.
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Cross Section Class: ?\\s*[1-4]\\b"))),
+              2);
+    keepPicture(file(name.toLatin1().constData()),
+                (std::string(report) + "_" + c.name).c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, PlatedPrintModeTest,
+    ::testing::Values(PlatedCase{"BoxWithUnequalFlanges", section::BoxNonSym,
+                                 "Box 600x600/600x10x20/20 \\(Single sym\\)",
+                                 "Profile:\\s+Box 600x600/600x10x20/20"},
+                      PlatedCase{"PlateWithFlatBar", section::PlateFlatbar,
+                                 "Pl 600x10 \\+ Fb200x10", "Profile:\\s+Pl 600x10 \\+ Fb200x10"},
+                      PlatedCase{"PlateWithT", section::PlateTee,
+                                 "Pl 300x20 \\+ T 580x300x12x20",
+                                 "Profile:\\s+Pl 300x20 \\+ T 580x300x12x20"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedCase {
   const char* name;
   const char* value;

@@ -18,10 +18,18 @@ std::span<const ReportRow> propSectionChannelRows();
 std::span<const ReportRow> propSectionHollowRows();
 // 31: the circular tube; exit on "Vc,z,Rd" (34.2), on the class 4 note (35.2).
 std::span<const ReportRow> propSectionTubeRows();
+// 27: the box with unequal flanges; 52 to 56: the plates with a stiffener
+// profile; 51: the plate with flat bar.
+std::span<const ReportRow> propSectionBoxNonSymRows();
+std::span<const ReportRow> propSectionPlateProfileRows();
+std::span<const ReportRow> propSectionPlateFlatbarRows();
 
 void printPropSectionI(ReportPage& p);
 void printPropSectionChannel(ReportPage& p);
 void printPropSectionHollow(ReportPage& p);
 void printPropSectionTube(ReportPage& p);
+void printPropSectionBoxNonSym(ReportPage& p);
+void printPropSectionPlateProfile(ReportPage& p);
+void printPropSectionPlateFlatbar(ReportPage& p);
 
 }  // namespace membrix

@@ -31,12 +31,14 @@ constexpr SectionBlocks kBlocks[] = {
     {section::ISingleSym, section::ISingleSym, nullptr, nullptr},
     {section::HSQSym, section::HSQNonSym, nullptr, nullptr},
     {section::Tee, section::Tee, nullptr, nullptr},
-    {section::BoxNonSym, section::BoxNonSym, nullptr, nullptr},
+    {section::BoxNonSym, section::BoxNonSym, propSectionBoxNonSymRows, stabSectionBoxNonSymRows},
     {section::Flatbar, section::Flatbar, nullptr, nullptr},
     {section::Tube, section::Tube, propSectionTubeRows, stabSectionTubeRows},
     {section::General, section::General, nullptr, nullptr},
-    {section::PlateFlatbar, section::PlateFlatbar, nullptr, nullptr},
-    {section::PlateL, section::PlateTee, nullptr, nullptr},  // plate and profile
+    {section::PlateFlatbar, section::PlateFlatbar, propSectionPlateFlatbarRows,
+     stabSectionPlateFlatbarRows},
+    {section::PlateL, section::PlateTee, propSectionPlateProfileRows,
+     stabSectionPlateProfileRows},  // plate and profile
 };
 
 std::span<const ReportRow> rowsOf(int16_t sectionType, BlockRows SectionBlocks::*report) {

@@ -31,10 +31,19 @@ std::span<const ReportRow> stabSectionHollowRows();
 // 31: the circular tube; exit on "Vc,z,Rd", R + 4.2 (R + 5.2 with the
 // class 4 note).
 std::span<const ReportRow> stabSectionTubeRows();
+// 27: the box with unequal flanges, exit R + 7; 52 to 56: the plates with a
+// stiffener profile, exit R + 6; 51: the plate with flat bar, exit R + 5.
+// Each on its last section-property row, "Wpl,y".
+std::span<const ReportRow> stabSectionBoxNonSymRows();
+std::span<const ReportRow> stabSectionPlateProfileRows();
+std::span<const ReportRow> stabSectionPlateFlatbarRows();
 
 void printStabSectionI(ReportPage& p);
 void printStabSectionChannel(ReportPage& p);
 void printStabSectionHollow(ReportPage& p);
 void printStabSectionTube(ReportPage& p);
+void printStabSectionBoxNonSym(ReportPage& p);
+void printStabSectionPlateProfile(ReportPage& p);
+void printStabSectionPlateFlatbar(ReportPage& p);
 
 }  // namespace membrix
