@@ -1,11 +1,15 @@
 // A fresh folder under the system's temporary folder for one test, named
-// after the test (suite and name) and removed with everything in it at the end.
+// after the test process and the test (suite and name), so that two builds
+// running the same test at once keep apart, and removed with everything in
+// it at the end.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 namespace membrix::test {
 
@@ -17,7 +21,8 @@ class TempDir {
         info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
     for (char& c : name)
       if (c == '/') c = '_';  // parameterised tests
-    path_ = std::filesystem::temp_directory_path() / ("membrix-" + prefix + "-" + name);
+    path_ = std::filesystem::temp_directory_path() /
+            ("membrix-" + prefix + "-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -1,6 +1,7 @@
 #include "base/materials.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,8 +20,8 @@ class MaterialFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("membrix-mat-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                ->random_seed()) +
+           ("membrix-mat-" + std::to_string(::getpid()) + "-" +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     m_ = std::make_unique<Model>();
