@@ -182,12 +182,13 @@ TEST_F(PrintToPdfTest, TheStabilityReportWithTheModalBlock) {
   ASSERT_TRUE(QFile::exists(file));
   EXPECT_EQ(pdfPages(file), 1);
   const QString text = pdfText(file);
-  // HEA 300, 5 m pinned, no uniform loads: m = g = 11252.78 x 7.85e-3 =
-  // 88.34 kg/m; sqrt(210000 x 182.63 / (88.34 x 625)) = 26.357 1/s;
-  // f1 = 1.57 x 26.357 = 41.38 Hz (0.02 s), f3 = 14.1 x 26.357 = 371.63 Hz.
+  // HEA 300, 5 m pinned, with the new project's 10 kN/m: m = 102 x 10 +
+  // 11252.78 x 7.85e-3 = 1108.33 kg/m; sqrt(210000 x 182.63 / (1108.33 x
+  // 625)) = 7.4408 1/s; f1 = 1.57 x 7.4408 = 11.68 Hz (1 / 11.68 = 0.09 s),
+  // f3 = 14.1 x 7.4408 = 104.92 Hz (0.01 s).
   for (const char* pattern : {"Modal analysis: \\(Selfweigth \\+ q-loads\\)",
-                              "Mass m = 88 kg/m", "Mode 1: 41\\.38 Hz/0\\.02s",
-                              "Mode 3: 371\\.63 Hz/0\\.00s"})
+                              "Mass m = 1108 kg/m", "Mode 1: 11\\.68 Hz/0\\.09s",
+                              "Mode 3: 104\\.92 Hz/0\\.01s"})
     EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
   keepPicture(file, "stab_modal");
 }
