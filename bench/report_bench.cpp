@@ -1,7 +1,8 @@
 // The section property and capacity report and the section and stability
 // control report of the new project (HEA 300) on the tests' recording
 // surface (an A4 page at 600 dpi), the property report in both figure
-// modes: the stored picture (the default) and the outline to scale. Each
+// modes: the stored picture (the default) and the outline to scale, and the
+// vortex-shedding report of the new project's tube (300 x 10). Each
 // iteration lays out and records the whole page on a fresh surface, as a
 // copy is printed.
 #include <benchmark/benchmark.h>
@@ -9,27 +10,33 @@
 #include <memory>
 
 #include "checks/recalculate.h"
+#include "dynamics/vortex.h"
 #include "input/init_setup.h"
 #include "main/new_project.h"
 #include "model/model.h"
 #include "reports/property_report.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
+#include "reports/vortex_report.h"
 #include "support/recording_surface.h"
 
 namespace membrix {
 namespace {
 
 void run(benchmark::State& state, int16_t figureNotToScale,
-         void (*printPage)(ReportPage&) = printPropPage) {
+         void (*printPage)(ReportPage&) = printPropPage, int16_t sectionType = 0) {
   auto m = std::make_unique<Model>();
   m->dataFolder = MEMBRIX_TEST_DATA_DIR;
   newProject(*m);
   initSetup(*m);
+  if (sectionType != 0) m->sectionType = sectionType;
   recalculate(*m);
+  // What the vortex print item works out before it prints.
+  calcNaturalFrequency(*m);
+  calcVortexCriticalVelocity(*m);
   m->figureNotToScale = figureNotToScale;
   if (!m->calcErrorText.empty()) {
-    state.SkipWithError("the new project does not calculate");
+    state.SkipWithError("the member does not calculate");
     return;
   }
   std::size_t calls = 0;
@@ -51,9 +58,16 @@ void BM_PropertyReportOutline(benchmark::State& state) { run(state, 0); }
 // four diagrams, the parameter blocks and the result summary.
 void BM_StabilityReport(benchmark::State& state) { run(state, 1, printStabPage); }
 
+// The vortex page: header, rows on their fixed lines, both pictures framed
+// in millimetres and the verdict.
+void BM_VortexReport(benchmark::State& state) {
+  run(state, 1, printVortexPage, section::Tube);
+}
+
 BENCHMARK(BM_PropertyReportPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StabilityReport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PropertyReportOutline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VortexReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace membrix

@@ -155,6 +155,45 @@ TEST_F(PrintToPdfTest, TheStabilityReportWithTheOutlineToScale) {
   keepPicture(file, "stab_outline");
 }
 
+TEST_F(PrintToPdfTest, TheTubesVortexReport) {
+  model().sectionType = section::Tube;  // the new project's 300 x 10
+  recalculate(model());
+  const QString file = pdf("vortex.pdf");
+  app_->printer().printToPdf(file, 1);
+  app_->mainWindow().runCommand("mnuprint2");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(pdfPages(file), 1);
+  const QString text = pdfText(file);
+  for (const char* pattern :
+       {"Vortex shedding according to EN 1991-1-4", "Profile\\s+Tube 300x10",
+        "Natural frequency\\s+=\\s+52\\.2 Hz", "Critical windspeed, Vcrit\\s+=\\s+87\\.0\\s+m/s",
+        "Control eq E\\.1: Vcrit >= 1\\.25Vm\\s+OK"})
+    EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
+  keepPicture(file, "vortex_tube");
+}
+
+TEST_F(PrintToPdfTest, TheStabilityReportWithTheModalBlock) {
+  model().useModal = 1;
+  recalculate(model());
+  const QString file = pdf("stab_modal.pdf");
+  app_->printer().printToPdf(file, 1);
+  app_->mainWindow().runCommand("mnuprint1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(pdfPages(file), 1);
+  const QString text = pdfText(file);
+  // HEA 300, 5 m pinned, with the new project's 10 kN/m: m = 102 x 10 +
+  // 11252.78 x 7.85e-3 = 1108.33 kg/m; sqrt(210000 x 182.63 / (1108.33 x
+  // 625)) = 7.4408 1/s; f1 = 1.57 x 7.4408 = 11.68 Hz (1 / 11.68 = 0.09 s),
+  // f3 = 14.1 x 7.4408 = 104.92 Hz (0.01 s).
+  for (const char* pattern : {"Modal analysis: \\(Selfweigth \\+ q-loads\\)",
+                              "Mass m = 1108 kg/m", "Mode 1: 11\\.68 Hz/0\\.09s",
+                              "Mode 3: 104\\.92 Hz/0\\.01s"})
+    EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
+  keepPicture(file, "stab_modal");
+}
+
 // --- the program's print-to-PDF mode -----------------------------------------
 
 class PrintModeTest : public ::testing::Test {

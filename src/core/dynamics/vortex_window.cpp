@@ -108,20 +108,24 @@ void chooseTerrainCategory(Model& m, int position) {
 void showTerrainInfo(Model& m) { m.ui->showWindow(kTerrainInfoWindow); }
 
 std::string vortexDesignation(const Model& m) {
+  return vortexDesignation(m, {"RHS ", "RHS ", "CFRHS ", "CFRHS ", "Box ", "Tube "});
+}
+
+std::string vortexDesignation(const Model& m, const DesignationPrefixes& prefixes) {
   switch (m.sectionType) {
     case section::SHS:
-      return tableDesignation(m, "RHS ", m.tableSHS, m.rowSHS, {1, 1, 2});
+      return tableDesignation(m, prefixes.shs, m.tableSHS, m.rowSHS, {1, 1, 2});
     case section::RHS:
-      return tableDesignation(m, "RHS ", m.tableRHS, m.rowRHS, {1, 2, 3});
+      return tableDesignation(m, prefixes.rhs, m.tableRHS, m.rowRHS, {1, 2, 3});
     case section::CFSHS:
-      return tableDesignation(m, "CFRHS ", m.tableCFSHS, m.rowCFSHS, {1, 2, 3});
+      return tableDesignation(m, prefixes.cfshs, m.tableCFSHS, m.rowCFSHS, {1, 2, 3});
     case section::CFRHS:
-      return tableDesignation(m, "CFRHS ", m.tableCFRHS, m.rowCFRHS, {1, 2, 3});
+      return tableDesignation(m, prefixes.cfrhs, m.tableCFRHS, m.rowCFRHS, {1, 2, 3});
     case section::Box:
-      return "Box " + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.b) + "x" + fmtGeneral(m, m.tw) +
-             "x" + fmtGeneral(m, m.tf);
+      return prefixes.box + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.b) + "x" +
+             fmtGeneral(m, m.tw) + "x" + fmtGeneral(m, m.tf);
     case section::Tube:
-      return "Tube " + fmtGeneral(m, m.d) + "x" + fmtGeneral(m, m.tw);
+      return prefixes.tube + fmtGeneral(m, m.d) + "x" + fmtGeneral(m, m.tw);
     default:
       return {};
   }

@@ -79,6 +79,17 @@ void showTerrainInfo(Model& m);
 // empty for any other family or a row outside its table.
 std::string vortexDesignation(const Model& m);
 
+// The same numbers after prefixes of one's own, by family.
+struct DesignationPrefixes {
+  const char* shs;    // hot-finished square (side x side x wall)
+  const char* rhs;    // hot-finished rectangular
+  const char* cfshs;  // cold-formed square
+  const char* cfrhs;  // cold-formed rectangular
+  const char* box;    // welded box
+  const char* tube;
+};
+std::string vortexDesignation(const Model& m, const DesignationPrefixes& prefixes);
+
 struct VortexGrid {
   static constexpr int kRows = 55;
   static constexpr int kColumns = 3;

@@ -298,11 +298,28 @@ void drawLateralLoads(Sheet& g) {
 
 // --- moments, shears, deflections and mode shapes ---------------------------------------
 
-// Mode shapes normalised to a largest value of 1.
-double normalised(const std::function<double(double)>& phi, double t) {
-  const double p = peak(phi);
-  return p > 0 ? phi(t) / p : 0;
-}
+// The first three mode shapes phi(lambda_n, s) of a support case, each
+// scaled to a largest value of 1; the largest values are sampled once, not
+// for every point drawn.
+class NormalisedModes {
+ public:
+  using Shape = double (*)(double lambda, double s);
+  NormalisedModes(const std::array<double, 3>& lambdas, Shape phi) : lambdas_(lambdas), phi_(phi) {
+    for (std::size_t i = 0; i < peaks_.size(); ++i) {
+      const double l = lambdas_[i];
+      peaks_[i] = peak([this, l](double s) { return phi_(l, s); });
+    }
+  }
+  double operator()(int n, double t) const {
+    const auto i = static_cast<std::size_t>(n - 1);
+    return peaks_[i] > 0 ? phi_(lambdas_[i], t) / peaks_[i] : 0;
+  }
+
+ private:
+  std::array<double, 3> lambdas_;
+  Shape phi_;
+  std::array<double, 3> peaks_{};
+};
 
 // Pinned at x = 0, fixed at x = L: tan(lambda) = tanh(lambda).
 constexpr std::array<double, 3> kPinnedFixed = {3.9266, 7.0686, 10.2102};
@@ -313,6 +330,15 @@ constexpr std::array<double, 3> kCantilever = {1.8751, 4.6941, 7.8548};
 
 double clampedShape(double l, double sigma, double t) {
   return std::cosh(l * t) - std::cos(l * t) - sigma * (std::sinh(l * t) - std::sin(l * t));
+}
+double pinnedFixedShape(double l, double s) {
+  return std::sin(l * s) - std::sin(l) / std::sinh(l) * std::sinh(l * s);
+}
+double fixedFixedShape(double l, double s) {
+  return clampedShape(l, (std::cosh(l) - std::cos(l)) / (std::sinh(l) - std::sin(l)), s);
+}
+double cantileverShape(double l, double s) {
+  return clampedShape(l, (std::cosh(l) + std::cos(l)) / (std::sinh(l) + std::sin(l)), s);
 }
 
 const std::vector<BeamCase>& beamCasesData() {
@@ -337,10 +363,8 @@ const std::vector<BeamCase>& beamCasesData() {
        {"max \xce\xb4 = qL\xe2\x81\xb4/(185 EI)"},
        kPinnedFixed,
        [](int n, double t) {
-         const double l = kPinnedFixed[static_cast<std::size_t>(n - 1)];
-         return normalised(
-             [l](double s) { return std::sin(l * s) - std::sin(l) / std::sinh(l) * std::sinh(l * s); },
-             t);
+         static const NormalisedModes modes(kPinnedFixed, pinnedFixedShape);
+         return modes(n, t);
        }},
       {2,
        "Fixed - fixed",
@@ -352,9 +376,8 @@ const std::vector<BeamCase>& beamCasesData() {
        {"max \xce\xb4 = qL\xe2\x81\xb4/(384 EI)"},
        kFixedFixed,
        [](int n, double t) {
-         const double l = kFixedFixed[static_cast<std::size_t>(n - 1)];
-         const double sigma = (std::cosh(l) - std::cos(l)) / (std::sinh(l) - std::sin(l));
-         return normalised([l, sigma](double s) { return clampedShape(l, sigma, s); }, t);
+         static const NormalisedModes modes(kFixedFixed, fixedFixedShape);
+         return modes(n, t);
        }},
       {4,
        "Cantilever",
@@ -366,9 +389,8 @@ const std::vector<BeamCase>& beamCasesData() {
        {"\xce\xb4(L) = qL\xe2\x81\xb4/(8 EI)"},
        kCantilever,
        [](int n, double t) {
-         const double l = kCantilever[static_cast<std::size_t>(n - 1)];
-         const double sigma = (std::cosh(l) + std::cos(l)) / (std::sinh(l) + std::sin(l));
-         return normalised([l, sigma](double s) { return clampedShape(l, sigma, s); }, t);
+         static const NormalisedModes modes(kCantilever, cantileverShape);
+         return modes(n, t);
        }},
   };
   return cases;

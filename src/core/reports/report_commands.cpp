@@ -9,6 +9,7 @@
 #include "reports/property_report.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
+#include "reports/vortex_report.h"
 
 namespace membrix {
 
@@ -69,9 +70,6 @@ void ReportCommands::printPropReport(Model& m) { printReport(m, printer_, printP
 
 void ReportCommands::printStabReport(Model& m) { printReport(m, printer_, printStabPage); }
 
-void ReportCommands::printVortexReport(Model& m) {
-  if (refuseWhileCalculationFailed(m)) return;
-  notPrinted(m, "the vortex-shedding report is not available yet.");
-}
+void ReportCommands::printVortexReport(Model& m) { printReport(m, printer_, printVortexPage); }
 
 }  // namespace membrix

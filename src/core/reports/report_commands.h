@@ -2,12 +2,11 @@
 // Printer: each shows the printer dialog, then prints its one-page report
 // once per copy, every copy laid out anew as a document of its own.
 //
-// Refusals, before the dialog, with the exclamation message "The report was
+// Refusal, before the dialog, with the exclamation message "The report was
 // not printed: <reason>": the last recalculation failed (the model then
 // holds the new input beside the results of the run before it, which the
-// report would print as one member; the reason is the error text), or the
-// report is not part of the program yet. Cancel in the dialog prints
-// nothing and says nothing.
+// report would print as one member; the reason is the error text). Cancel
+// in the dialog prints nothing and says nothing.
 //
 // A failure while a copy is printed (the printer does not start or fails,
 // the canvas refuses an operation, a floating-point fault, an index outside

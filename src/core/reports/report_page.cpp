@@ -187,7 +187,8 @@ StopSet stopSet(const Model& m, int set) {
     case 3: return {m.block3LabelX, m.block3EqualsX, m.block3ValueX};
     case 4: return {m.block4LabelX, m.block4EqualsX, m.block4ValueX};
     case kWideFirstColumn: return {m.block1LabelX, m.block1EqualsX, m.block1ExtraX};
-    default: throw CalcFailure("stop set " + std::to_string(set) + " outside 0 to 5");
+    case kVortexColumn: return {m.block1LabelX, m.block1ExtraX, m.block2EqualsX};
+    default: throw CalcFailure("stop set " + std::to_string(set) + " outside 0 to 6");
   }
 }
 

@@ -73,11 +73,13 @@ void fixedGrid(ReportPage& p, ReportKind kind);
 
 // A stop set: set 0 is the left margin alone, sets 1 to 4 the column stops
 // block1LabelX ... block4ValueX, set 5 the first column with its wider
-// value stop block1ExtraX (values after a long label).
+// value stop block1ExtraX (values after a long label), set 6 the vortex
+// report's column: " = " at block1ExtraX, values ending at block2EqualsX.
 struct StopSet {
   float label = 0, equals = 0, value = 0;
 };
 inline constexpr int8_t kWideFirstColumn = 5;
+inline constexpr int8_t kVortexColumn = 6;
 StopSet stopSet(const Model& m, int set);
 
 // Prints `text` so that it ends at x on the current line (it runs to the

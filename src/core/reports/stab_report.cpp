@@ -18,6 +18,7 @@
 #include "reports/section_figure.h"
 #include "reports/section_blocks.h"
 #include "reports/stab_loading.h"
+#include "reports/stab_modal.h"
 #include "reports/stab_parameters.h"
 
 namespace membrix {
@@ -312,6 +313,7 @@ void printStabPage(ReportPage& p) {
   const float geometryTop = printGeometryBand(p);
   printDiagramBand(p, geometryTop);
   printParameterBand(p);
+  if (p.m.useModal == 1) printStabModal(p);
 }
 
 }  // namespace membrix

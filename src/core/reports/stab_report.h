@@ -3,7 +3,8 @@
 // left (reportLine): the header, the general data band, the section band
 // with the section's picture and the block of its family, the geometry
 // band with the member's elevation, the loading information and the
-// diagrams, and the buckling parameters with the result summary.
+// diagrams, the buckling parameters with the result summary, and the modal
+// block while the modal analysis is on (reports/stab_modal.h).
 #pragma once
 
 #include <span>
@@ -17,7 +18,8 @@ struct ReportPage;
 // Prints the page (the caller ends the document): the measured set-up and
 // the header, the fixed grid (reportLine 10), the general data band from
 // line 10, the section band from line 14, the geometry band with its
-// diagrams, the parameter band and the result summary.
+// diagrams, the parameter band and the result summary, and with useModal
+// = 1 the modal block.
 void printStabPage(ReportPage& p);
 
 // The general data band from reportLine L: "General: " on L; on L + 1 the

@@ -145,9 +145,9 @@ TEST_F(PrintCommandTest, EveryReportIsRefusedWhileTheLastRecalculationFailed) {
       "Choose a thicker tube";
   commands.printPropReport(m);
   commands.printStabReport(m);
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, refusal);
-  EXPECT_EQ(ui.messages[1].text, refusal);
+  commands.printVortexReport(m);
+  ASSERT_EQ(ui.messages.size(), 3u);
+  for (const auto& message : ui.messages) EXPECT_EQ(message.text, refusal);
   EXPECT_TRUE(printer.events.empty()) << "refused before the dialog";
 
   ui.messages.clear();
@@ -157,11 +157,27 @@ TEST_F(PrintCommandTest, EveryReportIsRefusedWhileTheLastRecalculationFailed) {
   expectOneMessage(refusal);
 }
 
-TEST_F(PrintCommandTest, TheVortexReportNotYetBuiltIsRefusedBeforeTheDialog) {
-  commands.printVortexReport(m);
-  EXPECT_TRUE(printer.events.empty());
-  expectOneMessage(
-      "The report was not printed: the vortex-shedding report is not available yet.");
+TEST_F(PrintCommandTest, TheVortexItemWorksOutTheValuesAndPrintsEachCopyFromBlack) {
+  // The default tube 300 x 10; the check's values stale until the item
+  // works them out (a length changed since the vortex window was used).
+  m.sectionType = section::Tube;
+  recalculate(m);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  m.vcrit = 0, m.vortexFrequency = 0;
+  printer.copies = 2;
+  runMenuCommand(m, "mnuprint2", commands);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(printer.events, (Events{"dialog", "begin", "end", "begin", "end", "finish"}));
+  ASSERT_EQ(printer.documents.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const test::PrintedPage page = document(i);
+    EXPECT_TRUE(page.has("Vortex shedding according to EN 1991-1-4")) << i;
+    // Vcrit = 0.3 x 52.17 / 0.18 = 86.96 m/s (the page's own test).
+    EXPECT_EQ(page.after("Critical windspeed, Vcrit", 2)->text, "87.0 ") << i;
+    // The verdict in green; the copy after it starts in black again.
+    EXPECT_EQ(page.one(" OK ").colour, Colour{0x008000}) << i;
+    EXPECT_EQ(printer.documents[i]->of(test::DrawCall::Text).at(0).colour, kBlack) << i;
+  }
 }
 
 TEST_F(PrintCommandTest, TheStabilityReportPrintsOneDocumentPerCopy) {

@@ -124,7 +124,7 @@ TEST_F(RowsTest, AConditionThatHoldsTakesItsLine) {
 }
 
 TEST_F(RowsTest, AStopSetOutsideTheGridFails) {
-  constexpr ReportRow kBad[] = {valueRow(kSameLine, 6, "x", &Model::h, "#0")};
+  constexpr ReportRow kBad[] = {valueRow(kSameLine, 7, "x", &Model::h, "#0")};
   EXPECT_THROW(print(kBad), CalcFailure);
 }
 
