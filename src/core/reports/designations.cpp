@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/angles/angle_sections.h"
 
 namespace membrix {
 
@@ -57,6 +58,18 @@ std::string designationChannel(const Model& m) {
                  : seriesAndThree(m, "CH ", m.tableCH, m.rowCH);
     default: return {};
   }
+}
+
+std::string designationAngle(const Model& m) {
+  switch (m.sectionType) {
+    case section::AngleEqual: return angleSizeName(m, m.sectionType, m.rowL1);
+    case section::AngleUnequal: return angleSizeName(m, m.sectionType, m.rowL2);
+    default: return {};
+  }
+}
+
+std::string designationFlatbar(const Model& m) {
+  return "Fb " + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.tw);
 }
 
 }  // namespace membrix

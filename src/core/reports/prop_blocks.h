@@ -14,8 +14,17 @@ namespace membrix {
 std::span<const ReportRow> propSectionIRows();
 // 5, 16, 103: UPE, UNP, PFC and CH.
 std::span<const ReportRow> propSectionChannelRows();
+// 10 and 11: the equal- and unequal-leg angles, one table; 28 the flat bar;
+// 41 the general profile.
+std::span<const ReportRow> propSectionAngleRows();
+std::span<const ReportRow> propSectionFlatbarRows();
+std::span<const ReportRow> propSectionGeneralRows();
 
 void printPropSectionI(ReportPage& p);
 void printPropSectionChannel(ReportPage& p);
+void printPropSectionAngleEqual(ReportPage& p);
+void printPropSectionAngleUnequal(ReportPage& p);
+void printPropSectionFlatbar(ReportPage& p);
+void printPropSectionGeneral(ReportPage& p);
 
 }  // namespace membrix

@@ -26,15 +26,15 @@ constexpr SectionBlocks kBlocks[] = {
     {section::PFC, section::PFC, propSectionChannelRows, stabSectionChannelRows},
     {section::SHS, section::CFRHS, nullptr, nullptr},  // hollow sections
     {section::Box, section::Box, nullptr, nullptr},    // welded box
-    {section::AngleEqual, section::AngleEqual, nullptr, nullptr},
-    {section::AngleUnequal, section::AngleUnequal, nullptr, nullptr},
+    {section::AngleEqual, section::AngleEqual, propSectionAngleRows, stabSectionAngleRows},
+    {section::AngleUnequal, section::AngleUnequal, propSectionAngleRows, stabSectionAngleRows},
     {section::ISingleSym, section::ISingleSym, nullptr, nullptr},
     {section::HSQSym, section::HSQNonSym, nullptr, nullptr},
     {section::Tee, section::Tee, nullptr, nullptr},
     {section::BoxNonSym, section::BoxNonSym, nullptr, nullptr},
-    {section::Flatbar, section::Flatbar, nullptr, nullptr},
+    {section::Flatbar, section::Flatbar, propSectionFlatbarRows, stabSectionFlatbarRows},
     {section::Tube, section::Tube, nullptr, nullptr},
-    {section::General, section::General, nullptr, nullptr},
+    {section::General, section::General, propSectionGeneralRows, stabSectionGeneralRows},
     {section::PlateFlatbar, section::PlateFlatbar, nullptr, nullptr},
     {section::PlateL, section::PlateTee, nullptr, nullptr},  // plate and profile
 };

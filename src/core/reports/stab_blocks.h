@@ -25,8 +25,19 @@ std::span<const ReportRow> stabSectionIRows();
 // 5, 16, 103: UPE, UNP, PFC and CH; exit on the last section-property row,
 // R + 9.2 (R + 10.2 with "Aeff").
 std::span<const ReportRow> stabSectionChannelRows();
+// 10 and 11: the equal- and unequal-leg angles, one table; exit on the
+// last capacity row, R + 8.
+std::span<const ReportRow> stabSectionAngleRows();
+// 28: the flat bar; exit on "Wpl,y", R + 6.2.
+std::span<const ReportRow> stabSectionFlatbarRows();
+// 41: the general profile; exit on "Wpl,z", R + 11.2.
+std::span<const ReportRow> stabSectionGeneralRows();
 
 void printStabSectionI(ReportPage& p);
 void printStabSectionChannel(ReportPage& p);
+void printStabSectionAngleEqual(ReportPage& p);
+void printStabSectionAngleUnequal(ReportPage& p);
+void printStabSectionFlatbar(ReportPage& p);
+void printStabSectionGeneral(ReportPage& p);
 
 }  // namespace membrix
