@@ -46,4 +46,12 @@ inline constexpr ReportRow kStabInertiaRows[] = {
     valueRow(add(1), 3, "Wel,y", &Model::Wely, "0.000E+0", "mm3"),
 };
 
+// Column 4 with the classes for N, My and Mz: the heading, the class line
+// and the six resistances.
+inline constexpr ReportRow kStabCapacityNMyMzRows[] = {
+    headingRow(kSameLine, 4, "Capacity:"),
+    classRow(add(1), 4, classesNMyMz, "N/My/Mz"),
+    includeRows(kSameLine, kResistanceRows<4>),
+};
+
 }  // namespace membrix

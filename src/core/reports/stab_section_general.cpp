@@ -7,25 +7,19 @@
 // The block ends on "Wpl,z", R + 11.2.
 #include "model/model.h"
 #include "reports/angle_groups.h"
-#include "reports/prop_groups.h"
 #include "reports/stab_blocks.h"
+#include "reports/stab_groups.h"
 
 namespace membrix {
 
 namespace {
-
-constexpr ReportRow kCapacityRows[] = {
-    headingRow(kSameLine, 4, "Capacity:"),
-    classRow(add(1), 4, classesNMyMz, "N/My/Mz"),
-    includeRows(kSameLine, kResistanceRows<4>),
-};
 
 constexpr ReportRow kRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:"),
     textRow(kSameLine, 2, "Identification: ", identGeneralText),
     headingRow(kSameLine, 3, "Section property:"),
     includeRows(kSameLine, kGeneralPropertyRows<3, 1.2f>),
-    asideRows(fromEntry(0), kCapacityRows),
+    asideRows(fromEntry(0), kStabCapacityNMyMzRows),
 };
 
 }  // namespace

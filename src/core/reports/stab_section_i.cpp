@@ -11,12 +11,6 @@ namespace membrix {
 
 namespace {
 
-constexpr ReportRow kCapacityRows[] = {
-    headingRow(kSameLine, 4, "Capacity:"),
-    classRow(add(1), 4, classesNMyMz, "N/My/Mz"),
-    includeRows(kSameLine, kResistanceRows<4>),
-};
-
 constexpr ReportRow kRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignationI),
     includeRows(kSameLine, kStabPlateRows),
@@ -28,7 +22,7 @@ constexpr ReportRow kRows[] = {
     valueRow(add(1), 3, "Wel,z", &Model::Welz, "0.000E+0", "mm3"),
     valueRow(add(1), 3, "Weff,z", &Model::Weffz, "0.000E+0", "mm3"),
     valueRow(add(1), 3, "Wpl,z", &Model::Wplz, "0.000E+0", "mm3"),
-    asideRows(fromEntry(0), kCapacityRows),
+    asideRows(fromEntry(0), kStabCapacityNMyMzRows),
 };
 
 }  // namespace
