@@ -429,10 +429,12 @@ void thinEqualAngleInTension(Model& m) {
 }
 void useUnequalAngle(Model& m) { m.sectionType = section::AngleUnequal; }
 // The I section's moment check leaves its class behind; the general
-// profile's classes are its own.
+// profile, loaded by the axial force alone, meets no moment, and its
+// classes are its own.
 void generalAfterAnI(Model& m) {
   recalculate(m);  // HEA 300: classes 3/3/3
   m.sectionType = section::General;
+  m.loadQValue[1] = 0;
   m.classNGeneral = 1;
   m.classMyGeneral = 1;
   m.classMzGeneral = 1;
