@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "checks/recalculate.h"
@@ -193,6 +194,57 @@ TEST_F(PrintToPdfTest, TheStabilityReportWithTheModalBlock) {
     EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
   keepPicture(file, "stab_modal");
 }
+
+// Both reports of the angle, flat-bar and general-profile families as the
+// running program writes them, with the default sizes of a new project.
+struct FamilyPdfCase {
+  const char* name;
+  int16_t sectionType;
+  std::vector<const char*> property, stability;  // patterns
+
+  friend void PrintTo(const FamilyPdfCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FamilyPdfTest : public PrintToPdfTest, public ::testing::WithParamInterface<FamilyPdfCase> {};
+
+TEST_P(FamilyPdfTest, BothReportsNameTheSectionAndItsClass) {
+  const FamilyPdfCase& c = GetParam();
+  model().sectionType = c.sectionType;
+  recalculate(model());
+  ASSERT_TRUE(model().calcErrorText.empty()) << model().calcErrorText;
+  const QString prop = pdf("prop.pdf"), stab = pdf("stab.pdf");
+  printProperty(prop);
+  app_->printer().printToPdf(stab, 1);
+  app_->mainWindow().runCommand("mnuprint1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  const QString propText = pdfText(prop), stabText = pdfText(stab);
+  for (const char* pattern : c.property)
+    EXPECT_TRUE(hasLine(propText, QString::fromLatin1(pattern))) << pattern;
+  for (const char* pattern : c.stability)
+    EXPECT_TRUE(hasLine(stabText, QString::fromLatin1(pattern))) << pattern;
+  keepPicture(prop, (std::string("report_") + c.name).c_str());
+  keepPicture(stab, (std::string("stab_") + c.name).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FamilyPdfTest,
+    ::testing::Values(
+        FamilyPdfCase{"angle",
+                      section::AngleEqual,
+                      {"L 150x150x18", "Dimension and Weight:", "alfa\\s+=\\s+45\\.0 deg",
+                       "Cross Section Class: 3\\s+\\(N\\)"},
+                      {"Profile:\\s+L 150x150x18", "Cross Section Class: 3\\s+\\(N\\)"}},
+        // The flat bar has no class line: its tension resistance instead.
+        FamilyPdfCase{"flatbar",
+                      section::Flatbar,
+                      {"Fb 150x12", "Nt,Rd\\s+=\\s+639\\.0 kN"},
+                      {"Profile:\\s+Fb 150x12", "Nt,Rd\\s+=\\s+639\\.0 kN"}},
+        FamilyPdfCase{"general",
+                      section::General,
+                      {"Identification:\\s+General", "Cross Section Class:3/1/1 N/My/Mz"},
+                      {"Profile:\\s+Identification: General",
+                       "Cross Section Class: 3/1/1 N/My/Mz"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- the program's print-to-PDF mode -----------------------------------------
 

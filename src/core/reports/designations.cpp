@@ -5,6 +5,7 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/angles/angle_sections.h"
 
 namespace membrix {
 
@@ -110,11 +111,23 @@ std::string stabDesignationHollow(const Model& m) {
   }
 }
 
+std::string designationAngle(const Model& m) {
+  switch (m.sectionType) {
+    case section::AngleEqual: return angleSizeName(m, m.sectionType, m.rowL1);
+    case section::AngleUnequal: return angleSizeName(m, m.sectionType, m.rowL2);
+    default: return {};
+  }
+}
+
 std::string designationTube(const Model& m) {
   return "Tube " + joinedByX(m, {m.d, m.tw}) +
          (m.tubeForming == 0 ? " (Cold formed)" : " (Hot finished)");
 }
 
 std::string stabDesignationTube(const Model& m) { return "  " + designationTube(m); }
+
+std::string designationFlatbar(const Model& m) {
+  return "Fb " + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.tw);
+}
 
 }  // namespace membrix

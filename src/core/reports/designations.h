@@ -37,4 +37,13 @@ std::string stabDesignationHollow(const Model& m);
 std::string designationTube(const Model& m);
 std::string stabDesignationTube(const Model& m);
 
+// The angles: 10 "L " with leg, leg and thickness of its tableL1 row, 11
+// "L " with h, b and t of its tableL2 row ("L 200x100x10"); any other type
+// gives an empty text.
+std::string designationAngle(const Model& m);
+
+// The flat bar: "Fb " with the height h and the thickness tw of the
+// section record ("Fb 150x12").
+std::string designationFlatbar(const Model& m);
+
 }  // namespace membrix

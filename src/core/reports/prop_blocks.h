@@ -23,6 +23,11 @@ std::span<const ReportRow> propSectionTubeRows();
 std::span<const ReportRow> propSectionBoxNonSymRows();
 std::span<const ReportRow> propSectionPlateProfileRows();
 std::span<const ReportRow> propSectionPlateFlatbarRows();
+// 10 and 11: the equal- and unequal-leg angles, one table; 28 the flat bar;
+// 41 the general profile.
+std::span<const ReportRow> propSectionAngleRows();
+std::span<const ReportRow> propSectionFlatbarRows();
+std::span<const ReportRow> propSectionGeneralRows();
 
 void printPropSectionI(ReportPage& p);
 void printPropSectionChannel(ReportPage& p);
@@ -31,5 +36,9 @@ void printPropSectionTube(ReportPage& p);
 void printPropSectionBoxNonSym(ReportPage& p);
 void printPropSectionPlateProfile(ReportPage& p);
 void printPropSectionPlateFlatbar(ReportPage& p);
+void printPropSectionAngleEqual(ReportPage& p);
+void printPropSectionAngleUnequal(ReportPage& p);
+void printPropSectionFlatbar(ReportPage& p);
+void printPropSectionGeneral(ReportPage& p);
 
 }  // namespace membrix

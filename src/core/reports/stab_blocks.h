@@ -37,6 +37,13 @@ std::span<const ReportRow> stabSectionTubeRows();
 std::span<const ReportRow> stabSectionBoxNonSymRows();
 std::span<const ReportRow> stabSectionPlateProfileRows();
 std::span<const ReportRow> stabSectionPlateFlatbarRows();
+// 10 and 11: the equal- and unequal-leg angles, one table; exit on the
+// last capacity row, R + 8.
+std::span<const ReportRow> stabSectionAngleRows();
+// 28: the flat bar; exit on "Wpl,y", R + 6.2.
+std::span<const ReportRow> stabSectionFlatbarRows();
+// 41: the general profile; exit on "Wpl,z", R + 11.2.
+std::span<const ReportRow> stabSectionGeneralRows();
 
 void printStabSectionI(ReportPage& p);
 void printStabSectionChannel(ReportPage& p);
@@ -45,5 +52,9 @@ void printStabSectionTube(ReportPage& p);
 void printStabSectionBoxNonSym(ReportPage& p);
 void printStabSectionPlateProfile(ReportPage& p);
 void printStabSectionPlateFlatbar(ReportPage& p);
+void printStabSectionAngleEqual(ReportPage& p);
+void printStabSectionAngleUnequal(ReportPage& p);
+void printStabSectionFlatbar(ReportPage& p);
+void printStabSectionGeneral(ReportPage& p);
 
 }  // namespace membrix

@@ -16,6 +16,10 @@ std::string stabDesignationI(const Model& m) { return afterTwoBlanks(designation
 std::string stabDesignationChannel(const Model& m) {
   return afterTwoBlanks(designationChannel(m));
 }
+std::string stabDesignationAngle(const Model& m) { return afterTwoBlanks(designationAngle(m)); }
+std::string stabDesignationFlatbar(const Model& m) {
+  return afterTwoBlanks(designationFlatbar(m));
+}
 
 // The two stored numbers as they are: any reduction shows.
 bool aeffDiffersFromA(const Model& m) { return m.Aeff != m.A; }

@@ -14,6 +14,8 @@ namespace membrix {
 // an empty designation).
 std::string stabDesignationI(const Model& m);
 std::string stabDesignationChannel(const Model& m);
+std::string stabDesignationAngle(const Model& m);
+std::string stabDesignationFlatbar(const Model& m);
 
 bool aeffDiffersFromA(const Model& m);
 

@@ -1,5 +1,5 @@
-// The designations of the I and channel blocks from the table row or the
-// typed dimensions, one case a row.
+// The designations of the I, channel, angle and flat-bar blocks from the
+// table row or the dimensions, one case a row.
 #include "reports/designations.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
                           m.sectionType = section::PFC, m.britishChannelProfileType = 2;
                           m.tableCH[0][1] = 254, m.tableCH[0][2] = 76, m.tableCH[0][3] = 28.29f;
                         }, designationChannel, "CH 254x76x28.29"},
+        // The leg twice, the thickness with its decimals.
+        DesignationCase{"EqualAngle", [](Model& m) {
+                          m.sectionType = section::AngleEqual, m.rowL1 = 4;
+                          m.tableL1[4][1] = 100, m.tableL1[4][2] = 6.5f;
+                        }, designationAngle, "L 100x100x6.5"},
+        DesignationCase{"UnequalAngle", [](Model& m) {
+                          m.sectionType = section::AngleUnequal, m.rowL2 = 7;
+                          m.tableL2[7][1] = 200, m.tableL2[7][2] = 100, m.tableL2[7][3] = 10;
+                        }, designationAngle, "L 200x100x10"},
+        DesignationCase{"AngleOfOtherType", [](Model& m) { m.sectionType = section::Flatbar; },
+                        designationAngle, ""},
+        DesignationCase{"Flatbar", [](Model& m) {
+                          m.sectionType = section::Flatbar, m.h = 150, m.tw = 12.5f;
+                        }, designationFlatbar, "Fb 150x12.5"},
         DesignationCase{"OtherType", [](Model& m) { m.sectionType = section::SHS; },
                         designationI, ""}),
     [](const auto& info) { return std::string(info.param.name); });

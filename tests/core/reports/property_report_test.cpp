@@ -367,7 +367,7 @@ TEST_F(PropertyReportTest, APictureIsPastedIntoTheFrameWithoutAFrame) {
 }
 
 TEST_F(PropertyReportTest, AnOutlineWithoutExtentLeavesTheFrameEmpty) {
-  m.sectionType = section::General;  // no block, no outline of its own
+  m.sectionType = section::General;  // no outline of its own
   m.outlineWidth = 0;
   m.outlineHeight = 0;
   m.figureNotToScale = 0;
@@ -377,7 +377,7 @@ TEST_F(PropertyReportTest, AnOutlineWithoutExtentLeavesTheFrameEmpty) {
   EXPECT_EQ(last.kind, DrawCall::Rectangle) << "the frame is the last thing drawn";
   EXPECT_NEAR(last.points[0].x, kFrameTopLeft.x, 1e-3);
   EXPECT_EQ(surface->canvas().ScaleMode(), scale_mode::Millimetres) << "no outline scale";
-  EXPECT_EQ(page.texts.back().text, "Profile: ");
+  EXPECT_NEAR(page.texts.back().y, 37, 1e-4) << "nothing printed after the block's last row";
 }
 
 TEST_F(PropertyReportTest, ATypeWithoutABlockPrintsTheHeadingOnly) {

@@ -603,18 +603,21 @@ TEST_F(StabReportTest, APictureFillsTheBoxWithoutAFrame) {
 }
 
 TEST_F(StabReportTest, AnOutlineWithoutExtentLeavesTheBoxEmpty) {
-  m.sectionType = section::General;  // no block and no outline
+  m.sectionType = section::General;  // no outline of its own
   m.outlineWidth = 0;
   m.outlineHeight = 0;
   m.figureNotToScale = 0;
   const PrintedPage page = printTop();
   EXPECT_EQ(bodyCalls(DrawCall::Rectangle).size(), 1u);
-  EXPECT_FALSE(page.has("Profile:"));
-  // Only the frame between the two rules.
+  EXPECT_TRUE(page.has("Profile:"));
+  // Only the frame between the two rules: after it nothing is drawn but
+  // the block's texts and the closing rule.
   std::size_t frame = 0;
   for (std::size_t i = 0; i < surface->calls.size(); ++i)
     if (surface->calls[i].kind == DrawCall::Rectangle && surface->calls[i].pen.width == 4) frame = i;
-  ASSERT_EQ(frame + 2, surface->calls.size());
+  ASSERT_GT(frame, 0u);
+  for (std::size_t i = frame + 1; i + 1 < surface->calls.size(); ++i)
+    EXPECT_EQ(surface->calls[i].kind, DrawCall::Text) << i;
   EXPECT_EQ(surface->calls.back().kind, DrawCall::Line);
   EXPECT_FLOAT_EQ(m.reportLine, 28);
 }
