@@ -87,11 +87,11 @@ inline constexpr ReportRow kPropWeightAndInertiaRows[] = {
     valueRow(add(1), 1, "Wel,y", &Model::Wely, "0.000E+0", "mm3"),
 };
 
-// The second column: "Capacity:" on line 30 whatever line the first column
-// reached, the design-setting line, at most one class-4 note (by the two
-// settings alone, not by the classes), the class line and the six
-// resistances; reportLine ends on "Vc,y,Rd".
-inline constexpr ReportRow kPropCapacityRows[] = {
+// The head of the second column: "Capacity:" on line 30 whatever line the
+// first column reached, the design-setting line and at most one class-4
+// note (by the two settings alone, not by the classes), each on the line
+// below the one before it.
+inline constexpr ReportRow kPropCapacityHeadRows[] = {
     headingRow(toLine(30), 2, "Capacity:"),
     textRow(add(1), 2, "Cross Section Class 1-2: ", "Elastic design").only(elasticDesignSet),
     textRow(add(1), 2, "Section class 4: Flange/Web buckling not taken into account")
@@ -100,6 +100,12 @@ inline constexpr ReportRow kPropCapacityRows[] = {
         .only(onlyWebBucklingIgnored),
     textRow(add(1), 2, "Section class 4: Flange buckling not taken into account")
         .only(onlyFlangeBucklingIgnored),
+};
+
+// The second column of the I and channel blocks: the head, the class line
+// and the six resistances; reportLine ends on "Vc,y,Rd".
+inline constexpr ReportRow kPropCapacityRows[] = {
+    includeRows(kSameLine, kPropCapacityHeadRows),
     classRow(add(1), 2, classesNMyMz, "N/My/Mz"),
     includeRows(kSameLine, kResistanceRows<2>),
 };

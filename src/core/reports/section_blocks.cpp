@@ -28,9 +28,10 @@ constexpr SectionBlocks kBlocks[] = {
     {section::Box, section::Box, nullptr, nullptr},    // welded box
     {section::AngleEqual, section::AngleEqual, nullptr, nullptr},
     {section::AngleUnequal, section::AngleUnequal, nullptr, nullptr},
-    {section::ISingleSym, section::ISingleSym, nullptr, nullptr},
-    {section::HSQSym, section::HSQNonSym, nullptr, nullptr},
-    {section::Tee, section::Tee, nullptr, nullptr},
+    {section::ISingleSym, section::ISingleSym, propSectionISingleSymRows,
+     stabSectionISingleSymRows},
+    {section::HSQSym, section::HSQNonSym, propSectionHSQRows, stabSectionHSQRows},
+    {section::Tee, section::Tee, propSectionTeeRows, stabSectionTeeRows},
     {section::BoxNonSym, section::BoxNonSym, nullptr, nullptr},
     {section::Flatbar, section::Flatbar, nullptr, nullptr},
     {section::Tube, section::Tube, nullptr, nullptr},

@@ -25,8 +25,18 @@ std::span<const ReportRow> stabSectionIRows();
 // 5, 16, 103: UPE, UNP, PFC and CH; exit on the last section-property row,
 // R + 9.2 (R + 10.2 with "Aeff").
 std::span<const ReportRow> stabSectionChannelRows();
+// 22: the welded single-symmetric I; column 4 carries the line: exit R +
+// 12, one line lower for each bending case above class 3.
+std::span<const ReportRow> stabSectionISingleSymRows();
+// 24, 25: the HSQ sections; exit on "Wpl,y M-", R + 8.
+std::span<const ReportRow> stabSectionHSQRows();
+// 26: the T section; exit on "Wel,yb", R + 8.
+std::span<const ReportRow> stabSectionTeeRows();
 
 void printStabSectionI(ReportPage& p);
 void printStabSectionChannel(ReportPage& p);
+void printStabSectionISingleSym(ReportPage& p);
+void printStabSectionHSQ(ReportPage& p);
+void printStabSectionTee(ReportPage& p);
 
 }  // namespace membrix
