@@ -269,6 +269,8 @@ TEST_P(PrintFamilyTest, BothReportsPrintTheFamilysBlock) {
     const QString text = pdfText(file(pdf.toLatin1().constData()));
     for (const char* pattern : *patterns)
       EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern))) << pattern;
+    keepPicture(file(pdf.toLatin1().constData()),
+                (std::string(report) + "_" + c.name).c_str());
   }
 }
 
