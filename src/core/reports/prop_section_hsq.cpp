@@ -5,7 +5,7 @@
 // cases and the shear resistance; then, in the first column, two note
 // lines that are taken whether their notes print or not.
 #include "model/model.h"
-#include "reports/bending_case_groups.h"
+#include "reports/welded_groups.h"
 #include "reports/designations.h"
 #include "reports/prop_blocks.h"
 #include "reports/prop_groups.h"
@@ -18,16 +18,7 @@ constexpr ReportRow kRows[] = {
     textRow(kSameLine, 1, "", designationHSQ),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
-    valueRow(add(1), 1, "h", hsqHeightAboveBottomFlange, "#0", "mm"),
-    valueRow(add(1), 1, "b1", &Model::b1HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
-    valueRow(add(1), 1, "b1", &Model::b1HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
-    valueRow(add(1), 1, "b2", &Model::b2HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
-    valueRow(add(1), 1, "b2", &Model::b2HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
-    valueRow(add(1), 1, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf2", &Model::tf2, "#0.0", "mm"),
-    valueRow(add(1), 1, "ez-el", &Model::ezel, "#0.0", "mm"),
-    valueRow(add(1), 1, "ez-pl", &Model::ezpl, "#0.0", "mm"),
+    includeRows(kSameLine, kHSQDimensionRows<1>),
     valueRow(add(1), 1, "g", &Model::g, "#0.0", "kg/m"),
     valueRow(add(1), 1, "S", &Model::S, "#0.000", "m2/m"),
     headingRow(add(2), 1, "Section property:"),
@@ -39,13 +30,7 @@ constexpr ReportRow kRows[] = {
     valueRow(add(1), 1, "Wpl,y M-", &Model::WplyMminus, "0.000E+0", "mm3"),
     includeRows(kSameLine, kPropCapacityHeadRows),
     includeRows(kSameLine, kPropBendingCaseRows),
-    lineStep(add(2)),
-    textRow(kSameLine, 1, "My,Rd takes into account flange loading of ", hsqFlangeLoad, "0.0",
-            "kN/m flange (incl loadf)")
-        .only(hsqFlangeLoadNote),
-    lineStep(add(1)),
-    textRow(kSameLine, 1, "Section class upgraded according to EN 1993-1-1, ch 6.2.2.4")
-        .only(hsqUpgradeNote),
+    includeRows(kSameLine, kHSQNoteRows<1>),
 };
 
 }  // namespace

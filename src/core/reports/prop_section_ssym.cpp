@@ -4,7 +4,7 @@
 // properties; the second column with both bending cases, the shear and the
 // axial resistances.
 #include "model/model.h"
-#include "reports/bending_case_groups.h"
+#include "reports/welded_groups.h"
 #include "reports/designations.h"
 #include "reports/prop_blocks.h"
 #include "reports/prop_groups.h"
@@ -30,12 +30,7 @@ constexpr ReportRow kRows[] = {
     valueRow(add(1), 1, "S", &Model::S, "#0.000", "m2/m"),
     headingRow(add(2), 1, "Section property:"),
     valueRow(add(1), 1, "A", &Model::A, "#0", "mm2"),
-    valueRow(add(1), 1, "Ix", &Model::Ix, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iy", &Model::Iy, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iz", &Model::Iz, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iw", &Model::Iw, "0.000E+0", "mm6"),
-    valueRow(add(1), 1, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
-    valueRow(add(1), 1, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+    includeRows(kSameLine, kTwoFibreInertiaRows<1>),
     valueRow(add(1), 1, "Wpl,y", &Model::Wply, "0.000E+0", "mm3"),
     includeRows(kSameLine, kPropCapacityHeadRows),
     includeRows(kSameLine, kPropBendingCaseRows),

@@ -7,6 +7,7 @@
 #include "reports/designations.h"
 #include "reports/prop_blocks.h"
 #include "reports/prop_groups.h"
+#include "reports/welded_groups.h"
 
 namespace membrix {
 
@@ -26,12 +27,7 @@ constexpr ReportRow kRows[] = {
     headingRow(add(2), 1, "Section property:"),
     valueRow(add(1), 1, "A", &Model::A, "#0", "mm2"),
     valueRow(add(1), 1, "Aeff", &Model::Aeff, "#0", "mm2"),
-    valueRow(add(1), 1, "Ix", &Model::Ix, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iy", &Model::Iy, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iz", &Model::Iz, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iw", &Model::Iw, "0.000E+0", "mm6"),
-    valueRow(add(1), 1, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
-    valueRow(add(1), 1, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+    includeRows(kSameLine, kTwoFibreInertiaRows<1>),
     valueRow(add(1), 1, "Wpl,y", &Model::Wply, "0.000E+0", "mm3"),
     headingRow(toLine(30), 2, "Capacity:"),
     // Two blanks before "(N)": the unit follows the class after one.

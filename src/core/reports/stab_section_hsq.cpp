@@ -6,7 +6,7 @@
 // and the shear resistance on a line count of its own. The block ends on
 // "Wpl,y M-", R + 8.
 #include "model/model.h"
-#include "reports/bending_case_groups.h"
+#include "reports/welded_groups.h"
 #include "reports/designations.h"
 #include "reports/stab_blocks.h"
 
@@ -19,23 +19,8 @@ std::string stabDesignation(const Model& m) { return " HSQ " + dimensionsHSQ(m);
 constexpr ReportRow kRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignation).withFontShift(-1),
     headingRow(kSameLine, 2, "Dimensions:"),
-    valueRow(add(1), 2, "h", hsqHeightAboveBottomFlange, "#0", "mm"),
-    valueRow(add(1), 2, "b1", &Model::b1HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
-    valueRow(add(1), 2, "b1", &Model::b1HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
-    valueRow(add(1), 2, "b2", &Model::b2HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
-    valueRow(add(1), 2, "b2", &Model::b2HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
-    valueRow(add(1), 2, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf2", &Model::tf2, "#0.0", "mm"),
-    valueRow(add(1), 2, "ez-el", &Model::ezel, "#0.0", "mm"),
-    valueRow(add(1), 2, "ez-pl", &Model::ezpl, "#0.0", "mm"),
-    lineStep(add(2)),
-    textRow(kSameLine, 3, "My,Rd takes into account flange loading of ", hsqFlangeLoad, "0.0",
-            "kN/m flange (incl loadf)")
-        .only(hsqFlangeLoadNote),
-    lineStep(add(1)),
-    textRow(kSameLine, 3, "Section class upgraded according to EN 1993-1-1, ch 6.2.2.4")
-        .only(hsqUpgradeNote),
+    includeRows(kSameLine, kHSQDimensionRows<2>),
+    includeRows(kSameLine, kHSQNoteRows<3>),
     headingRow(fromEntry(0), 3, "Weight and Section property:"),
     valueRow(add(1), 3, "g", &Model::g, "#0.0", "kg/m"),
     valueRow(add(1), 3, "S", &Model::S, "#0.000", "m2/m"),

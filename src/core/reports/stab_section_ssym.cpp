@@ -6,7 +6,7 @@
 // line and steps past its last row, so the block ends on R + 12, and one
 // line lower for each bending case above class 3.
 #include "model/model.h"
-#include "reports/bending_case_groups.h"
+#include "reports/welded_groups.h"
 #include "reports/designations.h"
 #include "reports/stab_blocks.h"
 

@@ -8,6 +8,7 @@
 #include "reports/designations.h"
 #include "reports/report_rows.h"
 #include "reports/stab_blocks.h"
+#include "reports/welded_groups.h"
 
 namespace membrix {
 
@@ -37,12 +38,7 @@ constexpr ReportRow kRows[] = {
     headingRow(fromEntry(0), 3, "Section property:"),
     valueRow(add(1), 3, "A", &Model::A, "#0", "mm2"),
     valueRow(add(1), 3, "Aeff", &Model::Aeff, "#0", "mm2"),
-    valueRow(add(1), 3, "Ix", &Model::Ix, "0.000E+0", "mm4"),
-    valueRow(add(1), 3, "Iy", &Model::Iy, "0.000E+0", "mm4"),
-    valueRow(add(1), 3, "Iz", &Model::Iz, "0.000E+0", "mm4"),
-    valueRow(add(1), 3, "Iw", &Model::Iw, "0.000E+0", "mm6"),
-    valueRow(add(1), 3, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
-    valueRow(add(1), 3, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+    includeRows(kSameLine, kTwoFibreInertiaRows<3>),
     asideRows(fromEntry(0), kCapacityRows),
 };
 

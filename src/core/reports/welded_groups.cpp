@@ -1,4 +1,4 @@
-#include "reports/bending_case_groups.h"
+#include "reports/welded_groups.h"
 
 #include "sections/welded/hsq.h"
 

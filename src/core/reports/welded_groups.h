@@ -1,9 +1,9 @@
-// Row groups of the sections with two bending cases (the welded single-
-// symmetric I and the HSQ sections): case 2, the top flange in compression
+// Row groups of the welded single-symmetric I, the HSQ and the T blocks of
+// both reports. The sections with two bending cases (the single-symmetric I
+// and the HSQ sections) print case 2, the top flange in compression
 // (positive My), before case 1, the bottom flange in compression, each with
 // its class, its effective moduli where the class is above 3 (class 4, or
 // the upgraded 23 printed "2/3") and its My,Rd; then the shear resistance.
-// Besides, the tests and values of the HSQ rows that both reports print.
 #pragma once
 
 #include "model/model.h"
@@ -25,6 +25,48 @@ bool hsqFlangeLoadNote(const Model& m);
 double hsqFlangeLoad(const Model& m);
 // The class-upgrade note: upgrading allowed and either case upgraded.
 bool hsqUpgradeNote(const Model& m);
+
+// The HSQ's dimensions in a stop set, each a line below the line before
+// it: h, b1, b2, tw, tf1, tf2 and both neutral axes.
+template <int8_t Set>
+inline constexpr ReportRow kHSQDimensionRows[] = {
+    valueRow(add(1), Set, "h", hsqHeightAboveBottomFlange, "#0", "mm"),
+    valueRow(add(1), Set, "b1", &Model::b1HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
+    valueRow(add(1), Set, "b1", &Model::b1HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
+    valueRow(add(1), Set, "b2", &Model::b2HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
+    valueRow(add(1), Set, "b2", &Model::b2HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
+    valueRow(add(1), Set, "tw", &Model::tw, "#0.0", "mm"),
+    valueRow(add(1), Set, "tf1", &Model::tf1, "#0.0", "mm"),
+    valueRow(add(1), Set, "tf2", &Model::tf2, "#0.0", "mm"),
+    valueRow(add(1), Set, "ez-el", &Model::ezel, "#0.0", "mm"),
+    valueRow(add(1), Set, "ez-pl", &Model::ezpl, "#0.0", "mm"),
+};
+
+// The HSQ's two note lines at the label stop of a stop set, two and three
+// lines below the line before them, each line taken whether its note
+// prints or not: the flange load and the class upgrade.
+template <int8_t Set>
+inline constexpr ReportRow kHSQNoteRows[] = {
+    lineStep(add(2)),
+    textRow(kSameLine, Set, "My,Rd takes into account flange loading of ", hsqFlangeLoad, "0.0",
+            "kN/m flange (incl loadf)")
+        .only(hsqFlangeLoadNote),
+    lineStep(add(1)),
+    textRow(kSameLine, Set, "Section class upgraded according to EN 1993-1-1, ch 6.2.2.4")
+        .only(hsqUpgradeNote),
+};
+
+// Ix, Iy, Iz, Iw and the elastic moduli at the top and the bottom fibre in
+// a stop set, each a line below the line before it.
+template <int8_t Set>
+inline constexpr ReportRow kTwoFibreInertiaRows[] = {
+    valueRow(add(1), Set, "Ix", &Model::Ix, "0.000E+0", "mm4"),
+    valueRow(add(1), Set, "Iy", &Model::Iy, "0.000E+0", "mm4"),
+    valueRow(add(1), Set, "Iz", &Model::Iz, "0.000E+0", "mm4"),
+    valueRow(add(1), Set, "Iw", &Model::Iw, "0.000E+0", "mm6"),
+    valueRow(add(1), Set, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
+    valueRow(add(1), Set, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+};
 
 // The property report's second column below its head: both cases with
 // both effective moduli, a blank line before each heading; reportLine ends
