@@ -1,8 +1,11 @@
 // A fresh folder under the system's temporary folder for one test, named
-// after the test (suite and name) and removed with everything in it at the end.
+// after the test (suite and name) and the process, so that test runs of
+// other builds at the same time keep their own, and removed with
+// everything in it at the end.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -17,7 +20,8 @@ class TempDir {
         info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
     for (char& c : name)
       if (c == '/') c = '_';  // parameterised tests
-    path_ = std::filesystem::temp_directory_path() / ("membrix-" + prefix + "-" + name);
+    path_ = std::filesystem::temp_directory_path() /
+            ("membrix-" + prefix + "-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
