@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/recalculate.h"
@@ -416,6 +417,35 @@ TEST_P(PlatedPrintModeTest, BothReportsShowTheDesignationAndTheClasses) {
   }
 }
 
+// One member of each welded family with a block of its own, printed by the
+// program on both reports: the designation and the class lines.
+struct FamilyCase {
+  const char* name;
+  int16_t sectionType;
+  std::vector<const char*> prop, stab;  // patterns of each report's text
+
+  friend void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrintFamilyTest : public PrintModeTest, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(PrintFamilyTest, BothReportsPrintTheFamilysBlock) {
+  const FamilyCase& c = GetParam();
+  const QString project = this->project(c.sectionType, "family.mbx");
+  for (const auto& [report, patterns] : {std::pair{"prop", &c.prop}, {"stab", &c.stab}}) {
+    SCOPED_TRACE(report);
+    const QString pdf = QString::fromLatin1(report) + ".pdf";
+    const ToolRun r = runProgram(QString::fromLatin1(report) + ":" + pdf, {project});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(QFile::exists(file(pdf.toLatin1().constData())));
+    const QString text = pdfText(file(pdf.toLatin1().constData()));
+    for (const char* pattern : *patterns)
+      EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern))) << pattern;
+    keepPicture(file(pdf.toLatin1().constData()),
+                (std::string(report) + "_" + c.name).c_str());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, PlatedPrintModeTest,
     ::testing::Values(PlatedCase{"BoxWithUnequalFlanges", section::BoxNonSym,
@@ -426,6 +456,32 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatedCase{"PlateWithT", section::PlateTee,
                                  "Pl 300x20 \\+ T 580x300x12x20",
                                  "Profile:\\s+Pl 300x20 \\+ T 580x300x12x20"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The default dimensions of a new project; the HSQ note carries the default
+// uniform load, 1.35 x 10 kN/m on the one loaded flange of type 25.
+INSTANTIATE_TEST_SUITE_P(
+    Welded, PrintFamilyTest,
+    ::testing::Values(
+        FamilyCase{"ISingleSym", section::ISingleSym,
+                   {"I 600x200/400x12x20/20", "A\\s+=\\s+18720 mm2",
+                    "Topflange in compression:", "Bottom flange in compression:",
+                    "Cross Section Class: \\d", "Axial capacity:"},
+                   {"Profile:\\s+I 600x200/400x12x20/20", "Topflange in compression:",
+                    "Cross Section Class: \\d", "Cross Section Class:\\s+\\d"}},
+        FamilyCase{"HSQNonSym", section::HSQNonSym,
+                   {"HSQ 285x300/430x6x25/15\\s+\\(Non symm fl\\)",
+                    "Cross Section Class: \\d",
+                    "My,Rd takes into account flange loading of 13\\.5 kN/m flange "
+                    "\\(incl loadf\\)"},
+                   {"Profile:\\s+HSQ 285x300/430x6x25/15", "Weight and Section property:",
+                    "Cross Section Class: \\d",
+                    "My,Rd takes into account flange loading of 13\\.5 kN/m flange"}},
+        FamilyCase{"Tee", section::Tee,
+                   {"T 200x200x10x10", "Cross Section Class: 4\\s+\\(N\\)",
+                    "Nt,Rd\\s+=\\s+1384\\.5 kN"},
+                   {"Profile:\\s+T 200x200x10x10", "Cross Section Class: 4\\s+\\(N\\)",
+                    "Nc,Rd\\s+=\\s+1167\\.3 kN"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {

@@ -130,4 +130,33 @@ std::string designationFlatbar(const Model& m) {
   return "Fb " + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.tw);
 }
 
+std::string designationISingleSym(const Model& m) {
+  return "I " + fmtGeneral(m, m.hISingleSym) + "x" + fmtGeneral(m, m.b1ISingleSym) + "/" +
+         fmtGeneral(m, m.b2ISingleSym) + "x" + fmtGeneral(m, m.twISingleSym) + "x" +
+         fmtGeneral(m, m.tf1ISingleSym) + "/" + fmtGeneral(m, m.tf2ISingleSym);
+}
+
+std::string dimensionsHSQ(const Model& m) {
+  // The stored heights include the bottom flange; the difference is formed
+  // in single precision, as the window shows the typed height.
+  auto numbers = [&](float hd, float b1, float b2, float tw, float tf1, float tf2) {
+    return fmtGeneral(m, hd) + "x" + fmtGeneral(m, b1) + "/" + fmtGeneral(m, b2) + "x" +
+           fmtGeneral(m, tw) + "x" + fmtGeneral(m, tf1) + "/" + fmtGeneral(m, tf2);
+  };
+  if (m.sectionType == section::HSQSym)
+    return numbers(m.h - m.tf2HSQSym, m.b1HSQSym, m.b2HSQSym, m.tw, m.tf1, m.tf2);
+  return numbers(m.hHSQNonSym - m.tf2HSQNonSym, m.b1HSQNonSym, m.b2HSQNonSym, m.twHSQNonSym,
+                 m.tf1HSQNonSym, m.tf2HSQNonSym);
+}
+
+std::string designationHSQ(const Model& m) {
+  if (m.sectionType == section::HSQSym) return " HSQ " + dimensionsHSQ(m);
+  return "HSQ " + dimensionsHSQ(m) + "  (Non symm fl)";
+}
+
+std::string designationTee(const Model& m) {
+  return "T " + fmtGeneral(m, m.hTee) + "x" + fmtGeneral(m, m.bTee) + "x" +
+         fmtGeneral(m, m.twTee) + "x" + fmtGeneral(m, m.tfTee);
+}
+
 }  // namespace membrix

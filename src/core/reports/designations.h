@@ -46,4 +46,20 @@ std::string designationAngle(const Model& m);
 // section record ("Fb 150x12").
 std::string designationFlatbar(const Model& m);
 
+// The welded single-symmetric I from its typed dimensions, the flange
+// widths and thicknesses paired top/bottom: "I 600x200/400x12x20/20".
+std::string designationISingleSym(const Model& m);
+
+// The six numbers of an HSQ section, "285x300/540x6x25/15": the height
+// less the bottom flange, the flange widths top/bottom, the web and the
+// flange thicknesses top/bottom; type 24 from its typed widths and the
+// current section, any other type from the typed dimensions of type 25.
+std::string dimensionsHSQ(const Model& m);
+// The HSQ as the property report names it: " HSQ " and the numbers for
+// type 24, "HSQ ", the numbers and "  (Non symm fl)" for any other type.
+std::string designationHSQ(const Model& m);
+
+// The T section from its typed dimensions: "T 200x200x10x10".
+std::string designationTee(const Model& m);
+
 }  // namespace membrix

@@ -28,6 +28,14 @@ std::span<const ReportRow> propSectionPlateFlatbarRows();
 std::span<const ReportRow> propSectionAngleRows();
 std::span<const ReportRow> propSectionFlatbarRows();
 std::span<const ReportRow> propSectionGeneralRows();
+// 22: the welded single-symmetric I; ends on "Nc,Rd", line 44, two lines
+// lower for each bending case above class 3 and one for each setting note.
+std::span<const ReportRow> propSectionISingleSymRows();
+// 24, 25: the HSQ sections; ends on the class-upgrade note's line, three
+// lines below "Vc,z,Rd".
+std::span<const ReportRow> propSectionHSQRows();
+// 26: the T section; ends on "Nc,Rd", line 33.
+std::span<const ReportRow> propSectionTeeRows();
 
 void printPropSectionI(ReportPage& p);
 void printPropSectionChannel(ReportPage& p);
@@ -40,5 +48,8 @@ void printPropSectionAngleEqual(ReportPage& p);
 void printPropSectionAngleUnequal(ReportPage& p);
 void printPropSectionFlatbar(ReportPage& p);
 void printPropSectionGeneral(ReportPage& p);
+void printPropSectionISingleSym(ReportPage& p);
+void printPropSectionHSQ(ReportPage& p);
+void printPropSectionTee(ReportPage& p);
 
 }  // namespace membrix

@@ -100,12 +100,17 @@ inline constexpr ReportRow kPropSettingNoteRows[] = {
         .only(onlyFlangeBucklingIgnored),
 };
 
-// The second column: "Capacity:" on line 30 whatever line the first column
-// reached, the setting notes, the class line and the six resistances;
-// reportLine ends on "Vc,y,Rd".
-inline constexpr ReportRow kPropCapacityRows[] = {
+// The head of the second column: "Capacity:" on line 30 whatever line the
+// first column reached and the setting notes below it.
+inline constexpr ReportRow kPropCapacityHeadRows[] = {
     headingRow(toLine(30), 2, "Capacity:"),
     includeRows(kSameLine, kPropSettingNoteRows),
+};
+
+// The second column of the I and channel blocks: the head, the class line
+// and the six resistances; reportLine ends on "Vc,y,Rd".
+inline constexpr ReportRow kPropCapacityRows[] = {
+    includeRows(kSameLine, kPropCapacityHeadRows),
     classRow(add(1), 2, classesNMyMz, "N/My/Mz"),
     includeRows(kSameLine, kResistanceRows<2>),
 };

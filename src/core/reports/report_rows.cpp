@@ -6,6 +6,7 @@
 #include "graphics/canvas.h"
 #include "model/model.h"
 #include "reports/report_page.h"
+#include "sections/welded/hsq.h"
 
 namespace membrix {
 
@@ -174,7 +175,11 @@ void printRows(ReportPage& p, std::span<const ReportRow> rows) {
 bool isSet(int16_t flag) { return flag == kTrue; }
 
 std::string classText(const Model& m, double sectionClass) {
-  return sectionClass == 0 ? std::string() : fmtGeneral(m, sectionClass);
+  if (sectionClass == 0) return {};
+  // A class-3 web upgraded to an effective class-2 section (EN 1993-1-1
+  // 6.2.2.4).
+  if (sectionClass == kClassUpgradedWeb) return "2/3";
+  return fmtGeneral(m, sectionClass);
 }
 
 }  // namespace membrix

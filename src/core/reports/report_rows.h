@@ -211,7 +211,8 @@ void printRows(ReportPage& p, std::span<const ReportRow> rows);
 bool isSet(int16_t flag);
 
 // A cross-section class as the blocks print it: the number in its general
-// form, or an empty text for a class not calculated (0).
+// form, "2/3" for the upgraded class (23), or an empty text for a class not
+// calculated (0).
 std::string classText(const Model& m, double sectionClass);
 template <auto Field>
 std::string classOf(const Model& m) {

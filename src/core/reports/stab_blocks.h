@@ -44,6 +44,13 @@ std::span<const ReportRow> stabSectionAngleRows();
 std::span<const ReportRow> stabSectionFlatbarRows();
 // 41: the general profile; exit on "Wpl,z", R + 11.2.
 std::span<const ReportRow> stabSectionGeneralRows();
+// 22: the welded single-symmetric I; column 4 carries the line: exit R +
+// 12, one line lower for each bending case above class 3.
+std::span<const ReportRow> stabSectionISingleSymRows();
+// 24, 25: the HSQ sections; exit on "Wpl,y M-", R + 8.
+std::span<const ReportRow> stabSectionHSQRows();
+// 26: the T section; exit on "Wel,yb", R + 8.
+std::span<const ReportRow> stabSectionTeeRows();
 
 void printStabSectionI(ReportPage& p);
 void printStabSectionChannel(ReportPage& p);
@@ -56,5 +63,8 @@ void printStabSectionAngleEqual(ReportPage& p);
 void printStabSectionAngleUnequal(ReportPage& p);
 void printStabSectionFlatbar(ReportPage& p);
 void printStabSectionGeneral(ReportPage& p);
+void printStabSectionISingleSym(ReportPage& p);
+void printStabSectionHSQ(ReportPage& p);
+void printStabSectionTee(ReportPage& p);
 
 }  // namespace membrix

@@ -98,6 +98,40 @@ INSTANTIATE_TEST_SUITE_P(
                         designationI, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The welded single-symmetric I, the HSQ and the T from their typed
+// dimensions.
+INSTANTIATE_TEST_SUITE_P(
+    Welded, DesignationTest,
+    ::testing::Values(
+        DesignationCase{"ISingleSym", [](Model& m) {
+                          m.hISingleSym = 600.4f, m.b1ISingleSym = 200, m.b2ISingleSym = 400;
+                          m.twISingleSym = 12.5f, m.tf1ISingleSym = 20, m.tf2ISingleSym = 25;
+                        }, designationISingleSym, "I 600.4x200/400x12.5x20/25"},
+        // Type 24: the current section's height less the typed bottom
+        // flange, 525 - 25 = 500.
+        DesignationCase{"HSQSym", [](Model& m) {
+                          m.sectionType = section::HSQSym;
+                          m.h = 525, m.tf2HSQSym = 25, m.b1HSQSym = 300, m.b2HSQSym = 540;
+                          m.tw = 6, m.tf1 = 22.5f, m.tf2 = 25;
+                          m.hHSQNonSym = 999;  // not read
+                        }, designationHSQ, " HSQ 500x300/540x6x22.5/25"},
+        DesignationCase{"HSQNonSym", [](Model& m) {
+                          m.sectionType = section::HSQNonSym;
+                          m.hHSQNonSym = 525, m.tf2HSQNonSym = 25, m.b1HSQNonSym = 300;
+                          m.b2HSQNonSym = 430, m.twHSQNonSym = 6, m.tf1HSQNonSym = 20;
+                          m.h = 999;  // not read
+                        }, designationHSQ, "HSQ 500x300/430x6x20/25  (Non symm fl)"},
+        DesignationCase{"HSQNonSymNumbers", [](Model& m) {
+                          m.sectionType = section::HSQNonSym;
+                          m.hHSQNonSym = 300, m.tf2HSQNonSym = 15, m.b1HSQNonSym = 300;
+                          m.b2HSQNonSym = 540, m.twHSQNonSym = 6, m.tf1HSQNonSym = 25;
+                        }, dimensionsHSQ, "285x300/540x6x25/15"},
+        DesignationCase{"TeeComma", [](Model& m) {
+                          m.decimalComma = kTrue;
+                          m.hTee = 200, m.bTee = 150.6, m.twTee = 12.5, m.tfTee = 10;
+                        }, designationTee, "T 200x150,6x12,5x10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Designation, ARowOutsideItsTableFailsInsteadOfReadingBeyondIt) {
   auto m = std::make_unique<Model>();
   m->sectionType = section::HEA;
