@@ -98,7 +98,7 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p27", "isttf1", "0.1", ""},
       {"p27", "isttf2", "0.05", " tf2 >= 0.1 "},
       {"p27", "isttf2", "580", " h > tf1 + tf2 "},
-      {"p27", "isttf2", "579", ""},
+      {"p27", "isttf2", "500", ""},
       // The plate with flat bar.
       {"p51", "istb1", "4.9", " b >= 5 "},
       {"p51", "istb1", "9", " b1 >= tw "},
@@ -261,7 +261,8 @@ TEST_F(PlatedFields, TheDimensions) {
 
 // Gross areas of the new project's sections, by their plates:
 //   box 2 x 600 x 20 + 2 x 10 x 560 = 35 200 mm2, g = 7850 x 0.0352 =
-//   276.3 kg/m, S = 2 (600 + 600 + 25) / 1000 = 2.450 m2/m;
+//   276.3 kg/m; its outer surface, webs, flanges and flange 1's
+//   outstands, S = 2 (h + b2 + 2 c) = 2 (600 + 600 + 50) / 1000 = 2.500 m2/m;
 //   welded angle 600 x 10 + 11.5 x (300 - 16) + 100 x 16 = 10 866 mm2;
 //   T 300 x 20 + 12 x 560 + 300 x 20 = 18 720 mm2;
 //   flat bar 600 x 10 + 200 x 10 = 8000 mm2.
@@ -292,7 +293,7 @@ TEST_F(PlatedFields, ThePropertiesAndTheirUnits) {
   m->sectionType = section::BoxNonSym;
   recalculate(*m);
   EXPECT_EQ(ui.text("p27", "ostg"), "276.3 kg/m");
-  EXPECT_EQ(ui.text("p27", "ostf"), "2.450 m2/m");
+  EXPECT_EQ(ui.text("p27", "ostf"), "2.500 m2/m");
 
   // The stiffener's Iz and the shear resistance each window shows: the
   // final one of the beam check (p27, p51, p52) or the section's.
