@@ -55,6 +55,7 @@ TEST_F(PlatedWindows, TheBoxWindowAdjustsCAndKeepsWhatItRefuses) {
   QWidget* p27 = choose("mnup27", "p27");
   ASSERT_NE(p27, nullptr);
   EXPECT_EQ(model().sectionType, section::BoxNonSym);
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Box 600x600/600x10x20/20 (Single sym)");
   EXPECT_EQ(p27->windowTitle(), QStringLiteral("BOX - Non symmetric flanges"));
   EXPECT_EQ(buttonColour("p27i"), QColor(Qt::white));
   EXPECT_EQ(text(p27, "osta"), "35200 mm2");
