@@ -136,6 +136,17 @@ TEST_F(PlatedWindows, TheListWindowsSwitchTheSectionAndPaintNoButton) {
   const std::string designation = text(&app_->mainWindow(), "obeam");
   EXPECT_TRUE(designation.ends_with(cbo->currentText().toStdString())) << designation;
 
+  // Enter runs the list, b1, tf1 and back to the list.
+  const char* cycle[] = {"cbo", "istb1", "istt1", "cbo"};
+  cbo->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i + 1 < 4; ++i) {
+    QTest::keyClick(control(p52, cycle[i]), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(control(p52, cycle[i + 1])->hasFocus()) << cycle[i];
+  }
+  EXPECT_EQ(model().rowL3, 3);
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+
   // The plate's width is refused at 0 and kept.
   type(p52, "istb1", "0", "istt1");
   expectRefused(p52, " b1 > 0 ");

@@ -117,12 +117,14 @@ constexpr SectionWindowDescription showingFinalShear(SectionWindowDescription w)
 }
 
 // A window with a size list: the choice shows the values again, with the
-// shear resistance of its own recalculation.
+// shear resistance of its own recalculation; Enter in the list goes on to
+// the plate's width.
 constexpr SectionWindowDescription withList(SectionWindowDescription w, void (*load)(Model&),
                                             void (*storeRow)(Model&, int)) {
   w.load = load;
   w.storeRow = storeRow;
   w.refreshAfterChoice = true;
+  w.listEnterNext = "istb1";
   return w;
 }
 
