@@ -39,6 +39,10 @@ class PlatedWindows : public test::SectionWindowTest {
       colours[b] = buttonColour(b);
     return colours;
   }
+  // The shear resistance as the window shows it: the final one of the
+  // beam check, or another.
+  std::string fmtShear(double v) { return QString::number(v, 'f', 1).toStdString() + " kN"; }
+  std::string finalShear() { return fmtShear(model().VczRd); }
   // A refused value: its one message, then the window active again.
   void expectRefused(QWidget* w, const char* message) {
     EXPECT_EQ(messages_.texts, QStringList{QString::fromLatin1(message)});
@@ -120,6 +124,8 @@ TEST_F(PlatedWindows, TheListWindowsSwitchTheSectionAndPaintNoButton) {
   ASSERT_NE(p52, nullptr);
   EXPECT_EQ(model().sectionType, section::PlateL);
   EXPECT_EQ(p52->windowTitle(), QStringLiteral("Plate + L"));
+  // The final shear resistance of this section, not of the HEA before it.
+  EXPECT_EQ(text(p52, "ovrzd"), finalShear());
   auto* cbo = control<QComboBox>(p52, "cbo");
   ASSERT_EQ(cbo->count(), 11);
   EXPECT_EQ(cbo->currentIndex(), 5);
@@ -203,6 +209,9 @@ TEST_F(PlatedWindows, TheTypedStiffenerWindowsRefuseAPartOfNoSize) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(model().sectionType, c.type);
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(text(w, "ovrzd"), std::string(c.type == section::PlateFlatbar
+                                                 ? finalShear()
+                                                 : fmtShear(model().VzRd)));
     checkLayout(*w, QStringLiteral("section_window_%1.png").arg(QLatin1String(c.window)));
     if (c.flange) {
       type(w, "isttf2", c.flange, "istb1");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_format.h"
 #include "checks/recalculate.h"
 #include "checks/section_dispatch.h"
 #include "model/model.h"
@@ -317,6 +318,23 @@ TEST_F(PlatedFields, ThePropertiesAndTheirUnits) {
     if (s.iz) {
       EXPECT_EQ(ui.text(s.window, "ostiz"), s.iz) << s.window;
     }
+  }
+}
+
+// The windows that show the beam check's shear resistance show it again
+// after their activation: the display inside the recalculation runs before
+// the check and would show the section before's.
+TEST_F(PlatedFields, ActivationShowsTheFinalShearOfTheSectionItself) {
+  float before = -1;
+  for (const char* name : {"p27", "p51", "p52", "p27"}) {
+    SCOPED_TRACE(name);
+    const SectionWindowDescription* d = findSectionWindowDescription(name);
+    ASSERT_NE(d, nullptr);
+    activateSectionWindow(*m, *d);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_NE(m->VczRd, before) << "a section of its own shear resistance";
+    EXPECT_EQ(ui.text(name, "ovrzd"), fmt(*m, m->VczRd, "0.0") + " kN");
+    before = m->VczRd;
   }
 }
 
