@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -226,6 +227,7 @@ QComboBox* SectionWindow::buildSizeList() {
   cbo->setPlaceholderText(QStringLiteral(" "));
   cbo->setMinimumWidth(110);
   connect(cbo, &QComboBox::currentIndexChanged, this, &SectionWindow::sizeChosen);
+  if (desc_.listEnterNext) cbo->installEventFilter(this);
   return cbo;
 }
 
@@ -560,6 +562,15 @@ bool SectionWindow::event(QEvent* e) {
 }
 
 bool SectionWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && desc_.listEnterNext &&
+      watched->objectName() == QLatin1String("cbo")) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (auto* next = findChild<QWidget*>(q(desc_.listEnterNext)))
+        next->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
   if (e->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(e);
     auto* w = static_cast<QWidget*>(watched);

@@ -10,6 +10,7 @@
 #include "sections/hollow/box_section.h"
 #include "sections/hollow/hollow_windows.h"
 #include "sections/hollow/tube_section.h"
+#include "sections/plated/plated_windows.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/rolled_windows.h"
@@ -46,17 +47,19 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::HSQSym, "p24", showDimensionsHSQSym, showPropertiesHSQSym},
     {section::HSQNonSym, "p25", showDimensionsHSQNonSym, showPropertiesHSQNonSym},
     {section::Tee, "p26", showDimensionsT, showPropertiesT},
-    {section::BoxNonSym, "p27", nullptr, nullptr},
+    {section::BoxNonSym, "p27", showDimensionsBoxNonSym, showPropertiesBoxNonSym},
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
     {section::Tube, "p31", showDimensionsTube, showPropertiesTube},
     // The general profile is given by its properties: no dimensions.
     {section::General, "p41", nullptr, showPropertiesGeneral},
-    {section::PlateFlatbar, "p51", nullptr, nullptr},
-    {section::PlateL, "p52", nullptr, nullptr},
-    {section::PlateLWeld, "p53", nullptr, nullptr},
-    {section::PlateBulbFlat, "p54", nullptr, nullptr},
+    {section::PlateFlatbar, "p51", showDimensionsPlateFlatbar,
+     showPropertiesPlateFlatbar},
+    {section::PlateL, "p52", showDimensionsPlateL, showPropertiesPlateL},
+    {section::PlateLWeld, "p53", showDimensionsPlateLWeld, showPropertiesPlateLWeld},
+    {section::PlateBulbFlat, "p54", showDimensionsPlateBulbFlat,
+     showPropertiesPlateBulbFlat},
     // Plate and trapezoid (55) has no window.
-    {section::PlateTee, "p56", nullptr, nullptr},
+    {section::PlateTee, "p56", showDimensionsPlateTee, showPropertiesPlateTee},
     {section::UB, "p101", showDimensionsUB, showPropertiesUB},
     {section::J, "p102", showDimensionsJ, showPropertiesJ},
     {section::PFC, "p103", showDimensionsPFC, showPropertiesPFC},
@@ -76,6 +79,7 @@ constexpr WindowList kWindowLists[] = {
     iSingleSymSectionWindows,
     teeSectionWindows,
     hsqSectionWindows,
+    platedSectionWindows,
 };
 
 }  // namespace

@@ -233,6 +233,9 @@ struct SectionWindowDescription {
   bool closesOnFocusLoss = true;
   // The window opens centred on the screen.
   bool centred = false;
+  // Enter in the size list moves the focus to this control; nullptr:
+  // Enter does nothing there.
+  const char* listEnterNext = nullptr;
 
   // --- blocks -------------------------------------------------------------
   TwipSize pic1{3405, 3420};

@@ -60,5 +60,8 @@ void setSectionPlateTee(Model& m);
 // p54 (the 47 bulb flats, "BF 200x10"), with the stored row selected.
 void fillSizeListPlateL(Model& m);
 void fillSizeListPlateBulbFlat(Model& m);
+// The stored angle selected in the list of p52 (a row past the list
+// selects none).
+void selectSizeRowPlateL(Model& m);
 
 }  // namespace membrix

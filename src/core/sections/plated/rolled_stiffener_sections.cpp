@@ -217,8 +217,10 @@ void fillSizeListPlateL(Model& m) {
                     plated::dim(m, row[3]) + "x" + plated::dim(m, row[4]));
   }
   m.ui->apply({setItems("p52", "cbo", std::move(items))});
-  selectRow(m, "p52", m.rowL3, kLastRowL3);
+  selectSizeRowPlateL(m);
 }
+
+void selectSizeRowPlateL(Model& m) { selectRow(m, "p52", m.rowL3, kLastRowL3); }
 
 void fillSizeListPlateBulbFlat(Model& m) {
   std::vector<std::string> items;

@@ -1,0 +1,229 @@
+// The windows of the box with unequal flanges (p27) and of the plated
+// sections (p51 ... p56) on the offscreen platform, opened from the main
+// window's section menu and driven as the user drives them.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+
+#include "graphics/colour.h"
+#include "layout_check.h"
+#include "model/model.h"
+#include "qt_surface.h"
+#include "qt_ui.h"
+#include "section_window_fixture.h"
+#include "window_probe.h"
+
+namespace membrix::app {
+namespace {
+
+using test::control;
+using test::text;
+
+class PlatedWindows : public test::SectionWindowTest {
+ protected:
+  QColor buttonColour(const char* button) {
+    return control(&app_->mainWindow(), button)->palette().color(QPalette::Button);
+  }
+  // The colours of every section button of the welded and plated tabs.
+  std::map<std::string, QColor> buttonColours() {
+    std::map<std::string, QColor> colours;
+    for (const char* b : {"p21i", "p22i", "p23i", "p27i", "p24i", "p25i", "p26i", "p56i",
+                          "p52i", "p53i", "Command2", "p51i"})
+      colours[b] = buttonColour(b);
+    return colours;
+  }
+  // The shear resistance as the window shows it: the final one of the
+  // beam check, or another.
+  std::string fmtShear(double v) { return QString::number(v, 'f', 1).toStdString() + " kN"; }
+  std::string finalShear() { return fmtShear(model().VczRd); }
+  // A refused value: its one message, then the window active again.
+  void expectRefused(QWidget* w, const char* message) {
+    EXPECT_EQ(messages_.texts, QStringList{QString::fromLatin1(message)});
+    messages_.texts.clear();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+};
+
+// The new project's box: h 600, b1 = b2 = 600, c 25, tw 10, tf1 = tf2 =
+// 20: A = 2 x 600 x 20 + 2 x 10 x 560 = 35 200 mm2.
+TEST_F(PlatedWindows, TheBoxWindowAdjustsCAndKeepsWhatItRefuses) {
+  model().figureNotToScale = 0;
+  QWidget* p27 = choose("mnup27", "p27");
+  ASSERT_NE(p27, nullptr);
+  EXPECT_EQ(model().sectionType, section::BoxNonSym);
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Box 600x600/600x10x20/20 (Single sym)");
+  EXPECT_EQ(p27->windowTitle(), QStringLiteral("BOX - Non symmetric flanges"));
+  EXPECT_EQ(buttonColour("p27i"), QColor(Qt::white));
+  EXPECT_EQ(text(p27, "osta"), "35200 mm2");
+  EXPECT_EQ(text(p27, "istc"), "25");
+  EXPECT_TRUE(text(p27, "ovrzd").ends_with(" kN"));
+  // Centred on the screen.
+  const QPoint centre = p27->screen()->availableGeometry().center();
+  EXPECT_LE((p27->frameGeometry().center() - centre).manhattanLength(), 4);
+  checkLayout(*p27, QStringLiteral("section_window_p27.png"));
+
+  // b2 34 under c 25 and tw 10 is refused; the old b2 stays.
+  type(p27, "istb2", "34", "istc");
+  expectRefused(p27, " b2 >= (a+tw) ");
+  EXPECT_FLOAT_EQ(model().b2BoxNonSym, 600);
+  EXPECT_EQ(text(p27, "istb2"), "600");
+
+  // A refused thickness keeps the old one, not 0.1.
+  type(p27, "isttf1", "0.05", "isttf2");
+  expectRefused(p27, " tf1 >= 0.1 ");
+  EXPECT_FLOAT_EQ(model().tf1BoxNonSym, 20);
+  EXPECT_EQ(text(p27, "isttf1"), "20.0");
+
+  // A height that leaves no web.
+  type(p27, "isth", "40", "istb1");
+  expectRefused(p27, " h > tf1 + tf2 ");
+  EXPECT_FLOAT_EQ(model().hBoxNonSym, 600);
+
+  // b1 700 over b2 600: the webs move to the bottom flange's edges, c =
+  // (700 - 600) / 2 = 50.
+  type(p27, "istb1", "700", "istb2");
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" c adjusted ")});
+  messages_.texts.clear();
+  EXPECT_FLOAT_EQ(model().b1BoxNonSym, 700);
+  EXPECT_FLOAT_EQ(model().cBoxNonSym, 50);
+  EXPECT_EQ(text(p27, "istc"), "50");
+  EXPECT_EQ(model().calcErrorText, "");
+
+  // Enter runs h, b1, b2, c, tw, tf1, tf2 and back to h.
+  p27->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p27));
+  const char* cycle[] = {"isth", "istb1", "istb2", "istc", "isttw", "isttf1", "isttf2", "isth"};
+  control(p27, cycle[0])->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i + 1 < 8; ++i) {
+    QTest::keyClick(control(p27, cycle[i]), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(control(p27, cycle[i + 1])->hasFocus()) << cycle[i];
+  }
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+
+  QTest::mouseClick(control(p27, "Command1"), Qt::LeftButton);
+  EXPECT_FALSE(isOpen("p27"));
+  EXPECT_EQ(buttonColour("p27i"), toQColor(kSystemButtonFace));
+}
+
+// The angle list of p52: the choice stores its row and the designation;
+// the display's selection of the row already chosen does not choose it
+// again. p54 then makes the bulb flat the section without any input;
+// neither window touches a button of the main window.
+TEST_F(PlatedWindows, TheListWindowsSwitchTheSectionAndPaintNoButton) {
+  const auto colours = buttonColours();
+  QWidget* p52 = choose("mnuplateLr", "p52");
+  ASSERT_NE(p52, nullptr);
+  EXPECT_EQ(model().sectionType, section::PlateL);
+  EXPECT_EQ(p52->windowTitle(), QStringLiteral("Plate + L"));
+  // The final shear resistance of this section, not of the HEA before it.
+  EXPECT_EQ(text(p52, "ovrzd"), finalShear());
+  auto* cbo = control<QComboBox>(p52, "cbo");
+  ASSERT_EQ(cbo->count(), 11);
+  EXPECT_EQ(cbo->currentIndex(), 5);
+  EXPECT_TRUE(text(p52, "ostiz").ends_with(" mm4 (prof.)"));
+  checkLayout(*p52, QStringLiteral("section_window_p52.png"));
+
+  QSignalSpy choices(cbo, &QComboBox::currentIndexChanged);
+  model().calcError = kTrue;  // a recalculation clears it first
+  cbo->setCurrentIndex(3);
+  EXPECT_EQ(model().rowL3, 3);
+  EXPECT_EQ(model().calcError, 0) << "recalculated";
+  EXPECT_EQ(choices.count(), 1) << "the display selects the chosen row without choosing it";
+  EXPECT_EQ(cbo->currentIndex(), 3);
+  const std::string designation = text(&app_->mainWindow(), "obeam");
+  EXPECT_TRUE(designation.ends_with(cbo->currentText().toStdString())) << designation;
+
+  // Enter runs the list, b1, tf1 and back to the list.
+  const char* cycle[] = {"cbo", "istb1", "istt1", "cbo"};
+  cbo->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i + 1 < 4; ++i) {
+    QTest::keyClick(control(p52, cycle[i]), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(control(p52, cycle[i + 1])->hasFocus()) << cycle[i];
+  }
+  EXPECT_EQ(model().rowL3, 3);
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+
+  // The plate's width is refused at 0 and kept.
+  type(p52, "istb1", "0", "istt1");
+  expectRefused(p52, " b1 > 0 ");
+  EXPECT_FLOAT_EQ(model().b1PlateL, 600);
+
+  QWidget* p54 = choose("mnuplateBf", "p54");
+  ASSERT_NE(p54, nullptr);
+  EXPECT_EQ(model().sectionType, section::PlateBulbFlat);
+  EXPECT_TRUE(text(&app_->mainWindow(), "obeam").find(" + BF ") != std::string::npos);
+  EXPECT_EQ(control<QComboBox>(p54, "cbo")->currentIndex(), 5);
+  checkLayout(*p54, QStringLiteral("section_window_p54.png"));
+  type(p54, "istt1", "0.05", "istb1");
+  expectRefused(p54, " t1 >= 0.1 ");
+  EXPECT_FLOAT_EQ(model().tf1PlateBulbFlat, 10);
+
+  QWidget* back = choose("mnuplateLr", "p52");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(model().sectionType, section::PlateL);
+  EXPECT_EQ(control<QComboBox>(back, "cbo")->currentIndex(), 3);
+  EXPECT_EQ(buttonColours(), colours);
+}
+
+// The windows with typed stiffeners, each with a dimension set that leaves
+// a part of no size: the plate narrower than the flat bar (p51), a
+// stiffener no higher than its flange (p53), a flange narrower than the
+// web (p56). The refused value stays out of the model.
+TEST_F(PlatedWindows, TheTypedStiffenerWindowsRefuseAPartOfNoSize) {
+  const auto colours = buttonColours();
+  struct Case {
+    const char* item;
+    const char* window;
+    int16_t type;
+    const char* caption;
+    const char* field;
+    const char* typed;
+    const char* next;
+    const char* message;
+    double Model::*value;
+    double kept;
+    const char* flange = nullptr;  // tf typed first (accepted)
+  };
+  const Case cases[] = {
+      {"mnuplateFb", "p51", section::PlateFlatbar, "Plate + Flatbar", "istb1", "9", "isttf1",
+       " b1 >= tw ", &Model::b1PlateFlatbar, 600},
+      // A flange of 25 under a height of 22.
+      {"mnuplateLweld", "p53", section::PlateLWeld, "Plate + L-weld", "isth", "22", "istb2",
+       " h > tf ", &Model::hPlateLWeld, 300, "25"},
+      {"mnuplateTg", "p56", section::PlateTee, "Plate + T-girder", "istb2", "11", "isttw",
+       " b >= tw ", &Model::b2PlateTee, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = choose(c.item, c.window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(model().sectionType, c.type);
+    EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(text(w, "ovrzd"), std::string(c.type == section::PlateFlatbar
+                                                 ? finalShear()
+                                                 : fmtShear(model().VzRd)));
+    checkLayout(*w, QStringLiteral("section_window_%1.png").arg(QLatin1String(c.window)));
+    if (c.flange) {
+      type(w, "isttf2", c.flange, "istb1");
+      ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+    }
+    type(w, c.field, c.typed, c.next);
+    expectRefused(w, c.message);
+    EXPECT_FLOAT_EQ(model().*c.value, c.kept);
+    EXPECT_EQ(model().calcErrorText, "");
+  }
+  EXPECT_EQ(buttonColours(), colours);
+}
+
+}  // namespace
+}  // namespace membrix::app
