@@ -122,38 +122,18 @@ TEST_F(DesktopTest, ExitEndsTheEventLoopWhileTheLoadingWindowRefusesToClose) {
   EXPECT_TRUE(messages_.texts.isEmpty()) << "no closing handler of another window ran";
 }
 
-// A family not built yet: its button changes nothing (no section without a
-// size in the next save) and says that it is not available yet.
-TEST_F(DesktopTest, AFamilyNotAvailableYetLeavesTheSectionAndTheSavedFile) {
-  const SectionFamilyChoice* refused = nullptr;
-  for (const SectionFamilyChoice& f : sectionFamilyChoices())
-    if (!sectionFamilyAvailable(f.code)) refused = &f;
-  if (!refused) GTEST_SKIP() << "every family is available";
+// Every family's button of the tab strip makes it the member's section
+// without a message, and no tooltip calls a family not available.
+TEST_F(DesktopTest, EveryFamilysButtonChoosesItsSection) {
   start();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  model().projectPath = dir.filePath(QStringLiteral("beam.mbx")).toStdString();
-  auto save = [this] {
-    window().findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
-    QFile f(QString::fromStdString(model().projectPath));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-  };
-  const QByteArray before = save();
-  ASSERT_FALSE(before.isEmpty());
-  const int16_t section = model().sectionType;
-
-  QTest::mouseClick(control<QAbstractButton>(refused->button), Qt::LeftButton);
-  window().findChild<QAction*>(QString::fromLatin1(refused->item))->trigger();
-  QApplication::processEvents();
-  EXPECT_EQ(model().sectionType, section);
-  EXPECT_EQ(app_->ui().window(refused->window, false), nullptr) << "no window opened";
-  const QString said = QString::fromStdString(familyNotAvailableText(*refused));
-  EXPECT_EQ(messages_.texts, (QStringList{said, said})) << "the button and the menu item say so";
-  EXPECT_TRUE(control<QAbstractButton>(refused->button)
-                  ->toolTip()
-                  .endsWith(QStringLiteral("(not available yet)")));
-  EXPECT_EQ(save(), before) << "the saved project is the same";
+  for (const SectionFamilyChoice& f : sectionFamilyChoices()) {
+    auto* button = control<QAbstractButton>(f.button);
+    EXPECT_FALSE(button->toolTip().endsWith(QStringLiteral("(not available yet)"))) << f.button;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(model().sectionType, f.code) << f.button;
+  }
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
 }
 
 // A window of the program stands in front of the main window (the desktop

@@ -163,33 +163,29 @@ TEST(SectionFamilies, TheNameIsTheCaptionWithoutAccessKeyAndBlanks) {
             "program.");
 }
 
-// A family that is not built yet: its item and its button change nothing
-// (no section without a size, no window, nothing recalculated) and say so.
-TEST_F(MainMenusTest, AFamilyNotAvailableYetChangesNothingAndSaysSo) {
-  int refused = 0;
+// Every family of the Profiles menu and the tab strip has its calculation
+// and its window: its item and its button make it the member's section and
+// open its window, with no message.
+TEST_F(MainMenusTest, EveryFamilyOfTheMenusIsAvailable) {
   for (const SectionFamilyChoice& f : sectionFamilyChoices()) {
-    if (sectionFamilyAvailable(f.code)) continue;
-    ++refused;
+    EXPECT_TRUE(sectionFamilyAvailable(f.code)) << f.item;
     for (const char* control : {f.item, f.button}) {
       ui_.clear();
       ui_.shown.clear();
       m_->sectionType = section::IPE;
-      m_->figureNotToScale = 0;
       ASSERT_TRUE(runMenuCommand(*m_, control, print_)) << control;
-      EXPECT_EQ(m_->sectionType, section::IPE) << control;
-      EXPECT_EQ(m_->figureNotToScale, 0) << control;
-      EXPECT_TRUE(ui_.shown.empty()) << control;
-      ASSERT_EQ(ui_.messages.size(), 1u) << control;
-      EXPECT_EQ(ui_.messages[0].text, familyNotAvailableText(f));
-      EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Information);
+      EXPECT_EQ(m_->sectionType, f.code) << control;
+      EXPECT_EQ(ui_.shown, std::vector<std::string>{f.window}) << control;
+      EXPECT_TRUE(ui_.messages.empty()) << control;
     }
   }
-  if (refused == 0) GTEST_SKIP() << "every family is available";
+  // The text a family without them would show.
+  EXPECT_EQ(familyNotAvailableText(*findSectionFamily("mnup10")),
+            "The section family \"L-equal\" is not available yet in this version of the "
+            "program.");
 }
 
 TEST_F(MainMenusTest, OnlyTheGeneralProfileTurnsTheFigureIntoItsPicture) {
-  if (!sectionFamilyAvailable(section::General))
-    GTEST_SKIP() << "the general profile is not available yet";
   m_->figureNotToScale = 0;
   runMenuCommand(*m_, "mnup04", print_);
   EXPECT_EQ(m_->figureNotToScale, 0);
