@@ -53,6 +53,18 @@ inline constexpr ReportRow kDimensionRows[] = {
     valueRow(add(1), Set, "tf", &Model::tf, "#0.0", "mm"),
 };
 
+// tw, tf1, tf2 and both neutral axes in a stop set, each a line below the
+// line before it: the rows of the sections with two flanges of their own
+// (the single-symmetric I, the HSQ, the box with unequal flanges).
+template <int8_t Set>
+inline constexpr ReportRow kTwoFlangeRows[] = {
+    valueRow(add(1), Set, "tw", &Model::tw, "#0.0", "mm"),
+    valueRow(add(1), Set, "tf1", &Model::tf1, "#0.0", "mm"),
+    valueRow(add(1), Set, "tf2", &Model::tf2, "#0.0", "mm"),
+    valueRow(add(1), Set, "ez-el", &Model::ezel, "#0.0", "mm"),
+    valueRow(add(1), Set, "ez-pl", &Model::ezpl, "#0.0", "mm"),
+};
+
 // The six resistances in a stop set, each a line below the line before it.
 template <int8_t Set>
 inline constexpr ReportRow kResistanceRows[] = {
@@ -71,18 +83,25 @@ inline constexpr ReportRow kPropPlateRows[] = {
     includeRows(kSameLine, kDimensionRows<1>),
 };
 
-// The weight after the dimensions and the section properties as far as the
-// I and channel blocks print them alike: g, S, the heading two lines
-// below, A, Aeff, Ix, Iy, Iz, Iw and Wel,y.
-inline constexpr ReportRow kPropWeightAndInertiaRows[] = {
-    valueRow(add(1), 1, "g", &Model::g, "#0.0", "kg/m"),
-    valueRow(add(1), 1, "S", &Model::S, "#0.000", "m2/m"),
+// The heading of the section properties two lines below the line before
+// it, then A, Aeff, Ix, Iy and Iz: as the I, channel and hollow blocks
+// print them alike.
+inline constexpr ReportRow kPropAreaAndInertiaRows[] = {
     headingRow(add(2), 1, "Section property:"),
     valueRow(add(1), 1, "A", &Model::A, "#0", "mm2"),
     valueRow(add(1), 1, "Aeff", &Model::Aeff, "#0", "mm2"),
     valueRow(add(1), 1, "Ix", &Model::Ix, "0.000E+0", "mm4"),
     valueRow(add(1), 1, "Iy", &Model::Iy, "0.000E+0", "mm4"),
     valueRow(add(1), 1, "Iz", &Model::Iz, "0.000E+0", "mm4"),
+};
+
+// The weight after the dimensions and the section properties as far as the
+// I and channel blocks print them alike: g, S, the heading two lines
+// below, A, Aeff, Ix, Iy, Iz, Iw and Wel,y.
+inline constexpr ReportRow kPropWeightAndInertiaRows[] = {
+    valueRow(add(1), 1, "g", &Model::g, "#0.0", "kg/m"),
+    valueRow(add(1), 1, "S", &Model::S, "#0.000", "m2/m"),
+    includeRows(kSameLine, kPropAreaAndInertiaRows),
     valueRow(add(1), 1, "Iw", &Model::Iw, "0.000E+0", "mm6"),
     valueRow(add(1), 1, "Wel,y", &Model::Wely, "0.000E+0", "mm3"),
 };

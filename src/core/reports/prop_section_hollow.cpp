@@ -18,12 +18,7 @@ constexpr ReportRow kRows[] = {
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
     includeRows(kSameLine, kHollowDimensionRows<1>),
-    headingRow(add(2), 1, "Section property:"),
-    valueRow(add(1), 1, "A", &Model::A, "#0", "mm2"),
-    valueRow(add(1), 1, "Aeff", &Model::Aeff, "#0", "mm2"),
-    valueRow(add(1), 1, "Ix", &Model::Ix, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iy", &Model::Iy, "0.000E+0", "mm4"),
-    valueRow(add(1), 1, "Iz", &Model::Iz, "0.000E+0", "mm4"),
+    includeRows(kSameLine, kPropAreaAndInertiaRows),
     valueRow(add(1), 1, "Wel,y", &Model::Wely, "0.000E+0", "mm3"),
     valueRow(add(1), 1, "Wpl,y", &Model::Wply, "0.000E+0", "mm3"),
     valueRow(add(1), 1, "Weff,y", &Model::Weffy, "0.000E+0", "mm3")

@@ -46,6 +46,18 @@ inline constexpr ReportRow kStabInertiaRows[] = {
     valueRow(add(1), 3, "Wel,y", &Model::Wely, "0.000E+0", "mm3"),
 };
 
+// Column 3 of the HSQ and the box with unequal flanges below its heading:
+// weight, surface, A, Iy and the elastic moduli of both fibres, each a line
+// below the line before it.
+inline constexpr ReportRow kStabWeightAndTwoFibreRows[] = {
+    valueRow(add(1), 3, "g", &Model::g, "#0.0", "kg/m"),
+    valueRow(add(1), 3, "S", &Model::S, "#0.000", "m2/m"),
+    valueRow(add(1), 3, "A", &Model::A, "#0", "mm2"),
+    valueRow(add(1), 3, "Iy", &Model::Iy, "0.000E+0", "mm4"),
+    valueRow(add(1), 3, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
+    valueRow(add(1), 3, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+};
+
 // Column 4 of the blocks that class N, My and Mz: the heading, the class
 // line one line below it and the six resistances.
 inline constexpr ReportRow kStabCapacityNMyMzRows[] = {

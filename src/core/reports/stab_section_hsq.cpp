@@ -9,6 +9,7 @@
 #include "reports/welded_groups.h"
 #include "reports/designations.h"
 #include "reports/stab_blocks.h"
+#include "reports/stab_groups.h"
 
 namespace membrix {
 
@@ -22,12 +23,7 @@ constexpr ReportRow kRows[] = {
     includeRows(kSameLine, kHSQDimensionRows<2>),
     includeRows(kSameLine, kHSQNoteRows<3>),
     headingRow(fromEntry(0), 3, "Weight and Section property:"),
-    valueRow(add(1), 3, "g", &Model::g, "#0.0", "kg/m"),
-    valueRow(add(1), 3, "S", &Model::S, "#0.000", "m2/m"),
-    valueRow(add(1), 3, "A", &Model::A, "#0", "mm2"),
-    valueRow(add(1), 3, "Iy", &Model::Iy, "0.000E+0", "mm4"),
-    valueRow(add(1), 3, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
-    valueRow(add(1), 3, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+    includeRows(kSameLine, kStabWeightAndTwoFibreRows),
     valueRow(add(1), 3, "Wpl,y M+", &Model::WplyMplus, "0.000E+0", "mm3").withEquals(" = ", 1),
     valueRow(add(1), 3, "Wpl,y M-", &Model::WplyMminus, "0.000E+0", "mm3").withEquals(" = ", 1),
     asideRows(fromEntry(0), kStabBendingCaseRows),

@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "reports/plated_rows.h"
 #include "reports/stab_blocks.h"
+#include "reports/stab_groups.h"
 
 namespace membrix {
 
@@ -71,18 +72,9 @@ constexpr ReportRow kBoxNonSymRows[] = {
     valueRow(add(1), 2, "b1", &Model::b1, "#0", "mm"),
     valueRow(add(1), 2, "b2", &Model::b2, "#0", "mm"),
     valueRow(add(1), 2, "c", &Model::c, "#0", "mm"),
-    valueRow(add(1), 2, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf2", &Model::tf2, "#0.0", "mm"),
-    valueRow(add(1), 2, "ez-el", &Model::ezel, "#0.0", "mm"),
-    valueRow(add(1), 2, "ez-pl", &Model::ezpl, "#0.0", "mm"),
+    includeRows(kSameLine, kTwoFlangeRows<2>),
     headingRow(fromEntry(0), 3, "Weight and Section property:"),
-    valueRow(add(1), 3, "g", &Model::g, "#0.0", "kg/m"),
-    valueRow(add(1), 3, "S", &Model::S, "#0.000", "m2/m"),
-    valueRow(add(1), 3, "A", &Model::A, "#0", "mm2"),
-    valueRow(add(1), 3, "Iy", &Model::Iy, "0.000E+0", "mm4"),
-    valueRow(add(1), 3, "Wel,yt", &Model::Welyt, "0.000E+0", "mm3"),
-    valueRow(add(1), 3, "Wel,yb", &Model::Welyb, "0.000E+0", "mm3"),
+    includeRows(kSameLine, kStabWeightAndTwoFibreRows),
     valueRow(add(1), 3, "Wpl,y", &Model::Wply, "0.000E+0", "mm3"),
     asideRows(fromEntry(0), kBendingCaseRows<CaseForm::Mixed>),
 };

@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "reports/welded_groups.h"
 #include "reports/designations.h"
+#include "reports/prop_groups.h"
 #include "reports/stab_blocks.h"
 
 namespace membrix {
@@ -22,11 +23,7 @@ constexpr ReportRow kRows[] = {
     valueRow(add(1), 2, "h", &Model::h, "#0", "mm"),
     valueRow(add(1), 2, "b1", &Model::b1ISingleSym, "#0", "mm"),
     valueRow(add(1), 2, "b2", &Model::b2ISingleSym, "#0", "mm"),
-    valueRow(add(1), 2, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf2", &Model::tf2, "#0.0", "mm"),
-    valueRow(add(1), 2, "ez-el", &Model::ezel, "#0.0", "mm"),
-    valueRow(add(1), 2, "ez-pl", &Model::ezpl, "#0.0", "mm"),
+    includeRows(kSameLine, kTwoFlangeRows<2>),
     valueRow(add(1), 2, "zs", &Model::zs, "#0.0", "mm "),
     valueRow(add(1), 2, "g", &Model::g, "#0.0", "kg/m"),
     valueRow(add(1), 2, "S", &Model::S, "#0.000", "m2/m"),

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/model.h"
+#include "reports/prop_groups.h"
 #include "reports/report_rows.h"
 
 namespace membrix {
@@ -35,11 +36,7 @@ inline constexpr ReportRow kHSQDimensionRows[] = {
     valueRow(add(1), Set, "b1", &Model::b1HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
     valueRow(add(1), Set, "b2", &Model::b2HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
     valueRow(add(1), Set, "b2", &Model::b2HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
-    valueRow(add(1), Set, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), Set, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), Set, "tf2", &Model::tf2, "#0.0", "mm"),
-    valueRow(add(1), Set, "ez-el", &Model::ezel, "#0.0", "mm"),
-    valueRow(add(1), Set, "ez-pl", &Model::ezpl, "#0.0", "mm"),
+    includeRows(kSameLine, kTwoFlangeRows<Set>),
 };
 
 // The HSQ's two note lines at the label stop of a stop set, two and three

@@ -61,4 +61,20 @@ ControlUpdates sectionPropertyLabels(const Model& m, const std::string& window) 
   return u;
 }
 
+namespace {
+
+const ShownValue kTwoFibreValues[] = {
+    {"ostwelyt", [](const Model& m) -> double { return m.Welyt; }, "0.000E+0", " mm3"},
+    {"ostwelyb", [](const Model& m) -> double { return m.Welyb; }, "0.000E+0", " mm3"},
+    {"ostwply", [](const Model& m) -> double { return m.Wply; }, "0.000E+0", " mm3"},
+    {"ostezel", [](const Model& m) -> double { return m.ezel; }, "#0.0", " mm (elastic)"},
+    {"ostezpl", [](const Model& m) -> double { return m.ezpl; }, "#0.0", " mm (plastic)"},
+    {"ostg", [](const Model& m) -> double { return m.g; }, "#0.0", " kg/m"},
+    {"ostf", [](const Model& m) -> double { return m.S; }, "#0.000", " m2/m"},
+};
+
+}  // namespace
+
+std::span<const ShownValue> twoFibreShownValues() { return kTwoFibreValues; }
+
 }  // namespace membrix

@@ -28,6 +28,12 @@ struct ShownValue {
 ControlUpdates showValues(const Model& m, const std::string& window,
                           std::span<const ShownValue> values);
 
+// The moduli of both fibres, the plastic modulus, both neutral axes, the
+// weight and the surface, as the windows of the sections with one axis of
+// symmetry (the T and the plated sections) show them after their areas and
+// second moments.
+std::span<const ShownValue> twoFibreShownValues();
+
 // A dimension label: the value in `pattern` followed by " mm".
 ControlUpdate dimensionLabel(const Model& m, const std::string& window,
                              const std::string& control, double value,

@@ -174,13 +174,6 @@ const SectionWindowDescription kWindows[] = {
 const ShownValue kProperties[] = {
     {"osta", [](const Model& m) -> double { return m.A; }, "##0", " mm2"},
     {"ostiy", [](const Model& m) -> double { return m.Iy; }, "0.000E+0", " mm4"},
-    {"ostwelyt", [](const Model& m) -> double { return m.Welyt; }, "0.000E+0", " mm3"},
-    {"ostwelyb", [](const Model& m) -> double { return m.Welyb; }, "0.000E+0", " mm3"},
-    {"ostwply", [](const Model& m) -> double { return m.Wply; }, "0.000E+0", " mm3"},
-    {"ostezel", [](const Model& m) -> double { return m.ezel; }, "#0.0", " mm (elastic)"},
-    {"ostezpl", [](const Model& m) -> double { return m.ezpl; }, "#0.0", " mm (plastic)"},
-    {"ostg", [](const Model& m) -> double { return m.g; }, "#0.0", " kg/m"},
-    {"ostf", [](const Model& m) -> double { return m.S; }, "#0.000", " m2/m"},
 };
 const ShownValue kCapacities[] = {
     {"ostweffy1b", [](const Model& m) -> double { return m.Weffyb1; }, "0.000E+0", " mm3"},
@@ -199,6 +192,7 @@ enum class Shear { Final, Section };
 // stiffener's Iz, nullptr for a window without it.
 void showProperties(Model& m, const char* window, const char* stiffenerUnit, Shear shear) {
   ControlUpdates u = showValues(m, window, kProperties);
+  for (auto& r : showValues(m, window, twoFibreShownValues())) u.push_back(std::move(r));
   if (stiffenerUnit)
     u.push_back(setText(window, "ostiz", fmt(m, m.Iz, "0.000E+0") + stiffenerUnit));
   u.push_back(setText(window, "osectionclass1", fmt(m, m.sectionClass1, "0")));

@@ -55,13 +55,6 @@ const ShownValue kValues[] = {
     {"ostiy", [](const Model& m) -> double { return m.Iy; }, "0.000E+0", " mm4"},
     {"ostiz", [](const Model& m) -> double { return m.Iz; }, "0.000E+0", " mm4"},
     {"ostiw", [](const Model& m) -> double { return m.Iw; }, "0.000E+0", " mm6"},
-    {"ostwelyt", [](const Model& m) -> double { return m.Welyt; }, "0.000E+0", " mm3"},
-    {"ostwelyb", [](const Model& m) -> double { return m.Welyb; }, "0.000E+0", " mm3"},
-    {"ostwply", [](const Model& m) -> double { return m.Wply; }, "0.000E+0", " mm3"},
-    {"ostezel", [](const Model& m) -> double { return m.ezel; }, "#0.0", " mm (elastic)"},
-    {"ostezpl", [](const Model& m) -> double { return m.ezpl; }, "#0.0", " mm (plastic)"},
-    {"ostg", [](const Model& m) -> double { return m.g; }, "#0.0", " kg/m"},
-    {"ostf", [](const Model& m) -> double { return m.S; }, "#0.000", " m2/m"},
 };
 const ShownValue kResistances[] = {
     {"ontrd", [](const Model& m) { return m.NtRd; }, "0.0", " kN"},
@@ -102,6 +95,7 @@ void showDimensionsT(Model& m) { m.ui->apply(showFields(m, inputFormT())); }
 
 void showPropertiesT(Model& m) {
   ControlUpdates u = showValues(m, kWindow, kValues);
+  for (auto& r : showValues(m, kWindow, twoFibreShownValues())) u.push_back(std::move(r));
   u.push_back(setText(kWindow, "osectionclass",
                       kClassCaption + fmtGeneral(m, m.sectionClassN) + " (N)"));
   for (auto& r : showValues(m, kWindow, kResistances)) u.push_back(std::move(r));
