@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "checks/recalculate.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "model/model.h"
 #include "reports/prop_blocks.h"
@@ -33,9 +33,9 @@ namespace membrix {
 namespace {
 
 using test::GridText;
+using test::kTol;
 using test::PrintedPage;
 
-constexpr double kTol = 1e-4;  // grid units
 
 enum class Report { Property, Stability };
 
@@ -53,29 +53,11 @@ double columnEnd(Report r, double fromX) {
   return fromX < 45 ? 45 : fromX < 72 ? 72 : fromX < 100 ? 100 : 1e9;
 }
 
-class AngleReportsTest : public ::testing::Test {
+class AngleReportsTest : public test::ReportTest {
  protected:
   AngleReportsTest() { recalculate(m); }
 
-  void calculate(int16_t sectionType) {
-    m.sectionType = sectionType;
-    recalculate(m);
-    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  }
-  PrintedPage print(Report r) {
-    if (r == Report::Property) {
-      surface = test::a4Page();
-      ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-      printPropPage(p);
-    } else {
-      // The page down to the section band.
-      surface = test::printStabBand(m, [](ReportPage& p) {
-        printGeneralBand(p);
-        printSectionBand(p, stabSectionRows(p.m.sectionType));
-      });
-    }
-    return PrintedPage(*surface, m);
-  }
+  PrintedPage print(Report r) { return r == Report::Property ? printProp() : printStabTop(); }
   // Every line as expected, in the column it starts in.
   static void expectLines(Report r, const PrintedPage& page, const std::vector<Expected>& lines) {
     for (const Expected& e : lines) {
@@ -102,21 +84,6 @@ class AngleReportsTest : public ::testing::Test {
     }
     return values;
   }
-  // The block alone from line 14: the line it leaves.
-  float exitLine(std::span<const ReportRow> block) {
-    auto page = test::a4Page();
-    ReportPage p{m, page->canvas(), {}};
-    startPage(p);
-    fixedGrid(p, ReportKind::Stability);
-    m.reportLine = 14;
-    printRows(p, block);
-    return m.reportLine;
-  }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
 };
 
 // --- the flat bar ------------------------------------------------------------
@@ -175,7 +142,7 @@ TEST_F(AngleReportsTest, TheFlatbarStabilityBlockByHand) {
   EXPECT_FALSE(page.has("Cross Section Class: "));
   EXPECT_EQ(expectValuesAtTheirStops(Report::Stability, page, 14), 4 + 6 + 3);
   // The block ends on "Wpl,y"; the band goes on below its floor R + 13.5.
-  EXPECT_FLOAT_EQ(exitLine(stabSectionFlatbarRows()), 20.2f);
+  EXPECT_FLOAT_EQ(stabExitLine(stabSectionFlatbarRows()), 20.2f);
   EXPECT_FLOAT_EQ(m.reportLine, 20.2f);
 }
 
@@ -231,7 +198,7 @@ TEST_F(AngleReportsTest, TheGeneralProfileStabilityBlockByHand) {
   // The header names the project's identification with the same label.
   EXPECT_EQ(page.line(14, 45, 72), "Identification: General");
   EXPECT_EQ(expectValuesAtTheirStops(Report::Stability, page, 14), 11 + 6);
-  EXPECT_FLOAT_EQ(exitLine(stabSectionGeneralRows()), 25.2f);
+  EXPECT_FLOAT_EQ(stabExitLine(stabSectionGeneralRows()), 25.2f);
 }
 
 TEST_F(AngleReportsTest, TheGeneralProfilePrintsWhatWasTypedNotTheRecord) {
@@ -310,7 +277,7 @@ TEST_P(AngleBlockTest, TheDefaultAngleInBothReports) {
   EXPECT_EQ(principalUnits(stab), c.stabilityUnits);
   EXPECT_NEAR(stab.one("Dimension and Weight:").x, 45.6, kTol);
   EXPECT_NEAR(stab.one("Vc,y,Rd").y, 22, kTol);
-  EXPECT_FLOAT_EQ(exitLine(stabSectionAngleRows()), 22);
+  EXPECT_FLOAT_EQ(stabExitLine(stabSectionAngleRows()), 22);
   // Below the floor of the band: the next band on 28.
   print(Report::Stability);
   EXPECT_FLOAT_EQ(m.reportLine, 28);

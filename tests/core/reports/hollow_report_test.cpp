@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "checks/recalculate.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -28,69 +28,13 @@
 namespace membrix {
 namespace {
 
+using test::expectRows;
 using test::GridText;
+using test::kTol;
+using test::valueOf;
 using test::PrintedPage;
 
-constexpr double kTol = 1e-4;  // grid units
-
-class HollowReportTest : public ::testing::Test {
- protected:
-  void calculate(int16_t sectionType) {
-    m.sectionType = sectionType;
-    recalculate(m);
-    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  }
-  // The whole property report.
-  PrintedPage printProp() {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    printPropPage(p);
-    return PrintedPage(*surface, m);
-  }
-  // The stability report's section block alone from R = 14.
-  PrintedPage printStabBlock() {
-    surface = test::printStabBand(m, [](ReportPage& p) {
-      p.m.reportLine = 14;
-      printRows(p, stabSectionRows(p.m.sectionType));
-    });
-    return PrintedPage(*surface, m);
-  }
-  // The stability report's general band, then its section band.
-  PrintedPage printStabTop() {
-    surface = test::printStabBand(m, [](ReportPage& p) {
-      printGeneralBand(p);
-      printSectionBand(p, stabSectionRows(p.m.sectionType));
-    });
-    return PrintedPage(*surface, m);
-  }
-  // The value and unit printed after a label, as one text.
-  static std::string valueOf(const PrintedPage& page, const std::string& label) {
-    auto value = page.after(label, 2), unit = page.after(label, 3);
-    return (value ? value->text : "<none>") + (unit && unit->y == value->y ? unit->text : "");
-  }
-
-  struct Row {
-    const char* label;
-    double x, line;
-    const char* text;  // value and unit; "" not checked
-  };
-  static void expectRows(const PrintedPage& page, const std::vector<Row>& rows) {
-    for (const Row& r : rows) {
-      SCOPED_TRACE(r.label);
-      const GridText label = page.one(r.label);
-      EXPECT_NEAR(label.x, r.x, kTol);
-      EXPECT_NEAR(label.y, r.line, kTol);
-      if (*r.text) {
-        EXPECT_EQ(valueOf(page, r.label), r.text);
-      }
-    }
-  }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
-};
+class HollowReportTest : public test::ReportTest {};
 
 // SHS 140 x 8 hot finished (EN 10210-2), corner radii ro = 1.5 t = 12 and
 // ri = t = 8, in S355 (t <= 40: fy 355), gamma M0 1.0:

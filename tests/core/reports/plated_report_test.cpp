@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "checks/recalculate.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "model/model.h"
 #include "reports/property_report.h"
@@ -30,82 +30,18 @@ namespace membrix {
 namespace {
 
 using test::GridText;
+using test::kTol;
+using test::expectRowsInOrder;
+using test::Row;
 using test::PrintedPage;
 
-constexpr double kTol = 1e-4;  // grid units
 constexpr double kPropValue1 = 34, kPropValue2 = 76;
 constexpr double kStabValue2 = 63.6, kStabValue3 = 90.6, kStabValue4 = 120.6;
 
-// A label's line and what stands after it: the value and its unit as one
-// text ("" where the test does not look at the value).
-struct Row {
-  const char* label;
-  double x, line;
-  const char* text;
-};
-
-class PlatedReportTest : public ::testing::Test {
+class PlatedReportTest : public test::ReportTest {
  protected:
   PlatedReportTest() { recalculate(m); }
 
-  void calculate(int16_t sectionType) {
-    m.sectionType = sectionType;
-    recalculate(m);
-    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  }
-  PrintedPage printProp() {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    printPropPage(p);
-    return PrintedPage(*surface, m);
-  }
-  // The stability page down to its section band.
-  PrintedPage printStab() {
-    surface = test::printStabBand(m, [](ReportPage& p) {
-      printGeneralBand(p);
-      printSectionBand(p, stabSectionRows(p.m.sectionType));
-    });
-    return PrintedPage(*surface, m);
-  }
-  // The block alone from R = 14 on the stability grid: the line it leaves.
-  float stabExitLine() {
-    auto page = test::a4Page();
-    ReportPage p{m, page->canvas(), {}};
-    startPage(p);
-    fixedGrid(p, ReportKind::Stability);
-    m.reportLine = 14;
-    printRows(p, stabSectionRows(m.sectionType));
-    return m.reportLine;
-  }
-  // The value and unit printed after the nth text reading `label` (the
-  // label, the equals text, the value, the unit).
-  static std::string valueOf(const PrintedPage& page, const GridText& label) {
-    for (std::size_t i = 0; i + 2 < page.texts.size(); ++i) {
-      const GridText& t = page.texts[i];
-      if (t.text != label.text || t.x != label.x || t.y != label.y) continue;
-      const GridText& value = page.texts[i + 2];
-      const bool unit = i + 3 < page.texts.size() && page.texts[i + 3].y == value.y &&
-                        page.texts[i + 3].x > value.x;
-      return value.text + (unit ? page.texts[i + 3].text : "");
-    }
-    return "<none>";
-  }
-  // Each row on its line at its label stop, in the order given among the
-  // texts of that label, with its value and unit.
-  static void expectRows(const PrintedPage& page, std::initializer_list<Row> rows) {
-    std::map<std::string, std::size_t> seen;
-    for (const Row& r : rows) {
-      SCOPED_TRACE(std::string(r.label) + " on " + std::to_string(r.line));
-      const auto all = page.all(r.label);
-      const std::size_t nth = seen[r.label]++;
-      ASSERT_LT(nth, all.size());
-      EXPECT_NEAR(all[nth].x, r.x, kTol);
-      EXPECT_NEAR(all[nth].y, r.line, kTol);
-      if (*r.text) {
-        EXPECT_EQ(valueOf(page, all[nth]), r.text);
-      }
-    }
-  }
   // Every value after an equals text ends at the value stop of its column.
   static void expectValuesAtStops(const PrintedPage& page, double fromLine,
                                   std::initializer_list<std::pair<double, double>> stops) {
@@ -118,11 +54,6 @@ class PlatedReportTest : public ::testing::Test {
       EXPECT_NEAR(page.texts[i + 1].right, stop, kTol) << page.texts[i + 1].text;
     }
   }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
 };
 
 // --- the box with unequal flanges --------------------------------------------
@@ -143,7 +74,7 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultBox) {
   EXPECT_NEAR(designation.y, 18, kTol);
   EXPECT_EQ(page.line(19), "End Supports: Non-rigid");
   EXPECT_TRUE(page.one("Dimensions and weight:").font.underline);
-  expectRows(page, {{"Dimensions and weight:", 10, 21, ""},
+  expectRowsInOrder(page, {{"Dimensions and weight:", 10, 21, ""},
                     {"h", 10, 22, "600 mm"},
                     {"b1", 10, 23, "600 mm"},
                     {"b2", 10, 24, "600 mm"},
@@ -179,9 +110,9 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultBox) {
   EXPECT_FLOAT_EQ(m.reportLine, 40);
 
   // The same values on the stability report.
-  const PrintedPage stab = printStab();
+  const PrintedPage stab = printStabTop();
   EXPECT_NEAR(stab.one("  Box 600x600/600x10x20/20").y, 14, kTol);
-  expectRows(stab, {{"h", 45.6, 15, "600 mm"},
+  expectRowsInOrder(stab, {{"h", 45.6, 15, "600 mm"},
                     {"ez-el", 45.6, 22, "300.0 mm"},
                     {"A", 72.6, 17, "35200 mm2"},
                     {"Iy", 72.6, 18, "2.312E+9 mm4"},
@@ -194,7 +125,7 @@ TEST_F(PlatedReportTest, BothBlocksOfABoxWithUnequalFlanges) {
   m.b1BoxNonSym = 400;
   m.tf2BoxNonSym = 12.5;
   calculate(section::BoxNonSym);
-  const PrintedPage page = printStab();
+  const PrintedPage page = printStabTop();
   // Box 600 x 400/600 x 10 x 20/12.5 (the narrower flange on top), webs 25
   // mm inside its edges: hw = 600 - 20 - 12.5 = 567.5.
   // A = 400 x 20 + 2 x 10 x 567.5 + 600 x 12.5 = 8000 + 11350 + 7500
@@ -217,7 +148,7 @@ TEST_F(PlatedReportTest, BothBlocksOfABoxWithUnequalFlanges) {
   EXPECT_EQ(designation.font, (Font{"arial", 7, false, false, false}));
   EXPECT_NEAR(designation.y, 14, kTol);
   EXPECT_FALSE(page.has("Box 600x400/600x10x20/12.5 (Single sym)"));
-  expectRows(page, {{"Dimensions:", 45.6, 14, ""},
+  expectRowsInOrder(page, {{"Dimensions:", 45.6, 14, ""},
                     {"h", 45.6, 15, "600 mm"},
                     {"b1", 45.6, 16, "400 mm"},
                     {"b2", 45.6, 17, "600 mm"},
@@ -257,7 +188,7 @@ TEST_F(PlatedReportTest, BothBlocksOfABoxWithUnequalFlanges) {
   // symmetry note.
   const PrintedPage prop = printProp();
   EXPECT_NEAR(prop.one("Box 600x400/600x10x20/12.5 (Single sym)").y, 18, kTol);
-  expectRows(prop, {{"b1", 10, 23, "400 mm"},
+  expectRowsInOrder(prop, {{"b1", 10, 23, "400 mm"},
                     {"tf2", 10, 28, "12.5 mm"},
                     {"ez", 10, 29, "302.8 mm (el)"},
                     {"A", 10, 35, "26850 mm2"},
@@ -288,7 +219,7 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithFlatBar) {
   {
     const PrintedPage page = printProp();
     EXPECT_NEAR(page.one("Pl 600x10 + Fb200x10").y, 18, kTol);
-    expectRows(page, {{"Dimensions and weight:", 10, 21, ""},
+    expectRowsInOrder(page, {{"Dimensions and weight:", 10, 21, ""},
                       {"b1", 10, 22, "600 mm"},
                       {"tf1", 10, 23, "10.0 mm"},
                       {"h", 10, 24, "200 mm"},
@@ -327,11 +258,11 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithFlatBar) {
     EXPECT_FLOAT_EQ(m.reportLine, 45);
   }
   {
-    const PrintedPage page = printStab();
+    const PrintedPage page = printStabTop();
     const GridText designation = page.one(" Pl 600x10 + Fb200x10");
     EXPECT_EQ(designation.font.size, 7);
     EXPECT_NEAR(designation.y, 14, kTol);
-    expectRows(page, {{"Dimensions and weight:", 45.6, 14, ""},
+    expectRowsInOrder(page, {{"Dimensions and weight:", 45.6, 14, ""},
                       {"b1", 45.6, 15, "600 mm"},
                       {"tf1", 45.6, 16, "10.0 mm"},
                       {"h", 45.6, 17, "200 mm"},
@@ -387,7 +318,7 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithT) {
   {
     const PrintedPage page = printProp();
     EXPECT_NEAR(page.one("Pl 300x20 + T 580x300x12x20").y, 18, kTol);
-    expectRows(page, {{"b1", 10, 22, "300 mm"},
+    expectRowsInOrder(page, {{"b1", 10, 22, "300 mm"},
                       {"tf1", 10, 23, "20.0 mm"},
                       {"h", 10, 24, "580 mm"},
                       {"b", 10, 25, "300 mm"},
@@ -420,9 +351,9 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithT) {
     EXPECT_FLOAT_EQ(m.reportLine, 41);
   }
   {
-    const PrintedPage page = printStab();
+    const PrintedPage page = printStabTop();
     EXPECT_NEAR(page.one(" Pl 300x20 + T 580x300x12x20").y, 14, kTol);
-    expectRows(page, {{"b1", 45.6, 15, "300 mm"},
+    expectRowsInOrder(page, {{"b1", 45.6, 15, "300 mm"},
                       {"tf1", 45.6, 16, "20.0 mm"},
                       {"h", 45.6, 17, "580 mm"},
                       {"b", 45.6, 18, "300 mm"},
@@ -473,7 +404,7 @@ TEST_P(PlatedStiffenerTest, TheDesignationAndTheStiffenerRows) {
     EXPECT_NEAR(page.one(c.designation).y, 18, kTol);
     EXPECT_NEAR(page.one(c.designation).x, 10, kTol);
     SCOPED_TRACE("property report");
-    for (const Row& r : c.propRows) expectRows(page, {r});
+    for (const Row& r : c.propRows) expectRowsInOrder(page, {r});
     for (const char* label : c.absent) EXPECT_FALSE(page.has(label)) << label;
     // The rows after the stiffener's follow on.
     const double ez = c.propRows.back().line;
@@ -482,12 +413,12 @@ TEST_P(PlatedStiffenerTest, TheDesignationAndTheStiffenerRows) {
     EXPECT_NEAR(page.one("Capacity:").y, 30, kTol);
   }
   {
-    const PrintedPage page = printStab();
+    const PrintedPage page = printStabTop();
     const GridText designation = page.one(" " + std::string(c.designation));
     EXPECT_NEAR(designation.y, 14, kTol);
     EXPECT_EQ(designation.font.size, 7);
     SCOPED_TRACE("stability report");
-    for (const Row& r : c.stabRows) expectRows(page, {r});
+    for (const Row& r : c.stabRows) expectRowsInOrder(page, {r});
     for (const char* label : c.absent) EXPECT_FALSE(page.has(label)) << label;
     EXPECT_NEAR(page.one("S").y, c.stabRows.back().line + 3, kTol);
     EXPECT_NEAR(page.one("Wpl,y").y, 20, kTol);
@@ -629,7 +560,7 @@ TEST_P(PlatedClassTest, ModulusRowsAndTheLinesBelowThem) {
       EXPECT_FLOAT_EQ(m.reportLine, static_cast<float>(bottom + 5 + 2 * B));
     }
     {
-      const PrintedPage page = printStab();
+      const PrintedPage page = printStabTop();
       // Column 4: the smaller fibre's modulus (the bottom's on a tie) one
       // line under the class; one line per class-4 case.
       const std::string topClass = profile ? "Cross Section Class:" : "Cross Section Class: ";

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "checks/recalculate.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "model/model.h"
 #include "reports/property_report.h"
 #include "reports/report_page.h"
@@ -23,23 +23,12 @@ namespace membrix {
 namespace {
 
 using test::GridText;
+using test::kTol;
 using test::PrintedPage;
 
-constexpr double kTol = 1e-4;  // grid units
 
-class PropWeldedTest : public ::testing::Test {
+class PropWeldedTest : public test::ReportTest {
  protected:
-  void calculate(int16_t sectionType) {
-    m.sectionType = sectionType;
-    recalculate(m);
-    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  }
-  PrintedPage print() {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    printPropPage(p);
-    return PrintedPage(*surface, m);
-  }
   // The texts of a line in the first (x < 50) or the second column.
   static std::string left(const PrintedPage& page, double line) { return page.line(line, 0, 50); }
   static std::string right(const PrintedPage& page, double line) { return page.line(line, 50); }
@@ -52,16 +41,11 @@ class PropWeldedTest : public ::testing::Test {
       EXPECT_NEAR(page.texts[i + 1].right, stop, kTol) << page.texts[i + 1].text;
     }
   }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
 };
 
 TEST_F(PropWeldedTest, TheDefaultSingleSymmetricIAgainstHandValues) {
   calculate(section::ISingleSym);
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   // h 600, b1 200 (top), b2 400 (bottom), tw 12, tf1 = tf2 = 20; S355.
   // A = 200 x 20 + 400 x 20 + 560 x 12 = 4000 + 8000 + 6720 = 18720 mm2.
   // Elastic axis from the underside: (8000 x 10 + 6720 x 300 + 4000 x
@@ -129,7 +113,7 @@ TEST_F(PropWeldedTest, TheDefaultHSQSectionsAndTheirFlangeLoadNotes) {
   for (const int16_t type : {section::HSQSym, section::HSQNonSym}) {
     SCOPED_TRACE(type);
     calculate(type);
-    const PrintedPage page = print();
+    const PrintedPage page = printProp();
     const bool sym = type == section::HSQSym;
     EXPECT_EQ(left(page, 18), sym ? " HSQ 285x300/540x6x25/15"
                                   : "HSQ 285x300/430x6x25/15  (Non symm fl)");
@@ -157,7 +141,7 @@ TEST_F(PropWeldedTest, TheDefaultHSQSectionsAndTheirFlangeLoadNotes) {
 
 TEST_F(PropWeldedTest, TheDefaultTeeAgainstHandValues) {
   calculate(section::Tee);
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   // T 200 x 200 x 10 x 10, S355 (eps = sqrt(235 / 355) = 0.81362):
   // A = 200 x 10 + 190 x 10 = 3900 mm2; centroid from the stem end
   //   (2000 x 195 + 1900 x 95) / 3900 = 146.282, so 53.718 mm below the
@@ -209,7 +193,7 @@ TEST_P(PropWeldedCaseTest, RowsAndLines) {
   const PropCase& c = GetParam();
   calculate(c.sectionType);
   c.change(m);
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   for (const auto& [text, line] : c.at) {
     const auto found = page.all(text);
     ASSERT_FALSE(found.empty()) << text;

@@ -12,7 +12,7 @@
 #include "checks/recalculate.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "reports/report_page.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
@@ -24,36 +24,20 @@ namespace {
 
 using test::DrawCall;
 using test::GridText;
+using test::kTol;
 using test::PrintedPage;
+using test::valueOf;
 
-constexpr double kTol = 1e-4;  // grid units
 constexpr double kValue1 = 34, kValue2 = 76;
 
-class PropertyReportTest : public ::testing::Test {
+class PropertyReportTest : public test::ReportTest {
  protected:
   PropertyReportTest() { recalculate(m); }
-
-  PrintedPage print() {
-    surface = test::a4Page();
-    ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
-    printPropPage(p);
-    return PrintedPage(*surface, m);
-  }
-  // The value and the unit printed after a label, as one text.
-  static std::string valueOf(const PrintedPage& page, const std::string& label) {
-    auto value = page.after(label, 2), unit = page.after(label, 3);
-    return (value ? value->text : "<none>") + (unit && unit->y == value->y ? unit->text : "");
-  }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
 };
 
 TEST_F(PropertyReportTest, TheMaterialBlockOfTheDefaultProject) {
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   EXPECT_FLOAT_EQ(m.block1LabelX, 10);
   EXPECT_FLOAT_EQ(m.block1EqualsX, 18);
   EXPECT_FLOAT_EQ(m.block1ValueX, 34);
@@ -95,13 +79,13 @@ TEST_F(PropertyReportTest, TheMaterialBlockOfTheDefaultProject) {
 
 TEST_F(PropertyReportTest, AGradeNameThatFitsEndsAtTheValueStop) {
   m.materialName[m.steelGrade] = "S355";
-  const GridText grade = print().one("S355");
+  const GridText grade = printProp().one("S355");
   EXPECT_NEAR(grade.right, kValue1, kTol);
   EXPECT_NEAR(grade.y, 10, kTol);
 }
 
 TEST_F(PropertyReportTest, TheIBlockOfHEA300AgainstHandValues) {
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   // HEA 300 (EN 10365): h 290, b 300, tw 8.5, tf 14, r 27, S355, gamma M0
   // 1.0, fy 355 (tf <= 40).
   // A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2 = 8400 + 2227 + 625.78
@@ -185,7 +169,7 @@ TEST_P(PropertySettingsTest, TheSettingLinesDependOnTheSettingsAlone) {
   m.elasticDesign = c.elastic;
   m.ignoreWebBuckling = c.web;
   m.ignoreFlangeBuckling = c.flange;
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   EXPECT_EQ(page.has("Cross Section Class 1-2: "), c.elastic == kTrue);
   if (c.elastic == kTrue) {
     EXPECT_EQ(page.line(31, 54), "Cross Section Class 1-2: Elastic design");
@@ -220,7 +204,7 @@ TEST_F(PropertyReportTest, WebStiffenersMoveTheFirstColumnOnly) {
   m.elasticDesign = m.ignoreWebBuckling = m.ignoreFlangeBuckling = kTrue;
   recalculate(m);
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   EXPECT_EQ(page.line(19), "End Supports: Rigid");
   EXPECT_NEAR(page.one("Rigid").right, kValue1, kTol);
   EXPECT_EQ(page.line(20), "Web stiffener: c/c850 mm");
@@ -238,7 +222,7 @@ TEST_F(PropertyReportTest, TheUPEBlockHasOneRadiusAndPlasticBeforeEffective) {
   m.sectionType = section::UPE;  // row 10: UPE 300
   recalculate(m);
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   // UPE 300 (EN 10365): h 300, b 100, tw 9.5, tf 15, r 15;
   // A = 2 b tf + (h - 2 tf) tw + 2 (1 - pi/4) r^2 = 3000 + 2565 + 96.57
   //   = 5661.6 mm2.
@@ -262,7 +246,7 @@ TEST_F(PropertyReportTest, TheUNPBlockHasRootAndToeRadius) {
   m.sectionType = section::UNP;  // row 10: UNP 280
   recalculate(m);
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   // UNP 280 (EN 10365): r1 15, r2 7.5; every row after them one line
   // lower than on a UPE.
   EXPECT_NEAR(page.one("UNP280").y, 18, kTol);
@@ -308,7 +292,7 @@ TEST_P(PropertyOutlineTest, TheOutlineIsCentredInItsOwnScale) {
   // An I outline of that extent (h = height, b = width).
   test::publishIOutline(m, {c.height, c.width, 10, 15, 20});
   m.figureNotToScale = 0;
-  print();
+  printProp();
   // s = the larger extent; scale (0, 0)-(4.5 s, 6.39 s); the bounding box
   // centred on (3.17 s, 1.74 s).
   Canvas& canvas = surface->canvas();
@@ -343,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Extents, PropertyOutlineTest,
 
 TEST_F(PropertyReportTest, APictureIsPastedIntoTheFrameWithoutAFrame) {
   ASSERT_EQ(m.figureNotToScale, 1);
-  print();
+  printProp();
   EXPECT_EQ(framesOfWidth6(*surface).size(), 1u) << "the title box only";
   EXPECT_EQ(surface->canvas().ScaleMode(), scale_mode::Millimetres);
   EXPECT_NEAR(m.sketchX, 109.728, 1e-3);
@@ -371,7 +355,7 @@ TEST_F(PropertyReportTest, AnOutlineWithoutExtentLeavesTheFrameEmpty) {
   m.outlineWidth = 0;
   m.outlineHeight = 0;
   m.figureNotToScale = 0;
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   ASSERT_FALSE(surface->calls.empty());
   const DrawCall& last = surface->calls.back();
   EXPECT_EQ(last.kind, DrawCall::Rectangle) << "the frame is the last thing drawn";
@@ -382,7 +366,7 @@ TEST_F(PropertyReportTest, AnOutlineWithoutExtentLeavesTheFrameEmpty) {
 
 TEST_F(PropertyReportTest, ATypeWithoutABlockPrintsTheHeadingOnly) {
   m.sectionType = 12;  // no section family: no block and no picture
-  const PrintedPage page = print();
+  const PrintedPage page = printProp();
   EXPECT_TRUE(page.has("fy"));
   EXPECT_EQ(page.texts.back().text, "Profile: ") << "the page prints nothing after it";
   ASSERT_FALSE(surface->calls.empty());

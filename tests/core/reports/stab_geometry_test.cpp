@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "checks/recalculate.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
@@ -30,11 +30,11 @@ namespace {
 
 using test::DrawCall;
 using test::GridText;
+using test::kTol;
 using test::PrintedPage;
 
-constexpr double kTol = 1e-4;  // grid units
 
-class StabGeometryTest : public ::testing::Test {
+class StabGeometryTest : public test::ReportTest {
  protected:
   StabGeometryTest() { recalculate(m); }
 
@@ -108,10 +108,6 @@ class StabGeometryTest : public ::testing::Test {
     });
   }
 
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
   float geometryTop = 0;
 };
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "checks/recalculate.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
@@ -28,21 +28,17 @@ namespace {
 
 using test::DrawCall;
 using test::GridText;
+using test::kTol;
 using test::PrintedPage;
+using test::valueOf;
 
-constexpr double kTol = 1e-4;  // grid units
 constexpr double kColumnsPerChar8pt = 4.5 * 8 * 136 / 4800.0;
 constexpr double kValue2 = 63.6, kValue3 = 90.6, kValue4 = 120.6;
 
-class StabReportTest : public ::testing::Test {
+class StabReportTest : public test::ReportTest {
  protected:
   StabReportTest() { recalculate(m); }
 
-  void calculate(int16_t sectionType) {
-    m.sectionType = sectionType;
-    recalculate(m);
-    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  }
   // The whole page.
   PrintedPage print() {
     surface = test::a4Page();
@@ -50,23 +46,11 @@ class StabReportTest : public ::testing::Test {
     printStabPage(p);
     return PrintedPage(*surface, m);
   }
-  // The page down to the section band: the bands below it left out.
-  PrintedPage printTop() {
-    return printBand([](ReportPage& p) {
-      printGeneralBand(p);
-      printSectionBand(p, stabSectionRows(p.m.sectionType));
-    });
-  }
   // The page set up to its body grid (reportLine 10), then `band`.
   template <class Band>
   PrintedPage printBand(Band band) {
     surface = test::printStabBand(m, band);
     return PrintedPage(*surface, m);
-  }
-  // The value and unit printed after a label, as one text.
-  static std::string valueOf(const PrintedPage& page, const std::string& label) {
-    auto value = page.after(label, 2), unit = page.after(label, 3);
-    return (value ? value->text : "<none>") + (unit && unit->y == value->y ? unit->text : "");
   }
   // The lines drawn 4 pixels wide (the body's rules and frames) in grid
   // units.
@@ -79,11 +63,6 @@ class StabReportTest : public ::testing::Test {
       }
     return out;
   }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
 };
 
 // --- the general data band --------------------------------------------------
@@ -203,7 +182,7 @@ TEST_F(StabReportTest, PartialFactorsWithoutALeadingZero) {
 // --- the I block ------------------------------------------------------------
 
 TEST_F(StabReportTest, TheIBlockOfHEA300OnItsLines) {
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   // The band starts on R = 14: "Profile:" bold, italic and underlined at
   // 8 points, the designation right after it (8 characters) in the plain
   // font after its two blanks.
@@ -323,7 +302,7 @@ TEST_F(StabReportTest, AClass4WeldedIHasItsAeffRow) {
   m.tfIDoubleSym = 20;
   m.steelGrade = 0;  // S235
   calculate(section::IDoubleSym);
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   EXPECT_NEAR(page.one("  I 1000x300x6x20").y, 14, kTol);
   // No root radius row: g and S move up.
   EXPECT_FALSE(page.has("r"));
@@ -360,7 +339,7 @@ TEST_P(StabChannelTest, DesignationRadiiAndLines) {
   m.britishChannelProfileType = c.series;
   m.rowUPE = m.rowUNP = m.rowPFC = m.rowCH = c.row;
   calculate(c.sectionType);
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   EXPECT_NEAR(page.one(c.designation).y, 14, kTol);
   double line = 19;  // after h, b, tw and tf
   for (const char* label : {"r", "r1", "r2"}) {
@@ -413,7 +392,7 @@ TEST_F(StabReportTest, UPE80PrintsThePlasticModulusAsNothingIsReduced) {
   // recomputation a rounding below it.
   EXPECT_EQ(m.Weffy, static_cast<double>(m.Wely));
   EXPECT_EQ(m.Aeff, m.A);
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   EXPECT_TRUE(page.has("Wpl,y"));
   EXPECT_FALSE(page.has("Weff,y"));
 }
@@ -422,7 +401,7 @@ TEST_F(StabReportTest, AnEffectiveModulusBelowTheElasticOneTakesThePlasticOnesLi
   calculate(section::UPE);
   m.Weffy = 0.9 * m.Wely;
   m.Aeff = 0.8f * m.A;
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   EXPECT_FALSE(page.has("Wpl,y"));
   // With the "Aeff" row every later row one line lower.
   EXPECT_NEAR(page.one("Aeff").y, 16.2, kTol);
@@ -555,7 +534,7 @@ TEST_P(StabOutlineTest, TheOutlineIsScaledByItsLargerExtentAndCentred) {
   const OutlineCase& c = GetParam();
   test::publishIOutline(m, {c.height, c.width, 10, 15, 20});
   m.figureNotToScale = 0;
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   EXPECT_NEAR(m.sketchX, c.sketchX, 1e-3);
   EXPECT_NEAR(m.sketchY, c.sketchY, 1e-3);
   // The outline's first point, the top-left corner of its bounding box,
@@ -592,7 +571,7 @@ INSTANTIATE_TEST_SUITE_P(Extents, StabOutlineTest,
 
 TEST_F(StabReportTest, APictureFillsTheBoxWithoutAFrame) {
   ASSERT_NE(m.figureNotToScale, 0);
-  printTop();
+  printStabTop();
   EXPECT_TRUE(bodyCalls(DrawCall::Rectangle).empty());
   // In millimetres of the 203.2 x 287.87 mm printable area: the left
   // margin 13.6 / 136, line 15.5 / 88 down, 11 lines square.
@@ -607,7 +586,7 @@ TEST_F(StabReportTest, AnOutlineWithoutExtentLeavesTheBoxEmpty) {
   m.outlineWidth = 0;
   m.outlineHeight = 0;
   m.figureNotToScale = 0;
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   EXPECT_EQ(bodyCalls(DrawCall::Rectangle).size(), 1u);
   EXPECT_TRUE(page.has("Profile:"));
   // Only the frame between the two rules: after it nothing is drawn but
@@ -624,7 +603,7 @@ TEST_F(StabReportTest, AnOutlineWithoutExtentLeavesTheBoxEmpty) {
 
 TEST_F(StabReportTest, ATypeWithoutABlockKeepsTheBandsHeight) {
   m.sectionType = 12;  // no section family
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   EXPECT_FALSE(page.has("Profile:"));
   const auto lines = bodyCalls(DrawCall::Line);
   ASSERT_EQ(lines.size(), 2u);

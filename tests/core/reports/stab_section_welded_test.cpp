@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "checks/recalculate.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "model/model.h"
 #include "reports/report_page.h"
@@ -27,36 +27,13 @@ namespace {
 
 using test::DrawCall;
 using test::GridText;
+using test::kTol;
 using test::PrintedPage;
 
-constexpr double kTol = 1e-4;  // grid units
 constexpr double kColumnsPerChar8pt = 4.5 * 8 * 136 / 4800.0;
 
-class StabWeldedTest : public ::testing::Test {
+class StabWeldedTest : public test::ReportTest {
  protected:
-  void calculate(int16_t sectionType) {
-    m.sectionType = sectionType;
-    recalculate(m);
-    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  }
-  // The page down to the section band.
-  PrintedPage printTop() {
-    surface = test::printStabBand(m, [](ReportPage& p) {
-      printGeneralBand(p);
-      printSectionBand(p, stabSectionRows(p.m.sectionType));
-    });
-    return PrintedPage(*surface, m);
-  }
-  // The block alone from R = 14: the line it leaves.
-  float exitLine() {
-    auto page = test::a4Page();
-    ReportPage p{m, page->canvas(), {}};
-    startPage(p);
-    fixedGrid(p, ReportKind::Stability);
-    m.reportLine = 14;
-    printRows(p, stabSectionRows(m.sectionType));
-    return m.reportLine;
-  }
   // The texts of a line in column group 2, 3 or 4.
   static std::string group(const PrintedPage& page, int g, double line) {
     const double from[] = {0, 0, 45, 72, 100, 1e9};
@@ -78,18 +55,13 @@ class StabWeldedTest : public ::testing::Test {
       if (c.pen.width == 4) ys.push_back(c.points[0].y * 88 / test::kPageDotsH);
     return ys.size() >= 2 ? ys[1] : -1;
   }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
 };
 
 TEST_F(StabWeldedTest, TheDefaultSingleSymmetricIAgainstHandValues) {
   calculate(section::ISingleSym);
   m.sectionClass2 = 2;  // both cases below class 4: no effective modulus
   m.sectionClass1 = 3;
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   // Hand values as in the property report's test: A = 18720 mm2, elastic
   // axis 238.034 and plastic axis 133.4 mm (by the trial heights in steps
   // of 0.1 mm, the first above 133.33) above the underside, Iy =
@@ -133,7 +105,7 @@ TEST_F(StabWeldedTest, TheDefaultSingleSymmetricIAgainstHandValues) {
   EXPECT_NEAR(page.one("Vc,z,Rd").y, 21, kTol);
   EXPECT_NEAR(page.one("Nc,Rd").y, 25, kTol);
   expectValuesAtTheirStops(page);
-  EXPECT_FLOAT_EQ(exitLine(), 26) << "R + 12";
+  EXPECT_FLOAT_EQ(stabExitLine(), 26) << "R + 12";
 }
 
 TEST_F(StabWeldedTest, TheDefaultHSQSectionsAndTheirFlangeLoadNotes) {
@@ -144,7 +116,7 @@ TEST_F(StabWeldedTest, TheDefaultHSQSectionsAndTheirFlangeLoadNotes) {
     calculate(type);
     m.sectionClass2 = m.sectionClass1 = 2;
     const bool sym = type == section::HSQSym;
-    const PrintedPage page = printTop();
+    const PrintedPage page = printStabTop();
     const GridText designation =
         page.one(sym ? " HSQ 285x300/540x6x25/15" : " HSQ 285x300/430x6x25/15");
     EXPECT_NEAR(designation.y, 14, kTol);
@@ -170,13 +142,13 @@ TEST_F(StabWeldedTest, TheDefaultHSQSectionsAndTheirFlangeLoadNotes) {
                                      (sym ? "6.8" : "13.5") + " kN/m flange (incl loadf)");
     EXPECT_EQ(page.line(25), "");
     expectValuesAtTheirStops(page);
-    EXPECT_FLOAT_EQ(exitLine(), 22) << "R + 8";
+    EXPECT_FLOAT_EQ(stabExitLine(), 22) << "R + 8";
   }
 }
 
 TEST_F(StabWeldedTest, TheDefaultTeeAgainstHandValues) {
   calculate(section::Tee);
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   // Hand values as in the property report's test: A = 3900 mm2, Aeff =
   // 3288.0 mm2 (class 4 stem, rho 0.67792), Iy = 1.5476E+7 mm4, Nt,Rd =
   // 1384.5 kN, Nc,Rd = 1167.3 kN.
@@ -196,7 +168,7 @@ TEST_F(StabWeldedTest, TheDefaultTeeAgainstHandValues) {
   EXPECT_EQ(group(page, 4, 16), "Nt,Rd = 1384.5 kN");
   EXPECT_EQ(group(page, 4, 17), "Nc,Rd = 1167.3 kN");
   expectValuesAtTheirStops(page);
-  EXPECT_FLOAT_EQ(exitLine(), 22) << "R + 8";
+  EXPECT_FLOAT_EQ(stabExitLine(), 22) << "R + 8";
 }
 
 // --- cases ------------------------------------------------------------------
@@ -220,7 +192,7 @@ TEST_P(StabWeldedCaseTest, RowsAndLines) {
   const StabCase& c = GetParam();
   calculate(c.sectionType);
   c.change(m);
-  const PrintedPage page = printTop();
+  const PrintedPage page = printStabTop();
   for (const auto& [line, text] : c.group4) {
     // A text ending in " = " names a row whose value the case leaves as
     // calculated: the line begins with it.
@@ -233,7 +205,7 @@ TEST_P(StabWeldedCaseTest, RowsAndLines) {
   for (const auto& [line, text] : c.notes) EXPECT_EQ(page.line(line, 72), text) << line;
   EXPECT_NEAR(bandRule(), c.rule, kTol);
   EXPECT_FLOAT_EQ(m.reportLine, static_cast<float>(c.next));
-  EXPECT_FLOAT_EQ(exitLine(), c.exit);
+  EXPECT_FLOAT_EQ(stabExitLine(), c.exit);
 }
 
 // Class 4 with the top-fibre modulus the smaller, and class 4 with the

@@ -15,7 +15,7 @@
 #include "checks/recalculate.h"
 #include "core/reports/picture_probe.h"
 #include "graphics/canvas.h"
-#include "core/reports/printed_page.h"
+#include "core/reports/report_fixture.h"
 #include "dynamics/vortex.h"
 #include "graphics/colour.h"
 #include "model/model.h"
@@ -30,9 +30,9 @@ namespace {
 
 using test::DrawCall;
 using test::GridText;
+using test::kTol;
 using test::PrintedPage;
 
-constexpr double kTol = 1e-4;  // grid units
 constexpr double kMm = 1e-2;   // millimetres
 constexpr double kDots = 600 / 25.4;  // a millimetre
 constexpr Colour kOkGreen = 0x008000;  // RGB(0, 128, 0)
@@ -40,7 +40,7 @@ constexpr Colour kOkGreen = 0x008000;  // RGB(0, 128, 0)
 // The default tube of a new project as the vortex menu item leaves it:
 // 300 x 10 hot finished, S355, L = 5 m; the check's support 1 (pinned and
 // fixed), terrain category II, z = 10 m, vb = 25 m/s.
-class VortexPageTest : public ::testing::Test {
+class VortexPageTest : public test::ReportTest {
  protected:
   VortexPageTest() {
     m.sectionType = section::Tube;
@@ -87,11 +87,6 @@ class VortexPageTest : public ::testing::Test {
     EXPECT_EQ(page.after(label, 2)->text, value);
     EXPECT_NEAR(page.after(label, 2)->right, 51.6, kTol);
   }
-
-  test::RecordingUi ui;
-  std::unique_ptr<Model> model = test::startedModel(&ui);
-  Model& m = *model;
-  std::unique_ptr<test::RecordingSurface> surface;
 };
 
 TEST_F(VortexPageTest, TheDefaultTubeAgainstHandValues) {
