@@ -16,6 +16,7 @@
 #include "checks/recalculate.h"
 #include "checks/section_dispatch.h"
 #include "model/model.h"
+#include "core/sections/window_fields.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 
@@ -52,16 +53,7 @@ const Window& window(const std::string& name) {
   return kWindows[0];
 }
 
-class PlatedFields : public ::testing::Test {
- protected:
-  FieldResult leave(const InputForm& form, const char* control, const char* text) {
-    const InputField* f = form.find(control);
-    EXPECT_NE(f, nullptr) << control;
-    return f ? leaveField(*m, form, *f, text) : FieldResult{};
-  }
-  test::RecordingUi ui;
-  std::unique_ptr<Model> m = test::startedModel(&ui);
-};
+class PlatedFields : public test::WindowFieldTest {};
 
 // Each case on the new project, after its own setting: a refused value
 // leaves every typed value as it was (no thickness replaced by 0.1); an
@@ -153,25 +145,7 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
     m = test::startedModel(&ui);
     if (c.before) c.before(*m);
     const Window& w = window(c.window);
-    const InputForm form = w.form();
-    const auto before = typed(*m);
-    ui.clear();
-    const FieldResult r = leave(form, c.control, c.text);
-    if (*c.message) {
-      EXPECT_EQ(r.outcome, FieldOutcome::Refused);
-      ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_EQ(ui.messages[0].text, c.message);
-      EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
-      EXPECT_EQ(typed(*m), before);
-    } else {
-      EXPECT_EQ(r.outcome, FieldOutcome::Accepted);
-      EXPECT_TRUE(ui.messages.empty());
-      const InputField* f = form.find(c.control);
-      EXPECT_FLOAT_EQ(static_cast<float>(f->get(*m)), std::stof(c.text));
-      m->sectionType = w.type;
-      recalculate(*m);
-      EXPECT_EQ(m->calcErrorText, "") << "an accepted set calculates";
-    }
+    expectTyped(w.form(), c.control, c.text, c.message, w.type, typed);
   }
 }
 

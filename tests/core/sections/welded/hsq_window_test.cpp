@@ -11,6 +11,7 @@
 
 #include "checks/recalculate.h"
 #include "model/model.h"
+#include "core/sections/window_fields.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 
@@ -24,16 +25,7 @@ std::array<float, 15> typed(const Model& m) {
           m.cHSQNonSym, m.twHSQNonSym, m.tf1HSQNonSym, m.tf2HSQNonSym, 0};
 }
 
-class HSQFields : public ::testing::Test {
- protected:
-  FieldResult leave(const InputForm& form, const char* control, const char* text) {
-    const InputField* f = form.find(control);
-    EXPECT_NE(f, nullptr) << control;
-    return f ? leaveField(*m, form, *f, text) : FieldResult{};
-  }
-  test::RecordingUi ui;
-  std::unique_ptr<Model> m = test::startedModel(&ui);
-};
+class HSQFields : public test::WindowFieldTest {};
 
 // The height field takes the height above the bottom flange: 285 + 15 =
 // 300; a new tf2 keeps 285 as shown and stores 285 + 20 = 305.
@@ -114,24 +106,8 @@ TEST_F(HSQFields, RefusedValuesAreNeverStored) {
     m = test::startedModel(&ui);
     m->twHSQSym = c.tw;
     const bool sym = std::string(c.window) == "p24";
-    const InputForm form = sym ? inputFormHSQSym() : inputFormHSQNonSym();
-    const auto before = typed(*m);
-    ui.clear();
-    const FieldResult r = leave(form, c.control, c.text);
-    if (*c.message) {
-      EXPECT_EQ(r.outcome, FieldOutcome::Refused);
-      ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_EQ(ui.messages[0].text, c.message);
-      EXPECT_EQ(typed(*m), before);
-    } else {
-      EXPECT_EQ(r.outcome, FieldOutcome::Accepted);
-      EXPECT_TRUE(ui.messages.empty());
-      const InputField* f = form.find(c.control);
-      EXPECT_FLOAT_EQ(static_cast<float>(f->get(*m)), std::stof(c.text));
-      m->sectionType = sym ? section::HSQSym : section::HSQNonSym;
-      recalculate(*m);
-      EXPECT_EQ(m->calcErrorText, "") << "an accepted set calculates";
-    }
+    expectTyped(sym ? inputFormHSQSym() : inputFormHSQNonSym(), c.control, c.text, c.message,
+                sym ? section::HSQSym : section::HSQNonSym, typed);
   }
 }
 
