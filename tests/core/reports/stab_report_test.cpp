@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "checks/recalculate.h"
 #include "core/reports/report_fixture.h"
@@ -27,9 +28,11 @@ namespace membrix {
 namespace {
 
 using test::DrawCall;
+using test::expectRows;
 using test::GridText;
 using test::kTol;
 using test::PrintedPage;
+using test::Row;
 using test::valueOf;
 
 constexpr double kColumnsPerChar8pt = 4.5 * 8 * 136 / 4800.0;
@@ -214,12 +217,7 @@ TEST_F(StabReportTest, TheIBlockOfHEA300OnItsLines) {
   // Classes 3/3/3 (flange c/tf = 8.48 > 9 eps = 7.32, < 14 eps): elastic
   //   resistances. Nt,Rd = Nc,Rd = 3994.7 kN; My,Rd = Wel,y fy = 447.1
   //   kNm; Mz,Rd = 149.3 kNm; Vc,z,Rd = 764.0 kN; Vc,y,Rd = 1147.8 kN.
-  struct Row {
-    const char* label;
-    double x, line;
-    const char* text;
-  };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"h", 45.6, 15, "290.0 mm"},        {"b", 45.6, 16, "300.0 mm"},
       {"tw", 45.6, 17, "8.5 mm"},         {"tf", 45.6, 18, "14.0 mm"},
       {"r", 45.6, 19, "27.0 mm"},         {"g", 45.6, 20, "88.3 kg/m"},
@@ -233,15 +231,7 @@ TEST_F(StabReportTest, TheIBlockOfHEA300OnItsLines) {
       {"My,Rd", 100.6, 18, "447.1 kNm"},  {"Mz,Rd", 100.6, 19, "149.3 kNm"},
       {"Vc,z,Rd", 100.6, 20, "764.0 kN"}, {"Vc,y,Rd", 100.6, 21, "1147.8 kN"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.label);
-    const GridText label = page.one(r.label);
-    EXPECT_NEAR(label.x, r.x, kTol);
-    EXPECT_NEAR(label.y, r.line, kTol);
-    if (*r.text) {
-      EXPECT_EQ(valueOf(page, r.label), r.text);
-    }
-  }
+  expectRows(page, rows);
   EXPECT_FALSE(page.has("Aeff"));
   EXPECT_EQ(page.line(15, 100), "Cross Section Class: 3/3/3 N/My/Mz");
   EXPECT_NEAR(page.one("Cross Section Class: ").x, 100.6, kTol);
