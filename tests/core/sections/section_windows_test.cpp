@@ -58,6 +58,37 @@ TEST(SectionWindowTable, EveryWindowDeclaresWhatTheEngineWritesIntoIt) {
   EXPECT_EQ(findSectionWindowDescription("membrix"), nullptr);
 }
 
+// Opening a window shows the values of its own section when the
+// recalculation is over, none left from the section before it: values that
+// the member checks set (a shear resistance with shear buckling, say) are
+// shown after them. Each window is activated after a window of another
+// family and compared with a display that follows the finished calculation.
+TEST(SectionWindowTable, ActivationShowsNoValueOfTheSectionBefore) {
+  for (const SectionWindowDescription* w : sectionWindowDescriptions()) {
+    SCOPED_TRACE(w->window);
+    test::RecordingUi ui;
+    auto m = test::startedModel(&ui);
+    const char* before = std::string_view(w->window) == "p52" ? "p01" : "p52";
+    activateSectionWindow(*m, *findSectionWindowDescription(before));
+    ui.clear();
+    loadSectionWindow(*m, *w);
+    activateSectionWindow(*m, *w);
+    ASSERT_EQ(m->calcErrorText, "");
+    std::map<std::string, std::string> shown;
+    for (const auto& u : ui.updates())
+      if (u.window == w->window && u.prop == Prop::Text) shown[u.control] = u.text;
+    ui.clear();
+    showProfileData(*m);
+    int compared = 0;
+    for (const auto& u : ui.updates()) {
+      if (u.window != w->window || u.prop != Prop::Text) continue;
+      ++compared;
+      EXPECT_EQ(shown[u.control], u.text) << u.control;
+    }
+    EXPECT_GE(compared, 8);
+  }
+}
+
 using test::kPartsButtons;
 using test::kPartsForming;
 using test::kPartsOptions;

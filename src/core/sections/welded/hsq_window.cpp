@@ -75,6 +75,9 @@ constexpr SectionWindowDescription window(const char* name, const char* caption,
           .sectionType = type,
           .button = button,
           .inputs = inputs,
+          // Vc,z,Rd comes from the member check, after the display that
+          // the recalculation runs.
+          .refreshAfterActivate = true,
           .pic1 = kPic1,
           .fr2 = kFr2,
           .dimensionCaption = "Dimension ",
