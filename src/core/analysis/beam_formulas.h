@@ -94,6 +94,20 @@ class UniformLoad {
   double q_, L_, E_;
 };
 
+// Sums over concentrated forces of the terms in which the values of a
+// station on one side of them are linear (PointForce::Solution::sideTerms):
+// the shear, the moment and the deflection's terms, by support case and side.
+struct SideTerms {
+  double v = 0, m = 0;
+  double d[6] = {};
+  SideTerms& operator+=(const SideTerms& o) {
+    v += o.v;
+    m += o.m;
+    for (int i = 0; i < 6; ++i) d[i] += o.d[i];
+    return *this;
+  }
+};
+
 // A concentrated force P at a. atFreeEnd: a equals L exactly (the cantilever
 // then carries the force as its end shear at x = L).
 class PointForce {
@@ -115,6 +129,12 @@ class PointForce {
     ShearMoment atSide(double x) const;
     template <Ends S, bool Left>
     double deflectionSide(const Station& st) const;
+
+    // The force's share of the sums with which a station on one side of
+    // many forces takes all of them at once (the strips of a trapezoidal
+    // load): sideAt and sideDeflection below turn the sums into the values.
+    template <Ends S, bool Left>
+    SideTerms sideTerms() const;
 
    private:
     Ends s_;
@@ -228,6 +248,73 @@ inline double PointForce::Solution::deflectionSide(const Station& st) const {
   } else {
     const double base = e_.DL - kRight_ * Lx;
     return Left ? base + c6P_ * (a_ - x) * (a_ - x) * (a_ - x) : base;
+  }
+}
+
+template <Ends S, bool Left>
+inline SideTerms PointForce::Solution::sideTerms() const {
+  SideTerms t;
+  if constexpr (S == Ends::Cantilever) {
+    // Every force adds the base line DL - kRight (L - x); a force right of
+    // the station adds c6 P (a - x)^3 as well, in powers of x.
+    t.d[0] = e_.DL;
+    t.d[1] = kRight_;
+    if constexpr (Left) {
+      t.v = -P_;
+      t.m = -P_ * a_;
+      t.d[2] = c6P_ * a_ * a_ * a_;
+      t.d[3] = c6P_ * a_ * a_;
+      t.d[4] = c6P_ * a_;
+      t.d[5] = c6P_;
+    }
+    return t;
+  }
+  t.v = Left ? e_.V0 : e_.VL;
+  t.m = Left ? e_.M0 : e_.ML;
+  if constexpr (S == Ends::PinnedPinned) {
+    t.d[0] = Left ? kLeft_ * fLeft_ : kRight_ * fRight_;
+    t.d[1] = Left ? kLeft_ : kRight_;
+  } else if constexpr (S == Ends::PinnedFixed) {
+    t.d[0] = Left ? kLeft_ * fLeft_ : kRight_ * fRight_;
+    t.d[1] = Left ? kLeft_ * (al_ + 2) : kRight_ * gRight_;
+  } else {
+    t.d[0] = Left ? kLeft_ * fLeft_ : kRight_ * fRight_;
+    t.d[1] = Left ? kLeft_ * gLeft_ / a_ : kRight_ * gRight_ / b_;
+  }
+  return t;
+}
+
+// Shear and moment at x of the forces whose sums are t, all on the same
+// side of x (Left: the station left of the forces); the same forms as
+// atSide.
+template <Ends S, bool Left>
+inline ShearMoment sideAt(const SideTerms& t, double x, double L) {
+  if constexpr (S == Ends::PinnedPinned)
+    return Left ? ShearMoment{t.v, t.v * x} : ShearMoment{t.v, -t.v * (L - x)};
+  else if constexpr (S == Ends::Cantilever)
+    return Left ? ShearMoment{t.v, t.m - t.v * x} : ShearMoment{0, 0};
+  else
+    return Left ? ShearMoment{t.v, t.m + t.v * x} : ShearMoment{t.v, t.m - t.v * (L - x)};
+}
+
+// The deflection at a station of the forces whose sums are t; the same forms
+// as deflectionSide.
+template <Ends S, bool Left>
+inline double sideDeflection(const SideTerms& t, const Station& st) {
+  const double x = st.x, xi = st.xi, Lx = st.Lx;
+  if constexpr (S == Ends::PinnedPinned) {
+    return Left ? x * t.d[0] - x * st.xi2 * t.d[1]
+                : Lx * (2 * xi - st.xi2) * t.d[1] - Lx * t.d[0];
+  } else if constexpr (S == Ends::PinnedFixed) {
+    return Left ? x * t.d[0] - x * (xi * xi) * t.d[1]
+                : Lx * Lx * (t.d[0] - (1 - xi) * t.d[1]);
+  } else if constexpr (S == Ends::FixedFixed) {
+    return Left ? x * x * t.d[0] - x * x * x * t.d[1]
+                : Lx * Lx * t.d[0] - Lx * Lx * Lx * t.d[1];
+  } else {
+    const double base = t.d[0] - Lx * t.d[1];
+    return Left ? base + (t.d[2] - 3 * x * t.d[3] + 3 * x * x * t.d[4] - x * x * x * t.d[5])
+                : base;
   }
 }
 

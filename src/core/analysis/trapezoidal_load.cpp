@@ -55,6 +55,23 @@ void calcTrapezoidalLoad(Model& m, int row) {
   std::array<double, 41> points{};
   for (int p = 0; p <= last; ++p) points[p] = static_cast<float>(m.calcPointX[p] * m.L);
 
+  // The strips in the order of their centres (from x1 towards x2, which may
+  // lie either way): those right of a station are then a tail of the order
+  // and those left of it a head, and each station takes the sums of both.
+  std::array<int, kStrips> order;
+  for (int i = 0; i < kStrips; ++i) order[i] = i + 1;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int p, int q) { return loads[p].a < loads[q].a; });
+  std::array<double, kStrips> sortedA;
+  for (int i = 0; i < kStrips; ++i) sortedA[i] = loads[order[i]].a;
+  // How many strips lie left of x: centre below x, or up to x.
+  auto stripsBelow = [&](double x) {
+    return static_cast<int>(std::lower_bound(sortedA.begin(), sortedA.end(), x) - sortedA.begin());
+  };
+  auto stripsUpTo = [&](double x) {
+    return static_cast<int>(std::upper_bound(sortedA.begin(), sortedA.end(), x) - sortedA.begin());
+  };
+
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     withEnds(s, [&](auto ends) {
@@ -63,41 +80,52 @@ void calcTrapezoidalLoad(Model& m, int row) {
       // values right of the force, fixed-fixed and the cantilever those left.
       constexpr bool uptoLoad = S == Ends::FixedFixed || S == Ends::Cantilever;
       constexpr int lastD = S == Ends::Cantilever ? 50 : 49;
+      // head[n]: the sums of the right-side terms of the first n strips;
+      // tail[n]: the sums of the left-side terms of the strips from n on.
+      std::array<SideTerms, kStrips + 1> head{}, tail{};
+      std::array<SideTerms, kStrips> leftTerms, rightTerms;
       for (int k = 1; k <= kStrips; ++k) {
         const double a = loads[k].a;
         const PointForce::Solution force =
             PointForce(loads[k].P, a, L, m.E, a == L).solve(s);
-        auto left = [&](double x) { return uptoLoad ? x <= a : x < a; };
         const EndValues& e = force.ends();
         c.V[0] += e.V0;
         c.V[50] += e.VL;
         c.M[0] += e.M0;
         c.M[50] += e.ML;
-        // The stations ascend: those left of the strip force come first, and
-        // each side runs its own formula without a test per station.
-        int right = 1;
-        while (right <= 49 && left(stations[right].x)) ++right;
-        for (int j = 1; j < right; ++j) {
-          const ShearMoment f = force.atSide<S, true>(stations[j].x);
-          c.V[j] += f.V;
-          c.M[j] += f.M;
-        }
-        for (int j = right; j <= 49; ++j) {
-          const ShearMoment f = force.atSide<S, false>(stations[j].x);
-          c.V[j] += f.V;
-          c.M[j] += f.M;
-        }
-        for (int p = 0; p <= last; ++p) {
-          const ShearMoment f = left(points[p]) ? force.atSide<S, true>(points[p])
-                                                : force.atSide<S, false>(points[p]);
-          c.VAtPoints[p] += f.V;
-          c.MAtPoints[p] += f.M;
-        }
-        int rightD = 1;
-        while (rightD <= lastD && stations[rightD].x < a) ++rightD;
-        for (int j = 1; j < rightD; ++j) c.D[j] += force.deflectionSide<S, true>(stations[j]);
-        for (int j = rightD; j <= lastD; ++j)
-          c.D[j] += force.deflectionSide<S, false>(stations[j]);
+        leftTerms[k - 1] = force.sideTerms<S, true>();
+        rightTerms[k - 1] = force.sideTerms<S, false>();
+      }
+      for (int i = 0; i < kStrips; ++i) {
+        head[i + 1] = head[i];
+        head[i + 1] += rightTerms[order[i] - 1];
+      }
+      for (int i = kStrips - 1; i >= 0; --i) {
+        tail[i] = tail[i + 1];
+        tail[i] += leftTerms[order[i] - 1];
+      }
+      // Strips left of x for the shear and the moment.
+      auto leftOf = [&](double x) { return uptoLoad ? stripsBelow(x) : stripsUpTo(x); };
+      auto shearMoment = [&](double x) {
+        const int n = leftOf(x);
+        const ShearMoment fl = sideAt<S, true>(tail[n], x, L);
+        const ShearMoment fr = sideAt<S, false>(head[n], x, L);
+        return ShearMoment{0.0 + fl.V + fr.V, 0.0 + fl.M + fr.M};
+      };
+      for (int j = 1; j <= 49; ++j) {
+        const ShearMoment f = shearMoment(stations[j].x);
+        c.V[j] = f.V;
+        c.M[j] = f.M;
+      }
+      for (int p = 0; p <= last; ++p) {
+        const ShearMoment f = shearMoment(points[p]);
+        c.VAtPoints[p] = f.V;
+        c.MAtPoints[p] = f.M;
+      }
+      for (int j = 1; j <= lastD; ++j) {
+        const int n = stripsUpTo(stations[j].x);
+        c.D[j] = 0.0 + sideDeflection<S, true>(tail[n], stations[j]) +
+                 sideDeflection<S, false>(head[n], stations[j]);
       }
     });
     return c;
