@@ -31,23 +31,24 @@ float deflectionMm(float D, float I) { return static_cast<float>(D * 1e-12 / I);
 template <class R>
 void route(const Model& m, const Group<R>& g, int row, bool inY) {
   at(g.M, row);  // the row exists
-  for (auto* a : {&g.My, &g.Mz, &g.Vy, &g.Vz, &g.MyAtPoints, &g.MzAtPoints,
-                  &g.VyAtPoints, &g.VzAtPoints, &g.Dy, &g.Dz})
-    (*a)[row].fill(0);
   const int last = beam::lastPoint(m.lastCalcPoint);
   const float I = inY ? m.IzDeflection : m.Iy;
   if (I == 0)
     throw CalcFailure("second moment of area 0: the deflection cannot be found");
+  // The load's own plane takes its values, the other plane none.
   auto& Mp = inY ? g.Mz : g.My;
   auto& Vp = inY ? g.Vy : g.Vz;
   auto& Dp = inY ? g.Dy : g.Dz;
   auto& MpAt = inY ? g.MzAtPoints : g.MyAtPoints;
   auto& VpAt = inY ? g.VyAtPoints : g.VzAtPoints;
-  for (int j = 0; j <= 50; ++j) {
-    Mp[row][j] = g.M[row][j];
-    Vp[row][j] = g.V[row][j];
-    Dp[row][j] = deflectionMm(g.Deflection[row][j], I);
-  }
+  for (auto* a : {inY ? &g.My : &g.Mz, inY ? &g.Vz : &g.Vy, inY ? &g.Dz : &g.Dy,
+                  inY ? &g.MyAtPoints : &g.MzAtPoints, inY ? &g.VzAtPoints : &g.VyAtPoints})
+    (*a)[row].fill(0);
+  Mp[row] = g.M[row];
+  Vp[row] = g.V[row];
+  for (int j = 0; j <= 50; ++j) Dp[row][j] = deflectionMm(g.Deflection[row][j], I);
+  MpAt[row].fill(0);
+  VpAt[row].fill(0);
   for (int k = 0; k <= last; ++k) {
     MpAt[row][k] = g.MAtPoints[row][k];
     VpAt[row][k] = g.VAtPoints[row][k];

@@ -106,24 +106,26 @@ void calcTrapezoidalLoad(Model& m, int row) {
       }
       // Strips left of x for the shear and the moment.
       auto leftOf = [&](double x) { return uptoLoad ? stripsBelow(x) : stripsUpTo(x); };
-      auto shearMoment = [&](double x) {
-        const int n = leftOf(x);
+      auto shearMoment = [&](double x, int n) {
         const ShearMoment fl = sideAt<S, true>(tail[n], x, L);
         const ShearMoment fr = sideAt<S, false>(head[n], x, L);
         return ShearMoment{0.0 + fl.V + fr.V, 0.0 + fl.M + fr.M};
       };
-      for (int j = 1; j <= 49; ++j) {
-        const ShearMoment f = shearMoment(stations[j].x);
+      // The stations ascend: the count of strips left of them only grows.
+      for (int j = 1, n = 0; j <= 49; ++j) {
+        const double x = stations[j].x;
+        while (n < kStrips && (uptoLoad ? sortedA[n] < x : sortedA[n] <= x)) ++n;
+        const ShearMoment f = shearMoment(x, n);
         c.V[j] = f.V;
         c.M[j] = f.M;
       }
       for (int p = 0; p <= last; ++p) {
-        const ShearMoment f = shearMoment(points[p]);
+        const ShearMoment f = shearMoment(points[p], leftOf(points[p]));
         c.VAtPoints[p] = f.V;
         c.MAtPoints[p] = f.M;
       }
-      for (int j = 1; j <= lastD; ++j) {
-        const int n = stripsUpTo(stations[j].x);
+      for (int j = 1, n = 0; j <= lastD; ++j) {
+        while (n < kStrips && sortedA[n] <= stations[j].x) ++n;
         c.D[j] = 0.0 + sideDeflection<S, true>(tail[n], stations[j]) +
                  sideDeflection<S, false>(head[n], stations[j]);
       }
