@@ -6,6 +6,7 @@
 
 #include "model/model.h"
 #include "sections/hollow/box_section.h"
+#include "sections/rolled/section_windows.h"
 #include "sections/section_display.h"
 #include "sections/section_windows.h"
 
@@ -62,14 +63,7 @@ const SectionWindowDescription kWindows[] = {{
                    .size = {8205, 2300},
                    .left = kPropertyLeft,
                    .right = kPropertyRight},
-    .capacity = {.name = "fr4",
-                 .caption = kCapacityFrameCaption,
-                 .size = {9765, 1785},
-                 .lineCaption = kClassCaption,
-                 .lineControl = "osectionclass",
-                 .lineSuffix = kClassSuffix,
-                 .left = capacityColumnLeft(),
-                 .right = capacityColumnRight()},
+    .capacity = sectionCapacityFrame(),
     .options = kOptions,
     .buttons = kButtons,
     .popup = &kCurveRule,
