@@ -62,10 +62,10 @@ UniformLoad::Solution::Solution(const UniformLoad& load, Ends s)
 // P b x L in kN m3 is 1e12 N mm3; c = 1e12 / (n E x 1e-12) turns it into
 // w x I x 1e12.
 
-PointForce::PointForce(double P, double a, double L, double E, bool atFreeEnd)
+PointForce::PointForce(double P, double a, double L, const ForceFactors& c,
+                       bool atFreeEnd)
     : P_(P), a_(a), b_(L - a), L_(L), alpha_(a / L), beta_((L - a) / L),
-      c2_(1e12 / (2 * E * 1e-12)), c6_(1e12 / (6 * E * 1e-12)),
-      c12_(1e12 / (12 * E * 1e-12)), atFreeEnd_(atFreeEnd) {}
+      c2_(c.c2), c6_(c.c6), c12_(c.c12), atFreeEnd_(atFreeEnd) {}
 
 EndValues PointForce::ends(Ends s) const {
   const double P = P_, a = a_, b = b_, L = L_, al = alpha_, be = beta_;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <type_traits>
 
@@ -108,11 +109,23 @@ struct SideTerms {
   }
 };
 
+// The factors 1e12 / (n E 1e-12), n = 2, 6, 12, that turn a force's P b x L
+// terms into scaled deflections; the same for every force on the member.
+struct ForceFactors {
+  double c2, c6, c12;
+  explicit ForceFactors(double E)
+      : c2(1e12 / (2 * E * 1e-12)), c6(1e12 / (6 * E * 1e-12)),
+        c12(1e12 / (12 * E * 1e-12)) {}
+};
+
 // A concentrated force P at a. atFreeEnd: a equals L exactly (the cantilever
 // then carries the force as its end shear at x = L).
 class PointForce {
  public:
-  PointForce(double P, double a, double L, double E, bool atFreeEnd);
+  PointForce() = default;  // no force: P = 0 at a = 0 on a member of length 0
+  PointForce(double P, double a, double L, double E, bool atFreeEnd)
+      : PointForce(P, a, L, ForceFactors(E), atFreeEnd) {}
+  PointForce(double P, double a, double L, const ForceFactors& c, bool atFreeEnd);
   EndValues ends(Ends s) const;
 
   class Solution {
@@ -148,9 +161,9 @@ class PointForce {
   Solution solve(Ends s) const { return Solution(*this, s); }
 
  private:
-  double P_, a_, b_, L_, alpha_, beta_;
-  double c2_, c6_, c12_;
-  bool atFreeEnd_;
+  double P_ = 0, a_ = 0, b_ = 0, L_ = 0, alpha_ = 0, beta_ = 0;
+  double c2_ = 0, c6_ = 0, c12_ = 0;
+  bool atFreeEnd_ = false;
 };
 
 // A concentrated couple M at a. aIsZero, aIsL: the couple sits exactly on
@@ -401,8 +414,16 @@ void storeRow(const LoadRow& r, R& V, R& M, R& D, R& VAtPoints, R& MAtPoints,
   }
 }
 
+// The fractions j / 50 of the stations, rounded once at compile time as the
+// division would round them at run time.
+inline constexpr auto kStationFraction = [] {
+  std::array<double, 51> f{};
+  for (int j = 0; j <= 50; ++j) f[j] = j / 50.0;
+  return f;
+}();
+
 // Stations x_j = j L / 50 in double precision, as (j / 50) L.
-inline double stationX(int j, float L) { return (j / 50.0) * L; }
+inline double stationX(int j, float L) { return kStationFraction[j] * L; }
 
 // The last calculation point, kept inside the point arrays.
 inline int lastPoint(int16_t lastCalcPoint) {

@@ -72,6 +72,12 @@ void calcTrapezoidalLoad(Model& m, int row) {
     return static_cast<int>(std::upper_bound(sortedA.begin(), sortedA.end(), x) - sortedA.begin());
   };
 
+  // The strip forces, made once for both component solutions.
+  const ForceFactors factors(m.E);
+  std::array<PointForce, kStrips> forces;
+  for (int k = 1; k <= kStrips; ++k)
+    forces[k - 1] = PointForce(loads[k].P, loads[k].a, L, factors, loads[k].a == L);
+
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     withEnds(s, [&](auto ends) {
@@ -85,9 +91,7 @@ void calcTrapezoidalLoad(Model& m, int row) {
       std::array<SideTerms, kStrips + 1> head{}, tail{};
       std::array<SideTerms, kStrips> leftTerms, rightTerms;
       for (int k = 1; k <= kStrips; ++k) {
-        const double a = loads[k].a;
-        const PointForce::Solution force =
-            PointForce(loads[k].P, a, L, m.E, a == L).solve(s);
+        const PointForce::Solution force = forces[k - 1].solve(s);
         const EndValues& e = force.ends();
         c.V[0] += e.V0;
         c.V[50] += e.VL;
