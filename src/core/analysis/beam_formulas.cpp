@@ -198,16 +198,14 @@ PointCouple::Solution::Solution(const PointCouple& c, Ends s)
 
 // --------------------------------------------------------------- blending --
 
-LoadRow blend(const LoadRow& p, const LoadRow& f, SpringWeights w) {
-  LoadRow r;
+void blendInto(LoadRow& p, const LoadRow& f, SpringWeights w) {
   for (int j = 0; j <= 50; ++j) {
-    r.V[j] = w.pinned * p.V[j] + w.fixed * f.V[j];
-    r.M[j] = w.pinned * p.M[j] + w.fixed * f.M[j];
-    r.D[j] = w.pinned * p.D[j] + w.fixed * f.D[j];
-    r.VAtPoints[j] = w.pinned * p.VAtPoints[j] + w.fixed * f.VAtPoints[j];
-    r.MAtPoints[j] = w.pinned * p.MAtPoints[j] + w.fixed * f.MAtPoints[j];
+    p.V[j] = w.pinned * p.V[j] + w.fixed * f.V[j];
+    p.M[j] = w.pinned * p.M[j] + w.fixed * f.M[j];
+    p.D[j] = w.pinned * p.D[j] + w.fixed * f.D[j];
+    p.VAtPoints[j] = w.pinned * p.VAtPoints[j] + w.fixed * f.VAtPoints[j];
+    p.MAtPoints[j] = w.pinned * p.MAtPoints[j] + w.fixed * f.MAtPoints[j];
   }
-  return r;
 }
 
 }  // namespace membrix::beam

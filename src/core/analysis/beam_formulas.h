@@ -81,6 +81,12 @@ class UniformLoad {
     ShearMoment at(double x) const;
     double deflection(double x) const;
 
+    // The same for a support case known where it is called; xi = x / L.
+    template <Ends S>
+    ShearMoment atEnds(double x) const;
+    template <Ends S>
+    double deflectionEnds(double x, double xi) const;
+
    private:
     Ends s_;
     EndValues e_;
@@ -181,6 +187,12 @@ class PointCouple {
     ShearMoment at(double x, bool left) const;
     double deflection(double x, bool left) const;
 
+    // The same for a support case and side known where it is called.
+    template <Ends S, bool Left>
+    ShearMoment atSide(double x) const;
+    template <Ends S, bool Left>
+    double deflectionSide(double x) const;
+
    private:
     Ends s_;
     EndValues e_;
@@ -199,38 +211,44 @@ class PointCouple {
 
 // ------------------------------------------------------- inline formulas --
 
-inline ShearMoment UniformLoad::Solution::at(double x) const {
+template <Ends S>
+inline ShearMoment UniformLoad::Solution::atEnds(double x) const {
   const double q = q_, L = L_;
-  switch (s_) {
-    case Ends::PinnedPinned:
-    case Ends::PinnedFixed: {
-      const double V0 = e_.V0;
-      return {V0 - q * x, V0 * x - q * x * x / 2};
-    }
-    case Ends::FixedFixed:
-      return {qL2_ - q * x, q2_ * (L * x - x * x - L2over6_)};
-    case Ends::Cantilever:
-      return {minusQ_ * (L - x), minusQ_ * (L - x) * (L - x) / 2};
+  if constexpr (S == Ends::PinnedPinned || S == Ends::PinnedFixed) {
+    const double V0 = e_.V0;
+    return {V0 - q * x, V0 * x - q * x * x / 2};
+  } else if constexpr (S == Ends::FixedFixed) {
+    return {qL2_ - q * x, q2_ * (L * x - x * x - L2over6_)};
+  } else {
+    return {minusQ_ * (L - x), minusQ_ * (L - x) * (L - x) / 2};
   }
-  return {};
+}
+
+template <Ends S>
+inline double UniformLoad::Solution::deflectionEnds(double x, double xi) const {
+  const double xmm = 1000 * x;
+  if constexpr (S == Ends::PinnedPinned) {
+    return kq3_ * xmm * (1 - 2 * xi * xi + xi * xi * xi) / den24_;
+  } else if constexpr (S == Ends::PinnedFixed) {
+    return kq3_ * xmm * (1 - 3 * xi * xi + 2 * xi * xi * xi) / den48_;
+  } else if constexpr (S == Ends::FixedFixed) {
+    return kq2_ * xmm * xmm * (1 - xi) * (1 - xi) / den24_;
+  } else {
+    const double r = L_ - x;
+    return e_.DL - kCant_ * r / den6_ + q_ * r * r * r * r * 1e12 / den24_;
+  }
+}
+
+inline ShearMoment UniformLoad::Solution::at(double x) const {
+  ShearMoment f;
+  withEnds(s_, [&](auto s) { f = atEnds<decltype(s)::value>(x); });
+  return f;
 }
 
 inline double UniformLoad::Solution::deflection(double x) const {
-  const double L = L_, xi = x / L;
-  const double xmm = 1000 * x;
-  switch (s_) {
-    case Ends::PinnedPinned:
-      return kq3_ * xmm * (1 - 2 * xi * xi + xi * xi * xi) / den24_;
-    case Ends::PinnedFixed:
-      return kq3_ * xmm * (1 - 3 * xi * xi + 2 * xi * xi * xi) / den48_;
-    case Ends::FixedFixed:
-      return kq2_ * xmm * xmm * (1 - xi) * (1 - xi) / den24_;
-    case Ends::Cantilever: {
-      const double r = L - x;
-      return e_.DL - kCant_ * r / den6_ + q_ * r * r * r * r * 1e12 / den24_;
-    }
-  }
-  return 0;
+  double d = 0;
+  withEnds(s_, [&](auto s) { d = deflectionEnds<decltype(s)::value>(x, x / L_); });
+  return d;
 }
 
 template <Ends S, bool Left>
@@ -350,42 +368,53 @@ inline double PointForce::Solution::deflection(double x, bool left) const {
   return d;
 }
 
-inline ShearMoment PointCouple::Solution::at(double x, bool left) const {
+template <Ends S, bool Left>
+inline ShearMoment PointCouple::Solution::atSide(double x) const {
   const double M = M_, L = L_, V = V_;
-  switch (s_) {
-    case Ends::PinnedPinned:
-      return {V, left ? -M * x / L : M * (L - x) / L};
-    case Ends::PinnedFixed:
-      return {V, left ? V * x : V * x + M};
-    case Ends::FixedFixed: {
-      const double MA = e_.M0;
-      return {V, left ? V * x + MA : V * x + MA + M};
-    }
-    case Ends::Cantilever:
-      return {0, left ? -M : 0};
+  if constexpr (S == Ends::PinnedPinned)
+    return {V, Left ? -M * x / L : M * (L - x) / L};
+  else if constexpr (S == Ends::PinnedFixed)
+    return {V, Left ? V * x : V * x + M};
+  else if constexpr (S == Ends::FixedFixed)
+    return {V, Left ? V * x + e_.M0 : V * x + e_.M0 + M};
+  else
+    return {0, Left ? -M : 0};
+}
+
+template <Ends S, bool Left>
+inline double PointCouple::Solution::deflectionSide(double x) const {
+  const double M = M_, a = a_;
+  double d = 0;
+  if constexpr (S == Ends::Cantilever) {
+    return Left ? kStep_ * x * x / den2E_
+                : 1e12 * (a * a * M / den2E_ + a * M * (x - a) / denE_);
+  } else if constexpr (S == Ends::PinnedPinned) {
+    d = k1_ * x * (bracket_ + x * x) / den1_;
+  } else if constexpr (S == Ends::PinnedFixed) {
+    d = k1_ * x / den1_ + k2_ * x * x * x / den2_;
+  } else {
+    d = k1_ * x * x / den1_ + k2_ * x * x * x / den2_;
   }
-  return {};
+  // Right of the couple the curvature changes by M / EI.
+  if constexpr (!Left) d -= kStep_ * (x - a) * (x - a) / den2E_;
+  return d;
+}
+
+inline ShearMoment PointCouple::Solution::at(double x, bool left) const {
+  ShearMoment f;
+  withEnds(s_, [&](auto s) {
+    constexpr Ends S = decltype(s)::value;
+    f = left ? atSide<S, true>(x) : atSide<S, false>(x);
+  });
+  return f;
 }
 
 inline double PointCouple::Solution::deflection(double x, bool left) const {
-  const double M = M_, a = a_;
   double d = 0;
-  switch (s_) {
-    case Ends::PinnedPinned:
-      d = k1_ * x * (bracket_ + x * x) / den1_;
-      break;
-    case Ends::PinnedFixed:
-      d = k1_ * x / den1_ + k2_ * x * x * x / den2_;
-      break;
-    case Ends::FixedFixed:
-      d = k1_ * x * x / den1_ + k2_ * x * x * x / den2_;
-      break;
-    case Ends::Cantilever:
-      return left ? kStep_ * x * x / den2E_
-                  : 1e12 * (a * a * M / den2E_ + a * M * (x - a) / denE_);
-  }
-  // Right of the couple the curvature changes by M / EI.
-  if (!left) d -= kStep_ * (x - a) * (x - a) / den2E_;
+  withEnds(s_, [&](auto s) {
+    constexpr Ends S = decltype(s)::value;
+    d = left ? deflectionSide<S, true>(x) : deflectionSide<S, false>(x);
+  });
   return d;
 }
 
@@ -396,8 +425,8 @@ struct LoadRow {
   Arr<double, 50> VAtPoints{}, MAtPoints{};
 };
 
-// (pinned weight) x pinned + (fixed weight) x fixed, value by value.
-LoadRow blend(const LoadRow& pinned, const LoadRow& fixed, SpringWeights w);
+// pinned = (pinned weight) x pinned + (fixed weight) x fixed, value by value.
+void blendInto(LoadRow& pinned, const LoadRow& fixed, SpringWeights w);
 
 // Writes a row into the five unrouted arrays of its load group (R: the
 // group's rows-by-stations array of single-precision values).
@@ -470,12 +499,13 @@ LoadRow solveSupportCase(int16_t supportCase, int16_t springRestraint,
     case 1: return solve(Ends::PinnedFixed);
     case 2: return solve(Ends::FixedFixed);
     case 3:
-      return blend(solve(Ends::PinnedPinned), solve(Ends::FixedFixed),
-                   springWeights(springRestraint));
+    case 5: {
+      LoadRow r = solve(Ends::PinnedPinned);
+      blendInto(r, solve(supportCase == 3 ? Ends::FixedFixed : Ends::PinnedFixed),
+                springWeights(springRestraint));
+      return r;
+    }
     case 4: return solve(Ends::Cantilever);
-    case 5:
-      return blend(solve(Ends::PinnedPinned), solve(Ends::PinnedFixed),
-                   springWeights(springRestraint));
   }
   throw CalcFailure("support case " + std::to_string(supportCase) +
                     " is not one of 0 to 5");

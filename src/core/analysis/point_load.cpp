@@ -1,4 +1,6 @@
 // Concentrated force P at a, closed-form beam formulas.
+#include <array>
+
 #include "analysis/basic_loads.h"
 #include "analysis/beam_formulas.h"
 #include "model/errors.h"
@@ -23,6 +25,13 @@ void calcPointLoad(Model& m, int row) {
   auto left = [&](double x) { return uptoLoad ? x <= a : x < a; };
   const int last = lastPoint(m.lastCalcPoint);
 
+  // The stations, the same for both component solutions; those left of the
+  // force come first.
+  std::array<Station, 51> stations;
+  for (int j = 1; j <= 49; ++j) stations[j] = Station(stationX(j, m.L), m.L);
+  int firstRight = 1;
+  while (firstRight <= 49 && left(stations[firstRight].x)) ++firstRight;
+
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     const PointForce::Solution f = force.solve(s);
@@ -33,10 +42,8 @@ void calcPointLoad(Model& m, int row) {
       fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
         return left(xSide) ? f.atSide<S, true>(x) : f.atSide<S, false>(x);
       });
-      for (int j = 1; j <= 49; ++j) {
-        const Station st(stationX(j, m.L), m.L);
-        c.D[j] = left(st.x) ? f.deflectionSide<S, true>(st) : f.deflectionSide<S, false>(st);
-      }
+      for (int j = 1; j < firstRight; ++j) c.D[j] = f.deflectionSide<S, true>(stations[j]);
+      for (int j = firstRight; j <= 49; ++j) c.D[j] = f.deflectionSide<S, false>(stations[j]);
     });
     return c;
   });

@@ -31,19 +31,23 @@ void calcPointMoment(Model& m, int row) {
     LoadRow c;
     const PointCouple::Solution sol = couple.solve(s);
     setEnds(c, sol.ends());
-    fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
-      const bool onLeft = left(xSide);
-      ShearMoment f = sol.at(x, onLeft);
-      if (s == Ends::PinnedPinned && coupleOnEndL && !onLeft) f.M = -M;
-      return f;
+    withEnds(s, [&](auto ends) {
+      constexpr Ends S = decltype(ends)::value;
+      fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
+        if (left(xSide)) return sol.atSide<S, true>(x);
+        ShearMoment f = sol.atSide<S, false>(x);
+        if (S == Ends::PinnedPinned && coupleOnEndL) f.M = -M;
+        return f;
+      });
+      // The deflection changes its formula strictly after the couple; the
+      // stations ascend, so those left of it come first.
+      constexpr int firstD = S == Ends::Cantilever ? 0 : 1;
+      constexpr int lastD = S == Ends::Cantilever ? 50 : 49;
+      int j = firstD;
+      for (; j <= lastD && stationX(j, m.L) < a; ++j)
+        c.D[j] = sol.deflectionSide<S, true>(stationX(j, m.L));
+      for (; j <= lastD; ++j) c.D[j] = sol.deflectionSide<S, false>(stationX(j, m.L));
     });
-    // The deflection changes its formula strictly after the couple.
-    const int firstD = s == Ends::Cantilever ? 0 : 1;
-    const int lastD = s == Ends::Cantilever ? 50 : 49;
-    for (int j = firstD; j <= lastD; ++j) {
-      const double x = stationX(j, m.L);
-      c.D[j] = sol.deflection(x, x < a);
-    }
     return c;
   });
   storeRow(r, m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,

@@ -1,4 +1,6 @@
 // Uniform load over the whole member, closed-form beam formulas.
+#include <array>
+
 #include "analysis/basic_loads.h"
 #include "analysis/beam_formulas.h"
 #include "model/model.h"
@@ -16,13 +18,24 @@ void calcUniformLoad(Model& m, int row, float q) {
   const UniformLoad load(q, m.L, m.E);
   const int last = lastPoint(m.lastCalcPoint);
 
+  // The stations and x / L, the same for both component solutions.
+  const double L = m.L;
+  std::array<double, 51> x, xi;
+  for (int j = 0; j <= 50; ++j) {
+    x[j] = stationX(j, m.L);
+    xi[j] = x[j] / L;
+  }
+
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     const UniformLoad::Solution sol = load.solve(s);
     setEnds(c, sol.ends());
-    fillShearMoment(c, m.L, m.calcPointX, last,
-                    [&](double x, double) { return sol.at(x); });
-    for (int j = 1; j <= 49; ++j) c.D[j] = sol.deflection(stationX(j, m.L));
+    withEnds(s, [&](auto ends) {
+      constexpr Ends S = decltype(ends)::value;
+      fillShearMoment(c, m.L, m.calcPointX, last,
+                      [&](double x, double) { return sol.atEnds<S>(x); });
+      for (int j = 1; j <= 49; ++j) c.D[j] = sol.deflectionEnds<S>(x[j], xi[j]);
+    });
     return c;
   });
   storeRow(r, m.uniformLoadV, m.uniformLoadM, m.uniformLoadDeflection,
