@@ -152,8 +152,10 @@ class PointForce {
     // The force's share of the sums with which a station on one side of
     // many forces takes all of them at once (the strips of a trapezoidal
     // load): sideAt and sideDeflection below turn the sums into the values.
+    // Written in place, field by field: a returned copy would be read back
+    // in 16-byte halves of the 8-byte values just stored, which stalls.
     template <Ends S, bool Left>
-    SideTerms sideTerms() const;
+    void sideTerms(SideTerms& t) const;
 
    private:
     Ends s_;
@@ -283,8 +285,8 @@ inline double PointForce::Solution::deflectionSide(const Station& st) const {
 }
 
 template <Ends S, bool Left>
-inline SideTerms PointForce::Solution::sideTerms() const {
-  SideTerms t;
+inline void PointForce::Solution::sideTerms(SideTerms& t) const {
+  t = SideTerms{};
   if constexpr (S == Ends::Cantilever) {
     // Every force adds the base line DL - kRight (L - x); a force right of
     // the station adds c6 P (a - x)^3 as well, in powers of x.
@@ -298,7 +300,7 @@ inline SideTerms PointForce::Solution::sideTerms() const {
       t.d[4] = c6P_ * a_;
       t.d[5] = c6P_;
     }
-    return t;
+    return;
   }
   t.v = Left ? e_.V0 : e_.VL;
   t.m = Left ? e_.M0 : e_.ML;
@@ -312,7 +314,6 @@ inline SideTerms PointForce::Solution::sideTerms() const {
     t.d[0] = Left ? kLeft_ * fLeft_ : kRight_ * fRight_;
     t.d[1] = Left ? kLeft_ * gLeft_ / a_ : kRight_ * gRight_ / b_;
   }
-  return t;
 }
 
 // Shear and moment at x of the forces whose sums are t, all on the same

@@ -97,8 +97,8 @@ void calcTrapezoidalLoad(Model& m, int row) {
         c.V[50] += e.VL;
         c.M[0] += e.M0;
         c.M[50] += e.ML;
-        leftTerms[k - 1] = force.sideTerms<S, true>();
-        rightTerms[k - 1] = force.sideTerms<S, false>();
+        force.sideTerms<S, true>(leftTerms[k - 1]);
+        force.sideTerms<S, false>(rightTerms[k - 1]);
       }
       for (int i = 0; i < kStrips; ++i) {
         head[i + 1] = head[i];
