@@ -107,11 +107,18 @@ class UniformLoad {
 struct SideTerms {
   double v = 0, m = 0;
   double d[6] = {};
-  SideTerms& operator+=(const SideTerms& o) {
-    v += o.v;
-    m += o.m;
-    for (int i = 0; i < 6; ++i) d[i] += o.d[i];
-    return *this;
+
+  // How many deflection terms the support case uses: the cantilever all
+  // six, the other solutions the first two.
+  template <Ends S>
+  static constexpr int kTerms = S == Ends::Cantilever ? 6 : 2;
+
+  // out = a + b, over the terms that S uses; the others of out stay.
+  template <Ends S>
+  static void sum(const SideTerms& a, const SideTerms& b, SideTerms& out) {
+    out.v = a.v + b.v;
+    out.m = a.m + b.m;
+    for (int i = 0; i < kTerms<S>; ++i) out.d[i] = a.d[i] + b.d[i];
   }
 };
 

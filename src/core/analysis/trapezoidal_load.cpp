@@ -100,14 +100,10 @@ void calcTrapezoidalLoad(Model& m, int row) {
         force.sideTerms<S, true>(leftTerms[k - 1]);
         force.sideTerms<S, false>(rightTerms[k - 1]);
       }
-      for (int i = 0; i < kStrips; ++i) {
-        head[i + 1] = head[i];
-        head[i + 1] += rightTerms[order[i] - 1];
-      }
-      for (int i = kStrips - 1; i >= 0; --i) {
-        tail[i] = tail[i + 1];
-        tail[i] += leftTerms[order[i] - 1];
-      }
+      for (int i = 0; i < kStrips; ++i)
+        SideTerms::sum<S>(head[i], rightTerms[order[i] - 1], head[i + 1]);
+      for (int i = kStrips - 1; i >= 0; --i)
+        SideTerms::sum<S>(tail[i + 1], leftTerms[order[i] - 1], tail[i]);
       // Strips left of x for the shear and the moment.
       auto leftOf = [&](double x) { return uptoLoad ? stripsBelow(x) : stripsUpTo(x); };
       auto shearMoment = [&](double x, int n) {
