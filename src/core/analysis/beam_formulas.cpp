@@ -29,7 +29,7 @@ EndValues UniformLoad::ends(Ends s) const {
 }
 
 UniformLoad::Solution::Solution(const UniformLoad& load, Ends s)
-    : s_(s), e_(load.ends(s)), q_(load.q_), L_(load.L_) {
+    : e_(load.ends(s)), q_(load.q_), L_(load.L_) {
   const double q = load.q_, L = load.L_, E = load.E_, Lmm = 1000 * L;
   qL2_ = q2_ = L2over6_ = minusQ_ = kq3_ = kq2_ = kCant_ = 0;
   den24_ = den48_ = den6_ = 0;
@@ -89,7 +89,7 @@ EndValues PointForce::ends(Ends s) const {
 }
 
 PointForce::Solution::Solution(const PointForce& f, Ends s)
-    : s_(s), e_(f.ends(s)), P_(f.P_), a_(f.a_), b_(f.b_), L_(f.L_),
+    : e_(f.ends(s)), P_(f.P_), a_(f.a_), b_(f.b_), L_(f.L_),
       al_(f.alpha_), be_(f.beta_) {
   const double P = f.P_, a = f.a_, b = f.b_, L = f.L_, al = f.alpha_, be = f.beta_;
   c6P_ = kLeft_ = kRight_ = fLeft_ = fRight_ = gLeft_ = gRight_ = 0;
@@ -167,7 +167,7 @@ EndValues PointCouple::ends(Ends s) const {
 }
 
 PointCouple::Solution::Solution(const PointCouple& c, Ends s)
-    : s_(s), e_(c.ends(s)), M_(c.M_), a_(c.a_), L_(c.L_), V_(c.shear(s)) {
+    : e_(c.ends(s)), M_(c.M_), a_(c.a_), L_(c.L_), V_(c.shear(s)) {
   const double M = c.M_, a = c.a_, b = c.b_, L = c.L_, E = c.E_;
   k1_ = k2_ = den1_ = den2_ = bracket_ = 0;
   kStep_ = 1e12 * M;

@@ -78,17 +78,14 @@ class UniformLoad {
    public:
     Solution(const UniformLoad& load, Ends s);
     const EndValues& ends() const { return e_; }
-    ShearMoment at(double x) const;
-    double deflection(double x) const;
-
-    // The same for a support case known where it is called; xi = x / L.
+    // Shear and moment, and the deflection, at x (xi = x / L); S is the
+    // component solution that this was made for.
     template <Ends S>
     ShearMoment atEnds(double x) const;
     template <Ends S>
     double deflectionEnds(double x, double xi) const;
 
    private:
-    Ends s_;
     EndValues e_;
     double q_, L_;
     double qL2_, q2_, L2over6_, minusQ_;  // q L / 2, q / 2, L L / 6, -q
@@ -146,11 +143,9 @@ class PointForce {
     Solution(const PointForce& force, Ends s);
     const EndValues& ends() const { return e_; }
     double a() const { return a_; }
-    // left: the segment 0 <= x < a (or up to a, as the caller decides).
-    ShearMoment at(double x, bool left) const;
-    double deflection(double x, bool left) const;
-
-    // The same for a support case and side known where it is called.
+    // Shear and moment, and the deflection, on the segment 0 <= x < a
+    // (Left; or up to a, as the caller decides) or right of it; S is the
+    // component solution that this was made for.
     template <Ends S, bool Left>
     ShearMoment atSide(double x) const;
     template <Ends S, bool Left>
@@ -165,7 +160,6 @@ class PointForce {
     void sideTerms(SideTerms& t) const;
 
    private:
-    Ends s_;
     EndValues e_;
     double P_, a_, b_, L_, al_, be_;
     double c6P_;             // c6 P
@@ -193,17 +187,14 @@ class PointCouple {
    public:
     Solution(const PointCouple& couple, Ends s);
     const EndValues& ends() const { return e_; }
-    ShearMoment at(double x, bool left) const;
-    double deflection(double x, bool left) const;
-
-    // The same for a support case and side known where it is called.
+    // Shear and moment, and the deflection, left or right of the couple;
+    // S is the component solution that this was made for.
     template <Ends S, bool Left>
     ShearMoment atSide(double x) const;
     template <Ends S, bool Left>
     double deflectionSide(double x) const;
 
    private:
-    Ends s_;
     EndValues e_;
     double M_, a_, L_, V_;
     double k1_, k2_, den1_, den2_;  // the two terms of the deflection
@@ -246,18 +237,6 @@ inline double UniformLoad::Solution::deflectionEnds(double x, double xi) const {
     const double r = L_ - x;
     return e_.DL - kCant_ * r / den6_ + q_ * r * r * r * r * 1e12 / den24_;
   }
-}
-
-inline ShearMoment UniformLoad::Solution::at(double x) const {
-  ShearMoment f;
-  withEnds(s_, [&](auto s) { f = atEnds<decltype(s)::value>(x); });
-  return f;
-}
-
-inline double UniformLoad::Solution::deflection(double x) const {
-  double d = 0;
-  withEnds(s_, [&](auto s) { d = deflectionEnds<decltype(s)::value>(x, x / L_); });
-  return d;
 }
 
 template <Ends S, bool Left>
@@ -357,25 +336,6 @@ inline double sideDeflection(const SideTerms& t, const Station& st) {
   }
 }
 
-inline ShearMoment PointForce::Solution::at(double x, bool left) const {
-  ShearMoment f;
-  withEnds(s_, [&](auto s) {
-    constexpr Ends S = decltype(s)::value;
-    f = left ? atSide<S, true>(x) : atSide<S, false>(x);
-  });
-  return f;
-}
-
-inline double PointForce::Solution::deflection(double x, bool left) const {
-  const Station st(x, L_);
-  double d = 0;
-  withEnds(s_, [&](auto s) {
-    constexpr Ends S = decltype(s)::value;
-    d = left ? deflectionSide<S, true>(st) : deflectionSide<S, false>(st);
-  });
-  return d;
-}
-
 template <Ends S, bool Left>
 inline ShearMoment PointCouple::Solution::atSide(double x) const {
   const double M = M_, L = L_, V = V_;
@@ -405,24 +365,6 @@ inline double PointCouple::Solution::deflectionSide(double x) const {
   }
   // Right of the couple the curvature changes by M / EI.
   if constexpr (!Left) d -= kStep_ * (x - a) * (x - a) / den2E_;
-  return d;
-}
-
-inline ShearMoment PointCouple::Solution::at(double x, bool left) const {
-  ShearMoment f;
-  withEnds(s_, [&](auto s) {
-    constexpr Ends S = decltype(s)::value;
-    f = left ? atSide<S, true>(x) : atSide<S, false>(x);
-  });
-  return f;
-}
-
-inline double PointCouple::Solution::deflection(double x, bool left) const {
-  double d = 0;
-  withEnds(s_, [&](auto s) {
-    constexpr Ends S = decltype(s)::value;
-    d = left ? deflectionSide<S, true>(x) : deflectionSide<S, false>(x);
-  });
   return d;
 }
 
@@ -461,6 +403,12 @@ inline constexpr auto kStationFraction = [] {
 
 // Stations x_j = j L / 50 in double precision, as (j / 50) L.
 inline double stationX(int j, float L) { return kStationFraction[j] * L; }
+
+// The loads that take the stations left of a load as the first ones need
+// them to ascend, as they do along a member of positive length.
+inline void requireAscendingStations(double L) {
+  if (L < 0) throw CalcFailure("the member length is below 0");
+}
 
 // The last calculation point, kept inside the point arrays.
 inline int lastPoint(int16_t lastCalcPoint) {

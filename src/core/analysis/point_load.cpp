@@ -27,6 +27,7 @@ void calcPointLoad(Model& m, int row) {
 
   // The stations, the same for both component solutions; those left of the
   // force come first.
+  requireAscendingStations(m.L);
   std::array<Station, 51> stations;
   for (int j = 1; j <= 49; ++j) stations[j] = Station(stationX(j, m.L), m.L);
   int firstRight = 1;

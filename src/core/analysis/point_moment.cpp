@@ -26,6 +26,7 @@ void calcPointMoment(Model& m, int row) {
       a == m.L && (m.supportCase == support::PinnedPinned ||
                    m.supportCase == support::SpringSpring);
   const int last = lastPoint(m.lastCalcPoint);
+  requireAscendingStations(m.L);  // the deflection takes those left of a first
 
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;

@@ -45,8 +45,7 @@ void calcTrapezoidalLoad(Model& m, int row) {
     return;
   }
   const double L = m.L;
-  // The stations below ascend only along a member of positive length.
-  if (L < 0) throw CalcFailure("the member length is below 0");
+  requireAscendingStations(L);
   const int last = lastPoint(m.lastCalcPoint);
   // The abscissae are the same for every strip: the stations x = j L / 50
   // and the points, x = calcPointX(k) L rounded to single precision.

@@ -20,10 +20,10 @@ void calcUniformLoad(Model& m, int row, float q) {
 
   // The stations and x / L, the same for both component solutions.
   const double L = m.L;
-  std::array<double, 51> x, xi;
+  std::array<double, 51> xs, xis;
   for (int j = 0; j <= 50; ++j) {
-    x[j] = stationX(j, m.L);
-    xi[j] = x[j] / L;
+    xs[j] = stationX(j, m.L);
+    xis[j] = xs[j] / L;
   }
 
   const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
@@ -34,7 +34,7 @@ void calcUniformLoad(Model& m, int row, float q) {
       constexpr Ends S = decltype(ends)::value;
       fillShearMoment(c, m.L, m.calcPointX, last,
                       [&](double x, double) { return sol.atEnds<S>(x); });
-      for (int j = 1; j <= 49; ++j) c.D[j] = sol.deflectionEnds<S>(x[j], xi[j]);
+      for (int j = 1; j <= 49; ++j) c.D[j] = sol.deflectionEnds<S>(xs[j], xis[j]);
     });
     return c;
   });

@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -358,15 +359,24 @@ TEST(RoutingTest, ALoadSetTo0LeavesNoneOfItsEarlierValues) {
 // The strip forces take the stations in ascending order: called on a member
 // of negative length (which calcMemberForces refuses before), the basic
 // loads stop with a failure instead of summing on the wrong sides.
+// The loads that walk the stations from x = 0 on, each alone.
 TEST(MemberForcesTest, TheBasicLoadsRefuseANegativeLength) {
-  auto m = beamModel(support::PinnedPinned, -5);
-  Loads& w = m->analysisLoads;
-  w.loadQt1[1] = 3;
-  w.loadQt2[1] = 8;
-  w.loadQtX1[1] = -4;
-  w.loadQtX2[1] = -1;
-  w.loadQtDirection[1] = 1;
-  EXPECT_THROW(calcBasicLoads(*m), CalcFailure);
+  const std::pair<const char*, void (*)(Loads&)> loads[] = {
+      {"trapezoid", [](Loads& w) {
+         w.loadQt1[1] = 3;
+         w.loadQt2[1] = 8;
+         w.loadQtX1[1] = -4;
+         w.loadQtX2[1] = -1;
+         w.loadQtDirection[1] = 1;
+       }},
+      {"force", [](Loads& w) { w.loadPMKind[1] = 0, w.loadPMValue[1] = 10, w.loadPMX[1] = -2; }},
+      {"couple", [](Loads& w) { w.loadPMKind[1] = 1, w.loadPMValue[1] = 10, w.loadPMX[1] = -2; }},
+  };
+  for (const auto& [what, load] : loads) {
+    auto m = beamModel(support::PinnedPinned, -5);
+    load(m->analysisLoads);
+    EXPECT_THROW(calcBasicLoads(*m), CalcFailure) << what;
+  }
 }
 
 // --- members the formulas cannot take ------------------------------------------
