@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <type_traits>
 
 #include "model/errors.h"
@@ -377,6 +379,23 @@ struct LoadRow {
 
 // pinned = (pinned weight) x pinned + (fixed weight) x fixed, value by value.
 void blendInto(LoadRow& pinned, const LoadRow& fixed, SpringWeights w);
+
+// Zeros a row of single values in threes, which compile to plain vector
+// stores: a fill() of this size becomes `rep stos`, whose start-up costs
+// more than the 204 bytes it writes.
+template <class Row>
+void clearRow(Row& r) {
+  static_assert(std::tuple_size_v<Row> % 3 == 0);
+  for (std::size_t j = 0; j < r.size(); j += 3) r[j] = r[j + 1] = r[j + 2] = 0;
+}
+
+// The row of a load whose every value is 0, in the five unrouted arrays of
+// its load group.
+template <class R>
+void storeZeroRow(R& V, R& M, R& D, R& VAtPoints, R& MAtPoints, int row) {
+  at(V, row);  // the row exists
+  for (auto* a : {&V, &M, &D, &VAtPoints, &MAtPoints}) clearRow((*a)[row]);
+}
 
 // Writes a row into the five unrouted arrays of its load group (R: the
 // group's rows-by-stations array of single-precision values).

@@ -1,8 +1,6 @@
 #include "analysis/load_routing.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <tuple>
 
 #include "analysis/beam_formulas.h"
 #include "model/errors.h"
@@ -30,15 +28,6 @@ struct Group {
 // Scaled deflection D = w x I x 1e12 to w in mm; I is not 0.
 float deflectionMm(float D, float I) { return static_cast<float>(D * 1e-12 / I); }
 
-// Zeros a row of single values in threes, which compile to plain vector
-// stores: a fill() of this size becomes `rep stos`, whose start-up costs
-// more than the 204 bytes it writes, and routing clears five rows a load.
-template <class Row>
-void clearRow(Row& r) {
-  static_assert(std::tuple_size_v<Row> % 3 == 0);
-  for (std::size_t j = 0; j < r.size(); j += 3) r[j] = r[j + 1] = r[j + 2] = 0;
-}
-
 template <class R>
 void route(const Model& m, const Group<R>& g, int row, bool inY) {
   at(g.M, row);  // the row exists
@@ -54,7 +43,7 @@ void route(const Model& m, const Group<R>& g, int row, bool inY) {
   auto& VpAt = inY ? g.VyAtPoints : g.VzAtPoints;
   for (auto* a : {inY ? &g.My : &g.Mz, inY ? &g.Vz : &g.Vy, inY ? &g.Dz : &g.Dy,
                   inY ? &g.MyAtPoints : &g.MzAtPoints, inY ? &g.VzAtPoints : &g.VyAtPoints})
-    clearRow((*a)[row]);
+    beam::clearRow((*a)[row]);
   Mp[row] = g.M[row];
   Vp[row] = g.V[row];
   for (int j = 0; j <= 50; ++j) Dp[row][j] = deflectionMm(g.Deflection[row][j], I);

@@ -12,8 +12,8 @@ using namespace beam;
 
 void calcPointLoad(Model& m, int row) {
   if (at(m.loadPValue, row) == 0) {  // every value 0: the formulas need not run
-    storeRow(LoadRow{}, m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,
-             m.pointLoadVAtPoints, m.pointLoadMAtPoints, row);
+    storeZeroRow(m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,
+                 m.pointLoadVAtPoints, m.pointLoadMAtPoints, row);
     return;
   }
   const float a = at(m.analysisLoads.loadPMX, row);

@@ -11,8 +11,8 @@ using namespace beam;
 void calcPointMoment(Model& m, int row) {
   const double M = at(m.loadMValue, row);
   if (M == 0) {  // every value 0: the formulas need not run
-    storeRow(LoadRow{}, m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,
-             m.pointMomentVAtPoints, m.pointMomentMAtPoints, row);
+    storeZeroRow(m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,
+                 m.pointMomentVAtPoints, m.pointMomentMAtPoints, row);
     return;
   }
   const float a = at(m.analysisLoads.loadPMX, row);

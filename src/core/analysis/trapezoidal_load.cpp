@@ -4,6 +4,7 @@
 // (A uniform load over the whole member this way gives fixed-end moments of
 // -83.4375 kNm instead of -q L2 / 12 = -83.333 kNm for q = 10, L = 10.)
 #include <algorithm>
+#include <utility>
 
 #include "analysis/basic_loads.h"
 #include "analysis/beam_formulas.h"
@@ -40,8 +41,8 @@ void calcTrapezoidalLoad(Model& m, int row) {
   const auto loads = subLoads(m.analysisLoads, row);
   if (std::all_of(loads.begin() + 1, loads.end(), [](const SubLoad& s) { return s.P == 0; })) {
     // Every strip force 0, and so every value: the formulas need not run.
-    storeRow(LoadRow{}, m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
-             m.trapezoidalLoadVAtPoints, m.trapezoidalLoadMAtPoints, row);
+    storeZeroRow(m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
+                 m.trapezoidalLoadVAtPoints, m.trapezoidalLoadMAtPoints, row);
     return;
   }
   const double L = m.L;
@@ -59,8 +60,11 @@ void calcTrapezoidalLoad(Model& m, int row) {
   // and those left of it a head, and each station takes the sums of both.
   std::array<int, kStrips> order;
   for (int i = 0; i < kStrips; ++i) order[i] = i + 1;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int p, int q) { return loads[p].a < loads[q].a; });
+  // Sorted by insertion: stable, as the sums' order needs, and with no
+  // buffer to allocate for 20 strips.
+  for (int i = 1; i < kStrips; ++i)
+    for (int j = i; j > 0 && loads[order[j]].a < loads[order[j - 1]].a; --j)
+      std::swap(order[j], order[j - 1]);
   std::array<double, kStrips> sortedA;
   for (int i = 0; i < kStrips; ++i) sortedA[i] = loads[order[i]].a;
   // How many strips lie left of x: centre below x, or up to x.

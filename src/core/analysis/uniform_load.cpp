@@ -11,8 +11,8 @@ using namespace beam;
 
 void calcUniformLoad(Model& m, int row, float q) {
   if (q == 0) {  // every value 0: the formulas need not run
-    storeRow(LoadRow{}, m.uniformLoadV, m.uniformLoadM, m.uniformLoadDeflection,
-             m.uniformLoadVAtPoints, m.uniformLoadMAtPoints, row);
+    storeZeroRow(m.uniformLoadV, m.uniformLoadM, m.uniformLoadDeflection,
+                 m.uniformLoadVAtPoints, m.uniformLoadMAtPoints, row);
     return;
   }
   const UniformLoad load(q, m.L, m.E);
