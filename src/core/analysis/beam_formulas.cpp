@@ -196,16 +196,4 @@ PointCouple::Solution::Solution(const PointCouple& c, Ends s)
   }
 }
 
-// --------------------------------------------------------------- blending --
-
-void blendInto(LoadRow& p, const LoadRow& f, SpringWeights w) {
-  for (int j = 0; j <= 50; ++j) {
-    p.V[j] = w.pinned * p.V[j] + w.fixed * f.V[j];
-    p.M[j] = w.pinned * p.M[j] + w.fixed * f.M[j];
-    p.D[j] = w.pinned * p.D[j] + w.fixed * f.D[j];
-    p.VAtPoints[j] = w.pinned * p.VAtPoints[j] + w.fixed * f.VAtPoints[j];
-    p.MAtPoints[j] = w.pinned * p.MAtPoints[j] + w.fixed * f.MAtPoints[j];
-  }
-}
-
 }  // namespace membrix::beam

@@ -377,9 +377,6 @@ struct LoadRow {
   Arr<double, 50> VAtPoints{}, MAtPoints{};
 };
 
-// pinned = (pinned weight) x pinned + (fixed weight) x fixed, value by value.
-void blendInto(LoadRow& pinned, const LoadRow& fixed, SpringWeights w);
-
 // Zeros a row of single values in threes, which compile to plain vector
 // stores: a fill() of this size becomes `rep stos`, whose start-up costs
 // more than the 204 bytes it writes.
@@ -389,26 +386,38 @@ void clearRow(Row& r) {
   for (std::size_t j = 0; j < r.size(); j += 3) r[j] = r[j + 1] = r[j + 2] = 0;
 }
 
-// The row of a load whose every value is 0, in the five unrouted arrays of
-// its load group.
+// The five unrouted arrays of a load group (R: the group's rows-by-stations
+// array of single-precision values) and the row of one load in them.
 template <class R>
-void storeZeroRow(R& V, R& M, R& D, R& VAtPoints, R& MAtPoints, int row) {
-  at(V, row);  // the row exists
-  for (auto* a : {&V, &M, &D, &VAtPoints, &MAtPoints}) clearRow((*a)[row]);
+struct GroupRow {
+  R &V, &M, &D, &VAtPoints, &MAtPoints;
+  int row;
+};
+template <class R>
+GroupRow(R&, R&, R&, R&, R&, int) -> GroupRow<R>;
+
+// Stores the row of a load whose every value is 0.
+template <class R>
+void storeZeroRow(const GroupRow<R>& g) {
+  at(g.V, g.row);  // the row exists
+  for (auto* a : {&g.V, &g.M, &g.D, &g.VAtPoints, &g.MAtPoints}) clearRow((*a)[g.row]);
 }
 
-// Writes a row into the five unrouted arrays of its load group (R: the
-// group's rows-by-stations array of single-precision values).
-template <class R>
-void storeRow(const LoadRow& r, R& V, R& M, R& D, R& VAtPoints, R& MAtPoints,
-              int row) {
-  at(V, row);  // the row exists
+// Stores value(r) of each value r of a row, in single precision.
+template <class R, class Value>
+void storeRow(const GroupRow<R>& g, Value value) {
+  at(g.V, g.row);  // the row exists
+  auto& V = g.V[g.row];
+  auto& M = g.M[g.row];
+  auto& D = g.D[g.row];
+  auto& VAt = g.VAtPoints[g.row];
+  auto& MAt = g.MAtPoints[g.row];
   for (int j = 0; j <= 50; ++j) {
-    V[row][j] = static_cast<float>(r.V[j]);
-    M[row][j] = static_cast<float>(r.M[j]);
-    D[row][j] = static_cast<float>(r.D[j]);
-    VAtPoints[row][j] = static_cast<float>(r.VAtPoints[j]);
-    MAtPoints[row][j] = static_cast<float>(r.MAtPoints[j]);
+    V[j] = static_cast<float>(value(&LoadRow::V, j));
+    M[j] = static_cast<float>(value(&LoadRow::M, j));
+    D[j] = static_cast<float>(value(&LoadRow::D, j));
+    VAt[j] = static_cast<float>(value(&LoadRow::VAtPoints, j));
+    MAt[j] = static_cast<float>(value(&LoadRow::MAtPoints, j));
   }
 }
 
@@ -464,23 +473,32 @@ void fillShearMoment(LoadRow& c, float L, const Arr<float, 40>& calcPointX,
   }
 }
 
-// The row of a support case from its component solutions: solve(Ends)
-// gives the row of one fully defined solution.
-template <class Solve>
-LoadRow solveSupportCase(int16_t supportCase, int16_t springRestraint,
-                         Solve solve) {
+// Stores the row of a support case from its component solutions: solve(Ends)
+// gives the row of one fully defined solution. The spring-held cases weigh
+// their two solutions value by value, (pinned weight) x pinned + (fixed
+// weight) x fixed, as they are stored.
+template <class Solve, class R>
+void storeSupportCase(int16_t supportCase, int16_t springRestraint, Solve solve,
+                      const GroupRow<R>& g) {
+  auto single = [&](Ends s) {
+    const LoadRow r = solve(s);
+    storeRow(g, [&](const auto LoadRow::*a, int j) { return (r.*a)[j]; });
+  };
   switch (supportCase) {
-    case 0: return solve(Ends::PinnedPinned);
-    case 1: return solve(Ends::PinnedFixed);
-    case 2: return solve(Ends::FixedFixed);
+    case 0: return single(Ends::PinnedPinned);
+    case 1: return single(Ends::PinnedFixed);
+    case 2: return single(Ends::FixedFixed);
     case 3:
     case 5: {
-      LoadRow r = solve(Ends::PinnedPinned);
-      blendInto(r, solve(supportCase == 3 ? Ends::FixedFixed : Ends::PinnedFixed),
-                springWeights(springRestraint));
-      return r;
+      const LoadRow p = solve(Ends::PinnedPinned);
+      const LoadRow f = solve(supportCase == 3 ? Ends::FixedFixed : Ends::PinnedFixed);
+      const SpringWeights w = springWeights(springRestraint);
+      storeRow(g, [&](const auto LoadRow::*a, int j) {
+        return w.pinned * (p.*a)[j] + w.fixed * (f.*a)[j];
+      });
+      return;
     }
-    case 4: return solve(Ends::Cantilever);
+    case 4: return single(Ends::Cantilever);
   }
   throw CalcFailure("support case " + std::to_string(supportCase) +
                     " is not one of 0 to 5");

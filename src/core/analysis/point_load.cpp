@@ -11,9 +11,10 @@ namespace membrix {
 using namespace beam;
 
 void calcPointLoad(Model& m, int row) {
+  const GroupRow out{m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,
+                     m.pointLoadVAtPoints, m.pointLoadMAtPoints, row};
   if (at(m.loadPValue, row) == 0) {  // every value 0: the formulas need not run
-    storeZeroRow(m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,
-                 m.pointLoadVAtPoints, m.pointLoadMAtPoints, row);
+    storeZeroRow(out);
     return;
   }
   const float a = at(m.analysisLoads.loadPMX, row);
@@ -33,7 +34,7 @@ void calcPointLoad(Model& m, int row) {
   int firstRight = 1;
   while (firstRight <= 49 && left(stations[firstRight].x)) ++firstRight;
 
-  const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
+  storeSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     const PointForce::Solution f = force.solve(s);
     setEnds(c, f.ends());
@@ -47,9 +48,7 @@ void calcPointLoad(Model& m, int row) {
       for (int j = firstRight; j <= 49; ++j) c.D[j] = f.deflectionSide<S, false>(stations[j]);
     });
     return c;
-  });
-  storeRow(r, m.pointLoadV, m.pointLoadM, m.pointLoadDeflection,
-           m.pointLoadVAtPoints, m.pointLoadMAtPoints, row);
+  }, out);
 }
 
 }  // namespace membrix

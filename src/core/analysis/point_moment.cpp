@@ -9,10 +9,11 @@ namespace membrix {
 using namespace beam;
 
 void calcPointMoment(Model& m, int row) {
+  const GroupRow out{m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,
+                     m.pointMomentVAtPoints, m.pointMomentMAtPoints, row};
   const double M = at(m.loadMValue, row);
   if (M == 0) {  // every value 0: the formulas need not run
-    storeZeroRow(m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,
-                 m.pointMomentVAtPoints, m.pointMomentMAtPoints, row);
+    storeZeroRow(out);
     return;
   }
   const float a = at(m.analysisLoads.loadPMX, row);
@@ -28,7 +29,7 @@ void calcPointMoment(Model& m, int row) {
   const int last = lastPoint(m.lastCalcPoint);
   requireAscendingStations(m.L);  // the deflection takes those left of a first
 
-  const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
+  storeSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     const PointCouple::Solution sol = couple.solve(s);
     setEnds(c, sol.ends());
@@ -50,9 +51,7 @@ void calcPointMoment(Model& m, int row) {
       for (; j <= lastD; ++j) c.D[j] = sol.deflectionSide<S, false>(stationX(j, m.L));
     });
     return c;
-  });
-  storeRow(r, m.pointMomentV, m.pointMomentM, m.pointMomentDeflection,
-           m.pointMomentVAtPoints, m.pointMomentMAtPoints, row);
+  }, out);
 }
 
 }  // namespace membrix

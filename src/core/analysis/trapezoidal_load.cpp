@@ -38,11 +38,12 @@ std::array<SubLoad, kStrips + 1> subLoads(const Loads& t, int row) {
 }  // namespace
 
 void calcTrapezoidalLoad(Model& m, int row) {
+  const GroupRow out{m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
+                     m.trapezoidalLoadVAtPoints, m.trapezoidalLoadMAtPoints, row};
   const auto loads = subLoads(m.analysisLoads, row);
   if (std::all_of(loads.begin() + 1, loads.end(), [](const SubLoad& s) { return s.P == 0; })) {
     // Every strip force 0, and so every value: the formulas need not run.
-    storeZeroRow(m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
-                 m.trapezoidalLoadVAtPoints, m.trapezoidalLoadMAtPoints, row);
+    storeZeroRow(out);
     return;
   }
   const double L = m.L;
@@ -81,7 +82,7 @@ void calcTrapezoidalLoad(Model& m, int row) {
   for (int k = 1; k <= kStrips; ++k)
     forces[k - 1] = PointForce(loads[k].P, loads[k].a, L, factors, loads[k].a == L);
 
-  const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
+  storeSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     withEnds(s, [&](auto ends) {
       constexpr Ends S = decltype(ends)::value;
@@ -134,9 +135,7 @@ void calcTrapezoidalLoad(Model& m, int row) {
       }
     });
     return c;
-  });
-  storeRow(r, m.trapezoidalLoadV, m.trapezoidalLoadM, m.trapezoidalLoadDeflection,
-           m.trapezoidalLoadVAtPoints, m.trapezoidalLoadMAtPoints, row);
+  }, out);
 }
 
 }  // namespace membrix

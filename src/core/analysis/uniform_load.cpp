@@ -10,9 +10,10 @@ namespace membrix {
 using namespace beam;
 
 void calcUniformLoad(Model& m, int row, float q) {
+  const GroupRow out{m.uniformLoadV, m.uniformLoadM, m.uniformLoadDeflection,
+                     m.uniformLoadVAtPoints, m.uniformLoadMAtPoints, row};
   if (q == 0) {  // every value 0: the formulas need not run
-    storeZeroRow(m.uniformLoadV, m.uniformLoadM, m.uniformLoadDeflection,
-                 m.uniformLoadVAtPoints, m.uniformLoadMAtPoints, row);
+    storeZeroRow(out);
     return;
   }
   const UniformLoad load(q, m.L, m.E);
@@ -26,7 +27,7 @@ void calcUniformLoad(Model& m, int row, float q) {
     xis[j] = xs[j] / L;
   }
 
-  const LoadRow r = solveSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
+  storeSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
     LoadRow c;
     const UniformLoad::Solution sol = load.solve(s);
     setEnds(c, sol.ends());
@@ -37,9 +38,7 @@ void calcUniformLoad(Model& m, int row, float q) {
       for (int j = 1; j <= 49; ++j) c.D[j] = sol.deflectionEnds<S>(xs[j], xis[j]);
     });
     return c;
-  });
-  storeRow(r, m.uniformLoadV, m.uniformLoadM, m.uniformLoadDeflection,
-           m.uniformLoadVAtPoints, m.uniformLoadMAtPoints, row);
+  }, out);
 }
 
 }  // namespace membrix
