@@ -80,12 +80,12 @@ class UniformLoad {
    public:
     Solution(const UniformLoad& load, Ends s);
     const EndValues& ends() const { return e_; }
-    // Shear and moment, and the deflection, at x (xi = x / L); S is the
+    // Shear and moment at x, and the deflection at a station; S is the
     // component solution that this was made for.
     template <Ends S>
     ShearMoment atEnds(double x) const;
     template <Ends S>
-    double deflectionEnds(double x, double xi) const;
+    double deflectionEnds(const Station& st) const;
 
    private:
     EndValues e_;
@@ -227,7 +227,8 @@ inline ShearMoment UniformLoad::Solution::atEnds(double x) const {
 }
 
 template <Ends S>
-inline double UniformLoad::Solution::deflectionEnds(double x, double xi) const {
+inline double UniformLoad::Solution::deflectionEnds(const Station& st) const {
+  const double x = st.x, xi = st.xi;
   const double xmm = 1000 * x;
   if constexpr (S == Ends::PinnedPinned) {
     return kq3_ * xmm * (1 - 2 * xi * xi + xi * xi * xi) / den24_;
@@ -431,6 +432,14 @@ inline constexpr auto kStationFraction = [] {
 
 // Stations x_j = j L / 50 in double precision, as (j / 50) L.
 inline double stationX(int j, float L) { return kStationFraction[j] * L; }
+
+// The stations j = 0 to 50 of a member with what the deflection formulas
+// take of them; worked out once for every component solution of a load.
+inline std::array<Station, 51> memberStations(float L) {
+  std::array<Station, 51> s;
+  for (int j = 0; j <= 50; ++j) s[j] = Station(stationX(j, L), L);
+  return s;
+}
 
 // The loads that take the stations left of a load as the first ones need
 // them to ascend, as they do along a member of positive length.

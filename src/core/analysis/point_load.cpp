@@ -1,6 +1,4 @@
 // Concentrated force P at a, closed-form beam formulas.
-#include <array>
-
 #include "analysis/basic_loads.h"
 #include "analysis/beam_formulas.h"
 #include "model/errors.h"
@@ -29,8 +27,7 @@ void calcPointLoad(Model& m, int row) {
   // The stations, the same for both component solutions; those left of the
   // force come first.
   requireAscendingStations(m.L);
-  std::array<Station, 51> stations;
-  for (int j = 1; j <= 49; ++j) stations[j] = Station(stationX(j, m.L), m.L);
+  const auto stations = memberStations(m.L);
   int firstRight = 1;
   while (firstRight <= 49 && left(stations[firstRight].x)) ++firstRight;
 
