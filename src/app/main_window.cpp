@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,9 +110,11 @@ void MainWindow::connectControls() {
   // The member sketch fills its pane: drawn again at every new size.
   connect(findChild<PicturePane*>(QStringLiteral("pic11")), &PicturePane::resized, this,
           [this] { drawMemberPane(m_); });
-  // So does the result text, whose columns stand at shares of the width.
-  connect(findChild<PicturePane*>(QString::fromLatin1(kResultPane)), &PicturePane::resized, this,
-          [this] { redrawResults(m_); });
+  // So does the result text, whose columns stand at shares of the width;
+  // its tooltip shows the whole row under the mouse.
+  auto* results = findChild<PicturePane*>(QString::fromLatin1(kResultPane));
+  connect(results, &PicturePane::resized, this, [this] { redrawResults(m_); });
+  results->installEventFilter(this);
   // So do the diagrams, each pane by itself.
   for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"})
     connect(findChild<PicturePane*>(QString::fromLatin1(name)), &PicturePane::resized, this,
@@ -183,6 +186,20 @@ bool MainWindow::diagramPaneEvent(QWidget* watched, QEvent* e) {
     return true;
   }
   return false;
+}
+
+bool MainWindow::resultPaneEvent(QWidget* watched, QEvent* e) {
+  if (e->type() != QEvent::ToolTip || watched->objectName() != QLatin1String(kResultPane))
+    return false;
+  auto* pane = qobject_cast<PicturePane*>(watched);
+  if (!pane) return false;
+  auto* help = static_cast<QHelpEvent*>(e);
+  const double y = pane->surface().canvas().userY(help->pos().y() - pane->contentsRect().top());
+  if (const auto tip = resultPaneTip(m_, y))
+    QToolTip::showText(help->globalPos(), QString::fromStdString(*tip), pane);
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 bool MainWindow::supportButtonEvent(QWidget* watched, QEvent* e) {
@@ -279,6 +296,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (projectTextEvent(w, e)) return true;
   if (supportButtonEvent(w, e)) return true;
   if (diagramPaneEvent(w, e)) return true;
+  if (resultPaneEvent(w, e)) return true;
   if (w == content_ || profilesMenuControls().contains(w->objectName()))
     return profilesMenuEvent(w, e);
   return false;

@@ -70,6 +70,8 @@ class MainWindow : public QMainWindow {
   void connectControls();
   void connectButtons();
   bool diagramPaneEvent(QWidget* pane, QEvent* e);
+  // The result pane's tooltip: the whole row under the mouse.
+  bool resultPaneEvent(QWidget* pane, QEvent* e);
   bool supportButtonEvent(QWidget* button, QEvent* e);
   void installProfilesMenu();
   bool projectTextEvent(QWidget* field, QEvent* e);

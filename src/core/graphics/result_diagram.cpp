@@ -29,12 +29,19 @@ struct Plane {
   float DMin;
 };
 
+// The x at which the main window's panes draw a diagram.
+constexpr double kPaneX0 = 1;
+
 // Where a value label stands along the member: it begins just right of
-// its point (x = 11 + 80 pos) while `test` (the absolute x of the label's
-// point, as the diagram measures it) lies left of 50, otherwise it ends at
-// its point (x = 10 + 80 pos). The tests differ a little from label to label
-// (the factor 90 for the largest moment and the smallest shear, the offset 6
-// for the largest shear) and are kept so.
+// its point (x = 11 + 80 pos) while `test` (the x of the label's point as
+// the diagram measures it on a pane, whose diagram starts at x = 1) lies
+// left of 50, otherwise it ends at its point (x = 10 + 80 pos). The tests
+// differ a little from label to label (the factor 90 for the largest moment
+// and the smallest shear, the offset 6 for the largest shear) and are kept
+// so. The printed page, which draws the diagram further right, sets its
+// labels as the pane does: measured from the page's origin, every label
+// would end at its point, and one at the member's start would stand left
+// of the diagram, over its "M".
 void sideLabel(Figure& f, double test, double pos, double y,
                const std::string& text) {
   const double x = test < 50 ? 11 + 80 * pos : 10 + 80 * pos - f.t.TextWidth(text);
@@ -75,9 +82,9 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
     // The first zero point's label begins at it, the second's ends at it.
     f.print(kLeft + 80 * pos - (k == 1 ? 0 : t.TextWidth(text)), 82, text);
   }
-  sideLabel(f, x0 + 11 + 90 * p.MMaxPos, p.MMaxPos, kMomentBase - 12 * p.MMax / pm,
+  sideLabel(f, kPaneX0 + 11 + 90 * p.MMaxPos, p.MMaxPos, kMomentBase - 12 * p.MMax / pm,
             fmt(m, p.MMax, "#0.0"));
-  sideLabel(f, x0 + 11 + 80 * p.MMinPos, p.MMinPos, 81 + 12 * std::abs(p.MMin) / pm,
+  sideLabel(f, kPaneX0 + 11 + 80 * p.MMinPos, p.MMinPos, 81 + 12 * std::abs(p.MMin) / pm,
             fmt(m, p.MMin, "#0.0"));
 
   // Shear, positive values drawn upward.
@@ -89,9 +96,9 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   if (pv == 0) pv = 0.0001f;
   for (int j = 0; j <= 50; ++j) y[j] = kShearBase + 12 * p.V[j] / pv;
   f.stationCurve(kLeft, kStep, y, true, kShearBase);
-  sideLabel(f, x0 + 11 + 90 * p.VMinPos, p.VMinPos, kShearBase - 12 * std::abs(p.VMin) / pv,
+  sideLabel(f, kPaneX0 + 11 + 90 * p.VMinPos, p.VMinPos, kShearBase - 12 * std::abs(p.VMin) / pv,
             fmt(m, p.VMin, "#0.0"));
-  sideLabel(f, x0 + 6 + 80 * p.VMaxPos, p.VMaxPos, 46 + 12 * std::abs(p.VMax) / pv,
+  sideLabel(f, kPaneX0 + 6 + 80 * p.VMaxPos, p.VMaxPos, 46 + 12 * std::abs(p.VMax) / pv,
             fmt(m, p.VMax, "#0.0"));
 
   // Deflection, downward positive; the base line drops to y = 10 when the

@@ -1,12 +1,15 @@
 #include "main/result_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/number_format.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
+#include "graphics/text_fit.h"
 #include "main/main_form.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -47,13 +50,120 @@ void printRatio(Canvas& t, double x, double y, const ShownRow& row,
   t.Print(row.text[4] + commentEnd, AfterPrint::StayOnLine);
 }
 
-// The ratio column grows to the end of the longest formula, rounded to a
-// whole unit (halves to the even number).
-void widen(const Canvas& t, double& column) {
-  if (t.CurrentX > column) column = std::nearbyint(t.CurrentX);
+// The width of the ratio (bold) and its comment.
+double ratioWidth(Canvas& t, const ResultRow& row) {
+  t.FontBold = true;
+  const double ratio = t.TextWidth(row[3]);
+  t.FontBold = false;
+  return ratio + t.TextWidth(row[4]);
 }
 
 int colourCode(double code) { return static_cast<int>(code); }
+
+// Continuation lines of a long formula on the printed page begin this much
+// further right.
+constexpr double kContinuationIndent = 2;
+
+// A shown row's formula text and where its numbers begin.
+struct FormulaText {
+  std::string text;
+  std::size_t numbersFrom = 0;
+};
+
+// How a block's formulas are set out: the ratio column (the ratios at
+// column + 1) and, for each shown row, its lines and their font size.
+struct FormulaLayout {
+  double column = 10;
+  std::vector<std::vector<std::string>> lines;
+  std::vector<double> sizes;
+};
+
+FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
+                     const std::vector<const ResultRow*>& rows, double x, double right,
+                     bool page) {
+  FormulaLayout l;
+  const double size = t.FontSize;
+  // The ratio column grows to the end of the longest formula, rounded to a
+  // whole unit (halves to the even number), ...
+  for (const FormulaText& f : formulas) {
+    const double end = x + t.TextWidth(f.text);
+    if (end > l.column) l.column = std::nearbyint(end);
+  }
+  // ... but every ratio with its limit and clause stays left of `right`.
+  double widest = 0;
+  for (const ResultRow* row : rows) widest = std::max(widest, ratioWidth(t, *row));
+  const bool capped = l.column > right - widest - 1;
+  if (capped) l.column = right - widest - 1;
+
+  for (const FormulaText& f : formulas) {
+    const double room = l.column - x;
+    t.FontSize = size;
+    if (!capped || t.TextWidth(f.text) <= room) {
+      l.lines.push_back({f.text});
+      l.sizes.push_back(size);
+      continue;
+    }
+    // A narrower font first (a page has no line to spare for a second
+    // one).
+    if (const double fitting = fittingSize(t, f.text, room); fitting > 0) {
+      l.sizes.push_back(fitting);
+      l.lines.push_back({f.text});
+      continue;
+    }
+    // Too long even so: one point smaller on further lines, or cut.
+    t.FontSize = size - 1;
+    l.sizes.push_back(t.FontSize);
+    if (page)
+      l.lines.push_back(
+          formulaLines(t, f.text, f.numbersFrom, room, room - kContinuationIndent));
+    else
+      l.lines.push_back({shortened(t, f.text, room)});
+  }
+  t.FontSize = size;
+  return l;
+}
+
+// Prints a row's formula lines from line r; r ends below them.
+void printFormula(Canvas& t, const FormulaLayout& l, std::size_t i, double x, double& r) {
+  const double size = t.FontSize;
+  t.FontSize = l.sizes[i];
+  for (std::size_t k = 0; k < l.lines[i].size(); ++k) {
+    printAt(t, k == 0 ? x : x + kContinuationIndent, r, l.lines[i][k]);
+    r += 1;
+  }
+  t.FontSize = size;
+}
+
+// The governing load case and its heading, broken between words onto
+// further lines where it would pass `right`; y ends on its last line.
+void printGoverningLoadcase(const Model& m, Canvas& t, float& y, double x, double right) {
+  std::vector<std::string> words = {"Governing Loadcase:"};
+  const std::string text = governingLoadcaseText(m);
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t next = text.find(' ', from + 1);
+    if (next == std::string::npos) next = text.size();
+    words.push_back(text.substr(from, next - from));
+    from = next;
+  }
+  const std::vector<std::string> lines = breakLines(t, words, right - x, right - x);
+  printAt(t, x, y, words[0]);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) {
+      y += 1;
+      t.CurrentX = x;
+      t.CurrentY = y;
+    }
+    t.Print(k == 0 ? lines[0].substr(words[0].size()) : lines[k],
+            k + 1 == lines.size() ? AfterPrint::NewLine : AfterPrint::StayOnLine);
+  }
+}
+
+// The whole text of a row as the tooltip shows it.
+std::string wholeRow(const ResultRow& row, bool joined) {
+  std::string text = joined ? row[1] + " = " + row[2] + " =" : row[1] + row[2];
+  if (!text.empty() && text.back() != ' ' && row[3].rfind(' ', 0) != 0) text += ' ';
+  return text + row[3] + row[4];
+}
 
 }  // namespace
 
@@ -85,12 +195,12 @@ std::string governingLoadcaseText(const Model& m) {
   return text;
 }
 
-void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode) {
+void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode,
+                         double right) {
   if (mode == 0) {
     t.Cls();
   } else {
-    printAt(t, x, y, "Governing Loadcase:");
-    t.Print(governingLoadcaseText(m));
+    printGoverningLoadcase(m, t, y, x, right);
     y += 1.1f;
   }
   heading(t, true);
@@ -108,28 +218,32 @@ void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode
     t.Print(m.cpRelative != 0 ? " (L)" : " (m)");
   }
 
-  const std::array<ShownRow, 3> rows = {
-      ShownRow{m.sectionRow1Text, colourCode(m.sectionRow1Color)},
-      ShownRow{m.sectionRow2Text, colourCode(m.sectionRow2Color)},
-      ShownRow{m.sectionRow3Text, colourCode(m.sectionRow3Color)}};
-
-  double r = y + 1.2, column = 10;
+  std::vector<ShownRow> rows;
+  for (const ShownRow& row : {ShownRow{m.sectionRow1Text, colourCode(m.sectionRow1Color)},
+                              ShownRow{m.sectionRow2Text, colourCode(m.sectionRow2Color)},
+                              ShownRow{m.sectionRow3Text, colourCode(m.sectionRow3Color)}})
+    if (shown(row.text)) rows.push_back(row);
+  std::vector<FormulaText> formulas;
+  std::vector<const ResultRow*> texts;
   for (const ShownRow& row : rows) {
-    if (!shown(row.text)) continue;
-    printAt(t, x, r, row.text[1] + row.text[2]);
-    widen(t, column);
-    r += 1;
+    formulas.push_back({row.text[1] + row.text[2], row.text[1].size()});
+    texts.push_back(&row.text);
   }
+  const FormulaLayout l = layOut(t, formulas, texts, x, right, mode != 0);
+
+  double r = y + 1.2;
+  for (std::size_t i = 0; i < rows.size(); ++i) printFormula(t, l, i, x, r);
   y += 1.1f;
-  for (const ShownRow& row : rows) {
-    if (!shown(row.text)) continue;
-    printRatio(t, column + 1, y, row);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    y += static_cast<float>(l.lines[i].size() - 1);
+    printRatio(t, l.column + 1, y, rows[i]);
     y += 1;
   }
 }
 
-void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
-  const std::array<ShownRow, 3> rows = {
+void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mode,
+                          double right) {
+  const std::array<ShownRow, 3> all = {
       ShownRow{m.bucklingRow1Text, colourCode(m.bucklingRow1Color)},
       ShownRow{m.bucklingRow2Text, colourCode(m.bucklingRow2Color)},
       ShownRow{m.bucklingRow3Text, m.bucklingRow3Color}};
@@ -137,7 +251,7 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
   heading(t, true);
   t.CurrentX = x;
   t.CurrentY = y + 0.2;
-  if (shown(rows[0].text) || shown(rows[1].text) || shown(rows[2].text)) {
+  if (shown(all[0].text) || shown(all[1].text) || shown(all[2].text)) {
     t.Print("BUCKLING CONTROL:", AfterPrint::StayOnLine);
     heading(t, false);
     if (m.useVipping != 0)
@@ -145,24 +259,33 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
   }
   heading(t, false);
 
-  double r = y + 1.3, column = 10;
-  y = static_cast<float>(r);
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const ResultRow& row = rows[k].text;
+  std::vector<std::size_t> rows;
+  std::vector<FormulaText> formulas;
+  std::vector<const ResultRow*> texts;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const ResultRow& row = all[k].text;
     if (!shown(row)) continue;
+    rows.push_back(k);
+    texts.push_back(&row);
     // Rows 1 and 2 (Eq 6.61, 6.62) join formula and numbers with " = ".
-    printAt(t, x, r, k < 2 ? row[1] + " = " + row[2] + " =" : row[1] + row[2]);
-    widen(t, column);
-    r += 1;
+    if (k < 2)
+      formulas.push_back({row[1] + " = " + row[2] + " =", row[1].size() + 2});
+    else
+      formulas.push_back({row[1] + row[2], row[1].size()});
   }
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    if (!shown(rows[k].text)) continue;
-    printRatio(t, column + 1, y, rows[k]);
-    y += k < 2 ? 1.1f : 1.0f;
+  const FormulaLayout l = layOut(t, formulas, texts, x, right, mode != 0);
+
+  double r = y + 1.3;
+  y = static_cast<float>(r);
+  for (std::size_t i = 0; i < rows.size(); ++i) printFormula(t, l, i, x, r);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    y += static_cast<float>(l.lines[i].size() - 1);
+    printRatio(t, l.column + 1, y, all[rows[i]]);
+    y += rows[i] < 2 ? 1.1f : 1.0f;
   }
 }
 
-void printDeflectionControl(const Model& m, Canvas& t, float& y, double x) {
+void printDeflectionControl(const Model& m, Canvas& t, float& y, double x, double right) {
   const ShownRow z{m.deflectionZText, colourCode(m.deflectionZColor)};
   const ShownRow yRow{m.deflectionYText, colourCode(m.deflectionYColor)};
 
@@ -178,27 +301,68 @@ void printDeflectionControl(const Model& m, Canvas& t, float& y, double x) {
   y += 1.1f;
   t.CurrentX = x;
   t.CurrentY = y;
-  // Both rows share one line, z first.
+  // Both rows share one line, z first, unless they would pass the edge.
   for (const ShownRow* row : {&z, &yRow}) {
     if (!shown(row->text)) continue;
-    t.Print(row->text[1] + row->text[2], AfterPrint::StayOnLine);
+    const std::string formula = row->text[1] + row->text[2];
+    if (row == &yRow && t.CurrentX > x &&
+        t.CurrentX + t.TextWidth(formula) + ratioWidth(t, row->text) > right) {
+      y += 1;
+      t.CurrentX = x;
+      t.CurrentY = y;
+    }
+    t.Print(formula, AfterPrint::StayOnLine);
     printRatio(t, t.CurrentX, t.CurrentY, *row, row == &z ? "      " : "");
   }
 }
 
 namespace {
 
-// The three blocks on the result pane from line 0.3; y ends below the last.
-void drawResultText(const Model& m, Canvas& t, float& y) {
-  y = 0.3f;
-  // One unit down is one line of text.
-  t.Scale(0, 0, 100, 12);
-  printSectionControl(m, t, y, 1, 0);
-  if (hasBucklingBlock(m.sectionType)) printBucklingControl(m, t, y, 1);
-  if (m.deflectionControl != 0) printDeflectionControl(m, t, y, 1);
-}
+// The result pane: 100 units across, one unit down per line; the texts
+// from x = 1, none past 99.
+constexpr double kPaneLeft = 1, kPaneRight = 99;
 
 }  // namespace
+
+void drawResultText(const Model& m, Canvas& t, float& y) {
+  y = 0.3f;
+  t.Scale(0, 0, 100, 12);
+  printSectionControl(m, t, y, kPaneLeft, 0, kPaneRight);
+  if (hasBucklingBlock(m.sectionType)) printBucklingControl(m, t, y, kPaneLeft, 0, kPaneRight);
+  if (m.deflectionControl != 0) printDeflectionControl(m, t, y, kPaneLeft, kPaneRight);
+}
+
+std::optional<std::string> resultPaneTip(const Model& m, double y) {
+  if (!m.calcErrorText.empty()) return std::nullopt;
+  // The lines of the pane's rows, as drawResultText sets them out: one
+  // line each from 1.2 below the section heading (0.3), from 1.3 below
+  // the buckling heading, and the deflection rows' shared line 1.1 below
+  // theirs.
+  std::vector<std::pair<double, std::string>> lines;
+  double line = 0.3 + 1.2;
+  for (const ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text})
+    if (shown(*row)) lines.emplace_back(line++, wholeRow(*row, false));
+  double next = 0.3 + 1.1 + (line - 1.5);
+  if (hasBucklingBlock(m.sectionType)) {
+    const ResultRow* rows[] = {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text};
+    line = next + 1.3;
+    next = line;
+    for (int k = 0; k < 3; ++k) {
+      if (!shown(*rows[k])) continue;
+      lines.emplace_back(line++, wholeRow(*rows[k], k < 2));
+      next += k < 2 ? 1.1 : 1.0;
+    }
+  }
+  if (m.deflectionControl != 0) {
+    std::string both;
+    for (const ResultRow* row : {&m.deflectionZText, &m.deflectionYText})
+      if (shown(*row)) both += (both.empty() ? "" : "      ") + wholeRow(*row, false);
+    if (!both.empty()) lines.emplace_back(next + 1.1, both);
+  }
+  for (const auto& [top, text] : lines)
+    if (y >= top && y < top + 1) return text;
+  return std::nullopt;
+}
 
 void showResults(Model& m) {
   m.reportLine = 0.3f;

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace membrix {
@@ -28,20 +30,46 @@ void showResults(Model& m);
 // changing the model (a pane that took a new size); an empty pane after a
 // run that ended in an error.
 void redrawResults(const Model& m);
+// The three blocks on a result pane's canvas (its user scale set to 100
+// across and 12 down), from line 0.3; y ends below the last. The texts run
+// from x = 1 and none past 99.
+void drawResultText(const Model& m, Canvas& pane, float& y);
 
+// No right edge: every row runs as long as it is.
+inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();
+
+// The rows of a block never run past `right`. The ratios of all shown rows
+// begin one unit right of the longest formula, at least at 11, but no
+// further right than lets the widest ratio with its limit and clause end at
+// `right`. A formula too long for the room left of the ratios is set one,
+// one and a half or two points smaller; where it is still too long (one
+// point smaller then), the printed page continues it
+// on the next lines (2 units in; the formula, then its numbers, broken
+// after a "+" where needed) with its ratio on its last line, and every row
+// after it moves down as many lines; the result pane cuts it with "..."
+// (the pane's tooltip shows the whole row, resultPaneTip).
+//
 // The section block at (x, y). mode 0: the result pane, cleared first;
-// any other mode: the printed page, with the governing load case first.
-// Rows whose formula (element 1) is empty are not shown; the ratios of all
-// shown rows begin one unit right of the longest formula, at least at 11.
+// any other mode: the printed page, with the governing load case first
+// (continued on the next line where it would pass `right`). Rows whose
+// formula (element 1) is empty are not shown.
 void printSectionControl(const Model& m, Canvas& target, float& y, double x,
-                         int mode);
+                         int mode, double right = kNoRightEdge);
 // The buckling block: its heading 0.2 below y (when a row is shown), rows
 // from y + 1.3; y ends 1.1 below each of rows 1 and 2 and 1.0 below row 3.
-void printBucklingControl(const Model& m, Canvas& target, float& y, double x);
+// mode as printSectionControl.
+void printBucklingControl(const Model& m, Canvas& target, float& y, double x,
+                          int mode = 0, double right = kNoRightEdge);
 // The deflection block: heading and limits on line y, both rows on the
-// line y + 1.1 (y is advanced by 1.1).
+// line y + 1.1 (y is advanced by 1.1); the y row on a line of its own,
+// 1 lower, where both would pass `right`.
 void printDeflectionControl(const Model& m, Canvas& target, float& y,
-                            double x);
+                            double x, double right = kNoRightEdge);
+
+// The whole row (formula, numbers, ratio, limit and clause) that the result
+// pane shows on the line at y (its user units), or nothing where no row
+// stands or the last run ended in an error.
+std::optional<std::string> resultPaneTip(const Model& m, double y);
 
 // Whether a family shows a buckling block (all but the HSQ sections and the
 // box with unequal flanges).

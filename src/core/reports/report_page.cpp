@@ -179,15 +179,30 @@ void fixedGrid(ReportPage& p, ReportKind kind) {
   m.reportLine = m.reportLine + 8;
 }
 
+double frameRight(const Model& m) { return 0.95 * m.pageColumns; }
+
 StopSet stopSet(const Model& m, int set) {
+  // Up to the next column where it begins right of this one's values.
+  auto before = [&](float value, float nextLabel) {
+    return nextLabel > value ? double(nextLabel) : frameRight(m);
+  };
   switch (set) {
-    case 0: return {m.leftMargin, m.leftMargin, m.leftMargin};
-    case 1: return {m.block1LabelX, m.block1EqualsX, m.block1ValueX};
-    case 2: return {m.block2LabelX, m.block2EqualsX, m.block2ValueX};
-    case 3: return {m.block3LabelX, m.block3EqualsX, m.block3ValueX};
-    case 4: return {m.block4LabelX, m.block4EqualsX, m.block4ValueX};
-    case kWideFirstColumn: return {m.block1LabelX, m.block1EqualsX, m.block1ExtraX};
-    case kVortexColumn: return {m.block1LabelX, m.block1ExtraX, m.block2EqualsX};
+    case 0:
+      return {m.leftMargin, m.leftMargin, m.leftMargin, before(m.leftMargin, m.block2LabelX)};
+    case 1:
+      return {m.block1LabelX, m.block1EqualsX, m.block1ValueX,
+              before(m.block1ValueX, m.block2LabelX)};
+    case 2:
+      return {m.block2LabelX, m.block2EqualsX, m.block2ValueX,
+              before(m.block2ValueX, m.block3LabelX)};
+    case 3:
+      return {m.block3LabelX, m.block3EqualsX, m.block3ValueX,
+              before(m.block3ValueX, m.block4LabelX)};
+    case 4: return {m.block4LabelX, m.block4EqualsX, m.block4ValueX, frameRight(m)};
+    case kWideFirstColumn:
+      return {m.block1LabelX, m.block1EqualsX, m.block1ExtraX,
+              before(m.block1ExtraX, m.block2LabelX)};
+    case kVortexColumn: return {m.block1LabelX, m.block1ExtraX, m.block2EqualsX, frameRight(m)};
     default: throw CalcFailure("stop set " + std::to_string(set) + " outside 0 to 6");
   }
 }

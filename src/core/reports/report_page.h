@@ -71,12 +71,20 @@ void propertyGrid(ReportPage& p);
 // fontSize 8 (the printer font stays the header's 8 pt) and reportLine + 8.
 void fixedGrid(ReportPage& p, ReportKind kind);
 
+// The right side of the title box, 0.95 pageColumns, where the body's rules
+// end too: no text of a page runs past it.
+double frameRight(const Model& m);
+
 // A stop set: set 0 is the left margin alone, sets 1 to 4 the column stops
 // block1LabelX ... block4ValueX, set 5 the first column with its wider
 // value stop block1ExtraX (values after a long label), set 6 the vortex
 // report's column: " = " at block1ExtraX, values ending at block2EqualsX.
+// `end` is where the set's texts must end: the next set's label stop where
+// it lies right of this set's value stop (sets 1 to 3, and 0 and 5 before
+// block2LabelX), else the frame.
 struct StopSet {
   float label = 0, equals = 0, value = 0;
+  double end = 0;
 };
 inline constexpr int8_t kWideFirstColumn = 5;
 inline constexpr int8_t kVortexColumn = 6;

@@ -4,6 +4,7 @@
 
 #include "base/number_format.h"
 #include "graphics/canvas.h"
+#include "graphics/text_fit.h"
 #include "model/model.h"
 #include "reports/report_page.h"
 #include "sections/welded/hsq.h"
@@ -33,22 +34,49 @@ void at(Canvas& c, float x, float y) {
   c.CurrentY = y;
 }
 
-// One blank and the unit after the value; the row ends its line.
-void endRow(Canvas& c, std::string_view unit) {
-  c.Print(unit.empty() ? std::string() : " " + std::string(unit));
+// The smallest size a text is set in to keep it inside its room.
+constexpr double kSmallestSize = 6;
+
+// One blank and the unit after the value; the row ends its line. A unit
+// that would run into the next column (up to a column before it) or out of
+// the frame is set in a narrower font.
+void endRow(Canvas& c, std::string_view unit, const StopSet& s, double frame) {
+  const std::string text = unit.empty() ? std::string() : " " + std::string(unit);
+  const double size = c.FontSize;
+  const double end = s.end < frame ? s.end - 1 : frame;
+  if (c.CurrentX + c.TextWidth(text) > end) {
+    const double fitting = fittingSize(c, text, end - c.CurrentX);
+    c.FontSize = fitting > 0 ? fitting : size - 2;
+  }
+  c.Print(text);
+  c.FontSize = size;
 }
 
-// Label, equals text, the value ending at the value stop, the unit.
+// Label, equals text, the value ending at the value stop, the unit. A
+// label so wide that the equals sign would stand on its last letters is
+// set in a narrower font; where none is narrow enough, the equals text
+// moves right after it.
 void printValue(Model& m, Canvas& c, const StopSet& s, float y, const ReportRow& row,
                 std::string_view label, const RowValue& value) {
+  double equalsX = s.equals + row.equalsShift;
+  const auto sign = row.equals.find_first_not_of(' ');
+  const bool hasSign = sign != std::string_view::npos;
+  const double signX = hasSign ? equalsX + c.TextWidth(row.equals.substr(0, sign)) : 0;
+  const double size = c.FontSize;
+  if (hasSign && s.label + c.TextWidth(label) > signX) {
+    const double fitting = fittingSize(c, label, signX - s.label);
+    if (fitting > 0) c.FontSize = fitting;
+  }
   at(c, s.label, y);
   c.Print(label, AfterPrint::StayOnLine);
+  c.FontSize = size;
   if (!row.equals.empty()) {
-    at(c, s.equals + row.equalsShift, y);
+    if (hasSign && c.CurrentX > signX) equalsX = c.CurrentX;
+    at(c, equalsX, y);
     c.Print(row.equals, AfterPrint::StayOnLine);
   }
   printRightAligned(c, s.value, value.text(m, row.pattern));
-  endRow(c, row.unit);
+  endRow(c, row.unit, s, frameRight(m));
 }
 
 void setMarked(Canvas& c, bool on) { c.FontBold = c.FontItalic = c.FontUnderline = on; }
@@ -87,15 +115,27 @@ void printRow(ReportPage& p, const ReportRow& row) {
       // of over it.
       c.CurrentX = std::max(static_cast<double>(s.value) - c.TextWidth(text), c.CurrentX);
       c.Print(text, AfterPrint::StayOnLine);
-      endRow(c, row.unit);
+      endRow(c, row.unit, s, frameRight(m));
       break;
     }
-    case RowKind::Text:
+    case RowKind::Text: {
+      // A note or class line may run on under the next column, but not out
+      // of the frame: there it is set in a narrower font.
+      const std::string value = row.value.text(m, row.pattern);
+      const std::string unit = row.unit.empty() ? "" : " " + std::string(row.unit);
+      const std::string whole = std::string(row.label) + value + unit;
+      const double size = c.FontSize;
+      if (s.label + c.TextWidth(whole) > frameRight(m)) {
+        const double fitting = fittingSize(c, whole, frameRight(m) - s.label);
+        c.FontSize = fitting > 0 ? fitting : size - 2;
+      }
       at(c, s.label, y);
       c.Print(row.label, AfterPrint::StayOnLine);
-      c.Print(row.value.text(m, row.pattern), AfterPrint::StayOnLine);
-      endRow(c, row.unit);
+      c.Print(value, AfterPrint::StayOnLine);
+      c.Print(unit);
+      c.FontSize = size;
       break;
+    }
     case RowKind::Heading:
       at(c, s.label, y);
       c.FontUnderline = true;
@@ -116,9 +156,13 @@ void printRow(ReportPage& p, const ReportRow& row) {
       c.Print(row.label, AfterPrint::StayOnLine);
       setMarked(c, false);
       if (!row.value.empty()) {
-        // Right where the heading ended, in the plain font.
+        // Right where the heading ended, in the plain font, smaller where
+        // it would run into the next column's heading.
+        const std::string text = row.value.text(m, row.pattern);
         c.FontSize = m.fontSize + row.fontShift;
-        c.Print(row.value.text(m, row.pattern));
+        while (c.FontSize > kSmallestSize && c.CurrentX + c.TextWidth(text) > s.end)
+          c.FontSize = c.FontSize - 1;
+        c.Print(text);
       }
       c.FontSize = m.fontSize;
       break;

@@ -1,11 +1,14 @@
 #include "reports/stab_parameters.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/number_format.h"
 #include "graphics/canvas.h"
 #include "graphics/member_pictures.h"
+#include "graphics/text_fit.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "reports/report_page.h"
@@ -84,37 +87,53 @@ void printStabVipping(ReportPage& p) {
   }
 
   // The text column: beside the pictures, or at the left edge where there
-  // is none.
+  // is none. A row that would run out of the frame is set in a narrower
+  // font, or where even that is too wide, one point smaller on the next
+  // lines, broken only between its pieces.
   const double x = m.lateralRestraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
-  auto row = [&](const std::string& text, AfterPrint after = AfterPrint::StayOnLine) {
-    c.CurrentX = x;
-    c.CurrentY = m.reportLine;
-    c.Print(text, after);
+  const double room = frameRight(m) - x;
+  auto row = [&](const std::vector<std::string>& pieces,
+                 AfterPrint after = AfterPrint::StayOnLine) {
+    std::string whole;
+    for (const std::string& piece : pieces) whole += piece;
+    const double size = c.FontSize;
+    const double fitting = fittingSize(c, whole, room);
+    c.FontSize = fitting > 0 ? fitting : size - 1;
+    const std::vector<std::string> lines =
+        fitting > 0 ? std::vector<std::string>{whole} : breakLines(c, pieces, room, room);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (k > 0) m.reportLine += 1;
+      c.CurrentX = x;
+      c.CurrentY = m.reportLine;
+      c.Print(lines[k], k + 1 == lines.size() ? after : AfterPrint::NewLine);
+    }
+    c.FontSize = size;
   };
   const std::string mbRd = "Mb,Rd = " + fmt(m, m.XLtmod * m.MyRdLT, "#.0");
   if (m.vippingLengthCase == 5) {
-    row("Lateral torsional buckling length factor, k = " + fmtGeneral(m, m.kLT));
+    row({"Lateral torsional buckling length factor, k = " + fmtGeneral(m, m.kLT)});
     m.reportLine += 1;
   }
   if (hasRestraints(m)) {
-    row("Number of lateral restraint of compression flange: " +
-        std::to_string(m.lateralRestraints));
+    row({"Number of lateral restraint of compression flange: " +
+         std::to_string(m.lateralRestraints)});
     m.reportLine += 1;
-    row(mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
-        " :Lateral torsional control)" + cFactors(m, false));
+    row({mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
+             " :Lateral torsional control)",
+         cFactors(m, false)});
   } else {
-    row(mbRd + " kNm  (lateral torsional buckling)" +
-        cFactors(m, m.loadMode == kLoadModeMemberLoads));
+    row({mbRd + " kNm  (lateral torsional buckling)",
+         cFactors(m, m.loadMode == kLoadModeMemberLoads)});
     m.reportLine += 1;
-    row(m.vippingCurveCase == 2
-            ? "Lateral torsional buckling curves: General Case (conservative, ch 6.3.2.2)"
-            : "Lateral torsional buckling curves: Rolled or welded I-sections (ch 6.3.2.3)",
+    row({"Lateral torsional buckling curves:",
+         m.vippingCurveCase == 2 ? " General Case (conservative, ch 6.3.2.2)"
+                                 : " Rolled or welded I-sections (ch 6.3.2.3)"},
         AfterPrint::NewLine);
     m.reportLine += 1;
-    if (isSet(m.alternativeC1)) row("Advanced calculation of C1", AfterPrint::NewLine);
+    if (isSet(m.alternativeC1)) row({"Advanced calculation of C1"}, AfterPrint::NewLine);
     if (m.loadLevel == 4) {
       m.reportLine += 1;
-      row("Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)", AfterPrint::NewLine);
+      row({"Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)"}, AfterPrint::NewLine);
     }
   }
   if (below > m.reportLine) m.reportLine = below;
@@ -150,10 +169,18 @@ void printStabBuckling(ReportPage& p) {
   textAt(c, second, m.reportLine, m.interactionMethod == 1 ? "Method 1" : "Method 2");
 
   if (isAngle(m)) {
+    // Ending at the frame where it would pass it.
+    const std::string_view heading = "Force transfer:";
+    const std::string_view bolts =
+        m.angleConnection == 1 ? " One bolt (Ref EC3, BB.1.2)" : " Two bolts (Ref EC3, BB.1.2)";
     c.FontBold = c.FontItalic = c.FontUnderline = true;
-    textAt(c, left + 79, r0, "Force transfer:");
+    const double headingWidth = c.TextWidth(heading);
     c.FontBold = c.FontItalic = c.FontUnderline = false;
-    c.Print(m.angleConnection == 1 ? " One bolt (Ref EC3, BB.1.2)" : " Two bolts (Ref EC3, BB.1.2)");
+    const double width = headingWidth + c.TextWidth(bolts);
+    c.FontBold = c.FontItalic = c.FontUnderline = true;
+    textAt(c, std::min(left + 79, frameRight(m) - width), r0, heading);
+    c.FontBold = c.FontItalic = c.FontUnderline = false;
+    c.Print(bolts);
   }
 }
 

@@ -296,12 +296,15 @@ void printParameterBand(ReportPage& p) {
   c.Line(m.leftMargin, m.reportLine, m.pageColumns - 0.5 * m.leftMargin, m.reportLine, kBlack);
   m.reportLine += 0.5f;
 
-  printSectionControl(m, c, m.reportLine, m.leftMargin, 1);
+  // Every row inside the frame, where the rules end.
+  const double frame = frameRight(m);
+  printSectionControl(m, c, m.reportLine, m.leftMargin, 1, frame);
   if (hasBucklingBlock(m.sectionType)) {
     m.reportLine += 0.5f;
-    printBucklingControl(m, c, m.reportLine, m.leftMargin);
+    printBucklingControl(m, c, m.reportLine, m.leftMargin, 1, frame);
   }
-  if (isSet(m.deflectionControl)) printDeflectionControl(m, c, m.reportLine, m.leftMargin);
+  if (isSet(m.deflectionControl))
+    printDeflectionControl(m, c, m.reportLine, m.leftMargin, frame);
 }
 
 void printStabPage(ReportPage& p) {

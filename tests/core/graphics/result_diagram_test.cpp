@@ -221,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Side rule: a value label begins at its point (x0 + 11 + 80 pos) while its
-// test lies left of 50, else it ends at it (x0 + 10 + 80 pos - width).
+// test, measured as on a pane (x0 = 1), lies left of 50, else it ends at it
+// (x0 + 10 + 80 pos - width): a diagram drawn further right (the printed
+// page) sets its labels as the pane does.
 struct SideCase {
   const char* name;
   double x0;
@@ -241,7 +243,7 @@ TEST_P(SideRuleTest, LabelsBeginOrEndAtTheirPoints) {
   struct Label {
     const char* text;
     float* pos;
-    float threshold;  // the label begins below it at x0 = 1
+    float threshold;  // the label begins below it, whatever x0
   };
   m.MyMax = 12.5;
   m.MyMin = -7.5f;
@@ -253,7 +255,7 @@ TEST_P(SideRuleTest, LabelsBeginOrEndAtTheirPoints) {
                           {"3.3", &m.VzMaxPos, 43.0f / 80}};
   for (const auto& l : labels) {
     // pos is a fraction of the label's own threshold at x0 = 1: below 1
-    // begins, above 1 ends (and with x0 = 44 every label ends).
+    // begins, above 1 ends, at any x0.
     *l.pos = l.threshold * c.pos;
   }
   drawMyVzDeflection(m, surface.canvas(), c.x0, Y0, 0);
@@ -273,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{"JustAboveThresholds", 1, 1.005f, false},
                       SideCase{"AtZero", 1, 0, true},
                       SideCase{"FarRight", 1, 1.8f, false},
-                      SideCase{"OriginFarRightEndsEvenAtZero", 44, 0, false}),
+                      SideCase{"OriginFarRightChangesNothing", 44, 0, true},
+                      SideCase{"OriginFarRightJustAboveThresholds", 44, 1.005f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultDiagramTest, ZeroPointsAreLabelledInMetres) {

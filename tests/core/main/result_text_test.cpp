@@ -263,6 +263,142 @@ TEST_F(ResultText, PrintedPageStartsWithTheGoverningLoadcase) {
   EXPECT_NEAR(text("SECTION CONTROL:").x, 2, kTol);
 }
 
+// A right edge: the ratios with their limit and clause end at it at the
+// latest; a formula too long for the room left of them is set in a
+// narrower font, and where even 6 points is too wide, the printed page
+// continues it on the next line at 7 points (2 units in) with its ratio
+// on that line, and the rows after it move down. A character is 0.5 units
+// a point: 1 at 8 points, 0.875 at 7, 0.8125 at 6.5, 0.75 at 6.
+TEST_F(ResultText, LongFormulasStayLeftOfTheirRatiosOnThePage) {
+  // Tail "0.50" + " < 1.0 (Ch 6.2.5)": 21 units; right edge 40: the ratios
+  // at 40 - 21 = 19 at the latest, the formulas ending at 18 (from x = 1:
+  // room 17).
+  m->sectionRow1Text = row("IR = AAAA+BBBB = ", "1.0+2.0 = ", "0.50", " < 1.0 (Ch 6.2.5)");
+  m->sectionRow1Color = kColorGreen;
+  // 22 characters: 19.25 at 7 points, 17.875 at 6.5, 16.5 at 6: fits at 6.
+  m->sectionRow2Text = row("IR = CCCCCCCC = ", "3.0 = ", "0.25", " < 1.0 (Ch 6.2.5)");
+  m->sectionRow2Color = kColorGreen;
+  m->sectionRow3Text = row("IR = D = ", "4.0 = ", "0.75", " < 1.0 (Ch 6.2.6)");
+  m->sectionRow3Color = kColorGreen;
+  float y = 5;
+  printSectionControl(*m, canvas(), y, 1, 1, 40);
+
+  // Row 1, 27 characters: 20.25 even at 6 points; at 7 points the formula
+  // (17 characters, 14.875) and, 2 in, its numbers (10, 8.75) on the next
+  // line. Its ratio on the numbers' line, 0.1 above it as every ratio.
+  const auto& formula = text("IR = AAAA+BBBB = ");
+  EXPECT_NEAR(formula.x, 1, kTol);
+  EXPECT_NEAR(formula.y, 7.3, kTol);
+  const auto& numbers = text("1.0+2.0 = ");
+  EXPECT_NEAR(numbers.x, 3, kTol);
+  EXPECT_NEAR(numbers.y, 8.3, kTol);
+  EXPECT_NEAR(text("0.50").x, 19, kTol);
+  EXPECT_NEAR(text("0.50").y, 8.2, kTol);
+  // Row 2 at 6 points, one line lower than without the continuation.
+  EXPECT_NEAR(text("IR = CCCCCCCC = 3.0 = ").y, 9.3, kTol);
+  EXPECT_NEAR(text("0.25").y, 9.2, kTol);
+  // Row 3 fits as it is.
+  EXPECT_NEAR(text("IR = D = 4.0 = ").y, 10.3, kTol);
+  EXPECT_NEAR(text("0.75").x, 19, kTol);
+  EXPECT_NEAR(y, 11.2, kTol);
+
+  std::vector<double> sizes;
+  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text)) {
+    if (c.text == "IR = AAAA+BBBB = " || c.text == "1.0+2.0 = ") sizes.push_back(c.font.size);
+    if (c.text == "IR = CCCCCCCC = 3.0 = ") sizes.push_back(c.font.size);
+    if (c.text == "IR = D = 4.0 = ") sizes.push_back(c.font.size);
+    // Nothing past the edge.
+    EXPECT_LE((c.points[0].x + c.text.size() * 0.5 * c.font.size) / 4, 40 + kTol) << c.text;
+  }
+  EXPECT_EQ(sizes, (std::vector<double>{7, 7, 6, 8}));
+  EXPECT_EQ(canvas().FontSize, 8);
+}
+
+// The buckling rows likewise, rows 1 and 2 broken after their formula's
+// " =": later rows and the end line move down.
+TEST_F(ResultText, ABucklingRowContinuesOnTheNextLine) {
+  m->bucklingRow1Text =
+      row("IR = NEd/Nb,y,Rd +kyy*My,Ed/My,Rd", "10.0/100.0+1.00*5.0/50.0", "0.20",
+          " < 1.0 (Ch 6.3.3)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "5.0/50.0 = ", "0.10", " < 1.0 (Ch 6.3.2)");
+  float y = 4;
+  printBucklingControl(*m, canvas(), y, 1, 1, 50);
+  // Row 1: 35 + 3 + 24 + 2 = 64 characters, 48 even at 6 points; room 50 -
+  // 21 - 1 - 1 = 27. At 7 points "IR = NEd/Nb,y,Rd +kyy*My,Ed/My,Rd =" (35
+  // characters, 30.6) is too wide too: broken after its "+" as well.
+  EXPECT_EQ(line(5.3), "IR = NEd/Nb,y,Rd +");
+  EXPECT_EQ(line(6.3), "kyy*My,Ed/My,Rd =");
+  EXPECT_EQ(line(7.3), "10.0/100.0+1.00*5.0/50.0 =0.20 < 1.0 (Ch 6.3.3)");
+  EXPECT_NEAR(text("0.20").x, 29, kTol);
+  EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 5.0/50.0 = ").y, 8.3, kTol);
+  // The ratios: 5.3 + 2 for row 1, + 1.1 for row 3; the end 1.0 below.
+  EXPECT_NEAR(text("0.10").y, 8.4, kTol);
+  EXPECT_NEAR(y, 9.4, kTol);
+}
+
+// On the result pane a formula too long even at 6 points is cut with "..."
+// at 7 points; the ratio, limit and clause stay whole, and the pane's
+// tooltip gives the whole row of the line under the mouse.
+TEST_F(ResultText, ThePaneCutsALongFormulaAndItsTooltipShowsTheRow) {
+  m->sectionType = section::HEA;
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = ", "0.99",
+          " < 1.0 (0.50L; Ch 6.2.1)");
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  showResults(*m);
+
+  // Row 2: 109 characters; its tail "0.99 < 1.0 (0.50L; Ch 6.2.1)" is the
+  // widest, 28: the ratios at 99 - 28 = 71, room 69 from x = 1. At 6
+  // points 81.75: cut at 7 points to 78 characters and "..." (70.875 would
+  // pass 69; 75 + 3 characters, 68.25, fit).
+  const std::string cut = m->sectionRow2Text[1] + m->sectionRow2Text[2];
+  const std::string shown = cut.substr(0, 75) + "...";
+  EXPECT_NEAR(text(shown).x, 1, kTol);
+  EXPECT_NEAR(text("0.99").x, 71, kTol);
+  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
+    EXPECT_LE((c.points[0].x + c.text.size() * 0.5 * c.font.size) / 4, 99 + kTol) << c.text;
+
+  // The rows' lines: 1.5 and 2.5; the buckling heading at 3.6, its rows
+  // at 4.7 and 5.7; the deflection heading at 4.7 + 1.1 + 1.0 = 6.8, its
+  // line at 7.9.
+  EXPECT_EQ(resultPaneTip(*m, 1.6), "IR = NEd/NRd = 100.0/400.0 = 0.25 < 1.0 (Ch 6.2.4)");
+  EXPECT_EQ(resultPaneTip(*m, 2.9), cut + "0.99 < 1.0 (0.50L; Ch 6.2.1)");
+  EXPECT_EQ(resultPaneTip(*m, 4.8), "IR = NEd/Nb,y,Rd = 100.0/300.0 = 0.33 < 1.0 (Ch 6.3.1)");
+  EXPECT_EQ(resultPaneTip(*m, 5.7), "IR = My,Ed/Mb,Rd = 50.0/100.0 = 0.50 < 1.0 (Ch 6.3.2)");
+  EXPECT_EQ(resultPaneTip(*m, 8.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+  EXPECT_NEAR(text("IR = NEd/Nb,y,Rd = 100.0/300.0 =").y, 4.7, kTol);
+  EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 5.7, kTol);
+  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 7.9, kTol);
+  // Headings and the space below the last row show none.
+  EXPECT_FALSE(resultPaneTip(*m, 0.5));
+  EXPECT_FALSE(resultPaneTip(*m, 4.0));
+  EXPECT_FALSE(resultPaneTip(*m, 7.2));
+  EXPECT_FALSE(resultPaneTip(*m, 9));
+  m->calcErrorText = " Calculation Error ";
+  EXPECT_FALSE(resultPaneTip(*m, 1.6));
+}
+
+// A governing load case too long for the page continues on the next line,
+// broken between words; the block follows one line lower.
+TEST_F(ResultText, ALongGoverningLoadcaseContinuesOnTheNextLine) {
+  m->combinationRule = rule::Eq610;
+  m->deflectionControl = kTrue;
+  m->lcTextEq610 = "Eq 6.10: LC = 1.35*G + 1.5*Q1";
+  m->lcTextEq614a = "Eq 6.14a: LC = G + Q1";
+  float y = 5;
+  printSectionControl(*m, canvas(), y, 2, 1, 60);
+  // "Governing Loadcase: EN1990 Eq 6.10: LC = 1.35*G + 1.5*Q1 / EN1990 Eq
+  // 6.14a: LC = G + Q1" is 83 characters; 58 fit from x = 2.
+  EXPECT_EQ(line(5), "Governing Loadcase: EN1990 Eq 6.10: LC = 1.35*G + 1.5*Q1 /");
+  EXPECT_EQ(line(6), "EN1990 Eq 6.14a: LC = G + Q1");
+  EXPECT_NEAR(text("SECTION CONTROL:").y, 7.1, kTol);
+}
+
 TEST(GoverningLoadcase, ByRule) {
   auto m = std::make_unique<Model>();
   m->lcTextEq610 = "A";

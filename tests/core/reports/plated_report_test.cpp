@@ -145,7 +145,11 @@ TEST_F(PlatedReportTest, BothBlocksOfABoxWithUnequalFlanges) {
   const GridText profile = page.one("Profile:");
   EXPECT_NEAR(profile.y, 14, kTol);
   const GridText designation = page.one("  Box 600x400/600x10x20/12.5");
-  EXPECT_EQ(designation.font, (Font{"arial", 7, false, false, false}));
+  // One point below the body size, and smaller still where that would run
+  // into the heading at 45.6 (as these fixed test metrics make it).
+  EXPECT_LE(designation.font.size, 7);
+  EXPECT_LE(designation.right, 45.6);
+  EXPECT_FALSE(designation.font.bold);
   EXPECT_NEAR(designation.y, 14, kTol);
   EXPECT_FALSE(page.has("Box 600x400/600x10x20/12.5 (Single sym)"));
   expectRowsInOrder(page, {{"Dimensions:", 45.6, 14, ""},
@@ -416,7 +420,13 @@ TEST_P(PlatedStiffenerTest, TheDesignationAndTheStiffenerRows) {
     const PrintedPage page = printStabTop();
     const GridText designation = page.one(" " + std::string(c.designation));
     EXPECT_NEAR(designation.y, 14, kTol);
-    EXPECT_EQ(designation.font.size, 7);
+    // At most 7 pt, and ending before the heading at 45.6 unless already
+    // at the smallest size, 6 pt (the trapezoid's, in these wide fixed
+    // test metrics).
+    EXPECT_LE(designation.font.size, 7);
+    if (designation.font.size > 6) {
+      EXPECT_LE(designation.right, 45.6);
+    }
     SCOPED_TRACE("stability report");
     for (const Row& r : c.stabRows) expectRowsInOrder(page, {r});
     for (const char* label : c.absent) EXPECT_FALSE(page.has(label)) << label;

@@ -17,6 +17,7 @@
 namespace membrix {
 namespace {
 
+using test::GridText;
 using test::PrintedPage;
 
 constexpr double kTol = 1e-4;
@@ -121,6 +122,70 @@ TEST_F(RowsTest, AConditionThatHoldsTakesItsLine) {
   EXPECT_NEAR(page.one("web").y, 13, kTol);
   EXPECT_EQ(page.line(13), "web = 600");
   EXPECT_NEAR(page.one("Class: ").y, 14, kTol);
+}
+
+std::string longDesignation(const Model&) { return "  Tube 1219.5x12.5 (Cold formed)"; }
+std::string shorterDesignation(const Model&) { return "  Tube 114.3x6.3 (Cold f.)"; }
+std::string threeClasses(const Model&) { return "3/3/3"; }
+
+// Nothing runs into the next column or out of the frame (129.2): a unit, a
+// label, a class line or a designation too wide for its room is set in a
+// narrower font (7, 6.5 or 6 points); a label too wide even at 6 points
+// moves the equals text right after it. Widths at 8 points are 1.02
+// columns a character, at 7 0.8925, at 6.5 0.82875, at 6 0.765.
+TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
+  m.Iz = 867400;
+  m.MuRd = 12.3f;
+  m.Wply = 2156000;
+  constexpr ReportRow kRows[] = {
+      // " mm4 (prof)", 11 characters after the value at 90.6: 101.8 at 8
+      // points, 99.72 at 6.5, past a column before block4LabelX (99.6);
+      // 99.0 at 6.
+      valueRow(kSameLine, 3, "Iz", &Model::Iz, "0.000E+0", "mm4 (prof)"),
+      // " kNm (min)", 10 characters after 120.6: 129.5 at 7 points, past
+      // the frame; 128.9 at 6.5.
+      valueRow(add(1), 4, "Mu,Rd", &Model::MuRd, "0.0", "kNm (min)"),
+      // "Wpl,y M+", 8 characters from 72.6: 80.76 at 8 points, past the
+      // sign of " = " at 79.6 + 1.02; 79.74 at 7.
+      valueRow(add(1), 3, "Wpl,y M+", &Model::Wply, "0.000E+0", "mm3").withEquals(" = ", 1),
+      // 13 characters: 82.54 even at 6 points; " = " at its end at 8,
+      // 72.6 + 13.26.
+      valueRow(add(1), 3, "Wpl,y M+ long", &Model::Wply, "0.000E+0", "mm3")
+          .withEquals(" = ", 1),
+      // 34 characters from 100.6: 130.9 at 7 points, 128.8 at 6.5.
+      textRow(add(1), 4, "Cross Section Class: ", threeClasses, {}, "N/My/Mz"),
+      // After "Profile:" (8 bold characters, to 21.76), 33 characters: at
+      // 6 points to 47.0, past block2LabelX; the smallest size all the same.
+      bandHeadingRow(add(1), 0, "Profile:", longDesignation),
+  };
+  print(kRows);
+  const PrintedPage page = printed();
+  EXPECT_EQ(page.one(" mm4 (prof)").font.size, 6);
+  EXPECT_NEAR(page.one(" mm4 (prof)").right, 90.6 + 11 * 0.765, 1e-3);
+  EXPECT_EQ(page.one(" kNm (min)").font.size, 6.5);
+  EXPECT_LE(page.one(" kNm (min)").right, 129.2);
+  EXPECT_EQ(page.one("Wpl,y M+").font.size, 7);
+  EXPECT_NEAR(page.after("Wpl,y M+")->x, 79.6, kTol);
+  EXPECT_EQ(page.one("Wpl,y M+ long").font.size, 8);
+  EXPECT_NEAR(page.after("Wpl,y M+ long")->x, 72.6 + 13 * kColumnsPerChar8pt, 1e-3);
+  const GridText classes = page.one("Cross Section Class: ");
+  EXPECT_EQ(classes.font.size, 6.5);
+  EXPECT_LE(page.one(" N/My/Mz").right, 129.2);
+  EXPECT_EQ(page.one("  Tube 1219.5x12.5 (Cold formed)").font.size, 6);
+  // Each row leaves the size as it found it.
+  EXPECT_EQ(surface->canvas().FontSize, 8);
+}
+
+// A designation that fits at a size between: the first that does.
+TEST_F(RowsTest, ADesignationTakesTheLargestSizeThatFits) {
+  // After "Profile:" (to 21.76), 26 characters end at 48.28 at 8 points,
+  // 44.97 at 7.
+  constexpr ReportRow kRows[] = {
+      bandHeadingRow(kSameLine, 0, "Profile:", shorterDesignation)};
+  print(kRows);
+  const GridText designation = printed().one("  Tube 114.3x6.3 (Cold f.)");
+  EXPECT_EQ(designation.font.size, 7);
+  EXPECT_NEAR(designation.right, 21.76 + 26 * 0.8925, 1e-2);
 }
 
 TEST_F(RowsTest, AStopSetOutsideTheGridFails) {

@@ -19,6 +19,7 @@
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
 #include "support/fixtures.h"
+#include "support/fullest_page.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"
 
@@ -152,31 +153,7 @@ TEST_F(StabModalTest, ThePageCallsTheBlockOnlyWhileTheAnalysisIsOn) {
 // the page's last line 88.
 TEST_F(StabModalTest, TheFullestPageEndsAboveItsLastLine) {
   m.supportCase = support::PinnedPinned;
-  for (int r = 1; r <= 4; ++r) {
-    m.loadQValue[r] = 1.0f * r;
-    m.loadQChecked[r] = kTrue;
-    m.loadQDirection[r] = static_cast<int16_t>(r % 2);
-    // One row each: a uniform row of the same direction and category as
-    // another would be listed as their sum.
-    m.loadQCategory[r] = static_cast<int16_t>(r <= 2 ? kCategoryG : kCategoryQ1);
-  }
-  for (int r = 1; r <= 3; ++r) {
-    m.loadQt1[r] = 1, m.loadQt2[r] = 2;
-    m.loadQtX1[r] = 0.5f * r, m.loadQtX2[r] = 5.5f;
-    m.loadQtDirection[r] = static_cast<float>(r % 2);
-    m.loadQtChecked[r] = kTrue;
-    m.loadNValue[r] = 20.0f * r;
-    m.loadNCategory[r] = static_cast<float>(r - 1);
-    m.loadNChecked[r] = kTrue;
-  }
-  for (int r = 1; r <= 8; ++r) {
-    m.loadPMKind[r] = static_cast<int16_t>(r % 2);
-    m.loadPMValue[r] = 2.0f + r;
-    m.loadPMX[r] = 0.6f * r;
-    m.loadPMDirection[r] = static_cast<int16_t>((r / 2) % 2);
-    m.loadPMCategory[r] = static_cast<int16_t>(r % 3);
-    m.loadPMChecked[r] = kTrue;
-  }
+  test::loadEveryRow(m);
   m.useVipping = 1;
   m.deflectionControl = kTrue;
   recalculate(m);

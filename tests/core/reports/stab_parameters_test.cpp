@@ -142,11 +142,15 @@ TEST_F(StabBucklingTest, AnAngleNamesItsAxesUAndVAndTheBolts) {
     EXPECT_NEAR(page.one("U-axis").right, 47.6, kTol);
     EXPECT_NEAR(page.one("V-axis").right, 57.6, kTol);
     EXPECT_FALSE(page.has("Y-axis"));
+    // At 92.6, or further left so that the note ends at the frame (129.2),
+    // as these wide fixed test metrics make it.
     const GridText transfer = page.one("Force transfer:");
-    EXPECT_NEAR(transfer.x, 92.6, kTol);
+    const GridText bolts = page.one(note);
+    const double width = bolts.right - transfer.x;
+    EXPECT_NEAR(transfer.x, std::min(92.6, 129.2 - width), kTol);
+    EXPECT_LE(bolts.right, 129.2 + kTol);
     EXPECT_NEAR(transfer.y, kR0, kTol);
     EXPECT_EQ(transfer.font, (Font{"arial", 8, true, true, true}));
-    const GridText bolts = page.one(note);
     EXPECT_NEAR(bolts.x, transfer.right, kTol);
     EXPECT_NEAR(bolts.y, kR0, kTol);
     EXPECT_FALSE(bolts.font.bold || bolts.font.italic || bolts.font.underline);

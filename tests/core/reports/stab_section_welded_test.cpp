@@ -129,6 +129,12 @@ TEST_F(StabWeldedTest, TheDefaultHSQSectionsAndTheirFlangeLoadNotes) {
     EXPECT_NEAR(page.one("ez-pl").y, 22, kTol);
     EXPECT_NEAR(page.one("g").y, 15, kTol);
     EXPECT_NEAR(page.one("Wpl,y M-").y, 22, kTol);
+    // " = " one column right of its stop; the label "Wpl,y M+", at 8 pt
+    // 8 characters of 36/35.29 columns from 72.6 to 80.76, would pass the
+    // sign at 79.6 + one blank (80.62): it is set at 7 pt (to 79.74).
+    const GridText plus = page.one("Wpl,y M+");
+    EXPECT_EQ(plus.font.size, 7);
+    EXPECT_NEAR(plus.right, 72.6 + 8 * 31.5 * 136 / 4800, 1e-3);
     EXPECT_NEAR(page.after("Wpl,y M+")->x, 79.6, kTol);
     EXPECT_NEAR(page.one("Vc,z,Rd").y, 21, kTol);
 

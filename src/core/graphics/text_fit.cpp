@@ -1,0 +1,102 @@
+#include "graphics/text_fit.h"
+
+#include <algorithm>
+
+#include "graphics/canvas.h"
+
+namespace membrix {
+
+namespace {
+
+std::string withoutLeadingBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+// The text broken after every "+", each piece keeping its "+".
+void appendPlusPieces(std::vector<std::string>& pieces, std::string_view text) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '+') {
+      pieces.emplace_back(text.substr(from, i + 1 - from));
+      from = i + 1;
+    }
+  if (from < text.size()) pieces.emplace_back(text.substr(from));
+}
+
+}  // namespace
+
+double fittingSize(Canvas& c, std::string_view text, double width) {
+  const double size = c.FontSize;
+  double fitting = 0;
+  for (const double smaller : {size, size - 1, size - 1.5, size - 2}) {
+    c.FontSize = smaller;
+    if (c.TextWidth(text) <= width) {
+      fitting = smaller;
+      break;
+    }
+  }
+  c.FontSize = size;
+  return fitting;
+}
+
+std::vector<std::string> breakLines(const Canvas& c, std::span<const std::string> pieces,
+                                    double firstWidth, double nextWidth) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool started = false;
+  for (const std::string& piece : pieces) {
+    if (!started) {
+      line = piece;
+      started = true;
+      continue;
+    }
+    const double room = lines.empty() ? firstWidth : nextWidth;
+    if (c.TextWidth(line + piece) <= room) {
+      line += piece;
+    } else {
+      lines.push_back(line);
+      line = withoutLeadingBlanks(piece);
+    }
+  }
+  if (started) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> formulaLines(const Canvas& c, std::string_view text,
+                                      std::size_t formulaEnd, double firstWidth,
+                                      double nextWidth) {
+  if (c.TextWidth(text) <= firstWidth) return {std::string(text)};
+  formulaEnd = std::min(formulaEnd, text.size());
+  const std::string_view formula = text.substr(0, formulaEnd);
+  const std::string numbers = withoutLeadingBlanks(text.substr(formulaEnd));
+  if (c.TextWidth(formula) <= firstWidth && c.TextWidth(numbers) <= nextWidth)
+    return {std::string(formula), numbers};
+  // Each part on lines of its own, broken after its "+" signs.
+  std::vector<std::string> pieces;
+  appendPlusPieces(pieces, formula);
+  std::vector<std::string> lines = breakLines(c, pieces, firstWidth, nextWidth);
+  pieces.clear();
+  appendPlusPieces(pieces, numbers);
+  for (std::string& line : breakLines(c, pieces, nextWidth, nextWidth))
+    lines.push_back(std::move(line));
+  return lines;
+}
+
+std::string shortened(const Canvas& c, std::string_view text, double width) {
+  if (c.TextWidth(text) <= width) return std::string(text);
+  constexpr std::string_view kEllipsis = "...";
+  std::size_t end = text.size();
+  while (end > 0) {
+    // Back to the start of the character before `end` (UTF-8).
+    do --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    std::string cut(text.substr(0, end));
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    cut += kEllipsis;
+    if (c.TextWidth(cut) <= width) return cut;
+  }
+  return std::string(kEllipsis);
+}
+
+}  // namespace membrix

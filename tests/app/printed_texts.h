@@ -1,0 +1,127 @@
+// The texts of a report as the Qt printer draws them: a printer that passes
+// every drawing call on to the program's own QtPrinter (a PDF file) and
+// keeps each text with the box that the printer's font gives it, measured
+// by Qt's metrics of that font on that printer, not by the fixed metrics of
+// the engine tests' recording surface.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/surface.h"
+#include "qt_printer.h"
+#include "reports/printer.h"
+
+namespace membrix::app::test {
+
+// One drawn text: its ink from the first to the last character that is not
+// a blank, its line cell from top to bottom, in printer dots.
+struct PrintedText {
+  std::string text;
+  double left = 0, right = 0, top = 0, bottom = 0;
+  double size = 0;  // points
+};
+
+// Draws on the page of another surface and keeps the texts.
+class MeasuringSurface final : public Surface {
+ public:
+  explicit MeasuringSurface(Surface& page) : page_(page) {}
+
+  double width() const override { return page_.width(); }
+  double height() const override { return page_.height(); }
+  double dotsPerInch() const override { return page_.dotsPerInch(); }
+  double paperWidth() const override { return page_.paperWidth(); }
+  double paperHeight() const override { return page_.paperHeight(); }
+  void clear(Colour background) override { page_.clear(background); }
+  void line(DrawPoint a, DrawPoint b, const Pen& pen) override { page_.line(a, b, pen); }
+  void polyline(const std::vector<DrawPoint>& points, const Pen& pen) override {
+    page_.polyline(points, pen);
+  }
+  void rectangle(DrawPoint a, DrawPoint b, const Pen& pen, const Brush& brush) override {
+    page_.rectangle(a, b, pen, brush);
+  }
+  void polygon(const std::vector<DrawPoint>& points, const Pen& pen,
+               const Brush& brush) override {
+    page_.polygon(points, pen, brush);
+  }
+  void ellipse(DrawPoint centre, double rx, double ry, const Pen& pen,
+               const Brush& brush) override {
+    page_.ellipse(centre, rx, ry, pen, brush);
+  }
+  void arc(DrawPoint centre, double rx, double ry, double start, double span,
+           const Pen& pen) override {
+    page_.arc(centre, rx, ry, start, span, pen);
+  }
+  void pie(DrawPoint centre, double rx, double ry, double start, double span, const Pen& pen,
+           const Brush& brush) override {
+    page_.pie(centre, rx, ry, start, span, pen, brush);
+  }
+  void point(DrawPoint p, const Pen& pen) override { page_.point(p, pen); }
+  void text(DrawPoint topLeft, std::string_view text, const Font& font,
+            Colour colour) override {
+    page_.text(topLeft, text, font, colour);
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const auto last = text.find_last_not_of(' ');
+    PrintedText t;
+    t.text = std::string(text.substr(first, last - first + 1));
+    t.left = topLeft.x + page_.textWidth(text.substr(0, first), font);
+    t.right = topLeft.x + page_.textWidth(text.substr(0, last + 1), font);
+    t.top = topLeft.y;
+    t.bottom = topLeft.y + page_.lineHeight(font);
+    t.size = font.size;
+    texts.push_back(std::move(t));
+  }
+  double textWidth(std::string_view text, const Font& font) override {
+    return page_.textWidth(text, font);
+  }
+  double lineHeight(const Font& font) override { return page_.lineHeight(font); }
+
+  std::vector<PrintedText> texts;
+
+ private:
+  Surface& page_;
+};
+
+// The program's QtPrinter writing a PDF file, each page measured.
+class MeasuringPrinter final : public Printer {
+ public:
+  explicit MeasuringPrinter(const QString& pdf) { printer_.printToPdf(pdf, 1); }
+
+  std::optional<int> chooseCopies() override { return printer_.chooseCopies(); }
+  Surface& beginDocument() override {
+    page_ = std::make_unique<MeasuringSurface>(printer_.beginDocument());
+    pageWidth = page_->width();
+    pageHeight = page_->height();
+    return *page_;
+  }
+  void endDocument() override {
+    pages.push_back(page_->texts);
+    page_.reset();
+    printer_.endDocument();
+  }
+  void abortDocument() override {
+    page_.reset();
+    printer_.abortDocument();
+  }
+  void finishJob() override { printer_.finishJob(); }
+  PrintTime now() override { return printer_.now(); }
+
+  // The drawable area of the last page, in dots.
+  double pageWidth = 0, pageHeight = 0;
+  // The printable area of the paper in PDF points (1/72 inch) from the
+  // paper's top-left corner.
+  QRectF printablePoints() { return printer_.qPrinter().pageLayout().paintRectPoints(); }
+  std::vector<std::vector<PrintedText>> pages;
+
+ private:
+  QtPrinter printer_;
+  std::unique_ptr<MeasuringSurface> page_;
+};
+
+}  // namespace membrix::app::test
