@@ -159,10 +159,14 @@ void printStabBuckling(ReportPage& p) {
   textAt(c, left, m.reportLine, "Slenderness");
   textAt(c, second, m.reportLine, "lamda =");
 
-  printAxis(p, r0, edgeY, m.bucklingCaseY, m.bucklingLengthFactorY, m.bucklingCurveY, m.lamday,
-            "bucklingy5");
-  printAxis(p, r0, edgeZ, m.bucklingCaseZ, m.bucklingLengthFactorZ, m.bucklingCurveZ, m.lamdaz,
-            "bucklingz5");
+  // An angle buckles about its principal axes: under "U-axis" and
+  // "V-axis" the slendernesses about u and v that its buckling rows use
+  // (with the length factors about y and z, which they take).
+  const bool angle = isAngle(m);
+  printAxis(p, r0, edgeY, m.bucklingCaseY, m.bucklingLengthFactorY, m.bucklingCurveY,
+            angle ? m.lamdau : m.lamday, "bucklingy5");
+  printAxis(p, r0, edgeZ, m.bucklingCaseZ, m.bucklingLengthFactorZ, m.bucklingCurveZ,
+            angle ? m.lamdav : m.lamdaz, "bucklingz5");
 
   m.reportLine = r0 + 4.1f;
   textAt(c, left, m.reportLine, "Interaction factors kij: ");

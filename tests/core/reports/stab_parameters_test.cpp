@@ -157,6 +157,41 @@ TEST_F(StabBucklingTest, AnAngleNamesItsAxesUAndVAndTheBolts) {
   }
 }
 
+// The angle's columns carry the slendernesses about its principal axes,
+// which its buckling rows use: L 150x100x12 (h 150, b 100, t 12, r1 12,
+// r2 6) in S355, 5 m, pinned, factors 1.00, worked out from the outline
+// with its root and toe fillets:
+//   A = 12 x 238 + (1 - pi/4)(12^2 - 2 x 6^2) = 2871.45 mm2;
+//   Iy = 650.55, Iz = 232.59 cm4, product |Iyz| = 225.3 cm4;
+//   Iu,v = 441.57 +- sqrt(208.98^2 + 225.3^2) = 748.88 and 134.25 cm4;
+//   Ncr = pi^2 x 210000 x I / 5000^2: u 620.86, v 111.30 kN;
+//   lamda = sqrt(A fy / Ncr) = sqrt(1019.36 / Ncr): u 1.281 -> 1.28,
+//   v 3.026 -> 3.03 (about y 1.375 and z 2.299, which are not printed).
+// Held by two bolts, EN 1993-1-1 BB.1.2: lamda_eff = 0.35 + 0.7 lamda:
+// u 1.247 -> 1.25, v 2.468 -> 2.47.
+// The v row's resistance (one bolt): curve b, phi = 0.5 (1 + 0.34 x 2.826
+// + 3.026^2) = 5.559, chi = 1 / (5.559 + sqrt(5.559^2 - 3.026^2)) =
+// 0.0978, Nb,v,Rd = 0.0978 x 1019.36 / 1.0 = 99.7 kN.
+TEST_F(StabBucklingTest, AnAnglePrintsItsPrincipalAxisSlendernesses) {
+  m.sectionType = section::AngleUnequal;
+  for (const auto& [bolts, u, v] : {std::tuple{1, "1.28", "3.03"}, {2, "1.25", "2.47"}}) {
+    SCOPED_TRACE(bolts);
+    m.angleConnection = static_cast<int16_t>(bolts);
+    recalculate(m);
+    ASSERT_EQ(m.L, 5);
+    ASSERT_NEAR(m.A, 2871.45, 0.05);
+    const PrintedPage page = printBlock();
+    EXPECT_NEAR(page.one(u).right, 47.6, kTol);
+    EXPECT_NEAR(page.one(u).y, kR0 + 3, kTol);
+    EXPECT_NEAR(page.one(v).right, 57.6, kTol);
+    EXPECT_NEAR(page.one(v).y, kR0 + 3, kTol);
+    if (bolts == 1) {
+      EXPECT_FALSE(page.has("2.30")) << "the slenderness about z";
+      EXPECT_NEAR(m.NbvRd, 99.7, 0.05);
+    }
+  }
+}
+
 TEST_F(StabBucklingTest, FactorsAndSlendernessWithTwoDecimals) {
   m.bucklingLengthFactorY = 0.7f;
   m.bucklingLengthFactorZ = 2;
