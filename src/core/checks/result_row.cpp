@@ -30,6 +30,10 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
   return row;
 }
 
+std::string plusTerm(const std::string& term) {
+  return term.rfind('-', 0) == 0 ? term : "+" + term;
+}
+
 void clearRow(ResultRow& row) {
   for (int i = 1; i <= 4; ++i) row[i].clear();
 }

@@ -46,6 +46,10 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
                     const std::string& numbers, const std::string& clause,
                     const std::string& ratioPrefix = "");
 
+// A term added to a row's numbers: "+" and the term, or the term alone
+// where it begins with its own minus sign ("-57.0", not "+-57.0").
+std::string plusTerm(const std::string& term);
+
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
 

@@ -271,11 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
                        addLoadInY(mm);
                        mm.loadNValue[1] = 0;
                      },
-                     {BucklingRow{"IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd) ",
+                     {BucklingRow{"IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ",
                                   "0.95*42.2/(0.85*447.1)+0.95*8.4/149.3", "0.16",
                                   " < 1.0 (Ch 6.3.1)", kColorGreen},
                       BucklingRow{"IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ",
-                                  "1.00*42.2/(0.85*447.1)+0.95*8.4/149.3)", "0.16",
+                                  "1.00*42.2/(0.85*447.1)+0.95*8.4/149.3", "0.16",
                                   " < 1.0 (Ch 6.3.1)", kColorGreen},
                       kNewProjectRow3},
                      0.164448},

@@ -72,5 +72,13 @@ TEST_F(ResultRowTest, CompletingARowWrittenBefore) {
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(row[i], "") << i;
 }
 
+// A term after another in a row's numbers: its own minus sign instead of
+// "+".
+TEST(PlusTerm, ANegativeTermKeepsItsOwnSign) {
+  EXPECT_EQ(plusTerm("57.0"), "+57.0");
+  EXPECT_EQ(plusTerm("-57.0"), "-57.0");
+  EXPECT_EQ(plusTerm("0.0"), "+0.0");
+}
+
 }  // namespace
 }  // namespace membrix

@@ -173,11 +173,11 @@ class AngleBucklingCheck {
       const double term = Mz / m.MzRdMin;
       const std::string numbers = "*" + f1(Mz) + "/" + f1(m.MzRdMin);
       irY_ += m.kyz * term;
-      r1[1] += " + kyz*Mz,Ed/Mz,Rd) ";
+      r1[1] += " + kyz*Mz,Ed/Mz,Rd ";
       r1[2] += "+" + f2(m.kyz) + numbers;
       irZ_ += m.kzz * term;
       r2[1] += " + kzz*Mz,Ed/Mz,Rd ";
-      r2[2] += "+" + f2(m.kzz) + numbers + ")";
+      r2[2] += "+" + f2(m.kzz) + numbers;
     }
     setRowRatio(m, r1, irY_, " (Ch 6.3.3)", " = ");
     m.bucklingRow1Color = resultColor(m, irY_);

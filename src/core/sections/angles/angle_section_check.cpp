@@ -123,8 +123,8 @@ class AngleSectionCheck {
     m.MyRdGammaM1 = yz.point == 1 ? m.MyRd1GammaM1 : m.MyRd2GammaM1;
     m.MzRdGammaM1 = yz.point == 3 ? double(m.MzRd1) : m.MzRd2;
     raise(m, row1_, yz.IR, "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-          f(m.NEd) + "/" + f(m.NRd) + "+" + f(My) + "/" + f(m.MyRdGammaM1) + "+" + f(Mz) +
-              "/" + f(m.MzRdGammaM1) + " = ",
+          f(m.NEd) + "/" + f(m.NRd) + plusTerm(f(My)) + "/" + f(m.MyRdGammaM1) +
+              plusTerm(f(Mz)) + "/" + f(m.MzRdGammaM1) + " = ",
           pointClause(x, yz.point));
 
     // N + Mu + Mv with the point moduli about the principal axes.
@@ -140,8 +140,8 @@ class AngleSectionCheck {
     const Governing uv = governing(std::fabs(rN - Mu / mu[1] + Mv / mv[1]), heel,
                                    std::fabs(rN + Mu / mu[3] + Mv / mv[3]));
     raise(m, row2_, uv.IR, "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ",
-          f(m.NEd) + "/" + f(m.NRd) + "+" + f(Mu) + "/" + f(mu[uv.point]) + "+" + f(Mv) + "/" +
-              f(mv[uv.point]) + " = ",
+          f(m.NEd) + "/" + f(m.NRd) + plusTerm(f(Mu)) + "/" + f(mu[uv.point]) +
+              plusTerm(f(Mv)) + "/" + f(mv[uv.point]) + " = ",
           pointClause(x, uv.point));
 
     // EN 1993-1-1 6.2.6, z before y.

@@ -326,10 +326,10 @@ class BucklingCheck {
     irZ_ = m.kzy * yTerm + m.kzz * zTerm;
     ResultRow& r1 = m.bucklingRow1Text;
     ResultRow& r2 = m.bucklingRow2Text;
-    r1[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd) ";
+    r1[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd ";
     r1[2] = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
     r2[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
-    r2[2] = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers + ")";
+    r2[2] = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers;
     setRowRatio(m, r1, irY_, " (Ch 6.3.1)");
     setColor(m.bucklingRow1Color, irY_);
     setRowRatio(m, r2, irZ_, " (Ch 6.3.1)");

@@ -83,6 +83,9 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   EXPECT_NEAR(m->sectionRow2IR, 0.275278, 2e-6);
   EXPECT_NEAR(m->MuEd, 0.707107, 1e-6);
   EXPECT_NEAR(m->MvEd, -0.707107, 1e-6);
+  // The negative Mv follows with its own sign, "-0.7", not "+-0.7" (the
+  // heel's moduli about u and v, 9.79529 and 4.29950 kNm).
+  EXPECT_EQ(m->sectionRow2Text[2], "-50.0/451.2+0.7/9.8-0.7/4.3 = ");
 }
 
 // L 200x100x10 with Mz = 2 kNm alone (sin a = 0.254350, cos a = 0.967112):
