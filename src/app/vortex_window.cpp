@@ -44,7 +44,7 @@ QWidget* VortexWindow::buildInput() {
   g->addWidget(new QLabel(QStringLiteral("Wind speed vb (10min, 10 m) =")), 0, 0);
   g->addWidget(numberField("ivb", 4), 0, 1);
   g->addWidget(new QLabel(QStringLiteral("m/s")), 0, 2);
-  g->addWidget(new QLabel(QStringLiteral("Heigth z =")), 1, 0);
+  g->addWidget(new QLabel(QStringLiteral("Height z =")), 1, 0);
   g->addWidget(numberField("iz", 4), 1, 1);
   g->addWidget(new QLabel(QStringLiteral("m")), 1, 2);
   g->addWidget(new QLabel(QStringLiteral("Terrain category  =")), 2, 0);

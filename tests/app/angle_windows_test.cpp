@@ -58,6 +58,8 @@ TEST_F(AngleWindows, TheUnequalAngleOpensOnTheStoredRow) {
   EXPECT_EQ(control<QGroupBox>(p11, "fr2")->title(), QStringLiteral("Dimension && Weight"));
   EXPECT_EQ(control<QGroupBox>(p11, "fr3")->title(),
             QStringLiteral("Section property && Weight"));
+  EXPECT_EQ(control<QGroupBox>(p11, "Frame4")->title(),
+            QStringLiteral("Force transfer (buckling)"));
   EXPECT_EQ(control<QRadioButton>(p11, "opt_l10_1")->text(), QStringLiteral("One leg"));
   EXPECT_TRUE(control<QRadioButton>(p11, "opt_l10_1")->isChecked());
   checkLayout(*p11, QStringLiteral("section_window_p11.png"));

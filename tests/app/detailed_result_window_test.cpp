@@ -335,7 +335,7 @@ TEST_F(DetailedResultWindowTest, AFolderThatCannotBeWrittenIsReported) {
   RecordingDesktopUi desktop;
   exportWith(w, desktop, (notAFolder + QStringLiteral("/a.xlsx")).toStdString());
   EXPECT_TRUE(desktop.opened.empty());
-  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" Error on tranfere data to Excel ")});
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" Error on transfer data to Excel ")});
   EXPECT_TRUE(w->isVisible());
 }
 

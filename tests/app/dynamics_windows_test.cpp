@@ -133,6 +133,9 @@ TEST_F(DynamicsWindows, TheVortexWindowShowsTheCheckOfTheMember) {
   EXPECT_TRUE(control<QAbstractButton>(w, "btnVortex1")->isChecked());
   EXPECT_EQ(control<QComboBox>(w, "cboTerrain")->currentText(), QStringLiteral("II"));
   EXPECT_EQ(control<QLineEdit>(w, "ivb")->text(), QStringLiteral("25"));
+  QStringList captions;
+  for (auto* l : w->findChildren<QLabel*>()) captions << l->text();
+  EXPECT_TRUE(captions.contains(QStringLiteral("Height z ="))) << captions.join('|').toStdString();
   // The window shows the engine's texts.
   for (const ControlUpdate& u : writeVortex(model())) {
     if (u.prop == Prop::Text) {

@@ -81,7 +81,7 @@ TEST_F(HollowWindows, ANewProjectOpensTheSquareWindowOnEntryFifty) {
 TEST_F(HollowWindows, ChoosingARectangularSizeAndTurningIt) {
   QWidget* p07 = choose("mnup07", "p07");
   ASSERT_NE(p07, nullptr);
-  EXPECT_EQ(p07->windowTitle(), QStringLiteral("RHS-reqtangular - hot formed"));
+  EXPECT_EQ(p07->windowTitle(), QStringLiteral("RHS-rectangular - hot formed"));
   auto* cbo = control<QComboBox>(p07, "cbo");
   ASSERT_EQ(cbo->count(), 158);
   EXPECT_EQ(cbo->itemText(85), QStringLiteral("RHS 200x100x8"));
@@ -135,7 +135,7 @@ TEST_F(HollowWindows, ChoosingARectangularSizeAndTurningIt) {
 TEST_F(HollowWindows, TheColdFormedRadiusTipFollowsThePointer) {
   QWidget* p09 = choose("mnup09", "p09");
   ASSERT_NE(p09, nullptr);
-  EXPECT_EQ(p09->windowTitle(), QStringLiteral("CFRHS-reqtangular - cold formed"));
+  EXPECT_EQ(p09->windowTitle(), QStringLiteral("CFRHS-rectangular - cold formed"));
   auto* cbo = control<QComboBox>(p09, "cbo");
   ASSERT_EQ(cbo->count(), 119);
   ASSERT_EQ(cbo->itemText(83), QStringLiteral("CFRHS 200x100x6"));

@@ -189,7 +189,7 @@ TEST_F(PrintToPdfTest, TheStabilityReportWithTheModalBlock) {
   // 11252.78 x 7.85e-3 = 1108.33 kg/m; sqrt(210000 x 182.63 / (1108.33 x
   // 625)) = 7.4408 1/s; f1 = 1.57 x 7.4408 = 11.68 Hz (1 / 11.68 = 0.09 s),
   // f3 = 14.1 x 7.4408 = 104.92 Hz (0.01 s).
-  for (const char* pattern : {"Modal analysis: \\(Selfweigth \\+ q-loads\\)",
+  for (const char* pattern : {"Modal analysis: \\(Self weight \\+ q-loads\\)",
                               "Mass m = 1108 kg/m", "Mode 1: 11\\.68 Hz/0\\.09s",
                               "Mode 3: 104\\.92 Hz/0\\.01s"})
     EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));

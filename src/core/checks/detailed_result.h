@@ -20,10 +20,9 @@ struct Model;
 
 inline constexpr const char* kDetailedResultWindow = "detailedresult";
 inline constexpr const char* kDetailedResultGrid = "MSFlexGrid1";
-// The one message of every failed export (main/result_export.h; its
-// spelling is the program's).
+// The one message of every failed export (main/result_export.h).
 inline constexpr const char* kExportFailedMessage =
-    " Error on tranfere data to Excel ";
+    " Error on transfer data to Excel ";
 // The message of an export refused after a calculation that failed.
 inline constexpr const char* kExportNoResultsMessage =
     " No results to export: the last calculation failed ";

@@ -88,7 +88,8 @@ void drawModePanels(Sheet& g, const BeamCase& c, bool supports, double y) {
 }
 
 // --- the support buttons of the vortex check ----------------------------------------
-// The member from 12 to 68 at y = 14 on a sheet of 80 x 30.
+// The member from 12 to 68 at y = 12 on a sheet of 80 x 30: the hatched
+// ground under a roller, 17 below the member, stays on the sheet.
 
 constexpr double kButtonW = 80, kButtonH = 30;
 
@@ -98,8 +99,8 @@ constexpr std::array<int16_t, 4> kVortexSupports = {0, 1, 2, 4};
 void drawVortexSupport(Sheet& g, int16_t vortexCase) {
   g.ground(kWhite);
   const int16_t sc = kVortexSupports[static_cast<std::size_t>(vortexCase)];
-  drawSupportSketch(g, sc, 12, 68, 14);
-  if (const BeamCase* c = beamCase(sc)) modeShape(g, *c, 1, 12, 68, 14, 8, 1.3);
+  drawSupportSketch(g, sc, 12, 68, 12);
+  if (const BeamCase* c = beamCase(sc)) modeShape(g, *c, 1, 12, 68, 12, 8, 1.3);
 }
 
 // A Warren truss with verticals; the diagonal of the second bay marked.

@@ -31,7 +31,7 @@ std::string workbookNotOpenedText(const std::string& path);
 enum class ExportResult {
   Refused,    // the last calculation failed: kExportNoResultsMessage, no dialog
   Cancelled,  // the save dialog was cancelled: nothing written, nothing said
-  Failed,     // not written: " Error on tranfere data to Excel "
+  Failed,     // not written: " Error on transfer data to Excel "
   Opened,     // written and opened with the desktop's program
   Saved,      // written, but no program opened it: the path is named
 };

@@ -41,7 +41,7 @@ void printStabModal(ReportPage& p) {
   c.FontUnderline = c.FontBold = true;
   printAt(c, x, m.reportLine, "Modal analysis:", AfterPrint::StayOnLine);
   c.FontUnderline = c.FontBold = false;
-  c.Print(" (Selfweigth + q-loads)");
+  c.Print(" (Self weight + q-loads)");
 
   m.reportLine += 1;
   printAt(c, x, m.reportLine, "Mass m = " + fmt(m, m.modalMass, "#0") + " kg/m");

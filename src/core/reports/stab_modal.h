@@ -11,7 +11,7 @@ struct ReportPage;
 // that the rows match the model at the moment of printing, then, in the
 // font in force, from the line R1 = reportLine + 1 at the left margin:
 //   R1      "Modal analysis:" bold and underlined, then
-//           " (Selfweigth + q-loads)" plain;
+//           " (Self weight + q-loads)" plain;
 //   R1 + 1  "Mass m = " modalMass "#0" " kg/m";
 //   R1 + 2 to R1 + 4
 //           "Mode n: " fn "#0.00" " Hz/" (1 / fn, single) "#0.00" "s"; a

@@ -50,7 +50,7 @@ constexpr ReportRow kMemberRows[] = {
 constexpr ReportRow kWindRows[] = {
     bandHeadingRow(toLine(25), V, "Wind data"),
     valueRow(toLine(26), V, "Wind speed vb (10min, 10 m)", &Model::vb, "#0.0", "m/s "),
-    valueRow(toLine(27), V, "Heigth, z", &Model::zHeight, "#0", "m "),
+    valueRow(toLine(27), V, "Height, z", &Model::zHeight, "#0", "m "),
     valueRow(toLine(28), V, "Wind speed Vm", &Model::vm, "#0.0", "m/s "),
     // The category's code, not the roman numeral of the window's list.
     valueRow(toLine(29), V, "Terrain category", &Model::terrainCategory, "#0", "Open sea")

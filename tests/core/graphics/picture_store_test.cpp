@@ -6,6 +6,7 @@
 
 #include "graphics/button_pictures.h"
 #include "graphics/canvas.h"
+#include "graphics/dynamics_pictures.h"
 #include "graphics/info_pictures.h"
 #include "graphics/section_pictures.h"
 #include "support/recording_surface.h"
@@ -41,9 +42,11 @@ Extent extentOf(const RecordingSurface& s, bool withText = false) {
   return e;
 }
 
+// The pictures of a size of their own (the member input windows' pictures
+// fill the rectangle they are given).
 std::vector<std::string> everyPicture() {
   std::vector<std::string> all = sectionPictureNames();
-  for (const auto* list : {&buttonPictureNames(), &infoPictureNames()})
+  for (const auto* list : {&buttonPictureNames(), &infoPictureNames(), &dynamicsPictureNames()})
     all.insert(all.end(), list->begin(), list->end());
   return all;
 }
@@ -51,7 +54,7 @@ std::vector<std::string> everyPicture() {
 TEST(PictureStore, EveryPictureHasASizeAndDrawsWithinItsRectangle) {
   const auto names = everyPicture();
   EXPECT_EQ(names.size(), sectionPictureNames().size() + buttonPictureNames().size() +
-                              infoPictureNames().size());
+                              infoPictureNames().size() + dynamicsPictureNames().size());
   for (const std::string& name : names) {
     const auto size = storedPictureSize(name);
     ASSERT_TRUE(size.has_value()) << name;
@@ -66,6 +69,23 @@ TEST(PictureStore, EveryPictureHasASizeAndDrawsWithinItsRectangle) {
     EXPECT_GE(e.lo.y, 39) << name;
     EXPECT_LE(e.hi.x, 331) << name;
     EXPECT_LE(e.hi.y, 241) << name;
+  }
+}
+
+// Drawn at its own size, no line of a picture leaves it (the centre lines;
+// a pen's width may reach past an edge): the hatched ground under a
+// roller support stays on its button.
+TEST(PictureStore, AtItsOwnSizeEveryLineStaysInside) {
+  for (const std::string& name : everyPicture()) {
+    const auto size = storedPictureSize(name);
+    ASSERT_TRUE(size.has_value()) << name;
+    RecordingSurface s(size->width, size->height);
+    ASSERT_TRUE(drawStoredPicture(s, name, {0, 0}, size->width, size->height)) << name;
+    const Extent e = extentOf(s);
+    EXPECT_GE(e.lo.x, -0.01) << name;
+    EXPECT_GE(e.lo.y, -0.01) << name;
+    EXPECT_LE(e.hi.x, size->width + 0.01) << name;
+    EXPECT_LE(e.hi.y, size->height + 0.01) << name;
   }
 }
 

@@ -92,7 +92,7 @@ TEST_F(ResultExportTest, AWriteFailureIsReportedAndNothingOpens) {
             ExportResult::Failed);
   EXPECT_TRUE(ui.opened.empty());
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Error on tranfere data to Excel ");
+  EXPECT_EQ(ui.messages[0].text, " Error on transfer data to Excel ");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::None);
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
 }

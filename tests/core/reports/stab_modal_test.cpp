@@ -93,7 +93,7 @@ TEST_P(StabModalCaseTest, HeadingMassModesAndShapes) {
   EXPECT_NEAR(heading.x, 13.6, kTol);
   EXPECT_NEAR(heading.y, kEntry + 1, kTol);
   EXPECT_TRUE(heading.font.bold && heading.font.underline);
-  const GridText note = page.one(" (Selfweigth + q-loads)");
+  const GridText note = page.one(" (Self weight + q-loads)");
   EXPECT_NEAR(note.y, kEntry + 1, kTol);
   EXPECT_NEAR(note.x, heading.right, kTol);
   EXPECT_FALSE(note.font.bold || note.font.underline);

@@ -111,7 +111,7 @@ TEST_F(VortexPageTest, TheDefaultTubeAgainstHandValues) {
   expectRow(page, "L", 18, "5.000", "m ");
   expectRow(page, "Natural frequency", 19, "52.2", "Hz ");
   expectRow(page, "Wind speed vb (10min, 10 m)", 26, "25.0", "m/s ");
-  expectRow(page, "Heigth, z", 27, "10", "m ");
+  expectRow(page, "Height, z", 27, "10", "m ");
   expectRow(page, "Wind speed Vm", 28, "25.2", "m/s ");
   expectRow(page, "Terrain category", 29, "2", "");
   expectRow(page, "Critical windspeed, Vcrit", 32, "87.0 ", "m/s ");

@@ -39,7 +39,7 @@ constexpr Row kCapacityRight[] = {{"My,Rd =", "omyd"},
                                   {"Mv,Rd =", "omvd"}};
 
 constexpr const char* kBoltsNote = "(Ref EC3, BB.1.2)";
-constexpr const char* kConnectionCaption = "Force transfere (buckling)";
+constexpr const char* kConnectionCaption = "Force transfer (buckling)";
 constexpr OptionButton kBolts[] = {{"One bolt", "opt_l10_1", 1}, {"Two bolts", "opt_l10_2", 2}};
 constexpr OptionButton kLegs[] = {{"One leg", "opt_l10_1", 1}, {"Two legs", "opt_l10_2", 2}};
 // The connection acts on the buckling resistances: it stands with them.
