@@ -33,6 +33,8 @@ Application::Application(const QStringList& arguments, std::unique_ptr<ProjectFi
   env.programFolder = QCoreApplication::applicationDirPath().toStdString();
   env.desktopDataFolder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  env.documentsFolder =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
   env.localeOneDotOne = QLocale().toString(1.1, 'f', 1).toStdString();
   // The File menu's project commands serve the start-up unless a test
   // supplies its own.

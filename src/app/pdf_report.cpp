@@ -45,7 +45,7 @@ int printReportToPdf(const QString& value, const QStringList& arguments) {
   // A project named but not opened: its message is out, and the new
   // project is not what was asked for.
   const std::string named = commandLinePath(m.commandLine);
-  if (!named.empty() && m.projectPath != named) return 1;
+  if (!named.empty() && m.projectPath != absolutePath(named)) return 1;
 
   app.printer().printToPdf(QFileInfo(file).absoluteFilePath(), 1);
   app.mainWindow().runCommand(item->second);

@@ -76,7 +76,7 @@ void keepPicture(const QString& pdf, const char* name) {
 // The key lines of the default project's property report (HEA 300, S355).
 void expectDefaultReport(const QString& text) {
   for (const char* pattern :
-       {"Membrix EC3", "Member Design Program incl updates til Jan 2021", "File: new file",
+       {"Membrix EC3", "Member Design Program incl updates til Jan 2021", "File: New File",
         "Material:\\s+S355 \\(EN 10025-2\\)", "fy\\s+=\\s+355 MPa", "gm0\\s+=\\s+1\\.00",
         "HEA300", "End Supports:\\s+Non-rigid", "A\\s+=\\s+11253 mm2",
         "Cross Section Class: 3/3/3 N/My/Mz", "Nt,Rd\\s+=\\s+3994\\.7 kN",
@@ -309,8 +309,20 @@ TEST_F(PrintModeTest, TheProjectOnTheCommandLineIsPrinted) {
   EXPECT_TRUE(hasLine(text, QStringLiteral("UPE300")));
   EXPECT_TRUE(hasLine(text, QStringLiteral("A\\s+=\\s+5662 mm2")));
   EXPECT_TRUE(hasLine(text, QStringLiteral("et\\s+=\\s+\\d+\\.\\d mm")));
-  EXPECT_TRUE(hasLine(text, QStringLiteral("File: ") + QRegularExpression::escape(upe.toLower())));
+  EXPECT_TRUE(hasLine(text, QStringLiteral("File: ") + QRegularExpression::escape(upe)));
   keepPicture(file("upe.pdf"), "report_upe");
+}
+
+// A project named by a path relative to the working folder: the header
+// names it by its absolute path, its letters as they are (on a file system
+// that tells the cases apart a lower-cased path names another file).
+TEST_F(PrintModeTest, TheHeaderNamesTheFileByItsAbsolutePathAsItIs) {
+  QDir().mkpath(file("BÆRER"));
+  const QString saved = project(section::HEA, "BÆRER/Bjelke 1.mbx");
+  const ToolRun r = runProgram(QStringLiteral("stab:stab.pdf"), {"BÆRER/Bjelke 1.mbx"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(hasLine(pdfText(file("stab.pdf")),
+                      QStringLiteral("File: ") + QRegularExpression::escape(saved)));
 }
 
 TEST_F(PrintModeTest, TheStabilityReportOfTheNewProject) {

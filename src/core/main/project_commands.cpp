@@ -1,5 +1,8 @@
 #include "main/project_commands.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/materials.h"
 #include "checks/recalculate.h"
 #include "input/design_settings.h"
@@ -60,6 +63,22 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string startFolder(const Model& m) {
+  if (m.projectPath != kNewFilePath) {
+    if (std::string folder = folderOf(m.projectPath); !folder.empty()) return folder;
+  }
+  return m.lastFolder.empty() ? m.documentsFolder : m.lastFolder;
+}
+
+std::string absolutePath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  // Without a working folder to resolve it against, the path as given.
+  if (error) return path;
+  return absolute.lexically_normal().string();
+}
+
 ProjectCommands::ProjectCommands(Model& m, SettingsStore& store,
                                  FileDialog& dialog, ProjectView& view)
     : m_(m), dialog_(dialog), view_(view), recent_(store) {}
@@ -92,8 +111,11 @@ void ProjectCommands::showOpenedProject() {
   recalculate(m_);
 }
 
-bool ProjectCommands::open(const std::string& path,
+bool ProjectCommands::open(const std::string& given,
                            const std::vector<std::string>& closing) {
+  // Kept, printed and listed as an absolute path, whatever folder the
+  // program works in later.
+  const std::string path = absolutePath(given);
   ProjectReadResult r = readProject(m_, path);
   if (!r.ok()) {
     warn(readFailureText(r, path));
@@ -136,7 +158,7 @@ bool ProjectCommands::fileOpen() {
   request.filter = kProjectFilter;
   request.fileName = kProjectFilter;
   request.defaultExtension = kProjectExtension;
-  request.startFolder = m_.lastFolder;
+  request.startFolder = startFolder(m_);
   std::optional<std::string> chosen = dialog_.choose(request);
   if (!chosen || chosen->empty()) return false;
   return open(*chosen, windowsClosedByOpen());
@@ -161,10 +183,11 @@ bool ProjectCommands::fileSaveAs() {
   request.filter = kProjectFilter;
   request.fileName = m_.projectPath;
   request.defaultExtension = kProjectExtension;
-  request.startFolder = m_.lastFolder;
+  request.startFolder = startFolder(m_);
   request.confirmOverwrite = true;
   std::optional<std::string> chosen = dialog_.choose(request);
   if (!chosen || chosen->empty()) return false;
+  chosen = absolutePath(*chosen);
   if (!write(*chosen)) return false;
   const bool sameFile = *chosen == m_.projectPath;
   m_.projectPath = *chosen;

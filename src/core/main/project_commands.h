@@ -54,6 +54,15 @@ std::string commandLinePath(std::string_view commandLine);
 // The folder of a path with its final separator, "" for a bare name.
 std::string folderOf(const std::string& path);
 
+// Where the file dialogs start: the folder of the current project, else
+// the folder of the last open or save dialog, else the user's documents.
+std::string startFolder(const Model& m);
+
+// A project's path as the project keeps it: absolute (a relative path
+// taken against the working folder), its "." and ".." steps resolved, its
+// letters as they are.
+std::string absolutePath(const std::string& path);
+
 class ProjectCommands {
  public:
   ProjectCommands(Model& m, SettingsStore& store, FileDialog& dialog,

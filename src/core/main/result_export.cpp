@@ -40,7 +40,7 @@ ExportResult exportDetailedResult(Model& m, FileDialog& dialog, const WorkbookWr
   request.filter = kWorkbookFilter;
   request.fileName = workbookFileName(m);
   request.defaultExtension = kWorkbookExtension;
-  if (m.projectPath != kNewFilePath) request.startFolder = folderOf(m.projectPath);
+  request.startFolder = startFolder(m);
   request.confirmOverwrite = true;
   const std::optional<std::string> path = dialog.choose(request);
   if (!path || path->empty()) return ExportResult::Cancelled;

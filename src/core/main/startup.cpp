@@ -23,7 +23,10 @@ void NoProjectFiles::openCommandLine(Model& m) {
 void startUp(Model& m, const StartupEnvironment& env, ProjectFiles& files) {
   m.commandLine = env.commandLine;
   m.programFolder = withSlash(env.programFolder);
-  m.lastFolder = m.programFolder;
+  // The file dialogs never start in the program's folder: no folder was
+  // used yet, the user's documents are the first choice.
+  m.lastFolder.clear();
+  m.documentsFolder = env.documentsFolder.empty() ? "" : withSlash(env.documentsFolder);
   m.helpFolder = m.programFolder + "help/";
   m.dataFolder = locateDataFolder(m.programFolder);
   m.userDataFolder = locateUserDataFolder(env.desktopDataFolder);

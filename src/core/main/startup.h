@@ -14,6 +14,7 @@ struct StartupEnvironment {
   std::string commandLine;        // as the system passes it; empty: none
   std::string programFolder;      // folder of the program file
   std::string desktopDataFolder;  // the desktop's per-user data folder
+  std::string documentsFolder;    // the user's documents folder; empty: none
   std::string localeOneDotOne;    // 1.1 written by the user's locale
 };
 

@@ -23,7 +23,11 @@ struct ProgramState {
   std::string helpFolder;
   std::string dataFolder;      // shipped data: tables, default settings
   std::string userDataFolder;  // per-user data: the settings the user saves
+  // The folder of the last open or save dialog; empty until one was used.
   std::string lastFolder;
+  // The user's documents folder: where the dialogs start before any was
+  // used and while the project has no file.
+  std::string documentsFolder;
   std::string commandLine;
   std::string projectPath;
   std::string projectName;

@@ -50,12 +50,6 @@ void textAt(Canvas& c, double x, double y, std::string_view text,
   c.Print(text, after);
 }
 
-std::string lowerCase(std::string text) {
-  for (char& ch : text)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return text;
-}
-
 const char* subtitle(ReportKind kind) {
   return kind == ReportKind::Vortex ? "Vortex shedding according to EN 1991-1-4"
                                     : "Member Design Program incl updates til Jan 2021";
@@ -134,7 +128,9 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   textAt(c, lm + 80.5, rl + 3.0,
          "Time: " + std::to_string(p.time.hour) + ":" + std::to_string(p.time.minute));
   c.FontSize = m.fontSize - 3;
-  textAt(c, lm + 0.5, rl + 3.9, "File: " + lowerCase(m.projectPath));
+  // The path as stored, whole: on a file system that tells the cases apart
+  // a lower-cased path would name another file.
+  textAt(c, lm + 0.5, rl + 3.9, "File: " + m.projectPath);
 }
 
 void propertyGrid(ReportPage& p) {

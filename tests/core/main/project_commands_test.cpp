@@ -378,6 +378,63 @@ TEST(CommandLinePath, StripsQuotesOnlyWhenBothAreThere) {
   EXPECT_EQ(commandLinePath("x"), "x");
 }
 
+// --- Where the dialogs start, and the path a project keeps ---------------------
+
+// Open and Save As start in the folder of the current project, else in the
+// folder of the last dialog, else in the user's documents; never in the
+// program's folder.
+TEST_F(ProjectCommandsTest, TheDialogsStartInTheProjectsFolderElseTheLastElseTheDocuments) {
+  m_->programFolder = "/opt/membrix/";
+  m_->documentsFolder = "/home/eng/Documents/";
+  ASSERT_EQ(m_->lastFolder, "") << "no dialog used yet";
+  EXPECT_FALSE(commands_.fileOpen());  // cancelled
+  EXPECT_FALSE(commands_.fileSaveAs());
+  m_->lastFolder = "/home/eng/last/";
+  EXPECT_FALSE(commands_.fileOpen());
+  EXPECT_FALSE(commands_.fileSaveAs());
+  m_->projectPath = "/home/eng/hall/beam.mbx";
+  EXPECT_FALSE(commands_.fileOpen());
+  EXPECT_FALSE(commands_.fileSaveAs());
+  Paths folders;
+  for (const FileDialogRequest& r : dialog_.requests) folders.push_back(r.startFolder);
+  EXPECT_EQ(folders, (Paths{"/home/eng/Documents/", "/home/eng/Documents/", "/home/eng/last/",
+                            "/home/eng/last/", "/home/eng/hall/", "/home/eng/hall/"}));
+}
+
+// A project opened by a relative path (the command line of a program
+// started in the project's folder) keeps its absolute path, letters as
+// they are: the caption, the recent files and the printed header name the
+// same file whatever the working folder becomes.
+TEST_F(ProjectCommandsTest, ARelativePathIsKeptAbsolute) {
+  fs::create_directories(tmp_.path() / "BÆRER");
+  const std::string file = projectFile("BÆRER/Bjelke 1.mbx", [](Model& p) { p.L = 4.25f; });
+  struct WorkingFolder {
+    fs::path kept = fs::current_path();
+    ~WorkingFolder() { fs::current_path(kept); }
+  } restore;
+  fs::current_path(tmp_.path());
+  m_->commandLine = "\"./BÆRER/../BÆRER/Bjelke 1.mbx\"";
+  EXPECT_TRUE(commands_.openCommandLine());
+  EXPECT_EQ(m_->L, 4.25f);
+  EXPECT_EQ(m_->projectPath, file);
+  EXPECT_EQ(caption(), "Membrix EC3: " + file);
+  EXPECT_EQ(recent(), Paths{file});
+  EXPECT_EQ(m_->lastFolder, folder() + "BÆRER/");
+
+  // Saved under a relative name: the file in the working folder, kept
+  // absolute.
+  dialog_.answers = {std::string("Copy.mbx")};
+  EXPECT_TRUE(commands_.fileSaveAs());
+  EXPECT_EQ(m_->projectPath, path("Copy.mbx"));
+  EXPECT_TRUE(fs::exists(path("Copy.mbx")));
+}
+
+TEST(AbsolutePath, ResolvesAgainstTheWorkingFolderAndKeepsTheLetters) {
+  EXPECT_EQ(absolutePath("/Home/Me/../Me/Beam 1.MBX"), "/Home/Me/Beam 1.MBX");
+  EXPECT_EQ(absolutePath("Beam.mbx"), (fs::current_path() / "Beam.mbx").string());
+  EXPECT_EQ(absolutePath(""), "");
+}
+
 TEST(FolderOf, KeepsTheFinalSeparator) {
   EXPECT_EQ(folderOf("/p/q/r.mbx"), "/p/q/");
   EXPECT_EQ(folderOf("C:\\Projects\\r.mbx"), "C:\\Projects\\");

@@ -47,11 +47,15 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, WithoutACommandLineShowsANewProject) {
   env_.localeOneDotOne = "1,1";
+  env_.documentsFolder = "/home/eng/Documents";
   startUp(*m_, env_, files_);
   // The recent files come before the new project.
   EXPECT_EQ(files_.log, (std::vector<std::string>{"show recent ()"}));
   EXPECT_EQ(m_->decimalComma, -1);
-  EXPECT_EQ(m_->lastFolder, m_->programFolder);
+  // No dialog used yet: the dialogs start in the documents, never in the
+  // program's folder.
+  EXPECT_EQ(m_->lastFolder, "");
+  EXPECT_EQ(m_->documentsFolder, "/home/eng/Documents/");
   EXPECT_EQ(m_->helpFolder, m_->programFolder + "help/");
   EXPECT_EQ(m_->materialLastIndex, 30) << "material table read from " << m_->dataFolder;
   EXPECT_EQ(m_->projectPath, "New File");

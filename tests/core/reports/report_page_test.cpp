@@ -122,7 +122,7 @@ TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
       {"1/1", 98.5, 2.9, 9, false},
       {"Date: 24.12.2024", 90.5, 4.1, 8, false},
       {"Time: 9:5", 90.5, 5.0, 8, false},
-      {"File: new file", 10.5, 5.9, 8, false},
+      {"File: New File", 10.5, 5.9, 8, false},
   };
   const PrintedPage printedPage = printed();
   ASSERT_EQ(printedPage.texts.size(), std::size(expected));
@@ -174,7 +174,7 @@ TEST_F(PageModelTest, TheTitleBoxHasItsSevenRules) {
 
 TEST_F(PageModelTest, TheVortexHeaderHasNoAnnexAndItsOwnSubtitle) {
   m.annexSuffix = " NA Norway";
-  m.projectPath = "/Home/Me/Beam 1.MBX";
+  m.projectPath = "/Home/Me/BÆRER/Beam 1.MBX";
   ReportPage p = page();
   startPage(p);
   printPageHeader(p, ReportKind::Vortex);
@@ -183,7 +183,8 @@ TEST_F(PageModelTest, TheVortexHeaderHasNoAnnexAndItsOwnSubtitle) {
   EXPECT_TRUE(printedPage.one("Membrix EC3").font.bold);
   const auto subtitle = printedPage.one("Vortex shedding according to EN 1991-1-4");
   EXPECT_FALSE(subtitle.font.bold);
-  EXPECT_TRUE(printedPage.has("File: /home/me/beam 1.mbx"));
+  // The path as stored, its letters as they are.
+  EXPECT_TRUE(printedPage.has("File: /Home/Me/BÆRER/Beam 1.MBX"));
 }
 
 TEST_F(PageModelTest, TheFixedGridDoesNotDependOnThePage) {
