@@ -1,7 +1,9 @@
 #include "qt_printer.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -29,9 +31,11 @@ void QtPrinter::printToPdf(const QString& file, int copies) {
 
 bool QtPrinter::toFile() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
 
-std::optional<int> QtPrinter::chooseCopies() {
+std::optional<int> QtPrinter::chooseCopies(const PrintJob& job) {
   pages_ = 0;
   finished_ = false;
+  const QString name = QString::fromStdString(job.fileName);
+  printer_.setDocName(name);
   if (pdfFile_) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(*pdfFile_);
@@ -39,7 +43,14 @@ std::optional<int> QtPrinter::chooseCopies() {
     printer_.setPageOrientation(QPageLayout::Portrait);
     return pdfCopies_;
   }
+  const QString offered =
+      job.folder.empty() ? name : QDir(QString::fromStdString(job.folder)).filePath(name);
+  // The printer keeps the file of a print into a file: this report is
+  // offered a file of its own, not the last one to be replaced.
+  if (printer_.outputFormat() == QPrinter::PdfFormat) printer_.setOutputFileName(offered);
   QPrintDialog dialog(&printer_, parent_);
+  if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+    field->setText(offered);
   // A report is one page: there is no selection to print.
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -29,7 +29,11 @@ class QtPrinter final : public Printer {
   // portrait into `file` (replaced if it exists).
   void printToPdf(const QString& file, int copies = 1);
 
-  std::optional<int> chooseCopies() override;
+  // The dialog offers the job's file (in its folder) for printing into a
+  // file: as the document's name, which the desktop's dialogs take for the
+  // file they propose, in the file field of Qt's own dialog, and in place
+  // of the file of an earlier print into a file.
+  std::optional<int> chooseCopies(const PrintJob& job) override;
   Surface& beginDocument() override;
   void endDocument() override;
   void abortDocument() override;

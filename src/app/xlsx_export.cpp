@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "checks/detailed_result.h"
+#include "main/result_export.h"
 
 namespace membrix::app {
 
@@ -29,8 +31,9 @@ class Formats {
  public:
   explicit Formats(lxw_workbook* wb) : wb_(wb) {}
 
-  lxw_format* of(const ResultCell& cell, CellAlign align) {
-    const auto key = std::make_tuple(cell.bold, cell.shaded, align);
+  // `numberFormat`: "" for a text cell.
+  lxw_format* of(const ResultCell& cell, CellAlign align, const std::string& numberFormat = {}) {
+    const auto key = std::make_tuple(cell.bold, cell.shaded, align, numberFormat);
     auto it = made_.find(key);
     if (it != made_.end()) return it->second;
     lxw_format* f = workbook_add_format(wb_);
@@ -43,13 +46,14 @@ class Formats {
     format_set_align(f, align == CellAlign::Right ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
     format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
     format_set_text_wrap(f);
+    if (!numberFormat.empty()) format_set_num_format(f, numberFormat.c_str());
     made_[key] = f;
     return f;
   }
 
  private:
   lxw_workbook* wb_;
-  std::map<std::tuple<bool, bool, CellAlign>, lxw_format*> made_;
+  std::map<std::tuple<bool, bool, CellAlign, std::string>, lxw_format*> made_;
 };
 
 void check(lxw_error e) {
@@ -70,14 +74,22 @@ void writeWorkbook(const DetailedResultGrid& grid, const std::string& path) {
   for (int c = 0; c < DetailedResultGrid::kColumns; ++c)
     check(worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                kSheetWidth * DetailedResultGrid::kColumnShares[c], nullptr));
-  // Every cell as text; an empty cell is left blank.
+  // A cell that shows a number as a number, with the format that shows it
+  // as the grid does, so that a spreadsheet computes with it; every other
+  // cell as its text; an empty cell is left blank.
   for (int r = 0; r < DetailedResultGrid::kRows; ++r)
     for (int c = 0; c < DetailedResultGrid::kColumns; ++c) {
       const ResultCell& cell = grid.at(r, c);
       if (cell.text.empty() && !cell.shaded) continue;
-      check(worksheet_write_string(sheet, static_cast<lxw_row_t>(r),
-                                   static_cast<lxw_col_t>(c), cell.text.c_str(),
-                                   formats.of(cell, DetailedResultGrid::kColumnAlign[c])));
+      const auto row = static_cast<lxw_row_t>(r);
+      const auto column = static_cast<lxw_col_t>(c);
+      const CellAlign align = DetailedResultGrid::kColumnAlign[c];
+      if (const auto n = cellNumber(cell.text))
+        check(worksheet_write_number(sheet, row, column, n->value,
+                                     formats.of(cell, align, cellNumberFormat(*n))));
+      else
+        check(worksheet_write_string(sheet, row, column, cell.text.c_str(),
+                                     formats.of(cell, align)));
     }
   // Closing writes the file: its failure is the one that matters most.
   check(workbook_close(wb.release()));

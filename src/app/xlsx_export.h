@@ -1,5 +1,6 @@
 // The workbook of the detailed result export: the engine's grid written
-// cell by cell, as text, into one sheet of a real .xlsx file.
+// cell by cell into one sheet of a real .xlsx file, a number as a number
+// (formatted as the grid shows it), every other cell as its text.
 #pragma once
 
 #include <string>

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "application.h"
 #include "checks/buckling_curve.h"
@@ -302,10 +304,36 @@ TEST_F(DetailedResultWindowTest, ExportWritesTheChosenFileAsAWorkbookAndOpensIt)
 
   // The texts as the grid shows them, leading blanks kept.
   const QString strings = entry(book, QStringLiteral("xl/sharedStrings.xml"));
-  for (const QString& t : {w->cellText(15, 0), w->cellText(15, 1), w->cellText(0, 3),
-                           w->cellText(22, 1), w->cellText(33, 1), w->cellText(35, 0)})
+  for (const QString& t : {w->cellText(15, 0), w->cellText(0, 3), w->cellText(35, 0)})
     EXPECT_TRUE(strings.contains(QStringLiteral(">%1</t>").arg(t)))
         << t.toStdString();
+  // The numbers as numbers (no shared-string type), each in a format that
+  // shows it as the grid does: Ncr,y = pi^2 x 210000 x 1.8263E+8 / 5000^2
+  // = 15141 kN of the HEA 300 (B16, "#0.000"); Az = A - 2 b tf + (tw + 2 r)
+  // tf = 11253 - 8400 + 62.5 x 14 = 3728 mm2 (B34, "#0 ").
+  const QString sheetXml = entry(book, QStringLiteral("xl/worksheets/sheet1.xml"));
+  auto numberIn = [&](const char* cell) -> std::optional<double> {
+    const QRegularExpression number(
+        QStringLiteral("<c r=\"%1\"( s=\"\\d+\")?><v>([^<]+)</v></c>").arg(QLatin1String(cell)));
+    const auto match = number.match(sheetXml);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(2).toDouble();
+  };
+  ASSERT_TRUE(numberIn("B16").has_value()) << "B16 is no number";
+  EXPECT_NEAR(*numberIn("B16"), 15141, 1);
+  EXPECT_DOUBLE_EQ(*numberIn("B16"), w->cellText(15, 1).toDouble());
+  ASSERT_TRUE(numberIn("B34").has_value()) << "B34 is no number";
+  EXPECT_EQ(*numberIn("B34"), 3728);
+  EXPECT_FALSE(strings.contains(QStringLiteral(">%1</t>").arg(w->cellText(15, 1))));
+  const QString styles = entry(book, QStringLiteral("xl/styles.xml"));
+  EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"0.000\""))) << styles.toStdString();
+  // A text that is no number stays a text: "N/A" or a word is a shared
+  // string, not a value.
+  for (int r = 1; r < DetailedResultGrid::kRows; ++r) {
+    const QString t = w->cellText(r, 1);
+    if (t.isEmpty() || cellNumber(t.toStdString())) continue;
+    EXPECT_TRUE(strings.contains(QStringLiteral(">%1</t>").arg(t))) << t.toStdString();
+  }
 
   // One cell for every non-empty cell of the grid; under Method 2 the last
   // used row is 35 (" Other"), sheet row 36, and the rows below stay empty.

@@ -30,6 +30,7 @@
 #include "printed_texts.h"
 #include "reports/property_report.h"
 #include "reports/report_commands.h"
+#include "reports/report_page.h"
 #include "reports/stab_report.h"
 #include "support/fullest_page.h"
 #include "support/temp_dir.h"
@@ -193,9 +194,9 @@ class PageLayoutTest : public ::testing::TestWithParam<Family> {
   }
 
   // The report printed by the Qt printer, measured and read back.
-  void expectReadable(const char* report, PageRoutine page) {
+  void expectReadable(const char* report, PageRoutine page, ReportKind kind) {
     test::MeasuringPrinter printer(pdf(report));
-    printReport(m_, printer, page);
+    printReport(m_, printer, page, kind);
     expectTextsReadable(printer);
     expectInsideTheFrame(pdf(report), printer.printablePoints());
     keep(report);
@@ -205,9 +206,13 @@ class PageLayoutTest : public ::testing::TestWithParam<Family> {
   membrix::test::TempDir tmp_{"layout"};
 };
 
-TEST_P(PageLayoutTest, TheStabilityReport) { expectReadable("stab", printStabPage); }
+TEST_P(PageLayoutTest, TheStabilityReport) {
+  expectReadable("stab", printStabPage, ReportKind::Stability);
+}
 
-TEST_P(PageLayoutTest, ThePropertyReport) { expectReadable("prop", printPropPage); }
+TEST_P(PageLayoutTest, ThePropertyReport) {
+  expectReadable("prop", printPropPage, ReportKind::Property);
+}
 
 // The main window's result pane at the window's default size shows the
 // same rows: each inside the pane (a formula too long for it cut with

@@ -4,8 +4,12 @@
 // installed by scripts/install-deps).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -194,6 +198,35 @@ TEST_F(PrintToPdfTest, TheStabilityReportWithTheModalBlock) {
                               "Mode 3: 104\\.92 Hz/0\\.01s"})
     EXPECT_TRUE(hasLine(text, QString::fromLatin1(pattern)));
   keepPicture(file, "stab_modal");
+}
+
+// The printer dialog, printing into a file, offers the report's own file
+// in the project's folder: the stability report after the property report
+// replaces nothing, also when the printer keeps the file of the print
+// before.
+TEST(PrinterDialog, OffersAFileOfTheReportsOwn) {
+  QtPrinter printer;
+  QStringList offered;
+  auto answer = [&] {
+    QTimer::singleShot(50, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      offered << (field ? field->text() : QStringLiteral("<no field>"));
+      dialog->reject();
+    });
+  };
+  answer();
+  EXPECT_FALSE(printer.chooseCopies({"beam - property.pdf", "/home/eng/hall/"}));
+  EXPECT_EQ(printer.qPrinter().docName(), QStringLiteral("beam - property.pdf"));
+  // As after a print into that file.
+  printer.qPrinter().setOutputFileName(QStringLiteral("/home/eng/hall/beam - property.pdf"));
+  answer();
+  EXPECT_FALSE(printer.chooseCopies({"beam - stability.pdf", "/home/eng/hall/"}));
+  EXPECT_EQ(printer.qPrinter().outputFileName(),
+            QStringLiteral("/home/eng/hall/beam - stability.pdf"));
+  EXPECT_EQ(offered, (QStringList{QStringLiteral("/home/eng/hall/beam - property.pdf"),
+                                  QStringLiteral("/home/eng/hall/beam - stability.pdf")}));
 }
 
 // Both reports of the angle, flat-bar and general-profile families as the

@@ -93,7 +93,9 @@ class MeasuringPrinter final : public Printer {
  public:
   explicit MeasuringPrinter(const QString& pdf) { printer_.printToPdf(pdf, 1); }
 
-  std::optional<int> chooseCopies() override { return printer_.chooseCopies(); }
+  std::optional<int> chooseCopies(const PrintJob& job) override {
+    return printer_.chooseCopies(job);
+  }
   Surface& beginDocument() override {
     page_ = std::make_unique<MeasuringSurface>(printer_.beginDocument());
     pageWidth = page_->width();

@@ -33,8 +33,9 @@ inline std::unique_ptr<RecordingSurface> a4Page() {
 
 class RecordingPrinter : public Printer {
  public:
-  std::optional<int> chooseCopies() override {
+  std::optional<int> chooseCopies(const PrintJob& job) override {
     events.push_back("dialog");
+    jobs.push_back(job);
     return copies;
   }
   Surface& beginDocument() override {
@@ -64,6 +65,7 @@ class RecordingPrinter : public Printer {
   std::size_t failCall = 0;
 
   std::vector<std::string> events;  // dialog, begin, end, abort, finish
+  std::vector<PrintJob> jobs;       // what each dialog offered
   std::vector<std::unique_ptr<RecordingSurface>> documents;
 };
 

@@ -63,6 +63,18 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string fileNamePart(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    const bool refused = static_cast<unsigned char>(c) < 32 ||
+                         std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    name += refused ? '_' : c;
+  }
+  const auto first = name.find_first_not_of(" .");
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(" .") - first + 1);
+}
+
 std::string startFolder(const Model& m) {
   if (m.projectPath != kNewFilePath) {
     if (std::string folder = folderOf(m.projectPath); !folder.empty()) return folder;

@@ -54,6 +54,11 @@ std::string commandLinePath(std::string_view commandLine);
 // The folder of a path with its final separator, "" for a bare name.
 std::string folderOf(const std::string& path);
 
+// A text as part of a file name: each character that a file name cannot
+// hold on one desktop or another (and any control code) as "_", without
+// leading or trailing blanks and dots; "" when nothing is left.
+std::string fileNamePart(std::string_view text);
+
 // Where the file dialogs start: the folder of the current project, else
 // the folder of the last open or save dialog, else the user's documents.
 std::string startFolder(const Model& m);

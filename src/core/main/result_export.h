@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace membrix {
 
@@ -24,6 +26,23 @@ using WorkbookWriter =
 // The name the save dialog proposes: the project name with the characters a
 // file name cannot hold replaced by "_", else "More Results"; ".xlsx".
 std::string workbookFileName(const Model& m);
+
+// A grid cell's text as the number it shows, so that the workbook stores a
+// number a spreadsheet computes with: an optional minus sign, digits with
+// at most one decimal separator ("." or ","; the grid's patterns have no
+// thousands separator) and an optional exponent ("E+3", "E-05"), blanks
+// around it allowed. Nothing for any other text ("q-load", "N/A",
+// " Ch 6.3.1.2").
+struct CellNumber {
+  double value = 0;
+  int decimals = 0;         // digits after the separator, as shown
+  bool scientific = false;  // written with an exponent
+};
+std::optional<CellNumber> cellNumber(std::string_view text);
+
+// The spreadsheet number format that shows the number as the grid does:
+// "0", "0.000", "0.000E+00".
+std::string cellNumberFormat(const CellNumber& n);
 
 // The message when the workbook was saved but no program opened it.
 std::string workbookNotOpenedText(const std::string& path);

@@ -19,6 +19,13 @@ class PrintFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the printer dialog offers where the user prints into a file: the
+// file's name and the folder it goes to.
+struct PrintJob {
+  std::string fileName;  // "<project name> - <report>.pdf"
+  std::string folder;    // "" for the dialog's own choice
+};
+
 // The moment a copy is printed, as the page header writes it.
 struct PrintTime {
   std::string date;  // the system's short date
@@ -30,9 +37,9 @@ class Printer {
  public:
   virtual ~Printer() = default;
 
-  // Shows the printer dialog: the number of copies chosen, or nothing when
-  // the user cancels.
-  virtual std::optional<int> chooseCopies() = 0;
+  // Shows the printer dialog for the job: the number of copies chosen, or
+  // nothing when the user cancels.
+  virtual std::optional<int> chooseCopies(const PrintJob& job) = 0;
 
   // Starts one document of one page; its surface is the page, valid until
   // the document ends or is aborted. Throws PrintFailure when the printer

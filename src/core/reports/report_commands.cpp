@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "graphics/surface.h"
+#include "main/project_commands.h"
 #include "model/float_faults.h"
 #include "model/model.h"
 #include "reports/printer.h"
@@ -50,12 +51,27 @@ bool refuseWhileCalculationFailed(Model& m) {
   return true;
 }
 
-void printReport(Model& m, Printer& printer, PageRoutine page) {
+std::string reportFileName(const Model& m, ReportKind kind) {
+  std::string name = fileNamePart(m.projectName);
+  if (name.empty() && m.projectPath != kNewFilePath) {
+    // The file's own name, without its folder and extension.
+    name = m.projectPath.substr(folderOf(m.projectPath).size());
+    name = fileNamePart(name.substr(0, name.rfind('.')));
+  }
+  if (name.empty()) name = kReportTitle;
+  const char* report = kind == ReportKind::Property    ? "property"
+                       : kind == ReportKind::Stability ? "stability"
+                                                       : "vortex";
+  return name + " - " + report + ".pdf";
+}
+
+void printReport(Model& m, Printer& printer, PageRoutine page, ReportKind kind) {
   if (refuseWhileCalculationFailed(m)) return;
   // The report's arithmetic leaves no flag behind for the calculation.
   FloatingPointFlagsKept callersFlags;
   try {
-    const std::optional<int> copies = printer.chooseCopies();
+    const std::optional<int> copies =
+        printer.chooseCopies({reportFileName(m, kind), startFolder(m)});
     if (!copies) return;  // cancelled
     for (int copy = 1; copy <= *copies; ++copy) printCopy(m, printer, page);
     printer.finishJob();
@@ -66,10 +82,16 @@ void printReport(Model& m, Printer& printer, PageRoutine page) {
   }
 }
 
-void ReportCommands::printPropReport(Model& m) { printReport(m, printer_, printPropPage); }
+void ReportCommands::printPropReport(Model& m) {
+  printReport(m, printer_, printPropPage, ReportKind::Property);
+}
 
-void ReportCommands::printStabReport(Model& m) { printReport(m, printer_, printStabPage); }
+void ReportCommands::printStabReport(Model& m) {
+  printReport(m, printer_, printStabPage, ReportKind::Stability);
+}
 
-void ReportCommands::printVortexReport(Model& m) { printReport(m, printer_, printVortexPage); }
+void ReportCommands::printVortexReport(Model& m) {
+  printReport(m, printer_, printVortexPage, ReportKind::Vortex);
+}
 
 }  // namespace membrix

@@ -22,6 +22,7 @@ namespace membrix {
 
 class Printer;
 struct ReportPage;
+enum class ReportKind;
 
 inline constexpr const char* kNotPrintedText = "The report was not printed: ";
 
@@ -29,10 +30,18 @@ inline constexpr const char* kNotPrintedText = "The report was not printed: ";
 // shows the message when it does.
 bool refuseWhileCalculationFailed(Model& m);
 
-// The print command: the refusal, the dialog, then page(p) on a document
-// of its own for each copy.
+// The name the printer dialog offers for printing the report into a file:
+// the project's name (as a file name can hold it; else the project file's
+// name, else "Membrix EC3"), " - ", the report ("property", "stability",
+// "vortex") and ".pdf": "beam - stability.pdf", so that one report does
+// not replace another.
+std::string reportFileName(const Model& m, ReportKind kind);
+
+// The print command: the refusal, the dialog (offering the report's file
+// name in the folder where the file dialogs start), then page(p) on a
+// document of its own for each copy.
 using PageRoutine = void (*)(ReportPage&);
-void printReport(Model& m, Printer& printer, PageRoutine page);
+void printReport(Model& m, Printer& printer, PageRoutine page, ReportKind kind);
 
 class ReportCommands final : public PrintCommands {
  public:

@@ -143,5 +143,29 @@ TEST(WorkbookFileName, IsTheProjectNameThatAFileNameCanHold) {
   }
 }
 
+// The grid's cells that show a number go to the workbook as that number,
+// with the format that shows it alike; every other text stays a text.
+TEST(CellNumber, TheNumberACellShows) {
+  struct Case {
+    const char* text;
+    double value;
+    const char* format;
+  };
+  for (const Case& c : {Case{"15140.900", 15140.9, "0.000"}, Case{"-0.250", -0.25, "0.000"},
+                        Case{"0,875", 0.875, "0.000"},  // the decimal comma of a locale
+                        Case{"11253 ", 11253, "0"},    // "#0 " of the shear areas
+                        Case{" 1.120", 1.12, "0.000"}, Case{"1.235E+6", 1.235e6, "0.000E+00"},
+                        Case{"2.5E-05", 2.5e-5, "0.0E+00"}, Case{".95", 0.95, "0.00"},
+                        Case{"12.", 12, "0"}}) {
+    const auto n = cellNumber(c.text);
+    ASSERT_TRUE(n.has_value()) << c.text;
+    EXPECT_DOUBLE_EQ(n->value, c.value) << c.text;
+    EXPECT_EQ(cellNumberFormat(*n), c.format) << c.text;
+  }
+  for (const char* text : {"", "  ", "N/A", "q-load", "Line", " Ch 6.3.1.2", "0.50L", "1.2.3",
+                           "-", ".", "1E", "1,234.5", " kNm", "Method 1", "1 2"})
+    EXPECT_FALSE(cellNumber(text).has_value()) << "'" << text << "'";
+}
+
 }  // namespace
 }  // namespace membrix

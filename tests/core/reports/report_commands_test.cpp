@@ -67,6 +67,46 @@ TEST_F(PrintCommandTest, EachCopyIsADocumentOfItsOwnWithItsOwnTime) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// Printing into a file, the dialog offers the project's name and the
+// report, in the folder where the file dialogs start: the second report
+// does not replace the first.
+TEST_F(PrintCommandTest, TheDialogOffersAFileNamedAfterTheProjectAndTheReport) {
+  printer.copies = std::nullopt;
+  m.projectName = "beam";
+  m.projectPath = "/home/eng/hall/B12.mbx";
+  commands.printPropReport(m);
+  commands.printStabReport(m);
+  commands.printVortexReport(m);
+  m.projectPath = "New File";
+  m.documentsFolder = "/home/eng/Documents/";
+  commands.printStabReport(m);
+  ASSERT_EQ(printer.jobs.size(), 4u);
+  EXPECT_EQ(printer.jobs[0].fileName, "beam - property.pdf");
+  EXPECT_EQ(printer.jobs[1].fileName, "beam - stability.pdf");
+  EXPECT_EQ(printer.jobs[2].fileName, "beam - vortex.pdf");
+  EXPECT_EQ(printer.jobs[0].folder, "/home/eng/hall/");
+  EXPECT_EQ(printer.jobs[3].folder, "/home/eng/Documents/");
+}
+
+TEST(ReportFileName, FromTheProjectNameElseTheFileElseTheProgram) {
+  auto m = std::make_unique<Model>();
+  m->projectPath = "New File";
+  struct Case {
+    const char* projectName;
+    const char* projectPath;
+    const char* fileName;
+  };
+  for (const Case c : {Case{"beam", "New File", "beam - stability.pdf"},
+                       // What a file name cannot hold becomes "_".
+                       Case{"Hall 3: beam B/12?", "New File", "Hall 3_ beam B_12_ - stability.pdf"},
+                       Case{"  ", "/home/eng/Bridge v2.mbx", "Bridge v2 - stability.pdf"},
+                       Case{"", "New File", "Membrix EC3 - stability.pdf"}}) {
+    m->projectName = c.projectName;
+    m->projectPath = c.projectPath;
+    EXPECT_EQ(reportFileName(*m, ReportKind::Stability), c.fileName) << c.projectName;
+  }
+}
+
 TEST_F(PrintCommandTest, NoCopiesPrintNothing) {
   printer.copies = 0;
   commands.printPropReport(m);
@@ -107,18 +147,21 @@ void pageWithADivisionByZero(ReportPage& p) {
 
 TEST_F(PrintCommandTest, AFloatingPointFaultEndsTheCopy) {
   printer.copies = 2;
-  printReport(m, printer, pageWithADivisionByZero);
+  printReport(m, printer, pageWithADivisionByZero, ReportKind::Property);
   EXPECT_EQ(printer.events, (Events{"dialog", "begin", "abort"}));
   expectOneMessage("The report was not printed: division by zero");
 }
 
 TEST_F(PrintCommandTest, ACopyStartsInBlackWhateverTheOneBeforeLeft) {
   printer.copies = 2;
-  printReport(m, printer, [](ReportPage& p) {
-    startPage(p);
-    p.c.Print("x");
-    p.c.ForeColor = kRed;
-  });
+  printReport(
+      m, printer,
+      [](ReportPage& p) {
+        startPage(p);
+        p.c.Print("x");
+        p.c.ForeColor = kRed;
+      },
+      ReportKind::Stability);
   ASSERT_EQ(printer.documents.size(), 2u);
   for (const auto& d : printer.documents) EXPECT_EQ(d->of(test::DrawCall::Text).at(0).colour, kBlack);
 }
