@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include "checks/recalculate.h"
+#include "dynamics/vortex.h"
 #include "input/init_setup.h"
 #include "main/new_project.h"
 #include "main/result_text.h"
@@ -32,6 +33,7 @@
 #include "reports/report_commands.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
+#include "reports/vortex_report.h"
 #include "support/fullest_page.h"
 #include "support/temp_dir.h"
 
@@ -214,6 +216,15 @@ TEST_P(PageLayoutTest, ThePropertyReport) {
   expectReadable("prop", printPropPage, ReportKind::Property);
 }
 
+// The hollow sections, boxes and tubes print the vortex-shedding report too.
+class VortexLayoutTest : public PageLayoutTest {};
+
+TEST_P(VortexLayoutTest, TheVortexReport) {
+  calcNaturalFrequency(m_);
+  calcVortexCriticalVelocity(m_);
+  expectReadable("vortex", printVortexPage, ReportKind::Vortex);
+}
+
 // The main window's result pane at the window's default size shows the
 // same rows: each inside the pane (a formula too long for it cut with
 // "..."), none over another, and the pane's tooltip gives the whole row
@@ -256,6 +267,16 @@ TEST_P(PageLayoutTest, TheResultPaneAtTheDefaultSize) {
   }
   EXPECT_GT(rows, 1);
 }
+
+std::vector<Family> vortexFamilies() {
+  std::vector<Family> families;
+  for (const Family& f : kFamilies)
+    if (isVortexFamily(f.sectionType)) families.push_back(f);
+  return families;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, VortexLayoutTest, ::testing::ValuesIn(vortexFamilies()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Families, PageLayoutTest, ::testing::ValuesIn(kFamilies),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -40,6 +40,16 @@ double fittingSize(Canvas& c, std::string_view text, double width) {
   return fitting;
 }
 
+double lineDrop(Canvas& c, double size, double smaller) {
+  const double kept = c.FontSize;
+  c.FontSize = size;
+  const double full = c.TextHeight("0");
+  c.FontSize = smaller;
+  const double drop = full - c.TextHeight("0");
+  c.FontSize = kept;
+  return drop;
+}
+
 std::vector<std::string> breakLines(const Canvas& c, std::span<const std::string> pieces,
                                     double firstWidth, double nextWidth) {
   std::vector<std::string> lines;

@@ -17,6 +17,11 @@ class Canvas;
 // canvas's font size is left as it was.
 double fittingSize(Canvas& c, std::string_view text, double width);
 
+// How far down a text set at the canvas's font size `smaller` starts so
+// that it stands on the line of text at `size` beside it (their line
+// cells' feet at one height), in the canvas's scale.
+double lineDrop(Canvas& c, double size, double smaller);
+
 // The lines of a text given in pieces, a line breaking only between two
 // pieces: the first line at most `firstWidth` wide, each further line at
 // most `nextWidth`. A piece that begins a further line loses its leading

@@ -123,12 +123,14 @@ FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
   return l;
 }
 
-// Prints a row's formula lines from line r; r ends below them.
+// Prints a row's formula lines from line r (a narrower font standing on
+// the line as the body's does); r ends below them.
 void printFormula(Canvas& t, const FormulaLayout& l, std::size_t i, double x, double& r) {
   const double size = t.FontSize;
+  const double drop = lineDrop(t, size, l.sizes[i]);
   t.FontSize = l.sizes[i];
   for (std::size_t k = 0; k < l.lines[i].size(); ++k) {
-    printAt(t, k == 0 ? x : x + kContinuationIndent, r, l.lines[i][k]);
+    printAt(t, k == 0 ? x : x + kContinuationIndent, r + drop, l.lines[i][k]);
     r += 1;
   }
   t.FontSize = size;

@@ -53,18 +53,19 @@ void endRow(Canvas& c, std::string_view unit, const StopSet& s, double frame) {
 }
 
 // Label, equals text, the value ending at the value stop, the unit. A
-// label so wide that the equals sign would stand on its last letters is
-// set in a narrower font; where none is narrow enough, the equals text
-// moves right after it.
+// label so wide that it would reach within half a blank of the equals
+// sign is set in a narrower font; where none is narrow enough, the equals
+// text moves right after it.
 void printValue(Model& m, Canvas& c, const StopSet& s, float y, const ReportRow& row,
                 std::string_view label, const RowValue& value) {
   double equalsX = s.equals + row.equalsShift;
   const auto sign = row.equals.find_first_not_of(' ');
   const bool hasSign = sign != std::string_view::npos;
   const double signX = hasSign ? equalsX + c.TextWidth(row.equals.substr(0, sign)) : 0;
+  const double room = signX - c.TextWidth(" ") / 2 - s.label;
   const double size = c.FontSize;
-  if (hasSign && s.label + c.TextWidth(label) > signX) {
-    const double fitting = fittingSize(c, label, signX - s.label);
+  if (hasSign && c.TextWidth(label) > room) {
+    const double fitting = fittingSize(c, label, room);
     if (fitting > 0) c.FontSize = fitting;
   }
   at(c, s.label, y);

@@ -268,7 +268,10 @@ TEST_F(ResultText, PrintedPageStartsWithTheGoverningLoadcase) {
 // narrower font, and where even 6 points is too wide, the printed page
 // continues it on the next line at 7 points (2 units in) with its ratio
 // on that line, and the rows after it move down. A character is 0.5 units
-// a point: 1 at 8 points, 0.875 at 7, 0.8125 at 6.5, 0.75 at 6.
+// a point: 1 at 8 points, 0.875 at 7, 0.8125 at 6.5, 0.75 at 6; a line
+// 1.5 units a point: a text in a narrower font starts lower by the
+// difference of the line heights (0.125 lines at 7 points, 0.25 at 6), so
+// that it stands on the line of the 8-point ratio beside it.
 TEST_F(ResultText, LongFormulasStayLeftOfTheirRatiosOnThePage) {
   // Tail "0.50" + " < 1.0 (Ch 6.2.5)": 21 units; right edge 40: the ratios
   // at 40 - 21 = 19 at the latest, the formulas ending at 18 (from x = 1:
@@ -288,14 +291,14 @@ TEST_F(ResultText, LongFormulasStayLeftOfTheirRatiosOnThePage) {
   // line. Its ratio on the numbers' line, 0.1 above it as every ratio.
   const auto& formula = text("IR = AAAA+BBBB = ");
   EXPECT_NEAR(formula.x, 1, kTol);
-  EXPECT_NEAR(formula.y, 7.3, kTol);
+  EXPECT_NEAR(formula.y, 7.3 + 0.125, kTol);
   const auto& numbers = text("1.0+2.0 = ");
   EXPECT_NEAR(numbers.x, 3, kTol);
-  EXPECT_NEAR(numbers.y, 8.3, kTol);
+  EXPECT_NEAR(numbers.y, 8.3 + 0.125, kTol);
   EXPECT_NEAR(text("0.50").x, 19, kTol);
   EXPECT_NEAR(text("0.50").y, 8.2, kTol);
   // Row 2 at 6 points, one line lower than without the continuation.
-  EXPECT_NEAR(text("IR = CCCCCCCC = 3.0 = ").y, 9.3, kTol);
+  EXPECT_NEAR(text("IR = CCCCCCCC = 3.0 = ").y, 9.3 + 0.25, kTol);
   EXPECT_NEAR(text("0.25").y, 9.2, kTol);
   // Row 3 fits as it is.
   EXPECT_NEAR(text("IR = D = 4.0 = ").y, 10.3, kTol);
@@ -326,11 +329,14 @@ TEST_F(ResultText, ABucklingRowContinuesOnTheNextLine) {
   // Row 1: 35 + 3 + 24 + 2 = 64 characters, 48 even at 6 points; room 50 -
   // 21 - 1 - 1 = 27. At 7 points "IR = NEd/Nb,y,Rd +kyy*My,Ed/My,Rd =" (35
   // characters, 30.6) is too wide too: broken after its "+" as well.
-  EXPECT_EQ(line(5.3), "IR = NEd/Nb,y,Rd +");
-  EXPECT_EQ(line(6.3), "kyy*My,Ed/My,Rd =");
-  EXPECT_EQ(line(7.3), "10.0/100.0+1.00*5.0/50.0 =0.20 < 1.0 (Ch 6.3.3)");
+  // At 7 points, each 0.125 below its line.
+  EXPECT_EQ(line(5.425), "IR = NEd/Nb,y,Rd +");
+  EXPECT_EQ(line(6.425), "kyy*My,Ed/My,Rd =");
+  EXPECT_EQ(line(7.425), "10.0/100.0+1.00*5.0/50.0 =");
+  EXPECT_EQ(line(7.3), "0.20 < 1.0 (Ch 6.3.3)");
   EXPECT_NEAR(text("0.20").x, 29, kTol);
-  EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 5.0/50.0 = ").y, 8.3, kTol);
+  // Row 3, 30 characters, fits at 7 points (26.25).
+  EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 5.0/50.0 = ").y, 8.3 + 0.125, kTol);
   // The ratios: 5.3 + 2 for row 1, + 1.1 for row 3; the end 1.0 below.
   EXPECT_NEAR(text("0.10").y, 8.4, kTol);
   EXPECT_NEAR(y, 9.4, kTol);
