@@ -3,20 +3,19 @@
 // inside the page's frame and no text printed over another, measured with
 // the printer's own font metrics (the engine tests' recording surface has
 // fixed metrics and cannot see an overrun).
-#include <gtest/gtest.h>
-
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 
 #include "checks/recalculate.h"
 #include "dynamics/vortex.h"
@@ -25,9 +24,8 @@
 #include "main/result_text.h"
 #include "main_window.h"
 #include "message_catcher.h"
-#include "picture_pane.h"
-#include "started_program.h"
 #include "model/model.h"
+#include "picture_pane.h"
 #include "printed_texts.h"
 #include "reports/property_report.h"
 #include "reports/report_commands.h"
@@ -35,6 +33,7 @@
 #include "reports/stab_report.h"
 #include "reports/vortex_report.h"
 #include "support/fullest_page.h"
+#include "started_program.h"
 #include "support/temp_dir.h"
 
 namespace membrix::app {
@@ -78,8 +77,7 @@ const Family kFamilies[] = {
 // Every row a page can carry: every load row in both planes,
 // lateral-torsional buckling with the load level above the centroid and
 // the advanced C1, the deflection rows and the modal block. A member too
-// slender for the axial loads carries a tenth of them (the plated
-// sections) or none (the flat bar).
+// slender for the axial loads carries a tenth of them, or none.
 void fullestPage(Model& m, const Family& family) {
   m.sectionType = family.sectionType;
   if (family.adjust) family.adjust(m);
@@ -96,6 +94,7 @@ void fullestPage(Model& m, const Family& family) {
     recalculate(m);
   }
 }
+
 std::string describe(const PrintedText& t, double dotsPerColumn) {
   std::ostringstream s;
   s << "\"" << t.text << "\" x " << t.left / dotsPerColumn << ".." << t.right / dotsPerColumn
