@@ -20,10 +20,18 @@
 //   Nb,T,Rd (or Nb,TF,Rd) with chi_T from the curve of the z axis, and the
 //   row names it. The interaction factors keep the flexural values their
 //   tables are defined with.
-// - A class 4 section in compression whose effective centroid lies eN from
-//   the gross one adds dM = NEd eN to the member moment of (6.61) and
-//   (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the rows name it
-//   and clause 6.2.9.3.
+// - (6.61) and (6.62) take the class of the member's own combination of
+//   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
+//   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
+//   factors, not the class of bending alone. Their axial terms keep
+//   Nb,Rd of the section in compression: Aeff fy for a section of class 4
+//   in uniform compression, also where the moment makes it class 3, on
+//   the safe side of Table 6.7's A fy.
+// - A member whose combination is class 4 and whose effective centroid
+//   lies eN from the gross one adds dM = NEd eN to the member moment of
+//   (6.61) and (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the
+//   rows name it and clause 6.2.9.3. A combination of class 1 to 3 has no
+//   effective section and no shift.
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 #include <cmath>
@@ -34,6 +42,7 @@
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
+#include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -43,34 +52,35 @@
 namespace membrix {
 namespace {
 
-// The member moments of a class 4 section in compression whose effective
-// centroid lies eN from the gross one (EN 1993-1-1 Table 6.7): for the
-// run of one check MyEdMember becomes the largest |My,Ed + dMy,Ed| along
-// the member with its sign and MzEdMember becomes Mz,Ed + dMz,Ed; the
-// shifted terms take the class 4 resistances (sectionClassMy or
-// sectionClassMz 4, Mz,Rk = Weff,z fy); an axis without a load moment
-// takes the shape of a uniform moment (psi = 1) for its Cm. Everything
-// it changes is put back when the check ends.
+// The member moments of a member whose combination is class 4 and whose
+// effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
+// for the run of one check MyEdMember becomes the largest |My,Ed + dMy,Ed|
+// along the member with its sign and MzEdMember becomes Mz,Ed + dMz,Ed;
+// the shifted terms take the class 4 resistances (MemberClasses::
+// takeClassFour: Weff fy); an axis without a load moment takes the shape
+// of a uniform moment (psi = 1) for its Cm. The moments and their shapes
+// are put back when the check ends, the classes by MemberClasses.
 class ShiftedMemberMoments {
  public:
-  explicit ShiftedMemberMoments(Model& m)
-      : m_(m), dMy_(shiftMomentY(m)), dMz_(shiftMomentZ(m)), saved_(save(m)) {
+  ShiftedMemberMoments(Model& m, MemberClasses& classes)
+      : m_(m),
+        dMy_(classes.classFour() ? shiftMomentY(m) : 0),
+        dMz_(classes.classFour() ? shiftMomentZ(m) : 0),
+        saved_(save(m)) {
     if (dMy_ != 0) {
       const double load = m.MyEdMember;
       double governing = load + dMy_;
       for (float v : m.resultMy)
         if (std::fabs(v + dMy_) > std::fabs(governing)) governing = v + dMy_;
       m.MyEdMember = governing;
-      m.sectionClassMy = 4;
       if (load == 0) uniformY(m);
     }
     if (dMz_ != 0) {
       const double load = m.MzEdMember;
       m.MzEdMember = static_cast<float>(load + dMz_);
-      m.sectionClassMz = 4;
-      m.MzRdGammaM1 = double(m.Weffz) * m.fy / m.gammaM1 / 1e6;
       if (load == 0) uniformZ(m);
     }
+    classes.takeClassFour(dMy_ != 0, dMz_ != 0);
   }
   ~ShiftedMemberMoments() {
     if (dMy_ != 0 || dMz_ != 0) restore(m_, saved_);
@@ -85,7 +95,6 @@ class ShiftedMemberMoments {
   struct Saved {
     double MyEdMember;
     float MzEdMember;
-    double sectionClassMy, sectionClassMz, MzRdGammaM1;
     double MyAtStart, MyAtMid, MyPsi, MyAbsMax;
     float MyAtEnd;
     int16_t MyLinear, MyUniformShape, MySpanGoverns, loadsInZ;
@@ -94,7 +103,7 @@ class ShiftedMemberMoments {
     int16_t MzLinear, MzUniformShape, MzSpanGoverns, loadsInY;
   };
   static Saved save(const Model& m) {
-    return {m.MyEdMember, m.MzEdMember, m.sectionClassMy, m.sectionClassMz, m.MzRdGammaM1,
+    return {m.MyEdMember, m.MzEdMember,
             m.MyAtStart, m.MyAtMid, m.MyPsi, m.MyAbsMax, m.MyAtEnd,
             m.MyLinear, m.MyUniformShape, m.MySpanGoverns, m.loadsInZ,
             m.MzAtStart, m.MzAtMid, m.MzPsi, m.MzAbsMax, m.MzAtEnd,
@@ -103,9 +112,6 @@ class ShiftedMemberMoments {
   static void restore(Model& m, const Saved& s) {
     m.MyEdMember = s.MyEdMember;
     m.MzEdMember = s.MzEdMember;
-    m.sectionClassMy = s.sectionClassMy;
-    m.sectionClassMz = s.sectionClassMz;
-    m.MzRdGammaM1 = s.MzRdGammaM1;
     m.MyAtStart = s.MyAtStart;
     m.MyAtMid = s.MyAtMid;
     m.MyPsi = s.MyPsi;
@@ -152,6 +158,29 @@ class ShiftedMemberMoments {
   Saved saved_;
 };
 
+// The I and channel families classify the member's combination; the
+// general profile keeps its typed classes, and the T, a member in axial
+// force only, its own.
+MemberClassRules classRules(const Model& m, const MemberBendingY* bendingY) {
+  MemberClassRules rules;
+  switch (m.sectionType) {
+    case section::HEA: case section::HEB: case section::HEM: case section::IPE:
+    case section::UPE: case section::INP: case section::UNP: case section::IDoubleSym:
+    case section::UB: case section::J: case section::PFC:
+      rules.classifyNMy = classifyINMy;
+      rules.classifyNMz = classifyINMz;
+      break;
+    default:
+      break;
+  }
+  if (bendingY) {
+    rules.classifyNMy = bendingY->classifyNMy;
+    rules.classifyNMz = bendingY->classifyNMz;
+    rules.resistanceY = bendingY->resistance;
+  }
+  return rules;
+}
+
 class BucklingCheck {
  public:
   BucklingCheck(Model& m, const MemberBendingY* bendingY) : m_(m), bendingY_(bendingY) {}
@@ -165,7 +194,8 @@ class BucklingCheck {
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
-    const ShiftedMemberMoments shifted(m);
+    MemberClasses classes(m, classRules(m, bendingY_));
+    const ShiftedMemberMoments shifted(m, classes);
     dMy_ = shifted.dMy();
     dMz_ = shifted.dMz();
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
@@ -191,8 +221,8 @@ class BucklingCheck {
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 
-  // My,Rk / gamma M1 of (6.61) and (6.62).
-  double MyRd() const { return bendingY_ ? bendingY_->resistance(m_) : m_.MyRdGammaM1; }
+  // My,Rk / gamma M1 of (6.61) and (6.62), of the member's class.
+  double MyRd() const { return m_.MyRdGammaM1; }
   // What the interaction factors read for My,Ed, set before them.
   void prepareBendingY() {
     if (bendingY_ && m_.MyEdMember != 0) bendingY_->beforeInteraction(m_);
@@ -210,9 +240,7 @@ class BucklingCheck {
     const std::string M = dMz_ != 0 ? sum(m_.MzEdMember - dMz_, dMz_) : f1(m_.MzEdMember);
     return "*" + M + "/" + f1(m_.MzRdGammaM1);
   }
-  std::string sum(double M, double dM) const {
-    return "(" + f1(M) + (dM < 0 ? "" : "+") + f1(dM) + ")";
-  }
+  std::string sum(double M, double dM) const { return momentSum(m_, M, dM); }
   // The moment terms of element 1 after their factor.
   const char* myFormula() const {
     return dMy_ != 0 ? "*(My,Ed+dMy,Ed)/(xLT*My,Rd) " : "*My,Ed/(xLT*My,Rd) ";

@@ -127,11 +127,14 @@ void setBiaxialExponentsI(Model& m);
 // bucklingIRMax when the interaction factors set calcError = -1.
 void checkBucklingI(Model& m);
 
-// What a family with two bending cases changes in that check: the
-// My,Rk / gamma M1 (kNm) of (6.61) and (6.62) for the member moment
-// MyEdMember, and the step, run before the interaction factors whenever
-// MyEdMember acts, that sets the class and moduli they read for it.
+// What a family with two bending cases changes in that check: its classes
+// under N (kN) with M (kNm) for the member's combination, the My,Rk /
+// gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and the sign of
+// the member moment MyEdMember, and the step, run before the interaction
+// factors whenever MyEdMember acts, that sets the moduli they read for it.
 struct MemberBendingY {
+  int16_t (*classifyNMy)(Model& m, float N, float M);
+  int16_t (*classifyNMz)(Model& m, float N, float M);
   double (*resistance)(const Model& m);
   void (*beforeInteraction)(Model& m);
 };

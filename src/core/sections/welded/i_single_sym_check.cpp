@@ -10,8 +10,9 @@
 //
 // Where this departs from the plain formulas:
 // - With axial force every resistance follows the class under the axial
-//   force and the moment (also in the linear sum of N, My and Mz): a web
-//   that the axial force makes class 3 takes elastic resistances.
+//   force and the moment (also in the linear sum of N, My and Mz), as in
+//   the shared checks: a web that the axial force makes class 3 takes
+//   elastic resistances.
 // - The plastic forms (6.36) to (6.41) are taken where the resistances are
 //   plastic: class 1 or 2 and elasticDesign not set.
 #include "model/model.h"
@@ -36,8 +37,7 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
-    bendingClassY,
-    /*linearSumInClassUnderN=*/true};
+    bendingClassY};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "checks/calc_section.h"
 #include "core/sections/rolled/rolled_fixture.h"
+#include "core/sections/section_rows.h"
 #include "sections/section_check.h"
 #include "sections/tables/table_files.h"
 
@@ -28,18 +29,6 @@ std::unique_ptr<Model> britishChannel(int16_t kind) {
   m->steelGrade = kS460N;
   calcSection(*m);
   return m;
-}
-
-void onePoint(Model& m, double NEd, double My = 0, double Mz = 0) {
-  m.NEd = NEd;
-  m.lastCalcPoint = 0;
-  m.calcPointX[0] = 0.5f;
-  m.MyEdAtPoints[0] = My;
-  m.MzEdAtPoints[0] = static_cast<float>(Mz);
-  m.VzEdAtPoints[0] = 0;
-  m.VyEdAtPoints[0] = 0;
-  m.conservativeControl = 0;
-  m.IRLimit = 1.0f;
 }
 
 std::string row(const ResultRow& r) { return r[1] + "|" + r[2] + "|" + r[3] + "|" + r[4]; }
@@ -69,7 +58,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   EXPECT_NEAR(m->Aeff, 7805.70, 0.5);
   EXPECT_NEAR(m->eNz, 1.0686, 0.001);
   EXPECT_DOUBLE_EQ(m->eNy, 0);
-  onePoint(*m, 3000);
+  test::onePoint(*m, 3000, 0);
   EXPECT_NEAR(shiftMomentZ(*m), 3.206, 0.003);
   EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
 
@@ -83,7 +72,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
 
   // With Mz = 10 kNm the shift adds to it: 0.83551 + (10 + 3.206) / 45.006
   // = 0.83551 + 0.29343 = 1.12894.
-  onePoint(*m, 3000, 0, 10);
+  test::onePoint(*m, 3000, 0, 10);
   checkSectionI(*m);
   EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/45.0 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.12894, 3e-4);
@@ -136,7 +125,7 @@ TEST(ChannelCentroidShift, CHThroughTheTaperedChannelRoute) {
   ASSERT_EQ(m->sectionClassN, 4);
   EXPECT_NEAR(m->Aeff, m->A - 234.77, 0.05);
   EXPECT_NEAR(m->eNz, 0.495, 0.01);
-  onePoint(*m, -3000);
+  test::onePoint(*m, -3000, 0);
   EXPECT_DOUBLE_EQ(shiftMomentZ(*m), 0);
   m->ignoreWebBuckling = kTrue;
   calcSection(*m);
