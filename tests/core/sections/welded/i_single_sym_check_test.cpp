@@ -263,6 +263,40 @@ TEST(ISingleSymSectionCheck, ShiftMomentKeepsItsSignInTheRow) {
             "(0.50L; Ch 6.2.9.3)");
 }
 
+// MN,y,Rd of a single-symmetric section from its plastic stress
+// distribution (EN 1993-1-1 6.2.9.1(2)), not from (6.36) of the doubly
+// symmetric ones. Top flange 380 x 22, bottom 580 x 44, web 15, h 500 in
+// S355 (fy 335 for tmax = 44 > 40 mm, epsilon 0.83754): A = 8360 + 6510 +
+// 25 520 = 40 390 mm2, ezel = (8360 x 489 + 6510 x 261 + 25 520 x 22) /
+// 40 390 = 157.182 mm. NEd = 5201.23 kN with My,Ed = +1251.38 kNm (top
+// flange in compression): class 2 (web d / tw = 424 / 15 = 28.27, alpha
+// 1, between 33 and 38 epsilon; top flange c / tf = 177.5 / 22 = 8.07,
+// between 9 and 10 epsilon).
+//   Force below the neutral axis (40 390 x 335 - 5 201 230) / 2 = 4 164 709
+//   N lies in the bottom flange: zp = 4 164 709 / (580 x 335) = 21.434 mm.
+//   About ezel: top flange 8360 x 331.818 + web 6510 x 103.818 - bottom
+//   flange above zp 13 088.0 x 124.465 + below zp 12 431.9 x 146.465 =
+//   2 773 997 + 675 854 - 1 629 002 + 1 820 832 = 3 641 681 mm3,
+//   MN,y,Rd = 3 641 681 x 335 / 1e6 = 1219.96 kNm; 1251.38 / 1219.96 =
+//   1.02575, red.
+// ((6.36) gave Mpl (1 - n) / (1 - 0.5 a) = 1891.22 x 0.61560 / 0.91941 =
+// 1266.27 kNm and 0.99, green.)
+TEST(ISingleSymSectionCheck, ReducedMomentFromThePlasticDistribution) {
+  auto m = test::designModel();
+  m->steelGrade = test::kS355;
+  test::setISingleSym(*m, 500, 380, 580, 15, 22, 44);
+  test::calcISingleSym(*m);
+  ASSERT_EQ(m->fy, 335);
+  onePoint(*m, 5201.23, 1251.38);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(m->sectionClassCurrent, 2);
+  EXPECT_NEAR(m->MNyRd, 1219.96, 0.02);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = My,Ed/MN,y,Rd = |1251.4/1220.0 = |1.03| > 1.0 (0.50L; Ch 6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.02575, 2e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
 // A section whose lost strips are symmetric about both axes has no shift:
 // the model of the single-symmetric section (eN,y = 4.08 mm) changed to a
 // welded doubly symmetric I with a slender web (class 4 in compression)
