@@ -6,7 +6,11 @@
 //   exactly when the lateral-torsional buckling check is on (useVipping);
 //   its lower bound for lamda_z < 0.4 (0.6 + lamda_z) is not used, which
 //   keeps kzy at the larger value.
-// - The class for bending about y decides all four factors.
+// - One class decides all four factors: that of the cross-section under
+//   the member's combination (the member check sets sectionClassMy and
+//   sectionClassMz to its classes under NEd with each moment), the less
+//   favourable of the classes of the moments that act (EN 1993-1-1
+//   5.5.2(6)), not the class of bending about y alone.
 // - (lamda - 0.2) is not clamped: below lamda = 0.2 it lowers kyy and kzz
 //   under Cm, as the table has it.
 // - No factor is taken below 0. The formulas fall below 0 only far beyond
@@ -14,6 +18,7 @@
 //   B.2 at n_z > (CmLT - 0.25) / 0.1, kzz of an I section at small
 //   slenderness), where the axial term alone exceeds 1: a negative factor
 //   would let the moment lower the ratio of (6.61) or (6.62), even below 0.
+#include <algorithm>
 #include <cmath>
 
 #include "checks/interaction_factors.h"
@@ -117,7 +122,9 @@ void calcKijMethod2(Model& m) {
   const double ly = m.lamday, lz = m.lamdaz;
   const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
 
-  if (m.sectionClassMy > 2) {  // Table B.1/B.2, class 3 and 4
+  const double cls =
+      m.MzEdMember != 0 ? std::max(m.sectionClassMy, m.sectionClassMz) : m.sectionClassMy;
+  if (cls > 2) {  // Table B.1/B.2, class 3 and 4
     m.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
     m.kzy = m.useVipping == 0
                 ? 0.8 * m.kyy

@@ -34,9 +34,10 @@ struct MemberClassRules {
 // For the life of one member check, from the member values NEd,
 // MyEdMember and MzEdMember:
 // - sectionClassMy: the class under NEd with MyEdMember; where only Mz
-//   acts, the class under NEd with MzEdMember (Annex B takes the forms of
-//   all four factors from sectionClassMy);
-// - sectionClassMz: the class under NEd with MzEdMember where Mz acts;
+//   acts, the class under NEd with MzEdMember;
+// - sectionClassMz: the class under NEd with MzEdMember where Mz acts
+//   (Annex B takes the forms of all four factors from the less favourable
+//   of the two where Mz acts, from sectionClassMy otherwise);
 // - MyRdGammaM1 and MzRdGammaM1: My,Rk / gamma M1 and Mz,Rk / gamma M1 of
 //   those classes by Table 6.7: Wpl fy in classes 1 and 2 (not with
 //   elasticDesign), Wel fy in class 3, Weff fy in class 4.
