@@ -33,6 +33,18 @@ int16_t classifyINMy(Model& m, float N, float M);
 // The same with M about z: the flange outstands carry the bending.
 int16_t classifyINMz(Model& m, float N, float M);
 
+// The web under N (kN, compression positive) with My (kNm) as Table 5.2
+// measures it, over its flat part c = d: the elastic stresses s1 and s2
+// (MPa, tension positive) at the ends of d where the bending gives tension
+// and compression, psi = s1 / s2 (0 when s2 = 0 under tension), r =
+// |N| / (d tw fy) and alpha, the compressed share of d in the plastic
+// distribution: 0.5 (1 + r) under compression, 0.5 (1 - r) under tension,
+// r taken at most 1.
+struct WebStressState {
+  double s1, s2, psi, r, alpha;
+};
+WebStressState webUnderNMy(const Model& m, float N, float M);
+
 // True when a section of class cls takes plastic resistances: class 1 or 2
 // and elastic design not set.
 bool plasticResistance(const Model& m, double cls);

@@ -17,10 +17,11 @@
 //   2567.97 x 235 / sqrt(3) / 1000 = 348.415 kN; Vy,Rd = 3210 x 235 /
 //   sqrt(3) / 1000 = 435.524 kN, and the shear check's Vy resistance
 //   2 b tf / 1.5: 290.349 kN
-//   Under compression the web (d / tw = 248.6 / 7.1 = 35.01) is class 1 for
-//   N <= 400 kN (alpha = 0.5 (1 + N / (hw tw fy)) = 0.930, 396 / (13 alpha
-//   - 1) = 35.70) and class 2 under N alone (33 < 35.01 <= 38): with My or
-//   Mz and any compression the reduced resistances of 6.2.9.1 apply:
+//   Under compression the web (d / tw = 248.6 / 7.1 = 35.01) is class 2 at
+//   N = 400 kN (alpha over d = 0.5 (1 + N / (d tw fy)) = 0.98218, 396 /
+//   (13 alpha - 1) = 33.65, 456 / (13 alpha - 1) = 38.75) and under N alone
+//   (33 < 35.01 <= 38): with My or Mz and any compression the reduced
+//   resistances of 6.2.9.1 apply:
 //   MN,y,Rd = MV,y,Rd (1 - n) / (1 - 0.5 a), MN,z,Rd = MV,z,Rd (1 - ((n - a)
 //   / (1 - a))^2) for n > a, both unreduced below their web limits
 //   (0.5 hw tw fy = 232.4 kN and 0.25 Npl,Rd; hw tw fy = 464.8 kN).
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "-1517.4/1264.5+10.0/147.7 = ",
                                   "1.27", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.267721},
                       kEmpty}},
-        // N 400, My 100, class 1 (alpha 0.930): n = 400 / 1264.535 =
+        // N 400, My 100, class 2 (alpha 0.982): n = 400 / 1264.535 =
         // 0.316322 above 0.25, so MN,y,Rd = 147.6637 x 0.683678 / 0.798272
         // = 126.4662; 100 / 126.4662 = 0.790725. Row 1: 100 / 147.6637 =
         // 0.677215 beats the axial 0.316322.
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen, 0.473938},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "1033.0/1147.8 = ", "0.90",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
-        // N 400, My 60, Mz 20, class 1: beta = 5 x 0.316322 = 1.581609.
+        // N 400, My 60, Mz 20, class 2: beta = 5 x 0.316322 = 1.581609.
         // Row 2 takes the largest of 60 / 126.4662 = 0.474435, 20 / 29.4265
         // = 0.679660 (n below a and N below hw tw fy: MN,z,Rd = Mpl,z,Rd)
         // and (6.41): 0.474435^2 + 0.679660^1.581609 = 0.225088 + 0.542940
