@@ -84,8 +84,12 @@ void calcMVyRdI(Model& m);
 // Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
 void calcMVzRdI(Model& m);
 // MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
+// Where VzEd exceeds half VzRd, n and a are those of the section whose web
+// (hw tw) has (1 - rho) fy (6.2.10(3)).
 void calcMNyRdI(Model& m);
 // MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNzRd, never below 0.
+// Where VyEd exceeds half VyRd, n and a are those of the section whose
+// flanges (2 b tf) have (1 - rho) fy.
 void calcMNzRdI(Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------

@@ -186,14 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
                       kEmpty}},
         // The same with Vz = 0.75 Vz,Rd = 261.311 kN: rho = (1.5 - 1)^2 =
         // 0.25, MV,y,Rd = 147.6637 - 0.25 x 278.6^2 x 7.1 / 4 x 235 / 1e6 =
-        // 147.6637 - 8.0941 = 139.5696; bending 100 / 139.5696 = 0.716489;
-        // MVN,y,Rd = 139.5696 x 0.683678 / 0.798272 = 119.5341, 100 /
-        // 119.5341 = 0.836582; shear 0.75.
+        // 147.6637 - 8.0941 = 139.5696; bending 100 / 139.5696 = 0.716489.
+        // The web hw tw = 1978.06 mm2 at (1 - rho) fy (6.2.10(3)) also
+        // lowers Npl,Rd to (5381 - 494.515) x 235 / 1000 = 1148.324 kN, n =
+        // 400 / 1148.324 = 0.348334, and a to (5381 - 3210 - 494.515) /
+        // 4886.485 = 0.343086: MVN,y,Rd = 139.5696 x 0.651666 / 0.828457 =
+        // 109.7858, 100 / 109.7858 = 0.910865; shear 0.75.
         OnePointCase{"CompressionMyAndHighShear", Section::IPE300, 400, 100, 0, 0, -0.75, 0,
                      {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "100.0/139.6 = ", "0.72",
                                   " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.716489},
-                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "100.0/119.5 = ", "0.84",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.836582},
+                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "100.0/109.8 = ", "0.91",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.910865},
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "261.3/348.4 = ", "0.75",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.75}}},
         // N 700, Mz 15: n = 0.553563 > a, (n - a) / (1 - a) = 0.251635,
@@ -207,13 +210,16 @@ INSTANTIATE_TEST_SUITE_P(
                       kEmpty}},
         // The same with Vy = 0.6 Vy,Rd = 261.314 kN: rho = 0.04, MV,z,Rd =
         // 29.4265 - 0.04 x 2 x 10.7 x 150^2 / 4 x 235 / 1e6 = 29.4265 -
-        // 1.1315 = 28.2949; MVN,z,Rd = 28.2949 x 0.936680 = 26.5034, 15 /
-        // 26.5034 = 0.565965; shear 261.314 / 290.349 = 0.9.
+        // 1.1315 = 28.2949. The flanges 2 b tf = 3210 mm2 at (1 - rho) fy
+        // lower Npl,Rd to (5381 - 128.4) x 235 / 1000 = 1234.361 kN, n =
+        // 0.567095, and raise a to 2171 / 5252.6 = 0.413319: (n - a) / (1 -
+        // a) = 0.262112, MVN,z,Rd = 28.2949 x 0.931297 = 26.3510, 15 /
+        // 26.3510 = 0.569239; shear 261.314 / 290.349 = 0.9.
         OnePointCase{"CompressionMzAndHighShear", Section::IPE300, 700, 0, 15, -0.6, 0, 0,
                      {ExpectedRow{"IR = NEd/NRd = ", "700.0/1264.5 = ", "0.55",
                                   " < 1.0 (Ch 6.2.4)", kColorGreen, 0.553563},
-                      ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.5 = ", "0.57",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.565965},
+                      ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.4 = ", "0.57",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.569239},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "261.3/290.3 = ", "0.90",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
         // Class 3 (flange c / tf = 118.75 / 14 = 8.48 > 10 eps = 8.14): the
@@ -306,6 +312,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "381.7/763.5 = ", "0.50",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.5}}}),
     [](const ::testing::TestParamInfo<OnePointCase>& info) { return info.param.name; });
+
+// Shear with axial force and bending (EN 1993-1-1 6.2.10(3)): the section
+// whose shear area has (1 - rho) fy gives MV,y,Rd and also the Npl,Rd and a
+// of its reduction for axial force. HEB 700 S275 (h 700, b 300, tw 17,
+// tf 32, r 27; A = 30 637.8 mm2, Wpl,y = 8 327 132 mm3 from the fillet
+// formulas), one point with N 4181, My 1511 and Vz 1609.2 kN:
+//   Av,z = 30 637.8 - 19 200 + (17 + 54) x 32 = 13 709.8 mm2 (above 1.2 x
+//   636 x 17), Vz,Rd = 13 709.8 x 275 / sqrt(3) / 1000 = 2176.72 kN
+//   rho = (2 x 1609.2 / 2176.72 - 1)^2 = 0.229015
+//   MV,y,Rd = (8 327 132 - 0.229015 x 636^2 x 17 / 4) x 275 / 1e6 = 2181.693
+//   Npl,V,Rd = (30 637.8 - 0.229015 x 636 x 17) x 275 / 1000 = 7744.459 kN
+//   a = (30 637.8 - 19 200 - 2476.15) / (30 637.8 - 2476.15) = 0.318222
+//   n = 4181 / 7744.459 = 0.539871 (above 0.25 and 0.5 (1 - rho) hw tw fy)
+//   MVN,y,Rd = 2181.693 x 0.460129 / 0.840889 = 1193.812 kNm
+//   IR = 1511 / 1193.812 = 1.26569
+// The section is class 2 under N + My (d / tw = 582 / 17 = 34.24, alpha =
+// 1: up to 38 epsilon = 35.13). With the gross Npl,Rd = 8425.39 kN and a =
+// 0.373323 the ratio would be 1.11819.
+TEST(SectionCheckIHighShear, ShearReducesTheAxialResistanceOfTheReducedMoment) {
+  auto m = test::designModel();
+  m->sectionType = section::HEB;
+  m->rowHEB = 20;
+  m->steelGrade = 2;  // S275
+  test::calcRolledSection(*m);
+  ASSERT_FLOAT_EQ(m->h, 700);
+  ASSERT_FLOAT_EQ(m->fy, 275);
+  m->IRLimit = 1.0f;
+  m->conservativeControl = 0;
+  EXPECT_NEAR(m->VzRd, 2176.72, 0.01);
+  m->NEd = 4181;
+  m->lastCalcPoint = 0;
+  setPoint(*m, 0, 0.5f, 1511, 0, 0, 1609.2);
+  checkSectionI(*m);
+  EXPECT_NEAR(m->MVyRd, 2181.693, 0.01);
+  EXPECT_NEAR(m->MNyRd, 1193.812, 0.01);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1511.0/1193.8 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.27");
+  EXPECT_NEAR(m->sectionRow2IR, 1.26569, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
 
 class SectionCheckI : public ::testing::Test {
  protected:
