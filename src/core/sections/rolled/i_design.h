@@ -153,4 +153,12 @@ struct MemberBendingY {
 };
 void checkBucklingI(Model& m, const MemberBendingY& bendingY);
 
+// checkBucklingI for a member whose only moment is the shift moment NEd eN
+// of its class 4 section (the T): where Annex A has no interaction factors
+// (NEd at or above a critical force), rows 1 and 2 keep the flexural
+// ratios NEd / Nb,Rd, row 3 says, red and without a ratio, that (6.61) and
+// (6.62) are not checked (notCheckedRow), calcError stays as it was and
+// bucklingIRMax takes the flexural ratios; the run goes on.
+void checkBucklingShiftMomentOnly(Model& m);
+
 }  // namespace membrix
