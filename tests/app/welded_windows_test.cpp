@@ -84,8 +84,7 @@ TEST_F(WeldedWindows, TheTWindowKeepsATooThickFlangeAndTheProjectsLoads) {
   checkLayout(*p26, QStringLiteral("section_window_p26.png"));
 
   EXPECT_EQ(model().calcErrorText, "");
-  EXPECT_EQ(model().sectionRow2Text[1],
-            "Lateral loads/end moments not checked: T takes axial force only ");
+  EXPECT_EQ(model().sectionRow2Text[3], "Lateral loads/end moments not checked");
   EXPECT_EQ(model().sectionRow2Color, kColorRed);
   EXPECT_EQ(model().loadQValue[1], 10);
 

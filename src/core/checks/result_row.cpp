@@ -34,6 +34,18 @@ void clearRow(ResultRow& row) {
   for (int i = 1; i <= 4; ++i) row[i].clear();
 }
 
+ResultRow notCheckedRow(const std::string& statement, const std::string& formula,
+                        const std::string& numbers, const std::string& comment) {
+  ResultRow row{};
+  row[1] = formula;
+  row[2] = numbers;
+  row[3] = statement;
+  row[4] = comment;
+  return row;
+}
+
+bool rowShown(const ResultRow& row) { return !row[1].empty() || !row[3].empty(); }
+
 SectionRow sectionRow1(Model& m) {
   return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color};
 }
@@ -42,6 +54,13 @@ SectionRow sectionRow2(Model& m) {
 }
 SectionRow sectionRow3(Model& m) {
   return {m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color};
+}
+
+void writeNotChecked(SectionRow row, const std::string& statement, const std::string& formula,
+                     const std::string& numbers, const std::string& comment) {
+  row.text = notCheckedRow(statement, formula, numbers, comment);
+  row.IR = 0;
+  row.color = kColorRed;
 }
 
 bool raisesRow(const SectionRow& row, double IR) {

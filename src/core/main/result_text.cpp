@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "checks/result_row.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
 #include "main/main_form.h"
@@ -20,7 +21,7 @@ struct ShownRow {
   int colour;
 };
 
-bool shown(const ResultRow& row) { return !row[1].empty(); }
+bool shown(const ResultRow& row) { return rowShown(row); }
 
 void printAt(Canvas& t, double x, double y, const std::string& text,
              AfterPrint after = AfterPrint::StayOnLine) {
@@ -150,8 +151,10 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const ResultRow& row = rows[k].text;
     if (!shown(row)) continue;
-    // Rows 1 and 2 (Eq 6.61, 6.62) join formula and numbers with " = ".
-    printAt(t, x, r, k < 2 ? row[1] + " = " + row[2] + " =" : row[1] + row[2]);
+    // Rows 1 and 2 (Eq 6.61, 6.62) join formula and numbers with " = ";
+    // a row that only states a check not made has neither.
+    const bool joined = k < 2 && !row[1].empty();
+    printAt(t, x, r, joined ? row[1] + " = " + row[2] + " =" : row[1] + row[2]);
     widen(t, column);
     r += 1;
   }

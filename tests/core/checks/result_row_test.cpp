@@ -72,5 +72,28 @@ TEST_F(ResultRowTest, CompletingARowWrittenBefore) {
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(row[i], "") << i;
 }
 
+// A check the program does not make: the statement in place of the ratio,
+// red, no IR, so that it fails the member without entering sectionIRMax.
+TEST_F(ResultRowTest, ARowThatStatesACheckNotMade) {
+  const ResultRow row = notCheckedRow("not checked", "IR = formula: ", "12.3", " (Ch 6.3.3)");
+  EXPECT_EQ(row[1], "IR = formula: ");
+  EXPECT_EQ(row[2], "12.3");
+  EXPECT_EQ(row[3], "not checked");
+  EXPECT_EQ(row[4], " (Ch 6.3.3)");
+  EXPECT_TRUE(rowShown(row));
+  EXPECT_TRUE(rowShown(notCheckedRow("Lateral loads/end moments not checked")));
+  EXPECT_FALSE(rowShown(ResultRow{}));
+
+  m->sectionRow2Text = resultRow(*m, 0.4, "IR = old", "", "");
+  m->sectionRow2IR = 0.4;
+  m->sectionRow2Color = kColorGreen;
+  writeNotChecked(sectionRow2(*m), "Lateral loads/end moments not checked");
+  EXPECT_EQ(m->sectionRow2Text[1], "");
+  EXPECT_EQ(m->sectionRow2Text[3], "Lateral loads/end moments not checked");
+  EXPECT_EQ(m->sectionRow2Text[4], "");
+  EXPECT_EQ(m->sectionRow2IR, 0);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
 }  // namespace
 }  // namespace membrix

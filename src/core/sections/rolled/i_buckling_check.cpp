@@ -183,7 +183,8 @@ MemberClassRules classRules(const Model& m, const MemberBendingY* bendingY) {
 
 class BucklingCheck {
  public:
-  BucklingCheck(Model& m, const MemberBendingY* bendingY) : m_(m), bendingY_(bendingY) {}
+  BucklingCheck(Model& m, const MemberBendingY* bendingY, bool goOnAtCriticalForce = false)
+      : m_(m), bendingY_(bendingY), goOnAtCriticalForce_(goOnAtCriticalForce) {}
 
   void run() {
     Model& m = m_;
@@ -295,7 +296,13 @@ class BucklingCheck {
 
     // (6.61) and (6.62).
     prepareBendingY();
-    if (!calcInteractionFactors(m, true)) return false;
+    const int16_t calcError = m.calcError;
+    if (!calcInteractionFactors(m, true)) {
+      if (!goOnAtCriticalForce_) return false;
+      m.calcError = calcError;
+      interactionNotChecked();
+      return true;
+    }
     if (My) {
       const double term = myTerm();
       const std::string numbers = myNumbers();
@@ -322,6 +329,21 @@ class BucklingCheck {
     setRowRatio(m, r2, irZ_, clause);
     setColor(m.bucklingRow2Color, irZ_);
     return true;
+  }
+
+  // Annex A has no interaction factors at or above a critical force (1 -
+  // NEd / Ncr <= 0): the flexural rows stay as written, and row 3 states
+  // that (6.61) and (6.62) are not checked, naming the lowest critical
+  // force that NEd reaches.
+  void interactionNotChecked() {
+    Model& m = m_;
+    double Ncr = 0;
+    for (double N : {double(m.NcrTF), double(m.Ncry), double(m.Ncrz), double(m.NcrT)})
+      if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
+    m.bucklingRow3Text = notCheckedRow(
+        "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
+        f1(Ncr), " (Ch 6.3.3)");
+    m.bucklingRow3Color = kColorRed;
   }
 
   // EN 1993-1-1 6.3.1.2(4): no flexural buckling check when both
@@ -367,6 +389,7 @@ class BucklingCheck {
 
   Model& m_;
   const MemberBendingY* bendingY_;  // nullptr: the I sections' own
+  bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
@@ -379,5 +402,7 @@ void checkBucklingI(Model& m) { BucklingCheck(m, nullptr).run(); }
 void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
   BucklingCheck(m, &bendingY).run();
 }
+
+void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, true).run(); }
 
 }  // namespace membrix

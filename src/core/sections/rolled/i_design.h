@@ -33,6 +33,18 @@ int16_t classifyINMy(Model& m, float N, float M);
 // The same with M about z: the flange outstands carry the bending.
 int16_t classifyINMz(Model& m, float N, float M);
 
+// The web under N (kN, compression positive) with My (kNm) as Table 5.2
+// measures it, over its flat part c = d: the elastic stresses s1 and s2
+// (MPa, tension positive) at the ends of d where the bending gives tension
+// and compression, psi = s1 / s2 (0 when s2 = 0 under tension), r =
+// |N| / (d tw fy) and alpha, the compressed share of d in the plastic
+// distribution: 0.5 (1 + r) under compression, 0.5 (1 - r) under tension,
+// r taken at most 1.
+struct WebStressState {
+  double s1, s2, psi, r, alpha;
+};
+WebStressState webUnderNMy(const Model& m, float N, float M);
+
 // True when a section of class cls takes plastic resistances: class 1 or 2
 // and elastic design not set.
 bool plasticResistance(const Model& m, double cls);
@@ -72,8 +84,12 @@ void calcMVyRdI(Model& m);
 // Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
 void calcMVzRdI(Model& m);
 // MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
+// Where VzEd exceeds half VzRd, n and a are those of the section whose web
+// (hw tw) has (1 - rho) fy (6.2.10(3)).
 void calcMNyRdI(Model& m);
 // MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNzRd, never below 0.
+// Where VyEd exceeds half VyRd, n and a are those of the section whose
+// flanges (2 b tf) have (1 - rho) fy.
 void calcMNzRdI(Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
@@ -139,5 +155,13 @@ struct MemberBendingY {
   void (*beforeInteraction)(Model& m);
 };
 void checkBucklingI(Model& m, const MemberBendingY& bendingY);
+
+// checkBucklingI for a member whose only moment is the shift moment NEd eN
+// of its class 4 section (the T): where Annex A has no interaction factors
+// (NEd at or above a critical force), rows 1 and 2 keep the flexural
+// ratios NEd / Nb,Rd, row 3 says, red and without a ratio, that (6.61) and
+// (6.62) are not checked (notCheckedRow), calcError stays as it was and
+// bucklingIRMax takes the flexural ratios; the run goes on.
+void checkBucklingShiftMomentOnly(Model& m);
 
 }  // namespace membrix
