@@ -354,6 +354,43 @@ TEST(SectionCheckIHighShear, ShearReducesTheAxialResistanceOfTheReducedMoment) {
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
+// Webs that the flat part d makes class 3 or 4 under N + My (Table 5.2 with
+// alpha and psi over d) take the linear sum of their class (6.2.9.2, 6.2.9.3):
+// Wel with A fy in class 3, Weff with Aeff fy in class 4 (eN = 0):
+//   IPE 550 S355: 1021/(13 441.61 x 0.355) + 549/(2 440 601 x 355e-6)
+//                 = 0.213967 + 0.633647 = 0.847613
+//   HEA 700 S235: 1917/6121.229 + 1261/(6 240 620 x 235e-6)
+//                 = 0.313172 + 0.859844 = 1.173016
+//   HEA 800 S460: 6560/(25 791.40 x 0.46) + 1990/(7 682 094 x 460e-6)
+//                 = 0.552931 + 0.563139 = 1.116070
+// Over hw and with psi at h/2 - tf the first two were class 2 (0.555, 0.901)
+// and the third class 3.
+TEST(SectionCheckIFlatPartWeb, LinearSumOfTheClassUnderNAndM) {
+  struct Case {
+    int16_t type, row, grade;
+    double N, My, IR;
+    int16_t cls;
+  };
+  for (const Case& c : {Case{section::IPE, 16, 5, 1021, 549, 0.847613, 3},
+                        Case{section::HEA, 20, 0, 1917, 1261, 1.173016, 3},
+                        Case{section::HEA, 21, 12, 6560, 1990, 1.116070, 4}}) {
+    SCOPED_TRACE(c.N);
+    auto m = test::designModel();
+    m->sectionType = c.type;
+    (c.type == section::IPE ? m->rowIPE : m->rowHEA) = c.row;
+    m->steelGrade = c.grade;
+    test::calcRolledSection(*m);
+    m->IRLimit = 1.0f;
+    m->conservativeControl = 0;
+    m->NEd = c.N;
+    m->lastCalcPoint = 0;
+    setPoint(*m, 0, 0.5f, c.My, 0, 0, 0);
+    checkSectionI(*m);
+    EXPECT_EQ(classifyINMy(*m, static_cast<float>(c.N), static_cast<float>(c.My)), c.cls);
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 1e-5);
+  }
+}
+
 class SectionCheckI : public ::testing::Test {
  protected:
   std::unique_ptr<Model> m = sectionModel(Section::HEA300);
