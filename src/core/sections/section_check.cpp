@@ -16,6 +16,7 @@
 //   linear sum with its elastic resistances, as a class 3 section does.
 #include "sections/section_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -105,8 +106,18 @@ class PointChecks {
   std::string over(double E, double R) const {
     return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
   }
-  std::string axialNumbers() const { return f(m_.NEd) + "/" + f(m_.NRd); }
-  double axialRatio() const { return std::abs(m_.NEd / m_.NRd); }
+  std::string axialNumbers(double NRd) const { return f(m_.NEd) + "/" + f(NRd); }
+  std::string axialNumbers() const { return axialNumbers(m_.NRd); }
+  double axialRatio(double NRd) const { return std::abs(m_.NEd / NRd); }
+  double axialRatio() const { return axialRatio(m_.NRd); }
+  // The axial resistance of a linear sum at a point of class cls. With the
+  // resistances of the class under the axial force, a point below class 4
+  // takes the gross section, Npl,Rd = A fy / gamma M0 (EN 1993-1-1 6.2.9.2,
+  // the stresses of the gross section), and a class 4 point NRd (Aeff fy /
+  // gamma M0 under compression, 6.2.9.3); otherwise NRd.
+  double linearAxialResistance(double cls) const {
+    return set_.linearSumInClassUnderN && cls < 4 ? m_.NtRd : m_.NRd;
+  }
 
   // The plastic interactions for sections of class cls; the linear sum of
   // 6.2.1(7) otherwise and whenever conservativeControl is on.
@@ -169,12 +180,14 @@ class PointChecks {
         return;
       }
     }
+    const double NRd = linearAxialResistance(m.sectionClassCurrent);
     if (!set_.linearSumInClassUnderN) withClass(bendingClass(a), a.calcMV);
     const double MV = m.*a.MVRd;
-    const double IR = MV > 0 ? axialRatio() + ratio(M, MV) : kNoResistanceRatio;
+    const double IR = MV > 0 ? axialRatio(NRd) + ratio(M, MV) : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{high ? a.linearShear : a.linear,
-                      axialNumbers() + "+" + over(M, MV) + " = ", where("L; Ch 6.2.1/6.2.9)")};
+                      axialNumbers(NRd) + "+" + over(M, MV) + " = ",
+                      where("L; Ch 6.2.1/6.2.9)")};
     });
   }
 
@@ -243,18 +256,21 @@ class PointChecks {
                    });
       return;
     }
+    const double NRd =
+        linearAxialResistance(std::max(m.sectionClassNMy, m.sectionClassNMz));
     if (!set_.linearSumInClassUnderN) {
       withClass(bendingClass(kAxisY), &SectionDesignSet::calcMVyRd);
       withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
     }
     const double IR = m.MVyRd > 0 && m.MVzRd > 0
-                          ? axialRatio() + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
+                          ? axialRatio(NRd) + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{
           std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
               (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-          axialNumbers() + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
+          axialNumbers(NRd) + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) +
+              " = ",
           where("L; Ch 6.2.1/6.2.9)")};
     });
   }

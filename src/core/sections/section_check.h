@@ -37,7 +37,9 @@ struct Model;
 // symmetric about y, whose points take |My,Ed| and sectionClassMy.
 // linearSumInClassUnderN: the linear sums of axial force with bending take
 // the resistances of the class under the axial force and the moment, as
-// the reduced forms do; otherwise those of bending alone.
+// the reduced forms do (EN 1993-1-1 5.5.2(2)): below class 4 Npl,Rd with
+// the moment resistance of that class (Wel in class 3, never Wpl), in
+// class 4 NRd (Aeff) with Weff; otherwise NRd with those of bending alone.
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M);
   int16_t (*classifyNMz)(Model&, float N, float M);

@@ -22,9 +22,18 @@
 namespace membrix {
 namespace {
 
-constexpr SectionDesignSet kHollowDesignSet{
-    classifyHollowNMy, classifyHollowNMz, calcMVyRdHollow,        calcMVzRdHollow,
-    calcMNyRdHollow,   calcMNzRdHollow,   calcShearBucklingHollow};
+// A point takes the resistances of its class under NEd with its moment:
+// a class 3 point Wel and A fy (6.2.9.2), a class 4 point Weff and Aeff fy
+// (6.2.9.3; the walls are lost symmetrically, eN = 0).
+constexpr SectionDesignSet kHollowDesignSet{classifyHollowNMy,
+                                            classifyHollowNMz,
+                                            calcMVyRdHollow,
+                                            calcMVzRdHollow,
+                                            calcMNyRdHollow,
+                                            calcMNzRdHollow,
+                                            calcShearBucklingHollow,
+                                            /*bendingClassY=*/nullptr,
+                                            /*linearSumInClassUnderN=*/true};
 
 // EN 1993-1-1 (6.41) for rectangular hollow sections: 1.66 / (1 - 1.13 n^2)
 // with n = NEd / Npl,Rd, at most 6.
