@@ -13,8 +13,12 @@
 // - Torsional-flexural buckling couples twisting with flexure about the
 //   axis perpendicular to the symmetry axis' offset: a section symmetric
 //   about z (the T and the welded single-symmetric I) couples with Ncr,z,
-//   a channel (symmetric about y) with Ncr,y. Angles take Ncr,y, a lower
-//   bound of the critical force about their symmetry axis u.
+//   a channel (symmetric about y) with Ncr,y. An angle is written in its
+//   principal axes with the shear centre where the legs' mid-planes meet:
+//   an equal angle (symmetric about u) couples with Ncr,u; an unequal
+//   angle, symmetric about no axis, takes the lowest root of the cubic
+//   i0^2 (N - Ncr,u)(N - Ncr,v)(N - Ncr,T) - N^2 u0^2 (N - Ncr,v)
+//   - N^2 v0^2 (N - Ncr,u) = 0, which lies below all three.
 #include "checks/flexural_buckling.h"
 
 #include <algorithm>
@@ -84,6 +88,41 @@ PolarRadius polarRadius(const Model& m) {
     default:
       return {static_cast<float>(ip2), false};
   }
+}
+
+// The shear centre of an angle (where the legs' mid-planes meet) from the
+// centroid in the principal axes, mm.
+struct ShearCentre {
+  double u0, v0;
+};
+ShearCentre angleShearCentre(const Model& m) {
+  const double a = m.alfa * 3.1415927f / 180;
+  const double y = m.tw / 2.0 - m.ey, z = m.tw / 2.0 - m.ez;
+  return {y * std::cos(a) + z * std::sin(a), -y * std::sin(a) + z * std::cos(a)};
+}
+
+// Torsional-flexural critical force of an angle (kN), i0sq about the shear
+// centre (mm2).
+double angleTorsionalFlexural(const Model& m, double i0sq) {
+  const ShearCentre s = angleShearCentre(m);
+  const double Nu = m.Ncru, Nv = m.Ncrv, NT = m.NcrT;
+  if (m.sectionType == section::AngleEqual) {
+    // v0 = 0: i0^2 (N - Ncr,u)(N - Ncr,T) - N^2 u0^2 = 0, EN 1993-1-3 (6.35).
+    const double beta = 1 - s.u0 * s.u0 / i0sq;
+    const double sum = Nu + NT;
+    return (sum - std::sqrt(sum * sum - 4.0 * beta * Nu * NT)) / (2 * beta);
+  }
+  auto f = [&](double N) {
+    return i0sq * (N - Nu) * (N - Nv) * (N - NT) - N * N * s.u0 * s.u0 * (N - Nv) -
+           N * N * s.v0 * s.v0 * (N - Nu);
+  };
+  // f(0) < 0 < f(the lowest of the three): the root by bisection.
+  double lo = 0, hi = std::min({Nu, Nv, NT});
+  for (int i = 0; i < 200 && hi - lo > 1e-9 * hi; ++i) {
+    const double mid = (lo + hi) / 2;
+    (f(mid) < 0 ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
 }
 
 double squashLoad(const Model& m) {
@@ -156,6 +195,10 @@ void calcFlexuralBuckling(Model& m) {
 
   if (!r.offset) {
     m.NcrTF = static_cast<float>(kNotApplicable);
+    return;
+  }
+  if (angle) {
+    m.NcrTF = static_cast<float>(angleTorsionalFlexural(m, r.i0sq));
     return;
   }
   // Torsional-flexural buckling, EN 1993-1-3 (6.35), beta = 1 - (y0/i0)^2.

@@ -37,6 +37,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/diagram_extremes.h"
 #include "base/number_format.h"
 #include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
@@ -131,27 +132,8 @@ class ShiftedMemberMoments {
     m.MzSpanGoverns = s.MzSpanGoverns;
     m.loadsInY = s.loadsInY;
   }
-  // The moment-shape record of one axis as a straight diagram of the same
-  // moment M at both ends, its plane loaded.
-  static void uniform(double M, double& atStart, double& atMid, float& atEnd, double& absMax,
-                      double& psi, int16_t& linear, int16_t& uniformShape,
-                      int16_t& spanGoverns, int16_t& planeLoaded) {
-    atStart = atMid = M;
-    atEnd = static_cast<float>(M);
-    absMax = std::fabs(M);
-    psi = 1;
-    linear = kTrue;
-    uniformShape = spanGoverns = 0;
-    planeLoaded = 1;
-  }
-  void uniformY(Model& m) const {
-    uniform(dMy_, m.MyAtStart, m.MyAtMid, m.MyAtEnd, m.MyAbsMax, m.MyPsi, m.MyLinear,
-            m.MyUniformShape, m.MySpanGoverns, m.loadsInZ);
-  }
-  void uniformZ(Model& m) const {
-    uniform(dMz_, m.MzAtStart, m.MzAtMid, m.MzAtEnd, m.MzAbsMax, m.MzPsi, m.MzLinear,
-            m.MzUniformShape, m.MzSpanGoverns, m.loadsInY);
-  }
+  void uniformY(Model& m) const { setUniformMomentShape(m, true, dMy_); }
+  void uniformZ(Model& m) const { setUniformMomentShape(m, false, dMz_); }
 
   Model& m_;
   double dMy_, dMz_;
