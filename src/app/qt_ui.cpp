@@ -69,8 +69,8 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
   if (!target) return;
   switch (u.prop) {
     case Prop::Text:
-      if (auto* e = qobject_cast<ElidedLabel*>(target))
-        e->setFullText(q(u.text));
+      if (auto* elided = qobject_cast<ElidedLabel*>(target))
+        elided->setFullText(q(u.text));
       else if (auto* l = qobject_cast<QLabel*>(target))
         l->setText(q(u.text));
       else if (auto* e = qobject_cast<QLineEdit*>(target))

@@ -31,6 +31,8 @@
 //        choice or an activation.
 // 2. Give its handlers as engine routines of the family: `load` (fill the
 //    size list and select the stored row), `storeRow` (a size chosen),
+//    `storedRow` and `refuseSize` (the row in use, and the sizes that the
+//    typed dimensions refuse),
 //    `inputs` (the InputForm of its typed fields: range rules, `relation`
 //    rules between fields, Enter cycle; a refused value is never stored),
 //    `onActivate` and `onOk`, and the click of each extra button.
