@@ -21,6 +21,7 @@
 #include "qt_ui.h"
 #include "started_program.h"
 #include "vortex_window.h"
+#include "window_probe.h"
 
 namespace membrix::app {
 namespace {
@@ -118,9 +119,24 @@ TEST_F(DynamicsWindows, ASpringSupportSwitchesTheModalAnalysisOffAndClosesItsWin
 
 // --- the vortex-shedding window ---------------------------------------------------
 
+// The box with unequal flanges is a box, but not one the check takes: the
+// refusal names the families it does take.
+TEST_F(DynamicsWindows, TheVortexButtonNamesTheFamiliesItTakes) {
+  QWidget* p27 = test::chooseWindow(main(), app_->ui(), "mnup27", "p27");
+  ASSERT_NE(p27, nullptr);
+  ASSERT_EQ(model().sectionType, section::BoxNonSym);
+  click(&main(), "btnVortex");
+  EXPECT_EQ(messages_.texts,
+            QStringList{QStringLiteral(
+                "Only valid for hollow sections, the double-symmetric welded box and the tube")});
+  EXPECT_EQ(window(kVortexWindow), nullptr);
+}
+
 TEST_F(DynamicsWindows, TheVortexButtonRefusesOtherFamilies) {
   click(&main(), "btnVortex");
-  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Only valid for boxes and tubes")});
+  EXPECT_EQ(messages_.texts,
+            QStringList{QStringLiteral(
+                "Only valid for hollow sections, the double-symmetric welded box and the tube")});
   EXPECT_EQ(window(kVortexWindow), nullptr);
 }
 

@@ -81,6 +81,42 @@ TEST_F(HSQWindows, TheSymmetricWindowTakesTheHeightAboveTheFlangeAndHidesTheLoad
   EXPECT_TRUE(control(p24, "frame_loading")->isVisible());
 }
 
+// Webs 70 thick (weld allowance r = 35) on a bottom flange 300 wide under
+// a top flange 100 wide: with 100 above the bottom flange the webs are 30
+// high and d = 30 - 35 = -5, refused, the webs of 6 and the window's
+// values kept; with 110 they are 40 high, d = 5, and the section
+// calculates.
+TEST_F(HSQWindows, TheSymmetricWindowRefusesWebsThatTheWeldsFill) {
+  QWidget* p24 = choose("mnup24", "p24");
+  ASSERT_NE(p24, nullptr);
+  const char* typed[][3] = {{"istb1", "100", "istb2"}, {"istb2", "300", "isttw"},
+                            {"isttf1", "10", "isttf2"}, {"isttf2", "10", "isth"},
+                            {"isth", "100", "istb1"}};
+  for (const auto& [field, value, next] : typed) {
+    type(p24, field, value, next);
+    ASSERT_TRUE(messages_.texts.isEmpty()) << field << messages_.texts.join('|').toStdString();
+  }
+  ASSERT_EQ(model().calcErrorText, "");
+  const std::string area = text(p24, "osta");
+  // A = 100 x 10 + 2 x 6 x (110 - 10 - 6) + 300 x 10 = 5128 mm2.
+  EXPECT_EQ(area, "5128 mm2");
+
+  type(p24, "isttw", "70", "isttf1");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" d = h-tw-r > 0 (r = max(tw/2, 4)) ")});
+  messages_.texts.clear();
+  EXPECT_FLOAT_EQ(model().twHSQSym, 6);
+  EXPECT_EQ(text(p24, "isttw"), "6.0");
+  EXPECT_EQ(text(p24, "osta"), area);
+
+  p24->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p24));
+  type(p24, "isth", "110", "istb1");
+  type(p24, "isttw", "70", "isttf1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_FLOAT_EQ(model().twHSQSym, 70);
+  EXPECT_EQ(model().calcErrorText, "");
+}
+
 TEST_F(HSQWindows, TheNonSymmetricWindowShowsAnUpgradedWebAsThreeSlashTwo) {
   model().steelGrade = 0;
   QWidget* p25 = choose("mnup25", "p25");

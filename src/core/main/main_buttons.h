@@ -21,7 +21,11 @@ struct Model;
 inline constexpr const char* kSpringEnterMessage = " 1 < springstiffness 99 ";
 inline constexpr const char* kModalSpringMessage =
     " Modal analysis not possible for spring supports ";
-inline constexpr const char* kVortexOnlyMessage = "Only valid for boxes and tubes";
+// The vortex check takes the hollow sections, the double-symmetric welded
+// box and the tube; the message names them, so that it does not read as
+// taking the box with unequal flanges.
+inline constexpr const char* kVortexOnlyMessage =
+    "Only valid for hollow sections, the double-symmetric welded box and the tube";
 
 // --- support cases ------------------------------------------------------------
 
@@ -88,11 +92,11 @@ void clickWindowButton(Model& m, std::string_view control);
 void showModalResults(Model& m);
 
 // Any other family of the program (1 to 200): the vortex check does not
-// apply and "Only valid for boxes and tubes" says so.
+// apply and kVortexOnlyMessage says so.
 bool isOtherFamily(int16_t sectionType);
 
 // "Vortex shedding": the vortex window "frmVortex" for boxes and tubes; for
-// any other family the message "Only valid for boxes and tubes".
+// any other family the message kVortexOnlyMessage.
 void showVortexWindow(Model& m);
 
 // --- diagram panes ----------------------------------------------------------------

@@ -148,6 +148,16 @@ void storeSizeChoice(Model& m, const SectionWindowDescription& w, int position) 
 
 void chooseSize(Model& m, const SectionWindowDescription& w, int position) {
   if (!w.storeRow || position < 0 || position > INT16_MAX) return;
+  if (w.storedRow && w.storedRow(m) == position) return;
+  if (w.refuseSize) {
+    const std::string broken = w.refuseSize(m, position);
+    if (!broken.empty()) {
+      m.ui->message(broken, MessageIcon::Exclamation, MessageButtons::Ok);
+      if (w.storedRow)
+        m.ui->apply({setNumber(w.window, "cbo", Prop::Selected, w.storedRow(m))});
+      return;
+    }
+  }
   w.storeRow(m, position);
   recalculate(m);
   if (w.refreshAfterChoice) showProfileData(m);

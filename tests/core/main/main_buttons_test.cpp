@@ -276,11 +276,12 @@ TEST_F(MainButtonsTest, VortexSheddingIsForBoxesAndTubesOnly) {
     showVortexWindow(*m_);
     EXPECT_EQ(ui_.shown, std::vector<std::string>{"frmVortex"}) << t;
   }
-  for (int16_t t : {1, 4, 5, 10, 22, 24, 30, 32, 101, 200}) {
+  // The box with unequal flanges (27) is a box, but not one the check takes.
+  for (int16_t t : {1, 4, 5, 10, 22, 24, 27, 30, 32, 101, 200}) {
     ui_.clear();
     m_->sectionType = t;
     showVortexWindow(*m_);
-    ASSERT_EQ(messages(), std::vector<std::string>{"Only valid for boxes and tubes"}) << t;
+    ASSERT_EQ(messages(), std::vector<std::string>{"Only valid for hollow sections, the double-symmetric welded box and the tube"}) << t;
     EXPECT_EQ(ui_.messages.front().icon, MessageIcon::None);
   }
   ui_.clear();

@@ -21,11 +21,9 @@ void requireThat(bool ok, const std::string& family, const std::string& what) {
   if (!ok) throw CalcFailure(family + ": " + what);
 }
 
-double weldSize(double tw) { return f32(std::max(0.5 * tw, 4.0)); }
-
 double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw) {
   m.b1 = f32(b1), m.tf1 = f32(tf1), m.tw = f32(tw);
-  m.r = f32(weldSize(tw));
+  m.r = weldAllowance(tw);
   const double r = m.r;
   m.hw = f32(hw);
   m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);

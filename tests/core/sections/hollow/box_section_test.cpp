@@ -32,6 +32,7 @@
 #include "model/errors.h"
 #include "support/recording_ui.h"
 #include "sections/hollow/box_section.h"
+#include "sections/loader_support.h"
 
 namespace membrix {
 namespace {
@@ -149,7 +150,10 @@ TEST(WeldedBox, DimensionsWithoutCellStopTheCalculation) {
   const Case cases[] = {
       {600, 600, 290, 10, 20, "a >= b/2 - tw"},
       {600, 600, -1, 10, 20, "a < 0"},
-      {40, 600, 50, 10, 20, "2 tf >= h"},
+      // No flat web between the flanges and welds: d = h - 2 tf - 2 r.
+      {40, 600, 50, 10, 20, kNoFlatWeb},   // d = 40 - 40 - 10
+      {22, 600, 50, 18.5f, 5.4f, kNoFlatWeb},  // d = 22 - 10.8 - 18.5
+      {40, 600, 50, 20, 12, kNoFlatWeb},   // d = 40 - 24 - 20
       {600, 600, 50, 0, 20, "must be positive"},
   };
   for (const Case& c : cases) {
