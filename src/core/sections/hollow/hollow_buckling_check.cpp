@@ -128,6 +128,7 @@ class BucklingCheck {
       close(z, " (Ch 6.3.1)");
     }
     m.XLtmod = 1;
+    m.computed.mark({StabilityValue::XLtmod});
     // Closed sections do not buckle laterally: no Mcr0.
     if (!calcInteractionFactors(m, false)) return false;
     y.kMy = m.kyy, y.kMz = m.kyz;
