@@ -275,6 +275,8 @@ void QtUi::closeWindow(const std::string& name) {
   if (QWidget* w = window(name, false)) w->close();
 }
 
+bool QtUi::loaded(const std::string& name) { return window(name, false) != nullptr; }
+
 void QtUi::resultsChanged() {
   FloatingPointFlagsKept kept;
   for (const auto& [name, w] : windows_)

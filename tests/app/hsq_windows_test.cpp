@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <utility>
+
 #include "layout_check.h"
 #include "model/model.h"
 #include "qt_ui.h"
@@ -143,6 +145,25 @@ TEST_F(HSQWindows, TheNonSymmetricWindowShowsAnUpgradedWebAsThreeSlashTwo) {
     EXPECT_TRUE(control(p25, cycle[i + 1])->hasFocus()) << cycle[i];
   }
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+}
+
+// The new project's HEA 300 with its loads taken away (Vc,z,Rd 764.0 kN
+// in its window), then each HSQ window: no calculation point carries
+// shear, and Vc,z,Rd is the section's own, 823.4 kN (h 300, tf2 15, tw 6,
+// S355: Az = 1.2 x 2 x 279 x 6 = 4017.6 mm2, 4017.6 x 355 / sqrt(3) /
+// 1000 = 823.4 kN).
+TEST_F(HSQWindows, WithoutShearTheWindowsShowTheirOwnShearResistance) {
+  model().loadQValue[1] = 0;
+  model().loadNValue[1] = 0;
+  QWidget* p01 = choose("mnup01", "p01");
+  ASSERT_NE(p01, nullptr);
+  ASSERT_EQ(text(p01, "ovzd"), "764.0 kN");
+  ASSERT_EQ(model().VzMax, 0);
+  for (const auto& [item, window] : {std::pair{"mnup24", "p24"}, std::pair{"mnup25", "p25"}}) {
+    QWidget* w = choose(item, window);
+    ASSERT_NE(w, nullptr) << window;
+    EXPECT_EQ(text(w, "ovrzd"), "823.4 kN") << window;
+  }
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ void calcCFactors(Model& m) {
   if (m.alternativeC1 != 0 && m.MyAbsMax != 0)
     m.C1 = m.supportCase == support::Cantilever ? cantileverC1General(m) : calcC1General(m);
   m.kc = static_cast<float>(1.0 / std::sqrt(m.C1));
+  m.computed.mark({StabilityValue::C1, StabilityValue::kc});
 }
 
 double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k) {

@@ -175,6 +175,8 @@ void calcFlexuralBuckling(Model& m) {
   const Axis z = buckleAbout(m, kz, m.Iz, squash, m.alphaZ, bolts(0.5, kzBuckles));
   m.Ncrz = z.Ncr, m.lamdaz = z.lamda, m.Xz = z.chi, m.NbzRd = z.NbRd;
   m.lamdaMax = m.lamday > m.lamdaz ? m.lamday : m.lamdaz;
+  using V = StabilityValue;
+  m.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
 
   if (angle) {
     // Principal axes, gross area; the curve about z serves both.
@@ -192,6 +194,7 @@ void calcFlexuralBuckling(Model& m) {
   const double lT = torsionalBucklingLength(m) * 1000.0;  // mm
   const double G = shearModulus(m.E);
   m.NcrT = (kPiSquared * m.E * m.Iw / (lT * lT) + G * m.Ix) / r.i0sq / 1000.0;
+  m.computed.mark({V::NcrT, V::NcrTF});
 
   if (!r.offset) {
     m.NcrTF = static_cast<float>(kNotApplicable);

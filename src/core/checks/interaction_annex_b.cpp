@@ -107,12 +107,14 @@ void calcCmFactors(Model& m) {
                    m.MySpanGoverns, m.MyUniformShape);
   m.Cmz = cmTableB3({m.MzSpanGoverns, m.MzUniformShape, m.MzLinear, m.MzPsi,
                      m.MzAlfaS, m.MzAlfaH});
+  m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
 void calcCmLinear(Model& m) {
   m.Cmy = linearCm(m.MyPsi);
   m.Cmz = linearCm(m.MzPsi);
   m.CmLt = static_cast<float>(m.Cmy);
+  m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
 void calcKijMethod2(Model& m) {
@@ -145,6 +147,8 @@ void calcKijMethod2(Model& m) {
   for (double* k : {&m.kyy, &m.kyz, &m.kzy})
     if (*k < 0) *k = 0;
   if (m.kzz < 0) m.kzz = 0;
+  using V = StabilityValue;
+  m.computed.mark({V::kyy, V::kyz, V::kzy, V::kzz});
 }
 
 void calcKijAngleMethod2(Model& m) {

@@ -219,6 +219,8 @@ void calcVippingSegments(Model& m) {
   m.lamdaLt = lamdaLt;
   m.XLtmod = XLtmod;
   m.XLt = XLt;
+  using V = StabilityValue;
+  m.computed.mark({V::Mcr, V::C1, V::kc});
 
   const int g = m.governingSegment;
   const RangeText range = segmentRange(g, n);
@@ -238,6 +240,7 @@ void calcVippingSegments(Model& m) {
 void showVipping(Model& m) {
   m.MyRdLT = momentResistance(m, m.MyEdLT);
   m.Mcr = m.mcrSegment[0];
+  m.computed.mark({StabilityValue::Mcr});
   m.ui->apply({
       setText("vipping", "ombrd", fmt(m, m.XLtmod * m.MyRdLT, "0.0") + " kNm"),
       setNumber("vipping", "beampart", Prop::Visible, 0),
@@ -251,6 +254,7 @@ void showVipping(Model& m) {
 float lateralTorsionalRow(Model& m) {
   if (m.useVipping != 1) {
     m.XLtmod = 1;
+    m.computed.mark({StabilityValue::XLtmod});
     return 0;
   }
   calcVipping(m);

@@ -45,6 +45,11 @@ LtbCurve singleSymmetricCurve(const Model& m, float MyEd) {
                   : LtbCurve{byRatio(m.h / double(m.b2), 0.49, 0.76), m.Wy1};
 }
 
+void markReductionFactors(Model& m) {
+  using V = StabilityValue;
+  m.computed.mark({V::lamdaLt, V::XLt, V::XLtmod, V::fLT});
+}
+
 }  // namespace
 
 bool hasRolledLtbCurve(int t) {
@@ -80,6 +85,7 @@ void calcChiLTGeneral(Model& m, float MyEd) {
   m.XLtmod = chi;
   m.XLt = chi;
   m.fLT = 1.0f;
+  markReductionFactors(m);
 }
 
 void calcChiLTRolled(Model& m, float MyEd) {
@@ -117,6 +123,7 @@ void calcChiLTRolled(Model& m, float MyEd) {
   m.fLT = static_cast<float>(f);
   m.XLt = chi;
   m.XLtmod = chiMod;
+  markReductionFactors(m);
 }
 
 void calcChiLT(Model& m, float MyEd) {

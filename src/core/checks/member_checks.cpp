@@ -85,6 +85,7 @@ void runMemberChecks(Model& m) {
   m.C2 = 0;
   m.C3 = 0;
   m.sectionIRMax = 0;
+  m.computed.clear();
   setLoadPlanes(m);
   for (const MemberCheckRow& row : kMemberChecks) {
     if (row.sectionType != m.sectionType) continue;

@@ -6,6 +6,7 @@
 #include "base/number_format.h"
 #include "base/number_input.h"
 #include "checks/recalculate.h"
+#include "dynamics/modal.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
@@ -130,6 +131,8 @@ void setModalAnalysis(Model& m, bool checked) {
   m.useModal = 0;
   m.ui->apply({setNumber(W, "cmd_modresult", Prop::Visible, 0),
                setNumber(W, "ch_modal", Prop::Checked, 0)});
+  // Its frequencies would no longer follow the member.
+  followModalAnalysisInWindow(m);
 }
 
 void setLateralTorsionalCheck(Model& m, bool checked) {

@@ -64,7 +64,8 @@ void springEnterOnSupportButton(Model& m, std::string_view springText);
 
 // ch_modal: the modal analysis on or off and the button "Modeshape 1-3"
 // with it. Not for the spring supports: a message, and the box is cleared
-// again. No recalculation (the next one runs the analysis).
+// again. No recalculation (the next one runs the analysis). Switched off,
+// an open modal results window closes.
 void setModalAnalysis(Model& m, bool checked);
 
 // ch_vipp: the lateral-torsional buckling check on (kLT from the buckling

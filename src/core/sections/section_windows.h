@@ -347,6 +347,12 @@ void toggleSketch(Model& m, const SectionWindowDescription& w);
 // gets the button-face colour again. The model is not changed.
 void unloadSectionWindow(Model& m, const SectionWindowDescription& w);
 
+// The window's values emptied, for a calculation that failed: every label
+// of its dimension frame that is no typed field and no list (the mass, the
+// surface, a table row's dimensions), and every value of its property and
+// capacity frames with the class line. What the user typed or chose stays.
+ControlUpdates blankSectionResults(const SectionWindowDescription& w);
+
 // The caption of figscale for the current figureNotToScale.
 ControlUpdate figureScaleCaption(const Model& m, const SectionWindowDescription& w);
 

@@ -11,6 +11,7 @@
 #include "checks/calc_section.h"
 #include "checks/member_checks.h"
 #include "core/main/result_pane.h"
+#include "dynamics/modal.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "support/fixtures.h"
@@ -148,11 +149,14 @@ TEST_F(Recalculate, AnOverloadedSectionIsRedAndSaysGreaterThan) {
 // error label's text is new), but nothing of that earlier run on show as if
 // it belonged to the input now given: the result rows and their ratios
 // empty, the result pane and the diagram panes cleared and not drawn on,
-// the label shown.
+// the label shown. Two section windows are loaded (the member's HEA window
+// and an SHS window left open) and so is the modal results window: their
+// values are emptied, the windows not loaded stay untouched.
 class FailedRun : public Recalculate {
  protected:
   void SetUp() override {
     Recalculate::SetUp();
+    ui.loadedWindows = {"p01", "p06", kModalWindow};
     ui.surfaces["membrix.PicMy"] = &momentPane;
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
@@ -193,6 +197,21 @@ class FailedRun : public Recalculate {
     EXPECT_FALSE(momentPane.of(test::DrawCall::Clear).empty());
     EXPECT_FALSE(drawnOn(momentPane)) << "no diagram of the earlier run";
     EXPECT_EQ(ui.resultsChanges, 1) << "an open window of results fills itself again";
+    expectSectionAndModalWindowsBlank();
+  }
+  // The values of both loaded section windows and of the modal window are
+  // empty; the list, the fields and the windows not loaded are not written.
+  void expectSectionAndModalWindowsBlank() const {
+    for (const char* w : {"p01", "p06"})
+      for (const char* c : {"osta", "ostiy", "ostwely", "osectionclass", "oncd", "ovzd", "omyd",
+                            "ostg", "ostf", "sth", "sttw"}) {
+        SCOPED_TRACE(std::string(w) + "." + c);
+        EXPECT_EQ(ui.text(w, c), "");
+      }
+    EXPECT_EQ(ui.text("p01", "cbo"), "<none>") << "the size list keeps its entry";
+    for (const char* c : {"massa", "mod1", "mod2", "mod3"}) EXPECT_EQ(ui.text(kModalWindow, c), "");
+    for (const ControlUpdate& u : ui.updates())
+      EXPECT_NE(u.window, "p24") << "a window not loaded is not created by the blanking";
   }
   void expectPreviousResultsKept() const {
     expectPreviousNumbersKept();

@@ -259,6 +259,7 @@ class AngleBucklingCheck {
     Model& m = m_;
     const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
     m.XLtmod = 1;
+    m.computed.mark({StabilityValue::XLtmod});
     if (m.interactionMethod == 1) {
       memberLoads ? calcCm0Diagram(m) : calcCm0Linear(m);
       calcKijMethod1(m);
@@ -309,6 +310,7 @@ class AngleBucklingCheck {
     Model& m = m_;
     m.XLtmod = 1;
     m.CmLt = 1.0f;
+    m.computed.mark({StabilityValue::XLtmod, StabilityValue::CmLt});
     if (m.interactionMethod == 1) {
       m.loadMode == kLoadModeMemberLoads ? calcCm0DiagramAngle(m) : calcCm0LinearAngle(m);
       calcKijAngleMethod1(m);

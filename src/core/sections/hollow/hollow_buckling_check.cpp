@@ -134,6 +134,7 @@ class BucklingCheck {
       close(z, " (Ch 6.3.1)");
     }
     m.XLtmod = 1;
+    m.computed.mark({StabilityValue::XLtmod});
     MemberClassRules rules;
     if (m.sectionType != section::Tube) {
       rules.classifyNMy = classifyHollowNMy;

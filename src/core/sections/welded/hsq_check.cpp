@@ -121,8 +121,9 @@ void beamCheck(Model& m, const BeamFamily& family) {
 }
 
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
-// (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1).
-void shearBuckling(Model& m, double nw, bool flangeContribution) {
+// (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1),
+// reduced for the moment MyEd (kNm).
+void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
   const double fy = m.fy, g1 = m.gammaM1, eta = m.eta, eps = m.epsilon;
   const double hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
@@ -148,9 +149,9 @@ void shearBuckling(Model& m, double nw, bool flangeContribution) {
       const WeakerFlange flange = weakerFlange(m);
       const double bf = flange.bf, tf = flange.tf;
       double Vbf = 0;
-      if (std::fabs(m.MyEd) < m.MfRd && a > 0) {
+      if (std::fabs(MyEd) < m.MfRd && a > 0) {
         const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
-        const double M = m.MyEd / m.MfRd;
+        const double M = MyEd / m.MfRd;
         Vbf = bf * tf * tf * fy / (c * g1) * (1 - M * M) / 1000;  // (5.8)
       }
       m.VczRd = static_cast<float>(Vbw + Vbf);
@@ -181,9 +182,13 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My) {
   return reducedForShear(m, m.MelyRd, 1, 6);
 }
 
-void calcShearBucklingHSQ(Model& m) { shearBuckling(m, 2, true); }
+void calcShearBucklingHSQ(Model& m) { shearBuckling(m, 2, true, m.MyEd); }
 
-void calcShearBucklingPlated(Model& m) { shearBuckling(m, 1, false); }
+void calcShearBucklingPlated(Model& m) { shearBuckling(m, 1, false, m.MyEd); }
+
+void calcBaseShearResistanceHSQ(Model& m) { shearBuckling(m, 2, true, 0.0); }
+
+void calcBaseShearResistancePlated(Model& m) { shearBuckling(m, 1, false, 0.0); }
 
 void checkSectionHSQ(Model& m) { beamCheck(m, kHSQ); }
 

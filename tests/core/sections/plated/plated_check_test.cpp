@@ -110,6 +110,52 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
 }
 
+// The section calculation leaves each beam section's own Vc,z,Rd, the beam
+// check's shear resistance at My,Ed = 0, so that a member whose
+// calculation points carry no shear shows no other section's value (the
+// field holds 764.0 kN of an HEA 300 before):
+//   slender HSQ (hsq_check_test.cpp): Vbw 861.017 + Vbf 24.806 = 885.823
+//   slender box (above): Vbw 861.017 + Vbf 600 x 64 x 355 / 1335.91 /
+//     1000 = 10.204 at M = 0: 871.221 kN
+//   plate with flat bar (above): a stocky web, VczRd = VzRd = 271.355 kN
+TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<Model> (*make)();
+    double VczRd;
+  };
+  const Case cases[] = {
+      {"slender HSQ", [] { return test::slenderHSQ(); }, 885.823},
+      {"slender box",
+       [] {
+         auto m = test::designModel();
+         m->sectionType = section::BoxNonSym;
+         m->steelGrade = test::kS355;
+         test::setBoxNonSym(*m, 800, 600, 600, 6, 8, 20, 20);
+         m->L = 5;
+         m->VczRd = 764.0f;
+         calcSection(*m);
+         return m;
+       },
+       871.221},
+      {"plate with flat bar",
+       [] {
+         auto m = test::designModel();
+         m->sectionType = section::PlateFlatbar;
+         m->steelGrade = test::kS235;
+         m->VczRd = 764.0f;
+         calcSection(*m);
+         return m;
+       },
+       271.355},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = c.make();
+    EXPECT_NEAR(m->VczRd, c.VczRd, 2e-3);
+  }
+}
+
 // The plate with flat bar of a new project in S235 (L = 5 m pinned,
 // Wy1 = Weffy1 = 94 674 mm3, MyRd1 = 22.248 kNm, h = 210, hw = 200, tw =
 // 10) under an uplift q = -2 kN/m (basic loads): My,Ed = -2 x 5^2 / 8 =

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "checks/recalculate.h"
 #include "core/main/result_pane.h"
@@ -106,6 +107,29 @@ TEST_F(HSQMember, TheSymmetricSectionInTheMainWindow) {
   EXPECT_EQ(m->bucklingIRMax, 0);
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_FALSE(shown("BUCKLING CONTROL:"));
+}
+
+// A member without shear: the new project's HEA 300 with no
+// loads, then the HSQ sections in S355. No calculation point carries
+// shear, so the beam check forms no Vc,z,Rd; the window shows the
+// section's own (prop_section_welded_test.cpp: 823.4 kN for both, h 300,
+// tf2 15, tw 6), not the HEA's 764.0 kN.
+TEST(HSQWithoutShear, TheWindowShowsTheSectionsOwnShearResistance) {
+  test::RecordingUi ui;
+  auto m = test::startedModel(&ui);
+  m->loadQValue[1] = 0;
+  m->loadNValue[1] = 0;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(ui.text("p01", "ovzd"), "764.0 kN");
+  for (const auto& [type, window] : {std::pair{section::HSQSym, "p24"},
+                                     std::pair{section::HSQNonSym, "p25"}}) {
+    SCOPED_TRACE(window);
+    m->sectionType = type;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(ui.text(window, "ovrzd"), "823.4 kN");
+  }
 }
 
 }  // namespace
