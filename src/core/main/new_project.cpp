@@ -35,7 +35,6 @@ void newProject(Model& m) {
   m.cpRelative = 0;
   m.loadLevel = 1;
   m.useVipping = 1;
-  m.torsionSusceptible = kTrue;
   m.vippingLengthCase = 2;
   m.lateralRestraints = 0;
   m.governingSegment = 0;

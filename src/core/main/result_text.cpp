@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
 #include "main/main_form.h"
@@ -140,7 +141,7 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
   if (shown(rows[0].text) || shown(rows[1].text) || shown(rows[2].text)) {
     t.Print("BUCKLING CONTROL:", AfterPrint::StayOnLine);
     heading(t, false);
-    if (m.useVipping != 0)
+    if (settingsInUse(m).useVipping != 0)
       t.Print(" (incl Lateral Torsional Buckling)", AfterPrint::StayOnLine);
   }
   heading(t, false);

@@ -18,7 +18,6 @@ struct MemberSettings {
   int16_t supportCase = 0;       // 0 to 5
   int16_t loadMode = 0;          // 1 member loads, 0 end forces
   int16_t useVipping = 0;        // 1 = lateral-torsional buckling check runs
-  int16_t torsionSusceptible = 0;  // switch
   int16_t vippingLengthCase = 0;   // 1 to 4: k = 2.0, 1.0, 0.7, 0.5
   int16_t lateralRestraints = 0;   // intermediate restraints of the compression flange
   int16_t governingSegment = 0;    // 0 to 6

@@ -13,6 +13,7 @@
 
 #include "checks/detailed_result.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/tee_fixture.h"
 #include "main/project_file.h"
@@ -59,8 +60,8 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   m->NEndforce = 500;
   recalculateOk();
   EXPECT_EQ(ui.text("membrix", "obeam"), "T 200x200x10x10");
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
   EXPECT_EQ(m->NEd, 500);
   m->interactionMethod = 2;
   recalculateOk();
