@@ -34,6 +34,8 @@ void clearRow(ResultRow& row) {
   for (int i = 1; i <= 4; ++i) row[i].clear();
 }
 
+void setNotChecked(Model& m, const std::string& text) { m.notCheckedText = text; }
+
 SectionRow sectionRow1(Model& m) {
   return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color};
 }

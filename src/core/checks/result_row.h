@@ -49,6 +49,13 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
 
+// A check the section does not make (loads its family does not carry): the
+// row notCheckedText, shown in red under the section control without a
+// ratio. The member fails with it, whatever the ratios; having no ratio it
+// stays out of sectionIRMax, and so out of the choice between EN 1990 Eq
+// 6.10a and 6.10b. The member checks empty it before every run.
+void setNotChecked(Model& m, const std::string& text);
+
 // One row of the section control: its texts, IR and colour code.
 struct SectionRow {
   ResultRow& text;

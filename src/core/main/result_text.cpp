@@ -127,6 +127,16 @@ void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode
     printRatio(t, column + 1, y, row);
     y += 1;
   }
+  // What the section does not check: in bold red like a failing ratio, on
+  // the line of a formula, with no ratio.
+  if (!m.notCheckedText.empty()) {
+    t.FontBold = true;
+    t.ForeColor = paletteColour(kColorRed);
+    printAt(t, x, y + 0.1, m.notCheckedText);
+    t.ForeColor = paletteColour(0);
+    t.FontBold = false;
+    y += 1;
+  }
 }
 
 void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
