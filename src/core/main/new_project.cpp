@@ -58,6 +58,7 @@ void newProject(Model& m) {
 
   // 6. Lateral-torsional buckling and buckling lengths.
   m.kLT = 1.0f;
+  m.kLTTyped = 0;
   m.C1i = 1;
   m.C2i = 1;
   m.C3i = 1;
