@@ -143,8 +143,11 @@ TEST_P(NotCarried, ShowsARedRowWithoutARatioAndKeepsTheLoad) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->colour, paletteColour(kColorRed));
   EXPECT_TRUE(row->bold);
-  for (const test::PaneText& t : texts)
-    if (t.text.rfind("IR = ", 0) == 0 && t.x < 2) EXPECT_LT(t.y, row->y) << t.text;
+  for (const test::PaneText& t : texts) {
+    if (t.text.rfind("IR = ", 0) == 0 && t.x < 2) {
+      EXPECT_LT(t.y, row->y) << t.text;
+    }
+  }
 }
 
 std::vector<Case> cases() {
