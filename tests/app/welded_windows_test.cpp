@@ -115,8 +115,7 @@ TEST_F(WeldedWindows, TheTWindowKeepsATooThickFlangeAndTheProjectsLoads) {
   checkLayout(*p26, QStringLiteral("section_window_p26.png"));
 
   EXPECT_EQ(model().calcErrorText, "");
-  EXPECT_EQ(model().sectionRow2Text[3], "Lateral loads/end moments not checked");
-  EXPECT_EQ(model().sectionRow2Color, kColorRed);
+  EXPECT_EQ(model().notCheckedText, "Lateral loads/end moments not checked");
   EXPECT_EQ(model().loadQValue[1], 10);
 
   // tf = h leaves no stem: refused, the old thickness kept.

@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
 
@@ -214,9 +215,10 @@ double transverseLoadDirection(const Model& m) {
 
 void calcMcr(Model& m) {
   const int t = m.sectionType;
+  const int16_t loadLevel = settingsInUse(m).loadLevel;
   // Load level, mm above the centroid (Za) and the shear centre (zg).
   if (isThreeFactorIFamily(t)) {
-    switch (m.loadLevel) {
+    switch (loadLevel) {
       case 1: m.Za = m.h / 2.0; m.zg = m.Za; break;
       case 2: m.Za = 0; m.zg = 0; break;
       case 3: m.Za = -m.h / 2.0; m.zg = m.Za; break;
@@ -224,7 +226,7 @@ void calcMcr(Model& m) {
       default: break;
     }
   } else if (t == section::ISingleSym) {
-    switch (m.loadLevel) {
+    switch (loadLevel) {
       case 1: m.Za = static_cast<double>(m.h) - m.ezel; m.zg = m.Za - m.zs; break;
       case 2: m.Za = 0; m.zg = -m.zs; break;
       case 3: m.Za = -static_cast<double>(m.ezel); m.zg = m.Za - m.zs; break;
@@ -232,9 +234,9 @@ void calcMcr(Model& m) {
       default: break;
     }
   } else if (t == section::General) {
+    // No load-level term: the user's level and a typed Za stay for the
+    // next family.
     m.zg = 0;
-    m.Za = 0;
-    m.loadLevel = 2;
   }
 
   m.lengthLT = m.kLT * m.L;

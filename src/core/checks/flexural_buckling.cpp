@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
 
@@ -138,23 +139,9 @@ double flexuralReductionFactor(double lamda, double alpha) {
   return chi > 1.0 ? 1.0 : chi;
 }
 
-bool hasLateralTorsionalCheck(int sectionType) {
-  switch (sectionType) {
-    case section::HEA: case section::HEB: case section::HEM:
-    case section::IPE: case section::UPE: case section::INP:
-    case section::UNP: case section::IDoubleSym: case section::ISingleSym:
-    case section::Flatbar: case section::General: case section::UB:
-    case section::J: case section::PFC:
-      return true;
-    default:
-      return sectionType >= section::PlateFlatbar &&
-             sectionType <= section::PlateTee;
-  }
-}
-
 double torsionalBucklingLength(const Model& m) {
-  if (m.useVipping == 1 && hasLateralTorsionalCheck(m.sectionType))
-    return static_cast<double>(m.kLT) * m.L / (m.lateralRestraints + 1);
+  const SettingsInUse s = settingsInUse(m);
+  if (s.useVipping == 1) return static_cast<double>(m.kLT) * m.L / (s.lateralRestraints + 1);
   return m.supportCase == support::Cantilever ? 2.0 * m.L : m.L;
 }
 

@@ -17,6 +17,7 @@
 
 #include "checks/interaction_factors.h"
 #include "checks/member_checks.h"
+#include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
 
@@ -124,7 +125,7 @@ void calcKijAngleMethod1(Model& m) {
 }
 
 void calcMcr0(Model& m) {
-  m.lengthLT = static_cast<float>(m.kLT * m.L / (m.lateralRestraints + 1));
+  m.lengthLT = static_cast<float>(m.kLT * m.L / (settingsInUse(m).lateralRestraints + 1));
   // Uniform moment: C1 and C3 linear in kLT through k = 0.5 and k = 1.
   const double k = m.kLT;
   const double C1 = 1.05 + (k - 0.5) / 0.5 * (1.0 - 1.05);
@@ -173,7 +174,7 @@ void calcKijMethod1(Model& m) {
   const double C1 = m.C1 > 0 && m.kc > 0 ? 1.0 / (double(m.kc) * m.kc) : 1.0;
 
   // 4.
-  if (m.torsionSusceptible == 0) {
+  if (settingsInUse(m).torsionSusceptible == 0) {
     m.lamda0 = 0;
     m.computed.mark({V::lamda0});
   }

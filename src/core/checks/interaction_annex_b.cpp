@@ -3,9 +3,9 @@
 //
 // Points to note:
 // - Table B.2 (members susceptible to torsional deformations) gives kzy
-//   exactly when the lateral-torsional buckling check is on (useVipping);
-//   its lower bound for lamda_z < 0.4 (0.6 + lamda_z) is not used, which
-//   keeps kzy at the larger value.
+//   exactly when the lateral-torsional buckling check runs (useVipping as
+//   the family uses it, settingsInUse); its lower bound for lamda_z < 0.4
+//   (0.6 + lamda_z) is not used, which keeps kzy at the larger value.
 // - One class decides all four factors: that of the cross-section under
 //   the member's combination (the member check sets sectionClassMy and
 //   sectionClassMz to its classes under NEd with each moment), the less
@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "checks/interaction_factors.h"
+#include "checks/settings_in_use.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -101,7 +102,7 @@ void calcCmFactors(Model& m) {
                    m.MzSpanGoverns, m.MzUniformShape);
   m.Cmy = cmTableB3({m.MySpanGoverns, m.MyUniformShape, m.MyLinear, m.MyPsi,
                      m.MyAlfaS, m.MyAlfaH});
-  m.CmLt = m.torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
+  m.CmLt = settingsInUse(m).torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
   if (m.loadsInY == 0)
     copyShapeFlags(m.MzLinear, m.MzSpanGoverns, m.MzUniformShape, m.MyLinear,
                    m.MySpanGoverns, m.MyUniformShape);
@@ -123,19 +124,20 @@ void calcKijMethod2(Model& m) {
   const double ny = m.NEd / m.NbyRd, nz = m.NEd / m.NbzRd;
   const double ly = m.lamday, lz = m.lamdaz;
   const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
+  const bool torsional = settingsInUse(m).useVipping == 1;
 
   const double cls =
       m.MzEdMember != 0 ? std::max(m.sectionClassMy, m.sectionClassMz) : m.sectionClassMy;
   if (cls > 2) {  // Table B.1/B.2, class 3 and 4
     m.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
-    m.kzy = m.useVipping == 0
+    m.kzy = !torsional
                 ? 0.8 * m.kyy
                 : floored(1 - 0.05 * lz / (CmLt - 0.25) * nz, 1 - 0.05 / (CmLt - 0.25) * nz);
     m.kzz = static_cast<float>(capped(Cmz * (1 + 0.6 * lz * nz), Cmz * (1 + 0.6 * nz)));
     m.kyz = m.kzz;
   } else {  // class 1 and 2
     m.kyy = capped(Cmy * (1 + (ly - 0.2) * ny), Cmy * (1 + 0.8 * ny));
-    m.kzy = m.useVipping == 0
+    m.kzy = !torsional
                 ? 0.6 * m.kyy
                 : floored(1 - 0.1 * lz / (CmLt - 0.25) * nz, 1 - 0.1 / (CmLt - 0.25) * nz);
     const double kzz = isHollow(t)

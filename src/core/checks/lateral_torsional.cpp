@@ -23,6 +23,7 @@
 #include "checks/critical_moment.h"
 #include "checks/ltb_reduction.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -145,7 +146,7 @@ double segmentC3(double psi, double psiF, double k) {
 }
 
 void calcVipping(Model& m) {
-  if (m.loadMode == kLoadModeMemberLoads && m.lateralRestraints == 0) {
+  if (m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0) {
     calcCFactors(m);
     calcMcr(m);
     calcChiLT(m, m.MyEdLT);
@@ -156,7 +157,7 @@ void calcVipping(Model& m) {
 }
 
 void calcVippingSegments(Model& m) {
-  const int n = m.lateralRestraints;
+  const int n = settingsInUse(m).lateralRestraints;
   // Seven segments at most (the arrays of the segment results).
   if (n < 0 || n > 6)
     throw CalcFailure("lateral restraints " + std::to_string(n) +
@@ -252,7 +253,8 @@ void showVipping(Model& m) {
 }
 
 float lateralTorsionalRow(Model& m) {
-  if (m.useVipping != 1) {
+  const SettingsInUse s = settingsInUse(m);
+  if (s.useVipping != 1) {
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
     return 0;
@@ -265,7 +267,7 @@ float lateralTorsionalRow(Model& m) {
   row[2] = fmt(m, m.MyEdLT, "0.0") + "/(" + fmt(m, m.XLtmod, "0.00") + "*" +
            fmt(m, m.MyRdLT, "0.0") + ")" + " = ";
   const std::string clause =
-      m.lateralRestraints == 0
+      s.lateralRestraints == 0
           ? std::string(" (Ch 6.3.2)")
           : " (" + at(m.segmentRangeText, m.governingSegment) + ";  (Ch 6.3.2))";
   setRowRatio(m, row, IR, clause);

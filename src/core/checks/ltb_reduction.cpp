@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -127,7 +128,7 @@ void calcChiLTRolled(Model& m, float MyEd) {
 }
 
 void calcChiLT(Model& m, float MyEd) {
-  if (m.vippingCurveCase == 2 || !hasRolledLtbCurve(m.sectionType))
+  if (settingsInUse(m).vippingCurveCase == 2)
     calcChiLTGeneral(m, MyEd);
   else
     calcChiLTRolled(m, MyEd);

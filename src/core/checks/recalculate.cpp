@@ -66,6 +66,7 @@ void clearShownResults(Model& m) {
                          &m.deflectionZText, &m.deflectionYText})
     clearRow(*row);
   m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
+  m.notCheckedText.clear();
   m.sectionIRMax = 0;
   m.bucklingIRMax = 0;
   if (Surface* pane = m.ui->pane(kMainWindow, kResultPane)) pane->canvas().Cls();

@@ -46,6 +46,8 @@ ResultRow notCheckedRow(const std::string& statement, const std::string& formula
 
 bool rowShown(const ResultRow& row) { return !row[1].empty() || !row[3].empty(); }
 
+void setNotChecked(Model& m, const std::string& text) { m.notCheckedText = text; }
+
 SectionRow sectionRow1(Model& m) {
   return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color};
 }
@@ -54,13 +56,6 @@ SectionRow sectionRow2(Model& m) {
 }
 SectionRow sectionRow3(Model& m) {
   return {m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color};
-}
-
-void writeNotChecked(SectionRow row, const std::string& statement, const std::string& formula,
-                     const std::string& numbers, const std::string& comment) {
-  row.text = notCheckedRow(statement, formula, numbers, comment);
-  row.IR = 0;
-  row.color = kColorRed;
 }
 
 bool raisesRow(const SectionRow& row, double IR) {

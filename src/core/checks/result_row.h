@@ -49,9 +49,8 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
 
-// A row that states a check the program does not make (loads the section
-// is not designed for, an interaction whose factors are not defined), with
-// no ratio: `statement` stands where the ratio would (element 3, shown in
+// A row that states a check the program does not make (an interaction
+// whose factors are not defined), with no ratio: `statement` stands where the ratio would (element 3, shown in
 // the row's colour), after the formula and numbers the caller has
 // (elements 1 and 2, either may be empty) and before `comment` (element 4).
 // The caller gives it kColorRed, so that the member fails, and no IR: it
@@ -64,6 +63,13 @@ ResultRow notCheckedRow(const std::string& statement, const std::string& formula
 // states a check not made, only that statement (element 3).
 bool rowShown(const ResultRow& row);
 
+// A check the section does not make (loads its family does not carry): the
+// row notCheckedText, shown in red under the section control without a
+// ratio. The member fails with it, whatever the ratios; having no ratio it
+// stays out of sectionIRMax, and so out of the choice between EN 1990 Eq
+// 6.10a and 6.10b. The member checks empty it before every run.
+void setNotChecked(Model& m, const std::string& text);
+
 // One row of the section control: its texts, IR and colour code.
 struct SectionRow {
   ResultRow& text;
@@ -73,12 +79,6 @@ struct SectionRow {
 SectionRow sectionRow1(Model& m);
 SectionRow sectionRow2(Model& m);
 SectionRow sectionRow3(Model& m);
-
-// notCheckedRow in a row of the section control: red, its IR 0. A check
-// that raises the same row afterwards would take it: write it last.
-void writeNotChecked(SectionRow row, const std::string& statement,
-                     const std::string& formula = "", const std::string& numbers = "",
-                     const std::string& comment = "");
 
 // A check of a group whose row keeps the largest ratio: the row takes the
 // check's texts, IR and colour when IR, stored as a 32-bit float, is

@@ -137,9 +137,11 @@ void setModalAnalysis(Model& m, bool checked) {
 
 void setLateralTorsionalCheck(Model& m, bool checked) {
   if (!checked) {
+    // A typed k has no option to come back from: it is kept for the tick.
+    if (m.vippingLengthCase == 5 && m.kLT > kLTOff) m.kLTTyped = m.kLT;
     m.useVipping = 0;
     m.lateralRestraints = 0;
-    m.kLT = 0.001f;
+    m.kLT = kLTOff;
   } else {
     m.useVipping = 1;
     switch (m.vippingLengthCase) {
@@ -147,7 +149,11 @@ void setLateralTorsionalCheck(Model& m, bool checked) {
       case 2: m.kLT = 1.0f; break;
       case 3: m.kLT = 0.7f; break;
       case 4: m.kLT = 0.5f; break;
-      case 5: m.kLT = 1.0f; break;
+      case 5:
+        // The typed k stays; after the check was off, the one typed before,
+        // or 1.0 where there is none.
+        if (!(m.kLT > kLTOff)) m.kLT = m.kLTTyped > 0 ? m.kLTTyped : 1.0f;
+        break;
       default: break;  // kLT stays
     }
   }

@@ -69,9 +69,12 @@ void springEnterOnSupportButton(Model& m, std::string_view springText);
 void setModalAnalysis(Model& m, bool checked);
 
 // ch_vipp: the lateral-torsional buckling check on (kLT from the buckling
-// length case: 2.0, 1.0, 0.7, 0.5, and 1.0 for case 5) or off (no lateral
+// length case: 2.0, 1.0, 0.7, 0.5; case 5, a typed k, keeps it, and after
+// the check was off takes the k typed before, or 1.0) or off (no lateral
 // restraints, kLT 0.001); recalculates.
 void setLateralTorsionalCheck(Model& m, bool checked);
+// kLT while the lateral-torsional buckling check is off.
+inline constexpr float kLTOff = 0.001f;
 
 // CheckSLS: the deflection check on (-1) or off (0); recalculates.
 void setDeflectionCheck(Model& m, bool checked);

@@ -6,6 +6,7 @@
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
 #include "main/main_form.h"
@@ -127,6 +128,16 @@ void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode
     printRatio(t, column + 1, y, row);
     y += 1;
   }
+  // What the section does not check: in bold red like a failing ratio, on
+  // the line of a formula, with no ratio.
+  if (!m.notCheckedText.empty()) {
+    t.FontBold = true;
+    t.ForeColor = paletteColour(kColorRed);
+    printAt(t, x, y + 0.1, m.notCheckedText);
+    t.ForeColor = paletteColour(0);
+    t.FontBold = false;
+    y += 1;
+  }
 }
 
 void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
@@ -141,7 +152,7 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x) {
   if (shown(rows[0].text) || shown(rows[1].text) || shown(rows[2].text)) {
     t.Print("BUCKLING CONTROL:", AfterPrint::StayOnLine);
     heading(t, false);
-    if (m.useVipping != 0)
+    if (settingsInUse(m).useVipping != 0)
       t.Print(" (incl Lateral Torsional Buckling)", AfterPrint::StayOnLine);
   }
   heading(t, false);

@@ -33,6 +33,7 @@ void redrawResults(const Model& m);
 // any other mode: the printed page, with the governing load case first.
 // Rows whose formula (element 1) is empty are not shown; the ratios of all
 // shown rows begin one unit right of the longest formula, at least at 11.
+// notCheckedText, when set, follows on a line of its own, in red.
 void printSectionControl(const Model& m, Canvas& target, float& y, double x,
                          int mode);
 // The buckling block: its heading 0.2 below y (when a row is shown), rows

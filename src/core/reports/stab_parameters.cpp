@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/number_format.h"
+#include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/member_pictures.h"
 #include "model/errors.h"
@@ -42,8 +43,6 @@ void printAxis(ReportPage& p, float r0, double edge, int16_t bucklingCase, float
   printRightAligned(c, static_cast<float>(edge), fmt(p.m, slenderness, "##0.00"));
 }
 
-bool hasRestraints(const Model& m) { return m.lateralRestraints > 0; }
-
 // The moment-shape factors after Mb,Rd: C2 only for member loads without
 // restraints, C3 only for the single-symmetric I.
 std::string cFactors(const Model& m, bool withC2) {
@@ -68,6 +67,8 @@ void printStabVipping(ReportPage& p) {
   Canvas& c = p.c;
   const float s0 = m.reportLine;
   const double x0 = m.block1LabelX;
+  const SettingsInUse inUse = settingsInUse(m);
+  const int16_t restraints = inUse.lateralRestraints;
 
   // The pictures at the left: the end conditions with k, then (without
   // restraints) the load level.
@@ -76,16 +77,16 @@ void printStabVipping(ReportPage& p) {
     c.PaintPicture("latbuckl" + std::to_string(m.vippingLengthCase), x0, s0, 5, 2);
     below = s0 + 2.2f;
   }
-  if (m.lateralRestraints == 0 && loadLevelPictured(m)) {
+  if (restraints == 0 && loadLevelPictured(m)) {
     // A level outside 1 to 4 has no picture but keeps its room.
-    const std::string picture = loadLevelPicture(m.sectionType, m.loadLevel);
+    const std::string picture = loadLevelPicture(m.sectionType, inUse.loadLevel);
     if (!picture.empty()) c.PaintPicture(picture, x0, below, 5, 2);
     below += 1.2f;
   }
 
   // The text column: beside the pictures, or at the left edge where there
   // is none.
-  const double x = m.lateralRestraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
+  const double x = restraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
   auto row = [&](const std::string& text, AfterPrint after = AfterPrint::StayOnLine) {
     c.CurrentX = x;
     c.CurrentY = m.reportLine;
@@ -96,9 +97,8 @@ void printStabVipping(ReportPage& p) {
     row("Lateral torsional buckling length factor, k = " + fmtGeneral(m, m.kLT));
     m.reportLine += 1;
   }
-  if (hasRestraints(m)) {
-    row("Number of lateral restraint of compression flange: " +
-        std::to_string(m.lateralRestraints));
+  if (restraints > 0) {
+    row("Number of lateral restraint of compression flange: " + std::to_string(restraints));
     m.reportLine += 1;
     row(mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
         " :Lateral torsional control)" + cFactors(m, false));
@@ -106,13 +106,13 @@ void printStabVipping(ReportPage& p) {
     row(mbRd + " kNm  (lateral torsional buckling)" +
         cFactors(m, m.loadMode == kLoadModeMemberLoads));
     m.reportLine += 1;
-    row(m.vippingCurveCase == 2
+    row(inUse.vippingCurveCase == 2
             ? "Lateral torsional buckling curves: General Case (conservative, ch 6.3.2.2)"
             : "Lateral torsional buckling curves: Rolled or welded I-sections (ch 6.3.2.3)",
         AfterPrint::NewLine);
     m.reportLine += 1;
     if (isSet(m.alternativeC1)) row("Advanced calculation of C1", AfterPrint::NewLine);
-    if (m.loadLevel == 4) {
+    if (inUse.loadLevel == 4) {
       m.reportLine += 1;
       row("Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)", AfterPrint::NewLine);
     }

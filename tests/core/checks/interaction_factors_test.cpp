@@ -38,7 +38,6 @@ class BeamColumn : public ::testing::Test {
     b.MplyRd = 189.0105, b.MplzRd = 36.1195f;
     b.MyRdGammaM1 = 189.0105;
     b.sectionClassMy = 1, b.sectionClassMz = 1;
-    b.torsionSusceptible = kTrue;
     b.loadMode = kLoadModeEndForces;
     b.NEd = 200;
     b.MyEdMember = 60, b.MzEdMember = 5;

@@ -10,6 +10,7 @@
 
 #include "checks/calc_section.h"
 #include "checks/member_checks.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "dynamics/modal.h"
 #include "model/errors.h"
@@ -367,10 +368,10 @@ TEST(ReachesCriticalForce, AtOrAbove) {
   }
 }
 
-// The switches each family leaves (the lateral-torsional buckling input
-// that depends on the section): the I sections mark themselves susceptible
-// to torsional deformations, the channels also take the general case of
-// lateral-torsional buckling; useVipping and lateralRestraints stay.
+// The settings each family uses (the lateral-torsional buckling input that
+// depends on the section): the I sections are susceptible to torsional
+// deformations, the channels also take the general case of
+// lateral-torsional buckling; the model keeps the user's settings.
 struct FamilySwitches {
   const char* name;
   int16_t type;
@@ -388,14 +389,17 @@ TEST_P(Switches, AsTheFamilyLeavesThem) {
   m->britishChannelProfileType = f.channelKind;
   m->useVipping = 1;
   m->lateralRestraints = 2;
-  m->torsionSusceptible = 0;
   m->vippingCurveCase = 3;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->useVipping, 1);
   EXPECT_EQ(m->lateralRestraints, 2);
-  EXPECT_EQ(m->torsionSusceptible, kTrue);
-  EXPECT_EQ(m->vippingCurveCase, f.vippingCurveCase);
+  EXPECT_EQ(m->vippingCurveCase, 3);
+  const SettingsInUse inUse = settingsInUse(*m);
+  EXPECT_EQ(inUse.useVipping, 1);
+  EXPECT_EQ(inUse.lateralRestraints, 2);
+  EXPECT_EQ(inUse.torsionSusceptible, kTrue);
+  EXPECT_EQ(inUse.vippingCurveCase, f.vippingCurveCase);
   // The family's section checks ran on its own section.
   EXPECT_GT(m->sectionIRMax, 0);
   EXPECT_FALSE(m->sectionRow1Text[1].empty());

@@ -83,16 +83,6 @@ TEST_F(ResultRowTest, ARowThatStatesACheckNotMade) {
   EXPECT_TRUE(rowShown(row));
   EXPECT_TRUE(rowShown(notCheckedRow("Lateral loads/end moments not checked")));
   EXPECT_FALSE(rowShown(ResultRow{}));
-
-  m->sectionRow2Text = resultRow(*m, 0.4, "IR = old", "", "");
-  m->sectionRow2IR = 0.4;
-  m->sectionRow2Color = kColorGreen;
-  writeNotChecked(sectionRow2(*m), "Lateral loads/end moments not checked");
-  EXPECT_EQ(m->sectionRow2Text[1], "");
-  EXPECT_EQ(m->sectionRow2Text[3], "Lateral loads/end moments not checked");
-  EXPECT_EQ(m->sectionRow2Text[4], "");
-  EXPECT_EQ(m->sectionRow2IR, 0);
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
 }  // namespace

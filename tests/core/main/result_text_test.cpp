@@ -169,6 +169,7 @@ TEST_F(ResultText, UserPointsOnTheHeadingLine) {
 // and 2 joined with " = " and ending " ="), ratios at y + 1.3, 2.4, 3.5,
 // and y ends at y + 4.5.
 TEST_F(ResultText, BucklingBlock) {
+  m->sectionType = section::HEA;
   m->useVipping = 1;
   m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/523.4", "0.19", " < 1.0 (Ch 6.3.1)");
   m->bucklingRow2Text = row("IR = NEd/Nb,z,Rd", "100.0/250.0", "0.40", " < 1.0 (Ch 6.3.1)");

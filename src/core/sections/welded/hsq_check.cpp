@@ -42,6 +42,7 @@
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/section_check.h"
@@ -135,10 +136,11 @@ void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
   } else {
     m.stiffenerNote = " Support stiffener recommended)";
     // The panel: the stiffener spacing, or the member without stiffeners.
-    const bool stiffeners = m.webStiffeners != 0;
+    const SettingsInUse inUse = settingsInUse(m);
+    const bool stiffeners = inUse.webStiffeners != 0;
     const double a = stiffeners ? double(m.aStiffener) : 1000.0 * m.L;
     const double lamdaW = shearSlenderness(hw, tw, eps, stiffeners, a);
-    const double chiW = shearBucklingFactor(lamdaW, eta, m.endPost != 0);
+    const double chiW = shearBucklingFactor(lamdaW, eta, inUse.endPost != 0);
     m.Az = nw * hw * tw;
     const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // (5.2)
 

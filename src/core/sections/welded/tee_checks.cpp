@@ -19,9 +19,10 @@
 // - The member analysis leaves every lateral load and end moment out for
 //   the T, but the user's tables keep them, so that they act again when
 //   the member goes back to a section that carries them. While they are
-//   not zero, row 2 says that they are not checked: red, so that the
-//   member fails, and without a ratio (notCheckedRow), so that the choice
-//   between EN 1990 Eq 6.10a and 6.10b still follows the axial force.
+//   not zero, the section control says that they are not checked: red,
+//   so that the member fails, and without a ratio (setNotChecked), so that
+//   the choice between EN 1990 Eq 6.10a and 6.10b still follows the axial
+//   force.
 // - The class 4 T whose centroid shifts takes (6.61) and (6.62) with the
 //   shift moment; where Annex A has no factors for it (NEd at or above a
 //   critical force) the flexural rows keep NEd / Nb,Rd and row 3 says that
@@ -100,7 +101,7 @@ void checkSectionT(Model& m) {
     m.sectionRow1Color = resultColor(m, IR);
   }
 
-  if (teeCarriesUncheckedLoads(m)) writeNotChecked(sectionRow2(m), kUncheckedLoadsText);
+  if (teeCarriesUncheckedLoads(m)) setNotChecked(m, kUncheckedLoadsText);
 
   m.sectionIRMax = m.sectionRow1IR;
 }

@@ -38,10 +38,9 @@ class AngleBuckling : public ::testing::Test {
   void SetUp() override {
     m = test::angleModel(&ui);
     test::useL100x100x10(*m, test::kS235);
-    // As the section route leaves an angle.
+    // The settings of a member with lateral-torsional buckling off.
     m->useVipping = 0;
     m->lateralRestraints = 0;
-    m->torsionSusceptible = 0;
     m->C1 = 0;
     m->supportCase = support::PinnedPinned;
     m->L = 2;

@@ -33,6 +33,7 @@
 #include "checks/detailed_result.h"
 #include "checks/recalculate.h"
 #include "core/main/result_pane.h"
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "core/sections/angles/angle_fixture.h"
@@ -76,10 +77,12 @@ TEST_F(AngleMember, CalculatesAndShowsItsRows) {
   recalculateOk();
   ASSERT_EQ(m->interactionMethod, 2);
   EXPECT_EQ(ui.text("membrix", "obeam"), "L 100x100x10");
-  // The section route switches lateral-torsional buckling off.
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
-  EXPECT_EQ(m->torsionSusceptible, 0);
+  // An angle has no lateral-torsional buckling check; the user's tick stays.
+  EXPECT_EQ(m->useVipping, 1);
+  EXPECT_EQ(m->lateralRestraints, 2);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
+  EXPECT_EQ(settingsInUse(*m).torsionSusceptible, 0);
   EXPECT_NEAR(m->NEd, 67.5, 1e-4);
 
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");

@@ -27,6 +27,7 @@
 
 #include "checks/calc_section.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "core/sections/hollow/hollow_member_fixture.h"
 #include "model/errors.h"
@@ -189,7 +190,7 @@ TEST_F(BoxMember, ThickWeldsAndStockyPlatesTakeCurveC) {
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->bucklingCurveY, "c");
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
-  EXPECT_EQ(m->useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
   m->boxWeldOption = 1;
   recalculate(*m);
   EXPECT_EQ(m->bucklingCurveY, "b");

@@ -11,6 +11,7 @@
 #include "checks/recalculate.h"
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "core/sections/welded/hsq_fixture.h"
@@ -277,8 +278,9 @@ TEST_F(PlatedLateralTorsional, InTheMainWindow) {
   m->lateralRestraints = 2;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(m->lateralRestraints, 2) << "the user's restraints stay";
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
   EXPECT_EQ(m->bucklingRow3Text[1], "");
   EXPECT_EQ(m->bucklingIRMax, 0);
   EXPECT_TRUE(shown("SECTION CONTROL:"));

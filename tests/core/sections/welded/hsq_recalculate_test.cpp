@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/hsq_fixture.h"
 #include "support/fixtures.h"
@@ -94,8 +95,10 @@ TEST_F(HSQMember, TheSymmetricSectionInTheMainWindow) {
   recalculateWith(10);
   EXPECT_EQ(ui.text("membrix", "obeam"), "HSQ 285x300/540x6x25/15  (Symm fl)");
   EXPECT_EQ(m->NEd, 0);
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(m->useVipping, 1) << "the user's settings stay";
+  EXPECT_EQ(m->lateralRestraints, 2);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
   // q = 10 on 5 m: My = 10 x 25 / 8 = 31.25 kNm at mid-span, Vz = 25 kN
   // at the ends; class 1 in S235: MplyRd = 2 414 223 x 235e-6 / gamma M0.
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");

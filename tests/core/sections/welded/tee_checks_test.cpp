@@ -154,6 +154,7 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
     c.set(t);
     t.NEd = 500;
     t.sectionRow2Color = kColorGreen;  // left by an earlier run
+    t.notCheckedText.clear();
     checkSectionT(t);
     EXPECT_EQ(teeCarriesUncheckedLoads(t), c.warned) << c.what;
     EXPECT_NEAR(t.sectionIRMax, 0.93618, 2e-5) << c.what;
@@ -162,19 +163,18 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
     EXPECT_EQ(t.sectionRow1Text[3], "0.94") << c.what;
     if (!c.warned) {
       expectEmpty(t.sectionRow2Text);
-      EXPECT_EQ(t.sectionRow2Color, kColorGreen) << c.what;
+      EXPECT_EQ(t.notCheckedText, "") << c.what;
       continue;
     }
-    expectRow(t.sectionRow2Text, "", "", "Lateral loads/end moments not checked", "");
-    EXPECT_EQ(t.sectionRow2Color, kColorRed) << c.what;
+    expectEmpty(t.sectionRow2Text);
+    EXPECT_EQ(t.notCheckedText, "Lateral loads/end moments not checked") << c.what;
   }
   // Without axial force the row is there all the same, and nothing counts.
   m->loadQValue[1] = 1;
   m->NEd = 0;
   checkSectionT(*m);
   expectEmpty(m->sectionRow1Text);
-  EXPECT_EQ(m->sectionRow2Text[3], "Lateral loads/end moments not checked");
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
   EXPECT_EQ(m->sectionIRMax, 0);
 }
 

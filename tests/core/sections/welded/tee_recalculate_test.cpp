@@ -14,6 +14,7 @@
 
 #include "checks/detailed_result.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/tee_fixture.h"
 #include "main/project_file.h"
@@ -60,8 +61,8 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   m->NEndforce = 500;
   recalculateOk();
   EXPECT_EQ(ui.text("membrix", "obeam"), "T 200x200x10x10");
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
   EXPECT_EQ(m->NEd, 500);
   m->interactionMethod = 2;
   recalculateOk();
@@ -161,15 +162,14 @@ TEST_F(TeeMember, LateralLoadsAreKeptAndFlagged) {
   EXPECT_EQ(onTee.loadPMKind, before.loadPMKind);
 
   // Row 1: 405 / 827.00 + 405 x 13.770 / 1000 / 20.7646 = 0.48972 +
-  // 0.26858 = 0.75831; row 2 says in red, without a ratio, that the rest
-  // is not checked.
+  // 0.26858 = 0.75831; a red line without a ratio says that the rest is
+  // not checked.
   EXPECT_EQ(m->sectionRow1Text[3], "0.76");
   EXPECT_EQ(m->sectionRow2Text[1], "");
-  EXPECT_EQ(m->sectionRow2Text[3], "Lateral loads/end moments not checked");
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
   EXPECT_EQ(m->sectionRow2IR, 0);
   EXPECT_NEAR(m->sectionIRMax, 0.75831, 2e-5);
-  // The statement stands where a ratio would, in red.
+  // The statement stands on a line of its own, red and bold.
   const std::vector<test::PaneText> texts = pane.texts();
   const test::PaneText* flagged = pane.find(texts, "Lateral loads/end moments not checked");
   ASSERT_NE(flagged, nullptr);
