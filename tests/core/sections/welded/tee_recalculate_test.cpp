@@ -210,7 +210,7 @@ TEST_F(TeeMember, UncheckedLoadsLeaveTheGoverningEquation) {
   recalculateOk();
   EXPECT_EQ(m->NEd, N);
   EXPECT_EQ(m->governingEquation, equation);
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
 }
 
 // A project file holding a flange as thick as the height (no stem) or a
