@@ -38,7 +38,12 @@ VippingGroup vippingGroup(int16_t t) {
   return VippingGroup::Unchanged;
 }
 
-bool stiffenerTipInCompression(const Model& m) { return m.MyAtMid < 0; }
+// Hogging at mid-span, or a hogging moment that governs the member (the
+// ends of a fixed beam under gravity): the stiffener's tip is compressed
+// where the member's largest moment acts.
+bool stiffenerTipInCompression(const Model& m) {
+  return m.MyAtMid < 0 || m.MyEdMember < 0;
+}
 
 std::optional<bool> endSupportInput(int16_t t) {
   switch (t) {

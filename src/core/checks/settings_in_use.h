@@ -13,7 +13,8 @@
 //                                  restraints; the plates with a stiffener:
 //                                  the same while the stiffener's tip is in
 //                                  compression (My at mid-span of this
-//                                  run's member analysis below 0), else off;
+//                                  run's member analysis below 0, or the
+//                                  member's governing My hogging), else off;
 //                                  every other family: off, no restraints.
 //                                  Off means no restraints either.
 //   loadLevel                      the general profile: 2 (the centroid; its
@@ -59,8 +60,9 @@ enum class VippingGroup {
 VippingGroup vippingGroup(int16_t sectionType);
 
 // Whether a plate with a stiffener has the stiffener's tip in compression
-// in the last member analysis (My at mid-span below 0): the case in which
-// it can buckle laterally.
+// in the last member analysis (My at mid-span below 0, or the member's
+// largest My, MyEdMember, hogging): the case in which it can buckle
+// laterally.
 bool stiffenerTipInCompression(const Model& m);
 
 // Whether a family has the end-support input: 1 enabled, 0 disabled,

@@ -299,5 +299,40 @@ TEST(SettingsInUse, TheSingleSymmetricIAfterAGeneralProfileKeepsItsLoadLevel) {
   EXPECT_EQ(m->bucklingRow3Text[2], "9.1/(0.69*1091.9) = ");
 }
 
+// The new project's plate with a welded angle (p53, S355, 5 m), fixed at both
+// ends under q = 40 kN/m permanent: My,Ed = -1.35 x 40 x 5^2 / 12 = -112.5
+// kNm at the ends, +56.25 kNm at mid-span. The stiffener's tip is
+// compressed at the ends, where the member's largest moment acts, so the
+// lateral-torsional buckling row applies although mid-span sags. With the
+// user's kLT 1.0 the stiffener trips as in the pinned case (Mcr 191.69 kNm,
+// lamda_LT 1.3337, curve d, chi_LT 0.3269, My,Rd 340.95 kNm; worked in
+// tests/app/plated_lateral_buckling_test.cpp): 112.5 / (0.3269 x 340.95) =
+// 1.009.
+TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
+  auto m = test::startedModel();
+  m->loadNValue[1] = 0;
+  m->useVipping = 1;
+  m->kLT = 1.0f;
+  m->lateralRestraints = 0;
+  choose(*m, section::PlateLWeld);
+  m->supportCase = support::FixedFixed;
+  m->loadQValue[1] = 40;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_GT(m->MyAtMid, 0);
+  EXPECT_TRUE(stiffenerTipInCompression(*m));
+  EXPECT_EQ(settingsInUse(*m).useVipping, 1);
+  EXPECT_EQ(m->bucklingRow3Text[2], "-112.5/(0.33*341.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "1.01");
+  EXPECT_EQ(m->bucklingRow3Color, kColorRed);
+
+  // Pinned, the same load sags everywhere: no row.
+  m->supportCase = support::PinnedPinned;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_FALSE(stiffenerTipInCompression(*m));
+  EXPECT_EQ(m->bucklingRow3Text[1], "");
+}
+
 }  // namespace
 }  // namespace membrix
