@@ -34,8 +34,12 @@ namespace {
 using test::control;
 using test::text;
 
-// The flat web of the box with unequal flanges: d = h - tf1 - tf2 - 2 r.
+// The flat web of the box with unequal flanges: d = h - tf1 - tf2 - 2 r;
+// of the welded angle d = h - tf - r and of the T d = h - tf - 2 r (h the
+// stiffener's height, tf its flange).
 constexpr const char* kNoWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
 
 class PlatedWindows : public test::SectionWindowTest {
  protected:
@@ -301,7 +305,7 @@ TEST_F(PlatedWindows, TheTypedStiffenerWindowsRefuseAPartOfNoSize) {
        " b1 >= tw ", &Model::b1PlateFlatbar, 600},
       // A flange of 25 under a height of 22.
       {"mnuplateLweld", "p53", section::PlateLWeld, "Plate + L-weld", "isth", "22", "istb2",
-       " h > tf ", &Model::hPlateLWeld, 300, "25"},
+       kNoAngleWeb, &Model::hPlateLWeld, 300, "25"},
       {"mnuplateTg", "p56", section::PlateTee, "Plate + T-girder", "istb2", "11", "isttw",
        " b >= tw ", &Model::b2PlateTee, 300},
   };
@@ -325,6 +329,52 @@ TEST_F(PlatedWindows, TheTypedStiffenerWindowsRefuseAPartOfNoSize) {
     EXPECT_EQ(model().calcErrorText, "");
   }
   EXPECT_EQ(buttonColours(), colours);
+}
+
+// A web that the welds fill, typed as the user types it: the angle's
+// height 30 over its flange 16 leaves a web 14 high (with the web of 11.5,
+// r = 5.75: d = 8.25), the T's height 40 over its flange 20 a web 20 high
+// (with the web of 12, r = 6: d = 8). A web of 30 (r = 15) then leaves
+// d = 14 - 15 = -1 on the angle and d = 20 - 30 = -10 on the T: refused
+// with the rule, and each window and the model keep the old web and its
+// values.
+TEST_F(PlatedWindows, TheWeldedStiffenerWindowsRefuseAWebTheWeldsFill) {
+  struct Case {
+    const char* item;
+    const char* window;
+    const char* height;
+    const char* area;  // A with the old web
+    const char* message;
+    double Model::*tw;
+    double twKept;
+    const char* twShown;
+    float d;
+  };
+  // Angle: A = 600 x 10 + 11.5 x 14 + 100 x 16 = 7761 mm2.
+  // T: A = 300 x 20 + 12 x 20 + 300 x 20 = 12 240 mm2.
+  const Case cases[] = {
+      {"mnuplateLweld", "p53", "30", "7761 mm2", kNoAngleWeb, &Model::twPlateLWeld, 11.5,
+       "11.5", 8.25f},
+      {"mnuplateTg", "p56", "40", "12240 mm2", kNoTeeWeb, &Model::twPlateTee, 12, "12.0", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = choose(c.item, c.window);
+    ASSERT_NE(w, nullptr);
+    type(w, "isth", c.height, "istb2");
+    ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+    ASSERT_EQ(model().calcErrorText, "");
+    EXPECT_EQ(text(w, "osta"), c.area);
+    EXPECT_FLOAT_EQ(model().d, c.d);
+
+    type(w, "isttw", "30", "isttf2");
+    expectRefused(w, c.message);
+    EXPECT_DOUBLE_EQ(model().*c.tw, c.twKept);
+    EXPECT_EQ(text(w, "isttw"), c.twShown);
+    EXPECT_EQ(text(w, "osta"), c.area);
+    EXPECT_EQ(model().calcErrorText, "");
+    EXPECT_FLOAT_EQ(model().d, c.d);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,43 @@ TEST_F(WeldedWindows, TheSingleSymmetricIWindowRefusesAWebTheWeldsFill) {
   EXPECT_FLOAT_EQ(model().d, 8);
 }
 
+// The welded I with equal flanges: flanges of 15 and a web of 30 (weld
+// allowance r = 15) typed into the new project's 600 x 300 x 12 x 20, then
+// h 60, which leaves d = 60 - 2 x 15 - 2 x 15 = 0: refused with the rule,
+// and the window and the model keep h 600 and its values. h 61 leaves d = 1
+// and calculates.
+TEST_F(WeldedWindows, TheDoubleSymmetricIWindowRefusesAWebTheWeldsFill) {
+  constexpr const char* kNoFlatWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+  QWidget* p21 = choose("mnup21", "p21");
+  ASSERT_NE(p21, nullptr);
+  type(p21, "isttf", "15", "isth");
+  type(p21, "isttw", "30", "isttf");
+  ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_EQ(model().calcErrorText, "");
+  // A = 2 x 300 x 15 + 30 x 570 = 26 100 mm2; d = 570 - 30 = 540.
+  const std::string area = text(p21, "osta");
+  EXPECT_EQ(area, "26100 mm2");
+
+  type(p21, "isth", "60", "istb1");
+  ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(kNoFlatWeb)});
+  messages_.texts.clear();
+  EXPECT_FLOAT_EQ(model().hIDoubleSym, 600);
+  EXPECT_EQ(text(p21, "isth"), "600");
+  EXPECT_EQ(text(p21, "osta"), area);
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_FLOAT_EQ(model().d, 540);
+
+  p21->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p21));
+  type(p21, "isth", "61", "istb1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_FLOAT_EQ(model().d, 1);
+  // A = 9000 + 30 x 31 = 9930 mm2.
+  EXPECT_EQ(text(p21, "osta"), "9930 mm2");
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "I 61x300x30x15");
+}
+
 // The T takes axial force only. The new project's uniform load of 10 kN/m
 // stays in the project while the T is the section: row 2 says in red that
 // it is not checked, a save keeps it, and back on the HEA it acts again.

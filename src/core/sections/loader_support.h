@@ -31,8 +31,10 @@ float weldAllowance(double tw);
 
 // The flat depth d of a welded web of height hw between the flanges: hw
 // less the weld allowance at each welded end (2 for a web welded to both
-// flanges, 1 for an HSQ web, which ends free beside the top flange); the
-// 32-bit value the record stores. The class limits and the effective
+// flanges, as the T stiffener's; 1 for an HSQ web, which ends free beside
+// the top flange, and for an angle stiffener's web, which its family takes
+// less the allowance at the plate alone); the 32-bit value the record
+// stores. The class limits and the effective
 // widths divide by d, so a section is only possible with d > 0: the
 // windows refuse the dimensions that leave less, and a loader that meets
 // them (a project file) stops with kNoFlatWeb.

@@ -26,7 +26,10 @@ constexpr const char* kTee = "p56";
 constexpr const char* kNoBoxWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kNoCell = " b1 > 2*(c + tw) ";
 constexpr const char* kWebOffFlange = " b2 >= b1 - 2*c ";
-constexpr const char* kNoStiffenerWeb = " h > tf ";
+// The flat web of the welded angle (one weld allowance, at the plate) and
+// of the T (at the plate and at its flange).
+constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kFlangeNarrow = " b >= tw ";
 constexpr const char* kPlateNarrow = " b1 >= tw ";
 constexpr const char* kCAdjusted = " c adjusted ";
@@ -271,11 +274,9 @@ float boxWebDistance(float b1, double b2, float c) {
   return adjusted;
 }
 
-// Plate with a stiffener: a web below the stiffener's flange, the plate
-// and the flange at least as wide as the web.
-std::string stiffenerWebRule(double h, double tf) {
-  return firstBroken({{tf < h, kNoStiffenerWeb}});
-}
+// Plate with a stiffener: a flat web between the plate, the stiffener's
+// flange and their welds, formed as the section routine forms it; the
+// plate and the flange at least as wide as the web.
 std::string plateWidthRule(double b1, double tw) {
   return firstBroken({{tw <= b1, kPlateNarrow}});
 }
@@ -283,7 +284,8 @@ std::string flangeWidthRule(double b, double tw) {
   return firstBroken({{tw <= b, kFlangeNarrow}});
 }
 
-// The typed dimensions of p53 and p56.
+// The typed dimensions of p53 and p56, and the welded ends of the web
+// with the message of its rule.
 struct StiffenerFields {
   const char* window;
   double Model::*b1;
@@ -292,29 +294,41 @@ struct StiffenerFields {
   double Model::*b;
   double Model::*tw;
   float Model::*tf;
+  int weldedEnds;
+  const char* noWeb;
 };
 constexpr StiffenerFields kWeldedLFields = {
     kWeldedL,           &Model::b1PlateLWeld, &Model::tf1PlateLWeld, &Model::hPlateLWeld,
-    &Model::b2PlateLWeld, &Model::twPlateLWeld, &Model::tf2PlateLWeld};
+    &Model::b2PlateLWeld, &Model::twPlateLWeld, &Model::tf2PlateLWeld, 1, kNoAngleWeb};
 constexpr StiffenerFields kTeeFields = {
     kTee,             &Model::b1PlateTee, &Model::tf1PlateTee, &Model::hPlateTee,
-    &Model::b2PlateTee, &Model::twPlateTee, &Model::tf2PlateTee};
+    &Model::b2PlateTee, &Model::twPlateTee, &Model::tf2PlateTee, 2, kNoTeeWeb};
+
+// The web of the stiffener h high (flange and web) with its flange tf.
+std::string stiffenerWebRule(const StiffenerFields& d, double h, double tf, double tw) {
+  return firstBroken({{hasFlatWeb(h - tf, tw, d.weldedEnds), d.noWeb}});
+}
 
 InputForm stiffenerForm(const StiffenerFields& d) {
   InputField b1 = field("istb1", d.b1, "##0", 5, " b >= 5 ", "isttf1");
   b1.relation = [d](const Model& m, float v) { return plateWidthRule(v, m.*d.tw); };
   InputField tf1 = field("isttf1", d.tf1, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth");
   InputField h = field("isth", d.h, "##0", 20, " h >= 20 ", "istb2");
-  h.relation = [d](const Model& m, float v) { return stiffenerWebRule(v, m.*d.tf); };
+  h.relation = [d](const Model& m, float v) {
+    return stiffenerWebRule(d, v, m.*d.tf, m.*d.tw);
+  };
   InputField b = field("istb2", d.b, "##0", 5, " b >= 5 ", "isttw");
   b.relation = [d](const Model& m, float v) { return flangeWidthRule(v, m.*d.tw); };
   InputField tw = field("isttw", d.tw, "##0.0", 0.1f, " tw >= 0.1 ", "isttf2");
   tw.relation = [d](const Model& m, float v) {
-    const std::string broken = plateWidthRule(m.*d.b1, v);
-    return broken.empty() ? flangeWidthRule(m.*d.b, v) : broken;
+    std::string broken = plateWidthRule(m.*d.b1, v);
+    if (broken.empty()) broken = flangeWidthRule(m.*d.b, v);
+    return broken.empty() ? stiffenerWebRule(d, m.*d.h, m.*d.tf, v) : broken;
   };
   InputField tf = field("isttf2", d.tf, "##0.0", 0.1f, " tf >= 0.1 ", "istb1");
-  tf.relation = [d](const Model& m, float v) { return stiffenerWebRule(m.*d.h, v); };
+  tf.relation = [d](const Model& m, float v) {
+    return stiffenerWebRule(d, m.*d.h, v, m.*d.tw);
+  };
   return {d.window, {b1, tf1, h, b, tw, tf}};
 }
 

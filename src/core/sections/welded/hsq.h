@@ -142,7 +142,8 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My);
 
 // VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky
 // web, else the web contribution (EN 1993-1-5 5.2, 5.3) and for the HSQ
-// family the flange contribution (5.4) within (5.1).
+// family the flange contribution (5.4) within (5.1), of the weaker flange
+// no wider than 15 epsilon tf on each side of each web.
 void calcShearBucklingHSQ(Model& m);
 void calcShearBucklingPlated(Model& m);
 

@@ -24,7 +24,12 @@
 // stiffener spacing (EN 1993-1-5 (A.5)) and chi_w of Table 5.1 (rigid or
 // non-rigid end post), and for the HSQ family the flange contribution
 // (5.8) of the flange with the smaller area, within (5.1) for both webs.
-// Web buckling "not taken into account" gives the plastic VplzRd.
+// The width bf of that flange is what the two webs take of it: beside each
+// web the flange up to the middle between the webs and out to its edge,
+// neither side wider than 15 epsilon tf (EN 1993-1-5 5.4(1)), with the
+// part over the web where the web stands under the flange (the top flange
+// of an HSQ section lies between its webs). Web buckling "not taken into
+// account" gives the plastic VplzRd.
 //
 // Where this departs from the plain rules:
 // - The flange-loading factor is in My,Rd of the case once; MV,y,Rd does
@@ -32,11 +37,17 @@
 // - Without transverse stiffeners the panel length of the flange
 //   contribution is the member length, as for the I sections: aStiffener
 //   can be shorter than the member and would overstate it.
+// - The two webs' flange widths go into one term (5.8) with the thickness
+//   of one web, not into a term for each web. The term grows less than in
+//   proportion to bf, so the one term is never more than the sum of the
+//   two, and it is the term of the whole flange where 15 epsilon tf does
+//   not bind.
 // - A section with an upgraded class 3 web (code 23) counts web buckling
 //   in shear whatever the setting says.
 // - A resistance that shear has used up (MV,y,Rd of 0 or less) shows as
 //   0.0 with kNoResistanceRatio as its IR: a red row, not a division by
 //   zero or a negative ratio that looks like a pass.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -121,6 +132,38 @@ void beamCheck(Model& m, const BeamFamily& family) {
   finishSectionChecks(m);
 }
 
+// The width bf of the flange contribution of the flange f (EN 1993-1-5
+// 5.4(1)): for each of the two webs the flange beside it, each side not
+// wider than 15 epsilon tf (half the distance between the webs inside,
+// the outstand outside), and the part over the web.
+//   HSQ, top flange b1 between the webs: b1 / 2 beside each web, no
+//     outstand, no part over the web;
+//   HSQ, bottom flange: b1 / 2 inside, tw, and the overhangs beside the
+//     webs, c and b2 - b1 - c - 2 tw for type 25, half of b2 - b1 - 2 tw
+//     each for type 24;
+//   box 27: (b1 - 2 (c + tw)) / 2 inside, tw, and outside c of flange 1
+//     or (b2 - b1) / 2 + c of flange 2.
+// Without the bound the widths add up to the whole flange.
+double shearFlangeWidth(const Model& m, const WeakerFlange& f) {
+  const double limit = 15.0 * m.epsilon * f.tf;
+  const auto side = [limit](double w) { return std::clamp(w, 0.0, limit); };
+  const double b1 = m.b1, b2 = m.b2, tw = m.tw, c = m.c;
+  double inside = 0, overWeb = tw, left = 0, right = 0;
+  if (m.sectionType == section::BoxNonSym) {
+    inside = (b1 - 2 * (c + tw)) / 2;
+    left = right = f.top ? c : (b2 - b1) / 2 + c;
+  } else if (f.top) {
+    inside = b1 / 2;
+    overWeb = 0;
+  } else {
+    inside = b1 / 2;
+    const double overhangs = b2 - b1 - 2 * tw;
+    left = m.sectionType == section::HSQNonSym ? c : overhangs / 2;
+    right = overhangs - left;
+  }
+  return 2 * (side(inside) + overWeb) + side(left) + side(right);
+}
+
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
 // (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1),
 // reduced for the moment MyEd (kNm).
@@ -147,9 +190,10 @@ void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
     if (!flangeContribution) {
       m.VczRd = static_cast<float>(Vbw);
     } else {
-      // EN 1993-1-5 5.4: the flange with the smaller area.
+      // EN 1993-1-5 5.4: the flange with the smaller area, as wide as the
+      // webs take it.
       const WeakerFlange flange = weakerFlange(m);
-      const double bf = flange.bf, tf = flange.tf;
+      const double bf = shearFlangeWidth(m, flange), tf = flange.tf;
       double Vbf = 0;
       if (std::fabs(MyEd) < m.MfRd && a > 0) {
         const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));

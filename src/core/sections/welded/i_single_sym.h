@@ -68,6 +68,7 @@ void calcCapacityISingleSym(Model& m);
 // Shared with the HSQ sections.
 struct WeakerFlange {
   double bf, tf;
+  bool top = false;  // the top flange (b1 x tf1), else the bottom one
 };
 WeakerFlange weakerFlange(const Model& m);
 

@@ -54,7 +54,7 @@ void shearResistances(Model& m, double NEd, double MyEd) {
 
 WeakerFlange weakerFlange(const Model& m) {
   const float bottom = m.b2 * m.tf2, top = m.b1 * m.tf1;
-  return bottom <= top ? WeakerFlange{m.b2, m.tf2} : WeakerFlange{m.b1, m.tf1};
+  return bottom <= top ? WeakerFlange{m.b2, m.tf2, false} : WeakerFlange{m.b1, m.tf1, true};
 }
 
 double flangeMomentResistance(const Model& m) {

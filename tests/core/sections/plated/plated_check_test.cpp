@@ -83,12 +83,17 @@ TEST_F(FlatbarBeamCheck, HighShear) {
 //   web: lambda_w = 772 / (86.4 x 0.813617 x 6) = 1.83029, chi_w =
 //   0.453480, Vbw = 0.453480 x 2 x 772 x 6 x 355 / sqrt(3) / 1000 =
 //   861.017 kN
-//   flange 1 (the smaller, 4800 < 12 000): c = 5000 (0.25 + 1.6 x 600 x
-//   8^2 / (6 x 772^2)) = 5000 x 0.267182 = 1335.91 mm; M = 400 / 1339.344
-//   = 0.298654; Vbf = 600 x 64 x 355 / 1335.91 x (1 - 0.089194) / 1000 =
-//   9.2941 kN
-//   VczRd = 870.311 kN (below 2 x 1.2 x 355 x 772 x 6 / sqrt(3) / 1000 =
-//   2278.5), IR = 800 / 870.311 = 0.91921.
+//   flange 1 (the smaller, 4800 < 12 000), as wide as the webs take it
+//   (EN 1993-1-5 5.4(1)): 15 eps tf = 15 x 0.813617 x 8 = 97.634 on each
+//   side of a web; beside each web the outstand c = 20 and inside
+//   (600 - 2 x 26) / 2 = 274 -> 97.634, with the web 6 under it:
+//   bf = 2 (20 + 6 + 97.634) = 247.268 (not the whole 600);
+//   c = 5000 (0.25 + 1.6 x 247.268 x 8^2 / (6 x 772^2)) = 5000 x
+//   0.2570808 = 1285.404 mm; M = 400 / 1339.344 = 0.298654; Vbf =
+//   247.268 x 64 x 355 / 1285.404 x (1 - 0.089194) / 1000 = 3.9807 kN
+//   VczRd = 864.998 kN (below 2 x 1.2 x 355 x 772 x 6 / sqrt(3) / 1000 =
+//   2278.5), IR = 800 / 864.998 = 0.92486. With the whole flange width it
+//   would be 870.311 kN.
 // The I-section flange fields b and tf, which the box does not set, play
 // no part.
 TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
@@ -106,8 +111,8 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 800;
   checkSectionHSQ(*m);
-  EXPECT_NEAR(m->VczRd, 870.311, 2e-3);
-  EXPECT_NEAR(m->sectionRow3IR, 800 / 870.311, 2e-6);
+  EXPECT_NEAR(m->VczRd, 864.998, 2e-3);
+  EXPECT_NEAR(m->sectionRow3IR, 800 / 864.998, 2e-6);
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
 }
 
@@ -116,8 +121,8 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
 // calculation points carry no shear shows no other section's value (the
 // field holds 764.0 kN of an HEA 300 before):
 //   slender HSQ (hsq_check_test.cpp): Vbw 861.017 + Vbf 24.806 = 885.823
-//   slender box (above): Vbw 861.017 + Vbf 600 x 64 x 355 / 1335.91 /
-//     1000 = 10.204 at M = 0: 871.221 kN
+//   slender box (above): Vbw 861.017 + Vbf 247.268 x 64 x 355 /
+//     1285.404 / 1000 = 4.371 at M = 0: 865.388 kN
 //   plate with flat bar (above): a stocky web, VczRd = VzRd = 271.355 kN
 TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
   struct Case {
@@ -138,7 +143,7 @@ TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
          calcSection(*m);
          return m;
        },
-       871.221},
+       865.388},
       {"plate with flat bar",
        [] {
          auto m = test::designModel();

@@ -58,6 +58,10 @@ class PlatedFields : public test::WindowFieldTest {};
 
 // The flat web of the box with unequal flanges.
 constexpr const char* kNoBoxWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
+// The flat web of the welded angle, d = h - tf - r, and of the T,
+// d = h - tf - 2 r, with h the stiffener's height and tf its flange.
+constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
 
 // Each case on the new project, after its own setting: a refused value
 // leaves every typed value as it was (no thickness replaced by 0.1); an
@@ -132,32 +136,48 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p54", "istb1", "0", " b1 > 0 "},
       {"p54", "istt1", "0.09", " t1 >= 0.1 "},
       {"p54", "istt1", "12", ""},
-      // The plate with welded angle.
+      // The plate with welded angle: h 300, tf 16, tw 11.5 (r = 5.75).
       {"p53", "istb1", "4.9", " b >= 5 "},
       {"p53", "istb1", "11", " b1 >= tw "},  // tw 11.5
       {"p53", "istb1", "11.5", ""},
       {"p53", "isttf1", "0.04", " tf1 >= 0.1 "},
       {"p53", "isth", "19", " h >= 20 "},
       {"p53", "isth", "16", " h >= 20 "},
-      {"p53", "isth", "20", ""},  // tf 16
+      {"p53", "isth", "20", kNoAngleWeb},     // d = 20 - 16 - 5.75 = -1.75
+      {"p53", "isth", "21.75", kNoAngleWeb},  // d = 0
+      {"p53", "isth", "22", ""},              // d = 0.25
       {"p53", "istb2", "4", " b >= 5 "},
       {"p53", "istb2", "11", " b >= tw "},
       {"p53", "istb2", "700", ""},  // wider than the plate
       {"p53", "isttw", "0.05", " tw >= 0.1 "},
       {"p53", "isttw", "100.1", " b >= tw "},
-      {"p53", "isttw", "100", ""},
+      {"p53", "isttw", "100", ""},  // d = 284 - 50
+      // h 30: hw = 14; tw 30 (r 15) leaves d = -1, tw 28 (r 14) d = 0.
+      {"p53", "isttw", "30", kNoAngleWeb, [](Model& m) { m.hPlateLWeld = 30; }},
+      {"p53", "isttw", "28", kNoAngleWeb, [](Model& m) { m.hPlateLWeld = 30; }},
+      {"p53", "isttw", "27.9", "", [](Model& m) { m.hPlateLWeld = 30; }},  // d = 0.05
       {"p53", "isttf2", "0.04", " tf >= 0.1 "},
-      {"p53", "isttf2", "300", " h > tf "},
+      {"p53", "isttf2", "300", kNoAngleWeb},
+      {"p53", "isttf2", "294.25", kNoAngleWeb},  // d = 5.75 - 5.75 = 0
+      {"p53", "isttf2", "294", ""},              // d = 0.25
       {"p53", "isttf2", "0.1", ""},
-      // The plate with T.
-      {"p56", "isth", "20", " h > tf "},  // tf 20
-      {"p56", "isth", "20.5", ""},
+      // The plate with T: h 580, tf 20, tw 12 (r = 6).
+      {"p56", "isth", "20", kNoTeeWeb},    // hw = 0
+      {"p56", "isth", "20.5", kNoTeeWeb},  // d = 0.5 - 12
+      {"p56", "isth", "32", kNoTeeWeb},    // d = 12 - 12 = 0
+      {"p56", "isth", "32.5", ""},         // d = 0.5
       {"p56", "isttw", "300.5", " b1 >= tw "},  // b1 and b both 300
       {"p56", "isttw", "300.5", " b >= tw ", [](Model& m) { m.b1PlateTee = 400; }},
-      {"p56", "isttw", "300", ""},
+      {"p56", "isttw", "300", ""},  // d = 560 - 300
+      // h 40: hw = 20; tw 30 (r 15) leaves d = -10, tw 20 (r 10) d = 0.
+      {"p56", "isttw", "30", kNoTeeWeb, [](Model& m) { m.hPlateTee = 40; }},
+      {"p56", "isttw", "20", kNoTeeWeb, [](Model& m) { m.hPlateTee = 40; }},
+      {"p56", "isttw", "19.9", "", [](Model& m) { m.hPlateTee = 40; }},  // d = 0.1
       {"p56", "istb1", "11.9", " b1 >= tw "},
       {"p56", "istb2", "11.9", " b >= tw "},
-      {"p56", "isttf2", "580", " h > tf "},
+      {"p56", "isttf2", "580", kNoTeeWeb},
+      {"p56", "isttf2", "568", kNoTeeWeb},  // d = 12 - 12 = 0
+      {"p56", "isttf2", "567.9", ""},       // d = 0.1
       {"p56", "isttf2", "0.1", ""},
   };
   for (const Case& c : cases) {
