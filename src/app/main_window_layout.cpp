@@ -19,6 +19,7 @@
 #include "main_window.h"
 
 #include "checks/section_dispatch.h"
+#include "elided_label.h"
 #include "file_menu.h"
 #include "main/main_menus.h"
 #include "main/main_update.h"
@@ -34,6 +35,8 @@ constexpr int kSpacing = 3;
 const QSize kSupportPicture(40, 22);
 const QSize kBucklingPicture(30, 36);
 const QSize kSectionPicture(22, 22);
+// The widest designation the Input frame shows whole.
+constexpr const char* kDesignationRoom = "UB 1016x305x487";
 
 template <class T>
 T* named(T* w, const char* name) {
@@ -138,6 +141,12 @@ QWidget* sectionPage(const SectionTab& tab) {
 QTabWidget* sectionTabs() {
   auto* tabs = named(new QTabWidget, "ProfTab");
   tabs->setDocumentMode(false);
+  // Every tab shows whole, at every window size and whichever frames the
+  // family hides: the strip asks for the width of all its tabs and never
+  // hides one behind scroll arrows (where a click would open another
+  // family).
+  tabs->setUsesScrollButtons(false);
+  tabs->setElideMode(Qt::ElideNone);
   for (const SectionTab& tab : membrix::sectionTabs())
     tabs->addTab(sectionPage(tab), QString::fromLatin1(tab.caption));
   tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -292,7 +301,9 @@ QGroupBox* inputFrame() {
   auto* pic = new PictureButton(QStringLiteral("cmdpic"), QStringLiteral("pic_hea"), QSize(48, 48));
   pic->setToolTip(QStringLiteral("Section window"));
   current->addWidget(pic, 0, Qt::AlignHCenter);
-  auto* beam = label("obeam", QString());
+  // The designation, cut where a long one would widen the frame; its
+  // tool tip holds the whole of it.
+  auto* beam = new ElidedLabel(QStringLiteral("obeam"), QString::fromLatin1(kDesignationRoom));
   beam->setAlignment(Qt::AlignHCenter);
   QFont bold = beam->font();
   bold.setBold(true);

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "elided_label.h"
 #include "input_window.h"
 #include "model/float_faults.h"
 #include "picture_pane.h"
@@ -68,7 +69,9 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
   if (!target) return;
   switch (u.prop) {
     case Prop::Text:
-      if (auto* l = qobject_cast<QLabel*>(target))
+      if (auto* elided = qobject_cast<ElidedLabel*>(target))
+        elided->setFullText(q(u.text));
+      else if (auto* l = qobject_cast<QLabel*>(target))
         l->setText(q(u.text));
       else if (auto* e = qobject_cast<QLineEdit*>(target))
         e->setText(q(u.text));
@@ -271,6 +274,8 @@ void QtUi::showWindow(const std::string& name) {
 void QtUi::closeWindow(const std::string& name) {
   if (QWidget* w = window(name, false)) w->close();
 }
+
+bool QtUi::loaded(const std::string& name) { return window(name, false) != nullptr; }
 
 void QtUi::resultsChanged() {
   FloatingPointFlagsKept kept;

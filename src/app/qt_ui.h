@@ -44,6 +44,7 @@ class QtUi : public Ui {
   bool minimised(const std::string& window) override;
   void showWindow(const std::string& window) override;
   void closeWindow(const std::string& window) override;
+  bool loaded(const std::string& window) override;
   // Every open window fills itself again with the new results.
   void resultsChanged() override;
   void refreshWindow(const std::string& window) override;

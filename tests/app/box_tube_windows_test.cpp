@@ -22,6 +22,9 @@ namespace {
 using test::control;
 using test::text;
 
+// The flat web of the welded box: d = h - 2 tf - 2 r > 0.
+constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+
 class BoxTubeWindows : public test::SectionWindowTest {
  protected:
   // Types into a field of the window brought to the front (a message box
@@ -74,8 +77,31 @@ TEST_F(BoxTubeWindows, TheBoxWindowKeepsItsDimensionsRelated) {
   // A flange as thick as half the height is refused.
   messages_.texts.clear();
   typeIn(p23, "isttf", "300", "isth");
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" 2 tf < h ")});
+  ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(kNoWeb)});
   EXPECT_FLOAT_EQ(model().tfBox, 20);
+}
+
+// A box whose web the welds fill: flanges 5.4 and webs 18.5 (weld
+// allowance r = 9.25) under h 22 leave d = 22 - 10.8 - 18.5 = -7.3. The
+// height is refused with the rule; the window and the model keep h 600
+// and its values.
+TEST_F(BoxTubeWindows, TheBoxWindowRefusesAHeightThatTheWeldsFill) {
+  QWidget* p23 = choose("mnup23", "p23");
+  ASSERT_NE(p23, nullptr);
+  typeIn(p23, "isttf", "5.4", "isth");
+  typeIn(p23, "isttw", "18.5", "isttf");
+  ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_EQ(model().calcErrorText, "");
+  const std::string area = text(p23, "osta");
+  // A = 2 x 600 x 5.4 + 2 x 18.5 x 589.2 = 6480 + 21 800.4 = 28 280 mm2.
+  EXPECT_EQ(area, "28280 mm2");
+
+  typeIn(p23, "isth", "22", "istb1");
+  ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(kNoWeb)});
+  EXPECT_FLOAT_EQ(model().hBox, 600);
+  EXPECT_EQ(text(p23, "isth"), "600");
+  EXPECT_EQ(text(p23, "osta"), area);
+  EXPECT_EQ(model().calcErrorText, "");
 }
 
 TEST_F(BoxTubeWindows, TheBoxWeldAnswerPicksTheCurveAndThePictureShowsTheRule) {

@@ -1,6 +1,7 @@
 // The detailed result window after a recalculation of the new project (an
 // HEA 300 of S355, 5 m long, pinned at both ends), and its export to a
 // workbook where the engineer chooses, read back with unzip.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -22,7 +23,9 @@
 #include "checks/flexural_buckling.h"
 #include "checks/recalculate.h"
 #include "detailed_result_window.h"
+#include "file_menu.h"
 #include "main/file_dialog.h"
+#include "main/project_file.h"
 #include "main/result_export.h"
 #include "layout_check.h"
 #include "main_window.h"
@@ -31,6 +34,7 @@
 #include "started_program.h"
 #include "qt_ui.h"
 #include "support/temp_dir.h"
+#include "window_probe.h"
 
 namespace membrix::app {
 namespace {
@@ -349,6 +353,163 @@ TEST_F(DetailedResultWindowTest, ExportWritesTheChosenFileAsAWorkbookAndOpensIt)
   EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"37\"")));
   // The titles are bold there too.
   EXPECT_TRUE(entry(book, QStringLiteral("xl/styles.xml")).contains(QStringLiteral("<b/>")));
+}
+
+// The text of one cell of the workbook's sheet ("B6") as it was written: a
+// shared string, an inline string or a number; "" when the sheet holds no
+// such cell (the export writes no empty cell).
+QString sheetCell(const QString& book, const QString& ref) {
+  const auto dotAll = QRegularExpression::DotMatchesEverythingOption;
+  const QString sheet = entry(book, QStringLiteral("xl/worksheets/sheet1.xml"));
+  const QRegularExpressionMatch cell =
+      QRegularExpression(QStringLiteral("<c r=\"%1\"([^>]*?)(/>|>(.*?)</c>)").arg(ref), dotAll)
+          .match(sheet);
+  if (!cell.hasMatch()) return {};
+  const QString attributes = cell.captured(1), body = cell.captured(3);
+  auto plain = [](QString xml) {
+    xml.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return xml.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  };
+  const QString v =
+      QRegularExpression(QStringLiteral("<v>(.*?)</v>"), dotAll).match(body).captured(1);
+  if (attributes.contains(QStringLiteral("t=\"s\""))) {
+    const QString strings = entry(book, QStringLiteral("xl/sharedStrings.xml"));
+    auto it = QRegularExpression(QStringLiteral("<si>(.*?)</si>"), dotAll).globalMatch(strings);
+    for (int i = 0; it.hasNext(); ++i) {
+      const QString si = it.next().captured(1);
+      if (i == v.toInt()) return plain(si);
+    }
+    ADD_FAILURE() << "no shared string " << v.toStdString();
+    return {};
+  }
+  if (attributes.contains(QStringLiteral("inlineStr"))) return plain(body);
+  return v;
+}
+
+// A change of family, made as the engineer makes it, from the main
+// window's section menu: the new family's window opens and calculates.
+void chooseFamily(Application& app, const char* item, const char* window) {
+  test::chooseWindow(app.mainWindow(), app.ui(), item, window);
+}
+
+// The main window's "More Results" button, clicked.
+DetailedResultWindow* clickMoreResults(Application& app) {
+  app.mainWindow().activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&app.mainWindow()));
+  auto* button = app.mainWindow().findChild<QPushButton*>(QStringLiteral("CmdResult"));
+  EXPECT_NE(button, nullptr);
+  if (button) QTest::mouseClick(button, Qt::LeftButton);
+  QApplication::processEvents();
+  auto* w = qobject_cast<DetailedResultWindow*>(app.ui().window(kDetailedResultWindow, false));
+  EXPECT_NE(w, nullptr);
+  EXPECT_TRUE(w && w->isVisible());
+  return w;
+}
+
+// The new project's HEA 300 computes Mcr (lateral-torsional buckling is on)
+// and its critical forces; the square hollow section chosen after it
+// computes no Mcr. More Results and its workbook show the SHS's own
+// Ncr,y (SHS 140 x 8, Iy = 11.950e6 mm4, worked out in the engine's
+// detailed_result_test.cpp: pi^2 x 210000 x 11.950e6 / 5000^2 = 990.7 kN)
+// and leave Mcr empty, not the HEA's.
+TEST_F(DetailedResultWindowTest, AfterAChangeOfFamilyOnlyTheNewFamilysValuesShowAndExport) {
+  membrix::test::TempDir tmp("xlsx");
+  model().interactionMethod = 2;
+  DetailedResultWindow* w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->cellText(5, 1).isEmpty()) << "the HEA's Mcr";
+  const QString heaNcry = w->cellText(15, 1);
+  w->close();
+  QApplication::processEvents();
+
+  chooseFamily(*app_, "mnup06", "p06");
+  ASSERT_EQ(model().sectionType, section::SHS);
+  ASSERT_EQ(model().calcErrorText, "");
+  w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cellText(5, 0), QStringLiteral(" Mcr"));
+  for (int r : {5, 6, 7, 10, 12, 13}) {
+    EXPECT_TRUE(w->cellText(r, 1).isEmpty()) << w->cellText(r, 0).toStdString();
+    EXPECT_TRUE(w->cellText(r, 2).isEmpty()) << w->cellText(r, 0).toStdString();
+  }
+  EXPECT_NE(w->cellText(15, 1), heaNcry);
+  EXPECT_NEAR(number(w->cellText(15, 1)), 990.7, 990.7 * 0.002);
+
+  RecordingDesktopUi desktop;
+  const std::string chosen = (tmp.path() / "shs.xlsx").string();
+  exportWith(w, desktop, chosen);
+  const QString book = QString::fromStdString(chosen);
+  ASSERT_TRUE(QFile::exists(book));
+  // Grid row r is sheet row r + 1; the values stand in column B.
+  EXPECT_EQ(sheetCell(book, QStringLiteral("A6")), QStringLiteral(" Mcr"));
+  EXPECT_EQ(sheetCell(book, QStringLiteral("B6")), QString()) << "no Mcr of the HEA";
+  EXPECT_EQ(sheetCell(book, QStringLiteral("C6")), QString());
+  EXPECT_EQ(sheetCell(book, QStringLiteral("A16")), QStringLiteral(" Ncr,y"));
+  EXPECT_NEAR(number(sheetCell(book, QStringLiteral("B16"))), 990.7, 990.7 * 0.002);
+}
+
+// The HSQ sections are beams: their checks compute no critical force,
+// reduction factor or interaction factor. After the HEA 300 none of its
+// values (Ncr,y 15138 kN, chi_y, kyy) shows for them.
+TEST_F(DetailedResultWindowTest, TheHSQSectionsShowNoStabilityValueOfTheHEABefore) {
+  DetailedResultWindow* w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  for (int r : {15, 17, 24}) ASSERT_FALSE(w->cellText(r, 1).isEmpty()) << "the HEA's row " << r;
+  w->close();
+  QApplication::processEvents();
+
+  chooseFamily(*app_, "mnup25", "p25");
+  ASSERT_EQ(model().calcErrorText, "");
+  w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  for (int r = 5; r <= 31; ++r)
+    EXPECT_TRUE(w->cellText(r, 1).isEmpty()) << w->cellText(r, 0).toStdString();
+  EXPECT_EQ(w->cellText(15, 0), QStringLiteral(" Ncr,y"));
+  EXPECT_FALSE(w->cellText(33, 1).isEmpty()) << "the HSQ's own shear area";
+}
+
+// A project of a tube opened with File > Open after the new project's HEA:
+// the workbook holds no Mcr (the HEA's was in the model), and the tube's
+// own critical force.
+TEST_F(DetailedResultWindowTest, AWorkbookAfterFileOpenHoldsNoValueOfTheProjectBefore) {
+  membrix::test::TempDir tmp("xlsx");
+  const std::string project = (tmp.path() / "tube.mbx").string();
+  {
+    auto tube = std::make_unique<Model>(model());
+    tube->sectionType = section::Tube;
+    ASSERT_TRUE(writeProject(*tube, project).ok);
+  }
+  DetailedResultWindow* w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->cellText(5, 1).isEmpty()) << "the HEA's Mcr";
+
+  class OneAnswer : public FileDialog {
+   public:
+    explicit OneAnswer(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> choose(const FileDialogRequest&) override { return path_; }
+
+   private:
+    std::string path_;
+  };
+  app_->mainWindow().fileMenu().setFileDialog(std::make_unique<OneAnswer>(project));
+  app_->mainWindow().findChild<QAction*>(QStringLiteral("mnuopen"))->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(model().sectionType, section::Tube);
+  ASSERT_EQ(model().calcErrorText, "");
+
+  w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  RecordingDesktopUi desktop;
+  const std::string chosen = (tmp.path() / "tube.xlsx").string();
+  exportWith(w, desktop, chosen);
+  const QString book = QString::fromStdString(chosen);
+  EXPECT_EQ(sheetCell(book, QStringLiteral("A6")), QStringLiteral(" Mcr"));
+  EXPECT_EQ(sheetCell(book, QStringLiteral("B6")), QString()) << "no Mcr of the HEA";
+  // Tube 300 x 10: I = pi (300^4 - 280^4) / 64 = pi x 1.95344e9 / 64
+  // = 95.889e6 mm4; Ncr = pi^2 x 210000 x 95.889e6 / 5000^2 = 7949.7 kN.
+  EXPECT_NEAR(number(sheetCell(book, QStringLiteral("B16"))), 7949.7, 7949.7 * 0.001);
 }
 
 TEST_F(DetailedResultWindowTest, AFolderThatCannotBeWrittenIsReported) {

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "application.h"
+#include "checks/recalculate.h"
 #include "dynamics/modal.h"
 #include "dynamics/vortex_window.h"
 #include "layout_check.h"
@@ -21,6 +22,7 @@
 #include "qt_ui.h"
 #include "started_program.h"
 #include "vortex_window.h"
+#include "window_probe.h"
 
 namespace membrix::app {
 namespace {
@@ -116,11 +118,74 @@ TEST_F(DynamicsWindows, ASpringSupportSwitchesTheModalAnalysisOffAndClosesItsWin
   EXPECT_FALSE(control<QCheckBox>(&main(), "ch_modal")->isChecked());
 }
 
+// Unticking "Modal Analysis " closes the window at once: its frequencies
+// would no longer follow the member. Ticked again after the length is 8 m,
+// the window shows the 8 m member's:
+//   f1 = 1.57 x sqrt(E Iy / (m L^4)) = 11.682 x (5 / 8)^2 = 4.563 Hz,
+//   period 1 / 4.563 = 0.22 s (the 5 m value of the engine's tests).
+TEST_F(DynamicsWindows, UntickingTheModalAnalysisClosesItsWindow) {
+  click(&main(), "ch_modal");
+  click(&main(), "cmd_modresult");
+  QWidget* w = window(kModalWindow);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(label(w, "mod1"), QStringLiteral("Mode 1: 11.68 Hz/0.09s"));
+
+  click(&main(), "ch_modal");
+  EXPECT_EQ(model().useModal, 0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window(kModalWindow), nullptr) << "closed with the analysis";
+
+  type(&main(), "il", QStringLiteral("8"));
+  ASSERT_FLOAT_EQ(model().L, 8.0f);
+  EXPECT_EQ(window(kModalWindow), nullptr);
+  click(&main(), "ch_modal");
+  click(&main(), "cmd_modresult");
+  w = window(kModalWindow);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(label(w, "mod1"), QStringLiteral("Mode 1: 4.56 Hz/0.22s"));
+}
+
+// A run that fails while the window is open (under Annex A NEd = 135 kN
+// exceeds Ncr,z of the HEA 300 at 40 m, about 82 kN) leaves no frequency
+// of the member before on show; the next run that calculates fills it.
+TEST_F(DynamicsWindows, AFailedRunEmptiesTheModalWindow) {
+  model().interactionMethod = 1;
+  click(&main(), "ch_modal");
+  click(&main(), "cmd_modresult");
+  QWidget* w = window(kModalWindow);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(label(w, "mod1"), QStringLiteral("Mode 1: 11.68 Hz/0.09s"));
+
+  type(&main(), "il", QStringLiteral("40"));
+  ASSERT_EQ(label(&main(), "txtError").toStdString(), kAxialLoadErrorText);
+  ASSERT_EQ(window(kModalWindow), w) << "still open";
+  for (const char* name : {"massa", "mod1", "mod2", "mod3"})
+    EXPECT_TRUE(label(w, name).isEmpty()) << name;
+
+  type(&main(), "il", QStringLiteral("8"));
+  EXPECT_EQ(label(w, "mod1"), QStringLiteral("Mode 1: 4.56 Hz/0.22s"));
+}
+
 // --- the vortex-shedding window ---------------------------------------------------
+
+// The box with unequal flanges is a box, but not one the check takes: the
+// refusal names the families it does take.
+TEST_F(DynamicsWindows, TheVortexButtonNamesTheFamiliesItTakes) {
+  QWidget* p27 = test::chooseWindow(main(), app_->ui(), "mnup27", "p27");
+  ASSERT_NE(p27, nullptr);
+  ASSERT_EQ(model().sectionType, section::BoxNonSym);
+  click(&main(), "btnVortex");
+  EXPECT_EQ(messages_.texts,
+            QStringList{QStringLiteral(
+                "Only valid for hollow sections, the double-symmetric welded box and the tube")});
+  EXPECT_EQ(window(kVortexWindow), nullptr);
+}
 
 TEST_F(DynamicsWindows, TheVortexButtonRefusesOtherFamilies) {
   click(&main(), "btnVortex");
-  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Only valid for boxes and tubes")});
+  EXPECT_EQ(messages_.texts,
+            QStringList{QStringLiteral(
+                "Only valid for hollow sections, the double-symmetric welded box and the tube")});
   EXPECT_EQ(window(kVortexWindow), nullptr);
 }
 

@@ -16,25 +16,12 @@
 #include "main_window.h"
 #include "qt_file_dialog.h"
 #include "qt_settings_store.h"
+#include "queued_dialog.h"
 
 namespace membrix::app {
 namespace {
 
-// Answers the file dialogs from a queue (nothing: Cancel).
-class QueuedDialog : public FileDialog {
- public:
-  explicit QueuedDialog(std::deque<std::optional<std::string>> answers)
-      : answers_(std::move(answers)) {}
-  std::optional<std::string> choose(const FileDialogRequest&) override {
-    if (answers_.empty()) return std::nullopt;
-    auto a = answers_.front();
-    answers_.pop_front();
-    return a;
-  }
-
- private:
-  std::deque<std::optional<std::string>> answers_;
-};
+using test::QueuedDialog;
 
 // Every test keeps its settings in a folder of its own.
 class FileMenuTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "checks/detailed_result.h"
+#include "checks/recalculate.h"
 #include "detailed_result_window.h"
 #include "image_colours.h"
 #include "main/project_file.h"
@@ -21,8 +22,10 @@ namespace membrix::app {
 namespace {
 
 // The new project's type 25 (HSQ 285x300/430x6x25/15, S235) under its
-// uniform load of 10 kN/m on 5 m: far from any limit, green rows. Its webs
-// are stocky (hw / tw = 279 / 6 = 46.5 < 72 epsilon / eta), so the shear
+// uniform load of 10 kN/m on 5 m: far from any limit, green rows; the new
+// project's axial load of 100 kN, which an HSQ section takes no part of,
+// stays in the project and shows as the red row that says it is not
+// checked. Its webs are stocky (hw / tw = 279 / 6 = 46.5 < 72 epsilon / eta), so the shear
 // area of the two webs is eta x 2 x 279 x 6 = 3348 eta mm2.
 TEST(HSQProject, CalculatesAndShowsItsResults) {
   QTemporaryDir dir;
@@ -50,6 +53,14 @@ TEST(HSQProject, CalculatesAndShowsItsResults) {
   auto* result = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
   ASSERT_NE(result, nullptr);
   EXPECT_GT(countColour(result->image(), paletteColour(kColorGreen)), 0);
+  EXPECT_EQ(m.notCheckedText, "axial force and loads in y are not checked by this section");
+  EXPECT_GT(countColour(result->image(), paletteColour(kColorRed)), 0);
+  EXPECT_FLOAT_EQ(m.loadNValue[1], 100);
+  // Without the axial load: green rows alone.
+  m.loadNValue[1] = 0;
+  recalculate(m);
+  QApplication::processEvents();
+  EXPECT_EQ(m.notCheckedText, "");
   EXPECT_EQ(countColour(result->image(), paletteColour(kColorRed)), 0);
 
   app->ui().showWindow(kDetailedResultWindow);

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <utility>
+
 #include "layout_check.h"
 #include "model/model.h"
 #include "qt_ui.h"
@@ -81,6 +83,42 @@ TEST_F(HSQWindows, TheSymmetricWindowTakesTheHeightAboveTheFlangeAndHidesTheLoad
   EXPECT_TRUE(control(p24, "frame_loading")->isVisible());
 }
 
+// Webs 70 thick (weld allowance r = 35) on a bottom flange 300 wide under
+// a top flange 100 wide: with 100 above the bottom flange the webs are 30
+// high and d = 30 - 35 = -5, refused, the webs of 6 and the window's
+// values kept; with 110 they are 40 high, d = 5, and the section
+// calculates.
+TEST_F(HSQWindows, TheSymmetricWindowRefusesWebsThatTheWeldsFill) {
+  QWidget* p24 = choose("mnup24", "p24");
+  ASSERT_NE(p24, nullptr);
+  const char* typed[][3] = {{"istb1", "100", "istb2"}, {"istb2", "300", "isttw"},
+                            {"isttf1", "10", "isttf2"}, {"isttf2", "10", "isth"},
+                            {"isth", "100", "istb1"}};
+  for (const auto& [field, value, next] : typed) {
+    type(p24, field, value, next);
+    ASSERT_TRUE(messages_.texts.isEmpty()) << field << messages_.texts.join('|').toStdString();
+  }
+  ASSERT_EQ(model().calcErrorText, "");
+  const std::string area = text(p24, "osta");
+  // A = 100 x 10 + 2 x 6 x (110 - 10 - 6) + 300 x 10 = 5128 mm2.
+  EXPECT_EQ(area, "5128 mm2");
+
+  type(p24, "isttw", "70", "isttf1");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" d = h-tw-r > 0 (r = max(tw/2, 4)) ")});
+  messages_.texts.clear();
+  EXPECT_FLOAT_EQ(model().twHSQSym, 6);
+  EXPECT_EQ(text(p24, "isttw"), "6.0");
+  EXPECT_EQ(text(p24, "osta"), area);
+
+  p24->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p24));
+  type(p24, "isth", "110", "istb1");
+  type(p24, "isttw", "70", "isttf1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_FLOAT_EQ(model().twHSQSym, 70);
+  EXPECT_EQ(model().calcErrorText, "");
+}
+
 TEST_F(HSQWindows, TheNonSymmetricWindowShowsAnUpgradedWebAsThreeSlashTwo) {
   model().steelGrade = 0;
   QWidget* p25 = choose("mnup25", "p25");
@@ -107,6 +145,25 @@ TEST_F(HSQWindows, TheNonSymmetricWindowShowsAnUpgradedWebAsThreeSlashTwo) {
     EXPECT_TRUE(control(p25, cycle[i + 1])->hasFocus()) << cycle[i];
   }
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+}
+
+// The new project's HEA 300 with its loads taken away (Vc,z,Rd 764.0 kN
+// in its window), then each HSQ window: no calculation point carries
+// shear, and Vc,z,Rd is the section's own, 823.4 kN (h 300, tf2 15, tw 6,
+// S355: Az = 1.2 x 2 x 279 x 6 = 4017.6 mm2, 4017.6 x 355 / sqrt(3) /
+// 1000 = 823.4 kN).
+TEST_F(HSQWindows, WithoutShearTheWindowsShowTheirOwnShearResistance) {
+  model().loadQValue[1] = 0;
+  model().loadNValue[1] = 0;
+  QWidget* p01 = choose("mnup01", "p01");
+  ASSERT_NE(p01, nullptr);
+  ASSERT_EQ(text(p01, "ovzd"), "764.0 kN");
+  ASSERT_EQ(model().VzMax, 0);
+  for (const auto& [item, window] : {std::pair{"mnup24", "p24"}, std::pair{"mnup25", "p25"}}) {
+    QWidget* w = choose(item, window);
+    ASSERT_NE(w, nullptr) << window;
+    EXPECT_EQ(text(w, "ovrzd"), "823.4 kN") << window;
+  }
 }
 
 }  // namespace

@@ -14,12 +14,17 @@
 #include <QAction>
 #include <QAbstractButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
+#include <array>
 #include <set>
 
 #include "application.h"
+#include "checks/recalculate.h"
+#include "elided_label.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
 #include "layout_check.h"
@@ -29,6 +34,7 @@
 #include "layout_check.h"
 #include "message_catcher.h"
 #include "started_program.h"
+#include "window_probe.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
 
@@ -397,6 +403,80 @@ TEST_F(MainWindowTest, AHollowSectionProjectCalculatesAndShowsItsResults) {
   for (int y = 0; y < drawn.height(); ++y)
     for (int x = 0; x < drawn.width(); ++x) colours.insert(drawn.pixel(x, y));
   EXPECT_GT(colours.size(), 2u);
+}
+
+// Every tab of the section strip shows whole: its rectangle lies inside
+// the strip, wider than its caption, and the strip shows no scroll arrows.
+void expectEveryTabWhole(QTabWidget* tabs) {
+  QTabBar* bar = tabs->tabBar();
+  ASSERT_EQ(bar->count(), 5);
+  for (int i = 0; i < bar->count(); ++i) {
+    SCOPED_TRACE(bar->tabText(i).toStdString());
+    EXPECT_TRUE(bar->rect().contains(bar->tabRect(i)));
+    EXPECT_GT(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+        << "its caption whole";
+  }
+  for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+    EXPECT_FALSE(arrow->isVisible()) << "a scroll arrow on show";
+}
+
+// The box with unequal flanges typed with decimals gives one of the
+// longest designations. The Input frame cuts it, with the whole of it as
+// the tool tip, and keeps every tab of the strip whole at the size the
+// program starts with and at 1366 x 768; a click on "Other" opens
+// "Other".
+TEST_F(MainWindowTest, ALongDesignationLeavesEveryTabOfTheStripWhole) {
+  start();
+  const QSize started = window().size();
+  QWidget* p27 = test::chooseWindow(window(), app_->ui(), "mnup27", "p27");
+  ASSERT_NE(p27, nullptr);
+  const std::array<std::array<const char*, 2>, 5> typed = {{{"isth", "1234.5"},
+                                                            {"istb2", "1234.5"},
+                                                            {"isttw", "12.5"},
+                                                            {"isttf1", "12.5"},
+                                                            {"isttf2", "12.5"}}};
+  for (const auto& [field, value] : typed) {
+    auto* e = p27->findChild<QLineEdit*>(QString::fromLatin1(field));
+    ASSERT_NE(e, nullptr) << field;
+    e->setFocus(Qt::TabFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(value));
+    QTest::keyClick(e, Qt::Key_Return);  // on to the next field
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_EQ(model().calcErrorText, "");
+  QTest::mouseClick(p27->findChild<QAbstractButton*>(QStringLiteral("Command1")),
+                    Qt::LeftButton);
+  QApplication::processEvents();
+
+  const QString full = QStringLiteral("Box 1234.5x600/1234.5x12.5x12.5/12.5 (Single sym)");
+  auto* beam = control<ElidedLabel>("obeam");
+  ASSERT_NE(beam, nullptr);
+  EXPECT_EQ(beam->text(), full);
+  EXPECT_EQ(beam->toolTip(), full);
+  auto* tabs = control<QTabWidget>("ProfTab");
+  for (const QSize size : {started, QSize(1366, 768)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    window().resize(size);
+    checkLayout(window(), QStringLiteral("main_window_long_designation_%1x%2.png")
+                              .arg(size.width())
+                              .arg(size.height()));
+    expectEveryTabWhole(tabs);
+    EXPECT_TRUE(beam->shownText().endsWith(QChar(0x2026))) << beam->shownText().toStdString();
+    EXPECT_LT(beam->shownText().size(), full.size());
+  }
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+  EXPECT_EQ(tabs->currentIndex(), 3);
+  EXPECT_EQ(bar->tabText(3), QStringLiteral("Other"));
+
+  // A short designation shows whole.
+  model().sectionType = section::HEA;
+  model().rowHEA = 10;
+  recalculate(model());
+  EXPECT_EQ(beam->shownText(), beam->text());
+  EXPECT_EQ(beam->toolTip(), beam->text());
 }
 
 TEST_F(MainWindowTest, LaysOutCleanlyAtTheDesignSizeAndLarger) {

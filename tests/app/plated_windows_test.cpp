@@ -8,12 +8,20 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QAction>
 #include <map>
+#include <memory>
 
+#include "file_menu.h"
 #include "graphics/colour.h"
 #include "layout_check.h"
+#include "main/file_dialog.h"
+#include "main/project_file.h"
+#include "main_window.h"
 #include "model/model.h"
 #include "qt_surface.h"
 #include "qt_ui.h"
@@ -25,6 +33,13 @@ namespace {
 
 using test::control;
 using test::text;
+
+// The flat web of the box with unequal flanges: d = h - tf1 - tf2 - 2 r;
+// of the welded angle d = h - tf - r and of the T d = h - tf - 2 r (h the
+// stiffener's height, tf its flange).
+constexpr const char* kNoWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
 
 class PlatedWindows : public test::SectionWindowTest {
  protected:
@@ -82,10 +97,18 @@ TEST_F(PlatedWindows, TheBoxWindowAdjustsCAndKeepsWhatItRefuses) {
   EXPECT_FLOAT_EQ(model().tf1BoxNonSym, 20);
   EXPECT_EQ(text(p27, "isttf1"), "20.0");
 
-  // A height that leaves no web.
+  // A height that leaves no web, and a bottom flange 579 thick that leaves
+  // a web 1 mm high, which the welds (r = 5) more than fill: d = 1 - 10.
   type(p27, "isth", "40", "istb1");
-  expectRefused(p27, " h > tf1 + tf2 ");
+  expectRefused(p27, kNoWeb);
   EXPECT_FLOAT_EQ(model().hBoxNonSym, 600);
+  const std::string area = text(p27, "osta");
+  type(p27, "isttf2", "579", "isth");
+  expectRefused(p27, kNoWeb);
+  EXPECT_FLOAT_EQ(model().tf2BoxNonSym, 20);
+  EXPECT_EQ(text(p27, "isttf2"), "20.0");
+  EXPECT_EQ(text(p27, "osta"), area);
+  EXPECT_EQ(model().calcErrorText, "");
 
   // b1 700 over b2 600: the webs move to the bottom flange's edges, c =
   // (700 - 600) / 2 = 50.
@@ -175,6 +198,89 @@ TEST_F(PlatedWindows, TheListWindowsSwitchTheSectionAndPaintNoButton) {
   EXPECT_EQ(buttonColours(), colours);
 }
 
+// The plate of p52 and p54 is never narrower than the web of the chosen
+// stiffener: a typed width below it is refused and kept out, and so is a
+// size whose web is wider than the plate, the list going back to its row.
+// Row 5 of the angles is L 150x75x10x10, of the bulb flats BF 120x8; row 30
+// of the bulb flats is BF 300x12.
+TEST_F(PlatedWindows, TheListWindowsKeepThePlateAsWideAsTheStiffenersWeb) {
+  QWidget* p52 = choose("mnuplateLr", "p52");
+  ASSERT_NE(p52, nullptr);
+  type(p52, "istb1", "8", "istt1");
+  expectRefused(p52, " b1 >= tw ");
+  EXPECT_FLOAT_EQ(model().b1PlateL, 600);
+  EXPECT_EQ(text(p52, "istb1"), "600");
+
+  QWidget* p54 = choose("mnuplateBf", "p54");
+  ASSERT_NE(p54, nullptr);
+  type(p54, "istb1", "7", "istt1");
+  expectRefused(p54, " b1 >= tw ");
+  EXPECT_FLOAT_EQ(model().b1PlateBulbFlat, 600);
+  type(p54, "istb1", "10", "istt1");
+  ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_FLOAT_EQ(model().b1PlateBulbFlat, 10);
+  ASSERT_EQ(model().calcErrorText, "");
+  const std::string area = text(p54, "osta");
+  const std::string designation = text(&app_->mainWindow(), "obeam");
+  EXPECT_EQ(designation, "Pl 10x10 + BF 120x8");
+
+  auto* cbo = control<QComboBox>(p54, "cbo");
+  cbo->setCurrentIndex(30);  // web 12 on a plate 10 wide
+  QApplication::processEvents();
+  expectRefused(p54, " b1 >= tw ");
+  EXPECT_EQ(model().rowHP, 5);
+  EXPECT_EQ(cbo->currentIndex(), 5);
+  EXPECT_EQ(cbo->currentText(), QStringLiteral("BF 120x8"));
+  EXPECT_EQ(text(p54, "osta"), area);
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), designation);
+  EXPECT_EQ(model().calcErrorText, "");
+}
+
+// Answers the open dialog with one file.
+class OneFile : public FileDialog {
+ public:
+  explicit OneFile(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> choose(const FileDialogRequest&) override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A project of a plate with BF 300x12 (row 30) opened by File > Open while
+// p54 is loaded: the list shows the bulb flat that is calculated, not the
+// BF 120x8 of the new project before it.
+TEST_F(PlatedWindows, TheBulbFlatListShowsTheSectionOfAnOpenedProject) {
+  // The recent files of this test go to a folder of its own.
+  QTemporaryDir settings, files;
+  ASSERT_TRUE(settings.isValid() && files.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+  QWidget* p54 = choose("mnuplateBf", "p54");
+  ASSERT_NE(p54, nullptr);
+  auto* cbo = control<QComboBox>(p54, "cbo");
+  ASSERT_EQ(cbo->currentText(), QStringLiteral("BF 120x8"));
+  // The same project with row 30, saved aside.
+  const std::string path = files.filePath(QStringLiteral("bulb.mbx")).toStdString();
+  model().rowHP = 30;
+  ASSERT_TRUE(writeProject(model(), path).ok);
+  model().rowHP = 5;
+
+  app_->mainWindow().fileMenu().setFileDialog(std::make_unique<OneFile>(path));
+  auto* open = app_->mainWindow().findChild<QAction*>(QStringLiteral("mnuopen"));
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(model().rowHP, 30);
+  EXPECT_EQ(model().sectionType, section::PlateBulbFlat);
+  EXPECT_EQ(model().calcErrorText, "");
+  ASSERT_TRUE(isOpen("p54"));
+  EXPECT_EQ(cbo->currentIndex(), 30);
+  EXPECT_EQ(cbo->currentText(), QStringLiteral("BF 300x12"));
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Pl 600x10 + BF 300x12");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+}
+
 // The windows with typed stiffeners, each with a dimension set that leaves
 // a part of no size: the plate narrower than the flat bar (p51), a
 // stiffener no higher than its flange (p53), a flange narrower than the
@@ -199,7 +305,7 @@ TEST_F(PlatedWindows, TheTypedStiffenerWindowsRefuseAPartOfNoSize) {
        " b1 >= tw ", &Model::b1PlateFlatbar, 600},
       // A flange of 25 under a height of 22.
       {"mnuplateLweld", "p53", section::PlateLWeld, "Plate + L-weld", "isth", "22", "istb2",
-       " h > tf ", &Model::hPlateLWeld, 300, "25"},
+       kNoAngleWeb, &Model::hPlateLWeld, 300, "25"},
       {"mnuplateTg", "p56", section::PlateTee, "Plate + T-girder", "istb2", "11", "isttw",
        " b >= tw ", &Model::b2PlateTee, 300},
   };
@@ -223,6 +329,52 @@ TEST_F(PlatedWindows, TheTypedStiffenerWindowsRefuseAPartOfNoSize) {
     EXPECT_EQ(model().calcErrorText, "");
   }
   EXPECT_EQ(buttonColours(), colours);
+}
+
+// A web that the welds fill, typed as the user types it: the angle's
+// height 30 over its flange 16 leaves a web 14 high (with the web of 11.5,
+// r = 5.75: d = 8.25), the T's height 40 over its flange 20 a web 20 high
+// (with the web of 12, r = 6: d = 8). A web of 30 (r = 15) then leaves
+// d = 14 - 15 = -1 on the angle and d = 20 - 30 = -10 on the T: refused
+// with the rule, and each window and the model keep the old web and its
+// values.
+TEST_F(PlatedWindows, TheWeldedStiffenerWindowsRefuseAWebTheWeldsFill) {
+  struct Case {
+    const char* item;
+    const char* window;
+    const char* height;
+    const char* area;  // A with the old web
+    const char* message;
+    double Model::*tw;
+    double twKept;
+    const char* twShown;
+    float d;
+  };
+  // Angle: A = 600 x 10 + 11.5 x 14 + 100 x 16 = 7761 mm2.
+  // T: A = 300 x 20 + 12 x 20 + 300 x 20 = 12 240 mm2.
+  const Case cases[] = {
+      {"mnuplateLweld", "p53", "30", "7761 mm2", kNoAngleWeb, &Model::twPlateLWeld, 11.5,
+       "11.5", 8.25f},
+      {"mnuplateTg", "p56", "40", "12240 mm2", kNoTeeWeb, &Model::twPlateTee, 12, "12.0", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = choose(c.item, c.window);
+    ASSERT_NE(w, nullptr);
+    type(w, "isth", c.height, "istb2");
+    ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+    ASSERT_EQ(model().calcErrorText, "");
+    EXPECT_EQ(text(w, "osta"), c.area);
+    EXPECT_FLOAT_EQ(model().d, c.d);
+
+    type(w, "isttw", "30", "isttf2");
+    expectRefused(w, c.message);
+    EXPECT_DOUBLE_EQ(model().*c.tw, c.twKept);
+    EXPECT_EQ(text(w, "isttw"), c.twShown);
+    EXPECT_EQ(text(w, "osta"), c.area);
+    EXPECT_EQ(model().calcErrorText, "");
+    EXPECT_FLOAT_EQ(model().d, c.d);
+  }
 }
 
 }  // namespace

@@ -565,7 +565,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OtherReport", "summary:out.pdf", false, "expected prop, stab or vortex"},
         RefusedCase{"NoFile", "prop:", false, "expected prop, stab or vortex"},
         RefusedCase{"UnreadableProject", "prop:out.pdf", true, "garbled.mbx"},
-        RefusedCase{"VortexOfAnI", "vortex:out.pdf", false, "Only valid for boxes and tubes"}),
+        RefusedCase{"VortexOfAnI", "vortex:out.pdf", false,
+                    "Only valid for hollow sections, the double-symmetric welded box and "
+                    "the tube"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintModeTest, AFailedRecalculationIsRefused) {

@@ -210,7 +210,8 @@ TEST_F(SectionWindowTest, ARefusedHeightInTheWeldedIKeepsTheOldValue) {
   control<QLineEdit>(p21, "istb1")->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   QApplication::processEvents();
-  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral(" 2 tf < h ")});
+  EXPECT_EQ(messages_.texts,
+            QStringList{QStringLiteral(" d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ")});
   EXPECT_FLOAT_EQ(model().hIDoubleSym, 600);
   p21->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(p21));

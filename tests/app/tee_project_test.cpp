@@ -91,7 +91,7 @@ TEST(TeeProject, CalculatesAndShowsItsResults) {
   recalculate(m);
   QApplication::processEvents();
   EXPECT_EQ(m.calcErrorText, "");
-  EXPECT_EQ(m.sectionRow2Color, kColorRed);
+  EXPECT_EQ(m.notCheckedText, "Lateral loads/end moments not checked");
   EXPECT_GT(inRowColour(*result, kColorRed), 0);
   EXPECT_EQ(m.loadQValue[1], 2);
 }

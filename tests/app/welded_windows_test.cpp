@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #include "graphics/colour.h"
 #include "layout_check.h"
@@ -25,6 +26,9 @@ using test::control;
 using test::text;
 
 using WeldedWindows = test::SectionWindowTest;
+
+// The flat web of the single-symmetric I: d = h - tf1 - tf2 - 2 r > 0.
+constexpr const char* kNoWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
 
 // The new project's girder: h 600, top flange 200 x 20, bottom flange
 // 400 x 20, web 12: A = 4000 + 8000 + 12 x 560 = 18 720 mm2; with h = 500
@@ -49,7 +53,7 @@ TEST_F(WeldedWindows, TheSingleSymmetricIWindowKeepsAHeightThatLeavesNoWeb) {
   // it; nothing is recalculated.
   model().calcError = kTrue;
   type(p22, "isth", "40", "istb1");
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" tf1 + tf2 < h ")});
+  ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(kNoWeb)});
   EXPECT_FLOAT_EQ(model().hISingleSym, 600);
   EXPECT_EQ(text(p22, "isth"), "600");
   EXPECT_EQ(model().calcError, kTrue);
@@ -64,6 +68,70 @@ TEST_F(WeldedWindows, TheSingleSymmetricIWindowKeepsAHeightThatLeavesNoWeb) {
   EXPECT_EQ(model().calcErrorText, "");
   EXPECT_EQ(text(p22, "osta"), "17520 mm2");
   EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "I 500x200/400x12x20/20  (Single symm.)");
+}
+
+// Flanges 25 + 25 under h 70 leave a web 20 high; a web 22 thick has its
+// weld allowance r = 11 at each flange: d = 20 - 22 = -2. The web is
+// refused with the rule and the window and the model keep the web of 12
+// (d = 20 - 12 = 8) and its values.
+TEST_F(WeldedWindows, TheSingleSymmetricIWindowRefusesAWebTheWeldsFill) {
+  QWidget* p22 = choose("mnup22", "p22");
+  ASSERT_NE(p22, nullptr);
+  const std::array<std::array<const char*, 3>, 3> typed = {
+      {{"isttf1", "25", "isttf2"}, {"isttf2", "25", "isth"}, {"isth", "70", "istb1"}}};
+  for (const auto& [field, value, next] : typed) {
+    type(p22, field, value, next);
+    ASSERT_TRUE(messages_.texts.isEmpty()) << field << messages_.texts.join('|').toStdString();
+  }
+  ASSERT_EQ(model().calcErrorText, "");
+  const std::string area = text(p22, "osta");
+  // A = 200 x 25 + 400 x 25 + 12 x 20 = 15 240 mm2.
+  EXPECT_EQ(area, "15240 mm2");
+
+  type(p22, "isttw", "22", "isttf1");
+  ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(kNoWeb)});
+  EXPECT_FLOAT_EQ(model().twISingleSym, 12);
+  EXPECT_EQ(text(p22, "isttw"), "12.0");
+  EXPECT_EQ(text(p22, "osta"), area);
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_FLOAT_EQ(model().d, 8);
+}
+
+// The welded I with equal flanges: flanges of 15 and a web of 30 (weld
+// allowance r = 15) typed into the new project's 600 x 300 x 12 x 20, then
+// h 60, which leaves d = 60 - 2 x 15 - 2 x 15 = 0: refused with the rule,
+// and the window and the model keep h 600 and its values. h 61 leaves d = 1
+// and calculates.
+TEST_F(WeldedWindows, TheDoubleSymmetricIWindowRefusesAWebTheWeldsFill) {
+  constexpr const char* kNoFlatWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+  QWidget* p21 = choose("mnup21", "p21");
+  ASSERT_NE(p21, nullptr);
+  type(p21, "isttf", "15", "isth");
+  type(p21, "isttw", "30", "isttf");
+  ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_EQ(model().calcErrorText, "");
+  // A = 2 x 300 x 15 + 30 x 570 = 26 100 mm2; d = 570 - 30 = 540.
+  const std::string area = text(p21, "osta");
+  EXPECT_EQ(area, "26100 mm2");
+
+  type(p21, "isth", "60", "istb1");
+  ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(kNoFlatWeb)});
+  messages_.texts.clear();
+  EXPECT_FLOAT_EQ(model().hIDoubleSym, 600);
+  EXPECT_EQ(text(p21, "isth"), "600");
+  EXPECT_EQ(text(p21, "osta"), area);
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_FLOAT_EQ(model().d, 540);
+
+  p21->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p21));
+  type(p21, "isth", "61", "istb1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_FLOAT_EQ(model().d, 1);
+  // A = 9000 + 30 x 31 = 9930 mm2.
+  EXPECT_EQ(text(p21, "osta"), "9930 mm2");
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "I 61x300x30x15");
 }
 
 // The T takes axial force only. The new project's uniform load of 10 kN/m
@@ -84,9 +152,7 @@ TEST_F(WeldedWindows, TheTWindowKeepsATooThickFlangeAndTheProjectsLoads) {
   checkLayout(*p26, QStringLiteral("section_window_p26.png"));
 
   EXPECT_EQ(model().calcErrorText, "");
-  EXPECT_EQ(model().sectionRow2Text[1],
-            "Lateral loads/end moments not checked: T takes axial force only ");
-  EXPECT_EQ(model().sectionRow2Color, kColorRed);
+  EXPECT_EQ(model().notCheckedText, "Lateral loads/end moments not checked");
   EXPECT_EQ(model().loadQValue[1], 10);
 
   // tf = h leaves no stem: refused, the old thickness kept.

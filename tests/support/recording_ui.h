@@ -57,6 +57,9 @@ class RecordingUi : public Ui {
   bool minimised(const std::string& window) override {
     return minimisedWindows.count(window) > 0;
   }
+  bool loaded(const std::string& window) override {
+    return loadedWindows.count(window) > 0;
+  }
   void resultsChanged() override { ++resultsChanges; }
 
   // The last update of a control's property, if any.
@@ -87,6 +90,7 @@ class RecordingUi : public Ui {
   std::vector<std::string> closed;  // windows closed, in order
   std::vector<std::string> refreshed;  // windows asked to refill, in order
   std::set<std::string> minimisedWindows;
+  std::set<std::string> loadedWindows;  // windows that report themselves loaded
   bool openSucceeds = true;
   int resultsChanges = 0;  // calls of resultsChanged
   // The surface of a pane by "window.control"; any other pane gets

@@ -185,12 +185,13 @@ Props angle(double h, double b, double t, double r1, double r2) {
   auto fromV = [&](double px, double py) {
     return std::abs((px - c.x) * cs + (py - c.y) * sn);
   };
-  // Points 1 and 3: the middles of the end faces of the h and b legs;
-  // point 2: the heel.
-  p.v1 = fromU(t / 2, h);
-  p.v3 = fromU(b, t / 2);
+  // Points 1 and 3: the end faces of the h and b legs, at the corner
+  // farthest from the axis (the outer one from u, the inner one from v,
+  // the toes taken square); point 2: the heel.
+  p.v1 = fromU(0, h);
+  p.v3 = fromU(b, 0);
   p.u2 = fromV(0, 0);
-  p.u3 = fromV(b, t / 2);
+  p.u3 = fromV(b, t);
   p.perimeter = s.perimeter();
   return p;
 }

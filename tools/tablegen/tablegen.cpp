@@ -290,8 +290,8 @@ std::vector<Series> allSeries() {
                  return V{h, b, t, p.A / 100, p.Iy / 1e4, p.Wply / 1e3, p.It / 1e4};
                }});
 
-  // Angles: the fibre distances are those of the middles of the legs' end
-  // faces (points 1 and 3) and of the heel (point 2).
+  // Angles: the fibre distances are those of the corners of the legs' end
+  // faces farthest from each axis (points 1 and 3) and of the heel (point 2).
   s.push_back({"l1", "l1.dat", {"h", "t", "r1", "r2"}, {"A", "Iy", "Iu", "Iv", "e"},
                [](const Row& r, Computed& c) {
                  double h = d(r, "h"), t = d(r, "t");

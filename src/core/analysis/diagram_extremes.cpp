@@ -189,4 +189,17 @@ void findMomentShapes(Model& m) {
            m.MzAlfaH);
 }
 
+void setUniformMomentShape(Model& m, bool aboutY, double M) {
+  double& atStart = aboutY ? m.MyAtStart : m.MzAtStart;
+  double& atMid = aboutY ? m.MyAtMid : m.MzAtMid;
+  atStart = atMid = M;
+  (aboutY ? m.MyAtEnd : m.MzAtEnd) = static_cast<float>(M);
+  (aboutY ? m.MyAbsMax : m.MzAbsMax) = std::fabs(M);
+  (aboutY ? m.MyPsi : m.MzPsi) = 1;
+  (aboutY ? m.MyLinear : m.MzLinear) = kTrue;
+  (aboutY ? m.MyUniformShape : m.MzUniformShape) = 0;
+  (aboutY ? m.MySpanGoverns : m.MzSpanGoverns) = 0;
+  (aboutY ? m.loadsInZ : m.loadsInY) = 1;
+}
+
 }  // namespace membrix

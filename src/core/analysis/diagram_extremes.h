@@ -32,6 +32,14 @@ void findDiagramExtremes(Model& m);
 // at the peak of 0.24 L to 0.76 L for Mz.
 void findMomentShapes(Model& m);
 
+// The shape record of the My diagram (aboutY) or of the Mz diagram set to a
+// straight diagram of the same moment M (kNm) at both ends, its plane
+// loaded (loadsInZ or loadsInY): the ordinates M, the largest magnitude |M|,
+// psi = 1, linear, neither curved nor governed by a span moment. The
+// equivalent uniform moment factors then take the moment NEd eN of a
+// class 4 section, which is the same all along the member.
+void setUniformMomentShape(Model& m, bool aboutY, double M);
+
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one
 // is 0 (also when both are); equal magnitudes give Me / Ms.

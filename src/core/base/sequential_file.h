@@ -46,8 +46,12 @@ std::optional<std::string> readText(std::string_view field);
 
 // --- files ---------------------------------------------------------------------
 
-// The lines of a text file without their line ends; nothing when the file
-// cannot be opened.
+// The lines of a text without their line ends ("\n" or "\r\n"); a last line
+// without a line end counts, an empty text has none.
+std::vector<std::string> splitLines(std::string_view content);
+
+// The lines of a text file, as splitLines; nothing when the file cannot be
+// opened.
 std::optional<std::vector<std::string>> readLines(const std::string& path);
 
 // Writes `content` to a temporary file beside `path`, flushes it and renames

@@ -29,107 +29,65 @@ namespace {
 
 using Step = void (*)(Model&);
 
-// The routines of one family, in the order they run; nullptr: none.
+// The routines of one family, in the order they run; nullptr: none. No
+// routine writes a setting of the member: what a family ignores or
+// overrides is settingsInUse's.
 struct SectionRoute {
-  Step before;
   Step section;
   std::array<Step, 3> then;
-  Step switches;
 };
 
-// The I sections, the flat bar and the general profile twist as they
-// buckle laterally.
-void ISwitches(Model& m) { m.torsionSusceptible = kTrue; }
-
-// Channels take the general case of lateral-torsional buckling (6.3.2.2)
-// whatever the lateral-torsional buckling window chose.
-void channelSwitches(Model& m) {
-  m.vippingCurveCase = 2;
-  m.torsionSusceptible = kTrue;
-}
-
-// Sections that neither buckle laterally nor twist in this program: the
-// lateral-torsional buckling check and its restraints are off.
-void noLateralTorsionalBuckling(Model& m) {
-  m.useVipping = 0;
-  m.lateralRestraints = 0;
-  m.torsionSusceptible = 0;
-}
-
-// Sections designed as beams (bending about y and shear only): no axial
-// force, and no lateral-torsional buckling check or restraints.
-void beamOnly(Model& m) { m.NEd = 0; }
-void beamSwitches(Model& m) {
-  m.useVipping = 0;
-  m.lateralRestraints = 0;
-}
-
-constexpr SectionRoute kRolledI{nullptr, setSectionRolledI,
-                                {calcEffectiveI, calcCapacityI}, ISwitches};
-constexpr SectionRoute kINP{nullptr, setSectionINP, {calcEffectiveI, calcCapacityI},
-                            ISwitches};
-constexpr SectionRoute kWeldedI{nullptr, setSectionIDoubleSym,
-                                {calcEffectiveI, calcCapacityI}, ISwitches};
+constexpr SectionRoute kRolledI{setSectionRolledI,
+                                {calcEffectiveI, calcCapacityI}};
+constexpr SectionRoute kINP{setSectionINP, {calcEffectiveI, calcCapacityI}};
+constexpr SectionRoute kWeldedI{setSectionIDoubleSym,
+                                {calcEffectiveI, calcCapacityI}};
 constexpr SectionRoute kWeldedISingleSym{
-    nullptr, setSectionISingleSym, {calcEffectiveISingleSym, calcCapacityISingleSym}, ISwitches};
-constexpr SectionRoute kUB{nullptr, setSectionUB,
-                           {calcEffectiveI, calcShearBucklingI, calcCapacityI}, ISwitches};
-constexpr SectionRoute kJ{nullptr, setSectionJ,
-                          {calcEffectiveI, calcShearBucklingI, calcCapacityI}, ISwitches};
-constexpr SectionRoute kUPE{nullptr, setSectionUPE, {calcEffectiveUPE, calcCapacityI},
-                            channelSwitches};
-constexpr SectionRoute kUNP{nullptr, setSectionUNP, {calcEffectiveUNP, calcCapacityI},
-                            channelSwitches};
+    setSectionISingleSym, {calcEffectiveISingleSym, calcCapacityISingleSym}};
+constexpr SectionRoute kUB{setSectionUB,
+                           {calcEffectiveI, calcShearBucklingI, calcCapacityI}};
+constexpr SectionRoute kJ{setSectionJ,
+                          {calcEffectiveI, calcShearBucklingI, calcCapacityI}};
+constexpr SectionRoute kUPE{setSectionUPE, {calcEffectiveUPE, calcCapacityI}};
+constexpr SectionRoute kUNP{setSectionUNP, {calcEffectiveUNP, calcCapacityI}};
 // PFC takes the UPE route with the web shear buckling, CH the UNP route.
-constexpr SectionRoute kPFC{nullptr, setSectionPFC,
-                            {calcEffectiveUPE, calcShearBucklingI, calcCapacityI},
-                            channelSwitches};
-constexpr SectionRoute kFlatbar{nullptr, setSectionFlatbar, {calcCapacityFlatbar},
-                                ISwitches};
-constexpr SectionRoute kGeneral{nullptr, setSectionGeneral, {calcCapacityGeneral},
-                                ISwitches};
-constexpr SectionRoute kCH{nullptr, setSectionPFC, {calcEffectiveUNP, calcCapacityI},
-                           channelSwitches};
+constexpr SectionRoute kPFC{setSectionPFC,
+                            {calcEffectiveUPE, calcShearBucklingI, calcCapacityI}};
+constexpr SectionRoute kFlatbar{setSectionFlatbar, {calcCapacityFlatbar}};
+constexpr SectionRoute kGeneral{setSectionGeneral, {calcCapacityGeneral}};
+constexpr SectionRoute kCH{setSectionPFC, {calcEffectiveUNP, calcCapacityI}};
 
-constexpr SectionRoute kSHS{nullptr, setSectionSHS, {calcEffectiveHollow, calcCapacityHollow},
-                            noLateralTorsionalBuckling};
-constexpr SectionRoute kRHS{nullptr, setSectionRHS, {calcEffectiveHollow, calcCapacityHollow},
-                            noLateralTorsionalBuckling};
-constexpr SectionRoute kCFSHS{nullptr, setSectionCFSHS,
-                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
-constexpr SectionRoute kCFRHS{nullptr, setSectionCFRHS,
-                              {calcEffectiveHollow, calcCapacityHollow}, noLateralTorsionalBuckling};
+constexpr SectionRoute kSHS{setSectionSHS, {calcEffectiveHollow, calcCapacityHollow}};
+constexpr SectionRoute kRHS{setSectionRHS, {calcEffectiveHollow, calcCapacityHollow}};
+constexpr SectionRoute kCFSHS{setSectionCFSHS,
+                              {calcEffectiveHollow, calcCapacityHollow}};
+constexpr SectionRoute kCFRHS{setSectionCFRHS,
+                              {calcEffectiveHollow, calcCapacityHollow}};
 // The box's shear resistances with shear buckling belong to the section:
 // its window shows them.
-constexpr SectionRoute kBox{nullptr, setSectionBox,
-                            {calcEffectiveHollow, calcCapacityHollow, calcShearBucklingHollow},
-                            noLateralTorsionalBuckling};
-constexpr SectionRoute kTube{nullptr, setSectionTube, {calcCapacityTube},
-                             noLateralTorsionalBuckling};
-constexpr SectionRoute kAngleEqual{nullptr, setSectionAngleEqual, {calcCapacityAngleEqual},
-                                   noLateralTorsionalBuckling};
-constexpr SectionRoute kAngleUnequal{nullptr, setSectionAngleUnequal,
-                                     {calcCapacityAngleUnequal}, noLateralTorsionalBuckling};
-constexpr SectionRoute kTee{nullptr, setSectionT, {calcCapacityT}, noLateralTorsionalBuckling};
-constexpr SectionRoute kHSQSym{beamOnly, setSectionHSQSym,
-                               {calcEffectiveHSQSym, calcCapacityHSQ}, beamSwitches};
-constexpr SectionRoute kHSQNonSym{beamOnly, setSectionHSQNonSym,
-                                  {calcEffectiveHSQNonSym, calcCapacityHSQ}, beamSwitches};
-constexpr SectionRoute kBoxNonSym{beamOnly, setSectionBoxNonSym,
-                                  {calcEffectiveBoxNonSym, calcCapacityBoxNonSym}, beamSwitches};
-// The plates with a stiffener keep the member's lateral-torsional buckling
-// settings.
+constexpr SectionRoute kBox{setSectionBox,
+                            {calcEffectiveHollow, calcCapacityHollow, calcShearBucklingHollow}};
+constexpr SectionRoute kTube{setSectionTube, {calcCapacityTube}};
+constexpr SectionRoute kAngleEqual{setSectionAngleEqual, {calcCapacityAngleEqual}};
+constexpr SectionRoute kAngleUnequal{setSectionAngleUnequal,
+                                     {calcCapacityAngleUnequal}};
+constexpr SectionRoute kTee{setSectionT, {calcCapacityT}};
+constexpr SectionRoute kHSQSym{setSectionHSQSym,
+                               {calcEffectiveHSQSym, calcCapacityHSQ}};
+constexpr SectionRoute kHSQNonSym{setSectionHSQNonSym,
+                                  {calcEffectiveHSQNonSym, calcCapacityHSQ}};
+constexpr SectionRoute kBoxNonSym{setSectionBoxNonSym,
+                                  {calcEffectiveBoxNonSym, calcCapacityBoxNonSym}};
 constexpr SectionRoute kPlateFlatbar{
-    beamOnly, setSectionPlateFlatbar, {calcEffectivePlateFlatbar, calcCapacityPlateFlatbar},
-    nullptr};
-constexpr SectionRoute kPlateL{beamOnly, setSectionPlateL,
-                               {calcEffectivePlated, calcCapacityPlated}, nullptr};
-constexpr SectionRoute kPlateLWeld{beamOnly, setSectionPlateLWeld,
-                                   {calcEffectivePlated, calcCapacityPlated}, nullptr};
-constexpr SectionRoute kPlateBulbFlat{beamOnly, setSectionPlateBulbFlat,
-                                      {calcEffectivePlated, calcCapacityPlated}, nullptr};
-constexpr SectionRoute kPlateTee{beamOnly, setSectionPlateTee,
-                                 {calcEffectivePlated, calcCapacityPlated}, nullptr};
+    setSectionPlateFlatbar, {calcEffectivePlateFlatbar, calcCapacityPlateFlatbar}};
+constexpr SectionRoute kPlateL{setSectionPlateL,
+                               {calcEffectivePlated, calcCapacityPlated}};
+constexpr SectionRoute kPlateLWeld{setSectionPlateLWeld,
+                                   {calcEffectivePlated, calcCapacityPlated}};
+constexpr SectionRoute kPlateBulbFlat{setSectionPlateBulbFlat,
+                                      {calcEffectivePlated, calcCapacityPlated}};
+constexpr SectionRoute kPlateTee{setSectionPlateTee,
+                                 {calcEffectivePlated, calcCapacityPlated}};
 
 // For 103 the kind (britishChannelProfileType) picks the route.
 const SectionRoute* sectionRoute(int16_t sectionType, int16_t channelKind) {
@@ -184,14 +142,12 @@ bool hasSectionRoutine(int16_t sectionType) {
 void calcSection(Model& m) {
   const SectionRoute* route = sectionRoute(m);
   if (!route) return;
-  if (route->before) route->before(m);
   // Only the effective sections that lose strips unsymmetrically set them.
   m.eNy = m.eNz = 0;
   route->section(m);
   setMaterial(m, m.steelGrade);
   for (Step step : route->then)
     if (step) step(m);
-  if (route->switches) route->switches(m);
 }
 
 }  // namespace membrix

@@ -1,24 +1,12 @@
 // The section dispatcher: the section routines of the current family
 // (sectionType), run first in every recalculation. In every case, in this
-// order: what the family needs before (NEd = 0 for the families designed
-// for bending and shear only ...), the family's section routine,
-// setMaterial with steelGrade (the yield strength depends on the governing
-// thickness tmax the section routine has just set), the effective-section
-// and resistance routines, and last the switches of the lateral-torsional
-// buckling input that depend on the family:
-//
-//   I sections 1-4, 15, 21, 22 (the     torsionSusceptible = -1
-//   single-symmetric I), 101, 102
-//   channels 5, 16, 103                 vippingCurveCase = 2 (6.3.2.2, set
-//                                       again on every run), and
-//                                       torsionSusceptible = -1
-//   hollow sections 6-9, angles 10,     useVipping, lateralRestraints and
-//   11, T section 26                    torsionSusceptible = 0
-//   flat bar 28, general profile 41     torsionSusceptible = -1 (the
-//                                       lateral-torsional buckling switches
-//                                       keep the user's values)
-//   HSQ sections 24, 25                 NEd = 0 before the section routine;
-//                                       useVipping, lateralRestraints = 0
+// order: the family's section routine, setMaterial with steelGrade (the
+// yield strength depends on the governing thickness tmax the section
+// routine has just set), then the effective-section and resistance
+// routines. The dispatcher writes no setting of the member: what a family
+// ignores or overrides (the lateral-torsional buckling check of the
+// families that do not buckle laterally, the method of the channels ...)
+// is settingsInUse's (checks/settings_in_use.h).
 #pragma once
 
 #include <cstdint>
@@ -27,8 +15,8 @@ namespace membrix {
 
 struct Model;
 
-// The section, yield strength, effective section, classes, resistances and
-// switches of the current family. A family without a section routine runs
+// The section, yield strength, effective section, classes and resistances
+// of the current family. A family without a section routine runs
 // nothing: the record keeps the previous section.
 void calcSection(Model& m);
 

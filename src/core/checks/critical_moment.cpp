@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
 
@@ -171,6 +172,7 @@ void calcCFactors(Model& m) {
   if (m.alternativeC1 != 0 && m.MyAbsMax != 0)
     m.C1 = m.supportCase == support::Cantilever ? cantileverC1General(m) : calcC1General(m);
   m.kc = static_cast<float>(1.0 / std::sqrt(m.C1));
+  m.computed.mark({StabilityValue::C1, StabilityValue::kc});
 }
 
 double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k) {
@@ -213,9 +215,10 @@ double transverseLoadDirection(const Model& m) {
 
 void calcMcr(Model& m) {
   const int t = m.sectionType;
+  const int16_t loadLevel = settingsInUse(m).loadLevel;
   // Load level, mm above the centroid (Za) and the shear centre (zg).
   if (isThreeFactorIFamily(t)) {
-    switch (m.loadLevel) {
+    switch (loadLevel) {
       case 1: m.Za = m.h / 2.0; m.zg = m.Za; break;
       case 2: m.Za = 0; m.zg = 0; break;
       case 3: m.Za = -m.h / 2.0; m.zg = m.Za; break;
@@ -223,7 +226,7 @@ void calcMcr(Model& m) {
       default: break;
     }
   } else if (t == section::ISingleSym) {
-    switch (m.loadLevel) {
+    switch (loadLevel) {
       case 1: m.Za = static_cast<double>(m.h) - m.ezel; m.zg = m.Za - m.zs; break;
       case 2: m.Za = 0; m.zg = -m.zs; break;
       case 3: m.Za = -static_cast<double>(m.ezel); m.zg = m.Za - m.zs; break;
@@ -231,9 +234,9 @@ void calcMcr(Model& m) {
       default: break;
     }
   } else if (t == section::General) {
+    // No load-level term: the user's level and a typed Za stay for the
+    // next family.
     m.zg = 0;
-    m.Za = 0;
-    m.loadLevel = 2;
   }
 
   m.lengthLT = m.kLT * m.L;

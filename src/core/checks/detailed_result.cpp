@@ -39,6 +39,16 @@ class GridFiller {
              const char* unit = "", std::string reference = "") {
     texts(name, fmt(m_, v, pattern), unit, std::move(reference));
   }
+  // A row of a stability value: its number only when the last run computed
+  // it, else the row without value and unit.
+  void stability(const char* name, StabilityValue which, double v,
+                 const char* pattern = kValue, const char* unit = "",
+                 std::string reference = "") {
+    if (m_.computed.has(which))
+      value(name, v, pattern, unit, std::move(reference));
+    else
+      texts(name, "", "", std::move(reference));
+  }
   int row() const { return row_; }
 
  private:
@@ -49,8 +59,9 @@ class GridFiller {
 
 // Critical forces of a mode that does not exist are held as 1e25; any value
 // above 1e20 shows as "N/A". NcrTF is single precision, so the limit is too:
-// a value stored as 1e20 is still a number.
+// a value stored as 1e20 is still a number. Not computed: empty.
 std::string criticalForce(const Model& m, float ncr) {
+  if (!m.computed.has(StabilityValue::NcrTF)) return "";
   return ncr > 1e20f ? std::string("N/A") : fmt(m, ncr, kValue);
 }
 
@@ -74,43 +85,59 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   f.texts(" My", m.MyUniformShape == -1 ? "q-load" : "P-load");
   f.texts(" My", m.MyLinear == -1 ? "Line" : "Curve");
 
-  // Critical moments are held in N mm.
+  // The stability values show only where the last run's checks computed
+  // them (m.computed): what a family does not compute is left empty, not
+  // taken from the section or member calculated before. Critical moments
+  // are held in N mm.
+  using V = StabilityValue;
   f.section(" Lateral Buckling Factors");
-  f.value(" Mcr", m.Mcr / 1000000, "0.000", " kNm");
-  f.value(" C1", m.C1, "0.000", "", " (Mcr)");
-  f.value(" lamdaLt", m.lamdaLt, kValue, "", " Ch 6.3.2");
-  f.value(" Mcr0", m.Mcr0 / 1000000, kValue, " kNm");
-  f.value(" lamda0", m.lamda0);
-  f.value(" XLt", m.XLt, kValue, "", ch6323);
-  f.value(" XLtmod", m.XLtmod, kValue, "", ch6323);
-  f.value(" kc", m.kc, kValue, "", ch6323);
-  f.value(" f", m.fLT, kValue, "", "  ");
+  f.stability(" Mcr", V::Mcr, m.Mcr / 1000000, "0.000", " kNm");
+  f.stability(" C1", V::C1, m.C1, "0.000", "", " (Mcr)");
+  f.stability(" lamdaLt", V::lamdaLt, m.lamdaLt, kValue, "", " Ch 6.3.2");
+  f.stability(" Mcr0", V::Mcr0, m.Mcr0 / 1000000, kValue, " kNm");
+  f.stability(" lamda0", V::lamda0, m.lamda0);
+  f.stability(" XLt", V::XLt, m.XLt, kValue, "", ch6323);
+  f.stability(" XLtmod", V::XLtmod, m.XLtmod, kValue, "", ch6323);
+  f.stability(" kc", V::kc, m.kc, kValue, "", ch6323);
+  f.stability(" f", V::fLT, m.fLT, kValue, "", "  ");
 
   f.section(" Buckling Factors");
-  f.value(" Ncr,y", m.Ncry, kValue, " kN", ch6312);
-  f.value(" lamday", m.lamday, kValue, "", ch6312);
-  f.value(" Xy", m.Xy, kValue, "", ch6312);
-  f.value(" Ncr,z", m.Ncrz, kValue, " kN", ch6312);
-  f.value(" lamdaz", m.lamdaz, kValue, "", ch6312);
-  f.value(" Xz", m.Xz, kValue, "", ch6312);
-  f.value(" NcrT", m.NcrT, kValue, " kN");
-  f.texts(" NcrTF", criticalForce(m, m.NcrTF), " kN");
+  f.stability(" Ncr,y", V::Ncry, m.Ncry, kValue, " kN", ch6312);
+  f.stability(" lamday", V::lamday, m.lamday, kValue, "", ch6312);
+  f.stability(" Xy", V::Xy, m.Xy, kValue, "", ch6312);
+  f.stability(" Ncr,z", V::Ncrz, m.Ncrz, kValue, " kN", ch6312);
+  f.stability(" lamdaz", V::lamdaz, m.lamdaz, kValue, "", ch6312);
+  f.stability(" Xz", V::Xz, m.Xz, kValue, "", ch6312);
+  f.stability(" NcrT", V::NcrT, m.NcrT, kValue, " kN");
+  const std::string ncrTF = criticalForce(m, m.NcrTF);
+  f.texts(" NcrTF", ncrTF, ncrTF.empty() ? "" : " kN");
 
   const bool annexA = m.interactionMethod == 1;
   const std::string method = annexA ? " Method 1" : " Method 2";
   f.section(" Interaction Factors");
   // The interaction and moment factors, then, by Annex A only, the
   // auxiliary terms of EN 1993-1-1 Table A.1.
-  const std::pair<const char*, double> factors[] = {
-      {" kyy", m.kyy}, {" kyz", m.kyz}, {" kzz", m.kzz},   {" kzy", m.kzy},
-      {" Cmy", m.Cmy}, {" Cmy0", m.Cmy0}, {" Cmz", m.Cmz}, {" CmLt", m.CmLt},
-      {" Cyy", m.Cyy}, {" Cyz", m.Cyz}, {" Czy", m.Czy},   {" Czz", m.Czz},
-      {" aLt", m.aLt}, {" bLt", m.bLt}, {" cLt", m.cLt},   {" dLt", m.dLt},
-      {" eLt", m.eLt}, {" npl", m.npl}, {" uy", m.uy},     {" uz", m.uz},
-      {" wy", m.wyRatio}, {" wz", m.wzRatio}, {" ey", m.epsilony}};
+  struct Factor {
+    const char* name;
+    V which;
+    double value;
+  };
+  const Factor factors[] = {
+      {" kyy", V::kyy, m.kyy},          {" kyz", V::kyz, m.kyz},
+      {" kzz", V::kzz, m.kzz},          {" kzy", V::kzy, m.kzy},
+      {" Cmy", V::Cmy, m.Cmy},          {" Cmy0", V::Cmy0, m.Cmy0},
+      {" Cmz", V::Cmz, m.Cmz},          {" CmLt", V::CmLt, m.CmLt},
+      {" Cyy", V::Cyy, m.Cyy},          {" Cyz", V::Cyz, m.Cyz},
+      {" Czy", V::Czy, m.Czy},          {" Czz", V::Czz, m.Czz},
+      {" aLt", V::aLt, m.aLt},          {" bLt", V::bLt, m.bLt},
+      {" cLt", V::cLt, m.cLt},          {" dLt", V::dLt, m.dLt},
+      {" eLt", V::eLt, m.eLt},          {" npl", V::npl, m.npl},
+      {" uy", V::uy, m.uy},             {" uz", V::uz, m.uz},
+      {" wy", V::wyRatio, m.wyRatio},   {" wz", V::wzRatio, m.wzRatio},
+      {" ey", V::epsilony, m.epsilony}};
   const std::size_t shown = annexA ? std::size(factors) : 8;  // k and Cm only
   for (std::size_t i = 0; i < shown; ++i)
-    f.value(factors[i].first, factors[i].second, kValue, "", method);
+    f.stability(factors[i].name, factors[i].which, factors[i].value, kValue, "", method);
 
   f.section(" Shear area");
   f.value(" Az", m.Az, "#0 ", " mm2");

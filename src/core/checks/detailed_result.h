@@ -51,9 +51,12 @@ struct DetailedResultGrid {
   const ResultCell& at(int row, int column) const;
 };
 
-// The grid filled from the model's last results. After a recalculation
-// that failed (lastRunFailed) only the titles of row 0: the values in the
-// model belong to the member calculated before.
+// The grid filled from the model's last results. A stability value that
+// the member checks of the last run did not compute (Model::computed) has
+// its row without value and unit: the field still holds what a run for
+// another section or member left there. After a recalculation that failed
+// (lastRunFailed) only the titles of row 0: the values in the model belong
+// to the member calculated before.
 DetailedResultGrid detailedResultGrid(const Model& m);
 
 // The column widths for a grid `gridWidth` wide, each share rounded to a

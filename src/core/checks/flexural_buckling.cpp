@@ -13,13 +13,18 @@
 // - Torsional-flexural buckling couples twisting with flexure about the
 //   axis perpendicular to the symmetry axis' offset: a section symmetric
 //   about z (the T and the welded single-symmetric I) couples with Ncr,z,
-//   a channel (symmetric about y) with Ncr,y. Angles take Ncr,y, a lower
-//   bound of the critical force about their symmetry axis u.
+//   a channel (symmetric about y) with Ncr,y. An angle is written in its
+//   principal axes with the shear centre where the legs' mid-planes meet:
+//   an equal angle (symmetric about u) couples with Ncr,u; an unequal
+//   angle, symmetric about no axis, takes the lowest root of the cubic
+//   i0^2 (N - Ncr,u)(N - Ncr,v)(N - Ncr,T) - N^2 u0^2 (N - Ncr,v)
+//   - N^2 v0^2 (N - Ncr,u) = 0, which lies below all three.
 #include "checks/flexural_buckling.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
 
@@ -86,6 +91,41 @@ PolarRadius polarRadius(const Model& m) {
   }
 }
 
+// The shear centre of an angle (where the legs' mid-planes meet) from the
+// centroid in the principal axes, mm.
+struct ShearCentre {
+  double u0, v0;
+};
+ShearCentre angleShearCentre(const Model& m) {
+  const double a = m.alfa * 3.1415927f / 180;
+  const double y = m.tw / 2.0 - m.ey, z = m.tw / 2.0 - m.ez;
+  return {y * std::cos(a) + z * std::sin(a), -y * std::sin(a) + z * std::cos(a)};
+}
+
+// Torsional-flexural critical force of an angle (kN), i0sq about the shear
+// centre (mm2).
+double angleTorsionalFlexural(const Model& m, double i0sq) {
+  const ShearCentre s = angleShearCentre(m);
+  const double Nu = m.Ncru, Nv = m.Ncrv, NT = m.NcrT;
+  if (m.sectionType == section::AngleEqual) {
+    // v0 = 0: i0^2 (N - Ncr,u)(N - Ncr,T) - N^2 u0^2 = 0, EN 1993-1-3 (6.35).
+    const double beta = 1 - s.u0 * s.u0 / i0sq;
+    const double sum = Nu + NT;
+    return (sum - std::sqrt(sum * sum - 4.0 * beta * Nu * NT)) / (2 * beta);
+  }
+  auto f = [&](double N) {
+    return i0sq * (N - Nu) * (N - Nv) * (N - NT) - N * N * s.u0 * s.u0 * (N - Nv) -
+           N * N * s.v0 * s.v0 * (N - Nu);
+  };
+  // f(0) < 0 < f(the lowest of the three): the root by bisection.
+  double lo = 0, hi = std::min({Nu, Nv, NT});
+  for (int i = 0; i < 200 && hi - lo > 1e-9 * hi; ++i) {
+    const double mid = (lo + hi) / 2;
+    (f(mid) < 0 ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
 double squashLoad(const Model& m) {
   return static_cast<float>((m.sectionClassN < 4 ? m.A : m.Aeff) * m.fy);
 }
@@ -99,23 +139,9 @@ double flexuralReductionFactor(double lamda, double alpha) {
   return chi > 1.0 ? 1.0 : chi;
 }
 
-bool hasLateralTorsionalCheck(int sectionType) {
-  switch (sectionType) {
-    case section::HEA: case section::HEB: case section::HEM:
-    case section::IPE: case section::UPE: case section::INP:
-    case section::UNP: case section::IDoubleSym: case section::ISingleSym:
-    case section::Flatbar: case section::General: case section::UB:
-    case section::J: case section::PFC:
-      return true;
-    default:
-      return sectionType >= section::PlateFlatbar &&
-             sectionType <= section::PlateTee;
-  }
-}
-
 double torsionalBucklingLength(const Model& m) {
-  if (m.useVipping == 1 && hasLateralTorsionalCheck(m.sectionType))
-    return static_cast<double>(m.kLT) * m.L / (m.lateralRestraints + 1);
+  const SettingsInUse s = settingsInUse(m);
+  if (s.useVipping == 1) return static_cast<double>(m.kLT) * m.L / (s.lateralRestraints + 1);
   return m.supportCase == support::Cantilever ? 2.0 * m.L : m.L;
 }
 
@@ -136,6 +162,8 @@ void calcFlexuralBuckling(Model& m) {
   const Axis z = buckleAbout(m, kz, m.Iz, squash, m.alphaZ, bolts(0.5, kzBuckles));
   m.Ncrz = z.Ncr, m.lamdaz = z.lamda, m.Xz = z.chi, m.NbzRd = z.NbRd;
   m.lamdaMax = m.lamday > m.lamdaz ? m.lamday : m.lamdaz;
+  using V = StabilityValue;
+  m.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
 
   if (angle) {
     // Principal axes, gross area; the curve about z serves both.
@@ -153,9 +181,14 @@ void calcFlexuralBuckling(Model& m) {
   const double lT = torsionalBucklingLength(m) * 1000.0;  // mm
   const double G = shearModulus(m.E);
   m.NcrT = (kPiSquared * m.E * m.Iw / (lT * lT) + G * m.Ix) / r.i0sq / 1000.0;
+  m.computed.mark({V::NcrT, V::NcrTF});
 
   if (!r.offset) {
     m.NcrTF = static_cast<float>(kNotApplicable);
+    return;
+  }
+  if (angle) {
+    m.NcrTF = static_cast<float>(angleTorsionalFlexural(m, r.i0sq));
     return;
   }
   // Torsional-flexural buckling, EN 1993-1-3 (6.35), beta = 1 - (y0/i0)^2.

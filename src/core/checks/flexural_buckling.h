@@ -10,14 +10,9 @@ struct Model;
 // imperfection factor alpha: 1 up to lamda = 0.2, never above 1.
 double flexuralReductionFactor(double lamda, double alpha);
 
-// True for the families whose member check runs the lateral-torsional
-// buckling calculation before the flexural buckling (I, H and channel
-// sections, welded I sections, the general profile and the flat bar).
-bool hasLateralTorsionalCheck(int sectionType);
-
 // The length over which the member may twist, in m, for the torsional
 // critical forces: the lateral-torsional buckling length kLT L / (n + 1)
-// when that check runs for the section, otherwise the member length (twice
+// when that check runs for the section (settingsInUse), otherwise the member length (twice
 // that for a cantilever, whose free end may twist).
 double torsionalBucklingLength(const Model& m);
 

@@ -17,6 +17,7 @@
 
 #include "checks/interaction_factors.h"
 #include "checks/member_checks.h"
+#include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
 
@@ -60,11 +61,13 @@ void calcCm0Diagram(Model& m) {
                largestMagnitude(m.resultDzULS), m.MyAbsMax, m.Ncry);
   m.Cmz0 = cm0(m, m.MzAtStart, m.MzAtEnd, m.MzUniformShape, m.MzLinear, m.MzPsi, m.Iz,
                largestMagnitude(m.resultDyULS), m.MzAbsMax, m.Ncrz);
+  m.computed.mark({StabilityValue::Cmy0});
 }
 
 void calcCm0Linear(Model& m) {
   m.Cmy0 = cm0Linear(m, m.MyPsi, m.Ncry);
   m.Cmz0 = cm0Linear(m, m.MzPsi, m.Ncrz);
+  m.computed.mark({StabilityValue::Cmy0});
 }
 
 namespace {
@@ -114,6 +117,7 @@ void calcKijAngleMethod1(Model& m) {
   if (reachesCriticalForce(m, m.Ncrv) || reachesCriticalForce(m, m.Ncru)) return;
   m.lamda0 = 1.0f;
   m.CmLt = 1.0f;
+  m.computed.mark({StabilityValue::lamda0, StabilityValue::CmLt});
   const double nv = m.NEd / m.Ncrv;
   const double muV = (1 - nv) / (1 - m.Xv * nv);
   m.kvv = m.Cmv * muV / (1 - nv);
@@ -121,7 +125,7 @@ void calcKijAngleMethod1(Model& m) {
 }
 
 void calcMcr0(Model& m) {
-  m.lengthLT = static_cast<float>(m.kLT * m.L / (m.lateralRestraints + 1));
+  m.lengthLT = static_cast<float>(m.kLT * m.L / (settingsInUse(m).lateralRestraints + 1));
   // Uniform moment: C1 and C3 linear in kLT through k = 0.5 and k = 1.
   const double k = m.kLT;
   const double C1 = 1.05 + (k - 0.5) / 0.5 * (1.0 - 1.05);
@@ -147,6 +151,7 @@ void calcMcr0(Model& m) {
     return;
   }
   m.lamda0 = static_cast<float>(std::sqrt(m.gammaM1 * m.MyRdGammaM1 * 1e6 / m.Mcr0));
+  m.computed.mark({StabilityValue::Mcr0, StabilityValue::lamda0});
 }
 
 void calcKijMethod1(Model& m) {
@@ -162,12 +167,17 @@ void calcKijMethod1(Model& m) {
   } else {
     m.epsilony = 0;
   }
+  using V = StabilityValue;
+  m.computed.mark({V::aLt, V::epsilony});
 
   // 3. C1 of this run's lateral-torsional buckling calculation, else 1.
   const double C1 = m.C1 > 0 && m.kc > 0 ? 1.0 / (double(m.kc) * m.kc) : 1.0;
 
   // 4.
-  if (m.torsionSusceptible == 0) m.lamda0 = 0;
+  if (settingsInUse(m).torsionSusceptible == 0) {
+    m.lamda0 = 0;
+    m.computed.mark({V::lamda0});
+  }
 
   // 5. Critical forces.
   if (reachesCriticalForce(m, m.NcrTF) || reachesCriticalForce(m, m.Ncry) ||
@@ -244,6 +254,9 @@ void calcKijMethod1(Model& m) {
     m.kyz = ampZ * m.uy / m.Cyz * 0.6 * std::sqrt(wz / wy);
     m.kzz = static_cast<float>(ampZ * m.uz / m.Czz);
   }
+  m.computed.mark({V::Cmy, V::Cmz, V::CmLt, V::uy, V::uz, V::wyRatio, V::wzRatio, V::npl,
+                   V::bLt, V::Cyy, V::cLt, V::Cyz, V::dLt, V::Czy, V::eLt, V::Czz, V::kyy,
+                   V::kzy, V::kyz, V::kzz});
 }
 
 }  // namespace membrix

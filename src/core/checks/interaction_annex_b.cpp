@@ -3,10 +3,14 @@
 //
 // Points to note:
 // - Table B.2 (members susceptible to torsional deformations) gives kzy
-//   exactly when the lateral-torsional buckling check is on (useVipping);
-//   its lower bound for lamda_z < 0.4 (0.6 + lamda_z) is not used, which
-//   keeps kzy at the larger value.
-// - The class for bending about y decides all four factors.
+//   exactly when the lateral-torsional buckling check runs (useVipping as
+//   the family uses it, settingsInUse); its lower bound for lamda_z < 0.4
+//   (0.6 + lamda_z) is not used, which keeps kzy at the larger value.
+// - One class decides all four factors: that of the cross-section under
+//   the member's combination (the member check sets sectionClassMy and
+//   sectionClassMz to its classes under NEd with each moment), the less
+//   favourable of the classes of the moments that act (EN 1993-1-1
+//   5.5.2(6)), not the class of bending about y alone.
 // - (lamda - 0.2) is not clamped: below lamda = 0.2 it lowers kyy and kzz
 //   under Cm, as the table has it.
 // - No factor is taken below 0. The formulas fall below 0 only far beyond
@@ -14,9 +18,11 @@
 //   B.2 at n_z > (CmLT - 0.25) / 0.1, kzz of an I section at small
 //   slenderness), where the axial term alone exceeds 1: a negative factor
 //   would let the moment lower the ratio of (6.61) or (6.62), even below 0.
+#include <algorithm>
 #include <cmath>
 
 #include "checks/interaction_factors.h"
+#include "checks/settings_in_use.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -96,18 +102,20 @@ void calcCmFactors(Model& m) {
                    m.MzSpanGoverns, m.MzUniformShape);
   m.Cmy = cmTableB3({m.MySpanGoverns, m.MyUniformShape, m.MyLinear, m.MyPsi,
                      m.MyAlfaS, m.MyAlfaH});
-  m.CmLt = m.torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
+  m.CmLt = settingsInUse(m).torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
   if (m.loadsInY == 0)
     copyShapeFlags(m.MzLinear, m.MzSpanGoverns, m.MzUniformShape, m.MyLinear,
                    m.MySpanGoverns, m.MyUniformShape);
   m.Cmz = cmTableB3({m.MzSpanGoverns, m.MzUniformShape, m.MzLinear, m.MzPsi,
                      m.MzAlfaS, m.MzAlfaH});
+  m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
 void calcCmLinear(Model& m) {
   m.Cmy = linearCm(m.MyPsi);
   m.Cmz = linearCm(m.MzPsi);
   m.CmLt = static_cast<float>(m.Cmy);
+  m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
 void calcKijMethod2(Model& m) {
@@ -116,17 +124,20 @@ void calcKijMethod2(Model& m) {
   const double ny = m.NEd / m.NbyRd, nz = m.NEd / m.NbzRd;
   const double ly = m.lamday, lz = m.lamdaz;
   const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
+  const bool torsional = settingsInUse(m).useVipping == 1;
 
-  if (m.sectionClassMy > 2) {  // Table B.1/B.2, class 3 and 4
+  const double cls =
+      m.MzEdMember != 0 ? std::max(m.sectionClassMy, m.sectionClassMz) : m.sectionClassMy;
+  if (cls > 2) {  // Table B.1/B.2, class 3 and 4
     m.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
-    m.kzy = m.useVipping == 0
+    m.kzy = !torsional
                 ? 0.8 * m.kyy
                 : floored(1 - 0.05 * lz / (CmLt - 0.25) * nz, 1 - 0.05 / (CmLt - 0.25) * nz);
     m.kzz = static_cast<float>(capped(Cmz * (1 + 0.6 * lz * nz), Cmz * (1 + 0.6 * nz)));
     m.kyz = m.kzz;
   } else {  // class 1 and 2
     m.kyy = capped(Cmy * (1 + (ly - 0.2) * ny), Cmy * (1 + 0.8 * ny));
-    m.kzy = m.useVipping == 0
+    m.kzy = !torsional
                 ? 0.6 * m.kyy
                 : floored(1 - 0.1 * lz / (CmLt - 0.25) * nz, 1 - 0.1 / (CmLt - 0.25) * nz);
     const double kzz = isHollow(t)
@@ -138,6 +149,8 @@ void calcKijMethod2(Model& m) {
   for (double* k : {&m.kyy, &m.kyz, &m.kzy})
     if (*k < 0) *k = 0;
   if (m.kzz < 0) m.kzz = 0;
+  using V = StabilityValue;
+  m.computed.mark({V::kyy, V::kyz, V::kzy, V::kzz});
 }
 
 void calcKijAngleMethod2(Model& m) {

@@ -23,6 +23,7 @@
 #include "checks/critical_moment.h"
 #include "checks/ltb_reduction.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -145,7 +146,7 @@ double segmentC3(double psi, double psiF, double k) {
 }
 
 void calcVipping(Model& m) {
-  if (m.loadMode == kLoadModeMemberLoads && m.lateralRestraints == 0) {
+  if (m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0) {
     calcCFactors(m);
     calcMcr(m);
     calcChiLT(m, m.MyEdLT);
@@ -156,7 +157,7 @@ void calcVipping(Model& m) {
 }
 
 void calcVippingSegments(Model& m) {
-  const int n = m.lateralRestraints;
+  const int n = settingsInUse(m).lateralRestraints;
   // Seven segments at most (the arrays of the segment results).
   if (n < 0 || n > 6)
     throw CalcFailure("lateral restraints " + std::to_string(n) +
@@ -219,6 +220,8 @@ void calcVippingSegments(Model& m) {
   m.lamdaLt = lamdaLt;
   m.XLtmod = XLtmod;
   m.XLt = XLt;
+  using V = StabilityValue;
+  m.computed.mark({V::Mcr, V::C1, V::kc});
 
   const int g = m.governingSegment;
   const RangeText range = segmentRange(g, n);
@@ -238,6 +241,7 @@ void calcVippingSegments(Model& m) {
 void showVipping(Model& m) {
   m.MyRdLT = momentResistance(m, m.MyEdLT);
   m.Mcr = m.mcrSegment[0];
+  m.computed.mark({StabilityValue::Mcr});
   m.ui->apply({
       setText("vipping", "ombrd", fmt(m, m.XLtmod * m.MyRdLT, "0.0") + " kNm"),
       setNumber("vipping", "beampart", Prop::Visible, 0),
@@ -249,8 +253,10 @@ void showVipping(Model& m) {
 }
 
 float lateralTorsionalRow(Model& m) {
-  if (m.useVipping != 1) {
+  const SettingsInUse s = settingsInUse(m);
+  if (s.useVipping != 1) {
     m.XLtmod = 1;
+    m.computed.mark({StabilityValue::XLtmod});
     return 0;
   }
   calcVipping(m);
@@ -261,7 +267,7 @@ float lateralTorsionalRow(Model& m) {
   row[2] = fmt(m, m.MyEdLT, "0.0") + "/(" + fmt(m, m.XLtmod, "0.00") + "*" +
            fmt(m, m.MyRdLT, "0.0") + ")" + " = ";
   const std::string clause =
-      m.lateralRestraints == 0
+      s.lateralRestraints == 0
           ? std::string(" (Ch 6.3.2)")
           : " (" + at(m.segmentRangeText, m.governingSegment) + ";  (Ch 6.3.2))";
   setRowRatio(m, row, IR, clause);

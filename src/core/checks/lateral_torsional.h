@@ -15,13 +15,15 @@ struct Model;
 // segmentRangeText(governingSegment) for the member check's row.
 void calcVipping(Model& m);
 
-// The member divided at its lateralRestraints into equal segments: C1 and
-// C3 of each from its end-moment ratio, Mcr, reduction factor and
-// utilisation; keeps the governing segment and shows it in "vipping".
+// The member divided at its lateral restraints (settingsInUse) into equal
+// segments: C1 and C3 of each from its end-moment ratio, Mcr, reduction
+// factor and utilisation; keeps the governing segment and shows it in
+// "vipping".
 void calcVippingSegments(Model& m);
 
-// Row 3 of the buckling control, EN 1993-1-1 6.3.2: with useVipping = 1,
-// calcVipping and, where MyEdLT is not 0, the row "IR = My,Ed/(xLT*My,Rd)
+// Row 3 of the buckling control, EN 1993-1-1 6.3.2: where the family runs
+// the check (useVipping of settingsInUse, which for a plate with a
+// stiffener asks for its tip in compression), calcVipping and, where MyEdLT is not 0, the row "IR = My,Ed/(xLT*My,Rd)
 // = " with |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with
 // intermediate restraints the governing segment's range first) and its
 // colour; otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -43,6 +44,11 @@ bool isRolledI(int t) {
 LtbCurve singleSymmetricCurve(const Model& m, float MyEd) {
   return MyEd > 0 ? LtbCurve{byRatio(m.h / double(m.b1), 0.49, 0.76), m.Wy2}
                   : LtbCurve{byRatio(m.h / double(m.b2), 0.49, 0.76), m.Wy1};
+}
+
+void markReductionFactors(Model& m) {
+  using V = StabilityValue;
+  m.computed.mark({V::lamdaLt, V::XLt, V::XLtmod, V::fLT});
 }
 
 }  // namespace
@@ -80,6 +86,7 @@ void calcChiLTGeneral(Model& m, float MyEd) {
   m.XLtmod = chi;
   m.XLt = chi;
   m.fLT = 1.0f;
+  markReductionFactors(m);
 }
 
 void calcChiLTRolled(Model& m, float MyEd) {
@@ -117,10 +124,11 @@ void calcChiLTRolled(Model& m, float MyEd) {
   m.fLT = static_cast<float>(f);
   m.XLt = chi;
   m.XLtmod = chiMod;
+  markReductionFactors(m);
 }
 
 void calcChiLT(Model& m, float MyEd) {
-  if (m.vippingCurveCase == 2 || !hasRolledLtbCurve(m.sectionType))
+  if (settingsInUse(m).vippingCurveCase == 2)
     calcChiLTGeneral(m, MyEd);
   else
     calcChiLTRolled(m, MyEd);

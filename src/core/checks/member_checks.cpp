@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "analysis/load_tables.h"
 #include "checks/interaction_factors.h"
 #include "checks/result_row.h"
 #include "model/model.h"
@@ -85,11 +86,15 @@ void runMemberChecks(Model& m) {
   m.C2 = 0;
   m.C3 = 0;
   m.sectionIRMax = 0;
+  m.computed.clear();
+  m.notCheckedText.clear();
   setLoadPlanes(m);
   for (const MemberCheckRow& row : kMemberChecks) {
     if (row.sectionType != m.sectionType) continue;
     if (row.sectionCheck) row.sectionCheck(m);
     if (row.memberCheck) row.memberCheck(m);
+    // The analysis left them out; the user's tables keep them.
+    if (axialOrYLoadsNotCarried(m)) setNotChecked(m, kAxialAndYLoadsNotChecked);
     return;
   }
 }

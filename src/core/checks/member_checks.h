@@ -14,9 +14,12 @@ namespace membrix {
 
 struct Model;
 
-// Sets C1, C2, C3 and sectionIRMax to 0 and the load planes loadsInY /
-// loadsInZ from this analysis (setLoadPlanes), then runs the checks of the
-// family of sectionType:
+inline constexpr const char* kAxialAndYLoadsNotChecked =
+    "axial force and loads in y are not checked by this section";
+
+// Sets C1, C2, C3 and sectionIRMax to 0, empties notCheckedText, sets the
+// load planes loadsInY / loadsInZ from this analysis (setLoadPlanes), then
+// runs the checks of the family of sectionType:
 //   1-5, 15, 16, 21, 101-103   checkSectionI, checkBucklingI
 //   6-9                        checkSectionHollow, checkBucklingHollow
 //   10, 11                     checkSectionAngle, then checkBucklingAngle
@@ -34,8 +37,10 @@ struct Model;
 //                              NEd > 0 (likewise); the user's loads stay
 //   28                         checkSectionFlatbar, checkBucklingFlatbar
 //   41                         checkSectionGeneral, checkBucklingI
-// A family whose checks do not exist yet is left unchecked: its rows and
-// bucklingIRMax stay as they are. calcError is not tested between the
+// Last, for the families that carry neither axial force nor loads in y
+// (24, 25, 27, 51-56), a member that holds either gets the row
+// kAxialAndYLoadsNotChecked (setNotChecked). A family whose checks do not
+// exist yet is left unchecked: its rows and bucklingIRMax stay as they are. calcError is not tested between the
 // checks; the recalculation tests it afterwards.
 void runMemberChecks(Model& m);
 

@@ -56,18 +56,23 @@ void showError(Model& m, const std::string& text) {
 
 // A run that did not finish: nothing on show may belong to the member
 // calculated before, as if it belonged to the input now shown. The rows
-// and their ratios are emptied, the result pane and the diagrams cleared;
-// the grid of intermediate values shows nothing while lastRunFailed.
+// and their ratios are emptied, the result pane and the diagrams cleared,
+// the values of every loaded section window and the frequencies of the
+// modal results window emptied; the grid of intermediate values shows
+// nothing while lastRunFailed.
 void clearShownResults(Model& m) {
   for (ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                          &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
                          &m.deflectionZText, &m.deflectionYText})
     clearRow(*row);
   m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
+  m.notCheckedText.clear();
   m.sectionIRMax = 0;
   m.bucklingIRMax = 0;
   if (Surface* pane = m.ui->pane(kMainWindow, kResultPane)) pane->canvas().Cls();
   clearMainDiagrams(m);
+  blankLoadedSectionWindows(m);
+  blankModalWindow(m);
 }
 
 void runChain(Model& m, const MemberChecks& memberChecks) {
@@ -130,6 +135,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     m.runSnapshot.kept = std::move(before);
   }
   followMemberInVortexWindow(m);
+  followModalAnalysisInWindow(m);
   m.ui->resultsChanged();
 }
 

@@ -22,12 +22,16 @@
 // those of the last run that finished (calcError and calcErrorText are
 // new). None of them stays on show as if it belonged to the input now
 // shown: the result rows and their ratios are emptied, the result pane and
-// the diagram panes cleared, and lastRunFailed tells the grid of
-// intermediate values and its export. (Windows written before the
-// failure, such as the section window, show the new input.)
+// the diagram panes cleared, the values of every loaded section window and
+// the frequencies of a loaded modal results window emptied, and
+// lastRunFailed tells the grid of intermediate values and its export.
+// What a window shows of the input (typed dimensions, the chosen size)
+// stays.
 //
-// Every run ends with Ui::resultsChanged, so that an open window of
-// results fills itself again.
+// Every run then closes a loaded modal results window while the modal
+// analysis is off (followModalAnalysisInWindow), and ends with
+// Ui::resultsChanged, so that an open window of results fills itself
+// again.
 //
 // recalculate never throws for a failure of the calculation, and it leaves
 // the caller's floating-point flags as they were.

@@ -38,6 +38,20 @@ void clearRow(ResultRow& row) {
   for (int i = 1; i <= 4; ++i) row[i].clear();
 }
 
+ResultRow notCheckedRow(const std::string& statement, const std::string& formula,
+                        const std::string& numbers, const std::string& comment) {
+  ResultRow row{};
+  row[1] = formula;
+  row[2] = numbers;
+  row[3] = statement;
+  row[4] = comment;
+  return row;
+}
+
+bool rowShown(const ResultRow& row) { return !row[1].empty() || !row[3].empty(); }
+
+void setNotChecked(Model& m, const std::string& text) { m.notCheckedText = text; }
+
 SectionRow sectionRow1(Model& m) {
   return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color};
 }

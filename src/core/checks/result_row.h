@@ -53,6 +53,27 @@ std::string plusTerm(const std::string& term);
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
 
+// A row that states a check the program does not make (an interaction
+// whose factors are not defined), with no ratio: `statement` stands where the ratio would (element 3, shown in
+// the row's colour), after the formula and numbers the caller has
+// (elements 1 and 2, either may be empty) and before `comment` (element 4).
+// The caller gives it kColorRed, so that the member fails, and no IR: it
+// adds nothing to sectionIRMax or bucklingIRMax and so stays out of the
+// choice between EN 1990 Eq 6.10a and 6.10b.
+ResultRow notCheckedRow(const std::string& statement, const std::string& formula = "",
+                        const std::string& numbers = "", const std::string& comment = "");
+
+// Whether the row shows anything: a formula (element 1) or, in a row that
+// states a check not made, only that statement (element 3).
+bool rowShown(const ResultRow& row);
+
+// A check the section does not make (loads its family does not carry): the
+// row notCheckedText, shown in red under the section control without a
+// ratio. The member fails with it, whatever the ratios; having no ratio it
+// stays out of sectionIRMax, and so out of the choice between EN 1990 Eq
+// 6.10a and 6.10b. The member checks empty it before every run.
+void setNotChecked(Model& m, const std::string& text);
+
 // One row of the section control: its texts, IR and colour code.
 struct SectionRow {
   ResultRow& text;

@@ -17,6 +17,7 @@
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
 #include "sections/rolled/section_windows.h"
+#include "sections/section_windows.h"
 #include "sections/welded/hsq_window.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"
@@ -109,7 +110,18 @@ void showProfileData(Model& m) {
 
 void showSectionWindowData(Model& m, const SectionWindowRow& row) {
   if (row.showDimensions) row.showDimensions(m);
-  if (row.showProperties) row.showProperties(m);
+  if (!lastRunFailed(m)) {
+    if (row.showProperties) row.showProperties(m);
+  } else if (const SectionWindowDescription* d = findSectionWindowDescription(row.window)) {
+    // The section record holds the section of the last run that finished,
+    // not the one now typed or chosen.
+    m.ui->apply(blankSectionResults(*d));
+  }
+}
+
+void blankLoadedSectionWindows(Model& m) {
+  for (const SectionWindowDescription* d : sectionWindowDescriptions())
+    if (m.ui->loaded(d->window)) m.ui->apply(blankSectionResults(*d));
 }
 
 std::vector<const SectionWindowDescription*> sectionWindowDescriptions() {

@@ -43,8 +43,16 @@ void showProfileData(Model& m);
 // then its menu item and button change nothing.
 bool sectionFamilyAvailable(int16_t sectionType);
 
-// The display routines of one row: dimensions, then properties.
+// The display routines of one row: dimensions, then properties. After a
+// recalculation that failed (lastRunFailed) the window's values are
+// emptied instead of the properties shown (blankSectionResults): the
+// section record then holds the section of the last run that finished.
 void showSectionWindowData(Model& m, const SectionWindowRow& row);
+
+// Empties the values of every section window that is loaded (open or
+// hidden), for a recalculation that failed: none of them may show a
+// section or resistance as if it belonged to the member now typed.
+void blankLoadedSectionWindows(Model& m);
 
 // The descriptions of every section window that is built, in the order of
 // the table; the desktop program builds and registers its windows from

@@ -65,4 +65,15 @@ ControlUpdates modalAnalysisTexts(const Model& m) {
   return u;
 }
 
+void blankModalWindow(Model& m) {
+  if (!m.ui->loaded(W)) return;
+  ControlUpdates u = {setText(W, kModalMassLabel, "")};
+  for (const char* mode : kModalModeLabels) u.push_back(setText(W, mode, ""));
+  m.ui->apply(u);
+}
+
+void followModalAnalysisInWindow(Model& m) {
+  if (m.useModal != 1 && m.ui->loaded(W)) m.ui->closeWindow(W);
+}
+
 }  // namespace membrix

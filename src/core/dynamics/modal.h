@@ -71,4 +71,14 @@ void showModalAnalysis(Model& m);
 // and, for a mode without a frequency, "Mode N: -".
 ControlUpdates modalAnalysisTexts(const Model& m);
 
+// For a recalculation that failed: the mass and the three modes of the
+// loaded window emptied (the frequencies in the model are those of the
+// member calculated before). A window not loaded stays unopened.
+void blankModalWindow(Model& m);
+
+// The window closed when it is loaded while the modal analysis is off
+// (useModal is not 1): it would show the frequencies of a member that is
+// no longer the one typed.
+void followModalAnalysisInWindow(Model& m);
+
 }  // namespace membrix

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_format.h"
+#include "checks/settings_in_use.h"
 #include "graphics/figure.h"
 #include "model/model.h"
 #include "model/ui.h"
@@ -71,8 +72,7 @@ void webStiffeners(const Model& m, Figure& f) {
 
 // Lateral restraints as dots on the compression flange: the top flange when
 // the moment at mid-span is positive, else the bottom one.
-void lateralRestraints(const Model& m, Figure& f) {
-  const int k = m.lateralRestraints;
+void lateralRestraints(const Model& m, Figure& f, int k) {
   if (k <= 0) return;
   const double level = m.MyAtMid > 0 ? kTop : kBottom;
   float x = static_cast<float>(kLeft);
@@ -136,14 +136,16 @@ void drawMember(Model& m, Canvas& t, double x0, double y0, int16_t printMode) {
                  setNumber(kMainWindow, "il", Prop::Top, t.deviceY(y0 + 90))});
   }
 
-  if (m.endPost == 1) {
+  // What the family takes of the end supports and restraints.
+  const SettingsInUse inUse = settingsInUse(m);
+  if (inUse.endPost == 1) {
     f.line(160, kWebBottom, 160, kWebTop);
     if (m.supportCase != support::Cantilever) f.line(840, kWebBottom, 840, kWebTop);
   }
-  if (m.webStiffeners == 1) webStiffeners(m, f);
+  if (inUse.webStiffeners == 1) webStiffeners(m, f);
 
   t.DrawWidth = 2;
-  lateralRestraints(m, f);
+  lateralRestraints(m, f, inUse.lateralRestraints);
   t.DrawWidth = 1;
 
   charPoints(m, f);

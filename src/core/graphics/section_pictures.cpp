@@ -611,19 +611,20 @@ void drawStiffened(Schematic& s, const Spec& p) {
     }
   }
   const bool trough = p.kind == kTrapezoid;
-  // The foot of the stiffener (the bottom fibre) starts at x = foot; the
-  // ez dimension stands clear left of the whole stiffener.
+  // The foot of the stiffener (the bottom fibre) starts at x = foot.
   const double foot = trough ? cx - p.c / 2 : std::min(fl, wl);
-  const double ezAt = (trough ? cx - p.b2 / 2 : foot) - 32;
   s.yAxis(yc, R + 6, L - 18);
   s.zAxis(cx, T - 6, B + 40);
   s.dimH(L, R, T - 20, T, "b1");
   flangeTip(s, R, T, P, p.kind == kTrapezoid ? "t1" : "tf1", +1);
   s.dimV(P, B, fr + (p.kind == kFlatbar || p.kind == kBulbFlat ? 20 : 30),
          wr, toe, "h");
-  s.extension({foot, B}, {ezAt - 3, B});
-  s.dimension({ezAt, B}, {ezAt, yc});
-  s.text({ezAt - 3, (B + yc) / 2}, "ez", Align::Right);
+  // ez: the centroid below the plate's outer face, the face the value
+  // beside the picture is measured from; left of the plate's edge.
+  const double ezAt = L - 10;
+  s.extension({L, T}, {ezAt - 3, T});
+  s.dimension({ezAt, T}, {ezAt, yc});
+  s.text({ezAt - 3, (T + yc) / 2}, "ez", Align::Right);
   // The fibres: the top of the plate and the foot of the stiffener
   // (points 1 and 2 of the trough).
   s.fibre({L + 30, T}, {L + 20, T - 9}, trough ? "1" : "t", Align::Right);

@@ -154,24 +154,15 @@ void applyRecommendedSettings(Model& m) {
                                              : f.recommended);
 }
 
-SetupFileReport readSetupFile(Model& m) {
-  SetupFileReport report;
-  std::optional<std::vector<std::string>> lines;
-  for (const std::string* folder : {&m.userDataFolder, &m.dataFolder}) {
-    if (folder->empty()) continue;
-    report.path = *folder + kSetupFile;
-    lines = seq::readLines(report.path);
-    if (lines) break;
-  }
-  if (!lines) {
-    if (report.path.empty()) report.path = kSetupFile;
-    applyRecommendedSettings(m);
-    return report;
-  }
+namespace {
+
+// Takes the settings of the file's lines; the report lists what it replaced.
+void readSetupLines(Model& m, const std::vector<std::string>& lines,
+                    SetupFileReport& report) {
   report.found = true;
   auto line = [&lines](int number) -> const std::string* {
-    return number <= static_cast<int>(lines->size())
-               ? &(*lines)[static_cast<std::size_t>(number - 1)]
+    return number <= static_cast<int>(lines.size())
+               ? &lines[static_cast<std::size_t>(number - 1)]
                : nullptr;
   };
 
@@ -211,6 +202,32 @@ SetupFileReport readSetupFile(Model& m) {
     store(m, f.target, *v);
     ++number;
   }
+}
+
+}  // namespace
+
+SetupFileReport readSetupFile(Model& m) {
+  SetupFileReport report;
+  std::optional<std::vector<std::string>> lines;
+  for (const std::string* folder : {&m.userDataFolder, &m.dataFolder}) {
+    if (folder->empty()) continue;
+    report.path = *folder + kSetupFile;
+    lines = seq::readLines(report.path);
+    if (lines) break;
+  }
+  if (!lines) {
+    if (report.path.empty()) report.path = kSetupFile;
+    applyRecommendedSettings(m);
+    return report;
+  }
+  readSetupLines(m, *lines, report);
+  return report;
+}
+
+SetupFileReport readSetupText(Model& m, std::string_view content) {
+  SetupFileReport report;
+  report.path = kSetupFile;
+  readSetupLines(m, seq::splitLines(content), report);
   return report;
 }
 

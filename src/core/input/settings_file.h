@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace membrix {
@@ -36,6 +37,10 @@ struct SetupFileReport {
 // Reads the settings file into the model (after the material table, so that
 // the steel grade can be checked against it). Works out nothing derived.
 SetupFileReport readSetupFile(Model& m);
+
+// Reads the settings from the text of a settings file, as readSetupFile
+// reads a file that was found (the report's path is the file's name).
+SetupFileReport readSetupText(Model& m, std::string_view content);
 
 // The 30 lines of the file for the settings the model holds, with the
 // annex code of nationalAnnex.

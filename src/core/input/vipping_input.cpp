@@ -1,6 +1,7 @@
 #include "input/vipping_input.h"
 
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
 #include "model/model.h"
 
@@ -136,9 +137,11 @@ ControlUpdates activateVipping(Model& m) {
     u.push_back({W, "loadl" + std::to_string(level), Prop::Picture,
                  loadLevelPicture(m.sectionType, level), 0, {}});
 
-  if (!hasRolledSectionCurve(m.sectionType)) m.vippingCurveCase = 2;
+  // A family without the curves of 6.3.2.3 shows the general case it takes,
+  // and the user's choice stays for the next family.
   u.push_back(flag("Curve3", Prop::Enabled, hasRolledSectionCurve(m.sectionType)));
-  u.push_back(flag(m.vippingCurveCase == 2 ? "Curve2" : "Curve3", Prop::Checked, true));
+  const bool general = settingsInUse(m).vippingCurveCase == 2;
+  u.push_back(flag(general ? "Curve2" : "Curve3", Prop::Checked, true));
 
   std::vector<std::string> entries;
   for (int i = 0; i <= kMaxLateralRestraints; ++i) entries.push_back(std::to_string(i));

@@ -50,9 +50,9 @@ bool hasRolledSectionCurve(int16_t sectionType);
 // Activation: what the window shows of the stored settings (length options
 // by support case, the marked options, the load-level pictures of the
 // family, the restraint list, the notes, the load-level frame and the
-// moment-factor group). A family without the rolled-section curve is set to
-// the general case (vippingCurveCase = 2); nothing else is stored and
-// nothing recalculated.
+// moment-factor group). A family without the rolled-section curve shows
+// the general case it takes (settingsInUse); nothing is stored and nothing
+// recalculated.
 ControlUpdates activateVipping(Model& m);
 
 // Curve2 / Curve3: vippingCurveCase 2 or 3; recalculates.

@@ -6,6 +6,7 @@
 #include "base/number_format.h"
 #include "base/number_input.h"
 #include "checks/recalculate.h"
+#include "dynamics/modal.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
@@ -130,13 +131,17 @@ void setModalAnalysis(Model& m, bool checked) {
   m.useModal = 0;
   m.ui->apply({setNumber(W, "cmd_modresult", Prop::Visible, 0),
                setNumber(W, "ch_modal", Prop::Checked, 0)});
+  // Its frequencies would no longer follow the member.
+  followModalAnalysisInWindow(m);
 }
 
 void setLateralTorsionalCheck(Model& m, bool checked) {
   if (!checked) {
+    // A typed k has no option to come back from: it is kept for the tick.
+    if (m.vippingLengthCase == 5 && m.kLT > kLTOff) m.kLTTyped = m.kLT;
     m.useVipping = 0;
     m.lateralRestraints = 0;
-    m.kLT = 0.001f;
+    m.kLT = kLTOff;
   } else {
     m.useVipping = 1;
     switch (m.vippingLengthCase) {
@@ -144,7 +149,11 @@ void setLateralTorsionalCheck(Model& m, bool checked) {
       case 2: m.kLT = 1.0f; break;
       case 3: m.kLT = 0.7f; break;
       case 4: m.kLT = 0.5f; break;
-      case 5: m.kLT = 1.0f; break;
+      case 5:
+        // The typed k stays; after the check was off, the one typed before,
+        // or 1.0 where there is none.
+        if (!(m.kLT > kLTOff)) m.kLT = m.kLTTyped > 0 ? m.kLTTyped : 1.0f;
+        break;
       default: break;  // kLT stays
     }
   }

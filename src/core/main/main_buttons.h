@@ -21,7 +21,11 @@ struct Model;
 inline constexpr const char* kSpringEnterMessage = " 1 < springstiffness 99 ";
 inline constexpr const char* kModalSpringMessage =
     " Modal analysis not possible for spring supports ";
-inline constexpr const char* kVortexOnlyMessage = "Only valid for boxes and tubes";
+// The vortex check takes the hollow sections, the double-symmetric welded
+// box and the tube; the message names them, so that it does not read as
+// taking the box with unequal flanges.
+inline constexpr const char* kVortexOnlyMessage =
+    "Only valid for hollow sections, the double-symmetric welded box and the tube";
 
 // --- support cases ------------------------------------------------------------
 
@@ -60,13 +64,17 @@ void springEnterOnSupportButton(Model& m, std::string_view springText);
 
 // ch_modal: the modal analysis on or off and the button "Modeshape 1-3"
 // with it. Not for the spring supports: a message, and the box is cleared
-// again. No recalculation (the next one runs the analysis).
+// again. No recalculation (the next one runs the analysis). Switched off,
+// an open modal results window closes.
 void setModalAnalysis(Model& m, bool checked);
 
 // ch_vipp: the lateral-torsional buckling check on (kLT from the buckling
-// length case: 2.0, 1.0, 0.7, 0.5, and 1.0 for case 5) or off (no lateral
+// length case: 2.0, 1.0, 0.7, 0.5; case 5, a typed k, keeps it, and after
+// the check was off takes the k typed before, or 1.0) or off (no lateral
 // restraints, kLT 0.001); recalculates.
 void setLateralTorsionalCheck(Model& m, bool checked);
+// kLT while the lateral-torsional buckling check is off.
+inline constexpr float kLTOff = 0.001f;
 
 // CheckSLS: the deflection check on (-1) or off (0); recalculates.
 void setDeflectionCheck(Model& m, bool checked);
@@ -88,11 +96,11 @@ void clickWindowButton(Model& m, std::string_view control);
 void showModalResults(Model& m);
 
 // Any other family of the program (1 to 200): the vortex check does not
-// apply and "Only valid for boxes and tubes" says so.
+// apply and kVortexOnlyMessage says so.
 bool isOtherFamily(int16_t sectionType);
 
 // "Vortex shedding": the vortex window "frmVortex" for boxes and tubes; for
-// any other family the message "Only valid for boxes and tubes".
+// any other family the message kVortexOnlyMessage.
 void showVortexWindow(Model& m);
 
 // --- diagram panes ----------------------------------------------------------------

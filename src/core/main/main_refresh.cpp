@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
 #include "input/design_settings.h"
 #include "main/main_form.h"
@@ -103,8 +104,11 @@ void showProjectData(Model& m) {
 void showMemberData(Model& m) {
   const std::string E = "endstiff";
   ControlUpdates u;
+  // The end-support window edits the user's settings; the main window
+  // shows those the family takes.
+  const SettingsInUse inUse = settingsInUse(m);
   u.push_back(setText(E, "iweba", fmt(m, m.aStiffener, "#0")));
-  if (m.webStiffeners == 1) {
+  if (inUse.webStiffeners == 1) {
     u.push_back(setText(W, "ia", "c/c=" + fmt(m, m.aStiffener, "#00") + " mm"));
     u.push_back(setText(W, "a_text", "Web stiffener"));
   } else {
@@ -121,9 +125,9 @@ void showMemberData(Model& m) {
   u.push_back(setNumber(E, m.endPost == 0 ? "oendstiff0" : "oendstiff1", Prop::Checked, 1));
   u.push_back(setText(W, "ik", "k = " + fmt(m, m.kLT, "#0.00")));
   u.push_back(setText(W, "zaa", ""));
-  if (m.loadLevel >= 1 && m.loadLevel <= 4) {
-    u.push_back(picture("pic_loadlevel", loadLevelPicture(m.sectionType, m.loadLevel)));
-    if (m.loadLevel == 4)
+  if (inUse.loadLevel >= 1 && inUse.loadLevel <= 4) {
+    u.push_back(picture("pic_loadlevel", loadLevelPicture(m.sectionType, inUse.loadLevel)));
+    if (inUse.loadLevel == 4)
       u.push_back(setText(W, "zaa", "Za = " + fmt(m, m.Za, "#0") + " mm"));
   }
   u.push_back(setNumber(W, "ProfTab", Prop::Selected, profileTab(m.sectionType)));

@@ -20,17 +20,18 @@ ControlUpdate picture(const char* control, std::string name) {
   return {W, control, Prop::Picture, std::move(name), 0, {}};
 }
 
-// Step 4: the lateral-torsional buckling input. Applied at once: a changed
-// state of ch_vipp runs its handler, which recalculates before this update
-// goes on.
+// Step 4: the lateral-torsional buckling input. It shows the user's tick
+// and never sets it: the check box's handler would write the settings.
 void lateralTorsionalInput(Model& m) {
+  const bool ticked = m.useVipping == 1;
   switch (vippingGroup(m.sectionType)) {
     case VippingGroup::Input:
       m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", true)});
-      if (m.useVipping == 1) {
+      if (ticked) {
+        const SettingsInUse s = settingsInUse(m);
         m.ui->apply({setNumber(W, "ch_vipp", Prop::Checked, 1),
-                     visible("zaa", m.loadLevel == 4 && m.lateralRestraints == 0),
-                     visible("pic_loadlevel", m.lateralRestraints == 0)});
+                     visible("zaa", s.loadLevel == 4 && s.lateralRestraints == 0),
+                     visible("pic_loadlevel", s.lateralRestraints == 0)});
       } else {
         m.ui->apply({visible("pic_vipp", false), setNumber(W, "ch_vipp", Prop::Checked, 0)});
       }
@@ -39,16 +40,13 @@ void lateralTorsionalInput(Model& m) {
       m.ui->apply({visible("ch_vipp", false), visible("pic_vipp", false)});
       break;
     case VippingGroup::BySign:
-      // A stiffened plate buckles laterally only with its stiffener in
-      // compression: My at mid-span negative. Acts from the next
-      // calculation on.
-      if (m.MyAtMid >= 0) {
-        m.useVipping = 0;
-        m.ui->apply({visible("ch_vipp", false), visible("pic_vipp", false),
-                     setNumber(W, "ch_vipp", Prop::Checked, 0)});
+      // A stiffened plate buckles laterally only with its stiffener's tip in
+      // compression; the run that has just ended decided it.
+      if (!stiffenerTipInCompression(m)) {
+        m.ui->apply({visible("ch_vipp", false), visible("pic_vipp", false)});
       } else {
-        m.useVipping = 1;
-        m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", true),
+        m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", ticked),
+                     setNumber(W, "ch_vipp", Prop::Checked, ticked ? 1 : 0),
                      visible("zaa", false), visible("pic_loadlevel", false)});
       }
       break;
@@ -128,35 +126,6 @@ std::string tabButtonPicture(std::string_view button) {
   return {};
 }
 
-VippingGroup vippingGroup(int16_t t) {
-  if ((t >= section::HEA && t <= section::UPE) || t == section::INP || t == section::UNP ||
-      t == section::IDoubleSym || t == section::ISingleSym || t == section::Flatbar ||
-      t == section::General || (t >= section::UB && t <= section::PFC))
-    return VippingGroup::Input;
-  if ((t >= section::SHS && t <= section::AngleUnequal) ||
-      (t >= section::Box && t <= section::BoxNonSym) || t == section::Tube)
-    return VippingGroup::None;
-  if (t >= section::PlateFlatbar && t <= section::PlateTee) return VippingGroup::BySign;
-  return VippingGroup::Unchanged;
-}
-
-std::optional<bool> endSupportInput(int16_t t) {
-  switch (t) {
-    case section::HEA: case section::HEB: case section::HEM: case section::IPE:
-    case section::SHS: case section::RHS: case section::CFSHS: case section::CFRHS:
-    case section::INP: case section::IDoubleSym: case section::ISingleSym:
-    case section::Box: case section::HSQSym: case section::HSQNonSym:
-    case section::BoxNonSym: case section::UB: case section::J:
-      return true;
-    case section::UPE: case section::AngleEqual: case section::AngleUnequal:
-    case section::UNP: case section::Tee: case section::Flatbar: case section::Tube:
-    case section::General: case section::PFC:
-      return false;
-    default:
-      return std::nullopt;
-  }
-}
-
 void updateMainForm(Model& m) {
   // 1. The member sketch.
   drawMemberPane(m);
@@ -173,17 +142,14 @@ void updateMainForm(Model& m) {
   lateralTorsionalInput(m);
   ControlUpdates u;
   // 5, 6. The load level.
-  if (std::string level = loadLevelPicture(m.sectionType, m.loadLevel); !level.empty())
+  const SettingsInUse inUse = settingsInUse(m);
+  if (std::string level = loadLevelPicture(m.sectionType, inUse.loadLevel); !level.empty())
     u.push_back(picture("pic_loadlevel", level));
   u.push_back(setText(W, "zaa", "Za = " + fmt(m, m.Za, "#0") + " mm"));
-  // 7. End posts and web stiffeners.
-  if (auto input = endSupportInput(m.sectionType)) {
+  // 7. End posts and web stiffeners: the input of the families that take
+  // them (the others have none and a non-rigid end post, settingsInUse).
+  if (auto input = endSupportInput(m.sectionType))
     u.push_back(setNumber(W, "cbuttsupport", Prop::Enabled, *input ? 1 : 0));
-    if (!*input) {
-      m.webStiffeners = 0;
-      m.endPost = 0;
-    }
-  }
   // 8. The picture of the section family.
   if (m.sectionType == section::General) u.push_back(setText(W, "obeam", "General profile"));
   if (auto pic = sectionFamilyPicture(m)) u.push_back(picture("cmdpic", *pic));

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "checks/settings_in_use.h"
+
 namespace membrix {
 
 struct Model;
@@ -27,24 +29,11 @@ std::optional<std::string> sectionFamilyPicture(const Model& m);
 // The picture of a button of the section tab strip (each shows its family).
 std::string tabButtonPicture(std::string_view button);
 
-// The lateral-torsional buckling input groups of the families.
-enum class VippingGroup {
-  Input,      // A: I, channel, flat bar, general and British sections
-  None,       // B: hollow sections, angles, boxes, HSQ, T and tube
-  BySign,     // C: plates with a stiffener, by the sign of My at mid-span
-  Unchanged,  // any other code
-};
-VippingGroup vippingGroup(int16_t sectionType);
-
-// Whether a family has the end-support input: 1 enabled, 0 disabled (web
-// stiffeners and end post reset to none and non-rigid), nothing for a code
-// that leaves it as it is.
-std::optional<bool> endSupportInput(int16_t sectionType);
-
 // The last step of every recalculation that ends without an error (and of
-// the display of the box with unequal flanges). Ticking or clearing the
-// check box ch_vipp here runs its handler as a click does when the state
-// changes, which recalculates at once.
+// the display of the box with unequal flanges). It writes none of the
+// member's settings: the check box ch_vipp shows the user's tick where the
+// family takes it, and is hidden, as it stands, where the family does not
+// (settingsInUse).
 void updateMainForm(Model& m);
 
 }  // namespace membrix

@@ -35,7 +35,6 @@ void newProject(Model& m) {
   m.cpRelative = 0;
   m.loadLevel = 1;
   m.useVipping = 1;
-  m.torsionSusceptible = kTrue;
   m.vippingLengthCase = 2;
   m.lateralRestraints = 0;
   m.governingSegment = 0;
@@ -59,6 +58,7 @@ void newProject(Model& m) {
 
   // 6. Lateral-torsional buckling and buckling lengths.
   m.kLT = 1.0f;
+  m.kLTTyped = 0;
   m.C1i = 1;
   m.C2i = 1;
   m.C3i = 1;

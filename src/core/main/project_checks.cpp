@@ -106,7 +106,7 @@ void checkHead(Checker& c, const Model& m) {
   c.oneOf("loadMode", m.loadMode, {kLoadModeEndForces, kLoadModeMemberLoads});
   c.range("loadLevel", m.loadLevel, 1, 4);
   yesNo(c, "useVipping", m.useVipping);
-  c.range("vippingLengthCase", m.vippingLengthCase, 1, 4);
+  c.range("vippingLengthCase", m.vippingLengthCase, 1, 5);  // 5: k typed
   c.range("lateralRestraints", m.lateralRestraints, 0, 6);
   c.range("governingSegment", m.governingSegment, 0, 6);
   c.oneOf("vippingCurveCase", m.vippingCurveCase, {2, 3});

@@ -516,6 +516,8 @@ ProjectReadResult readProjectText(Model& m, std::string_view content) {
     return {f.status, f.detail};
   }
   deriveValues(*fresh);
+  // A typed k of the project before is not this project's.
+  fresh->kLTTyped = 0;
   if (auto problem = projectProblem(*fresh))
     return {ProjectReadStatus::Invalid, *problem};
   m = std::move(*fresh);

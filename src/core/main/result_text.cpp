@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
 #include "graphics/text_fit.h"
@@ -23,7 +25,7 @@ struct ShownRow {
   int colour;
 };
 
-bool shown(const ResultRow& row) { return !row[1].empty(); }
+bool shown(const ResultRow& row) { return rowShown(row); }
 
 void printAt(Canvas& t, double x, double y, const std::string& text,
              AfterPrint after = AfterPrint::StayOnLine) {
@@ -136,6 +138,36 @@ void printFormula(Canvas& t, const FormulaLayout& l, std::size_t i, double x, do
   t.FontSize = size;
 }
 
+// A text from (x, y) that must end by `right`: in a narrower font where
+// needed; where even that is too wide, one point smaller and continued on
+// the next lines between words (the page) or cut with "..." (the pane).
+// Gives the number of lines beyond the first.
+int printWithin(Canvas& t, double x, double y, const std::string& text, double right,
+                bool page) {
+  const double size = t.FontSize;
+  const double fitting = fittingSize(t, text, right - x);
+  t.FontSize = fitting > 0 ? fitting : size - 1;
+  std::vector<std::string> lines = {text};
+  if (fitting == 0) {
+    if (page) {
+      std::vector<std::string> words;
+      for (std::size_t from = 0; from < text.size();) {
+        std::size_t next = text.find(' ', from + 1);
+        if (next == std::string::npos) next = text.size();
+        words.push_back(text.substr(from, next - from));
+        from = next;
+      }
+      lines = breakLines(t, words, right - x, right - x);
+    } else {
+      lines = {shortened(t, text, right - x)};
+    }
+  }
+  const double drop = lineDrop(t, size, t.FontSize);
+  for (std::size_t k = 0; k < lines.size(); ++k) printAt(t, x, y + drop + double(k), lines[k]);
+  t.FontSize = size;
+  return static_cast<int>(lines.size()) - 1;
+}
+
 // The governing load case and its heading, broken between words onto
 // further lines where it would pass `right`; y ends on its last line.
 void printGoverningLoadcase(const Model& m, Canvas& t, float& y, double x, double right) {
@@ -241,6 +273,16 @@ void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode
     printRatio(t, l.column + 1, y, rows[i]);
     y += 1;
   }
+  // What the section does not check: in bold red like a failing ratio, on
+  // the line of a formula, with no ratio; inside the edge as a formula is.
+  if (!m.notCheckedText.empty()) {
+    t.FontBold = true;
+    t.ForeColor = paletteColour(kColorRed);
+    y += static_cast<float>(printWithin(t, x, y + 0.1, m.notCheckedText, right, mode != 0));
+    t.ForeColor = paletteColour(0);
+    t.FontBold = false;
+    y += 1;
+  }
 }
 
 void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mode,
@@ -256,7 +298,7 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mod
   if (shown(all[0].text) || shown(all[1].text) || shown(all[2].text)) {
     t.Print("BUCKLING CONTROL:", AfterPrint::StayOnLine);
     heading(t, false);
-    if (m.useVipping != 0)
+    if (settingsInUse(m).useVipping != 0)
       t.Print(" (incl Lateral Torsional Buckling)", AfterPrint::StayOnLine);
   }
   heading(t, false);
@@ -269,8 +311,9 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mod
     if (!shown(row)) continue;
     rows.push_back(k);
     texts.push_back(&row);
-    // Rows 1 and 2 (Eq 6.61, 6.62) join formula and numbers with " = ".
-    if (k < 2)
+    // Rows 1 and 2 (Eq 6.61, 6.62) join formula and numbers with " = ";
+    // a row that only states a check not made has neither.
+    if (k < 2 && !row[1].empty())
       formulas.push_back({row[1] + " = " + row[2] + " =", row[1].size() + 2});
     else
       formulas.push_back({row[1] + row[2], row[1].size()});
@@ -337,13 +380,14 @@ void drawResultText(const Model& m, Canvas& t, float& y) {
 std::optional<std::string> resultPaneTip(const Model& m, double y) {
   if (!m.calcErrorText.empty()) return std::nullopt;
   // The lines of the pane's rows, as drawResultText sets them out: one
-  // line each from 1.2 below the section heading (0.3), from 1.3 below
-  // the buckling heading, and the deflection rows' shared line 1.1 below
-  // theirs.
+  // line each from 1.2 below the section heading (0.3), the line of what
+  // the section does not check after them, from 1.3 below the buckling
+  // heading, and the deflection rows' shared line 1.1 below theirs.
   std::vector<std::pair<double, std::string>> lines;
   double line = 0.3 + 1.2;
   for (const ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text})
     if (shown(*row)) lines.emplace_back(line++, wholeRow(*row, false));
+  if (!m.notCheckedText.empty()) lines.emplace_back(line++, m.notCheckedText);
   double next = 0.3 + 1.1 + (line - 1.5);
   if (hasBucklingBlock(m.sectionType)) {
     const ResultRow* rows[] = {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text};
@@ -351,7 +395,7 @@ std::optional<std::string> resultPaneTip(const Model& m, double y) {
     next = line;
     for (int k = 0; k < 3; ++k) {
       if (!shown(*rows[k])) continue;
-      lines.emplace_back(line++, wholeRow(*rows[k], k < 2));
+      lines.emplace_back(line++, wholeRow(*rows[k], k < 2 && !(*rows[k])[1].empty()));
       next += k < 2 ? 1.1 : 1.0;
     }
   }

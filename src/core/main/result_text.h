@@ -51,8 +51,9 @@ inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();
 //
 // The section block at (x, y). mode 0: the result pane, cleared first;
 // any other mode: the printed page, with the governing load case first
-// (continued on the next line where it would pass `right`). Rows whose
-// formula (element 1) is empty are not shown.
+// (continued on the next line where it would pass `right`). Rows with
+// nothing to show (rowShown) are left out. notCheckedText, when set,
+// follows on a line of its own, in red, inside `right` as a formula is.
 void printSectionControl(const Model& m, Canvas& target, float& y, double x,
                          int mode, double right = kNoRightEdge);
 // The buckling block: its heading 0.2 below y (when a row is shown), rows

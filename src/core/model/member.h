@@ -18,8 +18,7 @@ struct MemberSettings {
   int16_t supportCase = 0;       // 0 to 5
   int16_t loadMode = 0;          // 1 member loads, 0 end forces
   int16_t useVipping = 0;        // 1 = lateral-torsional buckling check runs
-  int16_t torsionSusceptible = 0;  // switch
-  int16_t vippingLengthCase = 0;   // 1 to 4: k = 2.0, 1.0, 0.7, 0.5
+  int16_t vippingLengthCase = 0;   // 1 to 4: k = 2.0, 1.0, 0.7, 0.5; 5: k typed
   int16_t lateralRestraints = 0;   // intermediate restraints of the compression flange
   int16_t governingSegment = 0;    // 0 to 6
   int16_t manualCFactors = 0;      // switch: C1, C2, C3 typed
@@ -40,6 +39,9 @@ struct MemberData {
   float lengthLT = 0;            // lateral-torsional buckling length, m
   float aStiffener = 0;          // web stiffener spacing, mm
   float kLT = 0;
+  // The typed k of length case 5 (only a project file brings one) while the
+  // check is off and kLT holds 0.001; 0 for none. Not in the project file.
+  float kLTTyped = 0;
   float bucklingLengthFactorY = 0, bucklingLengthFactorZ = 0;
   int16_t bucklingCurveChoiceY = 0, bucklingCurveChoiceZ = 0;  // 0 auto, 1-5 a0..d
   int16_t bucklingCaseY = 0, bucklingCaseZ = 0;                // 1-5 pictured, 6 typed

@@ -56,6 +56,9 @@ struct CheckRows {
   ResultRow deflectionZText;
   double deflectionYColor = 0;
   int16_t deflectionZColor = 0;
+  // What the section leaves unchecked (loads it does not carry): a red row
+  // without a ratio under the section control; empty for none.
+  std::string notCheckedText;
   double sectionIRMax = 0;
   double bucklingIRMax = 0;
   double IR610a = 0;

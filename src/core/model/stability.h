@@ -3,12 +3,42 @@
 // kNotApplicable (1e25). Variants are held as double.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "model/types.h"
 
 namespace membrix {
+
+// The stability values that the grid of intermediate values lists
+// (checks/detailed_result.h).
+enum class StabilityValue : uint8_t {
+  Mcr, C1, lamdaLt, Mcr0, lamda0, XLt, XLtmod, kc, fLT,
+  Ncry, lamday, Xy, Ncrz, lamdaz, Xz, NcrT, NcrTF,
+  kyy, kyz, kzz, kzy, Cmy, Cmy0, Cmz, CmLt,
+  Cyy, Cyz, Czy, Czz, aLt, bLt, cLt, dLt, eLt, npl, uy, uz, wyRatio, wzRatio, epsilony,
+  Count
+};
+
+// Which of those values the member checks of the last run wrote. The
+// fields keep their values from one run to the next, and a family writes
+// only what its checks need (a hollow section no Mcr, an HSQ section no
+// critical force at all), so a value not marked here belongs to another
+// member or another section. runMemberChecks clears the marks; the routine
+// that writes a value marks it.
+class ComputedValues {
+ public:
+  void mark(std::initializer_list<StabilityValue> values) {
+    for (StabilityValue v : values) bits_.set(static_cast<std::size_t>(v));
+  }
+  bool has(StabilityValue v) const { return bits_.test(static_cast<std::size_t>(v)); }
+  void clear() { bits_.reset(); }
+
+ private:
+  std::bitset<static_cast<std::size_t>(StabilityValue::Count)> bits_;
+};
 
 struct StabilityResults {
   double Ncry = 0, Ncrz = 0;     // kN
@@ -69,6 +99,7 @@ struct StabilityResults {
   float kc = 0;
   float fLT = 0;
   double MyRdLT = 0;
+  ComputedValues computed;
 };
 
 }  // namespace membrix

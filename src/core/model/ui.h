@@ -94,6 +94,12 @@ class Ui {
   }
   // Closes (unloads) a window; a window that is not open stays unopened.
   virtual void closeWindow(const std::string& window) { (void)window; }
+  // Whether the window is loaded: created (shown or hidden) and not closed
+  // since.
+  virtual bool loaded(const std::string& window) {
+    (void)window;
+    return false;
+  }
   // A recalculation has ended, with results or failed: an open window that
   // shows its results fills itself again from the model.
   virtual void resultsChanged() {}

@@ -75,10 +75,11 @@ inline constexpr ReportRow kFlatbarDimensionRows[] = {
 };
 
 // The flat bar's section properties after their heading, the first row
-// `First` lines below it.
-template <int8_t Set, float First>
+// `FirstTenths` tenths of a line below it (an integer: clang takes no float
+// template argument).
+template <int8_t Set, int FirstTenths>
 inline constexpr ReportRow kFlatbarPropertyRows[] = {
-    valueRow(add(First), Set, "A", &Model::A, "#0", "mm2"),
+    valueRow(add(FirstTenths / 10.0f), Set, "A", &Model::A, "#0", "mm2"),
     valueRow(add(1), Set, "Ix", &Model::Ix, "0.000E+0", "mm4"),
     valueRow(add(1), Set, "Iy", &Model::Iy, "0.000E+0", "mm4"),
     valueRow(add(1), Set, "Iz", &Model::Iz, "0.000E+0", "mm4"),
@@ -96,11 +97,11 @@ inline constexpr ReportRow kFlatbarCapacityRows[] = {
 
 // The general profile's eleven properties as the user typed them (not the
 // section record that the calculation copies them into, so that the "Az"
-// row shows the typed area without eta), the first row `First` lines below
-// the heading.
-template <int8_t Set, float First>
+// row shows the typed area without eta), the first row `FirstTenths` tenths
+// of a line below the heading.
+template <int8_t Set, int FirstTenths>
 inline constexpr ReportRow kGeneralPropertyRows[] = {
-    valueRow(add(First), Set, "Ax", &Model::AxGeneral, "#0", "mm2"),
+    valueRow(add(FirstTenths / 10.0f), Set, "Ax", &Model::AxGeneral, "#0", "mm2"),
     valueRow(add(1), Set, "Ay", &Model::AyGeneral, "#0", "mm2"),
     valueRow(add(1), Set, "Az", &Model::AzGeneral, "#0", "mm2"),
     valueRow(add(1), Set, "Ix", &Model::IxGeneral, "0.000E+0", "mm4"),

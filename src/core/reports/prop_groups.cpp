@@ -1,5 +1,6 @@
 #include "reports/prop_groups.h"
 
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 
 namespace membrix {
@@ -18,9 +19,11 @@ bool onlyFlangeBucklingIgnored(const Model& m) {
   return isSet(m.ignoreFlangeBuckling) && !isSet(m.ignoreWebBuckling);
 }
 
-bool hasWebStiffeners(const Model& m) { return m.webStiffeners == 1; }
+bool hasWebStiffeners(const Model& m) { return settingsInUse(m).webStiffeners == 1; }
 
-std::string endPostText(const Model& m) { return m.endPost == 0 ? "Non-rigid" : "Rigid"; }
+std::string endPostText(const Model& m) {
+  return settingsInUse(m).endPost == 0 ? "Non-rigid" : "Rigid";
+}
 
 std::string classesNMyMz(const Model& m) {
   return classesNMy(m) + "/" + classText(m, m.sectionClassMz);

@@ -16,7 +16,7 @@ constexpr ReportRow kRows[] = {
     headingRow(add(1), 1, "Dimensions and weight:"),
     includeRows(kSameLine, kFlatbarDimensionRows<1>),
     headingRow(add(2), 1, "Section property:"),
-    includeRows(kSameLine, kFlatbarPropertyRows<1, 1.0f>),
+    includeRows(kSameLine, kFlatbarPropertyRows<1, 10>),
     headingRow(toLine(30), 2, "Capacity:"),
     includeRows(kSameLine, kFlatbarCapacityRows<2>),
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr ReportRow kRows[] = {
     textRow(kSameLine, 1, "Identification:  ", identGeneralText),
     headingRow(add(2), 1, "Section property:"),
-    includeRows(kSameLine, kGeneralPropertyRows<1, 1.0f>),
+    includeRows(kSameLine, kGeneralPropertyRows<1, 10>),
     headingRow(toLine(30), 2, "Capacity:"),
     textRow(add(1), 2, "Cross Section Class:", classesNMyMz, {}, "N/My/Mz"),
     includeRows(kSameLine, kResistanceRows<2>),

@@ -5,6 +5,7 @@
 
 #include "base/number_format.h"
 #include "graphics/canvas.h"
+#include "graphics/colour.h"
 #include "model/model.h"
 #include "reports/report_page.h"
 
@@ -64,6 +65,14 @@ void LoadingBlock::print() {
   at(0, "G=Permanent; Q1/Q2=Variable, Q1 = Main");
   advance();
   axialLines();
+  // The loads the section leaves unchecked, as the section control says.
+  if (!m_.notCheckedText.empty()) {
+    const Colour before = c_.ForeColor;
+    c_.ForeColor = paletteColour(kColorRed);
+    at(0, m_.notCheckedText);
+    c_.ForeColor = before;
+    advance();
+  }
 
   const LoadTable z{"Loading in z-direction:",
                     "My",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/member_pictures.h"
 #include "graphics/text_fit.h"
@@ -45,8 +46,6 @@ void printAxis(ReportPage& p, float r0, double edge, int16_t bucklingCase, float
   printRightAligned(c, static_cast<float>(edge), fmt(p.m, slenderness, "##0.00"));
 }
 
-bool hasRestraints(const Model& m) { return m.lateralRestraints > 0; }
-
 // The moment-shape factors after Mb,Rd: C2 only for member loads without
 // restraints, C3 only for the single-symmetric I.
 std::string cFactors(const Model& m, bool withC2) {
@@ -71,6 +70,8 @@ void printStabVipping(ReportPage& p) {
   Canvas& c = p.c;
   const float s0 = m.reportLine;
   const double x0 = m.block1LabelX;
+  const SettingsInUse inUse = settingsInUse(m);
+  const int16_t restraints = inUse.lateralRestraints;
 
   // The pictures at the left: the end conditions with k, then (without
   // restraints) the load level.
@@ -79,9 +80,9 @@ void printStabVipping(ReportPage& p) {
     c.PaintPicture("latbuckl" + std::to_string(m.vippingLengthCase), x0, s0, 5, 2);
     below = s0 + 2.2f;
   }
-  if (m.lateralRestraints == 0 && loadLevelPictured(m)) {
+  if (restraints == 0 && loadLevelPictured(m)) {
     // A level outside 1 to 4 has no picture but keeps its room.
-    const std::string picture = loadLevelPicture(m.sectionType, m.loadLevel);
+    const std::string picture = loadLevelPicture(m.sectionType, inUse.loadLevel);
     if (!picture.empty()) c.PaintPicture(picture, x0, below, 5, 2);
     below += 1.2f;
   }
@@ -90,7 +91,7 @@ void printStabVipping(ReportPage& p) {
   // is none. A row that would run out of the frame is set in a narrower
   // font, or where even that is too wide, one point smaller on the next
   // lines, broken only between its pieces.
-  const double x = m.lateralRestraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
+  const double x = restraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
   const double room = frameRight(m) - x;
   auto row = [&](const std::vector<std::string>& pieces,
                  AfterPrint after = AfterPrint::StayOnLine) {
@@ -114,9 +115,8 @@ void printStabVipping(ReportPage& p) {
     row({"Lateral torsional buckling length factor, k = " + fmtGeneral(m, m.kLT)});
     m.reportLine += 1;
   }
-  if (hasRestraints(m)) {
-    row({"Number of lateral restraint of compression flange: " +
-         std::to_string(m.lateralRestraints)});
+  if (restraints > 0) {
+    row({"Number of lateral restraint of compression flange: " + std::to_string(restraints)});
     m.reportLine += 1;
     row({mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
              " :Lateral torsional control)",
@@ -126,12 +126,12 @@ void printStabVipping(ReportPage& p) {
          cFactors(m, m.loadMode == kLoadModeMemberLoads)});
     m.reportLine += 1;
     row({"Lateral torsional buckling curves:",
-         m.vippingCurveCase == 2 ? " General Case (conservative, ch 6.3.2.2)"
-                                 : " Rolled or welded I-sections (ch 6.3.2.3)"},
+         inUse.vippingCurveCase == 2 ? " General Case (conservative, ch 6.3.2.2)"
+                                     : " Rolled or welded I-sections (ch 6.3.2.3)"},
         AfterPrint::NewLine);
     m.reportLine += 1;
     if (isSet(m.alternativeC1)) row({"Advanced calculation of C1"}, AfterPrint::NewLine);
-    if (m.loadLevel == 4) {
+    if (inUse.loadLevel == 4) {
       m.reportLine += 1;
       row({"Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)"}, AfterPrint::NewLine);
     }

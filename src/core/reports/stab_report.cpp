@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/number_format.h"
+#include "checks/settings_in_use.h"
 #include "graphics/axial_force.h"
 #include "graphics/canvas.h"
 #include "graphics/endforce_diagram.h"
@@ -288,7 +289,7 @@ void printParameterBand(ReportPage& p) {
   m.reportLine = first;
   printMarkedHeading(c, m.block1LabelX, m.reportLine, "Lateral buckling parameters:");
   m.reportLine += 1.1f;
-  if (m.useVipping != 0)
+  if (settingsInUse(m).useVipping != 0)
     printStabVipping(p);
   else
     c.PaintPicture("bucklingz5", m.block1LabelX, m.reportLine, 3, 1.4);

@@ -21,7 +21,7 @@ constexpr ReportRow kRows[] = {
     headingRow(kSameLine, 2, "Dimensions and weight:"),
     includeRows(kSameLine, kFlatbarDimensionRows<2>),
     headingRow(fromEntry(0), 3, "Section property:"),
-    includeRows(kSameLine, kFlatbarPropertyRows<3, 1.2f>),
+    includeRows(kSameLine, kFlatbarPropertyRows<3, 12>),
     asideRows(fromEntry(0), kCapacityRows),
 };
 

@@ -18,7 +18,7 @@ constexpr ReportRow kRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:"),
     textRow(kSameLine, 2, "Identification: ", identGeneralText),
     headingRow(kSameLine, 3, "Section property:"),
-    includeRows(kSameLine, kGeneralPropertyRows<3, 1.2f>),
+    includeRows(kSameLine, kGeneralPropertyRows<3, 12>),
     asideRows(fromEntry(0), kStabCapacityNMyMzRows),
 };
 

@@ -1,8 +1,17 @@
 #include "sections/loader_support.h"
 
+#include <algorithm>
+
 #include "model/model.h"
 
 namespace membrix {
+
+float weldAllowance(double tw) { return f32(std::max(0.5 * tw, 4.0)); }
+
+float flatWebDepth(double hw, double tw, int weldedEnds) {
+  const double r = weldAllowance(tw);
+  return f32(hw - weldedEnds * r);
+}
 
 void setDesignation(Model& m, const std::string& text) {
   m.ui->apply({setText(kMainWindow, "obeam", text)});

@@ -25,6 +25,26 @@ inline void requireSection(bool ok, const std::string& family, int row) {
                       std::to_string(row));
 }
 
+// The weld allowance r of a welded web at each junction with a flange:
+// tw / 2, at least 4 mm; the 32-bit value the record stores.
+float weldAllowance(double tw);
+
+// The flat depth d of a welded web of height hw between the flanges: hw
+// less the weld allowance at each welded end (2 for a web welded to both
+// flanges, as the T stiffener's; 1 for an HSQ web, which ends free beside
+// the top flange, and for an angle stiffener's web, which its family takes
+// less the allowance at the plate alone); the 32-bit value the record
+// stores. The class limits and the effective
+// widths divide by d, so a section is only possible with d > 0: the
+// windows refuse the dimensions that leave less, and a loader that meets
+// them (a project file) stops with kNoFlatWeb.
+float flatWebDepth(double hw, double tw, int weldedEnds);
+inline bool hasFlatWeb(double hw, double tw, int weldedEnds) {
+  return flatWebDepth(hw, tw, weldedEnds) > 0;
+}
+inline constexpr const char* kNoFlatWeb =
+    "the web has no height left between the flanges and welds";
+
 struct Model;
 
 // Writes the designation text into the main window's label obeam.

@@ -14,8 +14,19 @@
 // - The plastic interactions (6.31) to (6.41) serve only a section designed
 //   plastically: with elasticDesign on, a class 1 or 2 section takes the
 //   linear sum with its elastic resistances, as a class 3 section does.
+// - The linear sum of axial force with bending takes the resistances of
+//   the class under the axial force and the point's moment (EN 1993-1-1
+//   5.5.2(2)), never those of bending alone: a point of class 3 divides
+//   the moment by Wel fy (6.2.9.2), one of class 4 by Weff fy (6.2.9.3).
+//   Its axial term divides by A fy / gamma M0 up to class 3, also for a
+//   section of class 4 in uniform compression (the point stays elastic
+//   over the gross area), and by Aeff fy / gamma M0 in class 4.
+// - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
+//   the points that are class 4 under their own actions; a point whose
+//   moment leaves the section class 1 to 3 takes the checks of its class.
 #include "sections/section_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,7 +86,7 @@ class PointChecks {
     if (My) bending(kAxisY);
     if (Mz) bending(kAxisZ);
     if (My && Mz && !N) biaxialBending();
-    if (shiftMomentY(m) != 0 || shiftMomentZ(m) != 0) {
+    if (N && shiftActs()) {
       axialWithShiftMoments();
     } else {
       if (N && My) axialWithBending(kAxisY);
@@ -105,8 +116,32 @@ class PointChecks {
   std::string over(double E, double R) const {
     return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
   }
-  std::string axialNumbers() const { return f(m_.NEd) + "/" + f(m_.NRd); }
-  double axialRatio() const { return std::abs(m_.NEd / m_.NRd); }
+  // NEd over the axial resistance of a linear sum in class cls, as the
+  // numbers of a row show it and as its ratio.
+  std::string axialNumbers(double cls) const {
+    return f(m_.NEd) + "/" + f(linearSumAxialResistance(m_, cls));
+  }
+  double axialRatio(double cls) const {
+    return std::abs(m_.NEd / linearSumAxialResistance(m_, cls));
+  }
+
+  // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
+  // force with its moments, the less favourable of the classes under NEd
+  // with each moment that acts; without a moment the class in compression.
+  int16_t pointClass() const {
+    Model& m = m_;
+    const float N = static_cast<float>(m.NEd);
+    int16_t cls = 0;
+    if (m.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(m.MyEd)));
+    if (m.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(m.MzEd)));
+    return m.MyEd == 0 && m.MzEd == 0 ? static_cast<int16_t>(m.sectionClassN) : cls;
+  }
+  // EN 1993-1-1 6.2.2.5(4), 6.2.9.3: the moments NEd eN of the shifted
+  // effective centroid act where the point is class 4 under its own
+  // actions, not wherever the section is class 4 in uniform compression.
+  bool shiftActs() const {
+    return (shiftMomentY(m_) != 0 || shiftMomentZ(m_) != 0) && pointClass() == 4;
+  }
 
   // The plastic interactions for sections of class cls; the linear sum of
   // 6.2.1(7) otherwise and whenever conservativeControl is on.
@@ -169,12 +204,15 @@ class PointChecks {
         return;
       }
     }
-    if (!set_.linearSumInClassUnderN) withClass(bendingClass(a), a.calcMV);
+    // The linear sum with the resistances of the class under the axial
+    // force and the moment: elastic in class 3, effective in class 4.
+    const double cls = m.sectionClassCurrent;
     const double MV = m.*a.MVRd;
-    const double IR = MV > 0 ? axialRatio() + ratio(M, MV) : kNoResistanceRatio;
+    const double IR = MV > 0 ? axialRatio(cls) + ratio(M, MV) : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{high ? a.linearShear : a.linear,
-                      axialNumbers() + "+" + over(M, MV) + " = ", where("L; Ch 6.2.1/6.2.9)")};
+                      axialNumbers(cls) + "+" + over(M, MV) + " = ",
+                      where("L; Ch 6.2.1/6.2.9)")};
     });
   }
 
@@ -243,18 +281,17 @@ class PointChecks {
                    });
       return;
     }
-    if (!set_.linearSumInClassUnderN) {
-      withClass(bendingClass(kAxisY), &SectionDesignSet::calcMVyRd);
-      withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
-    }
+    // The linear sum with the resistances of the classes under the axial
+    // force and each moment.
+    const double cls = std::max(m.sectionClassNMy, m.sectionClassNMz);
     const double IR = m.MVyRd > 0 && m.MVzRd > 0
-                          ? axialRatio() + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
+                          ? axialRatio(cls) + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{
           std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
               (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-          axialNumbers() + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
+          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -274,11 +311,10 @@ class PointChecks {
     const double N = m.NEd;
     auto termClass = [&](const Axis& a, double shift, double M) -> double {
       if (shift != 0) return 4;
-      if (set_.linearSumInClassUnderN) return (set_.*a.classify)(m, float(N), float(M));
-      return bendingClass(a);
+      return (set_.*a.classify)(m, float(N), float(M));
     };
-    double IR = axialRatio();
-    std::string formula = "IR = NEd/NRd", numbers = axialNumbers();
+    double IR = axialRatio(4);
+    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
     bool usedUp = false;
     if (m.MyEd != 0) {
       withClass(termClass(kAxisY, dMy, m.MyEd), &SectionDesignSet::calcMVyRd);
@@ -306,9 +342,7 @@ class PointChecks {
   }
 
   // "(a+b)" or "(a-b)" of a moment and the moment added to it.
-  std::string sum(double M, double dM) const {
-    return "(" + f(M) + (dM < 0 ? "" : "+") + f(dM) + ")";
-  }
+  std::string sum(double M, double dM) const { return momentSum(m_, M, dM); }
 
   Model& m_;
   const SectionDesignSet& set_;
@@ -325,6 +359,14 @@ double shiftMomentY(const Model& m) {
 double shiftMomentZ(const Model& m) {
   if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNz == 0) return 0;
   return m.NEd * std::fabs(m.eNz) / 1000;
+}
+
+double linearSumAxialResistance(const Model& m, double cls) {
+  return m.NEd > 0 && cls == 4 ? m.NcRd : m.NtRd;
+}
+
+std::string momentSum(const Model& m, double M, double dM) {
+  return "(" + fmt(m, M, "0.0") + (dM < 0 ? "-" : "+") + fmt(m, std::fabs(dM), "0.0") + ")";
 }
 
 void clearSectionRows(Model& m) {

@@ -35,9 +35,6 @@ struct Model;
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
 // which the points then keep (calcMVyRd reads it); nullptr for a section
 // symmetric about y, whose points take |My,Ed| and sectionClassMy.
-// linearSumInClassUnderN: the linear sums of axial force with bending take
-// the resistances of the class under the axial force and the moment, as
-// the reduced forms do; otherwise those of bending alone.
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M);
   int16_t (*classifyNMz)(Model&, float N, float M);
@@ -47,7 +44,6 @@ struct SectionDesignSet {
   void (*calcMNzRd)(Model&);
   void (*calcShearBuckling)(Model&);
   int16_t (*bendingClassY)(const Model&) = nullptr;
-  bool linearSumInClassUnderN = false;
 };
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
@@ -56,9 +52,25 @@ struct SectionDesignSet {
 // (kNm). shiftMomentY = -NEd eNy, signed as My (positive compresses the
 // top; the centroid moves up, so the bottom is compressed); shiftMomentZ =
 // NEd |eNz|, added to |Mz,Ed| (the checks about z take Mz by its
-// magnitude). 0 without compression, below class 4 or with eN = 0.
+// magnitude). 0 without compression, below class 4 in compression or with
+// eN = 0. They act only where the section is also class 4 under the
+// axial force with the moments of the check (EN 1993-1-1 5.5.2(2)): the
+// checks test that class before they add them.
 double shiftMomentY(const Model& m);
 double shiftMomentZ(const Model& m);
+
+// The axial resistance (kN) of the linear sum of axial force and bending
+// (EN 1993-1-1 6.2.1(7), 6.2.9.2, 6.2.9.3) for a section of class cls under
+// the actions of the check: under compression in class 4 Nc,Rd (Aeff fy /
+// gamma M0); otherwise A fy / gamma M0 (NtRd), also for a section of class
+// 4 in uniform compression that the moment makes class 3 or better, which
+// stays elastic over its gross area.
+double linearSumAxialResistance(const Model& m, double cls);
+
+// "(M+dM)" or "(M-dM)": a moment and the moment NEd eN added to it, each
+// formatted "0.0", as the rows show them. The sign of dM shows also where
+// it rounds to 0.0 ("(700.0-0.0)").
+std::string momentSum(const Model& m, double M, double dM);
 
 // Empties the three rows (elements 1 to 4, IR 0); their colours stay until
 // a row is written.
@@ -75,11 +87,18 @@ void checkAxialForce(Model& m, const std::string& where);
 
 // The checks at the points 0 to lastCalcPoint with NEd, the point actions
 // MyEdAtPoints, MzEdAtPoints, VyEdAtPoints, VzEdAtPoints, the exponents
-// alfaBiaxial and betaBiaxial, then sectionIRMax. Where a shift moment
-// acts, row 2 takes at every point, in place of the checks of axial force
-// with bending, the linear form (6.44) with My,Ed + dMy,Ed and
-// Mz,Ed + dMz,Ed, the shifted terms over the class 4 resistances. Leaves MyEd, MzEd, VyEd,
+// alfaBiaxial and betaBiaxial, then sectionIRMax. Leaves MyEd, MzEd, VyEd,
 // VzEd and the resistances of the last point.
+//
+// Axial force with bending takes the class under NEd with the point's
+// moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone: in
+// classes 1 and 2 the reduced resistances of 6.2.9.1; otherwise, and with
+// conservativeControl, the linear sum with the resistances of that class
+// (Wel in class 3, Weff in class 4) and linearSumAxialResistance. Where
+// the point is class 4 under its actions and a shift moment acts, row 2
+// takes in place of those checks the linear form (6.44) with
+// My,Ed + dMy,Ed and Mz,Ed + dMz,Ed, the shifted terms over the class 4
+// resistances.
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
 
 // The pieces of checkSectionAtPoints, for the families with checks of their

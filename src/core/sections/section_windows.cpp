@@ -1,6 +1,7 @@
 #include "sections/section_windows.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "checks/recalculate.h"
 #include "checks/section_dispatch.h"
@@ -34,6 +35,19 @@ void addRows(std::vector<std::string>& out, std::span<const CaptionedControl> ro
     if (r.control) out.emplace_back(r.control);
     if (r.captionControl) out.emplace_back(r.captionControl);
   }
+}
+
+void blankRows(ControlUpdates& u, const char* window, std::span<const CaptionedControl> rows) {
+  for (const auto& r : rows)
+    if (r.control && !r.input && std::string_view(r.control) != "cbo")
+      u.push_back(setText(window, r.control, ""));
+}
+
+void blankFrame(ControlUpdates& u, const char* window, const ResultFrame& f) {
+  if (!f.name) return;
+  if (f.lineControl) u.push_back(setText(window, f.lineControl, ""));
+  blankRows(u, window, f.left);
+  blankRows(u, window, f.right);
 }
 
 void addFrame(std::vector<std::string>& out, const ResultFrame& f) {
@@ -115,6 +129,14 @@ TwipPoint hoverTipPosition(const TwipRect& over, double x, double y, double widt
   return {over.left + x + 10 - width / 2, over.top + y + over.height + 15};
 }
 
+ControlUpdates blankSectionResults(const SectionWindowDescription& w) {
+  ControlUpdates u;
+  blankRows(u, w.window, w.dimensions);
+  blankFrame(u, w.window, w.properties);
+  blankFrame(u, w.window, w.capacity);
+  return u;
+}
+
 ControlUpdate figureScaleCaption(const Model& m, const SectionWindowDescription& w) {
   return setText(w.window, "figscale",
                  m.figureNotToScale == 1 ? kFigureNotToScale : kFigureToScale);
@@ -148,6 +170,16 @@ void storeSizeChoice(Model& m, const SectionWindowDescription& w, int position) 
 
 void chooseSize(Model& m, const SectionWindowDescription& w, int position) {
   if (!w.storeRow || position < 0 || position > INT16_MAX) return;
+  if (w.storedRow && w.storedRow(m) == position) return;
+  if (w.refuseSize) {
+    const std::string broken = w.refuseSize(m, position);
+    if (!broken.empty()) {
+      m.ui->message(broken, MessageIcon::Exclamation, MessageButtons::Ok);
+      if (w.storedRow)
+        m.ui->apply({setNumber(w.window, "cbo", Prop::Selected, w.storedRow(m))});
+      return;
+    }
+  }
   w.storeRow(m, position);
   recalculate(m);
   if (w.refreshAfterChoice) showProfileData(m);

@@ -31,6 +31,8 @@
 //        choice or an activation.
 // 2. Give its handlers as engine routines of the family: `load` (fill the
 //    size list and select the stored row), `storeRow` (a size chosen),
+//    `storedRow` and `refuseSize` (the row in use, and the sizes that the
+//    typed dimensions refuse),
 //    `inputs` (the InputForm of its typed fields: range rules, `relation`
 //    rules between fields, Enter cycle; a refused value is never stored),
 //    `onActivate` and `onOk`, and the click of each extra button.
@@ -210,6 +212,14 @@ struct SectionWindowDescription {
   // Stores the chosen list position as the row of the family (by series
   // for the British windows). nullptr: the window has no size list.
   void (*storeRow)(Model&, int position) = nullptr;
+  // The stored row's position in the size list. A choice of that position
+  // (the display selecting it again) changes nothing, and a refused choice
+  // puts the list back to it. nullptr: every choice is stored.
+  int (*storedRow)(const Model&) = nullptr;
+  // A size that the typed dimensions refuse (a stiffener whose web is wider
+  // than the plate): the message of the rule it breaks, or "" for a size
+  // the section takes. nullptr: every size is taken.
+  std::string (*refuseSize)(const Model&, int position) = nullptr;
   // An option button of the series (1, 2, 3) was clicked. nullptr: the
   // window has no series.
   void (*chooseSeries)(Model&, int kind) = nullptr;
@@ -316,7 +326,9 @@ void activateSectionWindow(Model& m, const SectionWindowDescription& w);
 void storeSizeChoice(Model& m, const SectionWindowDescription& w, int position);
 // The user's (or the program's) choice in the size list: store the row,
 // recalculate and, where the window does so, show its values again. A
-// position below 0 (no entry chosen) changes nothing.
+// position below 0 (no entry chosen) or the stored row changes nothing; a
+// size the window refuses shows the rule it breaks, and the list its
+// stored row again.
 void chooseSize(Model& m, const SectionWindowDescription& w, int position);
 // A series option button: the desc's chooseSeries.
 void chooseSeries(Model& m, const SectionWindowDescription& w, int kind);
@@ -334,6 +346,12 @@ void toggleSketch(Model& m, const SectionWindowDescription& w);
 // Closing, for whatever reason: the family's button on the main window
 // gets the button-face colour again. The model is not changed.
 void unloadSectionWindow(Model& m, const SectionWindowDescription& w);
+
+// The window's values emptied, for a calculation that failed: every label
+// of its dimension frame that is no typed field and no list (the mass, the
+// surface, a table row's dimensions), and every value of its property and
+// capacity frames with the class line. What the user typed or chose stays.
+ControlUpdates blankSectionResults(const SectionWindowDescription& w);
 
 // The caption of figscale for the current figureNotToScale.
 ControlUpdate figureScaleCaption(const Model& m, const SectionWindowDescription& w);

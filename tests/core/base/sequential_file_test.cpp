@@ -149,6 +149,18 @@ TEST_F(ReplaceFileTest, AFailedRenameRemovesTheTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(dir_ / "f.dat" / "inside"));
 }
 
+// Lines split as a file's lines are read: "\n" or "\r\n" ends a line, a last
+// line without an end counts, and no empty line follows the last end.
+TEST(SplitLines, EndsOfLines) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(splitLines(""), Lines{});
+  EXPECT_EQ(splitLines("a"), Lines{"a"});
+  EXPECT_EQ(splitLines("a\r\n"), Lines{"a"});
+  EXPECT_EQ(splitLines("a\n\nb"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(splitLines("\r\n\n"), (Lines{"", ""}));
+  EXPECT_EQ(splitLines("a\rb\r\n"), Lines{"a\rb"});
+}
+
 TEST(ReadLines, AMissingFileIsNothing) {
   EXPECT_FALSE(readLines((fs::temp_directory_path() / "membrix-no-such-file.dat").string()));
 }

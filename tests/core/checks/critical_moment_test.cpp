@@ -342,8 +342,9 @@ TEST(CriticalMoment, GeneralProfileAtTheShearCentre) {
   m->L = 4, m->MyUniformShape = kTrue, m->loadLevel = 1, m->Za = 77;
   calcCFactors(*m);
   calcMcr(*m);
-  EXPECT_EQ(m->loadLevel, 2);
-  EXPECT_EQ(m->Za, 0);
+  // The user's level and Za stay for the next family.
+  EXPECT_EQ(m->loadLevel, 1);
+  EXPECT_EQ(m->Za, 77);
   EXPECT_EQ(m->zg, 0);
   EXPECT_NEAR(m->McrCurrent / 1e6, 135.598, 0.001);
 }

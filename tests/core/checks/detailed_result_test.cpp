@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "checks/detailed_result.h"
+#include "checks/recalculate.h"
 #include "model/model.h"
+#include "support/fixtures.h"
 
 namespace membrix {
 namespace {
@@ -21,7 +23,15 @@ Row row(const DetailedResultGrid& g, int r) {
   return out;
 }
 
-// Results with a distinct value in every field the grid reads.
+// Every stability value of the grid, as a run of the I family under
+// Annex A computes them all.
+void markAllComputed(Model& m) {
+  for (int v = 0; v < static_cast<int>(StabilityValue::Count); ++v)
+    m.computed.mark({static_cast<StabilityValue>(v)});
+}
+
+// Results with a distinct value in every field the grid reads, each marked
+// as computed by the last run.
 std::unique_ptr<Model> resultModel(int interactionMethod) {
   auto m = std::make_unique<Model>();
   m->interactionMethod = static_cast<int16_t>(interactionMethod);
@@ -52,6 +62,7 @@ std::unique_ptr<Model> resultModel(int interactionMethod) {
   m->wyRatio = 1.1, m->wzRatio = 1.5f, m->epsilony = 2.75;
   m->Az = 123.6f;
   m->Ay = 4567.4f;
+  markAllComputed(*m);
   return m;
 }
 
@@ -152,6 +163,47 @@ TEST(DetailedResultGrid, Method1AddsTheAnnexATermsBeforeTheShearArea) {
   expectShearRows(g, 47);
 }
 
+// A value that the last run's checks did not compute holds whatever an
+// earlier run for another section or member left there: its row keeps its
+// name and reference, without value or unit. The moment shape (the member
+// analysis) and the shear areas (the section) are always this member's.
+TEST(DetailedResultGrid, AValueTheLastRunDidNotComputeIsLeftEmpty) {
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    auto m = resultModel(method);
+    m->computed.clear();
+    const DetailedResultGrid g = detailedResultGrid(*m);
+    EXPECT_EQ(row(g, 2), (Row{" My", "q-load", "", ""}));
+    EXPECT_EQ(row(g, 5), (Row{" Mcr", "", "", ""}));
+    EXPECT_EQ(row(g, 6), (Row{" C1", "", "", " (Mcr)"}));
+    EXPECT_EQ(row(g, 15), (Row{" Ncr,y", "", "", " Ch 6.3.1.2"}));
+    EXPECT_EQ(row(g, 22), (Row{" NcrTF", "", "", ""})) << "not N/A: nothing was computed";
+    const std::string text = method == 1 ? " Method 1" : " Method 2";
+    EXPECT_EQ(row(g, 24), (Row{" kyy", "", "", text}));
+    const int last = method == 1 ? 46 : 31;
+    for (int r = 5; r <= last; ++r)
+      EXPECT_EQ(g.at(r, 1).text, "") << "row " << r;
+    expectShearRows(g, method == 1 ? 47 : 32);
+  }
+}
+
+// Only the values marked show: a hollow section's run computes the
+// critical forces and chi_LT,mod = 1, but no Mcr, C1 or Mcr0.
+TEST(DetailedResultGrid, OnlyTheMarkedValuesShow) {
+  auto m = resultModel(2);
+  m->computed.clear();
+  using V = StabilityValue;
+  m->computed.mark({V::XLtmod, V::Ncry, V::NcrTF, V::kyy});
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  EXPECT_EQ(row(g, 5), (Row{" Mcr", "", "", ""}));
+  EXPECT_EQ(row(g, 11), (Row{" XLtmod", "0.900", "", " Ch 6.3.2.3"}));
+  EXPECT_EQ(row(g, 15), (Row{" Ncr,y", "15138.600", " kN", " Ch 6.3.1.2"}));
+  EXPECT_EQ(row(g, 18), (Row{" Ncr,z", "", "", " Ch 6.3.1.2"}));
+  EXPECT_EQ(row(g, 22), (Row{" NcrTF", "N/A", " kN", ""}));
+  EXPECT_EQ(row(g, 24), (Row{" kyy", "1.100", "", " Method 2"}));
+  EXPECT_EQ(row(g, 25), (Row{" kyz", "", "", " Method 2"}));
+}
+
 TEST(DetailedResultGrid, MomentShapeTexts) {
   auto m = resultModel(2);
   m->MyUniformShape = 0;
@@ -213,6 +265,86 @@ TEST(DetailedResultGrid, TitlesAreBoldAndSectionTitlesShaded) {
     EXPECT_FALSE(g.at(r, 0).bold) << r;
     EXPECT_FALSE(g.at(r, 0).shaded) << r;
   }
+}
+
+// The grid after the new project's HEA 300 and then another family, as the
+// engineer changes the section: only what the new family's checks compute
+// shows. The HEA run leaves Mcr, Ncr,y 15138 kN, chi_y and kyy behind in
+// the model; none of them may show for a family that computes no such
+// value.
+struct FamilyAfterHEA {
+  const char* name;
+  int16_t sectionType;
+  std::vector<int> emptyRows;   // rows whose value cell is empty
+  std::vector<int> filledRows;  // rows whose value cell shows a number
+};
+
+void PrintTo(const FamilyAfterHEA& c, std::ostream* os) { *os << c.name; }
+
+class GridAfterHEA : public ::testing::TestWithParam<FamilyAfterHEA> {};
+
+TEST_P(GridAfterHEA, ShowsOnlyWhatTheFamilyComputed) {
+  const FamilyAfterHEA& c = GetParam();
+  auto m = test::startedModel();
+  m->interactionMethod = 2;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  const DetailedResultGrid hea = detailedResultGrid(*m);
+  for (int r : {5, 6, 15, 17, 24}) ASSERT_NE(hea.at(r, 1).text, "") << "the HEA's row " << r;
+
+  m->sectionType = c.sectionType;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  for (int r : c.emptyRows) {
+    EXPECT_EQ(g.at(r, 1).text, "") << g.at(r, 0).text;
+    EXPECT_EQ(g.at(r, 2).text, "") << g.at(r, 0).text;
+  }
+  for (int r : c.filledRows) EXPECT_NE(g.at(r, 1).text, "") << g.at(r, 0).text;
+  EXPECT_NE(g.at(33, 1).text, "") << "Az of the section";
+}
+
+// Rows: 5 Mcr, 6 C1, 7 lamdaLt, 8 Mcr0, 9 lamda0, 10 XLt, 11 XLtmod, 12 kc,
+// 13 f; 15 to 21 Ncr,y ... NcrT, 22 NcrTF; 24 to 31 kyy ... CmLt.
+INSTANTIATE_TEST_SUITE_P(
+    DetailedResultGrid, GridAfterHEA,
+    ::testing::Values(
+        // Closed sections: flexural buckling and Annex B, chi_LT,mod = 1,
+        // no lateral-torsional buckling.
+        FamilyAfterHEA{"SHS", section::SHS, {5, 6, 7, 8, 9, 10, 12, 13},
+                       {11, 15, 16, 17, 18, 19, 20, 21, 22, 24, 28, 31}},
+        FamilyAfterHEA{"Tube", section::Tube, {5, 6, 7, 8, 9, 10, 12, 13},
+                       {11, 15, 17, 18, 20, 24}},
+        // Beams only: no stability value at all.
+        FamilyAfterHEA{"HSQSymmetric", section::HSQSym,
+                       {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25,
+                        26, 27, 28, 29, 30, 31},
+                       {}},
+        FamilyAfterHEA{"HSQNonSymmetric", section::HSQNonSym,
+                       {5, 6, 11, 15, 17, 22, 24, 31}, {}},
+        FamilyAfterHEA{"BoxUnequalFlanges", section::BoxNonSym, {5, 6, 11, 15, 17, 22, 24, 31},
+                       {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// SHS 140 x 8 (the new project's row 50), after the HEA: Ncr,y of its own
+// Iy. EN 10210-2 corners ro = 1.5 t = 12, ri = t = 8; a corner spandrel of
+// radius r has the area (1 - pi/4) r^2, its centroid 0.22337 r from the
+// corner and I = 0.007545 r^4 about it:
+//   I(140, 12) = 140^4/12 - 4 (156.5 + 30.903 x 67.320^2) = 31.4525e6
+//   I(124, 8)  = 124^4/12 - 4 (30.9 + 13.7345 x 60.213^2)  = 19.5025e6
+//   Iy = 11.950e6 mm4 (EN 10210-2: 1195 cm4)
+//   Ncr,y = pi^2 x 210000 x 11.950e6 / 5000^2 = 990.7 kN (the HEA: 15138)
+TEST(DetailedResultGrid, TheSquareHollowSectionShowsItsOwnCriticalForce) {
+  auto m = test::startedModel();
+  recalculate(*m);
+  m->sectionType = section::SHS;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_FLOAT_EQ(m->h, 140.0f);
+  ASSERT_FLOAT_EQ(m->tw, 8.0f);
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  EXPECT_NEAR(std::stod(g.at(15, 1).text), 990.7, 990.7 * 0.002);
+  EXPECT_EQ(g.at(5, 1).text, "") << "no Mcr of the HEA";
 }
 
 TEST(DetailedResultGrid, ColumnWidthsAreRoundedShares) {

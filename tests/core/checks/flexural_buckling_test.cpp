@@ -170,8 +170,8 @@ TEST(FlexuralBuckling, AngleWithTwoBolts) {
 
 // Torsional-flexural buckling couples with flexure perpendicular to the
 // symmetry axis that holds the shear centre: Ncr,z for the T and the
-// welded single-symmetric I (symmetric about z), Ncr,y for channels and
-// angles. Every family below is given the same shear-centre offset of
+// welded single-symmetric I (symmetric about z), Ncr,y for channels
+// (angles, in their principal axes, below). Every family below is given the same shear-centre offset of
 // 50 mm so that one hand calculation serves:
 //   A 10000, Iy 100e6, Iz 20e6, It 0.5e6, Iw 200e9, L 5 m, k = 1
 //   Iy/A + Iz/A = 12000, i0^2 = 2500 + 12000 = 14500 mm2, beta = 0.827586
@@ -206,7 +206,6 @@ TEST_P(TorsionalFlexural, CouplesWithTheRightAxis) {
   m->zs = 50;                      // single-symmetric I
   m->ezel = 60, m->tf1 = 20;       // T: 60 - 20 / 2
   m->es = 30, m->et = 20;          // channels: 30 + 20
-  m->ez = 55, m->ey = 5, m->tw = 10;  // angles: (55 - 5)^2 + (5 - 5)^2
   calcFlexuralBuckling(*m);
   EXPECT_NEAR(m->NcrT, 3928.66, 0.01);
   EXPECT_NEAR(m->NcrTF, c.NcrTF, 0.01);
@@ -218,9 +217,65 @@ INSTANTIATE_TEST_SUITE_P(
                       Coupling{"Tee", section::Tee, 1498.72},
                       Coupling{"UPE", section::UPE, 3490.89},
                       Coupling{"UNP", section::UNP, 3490.89},
-                      Coupling{"PFC", section::PFC, 3490.89},
-                      Coupling{"Angle", section::AngleUnequal, 3490.89}),
+                      Coupling{"PFC", section::PFC, 3490.89}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Angles in their principal axes u and v, the shear centre where the legs'
+// mid-planes meet (t/2 from both outer faces), u0 and v0 its distances
+// from the centroid along u and v; E = 210 000, G = 80 769.2 MPa.
+//
+// L 200x100x15 (the shipped table: A 4299.14, ez 71.6175, ey 22.1790,
+// Iy 1758.47e4, Iz 299.108e4, Iu 1863.85e4, Iv 193.734e4, tan a 0.259506),
+// L = 0.98 m, both length factors 1, symmetric about no axis:
+//   sin a = 0.251186, cos a = 0.967939
+//   u0 = -14.6790 cos a - 64.1175 sin a = -30.3138
+//   v0 = 14.6790 sin a - 64.1175 cos a = -58.3746
+//   i0^2 = 64.1175^2 + 14.6790^2 + (Iy + Iz) / A = 9112.54 mm2
+//   Ncr,u = pi^2 E Iu / 980^2 = 40223.2, Ncr,v = 4180.92 kN
+//   It = 15^3 (92.5 + 192.5) / 3 = 320625, Iw = (100^3 + 200^3) 15^3 / 36
+//     = 8.4375e8: NcrT = (G It + pi^2 E Iw / 980^2) / i0^2 = 3041.69 kN
+//   the lowest root of i0^2 (N - Ncr,u)(N - Ncr,v)(N - NcrT)
+//     - N^2 u0^2 (N - Ncr,v) - N^2 v0^2 (N - Ncr,u) = 0: 2162.69 kN,
+//     below all three (at N = 2162.69 the three terms -6.1528e14,
+//     0.0867e14 and 6.0661e14 leave 7e9, 1e-5 of the first)
+// L 100x100x10 (EN 10056-1 values: A 1920, e 28.2, Iy 177e4, Iu 280e4,
+// Iv 73e4), L = 2 m: symmetric about u (v0 = 0), u0 = -23.2 sqrt(2) =
+// -32.8098, i0^2 = 2 x 23.2^2 + 354e4 / 1920 = 2920.23 mm2,
+// beta = 1 - u0^2 / i0^2 = 0.631372, Ncr,u = 1450.83, NcrT = (80769.2 x
+// 63333.3 + 2072617 x 5.5556e7 / 2000^2) / 2920.23 / 1000 = 1761.56 kN:
+//   NcrTF = (3212.40 - sqrt(3212.40^2 - 4 x 0.631372 x 1450.83 x 1761.56))
+//     / (2 x 0.631372) = 987.08 kN (Ncr,y = 917.13 would give 728)
+TEST(AngleTorsionalFlexural, PrincipalAxesAndTheShearCentre) {
+  auto m = test::stabilityModel();
+  m->useVipping = 0;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->alphaY = m->alphaZ = 0.34f;
+  m->fy = 460, m->sectionClassN = 3, m->NcRdGammaM1 = 1977.6;
+
+  m->sectionType = section::AngleUnequal;
+  m->h = 200, m->b = 100, m->tw = 15;
+  m->A = 4299.143f, m->ez = 71.61746f, m->ey = 22.17903f;
+  m->Iy = 1758.471e4f, m->Iz = 299.1084e4f, m->Iu = 1863.846e4f, m->Iv = 193.7337e4f;
+  m->alfa = static_cast<float>(180 / 3.1415927 * std::atan(0.259506));
+  m->Ix = 320625, m->Iw = 8.4375e8f;
+  m->L = 0.98f;
+  calcFlexuralBuckling(*m);
+  EXPECT_NEAR(m->Ncru, 40223.2, 0.1);
+  EXPECT_NEAR(m->Ncrv, 4180.92, 0.01);
+  EXPECT_NEAR(m->NcrT, 3041.69, 0.01);
+  EXPECT_NEAR(m->NcrTF, 2162.69, 0.01);
+
+  m->sectionType = section::AngleEqual;
+  m->h = m->b = 100, m->tw = 10;
+  m->A = 1920, m->ez = m->ey = 28.2f;
+  m->Iy = m->Iz = 177e4f, m->Iu = 280e4f, m->Iv = 73e4f, m->alfa = 45;
+  m->Ix = 63333.3f, m->Iw = 5.5556e7f;
+  m->fy = 235, m->NcRdGammaM1 = 451.2;
+  m->L = 2;
+  calcFlexuralBuckling(*m);
+  EXPECT_NEAR(m->NcrT, 1761.56, 0.01);
+  EXPECT_NEAR(m->NcrTF, 987.08, 0.01);
+}
 
 // The torsional buckling length is the member's own: never a length that
 // an earlier section or a switched-off lateral-torsional check left in

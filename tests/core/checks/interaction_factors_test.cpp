@@ -38,7 +38,6 @@ class BeamColumn : public ::testing::Test {
     b.MplyRd = 189.0105, b.MplzRd = 36.1195f;
     b.MyRdGammaM1 = 189.0105;
     b.sectionClassMy = 1, b.sectionClassMz = 1;
-    b.torsionSusceptible = kTrue;
     b.loadMode = kLoadModeEndForces;
     b.NEd = 200;
     b.MyEdMember = 60, b.MzEdMember = 5;
@@ -151,6 +150,30 @@ TEST_F(BeamColumn, AnnexB) {
   EXPECT_NEAR(m->kzz, 1.398270, 1e-6);
   EXPECT_NEAR(m->kyz, 0.838962, 1e-6);
   EXPECT_NEAR(m->kzy, 0.918720, 1e-6);
+}
+
+// One class decides the four factors of Annex B: that of the member's
+// combination, the less favourable of the classes of the moments that act.
+// Class 1 about y with class 3 about z (a flange that Mz makes class 3)
+// takes the elastic forms of Tables B.1 and B.2:
+//   kyy = 0.6 (1 + 0.6 x 0.310623 x 0.139439) = 0.615593 (cap 0.650198)
+//   kzy: 1 - 0.05 x 1.200414 / 0.35 x 0.284478 = 0.951214 and 1 - 0.05 /
+//        0.35 x 0.284478 = 0.959360: the larger, 0.959360
+//   kzz = 1.0 (1 + 0.6 x 1.200414 x 0.284478) = 1.204895, above the cap
+//         1 + 0.6 x 0.284478 = 1.170687, which it takes; kyz = kzz
+// Without Mz the class about y alone decides: the plastic kyy 0.609255.
+TEST_F(BeamColumn, AnnexBTakesTheLessFavourableClassOfTheMoments) {
+  m->sectionClassMz = 3;
+  calcCmLinear(*m);
+  calcKijMethod2(*m);
+  EXPECT_NEAR(m->kyy, 0.615593, 1e-5);
+  EXPECT_NEAR(m->kzy, 0.959360, 1e-5);
+  EXPECT_NEAR(m->kzz, 1.170687, 1e-5);
+  EXPECT_NEAR(m->kyz, 1.170687, 1e-5);
+
+  m->MzEdMember = 0;
+  calcKijMethod2(*m);
+  EXPECT_NEAR(m->kyy, 0.609255, 1e-6);
 }
 
 // Table B.2's kzy is the larger of its two expressions whichever lamda_z:

@@ -10,7 +10,9 @@
 
 #include "checks/calc_section.h"
 #include "checks/member_checks.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
+#include "dynamics/modal.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "support/fixtures.h"
@@ -148,11 +150,14 @@ TEST_F(Recalculate, AnOverloadedSectionIsRedAndSaysGreaterThan) {
 // error label's text is new), but nothing of that earlier run on show as if
 // it belonged to the input now given: the result rows and their ratios
 // empty, the result pane and the diagram panes cleared and not drawn on,
-// the label shown.
+// the label shown. Two section windows are loaded (the member's HEA window
+// and an SHS window left open) and so is the modal results window: their
+// values are emptied, the windows not loaded stay untouched.
 class FailedRun : public Recalculate {
  protected:
   void SetUp() override {
     Recalculate::SetUp();
+    ui.loadedWindows = {"p01", "p06", kModalWindow};
     ui.surfaces["membrix.PicMy"] = &momentPane;
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
@@ -193,6 +198,21 @@ class FailedRun : public Recalculate {
     EXPECT_FALSE(momentPane.of(test::DrawCall::Clear).empty());
     EXPECT_FALSE(drawnOn(momentPane)) << "no diagram of the earlier run";
     EXPECT_EQ(ui.resultsChanges, 1) << "an open window of results fills itself again";
+    expectSectionAndModalWindowsBlank();
+  }
+  // The values of both loaded section windows and of the modal window are
+  // empty; the list, the fields and the windows not loaded are not written.
+  void expectSectionAndModalWindowsBlank() const {
+    for (const char* w : {"p01", "p06"})
+      for (const char* c : {"osta", "ostiy", "ostwely", "osectionclass", "oncd", "ovzd", "omyd",
+                            "ostg", "ostf", "sth", "sttw"}) {
+        SCOPED_TRACE(std::string(w) + "." + c);
+        EXPECT_EQ(ui.text(w, c), "");
+      }
+    EXPECT_EQ(ui.text("p01", "cbo"), "<none>") << "the size list keeps its entry";
+    for (const char* c : {"massa", "mod1", "mod2", "mod3"}) EXPECT_EQ(ui.text(kModalWindow, c), "");
+    for (const ControlUpdate& u : ui.updates())
+      EXPECT_NE(u.window, "p24") << "a window not loaded is not created by the blanking";
   }
   void expectPreviousResultsKept() const {
     expectPreviousNumbersKept();
@@ -348,10 +368,10 @@ TEST(ReachesCriticalForce, AtOrAbove) {
   }
 }
 
-// The switches each family leaves (the lateral-torsional buckling input
-// that depends on the section): the I sections mark themselves susceptible
-// to torsional deformations, the channels also take the general case of
-// lateral-torsional buckling; useVipping and lateralRestraints stay.
+// The settings each family uses (the lateral-torsional buckling input that
+// depends on the section): the I sections are susceptible to torsional
+// deformations, the channels also take the general case of
+// lateral-torsional buckling; the model keeps the user's settings.
 struct FamilySwitches {
   const char* name;
   int16_t type;
@@ -369,14 +389,17 @@ TEST_P(Switches, AsTheFamilyLeavesThem) {
   m->britishChannelProfileType = f.channelKind;
   m->useVipping = 1;
   m->lateralRestraints = 2;
-  m->torsionSusceptible = 0;
   m->vippingCurveCase = 3;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->useVipping, 1);
   EXPECT_EQ(m->lateralRestraints, 2);
-  EXPECT_EQ(m->torsionSusceptible, kTrue);
-  EXPECT_EQ(m->vippingCurveCase, f.vippingCurveCase);
+  EXPECT_EQ(m->vippingCurveCase, 3);
+  const SettingsInUse inUse = settingsInUse(*m);
+  EXPECT_EQ(inUse.useVipping, 1);
+  EXPECT_EQ(inUse.lateralRestraints, 2);
+  EXPECT_EQ(inUse.torsionSusceptible, kTrue);
+  EXPECT_EQ(inUse.vippingCurveCase, f.vippingCurveCase);
   // The family's section checks ran on its own section.
   EXPECT_GT(m->sectionIRMax, 0);
   EXPECT_FALSE(m->sectionRow1Text[1].empty());

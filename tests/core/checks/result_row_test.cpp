@@ -72,6 +72,19 @@ TEST_F(ResultRowTest, CompletingARowWrittenBefore) {
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(row[i], "") << i;
 }
 
+// A check the program does not make: the statement in place of the ratio,
+// red, no IR, so that it fails the member without entering sectionIRMax.
+TEST_F(ResultRowTest, ARowThatStatesACheckNotMade) {
+  const ResultRow row = notCheckedRow("not checked", "IR = formula: ", "12.3", " (Ch 6.3.3)");
+  EXPECT_EQ(row[1], "IR = formula: ");
+  EXPECT_EQ(row[2], "12.3");
+  EXPECT_EQ(row[3], "not checked");
+  EXPECT_EQ(row[4], " (Ch 6.3.3)");
+  EXPECT_TRUE(rowShown(row));
+  EXPECT_TRUE(rowShown(notCheckedRow("Lateral loads/end moments not checked")));
+  EXPECT_FALSE(rowShown(ResultRow{}));
+}
+
 // A term after another in a row's numbers: its own minus sign instead of
 // "+".
 TEST(PlusTerm, ANegativeTermKeepsItsOwnSign) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checks/recalculate.h"
+#include "checks/result_row.h"
 #include "model/model.h"
 #include "support/fixtures.h"
 
@@ -55,14 +56,15 @@ TEST_P(RowTextsTest, NoPlusMinusAndNoStrayBracket) {
     for (const ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                                  &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
                                  &m.deflectionZText, &m.deflectionYText}) {
-      if ((*row)[1].empty()) continue;
+      if (!rowShown(*row)) continue;
       ++rows;
       for (int i = 1; i <= 4; ++i)
         EXPECT_EQ((*row)[i].find("+-"), std::string::npos) << (*row)[i];
       EXPECT_EQ(bracketBalance((*row)[1]), 0) << (*row)[1];
       EXPECT_EQ(bracketBalance((*row)[2]), 0) << (*row)[2];
     }
-    EXPECT_GT(rows, 0) << m.calcErrorText;
+    // Something shows: a row, or what the section does not check.
+    EXPECT_TRUE(rows > 0 || !m.notCheckedText.empty()) << m.calcErrorText;
   }
 }
 

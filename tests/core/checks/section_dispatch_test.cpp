@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/model.h"
+#include "sections/section_windows.h"
 #include "support/recording_ui.h"
 
 namespace membrix {
@@ -71,6 +72,42 @@ TEST(SectionDispatchTest, DimensionsComeBeforeProperties) {
   trace.clear();
   showSectionWindowData(*m, SectionWindowRow{41, "p41", nullptr, props});
   EXPECT_EQ(trace, "P");
+}
+
+// After a recalculation that failed the section record holds the section
+// of the last run that finished: a window that shows its values again
+// (after a size choice, an option or its activation) shows the dimensions
+// typed, and empties the values instead of showing that section's.
+TEST(SectionDispatchTest, AfterAFailedRunTheValuesAreEmptiedInsteadOfShown) {
+  test::RecordingUi ui;
+  auto m = std::make_unique<Model>();
+  m->ui = &ui;
+  m->calcErrorText = " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
+  trace.clear();
+  showSectionWindowData(*m, SectionWindowRow{1, "p01", dims, props});
+  EXPECT_EQ(trace, "D");
+  for (const char* c : {"sth", "stb", "sttw", "sttf", "str", "ostg", "ostf", "osta", "ostaeff",
+                        "ostiy", "ostweffz", "osectionclass", "ontd", "oncd", "ovzd", "ovyd",
+                        "omyd", "omzd"})
+    EXPECT_EQ(ui.text("p01", c), "") << c;
+}
+
+// What a window empties: its outputs, never a typed field or the size
+// list. The tube: d and t typed; mass, surface, properties, class and
+// resistances emptied.
+TEST(SectionDispatchTest, TheBlanksLeaveTheTypedFieldsAndTheList) {
+  std::set<std::string> blanked;
+  for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription("p31"))) {
+    EXPECT_EQ(u.window, "p31");
+    EXPECT_EQ(u.prop, Prop::Text);
+    EXPECT_EQ(u.text, "");
+    blanked.insert(u.control);
+  }
+  EXPECT_EQ(blanked, (std::set<std::string>{"ostg", "ostf", "osta", "ostiy", "ostix", "ostwely",
+                                            "ostwply", "osectionclass", "ontd", "omyd",
+                                            "ovzd"}));
+  for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription("p52")))
+    EXPECT_NE(u.control, "cbo") << "the stiffener list keeps its entry";
 }
 
 }  // namespace

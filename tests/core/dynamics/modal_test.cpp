@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checks/recalculate.h"
+#include "main/main_buttons.h"
 #include "model/model.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
@@ -164,6 +167,11 @@ class ModalRecalculation : public ::testing::Test {
     m_->useModal = 1;
     ui_.clear();
   }
+  // How often the modal results window was closed.
+  long modalClosings() const {
+    return std::count(ui_.closed.begin(), ui_.closed.end(), kModalWindow);
+  }
+
   test::RecordingUi ui_;
   std::unique_ptr<Model> m_;
 };
@@ -211,6 +219,45 @@ TEST_F(ModalRecalculation, AnUpwardLoadOutweighingTheSectionEndsWithoutAFault) {
   EXPECT_EQ(m_->calcErrorText, "");
   EXPECT_NEAR(m_->modalMass, 88.34, 0.05);
   EXPECT_NEAR(m_->naturalFrequency[1], 41.38, 0.02);
+}
+
+// The results window while it is loaded: switched off, it closes (at once
+// from the check box, and after a recalculation that finds the analysis
+// off, as after File, New); a failed run empties its mass and modes, for
+// the frequencies in the model are then those of the member before. A
+// window that is not loaded is neither closed nor created.
+TEST_F(ModalRecalculation, TheLoadedWindowClosesWhenSwitchedOffAndIsEmptiedByAFailedRun) {
+  recalculate(*m_);
+  ASSERT_EQ(ui_.text(kModalWindow, "mod1"), "Mode 1: 11.68 Hz/0.09s");
+  ui_.loadedWindows = {kModalWindow};
+
+  // Under Annex A NEd = 135 kN above Ncr,z = pi^2 x 210000 x 63.1e6 /
+  // 40000^2 = 81.7 kN of the 40 m member: the run fails.
+  m_->interactionMethod = 1;
+  m_->L = 40;
+  ui_.clear();
+  recalculate(*m_);
+  ASSERT_EQ(m_->calcErrorText, kAxialLoadErrorText);
+  EXPECT_NEAR(m_->naturalFrequency[1], 11.682, 2e-3) << "the model keeps the 5 m member's";
+  for (const char* label : {"massa", "mod1", "mod2", "mod3"})
+    EXPECT_EQ(ui_.text(kModalWindow, label), "") << label;
+  EXPECT_EQ(modalClosings(), 0) << "still on: the window stays";
+
+  setModalAnalysis(*m_, false);
+  EXPECT_EQ(modalClosings(), 1);
+
+  ui_.closed.clear();
+  m_->useModal = 0;  // as File, New leaves it
+  m_->L = 5;
+  recalculate(*m_);
+  EXPECT_EQ(modalClosings(), 1);
+
+  ui_.loadedWindows.clear();
+  ui_.closed.clear();
+  ui_.clear();
+  setModalAnalysis(*m_, false);
+  recalculate(*m_);
+  EXPECT_EQ(modalClosings(), 0) << "not loaded: nothing to close";
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ class MemberElevationTest : public ::testing::Test {
     m.ui = &ui;
     m.L = 5;
     m.supportCase = support::PinnedPinned;
+    // An I section: it takes end posts, web stiffeners and restraints.
+    m.sectionType = section::HEA;
+    m.useVipping = 1;
   }
   void draw(int16_t printMode = 0) { drawMember(m, surface.canvas(), X0, Y0, printMode); }
   bool line(double x1, double y1, double x2, double y2) const {

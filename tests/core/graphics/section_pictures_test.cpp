@@ -361,6 +361,54 @@ TEST(SectionPictures, ChannelsMarkTheShearCentreOnTheYAxis) {
   }
 }
 
+// ez of the plated sections is the centroid's depth below the plate's outer
+// face, the face the value beside the picture (windows p51 to p56, both
+// reports) is measured from. Its dimension line runs from the top of the
+// grey plate down to the y axis through the centroid: its drawn length is
+// that depth, and no ez line stands between the stiffener's foot and the
+// axis.
+TEST(SectionPictures, ThePlatedSectionsMeasureEzFromThePlateFace) {
+  for (const char* name : {"picture_sp.pic51", "picture_sp.pic52", "picture_sp.pic53",
+                           "picture_sp.pic54", "picture_sp.pic55", "picture_sp.pic56"}) {
+    SCOPED_TRACE(name);
+    const auto calls = drawOnItsOwn(name);
+    const Box plate = filledBox(calls, {kPlateFill});
+    const Box stiffener = filledBox(calls, {kStiffenerFill});
+    ASSERT_LT(plate.bottom, stiffener.bottom);
+    // The y axis: the horizontal line from right of the section to its tip
+    // left of it.
+    double axisY = -1;
+    for (const auto& l : calls)
+      if (l.kind == DrawCall::Line && l.points[0].y == l.points[1].y &&
+          l.points[0].x > plate.right && l.points[1].x < plate.left)
+        axisY = l.points[0].y;
+    ASSERT_GT(axisY, plate.bottom);
+    // The text "ez" and the vertical lines beside it.
+    DrawPoint ez{-1, -1};
+    for (const auto& t : calls)
+      if (t.kind == DrawCall::Text && t.text == "ez") ez = t.points[0];
+    ASSERT_GT(ez.x, 0);
+    int fromFace = 0, fromFoot = 0;
+    for (const auto& l : calls) {
+      if (l.kind != DrawCall::Line || l.points[0].x != l.points[1].x) continue;
+      const double top = std::min(l.points[0].y, l.points[1].y);
+      const double bottom = std::max(l.points[0].y, l.points[1].y);
+      if (top == plate.top && bottom == axisY) {
+        ++fromFace;
+        EXPECT_DOUBLE_EQ(bottom - top, axisY - plate.top);
+        EXPECT_LT(l.points[0].x, plate.left) << "beside the plate's edge";
+        EXPECT_LT(std::abs(l.points[0].x - ez.x), 20) << "beside its text";
+      }
+      if (top == axisY && bottom == stiffener.bottom) ++fromFoot;
+    }
+    EXPECT_EQ(fromFace, 1);
+    EXPECT_EQ(fromFoot, 0);
+    // The text stands beside the middle of the line, between face and axis.
+    EXPECT_GT(ez.y + 7, plate.top);
+    EXPECT_LT(ez.y, axisY);
+  }
+}
+
 // The slope of the principal axis U, the dash-dot line whose far end
 // carries the letter "U", as the angle above the y axis in degrees.
 double principalAxisDegrees(const char* name) {

@@ -268,6 +268,18 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"EmptyLine", 13, "", "line 13, E: not readable"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A text is read as the file that holds it (the fuzz target reads texts).
+TEST_F(SettingsFileTest, ATextReadsAsTheFileThatHoldsIt) {
+  auto lines = kRecommendedLines;
+  lines[12] = "0";
+  lines[19] = "250";
+  auto report = readSetupText(*m_, joinLines(lines));
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_EQ(report.problems[0], "line 13, E: out of range");
+  EXPECT_EQ(m_->E, 210000);
+  EXPECT_EQ(m_->defLimitY, 250);
+}
+
 TEST_F(SettingsFileTest, AnUnknownAnnexCodeIsReportedAndTakenAsTheRecommendedValues) {
   for (const char* code : {"\"XX\"", "\"no\"", "\"\""}) {
     SCOPED_TRACE(code);

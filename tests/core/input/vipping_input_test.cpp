@@ -90,15 +90,16 @@ TEST_F(VippingInputTest, ALengthCaseOutsideTheOptionsMarksNone) {
 }
 
 // Families without the curves of rolled sections (6.3.2.3) take the general
-// case of 6.3.2.2.
+// case of 6.3.2.2: the window shows it, and the user's choice stays for the
+// next family.
 class VippingCurveFamilyTest : public VippingInputTest,
                                public ::testing::WithParamInterface<int16_t> {};
 
-TEST_P(VippingCurveFamilyTest, ActivationSetsTheGeneralCase) {
+TEST_P(VippingCurveFamilyTest, ActivationShowsTheGeneralCase) {
   m_->sectionType = GetParam();
   m_->vippingCurveCase = 3;
   const ControlUpdates u = activateVipping(*m_);
-  EXPECT_EQ(m_->vippingCurveCase, 2);
+  EXPECT_EQ(m_->vippingCurveCase, 3);
   EXPECT_FALSE(enabled(u, "Curve3"));
   EXPECT_TRUE(checked(u, "Curve2"));
   EXPECT_FALSE(recalculated());

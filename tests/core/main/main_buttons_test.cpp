@@ -224,13 +224,33 @@ TEST_F(MainButtonsTest, LateralTorsionalBucklingSetsKltByTheLengthCase) {
   EXPECT_FLOAT_EQ(m_->kLT, 0.001f);
   EXPECT_EQ(m_->calcError, 0);
   for (auto [lengthCase, kLT] : {std::pair<int16_t, float>{1, 2.0f}, {2, 1.0f}, {3, 0.7f},
-                                 {4, 0.5f}, {5, 1.0f}}) {
+                                 {4, 0.5f}}) {
     m_->vippingLengthCase = lengthCase;
     setLateralTorsionalCheck(*m_, true);
     EXPECT_EQ(m_->useVipping, 1);
     EXPECT_FLOAT_EQ(m_->kLT, kLT) << "length case " << lengthCase;
   }
   m_->vippingLengthCase = 7;  // no such case: kLT stays
+  setLateralTorsionalCheck(*m_, true);
+  EXPECT_FLOAT_EQ(m_->kLT, 0.5f);
+}
+
+// Length case 5 is a k typed in a project file, with no option to choose it
+// again: the tick keeps it, also after the check was off.
+TEST_F(MainButtonsTest, TheTickKeepsATypedK) {
+  m_->vippingLengthCase = 5;
+  m_->useVipping = 1;
+  m_->kLT = 2.0f;
+  setLateralTorsionalCheck(*m_, true);  // as the refresh of an opened project ticks it
+  EXPECT_FLOAT_EQ(m_->kLT, 2.0f);
+  setLateralTorsionalCheck(*m_, false);
+  EXPECT_FLOAT_EQ(m_->kLT, 0.001f);
+  setLateralTorsionalCheck(*m_, true);
+  EXPECT_FLOAT_EQ(m_->kLT, 2.0f) << "the k typed before the check was off";
+  // A project whose check was off holds no typed k: 1.0.
+  m_->kLTTyped = 0;
+  m_->kLT = 0.001f;
+  m_->useVipping = 0;
   setLateralTorsionalCheck(*m_, true);
   EXPECT_FLOAT_EQ(m_->kLT, 1.0f);
 }
@@ -276,11 +296,12 @@ TEST_F(MainButtonsTest, VortexSheddingIsForBoxesAndTubesOnly) {
     showVortexWindow(*m_);
     EXPECT_EQ(ui_.shown, std::vector<std::string>{"frmVortex"}) << t;
   }
-  for (int16_t t : {1, 4, 5, 10, 22, 24, 30, 32, 101, 200}) {
+  // The box with unequal flanges (27) is a box, but not one the check takes.
+  for (int16_t t : {1, 4, 5, 10, 22, 24, 27, 30, 32, 101, 200}) {
     ui_.clear();
     m_->sectionType = t;
     showVortexWindow(*m_);
-    ASSERT_EQ(messages(), std::vector<std::string>{"Only valid for boxes and tubes"}) << t;
+    ASSERT_EQ(messages(), std::vector<std::string>{"Only valid for hollow sections, the double-symmetric welded box and the tube"}) << t;
     EXPECT_EQ(ui_.messages.front().icon, MessageIcon::None);
   }
   ui_.clear();

@@ -233,7 +233,7 @@ TEST_F(MainMenusTest, TheVortexReportIsForBoxesAndTubesOnly) {
     m_->sectionType = t;
     vortexReportCommand(*m_, print_);
     ASSERT_EQ(ui_.messages.size(), 1u) << t;
-    EXPECT_EQ(ui_.messages[0].text, "Only valid for boxes and tubes");
+    EXPECT_EQ(ui_.messages[0].text, "Only valid for hollow sections, the double-symmetric welded box and the tube");
     EXPECT_EQ(ui_.messages[0].icon, MessageIcon::None);
   }
   ui_.clear();

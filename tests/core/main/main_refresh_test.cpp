@@ -162,7 +162,7 @@ TEST_F(MainRefreshTest, ShowMemberDataShowsStiffenersAndLimitsTheirSpacing) {
   m_->endPost = 1;
   m_->kLT = 0.7f;
   m_->loadLevel = 2;
-  m_->sectionType = section::General;
+  m_->sectionType = section::Box;
   showMemberData(*m_);
   EXPECT_EQ(ui_.text("endstiff", "iweba"), "8000");
   EXPECT_EQ(ui_.text("membrix", "ia"), "c/c=8000 mm");
@@ -173,8 +173,27 @@ TEST_F(MainRefreshTest, ShowMemberDataShowsStiffenersAndLimitsTheirSpacing) {
   EXPECT_EQ(ui_.text("membrix", "ik"), "k = 0.70");
   EXPECT_EQ(ui_.text("membrix", "zaa"), "");
   EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl2");
-  EXPECT_EQ(number("ProfTab", Prop::Selected), 3);
+  EXPECT_EQ(number("ProfTab", Prop::Selected), 1);
   EXPECT_FLOAT_EQ(m_->aStiffener, 5000.0f);  // 1000 x 5 m, in mm
+}
+
+// The main window shows what the family takes; the end-support window, which
+// edits them, the user's settings. The general profile has no end-support
+// input and puts the load at its centroid.
+TEST_F(MainRefreshTest, ShowMemberDataShowsWhatTheFamilyTakes) {
+  m_->webStiffeners = 1;
+  m_->endPost = 1;
+  m_->loadLevel = 4;
+  m_->Za = 150;
+  m_->sectionType = section::General;
+  showMemberData(*m_);
+  EXPECT_EQ(ui_.text("membrix", "ia"), " ");
+  EXPECT_EQ(ui_.text("membrix", "a_text"), " ");
+  EXPECT_EQ(ui_.text("membrix", "zaa"), "");
+  EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl2");
+  EXPECT_EQ(number("oendstiff1", Prop::Checked, "endstiff"), 1);
+  EXPECT_EQ(m_->webStiffeners, 1);
+  EXPECT_EQ(m_->loadLevel, 4);
 }
 
 TEST_F(MainRefreshTest, ShowMemberDataWithoutStiffenersAndWithLoadLevelZa) {

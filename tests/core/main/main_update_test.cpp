@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "checks/settings_in_use.h"
 #include "graphics/picture_store.h"
 #include "main/main_menus.h"
 #include "model/model.h"
@@ -90,13 +91,12 @@ TEST_P(FamilyTest, ShowsTheInputsTheFamilyHas) {
   update();
   EXPECT_EQ(number("ch_vipp", Prop::Visible), r.vippingShown);
   EXPECT_EQ(number("cbuttsupport", Prop::Enabled), r.endSupport);
-  if (r.endSupport == 0) {
-    EXPECT_EQ(m_->webStiffeners, 0);
-    EXPECT_EQ(m_->endPost, 0);
-  } else {
-    EXPECT_EQ(m_->webStiffeners, 1);
-    EXPECT_EQ(m_->endPost, 1);
-  }
+  // The user's settings stay; a family without the input takes none.
+  EXPECT_EQ(m_->webStiffeners, 1);
+  EXPECT_EQ(m_->endPost, 1);
+  const int16_t taken = r.endSupport == 1 ? 1 : 0;
+  EXPECT_EQ(settingsInUse(*m_).webStiffeners, taken);
+  EXPECT_EQ(settingsInUse(*m_).endPost, taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,27 +105,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FamilyRow{10, 0, 0}, FamilyRow{11, 0, 0}, FamilyRow{16, 1, 0},
                       FamilyRow{22, 1, 1}, FamilyRow{23, 0, 1}, FamilyRow{26, 0, 0},
                       FamilyRow{27, 0, 1}, FamilyRow{28, 1, 0}, FamilyRow{31, 0, 0},
-                      FamilyRow{41, 1, 0}, FamilyRow{51, 1, -99}, FamilyRow{56, 1, -99},
+                      FamilyRow{41, 1, 0}, FamilyRow{51, 1, 1}, FamilyRow{56, 1, 1},
                       FamilyRow{101, 1, 1}, FamilyRow{103, 1, 0}, FamilyRow{12, -99, -99}),
     [](const auto& info) { return "type" + std::to_string(info.param.sectionType); });
 
-TEST_F(MainUpdateTest, ThePlatedFamiliesCheckLateralBucklingOnlyWithTheStiffenerInCompression) {
+// A plate with a stiffener offers the check only with the stiffener's tip in
+// compression (My at mid-span below 0), and never changes the user's tick.
+TEST_F(MainUpdateTest, ThePlatedFamiliesOfferTheCheckOnlyWithTheStiffenerTipInCompression) {
   m_->sectionType = section::PlateFlatbar;
   m_->MyAtMid = 10;  // plate in compression, stiffener in tension
   m_->useVipping = 1;
   update();
-  EXPECT_EQ(m_->useVipping, 0);
+  EXPECT_EQ(m_->useVipping, 1) << "the user's tick stays";
+  EXPECT_EQ(settingsInUse(*m_).useVipping, 0);
   EXPECT_EQ(number("ch_vipp", Prop::Visible), 0);
   EXPECT_EQ(number("pic_vipp", Prop::Visible), 0);
-  EXPECT_EQ(number("ch_vipp", Prop::Checked), 0);
+  EXPECT_EQ(number("ch_vipp", Prop::Checked), -99) << "the box keeps its state";
 
   m_->MyAtMid = -10;
   update();
-  EXPECT_EQ(m_->useVipping, 1) << "for the next calculation";
+  EXPECT_EQ(m_->useVipping, 1);
+  EXPECT_EQ(settingsInUse(*m_).useVipping, 1);
   EXPECT_EQ(number("ch_vipp", Prop::Visible), 1);
+  EXPECT_EQ(number("ch_vipp", Prop::Checked), 1);
+  EXPECT_EQ(number("pic_vipp", Prop::Visible), 1);
   EXPECT_EQ(number("zaa", Prop::Visible), 0);
   EXPECT_EQ(number("pic_loadlevel", Prop::Visible), 0);
-  EXPECT_EQ(number("ch_vipp", Prop::Checked), -99) << "the box keeps its state";
+
+  m_->useVipping = 0;  // the user cleared it
+  update();
+  EXPECT_EQ(m_->useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m_).useVipping, 0);
+  EXPECT_EQ(number("ch_vipp", Prop::Visible), 1);
+  EXPECT_EQ(number("ch_vipp", Prop::Checked), 0);
+  EXPECT_EQ(number("pic_vipp", Prop::Visible), 0);
 }
 
 TEST_F(MainUpdateTest, TheLoadLevelTextOnlyWithoutRestraintsAtLevel4) {

@@ -60,7 +60,7 @@ TEST(NewProjectTest, GivesTheMemberSettingsTheirDefaults) {
   EXPECT_FLOAT_EQ(m->projectReserved2, 1.0f);
   EXPECT_FLOAT_EQ(m->IRLimit, 1.0f);
   EXPECT_EQ(m->useVipping, 1);
-  EXPECT_EQ(m->torsionSusceptible, kTrue);
+  EXPECT_FLOAT_EQ(m->kLTTyped, 0);
   EXPECT_EQ(m->vippingLengthCase, 2);
   EXPECT_EQ(m->vippingCurveCase, 3);
   EXPECT_EQ(m->loadLevel, 1);

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"SupportCase", {{41, "6"}}, "supportCase"},
         BadFileCase{"LoadMode", {{43, "2"}}, "loadMode"},
         BadFileCase{"VippingLengthCase", {{46, "0"}}, "vippingLengthCase"},
+        BadFileCase{"VippingLengthCaseBeyondTheTypedK", {{46, "6"}}, "vippingLengthCase"},
         BadFileCase{"LoadCategory", {{61, "3"}}, "loadNCategory(1)"},
         BadFileCase{"LoadDirection", {{71, "2"}}, "loadQDirection(1)"},
         BadFileCase{"PointKind", {{106, "2"}}, "loadPMKind(1)"},

@@ -169,6 +169,7 @@ TEST_F(ResultText, UserPointsOnTheHeadingLine) {
 // and 2 joined with " = " and ending " ="), ratios at y + 1.3, 2.4, 3.5,
 // and y ends at y + 4.5.
 TEST_F(ResultText, BucklingBlock) {
+  m->sectionType = section::HEA;
   m->useVipping = 1;
   m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/523.4", "0.19", " < 1.0 (Ch 6.3.1)");
   m->bucklingRow2Text = row("IR = NEd/Nb,z,Rd", "100.0/250.0", "0.40", " < 1.0 (Ch 6.3.1)");
@@ -194,6 +195,35 @@ TEST_F(ResultText, BucklingBlock) {
   EXPECT_NEAR(text("0.50").y, 7.9, kTol);
   EXPECT_NEAR(text("0.50").x, 34, kTol);
   EXPECT_NEAR(y, 8.9, kTol);
+}
+
+// A row that states a check not made shows the statement where a ratio
+// stands, bold in red; without a formula it has nothing in the formula
+// column (no " = " of rows 1 and 2), and alone it still shows its block.
+TEST_F(ResultText, ARowWithoutARatioShowsItsStatementInRed) {
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow1Color = kColorGreen;
+  m->sectionRow2Text = row("", "", "Lateral loads/end moments not checked", "");
+  m->sectionRow2Color = kColorRed;
+  float y = 0.3f;
+  printSectionControl(*m, canvas(), y, 1, 0);
+  // "IR = NEd/NRd = 100.0/400.0 = " is 29 characters: ratios at 31.
+  const auto& statement = text("Lateral loads/end moments not checked");
+  EXPECT_NEAR(statement.x, 31, kTol);
+  EXPECT_NEAR(statement.y, 2.4, kTol);
+  EXPECT_EQ(statement.colour, rgb(128, 0, 0));
+  EXPECT_TRUE(statement.bold);
+  EXPECT_EQ(line(2.5), "");
+
+  pane.surface.forget();
+  canvas().Scale(0, 0, 100, 12);
+  m->bucklingRow1Text = row("", "", "not checked", "");
+  m->bucklingRow1Color = kColorRed;
+  y = 4.4f;
+  printBucklingControl(*m, canvas(), y, 1);
+  EXPECT_NE(pane.find(pane.texts(), "BUCKLING CONTROL:"), nullptr);
+  EXPECT_EQ(pane.find(pane.texts(), " =  ="), nullptr);
+  EXPECT_EQ(text("not checked").colour, rgb(128, 0, 0));
 }
 
 // Both deflection rows share the line below the heading, z first with six

@@ -139,6 +139,27 @@ TEST_F(PropWeldedTest, TheDefaultHSQSectionsAndTheirFlangeLoadNotes) {
   }
 }
 
+// The new project's HEA without loads, then the HSQ sections: no
+// calculation point carries shear, and both reports print the section's
+// own Vc,z,Rd, not the HEA's 764.0 kN. h 300, tf2 15, tw 6: hw = 300 - 15
+// - 6 = 279 mm; hw / tw = 46.5 below 72 eps / eta = 72 x 0.81362 / 1.2 =
+// 48.8 (S355): Az = eta 2 hw tw = 1.2 x 2 x 279 x 6 = 4017.6 mm2,
+// Vc,z,Rd = 4017.6 x 355 / sqrt(3) / 1.0 / 1000 = 823.4 kN (both types).
+TEST_F(PropWeldedTest, WithoutShearBothReportsPrintTheHSQSectionsOwnShearResistance) {
+  m.loadQValue[1] = 0;
+  m.loadNValue[1] = 0;
+  calculate(section::HEA);
+  ASSERT_NEAR(m.VczRd, 764.0, 0.05) << "the HEA 300's";
+  for (const int16_t type : {section::HSQSym, section::HSQNonSym}) {
+    SCOPED_TRACE(type);
+    calculate(type);
+    const PrintedPage prop = printProp();
+    EXPECT_EQ(test::valueOf(prop, prop.one("Vc,z,Rd")).substr(0, 5), "823.4");
+    const PrintedPage stab = printStabTop();
+    EXPECT_EQ(test::valueOf(stab, stab.one("Vc,z,Rd")).substr(0, 5), "823.4");
+  }
+}
+
 TEST_F(PropWeldedTest, TheDefaultTeeAgainstHandValues) {
   calculate(section::Tee);
   const PrintedPage page = printProp();

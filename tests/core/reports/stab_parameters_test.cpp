@@ -318,6 +318,8 @@ TEST_P(StabVippingTest, RowsPicturesAndEnd) {
 
 constexpr const char* kRolledCurves =
     "Lateral torsional buckling curves: Rolled or welded I-sections (ch 6.3.2.3)";
+constexpr const char* kGeneralCurves =
+    "Lateral torsional buckling curves: General Case (conservative, ch 6.3.2.2)";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StabVippingTest,
@@ -389,19 +391,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {3, "Za = 150 mm  (from CoG)"}},
                     {{"latbuckl3", 0}, {"loadl4", 2.2}},
                     3.4},
-        // A plated section has no load-level picture: the block ends below
-        // the end-condition picture, S0 + 2.2. Mb,Rd below 1 kNm without a
-        // leading zero.
+        // A plated section (its stiffener's tip in compression) has no
+        // load-level picture: the block ends below the end-condition
+        // picture, S0 + 2.2. Mb,Rd below 1 kNm without a leading zero. It
+        // has no curve of 6.3.2.3: the general case, whatever the member's
+        // setting (3) says.
         VippingCase{"PlatedSectionAndASmallResistance",
                     [](Model& m) {
                       m.sectionType = section::PlateFlatbar;
+                      m.MyAtMid = -1;
                       m.MyRdLT = 0.5;
                       m.XLtmod = 1;
                       m.vippingLengthCase = 4;
                     },
                     13.6f, 6,
                     {{0, "Mb,Rd = .5 kNm  (lateral torsional buckling)   C1/C2 = 1.132/0.459"},
-                     {1, kRolledCurves}},
+                     {1, kGeneralCurves}},
                     {{"latbuckl4", 0}},
                     2.2}),
     [](const auto& info) { return std::string(info.param.name); });

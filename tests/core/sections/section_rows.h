@@ -69,4 +69,19 @@ inline void expectSectionRows(const Model& m, const ExpectedSectionRow (&rows)[3
   expectSectionRows(m, expected, 1e-5);
 }
 
+// One calculation point at x/L = 0.5 with its actions (kN, kNm), the limit
+// 1.0 and conservativeControl off: a section check by hand at one point.
+inline void onePoint(Model& m, double NEd, double My, double Mz = 0, double Vz = 0,
+                     double Vy = 0) {
+  m.NEd = NEd;
+  m.lastCalcPoint = 0;
+  m.calcPointX[0] = 0.5f;
+  m.MyEdAtPoints[0] = My;
+  m.MzEdAtPoints[0] = static_cast<float>(Mz);
+  m.VzEdAtPoints[0] = Vz;
+  m.VyEdAtPoints[0] = Vy;
+  m.conservativeControl = 0;
+  m.IRLimit = 1.0f;
+}
+
 }  // namespace membrix::test

@@ -1,17 +1,22 @@
 // Member stability check of the rolled angles, EN 1993-1-1: flexural
 // buckling 6.3.1 (with the effective slendernesses of Annex BB.1.2 for an
-// angle held by two bolts, in calcFlexuralBuckling), the rule of 6.3.1.2(4)
-// and members in bending and axial compression 6.3.3 with the interaction
-// factors of Annex A or Annex B. No lateral-torsional buckling: chi_LT = 1.
-// Member values: NEd (> 0, compression), MyEdMember, MzEdMember. Forces kN,
+// angle held by two bolts, in calcFlexuralBuckling), torsional-flexural
+// buckling 6.3.1.4, the rule of 6.3.1.2(4) and members in bending and axial
+// compression 6.3.3 with the interaction factors of Annex A or Annex B. No
+// lateral-torsional buckling: chi_LT = 1. Member values: NEd (> 0,
+// compression), MyEdMember, MzEdMember and the moment diagrams. Forces kN,
 // moments kNm.
 //
 // Rows of the buckling control:
 //   row 1  flexural buckling about y, or (6.61) with kyy and kyz
 //   row 2  flexural buckling about z, or (6.62) with kzy and kzz
 //   row 3  flexural buckling about v, or the principal-axis form of (6.62):
-//          NEd/Nb,v,Rd + kvv Mv,Ed/Mv,Rd + kvu Mu,Ed/Mu,Rd
-// The y and z rows use the tip moduli (MyRdMin, MzRdMin).
+//          NEd/Nb,v,Rd + kvv Mv,Ed/Mv,Rd + kvu Mu,Ed/Mu,Rd; where the
+//          torsional-flexural mode gives the lower resistance its axial
+//          term takes Nb,TF,Rd and names it
+// The moment resistances are the smallest elastic ones of the section, on
+// the effective section of each moment where a leg is class 4 with its tip
+// in compression (Table 6.7), with gamma M1.
 //
 // Where this departs from the plain check:
 // - An axis given as not buckling (length factor 0.001) takes chi = 1. With
@@ -19,25 +24,37 @@
 //   force with bending is never left to the section check; without a
 //   moment such an axis has no row, and both axes so given read
 //   "No Buckling".
-// - The signs of the moments are not kept at member level, so the
-//   principal-axis moments add their magnitudes: Mv = Mz cos a + |My| sin a,
-//   as Mu = |My| cos a + Mz sin a.
+// - The principal-axis moments of the member are the largest magnitudes of
+//   Mu = My cos a + Mz sin a and Mv = -My sin a + Mz cos a along it (the
+//   stations and the calculation points), each taken with the signs of My
+//   and Mz where it is found.
+// - A class 4 angle in compression whose effective centroid lies eN from
+//   the gross one adds NEd eN (Table 6.7) about y, z, u and v: each row
+//   takes the largest magnitude of M + dM along the member, shows it as
+//   "(M+dM)" and names clause 6.2.9.3. A plane without a load moment takes
+//   the shape of a uniform moment for its Cm; the records are put back
+//   after the check.
 // - The deflections along u and v that Table A.2 reads are those of bending
 //   about the principal axes: the deflections of the design combination,
 //   found with Iy and Iz, are brought to Iv and Iu through their moment
-//   areas (E I delta), and added by magnitude like the moments.
+//   areas (E I delta), and added by magnitude like the largest moments
+//   MuAbsMax and MvAbsMax that go with them.
 // - A principal axis whose own plane carries no moment takes the moment
 //   shape (Cm) of the other plane: Mv = My sin a of a member loaded in z
 //   has the shape of My.
+// - The interaction factors keep the flexural values about v that their
+//   tables are defined with, also where Nb,TF,Rd is the axial term.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "analysis/diagram_extremes.h"
 #include "base/number_format.h"
 #include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/result_row.h"
+#include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
 
@@ -50,9 +67,51 @@ double largestMagnitude(const Arr<float, 50>& values) {
   return std::fabs(std::ranges::max(values, {}, [](float v) { return std::fabs(v); }));
 }
 
+// The moment-shape records of a plane that carries no load moment, set for
+// the run of one check to a uniform moment M (the shift moment NEd eN),
+// and put back when the check ends.
+class UniformShiftShapes {
+ public:
+  UniformShiftShapes(Model& m, const AngleShiftMoments& shift) : m_(m), saved_(save(m)) {
+    if (shift.My != 0 && m.MyAbsMax == 0) setUniformMomentShape(m, true, shift.My);
+    if (shift.Mz != 0 && m.MzAbsMax == 0) setUniformMomentShape(m, false, shift.Mz);
+  }
+  ~UniformShiftShapes() { restore(m_, saved_); }
+  UniformShiftShapes(const UniformShiftShapes&) = delete;
+  UniformShiftShapes& operator=(const UniformShiftShapes&) = delete;
+
+ private:
+  struct Plane {
+    double atStart, atMid, absMax, psi;
+    float atEnd;
+    int16_t linear, uniformShape, spanGoverns, loaded;
+  };
+  struct Saved {
+    Plane y, z;
+  };
+  static Saved save(const Model& m) {
+    return {{m.MyAtStart, m.MyAtMid, m.MyAbsMax, m.MyPsi, m.MyAtEnd, m.MyLinear,
+             m.MyUniformShape, m.MySpanGoverns, m.loadsInZ},
+            {m.MzAtStart, m.MzAtMid, m.MzAbsMax, m.MzPsi, m.MzAtEnd, m.MzLinear,
+             m.MzUniformShape, m.MzSpanGoverns, m.loadsInY}};
+  }
+  static void restore(Model& m, const Saved& s) {
+    const Plane& y = s.y;
+    m.MyAtStart = y.atStart, m.MyAtMid = y.atMid, m.MyAbsMax = y.absMax, m.MyPsi = y.psi;
+    m.MyAtEnd = y.atEnd, m.MyLinear = y.linear, m.MyUniformShape = y.uniformShape;
+    m.MySpanGoverns = y.spanGoverns, m.loadsInZ = y.loaded;
+    const Plane& z = s.z;
+    m.MzAtStart = z.atStart, m.MzAtMid = z.atMid, m.MzAbsMax = z.absMax, m.MzPsi = z.psi;
+    m.MzAtEnd = z.atEnd, m.MzLinear = z.linear, m.MzUniformShape = z.uniformShape;
+    m.MzSpanGoverns = z.spanGoverns, m.loadsInY = z.loaded;
+  }
+  Model& m_;
+  Saved saved_;
+};
+
 class AngleBucklingCheck {
  public:
-  explicit AngleBucklingCheck(Model& m) : m_(m) {}
+  explicit AngleBucklingCheck(Model& m) : m_(m), shift_(angleShiftMoments(m)) {}
 
   void run() {
     Model& m = m_;
@@ -61,12 +120,14 @@ class AngleBucklingCheck {
     const double a = m.alfa * kPi / 180;
     cosA_ = std::cos(a);
     sinA_ = std::sin(a);
-    principalMemberValues();
+    const UniformShiftShapes shapes(m, shift_);
+    memberMoments();
 
     selectBucklingCurve(m);
     calcFlexuralBuckling(m);
+    calcTorsionalBuckling(m);
 
-    const bool bending = m.MyEdMember != 0 || m.MzEdMember != 0;
+    const bool bending = My_ != 0 || Mz_ != 0 || Mu_ != 0 || Mv_ != 0;
     if (!bending && !yOn() && !zOn()) {
       m.bucklingRow1Text[1] = "No Buckling";
       m.bucklingIRMax = 0;
@@ -87,21 +148,70 @@ class AngleBucklingCheck {
   bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
   std::string f1(double v) const { return fmt(m_, v, "0.0"); }
   std::string f2(double v) const { return fmt(m_, v, "0.00"); }
+  // A member moment as a row shows it: its magnitude, or with a shift
+  // moment "(M+dM)" of the load part and the shift.
+  std::string shown(double M, double dM) const {
+    if (!shift_.any()) return f1(std::fabs(M));
+    return "(" + f1(M - dM) + (dM < 0 ? "" : "+") + f1(dM) + ")";
+  }
+  // Element 1's name of a member moment, "My,Ed" or "(My,Ed+dMy,Ed)".
+  std::string named(const char* M) const {
+    const std::string name = std::string(M) + ",Ed";
+    return shift_.any() ? "(" + name + "+d" + name + ")" : name;
+  }
+  // Resistances of (6.61) and (6.62): M,Rk / gamma M1.
+  double toGammaM1(double MRd) const { return MRd * m_.gammaM0 / m_.gammaM1; }
 
-  // The member's moments and deflections about the principal axes, by
-  // magnitude.
-  void principalMemberValues() {
+  // The value of largest magnitude of M(My, Mz) + dM along the member, at
+  // the stations and the calculation points, with its sign; the first met
+  // on a tie.
+  template <class Moment>
+  double governing(Moment M, double dM) const {
+    const Model& m = m_;
+    double best = 0;
+    auto take = [&](double My, double Mz) {
+      const double v = M(My, Mz) + dM;
+      if (std::fabs(v) > std::fabs(best)) best = v;
+    };
+    for (int j = 0; j <= 50; ++j) take(m.resultMy[j], m.resultMz[j]);
+    for (int i = 0; i <= m.lastCalcPoint; ++i) take(at(m.MyEdAtPoints, i), at(m.MzEdAtPoints, i));
+    return best;
+  }
+
+  // The member's design moments of the rows, with the shift moments, and
+  // the principal-axis values of the record; the deflections along u and v.
+  void memberMoments() {
     Model& m = m_;
-    const double My = std::fabs(m.MyEdMember), Mz = m.MzEdMember;
-    m.MuEdMember = static_cast<float>(std::fabs(My * cosA_ + Mz * sinA_));
-    m.MvEdMember = Mz * cosA_ + My * sinA_;
-    m.MuAbsMax = static_cast<float>(std::fabs(m.MyAbsMax * cosA_ + m.MzAbsMax * sinA_));
-    m.MvAbsMax = static_cast<float>(m.MzAbsMax * cosA_ + m.MyAbsMax * sinA_);
+    const double c = cosA_, s = sinA_;
+    auto My = [](double y, double) { return y; };
+    auto Mz = [](double, double z) { return z; };
+    auto Mu = [c, s](double y, double z) { return y * c + z * s; };
+    auto Mv = [c, s](double y, double z) { return -y * s + z * c; };
+    My_ = shift_.any() ? governing(My, shift_.My) : m.MyEdMember;
+    Mz_ = shift_.any() ? governing(Mz, shift_.Mz) : m.MzEdMember;
+    Mu_ = governing(Mu, shift_.Mu);
+    Mv_ = governing(Mv, shift_.Mv);
+    m.MuEdMember = static_cast<float>(std::fabs(governing(Mu, 0)));
+    m.MvEdMember = std::fabs(governing(Mv, 0));
+    m.MuAbsMax = static_cast<float>(std::fabs(m.MyAbsMax * c + m.MzAbsMax * s));
+    m.MvAbsMax = static_cast<float>(m.MzAbsMax * c + m.MyAbsMax * s);
     // Moment areas E I delta / E of the two planes (N mm3 / MPa = mm5).
     const double areaZ = double(m.IzDeflection) * largestMagnitude(m.resultDyULS);
     const double areaY = double(m.Iy) * largestMagnitude(m.resultDzULS);
-    m.DuAbsMax = static_cast<float>((areaZ * cosA_ + areaY * sinA_) / m.Iv);
-    m.DvAbsMax = static_cast<float>((areaY * cosA_ + areaZ * sinA_) / m.Iu);
+    m.DuAbsMax = static_cast<float>((areaZ * c + areaY * s) / m.Iv);
+    m.DvAbsMax = static_cast<float>((areaY * c + areaZ * s) / m.Iu);
+  }
+
+  // The axial term of row 3: Nb,v,Rd, or the torsional-flexural mode
+  // where it gives the lower resistance (EN 1993-1-1 6.3.1.4).
+  struct AxialV {
+    const char* name;
+    double NbRd;
+  };
+  AxialV axialV() const {
+    const Model& m = m_;
+    if ((yOn() || zOn()) && m.NbTRd < m.NbvRd) return {"Nb,TF,Rd", m.NbTRd};
+    return {"Nb,v,Rd", m.NbvRd};
   }
 
   // Row text of flexural buckling: NEd / Nb,Rd.
@@ -113,25 +223,29 @@ class AngleBucklingCheck {
     color = resultColor(m_, IR);
   }
 
-  // EN 1993-1-1 (6.46) about y, z and v.
+  // EN 1993-1-1 (6.46) about y, z and v (or the torsional-flexural mode).
   void flexuralRows(bool bending) {
     Model& m = m_;
     if (yOn() || bending) axialRow(m.bucklingRow1Text, m.bucklingRow1Color, irY_, "Nb,y,Rd", m.NbyRd);
     if (zOn() || bending) axialRow(m.bucklingRow2Text, m.bucklingRow2Color, irZ_, "Nb,z,Rd", m.NbzRd);
     double color3 = 0;
-    axialRow(m.bucklingRow3Text, color3, irV_, "Nb,v,Rd", m.NbvRd);
+    const AxialV v = axialV();
+    axialRow(m.bucklingRow3Text, color3, irV_, v.name, v.NbRd);
     m.bucklingRow3Color = static_cast<int16_t>(color3);
   }
 
   // EN 1993-1-1 6.3.1.2(4): no buckling check when the slendernesses about
-  // y and z, or their ratios NEd/Ncr, are small, and so is that about v.
+  // y and z, or their ratios NEd/Ncr, are small, and so are those about v
+  // and of the torsional-flexural mode.
   void pureCompressionNote() {
     Model& m = m_;
     const double N = m.NEd;
+    auto small = [&](double lamda, double Ncr) { return lamda <= 0.2 || std::fabs(N / Ncr) <= 0.04; };
     const bool yz = (m.lamday <= 0.2 && m.lamdaz <= 0.2) ||
                     (std::fabs(N / m.Ncry) <= 0.04 && std::fabs(N / m.Ncrz) <= 0.04);
-    const bool v = m.lamdav <= 0.2 || std::fabs(N / m.Ncrv) <= 0.04;
-    if (!yz || !v) return;
+    const bool v = small(m.lamdav, m.Ncrv);
+    const bool torsional = small(m.lamdaT, torsionalCriticalForce(m));
+    if (!yz || !v || !torsional) return;
     for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
       clearRow(*row);
     m.bucklingRow1Text[1] =
@@ -145,6 +259,7 @@ class AngleBucklingCheck {
     Model& m = m_;
     const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
     m.XLtmod = 1;
+    m.computed.mark({StabilityValue::XLtmod});
     if (m.interactionMethod == 1) {
       memberLoads ? calcCm0Diagram(m) : calcCm0Linear(m);
       calcKijMethod1(m);
@@ -156,35 +271,38 @@ class AngleBucklingCheck {
     }
     ResultRow& r1 = m.bucklingRow1Text;
     ResultRow& r2 = m.bucklingRow2Text;
-    if (m.MyEdMember != 0) {
-      const double My = std::fabs(m.MyEdMember);
-      const double term = My / (m.XLtmod * m.MyRdMin);
+    if (My_ != 0) {
+      const double MyRd = toGammaM1(m.MyRdMin);
+      const double term = std::fabs(My_) / (m.XLtmod * MyRd);
+      const std::string formula = "*" + named("My") + "/(xLT*My,Rd) ";
       const std::string numbers =
-          "*" + f1(My) + "/(" + f2(m.XLtmod) + "*" + f1(m.MyRdMin) + ")";
+          "*" + shown(My_, shift_.My) + "/(" + f2(m.XLtmod) + "*" + f1(MyRd) + ")";
       irY_ += m.kyy * term;
-      r1[1] += " + kyy*My,Ed/(xLT*My,Rd) ";
+      r1[1] += " + kyy" + formula;
       r1[2] += "+" + f2(m.kyy) + numbers;
       irZ_ += m.kzy * term;
-      r2[1] += " + kzy*My,Ed/(xLT*My,Rd) ";
+      r2[1] += " + kzy" + formula;
       r2[2] += "+" + f2(m.kzy) + numbers;
     }
-    if (m.MzEdMember != 0) {
-      const double Mz = m.MzEdMember;
-      const double term = Mz / m.MzRdMin;
-      const std::string numbers = "*" + f1(Mz) + "/" + f1(m.MzRdMin);
+    if (Mz_ != 0) {
+      const double MzRd = toGammaM1(m.MzRdMin);
+      const double term = std::fabs(Mz_) / MzRd;
+      const std::string numbers = "*" + shown(Mz_, shift_.Mz) + "/" + f1(MzRd);
       irY_ += m.kyz * term;
-      r1[1] += " + kyz*Mz,Ed/Mz,Rd ";
+      r1[1] += " + kyz*" + named("Mz") + "/Mz,Rd ";
       r1[2] += "+" + f2(m.kyz) + numbers;
       irZ_ += m.kzz * term;
-      r2[1] += " + kzz*Mz,Ed/Mz,Rd ";
+      r2[1] += " + kzz*" + named("Mz") + "/Mz,Rd ";
       r2[2] += "+" + f2(m.kzz) + numbers;
     }
-    setRowRatio(m, r1, irY_, " (Ch 6.3.3)", " = ");
+    setRowRatio(m, r1, irY_, clause(), " = ");
     m.bucklingRow1Color = resultColor(m, irY_);
-    setRowRatio(m, r2, irZ_, " (Ch 6.3.3)", " = ");
+    setRowRatio(m, r2, irZ_, clause(), " = ");
     m.bucklingRow2Color = resultColor(m, irZ_);
     return true;
   }
+
+  const char* clause() const { return shift_.any() ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)"; }
 
   // The principal-axis form of (6.62), buckling about v; false when
   // Annex A found the axial force at a critical force.
@@ -192,6 +310,7 @@ class AngleBucklingCheck {
     Model& m = m_;
     m.XLtmod = 1;
     m.CmLt = 1.0f;
+    m.computed.mark({StabilityValue::XLtmod, StabilityValue::CmLt});
     if (m.interactionMethod == 1) {
       m.loadMode == kLoadModeMemberLoads ? calcCm0DiagramAngle(m) : calcCm0LinearAngle(m);
       calcKijAngleMethod1(m);
@@ -205,27 +324,33 @@ class AngleBucklingCheck {
       calcKijAngleMethod2(m);
     }
     ResultRow& r3 = m.bucklingRow3Text;
-    irV_ = std::fabs(m.NEd / m.NbvRd);
-    r3[1] = "IR = NEd/Nb,v,Rd ";
-    r3[2] = f1(m.NEd) + "/" + f1(m.NbvRd);
-    if (m.MvEdMember != 0) {
-      irV_ += m.kvv * m.MvEdMember / m.MvRd;
-      r3[1] += " + kvv*Mv,Ed/Mv,Rd ";
-      r3[2] += "+" + f2(m.kvv) + "*" + f1(m.MvEdMember) + "/" + f1(m.MvRd);
+    const AxialV v = axialV();
+    irV_ = std::fabs(m.NEd / v.NbRd);
+    r3[1] = std::string("IR = NEd/") + v.name + " ";
+    r3[2] = f1(m.NEd) + "/" + f1(v.NbRd);
+    if (Mv_ != 0) {
+      const double MvRd = toGammaM1(m.MvRd);
+      irV_ += m.kvv * std::fabs(Mv_) / MvRd;
+      r3[1] += " + kvv*" + named("Mv") + "/Mv,Rd ";
+      r3[2] += "+" + f2(m.kvv) + "*" + shown(Mv_, shift_.Mv) + "/" + f1(MvRd);
     }
-    if (m.MuEdMember != 0) {
-      irV_ += m.kvu * m.MuEdMember / m.MuRd;
-      r3[1] += " + kvu*Mu,Ed/Mu,Rd ";
-      r3[2] += "+" + f2(m.kvu) + "*" + f1(m.MuEdMember) + "/" + f1(m.MuRd);
+    if (Mu_ != 0) {
+      const double MuRd = toGammaM1(m.MuRd);
+      irV_ += m.kvu * std::fabs(Mu_) / MuRd;
+      r3[1] += " + kvu*" + named("Mu") + "/Mu,Rd ";
+      r3[2] += "+" + f2(m.kvu) + "*" + shown(Mu_, shift_.Mu) + "/" + f1(MuRd);
     }
     r3[1] += " = ";
-    setRowRatio(m, r3, irV_, " (Ch 6.3.3)", " = ");
+    setRowRatio(m, r3, irV_, clause(), " = ");
     m.bucklingRow3Color = resultColor(m, irV_);
     return true;
   }
 
   Model& m_;
+  const AngleShiftMoments shift_;
   double cosA_ = 1, sinA_ = 0;
+  // The member moments of the rows (kNm, signed, with the shift moments).
+  double My_ = 0, Mz_ = 0, Mu_ = 0, Mv_ = 0;
   double irY_ = 0, irZ_ = 0, irV_ = 0;
 };
 

@@ -1,13 +1,20 @@
 // Classification and resistances of the rolled angles: EN 1993-1-1 Table 5.2
-// (angles in compression), EN 1993-1-5 4.4 (outstand legs in class 4),
-// EN 1993-1-1 6.2.3, 6.2.4, 6.2.5 (elastic) and 6.2.6 (elastic shear of a
-// leg). Forces kN, moments kNm, fy in MPa, section values in mm.
+// (angles in compression, outstand legs in bending), EN 1993-1-5 4.4
+// (outstand legs in class 4), EN 1993-1-1 6.2.2.5, 6.2.3, 6.2.4, 6.2.5
+// (elastic) and 6.2.6 (elastic shear of a leg). Forces kN, moments kNm, fy
+// in MPa, section values in mm.
 //
 // Points to note:
-// - All bending resistances are elastic (classes for My and Mz are 3). The
-//   plastic moduli and resistances of the record take the elastic values,
-//   so that Annex A, which reads them, sees w = Wpl/Wel = 1 and never the
+// - All bending resistances are elastic: class 3, or class 4 with the
+//   effective section of the moment (angle_effective.cpp) where a leg whose
+//   tip the moment compresses is slender. The moment resistances of the
+//   record are the smallest over both signs and every corner. The plastic
+//   moduli and resistances of the record take the gross elastic values, so
+//   that Annex A, which reads them, sees w = Wpl/Wel = 1 and never the
 //   moduli of the section calculated before.
+// - The effective area in compression leaves its strips at the leg tips:
+//   its centroid moves towards the heel, eNy along z and eNz along y, and
+//   the checks add NEd eN (EN 1993-1-1 6.2.9.3).
 // - The outstand reduction factor rho is at most 1 (EN 1993-1-5 4.4(2)):
 //   just above lamda_p = 0.748 the formula gives up to 1.0009, and Aeff
 //   must not exceed A.
@@ -21,21 +28,11 @@
 namespace membrix {
 namespace {
 
-// EN 1993-1-5 4.4(2), outstand in uniform compression (k_sigma = 0.43),
-// for the flat width cf (mm) of a leg of thickness tw.
-double outstandReduction(const Model& m, double cf) {
-  if (m.ignoreFlangeBuckling != 0) return 1;
-  const double lamdaP = (cf / m.tw) / (28.4 * m.epsilon * std::sqrt(0.43));
-  if (!(lamdaP > 0.748)) return 1;
-  const double rho = (lamdaP - 0.188) / (lamdaP * lamdaP);
-  return rho < 1 ? rho : 1;
-}
-
 // EN 1993-1-1 Table 5.2, sheet 3: class 3 when h/t <= 15 eps and
 // (b + h)/(2 t) <= 11.5 eps (h the longer leg), else class 4 with each
-// leg reduced as an outstand of flat width cfB (the b-leg) and cfH (the
-// h-leg). Ratios and limits compared in single precision.
-void classify(Model& m, double cfB, double cfH) {
+// leg reduced as an outstand (angleCompressionSection). Ratios and limits
+// compared in single precision.
+void classify(Model& m) {
   const double t = m.tw;
   const float hOverT = static_cast<float>(m.h / t);
   const float meanOverT = static_cast<float>((static_cast<double>(m.b) + m.h) / (2 * t));
@@ -44,11 +41,13 @@ void classify(Model& m, double cfB, double cfH) {
   if (hOverT <= limitH && meanOverT <= limitMean) {
     m.sectionClassN = 3;
     m.Aeff = m.A;
+    m.eNy = m.eNz = 0;
   } else {
     m.sectionClassN = 4;
-    double Aeff = m.A - (1 - outstandReduction(m, cfB)) * cfB * t;
-    Aeff -= (1 - outstandReduction(m, cfH)) * cfH * t;
-    m.Aeff = static_cast<float>(Aeff);
+    const AngleCompression e = angleCompressionSection(m);
+    m.Aeff = static_cast<float>(e.Aeff);
+    m.eNy = e.dz;
+    m.eNz = e.dy;
   }
   m.NcRd = m.Aeff * static_cast<double>(m.fy) / m.gammaM0 / 1000;
 }
@@ -60,24 +59,31 @@ void setResistances(Model& m) {
 
   m.NtRd = m.A * fy / g0 / 1000;
   m.NcRdGammaM1 = m.NcRd * g0 / m.gammaM1;
-  m.sectionClassMy = 3;
-  m.sectionClassMz = 3;
+  // The gross section at its points and fibres.
   for (int j = 1; j <= 3; ++j) {
     m.muRdPoint[j] = Mel(m.weluPoint[j]);
     m.mvRdPoint[j] = static_cast<float>(Mel(m.welvPoint[j]));
   }
-  m.MuRd = Mel(m.Welu);
-  m.MvRd = static_cast<float>(Mel(m.Welv));
   m.MyRd1GammaM1 = Mel(m.Wy1);  // tip of the h-leg
   m.MyRd2GammaM1 = Mel(m.Wy2);  // heel side
   m.MzRd2 = Mel(m.Wz2);         // heel side
   m.MzRd1 = static_cast<float>(Mel(m.Wz1));  // tip of the b-leg
-  m.MyRdMin = Mel(m.Wely);
-  m.MzRdMin = static_cast<float>(Mel(m.Welz));
   m.Wply = m.Wely;
   m.Wplz = m.Welz;
-  m.MplyRd = m.MyRdMin;
-  m.MplzRd = m.MzRdMin;
+  m.MplyRd = Mel(m.Wely);
+  m.MplzRd = static_cast<float>(Mel(m.Welz));
+
+  // The smallest elastic resistances, on the effective section of each
+  // moment (class 4 in bending), and the moduli they belong to.
+  const AngleStressRatios ratios = angleStressRatios(m);
+  m.sectionClassMy = ratios.bendingClass;
+  m.sectionClassMz = ratios.bendingClass;
+  m.MyRdMin = ratios.resistance(kAngleAxisY);
+  m.MzRdMin = static_cast<float>(ratios.resistance(kAngleAxisZ));
+  m.MuRd = ratios.resistance(kAngleAxisU);
+  m.MvRd = static_cast<float>(ratios.resistance(kAngleAxisV));
+  m.Weffy = m.MyRdMin * g0 / fy * 1e6;
+  m.Weffz = static_cast<float>(m.MzRdMin * g0 / fy * 1e6);
 
   // EN 1993-1-1 6.2.6(4): tau = V S / (I t) <= fy / (sqrt(3) gammaM0) over a
   // leg of length s - t, shear area (2/3)(s - t) t.
@@ -94,12 +100,12 @@ void setResistances(Model& m) {
 }  // namespace
 
 void calcCapacityAngleEqual(Model& m) {
-  classify(m, m.c, m.c);
+  classify(m);
   setResistances(m);
 }
 
 void calcCapacityAngleUnequal(Model& m) {
-  classify(m, m.flatWidth1, m.flatWidth2);
+  classify(m);
   setResistances(m);
 }
 

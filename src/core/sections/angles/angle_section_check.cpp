@@ -1,7 +1,8 @@
 // Cross-section check of the rolled angles at the calculation points,
 // EN 1993-1-1: tension 6.2.3, compression 6.2.4, the elastic criterion of
 // 6.2.1(7) (linear sum of the stress ratios at a point) for axial force with
-// bending, shear 6.2.6. Forces kN, moments kNm.
+// bending, 6.2.9.3 for a class 4 angle in compression, shear 6.2.6. Forces
+// kN, moments kNm.
 //
 // Rows of the section control, each with the largest IR of its group:
 //   row 1  axial force alone (once); N + My + Mz at the three section points
@@ -11,6 +12,15 @@
 // far: the first calculation point keeps the row on a tie. At one point,
 // point 2 wins a tie with point 1, point 3 only when strictly larger.
 //
+// The sums are taken at the corners of the outline (angle_effective.cpp):
+// a leg's end face at its outer and its inner corner, the heel, each
+// section point with its more stressed corner. Each moment takes the
+// elastic stresses of its own effective section (class 4 legs with the tip
+// in compression) and the resistance shown is that of the corner. A class
+// 4 angle in compression adds the moments NEd eN of its effective centroid
+// to the point's moments (EN 1993-1-1 (6.44), clause 6.2.9.3 in the row),
+// over the effective area.
+//
 // Signs: axial ratios are positive in tension (rN = -NEd/NRd). Positive My
 // compresses the tip of the h-leg (point 1), as it compresses the top
 // flange of every other family, and stretches the heel side (points 2 and
@@ -19,6 +29,7 @@
 // Mv = -My sin a + Mz cos a. The y/z sums at the points take the sign of My
 // that the principal-axis sums take, so that both rows see the same side in
 // tension.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -49,15 +60,23 @@ void raise(const Model& m, SectionRow row, double IR, const std::string& formula
 }
 
 // The governing of the three section points: point 2 unless point 1 is
-// strictly larger, then point 3 when strictly larger than that.
+// strictly larger, then point 3 when strictly larger than that; with the
+// corner of the point that gave its ratio.
 struct Governing {
   int point;
   double IR;
+  int corner;
 };
 
-Governing governing(double ir1, double ir2, double ir3) {
-  Governing g = ir1 > ir2 ? Governing{1, ir1} : Governing{2, ir2};
-  if (ir3 > g.IR) g = {3, ir3};
+Governing governing(const std::array<double, kAngleCorners>& ir) {
+  const Governing p1 = ir[kCornerTipHInner] > ir[kCornerTipHOuter]
+                           ? Governing{1, ir[kCornerTipHInner], kCornerTipHInner}
+                           : Governing{1, ir[kCornerTipHOuter], kCornerTipHOuter};
+  const Governing p3 = ir[kCornerTipBInner] > ir[kCornerTipBOuter]
+                           ? Governing{3, ir[kCornerTipBInner], kCornerTipBInner}
+                           : Governing{3, ir[kCornerTipBOuter], kCornerTipBOuter};
+  Governing g = p1.IR > ir[kCornerHeel] ? p1 : Governing{2, ir[kCornerHeel], kCornerHeel};
+  if (p3.IR > g.IR) g = p3;
   return g;
 }
 
@@ -67,7 +86,9 @@ class AngleSectionCheck {
       : m_(m),
         row1_{m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color},
         row2_{m.sectionRow2Text, m.sectionRow2IR, m.sectionRow2Color},
-        row3_{m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color} {}
+        row3_{m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color},
+        ratios_(angleStressRatios(m)),
+        shift_(angleShiftMoments(m)) {}
 
   void run() {
     Model& m = m_;
@@ -91,7 +112,8 @@ class AngleSectionCheck {
   std::string f(double v) const { return fmt(m_, v, "0.0"); }
   std::string position(double x) const { return " (" + fmt(m_, x, "0.00"); }
   std::string pointClause(double x, int point) const {
-    return position(x) + "L, point: " + fmt(m_, point, "0") + ", Ch 6.2.1)";
+    return position(x) + "L, point: " + fmt(m_, point, "0") +
+           (shift_.any() ? ", Ch 6.2.9.3)" : ", Ch 6.2.1)");
   }
 
   // EN 1993-1-1 6.2.3 / 6.2.4, written once: the axial force is constant
@@ -105,6 +127,49 @@ class AngleSectionCheck {
           position(at(m.calcPointX, 5)) + (tension ? "L; Ch 6.2.3)" : "L; Ch 6.2.4)"));
   }
 
+  // The ratios |rN + M1 stress + M2 stress| at the corners for the moments
+  // M1 about axis1 and M2 about axis2, each with its shift moment.
+  struct Sum {
+    int axis1;
+    double M1, dM1;
+    int axis2;
+    double M2, dM2;
+  };
+  Governing governingCorner(double rN, const Sum& s) const {
+    std::array<double, kAngleCorners> ir{};
+    for (int k = 0; k < kAngleCorners; ++k)
+      ir[k] = std::fabs(rN + ratios_.of(s.axis1, s.M1 + s.dM1, k) +
+                        ratios_.of(s.axis2, s.M2 + s.dM2, k));
+    return governing(ir);
+  }
+  // The resistance the row shows for the moment M about the axis at the
+  // corner; where the corner lies on the axis (the heel of an equal angle
+  // about u), the axis' smallest.
+  double shownResistance(int axis, double M, int corner) const {
+    const double smallest = ratios_.resistance(axis);
+    const double R = ratios_.resistance(axis, M, corner);
+    return R > 1e6 * smallest ? smallest : R;
+  }
+  // "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ", with the shift moments
+  // "+(My,Ed+dMy,Ed)/My,Rd".
+  std::string formula(const char* M1, const char* M2) const {
+    auto term = [&](const char* M) {
+      const std::string name = std::string(M) + ",Ed";
+      const std::string R = std::string(M) + ",Rd";
+      return shift_.any() ? "+(" + name + "+d" + name + ")/" + R : "+" + name + "/" + R;
+    };
+    return "IR = NEd/NRd" + term(M1) + term(M2) + " = ";
+  }
+  std::string numbers(const Sum& s, int corner) const {
+    auto term = [&](int axis, double M, double dM) {
+      const std::string R = "/" + f(shownResistance(axis, M + dM, corner));
+      if (!shift_.any()) return plusTerm(f(M)) + R;
+      return "+(" + f(M) + (dM < 0 ? "" : "+") + f(dM) + ")" + R;
+    };
+    return f(m_.NEd) + "/" + f(m_.NRd) + term(s.axis1, s.M1, s.dM1) +
+           term(s.axis2, s.M2, s.dM2) + " = ";
+  }
+
   void atPoint(int i) {
     Model& m = m_;
     const double x = at(m.calcPointX, i);
@@ -115,34 +180,21 @@ class AngleSectionCheck {
     const double rN = -m.NEd / m.NRd;
     const double My = m.MyEd, Mz = m.MzEd;
 
-    // N + My + Mz with the tip and heel moduli (6.2.1(7)).
-    const Governing yz =
-        governing(std::fabs(rN - My / m.MyRd1GammaM1 - Mz / m.MzRd2),
-                  std::fabs(rN + My / m.MyRd2GammaM1 - Mz / m.MzRd2),
-                  std::fabs(rN + My / m.MyRd2GammaM1 + Mz / m.MzRd1));
-    m.MyRdGammaM1 = yz.point == 1 ? m.MyRd1GammaM1 : m.MyRd2GammaM1;
-    m.MzRdGammaM1 = yz.point == 3 ? double(m.MzRd1) : m.MzRd2;
-    raise(m, row1_, yz.IR, "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-          f(m.NEd) + "/" + f(m.NRd) + plusTerm(f(My)) + "/" + f(m.MyRdGammaM1) +
-              plusTerm(f(Mz)) + "/" + f(m.MzRdGammaM1) + " = ",
-          pointClause(x, yz.point));
+    // N + My + Mz (6.2.1(7), 6.2.9.3).
+    const Sum yz{kAngleAxisY, My, shift_.My, kAngleAxisZ, Mz, shift_.Mz};
+    const Governing gYz = governingCorner(rN, yz);
+    m.MyRdGammaM1 = shownResistance(kAngleAxisY, My + shift_.My, gYz.corner);
+    m.MzRdGammaM1 = shownResistance(kAngleAxisZ, Mz + shift_.Mz, gYz.corner);
+    raise(m, row1_, gYz.IR, formula("My", "Mz"), numbers(yz, gYz.corner),
+          pointClause(x, gYz.point));
 
-    // N + Mu + Mv with the point moduli about the principal axes.
+    // N + Mu + Mv about the principal axes.
     m.MuEd = static_cast<float>(My * cosA_ + Mz * sinA_);
     m.MvEd = -My * sinA_ + Mz * cosA_;
-    const double Mu = m.MuEd, Mv = m.MvEd;
-    const auto& mu = m.muRdPoint;
-    const auto& mv = m.mvRdPoint;
-    // The heel of an equal angle lies on the u axis.
-    const double heel = m.sectionType == section::AngleUnequal
-                            ? std::fabs(rN + Mu / mu[2] - Mv / mv[2])
-                            : std::fabs(rN - Mv / mv[2]);
-    const Governing uv = governing(std::fabs(rN - Mu / mu[1] + Mv / mv[1]), heel,
-                                   std::fabs(rN + Mu / mu[3] + Mv / mv[3]));
-    raise(m, row2_, uv.IR, "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ",
-          f(m.NEd) + "/" + f(m.NRd) + plusTerm(f(Mu)) + "/" + f(mu[uv.point]) +
-              plusTerm(f(Mv)) + "/" + f(mv[uv.point]) + " = ",
-          pointClause(x, uv.point));
+    const Sum uv{kAngleAxisU, m.MuEd, shift_.Mu, kAngleAxisV, m.MvEd, shift_.Mv};
+    const Governing gUv = governingCorner(rN, uv);
+    raise(m, row2_, gUv.IR, formula("Mu", "Mv"), numbers(uv, gUv.corner),
+          pointClause(x, gUv.point));
 
     // EN 1993-1-1 6.2.6, z before y.
     if (m.VzEd != 0)
@@ -155,6 +207,8 @@ class AngleSectionCheck {
 
   Model& m_;
   SectionRow row1_, row2_, row3_;
+  const AngleStressRatios ratios_;
+  const AngleShiftMoments shift_;
   double cosA_ = 1, sinA_ = 0;
 };
 

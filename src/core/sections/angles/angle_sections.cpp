@@ -5,8 +5,9 @@
 // Points to note:
 // - Angles go to radians with the 32-bit pi, alfa x 3.1415927 / 180.
 // - Of the tabulated fibre distances only u2 (heel to v axis) is read; v1,
-//   v3, u1 and u3 are formed from the leg lengths, so that they belong to
-//   the middles of the end faces.
+//   v3, u1 and u3 are formed from the leg lengths for the corners of the
+//   end faces farthest from the axes: the outer corner from u (b/sqrt(2)
+//   from the heel of an equal angle), the inner corner from v.
 // - The warping constant is the thin-walled value of two legs meeting at
 //   the shear centre, (b'^3 + h'^3) t^3 / 36 with the full leg lengths for
 //   b' and h': b^3 t^3 / 18 for equal legs.
@@ -82,7 +83,7 @@ void setCommonProperties(Model& m, const AngleRow& a) {
 }
 
 // The moduli about v at the three points (Wv the smallest) and about u at
-// the end faces.
+// the tips' outer corners.
 void setPointModuli(Model& m) {
   m.welvPoint[1] = f32(m.Iv / static_cast<double>(m.u1));
   m.welvPoint[2] = f32(m.Iv / static_cast<double>(m.u2));
@@ -144,9 +145,9 @@ void setSectionAngleEqual(Model& m) {
   m.alfa = 45;
 
   const double ang = radians(m.alfa), b = m.b, t = m.tw;
-  m.v3 = f32(b * std::sin(ang) - t / 2 * std::cos(ang));
+  m.v3 = f32(b * std::sin(ang));
   m.v1 = m.v3;
-  m.u3 = f32(b * std::cos(ang) - m.u2 + t / 2 * std::sin(ang));
+  m.u3 = f32(b * std::cos(ang) - m.u2 + t * std::sin(ang));
   m.u1 = m.u3;
   m.uvOffset = 0;
   m.c = f32(b - t - m.r);
@@ -172,10 +173,10 @@ void setSectionAngleUnequal(Model& m) {
   const double ang = radians(m.alfa), h = m.h, b = m.b, t = m.tw;
   const double sn = std::sin(ang), cs = std::cos(ang);
   m.uvOffset = f32(m.ez * cs - m.ey * sn);
-  m.v3 = f32(b * sn + m.uvOffset - t / 2 * cs);
-  m.u3 = f32(b * cs - m.u2 + t / 2 * sn);
-  m.v1 = f32(h * cs - m.uvOffset - t / 2 * sn);
-  m.u1 = f32(h * sn - m.u2 + t / 2 * cs);
+  m.v3 = f32(b * sn + m.uvOffset);
+  m.u3 = f32(b * cs - m.u2 + t * sn);
+  m.v1 = f32(h * cs - m.uvOffset);
+  m.u1 = f32(h * sn - m.u2 + t * cs);
   m.flatWidth1 = b - t - m.r;  // the b-leg
   m.flatWidth2 = h - t - m.r;  // the h-leg
 

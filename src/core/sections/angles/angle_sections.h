@@ -6,10 +6,11 @@
 // leg h, from the heel; the centroid lies ey from the outer face of the
 // h-leg and ez from the outer face of the b-leg. The principal axes are u
 // (major, Iu) at alfa degrees from y towards z, and v (minor, Iv). Three
-// section points serve every angle check: 1 the middle of the end face of
-// the h-leg, 2 the heel, 3 the middle of the end face of the b-leg; u1, u2,
-// u3 are their distances from the v axis, v1 and v3 those of points 1 and 3
-// from the u axis, uvOffset that of the heel (0 for equal legs).
+// section points serve every angle check: 1 the end face of the h-leg, 2
+// the heel, 3 the end face of the b-leg; u1, u2, u3 are their distances
+// from the v axis (of the inner corner of an end face, the farther one),
+// v1 and v3 those of points 1 and 3 from the u axis (of the outer corner),
+// uvOffset that of the heel (0 for equal legs).
 //
 // A loader copies the table row into the current-section record (second
 // moments tabulated in cm4), derives the principal-axis distances, the

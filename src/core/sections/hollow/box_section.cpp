@@ -25,7 +25,7 @@ void setSectionBox(Model& m) {
   if (!(positive(h) && positive(b) && positive(tw) && positive(tf)))
     throw CalcFailure("box: h, b, tw and tf must be positive");
   if (!(a >= 0)) throw CalcFailure("box: a < 0, the webs stand outside the flanges");
-  if (!(2 * tf < h)) throw CalcFailure("box: 2 tf >= h leaves no web");
+  if (!hasFlatWeb(h - 2 * tf, tw, 2)) throw CalcFailure(std::string("box: ") + kNoFlatWeb);
   if (!(a < b / 2 - tw)) throw CalcFailure("box: a >= b/2 - tw leaves no cell between the webs");
 
   const double hw = h - 2 * tf;
@@ -43,9 +43,8 @@ void setSectionBox(Model& m) {
   m.tw = f32(tw);
   m.tf = f32(tf);
   m.aOverhang = f32(a);
-  m.r = f32(std::max(0.5 * tw, 4.0));
-  const double r = m.r;
-  m.d = f32(h - 2 * (r + tf));
+  m.r = weldAllowance(tw);
+  m.d = flatWebDepth(hw, tw, 2);
   m.c = f32(b - 2 * (a + tw));
   m.innerWidth = m.c;
   m.hw = f32(hw);

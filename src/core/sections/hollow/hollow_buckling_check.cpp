@@ -16,6 +16,11 @@
 // (6.61) and (6.62) are written for both axes whatever the factors, so the
 // axial force with bending is never left unchecked (EN 1993-1-1 6.3.3(4)).
 // Without a moment such an axis has no row, and two give "No Buckling".
+//
+// (6.61) and (6.62) take the class of the member's own combination of NEd
+// with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk and
+// Mz,Rk of Table 6.7 and for the forms of the interaction factors, not the
+// class of bending alone; the tube has one class for every action.
 #include <cmath>
 #include <string>
 
@@ -23,6 +28,7 @@
 #include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
+#include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
@@ -128,6 +134,13 @@ class BucklingCheck {
       close(z, " (Ch 6.3.1)");
     }
     m.XLtmod = 1;
+    m.computed.mark({StabilityValue::XLtmod});
+    MemberClassRules rules;
+    if (m.sectionType != section::Tube) {
+      rules.classifyNMy = classifyHollowNMy;
+      rules.classifyNMz = classifyHollowNMz;
+    }
+    const MemberClasses classes(m, rules);
     // Closed sections do not buckle laterally: no Mcr0.
     if (!calcInteractionFactors(m, false)) return false;
     y.kMy = m.kyy, y.kMz = m.kyz;

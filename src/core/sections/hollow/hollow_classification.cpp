@@ -9,13 +9,18 @@
 // and the plain limits (a number times epsilon) are compared as 32-bit
 // values.
 //
+// alpha, the compressed share of a gradient wall at the plastic neutral
+// axis, comes from the axial force that the two gradient walls carry
+// together, the flanges yielding one in tension and one in compression:
+// alpha = 0.5 (1 + N / (A_w fy)) with A_w = 2 hw tw about y and
+// 2 innerWidth tf about z, N signed (tension lowers alpha).
+//
 // Where this departs from the plain table:
-// - alpha of a wall in compression with bending takes the axial force on
-//   one web (hw tw) about y and on both flanges (2 tf innerWidth) about z.
-// - Tension with bending: a wall that the tension yields (r = N / (A_w fy)
-//   at or above 1) is class 1, and so is a wall with no compression at
-//   either end; beyond the class 2 limit a wall with compression takes the
-//   class 3 limit of psi, 62 epsilon (1 - psi) sqrt(-psi) for psi <= -1.
+// - Tension with bending: a wall that the tension yields whole (r = |N| /
+//   (A_w fy) at or above 1, alpha <= 0) is class 1, and so is a wall with no
+//   compression at either end; beyond the class 2 limit a wall with
+//   compression takes the class 3 limit of psi, 62 epsilon (1 - psi)
+//   sqrt(-psi) for psi <= -1.
 // - The welded box has its flanges standing out by a beyond the webs: these
 //   overhangs are outstands with c = a - r from the weld (Table 5.2 sheet
 //   2). Wherever the walls see compression their class is that of uniform
@@ -53,7 +58,8 @@ int16_t inBending(float ratio, double eps) {
 }
 
 // One axis: the second moment, the walls in the gradient (width w, thick
-// t), the walls in uniform stress and the area whose yielding sets alpha.
+// t), the walls in uniform stress and A_w, the area of the two gradient
+// walls whose yielding sets alpha.
 struct Walls {
   double I;
   float gradientWidth, gradientT;
@@ -114,7 +120,7 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
 }  // namespace
 
 int16_t classifyHollowNMy(Model& m, float N, float M) {
-  return classify(m, {m.Iy, m.d, m.tw, m.c, m.tf, double(m.hw) * m.tw, false}, N, M);
+  return classify(m, {m.Iy, m.d, m.tw, m.c, m.tf, 2.0 * m.hw * m.tw, false}, N, M);
 }
 
 int16_t classifyHollowNMz(Model& m, float N, float M) {

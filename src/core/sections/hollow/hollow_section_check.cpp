@@ -22,6 +22,8 @@
 namespace membrix {
 namespace {
 
+// A point takes the resistances of its class under NEd with its moment
+// (checkSectionAtPoints): the walls are lost symmetrically, eN = 0.
 constexpr SectionDesignSet kHollowDesignSet{
     classifyHollowNMy, classifyHollowNMz, calcMVyRdHollow,        calcMVzRdHollow,
     calcMNyRdHollow,   calcMNzRdHollow,   calcShearBucklingHollow};

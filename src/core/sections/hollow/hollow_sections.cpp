@@ -3,6 +3,13 @@
 // standards: hot finished r = 1.5 t outside and t inside (EN 10210-2);
 // cold formed r = 2 t up to t = 6 mm, 2.5 t up to 10 mm and 3 t above, r - t
 // inside (EN 10219-2). The surface takes an outer radius of 2.5 t for both.
+//
+// The flat width of a wall (d of the webs, c of the flanges) is the straight
+// part between the outer corner radii, h - 2 r: h - 3 t for the hot-finished
+// sections, the width EN 1993-1-1 Table 5.2 and EN 1993-1-5 4.4 take for
+// them (not h - 2 (t + r1) = h - 4 t, which ends the flat at the inner
+// radius and lets a wall pass one class too low); h - 2 r = h - 2 (t + r1)
+// for the cold-formed ones.
 #include "sections/hollow/hollow_sections.h"
 
 #include <numbers>
@@ -100,8 +107,8 @@ void setHollowSection(Model& m, const TabledHollow& s, Forming forming, bool tur
             1000.0);
   m.Wely = f32(m.Iy / (m.h / 2.0));
   m.Welz = f32(m.Iz / (m.b / 2.0));
-  m.d = f32(m.h - 2.0 * (r1 + t));
-  m.c = f32(m.b - 2.0 * (r1 + t));
+  m.d = f32(m.h - 2.0 * r);
+  m.c = f32(m.b - 2.0 * r);
   m.hw = f32(m.h - 2.0 * t);
   m.innerWidth = f32(m.b - 2.0 * t);
 

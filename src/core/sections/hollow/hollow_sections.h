@@ -4,8 +4,9 @@
 //
 // A loader copies the chosen table row into the current-section record
 // (h, b, tw = tf = t, tmax, the corner radii r and r1, A, g, S, Iy, Iz,
-// IzDeflection, Ix, Iw, Wely, Welz, Wply, Wplz, the flat widths d and c of
-// the webs and flanges, the clear widths hw and innerWidth), publishes the
+// IzDeflection, Ix, Iw, Wely, Welz, Wply, Wplz, the flat widths d = h - 2 r
+// and c = b - 2 r of the webs and flanges between the outer corner radii,
+// the clear widths hw and innerWidth), publishes the
 // outline and writes the designation into the main window's label obeam.
 // Every other field keeps the previous section's value. A row that holds
 // no section (left 0 by a missing or short table file) stops the loader

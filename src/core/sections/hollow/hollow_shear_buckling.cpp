@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/shear_buckling.h"
@@ -24,9 +25,10 @@ namespace {
 // the shear area `area`, capped at the plastic resistance Vpl.
 double bucklingResistance(const Model& m, double hw, double t, double area, double Vpl) {
   const double sqrt3 = std::sqrt(3.0), fy = m.fy, g1 = m.gammaM1, eta = m.eta;
+  const SettingsInUse inUse = settingsInUse(m);
   const double lamdaW =
-      shearSlenderness(hw, t, m.epsilon, m.webStiffeners != 0, m.aStiffener);
-  const double chiW = shearBucklingFactor(lamdaW, eta, m.endPost != 0);
+      shearSlenderness(hw, t, m.epsilon, inUse.webStiffeners != 0, m.aStiffener);
+  const double chiW = shearBucklingFactor(lamdaW, eta, inUse.endPost != 0);
   const double V = chiW * area * fy / (sqrt3 * g1) / 1000;
   const double limit = 2.0 * eta * fy * hw * t / (sqrt3 * g1) / 1000;  // (5.1), two walls
   return std::min({V, limit, Vpl});

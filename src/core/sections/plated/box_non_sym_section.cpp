@@ -26,7 +26,7 @@
 // equal flanges.
 //
 // Dimensions that leave a part of no or negative size stop the loader
-// before it writes: no web (h <= tf1 + tf2), no room between the webs
+// before it writes: no flat web (d = h - tf1 - tf2 - 2 r <= 0), no room between the webs
 // (b1 <= 2 (c + tw)), or a web beside flange 2 instead of on it
 // (b2 < b1 - 2 c).
 #include <algorithm>
@@ -51,7 +51,7 @@ void requireBox(double h, double b1, double b2, double tw, double tf1, double tf
                 double c) {
   plated::requirePositive(kFamily, {h, b1, b2, tw, tf1, tf2});
   plated::requireThat(c >= 0 && std::isfinite(c), kFamily, "c must not be negative");
-  plated::requireThat(tf1 + tf2 < h, kFamily, "h <= tf1 + tf2 leaves no web");
+  plated::requireThat(hasFlatWeb(h - tf1 - tf2, tw, 2), kFamily, kNoFlatWeb);
   plated::requireThat(2 * (c + tw) < b1, kFamily,
                       "b1 <= 2 (c + tw) leaves no room between the webs");
   plated::requireThat(b2 >= b1 - 2 * c, kFamily,
@@ -101,10 +101,10 @@ void setSectionBoxNonSym(Model& m) {
   m.h = f32(h), m.b1 = f32(b1), m.b2 = f32(b2), m.tw = f32(tw);
   m.tf1 = f32(tf1), m.tf2 = f32(tf2), m.c = f32(c);
   m.aOverhang = f32(a);
-  m.r = f32(plated::weldSize(tw));
+  m.r = weldAllowance(tw);
   const double r = m.r;
   m.hw = f32(hw);
-  m.d = f32(hw - 2 * r);
+  m.d = flatWebDepth(hw, tw, 2);
   m.flatWidth1 = f32(b1 - 2 * (c + tw));
   m.flatWidth2 = f32(c - r);
   m.flatWidth3 = f32((b2 - b1) / 2 + c - r);

@@ -23,9 +23,14 @@
 // each side of the weld; flatWidth2 = b2 - tw for the angle's one-sided
 // flange, (b2 - tw - 2 r) / 2 for the T's.
 //
+// The flat depth of the web, which the class limits divide by: d = hw - r
+// for the angle (as the rolled angle, less the weld allowance at the
+// plate), d = hw - 2 r for the T (at the plate and at its flange).
+//
 // Dimensions that leave a part of no or negative size stop the loader
-// before it writes: a stiffener no higher than its flange (hs <= tf2), or
-// a plate or flange narrower than the web.
+// before it writes: a web with no flat depth (d <= 0, which takes in a
+// stiffener no higher than its flange), or a plate or flange narrower
+// than the web.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -41,11 +46,12 @@
 namespace membrix {
 namespace {
 
-// The stiffener (height hs, web tw, flange b2 x tf2) under the plate.
+// The stiffener (height hs, web tw, flange b2 x tf2) under the plate; the
+// web's flat depth less weldedEnds weld allowances.
 void requireStiffenedPlate(const std::string& family, double b1, double tf1, double hs,
-                           double tw, double b2, double tf2) {
+                           double tw, double b2, double tf2, int weldedEnds) {
   plated::requirePositive(family, {b1, tf1, hs, tw, b2, tf2});
-  plated::requireThat(tf2 < hs, family, "h <= tf2 leaves no web");
+  plated::requireThat(hasFlatWeb(hs - tf2, tw, weldedEnds), family, kNoFlatWeb);
   plated::requireThat(tw <= b1, family, "b1 < tw, the plate is narrower than the web");
   plated::requireThat(tw <= b2, family, "b2 < tw, the flange is narrower than the web");
 }
@@ -110,7 +116,7 @@ void setSectionPlateFlatbar(Model& m) {
 void setSectionPlateLWeld(Model& m) {
   const double hL = m.hPlateLWeld, b1 = m.b1PlateLWeld, b2 = m.b2PlateLWeld,
                tw = m.twPlateLWeld, tf1 = m.tf1PlateLWeld, tf2 = m.tf2PlateLWeld;
-  requireStiffenedPlate("plate with welded angle", b1, tf1, hL, tw, b2, tf2);
+  requireStiffenedPlate("plate with welded angle", b1, tf1, hL, tw, b2, tf2, 1);
 
   const double x0 = b1 / 2 - tw / 2;
   const Plate plates[3] = {
@@ -137,7 +143,7 @@ void setSectionPlateLWeld(Model& m) {
 void setSectionPlateTee(Model& m) {
   const double hT = m.hPlateTee, b1 = m.b1PlateTee, b2 = m.b2PlateTee,
                tw = m.twPlateTee, tf1 = m.tf1PlateTee, tf2 = m.tf2PlateTee;
-  requireStiffenedPlate("plate with T", b1, tf1, hT, tw, b2, tf2);
+  requireStiffenedPlate("plate with T", b1, tf1, hT, tw, b2, tf2, 2);
 
   const double width = b1 > b2 ? b1 : b2, mid = width / 2;
   const Plate plates[3] = {
@@ -152,7 +158,7 @@ void setSectionPlateTee(Model& m) {
   const double r = plated::setPlateAndWeb(m, b1, tf1, tw, hw);
   m.b2 = f32(b2), m.tf2 = f32(tf2);
   m.Ix = s.It;
-  m.d = f32(hw - 2 * r);
+  m.d = flatWebDepth(hw, tw, 2);
   m.flatWidth2 = f32((b2 - tw - 2 * r) / 2);
   // The whole perimeter less the two strips under the welds.
   m.S = f32((2 * (b2 + b1 + hT + tf1) - 2 * tw) / 1000);

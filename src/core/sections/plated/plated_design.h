@@ -39,8 +39,9 @@ void calcEffectivePlateFlatbar(Model& m);
 
 // --- resistances (plated_resistance.cpp) -----------------------------------
 // MelyRd, MplyRd, the effective resistances, the classes of both cases,
-// Wy1 / Wy2 and MyRd1 / MyRd2 by the class, Az, VzRd and VplzRd; the box
-// also MfRd of its own flanges, the plated sections MyRd1GammaM1 and
+// Wy1 / Wy2 and MyRd1 / MyRd2 by the class, Az, VzRd and VplzRd, and the
+// section's own VczRd (the beam check's shear resistance at MyEd = 0); the
+// box also MfRd of its own flanges, the plated sections MyRd1GammaM1 and
 // MyRd2GammaM1 for lateral-torsional buckling.
 void calcCapacityBoxNonSym(Model& m);
 void calcCapacityPlated(Model& m);

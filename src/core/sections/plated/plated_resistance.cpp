@@ -48,18 +48,21 @@ void calcCapacityBoxNonSym(Model& m) {
   caseResistances(m, classifyBoxNonSym);
   m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
   calcBeamShearResistance(m, 2, m.eta);
+  calcBaseShearResistanceHSQ(m);
 }
 
 void calcCapacityPlated(Model& m) {
   caseResistances(m, classifyPlated);
   lateralTorsionalResistances(m);
   calcBeamShearResistance(m, 1, m.eta);
+  calcBaseShearResistancePlated(m);
 }
 
 void calcCapacityPlateFlatbar(Model& m) {
   caseResistances(m, classifyPlateFlatbar);
   lateralTorsionalResistances(m);
   calcBeamShearResistance(m, 1, 1);
+  calcBaseShearResistancePlated(m);
 }
 
 }  // namespace membrix

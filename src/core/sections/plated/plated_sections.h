@@ -60,8 +60,13 @@ void setSectionPlateTee(Model& m);
 // p54 (the 47 bulb flats, "BF 200x10"), with the stored row selected.
 void fillSizeListPlateL(Model& m);
 void fillSizeListPlateBulbFlat(Model& m);
-// The stored angle selected in the list of p52 (a row past the list
-// selects none).
+// The stored angle (bulb flat) selected in the list of p52 (p54); a row
+// past the list selects none.
 void selectSizeRowPlateL(Model& m);
+void selectSizeRowPlateBulbFlat(Model& m);
+// The web thickness tw of the angle (bulb flat) in row `row` of the list
+// of p52 (p54), mm; 0 for a row past the list.
+double stiffenerWebPlateL(const Model& m, int row);
+double stiffenerWebPlateBulbFlat(const Model& m, int row);
 
 }  // namespace membrix

@@ -21,11 +21,9 @@ void requireThat(bool ok, const std::string& family, const std::string& what) {
   if (!ok) throw CalcFailure(family + ": " + what);
 }
 
-double weldSize(double tw) { return f32(std::max(0.5 * tw, 4.0)); }
-
 double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw) {
   m.b1 = f32(b1), m.tf1 = f32(tf1), m.tw = f32(tw);
-  m.r = f32(weldSize(tw));
+  m.r = weldAllowance(tw);
   const double r = m.r;
   m.hw = f32(hw);
   m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
@@ -35,9 +33,9 @@ double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw) {
 
 void setAngleStiffener(Model& m, double b1, double tf1, double tw, double hw, double b2,
                        double tf2) {
-  const double r = setPlateAndWeb(m, b1, tf1, tw, hw);
+  setPlateAndWeb(m, b1, tf1, tw, hw);
   m.b2 = f32(b2), m.tf2 = f32(tf2);
-  m.d = f32(hw - r);
+  m.d = flatWebDepth(hw, tw, 1);
   m.flatWidth2 = f32(b2 - tw);
   m.tmax = f32(std::max({tf1, tf2, tw}));
   setStiffenerValues(m, hw, tw, b2, tf2, b2 / 2 - tw / 2);

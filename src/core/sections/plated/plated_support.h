@@ -1,7 +1,7 @@
 // Steps shared by the plated section loaders: the refusal of dimensions
-// that leave a part of no or negative size, the weld size, the bending
-// properties of a plate with a stiffener, the stiffener values of the
-// lateral-torsional buckling calculation and the outline points.
+// that leave a part of no or negative size, the bending properties of a
+// plate with a stiffener, the stiffener values of the lateral-torsional
+// buckling calculation and the outline points.
 //
 // Heights y of a plate-and-stiffener section run up from the free end of
 // the stiffener; the plate lies on top, its outer face at the overall
@@ -24,9 +24,6 @@ namespace plated {
 // relation between them: "family: what".
 void requirePositive(const std::string& family, std::initializer_list<double> dims);
 void requireThat(bool ok, const std::string& family, const std::string& what);
-
-// Weld size of a web: tw / 2, at least 4 mm. It reduces the flat widths.
-double weldSize(double tw);
 
 // Copies b1, tf1 and tw, then sets the weld size r, the web height hw
 // between plate and flange, the plate's outstand on each side of the weld

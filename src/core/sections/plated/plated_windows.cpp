@@ -8,6 +8,7 @@
 #include "base/number_format.h"
 #include "checks/section_dispatch.h"
 #include "model/model.h"
+#include "sections/loader_support.h"
 #include "sections/plated/plated_sections.h"
 #include "sections/section_display.h"
 
@@ -22,10 +23,13 @@ constexpr const char* kBulbFlat = "p54";
 constexpr const char* kTee = "p56";
 
 // The messages of the relations between the dimensions.
-constexpr const char* kNoBoxWeb = " h > tf1 + tf2 ";
+constexpr const char* kNoBoxWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kNoCell = " b1 > 2*(c + tw) ";
 constexpr const char* kWebOffFlange = " b2 >= b1 - 2*c ";
-constexpr const char* kNoStiffenerWeb = " h > tf ";
+// The flat web of the welded angle (one weld allowance, at the plate) and
+// of the T (at the plate and at its flange).
+constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kFlangeNarrow = " b >= tw ";
 constexpr const char* kPlateNarrow = " b1 >= tw ";
 constexpr const char* kCAdjusted = " c adjusted ";
@@ -116,13 +120,33 @@ constexpr SectionWindowDescription showingFinalShear(SectionWindowDescription w)
   return w;
 }
 
+// The plate at least as wide as the web (below).
+std::string plateWidthRule(double b1, double tw);
+
+// The plate and the size list of p52 and p54.
+struct ListWindow {
+  const char* window;
+  double Model::*b1;
+  float Model::*tf1;
+  int16_t Model::*row;
+  double (*web)(const Model&, int row);  // the web thickness of a list row
+};
+constexpr ListWindow kRolledLList = {kRolledL, &Model::b1PlateL, &Model::tf1PlateL,
+                                     &Model::rowL3, stiffenerWebPlateL};
+constexpr ListWindow kBulbFlatList = {kBulbFlat, &Model::b1PlateBulbFlat,
+                                      &Model::tf1PlateBulbFlat, &Model::rowHP,
+                                      stiffenerWebPlateBulbFlat};
+
 // A window with a size list: the choice shows the values again, with the
-// shear resistance of its own recalculation; Enter in the list goes on to
-// the plate's width.
-constexpr SectionWindowDescription withList(SectionWindowDescription w, void (*load)(Model&),
-                                            void (*storeRow)(Model&, int)) {
+// shear resistance of its own recalculation; a stiffener whose web is
+// wider than the plate is refused; Enter in the list goes on to the
+// plate's width.
+template <const ListWindow& L>
+constexpr SectionWindowDescription withList(SectionWindowDescription w, void (*load)(Model&)) {
   w.load = load;
-  w.storeRow = storeRow;
+  w.storeRow = [](Model& m, int p) { m.*L.row = static_cast<int16_t>(p); };
+  w.storedRow = [](const Model& m) -> int { return m.*L.row; };
+  w.refuseSize = [](const Model& m, int p) { return plateWidthRule(m.*L.b1, L.web(m, p)); };
   w.refreshAfterChoice = true;
   w.listEnterNext = "istb1";
   return w;
@@ -159,14 +183,14 @@ const SectionWindowDescription kWindows[] = {
     showingFinalShear(plate(kFlatbar, "Plate + Flatbar", section::PlateFlatbar,
                             inputFormPlateFlatbar, kFlatbarDimensions,
                             kFlatbarPropertyRight)),
-    showingFinalShear(withList(
+    showingFinalShear(withList<kRolledLList>(
         plate(kRolledL, "Plate + L", section::PlateL, inputFormPlateL, kListDimensions,
               kStiffenerPropertyRight),
-        fillSizeListPlateL, [](Model& m, int p) { m.rowL3 = static_cast<int16_t>(p); })),
-    withList(plate(kBulbFlat, "Plate + Bulb Flat", section::PlateBulbFlat,
-                   inputFormPlateBulbFlat, kListDimensions, kStiffenerPropertyRight),
-             fillSizeListPlateBulbFlat,
-             [](Model& m, int p) { m.rowHP = static_cast<int16_t>(p); }),
+        fillSizeListPlateL)),
+    withList<kBulbFlatList>(plate(kBulbFlat, "Plate + Bulb Flat", section::PlateBulbFlat,
+                                  inputFormPlateBulbFlat, kListDimensions,
+                                  kStiffenerPropertyRight),
+                            fillSizeListPlateBulbFlat),
 };
 
 // --- display -------------------------------------------------------------------
@@ -227,10 +251,11 @@ std::string firstBroken(std::initializer_list<std::pair<bool, const char*>> rule
   return {};
 }
 
-// Box: the webs between the flanges, the cell between the webs, both webs
-// on the bottom flange. Compared as the section routine compares them.
-std::string boxWebRule(double h, double tf1, double tf2) {
-  return firstBroken({{tf1 + tf2 < h, kNoBoxWeb}});
+// Box: a flat web between the flanges and their welds, the cell between
+// the webs, both webs on the bottom flange. Compared as the section routine
+// compares them.
+std::string boxWebRule(double h, double tf1, double tf2, double tw) {
+  return firstBroken({{hasFlatWeb(h - tf1 - tf2, tw, 2), kNoBoxWeb}});
 }
 std::string boxWidthRules(double b1, double b2, double c, double tw) {
   return firstBroken({{2 * (c + tw) < b1, kNoCell}, {b2 >= b1 - 2 * c, kWebOffFlange}});
@@ -249,11 +274,9 @@ float boxWebDistance(float b1, double b2, float c) {
   return adjusted;
 }
 
-// Plate with a stiffener: a web below the stiffener's flange, the plate
-// and the flange at least as wide as the web.
-std::string stiffenerWebRule(double h, double tf) {
-  return firstBroken({{tf < h, kNoStiffenerWeb}});
-}
+// Plate with a stiffener: a flat web between the plate, the stiffener's
+// flange and their welds, formed as the section routine forms it; the
+// plate and the flange at least as wide as the web.
 std::string plateWidthRule(double b1, double tw) {
   return firstBroken({{tw <= b1, kPlateNarrow}});
 }
@@ -261,7 +284,8 @@ std::string flangeWidthRule(double b, double tw) {
   return firstBroken({{tw <= b, kFlangeNarrow}});
 }
 
-// The typed dimensions of p53 and p56.
+// The typed dimensions of p53 and p56, and the welded ends of the web
+// with the message of its rule.
 struct StiffenerFields {
   const char* window;
   double Model::*b1;
@@ -270,39 +294,52 @@ struct StiffenerFields {
   double Model::*b;
   double Model::*tw;
   float Model::*tf;
+  int weldedEnds;
+  const char* noWeb;
 };
 constexpr StiffenerFields kWeldedLFields = {
     kWeldedL,           &Model::b1PlateLWeld, &Model::tf1PlateLWeld, &Model::hPlateLWeld,
-    &Model::b2PlateLWeld, &Model::twPlateLWeld, &Model::tf2PlateLWeld};
+    &Model::b2PlateLWeld, &Model::twPlateLWeld, &Model::tf2PlateLWeld, 1, kNoAngleWeb};
 constexpr StiffenerFields kTeeFields = {
     kTee,             &Model::b1PlateTee, &Model::tf1PlateTee, &Model::hPlateTee,
-    &Model::b2PlateTee, &Model::twPlateTee, &Model::tf2PlateTee};
+    &Model::b2PlateTee, &Model::twPlateTee, &Model::tf2PlateTee, 2, kNoTeeWeb};
+
+// The web of the stiffener h high (flange and web) with its flange tf.
+std::string stiffenerWebRule(const StiffenerFields& d, double h, double tf, double tw) {
+  return firstBroken({{hasFlatWeb(h - tf, tw, d.weldedEnds), d.noWeb}});
+}
 
 InputForm stiffenerForm(const StiffenerFields& d) {
   InputField b1 = field("istb1", d.b1, "##0", 5, " b >= 5 ", "isttf1");
   b1.relation = [d](const Model& m, float v) { return plateWidthRule(v, m.*d.tw); };
   InputField tf1 = field("isttf1", d.tf1, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth");
   InputField h = field("isth", d.h, "##0", 20, " h >= 20 ", "istb2");
-  h.relation = [d](const Model& m, float v) { return stiffenerWebRule(v, m.*d.tf); };
+  h.relation = [d](const Model& m, float v) {
+    return stiffenerWebRule(d, v, m.*d.tf, m.*d.tw);
+  };
   InputField b = field("istb2", d.b, "##0", 5, " b >= 5 ", "isttw");
   b.relation = [d](const Model& m, float v) { return flangeWidthRule(v, m.*d.tw); };
   InputField tw = field("isttw", d.tw, "##0.0", 0.1f, " tw >= 0.1 ", "isttf2");
   tw.relation = [d](const Model& m, float v) {
-    const std::string broken = plateWidthRule(m.*d.b1, v);
-    return broken.empty() ? flangeWidthRule(m.*d.b, v) : broken;
+    std::string broken = plateWidthRule(m.*d.b1, v);
+    if (broken.empty()) broken = flangeWidthRule(m.*d.b, v);
+    return broken.empty() ? stiffenerWebRule(d, m.*d.h, m.*d.tf, v) : broken;
   };
   InputField tf = field("isttf2", d.tf, "##0.0", 0.1f, " tf >= 0.1 ", "istb1");
-  tf.relation = [d](const Model& m, float v) { return stiffenerWebRule(m.*d.h, v); };
+  tf.relation = [d](const Model& m, float v) {
+    return stiffenerWebRule(d, m.*d.h, v, m.*d.tw);
+  };
   return {d.window, {b1, tf1, h, b, tw, tf}};
 }
 
-// The plate and the list of p52 and p54: Enter goes from the thickness to
-// the list.
-InputForm listForm(const char* window, double Model::*b1, float Model::*tf1) {
-  InputField width = field("istb1", b1, "##0", 0, " b1 > 0 ", "istt1");
+// The plate and the list of p52 and p54: the plate at least as wide as
+// the chosen stiffener's web; Enter goes from the thickness to the list.
+InputForm listForm(const ListWindow& l) {
+  InputField width = field("istb1", l.b1, "##0", 0, " b1 > 0 ", "istt1");
   width.accepts = [](const Model&, float v) { return v > 0; };
-  InputField thickness = field("istt1", tf1, "#0.0", 0.1f, " t1 >= 0.1 ", "cbo");
-  return {window, {width, thickness}};
+  width.relation = [l](const Model& m, float v) { return plateWidthRule(v, l.web(m, m.*l.row)); };
+  InputField thickness = field("istt1", l.tf1, "#0.0", 0.1f, " t1 >= 0.1 ", "cbo");
+  return {l.window, {width, thickness}};
 }
 
 }  // namespace
@@ -312,7 +349,7 @@ std::span<const SectionWindowDescription> platedSectionWindows() { return kWindo
 InputForm inputFormBoxNonSym() {
   InputField h = field("isth", &Model::hBoxNonSym, "##0", 20, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {
-    return boxWebRule(v, m.tf1BoxNonSym, m.tf2BoxNonSym);
+    return boxWebRule(v, m.tf1BoxNonSym, m.tf2BoxNonSym, m.twBoxNonSym);
   };
   // A top flange wider than the bottom one has no minimum of its own: the
   // webs move out to the bottom flange's edges instead.
@@ -340,15 +377,17 @@ InputForm inputFormBoxNonSym() {
   };
   InputField tw = field("isttw", &Model::twBoxNonSym, "##0.0", 0.1f, " tw >= 0.1 ", "isttf1");
   tw.relation = [](const Model& m, float v) {
-    return boxWidthRules(m.b1BoxNonSym, m.b2BoxNonSym, m.cBoxNonSym, v);
+    const std::string broken = boxWidthRules(m.b1BoxNonSym, m.b2BoxNonSym, m.cBoxNonSym, v);
+    return broken.empty() ? boxWebRule(m.hBoxNonSym, m.tf1BoxNonSym, m.tf2BoxNonSym, v)
+                          : broken;
   };
   InputField tf1 = field("isttf1", &Model::tf1BoxNonSym, "##0.0", 0.1f, " tf1 >= 0.1 ", "isttf2");
   tf1.relation = [](const Model& m, float v) {
-    return boxWebRule(m.hBoxNonSym, v, m.tf2BoxNonSym);
+    return boxWebRule(m.hBoxNonSym, v, m.tf2BoxNonSym, m.twBoxNonSym);
   };
   InputField tf2 = field("isttf2", &Model::tf2BoxNonSym, "##0.0", 0.1f, " tf2 >= 0.1 ", "isth");
   tf2.relation = [](const Model& m, float v) {
-    return boxWebRule(m.hBoxNonSym, m.tf1BoxNonSym, v);
+    return boxWebRule(m.hBoxNonSym, m.tf1BoxNonSym, v, m.twBoxNonSym);
   };
   return {kBox, {h, b1, b2, c, tw, tf1, tf2}};
 }
@@ -363,11 +402,9 @@ InputForm inputFormPlateFlatbar() {
   return {kFlatbar, {b1, tf1, h, tw}};
 }
 
-InputForm inputFormPlateL() { return listForm(kRolledL, &Model::b1PlateL, &Model::tf1PlateL); }
+InputForm inputFormPlateL() { return listForm(kRolledLList); }
 InputForm inputFormPlateLWeld() { return stiffenerForm(kWeldedLFields); }
-InputForm inputFormPlateBulbFlat() {
-  return listForm(kBulbFlat, &Model::b1PlateBulbFlat, &Model::tf1PlateBulbFlat);
-}
+InputForm inputFormPlateBulbFlat() { return listForm(kBulbFlatList); }
 InputForm inputFormPlateTee() { return stiffenerForm(kTeeFields); }
 
 void showDimensionsBoxNonSym(Model& m) { m.ui->apply(showFields(m, inputFormBoxNonSym())); }
@@ -383,6 +420,9 @@ void showDimensionsPlateL(Model& m) {
 void showDimensionsPlateLWeld(Model& m) { m.ui->apply(showFields(m, inputFormPlateLWeld())); }
 void showDimensionsPlateBulbFlat(Model& m) {
   m.ui->apply(showFields(m, inputFormPlateBulbFlat()));
+  // The list shows the bulb flat in use, also after a project is opened
+  // while the window is loaded.
+  selectSizeRowPlateBulbFlat(m);
 }
 void showDimensionsPlateTee(Model& m) { m.ui->apply(showFields(m, inputFormPlateTee())); }
 

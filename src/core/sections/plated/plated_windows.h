@@ -11,10 +11,12 @@
 // The fields refuse a dimension that leaves a part of no or negative size,
 // whichever of the dimensions involved is typed: the section routine could
 // not run on it.
-//   box:                h > tf1 + tf2, b1 > 2 (c + tw), b2 >= b1 - 2c
-//                       (both webs stand on the bottom flange);
+//   box:                d = h - tf1 - tf2 - 2 r > 0, b1 > 2 (c + tw),
+//                       b2 >= b1 - 2c (both webs stand on the bottom flange);
 //   plate with flat bar: b1 >= tw;
-//   plate with welded angle or T: h > tf, b >= tw, b1 >= tw.
+//   plate with welded angle: d = h - tf - r > 0, b >= tw, b1 >= tw;
+//   plate with T:       d = h - tf - 2 r > 0, b >= tw, b1 >= tw;
+// with the weld allowance r = max(tw / 2, 4) of the section routines.
 #pragma once
 
 #include <span>

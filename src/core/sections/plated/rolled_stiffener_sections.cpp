@@ -228,7 +228,17 @@ void fillSizeListPlateBulbFlat(Model& m) {
     items.push_back("BF " + plated::dim(m, m.tableHP[i][1]) + "x" +
                     plated::dim(m, m.tableHP[i][2]));
   m.ui->apply({setItems("p54", "cbo", std::move(items))});
-  selectRow(m, "p54", m.rowHP, kLastRowHP);
+  selectSizeRowPlateBulbFlat(m);
+}
+
+void selectSizeRowPlateBulbFlat(Model& m) { selectRow(m, "p54", m.rowHP, kLastRowHP); }
+
+double stiffenerWebPlateL(const Model& m, int row) {
+  return row >= 0 && row <= kLastRowL3 ? m.tableL3[row][3] : 0.0;
+}
+
+double stiffenerWebPlateBulbFlat(const Model& m, int row) {
+  return row >= 0 && row <= kLastRowHP ? m.tableHP[row][2] : 0.0;
 }
 
 }  // namespace membrix

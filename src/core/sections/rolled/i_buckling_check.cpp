@@ -20,20 +20,30 @@
 //   Nb,T,Rd (or Nb,TF,Rd) with chi_T from the curve of the z axis, and the
 //   row names it. The interaction factors keep the flexural values their
 //   tables are defined with.
-// - A class 4 section in compression whose effective centroid lies eN from
-//   the gross one adds dM = NEd eN to the member moment of (6.61) and
-//   (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the rows name it
-//   and clause 6.2.9.3.
+// - (6.61) and (6.62) take the class of the member's own combination of
+//   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
+//   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
+//   factors, not the class of bending alone. Their axial terms keep
+//   Nb,Rd of the section in compression: Aeff fy for a section of class 4
+//   in uniform compression, also where the moment makes it class 3, on
+//   the safe side of Table 6.7's A fy.
+// - A member whose combination is class 4 and whose effective centroid
+//   lies eN from the gross one adds dM = NEd eN to the member moment of
+//   (6.61) and (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the
+//   rows name it and clause 6.2.9.3. A combination of class 1 to 3 has no
+//   effective section and no shift.
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 #include <cmath>
 #include <string>
 
+#include "analysis/diagram_extremes.h"
 #include "base/number_format.h"
 #include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
+#include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -43,34 +53,35 @@
 namespace membrix {
 namespace {
 
-// The member moments of a class 4 section in compression whose effective
-// centroid lies eN from the gross one (EN 1993-1-1 Table 6.7): for the
-// run of one check MyEdMember becomes the largest |My,Ed + dMy,Ed| along
-// the member with its sign and MzEdMember becomes Mz,Ed + dMz,Ed; the
-// shifted terms take the class 4 resistances (sectionClassMy or
-// sectionClassMz 4, Mz,Rk = Weff,z fy); an axis without a load moment
-// takes the shape of a uniform moment (psi = 1) for its Cm. Everything
-// it changes is put back when the check ends.
+// The member moments of a member whose combination is class 4 and whose
+// effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
+// for the run of one check MyEdMember becomes the largest |My,Ed + dMy,Ed|
+// along the member with its sign and MzEdMember becomes Mz,Ed + dMz,Ed;
+// the shifted terms take the class 4 resistances (MemberClasses::
+// takeClassFour: Weff fy); an axis without a load moment takes the shape
+// of a uniform moment (psi = 1) for its Cm. The moments and their shapes
+// are put back when the check ends, the classes by MemberClasses.
 class ShiftedMemberMoments {
  public:
-  explicit ShiftedMemberMoments(Model& m)
-      : m_(m), dMy_(shiftMomentY(m)), dMz_(shiftMomentZ(m)), saved_(save(m)) {
+  ShiftedMemberMoments(Model& m, MemberClasses& classes)
+      : m_(m),
+        dMy_(classes.classFour() ? shiftMomentY(m) : 0),
+        dMz_(classes.classFour() ? shiftMomentZ(m) : 0),
+        saved_(save(m)) {
     if (dMy_ != 0) {
       const double load = m.MyEdMember;
       double governing = load + dMy_;
       for (float v : m.resultMy)
         if (std::fabs(v + dMy_) > std::fabs(governing)) governing = v + dMy_;
       m.MyEdMember = governing;
-      m.sectionClassMy = 4;
       if (load == 0) uniformY(m);
     }
     if (dMz_ != 0) {
       const double load = m.MzEdMember;
       m.MzEdMember = static_cast<float>(load + dMz_);
-      m.sectionClassMz = 4;
-      m.MzRdGammaM1 = double(m.Weffz) * m.fy / m.gammaM1 / 1e6;
       if (load == 0) uniformZ(m);
     }
+    classes.takeClassFour(dMy_ != 0, dMz_ != 0);
   }
   ~ShiftedMemberMoments() {
     if (dMy_ != 0 || dMz_ != 0) restore(m_, saved_);
@@ -85,7 +96,6 @@ class ShiftedMemberMoments {
   struct Saved {
     double MyEdMember;
     float MzEdMember;
-    double sectionClassMy, sectionClassMz, MzRdGammaM1;
     double MyAtStart, MyAtMid, MyPsi, MyAbsMax;
     float MyAtEnd;
     int16_t MyLinear, MyUniformShape, MySpanGoverns, loadsInZ;
@@ -94,7 +104,7 @@ class ShiftedMemberMoments {
     int16_t MzLinear, MzUniformShape, MzSpanGoverns, loadsInY;
   };
   static Saved save(const Model& m) {
-    return {m.MyEdMember, m.MzEdMember, m.sectionClassMy, m.sectionClassMz, m.MzRdGammaM1,
+    return {m.MyEdMember, m.MzEdMember,
             m.MyAtStart, m.MyAtMid, m.MyPsi, m.MyAbsMax, m.MyAtEnd,
             m.MyLinear, m.MyUniformShape, m.MySpanGoverns, m.loadsInZ,
             m.MzAtStart, m.MzAtMid, m.MzPsi, m.MzAbsMax, m.MzAtEnd,
@@ -103,9 +113,6 @@ class ShiftedMemberMoments {
   static void restore(Model& m, const Saved& s) {
     m.MyEdMember = s.MyEdMember;
     m.MzEdMember = s.MzEdMember;
-    m.sectionClassMy = s.sectionClassMy;
-    m.sectionClassMz = s.sectionClassMz;
-    m.MzRdGammaM1 = s.MzRdGammaM1;
     m.MyAtStart = s.MyAtStart;
     m.MyAtMid = s.MyAtMid;
     m.MyPsi = s.MyPsi;
@@ -125,36 +132,41 @@ class ShiftedMemberMoments {
     m.MzSpanGoverns = s.MzSpanGoverns;
     m.loadsInY = s.loadsInY;
   }
-  // The moment-shape record of one axis as a straight diagram of the same
-  // moment M at both ends, its plane loaded.
-  static void uniform(double M, double& atStart, double& atMid, float& atEnd, double& absMax,
-                      double& psi, int16_t& linear, int16_t& uniformShape,
-                      int16_t& spanGoverns, int16_t& planeLoaded) {
-    atStart = atMid = M;
-    atEnd = static_cast<float>(M);
-    absMax = std::fabs(M);
-    psi = 1;
-    linear = kTrue;
-    uniformShape = spanGoverns = 0;
-    planeLoaded = 1;
-  }
-  void uniformY(Model& m) const {
-    uniform(dMy_, m.MyAtStart, m.MyAtMid, m.MyAtEnd, m.MyAbsMax, m.MyPsi, m.MyLinear,
-            m.MyUniformShape, m.MySpanGoverns, m.loadsInZ);
-  }
-  void uniformZ(Model& m) const {
-    uniform(dMz_, m.MzAtStart, m.MzAtMid, m.MzAtEnd, m.MzAbsMax, m.MzPsi, m.MzLinear,
-            m.MzUniformShape, m.MzSpanGoverns, m.loadsInY);
-  }
+  void uniformY(Model& m) const { setUniformMomentShape(m, true, dMy_); }
+  void uniformZ(Model& m) const { setUniformMomentShape(m, false, dMz_); }
 
   Model& m_;
   double dMy_, dMz_;
   Saved saved_;
 };
 
+// The I and channel families classify the member's combination; the
+// general profile keeps its typed classes, and the T, a member in axial
+// force only, its own.
+MemberClassRules classRules(const Model& m, const MemberBendingY* bendingY) {
+  MemberClassRules rules;
+  switch (m.sectionType) {
+    case section::HEA: case section::HEB: case section::HEM: case section::IPE:
+    case section::UPE: case section::INP: case section::UNP: case section::IDoubleSym:
+    case section::UB: case section::J: case section::PFC:
+      rules.classifyNMy = classifyINMy;
+      rules.classifyNMz = classifyINMz;
+      break;
+    default:
+      break;
+  }
+  if (bendingY) {
+    rules.classifyNMy = bendingY->classifyNMy;
+    rules.classifyNMz = bendingY->classifyNMz;
+    rules.resistanceY = bendingY->resistance;
+  }
+  return rules;
+}
+
 class BucklingCheck {
  public:
-  BucklingCheck(Model& m, const MemberBendingY* bendingY) : m_(m), bendingY_(bendingY) {}
+  BucklingCheck(Model& m, const MemberBendingY* bendingY, bool goOnAtCriticalForce = false)
+      : m_(m), bendingY_(bendingY), goOnAtCriticalForce_(goOnAtCriticalForce) {}
 
   void run() {
     Model& m = m_;
@@ -165,7 +177,8 @@ class BucklingCheck {
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
-    const ShiftedMemberMoments shifted(m);
+    MemberClasses classes(m, classRules(m, bendingY_));
+    const ShiftedMemberMoments shifted(m, classes);
     dMy_ = shifted.dMy();
     dMz_ = shifted.dMz();
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
@@ -191,8 +204,8 @@ class BucklingCheck {
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 
-  // My,Rk / gamma M1 of (6.61) and (6.62).
-  double MyRd() const { return bendingY_ ? bendingY_->resistance(m_) : m_.MyRdGammaM1; }
+  // My,Rk / gamma M1 of (6.61) and (6.62), of the member's class.
+  double MyRd() const { return m_.MyRdGammaM1; }
   // What the interaction factors read for My,Ed, set before them.
   void prepareBendingY() {
     if (bendingY_ && m_.MyEdMember != 0) bendingY_->beforeInteraction(m_);
@@ -210,9 +223,7 @@ class BucklingCheck {
     const std::string M = dMz_ != 0 ? sum(m_.MzEdMember - dMz_, dMz_) : f1(m_.MzEdMember);
     return "*" + M + "/" + f1(m_.MzRdGammaM1);
   }
-  std::string sum(double M, double dM) const {
-    return "(" + f1(M) + (dM < 0 ? "" : "+") + f1(dM) + ")";
-  }
+  std::string sum(double M, double dM) const { return momentSum(m_, M, dM); }
   // The moment terms of element 1 after their factor.
   const char* myFormula() const {
     return dMy_ != 0 ? "*(My,Ed+dMy,Ed)/(xLT*My,Rd) " : "*My,Ed/(xLT*My,Rd) ";
@@ -267,7 +278,13 @@ class BucklingCheck {
 
     // (6.61) and (6.62).
     prepareBendingY();
-    if (!calcInteractionFactors(m, true)) return false;
+    const int16_t calcError = m.calcError;
+    if (!calcInteractionFactors(m, true)) {
+      if (!goOnAtCriticalForce_) return false;
+      m.calcError = calcError;
+      interactionNotChecked();
+      return true;
+    }
     if (My) {
       const double term = myTerm();
       const std::string numbers = myNumbers();
@@ -294,6 +311,21 @@ class BucklingCheck {
     setRowRatio(m, r2, irZ_, clause);
     setColor(m.bucklingRow2Color, irZ_);
     return true;
+  }
+
+  // Annex A has no interaction factors at or above a critical force (1 -
+  // NEd / Ncr <= 0): the flexural rows stay as written, and row 3 states
+  // that (6.61) and (6.62) are not checked, naming the lowest critical
+  // force that NEd reaches.
+  void interactionNotChecked() {
+    Model& m = m_;
+    double Ncr = 0;
+    for (double N : {double(m.NcrTF), double(m.Ncry), double(m.Ncrz), double(m.NcrT)})
+      if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
+    m.bucklingRow3Text = notCheckedRow(
+        "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
+        f1(Ncr), " (Ch 6.3.3)");
+    m.bucklingRow3Color = kColorRed;
   }
 
   // EN 1993-1-1 6.3.1.2(4): no flexural buckling check when both
@@ -339,6 +371,7 @@ class BucklingCheck {
 
   Model& m_;
   const MemberBendingY* bendingY_;  // nullptr: the I sections' own
+  bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
@@ -351,5 +384,7 @@ void checkBucklingI(Model& m) { BucklingCheck(m, nullptr).run(); }
 void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
   BucklingCheck(m, &bendingY).run();
 }
+
+void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, true).run(); }
 
 }  // namespace membrix

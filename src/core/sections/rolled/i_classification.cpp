@@ -6,6 +6,13 @@
 // as each limit is applied. The ratios d/tw, c/tf and the plain limits (a
 // number times epsilon) are compared as 32-bit values.
 //
+// Under axial force with bending about y the web is the flat part c = d
+// of Table 5.2 (between the root radii of a rolled section, the welds of
+// a welded one): alpha is the compressed share of d, psi the ratio of the
+// stresses at the two ends of d. Taking the whole depth between the
+// flanges, or the stresses at the flanges' inner faces, would put the web
+// one class too low in a band of N.
+//
 // Cases the table leaves open, decided towards a defined result:
 // - N and M both 0 gives class 1 for both parts instead of reading the part
 //   classes of an earlier call.
@@ -70,14 +77,31 @@ bool plasticResistance(const Model& m, double cls) {
   return cls <= 2 && m.elasticDesign == 0;
 }
 
+WebStressState webUnderNMy(const Model& m, float N, float M) {
+  // Table 5.2 measures the web over its flat part c = d, between the root
+  // radii (or the welds): alpha is the compressed share of d in the
+  // plastic distribution, with the web band N / (tw fy) about mid-depth
+  // carrying N; psi comes from the elastic stresses at the ends of d.
+  const double sN = 1000.0 * N / m.A;
+  const double sM = std::fabs(1e6 * M * (m.d / 2.0) / m.Iy);
+  WebStressState w;
+  w.s1 = sM - sN;   // end of d where the bending gives tension
+  w.s2 = -sM - sN;  // end of d where the bending gives compression
+  w.r = 1000.0 * std::fabs(N) / (double(m.d) * m.tw * m.fy);
+  if (N >= 0) {
+    w.alpha = 0.5 * (1.0 + std::min(1.0, w.r));
+    w.psi = w.s1 / w.s2;
+  } else {
+    w.alpha = 0.5 * (1.0 - std::min(1.0, w.r));
+    w.psi = w.s2 == 0 ? 0.0 : w.s1 / w.s2;
+  }
+  return w;
+}
+
 int16_t classifyINMy(Model& m, float N, float M) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
   const float ctf = m.c / m.tf;
-  const double sN = 1000.0 * N / m.A;
-  const double sM = std::fabs(1e6 * M * (m.h / 2.0 - m.tf) / m.Iy);
-  const double s1 = sM - sN;   // web end where the bending gives tension
-  const double s2 = -sM - sN;  // web end where the bending gives compression
 
   int16_t web = 1;
   if (N < 0 && M == 0) {
@@ -91,24 +115,20 @@ int16_t classifyINMy(Model& m, float N, float M) {
     else web = 4;
   } else if (N >= 0 && M != 0) {
     // Compression with bending, alpha > 0.5 (Table 5.2, sheet 1).
-    const double r = std::min(1.0, 1000.0 * N / (double(m.hw) * m.tw * m.fy));
-    const double alpha = 0.5 * (1.0 + r);
-    web = internalPartClass(dtw, eps, alpha, s1 / s2, true);
+    const WebStressState w = webUnderNMy(m, N, M);
+    web = internalPartClass(dtw, eps, w.alpha, w.psi, true);
   } else if (N < 0 && M != 0) {
     // Tension with bending, alpha <= 0.5.
-    const double r = 1000.0 * std::fabs(N) / (double(m.hw) * m.tw * m.fy);
-    if (r >= 1) {
-      web = 1;  // the whole web yields in tension
-    } else {
-      const double alpha = 0.5 * (1.0 - r);
-      const double psi = s2 == 0 ? 0.0 : s1 / s2;
-      web = internalPartClass(dtw, eps, alpha, psi, s2 < 0);
-    }
+    const WebStressState w = webUnderNMy(m, N, M);
+    if (w.r >= 1) web = 1;  // the whole flat part yields in tension
+    else web = internalPartClass(dtw, eps, w.alpha, w.psi, w.s2 < 0);
   }
 
-  // Flange outstand in compression; none when s2 does not compress it.
+  // Flange outstand in compression; none when the bending stress at its
+  // inner face does not overcome a tension N.
+  const double sFlange = -std::fabs(1e6 * M * (m.h / 2.0 - m.tf) / m.Iy) - 1000.0 * N / m.A;
   const int16_t flange =
-      s2 >= 0 ? int16_t{1} : flangeInCompression(ctf, eps);
+      sFlange >= 0 ? int16_t{1} : flangeInCompression(ctf, eps);
   return result(m, web, flange);
 }
 

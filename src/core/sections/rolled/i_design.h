@@ -33,6 +33,18 @@ int16_t classifyINMy(Model& m, float N, float M);
 // The same with M about z: the flange outstands carry the bending.
 int16_t classifyINMz(Model& m, float N, float M);
 
+// The web under N (kN, compression positive) with My (kNm) as Table 5.2
+// measures it, over its flat part c = d: the elastic stresses s1 and s2
+// (MPa, tension positive) at the ends of d where the bending gives tension
+// and compression, psi = s1 / s2 (0 when s2 = 0 under tension), r =
+// |N| / (d tw fy) and alpha, the compressed share of d in the plastic
+// distribution: 0.5 (1 + r) under compression, 0.5 (1 - r) under tension,
+// r taken at most 1.
+struct WebStressState {
+  double s1, s2, psi, r, alpha;
+};
+WebStressState webUnderNMy(const Model& m, float N, float M);
+
 // True when a section of class cls takes plastic resistances: class 1 or 2
 // and elastic design not set.
 bool plasticResistance(const Model& m, double cls);
@@ -72,8 +84,12 @@ void calcMVyRdI(Model& m);
 // Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
 void calcMVzRdI(Model& m);
 // MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
+// Where VzEd exceeds half VzRd, n and a are those of the section whose web
+// (hw tw) has (1 - rho) fy (6.2.10(3)).
 void calcMNyRdI(Model& m);
 // MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNzRd, never below 0.
+// Where VyEd exceeds half VyRd, n and a are those of the section whose
+// flanges (2 b tf) have (1 - rho) fy.
 void calcMNzRdI(Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
@@ -127,14 +143,25 @@ void setBiaxialExponentsI(Model& m);
 // bucklingIRMax when the interaction factors set calcError = -1.
 void checkBucklingI(Model& m);
 
-// What a family with two bending cases changes in that check: the
-// My,Rk / gamma M1 (kNm) of (6.61) and (6.62) for the member moment
-// MyEdMember, and the step, run before the interaction factors whenever
-// MyEdMember acts, that sets the class and moduli they read for it.
+// What a family with two bending cases changes in that check: its classes
+// under N (kN) with M (kNm) for the member's combination, the My,Rk /
+// gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and the sign of
+// the member moment MyEdMember, and the step, run before the interaction
+// factors whenever MyEdMember acts, that sets the moduli they read for it.
 struct MemberBendingY {
+  int16_t (*classifyNMy)(Model& m, float N, float M);
+  int16_t (*classifyNMz)(Model& m, float N, float M);
   double (*resistance)(const Model& m);
   void (*beforeInteraction)(Model& m);
 };
 void checkBucklingI(Model& m, const MemberBendingY& bendingY);
+
+// checkBucklingI for a member whose only moment is the shift moment NEd eN
+// of its class 4 section (the T): where Annex A has no interaction factors
+// (NEd at or above a critical force), rows 1 and 2 keep the flexural
+// ratios NEd / Nb,Rd, row 3 says, red and without a ratio, that (6.61) and
+// (6.62) are not checked (notCheckedRow), calcError stays as it was and
+// bucklingIRMax takes the flexural ratios; the run goes on.
+void checkBucklingShiftMomentOnly(Model& m);
 
 }  // namespace membrix

@@ -12,6 +12,12 @@
 //   formulas alone give negative resistances.
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
 //   VcyRd, so that nothing shows those of an earlier section.
+// - With high shear the reductions for axial force are those of the
+//   section whose shear area has (1 - rho) fy (6.2.10(3)): the web hw tw
+//   for Vz, as MV,y,Rd takes it, the flanges 2 b tf for Vy. n divides NEd
+//   by that section's Npl,Rd, a is its share outside the flanges, and the
+//   small-force limits (6.33), (6.34) take its Npl,Rd and the web at
+//   (1 - rho) fy.
 #include <algorithm>
 #include <cmath>
 
@@ -86,39 +92,53 @@ void calcMVzRdI(Model& m) {
 
 namespace {
 
-// n = NEd / Npl,Rd and a = (A - 2 b tf) / A <= 0.5, EN 1993-1-1 6.2.9.1(5).
-void axialRatios(const Model& m, double& n, double& a) {
-  n = std::fabs(m.NEd / m.NtRd);
-  a = std::min(0.5, (m.A - 2.0 * m.b * m.tf) / m.A);
-}
-
 // N x fy / gamma M0 in kN for an area in mm2.
 double force(const Model& m, double area) { return area * m.fy / m.gammaM0 / 1000; }
+
+// The section that EN 1993-1-1 6.2.10(3) reduces for axial force where the
+// shear is high: its shear area (mm2) at (1 - rho) fy. Npl,Rd (kN) and a
+// of 6.2.9.1(5), the share of Npl,Rd outside the flanges (at most 0.5),
+// are those of that section, as MV,Rd is its moment resistance. The shear
+// area lies in the web (Vz) or in the flanges (Vy).
+struct AxialSection {
+  double Npl, a;
+};
+AxialSection shearReducedSection(const Model& m, double rho, double shearArea, bool inWeb) {
+  const double lost = rho * shearArea;  // mm2 of fy
+  const double web = m.A - 2.0 * m.b * m.tf - (inWeb ? lost : 0.0);
+  return {m.NtRd - force(m, lost), std::min(0.5, web / (m.A - lost))};
+}
 
 }  // namespace
 
 void calcMNyRdI(Model& m) {
-  double n, a;
-  axialRatios(m, n, a);
-  // EN 1993-1-1 (6.36)
-  m.MNyRd = std::min(m.MVyRd, m.MVyRd * (1 - n) / (1 - 0.5 * a));
-  // EN 1993-1-1 (6.33), (6.34): no reduction for a small axial force.
+  // The web carries Vz: rho as for MV,y,Rd.
+  const double rho = shearReduction(m.VzEd, m.VzRd);
+  const double web = static_cast<double>(m.hw) * m.tw;
+  const AxialSection s = shearReducedSection(m, rho, web, true);
   const double N = std::fabs(m.NEd);
-  if (N <= 0.5 * force(m, static_cast<double>(m.hw) * m.tw) && N <= 0.25 * m.NtRd)
-    m.MNyRd = m.MVyRd;
+  const double n = N / s.Npl;
+  // EN 1993-1-1 (6.36)
+  m.MNyRd = std::min(m.MVyRd, m.MVyRd * (1 - n) / (1 - 0.5 * s.a));
+  // EN 1993-1-1 (6.33), (6.34): no reduction for a small axial force.
+  if (N <= 0.5 * (1 - rho) * force(m, web) && N <= 0.25 * s.Npl) m.MNyRd = m.MVyRd;
   m.MNyRd = std::max(0.0, m.MNyRd);
 }
 
 void calcMNzRdI(Model& m) {
-  double n, a;
-  axialRatios(m, n, a);
+  // The two flanges carry Vy: rho as for MV,z,Rd.
+  const double rho = shearReduction(m.VyEd, m.VyRd);
+  const AxialSection s =
+      shearReducedSection(m, rho, 2.0 * m.b * static_cast<double>(m.tf), false);
+  const double n = std::fabs(m.NEd) / s.Npl;
   // EN 1993-1-1 (6.37), (6.38)
   double MN = m.MVzRd;
-  if (n > a) {
-    const double t = (n - a) / (1 - a);
+  if (n > s.a) {
+    const double t = (n - s.a) / (1 - s.a);
     MN = m.MVzRd * (1 - t * t);
   }
-  // EN 1993-1-1 (6.35): no reduction for a small axial force.
+  // EN 1993-1-1 (6.35): no reduction for a small axial force (the web lies
+  // outside the shear area of Vy and keeps fy).
   if (std::fabs(m.NEd) <= force(m, static_cast<double>(m.hw) * m.tw)) MN = m.MVzRd;
   m.MNzRd = static_cast<float>(std::max(0.0, MN));
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/settings_in_use.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
@@ -33,9 +34,12 @@ void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyE
   } else {
     m.stiffenerNote = " Support stiffener recommended)";
     // Panel length: the stiffener spacing, or the member without stiffeners.
-    const double a = m.webStiffeners == 0 ? 1000.0 * m.L : double(m.aStiffener);
-    const double lamdaW = shearSlenderness(hw, tw, eps, m.webStiffeners != 0, a);
-    const float chiW = static_cast<float>(shearBucklingFactor(lamdaW, eta, m.endPost != 0));
+    const SettingsInUse inUse = settingsInUse(m);
+    const bool stiffeners = inUse.webStiffeners != 0;
+    const double a = stiffeners ? double(m.aStiffener) : 1000.0 * m.L;
+    const double lamdaW = shearSlenderness(hw, tw, eps, stiffeners, a);
+    const float chiW =
+        static_cast<float>(shearBucklingFactor(lamdaW, eta, inUse.endPost != 0));
     m.Az = hw * tw;
     const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
 

@@ -4,13 +4,14 @@
 // (long side) (short side)^3 / 3; warping constant (h - tf)^2 b^3 tf / 24;
 // plastic moduli of the three plates.
 //
-// Dimensions that leave no web between the flanges (2 tf >= h) or no flange
-// outstand beside the web (tw >= b) would give negative plate heights and
-// properties: the input fields refuse them, and a project file that holds
-// them stops the calculation with a clear message instead.
+// Dimensions that leave no flat web between the flanges and their welds
+// (d = h - 2 tf - 2 r <= 0, r the weld allowance) or no flange outstand
+// beside the web (tw >= b) would give plates of no or negative size and a
+// class limit divided by d <= 0: the input fields refuse them, and a
+// project file that holds them stops the calculation with a clear message
+// instead.
 #include "sections/rolled/welded_i_section.h"
 
-#include <algorithm>
 #include <string>
 
 #include "base/number_format.h"
@@ -27,8 +28,14 @@ namespace {
 constexpr const char* kWindow = "p21";
 
 // The messages of the two relations between the dimensions.
-constexpr const char* kNoWeb = " 2 tf < h ";
+constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kNoOutstand = " tw < b ";
+
+// A flat web between the flanges and their welds, as the section routine
+// forms it.
+std::string webRule(double h, double tf, double tw) {
+  return hasFlatWeb(h - 2 * tf, tw, 2) ? std::string() : kNoWeb;
+}
 
 }  // namespace
 
@@ -37,8 +44,8 @@ void setSectionIDoubleSym(Model& m) {
                tf = m.tfIDoubleSym;
   if (!(positive(h) && positive(b) && positive(tw) && positive(tf)))
     throw CalcFailure("welded I section: every dimension must be positive");
-  if (!(2 * tf < h))
-    throw CalcFailure("welded I section: 2 tf >= h leaves no web");
+  if (!hasFlatWeb(h - 2 * tf, tw, 2))
+    throw CalcFailure(std::string("welded I section: ") + kNoFlatWeb);
   if (!(tw < b))
     throw CalcFailure("welded I section: tw >= b leaves no flange outstand");
 
@@ -53,9 +60,9 @@ void setSectionIDoubleSym(Model& m) {
   m.h = f32(h);
   m.tw = f32(tw);
   m.tf = f32(tf);
-  m.r = f32(std::max(0.5 * tw, 4.0));
+  m.r = weldAllowance(tw);
   const double r = m.r;
-  m.d = f32(h - 2 * (r + tf));
+  m.d = flatWebDepth(h - 2 * tf, tw, 2);
   m.c = f32((b - tw - 2 * r) / 2);
   m.hw = f32(h - 2 * tf);
   const double hw = m.hw;
@@ -94,7 +101,7 @@ InputForm inputFormIDoubleSym() {
   InputForm form{kWindow, {}};
   InputField h = minimumField("isth", &Model::hIDoubleSym, "##0", 20.0f, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {
-    return 2 * m.tfIDoubleSym < v ? std::string() : kNoWeb;
+    return webRule(v, m.tfIDoubleSym, m.twIDoubleSym);
   };
   InputField b = minimumField("istb1", &Model::bIDoubleSym, "##0", 5.0f, " b >= 5 ", "isttw");
   b.relation = [](const Model& m, float v) {
@@ -103,11 +110,12 @@ InputForm inputFormIDoubleSym() {
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   InputField tw = minimumField("isttw", &Model::twIDoubleSym, "##0.0", 0.1f, " tw >= 0.1 ", "isttf");
   tw.relation = [](const Model& m, float v) {
-    return v < m.bIDoubleSym ? std::string() : kNoOutstand;
+    if (!(v < m.bIDoubleSym)) return std::string(kNoOutstand);
+    return webRule(m.hIDoubleSym, m.tfIDoubleSym, v);
   };
   InputField tf = minimumField("isttf", &Model::tfIDoubleSym, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
   tf.relation = [](const Model& m, float v) {
-    return 2 * v < m.hIDoubleSym ? std::string() : kNoWeb;
+    return webRule(m.hIDoubleSym, v, m.twIDoubleSym);
   };
   form.fields = {h, b, tw, tf};
   return form;

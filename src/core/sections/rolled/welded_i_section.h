@@ -14,8 +14,9 @@ struct Model;
 // The properties of the three plates into the current-section record (A, g,
 // S, ey, ez, Iy, Iz, Ix, Iw, the moduli, r, c, d, hw, tmax), the designation
 // "I " + h x b x tw x tf in obeam, the 21-point I outline.
-// A section with 2 tf >= h (no web) or tw >= b (no flange outstand), or a
-// dimension that is not positive, is refused with a CalcFailure.
+// A section with no flat web (d = h - 2 tf - 2 r <= 0: kNoFlatWeb) or
+// tw >= b (no flange outstand), or a dimension that is not positive, is
+// refused with a CalcFailure.
 void setSectionIDoubleSym(Model& m);
 
 // The dimensions into the input fields isth, istb1 ("##0"), isttw, isttf
@@ -25,7 +26,8 @@ void showDimensionsIDoubleSym(Model& m);
 void showPropertiesIDoubleSym(Model& m);
 
 // The input rules of p21's dimension fields: h >= 20, b >= 5, tw >= 0.1,
-// tf >= 0.1 mm, and the plates must leave a web (2 tf < h) and flange
+// tf >= 0.1 mm, and the plates must leave a flat web between the flanges
+// and welds (d = h - 2 tf - 2 r > 0, r = max(tw / 2, 4)) and flange
 // outstands (tw < b). Enter moves h -> b -> tw -> tf -> h.
 InputForm inputFormIDoubleSym();
 

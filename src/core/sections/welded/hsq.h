@@ -109,7 +109,8 @@ void calcBeamShearResistance(Model& m, double nw, double etaArea);
 
 // MelyRd, MplyRd, MfRd, the effective resistances, flangeLoadFactor, the
 // classes of both cases, Wy1 / Wy2 and MyRd1 / MyRd2 by the class (reduced
-// for flange loading), Az, VzRd and VplzRd of the two webs.
+// for flange loading), Az, VzRd and VplzRd of the two webs, and the
+// section's own VczRd (calcBaseShearResistanceHSQ).
 void calcCapacityHSQ(Model& m);
 
 // WplyMplus (case 2) and WplyMminus (case 1): the plastic modulus of the
@@ -141,8 +142,17 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My);
 
 // VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky
 // web, else the web contribution (EN 1993-1-5 5.2, 5.3) and for the HSQ
-// family the flange contribution (5.4) within (5.1).
+// family the flange contribution (5.4) within (5.1), of the weaker flange
+// no wider than 15 epsilon tf on each side of each web.
 void calcShearBucklingHSQ(Model& m);
 void calcShearBucklingPlated(Model& m);
+
+// The same for the section alone (MyEd = 0), as the capacity routines
+// leave it: the section's own Vc,z,Rd for its window and the reports,
+// which a member without shear at any calculation point would otherwise
+// take from the section calculated before. Run after the resistances
+// (VzRd, VplzRd, MfRd and the classes).
+void calcBaseShearResistanceHSQ(Model& m);
+void calcBaseShearResistancePlated(Model& m);
 
 }  // namespace membrix

@@ -24,7 +24,12 @@
 // stiffener spacing (EN 1993-1-5 (A.5)) and chi_w of Table 5.1 (rigid or
 // non-rigid end post), and for the HSQ family the flange contribution
 // (5.8) of the flange with the smaller area, within (5.1) for both webs.
-// Web buckling "not taken into account" gives the plastic VplzRd.
+// The width bf of that flange is what the two webs take of it: beside each
+// web the flange up to the middle between the webs and out to its edge,
+// neither side wider than 15 epsilon tf (EN 1993-1-5 5.4(1)), with the
+// part over the web where the web stands under the flange (the top flange
+// of an HSQ section lies between its webs). Web buckling "not taken into
+// account" gives the plastic VplzRd.
 //
 // Where this departs from the plain rules:
 // - The flange-loading factor is in My,Rd of the case once; MV,y,Rd does
@@ -32,16 +37,23 @@
 // - Without transverse stiffeners the panel length of the flange
 //   contribution is the member length, as for the I sections: aStiffener
 //   can be shorter than the member and would overstate it.
+// - The two webs' flange widths go into one term (5.8) with the thickness
+//   of one web, not into a term for each web. The term grows less than in
+//   proportion to bf, so the one term is never more than the sum of the
+//   two, and it is the term of the whole flange where 15 epsilon tf does
+//   not bind.
 // - A section with an upgraded class 3 web (code 23) counts web buckling
 //   in shear whatever the setting says.
 // - A resistance that shear has used up (MV,y,Rd of 0 or less) shows as
 //   0.0 with kNoResistanceRatio as its IR: a red row, not a division by
 //   zero or a negative ratio that looks like a pass.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/section_check.h"
@@ -120,9 +132,42 @@ void beamCheck(Model& m, const BeamFamily& family) {
   finishSectionChecks(m);
 }
 
+// The width bf of the flange contribution of the flange f (EN 1993-1-5
+// 5.4(1)): for each of the two webs the flange beside it, each side not
+// wider than 15 epsilon tf (half the distance between the webs inside,
+// the outstand outside), and the part over the web.
+//   HSQ, top flange b1 between the webs: b1 / 2 beside each web, no
+//     outstand, no part over the web;
+//   HSQ, bottom flange: b1 / 2 inside, tw, and the overhangs beside the
+//     webs, c and b2 - b1 - c - 2 tw for type 25, half of b2 - b1 - 2 tw
+//     each for type 24;
+//   box 27: (b1 - 2 (c + tw)) / 2 inside, tw, and outside c of flange 1
+//     or (b2 - b1) / 2 + c of flange 2.
+// Without the bound the widths add up to the whole flange.
+double shearFlangeWidth(const Model& m, const WeakerFlange& f) {
+  const double limit = 15.0 * m.epsilon * f.tf;
+  const auto side = [limit](double w) { return std::clamp(w, 0.0, limit); };
+  const double b1 = m.b1, b2 = m.b2, tw = m.tw, c = m.c;
+  double inside = 0, overWeb = tw, left = 0, right = 0;
+  if (m.sectionType == section::BoxNonSym) {
+    inside = (b1 - 2 * (c + tw)) / 2;
+    left = right = f.top ? c : (b2 - b1) / 2 + c;
+  } else if (f.top) {
+    inside = b1 / 2;
+    overWeb = 0;
+  } else {
+    inside = b1 / 2;
+    const double overhangs = b2 - b1 - 2 * tw;
+    left = m.sectionType == section::HSQNonSym ? c : overhangs / 2;
+    right = overhangs - left;
+  }
+  return 2 * (side(inside) + overWeb) + side(left) + side(right);
+}
+
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
-// (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1).
-void shearBuckling(Model& m, double nw, bool flangeContribution) {
+// (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1),
+// reduced for the moment MyEd (kNm).
+void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
   const double fy = m.fy, g1 = m.gammaM1, eta = m.eta, eps = m.epsilon;
   const double hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
@@ -134,23 +179,25 @@ void shearBuckling(Model& m, double nw, bool flangeContribution) {
   } else {
     m.stiffenerNote = " Support stiffener recommended)";
     // The panel: the stiffener spacing, or the member without stiffeners.
-    const bool stiffeners = m.webStiffeners != 0;
+    const SettingsInUse inUse = settingsInUse(m);
+    const bool stiffeners = inUse.webStiffeners != 0;
     const double a = stiffeners ? double(m.aStiffener) : 1000.0 * m.L;
     const double lamdaW = shearSlenderness(hw, tw, eps, stiffeners, a);
-    const double chiW = shearBucklingFactor(lamdaW, eta, m.endPost != 0);
+    const double chiW = shearBucklingFactor(lamdaW, eta, inUse.endPost != 0);
     m.Az = nw * hw * tw;
     const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // (5.2)
 
     if (!flangeContribution) {
       m.VczRd = static_cast<float>(Vbw);
     } else {
-      // EN 1993-1-5 5.4: the flange with the smaller area.
+      // EN 1993-1-5 5.4: the flange with the smaller area, as wide as the
+      // webs take it.
       const WeakerFlange flange = weakerFlange(m);
-      const double bf = flange.bf, tf = flange.tf;
+      const double bf = shearFlangeWidth(m, flange), tf = flange.tf;
       double Vbf = 0;
-      if (std::fabs(m.MyEd) < m.MfRd && a > 0) {
+      if (std::fabs(MyEd) < m.MfRd && a > 0) {
         const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
-        const double M = m.MyEd / m.MfRd;
+        const double M = MyEd / m.MfRd;
         Vbf = bf * tf * tf * fy / (c * g1) * (1 - M * M) / 1000;  // (5.8)
       }
       m.VczRd = static_cast<float>(Vbw + Vbf);
@@ -181,9 +228,13 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My) {
   return reducedForShear(m, m.MelyRd, 1, 6);
 }
 
-void calcShearBucklingHSQ(Model& m) { shearBuckling(m, 2, true); }
+void calcShearBucklingHSQ(Model& m) { shearBuckling(m, 2, true, m.MyEd); }
 
-void calcShearBucklingPlated(Model& m) { shearBuckling(m, 1, false); }
+void calcShearBucklingPlated(Model& m) { shearBuckling(m, 1, false, m.MyEd); }
+
+void calcBaseShearResistanceHSQ(Model& m) { shearBuckling(m, 2, true, 0.0); }
+
+void calcBaseShearResistancePlated(Model& m) { shearBuckling(m, 1, false, 0.0); }
 
 void checkSectionHSQ(Model& m) { beamCheck(m, kHSQ); }
 

@@ -170,6 +170,7 @@ void calcCapacityHSQ(Model& m) {
 
   // Shear of the two webs, eta in the shear area.
   calcBeamShearResistance(m, 2, m.eta);
+  calcBaseShearResistanceHSQ(m);
 }
 
 void calcPlasticMomentHSQ1(Model& m) {

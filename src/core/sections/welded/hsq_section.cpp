@@ -20,11 +20,11 @@
 // about z and no torsion in this program, and the routines that run for
 // them read neither.
 //
-// Dimensions that leave a negative overhang, no web (hw <= 0) or a top
-// flange that reaches the bottom flange (tf1 + tf2 >= h) would give plates
-// of no or negative size, or overlapping ones: a project file that holds
-// them stops the calculation with a clear message, before anything is
-// written.
+// Dimensions that leave a negative overhang, no flat web (d = hw - r <= 0)
+// or a top flange that reaches the bottom flange (tf1 + tf2 >= h) would
+// give plates of no or negative size, or overlapping ones: a project file
+// that holds them stops the calculation with a clear message, before
+// anything is written.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -54,7 +54,7 @@ void requireDimensions(const HSQDimensions& s, double right) {
     require(positive(v) && std::isfinite(v), "every dimension must be positive");
   require(std::isfinite(s.left) && s.left >= 0 && right >= 0,
           "the bottom flange must reach the outer faces of both webs (b2 >= b1 + 2 tw + c)");
-  require(s.h - s.tf2 - s.tw > 0, "h - tf2 - tw <= 0 leaves no web");
+  require(hasFlatWeb(s.h - s.tf2 - s.tw, s.tw, 1), kNoFlatWeb);
   require(s.tf1 + s.tf2 < s.h, "tf1 + tf2 >= h leaves no room between the flanges");
 }
 
@@ -93,12 +93,12 @@ void setSectionHSQ(Model& m, const HSQDimensions& s, double right,
 
   m.h = f32(h);
   m.b1 = f32(b1), m.b2 = f32(b2), m.tw = f32(tw), m.tf1 = f32(tf1), m.tf2 = f32(tf2);
-  m.r = f32(std::max(0.5 * tw, 4.0));
+  m.r = weldAllowance(tw);
   const double r = m.r;
   m.flatWidth1 = f32(b1);
   m.flatWidth2 = f32(right - r);
   m.hw = f32(hw);
-  m.d = f32(hw - r);
+  m.d = flatWebDepth(hw, tw, 1);
   m.innerWidth = f32(b1);
 
   m.A = f32(sums.A);

@@ -5,6 +5,7 @@
 #include "base/number_format.h"
 #include "checks/section_dispatch.h"
 #include "model/model.h"
+#include "sections/loader_support.h"
 #include "sections/section_display.h"
 #include "sections/welded/hsq.h"
 
@@ -174,15 +175,22 @@ std::string widthRule(const Dimensions& d, float b1, float b2, float c, float tw
   return d.c ? " b2 >= b1+c+2*tw " : " b2 >= b1+2*tw ";
 }
 
-// The height above the bottom flange holds the webs (tw below the top
-// face) and the top flange.
-std::string heightRule(float shown, float tw, float tf1) {
-  if (shown <= tw) return " h > tw ";
-  if (shown <= tf1) return " h > tf1 ";
-  return {};
+// The webs, which end tw below the top face, keep a flat depth d = hw - r
+// above their weld to the bottom flange; h is the total height as it is
+// stored, and the web height is formed as the section routine forms it.
+std::string webRule(float h, float tf2, float tw) {
+  return hasFlatWeb(double(h) - tf2 - tw, tw, 1) ? std::string()
+                                                 : " d = h-tw-r > 0 (r = max(tw/2, 4)) ";
+}
+
+// The height above the bottom flange holds the top flange.
+std::string topFlangeRule(float shown, float tf1) {
+  return shown > tf1 ? std::string() : " h > tf1 ";
 }
 
 float shownHeight(const Model& m, const Dimensions& d) { return m.*d.h - m.*d.tf2; }
+// The total height stored for a height `shown` above a bottom flange tf2.
+float storedHeight(float shown, float tf2) { return shown + tf2; }
 float overhang(const Model& m, const Dimensions& d) { return d.c ? m.*d.c : 0.0f; }
 
 // An accepted value shows the window again after the recalculation, with
@@ -200,8 +208,11 @@ std::vector<InputField> dimensionFields(const Dimensions& d, InputField b1, Inpu
                                         const char* afterB2) {
   InputField h = field("isth", d.h, "##0", 20, " h >= 20 ", "istb1");
   h.get = [d](const Model& m) -> double { return shownHeight(m, d); };
-  h.set = [d](Model& m, double v) { m.*d.h = static_cast<float>(v) + m.*d.tf2; };
-  h.relation = [d](const Model& m, float v) { return heightRule(v, m.*d.tw, m.*d.tf1); };
+  h.set = [d](Model& m, double v) { m.*d.h = storedHeight(static_cast<float>(v), m.*d.tf2); };
+  h.relation = [d](const Model& m, float v) {
+    const std::string broken = webRule(storedHeight(v, m.*d.tf2), m.*d.tf2, m.*d.tw);
+    return broken.empty() ? topFlangeRule(v, m.*d.tf1) : broken;
+  };
 
   b1.relation = [d](const Model& m, float v) {
     return widthRule(d, v, m.*d.b2, overhang(m, d), m.*d.tw);
@@ -214,16 +225,19 @@ std::vector<InputField> dimensionFields(const Dimensions& d, InputField b1, Inpu
   InputField tw = field("isttw", d.tw, "##0.0", 0.1f, " tw >= 0.1 ", "isttf1");
   tw.relation = [d](const Model& m, float v) {
     std::string broken = widthRule(d, m.*d.b1, m.*d.b2, overhang(m, d), v);
-    return broken.empty() ? heightRule(shownHeight(m, d), v, 0) : broken;
+    return broken.empty() ? webRule(m.*d.h, m.*d.tf2, v) : broken;
   };
   InputField tf1 = field("isttf1", d.tf1, "##0.0", 0.1f, " tf1 >= 0.1 ", "isttf2");
-  tf1.relation = [d](const Model& m, float v) { return heightRule(shownHeight(m, d), 0, v); };
+  tf1.relation = [d](const Model& m, float v) { return topFlangeRule(shownHeight(m, d), v); };
   // The height above the bottom flange stays as shown.
   InputField tf2 = field("isttf2", d.tf2, "##0.0", 0.1f, " tf2 >= 0.1 ", "isth");
   tf2.set = [d](Model& m, double v) {
     const float shown = shownHeight(m, d);
     m.*d.tf2 = static_cast<float>(v);
-    m.*d.h = shown + m.*d.tf2;
+    m.*d.h = storedHeight(shown, m.*d.tf2);
+  };
+  tf2.relation = [d](const Model& m, float v) {
+    return webRule(storedHeight(shownHeight(m, d), v), v, m.*d.tw);
   };
 
   std::vector<InputField> fields = {h, b1, b2};

@@ -68,6 +68,7 @@ void calcCapacityISingleSym(Model& m);
 // Shared with the HSQ sections.
 struct WeakerFlange {
   double bf, tf;
+  bool top = false;  // the top flange (b1 x tf1), else the bottom one
 };
 WeakerFlange weakerFlange(const Model& m);
 
@@ -91,7 +92,9 @@ void calcShearBucklingISingleSym(Model& m);
 double calcMVyRdISingleSym(Model& m, int16_t cls, float My);
 // Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
 void calcMVzRdISingleSym(Model& m);
-// MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
+// MN,y,Rd for NEd and the sign of MyEd from the plastic stress
+// distribution of the plates (EN 1993-1-1 6.2.9.1(2)), the web at (1 - rho)
+// fy for VzEd; sets MNyRd, never below 0 and never above MVyRd.
 void calcMNyRdISingleSym(Model& m);
 // MVzRd reduced for NEd; sets MNzRd, never below 0.
 void calcMNzRdISingleSym(Model& m);

@@ -6,33 +6,28 @@
 // - My,Rk of (6.61) and (6.62) belongs to the compression case of the
 //   member moment: positive My,Ed compresses the top flange (case 2),
 //   otherwise the bottom flange (case 1).
-// - The class for NEd with My,Ed is found before the interaction factors,
-//   and both the factors (sectionClassMy: the elastic forms of Annex A and
-//   Annex B for classes 3 and 4) and My,Rk follow it (EN 1993-1-1 Table
-//   6.7: Wpl,y for classes 1 and 2, Wel,y for class 3, Weff,y of the case
-//   for class 4). The class of bending alone would give elastic factors
-//   with a plastic resistance where the axial force makes the web class 3.
+// - The class for NEd with My,Ed is found before the interaction factors
+//   (MemberClasses), and both the factors (sectionClassMy: the elastic
+//   forms of Annex A and Annex B for classes 3 and 4) and My,Rk follow it
+//   (EN 1993-1-1 Table 6.7: Wpl,y for classes 1 and 2, Wel,y for class 3,
+//   Weff,y of the case for class 4). The class of bending alone would give
+//   elastic factors with a plastic resistance where the axial force makes
+//   the web class 3; the class in compression would give the class 4
+//   forms and the shift moment where a small axial force leaves the web
+//   class 1.
 // - Weffy, which Annex A divides by in class 4, is the smaller fibre
 //   modulus of the case's effective section.
 // Lateral-torsional buckling takes its case, zj and welded curve from the
 // sign of the moment (calcVipping).
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
-#include "sections/section_check.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
 
-void classUnderAxialForce(Model& m) {
-  // A section of class 4 in compression whose effective centroid shifts
-  // takes class 4 with the shift moment (EN 1993-1-1 Table 6.7).
-  m.sectionClassMy = shiftMomentY(m) != 0
-                         ? 4
-                         : classifyISingleSymNMy(m, static_cast<float>(m.NEd),
-                                                 static_cast<float>(m.MyEdMember));
-  m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1;
-}
+// The effective modulus of the compression case of the member moment.
+void caseModulus(Model& m) { m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1; }
 
 double memberResistance(const Model& m) {
   return momentResistanceISingleSym(m, m.sectionClassMy, m.MyEdMember) * m.gammaM0 /
@@ -42,7 +37,8 @@ double memberResistance(const Model& m) {
 }  // namespace
 
 void checkBucklingISingleSym(Model& m) {
-  checkBucklingI(m, MemberBendingY{memberResistance, classUnderAxialForce});
+  checkBucklingI(m, MemberBendingY{classifyISingleSymNMy, classifyISingleSymNMz,
+                                   memberResistance, caseModulus});
 }
 
 }  // namespace membrix

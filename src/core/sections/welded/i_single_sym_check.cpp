@@ -10,10 +10,13 @@
 //
 // Where this departs from the plain formulas:
 // - With axial force every resistance follows the class under the axial
-//   force and the moment (also in the linear sum of N, My and Mz): a web
-//   that the axial force makes class 3 takes elastic resistances.
-// - The plastic forms (6.36) to (6.41) are taken where the resistances are
-//   plastic: class 1 or 2 and elasticDesign not set.
+//   force and the moment (also in the linear sum of N, My and Mz), as in
+//   the shared checks: a web that the axial force makes class 3 takes
+//   elastic resistances.
+// - The plastic forms (6.38) to (6.41) are taken where the resistances are
+//   plastic: class 1 or 2 and elasticDesign not set; MN,y,Rd comes from the
+//   plastic stress distribution of the unequal flanges (6.2.9.1(2),
+//   calcMNyRdISingleSym), not from (6.36).
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
@@ -36,8 +39,7 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
-    bendingClassY,
-    /*linearSumInClassUnderN=*/true};
+    bendingClassY};
 
 }  // namespace
 

@@ -21,6 +21,10 @@
 // - Bending about z and its reductions are those of the I sections with the
 //   mean flange b = (b1 + b2) / 2, tf = (tf1 + tf2) / 2 (calcMVzRdI,
 //   calcMNzRdI).
+// - MN,y,Rd comes from the plastic stress distribution of the three plates
+//   under NEd (6.2.9.1(2)), about the gross centroid where NEd acts, not
+//   from (6.36) and its small-force waiver of 6.2.9.1(4), which 6.2.9.1(5)
+//   gives for doubly symmetric sections only. It is never above MV,y,Rd.
 // - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
 #include <algorithm>
 #include <cmath>
@@ -50,7 +54,7 @@ void shearResistances(Model& m, double NEd, double MyEd) {
 
 WeakerFlange weakerFlange(const Model& m) {
   const float bottom = m.b2 * m.tf2, top = m.b1 * m.tf1;
-  return bottom <= top ? WeakerFlange{m.b2, m.tf2} : WeakerFlange{m.b1, m.tf1};
+  return bottom <= top ? WeakerFlange{m.b2, m.tf2, false} : WeakerFlange{m.b1, m.tf1, true};
 }
 
 double flangeMomentResistance(const Model& m) {
@@ -156,18 +160,67 @@ double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
 
 void calcMVzRdISingleSym(Model& m) { calcMVzRdI(m); }
 
+namespace {
+
+// One plate of the section between the heights z0 and z1 (mm up from the
+// underside), its width and its design strength (MPa).
+struct Plate {
+  double z0, z1, width, strength;
+  double force(double a, double b) const {  // N, over [a, b] within the plate
+    return std::max(0.0, std::min(b, z1) - std::max(a, z0)) * width * strength;
+  }
+  double moment(double a, double b, double about) const {  // N mm about `about`
+    const double lo = std::max(a, z0), hi = std::min(b, z1);
+    return hi > lo ? (hi - lo) * width * strength * ((lo + hi) / 2 - about) : 0.0;
+  }
+};
+
+}  // namespace
+
 void calcMNyRdISingleSym(Model& m) {
-  const double n = std::fabs(m.NEd / m.NtRd);
-  // EN 1993-1-1 6.2.9.1(5): a = (A - 2 b tf) / A with the two flanges.
-  float a = static_cast<float>((m.A - double(m.b1) * m.tf1 - double(m.b2) * m.tf2) / m.A);
-  if (a > 0.5f) a = 0.5f;
-  // EN 1993-1-1 (6.36)
-  m.MNyRd = std::min(m.MVyRd, m.MVyRd * (1 - n) / (1 - 0.5 * a));
-  // EN 1993-1-1 (6.33), (6.34): no reduction for a small axial force.
-  const double N = std::fabs(m.NEd);
-  if (N <= 0.5 * m.hw * double(m.tw) * m.fy / m.gammaM0 / 1000 && N <= 0.25 * m.NtRd)
-    m.MNyRd = m.MVyRd;
-  m.MNyRd = std::max(0.0, m.MNyRd);
+  // EN 1993-1-1 6.2.9.1(2): the plastic stress distribution under NEd and
+  // My,Ed, the moment taken about the gross centroid where NEd acts. The
+  // formulas of 6.2.9.1(4) and (5) hold for doubly symmetric sections only.
+  // The web carries (1 - rho) fy where the shear reduces it (6.2.8(3)).
+  const double fy = m.fy / m.gammaM0;
+  const double fyWeb = (1 - shearReduction(m.VzEd, m.VzRd)) * fy;
+  const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
+  const Plate plates[] = {{0, tf2, m.b2, fy},
+                          {tf2, h - tf1, m.tw, fyWeb},
+                          {h - tf1, h, m.b1, fy}};
+  double total = 0;
+  for (const Plate& p : plates) total += p.force(0, h);
+  const double N = 1000 * m.NEd;
+  if (!(std::fabs(N) < total)) {  // the axial force uses up the section
+    m.MNyRd = 0;
+    return;
+  }
+  // The neutral axis zp: the compressed side (above zp for a positive
+  // moment, below for a negative one) carries the tension side's force
+  // plus NEd, so the force below zp is (total -+ NEd) / 2.
+  const bool topCompressed = m.MyEd > 0;
+  const double below = (total + (topCompressed ? -N : N)) / 2;
+  double zp = h, reached = 0;
+  for (const Plate& p : plates) {
+    const double f = p.force(0, h);
+    if (reached + f >= below) {
+      const double perMm = p.width * p.strength;  // 0 for a web that shear uses up
+      zp = perMm > 0 ? p.z0 + (below - reached) / perMm : p.z0;
+      break;
+    }
+    reached += f;
+  }
+  // The moment of the stress blocks about the centroid, taken positive in
+  // the sense of the case: the part above zp pushes the top against the
+  // part below (compression above for a positive moment, tension above
+  // for a negative one), so both cases read the same sum.
+  const double e = m.ezel;
+  double M = 0;
+  for (const Plate& p : plates) M += p.moment(zp, h, e) - p.moment(0, zp, e);
+  // Never above MV,y,Rd: about the gross centroid the plastic moment of a
+  // single-symmetric section can grow with NEd for one sign of the moment;
+  // the resistance of bending alone bounds it, on the safe side.
+  m.MNyRd = std::max(0.0, std::min(m.MVyRd, M / 1e6));
 }
 
 void calcMNzRdISingleSym(Model& m) { calcMNzRdI(m); }

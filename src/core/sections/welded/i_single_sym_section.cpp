@@ -19,10 +19,11 @@
 // The weld allowance r = tw / 2, at least 4 mm, takes the place of a root
 // radius in the class-limit widths.
 //
-// Dimensions that leave no web between the flanges (tf1 + tf2 >= h) or no
-// flange outstand (tw >= b1 or tw >= b2) would give plates of no or
-// negative size: a project file that holds them stops the calculation
-// with a clear message, before anything is written.
+// Dimensions that leave no flat web between the flanges and their welds
+// (d = h - tf1 - tf2 - 2 r <= 0) or no flange outstand (tw >= b1 or
+// tw >= b2) would give plates of no or negative size: a project file that
+// holds them stops the calculation with a clear message, before anything
+// is written.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -38,17 +39,16 @@
 namespace membrix {
 namespace {
 
-constexpr const char* kFamily = "welded single-symmetric I section: ";
+const std::string kFamily = "welded single-symmetric I section: ";
 
 void requireDimensions(double h, double b1, double b2, double tw, double tf1,
                        double tf2) {
   for (double v : {h, b1, b2, tw, tf1, tf2})
     if (!(positive(v) && std::isfinite(v)))
-      throw CalcFailure(std::string(kFamily) + "every dimension must be positive");
-  if (!(tf1 + tf2 < h))
-    throw CalcFailure(std::string(kFamily) + "tf1 + tf2 >= h leaves no web");
+      throw CalcFailure(kFamily + "every dimension must be positive");
+  if (!hasFlatWeb(h - tf1 - tf2, tw, 2)) throw CalcFailure(kFamily + kNoFlatWeb);
   if (!(tw < b1 && tw < b2))
-    throw CalcFailure(std::string(kFamily) + "tw >= b1 or tw >= b2 leaves no flange outstand");
+    throw CalcFailure(kFamily + "tw >= b1 or tw >= b2 leaves no flange outstand");
 }
 
 // The mono-symmetry distance of a compressed flange with the ratio betaf.
@@ -104,10 +104,10 @@ void setSectionISingleSym(Model& m) {
   m.b1 = f32(b1), m.b2 = f32(b2), m.tw = f32(tw), m.tf1 = f32(tf1), m.tf2 = f32(tf2);
   m.b = f32((b1 + b2) / 2);
   m.tf = f32((tf1 + tf2) / 2);
-  m.r = f32(std::max(0.5 * tw, 4.0));
+  m.r = weldAllowance(tw);
   const double r = m.r;
   m.hw = f32(hw);
-  m.d = f32(hw - 2 * r);
+  m.d = flatWebDepth(hw, tw, 2);
   m.flatWidth1 = (b1 - tw - 2 * r) / 2;
   m.flatWidth2 = (b2 - tw - 2 * r) / 2;
 

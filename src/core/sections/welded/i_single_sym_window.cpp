@@ -4,14 +4,16 @@
 // flange in compression: case 2; bottom flange in compression: case 1)
 // above the resistances that do not depend on the case.
 //
-// The fields refuse dimensions that leave no web between the flanges
-// (tf1 + tf2 >= h) or no flange outstand beside the web (tw >= b1 or
-// tw >= b2): the section routines would form plates of no or negative size.
+// The fields refuse dimensions that leave no flat web between the flanges
+// and their welds (d = h - tf1 - tf2 - 2 r <= 0, r the weld allowance) or
+// no flange outstand beside the web (tw >= b1 or tw >= b2): the section
+// routines would form plates of no or negative size.
 #include <string>
 
 #include "base/number_format.h"
 #include "checks/section_dispatch.h"
 #include "model/model.h"
+#include "sections/loader_support.h"
 #include "sections/section_display.h"
 #include "sections/welded/i_single_sym.h"
 
@@ -98,13 +100,13 @@ const ShownValue kCapacities[] = {
 };
 
 // The messages of the relations between the dimensions.
-constexpr const char* kNoWeb = " tf1 + tf2 < h ";
+constexpr const char* kNoWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kNoOutstand1 = " tw < b1 ";
 constexpr const char* kNoOutstand2 = " tw < b2 ";
 
 // Summed in double precision, as the section routine sums them.
-std::string web(double h, double tf1, double tf2) {
-  return tf1 + tf2 < h ? std::string() : kNoWeb;
+std::string web(double h, double tf1, double tf2, double tw) {
+  return hasFlatWeb(h - tf1 - tf2, tw, 2) ? std::string() : kNoWeb;
 }
 std::string outstands(double tw, double b1, double b2) {
   if (!(tw < b1)) return kNoOutstand1;
@@ -132,7 +134,9 @@ InputForm inputFormISingleSym() {
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   return {kWindow,
           {dimensionField("isth", &Model::hISingleSym, "##0", 20.0f, " h >= 20 ", "istb1",
-                          [](M m, float v) { return web(v, m.tf1ISingleSym, m.tf2ISingleSym); }),
+                          [](M m, float v) {
+                            return web(v, m.tf1ISingleSym, m.tf2ISingleSym, m.twISingleSym);
+                          }),
            dimensionField("istb1", &Model::b1ISingleSym, "##0", 5.0f, " b >= 5 ", "istb2",
                           [](M m, float v) {
                             return outstands(m.twISingleSym, v, m.b2ISingleSym);
@@ -144,14 +148,22 @@ InputForm inputFormISingleSym() {
            dimensionField("isttw", &Model::twISingleSym, "##0.0", 0.1f, " tw >= 0.1 ",
                           "isttf1",
                           [](M m, float v) {
-                            return outstands(v, m.b1ISingleSym, m.b2ISingleSym);
+                            const std::string broken =
+                                outstands(v, m.b1ISingleSym, m.b2ISingleSym);
+                            return broken.empty() ? web(m.hISingleSym, m.tf1ISingleSym,
+                                                        m.tf2ISingleSym, v)
+                                                  : broken;
                           }),
            dimensionField("isttf1", &Model::tf1ISingleSym, "##0.0", 0.1f, " tf1 >= 0.1 ",
                           "isttf2",
-                          [](M m, float v) { return web(m.hISingleSym, v, m.tf2ISingleSym); }),
+                          [](M m, float v) {
+                            return web(m.hISingleSym, v, m.tf2ISingleSym, m.twISingleSym);
+                          }),
            dimensionField("isttf2", &Model::tf2ISingleSym, "##0.0", 0.1f, " tf2 >= 0.1 ",
                           "isth",
-                          [](M m, float v) { return web(m.hISingleSym, m.tf1ISingleSym, v); })}};
+                          [](M m, float v) {
+                            return web(m.hISingleSym, m.tf1ISingleSym, v, m.twISingleSym);
+                          })}};
 }
 
 void showDimensionsISingleSym(Model& m) { m.ui->apply(showFields(m, inputFormISingleSym())); }

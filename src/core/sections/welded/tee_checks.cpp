@@ -19,11 +19,14 @@
 // - The member analysis leaves every lateral load and end moment out for
 //   the T, but the user's tables keep them, so that they act again when
 //   the member goes back to a section that carries them. While they are
-//   not zero, row 2 says that they are not checked, in red, with the ratio
-//   IRLimit + 1 + (ratio of row 1): above the limit whatever the axial
-//   force, and still growing with it, so that the choice between
-//   EN 1990 Eq 6.10a and 6.10b (by the largest ratio) still follows the
-//   axial force.
+//   not zero, the section control says that they are not checked: red,
+//   so that the member fails, and without a ratio (setNotChecked), so that
+//   the choice between EN 1990 Eq 6.10a and 6.10b still follows the axial
+//   force.
+// - The class 4 T whose centroid shifts takes (6.61) and (6.62) with the
+//   shift moment; where Annex A has no factors for it (NEd at or above a
+//   critical force) the flexural rows keep NEd / Nb,Rd and row 3 says that
+//   the interaction is not checked, instead of ending the run.
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -39,8 +42,7 @@
 namespace membrix {
 namespace {
 
-constexpr const char* kUncheckedLoadsText =
-    "Lateral loads/end moments not checked: T takes axial force only ";
+constexpr const char* kUncheckedLoadsText = "Lateral loads/end moments not checked";
 
 bool anyNonZero(std::initializer_list<float> values) {
   for (float v : values)
@@ -99,14 +101,9 @@ void checkSectionT(Model& m) {
     m.sectionRow1Color = resultColor(m, IR);
   }
 
-  if (teeCarriesUncheckedLoads(m)) {
-    const float IR = static_cast<float>(m.IRLimit + 1 + m.sectionRow1IR);
-    m.sectionRow2IR = IR;
-    m.sectionRow2Text = resultRow(m, IR, kUncheckedLoadsText, "", "");
-    m.sectionRow2Color = resultColor(m, IR);
-  }
+  if (teeCarriesUncheckedLoads(m)) setNotChecked(m, kUncheckedLoadsText);
 
-  m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
+  m.sectionIRMax = m.sectionRow1IR;
 }
 
 void checkBucklingT(Model& m) {
@@ -114,7 +111,7 @@ void checkBucklingT(Model& m) {
   if (m.MyEdMember != 0 || m.MzEdMember != 0)
     throw CalcFailure(
         "T section: a bending moment reached the check of a member in axial force only");
-  checkBucklingI(m);
+  checkBucklingShiftMomentOnly(m);
 }
 
 }  // namespace membrix

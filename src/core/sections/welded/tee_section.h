@@ -47,8 +47,8 @@ void calcCapacityT(Model& m);
 
 // The axial force alone in section row 1 (tension 6.2.3, compression
 // 6.2.4); in row 2, while the member carries loads that the T is not
-// checked for (teeCarriesUncheckedLoads), a red row that says so; NRd and
-// sectionIRMax.
+// checked for (teeCarriesUncheckedLoads), a red row without a ratio that
+// says so (notCheckedRow); NRd and sectionIRMax, the ratio of row 1.
 void checkSectionT(Model& m);
 
 // True when the user's loads of the current load mode hold what the T
@@ -63,8 +63,10 @@ bool teeCarriesUncheckedLoads(const Model& m);
 // Ncr,z the torsional-flexural resistance in row 2, the rule of
 // 6.3.1.2(4), "No Buckling" when both axes are held; bucklingIRMax. A
 // class 4 T whose effective centroid shifts takes (6.61) and (6.62) with
-// the shift moment alone (chi_LT = 1). A member moment (which the analysis
-// never gives a T) throws CalcFailure.
+// the shift moment alone (chi_LT = 1); where Annex A has no factors for
+// them (NEd at or above a critical force) row 3 says so, red and without a
+// ratio, and the run goes on. A member moment (which the analysis never
+// gives a T) throws CalcFailure.
 void checkBucklingT(Model& m);
 
 // --- the window p26 (tee_window.cpp) ---------------------------------------

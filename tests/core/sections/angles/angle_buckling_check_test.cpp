@@ -13,11 +13,17 @@
 // Two bolts (BB.1.2): lamda = 0.5 + 0.7 x 0.701404 = 0.990983, chi =
 //   0.602756, Nb,Rd = 271.963 kN; lamda_v = 0.35 + 0.7 x 1.092178 =
 //   1.114525, chi_v = 0.526598, Nb,v,Rd = 237.601 kN.
-// Resistances: My,Rd = Mz,Rd = 5.79318 (tips), Mu,Rd = 9.79529,
-//   Mv,Rd = 4.29950 kNm.
+// Torsional-flexural (about u and twisting, the shear centre 5 mm inside
+//   both outer faces; flexural_buckling_test.cpp): Ncr,TF = 987.08 kN,
+//   lamda_T = sqrt(451.2 / 987.08) = 0.676095, chi_T = 0.797036,
+//   Nb,TF,Rd = 359.623 kN, above Nb,v,Rd.
+// Resistances: My,Rd = Mz,Rd = 5.79318 (tips), Mu,Rd = 235 x 280e4 /
+//   70.7107 / 1e6 = 9.30552 (outer corners of the tips, 100 / sqrt(2) from
+//   the u axis), Mv,Rd = 4.29950 kNm.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/checks/stability_fixture.h"
 #include "model/model.h"
@@ -32,10 +38,9 @@ class AngleBuckling : public ::testing::Test {
   void SetUp() override {
     m = test::angleModel(&ui);
     test::useL100x100x10(*m, test::kS235);
-    // As the section route leaves an angle.
+    // The settings of a member with lateral-torsional buckling off.
     m->useVipping = 0;
     m->lateralRestraints = 0;
-    m->torsionSusceptible = 0;
     m->C1 = 0;
     m->supportCase = support::PinnedPinned;
     m->L = 2;
@@ -90,15 +95,25 @@ TEST_F(AngleBuckling, TwoBoltsTakeTheEffectiveSlenderness) {
   EXPECT_NEAR(m->bucklingIRMax, 0.420874, 2e-6);
 }
 
-// EN 1993-1-1 6.3.1.2(4) over the three axes, L = 0.5 m: lamda_y = lamda_z
-// = 0.701404 / 4 = 0.175351 <= 0.2, lamda_v = 1.092178 / 4 = 0.273045
-// > 0.2, Ncr,v = 16 x 378.253 = 6052.04 kN.
-//   NEd = 200: 200 / 6052.04 = 0.0330 <= 0.04: no buckling check.
-//   NEd = 300: 300 / 6052.04 = 0.0496 > 0.04: the rows stay; chi_y = 1,
-//     chi_v = 0.973919: 300 / 451.2 = 0.664894, 300 / 439.432 = 0.682700.
+// EN 1993-1-1 6.3.1.2(4) over the three axes and the torsional-flexural
+// mode, L = 0.5 m: lamda_y = lamda_z = 0.701404 / 4 = 0.175351 <= 0.2,
+// lamda_v = 1.092178 / 4 = 0.273045 > 0.2, Ncr,v = 16 x 378.253 =
+// 6052.04 kN; twisting stays soft on a short member: Ncr,u = 16 x
+// 1450.83 = 23213.3, NcrT = (5.11538e9 + 2072617 x 5.5556e7 / 500^2) /
+// 2920.23 / 1000 = 1909.43 kN, beta = 0.631372:
+//   Ncr,TF = (25122.7 - sqrt(25122.7^2 - 4 x 0.631372 x 23213.3 x
+//     1909.43)) / 1.262743 = 1850.35 kN, lamda_T = sqrt(451.2 / 1850.35)
+//     = 0.493808, chi_T = 0.886948, Nb,TF,Rd = 400.191 kN.
+//   NEd = 50: 50 / 6052.04 = 0.0083 and 50 / 1850.35 = 0.0270 <= 0.04:
+//     no buckling check.
+//   NEd = 200: 200 / 6052.04 = 0.0330 <= 0.04, but 200 / 1850.35 = 0.108
+//     > 0.04: the rows stay, row 3 with the torsional-flexural mode,
+//     200 / 400.191 = 0.499761.
+//   NEd = 300: the rows; chi_y = 1, chi_v = 0.973919 (Nb,v,Rd = 439.432):
+//     300 / 451.2 = 0.664894, 300 / 400.191 = 0.749642.
 TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
   m->L = 0.5f;
-  m->NEd = 200;
+  m->NEd = 50;
   checkBucklingAngle(*m);
   EXPECT_EQ(m->bucklingRow1Text[1],
             "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; "
@@ -108,11 +123,19 @@ TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
   EXPECT_EQ(m->bucklingRow3Text[1], "");
   EXPECT_EQ(m->bucklingIRMax, 0);
 
+  m->NEd = 200;
+  checkBucklingAngle(*m);
+  EXPECT_NEAR(m->NcrTF, 1850.35, 0.01);
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,TF,Rd ");
+  EXPECT_EQ(m->bucklingRow3Text[2], "200.0/400.2");
+  EXPECT_NEAR(m->bucklingIRMax, 0.499761, 2e-6);
+
   m->NEd = 300;
   checkBucklingAngle(*m);
   EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.1)");
-  EXPECT_EQ(m->bucklingRow3Text[2], "300.0/439.4");
-  EXPECT_NEAR(m->bucklingIRMax, 0.682700, 2e-6);
+  EXPECT_NEAR(m->NbvRd, 439.432, 1e-3);
+  EXPECT_EQ(m->bucklingRow3Text[2], "300.0/400.2");
+  EXPECT_NEAR(m->bucklingIRMax, 0.749642, 2e-6);
 }
 
 // Method 1 (Annex A) with a uniform load, My = 2 kNm at mid-span:
@@ -128,7 +151,7 @@ TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
 //     kvv = 1.007931 x 0.858111 / 0.735626 = 1.175756,
 //     kvu = 1.002068 x 0.858111 / (1 - 100 / 1450.832) = 0.923542,
 //     row 3: 0.410497 + 1.175756 x 1.414214 / 4.29950
-//            + 0.923542 x 1.414214 / 9.79529 = 0.930571
+//            + 0.923542 x 1.414214 / 9.30552 = 0.937589
 TEST_F(AngleBuckling, Method1Interaction) {
   uniformLoadMy(2);
   m->MzUniformShape = kFalse;  // the empty Mz diagram's flag is not read
@@ -152,10 +175,10 @@ TEST_F(AngleBuckling, Method1Interaction) {
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd  + kzy*My,Ed/(xLT*My,Rd) ");
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1], "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  + kvu*Mu,Ed/Mu,Rd  = ");
-  EXPECT_EQ(r3[2], "100.0/243.6+1.18*1.4/4.3+0.92*1.4/9.8");
-  EXPECT_EQ(r3[3], " = 0.93");
+  EXPECT_EQ(r3[2], "100.0/243.6+1.18*1.4/4.3+0.92*1.4/9.3");
+  EXPECT_EQ(r3[3], " = 0.94");
   EXPECT_EQ(r3[4], " < 1.0 (Ch 6.3.3)");
-  EXPECT_NEAR(m->bucklingIRMax, 0.930571, 2e-6);
+  EXPECT_NEAR(m->bucklingIRMax, 0.937589, 2e-6);
 }
 
 // Method 2 (Annex B, class 3) with the same load: Table B.3 mid-span,
@@ -165,8 +188,8 @@ TEST_F(AngleBuckling, Method1Interaction) {
 //   rows: 0.283084 + 1.063177 x 0.345234 = 0.650129, 0.576720
 //   Cmv = Cmu = 0.95: kvv = 0.95 (1 + 0.6 x 1.092178 x 0.410497) = 1.205551,
 //   capped at 0.95 (1 + 0.6 x 0.410497) = 1.183983; kvu = kvv;
-//   row 3: 0.410497 + 1.183983 x 1.414214 (1 / 4.29950 + 1 / 9.79529)
-//        = 0.970878
+//   row 3: 0.410497 + 1.183983 x 1.414214 (1 / 4.29950 + 1 / 9.30552)
+//        = 0.979875
 TEST_F(AngleBuckling, Method2Interaction) {
   m->interactionMethod = 2;
   uniformLoadMy(2);
@@ -177,8 +200,8 @@ TEST_F(AngleBuckling, Method2Interaction) {
   EXPECT_EQ(m->kvu, static_cast<float>(m->kvv));
   EXPECT_EQ(m->bucklingRow1Text[3], " = 0.65");
   EXPECT_EQ(m->bucklingRow2Text[3], " = 0.58");
-  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/243.6+1.18*1.4/4.3+1.18*1.4/9.8");
-  EXPECT_NEAR(m->bucklingIRMax, 0.970878, 2e-6);
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/243.6+1.18*1.4/4.3+1.18*1.4/9.3");
+  EXPECT_NEAR(m->bucklingIRMax, 0.979875, 2e-6);
 }
 
 // Both axes given as not buckling (factor 0.001): without a moment only
@@ -207,30 +230,51 @@ TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
 }
 
 // Only z held: rows 1 and 3 without a moment; with a moment row 2 too.
+// Holding z (and v) leaves the member free to twist and bend about u:
+// row 3 takes Nb,TF,Rd = 359.623 kN, below Nb,v,Rd = 451.2 (chi_v = 1).
 TEST_F(AngleBuckling, OneHeldAxisHasNoRowWithoutMoment) {
   m->bucklingLengthFactorZ = 0.001f;
   checkBucklingAngle(*m);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
   EXPECT_EQ(m->bucklingRow2Text[1], "");
-  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/451.2");
+  EXPECT_NEAR(m->NbvRd, 451.2, 1e-9);
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,TF,Rd ");
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/359.6");
   uniformLoadMy(2);
   checkBucklingAngle(*m);
   EXPECT_EQ(m->bucklingRow2Text[2].rfind("100.0/451.2+", 0), 0u);
 }
 
-// The member's principal moments add their magnitudes (the signs are not
-// kept): My = 2, Mz = 1: Mv = 1 cos a + 2 sin a = 3 x 0.707107 = 2.121320
-// (not |1 - 2| x 0.707107 = 0.707107), Mu = 2.121320.
-TEST_F(AngleBuckling, PrincipalMomentsAddTheirMagnitudes) {
-  uniformLoadMy(2);
-  m->MzEdMember = 1;
-  m->MzAbsMax = 1;
-  m->MzUniformShape = kTrue;
-  checkBucklingAngle(*m);
-  EXPECT_NEAR(m->MvEdMember, 2.121320, 2e-6);
-  EXPECT_NEAR(m->MvAbsMax, 2.121320, 2e-6);
-  EXPECT_NEAR(m->MuEdMember, 2.121320, 2e-6);
-  EXPECT_NE(m->bucklingRow3Text[2].find("*2.1/4.3"), std::string::npos);
+// The member's principal moments are the largest magnitudes of Mu and Mv
+// along it, each with the signs of My and Mz where it is found (not the
+// projections of the member maxima by magnitude). My = 2 and Mz = +-1 kNm,
+// both parabolas with their peak at mid-span, sin a = cos a = 0.707107:
+//   Mz = +1: Mu = 3 x 0.707107 = 2.121320, Mv = (1 - 2) x 0.707107 =
+//     -0.707107 -> 0.707107 (by magnitude 2.121320)
+//   Mz = -1: Mu = 0.707107, Mv = (-1 - 2) x 0.707107 -> 2.121320
+// Table A.2 keeps the largest moment and deflection by magnitude:
+// MvAbsMax = (1 + 2) x 0.707107 = 2.121320 in both.
+TEST_F(AngleBuckling, PrincipalMomentsKeepTheSignsAlongTheMember) {
+  struct Case {
+    double Mz, Mu, Mv;
+    const char* vTerm;
+  };
+  for (const Case& c : {Case{1, 2.121320, 0.707107, "*0.7/4.3"},
+                         Case{-1, 0.707107, 2.121320, "*2.1/4.3"}}) {
+    SCOPED_TRACE(c.Mz);
+    uniformLoadMy(2);
+    for (int j = 0; j <= 50; ++j)
+      m->resultMz[j] = static_cast<float>(c.Mz / 2) * m->resultMy[j];
+    m->MzEdMember = 1;
+    m->MzAbsMax = 1;
+    m->MzUniformShape = kTrue;
+    checkBucklingAngle(*m);
+    EXPECT_NEAR(m->MuEdMember, c.Mu, 2e-6);
+    EXPECT_NEAR(m->MvEdMember, c.Mv, 2e-6);
+    EXPECT_NEAR(m->MvAbsMax, 2.121320, 2e-6);
+    EXPECT_NE(m->bucklingRow3Text[2].find(c.vTerm), std::string::npos)
+        << m->bucklingRow3Text[2];
+  }
 }
 
 // End forces with equal end moments My = 2 kNm (psi = 1) and no Mz: the
@@ -290,7 +334,7 @@ TEST_F(AngleBuckling, PrincipalDeflectionsBelongToIuAndIv) {
   EXPECT_NEAR(m->Cmu, 0.952333, 2e-6);
 }
 
-// Above Ncr,v = 378.253 kN (but below Ncr,y and Ncr,TF = 728 kN) Annex A
+// Above Ncr,v = 378.253 kN (but below Ncr,y and Ncr,TF = 987 kN) Annex A
 // ends the check: calcError = -1, rows 1 and 2 written, bucklingIRMax kept.
 TEST_F(AngleBuckling, AxialForceAboveNcrvEndsTheCheck) {
   uniformLoadMy(2);

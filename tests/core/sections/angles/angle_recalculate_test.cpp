@@ -10,8 +10,10 @@
 // Section control:
 //   row 1 at 0.50 L, the tip of the h-leg, compressed by N and My:
 //     67.5 / 451.2 + 0.675 / 5.79318 = 0.149601 + 0.116516 = 0.266117
-//   row 2 at 0.50 L, point 1: Mu = 0.477297, Mv = -0.477297:
-//     0.149601 + 0.477297 / 9.79529 + 0.477297 / 4.99473 = 0.293888
+//   row 2 at 0.50 L, point 1 at the inner corner of the h-leg's tip
+//     (63.6396 from u, 37.8817 from v): Mu = 0.477297, Mv = -0.477297:
+//     0.149601 + 0.477297 (63.6396 / 280e4 + 37.8817 / 73e4) x 1e6 / 235
+//     = 0.301161
 //   row 3: 1.35 / 81.4064 = 0.016583
 // Buckling control (the flexural values of the buckling tests), Table B.3
 // mid-span, alpha_h = 0: Cmy = 0.95 = Cmv:
@@ -19,9 +21,10 @@
 //     (kyy = 0.95 (1 + 0.6 x 0.701404 x 0.191082))
 //   row 2: 0.191082 + 0.8 x 1.026395 x 0.116516 = 0.286755
 //   row 3: kvv = 0.95 (1 + 0.6 x 0.277086) = 1.107939 (capped),
-//     67.5 / 243.607 + 1.107939 x 0.477297 (1 / 4.29950 + 1 / 9.79529)
-//     = 0.454067
-//   two bolts: Nb,v,Rd = 237.601, kvv = 1.111931, row 3 = 0.461709
+//     67.5 / 243.607 + 1.107939 x 0.477297 (1 / 4.29950 + 1 / 9.30553)
+//     = 0.456908 (Mu,Rd at the outer corners of the tips)
+//   two bolts: Nb,v,Rd = 237.601, kvv = 1.111931, row 3 = 0.464561
+//   (the torsional-flexural mode, Nb,TF,Rd = 359.6, does not govern)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +33,8 @@
 #include "checks/detailed_result.h"
 #include "checks/recalculate.h"
 #include "core/main/result_pane.h"
+#include "checks/settings_in_use.h"
+#include "model/errors.h"
 #include "model/model.h"
 #include "core/sections/angles/angle_fixture.h"
 
@@ -54,6 +59,13 @@ class AngleMember : public ::testing::Test {
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
   }
+  // End forces: only the axial force.
+  void axialEndForce(float N) {
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = N;
+    for (int end = 1; end <= 2; ++end)
+      m->MyEndforce[end] = m->MzEndforce[end] = m->VyEndforce[end] = m->VzEndforce[end] = 0;
+  }
   bool shown(const std::string& text) const { return pane.find(pane.texts(), text) != nullptr; }
 
   test::RecordingUi ui;
@@ -65,31 +77,33 @@ TEST_F(AngleMember, CalculatesAndShowsItsRows) {
   recalculateOk();
   ASSERT_EQ(m->interactionMethod, 2);
   EXPECT_EQ(ui.text("membrix", "obeam"), "L 100x100x10");
-  // The section route switches lateral-torsional buckling off.
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
-  EXPECT_EQ(m->torsionSusceptible, 0);
+  // An angle has no lateral-torsional buckling check; the user's tick stays.
+  EXPECT_EQ(m->useVipping, 1);
+  EXPECT_EQ(m->lateralRestraints, 2);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
+  EXPECT_EQ(settingsInUse(*m).torsionSusceptible, 0);
   EXPECT_NEAR(m->NEd, 67.5, 1e-4);
 
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.266117, 5e-6);
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.293888, 5e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.301161, 5e-6);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
   EXPECT_NEAR(m->sectionRow3IR, 0.016583, 5e-6);
-  EXPECT_NEAR(m->sectionIRMax, 0.293888, 5e-6);
+  EXPECT_NEAR(m->sectionIRMax, 0.301161, 5e-6);
 
   EXPECT_EQ(m->bucklingRow1Text[2], "67.5/353.3+1.03*0.7/(1.00*5.8)");
   EXPECT_EQ(m->bucklingRow1Text[3], " = 0.31");
   EXPECT_EQ(m->bucklingRow2Text[3], " = 0.29");
-  EXPECT_EQ(m->bucklingRow3Text[2], "67.5/243.6+1.11*0.5/4.3+1.11*0.5/9.8");
-  EXPECT_EQ(m->bucklingRow3Text[3], " = 0.45");
-  EXPECT_NEAR(m->bucklingIRMax, 0.454067, 5e-6);
+  EXPECT_EQ(m->bucklingRow3Text[2], "67.5/243.6+1.11*0.5/4.3+1.11*0.5/9.3");
+  EXPECT_EQ(m->bucklingRow3Text[3], " = 0.46");
+  EXPECT_NEAR(m->bucklingIRMax, 0.456908, 5e-6);
 
   // The main window's result text, with both blocks.
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_TRUE(shown("BUCKLING CONTROL:"));
-  EXPECT_TRUE(shown(" = 0.45"));
+  EXPECT_TRUE(shown(" = 0.46"));
   // The moment diagram of the main window was drawn.
   EXPECT_NE(std::find(ui.panesAsked.begin(), ui.panesAsked.end(), "membrix.PicMy"),
             ui.panesAsked.end());
@@ -114,7 +128,7 @@ TEST_F(AngleMember, TwoBoltsChangeTheVAxisResult) {
   recalculateOk();
   EXPECT_NE(m->bucklingRow3Text[2], oneBolt);
   EXPECT_EQ(m->bucklingRow3Text[2].rfind("67.5/237.6+1.11*", 0), 0u);
-  EXPECT_NEAR(m->bucklingIRMax, 0.461709, 5e-6);
+  EXPECT_NEAR(m->bucklingIRMax, 0.464561, 5e-6);
 }
 
 // Without compression the member check does not run: the buckling rows are
@@ -143,6 +157,169 @@ TEST_F(AngleMember, UnequalAngleFromTheShippedTable) {
   EXPECT_GT(m->sectionIRMax, 0);
   EXPECT_GT(m->bucklingIRMax, 0);
   EXPECT_NE(m->bucklingRow3Text[1], "");
+}
+
+// A class 4 angle in compression, end forces: L 200x100x10 (shipped table:
+// A 2924.14, ez 69.3024, ey 20.1280, Iy 1218.58e4, Iz 210.339e4, Iu
+// 1293.71e4, Iv 135.214e4, tan a 0.263331) in S355, L = 0.3 m pinned,
+// NEd = 800 kN, gamma M0 = gamma M1 = 1.0, Annex B.
+//   Compression: the long leg (c = 175, lamda_p 1.154957, rho 0.724896)
+//   loses 48.1432 mm at its tip: Aeff = 2924.14 - 481.432 = 2442.71,
+//   Nc,Rd = 867.162 kN; the effective centroid moves 21.0149 mm along the
+//   long leg towards the heel and 2.98157 mm along the short leg (481.432 x
+//   (130.698 - 24.0716) / 2442.71 and 481.432 x 15.128 / 2442.71).
+//   NEd eN: dMy = 800 x 21.0149e-3 = 16.8119 kNm (compresses the long
+//   leg's tip), dMz = 800 x 2.98157e-3 = 2.38526 kNm (compresses the heel
+//   side); about u and v: dMu = 16.8651, dMv = -1.97452.
+//   Those moments take the effective sections of bending (the long leg
+//   reduced where its tip is compressed, as in the resistance test):
+//   row 1, point 1, outer corner of the long leg's tip: My,Rd 18.99 (Iy,eff
+//     5.5476e6 over 103.59 mm), Mz,Rd 30.22 (Iz,eff over 23.11 mm):
+//     0.922550 + 16.8119 / 18.9914 + 2.38526 / 30.2236 = 1.886706
+//   row 2, point 1, inner corner (free bending of that section):
+//     0.922550 + 16.8651 / 18.2051 + 1.97452 / 15.2328 = 1.978563
+//   The section alone with the gross modulus at the tip: 0.922550 +
+//   16.8119 / (93237 x 355e-6) = 1.43; the program showed 0.92 green.
+// Buckling (6.61, 6.62; Table 6.7 with Aeff, Weff and dM): chi_y = chi_z =
+//   chi_v = 1 (lamda 0.0556, 0.1338, 0.1826), psi = 1 for the uniform dM:
+//   Cm = 1.0; My,Rd = 18.9914, Mz,Rd = 9.08378, Mu,Rd = 18.2051, Mv,Rd =
+//   7.11723 (the smallest over both signs and every corner)
+//   row 1: kyy = 1 + 0.6 x 0.0556 x 0.922550 = 1.030770, kyz = kzz =
+//     1.074062: 0.922550 + 1.030770 x 16.8119 / 18.9914 + 1.074062 x
+//     2.38526 / 9.08378 = 2.117056
+//   row 3: torsional-flexural, Ncr,TF = 1440.03 kN (NcrT = 1466.44; the
+//     cubic of the principal axes), lamda_T = sqrt(867.162 / 1440.03) =
+//     0.776006, chi_T = 0.739137, Nb,TF,Rd = 640.951 kN; kvv = kvu = 1 +
+//     0.6 x 0.1826 x 0.922550 = 1.101066:
+//     800 / 640.951 + 1.101066 (1.97452 / 7.11723 + 16.8651 / 18.2051)
+//     = 2.573629
+TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
+  m->sectionType = section::AngleUnequal;
+  m->rowL2 = 44;
+  m->steelGrade = test::kS355;
+  m->L = 0.3f;
+  axialEndForce(800);
+  recalculateOk();
+  ASSERT_EQ(m->sectionClassN, 4);
+  EXPECT_NEAR(m->Aeff, 2442.71, 0.01);
+  EXPECT_NEAR(m->eNy, -21.0149, 1e-4);
+  EXPECT_NEAR(m->eNz, 2.98157, 1e-5);
+
+  const ResultRow& r1 = m->sectionRow1Text;
+  EXPECT_EQ(r1[1], "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+(Mz,Ed+dMz,Ed)/Mz,Rd = ");
+  EXPECT_EQ(r1[2], "800.0/867.2+(0.0+16.8)/19.0+(0.0+2.4)/30.2 = ");
+  EXPECT_EQ(r1[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow1IR, 1.886706, 5e-6);
+  const ResultRow& r2 = m->sectionRow2Text;
+  EXPECT_EQ(r2[1], "IR = NEd/NRd+(Mu,Ed+dMu,Ed)/Mu,Rd+(Mv,Ed+dMv,Ed)/Mv,Rd = ");
+  EXPECT_EQ(r2[2], "800.0/867.2+(0.0+16.9)/18.2+(0.0-2.0)/15.2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.978563, 5e-6);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_GE(m->sectionIRMax, 1.43);
+
+  const ResultRow& b1 = m->bucklingRow1Text;
+  EXPECT_EQ(b1[2], "800.0/867.2+1.03*(0.0+16.8)/(1.00*19.0)+1.07*(0.0+2.4)/9.1");
+  EXPECT_EQ(b1[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+  const ResultRow& b3 = m->bucklingRow3Text;
+  EXPECT_EQ(b3[1],
+            "IR = NEd/Nb,TF,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*(Mu,Ed+dMu,Ed)/Mu,Rd  = ");
+  EXPECT_EQ(b3[2], "800.0/641.0+1.10*(0.0-2.0)/7.1+1.10*(0.0+16.9)/18.2");
+  EXPECT_NEAR(m->NcrTF, 1440.03, 0.01);
+  EXPECT_NEAR(m->bucklingIRMax, 2.573629, 5e-5);
+  // The moment-shape records of the member analysis are left as they were.
+  EXPECT_EQ(m->MyAbsMax, 0);
+  EXPECT_EQ(m->MzAbsMax, 0);
+}
+
+// Torsional-flexural buckling of an unequal angle (EN 1993-1-1 6.3.1.4):
+// L 200x100x15 in S460 (shipped table), L = 0.98 m pinned, NEd = 397.28 kN.
+//   Class 4: the long leg (c/t = 11.33, lamda_p 0.851432, rho 0.915159)
+//   loses 14.4230 mm: Aeff = 4299.14 - 216.345 = 4082.80 mm2, Nc,Rd =
+//   1878.09 kN.
+//   Ncr,v = 4180.92 kN (lamda_v = 0.687755 with A, chi_v 0.790580, Nb,v,Rd
+//   = 1484.78: the program's 397.28 / 1484.78 = 0.268); the lowest root of
+//   the principal-axis cubic (flexural_buckling_test.cpp) Ncr,TF =
+//   2162.69 kN: lamda_T = sqrt(4082.80 x 460 / 2162.69e3) = 0.931882,
+//   curve b: Phi = 0.5 (1 + 0.34 x 0.731882 + 0.868405) = 1.058623,
+//   chi_T = 1 / (1.058623 + sqrt(1.120683 - 0.868405)) = 0.640659,
+//   Nb,TF,Rd = 0.640659 x 1878.09 = 1203.21 kN: 397.28 / 1203.21 = 0.330182
+//   NEd eN (centroid 6.42079 mm along the long leg, 0.777834 along the
+//   short one): dMu = 2.54669, dMv = -0.341628 kNm; Mu,Rd = 56.2740, Mv,Rd
+//   = 14.2668 (effective sections, S460); kvv = kvu = 1 + 0.6 x 0.687755 x
+//   397.28 / 1484.78 = 1.110413:
+//   row 3 = 0.330182 + 1.110413 (0.341628 / 14.2668 + 2.54669 / 56.2740)
+//         = 0.407024
+TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
+  m->sectionType = section::AngleUnequal;
+  m->rowL2 = 46;
+  m->steelGrade = 12;  // S460N/NL, 460 MPa up to 40 mm
+  m->L = 0.98f;
+  axialEndForce(397.28f);
+  recalculateOk();
+  ASSERT_EQ(m->fy, 460);
+  EXPECT_NEAR(m->Aeff, 4082.80, 0.01);
+  EXPECT_NEAR(m->NcrTF, 2162.69, 0.01);
+  EXPECT_NEAR(m->lamdaT, 0.931882, 1e-6);
+  EXPECT_NEAR(m->XT, 0.640659, 1e-6);
+  EXPECT_NEAR(m->NbTRd, 1203.21, 0.01);
+  const ResultRow& r3 = m->bucklingRow3Text;
+  EXPECT_EQ(r3[1].rfind("IR = NEd/Nb,TF,Rd  + kvv*", 0), 0u);
+  EXPECT_EQ(r3[2].rfind("397.3/1203.2+1.11*(0.0-0.3)/14.3+1.11*(0.0+2.5)/56.3", 0), 0u);
+  EXPECT_EQ(r3[3], " = 0.41");
+  EXPECT_NEAR(m->bucklingIRMax, 0.407024, 5e-6);
+}
+
+// The member's principal moments keep the signs of My and Mz where they
+// are found. L 150x150x18 (shipped table: A 5103.47, Iu 1664.92e4, Iv
+// 435.008e4, u2 61.7427) in S355, L = 2 m pinned, permanent loads N = 100,
+// q = 32 kN/m in z and 16 kN/m in y (gamma G = 1.35): NEd = 135 kN, at
+// mid-span My = 1.35 x 32 x 2^2 / 8 = 21.6 and Mz = 10.8 kNm, of one sign:
+//   Mu = (21.6 + 10.8) x 0.707107 = 22.9103, Mv = (10.8 - 21.6) x 0.707107
+//   = -7.63675 (the projection of the maxima by magnitude gave 22.9103)
+//   Mu,Rd = 355 x 1664.92e4 / (150 / sqrt(2)) / 1e6 = 55.7245 (the outer
+//   corners of the tips, 106.066 from u; 59.28 at the middles of the end
+//   faces), Mv,Rd = 355 x 435.008e4 / 61.7427 / 1e6 = 25.0115 (heel)
+// Section row 2 at 0.50 L, point 1, inner corner of the tip (93.3381 from
+// u, 57.0512 from v): 135 / 1811.73 + 22.9103 x 93.3381 / 1664.92e4 x
+// 1e6 / 355 + 7.63675 x 57.0512 / 435.008e4 x 1e6 / 355 = 0.718442
+// Buckling row 3, Annex B: Ncr,v = 2254.01, lamda_v = 0.896538, chi_v =
+//   0.663407, Nb,v,Rd = 1201.92 (the torsional-flexural Nb,TF,Rd = 1500.0
+//   is higher); Cmv = Cmu = 0.95 (uniform load); kvv = 0.95 (1 + 0.6 x
+//   0.896538 x 135 / 1201.92) = 1.007399:
+//   135 / 1201.92 + 1.007399 (7.63675 / 25.0115 + 22.9103 / 55.7245)
+//   = 0.834086 (with 22.9103 about v and 59.28 about u: 1.424)
+// Buckling row 1, which the member's largest ratio is: Ncr,y = 5440.44,
+//   lamda_y = 0.577072, chi_y = 0.848400, Nb,y,Rd = 1537.07; kyy = kyz =
+//   0.95 (1 + 0.6 x 0.577072 x 0.0878292) = 0.978890, My,Rd = Mz,Rd =
+//   355 x 1049.97e4 / (150 - 43.6587) / 1e6 = 35.0511:
+//   0.0878292 + 0.978890 (21.6 + 10.8) / 35.0511 = 0.992681
+TEST_F(AngleMember, PrincipalMomentsKeepTheirSignsAlongTheMember) {
+  m->rowL1 = 50;
+  m->steelGrade = test::kS355;
+  m->L = 2;
+  m->loadNValue[1] = 100;
+  m->loadQValue[1] = 32;
+  m->loadQDirection[1] = kDirectionZ;
+  m->loadQValue[2] = 16;
+  m->loadQDirection[2] = kDirectionY;
+  m->loadQCategory[2] = m->loadQCategory[1];
+  recalculateOk();
+  EXPECT_EQ(ui.text("membrix", "obeam"), "L 150x150x18");
+  ASSERT_NEAR(at(m->MyEdAtPoints, 5), 21.6, 1e-4);
+  ASSERT_NEAR(at(m->MzEdAtPoints, 5), 10.8, 1e-4);
+  EXPECT_NEAR(m->MuRd, 55.7245, 1e-4);
+  EXPECT_NEAR(m->MvRd, 25.0115, 1e-4);
+
+  // A negative Mv with its own sign.
+  EXPECT_EQ(m->sectionRow2Text[2], "135.0/1811.7+22.9/63.3-7.6/27.1 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.718442, 5e-6);
+
+  EXPECT_NEAR(m->MuEdMember, 22.9103, 1e-4);
+  EXPECT_NEAR(m->MvEdMember, 7.63675, 1e-4);
+  EXPECT_EQ(m->bucklingRow3Text[2], "135.0/1201.9+1.01*7.6/25.0+1.01*22.9/55.7");
+  EXPECT_EQ(m->bucklingRow3Text[3], " = 0.83");
+  EXPECT_NEAR(m->bucklingIRMax, 0.992681, 5e-6);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@ class AngleResistance : public ::testing::Test {
 //   Nc,Rd = Nt,Rd = 1920 x 235 / 1000 = 451.2 kN
 //   My,Rd at the tip = 235 x 24651.8 / 1e6 = 5.79318 kNm, at the heel
 //     235 x 62766.0 / 1e6 = 14.7500 kNm; Mz,Rd the same
-//   Mu,Rd = 235 x 41682.1 / 1e6 = 9.79529 kNm (end faces)
+//   Mu,Rd = 235 x 39598.0 / 1e6 = 9.30553 kNm (the outer corners of the
+//     tips, 100 / sqrt(2) from u)
 //   Mv,Rd = 235 x 18295.7 / 1e6 = 4.29950 kNm (heel); at points 1 and 3
-//     235 x 21254.2 / 1e6 = 4.99473 kNm
+//     (the inner corners) 235 x 19270.5 / 1e6 = 4.52857 kNm
+//   the legs, c/t = 7.8 <= 21 sqrt(0.43) = 13.77, are class 3 in bending
 //   Vz,Rd = Vy,Rd = (2/3)(100 - 10) 10 x 235 / sqrt(3) / 1000 = 81.4064 kN
 TEST_F(AngleResistance, EqualLegsInS235AreClass3) {
   test::useL100x100x10(*m, test::kS235);
@@ -45,11 +47,11 @@ TEST_F(AngleResistance, EqualLegsInS235AreClass3) {
   EXPECT_NEAR(m->MzRd1, 5.79318, 2e-5);
   EXPECT_NEAR(m->MzRd2, 14.7500, 2e-5);
   EXPECT_NEAR(m->MzRdMin, 5.79318, 2e-5);
-  EXPECT_NEAR(m->MuRd, 9.79529, 2e-4);
+  EXPECT_NEAR(m->MuRd, 9.30553, 2e-4);
   EXPECT_NEAR(m->MvRd, 4.29950, 1e-4);
-  EXPECT_NEAR(m->mvRdPoint[1], 4.99473, 1e-4);
+  EXPECT_NEAR(m->mvRdPoint[1], 4.52857, 1e-4);
   EXPECT_NEAR(m->mvRdPoint[2], 4.29950, 1e-4);
-  EXPECT_NEAR(m->muRdPoint[1], 9.79529, 2e-4);
+  EXPECT_NEAR(m->muRdPoint[1], 9.30553, 2e-4);
   EXPECT_NEAR(m->VzRd, 81.4064, 1e-4);
   EXPECT_EQ(m->VyRd, m->VzRd);
   EXPECT_FLOAT_EQ(m->VczRd, static_cast<float>(m->VzRd));
@@ -60,7 +62,8 @@ TEST_F(AngleResistance, EqualLegsInS235AreClass3) {
   EXPECT_NEAR(m->Ay, 600, 1e-9);
   EXPECT_EQ(m->Wply, m->Wely);
   EXPECT_EQ(m->Wplz, m->Welz);
-  EXPECT_EQ(m->MplyRd, m->MyRdMin);
+  EXPECT_NEAR(m->MplyRd, m->MyRdMin, 1e-6);
+  EXPECT_NEAR(m->Weffy, m->Wely, 0.01);
 }
 
 // L 100x100x10 in S355: eps = sqrt(235/355) = 0.813617, 11.5 eps = 9.3566
@@ -104,6 +107,48 @@ TEST_F(AngleResistance, UnequalLegsReduceTheLongLeg) {
     EXPECT_NEAR(m->VzRd, c.VzRd, 1e-3);
     EXPECT_NEAR(m->VyRd, c.VyRd, 1e-3);
   }
+}
+
+// Bending: a leg whose tip a moment compresses is an outstand (EN 1993-1-1
+// Table 5.2), class 4 beyond c/t = 21 eps sqrt(0.43) = 13.77 eps, reduced
+// by EN 1993-1-5 4.4 with k_sigma = 0.43 and beff = rho c next to the root.
+// L 200x100x10 in S355: the long leg, c/t = 175 / 10 = 17.5 > 11.20, is
+// class 4; the short one, 7.5, is not.
+//   lamda_p = 17.5 / (28.4 x 0.813616 x 0.655744) = 1.154957,
+//   rho = 0.724896: the tip loses (1 - rho) 175 = 48.1432 mm, 481.432 mm2
+//   whose centre lies 5 - 20.1 = -15.1 and 200 - 24.0716 - 69.3 = 106.628
+//   mm from the centroid.
+// My > 0 compresses that tip: A 2438.568, the centroid moves dz = -481.432
+// x 106.628 / 2438.568 = -21.0510 (towards the heel), dy = 2.98111;
+//   Iy,eff = 1220e4 - (10 x 48.1432^3 / 12 + 481.432 x 106.628^2)
+//          - 2438.568 x 21.0510^2
+//          = 1220e4 - 92987 - 5473699 - 1080641 = 5552673 mm4
+//   the tip's corners, now 200 - 48.1432 - (69.3 - 21.0510) = 103.6078
+//   from it: Weff,y = 53593.2 mm3, My,Rd = 355 x 53593.2 / 1e6 = 19.0256
+//   kNm (gross 93343.5 and 33.1370 at the tip; My < 0 compresses the
+//   short leg, which keeps the gross section)
+// Mz > 0 compresses the whole h-leg (heel side) and loses the same strip:
+//   Iz,eff = 210e4 - (48.1432 x 10^3 / 12 + 481.432 x 15.1^2)
+//          - 2438.568 x 2.98111^2 = 1964545 mm4; the b-leg's tip 79.9 -
+//   2.98111 = 76.9189 away: Weff,z = 25540.5 mm3, Mz,Rd = 9.06687 kNm
+//   (gross 26282.9 and 9.33041)
+TEST_F(AngleResistance, SlenderLegInBendingIsReducedAtItsTip) {
+  test::useL200x100x10(*m, test::kS355);
+  EXPECT_EQ(m->sectionClassMy, 4);
+  EXPECT_EQ(m->sectionClassMz, 4);
+  EXPECT_NEAR(m->Weffy, 53593.2, 0.5);
+  EXPECT_NEAR(m->MyRdMin, 19.0256, 2e-4);
+  EXPECT_NEAR(m->Weffz, 25540.5, 0.5);
+  EXPECT_NEAR(m->MzRdMin, 9.06687, 2e-4);
+  // The gross moduli of the record stay those of the section.
+  EXPECT_NEAR(m->MyRd1GammaM1, 33.1370, 2e-4);
+  EXPECT_EQ(m->Wply, m->Wely);
+
+  // L 100x100x10, c/t = 7.8 <= 11.20, is class 3 in bending in S355 and
+  // keeps its gross moduli (My,Rd = 355 x 24651.8 / 1e6).
+  test::useL100x100x10(*m, test::kS355);
+  EXPECT_EQ(m->sectionClassMy, 3);
+  EXPECT_NEAR(m->MyRdMin, 355 * 24651.8 / 1e6, 1e-4);
 }
 
 // With flange buckling not taken into account the legs are not reduced;

@@ -34,7 +34,8 @@ class AngleSectionCheck : public ::testing::Test {
 // Pure compression, NEd = 100 kN: 100 / 451.2 = 0.221631. Every section
 // point gives the same ratio, which is never strictly larger: row 1 keeps
 // the axial text, row 2 the first calculation point and the heel (point 2
-// wins a tie with point 1), with Mu,Rd = 9.79529 and Mv,Rd = 4.29950 there.
+// wins a tie with point 1), with Mv,Rd = 4.29950 there and, the heel lying
+// on the u axis, the section's Mu,Rd = 9.30553.
 TEST_F(AngleSectionCheck, PureCompressionKeepsTheAxialRow) {
   test::useL100x100x10(*m, test::kS235);
   actions(100, 0, 0);
@@ -47,7 +48,7 @@ TEST_F(AngleSectionCheck, PureCompressionKeepsTheAxialRow) {
   EXPECT_EQ(r1[4], " < 1.0 (0.50L; Ch 6.2.4)");
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ");
-  EXPECT_EQ(r2[2], "100.0/451.2+0.0/9.8+0.0/4.3 = ");
+  EXPECT_EQ(r2[2], "100.0/451.2+0.0/9.3+0.0/4.3 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.221631, 1e-6);
   EXPECT_NEAR(m->sectionRow2IR, 0.221631, 1e-6);
@@ -58,13 +59,18 @@ TEST_F(AngleSectionCheck, PureCompressionKeepsTheAxialRow) {
 
 // Tension NEd = -50 kN with My = +1 kNm (a = 45 deg): rN = 50 / 451.2 =
 // 0.110816 (tension positive). Positive My compresses the tip of the h-leg
-// and stretches the heel side, in both sums:
-//   y/z: point 1 |0.110816 - 1 / 5.79318| = 0.061801,
-//        points 2 and 3: 0.110816 + 1 / 14.75 = 0.178612 (point 2)
-//   u/v: Mu = 0.707107, Mv = -0.707107;
-//        point 1 |0.110816 - 0.707107/9.79529 - 0.707107/4.99473| = 0.102943,
-//        heel 0.110816 + 0.707107/4.29950 = 0.275278,
-//        point 3 0.110816 + 0.707107/9.79529 - 0.707107/4.99473 = 0.041433
+// and stretches the heel side, in both sums, at the corners (from the u
+// axis: outer 70.7107, inner 63.6396; from v: outer 30.8107, inner
+// 37.8817; heel 39.9 from v):
+//   y/z: point 1 |0.110816 - 1 / 5.79318| = 0.061801 at both corners,
+//        the heel and the outer corner of point 3: 0.110816 + 1 / 14.75
+//        = 0.178612 (point 2; point 3 is not strictly larger)
+//   u/v: Mu = 0.707107, Mv = -0.707107, stresses over fy:
+//        point 1 |0.110816 - 0.707107 (63.6396 / 280e4 + 37.8817 / 73e4)
+//        x 1e6 / 235| = 0.113715 (inner corner),
+//        heel 0.110816 + 0.707107 x 39.9 / 73e4 x 1e6 / 235 = 0.275278,
+//        point 3 |0.110816 + 0.707107 (70.7107 / 280e4 - 30.8107 / 73e4)
+//        x 1e6 / 235| = 0.059807 (outer corner)
 // Both rows find the stretched heel. (A y/z sum that stretched point 1
 // would give 0.110816 + 0.172617 = 0.283432 there, on the side the
 // principal-axis sum finds compressed.)
@@ -77,25 +83,44 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.178612, 2e-6);
-  EXPECT_EQ(m->MyRdGammaM1, m->MyRd2GammaM1);
-  EXPECT_EQ(m->MzRdGammaM1, m->MzRd2);
+  EXPECT_NEAR(m->MyRdGammaM1, m->MyRd2GammaM1, 1e-6);
+  EXPECT_NEAR(m->MzRdGammaM1, m->MzRd2, 1e-6);
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.275278, 2e-6);
   EXPECT_NEAR(m->MuEd, 0.707107, 1e-6);
   EXPECT_NEAR(m->MvEd, -0.707107, 1e-6);
-  // The negative Mv follows with its own sign, "-0.7", not "+-0.7" (the
-  // heel's moduli about u and v, 9.79529 and 4.29950 kNm).
-  EXPECT_EQ(m->sectionRow2Text[2], "-50.0/451.2+0.7/9.8-0.7/4.3 = ");
+  // The negative Mv follows with its own sign, "-0.7", not "+-0.7".
+  const std::string& numbers = m->sectionRow2Text[2];
+  EXPECT_EQ(numbers.rfind("-50.0/451.2+0.7/", 0), 0u) << numbers;
+  EXPECT_NE(numbers.find("-0.7/"), std::string::npos) << numbers;
+  EXPECT_EQ(numbers.find("+-"), std::string::npos) << numbers;
 }
 
-// L 200x100x10 with Mz = 2 kNm alone (sin a = 0.254350, cos a = 0.967112):
-//   y/z: points 1 and 2: 2 / 24.5522 = 0.081459, point 3: 2 / 6.17647
-//        = 0.323810 (tip of the b-leg), with My,Rd = 235 x 176046.2 / 1e6
-//        = 41.3709 and Mz,Rd = 6.17647 there
-//   u/v: Mu = 0.508701, Mv = 1.934224;
-//        point 1 |-0.508701/23.2759 + 1.934224/17.0513| = 0.091581,
-//        heel |0.508701/23.2759 - 1.934224/8.55121| = 0.204338,
-//        point 3 0.508701/36.7419 + 1.934224/5.21082 = 0.385039
+// L 200x100x10 with Mz = 2 kNm alone (sin a = 0.254350, cos a = 0.967112).
+// In S235 the long leg, c/t = 17.5 > 21 sqrt(0.43) = 13.77, is class 4
+// where its tip is compressed, and positive Mz compresses the whole h-leg
+// (heel side): rho = 0.851273 (lamda_p 0.939692), the leg loses 0.148727
+// x 175 = 26.0272 mm at its tip (area 260.272, centre 15.1 mm left of and
+// 117.686 mm above the centroid). The effective section: A 2659.728,
+// centroid dy = 260.272 x 15.1 / 2659.728 = 1.47764 towards the b-leg's
+// tip, dz = -11.5164;
+//   Iz = 210e4 - (26.0272 x 10^3 / 12 + 260.272 x 15.1^2) - 2659.728 x
+//     1.47764^2 = 2032679, Iy = 1220e4 - (10 x 26.0272^3 / 12 + 260.272
+//     x 117.686^2) - 2659.728 x 11.5164^2 = 8227763
+//   y/z: the tip of the b-leg, 79.9 - 1.47764 = 78.4224 from its centroid:
+//        2 x 78.4224 / 2032679 x 1e6 / 235 = 0.328347 (point 3), with
+//        Mz,Rd = 6.09111 and My,Rd = 8227763 / (69.3 - 11.5164) x 235 /
+//        1e6 = 33.4615 at that corner (gross 6.17647 and 41.3709 kNm)
+//   u/v: Mu = 0.508701 (on that effective section: Juu 1279867, Jvv
+//        8930575, Juv -518472 about its centroid, du = -1.50016, dv =
+//        -11.5135), Mv = 1.934224 (positive Mv stretches the tips: the
+//        gross section). The inner corner of the b-leg's tip, u3 = 62.1547
+//        from v and -87.3434 + 10 cos a = -77.6723 from u (63.6549 and
+//        -66.1589 from the effective centroid):
+//        Mu: (Juv x 63.6549 + Juu x 66.1589) / (Juu Jvv - Juv^2) x 1e6
+//        / 235 = 0.0197003 per kNm (Mu,Rd 50.76), Mv: 62.1547 / 135e4 x
+//        1e6 / 235 = 0.195915 (Mv,Rd 5.10420):
+//        0.508701 x 0.0197003 + 1.934224 x 0.195915 = 0.388969
 // Shear Vy = Vz = 10 kN: z 10 / 171.858 = 0.058188, then y 10 / 81.4064
 // = 0.122840 replaces it.
 TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
@@ -104,20 +129,50 @@ TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
   checkSectionAngle(*m);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
-  EXPECT_EQ(r1[2], "0.0/686.2+0.0/41.4+2.0/6.2 = ");
-  EXPECT_EQ(r1[3], "0.32");
+  EXPECT_EQ(r1[2], "0.0/686.2+0.0/33.5+2.0/6.1 = ");
+  EXPECT_EQ(r1[3], "0.33");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow1IR, 0.323810, 2e-6);
+  EXPECT_NEAR(m->sectionRow1IR, 0.328347, 2e-6);
+  EXPECT_EQ(m->sectionClassMz, 4);
   const ResultRow& r2 = m->sectionRow2Text;
-  EXPECT_EQ(r2[2], "0.0/686.2+0.5/36.7+1.9/5.2 = ");
+  EXPECT_EQ(r2[2], "0.0/686.2+0.5/50.8+1.9/5.1 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.385039, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.388969, 2e-6);
   const ResultRow& r3 = m->sectionRow3Text;
   EXPECT_EQ(r3[1], "IR = Vy,Ed/Vy,Rd = ");
   EXPECT_EQ(r3[2], "10.0/81.4 = ");
   EXPECT_EQ(r3[4], " < 1.0 (0.00L; Ch 6.2.6)");
   EXPECT_NEAR(m->sectionRow3IR, 0.122840, 1e-6);
-  EXPECT_NEAR(m->sectionIRMax, 0.385039, 2e-6);
+  EXPECT_NEAR(m->sectionIRMax, 0.388969, 2e-6);
+}
+
+// The sums are taken at the corners of the end faces, where the stresses
+// peak: L 100x100x10 in S235 with My = 1 and Mz = -0.5 kNm, no axial force.
+// The h-leg's tip lies 71.8 above the centroid, its outer face 28.2 and
+// its inner face 18.2 to the left (stress ratios x 1e6 / 235):
+//   y/z, outer corner: (-71.8 + 0.5 x 28.2) / 177e4 -> 0.138717;
+//        inner corner: (-71.8 + 0.5 x 18.2) / 177e4 -> 0.150739, with
+//        Mz,Rd = 177e4 / 18.2 x 235 / 1e6 = 22.8544 there; the heel
+//        (28.2 + 14.1) / 177e4 -> 0.101695, the b-leg's tip less.
+//        (The end face's middle and the heel's modulus for Mz gave
+//        1 / 5.79318 - 0.5 / 14.75 = 0.138719.)
+//   u/v: Mu = 0.5 x 0.707107 = 0.353553, Mv = -1.5 x 0.707107 = -1.060660;
+//        the inner corner of the h-leg's tip, 63.6396 from u and 37.8817
+//        from v: (0.353553 x 63.6396 / 280e4 + 1.060660 x 37.8817 / 73e4)
+//        -> 0.268410 with Mu,Rd 10.3395 and Mv,Rd 4.52857 there (outer
+//        corner 0.228492, heel 0.246694). (The middle of the end face gave
+//        0.353553 / 9.79529 + 1.060660 / 4.99473 = 0.248450.)
+TEST_F(AngleSectionCheck, TheMostStressedCornerOfAnEndFace) {
+  test::useL100x100x10(*m, test::kS235);
+  actions(0, 1, -0.5);
+  checkSectionAngle(*m);
+  EXPECT_EQ(m->sectionRow1Text[2], "0.0/451.2+1.0/5.8-0.5/22.9 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.150739, 2e-6);
+  EXPECT_NEAR(m->MzRdGammaM1, 22.8544, 1e-4);
+  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.4/10.3-1.1/4.5 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.268410, 2e-6);
 }
 
 // Equal shear ratios at one point: the z row stays (y is not strictly

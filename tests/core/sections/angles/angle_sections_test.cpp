@@ -24,13 +24,16 @@ class AngleSections : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
-// L 100x100x10, alfa = 45 deg (sin = cos = 0.707107 with the 32-bit pi):
-//   v1 = v3 = 100 sin a - 5 cos a = 95 x 0.707107 = 67.1751
-//   u1 = u3 = 100 cos a - u2 + 5 sin a = 105 x 0.707107 - 39.9 = 34.3462
+// L 100x100x10, alfa = 45 deg (sin = cos = 0.707107 with the 32-bit pi);
+// the end faces' corners farthest from the axes, the outer one from u and
+// the inner one from v:
+//   v1 = v3 = 100 sin a = 100 / sqrt(2) = 70.7107 (the middle of the end
+//     face, 95 x 0.707107 = 67.1751, lies nearer)
+//   u1 = u3 = 100 cos a - u2 + 10 sin a = 110 x 0.707107 - 39.9 = 37.8817
 //   Wy1 = 177e4 / (100 - 28.2) = 24651.8, Wy2 = 177e4 / 28.2 = 62766.0
-//   Wv at the points: 73e4 / 34.3462 = 21254.2, 73e4 / 39.9 = 18295.7
-//     (the heel, smallest), 21254.2
-//   Wu at the end faces: 280e4 / 67.1751 = 41682.1
+//   Wv at the points: 73e4 / 37.8817 = 19270.5, 73e4 / 39.9 = 18295.7
+//     (the heel, smallest), 19270.5
+//   Wu at the tips: 280e4 / 70.7107 = 39598.0
 //   It = 2 x 95 x 10^3 / 3 = 63333.3; Iw = 100^3 x 10^3 / 18 = 5.5556e7
 //   g = 7850 x 1920e-6 = 15.072 kg/m (EN 10056-1: 15.1)
 //   S = (2 x 200 - 2 x 12 + pi x 12 / 2) / 1000 = 0.394850 m2/m
@@ -54,9 +57,9 @@ TEST_F(AngleSections, EqualLegsByHand) {
   EXPECT_FLOAT_EQ(m->Iv, 73e4f);
   EXPECT_EQ(m->alfa, 45);
 
-  EXPECT_NEAR(m->v3, 67.1751, 1e-3);
+  EXPECT_NEAR(m->v3, 70.7107, 1e-3);
   EXPECT_EQ(m->v1, m->v3);
-  EXPECT_NEAR(m->u3, 34.3462, 1e-3);
+  EXPECT_NEAR(m->u3, 37.8817, 1e-3);
   EXPECT_EQ(m->u1, m->u3);
   EXPECT_FLOAT_EQ(m->u2, 39.9f);
   EXPECT_EQ(m->uvOffset, 0);
@@ -67,12 +70,12 @@ TEST_F(AngleSections, EqualLegsByHand) {
   EXPECT_NEAR(m->Wz1, 24651.8, 0.1);
   EXPECT_NEAR(m->Wz2, 62766.0, 0.1);
   EXPECT_EQ(m->Welz, m->Wz1);
-  EXPECT_NEAR(m->welvPoint[1], 21254.2, 0.5);
+  EXPECT_NEAR(m->welvPoint[1], 19270.5, 0.5);
   EXPECT_NEAR(m->welvPoint[2], 18295.7, 0.5);
-  EXPECT_NEAR(m->welvPoint[3], 21254.2, 0.5);
+  EXPECT_NEAR(m->welvPoint[3], 19270.5, 0.5);
   EXPECT_EQ(m->Welv, m->welvPoint[2]);
-  EXPECT_NEAR(m->weluPoint[1], 41682.1, 1);
-  EXPECT_NEAR(m->weluPoint[3], 41682.1, 1);
+  EXPECT_NEAR(m->weluPoint[1], 39598.0, 1);
+  EXPECT_NEAR(m->weluPoint[3], 39598.0, 1);
   EXPECT_EQ(m->weluPoint[2], m->weluPoint[1]);  // never the previous section's
   EXPECT_EQ(m->Welu, m->weluPoint[1]);
 
@@ -88,16 +91,17 @@ TEST_F(AngleSections, EqualLegsByHand) {
 // L 200x100x10, tan a = 0.263: alfa = atan(0.263) = 14.7351 deg,
 // sin a = 0.254350, cos a = 0.967112.
 //   uvOffset = 69.3 cos a - 20.1 sin a = 67.0209 - 5.1125 = 61.9084
-//   v3 = 100 sin a + 61.9084 - 5 cos a = 25.4350 + 61.9084 - 4.8356 = 82.5079
-//   u3 = 100 cos a - 37.1 + 5 sin a = 96.7112 - 37.1 + 1.2718 = 60.8830
-//   v1 = 200 cos a - 61.9084 - 5 sin a = 193.4224 - 61.9084 - 1.2718 = 130.2422
-//   u1 = 200 sin a - 37.1 + 5 cos a = 50.8701 - 37.1 + 4.8356 = 18.6057
+//   the outer corners from u, the inner ones from v:
+//   v3 = 100 sin a + 61.9084 = 25.4350 + 61.9084 = 87.3434
+//   u3 = 100 cos a - 37.1 + 10 sin a = 96.7112 - 37.1 + 2.5435 = 62.1547
+//   v1 = 200 cos a - 61.9084 = 193.4224 - 61.9084 = 131.5140
+//   u1 = 200 sin a - 37.1 + 10 cos a = 50.8701 - 37.1 + 9.6711 = 23.4412
 //   Wy1 = 1220e4 / 130.7 = 93343.5, Wy2 = 1220e4 / 69.3 = 176046.2
 //   Wz1 = 210e4 / 79.9 = 26282.9, Wz2 = 210e4 / 20.1 = 104477.6
-//   Wv: 135e4 / 18.6057 = 72558.6, 135e4 / 37.1 = 36388.1,
-//       135e4 / 60.8830 = 22173.7 (point 3, smallest)
-//   Wu: 1290e4 / 130.2422 = 99046.2 at points 1 and 2, 1290e4 / 82.5079
-//       = 156348.6 at point 3; Wu = 99046.2
+//   Wv: 135e4 / 23.4412 = 57590.9, 135e4 / 37.1 = 36388.1,
+//       135e4 / 62.1547 = 21720.0 (point 3, smallest)
+//   Wu: 1290e4 / 131.5140 = 98088.4 at points 1 and 2, 1290e4 / 87.3434
+//       = 147692.8 at point 3; Wu = 98088.4
 //   It = 10^3 (95 + 195) / 3 = 96666.7
 //   Iw = (100^3 + 200^3) 10^3 / 36 = 2.5e8, the thin-walled value that the
 //   equal-leg b^3 t^3 / 18 also is (a divisor 9 would give 1e9)
@@ -118,10 +122,10 @@ TEST_F(AngleSections, UnequalLegsByHand) {
   EXPECT_NEAR(m->alfa, 14.7351, 1e-4);
 
   EXPECT_NEAR(m->uvOffset, 61.9084, 1e-3);
-  EXPECT_NEAR(m->v3, 82.5079, 1e-3);
-  EXPECT_NEAR(m->u3, 60.8830, 1e-3);
-  EXPECT_NEAR(m->v1, 130.2422, 1e-3);
-  EXPECT_NEAR(m->u1, 18.6057, 1e-3);
+  EXPECT_NEAR(m->v3, 87.3434, 1e-3);
+  EXPECT_NEAR(m->u3, 62.1547, 1e-3);
+  EXPECT_NEAR(m->v1, 131.5140, 1e-3);
+  EXPECT_NEAR(m->u1, 23.4412, 1e-3);
 
   EXPECT_NEAR(m->Wy1, 93343.5, 0.1);
   EXPECT_NEAR(m->Wy2, 176046.2, 0.2);
@@ -129,13 +133,13 @@ TEST_F(AngleSections, UnequalLegsByHand) {
   EXPECT_NEAR(m->Wz1, 26282.9, 0.1);
   EXPECT_NEAR(m->Wz2, 104477.6, 0.1);
   EXPECT_EQ(m->Welz, m->Wz1);
-  EXPECT_NEAR(m->welvPoint[1], 72558.6, 0.5);
+  EXPECT_NEAR(m->welvPoint[1], 57590.9, 0.5);
   EXPECT_NEAR(m->welvPoint[2], 36388.1, 0.1);
-  EXPECT_NEAR(m->welvPoint[3], 22173.7, 0.1);
+  EXPECT_NEAR(m->welvPoint[3], 21720.0, 0.1);
   EXPECT_EQ(m->Welv, m->welvPoint[3]);
-  EXPECT_NEAR(m->weluPoint[1], 99046.2, 0.2);
+  EXPECT_NEAR(m->weluPoint[1], 98088.4, 0.2);
   EXPECT_EQ(m->weluPoint[2], m->weluPoint[1]);
-  EXPECT_NEAR(m->weluPoint[3], 156348.6, 0.3);
+  EXPECT_NEAR(m->weluPoint[3], 147692.8, 0.3);
   EXPECT_EQ(m->Welu, m->weluPoint[1]);
 
   EXPECT_NEAR(m->Ix, 96666.7, 0.1);

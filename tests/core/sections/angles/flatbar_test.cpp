@@ -19,6 +19,7 @@
 #include "checks/calc_section.h"
 #include "checks/recalculate.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
 #include "sections/angles/flatbar_section.h"
@@ -43,7 +44,6 @@ TEST(Flatbar, Fb150x12InS355ByHand) {
   test::RecordingUi ui;
   auto m = flatbarModel(&ui);
   m->elasticDesign = kTrue;  // not consulted: My,Rd stays plastic
-  m->torsionSusceptible = 0;
   calcSection(*m);
   EXPECT_FLOAT_EQ(m->A, 1800);
   EXPECT_FLOAT_EQ(m->Iy, 3.375e6f);
@@ -68,7 +68,7 @@ TEST(Flatbar, Fb150x12InS355ByHand) {
   EXPECT_NEAR(m->MelyRd, 15.975, 1e-9);  // 45 000 x 355 / 1e6
   EXPECT_NEAR(m->VzRd, kVzRd, 1e-5);
   EXPECT_NEAR(m->VczRd, kVzRd, 1e-4);
-  EXPECT_EQ(m->torsionSusceptible, kTrue);
+  EXPECT_EQ(settingsInUse(*m).torsionSusceptible, kTrue);
   EXPECT_EQ(ui.text("membrix", "obeam"), "Fb 150x12");
   // The outline: the closed rectangle, axes through its centre.
   EXPECT_EQ(m->outlineCount, 5);
@@ -348,8 +348,8 @@ TEST(FlatbarMember, FlexuralBucklingOfAColumn) {
 }
 
 // (6.61) and (6.62) for a beam-column, read back from the factors of this
-// run: IR = NEd/Nb,Rd + k M / (chi_LT My,Rd). The factors no longer depend
-// on the section calculated before the flat bar (torsionSusceptible is the
+// run: IR = NEd/Nb,Rd + k M / (chi_LT My,Rd). The factors do not depend on
+// the section calculated before the flat bar (torsionSusceptible is the
 // flat bar's own, and Annex B covers it).
 TEST(FlatbarMember, InteractionWithTheFactorsOfThisMemberOnly) {
   for (int16_t method : {1, 2}) {
@@ -359,12 +359,14 @@ TEST(FlatbarMember, InteractionWithTheFactorsOfThisMemberOnly) {
     m->interactionMethod = method;
     endForces(*m, 20, 3);
     double kyy[2], kzy[2];
-    for (int16_t before : {kTrue, kFalse}) {  // after an I section, after a hollow one
-      m->torsionSusceptible = before;
+    for (int16_t before : {section::HEA, section::SHS}) {  // twisting or not
+      m->sectionType = before;
+      recalculate(*m);
+      m->sectionType = section::Flatbar;
       m->kyy = m->kzy = 99;
       recalculate(*m);
       ASSERT_EQ(m->calcErrorText, "");
-      const int i = before == kTrue ? 0 : 1;
+      const int i = before == section::HEA ? 0 : 1;
       kyy[i] = m->kyy, kzy[i] = m->kzy;
     }
     EXPECT_EQ(kyy[0], kyy[1]);

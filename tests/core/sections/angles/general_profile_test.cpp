@@ -19,6 +19,7 @@
 
 #include "checks/calc_section.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
 #include "input/input_field.h"
@@ -39,14 +40,13 @@ std::unique_ptr<Model> generalModel(Ui* ui = nullptr) {
 TEST(GeneralProfile, DefaultsInS355ByHand) {
   test::RecordingUi ui;
   auto m = generalModel(&ui);
-  m->torsionSusceptible = 0;
   calcSection(*m);
   EXPECT_EQ(ui.text("membrix", "obeam"), "General profile");
   EXPECT_FLOAT_EQ(m->tmax, 40);
   EXPECT_FLOAT_EQ(m->fy, 355);
   EXPECT_FLOAT_EQ(m->h, 1000);
   EXPECT_FLOAT_EQ(m->b, 300);
-  EXPECT_EQ(m->torsionSusceptible, kTrue);
+  EXPECT_EQ(settingsInUse(*m).torsionSusceptible, kTrue);
   EXPECT_EQ(m->sectionClassN, 3);
   EXPECT_NEAR(m->g, 146.952, 1e-3);  // 7850 x 18 720e-6
   EXPECT_NEAR(m->NtRd, 6645.6, 1e-6);

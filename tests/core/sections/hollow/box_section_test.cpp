@@ -27,11 +27,13 @@
 
 #include "checks/calc_section.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "core/sections/hollow/hollow_member_fixture.h"
 #include "model/errors.h"
 #include "support/recording_ui.h"
 #include "sections/hollow/box_section.h"
+#include "sections/loader_support.h"
 
 namespace membrix {
 namespace {
@@ -149,7 +151,10 @@ TEST(WeldedBox, DimensionsWithoutCellStopTheCalculation) {
   const Case cases[] = {
       {600, 600, 290, 10, 20, "a >= b/2 - tw"},
       {600, 600, -1, 10, 20, "a < 0"},
-      {40, 600, 50, 10, 20, "2 tf >= h"},
+      // No flat web between the flanges and welds: d = h - 2 tf - 2 r.
+      {40, 600, 50, 10, 20, kNoFlatWeb},   // d = 40 - 40 - 10
+      {22, 600, 50, 18.5f, 5.4f, kNoFlatWeb},  // d = 22 - 10.8 - 18.5
+      {40, 600, 50, 20, 12, kNoFlatWeb},   // d = 40 - 24 - 20
       {600, 600, 50, 0, 20, "must be positive"},
   };
   for (const Case& c : cases) {
@@ -185,10 +190,48 @@ TEST_F(BoxMember, ThickWeldsAndStockyPlatesTakeCurveC) {
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->bucklingCurveY, "c");
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
-  EXPECT_EQ(m->useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
   m->boxWeldOption = 1;
   recalculate(*m);
   EXPECT_EQ(m->bucklingCurveY, "b");
+}
+
+// Welded box h 1000, b 400, tw 8, tf 20, no overhang, S235, tension 800 kN
+// with My 2200 kNm along the member (end forces):
+//   A = 2 x 400 x 20 + 2 x 960 x 8 = 31 360 mm2, Iy = 2 (400 x 20^3 / 12 +
+//   8000 x 490^2) + 2 x 8 x 960^3 / 12 = 5.021781e9 mm4, Wel,y = Iy / 500
+//   = 10 043 563 mm3; d = 1000 - 2 (4 + 20) = 952, d / tw = 119
+//   both webs carry the tension: alpha = 0.5 (1 - 800 000 / (2 x 960 x 8 x
+//   235)) = 0.389184, class 2 limit 41.5 / alpha = 106.63 < 119 (one web
+//   alone, alpha 0.278369, would allow 129.3 as class 1);
+//   sN = -25.510, sM = 2200e6 x 476 / Iy = 208.532 MPa, psi = 234.042 /
+//   -183.021 = -1.278767, class 3 limit 62 x 2.278767 x sqrt(1.278767) =
+//   159.77: class 3
+//   sigma = 25.5 + 219.0 = 244.6 MPa: 800 / 7369.6 + 2200 / 2360.237 =
+//   0.108554 + 0.932110 = 1.040664, red (as class 1 the capped MN,y,Rd gave
+//   2200 / 2360.2 = 0.93)
+TEST_F(BoxMember, TensionWithBendingIsClass3) {
+  m->sectionType = section::Box;
+  m->hBox = 1000, m->bBox = 400, m->aBox = 0, m->twBox = 8, m->tfBox = 20;
+  m->steelGrade = test::kGradeS235;
+  m->L = 4;
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = -800;
+  m->MyEndforce[1] = m->MyEndforce[2] = 2200;
+  m->MzEndforce = {};
+  m->VyEndforce = {};
+  m->VzEndforce = {};
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->d, 952.0f);
+  EXPECT_EQ(classifyHollowNMy(*m, -800, 2200), 3);
+  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "-800.0/7369.6+2200.0/2360.2 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.04");
+  EXPECT_NEAR(m->sectionRow2IR, 1.040664, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_NEAR(m->sectionIRMax, 1.040664, 1e-5);
 }
 
 }  // namespace

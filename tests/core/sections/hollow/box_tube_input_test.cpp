@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "checks/recalculate.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "input/input_field.h"
 #include "sections/hollow/box_section.h"
@@ -54,6 +55,10 @@ class DimensionInput : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
+// The flat web of the box, d = h - 2 tf - 2 r > 0 with the weld allowance
+// r = tw / 2, at least 4, as the section routine forms d.
+constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+
 // b/2 - tw = 290 with the defaults.
 TEST_F(DimensionInput, BoxBoundsAndRelations) {
   run(inputFormBox(),
@@ -68,8 +73,11 @@ TEST_F(DimensionInput, BoxBoundsAndRelations) {
           {"ista", "289", ""},
           {"istb1", "598", " a < b/2-tw "},  // 299 - 10 = 289 is not above a
           {"isttw", "11", " a < b/2-tw "},
-          {"isth", "40", " 2 tf < h "},
-          {"isttf", "300", " 2 tf < h "},
+          // No flat web between the flanges and welds (r = 5 for tw 10):
+          {"isth", "40", kNoWeb},    // h = 2 tf
+          {"isttf", "300", kNoWeb},  // 2 tf = h
+          {"isth", "50", kNoWeb},    // d = 50 - 2 x 20 - 2 x 5 = 0
+          {"isttf", "295", kNoWeb},  // d = 600 - 590 - 10 = 0
           {"ista", "0", ""},
           {"istb1", "40", ""},
           {"isttf", "0.1", ""},
@@ -80,6 +88,30 @@ TEST_F(DimensionInput, BoxBoundsAndRelations) {
   EXPECT_EQ(nextField(*m, *inputFormBox().find("istb1")), "ista");
   EXPECT_EQ(nextField(*m, *inputFormBox().find("ista")), "isttw");
   EXPECT_EQ(nextField(*m, *inputFormBox().find("isttf")), "isth");
+}
+
+// Two boxes whose web the welds fill, typed from the new project's box in
+// an order that lets each value through until the last:
+//   h 22, tw 18.5, tf 5.4: r = 9.25, d = 22 - 10.8 - 18.5 = -7.3;
+//   h 40, tw 20, tf 12:    r = 10,   d = 40 - 24 - 20 = -4.
+// The last value is refused and the old height kept.
+TEST_F(DimensionInput, ABoxWebThatTheWeldsFillIsRefused) {
+  run(inputFormBox(),
+      {&Model::hBox, &Model::bBox, &Model::aBox, &Model::twBox, &Model::tfBox},
+      {
+          {"isttf", "5.4", ""},   // d = 600 - 10.8 - 10 = 579.2
+          {"isttw", "18.5", ""},  // d = 600 - 10.8 - 18.5 = 570.7
+          {"isth", "22", kNoWeb},
+          {"isttf", "12", ""},    // d = 600 - 24 - 18.5 = 557.5
+          {"isttw", "20", ""},    // d = 600 - 24 - 20 = 556
+          {"isth", "40", kNoWeb},
+          {"isth", "44.1", ""},   // d = 44.1 - 24 - 20 = 0.1
+      });
+  EXPECT_FLOAT_EQ(m->hBox, 44.1f);
+  m->sectionType = section::Box;
+  recalculate(*m);
+  EXPECT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->d, 0.1, 1e-5);
 }
 
 TEST_F(DimensionInput, TubeBoundsAndRelations) {

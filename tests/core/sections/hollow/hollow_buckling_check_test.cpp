@@ -264,5 +264,46 @@ TEST_F(HollowBuckling, AnnexAStopsAboveTheCriticalForce) {
   EXPECT_EQ(m->calcErrorText, kAxialLoadErrorText);
 }
 
+// SHS 300x300x8 hot finished in S355 from the shipped table (corners 12
+// outside, 8 inside: A = 300^2 - 0.858407 x 144 - (284^2 - 0.858407 x 64)
+// = 9275.33 mm2, I = 1.312810e8 mm4), L = 2 m, N 3200 kN, curve a.
+// The flat of a wall between the outer corner radii: c = 300 - 3 x 8 =
+// 276, c / t = 34.5 > 42 epsilon = 34.17: class 4 (c = h - 4 t = 268 would
+// give 33.5, class 3, and 3200 / 3292.74 = 0.972).
+//   lambda_p = 34.5 / (28.4 x 0.813616 x 2) = 0.746536, rho = (0.746536 -
+//   0.22) / 0.746536^2 = 0.944771; Aeff = A - 4 x 276 x 8 x 0.055229 =
+//   A - 487.79 = 8787.54 mm2, Nc,Rd = 3119.58 kN: 3200 / 3119.58 = 1.025780
+//   Ncr = pi^2 x 210000 x 1.312810e8 / 2000^2 = 68 023.8 kN, lamda =
+//   sqrt(3119.58 / 68 023.8) = 0.214150, phi = 0.5 (1 + 0.21 x 0.014150 +
+//   0.045860) = 0.524416, chi = 0.996896, Nb,Rd = 3109.89 kN: 1.028974
+TEST_F(HollowBuckling, HotFinishedWallsTakeTheFlatBetweenTheOuterRadii) {
+  int row = -1;
+  for (int i = 0; i < static_cast<int>(m->tableSHS.size()); ++i)
+    if (m->tableSHS[i][1] == 300 && m->tableSHS[i][2] == 8) row = i;
+  ASSERT_GE(row, 0);
+  m->rowSHS = static_cast<int16_t>(row);
+  m->sectionType = section::SHS;
+  m->L = 2;
+  axial(3200);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->A, 9275.33, 0.5);
+  EXPECT_EQ(m->d, 276.0f);
+  EXPECT_EQ(m->c, 276.0f);
+  EXPECT_EQ(m->sectionClassN, 4);
+  EXPECT_NEAR(m->A - m->Aeff, 487.79, 0.02);
+  EXPECT_NEAR(m->NcRd, 3119.58, 0.2);
+  EXPECT_EQ(m->sectionRow1Text[2], "3200.0/3119.6 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "1.03");
+  EXPECT_NEAR(m->sectionRow1IR, 1.025780, 1e-4);
+  EXPECT_EQ(m->sectionRow1Color, kColorRed);
+  EXPECT_NEAR(m->lamday, 0.214150, 1e-5);
+  EXPECT_NEAR(m->NbyRd, 3109.89, 0.2);
+  EXPECT_EQ(m->bucklingRow1Text[2], "3200.0/3109.9");
+  EXPECT_EQ(m->bucklingRow1Text[3], "1.03");
+  EXPECT_EQ(m->bucklingRow1Color, kColorRed);
+  EXPECT_NEAR(m->bucklingIRMax, 1.028974, 1e-4);
+}
+
 }  // namespace
 }  // namespace membrix

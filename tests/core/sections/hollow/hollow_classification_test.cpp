@@ -65,13 +65,15 @@ TEST(HollowClassification, WallsExchangeRolesAboutZ) {
 }
 
 // Tension with bending about y on a slender web (h 420, b 40, t 2 in S235:
-// hw = 416, d given, c = 32): N = -50 kN gives
-//   r = 50000 / (416 x 2 x 235) = 0.255728, alpha = 0.5 (1 - r) = 0.372136,
-//   class 2 limit 41.5 / 0.372136 = 111.52 < d / t;
-// the moment is set so that psi = s1 / s2 = -1.5 (s_M = 5 |s_N|). The class
-// 3 limit for psi <= -1 is 62 (1 - psi) sqrt(-psi) = 62 x 2.5 x 1.224745
-// = 189.84; the formula 42 / (0.67 + 0.33 psi) = 42 / 0.175 = 240 would let
-// a web of d / t = 206 pass as class 3.
+// hw = 416, d given, c = 34). Both webs carry the axial force: N = -50 kN
+// gives r = 50000 / (2 x 416 x 2 x 235) = 0.127864, alpha = 0.5 (1 - r)
+// = 0.436068, class 1 limit 36 / alpha = 82.56, class 2 limit 41.5 / alpha
+// = 95.17 (one web alone, r = 0.255728, alpha = 0.372136, would stretch
+// them to 96.74 and 111.52 and let d / t = 90 and 110 pass as class 1 and
+// 2). The moment is set so that psi = s1 / s2 = -1.5 (s_M = 5 |s_N|). The
+// class 3 limit for psi <= -1 is 62 (1 - psi) sqrt(-psi) = 62 x 2.5 x
+// 1.224745 = 189.84; the formula 42 / (0.67 + 0.33 psi) = 42 / 0.175 = 240
+// would let a web of d / t = 206 pass as class 3.
 struct TensionCase {
   const char* name;
   double dOverT;
@@ -98,30 +100,40 @@ INSTANTIATE_TEST_SUITE_P(
     HollowClassification, TensionWithBending,
     ::testing::Values(TensionCase{"Psi1p5Slender", 206, -1.5, 4},
                       TensionCase{"Psi1p5BelowLimit", 185, -1.5, 3},
-                      TensionCase{"Class2", 110, -1.5, 2},
+                      TensionCase{"Class1", 82, -1.5, 1},
+                      TensionCase{"Class2", 90, -1.5, 2},
+                      TensionCase{"Class3BeyondTheLimitOfBothWebs", 110, -1.5, 3},
                       // psi = 3: s2 = T - sM > 0, the web is all in tension.
                       TensionCase{"NoCompression", 206, 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Tension at or beyond the yield force of the web (r >= 1) leaves the web
-// class 1, also at r = 1 exactly, where alpha = 0 gives no limit:
-// hw tw fy = 400 x 2 x 235 = 188 000 N.
-TEST(HollowClassification, TensionYieldingTheWebIsClass1) {
+// Tension that yields both webs whole (r >= 1: 2 hw tw fy = 2 x 400 x 2 x
+// 235 = 376 000 N) leaves the web class 1, also at r = 1 exactly, where
+// alpha = 0 gives no limit. Half of it yields one web only: at -188 kN
+// r = 0.5, alpha = 0.25, class 2 limit 41.5 / 0.25 = 166 < d / t = 190;
+// A = 404 x 40 - 400 x 36 = 1760 mm2, Iy = (40 x 404^3 - 36 x 400^3) / 12
+// = 27 797 547 mm4: s_N = -106.82, s_M = 50e6 x 190 / Iy = 341.76 MPa,
+// psi = (341.76 + 106.82) / (-341.76 + 106.82) = -1.9093, class 3 limit
+// 62 x 2.9093 x sqrt(1.9093) = 249.2: class 3.
+TEST(HollowClassification, TensionYieldingBothWebsIsClass1) {
   auto m = test::designModel();
   test::setWalls(*m, 404, 40, 2, 235, 2 * 190);
-  for (float N : {-188.0f, -250.0f}) {
+  for (float N : {-376.0f, -500.0f}) {
     SCOPED_TRACE(N);
     EXPECT_EQ(classifyHollowNMy(*m, N, 50), 1);
     EXPECT_EQ(m->webClass, 1);
   }
+  EXPECT_EQ(classifyHollowNMy(*m, -188, 50), 3);
+  EXPECT_EQ(m->webClass, 3);
 }
 
 // Compression with bending (Table 5.2, alpha > 0.5): SHS 100x100x5 in
-// S355, d / t = 16: NEd 200 kN gives r = 200000 / (90 x 5 x 355) > 1, so
-// alpha = 1 and the class 1 limit 396 epsilon / 12 = 33 epsilon = 26.85.
-// A slender web (d / t = 40) under the same forces lies above the class 2
-// limit 456 epsilon / 12 = 30.92 and is checked against the class 3 limit
-// of its stress ratio.
+// S355, d / t = 17. Both webs carry the axial force: NEd 200 kN gives
+// r = 200000 / (2 x 90 x 5 x 355) = 0.625978, alpha = 0.812989, 13 alpha - 1
+// = 9.568857: class 1 limit 396 epsilon / 9.568857 = 33.67, class 2 limit
+// 456 epsilon / 9.568857 = 38.77. A slender web (d / t = 40) under the
+// same forces lies above the class 2 limit and is checked against the
+// class 3 limit of its stress ratio.
 TEST(HollowClassification, CompressionWithBending) {
   auto m = test::shs100x5InS355();
   EXPECT_EQ(classifyHollowNMy(*m, 200, 12), 1);
@@ -130,6 +142,13 @@ TEST(HollowClassification, CompressionWithBending) {
   // = -0.60172, class 3 limit 42 x 0.813617 / (0.67 - 0.19857) = 72.49.
   m->d = 200;
   EXPECT_EQ(classifyHollowNMy(*m, 200, 12), 3);
+  // d / t = 45 under 100 kN: r = 100000 / 319500 = 0.312989, alpha =
+  // 0.656495, class 2 limit 371.009 / 7.534431 = 49.24: class 2. One web
+  // alone (r = 0.625978) would give the limit 38.77 and class 3 (psi =
+  // (483.87 - 53.48) / (-537.35) = -0.80095, limit 84.2).
+  m->d = 225;
+  EXPECT_EQ(classifyHollowNMy(*m, 100, 12), 2);
+  EXPECT_EQ(m->webClass, 2);
 }
 
 }  // namespace

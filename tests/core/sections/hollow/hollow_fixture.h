@@ -62,10 +62,26 @@ inline std::unique_ptr<Model> shs100x5InS355(Ui* ui = nullptr) {
   return m;
 }
 
+// A design model holding the CFRHS 200x100x4 in S355 standing (row 86)
+// through the whole section chain, with the two buckling settings.
+inline std::unique_ptr<Model> cfrhs200x100x4InS355(int16_t ignoreFlanges = 0,
+                                                    int16_t ignoreWebs = 0) {
+  auto m = designModel();
+  putCFRHS200x100x4(*m, 86);
+  m->rowCFRHS = 86;
+  m->rhsOrientation = 1;
+  m->sectionType = section::CFRHS;
+  m->steelGrade = kGradeS355;
+  m->ignoreFlangeBuckling = ignoreFlanges;
+  m->ignoreWebBuckling = ignoreWebs;
+  calcHollowSection(*m);
+  return m;
+}
+
 // A hollow section set directly in the record from its walls, as every
 // routine of the design set reads it: h x b with the wall t, sharp corners
 // (A and I of two nested rectangles), flat widths d and c as a hot-finished
-// section (h - 4 t, b - 4 t) unless given, fy and epsilon of the yield
+// section (h - 3 t, b - 3 t) unless given, fy and epsilon of the yield
 // strength. The routines read nothing else of the section.
 inline void setWalls(Model& m, double h, double b, double t, float fy, double d = -1,
                      double c = -1) {
@@ -73,8 +89,8 @@ inline void setWalls(Model& m, double h, double b, double t, float fy, double d 
   m.h = float(h), m.b = float(b), m.tw = m.tf = float(t);
   m.hw = float(h - 2 * t);
   m.innerWidth = float(b - 2 * t);
-  m.d = float(d >= 0 ? d : h - 4 * t);
-  m.c = float(c >= 0 ? c : b - 4 * t);
+  m.d = float(d >= 0 ? d : h - 3 * t);
+  m.c = float(c >= 0 ? c : b - 3 * t);
   const double hi = h - 2 * t, bi = b - 2 * t;
   m.A = float(h * b - hi * bi);
   m.Iy = float((b * h * h * h - bi * hi * hi * hi) / 12);

@@ -3,7 +3,8 @@
 //
 // SHS 100x100x5 hot finished in S355 (catalogue row: A 1870 mm2,
 // I 2.79e6 mm4, Wpl 66 400 mm3), epsilon = sqrt(235 / 355) = 0.813617:
-//   d = c = 80, d / t = 16 <= 33 epsilon = 26.85: class 1 throughout
+//   d = c = 100 - 3 x 5 = 85, d / t = 17 <= 33 epsilon = 26.85: class 1
+//   throughout
 //   Nc,Rd = 1870 x 355 / 1000 = 663.85 kN
 //   My,Rd = Mpl,y,Rd = 66 400 x 355 / 1e6 = 23.572 kNm
 //   Az = A h / (b + h) = 935 mm2, hw / t = 18 <= 72 epsilon / eta = 48.82:
@@ -38,19 +39,7 @@
 namespace membrix {
 namespace {
 
-// The CFRHS 200x100x4 through the section chain with the two settings.
-std::unique_ptr<Model> cfrhs200x100x4InS355(int16_t ignoreFlanges = 0, int16_t ignoreWebs = 0) {
-  auto m = test::designModel();
-  test::putCFRHS200x100x4(*m, 86);
-  m->rowCFRHS = 86;
-  m->rhsOrientation = 1;
-  m->sectionType = section::CFRHS;
-  m->steelGrade = test::kGradeS355;
-  m->ignoreFlangeBuckling = ignoreFlanges;
-  m->ignoreWebBuckling = ignoreWebs;
-  test::calcHollowSection(*m);
-  return m;
-}
+using test::cfrhs200x100x4InS355;
 
 TEST(HollowResistance, Class1SquareSectionInS355) {
   auto m = test::shs100x5InS355();

@@ -9,10 +9,40 @@
 // Vz = 150 kN: rho = (300 / 191.637 - 1)^2 = 0.319745,
 //   MV,y,Rd = 23.572 - 0.319745 x 7.18875 = 21.2734 kNm,
 //   MVN,y,Rd = 21.2734 x 0.910535 = 19.3702 kNm
+//
+// A point takes the resistances of its class under NEd with its moment
+// (EN 1993-1-1 5.5.2(2), 6.2.9.2, 6.2.9.3), worked on the CFRHS 200x100x4
+// cold formed in S355 (A 2295 mm2, Iy 1200 cm4, Wpl,y 148.0 cm3; r = 8:
+// d = 184, c = 84, hw = 192; see hollow_resistance_test.cpp):
+//   webs d / t = 46 > 42 epsilon = 34.17: class 4 in compression,
+//     Aeff = 1974.98 mm2, Nc,Rd = 701.117 kN; 46 <= 72 epsilon: class 1
+//     in bending about y, Mpl,y,Rd = 52.540 kNm
+//   Npl,Rd = 2295 x 355 = 814.725 kN; Wel,y = 1200e4 / 100 = 120 000 mm3
+//     = Weff,y (the flanges, c / t = 21, stay whole): Mel,y,Rd = 42.600 kNm
+//   about z the compressed web is slender: Meff,z,Rd = 24.5829 kNm
+// Class under N with My, both webs carrying N (Table 5.2 sheet 1):
+//   N 216, My 31.3: alpha = 0.5 (1 + 216000 / (2 x 192 x 4 x 355))
+//     = 0.698063, class 2 limit 456 epsilon / (13 alpha - 1) = 45.95 < 46;
+//     sN = 94.118, sM = 31.3e6 / 1200e4 x 92 = 239.967 MPa, psi =
+//     (239.967 - 94.118) / (-334.085) = -0.436564, class 3 limit 42 epsilon
+//     / (0.67 + 0.33 psi) = 64.97: class 3.
+//     sigma = 94.1 + 260.8 = 355.0 MPa: 216 / 814.725 + 31.3 / 42.6
+//     = 0.265120 + 0.734742 = 0.999862 (with Aeff fy 1.042822; the
+//     pure-bending Mpl,y,Rd and Aeff gave 0.308080 + 0.595737 = 0.903816)
+//     n = 0.265120: alpha = beta = 1.66 / (1 - 1.13 n^2) = 1.803223
+//   N 400, My 5: alpha = 0.866784, sN = 174.292, sM = 38.333, psi =
+//     -135.959 / -212.625 = 0.639428, class 3 limit 38.79 < 46: class 4,
+//     400 / 701.117 + 5 / 42.6 = 0.570518 + 0.117371 = 0.687889 (with the
+//     pure-bending Mpl,y,Rd 0.665684); n = 0.490963: 2.281413
+//   N 216, My 31.3, Mz 2: under N with Mz the webs are in uniform
+//     compression, class 4: (6.44) with Aeff and the moduli of the points'
+//     classes, 0.308080 + 0.734742 + 2 / 24.5829 = 1.124179 (0.985175 with
+//     the pure-bending resistances)
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/sections/hollow/hollow_fixture.h"
@@ -34,7 +64,11 @@ struct OnePointCase {
   int16_t elastic;
   std::array<ExpectedRow, 3> rows;
   double alfa;
+  // The section through its chain; the SHS 100x100x5 in S355 when null.
+  std::unique_ptr<Model> (*section)() = nullptr;
 };
+
+std::unique_ptr<Model> cfrhs() { return test::cfrhs200x100x4InS355(); }
 
 std::ostream& operator<<(std::ostream& os, const OnePointCase& c) { return os << c.name; }
 
@@ -43,7 +77,7 @@ class HollowOnePoint : public ::testing::TestWithParam<OnePointCase> {};
 // One point at x = 0.5 L; IRs within 1e-5.
 TEST_P(HollowOnePoint, RowsTextsAndColours) {
   const OnePointCase& c = GetParam();
-  auto m = test::shs100x5InS355();
+  auto m = c.section ? c.section() : test::shs100x5InS355();
   m->IRLimit = 1.0f;
   m->conservativeControl = 0;
   m->elasticDesign = c.elastic;
@@ -145,7 +179,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0.91", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen,
                                   0.907058},
                       kEmpty},
-                     1.849716}),
+                     1.849716},
+        // The points of the CFRHS in their classes under N with My.
+        OnePointCase{"ClassThreePointTakesWelAndTheGrossArea", 216, 31.3, 0, 0, 0,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "31.3/52.5 = ", "0.60",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.595737},
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "216.0/814.7+31.3/42.6 = ",
+                                  "1.00", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen,
+                                  0.999862},
+                      kEmpty},
+                     1.803223, cfrhs},
+        OnePointCase{"ClassFourPointTakesWeffAndAeff", 400, 5, 0, 0, 0,
+                     {ExpectedRow{"IR = NEd/NRd = ", "400.0/701.1 = ", "0.57",
+                                  " < 1.0 (0.50L; Ch 6.2.4)", kColorGreen, 0.570518},
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "400.0/701.1+5.0/42.6 = ",
+                                  "0.69", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen,
+                                  0.687889},
+                      kEmpty},
+                     2.281413, cfrhs},
+        OnePointCase{"BothMomentsTakeTheClassesOfTheirPoint", 216, 31.3, 2, 0, 0,
+                     {ExpectedRow{"IR = My,Ed/My,Rd = ", "31.3/52.5 = ", "0.60",
+                                  " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.595737},
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+                                  "216.0/701.1+31.3/42.6+2.0/24.6 = ", "1.12",
+                                  " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.124179},
+                      kEmpty},
+                     1.803223, cfrhs}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // EN 1993-1-1 6.2.9.1(6): at n = 0.96 the formula 1.66 / (1 - 1.13 n^2)

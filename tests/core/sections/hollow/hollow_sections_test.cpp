@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // SHS 100x100x5 hot finished: r = 1.5 t = 7.5, r1 = t = 5;
-// d = c = 100 - 2 (5 + 5) = 80, hw = innerWidth = 100 - 10 = 90;
+// d = c = 100 - 3 x 5 = 85 (the flat between the outer corner radii),
+// hw = innerWidth = 100 - 10 = 90;
 // S = (2 (100 - 25) x 2 + 2 pi x 12.5) / 1000 = (300 + 78.540) / 1000
 //   = 0.378540 m2/m; g = 7850 x 1870e-6 = 14.6795 kg/m.
 TEST(HollowSections, SquareHotFinishedRecord) {
@@ -86,8 +87,8 @@ TEST(HollowSections, SquareHotFinishedRecord) {
   EXPECT_EQ(m->tmax, 5.0f);
   EXPECT_EQ(m->r, 7.5f);
   EXPECT_EQ(m->r1, 5.0);
-  EXPECT_EQ(m->d, 80.0f);
-  EXPECT_EQ(m->c, 80.0f);
+  EXPECT_EQ(m->d, 85.0f);
+  EXPECT_EQ(m->c, 85.0f);
   EXPECT_EQ(m->hw, 90.0f);
   EXPECT_EQ(m->innerWidth, 90.0f);
   EXPECT_NEAR(m->S, 0.378540, 1e-6);
@@ -173,8 +174,8 @@ TEST(HollowSections, HotFinishedRectangleTurnsByTheSameFlag) {
   EXPECT_EQ(m->Iy, 1147e4f);
   EXPECT_EQ(m->Wply, 290e3f);
   EXPECT_EQ(m->r, 24.0f);   // 1.5 x 16
-  EXPECT_EQ(m->d, 36.0f);   // 100 - 2 (16 + 16)
-  EXPECT_EQ(m->c, 136.0f);  // 200 - 64
+  EXPECT_EQ(m->d, 52.0f);   // 100 - 3 x 16
+  EXPECT_EQ(m->c, 152.0f);  // 200 - 48
   EXPECT_EQ(ui.text("membrix", "obeam"), "RHS 200x100x16 (Hot finished)");
 }
 
@@ -203,8 +204,9 @@ TEST_P(CornerRadii, FollowTheWallThickness) {
   }
   EXPECT_FLOAT_EQ(m->r, c.r);
   EXPECT_FLOAT_EQ(float(m->r1), c.r1);
-  // Flat widths: d = c = h - 2 (t + r1).
-  EXPECT_FLOAT_EQ(m->d, 300 - 2 * (c.t + c.r1));
+  // Flat widths between the outer corner radii: d = c = h - 2 r (h - 3 t
+  // hot finished, h - 2 (t + r1) cold formed).
+  EXPECT_FLOAT_EQ(m->d, 300 - 2 * c.r);
   EXPECT_FLOAT_EQ(m->c, m->d);
 }
 

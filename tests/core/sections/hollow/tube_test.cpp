@@ -16,6 +16,7 @@
 
 #include "checks/calc_section.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "core/sections/hollow/hollow_member_fixture.h"
 #include "core/sections/section_rows.h"
@@ -59,7 +60,7 @@ TEST(Tube, PropertiesAndResistancesByHand) {
   EXPECT_NEAR(m->MzRd, m->MyRd, 1e-4);
   EXPECT_NEAR(m->VzRd, 786.928, 1e-3);
   EXPECT_EQ(ui.text("membrix", "obeam"), "Tube 300x10");
-  EXPECT_EQ(m->useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
 }
 
 // EN 1993-1-1 Table 5.2 sheet 3 with epsilon^2 = 1: a ratio on a limit

@@ -8,6 +8,7 @@
 
 #include "core/sections/plated/plated_fixture.h"
 #include "model/errors.h"
+#include "sections/loader_support.h"
 
 namespace membrix {
 namespace {
@@ -158,8 +159,12 @@ TEST_F(BoxNonSym, DimensionsWithoutAPartAreRefused) {
     float c;
     const char* fault;
   };
-  for (const Case& c : {Case{45, 300, 400, 10, 20, 25, 25, "h <= tf1 + tf2 leaves no web"},
-                        Case{40, 300, 400, 10, 20, 25, 25, "h <= tf1 + tf2 leaves no web"},
+  // No flat web between the flanges and welds, d = h - tf1 - tf2 - 2 r
+  // (r = 5 for tw 10): no web at all, then webs 10 high that the welds fill.
+  for (const Case& c : {Case{45, 300, 400, 10, 20, 25, 25, kNoFlatWeb},
+                        Case{40, 300, 400, 10, 20, 25, 25, kNoFlatWeb},
+                        Case{55, 300, 400, 10, 20, 25, 25, kNoFlatWeb},  // d = 10 - 10
+                        Case{600, 300, 400, 10, 20, 579, 25, kNoFlatWeb},  // d = 1 - 10
                         Case{500, 70, 400, 10, 20, 25, 25, "no room between the webs"},
                         Case{500, 400, 200, 10, 20, 25, 60, "beside flange 2"},
                         Case{500, 300, 400, 10, 20, 25, -1, "c must not be negative"},

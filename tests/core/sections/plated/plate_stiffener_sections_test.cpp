@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "checks/recalculate.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "model/errors.h"
+#include "sections/loader_support.h"
 #include "sections/rolled/welded_i_section.h"
 
 namespace membrix {
@@ -252,8 +254,10 @@ TEST_F(PlateStiffener, PlasticAxisInAHeavyFlange) {
 }
 
 // Dimensions that leave a part of no or negative size stop the loaders
-// before they write: a stiffener no higher than its flange, a plate or a
-// flange narrower than the web, a zero dimension.
+// before they write: a web with no flat depth (d = h - tf2 - r for the
+// angle, h - tf2 - 2 r for the T, r = max(tw / 2, 4)), which takes in a
+// stiffener no higher than its flange, a plate or a flange narrower than
+// the web, a zero dimension.
 TEST_F(PlateStiffener, DimensionsWithoutAPartAreRefused) {
   setSectionPlateTee(*m);
   const float A = m->A;
@@ -263,11 +267,15 @@ TEST_F(PlateStiffener, DimensionsWithoutAPartAreRefused) {
     const char* fault;
   };
   for (const Case& c :
-       {Case{section::PlateTee, 20, 300, 300, 12, 20, 20, "h <= tf2 leaves no web"},
-        Case{section::PlateTee, 15, 300, 300, 12, 20, 20, "h <= tf2 leaves no web"},
+       {Case{section::PlateTee, 20, 300, 300, 12, 20, 20, kNoFlatWeb},
+        Case{section::PlateTee, 15, 300, 300, 12, 20, 20, kNoFlatWeb},
+        Case{section::PlateTee, 40, 300, 300, 30, 20, 20, kNoFlatWeb},  // d = 20 - 30
+        Case{section::PlateTee, 32, 300, 300, 12, 20, 20, kNoFlatWeb},  // d = 12 - 12
         Case{section::PlateTee, 580, 10, 300, 12, 20, 20, "plate is narrower than the web"},
         Case{section::PlateTee, 580, 300, 10, 12, 20, 20, "flange is narrower than the web"},
-        Case{section::PlateLWeld, 16, 600, 100, 11.5, 10, 16, "h <= tf2 leaves no web"},
+        Case{section::PlateLWeld, 16, 600, 100, 11.5, 10, 16, kNoFlatWeb},
+        Case{section::PlateLWeld, 30, 600, 100, 30, 10, 16, kNoFlatWeb},  // d = 14 - 15
+        Case{section::PlateLWeld, 30, 600, 100, 28, 10, 16, kNoFlatWeb},  // d = 14 - 14
         Case{section::PlateLWeld, 300, 600, 11, 11.5, 10, 16, "flange is narrower"},
         Case{section::PlateLWeld, 300, 600, 100, 11.5, 0, 16, "must be positive"},
         Case{section::PlateFlatbar, 200, 8, 0, 10, 10, 0, "plate is narrower than the flat bar"},
@@ -291,6 +299,35 @@ TEST_F(PlateStiffener, DimensionsWithoutAPartAreRefused) {
     }
     EXPECT_FLOAT_EQ(m->A, A);
     EXPECT_TRUE(ui.updates().empty());
+  }
+}
+
+// A project file may still hold such a stiffener: the welded angle h 30,
+// tw 30, tf 16 (d = 14 - 15 = -1) and the T h 40, tw 30, tf 20 (d = 20 -
+// 30 = -10) stop the run with the family named, where they would otherwise
+// calculate with a negative d.
+TEST(PlateStiffenerProject, AWebOfNoFlatDepthStopsTheRunWithItsName) {
+  struct Case {
+    int16_t type;
+    const char* family;
+    void (*set)(Model&);
+  };
+  const Case cases[] = {
+      {section::PlateLWeld, "plate with welded angle",
+       [](Model& m) { test::setPlateLWeld(m, 30, 600, 100, 30, 10, 16); }},
+      {section::PlateTee, "plate with T",
+       [](Model& m) { test::setPlateTee(m, 40, 300, 300, 30, 20, 20); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    test::RecordingUi ui;
+    auto m = test::startedModel(&ui);
+    m->sectionType = c.type;
+    c.set(*m);
+    recalculate(*m);
+    EXPECT_EQ(m->calcErrorText,
+              std::string(" Calculation Error in the section calculation: ") + c.family + ": " +
+                  kNoFlatWeb + " ");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "checks/recalculate.h"
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "core/sections/welded/hsq_fixture.h"
@@ -82,12 +83,17 @@ TEST_F(FlatbarBeamCheck, HighShear) {
 //   web: lambda_w = 772 / (86.4 x 0.813617 x 6) = 1.83029, chi_w =
 //   0.453480, Vbw = 0.453480 x 2 x 772 x 6 x 355 / sqrt(3) / 1000 =
 //   861.017 kN
-//   flange 1 (the smaller, 4800 < 12 000): c = 5000 (0.25 + 1.6 x 600 x
-//   8^2 / (6 x 772^2)) = 5000 x 0.267182 = 1335.91 mm; M = 400 / 1339.344
-//   = 0.298654; Vbf = 600 x 64 x 355 / 1335.91 x (1 - 0.089194) / 1000 =
-//   9.2941 kN
-//   VczRd = 870.311 kN (below 2 x 1.2 x 355 x 772 x 6 / sqrt(3) / 1000 =
-//   2278.5), IR = 800 / 870.311 = 0.91921.
+//   flange 1 (the smaller, 4800 < 12 000), as wide as the webs take it
+//   (EN 1993-1-5 5.4(1)): 15 eps tf = 15 x 0.813617 x 8 = 97.634 on each
+//   side of a web; beside each web the outstand c = 20 and inside
+//   (600 - 2 x 26) / 2 = 274 -> 97.634, with the web 6 under it:
+//   bf = 2 (20 + 6 + 97.634) = 247.268 (not the whole 600);
+//   c = 5000 (0.25 + 1.6 x 247.268 x 8^2 / (6 x 772^2)) = 5000 x
+//   0.2570808 = 1285.404 mm; M = 400 / 1339.344 = 0.298654; Vbf =
+//   247.268 x 64 x 355 / 1285.404 x (1 - 0.089194) / 1000 = 3.9807 kN
+//   VczRd = 864.998 kN (below 2 x 1.2 x 355 x 772 x 6 / sqrt(3) / 1000 =
+//   2278.5), IR = 800 / 864.998 = 0.92486. With the whole flange width it
+//   would be 870.311 kN.
 // The I-section flange fields b and tf, which the box does not set, play
 // no part.
 TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
@@ -105,9 +111,55 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 800;
   checkSectionHSQ(*m);
-  EXPECT_NEAR(m->VczRd, 870.311, 2e-3);
-  EXPECT_NEAR(m->sectionRow3IR, 800 / 870.311, 2e-6);
+  EXPECT_NEAR(m->VczRd, 864.998, 2e-3);
+  EXPECT_NEAR(m->sectionRow3IR, 800 / 864.998, 2e-6);
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
+}
+
+// The section calculation leaves each beam section's own Vc,z,Rd, the beam
+// check's shear resistance at My,Ed = 0, so that a member whose
+// calculation points carry no shear shows no other section's value (the
+// field holds 764.0 kN of an HEA 300 before):
+//   slender HSQ (hsq_check_test.cpp): Vbw 861.017 + Vbf 24.806 = 885.823
+//   slender box (above): Vbw 861.017 + Vbf 247.268 x 64 x 355 /
+//     1285.404 / 1000 = 4.371 at M = 0: 865.388 kN
+//   plate with flat bar (above): a stocky web, VczRd = VzRd = 271.355 kN
+TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<Model> (*make)();
+    double VczRd;
+  };
+  const Case cases[] = {
+      {"slender HSQ", [] { return test::slenderHSQ(); }, 885.823},
+      {"slender box",
+       [] {
+         auto m = test::designModel();
+         m->sectionType = section::BoxNonSym;
+         m->steelGrade = test::kS355;
+         test::setBoxNonSym(*m, 800, 600, 600, 6, 8, 20, 20);
+         m->L = 5;
+         m->VczRd = 764.0f;
+         calcSection(*m);
+         return m;
+       },
+       865.388},
+      {"plate with flat bar",
+       [] {
+         auto m = test::designModel();
+         m->sectionType = section::PlateFlatbar;
+         m->steelGrade = test::kS235;
+         m->VczRd = 764.0f;
+         calcSection(*m);
+         return m;
+       },
+       271.355},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = c.make();
+    EXPECT_NEAR(m->VczRd, c.VczRd, 2e-3);
+  }
 }
 
 // The plate with flat bar of a new project in S235 (L = 5 m pinned,
@@ -231,8 +283,9 @@ TEST_F(PlatedLateralTorsional, InTheMainWindow) {
   m->lateralRestraints = 2;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(m->lateralRestraints, 2) << "the user's restraints stay";
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
   EXPECT_EQ(m->bucklingRow3Text[1], "");
   EXPECT_EQ(m->bucklingIRMax, 0);
   EXPECT_TRUE(shown("SECTION CONTROL:"));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "checks/calc_section.h"
+#include "checks/settings_in_use.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "core/sections/welded/hsq_fixture.h"
 #include "sections/plated/plated_design.h"
@@ -151,9 +152,9 @@ TEST(PlatedDesign, BoxByHand) {
   EXPECT_NEAR(m->Az, 10920, 1e-2);
   EXPECT_NEAR(m->VzRd, 2238.156, 1e-3);
   EXPECT_NEAR(m->VplzRd, 2238.156, 1e-3);
-  // The beam families keep no lateral-torsional buckling check.
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  // The beam families take no lateral-torsional buckling check.
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
 }
 
 // A slender box: h 800, flange 1 600 x 8, flange 2 600 x 20, webs 6, c 20,

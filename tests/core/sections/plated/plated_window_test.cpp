@@ -16,6 +16,7 @@
 #include "checks/recalculate.h"
 #include "checks/section_dispatch.h"
 #include "model/model.h"
+#include "sections/section_windows.h"
 #include "core/sections/window_fields.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
@@ -55,6 +56,13 @@ const Window& window(const std::string& name) {
 
 class PlatedFields : public test::WindowFieldTest {};
 
+// The flat web of the box with unequal flanges.
+constexpr const char* kNoBoxWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
+// The flat web of the welded angle, d = h - tf - r, and of the T,
+// d = h - tf - 2 r, with h the stiffener's height and tf its flange.
+constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
+
 // Each case on the new project, after its own setting: a refused value
 // leaves every typed value as it was (no thickness replaced by 0.1); an
 // accepted one is stored and calculates.
@@ -69,8 +77,11 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
   const Case cases[] = {
       // The box.
       {"p27", "isth", "19.9", " h >= 20 "},
-      {"p27", "isth", "40", " h > tf1 + tf2 "},  // 20 + 20
-      {"p27", "isth", "60", ""},
+      // A flat web between the flanges and welds: d = h - tf1 - tf2 - 2 r,
+      // r = tw / 2 = 5.
+      {"p27", "isth", "40", kNoBoxWeb},  // 20 + 20
+      {"p27", "isth", "50", kNoBoxWeb},  // d = 50 - 40 - 10 = 0
+      {"p27", "isth", "60", ""},         // d = 10
       {"p27", "istb1", "19", " b1 >= 20 "},
       {"p27", "istb1", "70", " b1 > 2*(c + tw) "},  // 2 (25 + 10) = 70
       {"p27", "istb1", "80", ""},
@@ -86,11 +97,16 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p27", "isttw", "0.04", " tw >= 0.1 "},
       {"p27", "isttw", "275", " b1 > 2*(c + tw) "},  // 2 (25 + 275) = 600
       {"p27", "isttw", "0.1", ""},
+      {"p27", "isttw", "20", kNoBoxWeb, [](Model& m) { m.hBoxNonSym = 60; }},  // r 10: d 0
+      {"p27", "isttw", "19", "", [](Model& m) { m.hBoxNonSym = 60; }},  // d = 20 - 19 = 1
       {"p27", "isttf1", "0.09", " tf1 >= 0.1 "},
-      {"p27", "isttf1", "580", " h > tf1 + tf2 "},
+      {"p27", "isttf1", "580", kNoBoxWeb},
       {"p27", "isttf1", "0.1", ""},
       {"p27", "isttf2", "0.05", " tf2 >= 0.1 "},
-      {"p27", "isttf2", "580", " h > tf1 + tf2 "},
+      {"p27", "isttf2", "580", kNoBoxWeb},
+      {"p27", "isttf2", "579", kNoBoxWeb},  // hw = 1: d = 1 - 10 = -9
+      {"p27", "isttf2", "570", kNoBoxWeb},  // d = 10 - 10 = 0
+      {"p27", "isttf2", "569.9", ""},       // d = 0.1
       {"p27", "isttf2", "500", ""},
       // The plate with flat bar.
       {"p51", "istb1", "4.9", " b >= 5 "},
@@ -107,37 +123,61 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p52", "istb1", "0", " b1 > 0 "},
       {"p52", "istb1", "", " b1 > 0 "},
       {"p52", "istb1", "300", ""},
+      // No plate narrower than the web of the chosen angle (row 5,
+      // L 150x75x10x10) or bulb flat (row 5, BF 120x8; row 30, BF 300x12).
+      {"p52", "istb1", "9.9", " b1 >= tw "},
+      {"p52", "istb1", "10", ""},
+      {"p54", "istb1", "7.9", " b1 >= tw "},
+      {"p54", "istb1", "8", ""},
+      {"p54", "istb1", "11.9", " b1 >= tw ", [](Model& m) { m.rowHP = 30; }},
+      {"p54", "istb1", "12", "", [](Model& m) { m.rowHP = 30; }},
       {"p52", "istt1", "", " t1 >= 0.1 "},
       {"p52", "istt1", "0.1", ""},
       {"p54", "istb1", "0", " b1 > 0 "},
       {"p54", "istt1", "0.09", " t1 >= 0.1 "},
       {"p54", "istt1", "12", ""},
-      // The plate with welded angle.
+      // The plate with welded angle: h 300, tf 16, tw 11.5 (r = 5.75).
       {"p53", "istb1", "4.9", " b >= 5 "},
       {"p53", "istb1", "11", " b1 >= tw "},  // tw 11.5
       {"p53", "istb1", "11.5", ""},
       {"p53", "isttf1", "0.04", " tf1 >= 0.1 "},
       {"p53", "isth", "19", " h >= 20 "},
       {"p53", "isth", "16", " h >= 20 "},
-      {"p53", "isth", "20", ""},  // tf 16
+      {"p53", "isth", "20", kNoAngleWeb},     // d = 20 - 16 - 5.75 = -1.75
+      {"p53", "isth", "21.75", kNoAngleWeb},  // d = 0
+      {"p53", "isth", "22", ""},              // d = 0.25
       {"p53", "istb2", "4", " b >= 5 "},
       {"p53", "istb2", "11", " b >= tw "},
       {"p53", "istb2", "700", ""},  // wider than the plate
       {"p53", "isttw", "0.05", " tw >= 0.1 "},
       {"p53", "isttw", "100.1", " b >= tw "},
-      {"p53", "isttw", "100", ""},
+      {"p53", "isttw", "100", ""},  // d = 284 - 50
+      // h 30: hw = 14; tw 30 (r 15) leaves d = -1, tw 28 (r 14) d = 0.
+      {"p53", "isttw", "30", kNoAngleWeb, [](Model& m) { m.hPlateLWeld = 30; }},
+      {"p53", "isttw", "28", kNoAngleWeb, [](Model& m) { m.hPlateLWeld = 30; }},
+      {"p53", "isttw", "27.9", "", [](Model& m) { m.hPlateLWeld = 30; }},  // d = 0.05
       {"p53", "isttf2", "0.04", " tf >= 0.1 "},
-      {"p53", "isttf2", "300", " h > tf "},
+      {"p53", "isttf2", "300", kNoAngleWeb},
+      {"p53", "isttf2", "294.25", kNoAngleWeb},  // d = 5.75 - 5.75 = 0
+      {"p53", "isttf2", "294", ""},              // d = 0.25
       {"p53", "isttf2", "0.1", ""},
-      // The plate with T.
-      {"p56", "isth", "20", " h > tf "},  // tf 20
-      {"p56", "isth", "20.5", ""},
+      // The plate with T: h 580, tf 20, tw 12 (r = 6).
+      {"p56", "isth", "20", kNoTeeWeb},    // hw = 0
+      {"p56", "isth", "20.5", kNoTeeWeb},  // d = 0.5 - 12
+      {"p56", "isth", "32", kNoTeeWeb},    // d = 12 - 12 = 0
+      {"p56", "isth", "32.5", ""},         // d = 0.5
       {"p56", "isttw", "300.5", " b1 >= tw "},  // b1 and b both 300
       {"p56", "isttw", "300.5", " b >= tw ", [](Model& m) { m.b1PlateTee = 400; }},
-      {"p56", "isttw", "300", ""},
+      {"p56", "isttw", "300", ""},  // d = 560 - 300
+      // h 40: hw = 20; tw 30 (r 15) leaves d = -10, tw 20 (r 10) d = 0.
+      {"p56", "isttw", "30", kNoTeeWeb, [](Model& m) { m.hPlateTee = 40; }},
+      {"p56", "isttw", "20", kNoTeeWeb, [](Model& m) { m.hPlateTee = 40; }},
+      {"p56", "isttw", "19.9", "", [](Model& m) { m.hPlateTee = 40; }},  // d = 0.1
       {"p56", "istb1", "11.9", " b1 >= tw "},
       {"p56", "istb2", "11.9", " b >= tw "},
-      {"p56", "isttf2", "580", " h > tf "},
+      {"p56", "isttf2", "580", kNoTeeWeb},
+      {"p56", "isttf2", "568", kNoTeeWeb},  // d = 12 - 12 = 0
+      {"p56", "isttf2", "567.9", ""},       // d = 0.1
       {"p56", "isttf2", "0.1", ""},
   };
   for (const Case& c : cases) {
@@ -229,9 +269,61 @@ TEST_F(PlatedFields, TheDimensions) {
   showDimensionsPlateL(*m);
   EXPECT_EQ(ui.text("p52", "istt1"), "10.0");
   EXPECT_EQ(ui.last("p52", "cbo", Prop::Selected)->number, 3);
+  // Both lists show the stiffener in use at every display.
   showDimensionsPlateBulbFlat(*m);
   EXPECT_EQ(ui.text("p54", "istb1"), "600");
-  EXPECT_FALSE(ui.last("p54", "cbo", Prop::Selected).has_value());
+  EXPECT_EQ(ui.last("p54", "cbo", Prop::Selected)->number, 4);
+}
+
+// A stiffener whose web is wider than the plate is refused with the rule
+// of the plate's width: the list shows the stored row again and the
+// section stays. The row in use, chosen again by the display, changes
+// nothing.
+TEST_F(PlatedFields, AListChoiceWithAWebWiderThanThePlateIsRefused) {
+  struct Case {
+    const char* window;
+    int16_t type;
+    double Model::*b1;
+    int16_t Model::*row;
+    int wider, narrower;  // rows with a web wider and narrower than b1 = 11
+  };
+  // Angles: row 7 L 150x100x12x12, row 6 L 150x90x10x10; bulb flats: row
+  // 30 BF 300x12, row 9 BF 160x9.
+  const Case cases[] = {{"p52", section::PlateL, &Model::b1PlateL, &Model::rowL3, 7, 6},
+                        {"p54", section::PlateBulbFlat, &Model::b1PlateBulbFlat,
+                         &Model::rowHP, 30, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    m = test::startedModel(&ui);
+    const SectionWindowDescription& w = *findSectionWindowDescription(c.window);
+    m.get()->*c.b1 = 11;
+    m->sectionType = c.type;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    const float A = m->A;
+    const int16_t stored = m.get()->*c.row;
+
+    ui.clear();
+    chooseSize(*m, w, c.wider);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, " b1 >= tw ");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(m.get()->*c.row, stored);
+    EXPECT_EQ(ui.last(c.window, "cbo", Prop::Selected)->number, stored);
+    EXPECT_FLOAT_EQ(m->A, A) << "not recalculated";
+
+    ui.clear();
+    m->calcError = kTrue;  // a recalculation clears it
+    chooseSize(*m, w, stored);
+    EXPECT_EQ(m->calcError, kTrue) << "the row in use changes nothing";
+    EXPECT_TRUE(ui.updates().empty());
+
+    chooseSize(*m, w, c.narrower);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(m.get()->*c.row, c.narrower);
+    EXPECT_EQ(m->calcError, 0);
+    EXPECT_EQ(m->calcErrorText, "");
+  }
 }
 
 // Gross areas of the new project's sections, by their plates:

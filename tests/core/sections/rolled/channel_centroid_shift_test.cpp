@@ -10,6 +10,7 @@
 
 #include "checks/calc_section.h"
 #include "core/sections/rolled/rolled_fixture.h"
+#include "core/sections/section_rows.h"
 #include "sections/section_check.h"
 #include "sections/tables/table_files.h"
 
@@ -28,18 +29,6 @@ std::unique_ptr<Model> britishChannel(int16_t kind) {
   m->steelGrade = kS460N;
   calcSection(*m);
   return m;
-}
-
-void onePoint(Model& m, double NEd, double My = 0, double Mz = 0) {
-  m.NEd = NEd;
-  m.lastCalcPoint = 0;
-  m.calcPointX[0] = 0.5f;
-  m.MyEdAtPoints[0] = My;
-  m.MzEdAtPoints[0] = static_cast<float>(Mz);
-  m.VzEdAtPoints[0] = 0;
-  m.VyEdAtPoints[0] = 0;
-  m.conservativeControl = 0;
-  m.IRLimit = 1.0f;
 }
 
 std::string row(const ResultRow& r) { return r[1] + "|" + r[2] + "|" + r[3] + "|" + r[4]; }
@@ -69,7 +58,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   EXPECT_NEAR(m->Aeff, 7805.70, 0.5);
   EXPECT_NEAR(m->eNz, 1.0686, 0.001);
   EXPECT_DOUBLE_EQ(m->eNy, 0);
-  onePoint(*m, 3000);
+  test::onePoint(*m, 3000, 0);
   EXPECT_NEAR(shiftMomentZ(*m), 3.206, 0.003);
   EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
 
@@ -83,7 +72,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
 
   // With Mz = 10 kNm the shift adds to it: 0.83551 + (10 + 3.206) / 45.006
   // = 0.83551 + 0.29343 = 1.12894.
-  onePoint(*m, 3000, 0, 10);
+  test::onePoint(*m, 3000, 0, 10);
   checkSectionI(*m);
   EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/45.0 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.12894, 3e-4);
@@ -92,12 +81,15 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
 // The member check of the PFC at 3000 kN with both axes held (chi = 1,
 // Nb,Rd = Nc,Rd = 3590.6 kN) and no load moment: (6.61) and (6.62) carry
 // dMz = 3.206 kNm with the Cm of a uniform moment (1) over Mz,Rk = Welz fy
-// = 45.006 kNm: 3.206 / 45.006 = 0.07123. Annex B, the class of bending
-// about y (1) choosing the forms, n_z = 0.83551, lamda_z about 0 (held):
-//   kzz = 1 x (1 + (2 lamda_z - 0.6) x 0.83551) = 0.49869 (+1.67 lamda_z)
-//   kyz = 0.6 kzz = 0.29922
-//   (6.61): 0.83551 + 0.29922 x 0.07123 = 0.85682
-//   (6.62): 0.83551 + 0.49869 x 0.07123 = 0.87103
+// = 45.006 kNm: 3.206 / 45.006 = 0.07123. Annex B in the class of the
+// member's combination, 4 (class 4 in compression, with only the shift
+// moment), so the elastic forms of Table B.1, n_z = 0.83551, lamda_z about
+// 0 (held):
+//   kzz = 1 x (1 + 0.6 lamda_z x 0.83551) = 1.00000 (+0.50 lamda_z)
+//   kyz = kzz
+//   (6.61) = (6.62): 0.83551 + 1.00000 x 0.07123 = 0.90674
+// (the class of bending about y, 1, gave the plastic forms: kzz 0.49869,
+// 0.87103).
 TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
   auto m = britishChannel(1);
   m->L = 3;
@@ -113,10 +105,10 @@ TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
   checkBucklingI(*m);
   ASSERT_EQ(m->calcError, 0);
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
-  EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+0.50*(0.0+3.2)/45.0");
+  EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+1.00*(0.0+3.2)/45.0");
   EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->Cmz, 1, 1e-12);
-  EXPECT_NEAR(m->bucklingIRMax, 0.87103, 1e-3);
+  EXPECT_NEAR(m->bucklingIRMax, 0.90674, 1e-3);
   // The load moments and the z class are the member's again.
   EXPECT_EQ(m->MzEdMember, 0);
   EXPECT_EQ(m->sectionClassMz, 1);
@@ -136,7 +128,7 @@ TEST(ChannelCentroidShift, CHThroughTheTaperedChannelRoute) {
   ASSERT_EQ(m->sectionClassN, 4);
   EXPECT_NEAR(m->Aeff, m->A - 234.77, 0.05);
   EXPECT_NEAR(m->eNz, 0.495, 0.01);
-  onePoint(*m, -3000);
+  test::onePoint(*m, -3000, 0);
   EXPECT_DOUBLE_EQ(shiftMomentZ(*m), 0);
   m->ignoreWebBuckling = kTrue;
   calcSection(*m);

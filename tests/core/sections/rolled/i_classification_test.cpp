@@ -76,27 +76,39 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"bending_web_at_83", Axis::Y, 0, 10, 830, 0, 3, 1, 3},
         ClassCase{"bending_web_at_124", Axis::Y, 0, 10, 1240, 0, 4, 1, 4},
         ClassCase{"bending_y_flange_at_14", Axis::Y, 0, 10, 0, 140, 1, 4, 4},
-        // Compression of at least hw tw fy with a small moment: alpha = 1,
+        // Compression of at least d tw fy with a small moment: alpha = 1,
         // 396 / 12 = 33 and 456 / 12 = 38 epsilon, inclusive. Class 3 from
-        // psi: sigmaN = 200, sigmaM = 1e6 x 1 x 240 / 1.2e9 = 0.2 MPa,
-        // psi = -199.8 / -200.2 = 0.998002, 42 / (0.67 + 0.33 psi) = 42.0277.
+        // psi at the ends of d: sigmaN = 200, d = 420.2: sigmaM = 1e6 x 1 x
+        // 210.1 / 1.2e9 = 0.175083 MPa, psi = -199.824917 / -200.175083 =
+        // 0.998251, 42 / (0.67 + 0.33 psi) = 42.0242.
         ClassCase{"n_and_m_web_at_33", Axis::Y, 2000, 1, 330, 0, 1, 1, 1},
         ClassCase{"n_and_m_web_at_38", Axis::Y, 2000, 1, 380, 0, 2, 1, 2},
         ClassCase{"n_and_m_web_class3_by_psi", Axis::Y, 2000, 1, 420.2f, 0, 3, 1, 3},
         ClassCase{"n_and_m_web_above_class3", Axis::Y, 2000, 1, 420.3f, 0, 4, 1, 4},
-        // Tension with bending, sigmaN = -10 MPa, sigmaM = M x 0.2 MPa;
-        // r = 100 / 1128 = 0.088652, alpha = 0.455674, 36 / alpha = 79.00.
-        // M = 100: s1 = 30, s2 = -10, psi = -3, class 3 limit
-        // 62 x 4 x sqrt(3) = 429.5486.
-        ClassCase{"tension_psi_minus3_class3", Axis::Y, -100, 100, 4295, 0, 3, 1, 3},
-        ClassCase{"tension_psi_minus3_class4", Axis::Y, -100, 100, 4296, 0, 4, 1, 4},
-        ClassCase{"tension_below_36_over_alpha", Axis::Y, -100, 100, 790, 0, 1, 1, 1},
-        // M = 50: s2 = 0 exactly, psi = 0: class 1 web and flange.
-        ClassCase{"tension_s2_zero", Axis::Y, -100, 50, 2000, 140, 1, 1, 1},
-        // M = 25: s2 = +5, the whole web in tension: class 1.
-        ClassCase{"tension_web_all_in_tension", Axis::Y, -100, 25, 2000, 140, 1, 1, 1},
-        // Tension of at least hw tw fy: the web yields, class 1.
-        ClassCase{"tension_above_web_yield", Axis::Y, -1200, 100, 2000, 0, 1, 1, 1},
+        // Tension with bending, sigmaN = -10 MPa; alpha = 0.5 (1 - r) with
+        // r = 100 kN / (d tw fy), the bending stress at the ends of d.
+        // d = 4295 (beyond h, to reach the limit): r = 0.009908, alpha =
+        // 0.495046, 36 / alpha = 72.72; M = 11.17579 gives sigmaM = 1e6 M
+        // 2147.5 / 1.2e9 = 20, s1 = 30, s2 = -10, psi = -3, class 3 limit
+        // 62 x 4 x sqrt(3) = 429.5486 (d = 4296: sigmaM = 20.0047, psi =
+        // -2.99907, limit 429.38).
+        ClassCase{"tension_psi_minus3_class3", Axis::Y, -100, 11.17579f, 4295, 0, 3, 1, 3},
+        ClassCase{"tension_psi_minus3_class4", Axis::Y, -100, 11.17579f, 4296, 0, 4, 1, 4},
+        // d = 762: r = 100 000 / (762 x 10 x 235) = 0.0558436, alpha =
+        // 0.4720782, 36 / alpha = 76.2583 >= 76.2: class 1; d = 763: alpha =
+        // 0.4721148, 36 / alpha = 76.2526 < 76.3, 41.5 / alpha = 87.90:
+        // class 2.
+        ClassCase{"tension_at_36_over_alpha", Axis::Y, -100, 100, 762, 0, 1, 1, 1},
+        ClassCase{"tension_above_36_over_alpha", Axis::Y, -100, 100, 763, 0, 2, 1, 2},
+        // d = 2000, M = 12: sigmaM = 1e6 x 12 x 1000 / 1.2e9 = 10, s2 = 0
+        // exactly, psi = 0: class 1 web; the flange's inner face (240 mm)
+        // has 2.4 MPa of bending against 10 of tension: class 1.
+        ClassCase{"tension_s2_zero", Axis::Y, -100, 12, 2000, 140, 1, 1, 1},
+        // M = 6: s2 = +5, the whole web in tension: class 1.
+        ClassCase{"tension_web_all_in_tension", Axis::Y, -100, 6, 2000, 140, 1, 1, 1},
+        // Tension of d tw fy = 2000 x 10 x 235 = 4700 kN: the flat part of
+        // the web yields, class 1.
+        ClassCase{"tension_at_web_yield", Axis::Y, -4700, 100, 2000, 0, 1, 1, 1},
         ClassCase{"tension_only_y", Axis::Y, -10, 0, 2000, 300, 1, 1, 1},
         ClassCase{"tension_only_z", Axis::Z, -10, 0, 2000, 300, 1, 1, 1},
         // Bending about z alone: web class 1, flange 9, 10 strict, class 3
@@ -198,6 +210,73 @@ TEST(ClassificationEdges, LimitsScaleWithEpsilon) {
   m->d = 269;
   EXPECT_EQ(classifyINMy(*m, 10, 0), 2);
 }
+
+
+// Rolled sections under axial force with bending about y, where measuring
+// the web over the depth between the flanges (alpha from hw, psi at
+// h/2 - tf) put it one class too low: alpha and psi over the flat part d.
+// Section values from the dimensions (EN 10365, root fillets included).
+//
+// IPE 550 S355 (A 13 442 mm2, Iy 671.17e6 mm4, d = 550 - 2 x 17.2 - 2 x 24
+// = 467.6, tw 11.1, epsilon 0.813616, d/tw = 42.126), N 1021, My 549:
+//   alpha = 0.5 (1 + 1 021 000 / (467.6 x 11.1 x 355)) = 0.777058
+//   class 2 limit 456 epsilon / (13 alpha - 1) = 371.009 / 9.10175 = 40.762
+//   < 42.126; sigmaN = 75.958, sigmaM = 549e6 x 233.8 / 671.17e6 = 191.24,
+//   psi = 115.28 / -267.20 = -0.43144, class 3 limit 34.1719 / 0.527625 =
+//   64.77: class 3 (with hw = 515.6: alpha 0.751, limit 42.32, class 2).
+// HEA 700 S235 (A 26 048, Iy 2153.0e6, d = 690 - 54 - 54 = 582, tw 14.5,
+// d/tw = 40.138), N 1917, My 1261:
+//   alpha = 0.5 (1 + 1 917 000 / (582 x 14.5 x 235)) = 0.983317, class 2
+//   limit 456 / 11.78312 = 38.699 < 40.138; sigmaN = 73.595, sigmaM =
+//   1261e6 x 291 / 2153.0e6 = 170.43, psi = 96.84 / -244.03 = -0.39683,
+//   class 3 limit 42 / 0.539045 = 77.92: class 3 (with hw = 636: alpha
+//   0.942266, limit 40.535, class 2).
+// HEA 800 S460 (fy 460 up to 40 mm, epsilon 0.714751; A 28 583, Iy
+// 3034.4e6, d = 790 - 56 - 60 = 674, tw 15, d/tw = 44.933), N 6560,
+// My 1990: r = 6 560 000 / (674 x 15 x 460) = 1.41 > 1, alpha = 1, class 2
+// limit 38 epsilon = 27.16; sigmaN = 229.51, sigmaM at d/2 = 1990e6 x 337 /
+// 3034.4e6 = 221.01, psi = -8.50 / -450.52 = 0.018867, class 3 limit
+// 30.0195 / 0.676226 = 44.393 < 44.933: class 4 (at h/2 - tf = 367: sigmaM
+// 240.68, psi -0.023756, limit 45.34, class 3).
+struct RolledCase {
+  const char* name;
+  int16_t type, row, grade;
+  float h, fy;  // to be sure of the table row and the grade
+  float N, M;
+  double alpha, psi;
+  int section;
+};
+
+std::ostream& operator<<(std::ostream& os, const RolledCase& c) { return os << c.name; }
+
+class RolledWebUnderNM : public ::testing::TestWithParam<RolledCase> {};
+
+TEST_P(RolledWebUnderNM, AlphaPsiAndClassOverTheFlatPart) {
+  const RolledCase& k = GetParam();
+  auto m = test::designModel();
+  m->sectionType = k.type;
+  if (k.type == section::HEA) m->rowHEA = k.row;
+  else m->rowIPE = k.row;
+  m->steelGrade = k.grade;
+  test::calcRolledSection(*m);
+  ASSERT_FLOAT_EQ(m->h, k.h);
+  ASSERT_FLOAT_EQ(m->fy, k.fy);
+
+  const WebStressState w = webUnderNMy(*m, k.N, k.M);
+  EXPECT_NEAR(w.alpha, k.alpha, 1e-5);
+  EXPECT_NEAR(w.psi, k.psi, 2e-4);
+  EXPECT_EQ(classifyINMy(*m, k.N, k.M), k.section);
+  EXPECT_EQ(m->webClass, k.section);
+  EXPECT_EQ(m->flangeClass, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlatPart, RolledWebUnderNM,
+    ::testing::Values(
+        RolledCase{"IPE550_S355", section::IPE, 16, 5, 550, 355, 1021, 549, 0.777058, -0.43144, 3},
+        RolledCase{"HEA700_S235", section::HEA, 20, 0, 690, 235, 1917, 1261, 0.983317, -0.39683, 3},
+        RolledCase{"HEA800_S460", section::HEA, 21, 12, 790, 460, 6560, 1990, 1.0, 0.018867, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace membrix

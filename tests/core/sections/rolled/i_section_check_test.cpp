@@ -17,10 +17,11 @@
 //   2567.97 x 235 / sqrt(3) / 1000 = 348.415 kN; Vy,Rd = 3210 x 235 /
 //   sqrt(3) / 1000 = 435.524 kN, and the shear check's Vy resistance
 //   2 b tf / 1.5: 290.349 kN
-//   Under compression the web (d / tw = 248.6 / 7.1 = 35.01) is class 1 for
-//   N <= 400 kN (alpha = 0.5 (1 + N / (hw tw fy)) = 0.930, 396 / (13 alpha
-//   - 1) = 35.70) and class 2 under N alone (33 < 35.01 <= 38): with My or
-//   Mz and any compression the reduced resistances of 6.2.9.1 apply:
+//   Under compression the web (d / tw = 248.6 / 7.1 = 35.01) is class 2 at
+//   N = 400 kN (alpha over d = 0.5 (1 + N / (d tw fy)) = 0.98218, 396 /
+//   (13 alpha - 1) = 33.65, 456 / (13 alpha - 1) = 38.75) and under N alone
+//   (33 < 35.01 <= 38): with My or Mz and any compression the reduced
+//   resistances of 6.2.9.1 apply:
 //   MN,y,Rd = MV,y,Rd (1 - n) / (1 - 0.5 a), MN,z,Rd = MV,z,Rd (1 - ((n - a)
 //   / (1 - a))^2) for n > a, both unreduced below their web limits
 //   (0.5 hw tw fy = 232.4 kN and 0.25 Npl,Rd; hw tw fy = 464.8 kN).
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "-1517.4/1264.5+10.0/147.7 = ",
                                   "1.27", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.267721},
                       kEmpty}},
-        // N 400, My 100, class 1 (alpha 0.930): n = 400 / 1264.535 =
+        // N 400, My 100, class 2 (alpha 0.982): n = 400 / 1264.535 =
         // 0.316322 above 0.25, so MN,y,Rd = 147.6637 x 0.683678 / 0.798272
         // = 126.4662; 100 / 126.4662 = 0.790725. Row 1: 100 / 147.6637 =
         // 0.677215 beats the axial 0.316322.
@@ -185,14 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
                       kEmpty}},
         // The same with Vz = 0.75 Vz,Rd = 261.311 kN: rho = (1.5 - 1)^2 =
         // 0.25, MV,y,Rd = 147.6637 - 0.25 x 278.6^2 x 7.1 / 4 x 235 / 1e6 =
-        // 147.6637 - 8.0941 = 139.5696; bending 100 / 139.5696 = 0.716489;
-        // MVN,y,Rd = 139.5696 x 0.683678 / 0.798272 = 119.5341, 100 /
-        // 119.5341 = 0.836582; shear 0.75.
+        // 147.6637 - 8.0941 = 139.5696; bending 100 / 139.5696 = 0.716489.
+        // The web hw tw = 1978.06 mm2 at (1 - rho) fy (6.2.10(3)) also
+        // lowers Npl,Rd to (5381 - 494.515) x 235 / 1000 = 1148.324 kN, n =
+        // 400 / 1148.324 = 0.348334, and a to (5381 - 3210 - 494.515) /
+        // 4886.485 = 0.343086: MVN,y,Rd = 139.5696 x 0.651666 / 0.828457 =
+        // 109.7858, 100 / 109.7858 = 0.910865; shear 0.75.
         OnePointCase{"CompressionMyAndHighShear", Section::IPE300, 400, 100, 0, 0, -0.75, 0,
                      {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "100.0/139.6 = ", "0.72",
                                   " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.716489},
-                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "100.0/119.5 = ", "0.84",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.836582},
+                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "100.0/109.8 = ", "0.91",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.910865},
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "261.3/348.4 = ", "0.75",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.75}}},
         // N 700, Mz 15: n = 0.553563 > a, (n - a) / (1 - a) = 0.251635,
@@ -206,13 +210,16 @@ INSTANTIATE_TEST_SUITE_P(
                       kEmpty}},
         // The same with Vy = 0.6 Vy,Rd = 261.314 kN: rho = 0.04, MV,z,Rd =
         // 29.4265 - 0.04 x 2 x 10.7 x 150^2 / 4 x 235 / 1e6 = 29.4265 -
-        // 1.1315 = 28.2949; MVN,z,Rd = 28.2949 x 0.936680 = 26.5034, 15 /
-        // 26.5034 = 0.565965; shear 261.314 / 290.349 = 0.9.
+        // 1.1315 = 28.2949. The flanges 2 b tf = 3210 mm2 at (1 - rho) fy
+        // lower Npl,Rd to (5381 - 128.4) x 235 / 1000 = 1234.361 kN, n =
+        // 0.567095, and raise a to 2171 / 5252.6 = 0.413319: (n - a) / (1 -
+        // a) = 0.262112, MVN,z,Rd = 28.2949 x 0.931297 = 26.3510, 15 /
+        // 26.3510 = 0.569239; shear 261.314 / 290.349 = 0.9.
         OnePointCase{"CompressionMzAndHighShear", Section::IPE300, 700, 0, 15, -0.6, 0, 0,
                      {ExpectedRow{"IR = NEd/NRd = ", "700.0/1264.5 = ", "0.55",
                                   " < 1.0 (Ch 6.2.4)", kColorGreen, 0.553563},
-                      ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.5 = ", "0.57",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.565965},
+                      ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.4 = ", "0.57",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.569239},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "261.3/290.3 = ", "0.90",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
         // Class 3 (flange c / tf = 118.75 / 14 = 8.48 > 10 eps = 8.14): the
@@ -239,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen, 0.473938},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "1033.0/1147.8 = ", "0.90",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
-        // N 400, My 60, Mz 20, class 1: beta = 5 x 0.316322 = 1.581609.
+        // N 400, My 60, Mz 20, class 2: beta = 5 x 0.316322 = 1.581609.
         // Row 2 takes the largest of 60 / 126.4662 = 0.474435, 20 / 29.4265
         // = 0.679660 (n below a and N below hw tw fy: MN,z,Rd = Mpl,z,Rd)
         // and (6.41): 0.474435^2 + 0.679660^1.581609 = 0.225088 + 0.542940
@@ -305,6 +312,84 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "381.7/763.5 = ", "0.50",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.5}}}),
     [](const ::testing::TestParamInfo<OnePointCase>& info) { return info.param.name; });
+
+// Shear with axial force and bending (EN 1993-1-1 6.2.10(3)): the section
+// whose shear area has (1 - rho) fy gives MV,y,Rd and also the Npl,Rd and a
+// of its reduction for axial force. HEB 700 S275 (h 700, b 300, tw 17,
+// tf 32, r 27; A = 30 637.8 mm2, Wpl,y = 8 327 132 mm3 from the fillet
+// formulas), one point with N 4181, My 1511 and Vz 1609.2 kN:
+//   Av,z = 30 637.8 - 19 200 + (17 + 54) x 32 = 13 709.8 mm2 (above 1.2 x
+//   636 x 17), Vz,Rd = 13 709.8 x 275 / sqrt(3) / 1000 = 2176.72 kN
+//   rho = (2 x 1609.2 / 2176.72 - 1)^2 = 0.229015
+//   MV,y,Rd = (8 327 132 - 0.229015 x 636^2 x 17 / 4) x 275 / 1e6 = 2181.693
+//   Npl,V,Rd = (30 637.8 - 0.229015 x 636 x 17) x 275 / 1000 = 7744.459 kN
+//   a = (30 637.8 - 19 200 - 2476.15) / (30 637.8 - 2476.15) = 0.318222
+//   n = 4181 / 7744.459 = 0.539871 (above 0.25 and 0.5 (1 - rho) hw tw fy)
+//   MVN,y,Rd = 2181.693 x 0.460129 / 0.840889 = 1193.812 kNm
+//   IR = 1511 / 1193.812 = 1.26569
+// The section is class 2 under N + My (d / tw = 582 / 17 = 34.24, alpha =
+// 1: up to 38 epsilon = 35.13). With the gross Npl,Rd = 8425.39 kN and a =
+// 0.373323 the ratio would be 1.11819.
+TEST(SectionCheckIHighShear, ShearReducesTheAxialResistanceOfTheReducedMoment) {
+  auto m = test::designModel();
+  m->sectionType = section::HEB;
+  m->rowHEB = 20;
+  m->steelGrade = 2;  // S275
+  test::calcRolledSection(*m);
+  ASSERT_FLOAT_EQ(m->h, 700);
+  ASSERT_FLOAT_EQ(m->fy, 275);
+  m->IRLimit = 1.0f;
+  m->conservativeControl = 0;
+  EXPECT_NEAR(m->VzRd, 2176.72, 0.01);
+  m->NEd = 4181;
+  m->lastCalcPoint = 0;
+  setPoint(*m, 0, 0.5f, 1511, 0, 0, 1609.2);
+  checkSectionI(*m);
+  EXPECT_NEAR(m->MVyRd, 2181.693, 0.01);
+  EXPECT_NEAR(m->MNyRd, 1193.812, 0.01);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1511.0/1193.8 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.27");
+  EXPECT_NEAR(m->sectionRow2IR, 1.26569, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// Webs that the flat part d makes class 3 or 4 under N + My (Table 5.2 with
+// alpha and psi over d) take the linear sum of their class (6.2.9.2, 6.2.9.3):
+// Wel with A fy in class 3, Weff with Aeff fy in class 4 (eN = 0):
+//   IPE 550 S355: 1021/(13 441.61 x 0.355) + 549/(2 440 601 x 355e-6)
+//                 = 0.213967 + 0.633647 = 0.847613
+//   HEA 700 S235: 1917/6121.229 + 1261/(6 240 620 x 235e-6)
+//                 = 0.313172 + 0.859844 = 1.173016
+//   HEA 800 S460: 6560/(25 791.40 x 0.46) + 1990/(7 682 094 x 460e-6)
+//                 = 0.552931 + 0.563139 = 1.116070
+// Over hw and with psi at h/2 - tf the first two were class 2 (0.555, 0.901)
+// and the third class 3.
+TEST(SectionCheckIFlatPartWeb, LinearSumOfTheClassUnderNAndM) {
+  struct Case {
+    int16_t type, row, grade;
+    double N, My, IR;
+    int16_t cls;
+  };
+  for (const Case& c : {Case{section::IPE, 16, 5, 1021, 549, 0.847613, 3},
+                        Case{section::HEA, 20, 0, 1917, 1261, 1.173016, 3},
+                        Case{section::HEA, 21, 12, 6560, 1990, 1.116070, 4}}) {
+    SCOPED_TRACE(c.N);
+    auto m = test::designModel();
+    m->sectionType = c.type;
+    (c.type == section::IPE ? m->rowIPE : m->rowHEA) = c.row;
+    m->steelGrade = c.grade;
+    test::calcRolledSection(*m);
+    m->IRLimit = 1.0f;
+    m->conservativeControl = 0;
+    m->NEd = c.N;
+    m->lastCalcPoint = 0;
+    setPoint(*m, 0, 0.5f, c.My, 0, 0, 0);
+    checkSectionI(*m);
+    EXPECT_EQ(classifyINMy(*m, static_cast<float>(c.N), static_cast<float>(c.My)), c.cls);
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 1e-5);
+  }
+}
 
 class SectionCheckI : public ::testing::Test {
  protected:

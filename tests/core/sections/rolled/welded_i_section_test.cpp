@@ -3,8 +3,10 @@
 // web or no flange outstand.
 #include <gtest/gtest.h>
 
+#include "checks/recalculate.h"
 #include "core/sections/rolled/family_rows.h"
 #include "model/errors.h"
+#include "sections/loader_support.h"
 
 namespace membrix {
 namespace {
@@ -190,30 +192,58 @@ TEST_F(WeldedI, SlenderPlatesTakeTheEffectiveArea) {
   EXPECT_NEAR(m->NtRd, 16608 * 0.355, 1e-3);
 }
 
-// Dimensions without a web between the flanges or without flange
-// outstands, as a project file may hold them, stop the calculation before
-// anything is written instead of giving negative properties.
+// Dimensions without a flat web between the flanges and welds or without
+// flange outstands, as a project file may hold them, stop the calculation
+// before anything is written instead of giving negative properties.
 TEST_F(WeldedI, RefusesPlatesThatDoNotFormAnI) {
   dimensions(300, 300, 12, 20);
   setSectionIDoubleSym(*m);
   struct Case {
     float h, b, tw, tf;
+    const char* fault;
   };
+  // d = h - 2 tf - 2 r with the weld allowance r = max(tw / 2, 4).
   const Case cases[] = {
-      {40, 300, 12, 20},   // 2 tf = h
-      {30, 300, 12, 20},   // 2 tf > h
-      {300, 12, 12, 20},   // tw = b
-      {300, 10, 12, 20},   // tw > b
-      {300, 300, 0, 20},
-      {300, 300, 12, 0},
+      {40, 300, 12, 20, kNoFlatWeb},     // 2 tf = h
+      {30, 300, 12, 20, kNoFlatWeb},     // 2 tf > h
+      {52, 300, 12, 20, kNoFlatWeb},     // r = 6: d = 52 - 40 - 12 = 0
+      {60, 300, 30, 15, kNoFlatWeb},     // r = 15: d = 60 - 30 - 30 = 0
+      {45, 300, 6, 20, kNoFlatWeb},      // r = 4 (not 3): d = 5 - 8 = -3
+      {300, 12, 12, 20, "leaves no flange outstand"},  // tw = b
+      {300, 10, 12, 20, "leaves no flange outstand"},  // tw > b
+      {300, 300, 0, 20, "must be positive"},
+      {300, 300, 12, 0, "must be positive"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.h << " " << c.b << " " << c.tw << " " << c.tf);
     dimensions(c.h, c.b, c.tw, c.tf);
-    EXPECT_THROW(setSectionIDoubleSym(*m), CalcFailure)
-        << c.h << " " << c.b << " " << c.tw << " " << c.tf;
+    try {
+      setSectionIDoubleSym(*m);
+      ADD_FAILURE() << "accepted";
+    } catch (const CalcFailure& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+    }
     EXPECT_FLOAT_EQ(m->A, 15120);
     EXPECT_FLOAT_EQ(m->h, 300);
   }
+  // The smallest web the rule keeps: h 60.1, d = 0.1 (float 60.1 - 60).
+  dimensions(60.1f, 300, 30, 15);
+  setSectionIDoubleSym(*m);
+  EXPECT_NEAR(m->d, 0.1, 1e-5);
+  EXPECT_FLOAT_EQ(m->r, 15);
+}
+
+// A project file holding h 60, tw 30, tf 15 (d = 0) stops the run with the
+// section named, not with an arithmetic fault.
+TEST_F(WeldedI, AProjectWebOfNoFlatDepthStopsWithItsName) {
+  m = test::startedModel(&ui);
+  m->sectionType = section::IDoubleSym;
+  dimensions(60, 300, 30, 15);
+  recalculate(*m);
+  EXPECT_EQ(m->calcErrorText,
+            " Calculation Error in the section calculation: welded I section: "
+            "the web has no height left between the flanges and welds ");
+  EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
 }
 
 class WeldedIInput : public WeldedI {
@@ -229,6 +259,10 @@ class WeldedIInput : public WeldedI {
   InputForm form;
 };
 
+// The flat web of the welded I, d = h - 2 tf - 2 r > 0 with the weld
+// allowance r = tw / 2, at least 4, as the section routine forms d.
+constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+
 TEST_F(WeldedIInput, BoundsAndRelationsOfTheDimensions) {
   struct Case {
     const char* control;
@@ -241,8 +275,19 @@ TEST_F(WeldedIInput, BoundsAndRelationsOfTheDimensions) {
       {"isttw", "0.05", " tw >= 0.1 "},
       {"isttf", "0.05", " tf >= 0.1 "},
       {"isttf", "", " tf >= 0.1 "},      // an empty field is 0
-      {"isth", "40", " 2 tf < h "},      // no web left
-      {"isttf", "300", " 2 tf < h "},
+      // No flat web between the flanges and welds, d = h - 2 tf - 2 r
+      // (r = 6 for tw 12):
+      {"isth", "40", kNoWeb},            // h = 2 tf
+      {"isth", "52", kNoWeb},            // d = 52 - 40 - 12 = 0
+      {"isttf", "300", kNoWeb},          // 2 tf = h
+      {"isttf", "294", kNoWeb},          // d = 600 - 588 - 12 = 0
+      {"isttf", "293.9", ""},            // d = 0.2
+      {"isttf", "20", ""},
+      {"isth", "336", ""},               // d = 336 - 40 - 12 = 284
+      {"isttw", "296", kNoWeb},          // r = 148: d = 296 - 296 = 0
+      {"isttw", "295", ""},              // r = 147.5: d = 1
+      {"isttw", "12", ""},
+      {"isth", "600", ""},
       {"isttw", "300", " tw < b "},      // no flange outstand left
       {"istb1", "12", " tw < b "},
       {"isttf", "0.1", ""},              // 0.1 as a single is accepted
@@ -267,6 +312,7 @@ TEST_F(WeldedIInput, BoundsAndRelationsOfTheDimensions) {
     } else {
       EXPECT_EQ(r.outcome, FieldOutcome::Accepted) << c.control << " " << c.text;
       EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(m->calcErrorText, "") << c.control << " " << c.text;
     }
   }
   EXPECT_FLOAT_EQ(m->tfIDoubleSym, 0.1f);

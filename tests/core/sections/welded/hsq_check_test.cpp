@@ -114,6 +114,70 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
   }
 }
 
+// The flange contribution takes the weaker flange only as wide as the two
+// webs take it, EN 1993-1-5 5.4(1): beside each web no more than 15 eps tf
+// on each side. S355 (fy 355 for tmax <= 40, eps = 0.813617), webs of 6,
+// stiffeners at a = 1000 with a non-rigid end post, gamma M1 = 1.
+//   type 24, h 1000, top flange 1000 x 20, bottom flange 1100 x 20: the
+//     top one is the weaker (20 000 < 22 000 mm2) and lies between the
+//     webs: beside each web min(1000 / 2, 15 x 0.813617 x 20 = 244.085),
+//     bf = 488.170 (not 1000). hw = 1000 - 20 - 6 = 974,
+//     k_tau = 5.34 + 4 (974 / 1000)^2 = 9.134704, lambda_w = 974 / (37.4 x
+//     6 x 0.813617 x 3.022367) = 1.765099, chi_w = 0.83 / 1.765099 =
+//     0.470229, Vbw = 0.470229 x 2 x 974 x 6 x 355 / sqrt 3 / 1000 =
+//     1126.463 kN;
+//     c = 1000 (0.25 + 1.6 x 488.170 x 400 / (6 x 974^2)) = 1000 x 0.304889
+//     = 304.889, Vbf = 488.170 x 400 x 355 / 304.889 / 1000 = 227.362 kN:
+//     VczRd = 1353.825 kN (the whole width gave c = 362.437, Vbf = 391.792,
+//     1518.255 kN: 0.892 of it). At My,Ed = 2000 kNm, Mf,Rd = 20 000 x 355
+//     x 980 = 6958 kNm: Vbf x (1 - (2000 / 6958)^2) = 208.577, 1335.040 kN.
+//   type 25, h 1000, top flange 300 x 40, bottom flange 1000 x 10, c 50:
+//     the bottom one is the weaker (10 000 < 12 000) and carries the webs:
+//     15 eps tf = 122.042; left web 122.042 + 6 + 50 = 178.042, right web
+//     (overhang 1000 - 300 - 50 - 12 = 638) 122.042 + 6 + 122.042 =
+//     250.085: bf = 428.127 (not 1000). hw = 984, k_tau = 5.34 + 4 x
+//     0.984^2 = 9.213024, lambda_w = 1.775626, chi_w = 0.467441, Vbw =
+//     0.467441 x 2 x 984 x 6 x 355 / sqrt 3 / 1000 = 1131.282 kN;
+//     c = 1000 (0.25 + 1.6 x 428.127 x 100 / (6 x 984^2)) = 261.791,
+//     Vbf = 428.127 x 100 x 355 / 261.791 / 1000 = 58.056 kN: VczRd =
+//     1189.338 kN (the whole width gave 127.909, 1259.191 kN: 0.945 of
+//     it). At 1000 kNm, Mf,Rd = 10 000 x 355 x 975 = 3461.25 kNm:
+//     Vbf 53.210, 1184.492 kN.
+// All below the cap 2 x 1.2 x 355 hw 6 / sqrt 3 (2874.7 and 2904.2 kN).
+TEST(HSQBeamCheck, TheFlangeContributionTakesTheFlangeWithinFifteenEpsilonTf) {
+  struct Case {
+    const char* name;
+    void (*set)(Model&);
+    double MfRd, My, atZero, atMy;
+  };
+  const Case cases[] = {
+      {"type 24, top flange", [](Model& m) { test::setHSQSym(m, 1000, 1000, 1100, 6, 20, 20); },
+       6958, 2000, 1353.825, 1335.040},
+      {"type 25, bottom flange",
+       [](Model& m) { test::setHSQNonSym(m, 1000, 300, 1000, 6, 40, 10, 50); }, 3461.25, 1000,
+       1189.338, 1184.492},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = test::hsqModel(test::kS355);
+    m->L = 5;
+    m->webStiffeners = 1;
+    m->aStiffener = 1000;
+    m->endPost = 0;
+    c.set(*m);
+    calcSection(*m);
+    ASSERT_FLOAT_EQ(m->fy, 355);
+    ASSERT_NEAR(m->MfRd, c.MfRd, 1e-3);
+    EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "the section's own";
+    m->MyEd = c.My;
+    calcShearBucklingHSQ(*m);
+    EXPECT_NEAR(m->VczRd, c.atMy, 2e-3);
+    m->MyEd = 0;
+    calcShearBucklingHSQ(*m);
+    EXPECT_NEAR(m->VczRd, c.atZero, 2e-3);
+  }
+}
+
 // Web buckling "not taken into account": the plastic resistance
 // VplzRd = 2407.862 kN, while the row still recommends the stiffener.
 TEST_F(HSQSlenderCheck, IgnoredWebBucklingGivesThePlasticShear) {

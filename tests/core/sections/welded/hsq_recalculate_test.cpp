@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/hsq_fixture.h"
 #include "support/fixtures.h"
@@ -93,8 +95,10 @@ TEST_F(HSQMember, TheSymmetricSectionInTheMainWindow) {
   recalculateWith(10);
   EXPECT_EQ(ui.text("membrix", "obeam"), "HSQ 285x300/540x6x25/15  (Symm fl)");
   EXPECT_EQ(m->NEd, 0);
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(m->useVipping, 1) << "the user's settings stay";
+  EXPECT_EQ(m->lateralRestraints, 2);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
   // q = 10 on 5 m: My = 10 x 25 / 8 = 31.25 kNm at mid-span, Vz = 25 kN
   // at the ends; class 1 in S235: MplyRd = 2 414 223 x 235e-6 / gamma M0.
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
@@ -106,6 +110,29 @@ TEST_F(HSQMember, TheSymmetricSectionInTheMainWindow) {
   EXPECT_EQ(m->bucklingIRMax, 0);
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_FALSE(shown("BUCKLING CONTROL:"));
+}
+
+// A member without shear: the new project's HEA 300 with no
+// loads, then the HSQ sections in S355. No calculation point carries
+// shear, so the beam check forms no Vc,z,Rd; the window shows the
+// section's own (prop_section_welded_test.cpp: 823.4 kN for both, h 300,
+// tf2 15, tw 6), not the HEA's 764.0 kN.
+TEST(HSQWithoutShear, TheWindowShowsTheSectionsOwnShearResistance) {
+  test::RecordingUi ui;
+  auto m = test::startedModel(&ui);
+  m->loadQValue[1] = 0;
+  m->loadNValue[1] = 0;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(ui.text("p01", "ovzd"), "764.0 kN");
+  for (const auto& [type, window] : {std::pair{section::HSQSym, "p24"},
+                                     std::pair{section::HSQNonSym, "p25"}}) {
+    SCOPED_TRACE(window);
+    m->sectionType = type;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(ui.text(window, "ovrzd"), "823.4 kN");
+  }
 }
 
 }  // namespace

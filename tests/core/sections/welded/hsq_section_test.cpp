@@ -7,6 +7,7 @@
 #include "checks/recalculate.h"
 #include "core/sections/welded/hsq_fixture.h"
 #include "model/errors.h"
+#include "sections/loader_support.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 
@@ -188,7 +189,10 @@ TEST_F(HSQSection, DimensionsWithoutASectionAreRefused) {
            Case{section::HSQNonSym, 300, 300, 430, 6, 25, 15, 120, overhang},  // right -1
            Case{section::HSQNonSym, 300, 300, 430, 6, 25, 15, -1, overhang},
            Case{section::HSQSym, 300, 300, 311, 6, 25, 15, 0, overhang},  // a = -0.5
-           Case{section::HSQNonSym, 300, 300, 1000, 285, 25, 15, 15, "leaves no web"},
+           Case{section::HSQNonSym, 300, 300, 1000, 285, 25, 15, 15, kNoFlatWeb},
+           // d = hw - r = (300 - 15 - 80) - 40 = 165 - 40 > 0, but with tw
+           // 190 (r = 95): hw = 95, d = 0.
+           Case{section::HSQNonSym, 300, 300, 1000, 190, 25, 15, 15, kNoFlatWeb},
            Case{section::HSQNonSym, 40, 300, 430, 6, 25, 15, 15, "leaves no room"},
            Case{section::HSQSym, 300, 300, 540, 6, 25, 0, 0, "must be positive"}}) {
     if (c.type == section::HSQSym) {
@@ -218,7 +222,7 @@ TEST_F(HSQSection, TheRecalculationShowsTheMessage) {
   recalculate(*m);
   EXPECT_EQ(m->calcErrorText,
             " Calculation Error in the section calculation: HSQ section: "
-            "h - tf2 - tw <= 0 leaves no web ");
+            "the web has no height left between the flanges and welds ");
   EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
 }
 

@@ -27,6 +27,10 @@ std::array<float, 15> typed(const Model& m) {
 
 class HSQFields : public test::WindowFieldTest {};
 
+// The flat web of the HSQ sections: d = hw - r > 0 with hw = h - tw (h the
+// typed height above the bottom flange) and r = tw / 2, at least 4.
+constexpr const char* kNoWeb = " d = h-tw-r > 0 (r = max(tw/2, 4)) ";
+
 // The height field takes the height above the bottom flange: 285 + 15 =
 // 300; a new tf2 keeps 285 as shown and stores 285 + 20 = 305.
 TEST_F(HSQFields, TheHeightAboveTheBottomFlange) {
@@ -63,7 +67,11 @@ TEST_F(HSQFields, RefusedValuesAreNeverStored) {
       {"p24", "isth", "19.6", " h >= 20 "},
       {"p24", "isth", "25", " h > tf1 "},       // 25 + 15 = 40 = tf1 + tf2
       {"p24", "isth", "25.5", ""},
-      {"p24", "isth", "30", " h > tw ", 30},    // the webs stand tw below the top
+      // The webs stand tw below the top and keep d = h - tw - r above
+      // their weld (r = tw / 2 = 15):
+      {"p24", "isth", "30", kNoWeb, 30},      // hw = 0
+      {"p24", "isth", "45", kNoWeb, 30},      // d = 45 - 30 - 15 = 0
+      {"p24", "isth", "45.5", "", 30},        // d = 0.5
       {"p24", "istb1", "4", " b >= 5 "},
       {"p24", "istb1", "529", " b2 >= b1+2*tw "},  // 529 + 12 = 541 > 540
       {"p24", "istb1", "528", ""},
@@ -109,6 +117,32 @@ TEST_F(HSQFields, RefusedValuesAreNeverStored) {
     expectTyped(sym ? inputFormHSQSym() : inputFormHSQNonSym(), c.control, c.text, c.message,
                 sym ? section::HSQSym : section::HSQNonSym, typed);
   }
+}
+
+// Webs 70 thick (weld allowance r = 35) under b1 100, b2 300 and flanges
+// of 10, typed in the order of the window. Above a bottom flange of 10 a
+// height of 100 (a total height of 110) leaves webs 30 high: d = 30 - 35 =
+// -5, refused, and the webs of 6 stay. A height of 110 above the bottom
+// flange leaves webs 40 high: d = 40 - 35 = 5, a section that calculates.
+TEST_F(HSQFields, WebsThatTheWeldsFillAreRefused) {
+  const InputForm form = inputFormHSQSym();
+  const struct {
+    const char* control;
+    const char* text;
+    const char* message;
+  } steps[] = {
+      {"istb1", "100", ""},   {"istb2", "300", ""}, {"isttf1", "10", ""},
+      {"isttf2", "10", ""},   {"isth", "100", ""},  // d = 100 - 6 - 4 = 90
+      {"isttw", "70", kNoWeb},                        // d = 100 - 70 - 35 = -5
+      {"isth", "110", ""},    {"isttw", "70", ""},  // d = 110 - 70 - 35 = 5
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.control) + " " + step.text);
+    expectTyped(form, step.control, step.text, step.message, section::HSQSym, typed);
+  }
+  EXPECT_FLOAT_EQ(m->hHSQSym, 120);
+  EXPECT_FLOAT_EQ(m->twHSQSym, 70);
+  EXPECT_FLOAT_EQ(m->d, 5);
 }
 
 // Enter runs through the fields in the order of the window; the load

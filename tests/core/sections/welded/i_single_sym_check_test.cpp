@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/sections/section_rows.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "checks/calc_section.h"
 #include "sections/rolled/i_design.h"
@@ -17,18 +18,7 @@
 namespace membrix {
 namespace {
 
-// One calculation point at x/L = 0.5 with its actions.
-void onePoint(Model& m, double NEd, double My, double Mz = 0, double Vz = 0, double Vy = 0) {
-  m.NEd = NEd;
-  m.lastCalcPoint = 0;
-  m.calcPointX[0] = 0.5f;
-  m.MyEdAtPoints[0] = My;
-  m.MzEdAtPoints[0] = static_cast<float>(Mz);
-  m.VzEdAtPoints[0] = Vz;
-  m.VyEdAtPoints[0] = Vy;
-  m.conservativeControl = 0;
-  m.IRLimit = 1.0f;
-}
+using test::onePoint;
 
 // The elements 1 to 4 of a row.
 std::string row(const ResultRow& r) { return r[1] + "|" + r[2] + "|" + r[3] + "|" + r[4]; }
@@ -195,12 +185,25 @@ TEST(ISingleSymSectionCheck, EffectiveCentroidShiftsAwayFromTheWebStrip) {
 // kN and the class 4 resistance of the case, Weff fy: both cases stay
 // stocky in bending, so Weff = the smaller gross modulus Iy / ezel =
 // 570.104e6 / 301.346 = 1 891 858 mm3 and My,Rd = 671.609 kNm.
-//   My =    0: 0.39960 + 7.343 / 671.609            = 0.39960 + 0.01093 = 0.41053
-//   My = +300: 0.39960 + (300 - 7.343) / 671.609    = 0.39960 + 0.43575 = 0.83536
-//   My = -300: 0.39960 + |-300 - 7.343| / 671.609   = 0.39960 + 0.45762 = 0.85722
-// dMy relieves +300 and adds to -300; at My = 0 the axial row alone (0.3996)
-// no longer decides.
-TEST(ISingleSymSectionCheck, ShiftMomentInEveryPointOfCompression) {
+//   My = 0: class 4 (compression alone): 0.39960 + 7.343 / 671.609 =
+//   0.39960 + 0.01093 = 0.41053; the axial row alone (0.3996) no longer
+//   decides.
+// The shift acts only where the point is class 4 under its own actions
+// (EN 1993-1-1 5.5.2(2)). The web's class 3 limit at NEd = 1800 kN
+// (sigma_N = 1 800 000 / 13 650 = 131.87 MPa) with the stresses at the
+// ends of its flat part d = 455 (173.654 mm above and
+// 281.346 mm below the centroid, Iy = 570.104e6 mm4: 0.30460 and 0.49350
+// MPa per kNm):
+//   +300: psi = (148.05 - 131.87) / -(91.38 + 131.87) = -0.0725,
+//         42 eps / (0.67 + 0.33 psi) = 34.172 / 0.6461 = 52.9 > 45.5
+//   -300: psi = (91.38 - 131.87) / -(148.05 + 131.87) = 0.1446,
+//         34.172 / 0.7177 = 47.6 > 45.5
+// and above the class 2 limits (alpha 0.7226: 44.2; alpha 1: 30.9), so
+// class 3: no shift, and the linear sum over A fy and Wel fy (6.2.9.2),
+// the same for both signs:
+//   1800 / 4845.75 + 300 / 671.609 = 0.37146 + 0.44669 = 0.81815
+// (the shift would give 0.83536 and 0.85722 over Aeff fy).
+TEST(ISingleSymSectionCheck, ShiftMomentWhereThePointIsClass4) {
   struct Case {
     double My, IR;
     const char* row;
@@ -209,12 +212,12 @@ TEST(ISingleSymSectionCheck, ShiftMomentInEveryPointOfCompression) {
        {Case{0, 0.41053,
              "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(0.0-7.3)/671.6 = |0.41| < 1.0 "
              "(0.50L; Ch 6.2.9.3)"},
-        Case{300, 0.83536,
-             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(300.0-7.3)/671.6 = |0.84| < "
-             "1.0 (0.50L; Ch 6.2.9.3)"},
-        Case{-300, 0.85722,
-             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(-300.0-7.3)/671.6 = |0.86| < "
-             "1.0 (0.50L; Ch 6.2.9.3)"}}) {
+        Case{300, 0.81815,
+             "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/671.6 = |0.82| < 1.0 (0.50L; Ch "
+             "6.2.1/6.2.9)"},
+        Case{-300, 0.81815,
+             "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/671.6 = |0.82| < 1.0 (0.50L; Ch "
+             "6.2.1/6.2.9)"}}) {
     auto m = test::mainSection();
     onePoint(*m, 1800, c.My);
     checkSectionISingleSym(*m);
@@ -222,6 +225,76 @@ TEST(ISingleSymSectionCheck, ShiftMomentInEveryPointOfCompression) {
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 1e-5) << c.My;
     EXPECT_NEAR(m->sectionIRMax, c.IR, 1e-5) << c.My;
   }
+}
+
+// A moment that leaves the web class 4 keeps the shift: My = -150 kNm with
+// NEd = 1800 kN (bottom flange compressed): psi = (45.69 - 131.87) /
+// -(74.03 + 131.87) = 0.4186, 34.172 / 0.8081 = 42.3 < 45.5: class 4, and
+// the shift adds to the moment:
+//   0.39960 + |-150 - 7.343| / 671.609 = 0.39960 + 0.23428 = 0.63388
+TEST(ISingleSymSectionCheck, ShiftMomentWithAMomentThatLeavesClass4) {
+  auto m = test::mainSection();
+  onePoint(*m, 1800, -150);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(-150.0-7.3)/671.6 = |0.63| < "
+            "1.0 (0.50L; Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.63388, 1e-5);
+}
+
+// The moment NEd eN as the rows add it: its sign shows also where it
+// rounds to 0.0 (a tiny axial force), never "(700.00.0)".
+TEST(ISingleSymSectionCheck, ShiftMomentKeepsItsSignInTheRow) {
+  auto m = test::mainSection();
+  struct Case {
+    double M, dM;
+    const char* text;
+  };
+  for (const Case& c : {Case{700, -0.0004, "(700.0-0.0)"}, Case{700, 0.0004, "(700.0+0.0)"},
+                        Case{400, -7.343, "(400.0-7.3)"}, Case{-300, -7.343, "(-300.0-7.3)"},
+                        Case{0, 3.206, "(0.0+3.2)"}})
+    EXPECT_EQ(momentSum(*m, c.M, c.dM), c.text) << c.M << " " << c.dM;
+  // NEd = 0.01 kN alone: class 4 in compression, dMy = -0.01 x 4.0794 /
+  // 1000 = -0.00004 kNm.
+  onePoint(*m, 0.01, 0);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |0.0/4504.5+(0.0-0.0)/671.6 = |0.00| < 1.0 "
+            "(0.50L; Ch 6.2.9.3)");
+}
+
+// MN,y,Rd of a single-symmetric section from its plastic stress
+// distribution (EN 1993-1-1 6.2.9.1(2)), not from (6.36) of the doubly
+// symmetric ones. Top flange 380 x 22, bottom 580 x 44, web 15, h 500 in
+// S355 (fy 335 for tmax = 44 > 40 mm, epsilon 0.83754): A = 8360 + 6510 +
+// 25 520 = 40 390 mm2, ezel = (8360 x 489 + 6510 x 261 + 25 520 x 22) /
+// 40 390 = 157.182 mm. NEd = 5201.23 kN with My,Ed = +1251.38 kNm (top
+// flange in compression): class 2 (web d / tw = 424 / 15 = 28.27, alpha
+// 1, between 33 and 38 epsilon; top flange c / tf = 177.5 / 22 = 8.07,
+// between 9 and 10 epsilon).
+//   Force below the neutral axis (40 390 x 335 - 5 201 230) / 2 = 4 164 709
+//   N lies in the bottom flange: zp = 4 164 709 / (580 x 335) = 21.434 mm.
+//   About ezel: top flange 8360 x 331.818 + web 6510 x 103.818 - bottom
+//   flange above zp 13 088.0 x 124.465 + below zp 12 431.9 x 146.465 =
+//   2 773 997 + 675 854 - 1 629 002 + 1 820 832 = 3 641 681 mm3,
+//   MN,y,Rd = 3 641 681 x 335 / 1e6 = 1219.96 kNm; 1251.38 / 1219.96 =
+//   1.02575, red.
+// ((6.36) gave Mpl (1 - n) / (1 - 0.5 a) = 1891.22 x 0.61560 / 0.91941 =
+// 1266.27 kNm and 0.99, green.)
+TEST(ISingleSymSectionCheck, ReducedMomentFromThePlasticDistribution) {
+  auto m = test::designModel();
+  m->steelGrade = test::kS355;
+  test::setISingleSym(*m, 500, 380, 580, 15, 22, 44);
+  test::calcISingleSym(*m);
+  ASSERT_EQ(m->fy, 335);
+  onePoint(*m, 5201.23, 1251.38);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(m->sectionClassCurrent, 2);
+  EXPECT_NEAR(m->MNyRd, 1219.96, 0.02);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = My,Ed/MN,y,Rd = |1251.4/1220.0 = |1.03| > 1.0 (0.50L; Ch 6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.02575, 2e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
 // A section whose lost strips are symmetric about both axes has no shift:
@@ -399,9 +472,11 @@ TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
   m->interactionMethod = 2;
   uniformMoment(200);
   m->NEd = 1800;
-  m->sectionClassMy = 1;  // as bending alone would leave it
+  m->sectionClassMy = 1;  // as bending alone leaves it
   checkBucklingISingleSym(*m);
-  EXPECT_EQ(m->sectionClassMy, 3);
+  // The class of the combination serves the check; the section keeps the
+  // class of bending alone for the section checks and the reports.
+  EXPECT_EQ(m->sectionClassMy, 1);
   EXPECT_NEAR(m->kyy, 1.02855, 1e-5);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) |1800.0/4845.8+1.03*200.0/(1.00*671.6)"
@@ -412,16 +487,23 @@ TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
   EXPECT_NEAR(m->bucklingIRMax, 0.70239, 1e-5);
 }
 
-// The same member with the centroid shift: dMy = -7.343 kNm relieves +200
-// (192.657, case 2, class 4: Weff fy = 671.609 kNm); N,Rk = Aeff fy =
-// 4504.49 kN, lamda_y = sqrt(4504.49 / 295 402) = 0.12349, Nb,TF,Rd =
-// 3709.89 kN (lamda 0.53433, chi 0.82360):
-//   kyy = 1 + 0.6 x 0.12349 x 0.39960 = 1.02961, kzy = 0.82369
-//   (6.61): 0.39960 + 1.02961 x 192.657 / 671.609 = 0.39960 + 0.29535 = 0.69495
-//   (6.62): 1800 / 3709.89 + 0.82369 x 0.28686 = 0.48519 + 0.23628 = 0.72147
-// and with -200 it adds: -207.343, case 1 (also 671.609):
+// The same member with the centroid shift (web buckling taken into
+// account: N,Rk = Aeff fy = 4504.49 kN, lamda_y = sqrt(4504.49 / 295 402) =
+// 0.12349, Nb,TF,Rd = 3709.89 kN (lamda 0.53433, chi 0.82360); kyy = 1 +
+// 0.6 x 0.12349 x 0.39960 = 1.02961, kzy = 0.82369). The shift acts where
+// the member's combination is class 4 (EN 1993-1-1 5.5.2(2), Table 6.7);
+// web stresses as in ShiftMomentWhereThePointIsClass4:
+// - +200 kNm leaves the web class 3 (psi = (98.70 - 131.87) / -(60.92 +
+//   131.87) = 0.1721, limit 34.172 / 0.7268 = 47.0 > 45.5): no shift, the
+//   elastic forms and Wel,y fy = 671.609 kNm; the axial terms keep Nb,Rd
+//   of the section in compression (Aeff, on the safe side):
+//   (6.61): 0.39960 + 1.02961 x 200 / 671.609 = 0.39960 + 0.30661 = 0.70621
+//   (6.62): 1800 / 3709.89 + 0.82369 x 0.29779 = 0.48519 + 0.24529 = 0.73048
+// - -200 kNm leaves it class 4 (psi = (60.92 - 131.87) / -(98.70 + 131.87)
+//   = 0.3077, limit 34.172 / 0.7715 = 44.3 < 45.5): the shift dMy = -7.343
+//   kNm adds, -207.343, case 1 (671.609):
 //   (6.62): 0.48519 + 0.82369 x 207.343 / 671.609 = 0.48519 + 0.25429 = 0.73948
-TEST_F(ISingleSymMember, ShiftMomentRelievesOrAddsToTheMemberMoment) {
+TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
   m->L = 2;
   m->useVipping = 0;
   m->interactionMethod = 2;
@@ -429,14 +511,15 @@ TEST_F(ISingleSymMember, ShiftMomentRelievesOrAddsToTheMemberMoment) {
   m->NEd = 1800;
   checkBucklingISingleSym(*m);
   EXPECT_EQ(row(m->bucklingRow1Text),
-            "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
-            "|1800.0/4504.5+1.03*(200.0-7.3)/(1.00*671.6)|0.69| < 1.0 (Ch 6.3.3; 6.2.9.3)");
-  EXPECT_NEAR(m->bucklingIRMax, 0.72147, 1e-5);
+            "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) "
+            "|1800.0/4504.5+1.03*200.0/(1.00*671.6)|0.71| < 1.0 (Ch 6.3.3)");
+  EXPECT_NEAR(m->bucklingIRMax, 0.73048, 1e-5);
   EXPECT_EQ(m->MyEdMember, 200);
 
   uniformMoment(-200);
   checkBucklingISingleSym(*m);
   EXPECT_EQ(m->bucklingRow2Text[2], "1800.0/3709.9+0.82*(-200.0-7.3)/(1.00*671.6)");
+  EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.73948, 1e-5);
 }
 

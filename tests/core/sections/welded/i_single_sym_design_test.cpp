@@ -291,23 +291,50 @@ TEST(ISingleSymShearBuckling, IgnoredOrStocky) {
 //   case 2 plastic: 884.150 - 0.25 x 465^2 x 10 / 4 x 355 / 1e6 = 884.150
 //     - 47.975 = 836.175 kNm
 //   case 1 elastic: 671.609 - 0.25 x 465^2 x 10 / 6 x 355 / 1e6 = 639.626
-// and for the axial force (6.36): n = 1000 / 4845.75 = 0.20637, a = (13650 -
-// 9000) / 13650 = 0.34066: MN = 884.150 x 0.79363 / 0.82967 = 845.74 kNm;
-// below 0.25 NtRd and 0.5 hw tw fy (825.4 kN) it stays MV.
-TEST(ISingleSymResistances, ReducedForShearAndAxialForce) {
+TEST(ISingleSymResistances, ReducedForShear) {
   auto m = test::mainSection();
   m->VzEd = 0.75 * m->VzRd;
   EXPECT_NEAR(calcMVyRdISingleSym(*m, 1, 100), 836.175, 1e-3);
   EXPECT_NEAR(calcMVyRdISingleSym(*m, 3, -100), 639.626, 1e-3);
-  m->VzEd = 0;
-  m->MVyRd = calcMVyRdISingleSym(*m, 1, 100);
-  m->NEd = 1000;
-  calcMNyRdISingleSym(*m);
-  EXPECT_NEAR(m->MNyRd, 845.74, 0.01);
-  m->NEd = 800;
-  calcMNyRdISingleSym(*m);
-  EXPECT_DOUBLE_EQ(m->MNyRd, m->MVyRd);
+}
+
+// MN,y,Rd from the plastic stress distribution (EN 1993-1-1 6.2.9.1(2)),
+// the moment about the gross centroid ezel = 301.346 mm: the plates
+// carry 200 x 15 x 355 = 1 065 000 N (bottom), 465 x 10 x 355 = 1 650 750
+// (web, (1 - rho) fy under shear) and 300 x 20 x 355 = 2 130 000 (top),
+// 4 845 750 N in all; the force below the neutral axis zp is (4 845 750 -+
+// NEd) / 2 (- for a positive moment, compression above zp).
+//   +, NEd 2000 kN: 1 422 875 N below: zp = 15 + 357 875 / 3550 = 115.81 mm
+//     top 6000 x 188.654 - web above 3641.9 x 3.441 + bottom 3000 x
+//     293.846 + web below 1008.1 x 235.941 = 2 238 782 mm3 x 355 = 794.77
+//   +, NEd 1000 kN: zp = 256.65, 909.88 kNm, above MV,y,Rd = Mpl = 884.150:
+//     884.150 (the moment about the centroid grows with NEd for this sign)
+//   -, NEd 1000 kN: 2 922 875 N below: zp = 480 + 207 125 / 106 500 =
+//     481.945; top above zp 5416.5 x 189.63, compression 3000 x 293.846 +
+//     4650 x 53.846 - 583.45 x 179.63: 2 054 246 mm3 x 355 = 729.26
+//   -, NEd 1000 kN, rho 0.25 (web at 266.25 MPa): 4 433 062.5 N in all,
+//     zp = 480 + 413 468.75 / 106 500 = 483.882, 632.10 kNm
+// where (6.36) would give 884.150 (1 - 0.20637) / (1 - 0.5 x 0.34066) =
+// 845.74 for both signs, and its waiver of 6.2.9.1(4) MV at 800 kN.
+TEST(ISingleSymResistances, ReducedForAxialForceByThePlasticDistribution) {
+  struct Case {
+    double NEd, My, rho, MN;
+  };
+  for (const Case& c : {Case{2000, 100, 0, 794.77}, Case{1000, 100, 0, 884.150},
+                        Case{1000, -100, 0, 729.26}, Case{1000, -100, 0.25, 632.10}}) {
+    auto m = test::mainSection();
+    // rho = (2 VEd / VRd - 1)^2 = 0.25 at VEd = 0.75 VRd.
+    m->VzEd = c.rho > 0 ? 0.75 * m->VzRd : 0;
+    m->MyEd = c.My;
+    m->MVyRd = calcMVyRdISingleSym(*m, 1, 100);  // Mpl, less the web's share
+    m->NEd = c.NEd;
+    calcMNyRdISingleSym(*m);
+    EXPECT_NEAR(m->MNyRd, c.MN, 0.01) << c.NEd << " " << c.My << " " << c.rho;
+  }
   // |NEd| above Npl,Rd leaves nothing, never a negative resistance.
+  auto m = test::mainSection();
+  m->MyEd = 100;
+  m->MVyRd = 884.150;
   m->NEd = -5000;
   calcMNyRdISingleSym(*m);
   EXPECT_DOUBLE_EQ(m->MNyRd, 0);

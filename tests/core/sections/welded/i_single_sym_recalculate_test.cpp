@@ -8,7 +8,9 @@
 #include "base/number_format.h"
 #include "checks/detailed_result.h"
 #include "checks/recalculate.h"
+#include "core/checks/stability_fixture.h"
 #include "core/main/result_pane.h"
+#include "core/sections/welded/single_sym_fixture.h"
 #include "support/fixtures.h"
 #include "support/recording_surface.h"
 #include "support/recording_ui.h"
@@ -44,12 +46,17 @@ TEST(ISingleSymRecalculate, ShowsItsRowsEverywhere) {
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
   EXPECT_GT(m->sectionIRMax, 0);
   // Buckling rows: (6.61), (6.62) and the middle of three segments. The
-  // web (d / tw = 548 / 12 = 45.7 > 42) is class 4 in compression and its
-  // strip, in the middle of the web, lies above the gross centroid (the
-  // bottom flange is the larger): the effective centroid moves down, and
-  // the shift moment joins My,Ed.
+  // web (d / tw = 548 / 12 = 45.7 > 42 epsilon = 34.2) is class 4 in
+  // compression and its strip, in the middle of the web, lies above the
+  // gross centroid (the bottom flange is the larger): the effective
+  // centroid moves down. The member's own combination, NEd = 1.35 x 100 =
+  // 135 kN with the sagging My,Ed = 1.35 x 10 x 5^2 / 8 = 42.19 kNm, leaves
+  // the web class 3 (Iy = 1.1134e9 mm4 about ezel = 238.03 mm: the ends of
+  // the flat web take -12.77 - 7.21 = -19.98 and 8.07 - 7.21 = +0.86 MPa,
+  // psi = -0.043, class 3 limit 34.17 / 0.656 = 52.1 > 45.7; alpha =
+  // 0.826, class 2 limit 38.1 < 45.7): no effective section, no shift.
   EXPECT_LT(m->eNy, 0);
-  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
+  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
   EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
   EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0 (1L/3 - 2L/3;  (Ch 6.3.2))");
   EXPECT_EQ(m->governingSegment, 1);
@@ -70,6 +77,68 @@ TEST(ISingleSymRecalculate, ShowsItsRowsEverywhere) {
   EXPECT_EQ(grid.at(22, 0).text, " NcrTF");
   EXPECT_NE(grid.at(22, 1).text, "N/A");
   EXPECT_LT(m->NcrTF, 1e20f);
+}
+
+// The section of top flange 300 x 20, web 10, bottom flange 200 x 15, h =
+// 500 in S355 (class 4 in compression: web d / tw = 45.5 > 42 epsilon),
+// 4 m pinned, lateral-torsional buckling by 6.3.2.3 (lamda_LT,0 0.4, beta
+// 0.75, welded curve c for h / b1 = 1.67), kLT 1, Annex B, end moments
+// My = 700 kNm at both ends (top flange in compression, class 1: Mpl =
+// 884.150 kNm).
+//   Lateral-torsional buckling: Mcr = pi^2 E Iz / L^2 (sqrt(R + zj2^2) +
+//   zj2) = 7 129 640 N x (sqrt(47 975.8 + 15 084.3) + 122.818) = 2666.03
+//   kNm (R = 34 607.95 + 30 077.57 x 16 / 36), lamda_LT = sqrt(2 490 562.5
+//   x 355 / 2666.03e6) = 0.57588, Phi = 0.5 (1 + 0.49 x 0.17588 + 0.75 x
+//   0.33164) = 0.66746, chi_LT = 1 / (0.66746 + sqrt(0.44550 - 0.24873)) =
+//   0.90006 (kc = 1, f = 1): 700 / (0.90006 x 884.150) = 0.87963.
+// With NEd = 1 kN the class under the axial force and 700 kNm is 1 (EN
+// 1993-1-1 5.5.2(2)): no effective section, no shift moment, the plastic
+// resistances and the class 1 factors of Table B.2:
+//   section: 700 / 884.150 = 0.79171 (MN,y,Rd from the plastic
+//   distribution grows with a small compression for this sign, bounded by
+//   Mpl)
+//   Nb,y,Rd = 0.98330 x 4504.49 = 4429.24 kN (lamda_y 0.24697, curve b),
+//   Nb,z,Rd = 0.66538 x 4504.49 = 2997.22 (lamda_z 0.79486, curve c),
+//   Nb,TF,Rd = 2458.00 (Ncr,TF 4594.6 kN, lamda 0.99015, chi 0.54568)
+//   kyy = 1 (1 + (0.24697 - 0.2) / 4429.24) = 1.00001, kzy = 1 - 0.1 x
+//   0.79486 / (1 - 0.25) / 2997.22 = 0.99996
+//   (6.61) 1 / 4429.24 + 1.00001 x 0.87963 = 0.87987
+//   (6.62) 1 / 2458.00 + 0.99996 x 0.87963 = 0.88001
+// (the class of compression alone made it class 4: 1.04 and 1.16, red).
+TEST(ISingleSymRecalculate, ASmallAxialForceKeepsTheClassOfTheMoment) {
+  test::RecordingUi ui;
+  auto m = test::stabilityModel(&ui);  // pinned, LTB on, kLT 1, lamda_LT,0 0.4, beta 0.75
+  m->gammaM0 = 1.0;
+  m->steelGrade = test::kS355;
+  test::setISingleSym(*m, 500, 300, 200, 10, 20, 15);
+  m->L = 4;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->vippingCurveCase = 3;  // EN 1993-1-1 6.3.2.3
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  m->MyEndforce[1] = m->MyEndforce[2] = 700;
+
+  struct Case {
+    float N;
+    double section, buckling;
+  };
+  for (const Case& c : {Case{0, 0.79171, 0.87963}, Case{1, 0.79171, 0.88001}}) {
+    m->NEndforce = c.N;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "") << c.N;
+    ASSERT_EQ(m->sectionClassN, 4);
+    EXPECT_NEAR(m->sectionIRMax, c.section, 1e-4) << c.N;
+    EXPECT_NEAR(m->XLtmod, 0.90006, 1e-4) << c.N;
+    EXPECT_NEAR(m->bucklingIRMax, c.buckling, 2e-4) << c.N;
+    EXPECT_EQ(m->bucklingRow3Text[3], "0.88") << c.N;
+    for (const ResultRow* row : {&m->sectionRow2Text, &m->bucklingRow1Text, &m->bucklingRow2Text})
+      EXPECT_EQ((*row)[1].find("dMy"), std::string::npos) << c.N << " " << (*row)[1];
+  }
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = ");
+  EXPECT_EQ(m->bucklingRow2Text[2].substr(m->bucklingRow2Text[2].find('+')),
+            "+1.00*700.0/(0.90*884.1)");
+  EXPECT_EQ(m->bucklingRow2Text[3], "0.88");
+  EXPECT_NEAR(m->kzy, 0.99996, 1e-5);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "checks/recalculate.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "model/errors.h"
+#include "sections/loader_support.h"
 #include "sections/rolled/welded_i_section.h"
 #include "support/recording_ui.h"
 
@@ -179,8 +180,13 @@ TEST_F(ISingleSymSection, DimensionsWithoutAWebAreRefused) {
     float h, b1, b2, tw, tf1, tf2;
     const char* fault;
   };
-  for (const Case& c : {Case{35, 300, 200, 10, 20, 15, "tf1 + tf2 >= h leaves no web"},
-                        Case{30, 300, 200, 10, 20, 15, "tf1 + tf2 >= h leaves no web"},
+  // No flat web between the flanges and welds, d = h - tf1 - tf2 - 2 r
+  // (r = 5 for tw 10): no web at all, then a web 10 high that the welds
+  // fill.
+  for (const Case& c : {Case{35, 300, 200, 10, 20, 15, kNoFlatWeb},
+                        Case{30, 300, 200, 10, 20, 15, kNoFlatWeb},
+                        Case{45, 300, 200, 10, 20, 15, kNoFlatWeb},  // d = 10 - 10
+                        Case{70, 300, 200, 22, 25, 25, kNoFlatWeb},  // d = 20 - 22
                         Case{500, 10, 200, 10, 20, 15, "leaves no flange outstand"},
                         Case{500, 300, 8, 10, 20, 15, "leaves no flange outstand"},
                         Case{500, 300, 200, 10, 0, 15, "every dimension must be positive"}}) {
@@ -202,7 +208,7 @@ TEST_F(ISingleSymSection, TheRecalculationShowsTheMessage) {
   recalculate(*m);
   EXPECT_EQ(m->calcErrorText,
             " Calculation Error in the section calculation: welded single-symmetric I "
-            "section: tf1 + tf2 >= h leaves no web ");
+            "section: the web has no height left between the flanges and welds ");
   EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "checks/recalculate.h"
 #include "checks/section_dispatch.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "support/recording_ui.h"
@@ -120,6 +121,10 @@ TEST_F(ISingleSymWindow, TheTwoBendingCasesInTheirColumns) {
         << control;
 }
 
+// The rule of the flat web, d = h - tf1 - tf2 - 2 r > 0 with the weld
+// allowance r = tw / 2 (at least 4), as the section routine forms d.
+constexpr const char* kNoWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
+
 TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
   struct Case {
     const char* control;
@@ -133,10 +138,13 @@ TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
       {"isttw", "0.05", " tw >= 0.1 "},
       {"isttf1", "0.05", " tf1 >= 0.1 "},
       {"isttf2", "0.05", " tf2 >= 0.1 "},
-      {"isth", "35", " tf1 + tf2 < h "},  // no web left: h = tf1 + tf2
-      {"isth", "30", " tf1 + tf2 < h "},
-      {"isttf1", "485", " tf1 + tf2 < h "},
-      {"isttf2", "480", " tf1 + tf2 < h "},
+      // No flat web left between the flanges and welds (r = 5 for tw 10):
+      {"isth", "35", kNoWeb},      // h = tf1 + tf2
+      {"isth", "30", kNoWeb},
+      {"isth", "45", kNoWeb},      // d = 45 - 20 - 15 - 2 x 5 = 0
+      {"isttf1", "485", kNoWeb},
+      {"isttf2", "480", kNoWeb},
+      {"isttf2", "470", kNoWeb},   // d = 500 - 20 - 470 - 10 = 0
       {"isttw", "200", " tw < b2 "},  // no outstand of the narrower flange
       {"istb1", "10", " tw < b1 "},
       {"istb2", "9", " tw < b2 "},
@@ -172,6 +180,55 @@ TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
   EXPECT_FLOAT_EQ(m->hISingleSym, 450);
   EXPECT_FLOAT_EQ(m->twISingleSym, 199);
   EXPECT_EQ(shown("isth"), "450");
+}
+
+// h 70 with flanges 25 + 25 leaves a web 20 high; a web 22 thick has the
+// weld allowance r = 11 at each flange, so d = 20 - 2 x 11 = -2: refused,
+// and the 10 mm web stays (d = 20 - 2 x 5 = 10). Each dimension is typed
+// in an order that the rule lets through until the web's thickness.
+TEST_F(ISingleSymWindow, AWebThatLeavesNoFlatDepthIsRefusedAndTheOldOneKept) {
+  const struct {
+    const char* control;
+    const char* text;
+    const char* message;
+  } steps[] = {
+      {"isth", "70", ""},      // d = 70 - 20 - 15 - 10 = 25
+      {"isttf1", "25", ""},    // d = 70 - 25 - 15 - 10 = 20
+      {"isttf2", "25", ""},    // d = 70 - 50 - 10 = 10
+      {"isttw", "22", kNoWeb}, // r = 11: d = 20 - 22 = -2
+      {"isttw", "20", kNoWeb}, // r = 10: d = 0
+      {"isttw", "19.9", ""},   // r = 9.95: d = 0.1
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.control) + " " + s.text);
+    ui.clear();
+    const float tw = m->twISingleSym;
+    const FieldResult r = leave(s.control, s.text);
+    if (*s.message) {
+      EXPECT_EQ(r.outcome, FieldOutcome::Refused);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, s.message);
+      EXPECT_EQ(m->twISingleSym, tw) << "the old web stays";
+      ASSERT_FALSE(r.updates.empty());
+      EXPECT_EQ(r.updates.front().text, fmt(*m, tw, "##0.0")) << "and shows again";
+    } else {
+      EXPECT_EQ(r.outcome, FieldOutcome::Accepted);
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(m->calcErrorText, "");
+    }
+  }
+  EXPECT_FLOAT_EQ(m->twISingleSym, 19.9f);
+  EXPECT_NEAR(m->d, 0.1, 1e-4);  // hw 20 - 2 x 9.95
+}
+
+// A project file may still hold such a web: the section routine names it.
+TEST_F(ISingleSymWindow, AProjectWebOfNoFlatDepthStopsWithItsName) {
+  m->hISingleSym = 70, m->tf1ISingleSym = 25, m->tf2ISingleSym = 25, m->twISingleSym = 22;
+  recalculate(*m);
+  EXPECT_NE(m->calcErrorText.find("the web has no height left between the flanges and welds"),
+            std::string::npos)
+      << m->calcErrorText;
+  EXPECT_EQ(m->calcErrorText.find("invalid arithmetic"), std::string::npos);
 }
 
 TEST_F(ISingleSymWindow, EnterMovesRoundTheSixFields) {

@@ -121,10 +121,10 @@ TEST_F(TeeChecks, AxialForceAlone) {
 }
 
 // Loads the T is not checked for, in the load mode that acts, give the red
-// row 2 with IR = IRLimit + 1 + the ratio of row 1: with 500 kN, row 1 is
-// 500 / 827.00 + 6.8852 / 20.7646 = 0.60460 + 0.33158 = 0.93618, so
-// 1.0 + 1 + 0.93618 = 2.93618.
-TEST_F(TeeChecks, UncheckedLoadsGiveARedRow) {
+// row 2 that says so, without a ratio: it counts in neither the row ratios
+// nor sectionIRMax, which stays that of row 1 at 500 kN:
+// 500 / 827.00 + 6.8852 / 20.7646 = 0.60460 + 0.33158 = 0.93618.
+TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
   struct Case {
     const char* what;
     int16_t loadMode;
@@ -153,32 +153,29 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRow) {
     t.loadMode = c.loadMode;
     c.set(t);
     t.NEd = 500;
+    t.sectionRow2Color = kColorGreen;  // left by an earlier run
+    t.notCheckedText.clear();
     checkSectionT(t);
     EXPECT_EQ(teeCarriesUncheckedLoads(t), c.warned) << c.what;
+    EXPECT_NEAR(t.sectionIRMax, 0.93618, 2e-5) << c.what;
+    EXPECT_EQ(t.sectionRow2IR, 0) << c.what;
+    // The axial row is the same with or without the loads.
+    EXPECT_EQ(t.sectionRow1Text[3], "0.94") << c.what;
     if (!c.warned) {
-      EXPECT_EQ(t.sectionRow2Text[1], "") << c.what;
-      EXPECT_NEAR(t.sectionIRMax, 0.93618, 2e-5) << c.what;
+      expectEmpty(t.sectionRow2Text);
+      EXPECT_EQ(t.notCheckedText, "") << c.what;
       continue;
     }
-    EXPECT_EQ(t.sectionRow2Text[1],
-              "Lateral loads/end moments not checked: T takes axial force only ")
-        << c.what;
-    EXPECT_EQ(t.sectionRow2Text[2], "") << c.what;
-    EXPECT_EQ(t.sectionRow2Text[3], "2.94") << c.what;
-    EXPECT_EQ(t.sectionRow2Text[4], " > 1.0") << c.what;
-    EXPECT_EQ(t.sectionRow2Color, kColorRed) << c.what;
-    EXPECT_NEAR(t.sectionRow2IR, 2.93618, 2e-5) << c.what;
-    EXPECT_EQ(t.sectionIRMax, t.sectionRow2IR) << c.what;
-    // The axial row is the same as without the loads.
-    EXPECT_EQ(t.sectionRow1Text[3], "0.94") << c.what;
+    expectEmpty(t.sectionRow2Text);
+    EXPECT_EQ(t.notCheckedText, "Lateral loads/end moments not checked") << c.what;
   }
-  // Without axial force the row still exceeds the limit: 1.0 + 1 + 0.
+  // Without axial force the row is there all the same, and nothing counts.
   m->loadQValue[1] = 1;
   m->NEd = 0;
   checkSectionT(*m);
-  EXPECT_EQ(m->sectionRow2Text[3], "2.00");
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
-  EXPECT_EQ(m->sectionIRMax, 2);
+  expectEmpty(m->sectionRow1Text);
+  EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
+  EXPECT_EQ(m->sectionIRMax, 0);
 }
 
 // The 3 m pinned column at 500 kN, curve c (alpha = 0.49) about both axes,
@@ -265,6 +262,109 @@ TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
   EXPECT_NEAR(m->kzy, 1.05265, 5e-5);
   EXPECT_EQ(m->bucklingRow1Text[3], "1.10");
   EXPECT_NEAR(m->bucklingIRMax, 1.41138, 2e-4);
+}
+
+// Annex A has no interaction factors at or above a critical force (1 -
+// NEd / Ncr <= 0). At 1000 kN the 3 m column is above Ncr,TF = 915.24 kN
+// (below Ncr,T = 1310.99, Ncr,z = 1538.92, Ncr,y = 3564.0): the run goes on,
+// rows 1 and 2 keep NEd / Nb,Rd (1000 / 705.56 = 1.41732, 1000 / 470.66 =
+// 2.12468), row 3 says in red, without a ratio, that the interaction is
+// not checked, and bucklingIRMax is the larger flexural ratio. At 900 kN,
+// below every critical force, the interaction is checked as usual.
+TEST_F(TeeChecks, AnnexAAtACriticalForceLeavesTheInteractionNotChecked) {
+  m->interactionMethod = 1;
+  m->NEd = 1000;
+  m->calcError = 0;
+  checkBucklingT(*m);
+  EXPECT_EQ(m->calcError, 0);
+  expectRow(m->bucklingRow1Text, "IR = NEd/Nb,y,Rd ", "1000.0/705.6", "1.42",
+            " > 1.0 (Ch 6.3.1)");
+  EXPECT_EQ(m->bucklingRow1Color, kColorRed);
+  expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd ", "1000.0/470.7", "2.12",
+            " > 1.0 (Ch 6.3.1)");
+  expectRow(m->bucklingRow3Text,
+            "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ", "915.2",
+            "not checked", " (Ch 6.3.3)");
+  EXPECT_EQ(m->bucklingRow3Color, kColorRed);
+  EXPECT_NEAR(m->bucklingIRMax, 2.12468, 2e-4);
+
+  m->NEd = 900;
+  checkBucklingT(*m);
+  EXPECT_EQ(m->calcError, 0);
+  expectEmpty(m->bucklingRow3Text);
+  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
+  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+}
+
+// T h 400, b 250, tw 20, tf 10 in S460 (fy 460 up to 40 mm, epsilon =
+// 0.714751), 4.73 m pinned, NEd = 3030.1 kN. Gross: A = 10 300 mm2, centroid
+// 243.544 mm above the stem end, Iy = 174.614e6 mm4.
+// Uniform compression: stem hw / tw = 19.5, lamda_p = 19.5 / (28.4 x
+// 0.714751 x sqrt(0.43)) = 1.46491, rho = 0.595011, it loses 157.946 mm at
+// its end (3158.92 mm2); flange c / tf = 11.5, lamda_p = 0.863913, rho =
+// 0.905599, the outstands lose 2 x 115 x 0.094401 x 10 = 217.12 mm2:
+//   Aeff = 6923.96 mm2, Nc,Rd = 6923.96 x 460 / 1000 = 3185.02 kN
+//   centroid of Aeff (10 300 x 243.544 - 3158.92 x 78.973 - 217.12 x 395)
+//   / 6923.96 = 313.876 mm: eN,y = 70.333 mm, dMy = 3030.1 x 0.070333 =
+//   213.115 kNm, compressing the stem end
+// Weff,y for that moment alone (EN 1993-1-5 4.3(4)): the flange is in
+// tension; the stem, an outstand with its tip compressed, psi = -(390 -
+// 243.544) / 243.544 = -0.601355, k_sigma = 0.57 + 0.126285 + 0.025314 =
+// 0.721599, lamda_p = 19.5 / (28.4 x 0.714751 x 0.849470) = 1.130858, rho =
+// 0.737269: it loses x = 0.262731 x 243.544 = 63.987 mm at the tip (1279.73
+// mm2 centred 31.993 mm above the end);
+//   A' = 9020.27 mm2, centroid (2 508 500 - 40 943) / 9020.27 = 273.557 mm
+//   above the end; I about the end = 174.614e6 + 10 300 x 243.544^2 - 20 x
+//   63.987^3 / 12 - 1279.73 x 31.993^2 = 783.800e6 mm4; Ieff = 783.800e6 -
+//   9020.27 x 273.557^2 = 108.779e6 mm4
+//   Weff,y = 108.779e6 / 273.557 = 397 648 mm3 at the stem end (at the
+//   flange 108.779e6 / 126.443 = 860 300), My,Rd = 182.918 kNm
+// (6.44): 3030.1 / 3185.02 + 213.115 / 182.918 = 0.951359 + 1.165085 =
+// 2.116444.
+// Member, curve c about both axes, E = 210 000, G = E / 2.6: Iz =
+// 13.2808e6 mm4, It = 1.12333e6 mm4, Iw = (250^3 x 10^3 + 4 x 395^3 x 20^3)
+// / 144 = 1.38040e10 mm6 (the stem from the flange's mid-plane), shear
+// centre y0 = 156.456 - 5 = 151.456 mm, i0^2 = 41 181.2 mm2; Ncr,y =
+// 16 176.2, Ncr,z = 1230.33, Ncr,T = 2234.26, Ncr,TF = 896.09 kN; NEd is
+// above Ncr,z and Ncr,TF: Annex A leaves the interaction not checked,
+// naming the lower.
+//   y: lamda = sqrt(3 185 020 / 16 176 200) = 0.44373, chi = 0.87394,
+//   Nb,y,Rd = 2783.50 kN, 3030.1 / 2783.50 = 1.08859
+//   TF: lamda = 1.88530, chi = 0.21697, Nb,TF,Rd = 691.05 kN, 4.38480
+TEST(TeeChecksS460, ShiftMomentOverTheStemEndModulus) {
+  test::RecordingUi ui;
+  auto m = test::teeModel(&ui, 400, 250, 20, 10);
+  m->steelGrade = 12;  // S460N/NL
+  calcSection(*m);
+  ASSERT_FLOAT_EQ(m->fy, 460);
+  EXPECT_NEAR(m->Aeff, 6923.96, 0.01);
+  EXPECT_NEAR(m->eNy, 70.333, 1e-3);
+  EXPECT_NEAR(m->Weffy, 397648, 1);
+  EXPECT_NEAR(m->MyRd, 182.918, 1e-3);
+  m->calcPointX[5] = 0.5f;
+  m->NEd = 3030.1;
+  EXPECT_NEAR(shiftMomentY(*m), -213.115, 1e-3);
+  checkSectionT(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd+dMy,Ed/My,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "3030.1/3185.0+213.1/182.9 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "2.12");
+  EXPECT_NEAR(m->sectionRow1IR, 2.116444, 2e-5);
+
+  m->L = 4.73f;
+  m->supportCase = support::PinnedPinned;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
+  m->MyEdMember = m->MzEdMember = 0;
+  m->interactionMethod = 1;
+  checkBucklingT(*m);
+  EXPECT_EQ(m->calcError, 0);
+  EXPECT_NEAR(m->NcrTF, 896.09, 0.01);
+  EXPECT_EQ(m->bucklingRow1Text[3], "1.09");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd ");
+  EXPECT_EQ(m->bucklingRow2Text[3], "4.38");
+  EXPECT_EQ(m->bucklingRow3Text[2], "896.1");
+  EXPECT_EQ(m->bucklingRow3Text[3], "not checked");
+  EXPECT_NEAR(m->bucklingIRMax, 4.38480, 2e-4);
 }
 
 // Held axes (length factor 0.001): both held, "No Buckling"; y held, only

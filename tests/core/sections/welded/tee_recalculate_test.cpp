@@ -10,9 +10,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "checks/detailed_result.h"
 #include "checks/recalculate.h"
+#include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/tee_fixture.h"
 #include "main/project_file.h"
@@ -59,8 +61,8 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   m->NEndforce = 500;
   recalculateOk();
   EXPECT_EQ(ui.text("membrix", "obeam"), "T 200x200x10x10");
-  EXPECT_EQ(m->useVipping, 0);
-  EXPECT_EQ(m->lateralRestraints, 0);
+  EXPECT_EQ(settingsInUse(*m).useVipping, 0);
+  EXPECT_EQ(settingsInUse(*m).lateralRestraints, 0);
   EXPECT_EQ(m->NEd, 500);
   m->interactionMethod = 2;
   recalculateOk();
@@ -83,6 +85,15 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   recalculateOk();
   EXPECT_NEAR(std::atof(gridValue(" NcrTF").c_str()), 915.24, 0.05);
   EXPECT_NEAR(std::atof(gridValue(" Ncr,z").c_str()), 1538.92, 0.05);
+
+  // Method 1 at 1000 kN, above Ncr,TF: the run goes on, and the page says
+  // that the interaction is not checked (tee_checks_test.cpp).
+  m->interactionMethod = 1;
+  m->NEndforce = 1000;
+  recalculateOk();
+  EXPECT_EQ(m->bucklingRow2Text[3], "2.12");
+  EXPECT_EQ(m->bucklingRow3Text[3], "not checked");
+  EXPECT_TRUE(shown("not checked"));
 }
 
 // Compression, then tension: the member check no longer runs, and the
@@ -151,14 +162,19 @@ TEST_F(TeeMember, LateralLoadsAreKeptAndFlagged) {
   EXPECT_EQ(onTee.loadPMKind, before.loadPMKind);
 
   // Row 1: 405 / 827.00 + 405 x 13.770 / 1000 / 20.7646 = 0.48972 +
-  // 0.26858 = 0.75831; row 2: 1.0 + 1 + 0.75831 = 2.76, red.
+  // 0.26858 = 0.75831; a red line without a ratio says that the rest is
+  // not checked.
   EXPECT_EQ(m->sectionRow1Text[3], "0.76");
-  EXPECT_EQ(m->sectionRow2Text[1],
-            "Lateral loads/end moments not checked: T takes axial force only ");
-  EXPECT_EQ(m->sectionRow2Text[3], "2.76");
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
-  EXPECT_EQ(m->sectionIRMax, m->sectionRow2IR);
-  EXPECT_TRUE(shown("2.76"));
+  EXPECT_EQ(m->sectionRow2Text[1], "");
+  EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
+  EXPECT_EQ(m->sectionRow2IR, 0);
+  EXPECT_NEAR(m->sectionIRMax, 0.75831, 2e-5);
+  // The statement stands on a line of its own, red and bold.
+  const std::vector<test::PaneText> texts = pane.texts();
+  const test::PaneText* flagged = pane.find(texts, "Lateral loads/end moments not checked");
+  ASSERT_NE(flagged, nullptr);
+  EXPECT_EQ(flagged->colour, paletteColour(kColorRed));
+  EXPECT_TRUE(flagged->bold);
 
   // Saved and read again while on the T.
   const std::string file = projectFileText(*m);
@@ -194,7 +210,7 @@ TEST_F(TeeMember, UncheckedLoadsLeaveTheGoverningEquation) {
   recalculateOk();
   EXPECT_EQ(m->NEd, N);
   EXPECT_EQ(m->governingEquation, equation);
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
 }
 
 // A project file holding a flange as thick as the height (no stem) or a

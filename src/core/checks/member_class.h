@@ -1,0 +1,72 @@
+// The class of a member's own combination of axial force and bending in
+// (6.61) and (6.62) of EN 1993-1-1 6.3.3: the characteristic moment
+// resistances of Table 6.7 and the forms of the Annex A and Annex B
+// interaction factors follow the class of the cross-section under NEd with
+// the member's moments (5.5.2(2)), not the class of bending alone. A web
+// that the axial force makes class 3 takes Wel and the elastic factors;
+// one that stays class 1 under a small axial force keeps Wpl and the
+// plastic factors, even where the section is class 4 in uniform
+// compression. Forces kN, moments kNm.
+#pragma once
+
+#include <cstdint>
+
+namespace membrix {
+
+struct Model;
+
+// What a family gives the member check for its classes.
+// classifyNMy / classifyNMz: the class under N (kN, compression positive)
+// with M (kNm) about y / about z; nullptr where the family's classes do
+// not follow the actions (typed classes, one class for every action): the
+// classes and resistances of the section then stay, except that an axis
+// made class 4 by a shift moment takes Mz,Rk = Weff,z fy about z (about y
+// such a family's My,Rd is its effective one already).
+// resistanceY: My,Rk / gamma M1 (kNm) of sectionClassMy for the sign of
+// MyEdMember, for sections with two bending cases; nullptr: Table 6.7 from
+// MplyRd, MelyRd and MeffyRd.
+struct MemberClassRules {
+  int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
+  double (*resistanceY)(const Model&) = nullptr;
+};
+
+// For the life of one member check, from the member values NEd,
+// MyEdMember and MzEdMember:
+// - sectionClassMy: the class under NEd with MyEdMember; where only Mz
+//   acts, the class under NEd with MzEdMember;
+// - sectionClassMz: the class under NEd with MzEdMember where Mz acts
+//   (Annex B takes the forms of all four factors from the less favourable
+//   of the two where Mz acts, from sectionClassMy otherwise);
+// - MyRdGammaM1 and MzRdGammaM1: My,Rk / gamma M1 and Mz,Rk / gamma M1 of
+//   those classes by Table 6.7: Wpl fy in classes 1 and 2 (not with
+//   elasticDesign), Wel fy in class 3, Weff fy in class 4.
+// All four are put back when it ends: the section checks, the windows and
+// the reports read the classes of the actions alone.
+class MemberClasses {
+ public:
+  MemberClasses(Model& m, const MemberClassRules& rules);
+  ~MemberClasses();
+  MemberClasses(const MemberClasses&) = delete;
+  MemberClasses& operator=(const MemberClasses&) = delete;
+
+  // The member's combination is class 4: a moment that acts leaves the
+  // section class 4 under NEd, or, without moments, the section is class 4
+  // in compression. Only then do the moments NEd eN of a shifted effective
+  // centroid act (EN 1993-1-1 6.2.9.3, Table 6.7).
+  bool classFour() const { return classFour_; }
+
+  // An axis that carries a moment NEd eN is class 4 (Weff, the elastic
+  // factors), whatever its load moment left it.
+  void takeClassFour(bool aboutY, bool aboutZ);
+
+ private:
+  void setResistances();
+
+  Model& m_;
+  MemberClassRules rules_;
+  double classMy_, classMz_, MyRdGammaM1_, MzRdGammaM1_;
+  bool classFour_ = false;
+};
+
+}  // namespace membrix
