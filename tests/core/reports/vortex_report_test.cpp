@@ -72,9 +72,8 @@ class VortexPageTest : public test::ReportTest {
     return test::paintsPicture(*surface, test::kPageMetrics, picture, x * kDots, y * kDots,
                                w * kDots, h * kDots, kMm * kDots);
   }
-  // A value row: the label at 13.6 on its line, " = " at 39.6 (right after
-  // a label so long that the sign would stand on it), the value ending at
-  // 51.6, then the unit after one blank (nothing without one).
+  // A value row: the label at 13.6 on its line, " = " at 39.6, the value
+  // ending at 51.6, then the unit after one blank (nothing without one).
   void expectRow(const PrintedPage& page, const std::string& label, double line,
                  const std::string& value, const std::string& unit) {
     SCOPED_TRACE(label);
@@ -84,8 +83,7 @@ class VortexPageTest : public test::ReportTest {
     EXPECT_EQ(page.line(line), label + " = " + value + (unit.empty() ? "" : " " + unit));
     ASSERT_TRUE(page.after(label, 2));
     EXPECT_EQ(page.after(label, 1)->text, " = ");
-    const double blank = test::kPageMetrics.charWidth * 8 * 136 / test::kPageDotsW;
-    EXPECT_NEAR(page.after(label, 1)->x, l.right > 39.6 + blank ? l.right : 39.6, kTol);
+    EXPECT_NEAR(page.after(label, 1)->x, 39.6, kTol);
     EXPECT_EQ(page.after(label, 2)->text, value);
     EXPECT_NEAR(page.after(label, 2)->right, 51.6, kTol);
   }
