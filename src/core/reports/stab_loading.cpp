@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/number_format.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
+#include "graphics/text_fit.h"
 #include "model/model.h"
 #include "reports/report_page.h"
 
@@ -14,6 +16,19 @@ namespace membrix {
 namespace {
 
 constexpr const char* kCategories[] = {"G", "Q1", "Q2"};
+
+// A text's words, each after the blank before it.
+std::vector<std::string> words(std::string_view text) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start + 1);
+    if (end == std::string_view::npos) end = text.size();
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
 
 // One direction's loads as the split left them, by category G, Q1, Q2.
 struct LoadTable {
@@ -65,13 +80,17 @@ void LoadingBlock::print() {
   at(0, "G=Permanent; Q1/Q2=Variable, Q1 = Main");
   advance();
   axialLines();
-  // The loads the section leaves unchecked, as the section control says.
+  // The loads the section leaves unchecked, as the section control says,
+  // on as many lines as the column left of the diagrams needs.
   if (!m_.notCheckedText.empty()) {
     const Colour before = c_.ForeColor;
     c_.ForeColor = paletteColour(kColorRed);
-    at(0, m_.notCheckedText);
+    const double width = m_.block2EqualsX + 5.5 - x_;
+    for (const std::string& line : breakLines(c_, words(m_.notCheckedText), width, width)) {
+      at(0, line);
+      advance();
+    }
     c_.ForeColor = before;
-    advance();
   }
 
   const LoadTable z{"Loading in z-direction:",

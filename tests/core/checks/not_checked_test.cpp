@@ -208,9 +208,9 @@ TEST(NotChecked, TheChoiceBetween610aAnd610bLeavesTheRowOut) {
   EXPECT_EQ(m->sectionIRMax, plain->sectionIRMax);
 }
 
-// The stability report's loading block: the same line, in red, below the
+// The stability report's loading block: the same text, in red, below the
 // axial lines (none: the family takes no axial load) and above the load
-// tables.
+// tables, on as many lines as the column left of the diagrams needs.
 TEST(NotChecked, TheLoadingBlockOfTheStabilityReportSaysSo) {
   auto m = member(section::HSQNonSym, nullptr);
   m->loadNValue[2] = 50;
@@ -218,11 +218,20 @@ TEST(NotChecked, TheLoadingBlockOfTheStabilityReportSaysSo) {
   ASSERT_EQ(m->calcErrorText, "");
   auto surface = test::printStabBand(*m, [](ReportPage& p) { printStabLoading(p); });
   const test::PrintedPage page(*surface, *m);
-  const test::GridText line = page.one(kText);
-  EXPECT_EQ(line.colour, paletteColour(kColorRed));
-  EXPECT_NEAR(line.x, m->block1LabelX, 1e-4);
-  EXPECT_LT(page.one("G=Permanent; Q1/Q2=Variable, Q1 = Main").y, line.y);
-  EXPECT_GT(page.one("Loading in z-direction:").y, line.y);
+  std::vector<test::GridText> lines;
+  for (const test::GridText& t : page.texts)
+    if (t.colour == paletteColour(kColorRed)) lines.push_back(t);
+  ASSERT_FALSE(lines.empty());
+  std::string joined;
+  for (const test::GridText& t : lines) {
+    joined += (joined.empty() ? "" : " ") + t.text;
+    EXPECT_NEAR(t.x, m->block1LabelX, 1e-4);
+    // The diagrams begin at block2EqualsX + 6.
+    EXPECT_LE(t.right, m->block2EqualsX + 5.5 + 1e-4) << t.text;
+  }
+  EXPECT_EQ(joined, kText);
+  EXPECT_LT(page.one("G=Permanent; Q1/Q2=Variable, Q1 = Main").y, lines.front().y);
+  EXPECT_GT(page.one("Loading in z-direction:").y, lines.back().y);
   EXPECT_FALSE(page.has("N = 67.5 (G)")) << "the analysis takes no axial load";
 }
 
