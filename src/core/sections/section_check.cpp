@@ -281,9 +281,17 @@ class PointChecks {
                    });
       return;
     }
-    // The linear sum with the resistances of the classes under the axial
-    // force and each moment.
+    // The linear sum. The cross-section takes the less favourable class of
+    // its parts under the point's actions (EN 1993-1-1 5.5.2(6)): where that
+    // is 3 or 4 both moments take its resistances (Wel; Weff, 6.2.9.3), so
+    // that a plastic My,Rd never stands beside a section that the force with
+    // Mz makes class 4. In classes 1 and 2 each keeps the resistance of its
+    // own class.
     const double cls = std::max(m.sectionClassNMy, m.sectionClassNMz);
+    if (cls >= 3) {
+      withClass(cls, &SectionDesignSet::calcMVyRd);
+      withClass(cls, &SectionDesignSet::calcMVzRd);
+    }
     const double IR = m.MVyRd > 0 && m.MVzRd > 0
                           ? axialRatio(cls) + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
@@ -298,8 +306,8 @@ class PointChecks {
 
   // EN 1993-1-1 (6.44): the class 4 section in compression whose effective
   // centroid lies eN from the gross one, at every point, with the moments
-  // NEd eN added to the point's. A term that carries such a moment takes the
-  // class 4 resistance (Weff); the others keep the class of the linear sum.
+  // NEd eN added to the point's, where the point is class 4: every term
+  // takes the class 4 resistances (Aeff, Weff).
   void axialWithShiftMoments() {
     Model& m = m_;
     const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
@@ -308,16 +316,13 @@ class PointChecks {
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
     m.MyEd = MyPoint + (set_.bendingClassY ? dMy : std::fabs(dMy));
     const double Mz = m.MzEd + std::fabs(dMz);
-    const double N = m.NEd;
-    auto termClass = [&](const Axis& a, double shift, double M) -> double {
-      if (shift != 0) return 4;
-      return (set_.*a.classify)(m, float(N), float(M));
-    };
+    // The point is class 4 (shiftActs): every term takes the resistances
+    // of (6.44), Aeff and Weff, also a moment without a shift of its own.
     double IR = axialRatio(4);
     std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
     bool usedUp = false;
     if (m.MyEd != 0) {
-      withClass(termClass(kAxisY, dMy, m.MyEd), &SectionDesignSet::calcMVyRd);
+      withClass(4, &SectionDesignSet::calcMVyRd);
       usedUp = usedUp || !(m.MVyRd > 0);
       IR += ratio(m.MyEd, m.MVyRd);
       const char* R = highVzWithN() ? "MV,y,Rd" : "My,Rd";
@@ -327,7 +332,7 @@ class PointChecks {
     }
     if (Mz != 0) {
       m.MzEd = Mz;
-      withClass(termClass(kAxisZ, dMz, Mz), &SectionDesignSet::calcMVzRd);
+      withClass(4, &SectionDesignSet::calcMVzRd);
       m.MzEd = Mz - std::fabs(dMz);
       usedUp = usedUp || !(m.MVzRd > 0);
       IR += ratio(Mz, m.MVzRd);

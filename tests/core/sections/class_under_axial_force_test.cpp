@@ -73,6 +73,14 @@ class IPE600Point : public ::testing::TestWithParam<PointCase> {};
 //   (was 0.29129 + 50 / 172.41 = 0.58129)
 // - both moments: classes 3 (N + My) and 4 (N + Mz), the class 4 axial
 //   term: 0.29129 + 0.73418 + 0.45738 = 1.48285 (was 1.22289)
+// - N 300 kN with My 800 kNm and Mz 20 kNm: class 1 under N + My (alpha =
+//   0.5 (1 + 300 000 / (562 x 12 x 355)) = 0.5627, class 1 limit 396
+//   epsilon / (13 alpha - 1) = 51.0 > 42.83) but class 4 under N + Mz: the
+//   cross-section is class 4 (5.5.2(6)), so My takes Weff,y = Wel,y too (the
+//   web loses nothing in bending):
+//     300 / 5149.49 + 800 / 1089.65 + 20 / 109.32
+//     = 0.058258 + 0.734181 + 0.182949 = 0.975388
+//   (with the plastic My,Rd of class 1 beside it: 0.882798)
 // - N 100 kN with My 800 kNm stays class 1 (alpha = 0.52088, class 1 limit
 //   396 epsilon / (13 alpha - 1) = 55.8 > 42.83): 6.2.9.1 with no
 //   reduction (100 <= 0.25 Npl,Rd and 0.5 hw tw fy = 1197.1 kN):
@@ -103,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "1500.0/5149.5+50.0/109.3 = ", 0.74867},
         PointCase{"BothMoments", 1500, 800, 50, "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
                   "1500.0/5149.5+800.0/", 1.48285},
+        PointCase{"Class1WithMyClass4WithMz", 300, 800, 20,
+                  "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+                  "300.0/5149.5+800.0/1089.7+20.0/109.3 = ", 0.975388},
         PointCase{"SmallForceStaysClass1", 100, 800, 0, "IR = My,Ed/MN,y,Rd = ", "800.0/1246.9 = ",
                   0.64159}),
     [](const auto& info) { return std::string(info.param.name); });

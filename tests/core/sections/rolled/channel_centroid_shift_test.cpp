@@ -76,6 +76,20 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   checkSectionI(*m);
   EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/45.0 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.12894, 3e-4);
+
+  // At 300 kN with My = 100 and Mz = 10 kNm the web is class 1 under N + My
+  // (alpha = 0.5 (1 + 300 000 / (362 x 11 x 460)) = 0.5819, limit 396
+  // epsilon / (13 alpha - 1) = 43.1 > 32.9) but wholly compressed under
+  // N + Mz: the point is class 4, and My takes Weff,y fy = Wel,y fy, not the
+  // plastic 1220 cm3 x 460 = 561.2 kNm. Wel,y = 21 900 cm4 (BS 4-1) / 215 =
+  // 1 018 605 mm3: 468.56 kNm. dMz = 300 x 1.0686 / 1000 = 0.321 kNm:
+  //   300 / 3590.6 + 100 / 468.56 + (10 + 0.321) / 45.006
+  //   = 0.08355 + 0.21342 + 0.22932 = 0.52629 (0.49106 with Mpl,y)
+  test::onePoint(*m, 300, 100, 10);
+  checkSectionI(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(Mz,Ed+dMz,Ed)/Mz,Rd = ");
+  EXPECT_NEAR(m->MVyRd, 468.56, 2.5);
+  EXPECT_NEAR(m->sectionRow2IR, 0.52629, 3e-3);
 }
 
 // The member check of the PFC at 3000 kN with both axes held (chi = 1,
