@@ -39,6 +39,12 @@ MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
       m.sectionClassMy = m.sectionClassMz;
     }
   }
+  // Where both moments act the cross-section is of the less favourable of
+  // their classes (5.5.2(6)): in class 3 or 4 both take its resistances, so
+  // that a plastic My,Rk never stands beside a web that N with Mz makes
+  // class 4.
+  if (My != 0 && Mz != 0 && rules.classifyNMy && rules.classifyNMz && combination >= 3)
+    m.sectionClassMy = m.sectionClassMz = combination;
   if (My == 0 && Mz == 0)
     classFour_ = m.NEd > 0 && m.sectionClassN == 4;
   else

@@ -37,7 +37,9 @@ struct MemberClassRules {
 //   acts, the class under NEd with MzEdMember;
 // - sectionClassMz: the class under NEd with MzEdMember where Mz acts
 //   (Annex B takes the forms of all four factors from the less favourable
-//   of the two where Mz acts, from sectionClassMy otherwise);
+//   of the two where Mz acts, from sectionClassMy otherwise); where both
+//   moments act and that less favourable class is 3 or 4, both classes
+//   become it;
 // - MyRdGammaM1 and MzRdGammaM1: My,Rk / gamma M1 and Mz,Rk / gamma M1 of
 //   those classes by Table 6.7: Wpl fy in classes 1 and 2 (not with
 //   elasticDesign), Wel fy in class 3, Weff fy in class 4.

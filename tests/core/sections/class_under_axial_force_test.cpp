@@ -218,6 +218,49 @@ INSTANTIATE_TEST_SUITE_P(
                                  1.03638, 0.82910, "1.05", "1.14", "1089.", 1.14293, 1.00506}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Biaxial bending: IPE 600, S355, L = 4 m as above, NEd = 300 kN, My = 800
+// and Mz = 20 kNm at both ends (Cmy = Cmz = 1). The web is class 1 under
+// N + My but wholly compressed under N + Mz, class 4: the member's
+// combination is class 4 (5.5.2(6)), so both moments take Table 6.7's class
+// 4 resistances (My,Rk = Weff,y fy = Wel,y fy = 1089.65 kNm, the web losing
+// nothing in bending; Mz,Rk = Weff,z fy = 109.32 kNm) and Table B.1's class
+// 3 and 4 forms:
+//   n_y = 300 / 5140.72 = 0.058358, n_z = 300 / 2807.80 = 0.106845
+//   kyy = 1 + 0.6 x 0.20777 x 0.058358 = 1.007275; kzz = 1 + 0.6 x 1.08331
+//   x 0.106845 = 1.069448, capped at 1 + 0.6 x 0.106845 = 1.064107; kyz =
+//   kzz; kzy = 0.8 kyy = 0.805820
+//   800 / 1089.65 = 0.734181, 20 / 109.32 = 0.182949
+//   (6.61) 0.058358 + 1.007275 x 0.734181 + 1.064107 x 0.182949 = 0.992557
+//   (6.62) 0.106845 + 0.805820 x 0.734181 + 1.064107 x 0.182949 = 0.893140
+//   (with the plastic My,Rk = 1246.90 kNm of class 1 beside it, (6.61) was
+//   0.899294)
+TEST(ClassOfTheCombination, BiaxialBendingTakesTheClassOfTheWholeSection) {
+  auto m = test::designModel();
+  m->sectionType = section::IPE;
+  m->rowIPE = kRowIPE600;
+  m->steelGrade = kS355;
+  m->E = 210000;
+  m->L = 4;
+  m->supportCase = support::PinnedPinned;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->useVipping = 0;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = 300;
+  m->MyEndforce[1] = m->MyEndforce[2] = 800;
+  m->MzEndforce[1] = m->MzEndforce[2] = 20;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->kyy, 1.007275, 2e-5);
+  EXPECT_NEAR(m->kzz, 1.064107, 2e-5);
+  EXPECT_NEAR(m->kzy, 0.805820, 2e-5);
+  EXPECT_NE(m->bucklingRow1Text[2].find("/(1.00*1089.7)"), std::string::npos)
+      << m->bucklingRow1Text[2];
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.99");
+  EXPECT_EQ(m->bucklingRow2Text[3], "0.89");
+  EXPECT_NEAR(m->bucklingIRMax, 0.992557, 3e-4);
+}
+
 // The member rule is shared with the hollow sections and boxes. Welded box
 // h 400, b 200, webs 8, flanges 12, no overhang, S355 (epsilon 0.81362):
 //   A = 2 x 200 x 12 + 2 x 376 x 8 = 10 816 mm2; Iy = 2 (200 x 12^3 / 12 +
