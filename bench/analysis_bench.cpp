@@ -8,6 +8,7 @@
 #include "analysis/member_forces.h"
 #include "input/design_settings.h"
 #include "model/model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -58,7 +59,7 @@ void BM_calcMemberForces(benchmark::State& state) {
   auto m = fullyLoadedMember();
   m->combinationRule = static_cast<int16_t>(state.range(0));
   for (auto _ : state) {
-    calcMemberForces(*m);
+    calcMemberForces(*m, runMemberChecks);
     benchmark::DoNotOptimize(m->pointLoadMy[8][25]);
   }
   state.counters["points"] = m->lastCalcPoint + 1;
@@ -69,7 +70,7 @@ BENCHMARK(BM_calcMemberForces)->Arg(rule::Eq610)->Arg(rule::Eq610ab);
 // (more than the point rules give; the formulas take any number).
 void BM_calcBasicLoads41Points(benchmark::State& state) {
   auto m = fullyLoadedMember();
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   m->lastCalcPoint = 40;
   for (int k = 0; k <= 40; ++k) m->calcPointX[k] = k / 40.0f;
   for (auto _ : state) {

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "checks/recalculate.h"
-#include "input/init_setup.h"
+#include "main/init_setup.h"
 #include "main/new_project.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {

@@ -9,15 +9,15 @@
 
 #include <memory>
 
-#include "checks/recalculate.h"
 #include "dynamics/vortex.h"
-#include "input/init_setup.h"
+#include "main/init_setup.h"
 #include "main/new_project.h"
 #include "model/model.h"
 #include "reports/property_report.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
 #include "reports/vortex_report.h"
+#include "run/recalculate.h"
 #include "support/recording_surface.h"
 
 namespace membrix {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "main/print_commands.h"
 #include "main/startup.h"
 #include "model/model.h"
+#include "reports/print_commands.h"
 
 namespace membrix::app {
 

@@ -8,11 +8,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "checks/detailed_result.h"
 #include "main/result_export.h"
 #include "qt_file_dialog.h"
 #include "qt_surface.h"
 #include "result_grid.h"
+#include "run/detailed_result.h"
 #include "xlsx_export.h"
 
 namespace membrix::app {

@@ -1,5 +1,5 @@
 // The detailed result window "detailedresult" ("More Results"): the grid of
-// intermediate values of the last calculation (checks/detailed_result.h),
+// intermediate values of the last calculation (run/detailed_result.h),
 // refilled each time it is activated, and its export to a workbook.
 #pragma once
 

@@ -18,20 +18,20 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "checks/section_dispatch.h"
 #include "field_binder.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
+#include "graphics/result_text.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
 #include "main/main_menus.h"
 #include "main/main_refresh.h"
-#include "main/result_text.h"
-#include "main/print_commands.h"
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "reports/print_commands.h"
+#include "run/section_dispatch.h"
 
 namespace membrix::app {
 

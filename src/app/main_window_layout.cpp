@@ -18,13 +18,13 @@
 
 #include "main_window.h"
 
-#include "checks/section_dispatch.h"
 #include "elided_label.h"
 #include "file_menu.h"
 #include "main/main_menus.h"
 #include "main/main_update.h"
 #include "picture_pane.h"
 #include "pictures.h"
+#include "run/section_dispatch.h"
 
 namespace membrix::app {
 

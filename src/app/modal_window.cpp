@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "checks/recalculate.h"
 #include "dynamics/modal.h"
 #include "pictures.h"
+#include "run/recalculate.h"
 
 namespace membrix::app {
 

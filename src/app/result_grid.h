@@ -1,4 +1,4 @@
-// A grid of the engine's result cells (checks/detailed_result.h) shown on a
+// A grid of the engine's result cells (run/detailed_result.h) shown on a
 // QTableWidget: row 0 is the header, which stays in view while the rows
 // scroll, each column takes its width and alignment, bold and shaded cells
 // as the engine marks them, nothing editable.
@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <array>
 
-#include "checks/detailed_result.h"
+#include "run/detailed_result.h"
 
 namespace membrix::app {
 

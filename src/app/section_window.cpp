@@ -19,13 +19,13 @@
 #include <string_view>
 
 #include "activation_watch.h"
-#include "checks/section_dispatch.h"
 #include "field_binder.h"
 #include "model/model.h"
 #include "picture_pane.h"
 #include "pictures.h"
 #include "qt_surface.h"
 #include "qt_ui.h"
+#include "run/section_dispatch.h"
 #include "sections/rolled/welded_i_section.h"
 #include "window_placement.h"
 

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "dynamics/vortex_window.h"
+#include "input/vortex_window.h"
 #include "member_input_window.h"
 #include "pictures.h"
 #include "result_grid.h"

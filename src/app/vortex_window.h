@@ -1,6 +1,6 @@
 // The vortex-shedding window "frmVortex": the wind data and the support of
 // the vortex check, the section and member data it uses (a grid) and its
-// results (dynamics/vortex_window.h). It follows the member: every
+// results (input/vortex_window.h). It follows the member: every
 // recalculation refills it while it is open.
 #pragma once
 

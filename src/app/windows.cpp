@@ -2,7 +2,6 @@
 
 #include "buckling_window.h"
 #include "calc_points_window.h"
-#include "checks/section_dispatch.h"
 #include "detailed_result_window.h"
 #include "end_support_window.h"
 #include "endforce_window.h"
@@ -11,6 +10,7 @@
 #include "modal_window.h"
 #include "model/model.h"
 #include "qt_ui.h"
+#include "run/section_dispatch.h"
 #include "section_window.h"
 #include "setup_window.h"
 #include "vipping_window.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
-#include "checks/detailed_result.h"
 #include "main/result_export.h"
+#include "run/detailed_result.h"
 
 namespace membrix::app {
 

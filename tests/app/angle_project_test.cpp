@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "application.h"
-#include "checks/detailed_result.h"
 #include "detailed_result_window.h"
 #include "main/project_file.h"
 #include "main_window.h"
@@ -15,6 +14,7 @@
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "run/detailed_result.h"
 #include "started_program.h"
 
 namespace membrix::app {

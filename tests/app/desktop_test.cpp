@@ -16,16 +16,16 @@
 #include <gtest/gtest.h>
 
 #include "application.h"
-#include "checks/section_dispatch.h"
 #include "graphics/canvas.h"
+#include "graphics/result_text.h"
 #include "image_colours.h"
 #include "main/main_menus.h"
-#include "main/result_text.h"
 #include "main_window.h"
 #include "message_catcher.h"
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "run/section_dispatch.h"
 #include "started_program.h"
 #include "window_placement.h"
 

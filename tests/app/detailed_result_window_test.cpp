@@ -19,9 +19,7 @@
 
 #include "application.h"
 #include "checks/buckling_curve.h"
-#include "checks/detailed_result.h"
 #include "checks/flexural_buckling.h"
-#include "checks/recalculate.h"
 #include "detailed_result_window.h"
 #include "file_menu.h"
 #include "main/file_dialog.h"
@@ -31,6 +29,8 @@
 #include "main_window.h"
 #include "message_catcher.h"
 #include "picture_pane.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "started_program.h"
 #include "qt_ui.h"
 #include "support/temp_dir.h"

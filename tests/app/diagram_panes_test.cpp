@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "application.h"
-#include "checks/recalculate.h"
 #include "main/main_refresh.h"
 #include "image_colours.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "run/recalculate.h"
 #include "started_program.h"
 #include "model/model.h"
 #include "picture_pane.h"

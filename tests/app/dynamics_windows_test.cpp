@@ -12,14 +12,14 @@
 #include <set>
 
 #include "application.h"
-#include "checks/recalculate.h"
 #include "dynamics/modal.h"
-#include "dynamics/vortex_window.h"
+#include "input/vortex_window.h"
 #include "layout_check.h"
 #include "main_window.h"
 #include "message_catcher.h"
 #include "pictures.h"
 #include "qt_ui.h"
+#include "run/recalculate.h"
 #include "started_program.h"
 #include "vortex_window.h"
 #include "window_probe.h"

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "checks/recalculate.h"
 #include "model/model.h"
 #include "qt_ui.h"
+#include "run/recalculate.h"
 #include "section_window_fixture.h"
 #include "sections/hollow/tube_section.h"
 

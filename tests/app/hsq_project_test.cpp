@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "application.h"
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "detailed_result_window.h"
 #include "image_colours.h"
 #include "main/project_file.h"
@@ -16,6 +14,8 @@
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "started_program.h"
 
 namespace membrix::app {

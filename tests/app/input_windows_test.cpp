@@ -20,6 +20,7 @@
 #include "layout_check.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "run/member_checks.h"
 #include "started_program.h"
 #include "qt_ui.h"
 #include "sections/rolled/rolled_sections.h"
@@ -182,19 +183,19 @@ TEST_F(InputWindowsTest, ALoadEnteredInTheLoadingWindowChangesTheAnalysis) {
   setSectionRolledI(model());
   ASSERT_FLOAT_EQ(model().L, 5);
   ASSERT_EQ(model().supportCase, support::PinnedPinned);
-  calcMemberForces(model());
+  calcMemberForces(model(), runMemberChecks);
   EXPECT_NEAR(model().MyAbsMax, 1.35 * 10 * 25 / 8, 1e-3);  // 42.1875 kNm
 
   type(w, "iq(1)", QStringLiteral("20"), "iq(2)");
   EXPECT_EQ(model().loadQValue[1], 20);
   EXPECT_EQ(text(w, "iq(1)"), QStringLiteral("20.0"));
-  calcMemberForces(model());
+  calcMemberForces(model(), runMemberChecks);
   EXPECT_NEAR(model().MyAbsMax, 1.35 * 20 * 25 / 8, 1e-3);  // 84.375 kNm
 
   // As Q1 instead of G: 1.5 x 20 x 25 / 8 = 93.75 kNm.
   QTest::mouseClick(control<QPushButton>(w, "iq_gq(1)"), Qt::LeftButton);
   EXPECT_EQ(control<QPushButton>(w, "iq_gq(1)")->text(), QStringLiteral("Q1"));
-  calcMemberForces(model());
+  calcMemberForces(model(), runMemberChecks);
   EXPECT_NEAR(model().MyAbsMax, 1.5 * 20 * 25 / 8, 1e-3);
 }
 

@@ -23,7 +23,6 @@
 #include <set>
 
 #include "application.h"
-#include "checks/recalculate.h"
 #include "elided_label.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
@@ -33,6 +32,7 @@
 #include "main/project_file.h"
 #include "layout_check.h"
 #include "message_catcher.h"
+#include "run/recalculate.h"
 #include "started_program.h"
 #include "window_probe.h"
 #include "picture_pane.h"

@@ -17,11 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "dynamics/vortex.h"
-#include "input/init_setup.h"
+#include "graphics/result_text.h"
+#include "main/init_setup.h"
 #include "main/new_project.h"
-#include "main/result_text.h"
 #include "main_window.h"
 #include "message_catcher.h"
 #include "model/model.h"
@@ -32,6 +31,7 @@
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
 #include "reports/vortex_report.h"
+#include "run/recalculate.h"
 #include "support/fullest_page.h"
 #include "started_program.h"
 #include "support/temp_dir.h"

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "checks/recalculate.h"
 #include "file_menu.h"
 #include "graphics/colour.h"
 #include "image_colours.h"
@@ -22,6 +21,7 @@
 #include "model/model.h"
 #include "picture_pane.h"
 #include "queued_dialog.h"
+#include "run/recalculate.h"
 #include "section_window_fixture.h"
 
 namespace membrix::app {

@@ -18,13 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include "checks/recalculate.h"
-#include "input/init_setup.h"
+#include "main/init_setup.h"
 #include "main/new_project.h"
 #include "main/project_file.h"
 #include "message_catcher.h"
 #include "model/model.h"
 #include "qt_printer.h"
+#include "run/recalculate.h"
 #include "started_program.h"
 #include "support/temp_dir.h"
 

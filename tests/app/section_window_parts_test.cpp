@@ -16,10 +16,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "checks/section_dispatch.h"
 #include "layout_check.h"
 #include "model/model.h"
 #include "qt_ui.h"
+#include "run/section_dispatch.h"
 #include "section_window.h"
 #include "started_program.h"
 #include "window_probe.h"

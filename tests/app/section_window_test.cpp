@@ -15,13 +15,13 @@
 #include <QTest>
 
 #include "application.h"
-#include "checks/calc_section.h"
-#include "checks/section_dispatch.h"
 #include "graphics/colour.h"
 #include "main_window.h"
 #include "message_catcher.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "run/calc_section.h"
+#include "run/section_dispatch.h"
 #include "sections/rolled/section_windows.h"
 #include "started_program.h"
 #include "window_probe.h"

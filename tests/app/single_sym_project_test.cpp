@@ -8,13 +8,13 @@
 
 #include "application.h"
 #include "base/number_format.h"
-#include "checks/detailed_result.h"
 #include "detailed_result_window.h"
 #include "main/project_file.h"
 #include "main_window.h"
 #include "message_catcher.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "run/detailed_result.h"
 #include "started_program.h"
 
 namespace membrix::app {

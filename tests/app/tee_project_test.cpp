@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "application.h"
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "detailed_result_window.h"
 #include "graphics/colour.h"
 #include "image_colours.h"
@@ -19,6 +17,8 @@
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "started_program.h"
 
 namespace membrix::app {

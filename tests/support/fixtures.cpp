@@ -1,6 +1,6 @@
 #include "support/fixtures.h"
 
-#include "input/init_setup.h"
+#include "main/init_setup.h"
 #include "main/new_project.h"
 
 namespace membrix::test {

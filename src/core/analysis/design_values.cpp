@@ -7,7 +7,6 @@
 #include "analysis/end_forces.h"
 #include "analysis/load_combinations.h"
 #include "analysis/member_forces.h"
-#include "checks/member_checks.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -50,8 +49,6 @@ bool combineGoverningEquation(Model& m, const MemberChecks& checks) {
 }
 
 }  // namespace
-
-void combineDesignValues(Model& m) { combineDesignValues(m, runMemberChecks); }
 
 void combineDesignValues(Model& m, const MemberChecks& memberChecks) {
   switch (m.combinationRule) {

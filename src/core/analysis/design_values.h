@@ -17,7 +17,9 @@ struct Model;
 
 // The member checks that the rule "EN 1990 Eq 6.10a/b" runs once for each
 // equation: they write sectionIRMax and bucklingIRMax, and calcError = -1
-// when the axial force reaches a critical force.
+// when the axial force reaches a critical force. They lie above the
+// analysis (runMemberChecks, run/member_checks.h): the caller hands them
+// down.
 using MemberChecks = std::function<void(Model&)>;
 
 // Member-load mode: the combination by combinationRule, then the extremes
@@ -35,8 +37,6 @@ using MemberChecks = std::function<void(Model&)>;
 // A trial that sets calcError ends it at once, leaving that trial's results.
 //
 // Throws CalcFailure for a combinationRule outside 0 to 5.
-void combineDesignValues(Model& m);
-// The same with the member checks given (runMemberChecks above).
 void combineDesignValues(Model& m, const MemberChecks& memberChecks);
 
 // End-force mode, from m.analysisEndForces: the design forces at the

@@ -8,7 +8,6 @@
 #include "analysis/design_values.h"
 #include "analysis/load_routing.h"
 #include "analysis/load_tables.h"
-#include "checks/member_checks.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -48,8 +47,6 @@ void calcBasicLoads(Model& m) {
   for (int i = 1; i <= 8; ++i) assignPointLoadPlane(m, i);
   for (int i = 1; i <= 8; ++i) assignPointMomentPlane(m, i);
 }
-
-void calcMemberForces(Model& m) { calcMemberForces(m, runMemberChecks); }
 
 void calcMemberForces(Model& m, const MemberChecks& memberChecks) {
   requirePositive(m.L, "the member length L");

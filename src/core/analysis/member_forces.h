@@ -20,9 +20,10 @@ struct Model;
 // positive, support case outside 0 to 5, spring restraint outside 0 to 100,
 // a load that is not a number, a second moment of area of 0, a combination
 // rule outside 0 to 5, a deflection limit L/n with n of 0 or below).
-void calcMemberForces(Model& m);
-// The same with the member checks that the rule "EN 1990 Eq 6.10a/b" runs
-// for each equation given (calcMemberForces(m) runs runMemberChecks).
+//
+// The member checks that the rule "EN 1990 Eq 6.10a/b" runs for each
+// equation are the caller's: the recalculation passes runMemberChecks
+// (run/member_checks.h).
 void calcMemberForces(Model& m, const MemberChecks& memberChecks);
 
 // Self weight, then every basic load computed and routed to its plane:

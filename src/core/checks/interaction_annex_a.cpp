@@ -16,7 +16,6 @@
 #include <cmath>
 
 #include "checks/interaction_factors.h"
-#include "checks/member_checks.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"

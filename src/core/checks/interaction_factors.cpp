@@ -17,4 +17,10 @@ bool calcInteractionFactors(Model& m, bool withMcr0) {
   return true;
 }
 
+bool reachesCriticalForce(Model& m, double Ncr) {
+  if (!(m.NEd >= Ncr)) return false;
+  m.calcError = kTrue;
+  return true;
+}
+
 }  // namespace membrix

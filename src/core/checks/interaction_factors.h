@@ -84,6 +84,13 @@ void calcKijAngleMethod2(Model& m);
 // critical force (calcError = -1): the member check ends there.
 bool calcInteractionFactors(Model& m, bool withMcr0);
 
+// The test that ends a member check on the axial force: a compressive NEd
+// (kN) at or above the critical force Ncr (kN) sets calcError = -1 and
+// returns true. At NEd = Ncr the amplification 1 / (1 - NEd / Ncr) of the
+// interaction factors already divides by zero, so equality counts. A force
+// marked not applicable (1e25) is never reached.
+bool reachesCriticalForce(Model& m, double Ncr);
+
 // --- load planes (interaction_annex_b.cpp) ---------------------------------
 
 // loadsInZ / loadsInY = 1 when the design combination of this analysis

@@ -1,6 +1,5 @@
 #include "input/buckling_length.h"
 
-#include "checks/recalculate.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -49,7 +48,7 @@ void chooseBucklingCase(Model& m, BucklingAxis axis, int16_t bucklingCase) {
   ControlUpdates marks = bucklingWindowUpdates(m, axis);
   std::erase_if(marks, [](const ControlUpdate& u) { return u.prop == Prop::Focus; });
   m.ui->apply(marks);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 }  // namespace membrix

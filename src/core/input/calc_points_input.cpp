@@ -1,7 +1,6 @@
 #include "input/calc_points_input.h"
 
 #include "base/number_format.h"
-#include "checks/recalculate.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -84,14 +83,14 @@ void chooseCalcPointMode(Model& m, int16_t mode) {
   if (mode != 0 && mode != 1) return;
   m.calcPointMode = mode;
   showCalcPoints(m);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseCharPointCount(Model& m, int16_t count) {
   if (count < 1 || count > 3) return;
   m.charPointCount = count;
   showCalcPoints(m);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseCoordinateMode(Model& m, int16_t relativeMode) {

@@ -1,7 +1,6 @@
 #include "input/end_support.h"
 
 #include "base/number_format.h"
-#include "checks/recalculate.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -55,7 +54,7 @@ ControlUpdates endSupportUpdates(const Model& m) {
 
 void chooseEndPost(Model& m, int16_t endPost) {
   m.endPost = endPost == 0 ? 0 : 1;
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseWebStiffeners(Model& m, int16_t stiffeners) {
@@ -66,7 +65,7 @@ void chooseWebStiffeners(Model& m, int16_t stiffeners) {
     showSpacing(u, false);
     u.push_back(setText(W, "iweba", fmt(m, m.aStiffener, "#0")));
     m.ui->apply(u);
-    recalculate(m);
+    m.steps.recalculate(m);
     return;
   }
   m.endPost = 1;
@@ -76,7 +75,7 @@ void chooseWebStiffeners(Model& m, int16_t stiffeners) {
   u.push_back(flag("oendstiff1", Prop::Checked, true));
   showSpacing(u, true);
   m.ui->apply(u);
-  recalculate(m);
+  m.steps.recalculate(m);
   m.ui->apply({flag("iweba", Prop::Focus, true)});
 }
 

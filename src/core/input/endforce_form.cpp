@@ -4,7 +4,6 @@
 
 #include "analysis/load_tables.h"
 #include "base/number_format.h"
-#include "checks/recalculate.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -142,7 +141,7 @@ void showEndforces(Model& m) {
 
 void activateEndforce(Model& m) {
   m.loadMode = kLoadModeEndForces;
-  recalculate(m);
+  m.steps.recalculate(m);
   showEndforces(m);
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/number_format.h"
 #include "base/number_input.h"
-#include "checks/recalculate.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -101,7 +100,7 @@ FieldResult leaveTextField(Model& m, const InputForm& form, const InputField& fi
   if (field.recalculates) {
     m.ui->apply(r.updates);
     r.updates.clear();
-    recalculate(m);
+    m.steps.recalculate(m);
   }
   return r;
 }
@@ -141,7 +140,7 @@ FieldResult leaveField(Model& m, const InputForm& form,
   // writes its results.
   m.ui->apply(r.updates);
   r.updates.clear();
-  if (field.recalculates) recalculate(m);
+  if (field.recalculates) m.steps.recalculate(m);
   if (field.afterRecalculate) field.afterRecalculate(m);
   return r;
 }

@@ -5,7 +5,6 @@
 #include "analysis/load_consistency.h"
 #include "analysis/load_tables.h"
 #include "base/number_format.h"
-#include "checks/recalculate.h"
 #include "input/combination_choice.h"
 #include "input/design_settings.h"
 #include "model/model.h"
@@ -306,7 +305,7 @@ void fillCombinationList(Model& m) {
 void activateLoading(Model& m) {
   m.loadMode = kLoadModeMemberLoads;
   applyPsiChoices(m);
-  recalculate(m);
+  m.steps.recalculate(m);
   showLoading(m);
   showRuleInMainWindow(m);
 }
@@ -318,7 +317,7 @@ void pressLoadingButton(Model& m, std::string_view control) {
   }
   if (control == "CmdRemove") {
     clearFlaggedLoads(m);
-    recalculate(m);
+    m.steps.recalculate(m);
     showLoading(m);
     return;
   }
@@ -356,13 +355,13 @@ void pressLoadingButton(Model& m, std::string_view control) {
     return;
   }
   m.ui->apply({setText(W, std::string(control), caption)});
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void checkLoadingBox(Model& m, std::string_view control, bool on) {
   if (control == "check_selfweight") {
     m.includeSelfweight = on ? 1 : 0;
-    recalculate(m);
+    m.steps.recalculate(m);
     showLoading(m);
     return;
   }
@@ -379,7 +378,7 @@ void checkLoadingBox(Model& m, std::string_view control, bool on) {
     m.loadPMChecked[e.row] = mark;
   else
     return;
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseLoadingCoordinates(Model& m, std::string_view option) {
@@ -395,21 +394,21 @@ void chooseLoadingCoordinates(Model& m, std::string_view option) {
 void chooseLoadingCombinationRule(Model& m, int position) {
   if (!storeCombinationRule(m, position)) return;
   m.ui->apply(ruleVisibility(m));
-  recalculate(m);
+  m.steps.recalculate(m);
   fillCombinationList(m);
   showRuleInMainWindow(m);
 }
 
 void chooseLoadingPsi(Model& m, int which, int position) {
   if (!storePsiChoice(m, which, position)) return;
-  recalculate(m);
+  m.steps.recalculate(m);
   fillCombinationList(m);
 }
 
 bool confirmLoading(Model& m) {
   const bool refused = checkLoads(m) != 0;
   // The check may have moved or removed loads.
-  recalculate(m);
+  m.steps.recalculate(m);
   if (!refused) return true;
   showLoading(m);
   const TrapezoidalRefusal r = firstTrapezoidalRefusal(m);

@@ -1,5 +1,5 @@
 // The settings file "MembrixEC3Setup.dat": the engineer's default design
-// settings, 30 lines of sequential text (main/sequential_file.h).
+// settings, 30 lines of sequential text (base/sequential_file.h).
 //
 // It is read from the per-user data folder when the engineer saved one there,
 // else from the shipped data folder, and written to the per-user folder.

@@ -16,7 +16,6 @@
 #include "input/setup_form.h"
 
 #include "base/number_format.h"
-#include "checks/recalculate.h"
 #include "input/combination_choice.h"
 #include "input/design_settings.h"
 #include "input/settings_file.h"
@@ -286,7 +285,7 @@ void fillSetupForm(Model& m) {
   if (m.steelGrade >= 0 && m.steelGrade <= m.materialLastIndex) changeSteelGrade(m, m.steelGrade);
   showProgramTitle(m);
   showRuleInMainWindow(m);
-  recalculate(m);
+  m.steps.recalculate(m);
   m.ui->apply(setupDisplay(m));
   refreshCombinationTexts(m);
 }
@@ -304,7 +303,7 @@ void chooseAnnex(Model& m, int position) {
     showRule(m);
   else
     m.ui->apply(safetyClassFrameUpdates(m));
-  recalculate(m);
+  m.steps.recalculate(m);
   refreshCombinationTexts(m);
 }
 
@@ -320,20 +319,20 @@ void chooseSetupSteelGrade(Model& m, int position) {
   u.push_back(setNumber("membrix", "cbofyk", Prop::Selected, m.steelGrade));
   m.ui->apply(u);
   if (m.combinationRule != oldRule) showRule(m);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseSetupCombinationRule(Model& m, int position) {
   if (!storeCombinationRule(m, position)) return;
   if (holdSafetyClassToFrame(m)) setCombinationFactors(m, m.nationalAnnex);
   showRule(m);
-  recalculate(m);
+  m.steps.recalculate(m);
   refreshCombinationTexts(m);
 }
 
 void chooseSetupPsi(Model& m, int which, int position) {
   if (!storePsiChoice(m, which, position)) return;
-  recalculate(m);
+  m.steps.recalculate(m);
   refreshCombinationTexts(m);
 }
 
@@ -341,14 +340,14 @@ void setSetupOption(Model& m, std::string_view checkBox, bool checked) {
   for (const auto& box : kOptionBoxes) {
     if (checkBox != box.control) continue;
     m.*box.flag = checked ? kTrue : kFalse;
-    recalculate(m);
+    m.steps.recalculate(m);
   }
 }
 
 void chooseInteractionMethod(Model& m, int method) {
   if (method != 1 && method != 2) return;
   m.interactionMethod = static_cast<int16_t>(method);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseSafetyClass(Model& m, std::string_view button) {
@@ -364,7 +363,7 @@ void chooseSafetyClass(Model& m, std::string_view button) {
   m.safetyClass = cls;
   setCombinationFactors(m, m.nationalAnnex);
   refreshCombinationTexts(m);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 bool saveSettingsAsDefault(Model& m) { return writeSetupFile(m); }

@@ -1,6 +1,5 @@
 #include "input/vipping_input.h"
 
-#include "checks/recalculate.h"
 #include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
 #include "model/model.h"
@@ -159,20 +158,20 @@ ControlUpdates activateVipping(Model& m) {
 void chooseVippingCurve(Model& m, int16_t curveCase) {
   if (curveCase != 2 && curveCase != 3) return;
   m.vippingCurveCase = curveCase;
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseVippingLength(Model& m, int16_t lengthCase) {
   if (lengthCase < 1 || lengthCase > 4) return;
   m.vippingLengthCase = lengthCase;
   m.kLT = vippingLengthFactor(lengthCase);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void chooseLateralRestraints(Model& m, int entry) {
   if (entry < 0 || entry > kMaxLateralRestraints) return;
   m.lateralRestraints = static_cast<int16_t>(entry);
-  recalculate(m);
+  m.steps.recalculate(m);
   ControlUpdates u;
   restraintDependentUpdates(u, m);
   m.ui->apply(u);
@@ -182,13 +181,13 @@ void chooseLoadLevel(Model& m, int16_t level) {
   if (level < 1 || level > 4) return;
   m.loadLevel = level;
   m.ui->apply({flag("pic_za", Prop::Visible, level == 4)});
-  recalculate(m);
+  m.steps.recalculate(m);
   if (level == 4) m.ui->apply({flag("iza", Prop::Focus, true)});
 }
 
 void setAlternativeC1(Model& m, bool checked) {
   m.alternativeC1 = checked ? kTrue : kFalse;
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 void setManualCFactors(Model& m, bool checked) {
@@ -197,7 +196,7 @@ void setManualCFactors(Model& m, bool checked) {
     m.manualCFactors = kFalse;
     disableFactorFields(u);
     m.ui->apply(u);
-    recalculate(m);
+    m.steps.recalculate(m);
     return;
   }
   m.manualCFactors = kTrue;

@@ -1,8 +1,8 @@
 #include "main/info_windows.h"
 
-#include "dynamics/vortex_window.h"
 #include "graphics/canvas.h"
 #include "graphics/picture_store.h"
+#include "input/vortex_window.h"
 #include "main/help.h"
 #include "model/model.h"
 

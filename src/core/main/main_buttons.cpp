@@ -5,13 +5,13 @@
 #include "analysis/load_consistency.h"
 #include "base/number_format.h"
 #include "base/number_input.h"
-#include "checks/recalculate.h"
 #include "dynamics/modal.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
 #include "main/main_form.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {

@@ -5,13 +5,13 @@
 #include "analysis/load_consistency.h"
 #include "base/materials.h"
 #include "base/number_format.h"
-#include "checks/recalculate.h"
 #include "input/combination_choice.h"
 #include "input/design_settings.h"
 #include "input/steel_grade.h"
 #include "main/project_checks.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "checks/section_dispatch.h"
 #include "main/help.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
-#include "main/print_commands.h"
 #include "model/model.h"
+#include "reports/print_commands.h"
 #include "reports/report_commands.h"
+#include "run/section_dispatch.h"
 
 namespace membrix {
 namespace {

@@ -70,7 +70,7 @@ std::string familyNotAvailableText(const SectionFamilyChoice& family);
 // sectionType, for the general profile (41) sets the section figure to the
 // family picture, and shows the family's window. Nothing is recalculated:
 // the window recalculates when it becomes active. A family that is not
-// available yet (checks/section_dispatch.h) changes nothing and says so;
+// available yet (run/section_dispatch.h) changes nothing and says so;
 // false then.
 bool chooseSectionFamily(Model& m, const SectionFamilyChoice& family);
 

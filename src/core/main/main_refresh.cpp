@@ -1,12 +1,12 @@
 #include "main/main_refresh.h"
 
 #include "base/number_format.h"
-#include "checks/recalculate.h"
 #include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
 #include "input/design_settings.h"
 #include "main/main_form.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {

@@ -1,11 +1,15 @@
 #include "main/new_project.h"
 
-#include "checks/recalculate.h"
+#include "main/program_steps.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 
 void newProject(Model& m) {
+  // The steps the windows and the recalculation hand down.
+  connectProgramSteps(m);
+
   // 1. Program and project state.
   m.accentColor = static_cast<int32_t>(rgb(0, 85, 152));
   m.projectReserved1 = 1;

@@ -3,14 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/folders.h"
 #include "base/materials.h"
-#include "checks/recalculate.h"
 #include "input/design_settings.h"
 #include "main/file_dialog.h"
 #include "main/new_project.h"
 #include "main/project_file.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {
@@ -56,30 +57,6 @@ std::string commandLinePath(std::string_view commandLine) {
       commandLine.back() == '"')
     commandLine = commandLine.substr(1, commandLine.size() - 2);
   return std::string(commandLine);
-}
-
-std::string folderOf(const std::string& path) {
-  std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string fileNamePart(std::string_view text) {
-  std::string name;
-  for (char c : text) {
-    const bool refused = static_cast<unsigned char>(c) < 32 ||
-                         std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    name += refused ? '_' : c;
-  }
-  const auto first = name.find_first_not_of(" .");
-  if (first == std::string::npos) return {};
-  return name.substr(first, name.find_last_not_of(" .") - first + 1);
-}
-
-std::string startFolder(const Model& m) {
-  if (m.projectPath != kNewFilePath) {
-    if (std::string folder = folderOf(m.projectPath); !folder.empty()) return folder;
-  }
-  return m.lastFolder.empty() ? m.documentsFolder : m.lastFolder;
 }
 
 std::string absolutePath(const std::string& path) {

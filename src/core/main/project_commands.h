@@ -19,9 +19,6 @@ struct Model;
 class SettingsStore;
 class FileDialog;
 
-// projectPath of a project that was never opened or saved under a name.
-inline constexpr const char* kNewFilePath = "New File";
-
 inline constexpr const char* kAskSaveText = "Do you want to save the actual project?";
 inline constexpr const char* kCantFindFileText = "can't find file - ";
 inline constexpr const char* kCantReadFileText = "can't read file - ";
@@ -50,18 +47,6 @@ const std::vector<std::string>& windowsClosedByRecentFile();
 // The path named on the command line: the text without its enclosing double
 // quotes when it has both, else as it stands.
 std::string commandLinePath(std::string_view commandLine);
-
-// The folder of a path with its final separator, "" for a bare name.
-std::string folderOf(const std::string& path);
-
-// A text as part of a file name: each character that a file name cannot
-// hold on one desktop or another (and any control code) as "_", without
-// leading or trailing blanks and dots; "" when nothing is left.
-std::string fileNamePart(std::string_view text);
-
-// Where the file dialogs start: the folder of the current project, else
-// the folder of the last open or save dialog, else the user's documents.
-std::string startFolder(const Model& m);
 
 // A project's path as the project keeps it: absolute (a relative path
 // taken against the working folder), its "." and ".." steps resolved, its

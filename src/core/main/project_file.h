@@ -1,5 +1,5 @@
 // The project file "*.mbx": one whole project as sequential text, one value
-// a line (main/sequential_file.h), the format number 131 first. The order of
+// a line (base/sequential_file.h), the format number 131 first. The order of
 // the lines depends on two values met on the way: the load mode (end forces
 // or member loads) and the section type (the record of its family).
 //

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "checks/detailed_result.h"
+#include "base/folders.h"
 #include "main/file_dialog.h"
-#include "main/project_commands.h"
 #include "model/model.h"
+#include "run/detailed_result.h"
 
 namespace membrix {
 

@@ -3,7 +3,7 @@
 #include "base/folders.h"
 #include "base/number_input.h"
 #include "input/design_settings.h"
-#include "input/init_setup.h"
+#include "main/init_setup.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
 #include "main/main_refresh.h"

@@ -3,11 +3,44 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "model/types.h"
 
 namespace membrix {
+
+struct Model;
+
+// A step of a recalculation with the name that the error text of a run
+// that fails in it gives ("the main window").
+struct RunStep {
+  const char* name;
+  void (*routine)(Model&);
+};
+
+// A step that no one has handed down: it does nothing.
+inline void stepLeftOut(Model&) {}
+
+// The steps that a folder of the engine starts but a folder above it
+// provides, handed down through the model, so that no folder includes one
+// above it (docs/architecture.md). connectProgramSteps
+// (main/program_steps.h) sets them for every new project; a model that was
+// never connected (one a test builds on its own) leaves them out.
+struct ProgramSteps {
+  // The whole recalculation (run/recalculate.h), which an input window or
+  // a section window starts after an accepted value.
+  void (*recalculate)(Model&) = stepLeftOut;
+  // The current section written into its section window again
+  // (run/section_dispatch.h: showProfileData), for the section windows.
+  void (*showProfileData)(Model&) = stepLeftOut;
+  // The main window's updates that end a run that finished (main/), in
+  // their order; recalculate runs each as a step of its own.
+  std::span<const RunStep> mainWindowSteps;
+};
+
+// projectPath of a project that was never opened or saved under a name.
+inline constexpr const char* kNewFilePath = "New File";
 
 struct ProgramState {
   int16_t calcError = 0;      // -1 when the axial force reaches a critical force
@@ -29,11 +62,12 @@ struct ProgramState {
   // used and while the project has no file.
   std::string documentsFolder;
   std::string commandLine;
-  std::string projectPath;
+  std::string projectPath;  // kNewFilePath until the project is opened or saved
   std::string projectName;
   std::string identification;
   int16_t projectReserved1 = 0;
   float projectReserved2 = 0;
+  ProgramSteps steps;
 };
 
 // Whether the last recalculation failed. Its results are then not on show:

@@ -13,7 +13,7 @@
 namespace membrix {
 
 // The stability values that the grid of intermediate values lists
-// (checks/detailed_result.h).
+// (run/detailed_result.h).
 enum class StabilityValue : uint8_t {
   Mcr, C1, lamdaLt, Mcr0, lamda0, XLt, XLtmod, kc, fLT,
   Ncry, lamday, Xy, Ncrz, lamdaz, Xz, NcrT, NcrTF,

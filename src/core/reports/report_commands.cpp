@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "base/folders.h"
 #include "graphics/surface.h"
-#include "main/project_commands.h"
 #include "model/float_faults.h"
 #include "model/model.h"
 #include "reports/printer.h"

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "main/print_commands.h"
+#include "reports/print_commands.h"
 
 namespace membrix {
 

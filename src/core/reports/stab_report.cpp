@@ -12,7 +12,7 @@
 #include "graphics/load_diagram.h"
 #include "graphics/member_elevation.h"
 #include "graphics/result_diagram.h"
-#include "main/result_text.h"
+#include "graphics/result_text.h"
 #include "model/model.h"
 #include "reports/prop_groups.h"
 #include "reports/report_page.h"

@@ -70,7 +70,7 @@ void printDiagramBand(ReportPage& p, float geometryTop);
 // a rule 1.5 lines below the lower of the two; from half a line below it
 // the section control, after half a line the buckling control of the
 // families that have one, and the deflection control when it is set
-// (main/result_text.h, printed form).
+// (graphics/result_text.h, printed form).
 void printParameterBand(ReportPage& p);
 
 }  // namespace membrix

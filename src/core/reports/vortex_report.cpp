@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dynamics/vortex.h"
-#include "dynamics/vortex_window.h"
 #include "graphics/canvas.h"
+#include "input/vortex_window.h"
 #include "model/model.h"
 #include "reports/prop_groups.h"
 #include "reports/report_page.h"

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "checks/recalculate.h"
-#include "checks/section_dispatch.h"
 #include "graphics/colour.h"
 #include "graphics/section_sketch.h"
 #include "model/model.h"
@@ -159,8 +157,8 @@ void activateSectionWindow(Model& m, const SectionWindowDescription& w) {
   if (w.onActivate) w.onActivate(m);
   m.ui->apply({figureScaleCaption(m, w)});
   m.sectionType = w.sectionType;
-  recalculate(m);
-  if (w.refreshAfterActivate) showProfileData(m);
+  m.steps.recalculate(m);
+  if (w.refreshAfterActivate) showProfileDataAgain(m);
 }
 
 void storeSizeChoice(Model& m, const SectionWindowDescription& w, int position) {
@@ -181,8 +179,8 @@ void chooseSize(Model& m, const SectionWindowDescription& w, int position) {
     }
   }
   w.storeRow(m, position);
-  recalculate(m);
-  if (w.refreshAfterChoice) showProfileData(m);
+  m.steps.recalculate(m);
+  if (w.refreshAfterChoice) showProfileDataAgain(m);
 }
 
 void chooseSeries(Model& m, const SectionWindowDescription& w, int kind) {
@@ -191,9 +189,11 @@ void chooseSeries(Model& m, const SectionWindowDescription& w, int kind) {
 
 void chooseOption(Model& m, const OptionGroup& group, const OptionButton& option) {
   m.*group.field = option.value;
-  recalculate(m);
-  if (group.refresh) showProfileData(m);
+  m.steps.recalculate(m);
+  if (group.refresh) showProfileDataAgain(m);
 }
+
+void showProfileDataAgain(Model& m) { m.steps.showProfileData(m); }
 
 void pressSectionButton(Model& m, const WindowButton& button) {
   if (button.click) button.click(m);

@@ -39,7 +39,7 @@
 // 3. Write the family's display routines showDimensions.../
 //    showProperties... (showValues of section_display.h writes the value
 //    labels, optionStates below the option buttons, from the model).
-// 4. Join the window table of checks/section_dispatch.cpp: the display
+// 4. Join the window table of run/section_dispatch.cpp: the display
 //    routines in the family's row and the family's list of descriptions.
 //    The desktop program then registers and builds the window by itself.
 //
@@ -346,6 +346,11 @@ void toggleSketch(Model& m, const SectionWindowDescription& w);
 // Closing, for whatever reason: the family's button on the main window
 // gets the button-face colour again. The model is not changed.
 void unloadSectionWindow(Model& m, const SectionWindowDescription& w);
+
+// The current section written into its window again after the
+// recalculation that an event started: the run's showProfileData, which
+// the model carries (m.steps.showProfileData).
+void showProfileDataAgain(Model& m);
 
 // The window's values emptied, for a calculation that failed: every label
 // of its dimension frame that is no typed field and no list (the mass, the

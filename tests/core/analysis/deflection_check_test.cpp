@@ -6,6 +6,7 @@
 #include "core/analysis/beam_model.h"
 #include "input/design_settings.h"
 #include "model/errors.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -97,7 +98,7 @@ TEST(DeflectionCheckTest, SimplySupportedBeamAgainstAHandValue) {
   m->loadQCategory[2] = kCategoryQ2;
   test::setUniform(*m, 3, 1, kDirectionY);
   m->loadQCategory[3] = kCategoryQ1;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->DzMax, 14.72595, 1e-4);
   EXPECT_EQ(m->deflectionZText[2], "14.7/16.7 = ");
   EXPECT_EQ(m->deflectionZText[3], "0.88");
@@ -110,7 +111,7 @@ TEST(DeflectionCheckTest, SimplySupportedBeamAgainstAHandValue) {
 
   // Q2 raised to 10 kN/m: 2 + 6 = 8 kN/m, 31.002 mm, IR = 1.86012.
   m->loadQValue[2] = 10;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->deflectionZText[2], "31.0/16.7 = ");
   EXPECT_EQ(m->deflectionZText[3], "1.86");
   EXPECT_EQ(m->deflectionZText[4], " > 1.0");

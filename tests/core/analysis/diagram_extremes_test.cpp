@@ -6,6 +6,7 @@
 
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -38,7 +39,7 @@ TEST(DiagramExtremesTest, SimplySupportedUniformLoad) {
   // 10 kN/m on 5 m: M = 31.25 at mid-span, V = +-25 at the ends.
   auto m = basicLoadBeam(support::PinnedPinned, 5);
   test::setUniform(*m, 1, 10);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->MyMax, 31.25, 1e-4);
   EXPECT_FLOAT_EQ(m->MyMaxPos, 0.5f);
   EXPECT_EQ(m->MyMin, 0);
@@ -74,7 +75,7 @@ TEST(DiagramExtremesTest, PointLoadAtMidSpanIsNotCurved) {
   // Station 38 carries (50 - 38) / 25 = 0.48 of the peak: inside 0.4..0.6.
   auto m = basicLoadBeam(support::PinnedPinned, 5);
   test::setPM(*m, 1, 0, 10, 2.5f);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->MyMax, 12.5, 1e-4);
   EXPECT_EQ(m->MyUniformShape, kFalse);
 }
@@ -86,7 +87,7 @@ TEST(DiagramExtremesTest, PointLoadBetweenStationsPeaksAtItsCalculationPoint) {
   // 1.96697 = 11.91984; at the station 3.0 m, 3.94 x 3 = 11.82.
   auto m = basicLoadBeam(support::PinnedPinned, 5);
   test::setPM(*m, 1, 0, 10, 3.03f);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 12);
   EXPECT_NEAR(m->MyMax, 11.92626, 1e-4);
   EXPECT_FLOAT_EQ(m->MyMaxPos, m->calcPointX[11]);
@@ -111,7 +112,7 @@ TEST(DiagramExtremesTest, FixedEndsUnderUniformLoad) {
   // 0.5 - sqrt(1/12) = 0.211325); by symmetry 0.788506.
   auto m = basicLoadBeam(support::FixedFixed, 5);
   test::setUniform(*m, 1, 12);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->MyMin, -25, 1e-4);
   EXPECT_NEAR(m->MyAtStart, -25, 1e-4);
   EXPECT_NEAR(m->MyAtMid, 12.5, 1e-4);

@@ -4,6 +4,7 @@
 
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -21,7 +22,7 @@ TEST(EndForceTest, DefaultEndMoment) {
   // 100 kNm at x = 0, 0 at x = L: M(j) = 100 - 2 j; at x/L = 0.3, 70 kNm.
   auto m = endForceMember(100, 0);
   m->NEndforce = 250;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   for (int j = 0; j <= 50; ++j) EXPECT_NEAR(m->resultMy[j], 100 - 2 * j, 1e-4) << j;
   EXPECT_EQ(m->MyMax, 100);
   EXPECT_EQ(m->MyMin, 0);
@@ -47,7 +48,7 @@ TEST(EndForceTest, DiagramsAndExtremes) {
   };
   for (const Case& c : cases) {
     auto m = endForceMember(c.My1, c.My2);
-    calcMemberForces(*m);
+    calcMemberForces(*m, runMemberChecks);
     EXPECT_NEAR(m->MyMax, c.max, 1e-4) << c.name;
     EXPECT_NEAR(m->MyMin, c.min, 1e-4) << c.name;
     EXPECT_NEAR(m->MyPsi, c.psi, 1e-6) << c.name;
@@ -59,12 +60,12 @@ TEST(EndForceTest, ZeroPointsOnlyWithAFixedOrSpringEnd) {
   // 100 to -50 kNm, steps of -3: stations 33 (+1) and 34 (-2), the zero at
   // 33/50 + (1 / 3) / 50 = 0.666667, found by the second search.
   auto m = endForceMember(100, -50, support::FixedFixed);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->MyZeroPos2, 0.666667, 1e-6);
   EXPECT_EQ(m->MyZeroPos1, 0);
   for (int16_t c : {support::PinnedPinned, support::Cantilever}) {
     auto p = endForceMember(100, -50, c);
-    calcMemberForces(*p);
+    calcMemberForces(*p, runMemberChecks);
     EXPECT_EQ(p->MyZeroPos1, 0) << c;
     EXPECT_EQ(p->MyZeroPos2, 0) << c;
   }
@@ -79,7 +80,7 @@ TEST(EndForceTest, EachForceLinearBetweenItsOwnEndValues) {
   m->MzEndforce = {0, -10, 30};
   m->VyEndforce = {0, 4, 4};
   test::setPM(*m, 1, 0, 0, 2);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 12);
   EXPECT_NEAR(m->VzEdAtPoints[5], 25, 1e-5);
   EXPECT_NEAR(m->resultVz[25], 25, 1e-5);
@@ -103,7 +104,7 @@ TEST(EndForceTest, LeavesNoResultOfAnEarlierMemberLoadAnalysis) {
   test::setUniform(*m, 1, 10);
   m->loadQChecked[2] = kTrue;
   test::setUniform(*m, 2, 2, kDirectionY);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_NE(m->deflectionZText[1], "");
   ASSERT_NE(m->deflectionYText[1], "");
   ASSERT_EQ(m->MyUniformShape, kTrue);
@@ -113,7 +114,7 @@ TEST(EndForceTest, LeavesNoResultOfAnEarlierMemberLoadAnalysis) {
   m->loadMode = kLoadModeEndForces;
   m->MyEndforce = {0, 100, 0};
   m->MzEndforce = {0, 0, 0};
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_EQ(m->deflectionZText[i], "") << i;
     EXPECT_EQ(m->deflectionYText[i], "") << i;

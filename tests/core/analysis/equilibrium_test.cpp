@@ -10,6 +10,7 @@
 
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -65,7 +66,7 @@ TEST_P(EquilibriumTest, ReactionsBalanceTheLoad) {
       F = 18, momentAboutL = 45;
       break;
   }
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   auto pick = [&](auto& uniform, auto& trapezoid, auto& force, auto& couple,
                   int j) -> double {
     switch (kind) {

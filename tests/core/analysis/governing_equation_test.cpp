@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "analysis/member_forces.h"
-#include "checks/member_checks.h"
 #include "core/analysis/beam_model.h"
 #include "input/design_settings.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -161,7 +161,7 @@ TEST_F(GoverningEquationTest, WithTheCheckDispatcherAsItIsNow) {
   // so Eq 6.10b; it resets C1, C2, C3.
   loads(10, 1);
   m->C1 = 1.13, m->C2 = 0.45, m->C3 = 0.5f;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->governingEquation, 2);
   EXPECT_EQ(m->C1, 0);
   EXPECT_EQ(m->C2, 0);

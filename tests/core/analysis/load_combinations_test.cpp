@@ -8,6 +8,7 @@
 #include "core/analysis/beam_model.h"
 #include "input/design_settings.h"
 #include "model/errors.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -165,7 +166,7 @@ TEST_P(CategoryFactorTest, UniformRowTakesTheFactorOfItsCategory) {
   test::setUniform(*m, 2, 10);
   m->loadQCategory[2] = c.category;
   m->loadQChecked[2] = c.checked;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
 
   // Tolerances: single-precision results, relative 1e-6.
   const double M = c.fU * 10 * kMidMomentPerKN;
@@ -198,7 +199,7 @@ class CombinationTest : public testing::Test {
 TEST_F(CombinationTest, Eq610PermanentUniformLoad) {
   // 1.35 x 10 x 25 / 8 = 42.1875 kNm; qEd = 13.5 kN/m; deflection unfactored.
   test::setUniform(*m, 1, 10);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->resultMy[25], 42.1875, 1e-4);
   EXPECT_NEAR(m->qEd, 13.5, 1e-5);
   EXPECT_NEAR(m->resultDz[25], 38.7525, 1e-3);
@@ -210,7 +211,7 @@ TEST_F(CombinationTest, Eq610SecondaryVariableLoadIgnoresPsi1) {
   test::setUniform(*m, 1, 10);
   m->loadQCategory[1] = kCategoryQ2;
   m->psiQ1 = 0.2f;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->resultMy[25], 32.8125, 1e-4);
   EXPECT_NEAR(m->resultDz[25], 27.12675, 1e-3);
 }
@@ -223,7 +224,7 @@ TEST_F(CombinationTest, AxialLoadsAndQEdUnderEq610b) {
   m->loadNValue[2] = -20;
   m->loadNCategory[2] = 1.0f;
   test::setUniform(*m, 1, 10);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->NEd, 84.75, 1e-4);
   EXPECT_NEAR(m->qEd, 11.475, 1e-5);
   EXPECT_NEAR(m->resultDz[25], 38.7525, 1e-3);  // factor 1 on G
@@ -231,7 +232,7 @@ TEST_F(CombinationTest, AxialLoadsAndQEdUnderEq610b) {
 
 TEST_F(CombinationTest, FavourablePermanentLoadTakesTheSameFactor) {
   m->loadNValue[1] = -50;  // tension: 1.35 x -50 = -67.5 kN
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->NEd, -67.5, 1e-5);
 }
 
@@ -247,7 +248,7 @@ TEST_F(CombinationTest, SwedishEq610aHoldsPermanentLoadsOnlyButDeflectionsAll) {
   m->loadQCategory[2] = kCategoryQ1;
   test::setUniform(*m, 3, 4);
   m->loadQCategory[3] = kCategoryQ2;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->resultMy[25], 42.1875, 1e-4);
   EXPECT_NEAR(m->qEd, 13.5, 1e-5);
   EXPECT_NEAR(m->resultDz[25], 18.8 * kMidDeflectionPerKN, 1e-3);
@@ -262,7 +263,7 @@ TEST_F(CombinationTest, EveryGroupAtStationsAndPoints) {
   test::setPM(*m, 2, 1, 6, 2.5f, kDirectionZ);
   test::setTrapezoid(*m, 1, 4, 4, 0, 5);
   m->loadQtCategory[1] = 2.0f;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
 
   // Point load in y: Vy = 12 x 3 / 5 = 7.2 left of the load, Mz(2 m) =
   // 12 x 2 x 3 / 5 = 14.4 kNm at station 20 and at the even point x/L 0.4.
@@ -287,9 +288,9 @@ TEST_F(CombinationTest, ACoupleRowTakesOnlyItsCoupleResults) {
   m->combinationRule = rule::BasicLoads;
   test::setPM(*m, 1, 0, 20, 2);
   m->loadPMChecked[1] = kTrue;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   m->loadPMKind[1] = 1;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_NE(m->pointLoadMy[1][20], 0);
   // Couple of 20 kNm at 2 m: M(x) = -20 x / 5 left of it, so M(1 m) = -4.
   EXPECT_NEAR(m->resultMy[10], -4, 1e-5);
@@ -300,7 +301,7 @@ TEST_F(CombinationTest, QEdCountsUniformRowsInBothPlanesNotTrapezoids) {
   test::setUniform(*m, 1, 2, kDirectionY);
   test::setUniform(*m, 2, 3, kDirectionZ);
   test::setTrapezoid(*m, 1, 9, 9, 0, 5);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->qEd, 1.35 * 5, 1e-5);
 }
 
@@ -322,7 +323,7 @@ TEST_F(CombinationTest, BasicLoadsTakeTheCheckedRowsUnfactored) {
   m->loadNChecked[1] = kTrue;
 
   m->includeSelfweight = 0;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   // 4 + 2 = 6 kN/m: M = 18.75 kNm, V(0) = 15 kN; qEd = 4 (trapezoid no).
   EXPECT_NEAR(m->resultMy[25], 6 * kMidMomentPerKN, 1e-4);
   EXPECT_NEAR(m->MyEdAtPoints[5], 6 * kMidMomentPerKN, 1e-4);
@@ -335,7 +336,7 @@ TEST_F(CombinationTest, BasicLoadsTakeTheCheckedRowsUnfactored) {
   EXPECT_EQ(m->resultMz[25], 0);
 
   m->includeSelfweight = 1;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->resultMy[25], 6.5 * kMidMomentPerKN, 1e-4);
   EXPECT_NEAR(m->qEd, 4.5, 1e-6);
 }
@@ -347,7 +348,7 @@ TEST_F(CombinationTest, LoadsTheFamilyCannotCarryAreNotCombined) {
   m->loadNValue[1] = 100;
   test::setUniform(*m, 1, 5, kDirectionY);
   test::setUniform(*m, 2, 10, kDirectionZ);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->NEd, 0);
   EXPECT_NEAR(m->qEd, 13.5, 1e-5);
   EXPECT_EQ(m->resultMz[25], 0);
@@ -360,12 +361,12 @@ TEST_F(CombinationTest, PointsBeyondTheLastAreZero) {
   // combination clears the places 11 to 50 that the first left.
   test::setUniform(*m, 1, 10);
   test::setPM(*m, 1, 0, 10, 2);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 12);
   ASSERT_NE(m->VzEdAtPoints[11], 0);
   m->loadPMValue[1] = 0;
   m->loadPMX[1] = 0;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 10);
   for (int k = 11; k <= 50; ++k) {
     EXPECT_EQ(m->VzEdAtPoints[k], 0) << k;
@@ -397,7 +398,7 @@ TEST_F(CombinationTest, RaisesNoFloatingPointFault) {
     auto e = beamModel(c, 5, 30);
     e->loadMode = kLoadModeEndForces;
     std::feclearexcept(FE_ALL_EXCEPT);
-    calcMemberForces(*e);
+    calcMemberForces(*e, runMemberChecks);
     EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW))
         << "end forces, case " << c;
   }
@@ -407,7 +408,7 @@ TEST_F(CombinationTest, RuleOutsideTheListIsRefused) {
   // No combination: the results of the previous analysis must not stand.
   test::setUniform(*m, 1, 10);
   m->combinationRule = 6;
-  EXPECT_THROW(calcMemberForces(*m), CalcFailure);
+  EXPECT_THROW(calcMemberForces(*m, runMemberChecks), CalcFailure);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "analysis/load_routing.h"
 #include "core/analysis/beam_model.h"
 #include "model/errors.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -25,7 +26,7 @@ TEST(SelfWeightTest, IsGTimesOneHundredthInZAsPermanentLoad) {
   m->includeSelfweight = 1;
   m->loadQDirection[0] = kDirectionY;
   m->loadQCategory[0] = kCategoryQ1;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   for (const Loads* t : {static_cast<const Loads*>(m.get()),
                          static_cast<const Loads*>(&m->analysisLoads)}) {
     EXPECT_FLOAT_EQ(t->loadQValue[0], 0.424f);
@@ -36,7 +37,7 @@ TEST(SelfWeightTest, IsGTimesOneHundredthInZAsPermanentLoad) {
   EXPECT_NEAR(m->uniformLoadMy[0][25], 1.325, 1e-5);
 
   m->includeSelfweight = 0;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->loadQValue[0], 0);
   EXPECT_EQ(m->loadQChecked[0], kFalse);
   EXPECT_EQ(m->uniformLoadMy[0][25], 0);
@@ -46,7 +47,7 @@ TEST(SelfWeightTest, IsGTimesOneHundredthInZAsPermanentLoad) {
 
 TEST(CalcPointsTest, ElevenEvenPointsWithoutConcentratedLoads) {
   auto m = beamModel(support::PinnedPinned, 5);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 10);
   for (int k = 0; k <= 10; ++k) EXPECT_FLOAT_EQ(m->calcPointX[k], k / 10.0f);
 }
@@ -59,7 +60,7 @@ TEST(CalcPointsTest, APairAroundEveryLoadInsideTheSpan) {
   test::setPM(*m, 2, 0, 10, 5);
   test::setPM(*m, 3, 1, 0, 2);  // a row of value 0 inside the span adds too
   test::setPM(*m, 4, 0, 10, 0);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 14);
   EXPECT_FLOAT_EQ(m->calcPointX[11], 0.3996f);
   EXPECT_FLOAT_EQ(m->calcPointX[12], 0.4004f);
@@ -71,7 +72,7 @@ TEST(CalcPointsTest, PointAfterALoadNearTheEndStaysOnTheMember) {
   // 4.999 x 1.001 / 5 = 1.0008 would lie beyond the end: it is put on it.
   auto m = beamModel(support::PinnedPinned, 5);
   test::setPM(*m, 1, 0, 10, 4.999f);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 12);
   EXPECT_FLOAT_EQ(m->calcPointX[11], static_cast<float>(4.999f * 0.999 / 5));
   EXPECT_FLOAT_EQ(m->calcPointX[12], 1.0f);
@@ -90,7 +91,7 @@ TEST(CalcPointsTest, CharacteristicPoints) {
     m->calcPointMode = 1;
     m->charPointCount = c.count;
     m->charPointX = {0, 2.5f, 1, 4};
-    calcMemberForces(*m);
+    calcMemberForces(*m, runMemberChecks);
     EXPECT_EQ(m->lastCalcPoint, c.last) << "count " << c.count;
     EXPECT_FLOAT_EQ(m->calcPointX[0], 0.5f);
     if (c.last == 2) {
@@ -102,7 +103,7 @@ TEST(CalcPointsTest, CharacteristicPoints) {
   m->calcPointMode = 1;
   m->charPointCount = 1;
   m->charPointX = {0, 3, 0, 0};
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_FLOAT_EQ(m->calcPointX[0], 1.0f);
 }
 
@@ -115,7 +116,7 @@ TEST(FamilyLoadsTest, HSQSectionLeavesOutLoadsInYButKeepsTheUsersTables) {
   test::setPM(*m, 2, 1, 7, 2, kDirectionY);  // Mz couple
   test::setTrapezoid(*m, 1, 3, 4, 1, 3, 0.0f);
   m->sectionType = section::HSQSym;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
 
   // The analysis takes nothing in y and no axial load ...
   EXPECT_EQ(m->analysisLoads.loadNValue[1], 0);
@@ -146,7 +147,7 @@ TEST(FamilyLoadsTest, HSQSectionLeavesOutLoadsInYButKeepsTheUsersTables) {
   // ... and act again when the member returns to an HEA section:
   // 5 kN/m in y, M(L/2) = 5 x 25 / 8 = 15.625 kNm about z.
   m->sectionType = section::HEA;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->analysisLoads.loadNValue[1], 100);
   EXPECT_NEAR(m->uniformLoadMz[1][25], 15.625, 1e-4);
   EXPECT_NE(m->pointMomentMz[2][10], 0);
@@ -172,7 +173,7 @@ TEST(FamilyLoadsTest, WhatEachFamilyKeeps) {
     test::setUniform(*m, 3, 4, kDirectionY);
     test::setUniform(*m, 4, 6, kDirectionZ);
     test::setPM(*m, 5, 0, 9, 2, kDirectionZ);
-    calcMemberForces(*m);
+    calcMemberForces(*m, runMemberChecks);
     const Loads& w = m->analysisLoads;
     EXPECT_EQ(w.loadNValue[2], c.axial ? 50 : 0) << "type " << c.type;
     EXPECT_EQ(w.loadQValue[3], c.inY ? 4 : 0) << "type " << c.type;
@@ -199,7 +200,7 @@ TEST(FamilyLoadsTest, EndForcesKeptInEndForceMode) {
     m->VzEndforce = {0, 6, 6};
     m->MzEndforce = {0, 3, 4};
     m->VyEndforce = {0, -1, -1};
-    calcMemberForces(*m);
+    calcMemberForces(*m, runMemberChecks);
     const EndForces& f = m->analysisEndForces;
     EXPECT_EQ(f.MzEndforce[1], c.yPlane ? 3 : 0) << "type " << c.type;
     EXPECT_EQ(f.VyEndforce[2], c.yPlane ? -1 : 0) << "type " << c.type;
@@ -220,7 +221,7 @@ TEST(RefusedLoadsTest, TrapezoidWithItsEndBeforeItsStartDoesNotAct) {
   test::setTrapezoid(*m, 1, 10, 10, 4, 1);
   test::setTrapezoid(*m, 2, 5, -2, 0, 5);  // opposite signs
   test::setTrapezoid(*m, 3, 0, -2, 0, 5);  // a 0 at one end is accepted
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   for (int j = 0; j <= 50; ++j) {
     EXPECT_EQ(m->trapezoidalLoadMy[1][j], 0);
     EXPECT_EQ(m->trapezoidalLoadVz[1][j], 0);
@@ -238,7 +239,7 @@ TEST(RefusedLoadsTest, LoadsBeyondTheMemberEnd) {
   auto m = beamModel(support::PinnedPinned, 5);
   test::setPM(*m, 1, 0, 10, 6);
   test::setTrapezoid(*m, 1, 6, 6, 3, 8);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   for (int j = 0; j <= 50; ++j) EXPECT_EQ(m->pointLoadVz[1][j], 0);
   EXPECT_NEAR(m->trapezoidalLoadVz[1][0] - m->trapezoidalLoadVz[1][50], 12, 1e-5);
   EXPECT_EQ(m->lastCalcPoint, 10);
@@ -252,7 +253,7 @@ TEST(RoutingTest, RowInYFillsTheYPlaneOnly) {
   auto m = beamModel(support::PinnedPinned, 5);
   test::setUniform(*m, 1, 10, kDirectionY);
   m->IzDeflection = 2e7f;  // y deflections divide by Iz: half of 38.7525
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->uniformLoadMz[1][25], 31.25, 1e-4);
   EXPECT_NEAR(m->uniformLoadVy[1][0], 25, 1e-5);
   EXPECT_NEAR(m->uniformLoadDy[1][25], 38.7525 / 2, 1e-3);
@@ -267,7 +268,7 @@ TEST(RoutingTest, RowInYFillsTheYPlaneOnly) {
 
   // Turned to Z: nothing stays behind in y.
   m->loadQDirection[1] = kDirectionZ;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   for (int j = 0; j <= 50; ++j) {
     EXPECT_EQ(m->uniformLoadMz[1][j], 0);
     EXPECT_EQ(m->uniformLoadDy[1][j], 0);
@@ -287,10 +288,10 @@ TEST(RoutingTest, ScaledDeflectionBecomesMillimetres) {
 TEST(RoutingTest, ARowTurnedFromForceToCoupleKeepsItsOldForceValue) {
   auto m = beamModel(support::PinnedPinned, 5);
   test::setPM(*m, 1, 0, 20, 2);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->loadPValue[1], 20);
   m->loadPMKind[1] = 1;
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->loadMValue[1], 20);
   EXPECT_EQ(m->loadPValue[1], 20);  // the combinations take the couple only
 }
@@ -346,10 +347,10 @@ TEST(RoutingTest, ALoadSetTo0LeavesNoneOfItsEarlierValues) {
       SCOPED_TRACE(std::string(c.name) + " support case " + std::to_string(support));
       auto m = beamModel(support, 5, 40);
       c.set(*m, 10);
-      calcMemberForces(*m);
+      calcMemberForces(*m, runMemberChecks);
       ASSERT_TRUE(anyNonZero(c.rows(*m)));
       c.set(*m, 0);
-      calcMemberForces(*m);
+      calcMemberForces(*m, runMemberChecks);
       for (const Row* r : c.rows(*m))
         for (float v : *r) EXPECT_EQ(v, 0);
     }
@@ -398,7 +399,7 @@ TEST(MemberForcesTest, RefusesAMemberItCannotAnalyse) {
     auto m = beamModel(support::PinnedPinned, 5);
     test::setUniform(*m, 1, 10);
     c.spoil(*m);
-    EXPECT_THROW(calcMemberForces(*m), CalcFailure) << c.what;
+    EXPECT_THROW(calcMemberForces(*m, runMemberChecks), CalcFailure) << c.what;
     EXPECT_EQ(m->loadQValue[1], 10) << c.what;
   }
 }
@@ -416,7 +417,7 @@ TEST(MemberForcesTest, RaisesNoFloatingPointFaultForLoadsAnywhere) {
       test::setTrapezoid(*m, 1, 3, 8, a, 5);
       test::setTrapezoid(*m, 2, 3, 8, 0, a);
       std::feclearexcept(FE_ALL_EXCEPT);
-      calcMemberForces(*m);
+      calcMemberForces(*m, runMemberChecks);
       EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW))
           << "case " << c << " a " << a;
     }

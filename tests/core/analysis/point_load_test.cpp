@@ -2,6 +2,7 @@
 
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -15,7 +16,7 @@ using test::beamModel;
 TEST(PointLoadTest, ProppedCantileverReactionsAndFixedEndMoment) {
   auto m = beamModel(support::PinnedFixed, 5);
   test::setPM(*m, 1, 0, 10, 2);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->pointLoadVz[1][0], 4.32, 1e-5);
   EXPECT_NEAR(m->pointLoadVz[1][50], -5.68, 1e-5);
   EXPECT_NEAR(m->pointLoadMy[1][0], 0, 1e-6);
@@ -31,7 +32,7 @@ TEST(PointLoadTest, SimplySupportedAndFixedAtMidSpan) {
   // w = P L3 / (48 E I) = 10e3 x 1.25e11 / (48 x 2.1e12) = 12.4008 mm.
   auto pp = beamModel(support::PinnedPinned, 5);
   test::setPM(*pp, 1, 0, 10, 2.5);
-  calcMemberForces(*pp);
+  calcMemberForces(*pp, runMemberChecks);
   EXPECT_NEAR(pp->pointLoadVz[1][0], 5, 1e-5);
   EXPECT_NEAR(pp->pointLoadVz[1][50], -5, 1e-5);
   EXPECT_NEAR(pp->pointLoadMy[1][25], 12.5, 1e-5);
@@ -41,7 +42,7 @@ TEST(PointLoadTest, SimplySupportedAndFixedAtMidSpan) {
   // w = P L3 / (192 E I) = 12.4008 / 4 = 3.1002 mm.
   auto ff = beamModel(support::FixedFixed, 5);
   test::setPM(*ff, 1, 0, 10, 2.5);
-  calcMemberForces(*ff);
+  calcMemberForces(*ff, runMemberChecks);
   EXPECT_NEAR(ff->pointLoadMy[1][0], -6.25, 1e-5);
   EXPECT_NEAR(ff->pointLoadMy[1][50], -6.25, 1e-5);
   EXPECT_NEAR(ff->pointLoadMy[1][25], 6.25, 1e-5);
@@ -53,7 +54,7 @@ TEST(PointLoadTest, CantileverWithTheLoadAtTheTipAndInside) {
   // tip w = P L3 / (3 E I) = 1.25e15 / 6.3e12 = 198.41 mm.
   auto tip = beamModel(support::Cantilever, 5);
   test::setPM(*tip, 1, 0, 10, 5);
-  calcMemberForces(*tip);
+  calcMemberForces(*tip, runMemberChecks);
   EXPECT_NEAR(tip->pointLoadVz[1][0], -10, 1e-5);
   EXPECT_NEAR(tip->pointLoadVz[1][50], -10, 1e-5);
   EXPECT_NEAR(tip->pointLoadMy[1][0], -50, 1e-4);
@@ -64,7 +65,7 @@ TEST(PointLoadTest, CantileverWithTheLoadAtTheTipAndInside) {
   //   = 10e3 x 6.25e6 x 12500 / (6 x 2.1e12) = 62.004 mm.
   auto mid = beamModel(support::Cantilever, 5);
   test::setPM(*mid, 1, 0, 10, 2.5);
-  calcMemberForces(*mid);
+  calcMemberForces(*mid, runMemberChecks);
   EXPECT_EQ(mid->pointLoadVz[1][50], 0);
   for (int j = 26; j <= 50; ++j) {
     EXPECT_EQ(mid->pointLoadVz[1][j], 0);
@@ -87,7 +88,7 @@ class PointLoadSideTest : public testing::TestWithParam<SideCase> {};
 TEST_P(PointLoadSideTest, StationExactlyAtTheLoad) {
   auto m = beamModel(GetParam().supportCase, 5, 50);
   test::setPM(*m, 1, 0, 10, 2.5);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->pointLoadVz[1][25], GetParam().shearAtLoad, 1e-5);
 }
 
@@ -103,7 +104,7 @@ TEST(PointLoadTest, PointsBesideTheLoadCarryTheShearOnBothSides) {
   // M at 0.999 a = 6 x 1.998 = 11.988, at 1.001 a = 4 x (5 - 2.002) = 11.992.
   auto m = beamModel(support::PinnedPinned, 5);
   test::setPM(*m, 1, 0, 10, 2);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 12);
   EXPECT_NEAR(m->pointLoadVzAtPoints[1][11], 6, 1e-5);
   EXPECT_NEAR(m->pointLoadVzAtPoints[1][12], -4, 1e-5);
@@ -120,7 +121,7 @@ TEST(PointLoadTest, SpringCasesAtUserPoints) {
   s3->calcPointMode = 1;
   s3->charPointCount = 2;
   s3->charPointX = {0, 1, 2, 0};
-  calcMemberForces(*s3);
+  calcMemberForces(*s3, runMemberChecks);
   EXPECT_NEAR(s3->pointLoadMyAtPoints[1][0], 1.875, 1e-5);
   EXPECT_NEAR(s3->pointLoadMyAtPoints[1][1], 6.875, 1e-5);
   EXPECT_NEAR(s3->pointLoadVzAtPoints[1][0], 5, 1e-5);
@@ -134,7 +135,7 @@ TEST(PointLoadTest, SpringCasesAtUserPoints) {
   s5->calcPointMode = 1;
   s5->charPointCount = 2;
   s5->charPointX = {0, 4, 1, 0};
-  calcMemberForces(*s5);
+  calcMemberForces(*s5, runMemberChecks);
   EXPECT_NEAR(s5->pointLoadVz[1][0], 4.0625, 1e-5);
   EXPECT_NEAR(s5->pointLoadVz[1][50], -5.9375, 1e-5);
   EXPECT_NEAR(s5->pointLoadMy[1][50], -4.6875, 1e-5);
@@ -149,7 +150,7 @@ TEST(PointLoadTest, LoadOnASupportGoesStraightIntoIt) {
     for (float a : {0.0f, 5.0f}) {
       auto m = beamModel(c, 5);
       test::setPM(*m, 1, 0, 10, a);
-      calcMemberForces(*m);
+      calcMemberForces(*m, runMemberChecks);
       for (int j = 1; j <= 49; ++j) {
         EXPECT_NEAR(m->pointLoadVz[1][j], 0, 1e-5) << "case " << c << " a " << a;
         EXPECT_NEAR(m->pointLoadMy[1][j], 0, 1e-5) << "case " << c << " a " << a;

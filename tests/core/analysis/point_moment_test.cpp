@@ -3,6 +3,7 @@
 #include "analysis/member_forces.h"
 #include "model/types.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -17,7 +18,7 @@ using test::beamModel;
 TEST(PointMomentTest, FixedEndsWithACouple) {
   auto m = beamModel(support::FixedFixed, 6);
   test::setPM(*m, 1, 1, 12, 1.5);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->pointMomentMy[1][0], -2.25, 1e-5);
   EXPECT_NEAR(m->pointMomentMy[1][50], -3.75, 1e-5);
   for (int j : {0, 10, 12, 13, 40, 50})
@@ -40,7 +41,7 @@ TEST(PointMomentTest, FixedEndsWithACoupleAtMidSpan) {
   // station 25 at the couple shows the value after the step, -9 + 3 + 12 = 6.
   auto m = beamModel(support::FixedFixed, 6);
   test::setPM(*m, 1, 1, 12, 3);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->pointMomentMy[1][0], 3, 1e-5);
   EXPECT_NEAR(m->pointMomentMy[1][50], -3, 1e-5);
   EXPECT_NEAR(m->pointMomentVz[1][25], -3, 1e-5);
@@ -56,7 +57,7 @@ TEST(PointMomentTest, SimplySupportedCouple) {
   //   -> -3.32467e12 / 2.1e12 = -1.58318 mm.
   auto m = beamModel(support::PinnedPinned, 6);
   test::setPM(*m, 1, 1, 12, 3);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->pointMomentVz[1][0], -2, 1e-6);
   EXPECT_NEAR(m->pointMomentMy[1][12], -2.88, 1e-5);
   EXPECT_NEAR(m->pointMomentDz[1][12], -1.58318, 1e-4);
@@ -74,7 +75,7 @@ TEST(PointMomentTest, CoupleOnThePinnedEnd) {
   // the point x = L; station 0 shows 0; V = -2.
   auto m = beamModel(support::PinnedPinned, 5);
   test::setPM(*m, 1, 1, 10, 5);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->pointMomentMy[1][50], -10, 1e-5);
   EXPECT_NEAR(m->pointMomentMyAtPoints[1][10], -10, 1e-5);
   EXPECT_EQ(m->pointMomentMy[1][0], 0);
@@ -86,7 +87,7 @@ TEST(PointMomentTest, CantileverCouple) {
   // tip w = [M a2 / 2 + M a (L - a)] / EI = (20 + 60) kNm3 / 2.1e12 = 38.095 mm.
   auto m = beamModel(support::Cantilever, 5);
   test::setPM(*m, 1, 1, 10, 2);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->pointMomentMy[1][20], -10, 1e-6);  // x = 2 = a
   EXPECT_EQ(m->pointMomentMy[1][21], 0);
   for (int j = 0; j <= 50; ++j) EXPECT_EQ(m->pointMomentVz[1][j], 0);
@@ -99,14 +100,14 @@ TEST(PointMomentTest, SpringCasesAtHalfRestraint) {
   // Case 5: V = -2.125, M(L) = 0.5 x (3/4 - 1) x 12 / 2 = -0.75.
   auto s3 = beamModel(support::SpringSpring, 6, 50);
   test::setPM(*s3, 1, 1, 12, 3);
-  calcMemberForces(*s3);
+  calcMemberForces(*s3, runMemberChecks);
   EXPECT_NEAR(s3->pointMomentVz[1][10], -2.5, 1e-6);
   EXPECT_NEAR(s3->pointMomentMy[1][0], 1.5, 1e-5);
   EXPECT_NEAR(s3->pointMomentMy[1][50], -1.5, 1e-5);
 
   auto s5 = beamModel(support::PinnedSpring, 6, 50);
   test::setPM(*s5, 1, 1, 12, 3);
-  calcMemberForces(*s5);
+  calcMemberForces(*s5, runMemberChecks);
   for (int j : {0, 20, 30, 50}) EXPECT_NEAR(s5->pointMomentVz[1][j], -2.125, 1e-6);
   EXPECT_EQ(s5->pointMomentMy[1][0], 0);
   EXPECT_NEAR(s5->pointMomentMy[1][50], -0.75, 1e-5);
@@ -126,7 +127,7 @@ TEST(PointMomentTest, ACoupleOnAnEndLeavesExactZeros) {
   fixed->combinationRule = rule::BasicLoads;
   fixed->loadPMChecked[1] = kTrue;
   test::setPM(*fixed, 1, 1, M, 0);
-  calcMemberForces(*fixed);
+  calcMemberForces(*fixed, runMemberChecks);
   EXPECT_FLOAT_EQ(fixed->pointMomentMy[1][0], -M);
   for (int j = 1; j <= 50; ++j) EXPECT_EQ(fixed->pointMomentMy[1][j], 0) << "station " << j;
   for (int k = 0; k <= fixed->lastCalcPoint; ++k)
@@ -136,7 +137,7 @@ TEST(PointMomentTest, ACoupleOnAnEndLeavesExactZeros) {
 
   auto half = beamModel(support::SpringSpring, L, 50);
   test::setPM(*half, 1, 1, M, L);
-  calcMemberForces(*half);
+  calcMemberForces(*half, runMemberChecks);
   EXPECT_EQ(half->pointMomentMy[1][50], 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -47,8 +48,8 @@ TEST_P(SpringLimitTest, ReducesToTheKnownCase) {
   auto s = beamModel(springCase, 5, restraint), k = beamModel(sameAs, 5);
   loadEveryKind(*s);
   loadEveryKind(*k);
-  calcMemberForces(*s);
-  calcMemberForces(*k);
+  calcMemberForces(*s, runMemberChecks);
+  calcMemberForces(*k, runMemberChecks);
   expectSameRow(s->uniformLoadM, k->uniformLoadM, 1, "uniform M");
   expectSameRow(s->uniformLoadV, k->uniformLoadV, 1, "uniform V");
   expectSameRow(s->uniformLoadDeflection, k->uniformLoadDeflection, 1, "uniform D");

@@ -2,6 +2,7 @@
 
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -20,7 +21,7 @@ using test::beamModel;
 TEST(TrapezoidalLoadTest, CantileverWithATriangularLoad) {
   auto m = beamModel(support::Cantilever, 4);
   test::setTrapezoid(*m, 1, 0, 10, 0, 4);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->trapezoidalLoadVz[1][0], -20, 1e-4);
   EXPECT_NEAR(m->trapezoidalLoadMy[1][0], -53.3, 1e-4);
   EXPECT_EQ(m->trapezoidalLoadVz[1][50], 0);
@@ -40,7 +41,7 @@ TEST(TrapezoidalLoadTest, FullLengthBlockOnFixedEnds) {
   // against -q L2 / 12 = -83.333 of a true uniform load.
   auto m = beamModel(support::FixedFixed, 10);
   test::setTrapezoid(*m, 1, 10, 10, 0, 10);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->trapezoidalLoadVz[1][0], 50, 1e-4);
   EXPECT_NEAR(m->trapezoidalLoadVz[1][50], -50, 1e-4);
   EXPECT_NEAR(m->trapezoidalLoadMy[1][0], -83.4375, 1e-3);
@@ -59,7 +60,7 @@ TEST(TrapezoidalLoadTest, PartialLoadOnProppedCantilever) {
   // M(L) = -101.9711.
   auto m = beamModel(support::PinnedFixed, 10);
   test::setTrapezoid(*m, 1, 5, 15, 2, 8);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->trapezoidalLoadVz[1][0], 16.8104, 1e-3);
   EXPECT_NEAR(m->trapezoidalLoadVz[1][50], -43.1896, 1e-3);
   EXPECT_NEAR(m->trapezoidalLoadMy[1][50], -101.9711, 1e-3);
@@ -72,7 +73,7 @@ TEST(TrapezoidalLoadTest, SpringCaseIsTheMeanOfItsComponents) {
     auto s = beamModel(spring, 10, 50), p = beamModel(0, 10), f = beamModel(fixed, 10);
     for (Model* m : {s.get(), p.get(), f.get()}) {
       test::setTrapezoid(*m, 2, 5, 15, 2, 8);
-      calcMemberForces(*m);
+      calcMemberForces(*m, runMemberChecks);
     }
     for (int j = 0; j <= 50; ++j) {
       const double mean = (p->trapezoidalLoadMy[2][j] + f->trapezoidalLoadMy[2][j]) / 2;
@@ -89,7 +90,7 @@ TEST(TrapezoidalLoadTest, TriangularLoadOnASimpleSpan) {
   // sum P_k (L - a_k) / L = 10.0125 and V(L) = 10.0125 - 30 = -19.9875.
   auto m = beamModel(support::PinnedPinned, 6);
   test::setTrapezoid(*m, 3, 0, 10, 0, 6);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->trapezoidalLoadVz[3][0], 10.0125, 1e-4);
   EXPECT_NEAR(m->trapezoidalLoadVz[3][50], -19.9875, 1e-4);
 }

@@ -3,6 +3,7 @@
 #include "analysis/basic_loads.h"
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
+#include "run/member_checks.h"
 
 namespace membrix {
 namespace {
@@ -14,7 +15,7 @@ using test::mm;
 TEST(UniformLoadTest, SimplySupportedSpanGivesTheTextbookValues) {
   auto m = beamModel(support::PinnedPinned, 5);
   test::setUniform(*m, 1, 10);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   // M(L/2) = q L2 / 8 = 10 x 25 / 8 = 31.25 kNm; V(0) = q L / 2 = 25 kN.
   EXPECT_NEAR(m->uniformLoadMy[1][25], 31.25, 1e-4);
   EXPECT_NEAR(m->uniformLoadVz[1][0], 25, 1e-5);
@@ -36,7 +37,7 @@ TEST(UniformLoadTest, FixedEndsAndProppedEndTakeTheirEndMoments) {
   // = 10.4167; w(L/2) = q L4 / (384 E I) = 38.7525 / 5 = 7.7505 mm.
   auto ff = beamModel(support::FixedFixed, 5);
   test::setUniform(*ff, 1, 10);
-  calcMemberForces(*ff);
+  calcMemberForces(*ff, runMemberChecks);
   EXPECT_NEAR(ff->uniformLoadMy[1][0], -20.8333, 1e-3);
   EXPECT_NEAR(ff->uniformLoadMy[1][50], -20.8333, 1e-3);
   EXPECT_NEAR(ff->uniformLoadMy[1][25], 10.4167, 1e-3);
@@ -48,7 +49,7 @@ TEST(UniformLoadTest, FixedEndsAndProppedEndTakeTheirEndMoments) {
   // M(2 m) = 18.75 x 2 - 10 x 4 / 2 = 17.5 kNm.
   auto pf = beamModel(support::PinnedFixed, 5);
   test::setUniform(*pf, 1, 10);
-  calcMemberForces(*pf);
+  calcMemberForces(*pf, runMemberChecks);
   EXPECT_NEAR(pf->uniformLoadVz[1][0], 18.75, 1e-4);
   EXPECT_NEAR(pf->uniformLoadVz[1][50], -31.25, 1e-4);
   EXPECT_NEAR(pf->uniformLoadMy[1][50], -31.25, 1e-4);
@@ -60,7 +61,7 @@ TEST(UniformLoadTest, CantileverShearIsNegativeFromTheFixedEnd) {
   // tip w = q L4 / (8 E I) = 10 x 2000^4 / (8 x 210000 x 1e7) = 9.5238 mm.
   auto m = beamModel(support::Cantilever, 2);
   test::setUniform(*m, 1, 10);
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   EXPECT_NEAR(m->uniformLoadVz[1][0], -20, 1e-5);
   EXPECT_NEAR(m->uniformLoadMy[1][0], -20, 1e-5);
   EXPECT_EQ(m->uniformLoadVz[1][50], 0);
@@ -82,7 +83,7 @@ TEST(UniformLoadTest, SpringEndsAtHalfRestraint) {
   const float q = 10, L = 5;
   auto s3 = beamModel(support::SpringSpring, L, 50);
   test::setUniform(*s3, 1, q);
-  calcMemberForces(*s3);
+  calcMemberForces(*s3, runMemberChecks);
   // End moments -q L2 / 24 = -10.4167; mid-span (q L2/8 + q L2/24) / 2
   // = q L2 / 12 = 20.8333.
   EXPECT_NEAR(s3->uniformLoadMy[1][0], -q * L * L / 24, 1e-4);
@@ -91,7 +92,7 @@ TEST(UniformLoadTest, SpringEndsAtHalfRestraint) {
 
   auto s5 = beamModel(support::PinnedSpring, L, 50);
   test::setUniform(*s5, 1, q);
-  calcMemberForces(*s5);
+  calcMemberForces(*s5, runMemberChecks);
   // V(0) = (q L/2 + 3 q L/8) / 2 = 0.4375 q L; V(L) = -(q L/2 + 5 q L/8) / 2
   // = -0.5625 q L; M(L) = -q L2 / 16.
   EXPECT_NEAR(s5->uniformLoadVz[1][0], 0.4375 * q * L, 1e-4);
@@ -107,7 +108,7 @@ TEST(UniformLoadTest, SpringCaseAtUserPoints) {
   m->calcPointMode = 1;
   m->charPointCount = 3;
   m->charPointX = {0, 2, 5, 8};
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   ASSERT_EQ(m->lastCalcPoint, 2);
   const double M[] = {6.75, 9.375, 3.0}, V[] = {2.375, -0.625, -3.625};
   for (int k = 0; k < 3; ++k) {
@@ -119,7 +120,7 @@ TEST(UniformLoadTest, SpringCaseAtUserPoints) {
 TEST(UniformLoadTest, ZeroLoadGivesAZeroRow) {
   auto m = beamModel(support::FixedFixed, 5);
   m->uniformLoadM[2][25] = 99;  // left by an earlier analysis
-  calcMemberForces(*m);
+  calcMemberForces(*m, runMemberChecks);
   for (int j = 0; j <= 50; ++j) {
     EXPECT_EQ(m->uniformLoadM[2][j], 0);
     EXPECT_EQ(m->uniformLoadDeflection[2][j], 0);

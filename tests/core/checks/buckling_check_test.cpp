@@ -36,9 +36,9 @@
 #include <memory>
 #include <string>
 
-#include "checks/recalculate.h"
 #include "core/main/result_pane.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

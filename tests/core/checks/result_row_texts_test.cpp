@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "checks/recalculate.h"
 #include "checks/result_row.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 
 namespace membrix {

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "model/model.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

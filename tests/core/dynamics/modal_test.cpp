@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "main/main_buttons.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

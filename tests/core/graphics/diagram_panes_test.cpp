@@ -19,6 +19,7 @@
 #include "graphics/canvas.h"
 #include "main/main_form.h"
 #include "model/model.h"
+#include "run/member_checks.h"
 #include "support/figure_probe.h"
 #include "support/recording_surface.h"
 #include "support/recording_ui.h"
@@ -51,7 +52,7 @@ class DiagramPanesTest : public ::testing::Test {
     }
   }
   void analyseAndDraw() {
-    calcMemberForces(m);
+    calcMemberForces(m, runMemberChecks);
     for (auto& [name, s] : surfaces) s->forget();
     ui.clear();
     drawMainDiagrams(m);
@@ -259,7 +260,7 @@ TEST_F(DiagramPanesTest, RedrawDrawsOnePaneAsTheModeDoes) {
 
   m.loadMode = kLoadModeEndForces;
   m.NEndforce = 0;
-  calcMemberForces(m);
+  calcMemberForces(m, runMemberChecks);
   redrawDiagramPane(m, "PicMz");
   redrawDiagramPane(m, "PicLoadZ");
   redrawDiagramPane(m, "PicLoadY");

@@ -17,6 +17,7 @@
 #include "core/analysis/beam_model.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
+#include "run/member_checks.h"
 #include "support/figure_probe.h"
 #include "support/recording_surface.h"
 
@@ -40,7 +41,7 @@ class EndforceDiagramTest : public ::testing::Test {
   void ends(float M1, float M2, float V1, float V2, bool yPlane = false) {
     (yPlane ? m.MzEndforce : m.MyEndforce) = {0, M1, M2};
     (yPlane ? m.VyEndforce : m.VzEndforce) = {0, V1, V2};
-    calcMemberForces(m);
+    calcMemberForces(m, runMemberChecks);
   }
   void draw(bool yPlane = false, int16_t printMode = 0) {
     surface.forget();

@@ -18,6 +18,7 @@
 #include "graphics/canvas.h"
 #include "main/main_form.h"
 #include "model/model.h"
+#include "run/member_checks.h"
 #include "support/figure_probe.h"
 #include "support/recording_surface.h"
 #include "support/recording_ui.h"
@@ -54,7 +55,7 @@ class UdlDiagramTest : public ::testing::Test {
     m.combinationRule = rule::Eq610;
     m.gammaGEq610 = 1.35f;
     m.classFactorG = 1;
-    calcMemberForces(m);
+    calcMemberForces(m, runMemberChecks);
     drawMyVzDeflection(m, surface.canvas(), X0, Y0, 0);
   }
   std::unique_ptr<Model> model = test::beamModel(support::PinnedPinned, 5);

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "main/main_menus.h"
-#include "main/print_commands.h"
 #include "model/model.h"
+#include "reports/print_commands.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 

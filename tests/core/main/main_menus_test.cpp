@@ -5,11 +5,11 @@
 #include <map>
 #include <set>
 
-#include "checks/recalculate.h"
-#include "checks/section_dispatch.h"
 #include "main/main_refresh.h"
-#include "main/print_commands.h"
 #include "model/model.h"
+#include "reports/print_commands.h"
+#include "run/recalculate.h"
+#include "run/section_dispatch.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 
@@ -146,7 +146,7 @@ TEST_F(MainMenusTest, AMenuItemAndItsButtonChooseTheFamilyAndShowItsWindow) {
 
 // The rolled, British and welded double-symmetric I and channel families,
 // the tabled hollow sections and the angles have their calculation and
-// their window; every family in the table of checks/section_dispatch.cpp
+// their window; every family in the table of run/section_dispatch.cpp
 // with both joins them.
 TEST(SectionFamilies, TheIAndChannelFamiliesAreAvailableAndNoCodeWithoutAWindowIs) {
   for (int16_t t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 21, 101, 102, 103})

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "base/folders.h"
 #include "main/project_file.h"
 #include "support/desktop_fakes.h"
 #include "support/fixtures.h"

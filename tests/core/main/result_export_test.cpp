@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "main/file_dialog.h"
 #include "model/model.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

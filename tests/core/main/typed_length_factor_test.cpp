@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "checks/recalculate.h"
 #include "main/main_buttons.h"
 #include "main/project_file.h"
 #include "model/model.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/temp_dir.h"

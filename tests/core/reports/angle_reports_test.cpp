@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "model/model.h"
@@ -25,6 +24,7 @@
 #include "reports/section_blocks.h"
 #include "reports/stab_blocks.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

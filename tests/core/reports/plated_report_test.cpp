@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "model/model.h"
@@ -22,6 +21,7 @@
 #include "reports/report_page.h"
 #include "reports/section_blocks.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/report_fixture.h"
 #include "model/model.h"
 #include "reports/property_report.h"
 #include "reports/report_page.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <memory>
 
-#include "checks/recalculate.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
 #include "core/reports/report_fixture.h"
 #include "reports/report_page.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

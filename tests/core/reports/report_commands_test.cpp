@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "checks/recalculate.h"
 #include "graphics/canvas.h"
 #include "main/main_menus.h"
 #include "model/model.h"
 #include "core/reports/printed_page.h"
 #include "reports/report_page.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

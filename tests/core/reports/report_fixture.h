@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/printed_page.h"
 #include "core/reports/stab_page.h"
 #include "model/model.h"
@@ -24,6 +23,7 @@
 #include "reports/report_rows.h"
 #include "reports/section_blocks.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

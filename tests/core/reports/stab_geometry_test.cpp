@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
@@ -21,6 +20,7 @@
 #include "reports/section_blocks.h"
 #include "reports/stab_loading.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

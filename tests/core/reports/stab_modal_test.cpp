@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "checks/recalculate.h"
 #include "core/reports/picture_probe.h"
 #include "graphics/canvas.h"
 #include "core/reports/printed_page.h"
@@ -18,6 +17,7 @@
 #include "model/model.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/fullest_page.h"
 #include "support/recording_printer.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/printed_page.h"
 #include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
@@ -19,6 +18,7 @@
 #include "model/model.h"
 #include "reports/report_page.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

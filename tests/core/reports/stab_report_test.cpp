@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
@@ -19,6 +18,7 @@
 #include "reports/report_page.h"
 #include "reports/section_blocks.h"
 #include "reports/stab_blocks.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/report_fixture.h"
 #include "core/reports/stab_page.h"
 #include "model/model.h"
 #include "reports/report_page.h"
 #include "reports/section_blocks.h"
 #include "reports/stab_report.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"

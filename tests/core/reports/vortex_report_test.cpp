@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/reports/picture_probe.h"
 #include "graphics/canvas.h"
 #include "core/reports/report_fixture.h"
@@ -20,6 +19,7 @@
 #include "graphics/colour.h"
 #include "model/model.h"
 #include "reports/report_page.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_printer.h"
 #include "support/recording_surface.h"

@@ -23,10 +23,10 @@
 #include <memory>
 #include <string>
 
-#include "checks/calc_section.h"
-#include "checks/recalculate.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
+#include "run/calc_section.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {

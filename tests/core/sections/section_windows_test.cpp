@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "checks/section_dispatch.h"
 #include "graphics/colour.h"
 #include "model/model.h"
+#include "run/section_dispatch.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 #include "support/section_window_parts.h"

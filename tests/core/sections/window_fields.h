@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "checks/recalculate.h"
 #include "input/input_field.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

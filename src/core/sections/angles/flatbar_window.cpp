@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/number_format.h"
-#include "checks/section_dispatch.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/section_display.h"
@@ -68,7 +67,7 @@ const ShownValue kResistances[] = {
 InputField dimensionField(const char* control, float Model::*dim, const char* pattern,
                           float minimum, const char* message, const char* next) {
   InputField f = minimumField(control, dim, pattern, minimum, message, next);
-  f.afterRecalculate = showProfileData;
+  f.afterRecalculate = showProfileDataAgain;
   return f;
 }
 

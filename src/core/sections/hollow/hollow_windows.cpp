@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/recalculate.h"
-#include "checks/section_dispatch.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_sections.h"
 #include "sections/rolled/section_windows.h"
@@ -136,8 +134,8 @@ void showPropertiesCFRHS(Model& m) { showProperties(m, kCFRHS); }
 
 void turnHollowSection(Model& m) {
   m.rhsOrientation = m.rhsOrientation == 1 ? 0 : 1;
-  recalculate(m);
-  showProfileData(m);
+  m.steps.recalculate(m);
+  showProfileDataAgain(m);
 }
 
 std::span<const SectionWindowDescription> hollowSectionWindows() { return kWindows; }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/number_format.h"
-#include "checks/section_dispatch.h"
 #include "model/model.h"
 #include "sections/loader_support.h"
 #include "sections/plated/plated_sections.h"
@@ -232,7 +231,7 @@ void showProperties(Model& m, const char* window, const char* stiffenerUnit, She
 // An accepted value shows the window again after the recalculation, with
 // the results that its member checks formed.
 InputField refreshing(InputField f) {
-  f.afterRecalculate = showProfileData;
+  f.afterRecalculate = showProfileDataAgain;
   return f;
 }
 InputField field(const char* control, double Model::*value, const char* pattern,

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "checks/recalculate.h"
 #include "model/model.h"
 #include "sections/rolled/british_channels.h"
 #include "sections/rolled/british_i_sections.h"
@@ -79,7 +78,7 @@ void storeChannelRow(Model& m, int p) {
 void chooseUniversalSeries(Model& m, int kind) {
   m.britishIProfileType = static_cast<int16_t>(kind);
   fillSizeListUB(m);
-  recalculate(m);
+  m.steps.recalculate(m);
 }
 
 // The recalculation comes from the list's handler alone.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/number_format.h"
-#include "checks/section_dispatch.h"
 #include "model/model.h"
 #include "sections/loader_support.h"
 #include "sections/section_display.h"
@@ -198,7 +197,7 @@ float overhang(const Model& m, const Dimensions& d) { return d.c ? m.*d.c : 0.0f
 InputField field(const char* control, float Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
   InputField f = minimumField(control, value, pattern, minimum, message, next);
-  f.afterRecalculate = showProfileData;
+  f.afterRecalculate = showProfileDataAgain;
   return f;
 }
 

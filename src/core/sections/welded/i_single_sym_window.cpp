@@ -11,7 +11,6 @@
 #include <string>
 
 #include "base/number_format.h"
-#include "checks/section_dispatch.h"
 #include "model/model.h"
 #include "sections/loader_support.h"
 #include "sections/section_display.h"
@@ -121,7 +120,7 @@ InputField dimensionField(const char* control, float Model::*dim, const char* pa
                           std::string (*relation)(const Model&, float)) {
   InputField f = minimumField(control, dim, pattern, minimum, message, next);
   f.relation = relation;
-  f.afterRecalculate = showProfileData;
+  f.afterRecalculate = showProfileDataAgain;
   return f;
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "base/number_format.h"
-#include "checks/section_dispatch.h"
 #include "model/model.h"
 #include "sections/section_display.h"
 #include "sections/welded/tee_section.h"
@@ -69,7 +68,7 @@ constexpr const char* kNarrowFlange = " tw <= b ";
 // the window again after the recalculation.
 InputField teeField(InputField f, std::string (*relation)(const Model&, float)) {
   f.relation = relation;
-  f.afterRecalculate = showProfileData;
+  f.afterRecalculate = showProfileDataAgain;
   return f;
 }
 

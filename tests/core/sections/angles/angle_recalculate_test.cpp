@@ -30,13 +30,13 @@
 #include <algorithm>
 #include <string>
 
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "core/main/result_pane.h"
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "core/sections/angles/angle_fixture.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {

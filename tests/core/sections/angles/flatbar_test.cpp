@@ -16,12 +16,12 @@
 #include <string>
 
 #include "base/number_format.h"
-#include "checks/calc_section.h"
-#include "checks/recalculate.h"
 #include "checks/result_row.h"
 #include "checks/settings_in_use.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
+#include "run/calc_section.h"
+#include "run/recalculate.h"
 #include "sections/angles/flatbar_section.h"
 
 namespace membrix {

@@ -17,12 +17,12 @@
 #include <cmath>
 #include <string>
 
-#include "checks/calc_section.h"
-#include "checks/recalculate.h"
 #include "checks/settings_in_use.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
 #include "input/input_field.h"
+#include "run/calc_section.h"
+#include "run/recalculate.h"
 #include "sections/angles/general_profile.h"
 
 namespace membrix {

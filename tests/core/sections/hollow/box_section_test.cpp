@@ -25,12 +25,12 @@
 
 #include <string>
 
-#include "checks/calc_section.h"
-#include "checks/recalculate.h"
 #include "checks/settings_in_use.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "core/sections/hollow/hollow_member_fixture.h"
 #include "model/errors.h"
+#include "run/calc_section.h"
+#include "run/recalculate.h"
 #include "support/recording_ui.h"
 #include "sections/hollow/box_section.h"
 #include "sections/loader_support.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "checks/recalculate.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "input/input_field.h"
+#include "run/recalculate.h"
 #include "sections/hollow/box_section.h"
 #include "sections/hollow/tube_section.h"
 #include "support/recording_ui.h"

@@ -13,9 +13,9 @@
 
 #include <string>
 
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "core/sections/hollow/hollow_member_fixture.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "support/recording_surface.h"
 
 namespace membrix {

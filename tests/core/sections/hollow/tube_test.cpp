@@ -14,8 +14,6 @@
 
 #include <string>
 
-#include "checks/calc_section.h"
-#include "checks/recalculate.h"
 #include "checks/settings_in_use.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "core/sections/hollow/hollow_member_fixture.h"
@@ -23,6 +21,8 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/float_faults.h"
+#include "run/calc_section.h"
+#include "run/recalculate.h"
 #include "sections/hollow/tube_section.h"
 #include "support/recording_ui.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "checks/recalculate.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "model/errors.h"
+#include "run/recalculate.h"
 #include "sections/loader_support.h"
 #include "sections/rolled/welded_i_section.h"
 

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "checks/calc_section.h"
-#include "checks/recalculate.h"
 #include "base/number_format.h"
 #include "checks/result_row.h"
 #include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "core/sections/welded/hsq_fixture.h"
+#include "run/calc_section.h"
+#include "run/recalculate.h"
 #include "sections/plated/plated_design.h"
 #include "sections/welded/hsq.h"
 #include "support/recording_ui.h"

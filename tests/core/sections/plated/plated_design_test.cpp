@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "checks/calc_section.h"
 #include "checks/settings_in_use.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "core/sections/welded/hsq_fixture.h"
+#include "run/calc_section.h"
 #include "sections/plated/plated_design.h"
 
 namespace membrix {

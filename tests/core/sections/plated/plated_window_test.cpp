@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/number_format.h"
-#include "checks/recalculate.h"
-#include "checks/section_dispatch.h"
 #include "model/model.h"
+#include "run/recalculate.h"
+#include "run/section_dispatch.h"
 #include "sections/section_windows.h"
 #include "core/sections/window_fields.h"
 #include "support/fixtures.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "checks/calc_section.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
+#include "run/calc_section.h"
 #include "sections/section_check.h"
 #include "sections/tables/table_files.h"
 

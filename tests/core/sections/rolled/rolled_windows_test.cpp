@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "checks/recalculate.h"
-#include "checks/section_dispatch.h"
 #include "core/sections/rolled/family_rows.h"
+#include "run/recalculate.h"
+#include "run/section_dispatch.h"
 #include "support/recording_ui.h"
 
 namespace membrix {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "checks/recalculate.h"
-#include "checks/section_dispatch.h"
 #include "graphics/colour.h"
 #include "model/model.h"
+#include "run/recalculate.h"
+#include "run/section_dispatch.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

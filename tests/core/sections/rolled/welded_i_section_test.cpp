@@ -3,9 +3,9 @@
 // web or no flange outstand.
 #include <gtest/gtest.h>
 
-#include "checks/recalculate.h"
 #include "core/sections/rolled/family_rows.h"
 #include "model/errors.h"
+#include "run/recalculate.h"
 #include "sections/loader_support.h"
 
 namespace membrix {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "checks/calc_section.h"
 #include "core/sections/rolled/family_rows.h"
 #include "model/model.h"
+#include "run/calc_section.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix::test {

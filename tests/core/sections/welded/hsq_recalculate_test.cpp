@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "checks/recalculate.h"
 #include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/hsq_fixture.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "checks/recalculate.h"
 #include "core/sections/welded/hsq_fixture.h"
 #include "model/errors.h"
+#include "run/recalculate.h"
 #include "sections/loader_support.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"

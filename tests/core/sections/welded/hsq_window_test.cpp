@@ -9,9 +9,9 @@
 #include <array>
 #include <string>
 
-#include "checks/recalculate.h"
 #include "model/model.h"
 #include "core/sections/window_fields.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

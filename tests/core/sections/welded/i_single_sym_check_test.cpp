@@ -10,7 +10,7 @@
 
 #include "core/sections/section_rows.h"
 #include "core/sections/welded/single_sym_fixture.h"
-#include "checks/calc_section.h"
+#include "run/calc_section.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
 #include "support/recording_ui.h"

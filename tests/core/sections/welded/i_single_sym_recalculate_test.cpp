@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/number_format.h"
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "core/checks/stability_fixture.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/single_sym_fixture.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_surface.h"
 #include "support/recording_ui.h"

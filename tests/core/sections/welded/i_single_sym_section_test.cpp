@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "checks/recalculate.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "model/errors.h"
+#include "run/recalculate.h"
 #include "sections/loader_support.h"
 #include "sections/rolled/welded_i_section.h"
 #include "support/recording_ui.h"

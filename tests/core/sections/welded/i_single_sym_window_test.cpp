@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/number_format.h"
-#include "checks/recalculate.h"
-#include "checks/section_dispatch.h"
 #include "core/sections/welded/single_sym_fixture.h"
+#include "run/recalculate.h"
+#include "run/section_dispatch.h"
 #include "support/recording_ui.h"
 
 namespace membrix {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "analysis/load_consistency.h"
-#include "checks/calc_section.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "model/model.h"
+#include "run/calc_section.h"
 #include "sections/welded/tee_section.h"
 
 namespace membrix::test {

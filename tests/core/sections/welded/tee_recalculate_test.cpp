@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/tee_fixture.h"
 #include "main/project_file.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "checks/section_dispatch.h"
 #include "core/sections/welded/tee_fixture.h"
+#include "run/section_dispatch.h"
 #include "support/recording_ui.h"
 
 namespace membrix {

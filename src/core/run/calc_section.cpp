@@ -1,4 +1,4 @@
-#include "checks/calc_section.h"
+#include "run/calc_section.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "main/result_text.h"
+#include "graphics/result_text.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,6 @@
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
 #include "graphics/text_fit.h"
-#include "main/main_form.h"
 #include "model/errors.h"
 #include "model/model.h"
 

@@ -1,4 +1,4 @@
-#include "checks/detailed_result.h"
+#include "run/detailed_result.h"
 
 #include <cmath>
 #include <exception>

@@ -1,7 +1,7 @@
 // The vortex-shedding window's texts: loading, the results and verdict, the
 // support buttons, the terrain list, the two wind fields, the data grid and
 // the window following the member.
-#include "dynamics/vortex_window.h"
+#include "input/vortex_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "base/number_input.h"
-#include "checks/recalculate.h"
 #include "dynamics/vortex.h"
-#include "main/print_commands.h"
 #include "model/model.h"
+#include "reports/print_commands.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

@@ -1,4 +1,4 @@
-#include "input/init_setup.h"
+#include "main/init_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -44,11 +44,4 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 // checks; the recalculation tests it afterwards.
 void runMemberChecks(Model& m);
 
-// The test that ends a member check on the axial force: a compressive NEd
-// (kN) at or above the critical force Ncr (kN) sets calcError = -1 and
-// returns true. At NEd = Ncr the amplification 1 / (1 - NEd / Ncr) of the
-// interaction factors already divides by zero, so equality counts. A force
-// marked not applicable (1e25) is never reached.
-bool reachesCriticalForce(Model& m, double Ncr);
-
 }  // namespace membrix

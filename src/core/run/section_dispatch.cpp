@@ -1,9 +1,9 @@
-#include "checks/section_dispatch.h"
+#include "run/section_dispatch.h"
 
 #include <array>
 
-#include "checks/calc_section.h"
 #include "model/model.h"
+#include "run/calc_section.h"
 #include "sections/angles/angle_windows.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/detailed_result.h"
-#include "checks/recalculate.h"
 #include "model/model.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 
 namespace membrix {

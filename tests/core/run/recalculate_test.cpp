@@ -1,6 +1,6 @@
 // The recalculation driver: the whole chain on a new project, its error
 // label, the results it keeps when a run fails, and the section switches.
-#include "checks/recalculate.h"
+#include "run/recalculate.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,14 @@
 #include <cmath>
 #include <string>
 
-#include "checks/calc_section.h"
-#include "checks/member_checks.h"
+#include "checks/interaction_factors.h"
 #include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "dynamics/modal.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "run/calc_section.h"
+#include "run/member_checks.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

@@ -2,7 +2,7 @@
 // deflection blocks on the result pane (one unit across is one character,
 // one unit down one line: see result_pane.h), and the printed page's
 // governing load case.
-#include "main/result_text.h"
+#include "graphics/result_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "checks/member_checks.h"
+#include "run/member_checks.h"
 
 #include <cstdint>
 
@@ -97,12 +97,6 @@ void runMemberChecks(Model& m) {
     if (axialOrYLoadsNotCarried(m)) setNotChecked(m, kAxialAndYLoadsNotChecked);
     return;
   }
-}
-
-bool reachesCriticalForce(Model& m, double Ncr) {
-  if (!(m.NEd >= Ncr)) return false;
-  m.calcError = kTrue;
-  return true;
 }
 
 }  // namespace membrix

@@ -1,24 +1,22 @@
-#include "checks/recalculate.h"
+#include "run/recalculate.h"
 
 #include <exception>
 #include <memory>
 
 #include "analysis/member_forces.h"
-#include "checks/calc_section.h"
-#include "checks/member_checks.h"
 #include "checks/result_row.h"
-#include "checks/section_dispatch.h"
 #include "dynamics/modal.h"
-#include "dynamics/vortex_window.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
+#include "graphics/result_text.h"
 #include "graphics/section_sketch.h"
-#include "main/main_refresh.h"
-#include "main/main_update.h"
-#include "main/result_text.h"
+#include "input/vortex_window.h"
 #include "model/float_faults.h"
 #include "model/model.h"
 #include "model/not_covered.h"
+#include "run/calc_section.h"
+#include "run/member_checks.h"
+#include "run/section_dispatch.h"
 
 namespace membrix {
 namespace {
@@ -86,9 +84,10 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   endOnAxialLoad(m);
   step(m, "the diagrams", drawMainDiagrams);
   if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);
-  step(m, "the main window", showMemberData);
-  step(m, "the result text", showResults);
-  step(m, "the main window", updateMainForm);
+  // The main window's values, result text and state, which the main window
+  // hands down (main/program_steps.cpp).
+  for (const RunStep& mainWindow : m.steps.mainWindowSteps)
+    step(m, mainWindow.name, mainWindow.routine);
 }
 
 }  // namespace

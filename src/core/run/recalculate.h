@@ -3,10 +3,14 @@
 // section (calcSection), the section window (showProfileData) and its
 // sketch (drawProfile); the member analysis (calcMemberForces); the member
 // checks (runMemberChecks) when calcError is still 0; and, when it is still
-// 0, the diagrams, the modal analysis (useModal = 1), the main window's
-// values (showMemberData), its result text (showResults) and its state
-// (updateMainForm). Whatever the outcome, the vortex-shedding window then
-// follows the member (followMemberInVortexWindow).
+// 0, the diagrams, the modal analysis (useModal = 1), and the main window's
+// steps that the model carries (m.steps.mainWindowSteps, handed down by
+// main/program_steps.cpp): its values (showMemberData), its result text
+// (showResults) and its state (updateMainForm). Whatever the outcome, the
+// vortex-shedding window then follows the member (followMemberInVortexWindow).
+//
+// The input windows and the section windows below this folder start it
+// through m.steps.recalculate.
 //
 // A run that cannot finish shows the reason in txtError instead:
 // - a member check found the axial force at or above a critical force

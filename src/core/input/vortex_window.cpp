@@ -1,4 +1,4 @@
-#include "dynamics/vortex_window.h"
+#include "input/vortex_window.h"
 
 #include "base/number_format.h"
 #include "dynamics/vortex.h"

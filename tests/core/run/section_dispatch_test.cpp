@@ -1,4 +1,4 @@
-#include "checks/section_dispatch.h"
+#include "run/section_dispatch.h"
 
 #include <gtest/gtest.h>
 

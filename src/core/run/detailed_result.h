@@ -8,11 +8,11 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <functional>
 #include <string>
 
 #include "graphics/colour.h"
+#include "model/text_grid.h"
 
 namespace membrix {
 
@@ -26,14 +26,6 @@ inline constexpr const char* kExportFailedMessage =
 // The message of an export refused after a calculation that failed.
 inline constexpr const char* kExportNoResultsMessage =
     " No results to export: the last calculation failed ";
-
-enum class CellAlign { Left, Right, General };  // General: text left
-
-struct ResultCell {
-  std::string text;
-  bool bold = false;
-  bool shaded = false;  // on the button-face colour (a section row's title)
-};
 
 struct DetailedResultGrid {
   static constexpr int kRows = 55;
@@ -59,15 +51,7 @@ struct DetailedResultGrid {
 // to the member calculated before.
 DetailedResultGrid detailedResultGrid(const Model& m);
 
-// The column widths for a grid `gridWidth` wide, each share rounded to a
-// whole number.
-template <std::size_t N>
-std::array<int, N> gridColumnWidths(const std::array<double, N>& shares, int gridWidth) {
-  std::array<int, N> widths{};
-  for (std::size_t c = 0; c < N; ++c)
-    widths[c] = static_cast<int>(std::lround(gridWidth * shares[c]));
-  return widths;
-}
+// The column widths for a grid `gridWidth` wide (gridColumnWidths).
 std::array<int, DetailedResultGrid::kColumns> detailedResultColumnWidths(
     int gridWidth);
 

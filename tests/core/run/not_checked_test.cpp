@@ -10,14 +10,14 @@
 #include <functional>
 #include <string>
 
-#include "checks/member_checks.h"
-#include "checks/recalculate.h"
 #include "core/main/result_pane.h"
 #include "core/reports/printed_page.h"
 #include "core/reports/stab_page.h"
 #include "graphics/colour.h"
 #include "model/model.h"
 #include "reports/stab_loading.h"
+#include "run/member_checks.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "checks/detailed_result.h"  // ResultCell, CellAlign, gridColumnWidths
 #include "input/input_field.h"
+#include "model/text_grid.h"
 #include "model/ui.h"
 
 namespace membrix {
