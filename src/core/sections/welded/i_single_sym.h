@@ -34,7 +34,8 @@ struct Model;
 // betafTop / betafBottom, psif1 / psif2, the mono-symmetry distances zj2
 // and zj1, the class-limit widths, tmax, the designation in obeam and the
 // three-rectangle outline. Dimensions that are not positive, that leave
-// no web (tf1 + tf2 >= h) or no flange outstand (tw >= b1 or tw >= b2)
+// no flat web (d = h - tf1 - tf2 - 2 r <= 0: kNoFlatWeb) or no flat
+// outstand of a flange (c = (b - tw - 2 r) / 2 <= 0: kNoFlangeOutstand)
 // stop the calculation with a CalcFailure naming the fault.
 void setSectionISingleSym(Model& m);
 
@@ -119,7 +120,8 @@ void showDimensionsISingleSym(Model& m);
 void showPropertiesISingleSym(Model& m);
 
 // The input rules of p22: h >= 20, b1 >= 5, b2 >= 5, tw, tf1, tf2 >= 0.1,
-// and the relations tf1 + tf2 < h, tw < b1, tw < b2; Enter moves h -> b1
+// and the relations d = h - tf1 - tf2 - 2 r > 0, c1 = (b1 - tw - 2 r) / 2
+// > 0, c2 = (b2 - tw - 2 r) / 2 > 0 (r = max(tw / 2, 4)); Enter moves h -> b1
 // -> b2 -> tw -> tf1 -> tf2 -> h; an accepted value recalculates and shows
 // the window again.
 InputForm inputFormISingleSym();
