@@ -377,5 +377,39 @@ TEST_F(PlatedWindows, TheWeldedStiffenerWindowsRefuseAWebTheWeldsFill) {
   }
 }
 
+// The flat bar typed as the user types it: a bar 20 high under the new
+// project's plate 600 x 10, its thickness t 10 (r = 5) leaving d = 15.
+// A bar 50 thick (r = 25) then leaves d = 20 - 25 = -5: refused with the
+// rule in the window's own captions, and the window and the model keep
+// t 10 and its values. 39.9 thick (r = 19.95) leaves d = 0.05 and
+// calculates.
+TEST_F(PlatedWindows, TheFlatbarWindowRefusesABarTheWeldFills) {
+  constexpr const char* kNoFlatbarWeb = " d = h-r > 0 (r = max(t/2, 4)) ";
+  QWidget* p51 = choose("mnuplateFb", "p51");
+  ASSERT_NE(p51, nullptr);
+  type(p51, "isth", "20", "isttw");
+  ASSERT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  ASSERT_EQ(model().calcErrorText, "");
+  // A = 600 x 10 + 10 x 20 = 6200 mm2.
+  EXPECT_EQ(text(p51, "osta"), "6200 mm2");
+  EXPECT_FLOAT_EQ(model().d, 15);
+
+  type(p51, "isttw", "50", "istb1");
+  expectRefused(p51, kNoFlatbarWeb);
+  EXPECT_DOUBLE_EQ(model().twPlateFlatbar, 10);
+  EXPECT_EQ(text(p51, "isttw"), "10.0");
+  EXPECT_EQ(text(p51, "osta"), "6200 mm2");
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_FLOAT_EQ(model().d, 15);
+
+  type(p51, "isttw", "39.9", "istb1");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_EQ(model().calcErrorText, "");
+  EXPECT_NEAR(model().d, 0.05, 1e-4);
+  // A = 6000 + 39.9 x 20 = 6798 mm2.
+  EXPECT_EQ(text(p51, "osta"), "6798 mm2");
+  EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Pl 600x10 + Fb20x39.9");
+}
+
 }  // namespace
 }  // namespace membrix::app

@@ -134,6 +134,79 @@ TEST_F(WeldedWindows, TheDoubleSymmetricIWindowRefusesAWebTheWeldsFill) {
   EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "I 61x300x30x15");
 }
 
+// A flange that the web and its welds fill, typed as the user types it into
+// the new project's welded I (600 x 300 x 12 x 20) and single-symmetric I
+// (600, top flange 200 x 20, bottom flange 400 x 20, web 12): with the
+// weld allowance r = 6 a flange 24 wide leaves c = (24 - 12 - 12) / 2 = 0,
+// refused with the rule, and the window and the model keep the old width
+// and its values; 25 leaves c = 0.5 and calculates. Then a web of 13
+// (r = 6.5) leaves c = (25 - 13 - 13) / 2 = -0.5: refused, the web of 12
+// kept.
+TEST_F(WeldedWindows, TheIWindowsRefuseAFlangeTheWebAndWeldsFill) {
+  struct Case {
+    const char* item;
+    const char* window;
+    const char* bNext;
+    const char* twNext;
+    const char* message;
+    float Model::*b;
+    float Model::*tw;
+    float bKept;
+    const char* area;       // with the old flange
+    const char* areaAfter;  // with the flange 25 wide
+    const char* designation;
+  };
+  const Case cases[] = {
+      // A = 2 x 300 x 20 + 12 x 560 = 18 720; 2 x 25 x 20 + 6720 = 7720 mm2.
+      {"mnup21", "p21", "isttw", "isttf", " c = (b-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ",
+       &Model::bIDoubleSym, &Model::twIDoubleSym, 300, "18720 mm2", "7720 mm2",
+       "I 600x25x12x20"},
+      // A = 4000 + 8000 + 6720 = 18 720; 500 + 8000 + 6720 = 15 220 mm2.
+      {"mnup22", "p22", "istb2", "isttf1", " c1 = (b1-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ",
+       &Model::b1ISingleSym, &Model::twISingleSym, 200, "18720 mm2", "15220 mm2",
+       "I 600x25/400x12x20/20  (Single symm.)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = choose(c.item, c.window);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(model().calcErrorText, "");
+    ASSERT_EQ(text(w, "osta"), c.area);
+    // The record's c of the I, c1 of the single-symmetric I.
+    const auto outstand = [this] {
+      return model().sectionType == section::IDoubleSym ? model().c
+                                                         : static_cast<float>(model().flatWidth1);
+    };
+    const float outstandKept = outstand();
+
+    type(w, "istb1", "24", c.bNext);
+    ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(c.message)});
+    messages_.texts.clear();
+    EXPECT_FLOAT_EQ(model().*c.b, c.bKept);
+    EXPECT_EQ(text(w, "istb1"), QString::number(c.bKept).toStdString());
+    EXPECT_EQ(text(w, "osta"), c.area);
+    EXPECT_EQ(model().calcErrorText, "");
+    EXPECT_FLOAT_EQ(outstand(), outstandKept);
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    type(w, "istb1", "25", c.bNext);
+    EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+    EXPECT_EQ(model().calcErrorText, "");
+    EXPECT_EQ(text(w, "osta"), c.areaAfter);
+    EXPECT_EQ(text(&app_->mainWindow(), "obeam"), c.designation);
+    EXPECT_FLOAT_EQ(outstand(), 0.5);
+
+    type(w, "isttw", "13", c.twNext);
+    ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(c.message)});
+    messages_.texts.clear();
+    EXPECT_FLOAT_EQ(model().*c.tw, 12);
+    EXPECT_EQ(text(w, "isttw"), "12.0");
+    EXPECT_EQ(text(w, "osta"), c.areaAfter);
+    EXPECT_EQ(model().calcErrorText, "");
+  }
+}
+
 // The T takes axial force only. The new project's uniform load of 10 kN/m
 // stays in the project while the T is the section: row 2 says in red that
 // it is not checked, a save keeps it, and back on the HEA it acts again.

@@ -58,7 +58,11 @@ struct SectionResistances {
   float MplzRd = 0, MelzRd = 0, MeffzRd = 0;
   double MeffyRd1 = 0;
   float MeffyRd2 = 0;
+  // Mf,Rd of the flanges alone (EN 1993-1-5 5.4(1)); the families with two
+  // compression cases also hold it for each: MfRd2 with the top flange in
+  // compression, MfRd1 with the bottom one, MfRd the smaller.
   double MfRd = 0;
+  double MfRd1 = 0, MfRd2 = 0;
   double NcRdGammaM1 = 0;
   double MyRdGammaM1 = 0, MyRd1GammaM1 = 0, MyRd2GammaM1 = 0, MzRdGammaM1 = 0;
   float MzRd1 = 0;

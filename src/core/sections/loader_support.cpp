@@ -13,6 +13,11 @@ float flatWebDepth(double hw, double tw, int weldedEnds) {
   return f32(hw - weldedEnds * r);
 }
 
+float flangeOutstand(double b, double tw) {
+  const double r = weldAllowance(tw);
+  return f32((b - tw - 2 * r) / 2);
+}
+
 void setDesignation(Model& m, const std::string& text) {
   m.ui->apply({setText(kMainWindow, "obeam", text)});
 }

@@ -45,6 +45,17 @@ inline bool hasFlatWeb(double hw, double tw, int weldedEnds) {
 inline constexpr const char* kNoFlatWeb =
     "the web has no height left between the flanges and welds";
 
+// The flat outstand c of a flange b wide on each side of a web tw thick
+// welded to its middle: c = (b - tw - 2 r) / 2 with the weld allowance r;
+// the 32-bit value the record stores. The class limits take c / tf and the
+// effective widths reduce c, so an I is only possible with c > 0: the
+// windows refuse the dimensions that leave less, and a loader that meets
+// them (a project file) stops with kNoFlangeOutstand.
+float flangeOutstand(double b, double tw);
+inline bool hasFlangeOutstand(double b, double tw) { return flangeOutstand(b, tw) > 0; }
+inline constexpr const char* kNoFlangeOutstand =
+    "the flange has no outstand left beside the web and its welds";
+
 struct Model;
 
 // Writes the designation text into the main window's label obeam.

@@ -24,13 +24,14 @@
 // flange, (b2 - tw - 2 r) / 2 for the T's.
 //
 // The flat depth of the web, which the class limits divide by: d = hw - r
-// for the angle (as the rolled angle, less the weld allowance at the
-// plate), d = hw - 2 r for the T (at the plate and at its flange).
+// for the flat bar and the angle (as the rolled angle, less the weld
+// allowance at the plate), d = hw - 2 r for the T (at the plate and at its
+// flange).
 //
 // Dimensions that leave a part of no or negative size stop the loader
 // before it writes: a web with no flat depth (d <= 0, which takes in a
-// stiffener no higher than its flange), or a plate or flange narrower
-// than the web.
+// stiffener no higher than its flange and a flat bar no higher than its
+// weld allowance), or a plate or flange narrower than the web.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -88,6 +89,7 @@ void setSectionPlateFlatbar(Model& m) {
                tf1 = m.tf1PlateFlatbar;
   const std::string family = "plate with flat bar";
   plated::requirePositive(family, {hFb, b1, tw, tf1});
+  plated::requireThat(hasFlatWeb(hFb, tw, 1), family, kNoFlatWeb);
   plated::requireThat(tw <= b1, family, "b1 < tw, the plate is narrower than the flat bar");
 
   const Plate plates[2] = {
@@ -97,8 +99,8 @@ void setSectionPlateFlatbar(Model& m) {
   const PlateSums s = plateSums(plates);
   plated::setBendingProperties(m, hFb + tf1, s.A, s.yc, s.Iy, plates);
 
-  const double r = plated::setPlateAndWeb(m, b1, tf1, tw, hFb);
-  m.d = f32(hFb - r);
+  plated::setPlateAndWeb(m, b1, tf1, tw, hFb);
+  m.d = flatWebDepth(hFb, tw, 1);
   // Both faces of the plate and of the flat bar, the bar's free end; the
   // plate's edges are left out.
   m.S = f32(2 * (hFb + b1) / 1000);

@@ -37,12 +37,17 @@ void calcEffectiveBoxNonSym(Model& m);
 void calcEffectivePlated(Model& m);
 void calcEffectivePlateFlatbar(Model& m);
 
+// The width flange 1 (top true) or flange 2 of the box with unequal flanges
+// loses to buckling in compression: its part between the webs and its two
+// outstands, the sum of (1 - rho) c; 0 when ignoreFlangeBuckling is set.
+double flangeLossBoxNonSym(const Model& m, bool top);
+
 // --- resistances (plated_resistance.cpp) -----------------------------------
 // MelyRd, MplyRd, the effective resistances, the classes of both cases,
 // Wy1 / Wy2 and MyRd1 / MyRd2 by the class, Az, VzRd and VplzRd, and the
 // section's own VczRd (the beam check's shear resistance at MyEd = 0); the
-// box also MfRd of its own flanges, the plated sections MyRd1GammaM1 and
-// MyRd2GammaM1 for lateral-torsional buckling.
+// box also MfRd of its own flanges for both cases, the plated sections
+// MyRd1GammaM1 and MyRd2GammaM1 for lateral-torsional buckling.
 void calcCapacityBoxNonSym(Model& m);
 void calcCapacityPlated(Model& m);
 void calcCapacityPlateFlatbar(Model& m);

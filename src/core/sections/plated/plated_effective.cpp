@@ -79,14 +79,15 @@ CaseModuli flatbarTipCompressed(const Model& m) {
 
 }  // namespace
 
+double flangeLossBoxNonSym(const Model& m, bool top) {
+  const double t = top ? double(m.tf1) : m.tf2;
+  const double outstand = top ? m.flatWidth2 : double(m.flatWidth3);
+  return internalFlangeLoss(m, m.flatWidth1, t) + 2 * outstandFlangeLoss(m, outstand, t);
+}
+
 void calcEffectiveBoxNonSym(Model& m) {
-  const double tf1 = m.tf1, tf2 = m.tf2, between = m.flatWidth1;
-  const double lost2 =
-      internalFlangeLoss(m, between, tf1) + 2 * outstandFlangeLoss(m, m.flatWidth2, tf1);
-  setCase2(m, effectiveBendingCase(m, m.h - m.ezel, tf1, lost2, 2));
-  const double lost1 =
-      internalFlangeLoss(m, between, tf2) + 2 * outstandFlangeLoss(m, m.flatWidth3, tf2);
-  setCase1(m, effectiveBendingCase(m, m.ezel, tf2, lost1, 2));
+  setCase2(m, effectiveBendingCase(m, m.h - m.ezel, m.tf1, flangeLossBoxNonSym(m, true), 2));
+  setCase1(m, effectiveBendingCase(m, m.ezel, m.tf2, flangeLossBoxNonSym(m, false), 2));
 }
 
 void calcEffectivePlated(Model& m) {

@@ -11,8 +11,10 @@
 //
 // The box's Mf,Rd (EN 1993-1-5 5.4(1)) comes from its own flanges b1 x tf1
 // and b2 x tf2, as for the HSQ sections: the weaker flange's force at the
-// distance of the flange mid-planes. The flange contribution to shear of
-// the beam check would otherwise rest on a flange of some other section.
+// distance of the flange mid-planes, for each compression case with the
+// compressed flange by its effective area. The flange contribution to
+// shear of the beam check would otherwise rest on a flange of some other
+// section.
 #include "model/model.h"
 #include "sections/plated/plated_design.h"
 #include "sections/welded/hsq.h"
@@ -46,7 +48,8 @@ void lateralTorsionalResistances(Model& m) {
 
 void calcCapacityBoxNonSym(Model& m) {
   caseResistances(m, classifyBoxNonSym);
-  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
+  // EN 1993-1-5 5.4(1)
+  setFlangeMomentResistances(m, flangeLossBoxNonSym(m, true), flangeLossBoxNonSym(m, false));
   calcBeamShearResistance(m, 2, m.eta);
   calcBaseShearResistanceHSQ(m);
 }

@@ -25,8 +25,10 @@ constexpr const char* kTee = "p56";
 constexpr const char* kNoBoxWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kNoCell = " b1 > 2*(c + tw) ";
 constexpr const char* kWebOffFlange = " b2 >= b1 - 2*c ";
-// The flat web of the welded angle (one weld allowance, at the plate) and
-// of the T (at the plate and at its flange).
+// The flat web of the flat bar and of the welded angle (one weld
+// allowance, at the plate) and of the T (at the plate and at its flange);
+// the flat bar's message in its window's captions, h and t.
+constexpr const char* kNoFlatbarWeb = " d = h-r > 0 (r = max(t/2, 4)) ";
 constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kFlangeNarrow = " b >= tw ";
@@ -282,6 +284,10 @@ std::string plateWidthRule(double b1, double tw) {
 std::string flangeWidthRule(double b, double tw) {
   return firstBroken({{tw <= b, kFlangeNarrow}});
 }
+// The flat bar h high with its weld allowance at the plate.
+std::string flatbarWebRule(double h, double tw) {
+  return firstBroken({{hasFlatWeb(h, tw, 1), kNoFlatbarWeb}});
+}
 
 // The typed dimensions of p53 and p56, and the welded ends of the web
 // with the message of its rule.
@@ -396,8 +402,12 @@ InputForm inputFormPlateFlatbar() {
   b1.relation = [](const Model& m, float v) { return plateWidthRule(v, m.twPlateFlatbar); };
   InputField tf1 = field("isttf1", &Model::tf1PlateFlatbar, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth");
   InputField h = field("isth", &Model::hPlateFlatbar, "##0", 20, " h >= 20 ", "isttw");
+  h.relation = [](const Model& m, float v) { return flatbarWebRule(v, m.twPlateFlatbar); };
   InputField tw = field("isttw", &Model::twPlateFlatbar, "##0.0", 0.1f, " tw >= 0.1 ", "istb1");
-  tw.relation = [](const Model& m, float v) { return plateWidthRule(m.b1PlateFlatbar, v); };
+  tw.relation = [](const Model& m, float v) {
+    const std::string broken = plateWidthRule(m.b1PlateFlatbar, v);
+    return broken.empty() ? flatbarWebRule(m.hPlateFlatbar, v) : broken;
+  };
   return {kFlatbar, {b1, tf1, h, tw}};
 }
 

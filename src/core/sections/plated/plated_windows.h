@@ -13,7 +13,8 @@
 // not run on it.
 //   box:                d = h - tf1 - tf2 - 2 r > 0, b1 > 2 (c + tw),
 //                       b2 >= b1 - 2c (both webs stand on the bottom flange);
-//   plate with flat bar: b1 >= tw;
+//   plate with flat bar: d = h - r > 0 (h the bar's height, its
+//                       thickness t = tw), b1 >= tw;
 //   plate with welded angle: d = h - tf - r > 0, b >= tw, b1 >= tw;
 //   plate with T:       d = h - tf - 2 r > 0, b >= tw, b1 >= tw;
 // with the weld allowance r = max(tw / 2, 4) of the section routines.

@@ -68,14 +68,21 @@ void calcEffectiveUNP(Model& m);
 // (Weffz = Welz).
 void calcEffectiveUPE(Model& m);
 
+// The width a flange loses to buckling in compression, EN 1993-1-5 4.4:
+// (1 - rho) c for each of its outstands (2 for an I, 1 for a channel),
+// k_sigma = 0.43; 0 when ignoreFlangeBuckling is set. The compressed
+// flange of Weffy loses it.
+double flangeLossI(const Model& m, int outstands);
+
 // --- resistances (i_resistance.cpp) ----------------------------------------
 
 // Rolled channels (UPE, UNP, PFC/CH): one flange outstand per flange.
 bool isChannelSection(int16_t sectionType);
 
-// Classes for N, My and Mz alone, NtRd, NcRd, MyRd/Wy, MzRd, MfRd, the
-// gamma M1 resistances, the shear areas and VzRd, VplzRd, VyRd, and the
-// section's own shear resistances VczRd, VcyRd (no actions).
+// Classes for N, My and Mz alone, NtRd, NcRd, MyRd/Wy, MzRd, MfRd (the
+// compressed flange by its effective area, flangeLossI), the gamma M1
+// resistances, the shear areas and VzRd, VplzRd, VyRd, and the section's
+// own shear resistances VczRd, VcyRd (no actions).
 void calcCapacityI(Model& m);
 
 // My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent; sets

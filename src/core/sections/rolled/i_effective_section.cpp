@@ -38,9 +38,8 @@ Reductions uniformCompression(const Model& m) {
 // Aeff and Weffy of a section symmetric about y with `outstands` flange
 // outstands per flange (2 for an I, 1 for a channel).
 void effectiveAboutY(Model& m, const Reductions& red, int outstands) {
-  const double A = m.A, h = m.h, tf = m.tf, tw = m.tw, c = m.c, d = m.d;
-  const double k = outstands;
-  const double lostFlange = k * (1 - red.rhoF) * c;  // width lost per flange
+  const double A = m.A, h = m.h, tf = m.tf, tw = m.tw, d = m.d;
+  const double lostFlange = flangeLossI(m, outstands);  // width lost per flange
 
   m.Aeff = static_cast<float>(A - 2 * lostFlange * tf - (1 - red.rhoW) * d * tw);
 
@@ -76,6 +75,11 @@ void effectiveAboutY(Model& m, const Reductions& red, int outstands) {
 }
 
 }  // namespace
+
+double flangeLossI(const Model& m, int outstands) {
+  const double k = outstands;
+  return k * (1 - uniformCompression(m).rhoF) * m.c;
+}
 
 void calcEffectiveI(Model& m) {
   const Reductions red = uniformCompression(m);

@@ -12,6 +12,10 @@
 //   formulas alone give negative resistances.
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
 //   VcyRd, so that nothing shows those of an earlier section.
+// - Mf,Rd of the flange contribution to shear (EN 1993-1-5 5.4(1)) takes
+//   the compressed flange by its effective area, b - (1 - rho) c for each
+//   outstand, as Weff,y takes it: a class 4 flange by its whole area would
+//   overstate Mf,Rd and so understate the reduction 1 - (MEd / Mf,Rd)^2.
 // - With high shear the reductions for axial force are those of the
 //   section whose shear area has (1 - rho) fy (6.2.10(3)): the web hw tw
 //   for Vz, as MV,y,Rd takes it, the flanges 2 b tf for Vy. n divides NEd
@@ -37,7 +41,10 @@ void calcCapacityI(Model& m) {
   const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1;
   const double sqrt3 = std::sqrt(3.0);
 
-  m.MfRd = (m.h - static_cast<double>(m.tf)) * m.b * m.tf * fy / g0 / 1e6;
+  // EN 1993-1-5 5.4(1): the effective flanges alone, the compressed one
+  // the smaller, at the distance of their mid-planes.
+  const double bEff = m.b - flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
+  m.MfRd = (m.h - static_cast<double>(m.tf)) * bEff * m.tf * fy / g0 / 1e6;
   calcClassResistances(m, classifyINMy, classifyINMz);
 
   // Shear in z. A web with hw / tw at or above 72 epsilon / eta buckles in

@@ -5,11 +5,12 @@
 // plastic moduli of the three plates.
 //
 // Dimensions that leave no flat web between the flanges and their welds
-// (d = h - 2 tf - 2 r <= 0, r the weld allowance) or no flange outstand
-// beside the web (tw >= b) would give plates of no or negative size and a
-// class limit divided by d <= 0: the input fields refuse them, and a
-// project file that holds them stops the calculation with a clear message
-// instead.
+// (d = h - 2 tf - 2 r <= 0, r the weld allowance) or no flat flange
+// outstand beside the web and its welds (c = (b - tw - 2 r) / 2 <= 0) would
+// give plates of no or negative size, a class limit divided by d <= 0 or a
+// negative c / tf that reads as a stocky flange: the input fields refuse
+// them, and a project file that holds them stops the calculation with a
+// clear message instead.
 #include "sections/rolled/welded_i_section.h"
 
 #include <string>
@@ -29,12 +30,18 @@ constexpr const char* kWindow = "p21";
 
 // The messages of the two relations between the dimensions.
 constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
-constexpr const char* kNoOutstand = " tw < b ";
+constexpr const char* kNoOutstand = " c = (b-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ";
 
 // A flat web between the flanges and their welds, as the section routine
 // forms it.
 std::string webRule(double h, double tf, double tw) {
   return hasFlatWeb(h - 2 * tf, tw, 2) ? std::string() : kNoWeb;
+}
+
+// A flat outstand of each flange beside the web and its welds, as the
+// section routine forms c.
+std::string outstandRule(double b, double tw) {
+  return hasFlangeOutstand(b, tw) ? std::string() : kNoOutstand;
 }
 
 }  // namespace
@@ -46,8 +53,8 @@ void setSectionIDoubleSym(Model& m) {
     throw CalcFailure("welded I section: every dimension must be positive");
   if (!hasFlatWeb(h - 2 * tf, tw, 2))
     throw CalcFailure(std::string("welded I section: ") + kNoFlatWeb);
-  if (!(tw < b))
-    throw CalcFailure("welded I section: tw >= b leaves no flange outstand");
+  if (!hasFlangeOutstand(b, tw))
+    throw CalcFailure(std::string("welded I section: ") + kNoFlangeOutstand);
 
   const Plate plates[3] = {
       {b, tf, 0, h - tf},               // top flange
@@ -63,7 +70,7 @@ void setSectionIDoubleSym(Model& m) {
   m.r = weldAllowance(tw);
   const double r = m.r;
   m.d = flatWebDepth(h - 2 * tf, tw, 2);
-  m.c = f32((b - tw - 2 * r) / 2);
+  m.c = flangeOutstand(b, tw);
   m.hw = f32(h - 2 * tf);
   const double hw = m.hw;
 
@@ -104,14 +111,12 @@ InputForm inputFormIDoubleSym() {
     return webRule(v, m.tfIDoubleSym, m.twIDoubleSym);
   };
   InputField b = minimumField("istb1", &Model::bIDoubleSym, "##0", 5.0f, " b >= 5 ", "isttw");
-  b.relation = [](const Model& m, float v) {
-    return m.twIDoubleSym < v ? std::string() : kNoOutstand;
-  };
+  b.relation = [](const Model& m, float v) { return outstandRule(v, m.twIDoubleSym); };
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   InputField tw = minimumField("isttw", &Model::twIDoubleSym, "##0.0", 0.1f, " tw >= 0.1 ", "isttf");
   tw.relation = [](const Model& m, float v) {
-    if (!(v < m.bIDoubleSym)) return std::string(kNoOutstand);
-    return webRule(m.hIDoubleSym, m.tfIDoubleSym, v);
+    const std::string broken = outstandRule(m.bIDoubleSym, v);
+    return broken.empty() ? webRule(m.hIDoubleSym, m.tfIDoubleSym, v) : broken;
   };
   InputField tf = minimumField("isttf", &Model::tfIDoubleSym, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
   tf.relation = [](const Model& m, float v) {

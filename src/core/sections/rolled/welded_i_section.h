@@ -14,9 +14,9 @@ struct Model;
 // The properties of the three plates into the current-section record (A, g,
 // S, ey, ez, Iy, Iz, Ix, Iw, the moduli, r, c, d, hw, tmax), the designation
 // "I " + h x b x tw x tf in obeam, the 21-point I outline.
-// A section with no flat web (d = h - 2 tf - 2 r <= 0: kNoFlatWeb) or
-// tw >= b (no flange outstand), or a dimension that is not positive, is
-// refused with a CalcFailure.
+// A section with no flat web (d = h - 2 tf - 2 r <= 0: kNoFlatWeb) or no
+// flat flange outstand (c = (b - tw - 2 r) / 2 <= 0: kNoFlangeOutstand), or
+// a dimension that is not positive, is refused with a CalcFailure.
 void setSectionIDoubleSym(Model& m);
 
 // The dimensions into the input fields isth, istb1 ("##0"), isttw, isttf
@@ -27,8 +27,9 @@ void showPropertiesIDoubleSym(Model& m);
 
 // The input rules of p21's dimension fields: h >= 20, b >= 5, tw >= 0.1,
 // tf >= 0.1 mm, and the plates must leave a flat web between the flanges
-// and welds (d = h - 2 tf - 2 r > 0, r = max(tw / 2, 4)) and flange
-// outstands (tw < b). Enter moves h -> b -> tw -> tf -> h.
+// and welds (d = h - 2 tf - 2 r > 0, r = max(tw / 2, 4)) and a flat
+// outstand of each flange beside the web and its welds (c = (b - tw - 2 r)
+// / 2 > 0). Enter moves h -> b -> tw -> tf -> h.
 InputForm inputFormIDoubleSym();
 
 }  // namespace membrix

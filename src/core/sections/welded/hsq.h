@@ -71,6 +71,12 @@ Outstands bottomOutstands(const Model& m);
 void calcEffectiveHSQSym(Model& m);
 void calcEffectiveHSQNonSym(Model& m);
 
+// The width the top flange (top true: its part b1 between the webs) or the
+// bottom flange (the part between the webs and both outstands) loses to
+// buckling in compression, EN 1993-1-5 4.4: the sum of (1 - rho) c of its
+// parts; 0 when ignoreFlangeBuckling is set.
+double flangeLossHSQ(const Model& m, bool top);
+
 // --- resistances (hsq_resistance.cpp) --------------------------------------
 
 // The transverse bending of the bottom flange under the member's uniform
@@ -107,7 +113,8 @@ CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff, do
 //   shear area takes no eta) and the plastic VzRd; VplzRd of that Az.
 void calcBeamShearResistance(Model& m, double nw, double etaArea);
 
-// MelyRd, MplyRd, MfRd, the effective resistances, flangeLoadFactor, the
+// MelyRd, MplyRd, MfRd of both cases (with the compressed flange's width
+// flangeLossHSQ lost), the effective resistances, flangeLoadFactor, the
 // classes of both cases, Wy1 / Wy2 and MyRd1 / MyRd2 by the class (reduced
 // for flange loading), Az, VzRd and VplzRd of the two webs, and the
 // section's own VczRd (calcBaseShearResistanceHSQ).
@@ -143,7 +150,8 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My);
 // VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky
 // web, else the web contribution (EN 1993-1-5 5.2, 5.3) and for the HSQ
 // family the flange contribution (5.4) within (5.1), of the weaker flange
-// no wider than 15 epsilon tf on each side of each web.
+// no wider than 15 epsilon tf on each side of each web, with Mf,Rd of the
+// compression case of MyEd.
 void calcShearBucklingHSQ(Model& m);
 void calcShearBucklingPlated(Model& m);
 
@@ -151,7 +159,7 @@ void calcShearBucklingPlated(Model& m);
 // leave it: the section's own Vc,z,Rd for its window and the reports,
 // which a member without shear at any calculation point would otherwise
 // take from the section calculated before. Run after the resistances
-// (VzRd, VplzRd, MfRd and the classes).
+// (VzRd, VplzRd, MfRd1 / MfRd2 and the classes).
 void calcBaseShearResistanceHSQ(Model& m);
 void calcBaseShearResistancePlated(Model& m);
 

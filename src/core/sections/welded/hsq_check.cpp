@@ -23,7 +23,9 @@
 // resistances; a slender one takes the web contribution with k_tau of the
 // stiffener spacing (EN 1993-1-5 (A.5)) and chi_w of Table 5.1 (rigid or
 // non-rigid end post), and for the HSQ family the flange contribution
-// (5.8) of the flange with the smaller area, within (5.1) for both webs.
+// (5.8) of the flange with the smaller area, within (5.1) for both webs,
+// reduced by (1 - (MyEd / Mf,Rd)^2) with Mf,Rd of the compression case of
+// MyEd: the flange that MyEd compresses by its effective area.
 // The width bf of that flange is what the two webs take of it: beside each
 // web the flange up to the middle between the webs and out to its edge,
 // neither side wider than 15 epsilon tf (EN 1993-1-5 5.4(1)), with the
@@ -194,10 +196,12 @@ void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
       // webs take it.
       const WeakerFlange flange = weakerFlange(m);
       const double bf = shearFlangeWidth(m, flange), tf = flange.tf;
+      // Mf,Rd with the flange that MyEd compresses by its effective area.
+      const double MfRd = flangeMomentResistance(m, MyEd);
       double Vbf = 0;
-      if (std::fabs(MyEd) < m.MfRd && a > 0) {
+      if (std::fabs(MyEd) < MfRd && a > 0) {
         const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
-        const double M = MyEd / m.MfRd;
+        const double M = MyEd / MfRd;
         Vbf = bf * tf * tf * fy / (c * g1) * (1 - M * M) / 1000;  // (5.8)
       }
       m.VczRd = static_cast<float>(Vbw + Vbf);

@@ -24,22 +24,27 @@
 #include "sections/welded/hsq.h"
 
 namespace membrix {
+
+double flangeLossHSQ(const Model& m, bool top) {
+  const double b1 = m.flatWidth1, tf1 = m.tf1, tf2 = m.tf2;
+  if (top) return internalFlangeLoss(m, b1, tf1);
+  const Outstands out = bottomOutstands(m);
+  return internalFlangeLoss(m, b1, tf2) + outstandFlangeLoss(m, out.left, tf2) +
+         outstandFlangeLoss(m, out.right, tf2);
+}
+
 namespace {
 
 void calcEffectiveHSQ(Model& m) {
-  const double b1 = m.flatWidth1, tf1 = m.tf1, tf2 = m.tf2, ezel = m.ezel;
+  const double tf1 = m.tf1, tf2 = m.tf2, ezel = m.ezel;
 
   // Case 2: the top flange in compression.
-  const CaseModuli case2 =
-      effectiveBendingCase(m, m.h - ezel, tf1, internalFlangeLoss(m, b1, tf1), 2);
+  const CaseModuli case2 = effectiveBendingCase(m, m.h - ezel, tf1, flangeLossHSQ(m, true), 2);
   m.Weffyt2 = static_cast<float>(case2.compressedFace);
   m.Weffyb2 = static_cast<float>(case2.otherFace);
 
   // Case 1: the bottom flange in compression, between and beside the webs.
-  const Outstands out = bottomOutstands(m);
-  const double lost = internalFlangeLoss(m, b1, tf2) +
-                      outstandFlangeLoss(m, out.left, tf2) + outstandFlangeLoss(m, out.right, tf2);
-  const CaseModuli case1 = effectiveBendingCase(m, ezel, tf2, lost, 2);
+  const CaseModuli case1 = effectiveBendingCase(m, ezel, tf2, flangeLossHSQ(m, false), 2);
   m.Weffyb1 = static_cast<float>(case1.compressedFace);
   m.Weffyt1 = static_cast<float>(case1.otherFace);
 }

@@ -23,11 +23,13 @@
 //   is that of mEd = mRd, (0 + 1.1) / 2 = 0.55, and the beam check shows
 //   the overload as a failing row.
 // - Mf,Rd of the flange contribution (EN 1993-1-5 5.4(1)) is the moment
-//   resistance of the flanges alone, as for the single-symmetric I: the
-//   smaller flange force min(b1 tf1, b2 tf2) fy / gamma M0 at the distance
-//   hs = h - tf1 / 2 - tf2 / 2 of the flange mid-planes. The elastic
-//   resistance less the webs' elastic share overstates it where the top
-//   flange is the small one.
+//   resistance of the effective flanges alone, as for the single-symmetric
+//   I: the smaller flange force fy / gamma M0 at the distance hs = h - tf1
+//   / 2 - tf2 / 2 of the flange mid-planes, the compressed flange by its
+//   effective area (its width lost as in the case's effective section),
+//   the other by its whole area; one value for each compression case. The
+//   elastic resistance less the webs' elastic share overstates it where
+//   the top flange is the small one.
 // - The routines of the upgraded web change no design setting (web
 //   buckling stays as the user set it; the shear check of a section with
 //   the code 23 counts web buckling whatever the setting says), and the
@@ -147,7 +149,8 @@ void calcBeamShearResistance(Model& m, double nw, double etaArea) {
 
 void calcCapacityHSQ(Model& m) {
   calcBeamMomentResistances(m);
-  m.MfRd = flangeMomentResistance(m);  // EN 1993-1-5 5.4(1)
+  // EN 1993-1-5 5.4(1)
+  setFlangeMomentResistances(m, flangeLossHSQ(m, true), flangeLossHSQ(m, false));
 
   const FlangeLoading loading = flangeLoadingHSQ(m);
   m.flangeLoadFactor = loading.factor;

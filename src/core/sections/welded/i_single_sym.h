@@ -34,7 +34,8 @@ struct Model;
 // betafTop / betafBottom, psif1 / psif2, the mono-symmetry distances zj2
 // and zj1, the class-limit widths, tmax, the designation in obeam and the
 // three-rectangle outline. Dimensions that are not positive, that leave
-// no web (tf1 + tf2 >= h) or no flange outstand (tw >= b1 or tw >= b2)
+// no flat web (d = h - tf1 - tf2 - 2 r <= 0: kNoFlatWeb) or no flat
+// outstand of a flange (c = (b - tw - 2 r) / 2 <= 0: kNoFlangeOutstand)
 // stop the calculation with a CalcFailure naming the fault.
 void setSectionISingleSym(Model& m);
 
@@ -55,6 +56,11 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
 // Weffyt2, Weffyb2) and Weffz.
 void calcEffectiveISingleSym(Model& m);
 
+// The width the top flange (top true) or the bottom flange loses to
+// buckling in compression, EN 1993-1-5 4.4: its two outstands c, each
+// (1 - rho) c with k_sigma = 0.43; 0 when ignoreFlangeBuckling is set.
+double flangeLossISingleSym(const Model& m, bool top);
+
 // --- resistances (i_single_sym_resistance.cpp) -----------------------------
 
 // Classes for N, both bending cases and Mz; NtRd, NcRd, MyRd1 / MyRd2 and
@@ -72,10 +78,20 @@ struct WeakerFlange {
 };
 WeakerFlange weakerFlange(const Model& m);
 
-// Mf,Rd (kNm, with gamma M0), EN 1993-1-5 5.4(1): the resistance of the
-// flanges alone, the weaker flange's force at the distance of the flange
-// mid-planes h - tf1 / 2 - tf2 / 2. Shared with the HSQ sections.
-double flangeMomentResistance(const Model& m);
+// Mf,Rd (kNm, with gamma M0) of both compression cases, EN 1993-1-5 5.4(1):
+// the resistance of the cross-section of the effective flanges alone, the
+// smaller flange force at the distance of the flange mid-planes
+// h - tf1 / 2 - tf2 / 2, the compressed flange by its effective area
+// (b - lost) tf and the flange in tension by its whole area. lostTop and
+// lostBottom are the widths each flange loses to buckling when it is the
+// compressed one, as the case's effective section takes them. Writes
+// MfRd2 (top flange in compression), MfRd1 (bottom flange) and MfRd, the
+// smaller. Shared with the HSQ sections and the box with unequal flanges.
+void setFlangeMomentResistances(Model& m, double lostTop, double lostBottom);
+
+// Mf,Rd of the compression case of the moment MyEd (kNm): MfRd2 for a
+// positive moment (top flange in compression), MfRd1 otherwise.
+double flangeMomentResistance(const Model& m, double MyEd);
 
 // My,Rd (kNm, with gamma M0) of a section of class cls for a moment of the
 // sign of My: plastic for classes 1 and 2 unless elasticDesign is set,
@@ -119,7 +135,8 @@ void showDimensionsISingleSym(Model& m);
 void showPropertiesISingleSym(Model& m);
 
 // The input rules of p22: h >= 20, b1 >= 5, b2 >= 5, tw, tf1, tf2 >= 0.1,
-// and the relations tf1 + tf2 < h, tw < b1, tw < b2; Enter moves h -> b1
+// and the relations d = h - tf1 - tf2 - 2 r > 0, c1 = (b1 - tw - 2 r) / 2
+// > 0, c2 = (b2 - tw - 2 r) / 2 > 0 (r = max(tw / 2, 4)); Enter moves h -> b1
 // -> b2 -> tw -> tf1 -> tf2 -> h; an accepted value recalculates and shows
 // the window again.
 InputForm inputFormISingleSym();

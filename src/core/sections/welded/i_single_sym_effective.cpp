@@ -44,17 +44,22 @@ double outstand(const Model& m, double c, double tf, double kSigma) {
 
 }  // namespace
 
+double flangeLossISingleSym(const Model& m, bool top) {
+  const double c = top ? m.flatWidth1 : m.flatWidth2;
+  return 2 * (1 - outstand(m, c, top ? double(m.tf1) : m.tf2, 0.43)) * c;
+}
+
 void calcEffectiveISingleSym(Model& m) {
   const double c1 = m.flatWidth1, c2 = m.flatWidth2;
   const double tf1 = m.tf1, tf2 = m.tf2;
 
   // Uniform compression: the outstands (k_sigma 0.43) and the web (4).
-  const double rho1 = outstand(m, c1, tf1, 0.43);
-  const double rho2 = outstand(m, c2, tf2, 0.43);
+  const double width1 = flangeLossISingleSym(m, true);
+  const double width2 = flangeLossISingleSym(m, false);
   double rhoW = 1;
   if (m.ignoreWebBuckling == 0)
     rhoW = internalReductionUniform(plateSlenderness(m.d, m.tw, m.epsilon, 4.0));
-  const double lost1 = 2 * (1 - rho1) * c1 * tf1, lost2 = 2 * (1 - rho2) * c2 * tf2;
+  const double lost1 = width1 * tf1, lost2 = width2 * tf2;
   const double lostWeb = (1 - rhoW) * m.d * m.tw;
   m.Aeff = static_cast<float>(m.A - lost1 - lost2 - lostWeb);
   // The flange strips lie at the flange mid-planes, the web strip in the
@@ -64,10 +69,10 @@ void calcEffectiveISingleSym(Model& m) {
 
   // Case 2, top flange in compression; case 1, bottom flange.
   const double ezel = m.ezel;
-  const CaseModuli top = effectiveBendingCase(m, m.h - ezel, tf1, 2 * (1 - rho1) * c1, 1);
+  const CaseModuli top = effectiveBendingCase(m, m.h - ezel, tf1, width1, 1);
   m.Weffyt2 = static_cast<float>(top.compressedFace);
   m.Weffyb2 = static_cast<float>(top.otherFace);
-  const CaseModuli bottom = effectiveBendingCase(m, ezel, tf2, 2 * (1 - rho2) * c2, 1);
+  const CaseModuli bottom = effectiveBendingCase(m, ezel, tf2, width2, 1);
   m.Weffyb1 = static_cast<float>(bottom.compressedFace);
   m.Weffyt1 = static_cast<float>(bottom.otherFace);
 

@@ -10,10 +10,13 @@
 //
 // Where this departs from the plain rules:
 // - Mf,Rd of the flange contribution (EN 1993-1-5 5.4(1)) is the moment
-//   resistance of the flanges alone: the smaller flange force
-//   min(b1 tf1, b2 tf2) fy / gamma M0 at the distance hs of the flange
-//   mid-planes. The elastic resistance less the web's elastic share is
-//   larger and would overstate the flange contribution.
+//   resistance of the effective flanges alone: the smaller flange force
+//   min(A1, A2) fy / gamma M0 at the distance hs of the flange mid-planes,
+//   the compressed flange by its effective area, the other by its whole
+//   area. So it has a value for each compression case, and the shear check
+//   takes that of the sign of its moment. The elastic resistance less the
+//   web's elastic share is larger and would overstate the flange
+//   contribution, and so would the whole area of a class 4 flange.
 // - The flange contribution follows the I sections (calcWebShearBuckling):
 //   the flange with the smaller b tf, bf at most 15 epsilon tf each side of
 //   the web, Mf,Rd reduced for NEd (5.4(2)), and the member length as the
@@ -45,7 +48,9 @@ double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
 void shearResistances(Model& m, double NEd, double MyEd) {
   const WeakerFlange f = weakerFlange(m);
   const double flanges = double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
-  calcWebShearBuckling(m, {f.bf, f.tf, 2, m.MfRd, flanges * m.fy / m.gammaM0 / 1000},
+  calcWebShearBuckling(m,
+                       {f.bf, f.tf, 2, flangeMomentResistance(m, MyEd),
+                        flanges * m.fy / m.gammaM0 / 1000},
                        NEd, std::fabs(MyEd));
   m.VcyRd = m.Ay * m.fy / (1.5 * std::sqrt(3.0) * m.gammaM0) / 1000;
 }
@@ -57,10 +62,16 @@ WeakerFlange weakerFlange(const Model& m) {
   return bottom <= top ? WeakerFlange{m.b2, m.tf2, false} : WeakerFlange{m.b1, m.tf1, true};
 }
 
-double flangeMomentResistance(const Model& m) {
-  const WeakerFlange f = weakerFlange(m);
+void setFlangeMomentResistances(Model& m, double lostTop, double lostBottom) {
+  const double top = double(m.b1) * m.tf1, bottom = double(m.b2) * m.tf2;
   const double hs = m.h - m.tf1 / 2.0 - m.tf2 / 2.0;
-  return moment(m, f.bf * f.tf * hs);
+  m.MfRd2 = moment(m, std::min(top - lostTop * m.tf1, bottom) * hs);
+  m.MfRd1 = moment(m, std::min(top, bottom - lostBottom * m.tf2) * hs);
+  m.MfRd = std::min(m.MfRd1, m.MfRd2);
+}
+
+double flangeMomentResistance(const Model& m, double MyEd) {
+  return MyEd > 0 ? m.MfRd2 : m.MfRd1;
 }
 
 double momentResistanceISingleSym(const Model& m, double cls, double My) {
@@ -75,7 +86,7 @@ void calcCapacityISingleSym(Model& m) {
 
   m.MelyRd = moment(m, m.Wely);
   m.MplyRd = moment(m, m.Wply);
-  m.MfRd = flangeMomentResistance(m);
+  setFlangeMomentResistances(m, flangeLossISingleSym(m, true), flangeLossISingleSym(m, false));
 
   m.Weffy2 = m.Weffyt2 < m.Weffyb2 ? m.Weffyt2 : m.Weffyb2;
   m.MeffyRd2 = static_cast<float>(moment(m, m.Weffy2));

@@ -20,10 +20,11 @@
 // radius in the class-limit widths.
 //
 // Dimensions that leave no flat web between the flanges and their welds
-// (d = h - tf1 - tf2 - 2 r <= 0) or no flange outstand (tw >= b1 or
-// tw >= b2) would give plates of no or negative size: a project file that
-// holds them stops the calculation with a clear message, before anything
-// is written.
+// (d = h - tf1 - tf2 - 2 r <= 0) or no flat outstand of a flange beside the
+// web and its welds (c = (b - tw - 2 r) / 2 <= 0 for b1 or b2) would give
+// plates of no or negative size, or a negative c / tf that reads as a
+// stocky flange: a project file that holds them stops the calculation with
+// a clear message, before anything is written.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -47,8 +48,8 @@ void requireDimensions(double h, double b1, double b2, double tw, double tf1,
     if (!(positive(v) && std::isfinite(v)))
       throw CalcFailure(kFamily + "every dimension must be positive");
   if (!hasFlatWeb(h - tf1 - tf2, tw, 2)) throw CalcFailure(kFamily + kNoFlatWeb);
-  if (!(tw < b1 && tw < b2))
-    throw CalcFailure(kFamily + "tw >= b1 or tw >= b2 leaves no flange outstand");
+  if (!(hasFlangeOutstand(b1, tw) && hasFlangeOutstand(b2, tw)))
+    throw CalcFailure(kFamily + kNoFlangeOutstand);
 }
 
 // The mono-symmetry distance of a compressed flange with the ratio betaf.

@@ -6,8 +6,9 @@
 //
 // The fields refuse dimensions that leave no flat web between the flanges
 // and their welds (d = h - tf1 - tf2 - 2 r <= 0, r the weld allowance) or
-// no flange outstand beside the web (tw >= b1 or tw >= b2): the section
-// routines would form plates of no or negative size.
+// no flat outstand of a flange beside the web and its welds (c = (b - tw -
+// 2 r) / 2 <= 0): the section routines would form plates of no or negative
+// size, or a negative c / tf.
 #include <string>
 
 #include "base/number_format.h"
@@ -100,16 +101,16 @@ const ShownValue kCapacities[] = {
 
 // The messages of the relations between the dimensions.
 constexpr const char* kNoWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
-constexpr const char* kNoOutstand1 = " tw < b1 ";
-constexpr const char* kNoOutstand2 = " tw < b2 ";
+constexpr const char* kNoOutstand1 = " c1 = (b1-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoOutstand2 = " c2 = (b2-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ";
 
-// Summed in double precision, as the section routine sums them.
+// Formed as the section routine forms d and c.
 std::string web(double h, double tf1, double tf2, double tw) {
   return hasFlatWeb(h - tf1 - tf2, tw, 2) ? std::string() : kNoWeb;
 }
 std::string outstands(double tw, double b1, double b2) {
-  if (!(tw < b1)) return kNoOutstand1;
-  if (!(tw < b2)) return kNoOutstand2;
+  if (!hasFlangeOutstand(b1, tw)) return kNoOutstand1;
+  if (!hasFlangeOutstand(b2, tw)) return kNoOutstand2;
   return {};
 }
 

@@ -85,6 +85,11 @@ TEST_F(PlateStiffener, FlatbarOfThePlatesArea) {
   EXPECT_FLOAT_EQ(m->r, 4);
   EXPECT_FLOAT_EQ(m->d, 196);
   EXPECT_DOUBLE_EQ(m->flatWidth1, 93);
+  // A bar 50 thick (r = 25) and 26 high keeps a flat depth d = 26 - 25 = 1.
+  m->hPlateFlatbar = 26, m->twPlateFlatbar = 50;
+  setSectionPlateFlatbar(*m);
+  EXPECT_FLOAT_EQ(m->r, 25);
+  EXPECT_FLOAT_EQ(m->d, 1);
 }
 
 // A new project's plate with welded angle: plate 600 x 10, angle 300 high
@@ -254,10 +259,10 @@ TEST_F(PlateStiffener, PlasticAxisInAHeavyFlange) {
 }
 
 // Dimensions that leave a part of no or negative size stop the loaders
-// before they write: a web with no flat depth (d = h - tf2 - r for the
-// angle, h - tf2 - 2 r for the T, r = max(tw / 2, 4)), which takes in a
-// stiffener no higher than its flange, a plate or a flange narrower than
-// the web, a zero dimension.
+// before they write: a web with no flat depth (d = h - r for the flat bar,
+// h - tf2 - r for the angle, h - tf2 - 2 r for the T, r = max(tw / 2, 4)),
+// which takes in a stiffener no higher than its flange, a plate or a
+// flange narrower than the web, a zero dimension.
 TEST_F(PlateStiffener, DimensionsWithoutAPartAreRefused) {
   setSectionPlateTee(*m);
   const float A = m->A;
@@ -278,6 +283,8 @@ TEST_F(PlateStiffener, DimensionsWithoutAPartAreRefused) {
         Case{section::PlateLWeld, 30, 600, 100, 28, 10, 16, kNoFlatWeb},  // d = 14 - 14
         Case{section::PlateLWeld, 300, 600, 11, 11.5, 10, 16, "flange is narrower"},
         Case{section::PlateLWeld, 300, 600, 100, 11.5, 0, 16, "must be positive"},
+        Case{section::PlateFlatbar, 20, 600, 0, 50, 10, 0, kNoFlatWeb},   // d = 20 - 25
+        Case{section::PlateFlatbar, 200, 600, 0, 400, 10, 0, kNoFlatWeb},  // d = 200 - 200
         Case{section::PlateFlatbar, 200, 8, 0, 10, 10, 0, "plate is narrower than the flat bar"},
         Case{section::PlateFlatbar, 0, 600, 0, 10, 10, 0, "must be positive"}}) {
     ui.clear();
@@ -302,10 +309,11 @@ TEST_F(PlateStiffener, DimensionsWithoutAPartAreRefused) {
   }
 }
 
-// A project file may still hold such a stiffener: the welded angle h 30,
-// tw 30, tf 16 (d = 14 - 15 = -1) and the T h 40, tw 30, tf 20 (d = 20 -
-// 30 = -10) stop the run with the family named, where they would otherwise
-// calculate with a negative d.
+// A project file may still hold such a stiffener: the flat bar h 20, t 50
+// (d = 20 - 25 = -5), the welded angle h 30, tw 30, tf 16 (d = 14 - 15 =
+// -1) and the T h 40, tw 30, tf 20 (d = 20 - 30 = -10) stop the run with
+// the family named, where they would otherwise calculate with a negative
+// d.
 TEST(PlateStiffenerProject, AWebOfNoFlatDepthStopsTheRunWithItsName) {
   struct Case {
     int16_t type;
@@ -313,6 +321,11 @@ TEST(PlateStiffenerProject, AWebOfNoFlatDepthStopsTheRunWithItsName) {
     void (*set)(Model&);
   };
   const Case cases[] = {
+      {section::PlateFlatbar, "plate with flat bar",
+       [](Model& m) {
+         m.hPlateFlatbar = 20, m.b1PlateFlatbar = 600, m.twPlateFlatbar = 50;
+         m.tf1PlateFlatbar = 10;
+       }},
       {section::PlateLWeld, "plate with welded angle",
        [](Model& m) { test::setPlateLWeld(m, 30, 600, 100, 30, 10, 16); }},
       {section::PlateTee, "plate with T",

@@ -76,10 +76,11 @@ TEST_F(FlatbarBeamCheck, HighShear) {
 }
 
 // The slender box of plated_design_test.cpp (S355, eps = 0.813617): webs
-// 772 x 6, flange 1 600 x 8, flange 2 600 x 20, VzRd = 861.017 kN, MfRd =
-// 4800 x 786 x 355e-6 = 1339.344 kNm from its own flanges; L = 5 m, no
-// transverse stiffeners, a non-rigid end post. At 0.5 L My,Ed = 400 kNm,
-// Vz,Ed = 800 kN:
+// 772 x 6, flange 1 600 x 8, flange 2 600 x 20, VzRd = 861.017 kN; L = 5 m,
+// no transverse stiffeners, a non-rigid end post. At 0.5 L My,Ed = 400 kNm,
+// Vz,Ed = 800 kN. The moment compresses flange 1, which is class 4: Mf,Rd
+// of its own flanges takes it by its effective area, (4800 - 233.166 x 8)
+// x 786 x 355e-6 = 818.862 kNm (its whole area gave 1339.344 kNm):
 //   web: lambda_w = 772 / (86.4 x 0.813617 x 6) = 1.83029, chi_w =
 //   0.453480, Vbw = 0.453480 x 2 x 772 x 6 x 355 / sqrt(3) / 1000 =
 //   861.017 kN
@@ -89,11 +90,13 @@ TEST_F(FlatbarBeamCheck, HighShear) {
 //   (600 - 2 x 26) / 2 = 274 -> 97.634, with the web 6 under it:
 //   bf = 2 (20 + 6 + 97.634) = 247.268 (not the whole 600);
 //   c = 5000 (0.25 + 1.6 x 247.268 x 8^2 / (6 x 772^2)) = 5000 x
-//   0.2570808 = 1285.404 mm; M = 400 / 1339.344 = 0.298654; Vbf =
-//   247.268 x 64 x 355 / 1285.404 x (1 - 0.089194) / 1000 = 3.9807 kN
-//   VczRd = 864.998 kN (below 2 x 1.2 x 355 x 772 x 6 / sqrt(3) / 1000 =
-//   2278.5), IR = 800 / 864.998 = 0.92486. With the whole flange width it
-//   would be 870.311 kN.
+//   0.2570808 = 1285.404 mm; M = 400 / 818.862 = 0.488483; Vbf =
+//   247.268 x 64 x 355 / 1285.404 x (1 - 0.238615) / 1000 = 4.37055 x
+//   0.761385 = 3.3277 kN
+//   VczRd = 864.345 kN (below 2 x 1.2 x 355 x 772 x 6 / sqrt(3) / 1000 =
+//   2278.5), IR = 800 / 864.345 = 0.92556. Mf,Rd of the whole flange gave
+//   M = 0.298654, Vbf = 3.9807, 864.998 kN and IR 0.92486; the whole
+//   flange width in bf gave 870.311 kN.
 // The I-section flange fields b and tf, which the box does not set, play
 // no part.
 TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
@@ -105,14 +108,14 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   test::setBoxNonSym(*m, 800, 600, 600, 6, 8, 20, 20);
   m->L = 5;
   calcSection(*m);
-  ASSERT_NEAR(m->MfRd, 1339.344, 1e-3);
+  ASSERT_NEAR(m->MfRd2, 818.862, 1e-3);
   m->lastCalcPoint = 0;
   m->calcPointX[0] = 0.5f;
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 800;
   checkSectionHSQ(*m);
-  EXPECT_NEAR(m->VczRd, 864.998, 2e-3);
-  EXPECT_NEAR(m->sectionRow3IR, 800 / 864.998, 2e-6);
+  EXPECT_NEAR(m->VczRd, 864.345, 2e-3);
+  EXPECT_NEAR(m->sectionRow3IR, 800 / 864.345, 2e-6);
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
 }
 

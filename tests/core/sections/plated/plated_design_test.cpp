@@ -183,7 +183,13 @@ TEST(PlatedDesign, BoxByHand) {
 //   1.83029, chi_w = 0.83 / 1.83029 = 0.453480, Az = 2 x 772 x 6 = 9264,
 //   VzRd = 0.453480 x 9264 x 355 / sqrt(3) / 1000 = 861.017 kN, VplzRd =
 //   9264 x 355 / sqrt(3) / 1000 = 1898.743 kN.
-// MfRd = 4800 x (800 - 4 - 10) x 355e-6 = 1339.344 kNm.
+// Mf,Rd of the flanges alone (EN 1993-1-5 5.4(1)), the compressed flange
+// by its effective area, at hs = 800 - 4 - 10 = 786:
+//   flange 1 in compression (case 2) loses 233.166 of its width as above:
+//   min(4800 - 233.166 x 8, 12 000) x 786 x 355e-6 = 2934.675 x 0.27903 =
+//   818.862 kNm (its whole area gave 4800 x 0.27903 = 1339.344 kNm);
+//   flange 2 in compression (case 1) keeps its width: min(4800, 12 000) x
+//   0.27903 = 1339.344 kNm.
 TEST(PlatedDesign, SlenderBoxByHand) {
   auto m = platedModel(section::BoxNonSym, test::kS355);
   test::setBoxNonSym(*m, 800, 600, 600, 6, 8, 20, 20);
@@ -196,7 +202,9 @@ TEST(PlatedDesign, SlenderBoxByHand) {
   EXPECT_NEAR(m->Weffyt1, 5459228, 5);
   EXPECT_NEAR(m->MyRd2, 1210.839, 2e-3);
   EXPECT_NEAR(m->MyRd1, 2602.843, 2e-3);
-  EXPECT_NEAR(m->MfRd, 1339.344, 1e-3);
+  EXPECT_NEAR(m->MfRd2, 818.862, 1e-3);
+  EXPECT_NEAR(m->MfRd1, 1339.344, 1e-3);
+  EXPECT_NEAR(m->MfRd, 818.862, 1e-3);
   EXPECT_NEAR(m->Az, 9264, 1e-2);
   EXPECT_NEAR(m->VzRd, 861.017, 1e-3);
   EXPECT_NEAR(m->VplzRd, 1898.743, 1e-3);

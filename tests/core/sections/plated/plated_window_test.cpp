@@ -58,8 +58,10 @@ class PlatedFields : public test::WindowFieldTest {};
 
 // The flat web of the box with unequal flanges.
 constexpr const char* kNoBoxWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
-// The flat web of the welded angle, d = h - tf - r, and of the T,
-// d = h - tf - 2 r, with h the stiffener's height and tf its flange.
+// The flat web of the flat bar, d = h - r (r = max(t / 2, 4)), of the
+// welded angle, d = h - tf - r, and of the T, d = h - tf - 2 r, with h the
+// stiffener's height and tf its flange.
+constexpr const char* kNoFlatbarWeb = " d = h-r > 0 (r = max(t/2, 4)) ";
 constexpr const char* kNoAngleWeb = " d = h-tf-r > 0 (r = max(tw/2, 4)) ";
 constexpr const char* kNoTeeWeb = " d = h-tf-2*r > 0 (r = max(tw/2, 4)) ";
 
@@ -115,10 +117,19 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p51", "isttf1", "0.04", " tf1 >= 0.1 "},
       {"p51", "isttf1", "0.1", ""},
       {"p51", "isth", "19", " h >= 20 "},
-      {"p51", "isth", "20", ""},
+      {"p51", "isth", "20", ""},  // t 10: d = 20 - 5 = 15
+      // A flat bar below the weld allowance at the plate: d = h - r.
+      {"p51", "isth", "20", kNoFlatbarWeb, [](Model& m) { m.twPlateFlatbar = 50; }},  // -5
+      {"p51", "isth", "25", kNoFlatbarWeb, [](Model& m) { m.twPlateFlatbar = 50; }},  // 0
+      {"p51", "isth", "26", "", [](Model& m) { m.twPlateFlatbar = 50; }},  // d = 1
       {"p51", "isttw", "0.05", " tw >= 0.1 "},
       {"p51", "isttw", "600.5", " b1 >= tw "},
-      {"p51", "isttw", "600", ""},
+      {"p51", "isttw", "600", kNoFlatbarWeb},  // h 200, r = 300: d = -100
+      {"p51", "isttw", "400", kNoFlatbarWeb},  // r = 200: d = 0
+      {"p51", "isttw", "399.9", ""},           // r = 199.95: d = 0.05
+      {"p51", "isttw", "50", kNoFlatbarWeb, [](Model& m) { m.hPlateFlatbar = 20; }},  // -5
+      // The plate as wide as the bar, on a bar that keeps d = 400 - 300.
+      {"p51", "isttw", "600", "", [](Model& m) { m.hPlateFlatbar = 400; }},
       // The plates with a stiffener from a list.
       {"p52", "istb1", "0", " b1 > 0 "},
       {"p52", "istb1", "", " b1 > 0 "},

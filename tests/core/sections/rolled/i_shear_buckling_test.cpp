@@ -104,6 +104,40 @@ TEST_F(ShearBuckling, FlangeWidthLimitedTo15EpsilonTf) {
   EXPECT_NEAR(at(0, 0), 455.530 + 27.780, 0.003);
 }
 
+// Mf,Rd takes the compressed flange by its effective area (EN 1993-1-5
+// 5.4(1)): b 800, tf 20, h 1000 (hw 960), outstands c = (800 - 6) / 2 = 397,
+// c / tf = 19.85 > 14: class 4. lambda_p = 19.85 / (28.4 sqrt 0.43) =
+// 1.065878, rho = (1.065878 - 0.188) / 1.065878^2 = 0.772714, each outstand
+// loses 0.227286 x 397 = 90.233: b_eff = 800 - 180.465 = 619.535.
+//   Mf,Rd = 980 x 619.535 x 20 x 235 / 1e6 = 2853.578 kNm (the whole
+//   flange gave 980 x 800 x 20 x 235 / 1e6 = 3684.8 kNm).
+// Stiffeners at a = 1000: Vbw = 455.530 (as above); bf = 6 + 2 x 15 x 20 =
+// 606, c = 1000 (0.25 + 1.6 x 606 x 400 / (6 x 960^2)) = 320.139,
+// Vbf = 606 x 400 x 235 / 320.139 / 1000 = 177.935 (1 - (MEd / Mf,Rd)^2):
+//   MEd 2000: 177.935 x (1 - 0.491227) = 90.529, VczRd = 546.059 kN (the
+//     whole flange: 177.935 x 0.705397 = 125.516, 581.045 kN); for
+//     VEd = 500 kN the ratio is 0.91565 (it was 0.86052);
+//   MEd 3000 >= 2853.578: no flange contribution, 455.530 kN (the whole
+//     flange: 59.991, 515.521 kN);
+//   NEd 1880 (5.4(2), Nf = 2 x 800 x 20 x 235 / 1000 = 7520 kN of the
+//     whole flanges): Mf,Rd,N = 2853.578 x 0.75 = 2140.184, at MEd 1000
+//     Vbf = 177.935 x (1 - 0.218327) = 139.088, 594.618 kN.
+TEST_F(ShearBuckling, MfRdTakesTheCompressedFlangeByItsEffectiveArea) {
+  test::calcWeldedI(*m, 1000, 800, 6, 20, 235);
+  m->webStiffeners = 1;
+  m->aStiffener = 1000;
+  EXPECT_NEAR(m->MfRd, 2853.578, 1e-3);
+  EXPECT_NEAR(at(0, 2000), 546.059, 0.003);
+  EXPECT_NEAR(500 / at(0, -2000), 0.91565, 1e-5);
+  EXPECT_NEAR(at(0, 3000), 455.530, 0.003);
+  EXPECT_NEAR(at(1880, 1000), 594.618, 0.003);
+  // Without flange buckling the flange keeps its whole width.
+  m->ignoreFlangeBuckling = kTrue;
+  calcCapacityI(*m);
+  EXPECT_NEAR(m->MfRd, 3684.8, 1e-3);
+  EXPECT_NEAR(at(0, 2000), 581.045, 0.003);
+}
+
 // A short panel: hw 600, tw 10 (hw/tw = 60, slender at the limit), a = 300:
 // k_tau = 4 + 5.34 x 4 = 25.36, lambda_w = 0.31857 < 0.83 / 1.2, chi_w =
 // eta; Vbw alone reaches eta fy hw tw / sqrt(3) = 976.877 kN, and the sum

@@ -193,8 +193,10 @@ TEST_F(WeldedI, SlenderPlatesTakeTheEffectiveArea) {
 }
 
 // Dimensions without a flat web between the flanges and welds or without
-// flange outstands, as a project file may hold them, stop the calculation
-// before anything is written instead of giving negative properties.
+// a flat flange outstand beside the web and its welds, as a project file
+// may hold them, stop the calculation before anything is written instead
+// of giving negative properties.
+// c = (b - tw - 2 r) / 2 with the same weld allowance r.
 TEST_F(WeldedI, RefusesPlatesThatDoNotFormAnI) {
   dimensions(300, 300, 12, 20);
   setSectionIDoubleSym(*m);
@@ -209,8 +211,11 @@ TEST_F(WeldedI, RefusesPlatesThatDoNotFormAnI) {
       {52, 300, 12, 20, kNoFlatWeb},     // r = 6: d = 52 - 40 - 12 = 0
       {60, 300, 30, 15, kNoFlatWeb},     // r = 15: d = 60 - 30 - 30 = 0
       {45, 300, 6, 20, kNoFlatWeb},      // r = 4 (not 3): d = 5 - 8 = -3
-      {300, 12, 12, 20, "leaves no flange outstand"},  // tw = b
-      {300, 10, 12, 20, "leaves no flange outstand"},  // tw > b
+      {300, 12, 12, 20, kNoFlangeOutstand},  // tw = b
+      {300, 10, 12, 20, kNoFlangeOutstand},  // tw > b
+      {600, 5, 4, 20, kNoFlangeOutstand},    // r = 4: c = (5 - 4 - 8) / 2 = -3.5
+      {600, 20, 12, 20, kNoFlangeOutstand},  // r = 6: c = (20 - 24) / 2 = -2
+      {600, 24, 12, 20, kNoFlangeOutstand},  // c = 0
       {300, 300, 0, 20, "must be positive"},
       {300, 300, 12, 0, "must be positive"},
   };
@@ -231,19 +236,32 @@ TEST_F(WeldedI, RefusesPlatesThatDoNotFormAnI) {
   setSectionIDoubleSym(*m);
   EXPECT_NEAR(m->d, 0.1, 1e-5);
   EXPECT_FLOAT_EQ(m->r, 15);
+  // The narrowest flange it keeps beside a web of 12: b 24.2, c = 0.1.
+  dimensions(600, 24.2f, 12, 20);
+  setSectionIDoubleSym(*m);
+  EXPECT_NEAR(m->c, 0.1, 1e-5);
 }
 
 // A project file holding h 60, tw 30, tf 15 (d = 0) stops the run with the
-// section named, not with an arithmetic fault.
+// section named, not with an arithmetic fault; one holding b 5, tw 4
+// (r = 4: c = (5 - 4 - 8) / 2 = -3.5), which would calculate with a
+// negative c, stops the same way.
 TEST_F(WeldedI, AProjectWebOfNoFlatDepthStopsWithItsName) {
-  m = test::startedModel(&ui);
-  m->sectionType = section::IDoubleSym;
-  dimensions(60, 300, 30, 15);
-  recalculate(*m);
-  EXPECT_EQ(m->calcErrorText,
-            " Calculation Error in the section calculation: welded I section: "
-            "the web has no height left between the flanges and welds ");
-  EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
+  struct Case {
+    float h, b, tw, tf;
+    const char* fault;
+  };
+  for (const Case& c : {Case{60, 300, 30, 15, kNoFlatWeb}, Case{600, 5, 4, 20, kNoFlangeOutstand}}) {
+    SCOPED_TRACE(c.fault);
+    m = test::startedModel(&ui);
+    m->sectionType = section::IDoubleSym;
+    dimensions(c.h, c.b, c.tw, c.tf);
+    recalculate(*m);
+    EXPECT_EQ(m->calcErrorText,
+              std::string(" Calculation Error in the section calculation: welded I section: ") +
+                  c.fault + " ");
+    EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
+  }
 }
 
 class WeldedIInput : public WeldedI {
@@ -259,9 +277,11 @@ class WeldedIInput : public WeldedI {
   InputForm form;
 };
 
-// The flat web of the welded I, d = h - 2 tf - 2 r > 0 with the weld
-// allowance r = tw / 2, at least 4, as the section routine forms d.
+// The flat web of the welded I, d = h - 2 tf - 2 r > 0, and the flat
+// outstand of its flanges, c = (b - tw - 2 r) / 2 > 0, with the weld
+// allowance r = tw / 2, at least 4, as the section routine forms d and c.
 constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoOutstand = " c = (b-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ";
 
 TEST_F(WeldedIInput, BoundsAndRelationsOfTheDimensions) {
   struct Case {
@@ -284,12 +304,22 @@ TEST_F(WeldedIInput, BoundsAndRelationsOfTheDimensions) {
       {"isttf", "293.9", ""},            // d = 0.2
       {"isttf", "20", ""},
       {"isth", "336", ""},               // d = 336 - 40 - 12 = 284
+      {"istb1", "700", ""},              // flanges wide enough for such webs
       {"isttw", "296", kNoWeb},          // r = 148: d = 296 - 296 = 0
       {"isttw", "295", ""},              // r = 147.5: d = 1
       {"isttw", "12", ""},
+      {"istb1", "300", ""},
       {"isth", "600", ""},
-      {"isttw", "300", " tw < b "},      // no flange outstand left
-      {"istb1", "12", " tw < b "},
+      {"isttw", "300", kNoOutstand},     // tw = b
+      {"istb1", "12", kNoOutstand},      // b = tw
+      // No flat outstand beside the web and its welds (r = 6 for tw 12):
+      {"istb1", "20", kNoOutstand},      // c = (20 - 24) / 2 = -2
+      {"istb1", "24", kNoOutstand},      // c = 0
+      {"istb1", "25", ""},               // c = 0.5
+      {"isttw", "13", kNoOutstand},      // r = 6.5: c = (25 - 26) / 2
+      {"isttw", "12.4", ""},             // r = 6.2: c = 0.1
+      {"isttw", "12", ""},
+      {"istb1", "300", ""},
       {"isttf", "0.1", ""},              // 0.1 as a single is accepted
       {"isth", "450", ""},
   };

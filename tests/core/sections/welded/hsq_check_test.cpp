@@ -129,8 +129,10 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
 //     c = 1000 (0.25 + 1.6 x 488.170 x 400 / (6 x 974^2)) = 1000 x 0.304889
 //     = 304.889, Vbf = 488.170 x 400 x 355 / 304.889 / 1000 = 227.362 kN:
 //     VczRd = 1353.825 kN (the whole width gave c = 362.437, Vbf = 391.792,
-//     1518.255 kN: 0.892 of it). At My,Ed = 2000 kNm, Mf,Rd = 20 000 x 355
-//     x 980 = 6958 kNm: Vbf x (1 - (2000 / 6958)^2) = 208.577, 1335.040 kN.
+//     1518.255 kN: 0.892 of it). At My,Ed = 2000 kNm the top flange is in
+//     compression, class 4, and Mf,Rd takes its effective area (the test
+//     below): 5123.374 kNm, Vbf x (1 - (2000 / 5123.374)^2) = 192.715,
+//     1319.178 kN.
 //   type 25, h 1000, top flange 300 x 40, bottom flange 1000 x 10, c 50:
 //     the bottom one is the weaker (10 000 < 12 000) and carries the webs:
 //     15 eps tf = 122.042; left web 122.042 + 6 + 50 = 178.042, right web
@@ -141,18 +143,19 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
 //     c = 1000 (0.25 + 1.6 x 428.127 x 100 / (6 x 984^2)) = 261.791,
 //     Vbf = 428.127 x 100 x 355 / 261.791 / 1000 = 58.056 kN: VczRd =
 //     1189.338 kN (the whole width gave 127.909, 1259.191 kN: 0.945 of
-//     it). At 1000 kNm, Mf,Rd = 10 000 x 355 x 975 = 3461.25 kNm:
-//     Vbf 53.210, 1184.492 kN.
+//     it). At 1000 kNm the top flange is in compression (300 / 40 = 7.5,
+//     wholly effective): Mf,Rd = min(12 000, 10 000) x 355 x 975 =
+//     3461.25 kNm, Vbf 53.210, 1184.492 kN.
 // All below the cap 2 x 1.2 x 355 hw 6 / sqrt 3 (2874.7 and 2904.2 kN).
 TEST(HSQBeamCheck, TheFlangeContributionTakesTheFlangeWithinFifteenEpsilonTf) {
   struct Case {
     const char* name;
     void (*set)(Model&);
-    double MfRd, My, atZero, atMy;
+    double MfRd2, My, atZero, atMy;  // MfRd2: Mf,Rd of the top flange in compression
   };
   const Case cases[] = {
       {"type 24, top flange", [](Model& m) { test::setHSQSym(m, 1000, 1000, 1100, 6, 20, 20); },
-       6958, 2000, 1353.825, 1335.040},
+       5123.374, 2000, 1353.825, 1319.178},
       {"type 25, bottom flange",
        [](Model& m) { test::setHSQNonSym(m, 1000, 300, 1000, 6, 40, 10, 50); }, 3461.25, 1000,
        1189.338, 1184.492},
@@ -167,7 +170,7 @@ TEST(HSQBeamCheck, TheFlangeContributionTakesTheFlangeWithinFifteenEpsilonTf) {
     c.set(*m);
     calcSection(*m);
     ASSERT_FLOAT_EQ(m->fy, 355);
-    ASSERT_NEAR(m->MfRd, c.MfRd, 1e-3);
+    ASSERT_NEAR(m->MfRd2, c.MfRd2, 1e-3);
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "the section's own";
     m->MyEd = c.My;
     calcShearBucklingHSQ(*m);
@@ -175,6 +178,55 @@ TEST(HSQBeamCheck, TheFlangeContributionTakesTheFlangeWithinFifteenEpsilonTf) {
     m->MyEd = 0;
     calcShearBucklingHSQ(*m);
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3);
+  }
+}
+
+// Mf,Rd of the flange contribution takes the compressed flange by its
+// effective area (EN 1993-1-5 5.4(1)), one value for each compression case.
+// The type 24 section above: S355 (eps = 0.813617), top flange 1000 x 20
+// between the webs, bottom flange 1100 x 20, webs 6, stiffeners at
+// a = 1000, hs = 1000 - 10 - 10 = 980. The part of either flange between
+// the webs, 1000 / 20 = 50 > 42 eps = 34.17, is class 4 in compression:
+// lambda_p = 50 / (28.4 x 0.813617 x 2) = 1.081925, rho = (1.081925 -
+// 0.22) / 1.081925^2 = 0.736329, the flange loses 0.263671 x 1000 =
+// 263.671 (the bottom flange's outstands (1100 - 1000 - 12) / 2 - 4 = 40,
+// 40 / 20 = 2, keep their width):
+//   top flange in compression: min((1000 - 263.671) x 20, 22 000) x 355 x
+//     980 / 1e6 = 14 726.57 x 0.3479 = 5123.374 kNm (its whole area gave
+//     20 000 x 0.3479 = 6958 kNm);
+//   bottom flange in compression: min(20 000, (1100 - 263.671) x 20 =
+//     16 726.57) x 0.3479 = 5819.174 kNm.
+// Vbw = 1126.463 kN and Vbf = 227.362 (1 - (My,Ed / Mf,Rd)^2) kN as above;
+// one point with Vz,Ed = 1200 kN:
+//   My,Ed = +2000: Vbf = 227.362 x (1 - 0.152387) = 192.715, VczRd =
+//     1319.178 kN, IR = 1200 / 1319.178 = 0.90966 (the whole flange:
+//     Vbf 208.577, 1335.040 kN, IR 0.89885);
+//   My,Ed = -2000: Vbf = 227.362 x (1 - 0.118124) = 200.505, VczRd =
+//     1326.968 kN, IR = 0.90432.
+TEST(HSQBeamCheck, MfRdTakesTheCompressedFlangeByItsEffectiveArea) {
+  auto m = test::hsqModel(test::kS355);
+  m->L = 5;
+  m->webStiffeners = 1;
+  m->aStiffener = 1000;
+  m->endPost = 0;
+  test::setHSQSym(*m, 1000, 1000, 1100, 6, 20, 20);
+  calcSection(*m);
+  ASSERT_FLOAT_EQ(m->fy, 355);
+  EXPECT_NEAR(m->MfRd2, 5123.374, 1e-3);
+  EXPECT_NEAR(m->MfRd1, 5819.174, 1e-3);
+  EXPECT_NEAR(m->MfRd, 5123.374, 1e-3);
+  struct Case {
+    double My, VczRd, IR;
+  };
+  for (const Case& c : {Case{2000, 1319.178, 0.90966}, Case{-2000, 1326.968, 0.90432}}) {
+    SCOPED_TRACE(c.My);
+    m->lastCalcPoint = 0;
+    m->calcPointX[0] = 0.5f;
+    m->MyEdAtPoints[0] = c.My;
+    m->VzEdAtPoints[0] = 1200;
+    checkSectionHSQ(*m);
+    EXPECT_NEAR(m->VczRd, c.VczRd, 2e-3);
+    EXPECT_NEAR(m->sectionRow3IR, c.IR, 1e-5);
   }
 }
 

@@ -270,6 +270,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ShearCase{"BeyondMfRd", 0, 0, 0, 1100, 430.509}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Mf,Rd takes the compressed flange by its effective area (EN 1993-1-5
+// 5.4(1)), so it has a value for each sign of the moment. S355 (tmax 20,
+// epsilon = 0.813617), h 1000, top flange 500 x 12, bottom flange 400 x 20,
+// web 6 (r = 4, hw = 968, hs = 1000 - 6 - 10 = 984):
+//   top outstand c1 = (500 - 6 - 8) / 2 = 243, c1 / tf1 = 20.25 > 14 eps =
+//   11.39: class 4; lambda_p = 20.25 / (28.4 x 0.813617 x sqrt 0.43) =
+//   1.336430, rho = (1.336430 - 0.188) / 1.336430^2 = 0.642994, the flange
+//   loses 2 x 0.357006 x 243 = 173.505: A1,eff = (500 - 173.505) x 12 =
+//   3918.0 mm2; the bottom outstand 193 / 20 = 9.65 keeps its width.
+//   Mf,Rd (top flange in compression) = min(3918.0, 8000) x 355 x 984 /
+//     1e6 = 1368.614 kNm (its whole area gave 6000: 2095.92 kNm);
+//   Mf,Rd (bottom flange in compression) = min(6000, 8000) x 355 x 984 /
+//     1e6 = 2095.92 kNm.
+// Stiffeners at a = 1000, a non-rigid end post: k_tau = 5.34 + 4 x 0.968^2
+// = 9.088096, lambda_w = 968 / (37.4 x 6 x 0.813617 x 3.014647) =
+// 1.758718, chi_w = 0.471935, Vbw = 0.471935 x 968 x 6 x 355 / sqrt 3 /
+// 1000 = 561.793 kN; the weaker flange, the top one, bf = 6 + 2 x 15 x
+// 0.813617 x 12 = 298.902, c = 1000 (0.25 + 1.6 x 298.902 x 144 / (6 x
+// 968^2)) = 262.249, Vbf = 298.902 x 144 x 355 / 262.249 / 1000 = 58.265
+// (1 - (My,Ed / Mf,Rd)^2):
+//   My,Ed = +1000: 58.265 x (1 - 0.533888) = 27.159, VczRd = 588.951 kN
+//     (with the whole flange 45.001, 606.794 kN);
+//   My,Ed = -1000 (bottom flange in compression): 45.001, 606.794 kN.
+TEST(ISingleSymShearBuckling, MfRdOfTheCompressedFlangeByItsEffectiveArea) {
+  auto m = test::designModel();
+  m->steelGrade = test::kS355;
+  test::setISingleSym(*m, 1000, 500, 400, 6, 12, 20);
+  test::calcISingleSym(*m);
+  ASSERT_FLOAT_EQ(m->fy, 355);
+  EXPECT_NEAR(m->MfRd2, 1368.614, 1e-3);
+  EXPECT_NEAR(m->MfRd1, 2095.92, 1e-3);
+  EXPECT_NEAR(m->MfRd, 1368.614, 1e-3);
+  m->L = 6;
+  m->webStiffeners = 1;
+  m->aStiffener = 1000;
+  m->endPost = 0;
+  m->MyEd = 1000;
+  calcShearBucklingISingleSym(*m);
+  EXPECT_NEAR(m->VczRd, 588.951, 0.002);
+  m->MyEd = -1000;
+  calcShearBucklingISingleSym(*m);
+  EXPECT_NEAR(m->VczRd, 606.794, 0.002);
+}
+
 // Without web buckling the web's plastic shear resistance, without eta:
 // 965 x 6 x 355 / sqrt 3 / 1000 = 1186.715 kN. A stocky web: VzRd.
 TEST(ISingleSymShearBuckling, IgnoredOrStocky) {

@@ -170,9 +170,9 @@ TEST_F(ISingleSymSection, ThinWebTakesTheLeastWeldAllowance) {
 }
 
 // Dimensions that leave no web between the flanges (h = tf1 + tf2 and less)
-// or no outstand beside the web stop the calculation with a message that
-// names the fault, at once (no endless search for the plastic axis), and
-// the record keeps the previous section.
+// or no flat outstand beside the web and its welds stop the calculation
+// with a message that names the fault, at once (no endless search for the
+// plastic axis), and the record keeps the previous section.
 TEST_F(ISingleSymSection, DimensionsWithoutAWebAreRefused) {
   test::setISingleSym(*m, 500, 300, 200, 10, 20, 15);
   setSectionISingleSym(*m);
@@ -187,8 +187,11 @@ TEST_F(ISingleSymSection, DimensionsWithoutAWebAreRefused) {
                         Case{30, 300, 200, 10, 20, 15, kNoFlatWeb},
                         Case{45, 300, 200, 10, 20, 15, kNoFlatWeb},  // d = 10 - 10
                         Case{70, 300, 200, 22, 25, 25, kNoFlatWeb},  // d = 20 - 22
-                        Case{500, 10, 200, 10, 20, 15, "leaves no flange outstand"},
-                        Case{500, 300, 8, 10, 20, 15, "leaves no flange outstand"},
+                        // No flat outstand, c = (b - tw - 2 r) / 2 <= 0:
+                        Case{500, 10, 200, 10, 20, 15, kNoFlangeOutstand},
+                        Case{500, 300, 8, 10, 20, 15, kNoFlangeOutstand},
+                        Case{500, 20, 200, 10, 20, 15, kNoFlangeOutstand},  // c1 = 0
+                        Case{500, 300, 15, 10, 20, 15, kNoFlangeOutstand},  // c2 = -2.5
                         Case{500, 300, 200, 10, 0, 15, "every dimension must be positive"}}) {
     test::setISingleSym(*m, c.h, c.b1, c.b2, c.tw, c.tf1, c.tf2);
     try {
@@ -202,14 +205,24 @@ TEST_F(ISingleSymSection, DimensionsWithoutAWebAreRefused) {
 }
 
 // A project that holds such dimensions: the recalculation shows the
-// loader's message in the main window instead of results.
+// loader's message in the main window instead of results. The bottom
+// flange 15 wide beside a web of 10 (r = 5: c2 = -2.5) would otherwise
+// calculate with a negative c2.
 TEST_F(ISingleSymSection, TheRecalculationShowsTheMessage) {
-  test::setISingleSym(*m, 35, 300, 200, 10, 20, 15);
-  recalculate(*m);
-  EXPECT_EQ(m->calcErrorText,
-            " Calculation Error in the section calculation: welded single-symmetric I "
-            "section: the web has no height left between the flanges and welds ");
-  EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
+  struct Case {
+    float h, b2;
+    const char* fault;
+  };
+  for (const Case& c : {Case{35, 200, "the web has no height left between the flanges and welds"},
+                        Case{500, 15, "the flange has no outstand left beside the web and its welds"}}) {
+    SCOPED_TRACE(c.fault);
+    test::setISingleSym(*m, c.h, 300, c.b2, 10, 20, 15);
+    recalculate(*m);
+    EXPECT_EQ(m->calcErrorText,
+              std::string(" Calculation Error in the section calculation: welded single-symmetric "
+                          "I section: ") + c.fault + " ");
+    EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
+  }
 }
 
 }  // namespace

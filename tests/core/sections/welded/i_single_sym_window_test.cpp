@@ -121,9 +121,12 @@ TEST_F(ISingleSymWindow, TheTwoBendingCasesInTheirColumns) {
         << control;
 }
 
-// The rule of the flat web, d = h - tf1 - tf2 - 2 r > 0 with the weld
-// allowance r = tw / 2 (at least 4), as the section routine forms d.
+// The rules of the flat web, d = h - tf1 - tf2 - 2 r > 0, and of the flat
+// outstands of the flanges, c = (b - tw - 2 r) / 2 > 0, with the weld
+// allowance r = tw / 2 (at least 4), as the section routine forms them.
 constexpr const char* kNoWeb = " d = h-tf1-tf2-2*r > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoOutstand1 = " c1 = (b1-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ";
+constexpr const char* kNoOutstand2 = " c2 = (b2-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ";
 
 TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
   struct Case {
@@ -145,12 +148,18 @@ TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
       {"isttf1", "485", kNoWeb},
       {"isttf2", "480", kNoWeb},
       {"isttf2", "470", kNoWeb},   // d = 500 - 20 - 470 - 10 = 0
-      {"isttw", "200", " tw < b2 "},  // no outstand of the narrower flange
-      {"istb1", "10", " tw < b1 "},
-      {"istb2", "9", " tw < b2 "},
+      // No flat outstand beside the web and its welds (b1 300, b2 200):
+      {"isttw", "200", kNoOutstand1},  // r = 100: c1 = (300 - 400) / 2
+      {"isttw", "100", kNoOutstand2},  // r = 50: c1 = 50, c2 = 0
+      {"istb1", "10", kNoOutstand1},   // r = 5: c1 = (10 - 20) / 2
+      {"istb1", "20", kNoOutstand1},   // c1 = 0
+      {"istb1", "20.2", ""},           // c1 = 0.1
+      {"istb1", "300", ""},
+      {"istb2", "9", kNoOutstand2},
+      {"istb2", "20", kNoOutstand2},   // c2 = 0
       {"isttf2", "0.1", ""},  // 0.1 as a single is accepted
       {"isth", "450", ""},
-      {"isttw", "199", ""},
+      {"isttw", "99.9", ""},           // r = 49.95: c2 = 0.1
   };
   for (const Case& c : cases) {
     ui.clear();
@@ -178,7 +187,7 @@ TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
   }
   EXPECT_FLOAT_EQ(m->tf2ISingleSym, 0.1f);
   EXPECT_FLOAT_EQ(m->hISingleSym, 450);
-  EXPECT_FLOAT_EQ(m->twISingleSym, 199);
+  EXPECT_FLOAT_EQ(m->twISingleSym, 99.9f);
   EXPECT_EQ(shown("isth"), "450");
 }
 
