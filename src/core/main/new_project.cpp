@@ -14,7 +14,7 @@ void newProject(Model& m) {
   m.accentColor = static_cast<int32_t>(rgb(0, 85, 152));
   m.projectReserved1 = 1;
   m.projectReserved2 = 1.0f;
-  m.projectPath = "New File";
+  m.projectPath = kNewFilePath;
   m.projectName = "Project";
   m.identification = "Test";
   m.IRLimit = 1.0f;

@@ -21,7 +21,7 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 // load planes loadsInY / loadsInZ from this analysis (setLoadPlanes), then
 // runs the checks of the family of sectionType:
 //   1-5, 15, 16, 21, 101-103   checkSectionI, checkBucklingI
-//   6-9                        checkSectionHollow, checkBucklingHollow
+//   6-9, 23                    checkSectionHollow, checkBucklingHollow
 //   10, 11                     checkSectionAngle, then checkBucklingAngle
 //                              when NEd > 0 (else the buckling rows are
 //                              emptied and bucklingIRMax is 0)
@@ -36,12 +36,15 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 //   26                         checkSectionT, then checkBucklingT when
 //                              NEd > 0 (likewise); the user's loads stay
 //   28                         checkSectionFlatbar, checkBucklingFlatbar
+//   31                         checkSectionTube, then checkBucklingHollow
+//                              when NEd > 0 (likewise)
 //   41                         checkSectionGeneral, checkBucklingI
 // Last, for the families that carry neither axial force nor loads in y
 // (24, 25, 27, 51-56), a member that holds either gets the row
 // kAxialAndYLoadsNotChecked (setNotChecked). A family whose checks do not
-// exist yet is left unchecked: its rows and bucklingIRMax stay as they are. calcError is not tested between the
-// checks; the recalculation tests it afterwards.
+// exist yet is left unchecked: its rows and bucklingIRMax stay as they are.
+// calcError is not tested between the checks; the recalculation tests it
+// afterwards.
 void runMemberChecks(Model& m);
 
 }  // namespace membrix
