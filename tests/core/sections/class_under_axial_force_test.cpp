@@ -274,9 +274,9 @@ TEST(ClassOfTheCombination, BiaxialBendingTakesTheClassOfTheWholeSection) {
 //   0.21741 x 368 x 8 = 9535.9 mm2, Nc,Rd = 3385.25 kN), class 1 in bending
 //   (46 < 72 epsilon); flanges 184 / 12 = 15.3 < 33 epsilon.
 // L = 3 m pinned, NEd = 1000 kN, My = 150 kNm at both ends (Cmy = 1),
-// Annex B. Under N + My the webs are class 3: alpha = 0.5 (1 + 1 000 000
-// / (376 x 8 x 355)) = 0.968 (0.734 with both webs carrying the force:
-// class 2 limit 371.0 / (13 x 0.734 - 1) = 43.4 < 46), sigma_N = 92.46,
+// Annex B. Under N + My the webs are class 3: both webs carry the force
+// over d, alpha = 0.5 (1 + 1 000 000 / (2 x 368 x 8 x 355)) = 0.739207,
+// class 2 limit 371.0 / (13 x 0.739207 - 1) = 43.09 < 46, sigma_N = 92.46,
 // sigma_M = 150e6 x 184 / Iy = 109.70 MPa at the ends of d, psi =
 // (109.70 - 92.46) / -(109.70 + 92.46) = -0.0853, class 3 limit 34.17 /
 // (0.67 - 0.0281) = 53.2 >= 46.

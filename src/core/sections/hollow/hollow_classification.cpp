@@ -9,11 +9,13 @@
 // and the plain limits (a number times epsilon) are compared as 32-bit
 // values.
 //
-// alpha, the compressed share of a gradient wall at the plastic neutral
-// axis, comes from the axial force that the two gradient walls carry
-// together, the flanges yielding one in tension and one in compression:
-// alpha = 0.5 (1 + N / (A_w fy)) with A_w = 2 hw tw about y and
-// 2 innerWidth tf about z, N signed (tension lowers alpha).
+// alpha, the compressed share of the flat part c of a gradient wall at the
+// plastic neutral axis, comes from the axial force that the two gradient
+// walls carry together in a band about mid-depth, the flanges yielding one
+// in tension and one in compression: alpha = 0.5 (1 + N / (A_w fy)) with
+// A_w = 2 d tw about y and 2 c tf about z, N signed (tension lowers alpha).
+// Table 5.2 measures alpha over c: over the whole wall depth it would come
+// out smaller and the class limits looser.
 //
 // Where this departs from the plain table:
 // - Tension with bending: a wall that the tension yields whole (r = |N| /
@@ -120,11 +122,11 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
 }  // namespace
 
 int16_t classifyHollowNMy(Model& m, float N, float M) {
-  return classify(m, {m.Iy, m.d, m.tw, m.c, m.tf, 2.0 * m.hw * m.tw, false}, N, M);
+  return classify(m, {m.Iy, m.d, m.tw, m.c, m.tf, 2.0 * m.d * m.tw, false}, N, M);
 }
 
 int16_t classifyHollowNMz(Model& m, float N, float M) {
-  return classify(m, {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.tf * m.innerWidth, true}, N, M);
+  return classify(m, {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.c * m.tf, true}, N, M);
 }
 
 }  // namespace membrix

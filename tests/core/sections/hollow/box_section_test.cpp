@@ -201,9 +201,9 @@ TEST_F(BoxMember, ThickWeldsAndStockyPlatesTakeCurveC) {
 //   A = 2 x 400 x 20 + 2 x 960 x 8 = 31 360 mm2, Iy = 2 (400 x 20^3 / 12 +
 //   8000 x 490^2) + 2 x 8 x 960^3 / 12 = 5.021781e9 mm4, Wel,y = Iy / 500
 //   = 10 043 563 mm3; d = 1000 - 2 (4 + 20) = 952, d / tw = 119
-//   both webs carry the tension: alpha = 0.5 (1 - 800 000 / (2 x 960 x 8 x
-//   235)) = 0.389184, class 2 limit 41.5 / alpha = 106.63 < 119 (one web
-//   alone, alpha 0.278369, would allow 129.3 as class 1);
+//   both webs carry the tension over d: alpha = 0.5 (1 - 800 000 / (2 x 952
+//   x 8 x 235)) = 0.388253, class 2 limit 41.5 / alpha = 106.89 < 119 (one
+//   web alone, alpha 0.276506, would allow 130.2 as class 1);
 //   sN = -25.510, sM = 2200e6 x 476 / Iy = 208.532 MPa, psi = 234.042 /
 //   -183.021 = -1.278767, class 3 limit 62 x 2.278767 x sqrt(1.278767) =
 //   159.77: class 3

@@ -64,16 +64,16 @@ TEST(HollowClassification, WallsExchangeRolesAboutZ) {
   EXPECT_EQ(classifyHollowNMy(*m, 0, 10), 1);  // webs 46 <= 72, flange 21 <= 33
 }
 
-// Tension with bending about y on a slender web (h 420, b 40, t 2 in S235:
-// hw = 416, d given, c = 34). Both webs carry the axial force: N = -50 kN
-// gives r = 50000 / (2 x 416 x 2 x 235) = 0.127864, alpha = 0.5 (1 - r)
-// = 0.436068, class 1 limit 36 / alpha = 82.56, class 2 limit 41.5 / alpha
-// = 95.17 (one web alone, r = 0.255728, alpha = 0.372136, would stretch
-// them to 96.74 and 111.52 and let d / t = 90 and 110 pass as class 1 and
-// 2). The moment is set so that psi = s1 / s2 = -1.5 (s_M = 5 |s_N|). The
-// class 3 limit for psi <= -1 is 62 (1 - psi) sqrt(-psi) = 62 x 2.5 x
-// 1.224745 = 189.84; the formula 42 / (0.67 + 0.33 psi) = 42 / 0.175 = 240
-// would let a web of d / t = 206 pass as class 3.
+// Tension with bending about y on a slender web (h 420, b 40, t 2 in S235,
+// c = 34). Both webs carry the axial force over their flat parts d: the
+// force is set for each d so that r = |N| / (2 d t fy) = 0.127864, alpha =
+// 0.5 (1 - r) = 0.436068, class 1 limit 36 / alpha = 82.56, class 2 limit
+// 41.5 / alpha = 95.17 (one web alone, r = 0.255728, alpha = 0.372136,
+// would stretch them to 96.74 and 111.52 and let d / t = 90 and 110 pass
+// as class 1 and 2). The moment is set so that psi = s1 / s2 = -1.5 (s_M =
+// 5 |s_N|). The class 3 limit for psi <= -1 is 62 (1 - psi) sqrt(-psi) =
+// 62 x 2.5 x 1.224745 = 189.84; the formula 42 / (0.67 + 0.33 psi) = 42 /
+// 0.175 = 240 would let a web of d / t = 206 pass as class 3.
 struct TensionCase {
   const char* name;
   double dOverT;
@@ -87,9 +87,9 @@ TEST_P(TensionWithBending, WebClass) {
   const TensionCase& c = GetParam();
   auto m = test::designModel();
   test::setWalls(*m, 420, 40, 2, 235, 2 * c.dOverT);
-  const float N = -50;
+  const float N = float(-0.127864 * 2 * m->d * 2 * 235 / 1000);
   // s1 = sM + T, s2 = T - sM with T = |N| / A: psi = (sM + T) / (T - sM).
-  const double T = 50000.0 / m->A;
+  const double T = -N * 1000.0 / m->A;
   const double sM = T * (c.psi - 1) / (c.psi + 1);
   const float M = float(sM * m->Iy / (m->d / 2.0) / 1e6);
   EXPECT_EQ(classifyHollowNMy(*m, N, M), c.web);
@@ -107,18 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TensionCase{"NoCompression", 206, 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Tension that yields both webs whole (r >= 1: 2 hw tw fy = 2 x 400 x 2 x
-// 235 = 376 000 N) leaves the web class 1, also at r = 1 exactly, where
-// alpha = 0 gives no limit. Half of it yields one web only: at -188 kN
-// r = 0.5, alpha = 0.25, class 2 limit 41.5 / 0.25 = 166 < d / t = 190;
-// A = 404 x 40 - 400 x 36 = 1760 mm2, Iy = (40 x 404^3 - 36 x 400^3) / 12
-// = 27 797 547 mm4: s_N = -106.82, s_M = 50e6 x 190 / Iy = 341.76 MPa,
-// psi = (341.76 + 106.82) / (-341.76 + 106.82) = -1.9093, class 3 limit
-// 62 x 2.9093 x sqrt(1.9093) = 249.2: class 3.
+// Tension that yields both webs whole over their flat parts (r >= 1: 2 d tw
+// fy = 2 x 380 x 2 x 235 = 357 200 N) leaves the web class 1, also at r =
+// 1, where alpha = 0 gives no limit. About half of it yields one web only:
+// at -188 kN r = 0.526316, alpha = 0.236842, class 2 limit 41.5 / alpha =
+// 175.22 < d / t = 190; A = 404 x 40 - 400 x 36 = 1760 mm2, Iy = (40 x
+// 404^3 - 36 x 400^3) / 12 = 27 797 547 mm4: s_N = -106.82, s_M = 50e6 x
+// 190 / Iy = 341.76 MPa, psi = (341.76 + 106.82) / (-341.76 + 106.82) =
+// -1.9093, class 3 limit 62 x 2.9093 x sqrt(1.9093) = 249.2: class 3.
 TEST(HollowClassification, TensionYieldingBothWebsIsClass1) {
   auto m = test::designModel();
   test::setWalls(*m, 404, 40, 2, 235, 2 * 190);
-  for (float N : {-376.0f, -500.0f}) {
+  for (float N : {-357.2f, -500.0f}) {
     SCOPED_TRACE(N);
     EXPECT_EQ(classifyHollowNMy(*m, N, 50), 1);
     EXPECT_EQ(m->webClass, 1);
@@ -128,26 +128,29 @@ TEST(HollowClassification, TensionYieldingBothWebsIsClass1) {
 }
 
 // Compression with bending (Table 5.2, alpha > 0.5): SHS 100x100x5 in
-// S355, d / t = 17. Both webs carry the axial force: NEd 200 kN gives
-// r = 200000 / (2 x 90 x 5 x 355) = 0.625978, alpha = 0.812989, 13 alpha - 1
-// = 9.568857: class 1 limit 396 epsilon / 9.568857 = 33.67, class 2 limit
-// 456 epsilon / 9.568857 = 38.77. A slender web (d / t = 40) under the
-// same forces lies above the class 2 limit and is checked against the
-// class 3 limit of its stress ratio.
+// S355, d = 85, d / t = 17. Both webs carry the axial force over their
+// flat parts: NEd 200 kN gives r = 200000 / (2 x 85 x 5 x 355) = 0.662800,
+// alpha = 0.831400, 13 alpha - 1 = 9.808202: class 1 limit 396 epsilon /
+// 9.808202 = 32.85. Slender webs set in the same section are checked
+// against the class 3 limit of their stress ratio above the class 2 limit.
 TEST(HollowClassification, CompressionWithBending) {
   auto m = test::shs100x5InS355();
   EXPECT_EQ(classifyHollowNMy(*m, 200, 12), 1);
-  // d = 200 on a 5 mm wall: d / t = 40. sN = 200000 / 1870 = 106.95,
-  // sM = 12e6 / 2.79e6 x 100 = 430.11: psi = (430.11 - 106.95) / (-537.06)
-  // = -0.60172, class 3 limit 42 x 0.813617 / (0.67 - 0.19857) = 72.49.
+  // d = 200 on a 5 mm wall: d / t = 40. Under 450 kN r = 450000 / (2 x
+  // 200 x 5 x 355) = 0.633803, alpha = 0.816901, class 2 limit 371.009 /
+  // 9.619718 = 38.57 < 40; sN = 450000 / 1870 = 240.64, sM = 12e6 /
+  // 2.79e6 x 100 = 430.11: psi = (430.11 - 240.64) / (-670.75) =
+  // -0.282469, class 3 limit 42 x 0.813617 / (0.67 - 0.093215) = 59.25.
   m->d = 200;
-  EXPECT_EQ(classifyHollowNMy(*m, 200, 12), 3);
-  // d / t = 45 under 100 kN: r = 100000 / 319500 = 0.312989, alpha =
-  // 0.656495, class 2 limit 371.009 / 7.534431 = 49.24: class 2. One web
-  // alone (r = 0.625978) would give the limit 38.77 and class 3 (psi =
-  // (483.87 - 53.48) / (-537.35) = -0.80095, limit 84.2).
+  EXPECT_EQ(classifyHollowNMy(*m, 450, 12), 3);
+  EXPECT_EQ(m->webClass, 3);
+  // d / t = 45 under 270 kN: r = 270000 / 798750 = 0.338028, alpha =
+  // 0.669014, class 1 limit 322.192 / 7.697183 = 41.86, class 2 limit
+  // 371.009 / 7.697183 = 48.20: class 2. One web alone (r = 0.676056,
+  // alpha = 0.838028) would give the limit 37.50 and class 3 (psi =
+  // (483.87 - 144.39) / (-628.26) = -0.54036, limit 69.50).
   m->d = 225;
-  EXPECT_EQ(classifyHollowNMy(*m, 100, 12), 2);
+  EXPECT_EQ(classifyHollowNMy(*m, 270, 12), 2);
   EXPECT_EQ(m->webClass, 2);
 }
 

@@ -21,8 +21,8 @@
 //     = Weff,y (the flanges, c / t = 21, stay whole): Mel,y,Rd = 42.600 kNm
 //   about z the compressed web is slender: Meff,z,Rd = 24.5829 kNm
 // Class under N with My, both webs carrying N (Table 5.2 sheet 1):
-//   N 216, My 31.3: alpha = 0.5 (1 + 216000 / (2 x 192 x 4 x 355))
-//     = 0.698063, class 2 limit 456 epsilon / (13 alpha - 1) = 45.95 < 46;
+//   N 216, My 31.3: alpha = 0.5 (1 + 216000 / (2 x 184 x 4 x 355))
+//     = 0.706675, class 2 limit 456 epsilon / (13 alpha - 1) = 45.32 < 46;
 //     sN = 94.118, sM = 31.3e6 / 1200e4 x 92 = 239.967 MPa, psi =
 //     (239.967 - 94.118) / (-334.085) = -0.436564, class 3 limit 42 epsilon
 //     / (0.67 + 0.33 psi) = 64.97: class 3.
@@ -30,7 +30,7 @@
 //     = 0.265120 + 0.734742 = 0.999862 (with Aeff fy 1.042822; the
 //     pure-bending Mpl,y,Rd and Aeff gave 0.308080 + 0.595737 = 0.903816)
 //     n = 0.265120: alpha = beta = 1.66 / (1 - 1.13 n^2) = 1.803223
-//   N 400, My 5: alpha = 0.866784, sN = 174.292, sM = 38.333, psi =
+//   N 400, My 5: alpha = 0.882731, sN = 174.292, sM = 38.333, psi =
 //     -135.959 / -212.625 = 0.639428, class 3 limit 38.79 < 46: class 4,
 //     400 / 701.117 + 5 / 42.6 = 0.570518 + 0.117371 = 0.687889 (with the
 //     pure-bending Mpl,y,Rd 0.665684); n = 0.490963: 2.281413
@@ -262,6 +262,33 @@ TEST(HollowSectionCheck, ConservativeControlTakesTheLinearSum) {
   checkSectionHollow(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.810351, 1e-5);
+}
+
+// Table 5.2 measures alpha over the flat part d of the webs. RHS 400x200x10
+// hot finished in S355 (A 11 492.7 mm2, Iy 23 914.29 cm4 with its corners;
+// d = 400 - 3 x 10 = 370, d / t = 37; hw = 380), N 1850 kN, My 300 kNm:
+//   over d: alpha = 0.5 (1 + 1 850 000 / (2 x 370 x 10 x 355)) = 0.852113,
+//     class 2 limit 456 epsilon / (13 alpha - 1) = 36.82 < 37; sN = 160.97,
+//     sM = 300e6 / 23914.29e4 x 185 = 232.08, psi = -0.180911, class 3
+//     limit 42 epsilon / (0.67 + 0.33 psi) = 55.99: class 3,
+//     1850 / 4079.91 + 300 / 424.48 = 0.453442 + 0.706749 = 1.160191, red
+//   (over hw, alpha 0.842847 and the class 2 limit 37.26 made it class 2
+//   and MN,y,Rd gave 300 / 382.9 = 0.78, green)
+TEST(HollowSectionCheck, AlphaIsMeasuredOverTheFlatPartOfTheWebs) {
+  auto m = test::designModel();
+  m->tableRHS[150] = {0, 400, 200, 10, 114.927f, 23914.29f, 8084.25f, 1480.14f, 910.87f, 20000};
+  m->rowRHS = 150;
+  m->rhsOrientation = 1;
+  m->sectionType = section::RHS;
+  m->steelGrade = test::kGradeS355;
+  test::calcHollowSection(*m);
+  ASSERT_FLOAT_EQ(m->d, 370);
+  EXPECT_EQ(classifyHollowNMy(*m, 1850, 300), 3);
+  test::onePoint(*m, 1850, 300);
+  checkSectionHollow(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.160191, 2e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
 }  // namespace
