@@ -15,6 +15,7 @@
 //   counts.
 #include "checks/lateral_torsional.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -145,7 +146,18 @@ double segmentC3(double psi, double psiF, double k) {
                       interpolatePsi(atOne, psi, 8), k);
 }
 
+// The moment the lateral-torsional check reads at station j: the plates'
+// stiffener buckles laterally only with its tip in compression, so they
+// read the hogging moments alone.
+namespace {
+double ltbMoment(const Model& m, int j) {
+  const double M = at(m.resultMy, j);
+  return vippingGroup(m.sectionType) == VippingGroup::BySign ? std::min(M, 0.0) : M;
+}
+}  // namespace
+
 void calcVipping(Model& m) {
+  if (vippingGroup(m.sectionType) == VippingGroup::BySign) m.MyEdLT = m.MyMin;
   if (m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0) {
     calcCFactors(m);
     calcMcr(m);
@@ -173,7 +185,7 @@ void calcVippingSegments(Model& m) {
 
   for (int i = 0; i <= n; ++i) {
     const int j1 = segmentStation(i, n), j2 = segmentStation(i + 1, n);
-    const double M1 = at(m.resultMy, j1), M2 = at(m.resultMy, j2);
+    const double M1 = ltbMoment(m, j1), M2 = ltbMoment(m, j2);
     // The larger end moment (the first on a tie) and the other one.
     const bool secondLarger = std::fabs(M2) > std::fabs(M1);
     double Mmax = secondLarger ? M2 : M1;
@@ -181,11 +193,11 @@ void calcVippingSegments(Model& m) {
     // A larger moment between the end stations: uniform moment of that size.
     int jPeak = -1;
     for (int j = j1 + 1; j < j2; ++j)
-      if (jPeak < 0 || std::fabs(m.resultMy[j]) > std::fabs(m.resultMy[jPeak]))
+      if (jPeak < 0 || std::fabs(ltbMoment(m, j)) > std::fabs(ltbMoment(m, jPeak)))
         jPeak = j;
     if (jPeak >= 0 &&
-        std::fabs(m.resultMy[jPeak]) > std::fabs(Mmax) * (1 + 1e-5))
-      Mmax = Mmin = m.resultMy[jPeak];
+        std::fabs(ltbMoment(m, jPeak)) > std::fabs(Mmax) * (1 + 1e-5))
+      Mmax = Mmin = ltbMoment(m, jPeak);
 
     const double psi = Mmax == 0 ? 0.0 : Mmin / Mmax;
     const float Mseg = static_cast<float>(Mmax);

@@ -38,12 +38,10 @@ VippingGroup vippingGroup(int16_t t) {
   return VippingGroup::Unchanged;
 }
 
-// Hogging at mid-span, or a hogging moment that governs the member (the
-// ends of a fixed beam under gravity): the stiffener's tip is compressed
-// where the member's largest moment acts.
-bool stiffenerTipInCompression(const Model& m) {
-  return m.MyAtMid < 0 || m.MyEdMember < 0;
-}
+// Any hogging moment along the member compresses the stiffener's tip, also
+// where a larger sagging moment governs the cross-section (the fixed end
+// of a propped beam): the tip can buckle laterally there.
+bool stiffenerTipInCompression(const Model& m) { return m.MyMin < 0; }
 
 std::optional<bool> endSupportInput(int16_t t) {
   switch (t) {

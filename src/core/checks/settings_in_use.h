@@ -54,15 +54,14 @@ SettingsInUse settingsInUse(const Model& m);
 enum class VippingGroup {
   Input,      // A: I, channel, flat bar, general and British sections
   None,       // B: hollow sections, angles, boxes, HSQ, T and tube
-  BySign,     // C: plates with a stiffener, by the sign of My at mid-span
+  BySign,     // C: plates with a stiffener, where My hogs
   Unchanged,  // any other code
 };
 VippingGroup vippingGroup(int16_t sectionType);
 
 // Whether a plate with a stiffener has the stiffener's tip in compression
-// in the last member analysis (My at mid-span below 0, or the member's
-// largest My, MyEdMember, hogging): the case in which it can buckle
-// laterally.
+// somewhere in the last member analysis (a hogging My, MyMin below 0): the
+// case in which it can buckle laterally.
 bool stiffenerTipInCompression(const Model& m);
 
 // Whether a family has the end-support input: 1 enabled, 0 disabled,

@@ -334,5 +334,39 @@ TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
   EXPECT_EQ(m->bucklingRow3Text[1], "");
 }
 
+// Any hogging moment compresses the stiffener's tip, also one smaller than
+// the sagging moment that governs the section. The same plate, pinned at
+// x = 0 and fixed at x = L = 5 m, under a permanent point load of 150 kN at
+// a = 2 m (1.35 x 150 = 202.5 kN): the fixed end hogs -P a (L^2 - a^2) /
+// (2 L^2) = -202.5 x 2 x 21 / 50 = -170.10 kNm; the pinned reaction P b^2
+// (3 L - b) / (2 L^3) = 202.5 x 9 x 12 / 250 = 87.48 kN sags the load's
+// point by 87.48 x 2 = +174.96 kNm, the member's largest moment. The row
+// takes the hogging moment with the stiffener's trip of the case above:
+// 170.10 / (0.3269 x 340.95) = 1.526.
+TEST(SettingsInUse, ASmallerHoggingMomentChecksTheStiffenerToo) {
+  auto m = test::startedModel();
+  m->loadNValue[1] = 0;
+  m->loadQValue[1] = 0;
+  m->loadPMKind[1] = 0;
+  m->loadPMValue[1] = 150;
+  m->loadPMX[1] = 2.0f;
+  m->loadPMDirection[1] = kDirectionZ;
+  m->loadPMCategory[1] = kCategoryG;
+  m->loadPMChecked[1] = kTrue;
+  m->useVipping = 1;
+  m->kLT = 1.0f;
+  m->lateralRestraints = 0;
+  choose(*m, section::PlateLWeld);
+  m->supportCase = support::PinnedFixed;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->MyMin, -170.10, 0.05);
+  EXPECT_NEAR(m->MyMax, 174.96, 0.05);
+  EXPECT_TRUE(stiffenerTipInCompression(*m));
+  EXPECT_EQ(m->bucklingRow3Text[2], "-170.1/(0.33*341.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "1.53");
+  EXPECT_EQ(m->bucklingRow3Color, kColorRed);
+}
+
 }  // namespace
 }  // namespace membrix

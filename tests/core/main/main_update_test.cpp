@@ -85,7 +85,7 @@ class FamilyTest : public MainUpdateTest, public ::testing::WithParamInterface<F
 TEST_P(FamilyTest, ShowsTheInputsTheFamilyHas) {
   const FamilyRow& r = GetParam();
   m_->sectionType = r.sectionType;
-  m_->MyAtMid = -1;  // a plate's stiffener in compression
+  m_->MyMin = -1;  // a plate's stiffener in compression where My hogs
   m_->webStiffeners = 1;
   m_->endPost = 1;
   update();
@@ -110,10 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "type" + std::to_string(info.param.sectionType); });
 
 // A plate with a stiffener offers the check only with the stiffener's tip in
-// compression (My at mid-span below 0), and never changes the user's tick.
+// compression somewhere (a hogging My), and never changes the user's tick.
 TEST_F(MainUpdateTest, ThePlatedFamiliesOfferTheCheckOnlyWithTheStiffenerTipInCompression) {
   m_->sectionType = section::PlateFlatbar;
   m_->MyAtMid = 10;  // plate in compression, stiffener in tension
+  m_->MyMin = 0;     // everywhere
   m_->useVipping = 1;
   update();
   EXPECT_EQ(m_->useVipping, 1) << "the user's tick stays";
@@ -122,7 +123,7 @@ TEST_F(MainUpdateTest, ThePlatedFamiliesOfferTheCheckOnlyWithTheStiffenerTipInCo
   EXPECT_EQ(number("pic_vipp", Prop::Visible), 0);
   EXPECT_EQ(number("ch_vipp", Prop::Checked), -99) << "the box keeps its state";
 
-  m_->MyAtMid = -10;
+  m_->MyMin = -10;  // a hogging end: the tip is compressed there
   update();
   EXPECT_EQ(m_->useVipping, 1);
   EXPECT_EQ(settingsInUse(*m_).useVipping, 1);
