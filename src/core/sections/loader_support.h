@@ -45,6 +45,14 @@ inline bool hasFlatWeb(double hw, double tw, int weldedEnds) {
 inline constexpr const char* kNoFlatWeb =
     "the web has no height left between the flanges and welds";
 
+// The input rule of a section h deep whose web tw thick is welded between
+// two flanges tf thick (the welded I, the box): "" where it leaves a flat
+// web, as the section routine forms d, otherwise its message.
+inline std::string flatWebRule(double h, double tf, double tw) {
+  return hasFlatWeb(h - 2 * tf, tw, 2) ? std::string()
+                                       : " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+}
+
 // The flat outstand c of a flange b wide on each side of a web tw thick
 // welded to its middle: c = (b - tw - 2 r) / 2 with the weld allowance r;
 // the 32-bit value the record stores. The class limits take c / tf and the

@@ -16,8 +16,7 @@ namespace {
 
 constexpr const char* kWindow = "p23";
 
-// The messages of the relations between the dimensions.
-constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+// The message of the cell between the webs.
 constexpr const char* kNoCell = " a < b/2-tw ";
 
 using Row = CaptionedControl;
@@ -83,19 +82,13 @@ std::string cellRule(float a, float b, float tw) {
   return static_cast<float>(b / 2.0 - tw) > a ? std::string() : kNoCell;
 }
 
-// A flat web between the flanges and their welds, as the section routine
-// forms it.
-std::string webRule(double h, double tf, double tw) {
-  return hasFlatWeb(h - 2 * tf, tw, 2) ? std::string() : kNoWeb;
-}
-
 }  // namespace
 
 std::span<const SectionWindowDescription> boxSectionWindows() { return kWindows; }
 
 InputForm inputFormBox() {
   InputField h = dimensionField("isth", &Model::hBox, "##0", 20.0f, " h >= 20 ", "istb1");
-  h.relation = [](const Model& m, float v) { return webRule(v, m.tfBox, m.twBox); };
+  h.relation = [](const Model& m, float v) { return flatWebRule(v, m.tfBox, m.twBox); };
   InputField b = dimensionField("istb1", &Model::bBox, "##0", 5.0f, " b >= 5 ", "ista");
   b.relation = [](const Model& m, float v) { return cellRule(m.aBox, v, m.twBox); };
   InputField a = dimensionField("ista", &Model::aBox, "##0", 0.0f, " a >= 0 ", "isttw");
@@ -104,10 +97,10 @@ InputForm inputFormBox() {
   InputField tw = dimensionField("isttw", &Model::twBox, "##0.0", 0.1f, " tw >= 0.1 ", "isttf");
   tw.relation = [](const Model& m, float v) {
     const std::string broken = cellRule(m.aBox, m.bBox, v);
-    return broken.empty() ? webRule(m.hBox, m.tfBox, v) : broken;
+    return broken.empty() ? flatWebRule(m.hBox, m.tfBox, v) : broken;
   };
   InputField tf = dimensionField("isttf", &Model::tfBox, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
-  tf.relation = [](const Model& m, float v) { return webRule(m.hBox, v, m.twBox); };
+  tf.relation = [](const Model& m, float v) { return flatWebRule(m.hBox, v, m.twBox); };
   return {kWindow, {h, b, a, tw, tf}};
 }
 

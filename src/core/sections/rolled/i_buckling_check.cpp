@@ -96,41 +96,15 @@ class ShiftedMemberMoments {
   struct Saved {
     double MyEdMember;
     float MzEdMember;
-    double MyAtStart, MyAtMid, MyPsi, MyAbsMax;
-    float MyAtEnd;
-    int16_t MyLinear, MyUniformShape, MySpanGoverns, loadsInZ;
-    double MzAtStart, MzAtMid, MzPsi, MzAbsMax;
-    float MzAtEnd;
-    int16_t MzLinear, MzUniformShape, MzSpanGoverns, loadsInY;
+    MomentShapes shapes;
   };
   static Saved save(const Model& m) {
-    return {m.MyEdMember, m.MzEdMember,
-            m.MyAtStart, m.MyAtMid, m.MyPsi, m.MyAbsMax, m.MyAtEnd,
-            m.MyLinear, m.MyUniformShape, m.MySpanGoverns, m.loadsInZ,
-            m.MzAtStart, m.MzAtMid, m.MzPsi, m.MzAbsMax, m.MzAtEnd,
-            m.MzLinear, m.MzUniformShape, m.MzSpanGoverns, m.loadsInY};
+    return {m.MyEdMember, m.MzEdMember, saveMomentShapes(m)};
   }
   static void restore(Model& m, const Saved& s) {
     m.MyEdMember = s.MyEdMember;
     m.MzEdMember = s.MzEdMember;
-    m.MyAtStart = s.MyAtStart;
-    m.MyAtMid = s.MyAtMid;
-    m.MyPsi = s.MyPsi;
-    m.MyAbsMax = s.MyAbsMax;
-    m.MyAtEnd = s.MyAtEnd;
-    m.MyLinear = s.MyLinear;
-    m.MyUniformShape = s.MyUniformShape;
-    m.MySpanGoverns = s.MySpanGoverns;
-    m.loadsInZ = s.loadsInZ;
-    m.MzAtStart = s.MzAtStart;
-    m.MzAtMid = s.MzAtMid;
-    m.MzPsi = s.MzPsi;
-    m.MzAbsMax = s.MzAbsMax;
-    m.MzAtEnd = s.MzAtEnd;
-    m.MzLinear = s.MzLinear;
-    m.MzUniformShape = s.MzUniformShape;
-    m.MzSpanGoverns = s.MzSpanGoverns;
-    m.loadsInY = s.loadsInY;
+    restoreMomentShapes(m, s.shapes);
   }
   void uniformY(Model& m) const { setUniformMomentShape(m, true, dMy_); }
   void uniformZ(Model& m) const { setUniformMomentShape(m, false, dMz_); }
@@ -140,33 +114,17 @@ class ShiftedMemberMoments {
   Saved saved_;
 };
 
-// The I and channel families classify the member's combination; the
-// general profile keeps its typed classes, and the T, a member in axial
-// force only, its own.
-MemberClassRules classRules(const Model& m, const MemberBendingY* bendingY) {
-  MemberClassRules rules;
-  switch (m.sectionType) {
-    case section::HEA: case section::HEB: case section::HEM: case section::IPE:
-    case section::UPE: case section::INP: case section::UNP: case section::IDoubleSym:
-    case section::UB: case section::J: case section::PFC:
-      rules.classifyNMy = classifyINMy;
-      rules.classifyNMz = classifyINMz;
-      break;
-    default:
-      break;
-  }
-  if (bendingY) {
-    rules.classifyNMy = bendingY->classifyNMy;
-    rules.classifyNMz = bendingY->classifyNMz;
-    rules.resistanceY = bendingY->resistance;
-  }
-  return rules;
-}
+// The I and channel families classify the member's combination.
+constexpr MemberClassRules kIClassRules{classifyINMy, classifyINMz, nullptr};
 
 class BucklingCheck {
  public:
-  BucklingCheck(Model& m, const MemberBendingY* bendingY, bool goOnAtCriticalForce = false)
-      : m_(m), bendingY_(bendingY), goOnAtCriticalForce_(goOnAtCriticalForce) {}
+  BucklingCheck(Model& m, const MemberBendingY* bendingY, const MemberClassRules& classRules,
+                bool goOnAtCriticalForce = false)
+      : m_(m),
+        bendingY_(bendingY),
+        classRules_(classRules),
+        goOnAtCriticalForce_(goOnAtCriticalForce) {}
 
   void run() {
     Model& m = m_;
@@ -177,7 +135,7 @@ class BucklingCheck {
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
-    MemberClasses classes(m, classRules(m, bendingY_));
+    MemberClasses classes(m, classRules_);
     const ShiftedMemberMoments shifted(m, classes);
     dMy_ = shifted.dMy();
     dMz_ = shifted.dMz();
@@ -371,6 +329,7 @@ class BucklingCheck {
 
   Model& m_;
   const MemberBendingY* bendingY_;  // nullptr: the I sections' own
+  MemberClassRules classRules_;     // the classes of the member's combination
   bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
@@ -379,12 +338,18 @@ class BucklingCheck {
 
 }  // namespace
 
-void checkBucklingI(Model& m) { BucklingCheck(m, nullptr).run(); }
-
-void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
-  BucklingCheck(m, &bendingY).run();
+// The general profile keeps its typed classes.
+void checkBucklingI(Model& m) {
+  BucklingCheck(m, nullptr, m.sectionType == section::General ? MemberClassRules{} : kIClassRules)
+      .run();
 }
 
-void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, true).run(); }
+void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
+  BucklingCheck(m, &bendingY, {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance})
+      .run();
+}
+
+// The T, a member in axial force only, keeps its own classes.
+void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, {}, true).run(); }
 
 }  // namespace membrix

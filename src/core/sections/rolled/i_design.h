@@ -147,7 +147,9 @@ void setBiaxialExponentsI(Model& m);
 // MyEdLT: lateral-torsional buckling (row 3, when useVipping = 1), flexural
 // or torsional buckling and the interaction of axial force and bending by
 // (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Ends without
-// bucklingIRMax when the interaction factors set calcError = -1.
+// bucklingIRMax when the interaction factors set calcError = -1. The I and
+// channel sections take the classes of the member's combination by
+// classifyINMy and classifyINMz; the general profile keeps its typed ones.
 void checkBucklingI(Model& m);
 
 // What a family with two bending cases changes in that check: its classes

@@ -35,11 +35,18 @@ Reductions uniformCompression(const Model& m) {
   return r;
 }
 
+// The width a flange loses in uniform compression, (1 - rho) c for each of
+// its `outstands` outstands.
+double flangeLoss(const Model& m, const Reductions& red, int outstands) {
+  const double k = outstands;
+  return k * (1 - red.rhoF) * m.c;
+}
+
 // Aeff and Weffy of a section symmetric about y with `outstands` flange
 // outstands per flange (2 for an I, 1 for a channel).
 void effectiveAboutY(Model& m, const Reductions& red, int outstands) {
   const double A = m.A, h = m.h, tf = m.tf, tw = m.tw, d = m.d;
-  const double lostFlange = flangeLossI(m, outstands);  // width lost per flange
+  const double lostFlange = flangeLoss(m, red, outstands);  // width lost per flange
 
   m.Aeff = static_cast<float>(A - 2 * lostFlange * tf - (1 - red.rhoW) * d * tw);
 
@@ -77,8 +84,7 @@ void effectiveAboutY(Model& m, const Reductions& red, int outstands) {
 }  // namespace
 
 double flangeLossI(const Model& m, int outstands) {
-  const double k = outstands;
-  return k * (1 - uniformCompression(m).rhoF) * m.c;
+  return flangeLoss(m, uniformCompression(m), outstands);
 }
 
 void calcEffectiveI(Model& m) {
@@ -108,7 +114,7 @@ void calcEffectiveUNP(Model& m) {
   m.Weffz = m.Welz;
   // The flange strips at the tips, b - (1 - rho) c / 2 from the back of
   // the web, and the web strip at tw / 2 (EN 1993-1-1 6.2.2.5(4)).
-  const double lost = (1 - red.rhoF) * m.c;
+  const double lost = flangeLoss(m, red, 1);
   m.eNz = centroidShift(m.Aeff, m.et,
                         {{2 * lost * m.tf, m.b - lost / 2},
                          {(1 - red.rhoW) * m.d * m.tw, m.tw / 2.0}});

@@ -28,15 +28,8 @@ namespace {
 
 constexpr const char* kWindow = "p21";
 
-// The messages of the two relations between the dimensions.
-constexpr const char* kNoWeb = " d = h-2*tf-2*r > 0 (r = max(tw/2, 4)) ";
+// The message of the flanges' relation to the web.
 constexpr const char* kNoOutstand = " c = (b-tw-2*r)/2 > 0 (r = max(tw/2, 4)) ";
-
-// A flat web between the flanges and their welds, as the section routine
-// forms it.
-std::string webRule(double h, double tf, double tw) {
-  return hasFlatWeb(h - 2 * tf, tw, 2) ? std::string() : kNoWeb;
-}
 
 // A flat outstand of each flange beside the web and its welds, as the
 // section routine forms c.
@@ -108,7 +101,7 @@ InputForm inputFormIDoubleSym() {
   InputForm form{kWindow, {}};
   InputField h = minimumField("isth", &Model::hIDoubleSym, "##0", 20.0f, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {
-    return webRule(v, m.tfIDoubleSym, m.twIDoubleSym);
+    return flatWebRule(v, m.tfIDoubleSym, m.twIDoubleSym);
   };
   InputField b = minimumField("istb1", &Model::bIDoubleSym, "##0", 5.0f, " b >= 5 ", "isttw");
   b.relation = [](const Model& m, float v) { return outstandRule(v, m.twIDoubleSym); };
@@ -116,11 +109,11 @@ InputForm inputFormIDoubleSym() {
   InputField tw = minimumField("isttw", &Model::twIDoubleSym, "##0.0", 0.1f, " tw >= 0.1 ", "isttf");
   tw.relation = [](const Model& m, float v) {
     const std::string broken = outstandRule(m.bIDoubleSym, v);
-    return broken.empty() ? webRule(m.hIDoubleSym, m.tfIDoubleSym, v) : broken;
+    return broken.empty() ? flatWebRule(m.hIDoubleSym, m.tfIDoubleSym, v) : broken;
   };
   InputField tf = minimumField("isttf", &Model::tfIDoubleSym, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
   tf.relation = [](const Model& m, float v) {
-    return webRule(m.hIDoubleSym, v, m.twIDoubleSym);
+    return flatWebRule(m.hIDoubleSym, v, m.twIDoubleSym);
   };
   form.fields = {h, b, tw, tf};
   return form;
