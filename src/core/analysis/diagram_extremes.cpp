@@ -202,4 +202,22 @@ void setUniformMomentShape(Model& m, bool aboutY, double M) {
   (aboutY ? m.loadsInZ : m.loadsInY) = 1;
 }
 
+MomentShapes saveMomentShapes(const Model& m) {
+  return {{m.MyAtStart, m.MyAtMid, m.MyAbsMax, m.MyPsi, m.MyAtEnd, m.MyLinear, m.MyUniformShape,
+           m.MySpanGoverns, m.loadsInZ},
+          {m.MzAtStart, m.MzAtMid, m.MzAbsMax, m.MzPsi, m.MzAtEnd, m.MzLinear, m.MzUniformShape,
+           m.MzSpanGoverns, m.loadsInY}};
+}
+
+void restoreMomentShapes(Model& m, const MomentShapes& s) {
+  const MomentShapes::Plane& y = s.y;
+  m.MyAtStart = y.atStart, m.MyAtMid = y.atMid, m.MyAbsMax = y.absMax, m.MyPsi = y.psi;
+  m.MyAtEnd = y.atEnd, m.MyLinear = y.linear, m.MyUniformShape = y.uniformShape;
+  m.MySpanGoverns = y.spanGoverns, m.loadsInZ = y.loaded;
+  const MomentShapes::Plane& z = s.z;
+  m.MzAtStart = z.atStart, m.MzAtMid = z.atMid, m.MzAbsMax = z.absMax, m.MzPsi = z.psi;
+  m.MzAtEnd = z.atEnd, m.MzLinear = z.linear, m.MzUniformShape = z.uniformShape;
+  m.MzSpanGoverns = z.spanGoverns, m.loadsInY = z.loaded;
+}
+
 }  // namespace membrix

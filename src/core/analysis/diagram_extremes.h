@@ -40,6 +40,20 @@ void findMomentShapes(Model& m);
 // class 4 section, which is the same all along the member.
 void setUniformMomentShape(Model& m, bool aboutY, double M);
 
+// The shape records of both moment diagrams that setUniformMomentShape
+// writes, kept by a check that sets them for its own run and put back when
+// it ends.
+struct MomentShapes {
+  struct Plane {
+    double atStart, atMid, absMax, psi;
+    float atEnd;
+    int16_t linear, uniformShape, spanGoverns, loaded;
+  };
+  Plane y, z;
+};
+MomentShapes saveMomentShapes(const Model& m);
+void restoreMomentShapes(Model& m, const MomentShapes& s);
+
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one
 // is 0 (also when both are); equal magnitudes give Me / Ms.

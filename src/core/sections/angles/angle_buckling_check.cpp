@@ -61,8 +61,6 @@
 namespace membrix {
 namespace {
 
-constexpr double kPi = 3.1415927f;
-
 double largestMagnitude(const Arr<float, 50>& values) {
   return std::fabs(std::ranges::max(values, {}, [](float v) { return std::fabs(v); }));
 }
@@ -72,41 +70,18 @@ double largestMagnitude(const Arr<float, 50>& values) {
 // and put back when the check ends.
 class UniformShiftShapes {
  public:
-  UniformShiftShapes(Model& m, const AngleShiftMoments& shift) : m_(m), saved_(save(m)) {
+  UniformShiftShapes(Model& m, const AngleShiftMoments& shift)
+      : m_(m), saved_(saveMomentShapes(m)) {
     if (shift.My != 0 && m.MyAbsMax == 0) setUniformMomentShape(m, true, shift.My);
     if (shift.Mz != 0 && m.MzAbsMax == 0) setUniformMomentShape(m, false, shift.Mz);
   }
-  ~UniformShiftShapes() { restore(m_, saved_); }
+  ~UniformShiftShapes() { restoreMomentShapes(m_, saved_); }
   UniformShiftShapes(const UniformShiftShapes&) = delete;
   UniformShiftShapes& operator=(const UniformShiftShapes&) = delete;
 
  private:
-  struct Plane {
-    double atStart, atMid, absMax, psi;
-    float atEnd;
-    int16_t linear, uniformShape, spanGoverns, loaded;
-  };
-  struct Saved {
-    Plane y, z;
-  };
-  static Saved save(const Model& m) {
-    return {{m.MyAtStart, m.MyAtMid, m.MyAbsMax, m.MyPsi, m.MyAtEnd, m.MyLinear,
-             m.MyUniformShape, m.MySpanGoverns, m.loadsInZ},
-            {m.MzAtStart, m.MzAtMid, m.MzAbsMax, m.MzPsi, m.MzAtEnd, m.MzLinear,
-             m.MzUniformShape, m.MzSpanGoverns, m.loadsInY}};
-  }
-  static void restore(Model& m, const Saved& s) {
-    const Plane& y = s.y;
-    m.MyAtStart = y.atStart, m.MyAtMid = y.atMid, m.MyAbsMax = y.absMax, m.MyPsi = y.psi;
-    m.MyAtEnd = y.atEnd, m.MyLinear = y.linear, m.MyUniformShape = y.uniformShape;
-    m.MySpanGoverns = y.spanGoverns, m.loadsInZ = y.loaded;
-    const Plane& z = s.z;
-    m.MzAtStart = z.atStart, m.MzAtMid = z.atMid, m.MzAbsMax = z.absMax, m.MzPsi = z.psi;
-    m.MzAtEnd = z.atEnd, m.MzLinear = z.linear, m.MzUniformShape = z.uniformShape;
-    m.MzSpanGoverns = z.spanGoverns, m.loadsInY = z.loaded;
-  }
   Model& m_;
-  Saved saved_;
+  MomentShapes saved_;
 };
 
 class AngleBucklingCheck {
@@ -117,9 +92,9 @@ class AngleBucklingCheck {
     Model& m = m_;
     for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
       clearRow(*row);
-    const double a = m.alfa * kPi / 180;
-    cosA_ = std::cos(a);
-    sinA_ = std::sin(a);
+    const AngleDirection d = principalDirection(m);
+    cosA_ = d.cos;
+    sinA_ = d.sin;
     const UniformShiftShapes shapes(m, shift_);
     memberMoments();
 

@@ -18,6 +18,13 @@ struct Model;
 
 // --- effective sections and corner stresses (angle_effective.cpp) ---------
 
+// cos and sin of alfa, the angle from y to the principal axis u (radians
+// with the 32-bit pi of the loaders).
+struct AngleDirection {
+  double cos, sin;
+};
+AngleDirection principalDirection(const Model& m);
+
 // The corners of an angle, where its elastic stresses peak: the outer and
 // the inner corner of the h-leg's end face, the heel, the outer and the
 // inner corner of the b-leg's end face. The checks name a corner by its

@@ -47,9 +47,9 @@ struct LegStrips {
 class EffectiveSection {
  public:
   EffectiveSection(const Model& m, LegStrips lost) : m_(m), lost_(lost), t_(m.tw) {
-    const double a = m.alfa * kPi / 180;
-    c_ = std::cos(a);
-    s_ = std::sin(a);
+    const AngleDirection d = principalDirection(m);
+    c_ = d.cos;
+    s_ = d.sin;
     ey_ = m.ey;
     ez_ = m.ez;
     // The gross section about its centroid: Iy = int z^2, Iz = int y^2, and
@@ -163,6 +163,11 @@ bool slenderInBending(const Model& m, double cf) {
 
 }  // namespace
 
+AngleDirection principalDirection(const Model& m) {
+  const double a = m.alfa * kPi / 180;
+  return {std::cos(a), std::sin(a)};
+}
+
 int sectionPointOf(int corner) {
   if (corner <= kCornerTipHInner) return 1;
   return corner == kCornerHeel ? 2 : 3;
@@ -213,8 +218,8 @@ AngleShiftMoments angleShiftMoments(const Model& m) {
   // The axial force acts at the gross centroid, -eNz, -eNy from the
   // effective one: it compresses the side it lies on.
   const double dMy = -m.NEd * m.eNy / 1000, dMz = m.NEd * m.eNz / 1000;
-  const double a = m.alfa * kPi / 180;
-  return {dMy, dMz, dMy * std::cos(a) + dMz * std::sin(a), -dMy * std::sin(a) + dMz * std::cos(a)};
+  const AngleDirection d = principalDirection(m);
+  return {dMy, dMz, dMy * d.cos + dMz * d.sin, -dMy * d.sin + dMz * d.cos};
 }
 
 }  // namespace membrix

@@ -42,8 +42,6 @@
 namespace membrix {
 namespace {
 
-constexpr double kPi = 3.1415927f;
-
 struct SectionRow {
   ResultRow& text;
   double& IR;
@@ -97,9 +95,9 @@ class AngleSectionCheck {
       row.IR = 0;
     }
     m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
-    const double a = m.alfa * kPi / 180;
-    cosA_ = std::cos(a);
-    sinA_ = std::sin(a);
+    const AngleDirection d = principalDirection(m);
+    cosA_ = d.cos;
+    sinA_ = d.sin;
 
     axialForce();
     for (int i = 0; i <= m.lastCalcPoint; ++i) atPoint(i);

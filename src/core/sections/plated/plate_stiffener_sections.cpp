@@ -157,11 +157,11 @@ void setSectionPlateTee(Model& m) {
   plated::setBendingProperties(m, hT + tf1, s.A, s.yc, s.Iy, plates);
 
   const double hw = hT - tf2;
-  const double r = plated::setPlateAndWeb(m, b1, tf1, tw, hw);
+  plated::setPlateAndWeb(m, b1, tf1, tw, hw);
   m.b2 = f32(b2), m.tf2 = f32(tf2);
   m.Ix = s.It;
   m.d = flatWebDepth(hw, tw, 2);
-  m.flatWidth2 = f32((b2 - tw - 2 * r) / 2);
+  m.flatWidth2 = flangeOutstand(b2, tw);
   // The whole perimeter less the two strips under the welds.
   m.S = f32((2 * (b2 + b1 + hT + tf1) - 2 * tw) / 1000);
   m.tmax = f32(std::max({tf1, tf2, tw}));

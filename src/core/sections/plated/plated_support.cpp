@@ -26,7 +26,7 @@ double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw) {
   m.r = weldAllowance(tw);
   const double r = m.r;
   m.hw = f32(hw);
-  m.flatWidth1 = f32((b1 - tw - 2 * r) / 2);
+  m.flatWidth1 = flangeOutstand(b1, tw);
   m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
   return r;
 }

@@ -27,7 +27,8 @@ void requireThat(bool ok, const std::string& family, const std::string& what);
 
 // Copies b1, tf1 and tw, then sets the weld size r, the web height hw
 // between plate and flange, the plate's outstand on each side of the weld
-// flatWidth1 = (b1 - tw - 2 r) / 2 and the mass g (from A). Returns r.
+// flatWidth1 = (b1 - tw - 2 r) / 2 (flangeOutstand) and the mass g (from
+// A). Returns r.
 double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw);
 
 // The rolled and the welded angle after setBendingProperties: the plate

@@ -46,9 +46,10 @@ void calcCapacityT(Model& m);
 // --- checks (tee_checks.cpp) ------------------------------------------------
 
 // The axial force alone in section row 1 (tension 6.2.3, compression
-// 6.2.4); in row 2, while the member carries loads that the T is not
-// checked for (teeCarriesUncheckedLoads), a red row without a ratio that
-// says so (notCheckedRow); NRd and sectionIRMax, the ratio of row 1.
+// 6.2.4); while the member carries loads that the T is not checked for
+// (teeCarriesUncheckedLoads), the red line without a ratio that says so
+// (setNotChecked, notCheckedText); NRd and sectionIRMax, the ratio of
+// row 1.
 void checkSectionT(Model& m);
 
 // True when the user's loads of the current load mode hold what the T
