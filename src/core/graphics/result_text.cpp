@@ -71,6 +71,18 @@ struct FormulaText {
   std::size_t numbersFrom = 0;
 };
 
+// Rows 1 and 2 of the buckling block (Eq 6.61, 6.62), `k` 0 and 1, join
+// formula and numbers with " = "; a row that only states a check not made
+// has neither.
+bool joinedRow(std::size_t k, const ResultRow& row) { return k < 2 && !row[1].empty(); }
+
+// A row's formula with its numbers: joined with " = " and ending " =", or
+// as they stand.
+FormulaText formulaOf(const ResultRow& row, bool joined) {
+  if (joined) return {row[1] + " = " + row[2] + " =", row[1].size() + 2};
+  return {row[1] + row[2], row[1].size()};
+}
+
 // How a block's formulas are set out: the ratio column (the ratios at
 // column + 1) and, for each shown row, its lines and their font size.
 struct FormulaLayout {
@@ -148,18 +160,10 @@ int printWithin(Canvas& t, double x, double y, const std::string& text, double r
   t.FontSize = fitting > 0 ? fitting : size - 1;
   std::vector<std::string> lines = {text};
   if (fitting == 0) {
-    if (page) {
-      std::vector<std::string> words;
-      for (std::size_t from = 0; from < text.size();) {
-        std::size_t next = text.find(' ', from + 1);
-        if (next == std::string::npos) next = text.size();
-        words.push_back(text.substr(from, next - from));
-        from = next;
-      }
-      lines = breakLines(t, words, right - x, right - x);
-    } else {
+    if (page)
+      lines = breakLines(t, wordPieces(text), right - x, right - x);
+    else
       lines = {shortened(t, text, right - x)};
-    }
   }
   const double drop = lineDrop(t, size, t.FontSize);
   for (std::size_t k = 0; k < lines.size(); ++k) printAt(t, x, y + drop + double(k), lines[k]);
@@ -171,13 +175,7 @@ int printWithin(Canvas& t, double x, double y, const std::string& text, double r
 // further lines where it would pass `right`; y ends on its last line.
 void printGoverningLoadcase(const Model& m, Canvas& t, float& y, double x, double right) {
   std::vector<std::string> words = {"Governing Loadcase:"};
-  const std::string text = governingLoadcaseText(m);
-  for (std::size_t from = 0; from < text.size();) {
-    std::size_t next = text.find(' ', from + 1);
-    if (next == std::string::npos) next = text.size();
-    words.push_back(text.substr(from, next - from));
-    from = next;
-  }
+  for (std::string& word : wordPieces(governingLoadcaseText(m))) words.push_back(std::move(word));
   const std::vector<std::string> lines = breakLines(t, words, right - x, right - x);
   printAt(t, x, y, words[0]);
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -193,7 +191,7 @@ void printGoverningLoadcase(const Model& m, Canvas& t, float& y, double x, doubl
 
 // The whole text of a row as the tooltip shows it.
 std::string wholeRow(const ResultRow& row, bool joined) {
-  std::string text = joined ? row[1] + " = " + row[2] + " =" : row[1] + row[2];
+  std::string text = formulaOf(row, joined).text;
   if (!text.empty() && text.back() != ' ' && row[3].rfind(' ', 0) != 0) text += ' ';
   return text + row[3] + row[4];
 }
@@ -259,7 +257,7 @@ void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode
   std::vector<FormulaText> formulas;
   std::vector<const ResultRow*> texts;
   for (const ShownRow& row : rows) {
-    formulas.push_back({row.text[1] + row.text[2], row.text[1].size()});
+    formulas.push_back(formulaOf(row.text, false));
     texts.push_back(&row.text);
   }
   const FormulaLayout l = layOut(t, formulas, texts, x, right, mode != 0);
@@ -310,12 +308,7 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mod
     if (!shown(row)) continue;
     rows.push_back(k);
     texts.push_back(&row);
-    // Rows 1 and 2 (Eq 6.61, 6.62) join formula and numbers with " = ";
-    // a row that only states a check not made has neither.
-    if (k < 2 && !row[1].empty())
-      formulas.push_back({row[1] + " = " + row[2] + " =", row[1].size() + 2});
-    else
-      formulas.push_back({row[1] + row[2], row[1].size()});
+    formulas.push_back(formulaOf(row, joinedRow(k, row)));
   }
   const FormulaLayout l = layOut(t, formulas, texts, x, right, mode != 0);
 
@@ -348,7 +341,7 @@ void printDeflectionControl(const Model& m, Canvas& t, float& y, double x, doubl
   // Both rows share one line, z first, unless they would pass the edge.
   for (const ShownRow* row : {&z, &yRow}) {
     if (!shown(row->text)) continue;
-    const std::string formula = row->text[1] + row->text[2];
+    const std::string formula = formulaOf(row->text, false).text;
     if (row == &yRow && t.CurrentX > x &&
         t.CurrentX + t.TextWidth(formula) + ratioWidth(t, row->text) > right) {
       y += 1;
@@ -392,9 +385,9 @@ std::optional<std::string> resultPaneTip(const Model& m, double y) {
     const ResultRow* rows[] = {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text};
     line = next + 1.3;
     next = line;
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
       if (!shown(*rows[k])) continue;
-      lines.emplace_back(line++, wholeRow(*rows[k], k < 2 && !(*rows[k])[1].empty()));
+      lines.emplace_back(line++, wholeRow(*rows[k], joinedRow(k, *rows[k])));
       next += k < 2 ? 1.1 : 1.0;
     }
   }

@@ -26,6 +26,18 @@ void appendPlusPieces(std::vector<std::string>& pieces, std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string> wordPieces(std::string_view text) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start + 1);
+    if (end == std::string_view::npos) end = text.size();
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
+
 double fittingSize(Canvas& c, std::string_view text, double width) {
   const double size = c.FontSize;
   double fitting = 0;

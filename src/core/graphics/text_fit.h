@@ -22,6 +22,10 @@ double fittingSize(Canvas& c, std::string_view text, double width);
 // cells' feet at one height), in the canvas's scale.
 double lineDrop(Canvas& c, double size, double smaller);
 
+// A text in pieces for breakLines, one a word with the blank before it,
+// so that a line breaks only before a blank.
+std::vector<std::string> wordPieces(std::string_view text);
+
 // The lines of a text given in pieces, a line breaking only between two
 // pieces: the first line at most `firstWidth` wide, each further line at
 // most `nextWidth`. A piece that begins a further line loses its leading

@@ -82,7 +82,7 @@ void startPage(ReportPage& p) {
 void printPageHeader(ReportPage& p, ReportKind kind) {
   const Model& m = p.m;
   Canvas& c = p.c;
-  const double lm = m.leftMargin, rl = m.reportLine, right = 0.95 * m.pageColumns;
+  const double lm = m.leftMargin, rl = m.reportLine, right = frameRight(m);
 
   c.FillStyle = fill_style::Transparent;
   c.LineBox(lm, rl, lm + 0.85 * m.pageColumns, rl + 4.8);

@@ -17,19 +17,6 @@ namespace {
 
 constexpr const char* kCategories[] = {"G", "Q1", "Q2"};
 
-// A text's words, each after the blank before it.
-std::vector<std::string> words(std::string_view text) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start + 1);
-    if (end == std::string_view::npos) end = text.size();
-    pieces.emplace_back(text.substr(start, end - start));
-    start = end;
-  }
-  return pieces;
-}
-
 // One direction's loads as the split left them, by category G, Q1, Q2.
 struct LoadTable {
   const char* title;
@@ -86,7 +73,7 @@ void LoadingBlock::print() {
     const Colour before = c_.ForeColor;
     c_.ForeColor = paletteColour(kColorRed);
     const double width = m_.block2EqualsX + 5.5 - x_;
-    for (const std::string& line : breakLines(c_, words(m_.notCheckedText), width, width)) {
+    for (const std::string& line : breakLines(c_, wordPieces(m_.notCheckedText), width, width)) {
       at(0, line);
       advance();
     }
