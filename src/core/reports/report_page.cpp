@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "graphics/canvas.h"
+#include "graphics/text_fit.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -79,6 +80,28 @@ void startPage(ReportPage& p) {
   p.m.reportLine = 2.0f;
 }
 
+namespace {
+
+// The header's file line within `width`: the whole path, set up to two
+// points smaller where it needs; a path longer still keeps its end (the
+// file's name and the folders nearest it) after "...".
+std::string fileLine(Canvas& c, const std::string& path, double width) {
+  const std::string whole = "File: " + path;
+  if (const double size = fittingSize(c, whole, width); size > 0) {
+    c.FontSize = size;
+    return whole;
+  }
+  c.FontSize = c.FontSize - 2;
+  for (std::size_t from = 0; from < path.size(); ++from) {
+    if ((static_cast<unsigned char>(path[from]) & 0xC0) == 0x80) continue;  // inside a character
+    std::string end = "File: ..." + path.substr(from);
+    if (c.TextWidth(end) <= width) return end;
+  }
+  return "File: ...";
+}
+
+}  // namespace
+
 void printPageHeader(ReportPage& p, ReportKind kind) {
   const Model& m = p.m;
   Canvas& c = p.c;
@@ -128,9 +151,9 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   textAt(c, lm + 80.5, rl + 3.0,
          "Time: " + std::to_string(p.time.hour) + ":" + std::to_string(p.time.minute));
   c.FontSize = m.fontSize - 3;
-  // The path as stored, whole: on a file system that tells the cases apart
-  // a lower-cased path would name another file.
-  textAt(c, lm + 0.5, rl + 3.9, "File: " + m.projectPath);
+  // The path as stored: on a file system that tells the cases apart a
+  // lower-cased path would name another file.
+  textAt(c, lm + 0.5, rl + 3.9, fileLine(c, m.projectPath, right - (lm + 0.5)));
 }
 
 void propertyGrid(ReportPage& p) {

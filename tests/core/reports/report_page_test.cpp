@@ -187,6 +187,26 @@ TEST_F(PageModelTest, TheVortexHeaderHasNoAnnexAndItsOwnSubtitle) {
   EXPECT_TRUE(printedPage.has("File: /Home/Me/BÆRER/Beam 1.MBX"));
 }
 
+// A path too long for the file line keeps its end, the file's name, and
+// stays inside the frame.
+TEST_F(PageModelTest, ALongPathKeepsItsEndInsideTheFrame) {
+  std::string folders;
+  for (int i = 0; i < 30; ++i) folders += "/Folder " + std::to_string(i);
+  m.projectPath = folders + "/BÆRER/Beam 1.MBX";
+  ReportPage p = page();
+  startPage(p);
+  printPageHeader(p, ReportKind::Stability);
+  const PrintedPage printedPage = printed();
+  const test::GridText* file = nullptr;
+  for (const auto& t : printedPage.texts)
+    if (t.text.rfind("File: ", 0) == 0) file = &t;
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->text.rfind("File: ...", 0), 0u) << file->text;
+  EXPECT_TRUE(file->text.ends_with("/BÆRER/Beam 1.MBX")) << file->text;
+  EXPECT_LE(file->right, frameRight(m) + kTol);
+  EXPECT_GT(file->right, frameRight(m) - 2) << "as much of the path as the line holds";
+}
+
 TEST_F(PageModelTest, TheFixedGridDoesNotDependOnThePage) {
   struct Stops {
     ReportKind kind;
