@@ -56,12 +56,12 @@ std::ostream& operator<<(std::ostream& os, const PointCase& c) { return os << c.
 class IPE600Point : public ::testing::TestWithParam<PointCase> {};
 
 // Row 2 at one point of the IPE 600:
-// - N 1500 kN with My 800 kNm: the web takes alpha = 0.5 (1 + 1 500 000 /
-//   (562 x 12 x 355)) = 0.8133, class 2 limit 456 epsilon / (13 alpha - 1)
-//   = 38.76 < 42.83; sigma_N = 96.16 MPa, sigma_M = 800e6 x 281 / 9.2083e8
-//   = 244.13 MPa at the web ends, psi = (244.13 - 96.16) / -(244.13 +
-//   96.16) = -0.4348, class 3 limit 34.17 / (0.67 - 0.1435) = 64.9 >
-//   42.83 (at the ends of d, 257 mm: psi -0.396, 63.4): class 3, so
+// - N 1500 kN with My 800 kNm: the web takes alpha over d = 514, 0.5 (1 +
+//   1 500 000 / (514 x 12 x 355)) = 0.8425, class 2 limit 456 epsilon /
+//   (13 alpha - 1) = 37.28 < 42.83; sigma_N = 96.16 MPa, sigma_M = 800e6 x
+//   257 / 9.2083e8 = 223.28 MPa at the ends of d, psi = (223.28 - 96.16) /
+//   -(223.28 + 96.16) = -0.3979, class 3 limit 34.17 / (0.67 - 0.1313) =
+//   63.4 > 42.83: class 3, so
 //   EN 1993-1-1 6.2.9.2 over the gross section:
 //     1500 / 5537.45 + 800 / 1089.65 = 0.27088 + 0.73418 = 1.00506, red
 //   (sigma = 96.2 + 260.6 = 356.8 MPa; the class of bending alone gave
@@ -74,8 +74,8 @@ class IPE600Point : public ::testing::TestWithParam<PointCase> {};
 // - both moments: classes 3 (N + My) and 4 (N + Mz), the class 4 axial
 //   term: 0.29129 + 0.73418 + 0.45738 = 1.48285 (was 1.22289)
 // - N 300 kN with My 800 kNm and Mz 20 kNm: class 1 under N + My (alpha =
-//   0.5 (1 + 300 000 / (562 x 12 x 355)) = 0.5627, class 1 limit 396
-//   epsilon / (13 alpha - 1) = 51.0 > 42.83) but class 4 under N + Mz: the
+//   0.5 (1 + 300 000 / (514 x 12 x 355)) = 0.5685, class 1 limit 396
+//   epsilon / (13 alpha - 1) = 50.4 > 42.83) but class 4 under N + Mz: the
 //   cross-section is class 4 (5.5.2(6)), so My takes Weff,y = Wel,y too (the
 //   web loses nothing in bending):
 //     300 / 5149.49 + 800 / 1089.65 + 20 / 109.32
@@ -145,9 +145,9 @@ class ClassOfTheCombination : public ::testing::TestWithParam<MemberCase> {};
 // Wel,y = 10 979.2 cm3, Wpl,y = 12 584.1 cm3), L = 6.13 m, NEd = 4161.85
 // kN, My 1148.38 kNm at x = 0 and 662.41 kNm at x = L (psi = 0.57682):
 //   web d / tw = 770 / 18.5 = 41.62 < 42: class 3 in compression, class 1
-//   in bending; under N + My (alpha capped at 1: 4161.85 kN > hw tw fy =
-//   3608.4 kN, class 2 limit 38 < 41.62; sigma_N = 112.10, sigma_M at 415
-//   mm = 96.46 MPa, psi = 0.075, class 3 limit 60.4): class 3.
+//   in bending; under N + My (alpha capped at 1: 4161.85 kN > d tw fy =
+//   3347.6 kN, class 2 limit 38 < 41.62; sigma_N = 112.10, sigma_M at d / 2
+//   = 385 mm = 89.49 MPa, psi = 0.112, class 3 limit 59.4): class 3.
 //   Section: 4161.85 / 8724.98 + 1148.38 / 2580.11 = 0.47700 + 0.44509 =
 //   0.92209 (was 0.47700 + 1148.38 / 2957.26 = 0.86533)
 //   Ncr,y = pi^2 E Iy / L^2 = 272 510 kN, lamda_y = 0.17893, chi_y = 1

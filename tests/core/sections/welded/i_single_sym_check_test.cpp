@@ -269,9 +269,9 @@ TEST(ISingleSymSectionCheck, ShiftMomentKeepsItsSignInTheRow) {
 // S355 (fy 335 for tmax = 44 > 40 mm, epsilon 0.83754): A = 8360 + 6510 +
 // 25 520 = 40 390 mm2, ezel = (8360 x 489 + 6510 x 261 + 25 520 x 22) /
 // 40 390 = 157.182 mm. NEd = 5201.23 kN with My,Ed = +1251.38 kNm (top
-// flange in compression): class 2 (web d / tw = 424 / 15 = 28.27, alpha
-// 1, between 33 and 38 epsilon; top flange c / tf = 177.5 / 22 = 8.07,
-// between 9 and 10 epsilon).
+// flange in compression): class 2 (weld allowance 7.5 mm: web d / tw =
+// 419 / 15 = 27.93, alpha 1, between 33 and 38 epsilon; top flange c / tf
+// = 175 / 22 = 7.95, between 9 and 10 epsilon).
 //   Force below the neutral axis (40 390 x 335 - 5 201 230) / 2 = 4 164 709
 //   N lies in the bottom flange: zp = 4 164 709 / (580 x 335) = 21.434 mm.
 //   About ezel: top flange 8360 x 331.818 + web 6510 x 103.818 - bottom
