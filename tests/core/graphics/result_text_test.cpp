@@ -356,7 +356,7 @@ TEST_F(ResultText, ABucklingRowContinuesOnTheNextLine) {
   m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "5.0/50.0 = ", "0.10", " < 1.0 (Ch 6.3.2)");
   float y = 4;
   printBucklingControl(*m, canvas(), y, 1, 1, 50);
-  // Row 1: 35 + 3 + 24 + 2 = 64 characters, 48 even at 6 points; room 50 -
+  // Row 1: 33 + 3 + 24 + 2 = 62 characters, 46.5 even at 6 points; room 50 -
   // 21 - 1 - 1 = 27. At 7 points "IR = NEd/Nb,y,Rd +kyy*My,Ed/My,Rd =" (35
   // characters, 30.6) is too wide too: broken after its "+" as well.
   // At 7 points, each 0.125 below its line.
@@ -388,9 +388,9 @@ TEST_F(ResultText, ThePaneCutsALongFormulaAndItsTooltipShowsTheRow) {
   m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
   showResults(*m);
 
-  // Row 2: 109 characters; its tail "0.99 < 1.0 (0.50L; Ch 6.2.1)" is the
+  // Row 2: 108 characters; its tail "0.99 < 1.0 (0.50L; Ch 6.2.1)" is the
   // widest, 28: the ratios at 99 - 28 = 71, room 69 from x = 1. At 6
-  // points 81.75: cut at 7 points to 78 characters and "..." (70.875 would
+  // points 81.0: cut at 7 points to 78 characters and "..." (70.875 would
   // pass 69; 75 + 3 characters, 68.25, fit).
   const std::string cut = m->sectionRow2Text[1] + m->sectionRow2Text[2];
   const std::string shown = cut.substr(0, 75) + "...";
@@ -429,7 +429,7 @@ TEST_F(ResultText, ALongGoverningLoadcaseContinuesOnTheNextLine) {
   float y = 5;
   printSectionControl(*m, canvas(), y, 2, 1, 60);
   // "Governing Loadcase: EN1990 Eq 6.10: LC = 1.35*G + 1.5*Q1 / EN1990 Eq
-  // 6.14a: LC = G + Q1" is 83 characters; 58 fit from x = 2.
+  // 6.14a: LC = G + Q1" is 87 characters; 58 fit from x = 2.
   EXPECT_EQ(line(5), "Governing Loadcase: EN1990 Eq 6.10: LC = 1.35*G + 1.5*Q1 /");
   EXPECT_EQ(line(6), "EN1990 Eq 6.14a: LC = G + Q1");
   EXPECT_NEAR(text("SECTION CONTROL:").y, 7.1, kTol);

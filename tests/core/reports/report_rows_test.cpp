@@ -154,8 +154,8 @@ TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
           .withEquals(" = ", 1),
       // 34 characters from 100.6: 130.9 at 7 points, 128.8 at 6.5.
       textRow(add(1), 4, "Cross Section Class: ", threeClasses, {}, "N/My/Mz"),
-      // After "Profile:" (8 bold characters, to 21.76), 33 characters: at
-      // 6 points to 47.0, past block2LabelX; the smallest size all the same.
+      // After "Profile:" (8 bold characters, to 21.76), 32 characters: at
+      // 6 points to 46.24, past block2LabelX; the smallest size all the same.
       bandHeadingRow(add(1), 0, "Profile:", longDesignation),
   };
   print(kRows);
