@@ -35,6 +35,13 @@ struct Model;
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
 // which the points then keep (calcMVyRd reads it); nullptr for a section
 // symmetric about y, whose points take |My,Ed| and sectionClassMy.
+//
+// A section whose walls can buckle in shear adds webShearY (the webs under
+// Vz) and webShearZ (the walls under Vy): what EN 1993-1-5 7.1 takes at
+// the point (sections/web_shear_bending.h). Where they buckle, the checks
+// of bending and axial force take the resistances without that shear, and
+// (7.1) is checked in row 1, with an axial force in row 2.
+struct WebShearBending;
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M);
   int16_t (*classifyNMz)(Model&, float N, float M);
@@ -44,6 +51,8 @@ struct SectionDesignSet {
   void (*calcMNzRd)(Model&);
   void (*calcShearBuckling)(Model&);
   int16_t (*bendingClassY)(const Model&) = nullptr;
+  WebShearBending (*webShearY)(Model&) = nullptr;
+  WebShearBending (*webShearZ)(Model&) = nullptr;
 };
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
