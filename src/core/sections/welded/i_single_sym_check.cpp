@@ -20,6 +20,7 @@
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
+#include "sections/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -39,7 +40,7 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
-    bendingClassY};
+    bendingClassY,         webShearBendingISingleSym};
 
 }  // namespace
 
