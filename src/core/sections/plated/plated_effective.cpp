@@ -54,8 +54,7 @@ void setCase1(Model& m, const CaseModuli& c) {
 // sections), with webs webs reduced from the plate's inner face.
 CaseModuli plateCompressed(const Model& m, double webs) {
   const double tf1 = m.tf1;
-  return effectiveBendingCase(m, m.ezel, tf1, 2 * outstandFlangeLoss(m, m.flatWidth1, tf1),
-                              webs, 0, m.hw);
+  return effectiveBendingCase(m, m.ezel, tf1, flangeLossPlated(m, true), webs, 0, m.hw);
 }
 
 CaseModuli flatbarTipCompressed(const Model& m) {
@@ -90,13 +89,17 @@ void calcEffectiveBoxNonSym(Model& m) {
   setCase1(m, effectiveBendingCase(m, m.ezel, m.tf2, flangeLossBoxNonSym(m, false), 2));
 }
 
+double flangeLossPlated(const Model& m, bool top) {
+  if (top) return 2 * outstandFlangeLoss(m, m.flatWidth1, m.tf1);
+  if (m.sectionType == section::PlateFlatbar) return 0;
+  const double outstands = m.sectionType == section::PlateTee ? 2 : 1;
+  return outstands * outstandFlangeLoss(m, m.flatWidth2, m.tf2);
+}
+
 void calcEffectivePlated(Model& m) {
   setCase2(m, plateCompressed(m, 1));
-  const double tf2 = m.tf2;
-  const double outstands = m.sectionType == section::PlateTee ? 2 : 1;
-  setCase1(m, effectiveBendingCase(m, m.h - m.ezel, tf2,
-                                   outstands * outstandFlangeLoss(m, m.flatWidth2, tf2), 1,
-                                   0, m.hw));
+  setCase1(m, effectiveBendingCase(m, m.h - m.ezel, m.tf2, flangeLossPlated(m, false), 1, 0,
+                                   m.hw));
 }
 
 void calcEffectivePlateFlatbar(Model& m) {
