@@ -130,7 +130,7 @@ class PointChecks {
   // EN 1993-1-5 (7.1) about the axis: row 1, with an axial force row 2.
   void webShearBending(const Axis& a, const WebShearBending& w) {
     Model& m = m_;
-    const double M = m.*a.MEd;
+    const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
     if (M == 0) return;
     const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
     if (!w.webCompressed) {

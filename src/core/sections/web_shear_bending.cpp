@@ -66,7 +66,7 @@ void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double ME
     const std::string Mpl = m.NEd != 0 ? (aboutY ? "MN,y,Rd" : "MN,z,Rd")
                                        : (aboutY ? "Mpl,y,Rd" : "Mpl,z,Rd");
     return RowTexts{"IR = " + M + "/" + Mpl + "+(1-Mf,Rd/" + Mpl + ")(2" + V + "/Vbw,Rd-1)^2 = ",
-                    f(std::fabs(MEd)) + "/" + shown(w.MplRd) + "+(1-" + f(std::max(0.0, w.MfRd)) +
+                    f(MEd) + "/" + shown(w.MplRd) + "+(1-" + f(std::max(0.0, w.MfRd)) +
                         "/" + shown(w.MplRd) + ")" + shear,
                     clause};
   });

@@ -61,8 +61,10 @@ struct WebShearRatio {
 WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
                             const CompressedWeb* compressed);
 
-// (7.1) at the point x/L with the moment MEd (its magnitude counts) and
-// the shear VEd about y (aboutY) or z: raises `row` where it is checked.
+// (7.1) at the point x/L with the moment MEd (its magnitude counts; the
+// row shows it as given, with the sign where the family's rows show one)
+// and the shear VEd about y (aboutY) or z: raises `row` where it is
+// checked.
 // The row reads
 //   "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = "
 // (MN,y,Rd with an axial force), or for a wholly compressed web

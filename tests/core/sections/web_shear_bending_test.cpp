@@ -105,11 +105,13 @@ TEST_F(WebShearRow, Texts) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch EN 1993-1-5 7.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.85, 1e-6);
 
-  // With an axial force about z: MN,z,Rd.
+  // With an axial force about z: MN,z,Rd; a negative moment as given
+  // (the rows of the beam families show its sign), the same ratio.
   m->NEd = 10;
   raiseWebShearRow(*m, sectionRow2(*m), false, 0.5, -150, -75, inputs(), nullptr);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd+(1-Mf,Rd/MN,z,Rd)(2Vy,Ed/Vbw,Rd-1)^2 = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "150.0/200.0+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "-150.0/200.0+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.85, 1e-6);
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L; Ch EN 1993-1-5 7.1)");
 
   // A wholly compressed web: 500 / 2000 + 100 / 400 + 0.25 = 0.75.

@@ -8,7 +8,9 @@
 //
 // The same routines give EN 1993-1-5 7.1 its inputs about y (the webs
 // under Vz) and about z (the flanges under Vy): the walls across the axis
-// act as its flanges.
+// act as its flanges. Where a wall buckles in shear, bending with that
+// shear is (7.1), not MV,Rd with rho from the buckling resistance
+// (sections/section_check.cpp).
 //
 // Where this departs from the plain formulas: shear buckling never makes a
 // wall stronger than it yields in shear, VczRd is at most VplzRd and VcyRd

@@ -72,13 +72,21 @@ TEST_F(HSQSlenderCheck, BendingWithHighShear) {
 }
 
 // A negative moment takes case 1 and prints its sign: 400 / 2635.867 =
-// 0.1518 (the program took 2635.867 - 501.267 = 2134.600, 0.1874).
+// 0.1518 (the program took 2635.867 - 501.267 = 2134.600, 0.1874). At
+// -2500 kNm (7.1) takes Mf,Rd of case 1, min(7500, 6450) x 980 x 355e-6 =
+// 2243.955 (the bottom flange fully effective), and the same Mpl,Rd: the
+// same 0.983104 as at +2500, above the bending 2500 / 2635.867 = 0.9485.
 TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "-400.0/2635.9 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.15");
   EXPECT_NEAR(m->MVyRd, 2635.867, 2e-3);
+
+  m->MyEdAtPoints[1] = -2500;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[2], "-2500.0/3436.6+(1-2244.0/3436.6)(2*800.0/861.0-1)^2 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.983104, 2e-6);
 }
 
 // Shear with the flange contribution (EN 1993-1-5 5.4) of the bottom
