@@ -114,6 +114,12 @@ void calcMVzRdISingleSym(Model& m);
 void calcMNyRdISingleSym(Model& m);
 // MVzRd reduced for NEd; sets MNzRd, never below 0.
 void calcMNzRdISingleSym(Model& m);
+// The height (mm up from the underside) of the plastic neutral axis of the
+// plates at fy under NEd (kN, compression positive) with the top flange
+// (topCompressed) or the bottom flange in compression, anywhere from 0 to
+// h: where it lies in a flange the web is wholly in tension or wholly
+// compressed.
+double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed);
 
 // --- checks (i_single_sym_check.cpp, i_single_sym_buckling.cpp) -----------
 
