@@ -21,6 +21,7 @@
 #include <span>
 
 #include "input/input_field.h"
+#include "sections/section_check.h"
 #include "sections/section_windows.h"
 
 namespace membrix {
@@ -120,6 +121,13 @@ void calcMNzRdISingleSym(Model& m);
 // h: where it lies in a flange the web is wholly in tension or wholly
 // compressed.
 double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed);
+
+// MV,y,Rd (kNm) at the fibre that My,Ed compresses and at the other fibre,
+// where the resistance of sectionClassCurrent is elastic (class 3, or 1
+// and 2 with elasticDesign): Wel of each fibre, less the web's share for
+// VzEd as calcMVyRdISingleSym takes it. For the linear sum of axial force
+// and bending at each fibre (EN 1993-1-1 6.2.9.2).
+ElasticFibres elasticFibresISingleSym(Model& m);
 
 // --- checks (i_single_sym_check.cpp, i_single_sym_buckling.cpp) -----------
 

@@ -170,6 +170,19 @@ double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
                             moment(m, rho * web / divisor));
 }
 
+ElasticFibres elasticFibresISingleSym(Model& m) {
+  const int16_t cls = m.sectionClassCurrent;
+  if (cls == 4 || plasticResistance(m, cls)) return {};
+  // EN 1993-1-1 (6.30): the web's elastic share as calcMVyRdISingleSym
+  // takes it.
+  const double rho = shearReduction(m.VzEd, m.VzRd);
+  const double web = moment(m, rho * static_cast<double>(m.hw) * m.hw * m.tw / 6);
+  const bool top = m.MyEd > 0;  // the top fibre compressed
+  const double compressed = top ? m.Welyt : m.Welyb, other = top ? m.Welyb : m.Welyt;
+  return {true, static_cast<float>(moment(m, compressed) - web),
+          static_cast<float>(moment(m, other) - web)};
+}
+
 void calcMVzRdISingleSym(Model& m) { calcMVzRdI(m); }
 
 namespace {

@@ -126,5 +126,32 @@ TEST(ISingleSymWeb, ClassThreeLimitOfAnInternalPart) {
   EXPECT_NEAR(m->sectionIRMax, 0.97457, 2e-5);
 }
 
+// The linear sum of class 3 at each fibre, EN 1993-1-1 (6.42). h 600, top
+// flange 590 x 38, bottom flange 190 x 15, web 5 in S460N (fy 460 for tmax
+// 38, epsilon 0.714751), NEd 1186.05 kN, My +1038.13 kNm uniform (the top
+// flange in compression):
+//   A = 22 420 + 2735 + 2850 = 28 005 mm2, ezel = 494.070 mm, Iy =
+//   1.030687e9 mm4: Wel top = Iy / 105.930 = 9 729 928, bottom = Iy /
+//   494.070 = 2 086 114 mm3; Mel,Rd 4475.77 (top) and 959.61 kNm (bottom).
+//   Class 3: the top flange c / tf = 288.5 / 38 = 7.59 > 10 epsilon = 7.15;
+//   the plastic axis under N lies in the top flange (the web in tension).
+//   Axial ratio 1186.05 / (28 005 x 0.46) = 1186.05 / 12 882.3 = 0.09207:
+//   compressed fibre 0.09207 + 1038.13 / 4475.77 = 0.32401,
+//   tension fibre 1038.13 / 959.61 - 0.09207 = 1.08182 - 0.09207 = 0.98975;
+//   the smaller modulus for both terms gave 1.17389.
+// Row 1 keeps the bending alone with the smaller modulus, 1.08182, red.
+TEST(ISingleSymWeb, LinearSumAtEachFibre) {
+  auto m = recalculated({kS460N, 600, 590, 190, 5, 38, 15, 5, 1186.05f, 1038.13f, 1038.13f});
+  ASSERT_FLOAT_EQ(m->fy, 460);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 1186.05f, 1038.13f), 3);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = My,Ed/My,Rd-NEd/NRd = |1038.1/959.6-1186.1/12882.3 = |0.99| < 1.0 (0.00L; "
+            "Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.98975, 1e-5);
+  EXPECT_EQ(row(m->sectionRow1Text),
+            "IR = My,Ed/My,Rd = |1038.1/959.6 = |1.08| > 1.0 (0.00L; Ch 6.2.5)");
+  EXPECT_NEAR(m->sectionIRMax, 1.08182, 1e-5);
+}
+
 }  // namespace
 }  // namespace membrix
