@@ -95,6 +95,38 @@ TEST(PlatedOutstand, FlatbarTipInCompressionAlphaOverItsFlatPart) {
   EXPECT_NEAR(m->sectionIRMax, 0.87714, 1e-5);
 }
 
+// A slender flat bar with its tip in tension is class 4 and loses a strip
+// as an outstand whose supported edge is the more compressed (EN 1993-1-5
+// Table 4.2). Plate 100 x 10 on the flat bar 600 x 5 in S235 (r = 4, d =
+// 596, c / t = 119.2), My = +100 kNm:
+//   A = 1000 + 3000 = 4000 mm2, ezel = (1000 x 5 + 3000 x 310) / 4000 =
+//   233.75 mm below the plate's face, Iy = 159 777 083 mm4; the plastic
+//   axis 10 + 1000 / 5 = 210 mm: alpha = (210 - 14) / 596 = 0.32886, class
+//   2 limit 10 / (alpha sqrt(alpha)) = 53.03; psi = (610 - 233.75) / (14 -
+//   233.75) = -1.712: k_sigma = 23.8, 21 sqrt(23.8) = 102.45 < 119.2: class
+//   4 (the plate's outstands 43.5 / 10: class 1).
+//   Effective: bc = 233.75 - 10 = 223.75 below the plate, psi = -(600 -
+//   223.75) / 223.75 = -1.6816, k_sigma = 23.8, lamda_p = 119.2 / (28.4
+//   sqrt(23.8)) = 0.86034, rho = (0.86034 - 0.188) / 0.86034^2 = 0.90834;
+//   the strip (1 - rho) bc = 20.509 mm at zh = 10 + 203.24 + 10.25 =
+//   223.496 mm: A2 = 3897.457, z2 = (233.75 x 4000 - 102.543 x 223.496) /
+//   3897.457 = 234.020, Ieff = 233.75^2 x 4000 + Iy - 5 x 20.509^3 / 12 -
+//   102.543 x 223.496^2 - 3897.457 x 234.020^2 = 159 762 423 mm4:
+//   Weff = Ieff / 375.980 = 424 922 mm3 at the tip (682 688 at the plate's
+//   face), My,Rd = 99.857 kNm (the strip near the axis moves the centroid
+//   towards the tip: Wel there 424 657 mm3), 100 / 99.857 = 1.00143.
+TEST(PlatedOutstand, SlenderFlatbarWithItsTipInTension) {
+  auto m = beam(section::PlateFlatbar, test::kS235, 3, 100, [](Model& s) {
+    s.hPlateFlatbar = 600, s.b1PlateFlatbar = 100, s.twPlateFlatbar = 5;
+    s.tf1PlateFlatbar = 10;
+  });
+  EXPECT_EQ(m->sectionClass2, 4);
+  EXPECT_NEAR(m->Weffyb2, 424922, 2);
+  EXPECT_NEAR(m->Weffyt2, 682688, 2);
+  EXPECT_NEAR(m->MyRd2, 99.857, 1e-3);
+  EXPECT_NEAR(m->sectionIRMax, 1.00143, 1e-5);
+}
+
 // The rolled angle's flange outstand from its root fillet (Table 5.2 for
 // rolled sections): plate 600 x 10 (a new project's) on the angle L
 // 150x90x10x10 (r1 12, r2 6, row 6 of the list) in S460N (fy 460, epsilon
