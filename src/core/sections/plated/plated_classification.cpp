@@ -55,8 +55,9 @@ namespace {
 // and of the other end, on the axis of ezel and ezpl.
 int16_t webClass(const Model& m, double compressedEnd, double otherEnd) {
   const double ezel = m.ezel;
-  // Distances from the elastic axis towards the compressed end: positive
-  // at an end on the compressed side, negative beyond it.
+  // The distance of the compressed end from the elastic axis, positive on
+  // the compressed side of it, and of the other end, positive on the other
+  // side (signed as stresses: the compressed end's negative).
   const bool up = compressedEnd > otherEnd;  // the compressed end the higher
   const double toCompressed = up ? compressedEnd - ezel : ezel - compressedEnd;
   const double toOther = up ? ezel - otherEnd : otherEnd - ezel;
