@@ -22,18 +22,42 @@ double internalClass3Limit(double epsilon, double psi);
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed);
 
-// Class of a web in bending with the limits of the welded single-symmetric
-// sections (sheet 1): alpha the compressed share of the web at the plastic
-// axis, sc and st the stresses (or distances from the elastic axis, signed
-// alike) of its compressed and its other end, compression negative. A web
-// whose compressed end is not in compression, or without compressed share
-// (alpha <= 0), is class 1. Classes 1 and 2 up to 396 epsilon / (13 alpha -
+// alpha of Table 5.2: the share of a flat part c, between the heights
+// compressedEnd and otherEnd on any axis along it (mm), that lies on the
+// compressed side of the plastic neutral axis at the height zp: 0 where
+// the axis leaves the whole part in tension, 1 where it leaves it wholly
+// compressed.
+double compressedShare(double compressedEnd, double otherEnd, double zp);
+
+// Class of a web in bending (sheet 1) by the ratio c/t of its flat part:
+// alpha its compressed share in the plastic distribution
+// (compressedShare), sc and st the elastic stresses (or distances from the
+// elastic axis, signed alike) at the end that the moment compresses and at
+// the other end, compression negative. A web without compressed share
+// (alpha <= 0) is class 1. Classes 1 and 2 up to 396 epsilon / (13 alpha -
 // 1) and 456 epsilon / (13 alpha - 1) where alpha > 0.5, else up to 36
-// epsilon / alpha and 41.5 epsilon / alpha; class 3 with psi = st / sc up
-// to 126 epsilon / (2 + psi) (42 epsilon / (2/3 + psi / 3)) where psi > -1,
-// 62 epsilon (1 - psi) sqrt(-psi) otherwise; class 4 above (every limit
-// inclusive).
+// epsilon / alpha and 41.5 epsilon / alpha; beyond, class 3 where its
+// compressed end is not in compression (the elastic distribution leaves
+// nothing to buckle), else class 3 up to internalClass3Limit with psi =
+// st / sc and class 4 above (every limit inclusive).
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st);
+
+// Class of an outstand under a stress gradient with the ratio c/t (sheet
+// 2), for every family with a free edge in bending: alpha the share of c
+// compressed in the plastic distribution (compressedShare, from the edge
+// that is compressed), sTip and sRoot the elastic stresses (or distances
+// from the elastic axis, signed alike) at its free edge and at its
+// supported edge, compression negative. The more compressed edge picks the
+// form: the tip in compression up to 9 epsilon / alpha and 10 epsilon /
+// alpha for classes 1 and 2; the tip in tension up to 9 epsilon / (alpha
+// sqrt(alpha)) and 10 epsilon / (alpha sqrt(alpha)); class 3 up to 21
+// epsilon sqrt(k_sigma) with k_sigma of EN 1993-1-5 Table 4.2 for that
+// edge (outstandTipBucklingFactor, outstandRootBucklingFactor), class 4
+// above (every limit inclusive). An outstand without compressed share is
+// class 1; one whose edges are not in compression in the elastic
+// distribution is class 3 at most.
+int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
+                               double sRoot);
 
 // The c/t limits of a flange part in compression, as numbers times epsilon
 // (sheets 1 and 2): class 1 up to `one`, class 2 up to `two`, class 3 up to

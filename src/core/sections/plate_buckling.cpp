@@ -15,7 +15,16 @@ double outstandReduction(double lambdaP) {
   return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
 }
 
-double outstandTipBucklingFactor(double psi) { return 0.57 - 0.21 * psi + 0.07 * psi * psi; }
+double outstandTipBucklingFactor(double psi) {
+  if (psi < -3) psi = -3;
+  return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+}
+
+double outstandRootBucklingFactor(double psi) {
+  if (psi >= 0) return 0.578 / (std::min(psi, 1.0) + 0.34);
+  if (psi > -1) return 1.7 - 5 * psi + 17.1 * psi * psi;
+  return 23.8;
+}
 
 double internalReductionUniform(double lambdaP) {
   if (!(static_cast<float>(lambdaP) > 0.673f)) return 1.0;

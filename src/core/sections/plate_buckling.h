@@ -21,8 +21,18 @@ double outstandReduction(double lambdaP);
 
 // Buckling factor of an outstand whose free edge (its tip) is the more
 // compressed, EN 1993-1-5 Table 4.2: 0.57 - 0.21 psi + 0.07 psi^2, psi the
-// stress at the supported edge over the stress at the tip.
+// stress at the supported edge over the stress at the tip. The table
+// stops at psi = -3; below it the factor of psi = -3 (1.83), which the
+// factor only grows beyond.
 double outstandTipBucklingFactor(double psi);
+
+// Buckling factor of an outstand whose supported edge is the more
+// compressed (its tip the less compressed or in tension), EN 1993-1-5
+// Table 4.2, psi the stress at the tip over the stress at the supported
+// edge: 0.578 / (psi + 0.34) for 1 >= psi >= 0 (0.43 at 1, 1.70 at 0),
+// 1.7 - 5 psi + 17.1 psi^2 for 0 > psi > -1, 23.8 for psi <= -1 (the
+// table stops at -1; the factor only grows beyond).
+double outstandRootBucklingFactor(double psi);
 
 // Internal element in uniform compression (k_sigma = 4), EN 1993-1-5 (4.2)
 // with psi = 1: rho = (lambda_p - 0.22) / lambda_p^2 when lambda_p > 0.673

@@ -21,6 +21,13 @@
 //   Its axial term divides by A fy / gamma M0 up to class 3, also for a
 //   section of class 4 in uniform compression (the point stays elastic
 //   over the gross area), and by Aeff fy / gamma M0 in class 4.
+// - Where the set gives the resistances at the two extreme fibres about y
+//   (elasticFibresY: a section whose fibres lie at different distances)
+//   and they are elastic, the linear sum is taken at each fibre with the
+//   modulus of that fibre (6.2.9.2(1), (6.42)), not with the smaller
+//   modulus for both terms. Where the fibre at which the axial stress
+//   opposes the bending governs, the row shows it as "IR = My,Ed/My,Rd-
+//   NEd/NRd = " with |NEd|.
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
@@ -33,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/number_format.h"
@@ -267,6 +275,7 @@ class PointChecks {
     // The linear sum with the resistances of the class under the axial
     // force and the moment: elastic in class 3, effective in class 4.
     const double cls = m.sectionClassCurrent;
+    if (a.aboutY && axialWithBendingAtFibres(cls, high)) return;
     const double MV = m.*a.MVRd;
     const double IR = MV > 0 ? axialRatio(cls) + ratio(M, MV) : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
@@ -274,6 +283,65 @@ class PointChecks {
                       axialNumbers(cls) + "+" + over(M, MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
+  }
+
+  // EN 1993-1-1 6.2.9.2(1), (6.42): where the resistances about y are
+  // elastic and the two extreme fibres differ (elasticFibresY), the stress
+  // of the linear sum at each fibre, with the modulus of that fibre, not
+  // the smaller modulus for both terms. At the fibre where the axial
+  // stress and the bending stress add the sum a + m of their ratios; at the
+  // other the difference |m - a|, which governs where the bending takes a
+  // much smaller modulus there. Mz adds its ratio at both.
+  struct FibreSum {
+    double IR;
+    bool opposed;  // the fibre where the axial stress opposes the bending
+    double MV;     // MV,y,Rd of the governing fibre
+  };
+  // nullopt where the set has no fibres or they are not elastic for the
+  // class cls; the ratio of Mz, where it takes part, is mz.
+  std::optional<FibreSum> fibreSum(double cls, double mz) const {
+    Model& m = m_;
+    if (!set_.elasticFibresY) return std::nullopt;
+    const int16_t current = m.sectionClassCurrent;
+    m.sectionClassCurrent = static_cast<int16_t>(cls);
+    const ElasticFibres fibres = set_.elasticFibresY(m);
+    m.sectionClassCurrent = current;
+    if (!fibres.elastic) return std::nullopt;
+    // Compression adds to the bending at the compressed fibre, tension at
+    // the other.
+    const bool compression = m.NEd > 0;
+    const double MVadd = compression ? fibres.compressed : fibres.other;
+    const double MVopp = compression ? fibres.other : fibres.compressed;
+    if (!(MVadd > 0 && MVopp > 0)) return FibreSum{kNoResistanceRatio, false, MVadd};
+    const double a = axialRatio(cls);
+    const double add = a + ratio(m.MyEd, MVadd) + mz;
+    const double opp = std::fabs(ratio(m.MyEd, MVopp) - a) + mz;
+    if (opp > add) return FibreSum{opp, true, MVopp};
+    return FibreSum{add, false, MVadd};
+  }
+  // NEd over the axial resistance where it opposes the bending: its
+  // magnitude after a minus sign.
+  std::string opposedAxialNumbers(double cls) const {
+    return f(std::fabs(m_.NEd)) + "/" + f(linearSumAxialResistance(m_, cls));
+  }
+
+  // The linear sum of axial force and My at each fibre; false where the
+  // section takes the sum of the smaller modulus.
+  bool axialWithBendingAtFibres(double cls, bool high) {
+    Model& m = m_;
+    const std::optional<FibreSum> sum = fibreSum(cls, 0);
+    if (!sum) return false;
+    const FibreSum s = *sum;
+    raiseRowWith(m, sectionRow2(m), s.IR, [&] {
+      if (s.opposed)
+        return RowTexts{high ? "IR = My,Ed/MV,y,Rd-NEd/NRd = " : "IR = My,Ed/My,Rd-NEd/NRd = ",
+                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + " = ",
+                        where("L; Ch 6.2.1/6.2.9)")};
+      return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
+                      axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
+                      where("L; Ch 6.2.1/6.2.9)")};
+    });
+    return true;
   }
 
   // EN 1993-1-1 (6.41) with the exponents alfaBiaxial and betaBiaxial, or
@@ -351,6 +419,28 @@ class PointChecks {
     if (cls >= 3) {
       withClass(cls, &SectionDesignSet::calcMVyRd);
       withClass(cls, &SectionDesignSet::calcMVzRd);
+    }
+    const std::optional<FibreSum> fibres =
+        m.MVzRd > 0 ? fibreSum(cls >= 3 ? cls : m.sectionClassNMy, ratio(m.MzEd, m.MVzRd))
+                    : std::nullopt;
+    if (fibres) {
+      const FibreSum s = *fibres;
+      const std::string Mz = over(m.MzEd, m.MVzRd);
+      raiseRowWith(m, sectionRow2(m), s.IR, [&] {
+        const char* zTerm = highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ";
+        if (s.opposed)
+          return RowTexts{std::string(highVzWithN() ? "IR = My,Ed/MV,y,Rd-NEd/NRd"
+                                                    : "IR = My,Ed/My,Rd-NEd/NRd") +
+                              zTerm,
+                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + "+" + Mz + " = ",
+                          where("L; Ch 6.2.1/6.2.9)")};
+        return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
+                                                  : "IR = NEd/NRd+My,Ed/My,Rd") +
+                            zTerm,
+                        axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz + " = ",
+                        where("L; Ch 6.2.1/6.2.9)")};
+      });
+      return;
     }
     const double IR = m.MVyRd > 0 && m.MVzRd > 0
                           ? axialRatio(cls) + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)

@@ -34,13 +34,26 @@ struct Model;
 // A section with two bending cases about y (unequal flanges) adds:
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
 // which the points then keep (calcMVyRd reads it); nullptr for a section
-// symmetric about y, whose points take |My,Ed| and sectionClassMy.
+// symmetric about y, whose points take |My,Ed| and sectionClassMy; and
+// elasticFibresY, the resistances about y at its two extreme fibres where
+// those of sectionClassCurrent are elastic, for the linear sum at each
+// fibre (nullptr: both fibres alike, the sum of the smaller modulus).
 //
 // A section whose walls can buckle in shear adds webShearY (the webs under
 // Vz) and webShearZ (the walls under Vy): what EN 1993-1-5 7.1 takes at
 // the point (sections/web_shear_bending.h). Where they buckle, the checks
 // of bending and axial force take the resistances without that shear, and
 // (7.1) is checked in row 1, with an axial force in row 2.
+//
+// MV,y,Rd at the two extreme fibres of a section whose resistance about y
+// is elastic (kNm): at the fibre that My,Ed compresses and at the other,
+// each W of its fibre fy / gamma M0 less the share that shear takes;
+// elastic false where the resistances are plastic or effective.
+struct ElasticFibres {
+  bool elastic = false;
+  double compressed = 0, other = 0;
+};
+
 struct WebShearBending;
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M);
@@ -51,6 +64,7 @@ struct SectionDesignSet {
   void (*calcMNzRd)(Model&);
   void (*calcShearBuckling)(Model&);
   int16_t (*bendingClassY)(const Model&) = nullptr;
+  ElasticFibres (*elasticFibresY)(Model&) = nullptr;
   WebShearBending (*webShearY)(Model&) = nullptr;
   WebShearBending (*webShearZ)(Model&) = nullptr;
 };

@@ -30,7 +30,7 @@ namespace {
 constexpr SectionDesignSet kHollowDesignSet{
     classifyHollowNMy, classifyHollowNMz, calcMVyRdHollow,        calcMVzRdHollow,
     calcMNyRdHollow,   calcMNzRdHollow,   calcShearBucklingHollow, nullptr,
-    webShearBendingHollowY, webShearBendingHollowZ};
+    nullptr,           webShearBendingHollowY, webShearBendingHollowZ};
 
 // EN 1993-1-1 (6.41) for rectangular hollow sections: 1.66 / (1 - 1.13 n^2)
 // with n = NEd / Npl,Rd, at most 6.

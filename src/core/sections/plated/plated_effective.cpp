@@ -19,10 +19,22 @@
 //                                       flange of the angles and the bulb
 //                                       flat, twice for the T (both its
 //                                       outstands buckle)
-//   flat bar, 2       plate face        flatWidth1 twice; the web is in
-//                                       tension at its tip and keeps its
-//                                       whole length
+//   flat bar, 2       plate face        flatWidth1 twice; the flat bar
+//                                       as an outstand with its tip in
+//                                       tension, below
 //   flat bar, 1       tip               none: the flat bar alone, below
+//
+// The flat bar with the plate in compression is an outstand whose
+// supported edge is the more compressed (EN 1993-1-5 Table 4.2): from the
+// axis of the plate-reduced section, its compressed length bc below the
+// plate's inner face (at most hw), psi = -(hw - bc) / bc, k_sigma of that
+// edge (outstandRootBucklingFactor), lambda_p by d / tw, rho of an
+// outstand; it keeps rho bc next to the plate and loses (1 - rho) bc
+// towards the axis, centred at zh = tf1 + rho bc + (1 - rho) bc / 2 below
+// the plate's face; then Aeff, zeff and Ieff as for a web (effective_
+// bending.h). One pass, no iteration. (Departure from the rule given: the
+// flat bar was kept whole there; with its free edge it is an outstand,
+// and it can be class 4 with its tip in tension.)
 //
 // The flat bar with its tip in compression is an outstand with the tip
 // compressed: hc = h - ezel (at least 1 mm), psi = -(hw - hc) / hc,
@@ -55,6 +67,30 @@ void setCase1(Model& m, const CaseModuli& c) {
 CaseModuli plateCompressed(const Model& m, double webs) {
   const double tf1 = m.tf1;
   return effectiveBendingCase(m, m.ezel, tf1, flangeLossPlated(m, true), webs, 0, m.hw);
+}
+
+CaseModuli flatbarRootCompressed(const Model& m) {
+  const double A = m.A, h = m.h, tf1 = m.tf1, tw = m.tw, hw = m.hw, zc = m.ezel;
+  const double lost = flangeLossPlated(m, true);  // the plate's width
+  const double A1 = A - lost * tf1;
+  const double z1 = (zc * A - lost * tf1 * tf1 / 2) / A1;
+  double bc = z1 - tf1;
+  if (!(bc > 0)) bc = 1;
+  double rho = 1;
+  if (m.ignoreWebBuckling == 0) {
+    const double psi = -(hw - bc) / bc;
+    rho = outstandReduction(
+        plateSlenderness(m.d, tw, m.epsilon, outstandRootBucklingFactor(psi)));
+  }
+  if (bc > hw) bc = hw;
+  const double strip = (1 - rho) * bc;
+  const double zh = tf1 + rho * bc + strip / 2;
+  const double A2 = A1 - tw * strip;
+  const double z2 = (zc * A - tw * strip * zh - lost * tf1 * tf1 / 2) / A2;
+  const double I0 = zc * zc * A + m.Iy - tw * strip * strip * strip / 12 - tw * strip * zh * zh -
+                    lost * (tf1 * tf1 * tf1 / 12 + tf1 * (tf1 / 2) * (tf1 / 2));
+  const double Ieff = I0 - A2 * z2 * z2;
+  return {Ieff / z2, Ieff / (h - z2)};
 }
 
 CaseModuli flatbarTipCompressed(const Model& m) {
@@ -103,7 +139,7 @@ void calcEffectivePlated(Model& m) {
 }
 
 void calcEffectivePlateFlatbar(Model& m) {
-  setCase2(m, plateCompressed(m, 0));
+  setCase2(m, flatbarRootCompressed(m));
   setCase1(m, flatbarTipCompressed(m));
 }
 

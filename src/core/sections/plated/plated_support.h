@@ -33,7 +33,8 @@ double setPlateAndWeb(Model& m, double b1, double tf1, double tw, double hw);
 
 // The rolled and the welded angle after setBendingProperties: the plate
 // and web as above, b2, tf2, d = hw - r, the outstand of the one-sided
-// flange flatWidth2 = b2 - tw, tmax the largest of tf1, tf2 and tw, and
+// flange flatWidth2 = b2 - tw (the rolled angle's loader then takes its
+// root fillet r1 off), tmax the largest of tf1, tf2 and tw, and
 // the stiffener values with the flange's offset b2 / 2 - tw / 2.
 void setAngleStiffener(Model& m, double b1, double tf1, double tw, double hw, double b2,
                        double tf2);

@@ -6,8 +6,10 @@
 // web; the angle's flange and the bulb point to one side. Heights y up
 // from the free end.
 //
-// Rolled angle: the plate, the web tw x (hL - tf2) and the flange b2 x tf2
-// as rectangles, and the two roundings of the angle with k = 1 - pi / 4:
+// Rolled angle: the flange's outstand of the classification and the
+// effective section is c = b2 - tw - r1, from the end of the root fillet
+// as for every rolled section; the plate, the web tw x (hL - tf2) and the
+// flange b2 x tf2 as rectangles, and the two roundings of the angle with k = 1 - pi / 4:
 //   root fillet, added:   area  k r1^2, centroid tf2 + 0.2234 r1,
 //                         own second moment  0.007545 r1^4
 //   toe rounding, removed: area -k r2^2, centroid tf2 - 0.2234 r2,
@@ -126,6 +128,9 @@ void setSectionPlateL(Model& m) {
 
   plated::setAngleStiffener(m, b1, tf1, tw, hL - tf2, b2, tf2);
   m.r1 = f32(r1), m.r2 = f32(r2);
+  // The flange outstand of a rolled section runs from the root fillet
+  // (EN 1993-1-1 Table 5.2, sheet 2): c = b2 - tw - r1.
+  m.flatWidth2 = f32(b2 - tw - r1);
   // Both plate faces and the angle's perimeter, less the strips under the
   // weld; the root fillet and the toe as quarter circles; the plate's edges
   // left out.

@@ -16,7 +16,8 @@ namespace {
 // A web that buckles in shear takes EN 1993-1-5 7.1 (webShearBendingI).
 constexpr SectionDesignSet kIDesignSet{classifyINMy, classifyINMz,       calcMVyRdI,
                                        calcMVzRdI,   calcMNyRdI,         calcMNzRdI,
-                                       calcShearBucklingI, nullptr,      webShearBendingI};
+                                       calcShearBucklingI, nullptr,      nullptr,
+                                       webShearBendingI};
 
 }  // namespace
 

@@ -5,17 +5,18 @@
 //   case 1 (My <= 0): the bottom flange between the webs (internal part,
 //                    c = b1, t = tf2), both its outstands (c = the flat
 //                    outstand, t = tf2) and the webs.
-// Both webs are alike and get one class, by d / tw with d = hw - r:
-//   alpha, the compressed share of the web at the plastic neutral axis:
-//     case 2 (h - ezpl - tf1) / hw, case 1 (ezpl - tf2) / hw;
-//   psi, the elastic stress ratio of the web's ends: the distance of the
-//     other end from the elastic axis over that of the compressed end,
-//     negative: case 2 -(ezel - tf2) / (h - ezel - tf1), case 1
-//     -(h - ezel - tf1) / (ezel - tf2);
+// Both webs are alike and get one class, by d / tw with d = hw - r, over
+// their flat part d from the weld at the bottom flange (tf2 + r above the
+// underside) to the web's top (h - tw):
+//   alpha, the compressed share of d at the plastic neutral axis
+//     (compressedShare);
+//   psi, the elastic stress ratio of its ends: the distance of the other
+//     end from the elastic axis over that of the compressed end, negative:
+//     case 2 -(ezel - tf2 - r) / (h - tw - ezel), case 1
+//     -(h - tw - ezel) / (ezel - tf2 - r);
 //   classes 1 and 2 by 396 / 456 epsilon / (13 alpha - 1) for alpha > 0.5,
-//   36 / 41.5 epsilon / alpha otherwise; class 3 by 126 epsilon / (2 + psi)
-//   (= 42 epsilon / (0.67 + 0.33 psi)) for psi > -1, 62 epsilon (1 - psi)
-//   sqrt(-psi) otherwise.
+//   36 / 41.5 epsilon / alpha otherwise; class 3 by 42 epsilon / (0.67 +
+//   0.33 psi) for psi > -1, 62 epsilon (1 - psi) sqrt(-psi) otherwise.
 // Flange parts: internal class 1 below 33 epsilon, class 2 below 38
 // epsilon, class 3 up to 42 epsilon; outstands class 1, 2, 3 up to 9, 10,
 // 14 epsilon. The class of the section is that of its worst part.
@@ -28,9 +29,14 @@
 // - Both outstands of the bottom flange are classified (for type 25 c - r
 //   beside the left web and aOverhang - r beside the right one): either
 //   can be the wider.
-// - A web whose compressed end is not in compression (the elastic axis at
-//   or beyond it) or that has no compressed share (alpha <= 0) is class 1:
-//   the stress ratio and the alpha limits are undefined there.
+// - alpha and psi are taken over the web's flat part d, which the ratio
+//   d / tw measures (Table 5.2: c = d), not over hw up to the top flange's
+//   underside; the class 3 limit is that of every internal part, not 126
+//   epsilon / (2 + psi).
+// - A web that has no compressed share (alpha <= 0) is class 1; one that
+//   fails the class 2 limit with its compressed end not in compression
+//   (the elastic axis at or beyond it) is class 3: the stress ratio is
+//   undefined there.
 // - The stress ratio comes from the section's distances, not from a trial
 //   moment, so My = 0 (case 1) classifies like any negative moment.
 #include <algorithm>
@@ -61,16 +67,21 @@ Outstands bottomOutstands(const Model& m) {
 
 int16_t classifyHSQ(Model& m, float My) {
   const double eps = m.epsilon;
-  const double h = m.h, ezel = m.ezel, ezpl = m.ezpl, hw = m.hw;
+  const double ezel = m.ezel, ezpl = m.ezpl;
   const double tf1 = m.tf1, tf2 = m.tf2;
   const float dtw = m.d / m.tw;
 
+  // The flat web d from the weld at the bottom flange to the web's top, tw
+  // below the top face (heights up from the underside).
+  const double bottom = tf2 + m.r, top = bottom + m.d;
   int16_t web, flange;
   if (My > 0) {  // case 2: top flange in compression
-    web = webInBendingClass(dtw, eps, (h - ezpl - tf1) / hw, -(h - ezel - tf1), ezel - tf2);
+    web = webInBendingClass(dtw, eps, compressedShare(top, bottom, ezpl), -(top - ezel),
+                            ezel - bottom);
     flange = internalClass(static_cast<float>(m.flatWidth1 / tf1), eps);
   } else {  // case 1: bottom flange in compression
-    web = webInBendingClass(dtw, eps, (ezpl - tf2) / hw, -(ezel - tf2), h - ezel - tf1);
+    web = webInBendingClass(dtw, eps, compressedShare(bottom, top, ezpl), -(ezel - bottom),
+                            top - ezel);
     const Outstands out = bottomOutstands(m);
     flange = std::max({internalClass(static_cast<float>(m.flatWidth1 / tf2), eps),
                        outstandClass(static_cast<float>(out.left / tf2), eps),

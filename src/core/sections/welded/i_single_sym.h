@@ -21,6 +21,7 @@
 #include <span>
 
 #include "input/input_field.h"
+#include "sections/section_check.h"
 #include "sections/section_windows.h"
 
 namespace membrix {
@@ -122,6 +123,19 @@ void calcMVzRdISingleSym(Model& m);
 void calcMNyRdISingleSym(Model& m);
 // MVzRd reduced for NEd; sets MNzRd, never below 0.
 void calcMNzRdISingleSym(Model& m);
+// The height (mm up from the underside) of the plastic neutral axis of the
+// plates at fy under NEd (kN, compression positive) with the top flange
+// (topCompressed) or the bottom flange in compression, anywhere from 0 to
+// h: where it lies in a flange the web is wholly in tension or wholly
+// compressed.
+double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed);
+
+// MV,y,Rd (kNm) at the fibre that My,Ed compresses and at the other fibre,
+// where the resistance of sectionClassCurrent is elastic (class 3, or 1
+// and 2 with elasticDesign): Wel of each fibre, less the web's share for
+// VzEd as calcMVyRdISingleSym takes it. For the linear sum of axial force
+// and bending at each fibre (EN 1993-1-1 6.2.9.2).
+ElasticFibres elasticFibresISingleSym(Model& m);
 
 // --- checks (i_single_sym_check.cpp, i_single_sym_buckling.cpp) -----------
 

@@ -13,6 +13,11 @@
 //   force and the moment (also in the linear sum of N, My and Mz), as in
 //   the shared checks: a web that the axial force makes class 3 takes
 //   elastic resistances.
+// - The linear sum in class 3 (and in classes 1 and 2 with elasticDesign)
+//   is taken at the top and at the bottom fibre, each with its own elastic
+//   modulus (6.2.9.2(1), elasticFibresISingleSym), not with Wel,min for
+//   both terms; the row shows the fibre that governs, "IR = My,Ed/My,Rd-
+//   NEd/NRd = " where the axial stress there opposes the bending.
 // - The plastic forms (6.38) to (6.41) are taken where the resistances are
 //   plastic: class 1 or 2 and elasticDesign not set; MN,y,Rd comes from the
 //   plastic stress distribution of the unequal flanges (6.2.9.1(2),
@@ -40,7 +45,8 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
-    bendingClassY,         webShearBendingISingleSym};
+    bendingClassY,         elasticFibresISingleSym,
+    webShearBendingISingleSym};
 
 }  // namespace
 

@@ -7,19 +7,26 @@
 // a flange's c its flat outstand (flatWidth1, flatWidth2). The ratios and
 // the plain limits (a number times epsilon) are compared as 32-bit values.
 //
-// Web under My, Table 5.2 sheet 1: alpha is the compressed share of the
-// web at the plastic neutral axis; class 1 and 2 by 396 / 456 epsilon /
+// Web under My, Table 5.2 sheet 1 (webInBendingClass): alpha is the
+// compressed share of d at the plastic neutral axis, psi the ratio of the
+// elastic stresses at the ends of d; class 1 and 2 by 396 / 456 epsilon /
 // (13 alpha - 1) for alpha > 0.5, 36 / 41.5 epsilon / alpha otherwise;
-// class 3 by 126 epsilon / (2 + psi) (42 epsilon / (2/3 + psi/3)) for
-// psi > -1, 62 epsilon (1 - psi) sqrt(-psi) otherwise.
+// class 3 by 42 epsilon / (0.67 + 0.33 psi) for psi > -1, 62 epsilon (1 -
+// psi) sqrt(-psi) otherwise.
 //
 // Where this departs from the plain table:
-// - alpha is taken at the plastic neutral axis under N and My together:
-//   a compressive NEd moves the axis by NEd / (2 tw fy) into the tension
-//   side, alpha at most 1 (tension moves it back). With the axis of pure
+// - alpha is taken at the plastic neutral axis of the plates under N and
+//   My together (plasticAxisISingleSym), wherever it lies: in the web, or
+//   in a flange, where it leaves the web wholly in tension (class 1) or
+//   wholly compressed. A shift of the axis of pure bending by NEd / (2 tw
+//   fy) holds only while the axis stays in the web; with the axis of pure
 //   bending a compressed web would pass as class 1 where it is class 3 or 4.
-// - A web whose compressed share is none (alpha <= 0), or whose compressed
-//   end is not in compression, is class 1.
+// - The class 3 limit of the web is that of every internal part, 42
+//   epsilon / (0.67 + 0.33 psi), not 126 epsilon / (2 + psi) (2 % more at
+//   psi = -1).
+// - A web whose compressed share is none (alpha <= 0) is class 1; one that
+//   fails the class 2 limit with its compressed end not in compression in
+//   the elastic distribution is class 3.
 // - The flange on the tension side of My is classified too where the
 //   elastic stress at its outer face is compression (a large NEd): a
 //   slender flange there is not left unclassified.
@@ -31,7 +38,9 @@
 //   the web carries it all, the outstand takes the stresses of N and Mz
 //   and is class 1 when its tip is not in compression. An outstand that
 //   the tension leaves no compressed share (alpha <= 0), or that has no
-//   flat part beside the weld, is class 1.
+//   flat part beside the weld, is class 1. The outstands under Mz take the
+//   shared rule of an outstand in bending (outstandInBendingClass, every
+//   limit inclusive).
 // - The part classes flangeClass and webClass are always those of the
 //   call, never those of an earlier one.
 #include <algorithm>
@@ -92,30 +101,30 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My) {
 
   const double sN = 1000.0 * N / m.A;
   const double h = m.h, ezel = m.ezel, r = m.r, Iy = m.Iy;
-  const double topEnd = h - ezel - m.tf1 - r;  // flat web ends from the centroid
-  const double bottomEnd = ezel - m.tf2 - r;
-  // EN 1993-1-1 Table 5.2: the plastic axis under N and My.
-  const double shift = 1000.0 * N / (2.0 * m.tw * m.fy);
-  const double hw = m.hw;
+  // The flat web d runs from the bottom weld to the top weld (heights up
+  // from the underside); its elastic stresses at the ends and its share
+  // compressed at the plastic axis under N and My (EN 1993-1-1 Table 5.2).
+  const double top = h - m.tf1 - r, bottom = m.tf2 + r;
+  const bool topCompressed = My > 0;
+  const double zp = plasticAxisISingleSym(m, N, topCompressed);
+  const double sTop = -1e6 * My * (top - ezel) / Iy - sN;
+  const double sBottom = -1e6 * My * (bottom - ezel) / Iy - sN;
   double alpha, sc, st;
   float compressedFlange, otherFlange;
   double otherFace;  // elastic stress at the outer face of the other flange
   OutstandLimits limits = compressed;
-  if (My > 0) {  // case 2: top flange in compression
-    sc = -1e6 * My * topEnd / Iy - sN;
-    st = 1e6 * My * bottomEnd / Iy - sN;
-    alpha = (h - m.ezpl - m.tf1 + shift) / hw;
+  if (topCompressed) {  // case 2: top flange in compression
+    alpha = compressedShare(top, bottom, zp);
+    sc = sTop, st = sBottom;
     compressedFlange = c1, otherFlange = c2;
     otherFace = 1e6 * My * ezel / Iy - sN;
   } else {  // case 1: bottom flange in compression
-    sc = 1e6 * My * bottomEnd / Iy - sN;
-    st = -1e6 * My * topEnd / Iy - sN;
-    alpha = (m.ezpl - m.tf2 + shift) / hw;
+    alpha = compressedShare(bottom, top, zp);
+    sc = sBottom, st = sTop;
     compressedFlange = c2, otherFlange = c1;
     otherFace = -1e6 * My * (h - ezel) / Iy - sN;
     limits.inclusive12 = true;
   }
-  if (alpha > 1) alpha = 1;
 
   int16_t cls = larger(webInBendingClass(dtw, eps, alpha, sc, st),
                        outstandClass(compressedFlange, limits));
@@ -138,27 +147,24 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
     web = webInCompression(dtw, eps);
     flange = outstandClass(ctf, {lim9, lim10, plain(14, eps), false, true});
   } else if (N == 0 && Mz != 0) {
-    flange = outstandClass(ctf, {lim9, lim10, 21.0 * eps * std::sqrt(0.57)});
+    // The compressed outstand from its tip to the web, psi = 0 there.
+    flange = outstandInBendingClass(ctf, eps, 1, -1, 0);
   } else if (N < 0 && Mz != 0) {
     const double bf = first ? m.b1 : m.b2, tff = first ? m.tf1 : m.tf2;
     const double c = first ? m.flatWidth1 : m.flatWidth2;
     // The governing flange's tip and root (compression negative).
     const double sTip = -std::fabs(1e6 * Mz * (bf / 2) / m.Iz) - 1000.0 * N / m.A;
     const double sRoot = -1000.0 * N / m.A;
-    const double psi = sTip == 0 ? 0.0 : sRoot / sTip;
-    // EN 1993-1-5 Table 4.2, outstand with its tip in compression.
-    const double class3 = 21.0 * eps * std::sqrt(0.57 - 0.21 * psi + 0.07 * psi * psi);
-    // The tension beyond the web's yield force goes to the flange halves.
+    // The tension beyond the web's yield force goes to the flange halves
+    // and leaves the compressed share alpha of the outstand; within it,
+    // Mz compresses the whole outstand where its tip is compressed.
     const double X = 1000.0 * std::fabs(N) - double(m.hw) * m.tw * fy;
     if (!(c > 0)) {
       flange = 1;  // no flat outstand beside the weld
-    } else if (X > 1) {
-      const double alpha = (bf / 2 - X / (4.0 * tff * fy)) / c;
-      if (alpha > 1) flange = outstandClass(ctf, {lim9, lim10, class3});
-      else if (alpha <= 0) flange = 1;  // the outstand yields in tension
-      else flange = outstandClass(ctf, {9.0 * eps / alpha, 10.0 * eps / alpha, class3});
     } else {
-      flange = sTip >= 0 ? int16_t{1} : outstandClass(ctf, {lim9, lim10, class3});
+      const double alpha =
+          X > 1 ? (bf / 2 - X / (4.0 * tff * fy)) / c : (sTip < 0 ? 1.0 : 0.0);
+      flange = outstandInBendingClass(ctf, eps, alpha, sTip, sRoot);
     }
   }
   m.flangeClass = flange;

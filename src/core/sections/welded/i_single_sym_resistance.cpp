@@ -32,6 +32,7 @@
 // - A web that buckles in shear takes EN 1993-1-5 7.1 in place of the
 //   reduction of (6.30) with rho from Vb,Rd (webShearBendingISingleSym).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/model.h"
@@ -187,6 +188,19 @@ double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
                             moment(m, rho * web / divisor));
 }
 
+ElasticFibres elasticFibresISingleSym(Model& m) {
+  const int16_t cls = m.sectionClassCurrent;
+  if (cls == 4 || plasticResistance(m, cls)) return {};
+  // EN 1993-1-1 (6.30): the web's elastic share as calcMVyRdISingleSym
+  // takes it.
+  const double rho = shearReduction(m.VzEd, m.VzRd);
+  const double web = moment(m, rho * static_cast<double>(m.hw) * m.hw * m.tw / 6);
+  const bool top = m.MyEd > 0;  // the top fibre compressed
+  const double compressed = top ? m.Welyt : m.Welyb, other = top ? m.Welyb : m.Welyt;
+  return {true, static_cast<float>(moment(m, compressed) - web),
+          static_cast<float>(moment(m, other) - web)};
+}
+
 void calcMVzRdISingleSym(Model& m) { calcMVzRdI(m); }
 
 namespace {
@@ -204,7 +218,40 @@ struct Plate {
   }
 };
 
+// The three plates up from the underside: bottom flange, web, top flange.
+std::array<Plate, 3> platesOf(const Model& m, double fy, double fyWeb) {
+  const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
+  return {Plate{0, tf2, m.b2, fy}, Plate{tf2, h - tf1, m.tw, fyWeb},
+          Plate{h - tf1, h, m.b1, fy}};
+}
+
+// The height of the plastic neutral axis of the plates under N (N,
+// compression positive): the compressed side (above for topCompressed)
+// carries the other side's force plus N, so the force below is (total -+
+// N) / 2; within 0 and h.
+double plasticAxis(const std::array<Plate, 3>& plates, double h, double N, bool topCompressed) {
+  double total = 0;
+  for (const Plate& p : plates) total += p.force(0, h);
+  const double below = std::clamp((total + (topCompressed ? -N : N)) / 2, 0.0, total);
+  double reached = 0;
+  for (const Plate& p : plates) {
+    const double f = p.force(0, h);
+    if (f > 0 && reached + f >= below) {
+      const double perMm = p.width * p.strength;
+      return p.z0 + (below - reached) / perMm;
+    }
+    reached += f;
+  }
+  return h;
+}
+
 }  // namespace
+
+double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
+  // The distribution of Table 5.2: every plate at fy.
+  const double fy = m.fy;
+  return plasticAxis(platesOf(m, fy, fy), m.h, 1000 * NEd, topCompressed);
+}
 
 void calcMNyRdISingleSym(Model& m) {
   // EN 1993-1-1 6.2.9.1(2): the plastic stress distribution under NEd and
@@ -213,10 +260,8 @@ void calcMNyRdISingleSym(Model& m) {
   // The web carries (1 - rho) fy where the shear reduces it (6.2.8(3)).
   const double fy = m.fy / m.gammaM0;
   const double fyWeb = (1 - shearReduction(m.VzEd, m.VzRd)) * fy;
-  const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
-  const Plate plates[] = {{0, tf2, m.b2, fy},
-                          {tf2, h - tf1, m.tw, fyWeb},
-                          {h - tf1, h, m.b1, fy}};
+  const double h = m.h;
+  const std::array<Plate, 3> plates = platesOf(m, fy, fyWeb);
   double total = 0;
   for (const Plate& p : plates) total += p.force(0, h);
   const double N = 1000 * m.NEd;
@@ -226,19 +271,9 @@ void calcMNyRdISingleSym(Model& m) {
   }
   // The neutral axis zp: the compressed side (above zp for a positive
   // moment, below for a negative one) carries the tension side's force
-  // plus NEd, so the force below zp is (total -+ NEd) / 2.
-  const bool topCompressed = m.MyEd > 0;
-  const double below = (total + (topCompressed ? -N : N)) / 2;
-  double zp = h, reached = 0;
-  for (const Plate& p : plates) {
-    const double f = p.force(0, h);
-    if (reached + f >= below) {
-      const double perMm = p.width * p.strength;  // 0 for a web that shear uses up
-      zp = perMm > 0 ? p.z0 + (below - reached) / perMm : p.z0;
-      break;
-    }
-    reached += f;
-  }
+  // plus NEd. A web that shear uses up carries nothing: the axis then
+  // lies at a flange's face.
+  const double zp = plasticAxis(plates, h, N, m.MyEd > 0);
   // The moment of the stress blocks about the centroid, taken positive in
   // the sense of the case: the part above zp pushes the top against the
   // part below (compression above for a positive moment, tension above

@@ -27,12 +27,14 @@ std::unique_ptr<Model> platedModel(int16_t type, int grade) {
 // Iy = 23 254 167, ezpl = 6.6667, Wely = 130 093, Wply = 223 333,
 // hw = 200, d = 195, flatWidth1 = 290.
 // Classes:
-//   case 2: the web's share in compression alpha = (6.667 - 10) / 200 < 0:
-//     class 1; the plate's outstand 290 / 10 = 29 > 14: class 4;
-//   case 1: the tip 178.75 from the elastic axis, the root 21.25 on the
-//     other side: psi = -21.25 / 178.75 = -0.118881, k_sigma = 0.57 +
-//     0.024965 + 0.000989 = 0.595954; d / tw = 19.5 > 21 sqrt(0.595954) =
-//     16.212 (and > 9 / alpha = 9 / 1.01667 = 8.85): class 4.
+//   case 2: the plastic axis 6.667 mm below the face lies in the plate:
+//     the flat bar (an outstand with its tip in tension) has no compressed
+//     share: class 1; the plate's outstand 290 / 10 = 29 > 14: class 4;
+//   case 1: the whole flat bar compressed (alpha = 1); the tip 178.75 from
+//     the elastic axis, the root of d (15 mm below the face) 16.25 on the
+//     other side: psi = -16.25 / 178.75 = -0.090909, k_sigma = 0.57 +
+//     0.019091 + 0.000579 = 0.589669; d / tw = 19.5 > 21 sqrt(0.589669) =
+//     16.126 (and > 9 / alpha = 9): class 4.
 // Case 2, both outstands of the plate (k_sigma 0.43):
 //   lambda_p = 29 / (28.4 x 0.655744) = 1.557204, rho = 1.369204 / 2.424884
 //   = 0.564647, lost 2 x 0.435353 x 290 = 252.505
@@ -85,17 +87,18 @@ TEST(PlatedDesign, FlatbarDefaultsByHandInS235) {
 
 // The flat bar with its tip in compression takes the limits of an
 // outstand with the tip compressed, 9 eps / alpha, 10 eps / alpha and 21
-// eps sqrt(k_sigma). A flat bar 165 x 10 (d = 160, d / tw = 16) on the
-// plate 600 x 10 in S235:
+// eps sqrt(k_sigma), psi at the ends of d (its root 15 mm below the
+// plate's face). A flat bar 165 x 10 (d = 160, d / tw = 16) on the plate
+// 600 x 10 in S235:
 //   A = 6000 + 1650 = 7650, e0 = (6000 x 170 + 1650 x 82.5) / 7650 =
 //   151.1275 above the tip, ezel = 175 - 151.1275 = 23.8725
-//   psi = -(23.8725 - 10) / 151.1275 = -0.091794, k_sigma = 0.57 + 0.019277
-//   + 0.000590 = 0.589867, 21 sqrt(k_sigma) = 16.129 >= 16 (and 10 / alpha
-//   = 10 / ((175 - 6.375) / 165) = 9.78 < 16): class 3.
+//   psi = -(23.8725 - 15) / 151.1275 = -0.058709, k_sigma = 0.57 + 0.012329
+//   + 0.000241 = 0.582570, 21 sqrt(k_sigma) = 16.028 >= 16 (the plastic
+//   axis in the plate, alpha = 1: 10 < 16): class 3.
 // A flat bar 175 x 10 (d / tw = 17): A = 7750, e0 = (6000 x 180 + 1750 x
-// 87.5) / 7750 = 159.1129, ezel = 25.8871, psi = -15.8871 / 159.1129 =
-// -0.099848, k_sigma = 0.591666, 21 sqrt = 16.153 < 17: class 4 (the
-// lenient 23 sqrt(k_sigma) = 17.69 would pass it as class 3).
+// 87.5) / 7750 = 159.1129, ezel = 25.8871, psi = -10.8871 / 159.1129 =
+// -0.068423, k_sigma = 0.584697, 21 sqrt = 16.058 < 17: class 4 (the
+// lenient 23 sqrt(k_sigma) = 17.59 would pass it as class 3).
 TEST(PlatedDesign, FlatbarTipInCompressionTakesTheTipLimits) {
   auto m = platedModel(section::PlateFlatbar, test::kS235);
   m->hPlateFlatbar = 165;
@@ -115,12 +118,13 @@ TEST(PlatedDesign, FlatbarTipInCompressionTakesTheTipLimits) {
 // Wely, Welyb = 4 840 874, ezpl = 152.5001, Wply = 4 660 125, hw = 455,
 // d = 445, flatWidth1 = 230, flatWidth2 = 20, flatWidth3 = 70.
 // Classes:
-//   case 2: alpha = (500 - 152.5 - 20) / 455 = 0.71978, 13 alpha - 1 =
-//     8.3571; 456 eps / 8.3571 = 44.39 < d / tw = 44.5; psi = -(213.6554 -
-//     25) / (500 - 213.6554 - 20) = -0.70831, 126 eps / 1.29169 = 79.37:
+//   the flat web d from 30 to 475 mm above the bottom face:
+//   case 2: alpha = (475 - 152.5) / 445 = 0.72472, 13 alpha - 1 =
+//     8.4213; 456 eps / 8.4213 = 44.06 < d / tw = 44.5; psi = -(213.6554 -
+//     30) / (475 - 213.6554) = -0.70273, 42 eps / (0.67 - 0.23190) = 78.0:
 //     web class 3; flange 1 230 / 20 = 11.5 < 33 eps = 26.85, 20 / 20 = 1:
 //     class 1; the section class 3;
-//   case 1: alpha = (152.5 - 25) / 455 = 0.28022, 36 eps / alpha = 104.5:
+//   case 1: alpha = (152.5 - 30) / 445 = 0.27528, 36 eps / alpha = 106.4:
 //     class 1; 230 / 25 = 9.2 and 70 / 25 = 2.8: class 1.
 // Effective sections: no part reduced (flange 1 lambda_p = 11.5 / (28.4
 // eps 2) = 0.249; the web in case 2 psi = -(445 - 261.3446) / 261.3446 =
@@ -176,8 +180,8 @@ TEST(PlatedDesign, BoxByHand) {
 //   z = 579.6989, Ieff = 1 977 246 011
 //   Weffyt2 = Ieff / 579.6989 = 3 410 815, Weffyb2 = Ieff / 220.3011 =
 //   8 975 200; MyRd2 = 3 410 815 x 355e-6 = 1210.839 kNm.
-// Case 1: 548 / 20 = 27.4 in (26.85, 30.92]: class 2 (web alpha = 86 /
-//   772 = 0.1114: class 1); MyRd1 = MplyRd = 7 331 952 x 355e-6 =
+// Case 1: 548 / 20 = 27.4 in (26.85, 30.92]: class 2 (web alpha = (106 -
+//   24) / 764 = 0.1073: class 1); MyRd1 = MplyRd = 7 331 952 x 355e-6 =
 //   2602.843 kNm; nothing reduced: Weffyb1 = Welyb, Weffyt1 = Welyt.
 // Shear: hw / tw = 128.67 >= 48.82: lambda_w = 772 / (86.4 eps 6) =
 //   1.83029, chi_w = 0.83 / 1.83029 = 0.453480, Az = 2 x 772 x 6 = 9264,

@@ -44,7 +44,8 @@ void putBulbFlat(Model& m, int row, float hs, float tw, float c, float r1, float
 //          + 65 x 10 (160 - 6.8079 - 5) + 25.9668 (160 - 6.8079 - 10 - 2.4574)
 //          - 6.4917 (160 - 6.8079 - 10 + 1.2287)
 //        = 16 961.1 + 117 288.2 + 96 324.9 + 3 654.4 - 937.5 = 233 291.0 mm3
-//   r = 5, hw = 140, d = 135, flatWidth1 = 290, flatWidth2 = 65
+//   r = 5, hw = 140, d = 135, flatWidth1 = 290, flatWidth2 = 75 - 10 -
+//   11 = 54 (the flange outstand from the root fillet)
 //   S = (2 (75 + 150) + 1200 - 20 - 22 + 17.2788 - 11 + 8.6394) / 1000
 //     = (1630 - 4.7212 - 2.3606) / 1000 = 1.622918 m2/m
 //   Iz = 750 x 75^2 / 12 + 750 x 32.5^2 / (1 + 750 / 1400)
@@ -66,7 +67,7 @@ TEST_F(RolledStiffener, RolledAngleByHand) {
   EXPECT_FLOAT_EQ(m->hw, 140);
   EXPECT_FLOAT_EQ(m->d, 135);
   EXPECT_DOUBLE_EQ(m->flatWidth1, 290);
-  EXPECT_DOUBLE_EQ(m->flatWidth2, 65);
+  EXPECT_DOUBLE_EQ(m->flatWidth2, 54);
   EXPECT_NEAR(m->S, 1.622918, 1e-6);
   EXPECT_FLOAT_EQ(m->stiffenerWebArea, 1400);
   EXPECT_FLOAT_EQ(m->stiffenerFlangeArea, 750);

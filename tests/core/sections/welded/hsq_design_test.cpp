@@ -15,17 +15,19 @@ namespace {
 // = 275 / 6 = 45.83, c / t of the flange parts between the webs 300 / 25 =
 // 12 (top) and 300 / 15 = 20 (bottom), of the outstands (type 25) 99 / 15
 // = 6.6 (right) and (15 - 4) / 15 = 0.73 (left), (type 24) 110 / 15 = 7.33.
-//   type 25, case 2: alpha = (300 - 198.3 - 25) / 279 = 0.2749,
-//     36 eps / alpha = 131.0 eps: web class 1;
-//   type 25, case 1: alpha = (198.3 - 15) / 279 = 0.6570, 13 alpha - 1 =
-//     7.541: class 1 up to 396 eps / 7.541 = 52.51 eps, class 2 up to
-//     456 eps / 7.541 = 60.47 eps;
-//   type 24, case 2: alpha = (300 - 129.6 - 25) / 279 = 0.5211, 13 alpha
-//     - 1 = 5.775: class 1 up to 396 eps / 5.775 = 68.57 eps;
-//   type 24, case 1: alpha = (129.6 - 15) / 279 = 0.4108: class 1 up to
-//     36 eps / 0.4108 = 87.6 eps; the outstands 7.33 against 9 eps, 10 eps.
+// alpha is the compressed share of d, from the weld at the bottom flange
+// (15 + 4 = 19 above the underside) to the web's top (294):
+//   type 25, case 2: alpha = (294 - 198.3) / 275 = 0.3480,
+//     36 eps / alpha = 103.4 eps: web class 1;
+//   type 25, case 1: alpha = (198.3 - 19) / 275 = 0.6520, 13 alpha - 1 =
+//     7.476: class 1 up to 396 eps / 7.476 = 52.97 eps, class 2 up to
+//     456 eps / 7.476 = 60.99 eps;
+//   type 24, case 2: alpha = (294 - 129.6) / 275 = 0.5978, 13 alpha
+//     - 1 = 6.772: class 1 up to 396 eps / 6.772 = 58.47 eps;
+//   type 24, case 1: alpha = (129.6 - 19) / 275 = 0.4022: class 1 up to
+//     36 eps / 0.4022 = 89.5 eps; the outstands 7.33 against 9 eps, 10 eps.
 // S235 (eps = 1): every part class 1. S355 (eps = 0.81362): the type-25
-// web in case 1 52.51 x 0.81362 = 42.72 < 45.83 <= 49.20: class 2; the
+// web in case 1 52.97 x 0.81362 = 43.10 < 45.83 <= 49.62: class 2; the
 // type-24 outstands 9 eps = 7.323 < 7.33 <= 8.136: class 2; the flange
 // parts between the webs 20 < 33 eps = 26.85: class 1.
 TEST(HSQClasses, TheDefaultSectionsInS235AndS355) {
@@ -57,12 +59,13 @@ TEST(HSQClasses, TheDefaultSectionsInS235AndS355) {
 //   plastic axis: 7500 + 12 (674 - e) = 10 929 gives e = 388.25: 388.3
 //   Wply = 7500 x 279.2 + 6 x 373.3^2 + 6 x 285.7^2 + 6450 x 380.8
 //        = 2 094 000 + 836 117 + 489 747 + 2 456 160 = 5 876 024 mm3
-//   case 2: alpha = (680 - 388.3 - 25) / 659 = 0.4047, 41.5 / 0.4047 =
-//     102.5 < 109.17; psi = -(355.885 - 15) / (680 - 355.885 - 25) = -1.1396,
-//     62 (2.1396) sqrt(1.1396) = 141.6: web class 3, top flange class 1;
-//   case 1: alpha = (388.3 - 15) / 659 = 0.5665, 456 / (13 x 0.5665 - 1) =
-//     71.7 < 109.17; psi = -299.115 / 340.885 = -0.8775, 126 / 1.1225 =
-//     112.2: web class 3, bottom flange parts class 1.
+//   d from 19 to 674 above the underside:
+//   case 2: alpha = (674 - 388.3) / 655 = 0.4362, 41.5 / 0.4362 =
+//     95.1 < 109.17; psi = -(355.885 - 19) / (674 - 355.885) = -1.0590,
+//     62 (2.0590) sqrt(1.0590) = 131.4: web class 3, top flange class 1;
+//   case 1: alpha = (388.3 - 19) / 655 = 0.5638, 456 / (13 x 0.5638 - 1) =
+//     72.0 < 109.17; psi = -318.115 / 336.885 = -0.9443, 42 / (0.67 -
+//     0.3116) = 117.2: web class 3, bottom flange parts class 1.
 // The upgrade (EN 1993-1-1 6.2.2.4), ew = 20 eps tw = 120:
 //   case 2: Ac = 7500 + 4 x 120 x 6 = 10 380, x = (10 380 - 6450) / 12 =
 //     327.5, y = 659 - 327.5 - 240 = 91.5,
@@ -140,10 +143,11 @@ TEST(HSQClasses, OnlyAClass3WebBesideStockyFlangesIsUpgraded) {
 
 // A web whose effective parts 2 ew cover it whole: type 25, h 280, b1 100,
 // b2 300, tw 6, tf1 10, tf2 40, c 20 in S235. hw = 280 - 40 - 6 = 234,
-// d = 230, d / tw = 38.33; the plastic axis at 26.4 lies in the bottom
-// flange, alpha = (280 - 26.4 - 10) / 234 = 1.041: 456 / (13 x 1.041 - 1)
-// = 36.4 < 38.33, psi = -(60.467 - 40) / (280 - 60.467 - 10) = -0.0977,
-// 126 / 1.9023 = 66.2: case 2 has a class 3 web beside a class 1 flange.
+// d = 230 (44 to 274 above the underside), d / tw = 38.33; the plastic
+// axis at 26.4 lies in the bottom flange, the whole of d compressed in
+// case 2, alpha = 1: 456 / 12 = 38.0 < 38.33, psi = -(60.467 - 44) / (274
+// - 60.467) = -0.0771, 42 / (0.67 - 0.0254) = 65.2: case 2 has a class 3
+// web beside a class 1 flange.
 // x = (1000 + 2880 - 12 000) / 12 < 0 is taken as 0, and y = 234 - 0 - 240
 // = -6: no ineffective zone. Wply - 12 (-6) (-3 + 120) would be Wply +
 // 8424, more than the gross section; the effective section keeps Wply.

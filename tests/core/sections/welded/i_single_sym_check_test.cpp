@@ -53,10 +53,16 @@ std::unique_ptr<Model> mainSectionWithoutWebBuckling() {
   return m;
 }
 
-// NEd = 1800 kN with My = +400 kNm: the class under both is 3 (alpha =
-// 0.7226), so the linear sum with the elastic resistance:
-//   1800 / 4845.75 + 400 / 671.609 = 0.37146 + 0.59558 = 0.96704
-// (with the class of bending alone, 1, MN,y,Rd = 884.150 (1 - 0.37146) /
+// NEd = 1800 kN with My = +400 kNm: the class under both is 3 (the plastic
+// axis under N 143.98 mm above the underside, alpha = (475 - 143.98) / 455
+// = 0.7275 of d, class 2 limit 456 epsilon / 8.4575 = 43.87 < 45.5), so the
+// linear sum with the elastic resistances at each fibre (EN 1993-1-1
+// (6.42)): Wel of the compressed top fibre Iy / (500 - 301.346) =
+// 2 869 836 mm3, 1018.792 kNm, of the bottom fibre 671.609 kNm:
+//   top: 1800 / 4845.75 + 400 / 1018.792 = 0.37146 + 0.39262 = 0.76408
+//   bottom: 400 / 671.609 - 0.37146 = 0.22412
+// (the smaller modulus for both terms gave 0.37146 + 0.59558 = 0.96704;
+// with the class of bending alone, 1, MN,y,Rd = 884.150 (1 - 0.37146) /
 // (1 - 0.5 x 0.34066) = 669.81 would give 400 / 669.81 = 0.597).
 // Row 1 holds the larger single action, My: 400 / 884.150 = 0.45241.
 TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
@@ -64,9 +70,9 @@ TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
   onePoint(*m, 1800, 400);
   checkSectionISingleSym(*m);
   EXPECT_EQ(m->sectionClassCurrent, 3);
-  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+400.0/671.6 = "
-                                     "|0.97| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.96704, 1e-5);
+  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+400.0/1018.8 = "
+                                     "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.76408, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorGreen);
   EXPECT_NEAR(m->sectionRow1IR, 0.45241, 1e-5);
   EXPECT_DOUBLE_EQ(m->NRd, m->NcRd);
@@ -104,6 +110,31 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+Mz,Ed/Mz,Rd = "
             "|1800.0/4504.5+(400.0-7.3)/671.6+20.0/130.2 = |1.14| > 1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_NEAR(m->sectionRow2IR, 1.13790, 1e-5);
+}
+
+// Tension NEd = -200 kN with My = -400 (the bottom flange in compression)
+// and Mz = 20 kNm: the class under N and My is 3 (the plastic axis 369.33
+// mm above the underside, alpha = 349.33 / 455 = 0.7678: class 2 limit 456
+// epsilon / 8.981 = 41.31 < 45.5; psi = 136.49 / -182.75 = -0.7469, class
+// 3 limit 80.7), under N and Mz 1 (the web carries the tension, the
+// governing outstand 140 / 20 = 7.0 <= 9 epsilon): the linear sum with the
+// class 3 resistances at each fibre, Mz,Rd = Wel,z fy = 55 038 750 / 150 x
+// 355 = 130.258 kNm:
+//   n = 200 / 4845.75 = 0.04127, mz = 20 / 130.258 = 0.15354
+//   top (in tension): 0.04127 + 400 / 1018.792 + 0.15354 = 0.58743
+//   bottom (compressed): 400 / 671.609 - 0.04127 + 0.15354 = 0.59558 -
+//   0.04127 + 0.15354 = 0.70785
+// (the smaller modulus for both terms gave 0.79040).
+TEST(ISingleSymSectionCheck, TensionWithBothMomentsAtEachFibre) {
+  auto m = test::mainSection();
+  onePoint(*m, -200, -400, 20);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(m->sectionClassNMy, 3);
+  EXPECT_EQ(m->sectionClassNMz, 1);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = My,Ed/My,Rd-NEd/NRd+Mz,Ed/Mz,Rd = |400.0/671.6-200.0/4845.8+20.0/130.3 = "
+            "|0.71| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.70785, 1e-5);
 }
 
 // NEd = 1800 kN with Mz = 50 kNm: compression with Mz takes the class of
@@ -198,11 +229,13 @@ TEST(ISingleSymSectionCheck, EffectiveCentroidShiftsAwayFromTheWebStrip) {
 //         42 eps / (0.67 + 0.33 psi) = 34.172 / 0.6461 = 52.9 > 45.5
 //   -300: psi = (91.38 - 131.87) / -(148.05 + 131.87) = 0.1446,
 //         34.172 / 0.7177 = 47.6 > 45.5
-// and above the class 2 limits (alpha 0.7226: 44.2; alpha 1: 30.9), so
-// class 3: no shift, and the linear sum over A fy and Wel fy (6.2.9.2),
-// the same for both signs:
-//   1800 / 4845.75 + 300 / 671.609 = 0.37146 + 0.44669 = 0.81815
-// (the shift would give 0.83536 and 0.85722 over Aeff fy).
+// and above the class 2 limits (alpha 0.7275 of d: 43.9; alpha 1: 30.9),
+// so class 3: no shift, and the linear sum over A fy and Wel fy at each
+// fibre (6.2.9.2), the compressed fibre governing:
+//   +300: 1800 / 4845.75 + 300 / 1018.792 = 0.37146 + 0.29447 = 0.66593
+//   -300: 1800 / 4845.75 + 300 / 671.609 = 0.37146 + 0.44669 = 0.81815
+// (the smaller modulus gave 0.81815 for both; the shift would give 0.83536
+// and 0.85722 over Aeff fy).
 TEST(ISingleSymSectionCheck, ShiftMomentWhereThePointIsClass4) {
   struct Case {
     double My, IR;
@@ -212,8 +245,8 @@ TEST(ISingleSymSectionCheck, ShiftMomentWhereThePointIsClass4) {
        {Case{0, 0.41053,
              "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(0.0-7.3)/671.6 = |0.41| < 1.0 "
              "(0.50L; Ch 6.2.9.3)"},
-        Case{300, 0.81815,
-             "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/671.6 = |0.82| < 1.0 (0.50L; Ch "
+        Case{300, 0.66593,
+             "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/1018.8 = |0.67| < 1.0 (0.50L; Ch "
              "6.2.1/6.2.9)"},
         Case{-300, 0.81815,
              "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/671.6 = |0.82| < 1.0 (0.50L; Ch "

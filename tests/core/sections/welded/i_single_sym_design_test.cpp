@@ -13,12 +13,15 @@ namespace {
 // 26.85, 30.92, 34.17.
 //   flanges: c1 / tf1 = 140 / 20 = 7.0 and c2 / tf2 = 90 / 15 = 6.0, class 1
 //   compression: web d / tw = 455 / 10 = 45.5 > 34.17: class 4
-//   case 2 (My > 0): alpha = (500 - 397.515 - 20) / 465 = 0.1774, class 1
-//     limit 36 epsilon / alpha = 165.1: class 1
-//   case 1 (My < 0): alpha = (397.515 - 15) / 465 = 0.8226, class 1 and 2
-//     limits 396 (456) epsilon / (13 alpha - 1) = 33.24 (38.27): not met;
+//   alpha the compressed share of the flat web d from 20 to 475 mm above
+//   the underside, the plastic axis of bending alone at 397.5 mm:
+//   case 2 (My > 0): alpha = (475 - 397.5) / 455 = 0.1703, class 1
+//     limit 36 epsilon / alpha = 172.0: class 1
+//   case 1 (My < 0): alpha = (397.5 - 20) / 455 = 0.8297, class 1 and 2
+//     limits 396 (456) epsilon / (13 alpha - 1) = 32.92 (37.91): not met;
 //     psi = -(500 - 301.346 - 25) / (301.346 - 20) = -173.654 / 281.346
-//     = -0.61722, class 3 limit 126 epsilon / (2 + psi) = 74.14: class 3
+//     = -0.61722, class 3 limit 42 epsilon / (0.67 + 0.33 psi) = 73.28:
+//     class 3
 //   Mz: the more slender flange, 7.0 < 7.32: class 1
 TEST(ISingleSymClasses, OfTheSectionInS355) {
   auto m = test::mainSection();
@@ -30,10 +33,11 @@ TEST(ISingleSymClasses, OfTheSectionInS355) {
 }
 
 // Compression with My compresses more of the web than bending alone: the
-// plastic axis under NEd = 1800 kN moves NEd / (2 tw fy) = 1 800 000 /
-// (2 x 10 x 355) = 253.52 mm down, alpha = (82.485 + 253.52) / 465 = 0.7226.
-// Class 1 and 2 limits 396 (456) epsilon / (13 x 0.7226 - 1) = 38.38
-// (44.20) < 45.5. With My = 400 kNm the web's ends carry
+// plastic axis under NEd = 1800 kN (the force below it (4 845 750 -
+// 1 800 000) / 2 = 1 522 875 N: 1 065 000 in the bottom flange, the rest
+// in the web) lies 15 + 457 875 / 3550 = 143.98 mm above the underside,
+// alpha = (475 - 143.98) / 455 = 0.7275. Class 1 and 2 limits 396 (456)
+// epsilon / (13 x 0.7275 - 1) = 38.09 (43.87) < 45.5. With My = 400 kNm the web's ends carry
 //   -400e6 x 173.654 / Iy - 1800e3 / 13650 = -121.84 - 131.87 = -253.71 MPa
 //   +400e6 x 281.346 / Iy - 131.87 = 197.40 - 131.87 = 65.53 MPa,
 // psi = -0.2583: class 3 limit 126 epsilon / 1.7417 = 58.86: class 3. With
@@ -42,12 +46,13 @@ TEST(ISingleSymClasses, CompressionWidensTheCompressedWeb) {
   auto m = test::mainSection();
   EXPECT_EQ(classifyISingleSymNMy(*m, 1800, 400), 3);
   EXPECT_EQ(classifyISingleSymNMy(*m, 0, 400), 1);
-  // A small axial force keeps alpha below 0.5: (82.485 + 14.08) / 465 =
-  // 0.2077 for 100 kN, class 1 limit 36 epsilon / 0.2077 = 141.
+  // A small axial force keeps alpha below 0.5: the axis at 383.42 mm,
+  // (475 - 383.42) / 455 = 0.2013 for 100 kN, class 1 limit 36 epsilon /
+  // 0.2013 = 145.5.
   EXPECT_EQ(classifyISingleSymNMy(*m, 100, 400), 1);
   // Tension widens the tension side: the web stays class 1 in case 1 too
-  // (alpha = (382.515 - 140.85) / 465 = 0.5197 for -1000 kN, limit 396
-  // epsilon / 5.756 = 55.97).
+  // (the axis at 256.65 mm, alpha = (256.65 - 20) / 455 = 0.5201 for -1000
+  // kN, limit 396 epsilon / 5.761 = 55.92).
   EXPECT_EQ(classifyISingleSymNMy(*m, -1000, -400), 1);
 }
 
@@ -197,11 +202,12 @@ TEST(ISingleSymResistances, OfTheSectionInS355) {
   EXPECT_NEAR(m->VczRd, 1143.673, 1e-3);
 }
 
-// The slender section in class 4 for both cases (case 2: alpha = (1000 -
-// 747.565 - 20) / 965 = 0.2409, limits 121.6 / 140.2 < 159.5; psi =
-// -578.906 / 378.094 = -1.5311, class 3 limit 62 epsilon x 2.5311 x
-// sqrt(1.5311) = 157.99 < 159.5; case 1: class 3 limit 126 epsilon /
-// (2 - 0.6531) = 76.11): the smaller fibre modulus of each case,
+// The slender section in class 4 for both cases (d from 19 to 976 mm above
+// the underside; case 2: alpha = (976 - 747.5) / 957 = 0.2388, limits
+// 122.7 / 141.4 < 159.5; psi = -578.906 / 378.094 = -1.5311, class 3 limit
+// 62 epsilon x 2.5311 x sqrt(1.5311) = 157.99 < 159.5; case 1: class 3
+// limit 42 epsilon / (0.67 - 0.33 x 0.6531) = 75.19): the smaller fibre
+// modulus of each case,
 //   MyRd2 = 4 149 768 x 355 / 1e6 = 1473.168 kNm
 //   MyRd1 = 3 581 528 x 355 / 1e6 = 1271.442 kNm
 //   NcRd = 10 605.64 x 0.355 = 3765.00 kN

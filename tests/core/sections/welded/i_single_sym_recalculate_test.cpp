@@ -53,8 +53,10 @@ TEST(ISingleSymRecalculate, ShowsItsRowsEverywhere) {
   // 135 kN with the sagging My,Ed = 1.35 x 10 x 5^2 / 8 = 42.19 kNm, leaves
   // the web class 3 (Iy = 1.1134e9 mm4 about ezel = 238.03 mm: the ends of
   // the flat web take -12.77 - 7.21 = -19.98 and 8.07 - 7.21 = +0.86 MPa,
-  // psi = -0.043, class 3 limit 34.17 / 0.656 = 52.1 > 45.7; alpha =
-  // 0.826, class 2 limit 38.1 < 45.7): no effective section, no shift.
+  // psi = -0.043, class 3 limit 34.17 / 0.656 = 52.1 > 45.7; the plastic
+  // axis 117.49 mm above the underside, alpha = (574 - 117.49) / 548 =
+  // 0.833 of d, class 2 limit 37.7 < 45.7): no effective section, no
+  // shift.
   EXPECT_LT(m->eNy, 0);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
   EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");

@@ -1,0 +1,126 @@
+// The shared class limits of EN 1993-1-1 Table 5.2 that several families
+// call: the compressed share of a flat part, the web in bending (sheet 1)
+// and the outstand under a stress gradient (sheet 2, k_sigma of EN 1993-1-5
+// Table 4.2). epsilon = 1 (fy = 235) unless a case says otherwise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sections/class_limits.h"
+#include "sections/plate_buckling.h"
+
+namespace membrix {
+namespace {
+
+// A flat part between the heights 10 and 110 (c = 100).
+TEST(CompressedShare, OfAFlatPartOnEitherSideOfTheAxis) {
+  struct Case {
+    double compressedEnd, otherEnd, zp, alpha;
+  };
+  for (const Case& c : {Case{110, 10, 60, 0.5},   // top compressed, (110 - 60) / 100
+                        Case{10, 110, 60, 0.5},   // bottom compressed, (60 - 10) / 100
+                        Case{110, 10, 30, 0.8},   // (110 - 30) / 100
+                        Case{10, 110, 30, 0.2},   // (30 - 10) / 100
+                        Case{110, 10, 120, 0},    // the axis beyond the compressed end
+                        Case{110, 10, 0, 1},      // the axis beyond the other end
+                        Case{10, 110, 115, 1}})
+    EXPECT_DOUBLE_EQ(compressedShare(c.compressedEnd, c.otherEnd, c.zp), c.alpha)
+        << c.compressedEnd << " " << c.zp;
+}
+
+// The class 3 limit of a web in bending is that of every internal part,
+// 42 epsilon / (0.67 + 0.33 psi):
+//   psi = -0.9: 42 / 0.373 = 112.60 (126 / (2 + psi) gave 114.55)
+//   psi = 1:    42 / 1.00 = 42
+//   psi = -1:   62 x 2 x 1 = 124
+//   psi = -2:   62 x 3 x sqrt 2 = 263.04
+// alpha = 0.5 fails the class 2 limit 41.5 / 0.5 = 83 in every case.
+TEST(WebInBendingClass, ClassThreeLimitOfAnInternalPart) {
+  struct Case {
+    float ratio;
+    double alpha, sc, st;
+    int16_t cls;
+  };
+  for (const Case& c : {Case{112.5f, 0.5, -1, 0.9, 3}, Case{113.5f, 0.5, -1, 0.9, 4},
+                        Case{41.9f, 1, -1, -1, 3},     Case{42.1f, 1, -1, -1, 4},
+                        Case{123.9f, 0.5, -1, 1, 3},   Case{124.1f, 0.5, -1, 1, 4},
+                        Case{263.0f, 0.3, -1, 2, 3},   Case{263.1f, 0.3, -1, 2, 4}})
+    EXPECT_EQ(webInBendingClass(c.ratio, 1.0, c.alpha, c.sc, c.st), c.cls)
+        << c.ratio << " psi " << c.st / c.sc;
+  // The classes 1 and 2 by alpha: 396 / (13 x 0.8 - 1) = 42.13 and 456 /
+  // 9.4 = 48.51; 36 / 0.25 = 144.
+  EXPECT_EQ(webInBendingClass(42.1f, 1.0, 0.8, -1, 0.5), 1);
+  EXPECT_EQ(webInBendingClass(48.5f, 1.0, 0.8, -1, 0.5), 2);
+  EXPECT_EQ(webInBendingClass(144.0f, 1.0, 0.25, -1, 3), 1);
+}
+
+// No compressed share: class 1 however slender; a compressed share that
+// fails the class 2 limit with no compression at the compressed end in the
+// elastic distribution: class 3, not 1.
+TEST(WebInBendingClass, WithoutCompression) {
+  EXPECT_EQ(webInBendingClass(500.0f, 1.0, 0, -1, 1), 1);
+  EXPECT_EQ(webInBendingClass(500.0f, 1.0, 0.3, 0.5, 1), 3);
+  EXPECT_EQ(webInBendingClass(100.0f, 1.0, 0.3, 0.5, 1), 1);  // 36 / 0.3 = 120
+}
+
+// k_sigma of an outstand whose supported edge is the more compressed (EN
+// 1993-1-5 Table 4.2), psi = sigma_tip / sigma_root:
+//   psi = 1: 0.578 / 1.34 = 0.43134; 0.5: 0.578 / 0.84 = 0.68810; 0: 1.70
+//   psi = -0.5: 1.7 + 2.5 + 4.275 = 8.475; -1: 23.8; beyond -1: 23.8
+// and of one whose tip is the more compressed, psi = sigma_root /
+// sigma_tip: 0.57 - 0.21 psi + 0.07 psi^2: 0.43 at 1, 0.85 at -1, 1.83 at
+// -3 and below (the table stops at -3).
+TEST(OutstandBucklingFactor, OfEitherEdge) {
+  EXPECT_NEAR(outstandRootBucklingFactor(1), 0.431343, 1e-6);
+  EXPECT_NEAR(outstandRootBucklingFactor(0.5), 0.688095, 1e-6);
+  EXPECT_NEAR(outstandRootBucklingFactor(0), 1.7, 1e-3);
+  EXPECT_NEAR(outstandRootBucklingFactor(-0.5), 8.475, 1e-9);
+  EXPECT_NEAR(outstandRootBucklingFactor(-1), 23.8, 1e-9);
+  EXPECT_NEAR(outstandRootBucklingFactor(-2), 23.8, 1e-9);
+  EXPECT_NEAR(outstandTipBucklingFactor(1), 0.43, 1e-9);
+  EXPECT_NEAR(outstandTipBucklingFactor(-1), 0.85, 1e-9);
+  EXPECT_NEAR(outstandTipBucklingFactor(-3), 1.83, 1e-9);
+  EXPECT_NEAR(outstandTipBucklingFactor(-5), 1.83, 1e-9);
+}
+
+// An outstand with half its width compressed (alpha = 0.5):
+//   tip in compression (sigma_tip = -1, sigma_root = +1, psi = -1):
+//     class 1 up to 9 / 0.5 = 18, class 2 up to 20, class 3 up to 21
+//     sqrt(0.85) = 19.361 (below the class 2 limit: Table 5.2 as it
+//     stands)
+//   tip in tension (sigma_tip = +1, sigma_root = -1, psi = -1):
+//     alpha sqrt(alpha) = 0.353553: class 1 up to 25.456, class 2 up to
+//     28.284, class 3 up to 21 sqrt(23.8) = 102.448
+//   tip in tension, psi = -0.5 (sigma_tip = +0.5): class 3 up to 21
+//     sqrt(8.475) = 61.135
+// In S460 (epsilon = 0.714751) the first class 1 limit is 18 epsilon =
+// 12.866.
+TEST(OutstandInBendingClass, TipInCompressionOrInTension) {
+  struct Case {
+    float ratio;
+    double eps, alpha, sTip, sRoot;
+    int16_t cls;
+  };
+  const double eps460 = std::sqrt(235.0 / 460);
+  for (const Case& c : {Case{18.0f, 1, 0.5, -1, 1, 1},     Case{18.1f, 1, 0.5, -1, 1, 2},
+                        Case{20.0f, 1, 0.5, -1, 1, 2},     Case{20.1f, 1, 0.5, -1, 1, 4},
+                        Case{25.4f, 1, 0.5, 1, -1, 1},     Case{28.2f, 1, 0.5, 1, -1, 2},
+                        Case{102.4f, 1, 0.5, 1, -1, 3},    Case{102.5f, 1, 0.5, 1, -1, 4},
+                        Case{61.1f, 1, 0.5, 0.5, -1, 3},   Case{61.2f, 1, 0.5, 0.5, -1, 4},
+                        Case{12.86f, eps460, 0.5, -1, 1, 1}, Case{12.87f, eps460, 0.5, -1, 1, 2}})
+    EXPECT_EQ(outstandInBendingClass(c.ratio, c.eps, c.alpha, c.sTip, c.sRoot), c.cls)
+        << c.ratio << " tip " << c.sTip;
+  // The whole outstand compressed under Mz alone (alpha 1, psi = 0 at the
+  // web): 9, 10 and 21 sqrt(0.57) = 15.855.
+  EXPECT_EQ(outstandInBendingClass(9.0f, 1, 1, -1, 0), 1);
+  EXPECT_EQ(outstandInBendingClass(10.0f, 1, 1, -1, 0), 2);
+  EXPECT_EQ(outstandInBendingClass(15.85f, 1, 1, -1, 0), 3);
+  EXPECT_EQ(outstandInBendingClass(15.86f, 1, 1, -1, 0), 4);
+  // No compressed share: class 1; no elastic compression at either edge:
+  // class 3 at most.
+  EXPECT_EQ(outstandInBendingClass(200.0f, 1, 0, -1, 1), 1);
+  EXPECT_EQ(outstandInBendingClass(200.0f, 1, 0.2, 1, 2), 3);
+}
+
+}  // namespace
+}  // namespace membrix
