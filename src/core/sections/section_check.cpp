@@ -31,6 +31,11 @@
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
+// - Where the walls that carry a shear buckle in it (the family's
+//   webShearY / webShearZ), the moment resistances are not reduced for
+//   that shear by 6.2.8 with rho from Vb,Rd: bending and axial force take
+//   their resistances without it, and EN 1993-1-5 7.1 is checked with it
+//   (row 1, with an axial force row 2).
 #include "sections/section_check.h"
 
 #include <algorithm>
@@ -42,6 +47,7 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/web_shear_bending.h"
 
 namespace membrix {
 namespace {
@@ -90,6 +96,25 @@ class PointChecks {
 
   void run() {
     Model& m = m_;
+    const WebShearBending webY = webShear(set_.webShearY, m.VzEd);
+    const WebShearBending webZ = webShear(set_.webShearZ, m.VyEd);
+    {
+      // EN 1993-1-5 7.1(1): where the walls that carry a shear buckle in
+      // it, bending and axial force take their resistances without that
+      // shear; (7.1) is their interaction with it.
+      const ShearSetAside noVz(m, &Model::VzEd, webY.buckles);
+      const ShearSetAside noVy(m, &Model::VyEd, webZ.buckles);
+      momentChecks();
+    }
+    if (webY.buckles) webShearBending(kAxisY, webY);
+    if (webZ.buckles) webShearBending(kAxisZ, webZ);
+    set_.calcShearBuckling(m);
+    raiseShearRows(m, x_);
+  }
+
+ private:
+  void momentChecks() {
+    const Model& m = m_;
     const bool N = m.NEd != 0, My = m.MyEd != 0, Mz = m.MzEd != 0;
     if (My) bending(kAxisY);
     if (Mz) bending(kAxisZ);
@@ -101,11 +126,46 @@ class PointChecks {
       if (N && Mz) axialWithBending(kAxisZ);
       if (N && My && Mz) axialWithBiaxialBending();
     }
-    set_.calcShearBuckling(m);
-    raiseShearRows(m, x_);
   }
 
- private:
+  // What EN 1993-1-5 7.1 takes from the family at this point, where the
+  // shear VEd acts; nothing for a family without it.
+  WebShearBending webShear(WebShearBending (*inputs)(Model&), double VEd) const {
+    if (!inputs || VEd == 0) return {};
+    return inputs(m_);
+  }
+
+  // EN 1993-1-5 (7.1) about the axis: row 1, with an axial force row 2.
+  void webShearBending(const Axis& a, const WebShearBending& w) {
+    Model& m = m_;
+    const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
+    if (M == 0) return;
+    const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
+    if (!w.webCompressed) {
+      raiseWebShearRow(m, row, a.aboutY, x_, M, m.*a.VEd, w, nullptr);
+      return;
+    }
+    const CompressedWeb c = compressedWeb(a);
+    raiseWebShearRow(m, row, a.aboutY, x_, c.MEd, m.*a.VEd, w, &c);
+  }
+
+  // EN 1993-1-5 7.1(5) with 4.6(1) for a web that the axial force
+  // compresses wholly: the resistances of the point's class, at least
+  // elastic, and where the point is class 4 the moment with NEd eN.
+  CompressedWeb compressedWeb(const Axis& a) {
+    Model& m = m_;
+    const double cls = std::max<double>(3, pointClass());
+    double M = std::fabs(m.*a.MEd);
+    if (cls == 4) {
+      if (!a.aboutY) M += std::fabs(shiftMomentZ(m));
+      else if (set_.bendingClassY) M = std::fabs(m.MyEd + shiftMomentY(m));
+      else M += std::fabs(shiftMomentY(m));
+    }
+    const ShearSetAside noShear(m, a.VEd, true);
+    withClass(cls, a.calcMV);
+    return {m.NEd, linearSumAxialResistance(m, cls), M, m.*a.MVRd};
+  }
+
   // A force or moment as the rows show it.
   std::string f(double v) const { return fmt(m_, v, "0.0"); }
   std::string exponent(double v) const { return fmt(m_, v, "0.00"); }

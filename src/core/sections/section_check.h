@@ -39,6 +39,12 @@ struct Model;
 // those of sectionClassCurrent are elastic, for the linear sum at each
 // fibre (nullptr: both fibres alike, the sum of the smaller modulus).
 //
+// A section whose walls can buckle in shear adds webShearY (the webs under
+// Vz) and webShearZ (the walls under Vy): what EN 1993-1-5 7.1 takes at
+// the point (sections/web_shear_bending.h). Where they buckle, the checks
+// of bending and axial force take the resistances without that shear, and
+// (7.1) is checked in row 1, with an axial force in row 2.
+//
 // MV,y,Rd at the two extreme fibres of a section whose resistance about y
 // is elastic (kNm): at the fibre that My,Ed compresses and at the other,
 // each W of its fibre fy / gamma M0 less the share that shear takes;
@@ -48,6 +54,7 @@ struct ElasticFibres {
   double compressed = 0, other = 0;
 };
 
+struct WebShearBending;
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M);
   int16_t (*classifyNMz)(Model&, float N, float M);
@@ -58,6 +65,8 @@ struct SectionDesignSet {
   void (*calcShearBuckling)(Model&);
   int16_t (*bendingClassY)(const Model&) = nullptr;
   ElasticFibres (*elasticFibresY)(Model&) = nullptr;
+  WebShearBending (*webShearY)(Model&) = nullptr;
+  WebShearBending (*webShearZ)(Model&) = nullptr;
 };
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the

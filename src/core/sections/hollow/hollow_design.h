@@ -23,6 +23,7 @@
 namespace membrix {
 
 struct Model;
+struct WebShearBending;
 
 // --- classification (hollow_classification.cpp) ---------------------------
 
@@ -41,6 +42,13 @@ int16_t classifyHollowNMz(Model& m, float N, float M);
 // Aeff for uniform compression and Weffy, Weffz for bending about y and z;
 // the gross values for a section without slender walls.
 void calcEffectiveHollow(Model& m);
+
+// The width the compressed wall loses to buckling in bending about y (a
+// flange, with the two overhangs of a welded box beside it) or about z (a
+// web, the overhangs at its side counted in its thickness), EN 1993-1-5
+// 4.4, as the effective moduli take it (mm); 0 when ignoreFlangeBuckling
+// is set.
+double compressedWallLossHollow(const Model& m, bool aboutY);
 
 // --- resistances (hollow_resistance.cpp) -----------------------------------
 
@@ -69,6 +77,17 @@ void calcMNzRdHollow(Model& m);
 // web stiffeners and the end post, and stiffenerNote, the end of the shear
 // row's comment.
 void calcShearBucklingHollow(Model& m);
+
+// What EN 1993-1-5 7.1 takes at the point (NEd, MyEd or MzEd;
+// sections/web_shear_bending.h) from the webs under Vz (Y) or the flanges
+// under Vy (Z), where they buckle in shear and web buckling is taken into
+// account: Vbw,Rd as calcShearBucklingHollow takes it, Mpl,Rd with the
+// compressed wall by its effective width reduced for NEd by (6.39) or
+// (6.40) as the checks take it, Mf,Rd of the walls across the axis (the
+// compressed one effective) reduced by EN 1993-1-5 5.4(2), and whether
+// NEd compresses the whole of the walls under the shear.
+WebShearBending webShearBendingHollowY(Model& m);
+WebShearBending webShearBendingHollowZ(Model& m);
 
 // --- checks (hollow_section_check.cpp, hollow_buckling_check.cpp) ----------
 

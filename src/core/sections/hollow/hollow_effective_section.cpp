@@ -109,6 +109,13 @@ double effectiveModulus(const Model& m, const Bending& s) {
 
 }  // namespace
 
+double compressedWallLossHollow(const Model& m, bool aboutY) {
+  if (m.ignoreFlangeBuckling != 0) return 0;
+  const double overhangs = 2 * overhangLoss(m);  // of the compressed side, tf thick
+  if (aboutY) return m.c * (1 - uniformReduction(m, m.c, m.tf)) + overhangs;
+  return m.d * (1 - uniformReduction(m, m.d, m.tw)) + overhangs * m.tf / m.tw;
+}
+
 void calcEffectiveHollow(Model& m) {
   const bool ignoreFlanges = m.ignoreFlangeBuckling != 0;
   const bool ignoreWebs = m.ignoreWebBuckling != 0;

@@ -6,6 +6,12 @@
 // for their panel). No flange contribution: the walls of a closed section
 // have no flanges of their own. Lengths mm, resistances kN.
 //
+// The same routines give EN 1993-1-5 7.1 its inputs about y (the webs
+// under Vz) and about z (the flanges under Vy): the walls across the axis
+// act as its flanges. Where a wall buckles in shear, bending with that
+// shear is (7.1), not MV,Rd with rho from the buckling resistance
+// (sections/section_check.cpp).
+//
 // Where this departs from the plain formulas: shear buckling never makes a
 // wall stronger than it yields in shear, VczRd is at most VplzRd and VcyRd
 // at most VplyRd (chi_w = eta alone would give a slightly slender wall up
@@ -17,6 +23,7 @@
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/shear_buckling.h"
+#include "sections/web_shear_bending.h"
 
 namespace membrix {
 namespace {
@@ -34,10 +41,75 @@ double bucklingResistance(const Model& m, double hw, double t, double area, doub
   return std::min({V, limit, Vpl});
 }
 
+bool isBox(const Model& m) { return m.sectionType == section::Box; }
+
+// EN 1993-1-5 7.1 about one axis: the walls across it are the flanges (two
+// of width B and thickness T, outer faces H apart), the two walls under
+// the shear the webs (thickness t each); Mpl the section's own plastic
+// resistance, lost the compressed flange's ineffective width; reducedForN
+// the checks' reduction of a plastic moment for NEd, without the shear.
+struct HollowAxis {
+  double H, B, T, t;
+  double Mpl, lost, VbwRd;
+  double (*reducedForN)(Model& m, double Mpl);
+};
+
+double reducedForNY(Model& m, double Mpl) {
+  const KeptValue<double> MV(m.MVyRd), MN(m.MNyRd);
+  const ShearSetAside noShear(m, &Model::VzEd, true);
+  m.MVyRd = Mpl;
+  calcMNyRdHollow(m);
+  return m.MNyRd;
+}
+
+double reducedForNZ(Model& m, double Mpl) {
+  const KeptValue<double> MV(m.MVzRd);
+  const KeptValue<float> MN(m.MNzRd);
+  const ShearSetAside noShear(m, &Model::VyEd, true);
+  m.MVzRd = Mpl;
+  calcMNzRdHollow(m);
+  return m.MNzRd;
+}
+
+WebShearBending hollowWebShear(Model& m, const HollowAxis& a) {
+  WebShearBending w;
+  w.buckles = true;
+  w.VbwRd = a.VbwRd;
+  const FlangedSection s{a.H, a.B, a.T, a.B, a.T, 2 * a.t, a.T, a.H - a.T};
+  const FlangedPlastic p = flangedPlasticMoment(m, a.Mpl, s, true, a.lost, m.NEd, a.H / 2);
+  w.webCompressed = p.webCompressed;
+  w.MplRd = a.reducedForN(m, p.Mpl);
+  const double f = m.fy / m.gammaM0;
+  // EN 1993-1-5 7.1(3) and 5.4(2)
+  const double MfRd = (a.B - a.lost) * a.T * f * (a.H - a.T) / 1e6;
+  w.MfRd = flangeMomentForAxialForce(MfRd, m.NEd, 2 * a.B * a.T * f / 1000);
+  return w;
+}
+
 }  // namespace
 
+WebShearBending webShearBendingHollowY(Model& m) {
+  if (!buckleInShear(m, m.hw, m.tw) || m.ignoreWebBuckling != 0) return {};
+  const double Az = isBox(m) ? 2.0 * m.hw * m.tw : m.A * m.h / (m.b + m.h);
+  const double Vbw = bucklingResistance(m, m.hw, m.tw, Az, m.VplzRd);
+  const HollowAxis a{m.h, m.b, m.tf, m.tw, m.MplyRd, compressedWallLossHollow(m, true), Vbw,
+                     reducedForNY};
+  return hollowWebShear(m, a);
+}
+
+WebShearBending webShearBendingHollowZ(Model& m) {
+  if (!buckleInShear(m, m.innerWidth, m.tf) || m.ignoreWebBuckling != 0) return {};
+  const double Ay = isBox(m) ? 2.0 * m.innerWidth * m.tf : m.A * m.b / (m.b + m.h);
+  const double Vbw = bucklingResistance(m, m.innerWidth, m.tf, Ay, m.VplyRd);
+  // The webs stand innerWidth apart; a box's overhangs lie outside them.
+  const double H = m.innerWidth + 2.0 * m.tw;
+  const HollowAxis a{H, m.h, m.tw, m.tf, m.MplzRd, compressedWallLossHollow(m, false), Vbw,
+                     reducedForNZ};
+  return hollowWebShear(m, a);
+}
+
 void calcShearBucklingHollow(Model& m) {
-  const bool box = m.sectionType == section::Box;
+  const bool box = isBox(m);
   const double A = m.A, h = m.h, b = m.b;
 
   // Shear in z: the webs.

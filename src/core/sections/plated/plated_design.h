@@ -42,6 +42,12 @@ void calcEffectivePlateFlatbar(Model& m);
 // outstands, the sum of (1 - rho) c; 0 when ignoreFlangeBuckling is set.
 double flangeLossBoxNonSym(const Model& m, bool top);
 
+// The width the plate (top true: its two outstands) or the stiffener's
+// flange (its outstand, both for the T) of the plated sections loses to
+// buckling in compression, the sum of (1 - rho) c; 0 for the flat bar's
+// tip, which has no flange, and when ignoreFlangeBuckling is set.
+double flangeLossPlated(const Model& m, bool top);
+
 // --- resistances (plated_resistance.cpp) -----------------------------------
 // MelyRd, MplyRd, the effective resistances, the classes of both cases,
 // Wy1 / Wy2 and MyRd1 / MyRd2 by the class, Az, VzRd and VplzRd, and the

@@ -66,13 +66,12 @@ void setCase1(Model& m, const CaseModuli& c) {
 // sections), with webs webs reduced from the plate's inner face.
 CaseModuli plateCompressed(const Model& m, double webs) {
   const double tf1 = m.tf1;
-  return effectiveBendingCase(m, m.ezel, tf1, 2 * outstandFlangeLoss(m, m.flatWidth1, tf1),
-                              webs, 0, m.hw);
+  return effectiveBendingCase(m, m.ezel, tf1, flangeLossPlated(m, true), webs, 0, m.hw);
 }
 
 CaseModuli flatbarRootCompressed(const Model& m) {
   const double A = m.A, h = m.h, tf1 = m.tf1, tw = m.tw, hw = m.hw, zc = m.ezel;
-  const double lost = 2 * outstandFlangeLoss(m, m.flatWidth1, tf1);  // the plate's width
+  const double lost = flangeLossPlated(m, true);  // the plate's width
   const double A1 = A - lost * tf1;
   const double z1 = (zc * A - lost * tf1 * tf1 / 2) / A1;
   double bc = z1 - tf1;
@@ -126,13 +125,17 @@ void calcEffectiveBoxNonSym(Model& m) {
   setCase1(m, effectiveBendingCase(m, m.ezel, m.tf2, flangeLossBoxNonSym(m, false), 2));
 }
 
+double flangeLossPlated(const Model& m, bool top) {
+  if (top) return 2 * outstandFlangeLoss(m, m.flatWidth1, m.tf1);
+  if (m.sectionType == section::PlateFlatbar) return 0;
+  const double outstands = m.sectionType == section::PlateTee ? 2 : 1;
+  return outstands * outstandFlangeLoss(m, m.flatWidth2, m.tf2);
+}
+
 void calcEffectivePlated(Model& m) {
   setCase2(m, plateCompressed(m, 1));
-  const double tf2 = m.tf2;
-  const double outstands = m.sectionType == section::PlateTee ? 2 : 1;
-  setCase1(m, effectiveBendingCase(m, m.h - m.ezel, tf2,
-                                   outstands * outstandFlangeLoss(m, m.flatWidth2, tf2), 1,
-                                   0, m.hw));
+  setCase1(m, effectiveBendingCase(m, m.h - m.ezel, m.tf2, flangeLossPlated(m, false), 1, 0,
+                                   m.hw));
 }
 
 void calcEffectivePlateFlatbar(Model& m) {

@@ -20,6 +20,8 @@
 namespace membrix {
 
 struct Model;
+struct WebShearBending;
+struct FlangedSection;
 
 // --- classification (i_classification.cpp) ---------------------------------
 
@@ -126,6 +128,23 @@ void calcShearBucklingI(Model& m);
 // The same for the section alone (NEd = 0, MyEd = 0), as calcCapacityI
 // leaves it for the section window.
 void calcBaseShearResistanceI(Model& m);
+
+// What EN 1993-1-5 7.1 takes at a point (NEd, MyEd; sections/
+// web_shear_bending.h) from a web hw x tw that buckles in shear, and
+// nothing (buckles false) from a stocky web or where web buckling is not
+// taken into account: Vbw,Rd of the panel of calcWebShearBuckling, and
+// from the flanges and web s with the plastic resistance MplRd, the width
+// `lost` of the flange that MyEd compresses (positive: the top one) and
+// NEd acting at the height yRef, MN,Rd by the plastic stress distribution
+// and whether NEd compresses the whole web. MfRd is left to the caller.
+WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double MplRd,
+                                   double lost, double yRef);
+
+// The same for the doubly symmetric I and the channels: Mpl,Rd with the
+// compressed flange by its effective width (flangeLossI), reduced for NEd
+// by calcMNyRdI as the checks of axial force with bending take it, and
+// Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2).
+WebShearBending webShearBendingI(Model& m);
 
 // --- cross-section checks (i_section_check.cpp) ----------------------------
 

@@ -8,12 +8,16 @@
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
+#include "sections/web_shear_bending.h"
 
 namespace membrix {
 namespace {
 
-constexpr SectionDesignSet kIDesignSet{classifyINMy, classifyINMz, calcMVyRdI,  calcMVzRdI,
-                                       calcMNyRdI,   calcMNzRdI,   calcShearBucklingI};
+// A web that buckles in shear takes EN 1993-1-5 7.1 (webShearBendingI).
+constexpr SectionDesignSet kIDesignSet{classifyINMy, classifyINMz,       calcMVyRdI,
+                                       calcMVzRdI,   calcMNyRdI,         calcMNzRdI,
+                                       calcShearBucklingI, nullptr,      nullptr,
+                                       webShearBendingI};
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // unequal flanges 27: two webs, the flange contribution to shear) and the
 // plated sections (51 to 56: one web). At every calculation point:
 //   row 1  bending, EN 1993-1-1 6.2.5, with high shear 6.2.8: |My,Ed| /
-//          MV,y,Rd of the compression case of the moment's sign;
+//          MV,y,Rd of the compression case of the moment's sign; where
+//          the webs buckle in shear My,Rd and EN 1993-1-5 7.1;
 //   row 3  shear with shear buckling of the web(s), EN 1993-1-1 6.2.6 and
 //          EN 1993-1-5 5.2 to 5.4: Vz,Ed / Vz,Rd.
 // Row 2 is free; the HSQ sections show an overloaded bottom flange there.
@@ -46,6 +47,11 @@
 //   not bind.
 // - A section with an upgraded class 3 web (code 23) counts web buckling
 //   in shear whatever the setting says.
+// - Where the webs buckle in shear, My,Rd is not reduced for the shear by
+//   (6.30) with rho from Vb,Rd: the bending row takes My,Rd of the case
+//   and EN 1993-1-5 7.1 is a row 1 check of its own (webShearBendingHSQ,
+//   webShearBendingPlated; sections/web_shear_bending.h), Mpl,Rd with the
+//   compressed flange by its effective width, Mf,Rd of the weaker flange.
 // - A resistance that shear has used up (MV,y,Rd of 0 or less) shows as
 //   0.0 with kNoResistanceRatio as its IR: a red row, not a division by
 //   zero or a negative ratio that looks like a pass.
@@ -58,8 +64,10 @@
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/plated/plated_design.h"
 #include "sections/section_check.h"
 #include "sections/shear_buckling.h"
+#include "sections/web_shear_bending.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 
@@ -73,6 +81,7 @@ struct BeamFamily {
   double (*reducedMoment)(Model& m, int16_t cls, float My);
   void (*shearResistance)(Model& m);
   void (*memberRow)(Model& m);
+  WebShearBending (*webShear)(Model& m);  // EN 1993-1-5 7.1
 };
 
 // |action| / resistance, or kNoResistanceRatio where the resistance is
@@ -118,13 +127,21 @@ void beamCheck(Model& m, const BeamFamily& family) {
     const double x = at(m.calcPointX, k);
 
     if (m.MyEd != 0) {
-      const int16_t cls = m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
-      m.MVyRd = family.reducedMoment(m, cls, static_cast<float>(m.MyEd));
-      const bool low = m.VzEd < 0.5 * m.VzRd;
-      raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
-               low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
-               f(m.MyEd) + "/" + f(shown(m.MVyRd)) + " = ",
-               " (" + fmt(m, x, "0.00") + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+      const WebShearBending web = m.VzEd != 0 ? family.webShear(m) : WebShearBending{};
+      {
+        // EN 1993-1-5 7.1(1): webs that buckle in shear leave My,Rd
+        // unreduced for it; (7.1) is the interaction.
+        const ShearSetAside noShear(m, &Model::VzEd, web.buckles);
+        const int16_t cls =
+            m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
+        m.MVyRd = family.reducedMoment(m, cls, static_cast<float>(m.MyEd));
+        const bool low = m.VzEd < 0.5 * m.VzRd;
+        raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
+                 low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
+                 f(m.MyEd) + "/" + f(shown(m.MVyRd)) + " = ",
+                 " (" + fmt(m, x, "0.00") + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+      }
+      if (web.buckles) raiseWebShearRow(m, sectionRow1(m), true, x, m.MyEd, m.VzEd, web, nullptr);
     }
     if (m.VzEd != 0) {
       family.shearResistance(m);
@@ -166,28 +183,52 @@ double shearFlangeWidth(const Model& m, const WeakerFlange& f) {
   return 2 * (side(inside) + overWeb) + side(left) + side(right);
 }
 
+// EN 1993-1-5 5.1(2): the webs are slender at and above 72 epsilon / eta.
+bool slenderWebs(const Model& m) {
+  return !(static_cast<float>(72.0 * m.epsilon / m.eta) > m.hw / m.tw);
+}
+
+// A section with an upgraded class 3 web (code 23) counts web buckling
+// whatever the setting says.
+bool webBucklingCounts(const Model& m) {
+  const bool upgraded =
+      m.sectionClass2 == kClassUpgradedWeb || m.sectionClass1 == kClassUpgradedWeb;
+  return m.ignoreWebBuckling == 0 || upgraded;
+}
+
+// The panel of nw slender webs: its length a (the stiffener spacing, or
+// the member without stiffeners) and the web contribution Vbw,Rd (kN, EN
+// 1993-1-5 (5.2) with 5.3, Table 5.1 and (A.5)).
+struct WebPanel {
+  double a, Vbw;
+};
+WebPanel webPanel(const Model& m, double nw) {
+  const SettingsInUse inUse = settingsInUse(m);
+  const bool stiffeners = inUse.webStiffeners != 0;
+  const double a = stiffeners ? double(m.aStiffener) : 1000.0 * m.L;
+  const double hw = m.hw, tw = m.tw;
+  const double lamdaW = shearSlenderness(hw, tw, m.epsilon, stiffeners, a);
+  const double chiW = shearBucklingFactor(lamdaW, m.eta, inUse.endPost != 0);
+  return {a, chiW * (nw * hw * tw) * m.fy / (std::sqrt(3.0) * m.gammaM1) / 1000};
+}
+
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
 // (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1),
 // reduced for the moment MyEd (kNm).
 void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
-  const double fy = m.fy, g1 = m.gammaM1, eta = m.eta, eps = m.epsilon;
+  const double fy = m.fy, g1 = m.gammaM1, eta = m.eta;
   const double hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
 
-  // EN 1993-1-5 5.1(2): slender at and above 72 epsilon / eta.
-  if (static_cast<float>(72.0 * eps / eta) > m.hw / m.tw) {
+  if (!slenderWebs(m)) {
     m.stiffenerNote = ")";
     m.VczRd = static_cast<float>(m.VzRd);
   } else {
     m.stiffenerNote = " Support stiffener recommended)";
-    // The panel: the stiffener spacing, or the member without stiffeners.
-    const SettingsInUse inUse = settingsInUse(m);
-    const bool stiffeners = inUse.webStiffeners != 0;
-    const double a = stiffeners ? double(m.aStiffener) : 1000.0 * m.L;
-    const double lamdaW = shearSlenderness(hw, tw, eps, stiffeners, a);
-    const double chiW = shearBucklingFactor(lamdaW, eta, inUse.endPost != 0);
+    const WebPanel panel = webPanel(m, nw);
+    const double a = panel.a;
     m.Az = nw * hw * tw;
-    const double Vbw = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // (5.2)
+    const double Vbw = panel.Vbw;  // (5.2)
 
     if (!flangeContribution) {
       m.VczRd = static_cast<float>(Vbw);
@@ -210,13 +251,60 @@ void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
       if (m.VczRd > cap) m.VczRd = cap;
     }
   }
-  const bool upgraded =
-      m.sectionClass2 == kClassUpgradedWeb || m.sectionClass1 == kClassUpgradedWeb;
-  if (m.ignoreWebBuckling != 0 && !upgraded) m.VczRd = m.VplzRd;
+  if (!webBucklingCounts(m)) m.VczRd = m.VplzRd;
 }
 
-constexpr BeamFamily kHSQ{calcMVyRdHSQ, calcShearBucklingHSQ, flangeLoadingRow};
-constexpr BeamFamily kPlated{calcMVyRdPlated, calcShearBucklingPlated, nullptr};
+// What EN 1993-1-5 7.1 takes at the point (MyEd; NEd is 0 in these beams)
+// from nw webs that buckle in shear: Vbw,Rd of their panel, Mpl,Rd of the
+// flanges and webs s with the width `lost` of the flange MyEd compresses
+// taken out, and Mf,Rd; both moments with the flange-loading factor of the
+// HSQ sections, as My,Rd of the case takes it.
+WebShearBending beamWebShear(Model& m, double nw, const FlangedSection& s, double lost,
+                             double MfRd) {
+  WebShearBending w;
+  if (!slenderWebs(m) || !webBucklingCounts(m)) return w;
+  w.buckles = true;
+  w.VbwRd = webPanel(m, nw).Vbw;
+  const double factor = flangeLoadingHSQ(m).factor;
+  const FlangedPlastic p = flangedPlasticMoment(m, m.MplyRd, s, m.MyEd > 0, lost, 0, 0);
+  w.MplRd = factor * p.Mpl;
+  w.MfRd = factor * MfRd;
+  return w;
+}
+
+// The HSQ sections and the box with unequal flanges: two webs from the
+// bottom flange up hw, the compressed flange losing what its effective
+// section takes (the HSQ's top flange lies between the webs).
+WebShearBending webShearBendingHSQ(Model& m) {
+  const bool top = m.MyEd > 0;
+  const double lost = m.sectionType == section::BoxNonSym ? flangeLossBoxNonSym(m, top)
+                                                           : flangeLossHSQ(m, top);
+  const double tf2 = m.tf2;
+  const FlangedSection s{m.h, m.b1, m.tf1, m.b2, tf2, 2.0 * m.tw, tf2, tf2 + m.hw};
+  return beamWebShear(m, 2, s, lost, flangeMomentResistance(m, m.MyEd));
+}
+
+// The plated sections: the plate (flange 1) on top, the stiffener's web
+// hw under it and its flange or bulb (flange 2, tf2) at the free end; the
+// flat bar has no flange there. Mf,Rd (EN 1993-1-5 7.1(3)): the weaker
+// effective flange at the distance of the flange mid-planes, 0 for the
+// flat bar.
+WebShearBending webShearBendingPlated(Model& m) {
+  const bool top = m.MyEd > 0;
+  const double h = m.h, tf1 = m.tf1, b1 = m.b1;
+  const bool flatbar = m.sectionType == section::PlateFlatbar;
+  const double t2 = flatbar ? 0.0 : double(m.tf2), b2 = flatbar ? 0.0 : double(m.b2);
+  const FlangedSection s{h, b1, tf1, b2, t2, m.tw, t2, t2 + m.hw};
+  const double lost = flangeLossPlated(m, top);
+  const double A1 = (b1 - (top ? lost : 0)) * tf1, A2 = (b2 - (top ? 0 : lost)) * t2;
+  const double MfRd = std::min(A1, A2) * (h - tf1 / 2 - t2 / 2) * m.fy / m.gammaM0 / 1e6;
+  return beamWebShear(m, 1, s, lost, MfRd);
+}
+
+constexpr BeamFamily kHSQ{calcMVyRdHSQ, calcShearBucklingHSQ, flangeLoadingRow,
+                          webShearBendingHSQ};
+constexpr BeamFamily kPlated{calcMVyRdPlated, calcShearBucklingPlated, nullptr,
+                             webShearBendingPlated};
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 namespace membrix {
 
 struct Model;
+struct WebShearBending;
 
 // --- properties (i_single_sym_section.cpp) ---------------------------------
 
@@ -103,6 +104,13 @@ double momentResistanceISingleSym(const Model& m, double cls, double My);
 // the point's moment MyEd (EN 1993-1-5 5.2 to 5.4), VcyRd, Az and
 // stiffenerNote.
 void calcShearBucklingISingleSym(Model& m);
+
+// What EN 1993-1-5 7.1 takes at the point (NEd, MyEd with its sign) from a
+// web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
+// MyEd compresses by its effective width, MN,Rd under NEd at the gross
+// centroid by the plastic stress distribution, and Mf,Rd of the case
+// reduced for NEd (EN 1993-1-5 5.4(2)).
+WebShearBending webShearBendingISingleSym(Model& m);
 
 // My,Rd of class cls for the sign of My, reduced for the point's VzEd
 // (EN 1993-1-1 6.2.8), kNm.

@@ -25,6 +25,7 @@
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
+#include "sections/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -44,7 +45,8 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
-    bendingClassY,         elasticFibresISingleSym};
+    bendingClassY,         elasticFibresISingleSym,
+    webShearBendingISingleSym};
 
 }  // namespace
 

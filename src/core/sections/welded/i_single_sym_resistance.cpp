@@ -29,6 +29,8 @@
 //   from (6.36) and its small-force waiver of 6.2.9.1(4), which 6.2.9.1(5)
 //   gives for doubly symmetric sections only. It is never above MV,y,Rd.
 // - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
+// - A web that buckles in shear takes EN 1993-1-5 7.1 in place of the
+//   reduction of (6.30) with rho from Vb,Rd (webShearBendingISingleSym).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -36,6 +38,7 @@
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
+#include "sections/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -160,6 +163,21 @@ void calcCapacityISingleSym(Model& m) {
 }
 
 void calcShearBucklingISingleSym(Model& m) { shearResistances(m, m.NEd, m.MyEd); }
+
+WebShearBending webShearBendingISingleSym(Model& m) {
+  const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
+  const FlangedSection s{h, m.b1, tf1, m.b2, tf2, m.tw, tf2, h - tf1};
+  const double lost = flangeLossISingleSym(m, m.MyEd > 0);
+  // MN,y,Rd by the plastic stress distribution about the gross centroid,
+  // as calcMNyRdISingleSym takes it.
+  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, m.ezel);
+  if (!w.buckles) return w;
+  const double flanges = double(m.b1) * tf1 + double(m.b2) * tf2;
+  // EN 1993-1-5 5.4(2)
+  w.MfRd = flangeMomentForAxialForce(flangeMomentResistance(m, m.MyEd), m.NEd,
+                                     flanges * m.fy / m.gammaM0 / 1000);
+  return w;
+}
 
 double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
   const double rho = shearReduction(m.VzEd, m.VzRd);

@@ -34,33 +34,59 @@ class HSQSlenderCheck : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
-// Bending at 400 kNm with Vz,Ed = 800 > 0.5 VzRd:
-//   rho = (2 x 800 / 861.017 - 1)^2 = 0.858267^2 = 0.736623
-//   webs' share (class 4: k = 6): 2 x 6 x 979^2 / 6 x 355e-6 = 680.493 kNm
-//   MV,y,Rd = 2932.634 - 0.736623 x 680.493 = 2932.634 - 501.267 = 2431.367
-//   IR = 400 / 2431.367 = 0.1645
+// The webs buckle in shear (hw / tw = 163.2 >= 48.8): bending takes My,Rd
+// of the case unreduced, and EN 1993-1-5 7.1 takes the shear, with
+//   Vbw,Rd = 861.017 (as VzRd), eta3 = 800 / 861.017 = 0.929134,
+//   (2 eta3 - 1)^2 = 0.858267^2 = 0.736623;
+//   Mpl,Rd = MplyRd = 9 680 473 x 355e-6 = 3436.57 kNm (the plastic axis
+//   548.25 mm up: 6450 + 12 x 533.25 = 12 849 = A / 2; no flange part is
+//   reduced), Mf,Rd = 2243.955, Mf / Mpl = 0.652962.
+// At 400 kNm: bending 400 / 2932.634 = 0.1364 (Ch 6.2.5); eta1 = 400 /
+// 3436.57 = 0.1164 < 0.653, the flanges carry the moment: no (7.1).
+// (The program took My,Rd less rho fy hw^2 tw / 6 with rho = 0.736623 from
+// Vb,Rd: 2932.634 - 501.267 = 2431.367, 0.1645, Ch 6.2.8.)
+// At 2500 kNm: bending 2500 / 2932.634 = 0.8525; (7.1) 2500 / 3436.57 +
+// (1 - 0.652962) x 0.736623 = 0.727468 + 0.255636 = 0.983104, row 1.
 TEST_F(HSQSlenderCheck, BendingWithHighShear) {
   checkSectionHSQ(*m);
-  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2431.4 = ");
-  EXPECT_EQ(m->sectionRow1Text[3], "0.16");
-  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2932.6 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.14");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
-  EXPECT_NEAR(m->sectionRow1IR, 400 / 2431.367, 1e-6);
-  EXPECT_NEAR(m->MVyRd, 2431.367, 2e-3);
+  EXPECT_NEAR(m->sectionRow1IR, 400 / 2932.634, 1e-6);
+  EXPECT_NEAR(m->MVyRd, 2932.634, 2e-3);
   // Row 2 stays empty.
   EXPECT_EQ(m->sectionRow2Text[1], "");
   EXPECT_EQ(m->sectionRow2IR, 0);
+
+  m->MyEdAtPoints[1] = 2500;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[1],
+            "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/3436.6+(1-2244.0/3436.6)(2*800.0/861.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.98");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch EN 1993-1-5 7.1)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.983104, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[1], "");
 }
 
-// A negative moment takes case 1 and prints its sign:
-// 2635.867 - 501.267 = 2134.600, IR = 400 / 2134.600 = 0.1874.
+// A negative moment takes case 1 and prints its sign: 400 / 2635.867 =
+// 0.1518 (the program took 2635.867 - 501.267 = 2134.600, 0.1874). At
+// -2500 kNm (7.1) takes Mf,Rd of case 1, min(7500, 6450) x 980 x 355e-6 =
+// 2243.955 (the bottom flange fully effective), and the same Mpl,Rd: the
+// same 0.983104 as at +2500, above the bending 2500 / 2635.867 = 0.9485.
 TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "-400.0/2134.6 = ");
-  EXPECT_EQ(m->sectionRow1Text[3], "0.19");
-  EXPECT_NEAR(m->MVyRd, 2134.600, 2e-3);
+  EXPECT_EQ(m->sectionRow1Text[2], "-400.0/2635.9 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.15");
+  EXPECT_NEAR(m->MVyRd, 2635.867, 2e-3);
+
+  m->MyEdAtPoints[1] = -2500;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[2], "-2500.0/3436.6+(1-2244.0/3436.6)(2*800.0/861.0-1)^2 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.983104, 2e-6);
 }
 
 // Shear with the flange contribution (EN 1993-1-5 5.4) of the bottom
@@ -239,14 +265,17 @@ TEST_F(HSQSlenderCheck, IgnoredWebBucklingGivesThePlasticShear) {
   EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)");
 }
 
-// Vz,Ed exactly half VzRd names MV,y,Rd and Ch 6.2.8 while rho is still 0
-// (MV,y,Rd = MyRd2); points without a moment leave row 1 empty; on equal
-// ratios the first point keeps the row.
+// Vz,Ed exactly half Vbw,Rd of the slender webs: no (7.1) (eta3 = 0.5),
+// the bending row with My,Rd of the case (the program named MV,y,Rd and Ch
+// 6.2.8 there, with rho 0, for the webs that now take 7.1); points without
+// a moment leave row 1 empty; on equal ratios the first point keeps the
+// row.
 TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
   m->VzEdAtPoints[1] = m->VzRd / 2;
+  m->MyEdAtPoints[1] = 2500;
   checkSectionHSQ(*m);
-  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_FLOAT_EQ(m->MVyRd, m->MyRd2);
 
   m->MyEdAtPoints[1] = 0;
@@ -260,8 +289,10 @@ TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
 
 // A moment resistance that shear takes away (MyRd2 100 kNm, Vz,Ed = VzRd:
 // rho = 1, MV = 100 - 680.493 = -580.5 < 0) is a failing row, not a pass:
-// the resistance shows as 0.0 and the ratio as 999.99.
+// the resistance shows as 0.0 and the ratio as 999.99. With web buckling
+// not taken into account the webs take 6.2.8, not EN 1993-1-5 7.1.
 TEST_F(HSQSlenderCheck, NoResistanceLeftIsARedRow) {
+  m->ignoreWebBuckling = kTrue;
   m->MyRd2 = 100;
   m->MyEdAtPoints[1] = 50;
   m->VzEdAtPoints[1] = m->VzRd;
@@ -338,7 +369,11 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   checkSectionPlated(*m);
   EXPECT_NEAR(m->VczRd, 430.509, 1e-3);
   EXPECT_DOUBLE_EQ(m->Az, 979 * 6);
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2682.0 = ");
+  // The slender web takes EN 1993-1-5 7.1 in row 1, not 400.0/2682.0 (the
+  // class 4 MV,y,Rd above): its value for a real plated section is in
+  // web_shear_members_test.cpp.
+  EXPECT_EQ(m->sectionRow1Text[1],
+            "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow3Text[2], "400.0/430.5 = ");
   EXPECT_EQ(m->sectionRow3Text[3], "0.93");
   EXPECT_EQ(m->sectionRow2Text[1], "");

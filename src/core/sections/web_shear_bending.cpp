@@ -1,0 +1,112 @@
+#include "sections/web_shear_bending.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "base/number_format.h"
+#include "model/model.h"
+#include "sections/welded/plate_plastic.h"
+
+namespace membrix {
+WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
+                            const CompressedWeb* compressed) {
+  WebShearRatio r;
+  if (!w.buckles || !(w.VbwRd > 0)) return r;
+  r.eta3 = std::fabs(VEd) / w.VbwRd;
+  // EN 1993-1-5 7.1(1): no reduction for shear up to half Vbw,Rd.
+  if (!(r.eta3 > 0.5)) return r;
+  const double shear = (2 * r.eta3 - 1) * (2 * r.eta3 - 1);
+  if (compressed) {
+    // EN 1993-1-5 7.1(4), 7.1(5): Mf,Rd = 0 and eta1 of 4.6(1).
+    const bool usedUp = !(compressed->NRd > 0 && compressed->MRd > 0);
+    r.eta1 = usedUp ? kNoResistanceRatio
+                    : std::fabs(compressed->NEd) / compressed->NRd +
+                          std::fabs(compressed->MEd) / compressed->MRd;
+    r.checked = true;
+    r.IR = usedUp ? kNoResistanceRatio : r.eta1 + shear;
+    return r;
+  }
+  if (!(w.MplRd > 0)) {  // the axial force has used up Mpl,Rd
+    r.eta1 = kNoResistanceRatio;
+    r.checked = true;
+    r.IR = kNoResistanceRatio;
+    return r;
+  }
+  r.eta1 = std::fabs(MEd) / w.MplRd;
+  const double flanges = std::clamp(w.MfRd / w.MplRd, 0.0, 1.0);
+  // Below Mf,Rd / Mpl,Rd the flanges carry the moment: the web its shear
+  // (5.5, the shear row).
+  if (r.eta1 < flanges) return r;
+  r.checked = true;
+  r.IR = r.eta1 + (1 - flanges) * shear;  // EN 1993-1-5 (7.1)
+  return r;
+}
+
+void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
+                      double VEd, const WebShearBending& w, const CompressedWeb* compressed) {
+  const WebShearRatio r = webShearRatio(MEd, VEd, w, compressed);
+  if (!r.checked) return;
+  raiseRowWith(m, row, r.IR, [&] {
+    const auto f = [&](double v) { return fmt(m, v, "0.0"); };
+    const auto shown = [&](double R) { return f(R > 0 ? R : 0.0); };
+    const std::string M = aboutY ? "My,Ed" : "Mz,Ed";
+    const std::string V = aboutY ? "Vz,Ed" : "Vy,Ed";
+    const std::string shear = "(2*" + f(std::fabs(VEd)) + "/" + f(w.VbwRd) + "-1)^2 = ";
+    const std::string clause = " (" + fmt(m, x, "0.00") + "L; Ch EN 1993-1-5 7.1)";
+    if (compressed) {
+      return RowTexts{"IR = NEd/NRd+" + M + "/" + (aboutY ? "My,Rd" : "Mz,Rd") + "+(2" + V +
+                          "/Vbw,Rd-1)^2 = ",
+                      f(compressed->NEd) + "/" + shown(compressed->NRd) + "+" +
+                          f(std::fabs(compressed->MEd)) + "/" + shown(compressed->MRd) + "+" +
+                          shear,
+                      clause};
+    }
+    const std::string Mpl = m.NEd != 0 ? (aboutY ? "MN,y,Rd" : "MN,z,Rd")
+                                       : (aboutY ? "Mpl,y,Rd" : "Mpl,z,Rd");
+    return RowTexts{"IR = " + M + "/" + Mpl + "+(1-Mf,Rd/" + Mpl + ")(2" + V + "/Vbw,Rd-1)^2 = ",
+                    f(MEd) + "/" + shown(w.MplRd) + "+(1-" + f(std::max(0.0, w.MfRd)) +
+                        "/" + shown(w.MplRd) + ")" + shear,
+                    clause};
+  });
+}
+
+FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedSection& s,
+                                    bool topCompressed, double lost, double NEd, double yRef) {
+  const double f = m.fy / m.gammaM0;  // MPa
+  const auto plates = [&](double lostTop, double lostBottom) {
+    return std::array<Plate, 3>{Plate{s.bTop - lostTop, s.tTop, 0, s.h - s.tTop},
+                                Plate{s.webWidth, s.webTop - s.webBottom, 0, s.webBottom},
+                                Plate{s.bBottom - lostBottom, s.tBottom, 0, 0}};
+  };
+  const auto gross = plates(0, 0);
+  const auto effective = topCompressed ? plates(lost, 0) : plates(0, lost);
+  const double W = plasticUnderAxialForce(gross, 0, yRef, topCompressed).modulus;
+  const double Weff = plasticUnderAxialForce(effective, 0, yRef, topCompressed).modulus;
+  const PlasticUnderAxialForce N =
+      plasticUnderAxialForce(effective, 1000 * NEd / f, yRef, topCompressed);
+  FlangedPlastic r;
+  r.Mpl = MplRd - (W - Weff) * f / 1e6;
+  r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.modulus) * f / 1e6, r.Mpl));
+  r.webCompressed = NEd > 0 && (N.usedUp || (topCompressed ? N.axis <= s.webBottom
+                                                           : N.axis >= s.webTop));
+  return r;
+}
+
+double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd) {
+  if (NEd == 0) return MfRd;
+  if (!(NfRd > 0)) return 0;
+  return std::max(0.0, MfRd * (1 - std::fabs(NEd) / NfRd));
+}
+
+ShearSetAside::ShearSetAside(Model& m, double Model::*VEd, bool active)
+    : m_(m), VEd_(VEd), saved_(m.*VEd), active_(active) {
+  if (active_) m_.*VEd_ = 0;
+}
+
+ShearSetAside::~ShearSetAside() {
+  if (active_) m_.*VEd_ = saved_;
+}
+
+}  // namespace membrix

@@ -1,0 +1,142 @@
+// Bending, axial force and shear in a section whose web buckles in shear,
+// EN 1993-1-5 7.1, shared by every family that works out the shear
+// buckling of its webs (EN 1993-1-5 5): the rolled and welded I and channel
+// sections, the welded single-symmetric I, the hollow sections and the
+// welded box, the HSQ sections and the box with unequal flanges, the
+// plated sections.
+//
+// Where the walls that carry a shear buckle in it, the resistances to
+// bending and to axial force are not reduced for that shear (EN 1993-1-1
+// 6.2.8 does not serve them, 6.2.6(6)); the interaction is (7.1) at every
+// point where eta3 = VEd / Vbw,Rd exceeds 0.5:
+//   eta1 + (1 - Mf,Rd / Mpl,Rd) (2 eta3 - 1)^2 <= 1   for eta1 >= Mf,Rd / Mpl,Rd
+// with eta1 = MEd / Mpl,Rd, Mpl,Rd of the effective flanges and the whole
+// web whatever the class (7.1(1)), Mf,Rd of the effective flanges alone
+// (7.1(3)). With an axial force Mpl,Rd becomes MN,Rd (EN 1993-1-1 6.2.9)
+// and Mf,Rd is reduced by 5.4(2) (7.1(4)); an axial force that leaves the
+// whole web in compression takes Mf,Rd = 0 and eta1 of 4.6(1) (7.1(4),
+// 7.1(5)). The class 3 and 4 requirements of 4.6 and the shear of 5.5 are
+// the family's other rows: bending and axial force over the resistances of
+// the class, and V,Ed / Vb,Rd.
+//
+// Where this departs from the plain rules:
+// - The check is made at every point, also within hw / 2 of a support:
+//   the program does not know that the support has a vertical stiffener
+//   (7.1(2) only allows leaving those points out).
+// - Bending about the other axis takes no part in (7.1): a point with both
+//   moments checks (7.1) with the moment in the plane of the buckling web.
+// Forces kN, moments kNm.
+#pragma once
+
+#include "checks/result_row.h"
+
+namespace membrix {
+
+struct Model;
+
+// What a family gives (7.1) at a point for the moment about one axis.
+struct WebShearBending {
+  bool buckles = false;        // the walls that carry the shear buckle in it
+  double VbwRd = 0;            // the web contribution, EN 1993-1-5 (5.2)
+  double MplRd = 0;            // Mpl,Rd of 7.1(1); with NEd MN,Rd, 7.1(4)
+  double MfRd = 0;             // Mf,Rd of 7.1(3); with NEd reduced, 5.4(2)
+  bool webCompressed = false;  // NEd leaves the whole web in compression
+};
+
+// eta1 of EN 1993-1-5 4.6(1) for a web that the axial force compresses
+// wholly: NEd / NRd + MEd / MRd with the resistances of the point's class,
+// at least elastic (MEd with NEd eN where that acts).
+struct CompressedWeb {
+  double NEd, NRd, MEd, MRd;
+};
+
+// The terms and ratio of (7.1) at a point: checked only where eta3 > 0.5
+// and eta1 >= Mf,Rd / Mpl,Rd (for a wholly compressed web, Mf,Rd = 0,
+// whenever eta3 > 0.5). IR is kNoResistanceRatio where the axial force
+// has used up Mpl,Rd (or MRd).
+struct WebShearRatio {
+  bool checked = false;
+  double eta1 = 0, eta3 = 0, IR = 0;
+};
+WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
+                            const CompressedWeb* compressed);
+
+// (7.1) at the point x/L with the moment MEd (its magnitude counts; the
+// row shows it as given, with the sign where the family's rows show one)
+// and the shear VEd about y (aboutY) or z: raises `row` where it is
+// checked.
+// The row reads
+//   "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = "
+// (MN,y,Rd with an axial force), or for a wholly compressed web
+//   "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
+// with the clause "L; Ch EN 1993-1-5 7.1)".
+void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
+                      double VEd, const WebShearBending& w, const CompressedWeb* compressed);
+
+// A section of two flanges and the web or webs between them, as the plates
+// of its plastic moment (mm, heights up from the underside): the flanges
+// bTop x tTop at the top and bBottom x tBottom at the underside (tBottom 0
+// for none), the webs of summed thickness webWidth from webBottom to
+// webTop.
+struct FlangedSection {
+  double h;
+  double bTop, tTop, bBottom, tBottom;
+  double webWidth, webBottom, webTop;
+};
+
+// The plastic moments of 7.1(1) and 7.1(4) (kNm), the moment compressing
+// the top flange (topCompressed) or the bottom one, which loses the width
+// `lost` (mm) to buckling (EN 1993-1-5 4.4):
+// - Mpl: the section's own plastic resistance MplRd less what the lost
+//   width costs the plates' plastic moment (so that a rolled section keeps
+//   its root radii);
+// - MN: the same under the axial force NEd (kN, compression positive)
+//   acting at the height yRef, by the plastic stress distribution
+//   (EN 1993-1-1 6.2.9.1(2)), at most Mpl, 0 where NEd uses up the section;
+// - webCompressed: the plastic neutral axis under NEd leaves the whole web
+//   on the compressed side.
+struct FlangedPlastic {
+  double Mpl, MN;
+  bool webCompressed;
+};
+FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedSection& s,
+                                    bool topCompressed, double lost, double NEd, double yRef);
+
+// Mf,Rd reduced for the axial force, EN 1993-1-5 5.4(2): MfRd (1 - |NEd| /
+// NfRd), NfRd = (Af1 + Af2) fyf / gamma M0 (kN); never below 0.
+double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd);
+
+// Keeps a shear action of the model at 0 while it lives, where `active`,
+// and puts it back: the moment resistances a check forms meanwhile are not
+// reduced for that shear (EN 1993-1-5 7.1 takes the interaction instead).
+class ShearSetAside {
+ public:
+  ShearSetAside(Model& m, double Model::*VEd, bool active);
+  ~ShearSetAside();
+  ShearSetAside(const ShearSetAside&) = delete;
+  ShearSetAside& operator=(const ShearSetAside&) = delete;
+
+ private:
+  Model& m_;
+  double Model::*VEd_;
+  double saved_;
+  bool active_;
+};
+
+// Puts a field of the model back to its value when it goes: for the
+// families' routines that form a resistance with the routines of a check
+// and must leave the check's values as they were.
+template <class T>
+class KeptValue {
+ public:
+  explicit KeptValue(T& field) : field_(field), saved_(field) {}
+  ~KeptValue() { field_ = saved_; }
+  KeptValue(const KeptValue&) = delete;
+  KeptValue& operator=(const KeptValue&) = delete;
+
+ private:
+  T& field_;
+  T saved_;
+};
+
+}  // namespace membrix

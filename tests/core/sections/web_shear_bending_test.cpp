@@ -1,0 +1,180 @@
+// EN 1993-1-5 7.1, the interaction of bending, axial force and shear in a
+// web that buckles in shear, as every family takes it: when it is checked,
+// its ratio, its row, the flanges' moment reduced for the axial force and
+// the plastic moments of the effective flanges.
+#include "sections/web_shear_bending.h"
+
+#include <gtest/gtest.h>
+
+#include "core/sections/rolled/rolled_fixture.h"
+#include "model/model.h"
+
+namespace membrix {
+namespace {
+
+// Vbw,Rd 100 kN, Mpl,Rd 200 kNm, Mf,Rd 120 kNm: Mf / Mpl = 0.6.
+WebShearBending inputs() {
+  WebShearBending w;
+  w.buckles = true;
+  w.VbwRd = 100;
+  w.MplRd = 200;
+  w.MfRd = 120;
+  return w;
+}
+
+// eta3 = 75 / 100 = 0.75, eta1 = 150 / 200 = 0.75 >= 0.6:
+// 0.75 + (1 - 0.6) (2 x 0.75 - 1)^2 = 0.75 + 0.4 x 0.25 = 0.85.
+TEST(WebShearRatio, SevenOne) {
+  const WebShearRatio r = webShearRatio(150, 75, inputs(), nullptr);
+  EXPECT_TRUE(r.checked);
+  EXPECT_DOUBLE_EQ(r.eta1, 0.75);
+  EXPECT_DOUBLE_EQ(r.eta3, 0.75);
+  EXPECT_NEAR(r.IR, 0.85, 1e-12);
+  // The signs of the actions do not count.
+  EXPECT_NEAR(webShearRatio(-150, -75, inputs(), nullptr).IR, 0.85, 1e-12);
+}
+
+// 7.1(1): up to eta3 = 0.5 no reduction for shear (0.5 itself included);
+// below eta1 = Mf,Rd / Mpl,Rd the flanges carry the moment (120 / 200:
+// 119.9 kNm is not checked, 120 is: 0.6 + 0.4 x 0.25 = 0.7).
+TEST(WebShearRatio, WhereItIsChecked) {
+  EXPECT_FALSE(webShearRatio(150, 50, inputs(), nullptr).checked);
+  EXPECT_TRUE(webShearRatio(150, 50.001, inputs(), nullptr).checked);
+  EXPECT_FALSE(webShearRatio(119.9, 75, inputs(), nullptr).checked);
+  const WebShearRatio atMf = webShearRatio(120, 75, inputs(), nullptr);
+  EXPECT_TRUE(atMf.checked);
+  EXPECT_NEAR(atMf.IR, 0.7, 1e-12);
+  WebShearBending stocky = inputs();
+  stocky.buckles = false;
+  EXPECT_FALSE(webShearRatio(150, 75, stocky, nullptr).checked);
+}
+
+// An axial force that uses Mpl,Rd up leaves no resistance: a red ratio.
+TEST(WebShearRatio, UsedUpResistance) {
+  WebShearBending w = inputs();
+  w.MplRd = 0;
+  w.MfRd = 0;
+  const WebShearRatio r = webShearRatio(150, 75, w, nullptr);
+  EXPECT_TRUE(r.checked);
+  EXPECT_EQ(r.IR, kNoResistanceRatio);
+}
+
+// 7.1(5): Mf,Rd = 0 and eta1 of 4.6(1): 500 / 2000 + 100 / 400 = 0.5,
+// checked whatever Mf,Rd: 0.5 + (2 x 0.75 - 1)^2 = 0.75.
+TEST(WebShearRatio, WhollyCompressedWeb) {
+  WebShearBending w = inputs();
+  w.webCompressed = true;
+  const CompressedWeb c{500, 2000, 100, 400};
+  const WebShearRatio r = webShearRatio(100, 75, w, &c);
+  EXPECT_TRUE(r.checked);
+  EXPECT_NEAR(r.eta1, 0.5, 1e-12);
+  EXPECT_NEAR(r.IR, 0.75, 1e-12);
+  EXPECT_FALSE(webShearRatio(100, 50, w, &c).checked);
+}
+
+// EN 1993-1-5 5.4(2): 120 (1 - 300 / 1000) = 84; tension reduces it as
+// well; never below 0.
+TEST(FlangeMomentForAxialForce, ReducedByTheFlangesShare) {
+  EXPECT_DOUBLE_EQ(flangeMomentForAxialForce(120, 0, 1000), 120);
+  EXPECT_NEAR(flangeMomentForAxialForce(120, 300, 1000), 84, 1e-12);
+  EXPECT_NEAR(flangeMomentForAxialForce(120, -300, 1000), 84, 1e-12);
+  EXPECT_DOUBLE_EQ(flangeMomentForAxialForce(120, 1200, 1000), 0);
+}
+
+class WebShearRow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m = test::designModel();
+    m->IRLimit = 1.0f;
+    clearSectionRows(*m);
+  }
+  void clearSectionRows(Model& model) {
+    for (ResultRow* row : {&model.sectionRow1Text, &model.sectionRow2Text}) clearRow(*row);
+    model.sectionRow1IR = model.sectionRow2IR = 0;
+  }
+  std::unique_ptr<Model> m;
+};
+
+// The row in the program's style, with the clause of EN 1993-1-5.
+TEST_F(WebShearRow, Texts) {
+  m->NEd = 0;
+  raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 75, inputs(), nullptr);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "150.0/200.0+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.85");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch EN 1993-1-5 7.1)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.85, 1e-6);
+
+  // With an axial force about z: MN,z,Rd; a negative moment as given
+  // (the rows of the beam families show its sign), the same ratio.
+  m->NEd = 10;
+  raiseWebShearRow(*m, sectionRow2(*m), false, 0.5, -150, -75, inputs(), nullptr);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd+(1-Mf,Rd/MN,z,Rd)(2Vy,Ed/Vbw,Rd-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "-150.0/200.0+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.85, 1e-6);
+  EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L; Ch EN 1993-1-5 7.1)");
+
+  // A wholly compressed web: 500 / 2000 + 100 / 400 + 0.25 = 0.75.
+  clearSectionRows(*m);
+  WebShearBending w = inputs();
+  w.webCompressed = true;
+  const CompressedWeb c{500, 2000, 100, 400};
+  raiseWebShearRow(*m, sectionRow2(*m), true, 0, 100, 75, w, &c);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "500.0/2000.0+100.0/400.0+(2*75.0/100.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "0.75");
+}
+
+// A check that is not made leaves the row as it was.
+TEST_F(WebShearRow, NotCheckedLeavesTheRow) {
+  raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 40, inputs(), nullptr);
+  EXPECT_EQ(m->sectionRow1Text[1], "");
+  EXPECT_EQ(m->sectionRow1IR, 0);
+}
+
+// The I of plate_plastic_test (flanges 200 x 20, web 10 x 360, h = 400)
+// with fy = 355, gamma M0 = 1; its own Mpl,Rd given as 700 kNm. The top
+// flange loses 50 mm: 150 x 20 = 3000, the axis at half of 10 600 mm2:
+// 4000 + 10 x 130 -> 150 mm up; 3000 x 240 + 10 x 230^2 / 2 + 10 x 130^2 /
+// 2 + 4000 x 140 = 720 000 + 264 500 + 84 500 + 560 000 = 1 629 000 mm3,
+// 215 000 less than 1 844 000: Mpl = 700 - 215 000 x 355e-6 = 623.675 kNm.
+// Under NEd = 355 kN (1000 mm2) at mid-height the effective plates: the
+// axis at (10 600 - 1000) / 2 = 4800 below it, 100 mm up; about 200 mm:
+// 3000 x 190 + 10 x 280 x (240 - 200) - [10 x 80 x (60 - 200) + 4000 x
+// (10 - 200)] = 570 000 + 112 000 + 112 000 + 760 000 = 1 554 000 mm3:
+// MN = 700 - (1 844 000 - 1 554 000) x 355e-6 = 597.05 kNm; the axis lies
+// in the web, which is not wholly compressed. 3 000 mm2 (1065 kN) reach
+// the underside of the web: (10 600 - 3000) / 2 = 3800 < 4000.
+TEST(FlangedPlasticMoment, EffectiveFlangesAndAxialForce) {
+  auto m = test::designModel();
+  m->fy = 355;
+  m->gammaM0 = 1;
+  const FlangedSection s{400, 200, 20, 200, 20, 10, 20, 380};
+  const FlangedPlastic p = flangedPlasticMoment(*m, 700, s, true, 50, 355, 200);
+  EXPECT_NEAR(p.Mpl, 623.675, 1e-9);
+  EXPECT_NEAR(p.MN, 597.05, 1e-9);
+  EXPECT_FALSE(p.webCompressed);
+  EXPECT_TRUE(flangedPlasticMoment(*m, 700, s, true, 50, 1065, 200).webCompressed);
+  // Nothing lost, no force: the section's own resistance.
+  const FlangedPlastic gross = flangedPlasticMoment(*m, 700, s, false, 0, 0, 200);
+  EXPECT_DOUBLE_EQ(gross.Mpl, 700);
+  EXPECT_DOUBLE_EQ(gross.MN, 700);
+}
+
+// The shear set aside comes back.
+TEST(ShearSetAside, PutsTheShearBack) {
+  auto m = test::designModel();
+  m->VzEd = 12.5;
+  {
+    const ShearSetAside aside(*m, &Model::VzEd, true);
+    EXPECT_EQ(m->VzEd, 0);
+  }
+  EXPECT_EQ(m->VzEd, 12.5);
+  {
+    const ShearSetAside kept(*m, &Model::VzEd, false);
+    EXPECT_EQ(m->VzEd, 12.5);
+  }
+}
+
+}  // namespace
+}  // namespace membrix
