@@ -86,7 +86,7 @@ bool isChannelSection(int16_t sectionType);
 void calcCapacityI(Model& m);
 
 // My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent; sets
-// MVyRd and Wy.
+// MVyRd (Wy stays that of bending alone).
 void calcMVyRdI(Model& m);
 // Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
 void calcMVzRdI(Model& m);

@@ -81,10 +81,13 @@ void calcCapacityI(Model& m) {
 void calcMVyRdI(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
+  // Wy stays the modulus of bending alone, which lateral-torsional
+  // buckling reads: the class of a point is that point's own.
+  float W = 0;
   m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, web,
                                {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
                                 static_cast<float>(m.Weffy)},
-                               m.Wy);
+                               W);
 }
 
 void calcMVzRdI(Model& m) {
