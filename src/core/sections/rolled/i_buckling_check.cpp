@@ -173,7 +173,8 @@ class BucklingCheck {
   double MyRd() const { return m_.MyRdGammaM1; }
   // What the interaction factors read for My,Ed, set before them.
   void prepareBendingY() {
-    if (bendingY_ && m_.MyEdMember != 0) bendingY_->beforeInteraction(m_);
+    if (bendingY_ && bendingY_->beforeInteraction && m_.MyEdMember != 0)
+      bendingY_->beforeInteraction(m_);
   }
 
   // The moment terms as the rows show them after their factor:
@@ -345,11 +346,7 @@ class BucklingCheck {
 
 }  // namespace
 
-// The general profile keeps its typed classes.
-void checkBucklingI(Model& m) {
-  BucklingCheck(m, nullptr, m.sectionType == section::General ? MemberClassRules{} : kIClassRules)
-      .run();
-}
+void checkBucklingI(Model& m) { BucklingCheck(m, nullptr, kIClassRules).run(); }
 
 void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
   BucklingCheck(m, &bendingY, {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance})
