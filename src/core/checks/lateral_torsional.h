@@ -38,8 +38,8 @@ void showVipping(Model& m);
 // (lateralTorsionalRow), lamdaLt, XLt, fLT and XLtmod become those of its
 // Mcr and kc (the whole member's, or the governing segment's, with the
 // curve of the segment's compression flange) with the Wy of the member's
-// own class sectionClassMy (memberModulusY for the sign of MyEdMember):
-// the Wy of their My,Rk, set by MemberClasses before. The rows and the
+// own class sectionClassMy, which MemberClasses set before for their
+// My,Rk (memberModulusY for the sign of MyEdMember). The rows and the
 // interaction factors read them.
 // They are put back when it ends: the row of the member in bending (6.54),
 // the window "vipping" (Mb,Rd), the detailed result and the reports show

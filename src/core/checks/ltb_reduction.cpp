@@ -6,8 +6,8 @@
 //   modulus of bending alone: Wy of its class for My, for a section with
 //   two bending cases that of the compressed flange (Wy2, Wy1);
 // - (6.61) and (6.62) take the modulus of the class of the member's own
-//   combination of NEd with its moments (memberModulusY), the Wy of their
-//   My,Rk.
+//   combination of NEd with its moments (memberModulusY), the class of
+//   their My,Rk.
 //
 // Points to note:
 // - 6.3.2.2 has no plateau: below lamda_LT = 0.2 the formula exceeds 1 and

@@ -30,13 +30,15 @@ void calcChiLT(Model& m, float MyEd);
 // curve stays that of the section and of the compression flange of MyEd.
 void calcChiLT(Model& m, float MyEd, double W);
 
-// Wy of EN 1993-1-1 Table 6.7 for class cls (mm3), the modulus of My,Rk in
-// (6.61) and (6.62): Wpl,y in classes 1 and 2 without elasticDesign, Weff,y
-// in class 4, Wel,y otherwise. The single-symmetric I takes the case of
-// the sign of MyEd (kNm) as its Wy2 and Wy1 do: Weff,y of the case, the
-// elastic modulus of the compressed flange's fibre. The flat bar keeps
-// Wpl,y (always class 1, plastic even in elastic design), the plated
-// sections Wy1.
+// Wy of class cls (mm3) for lamda_LT of (6.61) and (6.62), by the rule of
+// 6.3.2.2(1) as for bending alone: Wpl,y in classes 1 and 2 without
+// elasticDesign, Weff,y in class 4, Wel,y otherwise (the moduli of My,Rk,
+// Table 6.7). The single-symmetric I takes the case of the sign of MyEd
+// (kNm) as its Wy2 and Wy1 do: Weff,y of the case in class 4, in class 3
+// the elastic modulus of the compressed flange's fibre (never below the
+// Wel,min of its My,Rk, so lamda_LT is never the smaller for it). The flat
+// bar keeps Wpl,y (always class 1, plastic even in elastic design), the
+// plated sections Wy1.
 double memberModulusY(const Model& m, double cls, float MyEd);
 
 }  // namespace membrix

@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "checks/lateral_torsional.h"
+#include "checks/ltb_reduction.h"
+#include "core/checks/stability_fixture.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/detailed_result.h"
 #include "run/recalculate.h"
@@ -160,6 +163,88 @@ TEST(LtbModulus, TheOrderOfThePointsChangesNoRow) {
   EXPECT_FLOAT_EQ(forward->Wy, turned->Wy);
   EXPECT_FLOAT_EQ(forward->Wy, forward->Wply);
   EXPECT_DOUBLE_EQ(forward->bucklingIRMax, turned->bucklingIRMax);
+}
+
+// The modulus of each class for (6.61) and (6.62), family by family, with
+// moduli set apart: Wpl,y 1000e3, Wel,y 800e3, Weff,y 700e3 mm3; the
+// single-symmetric I with Wel,y at the top fibre 900e3, at the bottom
+// 700e3 (Wel,y = 700e3, the smaller), Weff,y of case 2 (top flange
+// compressed) 650e3 and of case 1 600e3; the plated sections' Wy1 500e3.
+TEST(LtbModulus, TheModulusOfEachClass) {
+  struct Case {
+    int16_t type;
+    double cls;
+    int16_t elastic;
+    float MyEd;
+    double W;
+  };
+  auto m = test::stabilityModel();
+  m->Wply = 1000e3f, m->Wely = 800e3f, m->Weffy = 700e3;
+  m->Welyt = 900e3f, m->Welyb = 700e3f, m->Weffy2 = 650e3f, m->Weffy1 = 600e3;
+  m->Wy1 = 500e3f;
+  for (const Case& c : {Case{section::IPE, 1, 0, 10, 1000e3}, Case{section::IPE, 2, 0, 10, 1000e3},
+                        Case{section::IPE, 3, 0, 10, 800e3}, Case{section::IPE, 4, 0, 10, 700e3},
+                        Case{section::IPE, 1, kTrue, 10, 800e3},
+                        Case{section::UPE, 3, 0, -10, 800e3},
+                        Case{section::IDoubleSym, 4, 0, 10, 700e3},
+                        Case{section::General, 3, 0, 10, 800e3},
+                        Case{section::General, 1, 0, 10, 1000e3},
+                        Case{section::ISingleSym, 1, 0, 10, 1000e3},
+                        Case{section::ISingleSym, 1, 0, -10, 1000e3},
+                        Case{section::ISingleSym, 3, 0, 10, 900e3},
+                        Case{section::ISingleSym, 3, 0, -10, 700e3},
+                        Case{section::ISingleSym, 4, 0, 10, 650e3},
+                        Case{section::ISingleSym, 4, 0, -10, 600e3},
+                        Case{section::Flatbar, 1, kTrue, 10, 1000e3},
+                        Case{section::PlateTee, 3, 0, -10, 500e3}}) {
+    SCOPED_TRACE(std::to_string(c.type) + " class " + std::to_string(c.cls) + " My " +
+                 std::to_string(c.MyEd));
+    m->sectionType = c.type;
+    m->elasticDesign = c.elastic;
+    EXPECT_DOUBLE_EQ(memberModulusY(*m, c.cls, c.MyEd), c.W);
+  }
+}
+
+// MemberLtbReduction on a rolled I with h / b = 2 (curve b by 6.3.2.3),
+// the member's class 3 and Wel,y = 1e6 mm3, fy 355, the governing Mcr =
+// 355e6 / 0.8^2 N mm and kc = 0.94 (the whole-member or segment values the
+// lateral-torsional check left): lamda_LT = 0.8, Phi = 0.5 (1 + 0.34 x 0.4
+// + 0.75 x 0.64) = 0.808, chi_LT = 1 / (0.808 + sqrt(0.652864 - 0.48)) =
+// 0.81715, f = 1 - 0.5 x 0.06 = 0.97, chi_LT,mod = 0.84242. Its end puts
+// back the factors of the bending check; without the lateral-torsional
+// check (XLtmod = 1) it changes nothing.
+TEST(LtbModulus, MemberReductionForTheLifeOfTheCheck) {
+  auto m = test::stabilityModel();
+  m->sectionType = section::IPE;
+  m->vippingCurveCase = 3;
+  m->h = 300, m->b = 150, m->fy = 355;
+  m->Wply = 1.2e6f, m->Wely = 1e6f;
+  m->sectionClassMy = 3;
+  m->Mcr = 355e6 / 0.64;
+  m->McrCurrent = 123e6;
+  m->kc = 0.94f;
+  m->MyEdLT = 50, m->MyEdMember = 50;
+  m->lamdaLt = 0.9f, m->XLt = 0.5, m->XLtmod = 0.6, m->fLT = 0.99f;
+  {
+    const MemberLtbReduction member(*m);
+    EXPECT_NEAR(m->lamdaLt, 0.8, 1e-6);
+    EXPECT_NEAR(m->XLt, 0.81715, 5e-5);
+    EXPECT_NEAR(m->fLT, 0.97, 1e-6);
+    EXPECT_NEAR(m->XLtmod, 0.84242, 5e-5);
+    EXPECT_DOUBLE_EQ(m->McrCurrent, 123e6);
+  }
+  EXPECT_FLOAT_EQ(m->lamdaLt, 0.9f);
+  EXPECT_DOUBLE_EQ(m->XLt, 0.5);
+  EXPECT_DOUBLE_EQ(m->XLtmod, 0.6);
+  EXPECT_FLOAT_EQ(m->fLT, 0.99f);
+
+  m->useVipping = 0;
+  m->XLtmod = 1;
+  {
+    const MemberLtbReduction member(*m);
+    EXPECT_DOUBLE_EQ(m->XLtmod, 1);
+  }
+  EXPECT_DOUBLE_EQ(m->XLtmod, 1);
 }
 
 }  // namespace
