@@ -13,6 +13,9 @@
 // - The segments share the buckling length kLT L / (n + 1); the station
 //   bounds round half to even, so segments need not have equal station
 //   counts.
+// - Each check takes chi_LT with the Wy of its own class: the row of the
+//   member in bending that of bending alone, (6.61) and (6.62) that of the
+//   member's combination (MemberLtbReduction), at the same Mcr and kc.
 #include "checks/lateral_torsional.h"
 
 #include <algorithm>
