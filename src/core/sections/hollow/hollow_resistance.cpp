@@ -22,6 +22,8 @@
 // - calcCapacityHollow also leaves the section's own shear resistances
 //   VczRd and VcyRd, so that the window, shown before the member checks,
 //   never shows those of an earlier section.
+// - MV,y,Rd and MV,z,Rd leave Wy and Wz those of bending alone: a point's
+//   class is its own, and no later reader may see the last point's.
 #include <algorithm>
 #include <cmath>
 

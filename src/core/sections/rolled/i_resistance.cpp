@@ -12,6 +12,8 @@
 //   formulas alone give negative resistances.
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
 //   VcyRd, so that nothing shows those of an earlier section.
+// - MV,y,Rd leaves Wy that of bending alone, which lateral-torsional
+//   buckling reads: a point's class is its own, not the member's.
 // - Mf,Rd of the flange contribution to shear (EN 1993-1-5 5.4(1)) takes
 //   the compressed flange by its effective area, b - (1 - rho) c for each
 //   outstand, as Weff,y takes it: a class 4 flange by its whole area would
