@@ -13,6 +13,9 @@
 // - The segments share the buckling length kLT L / (n + 1); the station
 //   bounds round half to even, so segments need not have equal station
 //   counts.
+// - Each check takes chi_LT with the Wy of its own class: the row of the
+//   member in bending that of bending alone, (6.61) and (6.62) that of the
+//   member's combination (MemberLtbReduction), at the same Mcr and kc.
 #include "checks/lateral_torsional.h"
 
 #include <algorithm>
@@ -262,6 +265,29 @@ void showVipping(Model& m) {
       setText("vipping", "ic2", fmt(m, m.C2, "0.000")),
       setText("vipping", "ic3", ic3Text(m)),
   });
+}
+
+MemberLtbReduction::MemberLtbReduction(Model& m)
+    : m_(m),
+      active_(settingsInUse(m).useVipping == 1),
+      lamdaLt_(m.lamdaLt),
+      fLT_(m.fLT),
+      XLt_(m.XLt),
+      XLtmod_(m.XLtmod) {
+  if (!active_) return;
+  const double McrCurrent = m.McrCurrent;
+  m.McrCurrent = m.Mcr;
+  calcChiLT(m, static_cast<float>(m.MyEdLT),
+            memberModulusY(m, m.sectionClassMy, static_cast<float>(m.MyEdMember)));
+  m.McrCurrent = McrCurrent;
+}
+
+MemberLtbReduction::~MemberLtbReduction() {
+  if (!active_) return;
+  m_.lamdaLt = lamdaLt_;
+  m_.fLT = fLT_;
+  m_.XLt = XLt_;
+  m_.XLtmod = XLtmod_;
 }
 
 float lateralTorsionalRow(Model& m) {

@@ -1,7 +1,13 @@
 // Reduction factor for lateral-torsional buckling, EN 1993-1-1 6.3.2.2
 // ((6.56), Table 6.4 curves by Table 6.3) and 6.3.2.3 ((6.57), (6.58),
-// Table 6.5, f with kc). lamda_LT = sqrt(W fy / Mcr) with W by the section
-// class for My (N mm units).
+// Table 6.5, f with kc). lamda_LT = sqrt(Wy fy / Mcr) (N mm units), with
+// the Wy of the check that the factor serves (6.3.2.1(3), Table 6.7):
+// - the check of the member in bending, (6.54), takes the section's
+//   modulus of bending alone: Wy of its class for My, for a section with
+//   two bending cases that of the compressed flange (Wy2, Wy1);
+// - (6.61) and (6.62) take the modulus of the class of the member's own
+//   combination of NEd with its moments (memberModulusY), the class of
+//   their My,Rk.
 //
 // Points to note:
 // - 6.3.2.2 has no plateau: below lamda_LT = 0.2 the formula exceeds 1 and
@@ -12,9 +18,13 @@
 //   general profile take the rolled pair.
 // - Channels, the flat bar and the plated sections have no curve of Table
 //   6.5: they are designed by 6.3.2.2 whatever method the member asks for.
+// - The modulus is never one that a cross-section check left behind: those
+//   checks give each calculation point the class of its own actions, and
+//   the member's slenderness cannot depend on which point came last.
 #include "checks/ltb_reduction.h"
 
 #include <cmath>
+#include <optional>
 
 #include "checks/settings_in_use.h"
 #include "model/model.h"
@@ -22,7 +32,8 @@
 namespace membrix {
 namespace {
 
-// The curve of a section: imperfection factor alpha_LT and modulus W (mm3).
+// The curve of a section: imperfection factor alpha_LT and the modulus of
+// bending alone W (mm3).
 struct LtbCurve {
   double alpha;
   double W;
@@ -39,6 +50,8 @@ bool isRolledI(int t) {
          t == section::UB || t == section::J;
 }
 
+bool isPlated(int t) { return t >= section::PlateFlatbar && t <= section::PlateTee; }
+
 // The compression flange of the single-symmetric I: flange 1 (top, b1, Wy2)
 // for a positive moment, flange 2 (bottom, b2, Wy1) otherwise.
 LtbCurve singleSymmetricCurve(const Model& m, float MyEd) {
@@ -46,71 +59,63 @@ LtbCurve singleSymmetricCurve(const Model& m, float MyEd) {
                   : LtbCurve{byRatio(m.h / double(m.b2), 0.49, 0.76), m.Wy1};
 }
 
-void markReductionFactors(Model& m) {
-  using V = StabilityValue;
-  m.computed.mark({V::lamdaLt, V::XLt, V::XLtmod, V::fLT});
-}
-
-}  // namespace
-
-bool hasRolledLtbCurve(int t) {
-  return isRolledI(t) || t == section::IDoubleSym || t == section::General ||
-         t == section::ISingleSym;
-}
-
-void calcChiLTGeneral(Model& m, float MyEd) {
+// Table 6.4 by Table 6.3 (6.3.2.2); nullopt for a family outside it.
+std::optional<LtbCurve> generalCurve(const Model& m, float MyEd) {
   const int t = m.sectionType;
-  LtbCurve c{};
-  if (isRolledI(t))
-    c = {byRatio(m.h / double(m.b), 0.21, 0.34), m.Wy};
-  else if (t == section::IDoubleSym)
-    c = {byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy};
-  else if (t == section::UPE || t == section::UNP || t == section::Flatbar ||
-           t == section::General || t == section::PFC)
-    c = {0.76, m.Wy};
-  else if (t == section::ISingleSym)
-    c = singleSymmetricCurve(m, MyEd);
-  else if (t == section::PlateFlatbar)
-    c = {0.76, m.Wy1};
-  else if (t >= section::PlateL && t <= section::PlateTee)
-    c = {byRatio(m.hw / double(m.b2), 0.49, 0.76), m.Wy1};
-  else
-    return;
+  if (isRolledI(t)) return LtbCurve{byRatio(m.h / double(m.b), 0.21, 0.34), m.Wy};
+  if (t == section::IDoubleSym) return LtbCurve{byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy};
+  if (t == section::UPE || t == section::UNP || t == section::Flatbar ||
+      t == section::General || t == section::PFC)
+    return LtbCurve{0.76, m.Wy};
+  if (t == section::ISingleSym) return singleSymmetricCurve(m, MyEd);
+  if (t == section::PlateFlatbar) return LtbCurve{0.76, m.Wy1};
+  if (isPlated(t)) return LtbCurve{byRatio(m.hw / double(m.b2), 0.49, 0.76), m.Wy1};
+  return std::nullopt;
+}
 
-  const float lamda = static_cast<float>(std::sqrt(c.W * m.fy / m.McrCurrent));
+// Table 6.5 (6.3.2.3) and whether the section takes the welded lamda_LT,0
+// and beta; nullopt for a family without a curve there.
+struct RolledCurve {
+  LtbCurve curve;
+  bool welded;
+};
+std::optional<RolledCurve> rolledCurve(const Model& m, float MyEd) {
+  const int t = m.sectionType;
+  if (isRolledI(t)) return RolledCurve{{byRatio(m.h / double(m.b), 0.34, 0.49), m.Wy}, false};
+  if (t == section::IDoubleSym || t == section::General)
+    return RolledCurve{{byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy},
+                       t == section::IDoubleSym};
+  if (t == section::ISingleSym) return RolledCurve{singleSymmetricCurve(m, MyEd), true};
+  return std::nullopt;
+}
+
+// The factors of one evaluation, as the model holds them.
+struct LtbFactors {
+  float lamdaLt;
+  double XLt, XLtmod;
+  float fLT;
+};
+
+float slenderness(const Model& m, double W, double Mcr) {
+  return static_cast<float>(std::sqrt(W * m.fy / Mcr));
+}
+
+LtbFactors generalFactors(const Model& m, double alpha, double W, double Mcr) {
+  const float lamda = slenderness(m, W, Mcr);
   const double l = lamda;
-  const double phi = static_cast<float>(0.5 * (1 + c.alpha * (l - 0.2) + l * l));
+  const double phi = static_cast<float>(0.5 * (1 + alpha * (l - 0.2) + l * l));
   double chi = 1.0 / (phi + std::sqrt(phi * phi - l * l));  // (6.56)
   if (chi > 1) chi = 1;
-  m.lamdaLt = lamda;
-  m.XLtmod = chi;
-  m.XLt = chi;
-  m.fLT = 1.0f;
-  markReductionFactors(m);
+  return {lamda, chi, chi, 1.0f};
 }
 
-void calcChiLTRolled(Model& m, float MyEd) {
-  const int t = m.sectionType;
-  LtbCurve c{};
-  bool welded = false;
-  if (isRolledI(t)) {
-    c = {byRatio(m.h / double(m.b), 0.34, 0.49), m.Wy};
-  } else if (t == section::IDoubleSym || t == section::General) {
-    c = {byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy};
-    welded = t == section::IDoubleSym;
-  } else if (t == section::ISingleSym) {
-    c = singleSymmetricCurve(m, MyEd);
-    welded = true;
-  } else {
-    return;
-  }
+LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, bool welded) {
   const double lamda0 = welded ? m.lamdaLT0Welded : m.lamdaLT0Rolled;
   const double beta = welded ? m.betaWelded : m.betaRolled;
-
-  const float lamda = static_cast<float>(std::sqrt(c.W * m.fy / m.McrCurrent));
+  const float lamda = slenderness(m, W, Mcr);
   const double l = lamda;
   const double phi =
-      static_cast<float>(0.5 * (1 + c.alpha * (l - lamda0) + beta * l * l));
+      static_cast<float>(0.5 * (1 + alpha * (l - lamda0) + beta * l * l));
   double chi = 1.0 / (phi + std::sqrt(phi * phi - beta * l * l));  // (6.57)
   if (chi > 1) chi = 1;
   if (chi > 1 / (l * l)) chi = 1 / (l * l);
@@ -120,18 +125,68 @@ void calcChiLTRolled(Model& m, float MyEd) {
   double chiMod = chi / static_cast<float>(f);
   if (chiMod > 1 / (l * l)) chiMod = 1 / (l * l);
   if (chiMod > 1) chiMod = 1;
-  m.lamdaLt = lamda;
-  m.fLT = static_cast<float>(f);
-  m.XLt = chi;
-  m.XLtmod = chiMod;
-  markReductionFactors(m);
+  return {lamda, chi, chiMod, static_cast<float>(f)};
 }
 
-void calcChiLT(Model& m, float MyEd) {
+void store(Model& m, const LtbFactors& f) {
+  m.lamdaLt = f.lamdaLt;
+  m.XLt = f.XLt;
+  m.XLtmod = f.XLtmod;
+  m.fLT = f.fLT;
+  using V = StabilityValue;
+  m.computed.mark({V::lamdaLt, V::XLt, V::XLtmod, V::fLT});
+}
+
+// 6.3.2.2 with the modulus W, or the curve's own where W is not given.
+void chiGeneral(Model& m, float MyEd, std::optional<double> W) {
+  const std::optional<LtbCurve> c = generalCurve(m, MyEd);
+  if (!c) return;
+  store(m, generalFactors(m, c->alpha, W.value_or(c->W), m.McrCurrent));
+}
+
+// 6.3.2.3 likewise; nothing for a family without a curve of Table 6.5.
+void chiRolled(Model& m, float MyEd, std::optional<double> W) {
+  const std::optional<RolledCurve> c = rolledCurve(m, MyEd);
+  if (!c) return;
+  store(m, rolledFactors(m, c->curve.alpha, W.value_or(c->curve.W), m.McrCurrent, c->welded));
+}
+
+void chi(Model& m, float MyEd, std::optional<double> W) {
   if (settingsInUse(m).vippingCurveCase == 2)
-    calcChiLTGeneral(m, MyEd);
+    chiGeneral(m, MyEd, W);
   else
-    calcChiLTRolled(m, MyEd);
+    chiRolled(m, MyEd, W);
+}
+
+}  // namespace
+
+bool hasRolledLtbCurve(int t) {
+  return isRolledI(t) || t == section::IDoubleSym || t == section::General ||
+         t == section::ISingleSym;
+}
+
+void calcChiLTGeneral(Model& m, float MyEd) { chiGeneral(m, MyEd, std::nullopt); }
+
+void calcChiLTRolled(Model& m, float MyEd) { chiRolled(m, MyEd, std::nullopt); }
+
+void calcChiLT(Model& m, float MyEd) { chi(m, MyEd, std::nullopt); }
+
+void calcChiLT(Model& m, float MyEd, double W) { chi(m, MyEd, W); }
+
+double memberModulusY(const Model& m, double cls, float MyEd) {
+  const int t = m.sectionType;
+  // The flat bar is class 1 for every action and keeps Wpl,y even with the
+  // elastic-design setting; the plated sections carry no axial force.
+  if (t == section::Flatbar) return m.Wply;
+  if (isPlated(t)) return m.Wy1;
+  const bool plastic = cls <= 2 && m.elasticDesign == 0;
+  if (plastic) return m.Wply;
+  if (t == section::ISingleSym) {
+    // The compression case of MyEd, as Wy2 and Wy1 of bending alone.
+    if (cls == 4) return MyEd > 0 ? double(m.Weffy2) : m.Weffy1;
+    return MyEd > 0 ? m.Welyt : m.Welyb;
+  }
+  return cls == 4 ? m.Weffy : double(m.Wely);
 }
 
 }  // namespace membrix

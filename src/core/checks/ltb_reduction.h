@@ -11,6 +11,8 @@ struct Model;
 
 // 6.3.2.2: lamdaLt and XLtmod = chi_LT; also XLt = chi_LT and fLT = 1 (no
 // modification), so that nothing shows the factors of an earlier run.
+// Wy is the section's modulus of bending alone (Wy2 or Wy1 of the
+// compressed flange where the section has two bending cases).
 void calcChiLTGeneral(Model& m, float MyEd);
 
 // 6.3.2.3: lamdaLt, XLt = chi_LT, fLT = f and XLtmod = chi_LT,mod. Does
@@ -23,5 +25,20 @@ bool hasRolledLtbCurve(int sectionType);
 // The method the member asks for (vippingCurveCase 2: 6.3.2.2, otherwise
 // 6.3.2.3); a family without a curve of Table 6.5 takes 6.3.2.2.
 void calcChiLT(Model& m, float MyEd);
+
+// calcChiLT with the modulus W (mm3) in place of that of bending alone: the
+// curve stays that of the section and of the compression flange of MyEd.
+void calcChiLT(Model& m, float MyEd, double W);
+
+// Wy of class cls (mm3) for lamda_LT of (6.61) and (6.62), by the rule of
+// 6.3.2.2(1) as for bending alone: Wpl,y in classes 1 and 2 without
+// elasticDesign, Weff,y in class 4, Wel,y otherwise (the moduli of My,Rk,
+// Table 6.7). The single-symmetric I takes the case of the sign of MyEd
+// (kNm) as its Wy2 and Wy1 do: Weff,y of the case in class 4, in class 3
+// the elastic modulus of the compressed flange's fibre (never below the
+// Wel,min of its My,Rk, so lamda_LT is never the smaller for it). The flat
+// bar keeps Wpl,y (always class 1, plastic even in elastic design), the
+// plated sections Wy1.
+double memberModulusY(const Model& m, double cls, float MyEd);
 
 }  // namespace membrix

@@ -90,6 +90,9 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   // taken from the section or member calculated before. Critical moments
   // are held in N mm.
   using V = StabilityValue;
+  // lamdaLt, XLt, XLtmod and f are those of the lateral-torsional check
+  // (6.54), with the Wy of bending alone; (6.61) and (6.62) show their own
+  // chi_LT, of the member's class, in their rows (MemberLtbReduction).
   f.section(" Lateral Buckling Factors");
   f.stability(" Mcr", V::Mcr, m.Mcr / 1000000, "0.000", " kNm");
   f.stability(" C1", V::C1, m.C1, "0.000", "", " (Mcr)");

@@ -68,7 +68,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::Box, checkSectionHollow, checkBucklingHollow},
     {section::Tube, checkSectionTube, inCompression<checkBucklingHollow>},
     {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
-    {section::General, checkSectionGeneral, checkBucklingI},
+    {section::General, checkSectionGeneral, checkBucklingGeneral},
     {section::HSQSym, checkBeamHSQ, noBuckling},
     {section::HSQNonSym, checkBeamHSQ, noBuckling},
     {section::BoxNonSym, checkSectionHSQ, noBuckling},

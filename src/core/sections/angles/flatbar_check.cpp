@@ -212,7 +212,12 @@ void checkBucklingFlatbar(Model& m) {
   selectBucklingCurve(m);
   calcFlexuralBuckling(m);
   double irY = 0, irZ = 0;
-  if (m.NEd > 0 && !compression(m, irY, irZ)) return;
+  {
+    // The bar is class 1 for every action: chi_LT of (6.61) and (6.62)
+    // takes the same Wpl,y as the lateral-torsional row.
+    const MemberLtbReduction memberLtb(m);
+    if (m.NEd > 0 && !compression(m, irY, irZ)) return;
+  }
   m.bucklingIRMax = irY > irZ ? irY : irZ;
   if (irLT > m.bucklingIRMax) m.bucklingIRMax = irLT;
 }

@@ -18,6 +18,18 @@
 //   profile's own web ratio Az / A (calcMNRdGeneral). Where the axial force
 //   leaves no reduced resistance (n >= 1), the combined rows take the
 //   linear sum, finite and above 1, instead of dividing by 0.
+// - Axial force with bending takes the class of the profile under both
+//   (classifyGeneralNMy, classifyGeneralNMz: the less favourable of the
+//   typed classes, EN 1993-1-1 5.5.2(6)), never the class typed for the
+//   moment alone: the plastic MN,Rd only where that class is 1 or 2,
+//   otherwise the linear sum with Mel,Rd (6.2.9.2). With both moments a
+//   class 3 about either axis makes the whole section elastic. The rows
+//   name the class they used ("; class 3" in the clause).
+// - The member checks take the same classes for the member's combination
+//   (checkBucklingGeneral): My,Rk and Mz,Rk of Table 6.7, the forms of the
+//   interaction factors and the Wy of chi_LT in (6.61) and (6.62) follow
+//   them, not the classes typed for the moments.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,8 +61,8 @@ class PointChecks {
             "L; Ch 6.2.5)");
     }
     if (My && Mz && !N) biaxialBending();
-    if (N && My) axialWithBending(m.MyEd, m.MVyRd, m.MNyRd, plastic(m.sectionClassMy), 'y');
-    if (N && Mz) axialWithBending(m.MzEd, m.MVzRd, m.MNzRd, plastic(m.sectionClassMz), 'z');
+    if (N && My) axialWithBending(m.MyEd, m.MNyRd, 'y');
+    if (N && Mz) axialWithBending(m.MzEd, m.MNzRd, 'z');
     if (N && My && Mz) axialWithBiaxialBending();
     raiseShearRows(m, x_);
   }
@@ -88,35 +100,67 @@ class PointChecks {
     m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
   }
 
-  // EN 1993-1-1 6.2.9.1(5) (6.36), (6.38) for classes 1 and 2, else the
-  // linear sum of 6.2.1(7).
-  void axialWithBending(double M, double MV, double MN, bool plasticForm, char axis) {
+  // The moment resistance of class cls about y or z: plastic in classes 1
+  // and 2 without the elastic-design setting, else elastic. The profile
+  // has no shear reduction, so that of the typed class is MV,Rd.
+  double classResistance(double cls, char axis) const {
+    const Model& m = m_;
+    if (axis == 'y') return plasticResistance(m, cls) ? m.MplyRd : m.MelyRd;
+    return plasticResistance(m, cls) ? double(m.MplzRd) : double(m.MelzRd);
+  }
+  // The end of a clause that names the class of the check.
+  std::string withClass(const char* clause, int16_t cls) const {
+    std::string c = clause;
+    c.insert(c.size() - 1, "; class " + std::to_string(cls));
+    return c;
+  }
+
+  // EN 1993-1-1 6.2.9.1(5) (6.36), (6.38) where the profile under the
+  // axial force and the moment is class 1 or 2, else the linear sum of
+  // 6.2.1(7) with the resistance of that class.
+  void axialWithBending(double M, double MN, char axis) {
+    Model& m = m_;
+    const float N = static_cast<float>(m.NEd);
+    const int16_t cls = axis == 'y' ? classifyGeneralNMy(m, N, static_cast<float>(M))
+                                    : classifyGeneralNMz(m, N, static_cast<float>(M));
+    m.sectionClassCurrent = cls;
     const std::string Myz = axis == 'y' ? "My" : "Mz";
-    if (plasticForm && MN > 0) {
+    if (plastic(cls) && MN > 0) {
       raise(2, M / MN, "IR = " + Myz + ",Ed/MN," + axis + ",Rd = ", ratio(M, MN),
-            "L; Ch 6.2.9)");
+            withClass("L; Ch 6.2.9)", cls));
       return;
     }
-    raise(2, std::abs(m_.NEd / m_.NRd) + M / MV, "IR = NEd/NRd+" + Myz + ",Ed/" + Myz + ",Rd = ",
-          axial() + ratio(M, MV), "L; Ch 6.2.1/6.2.9)");
+    const double MRd = classResistance(cls, axis);
+    raise(2, std::abs(m.NEd / m.NRd) + M / MRd, "IR = NEd/NRd+" + Myz + ",Ed/" + Myz + ",Rd = ",
+          axial() + ratio(M, MRd), withClass("L; Ch 6.2.1/6.2.9)", cls));
   }
 
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
+  // The section takes the less favourable class of the two (5.5.2(6)):
+  // in class 3 both moments take Mel,Rd; in classes 1 and 2 each keeps
+  // the resistance of its own class.
   void axialWithBiaxialBending() {
     Model& m = m_;
-    if (plastic(m.sectionClassMy) && plastic(m.sectionClassMz) && m.MNyRd > 0 && m.MNzRd > 0) {
+    const float N = static_cast<float>(m.NEd);
+    const int16_t clsY = classifyGeneralNMy(m, N, static_cast<float>(m.MyEd));
+    const int16_t clsZ = classifyGeneralNMz(m, N, static_cast<float>(m.MzEd));
+    const int16_t cls = std::max(clsY, clsZ);
+    m.sectionClassCurrent = cls;
+    if (plastic(clsY) && plastic(clsZ) && m.MNyRd > 0 && m.MNzRd > 0) {
       raise(2,
             std::pow(m.MyEd / m.MNyRd, m.alfaBiaxial) +
                 std::pow(std::abs(m.MzEd / m.MNzRd), double(m.betaBiaxial)),
             std::string("IR = (My,Ed/MN,y,Rd)^alfa ") + " + (Mz,Ed/MN,z,Rd)^beta = ",
             "(" + f(m.MyEd) + "/" + f(m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                 f(m.MzEd) + "/" + f(m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
-            "L; Ch 6.2.9)");
+            withClass("L; Ch 6.2.9)", cls));
     } else {
-      raise(2, std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd + m.MzEd / m.MVzRd,
+      const double MyRd = classResistance(cls >= 3 ? cls : clsY, 'y');
+      const double MzRd = classResistance(cls >= 3 ? cls : clsZ, 'z');
+      raise(2, std::abs(m.NEd / m.NRd) + m.MyEd / MyRd + m.MzEd / MzRd,
             std::string("IR = NEd/NRd+My,Ed/My,Rd") + "+Mz,Ed/Mz,Rd = ",
-            axial() + f(m.MyEd) + "/" + f(m.MVyRd) + "+" + ratio(m.MzEd, m.MVzRd),
-            "L; Ch 6.2.1/6.2.9)");
+            axial() + f(m.MyEd) + "/" + f(MyRd) + "+" + ratio(m.MzEd, MzRd),
+            withClass("L; Ch 6.2.1/6.2.9)", cls));
     }
     m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
   }
@@ -136,6 +180,10 @@ void checkSectionGeneral(Model& m) {
   calcMNRdGeneral(m);
   forEachPoint(m, [](Model& mm, double x) { PointChecks(mm, x).run(); });
   finishSectionChecks(m);
+}
+
+void checkBucklingGeneral(Model& m) {
+  checkBucklingI(m, MemberBendingY{classifyGeneralNMy, classifyGeneralNMz, nullptr, nullptr});
 }
 
 }  // namespace membrix

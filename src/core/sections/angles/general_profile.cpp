@@ -8,6 +8,9 @@
 //   analysis left when the section was calculated.
 // - The web ratio a = Az / A is at most 0.5 (6.2.9.1(5)); the fields refuse
 //   Az or Ay above A.
+// - The class of the profile under axial force with a moment is not one of
+//   the typed classes: it is the less favourable of the class typed for N
+//   and that for the moment (classifyGeneralNMy, classifyGeneralNMz).
 // - Mpl,Rd and Mel,Rd about both axes are the profile's own (the Annex A
 //   interaction factors read Mpl,Rd), as are Aeff and Weff (equal to A and
 //   Wel: the profile has no class 4).
@@ -92,6 +95,24 @@ void calcCapacityGeneral(Model& m) {
   // The typed shear area has no web to stiffen: the shear row closes
   // without a note.
   m.stiffenerNote.assign(1, ')');
+}
+
+namespace {
+
+int16_t classUnderAxialForce(const Model& m, float N, float M, int16_t momentClass) {
+  int16_t cls = M != 0 ? momentClass : int16_t{1};
+  if (N > 0 && m.classNGeneral > cls) cls = m.classNGeneral;
+  return cls;
+}
+
+}  // namespace
+
+int16_t classifyGeneralNMy(Model& m, float N, float M) {
+  return classUnderAxialForce(m, N, M, m.classMyGeneral);
+}
+
+int16_t classifyGeneralNMz(Model& m, float N, float M) {
+  return classUnderAxialForce(m, N, M, m.classMzGeneral);
 }
 
 void calcMNRdGeneral(Model& m) {

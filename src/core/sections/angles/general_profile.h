@@ -12,6 +12,7 @@
 // member checks).
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "input/input_field.h"
@@ -48,6 +49,16 @@ void calcCapacityGeneral(Model& m);
 // gammaM0.
 void calcMNRdGeneral(Model& m);
 
+// EN 1993-1-1 5.5.2(6): the class of the profile under N (kN, compression
+// positive) with a moment M (kNm) about y or z. The typed classes belong
+// to each action alone, and a compressed part is as slender as its least
+// favourable one: under compression with a moment the less favourable of
+// the class typed for N and that for the moment; in tension, or without
+// axial force, the moment's; without a moment, in compression, the class
+// typed for N. The signatures are those of the member classes' rules.
+int16_t classifyGeneralNMy(Model& m, float N, float M);
+int16_t classifyGeneralNMz(Model& m, float N, float M);
+
 // --- the window p41 (general_window.cpp) ------------------------------------
 
 // The twelve fields of p41 from the model and the class options.
@@ -68,5 +79,11 @@ std::span<const SectionWindowDescription> generalSectionWindows();
 // The cross-section checks at every calculation point (rows 1 to 3,
 // sectionIRMax), EN 1993-1-1 6.2.
 void checkSectionGeneral(Model& m);
+
+// The member checks of the I sections (checkBucklingI) with the classes of
+// the member's own combination of NEd and its moments
+// (classifyGeneralNMy, classifyGeneralNMz) for My,Rk and Mz,Rk of Table
+// 6.7 and the forms of the interaction factors.
+void checkBucklingGeneral(Model& m);
 
 }  // namespace membrix

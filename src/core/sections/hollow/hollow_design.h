@@ -61,8 +61,8 @@ void calcCapacityHollow(Model& m);
 // above 72 epsilon / eta, EN 1993-1-5 5.1(2), compared as 32-bit values.
 bool buckleInShear(const Model& m, double hw, double t);
 
-// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent: MVyRd
-// and Wy. Mz,Rd reduced for VyEd: MVzRd and Wz.
+// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent: MVyRd.
+// Mz,Rd reduced for VyEd: MVzRd. Wy and Wz stay those of bending alone.
 void calcMVyRdHollow(Model& m);
 void calcMVzRdHollow(Model& m);
 

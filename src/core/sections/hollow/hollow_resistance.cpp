@@ -22,6 +22,8 @@
 // - calcCapacityHollow also leaves the section's own shear resistances
 //   VczRd and VcyRd, so that the window, shown before the member checks,
 //   never shows those of an earlier section.
+// - MV,y,Rd and MV,z,Rd leave Wy and Wz those of bending alone: a point's
+//   class is its own, and no later reader may see the last point's.
 #include <algorithm>
 #include <cmath>
 
@@ -85,18 +87,21 @@ void calcCapacityHollow(Model& m) {
 void calcMVyRdHollow(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const double webs = 2.0 * m.tw * m.hw * m.hw;  // (2 tw) hw^2
+  // Wy stays the modulus of bending alone: the point's class is its own.
+  float W = 0;
   m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, webs,
                                {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
                                 static_cast<float>(m.Weffy)},
-                               m.Wy);
+                               W);
 }
 
 void calcMVzRdHollow(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
   const double flanges = 2.0 * m.tf * m.innerWidth * m.innerWidth;  // (2 tf) innerWidth^2
+  float W = 0;  // Wz stays the modulus of bending alone
   m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, flanges,
                                {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd, m.Wplz, m.Welz, m.Weffz},
-                               m.Wz);
+                               W);
 }
 
 namespace {

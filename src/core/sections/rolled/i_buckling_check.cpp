@@ -32,6 +32,10 @@
 //   (6.61) and (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the
 //   rows name it and clause 6.2.9.3. A combination of class 1 to 3 has no
 //   effective section and no shift.
+// - chi_LT of (6.61) and (6.62) takes the Wy of their own My,Rk, the
+//   modulus of the member's combination class (MemberLtbReduction); the
+//   lateral-torsional row (6.54) takes that of bending alone. One member
+//   can so show two values of chi_LT where N changes its class.
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 #include <cmath>
@@ -137,6 +141,9 @@ class BucklingCheck {
 
     MemberClasses classes(m, classRules_);
     const ShiftedMemberMoments shifted(m, classes);
+    // chi_LT of (6.61) and (6.62) with the Wy of the class just found; the
+    // row of the member in bending keeps that of bending alone.
+    const MemberLtbReduction memberLtb(m);
     dMy_ = shifted.dMy();
     dMz_ = shifted.dMz();
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
@@ -166,7 +173,8 @@ class BucklingCheck {
   double MyRd() const { return m_.MyRdGammaM1; }
   // What the interaction factors read for My,Ed, set before them.
   void prepareBendingY() {
-    if (bendingY_ && m_.MyEdMember != 0) bendingY_->beforeInteraction(m_);
+    if (bendingY_ && bendingY_->beforeInteraction && m_.MyEdMember != 0)
+      bendingY_->beforeInteraction(m_);
   }
 
   // The moment terms as the rows show them after their factor:
@@ -338,11 +346,7 @@ class BucklingCheck {
 
 }  // namespace
 
-// The general profile keeps its typed classes.
-void checkBucklingI(Model& m) {
-  BucklingCheck(m, nullptr, m.sectionType == section::General ? MemberClassRules{} : kIClassRules)
-      .run();
-}
+void checkBucklingI(Model& m) { BucklingCheck(m, nullptr, kIClassRules).run(); }
 
 void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
   BucklingCheck(m, &bendingY, {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance})

@@ -88,7 +88,7 @@ bool isChannelSection(int16_t sectionType);
 void calcCapacityI(Model& m);
 
 // My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent; sets
-// MVyRd and Wy.
+// MVyRd (Wy stays that of bending alone).
 void calcMVyRdI(Model& m);
 // Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
 void calcMVzRdI(Model& m);
@@ -168,14 +168,16 @@ void setBiaxialExponentsI(Model& m);
 // (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Ends without
 // bucklingIRMax when the interaction factors set calcError = -1. The I and
 // channel sections take the classes of the member's combination by
-// classifyINMy and classifyINMz; the general profile keeps its typed ones.
+// classifyINMy and classifyINMz.
 void checkBucklingI(Model& m);
 
-// What a family with two bending cases changes in that check: its classes
-// under N (kN) with M (kNm) for the member's combination, the My,Rk /
-// gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and the sign of
-// the member moment MyEdMember, and the step, run before the interaction
-// factors whenever MyEdMember acts, that sets the moduli they read for it.
+// What a family changes in that check: its classes under N (kN) with M
+// (kNm) for the member's combination; for a family with two bending cases
+// the My,Rk / gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and
+// the sign of the member moment MyEdMember (nullptr: Table 6.7 from
+// MplyRd, MelyRd and MeffyRd), and the step, run before the interaction
+// factors whenever MyEdMember acts, that sets the moduli they read for it
+// (nullptr: none).
 struct MemberBendingY {
   int16_t (*classifyNMy)(Model& m, float N, float M);
   int16_t (*classifyNMz)(Model& m, float N, float M);

@@ -12,6 +12,8 @@
 //   formulas alone give negative resistances.
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
 //   VcyRd, so that nothing shows those of an earlier section.
+// - MV,y,Rd leaves Wy that of bending alone, which lateral-torsional
+//   buckling reads: a point's class is its own, not the member's.
 // - Mf,Rd of the flange contribution to shear (EN 1993-1-5 5.4(1)) takes
 //   the compressed flange by its effective area, b - (1 - rho) c for each
 //   outstand, as Weff,y takes it: a class 4 flange by its whole area would
@@ -81,10 +83,13 @@ void calcCapacityI(Model& m) {
 void calcMVyRdI(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
+  // Wy stays the modulus of bending alone, which lateral-torsional
+  // buckling reads: the class of a point is that point's own.
+  float W = 0;
   m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, web,
                                {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
                                 static_cast<float>(m.Weffy)},
-                               m.Wy);
+                               W);
 }
 
 void calcMVzRdI(Model& m) {

@@ -113,7 +113,7 @@ struct CheckCase {
   double NEd, My;
   float Mz;
   double Vy, Vz;
-  int16_t classMy, conservative;
+  int16_t classN, classMy, conservative;
   Row rows[3];
 };
 
@@ -124,6 +124,7 @@ class GeneralCheck : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(GeneralCheck, RowsByHand) {
   const CheckCase& c = GetParam();
   auto m = generalModel();
+  m->classNGeneral = c.classN;
   m->classMyGeneral = c.classMy;
   calcSection(*m);
   m->NEd = c.NEd;
@@ -141,46 +142,68 @@ TEST_P(GeneralCheck, RowsByHand) {
 INSTANTIATE_TEST_SUITE_P(
     ByHand, GeneralCheck,
     ::testing::Values(
-        // 1000 / 1569.455 = 0.637164 beats 2000 / 6645.6 = 0.300951;
-        // 1000 / 1337.122 = 0.747875.
-        CheckCase{"CompressionAndMy", 2000, 1000, 0, 0, 0, 1, 0,
+        // Classes 1-2 typed for N and My: 1000 / 1569.455 = 0.637164 beats
+        // 2000 / 6645.6 = 0.300951; 1000 / 1337.122 = 0.747875.
+        CheckCase{"CompressionAndMy", 2000, 1000, 0, 0, 0, 1, 1, 0,
                   {Row{"IR = My,Ed/My,Rd = ", "1000.0/1569.5 = ", "0.64", " < 1.0 (0.50L; Ch 6.2.5)", 0.637164},
-                   Row{"IR = My,Ed/MN,y,Rd = ", "1000.0/1337.1 = ", "0.75", " < 1.0 (0.50L; Ch 6.2.9)", 0.747875},
+                   Row{"IR = My,Ed/MN,y,Rd = ", "1000.0/1337.1 = ", "0.75", " < 1.0 (0.50L; Ch 6.2.9; class 1)", 0.747875},
+                   Row{"", "", "", "", 0}}},
+        // Class 3 typed for N, 1-2 for My: under the force with the moment
+        // the profile is class 3 (5.5.2(6)), the linear sum with the
+        // elastic My,Rd: 0.300951 + 1000 / 1402.605 = 1.013910, red.
+        CheckCase{"CompressionAndMyClassThreeForN", 2000, 1000, 0, 0, 0, 3, 1, 0,
+                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1569.5 = ", "0.64", " < 1.0 (0.50L; Ch 6.2.5)", 0.637164},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "2000.0/6645.6+1000.0/1402.6 = ", "1.01", " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)", 1.013910},
+                   Row{"", "", "", "", 0}}},
+        // In tension the class typed for N does not act: class 1 for My,
+        // 6.2.9.1 with n = 2000 / 6645.6: MN,y,Rd = 1337.122, 0.747875.
+        CheckCase{"TensionAndMyClassThreeForN", -2000, 1000, 0, 0, 0, 3, 1, 0,
+                  {Row{"IR = My,Ed/My,Rd = ", "1000.0/1569.5 = ", "0.64", " < 1.0 (0.50L; Ch 6.2.5)", 0.637164},
+                   Row{"IR = My,Ed/MN,y,Rd = ", "1000.0/1337.1 = ", "0.75", " < 1.0 (0.50L; Ch 6.2.9; class 1)", 0.747875},
                    Row{"", "", "", "", 0}}},
         // Class 3 for My: the linear sum with the elastic My,Rd:
         // 0.300951 + 1000 / 1402.605 = 1.013910, red.
-        CheckCase{"ClassThreeForMy", 2000, 1000, 0, 0, 0, 3, 0,
+        CheckCase{"ClassThreeForMy", 2000, 1000, 0, 0, 0, 1, 3, 0,
                   {Row{"IR = My,Ed/My,Rd = ", "1000.0/1402.6 = ", "0.71", " < 1.0 (0.50L; Ch 6.2.5)", 0.712959},
-                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "2000.0/6645.6+1000.0/1402.6 = ", "1.01", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.013910},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "2000.0/6645.6+1000.0/1402.6 = ", "1.01", " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)", 1.013910},
                    Row{"", "", "", "", 0}}},
         // No axial force: alpha 2, beta 1: (800 / 1569.455)^2 + 100 /
-        // 326.671 = 0.259826 + 0.306118 = 0.565944.
-        CheckCase{"BiaxialBending", 0, 800, 100, 0, 0, 1, 0,
+        // 326.671 = 0.259826 + 0.306118 = 0.565944. The class typed for N
+        // has nothing to act on.
+        CheckCase{"BiaxialBending", 0, 800, 100, 0, 0, 3, 1, 0,
                   {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", "0.51", " < 1.0 (0.50L; Ch 6.2.5)", 0.509731},
                    Row{"IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ", "[800.0/1569.5]^2.00+(100.0/326.7)^1.00 = ", "0.57", " < 1.0 (0.50L; Ch 6.2.5/6.2.9)", 0.565944},
                    Row{"", "", "", "", 0}}},
         // The conservative control: 0.509731 + 0.306118 = 0.815849.
-        CheckCase{"BiaxialBendingConservative", 0, 800, 100, 0, 0, 1, kTrue,
+        CheckCase{"BiaxialBendingConservative", 0, 800, 100, 0, 0, 3, 1, kTrue,
                   {Row{"IR = My,Ed/My,Rd = ", "800.0/1569.5 = ", "0.51", " < 1.0 (0.50L; Ch 6.2.5)", 0.509731},
                    Row{"IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ", "800.0/1569.5+100.0/326.7 = ", "0.82", " < 1.0 (0.50L; Ch 6.2.1)", 0.815849},
                    Row{"", "", "", "", 0}}},
-        // n = 0.3 (NEd = 1993.68): beta = 1.5; MN,y = 1569.455 x 0.7 /
-        // 0.820513 = 1338.941, MN,z = 326.671 (n <= a);
-        // (700 / 1338.941)^2 + (250 / 326.671)^1.5 = 0.273321 + 0.669490 =
-        // 0.942811 beats N + Mz (250 / 326.671 = 0.765296).
-        CheckCase{"AxialForceWithBiaxialBending", 1993.68, 700, 250, 0, 0, 1, 0,
+        // Classes 1-2 typed for all three, n = 0.3 (NEd = 1993.68): beta =
+        // 1.5; MN,y = 1569.455 x 0.7 / 0.820513 = 1338.941, MN,z = 326.671
+        // (n <= a); (700 / 1338.941)^2 + (250 / 326.671)^1.5 = 0.273321 +
+        // 0.669490 = 0.942811 beats N + Mz (250 / 326.671 = 0.765296).
+        CheckCase{"AxialForceWithBiaxialBending", 1993.68, 700, 250, 0, 0, 1, 1, 0,
                   {Row{"IR = Mz,Ed/Mz,Rd = ", "250.0/326.7 = ", "0.77", " < 1.0 (0.50L; Ch 6.2.5)", 0.765296},
-                   Row{"IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ", "(700.0/1338.9)^2.00+(250.0/326.7)^1.50 = ", "0.94", " < 1.0 (0.50L; Ch 6.2.9)", 0.942811},
+                   Row{"IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ", "(700.0/1338.9)^2.00+(250.0/326.7)^1.50 = ", "0.94", " < 1.0 (0.50L; Ch 6.2.9; class 1)", 0.942811},
+                   Row{"", "", "", "", 0}}},
+        // The same with class 3 typed for N: the whole section is class 3
+        // under the force with both moments, both elastic: Mel,z,Rd =
+        // 600 500 x 355 / 1e6 = 213.1775 kNm; 1993.68 / 6645.6 + 700 /
+        // 1402.605 + 250 / 213.1775 = 0.3 + 0.499071 + 1.172732 = 1.971803
+        CheckCase{"AxialForceWithBiaxialBendingClassThreeForN", 1993.68, 700, 250, 0, 0, 3, 1, 0,
+                  {Row{"IR = Mz,Ed/Mz,Rd = ", "250.0/326.7 = ", "0.77", " < 1.0 (0.50L; Ch 6.2.5)", 0.765296},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ", "1993.7/6645.6+700.0/1402.6+250.0/213.2 = ", "1.97", " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)", 1.971803},
                    Row{"", "", "", "", 0}}},
         // n = 7000 / 6645.6 = 1.053329 >= 1: no reduced resistance; the
-        // linear sum 1.053329 + 100 / 1569.455 = 1.117045.
-        CheckCase{"AxialForceAboveTheResistance", 7000, 100, 0, 0, 0, 1, 0,
+        // linear sum 1.053329 + 100 / 1569.455 = 1.117045 (classes 1-2).
+        CheckCase{"AxialForceAboveTheResistance", 7000, 100, 0, 0, 0, 1, 1, 0,
                   {Row{"IR = NEd/NRd = ", "7000.0/6645.6 = ", "1.05", " > 1.0 (Ch 6.2.4)", 1.053329},
-                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "7000.0/6645.6+100.0/1569.5 = ", "1.12", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.117045},
+                   Row{"IR = NEd/NRd+My,Ed/My,Rd = ", "7000.0/6645.6+100.0/1569.5 = ", "1.12", " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 1)", 1.117045},
                    Row{"", "", "", "", 0}}},
         // Tension and shear: 500 / 6645.6 = 0.075238; Vz: 500 / 1652.792 =
         // 0.302518 beats Vy: 100 / 2459.512 = 0.040658.
-        CheckCase{"TensionAndShear", -500, 0, 0, 100, 500, 1, 0,
+        CheckCase{"TensionAndShear", -500, 0, 0, 100, 500, 3, 1, 0,
                   {Row{"IR = NEd/NRd = ", "-500.0/6645.6 = ", "0.08", " < 1.0 (Ch 6.2.3)", 0.075238},
                    Row{"", "", "", "", 0},
                    Row{"IR = Vz,Ed/Vz,Rd = ", "500.0/1652.8 = ", "0.30", " < 1.0 (0.50L; Ch 6.2.6)", 0.302518}}}),
@@ -198,6 +221,80 @@ TEST(GeneralProfile, BetaOfTheBiaxialCheck) {
   m->NEd = 0;
   checkSectionGeneral(*m);
   EXPECT_FLOAT_EQ(m->betaBiaxial, 1.0f);
+}
+
+// The default profile (class 3 typed for N, 1-2 for My and Mz) in S355 as
+// a pinned member of 4 m, NEd = 3322.8 kN, My = 908.6 kNm at both ends, no
+// lateral-torsional buckling, Annex B. The typed classes belong to each
+// action alone; under the force with the moment the web is as slender as
+// under the force: class 3 (EN 1993-1-1 5.5.2(6)).
+// Section: n = 3322.8 / 6645.6 = 0.5;
+//   class 3: 0.5 + 908.6 / 1402.605 = 0.5 + 0.647795 = 1.147795, red;
+//   (the plastic MN,y,Rd = 1569.455 x 0.5 / (1 - 0.5 x 0.358974) = 956.387
+//   of class 1 gave 908.6 / 956.387 = 0.950034: so with class 1-2 typed
+//   for N)
+// Member: N,Rk = A fy = 6645.6 kN; Ncr,y = pi^2 x 210 000 x 1.185e9 /
+//   4000^2 = 153 503.2 kN, lamda_y = 0.208069, chi_y = 0.997141 (b),
+//   Nb,y,Rd = 6626.60; Ncr,z = 11 668.83 kN, lamda_z = 0.754664, chi_z =
+//   0.690615 (c), Nb,z,Rd = 4589.55 kN (Ncr,T = 16 675 kN > Ncr,z);
+//   n_y = 0.501434, n_z = 0.723993; Cmy = 1 (psi = 1); without the
+//   lateral-torsional check Table B.1.
+//   Class 3: kyy = 1 + 0.6 x 0.208069 x 0.501434 = 1.062600, kzy = 0.8
+//   kyy = 0.850080; My,Rk = Wel,y fy = 1402.605 kNm, 908.6 / 1402.605 =
+//   0.647795:
+//   (6.61) 0.501434 + 1.062600 x 0.647795 = 1.189780
+//   (6.62) 0.723993 + 0.850080 x 0.647795 = 1.274670
+//   Class 1 (N typed 1-2): kyy = 1 + 0.008069 x 0.501434 = 1.004046, kzy =
+//   0.6 kyy = 0.602428; 908.6 / 1569.455 = 0.578927:
+//   (6.61) 0.501434 + 1.004046 x 0.578927 = 1.082703
+//   (6.62) 0.723993 + 0.602428 x 0.578927 = 1.072754
+TEST(GeneralProfile, AxialForceWithBendingTakesTheLessFavourableClass) {
+  struct Case {
+    int16_t classN;
+    const char* numbers;
+    const char* ratio;
+    const char* comment;
+    double sectionIR;
+    const char* row1;
+    const char* row2;
+    double kyy, kzy, IRMax;
+  };
+  for (const Case& c :
+       {Case{3, "3322.8/6645.6+908.6/1402.6 = ", "1.15", " > 1.0 (0.00L; Ch 6.2.1/6.2.9; class 3)",
+             1.147795, "3322.8/6626.6+1.06*908.6/(1.00*1402.6)|1.19",
+             "3322.8/4589.5+0.85*908.6/(1.00*1402.6)|1.27", 1.062600, 0.850080, 1.274670},
+        Case{1, "908.6/956.4 = ", "0.95", " < 1.0 (0.00L; Ch 6.2.9; class 1)", 0.950034,
+             "3322.8/6626.6+1.00*908.6/(1.00*1569.5)|1.08",
+             "3322.8/4589.5+0.60*908.6/(1.00*1569.5)|1.07", 1.004046, 0.602428, 1.082703}}) {
+    SCOPED_TRACE(c.classN);
+    auto m = generalModel();
+    m->classNGeneral = c.classN;
+    m->E = 210000;
+    m->loadMode = kLoadModeEndForces;
+    m->supportCase = support::PinnedPinned;
+    m->L = 4;
+    m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1.0f;
+    m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
+    m->useVipping = 0;
+    m->interactionMethod = 2;
+    m->NEndforce = 3322.8f;
+    m->MyEndforce = m->MzEndforce = m->VyEndforce = m->VzEndforce = {};
+    m->MyEndforce[1] = m->MyEndforce[2] = 908.6f;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->sectionRow2Text[2], c.numbers);
+    EXPECT_EQ(m->sectionRow2Text[3], c.ratio);
+    EXPECT_EQ(m->sectionRow2Text[4], c.comment);
+    EXPECT_NEAR(m->sectionRow2IR, c.sectionIR, 1e-5);
+    EXPECT_EQ(m->bucklingRow1Text[2] + "|" + m->bucklingRow1Text[3], c.row1);
+    EXPECT_EQ(m->bucklingRow2Text[2] + "|" + m->bucklingRow2Text[3], c.row2);
+    EXPECT_NEAR(m->kyy, c.kyy, 2e-5);
+    EXPECT_NEAR(m->kzy, c.kzy, 2e-5);
+    EXPECT_NEAR(m->bucklingIRMax, c.IRMax, 2e-5);
+    // The profile keeps the classes typed for each action.
+    EXPECT_EQ(m->sectionClassN, c.classN);
+    EXPECT_EQ(m->sectionClassMy, 1);
+  }
 }
 
 // A pinned column of 6 m under 1000 kN, the welded-I curves of Table 6.2

@@ -155,7 +155,9 @@ TEST_F(Resistance, MomentYReducedForShear) {
     calcMVyRdI(*m);
     EXPECT_NEAR(m->MVyRd, k.MV, 0.001);
   }
-  EXPECT_FLOAT_EQ(m->Wy, m->Wply);  // the modulus of the class in force
+  // Wy stays the modulus of bending alone (class 3: Wel,y), whichever
+  // class the last point took.
+  EXPECT_FLOAT_EQ(m->Wy, m->Wely);
 }
 
 // Bending about z with shear in y: the shear area 2 b tf is both flanges,
