@@ -86,7 +86,7 @@ void runMemberChecks(Model& m) {
   m.C2 = 0;
   m.C3 = 0;
   m.sectionIRMax = 0;
-  m.computed.clear();
+  m.computed.clearMemberChecks();
   m.notCheckedText.clear();
   setLoadPlanes(m);
   for (const MemberCheckRow& row : kMemberChecks) {
