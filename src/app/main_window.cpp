@@ -195,7 +195,7 @@ bool MainWindow::resultPaneEvent(QWidget* watched, QEvent* e) {
   if (!pane) return false;
   auto* help = static_cast<QHelpEvent*>(e);
   const double y = pane->surface().canvas().userY(help->pos().y() - pane->contentsRect().top());
-  if (const auto tip = resultPaneTip(m_, y))
+  if (const auto tip = resultPaneTip(m_, pane->surface().canvas(), y))
     QToolTip::showText(help->globalPos(), QString::fromStdString(*tip), pane);
   else
     QToolTip::hideText();
