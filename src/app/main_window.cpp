@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "field_binder.h"
+#include "file_menu.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
@@ -303,10 +304,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  // At once, without a question: every other window goes with it and none
-  // of their own closing handlers runs (a Loading window that refuses a
-  // faulty load would otherwise cancel the quit and leave the program
-  // running).
+  // A changed project is saved or discarded first (the plain rule ends the
+  // program unasked and loses it); Cancel, or a save that failed, keeps
+  // the program running with everything as it was.
+  if (!fileMenu_->commands().releaseProject()) {
+    e->ignore();
+    return;
+  }
+  // Then at once: every other window goes with it and none of their own
+  // closing handlers runs (a Loading window that refuses a faulty load
+  // would otherwise cancel the quit and leave the program running).
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->hide();
   e->accept();

@@ -1,6 +1,7 @@
 // The windows of the box with unequal flanges (p27) and of the plated
 // sections (p51 ... p56) on the offscreen platform, opened from the main
 // window's section menu and driven as the user drives them.
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -269,8 +270,12 @@ TEST_F(PlatedWindows, TheBulbFlatListShowsTheSectionOfAnOpenedProject) {
   app_->mainWindow().fileMenu().setFileDialog(std::make_unique<OneFile>(path));
   auto* open = app_->mainWindow().findChild<QAction*>(QStringLiteral("mnuopen"));
   ASSERT_NE(open, nullptr);
+  // The new project became a plate: a change, which the engineer lets go.
+  messages_.answer = QMessageBox::Discard;
   open->trigger();
   QApplication::processEvents();
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Save changes to the new project?")});
+  messages_.texts.clear();
   ASSERT_EQ(model().rowHP, 30);
   EXPECT_EQ(model().sectionType, section::PlateBulbFlat);
   EXPECT_EQ(model().calcErrorText, "");
