@@ -56,6 +56,7 @@ MainWindow::MainWindow(Model& model, QtUi& ui, QWidget* parent)
   setObjectName(QStringLiteral("membrix"));
   ui_.adoptWindow("membrix", this);
   ui_.setDialogParent(this);
+  ui_.setMessageTitle([this] { return m_.programTitle; });
   buildMenus();
   buildWindow();
   connectControls();

@@ -219,8 +219,8 @@ Answer QtUi::message(const std::string& text, MessageIcon icon,
   QWidget* parent = QApplication::activeWindow();
   QMessageBox box(parent ? parent : dialogParent_.data());
   box.setText(q(text));
-  box.setWindowTitle(dialogParent_ ? dialogParent_->windowTitle()
-                                   : QStringLiteral("Membrix EC3"));
+  const std::string title = messageTitle_ ? messageTitle_() : std::string();
+  box.setWindowTitle(title.empty() ? QStringLiteral("Membrix EC3") : q(title));
   switch (icon) {
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

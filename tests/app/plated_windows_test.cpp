@@ -68,6 +68,25 @@ class PlatedWindows : public test::SectionWindowTest {
   }
 };
 
+// The plate with flat bar names its fields b1, tf, h and t: a refusal
+// names the field typed in as the window captions it.
+TEST_F(PlatedWindows, ThePlateWithFlatBarsRefusalsNameItsFields) {
+  QWidget* p51 = choose("mnuplateFb", "p51");
+  ASSERT_NE(p51, nullptr);
+  struct Refused {
+    const char* field;
+    const char* typed;
+    const char* next;
+    const char* message;
+  };
+  for (const Refused& r : {Refused{"isttw", "0.05", "istb1", " t >= 0.1 "},
+                           Refused{"isttf1", "0.04", "isth", " tf >= 0.1 "},
+                           Refused{"istb1", "4.9", "isttf1", " b1 >= 5 "}}) {
+    type(p51, r.field, r.typed, r.next);
+    expectRefused(p51, r.message);
+  }
+}
+
 // The new project's box: h 600, b1 = b2 = 600, c 25, tw 10, tf1 = tf2 =
 // 20: A = 2 x 600 x 20 + 2 x 10 x 560 = 35 200 mm2.
 TEST_F(PlatedWindows, TheBoxWindowAdjustsCAndKeepsWhatItRefuses) {
