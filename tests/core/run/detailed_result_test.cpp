@@ -297,6 +297,7 @@ struct FamilyAfterHEA {
   std::vector<int> emptyRows;   // rows whose value cell is empty
   std::vector<int> filledRows;  // rows whose value cell shows a number
   bool az = true, ay = true;    // whether it has the shear areas Az, Ay
+  int azWorked = 0;             // Az worked out by hand (mm2); 0: not given
 };
 
 void PrintTo(const FamilyAfterHEA& c, std::ostream* os) { *os << c.name; }
@@ -333,6 +334,7 @@ TEST_P(GridAfterHEA, ShowsOnlyWhatTheFamilyComputed) {
   EXPECT_EQ(m->computed.has(StabilityValue::Ay), c.ay);
   if (!c.az) EXPECT_EQ(m->Az, 0) << "cleared, not the HEA's";
   if (!c.ay) EXPECT_EQ(m->Ay, 0) << "cleared, not the HEA's";
+  if (c.azWorked > 0) EXPECT_EQ(g.at(33, 1).text, std::to_string(c.azWorked) + " ");
 }
 
 // Rows: 5 Mcr, 6 C1, 7 lamdaLt, 8 Mcr0, 9 lamda0, 10 XLt, 11 XLtmod, 12 kc,
@@ -353,8 +355,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {}, true, false},
         FamilyAfterHEA{"HSQNonSymmetric", section::HSQNonSym,
                        {5, 6, 11, 15, 17, 22, 24, 31}, {}, true, false},
+        // The new project's box: h 600, tf1 = tf2 = 20, tw 10, S355: hw =
+        // 560, hw / tw = 56 above 72 eps / eta = 72 x 0.8136 / 1.2 = 48.8
+        // (EN 1993-1-5 5.1(2)): slender, Az = 2 hw tw = 11 200 mm2.
         FamilyAfterHEA{"BoxUnequalFlanges", section::BoxNonSym, {5, 6, 11, 15, 17, 22, 24, 31},
-                       {}, true, false},
+                       {}, true, false, 11200},
         // A member in axial force only: no shear area at all.
         FamilyAfterHEA{"WeldedTee", section::Tee, {5, 6, 7, 8, 9}, {15, 17, 18, 20}, false,
                        false},
