@@ -15,7 +15,8 @@
 namespace membrix::app {
 
 Application::Application(const QStringList& arguments, std::unique_ptr<ProjectFiles> files,
-                         std::function<void(const std::string&)> messageSink)
+                         std::function<void(const std::string&)> messageSink,
+                         bool listOpenedFiles)
     : model_(std::make_unique<Model>()),
       ui_(std::make_unique<QtUi>()),
       files_(std::move(files)) {
@@ -24,6 +25,7 @@ Application::Application(const QStringList& arguments, std::unique_ptr<ProjectFi
   if (messageSink) ui_->setMessageSink(std::move(messageSink));
   // The window exists before the start-up writes into it.
   main_ = std::make_unique<MainWindow>(m, *ui_);
+  main_->fileMenu().commands().listOpenedFiles(listOpenedFiles);
   printer_ = std::make_unique<QtPrinter>(main_.get());
   printCommands_ = std::make_unique<ReportCommands>(*printer_);
   main_->setPrintCommands(printCommands_.get());

@@ -22,10 +22,12 @@ class Application {
   // `arguments` are the program's arguments after its name; `files` the
   // project-file services (none: a named project cannot be opened);
   // `messageSink`, when given, takes every message in place of a message
-  // box (a run that shows no window).
+  // box (a run that shows no window); `listOpenedFiles` false leaves the
+  // recent files of the File menu as they are (a run that only prints).
   explicit Application(const QStringList& arguments,
                        std::unique_ptr<ProjectFiles> files = nullptr,
-                       std::function<void(const std::string&)> messageSink = {});
+                       std::function<void(const std::string&)> messageSink = {},
+                       bool listOpenedFiles = true);
   ~Application();
 
   Model& model() { return *model_; }

@@ -85,6 +85,11 @@ QGroupBox* axialGroup() {
   v->addLayout(rowGrid({{"inn", true, "-0000.0", nullptr, "kN"},
                         {"inn_gq", false, "Q2", nullptr, "G/Q"}},
                        3, "frN", "ch_nn"));
+  // Under axial loads that the section's checks leave out.
+  auto* note = label(QStringLiteral("lblNNote"), QString());
+  note->setWordWrap(true);
+  note->hide();
+  v->addWidget(note);
   return f;
 }
 

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "field_binder.h"
+#include "file_menu.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/member_elevation.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(Model& model, QtUi& ui, QWidget* parent)
   setObjectName(QStringLiteral("membrix"));
   ui_.adoptWindow("membrix", this);
   ui_.setDialogParent(this);
+  ui_.setMessageTitle([this] { return m_.programTitle; });
   buildMenus();
   buildWindow();
   connectControls();
@@ -195,7 +197,7 @@ bool MainWindow::resultPaneEvent(QWidget* watched, QEvent* e) {
   if (!pane) return false;
   auto* help = static_cast<QHelpEvent*>(e);
   const double y = pane->surface().canvas().userY(help->pos().y() - pane->contentsRect().top());
-  if (const auto tip = resultPaneTip(m_, y))
+  if (const auto tip = resultPaneTip(m_, pane->surface().canvas(), y))
     QToolTip::showText(help->globalPos(), QString::fromStdString(*tip), pane);
   else
     QToolTip::hideText();
@@ -303,10 +305,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  // At once, without a question: every other window goes with it and none
-  // of their own closing handlers runs (a Loading window that refuses a
-  // faulty load would otherwise cancel the quit and leave the program
-  // running).
+  // A changed project is saved or discarded first (the plain rule ends the
+  // program unasked and loses it); Cancel, or a save that failed, keeps
+  // the program running with everything as it was.
+  if (!fileMenu_->commands().releaseProject()) {
+    e->ignore();
+    return;
+  }
+  // Then at once: every other window goes with it and none of their own
+  // closing handlers runs (a Loading window that refuses a faulty load
+  // would otherwise cancel the quit and leave the program running).
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->hide();
   e->accept();

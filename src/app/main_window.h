@@ -60,7 +60,8 @@ class MainWindow : public QMainWindow {
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
-  // Closing the main window (its close box, File, Exit) ends the program.
+  // Closing the main window (its close box, File, Exit) ends the program,
+  // once a changed project is saved or discarded (Cancel keeps it open).
   void closeEvent(QCloseEvent* e) override;
 
  private:

@@ -355,20 +355,24 @@ QGroupBox* diagramFrame(const char* name, const QString& title, const char* load
 QGroupBox* resultsFrame() {
   auto* f = frame("fr4", QStringLiteral("Results "));
   auto* v = tight(new QVBoxLayout(f));
-  auto* error = label("txtError", QString());
-  error->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
-  error->setWordWrap(true);
-  error->hide();
-  v->addWidget(error);
   // The engine draws the result text into it, and the pane keeps it.
   auto* result = new PicturePane(QStringLiteral("pic_result"), QSize(300, 150));
   result->setBorderStyle(1);
   result->setMinimumSize(300, 150);
   result->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   auto* g = tight(new QGridLayout(result));
-  g->setRowStretch(0, 1);
+  // The error of a run that failed stands at the top of the pane, which
+  // that run empties: shown or not, it takes no room of the window's
+  // (above the pane it made the window taller than the screen's room).
+  auto* error = label("txtError", QString());
+  error->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+  error->setWordWrap(true);
+  error->setContentsMargins(4, 2, 4, 2);
+  error->hide();
+  g->addWidget(error, 0, 0, 1, 2, Qt::AlignTop);
+  g->setRowStretch(1, 1);
   g->setColumnStretch(0, 1);
-  g->addWidget(button("CmdResult", QStringLiteral("More Results")), 1, 1);
+  g->addWidget(button("CmdResult", QStringLiteral("More Results")), 2, 1);
   v->addWidget(result, 1);
   return f;
 }

@@ -40,7 +40,9 @@ int printReportToPdf(const QString& value, const QStringList& arguments) {
     return 1;
   }
 
-  Application app(arguments, nullptr, sayOnStderr);
+  // A project printed is not one the user opened: the File menu's recent
+  // files stay as they are.
+  Application app(arguments, nullptr, sayOnStderr, false);
   Model& m = app.model();
   // A project named but not opened: its message is out, and the new
   // project is not what was asked for.

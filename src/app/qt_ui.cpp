@@ -219,8 +219,8 @@ Answer QtUi::message(const std::string& text, MessageIcon icon,
   QWidget* parent = QApplication::activeWindow();
   QMessageBox box(parent ? parent : dialogParent_.data());
   box.setText(q(text));
-  box.setWindowTitle(dialogParent_ ? dialogParent_->windowTitle()
-                                   : QStringLiteral("Membrix EC3"));
+  const std::string title = messageTitle_ ? messageTitle_() : std::string();
+  box.setWindowTitle(title.empty() ? QStringLiteral("Membrix EC3") : q(title));
   switch (icon) {
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -240,12 +240,22 @@ Answer QtUi::message(const std::string& text, MessageIcon icon,
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
                              QMessageBox::Cancel);
       break;
+    case MessageButtons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard |
+                             QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
+    default:
+      // Closed without a button: the choice that changes nothing.
+      return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
   }
 }
 

@@ -51,6 +51,12 @@ class QtUi : public Ui {
 
   // The widget that will parent message boxes.
   void setDialogParent(QWidget* w) { dialogParent_ = w; }
+  // The title of the message boxes: the program's name, not the main
+  // window's caption, whose project path would make a box as wide as the
+  // path is long. Without one, "Membrix EC3".
+  void setMessageTitle(std::function<std::string()> title) {
+    messageTitle_ = std::move(title);
+  }
   // Messages go to `sink` instead of a message box (a run without windows);
   // a question is answered with the choice that changes nothing.
   void setMessageSink(std::function<void(const std::string&)> sink) {
@@ -66,6 +72,7 @@ class QtUi : public Ui {
   std::map<std::string, QPointer<QWidget>> windows_;
   QPointer<QWidget> dialogParent_;
   std::function<void(const std::string&)> messageSink_;
+  std::function<std::string()> messageTitle_;
 };
 
 // The child widget of `w` with that objectName (or `w` itself for an empty

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <QTest>
 #include <QTimer>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include "application.h"
@@ -81,8 +82,9 @@ TEST_F(DesktopTest, TheResultTextFillsThePaneAtStartAndAtEveryNewSize) {
   expectResultTextFits(pane, model());
 }
 
-// Exit ends the program at once even while the Loading window holds a
-// trapezoid of opposite signs, whose own closing refuses to close.
+// Exit ends the program at once, once the changed project is discarded,
+// even while the Loading window holds a trapezoid of opposite signs, whose
+// own closing refuses to close.
 TEST_F(DesktopTest, ExitEndsTheEventLoopWhileTheLoadingWindowRefusesToClose) {
   start();
   window().runCommand("mnuload1");
@@ -99,6 +101,7 @@ TEST_F(DesktopTest, ExitEndsTheEventLoopWhileTheLoadingWindowRefusesToClose) {
   ASSERT_TRUE(loading->isVisible()) << "the window's own closing refuses the load";
   ASSERT_FALSE(messages_.texts.isEmpty());
   messages_.texts.clear();
+  messages_.answer = QMessageBox::Discard;
 
   QTimer exit;
   exit.setSingleShot(true);
@@ -119,7 +122,9 @@ TEST_F(DesktopTest, ExitEndsTheEventLoopWhileTheLoadingWindowRefusesToClose) {
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(window().isVisible());
   EXPECT_FALSE(loading->isVisible());
-  EXPECT_TRUE(messages_.texts.isEmpty()) << "no closing handler of another window ran";
+  // Only the question about the changed project: no closing handler of
+  // another window ran.
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Save changes to the new project?")});
 }
 
 // Every family's button of the tab strip makes it the member's section

@@ -470,6 +470,83 @@ TEST_F(DetailedResultWindowTest, TheHSQSectionsShowNoStabilityValueOfTheHEABefor
   EXPECT_FALSE(w->cellText(33, 1).isEmpty()) << "the HSQ's own shear area";
 }
 
+// New project, Welded, T, OK, More Results: the T has no shear area, and
+// neither the window nor the workbook shows the HEA 300's (Az 3728, Ay
+// 8400 mm2): no value, no unit, no cell. Grid rows 33 and 34 are sheet
+// rows 34 and 35.
+TEST_F(DetailedResultWindowTest, TheTeeShowsAndExportsNoShearAreaOfTheHEABefore) {
+  membrix::test::TempDir tmp("xlsx");
+  model().interactionMethod = 2;
+  DetailedResultWindow* w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->cellText(33, 0), QStringLiteral(" Az"));
+  ASSERT_EQ(w->cellText(34, 0), QStringLiteral(" Ay"));
+  ASSERT_FALSE(w->cellText(34, 1).isEmpty()) << "the HEA's Ay";
+  w->close();
+  QApplication::processEvents();
+
+  QWidget* p26 = test::chooseWindow(app_->mainWindow(), app_->ui(), "mnu26", "p26");
+  ASSERT_NE(p26, nullptr);
+  QTest::mouseClick(p26->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(model().sectionType, section::Tee);
+  ASSERT_EQ(model().calcErrorText, "");
+  w = clickMoreResults(*app_);
+  ASSERT_NE(w, nullptr);
+  for (int r : {33, 34}) {
+    EXPECT_TRUE(w->cellText(r, 1).isEmpty()) << w->cellText(r, 0).toStdString();
+    EXPECT_TRUE(w->cellText(r, 2).isEmpty()) << w->cellText(r, 0).toStdString();
+  }
+  RecordingDesktopUi desktop;
+  const std::string chosen = (tmp.path() / "tee.xlsx").string();
+  exportWith(w, desktop, chosen);
+  const QString book = QString::fromStdString(chosen);
+  ASSERT_TRUE(QFile::exists(book));
+  EXPECT_EQ(sheetCell(book, QStringLiteral("A35")), QStringLiteral(" Ay"));
+  for (const char* ref : {"B34", "C34", "B35", "C35"})
+    EXPECT_EQ(sheetCell(book, QString::fromLatin1(ref)), QString()) << ref;
+}
+
+// After a square hollow section (Ay 2078 mm2), the HSQ section, the box
+// with unequal flanges and a plate show their own Az and no Ay, in the
+// window and in the workbook.
+TEST_F(DetailedResultWindowTest, TheBeamFamiliesShowTheirOwnAzAndNoAy) {
+  membrix::test::TempDir tmp("xlsx");
+  model().interactionMethod = 2;
+  const struct {
+    const char* item;
+    const char* window;
+  } families[] = {{"mnup24", "p24"}, {"mnup27", "p27"}, {"mnuplateFb", "p51"}};
+  for (const auto& f : families) {
+    SCOPED_TRACE(f.window);
+    chooseFamily(*app_, "mnup06", "p06");
+    ASSERT_EQ(model().sectionType, section::SHS);
+    DetailedResultWindow* w = clickMoreResults(*app_);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->cellText(34, 1).isEmpty()) << "the SHS's Ay";
+    w->close();
+    QApplication::processEvents();
+
+    chooseFamily(*app_, f.item, f.window);
+    ASSERT_EQ(model().calcErrorText, "");
+    w = clickMoreResults(*app_);
+    ASSERT_NE(w, nullptr);
+    // Az: eta hw tw of the web(s) (or hw tw of a slender one), rounded.
+    EXPECT_FALSE(w->cellText(33, 1).isEmpty());
+    EXPECT_NEAR(number(w->cellText(33, 1)), model().Az, 0.5);
+    EXPECT_TRUE(w->cellText(34, 1).isEmpty()) << w->cellText(34, 1).toStdString();
+    EXPECT_TRUE(w->cellText(34, 2).isEmpty());
+    RecordingDesktopUi desktop;
+    const std::string chosen = (tmp.path() / (std::string(f.window) + ".xlsx")).string();
+    exportWith(w, desktop, chosen);
+    const QString book = QString::fromStdString(chosen);
+    EXPECT_NEAR(number(sheetCell(book, QStringLiteral("B34"))), model().Az, 0.5);
+    EXPECT_EQ(sheetCell(book, QStringLiteral("B35")), QString());
+    w->close();
+    QApplication::processEvents();
+  }
+}
+
 // A project of a tube opened with File > Open after the new project's HEA:
 // the workbook holds no Mcr (the HEA's was in the model), and the tube's
 // own critical force.

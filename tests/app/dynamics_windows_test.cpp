@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -181,11 +182,24 @@ TEST_F(DynamicsWindows, TheVortexButtonNamesTheFamiliesItTakes) {
   EXPECT_EQ(window(kVortexWindow), nullptr);
 }
 
+// The refusal is an answer, with the information icon; its title is the
+// program's name, not the main window's caption with the project's path,
+// which made the box as wide as the path.
 TEST_F(DynamicsWindows, TheVortexButtonRefusesOtherFamilies) {
+  const std::string path =
+      "/home/engineer/projects/2024/Hall 3 extension with crane runway/purlins between axes "
+      "G12 and H14/P1 roof purlin over the gable.mbx";
+  model().projectPath = path;
+  main().showCaption();
+  ASSERT_TRUE(main().windowTitle().contains(QString::fromStdString(path)));
   click(&main(), "btnVortex");
   EXPECT_EQ(messages_.texts,
             QStringList{QStringLiteral(
                 "Only valid for hollow sections, the double-symmetric welded box and the tube")});
+  ASSERT_EQ(messages_.icons.size(), 1);
+  EXPECT_EQ(messages_.icons.front(), QMessageBox::Information);
+  EXPECT_EQ(messages_.titles.front(), QString::fromStdString(model().programTitle));
+  EXPECT_FALSE(messages_.titles.front().contains(QStringLiteral("purlin")));
   EXPECT_EQ(window(kVortexWindow), nullptr);
 }
 

@@ -50,11 +50,11 @@ class FailedRunWindows : public test::SectionWindowTest {
   }
 };
 
-// Two section windows open (the HEA's and the UB's; both stay open when
-// they lose the focus), the member a UB. A length at which the axial force
+// The HEA's window, then the UB's (the HEA's closes: the member is no
+// longer an HEA), the member a UB. A length at which the axial force
 // exceeds the critical force (Annex A: NEd = 135 kN above Ncr,z of a 40 m
-// member, about 82 kN even for the HEA 300) fails the run: both windows
-// empty their values; the lists keep the chosen sizes.
+// member, about 82 kN even for the HEA 300) fails the run: the open window
+// empties its values; the list keeps the chosen size.
 TEST_F(FailedRunWindows, EveryOpenSectionWindowEmptiesItsValues) {
   model().interactionMethod = 1;
   QWidget* p01 = choose("mnup01", "p01");
@@ -64,16 +64,14 @@ TEST_F(FailedRunWindows, EveryOpenSectionWindowEmptiesItsValues) {
   ASSERT_NE(p101, nullptr);
   ASSERT_EQ(model().sectionType, section::UB);
   ASSERT_NE(text(p101, "omyd"), "");
-  ASSERT_TRUE(isOpen("p01"));
+  EXPECT_FALSE(isOpen("p01"));
   const QString ubChosen = control<QComboBox>(p101, "cbo")->currentText();
 
   typeLength("40");
   ASSERT_EQ(errorLabel(), kAxialLoadErrorText);
-  ASSERT_TRUE(isOpen("p01") && isOpen("p101"));
-  expectIValuesEmpty(p01);
+  ASSERT_TRUE(isOpen("p101"));
   expectIValuesEmpty(p101);
   EXPECT_EQ(control<QComboBox>(p101, "cbo")->currentText(), ubChosen);
-  EXPECT_FALSE(control<QComboBox>(p01, "cbo")->currentText().isEmpty());
 
   // A length that calculates again fills the member's window again.
   typeLength("6");

@@ -53,7 +53,7 @@ TEST(HSQProject, CalculatesAndShowsItsResults) {
   auto* result = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
   ASSERT_NE(result, nullptr);
   EXPECT_GT(countColour(result->image(), paletteColour(kColorGreen)), 0);
-  EXPECT_EQ(m.notCheckedText, "axial force and loads in y are not checked by this section");
+  EXPECT_EQ(m.notCheckedText, "axial force is not checked by this section");
   EXPECT_GT(countColour(result->image(), paletteColour(kColorRed)), 0);
   EXPECT_FLOAT_EQ(m.loadNValue[1], 100);
   // Without the axial load: green rows alone.

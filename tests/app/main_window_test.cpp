@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QAction>
 #include <QAbstractButton>
@@ -175,13 +176,16 @@ TEST_F(MainWindowTest, EnterMovesToTheNextFieldAndEnteringTurnsGreen) {
             QStringLiteral("bucklingy6"));
 }
 
-TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAsking) {
+// Exit with a project name typed since the start: the change would be
+// lost, so it asks first; Discard closes the window.
+TEST_F(MainWindowTest, ExitAsksBeforeAChangedProjectIsLost) {
   start();
   type("iproj", QStringLiteral("Unsaved"));
+  messages_.answer = QMessageBox::Discard;
   control<QMenu>("mnufile")->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(window().isVisible());
-  EXPECT_TRUE(messages_.texts.isEmpty());
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Save changes to the new project?")});
 }
 
 TEST_F(MainWindowTest, TheUserGradeOpensTheYieldStrengthField) {

@@ -1,5 +1,6 @@
 // Answers every message box that the program opens while it lives, keeping
-// its text, so that window tests run without a user.
+// its text, icon and title, so that window tests run without a user: with
+// the button `answer` where the box has it, else its first button.
 #pragma once
 
 #include <QAbstractButton>
@@ -19,13 +20,17 @@ class MessageCatcher {
       if (!box || box->buttons().isEmpty()) return;
       texts.append(box->text());
       icons.append(box->icon());
-      box->buttons().front()->click();
+      titles.append(box->windowTitle());
+      QAbstractButton* chosen = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
+      (chosen ? chosen : box->buttons().front())->click();
     });
     timer_.start();
   }
 
   QStringList texts;
   QList<QMessageBox::Icon> icons;
+  QStringList titles;
+  QMessageBox::StandardButton answer = QMessageBox::NoButton;
 
  private:
   QTimer timer_;

@@ -6,6 +6,7 @@
 // restraints stay the user's.
 #include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -123,9 +124,11 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   // Saved and opened again.
   const std::string file = files_.filePath(QStringLiteral("plate.mbx")).toStdString();
   fileCommand("mnusaveas", file);
-  m.loadQValue[1] = 10;  // another member in between
+  m.loadQValue[1] = 10;  // another member in between, not kept
   recalculate(m);
+  messages_.answer = QMessageBox::Discard;
   fileCommand("mnuopen", file);
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Save changes to plate.mbx?")});
   ASSERT_EQ(m.calcErrorText, "");
   EXPECT_EQ(m.sectionType, section::PlateLWeld);
   EXPECT_FLOAT_EQ(m.loadQValue[1], -40);

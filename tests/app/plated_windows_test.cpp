@@ -1,6 +1,7 @@
 // The windows of the box with unequal flanges (p27) and of the plated
 // sections (p51 ... p56) on the offscreen platform, opened from the main
 // window's section menu and driven as the user drives them.
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -66,6 +67,25 @@ class PlatedWindows : public test::SectionWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   }
 };
+
+// The plate with flat bar names its fields b1, tf, h and t: a refusal
+// names the field typed in as the window captions it.
+TEST_F(PlatedWindows, ThePlateWithFlatBarsRefusalsNameItsFields) {
+  QWidget* p51 = choose("mnuplateFb", "p51");
+  ASSERT_NE(p51, nullptr);
+  struct Refused {
+    const char* field;
+    const char* typed;
+    const char* next;
+    const char* message;
+  };
+  for (const Refused& r : {Refused{"isttw", "0.05", "istb1", " t >= 0.1 "},
+                           Refused{"isttf1", "0.04", "isth", " tf >= 0.1 "},
+                           Refused{"istb1", "4.9", "isttf1", " b1 >= 5 "}}) {
+    type(p51, r.field, r.typed, r.next);
+    expectRefused(p51, r.message);
+  }
+}
 
 // The new project's box: h 600, b1 = b2 = 600, c 25, tw 10, tf1 = tf2 =
 // 20: A = 2 x 600 x 20 + 2 x 10 x 560 = 35 200 mm2.
@@ -269,8 +289,12 @@ TEST_F(PlatedWindows, TheBulbFlatListShowsTheSectionOfAnOpenedProject) {
   app_->mainWindow().fileMenu().setFileDialog(std::make_unique<OneFile>(path));
   auto* open = app_->mainWindow().findChild<QAction*>(QStringLiteral("mnuopen"));
   ASSERT_NE(open, nullptr);
+  // The new project became a plate: a change, which the engineer lets go.
+  messages_.answer = QMessageBox::Discard;
   open->trigger();
   QApplication::processEvents();
+  EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Save changes to the new project?")});
+  messages_.texts.clear();
   ASSERT_EQ(model().rowHP, 30);
   EXPECT_EQ(model().sectionType, section::PlateBulbFlat);
   EXPECT_EQ(model().calcErrorText, "");

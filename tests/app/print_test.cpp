@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -21,6 +22,7 @@
 #include "main/init_setup.h"
 #include "main/new_project.h"
 #include "main/project_file.h"
+#include "main_window.h"
 #include "message_catcher.h"
 #include "model/model.h"
 #include "qt_printer.h"
@@ -229,6 +231,37 @@ TEST(PrinterDialog, OffersAFileOfTheReportsOwn) {
                                   QStringLiteral("/home/eng/hall/beam - stability.pdf")}));
 }
 
+// Print > Section and Stability Control of a stored project in the running
+// program: the printer dialog offers the project file's own name, not the
+// project name "Project" that most stored projects keep.
+TEST(PrinterDialog, OffersTheProjectFilesOwnName) {
+  membrix::test::TempDir tmp("print-name");
+  const std::string saved = (tmp.path() / "Hall 3 purlin.mbx").string();
+  {
+    auto m = std::make_unique<Model>();
+    m->dataFolder = MEMBRIX_TEST_DATA_DIR;
+    newProject(*m);
+    initSetup(*m);
+    ASSERT_EQ(m->projectName, "Project");
+    ASSERT_TRUE(writeProject(*m, saved).ok);
+  }
+  test::MessageCatcher messages;
+  auto app = test::startProgram(messages, {QString::fromStdString("\"" + saved + "\"")});
+  ASSERT_EQ(app->model().projectPath, saved);
+  QString offered;
+  QTimer::singleShot(50, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    offered = field ? field->text() : QStringLiteral("<no field>");
+    dialog->reject();
+  });
+  app->mainWindow().runCommand("mnuprint1");
+  EXPECT_EQ(app->printer().qPrinter().docName(), QStringLiteral("Hall 3 purlin - stability.pdf"));
+  EXPECT_EQ(offered, QString::fromStdString((tmp.path() / "Hall 3 purlin - stability.pdf").string()));
+  EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+}
+
 // Both reports of the angle, flat-bar and general-profile families as the
 // running program writes them, with the default sizes of a new project.
 struct FamilyPdfCase {
@@ -344,6 +377,24 @@ TEST_F(PrintModeTest, TheProjectOnTheCommandLineIsPrinted) {
   EXPECT_TRUE(hasLine(text, QStringLiteral("et\\s+=\\s+\\d+\\.\\d mm")));
   EXPECT_TRUE(hasLine(text, QStringLiteral("File: ") + QRegularExpression::escape(upe)));
   keepPicture(file("upe.pdf"), "report_upe");
+}
+
+// Printing a project in this mode is no opening of it by the user: the
+// File menu's recent files, kept in the settings store of the run, are
+// left as they were (nothing is written there at all).
+TEST_F(PrintModeTest, PrintingLeavesTheRecentFilesAlone) {
+  const QString beam = project(section::HEA, "Beam.mbx");
+  const ToolRun r = runProgram(QStringLiteral("stab:beam.pdf"), {beam});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  ASSERT_TRUE(QFile::exists(file("beam.pdf")));
+  QDirIterator it(dir() + "/config", QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    EXPECT_FALSE(content.contains("Beam.mbx")) << it.filePath().toStdString();
+    EXPECT_FALSE(content.contains("RecentFile")) << it.filePath().toStdString();
+  }
 }
 
 // A project named by a path relative to the working folder: the header

@@ -92,61 +92,54 @@ TEST_F(SectionWindowTest, ChoosingASizeInHEAStoresItRecalculatesAndShowsIt) {
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
 }
 
+// A window's activation makes its family the member's section; the window
+// of the family before closes with the change (its button gets its face
+// colour back), so that no window of another family is left whose
+// activation or OK would choose its family again.
 TEST_F(SectionWindowTest, ActivatingAWindowMakesItsFamilyTheSection) {
-  QWidget* p01 = open("p01");
+  open("p01");
   EXPECT_EQ(model().sectionType, section::HEA);
   EXPECT_EQ(buttonColour("p01i"), QColor(Qt::white));
   open("p04");
   EXPECT_EQ(model().sectionType, section::IPE);
+  EXPECT_FALSE(isOpen("p01")) << "the HEA's window went with the HEA";
+  EXPECT_EQ(buttonColour("p01i"), toQColor(kSystemButtonFace));
+  EXPECT_EQ(buttonColour("p04i"), QColor(Qt::white));
 
-  // Back in the HEA window: HEA again, and recalculated.
+  // The HEA's window again: HEA again, and recalculated.
   model().calcError = kTrue;
-  p01->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(p01));
-  QApplication::processEvents();
+  open("p01");
   EXPECT_EQ(model().sectionType, section::HEA);
   EXPECT_EQ(model().calcError, 0);
-  EXPECT_EQ(buttonColour("p01i"), QColor(Qt::white));
-  EXPECT_EQ(buttonColour("p04i"), QColor(Qt::white));
-  EXPECT_TRUE(isOpen("p04")) << "windows do not close one another";
+  EXPECT_FALSE(isOpen("p04"));
 }
 
-// OK in the HEA window while the IPE window is open: the desktop then
-// activates IPE (offscreen there is no window manager, so the test sends
-// that activation itself). It follows the close and does not choose IPE;
-// the engineer's own activation of IPE, coming from a window still open,
-// does.
-TEST_F(SectionWindowTest, OKKeepsTheSectionWhenTheDesktopActivatesAnotherSectionWindow) {
-  QWidget* p04 = open("p04");
+// OK in the HEA window after the IPE's: the IPE window closed when the
+// member became an HEA, so that nothing the desktop activates after the
+// OK can make the member an IPE again.
+TEST_F(SectionWindowTest, OKKeepsTheSectionWhenTheDesktopActivatesAnotherWindow) {
+  open("p04");
   QWidget* p01 = open("p01");
   ASSERT_EQ(model().sectionType, section::HEA);
+  ASSERT_FALSE(isOpen("p04"));
   control<QPushButton>(p01, "Command1")->click();
   ASSERT_FALSE(isOpen("p01"));
-  model().calcError = kTrue;
-  p04->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
   QApplication::processEvents();
   EXPECT_EQ(model().sectionType, section::HEA) << "the member keeps the section of OK";
-  EXPECT_EQ(model().calcError, kTrue) << "nothing recalculated";
-
-  app_->mainWindow().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->mainWindow()));
-  p04->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
-  QApplication::processEvents();
-  EXPECT_EQ(model().sectionType, section::IPE) << "a click into the window chooses it";
-  EXPECT_EQ(model().calcError, 0);
+  EXPECT_FALSE(isOpen("p04"));
 }
 
+// A window closed by a change of family, opened again, selects the row
+// stored for its family; its OK closes it and keeps the section.
 TEST_F(SectionWindowTest, OKClosesTheWindowAndReopeningSelectsTheStoredRow) {
   QWidget* p04 = open("p04");
   control<QComboBox>(p04, "cbo")->setCurrentIndex(4);  // the fifth entry
   EXPECT_EQ(model().rowIPE, 4);
   open("p01");  // the member becomes HEA
-  p04->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(p04));
-  QApplication::processEvents();
+  EXPECT_FALSE(isOpen("p04"));
+  p04 = open("p04");
   EXPECT_EQ(model().sectionType, section::IPE);
+  EXPECT_EQ(control<QComboBox>(p04, "cbo")->currentIndex(), 4);
 
   QTest::mouseClick(control<QPushButton>(p04, "Command1"), Qt::LeftButton);
   EXPECT_FALSE(isOpen("p04"));

@@ -30,6 +30,7 @@ inline std::unique_ptr<Application> startProgram(MessageCatcher& messages,
   if (startupMessages) *startupMessages = messages.texts;
   messages.texts.clear();
   messages.icons.clear();
+  messages.titles.clear();
   return app;
 }
 

@@ -2,6 +2,7 @@
 
 #include "main/init_setup.h"
 #include "main/new_project.h"
+#include "main/project_commands.h"
 
 namespace membrix::test {
 
@@ -11,6 +12,7 @@ std::unique_ptr<Model> startedModel(Ui* ui) {
   m->dataFolder = testDataFolder();
   newProject(*m);
   initSetup(*m);
+  keepAsSaved(*m);
   return m;
 }
 

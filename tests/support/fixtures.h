@@ -13,7 +13,8 @@ inline std::string testDataFolder() { return MEMBRIX_TEST_DATA_DIR; }
 
 // A model as the program has it after start-up: newProject, then initSetup
 // with the build's data folder (tables, material table, shipped settings; no
-// per-user folder). Allocated on the heap: the model is large.
+// per-user folder), the project unchanged from there (keepAsSaved).
+// Allocated on the heap: the model is large.
 std::unique_ptr<Model> startedModel(Ui* ui = nullptr);
 
 }  // namespace membrix::test

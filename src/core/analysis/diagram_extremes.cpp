@@ -187,6 +187,7 @@ void findMomentShapes(Model& m) {
   setShape(momentShape(m.resultMz, m.MzAtStart, m.MzAtMid, m.MzAtEnd, true),
            m.MzUniformShape, m.MzSpanGoverns, m.MzLinear, m.MzPsi, m.MzAlfaS,
            m.MzAlfaH);
+  m.computed.mark({StabilityValue::MyUniformShape, StabilityValue::MyLinear});
 }
 
 void setUniformMomentShape(Model& m, bool aboutY, double M) {

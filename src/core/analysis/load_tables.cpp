@@ -86,31 +86,36 @@ bool carriesEndForcesY(int16_t t) {
 
 bool carriesEndForcesZ(int16_t t) { return t != section::Tee; }
 
-bool axialOrYLoadsNotCarried(const Model& m) {
-  if (carriesAxialLoads(m.sectionType)) return false;
+LoadsNotCarried loadsNotCarried(const Model& m) {
+  const int16_t t = m.sectionType;
+  LoadsNotCarried n;
   if (m.loadMode != kLoadModeMemberLoads) {
-    if (m.NEndforce != 0) return true;
-    for (int end = 1; end <= 2; ++end)
-      if (m.MzEndforce[end] != 0 || m.VyEndforce[end] != 0) return true;
-    return false;
+    n.axial = !carriesAxialLoads(t) && m.NEndforce != 0;
+    if (!carriesEndForcesY(t) || !carriesLoadsInY(t))
+      for (int end = 1; end <= 2; ++end)
+        if (m.MzEndforce[end] != 0 || m.VyEndforce[end] != 0) n.inY = true;
+    return n;
   }
   const bool byCheckMark = m.combinationRule == rule::BasicLoads;
   auto acts = [&](float value, int16_t checked) {
     return value != 0 && (!byCheckMark || checked == kTrue);
   };
-  for (int i = 1; i <= 3; ++i)
-    if (acts(m.loadNValue[i], m.loadNChecked[i])) return true;
-  for (int i = 1; i <= 4; ++i)
-    if (m.loadQDirection[i] == kDirectionY && acts(m.loadQValue[i], m.loadQChecked[i]))
-      return true;
-  for (int i = 1; i <= 3; ++i)
-    if (m.loadQtDirection[i] == 0.0f &&
-        (acts(m.loadQt1[i], m.loadQtChecked[i]) || acts(m.loadQt2[i], m.loadQtChecked[i])))
-      return true;
-  for (int i = 1; i <= 8; ++i)
-    if (m.loadPMDirection[i] == kDirectionY && acts(m.loadPMValue[i], m.loadPMChecked[i]))
-      return true;
-  return false;
+  if (!carriesAxialLoads(t))
+    for (int i = 1; i <= 3; ++i)
+      if (acts(m.loadNValue[i], m.loadNChecked[i])) n.axial = true;
+  if (!carriesLoadsInY(t)) {
+    for (int i = 1; i <= 4; ++i)
+      if (m.loadQDirection[i] == kDirectionY && acts(m.loadQValue[i], m.loadQChecked[i]))
+        n.inY = true;
+    for (int i = 1; i <= 3; ++i)
+      if (m.loadQtDirection[i] == 0.0f &&
+          (acts(m.loadQt1[i], m.loadQtChecked[i]) || acts(m.loadQt2[i], m.loadQtChecked[i])))
+        n.inY = true;
+    for (int i = 1; i <= 8; ++i)
+      if (m.loadPMDirection[i] == kDirectionY && acts(m.loadPMValue[i], m.loadPMChecked[i]))
+        n.inY = true;
+  }
+  return n;
 }
 
 TrapezoidalFault trapezoidalFault(const Loads& t, int row) {

@@ -41,12 +41,17 @@ float shownPosition(float stored, int16_t relative, float L);
 bool carriesAxialLoads(int16_t sectionType);   // not 24, 25, 27, 51-56
 bool carriesLoadsInY(int16_t sectionType);     // not 24-28, 51-56
 bool carriesLateralLoads(int16_t sectionType); // not 26 (T section)
-// Whether the member holds an axial force or a load in y that its family
-// carries neither of (24, 25, 27, 51-56; false for every other family): a
+// The loads the member holds that its family does not carry, which the
+// analysis leaves out: an axial force where the family takes none (24, 25,
+// 27, 51-56), a load in y where it takes none (24-28, 51-56). A load is a
 // row of the user's tables that acts in the combination (under "Basic
 // loads" only the checked rows act), or in end-force mode an axial end
-// force or an end moment Mz or shear Vy.
-bool axialOrYLoadsNotCarried(const Model& m);
+// force, or an end moment Mz or shear Vy.
+struct LoadsNotCarried {
+  bool axial = false;
+  bool inY = false;
+};
+LoadsNotCarried loadsNotCarried(const Model& m);
 // End forces kept in end-force mode.
 bool carriesEndForcesY(int16_t sectionType);   // Mz, Vy: not 24-28
 bool carriesEndForcesZ(int16_t sectionType);   // My, Vz: not 26

@@ -91,9 +91,45 @@ struct FormulaLayout {
   std::vector<double> sizes;
 };
 
+// Where a row of the result pane stands (its first line, user units), on
+// how many lines, and the whole row (the pane's tooltip).
+struct PaneRow {
+  double top = 0;
+  int lines = 1;
+  std::string text;
+};
+
+// What the result pane has for a text too wide for its room: the lines
+// left below the text as it stands on one line a row, for continuation
+// lines, and the smallest readable font size; where it stands each row.
+struct PaneRoom {
+  int spare = 0;
+  double readable = 0;
+  std::vector<PaneRow>* rows = nullptr;
+};
+
+// Capitals of a 10 px em stand about 7 px high (Arial): the smallest text
+// the pane sets a formula in. At 96 dpi that is 7.5 points, so that the
+// pane's own 8 points are never set smaller there.
+constexpr double kReadableEmPixels = 10;
+
+double readableSize(Canvas& t) {
+  const double dpi = t.surface().dotsPerInch();
+  return dpi > 0 ? std::min(t.FontSize, kReadableEmPixels * 72 / dpi) : t.FontSize;
+}
+
+// Whether every line stands inside its room: the first `first` wide, the
+// others `next`.
+bool linesFit(const Canvas& t, const std::vector<std::string>& lines, double first,
+              double next) {
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (t.TextWidth(lines[k]) > (k == 0 ? first : next)) return false;
+  return true;
+}
+
 FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
                      const std::vector<const ResultRow*>& rows, double x, double right,
-                     bool page) {
+                     PaneRoom* pane) {
   FormulaLayout l;
   const double size = t.FontSize;
   // The ratio column grows to the end of the longest formula, rounded to a
@@ -110,35 +146,59 @@ FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
 
   for (const FormulaText& f : formulas) {
     const double room = l.column - x;
+    const double next = room - kContinuationIndent;
     t.FontSize = size;
     if (!capped || t.TextWidth(f.text) <= room) {
       l.lines.push_back({f.text});
       l.sizes.push_back(size);
       continue;
     }
-    // A narrower font first (a page has no line to spare for a second
-    // one).
-    if (const double fitting = fittingSize(t, f.text, room); fitting > 0) {
+    if (!pane) {
+      // The page: a narrower font first (a page has no line to spare for
+      // a second one); too long even so, one point smaller on further
+      // lines.
+      if (const double fitting = fittingSize(t, f.text, room); fitting > 0) {
+        l.sizes.push_back(fitting);
+        l.lines.push_back({f.text});
+        continue;
+      }
+      t.FontSize = size - 1;
+      l.sizes.push_back(t.FontSize);
+      l.lines.push_back(formulaLines(t, f.text, f.numbersFrom, room, next));
+      continue;
+    }
+    // The pane: a narrower font while it stays readable; else at its own
+    // size on further lines while the pane has lines to spare below; else
+    // cut with "..." at the readable size (the tooltip shows the row).
+    const double fitting = fittingSize(t, f.text, room);
+    if (fitting > 0 && fitting >= pane->readable) {
       l.sizes.push_back(fitting);
       l.lines.push_back({f.text});
       continue;
     }
-    // Too long even so: one point smaller on further lines, or cut.
-    t.FontSize = size - 1;
+    std::vector<std::string> lines = formulaLines(t, f.text, f.numbersFrom, room, next);
+    const int more = static_cast<int>(lines.size()) - 1;
+    if (more <= pane->spare && linesFit(t, lines, room, next)) {
+      pane->spare -= more;
+      l.sizes.push_back(size);
+      l.lines.push_back(std::move(lines));
+      continue;
+    }
+    t.FontSize = std::min(size, std::max(pane->readable, size - 1));
     l.sizes.push_back(t.FontSize);
-    if (page)
-      l.lines.push_back(
-          formulaLines(t, f.text, f.numbersFrom, room, room - kContinuationIndent));
-    else
-      l.lines.push_back({shortened(t, f.text, room)});
+    l.lines.push_back({shortened(t, f.text, room)});
   }
   t.FontSize = size;
   return l;
 }
 
 // Prints a row's formula lines from line r (a narrower font standing on
-// the line as the body's does); r ends below them.
-void printFormula(Canvas& t, const FormulaLayout& l, std::size_t i, double x, double& r) {
+// the line as the body's does); r ends below them. On the pane, where the
+// row stands is noted with its whole text.
+void printFormula(Canvas& t, const FormulaLayout& l, std::size_t i, double x, double& r,
+                  PaneRoom* pane = nullptr, std::string whole = {}) {
+  if (pane && pane->rows)
+    pane->rows->push_back({r, static_cast<int>(l.lines[i].size()), std::move(whole)});
   const double size = t.FontSize;
   const double drop = lineDrop(t, size, l.sizes[i]);
   t.FontSize = l.sizes[i];
@@ -151,20 +211,34 @@ void printFormula(Canvas& t, const FormulaLayout& l, std::size_t i, double x, do
 
 // A text from (x, y) that must end by `right`: in a narrower font where
 // needed; where even that is too wide, one point smaller and continued on
-// the next lines between words (the page) or cut with "..." (the pane).
-// Gives the number of lines beyond the first.
+// the next lines between words (the page). The pane sets it smaller only
+// while it stays readable, else continues it at its own size while it has
+// lines to spare, else cuts it with "..." at the readable size. Gives the
+// number of lines beyond the first.
 int printWithin(Canvas& t, double x, double y, const std::string& text, double right,
-                bool page) {
+                PaneRoom* pane) {
   const double size = t.FontSize;
-  const double fitting = fittingSize(t, text, right - x);
-  t.FontSize = fitting > 0 ? fitting : size - 1;
+  const double width = right - x;
+  const double fitting = fittingSize(t, text, width);
   std::vector<std::string> lines = {text};
-  if (fitting == 0) {
-    if (page)
-      lines = breakLines(t, wordPieces(text), right - x, right - x);
-    else
-      lines = {shortened(t, text, right - x)};
+  if (!pane) {
+    t.FontSize = fitting > 0 ? fitting : size - 1;
+    if (fitting == 0) lines = breakLines(t, wordPieces(text), width, width);
+  } else if (fitting > 0 && fitting >= pane->readable) {
+    t.FontSize = fitting;
+  } else {
+    std::vector<std::string> broken = breakLines(t, wordPieces(text), width, width);
+    const int more = static_cast<int>(broken.size()) - 1;
+    if (more <= pane->spare && linesFit(t, broken, width, width)) {
+      pane->spare -= more;
+      lines = std::move(broken);
+    } else {
+      t.FontSize = std::min(size, std::max(pane->readable, size - 1));
+      lines = {shortened(t, text, width)};
+    }
   }
+  if (pane && pane->rows)
+    pane->rows->push_back({y, static_cast<int>(lines.size()), text});
   const double drop = lineDrop(t, size, t.FontSize);
   for (std::size_t k = 0; k < lines.size(); ++k) printAt(t, x, y + drop + double(k), lines[k]);
   t.FontSize = size;
@@ -226,9 +300,12 @@ std::string governingLoadcaseText(const Model& m) {
   return text;
 }
 
-void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode,
-                         double right) {
-  if (mode == 0) {
+namespace {
+
+// The blocks, on the pane when `pane` is given, else on the printed page.
+void sectionControl(const Model& m, Canvas& t, float& y, double x, double right,
+                    PaneRoom* pane) {
+  if (pane) {
     t.Cls();
   } else {
     printGoverningLoadcase(m, t, y, x, right);
@@ -260,10 +337,11 @@ void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode
     formulas.push_back(formulaOf(row.text, false));
     texts.push_back(&row.text);
   }
-  const FormulaLayout l = layOut(t, formulas, texts, x, right, mode != 0);
+  const FormulaLayout l = layOut(t, formulas, texts, x, right, pane);
 
   double r = y + 1.2;
-  for (std::size_t i = 0; i < rows.size(); ++i) printFormula(t, l, i, x, r);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    printFormula(t, l, i, x, r, pane, wholeRow(rows[i].text, false));
   y += 1.1f;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     y += static_cast<float>(l.lines[i].size() - 1);
@@ -275,15 +353,15 @@ void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode
   if (!m.notCheckedText.empty()) {
     t.FontBold = true;
     t.ForeColor = paletteColour(kColorRed);
-    y += static_cast<float>(printWithin(t, x, y + 0.1, m.notCheckedText, right, mode != 0));
+    y += static_cast<float>(printWithin(t, x, y + 0.1, m.notCheckedText, right, pane));
     t.ForeColor = paletteColour(0);
     t.FontBold = false;
     y += 1;
   }
 }
 
-void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mode,
-                          double right) {
+void bucklingControl(const Model& m, Canvas& t, float& y, double x, double right,
+                     PaneRoom* pane) {
   const std::array<ShownRow, 3> all = {
       ShownRow{m.bucklingRow1Text, colourCode(m.bucklingRow1Color)},
       ShownRow{m.bucklingRow2Text, colourCode(m.bucklingRow2Color)},
@@ -310,11 +388,14 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mod
     texts.push_back(&row);
     formulas.push_back(formulaOf(row, joinedRow(k, row)));
   }
-  const FormulaLayout l = layOut(t, formulas, texts, x, right, mode != 0);
+  const FormulaLayout l = layOut(t, formulas, texts, x, right, pane);
 
   double r = y + 1.3;
   y = static_cast<float>(r);
-  for (std::size_t i = 0; i < rows.size(); ++i) printFormula(t, l, i, x, r);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ResultRow& row = all[rows[i]].text;
+    printFormula(t, l, i, x, r, pane, wholeRow(row, joinedRow(rows[i], row)));
+  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     y += static_cast<float>(l.lines[i].size() - 1);
     printRatio(t, l.column + 1, y, all[rows[i]]);
@@ -322,7 +403,8 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mod
   }
 }
 
-void printDeflectionControl(const Model& m, Canvas& t, float& y, double x, double right) {
+void deflectionControl(const Model& m, Canvas& t, float& y, double x, double right,
+                       PaneRoom* pane) {
   const ShownRow z{m.deflectionZText, colourCode(m.deflectionZColor)};
   const ShownRow yRow{m.deflectionYText, colourCode(m.deflectionYColor)};
 
@@ -342,63 +424,134 @@ void printDeflectionControl(const Model& m, Canvas& t, float& y, double x, doubl
   for (const ShownRow* row : {&z, &yRow}) {
     if (!shown(row->text)) continue;
     const std::string formula = formulaOf(row->text, false).text;
-    if (row == &yRow && t.CurrentX > x &&
-        t.CurrentX + t.TextWidth(formula) + ratioWidth(t, row->text) > right) {
+    const bool ownLine = row == &yRow && t.CurrentX > x &&
+                         t.CurrentX + t.TextWidth(formula) + ratioWidth(t, row->text) > right;
+    if (ownLine) {
       y += 1;
       t.CurrentX = x;
       t.CurrentY = y;
+    }
+    if (pane && pane->rows) {
+      const std::string whole = wholeRow(row->text, false);
+      if (row == &yRow && !ownLine && shown(z.text))
+        pane->rows->back().text += "      " + whole;
+      else
+        pane->rows->push_back({y, 1, whole});
     }
     t.Print(formula, AfterPrint::StayOnLine);
     printRatio(t, t.CurrentX, t.CurrentY, *row, row == &z ? "      " : "");
   }
 }
 
+}  // namespace
+
+void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode,
+                         double right) {
+  PaneRoom pane{0, readableSize(t), nullptr};
+  sectionControl(m, t, y, x, right, mode == 0 ? &pane : nullptr);
+}
+
+void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mode,
+                          double right) {
+  PaneRoom pane{0, readableSize(t), nullptr};
+  bucklingControl(m, t, y, x, right, mode == 0 ? &pane : nullptr);
+}
+
+void printDeflectionControl(const Model& m, Canvas& t, float& y, double x, double right) {
+  deflectionControl(m, t, y, x, right, nullptr);
+}
+
 namespace {
 
 // The result pane: 100 units across, one unit down per line; the texts
 // from x = 1, none past 99.
-constexpr double kPaneLeft = 1, kPaneRight = 99;
+constexpr double kPaneLeft = 1, kPaneRight = 99, kPaneLines = 12;
+
+// The texts on the result pane: the three blocks from line 0.3; y ends
+// below the last. Gives the bottom of the last line.
+double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
+  y = 0.3f;
+  t.Scale(0, 0, 100, kPaneLines);
+  sectionControl(m, t, y, kPaneLeft, kPaneRight, &pane);
+  double bottom = y;
+  if (hasBucklingBlock(m.sectionType)) {
+    bucklingControl(m, t, y, kPaneLeft, kPaneRight, &pane);
+    bottom = y;
+  }
+  if (m.deflectionControl != 0) {
+    deflectionControl(m, t, y, kPaneLeft, kPaneRight, &pane);
+    bottom = y + 1;
+  }
+  return bottom;
+}
+
+// A surface that measures texts as the pane does and draws nothing.
+class MeasuringSurface final : public Surface {
+ public:
+  explicit MeasuringSurface(Surface& pane) : pane_(pane) {}
+  double width() const override { return pane_.width(); }
+  double height() const override { return pane_.height(); }
+  double dotsPerInch() const override { return pane_.dotsPerInch(); }
+  void clear(Colour) override {}
+  void line(DrawPoint, DrawPoint, const Pen&) override {}
+  void polyline(const std::vector<DrawPoint>&, const Pen&) override {}
+  void rectangle(DrawPoint, DrawPoint, const Pen&, const Brush&) override {}
+  void polygon(const std::vector<DrawPoint>&, const Pen&, const Brush&) override {}
+  void ellipse(DrawPoint, double, double, const Pen&, const Brush&) override {}
+  void arc(DrawPoint, double, double, double, double, const Pen&) override {}
+  void pie(DrawPoint, double, double, double, double, const Pen&, const Brush&) override {}
+  void point(DrawPoint, const Pen&) override {}
+  void text(DrawPoint, std::string_view, const Font&, Colour) override {}
+  double textWidth(std::string_view text, const Font& font) override {
+    return pane_.textWidth(text, font);
+  }
+  double lineHeight(const Font& font) override { return pane_.lineHeight(font); }
+
+ private:
+  Surface& pane_;
+};
+
+// The pane's rows and where they stand, worked out on a canvas that draws
+// nothing: first each row on one line (narrower or cut), which leaves the
+// lines below the text and above the More Results button to spare; then
+// with formulas too long for their room continued on those lines.
+struct PanePlan {
+  int spare = 0;
+  std::vector<PaneRow> rows;
+};
+
+PanePlan planPane(const Model& m, Canvas& pane) {
+  MeasuringSurface probe(pane.surface());
+  Canvas& t = probe.canvas();
+  t.FontName = pane.FontName;
+  t.FontSize = pane.FontSize;
+  t.FontBold = pane.FontBold;
+  t.FontItalic = pane.FontItalic;
+  t.FontUnderline = pane.FontUnderline;
+  PanePlan plan;
+  PaneRoom first{0, readableSize(t), nullptr};
+  float y = 0;
+  const double bottom = paneBlocks(m, t, y, first);
+  // The More Results button stands in the pane's lower right corner, about
+  // two lines of the pane's font high: lines added stop above it.
+  const double foot = kPaneLines - 2 * t.TextHeight("0");
+  plan.spare = std::max(0, static_cast<int>(std::floor(foot - bottom + 1e-6)));
+  PaneRoom room{plan.spare, readableSize(t), &plan.rows};
+  paneBlocks(m, t, y, room);
+  return plan;
+}
 
 }  // namespace
 
 void drawResultText(const Model& m, Canvas& t, float& y) {
-  y = 0.3f;
-  t.Scale(0, 0, 100, 12);
-  printSectionControl(m, t, y, kPaneLeft, 0, kPaneRight);
-  if (hasBucklingBlock(m.sectionType)) printBucklingControl(m, t, y, kPaneLeft, 0, kPaneRight);
-  if (m.deflectionControl != 0) printDeflectionControl(m, t, y, kPaneLeft, kPaneRight);
+  PaneRoom room{planPane(m, t).spare, readableSize(t), nullptr};
+  paneBlocks(m, t, y, room);
 }
 
-std::optional<std::string> resultPaneTip(const Model& m, double y) {
+std::optional<std::string> resultPaneTip(const Model& m, Canvas& pane, double y) {
   if (!m.calcErrorText.empty()) return std::nullopt;
-  // The lines of the pane's rows, as drawResultText sets them out: one
-  // line each from 1.2 below the section heading (0.3), the line of what
-  // the section does not check after them, from 1.3 below the buckling
-  // heading, and the deflection rows' shared line 1.1 below theirs.
-  std::vector<std::pair<double, std::string>> lines;
-  double line = 0.3 + 1.2;
-  for (const ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text})
-    if (shown(*row)) lines.emplace_back(line++, wholeRow(*row, false));
-  if (!m.notCheckedText.empty()) lines.emplace_back(line++, m.notCheckedText);
-  double next = 0.3 + 1.1 + (line - 1.5);
-  if (hasBucklingBlock(m.sectionType)) {
-    const ResultRow* rows[] = {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text};
-    line = next + 1.3;
-    next = line;
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (!shown(*rows[k])) continue;
-      lines.emplace_back(line++, wholeRow(*rows[k], joinedRow(k, *rows[k])));
-      next += k < 2 ? 1.1 : 1.0;
-    }
-  }
-  if (m.deflectionControl != 0) {
-    std::string both;
-    for (const ResultRow* row : {&m.deflectionZText, &m.deflectionYText})
-      if (shown(*row)) both += (both.empty() ? "" : "      ") + wholeRow(*row, false);
-    if (!both.empty()) lines.emplace_back(next + 1.1, both);
-  }
-  for (const auto& [top, text] : lines)
-    if (y >= top && y < top + 1) return text;
+  for (const PaneRow& row : planPane(m, pane).rows)
+    if (y >= row.top && y < row.top + row.lines) return row.text;
   return std::nullopt;
 }
 

@@ -32,7 +32,15 @@ void showResults(Model& m);
 void redrawResults(const Model& m);
 // The three blocks on a result pane's canvas (its user scale set to 100
 // across and 12 down), from line 0.3; y ends below the last. The texts run
-// from x = 1 and none past 99.
+// from x = 1 and none past 99. A formula too long for the room left of the
+// ratios is set smaller only while its capitals stay readable (a 10 px
+// em, about 7 px capitals: at 96 dpi the pane's own 8 points); else it
+// continues at the pane's size on the next lines (2 units in; the formula,
+// then its numbers, broken after a "+" where needed), as long as the lines
+// the pane has free below its text and above its More Results button (two
+// lines of its font high) allow, every row after it moving down;
+// else it is cut with "..." at the readable size (the tooltip shows it).
+// What the section does not check continues between words likewise.
 void drawResultText(const Model& m, Canvas& pane, float& y);
 
 // No right edge: every row runs as long as it is.
@@ -41,13 +49,14 @@ inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();
 // The rows of a block never run past `right`. The ratios of all shown rows
 // begin one unit right of the longest formula, at least at 11, but no
 // further right than lets the widest ratio with its limit and clause end at
-// `right`. A formula too long for the room left of the ratios is set one,
-// one and a half or two points smaller; where it is still too long (one
-// point smaller then), the printed page continues it
-// on the next lines (2 units in; the formula, then its numbers, broken
-// after a "+" where needed) with its ratio on its last line, and every row
-// after it moves down as many lines; the result pane cuts it with "..."
-// (the pane's tooltip shows the whole row, resultPaneTip).
+// `right`. On the printed page a formula too long for the room left of the
+// ratios is set one, one and a half or two points smaller; where it is
+// still too long (one point smaller then), it continues on the next lines
+// (2 units in; the formula, then its numbers, broken after a "+" where
+// needed) with its ratio on its last line, and every row after it moves
+// down as many lines. Called for the result pane (mode 0) on their own,
+// the blocks have no lines to spare: a formula is set smaller while
+// readable, else cut with "..." (drawResultText lays out the whole pane).
 //
 // The section block at (x, y). mode 0: the result pane, cleared first;
 // any other mode: the printed page, with the governing load case first
@@ -68,9 +77,10 @@ void printDeflectionControl(const Model& m, Canvas& target, float& y,
                             double x, double right = kNoRightEdge);
 
 // The whole row (formula, numbers, ratio, limit and clause) that the result
-// pane shows on the line at y (its user units), or nothing where no row
-// stands or the last run ended in an error.
-std::optional<std::string> resultPaneTip(const Model& m, double y);
+// pane shows on the line at y (its user units; a row continued on further
+// lines on each of them), as drawResultText lays it out on that pane, or
+// nothing where no row stands or the last run ended in an error.
+std::optional<std::string> resultPaneTip(const Model& m, Canvas& pane, double y);
 
 // Whether a family shows a buckling block (all but the HSQ sections and the
 // box with unequal flanges).

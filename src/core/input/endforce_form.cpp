@@ -111,15 +111,18 @@ ControlUpdates endforceFields(const Model& m) {
   return u;
 }
 
+ControlUpdates notUsedNote(const std::string& window, const std::string& label, bool shown) {
+  return {setText(window, label, shown ? kEndforceNotUsed : ""),
+          setNumber(window, label, Prop::ForeColor, kNoteColor),
+          setNumber(window, label, Prop::Visible, shown ? 1 : 0)};
+}
+
 ControlUpdates endforceNotes(const Model& m) {
   ControlUpdates u;
   const std::pair<const char*, Group> notes[] = {
       {"lblNNote", groupN(m)}, {"lblMyVzNote", groupZ(m)}, {"lblMzVyNote", groupY(m)}};
-  for (const auto& [label, group] : notes) {
-    u.push_back(setText(W, label, group.note() ? kEndforceNotUsed : ""));
-    u.push_back(setNumber(W, label, Prop::ForeColor, kNoteColor));
-    u.push_back(setNumber(W, label, Prop::Visible, group.note() ? 1 : 0));
-  }
+  for (const auto& [label, group] : notes)
+    for (auto& c : notUsedNote(W, label, group.note())) u.push_back(std::move(c));
   return u;
 }
 

@@ -20,6 +20,10 @@ inline constexpr const char* kEndforceWindow = "endforce";
 // family leave out, while one of them is not 0.
 inline constexpr const char* kEndforceNotUsed = "Not used in the checks of this section";
 
+// The note kEndforceNotUsed in `label` of `window`, in red, shown or hidden
+// (the loading window notes its axial loads with it too).
+ControlUpdates notUsedNote(const std::string& window, const std::string& label, bool shown);
+
 // The nine fields ine, imy1, imy2, ivz1, ivz2, imz1, imz2, ivy1, ivy2
 // ("#0.0", any number); Enter moves on by the section type.
 const InputForm& endforceInputForm();

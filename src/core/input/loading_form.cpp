@@ -7,6 +7,7 @@
 #include "base/number_format.h"
 #include "input/combination_choice.h"
 #include "input/design_settings.h"
+#include "input/endforce_form.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -88,10 +89,26 @@ InputField positionField(const char* base, int row, Table Loads::*table,
   return f;
 }
 
+bool axialLoadsTyped(const Model& m) {
+  for (int i = 1; i <= kAxialRows; ++i)
+    if (m.loadNValue[i] != 0) return true;
+  return false;
+}
+
+// The note under axial loads that the family's checks leave out.
+ControlUpdates axialNote(const Model& m) {
+  return notUsedNote(W, "lblNNote", !carriesAxialLoads(m.sectionType) && axialLoadsTyped(m));
+}
+
 InputForm buildLoadingForm() {
   using namespace loading_text;
   InputForm f{W, {}};
-  for (int i = 1; i <= kAxialRows; ++i) f.fields.push_back(valueField("inn", i, &Model::loadNValue));
+  for (int i = 1; i <= kAxialRows; ++i) {
+    f.fields.push_back(valueField("inn", i, &Model::loadNValue));
+    // The note goes with the last axial load cleared; the rows stay in
+    // sight (the focus may be in them) until the window is shown again.
+    f.fields.back().afterRecalculate = [](Model& m) { m.ui->apply(axialNote(m)); };
+  }
   for (int i = 1; i <= kUniformRows; ++i) f.fields.push_back(valueField("iq", i, &Model::loadQValue));
   for (int i = 1; i <= kTrapezoidalRows; ++i) {
     f.fields.push_back(valueField("iqt1", i, &Model::loadQt1));
@@ -232,9 +249,13 @@ std::string loadingMove(std::string_view control, FieldMove move,
   return {};
 }
 
+bool axialGroupShown(const Model& m) {
+  return carriesAxialLoads(m.sectionType) || axialLoadsTyped(m);
+}
+
 bool loadingFieldShown(const Model& m, const std::string& control) {
   const Element e = splitElement(control);
-  if (e.base == "inn") return carriesAxialLoads(m.sectionType);
+  if (e.base == "inn") return axialGroupShown(m);
   return isTextField(e);
 }
 
@@ -275,7 +296,12 @@ ControlUpdates loadingDisplay(const Model& m) {
     u.push_back(setText(W, element("ipm", i), f1(m.loadPMValue[i])));
     u.push_back(setText(W, element("ipm_gq", i), categoryCaption(m.loadPMCategory[i])));
   }
-  u.push_back(setNumber(W, "fr_n", Prop::Visible, carriesAxialLoads(m.sectionType) ? 1 : 0));
+  // A family without axial force still shows the axial loads the member
+  // holds, noted as not used, so that they can be cleared where the main
+  // window says they are not checked (the plain rule hides the group, and
+  // such a load could be cleared only from a family that takes it).
+  u.push_back(setNumber(W, "fr_n", Prop::Visible, axialGroupShown(m) ? 1 : 0));
+  for (auto& c : axialNote(m)) u.push_back(std::move(c));
   for (int i = 1; i <= kAxialRows; ++i) u.push_back(checked(element("ch_nn", i), m.loadNChecked[i] == kTrue));
   for (int i = 1; i <= kUniformRows; ++i) u.push_back(checked(element("ch_q", i), m.loadQChecked[i] == kTrue));
   for (int i = 1; i <= kTrapezoidalRows; ++i)

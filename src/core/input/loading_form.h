@@ -48,8 +48,12 @@ enum class FieldMove { Enter, Down, Up, Left, Right };
 std::string loadingMove(std::string_view control, FieldMove move,
                         const std::function<bool(const std::string&)>& shown);
 
-// Whether the window shows a text field: the axial group only for the
-// families that carry axial loads.
+// Whether the window shows its axial group fr_n: for the families that
+// carry axial loads, and for any other while one of its rows is not 0 (then
+// with the note kEndforceNotUsed in lblNNote), so that a load the main
+// window names as not checked can be seen and cleared here.
+bool axialGroupShown(const Model& m);
+// Whether the window shows a text field: the axial group's as above.
 bool loadingFieldShown(const Model& m, const std::string& control);
 
 // Every control of the window from the model (showLoading); writes nothing.

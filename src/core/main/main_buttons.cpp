@@ -192,7 +192,7 @@ void showVortexWindow(Model& m) {
   if (isVortexFamily(m.sectionType))
     m.ui->showWindow("frmVortex");
   else if (isOtherFamily(m.sectionType))
-    m.ui->message(kVortexOnlyMessage, MessageIcon::None, MessageButtons::Ok);
+    m.ui->message(kVortexOnlyMessage, MessageIcon::Information, MessageButtons::Ok);
 }
 
 void diagramPaneClick(Model& m) {

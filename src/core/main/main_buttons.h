@@ -24,6 +24,8 @@ inline constexpr const char* kModalSpringMessage =
 // The vortex check takes the hollow sections, the double-symmetric welded
 // box and the tube; the message names them, so that it does not read as
 // taking the box with unequal flanges.
+// Shown with the information icon (the bare box of the plain rule looked
+// like a fault of the program, not an answer to the user's choice).
 inline constexpr const char* kVortexOnlyMessage =
     "Only valid for hollow sections, the double-symmetric welded box and the tube";
 

@@ -175,7 +175,7 @@ void vortexReportCommand(Model& m, PrintCommands& print) {
     print.calcVortexValues(m);
     print.printVortexReport(m);
   } else if (isOtherFamily(m.sectionType)) {
-    m.ui->message(kVortexOnlyMessage, MessageIcon::None, MessageButtons::Ok);
+    m.ui->message(kVortexOnlyMessage, MessageIcon::Information, MessageButtons::Ok);
   }
 }
 

@@ -32,6 +32,23 @@ std::string readFailureText(const ProjectReadResult& r, const std::string& path)
 
 }  // namespace
 
+std::string saveChangesText(const Model& m) {
+  if (m.projectPath == kNewFilePath) return "Save changes to the new project?";
+  return "Save changes to " + m.projectPath.substr(folderOf(m.projectPath).size()) + "?";
+}
+
+void keepAsSaved(Model& m) { m.savedProjectText = projectFileText(m); }
+
+bool projectChanged(const Model& m, const std::string& typedName,
+                    const std::string& typedIdentification) {
+  if (typedName == m.projectName && typedIdentification == m.identification)
+    return projectFileText(m) != m.savedProjectText;
+  Model typed = m;
+  typed.projectName = typedName;
+  typed.identification = typedIdentification;
+  return projectFileText(typed) != m.savedProjectText;
+}
+
 const std::vector<std::string>& windowsClosedByOpen() {
   static const std::vector<std::string> windows = {
       "p01", "p02", "p03", "p04", "p05", "p06", "p07", "p08", "p09",
@@ -85,8 +102,31 @@ void ProjectCommands::takeTypedTexts() {
 
 bool ProjectCommands::write(const std::string& path) {
   ProjectWriteResult r = writeProject(m_, path);
-  if (!r.ok) warn(kCantSaveFileText + path + "\n" + r.reason);
-  return r.ok;
+  if (!r.ok) {
+    warn(kCantSaveFileText + path + "\n" + r.reason);
+    return false;
+  }
+  keepAsSaved(m_);
+  return true;
+}
+
+bool ProjectCommands::projectChanged() {
+  return membrix::projectChanged(m_, view_.projectNameText(), view_.identificationText());
+}
+
+// The plain rule asks on New only, and only for a project with a file name,
+// whether or not it has changed, and lets Open and closing the program
+// drop a changed project unasked: work typed since the last save was lost.
+// Here every command that replaces the project, and the end of the
+// program, asks exactly when the project has changed.
+bool ProjectCommands::releaseProject() {
+  if (!projectChanged()) return true;
+  switch (m_.ui->message(saveChangesText(m_), MessageIcon::Question,
+                         MessageButtons::SaveDiscardCancel)) {
+    case Answer::Save: return fileSave();
+    case Answer::Discard: return true;
+    default: return false;
+  }
 }
 
 void ProjectCommands::showOpenedProject() {
@@ -114,30 +154,27 @@ bool ProjectCommands::open(const std::string& given,
   const bool sameFile = path == m_.projectPath;
   m_.projectPath = path;
   showProgramTitle(m_);
-  if (!sameFile) {
+  if (!sameFile && listsFiles_) {
     recent_.add(path);
     showRecentFiles();
   }
   view_.closeWindows(closing);
   if (std::string folder = folderOf(path); !folder.empty()) m_.lastFolder = folder;
   showOpenedProject();
+  keepAsSaved(m_);
   return true;
 }
 
 bool ProjectCommands::fileNew() {
-  if (m_.projectPath != kNewFilePath) {
-    Answer a = m_.ui->message(kAskSaveText, MessageIcon::Question,
-                              MessageButtons::YesNoCancel);
-    if (a != Answer::Yes && a != Answer::No) return false;
-    // The project is not replaced when it could not be saved.
-    if (a == Answer::Yes && !fileSave()) return false;
-  }
+  // The project is not replaced when it could not be saved.
+  if (!releaseProject()) return false;
   newProject(m_);
   recalculate(m_);
   showProgramTitle(m_);
   // At once, so that no field still shows, and a later save stores, a text
   // of the project before.
   view_.showProjectData();
+  keepAsSaved(m_);
   return true;
 }
 
@@ -150,12 +187,14 @@ bool ProjectCommands::fileOpen() {
   request.startFolder = startFolder(m_);
   std::optional<std::string> chosen = dialog_.choose(request);
   if (!chosen || chosen->empty()) return false;
+  if (!releaseProject()) return false;
   return open(*chosen, windowsClosedByOpen());
 }
 
 bool ProjectCommands::openRecent(int index) {
   std::vector<std::string> paths = recent_.entries();
   if (index < 1 || index > static_cast<int>(paths.size())) return false;
+  if (!releaseProject()) return false;
   return open(paths[static_cast<std::size_t>(index - 1)], windowsClosedByRecentFile());
 }
 
@@ -182,7 +221,7 @@ bool ProjectCommands::fileSaveAs() {
   m_.projectPath = *chosen;
   if (std::string folder = folderOf(*chosen); !folder.empty()) m_.lastFolder = folder;
   showProgramTitle(m_);
-  if (!sameFile) {
+  if (!sameFile && listsFiles_) {
     recent_.add(*chosen);
     showRecentFiles();
   }

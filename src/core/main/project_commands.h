@@ -19,7 +19,6 @@ struct Model;
 class SettingsStore;
 class FileDialog;
 
-inline constexpr const char* kAskSaveText = "Do you want to save the actual project?";
 inline constexpr const char* kCantFindFileText = "can't find file - ";
 inline constexpr const char* kCantReadFileText = "can't read file - ";
 inline constexpr const char* kCantSaveFileText = "can't save file - ";
@@ -44,6 +43,22 @@ class ProjectView {
 const std::vector<std::string>& windowsClosedByOpen();
 const std::vector<std::string>& windowsClosedByRecentFile();
 
+// The question before a changed project is replaced or the program ends:
+// "Save changes to beam.mbx?" with the file's name, "Save changes to the
+// new project?" for one never saved.
+std::string saveChangesText(const Model& m);
+
+// The project as it stands becomes the one last made new, opened or saved
+// (savedProjectText): unchanged from here on.
+void keepAsSaved(Model& m);
+
+// Whether the project has changed since it was last made new, opened or
+// saved: whether its file, with the project name and identification as
+// typed, would differ from the one it was then. A change undone again is no
+// change.
+bool projectChanged(const Model& m, const std::string& typedName,
+                    const std::string& typedIdentification);
+
 // The path named on the command line: the text without its enclosing double
 // quotes when it has both, else as it stands.
 std::string commandLinePath(std::string_view commandLine);
@@ -58,13 +73,22 @@ class ProjectCommands {
   ProjectCommands(Model& m, SettingsStore& store, FileDialog& dialog,
                   ProjectView& view);
 
-  // File, New. On a project with a file name asks whether to save it first
-  // (Yes, No, Cancel); a save that fails, or Cancel, stops here. Makes the
-  // new project, recalculates and refreshes the main window at once.
+  // Whether the project has changed since it was made new, opened or
+  // saved, with the texts now typed in iproj and iident.
+  bool projectChanged();
+  // Before the project is replaced or the program ends: a changed project
+  // asks saveChangesText with Save, Discard and Cancel. true: the project
+  // may go (unchanged, saved as File, Save does, or discarded); false: it
+  // stays as it is (Cancel, or a save that failed or was cancelled).
+  bool releaseProject();
+
+  // File, New: releaseProject, then the new project, recalculated, the
+  // main window refreshed at once.
   bool fileNew();
-  // File, Open: the open dialog, then the chosen file.
+  // File, Open: the open dialog, releaseProject, then the chosen file.
   bool fileOpen();
-  // The recent entry 1 to 4 of the File menu.
+  // The recent entry 1 to 4 of the File menu: releaseProject, then the
+  // file.
   bool openRecent(int index);
   // File, Save: the typed project texts, then the file of the project; a
   // project without a file name is saved as with Save As.
@@ -75,6 +99,11 @@ class ProjectCommands {
   // Start-up: opens the file named on the command line, if any. A failure
   // is reported and leaves the new project open.
   bool openCommandLine();
+
+  // Whether the files opened and saved join the recent files (on unless
+  // turned off). A run that prints a report and shows no window turns it
+  // off: the user's list stays as it was.
+  void listOpenedFiles(bool on) { listsFiles_ = on; }
 
   // Writes the recent entries of the File menu.
   void showRecentFiles();
@@ -91,6 +120,7 @@ class ProjectCommands {
   FileDialog& dialog_;
   ProjectView& view_;
   RecentFiles recent_;
+  bool listsFiles_ = true;
 };
 
 }  // namespace membrix

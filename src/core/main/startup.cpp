@@ -41,6 +41,8 @@ void startUp(Model& m, const StartupEnvironment& env, ProjectFiles& files) {
   // The label of the decimal-separator test is not part of the window.
   m.ui->apply({setNumber(kMainWindow, "test", Prop::Visible, 0)});
   if (!m.commandLine.empty()) files.openCommandLine(m);
+  // What the user changes from here on is a change of this project.
+  keepAsSaved(m);
 }
 
 }  // namespace membrix

@@ -42,7 +42,8 @@ class NoProjectFiles final : public ProjectFiles {
 // The start-up, in its order: folders, decimal separator, recent files,
 // newProject, initSetup, showProjectData, then the project of the command
 // line. A project that cannot be read is reported in the words of File,
-// Open and the new project stays open.
+// Open and the new project stays open. The project shown last counts as
+// unchanged (keepAsSaved).
 void startUp(Model& m, const StartupEnvironment& env, ProjectFiles& files);
 
 }  // namespace membrix

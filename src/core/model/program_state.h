@@ -65,6 +65,10 @@ struct ProgramState {
   std::string projectPath;  // kNewFilePath until the project is opened or saved
   std::string projectName;
   std::string identification;
+  // The project file's text as the project was when it was last made new,
+  // opened or saved: the project has changed since where its text now
+  // differs (main/project_commands.h, projectChanged).
+  std::string savedProjectText;
   int16_t projectReserved1 = 0;
   float projectReserved2 = 0;
   ProgramSteps steps;

@@ -12,29 +12,43 @@
 
 namespace membrix {
 
-// The stability values that the grid of intermediate values lists
-// (run/detailed_result.h).
+// The values that the grid of intermediate values lists
+// (run/detailed_result.h): the stability values of the member checks,
+// then the moment shape of the member analysis (MyUniformShape, MyLinear)
+// and the shear areas of the section routine (Az, Ay).
 enum class StabilityValue : uint8_t {
   Mcr, C1, lamdaLt, Mcr0, lamda0, XLt, XLtmod, kc, fLT,
   Ncry, lamday, Xy, Ncrz, lamdaz, Xz, NcrT, NcrTF,
   kyy, kyz, kzz, kzy, Cmy, Cmy0, Cmz, CmLt,
   Cyy, Cyz, Czy, Czz, aLt, bLt, cLt, dLt, eLt, npl, uy, uz, wyRatio, wzRatio, epsilony,
+  // Not written by the member checks:
+  MyUniformShape, MyLinear, Az, Ay,
   Count
 };
 
-// Which of those values the member checks of the last run wrote. The
-// fields keep their values from one run to the next, and a family writes
-// only what its checks need (a hollow section no Mcr, an HSQ section no
-// critical force at all), so a value not marked here belongs to another
-// member or another section. runMemberChecks clears the marks; the routine
-// that writes a value marks it.
+// Which of those values the last run wrote. The fields keep their values
+// from one run to the next, and a family writes only what it needs (a
+// hollow section no Mcr, an HSQ section no critical force at all, a T no
+// shear area), so a value not marked here belongs to another member or
+// another section. The step that writes a group of values clears its
+// marks when it starts (runMemberChecks the member checks' values,
+// calcSection the shear areas); the routine that writes a value marks it.
 class ComputedValues {
  public:
   void mark(std::initializer_list<StabilityValue> values) {
     for (StabilityValue v : values) bits_.set(static_cast<std::size_t>(v));
   }
+  void forget(std::initializer_list<StabilityValue> values) {
+    for (StabilityValue v : values) bits_.reset(static_cast<std::size_t>(v));
+  }
   bool has(StabilityValue v) const { return bits_.test(static_cast<std::size_t>(v)); }
+  // Every mark.
   void clear() { bits_.reset(); }
+  // The marks of the values the member checks write (Mcr to epsilony).
+  void clearMemberChecks() {
+    for (std::size_t v = 0; v < static_cast<std::size_t>(StabilityValue::MyUniformShape); ++v)
+      bits_.reset(v);
+  }
 
  private:
   std::bitset<static_cast<std::size_t>(StabilityValue::Count)> bits_;

@@ -64,8 +64,8 @@ inline ControlUpdate setItems(std::string window, std::string control,
 }
 
 enum class MessageIcon { None, Exclamation, Information, Critical, Question };
-enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel, SaveDiscardCancel };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 class Ui {
  public:

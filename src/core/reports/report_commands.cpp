@@ -52,12 +52,15 @@ bool refuseWhileCalculationFailed(Model& m) {
 }
 
 std::string reportFileName(const Model& m, ReportKind kind) {
-  std::string name = fileNamePart(m.projectName);
-  if (name.empty() && m.projectPath != kNewFilePath) {
-    // The file's own name, without its folder and extension.
+  // The project file's own name, without its folder and extension, tells
+  // one project's reports from another's; the project name is the same
+  // "Project" in most files.
+  std::string name;
+  if (m.projectPath != kNewFilePath) {
     name = m.projectPath.substr(folderOf(m.projectPath).size());
     name = fileNamePart(name.substr(0, name.rfind('.')));
   }
+  if (name.empty()) name = fileNamePart(m.projectName);
   if (name.empty()) name = kReportTitle;
   const char* report = kind == ReportKind::Property    ? "property"
                        : kind == ReportKind::Stability ? "stability"

@@ -31,10 +31,10 @@ inline constexpr const char* kNotPrintedText = "The report was not printed: ";
 bool refuseWhileCalculationFailed(Model& m);
 
 // The name the printer dialog offers for printing the report into a file:
-// the project's name (as a file name can hold it; else the project file's
-// name, else "Membrix EC3"), " - ", the report ("property", "stability",
-// "vortex") and ".pdf": "beam - stability.pdf", so that one report does
-// not replace another.
+// the project file's name without its extension (a project never saved:
+// the project's name as a file name can hold it, else "Membrix EC3"),
+// " - ", the report ("property", "stability", "vortex") and ".pdf":
+// "beam - stability.pdf", so that one report does not replace another.
 std::string reportFileName(const Model& m, ReportKind kind);
 
 // The print command: the refusal, the dialog (offering the report's file

@@ -144,10 +144,19 @@ void calcSection(Model& m) {
   if (!route) return;
   // Only the effective sections that lose strips unsymmetrically set them.
   m.eNy = m.eNz = 0;
+  // The shear areas are the family's own or none: a T has neither, the
+  // HSQ sections, the box with unequal flanges and the plates no Ay. An
+  // area the route computes is never 0 (its plates are at least 0.1 mm
+  // thick, a general profile's areas at least 50 mm2), so what stays 0 was
+  // not computed and is not marked.
+  m.Az = m.Ay = 0;
+  m.computed.forget({StabilityValue::Az, StabilityValue::Ay});
   route->section(m);
   setMaterial(m, m.steelGrade);
   for (Step step : route->then)
     if (step) step(m);
+  if (m.Az != 0) m.computed.mark({StabilityValue::Az});
+  if (m.Ay != 0) m.computed.mark({StabilityValue::Ay});
 }
 
 }  // namespace membrix

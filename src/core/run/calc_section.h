@@ -17,7 +17,9 @@ struct Model;
 
 // The section, yield strength, effective section, classes and resistances
 // of the current family. A family without a section routine runs
-// nothing: the record keeps the previous section.
+// nothing: the record keeps the previous section. The shear areas Az and
+// Ay start at 0 and are marked computed (Model::computed) only where the
+// family's routines set them.
 void calcSection(Model& m);
 
 // Whether calcSection has a section routine for the current family (for

@@ -39,7 +39,12 @@ class GridFiller {
              const char* unit = "", std::string reference = "") {
     texts(name, fmt(m_, v, pattern), unit, std::move(reference));
   }
-  // A row of a stability value: its number only when the last run computed
+  // A row of a text the last run chose: the text only when it computed
+  // the value, else the row without it.
+  void shown(const char* name, StabilityValue which, std::string text) {
+    texts(name, m_.computed.has(which) ? std::move(text) : std::string());
+  }
+  // A row of a computed value: its number only when the last run computed
   // it, else the row without value and unit.
   void stability(const char* name, StabilityValue which, double v,
                  const char* pattern = kValue, const char* unit = "",
@@ -81,15 +86,15 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   for (auto& c : g.cells[0]) c.bold = true;
   if (lastRunFailed(m)) return g;
 
-  f.section(" Moment shape");
-  f.texts(" My", m.MyUniformShape == -1 ? "q-load" : "P-load");
-  f.texts(" My", m.MyLinear == -1 ? "Line" : "Curve");
-
-  // The stability values show only where the last run's checks computed
-  // them (m.computed): what a family does not compute is left empty, not
-  // taken from the section or member calculated before. Critical moments
-  // are held in N mm.
+  // Every value shows only where the last run computed it (m.computed):
+  // what a family does not compute is left empty, not taken from the
+  // section or member calculated before. Critical moments are held in
+  // N mm.
   using V = StabilityValue;
+  f.section(" Moment shape");
+  f.shown(" My", V::MyUniformShape, m.MyUniformShape == -1 ? "q-load" : "P-load");
+  f.shown(" My", V::MyLinear, m.MyLinear == -1 ? "Line" : "Curve");
+
   // lamdaLt, XLt, XLtmod and f are those of the lateral-torsional check
   // (6.54), with the Wy of bending alone; (6.61) and (6.62) show their own
   // chi_LT, of the member's class, in their rows (MemberLtbReduction).
@@ -142,9 +147,12 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   for (std::size_t i = 0; i < shown; ++i)
     f.stability(factors[i].name, factors[i].which, factors[i].value, kValue, "", method);
 
+  // A T has no shear area; the HSQ sections, the box with unequal flanges
+  // and the plates no Ay. (The plain rule writes Az and Ay whatever the
+  // family: they showed, and exported, the section calculated before.)
   f.section(" Shear area");
-  f.value(" Az", m.Az, "#0 ", " mm2");
-  f.value(" Ay", m.Ay, "#0 ", " mm2");
+  f.stability(" Az", V::Az, m.Az, "#0 ", " mm2");
+  f.stability(" Ay", V::Ay, m.Ay, "#0 ", " mm2");
   f.section(" Other");
   return g;
 }

@@ -43,10 +43,12 @@ struct DetailedResultGrid {
   const ResultCell& at(int row, int column) const;
 };
 
-// The grid filled from the model's last results. A stability value that
-// the member checks of the last run did not compute (Model::computed) has
-// its row without value and unit: the field still holds what a run for
-// another section or member left there. After a recalculation that failed
+// The grid filled from the model's last results. Every value goes through
+// the marks of the last run (Model::computed): a value it did not compute
+// (a stability value of another family's checks, the shear area of a
+// family that has none) has its row without value and unit, and the
+// workbook no cell for it; the field still holds what a run for another
+// section or member left there. After a recalculation that failed
 // (lastRunFailed) only the titles of row 0: the values in the model belong
 // to the member calculated before.
 DetailedResultGrid detailedResultGrid(const Model& m);

@@ -86,7 +86,7 @@ void runMemberChecks(Model& m) {
   m.C2 = 0;
   m.C3 = 0;
   m.sectionIRMax = 0;
-  m.computed.clear();
+  m.computed.clearMemberChecks();
   m.notCheckedText.clear();
   setLoadPlanes(m);
   for (const MemberCheckRow& row : kMemberChecks) {
@@ -94,7 +94,13 @@ void runMemberChecks(Model& m) {
     if (row.sectionCheck) row.sectionCheck(m);
     if (row.memberCheck) row.memberCheck(m);
     // The analysis left them out; the user's tables keep them.
-    if (axialOrYLoadsNotCarried(m)) setNotChecked(m, kAxialAndYLoadsNotChecked);
+    if (m.notCheckedText.empty()) {
+      const LoadsNotCarried n = loadsNotCarried(m);
+      if (n.axial || n.inY)
+        setNotChecked(m, n.axial && n.inY ? kAxialAndYLoadsNotChecked
+                         : n.axial        ? kAxialNotChecked
+                                          : kYLoadsNotChecked);
+    }
     return;
   }
 }

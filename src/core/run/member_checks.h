@@ -14,6 +14,10 @@ namespace membrix {
 
 struct Model;
 
+// What the section control says of the loads the family does not carry
+// (loadsNotCarried), naming only those the member holds.
+inline constexpr const char* kAxialNotChecked = "axial force is not checked by this section";
+inline constexpr const char* kYLoadsNotChecked = "loads in y are not checked by this section";
 inline constexpr const char* kAxialAndYLoadsNotChecked =
     "axial force and loads in y are not checked by this section";
 
@@ -39,9 +43,11 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 //   31                         checkSectionTube, then checkBucklingHollow
 //                              when NEd > 0 (likewise)
 //   41                         checkSectionGeneral, checkBucklingI
-// Last, for the families that carry neither axial force nor loads in y
-// (24, 25, 27, 51-56), a member that holds either gets the row
-// kAxialAndYLoadsNotChecked (setNotChecked). A family whose checks do not
+// Last, where the family's checks named no loads of their own (the T
+// names its lateral loads and end moments), a member that holds an axial
+// force or loads in y its family does not carry (loadsNotCarried) gets
+// the row kAxialNotChecked, kYLoadsNotChecked or kAxialAndYLoadsNotChecked
+// (setNotChecked). A family whose checks do not
 // exist yet is left unchecked: its rows and bucklingIRMax stay as they are.
 // calcError is not tested between the checks; the recalculation tests it
 // afterwards.

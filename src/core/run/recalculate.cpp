@@ -133,6 +133,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     }
     m.runSnapshot.kept = std::move(before);
   }
+  closeWindowsOfOtherFamilies(m);
   followMemberInVortexWindow(m);
   followModalAnalysisInWindow(m);
   m.ui->resultsChanged();

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "checks/settings_in_use.h"
+#include "input/end_support.h"
+#include "input/vipping_input.h"
 #include "model/model.h"
 #include "run/calc_section.h"
 #include "sections/angles/angle_windows.h"
@@ -117,6 +120,17 @@ void showSectionWindowData(Model& m, const SectionWindowRow& row) {
     // not the one now typed or chosen.
     m.ui->apply(blankSectionResults(*d));
   }
+}
+
+void closeWindowsOfOtherFamilies(Model& m) {
+  for (const SectionWindowRow& row : kSectionWindows)
+    if (row.sectionType != m.sectionType && m.ui->loaded(row.window))
+      m.ui->closeWindow(row.window);
+  const bool noLateralBuckling = vippingGroup(m.sectionType) == VippingGroup::None;
+  if (noLateralBuckling && m.ui->loaded(kVippingWindow)) m.ui->closeWindow(kVippingWindow);
+  const std::optional<bool> endSupport = endSupportInput(m.sectionType);
+  if (endSupport && !*endSupport && m.ui->loaded(kEndSupportWindow))
+    m.ui->closeWindow(kEndSupportWindow);
 }
 
 void blankLoadedSectionWindows(Model& m) {

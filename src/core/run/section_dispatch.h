@@ -54,6 +54,18 @@ void showSectionWindowData(Model& m, const SectionWindowRow& row);
 // section or resistance as if it belonged to the member now typed.
 void blankLoadedSectionWindows(Model& m);
 
+// A window belongs to the member's family: closes every loaded section
+// window of another family, the lateral-torsional buckling window where
+// the family has no lateral-torsional buckling (vippingGroup None) and the
+// end-support window where it has no end-support input. Run at the end of
+// every recalculation, so that whatever changed the family (a window's
+// activation, a menu, a project opened), no window of another family
+// stays open whose activation or OK would make its family the member's
+// again, or whose settings the member does not use. (The plain rule keeps
+// every section window open until closed, the one activated last
+// deciding the family.)
+void closeWindowsOfOtherFamilies(Model& m);
+
 // The descriptions of every section window that is built, in the order of
 // the table; the desktop program builds and registers its windows from
 // them.

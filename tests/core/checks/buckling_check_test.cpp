@@ -86,11 +86,17 @@ TEST_F(BucklingControl, NewProjectRowsMatchAHandCalculation) {
     EXPECT_EQ(c, kColorGreen);
   EXPECT_NEAR(m->bucklingIRMax, 0.165255, 1e-4);
 
-  // The result pane shows each row whole: formula and numbers.
+  // The result pane shows each row whole: formula and numbers. Row 1, 80
+  // characters, is too wide for the 76 left of its ratio at the pane's 8
+  // points and stays readable: its numbers continue on the next line, 2
+  // in, on one of the lines the pane has free.
   const auto texts = pane.texts();
-  EXPECT_NE(pane.find(texts, "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd)  = "
-                             "135.0/3507.9+0.96*42.2/(0.85*447.1) ="),
-            nullptr);
+  const test::PaneText* formula = pane.find(texts, "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd)  =");
+  const test::PaneText* numbers = pane.find(texts, "135.0/3507.9+0.96*42.2/(0.85*447.1) =");
+  ASSERT_NE(formula, nullptr);
+  ASSERT_NE(numbers, nullptr);
+  EXPECT_NEAR(numbers->y, formula->y + 1, 1e-6);
+  EXPECT_NEAR(numbers->x, formula->x + 2, 1e-6);
   EXPECT_NE(pane.find(texts, "IR = My,Ed/(xLT*My,Rd) = 42.2/(0.85*447.1) = "), nullptr);
 }
 

@@ -372,10 +372,13 @@ TEST_F(ResultText, ABucklingRowContinuesOnTheNextLine) {
   EXPECT_NEAR(y, 9.4, kTol);
 }
 
-// On the result pane a formula too long even at 6 points is cut with "..."
-// at 7 points; the ratio, limit and clause stay whole, and the pane's
-// tooltip gives the whole row of the line under the mouse.
-TEST_F(ResultText, ThePaneCutsALongFormulaAndItsTooltipShowsTheRow) {
+// On the result pane a formula too long for its room is not set smaller
+// than a readable size (a 10 px em: 7.5 points at the pane's 96 dpi, so
+// never below its own 8 points): while the pane has lines free below its
+// text and above its More Results button (two lines of 8 points, 2 units
+// here) it continues there at 8 points, and every row after it moves
+// down. The tooltip gives the whole row on each of its lines.
+TEST_F(ResultText, ThePaneContinuesALongFormulaOnTheLinesItHasFree) {
   m->sectionType = section::HEA;
   m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
   m->sectionRow2Text =
@@ -384,39 +387,129 @@ TEST_F(ResultText, ThePaneCutsALongFormulaAndItsTooltipShowsTheRow) {
           " < 1.0 (0.50L; Ch 6.2.1)");
   m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
   m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
+  showResults(*m);
+
+  // Row 2: 39 + 69 = 108 characters; its tail "0.99 < 1.0 (0.50L; Ch
+  // 6.2.1)" is the widest, 28: the ratios at 99 - 28 = 71, room 69 from
+  // x = 1. Even at 6 points 81: too wide. On one line a row, the text
+  // would end below the buckling rows at 4.7 + 1.1 + 1.0 = 6.8: 3 lines
+  // free above the button's 10. The formula (39) on its line, its numbers
+  // (69) 2 in, room 67, broken after a "+": 59 characters, then
+  // "7.0/8.0 = ".
+  EXPECT_NEAR(text("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ").y, 2.5, kTol);
+  const auto& numbers = text("100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+");
+  EXPECT_NEAR(numbers.x, 3, kTol);
+  EXPECT_NEAR(numbers.y, 3.5, kTol);
+  EXPECT_NEAR(text("7.0/8.0 = ").y, 4.5, kTol);
+  EXPECT_NEAR(text("0.99").x, 71, kTol);
+  EXPECT_NEAR(text("0.99").y, 4.4, kTol);
+  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text)) {
+    EXPECT_GE(c.font.size, 8) << c.text;
+    EXPECT_EQ(c.text.find("..."), std::string::npos) << c.text;
+    EXPECT_LE((c.points[0].x + c.text.size() * 0.5 * c.font.size) / 4, 99 + kTol) << c.text;
+  }
+  // Two lines lower than on one line each: the buckling heading at 5.6,
+  // its rows at 6.7 and 7.7, the end at 8.8.
+  EXPECT_NEAR(text("IR = NEd/Nb,y,Rd = 100.0/300.0 =").y, 6.7, kTol);
+  EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 7.7, kTol);
+  EXPECT_NEAR(m->reportLine, 8.8, kTol);
+
+  const std::string whole = m->sectionRow2Text[1] + m->sectionRow2Text[2] +
+                            "0.99 < 1.0 (0.50L; Ch 6.2.1)";
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 1.6), "IR = NEd/NRd = 100.0/400.0 = 0.25 < 1.0 (Ch 6.2.4)");
+  for (double y : {2.9, 3.6, 4.9}) EXPECT_EQ(resultPaneTip(*m, canvas(), y), whole) << y;
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 6.8),
+            "IR = NEd/Nb,y,Rd = 100.0/300.0 = 0.33 < 1.0 (Ch 6.3.1)");
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 7.8),
+            "IR = My,Ed/Mb,Rd = 50.0/100.0 = 0.50 < 1.0 (Ch 6.3.2)");
+  // Headings and the space below the last row show none.
+  EXPECT_FALSE(resultPaneTip(*m, canvas(), 0.5));
+  EXPECT_FALSE(resultPaneTip(*m, canvas(), 6.0));
+  EXPECT_FALSE(resultPaneTip(*m, canvas(), 9.2));
+  m->calcErrorText = " Calculation Error ";
+  EXPECT_FALSE(resultPaneTip(*m, canvas(), 1.6));
+}
+
+// A deflection block under them as well: the text would end at 8.9 (the
+// deflection line at 7.9), one line free above the button: too few for the
+// row's two more; it stays on its line, cut (next test).
+TEST_F(ResultText, ThePaneContinuesAFormulaOnlyAsFarAsTheButton) {
+  m->sectionType = section::HEA;
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = ", "0.99",
+          " < 1.0 (0.50L; Ch 6.2.1)");
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
   m->deflectionControl = kTrue;
   m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
   showResults(*m);
-
-  // Row 2: 108 characters; its tail "0.99 < 1.0 (0.50L; Ch 6.2.1)" is the
-  // widest, 28: the ratios at 99 - 28 = 71, room 69 from x = 1. At 6
-  // points 81.0: cut at 7 points to 78 characters and "..." (70.875 would
-  // pass 69; 75 + 3 characters, 68.25, fit).
-  const std::string cut = m->sectionRow2Text[1] + m->sectionRow2Text[2];
-  const std::string shown = cut.substr(0, 75) + "...";
-  EXPECT_NEAR(text(shown).x, 1, kTol);
-  EXPECT_NEAR(text("0.99").x, 71, kTol);
-  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
-    EXPECT_LE((c.points[0].x + c.text.size() * 0.5 * c.font.size) / 4, 99 + kTol) << c.text;
-
-  // The rows' lines: 1.5 and 2.5; the buckling heading at 3.6, its rows
-  // at 4.7 and 5.7; the deflection heading at 4.7 + 1.1 + 1.0 = 6.8, its
-  // line at 7.9.
-  EXPECT_EQ(resultPaneTip(*m, 1.6), "IR = NEd/NRd = 100.0/400.0 = 0.25 < 1.0 (Ch 6.2.4)");
-  EXPECT_EQ(resultPaneTip(*m, 2.9), cut + "0.99 < 1.0 (0.50L; Ch 6.2.1)");
-  EXPECT_EQ(resultPaneTip(*m, 4.8), "IR = NEd/Nb,y,Rd = 100.0/300.0 = 0.33 < 1.0 (Ch 6.3.1)");
-  EXPECT_EQ(resultPaneTip(*m, 5.7), "IR = My,Ed/Mb,Rd = 50.0/100.0 = 0.50 < 1.0 (Ch 6.3.2)");
-  EXPECT_EQ(resultPaneTip(*m, 8.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
-  EXPECT_NEAR(text("IR = NEd/Nb,y,Rd = 100.0/300.0 =").y, 4.7, kTol);
-  EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 5.7, kTol);
+  EXPECT_EQ(pane.find(pane.texts(), "7.0/8.0 = "), nullptr);
+  // Cut at 7.5 points: 70 characters and "..." (see below).
+  const std::string cut = (m->sectionRow2Text[1] + m->sectionRow2Text[2]).substr(0, 70) + "...";
+  EXPECT_NEAR(text(cut).y, 2.5 + 0.0625, kTol);
   EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 7.9, kTol);
-  // Headings and the space below the last row show none.
-  EXPECT_FALSE(resultPaneTip(*m, 0.5));
-  EXPECT_FALSE(resultPaneTip(*m, 4.0));
-  EXPECT_FALSE(resultPaneTip(*m, 7.2));
-  EXPECT_FALSE(resultPaneTip(*m, 9));
-  m->calcErrorText = " Calculation Error ";
-  EXPECT_FALSE(resultPaneTip(*m, 1.6));
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 8.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+}
+
+// A pane with no line free below its text: the long formula stays on its
+// line, cut with "..." at the readable 7.5 points (0.9375 a character,
+// room 69: 70 characters and "...", 68.4; one more would pass), and its
+// tooltip gives it whole.
+TEST_F(ResultText, ThePaneCutsALongFormulaOnlyWhenNoLineIsFree) {
+  m->sectionType = section::HEA;
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = ", "0.99",
+          " < 1.0 (0.50L; Ch 6.2.1)");
+  m->sectionRow3Text = row("IR = Vz,Ed/Vz,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.6)");
+  m->notCheckedText = "loads in y are not checked by this section";
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow2Text = row("IR = NEd/Nb,z,Rd", "100.0/200.0", "0.50", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  showResults(*m);
+  // Section rows at 1.5 to 3.5, the red line at 4.5; the buckling heading
+  // at 5.6, its rows from 6.7 (ends 6.7 + 1.1 + 1.1 + 1.0 = 9.9); the
+  // deflection line at 11.0, to 12: no line free.
+  const std::string cut = (m->sectionRow2Text[1] + m->sectionRow2Text[2]).substr(0, 70) + "...";
+  const test::PaneText& shown = text(cut);
+  EXPECT_NEAR(shown.x, 1, kTol);
+  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
+    if (c.text == cut) EXPECT_EQ(c.font.size, 7.5);
+  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 11.0, kTol);
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 2.9),
+            m->sectionRow2Text[1] + m->sectionRow2Text[2] + "0.99 < 1.0 (0.50L; Ch 6.2.1)");
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 4.6), "loads in y are not checked by this section");
+}
+
+// On a pane of twice the resolution (192 dpi, the same 400 x 144 device
+// units) 6.5 points are a 17 px em, well readable: a formula too long for
+// its room is set smaller on its own line there while a narrower font
+// fits. 84 characters: 73.5 units at 7 points, 68.25 at 6.5 (room 69).
+TEST(ResultPaneResolution, AFinerPaneSetsALongFormulaSmallerWhileReadable) {
+  test::RecordingUi ui;
+  test::RecordingSurface surface(400, 144, 192);
+  ui.surfaces["membrix.pic_result"] = &surface;
+  auto m = std::make_unique<Model>();
+  m->ui = &ui;
+  m->sectionType = section::HSQSym;  // no buckling block
+  m->sectionRow1Text = row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+                           "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0 = ", "0.99",
+                           " < 1.0 (0.50L; Ch 6.2.1)");
+  showResults(*m);
+  const std::string whole = m->sectionRow1Text[1] + m->sectionRow1Text[2];
+  ASSERT_EQ(whole.size(), 84u);
+  bool found = false;
+  for (const test::DrawCall& c : surface.of(test::DrawCall::Text)) {
+    if (c.text != whole) continue;
+    found = true;
+    EXPECT_EQ(c.font.size, 6.5);
+  }
+  EXPECT_TRUE(found) << "on one line, whole";
 }
 
 // A governing load case too long for the page continues on the next line,

@@ -205,19 +205,55 @@ struct FamilyCase {
   double axial, directions;
 };
 
+// Without axial loads in the table, the families that take none hide the
+// axial group.
 TEST_F(LoadingFormTest, FamiliesHideAxialLoadsAndFixDirections) {
   const FamilyCase cases[] = {{section::HSQSym, 0, 0},
                               {section::Flatbar, 1, 0},
                               {section::PlateTee, 0, 0},
                               {section::HEA, 1, 1}};
+  m_->loadNValue[1] = 0;
   for (const auto& c : cases) {
     m_->sectionType = c.type;
     showLoading(*m_);
+    EXPECT_EQ(number("lblNNote", Prop::Visible), 0) << c.type;
     EXPECT_EQ(number("fr_n", Prop::Visible), c.axial) << c.type;
     EXPECT_EQ(number("iq_yz(4)", Prop::Enabled), c.directions) << c.type;
     EXPECT_EQ(number("iqt_yz(1)", Prop::Enabled), c.directions) << c.type;
     EXPECT_EQ(number("ipm_yz(8)", Prop::Enabled), c.directions) << c.type;
   }
+}
+
+// The new project's 100 kN axial load on an HSQ section, which takes
+// none: the main window says it is not checked, and the loading window
+// shows it, noted as not used, so that it can be cleared here; once
+// cleared, the group hides again.
+TEST_F(LoadingFormTest, AnAxialLoadTheFamilyDoesNotTakeStaysInSightUntilCleared) {
+  for (int16_t type : {section::HSQSym, section::HSQNonSym, section::BoxNonSym,
+                       section::PlateFlatbar, section::PlateTee}) {
+    SCOPED_TRACE(type);
+    m_->sectionType = type;
+    m_->loadNValue[1] = 100;
+    showLoading(*m_);
+    EXPECT_EQ(number("fr_n", Prop::Visible), 1);
+    EXPECT_EQ(text("inn(1)"), "100.0");
+    EXPECT_EQ(text("lblNNote"), "Not used in the checks of this section");
+    EXPECT_EQ(number("lblNNote", Prop::Visible), 1);
+    EXPECT_TRUE(loadingFieldShown(*m_, "inn(1)"));
+    EXPECT_EQ(leave("inn(1)", "0").outcome, FieldOutcome::Accepted);
+    EXPECT_EQ(m_->loadNValue[1], 0);
+    EXPECT_EQ(number("lblNNote", Prop::Visible), 0) << "the note goes at once";
+    showLoading(*m_);
+    EXPECT_EQ(number("fr_n", Prop::Visible), 0);
+    EXPECT_EQ(number("lblNNote", Prop::Visible), 0);
+    EXPECT_FALSE(loadingFieldShown(*m_, "inn(1)"));
+  }
+  // A family that takes it shows it without a note.
+  m_->sectionType = section::HEA;
+  m_->loadNValue[1] = 100;
+  showLoading(*m_);
+  EXPECT_EQ(number("fr_n", Prop::Visible), 1);
+  EXPECT_EQ(number("lblNNote", Prop::Visible), 0);
 }
 
 TEST_F(LoadingFormTest, ShowingFillsEveryRow) {
@@ -286,9 +322,14 @@ TEST(LoadingMoveTest, HiddenAxialFieldsArePassedOver) {
   EXPECT_EQ(loadingMove("iq(1)", FieldMove::Enter, nothing), "");
 }
 
+// The HSQ's axial rows are passed over while the group is hidden; while a
+// row holds a load the group shows, and Enter reaches it.
 TEST_F(LoadingFormTest, EnterPassesOverTheAxialRowsOfAFamilyWithoutThem) {
   m_->sectionType = section::HSQSym;
+  m_->loadNValue[1] = 0;
   EXPECT_EQ(nextField(*m_, *loadingInputForm().find("iqtx2(3)")), "iq(1)");
+  m_->loadNValue[1] = 100;
+  EXPECT_EQ(nextField(*m_, *loadingInputForm().find("iqtx2(3)")), "inn(1)");
   m_->sectionType = section::HEA;
   EXPECT_EQ(nextField(*m_, *loadingInputForm().find("iqtx2(3)")), "inn(1)");
 }

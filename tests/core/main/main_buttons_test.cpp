@@ -302,7 +302,7 @@ TEST_F(MainButtonsTest, VortexSheddingIsForBoxesAndTubesOnly) {
     m_->sectionType = t;
     showVortexWindow(*m_);
     ASSERT_EQ(messages(), std::vector<std::string>{"Only valid for hollow sections, the double-symmetric welded box and the tube"}) << t;
-    EXPECT_EQ(ui_.messages.front().icon, MessageIcon::None);
+    EXPECT_EQ(ui_.messages.front().icon, MessageIcon::Information);
   }
   ui_.clear();
   ui_.shown.clear();

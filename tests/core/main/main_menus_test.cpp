@@ -234,7 +234,7 @@ TEST_F(MainMenusTest, TheVortexReportIsForBoxesAndTubesOnly) {
     vortexReportCommand(*m_, print_);
     ASSERT_EQ(ui_.messages.size(), 1u) << t;
     EXPECT_EQ(ui_.messages[0].text, "Only valid for hollow sections, the double-symmetric welded box and the tube");
-    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Information);
   }
   ui_.clear();
   m_->sectionType = 0;

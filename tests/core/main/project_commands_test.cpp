@@ -78,35 +78,60 @@ class ProjectCommandsTest : public ::testing::Test {
 
 // --- New -------------------------------------------------------------------------
 
-TEST_F(ProjectCommandsTest, NewOnANeverSavedProjectAsksNothing) {
-  m_->L = 9;
+TEST_F(ProjectCommandsTest, NewOnAnUnchangedProjectAsksNothing) {
+  EXPECT_TRUE(commands_.fileNew());
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(view_.refreshes, 1);  // at once: no old text stays in a field
+  EXPECT_EQ(caption(), "Membrix EC3: New File");
+
+  // An opened project not changed since: nothing to lose either.
+  m_->projectPath = projectFile("open.mbx", [](Model& p) { p.L = 7; });
+  m_->L = 7;
+  keepAsSaved(*m_);
   EXPECT_TRUE(commands_.fileNew());
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(m_->L, 5.0f);
-  EXPECT_EQ(view_.refreshes, 1);  // at once: no old text stays in a field
-  EXPECT_EQ(caption(), "Membrix EC3: New File");
 }
 
-TEST_F(ProjectCommandsTest, NewOnASavedProjectAsksAndCancelChangesNothing) {
+// A project never saved holds the user's work as much as a saved one: the
+// plain rule made the new project over it without a word.
+TEST_F(ProjectCommandsTest, NewOnAChangedNeverSavedProjectAsks) {
+  m_->L = 9;
+  ui_.answers = {Answer::Cancel};
+  const Snapshot before = snapshot();
+  EXPECT_FALSE(commands_.fileNew());
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "Save changes to the new project?");
+  expectUnchanged(before);
+  EXPECT_EQ(m_->L, 9.0f);
+
+  ui_.answers = {Answer::Discard};
+  EXPECT_TRUE(commands_.fileNew());
+  EXPECT_EQ(m_->L, 5.0f);
+  EXPECT_FALSE(commands_.projectChanged());
+}
+
+TEST_F(ProjectCommandsTest, NewOnAChangedProjectAsksAndCancelChangesNothing) {
   m_->projectPath = projectFile("open.mbx");
   m_->L = 9;
   ui_.answers = {Answer::Cancel};
   const Snapshot before = snapshot();
   EXPECT_FALSE(commands_.fileNew());
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text, "Do you want to save the actual project?");
+  EXPECT_EQ(ui_.messages[0].text, "Save changes to open.mbx?");
   EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Question);
-  EXPECT_EQ(ui_.messages[0].buttons, MessageButtons::YesNoCancel);
+  EXPECT_EQ(ui_.messages[0].buttons, MessageButtons::SaveDiscardCancel);
   expectUnchanged(before);
   EXPECT_EQ(m_->L, 9.0f);
+  EXPECT_TRUE(commands_.projectChanged());
 }
 
-TEST_F(ProjectCommandsTest, NewWithNoLeavesTheFileAndYesSavesItFirst) {
+TEST_F(ProjectCommandsTest, NewWithDiscardLeavesTheFileAndSaveSavesItFirst) {
   const std::string file = projectFile("open.mbx");
   const std::string original = content(file);
   m_->projectPath = file;
   m_->L = 9;
-  ui_.answers = {Answer::No};
+  ui_.answers = {Answer::Discard};
   EXPECT_TRUE(commands_.fileNew());
   EXPECT_EQ(content(file), original);
   EXPECT_EQ(m_->projectPath, "New File");
@@ -115,7 +140,7 @@ TEST_F(ProjectCommandsTest, NewWithNoLeavesTheFileAndYesSavesItFirst) {
   m_->projectPath = file;
   m_->L = 9;
   view_.typedProjectName = "Typed before New";
-  ui_.answers = {Answer::Yes};
+  ui_.answers = {Answer::Save};
   EXPECT_TRUE(commands_.fileNew());
   auto saved = test::startedModel();
   ASSERT_TRUE(readProject(*saved, file).ok());
@@ -128,7 +153,7 @@ TEST_F(ProjectCommandsTest, NewWithNoLeavesTheFileAndYesSavesItFirst) {
 TEST_F(ProjectCommandsTest, NewStopsWhenTheSaveItWasAskedForFails) {
   m_->projectPath = path("gone/open.mbx");
   m_->L = 9;
-  ui_.answers = {Answer::Yes};
+  ui_.answers = {Answer::Save};
   EXPECT_FALSE(commands_.fileNew());
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(lastMessage().rfind("can't save file - " + path("gone/open.mbx"), 0), 0u)
@@ -136,6 +161,52 @@ TEST_F(ProjectCommandsTest, NewStopsWhenTheSaveItWasAskedForFails) {
   EXPECT_EQ(m_->L, 9.0f);
   EXPECT_EQ(m_->projectPath, path("gone/open.mbx"));
   EXPECT_EQ(view_.refreshes, 0);
+  EXPECT_TRUE(commands_.projectChanged()) << "still unsaved";
+}
+
+// Save on a project never saved asks for a name; cancelling that dialog
+// keeps the project, as Cancel does.
+TEST_F(ProjectCommandsTest, NewWhoseSaveAsIsCancelledKeepsTheProject) {
+  m_->L = 9;
+  ui_.answers = {Answer::Save};
+  EXPECT_FALSE(commands_.fileNew());
+  EXPECT_EQ(dialog_.requests.size(), 1u) << "the save dialog asked for a name";
+  EXPECT_EQ(m_->L, 9.0f);
+  EXPECT_EQ(view_.refreshes, 0);
+}
+
+// --- Changed since opened or saved -----------------------------------------------
+
+// Every input that reaches the project file counts, and so do the texts
+// typed in the main window's project fields before they are stored; a
+// value changed and changed back does not. Saving, opening and a new
+// project start afresh.
+TEST_F(ProjectCommandsTest, AChangeIsWhatTheFileWouldHoldDifferently) {
+  EXPECT_FALSE(commands_.projectChanged());
+  m_->loadQValue[1] = 12;
+  EXPECT_TRUE(commands_.projectChanged());
+  m_->loadQValue[1] = 10;
+  EXPECT_FALSE(commands_.projectChanged()) << "back as it was";
+  m_->sectionType = section::IPE;
+  EXPECT_TRUE(commands_.projectChanged());
+  m_->sectionType = section::HEA;
+  view_.typedIdentification = "Purlin P3";
+  EXPECT_TRUE(commands_.projectChanged()) << "typed, not yet stored";
+  view_.typedIdentification = "Test";
+  EXPECT_FALSE(commands_.projectChanged());
+
+  m_->steelGrade = 3;
+  dialog_.answers = {path("saved.mbx")};
+  ASSERT_TRUE(commands_.fileSaveAs());
+  EXPECT_FALSE(commands_.projectChanged()) << "saved";
+  m_->L = 6;
+  EXPECT_TRUE(commands_.projectChanged());
+  ui_.answers = {Answer::Discard};
+  dialog_.answers = {path("saved.mbx")};
+  ASSERT_TRUE(commands_.fileOpen());
+  EXPECT_FALSE(commands_.projectChanged()) << "opened";
+  EXPECT_EQ(m_->L, 5.0f);
+  EXPECT_EQ(m_->steelGrade, 3);
 }
 
 // --- Open ------------------------------------------------------------------------
@@ -181,11 +252,42 @@ TEST_F(ProjectCommandsTest, OpenOfTheCurrentFileReloadsItAndKeepsTheList) {
   m_->projectPath = file;
   m_->L = 9;
   dialog_.answers = {file};
+  ui_.answers = {Answer::Discard};
   const int saves = store_.saves;
   EXPECT_TRUE(commands_.fileOpen());
+  ASSERT_EQ(ui_.messages.size(), 1u) << "the change would be lost";
+  EXPECT_EQ(ui_.messages[0].text, "Save changes to current.mbx?");
   EXPECT_EQ(m_->L, 5.0f);
   EXPECT_EQ(store_.saves, saves);
   EXPECT_EQ(recent(), (Paths{"/other.mbx", file}));
+}
+
+// Open and a recent entry ask before a changed project is replaced:
+// Cancel keeps it as it was, Save writes it first.
+TEST_F(ProjectCommandsTest, OpenAndARecentEntryAskBeforeAChangedProjectGoes) {
+  const std::string other = projectFile("other.mbx", [](Model& p) { p.L = 7.5f; });
+  const std::string mine = projectFile("mine.mbx");
+  fillRecent({other});
+  m_->projectPath = mine;
+  m_->L = 9;
+  ui_.answers = {Answer::Cancel, Answer::Cancel};
+  dialog_.answers = {other};
+  const Snapshot before = snapshot();
+  EXPECT_FALSE(commands_.fileOpen());
+  EXPECT_FALSE(commands_.openRecent(1));
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].text, "Save changes to mine.mbx?");
+  EXPECT_EQ(ui_.messages[1].text, "Save changes to mine.mbx?");
+  expectUnchanged(before);
+  EXPECT_EQ(m_->L, 9.0f);
+
+  ui_.answers = {Answer::Save};
+  EXPECT_TRUE(commands_.openRecent(1));
+  EXPECT_EQ(m_->L, 7.5f);
+  EXPECT_EQ(m_->projectPath, other);
+  auto saved = test::startedModel();
+  ASSERT_TRUE(readProject(*saved, mine).ok());
+  EXPECT_EQ(saved->L, 9.0f) << "saved before the other file was opened";
 }
 
 TEST_F(ProjectCommandsTest, OpenCancelledChangesNothing) {
@@ -456,6 +558,20 @@ TEST_F(ProjectCommandsTest, TheCommandLineFileOpensQuotedOrNot) {
   m_->commandLine = file;  // unquoted: kept whole
   EXPECT_TRUE(commands_.openCommandLine());
   EXPECT_EQ(m_->L, 4.25f);
+}
+
+// A run that only prints a project leaves the user's recent files alone.
+TEST_F(ProjectCommandsTest, FilesOpenedForPrintingOnlyAreNotListed) {
+  const std::string file = projectFile("printed.mbx", [](Model& p) { p.L = 4.25f; });
+  fillRecent({"/a.mbx"});
+  const int saves = store_.saves;
+  commands_.listOpenedFiles(false);
+  m_->commandLine = "\"" + file + "\"";
+  EXPECT_TRUE(commands_.openCommandLine());
+  EXPECT_EQ(m_->L, 4.25f);
+  EXPECT_EQ(m_->projectPath, file);
+  EXPECT_EQ(recent(), Paths{"/a.mbx"});
+  EXPECT_EQ(store_.saves, saves);
 }
 
 TEST_F(ProjectCommandsTest, ACommandLineFileThatFailsLeavesTheNewProject) {

@@ -67,9 +67,9 @@ TEST_F(PrintCommandTest, EachCopyIsADocumentOfItsOwnWithItsOwnTime) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-// Printing into a file, the dialog offers the project's name and the
+// Printing into a file, the dialog offers the project file's name and the
 // report, in the folder where the file dialogs start: the second report
-// does not replace the first.
+// does not replace the first, nor one project's report another's.
 TEST_F(PrintCommandTest, TheDialogOffersAFileNamedAfterTheProjectAndTheReport) {
   printer.copies = std::nullopt;
   m.projectName = "beam";
@@ -81,14 +81,15 @@ TEST_F(PrintCommandTest, TheDialogOffersAFileNamedAfterTheProjectAndTheReport) {
   m.documentsFolder = "/home/eng/Documents/";
   commands.printStabReport(m);
   ASSERT_EQ(printer.jobs.size(), 4u);
-  EXPECT_EQ(printer.jobs[0].fileName, "beam - property.pdf");
-  EXPECT_EQ(printer.jobs[1].fileName, "beam - stability.pdf");
-  EXPECT_EQ(printer.jobs[2].fileName, "beam - vortex.pdf");
+  EXPECT_EQ(printer.jobs[0].fileName, "B12 - property.pdf");
+  EXPECT_EQ(printer.jobs[1].fileName, "B12 - stability.pdf");
+  EXPECT_EQ(printer.jobs[2].fileName, "B12 - vortex.pdf");
+  EXPECT_EQ(printer.jobs[3].fileName, "beam - stability.pdf");
   EXPECT_EQ(printer.jobs[0].folder, "/home/eng/hall/");
   EXPECT_EQ(printer.jobs[3].folder, "/home/eng/Documents/");
 }
 
-TEST(ReportFileName, FromTheProjectNameElseTheFileElseTheProgram) {
+TEST(ReportFileName, FromTheFileElseTheProjectNameElseTheProgram) {
   auto m = std::make_unique<Model>();
   m->projectPath = "New File";
   struct Case {
@@ -100,6 +101,11 @@ TEST(ReportFileName, FromTheProjectNameElseTheFileElseTheProgram) {
                        // What a file name cannot hold becomes "_".
                        Case{"Hall 3: beam B/12?", "New File", "Hall 3_ beam B_12_ - stability.pdf"},
                        Case{"  ", "/home/eng/Bridge v2.mbx", "Bridge v2 - stability.pdf"},
+                       // Two stored projects of the default name.
+                       Case{"Project", "/home/eng/Hall 3 purlin.mbx",
+                            "Hall 3 purlin - stability.pdf"},
+                       Case{"Project", "/home/eng/Hall 3 rafter.mbx",
+                            "Hall 3 rafter - stability.pdf"},
                        Case{"", "New File", "Membrix EC3 - stability.pdf"}}) {
     m->projectName = c.projectName;
     m->projectPath = c.projectPath;

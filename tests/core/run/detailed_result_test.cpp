@@ -163,17 +163,18 @@ TEST(DetailedResultGrid, Method1AddsTheAnnexATermsBeforeTheShearArea) {
   expectShearRows(g, 47);
 }
 
-// A value that the last run's checks did not compute holds whatever an
-// earlier run for another section or member left there: its row keeps its
-// name and reference, without value or unit. The moment shape (the member
-// analysis) and the shear areas (the section) are always this member's.
+// A value that the last run did not compute holds whatever an earlier run
+// for another section or member left there: its row keeps its name and
+// reference, without value or unit. That holds for every value of the
+// grid, the moment shape and the shear areas too.
 TEST(DetailedResultGrid, AValueTheLastRunDidNotComputeIsLeftEmpty) {
   for (int method : {1, 2}) {
     SCOPED_TRACE(method);
     auto m = resultModel(method);
     m->computed.clear();
     const DetailedResultGrid g = detailedResultGrid(*m);
-    EXPECT_EQ(row(g, 2), (Row{" My", "q-load", "", ""}));
+    EXPECT_EQ(row(g, 2), (Row{" My", "", "", ""}));
+    EXPECT_EQ(row(g, 3), (Row{" My", "", "", ""}));
     EXPECT_EQ(row(g, 5), (Row{" Mcr", "", "", ""}));
     EXPECT_EQ(row(g, 6), (Row{" C1", "", "", " (Mcr)"}));
     EXPECT_EQ(row(g, 15), (Row{" Ncr,y", "", "", " Ch 6.3.1.2"}));
@@ -183,8 +184,26 @@ TEST(DetailedResultGrid, AValueTheLastRunDidNotComputeIsLeftEmpty) {
     const int last = method == 1 ? 46 : 31;
     for (int r = 5; r <= last; ++r)
       EXPECT_EQ(g.at(r, 1).text, "") << "row " << r;
-    expectShearRows(g, method == 1 ? 47 : 32);
+    const int shear = method == 1 ? 47 : 32;
+    EXPECT_EQ(row(g, shear), (Row{" Shear area", "", "", ""}));
+    EXPECT_EQ(row(g, shear + 1), (Row{" Az", "", "", ""}));
+    EXPECT_EQ(row(g, shear + 2), (Row{" Ay", "", "", ""}));
   }
+}
+
+// The member checks start by forgetting their own values only: the moment
+// shape of the analysis before them and the section's shear areas stay
+// marked. A T computes no shear area, an HSQ section no Ay.
+TEST(DetailedResultGrid, TheMemberChecksForgetOnlyTheirOwnValues) {
+  auto m = resultModel(2);
+  m->computed.clearMemberChecks();
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  EXPECT_EQ(row(g, 2), (Row{" My", "q-load", "", ""}));
+  EXPECT_EQ(row(g, 5), (Row{" Mcr", "", "", ""}));
+  expectShearRows(g, 32);
+  m->computed.forget({StabilityValue::Ay});
+  EXPECT_EQ(row(detailedResultGrid(*m), 34), (Row{" Ay", "", "", ""}));
+  EXPECT_EQ(row(detailedResultGrid(*m), 33), (Row{" Az", "124 ", " mm2", ""}));
 }
 
 // Only the values marked show: a hollow section's run computes the
@@ -277,6 +296,8 @@ struct FamilyAfterHEA {
   int16_t sectionType;
   std::vector<int> emptyRows;   // rows whose value cell is empty
   std::vector<int> filledRows;  // rows whose value cell shows a number
+  bool az = true, ay = true;    // whether it has the shear areas Az, Ay
+  int azWorked = 0;             // Az worked out by hand (mm2); 0: not given
 };
 
 void PrintTo(const FamilyAfterHEA& c, std::ostream* os) { *os << c.name; }
@@ -301,7 +322,19 @@ TEST_P(GridAfterHEA, ShowsOnlyWhatTheFamilyComputed) {
     EXPECT_EQ(g.at(r, 2).text, "") << g.at(r, 0).text;
   }
   for (int r : c.filledRows) EXPECT_NE(g.at(r, 1).text, "") << g.at(r, 0).text;
-  EXPECT_NE(g.at(33, 1).text, "") << "Az of the section";
+  // The HEA's Az 3728 and Ay 8400 mm2 must not stand for a family that has
+  // none: neither its value nor its unit.
+  ASSERT_EQ(g.at(33, 0).text, " Az");
+  ASSERT_EQ(g.at(34, 0).text, " Ay");
+  EXPECT_EQ(g.at(33, 1).text.empty(), !c.az) << "Az " << g.at(33, 1).text;
+  EXPECT_EQ(g.at(33, 2).text.empty(), !c.az);
+  EXPECT_EQ(g.at(34, 1).text.empty(), !c.ay) << "Ay " << g.at(34, 1).text;
+  EXPECT_EQ(g.at(34, 2).text.empty(), !c.ay);
+  EXPECT_EQ(m->computed.has(StabilityValue::Az), c.az);
+  EXPECT_EQ(m->computed.has(StabilityValue::Ay), c.ay);
+  if (!c.az) EXPECT_EQ(m->Az, 0) << "cleared, not the HEA's";
+  if (!c.ay) EXPECT_EQ(m->Ay, 0) << "cleared, not the HEA's";
+  if (c.azWorked > 0) EXPECT_EQ(g.at(33, 1).text, std::to_string(c.azWorked) + " ");
 }
 
 // Rows: 5 Mcr, 6 C1, 7 lamdaLt, 8 Mcr0, 9 lamda0, 10 XLt, 11 XLtmod, 12 kc,
@@ -319,11 +352,20 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyAfterHEA{"HSQSymmetric", section::HSQSym,
                        {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25,
                         26, 27, 28, 29, 30, 31},
-                       {}},
+                       {}, true, false},
         FamilyAfterHEA{"HSQNonSymmetric", section::HSQNonSym,
-                       {5, 6, 11, 15, 17, 22, 24, 31}, {}},
+                       {5, 6, 11, 15, 17, 22, 24, 31}, {}, true, false},
+        // The new project's box: h 600, tf1 = tf2 = 20, tw 10, S355: hw =
+        // 560, hw / tw = 56 above 72 eps / eta = 72 x 0.8136 / 1.2 = 48.8
+        // (EN 1993-1-5 5.1(2)): slender, Az = 2 hw tw = 11 200 mm2.
         FamilyAfterHEA{"BoxUnequalFlanges", section::BoxNonSym, {5, 6, 11, 15, 17, 22, 24, 31},
-                       {}}),
+                       {}, true, false, 11200},
+        // A member in axial force only: no shear area at all.
+        FamilyAfterHEA{"WeldedTee", section::Tee, {5, 6, 7, 8, 9}, {15, 17, 18, 20}, false,
+                       false},
+        // The plates take Vz in their web only.
+        FamilyAfterHEA{"PlateFlatbar", section::PlateFlatbar, {}, {}, true, false},
+        FamilyAfterHEA{"PlateTee", section::PlateTee, {}, {}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // SHS 140 x 8 (the new project's row 50), after the HEA: Ncr,y of its own

@@ -1,10 +1,11 @@
 // The loads a section family does not carry: the HSQ sections (24, 25), the
 // box with unequal flanges (27) and the plates with a stiffener (51-56)
-// take neither axial force nor loads in y. A member that holds one keeps
-// it in the project, and shows a red row without a ratio that says it is
-// not checked; the row takes no part in the largest ratio of the section
-// control nor in the choice between EN 1990 Eq 6.10a and 6.10b, and the
-// stability report's loading block says it too.
+// take neither axial force nor loads in y, the flat bar (28) no loads in
+// y. A member that holds one keeps it in the project, and shows a red row
+// without a ratio that says which of them is not checked; the row takes no
+// part in the largest ratio of the section control nor in the choice
+// between EN 1990 Eq 6.10a and 6.10b, and the stability report's loading
+// block says it too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,48 +26,64 @@ namespace membrix {
 namespace {
 
 constexpr const char* kText = "axial force and loads in y are not checked by this section";
+constexpr const char* kAxial = "axial force is not checked by this section";
+constexpr const char* kInY = "loads in y are not checked by this section";
 
 struct LoadKind {
   const char* name;
   std::function<void(Model&)> add;
+  const char* text;  // the row: it names only the loads the member holds
 };
 
 // A member of the new project (5 m pinned, q = 10 kN/m in z) without its
 // axial load, then one load the family does not carry.
 const LoadKind kLoads[] = {
-    {"AxialRow", [](Model& m) { m.loadNValue[2] = 50; }},
+    {"AxialRow", [](Model& m) { m.loadNValue[2] = 50; }, kAxial},
     {"UniformInY",
      [](Model& m) {
        m.loadQValue[2] = 3;
        m.loadQDirection[2] = kDirectionY;
-     }},
+     },
+     kInY},
     {"TrapezoidalInY",
      [](Model& m) {
        m.loadQt1[1] = 0, m.loadQt2[1] = 4, m.loadQtX1[1] = 1, m.loadQtX2[1] = 4;
        m.loadQtDirection[1] = 0;
-     }},
+     },
+     kInY},
     {"PointLoadInY",
      [](Model& m) {
        m.loadPMKind[1] = 0, m.loadPMValue[1] = 5, m.loadPMX[1] = 2;
        m.loadPMDirection[1] = kDirectionY;
-     }},
+     },
+     kInY},
     {"MomentMz",
      [](Model& m) {
        m.loadPMKind[1] = 1, m.loadPMValue[1] = 5, m.loadPMX[1] = 2;
        m.loadPMDirection[1] = 0;
-     }},
+     },
+     kInY},
     {"AxialEndForce",
      [](Model& m) {
        m.loadMode = kLoadModeEndForces;
        m.MyEndforce[1] = m.MyEndforce[2] = 20;
        m.NEndforce = 80;
-     }},
+     },
+     kAxial},
+    {"AxialAndUniformInY",
+     [](Model& m) {
+       m.loadNValue[3] = 20;
+       m.loadQValue[2] = 3;
+       m.loadQDirection[2] = kDirectionY;
+     },
+     kText},
     {"EndMomentMz",
      [](Model& m) {
        m.loadMode = kLoadModeEndForces;
        m.MyEndforce[1] = m.MyEndforce[2] = 20;
        m.MzEndforce[1] = 5;
-     }},
+     },
+     kInY},
 };
 
 struct Family {
@@ -125,7 +142,7 @@ TEST_P(NotCarried, ShowsARedRowWithoutARatioAndKeepsTheLoad) {
   const EndForces endForces = *m;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_EQ(m->notCheckedText, kText);
+  EXPECT_EQ(m->notCheckedText, c.load->text);
   EXPECT_EQ(sectionRows(*m), sectionRows(*plain)) << "no ratio of its own";
   // The user's loads stay as typed.
   EXPECT_TRUE(static_cast<const Loads&>(*m).loadNValue == loads.loadNValue);
@@ -139,7 +156,7 @@ TEST_P(NotCarried, ShowsARedRowWithoutARatioAndKeepsTheLoad) {
 
   // In the result pane: red, and bold like a failing ratio, after the rows.
   const auto texts = pane.texts();
-  const test::PaneText* row = pane.find(texts, kText);
+  const test::PaneText* row = pane.find(texts, c.load->text);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->colour, paletteColour(kColorRed));
   EXPECT_TRUE(row->bold);
@@ -174,7 +191,33 @@ TEST(NotChecked, UnderBasicLoadsOnlyACheckedRowCounts) {
   EXPECT_EQ(m->notCheckedText, "");
   m->loadNChecked[2] = kTrue;
   recalculate(*m);
-  EXPECT_EQ(m->notCheckedText, kText);
+  EXPECT_EQ(m->notCheckedText, kAxial);
+}
+
+// The new project's member as an HSQ section: its 100 kN axial load is
+// the only load the family does not carry, and the row names it alone.
+TEST(NotChecked, TheNewProjectAsAnHSQSectionNamesItsAxialLoadOnly) {
+  auto m = test::startedModel();
+  ASSERT_EQ(m->loadNValue[1], 100.0f);
+  m->sectionType = section::HSQSym;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->notCheckedText, kAxial);
+}
+
+// The flat bar carries axial force but no loads in y: the analysis leaves
+// them out, and the row says so (they were dropped without a word).
+TEST(NotChecked, TheFlatBarNamesItsLoadsInY) {
+  for (const LoadKind& load : kLoads) {
+    SCOPED_TRACE(load.name);
+    auto m = member(section::Flatbar, nullptr);
+    m->loadNValue[1] = 10;  // carried: no row for it
+    load.add(*m);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    const bool inY = load.text != kAxial;
+    EXPECT_EQ(m->notCheckedText, inY ? kInY : "");
+  }
 }
 
 // The families that carry axial force and loads in y have no such row.
@@ -201,7 +244,7 @@ TEST(NotChecked, TheChoiceBetween610aAnd610bLeavesTheRowOut) {
   m->loadNValue[2] = 500;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_EQ(m->notCheckedText, kText);
+  EXPECT_EQ(m->notCheckedText, kAxial);
   EXPECT_EQ(m->governingEquation, plain->governingEquation);
   EXPECT_EQ(m->IR610a, plain->IR610a);
   EXPECT_EQ(m->IR610b, plain->IR610b);
@@ -229,7 +272,7 @@ TEST(NotChecked, TheLoadingBlockOfTheStabilityReportSaysSo) {
     // The diagrams begin at block2EqualsX + 6.
     EXPECT_LE(t.right, m->block2EqualsX + 5.5 + 1e-4) << t.text;
   }
-  EXPECT_EQ(joined, kText);
+  EXPECT_EQ(joined, kAxial);
   EXPECT_LT(page.one("G=Permanent; Q1/Q2=Variable, Q1 = Main").y, lines.front().y);
   EXPECT_GT(page.one("Loading in z-direction:").y, lines.back().y);
   EXPECT_FALSE(page.has("N = 67.5 (G)")) << "the analysis takes no axial load";

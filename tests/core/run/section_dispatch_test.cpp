@@ -59,6 +59,43 @@ TEST(SectionDispatchTest, ShowProfileFormShowsTheWindowOfTheCurrentFamily) {
   EXPECT_EQ(ui.shown, (std::vector<std::string>{"p04", "p03", "p103"}));
 }
 
+// A window belongs to the member's family: after the member became an HEA,
+// the loaded windows of the HSQ and of the plates close (whose activation
+// or OK would make their family the member's again), and so do the
+// lateral-torsional buckling and end-support windows where the family has
+// no such input. Windows not loaded are not touched.
+TEST(SectionDispatchTest, TheWindowsOfAnotherFamilyClose) {
+  test::RecordingUi ui;
+  auto m = std::make_unique<Model>();
+  m->ui = &ui;
+  ui.loadedWindows = {"p01", "p24", "p51", "p53", "vipping", "endstiff", "Loading"};
+  m->sectionType = section::HEA;
+  closeWindowsOfOtherFamilies(*m);
+  EXPECT_EQ(ui.closed, (std::vector<std::string>{"p24", "p51", "p53"}))
+      << "the HEA takes lateral-torsional buckling and the end support";
+
+  struct Case {
+    int16_t type;
+    std::vector<std::string> closed;
+  };
+  const Case cases[] = {
+      // No lateral-torsional buckling; the end support as the HEA's.
+      {section::SHS, {"p01", "p24", "p51", "p53", "vipping"}},
+      // Neither.
+      {section::Tube, {"p01", "p24", "p51", "p53", "vipping", "endstiff"}},
+      // Both, the plate's stiffener tip in compression or not.
+      {section::PlateLWeld, {"p01", "p24", "p51"}},
+      // The channel: lateral-torsional buckling, no end support.
+      {section::UPE, {"p01", "p24", "p51", "p53", "endstiff"}},
+  };
+  for (const Case& c : cases) {
+    ui.closed.clear();
+    m->sectionType = c.type;
+    closeWindowsOfOtherFamilies(*m);
+    EXPECT_EQ(ui.closed, c.closed) << c.type;
+  }
+}
+
 // Display routines that record the order of their calls.
 std::string trace;
 void dims(Model&) { trace += "D"; }

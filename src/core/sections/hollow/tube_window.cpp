@@ -94,7 +94,9 @@ InputForm inputFormTube() {
     return m.tTube < v / 2 ? std::string() : kNoBore;
   };
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
-  InputField t = dimensionField("isttw", &Model::tTube, 0.1f, " tw >= 0.1 ", "istd");
+  // The message names the field "t", as the window captions it (the plain
+  // rule says " tw >= 0.1 ").
+  InputField t = dimensionField("isttw", &Model::tTube, 0.1f, " t >= 0.1 ", "istd");
   t.relation = [](const Model& m, float v) {
     return v < m.dTube / 2 ? std::string() : kNoBore;
   };

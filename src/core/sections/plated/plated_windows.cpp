@@ -397,13 +397,15 @@ InputForm inputFormBoxNonSym() {
   return {kBox, {h, b1, b2, c, tw, tf1, tf2}};
 }
 
+// The messages name the fields as the window captions them (b1, tf, t),
+// not as the plain rule words them (b, tf1, tw).
 InputForm inputFormPlateFlatbar() {
-  InputField b1 = field("istb1", &Model::b1PlateFlatbar, "##0", 5, " b >= 5 ", "isttf1");
+  InputField b1 = field("istb1", &Model::b1PlateFlatbar, "##0", 5, " b1 >= 5 ", "isttf1");
   b1.relation = [](const Model& m, float v) { return plateWidthRule(v, m.twPlateFlatbar); };
-  InputField tf1 = field("isttf1", &Model::tf1PlateFlatbar, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth");
+  InputField tf1 = field("isttf1", &Model::tf1PlateFlatbar, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
   InputField h = field("isth", &Model::hPlateFlatbar, "##0", 20, " h >= 20 ", "isttw");
   h.relation = [](const Model& m, float v) { return flatbarWebRule(v, m.twPlateFlatbar); };
-  InputField tw = field("isttw", &Model::twPlateFlatbar, "##0.0", 0.1f, " tw >= 0.1 ", "istb1");
+  InputField tw = field("isttw", &Model::twPlateFlatbar, "##0.0", 0.1f, " t >= 0.1 ", "istb1");
   tw.relation = [](const Model& m, float v) {
     const std::string broken = plateWidthRule(m.b1PlateFlatbar, v);
     return broken.empty() ? flatbarWebRule(m.hPlateFlatbar, v) : broken;

@@ -118,7 +118,7 @@ TEST_F(DimensionInput, TubeBoundsAndRelations) {
   run(inputFormTube(), {&Model::dTube, &Model::tTube},
       {
           {"istd", "15", " d >= 20 "},
-          {"isttw", "0.04", " tw >= 0.1 "},
+          {"isttw", "0.04", " t >= 0.1 "},
           {"isttw", "150", " t < d/2 "},
           {"istd", "20", " t < d/2 "},
           {"istd", "20.5", ""},

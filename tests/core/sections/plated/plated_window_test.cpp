@@ -111,10 +111,10 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p27", "isttf2", "569.9", ""},       // d = 0.1
       {"p27", "isttf2", "500", ""},
       // The plate with flat bar.
-      {"p51", "istb1", "4.9", " b >= 5 "},
+      {"p51", "istb1", "4.9", " b1 >= 5 "},
       {"p51", "istb1", "9", " b1 >= tw "},
       {"p51", "istb1", "10", ""},
-      {"p51", "isttf1", "0.04", " tf1 >= 0.1 "},
+      {"p51", "isttf1", "0.04", " tf >= 0.1 "},
       {"p51", "isttf1", "0.1", ""},
       {"p51", "isth", "19", " h >= 20 "},
       {"p51", "isth", "20", ""},  // t 10: d = 20 - 5 = 15
@@ -122,7 +122,7 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p51", "isth", "20", kNoFlatbarWeb, [](Model& m) { m.twPlateFlatbar = 50; }},  // -5
       {"p51", "isth", "25", kNoFlatbarWeb, [](Model& m) { m.twPlateFlatbar = 50; }},  // 0
       {"p51", "isth", "26", "", [](Model& m) { m.twPlateFlatbar = 50; }},  // d = 1
-      {"p51", "isttw", "0.05", " tw >= 0.1 "},
+      {"p51", "isttw", "0.05", " t >= 0.1 "},
       {"p51", "isttw", "600.5", " b1 >= tw "},
       {"p51", "isttw", "600", kNoFlatbarWeb},  // h 200, r = 300: d = -100
       {"p51", "isttw", "400", kNoFlatbarWeb},  // r = 200: d = 0
