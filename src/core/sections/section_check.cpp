@@ -20,7 +20,10 @@
 //   the moment by Wel fy (6.2.9.2), one of class 4 by Weff fy (6.2.9.3).
 //   Its axial term divides by A fy / gamma M0 up to class 3, also for a
 //   section of class 4 in uniform compression (the point stays elastic
-//   over the gross area), and by Aeff fy / gamma M0 in class 4.
+//   over the gross area), and by Aeff fy / gamma M0 in class 4. Where a
+//   shear is high the axial term, as the moment, is that of the section
+//   whose shear area carries (1 - rho) fy (6.2.10(3)): the shear of each
+//   moment the sum takes; in class 4 its whole shear area comes off Aeff.
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
@@ -34,6 +37,7 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/high_shear.h"
 
 namespace membrix {
 namespace {
@@ -116,13 +120,25 @@ class PointChecks {
   std::string over(double E, double R) const {
     return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
   }
-  // NEd over the axial resistance of a linear sum in class cls, as the
-  // numbers of a row show it and as its ratio.
-  std::string axialNumbers(double cls) const {
-    return f(m_.NEd) + "/" + f(linearSumAxialResistance(m_, cls));
+  // The axial resistance of a linear sum in class cls, EN 1993-1-1
+  // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
+  // the shear area of Vz where the sum takes My, that of Vy where it takes
+  // Mz (each rho 0 while its shear is low).
+  double axialResistance(double cls, bool withMy, bool withMz) const {
+    const Model& m = m_;
+    ReducedShearArea vz, vy;
+    if (withMy) vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
+    if (withMz) vy = reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
+    return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
   }
-  double axialRatio(double cls) const {
-    return std::abs(m_.NEd / linearSumAxialResistance(m_, cls));
+  // NEd over that resistance, as the numbers of a row show it and as its
+  // ratio: kNoResistanceRatio where shear has used it up.
+  std::string axialNumbers(double cls, bool withMy, bool withMz) const {
+    return f(m_.NEd) + "/" + f(axialResistance(cls, withMy, withMz));
+  }
+  double axialRatio(double cls, bool withMy, bool withMz) const {
+    const double NRd = axialResistance(cls, withMy, withMz);
+    return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;
   }
 
   // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
@@ -208,10 +224,12 @@ class PointChecks {
     // force and the moment: elastic in class 3, effective in class 4.
     const double cls = m.sectionClassCurrent;
     const double MV = m.*a.MVRd;
-    const double IR = MV > 0 ? axialRatio(cls) + ratio(M, MV) : kNoResistanceRatio;
+    const double axial = axialRatio(cls, a.aboutY, !a.aboutY);
+    const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
+                                                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{high ? a.linearShear : a.linear,
-                      axialNumbers(cls) + "+" + over(M, MV) + " = ",
+                      axialNumbers(cls, a.aboutY, !a.aboutY) + "+" + over(M, MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -292,14 +310,16 @@ class PointChecks {
       withClass(cls, &SectionDesignSet::calcMVyRd);
       withClass(cls, &SectionDesignSet::calcMVzRd);
     }
-    const double IR = m.MVyRd > 0 && m.MVzRd > 0
-                          ? axialRatio(cls) + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
+    const double axial = axialRatio(cls, true, true);
+    const double IR = m.MVyRd > 0 && m.MVzRd > 0 && axial < kNoResistanceRatio
+                          ? axial + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{
           std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
               (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
+          axialNumbers(cls, true, true) + "+" + over(m.MyEd, m.MVyRd) + "+" +
+              over(m.MzEd, m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -317,10 +337,12 @@ class PointChecks {
     m.MyEd = MyPoint + (set_.bendingClassY ? dMy : std::fabs(dMy));
     const double Mz = m.MzEd + std::fabs(dMz);
     // The point is class 4 (shiftActs): every term takes the resistances
-    // of (6.44), Aeff and Weff, also a moment without a shift of its own.
-    double IR = axialRatio(4);
-    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
-    bool usedUp = false;
+    // of (6.44), Aeff and Weff, also a moment without a shift of its own;
+    // the axial term those of the shear areas of the moments it takes.
+    const bool withMy = m.MyEd != 0, withMz = Mz != 0;
+    double IR = axialRatio(4, withMy, withMz);
+    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4, withMy, withMz);
+    bool usedUp = !(IR < kNoResistanceRatio);
     if (m.MyEd != 0) {
       withClass(4, &SectionDesignSet::calcMVyRd);
       usedUp = usedUp || !(m.MVyRd > 0);

@@ -29,6 +29,27 @@
 namespace membrix {
 namespace {
 
+constexpr int16_t kRowIPE600 = 17;
+
+// A member of length L (m) loaded by its end forces: N (compression
+// positive), My at the two ends (kN, kNm) and the shear of the moment's
+// slope, Vz = (MyStart - MyEnd) / L at both ends; no lateral-torsional
+// buckling, the limit 1.0, the plastic interactions.
+void endForces(Model& m, float L, float N, float MyStart, float MyEnd) {
+  m.L = L;
+  m.useVipping = 0;
+  m.IRLimit = 1.0f;
+  m.conservativeControl = 0;
+  m.loadMode = kLoadModeEndForces;
+  m.NEndforce = N;
+  m.MyEndforce[1] = MyStart;
+  m.MyEndforce[2] = MyEnd;
+  m.VzEndforce[1] = m.VzEndforce[2] = (MyStart - MyEnd) / L;
+  m.MzEndforce[1] = m.MzEndforce[2] = 0;
+  m.VyEndforce[1] = m.VyEndforce[2] = 0;
+  recalculate(m);
+}
+
 // --- the rule ----------------------------------------------------------------
 
 // rho = (2 VEd / VRd - 1)^2 above half VRd: 0 at half, 0.25 at 0.75, 1 at
@@ -104,6 +125,93 @@ TEST(HighShearRule, UnequalFlangesLoseTheMomentOfTheirPlasticDistribution) {
   m->b1 = 100, m->tf1 = 10, m->b2 = 150, m->tf2 = 40;
   const WebSection s = flangedWebSection(*m, 2, true);
   EXPECT_NEAR(webShearMomentLoss(*m, s, 0.980131, true), 343.2 - 107.785, 2e-3);
+}
+
+// --- the linear sum of classes 3 and 4 (sections/section_check.cpp) ----------
+
+// IPE 600 S355 (A = 15 598.44 mm2, Av,z = 15 598.44 - 2 x 220 x 19 + (12 +
+// 48) x 19 = 8378.44 mm2, Vz,Rd = 8378.44 x 355 / sqrt(3) / 1000 =
+// 1717.240 kN; Iy = 92 083 cm4, Wel,y = 3.06944e6 mm3), L = 1 m, N 1500,
+// My +700 / -700: Vz = 1400 kN, rho = (2 x 1400 / 1717.240 - 1)^2 =
+// 0.397560. Under N 1500 with My 700 the web is class 3, so the linear sum
+// with the section whose web hw tw = 562 x 12 = 6744 mm2 carries (1 - rho)
+// fy (6.2.10(3)):
+//   NV,Rd = (15 598.44 - 0.397560 x 6744) x 0.355 = 4585.64 kN
+//   MV,y,Rd = (3.06944e6 - 0.397560 x 562^2 x 12 / 6) x 355e-6 = 1000.50
+//   IR = 1500 / 4585.64 + 700 / 1000.50 = 0.327109 + 0.699650 = 1.026759
+// (with A fy = 5537.45 kN: 0.970536, green). Both ends carry 700 kNm; the
+// first keeps the row.
+TEST(HighShearLinearSum, TheAxialTermTakesTheReducedSection) {
+  auto m = test::designModel();
+  m->sectionType = section::IPE;
+  m->rowIPE = kRowIPE600;
+  m->steelGrade = test::kS355;
+  endForces(*m, 1, 1500, 700, -700);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->VzRd, 1717.240, 1e-3);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1500.0/4585.6+700.0/1000.5 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.03");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.026759, 3e-4);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+// --- hollow sections, boxes and the tube --------------------------------------
+
+// Box 23, 400 x 200, walls 16, no overhang, S355 (A = 2 x 200 x 16 + 2 x
+// 368 x 16 = 18 176 mm2, Wpl,y = 368^2 x 16 / 2 + 384 x 16 x 200 =
+// 2 312 192 mm3, Mpl,y,Rd = 820.828 kNm), L = 0.4935 m, N 3226.2, My
+// +460.9 / -460.9: Vz = 1867.88 kN, Az = 2 x 368 x 16 = 11 776 mm2, Vz,Rd =
+// 2413.601 kN, rho = (2 x 1867.88 / 2413.601 - 1)^2 = 0.300082. Class 1
+// (webs d / t = 352 / 16 = 22, flange c / t = 168 / 16 = 10.5):
+//   MV,y,Rd = 820.828 - 0.300082 x 368^2 x 16 / 2 x 355e-6 = 705.416
+//   the webs at (1 - rho) fy: lost 0.300082 x 11 776 = 3533.77 mm2,
+//   Npl,V,Rd = (18 176 - 3533.77) x 0.355 = 5197.99 kN, n = 3226.2 /
+//   5197.99 = 0.620662; aw = (18 176 - 6400 - 3533.77) / (18 176 -
+//   3533.77) = 0.562908, at most 0.5
+//   MN,V,y,Rd = 705.416 x 0.379338 / 0.75 = 356.787 kNm (6.39)
+//   IR = 460.9 / 356.787 = 1.291807
+// (the gross n = 0.5 and aw gave 470.283, 0.98 green; the exact plastic
+// distribution, the webs at (1 - rho) fy and the rest of N in the inner
+// 2.11 mm of each flange, gives 380.67 kNm, 1.21: (6.39) stays below it).
+TEST(HighShearHollow, TheBoxReducesForAxialForceWithTheReducedSection) {
+  auto m = test::designModel();
+  m->sectionType = section::Box;
+  m->hBox = 400, m->bBox = 200, m->aBox = 0, m->twBox = 16, m->tfBox = 16;
+  m->steelGrade = test::kS355;
+  endForces(*m, 0.4935f, 3226.2f, 460.9f, -460.9f);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->VzRd, 2413.601, 1e-3);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "460.9/356.8 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.29");
+  EXPECT_NEAR(m->sectionRow2IR, 1.291807, 2e-4);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// Tube 219.1 x 10 S355 (A = pi / 4 (219.1^2 - 199.1^2) = 6569.070 mm2,
+// Wpl = (219.1^3 - 199.1^3) / 6 = 437 561.4 mm3, Mpl,Rd = 155.3343 kNm,
+// Npl,Rd = 2332.020 kN; class 1, d / t = 21.9 <= 50 epsilon^2 = 33.1;
+// Az = 2 A / pi, Vz,Rd = 857.140 kN), one point with N 600, My 60 and Vz
+// = 0.8 Vz,Rd: rho = 0.36. The tube carries the shear over the whole
+// section:
+//   MV,y,Rd = 0.64 x 155.3343 = 99.4140 kNm
+//   n = 600 / (0.64 x 2332.020) = 0.402012, MN = 99.4140 (1 - 0.402012^1.7)
+//     = 78.2959 kNm, IR = 60 / 78.2959 = 0.766324
+// (n of the gross section, 0.257288, gave 89.5248 and 0.670205).
+TEST(HighShearHollow, TheTubeDividesNByTheReducedSection) {
+  auto m = test::designModel();
+  m->sectionType = section::Tube;
+  m->dTube = 219.1f, m->tTube = 10;
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  ASSERT_EQ(m->sectionClassN, 1);
+  test::onePoint(*m, 600, 60, 0, 0.8 * m->VzRd);
+  checkSectionTube(*m);
+  EXPECT_NEAR(m->MVyRd, 99.4140, 1e-3);
+  EXPECT_NEAR(m->MNyRd, 78.2959, 1e-3);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.766324, 1e-5);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ namespace {
 // A point takes the resistances of its class under NEd with its moment
 // (checkSectionAtPoints): the walls are lost symmetrically, eN = 0.
 constexpr SectionDesignSet kHollowDesignSet{
-    classifyHollowNMy, classifyHollowNMz, calcMVyRdHollow,        calcMVzRdHollow,
-    calcMNyRdHollow,   calcMNzRdHollow,   calcShearBucklingHollow};
+    classifyHollowNMy,       classifyHollowNMz, calcMVyRdHollow,  calcMVzRdHollow,
+    calcMNyRdHollow,         calcMNzRdHollow,   calcShearBucklingHollow,
+    shearAreaVzHollow,       shearAreaVyHollow};
 
 // EN 1993-1-1 (6.41) for rectangular hollow sections: 1.66 / (1 - 1.13 n^2)
 // with n = NEd / Npl,Rd, at most 6.

@@ -12,8 +12,9 @@
 namespace membrix {
 namespace {
 
-constexpr SectionDesignSet kIDesignSet{classifyINMy, classifyINMz, calcMVyRdI,  calcMVzRdI,
-                                       calcMNyRdI,   calcMNzRdI,   calcShearBucklingI};
+constexpr SectionDesignSet kIDesignSet{classifyINMy,       classifyINMz, calcMVyRdI,
+                                       calcMVzRdI,         calcMNyRdI,   calcMNzRdI,
+                                       calcShearBucklingI, shearAreaVzI, shearAreaVyI};
 
 }  // namespace
 
