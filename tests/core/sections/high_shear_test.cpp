@@ -213,6 +213,76 @@ TEST(HighShearHollow, TheTubeDividesNByTheReducedSection) {
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.766324, 1e-5);
 }
+// --- the flat bar and the general profile ---------------------------------------
+
+// Flat bar 200 x 20 S355 (A = 4000 mm2, Npl,Rd = 1420 kN, Wpl = 200 000
+// mm3, Mpl,Rd = 71 kNm; Vz,Rd = 4000 / 1.5 x 355 / sqrt(3) / 1000 = 546.558
+// kN), one point with N 400, My 30 and Vz = 0.75 Vz,Rd: rho = 0.25, the
+// whole rectangle at (1 - rho) fy:
+//   MV,y,Rd = 0.75 x 71 = 53.25 kNm, NV,Rd = 0.75 x 1420 = 1065 kN
+//   MN = 53.25 (1 - (400 / 1065)^2) = 45.7383, IR = 30 / 45.7383 = 0.655906
+//   (with n of the gross section 0.611937)
+//   conservative control, the linear sum: 400 / 1065 + 30 / 53.25 =
+//   0.375587 + 0.563380 = 0.938967 (was 0.845070)
+TEST(HighShearFlatbar, TheRectangleCarriesTheShearEverywhere) {
+  for (int16_t conservative : {0, -1}) {
+    SCOPED_TRACE(conservative);
+    auto m = test::designModel();
+    m->sectionType = section::Flatbar;
+    m->hFlatbar = 200, m->tFlatbar = 20;
+    m->steelGrade = test::kS355;
+    calcSection(*m);
+    test::onePoint(*m, 400, 30, 0, 0.75 * m->VzRd);
+    m->conservativeControl = conservative;
+    checkSectionFlatbar(*m);
+    EXPECT_NEAR(m->MVyRd, 53.25, 1e-9);
+    if (conservative == 0) {
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
+      EXPECT_EQ(m->sectionRow2Text[2], "30.0/45.7 = ");
+      EXPECT_NEAR(m->sectionRow2IR, 0.655906, 1e-5);
+    } else {
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
+      EXPECT_EQ(m->sectionRow2Text[2].rfind("400.0/1065.0+30.0/53.", 0), 0u)
+          << m->sectionRow2Text[2];
+      EXPECT_NEAR(m->sectionRow2IR, 0.938967, 1e-5);
+    }
+  }
+}
+
+// General profile, S355 (fy 355 up to 40 mm): A 10 000, Az 4000, Ay 6000,
+// Wpl,y 1.2e6, Wpl,z 0.5e6 mm3, classes 1-2 (My,Rd = 426 kNm, Npl,Rd = 3550
+// kN, Vz,Rd = 1.2 x 4000 x 355 / sqrt(3) / 1000 = 983.805 kN); one point
+// with N 1000, My 300 and Vz = 0.75 Vz,Rd: rho = 0.25. The profile gives no
+// geometry of its shear area: the whole My,Rd is reduced,
+//   MV,y,Rd = 0.75 x 426 = 319.5 kNm, 300 / 319.5 = 0.938967 (row 1)
+// and Az at (1 - rho) fy for the reduction for axial force:
+//   Npl,V,Rd = (10 000 - 1000) x 0.355 = 3195 kN, n = 1000 / 3195 =
+//   0.312989, a = 3000 / 9000 = 0.333333
+//   MN,V,y,Rd = 319.5 x 0.687011 / 0.833333 = 263.400 kNm
+//   IR = 300 / 263.400 = 1.138952 (no reduction for shear gave 382.5,
+//   0.784)
+TEST(HighShearGeneralProfile, ShearReducesTheTypedProfile) {
+  auto m = test::designModel();
+  m->sectionType = section::General;
+  m->AxGeneral = 10000, m->AzGeneral = 4000, m->AyGeneral = 6000;
+  m->WplyGeneral = 1.2e6f, m->WplzGeneral = 0.5e6f;
+  m->WelyGeneral = 1.0e6f, m->WelzGeneral = 0.35e6f;
+  m->classNGeneral = m->classMyGeneral = m->classMzGeneral = 1;
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  ASSERT_NEAR(m->MyRd, 426, 1e-6);
+  EXPECT_NEAR(m->VzRd, 983.805, 1e-3);
+  test::onePoint(*m, 1000, 300, 0, 0.75 * m->VzRd);
+  checkSectionGeneral(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "300.0/319.5 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.938967, 1e-5);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "300.0/263.4 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.138952, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
 
 }  // namespace
 }  // namespace membrix
