@@ -127,6 +127,84 @@ TEST(HighShearRule, UnequalFlangesLoseTheMomentOfTheirPlasticDistribution) {
   EXPECT_NEAR(webShearMomentLoss(*m, s, 0.980131, true), 343.2 - 107.785, 2e-3);
 }
 
+// Each family's plates for the loss are the plates of its loader: about
+// its own axes, the sections of these plates have the loader's plastic
+// modulus (the HSQ sections and the box find theirs by a scan of 0.1 mm
+// steps, so within 2e-6 of it) and its smaller elastic modulus.
+TEST(HighShearRule, EachFamilysPlatesAreThoseOfItsLoader) {
+  struct Case {
+    const char* name;
+    void (*set)(Model&);
+    WebSection (*section)(const Model&);
+  };
+  const auto hsqWebs = [](const Model& m) { return flangedWebSection(m, 2, true); };
+  const Case cases[] = {
+      {"HSQ 24", [](Model& m) { test::setHSQSym(m, 640, 300, 500, 8, 20, 20); }, hsqWebs},
+      {"HSQ 25", [](Model& m) { test::setHSQNonSym(m, 340, 100, 150, 10, 10, 40, 30); }, hsqWebs},
+      {"box 27",
+       [](Model& m) {
+         m.sectionType = section::BoxNonSym;
+         test::setBoxNonSym(m, 500, 300, 400, 10, 20, 30, 20);
+       },
+       hsqWebs},
+      {"single-symmetric I",
+       [](Model& m) {
+         m.sectionType = section::ISingleSym;
+         m.hISingleSym = 600, m.b1ISingleSym = 200, m.b2ISingleSym = 300;
+         m.twISingleSym = 12, m.tf1ISingleSym = 20, m.tf2ISingleSym = 25;
+       },
+       [](const Model& m) { return flangedWebSection(m, 1, true); }},
+      {"plate with flat bar",
+       [](Model& m) {
+         m.sectionType = section::PlateFlatbar;
+         m.hPlateFlatbar = 200, m.b1PlateFlatbar = 600, m.twPlateFlatbar = 12;
+         m.tf1PlateFlatbar = 10;
+       },
+       webSectionPlated},
+      {"plate with rolled angle",
+       [](Model& m) {
+         m.sectionType = section::PlateL;
+         m.rowL3 = 4;
+         m.b1PlateL = 600, m.tf1PlateL = 12;
+       },
+       webSectionPlated},
+      {"plate with welded angle",
+       [](Model& m) {
+         m.sectionType = section::PlateLWeld;
+         test::setPlateLWeld(m, 250, 600, 90, 10, 12, 14);
+       },
+       webSectionPlated},
+      {"plate with bulb flat",
+       [](Model& m) {
+         m.sectionType = section::PlateBulbFlat;
+         m.rowHP = 20;
+         m.b1PlateBulbFlat = 600, m.tf1PlateBulbFlat = 12;
+       },
+       webSectionPlated},
+      {"plate with T",
+       [](Model& m) {
+         m.sectionType = section::PlateTee;
+         test::setPlateTee(m, 150, 100, 215, 15, 10, 15);
+       },
+       webSectionPlated},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = test::designModel();
+    m->steelGrade = test::kS355;
+    c.set(*m);
+    calcSection(*m);
+    const WebSection s = c.section(*m);
+    std::vector<Plate> plates = s.parts;
+    plates.insert(plates.end(), s.webs.begin(), s.webs.end());
+    EXPECT_NEAR(plasticModulus(plates, plasticAxisExact(plates)) / m->Wply, 1, 2e-6);
+    const PlateSums sums = plateSums(plates);
+    double top = 0;
+    for (const Plate& p : plates) top = std::max(top, p.y0 + p.T);
+    EXPECT_NEAR(sums.Iy / std::max(top - sums.yc, sums.yc) / m->Wely, 1, 1e-5);
+  }
+}
+
 // --- the linear sum of classes 3 and 4 (sections/section_check.cpp) ----------
 
 // IPE 600 S355 (A = 15 598.44 mm2, Av,z = 15 598.44 - 2 x 220 x 19 + (12 +
@@ -156,6 +234,7 @@ TEST(HighShearLinearSum, TheAxialTermTakesTheReducedSection) {
   EXPECT_NEAR(m->sectionRow2IR, 1.026759, 3e-4);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
+
 // --- hollow sections, boxes and the tube --------------------------------------
 
 // Box 23, 400 x 200, walls 16, no overhang, S355 (A = 2 x 200 x 16 + 2 x
@@ -213,6 +292,122 @@ TEST(HighShearHollow, TheTubeDividesNByTheReducedSection) {
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.766324, 1e-5);
 }
+
+// --- the sections with unequal flanges ------------------------------------------
+
+// HSQ 25: h 340, b1 100, b2 150, tw 10, tf1 10, tf2 40, c 30, S275 (fy 275
+// up to 40 mm), L = 0.299 m, My +164.38 / -164.38: Vz = 1099.532 kN; the
+// webs 2 x 290 x 10 are stocky (29 < 72 epsilon / eta = 55.5), Az = 1.2 x
+// 5800 = 6960 mm2, Vz,Rd = 1105.048 kN, rho = (2 x 1099.532 / 1105.048 -
+// 1)^2 = 0.980131. Class 1 in both cases: MV,y,Rd = 343.2 - 235.415 =
+// 107.785 kNm from the plastic distribution (HighShearRule above),
+// IR = 164.38 / 107.785 = 1.525073 (was 164.38 / 229.86 = 0.7151 with the
+// web share of (6.30)).
+TEST(HighShearUnequalFlanges, HSQ25TakesThePlasticDistribution) {
+  auto m = test::hsqModel(test::kS275);
+  test::setHSQNonSym(*m, 340, 100, 150, 10, 10, 40, 30);
+  endForces(*m, 0.299f, 0, 164.38f, -164.38f);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_FLOAT_EQ(m->fy, 275);
+  EXPECT_NEAR(m->VzRd, 1105.048, 1e-3);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2].substr(m->sectionRow1Text[2].find('/')), "/107.8 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "1.53");
+  EXPECT_NEAR(m->sectionRow1IR, 1.525073, 2e-4);
+  EXPECT_EQ(m->sectionRow1Color, kColorRed);
+}
+
+// Plate with T (type 56): hPlateTee 150, plate 100 x 10, flange 215 x 15,
+// web 15 x 135, S275, L = 0.395 m, My +67.46 / -67.46: Vz = 341.570 kN,
+// Az = 1.2 x 135 x 15 = 2430 mm2, Vz,Rd = 385.814 kN, rho = (2 x 341.570 /
+// 385.814 - 1)^2 = 0.593890. Plates from the free end: flange 3225 mm2,
+// web 2025 mm2, plate 1000 mm2.
+//   No shear: half of 6250 lies 14.5349 into the flange, Wpl = 3125 x
+//   7.2674 + 100.0 x 0.2326 + 2025 x 67.9651 + 1000 x 140.4651 = 300 828
+//   mm3 (82.728 kNm).
+//   The web at (1 - rho) fy: 2025 x 0.406110 = 822.37 mm2, half of
+//   5047.37 is 2523.69, 11.7381 into the flange:
+//     2523.69 x 5.8690 + 215 x 3.2619^2 / 2 + 822.37 x 70.7619
+//     + 1000 x 143.2619 = 217 410 mm3, MV,y,Rd = 59.788 kNm
+//   IR = 67.46 / 59.788 = 1.128325 (was 67.46 / 71.566 = 0.9426 with the
+//   web share of (6.30)). Class 1 in both cases.
+TEST(HighShearUnequalFlanges, PlateWithTTakesThePlasticDistribution) {
+  auto m = test::designModel();
+  m->sectionType = section::PlateTee;
+  test::setPlateTee(*m, 150, 100, 215, 15, 10, 15);
+  m->steelGrade = test::kS275;
+  endForces(*m, 0.395f, 0, 67.46f, -67.46f);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClass1, 1);
+  ASSERT_EQ(m->sectionClass2, 1);
+  EXPECT_NEAR(m->VzRd, 385.814, 1e-3);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "1.13");
+  EXPECT_NEAR(m->sectionRow1IR, 1.128325, 2e-4);
+  EXPECT_EQ(m->sectionRow1Color, kColorRed);
+}
+
+// Single-symmetric I (type 22): h 600, top flange 200 x 20, bottom flange
+// 300 x 25, web 12 x 555, S355; one point with My -500 kNm (the bottom
+// flange in compression) and Vz = 0.8 Vz,Rd (Az = 1.2 x 555 x 12 = 7992
+// mm2, Vz,Rd = 1638.035 kN): rho = 0.36. Class 1 (web d / tw = 545 / 12 =
+// 45.4, compressed over alpha = 131.7 / 555 = 0.237 below the plastic
+// axis: 36 epsilon / alpha = 123). Without axial force the plastic moment
+// is that of either sign.
+//   No shear: A = 4000 + 6660 + 7500 = 18 160, the plastic axis 25 + (9080
+//   - 7500) / 12 = 156.667 up: Wpl = 7500 x 144.167 + 12 x 131.667^2 / 2
+//   + 12 x 423.333^2 / 2 + 4000 x 433.333 = 3 993 866 mm3 (1417.823 kNm).
+//   The web at (1 - rho) fy counts 7.68 mm wide: A = 15 762.4, half
+//   7881.2, the axis 25 + 381.2 / 7.68 = 74.635 up:
+//     7500 x 62.135 + 7.68 x 49.635^2 / 2 + 7.68 x 505.365^2 / 2
+//     + 4000 x 515.365 = 3 517 644 mm3, MV,y,Rd = 1248.764 kNm
+//   IR = 500 / 1248.764 = 0.400396 (the web share of (6.30) gave 1299.726).
+TEST(HighShearUnequalFlanges, SingleSymmetricITakesThePlasticDistribution) {
+  auto m = test::designModel();
+  m->sectionType = section::ISingleSym;
+  m->hISingleSym = 600, m->b1ISingleSym = 200, m->b2ISingleSym = 300;
+  m->twISingleSym = 12, m->tf1ISingleSym = 20, m->tf2ISingleSym = 25;
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  ASSERT_EQ(m->sectionClass1, 1);
+  EXPECT_NEAR(m->VzRd, 1638.035, 1e-3);
+  test::onePoint(*m, 0, -500, 0, 0.8 * m->VzRd);
+  checkSectionISingleSym(*m);
+  EXPECT_NEAR(m->MVyRd, 1248.764, 1e-3);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "500.0/1248.8 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.400396, 1e-5);
+}
+
+// Box with unequal flanges (type 27): h 500, flange 1 300 x 20 on top,
+// flange 2 400 x 30 below, webs 10 x 450 at c 20, S355; one point with My
+// -1500 kNm (flange 2 in compression: class 1, the webs compressed over
+// 75 of 450 mm) and Vz = 0.8 Vz,Rd (Az = 1.2 x 2 x 450 x 10 = 10 800 mm2,
+// Vz,Rd = 2213.561 kN): rho = 0.36.
+//   No shear: A = 12 000 + 9000 + 6000 = 27 000, the plastic axis 30 +
+//   1500 / 20 = 105 up: Wpl = 12 000 x 90 + 20 x 75^2 / 2 + 20 x 375^2 / 2
+//   + 6000 x 385 = 4 852 500 mm3 (1722.638 kNm).
+//   The webs at (1 - rho) fy count 12.8 mm wide: A = 23 760, half 11 880,
+//   the axis 11 880 / 400 = 29.7 up, in flange 2:
+//     11 880 x 14.85 + 400 x 0.3^2 / 2 + 5760 x 225.3 + 6000 x 460.3
+//     = 4 235 964 mm3, MV,y,Rd = 1503.767 kNm
+//   IR = 1500 / 1503.767 = 0.997495 (the web share of (6.30) gave 1593.24,
+//   0.941).
+TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) {
+  auto m = test::designModel();
+  m->sectionType = section::BoxNonSym;
+  test::setBoxNonSym(*m, 500, 300, 400, 10, 20, 30, 20);
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  ASSERT_EQ(m->sectionClass1, 1);
+  EXPECT_NEAR(m->VzRd, 2213.561, 1e-3);
+  test::onePoint(*m, 0, -1500, 0, 0.8 * m->VzRd);
+  checkSectionHSQ(*m);
+  EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
+  EXPECT_EQ(m->sectionRow1Text[2], "-1500.0/1503.8 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.997495, 2e-6);
+}
+
 // --- the flat bar and the general profile ---------------------------------------
 
 // Flat bar 200 x 20 S355 (A = 4000 mm2, Npl,Rd = 1420 kN, Wpl = 200 000

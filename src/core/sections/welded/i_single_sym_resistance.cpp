@@ -24,6 +24,12 @@
 // - Bending about z and its reductions are those of the I sections with the
 //   mean flange b = (b1 + b2) / 2, tf = (tf1 + tf2) / 2 (calcMVzRdI,
 //   calcMNzRdI).
+// - MV,y,Rd takes off the moment that the web at (1 - rho) fy loses in the
+//   plastic (classes 1, 2) or elastic distribution of the three plates,
+//   each about its own neutral axis (6.2.8(3)), not the web's share of
+//   (6.30), which holds for equal flanges only: the axis moves towards the
+//   larger flange as the web weakens. Class 4 takes it from the gross
+//   plates.
 // - MN,y,Rd comes from the plastic stress distribution of the three plates
 //   under NEd (6.2.9.1(2)), about the gross centroid where NEd acts, not
 //   from (6.36) and its small-force waiver of 6.2.9.1(4), which 6.2.9.1(5)
@@ -33,6 +39,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
 #include "sections/welded/i_single_sym.h"
@@ -161,12 +168,13 @@ void calcCapacityISingleSym(Model& m) {
 void calcShearBucklingISingleSym(Model& m) { shearResistances(m, m.NEd, m.MyEd); }
 
 double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
+  // EN 1993-1-1 6.2.8(3): the web at (1 - rho) fy costs the moment of the
+  // section whose web it weakens, plastic or elastic by the class
+  // (sections/high_shear.h); (6.30) holds for equal flanges only.
   const double rho = shearReduction(m.VzEd, m.VzRd);
-  const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
-  const double divisor = plasticResistance(m, cls) ? 4 : 6;
-  // EN 1993-1-1 (6.30) for the web's share.
-  return static_cast<float>(momentResistanceISingleSym(m, cls, My) -
-                            moment(m, rho * web / divisor));
+  const double lost =
+      webShearMomentLoss(m, flangedWebSection(m, 1, true), rho, plasticResistance(m, cls));
+  return static_cast<float>(momentResistanceISingleSym(m, cls, My) - lost);
 }
 
 void calcMVzRdISingleSym(Model& m) { calcMVzRdI(m); }
@@ -175,7 +183,7 @@ namespace {
 
 // One plate of the section between the heights z0 and z1 (mm up from the
 // underside), its width and its design strength (MPa).
-struct Plate {
+struct StressPlate {
   double z0, z1, width, strength;
   double force(double a, double b) const {  // N, over [a, b] within the plate
     return std::max(0.0, std::min(b, z1) - std::max(a, z0)) * width * strength;
@@ -196,11 +204,11 @@ void calcMNyRdISingleSym(Model& m) {
   const double fy = m.fy / m.gammaM0;
   const double fyWeb = (1 - shearReduction(m.VzEd, m.VzRd)) * fy;
   const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
-  const Plate plates[] = {{0, tf2, m.b2, fy},
+  const StressPlate plates[] = {{0, tf2, m.b2, fy},
                           {tf2, h - tf1, m.tw, fyWeb},
                           {h - tf1, h, m.b1, fy}};
   double total = 0;
-  for (const Plate& p : plates) total += p.force(0, h);
+  for (const StressPlate& p : plates) total += p.force(0, h);
   const double N = 1000 * m.NEd;
   if (!(std::fabs(N) < total)) {  // the axial force uses up the section
     m.MNyRd = 0;
@@ -212,7 +220,7 @@ void calcMNyRdISingleSym(Model& m) {
   const bool topCompressed = m.MyEd > 0;
   const double below = (total + (topCompressed ? -N : N)) / 2;
   double zp = h, reached = 0;
-  for (const Plate& p : plates) {
+  for (const StressPlate& p : plates) {
     const double f = p.force(0, h);
     if (reached + f >= below) {
       const double perMm = p.width * p.strength;  // 0 for a web that shear uses up
@@ -227,7 +235,7 @@ void calcMNyRdISingleSym(Model& m) {
   // for a negative one), so both cases read the same sum.
   const double e = m.ezel;
   double M = 0;
-  for (const Plate& p : plates) M += p.moment(zp, h, e) - p.moment(0, zp, e);
+  for (const StressPlate& p : plates) M += p.moment(zp, h, e) - p.moment(0, zp, e);
   // Never above MV,y,Rd: about the gross centroid the plastic moment of a
   // single-symmetric section can grow with NEd for one sign of the moment;
   // the resistance of bending alone bounds it, on the safe side.
