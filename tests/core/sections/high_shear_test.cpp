@@ -14,6 +14,8 @@
 #include "core/sections/rolled/family_rows.h"
 #include "core/sections/section_rows.h"
 #include "core/sections/welded/hsq_fixture.h"
+#include "checks/result_row.h"
+#include "model/float_faults.h"
 #include "model/model.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
@@ -477,6 +479,33 @@ TEST(HighShearGeneralProfile, ShearReducesTheTypedProfile) {
   EXPECT_EQ(m->sectionRow2Text[2], "300.0/263.4 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.138952, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// A shear at 1.2 times the shear resistance (rho = 1) with axial force
+// and bending leaves the tube (its whole section the shear area) and the
+// general profile (the whole My,Rd reduced) no resistance: row 2 is red
+// with 999.99 and nothing divides by 0.
+TEST(HighShearUsedUp, NoResistanceLeftIsARedRowWithoutAFault) {
+  for (int16_t type : {section::Tube, section::General}) {
+    SCOPED_TRACE(type);
+    auto m = test::designModel();
+    m->sectionType = type;
+    m->dTube = 219.1f, m->tTube = 10;
+    m->AxGeneral = 10000, m->AzGeneral = 4000, m->AyGeneral = 6000;
+    m->WplyGeneral = 1.2e6f, m->WplzGeneral = 0.5e6f;
+    m->WelyGeneral = 1.0e6f, m->WelzGeneral = 0.35e6f;
+    m->classNGeneral = m->classMyGeneral = m->classMzGeneral = 1;
+    m->steelGrade = test::kS355;
+    calcSection(*m);
+    test::onePoint(*m, 300, 20, 0, 1.2 * m->VzRd);
+    clearFloatingPointFaults();
+    if (type == section::Tube) checkSectionTube(*m);
+    else checkSectionGeneral(*m);
+    EXPECT_EQ(raisedFloatingPointFaults(), 0);
+    EXPECT_NEAR(m->sectionRow2IR, kNoResistanceRatio, 1e-3);
+    EXPECT_EQ(m->sectionRow2Text[3], "999.99");
+    EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  }
 }
 
 }  // namespace
