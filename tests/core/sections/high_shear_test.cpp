@@ -481,6 +481,51 @@ TEST(HighShearGeneralProfile, ShearReducesTheTypedProfile) {
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
+// The same profile typed class 3 for axial force (class 1 for the
+// moments): under N with a moment it is class 3 (the less favourable of
+// the typed classes), so the linear sum takes the elastic resistance,
+// reduced by the same (1 - rho), and the axial resistance of the section
+// whose shear area carries (1 - rho) fy. Mel,y,Rd = 1.0e6 x 355e-6 = 355,
+// Mel,z,Rd = 0.35e6 x 355e-6 = 124.25 kNm; Vy,Rd = 6000 x 355 / sqrt(3) /
+// 1000 = 1229.756 kN.
+// N 1000, My 300, Vz = 0.8 Vz,Rd: rho = 0.6^2 = 0.36,
+//   MV,y,Rd = 0.64 x 355 = 227.2 kNm, NV,Rd = 3550 - 0.36 x 4000 x 0.355 =
+//   3038.8 kN: 1000 / 3038.8 + 300 / 227.2 = 0.329077 + 1.320423 =
+//   1.649500 (row 1, bending alone in the typed class 1: 300 / (0.64 x
+//   426) = 300 / 272.64 = 1.100352).
+// N 1000, My 100, Mz 50 with also Vy = 0.6 Vy,Rd (rho 0.2^2 = 0.04):
+//   MV,z,Rd = 0.96 x 124.25 = 119.28 kNm, NV,Rd = 3550 - 511.2 - 0.04 x
+//   6000 x 0.355 = 3550 - 511.2 - 85.2 = 2953.6 kN:
+//   1000 / 2953.6 + 100 / 227.2 + 50 / 119.28 = 0.338570 + 0.440141 +
+//   0.419182 = 1.197893, above the sums with one moment (1000 / 3038.8 +
+//   100 / 227.2 = 0.769218; 1000 / 3464.8 + 50 / 119.28 = 0.707799).
+TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
+  auto m = test::designModel();
+  m->sectionType = section::General;
+  m->AxGeneral = 10000, m->AzGeneral = 4000, m->AyGeneral = 6000;
+  m->WplyGeneral = 1.2e6f, m->WplzGeneral = 0.5e6f;
+  m->WelyGeneral = 1.0e6f, m->WelzGeneral = 0.35e6f;
+  m->classNGeneral = 3;
+  m->classMyGeneral = m->classMzGeneral = 1;
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  test::onePoint(*m, 1000, 300, 0, 0.8 * m->VzRd);
+  checkSectionGeneral(*m);
+  EXPECT_EQ(m->sectionRow1Text[2], "300.0/272.6 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 1.100352, 1e-5);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/3038.8+300.0/227.2 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.649500, 1e-5);
+
+  test::onePoint(*m, 1000, 100, 50, 0.8 * m->VzRd, 0.6 * m->VyRd);
+  checkSectionGeneral(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/2953.6+100.0/227.2+50.0/119.3 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.197893, 1e-5);
+}
+
 // A shear at 1.2 times the shear resistance (rho = 1) with axial force
 // and bending leaves the tube (its whole section the shear area) and the
 // general profile (the whole My,Rd reduced) no resistance: row 2 is red

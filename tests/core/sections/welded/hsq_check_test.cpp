@@ -324,8 +324,11 @@ TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
 }
 
 // A moment resistance that shear takes away (MyRd2 100 kNm, Vz,Ed = VzRd:
-// rho = 1, MV = 100 - 680.493 = -580.5 < 0) is a failing row, not a pass:
-// the resistance shows as 0.0 and the ratio as 999.99. With web buckling
+// rho = 1, the webs carry nothing; the flanges alone: centroid 534.382 up,
+// Iy = 3.330931e9 mm4, Wel,min = 6 233 243 mm3, loss (8 209 652 -
+// 6 233 243) x 355e-6 = 701.625 kNm, above the webs' own share 680.493;
+// MV = 100 - 701.625 = -601.6 < 0) is a failing row, not a pass: the
+// resistance shows as 0.0 and the ratio as 999.99. With web buckling
 // not taken into account the webs take 6.2.8, not EN 1993-1-5 7.1.
 TEST_F(HSQSlenderCheck, NoResistanceLeftIsARedRow) {
   m->ignoreWebBuckling = kTrue;
