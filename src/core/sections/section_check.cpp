@@ -20,14 +20,19 @@
 //   the moment by Wel fy (6.2.9.2), one of class 4 by Weff fy (6.2.9.3).
 //   Its axial term divides by A fy / gamma M0 up to class 3, also for a
 //   section of class 4 in uniform compression (the point stays elastic
-//   over the gross area), and by Aeff fy / gamma M0 in class 4.
+//   over the gross area), and by Aeff fy / gamma M0 in class 4. Where a
+//   shear is high the axial term, as the moment, is that of the section
+//   whose shear area carries (1 - rho) fy (6.2.10(3)): the shear of each
+//   moment the sum takes; in class 4 its whole shear area comes off Aeff.
 // - Where the set gives the resistances at the two extreme fibres about y
 //   (elasticFibresY: a section whose fibres lie at different distances)
 //   and they are elastic, the linear sum is taken at each fibre with the
 //   modulus of that fibre (6.2.9.2(1), (6.42)), not with the smaller
-//   modulus for both terms. Where the fibre at which the axial stress
-//   opposes the bending governs, the row shows it as "IR = My,Ed/My,Rd-
-//   NEd/NRd = " with |NEd|.
+//   modulus for both terms; under high shear each fibre's MV,y,Rd and the
+//   axial term are those of the section whose shear area carries
+//   (1 - rho) fy. Where the fibre at which the axial stress opposes the
+//   bending governs, the row shows it as "IR = My,Ed/My,Rd-NEd/NRd = "
+//   with |NEd|.
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
@@ -47,6 +52,7 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/web_shear_bending.h"
 
 namespace membrix {
@@ -184,13 +190,25 @@ class PointChecks {
   std::string over(double E, double R) const {
     return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
   }
-  // NEd over the axial resistance of a linear sum in class cls, as the
-  // numbers of a row show it and as its ratio.
-  std::string axialNumbers(double cls) const {
-    return f(m_.NEd) + "/" + f(linearSumAxialResistance(m_, cls));
+  // The axial resistance of a linear sum in class cls, EN 1993-1-1
+  // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
+  // the shear area of Vz where the sum takes My, that of Vy where it takes
+  // Mz (each rho 0 while its shear is low).
+  double axialResistance(double cls, bool withMy, bool withMz) const {
+    const Model& m = m_;
+    ReducedShearArea vz, vy;
+    if (withMy) vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
+    if (withMz) vy = reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
+    return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
   }
-  double axialRatio(double cls) const {
-    return std::abs(m_.NEd / linearSumAxialResistance(m_, cls));
+  // NEd over that resistance, as the numbers of a row show it and as its
+  // ratio: kNoResistanceRatio where shear has used it up.
+  std::string axialNumbers(double cls, bool withMy, bool withMz) const {
+    return f(m_.NEd) + "/" + f(axialResistance(cls, withMy, withMz));
+  }
+  double axialRatio(double cls, bool withMy, bool withMz) const {
+    const double NRd = axialResistance(cls, withMy, withMz);
+    return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;
   }
 
   // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
@@ -277,10 +295,12 @@ class PointChecks {
     const double cls = m.sectionClassCurrent;
     if (a.aboutY && axialWithBendingAtFibres(cls, high)) return;
     const double MV = m.*a.MVRd;
-    const double IR = MV > 0 ? axialRatio(cls) + ratio(M, MV) : kNoResistanceRatio;
+    const double axial = axialRatio(cls, a.aboutY, !a.aboutY);
+    const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
+                                                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{high ? a.linearShear : a.linear,
-                      axialNumbers(cls) + "+" + over(M, MV) + " = ",
+                      axialNumbers(cls, a.aboutY, !a.aboutY) + "+" + over(M, MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -298,8 +318,10 @@ class PointChecks {
     double MV;     // MV,y,Rd of the governing fibre
   };
   // nullopt where the set has no fibres or they are not elastic for the
-  // class cls; the ratio of Mz, where it takes part, is mz.
-  std::optional<FibreSum> fibreSum(double cls, double mz) const {
+  // class cls; the ratio of Mz, where it takes part (withMz), is mz. The
+  // axial term is that of the sum's shears (axialResistance): Vz's, and
+  // Vy's with Mz.
+  std::optional<FibreSum> fibreSum(double cls, double mz, bool withMz) const {
     Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
     const int16_t current = m.sectionClassCurrent;
@@ -313,7 +335,8 @@ class PointChecks {
     const double MVadd = compression ? fibres.compressed : fibres.other;
     const double MVopp = compression ? fibres.other : fibres.compressed;
     if (!(MVadd > 0 && MVopp > 0)) return FibreSum{kNoResistanceRatio, false, MVadd};
-    const double a = axialRatio(cls);
+    const double a = axialRatio(cls, true, withMz);
+    if (!(a < kNoResistanceRatio)) return FibreSum{kNoResistanceRatio, false, MVadd};
     const double add = a + ratio(m.MyEd, MVadd) + mz;
     const double opp = std::fabs(ratio(m.MyEd, MVopp) - a) + mz;
     if (opp > add) return FibreSum{opp, true, MVopp};
@@ -321,24 +344,24 @@ class PointChecks {
   }
   // NEd over the axial resistance where it opposes the bending: its
   // magnitude after a minus sign.
-  std::string opposedAxialNumbers(double cls) const {
-    return f(std::fabs(m_.NEd)) + "/" + f(linearSumAxialResistance(m_, cls));
+  std::string opposedAxialNumbers(double cls, bool withMz) const {
+    return f(std::fabs(m_.NEd)) + "/" + f(axialResistance(cls, true, withMz));
   }
 
   // The linear sum of axial force and My at each fibre; false where the
   // section takes the sum of the smaller modulus.
   bool axialWithBendingAtFibres(double cls, bool high) {
     Model& m = m_;
-    const std::optional<FibreSum> sum = fibreSum(cls, 0);
+    const std::optional<FibreSum> sum = fibreSum(cls, 0, false);
     if (!sum) return false;
     const FibreSum s = *sum;
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
       if (s.opposed)
         return RowTexts{high ? "IR = My,Ed/MV,y,Rd-NEd/NRd = " : "IR = My,Ed/My,Rd-NEd/NRd = ",
-                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + " = ",
+                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls, false) + " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
-                      axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
+                      axialNumbers(cls, true, false) + "+" + over(m.MyEd, s.MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
     return true;
@@ -421,8 +444,9 @@ class PointChecks {
       withClass(cls, &SectionDesignSet::calcMVzRd);
     }
     const std::optional<FibreSum> fibres =
-        m.MVzRd > 0 ? fibreSum(cls >= 3 ? cls : m.sectionClassNMy, ratio(m.MzEd, m.MVzRd))
-                    : std::nullopt;
+        m.MVzRd > 0
+            ? fibreSum(cls >= 3 ? cls : m.sectionClassNMy, ratio(m.MzEd, m.MVzRd), true)
+            : std::nullopt;
     if (fibres) {
       const FibreSum s = *fibres;
       const std::string Mz = over(m.MzEd, m.MVzRd);
@@ -432,24 +456,28 @@ class PointChecks {
           return RowTexts{std::string(highVzWithN() ? "IR = My,Ed/MV,y,Rd-NEd/NRd"
                                                     : "IR = My,Ed/My,Rd-NEd/NRd") +
                               zTerm,
-                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + "+" + Mz + " = ",
+                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls, true) + "+" + Mz +
+                              " = ",
                           where("L; Ch 6.2.1/6.2.9)")};
         return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
                                                   : "IR = NEd/NRd+My,Ed/My,Rd") +
                             zTerm,
-                        axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz + " = ",
+                        axialNumbers(cls, true, true) + "+" + over(m.MyEd, s.MV) + "+" + Mz +
+                            " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       });
       return;
     }
-    const double IR = m.MVyRd > 0 && m.MVzRd > 0
-                          ? axialRatio(cls) + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
+    const double axial = axialRatio(cls, true, true);
+    const double IR = m.MVyRd > 0 && m.MVzRd > 0 && axial < kNoResistanceRatio
+                          ? axial + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{
           std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
               (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
+          axialNumbers(cls, true, true) + "+" + over(m.MyEd, m.MVyRd) + "+" +
+              over(m.MzEd, m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -467,10 +495,12 @@ class PointChecks {
     m.MyEd = MyPoint + (set_.bendingClassY ? dMy : std::fabs(dMy));
     const double Mz = m.MzEd + std::fabs(dMz);
     // The point is class 4 (shiftActs): every term takes the resistances
-    // of (6.44), Aeff and Weff, also a moment without a shift of its own.
-    double IR = axialRatio(4);
-    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
-    bool usedUp = false;
+    // of (6.44), Aeff and Weff, also a moment without a shift of its own;
+    // the axial term those of the shear areas of the moments it takes.
+    const bool withMy = m.MyEd != 0, withMz = Mz != 0;
+    double IR = axialRatio(4, withMy, withMz);
+    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4, withMy, withMz);
+    bool usedUp = !(IR < kNoResistanceRatio);
     if (m.MyEd != 0) {
       withClass(4, &SectionDesignSet::calcMVyRd);
       usedUp = usedUp || !(m.MVyRd > 0);

@@ -29,7 +29,10 @@ struct Model;
 // classifyNMy / classifyNMz: the class under N (kN, compression positive)
 // with M (kNm); calcMVyRd / calcMVzRd: MVyRd / MVzRd for VzEd / VyEd and
 // sectionClassCurrent; calcMNyRd / calcMNzRd: MNyRd / MNzRd from them for
-// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote.
+// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote;
+// shearAreaVz / shearAreaVy: the shear area (mm2) whose yield strength a
+// high VzEd / VyEd reduces to (1 - rho) fy (EN 1993-1-1 6.2.8(3)), the
+// walls that calcMVyRd / calcMVzRd take (high_shear.h).
 //
 // A section with two bending cases about y (unequal flanges) adds:
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
@@ -63,6 +66,8 @@ struct SectionDesignSet {
   void (*calcMNyRd)(Model&);
   void (*calcMNzRd)(Model&);
   void (*calcShearBuckling)(Model&);
+  double (*shearAreaVz)(const Model&);
+  double (*shearAreaVy)(const Model&);
   int16_t (*bendingClassY)(const Model&) = nullptr;
   ElasticFibres (*elasticFibresY)(Model&) = nullptr;
   WebShearBending (*webShearY)(Model&) = nullptr;
@@ -87,7 +92,10 @@ double shiftMomentZ(const Model& m);
 // the actions of the check: under compression in class 4 Nc,Rd (Aeff fy /
 // gamma M0); otherwise A fy / gamma M0 (NtRd), also for a section of class
 // 4 in uniform compression that the moment makes class 3 or better, which
-// stays elastic over its gross area.
+// stays elastic over its gross area. Where a shear is high the checks take
+// it for the section whose shear area carries (1 - rho) fy (6.2.10(3),
+// shearReducedAxialResistance): that of Vz in a sum with My, that of Vy in
+// a sum with Mz.
 double linearSumAxialResistance(const Model& m, double cls);
 
 // "(M+dM)" or "(M-dM)": a moment and the moment NEd eN added to it, each

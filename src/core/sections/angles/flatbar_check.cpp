@@ -12,6 +12,9 @@
 //   My,Ed/My,Rd (with |NEd/NRd| for the combined row), finite and above 1,
 //   instead of dividing by 0. An axial force at or above NRd (n >= 1,
 //   MN,y,Rd <= 0) takes the linear sum of 6.2.1(7) in the combined row.
+// - With high shear the whole rectangle carries (1 - rho) fy (6.2.10(3)):
+//   MN,y,Rd takes n = |NEd| / ((1 - rho) NRd), and the linear sum divides
+//   NEd by (1 - rho) NRd, as MV,y,Rd = (1 - rho) Mpl,y,Rd.
 // - The axial row names the position of calculation point 5 only where
 //   that point exists; with fewer points it names none.
 // - Lateral-torsional buckling is checked whenever a moment My acts, with
@@ -36,6 +39,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
+#include "sections/high_shear.h"
 #include "sections/section_check.h"
 
 namespace membrix {
@@ -46,6 +50,18 @@ std::string f2(const Model& m, double v) { return fmt(m, v, "0.00"); }
 
 // Shear is high above half the shear resistance (EN 1993-1-1 6.2.8(2)).
 bool highShear(const Model& m) { return m.VzEd > 0.5 * m.VzRd; }
+
+// The whole rectangle is the shear area (hw = h, tw = t): a high shear
+// leaves it (1 - rho) fy (6.2.8(3)).
+ReducedShearArea shearArea(const Model& m) {
+  return reducedShearArea(m.VzEd, m.VzRd, static_cast<double>(m.hw) * m.tw);
+}
+
+// NRd of the section whose shear area carries (1 - rho) fy (6.2.10(3)),
+// (1 - rho) NRd.
+double axialResistance(const Model& m) {
+  return shearReducedAxialResistance(m, m.NRd, {shearArea(m)});
+}
 
 // The bending row at one point, row 1.
 void bending(Model& m, const std::string& at) {
@@ -67,7 +83,7 @@ void bending(Model& m, const std::string& at) {
 
 // Axial force with bending at one point, row 2.
 void axialWithBending(Model& m, const std::string& at) {
-  const std::string N = f1(m, m.NEd) + "/" + f1(m, m.NRd) + "+";
+  const std::string N = f1(m, m.NEd) + "/" + f1(m, axialResistance(m)) + "+";
   const std::string M = f1(m, m.MyEd);
   const bool high = highShear(m);
   if (m.conservativeControl == 0 && m.MNyRd > 0) {
@@ -76,17 +92,19 @@ void axialWithBending(Model& m, const std::string& at) {
                     M + "/" + f1(m, m.MNyRd) + " = ", at + "L; Ch 6.2.9)");
     return;
   }
-  // EN 1993-1-1 6.2.1(7): the linear sum.
+  // EN 1993-1-1 6.2.1(7): the linear sum, MV,y,Rd and NV,Rd both (1 -
+  // rho) of the gross ones (rho < 1 here).
   if (m.MVyRd > 0) {
-    raiseRow(m, sectionRow2(m), std::abs(m.NEd / m.NRd) + m.MyEd / m.MVyRd,
+    raiseRow(m, sectionRow2(m), std::abs(m.NEd / axialResistance(m)) + m.MyEd / m.MVyRd,
                     high ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
                     N + M + "/" + f1(m, m.MVyRd) + " = ", at + "L; Ch 6.2.1/6.2.9)");
     return;
   }
+  const std::string gross = f1(m, m.NEd) + "/" + f1(m, m.NRd) + "+";
   raiseRow(m, sectionRow2(m),
                   std::abs(m.NEd / m.NRd) + m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
                   "IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
-                  N + f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + "+" + M + "/" +
+                  gross + f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + "+" + M + "/" +
                       f1(m, m.MplyRd) + " = ",
                   at + "L; Ch 6.2.1/6.2.9)");
 }
@@ -155,18 +173,19 @@ bool compression(Model& m, double& irY, double& irZ) {
 
 void calcMVNRdFlatbar(Model& m) {
   // EN 1993-1-1 6.2.8(3): rho = (2 VEd / Vpl,Rd - 1)^2 above half Vpl,Rd.
-  double rho = 0;
-  if (m.VzEd > 0.5 * m.VzRd) {
-    rho = std::pow(2 * m.VzEd / m.VzRd - 1, 2);
-    if (rho > 1) rho = 1;
-  }
   // The shear area is the whole rectangle (hw = h, tw = t): MV = (1 - rho)
   // Mpl.
+  const ReducedShearArea shear = shearArea(m);
   const double tw = m.tw, hw = m.hw;
-  m.MVyRd = m.MplyRd - rho * tw * hw * hw / 4 / 1e6 * m.fy / m.gammaM0;
-  const double N = m.NEd > 0 ? m.NcRd : m.NtRd;
+  m.MVyRd = m.MplyRd - shear.rho * tw * hw * hw / 4 / 1e6 * m.fy / m.gammaM0;
+  // Plastic interaction of a rectangle: M = Mpl (1 - n^2), for the
+  // rectangle at (1 - rho) fy (6.2.10(3)): n = |NEd| / ((1 - rho) NRd).
+  const double N = shearReducedAxialResistance(m, m.NEd > 0 ? m.NcRd : m.NtRd, {shear});
+  if (!(N > 0)) {
+    m.MNyRd = 0;
+    return;
+  }
   const float n = static_cast<float>(std::abs(m.NEd / N));
-  // Plastic interaction of a rectangle: M = Mpl (1 - n^2).
   m.MNyRd = (1 - double(n) * n) * m.MVyRd;
 }
 

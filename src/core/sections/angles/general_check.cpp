@@ -1,9 +1,10 @@
 // Cross-section checks of the general profile at the calculation points,
 // EN 1993-1-1: tension 6.2.3, compression 6.2.4, bending 6.2.5, shear
-// 6.2.6, bending and axial force 6.2.9 ((6.41) with alpha = 2 and beta =
-// 5 n >= 1 of 6.2.9.1(6)) or the linear sum of 6.2.1(7). Forces kN,
-// moments kNm. The profile's shear areas carry the shear: no moment is
-// reduced for it.
+// 6.2.6, bending and shear 6.2.8, bending and axial force 6.2.9 ((6.41)
+// with alpha = 2 and beta = 5 n >= 1 of 6.2.9.1(6)) or the linear sum of
+// 6.2.1(7). Forces kN, moments kNm. A high shear reduces the point's
+// moment resistances and, with axial force, the section the reductions and
+// the linear sum take (calcMVRdGeneral, calcMNRdGeneral, 6.2.10(3)).
 //
 // Rows of the section control, each with the largest IR of its group:
 //   row 1  axial force alone; bending about y; bending about z
@@ -29,6 +30,11 @@
 //   (checkBucklingGeneral): My,Rk and Mz,Rk of Table 6.7, the forms of the
 //   interaction factors and the Wy of chi_LT in (6.61) and (6.62) follow
 //   them, not the classes typed for the moments.
+// - The rules given for the profile reduce no moment for shear; EN 1993-1-1
+//   6.2.8 does, so the rows name MV,Rd (Ch 6.2.8) and MVN,Rd where the
+//   shear is high, and a resistance that shear has used up shows as 0.0
+//   with kNoResistanceRatio. The linear sums take the resistance of the
+//   class under N and M reduced by the same (1 - rho).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -39,6 +45,7 @@
 #include "model/model.h"
 #include "sections/section_check.h"
 #include "sections/angles/general_profile.h"
+#include "sections/high_shear.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
@@ -51,14 +58,18 @@ class PointChecks {
   void run() {
     Model& m = m_;
     const bool N = m.NEd != 0, My = m.MyEd != 0, Mz = m.MzEd != 0;
+    // The resistances of the point's shear (6.2.8) and axial force.
+    calcMVRdGeneral(m);
+    calcMNRdGeneral(m);
     m.sectionClassCurrent = static_cast<int16_t>(m.sectionClassMy);
+    const bool highVz = m.VzEd >= 0.5 * m.VzRd, highVy = m.VyEd >= 0.5 * m.VyRd;
     if (My)
-      raise(1, m.MyEd / m.MVyRd, "IR = My,Ed/My,Rd = ", ratio(m.MyEd, m.MVyRd),
-            "L; Ch 6.2.5)");
+      raise(1, over(m.MyEd, m.MVyRd), highVz ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
+            ratio(m.MyEd, m.MVyRd), highVz ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
     if (Mz) {
       m.sectionClassCurrent = static_cast<int16_t>(m.sectionClassMz);
-      raise(1, m.MzEd / m.MVzRd, "IR = Mz,Ed/Mz,Rd = ", ratio(m.MzEd, m.MVzRd),
-            "L; Ch 6.2.5)");
+      raise(1, over(m.MzEd, m.MVzRd), highVy ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/Mz,Rd = ",
+            ratio(m.MzEd, m.MVzRd), highVy ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)");
     }
     if (My && Mz && !N) biaxialBending();
     if (N && My) axialWithBending(m.MyEd, m.MNyRd, 'y');
@@ -70,8 +81,27 @@ class PointChecks {
  private:
   std::string f(double v) const { return fmt(m_, v, "0.0"); }
   std::string exponent(double v) const { return fmt(m_, v, "0.00"); }
-  std::string ratio(double a, double b) const { return f(a) + "/" + f(b) + " = "; }
-  std::string axial() const { return f(m_.NEd) + "/" + f(m_.NRd) + "+"; }
+  std::string ratio(double a, double b) const {
+    return f(a) + "/" + f(b > 0 ? b : 0.0) + " = ";
+  }
+  // |M| / R, or kNoResistanceRatio where shear has used R up.
+  static double over(double M, double R) { return R > 0 ? std::fabs(M) / R : kNoResistanceRatio; }
+
+  // NRd of the section whose shear areas carry (1 - rho) fy (6.2.10(3)):
+  // that of Az in a sum with My, of Ay in a sum with Mz.
+  double axialResistance(bool withMy, bool withMz) const {
+    ReducedShearArea vz, vy;
+    if (withMy) vz = shearAreaVzGeneral(m_);
+    if (withMz) vy = shearAreaVyGeneral(m_);
+    return shearReducedAxialResistance(m_, m_.NRd, {vz, vy});
+  }
+  std::string axial(bool withMy, bool withMz) const {
+    return f(m_.NEd) + "/" + f(axialResistance(withMy, withMz)) + "+";
+  }
+  double axialRatio(bool withMy, bool withMz) const {
+    const double NRd = axialResistance(withMy, withMz);
+    return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;
+  }
 
   bool plastic(double cls) const {
     return plasticResistance(m_, cls) && m_.conservativeControl == 0;
@@ -85,28 +115,40 @@ class PointChecks {
   // EN 1993-1-1 (6.41) without axial force (alpha 2, beta 1), or the sum.
   void biaxialBending() {
     Model& m = m_;
-    const double ry = m.MyEd / m.MVyRd, rz = m.MzEd / m.MVzRd;
+    const double ry = over(m.MyEd, m.MVyRd), rz = over(m.MzEd, m.MVzRd);
+    const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
+    const bool highVz = m.VzEd >= 0.5 * m.VzRd, highVy = m.VyEd >= 0.5 * m.VyRd;
     if (plastic(m.sectionClassMy) && plastic(m.sectionClassMz)) {
-      raise(2, std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
-            std::string("IR = [My,Ed/My,Rd]^alfa") + " + [Mz,Ed/Mz,Rd]^beta = ",
-            "[" + f(m.MyEd) + "/" + f(m.MVyRd) + "]^" + exponent(m.alfaBiaxial) + "+(" +
-                f(m.MzEd) + "/" + f(m.MVzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
+      raise(2,
+            usedUp ? kNoResistanceRatio
+                   : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
+            std::string(highVz ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
+                (highVy ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "),
+            "[" + f(m.MyEd) + "/" + f(std::max(0.0, m.MVyRd)) + "]^" +
+                exponent(m.alfaBiaxial) + "+(" + f(m.MzEd) + "/" +
+                f(std::max(0.0, m.MVzRd)) + ")^" + exponent(m.betaBiaxial) + " = ",
             "L; Ch 6.2.5/6.2.9)");
     } else {
-      raise(2, ry + rz, std::string("IR = My,Ed/My,Rd") + " + Mz,Ed/Mz,Rd = ",
-            f(m.MyEd) + "/" + f(m.MVyRd) + "+" + ratio(m.MzEd, m.MVzRd), "L; Ch 6.2.1)");
+      raise(2, usedUp ? kNoResistanceRatio : ry + rz,
+            std::string(highVz ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
+                (highVy ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "),
+            f(m.MyEd) + "/" + f(std::max(0.0, m.MVyRd)) + "+" + ratio(m.MzEd, m.MVzRd),
+            "L; Ch 6.2.1)");
     }
     // The colour follows the row's IR after every evaluation.
     m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
   }
 
   // The moment resistance of class cls about y or z: plastic in classes 1
-  // and 2 without the elastic-design setting, else elastic. The profile
-  // has no shear reduction, so that of the typed class is MV,Rd.
+  // and 2 without the elastic-design setting, else elastic; reduced for
+  // the point's shear as calcMVRdGeneral reduces that of the typed class,
+  // (1 - rho) of it (6.2.8(3)).
   double classResistance(double cls, char axis) const {
     const Model& m = m_;
-    if (axis == 'y') return plasticResistance(m, cls) ? m.MplyRd : m.MelyRd;
-    return plasticResistance(m, cls) ? double(m.MplzRd) : double(m.MelzRd);
+    if (axis == 'y')
+      return (1 - shearAreaVzGeneral(m).rho) * (plasticResistance(m, cls) ? m.MplyRd : m.MelyRd);
+    return (1 - shearAreaVyGeneral(m).rho) *
+           (plasticResistance(m, cls) ? double(m.MplzRd) : double(m.MelzRd));
   }
   // The end of a clause that names the class of the check.
   std::string withClass(const char* clause, int16_t cls) const {
@@ -125,14 +167,19 @@ class PointChecks {
                                     : classifyGeneralNMz(m, N, static_cast<float>(M));
     m.sectionClassCurrent = cls;
     const std::string Myz = axis == 'y' ? "My" : "Mz";
+    const bool y = axis == 'y';
+    const bool high = y ? m.VzEd > 0.5 * m.VzRd : m.VyEd > 0.5 * m.VyRd;
     if (plastic(cls) && MN > 0) {
-      raise(2, M / MN, "IR = " + Myz + ",Ed/MN," + axis + ",Rd = ", ratio(M, MN),
-            withClass("L; Ch 6.2.9)", cls));
+      raise(2, M / MN, "IR = " + Myz + (high ? ",Ed/MVN," : ",Ed/MN,") + axis + ",Rd = ",
+            ratio(M, MN), withClass("L; Ch 6.2.9)", cls));
       return;
     }
-    const double MRd = classResistance(cls, axis);
-    raise(2, std::abs(m.NEd / m.NRd) + M / MRd, "IR = NEd/NRd+" + Myz + ",Ed/" + Myz + ",Rd = ",
-          axial() + ratio(M, MRd), withClass("L; Ch 6.2.1/6.2.9)", cls));
+    const double MV = classResistance(cls, axis);
+    const double axialTerm = axialRatio(y, !y);
+    raise(2,
+          MV > 0 && axialTerm < kNoResistanceRatio ? axialTerm + M / MV : kNoResistanceRatio,
+          "IR = NEd/NRd+" + Myz + ",Ed/" + (high ? std::string("MV,") + axis : Myz) + ",Rd = ",
+          axial(y, !y) + ratio(M, MV), withClass("L; Ch 6.2.1/6.2.9)", cls));
   }
 
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
@@ -146,20 +193,26 @@ class PointChecks {
     const int16_t clsZ = classifyGeneralNMz(m, N, static_cast<float>(m.MzEd));
     const int16_t cls = std::max(clsY, clsZ);
     m.sectionClassCurrent = cls;
+    const bool highVz = m.VzEd > 0.5 * m.VzRd, highVy = m.VyEd > 0.5 * m.VyRd;
     if (plastic(clsY) && plastic(clsZ) && m.MNyRd > 0 && m.MNzRd > 0) {
       raise(2,
             std::pow(m.MyEd / m.MNyRd, m.alfaBiaxial) +
                 std::pow(std::abs(m.MzEd / m.MNzRd), double(m.betaBiaxial)),
-            std::string("IR = (My,Ed/MN,y,Rd)^alfa ") + " + (Mz,Ed/MN,z,Rd)^beta = ",
+            std::string(highVz ? "IR = (My,Ed/MVN,y,Rd)^alfa " : "IR = (My,Ed/MN,y,Rd)^alfa ") +
+                (highVy ? " + (Mz,Ed/MVN,z,Rd)^beta = " : " + (Mz,Ed/MN,z,Rd)^beta = "),
             "(" + f(m.MyEd) + "/" + f(m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                 f(m.MzEd) + "/" + f(m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
             withClass("L; Ch 6.2.9)", cls));
     } else {
       const double MyRd = classResistance(cls >= 3 ? cls : clsY, 'y');
       const double MzRd = classResistance(cls >= 3 ? cls : clsZ, 'z');
-      raise(2, std::abs(m.NEd / m.NRd) + m.MyEd / MyRd + m.MzEd / MzRd,
-            std::string("IR = NEd/NRd+My,Ed/My,Rd") + "+Mz,Ed/Mz,Rd = ",
-            axial() + f(m.MyEd) + "/" + f(MyRd) + "+" + ratio(m.MzEd, MzRd),
+      const double axialTerm = axialRatio(true, true);
+      const bool usedUp = !(MyRd > 0 && MzRd > 0 && axialTerm < kNoResistanceRatio);
+      raise(2, usedUp ? kNoResistanceRatio : axialTerm + m.MyEd / MyRd + m.MzEd / MzRd,
+            std::string(highVz ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
+                (highVy ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
+            axial(true, true) + f(m.MyEd) + "/" + f(std::max(0.0, MyRd)) + "+" +
+                ratio(m.MzEd, MzRd),
             withClass("L; Ch 6.2.1/6.2.9)", cls));
     }
     m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
@@ -177,7 +230,6 @@ void checkSectionGeneral(Model& m) {
   setBiaxialExponentsI(m);
   // Axial force alone, once.
   checkAxialForce(m, " (");
-  calcMNRdGeneral(m);
   forEachPoint(m, [](Model& mm, double x) { PointChecks(mm, x).run(); });
   finishSectionChecks(m);
 }

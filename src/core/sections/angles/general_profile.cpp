@@ -11,6 +11,13 @@
 // - The class of the profile under axial force with a moment is not one of
 //   the typed classes: it is the less favourable of the class typed for N
 //   and that for the moment (classifyGeneralNMy, classifyGeneralNMz).
+// - Shear reduces the moment resistances (EN 1993-1-1 6.2.8), which the
+//   rules given for the profile leave out. Having no geometry of its shear
+//   areas, the profile takes (1 - rho) of the whole M,Rd, the least that a
+//   section with (1 - rho) fy in part of it resists; with axial force the
+//   reductions of 6.2.9.1 take n and a of the section whose Az (Ay)
+//   carries (1 - rho) fy (6.2.10(3)), and the linear sum divides NEd by its
+//   Npl,Rd.
 // - Mpl,Rd and Mel,Rd about both axes are the profile's own (the Annex A
 //   interaction factors read Mpl,Rd), as are Aeff and Weff (equal to A and
 //   Wel: the profile has no class 4).
@@ -20,6 +27,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/general_profile.h"
+#include "sections/high_shear.h"
 #include "sections/loader_support.h"
 #include "sections/rolled/i_design.h"
 
@@ -77,7 +85,8 @@ void calcCapacityGeneral(Model& m) {
   m.Wy = plasticY ? m.Wply : m.Wely;
   m.MzRd = plasticResistance(m, m.sectionClassMz) ? m.MplzRd : m.MelzRd;
 
-  // No reduction for shear: the profile's shear areas carry the shear.
+  // Without shear; the checks reduce them for the shear of each point
+  // (calcMVRdGeneral).
   m.MVyRd = m.MyRd;
   m.MVzRd = m.MzRd;
 
@@ -115,22 +124,42 @@ int16_t classifyGeneralNMz(Model& m, float N, float M) {
   return classUnderAxialForce(m, N, M, m.classMzGeneral);
 }
 
+ReducedShearArea shearAreaVzGeneral(const Model& m) {
+  return reducedShearArea(m.VzEd, m.VzRd, m.webArea);
+}
+
+ReducedShearArea shearAreaVyGeneral(const Model& m) {
+  return reducedShearArea(m.VyEd, m.VyRd, m.flangeArea);
+}
+
+void calcMVRdGeneral(Model& m) {
+  // EN 1993-1-1 6.2.8(3) with the whole moment resistance reduced: the
+  // profile gives no geometry of its shear area.
+  m.MVyRd = (1 - shearAreaVzGeneral(m).rho) * m.MyRd;
+  m.MVzRd = (1 - shearAreaVyGeneral(m).rho) * m.MzRd;
+}
+
 void calcMNRdGeneral(Model& m) {
   const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
-  const double n = static_cast<float>(N / m.NcRd);
-  double a = m.webArea / static_cast<double>(m.A);
-  if (a > 0.5) a = 0.5;
+  // The sections whose shear areas carry (1 - rho) fy (6.2.10(3)): Az lies
+  // in the web that a counts, Ay outside it.
+  const ReducedShearArea vz = shearAreaVzGeneral(m), vy = shearAreaVyGeneral(m);
+  const ShearReducedSection sy = shearReducedSection(m, vz, m.webArea, true);
+  const ShearReducedSection sz = shearReducedSection(m, vy, m.webArea, false);
 
   // (6.36) and 6.2.9.1(4) about y.
-  double MNy = m.MVyRd * (1 - n) / (1 - 0.5 * a);
+  const double ny = static_cast<float>(reducedAxialRatio(m, sy));
+  double MNy = m.MVyRd * (1 - ny) / (1 - 0.5 * sy.a);
   if (MNy > m.MVyRd) MNy = m.MVyRd;
-  if (N <= 0.5 * m.webArea * fy / g0 / 1000 && N <= 0.25 * m.NtRd) MNy = m.MVyRd;
+  if (N <= 0.5 * (1 - vz.rho) * m.webArea * fy / g0 / 1000 && N <= 0.25 * sy.Npl)
+    MNy = m.MVyRd;
   m.MNyRd = MNy < 0 ? 0 : MNy;
 
   // (6.38) and 6.2.9.1(4) about z.
+  const double nz = static_cast<float>(reducedAxialRatio(m, sz));
   double MNz = m.MVzRd;
-  if (n > a) {
-    const double r = (n - a) / (1 - a);
+  if (nz > sz.a) {
+    const double r = (nz - sz.a) / (1 - sz.a);
     MNz = m.MVzRd * (1 - r * r);
   }
   if (N <= m.webArea * fy / g0 / 1000) MNz = m.MVzRd;

@@ -35,18 +35,31 @@ void setSectionGeneral(Model& m);
 
 // tmax = 40 and setMaterial (fy of the grade up to 40 mm); Nt,Rd = Nc,Rd;
 // My,Rd and Wy by the class for My (plastic for classes 1-2 without the
-// elastic-design setting, else elastic), Mz,Rd and Wz likewise; MV = M (no
-// shear reduction); the gamma M1 resistances; Vz,Rd with Az = eta x Az,
-// Vy,Rd with Ay. The reductions for axial force follow the axial force of
-// the check (calcMNRdGeneral).
+// elastic-design setting, else elastic), Mz,Rd and Wz likewise; MV = M
+// (the section without shear); the gamma M1 resistances; Vz,Rd with Az =
+// eta x Az, Vy,Rd with Ay. The reductions for shear and axial force follow
+// the actions of the check (calcMVRdGeneral, calcMNRdGeneral).
 void calcCapacityGeneral(Model& m);
 
+// The typed shear areas at (1 - rho) fy for VzEd over VzRd (Az) and VyEd
+// over VyRd (Ay), EN 1993-1-1 6.2.8(3).
+struct ReducedShearArea;
+ReducedShearArea shearAreaVzGeneral(const Model& m);
+ReducedShearArea shearAreaVyGeneral(const Model& m);
+
+// MV,y,Rd = (1 - rho) My,Rd for VzEd and MV,z,Rd = (1 - rho) Mz,Rd for
+// VyEd: the whole resistance reduced, as the profile gives no geometry of
+// its shear areas (rho 0 up to half the shear resistance).
+void calcMVRdGeneral(Model& m);
+
 // EN 1993-1-1 6.2.9.1(5) with the web area a = Az / A, at most 0.5, and n
-// = |NEd| / Nc,Rd: MN,y,Rd = MV,y,Rd (1 - n) / (1 - 0.5 a), at most
-// MV,y,Rd; MN,z,Rd = MV,z,Rd (1 - ((n - a) / (1 - a))^2) for n > a, else
-// MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while |NEd|
-// <= 0.5 Az fy / gammaM0 and <= 0.25 Nt,Rd, about z while |NEd| <= Az fy /
-// gammaM0.
+// = |NEd| / Npl,Rd, both of the section whose shear area carries (1 - rho)
+// fy where the shear of the axis is high (6.2.10(3); Az about y, in the
+// web, Ay about z, outside it): MN,y,Rd = MV,y,Rd (1 - n) / (1 - 0.5 a), at
+// most MV,y,Rd; MN,z,Rd = MV,z,Rd (1 - ((n - a) / (1 - a))^2) for n > a,
+// else MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while
+// |NEd| <= 0.5 (1 - rho) Az fy / gammaM0 and <= 0.25 Npl,Rd, about z while
+// |NEd| <= Az fy / gammaM0.
 void calcMNRdGeneral(Model& m);
 
 // EN 1993-1-1 5.5.2(6): the class of the profile under N (kN, compression

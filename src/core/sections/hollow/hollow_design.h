@@ -66,8 +66,15 @@ bool buckleInShear(const Model& m, double hw, double t);
 void calcMVyRdHollow(Model& m);
 void calcMVzRdHollow(Model& m);
 
+// The shear areas whose yield strength a high shear reduces (EN 1993-1-1
+// 6.2.8(3)), the walls MV,y,Rd and MV,z,Rd take: the webs 2 hw tw for Vz,
+// the flanges 2 innerWidth tf for Vy (mm2).
+double shearAreaVzHollow(const Model& m);
+double shearAreaVyHollow(const Model& m);
+
 // MVyRd and MVzRd reduced for NEd, EN 1993-1-1 (6.39) and (6.40): MNyRd and
-// MNzRd, never below 0.
+// MNzRd, never below 0. Where VzEd (VyEd) exceeds half VzRd (VyRd), n and
+// aw (af) are those of the section whose webs (flanges) carry (1 - rho) fy.
 void calcMNyRdHollow(Model& m);
 void calcMNzRdHollow(Model& m);
 

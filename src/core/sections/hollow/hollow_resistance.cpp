@@ -19,6 +19,11 @@
 //   than a stocky one.
 // - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
 //   formulas alone give negative resistances.
+// - With high shear, (6.39) and (6.40) take n and aw (af) of the section
+//   whose shear area carries (1 - rho) fy (EN 1993-1-1 6.2.10(3)), not of
+//   the gross section: the walls that MV,Rd takes, 2 hw tw for Vz and
+//   2 innerWidth tf for Vy (also for the rolled sections, whose Vz,Rd
+//   takes A h / (b + h)).
 // - calcCapacityHollow also leaves the section's own shear resistances
 //   VczRd and VcyRd, so that the window, shown before the member checks,
 //   never shows those of an earlier section.
@@ -28,6 +33,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/resistances.h"
 #include "sections/shear_buckling.h"
@@ -84,6 +90,10 @@ void calcCapacityHollow(Model& m) {
   m.Az = Az;
 }
 
+double shearAreaVzHollow(const Model& m) { return 2.0 * m.hw * m.tw; }
+
+double shearAreaVyHollow(const Model& m) { return 2.0 * m.innerWidth * m.tf; }
+
 void calcMVyRdHollow(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const double webs = 2.0 * m.tw * m.hw * m.hw;  // (2 tw) hw^2
@@ -106,24 +116,32 @@ void calcMVzRdHollow(Model& m) {
 
 namespace {
 
-// M (1 - n) / (1 - 0.5 a) with a at most 0.5, at most M and never below 0.
-double reducedForAxialForce(const Model& m, double M, double a) {
-  const double n = std::fabs(m.NEd / m.NtRd);
-  a = std::min(0.5, a);
-  return std::max(0.0, std::min(M, M * (1 - n) / (1 - 0.5 * a)));
+// M (1 - n) / (1 - 0.5 a) of the reduced section s (n = |NEd| / its
+// Npl,Rd, a at most 0.5), at most M and never below 0.
+double reducedForAxialForce(const Model& m, double M, const ShearReducedSection& s) {
+  const double n = reducedAxialRatio(m, s);
+  return std::max(0.0, std::min(M, M * (1 - n) / (1 - 0.5 * s.a)));
 }
 
 }  // namespace
 
 void calcMNyRdHollow(Model& m) {
   // EN 1993-1-1 (6.39): aw = (A - 2 b tf) / A, the area outside both
-  // flanges (for the welded box with its own flange thickness).
-  m.MNyRd = reducedForAxialForce(m, m.MVyRd, (m.A - 2.0 * m.b * m.tf) / m.A);
+  // flanges (for the welded box with its own flange thickness); n and aw
+  // of the section whose webs carry (1 - rho) fy where Vz is high
+  // (6.2.10(3)), the webs lying in the part aw counts.
+  const ReducedShearArea webs = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzHollow(m));
+  m.MNyRd = reducedForAxialForce(
+      m, m.MVyRd, shearReducedSection(m, webs, m.A - 2.0 * m.b * m.tf, true));
 }
 
 void calcMNzRdHollow(Model& m) {
-  // EN 1993-1-1 (6.40): af = (A - 2 h t) / A.
-  m.MNzRd = static_cast<float>(reducedForAxialForce(m, m.MVzRd, (m.A - 2.0 * m.h * m.tw) / m.A));
+  // EN 1993-1-1 (6.40): af = (A - 2 h t) / A; n and af of the section
+  // whose flanges carry (1 - rho) fy where Vy is high, the flanges lying in
+  // the part af counts.
+  const ReducedShearArea flanges = reducedShearArea(m.VyEd, m.VyRd, shearAreaVyHollow(m));
+  m.MNzRd = static_cast<float>(reducedForAxialForce(
+      m, m.MVzRd, shearReducedSection(m, flanges, m.A - 2.0 * m.h * m.tw, true)));
 }
 
 }  // namespace membrix

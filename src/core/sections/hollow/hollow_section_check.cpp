@@ -28,9 +28,10 @@ namespace {
 // Walls that buckle in shear take EN 1993-1-5 7.1 about the axis of their
 // shear.
 constexpr SectionDesignSet kHollowDesignSet{
-    classifyHollowNMy, classifyHollowNMz, calcMVyRdHollow,        calcMVzRdHollow,
-    calcMNyRdHollow,   calcMNzRdHollow,   calcShearBucklingHollow, nullptr,
-    nullptr,           webShearBendingHollowY, webShearBendingHollowZ};
+    classifyHollowNMy,      classifyHollowNMz,      calcMVyRdHollow,   calcMVzRdHollow,
+    calcMNyRdHollow,        calcMNzRdHollow,        calcShearBucklingHollow,
+    shearAreaVzHollow,      shearAreaVyHollow,      nullptr,
+    nullptr,                webShearBendingHollowY, webShearBendingHollowZ};
 
 // EN 1993-1-1 (6.41) for rectangular hollow sections: 1.66 / (1 - 1.13 n^2)
 // with n = NEd / Npl,Rd, at most 6.

@@ -3,7 +3,9 @@
 // tube's design set. The tube is one class for every action; its moment
 // resistances are reduced for shear over the whole section, (1 - rho) MRd,
 // and for axial force by (1 - n^1.7), n = |NEd| / Npl,Rd; the biaxial
-// exponents of 6.2.9.1(6) are 2 and 2.
+// exponents of 6.2.9.1(6) are 2 and 2. With high shear the whole section
+// carries (1 - rho) fy (6.2.10(3)): n divides NEd by (1 - rho) Npl,Rd, and
+// the linear sum of a class 3 tube takes that axial resistance.
 //
 // Where the shared checks meet a resistance used up (rho = 1 at VEd >= VRd,
 // or n >= 1), they raise the row with a ratio above any limit or take the
@@ -16,6 +18,7 @@
 #include "model/errors.h"
 #include "model/not_covered.h"
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/hollow/tube_section.h"
 #include "sections/section_check.h"
 #include "sections/shear_buckling.h"
@@ -33,13 +36,21 @@ void tubeShear(Model& m) {
   m.stiffenerNote = ")";
 }
 
+// The whole section carries the shear: a high shear reduces fy in all of
+// it, as it reduces MRd to (1 - rho) MRd.
+double wholeSection(const Model& m) { return m.A; }
+
 constexpr SectionDesignSet kTubeDesignSet{tubeClass,     tubeClass,     calcMVyRdTube,
                                           calcMVzRdTube, calcMNyRdTube, calcMNzRdTube,
-                                          tubeShear};
+                                          tubeShear,     wholeSection,  wholeSection};
 
-double axialReduction(const Model& m) {
-  const double n = std::fabs(m.NEd / m.NtRd);
-  return std::max(0.0, 1 - std::pow(n, 1.7));
+// 1 - n^1.7 with n = |NEd| / Npl,Rd of the section whose shear area, the
+// whole section, carries (1 - rho) fy for the shear VEd (6.2.10(3)):
+// (1 - rho) Npl,Rd.
+double axialReduction(const Model& m, double VEd, double VRd) {
+  const ShearReducedSection s =
+      shearReducedSection(m, reducedShearArea(VEd, VRd, wholeSection(m)), m.A, true);
+  return std::max(0.0, 1 - std::pow(std::min(1.0, reducedAxialRatio(m, s)), 1.7));
 }
 
 }  // namespace
@@ -52,9 +63,11 @@ void calcMVzRdTube(Model& m) {
   m.MVzRd = static_cast<float>((1 - shearReduction(m.VyEd, m.VyRd)) * m.MzRd);
 }
 
-void calcMNyRdTube(Model& m) { m.MNyRd = axialReduction(m) * m.MVyRd; }
+void calcMNyRdTube(Model& m) { m.MNyRd = axialReduction(m, m.VzEd, m.VzRd) * m.MVyRd; }
 
-void calcMNzRdTube(Model& m) { m.MNzRd = static_cast<float>(axialReduction(m) * m.MVzRd); }
+void calcMNzRdTube(Model& m) {
+  m.MNzRd = static_cast<float>(axialReduction(m, m.VyEd, m.VyRd) * m.MVzRd);
+}
 
 void checkSectionTube(Model& m) {
   if (m.sectionClassN > 3) throw NotCovered(kClass4TubeText);

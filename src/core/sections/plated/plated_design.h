@@ -22,6 +22,7 @@
 namespace membrix {
 
 struct Model;
+struct WebSection;
 
 // --- classification (plated_classification.cpp) ---------------------------
 // The class 1 to 4 of the case of the sign of My (kNm; My > 0 case 2,
@@ -57,6 +58,13 @@ double flangeLossPlated(const Model& m, bool top);
 void calcCapacityBoxNonSym(Model& m);
 void calcCapacityPlated(Model& m);
 void calcCapacityPlateFlatbar(Model& m);
+
+// The plates of a plated section (51 to 56) for bending about y, heights up
+// from the free end: the stiffener's flange (none for the flat bar), the
+// web, which carries Vz, and the plate; the rolled angle adds its
+// roundings (plated::roundingStrips). From the record, as the loaders
+// build them (plate_stiffener_sections.cpp, rolled_stiffener_sections.cpp).
+WebSection webSectionPlated(const Model& m);
 
 // --- member checks (plated_buckling.cpp) -----------------------------------
 // The beam cross-section check of the plated sections with NEd = 0.

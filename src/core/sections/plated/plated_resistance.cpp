@@ -9,6 +9,14 @@
 //   plated       1      eta hw tw               MyRd1GammaM1, MyRd2GammaM1
 //   flat bar     1      hw tw (no eta)          MyRd1GammaM1, MyRd2GammaM1
 //
+// MV,y,Rd of the plated sections (EN 1993-1-1 6.2.8(3)): the case's
+// resistance less the moment that the web at (1 - rho) fy loses in the
+// plastic distribution of plate, web and stiffener flange (elastic for
+// classes 3 and 4 and elastic design; class 4 from the gross plates), each
+// about its own neutral axis, where (6.30)'s web share would hold for
+// equal flanges only: the axis moves towards the larger flange as the web
+// weakens.
+//
 // The box's Mf,Rd (EN 1993-1-5 5.4(1)) comes from its own flanges b1 x tf1
 // and b2 x tf2, as for the HSQ sections: the weaker flange's force at the
 // distance of the flange mid-planes, for each compression case with the
@@ -16,7 +24,10 @@
 // shear of the beam check would otherwise rest on a flange of some other
 // section.
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/plated/plated_design.h"
+#include "sections/plated/plated_support.h"
+#include "sections/shear_buckling.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 
@@ -45,6 +56,23 @@ void lateralTorsionalResistances(Model& m) {
 }
 
 }  // namespace
+
+WebSection webSectionPlated(const Model& m) {
+  // The flat bar is the web alone, from the free end to the plate.
+  WebSection s = flangedWebSection(m, 1, m.sectionType != section::PlateFlatbar);
+  if (m.sectionType == section::PlateL)
+    for (const Plate& strip : plated::roundingStrips(m.r1, m.r2, m.tf2)) s.parts.push_back(strip);
+  return s;
+}
+
+double calcMVyRdPlated(Model& m, int16_t cls, float My) {
+  const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
+  const bool plastic = cls <= 2 && m.elasticDesign == 0;
+  const double base = cls == 4 ? (My > 0 ? double(m.MeffyRd2) : m.MeffyRd1)
+                      : plastic ? m.MplyRd
+                                : m.MelyRd;
+  return static_cast<float>(base - webShearMomentLoss(m, webSectionPlated(m), rho, plastic));
+}
 
 void calcCapacityBoxNonSym(Model& m) {
   caseResistances(m, classifyBoxNonSym);

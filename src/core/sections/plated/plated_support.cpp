@@ -57,6 +57,14 @@ void setBendingProperties(Model& m, double H, double A, double e0, double Iy,
   m.Wply = plasticModulus(plates, y);
 }
 
+std::vector<Plate> roundingStrips(double r1, double r2, double tf2) {
+  const double strip = 2 * kRoundingCentroid;
+  std::vector<Plate> strips;
+  if (r1 > 0) strips.push_back({kRounding * r1 / strip, strip * r1, 0, tf2});
+  if (r2 > 0) strips.push_back({-kRounding * r2 / strip, strip * r2, 0, tf2 - strip * r2});
+  return strips;
+}
+
 void setStiffenerValues(Model& m, double hw, double tw, double b2, double tf2,
                         double e) {
   const double Aw = hw * tw, Af = tf2 * b2;

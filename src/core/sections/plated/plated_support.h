@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace membrix {
 
@@ -46,6 +47,21 @@ void setAngleStiffener(Model& m, double b1, double tf1, double tw, double hw, do
 // axis, wherever it lies: in the plate, the web or the stiffener's flange.
 void setBendingProperties(Model& m, double H, double A, double e0, double Iy,
                           std::span<const Plate> plates);
+
+// The 32-bit value of pi the roundings of the rolled angle are formed
+// with, the area factor of a quarter-circle rounding and its centroid from
+// each face it joins (times r^2 and r).
+constexpr double kPi = 3.1415927f;
+constexpr double kRounding = 1 - kPi / 4;
+constexpr double kRoundingCentroid = 0.2234;
+
+// The roundings of the rolled angle (section type 52) as the plastic
+// neutral axis sees them, heights up from the free end: each a strip of
+// its area and centroid bearing on the flange's inner face at tf2 (0.4468
+// r high, k r / 0.4468 wide), the root fillet r1 added on the web, the toe
+// rounding r2 cut from the flange (negative width); x from 0. None for a
+// radius of 0.
+std::vector<Plate> roundingStrips(double r1, double r2, double tf2);
 
 // The stiffener values of the lateral-torsional buckling calculation:
 // stiffenerWebArea Aw = hw tw, stiffenerFlangeArea Af = tf2 b2 and the

@@ -47,12 +47,12 @@
 namespace membrix {
 namespace {
 
-// The 32-bit value of pi the roundings and surfaces are formed with.
-constexpr double kPi = 3.1415927f;
-// Area factor of a quarter-circle rounding, its centroid from each face it
-// joins and its own second moment (times r^2, r and r^4).
-constexpr double kRounding = 1 - kPi / 4;
-constexpr double kRoundingCentroid = 0.2234;
+// The 32-bit value of pi the roundings and surfaces are formed with; the
+// area factor of a quarter-circle rounding and its centroid from each face
+// it joins (times r^2 and r), with its own second moment (times r^4).
+using plated::kPi;
+using plated::kRounding;
+using plated::kRoundingCentroid;
 constexpr double kRoundingOwnI = 0.007545;
 // The outlines draw a rounded corner as two straight pieces through 0.3 r
 // from both faces.
@@ -121,9 +121,7 @@ void setSectionPlateL(Model& m) {
                     Ar * (zr - e0) * (zr - e0) + It + At * (zt - e0) * (zt - e0);
 
   std::vector<Plate> plastic(std::begin(rectangles), std::end(rectangles));
-  const double strip = 2 * kRoundingCentroid;
-  if (r1 > 0) plastic.push_back({Ar / (strip * r1), strip * r1, x0 + tw, tf2});
-  if (r2 > 0) plastic.push_back({At / (strip * r2), strip * r2, x0 + b2, tf2 - strip * r2});
+  for (const Plate& strip : plated::roundingStrips(r1, r2, tf2)) plastic.push_back(strip);
   plated::setBendingProperties(m, hL + tf1, A, e0, Iy, plastic);
 
   plated::setAngleStiffener(m, b1, tf1, tw, hL - tf2, b2, tf2);

@@ -92,6 +92,11 @@ void calcCapacityI(Model& m);
 void calcMVyRdI(Model& m);
 // Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
 void calcMVzRdI(Model& m);
+// The shear areas whose yield strength a high shear reduces (EN 1993-1-1
+// 6.2.8(3)), as MV,y,Rd and MV,z,Rd take them: the web hw tw for Vz, the
+// flanges 2 b tf for Vy (mm2).
+double shearAreaVzI(const Model& m);
+double shearAreaVyI(const Model& m);
 // MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
 // Where VzEd exceeds half VzRd, n and a are those of the section whose web
 // (hw tw) has (1 - rho) fy (6.2.10(3)).

@@ -28,6 +28,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/rolled/i_design.h"
 #include "sections/resistances.h"
 #include "sections/shear_buckling.h"
@@ -102,47 +103,46 @@ void calcMVzRdI(Model& m) {
                                W);
 }
 
+double shearAreaVzI(const Model& m) { return static_cast<double>(m.hw) * m.tw; }
+
+double shearAreaVyI(const Model& m) { return 2.0 * m.b * static_cast<double>(m.tf); }
+
 namespace {
 
 // N x fy / gamma M0 in kN for an area in mm2.
 double force(const Model& m, double area) { return area * m.fy / m.gammaM0 / 1000; }
 
 // The section that EN 1993-1-1 6.2.10(3) reduces for axial force where the
-// shear is high: its shear area (mm2) at (1 - rho) fy. Npl,Rd (kN) and a
-// of 6.2.9.1(5), the share of Npl,Rd outside the flanges (at most 0.5),
-// are those of that section, as MV,Rd is its moment resistance. The shear
-// area lies in the web (Vz) or in the flanges (Vy).
-struct AxialSection {
-  double Npl, a;
-};
-AxialSection shearReducedSection(const Model& m, double rho, double shearArea, bool inWeb) {
-  const double lost = rho * shearArea;  // mm2 of fy
-  const double web = m.A - 2.0 * m.b * m.tf - (inWeb ? lost : 0.0);
-  return {m.NtRd - force(m, lost), std::min(0.5, web / (m.A - lost))};
+// shear is high (sections/high_shear.h): Npl,Rd and a of 6.2.9.1(5), the
+// share outside the flanges, are those of the section whose shear area has
+// (1 - rho) fy, as MV,Rd is its moment resistance. The shear area lies in
+// the web (Vz) or in the flanges (Vy).
+ShearReducedSection reducedSectionI(const Model& m, const ReducedShearArea& shear,
+                                    bool inWeb) {
+  return shearReducedSection(m, shear, m.A - 2.0 * m.b * m.tf, inWeb);
 }
 
 }  // namespace
 
 void calcMNyRdI(Model& m) {
   // The web carries Vz: rho as for MV,y,Rd.
-  const double rho = shearReduction(m.VzEd, m.VzRd);
-  const double web = static_cast<double>(m.hw) * m.tw;
-  const AxialSection s = shearReducedSection(m, rho, web, true);
+  const ReducedShearArea shear = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzI(m));
+  const double web = shear.area;
+  const ShearReducedSection s = reducedSectionI(m, shear, true);
   const double N = std::fabs(m.NEd);
-  const double n = N / s.Npl;
+  const double n = reducedAxialRatio(m, s);
   // EN 1993-1-1 (6.36)
   m.MNyRd = std::min(m.MVyRd, m.MVyRd * (1 - n) / (1 - 0.5 * s.a));
   // EN 1993-1-1 (6.33), (6.34): no reduction for a small axial force.
-  if (N <= 0.5 * (1 - rho) * force(m, web) && N <= 0.25 * s.Npl) m.MNyRd = m.MVyRd;
+  if (N <= 0.5 * (1 - shear.rho) * force(m, web) && N <= 0.25 * s.Npl) m.MNyRd = m.MVyRd;
   m.MNyRd = std::max(0.0, m.MNyRd);
 }
 
 void calcMNzRdI(Model& m) {
   // The two flanges carry Vy: rho as for MV,z,Rd.
-  const double rho = shearReduction(m.VyEd, m.VyRd);
-  const AxialSection s =
-      shearReducedSection(m, rho, 2.0 * m.b * static_cast<double>(m.tf), false);
-  const double n = std::fabs(m.NEd) / s.Npl;
+  const ShearReducedSection s =
+      reducedSectionI(m, reducedShearArea(m.VyEd, m.VyRd, shearAreaVyI(m)), false);
+  const double n = reducedAxialRatio(m, s);
   // EN 1993-1-1 (6.37), (6.38)
   double MN = m.MVzRd;
   if (n > s.a) {

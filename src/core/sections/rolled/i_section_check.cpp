@@ -14,10 +14,10 @@ namespace membrix {
 namespace {
 
 // A web that buckles in shear takes EN 1993-1-5 7.1 (webShearBendingI).
-constexpr SectionDesignSet kIDesignSet{classifyINMy, classifyINMz,       calcMVyRdI,
-                                       calcMVzRdI,   calcMNyRdI,         calcMNzRdI,
-                                       calcShearBucklingI, nullptr,      nullptr,
-                                       webShearBendingI};
+constexpr SectionDesignSet kIDesignSet{classifyINMy,       classifyINMz, calcMVyRdI,
+                                       calcMVzRdI,         calcMNyRdI,   calcMNzRdI,
+                                       calcShearBucklingI, shearAreaVzI, shearAreaVyI,
+                                       nullptr,            nullptr,      webShearBendingI};
 
 }  // namespace
 

@@ -12,13 +12,14 @@
 // its IR so far: on a tie the earlier point keeps it. Forces kN, moments
 // kNm, lengths mm.
 //
-// MV,y,Rd (EN 1993-1-1 (6.30) for the webs' share):
+// MV,y,Rd (EN 1993-1-1 6.2.8(3), sections/high_shear.h):
 //   rho = (2 VzEd / VzRd - 1)^2 above half VzRd, else 0, at most 1
-//   MV = base - rho nw tw hw^2 / k fy / gamma M0
-// HSQ: base My,Rd of the case (with its flange-loading factor), k = 6 for
-// classes 3 and 4 or elastic design, else 4; plated: Meff,y,Rd of the case
-// for class 4 (k 6), Mpl,y,Rd for classes 1 and 2 without elastic design
-// (k 4), Mel,y,Rd otherwise (k 6).
+//   MV = base - the moment the web(s) lose at (1 - rho) fy
+// HSQ: base My,Rd of the case (with its flange-loading factor), the loss
+// elastic for classes 3 and 4 or elastic design, else plastic; plated
+// (calcMVyRdPlated, plated_resistance.cpp): Meff,y,Rd of the case for
+// class 4, Mpl,y,Rd for classes 1 and 2 without elastic design (plastic
+// loss), Mel,y,Rd otherwise.
 //
 // Shear: a web with hw / tw below 72 epsilon / eta keeps VzRd of the
 // resistances; a slender one takes the web contribution with k_tau of the
@@ -37,6 +38,12 @@
 // Where this departs from the plain rules:
 // - The flange-loading factor is in My,Rd of the case once; MV,y,Rd does
 //   not multiply it again.
+// - MV,y,Rd takes off the moment the webs at (1 - rho) fy lose in the
+//   plastic (or elastic) distribution of the section's plates, each about
+//   its own neutral axis, not the webs' share of (6.30), which EN 1993-1-1
+//   6.2.8(5) gives for equal flanges: with unequal flanges the axis moves
+//   towards the larger flange as the webs weaken. Class 4 and the upgraded
+//   web (code 23) take the loss of the gross plates.
 // - Without transverse stiffeners the panel length of the flange
 //   contribution is the member length, as for the I sections: aStiffener
 //   can be shorter than the member and would overstate it.
@@ -64,6 +71,7 @@
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/plated/plated_design.h"
 #include "sections/section_check.h"
 #include "sections/shear_buckling.h"
@@ -92,14 +100,6 @@ double ratio(double action, double resistance) {
 
 // A resistance as a row shows it: 0.0 when used up.
 double shown(double resistance) { return resistance > 0 ? resistance : 0.0; }
-
-// My,Rd less the webs' share under shear, EN 1993-1-1 (6.30): base (kNm),
-// nw webs, k = 4 (plastic) or 6 (elastic).
-double reducedForShear(const Model& m, double base, double nw, double k) {
-  const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
-  const double web = nw * m.tw * double(m.hw) * m.hw / k;
-  return static_cast<float>(base - rho * web * m.fy / m.gammaM0 / 1e6);
-}
 
 // An overloaded bottom flange of an HSQ section (its transverse bending
 // under the uniform load, mEd > mRd) in row 2, mEd and mRd in kNm/m. The
@@ -311,13 +311,11 @@ constexpr BeamFamily kPlated{calcMVyRdPlated, calcShearBucklingPlated, nullptr,
 double calcMVyRdHSQ(Model& m, int16_t cls, float My) {
   const double base = My > 0 ? m.MyRd2 : double(m.MyRd1);
   const bool elastic = cls == 3 || cls == 4 || m.elasticDesign != 0;
-  return reducedForShear(m, base, 2, elastic ? 6 : 4);
-}
-
-double calcMVyRdPlated(Model& m, int16_t cls, float My) {
-  if (cls == 4) return reducedForShear(m, My > 0 ? double(m.MeffyRd2) : m.MeffyRd1, 1, 6);
-  if (cls <= 2 && m.elasticDesign == 0) return reducedForShear(m, m.MplyRd, 1, 4);
-  return reducedForShear(m, m.MelyRd, 1, 6);
+  // The two webs between the bottom flange and the top flange (type 27:
+  // flange 2 and flange 1).
+  const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
+  return static_cast<float>(
+      base - webShearMomentLoss(m, flangedWebSection(m, 2, true), rho, !elastic));
 }
 
 void calcShearBucklingHSQ(Model& m) { shearBuckling(m, 2, true, m.MyEd); }

@@ -41,10 +41,13 @@ void calcMVyRd(Model& m) {
   m.MVyRd = calcMVyRdISingleSym(m, m.sectionClassCurrent, static_cast<float>(m.MyEd));
 }
 
+// The web carries Vz; Vy the flanges, as MV,z,Rd takes them (those of the
+// I with the mean flange).
 constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
+    shearAreaVzI,          shearAreaVyI,
     bendingClassY,         elasticFibresISingleSym,
     webShearBendingISingleSym};
 

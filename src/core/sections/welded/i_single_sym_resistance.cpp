@@ -24,18 +24,26 @@
 // - Bending about z and its reductions are those of the I sections with the
 //   mean flange b = (b1 + b2) / 2, tf = (tf1 + tf2) / 2 (calcMVzRdI,
 //   calcMNzRdI).
+// - MV,y,Rd takes off the moment that the web at (1 - rho) fy loses in the
+//   plastic (classes 1, 2) or elastic distribution of the three plates,
+//   each about its own neutral axis (6.2.8(3)), not the web's share of
+//   (6.30), which holds for equal flanges only: the axis moves towards the
+//   larger flange as the web weakens. Class 4 takes it from the gross
+//   plates. The linear sum at each fibre (elasticFibresISingleSym) takes
+//   the loss of that fibre's modulus.
 // - MN,y,Rd comes from the plastic stress distribution of the three plates
 //   under NEd (6.2.9.1(2)), about the gross centroid where NEd acts, not
 //   from (6.36) and its small-force waiver of 6.2.9.1(4), which 6.2.9.1(5)
 //   gives for doubly symmetric sections only. It is never above MV,y,Rd.
 // - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
 // - A web that buckles in shear takes EN 1993-1-5 7.1 in place of the
-//   reduction of (6.30) with rho from Vb,Rd (webShearBendingISingleSym).
+//   reduction of 6.2.8 with rho from Vb,Rd (webShearBendingISingleSym).
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
 #include "sections/web_shear_bending.h"
@@ -180,25 +188,28 @@ WebShearBending webShearBendingISingleSym(Model& m) {
 }
 
 double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
+  // EN 1993-1-1 6.2.8(3): the web at (1 - rho) fy costs the moment of the
+  // section whose web it weakens, plastic or elastic by the class
+  // (sections/high_shear.h); (6.30) holds for equal flanges only.
   const double rho = shearReduction(m.VzEd, m.VzRd);
-  const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
-  const double divisor = plasticResistance(m, cls) ? 4 : 6;
-  // EN 1993-1-1 (6.30) for the web's share.
-  return static_cast<float>(momentResistanceISingleSym(m, cls, My) -
-                            moment(m, rho * web / divisor));
+  const double lost =
+      webShearMomentLoss(m, flangedWebSection(m, 1, true), rho, plasticResistance(m, cls));
+  return static_cast<float>(momentResistanceISingleSym(m, cls, My) - lost);
 }
 
 ElasticFibres elasticFibresISingleSym(Model& m) {
   const int16_t cls = m.sectionClassCurrent;
   if (cls == 4 || plasticResistance(m, cls)) return {};
-  // EN 1993-1-1 (6.30): the web's elastic share as calcMVyRdISingleSym
-  // takes it.
+  // EN 1993-1-1 6.2.8(3): each fibre loses what the web at (1 - rho) fy
+  // costs its modulus, as calcMVyRdISingleSym takes it at the smaller one.
   const double rho = shearReduction(m.VzEd, m.VzRd);
-  const double web = moment(m, rho * static_cast<double>(m.hw) * m.hw * m.tw / 6);
-  const bool top = m.MyEd > 0;  // the top fibre compressed
-  const double compressed = top ? m.Welyt : m.Welyb, other = top ? m.Welyb : m.Welyt;
-  return {true, static_cast<float>(moment(m, compressed) - web),
-          static_cast<float>(moment(m, other) - web)};
+  const FibreMomentLoss lost = webShearFibreLoss(m, flangedWebSection(m, 1, true), rho);
+  const double top = moment(m, m.Welyt) - lost.top;
+  const double bottom = moment(m, m.Welyb) - lost.bottom;
+  // A positive moment compresses the top fibre.
+  const bool topCompressed = m.MyEd > 0;
+  return {true, static_cast<float>(topCompressed ? top : bottom),
+          static_cast<float>(topCompressed ? bottom : top)};
 }
 
 void calcMVzRdISingleSym(Model& m) { calcMVzRdI(m); }
@@ -207,7 +218,7 @@ namespace {
 
 // One plate of the section between the heights z0 and z1 (mm up from the
 // underside), its width and its design strength (MPa).
-struct Plate {
+struct StressPlate {
   double z0, z1, width, strength;
   double force(double a, double b) const {  // N, over [a, b] within the plate
     return std::max(0.0, std::min(b, z1) - std::max(a, z0)) * width * strength;
@@ -219,22 +230,23 @@ struct Plate {
 };
 
 // The three plates up from the underside: bottom flange, web, top flange.
-std::array<Plate, 3> platesOf(const Model& m, double fy, double fyWeb) {
+std::array<StressPlate, 3> platesOf(const Model& m, double fy, double fyWeb) {
   const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
-  return {Plate{0, tf2, m.b2, fy}, Plate{tf2, h - tf1, m.tw, fyWeb},
-          Plate{h - tf1, h, m.b1, fy}};
+  return {StressPlate{0, tf2, m.b2, fy}, StressPlate{tf2, h - tf1, m.tw, fyWeb},
+          StressPlate{h - tf1, h, m.b1, fy}};
 }
 
 // The height of the plastic neutral axis of the plates under N (N,
 // compression positive): the compressed side (above for topCompressed)
 // carries the other side's force plus N, so the force below is (total -+
 // N) / 2; within 0 and h.
-double plasticAxis(const std::array<Plate, 3>& plates, double h, double N, bool topCompressed) {
+double plasticAxis(const std::array<StressPlate, 3>& plates, double h, double N,
+                   bool topCompressed) {
   double total = 0;
-  for (const Plate& p : plates) total += p.force(0, h);
+  for (const StressPlate& p : plates) total += p.force(0, h);
   const double below = std::clamp((total + (topCompressed ? -N : N)) / 2, 0.0, total);
   double reached = 0;
-  for (const Plate& p : plates) {
+  for (const StressPlate& p : plates) {
     const double f = p.force(0, h);
     if (f > 0 && reached + f >= below) {
       const double perMm = p.width * p.strength;
@@ -261,9 +273,9 @@ void calcMNyRdISingleSym(Model& m) {
   const double fy = m.fy / m.gammaM0;
   const double fyWeb = (1 - shearReduction(m.VzEd, m.VzRd)) * fy;
   const double h = m.h;
-  const std::array<Plate, 3> plates = platesOf(m, fy, fyWeb);
+  const std::array<StressPlate, 3> plates = platesOf(m, fy, fyWeb);
   double total = 0;
-  for (const Plate& p : plates) total += p.force(0, h);
+  for (const StressPlate& p : plates) total += p.force(0, h);
   const double N = 1000 * m.NEd;
   if (!(std::fabs(N) < total)) {  // the axial force uses up the section
     m.MNyRd = 0;
@@ -280,7 +292,7 @@ void calcMNyRdISingleSym(Model& m) {
   // for a negative one), so both cases read the same sum.
   const double e = m.ezel;
   double M = 0;
-  for (const Plate& p : plates) M += p.moment(zp, h, e) - p.moment(0, zp, e);
+  for (const StressPlate& p : plates) M += p.moment(zp, h, e) - p.moment(0, zp, e);
   // Never above MV,y,Rd: about the gross centroid the plastic moment of a
   // single-symmetric section can grow with NEd for one sign of the moment;
   // the resistance of bending alone bounds it, on the safe side.

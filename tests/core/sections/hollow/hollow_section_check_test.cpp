@@ -7,8 +7,13 @@
 //   MN,Rd = 23.572 x 0.698727 / 0.767380 = 21.4632 kNm,
 //   alpha = beta = 1.66 / (1 - 1.13 x 0.0907654) = 1.849716
 // Vz = 150 kN: rho = (300 / 191.637 - 1)^2 = 0.319745,
-//   MV,y,Rd = 23.572 - 0.319745 x 7.18875 = 21.2734 kNm,
-//   MVN,y,Rd = 21.2734 x 0.910535 = 19.3702 kNm
+//   MV,y,Rd = 23.572 - 0.319745 x 7.18875 = 21.2734 kNm;
+//   (6.39) for the section whose webs 2 hw t = 2 x 90 x 5 = 900 mm2 carry
+//   (1 - rho) fy (6.2.10(3)): 287.770 mm2 lost, Npl,V,Rd = 1582.230 x
+//   0.355 = 561.692 kN, n = 200 / 561.692 = 0.356067, aw = (1870 - 1000
+//   - 287.770) / 1582.230 = 0.367981,
+//   MVN,y,Rd = 21.2734 x 0.643933 / 0.816010 = 16.7874 kNm
+//   (n and aw of the gross section gave 19.3702)
 //
 // A point takes the resistances of its class under NEd with its moment
 // (EN 1993-1-1 5.5.2(2), 6.2.9.2, 6.2.9.3), worked on the CFRHS 200x100x4
@@ -119,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "95.8/191.6 = ", "0.50",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.5}},
                      1.66},
-        // High shear with axial force: 12 / 19.3702 = 0.619507; My alone
+        // High shear with axial force: 12 / 16.7874 = 0.714823; My alone
         // 12 / 21.2734 = 0.564085; Vz 150 / 191.637 = 0.782730.
         OnePointCase{"HighShearWithAxialForce", 200, 12, 0, 150, 0,
                      {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "12.0/21.3 = ", "0.56",
                                   " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.564085},
-                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "12.0/19.4 = ", "0.62",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.619507},
+                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "12.0/16.8 = ", "0.71",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.714823},
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "150.0/191.6 = ", "0.78",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.782730}},
                      1.849716},

@@ -60,19 +60,28 @@ TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
 }
 
 // High shear, Vz,Ed = 200 > 135.68: rho = (400 / 271.355 - 1)^2 =
-// 0.474083^2 = 0.224755; the web's share (class 4, elastic) 10 x 200^2 /
-// 6 x 235e-6 = 15.6667 kNm; MV,y,Rd = 29.178 - 0.224755 x 15.6667 =
-// 29.178 - 3.5212 = 25.657, IR = 20 / 25.657 = 0.7795. Shear: hw / tw =
-// 20 < 60, VczRd = VzRd: IR = 200 / 271.355 = 0.7370.
+// 0.474083^2 = 0.224755. Class 4, elastic: the section whose flat bar
+// (the web, 10 x 200 under the plate 600 x 10) carries (1 - rho) fy, the
+// bar 7.75245 mm wide:
+//   whole: centroid 178.75 up from the bar's tip, Iy = 23 254 167 mm4,
+//     Wel,min = Iy / 178.75 = 130 093.2 mm3 (the tip)
+//   reduced: centroid 183.438 up, Iy = 18 802 166 mm4, Wel,min = Iy /
+//     183.438 = 102 498.6 mm3
+//   loss 27 594.7 x 235e-6 = 6.4847 kNm (the bar's own share 0.224755 x
+//   10 x 200^2 / 6 x 235e-6 = 3.5212 kNm leaves out that the axis lies
+//   far from the bar's middle)
+// MV,y,Rd = 29.178 - 6.4847 = 22.693, IR = 20 / 22.693 = 0.8813 (was
+// 25.657, 0.7795). Shear: hw / tw = 20 < 60, VczRd = VzRd: IR = 200 /
+// 271.355 = 0.7370.
 TEST_F(FlatbarBeamCheck, HighShear) {
   checkAt(20, -200);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "20.0/25.7 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "20.0/22.7 = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
-  EXPECT_NEAR(m->MVyRd, 25.657, 1e-3);
-  EXPECT_NEAR(m->sectionRow1IR, 20 / 25.657, 1e-4);
+  EXPECT_NEAR(m->MVyRd, 22.693, 1e-3);
+  EXPECT_NEAR(m->sectionRow1IR, 20 / 22.693, 1e-4);
   EXPECT_NEAR(m->sectionRow3IR, 200 / 271.355, 1e-5);
-  EXPECT_NEAR(m->sectionIRMax, 20 / 25.657, 1e-4);
+  EXPECT_NEAR(m->sectionIRMax, 20 / 22.693, 1e-4);
 }
 
 // The slender box of plated_design_test.cpp (S355, eps = 0.813617): webs

@@ -236,14 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
         // / 1000 = 1721.659 kN, Vy,Ed = 1032.995 kN, rho = 0.04; the shear
         // area is both flanges, whose elastic modulus about z is 2 tf b^2 /
         // 6: MV,z,Rd = 149.3367 - 0.04 x 2 x 14 x 300^2 / 6 x 355 / 1e6 =
-        // 143.3727; 50 / 143.3727 = 0.348742; row 2 0.125196 + 0.348742 =
-        // 0.473938; shear 1032.995 / (1721.659 / 1.5) = 0.9.
+        // 143.3727; 50 / 143.3727 = 0.348742; row 2 with the flanges at
+        // (1 - rho) fy (6.2.10(3)), NV,Rd = 3993.75 - 0.04 x 8400 x 0.355 =
+        // 3874.47 kN: 0.129050 + 0.348742 = 0.477792 (with A fy 0.473938);
+        // shear 1032.995 / (1721.659 / 1.5) = 0.9.
         OnePointCase{"CompressionMzAndHighShearClass3", Section::HEA300, 500, 0, 50, -0.6, 0, 0,
                      {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "50.0/143.4 = ", "0.35",
                                   " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.348742},
                       ExpectedRow{"IR = NEd/NRd+Mz,Ed/MV,z,Rd = ",
-                                  "500.0/3993.8+50.0/143.4 = ", "0.47",
-                                  " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen, 0.473938},
+                                  "500.0/3874.5+50.0/143.4 = ", "0.48",
+                                  " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorGreen, 0.477792},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "1033.0/1147.8 = ", "0.90",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
         // N 400, My 60, Mz 20, class 2: beta = 5 x 0.316322 = 1.581609.
@@ -272,8 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
         // z. Every row that divides by it shows 0.0 and the ratio 999.99,
         // red, with no division by 0: bending alone, with the axial force
         // 100 kN (MN,z,Rd = 0, so the linear sum; Nc,Rd = 6900 x 235 / 1000
-        // = 1621.5 kN), and biaxial bending with My 50 (Mpl,y,Rd = 762 000 x
-        // 235 / 1e6 = 179.07 kNm).
+        // = 1621.5 kN less the flanges 2 x 125 x 16.2 = 4050 mm2 that rho =
+        // 1 takes out, 951.75 kN: 669.75 kN), and biaxial bending with My 50
+        // (Mpl,y,Rd = 762 000 x 235 / 1e6 = 179.07 kNm).
         OnePointCase{"ShearLeavesNoResistanceAboutZ", Section::INP300, 0, 0, 10, 830, 0, 0,
                      {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "10.0/0.0 = ", "999.99",
                                   " > 1.0 (0.50L; Ch 6.2.8)", kColorRed, 999.99},
@@ -284,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                      830, 0, 0,
                      {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "10.0/0.0 = ", "999.99",
                                   " > 1.0 (0.50L; Ch 6.2.8)", kColorRed, 999.99},
-                      ExpectedRow{"IR = NEd/NRd+Mz,Ed/MV,z,Rd = ", "100.0/1621.5+10.0/0.0 = ",
+                      ExpectedRow{"IR = NEd/NRd+Mz,Ed/MV,z,Rd = ", "100.0/669.7+10.0/0.0 = ",
                                   "999.99", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed,
                                   999.99},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "830.0/366.3 = ", "2.27",

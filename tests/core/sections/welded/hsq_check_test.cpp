@@ -89,6 +89,42 @@ TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
   EXPECT_NEAR(m->sectionRow1IR, 0.983104, 2e-6);
 }
 
+// With web buckling not taken into account the webs take EN 1993-1-1
+// 6.2.8(3), not 7.1: bending at 400 kNm with Vz,Ed = 800 > 0.5 VzRd,
+//   rho = (2 x 800 / 861.017 - 1)^2 = 0.858267^2 = 0.736623
+//   class 4, elastic: the section whose webs carry (1 - rho) fy, the webs
+//   12 x 0.263377 = 3.16053 mm wide (top flange 300 x 25 at 975 to 1000,
+//   webs 15 to 994, bottom flange 430 x 15):
+//     whole: A = 25 698 mm2, centroid 520.721 up, Iy = 4.274939e9 mm4,
+//       Wel,min = Iy / 520.721 = 8 209 652 mm3 (the bottom face)
+//     reduced: A = 17 044.16 mm2, centroid 528.957 up, Iy = 3.580323e9,
+//       Wel,min = Iy / 528.957 = 6 768 645 mm3
+//     loss (8 209 652 - 6 768 645) x 355e-6 = 511.557 kNm, above the webs'
+//     own share 0.736623 x 2 x 6 x 979^2 / 6 x 355e-6 = 501.267 kNm
+//   MV,y,Rd = 2932.634 - 511.557 = 2421.077, IR = 400 / 2421.077 = 0.1652
+// (the webs' own share alone, (6.30)'s form for equal flanges, gave
+// 2431.367). A negative moment takes case 1: 2635.867 - 511.557 =
+// 2124.310, IR = 400 / 2124.310 = 0.1883.
+TEST_F(HSQSlenderCheck, BendingWithHighShearWhereTheWebsDoNotBuckle) {
+  m->ignoreWebBuckling = kTrue;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2421.1 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.17");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
+  EXPECT_EQ(m->sectionRow1Color, kColorGreen);
+  EXPECT_NEAR(m->sectionRow1IR, 400 / 2421.077, 1e-6);
+  EXPECT_NEAR(m->MVyRd, 2421.077, 2e-3);
+  EXPECT_EQ(m->sectionRow2Text[1], "");
+  EXPECT_EQ(m->sectionRow2IR, 0);
+
+  m->MyEdAtPoints[1] = -400;
+  checkSectionHSQ(*m);
+  EXPECT_EQ(m->sectionRow1Text[2], "-400.0/2124.3 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.19");
+  EXPECT_NEAR(m->MVyRd, 2124.310, 2e-3);
+}
+
 // Shear with the flange contribution (EN 1993-1-5 5.4) of the bottom
 // flange, the smaller one (6450 < 7500 mm2): bf = 430, tf = 15,
 // bf tf^2 fy = 430 x 225 x 355 = 34 346 250 N mm,
@@ -288,8 +324,11 @@ TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
 }
 
 // A moment resistance that shear takes away (MyRd2 100 kNm, Vz,Ed = VzRd:
-// rho = 1, MV = 100 - 680.493 = -580.5 < 0) is a failing row, not a pass:
-// the resistance shows as 0.0 and the ratio as 999.99. With web buckling
+// rho = 1, the webs carry nothing; the flanges alone: centroid 534.382 up,
+// Iy = 3.330931e9 mm4, Wel,min = 6 233 243 mm3, loss (8 209 652 -
+// 6 233 243) x 355e-6 = 701.625 kNm, above the webs' own share 680.493;
+// MV = 100 - 701.625 = -601.6 < 0) is a failing row, not a pass: the
+// resistance shows as 0.0 and the ratio as 999.99. With web buckling
 // not taken into account the webs take 6.2.8, not EN 1993-1-5 7.1.
 TEST_F(HSQSlenderCheck, NoResistanceLeftIsARedRow) {
   m->ignoreWebBuckling = kTrue;
@@ -334,18 +373,30 @@ TEST(HSQBeamCheck, AWebAtTheLimitBuckles) {
 }
 
 // The plated sections: one web, no flange contribution. The slender
-// section's values with the single web's VzRd = 861.017 / 2 = 430.509:
-// at Vz,Ed = 400, rho = (2 x 400 / 430.509 - 1)^2 = 0.736623 and the web's
-// share hw^2 tw fy = 979^2 x 6 x 355e-6 = 2041.479 kNm over k:
-//   class 4, +400:  2932.634 - 0.736623 x 2041.479 / 6 = 2682.000
-//   class 4, -400:  2635.867 - 250.633 = 2385.234
-//   class 1:        MplyRd 3436.579 - 0.736623 x 2041.479 / 4 = 3060.629
-//   class 3:        MelyRd 2914.426 - 250.633 = 2663.793
+// section's resistances as those of a plate with T: plate 300 x 25 on a
+// web 6 x 960 (hw = 1000 - 25 - 15) and a flange 430 x 15, with the single
+// web's VzRd = 861.017 / 2 = 430.509: at Vz,Ed = 400, rho = (2 x 400 /
+// 430.509 - 1)^2 = 0.736623, the web at (1 - rho) fy 6 x 0.263377 =
+// 1.58026 mm wide:
+//   plastic: A = 7500 + 5760 + 6450 = 19 710, the axis 582.5 up (7500 +
+//     (975 - 582.5) x 6 = half), Wpl = 8 174 587.5 mm3; reduced A =
+//     15 467.05, the axis 827.223 up, Wpl = 7 027 801 mm3: loss
+//     1 146 787 x 355e-6 = 407.109 kNm (the web's own share 0.736623 x
+//     960^2 x 6 / 4 x 355e-6 = 361.499)
+//   elastic: centroid 522.873, Iy = 3.779622e9, Wel,min = 7 228 566
+//     mm3; reduced centroid 530.519, Iy = 3.449563e9, Wel,min = 6 502 241:
+//     loss 726 325 x 355e-6 = 257.846 kNm (own share 240.999)
+//   class 4, +400:  2932.634 - 257.846 = 2674.788
+//   class 4, -400:  2635.867 - 257.846 = 2378.021
+//   class 1:        MplyRd 3436.579 - 407.109 = 3029.470
+//   class 3:        MelyRd 2914.426 - 257.846 = 2656.580
 //   class 1, elastic design: as class 3
-// Shear: Vbw = 0.357586 x 979 x 6 x 355 / sqrt(3) / 1000 = 430.509 kN.
+// Shear: Vbw = 0.83 / lambda_w hw tw fy / sqrt(3) = 0.83 x 86.4 epsilon
+// tw^2 fy / sqrt(3) / 1000 = 430.509 kN, whatever hw.
 TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   auto m = test::slenderHSQ();
-  m->sectionType = section::PlateFlatbar;
+  m->sectionType = section::PlateTee;
+  m->hw = 960;
   m->VzRd = 861.0171699 / 2;
   m->VzEd = 400;
   struct Case {
@@ -354,24 +405,33 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
     int16_t elastic;
     double MV;
   };
-  for (const Case& c : {Case{4, 400, 0, 2682.000}, Case{4, -400, 0, 2385.234},
-                        Case{1, 400, 0, 3060.629}, Case{3, -400, 0, 2663.793},
-                        Case{1, 400, kTrue, 2663.793}}) {
+  for (const Case& c : {Case{4, 400, 0, 2674.788}, Case{4, -400, 0, 2378.021},
+                        Case{1, 400, 0, 3029.470}, Case{3, -400, 0, 2656.580},
+                        Case{1, 400, kTrue, 2656.580}}) {
     m->elasticDesign = c.elastic;
     EXPECT_NEAR(calcMVyRdPlated(*m, c.cls, c.My), c.MV, 2e-3) << "class " << c.cls;
   }
   m->elasticDesign = 0;
 
+  // Through the check: with web buckling not taken into account the web
+  // takes 6.2.8, the class 4 MV,y,Rd of case 2 above.
   m->lastCalcPoint = 0;
   m->calcPointX[0] = 0.5f;
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 400;
+  m->ignoreWebBuckling = kTrue;
+  checkSectionPlated(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2674.8 = ");
+
+  // The flat bar (no flange at the free end: Mf,Rd = 0) whose slender web
+  // buckles in shear takes EN 1993-1-5 7.1 in row 1, not a 6.2.8 MV,y,Rd:
+  // its value for a real plated section is in web_shear_members_test.cpp.
+  m->sectionType = section::PlateFlatbar;
+  m->ignoreWebBuckling = 0;
   checkSectionPlated(*m);
   EXPECT_NEAR(m->VczRd, 430.509, 1e-3);
-  EXPECT_DOUBLE_EQ(m->Az, 979 * 6);
-  // The slender web takes EN 1993-1-5 7.1 in row 1, not 400.0/2682.0 (the
-  // class 4 MV,y,Rd above): its value for a real plated section is in
-  // web_shear_members_test.cpp.
+  EXPECT_DOUBLE_EQ(m->Az, 960 * 6);
   EXPECT_EQ(m->sectionRow1Text[1],
             "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow3Text[2], "400.0/430.5 = ");

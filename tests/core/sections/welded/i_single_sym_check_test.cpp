@@ -78,6 +78,47 @@ TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
   EXPECT_DOUBLE_EQ(m->NRd, m->NcRd);
 }
 
+// The same point with Vz,Ed = 900 kN > 0.5 Vz,Rd (the web, hw / tw = 46.5
+// < 48.8, does not buckle in shear): rho = (2 x 900 / 1143.673 - 1)^2 =
+// 0.573876^2 = 0.329334 (EN 1993-1-1 6.2.8(3)), the web at (1 - rho) fy,
+// 10 x 0.670666 = 6.70666 mm wide:
+//   whole: A = 13 650, centroid 301.346 up, Iy = 5.701040e8 mm4, Wel at the
+//     top 2 869 836, at the bottom 1 891 858 mm3
+//   reduced: A = 12 118.60, centroid 308.151 up, Iy = 5.375088e8, Wel at
+//     the top 2 801 722, at the bottom 1 744 306 mm3
+//   the web's own share rho tw hw^2 / 6 = 118 684 mm3
+//   top: max(118 684, 68 114) -> MV,y,Rd = (2 869 836 - 118 684) x 355e-6
+//     = 976.659 kNm; bottom: max(118 684, 147 552) -> (1 891 858 - 147 552)
+//     x 355e-6 = 619.228 kNm
+//   NV,Rd (6.2.10(3)) = 4845.75 - 0.329334 x 465 x 10 x 355 / 1000 =
+//   4845.75 - 543.648 = 4302.102 kN
+//   compressed top fibre: 1800 / 4302.102 + 400 / 976.659 = 0.418400 +
+//   0.409559 = 0.827960; bottom: 400 / 619.228 - 0.418400 = 0.227565.
+// (Without the shear reduction of the axial term and with the web's own
+// share at both fibres: 0.37146 + 400 / 976.659 = 0.78102.)
+// With elastic design and NEd = 200 kN the bottom fibre, where the axial
+// stress opposes the bending, governs: a = 200 / 4302.102 = 0.046489,
+// top 0.046489 + 0.409559 = 0.456048, bottom 400 / 619.228 - 0.046489 =
+// 0.645965 - 0.046489 = 0.599476.
+TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
+  auto m = mainSectionWithoutWebBuckling();
+  onePoint(*m, 1800, 400, 0, 900);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(m->sectionClassCurrent, 3);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = NEd/NRd+My,Ed/MV,y,Rd = |1800.0/4302.1+400.0/976.7 = "
+            "|0.83| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.827960, 1e-5);
+
+  m->elasticDesign = kTrue;
+  onePoint(*m, 200, 400, 0, 900);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = My,Ed/MV,y,Rd-NEd/NRd = |400.0/619.2-200.0/4302.1 = "
+            "|0.60| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.599476, 1e-5);
+}
+
 // NEd = 1800 kN with My = +400 and Mz = 20 kNm: the classes under the axial
 // force (3 with My, 4 with Mz) give the linear sum
 //   0.37146 + 400 / 671.609 + 20 / 130.167 = 0.37146 + 0.59558 + 0.15365

@@ -336,16 +336,27 @@ TEST(ISingleSymShearBuckling, IgnoredOrStocky) {
   EXPECT_EQ(s->stiffenerNote, ")");
 }
 
-// Reduced resistances of the section: My,Rd of the case less the web's
-// share for a high shear (VzEd = 0.75 VzRd: rho = (1.5 - 1)^2 = 0.25):
-//   case 2 plastic: 884.150 - 0.25 x 465^2 x 10 / 4 x 355 / 1e6 = 884.150
-//     - 47.975 = 836.175 kNm
-//   case 1 elastic: 671.609 - 0.25 x 465^2 x 10 / 6 x 355 / 1e6 = 639.626
+// Reduced resistances of the section: My,Rd of the case less what the web
+// at (1 - rho) fy costs it, for a high shear (VzEd = 0.75 VzRd: rho =
+// (1.5 - 1)^2 = 0.25; the web 10 x 465 counts 7.5 mm wide):
+//   case 2 plastic: the axis at 397.5 (3000 + 10 (z - 15) = 13 650 / 2),
+//     Wpl = 3000 x 390 + 10 x 382.5^2 / 2 + 10 x 82.5^2 / 2 + 6000 x 92.5
+//     = 2 490 562.5 mm3; reduced, the axis at 447.5 (3000 + 7.5 (z - 15) =
+//     12 487.5 / 2), Wpl = 3000 x 440 + 7.5 x 432.5^2 / 2 + 7.5 x
+//     32.5^2 / 2 + 6000 x 42.5 = 2 280 421.9 mm3: loss 210 140.6 x 355e-6
+//     = 74.600 kNm, MV,y,Rd = 884.150 - 74.600 = 809.550 kNm
+//   case 1 elastic: centroid 301.346, Iy = 570.104e6 mm4, Wel,min = Iy /
+//     301.346 = 1 891 858 mm3; reduced centroid 306.359, Iy = 545.473e6,
+//     Wel,min = 1 780 503: loss 111 355 x 355e-6 = 39.531 kNm, MV,y,Rd =
+//     671.609 - 39.531 = 632.078 kNm
+// The web's share of (6.30), which holds for equal flanges, took 47.975
+// and 31.983 kNm (836.175 and 639.626): the neutral axis lies far from
+// the web's middle and moves towards the larger flange as the web weakens.
 TEST(ISingleSymResistances, ReducedForShear) {
   auto m = test::mainSection();
   m->VzEd = 0.75 * m->VzRd;
-  EXPECT_NEAR(calcMVyRdISingleSym(*m, 1, 100), 836.175, 1e-3);
-  EXPECT_NEAR(calcMVyRdISingleSym(*m, 3, -100), 639.626, 1e-3);
+  EXPECT_NEAR(calcMVyRdISingleSym(*m, 1, 100), 809.550, 1e-3);
+  EXPECT_NEAR(calcMVyRdISingleSym(*m, 3, -100), 632.078, 1e-3);
 }
 
 // MN,y,Rd from the plastic stress distribution (EN 1993-1-1 6.2.9.1(2)),
