@@ -153,10 +153,23 @@ void calcKijMethod2(Model& m) {
   m.computed.mark({V::kyy, V::kyz, V::kzy, V::kzz});
 }
 
+void calcCmAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
+  auto cm = [&m](const DiagramShape& d) {
+    if (m.loadMode != kLoadModeMemberLoads) return linearCm(d.psi);
+    return cmTableB3({d.spanGoverns, d.uniformShape, d.linear, d.psi, d.alfaS, d.alfaH});
+  };
+  m.Cmu = cm(u);
+  m.Cmv = cm(v);
+}
+
 void calcKijAngleMethod2(Model& m) {
-  const double nv = m.NEd / m.NbvRd;
+  // Table B.1, class 3 and 4 (an angle's bending classes), with u for y
+  // and v for z; no lateral-torsional buckling (Table B.2 does not apply).
+  const double nu = m.NEd / m.NbuRd, nv = m.NEd / m.NbvRd;
+  m.kuu = capped(m.Cmu * (1 + 0.6 * m.lamdau * nu), m.Cmu * (1 + 0.6 * nu));
   m.kvv = capped(m.Cmv * (1 + 0.6 * m.lamdav * nv), m.Cmv * (1 + 0.6 * nv));
-  m.kvu = static_cast<float>(m.kvv);
+  m.kuv = m.kvv;
+  m.kvu = static_cast<float>(0.8 * m.kuu);
 }
 
 void setLoadPlanes(Model& m) {
