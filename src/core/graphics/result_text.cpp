@@ -316,9 +316,13 @@ void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mod
   y = static_cast<float>(r);
   for (std::size_t i = 0; i < rows.size(); ++i) printFormula(t, l, i, x, r);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    y += static_cast<float>(l.lines[i].size() - 1);
+    const std::size_t further = l.lines[i].size() - 1;
+    y += static_cast<float>(further);
     printRatio(t, l.column + 1, y, all[rows[i]]);
-    y += rows[i] < 2 ? 1.1f : 1.0f;
+    // Rows 1 and 2 keep a tenth of a line below them; a row continued on
+    // further lines (the page) ends on its last one, as its formula lines
+    // do, and the next row follows on the next line.
+    y += rows[i] < 2 && further == 0 ? 1.1f : 1.0f;
   }
 }
 
