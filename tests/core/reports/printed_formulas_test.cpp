@@ -275,6 +275,9 @@ TEST_F(PrintedFormulas, ShiftMomentsOfClassFourAngles) {
   endForces(300, 0, 0, 0, 0);
   expectEveryRowChecked();
   EXPECT_EQ(m->sectionRow2Text[2].find("(0.00.0)"), std::string::npos);
+  // An equal angle's shift has no part about u: a term of 0, added.
+  EXPECT_NE(m->sectionRow2Text[2].find("+(0.0+0.0)/"), std::string::npos)
+      << m->sectionRow2Text[2];
   equal(90, 6);
   m->steelGrade = 2;
   m->L = 3.72f;

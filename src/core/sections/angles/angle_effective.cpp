@@ -236,7 +236,10 @@ AngleShiftMoments angleShiftMoments(const Model& m) {
   // effective one: it compresses the side it lies on.
   const double dMy = -m.NEd * m.eNy / 1000, dMz = m.NEd * m.eNz / 1000;
   const AngleDirection d = principalDirection(m);
-  return {dMy, dMz, dMy * d.cos + dMz * d.sin, -dMy * d.sin + dMz * d.cos};
+  // An equal angle's centroid moves along its axis of symmetry u: no
+  // moment about u (the projection would leave a rounding residue).
+  const double dMu = m.sectionType == section::AngleEqual ? 0 : dMy * d.cos + dMz * d.sin;
+  return {dMy, dMz, dMu, -dMy * d.sin + dMz * d.cos};
 }
 
 }  // namespace membrix

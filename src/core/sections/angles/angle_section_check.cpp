@@ -176,7 +176,9 @@ class AngleSectionCheck {
       const std::string Ed = std::string(name) + ",Ed", Rd = std::string(name) + ",Rd";
       t.formula += shift_.any() ? "+(" + Ed + "+d" + Ed + ")/" + Rd : "+" + Ed + "/" + Rd;
       const std::string magnitude = shift_.any() ? magnitudeSum(m_, M, dM) : f(std::fabs(M));
-      t.numbers += (sign * stress < 0 ? "-" : "+") + magnitude + "/" +
+      // A moment that prints as 0.0 adds nothing a reader could see: "+".
+      const bool relieves = sign * stress < 0 && f(std::fabs(M + dM)) != "0.0";
+      t.numbers += (relieves ? "-" : "+") + magnitude + "/" +
                    f(shownResistance(axis, M + dM, corner));
     };
     add(M1, s.axis1, s.M1, s.dM1, s1);
