@@ -13,6 +13,9 @@
 //   5.5.2(6)), not the class of bending about y alone.
 // - (lamda - 0.2) is not clamped: below lamda = 0.2 it lowers kyy and kzz
 //   under Cm, as the table has it.
+// - An angle's factors about its principal axes are those of Table B.1
+//   with u for y and v for z, each Cm from its own principal diagram:
+//   kvu = 0.8 kuu, not kvv, and (6.61) about u has kuu and kuv = kvv.
 // - No factor is taken below 0. The formulas fall below 0 only far beyond
 //   the range of the tables, at n = NEd / Nb,Rd above 1.5 (kzy of Table
 //   B.2 at n_z > (CmLT - 0.25) / 0.1, kzz of an I section at small

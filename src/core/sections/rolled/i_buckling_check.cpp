@@ -30,7 +30,8 @@
 // - A member whose combination is class 4 and whose effective centroid
 //   lies eN from the gross one adds dM = NEd eN to the member moment of
 //   (6.61) and (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the
-//   rows name it and clause 6.2.9.3. A combination of class 1 to 3 has no
+//   rows name it and clause 6.2.9.3, and print it as "(M+dM)" with the
+//   signs that add up to the magnitude the ratio takes. A combination of class 1 to 3 has no
 //   effective section and no shift.
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
