@@ -135,6 +135,17 @@ void findZeroPoints(const Arr<float, 50>& M, int16_t supportCase, float& first,
   second = refine(lastCrossing(25, 49));
 }
 
+DiagramShape diagramShape(const Arr<float, 50>& M, bool alphaAtPeak) {
+  const MomentShape s = momentShape(M, M[0], M[25], M[50], alphaAtPeak);
+  DiagramShape d;
+  d.atStart = M[0];
+  d.atEnd = M[50];
+  float alfaH = 0;
+  setShape(s, d.uniformShape, d.spanGoverns, d.linear, d.psi, d.alfaS, alfaH);
+  d.alfaH = alfaH;
+  return d;
+}
+
 void findDiagramExtremes(Model& m) {
   m.MyMax = m.MzMax = 0;
   m.MyMin = m.MzMin = 0;

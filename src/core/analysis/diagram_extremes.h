@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "model/analysis.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -31,6 +32,11 @@ void findDiagramExtremes(Model& m);
 // MySpanGoverns) and their Mz twins. Alpha takes Ms at mid-span for My and
 // at the peak of 0.24 L to 0.76 L for Mz.
 void findMomentShapes(Model& m);
+
+// The shape of any moment diagram M(0..50) by the rules findMomentShapes
+// applies to My (alphaAtPeak false: Ms at mid-span) and to Mz (true: Ms
+// at the peak of 0.24 L to 0.76 L).
+DiagramShape diagramShape(const Arr<float, 50>& M, bool alphaAtPeak);
 
 // The shape record of the My diagram (aboutY) or of the Mz diagram set to a
 // straight diagram of the same moment M (kNm) at both ends, its plane

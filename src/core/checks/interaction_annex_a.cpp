@@ -1,7 +1,8 @@
 // Interaction factors by EN 1993-1-1 Annex A (Method 1): Cm,0 of Table A.2,
 // Mcr,0 and lamda0, and Table A.1 with its auxiliary terms; for angles the
-// same about the principal axes u and v (buckling about v). Forces kN,
-// moments kNm, E in MPa, section values in mm, L in m; Mcr0 in N mm.
+// same about the principal axes u and v ((6.61) about u, (6.62) about v).
+// Forces kN, moments kNm, E in MPa, section values in mm, L in m; Mcr0 in
+// N mm.
 //
 // Where this departs from the plain table:
 // - CmLT divides by sqrt((1 - NEd/Ncr,z)(1 - NEd/Ncr,T)) with the torsional
@@ -12,6 +13,10 @@
 //   otherwise C1 = 1.
 // - The critical-force test also covers Ncr,T, which CmLT divides by, and
 //   counts equality (the amplification then divides by zero).
+// - An angle's Cmu and Cmv take the shapes of its own principal-axis
+//   diagrams Mu and Mv (DiagramShape), with the largest deflections and
+//   moments of bending about u and v added by magnitude (MuAbsMax,
+//   DvAbsMax and their v twins, set by the angle check).
 #include <algorithm>
 #include <cmath>
 
@@ -69,47 +74,17 @@ void calcCm0Linear(Model& m) {
   m.computed.mark({StabilityValue::Cmy0});
 }
 
-namespace {
-
-// The Table A.2 data of one moment diagram.
-struct DiagramShape {
-  double M0, ML;
-  int16_t uniformShape, linear;
-  double psi;
-};
-
-DiagramShape myDiagram(const Model& m) {
-  return {m.MyAtStart, m.MyAtEnd, m.MyUniformShape, m.MyLinear, m.MyPsi};
-}
-DiagramShape mzDiagram(const Model& m) {
-  return {m.MzAtStart, m.MzAtEnd, m.MzUniformShape, m.MzLinear, m.MzPsi};
-}
-
-// The diagrams whose shape Mu and Mv follow: Mu that of My, Mv that of Mz,
-// unless that plane carries no moment and the other does.
-DiagramShape uDiagram(const Model& m) {
-  return m.MyAbsMax == 0 && m.MzAbsMax != 0 ? mzDiagram(m) : myDiagram(m);
-}
-DiagramShape vDiagram(const Model& m) {
-  return m.MzAbsMax == 0 && m.MyAbsMax != 0 ? myDiagram(m) : mzDiagram(m);
-}
-
-double cm0(const Model& m, const DiagramShape& s, double I, double delta, double Mmax,
-           double Ncr) {
-  return cm0(m, s.M0, s.ML, s.uniformShape, s.linear, s.psi, I, delta, Mmax, Ncr);
-}
-
-}  // namespace
-
-void calcCm0DiagramAngle(Model& m) {
+void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
   // Bending about u deflects along v and bending about v along u.
-  m.Cmu = cm0(m, uDiagram(m), m.Iu, m.DvAbsMax, m.MuAbsMax, m.Ncru);
-  m.Cmv = cm0(m, vDiagram(m), m.Iv, m.DuAbsMax, m.MvAbsMax, m.Ncrv);
+  m.Cmu = cm0(m, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, m.DvAbsMax,
+              m.MuAbsMax, m.Ncru);
+  m.Cmv = cm0(m, v.atStart, v.atEnd, v.uniformShape, v.linear, v.psi, m.Iv, m.DuAbsMax,
+              m.MvAbsMax, m.Ncrv);
 }
 
-void calcCm0LinearAngle(Model& m) {
-  m.Cmu = cm0Linear(m, uDiagram(m).psi, m.Ncru);
-  m.Cmv = cm0Linear(m, vDiagram(m).psi, m.Ncrv);
+void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
+  m.Cmu = cm0Linear(m, u.psi, m.Ncru);
+  m.Cmv = cm0Linear(m, v.psi, m.Ncrv);
 }
 
 void calcKijAngleMethod1(Model& m) {
@@ -117,10 +92,14 @@ void calcKijAngleMethod1(Model& m) {
   m.lamda0 = 1.0f;
   m.CmLt = 1.0f;
   m.computed.mark({StabilityValue::lamda0, StabilityValue::CmLt});
-  const double nv = m.NEd / m.Ncrv;
+  // Table A.1, class 3 and 4, with u for y and v for z.
+  const double nu = m.NEd / m.Ncru, nv = m.NEd / m.Ncrv;
+  const double muU = (1 - nu) / (1 - m.Xu * nu);
   const double muV = (1 - nv) / (1 - m.Xv * nv);
+  m.kuu = m.Cmu * m.CmLt * muU / (1 - nu);
+  m.kuv = m.Cmv * muU / (1 - nv);
+  m.kvu = static_cast<float>(m.Cmu * m.CmLt * muV / (1 - nu));
   m.kvv = m.Cmv * muV / (1 - nv);
-  m.kvu = static_cast<float>(m.Cmu * m.CmLt * muV / (1 - m.NEd / m.Ncru));
 }
 
 void calcMcr0(Model& m) {

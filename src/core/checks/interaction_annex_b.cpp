@@ -13,6 +13,9 @@
 //   5.5.2(6)), not the class of bending about y alone.
 // - (lamda - 0.2) is not clamped: below lamda = 0.2 it lowers kyy and kzz
 //   under Cm, as the table has it.
+// - An angle's factors about its principal axes are those of Table B.1
+//   with u for y and v for z, each Cm from its own principal diagram:
+//   kvu = 0.8 kuu, not kvv, and (6.61) about u has kuu and kuv = kvv.
 // - No factor is taken below 0. The formulas fall below 0 only far beyond
 //   the range of the tables, at n = NEd / Nb,Rd above 1.5 (kzy of Table
 //   B.2 at n_z > (CmLT - 0.25) / 0.1, kzz of an I section at small
@@ -153,10 +156,23 @@ void calcKijMethod2(Model& m) {
   m.computed.mark({V::kyy, V::kyz, V::kzy, V::kzz});
 }
 
+void calcCmAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
+  auto cm = [&m](const DiagramShape& d) {
+    if (m.loadMode != kLoadModeMemberLoads) return linearCm(d.psi);
+    return cmTableB3({d.spanGoverns, d.uniformShape, d.linear, d.psi, d.alfaS, d.alfaH});
+  };
+  m.Cmu = cm(u);
+  m.Cmv = cm(v);
+}
+
 void calcKijAngleMethod2(Model& m) {
-  const double nv = m.NEd / m.NbvRd;
+  // Table B.1, class 3 and 4 (an angle's bending classes), with u for y
+  // and v for z; no lateral-torsional buckling (Table B.2 does not apply).
+  const double nu = m.NEd / m.NbuRd, nv = m.NEd / m.NbvRd;
+  m.kuu = capped(m.Cmu * (1 + 0.6 * m.lamdau * nu), m.Cmu * (1 + 0.6 * nu));
   m.kvv = capped(m.Cmv * (1 + 0.6 * m.lamdav * nv), m.Cmv * (1 + 0.6 * nv));
-  m.kvu = static_cast<float>(m.kvv);
+  m.kuv = m.kvv;
+  m.kvu = static_cast<float>(0.8 * m.kuu);
 }
 
 void setLoadPlanes(Model& m) {

@@ -12,6 +12,8 @@
 //     calcKijMethod2.
 #pragma once
 
+#include "model/analysis.h"
+
 namespace membrix {
 
 struct Model;
@@ -37,20 +39,21 @@ void calcMcr0(Model& m);
 // calcError = -1 and ends the routine before any factor is written.
 void calcKijMethod1(Model& m);
 
-// The angles' factors of buckling about the minor principal axis v, run
-// after the y and z factors of the same check: Cmu and Cmv of Table A.2
-// (member loads, from the principal-axis maxima MuAbsMax, MvAbsMax,
-// DuAbsMax and DvAbsMax that the angle check sets before), or for straight
-// diagrams (end forces). A principal axis whose own plane carries no moment
-// (Mu = Mz sin a without My, Mv = My sin a without Mz) takes the diagram of
-// the other plane.
-void calcCm0DiagramAngle(Model& m);
-void calcCm0LinearAngle(Model& m);
+// The angles' factors of (6.61) about the major principal axis u and
+// (6.62) about the minor one v, run after the y and z factors of the same
+// check. Cmu and Cmv of Table A.2, each from its own principal-axis
+// diagram (u: the shape of Mu along the member, v: of Mv): for member
+// loads with the principal-axis maxima MuAbsMax, MvAbsMax, DuAbsMax and
+// DvAbsMax that the angle check sets before, or for straight diagrams (end
+// forces).
+void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v);
+void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v);
 
-// kvv = Cmv mu_v / (1 - NEd/Ncr,v) and kvu = Cmu CmLT mu_v / (1 - NEd/Ncr,u)
-// with mu_v = (1 - NEd/Ncr,v) / (1 - chi_v NEd/Ncr,v), the elastic forms of
-// Table A.1 about v and u; lamda0 = CmLt = 1. An axial force at or above
-// Ncr,v or Ncr,u sets calcError = -1 and writes nothing else.
+// Table A.1, class 3 and 4, about u and v: kuu = Cmu CmLT mu_u / (1 -
+// NEd/Ncr,u), kuv = Cmv mu_u / (1 - NEd/Ncr,v), kvu = Cmu CmLT mu_v / (1 -
+// NEd/Ncr,u), kvv = Cmv mu_v / (1 - NEd/Ncr,v) with mu_i = (1 -
+// NEd/Ncr,i) / (1 - chi_i NEd/Ncr,i); lamda0 = CmLt = 1. An axial force at
+// or above Ncr,v or Ncr,u sets calcError = -1 and writes nothing else.
 void calcKijAngleMethod1(Model& m);
 
 // --- Annex B (interaction_annex_b.cpp) -------------------------------------
@@ -72,8 +75,15 @@ void calcCmLinear(Model& m);
 // 0; other families keep the factors as they are.
 void calcKijMethod2(Model& m);
 
-// The angles' factors about v, Table B.1 elastic: kvv = Cmv (1 + 0.6
-// lamda_v NEd/Nb,v,Rd), at most Cmv (1 + 0.6 NEd/Nb,v,Rd); kvu = kvv.
+// The angles' Cmu and Cmv of Table B.3, each from its own principal-axis
+// diagram: by its shape for member loads, 0.6 + 0.4 psi (at least 0.4)
+// for end forces.
+void calcCmAngle(Model& m, const DiagramShape& u, const DiagramShape& v);
+
+// The angles' factors about u and v, Table B.1 for class 3 and 4 (the
+// bending classes of an angle): kuu = Cmu (1 + 0.6 lamda_u NEd/Nb,u,Rd), at
+// most Cmu (1 + 0.6 NEd/Nb,u,Rd); kvv the same about v; kuv = kvv; kvu =
+// 0.8 kuu.
 void calcKijAngleMethod2(Model& m);
 
 // --- the sequence of a member check (interaction_factors.cpp) --------------

@@ -1,5 +1,7 @@
 #include "checks/result_row.h"
 
+#include <cmath>
+
 #include "base/number_format.h"
 #include "model/model.h"
 
@@ -32,6 +34,12 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
 
 std::string plusTerm(const std::string& term) {
   return term.rfind('-', 0) == 0 ? term : "+" + term;
+}
+
+std::string magnitudeSum(const Model& m, double M, double dM) {
+  const double sign = M + dM < 0 ? -1 : 1;
+  const double a = sign * M, b = sign * dM;
+  return "(" + fmt(m, a, "0.0") + (b < 0 ? "-" : "+") + fmt(m, std::fabs(b), "0.0") + ")";
 }
 
 void clearRow(ResultRow& row) {

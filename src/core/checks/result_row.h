@@ -50,6 +50,12 @@ ResultRow resultRow(const Model& m, double IR, const std::string& formula,
 // where it begins with its own minus sign ("-57.0", not "+-57.0").
 std::string plusTerm(const std::string& term);
 
+// A moment term of a sum that adds magnitudes, |M + dM| (kNm), shown as the
+// sum of the load moment M and the moment dM added to it, each with the
+// sign that makes the sum positive: "(a+b)" or "(a-b)", "0.0", so that
+// the printed term evaluates to the value the ratio takes.
+std::string magnitudeSum(const Model& m, double M, double dM);
+
 // Elements 1 to 4 empty; element 0 is not used.
 void clearRow(ResultRow& row);
 

@@ -397,9 +397,13 @@ void bucklingControl(const Model& m, Canvas& t, float& y, double x, double right
     printFormula(t, l, i, x, r, pane, wholeRow(row, joinedRow(rows[i], row)));
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    y += static_cast<float>(l.lines[i].size() - 1);
+    const std::size_t further = l.lines[i].size() - 1;
+    y += static_cast<float>(further);
     printRatio(t, l.column + 1, y, all[rows[i]]);
-    y += rows[i] < 2 ? 1.1f : 1.0f;
+    // Rows 1 and 2 keep a tenth of a line below them; a row continued on
+    // further lines (the page) ends on its last one, as its formula lines
+    // do, and the next row follows on the next line.
+    y += rows[i] < 2 && further == 0 ? 1.1f : 1.0f;
   }
 }
 

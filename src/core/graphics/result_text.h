@@ -66,7 +66,9 @@ inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();
 void printSectionControl(const Model& m, Canvas& target, float& y, double x,
                          int mode, double right = kNoRightEdge);
 // The buckling block: its heading 0.2 below y (when a row is shown), rows
-// from y + 1.3; y ends 1.1 below each of rows 1 and 2 and 1.0 below row 3.
+// from y + 1.3; y ends 1.1 below each of rows 1 and 2 and 1.0 below row 3,
+// and 1.0 below the last line of a row the page continues on further lines
+// (a 0.1 gap there would only push the page towards its foot).
 // mode as printSectionControl.
 void printBucklingControl(const Model& m, Canvas& target, float& y, double x,
                           int mode = 0, double right = kNoRightEdge);

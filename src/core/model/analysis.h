@@ -63,6 +63,19 @@ struct CombinedResults {
   float MyEdLT = 0;
 };
 
+// The shape of one moment diagram as Table A.2 and Table B.3 read it: the
+// end moments (kNm), the flags "curved like a uniform load", "span moment
+// governs" and "linear between the ends", the end-moment ratio psi and
+// alpha_s = Ms / Mh or alpha_h = Mh / Ms (only the one that the
+// span-governs flag selects is set; the other is 0). The member's My and
+// Mz diagrams keep theirs in the fields above (MyPsi, ...); an angle's
+// principal-axis diagrams have theirs in this form.
+struct DiagramShape {
+  double atStart = 0, atEnd = 0;
+  int16_t uniformShape = 0, spanGoverns = 0, linear = 0;
+  double psi = 0, alfaS = 0, alfaH = 0;
+};
+
 struct DesignActions {
   double NEd = 0;                       // kN, compression positive
   Arr<double, 50> MyEdAtPoints{};       // kNm

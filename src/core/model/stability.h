@@ -87,6 +87,7 @@ struct StabilityResults {
   float kzz = 0;
   double kvv = 0;
   float kvu = 0;
+  double kuu = 0, kuv = 0;  // an angle's (6.61) about u
   double Cmy = 0, Cmz = 0, Cmy0 = 0, Cmz0 = 0;
   float CmLt = 0;
   double Cmu = 0, Cmv = 0;

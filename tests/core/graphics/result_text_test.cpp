@@ -367,9 +367,11 @@ TEST_F(ResultText, ABucklingRowContinuesOnTheNextLine) {
   EXPECT_NEAR(text("0.20").x, 29, kTol);
   // Row 3, 30 characters, fits at 7 points (26.25).
   EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 5.0/50.0 = ").y, 8.3 + 0.125, kTol);
-  // The ratios: 5.3 + 2 for row 1, + 1.1 for row 3; the end 1.0 below.
-  EXPECT_NEAR(text("0.10").y, 8.4, kTol);
-  EXPECT_NEAR(y, 9.4, kTol);
+  // The ratios: 5.3 + 2 for row 1, on the last of its lines; row 3 on the
+  // next line, level with its formula (a tenth of a line lower, 8.4,
+  // before); the end 1.0 below.
+  EXPECT_NEAR(text("0.10").y, 8.3, kTol);
+  EXPECT_NEAR(y, 9.3, kTol);
 }
 
 // On the result pane a formula too long for its room is not set smaller

@@ -291,11 +291,15 @@ TEST_P(AngleBlockTest, TheDefaultAngleInBothReports) {
 //   N,Rd = Nc,Rd (compression) = 5103.47 x 355 / 1000 = 1811.73 kN
 //   alfa = 45 deg for equal legs.
 // L 150x100x12 (row 40, r1 12, r2 6): h / t = 12.5 > 15 eps: class 4; the
-// long leg, c = h - t - r1 = 126, has lamda_p = 10.5 / (28.4 x 0.813617 x
-// sqrt 0.43) = 0.693 <= 0.748 and the short one less: no reduction.
+// legs take b-bar = h = 150 (EN 1993-1-5 4.4(2)): lamda_p = 12.5 / (28.4 x
+// 0.813617 x sqrt 0.43) = 0.824969 > 0.748, rho = 0.935929, each leg keeps
+// rho times its length:
 //   A = t (h + b - t) + (1 - pi/4)(r1^2 - 2 r2^2) = 12 x 238 + 0.214602 x 72
-//     = 2871.45 mm2 = Aeff; g = 22.54 kg/m
-//   N,Rd = 2871.45 x 355 / 1000 = 1019.36 kN
+//     = 2871.45 mm2; g = 22.54 kg/m
+//   Aeff = 2871.45 - 0.064071 x (150 + 100) x 12 = 2679.24 mm2
+//   N,Rd = 2679.24 x 355 / 1000 = 951.13 kN
+// (Over the flat width c = 126 of the long leg: lamda_p 0.693, no
+// reduction, 1019.36 kN.)
 INSTANTIATE_TEST_SUITE_P(
     Defaults, AngleBlockTest,
     ::testing::Values(
@@ -342,16 +346,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {23, 10, "t = 12.0 mm"},
                    {32, 10, "g = 22.5 kg/m"},
                    {36, 10, "A = 2871 mm2"},
-                   {37, 10, "Aeff = 2871 mm2"},
+                   {37, 10, "Aeff = 2679 mm2"},
                    {31, 54, "Cross Section Class: 4  (N)"},
-                   {32, 54, "N,Rd = 1019.4 kN"}},
+                   {32, 54, "N,Rd = 951.1 kN"}},
                   {{14, 13.6, "Profile:  L 150x100x12"},
                    {15, 45.6, "h = 150 mm"},
                    {16, 45.6, "b = 100 mm"},
                    {26, 45.6, "g = 22.5 kg/m"},
                    {16, 72.6, "A = 2871 mm2"},
                    {15, 100.6, "Cross Section Class: 4  (N)"},
-                   {16, 100.6, "N,Rd = 1019.4 kN"}},
+                   {16, 100.6, "N,Rd = 951.1 kN"}},
                   " mm3 (min)| kNm (min)| kNm (min)",
                   " mm3 (min)| kNm (min)| kNm (min)"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -380,12 +384,14 @@ TEST_P(AngleReportCaseTest, PrintsItsLines) {
 }
 
 // L 150x150x10 (row 47, r1 16, r2 8) in S355 (eps = 0.813617): (b + h) /
-// 2t = 15 > 11.5 eps = 9.36: class 4. Each leg, c = h - t - r1 = 124, has
-// lamda_p = 12.4 / (28.4 x 0.813617 x sqrt 0.43) = 0.818365 > 0.748:
-//   rho = (0.818365 - 0.188) / 0.818365^2 = 0.941235 (EN 1993-1-5 (4.3))
+// 2t = 15 > 11.5 eps = 9.36: class 4. Each leg, b-bar = h = 150 (EN
+// 1993-1-5 4.4(2)), has lamda_p = 15 / (28.4 x 0.813617 x sqrt 0.43) =
+// 0.989963 > 0.748:
+//   rho = (0.989963 - 0.188) / 0.989963^2 = 0.818307 (EN 1993-1-5 (4.3))
 //   A = 10 x 290 + 0.214602 x (16^2 - 2 x 8^2) = 2927.47 mm2
-//   Aeff = A - 2 (1 - rho) 124 x 10 = 2927.47 - 145.74 = 2781.73 mm2
-//   Nc,Rd = Aeff fy = 987.51 kN; Nt,Rd = A fy = 1039.25 kN
+//   Aeff = A - 2 (1 - rho) 150 x 10 = 2927.47 - 545.08 = 2382.39 mm2
+//   Nc,Rd = Aeff fy = 845.75 kN; Nt,Rd = A fy = 1039.25 kN
+// (Over c = 124 mm, as before: 2781.73 mm2 and 987.51 kN.)
 void thinEqualAngle(Model& m) {
   m.sectionType = section::AngleEqual;
   m.rowL1 = 47;
@@ -440,9 +446,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Report::Stability,
                    {{14, 13.6, "Profile:  L 150x150x10"},
                     {15, 72.6, "A = 2927 mm2"},
-                    {16, 72.6, "Aeff = 2782 mm2"},
+                    {16, 72.6, "Aeff = 2382 mm2"},
                     {15, 100.6, "Cross Section Class: 4  (N)"},
-                    {16, 100.6, "N,Rd = 987.5 kN"}}},
+                    {16, 100.6, "N,Rd = 845.7 kN"}}},
         ReportCase{"NRdInTension",
                    thinEqualAngleInTension,
                    Report::Property,

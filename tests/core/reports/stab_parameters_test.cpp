@@ -171,7 +171,11 @@ TEST_F(StabBucklingTest, AnAngleNamesItsAxesUAndVAndTheBolts) {
 // u 1.247 -> 1.25, v 2.468 -> 2.47.
 // The v row's resistance (one bolt): curve b, phi = 0.5 (1 + 0.34 x 2.826
 // + 3.026^2) = 5.559, chi = 1 / (5.559 + sqrt(5.559^2 - 3.026^2)) =
-// 0.0978, Nb,v,Rd = 0.0978 x 1019.36 / 1.0 = 99.7 kN.
+// 0.0978; h/t = 12.5 > 15 eps = 12.20, class 4, the legs with b-bar = h =
+// 150 (EN 1993-1-5 4.4(2)): lamda_p = 12.5 / (28.4 x 0.813616 x 0.655744)
+// = 0.824969, rho = 0.935929, Aeff = 2871.45 - 0.064071 x (150 + 100) x 12
+// = 2679.24 mm2: Nb,v,Rd = 0.0978 x 2679.24 x 355 / 1000 = 93.0 kN (99.7
+// with Aeff = A, over the flat width c).
 TEST_F(StabBucklingTest, AnAnglePrintsItsPrincipalAxisSlendernesses) {
   m.sectionType = section::AngleUnequal;
   for (const auto& [bolts, u, v] : {std::tuple{1, "1.28", "3.03"}, {2, "1.25", "2.47"}}) {
@@ -187,7 +191,7 @@ TEST_F(StabBucklingTest, AnAnglePrintsItsPrincipalAxisSlendernesses) {
     EXPECT_NEAR(page.one(v).y, kR0 + 3, kTol);
     if (bolts == 1) {
       EXPECT_FALSE(page.has("2.30")) << "the slenderness about z";
-      EXPECT_NEAR(m.NbvRd, 99.7, 0.05);
+      EXPECT_NEAR(m.NbvRd, 93.0, 0.05);
     }
   }
 }

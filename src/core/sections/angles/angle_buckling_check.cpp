@@ -10,10 +10,12 @@
 // Rows of the buckling control:
 //   row 1  flexural buckling about y, or (6.61) with kyy and kyz
 //   row 2  flexural buckling about z, or (6.62) with kzy and kzz
-//   row 3  flexural buckling about v, or the principal-axis form of (6.62):
-//          NEd/Nb,v,Rd + kvv Mv,Ed/Mv,Rd + kvu Mu,Ed/Mu,Rd; where the
-//          torsional-flexural mode gives the lower resistance its axial
-//          term takes Nb,TF,Rd and names it
+//   row 3  flexural buckling about v, or, in the principal axes, the larger
+//          of (6.61) about u, NEd/Nb,u,Rd + kuu Mu,Ed/Mu,Rd + kuv
+//          Mv,Ed/Mv,Rd, and (6.62) about v, NEd/Nb,v,Rd + kvv Mv,Ed/Mv,Rd
+//          + kvu Mu,Ed/Mu,Rd (v on a tie); where the torsional-flexural
+//          mode gives a lower resistance than Nb,v,Rd, the axial term of
+//          (6.62) takes Nb,TF,Rd and names it
 // The moment resistances are the smallest elastic ones of the section, on
 // the effective section of each moment where a leg is class 4 with its tip
 // in compression (Table 6.7), with gamma M1.
@@ -31,7 +33,8 @@
 // - A class 4 angle in compression whose effective centroid lies eN from
 //   the gross one adds NEd eN (Table 6.7) about y, z, u and v: each row
 //   takes the largest magnitude of M + dM along the member, shows it as
-//   "(M+dM)" and names clause 6.2.9.3. A plane without a load moment takes
+//   "(M+dM)", the two signed so that they add up to that magnitude, and
+//   names clause 6.2.9.3. A plane without a load moment takes
 //   the shape of a uniform moment for its Cm; the records are put back
 //   after the check.
 // - The deflections along u and v that Table A.2 reads are those of bending
@@ -39,9 +42,12 @@
 //   found with Iy and Iz, are brought to Iv and Iu through their moment
 //   areas (E I delta), and added by magnitude like the largest moments
 //   MuAbsMax and MvAbsMax that go with them.
-// - A principal axis whose own plane carries no moment takes the moment
-//   shape (Cm) of the other plane: Mv = My sin a of a member loaded in z
-//   has the shape of My.
+// - Cmu and Cmv are those of the diagrams of Mu and Mv along the member
+//   (the stations), each with its shift moment, not those of My and Mz;
+//   a plane without a load moment takes the uniform shape of the shift
+//   moment for the y and z rows only.
+// - Row 3 shows one of the two principal-axis checks, the larger; both
+//   enter bucklingIRMax.
 // - The interaction factors keep the flexural values about v that their
 //   tables are defined with, also where Nb,TF,Rd is the axial term.
 #include <algorithm>
@@ -127,7 +133,7 @@ class AngleBucklingCheck {
   // moment "(M+dM)" of the load part and the shift.
   std::string shown(double M, double dM) const {
     if (!shift_.any()) return f1(std::fabs(M));
-    return "(" + f1(M - dM) + (dM < 0 ? "" : "+") + f1(dM) + ")";
+    return magnitudeSum(m_, M - dM, dM);
   }
   // Element 1's name of a member moment, "My,Ed" or "(My,Ed+dMy,Ed)".
   std::string named(const char* M) const {
@@ -154,7 +160,8 @@ class AngleBucklingCheck {
   }
 
   // The member's design moments of the rows, with the shift moments, and
-  // the principal-axis values of the record; the deflections along u and v.
+  // the principal-axis values of the record; the shapes of the Mu and Mv
+  // diagrams; the deflections along u and v.
   void memberMoments() {
     Model& m = m_;
     const double c = cosA_, s = sinA_;
@@ -166,6 +173,14 @@ class AngleBucklingCheck {
     Mz_ = shift_.any() ? governing(Mz, shift_.Mz) : m.MzEdMember;
     Mu_ = governing(Mu, shift_.Mu);
     Mv_ = governing(Mv, shift_.Mv);
+    Arr<float, 50> u{}, v{};
+    for (int j = 0; j <= 50; ++j) {
+      u[j] = static_cast<float>(Mu(m.resultMy[j], m.resultMz[j]) + shift_.Mu);
+      v[j] = static_cast<float>(Mv(m.resultMy[j], m.resultMz[j]) + shift_.Mv);
+    }
+    // Mu bends about the major axis as My does, Mv about the minor one.
+    uShape_ = diagramShape(u, false);
+    vShape_ = diagramShape(v, true);
     m.MuEdMember = static_cast<float>(std::fabs(governing(Mu, 0)));
     m.MvEdMember = std::fabs(governing(Mv, 0));
     m.MuAbsMax = static_cast<float>(std::fabs(m.MyAbsMax * c + m.MzAbsMax * s));
@@ -177,35 +192,43 @@ class AngleBucklingCheck {
     m.DvAbsMax = static_cast<float>((areaY * c + areaZ * s) / m.Iu);
   }
 
-  // The axial term of row 3: Nb,v,Rd, or the torsional-flexural mode
-  // where it gives the lower resistance (EN 1993-1-1 6.3.1.4).
-  struct AxialV {
+  // The axial terms of the principal-axis rows: Nb,u,Rd in (6.61); Nb,v,Rd
+  // in (6.62), or the torsional-flexural mode where it gives the lower
+  // resistance (EN 1993-1-1 6.3.1.4), which takes the place of the
+  // flexural mode about the minor axis as it does about z.
+  struct Axial {
     const char* name;
     double NbRd;
   };
-  AxialV axialV() const {
+  Axial axialV() const {
     const Model& m = m_;
     if ((yOn() || zOn()) && m.NbTRd < m.NbvRd) return {"Nb,TF,Rd", m.NbTRd};
     return {"Nb,v,Rd", m.NbvRd};
   }
+  Axial axialU() const { return {"Nb,u,Rd", m_.NbuRd}; }
 
-  // Row text of flexural buckling: NEd / Nb,Rd.
-  void axialRow(ResultRow& row, double& color, double& IR, const char* name, double NbRd) {
+  // Row text of flexural buckling: NEd / Nb,Rd. Rows 1 and 2 are shown
+  // with " = " between formula, numbers and ratio (result_text.cpp); row
+  // 3 carries its own.
+  void axialRow(ResultRow& row, double& color, double& IR, const char* name, double NbRd,
+                bool ownEquals) {
     IR = std::fabs(m_.NEd / NbRd);
-    row[1] = std::string("IR = NEd/") + name + " ";
+    row[1] = std::string("IR = NEd/") + name + (ownEquals ? "  = " : " ");
     row[2] = f1(m_.NEd) + "/" + f1(NbRd);
-    setRowRatio(m_, row, IR, " (Ch 6.3.1)", " = ");
+    setRowRatio(m_, row, IR, " (Ch 6.3.1)", ownEquals ? " = " : "");
     color = resultColor(m_, IR);
   }
 
   // EN 1993-1-1 (6.46) about y, z and v (or the torsional-flexural mode).
   void flexuralRows(bool bending) {
     Model& m = m_;
-    if (yOn() || bending) axialRow(m.bucklingRow1Text, m.bucklingRow1Color, irY_, "Nb,y,Rd", m.NbyRd);
-    if (zOn() || bending) axialRow(m.bucklingRow2Text, m.bucklingRow2Color, irZ_, "Nb,z,Rd", m.NbzRd);
+    if (yOn() || bending)
+      axialRow(m.bucklingRow1Text, m.bucklingRow1Color, irY_, "Nb,y,Rd", m.NbyRd, false);
+    if (zOn() || bending)
+      axialRow(m.bucklingRow2Text, m.bucklingRow2Color, irZ_, "Nb,z,Rd", m.NbzRd, false);
     double color3 = 0;
-    const AxialV v = axialV();
-    axialRow(m.bucklingRow3Text, color3, irV_, v.name, v.NbRd);
+    const Axial v = axialV();
+    axialRow(m.bucklingRow3Text, color3, irV_, v.name, v.NbRd, true);
     m.bucklingRow3Color = static_cast<int16_t>(color3);
   }
 
@@ -270,55 +293,76 @@ class AngleBucklingCheck {
       r2[1] += " + kzz*" + named("Mz") + "/Mz,Rd ";
       r2[2] += "+" + f2(m.kzz) + numbers;
     }
-    setRowRatio(m, r1, irY_, clause(), " = ");
+    setRowRatio(m, r1, irY_, clause());
     m.bucklingRow1Color = resultColor(m, irY_);
-    setRowRatio(m, r2, irZ_, clause(), " = ");
+    setRowRatio(m, r2, irZ_, clause());
     m.bucklingRow2Color = resultColor(m, irZ_);
     return true;
   }
 
   const char* clause() const { return shift_.any() ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)"; }
 
-  // The principal-axis form of (6.62), buckling about v; false when
-  // Annex A found the axial force at a critical force.
+  // The principal-axis forms of (6.61), buckling about u, and (6.62),
+  // about v; row 3 shows the larger. False when Annex A found the axial
+  // force at a critical force.
   bool principalInteraction() {
     Model& m = m_;
     m.XLtmod = 1;
     m.CmLt = 1.0f;
     m.computed.mark({StabilityValue::XLtmod, StabilityValue::CmLt});
     if (m.interactionMethod == 1) {
-      m.loadMode == kLoadModeMemberLoads ? calcCm0DiagramAngle(m) : calcCm0LinearAngle(m);
+      if (m.loadMode == kLoadModeMemberLoads)
+        calcCm0DiagramAngle(m, uShape_, vShape_);
+      else
+        calcCm0LinearAngle(m, uShape_, vShape_);
       calcKijAngleMethod1(m);
       if (m.calcError == kTrue) return false;
     } else {
-      // Table B.3 of the plane each principal moment comes from.
-      const bool onlyY = m.MzAbsMax == 0 && m.MyAbsMax != 0;
-      const bool onlyZ = m.MyAbsMax == 0 && m.MzAbsMax != 0;
-      m.Cmu = onlyZ ? m.Cmz : m.Cmy;
-      m.Cmv = onlyY ? m.Cmy : m.Cmz;
+      calcCmAngle(m, uShape_, vShape_);
       calcKijAngleMethod2(m);
     }
-    ResultRow& r3 = m.bucklingRow3Text;
-    const AxialV v = axialV();
-    irV_ = std::fabs(m.NEd / v.NbRd);
-    r3[1] = std::string("IR = NEd/") + v.name + " ";
-    r3[2] = f1(m.NEd) + "/" + f1(v.NbRd);
-    if (Mv_ != 0) {
-      const double MvRd = toGammaM1(m.MvRd);
-      irV_ += m.kvv * std::fabs(Mv_) / MvRd;
-      r3[1] += " + kvv*" + named("Mv") + "/Mv,Rd ";
-      r3[2] += "+" + f2(m.kvv) + "*" + shown(Mv_, shift_.Mv) + "/" + f1(MvRd);
+    const MomentTerm u{"Mu", Mu_, shift_.Mu, toGammaM1(m.MuRd)};
+    const MomentTerm v{"Mv", Mv_, shift_.Mv, toGammaM1(m.MvRd)};
+    // (6.62) about v, then (6.61) about u.
+    ResultRow aboutV{}, aboutU{};
+    irV_ = principalRow(aboutV, axialV(), {"kvv", m.kvv, v}, {"kvu", m.kvu, u});
+    const double irU = principalRow(aboutU, axialU(), {"kuu", m.kuu, u}, {"kuv", m.kuv, v});
+    if (irU > irV_) {
+      irV_ = irU;
+      m.bucklingRow3Text = aboutU;
+    } else {
+      m.bucklingRow3Text = aboutV;
     }
-    if (Mu_ != 0) {
-      const double MuRd = toGammaM1(m.MuRd);
-      irV_ += m.kvu * std::fabs(Mu_) / MuRd;
-      r3[1] += " + kvu*" + named("Mu") + "/Mu,Rd ";
-      r3[2] += "+" + f2(m.kvu) + "*" + shown(Mu_, shift_.Mu) + "/" + f1(MuRd);
-    }
-    r3[1] += " = ";
-    setRowRatio(m, r3, irV_, clause(), " = ");
     m.bucklingRow3Color = resultColor(m, irV_);
     return true;
+  }
+
+  // A moment of a principal-axis row: its name, the member moment with the
+  // shift moment in it (kNm, signed), the shift and M,Rk / gamma M1.
+  struct MomentTerm {
+    const char* name;
+    double M, dM, MRd;
+  };
+  struct Factor {
+    const char* name;
+    double k;
+    MomentTerm M;
+  };
+  // NEd / Nb,Rd + k1 |M1| / M1,Rd + k2 |M2| / M2,Rd into `row`; its ratio.
+  double principalRow(ResultRow& row, const Axial& axial, const Factor& first,
+                      const Factor& second) const {
+    double IR = std::fabs(m_.NEd / axial.NbRd);
+    row[1] = std::string("IR = NEd/") + axial.name + " ";
+    row[2] = f1(m_.NEd) + "/" + f1(axial.NbRd);
+    for (const Factor& f : {first, second}) {
+      if (f.M.M == 0) continue;
+      IR += f.k * std::fabs(f.M.M) / f.M.MRd;
+      row[1] += std::string(" + ") + f.name + "*" + named(f.M.name) + "/" + f.M.name + ",Rd ";
+      row[2] += "+" + f2(f.k) + "*" + shown(f.M.M, f.M.dM) + "/" + f1(f.M.MRd);
+    }
+    row[1] += " = ";
+    setRowRatio(m_, row, IR, clause(), " = ");
+    return IR;
   }
 
   Model& m_;
@@ -326,6 +370,9 @@ class AngleBucklingCheck {
   double cosA_ = 1, sinA_ = 0;
   // The member moments of the rows (kNm, signed, with the shift moments).
   double My_ = 0, Mz_ = 0, Mu_ = 0, Mv_ = 0;
+  // The shapes of the Mu and Mv diagrams along the member, with the shift
+  // moments.
+  DiagramShape uShape_, vShape_;
   double irY_ = 0, irZ_ = 0, irV_ = 0;
 };
 

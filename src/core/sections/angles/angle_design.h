@@ -44,7 +44,8 @@ int sectionPointOf(int corner);
 enum AngleAxis : int { kAngleAxisY, kAngleAxisZ, kAngleAxisU, kAngleAxisV, kAngleAxes };
 
 // The effective section in compression (EN 1993-1-5 4.4, both legs as
-// outstands with k_sigma = 0.43, the lost strips at the tips): its area
+// outstands with k_sigma = 0.43 and b-bar = h, the longer leg; each leg
+// loses (1 - rho) of its length at its tip): its area
 // (mm2) and the shift of its centroid from the gross one (mm, dy towards
 // the tip of the b-leg, dz towards the tip of the h-leg).
 struct AngleCompression {
@@ -57,9 +58,10 @@ AngleCompression angleCompressionSection(const Model& m);
 // tension positive), each on the effective section of that moment alone
 // (EN 1993-1-1 6.2.9.3(2)): a leg whose tip the moment compresses and
 // whose c/t exceeds the class 3 limit 21 eps sqrt(0.43) of Table 5.2 loses
-// (1 - rho) c at its tip. Signs as the checks take them: positive My
-// compresses the tip of the h-leg, positive Mz stretches the tip of the
-// b-leg, Mu = My cos a + Mz sin a, Mv = -My sin a + Mz cos a.
+// (1 - rho) of its length at its tip, rho with b-bar = h as in
+// compression. Signs as the checks take them: positive My compresses the
+// tip of the h-leg, positive Mz stretches the tip of the b-leg, Mu = My
+// cos a + Mz sin a, Mv = -My sin a + Mz cos a.
 struct AngleStressRatios {
   std::array<std::array<std::array<double, kAngleCorners>, 2>, kAngleAxes> at{};
   int bendingClass = 3;  // 4 when a leg is class 4 with its tip in compression

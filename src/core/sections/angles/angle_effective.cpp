@@ -8,12 +8,19 @@
 // it.
 //
 // Points to note:
+// - The legs' plate slenderness takes b-bar = h, the longer leg, for equal
+//   and unequal angles alike (EN 1993-1-5 4.4(2), as Table 5.2 sheet 3
+//   measures an angle by h and b, not by the flat width c); one rho holds
+//   for both legs, and a reduced leg keeps rho times its own length from
+//   the heel, losing (1 - rho) h or (1 - rho) b at its tip. For an unequal
+//   angle the short leg thus takes the slenderness of the long one, on the
+//   safe side of the interaction of the two legs at the heel.
 // - A leg whose tip a moment compresses is an outstand with its tip in
 //   compression. It is class 4 in bending beyond c/t = 21 eps sqrt(k_sigma)
-//   and is then reduced with k_sigma = 0.43, the lowest value of EN 1993-1-5
-//   Table 4.2 for a compressed tip, and beff = rho c next to the root, as in
-//   uniform compression: on the safe side of the stress gradient along a
-//   leg that the moment and the shifting neutral axis set.
+//   (Table 5.2 sheet 2, c the flat width) and is then reduced with k_sigma
+//   = 0.43, the lowest value of EN 1993-1-5 Table 4.2 for a compressed tip,
+//   as in uniform compression: on the safe side of the stress gradient
+//   along a leg that the moment and the shifting neutral axis set.
 // - Which tips a moment compresses is read from the gross section: a moment
 //   about y or z compresses one leg's tip, one about u one tip, a negative
 //   moment about v both.
@@ -139,7 +146,7 @@ class EffectiveSection {
   double Jyy_ = 0, Jzz_ = 0, Juu_ = 0, Jvv_ = 0, Juv_ = 0;
 };
 
-// The flat widths of the b-leg and the h-leg.
+// The flat widths of the b-leg and the h-leg, c of Table 5.2.
 struct FlatWidths {
   double b, h;
 };
@@ -148,11 +155,20 @@ FlatWidths flatWidths(const Model& m) {
   return {m.flatWidth1, m.flatWidth2};
 }
 
-// EN 1993-1-5 4.4(2), outstand with k_sigma = 0.43: rho of a leg of flat
-// width cf; 1 when flange buckling is not taken into account.
-double legReduction(const Model& m, double cf) {
+// EN 1993-1-5 4.4(2), outstand with k_sigma = 0.43 and b-bar = h, the
+// longer leg ("h for equal-leg angles", "h for unequal-leg angles"): rho
+// of the angle's legs; 1 when flange buckling is not taken into account.
+double legReduction(const Model& m) {
   if (m.ignoreFlangeBuckling != 0) return 1;
-  return outstandReduction(plateSlenderness(cf, m.tw, m.epsilon, 0.43));
+  const double h = std::max(static_cast<double>(m.h), static_cast<double>(m.b));
+  return outstandReduction(plateSlenderness(h, m.tw, m.epsilon, 0.43));
+}
+
+// The strip a reduced leg of length s (from the heel) loses at its tip:
+// (1 - rho) s, EN 1993-1-5 Table 4.2 (beff = rho b-bar from the supported
+// edge), never into the other leg.
+double lostAtTip(const Model& m, double rho, double s) {
+  return std::min((1 - rho) * s, s - static_cast<double>(m.tw));
 }
 
 // EN 1993-1-1 Table 5.2, outstand flange with its tip in compression:
@@ -174,8 +190,8 @@ int sectionPointOf(int corner) {
 }
 
 AngleCompression angleCompressionSection(const Model& m) {
-  const FlatWidths cf = flatWidths(m);
-  const LegStrips lost{(1 - legReduction(m, cf.h)) * cf.h, (1 - legReduction(m, cf.b)) * cf.b};
+  const double rho = legReduction(m);
+  const LegStrips lost{lostAtTip(m, rho, m.h), lostAtTip(m, rho, m.b)};
   const EffectiveSection e(m, lost);
   return {e.area(), e.dy(), e.dz()};
 }
@@ -186,8 +202,9 @@ AngleStressRatios angleStressRatios(const Model& m) {
   const bool slenderH = slenderInBending(m, cf.h), slenderB = slenderInBending(m, cf.b);
   r.bendingClass = slenderH || slenderB ? 4 : 3;
   const double fd = m.fy / m.gammaM0;
-  const LegStrips reducedH{slenderH ? (1 - legReduction(m, cf.h)) * cf.h : 0, 0};
-  const LegStrips reducedB{0, slenderB ? (1 - legReduction(m, cf.b)) * cf.b : 0};
+  const double rho = legReduction(m);
+  const LegStrips reducedH{slenderH ? lostAtTip(m, rho, m.h) : 0, 0};
+  const LegStrips reducedB{0, slenderB ? lostAtTip(m, rho, m.b) : 0};
   const EffectiveSection gross(m, {});
   for (int axis = 0; axis < kAngleAxes; ++axis) {
     // The tips that a positive moment compresses (the middle of the end
@@ -219,7 +236,10 @@ AngleShiftMoments angleShiftMoments(const Model& m) {
   // effective one: it compresses the side it lies on.
   const double dMy = -m.NEd * m.eNy / 1000, dMz = m.NEd * m.eNz / 1000;
   const AngleDirection d = principalDirection(m);
-  return {dMy, dMz, dMy * d.cos + dMz * d.sin, -dMy * d.sin + dMz * d.cos};
+  // An equal angle's centroid moves along its axis of symmetry u: no
+  // moment about u (the projection would leave a rounding residue).
+  const double dMu = m.sectionType == section::AngleEqual ? 0 : dMy * d.cos + dMz * d.sin;
+  return {dMy, dMz, dMu, -dMy * d.sin + dMz * d.cos};
 }
 
 }  // namespace membrix

@@ -29,6 +29,12 @@
 // Mv = -My sin a + Mz cos a. The y/z sums at the points take the sign of My
 // that the principal-axis sums take, so that both rows see the same side in
 // tension.
+//
+// The numbers of a sum show each term as it adds at the governing corner:
+// the magnitudes of NEd and of the moments, each with the sign of its
+// stress relative to the sum's, so that they add up to the ratio shown; a
+// moment about an axis through that corner (u through the heel of an
+// equal angle) adds nothing there and is left out of the row.
 #include <array>
 #include <cmath>
 #include <string>
@@ -140,32 +146,46 @@ class AngleSectionCheck {
                         ratios_.of(s.axis2, s.M2 + s.dM2, k));
     return governing(ir);
   }
+  // Whether the corner lies on the axis (the heel of an equal angle about
+  // u): a moment about it puts no stress there.
+  bool onAxis(int axis, double M, int corner) const {
+    return ratios_.resistance(axis, M, corner) > 1e6 * ratios_.resistance(axis);
+  }
   // The resistance the row shows for the moment M about the axis at the
-  // corner; where the corner lies on the axis (the heel of an equal angle
-  // about u), the axis' smallest.
+  // corner; where the corner lies on the axis, the axis' smallest.
   double shownResistance(int axis, double M, int corner) const {
-    const double smallest = ratios_.resistance(axis);
-    const double R = ratios_.resistance(axis, M, corner);
-    return R > 1e6 * smallest ? smallest : R;
+    return onAxis(axis, M, corner) ? ratios_.resistance(axis)
+                                   : ratios_.resistance(axis, M, corner);
   }
-  // "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ", with the shift moments
-  // "+(My,Ed+dMy,Ed)/My,Rd".
-  std::string formula(const char* M1, const char* M2) const {
-    auto term = [&](const char* M) {
-      const std::string name = std::string(M) + ",Ed";
-      const std::string R = std::string(M) + ",Rd";
-      return shift_.any() ? "+(" + name + "+d" + name + ")/" + R : "+" + name + "/" + R;
+  // Formula and numbers of a sum at its governing corner:
+  // "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = " (with the shift moments
+  // "+(My,Ed+dMy,Ed)/My,Rd") and each term as it is added, the magnitudes
+  // of NEd and of the moments with the sign of their stress ratios
+  // relative to the sum's, so that the printed sum is the ratio |rN + s1 +
+  // s2|. A moment about an axis through the corner adds nothing there and
+  // is left out of both.
+  RowTexts texts(double rN, const Sum& s, int corner, const char* M1, const char* M2) const {
+    const double s1 = ratios_.of(s.axis1, s.M1 + s.dM1, corner);
+    const double s2 = ratios_.of(s.axis2, s.M2 + s.dM2, corner);
+    const double sign = rN + s1 + s2 < 0 ? -1 : 1;
+    RowTexts t;
+    t.formula = "IR = NEd/NRd";
+    t.numbers = (sign * rN < 0 ? "-" : "") + f(std::fabs(m_.NEd)) + "/" + f(m_.NRd);
+    auto add = [&](const char* name, int axis, double M, double dM, double stress) {
+      if (onAxis(axis, M + dM, corner)) return;
+      const std::string Ed = std::string(name) + ",Ed", Rd = std::string(name) + ",Rd";
+      t.formula += shift_.any() ? "+(" + Ed + "+d" + Ed + ")/" + Rd : "+" + Ed + "/" + Rd;
+      const std::string magnitude = shift_.any() ? magnitudeSum(m_, M, dM) : f(std::fabs(M));
+      // A moment that prints as 0.0 adds nothing a reader could see: "+".
+      const bool relieves = sign * stress < 0 && f(std::fabs(M + dM)) != "0.0";
+      t.numbers += (relieves ? "-" : "+") + magnitude + "/" +
+                   f(shownResistance(axis, M + dM, corner));
     };
-    return "IR = NEd/NRd" + term(M1) + term(M2) + " = ";
-  }
-  std::string numbers(const Sum& s, int corner) const {
-    auto term = [&](int axis, double M, double dM) {
-      const std::string R = "/" + f(shownResistance(axis, M + dM, corner));
-      if (!shift_.any()) return plusTerm(f(M)) + R;
-      return "+(" + f(M) + (dM < 0 ? "" : "+") + f(dM) + ")" + R;
-    };
-    return f(m_.NEd) + "/" + f(m_.NRd) + term(s.axis1, s.M1, s.dM1) +
-           term(s.axis2, s.M2, s.dM2) + " = ";
+    add(M1, s.axis1, s.M1, s.dM1, s1);
+    add(M2, s.axis2, s.M2, s.dM2, s2);
+    t.formula += " = ";
+    t.numbers += " = ";
+    return t;
   }
 
   void atPoint(int i) {
@@ -183,16 +203,16 @@ class AngleSectionCheck {
     const Governing gYz = governingCorner(rN, yz);
     m.MyRdGammaM1 = shownResistance(kAngleAxisY, My + shift_.My, gYz.corner);
     m.MzRdGammaM1 = shownResistance(kAngleAxisZ, Mz + shift_.Mz, gYz.corner);
-    raise(m, row1_, gYz.IR, formula("My", "Mz"), numbers(yz, gYz.corner),
-          pointClause(x, gYz.point));
+    const RowTexts tYz = texts(rN, yz, gYz.corner, "My", "Mz");
+    raise(m, row1_, gYz.IR, tYz.formula, tYz.numbers, pointClause(x, gYz.point));
 
     // N + Mu + Mv about the principal axes.
     m.MuEd = static_cast<float>(My * cosA_ + Mz * sinA_);
     m.MvEd = -My * sinA_ + Mz * cosA_;
     const Sum uv{kAngleAxisU, m.MuEd, shift_.Mu, kAngleAxisV, m.MvEd, shift_.Mv};
     const Governing gUv = governingCorner(rN, uv);
-    raise(m, row2_, gUv.IR, formula("Mu", "Mv"), numbers(uv, gUv.corner),
-          pointClause(x, gUv.point));
+    const RowTexts tUv = texts(rN, uv, gUv.corner, "Mu", "Mv");
+    raise(m, row2_, gUv.IR, tUv.formula, tUv.numbers, pointClause(x, gUv.point));
 
     // EN 1993-1-1 6.2.6, z before y.
     if (m.VzEd != 0)

@@ -30,7 +30,8 @@
 // - A member whose combination is class 4 and whose effective centroid
 //   lies eN from the gross one adds dM = NEd eN to the member moment of
 //   (6.61) and (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the
-//   rows name it and clause 6.2.9.3. A combination of class 1 to 3 has no
+//   rows name it and clause 6.2.9.3, and print it as "(M+dM)" with the
+//   signs that add up to the magnitude the ratio takes. A combination of class 1 to 3 has no
 //   effective section and no shift.
 // - chi_LT of (6.61) and (6.62) takes the Wy of their own My,Rk, the
 //   modulus of the member's combination class (MemberLtbReduction); the
@@ -180,16 +181,18 @@ class BucklingCheck {
   // The moment terms as the rows show them after their factor:
   // "*|My,Ed|/(xLT*My,Rd)" and "*Mz,Ed/Mz,Rd".
   // With a shift moment: "*(My,Ed+dMy,Ed)/..." with the load part and the
-  // shift of the governing sum.
+  // shift of the governing sum, signed so that they add up to the
+  // magnitude the ratio takes.
   std::string myNumbers() const {
-    const std::string M = dMy_ != 0 ? sum(m_.MyEdMember - dMy_, dMy_) : f1(std::fabs(m_.MyEdMember));
+    const std::string M = dMy_ != 0 ? magnitudeSum(m_, m_.MyEdMember - dMy_, dMy_)
+                                    : f1(std::fabs(m_.MyEdMember));
     return "*" + M + "/(" + f2(m_.XLtmod) + "*" + f1(MyRd()) + ")";
   }
   std::string mzNumbers() const {
-    const std::string M = dMz_ != 0 ? sum(m_.MzEdMember - dMz_, dMz_) : f1(m_.MzEdMember);
+    const std::string M =
+        dMz_ != 0 ? magnitudeSum(m_, m_.MzEdMember - dMz_, dMz_) : f1(m_.MzEdMember);
     return "*" + M + "/" + f1(m_.MzRdGammaM1);
   }
-  std::string sum(double M, double dM) const { return momentSum(m_, M, dM); }
   // The moment terms of element 1 after their factor.
   const char* myFormula() const {
     return dMy_ != 0 ? "*(My,Ed+dMy,Ed)/(xLT*My,Rd) " : "*My,Ed/(xLT*My,Rd) ";

@@ -15,8 +15,14 @@
 //   resistance the effective area.
 // - A class 4 stem loses its free end in compression, so the centroid of
 //   Aeff lies eNy towards the flange, and the axial force at the gross
-//   centroid bends the T with the stem end in compression: Weffy, MyRd
-//   and MyRdGammaM1 are those of that sense of bending.
+//   centroid bends the T with the stem end in compression; a class 4
+//   flange alone moves it away from the flange, and the axial force
+//   compresses the flange. Weffy, MyRd and MyRdGammaM1 are those of that
+//   sense of bending, Weff,min of its own effective section (the fibre
+//   with the largest stress, tension or compression).
+#include <algorithm>
+#include <initializer_list>
+
 #include "model/model.h"
 #include "sections/plate_buckling.h"
 #include "sections/welded/tee_section.h"
@@ -39,25 +45,68 @@ double outstandRho(const Model& m, int16_t cls, double c, double t, bool ignored
   return outstandReduction(plateSlenderness(c, t, m.epsilon, 0.43));
 }
 
-// Weff,y at the stem end for a moment that compresses it (mm3): the stem
-// is an outstand whose free end is the most compressed, EN 1993-1-5 Table
-// 4.2 with k_sigma = 0.57 - 0.21 psi + 0.07 psi^2 and psi from the gross
-// section; it loses (1 - rho) of its compressed length at the tip. The
-// flange lies on the tension side. One pass, no iteration.
-double stemEndModulus(const Model& m) {
-  const double tw = m.tw, hw = m.hw, A = m.A;
-  const double hc = static_cast<double>(m.h) - m.ezel;  // gross centroid to the stem end
-  const double psi = -(hw - hc) / hc;
-  double rho = 1;
+// A rectangle of the T: its area (mm2), the height of its centre above
+// the stem end (mm) and its own second moment about that centre (mm4);
+// a part taken out has a negative area and second moment.
+struct Part {
+  double A, y, I0;
+};
+Part rectangle(double width, double y0, double y1) {
+  const double d = y1 - y0;
+  return {width * d, (y0 + y1) / 2, width * d * d * d / 12};
+}
+Part removed(Part p) { return {-p.A, p.y, -p.I0}; }
+
+// Weff,min of the parts (mm3): Ieff over the larger distance from the
+// effective centroid to the flange face or the stem end, the fibre with
+// the largest elastic stress (EN 1993-1-1 6.2.5(2)).
+double smallestModulus(std::initializer_list<Part> parts, double h) {
+  double A = 0, S = 0;
+  for (const Part& p : parts) A += p.A, S += p.A * p.y;
+  const double z = S / A;
+  double I = 0;
+  for (const Part& p : parts) I += p.I0 + p.A * (p.y - z) * (p.y - z);
+  return I / std::max(z, h - z);
+}
+
+// Weff,min (mm3) of bending that compresses the flange (flangeCompressed)
+// or the stem end, on the effective section of that moment alone, one
+// pass with the stresses of the gross section, no iteration:
+// - stem end compressed: the stem is an outstand whose free end is the
+//   most compressed, EN 1993-1-5 Table 4.2 with k_sigma = 0.57 - 0.21 psi
+//   + 0.07 psi^2; it loses (1 - rho) of its compressed length at the tip;
+//   the flange lies on the tension side;
+// - flange compressed: both flange outstands are uniformly compressed
+//   across their width, k_sigma = 0.43, and keep rho c next to the stem;
+//   the stem is an outstand compressed most at the flange, k_sigma =
+//   1.70 - 5 psi + 17.1 psi^2 (psi >= -1; below, the value at -1), that
+//   keeps rho bc next to the flange and loses the rest of its compressed
+//   length bc next to the neutral axis.
+double effectiveModulus(const Model& m, bool flangeCompressed) {
+  const double tw = m.tw, hw = m.hw, tf = m.tf1, b = m.b1, h = m.h, c = m.c;
+  const double zc = h - static_cast<double>(m.ezel);  // gross centroid above the stem end
+  const Part flange = rectangle(b, h - tf, h), stem = rectangle(tw, 0, hw);
+  if (!flangeCompressed) {
+    const double hc = zc < hw ? zc : hw;  // compressed length of the stem
+    const double psi = -(hw - hc) / hc;
+    double rho = 1;
+    if (m.ignoreWebBuckling == 0)
+      rho = outstandReduction(plateSlenderness(hw, tw, m.epsilon, outstandTipBucklingFactor(psi)));
+    return smallestModulus({flange, stem, removed(rectangle(tw, 0, (1 - rho) * hc))}, h);
+  }
+  double rhoF = 1;
+  if (m.ignoreFlangeBuckling == 0)
+    rhoF = outstandReduction(plateSlenderness(c, tf, m.epsilon, 0.43));
+  const Part lostFlange = removed(rectangle(2 * (1 - rhoF) * c, h - tf, h));
+  if (!(zc < hw)) return smallestModulus({flange, stem, lostFlange}, h);
+  const double bc = hw - zc;  // compressed length of the stem
+  const double psi = std::max(-zc / bc, -1.0);
+  double rhoW = 1;
   if (m.ignoreWebBuckling == 0)
-    rho = outstandReduction(
-        plateSlenderness(hw, tw, m.epsilon, 0.57 - 0.21 * psi + 0.07 * psi * psi));
-  const double x = (1 - rho) * (hc < hw ? hc : hw);  // lost at the tip
-  const double lost = tw * x;
-  const double Aeff = A - lost;
-  const double z = (A * hc - lost * x / 2) / Aeff;  // from the stem end
-  const double Iend = m.Iy + A * hc * hc - tw * x * x * x / 12 - lost * (x / 2) * (x / 2);
-  return (Iend - Aeff * z * z) / z;
+    rhoW = outstandReduction(
+        plateSlenderness(bc, tw, m.epsilon, 1.70 - 5 * psi + 17.1 * psi * psi));
+  const Part lostStem = removed(rectangle(tw, zc, zc + (1 - rhoW) * bc));
+  return smallestModulus({flange, stem, lostFlange, lostStem}, h);
 }
 
 }  // namespace
@@ -85,9 +134,10 @@ void calcCapacityT(Model& m) {
   m.NtRd = static_cast<double>(m.fd) * m.A / 1000;           // EN 1993-1-1 (6.6)
   m.NcRdGammaM1 = m.NcRd * m.gammaM0 / m.gammaM1;
 
-  // Bending that compresses the stem end: the moment of the shifted
-  // centroid (EN 1993-1-1 6.2.9.3(2)).
-  m.Weffy = stemEndModulus(m);
+  // The bending that the moment of the shifted centroid gives (EN 1993-1-1
+  // 6.2.9.3(2)): the axial force at the gross centroid compresses the side
+  // it lies on, the flange where the centroid of Aeff moves away from it.
+  m.Weffy = effectiveModulus(m, m.eNy < 0);
   m.MyRd = m.Weffy * fy / m.gammaM0 / 1e6;
   m.MyRdGammaM1 = m.Weffy * fy / m.gammaM1 / 1e6;
   // What the interaction factors of Annex A read besides: the smaller

@@ -38,8 +38,9 @@ void setSectionT(Model& m);
 // Classes of the stem (webClass) and the flange (flangeClass) as outstands
 // in compression, sectionClassN (the larger), Aeff, NcRd, NtRd and
 // NcRdGammaM1; eNy, the shift of the centroid of Aeff towards the flange;
-// for bending that compresses the stem end (the moment of that shift)
-// Weffy at the stem end, MyRd and MyRdGammaM1; Wely, Wplz, MplyRd and
+// for the bending that the moment of that shift gives (the stem end
+// compressed where eNy > 0, the flange where eNy < 0) Weffy = Weff,min of
+// its effective section, MyRd and MyRdGammaM1; Wely, Wplz, MplyRd and
 // MplzRd for the interaction factors.
 void calcCapacityT(Model& m);
 

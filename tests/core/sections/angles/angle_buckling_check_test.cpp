@@ -70,11 +70,11 @@ TEST_F(AngleBuckling, CompressionAboutYZAndV) {
   const ResultRow& r1 = m->bucklingRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/Nb,y,Rd ");
   EXPECT_EQ(r1[2], "100.0/353.3");
-  EXPECT_EQ(r1[3], " = 0.28");
+  EXPECT_EQ(r1[3], "0.28");  // the result text joins " = " before it
   EXPECT_EQ(r1[4], " < 1.0 (Ch 6.3.1)");
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd ");
   const ResultRow& r3 = m->bucklingRow3Text;
-  EXPECT_EQ(r3[1], "IR = NEd/Nb,v,Rd ");
+  EXPECT_EQ(r3[1], "IR = NEd/Nb,v,Rd  = ");  // row 3 carries its own " = "
   EXPECT_EQ(r3[2], "100.0/243.6");
   EXPECT_EQ(r3[3], " = 0.41");
   EXPECT_EQ(r3[4], " < 1.0 (Ch 6.3.1)");
@@ -126,7 +126,7 @@ TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
   m->NEd = 200;
   checkBucklingAngle(*m);
   EXPECT_NEAR(m->NcrTF, 1850.35, 0.01);
-  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,TF,Rd ");
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,TF,Rd  = ");
   EXPECT_EQ(m->bucklingRow3Text[2], "200.0/400.2");
   EXPECT_NEAR(m->bucklingIRMax, 0.499761, 2e-6);
 
@@ -145,13 +145,19 @@ TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
 //     kyy = 1.003271 x 0.974121 / 0.890965 = 1.096909 = kzy (Iz = Iy)
 //     rows 1 and 2: 0.283084 + 1.096909 x 2 / 5.79318 = 0.661774
 //   principal axes (a = 45 deg): Mu = Mv = 2 x 0.707107 = 1.414214;
-//     Cmu = 1 + 0.03 x 100 / 1450.832 = 1.002068; Cmv (the shape of My,
-//     the plane of Mv's moment) = 1 + 0.03 x 0.264374 = 1.007931,
+//     Cmu = 1 + 0.03 x 100 / 1450.832 = 1.002068; Cmv (the Mv diagram,
+//     -My sin a, a parabola as My's) = 1 + 0.03 x 0.264374 = 1.007931,
 //     mu_v = (1 - 0.264374) / (1 - 0.539910 x 0.264374) = 0.858111,
 //     kvv = 1.007931 x 0.858111 / 0.735626 = 1.175756,
 //     kvu = 1.002068 x 0.858111 / (1 - 100 / 1450.832) = 0.923542,
-//     row 3: 0.410497 + 1.175756 x 1.414214 / 4.29950
+//     (6.62) about v: 0.410497 + 1.175756 x 1.414214 / 4.29950
 //            + 0.923542 x 1.414214 / 9.30552 = 0.937589
+//     n_u = 0.0689260, mu_u = 0.931074 / (1 - 0.857745 x 0.0689260) =
+//     0.989579, kuu = 1.002068 x 0.989579 / 0.931074 = 1.065034, kuv =
+//     1.007931 x 0.989579 / 0.735627 = 1.355888; Nb,u,Rd = 0.857745 x
+//     451.2 = 387.014 kN:
+//     (6.61) about u: 0.258389 + 1.065034 x 0.151976 + 1.355888 x
+//            0.328925 = 0.866233, below: row 3 shows (6.62)
 TEST_F(AngleBuckling, Method1Interaction) {
   uniformLoadMy(2);
   m->MzUniformShape = kFalse;  // the empty Mz diagram's flag is not read
@@ -163,6 +169,8 @@ TEST_F(AngleBuckling, Method1Interaction) {
   EXPECT_NEAR(m->Cmv, 1.007931, 2e-6);
   EXPECT_NEAR(m->kvv, 1.175756, 2e-6);
   EXPECT_NEAR(m->kvu, 0.923542, 2e-6);
+  EXPECT_NEAR(m->kuu, 1.065034, 2e-6);
+  EXPECT_NEAR(m->kuv, 1.355888, 2e-6);
   EXPECT_EQ(m->lamda0, 1.0f);
   EXPECT_EQ(m->CmLt, 1.0f);
   EXPECT_EQ(m->XLtmod, 1);
@@ -170,7 +178,7 @@ TEST_F(AngleBuckling, Method1Interaction) {
   const ResultRow& r1 = m->bucklingRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/Nb,y,Rd  + kyy*My,Ed/(xLT*My,Rd) ");
   EXPECT_EQ(r1[2], "100.0/353.3+1.10*2.0/(1.00*5.8)");
-  EXPECT_EQ(r1[3], " = 0.66");
+  EXPECT_EQ(r1[3], "0.66");
   EXPECT_EQ(r1[4], " < 1.0 (Ch 6.3.3)");
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd  + kzy*My,Ed/(xLT*My,Rd) ");
   const ResultRow& r3 = m->bucklingRow3Text;
@@ -187,9 +195,14 @@ TEST_F(AngleBuckling, Method1Interaction) {
 //   kzy = 0.8 kyy = 0.850542 (no lateral-torsional buckling check);
 //   rows: 0.283084 + 1.063177 x 0.345234 = 0.650129, 0.576720
 //   Cmv = Cmu = 0.95: kvv = 0.95 (1 + 0.6 x 1.092178 x 0.410497) = 1.205551,
-//   capped at 0.95 (1 + 0.6 x 0.410497) = 1.183983; kvu = kvv;
-//   row 3: 0.410497 + 1.183983 x 1.414214 (1 / 4.29950 + 1 / 9.30552)
-//        = 0.979875
+//   capped at 0.95 (1 + 0.6 x 0.410497) = 1.183983 = kuv;
+//   Nb,u,Rd = 0.857745 x 451.2 = 387.014 kN (lamda_u 0.557668), n_u =
+//   0.258389: kuu = 0.95 (1 + 0.6 x 0.557668 x 0.258389) = 1.032133 (cap
+//   1.097282), kvu = 0.8 kuu = 0.825707 (Table B.1; it was kvv before);
+//   (6.62): 0.410497 + 1.183983 x 1.414214 / 4.29950 + 0.825707 x
+//        1.414214 / 9.30552 = 0.410497 + 0.389442 + 0.125487 = 0.925426
+//        (0.979875 with kvu = kvv)
+//   (6.61): 0.258389 + 1.032133 x 0.151976 + 0.389442 = 0.804688
 TEST_F(AngleBuckling, Method2Interaction) {
   m->interactionMethod = 2;
   uniformLoadMy(2);
@@ -197,11 +210,12 @@ TEST_F(AngleBuckling, Method2Interaction) {
   EXPECT_NEAR(m->kyy, 1.063177, 2e-6);
   EXPECT_NEAR(m->kzy, 0.850542, 2e-6);
   EXPECT_NEAR(m->kvv, 1.183983, 2e-6);
-  EXPECT_EQ(m->kvu, static_cast<float>(m->kvv));
-  EXPECT_EQ(m->bucklingRow1Text[3], " = 0.65");
-  EXPECT_EQ(m->bucklingRow2Text[3], " = 0.58");
-  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/243.6+1.18*1.4/4.3+1.18*1.4/9.3");
-  EXPECT_NEAR(m->bucklingIRMax, 0.979875, 2e-6);
+  EXPECT_NEAR(m->kuu, 1.032133, 2e-6);
+  EXPECT_NEAR(m->kvu, 0.825707, 2e-6);
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.65");
+  EXPECT_EQ(m->bucklingRow2Text[3], "0.58");
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/243.6+1.18*1.4/4.3+0.83*1.4/9.3");
+  EXPECT_NEAR(m->bucklingIRMax, 0.925426, 2e-6);
 }
 
 // Both axes given as not buckling (factor 0.001): without a moment only
@@ -238,7 +252,7 @@ TEST_F(AngleBuckling, OneHeldAxisHasNoRowWithoutMoment) {
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
   EXPECT_EQ(m->bucklingRow2Text[1], "");
   EXPECT_NEAR(m->NbvRd, 451.2, 1e-9);
-  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,TF,Rd ");
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,TF,Rd  = ");
   EXPECT_EQ(m->bucklingRow3Text[2], "100.0/359.6");
   uniformLoadMy(2);
   checkBucklingAngle(*m);

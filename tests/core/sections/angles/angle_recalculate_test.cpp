@@ -20,10 +20,19 @@
 //   row 1: 67.5 / 353.252 + 1.026395 x 0.116516 = 0.310674
 //     (kyy = 0.95 (1 + 0.6 x 0.701404 x 0.191082))
 //   row 2: 0.191082 + 0.8 x 1.026395 x 0.116516 = 0.286755
-//   row 3: kvv = 0.95 (1 + 0.6 x 0.277086) = 1.107939 (capped),
-//     67.5 / 243.607 + 1.107939 x 0.477297 (1 / 4.29950 + 1 / 9.30553)
-//     = 0.456908 (Mu,Rd at the outer corners of the tips)
-//   two bolts: Nb,v,Rd = 237.601, kvv = 1.111931, row 3 = 0.464561
+//   row 3: kvv = 0.95 (1 + 0.6 x 0.277086) = 1.107939 (capped) = kuv;
+//     Nb,u,Rd = 0.857745 x 451.2 = 387.015 (lamda_u 0.557668), kuu = 0.95
+//     (1 + 0.6 x 0.557668 x 0.174412) = 1.005440, kvu = 0.8 kuu =
+//     0.804352 (Table B.1):
+//     (6.62): 67.5 / 243.607 + 1.107939 x 0.477297 / 4.29950 + 0.804352 x
+//     0.477297 / 9.30553 = 0.277086 + 0.122995 + 0.041257 = 0.441337 (Mu,Rd
+//     at the outer corners of the tips); (6.61): 0.174412 + 1.005440 x
+//     0.477297 / 9.30553 + 0.122995 = 0.348978
+//     (with kvu = kvv: 0.456908)
+//   two bolts: Nb,v,Rd = 237.601, kvv = 1.111931; lamda_u = 0.35 + 0.7 x
+//     0.557668 = 0.740368, chi_u = 0.760431, Nb,u,Rd = 343.107, kuu =
+//     1.033023, kvu = 0.826418: row 3 = 0.284090 + 0.123438 + 0.042388 =
+//     0.449916
 //   (the torsional-flexural mode, Nb,TF,Rd = 359.6, does not govern)
 #include <gtest/gtest.h>
 
@@ -94,16 +103,16 @@ TEST_F(AngleMember, CalculatesAndShowsItsRows) {
   EXPECT_NEAR(m->sectionIRMax, 0.301161, 5e-6);
 
   EXPECT_EQ(m->bucklingRow1Text[2], "67.5/353.3+1.03*0.7/(1.00*5.8)");
-  EXPECT_EQ(m->bucklingRow1Text[3], " = 0.31");
-  EXPECT_EQ(m->bucklingRow2Text[3], " = 0.29");
-  EXPECT_EQ(m->bucklingRow3Text[2], "67.5/243.6+1.11*0.5/4.3+1.11*0.5/9.3");
-  EXPECT_EQ(m->bucklingRow3Text[3], " = 0.46");
-  EXPECT_NEAR(m->bucklingIRMax, 0.456908, 5e-6);
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.31");
+  EXPECT_EQ(m->bucklingRow2Text[3], "0.29");
+  EXPECT_EQ(m->bucklingRow3Text[2], "67.5/243.6+1.11*0.5/4.3+0.80*0.5/9.3");
+  EXPECT_EQ(m->bucklingRow3Text[3], " = 0.44");
+  EXPECT_NEAR(m->bucklingIRMax, 0.441337, 5e-6);
 
   // The main window's result text, with both blocks.
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_TRUE(shown("BUCKLING CONTROL:"));
-  EXPECT_TRUE(shown(" = 0.46"));
+  EXPECT_TRUE(shown(" = 0.44"));
   // The moment diagram of the main window was drawn.
   EXPECT_NE(std::find(ui.panesAsked.begin(), ui.panesAsked.end(), "membrix.PicMy"),
             ui.panesAsked.end());
@@ -128,7 +137,7 @@ TEST_F(AngleMember, TwoBoltsChangeTheVAxisResult) {
   recalculateOk();
   EXPECT_NE(m->bucklingRow3Text[2], oneBolt);
   EXPECT_EQ(m->bucklingRow3Text[2].rfind("67.5/237.6+1.11*", 0), 0u);
-  EXPECT_NEAR(m->bucklingIRMax, 0.464561, 5e-6);
+  EXPECT_NEAR(m->bucklingIRMax, 0.449916, 5e-6);
 }
 
 // Without compression the member check does not run: the buckling rows are
@@ -161,38 +170,46 @@ TEST_F(AngleMember, UnequalAngleFromTheShippedTable) {
 
 // A class 4 angle in compression, end forces: L 200x100x10 (shipped table:
 // A 2924.14, ez 69.3024, ey 20.1280, Iy 1218.58e4, Iz 210.339e4, Iu
-// 1293.71e4, Iv 135.214e4, tan a 0.263331) in S355, L = 0.3 m pinned,
-// NEd = 800 kN, gamma M0 = gamma M1 = 1.0, Annex B.
-//   Compression: the long leg (c = 175, lamda_p 1.154957, rho 0.724896)
-//   loses 48.1432 mm at its tip: Aeff = 2924.14 - 481.432 = 2442.71,
-//   Nc,Rd = 867.162 kN; the effective centroid moves 21.0149 mm along the
-//   long leg towards the heel and 2.98157 mm along the short leg (481.432 x
-//   (130.698 - 24.0716) / 2442.71 and 481.432 x 15.128 / 2442.71).
-//   NEd eN: dMy = 800 x 21.0149e-3 = 16.8119 kNm (compresses the long
-//   leg's tip), dMz = 800 x 2.98157e-3 = 2.38526 kNm (compresses the heel
-//   side); about u and v: dMu = 16.8651, dMv = -1.97452.
-//   Those moments take the effective sections of bending (the long leg
-//   reduced where its tip is compressed, as in the resistance test):
-//   row 1, point 1, outer corner of the long leg's tip: My,Rd 18.99 (Iy,eff
-//     5.5476e6 over 103.59 mm), Mz,Rd 30.22 (Iz,eff over 23.11 mm):
-//     0.922550 + 16.8119 / 18.9914 + 2.38526 / 30.2236 = 1.886706
-//   row 2, point 1, inner corner (free bending of that section):
-//     0.922550 + 16.8651 / 18.2051 + 1.97452 / 15.2328 = 1.978563
-//   The section alone with the gross modulus at the tip: 0.922550 +
-//   16.8119 / (93237 x 355e-6) = 1.43; the program showed 0.92 green.
+// 1293.71e4, Iv 135.214e4, alfa 14.75284 deg, u2 37.1123) in S355, L = 0.3
+// m pinned, NEd = 800 kN, gamma M0 = gamma M1 = 1.0, Annex B.
+//   Compression: b-bar = h = 200 for both legs (EN 1993-1-5 4.4(2)),
+//   lamda_p = 20 / (28.4 x 0.813617 x 0.655744) = 1.319951, rho = 0.649699;
+//   the long leg loses 70.0602 mm, the short one 35.0301 mm at its tip:
+//   Aeff = 2924.14 - 700.602 - 350.301 = 1873.24 mm2, Nc,Rd = 665.000 kN;
+//   the effective centroid moves 23.7555 mm along the long leg and 6.00295
+//   mm along the short one, both towards the heel (700.602 x (164.970 -
+//   69.302) + 350.301 x (5 - 69.302), over Aeff; 700.602 x (5 - 20.128) +
+//   350.301 x (82.485 - 20.128), over Aeff).
+//   NEd eN: dMy = 800 x 23.7555e-3 = 19.0044 kNm (compresses the long
+//   leg's tip), dMz = -800 x 6.00295e-3 = -4.80236 kNm (compresses the
+//   short leg's tip); about u and v: dMu = 17.1549, dMv = -9.48350.
+//   Those moments take the effective sections of bending (the long leg,
+//   c/t = 17.5 > 11.20, reduced where its tip is compressed, 70.0602 mm as
+//   in the resistance test; the short leg, 7.5, whole), the stresses at the
+//   corners (free bending for u and v, angle_resistance_test.cpp's way):
+//   row 1, point 1, inner corner of the long leg's tip: 1.203007 + 1.401808
+//     - 0.065138 = 2.539677 (My,Rd 13.5570 at that corner, Mz,Rd 73.7263:
+//     dMz relieves it)
+//   row 2, the same corner: 1.203007 + 1.390370 + 0.765685 = 3.359062
+//     (Mu,Rd 12.3384, Mv,Rd 12.3856 there)
+//   (Before, over c with the long leg alone reduced: 1.886706 and
+//   1.978563; the rows read "+(0.0-2.0)/15.2" for a term they added.)
 // Buckling (6.61, 6.62; Table 6.7 with Aeff, Weff and dM): chi_y = chi_z =
-//   chi_v = 1 (lamda 0.0556, 0.1338, 0.1826), psi = 1 for the uniform dM:
-//   Cm = 1.0; My,Rd = 18.9914, Mz,Rd = 9.08378, Mu,Rd = 18.2051, Mv,Rd =
-//   7.11723 (the smallest over both signs and every corner)
-//   row 1: kyy = 1 + 0.6 x 0.0556 x 0.922550 = 1.030770, kyz = kzz =
-//     1.074062: 0.922550 + 1.030770 x 16.8119 / 18.9914 + 1.074062 x
-//     2.38526 / 9.08378 = 2.117056
+//   chi_u = chi_v = 1 (lamda 0.0487, 0.1172 with Aeff, 0.0590, 0.1826 with
+//   A), psi = 1 for the uniform dM: Cm = 1.0; My,Rd = 13.5570, Mz,Rd =
+//   8.91781, Mu,Rd = 12.3384, Mv,Rd = 6.70730 (the smallest over both
+//   signs and every corner)
+//   row 1: kyy = 1 + 0.6 x 0.0487 x 1.203007 = 1.035137, kyz = kzz =
+//     1.084573: 1.203007 + 1.035137 x 19.0044 / 13.5570 + 1.084573 x
+//     4.80236 / 8.91781 = 3.238128
 //   row 3: torsional-flexural, Ncr,TF = 1440.03 kN (NcrT = 1466.44; the
-//     cubic of the principal axes), lamda_T = sqrt(867.162 / 1440.03) =
-//     0.776006, chi_T = 0.739137, Nb,TF,Rd = 640.951 kN; kvv = kvu = 1 +
-//     0.6 x 0.1826 x 0.922550 = 1.101066:
-//     800 / 640.951 + 1.101066 (1.97452 / 7.11723 + 16.8651 / 18.2051)
-//     = 2.573629
+//     cubic of the principal axes), lamda_T = sqrt(665.000 / 1440.03) =
+//     0.679556, chi_T = 0.795129, Nb,TF,Rd = 528.761 kN; kvv = kuv = 1 +
+//     0.6 x 0.1826 x 1.203007 = 1.131790, kuu = 1.042607, kvu = 0.834085:
+//     (6.62): 800 / 528.761 + 1.131790 x 9.48350 / 6.70730 + 0.834085 x
+//     17.1549 / 12.3384 = 1.512972 + 1.600247 + 1.159687 = 4.272906
+//     (6.61): 1.203007 + 1.042607 x 17.1549 / 12.3384 + 1.600247 =
+//     4.252863
 TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   m->sectionType = section::AngleUnequal;
   m->rowL2 = 44;
@@ -201,54 +218,59 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   axialEndForce(800);
   recalculateOk();
   ASSERT_EQ(m->sectionClassN, 4);
-  EXPECT_NEAR(m->Aeff, 2442.71, 0.01);
-  EXPECT_NEAR(m->eNy, -21.0149, 1e-4);
-  EXPECT_NEAR(m->eNz, 2.98157, 1e-5);
+  EXPECT_NEAR(m->Aeff, 1873.24, 0.01);
+  EXPECT_NEAR(m->eNy, -23.7555, 1e-4);
+  EXPECT_NEAR(m->eNz, -6.00295, 1e-5);
 
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+(Mz,Ed+dMz,Ed)/Mz,Rd = ");
-  EXPECT_EQ(r1[2], "800.0/867.2+(0.0+16.8)/19.0+(0.0+2.4)/30.2 = ");
+  EXPECT_EQ(r1[2], "800.0/665.0+(0.0+19.0)/13.6-(0.0+4.8)/73.7 = ");
   EXPECT_EQ(r1[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow1IR, 1.886706, 5e-6);
+  EXPECT_NEAR(m->sectionRow1IR, 2.539677, 5e-6);
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/NRd+(Mu,Ed+dMu,Ed)/Mu,Rd+(Mv,Ed+dMv,Ed)/Mv,Rd = ");
-  EXPECT_EQ(r2[2], "800.0/867.2+(0.0+16.9)/18.2+(0.0-2.0)/15.2 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 1.978563, 5e-6);
+  EXPECT_EQ(r2[2], "800.0/665.0+(0.0+17.2)/12.3+(0.0+9.5)/12.4 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 3.359062, 5e-6);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
-  EXPECT_GE(m->sectionIRMax, 1.43);
 
   const ResultRow& b1 = m->bucklingRow1Text;
-  EXPECT_EQ(b1[2], "800.0/867.2+1.03*(0.0+16.8)/(1.00*19.0)+1.07*(0.0+2.4)/9.1");
+  EXPECT_EQ(b1[2], "800.0/665.0+1.04*(0.0+19.0)/(1.00*13.6)+1.08*(0.0+4.8)/8.9");
   EXPECT_EQ(b1[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_NEAR(m->kyy, 1.035137, 2e-6);
   const ResultRow& b3 = m->bucklingRow3Text;
   EXPECT_EQ(b3[1],
             "IR = NEd/Nb,TF,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*(Mu,Ed+dMu,Ed)/Mu,Rd  = ");
-  EXPECT_EQ(b3[2], "800.0/641.0+1.10*(0.0-2.0)/7.1+1.10*(0.0+16.9)/18.2");
+  EXPECT_EQ(b3[2], "800.0/528.8+1.13*(0.0+9.5)/6.7+0.83*(0.0+17.2)/12.3");
   EXPECT_NEAR(m->NcrTF, 1440.03, 0.01);
-  EXPECT_NEAR(m->bucklingIRMax, 2.573629, 5e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 4.272906, 5e-6);
   // The moment-shape records of the member analysis are left as they were.
   EXPECT_EQ(m->MyAbsMax, 0);
   EXPECT_EQ(m->MzAbsMax, 0);
 }
 
 // Torsional-flexural buckling of an unequal angle (EN 1993-1-1 6.3.1.4):
-// L 200x100x15 in S460 (shipped table), L = 0.98 m pinned, NEd = 397.28 kN.
-//   Class 4: the long leg (c/t = 11.33, lamda_p 0.851432, rho 0.915159)
-//   loses 14.4230 mm: Aeff = 4299.14 - 216.345 = 4082.80 mm2, Nc,Rd =
-//   1878.09 kN.
+// L 200x100x15 in S460 (shipped table: A 4299.14, ez 71.6175, ey 22.1790,
+// alfa 14.54771 deg), L = 0.98 m pinned, NEd = 397.28 kN.
+//   Class 4: b-bar = h, lamda_p = (200 / 15) / (28.4 x 0.714751 x
+//   0.655744) = 1.001685, rho = 0.810950; the legs lose 37.8100 and
+//   18.9050 mm: Aeff = 4299.14 - 567.150 - 283.575 = 3448.42 mm2, Nc,Rd =
+//   1586.27 kN.
 //   Ncr,v = 4180.92 kN (lamda_v = 0.687755 with A, chi_v 0.790580, Nb,v,Rd
-//   = 1484.78: the program's 397.28 / 1484.78 = 0.268); the lowest root of
-//   the principal-axis cubic (flexural_buckling_test.cpp) Ncr,TF =
-//   2162.69 kN: lamda_T = sqrt(4082.80 x 460 / 2162.69e3) = 0.931882,
-//   curve b: Phi = 0.5 (1 + 0.34 x 0.731882 + 0.868405) = 1.058623,
-//   chi_T = 1 / (1.058623 + sqrt(1.120683 - 0.868405)) = 0.640659,
-//   Nb,TF,Rd = 0.640659 x 1878.09 = 1203.21 kN: 397.28 / 1203.21 = 0.330182
-//   NEd eN (centroid 6.42079 mm along the long leg, 0.777834 along the
-//   short one): dMu = 2.54669, dMv = -0.341628 kNm; Mu,Rd = 56.2740, Mv,Rd
-//   = 14.2668 (effective sections, S460); kvv = kvu = 1 + 0.6 x 0.687755 x
-//   397.28 / 1484.78 = 1.110413:
-//   row 3 = 0.330182 + 1.110413 (0.341628 / 14.2668 + 2.54669 / 56.2740)
-//         = 0.407024
+//   = 1254.08 kN); the lowest root of the principal-axis cubic
+//   (flexural_buckling_test.cpp) Ncr,TF = 2162.69 kN: lamda_T =
+//   sqrt(1586.27 / 2162.69) = 0.856430, curve b: Phi = 0.5 (1 + 0.34 x
+//   0.656430 + 0.733472) = 0.978329, chi_T = 1 / (0.978329 +
+//   sqrt(0.957128 - 0.733472)) = 0.689060, Nb,TF,Rd = 0.689060 x 1586.27 =
+//   1093.04 kN: 397.28 / 1093.04 = 0.363465
+//   NEd eN (centroid 12.7328 mm along the long leg, 3.20796 along the
+//   short one, towards the heel): dMu = 4.57619, dMv = -2.50422 kNm; Mu,Rd
+//   = 40.5767, Mv,Rd = 13.6640 (effective sections, S460); kvv = 1 + 0.6 x
+//   0.687755 x 397.28 / 1254.08 = 1.130725, kuu = 1.033579, kvu = 0.826863:
+//   (6.62) = 0.363465 + 1.130725 x 2.50422 / 13.6640 + 0.826863 x 4.57619
+//          / 40.5767 = 0.363465 + 0.207229 + 0.093252 = 0.663946
+//   (6.61) = 397.28 / 1574.04 + 1.033579 x 4.57619 / 40.5767 + 0.207229 =
+//          0.576189
+// (Over c with the long leg alone reduced: Aeff 4082.80, 0.407024.)
 TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
   m->sectionType = section::AngleUnequal;
   m->rowL2 = 46;
@@ -257,16 +279,16 @@ TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
   axialEndForce(397.28f);
   recalculateOk();
   ASSERT_EQ(m->fy, 460);
-  EXPECT_NEAR(m->Aeff, 4082.80, 0.01);
+  EXPECT_NEAR(m->Aeff, 3448.42, 0.01);
   EXPECT_NEAR(m->NcrTF, 2162.69, 0.01);
-  EXPECT_NEAR(m->lamdaT, 0.931882, 1e-6);
-  EXPECT_NEAR(m->XT, 0.640659, 1e-6);
-  EXPECT_NEAR(m->NbTRd, 1203.21, 0.01);
+  EXPECT_NEAR(m->lamdaT, 0.856430, 1e-6);
+  EXPECT_NEAR(m->XT, 0.689060, 1e-6);
+  EXPECT_NEAR(m->NbTRd, 1093.04, 0.01);
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1].rfind("IR = NEd/Nb,TF,Rd  + kvv*", 0), 0u);
-  EXPECT_EQ(r3[2].rfind("397.3/1203.2+1.11*(0.0-0.3)/14.3+1.11*(0.0+2.5)/56.3", 0), 0u);
-  EXPECT_EQ(r3[3], " = 0.41");
-  EXPECT_NEAR(m->bucklingIRMax, 0.407024, 5e-6);
+  EXPECT_EQ(r3[2].rfind("397.3/1093.0+1.13*(0.0+2.5)/13.7+0.83*(0.0+4.6)/40.6", 0), 0u);
+  EXPECT_EQ(r3[3], " = 0.66");
+  EXPECT_NEAR(m->bucklingIRMax, 0.663946, 5e-6);
 }
 
 // The member's principal moments keep the signs of My and Mz where they
@@ -281,13 +303,20 @@ TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
 //   faces), Mv,Rd = 355 x 435.008e4 / 61.7427 / 1e6 = 25.0115 (heel)
 // Section row 2 at 0.50 L, point 1, inner corner of the tip (93.3381 from
 // u, 57.0512 from v): 135 / 1811.73 + 22.9103 x 93.3381 / 1664.92e4 x
-// 1e6 / 355 + 7.63675 x 57.0512 / 435.008e4 x 1e6 / 355 = 0.718442
+// 1e6 / 355 + 7.63675 x 57.0512 / 435.008e4 x 1e6 / 355 = 0.718442, all
+// three adding there (printed "-7.6/27.1" before)
 // Buckling row 3, Annex B: Ncr,v = 2254.01, lamda_v = 0.896538, chi_v =
 //   0.663407, Nb,v,Rd = 1201.92 (the torsional-flexural Nb,TF,Rd = 1500.0
 //   is higher); Cmv = Cmu = 0.95 (uniform load); kvv = 0.95 (1 + 0.6 x
-//   0.896538 x 135 / 1201.92) = 1.007399:
-//   135 / 1201.92 + 1.007399 (7.63675 / 25.0115 + 22.9103 / 55.7245)
-//   = 0.834086 (with 22.9103 about v and 59.28 about u: 1.424)
+//   0.896538 x 135 / 1201.92) = 1.007399 = kuv; Nb,u,Rd = 0.902250 x
+//   1811.73 = 1634.64 (lamda_u 0.458269), kuu = 0.95 (1 + 0.6 x 0.458269 x
+//   0.0825872) = 0.971573, kvu = 0.8 kuu = 0.777258:
+//   (6.62): 135 / 1201.92 + 1.007399 x 7.63675 / 25.0115 + 0.777258 x
+//   22.9103 / 55.7245 = 0.112320 + 0.307589 + 0.319558 = 0.739467
+//   (6.61): 135 / 1634.64 + 0.971573 x 22.9103 / 55.7245 + 0.307589 =
+//   0.082587 + 0.399448 + 0.307589 = 0.789624, which row 3 shows
+//   (with kvu = kvv and (6.62) alone: 0.834086; with 22.9103 about v and
+//   59.28 about u: 1.424)
 // Buckling row 1, which the member's largest ratio is: Ncr,y = 5440.44,
 //   lamda_y = 0.577072, chi_y = 0.848400, Nb,y,Rd = 1537.07; kyy = kyz =
 //   0.95 (1 + 0.6 x 0.577072 x 0.0878292) = 0.978890, My,Rd = Mz,Rd =
@@ -310,15 +339,18 @@ TEST_F(AngleMember, PrincipalMomentsKeepTheirSignsAlongTheMember) {
   EXPECT_NEAR(m->MuRd, 55.7245, 1e-4);
   EXPECT_NEAR(m->MvRd, 25.0115, 1e-4);
 
-  // A negative Mv with its own sign.
-  EXPECT_EQ(m->sectionRow2Text[2], "135.0/1811.7+22.9/63.3-7.6/27.1 = ");
+  // Mv is negative, but it adds at that corner as Mu does.
+  EXPECT_EQ(m->sectionRow2Text[2], "135.0/1811.7+22.9/63.3+7.6/27.1 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.718442, 5e-6);
 
   EXPECT_NEAR(m->MuEdMember, 22.9103, 1e-4);
   EXPECT_NEAR(m->MvEdMember, 7.63675, 1e-4);
-  EXPECT_EQ(m->bucklingRow3Text[2], "135.0/1201.9+1.01*7.6/25.0+1.01*22.9/55.7");
-  EXPECT_EQ(m->bucklingRow3Text[3], " = 0.83");
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,u,Rd  + kuu*Mu,Ed/Mu,Rd  + kuv*Mv,Ed/Mv,Rd  = ");
+  EXPECT_EQ(m->bucklingRow3Text[2], "135.0/1634.6+0.97*22.9/55.7+1.01*7.6/25.0");
+  EXPECT_EQ(m->bucklingRow3Text[3], " = 0.79");
+  EXPECT_NEAR(m->kuu, 0.971573, 2e-6);
+  EXPECT_NEAR(m->kvu, 0.777258, 2e-6);
   EXPECT_NEAR(m->bucklingIRMax, 0.992681, 5e-6);
 }
 

@@ -67,8 +67,9 @@ TEST_F(AngleResistance, EqualLegsInS235AreClass3) {
 }
 
 // L 100x100x10 in S355: eps = sqrt(235/355) = 0.813617, 11.5 eps = 9.3566
-// < 10: class 4; but each leg, c/t = 78/10, has lamda_p = 7.8 / (28.4 x
-// 0.813617 x sqrt(0.43)) = 0.51478 <= 0.748: rho = 1, Aeff = A.
+// < 10: class 4; but the legs, b-bar = h = 100 (EN 1993-1-5 4.4(2)), have
+// lamda_p = 10 / (28.4 x 0.813617 x sqrt(0.43)) = 0.659975 <= 0.748: rho =
+// 1, Aeff = A.
 //   Nc,Rd = 1920 x 355 / 1000 = 681.6 kN
 TEST_F(AngleResistance, EqualLegsInS355AreClass4WithoutReduction) {
   test::useL100x100x10(*m, test::kS355);
@@ -78,25 +79,29 @@ TEST_F(AngleResistance, EqualLegsInS355AreClass4WithoutReduction) {
   EXPECT_NEAR(m->NtRd, 681.6, 1e-4);
 }
 
-// L 200x100x10: h/t = 20 > 15 eps in both grades: class 4. The short leg,
-// c = 75, stays whole; the long leg, c = 175, is reduced:
-//   S235: lamda_p = 17.5 / (28.4 x 0.655744) = 0.939692,
-//     rho = (0.939692 - 0.188) / 0.939692^2 = 0.851273,
-//     Aeff = 2920 - (1 - 0.851273) 175 x 10 = 2659.73 mm2,
-//     Nc,Rd = 625.036 kN, Nt,Rd = 2920 x 235 / 1000 = 686.2 kN
+// L 200x100x10: h/t = 20 > 15 eps in both grades: class 4. The slenderness
+// of the legs takes b-bar = h = 200, the longer leg (EN 1993-1-5 4.4(2),
+// "h for unequal-leg angles"); each leg keeps rho times its length from
+// the heel:
+//   S235: lamda_p = 20 / (28.4 x 0.655744) = 1.073934,
+//     rho = (1.073934 - 0.188) / 1.073934^2 = 0.768150,
+//     Aeff = 2920 - (1 - 0.768150) (200 + 100) x 10 = 2224.45 mm2,
+//     Nc,Rd = 522.746 kN, Nt,Rd = 2920 x 235 / 1000 = 686.2 kN
 //     Vz,Rd = (2/3) 190 x 10 x 235 / sqrt(3) / 1000 = 171.858 kN (h-leg),
 //     Vy,Rd = (2/3) 90 x 10 x 235 / sqrt(3) / 1000 = 81.4064 kN (b-leg)
-//   S355: lamda_p = 0.939692 / 0.813617 = 1.154957,
-//     rho = 0.966957 / 1.333926 = 0.724896,
-//     Aeff = 2920 - 0.275104 x 1750 = 2438.57 mm2, Nc,Rd = 865.692 kN,
+//   S355: lamda_p = 1.073934 / 0.813617 = 1.319951,
+//     rho = 1.131951 / 1.742271 = 0.649699,
+//     Aeff = 2920 - 0.350301 x 3000 = 1869.10 mm2, Nc,Rd = 663.529 kN,
 //     Nt,Rd = 1036.6 kN; Vz,Rd = 259.615 kN, Vy,Rd = 122.976 kN
+// (Over the flat width c of the long leg alone, as before: 2659.73 and
+// 2438.57 mm2.)
 TEST_F(AngleResistance, UnequalLegsReduceTheLongLeg) {
   struct Case {
     int16_t grade;
     double Aeff, NcRd, NtRd, VzRd, VyRd;
   };
-  for (const Case& c : {Case{test::kS235, 2659.73, 625.036, 686.2, 171.858, 81.4064},
-                        Case{test::kS355, 2438.57, 865.692, 1036.6, 259.615, 122.976}}) {
+  for (const Case& c : {Case{test::kS235, 2224.45, 522.746, 686.2, 171.858, 81.4064},
+                        Case{test::kS355, 1869.10, 663.529, 1036.6, 259.615, 122.976}}) {
     SCOPED_TRACE(c.grade);
     test::useL200x100x10(*m, c.grade);
     EXPECT_EQ(m->sectionClassN, 4);
@@ -111,35 +116,36 @@ TEST_F(AngleResistance, UnequalLegsReduceTheLongLeg) {
 
 // Bending: a leg whose tip a moment compresses is an outstand (EN 1993-1-1
 // Table 5.2), class 4 beyond c/t = 21 eps sqrt(0.43) = 13.77 eps, reduced
-// by EN 1993-1-5 4.4 with k_sigma = 0.43 and beff = rho c next to the root.
-// L 200x100x10 in S355: the long leg, c/t = 175 / 10 = 17.5 > 11.20, is
-// class 4; the short one, 7.5, is not.
-//   lamda_p = 17.5 / (28.4 x 0.813616 x 0.655744) = 1.154957,
-//   rho = 0.724896: the tip loses (1 - rho) 175 = 48.1432 mm, 481.432 mm2
-//   whose centre lies 5 - 20.1 = -15.1 and 200 - 24.0716 - 69.3 = 106.628
-//   mm from the centroid.
-// My > 0 compresses that tip: A 2438.568, the centroid moves dz = -481.432
-// x 106.628 / 2438.568 = -21.0510 (towards the heel), dy = 2.98111;
-//   Iy,eff = 1220e4 - (10 x 48.1432^3 / 12 + 481.432 x 106.628^2)
-//          - 2438.568 x 21.0510^2
-//          = 1220e4 - 92987 - 5473699 - 1080641 = 5552673 mm4
-//   the tip's corners, now 200 - 48.1432 - (69.3 - 21.0510) = 103.6078
-//   from it: Weff,y = 53593.2 mm3, My,Rd = 355 x 53593.2 / 1e6 = 19.0256
+// by EN 1993-1-5 4.4 with k_sigma = 0.43 and b-bar = h, keeping rho h next
+// to the heel. L 200x100x10 in S355: the long leg, c/t = 175 / 10 = 17.5 >
+// 11.20, is class 4; the short one, 7.5, is not.
+//   lamda_p = 20 / (28.4 x 0.813616 x 0.655744) = 1.319951, rho =
+//   0.649699: the tip loses (1 - rho) 200 = 70.0602 mm, 700.602 mm2 whose
+//   centre lies 5 - 20.1 = -15.1 and 200 - 35.0301 - 69.3 = 95.6699 mm
+//   from the centroid.
+// My > 0 compresses that tip: A' = 2219.398, the centroid moves dz =
+// -700.602 x 95.6699 / 2219.398 = -30.2003 (towards the heel), dy = 4.76665;
+//   Iy,eff = 1220e4 - (10 x 70.0602^3 / 12 + 700.602 x 95.6699^2)
+//          - 2219.398 x 30.2003^2 = 3476784 mm4
+//   the tip's corners, now 200 - 70.0602 - (69.3 - 30.2003) = 90.8401
+//   from it: Weff,y = 38273.7 mm3, My,Rd = 355 x 38273.7 / 1e6 = 13.5872
 //   kNm (gross 93343.5 and 33.1370 at the tip; My < 0 compresses the
 //   short leg, which keeps the gross section)
 // Mz > 0 compresses the whole h-leg (heel side) and loses the same strip:
-//   Iz,eff = 210e4 - (48.1432 x 10^3 / 12 + 481.432 x 15.1^2)
-//          - 2438.568 x 2.98111^2 = 1964545 mm4; the b-leg's tip 79.9 -
-//   2.98111 = 76.9189 away: Weff,z = 25540.5 mm3, Mz,Rd = 9.06687 kNm
+//   Iz,eff = 210e4 - (70.0602 x 10^3 / 12 + 700.602 x 15.1^2)
+//          - 2219.398 x 4.76665^2 = 1883990 mm4; the b-leg's tip 79.9 -
+//   4.76665 = 75.1333 away: Weff,z = 25075.3 mm3, Mz,Rd = 8.90173 kNm
 //   (gross 26282.9 and 9.33041)
+// (Over c = 175, as before: 53593.2 mm3 and 19.0256 kNm, 25540.5 mm3 and
+// 9.06687 kNm.)
 TEST_F(AngleResistance, SlenderLegInBendingIsReducedAtItsTip) {
   test::useL200x100x10(*m, test::kS355);
   EXPECT_EQ(m->sectionClassMy, 4);
   EXPECT_EQ(m->sectionClassMz, 4);
-  EXPECT_NEAR(m->Weffy, 53593.2, 0.5);
-  EXPECT_NEAR(m->MyRdMin, 19.0256, 2e-4);
-  EXPECT_NEAR(m->Weffz, 25540.5, 0.5);
-  EXPECT_NEAR(m->MzRdMin, 9.06687, 2e-4);
+  EXPECT_NEAR(m->Weffy, 38273.7, 0.5);
+  EXPECT_NEAR(m->MyRdMin, 13.5872, 2e-4);
+  EXPECT_NEAR(m->Weffz, 25075.3, 0.5);
+  EXPECT_NEAR(m->MzRdMin, 8.90173, 2e-4);
   // The gross moduli of the record stay those of the section.
   EXPECT_NEAR(m->MyRd1GammaM1, 33.1370, 2e-4);
   EXPECT_EQ(m->Wply, m->Wely);
@@ -191,23 +197,23 @@ TEST_F(AngleResistance, ClassLimitsAreInclusive) {
 }
 
 // Just above lamda_p = 0.748 the reduction formula exceeds 1; rho stays 1,
-// so Aeff never exceeds A. L 100x100x10 (c/t = 7.8) with fy = 750.5 MPa:
-// eps = sqrt(235 / 750.5) = 0.559576, 11.5 eps = 6.435 < 10: class 4;
-//   lamda_p = 7.8 / (28.4 x 0.559576 x 0.655744) = 0.748496,
-//   (0.748496 - 0.188) / 0.748496^2 = 1.000446 -> rho = 1
-//   (with 1.000446: Aeff = 1920 + 0.000446 x 2 x 78 x 10 = 1920.70)
-//   Nc,Rd = 1920 x 750.5 / 1000 = 1440.96 kN
+// so Aeff never exceeds A. L 100x100x10 with fy = 456.6 MPa: eps =
+// sqrt(235 / 456.6) = 0.717408, 11.5 eps = 8.250 < 10: class 4;
+//   lamda_p = (100 / 10) / (28.4 x 0.717408 x 0.655744) = 0.748482,
+//   (0.748482 - 0.188) / 0.748482^2 = 1.000458 -> rho = 1
+//   (with 1.000458: Aeff = 1920 + 0.000458 x 2 x 100 x 10 = 1920.92)
+//   Nc,Rd = 1920 x 456.6 / 1000 = 876.672 kN
 TEST_F(AngleResistance, ReductionFactorIsAtMostOne) {
   test::putL100x100x10(*m, 0);
   m->rowL1 = 0;
   m->sectionType = section::AngleEqual;
   setSectionAngleEqual(*m);
-  m->fy = 750.5f;
-  m->epsilon = static_cast<float>(std::sqrt(235.0 / 750.5));
+  m->fy = 456.6f;
+  m->epsilon = static_cast<float>(std::sqrt(235.0 / 456.6));
   calcCapacityAngleEqual(*m);
   EXPECT_EQ(m->sectionClassN, 4);
   EXPECT_EQ(m->Aeff, 1920);
-  EXPECT_NEAR(m->NcRd, 1440.96, 1e-3);
+  EXPECT_NEAR(m->NcRd, 876.672, 1e-3);
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ class AngleSectionCheck : public ::testing::Test {
 // Pure compression, NEd = 100 kN: 100 / 451.2 = 0.221631. Every section
 // point gives the same ratio, which is never strictly larger: row 1 keeps
 // the axial text, row 2 the first calculation point and the heel (point 2
-// wins a tie with point 1), with Mv,Rd = 4.29950 there and, the heel lying
-// on the u axis, the section's Mu,Rd = 9.30553.
+// wins a tie with point 1), with Mv,Rd = 4.29950 there; the heel lies on
+// the u axis, where Mu adds nothing, and the row leaves Mu out (it showed
+// "+0.0/9.3" before, a term that the ratio does not take).
 TEST_F(AngleSectionCheck, PureCompressionKeepsTheAxialRow) {
   test::useL100x100x10(*m, test::kS235);
   actions(100, 0, 0);
@@ -47,8 +48,8 @@ TEST_F(AngleSectionCheck, PureCompressionKeepsTheAxialRow) {
   EXPECT_EQ(r1[3], "0.22");
   EXPECT_EQ(r1[4], " < 1.0 (0.50L; Ch 6.2.4)");
   const ResultRow& r2 = m->sectionRow2Text;
-  EXPECT_EQ(r2[1], "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ");
-  EXPECT_EQ(r2[2], "100.0/451.2+0.0/9.3+0.0/4.3 = ");
+  EXPECT_EQ(r2[1], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ");
+  EXPECT_EQ(r2[2], "100.0/451.2+0.0/4.3 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.221631, 1e-6);
   EXPECT_NEAR(m->sectionRow2IR, 0.221631, 1e-6);
@@ -73,7 +74,12 @@ TEST_F(AngleSectionCheck, PureCompressionKeepsTheAxialRow) {
 //        x 1e6 / 235| = 0.059807 (outer corner)
 // Both rows find the stretched heel. (A y/z sum that stretched point 1
 // would give 0.110816 + 0.172617 = 0.283432 there, on the side the
-// principal-axis sum finds compressed.)
+// principal-axis sum finds compressed.) The rows print the terms as they
+// add at the heel: the tension and the stretching moments, all positive
+// (before: "-50.0/451.2+0.7/9.3-0.7/4.3", which adds up to -0.22), and no
+// Mu term in row 2, the heel lying on the u axis:
+//   row 1: 50 / 451.2 + 1 / 14.75 + 0 / 14.75 = 0.178612
+//   row 2: 50 / 451.2 + 0.707107 / 4.29950 = 0.275278
 TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   test::useL100x100x10(*m, test::kS235);
   actions(-50, 1, 0);
@@ -89,38 +95,37 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   EXPECT_NEAR(m->sectionRow2IR, 0.275278, 2e-6);
   EXPECT_NEAR(m->MuEd, 0.707107, 1e-6);
   EXPECT_NEAR(m->MvEd, -0.707107, 1e-6);
-  // The negative Mv follows with its own sign, "-0.7", not "+-0.7".
-  const std::string& numbers = m->sectionRow2Text[2];
-  EXPECT_EQ(numbers.rfind("-50.0/451.2+0.7/", 0), 0u) << numbers;
-  EXPECT_NE(numbers.find("-0.7/"), std::string::npos) << numbers;
-  EXPECT_EQ(numbers.find("+-"), std::string::npos) << numbers;
+  EXPECT_EQ(r1[2], "50.0/451.2+1.0/14.7+0.0/14.7 = ");  // 14.74999
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "50.0/451.2+0.7/4.3 = ");
 }
 
-// L 200x100x10 with Mz = 2 kNm alone (sin a = 0.254350, cos a = 0.967112).
-// In S235 the long leg, c/t = 17.5 > 21 sqrt(0.43) = 13.77, is class 4
-// where its tip is compressed, and positive Mz compresses the whole h-leg
-// (heel side): rho = 0.851273 (lamda_p 0.939692), the leg loses 0.148727
-// x 175 = 26.0272 mm at its tip (area 260.272, centre 15.1 mm left of and
-// 117.686 mm above the centroid). The effective section: A 2659.728,
-// centroid dy = 260.272 x 15.1 / 2659.728 = 1.47764 towards the b-leg's
-// tip, dz = -11.5164;
-//   Iz = 210e4 - (26.0272 x 10^3 / 12 + 260.272 x 15.1^2) - 2659.728 x
-//     1.47764^2 = 2032679, Iy = 1220e4 - (10 x 26.0272^3 / 12 + 260.272
-//     x 117.686^2) - 2659.728 x 11.5164^2 = 8227763
-//   y/z: the tip of the b-leg, 79.9 - 1.47764 = 78.4224 from its centroid:
-//        2 x 78.4224 / 2032679 x 1e6 / 235 = 0.328347 (point 3), with
-//        Mz,Rd = 6.09111 and My,Rd = 8227763 / (69.3 - 11.5164) x 235 /
-//        1e6 = 33.4615 at that corner (gross 6.17647 and 41.3709 kNm)
-//   u/v: Mu = 0.508701 (on that effective section: Juu 1279867, Jvv
-//        8930575, Juv -518472 about its centroid, du = -1.50016, dv =
-//        -11.5135), Mv = 1.934224 (positive Mv stretches the tips: the
+// L 200x100x10 with Mz = 2 kNm alone (tan a = 0.263: sin a = 0.254350,
+// cos a = 0.967112). In S235 the long leg, c/t = 17.5 > 21 sqrt(0.43) =
+// 13.77, is class 4 where its tip is compressed, and positive Mz
+// compresses the whole h-leg (heel side): b-bar = h = 200, lamda_p =
+// 1.073934, rho = 0.768150, the leg loses 0.231850 x 200 = 46.3699 mm at
+// its tip (area 463.699, centre 15.1 mm left of and 107.515 mm above the
+// centroid). The effective section: A 2456.301, centroid dy = 463.699 x
+// 15.1 / 2456.301 = 2.85057 towards the b-leg's tip, dz = -20.2966;
+//   Iz = 210e4 - (46.3699 x 10^3 / 12 + 463.699 x 15.1^2) - 2456.301 x
+//     2.85057^2 = 1970449, Iy = 1220e4 - (10 x 46.3699^3 / 12 + 463.699
+//     x 107.515^2) - 2456.301 x 20.2966^2 = 5744911
+//   y/z: the tip of the b-leg, 79.9 - 2.85057 = 77.0494 from its centroid:
+//        2 x 77.0494 / 1970449 x 1e6 / 235 = 0.332787 (point 3), with
+//        Mz,Rd = 6.00985 and My,Rd = 5744911 / (69.3 - 20.2966) x 235 /
+//        1e6 = 27.5502 at that corner (gross 6.17647 and 41.3709 kNm)
+//   u/v: Mu = 0.508701 (on that effective section: Juu 1251497, Jvv
+//        6413863, Juv -776863 about its centroid, du = -2.40564, dv =
+//        -20.3542), Mv = 1.934224 (positive Mv stretches the tips: the
 //        gross section). The inner corner of the b-leg's tip, u3 = 62.1547
-//        from v and -87.3434 + 10 cos a = -77.6723 from u (63.6549 and
-//        -66.1589 from the effective centroid):
-//        Mu: (Juv x 63.6549 + Juu x 66.1589) / (Juu Jvv - Juv^2) x 1e6
-//        / 235 = 0.0197003 per kNm (Mu,Rd 50.76), Mv: 62.1547 / 135e4 x
-//        1e6 / 235 = 0.195915 (Mv,Rd 5.10420):
-//        0.508701 x 0.0197003 + 1.934224 x 0.195915 = 0.388969
+//        from v and -87.3435 + 10 cos a = -77.6724 from u (64.5604 and
+//        -57.3182 from the effective centroid):
+//        Mu: (Juv x 64.5604 + Juu x 57.3182) / (Juu Jvv - Juv^2) x 1e6
+//        / 235 = 0.0123697 per kNm (Mu,Rd 80.84), Mv: 62.1547 / 135e4 x
+//        1e6 / 235 = 0.195917 (Mv,Rd 5.10420):
+//        0.508701 x 0.0123697 + 1.934224 x 0.195917 = 0.385240
+//   (Over c = 175 the leg lost 26.0272 mm: 0.328347 and 0.388969.)
 // Shear Vy = Vz = 10 kN: z 10 / 171.858 = 0.058188, then y 10 / 81.4064
 // = 0.122840 replaces it.
 TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
@@ -129,21 +134,21 @@ TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
   checkSectionAngle(*m);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
-  EXPECT_EQ(r1[2], "0.0/686.2+0.0/33.5+2.0/6.1 = ");
+  EXPECT_EQ(r1[2], "0.0/686.2+0.0/27.6+2.0/6.0 = ");
   EXPECT_EQ(r1[3], "0.33");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow1IR, 0.328347, 2e-6);
+  EXPECT_NEAR(m->sectionRow1IR, 0.332787, 2e-6);
   EXPECT_EQ(m->sectionClassMz, 4);
   const ResultRow& r2 = m->sectionRow2Text;
-  EXPECT_EQ(r2[2], "0.0/686.2+0.5/50.8+1.9/5.1 = ");
+  EXPECT_EQ(r2[2], "0.0/686.2+0.5/80.8+1.9/5.1 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.388969, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.385240, 2e-6);
   const ResultRow& r3 = m->sectionRow3Text;
   EXPECT_EQ(r3[1], "IR = Vy,Ed/Vy,Rd = ");
   EXPECT_EQ(r3[2], "10.0/81.4 = ");
   EXPECT_EQ(r3[4], " < 1.0 (0.00L; Ch 6.2.6)");
   EXPECT_NEAR(m->sectionRow3IR, 0.122840, 1e-6);
-  EXPECT_NEAR(m->sectionIRMax, 0.388969, 2e-6);
+  EXPECT_NEAR(m->sectionIRMax, 0.385240, 2e-6);
 }
 
 // The sums are taken at the corners of the end faces, where the stresses
@@ -161,7 +166,9 @@ TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
 //        from v: (0.353553 x 63.6396 / 280e4 + 1.060660 x 37.8817 / 73e4)
 //        -> 0.268410 with Mu,Rd 10.3395 and Mv,Rd 4.52857 there (outer
 //        corner 0.228492, heel 0.246694). (The middle of the end face gave
-//        0.353553 / 9.79529 + 1.060660 / 4.99473 = 0.248450.)
+//        0.353553 / 9.79529 + 1.060660 / 4.99473 = 0.248450.) Both
+//        moments compress that corner: both terms add ("-1.1/4.5"
+//        before).
 TEST_F(AngleSectionCheck, TheMostStressedCornerOfAnEndFace) {
   test::useL100x100x10(*m, test::kS235);
   actions(0, 1, -0.5);
@@ -170,7 +177,7 @@ TEST_F(AngleSectionCheck, TheMostStressedCornerOfAnEndFace) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.150739, 2e-6);
   EXPECT_NEAR(m->MzRdGammaM1, 22.8544, 1e-4);
-  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.4/10.3-1.1/4.5 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.4/10.3+1.1/4.5 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.268410, 2e-6);
 }

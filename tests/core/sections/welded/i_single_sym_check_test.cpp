@@ -503,6 +503,8 @@ TEST_F(ISingleSymMember, LateralTorsionalBucklingOfEachFlange) {
 //   1.05263, kzy = 0.8 kyy = 0.84210; 4.0794 / 671.609 = 0.0060741
 //   (6.61): 0.23677 + 1.05263 x 0.0060741 = 0.24316
 //   (6.62): 1000 / 1610.81 + 0.84210 x 0.0060741 = 0.62081 + 0.00512 = 0.62592
+// The rows print the moment as it adds, |0 - 4.0794| = "(0.0+4.1)" (they
+// read "(0.0-4.1)", which a reader adds as -4.1).
 TEST_F(ISingleSymMember, TorsionalFlexuralBucklingAsAColumn) {
   m->L = 6;
   m->useVipping = 0;
@@ -514,10 +516,10 @@ TEST_F(ISingleSymMember, TorsionalFlexuralBucklingAsAColumn) {
   EXPECT_NEAR(m->NcrTF, 2373.17, 0.01);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
-            "|1000.0/4223.6+1.05*(0.0-4.1)/(1.00*671.6)|0.24| < 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "|1000.0/4223.6+1.05*(0.0+4.1)/(1.00*671.6)|0.24| < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_EQ(row(m->bucklingRow2Text),
             "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
-            "|1000.0/1610.8+0.84*(0.0-4.1)/(1.00*671.6)|0.63| < 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "|1000.0/1610.8+0.84*(0.0+4.1)/(1.00*671.6)|0.63| < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->kyy, 1.05263, 1e-5);
   EXPECT_NEAR(m->bucklingIRMax, 0.62592, 1e-5);
   // The member keeps its load moment.
@@ -577,6 +579,7 @@ TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
 //   = 0.3077, limit 34.172 / 0.7715 = 44.3 < 45.5): the shift dMy = -7.343
 //   kNm adds, -207.343, case 1 (671.609):
 //   (6.62): 0.48519 + 0.82369 x 207.343 / 671.609 = 0.48519 + 0.25429 = 0.73948
+//   printed as it adds, "(200.0+7.3)" ("(-200.0-7.3)" before)
 TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
   m->L = 2;
   m->useVipping = 0;
@@ -592,7 +595,7 @@ TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
 
   uniformMoment(-200);
   checkBucklingISingleSym(*m);
-  EXPECT_EQ(m->bucklingRow2Text[2], "1800.0/3709.9+0.82*(-200.0-7.3)/(1.00*671.6)");
+  EXPECT_EQ(m->bucklingRow2Text[2], "1800.0/3709.9+0.82*(200.0+7.3)/(1.00*671.6)");
   EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.73948, 1e-5);
 }

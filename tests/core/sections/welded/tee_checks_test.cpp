@@ -243,11 +243,12 @@ TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
 
   EXPECT_NEAR(m->kyy, 1.20482, 5e-5);
   EXPECT_NEAR(m->kzy, 0.96385, 5e-5);
+  // The shift moment -6.885 kNm as it adds, "(0.0+6.9)" ("(0.0-6.9)" before).
   expectRow(m->bucklingRow1Text, "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
-            "500.0/705.6+1.20*(0.0-6.9)/(1.00*20.8)", "1.11", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "500.0/705.6+1.20*(0.0+6.9)/(1.00*20.8)", "1.11", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_EQ(m->bucklingRow1Color, kColorRed);
   expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
-            "500.0/470.7+0.96*(0.0-6.9)/(1.00*20.8)", "1.38", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "500.0/470.7+0.96*(0.0+6.9)/(1.00*20.8)", "1.38", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_EQ(m->bucklingRow2Color, kColorRed);
   expectEmpty(m->bucklingRow3Text);
   EXPECT_NEAR(m->bucklingIRMax, 1.38194, 2e-4);

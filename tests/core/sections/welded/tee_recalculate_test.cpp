@@ -96,6 +96,62 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   EXPECT_TRUE(shown("not checked"));
 }
 
+// A T whose flange alone is class 4: T 200 x 250 x 20 x 5 in S460 (fy 460,
+// eps = 0.714751), 5 m pinned, end force NEd = 385.44 kN, Annex B.
+//   Stem hw/tw = 9.75 <= 14 eps = 10.0065: class 3. Flange c/tf = 115 / 5
+//   = 23: class 4, lamda_p = 23 / (28.4 x 0.714751 x sqrt(0.43)) =
+//   1.727907, rho = 0.515767; the outstands lose 2 x 115 x 0.484233 x 5 =
+//   556.868 mm2: Aeff = 4593.132 mm2, Nc,Rd = 2112.841 kN.
+//   Gross centroid 121.7718 mm above the stem end; that of Aeff (5150 x
+//   121.7718 - 556.868 x 197.5) / 4593.132 = 112.5906 mm: it moves 9.1812
+//   mm away from the flange, so NEd at the gross centroid compresses the
+//   flange: dMy = 385.44 x 9.181218e-3 = 3.538809 kNm.
+//   The effective section of that moment alone: the flange outstands
+//   uniformly compressed keep rho c (flange 20 + 2 x 0.515767 x 115 =
+//   138.627 wide); the stem, compressed 73.228 mm next to the flange with
+//   its end in tension (psi < -1: k_sigma 23.8 or more), stays whole.
+//   Centroid 112.5906 above the stem end, Ieff = 138.627 x 5^3 / 12 +
+//   693.13 x 84.9094^2 + 20 x 195^3 / 12 + 3900 x 15.0906^2 = 18.24491e6
+//   mm4; Weff,min = 18.24491e6 / 112.5906 = 162 046 mm3 at the stem end (at
+//   the flange 208 729): My,Rd = 74.5414 kNm (EN 1993-1-1 6.2.5(2)).
+//   Section: 385.44 / 2112.841 + 3.538809 / 74.5414 = 0.229902.
+//   Curve c: Ncr,y = 1809.540, lamda_y = 1.080561, chi_y = 0.494685, Nb,y,Rd
+//   = 1045.192 kN; Ncr,z = 550.522, Ncr,T = 3817.13 (G = E / 2.6, shear
+//   centre 75.728 above the centroid), Ncr,TF = 510.406, lamda_TF =
+//   2.034584, chi = 0.190476, Nb,TF,Rd = 402.446 kN.
+//   kyy = 1 x (1 + 0.6 x 385.44 / 1045.192) = 1.221265 (the uniform shift
+//   moment: Cmy = 1; lamda_y > 1, capped), kzy = 0.8 kyy = 0.977012:
+//   row 1: 0.368775 + 1.221265 x 0.047474 = 0.426753
+//   row 2: 385.44 / 402.446 + 0.977012 x 0.047474 = 0.957743 + 0.046383 =
+//   1.004126, red.
+// (Before: the moment over Weff at the stem end of a section whose stem
+// was taken as compressed, 179 243 mm3, My,Rd = 82.45 kNm: 0.9997 green.)
+TEST_F(TeeMember, FlangeOfClassFourAloneTakesTheMomentOverItsOwnSection) {
+  m = test::teeModel(&ui, 200, 250, 20, 5);
+  m->steelGrade = 12;  // S460N/NL
+  m->L = 5;
+  m->supportCase = support::PinnedPinned;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = 385.44f;
+  recalculateOk();
+  ASSERT_EQ(m->fy, 460);
+  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(m->flangeClass, 4);
+  EXPECT_NEAR(m->Aeff, 4593.132, 1e-3);
+  EXPECT_NEAR(m->eNy, -9.181218, 1e-5);
+  EXPECT_NEAR(m->Weffy, 162046, 1);
+  EXPECT_NEAR(m->MyRd, 74.5414, 1e-4);
+  EXPECT_NEAR(m->sectionRow1IR, 0.229902, 5e-6);
+  EXPECT_EQ(m->sectionRow1Text[2], "385.4/2112.8+3.5/74.5 = ");
+  EXPECT_EQ(m->bucklingRow2Text[2], "385.4/402.4+0.98*(0.0+3.5)/(1.00*74.5)");
+  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_EQ(m->bucklingRow2Color, kColorRed);
+  EXPECT_NEAR(m->bucklingIRMax, 1.004126, 2e-5);
+}
+
 // Compression, then tension: the member check no longer runs, and the
 // buckling rows of the run before are emptied.
 TEST_F(TeeMember, TensionEmptiesTheBucklingRows) {
