@@ -17,22 +17,33 @@ double internalClass3Limit(double epsilon, double psi);
 // - 1) and 456 epsilon / (13 alpha - 1) where alpha >= 0.5 (at 0.5 the
 // bending limits 72 and 82.9 epsilon), else up to 36 epsilon / alpha and
 // 41.5 epsilon / alpha (every limit inclusive);
-// beyond, a part without compression at either end (`compressed` false) is
-// class 1, any other class 3 up to internalClass3Limit and 4 above.
+// beyond, classBeyondPlastic with internalClass3Limit, `compressed` false
+// for a part without compression at either end in the elastic stresses.
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed);
+
+// Table 5.2 takes the class 1 and 2 limits from the plastic stress
+// distribution and the class 3 limit from the elastic one. A part that the
+// plastic distribution compresses (under tension with bending the plastic
+// neutral axis lies in it or beyond it) and that fails its class 2 limit
+// takes `elasticClass`, its class 3 or 4 by its class 3 limit, where the
+// elastic stresses compress it, and class 3 where they leave it without
+// compression: the section reaches its elastic resistance, not its plastic
+// one. The one rule of every part that the two distributions see
+// differently, in every family.
+int16_t classBeyondPlastic(int16_t elasticClass, bool elasticCompression);
 
 // Class of a web in bending with the limits of the welded single-symmetric
 // sections (sheet 1): alpha the compressed share of the web at the plastic
 // axis, sc and st the stresses (or distances from the elastic axis, signed
 // alike) of its compressed and its other end, compression negative. A web
-// whose compressed end is not in compression, or without compressed share
-// (alpha <= 0), is class 1. Classes 1 and 2 up to 396 epsilon / (13 alpha -
-// 1) and 456 epsilon / (13 alpha - 1) where alpha > 0.5, else up to 36
-// epsilon / alpha and 41.5 epsilon / alpha; class 3 with psi = st / sc up
-// to 126 epsilon / (2 + psi) (42 epsilon / (2/3 + psi / 3)) where psi > -1,
-// 62 epsilon (1 - psi) sqrt(-psi) otherwise; class 4 above (every limit
-// inclusive).
+// without compressed share (alpha <= 0) is class 1. Classes 1 and 2 up to
+// 396 epsilon / (13 alpha - 1) and 456 epsilon / (13 alpha - 1) where alpha
+// > 0.5, else up to 36 epsilon / alpha and 41.5 epsilon / alpha; beyond,
+// classBeyondPlastic: a web whose compressed end is not in compression is
+// class 3, any other class 3 with psi = st / sc up to 126 epsilon / (2 +
+// psi) (42 epsilon / (2/3 + psi / 3)) where psi > -1, 62 epsilon (1 - psi)
+// sqrt(-psi) otherwise; class 4 above (every limit inclusive).
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st);
 
 // The c/t limits of a flange part in compression, as numbers times epsilon

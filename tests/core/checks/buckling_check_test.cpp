@@ -280,22 +280,23 @@ INSTANTIATE_TEST_SUITE_P(
                       kNewProjectRow3},
                      0.164448},
         // A member in tension has no flexural rows; row 3 carries the
-        // bending. Its modulus is the one the cross-section check left:
-        // under tension the points near the supports (My small, the
-        // flanges not in compression) are class 1, so Wy = Wpl,y =
-        // 300 x 14 x 276 + 8.5 x 262^2 / 4 + 4 x 156.44 x 124.97 =
-        // 1.38327e6 mm3 (catalogue 1383 cm3):
-        //   lamda_LT = sqrt(1.38327e6 x 355 / 735.90e6) = 0.816880
-        //   phi = 0.5 (1 + 0.34 x 0.416880 + 0.75 x 0.667293) = 0.821105,
-        //   chi_LT = 0.807800, f = 1 - 0.5 x 0.055089 (1 - 2 x 0.01688^2)
-        //   = 0.972471, chi_LT,mod = 0.830668
-        //   row 3: 42.1875 / (0.830668 x 447.141) = 0.113583
+        // bending. Under tension with bending the compression flange is
+        // still compressed in the plastic distribution, so the flanges
+        // (c / tf = 8.48 > 10 epsilon = 8.14) leave every point class 3,
+        // as in bending alone: Wy = Wel,y = 1.25955e6 mm3:
+        //   lamda_LT = sqrt(1.25955e6 x 355 / 735.90e6) = 0.779495
+        //   phi = 0.5 (1 + 0.34 x 0.379495 + 0.75 x 0.607613) = 0.792366,
+        //   chi_LT = 0.828321, f = 1 - 0.5 x 0.055089 (1 - 2 x 0.020505^2)
+        //   = 0.972478, chi_LT,mod = 0.851764
+        //   row 3: 42.1875 / (0.851764 x 447.141) = 0.110768
+        // (class 1 at the points near the supports, where the elastic stress
+        // leaves the flange's inner face in tension, gave Wpl,y and 0.113583)
         BucklingCase{"TensionLeavesOnlyLateralTorsionalBuckling",
                      [](Model& mm) { mm.loadNValue[1] = -100; },
                      {kNoRow, kNoRow,
-                      BucklingRow{"IR = My,Ed/(xLT*My,Rd) = ", "42.2/(0.83*447.1) = ", "0.11",
+                      BucklingRow{"IR = My,Ed/(xLT*My,Rd) = ", "42.2/(0.85*447.1) = ", "0.11",
                                   " < 1.0 (Ch 6.3.2)", kColorGreen}},
-                     0.113583},
+                     0.110768},
         // One lateral restraint at mid-span: two segments of kLT L / 2 =
         // 2.5 m, each with end moments 0 and 42.1875 kNm, psi = 0, C1 =
         // 1.77 (k = 1):

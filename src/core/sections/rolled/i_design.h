@@ -33,17 +33,51 @@ int16_t classifyINMy(Model& m, float N, float M);
 // The same with M about z: the flange outstands carry the bending.
 int16_t classifyINMz(Model& m, float N, float M);
 
+// The class under N with My and Mz together (EN 1993-1-1 5.5.2(6)): the
+// web of an I under N + My, the flanges under N + My with the gradient of
+// Mz across their width; classifyINMz where My is 0, classifyINMy where Mz
+// is 0.
+int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
+
 // The web under N (kN, compression positive) with My (kNm) as Table 5.2
-// measures it, over its flat part c = d: the elastic stresses s1 and s2
-// (MPa, tension positive) at the ends of d where the bending gives tension
-// and compression, psi = s1 / s2 (0 when s2 = 0 under tension), r =
-// |N| / (d tw fy) and alpha, the compressed share of d in the plastic
-// distribution: 0.5 (1 + r) under compression, 0.5 (1 - r) under tension,
-// r taken at most 1.
+// measures it, over its flat part c = d, with sz (MPa, tension positive), a
+// stress that bending about z adds over the whole web (0 in an I, whose
+// web lies on the z axis; a channel's lies at its back): the elastic
+// stresses s1 and s2 (MPa, tension positive) at the ends of d where the
+// bending gives tension and compression, psi = s1 / s2 (0 when s2 = 0), r =
+// |F| / (d tw fy) of the web's axial force F = N - sz d tw and alpha, the
+// compressed share of d in the plastic distribution: 0.5 (1 + r) under
+// compression, 0.5 (1 - r) under tension, r taken at most 1.
 struct WebStressState {
   double s1, s2, psi, r, alpha;
 };
-WebStressState webUnderNMy(const Model& m, float N, float M);
+WebStressState webUnderNMy(const Model& m, float N, float M, double sz = 0);
+
+// The parts, as the channels' classification takes them too:
+// - the web's class under N with My and the stress sz of webUnderNMy;
+int16_t webClassUnderNMy(const Model& m, float N, float M, double sz);
+// - the class of a web in uniform stress: 1 where the plastic distribution
+//   leaves it in tension, else 33, 38 and 42 epsilon (strict), class 3
+//   beyond 38 epsilon where the elastic stress does not compress it;
+int16_t uniformWebClass(const Model& m, bool plasticCompression, bool elasticCompression);
+// - a flange outstand (c / tf) with the elastic stresses sRoot where it
+//   meets the web and sTip at its free edge (MPa, tension positive) and
+//   alpha, the share of c that the plastic distribution compresses, from
+//   the tip (tipCompressed) or from the web: Table 5.2 sheet 2, 9 and 10
+//   epsilon over alpha (tip compressed) or over alpha sqrt(alpha) (strict;
+//   class 1 without compressed share), then class 3 up to 21 epsilon
+//   sqrt(k_sigma) of EN 1993-1-5 Table 4.2 and not below 14 epsilon
+//   (classBeyondPlastic: class 3 without elastic compression);
+struct OutstandStresses {
+  double sRoot, sTip;
+};
+int16_t outstandClass(const Model& m, const OutstandStresses& s, double alpha,
+                      bool tipCompressed);
+// - 21 epsilon sqrt(k_sigma) of those stresses;
+double outstandClass3Limit(double eps, const OutstandStresses& s);
+// - the section's class from its parts: writes webClass and flangeClass,
+//   returns the larger, 3 for class 1 or 2 under elasticDesign.
+int16_t classOfParts(Model& m, int16_t web, int16_t flange);
 
 // True when a section of class cls takes plastic resistances: class 1 or 2
 // and elastic design not set.
