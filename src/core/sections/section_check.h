@@ -35,6 +35,13 @@ struct Model;
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
 // which the points then keep (calcMVyRd reads it); nullptr for a section
 // symmetric about y, whose points take |My,Ed| and sectionClassMy.
+//
+// classifyNMyMz: the class under N with My and Mz together (EN 1993-1-1
+// 5.5.2(6)), where a point carries both moments; nullptr: the less
+// favourable of the classes under N with each moment.
+// signedMz: the points keep the sign of Mz,Ed (a section not symmetric
+// about z, whose classes and MN,z,Rd differ with the sense of Mz); the
+// rows show it by its magnitude.
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M);
   int16_t (*classifyNMz)(Model&, float N, float M);
@@ -44,6 +51,8 @@ struct SectionDesignSet {
   void (*calcMNzRd)(Model&);
   void (*calcShearBuckling)(Model&);
   int16_t (*bendingClassY)(const Model&) = nullptr;
+  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  bool signedMz = false;
 };
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
@@ -91,7 +100,9 @@ void checkAxialForce(Model& m, const std::string& where);
 // VzEd and the resistances of the last point.
 //
 // Axial force with bending takes the class under NEd with the point's
-// moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone: in
+// moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone; with
+// both moments, and biaxial bending without axial force, the class of the
+// set's classifyNMyMz where it has one: in
 // classes 1 and 2 the reduced resistances of 6.2.9.1; otherwise, and with
 // conservativeControl, the linear sum with the resistances of that class
 // (Wel in class 3, Weff in class 4) and linearSumAxialResistance. Where
