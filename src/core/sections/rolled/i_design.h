@@ -133,6 +133,44 @@ void calcMNyRdI(Model& m);
 // flanges (2 b tf) have (1 - rho) fy.
 void calcMNzRdI(Model& m);
 
+// --- channels (channel_classification.cpp, channel_resistance.cpp) --------
+//
+// A channel's web lies at its back, et from the centroid, its flange tips
+// b - et from it on the other side. Positive Mz compresses the back of the
+// web and stretches the tips (as it stretches the tip of an angle's
+// b-leg); negative Mz compresses the tips. The checks at the points pass
+// Mz with its sign.
+
+// The class under N (kN, compression positive) with Mz (kNm, signed): the
+// web in the uniform stress of N and Mz at its more compressed face, the
+// outstands over the stresses from the web's inner face to the tips; the
+// plastic distribution of channelPlasticAxisZ decides what is compressed.
+// classifyINMy where Mz is 0.
+int16_t classifyChannelNMz(Model& m, float N, float Mz);
+// The less favourable of the two senses of |Mz|: the class of the section
+// where the sense is not known (bending about z alone).
+int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz);
+// The class under N with My and Mz (signed) together: the web under N +
+// My with the stress of Mz at its more compressed face, the compression
+// flange of My over the gradient of Mz; classifyChannelNMz where My is 0,
+// classifyINMy where Mz is 0.
+int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz);
+
+// The plastic neutral axis of the channel under N (kN, compression
+// positive) with bending about z that compresses the tips
+// (tipsCompressed) or the back: its distance from the back of the web
+// (mm), 0 or b where N leaves no part in tension or compression.
+double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
+
+// MVyRd reduced for NEd from the channel's plastic stress distribution
+// (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only), with
+// (1 - rho) fy in the web (hw tw) where VzEd exceeds half VzRd; sets MNyRd,
+// never above MVyRd nor below 0.
+void calcMNyRdChannel(Model& m);
+// The same about z for the sense of the signed MzEd, with (1 - rho) fy in
+// the flanges (2 b tf) where VyEd exceeds half VyRd; sets MNzRd.
+void calcMNzRdChannel(Model& m);
+
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
 
 // The flange whose contribution adds to a slender web's shear resistance
@@ -171,8 +209,9 @@ void calcBaseShearResistanceI(Model& m);
 // leaves the rows empty and sectionIRMax 0.
 void checkSectionI(Model& m);
 
-// The exponents of (6.41) for I and H sections, EN 1993-1-1 6.2.9.1(6):
-// alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd).
+// The exponents of (6.41), EN 1993-1-1 6.2.9.1(6): for I and H sections
+// alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd);
+// for channels, which the clause does not name, 1 and 1.
 void setBiaxialExponentsI(Model& m);
 
 // --- member stability checks (i_buckling_check.cpp) ------------------------
@@ -183,7 +222,9 @@ void setBiaxialExponentsI(Model& m);
 // (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Ends without
 // bucklingIRMax when the interaction factors set calcError = -1. The I and
 // channel sections take the classes of the member's combination by
-// classifyINMy and classifyINMz; the general profile keeps its typed ones.
+// classifyINMy, classifyINMz and, under both moments, classifyINMyMz (the
+// channels by their own routines, in each sense of Mz that the member's
+// diagram has); the general profile keeps its typed ones.
 void checkBucklingI(Model& m);
 
 // What a family with two bending cases changes in that check: its classes
