@@ -15,7 +15,8 @@
 //   and at the tip, with the tip in compression or in tension;
 // - under N + Mz the plastic neutral axis (channelPlasticAxisZ) decides
 //   which parts the plastic distribution compresses: the web where the
-//   compressed zone reaches it, and the share alpha of c, from the tip
+//   compressed zone takes more than half its thickness (the axis often
+//   lies within the web), and the share alpha of c, from the tip
 //   (tips compressed, 9 and 10 epsilon over alpha) or from the web (tips
 //   in tension, over alpha sqrt(alpha)).
 // Under N + My + Mz the compression flange of My is taken wholly
@@ -54,8 +55,9 @@ int16_t classifyChannelNMz(Model& m, float N, float Mz) {
   const bool tipsCompressed = Mz < 0;
   const double yn = channelPlasticAxisZ(m, N, tipsCompressed);
 
-  // The web: plastically compressed where the compressed zone reaches it.
-  const bool webPlastic = tipsCompressed ? yn < tw : yn > 0;
+  // The web: plastically compressed where the compressed zone takes more
+  // than half its thickness (its membrane force is compression).
+  const bool webPlastic = tipsCompressed ? yn < tw / 2 : yn > tw / 2;
   const int16_t web = uniformWebClass(m, webPlastic, webStress(m, Mz) - sN < 0);
 
   // The outstand, c wide from b - c to the tip b.

@@ -234,5 +234,71 @@ TEST(BiaxialClass, RowsDoNotDependOnThePointOrder) {
   }
 }
 
+// The classification itself, on a record set directly: A 10 000 mm2, Iy
+// 1.2e9, Iz 1e8 mm4, h 500, b 300, tf = tw = 10, hw 480, fy 235 (epsilon
+// 1), the web d and the outstand c as given.
+std::unique_ptr<Model> record(float d, float c) {
+  auto m = std::make_unique<Model>();
+  m->fy = 235;
+  m->epsilon = 1;
+  m->A = 10000;
+  m->Iy = 1.2e9f;
+  m->Iz = 1e8f;
+  m->h = 500;
+  m->b = 300;
+  m->tf = m->tw = 10;
+  m->hw = 480;
+  m->d = d;
+  m->c = c;
+  return m;
+}
+
+// The web carries N + My whatever Mz: N 2000 kN (alpha = 1) with My 1 kNm
+// on a web d = 420.2 is class 3 by psi = 0.998251 (limit 42.0242, see
+// i_classification_test); with Mz = 50 kNm too it stays class 3, where N +
+// Mz alone (the web uniformly compressed, 42.02 >= 42) gives class 4.
+TEST(BiaxialClass, TheWebOfAnICarriesNAndMy) {
+  auto m = record(420.2f, 50);
+  EXPECT_EQ(classifyINMz(*m, 2000, 50), 4);
+  EXPECT_EQ(classifyINMyMz(*m, 2000, 1, 50), 3);
+  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(m->flangeClass, 1);
+}
+
+// The flanges carry N + My with the gradient of Mz: N 100, My 10 and Mz 30
+// kNm. The compression flange's mid-plane (245 mm): sigma = -(10 + 10e6 x
+// 245 / 1.2e9) = -12.0417 MPa at the web; its tip takes 30e6 x 150 / 1e8 =
+// 45 MPa more: -57.0417. psi = 12.0417 / 57.0417 = 0.211104, k_sigma =
+// 0.57 - 0.21 psi + 0.07 psi^2 = 0.528788, class 3 limit 21 sqrt(k_sigma)
+// = 15.2707: c / tf = 15 is class 3 (under N + My alone, 15 > 14: class
+// 4), 15.3 class 4.
+TEST(BiaxialClass, TheFlangesTakeTheGradientOfMz) {
+  auto m = record(200, 150);
+  EXPECT_EQ(classifyINMy(*m, 100, 10), 4);
+  EXPECT_EQ(classifyINMyMz(*m, 100, 10, 30), 3);
+  EXPECT_EQ(m->flangeClass, 3);
+  m->c = 153;
+  EXPECT_EQ(classifyINMyMz(*m, 100, 10, 30), 4);
+}
+
+// A negligible Mz leaves the class of N + My, at every limit of the web
+// and the flange, under compression and under tension.
+TEST(BiaxialClass, NegligibleMzLeavesTheClassOfNAndMy) {
+  struct Case {
+    float N, My, d, c;
+  };
+  for (const Case& k : {Case{2000, 1, 420.2f, 50}, Case{2000, 1, 420.3f, 50},
+                        Case{2000, 1, 380, 50}, Case{100, 10, 200, 139.9f},
+                        Case{100, 10, 200, 140}, Case{100, 10, 200, 95},
+                        Case{-100, 100, 763, 50}, Case{-100, 12, 2000, 140},
+                        Case{0, 10, 830, 50}}) {
+    SCOPED_TRACE(testing::Message() << k.N << " " << k.My << " " << k.d << " " << k.c);
+    auto m = record(k.d, k.c);
+    const int16_t nMy = classifyINMy(*m, k.N, k.My);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, 1e-4f), nMy);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, -1e-4f), nMy);
+  }
+}
+
 }  // namespace
 }  // namespace membrix

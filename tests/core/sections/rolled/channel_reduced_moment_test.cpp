@@ -19,7 +19,9 @@
 #include <memory>
 
 #include "core/sections/rolled/rolled_fixture.h"
+#include "run/calc_section.h"
 #include "run/recalculate.h"
+#include "sections/tables/table_files.h"
 
 namespace membrix {
 namespace {
@@ -111,6 +113,38 @@ TEST(ChannelReducedMoment, BiaxialExponentsOne) {
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
   EXPECT_EQ(m->sectionRow2Text[2], "(70.0/136.2)^1.00+(10.0/26.7)^1.00 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.88837, 3e-4);
+}
+
+// The class about z differs with the sense of Mz. PFC 430 x 100 x 64, S460
+// (h 430, b 100, tw 11, tf 19, r 15; epsilon 0.714751): web d / tw = 362 /
+// 11 = 32.91 > 42 epsilon = 30.02, flanges c / tf = 74 / 19 = 3.9 < 9
+// epsilon. Under Mz alone the plastic axis lies 8208.57 / 2 / 430 = 9.545
+// mm from the back, within the web's 11 mm:
+// - Mz > 0 compresses the back: the web's plate is compressed (9.5 of its
+//   11 mm; elastically 10e6 x 26.205 / 7.2246e6 = 36.3 MPa at the back):
+//   a web in uniform compression, class 4; the flanges lie in the tension
+//   zone, class 1;
+// - Mz < 0 compresses the tips: the web's plate is in tension but for 1.5
+//   mm, class 1; the outstands are wholly compressed (alpha = 1), 3.9 < 9
+//   epsilon: class 1.
+// Bending about z alone takes the less favourable: class 4.
+TEST(ChannelReducedMoment, ClassAboutZBySense) {
+  auto m = test::designModel();
+  ASSERT_TRUE(readAllProfiles(*m).empty());
+  m->sectionType = section::PFC;
+  m->britishChannelProfileType = 1;
+  m->rowPFC = 0;
+  m->steelGrade = 12;
+  calcSection(*m);
+  ASSERT_FLOAT_EQ(m->h, 430);
+  EXPECT_NEAR(channelPlasticAxisZ(*m, 0, true), 9.545, 0.01);
+  EXPECT_NEAR(channelPlasticAxisZ(*m, 0, false), 9.545, 0.01);
+  EXPECT_EQ(classifyChannelNMz(*m, 0, 10), 4);
+  EXPECT_EQ(m->webClass, 4);
+  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(classifyChannelNMz(*m, 0, -10), 1);
+  EXPECT_EQ(classifyChannelNMzEitherSense(*m, 0, 10), 4);
+  EXPECT_EQ(m->sectionClassMz, 4);
 }
 
 }  // namespace
