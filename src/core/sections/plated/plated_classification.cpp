@@ -4,9 +4,9 @@
 // The web (sheet 1, by d / tw): alpha is the compressed share of the web
 // length hw at the plastic neutral axis, psi = -zo / zc the stress ratio of
 // its ends with zc, zo their distances from the elastic axis (compressed
-// end, other end); webInBendingClass gives the class (a web whose
-// compressed end is not in compression, or with no compressed share, is
-// class 1).
+// end, other end); webInBendingClass gives the class (a web with no
+// compressed share is class 1, one whose compressed end is not in
+// compression class 3 beyond its class 2 limit).
 //
 //   routine, case       zc                zo              alpha
 //   box, 2              h - ezel - tf1    ezel - tf2      (h - ezpl - tf1) / hw

@@ -28,9 +28,10 @@
 // - Both outstands of the bottom flange are classified (for type 25 c - r
 //   beside the left web and aOverhang - r beside the right one): either
 //   can be the wider.
-// - A web whose compressed end is not in compression (the elastic axis at
-//   or beyond it) or that has no compressed share (alpha <= 0) is class 1:
-//   the stress ratio and the alpha limits are undefined there.
+// - A web that has no compressed share (alpha <= 0) is class 1; one whose
+//   compressed end is not in compression (the elastic axis at or beyond
+//   it) is class 3 beyond its class 2 limit (classBeyondPlastic): the
+//   stress ratio is undefined there.
 // - The stress ratio comes from the section's distances, not from a trial
 //   moment, so My = 0 (case 1) classifies like any negative moment.
 #include <algorithm>

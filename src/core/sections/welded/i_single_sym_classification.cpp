@@ -18,8 +18,9 @@
 //   a compressive NEd moves the axis by NEd / (2 tw fy) into the tension
 //   side, alpha at most 1 (tension moves it back). With the axis of pure
 //   bending a compressed web would pass as class 1 where it is class 3 or 4.
-// - A web whose compressed share is none (alpha <= 0), or whose compressed
-//   end is not in compression, is class 1.
+// - A web whose compressed share is none (alpha <= 0) is class 1; one
+//   whose compressed end is not in compression is class 3 beyond its
+//   class 2 limit (classBeyondPlastic).
 // - The flange on the tension side of My is classified too where the
 //   elastic stress at its outer face is compression (a large NEd): a
 //   slender flange there is not left unclassified.
@@ -28,8 +29,9 @@
 // - Tension with Mz classifies the more slender flange, whichever it is:
 //   the tension that the web cannot carry (X) goes to the four flange
 //   halves and leaves the compressed share alpha of the outstand; where
-//   the web carries it all, the outstand takes the stresses of N and Mz
-//   and is class 1 when its tip is not in compression. An outstand that
+//   the web carries it all, the outstand takes the stresses of N and Mz,
+//   and beyond its class 2 limit it is class 3 when its tip is not in
+//   compression (classBeyondPlastic). An outstand that
 //   the tension leaves no compressed share (alpha <= 0), or that has no
 //   flat part beside the weld, is class 1.
 // - The part classes flangeClass and webClass are always those of the
@@ -158,7 +160,8 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
       else if (alpha <= 0) flange = 1;  // the outstand yields in tension
       else flange = outstandClass(ctf, {9.0 * eps / alpha, 10.0 * eps / alpha, class3});
     } else {
-      flange = sTip >= 0 ? int16_t{1} : outstandClass(ctf, {lim9, lim10, class3});
+      flange = outstandClass(ctf, {lim9, lim10, class3});
+      if (flange > 2) flange = classBeyondPlastic(flange, sTip < 0);
     }
   }
   m.flangeClass = flange;
