@@ -88,7 +88,7 @@ void weldedI(Model& m) {
 // elastic stress is tension (205.48 against 300e6 x 185 / 357.687e6 =
 // 155.16 MPa), which made the flange class 1:
 //   3000 / 5183.0 + 300 / 634.894 = 0.578815 + 0.472520 = 1.051335
-// (class 1 gave MN,y,Rd = Mpl,y,Rd (1 - n) / (1 - 0.5 aw) = 421.7 kNm: 0.71)
+// (class 1 gave the plastic form, 300 / 356.5 = 0.84)
 void box(Model& m) {
   m.sectionType = section::Box;
   m.hBox = 400, m.bBox = 350, m.aBox = 0, m.twBox = 10, m.tfBox = 10;

@@ -107,7 +107,8 @@ TEST(ChannelReducedMoment, AboutYFromThePlasticDistribution) {
 //   mm2 of tension at the back, the plastic axis 7.549 mm from it, 26.706
 //   kNm about the centroid
 //   70 / 136.208 + 10 / 26.706 = 0.51392 + 0.37445 = 0.88837
-// (with the exponents 2 and 1 of an I section: 0.63856)
+// (with the exponents 2 and 1 of an I section: 0.63856; with the I section's
+// MN,Rd as well, (70 / 144.1)^2 + 10 / 32.1 = 0.547)
 TEST(ChannelReducedMoment, BiaxialExponentsOne) {
   auto m = upe300(266.1f, 70, 70, -10, -10);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
