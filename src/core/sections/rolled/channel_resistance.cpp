@@ -17,6 +17,10 @@
 // force is the section's own. The result is never above MV,Rd (the
 // bending check of the same point) nor below 0. Forces kN, moments kNm,
 // lengths mm, stresses MPa.
+//
+// Where this departs from the rule it was given: channels no longer take
+// (6.33) to (6.38) of the I sections, which left MN,z,Rd = Mpl,z,Rd up to n
+// = a and MN,y,Rd unreduced below a quarter of Npl,Rd.
 #include <algorithm>
 #include <cmath>
 #include <vector>
