@@ -41,6 +41,12 @@
 //   that shear by 6.2.8 with rho from Vb,Rd: bending and axial force take
 //   their resistances without it, and EN 1993-1-5 7.1 is checked with it
 //   (row 1, with an axial force row 2).
+// - A point with both moments has one class where the design set can
+//   classify under both (5.5.2(6)): every check of the point with axial
+//   force, and biaxial bending without it, takes that class, not the class
+//   of N with one moment (for an I, N + Mz alone compresses the whole web).
+// - A design set with signedMz keeps the sign of Mz,Ed at the points (the
+//   channels, whose class and MN,z,Rd differ with the sense of Mz).
 #include "sections/section_check.h"
 
 #include <algorithm>
@@ -212,11 +218,14 @@ class PointChecks {
   }
 
   // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
-  // force with its moments, the less favourable of the classes under NEd
+  // force with its moments: under both moments the class of the design
+  // set's classifyNMyMz, else the less favourable of the classes under NEd
   // with each moment that acts; without a moment the class in compression.
   int16_t pointClass() const {
     Model& m = m_;
     const float N = static_cast<float>(m.NEd);
+    if (m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz)
+      return set_.classifyNMyMz(m, N, static_cast<float>(m.MyEd), static_cast<float>(m.MzEd));
     int16_t cls = 0;
     if (m.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(m.MyEd)));
     if (m.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(m.MzEd)));
@@ -272,12 +281,16 @@ class PointChecks {
     });
   }
 
-  // EN 1993-1-1 6.2.9.1(5) in classes 1 and 2, else the linear sum of
-  // 6.2.1(7).
+  // EN 1993-1-1 6.2.9.1 in classes 1 and 2, else the linear sum of
+  // 6.2.1(7). At a point with both moments a set that classifies under
+  // both gives the checks of N with each moment the class of the point:
+  // the web of an I under N + My + Mz is not the uniformly compressed web
+  // of N + Mz.
   void axialWithBending(const Axis& a) {
     Model& m = m_;
     const double M = m.*a.MEd;
-    withClass((set_.*a.classify)(m, float(m.NEd), float(M)), a.calcMV);
+    const bool both = m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz;
+    withClass(both ? pointClass() : (set_.*a.classify)(m, float(m.NEd), float(M)), a.calcMV);
     const bool high = highShearWithN(a);
     if (plasticForm(m.sectionClassCurrent)) {
       (set_.*a.calcMN)(m);
@@ -369,16 +382,22 @@ class PointChecks {
 
   // EN 1993-1-1 (6.41) with the exponents alfaBiaxial and betaBiaxial, or
   // the linear sum.
+  // A set that classifies under both moments gives both the class of My
+  // with Mz (5.5.2(6)), the plastic form in classes 1 and 2 and the
+  // resistances of that class otherwise.
   void biaxialBending() {
     Model& m = m_;
     takeBendingCaseY();
-    withClass(m.sectionClassMy, &SectionDesignSet::calcMVyRd);
-    withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
+    double classY = m.sectionClassMy, classZ = m.sectionClassMz;
+    if (set_.classifyNMyMz)
+      classY = classZ = set_.classifyNMyMz(m, 0, float(m.MyEd), float(m.MzEd));
+    withClass(classY, &SectionDesignSet::calcMVyRd);
+    withClass(classZ, &SectionDesignSet::calcMVzRd);
     const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
     const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
     auto My = [&] { return over(m.MyEd, m.MVyRd); };
     auto Mz = [&] { return over(m.MzEd, m.MVzRd); };
-    if (plasticForm(m.sectionClassMy) && plasticForm(m.sectionClassMz)) {
+    if (plasticForm(classY) && plasticForm(classZ)) {
       const double IR = usedUp ? kNoResistanceRatio
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
       raiseRowWith(m, sectionRow2(m), IR, [&] {
@@ -405,9 +424,15 @@ class PointChecks {
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
   void axialWithBiaxialBending() {
     Model& m = m_;
-    m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
+    if (set_.classifyNMyMz) {
+      // One class of the section under all three actions.
+      m.sectionClassNMy = m.sectionClassNMz =
+          set_.classifyNMyMz(m, float(m.NEd), float(m.MyEd), float(m.MzEd));
+    } else {
+      m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
+      m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
+    }
     withClass(m.sectionClassNMy, &SectionDesignSet::calcMVyRd);
-    m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
     withClass(m.sectionClassNMz, &SectionDesignSet::calcMVzRd);
     takeBendingCaseY();
     bool reduced = plasticForm(m.sectionClassNMy) && plasticForm(m.sectionClassNMz);
@@ -493,7 +518,9 @@ class PointChecks {
     // A section with two bending cases keeps the sign: the sum picks the
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
     m.MyEd = MyPoint + (set_.bendingClassY ? dMy : std::fabs(dMy));
-    const double Mz = m.MzEd + std::fabs(dMz);
+    // dMz adds to |Mz,Ed|, also where the point keeps its sign.
+    const double MzPoint = m.MzEd;
+    const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
     // the axial term those of the shear areas of the moments it takes.
@@ -513,12 +540,13 @@ class PointChecks {
     if (Mz != 0) {
       m.MzEd = Mz;
       withClass(4, &SectionDesignSet::calcMVzRd);
-      m.MzEd = Mz - std::fabs(dMz);
+      m.MzEd = MzPoint;
       usedUp = usedUp || !(m.MVzRd > 0);
       IR += ratio(Mz, m.MVzRd);
       const char* R = highVyWithN() ? "MV,z,Rd" : "Mz,Rd";
       formula += dMz != 0 ? std::string("+(Mz,Ed+dMz,Ed)/") + R : std::string("+Mz,Ed/") + R;
-      numbers += "+" + (dMz != 0 ? sum(m.MzEd, std::fabs(dMz)) : f(m.MzEd)) + "/" +
+      const double MzLoad = std::fabs(MzPoint);
+      numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(m.MVzRd > 0 ? m.MVzRd : 0.0);
     }
     m.MyEd = MyPoint;
@@ -615,8 +643,10 @@ void checkSectionAtPoints(Model& m, const SectionDesignSet& set) {
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
     takePointActions(m, i);
-    // My,Ed keeps its sign where it picks the bending case.
+    // My,Ed keeps its sign where it picks the bending case, Mz,Ed where the
+    // sense of Mz matters.
     if (set.bendingClassY) m.MyEd = at(m.MyEdAtPoints, i);
+    if (set.signedMz) m.MzEd = at(m.MzEdAtPoints, i);
     PointChecks(m, set, at(m.calcPointX, i)).run();
   }
   finishSectionChecks(m);
