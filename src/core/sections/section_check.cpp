@@ -28,11 +28,14 @@
 //   (elasticFibresY: a section whose fibres lie at different distances)
 //   and they are elastic, the linear sum is taken at each fibre with the
 //   modulus of that fibre (6.2.9.2(1), (6.42)), not with the smaller
-//   modulus for both terms; under high shear each fibre's MV,y,Rd and the
-//   axial term are those of the section whose shear area carries
-//   (1 - rho) fy. Where the fibre at which the axial stress opposes the
-//   bending governs, the row shows it as "IR = My,Ed/My,Rd-NEd/NRd = "
-//   with |NEd|.
+//   modulus for both terms; under high shear each fibre's MV,y,Rd and, at
+//   the fibre where the axial stress adds to the bending, the axial term
+//   are those of the section whose shear area carries (1 - rho) fy. At the
+//   other fibre the axial stress relieves the bending: its term takes the
+//   resistance without the shear reduction, so that a high shear never
+//   enlarges the relief (the smaller relief, on the safe side). Where that
+//   fibre governs, the row shows it as "IR = My,Ed/My,Rd-NEd/NRd = " with
+//   |NEd|.
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
@@ -331,9 +334,12 @@ class PointChecks {
     double MV;     // MV,y,Rd of the governing fibre
   };
   // nullopt where the set has no fibres or they are not elastic for the
-  // class cls; the ratio of Mz, where it takes part (withMz), is mz. The
-  // axial term is that of the sum's shears (axialResistance): Vz's, and
-  // Vy's with Mz.
+  // class cls; the ratio of Mz, where it takes part (withMz), is mz. Where
+  // the axial stress adds to the bending its term is that of the sum's
+  // shears (axialResistance): Vz's, and Vy's with Mz. Where it opposes the
+  // bending it relieves the fibre, and a high shear must not make that
+  // relief larger: there the term takes the resistance without the shear
+  // reduction (opposedAxialResistance), the smaller relief.
   std::optional<FibreSum> fibreSum(double cls, double mz, bool withMz) const {
     Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
@@ -350,15 +356,21 @@ class PointChecks {
     if (!(MVadd > 0 && MVopp > 0)) return FibreSum{kNoResistanceRatio, false, MVadd};
     const double a = axialRatio(cls, true, withMz);
     if (!(a < kNoResistanceRatio)) return FibreSum{kNoResistanceRatio, false, MVadd};
+    const double aOpp = std::fabs(m.NEd) / opposedAxialResistance(cls);
     const double add = a + ratio(m.MyEd, MVadd) + mz;
-    const double opp = std::fabs(ratio(m.MyEd, MVopp) - a) + mz;
+    const double opp = std::fabs(ratio(m.MyEd, MVopp) - aOpp) + mz;
     if (opp > add) return FibreSum{opp, true, MVopp};
     return FibreSum{add, false, MVadd};
   }
-  // NEd over the axial resistance where it opposes the bending: its
-  // magnitude after a minus sign.
-  std::string opposedAxialNumbers(double cls, bool withMz) const {
-    return f(std::fabs(m_.NEd)) + "/" + f(axialResistance(cls, true, withMz));
+  // The axial resistance where the axial stress opposes the bending: that
+  // of the linear sum in class cls, not reduced for shear (EN 1993-1-1
+  // 6.2.10(3) reduces a resistance; here the ratio relieves).
+  double opposedAxialResistance(double cls) const {
+    return linearSumAxialResistance(m_, cls);
+  }
+  // NEd over that resistance, its magnitude after a minus sign.
+  std::string opposedAxialNumbers(double cls) const {
+    return f(std::fabs(m_.NEd)) + "/" + f(opposedAxialResistance(cls));
   }
 
   // The linear sum of axial force and My at each fibre; false where the
@@ -371,7 +383,7 @@ class PointChecks {
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
       if (s.opposed)
         return RowTexts{high ? "IR = My,Ed/MV,y,Rd-NEd/NRd = " : "IR = My,Ed/My,Rd-NEd/NRd = ",
-                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls, false) + " = ",
+                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
                       axialNumbers(cls, true, false) + "+" + over(m.MyEd, s.MV) + " = ",
@@ -481,7 +493,7 @@ class PointChecks {
           return RowTexts{std::string(highVzWithN() ? "IR = My,Ed/MV,y,Rd-NEd/NRd"
                                                     : "IR = My,Ed/My,Rd-NEd/NRd") +
                               zTerm,
-                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls, true) + "+" + Mz +
+                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + "+" + Mz +
                               " = ",
                           where("L; Ch 6.2.1/6.2.9)")};
         return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
