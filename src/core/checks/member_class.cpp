@@ -39,12 +39,17 @@ MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
       m.sectionClassMy = m.sectionClassMz;
     }
   }
-  // Where both moments act the cross-section is of the less favourable of
-  // their classes (5.5.2(6)): in class 3 or 4 both take its resistances, so
+  // Where both moments act the cross-section has one class (5.5.2(6)):
+  // that of the family's classification under both moments; without one,
+  // the less favourable of the two, which in class 3 or 4 both take, so
   // that a plastic My,Rk never stands beside a web that N with Mz makes
   // class 4.
-  if (My != 0 && Mz != 0 && rules.classifyNMy && rules.classifyNMz && combination >= 3)
+  if (My != 0 && Mz != 0 && rules.classifyNMyMz) {
+    combination = rules.classifyNMyMz(m, N, My, Mz);
     m.sectionClassMy = m.sectionClassMz = combination;
+  } else if (My != 0 && Mz != 0 && rules.classifyNMy && rules.classifyNMz && combination >= 3) {
+    m.sectionClassMy = m.sectionClassMz = combination;
+  }
   if (My == 0 && Mz == 0)
     classFour_ = m.NEd > 0 && m.sectionClassN == 4;
   else

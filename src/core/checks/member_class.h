@@ -25,10 +25,14 @@ struct Model;
 // resistanceY: My,Rk / gamma M1 (kNm) of sectionClassMy for the sign of
 // MyEdMember, for sections with two bending cases; nullptr: Table 6.7 from
 // MplyRd, MelyRd and MeffyRd.
+// classifyNMyMz: the class under N with My and Mz together (5.5.2(6)),
+// where both member moments act; nullptr: the less favourable of the
+// classes under N with each.
 struct MemberClassRules {
   int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
   int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
   double (*resistanceY)(const Model&) = nullptr;
+  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
 };
 
 // For the life of one member check, from the member values NEd,
@@ -38,8 +42,9 @@ struct MemberClassRules {
 // - sectionClassMz: the class under NEd with MzEdMember where Mz acts
 //   (Annex B takes the forms of all four factors from the less favourable
 //   of the two where Mz acts, from sectionClassMy otherwise); where both
-//   moments act and that less favourable class is 3 or 4, both classes
-//   become it;
+//   moments act both become the class under NEd with both moments
+//   (classifyNMyMz), or without it, where the less favourable of the two
+//   is 3 or 4, that class;
 // - MyRdGammaM1 and MzRdGammaM1: My,Rk / gamma M1 and Mz,Rk / gamma M1 of
 //   those classes by Table 6.7: Wpl fy in classes 1 and 2 (not with
 //   elasticDesign), Wel fy in class 3, Weff fy in class 4.

@@ -1,3 +1,16 @@
+// Width-to-thickness limits of EN 1993-1-1 Table 5.2 shared by the
+// families' classifications.
+//
+// Where this departs from the plain table:
+// - A part that fails its class 2 limit but has no compression in the
+//   elastic stresses is class 3 (classBeyondPlastic), neither class 1 (the
+//   plastic distribution that the class 1 and 2 limits rest on compresses
+//   it) nor class 4 (it cannot buckle before the section reaches its
+//   elastic resistance).
+// - The class 3 limit of an outstand under a stress gradient, 21 epsilon
+//   sqrt(k_sigma), is not taken below 14 epsilon, that of uniform
+//   compression: near psi = 1 the formula gives 13.77 epsilon, so that a
+//   negligible moment would change the class.
 #include "sections/class_limits.h"
 
 #include <algorithm>
@@ -21,9 +34,11 @@ int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                                          : 41.5 * epsilon / alpha;
   if (ratio <= class1) return 1;
   if (ratio <= class2) return 2;
-  if (!compressed) return 1;
-  if (ratio <= internalClass3Limit(epsilon, psi)) return 3;
-  return 4;
+  return classBeyondPlastic(ratio <= internalClass3Limit(epsilon, psi) ? 3 : 4, compressed);
+}
+
+int16_t classBeyondPlastic(int16_t elasticClass, bool elasticCompression) {
+  return elasticCompression ? elasticClass : int16_t{3};
 }
 
 double compressedShare(double compressedEnd, double otherEnd, double zp) {
@@ -36,7 +51,7 @@ double compressedShare(double compressedEnd, double otherEnd, double zp) {
 }
 
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st) {
-  if (!(alpha > 0)) return 1;  // the whole web in tension
+  if (!(alpha > 0)) return 1;  // no compressed share in the plastic distribution
   if (alpha > 0.5) {
     if (ratio <= 396.0 * epsilon / (13.0 * alpha - 1.0)) return 1;
     if (ratio <= 456.0 * epsilon / (13.0 * alpha - 1.0)) return 2;
@@ -44,25 +59,37 @@ int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, 
     if (ratio <= 36.0 * epsilon / alpha) return 1;
     if (ratio <= 41.5 * epsilon / alpha) return 2;
   }
-  if (!(sc < 0)) return 3;  // no compression at the compressed end
-  return ratio <= internalClass3Limit(epsilon, st / sc) ? 3 : 4;
+  const bool elasticCompression = sc < 0;  // at the compressed end
+  const int16_t elastic =
+      elasticCompression && !(ratio <= internalClass3Limit(epsilon, st / sc)) ? 4 : 3;
+  return classBeyondPlastic(elastic, elasticCompression);
 }
 
 int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
-                               double sRoot) {
+                               double sRoot, bool strict) {
   if (!(alpha > 0)) return 1;  // the whole outstand in tension
   alpha = std::min(alpha, 1.0);
   const bool tipCompressed = sTip <= sRoot;
   // EN 1993-1-1 Table 5.2 sheet 2: alpha for the tip in compression, alpha
   // sqrt(alpha) for the tip in tension.
   const double share = tipCompressed ? alpha : alpha * std::sqrt(alpha);
-  if (ratio <= 9.0 * epsilon / share) return 1;
-  if (ratio <= 10.0 * epsilon / share) return 2;
+  auto within = [&](double k) {
+    const float limit = static_cast<float>(k * epsilon / share);
+    return strict ? ratio < limit : ratio <= limit;
+  };
+  if (within(9)) return 1;
+  if (within(10)) return 2;
   const double s1 = tipCompressed ? sTip : sRoot;  // the more compressed edge
-  if (!(s1 < 0)) return 3;
-  const double kSigma = tipCompressed ? outstandTipBucklingFactor(sRoot / sTip)
-                                      : outstandRootBucklingFactor(sTip / sRoot);
-  return ratio <= 21.0 * epsilon * std::sqrt(kSigma) ? 3 : 4;
+  const bool elasticCompression = s1 < 0;
+  int16_t elastic = 3;
+  if (elasticCompression) {
+    const double kSigma = tipCompressed ? outstandTipBucklingFactor(sRoot / sTip)
+                                        : outstandRootBucklingFactor(sTip / sRoot);
+    const bool uniform = strict ? ratio < static_cast<float>(14.0 * epsilon)
+                                : ratio <= static_cast<float>(14.0 * epsilon);
+    if (!uniform && !(ratio <= 21.0 * epsilon * std::sqrt(kSigma))) elastic = 4;
+  }
+  return classBeyondPlastic(elastic, elasticCompression);
 }
 
 int16_t flangePartClass(float ratio, double epsilon, const FlangePartLimits& limits) {

@@ -17,10 +17,22 @@ double internalClass3Limit(double epsilon, double psi);
 // - 1) and 456 epsilon / (13 alpha - 1) where alpha >= 0.5 (at 0.5 the
 // bending limits 72 and 82.9 epsilon), else up to 36 epsilon / alpha and
 // 41.5 epsilon / alpha (every limit inclusive);
-// beyond, a part without compression at either end (`compressed` false) is
-// class 1, any other class 3 up to internalClass3Limit and 4 above.
+// beyond, classBeyondPlastic with internalClass3Limit, `compressed` false
+// for a part without compression at either end in the elastic stresses.
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed);
+
+// Table 5.2 takes the class 1 and 2 limits from the plastic stress
+// distribution and the class 3 limit from the elastic one. A part that the
+// plastic distribution compresses (under tension with bending the plastic
+// neutral axis lies in it or beyond it) and that fails its class 2 limit
+// takes `elasticClass`, its class 3 or 4 by its class 3 limit, where the
+// elastic stresses compress it, and class 3 where they leave it without
+// compression: the section reaches its elastic resistance, not its plastic
+// one. The one rule of every part that the two distributions see
+// differently, in every family (internal parts, webs in bending,
+// outstands).
+int16_t classBeyondPlastic(int16_t elasticClass, bool elasticCompression);
 
 // alpha of Table 5.2: the share of a flat part c, between the heights
 // compressedEnd and otherEnd on any axis along it (mm), that lies on the
@@ -36,10 +48,11 @@ double compressedShare(double compressedEnd, double otherEnd, double zp);
 // the other end, compression negative. A web without compressed share
 // (alpha <= 0) is class 1. Classes 1 and 2 up to 396 epsilon / (13 alpha -
 // 1) and 456 epsilon / (13 alpha - 1) where alpha > 0.5, else up to 36
-// epsilon / alpha and 41.5 epsilon / alpha; beyond, class 3 where its
-// compressed end is not in compression (the elastic distribution leaves
-// nothing to buckle), else class 3 up to internalClass3Limit with psi =
-// st / sc and class 4 above (every limit inclusive).
+// epsilon / alpha and 41.5 epsilon / alpha; beyond, classBeyondPlastic:
+// class 3 where its compressed end is not in compression (the elastic
+// distribution leaves nothing to buckle), else class 3 up to
+// internalClass3Limit with psi = st / sc and class 4 above (every limit
+// inclusive).
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st);
 
 // Class of an outstand under a stress gradient with the ratio c/t (sheet
@@ -52,12 +65,18 @@ int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, 
 // alpha for classes 1 and 2; the tip in tension up to 9 epsilon / (alpha
 // sqrt(alpha)) and 10 epsilon / (alpha sqrt(alpha)); class 3 up to 21
 // epsilon sqrt(k_sigma) with k_sigma of EN 1993-1-5 Table 4.2 for that
-// edge (outstandTipBucklingFactor, outstandRootBucklingFactor), class 4
-// above (every limit inclusive). An outstand without compressed share is
-// class 1; one whose edges are not in compression in the elastic
-// distribution is class 3 at most.
+// edge (outstandTipBucklingFactor, outstandRootBucklingFactor), and never
+// below 14 epsilon, the limit of uniform compression (at psi = 1 the
+// formula gives 13.77 epsilon: a stress falling off from the more
+// compressed edge cannot make the outstand weaker than a uniform one);
+// class 4 above. An outstand without compressed share is class 1; beyond
+// class 2, one whose edges are not in compression in the elastic
+// distribution is class 3 (classBeyondPlastic). The limits 9, 10 and 14
+// epsilon over the share are compared as 32-bit values, inclusive, or
+// exclusive where `strict` (the rolled sections' reading of the table);
+// 21 epsilon sqrt(k_sigma) always admits equality.
 int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
-                               double sRoot);
+                               double sRoot, bool strict = false);
 
 // The c/t limits of a flange part in compression, as numbers times epsilon
 // (sheets 1 and 2): class 1 up to `one`, class 2 up to `two`, class 3 up to

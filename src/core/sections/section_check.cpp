@@ -28,11 +28,14 @@
 //   (elasticFibresY: a section whose fibres lie at different distances)
 //   and they are elastic, the linear sum is taken at each fibre with the
 //   modulus of that fibre (6.2.9.2(1), (6.42)), not with the smaller
-//   modulus for both terms; under high shear each fibre's MV,y,Rd and the
-//   axial term are those of the section whose shear area carries
-//   (1 - rho) fy. Where the fibre at which the axial stress opposes the
-//   bending governs, the row shows it as "IR = My,Ed/My,Rd-NEd/NRd = "
-//   with |NEd|.
+//   modulus for both terms; under high shear each fibre's MV,y,Rd and, at
+//   the fibre where the axial stress adds to the bending, the axial term
+//   are those of the section whose shear area carries (1 - rho) fy. At the
+//   other fibre the axial stress relieves the bending: its term takes the
+//   resistance without the shear reduction, so that a high shear never
+//   enlarges the relief (the smaller relief, on the safe side). Where that
+//   fibre governs, the row shows it as "IR = My,Ed/My,Rd-NEd/NRd = " with
+//   |NEd|.
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
@@ -41,6 +44,12 @@
 //   that shear by 6.2.8 with rho from Vb,Rd: bending and axial force take
 //   their resistances without it, and EN 1993-1-5 7.1 is checked with it
 //   (row 1, with an axial force row 2).
+// - A point with both moments has one class where the design set can
+//   classify under both (5.5.2(6)): every check of the point with axial
+//   force, and biaxial bending without it, takes that class, not the class
+//   of N with one moment (for an I, N + Mz alone compresses the whole web).
+// - A design set with signedMz keeps the sign of Mz,Ed at the points (the
+//   channels, whose class and MN,z,Rd differ with the sense of Mz).
 #include "sections/section_check.h"
 
 #include <algorithm>
@@ -212,11 +221,14 @@ class PointChecks {
   }
 
   // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
-  // force with its moments, the less favourable of the classes under NEd
+  // force with its moments: under both moments the class of the design
+  // set's classifyNMyMz, else the less favourable of the classes under NEd
   // with each moment that acts; without a moment the class in compression.
   int16_t pointClass() const {
     Model& m = m_;
     const float N = static_cast<float>(m.NEd);
+    if (m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz)
+      return set_.classifyNMyMz(m, N, static_cast<float>(m.MyEd), static_cast<float>(m.MzEd));
     int16_t cls = 0;
     if (m.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(m.MyEd)));
     if (m.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(m.MzEd)));
@@ -272,12 +284,16 @@ class PointChecks {
     });
   }
 
-  // EN 1993-1-1 6.2.9.1(5) in classes 1 and 2, else the linear sum of
-  // 6.2.1(7).
+  // EN 1993-1-1 6.2.9.1 in classes 1 and 2, else the linear sum of
+  // 6.2.1(7). At a point with both moments a set that classifies under
+  // both gives the checks of N with each moment the class of the point:
+  // the web of an I under N + My + Mz is not the uniformly compressed web
+  // of N + Mz.
   void axialWithBending(const Axis& a) {
     Model& m = m_;
     const double M = m.*a.MEd;
-    withClass((set_.*a.classify)(m, float(m.NEd), float(M)), a.calcMV);
+    const bool both = m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz;
+    withClass(both ? pointClass() : (set_.*a.classify)(m, float(m.NEd), float(M)), a.calcMV);
     const bool high = highShearWithN(a);
     if (plasticForm(m.sectionClassCurrent)) {
       (set_.*a.calcMN)(m);
@@ -318,9 +334,12 @@ class PointChecks {
     double MV;     // MV,y,Rd of the governing fibre
   };
   // nullopt where the set has no fibres or they are not elastic for the
-  // class cls; the ratio of Mz, where it takes part (withMz), is mz. The
-  // axial term is that of the sum's shears (axialResistance): Vz's, and
-  // Vy's with Mz.
+  // class cls; the ratio of Mz, where it takes part (withMz), is mz. Where
+  // the axial stress adds to the bending its term is that of the sum's
+  // shears (axialResistance): Vz's, and Vy's with Mz. Where it opposes the
+  // bending it relieves the fibre, and a high shear must not make that
+  // relief larger: there the term takes the resistance without the shear
+  // reduction (opposedAxialResistance), the smaller relief.
   std::optional<FibreSum> fibreSum(double cls, double mz, bool withMz) const {
     Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
@@ -337,15 +356,21 @@ class PointChecks {
     if (!(MVadd > 0 && MVopp > 0)) return FibreSum{kNoResistanceRatio, false, MVadd};
     const double a = axialRatio(cls, true, withMz);
     if (!(a < kNoResistanceRatio)) return FibreSum{kNoResistanceRatio, false, MVadd};
+    const double aOpp = std::fabs(m.NEd) / opposedAxialResistance(cls);
     const double add = a + ratio(m.MyEd, MVadd) + mz;
-    const double opp = std::fabs(ratio(m.MyEd, MVopp) - a) + mz;
+    const double opp = std::fabs(ratio(m.MyEd, MVopp) - aOpp) + mz;
     if (opp > add) return FibreSum{opp, true, MVopp};
     return FibreSum{add, false, MVadd};
   }
-  // NEd over the axial resistance where it opposes the bending: its
-  // magnitude after a minus sign.
-  std::string opposedAxialNumbers(double cls, bool withMz) const {
-    return f(std::fabs(m_.NEd)) + "/" + f(axialResistance(cls, true, withMz));
+  // The axial resistance where the axial stress opposes the bending: that
+  // of the linear sum in class cls, not reduced for shear (EN 1993-1-1
+  // 6.2.10(3) reduces a resistance; here the ratio relieves).
+  double opposedAxialResistance(double cls) const {
+    return linearSumAxialResistance(m_, cls);
+  }
+  // NEd over that resistance, its magnitude after a minus sign.
+  std::string opposedAxialNumbers(double cls) const {
+    return f(std::fabs(m_.NEd)) + "/" + f(opposedAxialResistance(cls));
   }
 
   // The linear sum of axial force and My at each fibre; false where the
@@ -358,7 +383,7 @@ class PointChecks {
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
       if (s.opposed)
         return RowTexts{high ? "IR = My,Ed/MV,y,Rd-NEd/NRd = " : "IR = My,Ed/My,Rd-NEd/NRd = ",
-                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls, false) + " = ",
+                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
                       axialNumbers(cls, true, false) + "+" + over(m.MyEd, s.MV) + " = ",
@@ -369,16 +394,22 @@ class PointChecks {
 
   // EN 1993-1-1 (6.41) with the exponents alfaBiaxial and betaBiaxial, or
   // the linear sum.
+  // A set that classifies under both moments gives both the class of My
+  // with Mz (5.5.2(6)), the plastic form in classes 1 and 2 and the
+  // resistances of that class otherwise.
   void biaxialBending() {
     Model& m = m_;
     takeBendingCaseY();
-    withClass(m.sectionClassMy, &SectionDesignSet::calcMVyRd);
-    withClass(m.sectionClassMz, &SectionDesignSet::calcMVzRd);
+    double classY = m.sectionClassMy, classZ = m.sectionClassMz;
+    if (set_.classifyNMyMz)
+      classY = classZ = set_.classifyNMyMz(m, 0, float(m.MyEd), float(m.MzEd));
+    withClass(classY, &SectionDesignSet::calcMVyRd);
+    withClass(classZ, &SectionDesignSet::calcMVzRd);
     const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
     const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
     auto My = [&] { return over(m.MyEd, m.MVyRd); };
     auto Mz = [&] { return over(m.MzEd, m.MVzRd); };
-    if (plasticForm(m.sectionClassMy) && plasticForm(m.sectionClassMz)) {
+    if (plasticForm(classY) && plasticForm(classZ)) {
       const double IR = usedUp ? kNoResistanceRatio
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
       raiseRowWith(m, sectionRow2(m), IR, [&] {
@@ -405,9 +436,15 @@ class PointChecks {
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
   void axialWithBiaxialBending() {
     Model& m = m_;
-    m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
+    if (set_.classifyNMyMz) {
+      // One class of the section under all three actions.
+      m.sectionClassNMy = m.sectionClassNMz =
+          set_.classifyNMyMz(m, float(m.NEd), float(m.MyEd), float(m.MzEd));
+    } else {
+      m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
+      m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
+    }
     withClass(m.sectionClassNMy, &SectionDesignSet::calcMVyRd);
-    m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
     withClass(m.sectionClassNMz, &SectionDesignSet::calcMVzRd);
     takeBendingCaseY();
     bool reduced = plasticForm(m.sectionClassNMy) && plasticForm(m.sectionClassNMz);
@@ -456,7 +493,7 @@ class PointChecks {
           return RowTexts{std::string(highVzWithN() ? "IR = My,Ed/MV,y,Rd-NEd/NRd"
                                                     : "IR = My,Ed/My,Rd-NEd/NRd") +
                               zTerm,
-                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls, true) + "+" + Mz +
+                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + "+" + Mz +
                               " = ",
                           where("L; Ch 6.2.1/6.2.9)")};
         return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
@@ -493,7 +530,9 @@ class PointChecks {
     // A section with two bending cases keeps the sign: the sum picks the
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
     m.MyEd = MyPoint + (set_.bendingClassY ? dMy : std::fabs(dMy));
-    const double Mz = m.MzEd + std::fabs(dMz);
+    // dMz adds to |Mz,Ed|, also where the point keeps its sign.
+    const double MzPoint = m.MzEd;
+    const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
     // the axial term those of the shear areas of the moments it takes.
@@ -513,12 +552,13 @@ class PointChecks {
     if (Mz != 0) {
       m.MzEd = Mz;
       withClass(4, &SectionDesignSet::calcMVzRd);
-      m.MzEd = Mz - std::fabs(dMz);
+      m.MzEd = MzPoint;
       usedUp = usedUp || !(m.MVzRd > 0);
       IR += ratio(Mz, m.MVzRd);
       const char* R = highVyWithN() ? "MV,z,Rd" : "Mz,Rd";
       formula += dMz != 0 ? std::string("+(Mz,Ed+dMz,Ed)/") + R : std::string("+Mz,Ed/") + R;
-      numbers += "+" + (dMz != 0 ? sum(m.MzEd, std::fabs(dMz)) : f(m.MzEd)) + "/" +
+      const double MzLoad = std::fabs(MzPoint);
+      numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(m.MVzRd > 0 ? m.MVzRd : 0.0);
     }
     m.MyEd = MyPoint;
@@ -615,8 +655,10 @@ void checkSectionAtPoints(Model& m, const SectionDesignSet& set) {
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
     takePointActions(m, i);
-    // My,Ed keeps its sign where it picks the bending case.
+    // My,Ed keeps its sign where it picks the bending case, Mz,Ed where the
+    // sense of Mz matters.
     if (set.bendingClassY) m.MyEd = at(m.MyEdAtPoints, i);
+    if (set.signedMz) m.MzEd = at(m.MzEdAtPoints, i);
     PointChecks(m, set, at(m.calcPointX, i)).run();
   }
   finishSectionChecks(m);

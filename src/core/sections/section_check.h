@@ -48,6 +48,13 @@ struct Model;
 // of bending and axial force take the resistances without that shear, and
 // (7.1) is checked in row 1, with an axial force in row 2.
 //
+// classifyNMyMz: the class under N with My and Mz together (EN 1993-1-1
+// 5.5.2(6)), where a point carries both moments; nullptr: the less
+// favourable of the classes under N with each moment.
+// signedMz: the points keep the sign of Mz,Ed (a section not symmetric
+// about z, whose classes and MN,z,Rd differ with the sense of Mz); the
+// rows show it by its magnitude.
+//
 // MV,y,Rd at the two extreme fibres of a section whose resistance about y
 // is elastic (kNm): at the fibre that My,Ed compresses and at the other,
 // each W of its fibre fy / gamma M0 less the share that shear takes;
@@ -72,6 +79,8 @@ struct SectionDesignSet {
   ElasticFibres (*elasticFibresY)(Model&) = nullptr;
   WebShearBending (*webShearY)(Model&) = nullptr;
   WebShearBending (*webShearZ)(Model&) = nullptr;
+  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  bool signedMz = false;
 };
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
@@ -122,7 +131,9 @@ void checkAxialForce(Model& m, const std::string& where);
 // VzEd and the resistances of the last point.
 //
 // Axial force with bending takes the class under NEd with the point's
-// moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone: in
+// moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone; with
+// both moments, and biaxial bending without axial force, the class of the
+// set's classifyNMyMz where it has one: in
 // classes 1 and 2 the reduced resistances of 6.2.9.1; otherwise, and with
 // conservativeControl, the linear sum with the resistances of that class
 // (Wel in class 3, Weff in class 4) and linearSumAxialResistance. Where

@@ -287,17 +287,19 @@ INSTANTIATE_TEST_SUITE_P(
                      0.164448},
         // A member in tension has no flexural rows; row 3 carries the
         // bending. Its modulus is that of the class in bending, 3 (the
-        // flange, c / tf = 8.48 > 10 epsilon), Wy = Wel,y = 1.25955e6 mm3,
-        // the Wy of its My,Rd = 447.141 kNm, whatever class the cross-
-        // section check found at the points under tension:
-        //   lamda_LT = sqrt(1.25955e6 x 355 / 735.90e6) = 0.779493
-        //   phi = 0.5 (1 + 0.34 x 0.379493 + 0.75 x 0.607609) = 0.792367,
-        //   chi_LT = 1 / (0.792367 + sqrt(0.627845 - 0.455707)) = 0.828319,
-        //   f = 1 - 0.5 x 0.055089 (1 - 2 x 0.020507^2) = 0.972479,
+        // flange, c / tf = 8.48 > 10 epsilon = 8.14), Wy = Wel,y = 1.25955e6
+        // mm3, the Wy of its My,Rd = 447.141 kNm. Under tension with
+        // bending the compression flange is still compressed in the plastic
+        // distribution, so the points are class 3 as well:
+        //   lamda_LT = sqrt(1.25955e6 x 355 / 735.898e6) = 0.779495
+        //   phi = 0.5 (1 + 0.34 x 0.379495 + 0.75 x 0.607612) = 0.792369,
+        //   chi_LT = 1 / (0.792369 + sqrt(0.627848 - 0.455709)) = 0.828318,
+        //   f = 1 - 0.5 x 0.055089 (1 - 2 x 0.020505^2) = 0.972479,
         //   chi_LT,mod = 0.851760 (as kNewProjectRow3)
         //   row 3: 42.1875 / (0.851760 x 447.141) = 0.110770
-        //   (with Wpl,y = 1.38327e6 mm3 of the class 1 points beside the
-        //   elastic My,Rd, chi_LT,mod 0.830668 gave 0.113583)
+        //   (with Wpl,y = 1.38327e6 mm3, of class 1 points where the
+        //   elastic stress leaves the flange's inner face in tension,
+        //   chi_LT,mod 0.830668 gave 0.113583)
         BucklingCase{"TensionLeavesOnlyLateralTorsionalBuckling",
                      [](Model& mm) { mm.loadNValue[1] = -100; },
                      {kNoRow, kNoRow, kNewProjectRow3},

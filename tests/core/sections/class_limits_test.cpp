@@ -122,5 +122,29 @@ TEST(OutstandInBendingClass, TipInCompressionOrInTension) {
   EXPECT_EQ(outstandInBendingClass(200.0f, 1, 0.2, 1, 2), 3);
 }
 
+// The class 3 limit near uniform compression: with both edges at the same
+// stress (psi = 1) k_sigma = 0.43 and 21 sqrt(0.43) = 13.771 epsilon, below
+// the 14 epsilon of an outstand in uniform compression, which holds; at psi
+// = 0.95 (k_sigma = 0.57 - 0.1995 + 0.063175 = 0.433675) 13.829 epsilon,
+// still 14. In S355 (epsilon = 0.813616) 14 epsilon = 11.3906.
+// The rolled sections' reading (strict) leaves out each limit of 9, 10 and
+// 14 epsilon itself; 21 epsilon sqrt(k_sigma) admits equality in both.
+TEST(OutstandInBendingClass, NeverBelowUniformCompression) {
+  EXPECT_EQ(outstandInBendingClass(13.9f, 1, 1, -1, -1), 3);
+  EXPECT_EQ(outstandInBendingClass(14.0f, 1, 1, -1, -1), 3);
+  EXPECT_EQ(outstandInBendingClass(14.01f, 1, 1, -1, -1), 4);
+  EXPECT_EQ(outstandInBendingClass(13.95f, 1, 1, -1, -0.95), 3);
+  EXPECT_EQ(outstandInBendingClass(14.01f, 1, 1, -1, -0.95), 4);
+  const double eps355 = std::sqrt(235.0 / 355);
+  EXPECT_EQ(outstandInBendingClass(11.39f, eps355, 1, -1, -1), 3);
+  EXPECT_EQ(outstandInBendingClass(11.40f, eps355, 1, -1, -1), 4);
+
+  EXPECT_EQ(outstandInBendingClass(9.0f, 1, 1, -1, 0, true), 2);
+  EXPECT_EQ(outstandInBendingClass(10.0f, 1, 1, -1, 0, true), 3);
+  EXPECT_EQ(outstandInBendingClass(13.99f, 1, 1, -1, -1, true), 3);
+  EXPECT_EQ(outstandInBendingClass(14.0f, 1, 1, -1, -1, true), 4);
+  EXPECT_EQ(outstandInBendingClass(15.85f, 1, 1, -1, 0, true), 3);  // 15.855
+}
+
 }  // namespace
 }  // namespace membrix

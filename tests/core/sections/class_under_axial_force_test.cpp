@@ -71,16 +71,22 @@ class IPE600Point : public ::testing::TestWithParam<PointCase> {};
 //   stocky flanges lose nothing):
 //     1500 / 5149.49 + 50 / 109.32 = 0.29129 + 0.45738 = 0.74867
 //   (was 0.29129 + 50 / 172.41 = 0.58129)
-// - both moments: classes 3 (N + My) and 4 (N + Mz), the class 4 axial
-//   term: 0.29129 + 0.73418 + 0.45738 = 1.48285 (was 1.22289)
-// - N 300 kN with My 800 kNm and Mz 20 kNm: class 1 under N + My (alpha =
-//   0.5 (1 + 300 000 / (514 x 12 x 355)) = 0.5685, class 1 limit 396
-//   epsilon / (13 alpha - 1) = 50.4 > 42.83) but class 4 under N + Mz: the
-//   cross-section is class 4 (5.5.2(6)), so My takes Weff,y = Wel,y too (the
-//   web loses nothing in bending):
-//     300 / 5149.49 + 800 / 1089.65 + 20 / 109.32
-//     = 0.058258 + 0.734181 + 0.182949 = 0.975388
-//   (with the plastic My,Rd of class 1 beside it: 0.882798)
+// - both moments: Mz puts no stress in the web, which carries N + My:
+//   class 3 as under N + My (the flanges, c / tf = 4.2, are class 1 under
+//   any gradient), so both moments take Wel over the gross section:
+//     1500 / 5537.45 + 800 / 1089.65 + 50 / 109.32
+//     = 0.27088 + 0.73418 + 0.45738 = 1.46244
+//   (the web taken as uniformly compressed, class 4, gave 1.48285)
+// - N 300 kN with My 800 kNm and Mz 20 kNm: the web is class 1 under N + My
+//   (alpha = 0.5 (1 + 300 000 / (514 x 12 x 355)) = 0.5685, class 1 limit
+//   396 epsilon / (13 alpha - 1) = 50.4 > 42.83), and so is the section
+//   under N + My + Mz: 6.2.9.1 with no reduction of Mpl,y (300 <= 0.25
+//   Npl,Rd and 0.5 hw tw fy = 1197.1 kN) nor of Mpl,z (n = 0.054 < a):
+//     N + My: 800 / 1246.90 = 0.64159, governs
+//     N + Mz: 20 / 172.41 = 0.11600
+//     (6.41): 0.64159^2 + 0.11600^1 = 0.52764
+//   (the web taken as uniformly compressed under N + Mz made the point
+//   class 4: 0.975388)
 // - N 100 kN with My 800 kNm stays class 1 (alpha = 0.52088, class 1 limit
 //   396 epsilon / (13 alpha - 1) = 55.8 > 42.83): 6.2.9.1 with no
 //   reduction (100 <= 0.25 Npl,Rd and 0.5 hw tw fy = 1197.1 kN):
@@ -110,10 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"Class4WithMz", 1500, 0, 50, "IR = NEd/NRd+Mz,Ed/Mz,Rd = ",
                   "1500.0/5149.5+50.0/109.3 = ", 0.74867},
         PointCase{"BothMoments", 1500, 800, 50, "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-                  "1500.0/5149.5+800.0/", 1.48285},
-        PointCase{"Class1WithMyClass4WithMz", 300, 800, 20,
-                  "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-                  "300.0/5149.5+800.0/1089.7+20.0/109.3 = ", 0.975388},
+                  "1500.0/5537.4+800.0/1089.7+50.0/109.3 = ", 1.46244},
+        PointCase{"Class1UnderBothMoments", 300, 800, 20, "IR = My,Ed/MN,y,Rd = ",
+                  "800.0/1246.9 = ", 0.64159},
         PointCase{"SmallForceStaysClass1", 100, 800, 0, "IR = My,Ed/MN,y,Rd = ", "800.0/1246.9 = ",
                   0.64159}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -219,21 +224,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Biaxial bending: IPE 600, S355, L = 4 m as above, NEd = 300 kN, My = 800
-// and Mz = 20 kNm at both ends (Cmy = Cmz = 1). The web is class 1 under
-// N + My but wholly compressed under N + Mz, class 4: the member's
-// combination is class 4 (5.5.2(6)), so both moments take Table 6.7's class
-// 4 resistances (My,Rk = Weff,y fy = Wel,y fy = 1089.65 kNm, the web losing
-// nothing in bending; Mz,Rk = Weff,z fy = 109.32 kNm) and Table B.1's class
-// 3 and 4 forms:
+// and Mz = 20 kNm at both ends (Cmy = Cmz = 1). The web lies on the z axis
+// and carries N + My: class 1 (see IPE600Point), and so is the member's
+// combination of N with both moments (5.5.2(6)); under N + Mz alone the
+// web would be uniformly compressed, class 4. Both moments take Table 6.7's
+// class 1 resistances (My,Rk = Wpl,y fy = 1246.90 kNm, Mz,Rk = Wpl,z fy =
+// 172.41 kNm) and Table B.1's class 1 and 2 forms:
 //   n_y = 300 / 5140.72 = 0.058358, n_z = 300 / 2807.80 = 0.106845
-//   kyy = 1 + 0.6 x 0.20777 x 0.058358 = 1.007275; kzz = 1 + 0.6 x 1.08331
-//   x 0.106845 = 1.069448, capped at 1 + 0.6 x 0.106845 = 1.064107; kyz =
-//   kzz; kzy = 0.8 kyy = 0.805820
-//   800 / 1089.65 = 0.734181, 20 / 109.32 = 0.182949
-//   (6.61) 0.058358 + 1.007275 x 0.734181 + 1.064107 x 0.182949 = 0.992557
-//   (6.62) 0.106845 + 0.805820 x 0.734181 + 1.064107 x 0.182949 = 0.893140
-//   (with the plastic My,Rk = 1246.90 kNm of class 1 beside it, (6.61) was
-//   0.899294)
+//   kyy = 1 + (0.20777 - 0.2) x 0.058358 = 1.000453 (cap 1 + 0.8 n_y =
+//   1.046686); kzz = 1 + (2 x 1.08331 - 0.6) x 0.106845 = 1.167386, capped
+//   at 1 + 1.4 x 0.106845 = 1.149583; kyz = 0.6 kzz = 0.689750; kzy = 0.6
+//   kyy = 0.600272
+//   800 / 1246.90 = 0.641591, 20 / 172.41 = 0.116003
+//   (6.61) 0.058358 + 1.000453 x 0.641591 + 0.689750 x 0.116003 = 0.780252
+//   (6.62) 0.106845 + 0.600272 x 0.641591 + 1.149583 x 0.116003 = 0.625329
+//   (the web taken as uniformly compressed made the combination class 4:
+//   0.992557 with Wel,y and the elastic forms)
+// At NEd = 1500 kN with My = 800 and Mz = 50 kNm the web is class 3 under N
+// + My (IPE600Point), so the combination is class 3 and both moments take
+// Wel fy and the class 3 forms (not class 4, which N + Mz alone would give):
+//   n_y = 1500 / 5140.72 = 0.29179, n_z = 1500 / 2807.80 = 0.53423
+//   kyy = 1 + 0.6 x 0.20777 x 0.29179 = 1.03638; kzz = 1 + 0.6 x 1.08331 x
+//   0.53423 = 1.34724, capped at 1 + 0.6 x 0.53423 = 1.32054 = kyz; kzy =
+//   0.8 kyy = 0.82910
+//   800 / 1089.65 = 0.73418, 50 / 109.32 = 0.45738
+//   (6.61) 0.29179 + 1.03638 x 0.73418 + 1.32054 x 0.45738 = 1.65667
+//   (6.62) 0.53423 + 0.82910 x 0.73418 + 1.32054 x 0.45738 = 1.74693
 TEST(ClassOfTheCombination, BiaxialBendingTakesTheClassOfTheWholeSection) {
   auto m = test::designModel();
   m->sectionType = section::IPE;
@@ -251,14 +267,23 @@ TEST(ClassOfTheCombination, BiaxialBendingTakesTheClassOfTheWholeSection) {
   m->MzEndforce[1] = m->MzEndforce[2] = 20;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_NEAR(m->kyy, 1.007275, 2e-5);
-  EXPECT_NEAR(m->kzz, 1.064107, 2e-5);
-  EXPECT_NEAR(m->kzy, 0.805820, 2e-5);
-  EXPECT_NE(m->bucklingRow1Text[2].find("/(1.00*1089.7)"), std::string::npos)
-      << m->bucklingRow1Text[2];
-  EXPECT_EQ(m->bucklingRow1Text[3], "0.99");
-  EXPECT_EQ(m->bucklingRow2Text[3], "0.89");
-  EXPECT_NEAR(m->bucklingIRMax, 0.992557, 3e-4);
+  EXPECT_NEAR(m->kyy, 1.000453, 2e-5);
+  EXPECT_NEAR(m->kzz, 1.149583, 2e-5);
+  EXPECT_NEAR(m->kzy, 0.600272, 2e-5);
+  EXPECT_EQ(m->bucklingRow1Text[2], "300.0/5140.7+1.00*800.0/(1.00*1246.9)+0.69*20.0/172.4");
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.78");
+  EXPECT_EQ(m->bucklingRow2Text[3], "0.63");
+  EXPECT_NEAR(m->bucklingIRMax, 0.780252, 3e-4);
+
+  m->NEndforce = 1500;
+  m->MzEndforce[1] = m->MzEndforce[2] = 50;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->kyy, 1.03638, 2e-5);
+  EXPECT_NEAR(m->kzz, 1.32054, 2e-5);
+  EXPECT_NEAR(m->kzy, 0.82910, 2e-5);
+  EXPECT_EQ(m->bucklingRow1Text[2], "1500.0/5140.7+1.04*800.0/(1.00*1089.7)+1.32*50.0/109.3");
+  EXPECT_NEAR(m->bucklingIRMax, 1.74693, 3e-4);
 }
 
 // The member rule is shared with the hollow sections and boxes. Welded box

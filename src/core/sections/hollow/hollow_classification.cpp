@@ -17,12 +17,22 @@
 // Table 5.2 measures alpha over c: over the whole wall depth it would come
 // out smaller and the class limits looser.
 //
+// Table 5.2 takes the class 1 and 2 limits from the plastic stress
+// distribution and the class 3 limit from the elastic one: a wall that the
+// plastic distribution compresses is a compression part for the class 1 and
+// 2 limits, and beyond them class 3 where the elastic stresses leave it
+// without compression (classBeyondPlastic). Under tension with bending the
+// compressed walls in uniform stress (the flanges about y) are compressed
+// in the plastic distribution by any moment short of a tension that yields
+// the whole section, whatever the elastic stress; their elastic stress is
+// taken at their mid-plane.
+//
 // Where this departs from the plain table:
 // - Tension with bending: a wall that the tension yields whole (r = |N| /
-//   (A_w fy) at or above 1, alpha <= 0) is class 1, and so is a wall with no
-//   compression at either end; beyond the class 2 limit a wall with
-//   compression takes the class 3 limit of psi, 62 epsilon (1 - psi)
-//   sqrt(-psi) for psi <= -1.
+//   (A_w fy) at or above 1, alpha <= 0) is class 1; beyond the class 2
+//   limit a wall with compression takes the class 3 limit of psi, 62
+//   epsilon (1 - psi) sqrt(-psi) for psi <= -1, one without compression at
+//   either end class 3.
 // - The welded box has its flanges standing out by a beyond the webs: these
 //   overhangs are outstands with c = a - r from the weld (Table 5.2 sheet
 //   2). Wherever the walls see compression their class is that of uniform
@@ -68,6 +78,8 @@ struct Walls {
   float uniformWidth, uniformT;
   double axialArea;
   bool outstandInGradient;  // the flange overhangs belong to the gradient walls
+  double uniformAt;         // mid-plane of the walls in uniform stress from the axis
+  double overhangTipAt;     // tips of the overhangs from the axis
 };
 
 // c / t of the overhangs of a welded box beyond its webs; 0 for sections
@@ -107,12 +119,23 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
     }
   }
 
-  int16_t flange = s2 >= 0 ? int16_t{1} : inCompression(uniform, eps);
-  if (s2 < 0) {
+  // The walls in uniform stress and the overhangs: compressed in the
+  // plastic distribution by compression, and by any moment short of a
+  // tension that yields the whole section.
+  const bool plastic = N > 0 || (M != 0 && -1000.0 * N < double(m.A) * fy);
+  int16_t flange = 1;
+  if (plastic) {
+    const double sM1 = std::fabs(M * 1e6 / w.I);  // MPa per mm from the axis
+    flange = inCompression(uniform, eps);
+    if (flange > 2) flange = classBeyondPlastic(flange, -sM1 * w.uniformAt - sN < 0);
     const float overhang = overhangRatio(m);
-    const int16_t outstand = overhang > 0 ? outstandCompressionClass(overhang, eps) : int16_t{1};
-    if (w.outstandInGradient) web = std::max(web, outstand);
-    else flange = std::max(flange, outstand);
+    if (overhang > 0) {
+      const double sOverhang = -sM1 * (w.outstandInGradient ? w.overhangTipAt : w.uniformAt) - sN;
+      int16_t outstand = outstandCompressionClass(overhang, eps);
+      if (outstand > 2) outstand = classBeyondPlastic(outstand, sOverhang < 0);
+      if (w.outstandInGradient) web = std::max(web, outstand);
+      else flange = std::max(flange, outstand);
+    }
   }
   m.webClass = web;
   m.flangeClass = flange;
@@ -122,11 +145,19 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
 }  // namespace
 
 int16_t classifyHollowNMy(Model& m, float N, float M) {
-  return classify(m, {m.Iy, m.d, m.tw, m.c, m.tf, 2.0 * m.d * m.tw, false}, N, M);
+  return classify(m,
+                  {m.Iy, m.d, m.tw, m.c, m.tf, 2.0 * m.d * m.tw, false,
+                   (double(m.h) - m.tf) / 2.0, (double(m.h) - m.tf) / 2.0},
+                  N, M);
 }
 
 int16_t classifyHollowNMz(Model& m, float N, float M) {
-  return classify(m, {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.c * m.tf, true}, N, M);
+  // The webs of a box stand in by the overhang a from the flange edges.
+  const double a = m.sectionType == section::Box ? double(m.aOverhang) : 0.0;
+  return classify(m,
+                  {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.c * m.tf, true,
+                   double(m.b) / 2.0 - a - m.tw / 2.0, double(m.b) / 2.0},
+                  N, M);
 }
 
 }  // namespace membrix

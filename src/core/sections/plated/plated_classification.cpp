@@ -4,7 +4,9 @@
 // The web (sheet 1, by d / tw) is measured over its flat part c = d: alpha
 // is the share of the flat part on the compressed side of the plastic
 // neutral axis (compressedShare), psi the ratio of the elastic stresses at
-// its ends; webInBendingClass gives the class. The flat part (heights down
+// its ends; webInBendingClass gives the class (a web with no compressed
+// share is class 1, one whose compressed end is not in compression class 3
+// beyond its class 2 limit). The flat part (heights down
 // from the plate's outer face for the plated sections, up from the bottom
 // face for the box) runs between the weld allowances that d leaves out:
 //

@@ -23,7 +23,10 @@
 // - (6.61) and (6.62) take the class of the member's own combination of
 //   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
 //   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
-//   factors, not the class of bending alone. Their axial terms keep
+//   factors, not the class of bending alone; under both moments the one
+//   class of N + My + Mz (classifyINMyMz). A channel, whose class about z
+//   differs with the sense of Mz (MzEdMember keeps none), takes the less
+//   favourable of the senses its Mz diagram has. Their axial terms keep
 //   Nb,Rd of the section in compression: Aeff fy for a section of class 4
 //   in uniform compression, also where the moment makes it class 3, on
 //   the safe side of Table 6.7's A fy.
@@ -39,6 +42,7 @@
 //   can so show two values of chi_LT where N changes its class.
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -120,7 +124,29 @@ class ShiftedMemberMoments {
 };
 
 // The I and channel families classify the member's combination.
-constexpr MemberClassRules kIClassRules{classifyINMy, classifyINMz, nullptr};
+constexpr MemberClassRules kIClassRules{classifyINMy, classifyINMz, nullptr, classifyINMyMz};
+
+// A channel's class about z differs with the sense of Mz, which the
+// member's MzEdMember (a magnitude) does not keep: the member takes the
+// less favourable class of the senses its Mz takes along it (MzMax above
+// 0, MzMin below 0), either sense where the diagrams say neither.
+template <typename Classify>
+int16_t inEachSenseOfMz(Model& m, float Mz, Classify classify) {
+  const float M = std::fabs(Mz);
+  const bool positive = m.MzMax > 0, negative = m.MzMin < 0;
+  int16_t cls = 0;
+  if (positive || !negative) cls = classify(M);
+  if (negative || !positive) cls = std::max(cls, classify(-M));
+  return cls;
+}
+int16_t channelMemberNMz(Model& m, float N, float Mz) {
+  return inEachSenseOfMz(m, Mz, [&](float M) { return classifyChannelNMz(m, N, M); });
+}
+int16_t channelMemberNMyMz(Model& m, float N, float My, float Mz) {
+  return inEachSenseOfMz(m, Mz, [&](float M) { return classifyChannelNMyMz(m, N, My, M); });
+}
+constexpr MemberClassRules kChannelClassRules{classifyINMy, channelMemberNMz, nullptr,
+                                              channelMemberNMyMz};
 
 class BucklingCheck {
  public:
@@ -349,7 +375,10 @@ class BucklingCheck {
 
 }  // namespace
 
-void checkBucklingI(Model& m) { BucklingCheck(m, nullptr, kIClassRules).run(); }
+void checkBucklingI(Model& m) {
+  BucklingCheck(m, nullptr, isChannelSection(m.sectionType) ? kChannelClassRules : kIClassRules)
+      .run();
+}
 
 void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
   BucklingCheck(m, &bendingY, {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance})

@@ -13,18 +13,53 @@
 // flanges, or the stresses at the flanges' inner faces, would put the web
 // one class too low in a band of N.
 //
+// Table 5.2 takes the class 1 and 2 limits from the plastic stress
+// distribution and the class 3 limit from the elastic one. A part that the
+// plastic distribution compresses is a compression part for the class 1
+// and 2 limits; beyond them it is class 3 where the elastic stresses leave
+// it without compression (classBeyondPlastic). So under tension with
+// bending the compression flange takes 9 and 10 epsilon wherever the
+// plastic neutral axis lies in it; it is in elastic compression where its
+// mid-plane is.
+//
+// Under N + My + Mz the section has one class (classifyINMyMz, 5.5.2(6)):
+// the web of an I lies on the z axis and carries N + My as under N + My
+// alone; the flanges carry N + My with the gradient of Mz across their
+// width. The compression flange of My, at the tip that Mz compresses,
+// governs: 9 and 10 epsilon (the plastic distribution compresses that
+// outstand whole), then the class 3 limit of its elastic stress ratio. A
+// negligible Mz leaves the class of N + My.
+//
+// Where this departs from the rule it was given:
+// - N + My + Mz: one class as above, not the less favourable of the
+//   classes under N + My and N + Mz, which took the web of an I as wholly
+//   compressed whenever Mz acts (a class jump from a negligible Mz).
+// - Tension with bending: a flange is not class 1 because the elastic
+//   stress at its inner face (or, about z, at its tips) is tension; a part
+//   beyond its class 2 limit without elastic compression is class 3, not 1
+//   (nor 4: it cannot buckle before the section yields).
+// - The class 3 limit of an outstand, 21 epsilon sqrt(k_sigma), is not
+//   taken below 14 epsilon, that of uniform compression
+//   (outstandInBendingClass, the rule of every family): near psi = 1 the
+//   formula (13.77 epsilon) let a negligible Mz change the class.
+//
 // Cases the table leaves open, decided towards a defined result:
 // - N and M both 0 gives class 1 for both parts instead of reading the part
 //   classes of an earlier call.
-// - Tension with bending about y: a web with no compression at either end
-//   (s2 >= 0, psi = 0 or above 1) is class 1; the class 3 formula would
-//   give a limit below 42 epsilon for a web in tension.
-// - Tension with bending about z: where the tension stays within the web's
-//   yield force the outstands are classified as in the neighbouring case
-//   the tension does not reach (9, 10, 21 sqrt(k_sigma) epsilon), class 1
-//   when their tips are not in compression; where the flanges yield in
-//   tension too (alpha <= 0) the outstands are class 1. No case reads a
+// - Tension with bending about y: a web that the tension yields over its
+//   flat part (|N| >= d tw fy) is class 1; the plastic neutral axis then
+//   lies in the compression flange.
+// - Tension with bending about z: the web is class 1; the tension in
+//   excess of the web's yield force goes to the four flange halves and
+//   alpha is the share of the outstand left in compression; where the
+//   flanges yield in tension too (alpha <= 0) the outstands are class 1.
+//   Within the web's yield force the outstands are wholly compressed at
+//   their tips in the plastic distribution (alpha = 1). No case reads a
 //   part class it did not set.
+// - Tension of at least A fy leaves nothing in plastic compression: class 1.
+// - Under tension with both moments the compression flange of My is taken
+//   wholly compressed (alpha = 1), on the safe side of the biaxial plastic
+//   distribution.
 // - elasticDesign returns class 1 and 2 as 3 (see i_design.h).
 #include <algorithm>
 #include <cmath>
@@ -56,20 +91,8 @@ int16_t flangeInCompression(float ctf, double eps) {
   return 4;
 }
 
-// Outstand flange: class 1 and 2 limits (strict), class 3 limit (inclusive).
-int16_t outstand(double ctf, double lim1, double lim2, double lim3) {
-  if (ctf < lim1) return 1;
-  if (ctf < lim2) return 2;
-  if (ctf <= lim3) return 3;
-  return 4;
-}
-
-int16_t result(Model& m, int16_t web, int16_t flange) {
-  m.webClass = web;
-  m.flangeClass = flange;
-  const int16_t cls = std::max(web, flange);
-  return m.elasticDesign != 0 && cls <= 2 ? int16_t{3} : cls;
-}
+// The tension (kN, positive) that yields the whole section.
+bool tornByTension(const Model& m, float N) { return -1000.0 * N >= double(m.A) * m.fy; }
 
 }  // namespace
 
@@ -77,102 +100,109 @@ bool plasticResistance(const Model& m, double cls) {
   return cls <= 2 && m.elasticDesign == 0;
 }
 
-WebStressState webUnderNMy(const Model& m, float N, float M) {
+int16_t classOfParts(Model& m, int16_t web, int16_t flange) {
+  m.webClass = web;
+  m.flangeClass = flange;
+  const int16_t cls = std::max(web, flange);
+  return m.elasticDesign != 0 && cls <= 2 ? int16_t{3} : cls;
+}
+
+WebStressState webUnderNMy(const Model& m, float N, float M, double sz) {
   // Table 5.2 measures the web over its flat part c = d, between the root
   // radii (or the welds): alpha is the compressed share of d in the
-  // plastic distribution, with the web band N / (tw fy) about mid-depth
-  // carrying N; psi comes from the elastic stresses at the ends of d.
+  // plastic distribution, with the web band F / (tw fy) about mid-depth
+  // carrying the web's axial force F; psi comes from the elastic stresses
+  // at the ends of d.
   const double sN = 1000.0 * N / m.A;
   const double sM = std::fabs(1e6 * M * (m.d / 2.0) / m.Iy);
   WebStressState w;
-  w.s1 = sM - sN;   // end of d where the bending gives tension
-  w.s2 = -sM - sN;  // end of d where the bending gives compression
-  w.r = 1000.0 * std::fabs(N) / (double(m.d) * m.tw * m.fy);
-  if (N >= 0) {
-    w.alpha = 0.5 * (1.0 + std::min(1.0, w.r));
-    w.psi = w.s1 / w.s2;
-  } else {
-    w.alpha = 0.5 * (1.0 - std::min(1.0, w.r));
-    w.psi = w.s2 == 0 ? 0.0 : w.s1 / w.s2;
-  }
+  w.s1 = sM - sN + sz;   // end of d where the bending gives tension
+  w.s2 = -sM - sN + sz;  // end of d where the bending gives compression
+  const double F = 1000.0 * N - sz * double(m.d) * m.tw;  // N, compression positive
+  w.r = std::fabs(F) / (double(m.d) * m.tw * m.fy);
+  w.alpha = F >= 0 ? 0.5 * (1.0 + std::min(1.0, w.r)) : 0.5 * (1.0 - std::min(1.0, w.r));
+  w.psi = w.s2 == 0 ? 0.0 : w.s1 / w.s2;
   return w;
 }
 
-int16_t classifyINMy(Model& m, float N, float M) {
+int16_t webClassUnderNMy(const Model& m, float N, float M, double sz) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
-  const float ctf = m.c / m.tf;
-
-  int16_t web = 1;
-  if (N < 0 && M == 0) {
-    web = 1;
-  } else if (N > 0 && M == 0) {
-    web = webInCompression(dtw, eps);
-  } else if (N == 0 && M > 0) {
-    if (dtw < plain(72, eps)) web = 1;
-    else if (dtw < plain(83, eps)) web = 2;
-    else if (dtw < plain(124, eps)) web = 3;
-    else web = 4;
-  } else if (N >= 0 && M != 0) {
-    // Compression with bending, alpha > 0.5 (Table 5.2, sheet 1).
-    const WebStressState w = webUnderNMy(m, N, M);
-    web = internalPartClass(dtw, eps, w.alpha, w.psi, true);
-  } else if (N < 0 && M != 0) {
-    // Tension with bending, alpha <= 0.5.
-    const WebStressState w = webUnderNMy(m, N, M);
-    if (w.r >= 1) web = 1;  // the whole flat part yields in tension
-    else web = internalPartClass(dtw, eps, w.alpha, w.psi, w.s2 < 0);
+  if (M == 0) return N > 0 ? webInCompression(dtw, eps) : int16_t{1};
+  if (N == 0 && sz == 0 && M > 0) {
+    // Bending alone: 72, 83, 124 epsilon, strict.
+    if (dtw < plain(72, eps)) return 1;
+    if (dtw < plain(83, eps)) return 2;
+    if (dtw < plain(124, eps)) return 3;
+    return 4;
   }
+  const WebStressState w = webUnderNMy(m, N, M, sz);
+  // Tension that yields the whole flat part leaves the web class 1.
+  if (w.alpha <= 0) return 1;
+  return internalPartClass(dtw, eps, w.alpha, w.psi, w.s2 < 0);
+}
 
-  // Flange outstand in compression; none when the bending stress at its
-  // inner face does not overcome a tension N.
-  const double sFlange = -std::fabs(1e6 * M * (m.h / 2.0 - m.tf) / m.Iy) - 1000.0 * N / m.A;
-  const int16_t flange =
-      sFlange >= 0 ? int16_t{1} : flangeInCompression(ctf, eps);
-  return result(m, web, flange);
+int16_t uniformWebClass(const Model& m, bool plasticCompression, bool elasticCompression) {
+  if (!plasticCompression) return 1;
+  const int16_t cls = webInCompression(m.d / m.tw, m.epsilon);
+  return cls <= 2 ? cls : classBeyondPlastic(cls, elasticCompression);
+}
+
+int16_t outstandClass(const Model& m, const OutstandStresses& s, double alpha) {
+  return outstandInBendingClass(m.c / m.tf, m.epsilon, alpha, s.sTip, s.sRoot, true);
+}
+
+int16_t classifyINMy(Model& m, float N, float M) {
+  const int16_t web = webClassUnderNMy(m, N, M, 0);
+  // The compression flange, in uniform stress: compressed in the plastic
+  // distribution by any compression and by any moment short of a tension
+  // that yields the whole section; in the elastic one where its mid-plane
+  // is compressed.
+  const bool plastic = N > 0 || (M != 0 && !tornByTension(m, N));
+  int16_t flange = 1;
+  if (plastic) {
+    const double sFlange =
+        -std::fabs(1e6 * M * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
+    flange = flangeInCompression(m.c / m.tf, m.epsilon);
+    if (flange > 2) flange = classBeyondPlastic(flange, sFlange < 0);
+  }
+  return classOfParts(m, web, flange);
 }
 
 int16_t classifyINMz(Model& m, float N, float M) {
-  const double eps = m.epsilon;
-  const float dtw = m.d / m.tw;
-  const float ctf = m.c / m.tf;
   const double fy = m.fy;
-  const double sN = 1000.0 * N / m.A;
-  const double sM = std::fabs(1e6 * M * (m.b / 2.0) / m.Iz);
-  const double sTip = -sM - sN;  // most compressed tip
-  const double sRoot = -sN;      // where the outstand meets the web
-  const double psi = sTip == 0 ? 0.0 : sRoot / sTip;
-  // EN 1993-1-5 Table 4.2, outstand with its tip in compression.
-  const double kSigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-  const double class3 = 21.0 * eps * std::sqrt(kSigma);
-  const float lim9 = plain(9, eps), lim10 = plain(10, eps);
-
-  int16_t web = 1, flange = 1;
-  if (N < 0 && M == 0) {
-    web = flange = 1;
-  } else if (N > 0 && M == 0) {
-    flange = flangeInCompression(ctf, eps);
-    web = webInCompression(dtw, eps);
-  } else if (N == 0 && M != 0) {
-    flange = outstand(ctf, lim9, lim10, 21.0 * eps * std::sqrt(0.57));
-    web = 1;
-  } else if (N > 0 && M != 0) {
-    flange = outstand(ctf, lim9, lim10, class3);
-    web = webInCompression(dtw, eps);
-  } else if (N < 0 && M != 0) {
-    web = 1;
-    // Tension beyond the web's yield force goes to the four flange halves.
-    const double x = 1000.0 * std::fabs(N) - double(m.hw) * fy * m.tw;
-    if (x > 1) {
-      const double alpha = (m.b / 2.0 - x / (4.0 * m.tf * fy)) / m.c;
-      if (alpha > 1) flange = outstand(ctf, lim9, lim10, class3);
-      else if (alpha <= 0) flange = 1;  // the outstands yield in tension
-      else flange = outstand(ctf, 9.0 * eps / alpha, 10.0 * eps / alpha, class3);
-    } else {
-      flange = sTip >= 0 ? int16_t{1} : outstand(ctf, lim9, lim10, class3);
+  // The web lies on the z axis: the axial force alone stresses it.
+  const int16_t web = N > 0 ? webInCompression(m.d / m.tw, m.epsilon) : int16_t{1};
+  int16_t flange = 1;
+  if (M == 0) {
+    if (N > 0) flange = flangeInCompression(m.c / m.tf, m.epsilon);
+  } else {
+    const double sN = 1000.0 * N / m.A;
+    const double sM = std::fabs(1e6 * M * (m.b / 2.0) / m.Iz);
+    // The most compressed tip and the root where the outstand meets the
+    // web (the bending about z gives no stress there).
+    const OutstandStresses s{-sN, -sM - sN};
+    double alpha = 1;
+    if (N < 0) {
+      // Tension beyond the web's yield force goes to the four flange halves.
+      const double x = 1000.0 * std::fabs(N) - double(m.hw) * fy * m.tw;
+      if (x > 1) alpha = (m.b / 2.0 - x / (4.0 * m.tf * fy)) / m.c;
     }
+    flange = outstandClass(m, s, alpha);
   }
-  return result(m, web, flange);
+  return classOfParts(m, web, flange);
+}
+
+int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
+  if (My == 0) return classifyINMz(m, N, Mz);
+  if (Mz == 0) return classifyINMy(m, N, My);
+  const int16_t web = webClassUnderNMy(m, N, My, 0);
+  // The compression flange of My at the tip that Mz compresses.
+  const double sRoot =
+      -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
+  const double sTip = sRoot - std::fabs(1e6 * Mz * (m.b / 2.0) / m.Iz);
+  const double alpha = tornByTension(m, N) ? 0.0 : 1.0;
+  return classOfParts(m, web, outstandClass(m, {sRoot, sTip}, alpha));
 }
 
 }  // namespace membrix

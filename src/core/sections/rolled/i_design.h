@@ -35,17 +35,48 @@ int16_t classifyINMy(Model& m, float N, float M);
 // The same with M about z: the flange outstands carry the bending.
 int16_t classifyINMz(Model& m, float N, float M);
 
+// The class under N with My and Mz together (EN 1993-1-1 5.5.2(6)): the
+// web of an I under N + My, the flanges under N + My with the gradient of
+// Mz across their width; classifyINMz where My is 0, classifyINMy where Mz
+// is 0.
+int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
+
 // The web under N (kN, compression positive) with My (kNm) as Table 5.2
-// measures it, over its flat part c = d: the elastic stresses s1 and s2
-// (MPa, tension positive) at the ends of d where the bending gives tension
-// and compression, psi = s1 / s2 (0 when s2 = 0 under tension), r =
-// |N| / (d tw fy) and alpha, the compressed share of d in the plastic
-// distribution: 0.5 (1 + r) under compression, 0.5 (1 - r) under tension,
-// r taken at most 1.
+// measures it, over its flat part c = d, with sz (MPa, tension positive), a
+// stress that bending about z adds over the whole web (0 in an I, whose
+// web lies on the z axis; a channel's lies at its back): the elastic
+// stresses s1 and s2 (MPa, tension positive) at the ends of d where the
+// bending gives tension and compression, psi = s1 / s2 (0 when s2 = 0), r =
+// |F| / (d tw fy) of the web's axial force F = N - sz d tw and alpha, the
+// compressed share of d in the plastic distribution: 0.5 (1 + r) under
+// compression, 0.5 (1 - r) under tension, r taken at most 1.
 struct WebStressState {
   double s1, s2, psi, r, alpha;
 };
-WebStressState webUnderNMy(const Model& m, float N, float M);
+WebStressState webUnderNMy(const Model& m, float N, float M, double sz = 0);
+
+// The parts, as the channels' classification takes them too:
+// - the web's class under N with My and the stress sz of webUnderNMy;
+int16_t webClassUnderNMy(const Model& m, float N, float M, double sz);
+// - the class of a web in uniform stress: 1 where the plastic distribution
+//   leaves it in tension, else 33, 38 and 42 epsilon (strict), class 3
+//   beyond 38 epsilon where the elastic stress does not compress it;
+int16_t uniformWebClass(const Model& m, bool plasticCompression, bool elasticCompression);
+// - a flange outstand (c / tf) with the elastic stresses sRoot where it
+//   meets the web and sTip at its free edge (MPa, tension positive) and
+//   alpha, the share of c that the plastic distribution compresses, from
+//   the more compressed edge: the shared outstandInBendingClass with the
+//   class 1 and 2 limits and 14 epsilon strict (9 and 10 epsilon over
+//   alpha, or alpha sqrt(alpha) with the tip in tension; class 1 without
+//   compressed share; class 3 up to 21 epsilon sqrt(k_sigma) and not below
+//   14 epsilon; class 3 without elastic compression);
+struct OutstandStresses {
+  double sRoot, sTip;
+};
+int16_t outstandClass(const Model& m, const OutstandStresses& s, double alpha);
+// - the section's class from its parts: writes webClass and flangeClass,
+//   returns the larger, 3 for class 1 or 2 under elasticDesign.
+int16_t classOfParts(Model& m, int16_t web, int16_t flange);
 
 // True when a section of class cls takes plastic resistances: class 1 or 2
 // and elastic design not set.
@@ -106,6 +137,44 @@ void calcMNyRdI(Model& m);
 // flanges (2 b tf) have (1 - rho) fy.
 void calcMNzRdI(Model& m);
 
+// --- channels (channel_classification.cpp, channel_resistance.cpp) --------
+//
+// A channel's web lies at its back, et from the centroid, its flange tips
+// b - et from it on the other side. Positive Mz compresses the back of the
+// web and stretches the tips (as it stretches the tip of an angle's
+// b-leg); negative Mz compresses the tips. The checks at the points pass
+// Mz with its sign.
+
+// The class under N (kN, compression positive) with Mz (kNm, signed): the
+// web in the uniform stress of N and Mz at its more compressed face, the
+// outstands over the stresses from the web's inner face to the tips; the
+// plastic distribution of channelPlasticAxisZ decides what is compressed.
+// classifyINMy where Mz is 0.
+int16_t classifyChannelNMz(Model& m, float N, float Mz);
+// The less favourable of the two senses of |Mz|: the class of the section
+// where the sense is not known (bending about z alone).
+int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz);
+// The class under N with My and Mz (signed) together: the web under N +
+// My with the stress of Mz at its more compressed face, the compression
+// flange of My over the gradient of Mz; classifyChannelNMz where My is 0,
+// classifyINMy where Mz is 0.
+int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz);
+
+// The plastic neutral axis of the channel under N (kN, compression
+// positive) with bending about z that compresses the tips
+// (tipsCompressed) or the back: its distance from the back of the web
+// (mm), 0 or b where N leaves no part in tension or compression.
+double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
+
+// MVyRd reduced for NEd from the channel's plastic stress distribution
+// (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only), with
+// (1 - rho) fy in the web (hw tw) where VzEd exceeds half VzRd; sets MNyRd,
+// never above MVyRd nor below 0.
+void calcMNyRdChannel(Model& m);
+// The same about z for the sense of the signed MzEd, with (1 - rho) fy in
+// the flanges (2 b tf) where VyEd exceeds half VyRd; sets MNzRd.
+void calcMNzRdChannel(Model& m);
+
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
 
 // The flange whose contribution adds to a slender web's shear resistance
@@ -161,8 +230,9 @@ WebShearBending webShearBendingI(Model& m);
 // leaves the rows empty and sectionIRMax 0.
 void checkSectionI(Model& m);
 
-// The exponents of (6.41) for I and H sections, EN 1993-1-1 6.2.9.1(6):
-// alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd).
+// The exponents of (6.41), EN 1993-1-1 6.2.9.1(6): for I and H sections
+// alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd);
+// for channels, which the clause does not name, 1 and 1.
 void setBiaxialExponentsI(Model& m);
 
 // --- member stability checks (i_buckling_check.cpp) ------------------------
@@ -173,7 +243,9 @@ void setBiaxialExponentsI(Model& m);
 // (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Ends without
 // bucklingIRMax when the interaction factors set calcError = -1. The I and
 // channel sections take the classes of the member's combination by
-// classifyINMy and classifyINMz.
+// classifyINMy, classifyINMz and, under both moments, classifyINMyMz (the
+// channels by their own routines, in each sense of Mz that the member's
+// diagram has).
 void checkBucklingI(Model& m);
 
 // What a family changes in that check: its classes under N (kN) with M

@@ -48,7 +48,11 @@ void calcCapacityI(Model& m) {
   // the smaller, at the distance of their mid-planes.
   const double bEff = m.b - flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
   m.MfRd = (m.h - static_cast<double>(m.tf)) * bEff * m.tf * fy / g0 / 1e6;
-  calcClassResistances(m, classifyINMy, classifyINMz);
+  // A channel's class about z differs with the sense of Mz: bending alone
+  // takes the less favourable.
+  calcClassResistances(m, classifyINMy,
+                       isChannelSection(m.sectionType) ? classifyChannelNMzEitherSense
+                                                       : classifyINMz);
 
   // Shear in z. A web with hw / tw at or above 72 epsilon / eta buckles in
   // shear (EN 1993-1-5 5.1(2)); here with end supports only.

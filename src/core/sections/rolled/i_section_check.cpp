@@ -2,7 +2,12 @@
 // EN 1993-1-1: tension 6.2.3, compression 6.2.4, bending 6.2.5, shear
 // 6.2.6, bending and shear 6.2.8, bending and axial force 6.2.9 (exponents
 // of 6.2.9.1(6)) and the linear sum of 6.2.1(7), run by the shared checks
-// of sections/section_check.h with the I design set. Forces kN, moments kNm.
+// of sections/section_check.h with the I design set, or the channels' own
+// (classes about z, MN,Rd, Mz signed). Forces kN, moments kNm.
+//
+// Where this departs from the rule it was given: channels take the
+// exponents 1 and 1 in (6.41), which 6.2.9.1(6) allows for every section;
+// 2 and 5 n are given for I and H sections.
 #include <cmath>
 
 #include "model/model.h"
@@ -14,14 +19,28 @@ namespace membrix {
 namespace {
 
 // A web that buckles in shear takes EN 1993-1-5 7.1 (webShearBendingI).
-constexpr SectionDesignSet kIDesignSet{classifyINMy,       classifyINMz, calcMVyRdI,
-                                       calcMVzRdI,         calcMNyRdI,   calcMNzRdI,
-                                       calcShearBucklingI, shearAreaVzI, shearAreaVyI,
-                                       nullptr,            nullptr,      webShearBendingI};
+constexpr SectionDesignSet kIDesignSet{
+    classifyINMy, classifyINMz,       calcMVyRdI,   calcMVzRdI,   calcMNyRdI,
+    calcMNzRdI,   calcShearBucklingI, shearAreaVzI, shearAreaVyI, nullptr,
+    nullptr,      webShearBendingI,   nullptr,      classifyINMyMz};
+
+// Channels: their own class about z and under both moments, MN,Rd from
+// their plastic distribution, and Mz with its sign at the points.
+constexpr SectionDesignSet kChannelDesignSet{
+    classifyINMy,     classifyChannelNMz, calcMVyRdI,   calcMVzRdI,           calcMNyRdChannel,
+    calcMNzRdChannel, calcShearBucklingI, shearAreaVzI, shearAreaVyI,         nullptr,
+    nullptr,          webShearBendingI,   nullptr,      classifyChannelNMyMz, true};
 
 }  // namespace
 
 void setBiaxialExponentsI(Model& m) {
+  if (isChannelSection(m.sectionType)) {
+    // EN 1993-1-1 6.2.9.1(6) gives the exponents for I and H sections and
+    // hollow sections only; for other sections both may be taken as 1.
+    m.alfaBiaxial = 1;
+    m.betaBiaxial = 1.0f;
+    return;
+  }
   m.alfaBiaxial = 2;
   // EN 1993-1-1 6.2.9.1(6): beta = 5 n, at least 1.
   m.betaBiaxial = static_cast<float>(5 * std::abs(m.NEd / m.NtRd));
@@ -33,7 +52,7 @@ void checkSectionI(Model& m) {
   setBiaxialExponentsI(m);
   // Axial force alone, once.
   checkAxialForce(m, " (");
-  checkSectionAtPoints(m, kIDesignSet);
+  checkSectionAtPoints(m, isChannelSection(m.sectionType) ? kChannelDesignSet : kIDesignSet);
 }
 
 }  // namespace membrix

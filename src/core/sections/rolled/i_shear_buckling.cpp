@@ -110,13 +110,14 @@ WebShearBending webShearBendingI(Model& m) {
   WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, h / 2);
   if (!w.buckles) return w;
   // MN,y,Rd as the checks of axial force with bending take it (EN 1993-1-1
-  // 6.2.9.1(4) and (5)), from Mpl,Rd of the effective flanges and without
-  // the shear.
+  // 6.2.9.1(4) and (5); a channel's from its own plastic distribution),
+  // from Mpl,Rd of the effective flanges and without the shear.
   {
     const KeptValue<double> MV(m.MVyRd), MN(m.MNyRd);
     const ShearSetAside noShear(m, &Model::VzEd, true);
     m.MVyRd = flangedPlasticMoment(m, m.MplyRd, s, true, lost, 0, h / 2).Mpl;
-    calcMNyRdI(m);
+    if (isChannelSection(m.sectionType)) calcMNyRdChannel(m);
+    else calcMNyRdI(m);
     w.MplRd = m.MNyRd;
   }
   const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;

@@ -33,10 +33,10 @@
 //   d / tw measures (Table 5.2: c = d), not over hw up to the top flange's
 //   underside; the class 3 limit is that of every internal part, not 126
 //   epsilon / (2 + psi).
-// - A web that has no compressed share (alpha <= 0) is class 1; one that
-//   fails the class 2 limit with its compressed end not in compression
-//   (the elastic axis at or beyond it) is class 3: the stress ratio is
-//   undefined there.
+// - A web that has no compressed share (alpha <= 0) is class 1; one whose
+//   compressed end is not in compression (the elastic axis at or beyond
+//   it) is class 3 beyond its class 2 limit (classBeyondPlastic): the
+//   stress ratio is undefined there.
 // - The stress ratio comes from the section's distances, not from a trial
 //   moment, so My = 0 (case 1) classifies like any negative moment.
 #include <algorithm>

@@ -24,9 +24,9 @@
 // - The class 3 limit of the web is that of every internal part, 42
 //   epsilon / (0.67 + 0.33 psi), not 126 epsilon / (2 + psi) (2 % more at
 //   psi = -1).
-// - A web whose compressed share is none (alpha <= 0) is class 1; one that
-//   fails the class 2 limit with its compressed end not in compression in
-//   the elastic distribution is class 3.
+// - A web whose compressed share is none (alpha <= 0) is class 1; one
+//   whose compressed end is not in compression is class 3 beyond its
+//   class 2 limit (classBeyondPlastic).
 // - The flange on the tension side of My is classified too where the
 //   elastic stress at its outer face is compression (a large NEd): a
 //   slender flange there is not left unclassified.
@@ -35,12 +35,13 @@
 // - Tension with Mz classifies the more slender flange, whichever it is:
 //   the tension that the web cannot carry (X) goes to the four flange
 //   halves and leaves the compressed share alpha of the outstand; where
-//   the web carries it all, the outstand takes the stresses of N and Mz
-//   and is class 1 when its tip is not in compression. An outstand that
-//   the tension leaves no compressed share (alpha <= 0), or that has no
-//   flat part beside the weld, is class 1. The outstands under Mz take the
-//   shared rule of an outstand in bending (outstandInBendingClass, every
-//   limit inclusive).
+//   the web carries it all, the plastic distribution compresses the whole
+//   outstand (alpha = 1) and beyond its class 2 limit it is class 3 when
+//   its tip is not in elastic compression (classBeyondPlastic). An
+//   outstand that the tension leaves no compressed share (alpha <= 0), or
+//   that has no flat part beside the weld, is class 1. The outstands under
+//   Mz take the shared rule of an outstand in bending
+//   (outstandInBendingClass, every limit inclusive).
 // - The part classes flangeClass and webClass are always those of the
 //   call, never those of an earlier one.
 #include <algorithm>
@@ -162,8 +163,9 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
     if (!(c > 0)) {
       flange = 1;  // no flat outstand beside the weld
     } else {
-      const double alpha =
-          X > 1 ? (bf / 2 - X / (4.0 * tff * fy)) / c : (sTip < 0 ? 1.0 : 0.0);
+      // Within the web's yield force the plastic distribution compresses
+      // the whole outstand on the side that Mz compresses (alpha = 1).
+      const double alpha = X > 1 ? (bf / 2 - X / (4.0 * tff * fy)) / c : 1.0;
       flange = outstandInBendingClass(ctf, eps, alpha, sTip, sRoot);
     }
   }

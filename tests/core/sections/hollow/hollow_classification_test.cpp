@@ -103,8 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TensionCase{"Class1", 82, -1.5, 1},
                       TensionCase{"Class2", 90, -1.5, 2},
                       TensionCase{"Class3BeyondTheLimitOfBothWebs", 110, -1.5, 3},
-                      // psi = 3: s2 = T - sM > 0, the web is all in tension.
-                      TensionCase{"NoCompression", 206, 3, 1}),
+                      // psi = 3: s2 = T - sM > 0, the web is all in tension
+                      // elastically, but the plastic distribution compresses
+                      // alpha d of it: beyond 41.5 / alpha, class 3.
+                      TensionCase{"NoElasticCompression", 206, 3, 3},
+                      TensionCase{"NoElasticCompressionClass2", 90, 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Tension that yields both webs whole over their flat parts (r >= 1: 2 d tw

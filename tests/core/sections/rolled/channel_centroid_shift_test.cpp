@@ -77,19 +77,34 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/45.0 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.12894, 3e-4);
 
-  // At 300 kN with My = 100 and Mz = 10 kNm the web is class 1 under N + My
-  // (alpha = 0.5 (1 + 300 000 / (362 x 11 x 460)) = 0.5819, limit 396
-  // epsilon / (13 alpha - 1) = 43.1 > 32.9) but wholly compressed under
-  // N + Mz: the point is class 4, and My takes Weff,y fy = Wel,y fy, not the
-  // plastic 1220 cm3 x 460 = 561.2 kNm. Wel,y = 21 900 cm4 (BS 4-1) / 215 =
-  // 1 018 605 mm3: 468.56 kNm. dMz = 300 x 1.0686 / 1000 = 0.321 kNm:
-  //   300 / 3590.6 + 100 / 468.56 + (10 + 0.321) / 45.006
-  //   = 0.08355 + 0.21342 + 0.22932 = 0.52629 (0.49106 with Mpl,y)
+  // At 300 kN with My = 100 and Mz = +10 kNm (compressing the back of the
+  // web) the section is classified under all three: Mz adds to the web,
+  // 26.205 mm from the centroid at its back face, 10e6 x 26.205 / 7.2246e6
+  // = 36.27 MPa of compression over its whole depth, an axial force of
+  // 36.27 x 362 x 11 = 144.4 kN with the 300 kN: alpha = 0.5 (1 + 444 400 /
+  // (362 x 11 x 460)) = 0.62131, class 1 limit 396 epsilon / (13 alpha -
+  // 1) = 283.04 / 7.0770 = 39.99 > 32.9; the flanges (c / tf = 3.9) are
+  // class 1. So the point is class 1, has no shift moment, and takes
+  // (6.41) with the exponents 1 and 1 of a channel:
+  //   MN,y,Rd: 300 kN in a band of the web 300 000 / (11 x 460) = 59.3 mm
+  //   deep: Mpl,y,Rd - N^2 / (4 tw fy) = 562.157 - 4.447 = 557.710 kNm
+  //   (Wpl,y from the dimensions 1 222 081 mm3)
+  //   MN,z,Rd: with the back compressed the plastic axis lies 10.30 mm from
+  //   the back and the moment about the centroid, 85.8 kNm, exceeds MV,z,Rd,
+  //   which Mz,Rd of bending about z alone bounds: class 4 (the web, d / tw
+  //   = 32.9 > 42 epsilon, is uniformly compressed when Mz compresses the
+  //   back), Weff,z = Wel,z = 7.2246e6 / (100 - 26.205) = 97 899 mm3,
+  //   45.034 kNm
+  //   100 / 557.710 + 10 / 45.034 = 0.17931 + 0.22205 = 0.40136
+  // (the web taken as uniformly compressed under N + Mz made the point class
+  // 4: 0.52629)
   test::onePoint(*m, 300, 100, 10);
   checkSectionI(*m);
-  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(Mz,Ed+dMz,Ed)/Mz,Rd = ");
-  EXPECT_NEAR(m->MVyRd, 468.56, 2.5);
-  EXPECT_NEAR(m->sectionRow2IR, 0.52629, 3e-3);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "(100.0/557.7)^1.00+(10.0/45.0)^1.00 = ");
+  EXPECT_NEAR(m->MNyRd, 557.710, 0.01);
+  EXPECT_NEAR(m->MNzRd, 45.034, 0.01);
+  EXPECT_NEAR(m->sectionRow2IR, 0.40136, 2e-4);
 }
 
 // The member check of the PFC at 3000 kN with both axes held (chi = 1,
@@ -123,9 +138,11 @@ TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
   EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->Cmz, 1, 1e-12);
   EXPECT_NEAR(m->bucklingIRMax, 0.90674, 1e-3);
-  // The load moments and the z class are the member's again.
+  // The load moments and the z class are the section's again: class 4 in
+  // bending about z alone, whose web is uniformly compressed where Mz
+  // compresses the back.
   EXPECT_EQ(m->MzEdMember, 0);
-  EXPECT_EQ(m->sectionClassMz, 1);
+  EXPECT_EQ(m->sectionClassMz, 4);
 }
 
 // CH 432 x 102 x 65.54 (tapered flanges, UNP route): h 431.8, tw 12.2, tf

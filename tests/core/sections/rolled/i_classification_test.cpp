@@ -101,11 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"tension_at_36_over_alpha", Axis::Y, -100, 100, 762, 0, 1, 1, 1},
         ClassCase{"tension_above_36_over_alpha", Axis::Y, -100, 100, 763, 0, 2, 1, 2},
         // d = 2000, M = 12: sigmaM = 1e6 x 12 x 1000 / 1.2e9 = 10, s2 = 0
-        // exactly, psi = 0: class 1 web; the flange's inner face (240 mm)
-        // has 2.4 MPa of bending against 10 of tension: class 1.
-        ClassCase{"tension_s2_zero", Axis::Y, -100, 12, 2000, 140, 1, 1, 1},
-        // M = 6: s2 = +5, the whole web in tension: class 1.
-        ClassCase{"tension_web_all_in_tension", Axis::Y, -100, 6, 2000, 140, 1, 1, 1},
+        // exactly, psi = 0. The plastic distribution compresses the share
+        // alpha = 0.5 (1 - 100 000 / (2000 x 10 x 235)) = 0.48936 of d:
+        // d / tw = 200 > 41.5 / alpha = 84.8, not class 2; without elastic
+        // compression class 3. The flange (c / tf = 14 > 10): compressed in
+        // the plastic distribution (the tension is far below A fy =
+        // 2350 kN), its mid-plane (245 mm) has 2.45 MPa of bending against
+        // 10 of tension: class 3.
+        ClassCase{"tension_s2_zero", Axis::Y, -100, 12, 2000, 140, 3, 3, 3},
+        // M = 6: s2 = +5, the whole web in tension elastically: class 3.
+        ClassCase{"tension_web_all_in_tension", Axis::Y, -100, 6, 2000, 140, 3, 3, 3},
+        // The flange within its class 1 limit stays class 1 (c / tf = 8).
+        ClassCase{"tension_flange_within_9", Axis::Y, -100, 6, 0, 80, 1, 1, 1},
         // Tension of d tw fy = 2000 x 10 x 235 = 4700 kN: the flat part of
         // the web yields, class 1.
         ClassCase{"tension_at_web_yield", Axis::Y, -4700, 100, 2000, 0, 1, 1, 1},
@@ -122,16 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"compression_z_web_at_33", Axis::Z, 10, 0, 330, 0, 2, 1, 2},
         // Compression with a small moment about z: sigmaN = 10,
         // sigmaM = 1e6 x 0.01 x 150 / 1e8 = 0.015, psi = 10 / 10.015 =
-        // 0.998502, k_sigma = 0.430105, 21 sqrt(k_sigma) = 13.7723.
+        // 0.998502, k_sigma = 0.430105, 21 sqrt(k_sigma) = 13.7723, below
+        // the 14 of uniform compression, which the limit keeps: a negligible
+        // moment does not make the flange class 4 (14 strict, as under N
+        // alone).
         ClassCase{"n_and_mz_flange_class3", Axis::Z, 100, 0.01f, 0, 137.7f, 1, 3, 3},
-        ClassCase{"n_and_mz_flange_class4", Axis::Z, 100, 0.01f, 0, 137.8f, 1, 4, 4},
+        ClassCase{"n_and_mz_flange_below_14", Axis::Z, 100, 0.01f, 0, 139.9f, 1, 3, 3},
+        ClassCase{"n_and_mz_flange_at_14", Axis::Z, 100, 0.01f, 0, 140, 1, 4, 4},
         // Tension with bending about z within the web's yield force
         // (x <= 1 N): sigmaM = 15, tips at -5, roots at +10, psi = -2,
         // k_sigma = 1.27, 21 sqrt(1.27) = 23.6658.
         ClassCase{"tension_z_within_web_class3", Axis::Z, -100, 10, 0, 236, 1, 3, 3},
         ClassCase{"tension_z_within_web_class4", Axis::Z, -100, 10, 0, 237, 1, 4, 4},
-        // M = 5: sigmaM = 7.5, tips at +2.5 (no compression): class 1.
-        ClassCase{"tension_z_tips_in_tension", Axis::Z, -100, 5, 0, 237, 1, 1, 1},
+        // M = 5: sigmaM = 7.5, tips at +2.5 (no elastic compression); the
+        // plastic distribution, whose web carries the 100 kN, compresses the
+        // outstands at their tips: c / tf = 23.7 > 10, class 3.
+        ClassCase{"tension_z_tips_in_tension", Axis::Z, -100, 5, 0, 237, 1, 3, 3},
         // Tension into the flanges: x = 2538 kN - 1128 kN = 1410 kN, alpha =
         // (150 - 1.41e6 / (4 x 10 x 235)) / c = 0 exactly; beyond it alpha
         // is negative: the outstands yield in tension, class 1.
@@ -142,10 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
         // k_sigma = 0.423086, class 3 limit 21 sqrt(k_sigma) = 13.6595.
         // c = 100: alpha = 1.10426 > 1, limits 9 and 10: c/tf = 10 class 3.
         // c = 130: alpha = 0.84943, 9 / alpha = 10.595, 10 / alpha = 11.772:
-        // c/tf = 13 class 3; c = 140: c/tf = 14 above 13.6595, class 4.
+        // c/tf = 13 class 3; c = 140: c/tf = 14 beyond 10 / alpha, but the
+        // elastic stresses leave the flange in tension (tips +135, roots
+        // +150): it cannot buckle before the section yields, class 3.
         ClassCase{"tension_z_alpha_above_1", Axis::Z, -1500, 10, 0, 100, 1, 3, 3},
         ClassCase{"tension_z_alpha_between", Axis::Z, -1500, 10, 0, 130, 1, 3, 3},
-        ClassCase{"tension_z_alpha_between_class4", Axis::Z, -1500, 10, 0, 140, 1, 4, 4}));
+        ClassCase{"tension_z_no_elastic_compression", Axis::Z, -1500, 10, 0, 140, 1, 3, 3},
+        // N = -1500 with M = 150: sigmaM = 225, tips at -75: compressed;
+        // psi = 150 / -75 = -2, k_sigma = 1.27, class 3 limit 23.6658; c =
+        // 140 (alpha = 110.426 / 140 = 0.78876, 10 / alpha = 12.68) is class 3 and c
+        // = 240 (alpha 0.46011, 10 / alpha = 21.73 < 24) class 4.
+        ClassCase{"tension_z_tips_compressed_class3", Axis::Z, -1500, 150, 0, 140, 1, 3, 3},
+        ClassCase{"tension_z_tips_compressed_class4", Axis::Z, -1500, 150, 0, 240, 1, 4, 4}));
 
 // No action: no part is stressed, and nothing of an earlier call is read.
 TEST(ClassificationEdges, NoActionIsClass1) {

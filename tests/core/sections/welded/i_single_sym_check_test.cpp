@@ -97,9 +97,13 @@ TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
 // (Without the shear reduction of the axial term and with the web's own
 // share at both fibres: 0.37146 + 400 / 976.659 = 0.78102.)
 // With elastic design and NEd = 200 kN the bottom fibre, where the axial
-// stress opposes the bending, governs: a = 200 / 4302.102 = 0.046489,
-// top 0.046489 + 0.409559 = 0.456048, bottom 400 / 619.228 - 0.046489 =
-// 0.645965 - 0.046489 = 0.599476.
+// stress opposes the bending, governs. There the axial stress relieves the
+// fibre, and the shear must not enlarge the relief: its term takes the
+// gross resistance, 200 / 4845.75 = 0.041273, where the top fibre keeps
+// NV,Rd, 200 / 4302.102 = 0.046489:
+//   top 0.046489 + 0.409559 = 0.456048, bottom 400 / 619.228 - 0.041273 =
+//   0.645966 - 0.041273 = 0.604692
+// (the relief with NV,Rd, 0.046489, gave 0.599476).
 TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
   auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 400, 0, 900);
@@ -114,9 +118,9 @@ TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
   onePoint(*m, 200, 400, 0, 900);
   checkSectionISingleSym(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = My,Ed/MV,y,Rd-NEd/NRd = |400.0/619.2-200.0/4302.1 = "
+            "IR = My,Ed/MV,y,Rd-NEd/NRd = |400.0/619.2-200.0/4845.8 = "
             "|0.60| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.599476, 1e-5);
+  EXPECT_NEAR(m->sectionRow2IR, 0.604692, 1e-5);
 }
 
 // NEd = 1800 kN with My = +400 and Mz = 20 kNm: the classes under the axial
@@ -176,6 +180,27 @@ TEST(ISingleSymSectionCheck, TensionWithBothMomentsAtEachFibre) {
             "IR = My,Ed/My,Rd-NEd/NRd+Mz,Ed/Mz,Rd = |400.0/671.6-200.0/4845.8+20.0/130.3 = "
             "|0.71| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
   EXPECT_NEAR(m->sectionRow2IR, 0.70785, 1e-5);
+}
+
+// The same tension with both moments and Vz,Ed = 900 kN (rho = 0.329334,
+// MV,y,Rd at the top fibre 976.659, at the bottom 619.228 kNm, NV,Rd =
+// 4302.102 kN, as in HighShearAtEachFibre). The bottom fibre, compressed
+// by My, is relieved by the tension; the relief takes the gross Npl,Rd,
+// the top fibre, where the tension adds, NV,Rd:
+//   bottom: 400 / 619.228 - 200 / 4845.75 + 20 / 130.258 = 0.645966 -
+//   0.041273 + 0.153542 = 0.758235
+//   top: 200 / 4302.102 + 400 / 976.659 + 0.153542 = 0.046489 + 0.409559
+//   + 0.153542 = 0.609590
+// (the relief with NV,Rd gave 0.645966 - 0.046489 + 0.153542 = 0.753019).
+TEST(ISingleSymSectionCheck, HighShearDoesNotEnlargeTheRelief) {
+  auto m = test::mainSection();
+  onePoint(*m, -200, -400, 20, 900);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(m->sectionClassNMy, 3);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = My,Ed/MV,y,Rd-NEd/NRd+Mz,Ed/Mz,Rd = "
+            "|400.0/619.2-200.0/4845.8+20.0/130.3 = |0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.758235, 1e-5);
 }
 
 // NEd = 1800 kN with Mz = 50 kNm: compression with Mz takes the class of

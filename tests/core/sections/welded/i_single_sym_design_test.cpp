@@ -100,6 +100,27 @@ TEST(ISingleSymClasses, CompressionAndTensionWithMz) {
   EXPECT_EQ(m->webClass, 1);
 }
 
+// Tension with Mz within the web's yield force: the plastic distribution
+// compresses the outstands at their tips whatever the elastic stresses.
+// Flanges 300 x 15, web 10, h 500, S355: c = (300 - 10 - 2 x 5) / 2 = 140
+// beside the welds, c / tf = 9.33 > 10 epsilon = 8.14. Under 1000 kN of
+// tension (the web carries 470 x 10 x 355 = 1668.5 kN) the tips are in
+// tension at Mz = 10 kNm: A = 13 700 mm2, sigma_N = -72.99 MPa, Iz = 2 x
+// 15 x 300^3 / 12 + 470 x 10^3 / 12 = 67.539e6 mm4, 10e6 x 150 / Iz =
+// 22.21 MPa: class 3, not 1. At Mz = 50 the tips are compressed (111.05 -
+// 72.99 = 38.06 MPa), psi = 72.99 / -38.06 = -1.918, k_sigma = 1.2332,
+// class 3 limit 21 epsilon sqrt(k_sigma) = 18.97: class 3.
+TEST(ISingleSymClasses, TensionWithMzCompressesTheOutstandsPlastically) {
+  auto m = test::designModel();
+  m->steelGrade = test::kS355;
+  test::setISingleSym(*m, 500, 300, 300, 10, 15, 15);
+  test::calcISingleSym(*m);
+  ASSERT_NEAR(m->flatWidth1, 140, 1e-4);
+  EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 10), 3);
+  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 50), 3);
+}
+
 // Effective section of the section: the web in compression with lamda_p =
 // 45.5 / (28.4 x 0.813617 x 2) = 0.98456, rho = (0.98456 - 0.22) /
 // 0.98456^2 = 0.78873: Aeff = 13650 - 0.21127 x 455 x 10 = 12 688.71 mm2.

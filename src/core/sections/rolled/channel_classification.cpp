@@ -1,0 +1,96 @@
+// Cross-section classification of channels (UPE, UNP, PFC/CH) under axial
+// force with bending about z, and with bending about both axes, EN 1993-1-1
+// 5.5.2 and Table 5.2, with k_sigma of EN 1993-1-5 Table 4.2. Bending about
+// y alone is that of the I sections (classifyINMy): the channel is
+// symmetric about y and its web carries N + My as an I's does.
+//
+// About z a channel is not an I: its web lies at its back, et from the
+// centroid, and Mz stresses it over its whole depth; its outstands run from
+// the web's inner face, tw - et, to the tips, b - et. So
+// - the web is in the uniform stress of N and Mz, taken at its more
+//   compressed face; under N + My + Mz that stress joins the gradient of
+//   My, and the axial force that sets alpha becomes N less that stress
+//   over d tw (so that a negligible Mz leaves alpha of N + My);
+// - the outstands take k_sigma from their stresses at the web's inner face
+//   and at the tip, with the tip in compression or in tension;
+// - under N + Mz the plastic neutral axis (channelPlasticAxisZ) decides
+//   which parts the plastic distribution compresses: the web where the
+//   compressed zone takes more than half its thickness (the axis often
+//   lies within the web), and the share alpha of c, from the tip
+//   (tips compressed, 9 and 10 epsilon over alpha) or from the web (tips
+//   in tension, over alpha sqrt(alpha)).
+// Under N + My + Mz the compression flange of My is taken wholly
+// compressed in the plastic distribution (alpha = 1), on the safe side of
+// the biaxial distribution. The class 3 rules and classBeyondPlastic are
+// those of the I sections (i_classification.cpp).
+//
+// Where this departs from the rule it was given: the stress at the tips is
+// taken at b - et from the centroid and the web's at its own distance, not
+// at b / 2 and 0 as for an I; the web is no longer class 1 whenever Mz
+// acts.
+#include <algorithm>
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/rolled/i_design.h"
+
+namespace membrix {
+namespace {
+
+// The stress (MPa, tension positive) of Mz (kNm) at y (mm) from the
+// centroid, positive towards the tips.
+double szAt(const Model& m, float Mz, double y) { return 1e6 * Mz * y / m.Iz; }
+
+// The stress of Mz at the more compressed face of the web.
+double webStress(const Model& m, float Mz) {
+  return std::min(szAt(m, Mz, -double(m.et)), szAt(m, Mz, double(m.tw) - m.et));
+}
+
+}  // namespace
+
+int16_t classifyChannelNMz(Model& m, float N, float Mz) {
+  if (Mz == 0) return classifyINMy(m, N, 0);
+  const double sN = 1000.0 * N / m.A;
+  const double b = m.b, c = m.c, tw = m.tw;
+  const bool tipsCompressed = Mz < 0;
+  const double yn = channelPlasticAxisZ(m, N, tipsCompressed);
+
+  // The web: plastically compressed where the compressed zone takes more
+  // than half its thickness (its membrane force is compression).
+  const bool webPlastic = tipsCompressed ? yn < tw / 2 : yn > tw / 2;
+  const int16_t web = uniformWebClass(m, webPlastic, webStress(m, Mz) - sN < 0);
+
+  // The outstand, c wide from b - c to the tip b.
+  const double alpha = tipsCompressed ? (b - std::max(yn, b - c)) / c
+                                      : (std::min(yn, b) - (b - c)) / c;
+  const OutstandStresses s{szAt(m, Mz, tw - m.et) - sN, szAt(m, Mz, b - m.et) - sN};
+  const int16_t flange = outstandClass(m, s, alpha);
+  return classOfParts(m, web, flange);
+}
+
+int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz) {
+  const int16_t tips = classifyChannelNMz(m, N, -std::fabs(Mz));
+  const int16_t web = m.webClass, flange = m.flangeClass;
+  const int16_t back = classifyChannelNMz(m, N, std::fabs(Mz));
+  if (tips >= back) {
+    m.webClass = web;
+    m.flangeClass = flange;
+    return tips;
+  }
+  return back;
+}
+
+int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz) {
+  if (My == 0) return classifyChannelNMz(m, N, Mz);
+  if (Mz == 0) return classifyINMy(m, N, My);
+  const int16_t web = webClassUnderNMy(m, N, My, webStress(m, Mz));
+  // The compression flange of My over the gradient of Mz.
+  const double sMy =
+      -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
+  const OutstandStresses s{sMy + szAt(m, Mz, double(m.tw) - m.et),
+                           sMy + szAt(m, Mz, double(m.b) - m.et)};
+  const bool torn = -1000.0 * N >= double(m.A) * m.fy;
+  return classOfParts(m, web, outstandClass(m, s, torn ? 0.0 : 1.0));
+}
+
+}  // namespace membrix

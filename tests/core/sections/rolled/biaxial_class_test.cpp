@@ -1,0 +1,304 @@
+// The class of an I section under axial force with bending about both axes
+// (EN 1993-1-1 5.5.2(6), Table 5.2): the web of a doubly symmetric I lies
+// on the z axis, so Mz puts no stress in it; it carries N + My. The
+// flanges carry N + My with the gradient of Mz across their width. A
+// negligible Mz therefore leaves the class of N + My.
+//
+// The beam-column with biaxial bending of the ECCS TC8 worked examples
+// (Rules for member stability in EN 1993-1-1): IPE 500, S235, L = 3.75 m,
+// pinned, buckling lengths L, lateral-torsional buckling with kLT = 1 and
+// no restraints, end forces, NEd = 500 kN, My = 200 kNm at both ends.
+// Published: class 1, Mcr,0 = 899.4 kNm, lamda_0 = 0.757, unity check
+// 0.872 by Annex A. gamma M0 = gamma M1 = 1.
+//
+// Section from the dimensions (EN 10365: h 500, b 200, tw 10.2, tf 16,
+// r 21; four root fillets of (1 - pi/4) r^2 = 94.64 mm2 each):
+//   A = 2 x 200 x 16 + 468 x 10.2 + (4 - pi) 21^2 = 11 552.16 mm2,
+//   Npl = 2714.76 kN
+//   Iy = 481.985e6, Iz = 21.4169e6 mm4; Wel,y = 1 927 941, Wpl,y =
+//   2 194 118, Wel,z = 214 169, Wpl,z = 335 879 mm3: Mpl,y,Rd = 515.618,
+//   Mpl,z,Rd = 78.932 kNm
+//   It = 2/3 (200 - 0.63 x 16) 16^3 + 468 x 10.2^3 / 3 + junctions =
+//   892 871 mm4; Iw = tf b^3 (h - tf)^2 / 24 = 1249.37e9 mm6
+// Classes: web d = 426, d / tw = 41.765, under N + My
+//   alpha = 0.5 (1 + 500 000 / (426 x 10.2 x 235)) = 0.74483, class 1
+//   limit 396 / (13 alpha - 1) = 45.62 >= 41.765: class 1 (uniformly
+//   compressed, as under N + Mz alone, it would be class 3: 38 < 41.765 <
+//   42); flanges c / tf = 73.9 / 16 = 4.62 < 9: class 1. So the section is
+//   class 1 under N + My + Mz.
+// Member (E = 210 000, G = E / 2.6):
+//   Ncr,y = 71 037.9 kN, lamda_y = 0.19549, chi_y = 1 (curve a);
+//   Ncr,z = 3156.55 kN, lamda_z = 0.92738, chi_z = 0.64356 (curve b);
+//   Ncr,T = (G It + pi^2 E Iw / L^2) / i0^2 = 5880.59 kN
+//   Mcr,0 = pi^2 E Iz / L^2 sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz)) =
+//   899.379 kNm; lamda_0 = sqrt(Wpl,y fy / Mcr,0) = 0.75717 (with Wel,y of
+//   class 3: 0.70981)
+//   lateral-torsional buckling by 6.3.2.3 (rolled, h / b = 2.5 > 2: curve c,
+//   alpha_LT 0.49, lamda_LT,0 0.4, beta 0.75), uniform My: C1 = 1, kc = 1,
+//   Mcr = Mcr,0, lamda_LT = 0.75717, Phi = 0.80248, chi_LT = 0.79044
+//   row 3: 200 / (0.79044 x 515.618) = 0.49072
+// Annex A (class 1): aLT = 1 - It / Iy = 0.998148, eps_y = My A / (N Wel,y)
+//   = 2.39679; lamda_0,lim = 0.2 ((1 - N / Ncr,z)(1 - N / Ncr,T))^0.25 =
+//   0.18735 < lamda_0: Cmy,0 = 1 + 0.36 x 0.67 x N / Ncr,y = 1.001698, Cmy
+//   = 1.000667, CmLT = Cmy^2 aLT / sqrt((1 - N / Ncr,z)(1 - N / Ncr,T)) =
+//   1.138982; mu_y = 1, mu_z = 0.937130; w_y = 1.13806, w_z = 1.5 (capped);
+//   n_pl = 0.184179, lamda_max = lamda_z
+// - Mz = 12.5 kNm at both ends: Cmz,0 = 1 + 0.36 x 0.67 x N / Ncr,z =
+//   1.038206; bLT = 0.022235, Cyy = 0.983802; cLT = 0.488919, Cyz =
+//   0.782333; dLT = 0.134657, Czy = 0.871678; eLT = 0.750365, Czz =
+//   0.925830; kyy = 1.166719, kyz = 1.086177, kzy = 0.644920, kzz = 1.248668
+//   (6.61) 500 / 2714.76 + 1.166719 x 200 / (0.79044 x 515.618) + 1.086177
+//   x 12.5 / 78.932 = 0.18418 + 0.57253 + 0.17201 = 0.92872
+//   (6.62) 500 / (0.64356 x 2714.76) + 0.644920 x 0.49072 + 1.248668 x
+//   0.15836 = 0.28619 + 0.31647 + 0.19774 = 0.80041
+// - Mz = 12.5 kNm at x = 0 falling to 0 at x = L (psi_z = 0): Cmz = Cmz,0 =
+//   0.79 - 0.36 x 0.33 x N / Ncr,z = 0.771182; Cyz = 0.852881, Czy =
+//   0.865241, Czz = 1.010659; kyz = 0.740077, kzy = 0.649719, kzz =
+//   0.849663: (6.61) 0.87391, (6.62) 0.73958. The published 0.872 comes
+//   within 0.2 % of this moment distribution; with Mz uniform the program
+//   gives 0.929 above.
+// Section at the points (class 1): My / Mpl,y = 200 / 515.618 = 0.38788,
+//   Mz / Mpl,z = 12.5 / 78.932 = 0.15836; N <= 0.25 Npl and <= 0.5 hw tw fy
+//   = 560.9 kN: MN,y,Rd = Mpl,y,Rd (6.33, 6.34); n = 0.184 < a = 0.446:
+//   MN,z,Rd = Mpl,z,Rd; (6.41) 0.38788^2 + 0.15836 = 0.30881. Row 2 is
+//   200 / 515.6 = 0.38788.
+// Before, the web under N + Mz made the section class 3: lamda_0 0.710,
+// (6.61) 1.15, the section row 0.184 + 200 / 453.1 + 12.5 / 50.3 = 0.874.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/sections/rolled/rolled_fixture.h"
+#include "run/recalculate.h"
+
+namespace membrix {
+namespace {
+
+constexpr int16_t kS235 = 0, kS355 = 5;
+constexpr int16_t kRowIPE500 = 15, kRowIPE600 = 17;
+
+// The member of the example with Mz from MzStart at x = 0 to MzEnd at x = L.
+void setEccsMember(Model& m, float MzStart, float MzEnd) {
+  m.sectionType = section::IPE;
+  m.rowIPE = kRowIPE500;
+  m.steelGrade = kS235;
+  m.E = 210000;
+  m.L = 3.75f;
+  m.supportCase = support::PinnedPinned;
+  m.bucklingLengthFactorY = m.bucklingLengthFactorZ = 1;
+  m.useVipping = 1;
+  m.kLT = 1.0f;
+  m.lateralRestraints = 0;
+  m.manualCFactors = 0;
+  m.alternativeC1 = 0;
+  m.vippingCurveCase = 3;
+  m.lamdaLT0Rolled = 0.4f;
+  m.betaRolled = 0.75;
+  m.interactionMethod = 1;
+  m.loadMode = kLoadModeEndForces;
+  m.NEndforce = 500;
+  m.MyEndforce[1] = m.MyEndforce[2] = 200;
+  m.MzEndforce[1] = MzStart;
+  m.MzEndforce[2] = MzEnd;
+  m.VzEndforce[1] = m.VzEndforce[2] = 0;
+  // Vy of the Mz gradient.
+  m.VyEndforce[1] = m.VyEndforce[2] = (MzStart - MzEnd) / 3.75f;
+}
+
+std::unique_ptr<Model> eccsMember(float MzStart, float MzEnd) {
+  auto m = test::designModel();
+  setEccsMember(*m, MzStart, MzEnd);
+  recalculate(*m);
+  EXPECT_EQ(m->calcErrorText, "");
+  return m;
+}
+
+TEST(BiaxialClass, PublishedBeamColumnIsClass1) {
+  auto m = eccsMember(12.5f, 12.5f);
+  // Published values, within 1 %.
+  EXPECT_NEAR(m->Mcr0 / 1e6, 899.4, 0.01 * 899.4);
+  EXPECT_NEAR(m->lamda0, 0.757, 0.01 * 0.757);
+  // The hand values of the program's own distribution.
+  EXPECT_NEAR(m->Mcr0 / 1e6, 899.379, 0.05);
+  EXPECT_NEAR(m->lamda0, 0.75717, 2e-4);
+  EXPECT_NEAR(m->XLtmod, 0.79044, 2e-4);
+  // Class 1 of the member's combination: the plastic forms of Table A.1
+  // and My,Rk = Wpl,y fy.
+  EXPECT_NEAR(m->kyy, 1.166719, 3e-4);
+  EXPECT_NEAR(m->kyz, 1.086177, 3e-4);
+  EXPECT_NEAR(m->kzy, 0.644920, 3e-4);
+  EXPECT_NEAR(m->kzz, 1.248668, 3e-4);
+  EXPECT_EQ(m->bucklingRow1Text[1],
+            "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) +kyz*Mz,Ed/Mz,Rd ");
+  EXPECT_EQ(m->bucklingRow1Text[2], "500.0/2714.8+1.17*200.0/(0.79*515.6)+1.09*12.5/78.9");
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.93");
+  EXPECT_EQ(m->bucklingRow2Text[3], "0.80");
+  EXPECT_EQ(m->bucklingRow3Text[2], "200.0/(0.79*515.6) = ");
+  EXPECT_EQ(m->bucklingRow1Color, kColorGreen);
+  EXPECT_NEAR(m->bucklingIRMax, 0.92872, 5e-4);
+  // The section at the points: class 1, the plastic forms.
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "200.0/515.6 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.38788, 2e-5);
+  EXPECT_NEAR(m->sectionIRMax, 0.38788, 2e-5);
+}
+
+TEST(BiaxialClass, PublishedMomentDistribution) {
+  auto m = eccsMember(12.5f, 0);
+  EXPECT_NEAR(m->Cmz, 0.771182, 2e-5);
+  EXPECT_NEAR(m->kyz, 0.740077, 3e-4);
+  EXPECT_NEAR(m->kzz, 0.849663, 3e-4);
+  EXPECT_EQ(m->bucklingRow1Text[3], "0.87");
+  EXPECT_NEAR(m->bucklingIRMax, 0.87391, 5e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 0.872, 0.01 * 0.872);  // published
+}
+
+// No class jump from a moment nobody would notice: My alone, Mz = 0.1 kNm
+// and the example's 12.5 kNm all take class 1. By hand as above with Mz =
+// 0: kyy = 1.163090 (bLT = 0, Cyy = 0.986872), (6.61) 0.18418 + 1.163090
+// x 0.49072 = 0.75493; Mz = 0.1: bLT = 0.000178, Cyy = 0.986847, kyy =
+// 1.163118, kyz = 1.086177, (6.61) 0.18418 + 0.57076 + 1.086177 x 0.1 /
+// 78.932 = 0.75632. The section row 2 stays 200 / 515.6 = 0.38788 (before:
+// 0.868 and 0.628 with Mz = 0.1, the section class 3).
+TEST(BiaxialClass, NegligibleMzKeepsTheClass) {
+  struct Case {
+    float Mz;
+    double buckling;
+  };
+  for (const Case& c : {Case{0, 0.75493}, Case{0.1f, 0.75632}, Case{12.5f, 0.92872}}) {
+    SCOPED_TRACE(c.Mz);
+    auto m = eccsMember(c.Mz, c.Mz);
+    EXPECT_NEAR(m->bucklingIRMax, c.buckling, 5e-4);
+    EXPECT_NEAR(m->lamda0, 0.75717, 2e-4);
+    EXPECT_NEAR(m->sectionRow2IR, 0.38788, 2e-5);
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = ");
+  }
+}
+
+// The rows of a member do not depend on the order in which its points are
+// checked, nor on the member checked before it in the same model. Points
+// at x = 0, L/2 and L carry Mz = 12.5, 6.25 and 0 kNm.
+std::string rowsOf(const Model& m) {
+  std::string s;
+  for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
+                             &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    s += (*r)[1] + "|" + (*r)[2] + "|" + (*r)[3] + "\n";
+  return s;
+}
+
+void threePoints(Model& m, float first, float second, float third) {
+  m.calcPointMode = 1;
+  m.charPointCount = 3;
+  m.charPointX[1] = first;
+  m.charPointX[2] = second;
+  m.charPointX[3] = third;
+}
+
+TEST(BiaxialClass, RowsDoNotDependOnThePointOrder) {
+  auto forward = test::designModel();
+  setEccsMember(*forward, 12.5f, 0);
+  threePoints(*forward, 0, 1.875f, 3.75f);
+  recalculate(*forward);
+  ASSERT_EQ(forward->calcErrorText, "");
+  ASSERT_EQ(forward->lastCalcPoint, 2);
+
+  auto backward = test::designModel();
+  setEccsMember(*backward, 12.5f, 0);
+  threePoints(*backward, 3.75f, 1.875f, 0);
+  recalculate(*backward);
+  ASSERT_EQ(backward->calcErrorText, "");
+
+  // A model that first checked another member: IPE 600 in S355 under N +
+  // Mz, whose web is class 4 in uniform compression.
+  auto after = test::designModel();
+  after->rowIPE = kRowIPE600;
+  after->sectionType = section::IPE;
+  after->steelGrade = kS355;
+  after->loadMode = kLoadModeEndForces;
+  after->NEndforce = 1500;
+  after->MzEndforce[1] = after->MzEndforce[2] = 50;
+  recalculate(*after);
+  ASSERT_EQ(after->calcErrorText, "");
+  setEccsMember(*after, 12.5f, 0);
+  threePoints(*after, 0, 1.875f, 3.75f);
+  recalculate(*after);
+  ASSERT_EQ(after->calcErrorText, "");
+
+  EXPECT_EQ(rowsOf(*backward), rowsOf(*forward));
+  EXPECT_EQ(rowsOf(*after), rowsOf(*forward));
+  for (const Model* m : {forward.get(), backward.get(), after.get()}) {
+    EXPECT_NEAR(m->sectionIRMax, 0.38788, 2e-5);
+    EXPECT_NEAR(m->bucklingIRMax, 0.87391, 5e-4);
+    EXPECT_NEAR(m->lamda0, 0.75717, 2e-4);
+  }
+}
+
+// The classification itself, on a record set directly: A 10 000 mm2, Iy
+// 1.2e9, Iz 1e8 mm4, h 500, b 300, tf = tw = 10, hw 480, fy 235 (epsilon
+// 1), the web d and the outstand c as given.
+std::unique_ptr<Model> record(float d, float c) {
+  auto m = std::make_unique<Model>();
+  m->fy = 235;
+  m->epsilon = 1;
+  m->A = 10000;
+  m->Iy = 1.2e9f;
+  m->Iz = 1e8f;
+  m->h = 500;
+  m->b = 300;
+  m->tf = m->tw = 10;
+  m->hw = 480;
+  m->d = d;
+  m->c = c;
+  return m;
+}
+
+// The web carries N + My whatever Mz: N 2000 kN (alpha = 1) with My 1 kNm
+// on a web d = 420.2 is class 3 by psi = 0.998251 (limit 42.0242, see
+// i_classification_test); with Mz = 50 kNm too it stays class 3, where N +
+// Mz alone (the web uniformly compressed, 42.02 >= 42) gives class 4.
+TEST(BiaxialClass, TheWebOfAnICarriesNAndMy) {
+  auto m = record(420.2f, 50);
+  EXPECT_EQ(classifyINMz(*m, 2000, 50), 4);
+  EXPECT_EQ(classifyINMyMz(*m, 2000, 1, 50), 3);
+  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(m->flangeClass, 1);
+}
+
+// The flanges carry N + My with the gradient of Mz: N 100, My 10 and Mz 30
+// kNm. The compression flange's mid-plane (245 mm): sigma = -(10 + 10e6 x
+// 245 / 1.2e9) = -12.0417 MPa at the web; its tip takes 30e6 x 150 / 1e8 =
+// 45 MPa more: -57.0417. psi = 12.0417 / 57.0417 = 0.211104, k_sigma =
+// 0.57 - 0.21 psi + 0.07 psi^2 = 0.528788, class 3 limit 21 sqrt(k_sigma)
+// = 15.2707: c / tf = 15 is class 3 (under N + My alone, 15 > 14: class
+// 4), 15.3 class 4.
+TEST(BiaxialClass, TheFlangesTakeTheGradientOfMz) {
+  auto m = record(200, 150);
+  EXPECT_EQ(classifyINMy(*m, 100, 10), 4);
+  EXPECT_EQ(classifyINMyMz(*m, 100, 10, 30), 3);
+  EXPECT_EQ(m->flangeClass, 3);
+  m->c = 153;
+  EXPECT_EQ(classifyINMyMz(*m, 100, 10, 30), 4);
+}
+
+// A negligible Mz leaves the class of N + My, at every limit of the web
+// and the flange, under compression and under tension.
+TEST(BiaxialClass, NegligibleMzLeavesTheClassOfNAndMy) {
+  struct Case {
+    float N, My, d, c;
+  };
+  for (const Case& k : {Case{2000, 1, 420.2f, 50}, Case{2000, 1, 420.3f, 50},
+                        Case{2000, 1, 380, 50}, Case{100, 10, 200, 139.9f},
+                        Case{100, 10, 200, 140}, Case{100, 10, 200, 95},
+                        Case{-100, 100, 763, 50}, Case{-100, 12, 2000, 140},
+                        Case{0, 10, 830, 50}}) {
+    SCOPED_TRACE(testing::Message() << k.N << " " << k.My << " " << k.d << " " << k.c);
+    auto m = record(k.d, k.c);
+    const int16_t nMy = classifyINMy(*m, k.N, k.My);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, 1e-4f), nMy);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, -1e-4f), nMy);
+  }
+}
+
+}  // namespace
+}  // namespace membrix

@@ -1,0 +1,152 @@
+// Channels under axial force with bending (EN 1993-1-1 6.2.9.1(2)): MN,Rd
+// from the channel's own plastic stress distribution; (6.33) to (6.38) and
+// the exponents 2 and 5 n of (6.41) are given for I and H sections only.
+// A channel's web lies at its back, so an axial force moves its plastic
+// axis about z at once, and the reduction depends on the side Mz
+// compresses: positive Mz compresses the back of the web, negative Mz the
+// flange tips. Through the whole recalculation, end forces, gamma M0 = 1.
+//
+// UPE 300, S235 (EN 10365: h 300, b 100, tw 9.5, tf 15, r 15; from the
+// dimensions, two root fillets of (1 - pi/4) 15^2 = 48.29 mm2):
+//   A = 2 x 100 x 15 + 270 x 9.5 + 96.57 = 5661.57 mm2, Npl = 1330.47 kN
+//   et = 28.866 mm from the back; Iz = 5.37652e6 mm4; Wpl,z = 136 714 mm3,
+//   Mpl,z,Rd = 32.128 kNm; Wpl,y = 100 x 15 x 285 + 9.5 x 270^2 / 4 + 2 (135
+//   x 48.29 - 161.78) = 613 351 mm3, Mpl,y,Rd = 144.137 kNm
+//   classes: web d / tw = 240 / 9.5 = 25.3 < 33, flanges c / tf = 75.5 / 15
+//   = 5.0 < 9: class 1 under every action below.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/sections/rolled/rolled_fixture.h"
+#include "run/calc_section.h"
+#include "run/recalculate.h"
+#include "sections/tables/table_files.h"
+
+namespace membrix {
+namespace {
+
+constexpr int16_t kS235 = 0;
+constexpr int16_t kRowUPE300 = 10;
+
+std::unique_ptr<Model> upe300(float N, float My1, float My2, float Mz1, float Mz2) {
+  auto m = test::designModel();
+  m->sectionType = section::UPE;
+  m->rowUPE = kRowUPE300;
+  m->steelGrade = kS235;
+  m->E = 210000;
+  m->L = 1;
+  m->supportCase = support::PinnedPinned;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->useVipping = 0;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = N;
+  m->MyEndforce[1] = My1, m->MyEndforce[2] = My2;
+  m->MzEndforce[1] = Mz1, m->MzEndforce[2] = Mz2;
+  m->VzEndforce[1] = m->VzEndforce[2] = (My1 - My2) / 1;
+  m->VyEndforce[1] = m->VyEndforce[2] = (Mz1 - Mz2) / 1;
+  recalculate(*m);
+  EXPECT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->A, 5661.57, 0.05);
+  EXPECT_NEAR(m->MplzRd, 32.128, 0.005);
+  return m;
+}
+
+// N 532.2 kN (n = 0.400), Mz +22.86 at x = 0 and -22.86 kNm at x = L (Vy
+// 45.72 kN, below half of Vpl,y,Rd = 407.0 kN):
+// - x = L, the tips compressed: compression (5661.57 + 532 200 / 235) / 2 =
+//   3963.2 mm2 from the tips, tension 1698.4 mm2 in a strip of the web 300
+//   mm high and 1698.4 / 300 = 5.661 mm deep at the back; about the
+//   centroid MN,z,Rd = 2 x 235 x 1698.4 x (28.866 - 5.661 / 2) = 20.783
+//   kNm: 22.86 / 20.783 = 1.09994
+// - x = 0, the back compressed: the tension zone, 1698.4 mm2 at the tips,
+//   reaches 43.39 mm from the back; the moment about the centroid, 34.19
+//   kNm, lies above Mpl,z,Rd, which bounds it: 22.86 / 32.128 = 0.71153
+// (6.38) of the I sections gave MN,z,Rd = Mpl,z,Rd (n = 0.400 < a = 0.470,
+// and NEd <= hw tw fy = 602.8 kN): "22.9/32.1 = 0.71" at both ends.
+TEST(ChannelReducedMoment, AboutZBySenseOfMz) {
+  auto m = upe300(532.2f, 0, 0, 22.86f, -22.86f);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "22.9/20.8 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (1.00L; Ch 6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.09994, 3e-4);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  // The member rows, with Mz,Rk = Wpl,z fy of Table 6.7, stay below 1:
+  // only the section check at x = L finds the fault.
+  EXPECT_LT(m->bucklingIRMax, 1.0);
+
+  // Single curvature with the back compressed: Mpl,z,Rd bounds MN,z,Rd.
+  m = upe300(532.2f, 0, 0, 22.86f, 22.86f);
+  EXPECT_EQ(m->sectionRow2Text[2], "22.9/32.1 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.71153, 3e-4);
+}
+
+// MN,y,Rd: N 266.1 kN (n = 0.200) with My = 140 kNm at both ends. (6.33)
+// and (6.34) of the I sections (266.1 <= 0.25 Npl = 332.6 and <= 0.5 hw tw
+// fy = 301.4 kN) left Mpl,y,Rd unreduced: 140 / 144.14 = 0.97. The channel
+// carries N in a band of its web 266 100 / (9.5 x 235) = 119.2 mm deep
+// (within d = 240) about mid-depth: MN,y,Rd = 144.137 - 266 100^2 / (4 x
+// 9.5 x 235) / 1e6 = 144.137 - 7.929 = 136.208 kNm; 140 / 136.208 =
+// 1.02784.
+TEST(ChannelReducedMoment, AboutYFromThePlasticDistribution) {
+  auto m = upe300(266.1f, 140, 140, 0, 0);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "140.0/136.2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.02784, 2e-4);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// (6.41) of a channel takes the exponents 1 and 1 (6.2.9.1(6)). N 266.1 kN,
+// My 70 and Mz -10 kNm (tips compressed) at both ends: the web carries
+// the tension of Mz at its inner face, 10e6 x 19.366 / 5.37652e6 = 36.02
+// MPa, so its axial force is 266.1 - 36.02 x 240 x 9.5 / 1000 = 183.97 kN,
+// alpha = 0.5 (1 + 183 970 / (240 x 9.5 x 235)) = 0.67168, class 1 limit
+// 396 / (13 alpha - 1) = 51.2 > 25.3: class 1.
+//   MN,y,Rd = 136.208 kNm (above); MN,z,Rd with the tips compressed: 2264.6
+//   mm2 of tension at the back, the plastic axis 7.549 mm from it, 26.706
+//   kNm about the centroid
+//   70 / 136.208 + 10 / 26.706 = 0.51392 + 0.37445 = 0.88837
+// (with the exponents 2 and 1 of an I section: 0.63856; with the I section's
+// MN,Rd as well, (70 / 144.1)^2 + 10 / 32.1 = 0.547)
+TEST(ChannelReducedMoment, BiaxialExponentsOne) {
+  auto m = upe300(266.1f, 70, 70, -10, -10);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "(70.0/136.2)^1.00+(10.0/26.7)^1.00 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.88837, 3e-4);
+}
+
+// The class about z differs with the sense of Mz. PFC 430 x 100 x 64, S460
+// (h 430, b 100, tw 11, tf 19, r 15; epsilon 0.714751): web d / tw = 362 /
+// 11 = 32.91 > 42 epsilon = 30.02, flanges c / tf = 74 / 19 = 3.9 < 9
+// epsilon. Under Mz alone the plastic axis lies 8208.57 / 2 / 430 = 9.545
+// mm from the back, within the web's 11 mm:
+// - Mz > 0 compresses the back: the web's plate is compressed (9.5 of its
+//   11 mm; elastically 10e6 x 26.205 / 7.2246e6 = 36.3 MPa at the back):
+//   a web in uniform compression, class 4; the flanges lie in the tension
+//   zone, class 1;
+// - Mz < 0 compresses the tips: the web's plate is in tension but for 1.5
+//   mm, class 1; the outstands are wholly compressed (alpha = 1), 3.9 < 9
+//   epsilon: class 1.
+// Bending about z alone takes the less favourable: class 4.
+TEST(ChannelReducedMoment, ClassAboutZBySense) {
+  auto m = test::designModel();
+  ASSERT_TRUE(readAllProfiles(*m).empty());
+  m->sectionType = section::PFC;
+  m->britishChannelProfileType = 1;
+  m->rowPFC = 0;
+  m->steelGrade = 12;
+  calcSection(*m);
+  ASSERT_FLOAT_EQ(m->h, 430);
+  EXPECT_NEAR(channelPlasticAxisZ(*m, 0, true), 9.545, 0.01);
+  EXPECT_NEAR(channelPlasticAxisZ(*m, 0, false), 9.545, 0.01);
+  EXPECT_EQ(classifyChannelNMz(*m, 0, 10), 4);
+  EXPECT_EQ(m->webClass, 4);
+  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(classifyChannelNMz(*m, 0, -10), 1);
+  EXPECT_EQ(classifyChannelNMzEitherSense(*m, 0, 10), 4);
+  EXPECT_EQ(m->sectionClassMz, 4);
+}
+
+}  // namespace
+}  // namespace membrix
