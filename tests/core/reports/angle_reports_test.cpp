@@ -108,8 +108,8 @@ TEST_F(AngleReportsTest, TheFlatbarPropertyBlockByHand) {
   EXPECT_NEAR(designation.y, 18, kTol);
   EXPECT_TRUE(page.one("Dimensions and weight:").font.underline);
   expectLines(Report::Property, page,
-              {{19, 10, "Dimensions and weight:"}, {20, 10, "h = 150.0 mm"},
-               {21, 10, "tw = 12.0 mm"},           {22, 10, "g = 14.1 kg/m"},
+              {{19, 10, "Dimensions and weight:"}, {20, 10, "h = 150 mm"},
+               {21, 10, "tw = 12 mm"},           {22, 10, "g = 14.1 kg/m"},
                {23, 10, "S = 0.324 m2/m"},         {24, 10, ""},
                {25, 10, "Section property:"},      {26, 10, "A = 1800 mm2"},
                {27, 10, "Ix = 8.640E+4 mm4"},      {28, 10, "Iy = 3.375E+6 mm4"},
@@ -131,7 +131,7 @@ TEST_F(AngleReportsTest, TheFlatbarStabilityBlockByHand) {
   EXPECT_FALSE(page.one("  Fb 150x12").font.bold);
   expectLines(Report::Stability, page,
               {{14, 13.6, "Profile:  Fb 150x12"},  {14, 45.6, "Dimensions and weight:"},
-               {15, 45.6, "h = 150.0 mm"},         {16, 45.6, "tw = 12.0 mm"},
+               {15, 45.6, "h = 150 mm"},         {16, 45.6, "tw = 12 mm"},
                {17, 45.6, "g = 14.1 kg/m"},        {18, 45.6, "S = 0.324 m2/m"},
                {14, 72.6, "Section property:"},    {15.2, 72.6, "A = 1800 mm2"},
                {16.2, 72.6, "Ix = 8.640E+4 mm4"},  {17.2, 72.6, "Iy = 3.375E+6 mm4"},

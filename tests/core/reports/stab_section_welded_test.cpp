@@ -79,7 +79,7 @@ TEST_F(StabWeldedTest, TheDefaultSingleSymmetricIAgainstHandValues) {
   }
   const std::pair<double, const char*> group2[] = {
       {15, "h = 600 mm"},     {16, "b1 = 200 mm"},      {17, "b2 = 400 mm"},
-      {18, "tw = 12.0 mm"},   {19, "tf1 = 20.0 mm"},    {20, "tf2 = 20.0 mm"},
+      {18, "tw = 12 mm"},   {19, "tf1 = 20 mm"},    {20, "tf2 = 20 mm"},
       {21, "ez-el = 238.0 mm"}, {22, "ez-pl = 133.4 mm"}, {23, "zs = -163.6 mm "}};
   for (const auto& [line, text] : group2) EXPECT_EQ(group(page, 2, line), text) << line;
   EXPECT_NEAR(page.one("S").y, 25, kTol);
