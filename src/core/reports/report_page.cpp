@@ -7,6 +7,7 @@
 #include "graphics/text_fit.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "reports/fitted_text.h"
 
 namespace membrix {
 
@@ -58,21 +59,6 @@ const char* subtitle(ReportKind kind) {
 
 }  // namespace
 
-std::string characters(std::string_view text, std::size_t first, std::size_t count) {
-  // Byte offset of character n (from 1); the length when there are fewer.
-  auto offset = [&](std::size_t n) {
-    std::size_t pos = 0;
-    for (std::size_t seen = 1; seen < n && pos < text.size(); ++seen) {
-      ++pos;
-      while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-    }
-    return pos;
-  };
-  if (first < 1 || count == 0) return {};
-  const std::size_t from = offset(first), to = offset(first + count);
-  return std::string(text.substr(from, to - from));
-}
-
 void startPage(ReportPage& p) {
   // A copy starts from black text whatever the copy before it left.
   p.c.ForeColor = kBlack;
@@ -98,6 +84,25 @@ std::string fileLine(Canvas& c, const std::string& path, double width) {
     if (c.TextWidth(end) <= width) return end;
   }
   return "File: ...";
+}
+
+// How far a header text keeps from the rule or upright that ends its cell,
+// in columns of the measured grid.
+constexpr double kCellMargin = 0.5;
+// The smallest size a header text is set in to keep to its cell.
+constexpr double kSmallestHeaderSize = 6;
+
+// A text of a cell of the title box on two lines from (x, first) and
+// (x, second), up to `right`: broken between words and set smaller where
+// it needs, never past the cell (a text too long even so ends in "...").
+void cellText(Canvas& c, double x, double first, double second, double right,
+              std::string_view text) {
+  const double size = c.FontSize;
+  const FittedText fitted = fitText(c, text, right - x, right - x, 2, kSmallestHeaderSize);
+  c.FontSize = fitted.size;
+  for (std::size_t k = 0; k < fitted.lines.size(); ++k)
+    if (!fitted.lines[k].empty()) textAt(c, x, k == 0 ? first : second, fitted.lines[k]);
+  c.FontSize = size;
 }
 
 }  // namespace
@@ -136,12 +141,13 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   textAt(c, lm + 0.5, rl + 1.5, subtitle(kind));
   textAt(c, lm + 0.5, rl + 2.2, "Version 1.3.1 ");
 
+  // The project name and the identification each on the two lines of its
+  // cell, broken between words. (Cut by character count, at character 45
+  // and 105 of the name, the name broke inside a word and lost its end.)
   textAt(c, lm + 37.5, 1.05 * rl, "Project: ", AfterPrint::StayOnLine);
-  textAt(c, lm + 43, 1.05 * rl, characters(m.projectName, 1, 45));
-  textAt(c, lm + 43, rl + 1.0, characters(m.projectName, 46, 60));
+  cellText(c, lm + 43, 1.05 * rl, rl + 1.0, lm + 88 - kCellMargin, m.projectName);
   textAt(c, lm + 37.5, rl + 2.0 + 0.05 * rl, "Identification: ", AfterPrint::StayOnLine);
-  textAt(c, lm + 47, rl + 2.0 + 0.05 * rl, characters(m.identification, 1, 38));
-  textAt(c, lm + 47, rl + 3.0, characters(m.identification, 39, 60));
+  cellText(c, lm + 47, rl + 2.0 + 0.05 * rl, rl + 3.0, lm + 80 - kCellMargin, m.identification);
 
   textAt(c, lm + 88.5, 1.05 * rl, "Page:");
   c.FontSize = m.fontSize - 2;
@@ -153,7 +159,7 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   c.FontSize = m.fontSize - 3;
   // The path as stored: on a file system that tells the cases apart a
   // lower-cased path would name another file.
-  textAt(c, lm + 0.5, rl + 3.9, fileLine(c, m.projectPath, right - (lm + 0.5)));
+  textAt(c, lm + 0.5, rl + 3.9, fileLine(c, m.projectPath, right - kCellMargin - (lm + 0.5)));
 }
 
 void propertyGrid(ReportPage& p) {

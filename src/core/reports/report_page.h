@@ -94,8 +94,4 @@ StopSet stopSet(const Model& m, int set);
 // left over whatever stands there when it is wide), staying on the line.
 void printRightAligned(Canvas& c, float x, std::string_view text);
 
-// Characters first .. first + count - 1 (counted from 1, whole UTF-8
-// characters) of a text; fewer or none where the text is shorter.
-std::string characters(std::string_view text, std::size_t first, std::size_t count);
-
 }  // namespace membrix
