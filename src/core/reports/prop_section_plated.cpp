@@ -89,7 +89,7 @@ constexpr ReportRow kModulusRows[] = {
 };
 
 constexpr ReportRow kBoxNonSymRows[] = {
-    textRow(kSameLine, 1, "", designationBoxNonSym),
+    textRow(kSameLine, 1, "", designationBoxNonSym).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
     valueRow(add(1), 1, "h", &Model::h, kAsTyped, "mm"),
@@ -112,7 +112,7 @@ constexpr ReportRow kBoxNonSymRows[] = {
 // welded angle (53) and the T (56); h, b, a, t for the trapezoid (55),
 // from its own dimensions.
 constexpr ReportRow kPlateProfileRows[] = {
-    textRow(kSameLine, 1, "", designationPlateProfile),
+    textRow(kSameLine, 1, "", designationPlateProfile).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
     plateRow("b1", &Model::b1, kAsTyped, "mm"),
@@ -140,7 +140,7 @@ constexpr ReportRow kPlateProfileRows[] = {
 // height and thickness as the stiffener's rows, no Iz, and the class lines
 // and equals texts of the box.
 constexpr ReportRow kPlateFlatbarRows[] = {
-    textRow(kSameLine, 1, "", designationPlateFlatbar),
+    textRow(kSameLine, 1, "", designationPlateFlatbar).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
     plateRow("b1", &Model::b1PlateFlatbar, kAsTyped, "mm"),

@@ -15,7 +15,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationISingleSym),
+    textRow(kSameLine, 1, "", designationISingleSym).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
     valueRow(add(1), 1, "h", &Model::h, kAsTyped, "mm"),

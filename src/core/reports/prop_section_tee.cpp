@@ -15,7 +15,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationTee),
+    textRow(kSameLine, 1, "", designationTee).keptToColumn(1),
     headingRow(add(2), 1, "Dimensions and weight:"),
     valueRow(add(1), 1, "h", &Model::h, kAsTyped, "mm"),
     valueRow(add(1), 1, "b", &Model::b1, kAsTyped, "mm"),

@@ -10,6 +10,8 @@
 // compression.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -278,9 +280,14 @@ TEST_P(AngleBlockTest, TheDefaultAngleInBothReports) {
   EXPECT_NEAR(stab.one("Dimension and Weight:").x, 45.6, kTol);
   EXPECT_NEAR(stab.one("Vc,y,Rd").y, 22, kTol);
   EXPECT_FLOAT_EQ(stabExitLine(stabSectionAngleRows()), 22);
-  // Below the floor of the band: the next band on 28.
+  // The band's rule 1.2 lines under its lowest row (column 2 reaches 25 or
+  // lower: below the figure's half line under its foot, 25.5), the next
+  // band half a line lower.
+  double lowest = 0;
+  for (const auto& t : stab.texts) lowest = std::max(lowest, t.y);
+  EXPECT_GE(lowest, 25);
   print(Report::Stability);
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  EXPECT_FLOAT_EQ(m.reportLine, static_cast<float>(lowest + 1.2 + 0.5));
 }
 
 // L 150x150x18 (row 50, r1 16, r2 8) in S355 (eps = 0.813617): class 3

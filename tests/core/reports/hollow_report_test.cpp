@@ -97,9 +97,9 @@ TEST_F(HollowReportTest, TheDefaultSquareSectionOnTheStabilityReport) {
                     {"Vc,y,Rd", 100.6, 21, ""}});
   EXPECT_EQ(page.line(15, 100), "Cross Section Class: 1/1/1 N/My/Mz");
   EXPECT_FALSE(page.has("Aeff")) << "nothing reduced";
-  // The block ends on Wpl,z (R + 9.2), above the floor R + 13.5: the rule
-  // on 27.5 and the next band on 28.
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  // The block ends on Wpl,z (R + 9.2), above the figure's foot (25.5): the
+  // rule half a line under the figure, on 26, and the next band on 26.5.
+  EXPECT_FLOAT_EQ(m.reportLine, 26.5f);
   printStabBlock();
   EXPECT_FLOAT_EQ(m.reportLine, 23.2f);
 }
@@ -165,7 +165,7 @@ TEST_F(HollowReportTest, TheDefaultTubeOnTheStabilityReport) {
                     {"Vc,z,Rd", 100.6, 18.2, "1188.8 kN"}});
   EXPECT_EQ(page.line(15.2, 100), "Cross Section Class: 1 N");
   EXPECT_FALSE(page.has("(Local buckling not taken into account)"));
-  EXPECT_FLOAT_EQ(m.reportLine, 28) << "the floor R + 13.5, then half a line";
+  EXPECT_FLOAT_EQ(m.reportLine, 26.5f) << "half a line under the figure, then half a line";
   printStabBlock();
   EXPECT_FLOAT_EQ(m.reportLine, 18.2f) << "R + 4.2";
 }

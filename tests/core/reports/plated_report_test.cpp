@@ -418,15 +418,21 @@ TEST_P(PlatedStiffenerTest, TheDesignationAndTheStiffenerRows) {
   }
   {
     const PrintedPage page = printStabTop();
-    const GridText designation = page.one(" " + std::string(c.designation));
-    EXPECT_NEAR(designation.y, 14, kTol);
-    // At most 7 pt, and ending before the heading at 45.6 unless already
-    // at the smallest size, 6 pt (the trapezoid's, in these wide fixed
-    // test metrics).
-    EXPECT_LE(designation.font.size, 7);
-    if (designation.font.size > 6) {
-      EXPECT_LE(designation.right, 45.6);
+    // After "Profile:" on 14, at most 7 pt, ending half a column before
+    // the heading at 45.6; where even 6 pt is too wide (the trapezoid's,
+    // in these wide fixed test metrics), on under it on 15 at 7 pt.
+    std::string shown;
+    for (const GridText& t : page.texts) {
+      if (t.x >= 45.1 || t.text == "Profile:" || (t.y != 14 && t.y != 15)) continue;
+      shown += t.text;
+      EXPECT_LE(t.font.size, 7) << t.text;
+      EXPECT_LE(t.right, 45.1) << t.text;
     }
+    const auto withoutBlanks = [](std::string s) {
+      std::erase(s, ' ');
+      return s;
+    };
+    EXPECT_EQ(withoutBlanks(shown), withoutBlanks(c.designation));
     SCOPED_TRACE("stability report");
     for (const Row& r : c.stabRows) expectRowsInOrder(page, {r});
     for (const char* label : c.absent) EXPECT_FALSE(page.has(label)) << label;
@@ -705,12 +711,13 @@ TEST_F(PlatedPrintTest, ATableRowOutsideItsTableFailsThePrint) {
       EXPECT_EQ(printer.events, (std::vector<std::string>{"dialog", "begin", "abort"}));
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].text, "The report was not printed: index 48 outside its table");
-      // The stability report stops after "Profile:", before any piece of
-      // the designation.
+      // The stability report stops after its general band, as the section
+      // band measures the designation (before the figure and "Profile:").
       const PrintedPage page(*printer.documents.at(0), m);
       EXPECT_FALSE(page.has("Dimensions and weight:"));
       if (stab) {
-        EXPECT_EQ(page.texts.back().text, "Profile:");
+        EXPECT_TRUE(page.has("gm0/gm1 ="));
+        EXPECT_FALSE(page.has("Profile:"));
       }
     }
     (type == section::PlateL ? m.rowL3 : m.rowHP) = 5;
