@@ -166,15 +166,23 @@ std::string describe(const PrintedText& t, double dotsPerColumn, double dotsPerL
 double footShare() { return kFootLine / kBodyLines; }
 
 // Every word of the PDF inside the frame: its right edge no further right
-// than the title box's (0.95 of the printable width), its foot above the
-// page's foot line. Gives the number of words read.
+// than the title box's (0.95 of the printable width), 2 pt short of it in
+// the title box (its texts keep half a column from the frame line), its
+// foot above the page's foot line. Gives the number of words read.
 std::size_t expectInsideTheFrame(const QString& pdf, const QRectF& printable) {
   const double frame = printable.left() + 0.95 * printable.width();
   const double foot = printable.top() + footShare() * printable.height();
   const std::vector<PdfWord> words = test::pdfWords(pdf);
   EXPECT_GT(words.size(), 100u);
+  // The title box ends under its file line.
+  double titleBox = 0;
+  for (const PdfWord& w : words)
+    if (w.text == "File:") titleBox = w.yMax;
+  EXPECT_GT(titleBox, 0);
   for (const PdfWord& w : words) {
     EXPECT_LE(w.xMax, frame + 0.5) << w.text << " ends at " << w.xMax << " pt";
+    if (w.yMax <= titleBox)
+      EXPECT_LE(w.xMax, frame - 2) << w.text << " ends at " << w.xMax << " pt, at the frame";
     EXPECT_LE(w.yMax, foot + 0.5) << w.text << " ends at " << w.yMax << " pt of the foot line "
                                   << foot << " pt";
   }

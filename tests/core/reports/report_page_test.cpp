@@ -121,10 +121,14 @@ TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
       {"Identification: ", 47.5, 4.1, 8, false},
       {"Main girder of the western span, steel S355", 57, 4.1, 8, false},
       {"J2", 57, 5.0, 8, false},
-      {"Page:", 98.5, 2.1, 8, false},
-      {"1/1", 98.5, 2.9, 9, false},
-      {"Date: 24.12.2024", 90.5, 4.1, 8, false},
-      {"Time: 9:5", 90.5, 5.0, 8, false},
+      // The page, date and time cells of this narrow test page (100
+      // columns: the page cell begins beyond the frame at 95) hold their
+      // texts only at the smallest size; on paper of 110 columns and more
+      // they keep 8 and 9 points.
+      {"Page:", 98.5, 2.1, 6, false},
+      {"1/1", 98.5, 2.9, 6, false},
+      {"Date: 24.12.2024", 90.5, 4.1, 6, false},
+      {"Time: 9:5", 90.5, 5.0, 6, false},
       {"File: New File", 10.5, 5.9, 8, false},
   };
   const PrintedPage printedPage = printed();
