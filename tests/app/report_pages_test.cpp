@@ -273,7 +273,10 @@ TEST_F(ReportPagesTest, TheHeaderBreaksTheProjectNameBetweenWords) {
   const double upright = pageCell->xMin - 0.5 * column;
   std::vector<std::string> printed;
   for (const PdfWord& w : words)
-    if (w.xMin > project->xMax && w.xMax < pageCell->xMin && w.yMin < identification->yMin) {
+    // The cell's two lines, the second one header line (half the way to
+    // the identification's) below the first.
+    if (w.xMin > project->xMax && w.xMax < pageCell->xMin &&
+        w.yMin < (project->yMin + identification->yMin) / 2 + 6) {
       printed.push_back(w.text);
       EXPECT_LE(w.xMax, upright - 0.5 * column + 0.5) << w.text;
     }
