@@ -164,7 +164,8 @@ int printRow(ReportPage& p, const ReportRow& row) {
       const std::string unit = row.unit.empty() ? "" : " " + std::string(row.unit);
       if (row.columnLines > 0) {
         // A designation or an identification keeps to its column: set
-        // smaller and on further lines where it needs.
+        // smaller and on further lines where it needs. (It ran on across
+        // the next columns, or under the section picture.)
         const double right = columnEnd(s, frameRight(m));
         at(c, s.label, y);
         c.Print(row.label, AfterPrint::StayOnLine);
@@ -210,7 +211,9 @@ int printRow(ReportPage& p, const ReportRow& row) {
       setMarked(c, false);
       if (!row.value.empty()) {
         // Right where the heading ended, in the plain font; smaller, and
-        // on under the heading, where it would reach the next column.
+        // on under the heading, where it would reach the next column. (A
+        // long designation ran into the next column's heading even at 6
+        // points.)
         const FittedText fitted = bandValue(c, m, row, s, c.CurrentX);
         printLines(c, fitted, s.label, y);
         lines = static_cast<int>(fitted.lines.size());

@@ -346,6 +346,8 @@ void printParameterBand(ReportPage& p) {
     printStabVipping(p);
   else
     c.PaintPicture("bucklingz5", m.block1LabelX, m.reportLine, 3, 1.4);
+  // The rule 1.2 lines under the lower block. (1.5 lines left the fullest
+  // pages running past the page's foot.)
   m.reportLine = std::max(m.reportLine, flexuralEnd) + kLineBelowText;
   c.Line(m.leftMargin, m.reportLine, m.pageColumns - 0.5 * m.leftMargin, m.reportLine, kBlack);
   m.reportLine += 0.5f;
