@@ -132,7 +132,7 @@ TEST_F(BoxTubeWindows, TheTubeWindowAndItsFormingOption) {
   EXPECT_EQ(model().sectionType, section::Tube);
   EXPECT_EQ(p31->windowTitle(), QStringLiteral("Tube"));
   EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Tube 300x10");
-  EXPECT_EQ(text(p31, "istd"), "300.0");
+  EXPECT_EQ(text(p31, "istd"), "300");
   EXPECT_EQ(text(p31, "osta"), "9111 mm2");
   EXPECT_EQ(text(p31, "osectionclass"), "1");
   EXPECT_FALSE(control(p31, "LblWarning")->isVisible());

@@ -107,8 +107,8 @@ TEST_F(FailedRunWindows, AClass4TubeEmptiesItsResistances) {
   type(p31, "isttw", "3", "istd");
   ASSERT_EQ(errorLabel(), kClass4TubeText);
   EXPECT_FLOAT_EQ(model().tTube, 3) << "the typed wall stays";
-  EXPECT_EQ(text(p31, "isttw"), "3.0");
-  EXPECT_EQ(text(p31, "istd"), "300.0");
+  EXPECT_EQ(text(p31, "isttw"), "3");
+  EXPECT_EQ(text(p31, "istd"), "300");
   for (const char* c : {"ontd", "omyd", "ovzd", "osta", "ostiy", "ostwply", "osectionclass",
                         "ostg", "ostf"})
     EXPECT_EQ(text(p31, c), "") << c;

@@ -107,7 +107,7 @@ TEST_F(HSQWindows, TheSymmetricWindowRefusesWebsThatTheWeldsFill) {
   ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" d = h-tw-r > 0 (r = max(tw/2, 4)) ")});
   messages_.texts.clear();
   EXPECT_FLOAT_EQ(model().twHSQSym, 6);
-  EXPECT_EQ(text(p24, "isttw"), "6.0");
+  EXPECT_EQ(text(p24, "isttw"), "6");
   EXPECT_EQ(text(p24, "osta"), area);
 
   p24->activateWindow();

@@ -1,20 +1,25 @@
 // The printed pages as a checker receives them: the fullest page of every
-// section family, printed by the Qt printer into a PDF, with every text
-// inside the page's frame and no text printed over another, measured with
-// the printer's own font metrics (the engine tests' recording surface has
-// fixed metrics and cannot see an overrun).
+// section family, printed by the Qt printer into a PDF, measured with the
+// printer's own font metrics (the engine tests' recording surface has
+// fixed metrics and cannot see an overrun) and read back from the PDF:
+// every text inside the frame and above the page's foot, none over
+// another, none across the section figure, and the texts of a column
+// (the designation, the identification, the loading information) short
+// of the column beside them.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dynamics/vortex.h"
@@ -24,6 +29,7 @@
 #include "main_window.h"
 #include "message_catcher.h"
 #include "model/model.h"
+#include "pdf_tools.h"
 #include "picture_pane.h"
 #include "printed_texts.h"
 #include "reports/property_report.h"
@@ -39,6 +45,7 @@
 namespace membrix::app {
 namespace {
 
+using test::PdfWord;
 using test::PrintedText;
 
 struct Family {
@@ -53,6 +60,49 @@ void longTube(Model& m) {
   m.tTube = 6.3f;
   m.tubeForming = 0;
 }
+// The welded and plated sections typed with a decimal in every dimension:
+// their longest designations.
+void longIDoubleSym(Model& m) {
+  m.hIDoubleSym = 1234.5f, m.bIDoubleSym = 456.5f, m.twIDoubleSym = 12.5f;
+  m.tfIDoubleSym = 25.5f;
+}
+void longISingleSym(Model& m) {
+  m.hISingleSym = 1234.5f, m.b1ISingleSym = 456.5f, m.b2ISingleSym = 789.5f;
+  m.twISingleSym = 12.5f, m.tf1ISingleSym = 25.5f, m.tf2ISingleSym = 30.5f;
+}
+void longBox(Model& m) {
+  m.hBox = 1234.5f, m.bBox = 600.5f, m.aBox = 25.5f, m.twBox = 12.5f, m.tfBox = 25.5f;
+}
+void longHSQSym(Model& m) {
+  m.hHSQSym = 1234.5f, m.b1HSQSym = 300.5f, m.b2HSQSym = 540.5f, m.twHSQSym = 12.5f;
+  m.tf1HSQSym = 25.5f, m.tf2HSQSym = 15.5f, m.cHSQSym = 5.5f;
+}
+void longHSQNonSym(Model& m) {
+  m.hHSQNonSym = 1234.5f, m.b1HSQNonSym = 300.5f, m.b2HSQNonSym = 430.5f;
+  m.twHSQNonSym = 12.5f, m.tf1HSQNonSym = 25.5f, m.tf2HSQNonSym = 15.5f;
+  m.cHSQNonSym = 15.5f;
+}
+void longTee(Model& m) { m.hTee = 1234.5, m.bTee = 600.5, m.twTee = 12.5, m.tfTee = 25.5f; }
+void longBoxNonSym(Model& m) {
+  m.hBoxNonSym = 1234.5, m.b1BoxNonSym = 600.5, m.b2BoxNonSym = 700.5, m.cBoxNonSym = 25.5f;
+  m.twBoxNonSym = 12.5, m.tf1BoxNonSym = 25.5, m.tf2BoxNonSym = 30.5;
+}
+void longPlateFlatbar(Model& m) {
+  m.b1PlateFlatbar = 1234.5, m.tf1PlateFlatbar = 12.5f, m.hPlateFlatbar = 200.5;
+  m.twPlateFlatbar = 10.5;
+}
+void longPlateLWeld(Model& m) {
+  m.b1PlateLWeld = 1234.5, m.tf1PlateLWeld = 12.5, m.hPlateLWeld = 300.5;
+  m.b2PlateLWeld = 100.5, m.twPlateLWeld = 11.5, m.tf2PlateLWeld = 16.5f;
+}
+void longPlateTee(Model& m) {
+  m.b1PlateTee = 1234.5, m.tf1PlateTee = 25.5, m.hPlateTee = 600.5, m.b2PlateTee = 300.5;
+  m.twPlateTee = 12.5, m.tf2PlateTee = 25.5f;
+}
+// An identification as long as a checker writes one.
+void longIdentification(Model& m) {
+  m.identGeneral = "HE 1000 x 584 special welded girder from plates S460 Reit B";
+}
 
 const Family kFamilies[] = {
     {"HEA", section::HEA},         {"HEB", section::HEB},
@@ -61,30 +111,40 @@ const Family kFamilies[] = {
     {"RHS", section::RHS},         {"CFSHS", section::CFSHS},
     {"CFRHS", section::CFRHS},     {"AngleEqual", section::AngleEqual},
     {"AngleUnequal", section::AngleUnequal}, {"INP", section::INP},
-    {"UNP", section::UNP},         {"IDoubleSym", section::IDoubleSym},
-    {"ISingleSym", section::ISingleSym},     {"Box", section::Box},
-    {"HSQSym", section::HSQSym},   {"HSQNonSym", section::HSQNonSym},
-    {"Tee", section::Tee},         {"BoxNonSym", section::BoxNonSym},
+    {"UNP", section::UNP},         {"IDoubleSym", section::IDoubleSym, longIDoubleSym},
+    {"ISingleSym", section::ISingleSym, longISingleSym}, {"Box", section::Box, longBox},
+    {"HSQSym", section::HSQSym, longHSQSym}, {"HSQNonSym", section::HSQNonSym, longHSQNonSym},
+    {"Tee", section::Tee, longTee}, {"BoxNonSym", section::BoxNonSym, longBoxNonSym},
     {"Flatbar", section::Flatbar}, {"Tube", section::Tube},
-    {"General", section::General}, {"PlateFlatbar", section::PlateFlatbar},
-    {"PlateL", section::PlateL},   {"PlateLWeld", section::PlateLWeld},
-    {"PlateBulbFlat", section::PlateBulbFlat}, {"PlateTee", section::PlateTee},
+    {"General", section::General, longIdentification},
+    {"PlateFlatbar", section::PlateFlatbar, longPlateFlatbar},
+    {"PlateL", section::PlateL},   {"PlateLWeld", section::PlateLWeld, longPlateLWeld},
+    {"PlateBulbFlat", section::PlateBulbFlat}, {"PlateTee", section::PlateTee, longPlateTee},
     {"UB", section::UB},           {"J", section::J},
     {"PFC", section::PFC},
     {"TubeColdFormed", section::Tube, longTube},
 };
 
+// The options that add lines to the lateral-torsional buckling block: the
+// load level above the centroid with the advanced C1, or restraints of the
+// compression flange with the segments they make.
+enum class Lateral { LoadLevel, Restraints };
+
 // Every row a page can carry: every load row in both planes,
-// lateral-torsional buckling with the load level above the centroid and
-// the advanced C1, the deflection rows and the modal block. A member too
-// slender for the axial loads carries a tenth of them, or none.
-void fullestPage(Model& m, const Family& family) {
+// lateral-torsional buckling with the lateral option, the deflection rows
+// (SLS) and the modal block. A member too slender for the axial loads
+// carries a tenth of them, or none.
+void fullestPage(Model& m, const Family& family, Lateral lateral) {
   m.sectionType = family.sectionType;
   if (family.adjust) family.adjust(m);
   membrix::test::loadEveryRow(m);
   m.useVipping = 1;
-  m.loadLevel = 4;
-  m.alternativeC1 = kTrue;
+  if (lateral == Lateral::LoadLevel) {
+    m.loadLevel = 4;
+    m.alternativeC1 = kTrue;
+  } else {
+    m.lateralRestraints = 3;
+  }
   m.useModal = 1;
   m.deflectionControl = kTrue;
   recalculate(m);
@@ -95,91 +155,170 @@ void fullestPage(Model& m, const Family& family) {
   }
 }
 
-std::string describe(const PrintedText& t, double dotsPerColumn) {
+std::string describe(const PrintedText& t, double dotsPerColumn, double dotsPerLine) {
   std::ostringstream s;
   s << "\"" << t.text << "\" x " << t.left / dotsPerColumn << ".." << t.right / dotsPerColumn
-    << " y " << t.top;
+    << " line " << t.top / dotsPerLine << ".." << t.bottom / dotsPerLine;
   return s.str();
 }
 
-// The words of a PDF page as poppler's pdftotext boxes them, in points
-// from the paper's top-left corner.
-struct PdfWord {
-  std::string text;
-  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-};
-
-std::vector<PdfWord> pdfWords(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  EXPECT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << "pdftotext (poppler-utils, scripts/install-deps)";
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
-  static const QRegularExpression word(QStringLiteral(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  std::vector<PdfWord> words;
-  for (auto it = word.globalMatch(html); it.hasNext();) {
-    const auto w = it.next();
-    words.push_back({w.captured(5).toStdString(), w.captured(1).toDouble(),
-                     w.captured(3).toDouble(), w.captured(2).toDouble(),
-                     w.captured(4).toDouble()});
-  }
-  return words;
-}
+// The share of the printable height above the page's foot.
+double footShare() { return kFootLine / kBodyLines; }
 
 // Every word of the PDF inside the frame: its right edge no further right
-// than the title box's (0.95 of the printable width), its foot on the
-// printable area.
-void expectInsideTheFrame(const QString& pdf, const QRectF& printable) {
+// than the title box's (0.95 of the printable width), 2 pt short of it in
+// the title box (its texts keep half a column from the frame line), its
+// foot above the page's foot line. Gives the number of words read.
+std::size_t expectInsideTheFrame(const QString& pdf, const QRectF& printable) {
   const double frame = printable.left() + 0.95 * printable.width();
-  const std::vector<PdfWord> words = pdfWords(pdf);
-  ASSERT_GT(words.size(), 100u);
+  const double foot = printable.top() + footShare() * printable.height();
+  const std::vector<PdfWord> words = test::pdfWords(pdf);
+  EXPECT_GT(words.size(), 100u);
+  // The title box ends under its file line.
+  double titleBox = 0;
+  for (const PdfWord& w : words)
+    if (w.text == "File:") titleBox = w.yMax;
+  EXPECT_GT(titleBox, 0);
   for (const PdfWord& w : words) {
     EXPECT_LE(w.xMax, frame + 0.5) << w.text << " ends at " << w.xMax << " pt";
-    EXPECT_LE(w.yMax, printable.bottom() + 0.5) << w.text;
+    if (w.yMax <= titleBox)
+      EXPECT_LE(w.xMax, frame - 2) << w.text << " ends at " << w.xMax << " pt, at the frame";
+    EXPECT_LE(w.yMax, foot + 0.5) << w.text << " ends at " << w.yMax << " pt of the foot line "
+                                  << foot << " pt";
   }
+  return words.size();
 }
 
-// No two texts of one line (their line cells overlapping by more than
-// half a line) overlap by more than 2 dots; the same text on the same spot
-// reads as one (two loads ending at one point with one value).
-void expectNoneOverAnother(const std::vector<PrintedText>& texts, double dotsPerColumn) {
+// No two texts overlap by more than 2 dots across and `share` of the
+// smaller line cell down (a fifth on a page: their ink, wherever they
+// stand; the cells of two lines one below the other touch); the same text
+// on the same spot reads as one (two loads ending at one point with one
+// value).
+void expectNoneOverAnother(const std::vector<PrintedText>& texts, double dotsPerColumn,
+                           double dotsPerLine, double share = 0.2) {
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       const PrintedText& a = texts[i];
       const PrintedText& b = texts[j];
-      // The same text on the same spot reads as one.
       if (a.text == b.text && std::abs(a.left - b.left) < 1 && std::abs(a.top - b.top) < 1)
         continue;
       const double v = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-      if (v < 0.5 * std::min(a.bottom - a.top, b.bottom - b.top)) continue;
+      if (v < share * std::min(a.bottom - a.top, b.bottom - b.top)) continue;
       const double h = std::min(a.right, b.right) - std::max(a.left, b.left);
-      EXPECT_LE(h, 2) << describe(a, dotsPerColumn) << " over " << describe(b, dotsPerColumn);
+      EXPECT_LE(h, 2) << describe(a, dotsPerColumn, dotsPerLine) << " over "
+                      << describe(b, dotsPerColumn, dotsPerLine);
     }
 }
 
-// Every text of the page inside the frame (the title box's right side, 0.95
-// of the width) and above the page's foot, none over another.
-void expectTextsReadable(const test::MeasuringPrinter& printer) {
-  ASSERT_EQ(printer.pages.size(), 1u);
-  const auto& texts = printer.pages[0];
-  const double column = printer.pageWidth / 136;
-  const double frame = 0.95 * printer.pageWidth;
+// A box of the page in dots.
+struct Box {
+  double left, top, right, bottom;
+};
+
+// Every text either inside the box (the figure's own labels) or clear of
+// it.
+void expectClearOf(const std::vector<PrintedText>& texts, const Box& box, const char* what,
+                   double dotsPerColumn, double dotsPerLine) {
   for (const PrintedText& t : texts) {
-    EXPECT_LE(t.right, frame + 1) << describe(t, column);
-    EXPECT_LE(t.bottom, printer.pageHeight) << describe(t, column);
+    const bool inside = t.left >= box.left - 1 && t.right <= box.right + 1 &&
+                        t.top >= box.top - 1 && t.bottom <= box.bottom + 1;
+    const bool clear = t.right <= box.left + 1 || t.left >= box.right - 1 ||
+                       t.bottom <= box.top + 1 || t.top >= box.bottom - 1;
+    EXPECT_TRUE(inside || clear) << describe(t, dotsPerColumn, dotsPerLine) << " across the "
+                                 << what;
   }
-  expectNoneOverAnother(texts, column);
 }
 
-class PageLayoutTest : public ::testing::TestWithParam<Family> {
+// The first text that begins with `start`.
+std::optional<PrintedText> textStarting(const std::vector<PrintedText>& texts,
+                                        std::string_view start) {
+  for (const PrintedText& t : texts)
+    if (t.text.starts_with(start)) return t;
+  return std::nullopt;
+}
+
+// The texts between two lines (dots) that begin left of `from` end short
+// of `to`: a column's texts keep to it.
+void expectColumnKept(const std::vector<PrintedText>& texts, double top, double bottom,
+                      double left, double from, double to, const char* column,
+                      double dotsPerColumn, double dotsPerLine) {
+  for (const PrintedText& t : texts)
+    if (t.top >= top - 1 && t.top < bottom && t.left >= left - 1 && t.left < from)
+      EXPECT_LE(t.right, to + 1) << describe(t, dotsPerColumn, dotsPerLine) << " leaves "
+                                 << column;
+}
+
+// The section figure's box on the page: in the picture mode of the
+// fullest pages the model keeps it, in millimetres of the printable page.
+Box figureBox(const Model& m, double dotsPerInch) {
+  const double dots = dotsPerInch / 25.4;
+  return {m.sketchX * dots, m.sketchY * dots, (m.sketchX + m.sketchWidth) * dots,
+          (m.sketchY + m.sketchHeight) * dots};
+}
+
+// What the checks of one page counted.
+struct Checked {
+  std::size_t texts = 0, words = 0;
+};
+
+// Every text of the page inside the frame (the title box's right side, 0.95
+// of the width) and above the page's foot line, none over another, none
+// across the section figure; on the stability report the texts of the
+// designation and identification columns and of the loading information
+// short of the columns beside them.
+std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Model& m,
+                                ReportKind kind) {
+  EXPECT_EQ(printer.pages.size(), 1u);
+  if (printer.pages.size() != 1) return 0;
+  const auto& texts = printer.pages[0];
+  const double column = printer.pageWidth / 136, line = printer.pageHeight / kBodyLines;
+  const double frame = 0.95 * printer.pageWidth;
+  const double foot = footShare() * printer.pageHeight;
+  for (const PrintedText& t : texts) {
+    EXPECT_LE(t.right, frame + 1) << describe(t, column, line);
+    EXPECT_LE(t.bottom, foot + 1) << describe(t, column, line) << " below the foot line";
+  }
+  expectNoneOverAnother(texts, column, line);
+  if (kind == ReportKind::Vortex) return texts.size();
+  if (m.figureNotToScale != 0)
+    expectClearOf(texts, figureBox(m, printer.dotsPerInch), "section figure", column, line);
+  if (kind == ReportKind::Stability) {
+    const auto profile = textStarting(texts, "Profile:");
+    const auto geometry = textStarting(texts, "Geometry/Loading:");
+    const auto parameters = textStarting(texts, "Lateral buckling parameters:");
+    EXPECT_TRUE(profile && geometry && parameters);
+    if (profile && geometry && parameters) {
+      // Column 1 (the designation) ends short of column 2, column 2 (the
+      // general profile's identification) short of column 3.
+      expectColumnKept(texts, profile->top, geometry->top, 0, m.block2LabelX * column,
+                       m.block2LabelX * column, "the designation's column", column, line);
+      expectColumnKept(texts, profile->top, geometry->top, m.block2LabelX * column,
+                       m.block3LabelX * column, m.block3LabelX * column,
+                       "the column of the dimensions", column, line);
+      // The loading information short of the diagrams' frames.
+      expectColumnKept(texts, geometry->top + line, parameters->top, 0,
+                       (m.block2EqualsX + 5) * column, (m.block2EqualsX + 5.3) * column,
+                       "the loading information", column, line);
+    }
+  }
+  return texts.size();
+}
+
+using PageCase = std::tuple<Family, Lateral>;
+
+class PageLayoutTest : public ::testing::TestWithParam<PageCase> {
  protected:
   void SetUp() override {
     m_.dataFolder = MEMBRIX_TEST_DATA_DIR;
     newProject(m_);
     initSetup(m_);
-    fullestPage(m_, GetParam());
+    fullestPage(m_, family(), std::get<1>(GetParam()));
     ASSERT_TRUE(m_.calcErrorText.empty()) << m_.calcErrorText;
+  }
+  const Family& family() const { return std::get<0>(GetParam()); }
+  std::string name() const {
+    return std::string(family().name) +
+           (std::get<1>(GetParam()) == Lateral::Restraints ? "_restraints" : "");
   }
   QString pdf(const char* report) const {
     return QString::fromStdString((tmp_.path() / (std::string(report) + ".pdf")).string());
@@ -188,18 +327,21 @@ class PageLayoutTest : public ::testing::TestWithParam<Family> {
   // The PDF kept for a look at it: test-output/layout_<report>_<family>.pdf.
   void keep(const char* report) const {
     const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "layout_" + report + "_" +
-                         GetParam().name + ".pdf";
+                         QString::fromStdString(name()) + ".pdf";
     QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
     QFile::remove(kept);
     QFile::copy(pdf(report), kept);
   }
 
-  // The report printed by the Qt printer, measured and read back.
+  // The report printed by the Qt printer, measured and read back; the
+  // numbers of texts and PDF words checked go to the test's record.
   void expectReadable(const char* report, PageRoutine page, ReportKind kind) {
     test::MeasuringPrinter printer(pdf(report));
     printReport(m_, printer, page, kind);
-    expectTextsReadable(printer);
-    expectInsideTheFrame(pdf(report), printer.printablePoints());
+    const std::size_t texts = expectTextsReadable(printer, m_, kind);
+    const std::size_t words = expectInsideTheFrame(pdf(report), printer.printablePoints());
+    RecordProperty("texts", static_cast<int>(texts));
+    RecordProperty("words", static_cast<int>(words));
     keep(report);
   }
 
@@ -232,7 +374,7 @@ TEST_P(PageLayoutTest, TheResultPaneAtTheDefaultSize) {
   test::MessageCatcher messages;
   auto app = test::startProgram(messages);
   Model& m = app->model();
-  fullestPage(m, GetParam());
+  fullestPage(m, family(), std::get<1>(GetParam()));
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
   QApplication::processEvents();
   auto* pane = app->mainWindow().findChild<PicturePane*>(QStringLiteral("pic_result"));
@@ -246,7 +388,8 @@ TEST_P(PageLayoutTest, TheResultPaneAtTheDefaultSize) {
     EXPECT_LE(t.right, 0.99 * measured.width() + 1) << t.text;
     EXPECT_LE(t.bottom, measured.height()) << t.text;
   }
-  expectNoneOverAnother(texts, measured.width() / 100);
+  // (Texts of one line: the pane's own rows.)
+  expectNoneOverAnother(texts, measured.width() / 100, measured.height() / 12, 0.5);
 
   // The tooltip over each row's first line: the whole row, not cut.
   const double lineHeight = measured.height() / 12;
@@ -274,11 +417,21 @@ std::vector<Family> vortexFamilies() {
   return families;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, VortexLayoutTest, ::testing::ValuesIn(vortexFamilies()),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string caseName(const ::testing::TestParamInfo<PageCase>& info) {
+  return std::string(std::get<0>(info.param).name) +
+         (std::get<1>(info.param) == Lateral::Restraints ? "_Restraints" : "_LoadLevel");
+}
 
-INSTANTIATE_TEST_SUITE_P(Families, PageLayoutTest, ::testing::ValuesIn(kFamilies),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, VortexLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(vortexFamilies()),
+                                            ::testing::Values(Lateral::LoadLevel)),
+                         caseName);
+
+INSTANTIATE_TEST_SUITE_P(Families, PageLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kFamilies),
+                                            ::testing::Values(Lateral::LoadLevel,
+                                                              Lateral::Restraints)),
+                         caseName);
 
 }  // namespace
 }  // namespace membrix::app

@@ -115,7 +115,7 @@ TEST_F(PlatedWindows, TheBoxWindowAdjustsCAndKeepsWhatItRefuses) {
   type(p27, "isttf1", "0.05", "isttf2");
   expectRefused(p27, " tf1 >= 0.1 ");
   EXPECT_FLOAT_EQ(model().tf1BoxNonSym, 20);
-  EXPECT_EQ(text(p27, "isttf1"), "20.0");
+  EXPECT_EQ(text(p27, "isttf1"), "20");
 
   // A height that leaves no web, and a bottom flange 579 thick that leaves
   // a web 1 mm high, which the welds (r = 5) more than fill: d = 1 - 10.
@@ -126,7 +126,7 @@ TEST_F(PlatedWindows, TheBoxWindowAdjustsCAndKeepsWhatItRefuses) {
   type(p27, "isttf2", "579", "isth");
   expectRefused(p27, kNoWeb);
   EXPECT_FLOAT_EQ(model().tf2BoxNonSym, 20);
-  EXPECT_EQ(text(p27, "isttf2"), "20.0");
+  EXPECT_EQ(text(p27, "isttf2"), "20");
   EXPECT_EQ(text(p27, "osta"), area);
   EXPECT_EQ(model().calcErrorText, "");
 
@@ -379,7 +379,7 @@ TEST_F(PlatedWindows, TheWeldedStiffenerWindowsRefuseAWebTheWeldsFill) {
   const Case cases[] = {
       {"mnuplateLweld", "p53", "30", "7761 mm2", kNoAngleWeb, &Model::twPlateLWeld, 11.5,
        "11.5", 8.25f},
-      {"mnuplateTg", "p56", "40", "12240 mm2", kNoTeeWeb, &Model::twPlateTee, 12, "12.0", 8},
+      {"mnuplateTg", "p56", "40", "12240 mm2", kNoTeeWeb, &Model::twPlateTee, 12, "12", 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
@@ -421,7 +421,7 @@ TEST_F(PlatedWindows, TheFlatbarWindowRefusesABarTheWeldFills) {
   type(p51, "isttw", "50", "istb1");
   expectRefused(p51, kNoFlatbarWeb);
   EXPECT_DOUBLE_EQ(model().twPlateFlatbar, 10);
-  EXPECT_EQ(text(p51, "isttw"), "10.0");
+  EXPECT_EQ(text(p51, "isttw"), "10");
   EXPECT_EQ(text(p51, "osta"), "6200 mm2");
   EXPECT_EQ(model().calcErrorText, "");
   EXPECT_FLOAT_EQ(model().d, 15);

@@ -25,6 +25,7 @@
 #include "main_window.h"
 #include "message_catcher.h"
 #include "model/model.h"
+#include "pdf_tools.h"
 #include "qt_printer.h"
 #include "run/recalculate.h"
 #include "started_program.h"
@@ -33,30 +34,9 @@
 namespace membrix::app {
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  QString out, err;
-};
-
-ToolRun runTool(const QString& program, const QStringList& args,
-                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-                const QString& workingDir = {}) {
-  QProcess p;
-  p.setProcessEnvironment(env);
-  if (!workingDir.isEmpty()) p.setWorkingDirectory(workingDir);
-  p.start(program, args);
-  if (!p.waitForFinished(60000)) return {};
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-// The text of a PDF as pdftotext lays it out.
-QString pdfText(const QString& pdf) {
-  const ToolRun r = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
-  EXPECT_EQ(r.exitCode, 0) << "pdftotext (poppler-utils, scripts/install-deps): "
-                           << r.err.toStdString();
-  return r.out;
-}
+using test::pdfText;
+using test::runTool;
+using test::ToolRun;
 
 int pdfPages(const QString& pdf) {
   const ToolRun r = runTool(QStringLiteral("pdfinfo"), {pdf});

@@ -100,6 +100,7 @@ class MeasuringPrinter final : public Printer {
     page_ = std::make_unique<MeasuringSurface>(printer_.beginDocument());
     pageWidth = page_->width();
     pageHeight = page_->height();
+    dotsPerInch = page_->dotsPerInch();
     return *page_;
   }
   void endDocument() override {
@@ -115,7 +116,7 @@ class MeasuringPrinter final : public Printer {
   PrintTime now() override { return printer_.now(); }
 
   // The drawable area of the last page, in dots.
-  double pageWidth = 0, pageHeight = 0;
+  double pageWidth = 0, pageHeight = 0, dotsPerInch = 0;
   // The printable area of the paper in PDF points (1/72 inch) from the
   // paper's top-left corner.
   QRectF printablePoints() { return printer_.qPrinter().pageLayout().paintRectPoints(); }

@@ -43,7 +43,7 @@ TEST_F(WeldedWindows, TheSingleSymmetricIWindowKeepsAHeightThatLeavesNoWeb) {
             QColor(Qt::white));
   EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "I 600x200/400x12x20/20  (Single symm.)");
   EXPECT_EQ(text(p22, "isth"), "600");
-  EXPECT_EQ(text(p22, "isttf2"), "20.0");
+  EXPECT_EQ(text(p22, "isttf2"), "20");
   EXPECT_EQ(text(p22, "osta"), "18720 mm2");
   EXPECT_FALSE(text(p22, "omycrd1").empty());
   EXPECT_FALSE(text(p22, "omycrd2").empty());
@@ -91,7 +91,7 @@ TEST_F(WeldedWindows, TheSingleSymmetricIWindowRefusesAWebTheWeldsFill) {
   type(p22, "isttw", "22", "isttf1");
   ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(kNoWeb)});
   EXPECT_FLOAT_EQ(model().twISingleSym, 12);
-  EXPECT_EQ(text(p22, "isttw"), "12.0");
+  EXPECT_EQ(text(p22, "isttw"), "12");
   EXPECT_EQ(text(p22, "osta"), area);
   EXPECT_EQ(model().calcErrorText, "");
   EXPECT_FLOAT_EQ(model().d, 8);
@@ -201,7 +201,7 @@ TEST_F(WeldedWindows, TheIWindowsRefuseAFlangeTheWebAndWeldsFill) {
     ASSERT_EQ(messages_.texts, QStringList{QString::fromLatin1(c.message)});
     messages_.texts.clear();
     EXPECT_FLOAT_EQ(model().*c.tw, 12);
-    EXPECT_EQ(text(w, "isttw"), "12.0");
+    EXPECT_EQ(text(w, "isttw"), "12");
     EXPECT_EQ(text(w, "osta"), c.areaAfter);
     EXPECT_EQ(model().calcErrorText, "");
   }
@@ -232,7 +232,7 @@ TEST_F(WeldedWindows, TheTWindowKeepsATooThickFlangeAndTheProjectsLoads) {
   type(p26, "isttf1", "200", "isth");
   ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" tf < h ")});
   EXPECT_FLOAT_EQ(model().tfTee, 10);
-  EXPECT_EQ(text(p26, "isttf1"), "10.0");
+  EXPECT_EQ(text(p26, "isttf1"), "10");
 
   // Saved while on the T.
   QTemporaryDir dir;

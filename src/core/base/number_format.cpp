@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/typed_number.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -427,6 +428,7 @@ std::string formatNumber(double value, std::string_view pattern,
                          char decimalSeparator) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+  if (pattern == std::string_view(kAsTyped)) return formatGeneral(value, decimalSeparator);
   const Pattern p = parsePattern(pattern);
   return p.exponent ? scientific(value, p, decimalSeparator)
                     : fixed(value, p, decimalSeparator);

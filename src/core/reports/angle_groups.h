@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/report_rows.h"
 
@@ -68,8 +69,8 @@ inline constexpr ReportRow kAngleShearRows[] = {
 // The flat bar's dimensions and weight after its heading.
 template <int8_t Set>
 inline constexpr ReportRow kFlatbarDimensionRows[] = {
-    valueRow(add(1), Set, "h", &Model::h, "#0.0", "mm"),
-    valueRow(add(1), Set, "tw", &Model::tw, "#0.0", "mm"),
+    valueRow(add(1), Set, "h", &Model::h, kAsTyped, "mm"),
+    valueRow(add(1), Set, "tw", &Model::tw, kAsTyped, "mm"),
     valueRow(add(1), Set, "g", &Model::g, "#0.0", "kg/m"),
     valueRow(add(1), Set, "S", &Model::S, "#0.000", "m2/m"),
 };
@@ -101,9 +102,9 @@ inline constexpr ReportRow kFlatbarCapacityRows[] = {
 // of a line below the heading.
 template <int8_t Set, int FirstTenths>
 inline constexpr ReportRow kGeneralPropertyRows[] = {
-    valueRow(add(FirstTenths / 10.0f), Set, "Ax", &Model::AxGeneral, "#0", "mm2"),
-    valueRow(add(1), Set, "Ay", &Model::AyGeneral, "#0", "mm2"),
-    valueRow(add(1), Set, "Az", &Model::AzGeneral, "#0", "mm2"),
+    valueRow(add(FirstTenths / 10.0f), Set, "Ax", &Model::AxGeneral, kAsTyped, "mm2"),
+    valueRow(add(1), Set, "Ay", &Model::AyGeneral, kAsTyped, "mm2"),
+    valueRow(add(1), Set, "Az", &Model::AzGeneral, kAsTyped, "mm2"),
     valueRow(add(1), Set, "Ix", &Model::IxGeneral, "0.000E+0", "mm4"),
     valueRow(add(1), Set, "Iy", &Model::IyGeneral, "0.000E+0", "mm4"),
     valueRow(add(1), Set, "Iz", &Model::IzGeneral, "0.000E+0", "mm4"),

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/number_format.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/report_rows.h"
 
@@ -42,15 +44,22 @@ inline constexpr ReportRow kEndSupportRows[] = {
         .only(hasWebStiffeners),
 };
 
+// A plate of an I or channel section: as the user typed it for the welded
+// I (21), to one decimal as the tables give them for the others.
+template <auto Field>
+std::string plateDimension(const Model& m) {
+  return fmt(m, m.*Field, m.sectionType == section::IDoubleSym ? kAsTyped : "#0.0");
+}
+
 // h, b, tw and tf in a stop set, each a line below the line before it:
 // the dimensions that the I and channel blocks of both reports print
 // alike.
 template <int8_t Set>
 inline constexpr ReportRow kDimensionRows[] = {
-    valueRow(add(1), Set, "h", &Model::h, "#0.0", "mm"),
-    valueRow(add(1), Set, "b", &Model::b, "#0.0", "mm"),
-    valueRow(add(1), Set, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), Set, "tf", &Model::tf, "#0.0", "mm"),
+    valueRow(add(1), Set, "h", plateDimension<&Model::h>, {}, "mm"),
+    valueRow(add(1), Set, "b", plateDimension<&Model::b>, {}, "mm"),
+    valueRow(add(1), Set, "tw", plateDimension<&Model::tw>, {}, "mm"),
+    valueRow(add(1), Set, "tf", plateDimension<&Model::tf>, {}, "mm"),
 };
 
 // tw, tf1, tf2 and both neutral axes in a stop set, each a line below the
@@ -58,9 +67,9 @@ inline constexpr ReportRow kDimensionRows[] = {
 // (the single-symmetric I, the HSQ, the box with unequal flanges).
 template <int8_t Set>
 inline constexpr ReportRow kTwoFlangeRows[] = {
-    valueRow(add(1), Set, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), Set, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), Set, "tf2", &Model::tf2, "#0.0", "mm"),
+    valueRow(add(1), Set, "tw", &Model::tw, kAsTyped, "mm"),
+    valueRow(add(1), Set, "tf1", &Model::tf1, kAsTyped, "mm"),
+    valueRow(add(1), Set, "tf2", &Model::tf2, kAsTyped, "mm"),
     valueRow(add(1), Set, "ez-el", &Model::ezel, "#0.0", "mm"),
     valueRow(add(1), Set, "ez-pl", &Model::ezpl, "#0.0", "mm"),
 };

@@ -15,7 +15,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationAngle),
+    textRow(kSameLine, 1, "", designationAngle).keptToColumn(1),
     headingRow(add(2), 1, "Dimension and Weight:"),
     includeRows(kSameLine, kAngleDimensionRows<1>),
     valueRow(add(1), 1, "v3", &Model::v3, "#0.0", "mm").only(unequalAngle),

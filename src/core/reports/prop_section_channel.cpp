@@ -13,7 +13,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationChannel),
+    textRow(kSameLine, 1, "", designationChannel).keptToColumn(1),
     includeRows(kSameLine, kPropPlateRows),
     valueRow(add(1), 1, "r", &Model::r, "#0.0", "mm").only(channelWithOneRadius),
     valueRow(add(1), 1, "r1", &Model::r, "#0.0", "mm").only(channelWithRootAndToeRadius),

@@ -12,7 +12,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationFlatbar),
+    textRow(kSameLine, 1, "", designationFlatbar).keptToColumn(1),
     headingRow(add(1), 1, "Dimensions and weight:"),
     includeRows(kSameLine, kFlatbarDimensionRows<1>),
     headingRow(add(2), 1, "Section property:"),

@@ -12,7 +12,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "Identification:  ", identGeneralText),
+    textRow(kSameLine, 1, "Identification:  ", identGeneralText).keptToColumn(2),
     headingRow(add(2), 1, "Section property:"),
     includeRows(kSameLine, kGeneralPropertyRows<1, 10>),
     headingRow(toLine(30), 2, "Capacity:"),

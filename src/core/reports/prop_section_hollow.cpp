@@ -14,7 +14,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationHollow),
+    textRow(kSameLine, 1, "", designationHollow).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
     includeRows(kSameLine, kHollowDimensionRows<1>),

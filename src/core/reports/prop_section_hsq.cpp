@@ -15,7 +15,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationHSQ),
+    textRow(kSameLine, 1, "", designationHSQ).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
     includeRows(kSameLine, kHSQDimensionRows<1>),

@@ -12,7 +12,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationI),
+    textRow(kSameLine, 1, "", designationI).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     includeRows(kSameLine, kPropPlateRows),
     valueRow(add(1), 1, "r", &Model::r, "#0.0", "mm").only(rolledEuropeanI),

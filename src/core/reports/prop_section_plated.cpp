@@ -6,6 +6,7 @@
 // cases (top flange in compression before bottom flange in compression,
 // each with its effective moduli in class 4) and the shear resistance.
 // Every row advances the line before it prints.
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/plated_rows.h"
 #include "reports/prop_blocks.h"
@@ -88,16 +89,16 @@ constexpr ReportRow kModulusRows[] = {
 };
 
 constexpr ReportRow kBoxNonSymRows[] = {
-    textRow(kSameLine, 1, "", designationBoxNonSym),
+    textRow(kSameLine, 1, "", designationBoxNonSym).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
-    valueRow(add(1), 1, "h", &Model::h, "#0", "mm"),
-    valueRow(add(1), 1, "b1", &Model::b1, "#0", "mm"),
-    valueRow(add(1), 1, "b2", &Model::b2, "#0", "mm"),
-    valueRow(add(1), 1, "c", &Model::c, "#0", "mm"),
-    valueRow(add(1), 1, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf2", &Model::tf2, "#0.0", "mm"),
+    valueRow(add(1), 1, "h", &Model::h, kAsTyped, "mm"),
+    valueRow(add(1), 1, "b1", &Model::b1, kAsTyped, "mm"),
+    valueRow(add(1), 1, "b2", &Model::b2, kAsTyped, "mm"),
+    valueRow(add(1), 1, "c", &Model::c, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tw", &Model::tw, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tf1", &Model::tf1, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tf2", &Model::tf2, kAsTyped, "mm"),
     includeRows(kSameLine, kWeightRows<Equals::Spaced>),
     valueRow(add(1), 1, "Iy", &Model::Iy, "0.000E+0", "mm4"),
     includeRows(kSameLine, kModulusRows<Equals::Spaced>),
@@ -111,20 +112,20 @@ constexpr ReportRow kBoxNonSymRows[] = {
 // welded angle (53) and the T (56); h, b, a, t for the trapezoid (55),
 // from its own dimensions.
 constexpr ReportRow kPlateProfileRows[] = {
-    textRow(kSameLine, 1, "", designationPlateProfile),
+    textRow(kSameLine, 1, "", designationPlateProfile).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
-    plateRow("b1", &Model::b1, "#0", "mm"),
-    plateRow("tf1", &Model::tf1, "#0.0", "mm"),
-    plateRow("h", &Model::hPlateLWeld, "#0", "mm").only(sectionTypeIs<PlateLWeld>),
-    plateRow("h", &Model::hPlateTrapez, "#0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow("h", &Model::hPlateTee, "#0", "mm").only(sectionTypeIs<PlateTee>),
-    plateRow("b", &Model::bPlateTrapez, "#0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow("a", &Model::aPlateTrapez, "#0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow("t", &Model::tPlateTrapez, "#0.0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow("b", &Model::b2, "#0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
-    plateRow("tw", &Model::tw, "#0.0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
-    plateRow("tf", &Model::tf2, "#0.0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
+    plateRow("b1", &Model::b1, kAsTyped, "mm"),
+    plateRow("tf1", &Model::tf1, kAsTyped, "mm"),
+    plateRow("h", &Model::hPlateLWeld, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld>),
+    plateRow("h", &Model::hPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow("h", &Model::hPlateTee, kAsTyped, "mm").only(sectionTypeIs<PlateTee>),
+    plateRow("b", &Model::bPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow("a", &Model::aPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow("t", &Model::tPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow("b", &Model::b2, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
+    plateRow("tw", &Model::tw, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
+    plateRow("tf", &Model::tf2, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
     includeRows(kSameLine, kWeightRows<Equals::Bare>),
     plateRow("Iy", &Model::Iy, "0.000E+0", "mm4"),
     plateRow("Iz", &Model::Iz, "0.000E+0", "mm4 (profile)"),
@@ -139,13 +140,13 @@ constexpr ReportRow kPlateProfileRows[] = {
 // height and thickness as the stiffener's rows, no Iz, and the class lines
 // and equals texts of the box.
 constexpr ReportRow kPlateFlatbarRows[] = {
-    textRow(kSameLine, 1, "", designationPlateFlatbar),
+    textRow(kSameLine, 1, "", designationPlateFlatbar).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
-    plateRow("b1", &Model::b1PlateFlatbar, "#0", "mm"),
-    plateRow("tf1", &Model::tf1, "#0.0", "mm"),
-    plateRow("h", &Model::hPlateFlatbar, "#0", "mm"),
-    plateRow("t", &Model::tw, "#0.0", "mm"),
+    plateRow("b1", &Model::b1PlateFlatbar, kAsTyped, "mm"),
+    plateRow("tf1", &Model::tf1, kAsTyped, "mm"),
+    plateRow("h", &Model::hPlateFlatbar, kAsTyped, "mm"),
+    plateRow("t", &Model::tw, kAsTyped, "mm"),
     includeRows(kSameLine, kWeightRows<Equals::Bare>),
     plateRow("Iy", &Model::Iy, "0.000E+0", "mm4 "),
     includeRows(kSameLine, kModulusRows<Equals::Bare>),

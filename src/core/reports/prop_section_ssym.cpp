@@ -3,6 +3,7 @@
 // and weight with both neutral axes and the shear centre, the section
 // properties; the second column with both bending cases, the shear and the
 // axial resistances.
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/welded_groups.h"
 #include "reports/designations.h"
@@ -14,15 +15,15 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationISingleSym),
+    textRow(kSameLine, 1, "", designationISingleSym).keptToColumn(1),
     includeRows(add(1), kEndSupportRows),
     headingRow(add(2), 1, "Dimensions and weight:"),
-    valueRow(add(1), 1, "h", &Model::h, "#0", "mm"),
-    valueRow(add(1), 1, "b1", &Model::b1ISingleSym, "#0", "mm"),
-    valueRow(add(1), 1, "b2", &Model::b2ISingleSym, "#0", "mm"),
-    valueRow(add(1), 1, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf1", &Model::tf1, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf2", &Model::tf2, "#0.0", "mm"),
+    valueRow(add(1), 1, "h", &Model::h, kAsTyped, "mm"),
+    valueRow(add(1), 1, "b1", &Model::b1ISingleSym, kAsTyped, "mm"),
+    valueRow(add(1), 1, "b2", &Model::b2ISingleSym, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tw", &Model::tw, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tf1", &Model::tf1, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tf2", &Model::tf2, kAsTyped, "mm"),
     valueRow(add(1), 1, "ez", &Model::ezel, "#0.0", "mm (el)"),
     valueRow(add(1), 1, "ez", &Model::ezpl, "#0.0", "mm (pl)"),
     valueRow(add(1), 1, "zs", &Model::zs, "#0.0", "mm "),

@@ -3,6 +3,7 @@
 // and weight (no end supports), the section properties with Aeff for every
 // class; the second column with the class for compression and the two
 // axial resistances. No row depends on a condition.
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/designations.h"
 #include "reports/prop_blocks.h"
@@ -14,12 +15,12 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationTee),
+    textRow(kSameLine, 1, "", designationTee).keptToColumn(1),
     headingRow(add(2), 1, "Dimensions and weight:"),
-    valueRow(add(1), 1, "h", &Model::h, "#0", "mm"),
-    valueRow(add(1), 1, "b", &Model::b1, "#0", "mm"),
-    valueRow(add(1), 1, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 1, "tf", &Model::tf1, "#0.0", "mm"),
+    valueRow(add(1), 1, "h", &Model::h, kAsTyped, "mm"),
+    valueRow(add(1), 1, "b", &Model::b1, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tw", &Model::tw, kAsTyped, "mm"),
+    valueRow(add(1), 1, "tf", &Model::tf1, kAsTyped, "mm"),
     valueRow(add(1), 1, "ez", &Model::ezel, "#0.0", "mm (el)"),
     valueRow(add(1), 1, "ez", &Model::ezpl, "#0.0", "mm (pl)"),
     valueRow(add(1), 1, "g", &Model::g, "#0.0", "kg/m"),

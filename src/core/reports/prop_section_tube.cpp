@@ -14,7 +14,7 @@ namespace membrix {
 namespace {
 
 constexpr ReportRow kRows[] = {
-    textRow(kSameLine, 1, "", designationTube),
+    textRow(kSameLine, 1, "", designationTube).keptToColumn(1),
     headingRow(add(2), 1, "Dimension and Weight:"),
     includeRows(kSameLine, kTubeDimensionRows<1>),
     headingRow(add(2), 1, "Section property:"),

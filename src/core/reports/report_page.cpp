@@ -7,6 +7,7 @@
 #include "graphics/text_fit.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "reports/fitted_text.h"
 
 namespace membrix {
 
@@ -58,21 +59,6 @@ const char* subtitle(ReportKind kind) {
 
 }  // namespace
 
-std::string characters(std::string_view text, std::size_t first, std::size_t count) {
-  // Byte offset of character n (from 1); the length when there are fewer.
-  auto offset = [&](std::size_t n) {
-    std::size_t pos = 0;
-    for (std::size_t seen = 1; seen < n && pos < text.size(); ++seen) {
-      ++pos;
-      while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-    }
-    return pos;
-  };
-  if (first < 1 || count == 0) return {};
-  const std::size_t from = offset(first), to = offset(first + count);
-  return std::string(text.substr(from, to - from));
-}
-
 void startPage(ReportPage& p) {
   // A copy starts from black text whatever the copy before it left.
   p.c.ForeColor = kBlack;
@@ -100,6 +86,41 @@ std::string fileLine(Canvas& c, const std::string& path, double width) {
   return "File: ...";
 }
 
+// How far a header text keeps from the rule or upright that ends its cell,
+// in columns of the measured grid.
+constexpr double kCellMargin = 0.5;
+// The smallest size a header text is set in to keep to its cell.
+constexpr double kSmallestHeaderSize = 6;
+
+// A text of a cell of the title box on two lines from (x, first) and
+// (x, second), up to `right`: broken between words and set smaller where
+// it needs, never past the cell (a text too long even so ends in "...").
+void cellText(Canvas& c, double x, double first, double second, double right,
+              std::string_view text) {
+  const double size = c.FontSize;
+  const FittedText fitted = fitText(c, text, right - x, right - x, 2, kSmallestHeaderSize);
+  c.FontSize = fitted.size;
+  for (std::size_t k = 0; k < fitted.lines.size(); ++k)
+    if (!fitted.lines[k].empty()) textAt(c, x, k == 0 ? first : second, fitted.lines[k]);
+  c.FontSize = size;
+}
+
+// A one-line text of a cell from (x, y), or from where the print position
+// stands when x is negative, up to `right`: set smaller where it needs, in
+// half points down to the smallest size; the program's own short texts
+// (the date, the page number) are never cut.
+void cellLine(Canvas& c, double x, double y, double right, std::string_view text,
+              AfterPrint after = AfterPrint::NewLine) {
+  const double size = c.FontSize;
+  if (x >= 0) c.CurrentX = x;
+  c.CurrentY = y;
+  const double room = right - c.CurrentX;
+  while (c.FontSize - 0.5 >= kSmallestHeaderSize - 1e-9 && c.TextWidth(text) > room)
+    c.FontSize = c.FontSize - 0.5;
+  c.Print(text, after);
+  c.FontSize = size;
+}
+
 }  // namespace
 
 void printPageHeader(ReportPage& p, ReportKind kind) {
@@ -120,6 +141,10 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   c.Line(lm + 80, rl + 2.0, lm + 80, rl + 3.8);
   c.Line(lm + 88, rl, lm + 88, rl + 2.0);
 
+  // Every text half a column inside its cell: the title cell ends at lm +
+  // 37, the page, date and time cells at the frame. (The date and the time
+  // touched the frame line.)
+  const double titleEnd = lm + 37 - kCellMargin, frameEnd = right - kCellMargin;
   c.FontSize = 15;
   c.FontBold = true;
   textAt(c, lm + 0.5, rl, kReportTitle, AfterPrint::StayOnLine);
@@ -128,32 +153,32 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   } else {
     // The annex part of the program title, bold, where the title ended.
     c.FontSize = m.fontSize - 3;
-    c.CurrentY = rl + 0.5;
-    c.Print(m.annexSuffix);
+    cellLine(c, -1, rl + 0.5, titleEnd, m.annexSuffix);
     c.FontBold = false;
   }
   c.FontSize = 8;
-  textAt(c, lm + 0.5, rl + 1.5, subtitle(kind));
-  textAt(c, lm + 0.5, rl + 2.2, "Version 1.3.1 ");
+  cellLine(c, lm + 0.5, rl + 1.5, titleEnd, subtitle(kind));
+  cellLine(c, lm + 0.5, rl + 2.2, titleEnd, "Version 1.3.1 ");
 
+  // The project name and the identification each on the two lines of its
+  // cell, broken between words. (Cut by character count, at character 45
+  // and 105 of the name, the name broke inside a word and lost its end.)
   textAt(c, lm + 37.5, 1.05 * rl, "Project: ", AfterPrint::StayOnLine);
-  textAt(c, lm + 43, 1.05 * rl, characters(m.projectName, 1, 45));
-  textAt(c, lm + 43, rl + 1.0, characters(m.projectName, 46, 60));
+  cellText(c, lm + 43, 1.05 * rl, rl + 1.0, lm + 88 - kCellMargin, m.projectName);
   textAt(c, lm + 37.5, rl + 2.0 + 0.05 * rl, "Identification: ", AfterPrint::StayOnLine);
-  textAt(c, lm + 47, rl + 2.0 + 0.05 * rl, characters(m.identification, 1, 38));
-  textAt(c, lm + 47, rl + 3.0, characters(m.identification, 39, 60));
+  cellText(c, lm + 47, rl + 2.0 + 0.05 * rl, rl + 3.0, lm + 80 - kCellMargin, m.identification);
 
-  textAt(c, lm + 88.5, 1.05 * rl, "Page:");
+  cellLine(c, lm + 88.5, 1.05 * rl, frameEnd, "Page:");
   c.FontSize = m.fontSize - 2;
-  textAt(c, lm + 88.5, rl + 0.9, "1/1");
+  cellLine(c, lm + 88.5, rl + 0.9, frameEnd, "1/1");
   c.FontSize = m.fontSize - 3;
-  textAt(c, lm + 80.5, rl + 2.1, "Date: " + p.time.date);
-  textAt(c, lm + 80.5, rl + 3.0,
-         "Time: " + std::to_string(p.time.hour) + ":" + std::to_string(p.time.minute));
+  cellLine(c, lm + 80.5, rl + 2.1, frameEnd, "Date: " + p.time.date);
+  cellLine(c, lm + 80.5, rl + 3.0, frameEnd,
+           "Time: " + std::to_string(p.time.hour) + ":" + std::to_string(p.time.minute));
   c.FontSize = m.fontSize - 3;
   // The path as stored: on a file system that tells the cases apart a
   // lower-cased path would name another file.
-  textAt(c, lm + 0.5, rl + 3.9, fileLine(c, m.projectPath, right - (lm + 0.5)));
+  textAt(c, lm + 0.5, rl + 3.9, fileLine(c, m.projectPath, frameEnd - (lm + 0.5)));
 }
 
 void propertyGrid(ReportPage& p) {

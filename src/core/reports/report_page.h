@@ -37,6 +37,9 @@ struct ReportPage {
   Model& m;
   Canvas& c;
   PrintTime time;
+  // The lowest line a row of a block printed on (reports/report_rows.h):
+  // a band ends below it.
+  float lowestLine = 0;
 };
 
 enum class ReportKind { Property, Stability, Vortex };
@@ -75,6 +78,13 @@ void fixedGrid(ReportPage& p, ReportKind kind);
 // end too: no text of a page runs past it.
 double frameRight(const Model& m);
 
+// The lines of the fixed grid, and the page's foot line in them: no text
+// of a page ends below it, 2.5 lines (about 8 mm on A4) above the
+// printable area's lower edge, about as far as the title box stands below
+// its upper edge. On the measured grid the same share of the page.
+inline constexpr double kBodyLines = 88;
+inline constexpr double kFootLine = 85.5;
+
 // A stop set: set 0 is the left margin alone, sets 1 to 4 the column stops
 // block1LabelX ... block4ValueX, set 5 the first column with its wider
 // value stop block1ExtraX (values after a long label), set 6 the vortex
@@ -93,9 +103,5 @@ StopSet stopSet(const Model& m, int set);
 // Prints `text` so that it ends at x on the current line (it runs to the
 // left over whatever stands there when it is wide), staying on the line.
 void printRightAligned(Canvas& c, float x, std::string_view text);
-
-// Characters first .. first + count - 1 (counted from 1, whole UTF-8
-// characters) of a text; fewer or none where the text is shorter.
-std::string characters(std::string_view text, std::size_t first, std::size_t count);
 
 }  // namespace membrix

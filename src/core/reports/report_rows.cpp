@@ -6,6 +6,7 @@
 #include "graphics/canvas.h"
 #include "graphics/text_fit.h"
 #include "model/model.h"
+#include "reports/fitted_text.h"
 #include "reports/report_page.h"
 #include "sections/welded/hsq.h"
 
@@ -36,6 +37,43 @@ void at(Canvas& c, float x, float y) {
 
 // The smallest size a text is set in to keep it inside its room.
 constexpr double kSmallestSize = 6;
+// The room a text of a column leaves before the next column begins.
+constexpr double kColumnGap = 0.5;
+
+// Where a text of a stop set must end: half a column short of the next
+// column's label stop, or the frame.
+double columnEnd(const StopSet& s, double frame) {
+  return s.end < frame ? s.end - kColumnGap : frame;
+}
+
+// A band heading's value from x, where the heading ended, to the end of
+// its column: on its line, set smaller where it needs; where even the
+// smallest size is too wide, on further lines from the label stop.
+FittedText bandValue(Canvas& c, const Model& m, const ReportRow& row, const StopSet& s,
+                     double x) {
+  const double size = c.FontSize;
+  const double right = columnEnd(s, frameRight(m));
+  const std::string text = row.value.text(m, row.pattern);
+  c.FontSize = m.fontSize + row.fontShift;
+  FittedText fitted = fitText(c, text, right - x, right - s.label, 1, kSmallestSize);
+  if (fitted.cut)
+    fitted = fitText(c, text, right - x, right - s.label, kBandValueLines, kSmallestSize);
+  c.FontSize = size;
+  return fitted;
+}
+
+// Prints fitted lines: the first from the current position, each further
+// one a line lower from x; the last ends its line.
+void printLines(Canvas& c, const FittedText& fitted, double x, float y) {
+  const double size = c.FontSize;
+  c.FontSize = fitted.size;
+  for (std::size_t k = 0; k < fitted.lines.size(); ++k) {
+    if (k > 0) at(c, static_cast<float>(x), y + static_cast<float>(k));
+    c.Print(fitted.lines[k],
+            k + 1 == fitted.lines.size() ? AfterPrint::NewLine : AfterPrint::StayOnLine);
+  }
+  c.FontSize = size;
+}
 
 // One blank and the unit after the value; the row ends its line. A unit
 // that would run into the next column (up to a column before it) or out of
@@ -82,14 +120,16 @@ void printValue(Model& m, Canvas& c, const StopSet& s, float y, const ReportRow&
 
 void setMarked(Canvas& c, bool on) { c.FontBold = c.FontItalic = c.FontUnderline = on; }
 
-void printRow(ReportPage& p, const ReportRow& row) {
+// Prints a row; gives the number of lines it printed on.
+int printRow(ReportPage& p, const ReportRow& row) {
   Model& m = p.m;
   Canvas& c = p.c;
-  if (row.kind == RowKind::Step) return;
+  if (row.kind == RowKind::Step) return 0;
   if (row.kind == RowKind::Include || row.kind == RowKind::Aside) {
     printRows(p, {row.rows, row.rowCount});
-    return;
+    return 0;
   }
+  int lines = 1;
   const StopSet s = stopSet(m, row.stops);
   const float y = m.reportLine;
   // A band heading shifts the size of its value only.
@@ -120,10 +160,23 @@ void printRow(ReportPage& p, const ReportRow& row) {
       break;
     }
     case RowKind::Text: {
-      // A note or class line may run on under the next column, but not out
-      // of the frame: there it is set in a narrower font.
       const std::string value = row.value.text(m, row.pattern);
       const std::string unit = row.unit.empty() ? "" : " " + std::string(row.unit);
+      if (row.columnLines > 0) {
+        // A designation or an identification keeps to its column: set
+        // smaller and on further lines where it needs. (It ran on across
+        // the next columns, or under the section picture.)
+        const double right = columnEnd(s, frameRight(m));
+        at(c, s.label, y);
+        c.Print(row.label, AfterPrint::StayOnLine);
+        const FittedText fitted = fitText(c, value + unit, right - c.CurrentX, right - s.label,
+                                          row.columnLines, kSmallestSize);
+        printLines(c, fitted, s.label, y);
+        lines = static_cast<int>(fitted.lines.size());
+        break;
+      }
+      // A note or class line may run on under the next column, but not out
+      // of the frame: there it is set in a narrower font.
       const std::string whole = std::string(row.label) + value + unit;
       const double size = c.FontSize;
       if (s.label + c.TextWidth(whole) > frameRight(m)) {
@@ -157,13 +210,13 @@ void printRow(ReportPage& p, const ReportRow& row) {
       c.Print(row.label, AfterPrint::StayOnLine);
       setMarked(c, false);
       if (!row.value.empty()) {
-        // Right where the heading ended, in the plain font, smaller where
-        // it would run into the next column's heading.
-        const std::string text = row.value.text(m, row.pattern);
-        c.FontSize = m.fontSize + row.fontShift;
-        while (c.FontSize > kSmallestSize && c.CurrentX + c.TextWidth(text) > s.end)
-          c.FontSize = c.FontSize - 1;
-        c.Print(text);
+        // Right where the heading ended, in the plain font; smaller, and
+        // on under the heading, where it would reach the next column. (A
+        // long designation ran into the next column's heading even at 6
+        // points.)
+        const FittedText fitted = bandValue(c, m, row, s, c.CurrentX);
+        printLines(c, fitted, s.label, y);
+        lines = static_cast<int>(fitted.lines.size());
       }
       c.FontSize = m.fontSize;
       break;
@@ -173,6 +226,7 @@ void printRow(ReportPage& p, const ReportRow& row) {
       break;
   }
   if (row.fontShift != 0) c.FontSize = m.fontSize;
+  return lines;
 }
 
 }  // namespace
@@ -211,10 +265,26 @@ void printRows(ReportPage& p, std::span<const ReportRow> rows) {
     if (row.when && !row.when(p.m)) continue;
     const float kept = p.m.reportLine;
     p.m.reportLine = stepped(p.m.reportLine, entry, row.before);
-    printRow(p, row);
+    const float line = p.m.reportLine;
+    if (const int lines = printRow(p, row); lines > 0)
+      p.lowestLine = std::max(p.lowestLine, line + static_cast<float>(lines - 1));
     if (row.kind == RowKind::Aside) p.m.reportLine = kept;
     p.m.reportLine = stepped(p.m.reportLine, entry, row.after);
   }
+}
+
+int bandValueLines(ReportPage& p, const ReportRow& row) {
+  if (row.kind != RowKind::Band || row.value.empty()) return 1;
+  Canvas& c = p.c;
+  const StopSet s = stopSet(p.m, row.stops);
+  const double size = c.FontSize;
+  c.FontSize = p.m.fontSize;
+  setMarked(c, true);
+  const double x = s.label + c.TextWidth(row.label);
+  setMarked(c, false);
+  const auto lines = static_cast<int>(bandValue(c, p.m, row, s, x).lines.size());
+  c.FontSize = size;
+  return lines;
 }
 
 bool isSet(int16_t flag) { return flag == kTrue; }

@@ -21,14 +21,20 @@
 //             end there without running over the label), one blank and the
 //             unit; no equals text
 //   Text      label at the label stop, directly after it the value and,
-//             after one blank, the unit (designations, notes, class lines)
+//             after one blank, the unit (designations, notes, class lines);
+//             a row kept to its column (keptToColumn) ends half a column
+//             short of the next column's label stop, on the lines it may
+//             take
 //   Heading   the label underlined at the label stop
 //   Major     the label bold, italic and underlined at fontSize + 1; all
 //             three off and the size back to fontSize after it
 //   Band      a band's heading: the label bold, italic and underlined at
 //             fontSize, all three off, then the value (where the row has
 //             one) in the plain font right after it, at fontSize +
-//             fontShift and the size back to fontSize after it
+//             fontShift and the size back to fontSize after it; a value
+//             too long for its column (a designation) is set smaller, and
+//             where even 6 points is too wide, goes on under the heading,
+//             on kBandValueLines lines at most
 //   Include   the rows of another table (a group that blocks share), whose
 //             entry line is the line after the include's own step
 //   Aside     as Include, on a line counter of its own: reportLine is back
@@ -113,6 +119,9 @@ struct ReportRow {
   std::size_t rowCount = 0;
   std::string_view altLabel;  // Smaller
   RowValue altValue;
+  // Text: kept to its column on at most this many lines (0: the row may
+  // run on under the next column, up to the frame).
+  int8_t columnLines = 0;
 
   // The row only when the test holds.
   constexpr ReportRow only(ModelTest test) const {
@@ -137,7 +146,17 @@ struct ReportRow {
     r.fontShift = points;
     return r;
   }
+  // A text that keeps to its column, on at most `lines` lines one below
+  // the other (the lines after the first from the label stop).
+  constexpr ReportRow keptToColumn(int8_t lines) const {
+    ReportRow r = *this;
+    r.columnLines = lines;
+    return r;
+  }
 };
+
+// The lines a band heading's value (a designation) may take.
+inline constexpr int kBandValueLines = 2;
 
 constexpr ReportRow makeRow(RowKind kind, LineStep before, int8_t stops = 1,
                            std::string_view label = {}, RowValue value = {},
@@ -204,8 +223,13 @@ constexpr ReportRow asideRows(LineStep before, const ReportRow (&rows)[N]) {
 constexpr ReportRow lineStep(LineStep step) { return makeRow(RowKind::Step, step); }
 
 // Prints the rows at the page's current line and leaves reportLine where
-// the last row printed (or stepped) left it.
+// the last row printed (or stepped) left it. ReportPage::lowestLine
+// follows the lowest line a row printed on.
 void printRows(ReportPage& p, std::span<const ReportRow> rows);
+
+// The lines the value of a band heading row takes at the page's current
+// line and font (1 for a row without a value).
+int bandValueLines(ReportPage& p, const ReportRow& row);
 
 // A design setting counts as set only when it holds True (-1).
 bool isSet(int16_t flag);

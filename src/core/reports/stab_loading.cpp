@@ -16,6 +16,14 @@ namespace membrix {
 namespace {
 
 constexpr const char* kCategories[] = {"G", "Q1", "Q2"};
+// Between two axial sums on one line.
+constexpr const char* kAxialGap = "    ";
+// The lines between the blocks of the loading information, and from one
+// row of a load table to the next. (A whole line to a table row and 0.3
+// lines between the blocks left the fullest pages running past the page's
+// foot.)
+constexpr float kBlockGap = 0.2f;
+constexpr float kRowPitch = 0.9f;
 
 // One direction's loads as the split left them, by category G, Q1, Q2.
 struct LoadTable {
@@ -42,15 +50,19 @@ class LoadingBlock {
     c_.Print(text, AfterPrint::StayOnLine);
   }
   void advance() { m_.reportLine += 1; }
+  void advanceRow() { m_.reportLine += kRowPitch; }
   std::string number(double v, std::string_view pattern) const { return fmt(m_, v, pattern); }
 
   void axialLines();
+  // The width of the column left of the diagrams.
+  double columnWidth() const { return m_.block2EqualsX + 5.5 - x_; }
   void table(const LoadTable& t);
   void row(std::string_view label, const std::string& value, const std::string& position,
            int category);
   // Upright lines at offsets from block1LabelX over the current line.
   void uprights(std::initializer_list<double> offsets) {
-    for (double x : offsets) c_.Line(x_ + x, m_.reportLine, x_ + x, m_.reportLine + 1, kBlack);
+    for (double x : offsets)
+      c_.Line(x_ + x, m_.reportLine, x_ + x, m_.reportLine + kRowPitch, kBlack);
   }
 
   Model& m_;
@@ -59,7 +71,7 @@ class LoadingBlock {
 };
 
 void LoadingBlock::print() {
-  m_.reportLine += 0.3f;
+  m_.reportLine += kBlockGap;
   c_.FontUnderline = true;
   at(0, "Loading information: (kN/kNm/m)");
   c_.FontUnderline = false;
@@ -72,7 +84,7 @@ void LoadingBlock::print() {
   if (!m_.notCheckedText.empty()) {
     const Colour before = c_.ForeColor;
     c_.ForeColor = paletteColour(kColorRed);
-    const double width = m_.block2EqualsX + 5.5 - x_;
+    const double width = columnWidth();
     for (const std::string& line : breakLines(c_, wordPieces(m_.notCheckedText), width, width)) {
       at(0, line);
       advance();
@@ -109,18 +121,23 @@ void LoadingBlock::axialLines() {
   auto axial = [&](float sum, const char* category) {
     return "N = " + number(sum, "##0.0") + " (" + category + ")";
   };
-  if (m_.loadSumNG != 0) {
-    at(0, axial(m_.loadSumNG, "G"));
-    advance();
-  }
+  const std::string g = m_.loadSumNG != 0 ? axial(m_.loadSumNG, "G") : "";
   const float q1 = m_.loadSumNQ1, q2 = m_.loadSumNQ2;
-  if (q1 != 0 && q2 != 0) {
-    at(0, axial(q1, "Q1") + "    " + axial(q2, "Q2"));
+  std::string q;
+  if (q1 != 0) q = axial(q1, "Q1");
+  if (q2 != 0) q += (q.empty() ? "" : kAxialGap) + axial(q2, "Q2");
+  // All on one line where the column holds them, else the permanent sum
+  // on a line of its own.
+  if (!g.empty() && !q.empty() && c_.TextWidth(g + kAxialGap + q) <= columnWidth()) {
+    at(0, g + kAxialGap + q);
     advance();
-  } else if (q1 != 0 || q2 != 0) {
-    at(0, q1 != 0 ? axial(q1, "Q1") : axial(q2, "Q2"));
-    advance();
+    return;
   }
+  for (const std::string& line : {g, q})
+    if (!line.empty()) {
+      at(0, line);
+      advance();
+    }
 }
 
 void LoadingBlock::row(std::string_view label, const std::string& value,
@@ -130,24 +147,24 @@ void LoadingBlock::row(std::string_view label, const std::string& value,
   if (!position.empty()) at(19, position);
   at(33, kCategories[category]);
   uprights({-0.5, 4.5, 18.5, 31.5, 36});
-  advance();
+  advanceRow();
 }
 
 void LoadingBlock::table(const LoadTable& t) {
   const Loads& w = m_.analysisLoads;
-  m_.reportLine += 0.3f;
+  m_.reportLine += kBlockGap;
   at(0, t.title);
   advance();
 
   c_.FillStyle = fill_style::Solid;
   c_.FillColor = kSystemScrollBar;
-  c_.LineBox(x_ - 0.5, m_.reportLine, x_ + 36, m_.reportLine + 1, kBlack);
+  c_.LineBox(x_ - 0.5, m_.reportLine, x_ + 36, m_.reportLine + kRowPitch, kBlack);
   uprights({4.5, 18.5, 31.5});
   at(0, "Load");
   at(5, "kN/kNm");
   at(19, "x/x1/x2 (m)");
   at(32, "G/Q");
-  advance();
+  advanceRow();
 
   for (int c = 0; c < 3; ++c)
     if (*t.uniform[c] != 0) row("q ", number(*t.uniform[c], "##0.0"), {}, c);

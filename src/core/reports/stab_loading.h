@@ -13,12 +13,15 @@ namespace membrix {
 
 struct ReportPage;
 
-// From 0.3 lines below reportLine, at block1LabelX: the underlined heading,
-// the legend, the axial lines ("##0.0"), the z table when loadsInZ is 1 and
+// From 0.2 lines below reportLine, at block1LabelX: the underlined heading,
+// the legend, the axial lines ("##0.0": all sums on one line where the
+// column holds them, else the permanent one on a line of its own), the z
+// table when loadsInZ is 1 and
 // the y table when loadsInY is 1, the self-weight line (none while
-// noLateralEndforces is 1) and the psi line, one line each. A table: 0.3
+// noLateralEndforces is 1) and the psi line, one line each. A table: 0.2
 // lines, its title, a header band filled with the desktop's scroll-bar
-// colour, one framed row per load and a closing line under the last row.
+// colour, one framed row per load, each 0.9 lines high, and a closing
+// line under the last row.
 // Leaves reportLine on the psi line, the fill style solid and the fill
 // colour that of the header band.
 void printStabLoading(ReportPage& p);

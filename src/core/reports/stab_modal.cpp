@@ -35,23 +35,25 @@ void printStabModal(ReportPage& p) {
   Canvas& c = p.c;
   showModalAnalysis(m);
 
+  // The mode shapes: 55 by 4 in the proportions of the pictures, 3.5 lines
+  // high.
+  constexpr double kShapesHeight = 3.5, kShapesWidth = 55 * kShapesHeight / 4;
   const float x = m.leftMargin;
   m.reportLine += 1;
   const float pictureTop = m.reportLine + 0.5f;
   c.FontUnderline = c.FontBold = true;
   printAt(c, x, m.reportLine, "Modal analysis:", AfterPrint::StayOnLine);
   c.FontUnderline = c.FontBold = false;
-  c.Print(" (Self weight + q-loads)");
-
-  m.reportLine += 1;
-  printAt(c, x, m.reportLine, "Mass m = " + fmt(m, m.modalMass, "#0") + " kg/m");
+  c.Print(" (Self weight + q-loads)", AfterPrint::StayOnLine);
+  c.Print("   Mass m = " + fmt(m, m.modalMass, "#0") + " kg/m");
   for (int n = 1; n <= 3; ++n) {
     m.reportLine += 1;
     printAt(c, x, m.reportLine, modeRow(m, n));
   }
 
   if (const ModalCase* shapes = modalCase(m.supportCase))
-    c.PaintPicture(shapes->picture, x + 40, pictureTop, 55, 4);
+    c.PaintPicture(shapes->picture, frameRight(m) - kShapesWidth, pictureTop, kShapesWidth,
+                   kShapesHeight);
 }
 
 }  // namespace membrix

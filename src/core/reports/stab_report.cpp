@@ -104,24 +104,56 @@ constexpr ReportRow kGeometryRows[] = {
         .then(add(1)),
 };
 
+// Where a rule goes under the last line of text above it: a line and a
+// little below that line's top.
+constexpr float kLineBelowText = 1.2f;
+
+// The member's elevation and the diagrams of the geometry band at nine
+// tenths of the size their drawing scales give them (their scales that
+// much larger), in their places. (At full size the fullest pages ran past
+// the page's foot.)
+constexpr double kDrawingShare = 0.9;
+// The lower edge of the elevation's frame, in lines below the band's
+// heading.
+constexpr float kElevationBottom = 6.0f;
+
 // A rule across the body on a line: from the left margin to half a margin
 // short of the right edge.
 void printRule(ReportPage& p, double line) {
   p.c.Line(p.m.leftMargin, line, p.m.pageColumns - 0.5 * p.m.leftMargin, line);
 }
 
-// The figure's box, square in millimetres: 11 lines high from 1.5 lines
-// below the band's first line, at the left margin.
-void printSectionFigure(ReportPage& p, float firstLine) {
+// Where the section band's figure stands, in lines from the band's first
+// line: its box from 1.5 lines below it (lower by each further line of
+// the designation) down to 11.5. (An 11-line box down to 12.5, and the
+// band never less than 13.5 lines high, left the fullest pages running
+// past the page's foot.)
+constexpr float kFigureTop = 1.5f;
+constexpr float kFigureBottom = 11.5f;
+// The outline to scale spans a tenth of the page's width in a box of 11
+// lines, its bounding box centred in the box: its share of the box stays
+// the same in a smaller one.
+constexpr double kOutlineBoxLines = 11;
+
+// The figure's box, square in millimetres, at the left margin from line
+// `top` to line `bottom`.
+void printSectionFigure(ReportPage& p, float top, float bottom) {
   Model& m = p.m;
   Canvas& c = p.c;
   c.setScaleMode(scale_mode::Millimetres);
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  const double lines = bottom - top;
   m.sketchX = static_cast<float>(W * (m.leftMargin / m.pageColumns));
-  m.sketchY = static_cast<float>(H * ((firstLine + 1.5) / m.pageLines));
-  m.sketchHeight = static_cast<float>(H * (11.0 / m.pageLines));
+  m.sketchY = static_cast<float>(H * (top / m.pageLines));
+  m.sketchHeight = static_cast<float>(H * (lines / m.pageLines));
   m.sketchWidth = m.sketchHeight;
-  printFigureInBox(p, {10, 14.21, 1.87, 3.35});
+  // The outline's scale (0, 0)-(10 s, 14.21 s) for the 11-line box, in
+  // proportion for a smaller one; its centre on the box's.
+  const double k = kOutlineBoxLines / lines;
+  const double width = 10 * k, height = 14.21 * k;
+  const double centreX = width * (m.sketchX + 0.5 * m.sketchWidth) / W;
+  const double centreY = height * (m.sketchY + 0.5 * m.sketchHeight) / H;
+  printFigureInBox(p, {width, height, centreX, centreY});
 }
 
 }  // namespace
@@ -137,19 +169,28 @@ void printSectionBand(ReportPage& p, std::span<const ReportRow> block) {
   Model& m = p.m;
   Canvas& c = p.c;
   const float firstLine = m.reportLine;
-  // The band is never lower than this; a longer block moves what follows.
-  const float floorLine = firstLine + 13.5f;
-  printSectionFigure(p, firstLine);
+  // The grid and the body font, as the block finds them (and as it
+  // measures its designation, which may take a second line above the
+  // figure).
+  auto bodyFont = [&] {
+    c.Scale();
+    c.Scale(0, 0, m.pageColumns, m.pageLines);
+    c.FontName = "arial";
+    c.FontSize = m.fontSize;
+    c.FontBold = c.FontItalic = c.FontUnderline = false;
+  };
+  bodyFont();
+  const int designationLines = block.empty() ? 1 : bandValueLines(p, block.front());
+  const float figureBottom = firstLine + kFigureBottom;
+  printSectionFigure(p, firstLine + kFigureTop + static_cast<float>(designationLines - 1),
+                     figureBottom);
+  bodyFont();
 
-  // Back to the grid and the body font, whatever the figure left.
-  c.Scale();
-  c.Scale(0, 0, m.pageColumns, m.pageLines);
-  c.FontName = "arial";
-  c.FontSize = m.fontSize;
-  c.FontBold = c.FontItalic = c.FontUnderline = false;
-
+  p.lowestLine = firstLine;
   printRows(p, block);
-  if (m.reportLine < floorLine) m.reportLine = floorLine;
+  // The rule half a line below the figure, and below every line of the
+  // block's columns (whichever line the block's own counter ends on).
+  m.reportLine = std::max(figureBottom + 0.5f, p.lowestLine + kLineBelowText);
   printRule(p, m.reportLine);
   m.reportLine += 0.5f;
 }
@@ -162,14 +203,16 @@ float printGeometryBand(ReportPage& p) {
   printRows(p, heading);
 
   // The elevation in a drawing scale 3800 wide and 5000 high over the
-  // printable area, y growing upward, its frame's lower-left corner at the
-  // left margin 6.5 lines below the heading.
+  // printable area (each divided by the drawing share), y growing upward,
+  // its frame's lower-left corner at the left margin 6 lines below the
+  // heading.
+  const double width = 3800 / kDrawingShare, height = 5000 / kDrawingShare;
   c.setScaleLeft(0);
-  c.setScaleTop(5000);
-  c.setScaleWidth(3800);
-  c.setScaleHeight(-5000);
-  m.reportLine += 6.5f;
-  const double y0 = (m.pageLines - m.reportLine) / m.pageLines * 5000;
+  c.setScaleTop(height);
+  c.setScaleWidth(width);
+  c.setScaleHeight(-height);
+  m.reportLine += kElevationBottom;
+  const double y0 = (m.pageLines - m.reportLine) / m.pageLines * height;
   const double x0 = c.ScaleWidth() * (m.leftMargin / m.pageColumns);
   drawMember(m, c, x0, y0, 1);
   c.Scale(0, 0, m.pageColumns, m.pageLines);
@@ -194,13 +237,20 @@ void printDiagramBand(ReportPage& p, float geometryTop) {
 
   // The column's top and its line, the lower edge of the last diagram; the
   // diagrams' lower-left corners in scales whose y grows upward from the
-  // bottom edge: the load scale 4000 x 5000, the action scale 400 x 700.
+  // bottom edge: the load scale 4000 x 5000, the action scale 400 x 700,
+  // each divided by the drawing share. The second diagram of a row starts
+  // 34 columns right of the first, where a diagram at full size ends.
   const float top = geometryTop + 0.5f;
   float line = top;
   const double lines = m.pageLines;
-  float x = static_cast<float>((m.block2EqualsX + 6) / m.pageColumns * 4000);
-  auto loadScale = [&] { c.Scale(0, 5000, 4000, 0); };
-  auto actionScale = [&] { c.Scale(0, 700, 400, 0); };
+  const double loadWidth = 4000 / kDrawingShare, loadHeight = 5000 / kDrawingShare;
+  const double actionHeight = 700 / kDrawingShare;
+  auto unitsAt = [&](double column) { return static_cast<float>(column / m.pageColumns * loadWidth); };
+  float x = unitsAt(m.block2EqualsX + 6);
+  const float xRight = unitsAt(m.block2EqualsX + 6 + 34);
+  auto loadScale = [&] { c.Scale(0, loadHeight, loadWidth, 0); };
+  // The action scale is a tenth of the load scale across: x / 10.
+  auto actionScale = [&] { c.Scale(0, actionHeight, loadWidth / 10, 0); };
   // The y of the line in a scale `height` high.
   auto yOf = [&](float l, double height) {
     return static_cast<float>((lines - l) / lines * height);
@@ -214,45 +264,48 @@ void printDiagramBand(ReportPage& p, float geometryTop) {
   c.DrawWidth = m.drawWidth;
   loadScale();
   if (m.loadMode == kLoadModeMemberLoads) {
-    line = below(line, 1000, 5000, 1.5);
+    line = below(line, 1000, loadHeight, 1.5);
     const bool yLoads = m.loadsInY == 1;
-    drawLoadZ(m, c, x, yOf(line, 5000), 1);
-    if (yLoads) drawLoadY(m, c, x + 1000, yOf(line, 5000), 1);
+    drawLoadZ(m, c, x, yOf(line, loadHeight), 1);
+    if (yLoads) drawLoadY(m, c, xRight, yOf(line, loadHeight), 1);
     const float row = line;
     // A T carries no lateral loads: its z actions come from the self
     // weight alone.
     if ((m.sectionType != section::Tee && m.loadsInZ != 0) || m.includeSelfweight == 1) {
       actionScale();
-      line = below(line, 100, 700, 1);
-      drawMyVzDeflection(m, c, x / 10, yOf(line, 700), 1);
+      line = below(line, 100, actionHeight, 1);
+      drawMyVzDeflection(m, c, x / 10, yOf(line, actionHeight), 1);
     }
     if (m.loadsInY == 1) {
       actionScale();
-      line = below(row, 100, 700, 1);
-      drawMzVyDeflection(m, c, (x + 1000) / 10, yOf(line, 700), 1);
+      line = below(row, 100, actionHeight, 1);
+      drawMzVyDeflection(m, c, xRight / 10, yOf(line, actionHeight), 1);
     }
   } else {
     if (m.NEd != 0) {
       loadScale();
-      line = below(line, 400, 5000, 1);
-      drawAxialForce(m, c, x, yOf(line, 5000), 1);
+      line = below(line, 400, loadHeight, 1);
+      drawAxialForce(m, c, x, yOf(line, loadHeight), 1);
     }
     if (m.loadsInZ == 1) {
       actionScale();
-      line = below(line, 70, 700, 1);
-      drawMyVz(m, c, x / 10, yOf(line, 700), 1);
-      x += 1000;
+      line = below(line, 70, actionHeight, 1);
+      drawMyVz(m, c, x / 10, yOf(line, actionHeight), 1);
+      x = xRight;
     }
     if (m.loadsInY == 1) {
       actionScale();
-      if (m.loadsInZ != 1) line = below(line, 70, 700, 1);
-      drawMzVy(m, c, x / 10, yOf(line, 700), 1);
+      if (m.loadsInZ != 1) line = below(line, 70, actionHeight, 1);
+      drawMzVy(m, c, x / 10, yOf(line, actionHeight), 1);
     }
   }
 
   c.Scale(0, 0, m.pageColumns, m.pageLines);
   c.DrawWidth = m.drawWidth;
-  m.reportLine = std::max({leftEnd, line, top}) + 1;
+  // Under the left column's last line and half a line under the lowest
+  // diagram's area (its frame stands a quarter line out). (A whole line
+  // under the area left the fullest pages running past the page's foot.)
+  m.reportLine = std::max({leftEnd + kLineBelowText, line + 0.5f, top + 1});
   c.Line(m.leftMargin, m.reportLine, m.pageColumns - 0.5 * m.leftMargin, m.reportLine, kBlack);
   m.reportLine += 0.5f;
 }
@@ -293,7 +346,9 @@ void printParameterBand(ReportPage& p) {
     printStabVipping(p);
   else
     c.PaintPicture("bucklingz5", m.block1LabelX, m.reportLine, 3, 1.4);
-  m.reportLine = std::max(m.reportLine, flexuralEnd) + 1.5f;
+  // The rule 1.2 lines under the lower block. (1.5 lines left the fullest
+  // pages running past the page's foot.)
+  m.reportLine = std::max(m.reportLine, flexuralEnd) + kLineBelowText;
   c.Line(m.leftMargin, m.reportLine, m.pageColumns - 0.5 * m.leftMargin, m.reportLine, kBlack);
   m.reportLine += 0.5f;
 

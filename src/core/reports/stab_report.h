@@ -4,7 +4,14 @@
 // with the section's picture and the block of its family, the geometry
 // band with the member's elevation, the loading information and the
 // diagrams, the buckling parameters with the result summary, and the modal
-// block while the modal analysis is on (reports/stab_modal.h).
+// block while the modal analysis is on (reports/stab_modal.h). No text
+// of the fullest page ends below the page's foot line (kFootLine): the
+// section band ends under its lowest row, the geometry band draws the
+// elevation and the diagrams at nine tenths and sets the load tables' rows
+// 0.9 lines apart, and the modal block takes four lines. (Laid out as
+// given, with a floor of 13.5 lines under the section band, full-size
+// drawings and a five-line modal block, the fullest pages ran past the
+// paper's edge.)
 #pragma once
 
 #include <span>
@@ -32,18 +39,22 @@ void printStabPage(ReportPage& p);
 void printGeneralBand(ReportPage& p);
 
 // The section band from reportLine S with the given section block: the
-// figure in a square box of 11 lines from S + 1.5 at the left margin (the
+// figure in a square box at the left margin from S + 1.5 (a line lower
+// for each further line of the designation) down to S + 11.5 (the
 // family's picture, or the frame with the outline to scale, its larger
-// extent D in the scale (0, 0)-(10 D, 14.21 D) and its bounding box
-// centred on (1.87 D, 3.35 D)); back to the grid in the body font
-// (Arial, fontSize, plain); the block; then a rule on the lower of the
-// block's exit line and S + 13.5, and reportLine half a line below it.
+// extent D in the scale (0, 0)-(10 D, 14.21 D) for a box of 11 lines, in
+// proportion for a smaller one, its bounding box centred on the box's
+// centre); back to the grid in the body font (Arial, fontSize, plain); the
+// block; then a rule on the lower of 1.2 lines under the block's lowest
+// row (in any column) and half a line under the figure, and reportLine
+// half a line below it.
 void printSectionBand(ReportPage& p, std::span<const ReportRow> block);
 
 // The geometry band from reportLine G: "Geometry/Loading:" on G; the
 // member's elevation (graphics/member_elevation.h, printing) in the scale
-// (0, 5000)-(3800, 0), its frame 1000 x 300 from the left margin with its
-// lower edge on G + 6.5; back to the grid; from G + 7, a line each, the
+// (0, 5000 / 0.9)-(3800 / 0.9, 0), its frame 1000 x 300 from the left
+// margin with its lower edge on G + 6; back to the grid; from G + 6.5, a
+// line each, the
 // spring restraint ("00" %, support cases 3 and 5), the end supports (the
 // families with end posts) and the web-stiffener spacing; then in member-
 // load mode the loading information (reports/stab_loading.h). Returns G,
@@ -52,13 +63,15 @@ float printGeometryBand(ReportPage& p);
 
 // The diagram column of the geometry band, from the heading's line G at
 // column 56.6: "Loading/Moment: (kN/kNm/m)" (member loads) or "Endforces:
-// (kN/kNm/m)", then the framed diagrams of graphics/ in two columns from
-// column 57.6, each 34 columns wide: for member loads the loading in z
-// (always) with the loading in y beside it, and under them My/Vz/deflection
-// (no z loads on a T without self weight: none) and Mz/Vy/deflection; for
-// end forces the axial force, then My/Vz with Mz/Vy beside it (or in its
-// place). A rule one line below the lower of the two columns (the left one
-// ends on reportLine) and reportLine half a line below it.
+// (kN/kNm/m)", then the framed diagrams of graphics/ at nine tenths of
+// their size (the load scale 4000 x 5000 and the action scale 400 x 700
+// divided by 0.9) in two columns from columns 57.6 and 91.6: for member
+// loads the loading in z (always) with the loading in y beside it, and
+// under them My/Vz/deflection (no z loads on a T without self weight:
+// none) and Mz/Vy/deflection; for end forces the axial force, then My/Vz
+// with Mz/Vy beside it (or in its place). A rule on the lower of 1.2 lines
+// under the left column's line (reportLine) and half a line under the
+// lowest diagram's area, and reportLine half a line below it.
 void printDiagramBand(ReportPage& p, float geometryTop);
 
 // The parameter band from reportLine S and the result summary: under
@@ -67,7 +80,7 @@ void printDiagramBand(ReportPage& p, float geometryTop);
 // block1LabelX then 50 columns further right; "Lateral buckling
 // parameters:" on S at block1LabelX, and from S + 1.1 the lateral-
 // torsional block or, without that check, the no-buckling cross 3 x 1.4;
-// a rule 1.5 lines below the lower of the two; from half a line below it
+// a rule 1.2 lines below the lower of the two; from half a line below it
 // the section control, after half a line the buckling control of the
 // families that have one, and the deflection control when it is set
 // (graphics/result_text.h, printed form).

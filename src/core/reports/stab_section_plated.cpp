@@ -6,6 +6,7 @@
 // the block's exit on its last row; column 4, on a line of its own from R,
 // the two bending cases (top flange in compression first), each with the
 // smaller effective modulus in class 4, and the shear resistance.
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/plated_rows.h"
 #include "reports/stab_blocks.h"
@@ -68,10 +69,10 @@ constexpr ReportRow kPlateModulusRows[] = {
 constexpr ReportRow kBoxNonSymRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignationBoxNonSym).withFontShift(-1),
     headingRow(kSameLine, 2, "Dimensions:"),
-    valueRow(add(1), 2, "h", &Model::h, "#0", "mm"),
-    valueRow(add(1), 2, "b1", &Model::b1, "#0", "mm"),
-    valueRow(add(1), 2, "b2", &Model::b2, "#0", "mm"),
-    valueRow(add(1), 2, "c", &Model::c, "#0", "mm"),
+    valueRow(add(1), 2, "h", &Model::h, kAsTyped, "mm"),
+    valueRow(add(1), 2, "b1", &Model::b1, kAsTyped, "mm"),
+    valueRow(add(1), 2, "b2", &Model::b2, kAsTyped, "mm"),
+    valueRow(add(1), 2, "c", &Model::c, kAsTyped, "mm"),
     includeRows(kSameLine, kTwoFlangeRows<2>),
     headingRow(fromEntry(0), 3, "Weight and Section property:"),
     includeRows(kSameLine, kStabWeightAndTwoFibreRows),
@@ -84,17 +85,17 @@ constexpr ReportRow kBoxNonSymRows[] = {
 constexpr ReportRow kPlateProfileRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignationPlateProfile).withFontShift(-1),
     headingRow(kSameLine, 2, "Dimensions and weight:"),
-    plateRow(2, "b1", &Model::b1, "#0", "mm"),
-    plateRow(2, "tf1", &Model::tf1, "#0.0", "mm"),
-    plateRow(2, "h", &Model::hPlateLWeld, "#0", "mm").only(sectionTypeIs<PlateLWeld>),
-    plateRow(2, "h", &Model::hPlateTrapez, "#0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow(2, "h", &Model::hPlateTee, "#0", "mm").only(sectionTypeIs<PlateTee>),
-    plateRow(2, "b", &Model::b2, "#0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
-    plateRow(2, "b", &Model::bPlateTrapez, "#0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow(2, "a", &Model::aPlateTrapez, "#0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow(2, "tw", &Model::tw, "#0.0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
-    plateRow(2, "t", &Model::tPlateTrapez, "#0.0", "mm").only(sectionTypeIs<PlateTrapez>),
-    plateRow(2, "tf", &Model::tf2, "#0.0", "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
+    plateRow(2, "b1", &Model::b1, kAsTyped, "mm"),
+    plateRow(2, "tf1", &Model::tf1, kAsTyped, "mm"),
+    plateRow(2, "h", &Model::hPlateLWeld, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld>),
+    plateRow(2, "h", &Model::hPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow(2, "h", &Model::hPlateTee, kAsTyped, "mm").only(sectionTypeIs<PlateTee>),
+    plateRow(2, "b", &Model::b2, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
+    plateRow(2, "b", &Model::bPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow(2, "a", &Model::aPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow(2, "tw", &Model::tw, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
+    plateRow(2, "t", &Model::tPlateTrapez, kAsTyped, "mm").only(sectionTypeIs<PlateTrapez>),
+    plateRow(2, "tf", &Model::tf2, kAsTyped, "mm").only(sectionTypeIs<PlateLWeld, PlateTee>),
     includeRows(kSameLine, kPlateWeightRows),
     headingRow(fromEntry(0), 3, "Section property:"),
     plateRow(3, "A", &Model::A, "#0", "mm2"),
@@ -108,10 +109,10 @@ constexpr ReportRow kPlateProfileRows[] = {
 constexpr ReportRow kPlateFlatbarRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignationPlateFlatbar).withFontShift(-1),
     headingRow(kSameLine, 2, "Dimensions and weight:"),
-    plateRow(2, "b1", &Model::b1PlateFlatbar, "#0", "mm"),
-    plateRow(2, "tf1", &Model::tf1, "#0.0", "mm"),
-    plateRow(2, "h", &Model::hPlateFlatbar, "#0", "mm"),
-    plateRow(2, "t", &Model::tw, "#0.0", "mm"),
+    plateRow(2, "b1", &Model::b1PlateFlatbar, kAsTyped, "mm"),
+    plateRow(2, "tf1", &Model::tf1, kAsTyped, "mm"),
+    plateRow(2, "h", &Model::hPlateFlatbar, kAsTyped, "mm"),
+    plateRow(2, "t", &Model::tw, kAsTyped, "mm"),
     includeRows(kSameLine, kPlateWeightRows),
     headingRow(fromEntry(0), 3, "Section property:"),
     plateRow(3, "A", &Model::A, "#0", "mm2"),

@@ -5,6 +5,7 @@
 // cases, the shear and the axial resistances. Column 4 carries the block's
 // line and steps past its last row, so the block ends on R + 12, and one
 // line lower for each bending case above class 3.
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/welded_groups.h"
 #include "reports/designations.h"
@@ -20,9 +21,9 @@ std::string stabDesignation(const Model& m) { return "  " + designationISingleSy
 constexpr ReportRow kRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignation).withFontShift(-1),
     headingRow(kSameLine, 2, "Dimensions and weight:"),
-    valueRow(add(1), 2, "h", &Model::h, "#0", "mm"),
-    valueRow(add(1), 2, "b1", &Model::b1ISingleSym, "#0", "mm"),
-    valueRow(add(1), 2, "b2", &Model::b2ISingleSym, "#0", "mm"),
+    valueRow(add(1), 2, "h", &Model::h, kAsTyped, "mm"),
+    valueRow(add(1), 2, "b1", &Model::b1ISingleSym, kAsTyped, "mm"),
+    valueRow(add(1), 2, "b2", &Model::b2ISingleSym, kAsTyped, "mm"),
     includeRows(kSameLine, kTwoFlangeRows<2>),
     valueRow(add(1), 2, "zs", &Model::zs, "#0.0", "mm "),
     valueRow(add(1), 2, "g", &Model::g, "#0.0", "kg/m"),

@@ -4,6 +4,7 @@
 // class; and column 4, on a line count of its own, the class for
 // compression and the two axial resistances. The block ends on "Wel,yb",
 // R + 8.
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/designations.h"
 #include "reports/report_rows.h"
@@ -27,10 +28,10 @@ constexpr ReportRow kCapacityRows[] = {
 constexpr ReportRow kRows[] = {
     bandHeadingRow(kSameLine, 0, "Profile:", stabDesignation).withFontShift(-1),
     headingRow(kSameLine, 2, "Dimensions and weight:"),
-    valueRow(add(1), 2, "h", &Model::h, "#0", "mm"),
-    valueRow(add(1), 2, "b", &Model::bTee, "#0", "mm"),
-    valueRow(add(1), 2, "tw", &Model::tw, "#0.0", "mm"),
-    valueRow(add(1), 2, "tf", &Model::tf1, "#0.0", "mm"),
+    valueRow(add(1), 2, "h", &Model::h, kAsTyped, "mm"),
+    valueRow(add(1), 2, "b", &Model::bTee, kAsTyped, "mm"),
+    valueRow(add(1), 2, "tw", &Model::tw, kAsTyped, "mm"),
+    valueRow(add(1), 2, "tf", &Model::tf1, kAsTyped, "mm"),
     valueRow(add(1), 2, "ez-el", &Model::ezel, "#0.0", "mm"),
     valueRow(add(1), 2, "ez-pl", &Model::ezpl, "#0.0", "mm"),
     valueRow(add(1), 2, "g", &Model::g, "#0.0", "kg/m"),

@@ -26,6 +26,14 @@ std::string designation(const Model& m) {
 // The crosswind dimension in millimetres, formed in single precision.
 double crosswindMillimetres(const Model& m) { return m.bCrosswind * 1000.0f; }
 bool openSea(const Model& m) { return m.terrainCategory == 0; }
+// The category as the vortex window's list names it ("0", "I" ... "IV").
+// (The page printed the code, "2" for the window's "II".)
+std::string terrainCategoryText(const Model& m) {
+  const auto& names = terrainListTexts();
+  const int code = m.terrainCategory;
+  return code >= 0 && code < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(code)]
+                                                           : std::to_string(code);
+}
 bool notOpenSea(const Model& m) { return !openSea(m); }
 
 constexpr int8_t V = kVortexColumn;
@@ -52,11 +60,9 @@ constexpr ReportRow kWindRows[] = {
     valueRow(toLine(26), V, "Wind speed vb (10min, 10 m)", &Model::vb, "#0.0", "m/s "),
     valueRow(toLine(27), V, "Height, z", &Model::zHeight, "#0", "m "),
     valueRow(toLine(28), V, "Wind speed Vm", &Model::vm, "#0.0", "m/s "),
-    // The category's code, not the roman numeral of the window's list.
-    valueRow(toLine(29), V, "Terrain category", &Model::terrainCategory, "#0", "Open sea")
+    valueRow(toLine(29), V, "Terrain category", terrainCategoryText, {}, "Open sea")
         .only(openSea),
-    valueRow(toLine(29), V, "Terrain category", &Model::terrainCategory, "#0")
-        .only(notOpenSea),
+    valueRow(toLine(29), V, "Terrain category", terrainCategoryText, {}).only(notOpenSea),
     bandHeadingRow(toLine(31), V, "Results:"),
     valueRow(toLine(32), V, "Critical windspeed, Vcrit", &Model::vcrit, "#0.0 ", "m/s "),
 };

@@ -6,6 +6,7 @@
 // the upgraded 23 printed "2/3") and its My,Rd; then the shear resistance.
 #pragma once
 
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "reports/prop_groups.h"
 #include "reports/report_rows.h"
@@ -31,11 +32,11 @@ bool hsqUpgradeNote(const Model& m);
 // it: h, b1, b2, tw, tf1, tf2 and both neutral axes.
 template <int8_t Set>
 inline constexpr ReportRow kHSQDimensionRows[] = {
-    valueRow(add(1), Set, "h", hsqHeightAboveBottomFlange, "#0", "mm"),
-    valueRow(add(1), Set, "b1", &Model::b1HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
-    valueRow(add(1), Set, "b1", &Model::b1HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
-    valueRow(add(1), Set, "b2", &Model::b2HSQSym, "#0", "mm").only(hsqSymmetricFlanges),
-    valueRow(add(1), Set, "b2", &Model::b2HSQNonSym, "#0", "mm").only(hsqNonSymmetricFlanges),
+    valueRow(add(1), Set, "h", hsqHeightAboveBottomFlange, kAsTyped, "mm"),
+    valueRow(add(1), Set, "b1", &Model::b1HSQSym, kAsTyped, "mm").only(hsqSymmetricFlanges),
+    valueRow(add(1), Set, "b1", &Model::b1HSQNonSym, kAsTyped, "mm").only(hsqNonSymmetricFlanges),
+    valueRow(add(1), Set, "b2", &Model::b2HSQSym, kAsTyped, "mm").only(hsqSymmetricFlanges),
+    valueRow(add(1), Set, "b2", &Model::b2HSQNonSym, kAsTyped, "mm").only(hsqNonSymmetricFlanges),
     includeRows(kSameLine, kTwoFlangeRows<Set>),
 };
 

@@ -97,9 +97,9 @@ TEST_F(HollowReportTest, TheDefaultSquareSectionOnTheStabilityReport) {
                     {"Vc,y,Rd", 100.6, 21, ""}});
   EXPECT_EQ(page.line(15, 100), "Cross Section Class: 1/1/1 N/My/Mz");
   EXPECT_FALSE(page.has("Aeff")) << "nothing reduced";
-  // The block ends on Wpl,z (R + 9.2), above the floor R + 13.5: the rule
-  // on 27.5 and the next band on 28.
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  // The block ends on Wpl,z (R + 9.2), above the figure's foot (25.5): the
+  // rule half a line under the figure, on 26, and the next band on 26.5.
+  EXPECT_FLOAT_EQ(m.reportLine, 26.5f);
   printStabBlock();
   EXPECT_FLOAT_EQ(m.reportLine, 23.2f);
 }
@@ -124,8 +124,8 @@ TEST_F(HollowReportTest, TheDefaultTubeOnThePropertyReport) {
   EXPECT_TRUE(heading.font.underline);
   EXPECT_FALSE(page.has("End Supports: "));
   EXPECT_NEAR(page.one("Section property:").y, 26, kTol);
-  expectRows(page, {{"d", 10, 21, "300.0 mm"},
-                    {"t", 10, 22, "10.0 mm"},
+  expectRows(page, {{"d", 10, 21, "300 mm"},
+                    {"t", 10, 22, "10 mm"},
                     {"g", 10, 23, "71.5 kg/m"},
                     {"S", 10, 24, "0.942 m2/m"},
                     {"A", 10, 27, "9111 mm2"},
@@ -151,8 +151,8 @@ TEST_F(HollowReportTest, TheDefaultTubeOnTheStabilityReport) {
   const PrintedPage page = printStabTop();
   EXPECT_EQ(page.line(14), "Profile:  Tube 300x10 (Hot finished)Dimensions and weight:"
                            "Section property:Capacity:");
-  expectRows(page, {{"d", 45.6, 15, "300.0 mm"},
-                    {"t", 45.6, 16, "10.0 mm"},
+  expectRows(page, {{"d", 45.6, 15, "300 mm"},
+                    {"t", 45.6, 16, "10 mm"},
                     {"g", 45.6, 17, "71.5 kg/m"},
                     {"S", 45.6, 18, "0.942 m2/m"},
                     {"A", 72.6, 15.2, "9111 mm2"},
@@ -165,7 +165,7 @@ TEST_F(HollowReportTest, TheDefaultTubeOnTheStabilityReport) {
                     {"Vc,z,Rd", 100.6, 18.2, "1188.8 kN"}});
   EXPECT_EQ(page.line(15.2, 100), "Cross Section Class: 1 N");
   EXPECT_FALSE(page.has("(Local buckling not taken into account)"));
-  EXPECT_FLOAT_EQ(m.reportLine, 28) << "the floor R + 13.5, then half a line";
+  EXPECT_FLOAT_EQ(m.reportLine, 26.5f) << "half a line under the figure, then half a line";
   printStabBlock();
   EXPECT_FLOAT_EQ(m.reportLine, 18.2f) << "R + 4.2";
 }
@@ -227,14 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Classes 4/1/4: "Weff,z" only, and "Aeff" on the stability report.
         RowCase{"BoxWithOverhangClass4AboutZOnly", section::Box, nullptr, nullptr,
                 "Box 600x600x10x20", "  Box 600x600x10x20",
-                {{"h", "600 mm"}, {"tw", "10.0 mm"}, {"tf", "20.0 mm"}, {"a", "50.0 mm"}},
+                {{"h", "600 mm"}, {"tw", "10 mm"}, {"tf", "20 mm"}, {"a", "50 mm"}},
                 {"t", "r", "Weff,y"}, 37, 25.2f},
         // Without overhang: the flange between the webs c = 600 - 2 x 10 -
         // 2 x 5 = 570, c / tf = 28.5 in (33 eps, 38 eps = 30.9]: class 2
         // about y; the webs as above: classes 4/2/4.
         RowCase{"BoxWithoutOverhang", section::Box, [](Model& m) { m.aBox = 0; }, nullptr,
                 "Box 600x600x10x20", "  Box 600x600x10x20",
-                {{"tf", "20.0 mm"}}, {"a", "r", "t", "Weff,y"}, 37, 25.2f},
+                {{"tf", "20 mm"}}, {"a", "r", "t", "Weff,y"}, 37, 25.2f},
         // Box 400 x 600, a 0, tw 20, tf 8: the flange between the webs c =
         // 600 - 2 x 20 - 2 x 10 = 540, c / tf = 67.5 > 42 eps: class 4 in
         // compression and about y; about z the webs (c = 400 - 2 (10 + 8) =
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"Class4Tube", section::Tube, nullptr,
                 [](Model& m) { m.sectionClassN = m.sectionClassMy = m.sectionClassMz = 4; },
                 "Tube 300x10 (Hot finished)", "  Tube 300x10 (Hot finished)",
-                {{"d", "300.0 mm"}}, {}, 35.2f, 19.2f},
+                {{"d", "300 mm"}}, {}, 35.2f, 19.2f},
         // EN 10219-2 CHS 168.3 x 7.1.
         RowCase{"ColdFormedTube", section::Tube,
                 [](Model& m) { m.tubeForming = 0, m.dTube = 168.3f, m.tTube = 7.1f; }, nullptr,

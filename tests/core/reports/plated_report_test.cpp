@@ -79,9 +79,9 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultBox) {
                     {"b1", 10, 23, "600 mm"},
                     {"b2", 10, 24, "600 mm"},
                     {"c", 10, 25, "25 mm"},
-                    {"tw", 10, 26, "10.0 mm"},
-                    {"tf1", 10, 27, "20.0 mm"},
-                    {"tf2", 10, 28, "20.0 mm"},
+                    {"tw", 10, 26, "10 mm"},
+                    {"tf1", 10, 27, "20 mm"},
+                    {"tf2", 10, 28, "20 mm"},
                     {"ez", 10, 29, "300.0 mm (el)"},
                     {"ez", 10, 30, ""},
                     {"g", 10, 31, ""},
@@ -157,8 +157,8 @@ TEST_F(PlatedReportTest, BothBlocksOfABoxWithUnequalFlanges) {
                     {"b1", 45.6, 16, "400 mm"},
                     {"b2", 45.6, 17, "600 mm"},
                     {"c", 45.6, 18, "25 mm"},
-                    {"tw", 45.6, 19, "10.0 mm"},
-                    {"tf1", 45.6, 20, "20.0 mm"},
+                    {"tw", 45.6, 19, "10 mm"},
+                    {"tf1", 45.6, 20, "20 mm"},
                     {"tf2", 45.6, 21, "12.5 mm"},
                     {"ez-el", 45.6, 22, "302.8 mm"},
                     {"ez-pl", 45.6, 23, ""},
@@ -225,9 +225,9 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithFlatBar) {
     EXPECT_NEAR(page.one("Pl 600x10 + Fb200x10").y, 18, kTol);
     expectRowsInOrder(page, {{"Dimensions and weight:", 10, 21, ""},
                       {"b1", 10, 22, "600 mm"},
-                      {"tf1", 10, 23, "10.0 mm"},
+                      {"tf1", 10, 23, "10 mm"},
                       {"h", 10, 24, "200 mm"},
-                      {"t", 10, 25, "10.0 mm"},
+                      {"t", 10, 25, "10 mm"},
                       {"ez", 10, 26, "31.3 mm (el)"},
                       {"ez", 10, 27, "6.7 mm (pl)"},
                       {"g", 10, 28, ""},
@@ -268,9 +268,9 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithFlatBar) {
     EXPECT_NEAR(designation.y, 14, kTol);
     expectRowsInOrder(page, {{"Dimensions and weight:", 45.6, 14, ""},
                       {"b1", 45.6, 15, "600 mm"},
-                      {"tf1", 45.6, 16, "10.0 mm"},
+                      {"tf1", 45.6, 16, "10 mm"},
                       {"h", 45.6, 17, "200 mm"},
-                      {"t", 45.6, 18, "10.0 mm"},
+                      {"t", 45.6, 18, "10 mm"},
                       {"ez-el", 45.6, 19, "31.3 mm"},
                       {"ez-pl", 45.6, 20, "6.7 mm"},
                       {"g", 45.6, 21, ""},
@@ -323,11 +323,11 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithT) {
     const PrintedPage page = printProp();
     EXPECT_NEAR(page.one("Pl 300x20 + T 580x300x12x20").y, 18, kTol);
     expectRowsInOrder(page, {{"b1", 10, 22, "300 mm"},
-                      {"tf1", 10, 23, "20.0 mm"},
+                      {"tf1", 10, 23, "20 mm"},
                       {"h", 10, 24, "580 mm"},
                       {"b", 10, 25, "300 mm"},
-                      {"tw", 10, 26, "12.0 mm"},
-                      {"tf", 10, 27, "20.0 mm"},
+                      {"tw", 10, 26, "12 mm"},
+                      {"tf", 10, 27, "20 mm"},
                       {"ez", 10, 28, "300.0 mm (el)"},
                       {"S", 10, 31, ""},
                       {"Section property:", 10, 33, ""},
@@ -358,11 +358,11 @@ TEST_F(PlatedReportTest, BothBlocksOfTheDefaultPlateWithT) {
     const PrintedPage page = printStabTop();
     EXPECT_NEAR(page.one(" Pl 300x20 + T 580x300x12x20").y, 14, kTol);
     expectRowsInOrder(page, {{"b1", 45.6, 15, "300 mm"},
-                      {"tf1", 45.6, 16, "20.0 mm"},
+                      {"tf1", 45.6, 16, "20 mm"},
                       {"h", 45.6, 17, "580 mm"},
                       {"b", 45.6, 18, "300 mm"},
-                      {"tw", 45.6, 19, "12.0 mm"},
-                      {"tf", 45.6, 20, "20.0 mm"},
+                      {"tw", 45.6, 19, "12 mm"},
+                      {"tf", 45.6, 20, "20 mm"},
                       {"ez-el", 45.6, 21, "300.0 mm"},
                       {"S", 45.6, 24, ""},
                       {"A", 72.6, 15, "18720 mm2"},
@@ -418,15 +418,21 @@ TEST_P(PlatedStiffenerTest, TheDesignationAndTheStiffenerRows) {
   }
   {
     const PrintedPage page = printStabTop();
-    const GridText designation = page.one(" " + std::string(c.designation));
-    EXPECT_NEAR(designation.y, 14, kTol);
-    // At most 7 pt, and ending before the heading at 45.6 unless already
-    // at the smallest size, 6 pt (the trapezoid's, in these wide fixed
-    // test metrics).
-    EXPECT_LE(designation.font.size, 7);
-    if (designation.font.size > 6) {
-      EXPECT_LE(designation.right, 45.6);
+    // After "Profile:" on 14, at most 7 pt, ending half a column before
+    // the heading at 45.6; where even 6 pt is too wide (the trapezoid's,
+    // in these wide fixed test metrics), on under it on 15 at 7 pt.
+    std::string shown;
+    for (const GridText& t : page.texts) {
+      if (t.x >= 45.1 || t.text == "Profile:" || (t.y != 14 && t.y != 15)) continue;
+      shown += t.text;
+      EXPECT_LE(t.font.size, 7) << t.text;
+      EXPECT_LE(t.right, 45.1) << t.text;
     }
+    const auto withoutBlanks = [](std::string s) {
+      std::erase(s, ' ');
+      return s;
+    };
+    EXPECT_EQ(withoutBlanks(shown), withoutBlanks(c.designation));
     SCOPED_TRACE("stability report");
     for (const Row& r : c.stabRows) expectRowsInOrder(page, {r});
     for (const char* label : c.absent) EXPECT_FALSE(page.has(label)) << label;
@@ -445,61 +451,61 @@ INSTANTIATE_TEST_SUITE_P(
         StiffenerCase{"RolledAngle",
                       section::PlateL,
                       "Pl 600x10 + L 150x75x10x10",
-                      {{"tf1", 10, 23, "10.0 mm"}, {"ez", 10, 24, ""}},
-                      {{"tf1", 45.6, 16, "10.0 mm"}, {"ez-el", 45.6, 17, ""}},
+                      {{"tf1", 10, 23, "10 mm"}, {"ez", 10, 24, ""}},
+                      {{"tf1", 45.6, 16, "10 mm"}, {"ez-el", 45.6, 17, ""}},
                       {"h", "b", "a", "tw", "t", "tf"}},
         StiffenerCase{"WeldedAngle",
                       section::PlateLWeld,
                       "Pl 600x10 + L300x100x11.5x16",
-                      {{"tf1", 10, 23, "10.0 mm"},
+                      {{"tf1", 10, 23, "10 mm"},
                        {"h", 10, 24, "300 mm"},
                        {"b", 10, 25, "100 mm"},
                        {"tw", 10, 26, "11.5 mm"},
-                       {"tf", 10, 27, "16.0 mm"},
+                       {"tf", 10, 27, "16 mm"},
                        {"ez", 10, 28, ""}},
-                      {{"tf1", 45.6, 16, "10.0 mm"},
+                      {{"tf1", 45.6, 16, "10 mm"},
                        {"h", 45.6, 17, "300 mm"},
                        {"b", 45.6, 18, "100 mm"},
                        {"tw", 45.6, 19, "11.5 mm"},
-                       {"tf", 45.6, 20, "16.0 mm"},
+                       {"tf", 45.6, 20, "16 mm"},
                        {"ez-el", 45.6, 21, ""}},
                       {"a", "t"}},
         StiffenerCase{"BulbFlat",
                       section::PlateBulbFlat,
                       "Pl 600x10 + BF 120x8",
-                      {{"tf1", 10, 23, "10.0 mm"}, {"ez", 10, 24, ""}},
-                      {{"tf1", 45.6, 16, "10.0 mm"}, {"ez-el", 45.6, 17, ""}},
+                      {{"tf1", 10, 23, "10 mm"}, {"ez", 10, 24, ""}},
+                      {{"tf1", 45.6, 16, "10 mm"}, {"ez-el", 45.6, 17, ""}},
                       {"h", "b", "a", "tw", "t", "tf"}},
         StiffenerCase{"Trapezoid",
                       section::PlateTrapez,
                       "Pl 300x20 + Trapez 250x200/50x8",
-                      {{"tf1", 10, 23, "20.0 mm"},
+                      {{"tf1", 10, 23, "20 mm"},
                        {"h", 10, 24, "250 mm"},
                        {"b", 10, 25, "200 mm"},
                        {"a", 10, 26, "50 mm"},
-                       {"t", 10, 27, "8.0 mm"},
+                       {"t", 10, 27, "8 mm"},
                        {"ez", 10, 28, ""}},
-                      {{"tf1", 45.6, 16, "20.0 mm"},
+                      {{"tf1", 45.6, 16, "20 mm"},
                        {"h", 45.6, 17, "250 mm"},
                        {"b", 45.6, 18, "200 mm"},
                        {"a", 45.6, 19, "50 mm"},
-                       {"t", 45.6, 20, "8.0 mm"},
+                       {"t", 45.6, 20, "8 mm"},
                        {"ez-el", 45.6, 21, ""}},
                       {"tw", "tf"}},
         StiffenerCase{"Tee",
                       section::PlateTee,
                       "Pl 300x20 + T 580x300x12x20",
-                      {{"tf1", 10, 23, "20.0 mm"},
+                      {{"tf1", 10, 23, "20 mm"},
                        {"h", 10, 24, "580 mm"},
                        {"b", 10, 25, "300 mm"},
-                       {"tw", 10, 26, "12.0 mm"},
-                       {"tf", 10, 27, "20.0 mm"},
+                       {"tw", 10, 26, "12 mm"},
+                       {"tf", 10, 27, "20 mm"},
                        {"ez", 10, 28, ""}},
-                      {{"tf1", 45.6, 16, "20.0 mm"},
+                      {{"tf1", 45.6, 16, "20 mm"},
                        {"h", 45.6, 17, "580 mm"},
                        {"b", 45.6, 18, "300 mm"},
-                       {"tw", 45.6, 19, "12.0 mm"},
-                       {"tf", 45.6, 20, "20.0 mm"},
+                       {"tw", 45.6, 19, "12 mm"},
+                       {"tf", 45.6, 20, "20 mm"},
                        {"ez-el", 45.6, 21, ""}},
                       {"a", "t"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -705,12 +711,13 @@ TEST_F(PlatedPrintTest, ATableRowOutsideItsTableFailsThePrint) {
       EXPECT_EQ(printer.events, (std::vector<std::string>{"dialog", "begin", "abort"}));
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].text, "The report was not printed: index 48 outside its table");
-      // The stability report stops after "Profile:", before any piece of
-      // the designation.
+      // The stability report stops after its general band, as the section
+      // band measures the designation (before the figure and "Profile:").
       const PrintedPage page(*printer.documents.at(0), m);
       EXPECT_FALSE(page.has("Dimensions and weight:"));
       if (stab) {
-        EXPECT_EQ(page.texts.back().text, "Profile:");
+        EXPECT_TRUE(page.has("gm0/gm1 ="));
+        EXPECT_FALSE(page.has("Profile:"));
       }
     }
     (type == section::PlateL ? m.rowL3 : m.rowHP) = 5;

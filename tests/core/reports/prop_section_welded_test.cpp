@@ -71,9 +71,9 @@ TEST_F(PropWeldedTest, TheDefaultSingleSymmetricIAgainstHandValues) {
       {22, "h = 600 mm"},
       {23, "b1 = 200 mm"},
       {24, "b2 = 400 mm"},
-      {25, "tw = 12.0 mm"},
-      {26, "tf1 = 20.0 mm"},
-      {27, "tf2 = 20.0 mm"},
+      {25, "tw = 12 mm"},
+      {26, "tf1 = 20 mm"},
+      {27, "tf2 = 20 mm"},
       {28, "ez = 238.0 mm (el)"},
       {29, "ez = 133.4 mm (pl)"},
       {30, "zs = -163.6 mm "},
@@ -178,7 +178,7 @@ TEST_F(PropWeldedTest, TheDefaultTeeAgainstHandValues) {
   //   1167.3 kN.
   const std::pair<double, const char*> lines[] = {
       {18, "T 200x200x10x10"},   {20, "Dimensions and weight:"}, {21, "h = 200 mm"},
-      {22, "b = 200 mm"},        {23, "tw = 10.0 mm"},           {24, "tf = 10.0 mm"},
+      {22, "b = 200 mm"},        {23, "tw = 10 mm"},           {24, "tf = 10 mm"},
       {25, "ez = 53.7 mm (el)"}, {30, "Section property:"},      {31, "A = 3900 mm2"},
       {32, "Aeff = 3288 mm2"},   {34, "Iy = 1.548E+7 mm4"},
   };

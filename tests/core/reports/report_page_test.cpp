@@ -88,10 +88,13 @@ TEST(PageModel, APageWithoutTextSizeIsAnOverflowNotAGrid) {
 }
 
 TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
-  std::string name;
-  for (int i = 0; i < 120; ++i) name += static_cast<char>('a' + i % 26);
-  std::string ident;
-  for (int i = 0; i < 100; ++i) ident += static_cast<char>('A' + i % 26);
+  // Each cell's text on its two lines, broken between words: the project
+  // cell runs from column 53 to the upright at 98 less the half-column
+  // margin, 44.5 columns of 0.75 (8 points x 4.5 dots / 48 dots) = 59
+  // characters; the identification's from 57 to 89.5, 43 characters.
+  const std::string name =
+      "Bridge 12 over the river between axes A and G12 between axes 4 and 7";
+  const std::string ident = "Main girder of the western span, steel S355 J2";
   m.projectName = name;
   m.identification = ident;
   m.projectPath = "New File";
@@ -113,15 +116,19 @@ TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
       {"Member Design Program incl updates til Jan 2021", 10.5, 3.5, 8, false},
       {"Version 1.3.1 ", 10.5, 4.2, 8, false},
       {"Project: ", 47.5, 2.1, 8, false},
-      {name.substr(0, 45), 53, 2.1, 8, false},
-      {name.substr(45, 60), 53, 3.0, 8, false},
+      {"Bridge 12 over the river between axes A and G12 between", 53, 2.1, 8, false},
+      {"axes 4 and 7", 53, 3.0, 8, false},
       {"Identification: ", 47.5, 4.1, 8, false},
-      {ident.substr(0, 38), 57, 4.1, 8, false},
-      {ident.substr(38, 60), 57, 5.0, 8, false},
-      {"Page:", 98.5, 2.1, 8, false},
-      {"1/1", 98.5, 2.9, 9, false},
-      {"Date: 24.12.2024", 90.5, 4.1, 8, false},
-      {"Time: 9:5", 90.5, 5.0, 8, false},
+      {"Main girder of the western span, steel S355", 57, 4.1, 8, false},
+      {"J2", 57, 5.0, 8, false},
+      // The page, date and time cells of this narrow test page (100
+      // columns: the page cell begins beyond the frame at 95) hold their
+      // texts only at the smallest size; on paper of 110 columns and more
+      // they keep 8 and 9 points.
+      {"Page:", 98.5, 2.1, 6, false},
+      {"1/1", 98.5, 2.9, 6, false},
+      {"Date: 24.12.2024", 90.5, 4.1, 6, false},
+      {"Time: 9:5", 90.5, 5.0, 6, false},
       {"File: New File", 10.5, 5.9, 8, false},
   };
   const PrintedPage printedPage = printed();
@@ -140,6 +147,48 @@ TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
   EXPECT_EQ(p.c.FontSize, 8);
   EXPECT_FALSE(p.c.FontBold);
   EXPECT_EQ(p.c.DrawWidth, 6);
+}
+
+// A project name too long for its cell's two lines at 8 points is set
+// smaller, still broken between words: twenty words of 6 letters (139
+// characters) take three lines at 8, 7.5 and 7 points (8, 9 and 9 words
+// to the 44.5 columns) and two of ten words at 6.5 (0.609 columns a
+// character: 69 characters, 42.05 columns). One too long even at 6 points
+// (forty words; eleven to a line of 0.5625 columns a character) ends its
+// second line in "...". Each stays half a column short of the upright
+// at 98.
+TEST_F(PageModelTest, ALongProjectNameIsSetSmallerAndKeepsToItsCell) {
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += std::string(i ? " " : "") + "word12";
+  const std::string ten = words.substr(0, 69);
+  m.projectName = words;
+  ReportPage p = page();
+  startPage(p);
+  printPageHeader(p, ReportKind::Stability);
+  const PrintedPage two = printed();
+  const auto lines = two.all(ten);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.font.size, 6.5);
+    EXPECT_NEAR(line.x, 53, kTol);
+    EXPECT_NEAR(line.right, 53 + 69 * 4.5 * 6.5 / 48, 1e-3);
+  }
+  EXPECT_NEAR(lines[0].y, 2.1, kTol);
+  EXPECT_NEAR(lines[1].y, 3.0, kTol);
+
+  m.projectName = words + " " + words;
+  surface = test::a4Page();
+  ReportPage q = page();
+  startPage(q);
+  printPageHeader(q, ReportKind::Stability);
+  const PrintedPage cut = printed();
+  const test::GridText first = cut.one(words.substr(0, 76));
+  EXPECT_EQ(first.font.size, 6);
+  const auto second = cut.after(words.substr(0, 76));
+  ASSERT_TRUE(second.has_value());
+  EXPECT_TRUE(second->text.ends_with("...")) << second->text;
+  EXPECT_NEAR(second->y, 3.0, kTol);
+  EXPECT_LE(second->right, 97.5 + kTol);
 }
 
 TEST_F(PageModelTest, TheTitleBoxHasItsSevenRules) {
@@ -233,15 +282,6 @@ TEST_F(PageModelTest, TheFixedGridDoesNotDependOnThePage) {
                           72.6f, 78.6f, 90.6f, 100.6f, 108.6f, 120.6f, s.rightEdge};
     for (std::size_t i = 0; i < std::size(stops); ++i) EXPECT_NEAR(stops[i], want[i], 1e-4) << i;
   }
-}
-
-TEST(PageModel, CharactersCountWholeUtf8Characters) {
-  EXPECT_EQ(characters("abcdef", 1, 3), "abc");
-  EXPECT_EQ(characters("abcdef", 4, 60), "def");
-  EXPECT_EQ(characters("abc", 46, 60), "");
-  // "Brücke" has 6 characters in 7 bytes.
-  EXPECT_EQ(characters("Br\xC3\xBC" "cke", 3, 2), "\xC3\xBC" "c");
-  EXPECT_EQ(characters("Br\xC3\xBC" "cke", 1, 3), "Br\xC3\xBC");
 }
 
 }  // namespace

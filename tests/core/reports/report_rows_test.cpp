@@ -131,8 +131,9 @@ std::string threeClasses(const Model&) { return "3/3/3"; }
 // Nothing runs into the next column or out of the frame (129.2): a unit, a
 // label, a class line or a designation too wide for its room is set in a
 // narrower font (7, 6.5 or 6 points); a label too wide even at 6 points
-// moves the equals text right after it. Widths at 8 points are 1.02
-// columns a character, at 7 0.8925, at 6.5 0.82875, at 6 0.765.
+// moves the equals text right after it; a designation too wide even at 6
+// points goes on to a second line under "Profile:". Widths at 8 points
+// are 1.02 columns a character, at 7 0.8925, at 6.5 0.82875, at 6 0.765.
 TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
   m.Iz = 867400;
   m.MuRd = 12.3f;
@@ -155,7 +156,9 @@ TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
       // 34 characters from 100.6: 130.9 at 7 points, 128.8 at 6.5.
       textRow(add(1), 4, "Cross Section Class: ", threeClasses, {}, "N/My/Mz"),
       // After "Profile:" (8 bold characters, to 21.76), 32 characters: at
-      // 6 points to 46.24, past block2LabelX; the smallest size all the same.
+      // 6 points to 46.24, past half a column before block2LabelX (45.1);
+      // at 8 points on two lines: "  Tube 1219.5x12.5" (18 characters, to
+      // 40.12) and, at the margin one line lower, "(Cold formed)".
       bandHeadingRow(add(1), 0, "Profile:", longDesignation),
   };
   print(kRows);
@@ -171,7 +174,13 @@ TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
   const GridText classes = page.one("Cross Section Class: ");
   EXPECT_EQ(classes.font.size, 6.5);
   EXPECT_LE(page.one(" N/My/Mz").right, 129.2);
-  EXPECT_EQ(page.one("  Tube 1219.5x12.5 (Cold formed)").font.size, 6);
+  const GridText first = page.one("  Tube 1219.5x12.5");
+  const GridText second = page.one("(Cold formed)");
+  EXPECT_EQ(first.font.size, 8);
+  EXPECT_NEAR(first.right, 21.76 + 18 * kColumnsPerChar8pt, 1e-3);
+  EXPECT_NEAR(second.x, 13.6, kTol);
+  EXPECT_NEAR(second.y, first.y + 1, kTol);
+  EXPECT_LE(second.right, 45.1);
   // Each row leaves the size as it found it.
   EXPECT_EQ(surface->canvas().FontSize, 8);
 }
@@ -179,7 +188,7 @@ TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
 // A designation that fits at a size between: the first that does.
 TEST_F(RowsTest, ADesignationTakesTheLargestSizeThatFits) {
   // After "Profile:" (to 21.76), 26 characters end at 48.28 at 8 points,
-  // 44.97 at 7.
+  // 44.97 at 7, short of half a column before block2LabelX (45.1).
   constexpr ReportRow kRows[] = {
       bandHeadingRow(kSameLine, 0, "Profile:", shorterDesignation)};
   print(kRows);

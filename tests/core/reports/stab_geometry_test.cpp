@@ -116,56 +116,60 @@ using V = std::vector<std::string>;
 TEST_F(StabGeometryTest, TheDefaultProjectUnderItsSectionBand) {
   const PrintedPage page = printPage();
 
-  // The section band leaves line 28 for the heading.
+  // The section band (its rule on 26.4) leaves line 26.9 for the heading.
   const GridText heading = page.one("Geometry/Loading:");
   EXPECT_NEAR(heading.x, 13.6, kTol);
-  EXPECT_NEAR(heading.y, 28, kTol);
+  EXPECT_NEAR(heading.y, 26.9, kTol);
   EXPECT_EQ(heading.font, (Font{"arial", 8, true, true, true}));
 
-  // The elevation's frame, 1000 x 300 of the scale 3800 x 5000 from x 380
-  // (13.6 / 136 of 3800) and y0 = (88 - 34.5) / 88 x 5000 = 3039.77:
-  // columns 13.6 to 1380 / 3800 x 136 = 49.389, lines 34.5 - 300 / 5000 x
-  // 88 = 29.22 to 34.5.
-  EXPECT_TRUE(hasBox(13.6, 29.22, 1380 / 3800.0 * 136, 34.5));
+  // The elevation at nine tenths: its frame, 1000 x 300 of the scale
+  // 3800 / 0.9 x 5000 / 0.9 = 4222.22 x 5555.56 from x 422.22 (13.6 / 136
+  // of 4222.22), its lower edge 6 lines below the heading: columns 13.6 to
+  // 1422.22 / 4222.22 x 136 = 45.811, lines 32.9 - 300 / 5555.56 x 88 =
+  // 28.148 to 32.9.
+  EXPECT_TRUE(hasBox(13.6, 28.148, 1422.222 / 4222.222 * 136, 32.9, 1e-3));
   EXPECT_TRUE(page.has("L = "));
 
   // HEA 300 with non-rigid end posts, no spring, no stiffeners: the end
-  // supports on 35, then the loading information from 36.3.
-  EXPECT_EQ(cells(page, 35), (V{"0:End Supports: ", "14.28:Non-rigid"}))
+  // supports on 33.4, then the loading information from 34.6.
+  EXPECT_EQ(cells(page, 33.4), (V{"0:End Supports: ", "14.28:Non-rigid"}))
       << "\"End Supports: \" is 14 characters wide";
-  EXPECT_EQ(cells(page, 36.3), (V{"0:Loading information: (kN/kNm/m)"}));
+  EXPECT_EQ(cells(page, 34.6), (V{"0:Loading information: (kN/kNm/m)"}));
   EXPECT_TRUE(page.one("Loading information: (kN/kNm/m)").font.underline);
-  EXPECT_EQ(cells(page, 37.3), (V{"0:G=Permanent; Q1/Q2=Variable, Q1 = Main"}));
-  EXPECT_EQ(cells(page, 38.3), (V{"0:N = 100.0 (G)"}));
-  // The z table: 0.3 lines, its title, the band, the uniform load 10 kN/m
-  // of G, the closing line; no y table.
-  EXPECT_EQ(cells(page, 39.6), (V{"0:Loading in z-direction:"}));
-  EXPECT_EQ(cells(page, 40.6), (V{"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}));
-  EXPECT_EQ(cells(page, 41.6), (V{"1:q ", "5:10.0", "33:G"}));
+  EXPECT_EQ(cells(page, 35.6), (V{"0:G=Permanent; Q1/Q2=Variable, Q1 = Main"}));
+  EXPECT_EQ(cells(page, 36.6), (V{"0:N = 100.0 (G)"}));
+  // The z table: 0.2 lines, its title, the band, the uniform load 10 kN/m
+  // of G, the closing line, 0.9 lines a row; no y table.
+  EXPECT_EQ(cells(page, 37.8), (V{"0:Loading in z-direction:"}));
+  EXPECT_EQ(cells(page, 38.8), (V{"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}));
+  EXPECT_EQ(cells(page, 39.7), (V{"1:q ", "5:10.0", "33:G"}));
   EXPECT_FALSE(page.has("Loading in y-direction:"));
-  EXPECT_TRUE(hasLine(13.1, 42.6, 49.6, 42.6));
-  EXPECT_EQ(cells(page, 42.6), (V{"0:Selfweight of member not included"}));
-  EXPECT_EQ(cells(page, 43.6), (V{"0:Psi(Q1/Q2) = 0.7/0.7"}));
+  EXPECT_TRUE(hasLine(13.1, 40.6, 49.6, 40.6));
+  EXPECT_EQ(cells(page, 40.6), (V{"0:Selfweight of member not included"}));
+  EXPECT_EQ(cells(page, 41.6), (V{"0:Psi(Q1/Q2) = 0.7/0.7"}));
 
-  // The diagram column's heading on line 28 at 51.6 + 5.
+  // The diagram column's heading on the band's first line at 51.6 + 5.
   const GridText diagrams = page.one("Loading/Moment: (kN/kNm/m)");
   EXPECT_NEAR(diagrams.x, 56.6, kTol);
-  EXPECT_NEAR(diagrams.y, 28, kTol);
+  EXPECT_NEAR(diagrams.y, 26.9, kTol);
   EXPECT_EQ(diagrams.font, (Font{"arial", 8, true, true, true}));
-  // The z loading (1000 x 1000 of the 4000 x 5000 scale, from x =
-  // 57.6 / 136 x 4000; its frame 20 beyond, 40 above): columns 56.92 to
-  // 92.28, lines 28.5 + 17.6 + 1.5 = 47.6 up 1040 x 88 / 5000 = 18.304 to
-  // 29.296 and down 0.352 to 47.952. Under it My/Vz/deflection (100 x 100
-  // of the 400 x 700 scale, frame 2 beyond): its lower edge 47.6 + 12.571
-  // + 1 = 61.171, frame lines 61.171 - 102 x 88 / 700 = 48.349 to 61.423.
-  EXPECT_TRUE(hasBox(56.92, 29.296, 92.28, 47.952, 1e-3));
-  EXPECT_TRUE(hasBox(56.92, 48.349, 92.28, 61.423, 1e-3));
-  // No y loads: the right-hand column stays empty.
-  EXPECT_FALSE(hasBox(90.92, 29.296, 126.28, 47.952, 1e-3));
-  EXPECT_FALSE(hasBox(90.92, 48.349, 126.28, 61.423, 1e-3));
-  // The closing rule a line below the lower column, 61.171 + 1.
-  EXPECT_TRUE(hasLine(13.6, 62.171, 129.2, 62.171, 1e-3));
-  EXPECT_NEAR(m.reportLine, 62.671, 1e-3);
+  // The z loading at nine tenths (1000 x 1000 of the 4444.44 x 5555.56
+  // scale, from x = 57.6 / 136 x 4444.44 = 1882.35; its frame 20 beyond,
+  // 40 above): columns 57.6 - 20 x 136 / 4444.44 = 56.988 to 57.6 + 1020
+  // x 0.0306 = 88.812, lines 27.4 + 15.84 + 1.5 = 44.74 up 1040 x 88 /
+  // 5555.56 = 16.474 to 28.266 and down 0.317 to 45.057. Under it
+  // My/Vz/deflection (100 x 100 of the 444.44 x 777.78 scale, frame 2
+  // beyond): its lower edge 44.74 + 11.314 + 1 = 57.054, frame lines
+  // 57.054 - 102 x 88 / 777.78 = 45.514 to 57.281.
+  EXPECT_TRUE(hasBox(56.988, 28.266, 88.812, 45.057, 1e-3));
+  EXPECT_TRUE(hasBox(56.988, 45.514, 88.812, 57.281, 1e-3));
+  // No y loads: the right-hand column (from 91.6) stays empty.
+  EXPECT_FALSE(hasBox(90.988, 28.266, 122.812, 45.057, 1e-3));
+  EXPECT_FALSE(hasBox(90.988, 45.514, 122.812, 57.281, 1e-3));
+  // The closing rule half a line below the lower diagram's area, 57.054 +
+  // 0.5.
+  EXPECT_TRUE(hasLine(13.6, 57.554, 129.2, 57.554, 1e-3));
+  EXPECT_NEAR(m.reportLine, 58.054, 1e-3);
 }
 
 struct GeometryCase {
@@ -173,7 +177,7 @@ struct GeometryCase {
   int16_t sectionType, supportCase, spring, endPost, stiffeners;
   float aStiffener;
   int16_t loadMode;
-  std::vector<std::vector<std::string>> rows;  // from line 35, one a line
+  std::vector<std::vector<std::string>> rows;  // from line 34.5, one a line
   bool loading;
 
   friend void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
@@ -194,7 +198,7 @@ TEST_P(StabGeometryRowsTest, TheRowsUnderTheElevation) {
   calculate();
   const PrintedPage page = printGeometry();
   EXPECT_FLOAT_EQ(geometryTop, 28);
-  double line = 35;
+  double line = 34.5;
   for (const auto& row : c.rows) EXPECT_EQ(cells(page, line++, 0, 45), row) << line - 1;
   EXPECT_EQ(cells(page, line, 0, 45), V{}) << "nothing more on line " << line;
   EXPECT_EQ(page.has("Loading information: (kN/kNm/m)"), c.loading);
@@ -241,8 +245,8 @@ TEST_F(StabGeometryTest, ABandLowerDownKeepsItsShape) {
   });
   EXPECT_FLOAT_EQ(geometryTop, 31.5);
   EXPECT_NEAR(page.one("Geometry/Loading:").y, 31.5, kTol);
-  EXPECT_TRUE(hasBox(13.6, 32.72, 1380 / 3800.0 * 136, 38));
-  EXPECT_NEAR(page.one("End Supports: ").y, 38.5, kTol);
+  EXPECT_TRUE(hasBox(13.6, 37.5 - 4.752, 1422.222 / 4222.222 * 136, 37.5, 1e-3));
+  EXPECT_NEAR(page.one("End Supports: ").y, 38, kTol);
 }
 
 // --- the diagram column ---------------------------------------------------
@@ -251,6 +255,8 @@ struct Box {
   double left, top, right, bottom;
 };
 
+// Boxes and the rule in lines below the heading's line G, which the
+// family's section band sets.
 struct DiagramCase {
   const char* name;
   void (*setUp)(Model&);
@@ -269,25 +275,30 @@ TEST_P(StabDiagramTest, TheFramesInTheirPlaces) {
   c.setUp(m);
   calculate();
   const PrintedPage page = printPage();
-  EXPECT_NEAR(page.one(c.heading).y, 28, kTol);
+  const double G = page.one("Geometry/Loading:").y;
+  EXPECT_NEAR(page.one(c.heading).y, G, kTol);
   for (const Box& b : c.drawn)
-    EXPECT_TRUE(hasBox(b.left, b.top, b.right, b.bottom, 1e-3)) << b.left << ", " << b.top;
+    EXPECT_TRUE(hasBox(b.left, G + b.top, b.right, G + b.bottom, 1e-3)) << b.left << ", " << b.top;
   for (const Box& b : c.absent)
-    EXPECT_FALSE(hasBox(b.left, b.top, b.right, b.bottom, 1e-3)) << b.left << ", " << b.top;
-  EXPECT_TRUE(hasLine(13.6, c.rule, 129.2, c.rule, 1e-3));
-  EXPECT_NEAR(m.reportLine, c.rule + 0.5, 1e-3);
+    EXPECT_FALSE(hasBox(b.left, G + b.top, b.right, G + b.bottom, 1e-3))
+        << b.left << ", " << b.top;
+  EXPECT_TRUE(hasLine(13.6, G + c.rule, 129.2, G + c.rule, 1e-3));
+  EXPECT_NEAR(m.reportLine, G + c.rule + 0.5, 1e-3);
 }
 
-// Frames on the page (G = 28): loading 29.296 to 47.952, actions of member
-// loads 48.349 to 61.423; the axial force (1000 x 400 of the load scale,
-// frame 20 beyond) from 28.5 + 7.04 + 1 = 36.54 up 420 x 88 / 5000 to
-// 29.148, down 0.352 to 36.892; end actions (100 x 70, frame 2 beyond)
-// 36.54 + 8.8 + 1 = 46.34 up 72 x 88 / 700 to 37.289, down to 46.591.
-constexpr Box kLoadLeft{56.92, 29.296, 92.28, 47.952}, kLoadRight{90.92, 29.296, 126.28, 47.952};
-constexpr Box kActionLeft{56.92, 48.349, 92.28, 61.423};
-constexpr Box kActionRight{90.92, 48.349, 126.28, 61.423};
-constexpr Box kAxial{56.92, 29.148, 92.28, 36.892};
-constexpr Box kEndLeft{56.92, 37.289, 92.28, 46.591}, kEndRight{90.92, 37.289, 126.28, 46.591};
+// Frames at nine tenths below G, the column's top G + 0.5: loading G +
+// 1.366 to G + 18.157 (as above), actions of member loads G + 18.614 to G
+// + 30.381 (lower edge G + 30.154); the axial force (1000 x 400 of the
+// load scale, frame 20 beyond) from G + 0.5 + 6.336 + 1 = G + 7.836 up
+// 420 x 88 / 5555.56 = 6.653 to G + 1.183, down 0.317 to G + 8.153; end
+// actions (100 x 70, frame 2 beyond) G + 7.836 + 7.92 + 1 = G + 16.756 up
+// 72 x 88 / 777.78 = 8.146 to G + 8.610, down 0.226 to G + 16.982. The
+// right-hand column from 91.6, where the left one ends at full size.
+constexpr Box kLoadLeft{56.988, 1.366, 88.812, 18.157}, kLoadRight{90.988, 1.366, 122.812, 18.157};
+constexpr Box kActionLeft{56.988, 18.614, 88.812, 30.381};
+constexpr Box kActionRight{90.988, 18.614, 122.812, 30.381};
+constexpr Box kAxial{56.988, 1.183, 88.812, 8.153};
+constexpr Box kEndLeft{56.988, 8.610, 88.812, 16.982}, kEndRight{90.988, 8.610, 122.812, 16.982};
 
 void endForces(Model& m) { m.loadMode = kLoadModeEndForces; }
 
@@ -301,13 +312,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Loading/Moment: (kN/kNm/m)",
                     {kLoadLeft, kLoadRight, kActionRight},
                     {kActionLeft},
-                    62.171},
-        // Axial loads only: the column ends at 47.6.
+                    30.654},
+        // Axial loads only: the column ends at G + 17.84, the rule half a
+        // line lower.
         DiagramCase{"AxialLoadsOnly", [](Model& m) { m.loadQValue[1] = 0; },
                     "Loading/Moment: (kN/kNm/m)",
                     {kLoadLeft},
                     {kLoadRight, kActionLeft, kActionRight},
-                    48.6},
+                    18.34},
         DiagramCase{"TeeWithSelfWeight",
                     [](Model& m) {
                       m.sectionType = section::Tee;
@@ -316,14 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Loading/Moment: (kN/kNm/m)",
                     {kLoadLeft, kActionLeft},
                     {kLoadRight, kActionRight},
-                    62.171},
+                    30.654},
         DiagramCase{"TeeWithoutSelfWeight", [](Model& m) { m.sectionType = section::Tee; },
                     "Loading/Moment: (kN/kNm/m)",
                     {kLoadLeft},
                     {kActionLeft, kActionRight},
-                    48.6},
-        // End forces: the axial force alone ends the column at 36.54, a
-        // line below the left half's 36 (the end supports on 35).
+                    18.34},
+        // End forces: the axial force alone ends the column at G + 7.836,
+        // above the left half's G + 7.5 (the end supports on G + 6.5, the
+        // line after it) and its 1.2 lines: the rule on G + 8.7.
         DiagramCase{"AxialForceAlone",
                     [](Model& m) {
                       endForces(m);
@@ -332,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Endforces: (kN/kNm/m)",
                     {kAxial},
                     {kEndLeft, kEndRight},
-                    37.54},
+                    8.7},
         DiagramCase{"MyVzWithMzVyBeside",
                     [](Model& m) {
                       endForces(m);
@@ -341,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Endforces: (kN/kNm/m)",
                     {kAxial, kEndLeft, kEndRight},
                     {},
-                    47.34},
+                    17.256},
         DiagramCase{"MzVyAlone",
                     [](Model& m) {
                       endForces(m);
@@ -351,8 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Endforces: (kN/kNm/m)",
                     {kAxial, kEndLeft},
                     {kEndRight},
-                    47.34},
-        // Nothing to draw: only the heading; the rule a line below the
+                    17.256},
+        // Nothing to draw: only the heading; the rule 1.2 lines below the
         // left half.
         DiagramCase{"NoEndForces",
                     [](Model& m) {
@@ -363,17 +376,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "Endforces: (kN/kNm/m)",
                     {},
                     {kAxial, kEndLeft, kEndRight},
-                    37}),
+                    8.7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StabGeometryTest, ALeftHalfEndingLowerMovesTheRule) {
-  // The left half ends on 65, below the diagram column's 61.171; the
-  // heading stays on G = 28.
+  // The left half ends on 65, below the diagram column's 58.154 (G = 28):
+  // the rule 1.2 lines under its last line; the heading stays on G.
   const PrintedPage page = printFrom(65, [](ReportPage& p) { printDiagramBand(p, 28); });
   EXPECT_NEAR(page.one("Loading/Moment: (kN/kNm/m)").y, 28, kTol);
-  EXPECT_TRUE(hasBox(56.92, 48.349, 92.28, 61.423, 1e-3));
-  EXPECT_TRUE(hasLine(13.6, 66, 129.2, 66));
-  EXPECT_FLOAT_EQ(m.reportLine, 66.5f);
+  EXPECT_TRUE(hasBox(56.988, 28 + 18.614, 88.812, 28 + 30.381, 1e-3));
+  EXPECT_TRUE(hasLine(13.6, 66.2, 129.2, 66.2));
+  EXPECT_FLOAT_EQ(m.reportLine, 66.7f);
   EXPECT_EQ(surface->canvas().DrawWidth, 4);
 }
 
@@ -382,7 +395,7 @@ TEST_F(StabGeometryTest, ALeftHalfEndingLowerMovesTheRule) {
 struct LoadingCase {
   const char* name;
   void (*setUp)(Model&);
-  // From line 35.3: each line's cells, then the lines of the tables'
+  // From line 35.2: each line's cells, then the lines of the tables'
   // closing rules.
   std::vector<std::pair<double, std::vector<std::string>>> lines;
   std::vector<double> closingLines;
@@ -422,15 +435,15 @@ INSTANTIATE_TEST_SUITE_P(
                       m.loadPMKind[3] = 1, m.loadPMValue[3] = -2, m.loadPMX[3] = 4;
                       m.loadPMCategory[3] = kCategoryQ2;
                     },
-                    {{37.3, {"0:N = 100.0 (G)"}},
-                     {40.6, {"1:q ", "5:10.0", "33:G"}},
-                     {41.6, {"1:q", "5:0.0/5.0", "19:1.000/4.500", "33:G"}},
-                     {42.6, {"1:P", "5:4.0", "19:2.500", "33:Q1"}},
-                     {43.6, {"1:My", "5:3.0", "19:2.000", "33:G"}},
-                     {44.6, {"1:My", "5:-2.0", "19:4.000", "33:Q2"}},
-                     {45.6, {"0:Selfweight of member not included"}}},
-                    {45.6},
-                    46.6f},
+                    {{37.2, {"0:N = 100.0 (G)"}},
+                     {40.3, {"1:q ", "5:10.0", "33:G"}},
+                     {41.2, {"1:q", "5:0.0/5.0", "19:1.000/4.500", "33:G"}},
+                     {42.1, {"1:P", "5:4.0", "19:2.500", "33:Q1"}},
+                     {43, {"1:My", "5:3.0", "19:2.000", "33:G"}},
+                     {43.9, {"1:My", "5:-2.0", "19:4.000", "33:Q2"}},
+                     {44.8, {"0:Selfweight of member not included"}}},
+                    {44.8},
+                    45.8f},
         // Under "Basic loads" a row whose check box is clear was never
         // applied: it is in no row (the ticked point load is).
         LoadingCase{"BasicLoadsLeaveOutUntickedRows",
@@ -443,11 +456,11 @@ INSTANTIATE_TEST_SUITE_P(
                       m.loadPMValue[1] = 6, m.loadPMX[1] = 1, m.loadPMChecked[1] = kFalse;
                       m.loadPMValue[2] = 7, m.loadPMX[2] = 2, m.loadPMChecked[2] = kTrue;
                     },
-                    {{40.6, {"1:q ", "5:10.0", "33:G"}},
-                     {41.6, {"1:P", "5:7.0", "19:2.000", "33:G"}},
-                     {42.6, {"0:Selfweight of member not included"}}},
-                    {42.6},
-                    43.6f},
+                    {{40.3, {"1:q ", "5:10.0", "33:G"}},
+                     {41.2, {"1:P", "5:7.0", "19:2.000", "33:G"}},
+                     {42.1, {"0:Selfweight of member not included"}}},
+                    {42.1},
+                    43.1f},
         // A trapezoid of opposite signs is refused by the load check and
         // a point load beyond the member end does not act: neither is
         // listed. The y loads have a table of their own, its moments "Mz".
@@ -458,13 +471,13 @@ INSTANTIATE_TEST_SUITE_P(
                       m.loadPMKind[2] = 1, m.loadPMValue[2] = 1.5f, m.loadPMX[2] = 3;
                       m.loadPMDirection[2] = kDirectionY;
                     },
-                    {{40.6, {"1:q ", "5:10.0", "33:G"}},
-                     {41.9, {"0:Loading in y-direction:"}},
-                     {42.9, {"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}},
-                     {43.9, {"1:Mz", "5:1.5", "19:3.000", "33:G"}},
-                     {44.9, {"0:Selfweight of member not included"}}},
-                    {41.6, 44.9},
-                    45.9f},
+                    {{40.3, {"1:q ", "5:10.0", "33:G"}},
+                     {41.4, {"0:Loading in y-direction:"}},
+                     {42.4, {"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}},
+                     {43.3, {"1:Mz", "5:1.5", "19:3.000", "33:G"}},
+                     {44.2, {"0:Selfweight of member not included"}}},
+                    {41.2, 44.2},
+                    45.2f},
         // The axial sums of Q1 and Q2 share a line; the self weight
         // included.
         LoadingCase{"AxialQ1AndQ2",
@@ -474,21 +487,34 @@ INSTANTIATE_TEST_SUITE_P(
                       m.loadNValue[3] = 20, m.loadNCategory[3] = 2;
                       m.includeSelfweight = 1;
                     },
-                    {{37.3, {"0:N = 30.0 (Q1)    N = 20.0 (Q2)"}},
-                     {41.6, {"0:Selfweight of member included "}}},
-                    {41.6},
-                    42.6f},
+                    {{37.2, {"0:N = 30.0 (Q1)    N = 20.0 (Q2)"}},
+                     {41.2, {"0:Selfweight of member included "}}},
+                    {41.2},
+                    42.2f},
+        // The permanent sum beside the variable ones where the column
+        // holds them: 29 characters of 1.02 columns, 29.6 of the 43.5
+        // between block1LabelX and 5.5 columns right of block2EqualsX.
+        LoadingCase{"AxialGAndQ1OnOneLine",
+                    [](Model& m) {
+                      m.loadNValue[1] = 20;
+                      m.loadNValue[2] = 30, m.loadNCategory[2] = 1;
+                      noLateralLoads(m);
+                    },
+                    {{37.2, {"0:N = 20.0 (G)    N = 30.0 (Q1)"}},
+                     {38.2, {"0:Selfweight of member not included"}}},
+                    {},
+                    39.2f},
         LoadingCase{"AxialQ2Alone",
                     [](Model& m) {
                       m.loadNValue[1] = 0;
                       m.loadNValue[3] = 20, m.loadNCategory[3] = 2;
                       noLateralLoads(m);
                     },
-                    {{37.3, {"0:N = 20.0 (Q2)"}},
-                     {38.3, {"0:Selfweight of member not included"}},
-                     {39.3, {"0:Psi(Q1/Q2) = 0.7/0.7"}}},
+                    {{37.2, {"0:N = 20.0 (Q2)"}},
+                     {38.2, {"0:Selfweight of member not included"}},
+                     {39.2, {"0:Psi(Q1/Q2) = 0.7/0.7"}}},
                     {},
-                    39.3f}),
+                    39.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StabLoadingTest, FlagsLeftFromAnEndForceDrawing) {
@@ -500,32 +526,33 @@ TEST_F(StabLoadingTest, FlagsLeftFromAnEndForceDrawing) {
   m.loadsInZ = 1;
   m.noLateralEndforces = 1;
   const PrintedPage page = printLoading();
-  EXPECT_EQ(cells(page, 38.6), (V{"0:Loading in z-direction:"}));
-  EXPECT_EQ(cells(page, 39.6), (V{"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}));
-  EXPECT_TRUE(hasLine(13.1, 40.6, 49.6, 40.6)) << "along the band's lower edge";
-  EXPECT_EQ(cells(page, 40.6), (V{"0:Psi(Q1/Q2) = 0.7/0.7"}));
+  EXPECT_EQ(cells(page, 38.4), (V{"0:Loading in z-direction:"}));
+  EXPECT_EQ(cells(page, 39.4), (V{"0:Load", "5:kN/kNm", "19:x/x1/x2 (m)", "32:G/Q"}));
+  EXPECT_TRUE(hasLine(13.1, 40.3, 49.6, 40.3)) << "along the band's lower edge";
+  EXPECT_EQ(cells(page, 40.3), (V{"0:Psi(Q1/Q2) = 0.7/0.7"}));
   EXPECT_FALSE(page.has("Selfweight of member not included"));
-  EXPECT_FLOAT_EQ(m.reportLine, 40.6f);
+  EXPECT_FLOAT_EQ(m.reportLine, 40.3f);
 }
 
 TEST_F(StabGeometryTest, TheTablesBandAndFrames) {
   const PrintedPage page = printLoading();
-  // The band: a box from block1LabelX - 0.5 to + 36 over line 39.6, filled
-  // with the scroll-bar colour of the desktop scheme, black outline.
+  // The band: a box from block1LabelX - 0.5 to + 36 over line 39.4, 0.9
+  // lines high, filled with the scroll-bar colour of the desktop scheme,
+  // black outline.
   bool band = false;
   for (const DrawCall& r : inGrid(DrawCall::Rectangle))
-    if (std::abs(r.points[0].x - 13.1) < kTol && std::abs(r.points[0].y - 39.6) < kTol) {
+    if (std::abs(r.points[0].x - 13.1) < kTol && std::abs(r.points[0].y - 39.4) < kTol) {
       band = true;
       EXPECT_NEAR(r.points[1].x, 49.6, kTol);
-      EXPECT_NEAR(r.points[1].y, 40.6, kTol);
+      EXPECT_NEAR(r.points[1].y, 40.3, kTol);
       EXPECT_EQ(r.brush.style, fill_style::Solid);
       EXPECT_EQ(plainColour(r.brush.colour), plainColour(kSystemScrollBar));
       EXPECT_EQ(r.pen.colour, kBlack);
     }
   EXPECT_TRUE(band);
-  // Its dividers, and the five uprights of the row on 40.6.
-  for (double x : {18.1, 32.1, 45.1}) EXPECT_TRUE(hasLine(x, 39.6, x, 40.6)) << x;
-  for (double x : {13.1, 18.1, 32.1, 45.1, 49.6}) EXPECT_TRUE(hasLine(x, 40.6, x, 41.6)) << x;
+  // Its dividers, and the five uprights of the row on 40.3.
+  for (double x : {18.1, 32.1, 45.1}) EXPECT_TRUE(hasLine(x, 39.4, x, 40.3)) << x;
+  for (double x : {13.1, 18.1, 32.1, 45.1, 49.6}) EXPECT_TRUE(hasLine(x, 40.3, x, 41.2)) << x;
   EXPECT_TRUE(page.one("Loading information: (kN/kNm/m)").font.underline);
   EXPECT_FALSE(page.one("G=Permanent; Q1/Q2=Variable, Q1 = Main").font.underline);
 }

@@ -57,11 +57,12 @@ class StabModalTest : public ::testing::Test {
     });
     return PrintedPage(*surface, m);
   }
-  // The mode shapes at (X + 40, R1 + 0.5), 55 columns by 4 lines.
+  // The mode shapes from R1 + 0.5, 3.5 lines high and 55 x 3.5 / 4 =
+  // 48.125 columns wide, ending at the frame (129.2): from 81.075.
   bool paintsShapes(const char* picture) const {
     const double cx = test::kPageDotsW / 136, cy = test::kPageDotsH / 88;
-    return test::paintsPicture(*surface, test::kPageMetrics, picture, 53.6 * cx,
-                               (kEntry + 1.5) * cy, 55 * cx, 4 * cy);
+    return test::paintsPicture(*surface, test::kPageMetrics, picture, 81.075 * cx,
+                               (kEntry + 1.5) * cy, 48.125 * cx, 3.5 * cy);
   }
 
   test::RecordingUi ui;
@@ -97,14 +98,17 @@ TEST_P(StabModalCaseTest, HeadingMassModesAndShapes) {
   EXPECT_NEAR(note.y, kEntry + 1, kTol);
   EXPECT_NEAR(note.x, heading.right, kTol);
   EXPECT_FALSE(note.font.bold || note.font.underline);
-  EXPECT_NEAR(page.one("Mass m = 807 kg/m").y, kEntry + 2, kTol);
+  // The mass on the heading's line, after the note.
+  const GridText mass = page.one("   Mass m = 807 kg/m");
+  EXPECT_NEAR(mass.y, kEntry + 1, kTol);
+  EXPECT_NEAR(mass.x, note.right, kTol);
   for (int n = 0; n < 3; ++n) {
     const GridText mode = page.one(c.modes[n]);
     EXPECT_NEAR(mode.x, 13.6, kTol) << n;
-    EXPECT_NEAR(mode.y, kEntry + 3 + n, kTol) << n;
+    EXPECT_NEAR(mode.y, kEntry + 2 + n, kTol) << n;
   }
   for (const char* shapes : kShapes) EXPECT_EQ(paintsShapes(shapes), shapes == std::string(c.picture));
-  EXPECT_FLOAT_EQ(m.reportLine, kEntry + 5);
+  EXPECT_FLOAT_EQ(m.reportLine, kEntry + 4);
   EXPECT_FALSE(surface->canvas().FontBold || surface->canvas().FontUnderline);
 }
 
@@ -127,12 +131,12 @@ TEST_F(StabModalTest, ASpringCaseKeepsTheHeldFrequenciesWithoutShapes) {
   m.naturalFrequency[2] = 0;
   m.naturalFrequency[3] = -1;
   const PrintedPage page = printBlock();
-  EXPECT_TRUE(page.has("Mass m = 807 kg/m"));
-  EXPECT_NEAR(page.one("Mode 1: 12.35 Hz/0.08s").y, kEntry + 3, kTol);
-  EXPECT_NEAR(page.one("Mode 2: 0.00 Hz/-").y, kEntry + 4, kTol);
-  EXPECT_NEAR(page.one("Mode 3: -1.00 Hz/-").y, kEntry + 5, kTol);
+  EXPECT_TRUE(page.has("   Mass m = 807 kg/m"));
+  EXPECT_NEAR(page.one("Mode 1: 12.35 Hz/0.08s").y, kEntry + 2, kTol);
+  EXPECT_NEAR(page.one("Mode 2: 0.00 Hz/-").y, kEntry + 3, kTol);
+  EXPECT_NEAR(page.one("Mode 3: -1.00 Hz/-").y, kEntry + 4, kTol);
   for (const char* shapes : kShapes) EXPECT_FALSE(paintsShapes(shapes)) << shapes;
-  EXPECT_FLOAT_EQ(m.reportLine, kEntry + 5);
+  EXPECT_FLOAT_EQ(m.reportLine, kEntry + 4);
 }
 
 TEST_F(StabModalTest, ThePageCallsTheBlockOnlyWhileTheAnalysisIsOn) {
@@ -149,8 +153,9 @@ TEST_F(StabModalTest, ThePageCallsTheBlockOnlyWhileTheAnalysisIsOn) {
 // point and moment rows and three axial rows, loads in y and z (both
 // diagram rows), lateral-torsional buckling with its load level (both
 // pictures), three rows in the section and in the buckling control, the
-// deflection rows and the modal block: the last row still starts above
-// the page's last line 88.
+// deflection rows and the modal block: the last row ends above the page's
+// foot line, 85.5 (a line of 8-point text is 80 dots, 80 x 88 / 6800 =
+// 1.035 lines of the grid).
 TEST_F(StabModalTest, TheFullestPageEndsAboveItsLastLine) {
   m.supportCase = support::PinnedPinned;
   test::loadEveryRow(m);
@@ -178,7 +183,7 @@ TEST_F(StabModalTest, TheFullestPageEndsAboveItsLastLine) {
   ASSERT_FALSE(page.texts.empty());
   const GridText last = page.texts.back();
   EXPECT_EQ(last.text.rfind("Mode 3: ", 0), 0u) << last.text;
-  EXPECT_LT(last.y, 88);
+  EXPECT_LE(last.y + 80 * 88 / 6800.0, kFootLine);
   EXPECT_NEAR(m.reportLine, last.y, kTol);
 }
 

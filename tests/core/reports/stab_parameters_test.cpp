@@ -473,13 +473,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StabParameterBandTest,
     ::testing::Values(
         // The flexural block ends on S + 4.1, the lateral pictures on
-        // S + 1.1 + 3.4 = S + 4.5: the rule 1.5 below the lower.
-        BandCase{"CompressionWithLateralBuckling", 100, 1, 63.6, 6.0},
-        // The flexural block decides: S + 4.1 + 1.5.
-        BandCase{"CompressionWithoutLateralBuckling", 100, 0, 63.6, 5.6},
-        BandCase{"TensionWithLateralBuckling", -50, 1, 13.6, 6.0},
-        // Only the cross's line S + 1.1: the rule at S + 2.6.
-        BandCase{"NoAxialForceNoLateralBuckling", 0, 0, 13.6, 2.6}),
+        // S + 1.1 + 3.4 = S + 4.5: the rule 1.2 below the lower.
+        BandCase{"CompressionWithLateralBuckling", 100, 1, 63.6, 5.7},
+        // The flexural block decides: S + 4.1 + 1.2.
+        BandCase{"CompressionWithoutLateralBuckling", 100, 0, 63.6, 5.3},
+        BandCase{"TensionWithLateralBuckling", -50, 1, 13.6, 5.7},
+        // Only the cross's line S + 1.1: the rule at S + 2.3.
+        BandCase{"NoAxialForceNoLateralBuckling", 0, 0, 13.6, 2.3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StabVippingFixture, TheDefaultProjectsWholePage) {
@@ -488,9 +488,10 @@ TEST_F(StabVippingFixture, TheDefaultProjectsWholePage) {
   ReportPage p{m, surface->canvas(), {"24.12.2024", 9, 5}};
   printStabPage(p);
   const PrintedPage page(*surface, m);
-  // The diagram band leaves S = 28.5 + 17.6 + 1.5 + 88 x 100 / 700 + 1
-  // (its column) + 1 + 0.5 = 62.6714 (the geometry band's test).
-  const float s = 62.6714286f;
+  // The diagram band leaves S = 27.4 + 15.84 + 1.5 + 88 x 100 / 777.78 +
+  // 1 (its column at nine tenths) + 0.5 + 0.5 = 58.0543 (the geometry
+  // band's test).
+  const float s = 58.0542857f;
   EXPECT_NEAR(page.one("Buckling parameters:").y, s, 1e-3);
   EXPECT_NEAR(page.one("Y-axis").right, 47.6, kTol);
   EXPECT_NEAR(page.one("Z-axis").y, s, 1e-3);
@@ -518,10 +519,10 @@ TEST_F(StabVippingFixture, TheDefaultProjectsWholePage) {
   EXPECT_TRUE(mbRd);
   EXPECT_NEAR(page.one(kRolledCurves).y, s + 2.1, 1e-3);
   // The pictures end on S + 4.5, below the flexural block's S + 4.1: the
-  // rule at S + 6, the summary from S + 6.5.
-  EXPECT_TRUE(hasRuleAt(s + 6));
-  EXPECT_NEAR(page.one("Governing Loadcase:").y, s + 6.5, 1e-3);
-  EXPECT_NEAR(page.one("SECTION CONTROL:").y, s + 7.6, 1e-3);
+  // rule at S + 5.7, the summary from S + 6.2.
+  EXPECT_TRUE(hasRuleAt(s + 5.7));
+  EXPECT_NEAR(page.one("Governing Loadcase:").y, s + 6.2, 1e-3);
+  EXPECT_NEAR(page.one("SECTION CONTROL:").y, s + 7.3, 1e-3);
   EXPECT_TRUE(page.has("BUCKLING CONTROL:"));
 }
 

@@ -250,14 +250,15 @@ TEST_F(StabReportTest, TheIBlockOfHEA300OnItsLines) {
   }
   EXPECT_EQ(values, 7 + 11 + 6);
 
-  // The block ends above the floor R + 13.5: the rule on 27.5, the next
-  // band on 28.
+  // The rule 1.2 lines under the lowest row, "Wpl,z" on R + 11.2 = 25.2
+  // (below the figure's half line under 25.5): on 26.4, the next band on
+  // 26.9.
   const auto lines = bodyCalls(DrawCall::Line);
   ASSERT_EQ(lines.size(), 2u) << "the general band's rule and the section band's";
   EXPECT_NEAR(lines[1].points[0].x, 13.6, kTol);
-  EXPECT_NEAR(lines[1].points[0].y, 27.5, kTol);
+  EXPECT_NEAR(lines[1].points[0].y, 26.4, kTol);
   EXPECT_NEAR(lines[1].points[1].x, 129.2, kTol);
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  EXPECT_FLOAT_EQ(m.reportLine, 26.9f);
   EXPECT_EQ(surface->canvas().FontSize, 8);
   EXPECT_FALSE(surface->canvas().FontBold || surface->canvas().FontItalic ||
                surface->canvas().FontUnderline);
@@ -357,7 +358,9 @@ TEST_P(StabChannelTest, DesignationRadiiAndLines) {
                                      std::to_string(static_cast<int>(m.sectionClassN)) + "/" +
                                      std::to_string(static_cast<int>(m.sectionClassMy)) + " N/My");
   EXPECT_NEAR(page.one("Vc,y,Rd").y, 21, kTol);
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  // Above the figure's foot (25.5): the rule half a line under it, the
+  // next band on 26.5.
+  EXPECT_FLOAT_EQ(m.reportLine, 26.5f);
   EXPECT_FLOAT_EQ(exitLineOf(m, stabSectionChannelRows()), 23.2f);
 }
 
@@ -418,11 +421,11 @@ constexpr ReportRow kSyntheticBlock[] = {
     valueRow(add(1), 2, "h", &Model::h, "#0.0", "mm").withEquals("="),
     valueRow(add(1), 2, "Wpl,y", &Model::Wply, "0.000E+0", "mm3").withEquals("=", 1),
     // Group 4 counts on a line of its own, group 3 carries the block's
-    // line to its exit 14 lines below the start.
+    // line to its last row 13 lines below the start.
     asideRows(fromEntry(0), kSyntheticCase),
     headingRow(fromEntry(0), 3, "Section property:"),
     valueRow(add(1.2f), 3, "A", &Model::A, "#0", "mm2"),
-    lineStep(add(12.8f)),
+    valueRow(add(11.8f), 3, "Iy", &Model::Iy, "0.000E+0", "mm4"),
 };
 
 class StabFrameTest : public StabReportTest {
@@ -467,12 +470,12 @@ TEST_F(StabFrameTest, TheDesignationOnePointSmallerAndTheBodyBackAt8Points) {
   EXPECT_FALSE(page.has("Weff,yt") || page.has("Weff,yb"));
   EXPECT_NEAR(page.one("My,Rd").y, 16, kTol);
 
-  // The exit 14 lines below the start lies under the floor 27.5: the rule
-  // on 28 and the next band on 28.5.
+  // The last row 13 lines below the start lies under the figure (to 25.5):
+  // the rule 1.2 lines under it, on 28.2, and the next band on 28.7.
   const auto lines = bodyCalls(DrawCall::Line);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NEAR(lines[0].points[0].y, 28, kTol);
-  EXPECT_FLOAT_EQ(m.reportLine, 28.5f);
+  EXPECT_NEAR(lines[0].points[0].y, 28.2, kTol);
+  EXPECT_FLOAT_EQ(m.reportLine, 28.7f);
 }
 
 TEST_F(StabFrameTest, TheClass4RowShowsTheSmallerFibreModulus) {
@@ -496,7 +499,7 @@ TEST_F(StabFrameTest, TheClass4RowShowsTheSmallerFibreModulus) {
     EXPECT_NEAR(page.after(c.label)->x, 109.6, kTol) << "the equals text 1 column right";
     EXPECT_NEAR(page.one(c.value).right, kValue4, kTol);
     EXPECT_NEAR(page.one("My,Rd").y, 17, kTol) << "the next row one line lower";
-    EXPECT_FLOAT_EQ(m.reportLine, 28.5f);
+    EXPECT_FLOAT_EQ(m.reportLine, 28.7f);
   }
 }
 
@@ -536,38 +539,44 @@ TEST_P(StabOutlineTest, TheOutlineIsScaledByItsLargerExtentAndCentred) {
                       std::abs(l.points[0].y - c.sketchY * 6800 / c.scaleHeight) < 1e-3);
   EXPECT_TRUE(found);
 
-  // The frame: 11 lines square from line 15.5 at column 13.6 (850 dots:
-  // 480 to 1330 across, 1197.7 to 2047.7 down).
+  // The frame: 10 lines square from line 15.5 at column 13.6 (32.712 mm,
+  // 772.73 dots: 480 to 1252.73 across, 1197.7 to 1970.5 down).
   const auto frames = bodyCalls(DrawCall::Rectangle);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_NEAR(frames[0].points[0].x, 13.6, kTol);
   EXPECT_NEAR(frames[0].points[0].y, 15.5, kTol);
-  EXPECT_NEAR(frames[0].points[1].x, 13.6 + 850 * 136 / 4800.0, kTol);
-  EXPECT_NEAR(frames[0].points[1].y, 26.5, kTol);
+  EXPECT_NEAR(frames[0].points[1].x, 13.6 + 772.7273 * 136 / 4800.0, kTol);
+  EXPECT_NEAR(frames[0].points[1].y, 25.5, kTol);
   // The block after it in the grid and the body font.
   EXPECT_EQ(page.one("  HEA300").font, (Font{"arial", 8, false, false, false}));
   EXPECT_NEAR(page.one("Vc,y,Rd").y, 21, kTol);
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  EXPECT_FLOAT_EQ(m.reportLine, 26.9f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extents, StabOutlineTest,
                          ::testing::Values(
-                             // D = 400: scale (0, 0)-(4000, 5684); 1.87 x
-                             // 400 - 90 = 658, 3.35 x 400 - 200 = 1140.
-                             OutlineCase{180, 400, 4000, 5684, 658, 1140},
-                             // A square takes the width: D = 300; 561 - 150
-                             // = 411, 1005 - 150 = 855.
-                             OutlineCase{300, 300, 3000, 4263, 411, 855}));
+                             // The scale of the 11-line box for the 10-line
+                             // one, (0, 0)-(11 D, 15.631 D), the centre on
+                             // the box's: 20.32 + 32.712 / 2 = 36.676 mm of
+                             // 203.2 across (0.180492), line 20.5 of 88 down
+                             // (0.232955): (1.985417 D, 3.641313 D).
+                             // D = 400: scale (0, 0)-(4400, 6252.4);
+                             // 794.167 - 90 = 704.167, 1456.525 - 200 =
+                             // 1256.525.
+                             OutlineCase{180, 400, 4400, 6252.4, 704.1667, 1256.525},
+                             // A square takes the width: D = 300; 595.625 -
+                             // 150 = 445.625, 1092.394 - 150 = 942.394.
+                             OutlineCase{300, 300, 3300, 4689.3, 445.625, 942.3938}));
 
 TEST_F(StabReportTest, APictureFillsTheBoxWithoutAFrame) {
   ASSERT_NE(m.figureNotToScale, 0);
   printStabTop();
   EXPECT_TRUE(bodyCalls(DrawCall::Rectangle).empty());
   // In millimetres of the 203.2 x 287.87 mm printable area: the left
-  // margin 13.6 / 136, line 15.5 / 88 down, 11 lines square.
+  // margin 13.6 / 136, line 15.5 / 88 down, 10 lines square.
   EXPECT_NEAR(m.sketchX, 20.32, 1e-3);
   EXPECT_NEAR(m.sketchY, 287.8667 * 15.5 / 88, 1e-3);
-  EXPECT_NEAR(m.sketchHeight, 287.8667 * 11 / 88, 1e-3);
+  EXPECT_NEAR(m.sketchHeight, 287.8667 * 10 / 88, 1e-3);
   EXPECT_EQ(m.sketchWidth, m.sketchHeight);
 }
 
@@ -588,17 +597,19 @@ TEST_F(StabReportTest, AnOutlineWithoutExtentLeavesTheBoxEmpty) {
   for (std::size_t i = frame + 1; i + 1 < surface->calls.size(); ++i)
     EXPECT_EQ(surface->calls[i].kind, DrawCall::Text) << i;
   EXPECT_EQ(surface->calls.back().kind, DrawCall::Line);
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  // "Wpl,z" on R + 11.2: the rule on 26.4.
+  EXPECT_FLOAT_EQ(m.reportLine, 26.9f);
 }
 
 TEST_F(StabReportTest, ATypeWithoutABlockKeepsTheBandsHeight) {
   m.sectionType = 12;  // no section family
   const PrintedPage page = printStabTop();
   EXPECT_FALSE(page.has("Profile:"));
+  // No rows: the rule half a line under the figure, on 26.
   const auto lines = bodyCalls(DrawCall::Line);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NEAR(lines[1].points[0].y, 27.5, kTol);
-  EXPECT_FLOAT_EQ(m.reportLine, 28);
+  EXPECT_NEAR(lines[1].points[0].y, 26, kTol);
+  EXPECT_FLOAT_EQ(m.reportLine, 26.5f);
 }
 
 }  // namespace

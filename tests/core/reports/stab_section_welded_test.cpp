@@ -79,7 +79,7 @@ TEST_F(StabWeldedTest, TheDefaultSingleSymmetricIAgainstHandValues) {
   }
   const std::pair<double, const char*> group2[] = {
       {15, "h = 600 mm"},     {16, "b1 = 200 mm"},      {17, "b2 = 400 mm"},
-      {18, "tw = 12.0 mm"},   {19, "tf1 = 20.0 mm"},    {20, "tf2 = 20.0 mm"},
+      {18, "tw = 12 mm"},   {19, "tf1 = 20 mm"},    {20, "tf2 = 20 mm"},
       {21, "ez-el = 238.0 mm"}, {22, "ez-pl = 133.4 mm"}, {23, "zs = -163.6 mm "}};
   for (const auto& [line, text] : group2) EXPECT_EQ(group(page, 2, line), text) << line;
   EXPECT_NEAR(page.one("S").y, 25, kTol);
@@ -186,7 +186,9 @@ struct StabCase {
   std::vector<std::pair<double, std::string>> group4;  // lines of group 4
   std::vector<std::pair<double, std::string>> notes;   // lines from column 72
   float exit;        // the block's exit line
-  double rule, next; // the band's rule and the next band's line
+  // The band's rule, 1.2 lines under the block's lowest row or half a line
+  // under the figure (25.5), and the next band's line half a line lower.
+  double rule, next;
 
   friend void PrintTo(const StabCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -231,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StabWeldedCaseTest,
     ::testing::Values(
         // One effective-modulus row: every later row of group 4 one line
-        // lower, the exit R + 13, still inside the band's 13.5 lines.
+        // lower, "Nc,Rd" on R + 12 and the exit R + 13.
         StabCase{"ISingleSymTopClass4", section::ISingleSym,
                  [](Model& m) {
                    topClass4(m);
@@ -242,9 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {18, "Bottom flange in compression:"},
                   {26, "Nc,Rd = "}},
                  {},
-                 27, 27.5, 28},
-        // Both: the exit R + 14 lies below the band's floor, so the rule
-        // follows on 28 and the page continues on 28.5.
+                 27, 27.2, 27.7},
+        // Both: "Nc,Rd" on R + 13, the exit R + 14.
         StabCase{"ISingleSymBothClass4", section::ISingleSym,
                  [](Model& m) {
                    topClass4(m);
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {20, "Weff,yb = 2.250E+6 mm3"},
                   {23, "Vc,z,Rd = "}},
                  {},
-                 28, 28, 28.5},
+                 28, 28.2, 28.7},
         // The upgraded class: "2/3", one effective modulus, the note on
         // R + 11.
         StabCase{"HSQUpgradedTop", section::HSQSym,
@@ -267,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{15, "Cross Section Class: 2/3"}, {16, "Weff,yt = 1.500E+6 mm3"}},
                  {{25, "Section class upgraded according to EN 1993-1-1, ch 6.2.2.4"}},
-                 22, 27.5, 28},
+                 22, 26.2, 26.7},
         // Without a uniform load the upgrade note still stands on R + 11.
         StabCase{"HSQNoUniformLoad", section::HSQNonSym,
                  [](Model& m) {
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{18, "Cross Section Class:2/3"}},
                  {{24, ""}, {25, "Section class upgraded according to EN 1993-1-1, ch 6.2.2.4"}},
-                 22, 27.5, 28},
+                 22, 26.2, 26.7},
         StabCase{"HSQFlangeLoadingOffAndNoUpgrade", section::HSQSym,
                  [](Model& m) {
                    m.sectionClass2 = m.sectionClass1 = 2;
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{20, "Shear capacity:"}, {21, "Vc,z,Rd = "}},
                  {{24, ""}, {25, ""}},
-                 22, 27.5, 28}),
+                 22, 26, 26.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

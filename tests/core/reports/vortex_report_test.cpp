@@ -111,7 +111,8 @@ TEST_F(VortexPageTest, TheDefaultTubeAgainstHandValues) {
   expectRow(page, "Wind speed vb (10min, 10 m)", 26, "25.0", "m/s ");
   expectRow(page, "Height, z", 27, "10", "m ");
   expectRow(page, "Wind speed Vm", 28, "25.2", "m/s ");
-  expectRow(page, "Terrain category", 29, "2", "");
+  // The category as the window's list names it.
+  expectRow(page, "Terrain category", 29, "II", "");
   expectRow(page, "Critical windspeed, Vcrit", 32, "87.0 ", "m/s ");
 
   // The text rows: no " = ", the text ending at 51.6.
@@ -231,11 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "btnVortex1"},
         VortexCase{"NoCriticalVelocity", [](Model& m) { m.vcrit = 0; },
                    "Critical windspeed, Vcrit", "0.0 ", " m/s ", " NOK ", kRed, "btnVortex1"},
-        // The category's code, with "Open sea" for category 0.
+        // The category as the window's list names it, with "Open sea" for
+        // category 0.
         VortexCase{"OpenSea", [](Model& m) { m.terrainCategory = 0; }, "Terrain category", "0",
                    " Open sea", " OK ", kOkGreen, "btnVortex1"},
         VortexCase{"CategoryIV", [](Model& m) { m.terrainCategory = 4; }, "Terrain category",
-                   "4", "", " OK ", kOkGreen, "btnVortex1"},
+                   "IV", "", " OK ", kOkGreen, "btnVortex1"},
         // Two digits at least.
         VortexCase{"ACrosswindDimensionOf5mm", [](Model& m) { m.bCrosswind = 0.005f; }, "b",
                    "05", " mm", " OK ", kOkGreen, "btnVortex1"},

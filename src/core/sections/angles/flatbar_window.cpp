@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/section_display.h"
@@ -78,8 +79,8 @@ std::span<const SectionWindowDescription> flatbarSectionWindows() { return kWind
 InputForm inputFormFlatbar() {
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   return {kWindow,
-          {dimensionField("isth", &Model::hFlatbar, "##0", 5.0f, " h >= 5 ", "isttw"),
-           dimensionField("isttw", &Model::tFlatbar, "##0.0", 0.1f, " tw >= 0.1 ", "isth")}};
+          {dimensionField("isth", &Model::hFlatbar, kAsTyped, 5.0f, " h >= 5 ", "isttw"),
+           dimensionField("isttw", &Model::tFlatbar, kAsTyped, 0.1f, " tw >= 0.1 ", "isth")}};
 }
 
 void showDimensionsFlatbar(Model& m) { m.ui->apply(showFields(m, inputFormFlatbar())); }

@@ -4,6 +4,7 @@
 // section "General profile" on the main window.
 #include <string>
 
+#include "base/typed_number.h"
 #include "base/stored_text.h"
 #include "model/model.h"
 #include "sections/angles/general_profile.h"
@@ -76,17 +77,17 @@ InputForm inputFormGeneral() {
   ident.next = [](const Model&) { return std::string("istax"); };
 
   constexpr const char* E = "0.000E+0";
-  InputField A = minimumField("istax", &Model::AxGeneral, "##0", 50, " A >= 50 ", "istay");
+  InputField A = minimumField("istax", &Model::AxGeneral, kAsTyped, 50, " A >= 50 ", "istay");
   A.relation = [](const Model& m, float v) -> std::string {
     if (m.AyGeneral > v) return kAyAboveA;
     if (m.AzGeneral > v) return kAzAboveA;
     return {};
   };
-  InputField Ay = minimumField("istay", &Model::AyGeneral, "##0", 50, " Ay >= 50 ", "istaz");
+  InputField Ay = minimumField("istay", &Model::AyGeneral, kAsTyped, 50, " Ay >= 50 ", "istaz");
   Ay.relation = [](const Model& m, float v) {
     return v <= m.AxGeneral ? std::string() : kAyAboveA;
   };
-  InputField Az = minimumField("istaz", &Model::AzGeneral, "##0", 50, " Az >= 50 ", "istix");
+  InputField Az = minimumField("istaz", &Model::AzGeneral, kAsTyped, 50, " Az >= 50 ", "istix");
   Az.relation = [](const Model& m, float v) {
     return v <= m.AxGeneral ? std::string() : kAzAboveA;
   };

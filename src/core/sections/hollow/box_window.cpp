@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/hollow/box_section.h"
 #include "sections/loader_support.h"
@@ -87,19 +88,19 @@ std::string cellRule(float a, float b, float tw) {
 std::span<const SectionWindowDescription> boxSectionWindows() { return kWindows; }
 
 InputForm inputFormBox() {
-  InputField h = dimensionField("isth", &Model::hBox, "##0", 20.0f, " h >= 20 ", "istb1");
+  InputField h = dimensionField("isth", &Model::hBox, kAsTyped, 20.0f, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) { return flatWebRule(v, m.tfBox, m.twBox); };
-  InputField b = dimensionField("istb1", &Model::bBox, "##0", 5.0f, " b >= 5 ", "ista");
+  InputField b = dimensionField("istb1", &Model::bBox, kAsTyped, 5.0f, " b >= 5 ", "ista");
   b.relation = [](const Model& m, float v) { return cellRule(m.aBox, v, m.twBox); };
-  InputField a = dimensionField("ista", &Model::aBox, "##0", 0.0f, " a >= 0 ", "isttw");
+  InputField a = dimensionField("ista", &Model::aBox, kAsTyped, 0.0f, " a >= 0 ", "isttw");
   a.relation = [](const Model& m, float v) { return cellRule(v, m.bBox, m.twBox); };
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
-  InputField tw = dimensionField("isttw", &Model::twBox, "##0.0", 0.1f, " tw >= 0.1 ", "isttf");
+  InputField tw = dimensionField("isttw", &Model::twBox, kAsTyped, 0.1f, " tw >= 0.1 ", "isttf");
   tw.relation = [](const Model& m, float v) {
     const std::string broken = cellRule(m.aBox, m.bBox, v);
     return broken.empty() ? flatWebRule(m.hBox, m.tfBox, v) : broken;
   };
-  InputField tf = dimensionField("isttf", &Model::tfBox, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
+  InputField tf = dimensionField("isttf", &Model::tfBox, kAsTyped, 0.1f, " tf >= 0.1 ", "isth");
   tf.relation = [](const Model& m, float v) { return flatWebRule(m.hBox, v, m.twBox); };
   return {kWindow, {h, b, a, tw, tf}};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/hollow/tube_section.h"
 #include "sections/section_display.h"
@@ -81,7 +82,7 @@ const ShownValue kValues[] = {
 // values and note on show.
 InputField dimensionField(const char* control, float Model::*dim, float minimum,
                           const char* message, const char* next) {
-  return minimumField(control, dim, "##0.0", minimum, message, next);
+  return minimumField(control, dim, kAsTyped, minimum, message, next);
 }
 
 }  // namespace

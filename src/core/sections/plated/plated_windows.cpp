@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/loader_support.h"
 #include "sections/plated/plated_sections.h"
@@ -315,22 +316,22 @@ std::string stiffenerWebRule(const StiffenerFields& d, double h, double tf, doub
 }
 
 InputForm stiffenerForm(const StiffenerFields& d) {
-  InputField b1 = field("istb1", d.b1, "##0", 5, " b >= 5 ", "isttf1");
+  InputField b1 = field("istb1", d.b1, kAsTyped, 5, " b >= 5 ", "isttf1");
   b1.relation = [d](const Model& m, float v) { return plateWidthRule(v, m.*d.tw); };
-  InputField tf1 = field("isttf1", d.tf1, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth");
-  InputField h = field("isth", d.h, "##0", 20, " h >= 20 ", "istb2");
+  InputField tf1 = field("isttf1", d.tf1, kAsTyped, 0.1f, " tf1 >= 0.1 ", "isth");
+  InputField h = field("isth", d.h, kAsTyped, 20, " h >= 20 ", "istb2");
   h.relation = [d](const Model& m, float v) {
     return stiffenerWebRule(d, v, m.*d.tf, m.*d.tw);
   };
-  InputField b = field("istb2", d.b, "##0", 5, " b >= 5 ", "isttw");
+  InputField b = field("istb2", d.b, kAsTyped, 5, " b >= 5 ", "isttw");
   b.relation = [d](const Model& m, float v) { return flangeWidthRule(v, m.*d.tw); };
-  InputField tw = field("isttw", d.tw, "##0.0", 0.1f, " tw >= 0.1 ", "isttf2");
+  InputField tw = field("isttw", d.tw, kAsTyped, 0.1f, " tw >= 0.1 ", "isttf2");
   tw.relation = [d](const Model& m, float v) {
     std::string broken = plateWidthRule(m.*d.b1, v);
     if (broken.empty()) broken = flangeWidthRule(m.*d.b, v);
     return broken.empty() ? stiffenerWebRule(d, m.*d.h, m.*d.tf, v) : broken;
   };
-  InputField tf = field("isttf2", d.tf, "##0.0", 0.1f, " tf >= 0.1 ", "istb1");
+  InputField tf = field("isttf2", d.tf, kAsTyped, 0.1f, " tf >= 0.1 ", "istb1");
   tf.relation = [d](const Model& m, float v) {
     return stiffenerWebRule(d, m.*d.h, v, m.*d.tw);
   };
@@ -340,10 +341,10 @@ InputForm stiffenerForm(const StiffenerFields& d) {
 // The plate and the list of p52 and p54: the plate at least as wide as
 // the chosen stiffener's web; Enter goes from the thickness to the list.
 InputForm listForm(const ListWindow& l) {
-  InputField width = field("istb1", l.b1, "##0", 0, " b1 > 0 ", "istt1");
+  InputField width = field("istb1", l.b1, kAsTyped, 0, " b1 > 0 ", "istt1");
   width.accepts = [](const Model&, float v) { return v > 0; };
   width.relation = [l](const Model& m, float v) { return plateWidthRule(v, l.web(m, m.*l.row)); };
-  InputField thickness = field("istt1", l.tf1, "#0.0", 0.1f, " t1 >= 0.1 ", "cbo");
+  InputField thickness = field("istt1", l.tf1, kAsTyped, 0.1f, " t1 >= 0.1 ", "cbo");
   return {l.window, {width, thickness}};
 }
 
@@ -352,13 +353,13 @@ InputForm listForm(const ListWindow& l) {
 std::span<const SectionWindowDescription> platedSectionWindows() { return kWindows; }
 
 InputForm inputFormBoxNonSym() {
-  InputField h = field("isth", &Model::hBoxNonSym, "##0", 20, " h >= 20 ", "istb1");
+  InputField h = field("isth", &Model::hBoxNonSym, kAsTyped, 20, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {
     return boxWebRule(v, m.tf1BoxNonSym, m.tf2BoxNonSym, m.twBoxNonSym);
   };
   // A top flange wider than the bottom one has no minimum of its own: the
   // webs move out to the bottom flange's edges instead.
-  InputField b1 = field("istb1", &Model::b1BoxNonSym, "##0", 20, " b1 >= 20 ", "istb2");
+  InputField b1 = field("istb1", &Model::b1BoxNonSym, kAsTyped, 20, " b1 >= 20 ", "istb2");
   b1.accepts = [](const Model& m, float v) { return v > m.b2BoxNonSym || v >= 20; };
   b1.relation = [](const Model& m, float v) {
     const float c = boxWebDistance(v, m.b2BoxNonSym, m.cBoxNonSym);
@@ -371,26 +372,26 @@ InputForm inputFormBoxNonSym() {
     m.ui->message(kCAdjusted, MessageIcon::Exclamation, MessageButtons::Ok);
     m.cBoxNonSym = c;
   };
-  InputField b2 = field("istb2", &Model::b2BoxNonSym, "##0", 0, " b2 >= (a+tw) ", "istc");
+  InputField b2 = field("istb2", &Model::b2BoxNonSym, kAsTyped, 0, " b2 >= (a+tw) ", "istc");
   b2.accepts = [](const Model& m, float v) { return v >= m.cBoxNonSym + m.twBoxNonSym; };
   b2.relation = [](const Model& m, float v) {
     return boxWidthRules(m.b1BoxNonSym, v, m.cBoxNonSym, m.twBoxNonSym);
   };
-  InputField c = field("istc", &Model::cBoxNonSym, "##0", 0, " c >= 0 ", "isttw");
+  InputField c = field("istc", &Model::cBoxNonSym, kAsTyped, 0, " c >= 0 ", "isttw");
   c.relation = [](const Model& m, float v) {
     return boxWidthRules(m.b1BoxNonSym, m.b2BoxNonSym, v, m.twBoxNonSym);
   };
-  InputField tw = field("isttw", &Model::twBoxNonSym, "##0.0", 0.1f, " tw >= 0.1 ", "isttf1");
+  InputField tw = field("isttw", &Model::twBoxNonSym, kAsTyped, 0.1f, " tw >= 0.1 ", "isttf1");
   tw.relation = [](const Model& m, float v) {
     const std::string broken = boxWidthRules(m.b1BoxNonSym, m.b2BoxNonSym, m.cBoxNonSym, v);
     return broken.empty() ? boxWebRule(m.hBoxNonSym, m.tf1BoxNonSym, m.tf2BoxNonSym, v)
                           : broken;
   };
-  InputField tf1 = field("isttf1", &Model::tf1BoxNonSym, "##0.0", 0.1f, " tf1 >= 0.1 ", "isttf2");
+  InputField tf1 = field("isttf1", &Model::tf1BoxNonSym, kAsTyped, 0.1f, " tf1 >= 0.1 ", "isttf2");
   tf1.relation = [](const Model& m, float v) {
     return boxWebRule(m.hBoxNonSym, v, m.tf2BoxNonSym, m.twBoxNonSym);
   };
-  InputField tf2 = field("isttf2", &Model::tf2BoxNonSym, "##0.0", 0.1f, " tf2 >= 0.1 ", "isth");
+  InputField tf2 = field("isttf2", &Model::tf2BoxNonSym, kAsTyped, 0.1f, " tf2 >= 0.1 ", "isth");
   tf2.relation = [](const Model& m, float v) {
     return boxWebRule(m.hBoxNonSym, m.tf1BoxNonSym, v, m.twBoxNonSym);
   };
@@ -400,12 +401,12 @@ InputForm inputFormBoxNonSym() {
 // The messages name the fields as the window captions them (b1, tf, t),
 // not as the plain rule words them (b, tf1, tw).
 InputForm inputFormPlateFlatbar() {
-  InputField b1 = field("istb1", &Model::b1PlateFlatbar, "##0", 5, " b1 >= 5 ", "isttf1");
+  InputField b1 = field("istb1", &Model::b1PlateFlatbar, kAsTyped, 5, " b1 >= 5 ", "isttf1");
   b1.relation = [](const Model& m, float v) { return plateWidthRule(v, m.twPlateFlatbar); };
-  InputField tf1 = field("isttf1", &Model::tf1PlateFlatbar, "##0.0", 0.1f, " tf >= 0.1 ", "isth");
-  InputField h = field("isth", &Model::hPlateFlatbar, "##0", 20, " h >= 20 ", "isttw");
+  InputField tf1 = field("isttf1", &Model::tf1PlateFlatbar, kAsTyped, 0.1f, " tf >= 0.1 ", "isth");
+  InputField h = field("isth", &Model::hPlateFlatbar, kAsTyped, 20, " h >= 20 ", "isttw");
   h.relation = [](const Model& m, float v) { return flatbarWebRule(v, m.twPlateFlatbar); };
-  InputField tw = field("isttw", &Model::twPlateFlatbar, "##0.0", 0.1f, " t >= 0.1 ", "istb1");
+  InputField tw = field("isttw", &Model::twPlateFlatbar, kAsTyped, 0.1f, " t >= 0.1 ", "istb1");
   tw.relation = [](const Model& m, float v) {
     const std::string broken = plateWidthRule(m.b1PlateFlatbar, v);
     return broken.empty() ? flatbarWebRule(m.hPlateFlatbar, v) : broken;

@@ -148,6 +148,15 @@ void beamCheck(Model& m, const BeamFamily& family) {
       raiseShearRows(m, x);
     }
   }
+  // The section's own shear resistance again, at My,Ed = 0, as the window
+  // and the printed capacity block show it; each point's row shows the one
+  // its My,Ed leaves. (The last point's was left behind: the page's
+  // capacity block could differ from the window and the row in its last
+  // digit, or more where the last point carries a moment.)
+  const double lastMyEd = m.MyEd;
+  m.MyEd = 0;
+  family.shearResistance(m);
+  m.MyEd = lastMyEd;
   finishSectionChecks(m);
 }
 

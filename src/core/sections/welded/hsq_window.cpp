@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/loader_support.h"
 #include "sections/section_display.h"
@@ -205,7 +206,7 @@ InputField field(const char* control, float Model::*value, const char* pattern,
 // and b2 come with the range of their window.
 std::vector<InputField> dimensionFields(const Dimensions& d, InputField b1, InputField b2,
                                         const char* afterB2) {
-  InputField h = field("isth", d.h, "##0", 20, " h >= 20 ", "istb1");
+  InputField h = field("isth", d.h, kAsTyped, 20, " h >= 20 ", "istb1");
   h.get = [d](const Model& m) -> double { return shownHeight(m, d); };
   h.set = [d](Model& m, double v) { m.*d.h = storedHeight(static_cast<float>(v), m.*d.tf2); };
   h.relation = [d](const Model& m, float v) {
@@ -221,15 +222,15 @@ std::vector<InputField> dimensionFields(const Dimensions& d, InputField b1, Inpu
   };
   b2.next = [afterB2](const Model&) { return std::string(afterB2); };
 
-  InputField tw = field("isttw", d.tw, "##0.0", 0.1f, " tw >= 0.1 ", "isttf1");
+  InputField tw = field("isttw", d.tw, kAsTyped, 0.1f, " tw >= 0.1 ", "isttf1");
   tw.relation = [d](const Model& m, float v) {
     std::string broken = widthRule(d, m.*d.b1, m.*d.b2, overhang(m, d), v);
     return broken.empty() ? webRule(m.*d.h, m.*d.tf2, v) : broken;
   };
-  InputField tf1 = field("isttf1", d.tf1, "##0.0", 0.1f, " tf1 >= 0.1 ", "isttf2");
+  InputField tf1 = field("isttf1", d.tf1, kAsTyped, 0.1f, " tf1 >= 0.1 ", "isttf2");
   tf1.relation = [d](const Model& m, float v) { return topFlangeRule(shownHeight(m, d), v); };
   // The height above the bottom flange stays as shown.
-  InputField tf2 = field("isttf2", d.tf2, "##0.0", 0.1f, " tf2 >= 0.1 ", "isth");
+  InputField tf2 = field("isttf2", d.tf2, kAsTyped, 0.1f, " tf2 >= 0.1 ", "isth");
   tf2.set = [d](Model& m, double v) {
     const float shown = shownHeight(m, d);
     m.*d.tf2 = static_cast<float>(v);
@@ -241,7 +242,7 @@ std::vector<InputField> dimensionFields(const Dimensions& d, InputField b1, Inpu
 
   std::vector<InputField> fields = {h, b1, b2};
   if (d.c) {
-    InputField c = field("istc", d.c, "##0.0", 0, " 0 <= c <= b1/2 ", "isttw");
+    InputField c = field("istc", d.c, kAsTyped, 0, " 0 <= c <= b1/2 ", "isttw");
     c.accepts = [d](const Model& m, float v) {
       const float half = m.*d.b1 / 2;
       return v >= 0 && v <= half;
@@ -268,10 +269,10 @@ std::span<const SectionWindowDescription> hsqSectionWindows() { return kWindows;
 
 InputForm inputFormHSQSym() {
   const Dimensions& d = kSymDims;
-  InputField b1 = field("istb1", d.b1, "##0", 5, " b >= 5 ", "istb2");
-  InputField b2 = field("istb2", d.b2, "##0", 0, " b2 > 50 ", "isttw");
+  InputField b1 = field("istb1", d.b1, kAsTyped, 5, " b >= 5 ", "istb2");
+  InputField b2 = field("istb2", d.b2, kAsTyped, 0, " b2 > 50 ", "isttw");
   b2.accepts = [](const Model&, float v) { return v > 50; };
-  InputField load = field("iload", &Model::flangeLoadHSQSym, "##0", 50,
+  InputField load = field("iload", &Model::flangeLoadHSQSym, kAsTyped, 50,
                           " 50% <= Load on one flange <= 90% ", "isth");
   load.accepts = [](const Model&, float v) { return v >= 50 && v <= 90; };
   std::vector<InputField> fields = dimensionFields(d, b1, b2, "isttw");
@@ -281,12 +282,12 @@ InputForm inputFormHSQSym() {
 
 InputForm inputFormHSQNonSym() {
   const Dimensions& d = kNonSymDims;
-  InputField b1 = field("istb1", d.b1, "##0", 5, " 5 < b1 < (b2-c) ", "istb2");
+  InputField b1 = field("istb1", d.b1, kAsTyped, 5, " 5 < b1 < (b2-c) ", "istb2");
   b1.accepts = [d](const Model& m, float v) {
     const float room = m.*d.b2 - m.*d.c;
     return v >= 5 && v <= room;
   };
-  InputField b2 = field("istb2", d.b2, "##0", 5, " b2 >= 5 ", "istc");
+  InputField b2 = field("istb2", d.b2, kAsTyped, 5, " b2 >= 5 ", "istc");
   return {kNonSym, dimensionFields(d, b1, b2, "istc")};
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/loader_support.h"
 #include "sections/section_display.h"
@@ -133,19 +134,19 @@ InputForm inputFormISingleSym() {
   using M = const Model&;
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   return {kWindow,
-          {dimensionField("isth", &Model::hISingleSym, "##0", 20.0f, " h >= 20 ", "istb1",
+          {dimensionField("isth", &Model::hISingleSym, kAsTyped, 20.0f, " h >= 20 ", "istb1",
                           [](M m, float v) {
                             return web(v, m.tf1ISingleSym, m.tf2ISingleSym, m.twISingleSym);
                           }),
-           dimensionField("istb1", &Model::b1ISingleSym, "##0", 5.0f, " b >= 5 ", "istb2",
+           dimensionField("istb1", &Model::b1ISingleSym, kAsTyped, 5.0f, " b >= 5 ", "istb2",
                           [](M m, float v) {
                             return outstands(m.twISingleSym, v, m.b2ISingleSym);
                           }),
-           dimensionField("istb2", &Model::b2ISingleSym, "##0", 5.0f, " b2 >= 5 ", "isttw",
+           dimensionField("istb2", &Model::b2ISingleSym, kAsTyped, 5.0f, " b2 >= 5 ", "isttw",
                           [](M m, float v) {
                             return outstands(m.twISingleSym, m.b1ISingleSym, v);
                           }),
-           dimensionField("isttw", &Model::twISingleSym, "##0.0", 0.1f, " tw >= 0.1 ",
+           dimensionField("isttw", &Model::twISingleSym, kAsTyped, 0.1f, " tw >= 0.1 ",
                           "isttf1",
                           [](M m, float v) {
                             const std::string broken =
@@ -154,12 +155,12 @@ InputForm inputFormISingleSym() {
                                                         m.tf2ISingleSym, v)
                                                   : broken;
                           }),
-           dimensionField("isttf1", &Model::tf1ISingleSym, "##0.0", 0.1f, " tf1 >= 0.1 ",
+           dimensionField("isttf1", &Model::tf1ISingleSym, kAsTyped, 0.1f, " tf1 >= 0.1 ",
                           "isttf2",
                           [](M m, float v) {
                             return web(m.hISingleSym, v, m.tf2ISingleSym, m.twISingleSym);
                           }),
-           dimensionField("isttf2", &Model::tf2ISingleSym, "##0.0", 0.1f, " tf2 >= 0.1 ",
+           dimensionField("isttf2", &Model::tf2ISingleSym, kAsTyped, 0.1f, " tf2 >= 0.1 ",
                           "isth",
                           [](M m, float v) {
                             return web(m.hISingleSym, m.tf1ISingleSym, v, m.twISingleSym);

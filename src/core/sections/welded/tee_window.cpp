@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/section_display.h"
 #include "sections/welded/tee_section.h"
@@ -80,13 +81,13 @@ InputForm inputFormT() {
   using M = const Model&;
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   return {kWindow,
-          {teeField(minimumField("isth", &Model::hTee, "##0", 20.0f, " h >= 20 ", "istb1"),
+          {teeField(minimumField("isth", &Model::hTee, kAsTyped, 20.0f, " h >= 20 ", "istb1"),
                     [](M m, float v) { return m.tfTee < v ? std::string() : kNoStem; }),
-           teeField(minimumField("istb1", &Model::bTee, "##0", 5.0f, " b >= 5 ", "isttw"),
+           teeField(minimumField("istb1", &Model::bTee, kAsTyped, 5.0f, " b >= 5 ", "isttw"),
                     [](M m, float v) { return v >= m.twTee ? std::string() : kNarrowFlange; }),
-           teeField(minimumField("isttw", &Model::twTee, "##0.0", 0.1f, " tw >= 0.1 ", "isttf1"),
+           teeField(minimumField("isttw", &Model::twTee, kAsTyped, 0.1f, " tw >= 0.1 ", "isttf1"),
                     [](M m, float v) { return v <= m.bTee ? std::string() : kNarrowFlange; }),
-           teeField(minimumField("isttf1", &Model::tfTee, "##0.0", 0.1f, " tf1 >= 0.1 ", "isth"),
+           teeField(minimumField("isttf1", &Model::tfTee, kAsTyped, 0.1f, " tf1 >= 0.1 ", "isth"),
                     [](M m, float v) { return v < m.hTee ? std::string() : kNoStem; })}};
 }
 

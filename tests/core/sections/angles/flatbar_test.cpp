@@ -82,7 +82,7 @@ TEST(Flatbar, Fb150x12InS355ByHand) {
   showDimensionsFlatbar(*m);
   showPropertiesFlatbar(*m);
   const std::pair<const char*, const char*> labels[] = {
-      {"isth", "150"},          {"isttw", "12.0"},         {"osta", "1800 mm2"},
+      {"isth", "150"},          {"isttw", "12"},         {"osta", "1800 mm2"},
       {"ostix", "8.640E+4 mm4"}, {"ostiy", "3.375E+6 mm4"}, {"ostiz", "2.160E+4 mm4"},
       {"ostwely", "4.500E+4 mm3"}, {"ostwply", "6.750E+4 mm3"}, {"ostg", "14.1 kg/m"},
       {"ostf", "0.324 m2/m"},   {"osectionclass", "1/1 N/My"}, {"ontd", "639.0 kN"},

@@ -123,8 +123,11 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 800;
   checkSectionHSQ(*m);
-  EXPECT_NEAR(m->VczRd, 864.345, 2e-3);
+  // The point's resistance in its row; the section's own again after the
+  // check, at My,Ed = 0: 861.017 + 4.37055 = 865.388 kN.
+  EXPECT_EQ(m->sectionRow3Text[2], "800.0/864.3 = ");
   EXPECT_NEAR(m->sectionRow3IR, 800 / 864.345, 2e-6);
+  EXPECT_NEAR(m->VczRd, 865.388, 2e-3);
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
 }
 

@@ -261,24 +261,24 @@ TEST_F(PlatedFields, EnterCycles) {
     cycle(form(), {"istb1", "istt1"}, "cbo");
 }
 
-// The fields in their display patterns; p52 selects its angle, p54 leaves
-// its list alone.
+// The fields as typed, with the decimals each has; p52 selects its angle,
+// p54 leaves its list alone.
 TEST_F(PlatedFields, TheDimensions) {
   showDimensionsBoxNonSym(*m);
   const std::pair<const char*, const char*> box[] = {
       {"isth", "600"},     {"istb1", "600"},    {"istb2", "600"},  {"istc", "25"},
-      {"isttw", "10.0"},   {"isttf1", "20.0"}, {"isttf2", "20.0"}};
+      {"isttw", "10"},   {"isttf1", "20"}, {"isttf2", "20"}};
   for (const auto& [control, text] : box) EXPECT_EQ(ui.text("p27", control), text) << control;
   showDimensionsPlateLWeld(*m);
   EXPECT_EQ(ui.text("p53", "isttw"), "11.5");
-  EXPECT_EQ(ui.text("p53", "isttf2"), "16.0");
+  EXPECT_EQ(ui.text("p53", "isttf2"), "16");
   showDimensionsPlateFlatbar(*m);
-  EXPECT_EQ(ui.text("p51", "isttf1"), "10.0");
+  EXPECT_EQ(ui.text("p51", "isttf1"), "10");
   EXPECT_EQ(ui.text("p51", "isth"), "200");
 
   m->rowL3 = 3, m->rowHP = 4;
   showDimensionsPlateL(*m);
-  EXPECT_EQ(ui.text("p52", "istt1"), "10.0");
+  EXPECT_EQ(ui.text("p52", "istt1"), "10");
   EXPECT_EQ(ui.last("p52", "cbo", Prop::Selected)->number, 3);
   // Both lists show the stiffener in use at every display.
   showDimensionsPlateBulbFlat(*m);

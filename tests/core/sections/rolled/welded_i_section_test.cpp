@@ -98,8 +98,8 @@ TEST_F(WeldedI, ClassesAndResistancesInS355) {
   showPropertiesIDoubleSym(*m);
   EXPECT_EQ(ui.text("p21", "isth"), "300");
   EXPECT_EQ(ui.text("p21", "istb1"), "300");
-  EXPECT_EQ(ui.text("p21", "isttw"), "12.0");
-  EXPECT_EQ(ui.text("p21", "isttf"), "20.0");
+  EXPECT_EQ(ui.text("p21", "isttw"), "12");
+  EXPECT_EQ(ui.text("p21", "isttf"), "20");
   EXPECT_EQ(ui.text("p21", "osta"), "15120 mm2");
   EXPECT_EQ(ui.text("p21", "ostiy"), "2.532E+8 mm4");
   EXPECT_EQ(ui.text("p21", "ostiw"), "1.764E+12 mm6");

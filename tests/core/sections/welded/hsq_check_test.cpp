@@ -166,8 +166,10 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
     EXPECT_DOUBLE_EQ(m->Az, 11748);
 
+    // The row shows the point's resistance at 400 kNm; the check leaves
+    // the section's own, at 0.
     checkSectionHSQ(*m);
-    EXPECT_NEAR(m->VczRd, c.at400, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
+    EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
     EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
     EXPECT_EQ(m->sectionRow3Text[2], "800.0/" + fmt(*m, c.at400, "0.0") + " = ");
     EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.50L; Ch 6.2.6 Support stiffener recommended)");
@@ -287,8 +289,10 @@ TEST(HSQBeamCheck, MfRdTakesTheCompressedFlangeByItsEffectiveArea) {
     m->MyEdAtPoints[0] = c.My;
     m->VzEdAtPoints[0] = 1200;
     checkSectionHSQ(*m);
-    EXPECT_NEAR(m->VczRd, c.VczRd, 2e-3);
+    EXPECT_EQ(m->sectionRow3Text[2], "1200.0/" + fmt(*m, c.VczRd, "0.0") + " = ");
     EXPECT_NEAR(m->sectionRow3IR, c.IR, 1e-5);
+    // The section's own after the check: 1126.463 + 227.362 = 1353.825.
+    EXPECT_NEAR(m->VczRd, 1353.825, 2e-3);
   }
 }
 

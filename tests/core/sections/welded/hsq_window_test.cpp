@@ -167,8 +167,8 @@ TEST_F(HSQFields, TheDimensionsAndTheOptions) {
   m->class3WebOption = 0;
   showDimensionsHSQSym(*m);
   const std::pair<const char*, const char*> texts[] = {
-      {"isth", "285"},     {"istb1", "300"},     {"istb2", "540"}, {"isttw", "6.0"},
-      {"isttf1", "25.0"}, {"isttf2", "15.0"},   {"iload", "50"}};
+      {"isth", "285"},     {"istb1", "300"},     {"istb2", "540"}, {"isttw", "6"},
+      {"isttf1", "25"}, {"isttf2", "15"},   {"iload", "50"}};
   for (const auto& [control, text] : texts) EXPECT_EQ(ui.text("p24", control), text) << control;
   EXPECT_EQ(ui.last("p24", "frame_loading", Prop::Visible)->number, 0);
   EXPECT_EQ(ui.last("p24", "opthsq1", Prop::Checked)->number, 1);
@@ -180,7 +180,7 @@ TEST_F(HSQFields, TheDimensionsAndTheOptions) {
   EXPECT_EQ(ui.last("p24", "frame_loading", Prop::Visible)->number, 1);
 
   showDimensionsHSQNonSym(*m);
-  EXPECT_EQ(ui.text("p25", "istc"), "15.0");
+  EXPECT_EQ(ui.text("p25", "istc"), "15");
   EXPECT_EQ(ui.text("p25", "istb2"), "430");
   EXPECT_EQ(ui.last("p25", "opthsq0", Prop::Checked)->number, 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/typed_number.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/recalculate.h"
 #include "run/section_dispatch.h"
@@ -37,12 +38,13 @@ TEST_F(ISingleSymWindow, ShowsTheDimensionsAndProperties) {
   m->tf1ISingleSym = 12.34f;
   m->hISingleSym = 499.6f;
   showDimensionsISingleSym(*m);
-  EXPECT_EQ(shown("isth"), "500");
+  // Each dimension as the calculation uses it, with the decimals it has.
+  EXPECT_EQ(shown("isth"), "499.6");
   EXPECT_EQ(shown("istb1"), "300");
   EXPECT_EQ(shown("istb2"), "200");
-  EXPECT_EQ(shown("isttw"), "10.0");
-  EXPECT_EQ(shown("isttf1"), "12.3");
-  EXPECT_EQ(shown("isttf2"), "15.0");
+  EXPECT_EQ(shown("isttw"), "10");
+  EXPECT_EQ(shown("isttf1"), "12.34");
+  EXPECT_EQ(shown("isttf2"), "15");
   EXPECT_FLOAT_EQ(m->tf1ISingleSym, 12.34f) << "the stored value stays";
 
   showPropertiesISingleSym(*m);
@@ -219,7 +221,7 @@ TEST_F(ISingleSymWindow, AWebThatLeavesNoFlatDepthIsRefusedAndTheOldOneKept) {
       EXPECT_EQ(ui.messages[0].text, s.message);
       EXPECT_EQ(m->twISingleSym, tw) << "the old web stays";
       ASSERT_FALSE(r.updates.empty());
-      EXPECT_EQ(r.updates.front().text, fmt(*m, tw, "##0.0")) << "and shows again";
+      EXPECT_EQ(r.updates.front().text, fmt(*m, tw, kAsTyped)) << "and shows again";
     } else {
       EXPECT_EQ(r.outcome, FieldOutcome::Accepted);
       EXPECT_TRUE(ui.messages.empty());

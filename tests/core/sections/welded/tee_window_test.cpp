@@ -32,12 +32,12 @@ class TeeWindow : public ::testing::Test {
 // 288 099, Wel,yb = 105 796, Wpl,y = 190 487.5 mm3, ezel = 53.718 mm,
 // g = 30.615 kg/m, S = 0.8 m2/m, Nt,Rd = 916.5 kN, Nc,Rd = 827.00 kN.
 TEST_F(TeeWindow, ShowsTheDimensionsPropertiesAndResistances) {
-  m->bTee = 12.4f;  // shown whole, stored as typed
+  m->bTee = 12.4f;  // shown and stored as typed
   showDimensionsT(*m);
   EXPECT_EQ(shown("isth"), "200");
-  EXPECT_EQ(shown("istb1"), "12");
-  EXPECT_EQ(shown("isttw"), "10.0");
-  EXPECT_EQ(shown("isttf1"), "10.0");
+  EXPECT_EQ(shown("istb1"), "12.4");
+  EXPECT_EQ(shown("isttw"), "10");
+  EXPECT_EQ(shown("isttf1"), "10");
   EXPECT_FLOAT_EQ(static_cast<float>(m->bTee), 12.4f);
 
   showPropertiesT(*m);
@@ -118,7 +118,7 @@ TEST_F(TeeWindow, BoundsAndRelationsOfTheDimensions) {
   }
   // Held with its 32-bit value, as the project file reads it.
   EXPECT_EQ(m->bTee, static_cast<double>(12.4f));
-  EXPECT_EQ(shown("istb1"), "12");
+  EXPECT_EQ(shown("istb1"), "12.4");
 }
 
 TEST_F(TeeWindow, EnterMovesRoundTheFourFields) {
