@@ -91,7 +91,7 @@ std::pair<std::string, std::string> splitWholeRow(const std::string& row) {
 // that the pane cuts ("...") is read whole where the pane shows it whole,
 // in its tooltip. The number of rows checked.
 int expectFormulasGiveTheirRatios(const std::vector<Drawn>& texts, const char* where,
-                                  const Model* paneOf = nullptr) {
+                                  const Model* paneOf = nullptr, Canvas* paneCanvas = nullptr) {
   std::vector<Formula> formulas;
   std::vector<Ratio> ratios;
   readRows(texts, formulas, ratios);
@@ -106,8 +106,8 @@ int expectFormulasGiveTheirRatios(const std::vector<Drawn>& texts, const char* w
     const std::string end = f.text.substr(0, f.text.find_last_not_of(' ') + 1);
     EXPECT_FALSE(end.ends_with("=") && beside->text.rfind(" = ", 0) == 0)
         << where << ": \"" << f.text << "\" then \"" << beside->text << "\"";
-    if (paneOf && f.text.find("...") != std::string::npos) {
-      const std::optional<std::string> tip = resultPaneTip(*paneOf, f.y + 0.5);
+    if (paneOf && paneCanvas && f.text.find("...") != std::string::npos) {
+      const std::optional<std::string> tip = resultPaneTip(*paneOf, *paneCanvas, f.y + 0.5);
       EXPECT_TRUE(tip.has_value()) << where << ": no tooltip for \"" << f.text << "\"";
       if (!tip) continue;
       const auto [formula, ratio] = splitWholeRow(*tip);
@@ -191,7 +191,8 @@ class PrintedFormulas : public ::testing::Test {
     std::vector<Drawn> onPane;
     for (const test::PaneText& t : pane.texts()) onPane.push_back({t.text, t.x, t.y, t.bold});
     Shown shown;
-    shown.pane = expectFormulasGiveTheirRatios(onPane, "result pane", m.get());
+    shown.pane = expectFormulasGiveTheirRatios(onPane, "result pane", m.get(),
+                                               &pane.surface.canvas());
 
     test::RecordingPrinter printer;
     ReportCommands commands{printer};
