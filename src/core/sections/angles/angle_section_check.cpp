@@ -40,8 +40,9 @@
 // each leg is the shear area of the shear along it, the h-leg's strip
 // (h - t) t of Vz and the b-leg's (b - t) t of Vy (legShearArea). rho
 // follows the strip's Vpl,Rd of 6.2.6(2), 1.5 times the elastic resistance
-// that the shear row shows (6.2.6(4)): a shear above half of Vpl,Rd leaves
-// its leg (1 - rho) fy. The sums stay elastic checks of the stresses at the
+// that the shear row shows (6.2.6(4)); 6.2.6(3) gives no Av for angles, and
+// the strip, shorter than the leg, gives the smaller Vpl,Rd and so the
+// larger rho. A shear above half of Vpl,Rd leaves its leg (1 - rho) fy. The sums stay elastic checks of the stresses at the
 // corners (6.2.1(5) and (7)), so the reduced yield strength is the limit of
 // the stress at the leg's own corners, while the stresses stay those of
 // the whole (or effective) section, whose stiffness the shear does not
