@@ -62,6 +62,10 @@ ReducedShearArea reducedShearArea(double VEd, double VRd, double area) {
   return {shearReduction(VEd, VRd), area};
 }
 
+double plasticShearResistance(const Model& m, double area) {
+  return area * m.fy / (std::sqrt(3.0) * m.gammaM0) / 1000;
+}
+
 double shearReducedAxialResistance(const Model& m, double NRd,
                                    std::initializer_list<ReducedShearArea> areas) {
   double lost = 0;

@@ -9,8 +9,8 @@
 //
 // Shared by the I and channel sections, the welded single-symmetric I, the
 // hollow sections, the welded boxes (types 23 and 27), the tube, the HSQ
-// sections, the plated sections, the flat bar and the general profile.
-// Forces kN, moments kNm, areas mm2.
+// sections, the plated sections, the flat bar, the general profile and the
+// rolled angles. Forces kN, moments kNm, areas mm2.
 #pragma once
 
 #include <initializer_list>
@@ -30,8 +30,19 @@ struct ReducedShearArea {
   double area = 0;
   // The area lost at fy, rho times the shear area (mm2).
   double lost() const { return rho * area; }
+  // The yield strength left in the shear area over fy, 1 - rho. An
+  // elastic check at a fibre of the shear area measures the fibre's stress
+  // against (1 - rho) fy: its elastic resistances there are (1 - rho) times
+  // those at fy.
+  double strength() const { return 1 - rho; }
 };
 ReducedShearArea reducedShearArea(double VEd, double VRd, double area);
+
+// The plastic shear resistance Vpl,Rd (kN) of a shear area (mm2), EN
+// 1993-1-1 6.2.6(2): Av fy / (sqrt(3) gamma M0). rho of 6.2.8(3) follows
+// Vpl,Rd also where the family's shear row takes the elastic resistance of
+// 6.2.6(4), which is smaller.
+double plasticShearResistance(const Model& m, double area);
 
 // The axial resistance NV,Rd (kN) of the section whose shear areas carry
 // (1 - rho) fy: NRd (A fy / gamma M0, or Aeff fy / gamma M0 in class 4)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_format.h"
 #include "core/main/result_pane.h"
 #include "graphics/result_text.h"
 #include "model/model.h"
@@ -91,8 +92,7 @@ std::pair<std::string, std::string> splitWholeRow(const std::string& row) {
 // that the pane cuts ("...") is read whole where the pane shows it whole,
 // in its tooltip. The number of rows checked.
 int expectFormulasGiveTheirRatios(const std::vector<Drawn>& texts, const char* where,
-                                  const Model* paneOf = nullptr,
-                                  Canvas* paneCanvas = nullptr) {
+                                  const Model* paneOf = nullptr, Canvas* paneCanvas = nullptr) {
   std::vector<Formula> formulas;
   std::vector<Ratio> ratios;
   readRows(texts, formulas, ratios);
@@ -289,6 +289,49 @@ TEST_F(PrintedFormulas, ShiftMomentsOfClassFourAngles) {
   m->steelGrade = 5;
   m->L = 0.3f;
   endForces(800, 0, 0, 0, 0);
+  expectEveryRowChecked();
+}
+
+// Angles under high shear (EN 1993-1-1 6.2.8, 6.2.10): the sums take
+// MV,Rd at the corners of the sheared leg, NV,Rd where the axial force adds
+// to the moments and NRd where it relieves them, and still add up: a stub
+// in bending, the same with an axial force that relieves the governing
+// corner, an unequal angle in tension with both shears high, and class 4
+// angles with their shift moments.
+TEST_F(PrintedFormulas, AnglesUnderHighShear) {
+  auto shears = [&](float Vy, float Vz) {
+    m->VyEndforce[1] = m->VyEndforce[2] = Vy;
+    m->VzEndforce[1] = m->VzEndforce[2] = Vz;
+  };
+  equal(100, 10);
+  m->steelGrade = 0;
+  m->L = 0.055f;
+  shears(0, 80);
+  endForces(0, 4.4f, 0, 0, 0);
+  expectEveryRowChecked();
+  EXPECT_NE(m->sectionRow2Text[1].find("MV,v,Rd"), std::string::npos) << m->sectionRow2Text[1];
+  endForces(20, -4.4f, 0, 0, 0);
+  expectEveryRowChecked();
+  // The relieving compression over Nc,Rd, not reduced for the shear.
+  EXPECT_EQ(m->sectionRow2Text[2].rfind("-20.0/" + fmt(*m, m->NcRd, "0.0") + "+", 0), 0u)
+      << m->sectionRow2Text[2];
+  unequal(200, 100, 10);
+  m->L = 0.076f;
+  shears(70, 165);
+  endForces(-150, -12.54f, 0, -5.3f, 0);
+  expectEveryRowChecked();
+  equal(150, 10);
+  m->steelGrade = 5;
+  m->L = 1;
+  shears(0, 180);
+  endForces(300, 2, -2, 0, 0);
+  expectEveryRowChecked();
+  EXPECT_NE(m->sectionRow1Text[1].find("dMy,Ed)/MV,y,Rd"), std::string::npos)
+      << m->sectionRow1Text[1];
+  unequal(200, 100, 10);
+  m->L = 0.3f;
+  shears(100, 0);
+  endForces(800, 0, 0, 3, -3);
   expectEveryRowChecked();
 }
 

@@ -102,14 +102,22 @@ AngleShiftMoments angleShiftMoments(const Model& m);
 void calcCapacityAngleEqual(Model& m);
 void calcCapacityAngleUnequal(Model& m);
 
+// The strip of a leg of length s (mm) that carries the shear along it,
+// beyond the other leg: (s - t) t (mm2), the h-leg's for Vz, the b-leg's
+// for Vy. Its elastic resistance, (2/3) of it at fy / (sqrt(3) gammaM0)
+// (EN 1993-1-1 6.2.6(4)), is the shear row's VzRd or VyRd; its plastic
+// one, Vpl,Rd of 6.2.6(2), sets rho where a shear is high (6.2.8(3)).
+double legShearArea(const Model& m, double s);
+
 // --- cross-section check (angle_section_check.cpp) -------------------------
 
 // At every calculation point 0 to lastCalcPoint: axial force with bending
 // about y and z (row 1, with the axial force alone), about u and v (row 2)
 // at the corners of the three section points, with NEd eN for a class 4
-// angle in compression, and shear (row 3); sectionIRMax. Leaves MyEd,
-// MzEd, VyEd, VzEd, MuEd, MvEd and the y and z resistances of the
-// governing corner (MyRdGammaM1, MzRdGammaM1) of the last point.
+// angle in compression and with (1 - rho) fy in a leg whose shear is high,
+// and shear (row 3); sectionIRMax. Leaves MyEd, MzEd, VyEd, VzEd, MuEd,
+// MvEd and the y and z resistances of the governing corner (MyRdGammaM1,
+// MzRdGammaM1, not reduced for shear) of the last point.
 void checkSectionAngle(Model& m);
 
 // --- member check (angle_buckling_check.cpp) -------------------------------

@@ -19,7 +19,9 @@
 //   just above lamda_p = 0.748 the formula gives up to 1.0009, and Aeff
 //   must not exceed A.
 // - A leg's shear area is (2/3)(s - t) t, the elastic resistance of a strip
-//   with a parabolic shear flow; Ay and Az hold those areas.
+//   with a parabolic shear flow; Ay and Az hold those areas. The strip
+//   whole, (s - t) t (legShearArea), is the leg's plastic shear area for
+//   6.2.8 (angle_section_check.cpp).
 #include <cmath>
 
 #include "model/model.h"
@@ -87,9 +89,8 @@ void setResistances(Model& m) {
 
   // EN 1993-1-1 6.2.6(4): tau = V S / (I t) <= fy / (sqrt(3) gammaM0) over a
   // leg of length s - t, shear area (2/3)(s - t) t.
-  const double t = m.tw;
-  m.Az = 2.0 / 3.0 * (m.h - t) * t;  // the h-leg carries Vz
-  m.Ay = 2.0 / 3.0 * (m.b - t) * t;  // the b-leg carries Vy
+  m.Az = 2.0 / 3.0 * legShearArea(m, m.h);  // the h-leg carries Vz
+  m.Ay = 2.0 / 3.0 * legShearArea(m, m.b);  // the b-leg carries Vy
   const double tauRd = fy / (std::sqrt(3.0) * g0);
   m.VzRd = m.Az * tauRd / 1000;
   m.VyRd = m.Ay * tauRd / 1000;
@@ -98,6 +99,11 @@ void setResistances(Model& m) {
 }
 
 }  // namespace
+
+double legShearArea(const Model& m, double s) {
+  const double t = m.tw;
+  return (s - t) * t;
+}
 
 void calcCapacityAngleEqual(Model& m) {
   classify(m);

@@ -35,6 +35,39 @@
 // stress relative to the sum's, so that they add up to the ratio shown; a
 // moment about an axis through that corner (u through the heel of an
 // equal angle) adds nothing there and is left out of the row.
+//
+// High shear, EN 1993-1-1 6.2.8(3) and 6.2.10(3) (sections/high_shear.h):
+// each leg is the shear area of the shear along it, the h-leg's strip
+// (h - t) t of Vz and the b-leg's (b - t) t of Vy (legShearArea). rho
+// follows the strip's Vpl,Rd of 6.2.6(2), 1.5 times the elastic resistance
+// that the shear row shows (6.2.6(4)); 6.2.6(3) gives no Av for angles, and
+// the strip, shorter than the leg, gives the smaller Vpl,Rd and so the
+// larger rho. A shear above half of Vpl,Rd leaves its leg (1 - rho) fy. The sums stay elastic checks of the stresses at the
+// corners (6.2.1(5) and (7)), so the reduced yield strength is the limit of
+// the stress at the leg's own corners, while the stresses stay those of
+// the whole (or effective) section, whose stiffness the shear does not
+// change:
+// - at the two corners of the leg's tip, and at the heel, where its outer
+//   face begins (under a moment about the leg's own axis that face carries
+//   the heel's stress), the moments' stresses count against (1 - rho) fy:
+//   their resistances there are (1 - rho) times those at fy, MV,y,Rd and so
+//   on in the row. The heel takes the smaller strength of its two legs. The
+//   reduction belongs to the corner, not to an axis: the principal u/v sums
+//   take it as the y/z sums do, although the shear areas lie along y and z.
+// - the axial term is NEd over NV,Rd, the axial resistance of the section
+//   whose legs carry (1 - rho) fy (6.2.10(3); 6.2.1(7) takes the
+//   resistances with the reductions of 6.2.8), at a corner where the axial
+//   stress adds to the moments'; where it opposes them it relieves the
+//   corner, and takes NRd unreduced, so that a high shear never enlarges
+//   the relief (as the fibre sums of the other families).
+// - the clause names 6.2.8 (without axial force) or 6.2.10 (with it) where
+//   a term of the sum shown is reduced for shear; below half of Vpl,Rd
+//   nothing changes.
+//
+// Where this departs from the rules given for the angles: they check shear
+// alone (6.2.6) and never reduce the sums for it; EN 1993-1-1 6.2.8 and
+// 6.2.10 do, as above.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -44,6 +77,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
+#include "sections/high_shear.h"
 
 namespace membrix {
 namespace {
@@ -84,6 +118,25 @@ Governing governing(const std::array<double, kAngleCorners>& ir) {
   return g;
 }
 
+// The legs at one calculation point as the shear areas of EN 1993-1-1
+// 6.2.8(3): the h-leg's of Vz, the b-leg's of Vy, rho from the Vpl,Rd of
+// each strip; and the yield strength left at each corner over fy.
+struct LegShear {
+  ReducedShearArea h, b;
+  std::array<double, kAngleCorners> strength{};
+};
+
+LegShear legShear(const Model& m) {
+  auto leg = [&](double VEd, double s) {
+    const double area = legShearArea(m, s);
+    return reducedShearArea(VEd, plasticShearResistance(m, area), area);
+  };
+  LegShear l{leg(m.VzEd, m.h), leg(m.VyEd, m.b), {}};
+  const double h = l.h.strength(), b = l.b.strength();
+  l.strength = {h, h, std::min(h, b), b, b};
+  return l;
+}
+
 class AngleSectionCheck {
  public:
   explicit AngleSectionCheck(Model& m)
@@ -115,10 +168,6 @@ class AngleSectionCheck {
  private:
   std::string f(double v) const { return fmt(m_, v, "0.0"); }
   std::string position(double x) const { return " (" + fmt(m_, x, "0.00"); }
-  std::string pointClause(double x, int point) const {
-    return position(x) + "L, point: " + fmt(m_, point, "0") +
-           (shift_.any() ? ", Ch 6.2.9.3)" : ", Ch 6.2.1)");
-  }
 
   // EN 1993-1-1 6.2.3 / 6.2.4, written once: the axial force is constant
   // along the member, the position shown is that of calculation point 5.
@@ -131,19 +180,46 @@ class AngleSectionCheck {
           position(at(m.calcPointX, 5)) + (tension ? "L; Ch 6.2.3)" : "L; Ch 6.2.4)"));
   }
 
-  // The ratios |rN + M1 stress + M2 stress| at the corners for the moments
-  // M1 about axis1 and M2 about axis2, each with its shift moment.
+  // The moments M1 about axis1 and M2 about axis2 of a sum, each with its
+  // shift moment.
   struct Sum {
     int axis1;
     double M1, dM1;
     int axis2;
     double M2, dM2;
   };
-  Governing governingCorner(double rN, const Sum& s) const {
+  // A sum at one corner: the axial ratio (tension positive) with the
+  // resistance it takes, the moments' stress ratios over the yield
+  // strength left there, and |their sum|; kNoResistanceRatio where shear
+  // has used up a resistance that the sum needs.
+  struct CornerSum {
+    double rN, NRd;
+    double s1, s2;
+    double IR;
+  };
+  CornerSum cornerSum(const Sum& s, int k) const {
+    const Model& m = m_;
+    const double strength = shear_.strength[k];
+    const double stress1 = ratios_.of(s.axis1, s.M1 + s.dM1, k);
+    const double stress2 = ratios_.of(s.axis2, s.M2 + s.dM2, k);
+    // NV,Rd where the axial stress adds to the moments', NRd where it
+    // relieves them.
+    const bool adds = m.NEd != 0 && -m.NEd * (stress1 + stress2) >= 0;
+    CornerSum c{};
+    c.NRd = adds ? axialResistance_ : m.NRd;
+    c.rN = c.NRd > 0 ? -m.NEd / c.NRd : 0;
+    if (strength > 0) {
+      c.s1 = stress1 / strength;
+      c.s2 = stress2 / strength;
+    }
+    const bool usedUp = (m.NEd != 0 && !(c.NRd > 0)) ||
+                        (!(strength > 0) && (stress1 != 0 || stress2 != 0));
+    c.IR = usedUp ? kNoResistanceRatio : std::fabs(c.rN + c.s1 + c.s2);
+    return c;
+  }
+  Governing governingCorner(const Sum& s) const {
     std::array<double, kAngleCorners> ir{};
-    for (int k = 0; k < kAngleCorners; ++k)
-      ir[k] = std::fabs(rN + ratios_.of(s.axis1, s.M1 + s.dM1, k) +
-                        ratios_.of(s.axis2, s.M2 + s.dM2, k));
+    for (int k = 0; k < kAngleCorners; ++k) ir[k] = cornerSum(s, k).IR;
     return governing(ir);
   }
   // Whether the corner lies on the axis (the heel of an equal angle about
@@ -157,35 +233,58 @@ class AngleSectionCheck {
     return onAxis(axis, M, corner) ? ratios_.resistance(axis)
                                    : ratios_.resistance(axis, M, corner);
   }
+  // Whether a term of the sum at the corner is reduced for shear.
+  bool reducedForShear(const CornerSum& c, int corner) const {
+    return shear_.strength[corner] < 1 || c.NRd < m_.NRd;
+  }
+  // The end of element 4: position, section point and clause, with 6.2.8
+  // (6.2.10 with axial force) where the sum takes a term reduced for shear.
+  std::string pointClause(double x, int point, bool shear) const {
+    std::string clause = shift_.any() ? "6.2.9.3" : "6.2.1";
+    if (shear) clause += m_.NEd != 0 ? "/6.2.10" : "/6.2.8";
+    return position(x) + "L, point: " + fmt(m_, point, "0") + ", Ch " + clause + ")";
+  }
   // Formula and numbers of a sum at its governing corner:
   // "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = " (with the shift moments
-  // "+(My,Ed+dMy,Ed)/My,Rd") and each term as it is added, the magnitudes
-  // of NEd and of the moments with the sign of their stress ratios
-  // relative to the sum's, so that the printed sum is the ratio |rN + s1 +
-  // s2|. A moment about an axis through the corner adds nothing there and
-  // is left out of both.
-  RowTexts texts(double rN, const Sum& s, int corner, const char* M1, const char* M2) const {
-    const double s1 = ratios_.of(s.axis1, s.M1 + s.dM1, corner);
-    const double s2 = ratios_.of(s.axis2, s.M2 + s.dM2, corner);
-    const double sign = rN + s1 + s2 < 0 ? -1 : 1;
+  // "+(My,Ed+dMy,Ed)/My,Rd", at a corner of a leg at (1 - rho) fy
+  // "+My,Ed/MV,y,Rd") and each term as it is added, the magnitudes of NEd
+  // and of the moments over the resistances that the sum takes there, with
+  // the signs of their ratios relative to the sum's, so that the printed
+  // sum is its ratio. A moment about an axis through the corner adds
+  // nothing there and is left out of both.
+  RowTexts texts(const Sum& s, int corner, char axis1, char axis2) const {
+    const CornerSum c = cornerSum(s, corner);
+    const double strength = std::max(0.0, shear_.strength[corner]);
+    const double sign = c.rN + c.s1 + c.s2 < 0 ? -1 : 1;
     RowTexts t;
     t.formula = "IR = NEd/NRd";
-    t.numbers = (sign * rN < 0 ? "-" : "") + f(std::fabs(m_.NEd)) + "/" + f(m_.NRd);
-    auto add = [&](const char* name, int axis, double M, double dM, double stress) {
-      if (onAxis(axis, M + dM, corner)) return;
-      const std::string Ed = std::string(name) + ",Ed", Rd = std::string(name) + ",Rd";
+    t.numbers = (sign * c.rN < 0 ? "-" : "") + f(std::fabs(m_.NEd)) + "/" + f(c.NRd);
+    auto add = [&](char axis, int index, double M, double dM, double ratio) {
+      if (onAxis(index, M + dM, corner)) return;
+      const std::string Ed = std::string("M") + axis + ",Ed";
+      const std::string Rd = strength < 1 ? std::string("MV,") + axis + ",Rd"
+                                          : std::string("M") + axis + ",Rd";
       t.formula += shift_.any() ? "+(" + Ed + "+d" + Ed + ")/" + Rd : "+" + Ed + "/" + Rd;
       const std::string magnitude = shift_.any() ? magnitudeSum(m_, M, dM) : f(std::fabs(M));
       // A moment that prints as 0.0 adds nothing a reader could see: "+".
-      const bool relieves = sign * stress < 0 && f(std::fabs(M + dM)) != "0.0";
+      const bool relieves = sign * ratio < 0 && f(std::fabs(M + dM)) != "0.0";
       t.numbers += (relieves ? "-" : "+") + magnitude + "/" +
-                   f(shownResistance(axis, M + dM, corner));
+                   f(strength * shownResistance(index, M + dM, corner));
     };
-    add(M1, s.axis1, s.M1, s.dM1, s1);
-    add(M2, s.axis2, s.M2, s.dM2, s2);
+    add(axis1, s.axis1, s.M1, s.dM1, c.s1);
+    add(axis2, s.axis2, s.M2, s.dM2, c.s2);
     t.formula += " = ";
     t.numbers += " = ";
     return t;
+  }
+
+  // The sum at the section points: its governing corner raises the row.
+  Governing sumAtPoint(SectionRow row, const Sum& s, double x, char axis1, char axis2) {
+    const Governing g = governingCorner(s);
+    const RowTexts t = texts(s, g.corner, axis1, axis2);
+    raise(m_, row, g.IR, t.formula, t.numbers,
+          pointClause(x, g.point, reducedForShear(cornerSum(s, g.corner), g.corner)));
+    return g;
   }
 
   void atPoint(int i) {
@@ -195,24 +294,23 @@ class AngleSectionCheck {
     m.MzEd = at(m.MzEdAtPoints, i);
     m.VyEd = std::fabs(at(m.VyEdAtPoints, i));
     m.VzEd = std::fabs(at(m.VzEdAtPoints, i));
-    const double rN = -m.NEd / m.NRd;
     const double My = m.MyEd, Mz = m.MzEd;
+    // The legs under the point's shears (6.2.8(3)) and NV,Rd (6.2.10(3)).
+    shear_ = legShear(m);
+    axialResistance_ = shearReducedAxialResistance(m, m.NRd, {shear_.h, shear_.b});
 
-    // N + My + Mz (6.2.1(7), 6.2.9.3).
+    // N + My + Mz (6.2.1(7), 6.2.9.3). The governing corner's resistances
+    // stay those at fy: the member checks read them.
     const Sum yz{kAngleAxisY, My, shift_.My, kAngleAxisZ, Mz, shift_.Mz};
-    const Governing gYz = governingCorner(rN, yz);
+    const Governing gYz = sumAtPoint(row1_, yz, x, 'y', 'z');
     m.MyRdGammaM1 = shownResistance(kAngleAxisY, My + shift_.My, gYz.corner);
     m.MzRdGammaM1 = shownResistance(kAngleAxisZ, Mz + shift_.Mz, gYz.corner);
-    const RowTexts tYz = texts(rN, yz, gYz.corner, "My", "Mz");
-    raise(m, row1_, gYz.IR, tYz.formula, tYz.numbers, pointClause(x, gYz.point));
 
     // N + Mu + Mv about the principal axes.
     m.MuEd = static_cast<float>(My * cosA_ + Mz * sinA_);
     m.MvEd = -My * sinA_ + Mz * cosA_;
     const Sum uv{kAngleAxisU, m.MuEd, shift_.Mu, kAngleAxisV, m.MvEd, shift_.Mv};
-    const Governing gUv = governingCorner(rN, uv);
-    const RowTexts tUv = texts(rN, uv, gUv.corner, "Mu", "Mv");
-    raise(m, row2_, gUv.IR, tUv.formula, tUv.numbers, pointClause(x, gUv.point));
+    sumAtPoint(row2_, uv, x, 'u', 'v');
 
     // EN 1993-1-1 6.2.6, z before y.
     if (m.VzEd != 0)
@@ -228,6 +326,8 @@ class AngleSectionCheck {
   const AngleStressRatios ratios_;
   const AngleShiftMoments shift_;
   double cosA_ = 1, sinA_ = 0;
+  LegShear shear_{};                // the legs at the point
+  double axialResistance_ = 0;      // NV,Rd at the point
 };
 
 }  // namespace

@@ -212,5 +212,63 @@ TEST_F(AngleSectionCheck, FirstPointOfTheMaximumKeepsTheRow) {
   EXPECT_EQ(m->sectionRow1Text[2].rfind("0.0/451.2+2.0/5.8+0.0/", 0), 0u);
 }
 
+// High shear in both legs at once (EN 1993-1-1 6.2.8(3), 6.2.10(3)):
+// L 100x100x10 S235, tension NEd = -50 kN with My = 1 kNm (the member of
+// TensionWithMyStretchesTheHeelInBothRows), Vz = 80 and Vy = 70 kN. The
+// legs' plastic shear resistances (900 mm2 each): Vpl,Rd = 122.1096 kN;
+//   rho z = (160 / 122.1096 - 1)^2 = 0.096285 (the h-leg at 0.903715 fy),
+//   rho y = (140 / 122.1096 - 1)^2 = 0.146511^2 = 0.021466 (the b-leg at
+//   0.978534 fy); the heel, where both legs begin, takes the smaller
+//   strength 0.903715;
+//   NV,Rd = 451.2 - (0.096285 + 0.021466) x 900 x 0.235 = 451.2 - 24.9043
+//   = 426.296 kN, 50 / 426.296 = 0.117289 (the tension adds to the
+//   moment's at the stretched heel).
+//   row 1, the heel: 0.117289 + (1 / 14.75) / 0.903715 = 0.117289 +
+//     0.075020 = 0.192309 (the b-leg's outer tip, at 0.978534 fy: 0.117289
+//     + 0.067797 / 0.978534 = 0.186573; both 0.178612 without shear)
+//   row 2, the heel (on the u axis): 0.117289 + 0.164463 / 0.903715 =
+//     0.117289 + 0.181985 = 0.299275 (0.275278 without shear), Mv,Rd =
+//     4.29950 x 0.903715 = 3.88552
+TEST_F(AngleSectionCheck, TheHeelTakesTheWeakerOfItsShearedLegs) {
+  test::useL100x100x10(*m, test::kS235);
+  actions(-50, 1, 0, 70, 80);
+  checkSectionAngle(*m);
+  const ResultRow& r1 = m->sectionRow1Text;
+  EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(r1[2], "50.0/426.3+1.0/13.3+0.0/13.3 = ");
+  EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1/6.2.10)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.192309, 2e-6);
+  const ResultRow& r2 = m->sectionRow2Text;
+  EXPECT_EQ(r2[1], "IR = NEd/NRd+Mv,Ed/MV,v,Rd = ");
+  EXPECT_EQ(r2[2], "50.0/426.3+0.7/3.9 = ");
+  EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1/6.2.10)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.299275, 2e-6);
+  // The resistances left for the member checks are those at fy.
+  EXPECT_NEAR(m->MyRdGammaM1, m->MyRd2GammaM1, 1e-6);
+}
+
+// Where the axial stress relieves the moments' at the governing corner, it
+// takes NRd without the shear reduction: a high shear must not enlarge the
+// relief. L 100x100x10 S235, compression NEd = 20 kN, My = -4.4 kNm (it
+// stretches the h-leg's tip), Vz = 80 kN (the h-leg at 0.903715 fy, NV,Rd
+// 430.836):
+//   row 2, the inner corner of the h-leg's tip: -20 / 451.2 + 4.4 x
+//     0.224533 / 0.903715 = -0.044326 + 1.093203 = 1.048877 (with NV,Rd the
+//     relief would be 0.046421: 1.046782); the heel, compressed by both:
+//     20 / 430.836 + 4.4 x 0.164463 / 0.903715 = 0.046421 + 0.800734 =
+//     0.847155
+//   row 1, the tip: -0.044326 + 4.4 / 5.23538 = -0.044326 + 0.840436 =
+//     0.796110; the heel 0.046421 + 4.4 / (14.75 x 0.903715) = 0.376509
+TEST_F(AngleSectionCheck, AnAxialForceThatRelievesTheCornerKeepsNRd) {
+  test::useL100x100x10(*m, test::kS235);
+  actions(20, -4.4, 0, 0, 80);
+  checkSectionAngle(*m);
+  EXPECT_EQ(m->sectionRow2Text[2], "-20.0/451.2+3.1/9.3+3.1/4.1 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.10)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.048877, 2e-6);
+  EXPECT_EQ(m->sectionRow1Text[2], "-20.0/451.2+4.4/5.2+0.0/13.3 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.796110, 2e-6);
+}
+
 }  // namespace
 }  // namespace membrix
