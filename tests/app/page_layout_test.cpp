@@ -286,6 +286,14 @@ std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Mod
   if (m.figureNotToScale != 0)
     expectClearOf(texts, figureBox(m, printer.dotsPerInch), "section figure", column, line);
   if (kind == ReportKind::Stability) {
+    // The deflection limits only beside their heading, on its line (the
+    // T, which has no deflection row, printed them alone).
+    const auto deflection = textStarting(texts, "DEFLECTION CONTROL:");
+    for (const PrintedText& t : texts) {
+      if (t.text.find("(z: L/") == std::string::npos) continue;
+      EXPECT_TRUE(deflection && std::abs(deflection->top - t.top) < line / 2)
+          << describe(t, column, line) << " without its heading";
+    }
     const auto profile = textStarting(texts, "Profile:");
     const auto geometry = textStarting(texts, "Geometry/Loading:");
     const auto parameters = textStarting(texts, "Lateral buckling parameters:");
