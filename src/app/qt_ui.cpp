@@ -73,8 +73,13 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
         elided->setFullText(q(u.text));
       else if (auto* l = qobject_cast<QLabel*>(target))
         l->setText(q(u.text));
-      else if (auto* e = qobject_cast<QLineEdit*>(target))
+      else if (auto* e = qobject_cast<QLineEdit*>(target)) {
         e->setText(q(u.text));
+        // A text too long for its field shows from its start (setText
+        // leaves the cursor at the end, which scrolls the start away),
+        // unless the user is typing in it.
+        if (!e->hasFocus()) e->setCursorPosition(0);
+      }
       else if (auto* b = qobject_cast<QAbstractButton*>(target))
         b->setText(q(u.text));
       else if (auto* g = qobject_cast<QGroupBox*>(target))

@@ -228,6 +228,33 @@ TEST_F(MainWindowTest, OpensTheProjectNamedOnTheCommandLine) {
   EXPECT_FALSE(startupMentions(QStringLiteral("hall.mbx")));
 }
 
+// A project name longer than its field shows from its first word, not
+// from the middle of the name with the start scrolled out of the field.
+TEST_F(MainWindowTest, ALongProjectNameShowsFromItsStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("runway.mbx")).toStdString();
+  const std::string name =
+      "Hall 7 crane runway girder G12 between axes 4 and 5, second floor, Reit B north wing";
+  {
+    Application writer({});
+    Model& w = writer.model();
+    w.projectName = name;
+    w.identification = "Member G12-4/5 checked by R. Example 2026-12-15 rev C";
+    ASSERT_TRUE(writeProject(w, path).ok);
+  }
+  start({QString::fromStdString(path)});
+  QLineEdit* e = control<QLineEdit>("iproj");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->text().toStdString(), name);
+  // The field is narrower than the name; the cursor, and with it the part
+  // of the text on show, stands at the name's first letter.
+  EXPECT_GT(e->fontMetrics().horizontalAdvance(e->text()), e->width());
+  EXPECT_EQ(e->cursorPosition(), 0);
+  EXPECT_LT(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), e->width() / 4);
+  EXPECT_EQ(control<QLineEdit>("iident")->cursorPosition(), 0);
+}
+
 TEST_F(MainWindowTest, AProjectThatCannotBeReadIsReportedAndTheNewOneStays) {
   start({QStringLiteral("/projects/gone.mbx")});
   EXPECT_TRUE(startupMentions(QStringLiteral("can't find file - /projects/gone.mbx")));

@@ -181,8 +181,9 @@ std::size_t expectInsideTheFrame(const QString& pdf, const QRectF& printable) {
   EXPECT_GT(titleBox, 0);
   for (const PdfWord& w : words) {
     EXPECT_LE(w.xMax, frame + 0.5) << w.text << " ends at " << w.xMax << " pt";
-    if (w.yMax <= titleBox)
+    if (w.yMax <= titleBox) {
       EXPECT_LE(w.xMax, frame - 2) << w.text << " ends at " << w.xMax << " pt, at the frame";
+    }
     EXPECT_LE(w.yMax, foot + 0.5) << w.text << " ends at " << w.yMax << " pt of the foot line "
                                   << foot << " pt";
   }
@@ -242,10 +243,12 @@ std::optional<PrintedText> textStarting(const std::vector<PrintedText>& texts,
 void expectColumnKept(const std::vector<PrintedText>& texts, double top, double bottom,
                       double left, double from, double to, const char* column,
                       double dotsPerColumn, double dotsPerLine) {
-  for (const PrintedText& t : texts)
-    if (t.top >= top - 1 && t.top < bottom && t.left >= left - 1 && t.left < from)
+  for (const PrintedText& t : texts) {
+    if (t.top >= top - 1 && t.top < bottom && t.left >= left - 1 && t.left < from) {
       EXPECT_LE(t.right, to + 1) << describe(t, dotsPerColumn, dotsPerLine) << " leaves "
                                  << column;
+    }
+  }
 }
 
 // The section figure's box on the page: in the picture mode of the
@@ -283,6 +286,14 @@ std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Mod
   if (m.figureNotToScale != 0)
     expectClearOf(texts, figureBox(m, printer.dotsPerInch), "section figure", column, line);
   if (kind == ReportKind::Stability) {
+    // The deflection limits only beside their heading, on its line (the
+    // T, which has no deflection row, printed them alone).
+    const auto deflection = textStarting(texts, "DEFLECTION CONTROL:");
+    for (const PrintedText& t : texts) {
+      if (t.text.find("(z: L/") == std::string::npos) continue;
+      EXPECT_TRUE(deflection && std::abs(deflection->top - t.top) < line / 2)
+          << describe(t, column, line) << " without its heading";
+    }
     const auto profile = textStarting(texts, "Profile:");
     const auto geometry = textStarting(texts, "Geometry/Loading:");
     const auto parameters = textStarting(texts, "Lateral buckling parameters:");

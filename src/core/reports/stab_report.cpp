@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/number_format.h"
+#include "checks/result_row.h"
 #include "checks/settings_in_use.h"
 #include "graphics/axial_force.h"
 #include "graphics/canvas.h"
@@ -359,7 +360,10 @@ void printParameterBand(ReportPage& p) {
     m.reportLine += 0.5f;
     printBucklingControl(m, c, m.reportLine, m.leftMargin, 1, frame);
   }
-  if (isSet(m.deflectionControl))
+  // The deflection block only with a row to show: a member without
+  // deflection rows (the T, which carries no lateral load) printed the
+  // limits line alone, without its heading.
+  if (isSet(m.deflectionControl) && (rowShown(m.deflectionZText) || rowShown(m.deflectionYText)))
     printDeflectionControl(m, c, m.reportLine, m.leftMargin, frame);
 }
 

@@ -11,7 +11,9 @@
 // 0.9 lines apart, and the modal block takes four lines. (Laid out as
 // given, with a floor of 13.5 lines under the section band, full-size
 // drawings and a five-line modal block, the fullest pages ran past the
-// paper's edge.)
+// paper's edge.) The deflection block is printed only with a deflection
+// row to show: given, it printed its limits line on every page with the
+// option set, alone and without heading where there was no row (the T).
 #pragma once
 
 #include <span>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/reports/report_fixture.h"
+#include "checks/result_row.h"
 #include "core/reports/stab_page.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
@@ -610,6 +611,35 @@ TEST_F(StabReportTest, ATypeWithoutABlockKeepsTheBandsHeight) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NEAR(lines[1].points[0].y, 26, kTol);
   EXPECT_FLOAT_EQ(m.reportLine, 26.5f);
+}
+
+// The deflection block under the result rows only with a deflection row:
+// the HEA 300 of the new project carries lateral loads and prints heading,
+// limits and rows; the T carries none (its analysis leaves lateral loads
+// out), has no deflection row and prints no part of the block, not its
+// limits line alone.
+TEST_F(StabReportTest, TheDeflectionBlockOnlyWithItsRows) {
+  auto limitsLines = [](const PrintedPage& page) {
+    int n = 0;
+    for (const GridText& t : page.texts) n += t.text.find("(z: L/") != std::string::npos ? 1 : 0;
+    return n;
+  };
+  m.deflectionControl = kTrue;
+  recalculate(m);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  ASSERT_TRUE(rowShown(m.deflectionZText));
+  const PrintedPage hea = print();
+  EXPECT_TRUE(hea.has("DEFLECTION CONTROL:"));
+  EXPECT_EQ(limitsLines(hea), 1);
+
+  m.sectionType = section::Tee;
+  recalculate(m);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  ASSERT_FALSE(rowShown(m.deflectionZText) || rowShown(m.deflectionYText));
+  const PrintedPage tee = print();
+  EXPECT_TRUE(tee.has("BUCKLING CONTROL:"));
+  EXPECT_FALSE(tee.has("DEFLECTION CONTROL:"));
+  EXPECT_EQ(limitsLines(tee), 0);
 }
 
 }  // namespace

@@ -332,9 +332,15 @@ TEST_P(GridAfterHEA, ShowsOnlyWhatTheFamilyComputed) {
   EXPECT_EQ(g.at(34, 2).text.empty(), !c.ay);
   EXPECT_EQ(m->computed.has(StabilityValue::Az), c.az);
   EXPECT_EQ(m->computed.has(StabilityValue::Ay), c.ay);
-  if (!c.az) EXPECT_EQ(m->Az, 0) << "cleared, not the HEA's";
-  if (!c.ay) EXPECT_EQ(m->Ay, 0) << "cleared, not the HEA's";
-  if (c.azWorked > 0) EXPECT_EQ(g.at(33, 1).text, std::to_string(c.azWorked) + " ");
+  if (!c.az) {
+    EXPECT_EQ(m->Az, 0) << "cleared, not the HEA's";
+  }
+  if (!c.ay) {
+    EXPECT_EQ(m->Ay, 0) << "cleared, not the HEA's";
+  }
+  if (c.azWorked > 0) {
+    EXPECT_EQ(g.at(33, 1).text, std::to_string(c.azWorked) + " ");
+  }
 }
 
 // Rows: 5 Mcr, 6 C1, 7 lamdaLt, 8 Mcr0, 9 lamda0, 10 XLt, 11 XLtmod, 12 kc,

@@ -5,9 +5,10 @@
 // Rows of the section control:
 //   row 1  NEd / NRd, written once: the axial force is the same along the
 //          member; the position shown is that of calculation point 5. A
-//          class 4 T in compression whose effective centroid moves towards
-//          the flange adds dMy,Ed / My,Rd (EN 1993-1-1 (6.44)), My,Rd with
-//          Weff,y at the stem end
+//          class 4 T in compression whose effective centroid shifts adds
+//          dMy,Ed / My,Rd (EN 1993-1-1 (6.44)), My,Rd with Weff,y,min of the
+//          effective section of the bending that dMy,Ed gives (the stem
+//          end compressed, or the flange where only the flange is reduced)
 //   row 2  lateral loads or end moments that the T is not checked for
 // Rows of the buckling control are those of the I sections' member check
 // without bending (checkBucklingI): flexural buckling about y in row 1,
