@@ -17,6 +17,11 @@ double tableResistance(const Model& m, double cls, double Mpl, double Mel, doubl
 
 }  // namespace
 
+MomentClasses classesOfBothMoments(double classY, double classZ) {
+  const double worse = std::max(classY, classZ);
+  return worse >= 3 ? MomentClasses{worse, worse} : MomentClasses{classY, classZ};
+}
+
 MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
     : m_(m),
       rules_(rules),
@@ -47,8 +52,10 @@ MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
   if (My != 0 && Mz != 0 && rules.classifyNMyMz) {
     combination = rules.classifyNMyMz(m, N, My, Mz);
     m.sectionClassMy = m.sectionClassMz = combination;
-  } else if (My != 0 && Mz != 0 && rules.classifyNMy && rules.classifyNMz && combination >= 3) {
-    m.sectionClassMy = m.sectionClassMz = combination;
+  } else if (My != 0 && Mz != 0 && rules.classifyNMy && rules.classifyNMz) {
+    const MomentClasses both = classesOfBothMoments(m.sectionClassMy, m.sectionClassMz);
+    m.sectionClassMy = both.y;
+    m.sectionClassMz = both.z;
   }
   if (My == 0 && Mz == 0)
     classFour_ = m.NEd > 0 && m.sectionClassN == 4;

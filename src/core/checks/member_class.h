@@ -35,6 +35,19 @@ struct MemberClassRules {
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
 };
 
+// The classes of My and Mz where both act on a section that has no
+// classification under both together (EN 1993-1-1 5.5.2(6): the section
+// takes the least favourable class of its compressed parts): where the
+// less favourable of the two is 3 or 4 both moments take it, elastic (or
+// effective) together, so that a plastic resistance never stands beside a
+// part that the other moment leaves class 3; in classes 1 and 2 each keeps
+// its own. The cross-section checks (with and without axial force) and
+// the member checks take it alike.
+struct MomentClasses {
+  double y, z;
+};
+MomentClasses classesOfBothMoments(double classY, double classZ);
+
 // For the life of one member check, from the member values NEd,
 // MyEdMember and MzEdMember:
 // - sectionClassMy: the class under NEd with MyEdMember; where only Mz

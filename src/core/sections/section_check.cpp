@@ -58,6 +58,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -396,13 +397,16 @@ class PointChecks {
   // the linear sum.
   // A set that classifies under both moments gives both the class of My
   // with Mz (5.5.2(6)), the plastic form in classes 1 and 2 and the
-  // resistances of that class otherwise.
+  // resistances of that class otherwise; without it the classes of bending
+  // alone, both the less favourable where that is 3 or 4
+  // (classesOfBothMoments).
   void biaxialBending() {
     Model& m = m_;
     takeBendingCaseY();
-    double classY = m.sectionClassMy, classZ = m.sectionClassMz;
+    MomentClasses classes = classesOfBothMoments(m.sectionClassMy, m.sectionClassMz);
     if (set_.classifyNMyMz)
-      classY = classZ = set_.classifyNMyMz(m, 0, float(m.MyEd), float(m.MzEd));
+      classes.y = classes.z = set_.classifyNMyMz(m, 0, float(m.MyEd), float(m.MzEd));
+    const double classY = classes.y, classZ = classes.z;
     withClass(classY, &SectionDesignSet::calcMVyRd);
     withClass(classZ, &SectionDesignSet::calcMVzRd);
     const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
@@ -474,16 +478,15 @@ class PointChecks {
     // is 3 or 4 both moments take its resistances (Wel; Weff, 6.2.9.3), so
     // that a plastic My,Rd never stands beside a section that the force with
     // Mz makes class 4. In classes 1 and 2 each keeps the resistance of its
-    // own class.
-    const double cls = std::max(m.sectionClassNMy, m.sectionClassNMz);
+    // own class (classesOfBothMoments).
+    const MomentClasses classes = classesOfBothMoments(m.sectionClassNMy, m.sectionClassNMz);
+    const double cls = std::max(classes.y, classes.z);
     if (cls >= 3) {
-      withClass(cls, &SectionDesignSet::calcMVyRd);
-      withClass(cls, &SectionDesignSet::calcMVzRd);
+      withClass(classes.y, &SectionDesignSet::calcMVyRd);
+      withClass(classes.z, &SectionDesignSet::calcMVzRd);
     }
     const std::optional<FibreSum> fibres =
-        m.MVzRd > 0
-            ? fibreSum(cls >= 3 ? cls : m.sectionClassNMy, ratio(m.MzEd, m.MVzRd), true)
-            : std::nullopt;
+        m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd), true) : std::nullopt;
     if (fibres) {
       const FibreSum s = *fibres;
       const std::string Mz = over(m.MzEd, m.MVzRd);

@@ -157,7 +157,9 @@ TEST(LtbModulus, TheOrderOfThePointsChangesNoRow) {
     EXPECT_EQ(forward->bucklingRow2Text[k], turned->bucklingRow2Text[k]);
     EXPECT_EQ(forward->bucklingRow3Text[k], turned->bucklingRow3Text[k]);
     // The section rows name the point: x = 0 in one, L in the other.
-    if (k < 4) EXPECT_EQ(forward->sectionRow2Text[k], turned->sectionRow2Text[k]);
+    if (k < 4) {
+      EXPECT_EQ(forward->sectionRow2Text[k], turned->sectionRow2Text[k]);
+    }
   }
   EXPECT_DOUBLE_EQ(forward->sectionRow2IR, turned->sectionRow2IR);
   EXPECT_FLOAT_EQ(forward->Wy, turned->Wy);

@@ -24,8 +24,9 @@
 //   typed classes, EN 1993-1-1 5.5.2(6)), never the class typed for the
 //   moment alone: the plastic MN,Rd only where that class is 1 or 2,
 //   otherwise the linear sum with Mel,Rd (6.2.9.2). With both moments a
-//   class 3 about either axis makes the whole section elastic. The rows
-//   name the class they used ("; class 3" in the clause).
+//   class 3 about either axis makes the whole section elastic, with and
+//   without axial force (classesOfBothMoments). The rows of axial force
+//   with bending name the class they used ("; class 3" in the clause).
 // - The member checks take the same classes for the member's combination
 //   (checkBucklingGeneral): My,Rk and Mz,Rk of Table 6.7, the forms of the
 //   interaction factors and the Wy of chi_LT in (6.61) and (6.62) follow
@@ -40,6 +41,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -113,26 +115,31 @@ class PointChecks {
   }
 
   // EN 1993-1-1 (6.41) without axial force (alpha 2, beta 1), or the sum.
+  // Under both moments the profile takes the less favourable of the classes
+  // typed for them where that is 3 (classesOfBothMoments): both moments
+  // then take Mel,Rd, reduced for shear as the typed class's resistance.
   void biaxialBending() {
     Model& m = m_;
-    const double ry = over(m.MyEd, m.MVyRd), rz = over(m.MzEd, m.MVzRd);
-    const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
+    const MomentClasses classes = classesOfBothMoments(m.sectionClassMy, m.sectionClassMz);
+    const double MVy = classResistance(classes.y, 'y'), MVz = classResistance(classes.z, 'z');
+    const double ry = over(m.MyEd, MVy), rz = over(m.MzEd, MVz);
+    const bool usedUp = !(MVy > 0 && MVz > 0);
     const bool highVz = m.VzEd >= 0.5 * m.VzRd, highVy = m.VyEd >= 0.5 * m.VyRd;
-    if (plastic(m.sectionClassMy) && plastic(m.sectionClassMz)) {
+    if (plastic(classes.y) && plastic(classes.z)) {
       raise(2,
             usedUp ? kNoResistanceRatio
                    : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial)),
             std::string(highVz ? "IR = [My,Ed/MV,y,Rd]^alfa" : "IR = [My,Ed/My,Rd]^alfa") +
                 (highVy ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "),
-            "[" + f(m.MyEd) + "/" + f(std::max(0.0, m.MVyRd)) + "]^" +
-                exponent(m.alfaBiaxial) + "+(" + f(m.MzEd) + "/" +
-                f(std::max(0.0, m.MVzRd)) + ")^" + exponent(m.betaBiaxial) + " = ",
+            "[" + f(m.MyEd) + "/" + f(std::max(0.0, MVy)) + "]^" + exponent(m.alfaBiaxial) +
+                "+(" + f(m.MzEd) + "/" + f(std::max(0.0, MVz)) + ")^" +
+                exponent(m.betaBiaxial) + " = ",
             "L; Ch 6.2.5/6.2.9)");
     } else {
       raise(2, usedUp ? kNoResistanceRatio : ry + rz,
             std::string(highVz ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
                 (highVy ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "),
-            f(m.MyEd) + "/" + f(std::max(0.0, m.MVyRd)) + "+" + ratio(m.MzEd, m.MVzRd),
+            f(m.MyEd) + "/" + f(std::max(0.0, MVy)) + "+" + ratio(m.MzEd, MVz),
             "L; Ch 6.2.1)");
     }
     // The colour follows the row's IR after every evaluation.
@@ -191,7 +198,8 @@ class PointChecks {
     const float N = static_cast<float>(m.NEd);
     const int16_t clsY = classifyGeneralNMy(m, N, static_cast<float>(m.MyEd));
     const int16_t clsZ = classifyGeneralNMz(m, N, static_cast<float>(m.MzEd));
-    const int16_t cls = std::max(clsY, clsZ);
+    const MomentClasses classes = classesOfBothMoments(clsY, clsZ);
+    const int16_t cls = static_cast<int16_t>(std::max(classes.y, classes.z));
     m.sectionClassCurrent = cls;
     const bool highVz = m.VzEd > 0.5 * m.VzRd, highVy = m.VyEd > 0.5 * m.VyRd;
     if (plastic(clsY) && plastic(clsZ) && m.MNyRd > 0 && m.MNzRd > 0) {
@@ -204,8 +212,8 @@ class PointChecks {
                 f(m.MzEd) + "/" + f(m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
             withClass("L; Ch 6.2.9)", cls));
     } else {
-      const double MyRd = classResistance(cls >= 3 ? cls : clsY, 'y');
-      const double MzRd = classResistance(cls >= 3 ? cls : clsZ, 'z');
+      const double MyRd = classResistance(classes.y, 'y');
+      const double MzRd = classResistance(classes.z, 'z');
       const double axialTerm = axialRatio(true, true);
       const bool usedUp = !(MyRd > 0 && MzRd > 0 && axialTerm < kNoResistanceRatio);
       raise(2, usedUp ? kNoResistanceRatio : axialTerm + m.MyEd / MyRd + m.MzEd / MzRd,

@@ -1,28 +1,39 @@
 // Moment resistances of channels (UPE, UNP, PFC/CH) reduced for axial
 // force, EN 1993-1-1 6.2.9.1(2): from the plastic stress distribution of
-// the channel itself. The approximations (6.33) to (6.38) of 6.2.9.1(4)
-// and (5) serve I and H sections, whose web lies on the z axis and whose
-// flanges are symmetric about it; a channel's web lies at its back, so an
-// axial force moves its plastic neutral axis about z at once and the
-// reduction differs with the sense of Mz. With high shear (6.2.10(3)) the
-// shear area takes (1 - rho) fy: the web (hw tw) for Vz, the flanges
-// (2 b tf) for Vy, as MV,y,Rd and MV,z,Rd take them.
+// the channel itself, in equilibrium with the axial force at the centroid
+// and with the one moment alone (6.2.1(6)). The approximations (6.33) to
+// (6.38) of 6.2.9.1(4) and (5) serve I and H sections, whose web lies on
+// the z axis and whose flanges are symmetric about it; a channel's web
+// lies at its back. With high shear (6.2.10(3)) the shear area takes
+// (1 - rho) fy: the web (hw tw) for Vz, the flanges (2 b tf) for Vy, as
+// MV,y,Rd and MV,z,Rd take them.
 //
-// The section is cut into thin strips parallel to the axis of bending:
-// the web, the two flanges and the two root fillets (square toes). A
-// tapered flange becomes a parallel one of the thickness that keeps the
-// area A. The axial force acts at the centroid of the strips; the moment
-// of the plastic distribution about it is scaled by Mpl,Rd of the section
-// over that of the strips at N = 0, so that the resistance without axial
-// force is the section's own. The result is never above MV,Rd (the
-// bending check of the same point) nor below 0. Forces kN, moments kNm,
-// lengths mm, stresses MPa.
+// The section is the web, the two flanges and the two root fillets, each
+// an outline (the fillet's quarter circle in straight pieces). A tapered
+// flange becomes a parallel one of the thickness that keeps the area A. A
+// plastic distribution has a straight neutral axis with fy / gamma M0 of
+// compression on one side and of tension on the other:
+// - about z the axis is parallel to the web; the channel is symmetric
+//   about y, so the distribution carries no My. An axial force moves the
+//   axis at once, and the reduction differs with the sense of Mz;
+// - about y an axis parallel to the flanges would leave the axial force in
+//   a band of the web, at the back, some 24 mm from the centroid of a UPE
+//   300: the distribution would carry a moment about z that the section
+//   does not have. The axis is turned until that moment vanishes; its
+//   moment about y is MN,y,Rd.
+// The moment of the distribution about the gross centroid is scaled by
+// Mpl,Rd of the section over that of the outlines at N = 0, so that the
+// resistance without axial force is the section's own. The result is never
+// above MV,Rd (the bending check of the same point) nor below 0. Forces kN,
+// moments kNm, lengths mm, stresses MPa.
 //
 // Where this departs from the rule it was given: channels no longer take
 // (6.33) to (6.38) of the I sections, which left MN,z,Rd = Mpl,z,Rd up to n
 // = a and MN,y,Rd unreduced below a quarter of Npl,Rd.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "model/model.h"
@@ -32,37 +43,122 @@
 namespace membrix {
 namespace {
 
-// A strip: the position of its centre along the direction of bending, its
-// width in that direction (mm), its area (mm2) and its design strength
-// (MPa).
-struct Strip {
-  double pos, width, area, f;
+constexpr double kPi = 3.14159265358979;
+
+// y from the back of the web towards the tips, z from the underside (mm).
+struct Point {
+  double y, z;
 };
 
-// The area of one root fillet (between a corner and its quarter circle of
-// radius r) from u0 to u1 along one leg of the corner (0 <= u <= r).
-double filletArea(double r, double u0, double u1) {
-  // Height r - sqrt(r^2 - (r - u)^2); with t = r - u the integral of
-  // sqrt(r^2 - t^2) is (t sqrt(r^2 - t^2) + r^2 asin(t / r)) / 2.
-  auto circle = [r](double u) {
-    const double t = std::clamp(r - u, 0.0, r);
-    return 0.5 * (t * std::sqrt(std::max(0.0, r * r - t * t)) + r * r * std::asin(t / r));
-  };
-  return r * (u1 - u0) + circle(u1) - circle(u0);
-}
+// Area and first moments of an outline about y = 0 and z = 0.
+struct Integrals {
+  double area = 0, Sy = 0, Sz = 0;
+};
 
-// Strips of [from, to] in n equal parts with `area(u0, u1)` each.
-template <typename Area>
-void addStrips(std::vector<Strip>& s, double from, double to, int n, double f, Area area) {
-  if (!(to > from)) return;
-  const double w = (to - from) / n;
-  for (int i = 0; i < n; ++i) {
-    const double u0 = from + i * w, u1 = u0 + w;
-    s.push_back({0.5 * (u0 + u1), w, area(u0, u1), f});
+Integrals integrals(std::span<const Point> p) {
+  Integrals s;
+  for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+    const Point& a = p[i];
+    const Point& b = p[(i + 1) % n];
+    const double cross = a.y * b.z - b.y * a.z;
+    s.area += cross / 2;
+    s.Sy += (a.y + b.y) * cross / 6;
+    s.Sz += (a.z + b.z) * cross / 6;
   }
+  return s;
 }
 
-constexpr int kFine = 200;
+// An outline of at most kCorners corners: the fillet has 18, and a straight
+// axis cuts it at most 4 times.
+constexpr std::size_t kCorners = 24;
+struct Outline {
+  std::array<Point, kCorners> p{};
+  std::size_t n = 0;
+  void add(Point q) {
+    if (n < p.size()) p[n++] = q;
+  }
+};
+
+Integrals integrals(const Outline& o) {
+  return integrals(std::span<const Point>(o.p.data(), o.n));
+}
+
+// The part of an outline where y ny + z nz >= c.
+Outline beyond(const Outline& o, double ny, double nz, double c) {
+  Outline out;
+  for (std::size_t i = 0; i < o.n; ++i) {
+    const Point& a = o.p[i];
+    const Point& b = o.p[(i + 1) % o.n];
+    const double sa = a.y * ny + a.z * nz - c, sb = b.y * ny + b.z * nz - c;
+    if (sa >= 0) out.add(a);
+    if ((sa >= 0) != (sb >= 0)) {
+      const double t = sa / (sa - sb);
+      out.add({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
+    }
+  }
+  return out;
+}
+
+// The root of f, rising from f(lo) < 0 to f(hi) > 0, by the false position
+// with the Illinois halving, to |f| <= tol.
+template <typename F>
+double rootBetween(F f, double lo, double hi, double tol) {
+  double flo = f(lo), fhi = f(hi);
+  if (!(flo < 0)) return lo;
+  if (!(fhi > 0)) return hi;
+  int side = 0;
+  double x = lo;
+  for (int i = 0; i < 200; ++i) {
+    x = (lo * fhi - hi * flo) / (fhi - flo);
+    const double fx = f(x);
+    if (std::fabs(fx) <= tol) break;
+    if (fx < 0) {
+      lo = x, flo = fx;
+      if (side < 0) fhi /= 2;
+      side = -1;
+    } else {
+      hi = x, fhi = fx;
+      if (side > 0) flo /= 2;
+      side = 1;
+    }
+  }
+  return x;
+}
+
+// An outline with its design strength.
+struct Part {
+  Outline outline;
+  Integrals whole;
+  double f;
+};
+
+// The channel's plates, the web at (1 - rhoWeb) f and the flanges at (1 -
+// rhoFlanges) f, and the gross centroid (N acts there).
+struct Section {
+  std::vector<Part> parts;
+  double yc, zc;
+};
+
+Outline rectangle(double y0, double y1, double z0, double z1) {
+  Outline o;
+  for (Point q : {Point{y0, z0}, Point{y1, z0}, Point{y1, z1}, Point{y0, z1}}) o.add(q);
+  return o;
+}
+
+// The root fillet in the corner (tw, zFace) between the web and a flange
+// face at zFace, towards the web's middle (up = +1 from the bottom flange,
+// -1 from the top one).
+Outline fillet(double tw, double r, double zFace, double up) {
+  constexpr int kPieces = 16;
+  Outline o;
+  o.add({tw, zFace});
+  for (int i = 0; i <= kPieces; ++i) {
+    const double a = 0.5 * kPi * i / kPieces;  // from the flange face to the web
+    o.add({tw + r - r * std::sin(a), zFace + up * (r - r * std::cos(a))});
+  }
+  if (integrals(o).area < 0) std::reverse(o.p.begin(), o.p.begin() + o.n);
+  return o;
+}
 
 // The channel's plates: the equivalent parallel flange thickness and the
 // design strength fy / gamma M0.
@@ -71,117 +167,126 @@ struct Plates {
 };
 Plates plates(const Model& m) {
   const double h = m.h, b = m.b, tw = m.tw, r = m.r;
-  const double fillets = 2.0 * (1.0 - 3.14159265358979 / 4.0) * r * r;
+  const double fillets = 2.0 * (1.0 - kPi / 4.0) * r * r;
   double tf = (m.A - h * tw - fillets) / (2.0 * (b - tw));
   if (!(tf > 0)) tf = m.tf;  // an area the plates cannot hold
   return {h, b, tw, tf, r, m.fy / m.gammaM0};
 }
 
-// Strips along y from the back of the web for bending about z; the flanges
-// (2 b tf) at (1 - rhoFlanges) f.
-std::vector<Strip> stripsAboutZ(const Plates& p, double rhoFlanges) {
-  const double ff = (1.0 - rhoFlanges) * p.f;
-  std::vector<Strip> s;
-  const double web = p.h - 2.0 * p.tf;
-  addStrips(s, 0, p.tw, kFine, p.f, [&](double u0, double u1) { return web * (u1 - u0); });
-  addStrips(s, p.tw, p.tw + p.r, kFine, p.f, [&](double u0, double u1) {
-    return 2.0 * filletArea(p.r, u0 - p.tw, u1 - p.tw);
-  });
-  addStrips(s, 0, p.b, 4 * kFine, ff, [&](double u0, double u1) { return 2.0 * p.tf * (u1 - u0); });
-  std::sort(s.begin(), s.end(), [](const Strip& a, const Strip& b) { return a.pos < b.pos; });
-  return s;
-}
-
-// Strips along z from the bottom for bending about y; the web (hw tw) at
-// (1 - rhoWeb) f.
-std::vector<Strip> stripsAboutY(const Plates& p, double rhoWeb) {
-  const double fw = (1.0 - rhoWeb) * p.f;
+Section channelSection(const Plates& p, double rhoWeb, double rhoFlanges) {
+  const double fw = (1.0 - rhoWeb) * p.f, ff = (1.0 - rhoFlanges) * p.f;
   const double top = p.h - p.tf;
-  std::vector<Strip> s;
-  auto flange = [&](double u0, double u1) { return p.b * (u1 - u0); };
-  addStrips(s, 0, p.tf, kFine, p.f, flange);
-  addStrips(s, top, p.h, kFine, p.f, flange);
-  addStrips(s, p.tf, top, 4 * kFine, fw, [&](double u0, double u1) { return p.tw * (u1 - u0); });
-  addStrips(s, p.tf, p.tf + p.r, kFine, p.f, [&](double u0, double u1) {
-    return filletArea(p.r, u0 - p.tf, u1 - p.tf);
-  });
-  addStrips(s, top - p.r, top, kFine, p.f, [&](double u0, double u1) {
-    return filletArea(p.r, top - u1, top - u0);
-  });
-  std::sort(s.begin(), s.end(), [](const Strip& a, const Strip& b) { return a.pos < b.pos; });
+  Section s;
+  auto add = [&](const Outline& outline, double f) {
+    s.parts.push_back({outline, integrals(outline), f});
+  };
+  add(rectangle(0, p.tw, p.tf, top), fw);
+  add(rectangle(0, p.b, 0, p.tf), ff);
+  add(rectangle(0, p.b, top, p.h), ff);
+  if (p.r > 0) {
+    add(fillet(p.tw, p.r, p.tf, 1), p.f);
+    add(fillet(p.tw, p.r, top, -1), p.f);
+  }
+  double A = 0, Sy = 0, Sz = 0;
+  for (const Part& x : s.parts) A += x.whole.area, Sy += x.whole.Sy, Sz += x.whole.Sz;
+  s.yc = Sy / A;
+  s.zc = Sz / A;
   return s;
 }
 
-double centroid(const std::vector<Strip>& s) {
-  double A = 0, S = 0;
-  for (const Strip& x : s) A += x.area, S += x.area * x.pos;
-  return S / A;
-}
-
-// The plastic distribution under N (N, compression positive) with the
-// strips of larger position compressed (upper) or of smaller: the neutral
-// axis (mm) and the moment about `about` (N mm, positive in the sense of
-// the bending).
-struct PlasticState {
-  double axis, M;
+// The stress resultants of the plastic distribution whose neutral axis is
+// y ny + z nz = c, compressed on the side of larger values: the axial force
+// (N, compression positive) and the moments about the gross centroid (N
+// mm), positive where compression lies at larger z (My) and at larger y
+// (Mz).
+struct Resultants {
+  double N, My, Mz;
 };
-PlasticState plasticState(const std::vector<Strip>& s, double about, double N, bool upper) {
-  double total = 0;
-  for (const Strip& x : s) total += x.area * x.f;
-  // The force the compressed zone carries, taken from the compressed end.
-  double left = std::clamp(0.5 * (total + N), 0.0, total);
-  const double sense = upper ? 1.0 : -1.0;
-  double M = 0;
-  double axis = upper ? s.back().pos + 0.5 * s.back().width : s.front().pos - 0.5 * s.front().width;
-  bool found = left <= 0;
-  const std::size_t n = s.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    const Strip& x = s[upper ? n - 1 - k : k];
-    const double F = x.area * x.f;
-    // The share of the strip in compression, on its compressed side.
-    const double share = F > 0 ? std::clamp(left / F, 0.0, 1.0) : (left > 0 ? 1.0 : 0.0);
-    left -= share * F;
-    const double edge = x.pos + sense * 0.5 * x.width;  // compressed edge
-    const double cut = edge - sense * share * x.width;
-    if (!found && left <= 1e-12 * total) {
-      axis = cut;
-      found = true;
-    }
-    const double posC = 0.5 * (edge + cut), posT = 0.5 * (cut + x.pos - sense * 0.5 * x.width);
-    M += sense * (share * F * (posC - about) - (1.0 - share) * F * (posT - about));
+Resultants resultants(const Section& s, double ny, double nz, double c) {
+  Resultants r{0, 0, 0};
+  for (const Part& x : s.parts) {
+    // Compression on the part beyond the axis, tension on the rest: twice
+    // the compressed part less the whole.
+    const Integrals in = integrals(beyond(x.outline, ny, nz, c));
+    const Integrals& w = x.whole;
+    r.N += x.f * (2 * in.area - w.area);
+    r.My += x.f * (2 * (in.Sz - s.zc * in.area) - (w.Sz - s.zc * w.area));
+    r.Mz += x.f * (2 * (in.Sy - s.yc * in.area) - (w.Sy - s.yc * w.area));
   }
-  return {axis, M};
+  return r;
 }
 
-// M,Rd of the section about the axis scaled from the strips (kNm).
-double reducedMoment(const std::vector<Strip>& full, const std::vector<Strip>& reduced,
-                     double MplRd, double N, bool upper) {
-  const double about = centroid(full);
-  const double Mpl = plasticState(full, about, 0, upper).M;
-  const double MN = plasticState(reduced, about, 1000.0 * N, upper).M;
-  return Mpl > 0 ? MplRd * std::max(0.0, MN) / Mpl : 0.0;
+// The neutral axis of the direction (ny, nz) that carries N (N, compression
+// positive): c where N is within the section's plastic resistance, the
+// nearer end where it is not.
+double axisFor(const Section& s, double ny, double nz, double N) {
+  double lo = 1e300, hi = -1e300, F = 0;
+  for (const Part& x : s.parts) {
+    F += x.f * x.whole.area;
+    for (std::size_t i = 0; i < x.outline.n; ++i) {
+      const Point& p = x.outline.p[i];
+      lo = std::min(lo, p.y * ny + p.z * nz);
+      hi = std::max(hi, p.y * ny + p.z * nz);
+    }
+  }
+  // N falls as c rises: all compressed at lo, all in tension at hi.
+  return rootBetween([&](double c) { return N - resultants(s, ny, nz, c).N; }, lo, hi,
+                     1e-10 * F);
+}
+
+// The plastic distribution about z under N (N): the axis parallel to the
+// web, the tips or the back compressed.
+Resultants aboutZ(const Section& s, double N, bool tipsCompressed) {
+  const double ny = tipsCompressed ? 1.0 : -1.0;
+  return resultants(s, ny, 0, axisFor(s, ny, 0, N));
+}
+
+// The plastic distribution about y under N (N) with the top compressed and
+// no moment about z: the axis turned by theta from the flanges, the
+// direction of compression (sin theta, cos theta). Turning it towards the
+// tips moves compression to the tips, so Mz rises with theta.
+Resultants aboutY(const Section& s, double N) {
+  auto at = [&](double theta) {
+    const double ny = std::sin(theta), nz = std::cos(theta);
+    return resultants(s, ny, nz, axisFor(s, ny, nz, N));
+  };
+  double F = 0;
+  for (const Part& x : s.parts) F += x.f * x.whole.area;
+  const double h = s.zc * 2;
+  const double theta =
+      rootBetween([&](double t) { return at(t).Mz; }, -0.5 * kPi, 0.5 * kPi, 1e-10 * F * h);
+  return at(theta);
 }
 
 }  // namespace
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
-  const std::vector<Strip> s = stripsAboutZ(plates(m), 0);
-  return plasticState(s, centroid(s), 1000.0 * N, tipsCompressed).axis;
+  const Section s = channelSection(plates(m), 0, 0);
+  const double c = axisFor(s, tipsCompressed ? 1.0 : -1.0, 0, 1000.0 * N);
+  return tipsCompressed ? c : -c;
 }
 
 void calcMNyRdChannel(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const Plates p = plates(m);
-  const double MN = reducedMoment(stripsAboutY(p, 0), stripsAboutY(p, rho), m.MplyRd, m.NEd, true);
-  m.MNyRd = std::max(0.0, std::min(m.MVyRd, MN));
+  // Without axial force the axis at mid-depth leaves no moment about z.
+  const Section full = channelSection(p, 0, 0);
+  const double Mpl = resultants(full, 0, 1, axisFor(full, 0, 1, 0)).My;
+  const double MN = aboutY(channelSection(p, rho, 0), 1000.0 * m.NEd).My;
+  const double scaled = Mpl > 0 ? m.MplyRd * std::max(0.0, MN) / Mpl : 0.0;
+  m.MNyRd = std::max(0.0, std::min(m.MVyRd, scaled));
 }
 
 void calcMNzRdChannel(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
   const Plates p = plates(m);
   const bool tips = m.MzEd < 0;
-  const double MN = reducedMoment(stripsAboutZ(p, 0), stripsAboutZ(p, rho), m.MplzRd, m.NEd, tips);
-  m.MNzRd = static_cast<float>(std::max(0.0, std::min(double(m.MVzRd), MN)));
+  const double Mpl = std::fabs(aboutZ(channelSection(p, 0, 0), 0, tips).Mz);
+  const Resultants r = aboutZ(channelSection(p, 0, rho), 1000.0 * m.NEd, tips);
+  // The moment in the sense of the bending: positive towards the tips.
+  const double MN = tips ? r.Mz : -r.Mz;
+  const double scaled = Mpl > 0 ? double(m.MplzRd) * std::max(0.0, MN) / Mpl : 0.0;
+  m.MNzRd = static_cast<float>(std::max(0.0, std::min(double(m.MVzRd), scaled)));
 }
 
 }  // namespace membrix

@@ -167,9 +167,11 @@ int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz);
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 
 // MVyRd reduced for NEd from the channel's plastic stress distribution
-// (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only), with
-// (1 - rho) fy in the web (hw tw) where VzEd exceeds half VzRd; sets MNyRd,
-// never above MVyRd nor below 0.
+// (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only) in
+// equilibrium with NEd at the centroid and without a moment about z (its
+// neutral axis turned from the flanges' direction), with (1 - rho) fy in
+// the web (hw tw) where VzEd exceeds half VzRd; sets MNyRd, never above
+// MVyRd nor below 0.
 void calcMNyRdChannel(Model& m);
 // The same about z for the sense of the signed MzEd, with (1 - rho) fy in
 // the flanges (2 b tf) where VyEd exceeds half VyRd; sets MNzRd.

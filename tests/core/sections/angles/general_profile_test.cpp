@@ -297,6 +297,46 @@ TEST(GeneralProfile, AxialForceWithBendingTakesTheLessFavourableClass) {
   }
 }
 
+// Biaxial bending without axial force with the classes typed 1-2 for My
+// and 3 for Mz: under both moments the profile is class 3 (EN 1993-1-1
+// 5.5.2(6)) and both take Mel,Rd. A pinned member of 4 m in S355, My +1000
+// / -1000 and Mz +75 / -75 kNm (Vz 500 kN, Vy 37.5 kN: low shear), Annex
+// B, no lateral-torsional buckling:
+//   section at x = 0: 1000 / 1402.605 + 75 / (600 500 x 355 / 1e6 =
+//   213.1775) = 0.712959 + 0.351820 = 1.064779, red
+//   (with Mpl,y,Rd of the class typed for My beside it: 1000 / 1569.455 +
+//   0.351820 = 0.988984, green)
+//   member, class 3 (Table B.1, psi = -1: Cmy = Cmz = 0.4; without axial
+//   force kyy = Cmy, kyz = kzz = Cmz): (6.61) 0.4 x 0.712959 + 0.4 x
+//   0.351820 = 0.425912
+TEST(GeneralProfile, BiaxialBendingTakesTheLessFavourableClass) {
+  auto m = generalModel();
+  m->classMzGeneral = 3;
+  m->E = 210000;
+  m->loadMode = kLoadModeEndForces;
+  m->supportCase = support::PinnedPinned;
+  m->L = 4;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1.0f;
+  m->useVipping = 0;
+  m->interactionMethod = 2;
+  m->NEndforce = 0;
+  m->MyEndforce = m->MzEndforce = m->VyEndforce = m->VzEndforce = {};
+  m->MyEndforce[1] = 1000, m->MyEndforce[2] = -1000;
+  m->MzEndforce[1] = 75, m->MzEndforce[2] = -75;
+  m->VzEndforce[1] = m->VzEndforce[2] = 500;
+  m->VyEndforce[1] = m->VyEndforce[2] = 37.5f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/1402.6+75.0/213.2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.064779, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_NEAR(m->bucklingIRMax, 0.425912, 2e-5);
+  // The profile keeps the classes typed for each moment.
+  EXPECT_EQ(m->sectionClassMy, 1);
+  EXPECT_EQ(m->sectionClassMz, 3);
+}
+
 // A pinned column of 6 m under 1000 kN, the welded-I curves of Table 6.2
 // for tmax <= 40: b about y, c about z.
 //   Ncr,y = pi^2 x 210 000 x 1.185e9 / 6000^2 / 1000 = 68 223.6 kN,

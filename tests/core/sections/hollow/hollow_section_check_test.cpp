@@ -53,6 +53,7 @@
 #include "core/sections/hollow/hollow_fixture.h"
 #include "core/sections/section_rows.h"
 #include "model/float_faults.h"
+#include "run/recalculate.h"
 
 namespace membrix {
 namespace {
@@ -294,6 +295,58 @@ TEST(HollowSectionCheck, AlphaIsMeasuredOverTheFlatPartOfTheWebs) {
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.160191, 2e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// Biaxial bending without axial force on a section whose classes about
+// the two axes differ: the section takes the less favourable (EN 1993-1-1
+// 5.5.2(6)), and in class 3 both moments take Mel,Rd. Welded box 400 x
+// 200, webs 11, flanges 16, no overhang, S355 (epsilon 0.813616), L = 4 m,
+// pinned, My +560 / -560 and Mz +20 / -20 kNm (Vz 280 kN and Vy 10 kN,
+// below half the shear resistances), Annex B:
+//   A = 2 x 200 x 16 + 2 x 368 x 11 = 14 496 mm2; Iy = 2 (200 x 16^3 / 12
+//   + 3200 x 192^2) + 2 x 11 x 368^3 / 12 = 327.432e6 mm4, Wel,y = 1 637
+//   161 mm3, Mel,y,Rd = 581.192 kNm; Wpl,y = 200 x 16 x 384 + 2 x 11 x
+//   368^2 / 4 = 1 973 632 mm3, Mpl,y,Rd = 700.639 kNm; Iz = 2 x 16 x 200^3
+//   / 12 + 2 (368 x 11^3 / 12 + 4048 x 94.5^2) = 93.714e6 mm4, Wel,z = 937
+//   143 mm3, Mel,z,Rd = 332.686 kNm
+//   about y class 1 (flange c / tf = 178 / 16 = 11.1 < 33 epsilon = 26.85;
+//   webs d / tw = (400 - 2 (16 + 5)) / 11 = 32.5 < 72 epsilon = 58.6);
+//   about z class 3 (the webs in uniform compression: 38 epsilon = 30.92 <
+//   32.5 <= 42 epsilon = 34.17)
+// Section at x = 0, class 3 under both moments:
+//   560 / 581.192 + 20 / 332.686 = 0.963538 + 0.060117 = 1.023655, red
+//   (with Mpl,y,Rd of bending about y alone beside Mel,z,Rd: 560 / 700.639
+//   + 0.060117 = 0.859387, green)
+// Member, class 3 (Table B.1; psi = -1 for both: Cmy = Cmz = 0.4; without
+// axial force kyy = Cmy, kyz = kzz = Cmz, kzy = 0.8 kyy):
+//   (6.61) 0.4 x 0.963538 + 0.4 x 0.060117 = 0.409462
+TEST(HollowSectionCheck, BiaxialBendingTakesTheLessFavourableClass) {
+  auto m = test::designModel();
+  m->sectionType = section::Box;
+  m->hBox = 400, m->bBox = 200, m->aBox = 0, m->twBox = 11, m->tfBox = 16;
+  m->steelGrade = test::kGradeS355;
+  m->E = 210000;
+  m->L = 4;
+  m->supportCase = support::PinnedPinned;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->useVipping = 0;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = 0;
+  m->MyEndforce[1] = 560, m->MyEndforce[2] = -560;
+  m->MzEndforce[1] = 20, m->MzEndforce[2] = -20;
+  m->VzEndforce[1] = m->VzEndforce[2] = 280;
+  m->VyEndforce[1] = m->VyEndforce[2] = 10;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClassMy, 1);
+  ASSERT_EQ(m->sectionClassMz, 3);
+  EXPECT_NEAR(m->MelyRd, 581.192, 0.01);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "560.0/581.2+20.0/332.7 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.023655, 2e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  EXPECT_NEAR(m->bucklingIRMax, 0.409462, 2e-5);
 }
 
 }  // namespace

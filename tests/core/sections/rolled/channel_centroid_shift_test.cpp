@@ -86,25 +86,43 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   // 1) = 283.04 / 7.0770 = 39.99 > 32.9; the flanges (c / tf = 3.9) are
   // class 1. So the point is class 1, has no shift moment, and takes
   // (6.41) with the exponents 1 and 1 of a channel:
-  //   MN,y,Rd: 300 kN in a band of the web 300 000 / (11 x 460) = 59.3 mm
-  //   deep: Mpl,y,Rd - N^2 / (4 tw fy) = 562.157 - 4.447 = 557.710 kNm
-  //   (Wpl,y from the dimensions 1 222 081 mm3)
+  //   MN,y,Rd from the plastic distribution with N at the centroid and no
+  //   moment about z (Mpl,y,Rd = 562.157 kNm, Wpl,y from the dimensions 1
+  //   222 081 mm3): the compressed zone (8208.57 + 300 000 / 460) / 2 =
+  //   4430.37 mm2; the neutral axis turned 63.52 degrees from the flanges
+  //   crosses the web's back 12.13 mm and its inner face 34.21 mm below
+  //   mid-depth, the bottom flange's upper face 91.58 mm from the back (the
+  //   underside at 101.04, beyond the tip). Areas (mm2) at (y from the
+  //   centroid, z from mid-depth):
+  //     compressed: top flange 1900 at (23.80, 205.50), top fillet 48.29 at
+  //     (-11.85, 192.65), web 2410.88 at (-20.61, 86.32), bottom flange tip
+  //     71.20 at (70.99, -201.64)
+  //     in tension: web 1901.12 at (-20.82, -109.47), bottom flange 1828.80
+  //     at (21.96, -205.65), bottom fillet 48.29 at (-11.85, -192.65)
+  //     about z: 45 220 - 572 - 49 688 + 5 054 = 14 against -39 581 + 40 160
+  //     - 572 = 7 mm3: no moment (within the rounding)
+  //     about y: 390 450 + 9 303 + 208 107 - 14 357 = 593 503 and 208 116 +
+  //     376 092 + 9 303 = 593 511 mm3: MN,y,Rd = 460 x 1 187 014 = 546.03
+  //     kNm
+  //   (a band of the web 300 000 / (11 x 460) = 59.3 mm deep carrying N, the
+  //   axis parallel to the flanges, gave 562.157 - 4.447 = 557.710 kNm, with
+  //   -6.21 kNm about z that the section does not carry)
   //   MN,z,Rd: with the back compressed the plastic axis lies 10.30 mm from
   //   the back and the moment about the centroid, 85.8 kNm, exceeds MV,z,Rd,
   //   which Mz,Rd of bending about z alone bounds: class 4 (the web, d / tw
   //   = 32.9 > 42 epsilon, is uniformly compressed when Mz compresses the
   //   back), Weff,z = Wel,z = 7.2246e6 / (100 - 26.205) = 97 899 mm3,
   //   45.034 kNm
-  //   100 / 557.710 + 10 / 45.034 = 0.17931 + 0.22205 = 0.40136
-  // (the web taken as uniformly compressed under N + Mz made the point class
-  // 4: 0.52629)
+  //   100 / 546.03 + 10 / 45.034 = 0.18314 + 0.22205 = 0.40520
+  // (with MN,y,Rd = 557.710: 0.40136; the web taken as uniformly compressed
+  // under N + Mz made the point class 4: 0.52629)
   test::onePoint(*m, 300, 100, 10);
   checkSectionI(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "(100.0/557.7)^1.00+(10.0/45.0)^1.00 = ");
-  EXPECT_NEAR(m->MNyRd, 557.710, 0.01);
+  EXPECT_EQ(m->sectionRow2Text[2], "(100.0/546.0)^1.00+(10.0/45.0)^1.00 = ");
+  EXPECT_NEAR(m->MNyRd, 546.03, 0.01);
   EXPECT_NEAR(m->MNzRd, 45.034, 0.01);
-  EXPECT_NEAR(m->sectionRow2IR, 0.40136, 2e-4);
+  EXPECT_NEAR(m->sectionRow2IR, 0.40520, 2e-4);
 }
 
 // The member check of the PFC at 3000 kN with both axes held (chi = 1,

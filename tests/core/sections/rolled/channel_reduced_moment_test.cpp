@@ -82,19 +82,45 @@ TEST(ChannelReducedMoment, AboutZBySenseOfMz) {
   EXPECT_NEAR(m->sectionRow2IR, 0.71153, 3e-4);
 }
 
-// MN,y,Rd: N 266.1 kN (n = 0.200) with My = 140 kNm at both ends. (6.33)
-// and (6.34) of the I sections (266.1 <= 0.25 Npl = 332.6 and <= 0.5 hw tw
-// fy = 301.4 kN) left Mpl,y,Rd unreduced: 140 / 144.14 = 0.97. The channel
-// carries N in a band of its web 266 100 / (9.5 x 235) = 119.2 mm deep
-// (within d = 240) about mid-depth: MN,y,Rd = 144.137 - 266 100^2 / (4 x
-// 9.5 x 235) / 1e6 = 144.137 - 7.929 = 136.208 kNm; 140 / 136.208 =
-// 1.02784.
+// MN,y,Rd: N 266.1 kN (n = 0.200) with My at both ends. (6.33) and (6.34)
+// of the I sections (266.1 <= 0.25 Npl = 332.6 and <= 0.5 hw tw fy =
+// 301.4 kN) left Mpl,y,Rd unreduced. The plastic distribution must carry
+// N at the centroid and no moment about z (6.2.1(6)). Its compressed zone
+// holds (5661.57 + 266 100 / 235) / 2 = 3396.96 mm2; the neutral axis is
+// turned 49.26 degrees from the flanges: it crosses the web's back 38.12
+// mm and its inner face 49.15 mm below mid-depth, and the bottom flange's
+// upper face 83.43 mm and its underside 96.35 mm from the back. Areas
+// (mm2) at (y from the centroid towards the tips, z from mid-depth):
+//   compressed: top flange 1500 at (21.13, 142.50), top fillet 48.29 at
+//   (-16.02, 131.65), web 1697.06 at (-24.07, 45.65), bottom flange tips
+//   151.61 at (65.39, -140.90)
+//   in tension: web 867.94 at (-24.21, -89.26), bottom flange 1348.39 at
+//   (16.16, -142.68), bottom fillet 48.29 at (-16.02, -131.65)
+//   about z: 31 701 - 773 - 40 843 + 9 914 = -1 against -21 014 + 21 787 -
+//   773 = 0 mm3: no moment
+//   about y: 213 750 + 6 357 + 77 471 - 21 362 = 276 216 and 77 473 + 192
+//   388 + 6 357 = 276 218 mm3: MN,y,Rd = 235 x 552 434 = 129.823 kNm
+// My 140: 140 / 129.823 = 1.07839; My 133: 133 / 129.823 = 1.02447.
+// (A band of the web 266 100 / (9.5 x 235) = 119.2 mm deep about mid-depth
+// carrying N, the axis parallel to the flanges, gave 144.137 - 266 100^2 /
+// (4 x 9.5 x 235) / 1e6 = 136.208 kNm; but that band lies at the back, 24.1
+// mm from the centroid, and the distribution carries -6.42 kNm about z:
+// "133.0/136.2 = 0.98", green.)
 TEST(ChannelReducedMoment, AboutYFromThePlasticDistribution) {
-  auto m = upe300(266.1f, 140, 140, 0, 0);
-  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "140.0/136.2 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 1.02784, 2e-4);
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  struct Case {
+    float My;
+    const char* numbers;
+    double IR;
+  };
+  for (const Case& c : {Case{140, "140.0/129.8 = ", 1.07839}, Case{133, "133.0/129.8 = ", 1.02447}}) {
+    SCOPED_TRACE(c.My);
+    auto m = upe300(266.1f, c.My, c.My, 0, 0);
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = ");
+    EXPECT_EQ(m->sectionRow2Text[2], c.numbers);
+    EXPECT_NEAR(m->MNyRd, 129.823, 0.01);
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-4);
+    EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  }
 }
 
 // (6.41) of a channel takes the exponents 1 and 1 (6.2.9.1(6)). N 266.1 kN,
@@ -103,17 +129,18 @@ TEST(ChannelReducedMoment, AboutYFromThePlasticDistribution) {
 // MPa, so its axial force is 266.1 - 36.02 x 240 x 9.5 / 1000 = 183.97 kN,
 // alpha = 0.5 (1 + 183 970 / (240 x 9.5 x 235)) = 0.67168, class 1 limit
 // 396 / (13 alpha - 1) = 51.2 > 25.3: class 1.
-//   MN,y,Rd = 136.208 kNm (above); MN,z,Rd with the tips compressed: 2264.6
+//   MN,y,Rd = 129.823 kNm (above); MN,z,Rd with the tips compressed: 2264.6
 //   mm2 of tension at the back, the plastic axis 7.549 mm from it, 26.706
 //   kNm about the centroid
-//   70 / 136.208 + 10 / 26.706 = 0.51392 + 0.37445 = 0.88837
-// (with the exponents 2 and 1 of an I section: 0.63856; with the I section's
-// MN,Rd as well, (70 / 144.1)^2 + 10 / 32.1 = 0.547)
+//   70 / 129.823 + 10 / 26.706 = 0.53920 + 0.37444 = 0.91364
+// (with MN,y,Rd = 136.208 of the axis parallel to the flanges: 0.88837; with
+// the exponents 2 and 1 of an I section: 0.66518; with the I section's MN,Rd
+// as well, (70 / 144.1)^2 + 10 / 32.1 = 0.547)
 TEST(ChannelReducedMoment, BiaxialExponentsOne) {
   auto m = upe300(266.1f, 70, 70, -10, -10);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "(70.0/136.2)^1.00+(10.0/26.7)^1.00 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 0.88837, 3e-4);
+  EXPECT_EQ(m->sectionRow2Text[2], "(70.0/129.8)^1.00+(10.0/26.7)^1.00 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.91364, 3e-4);
 }
 
 // The class about z differs with the sense of Mz. PFC 430 x 100 x 64, S460
