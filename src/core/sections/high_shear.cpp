@@ -82,6 +82,20 @@ double reducedAxialRatio(const Model& m, const ShearReducedSection& s) {
   return s.Npl > 0 ? std::fabs(m.NEd) / s.Npl : 1.0;
 }
 
+WebSection flangesAboutZ(double hw, double tw, double b1, double tf1, double b2, double tf2,
+                         bool fromBack) {
+  // A plate's B is its thickness, T its extent across the flanges.
+  WebSection s;
+  s.parts.push_back({hw, tw, 0, fromBack ? 0.0 : -tw / 2});
+  s.webs.push_back({tf1, b1, 0, fromBack ? 0.0 : -b1 / 2});
+  s.webs.push_back({tf2, b2, 0, fromBack ? 0.0 : -b2 / 2});
+  return s;
+}
+
+std::vector<Plate> shearReducedPlates(const WebSection& section, double rho) {
+  return withWebs(section, 1 - rho);
+}
+
 WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange) {
   const double h = m.h, hw = m.hw, tw = m.tw;
   const double tf2 = bottomFlange ? double(m.tf2) : 0.0;

@@ -5,7 +5,8 @@
 // (1 - rho) fy resists as the same area (1 - rho) as wide at fy: the rules
 // below form that section once, and every family takes its axial
 // resistance, its share a of (6.36) to (6.40) and, for the sections with
-// unequal flanges, its moment resistance from it.
+// unequal flanges about y, and about z for the channels and the
+// single-symmetric I, its moment resistance from it.
 //
 // Shared by the I and channel sections, the welded single-symmetric I, the
 // hollow sections, the welded boxes (types 23 and 27), the tube, the HSQ
@@ -60,9 +61,11 @@ ShearReducedSection shearReducedSection(const Model& m, const ReducedShearArea& 
 // resistance (the reduction for axial force then takes all of MV,Rd).
 double reducedAxialRatio(const Model& m, const ShearReducedSection& s);
 
-// A section of plates for bending about y (heights up from its underside):
-// the plates that keep fy, and the web plates that form the shear area of
-// Vz.
+// A section of plates for bending about one axis (heights across that
+// axis, in the plates' y): the plates that keep fy, and the plates that
+// form the shear area of the shear across it, the webs for Vz (bending
+// about y, heights up from the underside), the flanges for Vy (bending
+// about z, flangesAboutZ).
 struct WebSection {
   std::vector<Plate> parts;
   std::vector<Plate> webs;
@@ -77,7 +80,22 @@ struct WebSection {
 // whose plate is the top flange and whose stiffener's flange the bottom one.
 WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange);
 
-// The moment resistance about y (kNm) that the webs of the section lose
+// The section of an I or a channel for bending about z, its heights
+// across the flanges (mm): the web, hw long and tw thick, keeps fy; the
+// two flanges, b1 x tf1 and b2 x tf2, form the shear area of Vy. An I's
+// web and flanges are centred on the web's axis (fromBack false); a
+// channel's flanges run from its back (0) to their tips, its web at the
+// back, so that its plastic axis lies near the web and weakened flanges
+// cost more than the share of flanges centred on the axis.
+WebSection flangesAboutZ(double hw, double tw, double b1, double tf1, double b2, double tf2,
+                         bool fromBack);
+
+// The plates of the section with the plates of its shear area (1 - rho) as
+// wide: the section whose shear area carries (1 - rho) fy.
+std::vector<Plate> shearReducedPlates(const WebSection& section, double rho);
+
+// The moment resistance about the section's axis (kNm) that the webs (the
+// plates of its shear area) lose
 // when they carry (1 - rho) fy, EN 1993-1-1 6.2.8(3): the modulus of the
 // section less that of the section whose webs are (1 - rho) as wide, each
 // about its own axis, times fy / gamma M0. Plastic: the plastic moduli

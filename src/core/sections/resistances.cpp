@@ -57,6 +57,13 @@ void calcClassResistances(Model& m, ClassifyNM classifyNMy, ClassifyNM classifyN
   m.NcRdGammaM1 = m.NcRd * g0 / g1;
 }
 
+double shearReducedMoment(const Model& m, double cls, double rho, const WebSection& walls,
+                          const AxisMoments& a) {
+  const bool plasticClass = plastic(m, cls);
+  const double base = plasticClass ? a.Mpl : cls == 4 ? a.Meff : a.Mel;
+  return std::min(base - webShearMomentLoss(m, walls, rho, plasticClass), a.MRd);
+}
+
 double shearReducedMoment(const Model& m, double cls, double rho, double walls,
                           const AxisMoments& a, float& W) {
   // The modulus lost, times fy / gamma M0, in kNm.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "sections/high_shear.h"
+
 namespace membrix {
 
 struct Model;
@@ -34,5 +36,14 @@ struct AxisMoments {
 // class.
 double shearReducedMoment(const Model& m, double cls, double rho, double walls,
                           const AxisMoments& a, float& W);
+
+// The same for walls that need not lie symmetric about the axis: the
+// resistance of the class less the moment that the plates of the
+// section's shear area lose at (1 - rho) fy (webShearMomentLoss,
+// sections/high_shear.h), in the plastic distribution in class 1 and 2
+// without elasticDesign, in the elastic one otherwise (class 4 from the
+// gross plates); never above MRd.
+double shearReducedMoment(const Model& m, double cls, double rho, const WebSection& walls,
+                          const AxisMoments& a);
 
 }  // namespace membrix

@@ -24,6 +24,7 @@
 #include "sections/high_shear.h"
 #include "sections/hollow/tube_section.h"
 #include "sections/plated/plated_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/plate_section.h"
@@ -32,6 +33,7 @@ namespace membrix {
 namespace {
 
 constexpr int16_t kRowIPE600 = 17;
+constexpr int16_t kRowUPE300 = 10;
 
 // A member of length L (m) loaded by its end forces: N (compression
 // positive), My at the two ends (kN, kNm) and the shear of the moment's
@@ -408,6 +410,72 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
   EXPECT_EQ(m->sectionRow1Text[2], "-1500.0/1503.8 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.997495, 2e-6);
+}
+
+// --- bending about z: the flanges carry Vy ------------------------------------
+
+// The rule about z for flanges centred on the web: an I with equal flanges
+// loses their own share, 2 tf b^2 / 4 plastic and 2 tf b^2 / 6 elastic
+// (flanges 200 x 16, web 368 x 10, rho 0.25, fy 355): 0.25 x 2 x 16 x
+// 200^2 / 4 x 355e-6 = 28.4 kNm and 0.25 x 2 x 16 x 200^2 / 6 x 355e-6 =
+// 18.9333 kNm.
+TEST(HighShearAboutZ, EqualFlangesLoseTheirOwnShare) {
+  auto m = test::designModel();
+  m->fy = 355;
+  const WebSection s = flangesAboutZ(368, 10, 200, 16, 200, 16, false);
+  EXPECT_NEAR(webShearMomentLoss(*m, s, 0.25, true), 28.4, 1e-6);
+  EXPECT_NEAR(webShearMomentLoss(*m, s, 0.25, false), 18.933333, 1e-6);
+}
+
+// UPE 300 S235 (h 300, b 100, tw 9.5, tf 15, r 15: A = 5661.57 mm2, Wpl,z
+// = 136 714 mm3 with the root fillets, Mpl,z,Rd = 32.1277 kNm; Iz =
+// 5.37652e6 mm4 about the centroid 28.866 mm from the back, Wel,z =
+// 5.37652e6 / 71.134 = 75 584 mm3, Mel,z,Rd = 17.7622 kNm; class 1), L =
+// 0.2185185 m, Mz +29.5 / -29.5: Vy = 59 / 0.2185185 = 270.0 kN, Vy,Rd =
+// 2 x 100 x 15 x 235 / sqrt(3) / 1000 = 407.032 kN, rho = (540 / 407.032 -
+// 1)^2 = 0.106718 (the shear row 270 / (407.032 / 1.5) = 0.995 passes).
+// The flanges stand out from the back: the plastic axis lies in the web,
+// near the back, and the weakened flanges cost their whole lever arm.
+// The plates: web 270 x 9.5 at the back, flanges 2 x 15 x 100 from it:
+//   whole: A = 2565 + 3000 = 5565, half 2782.5 = 300 x 9.275: the axis
+//     9.275 from the back, Wpl = 300 x 9.275^2 / 2 + 300 x 0.225^2 / 2 +
+//     2715 x (54.75 - 9.275) = 136 376.1 mm3
+//   flanges at (1 - rho): 30 x 0.893282 = 26.7985 wide, A = 5244.85,
+//     half 2622.43 = 296.7985 x 8.83570: Wpl = 296.7985 x (8.83570^2 +
+//     0.66430^2) / 2 + 2425.26 x (54.75 - 8.83570) = 123 005.1 mm3
+//   loss 13 371.0 x 235e-6 = 3.1422 kNm (the flanges' share of an I, rho
+//   x 2 x 15 x 100^2 / 4 = 8004 mm3, gave 1.8809)
+// MV,z,Rd = 32.1277 - 3.1422 = 28.9855 kNm, IR = 29.5 / 28.9855 = 1.017750
+// (was 29.5 / 30.2468 = 0.9753, green).
+TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
+  auto m = test::designModel();
+  m->sectionType = section::UPE;
+  m->rowUPE = kRowUPE300;
+  m->steelGrade = 0;  // S235
+  endForces(*m, 0.2185185f, 0, 0, 0);
+  m->MzEndforce[1] = 29.5f;
+  m->MzEndforce[2] = -29.5f;
+  m->VyEndforce[1] = m->VyEndforce[2] = 59 / 0.2185185f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClassMz, 1);
+  EXPECT_NEAR(m->VyRd, 407.032, 1e-3);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "29.5/29.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "1.02");
+  EXPECT_NEAR(m->sectionRow1IR, 1.017750, 2e-4);
+  EXPECT_EQ(m->sectionRow1Color, kColorRed);
+
+  // Elastic (class 3): the centroid of the plates lies 29.1435 mm from the
+  // back (Iz = 5 350 557 mm4, Wel = Iz / 70.8565 = 75 512.6 mm3); with the
+  // flanges at (1 - rho) 27.8704 mm (Iz = 4 935 996, Wel = 68 432.3):
+  // the loss 7080.3 mm3 exceeds the flanges' own rho x 2 x 15 x 100^2 / 6
+  // = 5335.9: MV,z,Rd = 17.7622 - 7080.3 x 235e-6 = 16.0983 kNm (was
+  // 16.5082).
+  m->VyEd = 270;
+  m->sectionClassCurrent = 3;
+  calcMVzRdI(*m);
+  EXPECT_NEAR(m->MVzRd, 16.0983, 2e-3);
 }
 
 // --- the flat bar and the general profile ---------------------------------------
