@@ -478,6 +478,50 @@ TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
   EXPECT_NEAR(m->MVzRd, 16.0983, 2e-3);
 }
 
+// Welded single-symmetric I, h 600, top flange 150 x 12, bottom flange 500
+// x 30, web 20 x 558, S355 (fy 355 up to 40 mm): the flanges, centred on
+// the web, carry Vy over their own areas. Wpl,z = 12 x 150^2 / 4 + 30 x
+// 500^2 / 4 + 558 x 20^2 / 4 = 67 500 + 1 875 000 + 55 800 = 1 998 300
+// mm3, Mpl,z,Rd = 709.3965 kNm; Iz = 3 375 000 + 312 500 000 + 372 000 =
+// 316 247 000 mm4, Wel,z = Iz / 250 = 1 264 988 mm3, Mel,z,Rd = 449.0707
+// kNm; Ay = 1800 + 15 000 = 16 800 mm2, Vy,Rd = 3443.317 kN.
+// One point, Vy = 0.65 Vy,Rd: rho = 0.3^2 = 0.09.
+//   Mz 300 alone (class 2): MV,z,Rd = 709.3965 - 0.09 x 1 942 500 x
+//   355e-6 = 709.3965 - 62.0629 = 647.3336, IR = 0.463440 (the mean
+//   flange 325 x 21 of the I's formula took off 0.09 x 2 x 21 x 325^2 / 4
+//   x 355e-6 = 35.4346: 673.962).
+//   N 1000 with Mz 300, elastic design (the linear sum): the flanges' own
+//   elastic loss 0.09 x (12 x 150^2 + 30 x 500^2) / 6 = 116 550 mm3 (more
+//   than what Wel,z loses, 0.09 x 315 875 000 / 250 = 113 715): MV,z,Rd =
+//   449.0707 - 41.3753 = 407.6955; NV,Rd = (27 960 -
+//   0.09 x 16 800) x 0.355 = 9389.04 kN:
+//   1000 / 9389.04 + 300 / 407.6955 = 0.106507 + 0.735842 = 0.842349
+//   (the mean flange gave 9489.68 and 425.448: 0.810516).
+TEST(HighShearAboutZ, TheSingleSymmetricIsFlangesCarryVyOverTheirOwnAreas) {
+  auto m = test::designModel();
+  m->sectionType = section::ISingleSym;
+  m->hISingleSym = 600, m->b1ISingleSym = 150, m->b2ISingleSym = 500;
+  m->twISingleSym = 20, m->tf1ISingleSym = 12, m->tf2ISingleSym = 30;
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  ASSERT_NEAR(m->MplzRd, 709.3965, 1e-3);
+  ASSERT_NEAR(m->MelzRd, 449.0707, 1e-3);
+  EXPECT_NEAR(m->VyRd, 3443.317, 1e-3);
+  test::onePoint(*m, 0, 0, 300, 0, 0.65 * m->VyRd);
+  checkSectionISingleSym(*m);
+  EXPECT_NEAR(m->MVzRd, 647.3336, 1e-3);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "300.0/647.3 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.463440, 1e-5);
+
+  m->elasticDesign = kTrue;
+  test::onePoint(*m, 1000, 0, 300, 0, 0.65 * m->VyRd);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/9389.0+300.0/407.7 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.842349, 1e-5);
+}
+
 // --- the flat bar and the general profile ---------------------------------------
 
 // Flat bar 200 x 20 S355 (A = 4000 mm2, Npl,Rd = 1420 kN, Wpl = 200 000
