@@ -80,6 +80,12 @@ struct WebSection {
 // whose plate is the top flange and whose stiffener's flange the bottom one.
 WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange);
 
+// A section of two equal flanges b x tf, at the bottom and at the top of
+// its height h, with webs of summed thickness tw between them, hw high from
+// tf up: the I and channel sections and the hollow sections about y (a
+// hollow section about z turned on its side).
+WebSection equalFlangesSection(double h, double b, double tf, double tw, double hw);
+
 // The section of an I or a channel for bending about z, its heights
 // across the flanges (mm): the web, hw long and tw thick, keeps fy; the
 // two flanges, b1 x tf1 and b2 x tf2, form the shear area of Vy. An I's
@@ -105,6 +111,16 @@ std::vector<Plate> shearReducedPlates(const WebSection& section, double rho);
 // moduli about the centroids, but at least the webs' own rho tw hw^2 / 6,
 // the loss the program takes for equal flanges.
 double webShearMomentLoss(const Model& m, const WebSection& section, double rho, bool plastic);
+
+// The same for a section of class 4 (elastic): the larger of the loss in
+// the gross section and in its effective section, whose compressed flange,
+// the plate of `parts` that reaches highest (topCompressed) or lowest, is
+// `lost` (mm) narrower (EN 1993-1-5 4.3). Where the effective flanges
+// differ, the webs at (1 - rho) fy cost the effective section's modulus
+// more than their own share (up to 7 % of MV,Rd near VRd for an I with a
+// slender compression flange).
+double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
+                                   bool topCompressed, double lost);
 
 // The elastic moment resistances about y (kNm) that the webs of the
 // section lose at its top and at its bottom fibre when they carry

@@ -22,6 +22,7 @@
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/high_shear.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/hollow/tube_section.h"
 #include "sections/plated/plated_design.h"
 #include "sections/rolled/i_design.h"
@@ -410,6 +411,74 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
   EXPECT_EQ(m->sectionRow1Text[2], "-1500.0/1503.8 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.997495, 2e-6);
+}
+
+// --- class 4: the effective section's compressed flange ------------------------
+
+// Class 4 takes Meff,Rd less what the webs at (1 - rho) fy cost the
+// effective section, at least their own share rho t hw^2 / 6: a slender
+// compression flange moves the centroid away from it, and weaker webs move
+// it further. S355 (epsilon 0.813617), one point with Vz = 0.95 Vz,Rd:
+// rho = 0.9^2 = 0.81.
+// - Welded I 500 x 600 x 12 x 10 (weld allowance 6: c = 288, c / tf = 28.8
+//   > 14 epsilon): lambda_p = 28.8 / (28.4 x 0.813617 x sqrt(0.43)) =
+//   1.900729, rho_f = (1.900729 - 0.188) / 1.900729^2 = 0.474076, the
+//   compressed flange 2 x 0.525924 x 288 = 302.932 mm narrower. Az = 1.2 x
+//   480 x 12 (hw / tw = 40 < 72 epsilon / 1.2: no shear buckling).
+//     effective: A = 6000 + 5760 + 2970.68 = 14 730.68 mm2, centroid
+//     199.616 mm up, Iy = 6.117380e8 mm4, Weff = Iy / 300.384 = 2 036 523
+//     mm3, Meff,Rd = 722.966 kNm
+//     web at (1 - rho): A = 10 065.08, centroid 176.262, Iy = 5.048248e8,
+//     Wel = Iy / 323.738 = 1 559 360 mm3: loss 477 163 mm3 (own 0.81 x 12
+//     x 480^2 / 6 = 373 248)
+//     MV,y,Rd = 1 559 360 x 355e-6 = 553.573 kNm (the own share gave
+//     590.463); My 570: 1.029673 (was 0.965344, green)
+// - Welded box 400 x 500, walls 12 (webs) and 10 (flanges), no overhang:
+//   the flange c = 476, lambda_p = 47.6 / (28.4 x 0.813617 x 2) = 1.030004,
+//   rho_f = (1.030004 - 0.22) / 1.030004^2 = 0.763501, 112.574 mm lost;
+//   Az = 2 x 380 x 12.
+//     effective: A = 17 994.26, centroid 187.801, Iy = 4.445838e8, Weff =
+//     Iy / 212.199 = 2 095 123, Meff,Rd = 743.769 kNm
+//     webs at (1 - rho): A = 10 607.06, centroid 179.304, Iy = 3.538261e8,
+//     Wel = Iy / 220.696 = 1 603 232: loss 491 891 (own 467 856)
+//     MV,y,Rd = 569.147 kNm (the own share gave 577.680); My 570: 1.001498
+//     (was 0.986705)
+TEST(HighShearClass4, TheWebsCostTheEffectiveSection) {
+  struct Case {
+    const char* name;
+    void (*set)(Model&);
+    void (*check)(Model&);
+    double Meff, MV, IR;
+  };
+  const Case cases[] = {
+      {"welded I",
+       [](Model& m) {
+         m.sectionType = section::IDoubleSym;
+         m.hIDoubleSym = 500, m.bIDoubleSym = 600, m.twIDoubleSym = 12, m.tfIDoubleSym = 10;
+       },
+       checkSectionI, 722.966, 553.573, 1.029673},
+      {"box",
+       [](Model& m) {
+         m.sectionType = section::Box;
+         m.hBox = 400, m.bBox = 500, m.aBox = 0, m.twBox = 12, m.tfBox = 10;
+       },
+       checkSectionHollow, 743.769, 569.147, 1.001498},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = test::designModel();
+    m->steelGrade = test::kS355;
+    c.set(*m);
+    calcSection(*m);
+    ASSERT_EQ(m->sectionClassMy, 4);
+    EXPECT_NEAR(m->MeffyRd, c.Meff, 2e-3);
+    test::onePoint(*m, 0, 570, 0, 0.95 * m->VzRd);
+    c.check(*m);
+    EXPECT_NEAR(m->MVyRd, c.MV, 2e-3);
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+    EXPECT_NEAR(m->sectionRow1IR, c.IR, 1e-5);
+    EXPECT_EQ(m->sectionRow1Color, kColorRed);
+  }
 }
 
 // --- bending about z: the flanges carry Vy ------------------------------------

@@ -90,14 +90,15 @@ void calcCapacityI(Model& m) {
 
 void calcMVyRdI(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
-  const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
-  // Wy stays the modulus of bending alone, which lateral-torsional
-  // buckling reads: the class of a point is that point's own.
-  float W = 0;
-  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, web,
-                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
-                                static_cast<float>(m.Weffy)},
-                               W);
+  // The web hw tw carries Vz: between equal flanges it loses (6.30)'s
+  // rho hw^2 tw / 4 (or / 6); in class 4 the flange that the moment
+  // compresses counts by its effective width. Wy stays the modulus of
+  // bending alone, which lateral-torsional buckling reads: the class of a
+  // point is that point's own.
+  const double lost = flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
+  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho,
+                               equalFlangesSection(m.h, m.b, m.tf, m.tw, m.hw),
+                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd}, lost);
 }
 
 void calcMVzRdI(Model& m) {
@@ -109,7 +110,7 @@ void calcMVzRdI(Model& m) {
           ? channelSectionAboutZ(m)
           : flangesAboutZ(m.hw, m.tw, m.b, m.tf, m.b, m.tf, false);
   m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, section,
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd, m.Wplz, m.Welz, m.Weffz});
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
 }
 
 double shearAreaVzI(const Model& m) { return static_cast<double>(m.hw) * m.tw; }

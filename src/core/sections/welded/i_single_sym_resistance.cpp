@@ -32,8 +32,9 @@
 //   plastic (classes 1, 2) or elastic distribution of the three plates,
 //   each about its own neutral axis (6.2.8(3)), not the web's share of
 //   (6.30), which holds for equal flanges only: the axis moves towards the
-//   larger flange as the web weakens. Class 4 takes it from the gross
-//   plates. The linear sum at each fibre (elasticFibresISingleSym) takes
+//   larger flange as the web weakens. Class 4 takes the larger loss of
+//   the gross plates and of those with the compressed flange by its
+//   effective width. The linear sum at each fibre (elasticFibresISingleSym) takes
 //   the loss of that fibre's modulus.
 // - MN,y,Rd comes from the plastic stress distribution of the three plates
 //   under NEd (6.2.9.1(2)), about the gross centroid where NEd acts, not
@@ -199,8 +200,11 @@ double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
   // section whose web it weakens, plastic or elastic by the class
   // (sections/high_shear.h); (6.30) holds for equal flanges only.
   const double rho = shearReduction(m.VzEd, m.VzRd);
+  const WebSection section = flangedWebSection(m, 1, true);
   const double lost =
-      webShearMomentLoss(m, flangedWebSection(m, 1, true), rho, plasticResistance(m, cls));
+      cls == 4 ? effectiveWebShearMomentLoss(m, section, rho, My > 0,
+                                             flangeLossISingleSym(m, My > 0))
+               : webShearMomentLoss(m, section, rho, plasticResistance(m, cls));
   return static_cast<float>(momentResistanceISingleSym(m, cls, My) - lost);
 }
 
@@ -236,7 +240,7 @@ double shearAreaVyISingleSym(const Model& m) {
 void calcMVzRdISingleSym(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
   m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, sectionAboutZ(m),
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd, m.Wplz, m.Welz, m.Weffz});
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
 }
 
 namespace {
