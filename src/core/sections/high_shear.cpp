@@ -86,6 +86,28 @@ double reducedAxialRatio(const Model& m, const ShearReducedSection& s) {
   return s.Npl > 0 ? std::fabs(m.NEd) / s.Npl : 1.0;
 }
 
+WebSection equalFlangesSection(double h, double b, double tf, double tw, double hw) {
+  WebSection s;
+  s.parts.push_back({b, tf, 0, 0});
+  s.parts.push_back({b, tf, 0, h - tf});
+  s.webs.push_back({tw, hw, 0, tf});
+  return s;
+}
+
+WebSection flangesAboutZ(double hw, double tw, double b1, double tf1, double b2, double tf2,
+                         bool fromBack) {
+  // A plate's B is its thickness, T its extent across the flanges.
+  WebSection s;
+  s.parts.push_back({hw, tw, 0, fromBack ? 0.0 : -tw / 2});
+  s.webs.push_back({tf1, b1, 0, fromBack ? 0.0 : -b1 / 2});
+  s.webs.push_back({tf2, b2, 0, fromBack ? 0.0 : -b2 / 2});
+  return s;
+}
+
+std::vector<Plate> shearReducedPlates(const WebSection& section, double rho) {
+  return withWebs(section, 1 - rho);
+}
+
 WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange) {
   const double h = m.h, hw = m.hw, tw = m.tw;
   const double tf2 = bottomFlange ? double(m.tf2) : 0.0;
@@ -107,6 +129,20 @@ double webShearMomentLoss(const Model& m, const WebSection& section, double rho,
                     elasticModulus(whole) - elasticModulus(reduced));
   }
   return lost * m.fy / m.gammaM0 / 1e6;
+}
+
+double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
+                                   bool topCompressed, double lost) {
+  const double gross = webShearMomentLoss(m, section, rho, false);
+  if (!(lost > 0) || section.parts.empty()) return gross;
+  // The compressed flange: the part that reaches highest, or lowest.
+  WebSection effective = section;
+  auto reach = [topCompressed](const Plate& p) { return topCompressed ? p.y0 + p.T : -p.y0; };
+  Plate* flange = &effective.parts.front();
+  for (Plate& p : effective.parts)
+    if (reach(p) > reach(*flange)) flange = &p;
+  flange->B = std::max(0.0, flange->B - lost);
+  return std::max(gross, webShearMomentLoss(m, effective, rho, false));
 }
 
 FibreMomentLoss webShearFibreLoss(const Model& m, const WebSection& section, double rho) {

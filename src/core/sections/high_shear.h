@@ -5,7 +5,8 @@
 // (1 - rho) fy resists as the same area (1 - rho) as wide at fy: the rules
 // below form that section once, and every family takes its axial
 // resistance, its share a of (6.36) to (6.40) and, for the sections with
-// unequal flanges, its moment resistance from it.
+// unequal flanges about y, and about z for the channels and the
+// single-symmetric I, its moment resistance from it.
 //
 // Shared by the I and channel sections, the welded single-symmetric I, the
 // hollow sections, the welded boxes (types 23 and 27), the tube, the HSQ
@@ -71,9 +72,11 @@ ShearReducedSection shearReducedSection(const Model& m, const ReducedShearArea& 
 // resistance (the reduction for axial force then takes all of MV,Rd).
 double reducedAxialRatio(const Model& m, const ShearReducedSection& s);
 
-// A section of plates for bending about y (heights up from its underside):
-// the plates that keep fy, and the web plates that form the shear area of
-// Vz.
+// A section of plates for bending about one axis (heights across that
+// axis, in the plates' y): the plates that keep fy, and the plates that
+// form the shear area of the shear across it, the webs for Vz (bending
+// about y, heights up from the underside), the flanges for Vy (bending
+// about z, flangesAboutZ).
 struct WebSection {
   std::vector<Plate> parts;
   std::vector<Plate> webs;
@@ -88,7 +91,28 @@ struct WebSection {
 // whose plate is the top flange and whose stiffener's flange the bottom one.
 WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange);
 
-// The moment resistance about y (kNm) that the webs of the section lose
+// A section of two equal flanges b x tf, at the bottom and at the top of
+// its height h, with webs of summed thickness tw between them, hw high from
+// tf up: the I and channel sections and the hollow sections about y (a
+// hollow section about z turned on its side).
+WebSection equalFlangesSection(double h, double b, double tf, double tw, double hw);
+
+// The section of an I or a channel for bending about z, its heights
+// across the flanges (mm): the web, hw long and tw thick, keeps fy; the
+// two flanges, b1 x tf1 and b2 x tf2, form the shear area of Vy. An I's
+// web and flanges are centred on the web's axis (fromBack false); a
+// channel's flanges run from its back (0) to their tips, its web at the
+// back, so that its plastic axis lies near the web and weakened flanges
+// cost more than the share of flanges centred on the axis.
+WebSection flangesAboutZ(double hw, double tw, double b1, double tf1, double b2, double tf2,
+                         bool fromBack);
+
+// The plates of the section with the plates of its shear area (1 - rho) as
+// wide: the section whose shear area carries (1 - rho) fy.
+std::vector<Plate> shearReducedPlates(const WebSection& section, double rho);
+
+// The moment resistance about the section's axis (kNm) that the webs (the
+// plates of its shear area) lose
 // when they carry (1 - rho) fy, EN 1993-1-1 6.2.8(3): the modulus of the
 // section less that of the section whose webs are (1 - rho) as wide, each
 // about its own axis, times fy / gamma M0. Plastic: the plastic moduli
@@ -98,6 +122,16 @@ WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange);
 // moduli about the centroids, but at least the webs' own rho tw hw^2 / 6,
 // the loss the program takes for equal flanges.
 double webShearMomentLoss(const Model& m, const WebSection& section, double rho, bool plastic);
+
+// The same for a section of class 4 (elastic): the larger of the loss in
+// the gross section and in its effective section, whose compressed flange,
+// the plate of `parts` that reaches highest (topCompressed) or lowest, is
+// `lost` (mm) narrower (EN 1993-1-5 4.3). Where the effective flanges
+// differ, the webs at (1 - rho) fy cost the effective section's modulus
+// more than their own share (up to 7 % of MV,Rd near VRd for an I with a
+// slender compression flange).
+double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
+                                   bool topCompressed, double lost);
 
 // The elastic moment resistances about y (kNm) that the webs of the
 // section lose at its top and at its bottom fibre when they carry

@@ -57,22 +57,13 @@ void calcClassResistances(Model& m, ClassifyNM classifyNMy, ClassifyNM classifyN
   m.NcRdGammaM1 = m.NcRd * g0 / g1;
 }
 
-double shearReducedMoment(const Model& m, double cls, double rho, double walls,
-                          const AxisMoments& a, float& W) {
-  // The modulus lost, times fy / gamma M0, in kNm.
-  auto lost = [&](double modulus) { return modulus * m.fy / m.gammaM0 / 1e6; };
-  double MV;
-  if (cls <= 2 && m.elasticDesign == 0) {
-    W = a.Wpl;
-    MV = a.Mpl - lost(rho * walls / 4);
-  } else if (cls == 4) {
-    W = a.Weff;
-    MV = a.Meff - lost(rho * walls / 6);
-  } else {
-    W = a.Wel;
-    MV = a.Mel - lost(rho * walls / 6);
-  }
-  return std::min(MV, a.MRd);
+double shearReducedMoment(const Model& m, double cls, double rho, const WebSection& walls,
+                          const AxisMoments& a, double lostFlange) {
+  const bool plasticClass = plastic(m, cls);
+  if (cls == 4 && !plasticClass)
+    return std::min(a.Meff - effectiveWebShearMomentLoss(m, walls, rho, true, lostFlange), a.MRd);
+  const double base = plasticClass ? a.Mpl : a.Mel;
+  return std::min(base - webShearMomentLoss(m, walls, rho, plasticClass), a.MRd);
 }
 
 }  // namespace membrix

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "sections/high_shear.h"
+
 namespace membrix {
 
 struct Model;
@@ -19,20 +21,24 @@ using ClassifyNM = int16_t (*)(Model&, float N, float M);
 // elastic otherwise); and NcRd, MyRd, MzRd with gamma M1.
 void calcClassResistances(Model& m, ClassifyNM classifyNMy, ClassifyNM classifyNMz);
 
-// The moment resistances of one axis (kNm) and their moduli (mm3).
+// The moment resistances of one axis (kNm).
 struct AxisMoments {
   double Mpl, Mel, Meff;
   double MRd;  // by the section's class
-  float Wpl, Wel, Weff;
 };
 
-// The moment resistance of class cls reduced for shear with rho, EN
-// 1993-1-1 6.2.8(5): in class 1 and 2 without elasticDesign Mpl less rho
-// walls / 4 fy / gamma M0, in class 4 Meff and otherwise Mel less rho
-// walls / 6 fy / gamma M0; never above MRd. `walls` is the sum of t hw^2
-// of the walls that carry the shear (mm3). W receives the modulus of the
-// class.
-double shearReducedMoment(const Model& m, double cls, double rho, double walls,
-                          const AxisMoments& a, float& W);
+// The moment resistance of class cls reduced for shear with rho (EN
+// 1993-1-1 6.2.8(3)): the resistance of the class (plastic in class 1 and 2
+// without elasticDesign, effective in class 4, elastic otherwise) less the
+// moment that the plates of the section's shear area lose at (1 - rho) fy
+// (webShearMomentLoss, sections/high_shear.h), in the plastic distribution
+// in class 1 and 2 without elasticDesign, in the elastic one otherwise;
+// never above MRd. For walls symmetric about the axis the loss is their
+// own share, rho t hw^2 / 4 (6.30) or rho t hw^2 / 6. In class 4 the loss
+// is at least that of the effective section whose compressed flange, at
+// the top of `walls`, is lostFlange (mm) narrower
+// (effectiveWebShearMomentLoss).
+double shearReducedMoment(const Model& m, double cls, double rho, const WebSection& walls,
+                          const AxisMoments& a, double lostFlange = 0);
 
 }  // namespace membrix

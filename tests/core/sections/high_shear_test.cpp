@@ -22,8 +22,10 @@
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
 #include "sections/high_shear.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/hollow/tube_section.h"
 #include "sections/plated/plated_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/plate_section.h"
@@ -32,6 +34,7 @@ namespace membrix {
 namespace {
 
 constexpr int16_t kRowIPE600 = 17;
+constexpr int16_t kRowUPE300 = 10;
 
 // A member of length L (m) loaded by its end forces: N (compression
 // positive), My at the two ends (kN, kNm) and the shear of the moment's
@@ -408,6 +411,184 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
   EXPECT_EQ(m->sectionRow1Text[2], "-1500.0/1503.8 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.997495, 2e-6);
+}
+
+// --- class 4: the effective section's compressed flange ------------------------
+
+// Class 4 takes Meff,Rd less what the webs at (1 - rho) fy cost the
+// effective section, at least their own share rho t hw^2 / 6: a slender
+// compression flange moves the centroid away from it, and weaker webs move
+// it further. S355 (epsilon 0.813617), one point with Vz = 0.95 Vz,Rd:
+// rho = 0.9^2 = 0.81.
+// - Welded I 500 x 600 x 12 x 10 (weld allowance 6: c = 288, c / tf = 28.8
+//   > 14 epsilon): lambda_p = 28.8 / (28.4 x 0.813617 x sqrt(0.43)) =
+//   1.900729, rho_f = (1.900729 - 0.188) / 1.900729^2 = 0.474076, the
+//   compressed flange 2 x 0.525924 x 288 = 302.932 mm narrower. Az = 1.2 x
+//   480 x 12 (hw / tw = 40 < 72 epsilon / 1.2: no shear buckling).
+//     effective: A = 6000 + 5760 + 2970.68 = 14 730.68 mm2, centroid
+//     199.616 mm up, Iy = 6.117380e8 mm4, Weff = Iy / 300.384 = 2 036 523
+//     mm3, Meff,Rd = 722.966 kNm
+//     web at (1 - rho): A = 10 065.08, centroid 176.262, Iy = 5.048248e8,
+//     Wel = Iy / 323.738 = 1 559 360 mm3: loss 477 163 mm3 (own 0.81 x 12
+//     x 480^2 / 6 = 373 248)
+//     MV,y,Rd = 1 559 360 x 355e-6 = 553.573 kNm (the own share gave
+//     590.463); My 570: 1.029673 (was 0.965344, green)
+// - Welded box 400 x 500, walls 12 (webs) and 10 (flanges), no overhang:
+//   the flange c = 476, lambda_p = 47.6 / (28.4 x 0.813617 x 2) = 1.030004,
+//   rho_f = (1.030004 - 0.22) / 1.030004^2 = 0.763501, 112.574 mm lost;
+//   Az = 2 x 380 x 12.
+//     effective: A = 17 994.26, centroid 187.801, Iy = 4.445838e8, Weff =
+//     Iy / 212.199 = 2 095 123, Meff,Rd = 743.769 kNm
+//     webs at (1 - rho): A = 10 607.06, centroid 179.304, Iy = 3.538261e8,
+//     Wel = Iy / 220.696 = 1 603 232: loss 491 891 (own 467 856)
+//     MV,y,Rd = 569.147 kNm (the own share gave 577.680); My 570: 1.001498
+//     (was 0.986705)
+TEST(HighShearClass4, TheWebsCostTheEffectiveSection) {
+  struct Case {
+    const char* name;
+    void (*set)(Model&);
+    void (*check)(Model&);
+    double Meff, MV, IR;
+  };
+  const Case cases[] = {
+      {"welded I",
+       [](Model& m) {
+         m.sectionType = section::IDoubleSym;
+         m.hIDoubleSym = 500, m.bIDoubleSym = 600, m.twIDoubleSym = 12, m.tfIDoubleSym = 10;
+       },
+       checkSectionI, 722.966, 553.573, 1.029673},
+      {"box",
+       [](Model& m) {
+         m.sectionType = section::Box;
+         m.hBox = 400, m.bBox = 500, m.aBox = 0, m.twBox = 12, m.tfBox = 10;
+       },
+       checkSectionHollow, 743.769, 569.147, 1.001498},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = test::designModel();
+    m->steelGrade = test::kS355;
+    c.set(*m);
+    calcSection(*m);
+    ASSERT_EQ(m->sectionClassMy, 4);
+    EXPECT_NEAR(m->MeffyRd, c.Meff, 2e-3);
+    test::onePoint(*m, 0, 570, 0, 0.95 * m->VzRd);
+    c.check(*m);
+    EXPECT_NEAR(m->MVyRd, c.MV, 2e-3);
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+    EXPECT_NEAR(m->sectionRow1IR, c.IR, 1e-5);
+    EXPECT_EQ(m->sectionRow1Color, kColorRed);
+  }
+}
+
+// --- bending about z: the flanges carry Vy ------------------------------------
+
+// The rule about z for flanges centred on the web: an I with equal flanges
+// loses their own share, 2 tf b^2 / 4 plastic and 2 tf b^2 / 6 elastic
+// (flanges 200 x 16, web 368 x 10, rho 0.25, fy 355): 0.25 x 2 x 16 x
+// 200^2 / 4 x 355e-6 = 28.4 kNm and 0.25 x 2 x 16 x 200^2 / 6 x 355e-6 =
+// 18.9333 kNm.
+TEST(HighShearAboutZ, EqualFlangesLoseTheirOwnShare) {
+  auto m = test::designModel();
+  m->fy = 355;
+  const WebSection s = flangesAboutZ(368, 10, 200, 16, 200, 16, false);
+  EXPECT_NEAR(webShearMomentLoss(*m, s, 0.25, true), 28.4, 1e-6);
+  EXPECT_NEAR(webShearMomentLoss(*m, s, 0.25, false), 18.933333, 1e-6);
+}
+
+// UPE 300 S235 (h 300, b 100, tw 9.5, tf 15, r 15: A = 5661.57 mm2, Wpl,z
+// = 136 714 mm3 with the root fillets, Mpl,z,Rd = 32.1277 kNm; Iz =
+// 5.37652e6 mm4 about the centroid 28.866 mm from the back, Wel,z =
+// 5.37652e6 / 71.134 = 75 584 mm3, Mel,z,Rd = 17.7622 kNm; class 1), L =
+// 0.2185185 m, Mz +29.5 / -29.5: Vy = 59 / 0.2185185 = 270.0 kN, Vy,Rd =
+// 2 x 100 x 15 x 235 / sqrt(3) / 1000 = 407.032 kN, rho = (540 / 407.032 -
+// 1)^2 = 0.106718 (the shear row 270 / (407.032 / 1.5) = 0.995 passes).
+// The flanges stand out from the back: the plastic axis lies in the web,
+// near the back, and the weakened flanges cost their whole lever arm.
+// The plates: web 270 x 9.5 at the back, flanges 2 x 15 x 100 from it:
+//   whole: A = 2565 + 3000 = 5565, half 2782.5 = 300 x 9.275: the axis
+//     9.275 from the back, Wpl = 300 x 9.275^2 / 2 + 300 x 0.225^2 / 2 +
+//     2715 x (54.75 - 9.275) = 136 376.1 mm3
+//   flanges at (1 - rho): 30 x 0.893282 = 26.7985 wide, A = 5244.85,
+//     half 2622.43 = 296.7985 x 8.83570: Wpl = 296.7985 x (8.83570^2 +
+//     0.66430^2) / 2 + 2425.26 x (54.75 - 8.83570) = 123 005.1 mm3
+//   loss 13 371.0 x 235e-6 = 3.1422 kNm (the flanges' share of an I, rho
+//   x 2 x 15 x 100^2 / 4 = 8004 mm3, gave 1.8809)
+// MV,z,Rd = 32.1277 - 3.1422 = 28.9855 kNm, IR = 29.5 / 28.9855 = 1.017750
+// (was 29.5 / 30.2468 = 0.9753, green).
+TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
+  auto m = test::designModel();
+  m->sectionType = section::UPE;
+  m->rowUPE = kRowUPE300;
+  m->steelGrade = 0;  // S235
+  endForces(*m, 0.2185185f, 0, 0, 0);
+  m->MzEndforce[1] = 29.5f;
+  m->MzEndforce[2] = -29.5f;
+  m->VyEndforce[1] = m->VyEndforce[2] = 59 / 0.2185185f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClassMz, 1);
+  EXPECT_NEAR(m->VyRd, 407.032, 1e-3);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "29.5/29.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "1.02");
+  EXPECT_NEAR(m->sectionRow1IR, 1.017750, 2e-4);
+  EXPECT_EQ(m->sectionRow1Color, kColorRed);
+
+  // Elastic (class 3): the centroid of the plates lies 29.1435 mm from the
+  // back (Iz = 5 350 557 mm4, Wel = Iz / 70.8565 = 75 512.6 mm3); with the
+  // flanges at (1 - rho) 27.8704 mm (Iz = 4 935 996, Wel = 68 432.3):
+  // the loss 7080.3 mm3 exceeds the flanges' own rho x 2 x 15 x 100^2 / 6
+  // = 5335.9: MV,z,Rd = 17.7622 - 7080.3 x 235e-6 = 16.0983 kNm (was
+  // 16.5082).
+  m->VyEd = 270;
+  m->sectionClassCurrent = 3;
+  calcMVzRdI(*m);
+  EXPECT_NEAR(m->MVzRd, 16.0983, 2e-3);
+}
+
+// Welded single-symmetric I, h 600, top flange 150 x 12, bottom flange 500
+// x 30, web 20 x 558, S355 (fy 355 up to 40 mm): the flanges, centred on
+// the web, carry Vy over their own areas. Wpl,z = 12 x 150^2 / 4 + 30 x
+// 500^2 / 4 + 558 x 20^2 / 4 = 67 500 + 1 875 000 + 55 800 = 1 998 300
+// mm3, Mpl,z,Rd = 709.3965 kNm; Iz = 3 375 000 + 312 500 000 + 372 000 =
+// 316 247 000 mm4, Wel,z = Iz / 250 = 1 264 988 mm3, Mel,z,Rd = 449.0707
+// kNm; Ay = 1800 + 15 000 = 16 800 mm2, Vy,Rd = 3443.317 kN.
+// One point, Vy = 0.65 Vy,Rd: rho = 0.3^2 = 0.09.
+//   Mz 300 alone (class 2): MV,z,Rd = 709.3965 - 0.09 x 1 942 500 x
+//   355e-6 = 709.3965 - 62.0629 = 647.3336, IR = 0.463440 (the mean
+//   flange 325 x 21 of the I's formula took off 0.09 x 2 x 21 x 325^2 / 4
+//   x 355e-6 = 35.4346: 673.962).
+//   N 1000 with Mz 300, elastic design (the linear sum): the flanges' own
+//   elastic loss 0.09 x (12 x 150^2 + 30 x 500^2) / 6 = 116 550 mm3 (more
+//   than what Wel,z loses, 0.09 x 315 875 000 / 250 = 113 715): MV,z,Rd =
+//   449.0707 - 41.3753 = 407.6955; NV,Rd = (27 960 -
+//   0.09 x 16 800) x 0.355 = 9389.04 kN:
+//   1000 / 9389.04 + 300 / 407.6955 = 0.106507 + 0.735842 = 0.842349
+//   (the mean flange gave 9489.68 and 425.448: 0.810516).
+TEST(HighShearAboutZ, TheSingleSymmetricIsFlangesCarryVyOverTheirOwnAreas) {
+  auto m = test::designModel();
+  m->sectionType = section::ISingleSym;
+  m->hISingleSym = 600, m->b1ISingleSym = 150, m->b2ISingleSym = 500;
+  m->twISingleSym = 20, m->tf1ISingleSym = 12, m->tf2ISingleSym = 30;
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  ASSERT_NEAR(m->MplzRd, 709.3965, 1e-3);
+  ASSERT_NEAR(m->MelzRd, 449.0707, 1e-3);
+  EXPECT_NEAR(m->VyRd, 3443.317, 1e-3);
+  test::onePoint(*m, 0, 0, 300, 0, 0.65 * m->VyRd);
+  checkSectionISingleSym(*m);
+  EXPECT_NEAR(m->MVzRd, 647.3336, 1e-3);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "300.0/647.3 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.463440, 1e-5);
+
+  m->elasticDesign = kTrue;
+  test::onePoint(*m, 1000, 0, 300, 0, 0.65 * m->VyRd);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mz,Ed/MV,z,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/9389.0+300.0/407.7 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.842349, 1e-5);
 }
 
 // --- the flat bar and the general profile ---------------------------------------

@@ -96,22 +96,24 @@ double shearAreaVyHollow(const Model& m) { return 2.0 * m.innerWidth * m.tf; }
 
 void calcMVyRdHollow(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
-  const double webs = 2.0 * m.tw * m.hw * m.hw;  // (2 tw) hw^2
-  // Wy stays the modulus of bending alone: the point's class is its own.
-  float W = 0;
-  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, webs,
-                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
-                                static_cast<float>(m.Weffy)},
-                               W);
+  // The webs 2 hw tw between the flanges carry Vz; in class 4 the
+  // compressed flange counts by its effective width. Wy stays the modulus
+  // of bending alone: the point's class is its own.
+  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho,
+                               equalFlangesSection(m.h, m.b, m.tf, 2.0 * m.tw, m.hw),
+                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd},
+                               compressedWallLossHollow(m, true));
 }
 
 void calcMVzRdHollow(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
-  const double flanges = 2.0 * m.tf * m.innerWidth * m.innerWidth;  // (2 tf) innerWidth^2
-  float W = 0;  // Wz stays the modulus of bending alone
-  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, flanges,
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd, m.Wplz, m.Welz, m.Weffz},
-                               W);
+  // Turned on its side: the flanges 2 innerWidth tf between the webs carry
+  // Vy; in class 4 the compressed web counts by its effective height. Wz
+  // stays the modulus of bending alone.
+  m.MVzRd = shearReducedMoment(
+      m, m.sectionClassCurrent, rho,
+      equalFlangesSection(m.innerWidth + 2.0 * m.tw, m.h, m.tw, 2.0 * m.tf, m.innerWidth),
+      {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd}, compressedWallLossHollow(m, false));
 }
 
 namespace {

@@ -12,7 +12,9 @@
 // MV,y,Rd of the plated sections (EN 1993-1-1 6.2.8(3)): the case's
 // resistance less the moment that the web at (1 - rho) fy loses in the
 // plastic distribution of plate, web and stiffener flange (elastic for
-// classes 3 and 4 and elastic design; class 4 from the gross plates), each
+// classes 3 and 4 and elastic design; class 4 the larger loss of the
+// gross plates and of those with the compressed flange by its effective
+// width, the flat bar's strip left in), each
 // about its own neutral axis, where (6.30)'s web share would hold for
 // equal flanges only: the axis moves towards the larger flange as the web
 // weakens.
@@ -71,7 +73,11 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My) {
   const double base = cls == 4 ? (My > 0 ? double(m.MeffyRd2) : m.MeffyRd1)
                       : plastic ? m.MplyRd
                                 : m.MelyRd;
-  return static_cast<float>(base - webShearMomentLoss(m, webSectionPlated(m), rho, plastic));
+  const WebSection section = webSectionPlated(m);
+  if (cls == 4)  // and with the flange My compresses by its effective width
+    return static_cast<float>(
+        base - effectiveWebShearMomentLoss(m, section, rho, My > 0, flangeLossPlated(m, My > 0)));
+  return static_cast<float>(base - webShearMomentLoss(m, section, rho, plastic));
 }
 
 void calcCapacityBoxNonSym(Model& m) {

@@ -27,6 +27,11 @@
 // above MV,Rd (the bending check of the same point) nor below 0. Forces kN,
 // moments kNm, lengths mm, stresses MPa.
 //
+// MV,z,Rd (calcMVzRdI) takes the channel about z as the plates of
+// channelSectionAboutZ: the flanges stand out from the back, so that at
+// (1 - rho) fy they cost the plastic modulus far more than the share
+// 2 tf b^2 / 4 of flanges centred on a web.
+//
 // Where this departs from the rule it was given: channels no longer take
 // (6.33) to (6.38) of the I sections, which left MN,z,Rd = Mpl,z,Rd up to n
 // = a and MN,y,Rd unreduced below a quarter of Npl,Rd.
@@ -37,6 +42,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
 
@@ -264,6 +270,11 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
   const Section s = channelSection(plates(m), 0, 0);
   const double c = axisFor(s, tipsCompressed ? 1.0 : -1.0, 0, 1000.0 * N);
   return tipsCompressed ? c : -c;
+}
+
+WebSection channelSectionAboutZ(const Model& m) {
+  const Plates p = plates(m);
+  return flangesAboutZ(p.h - 2.0 * p.tf, p.tw, p.b, p.tf, p.b, p.tf, true);
 }
 
 void calcMNyRdChannel(Model& m) {

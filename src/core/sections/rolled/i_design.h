@@ -22,6 +22,7 @@ namespace membrix {
 struct Model;
 struct WebShearBending;
 struct FlangedSection;
+struct WebSection;
 
 // --- classification (i_classification.cpp) ---------------------------------
 
@@ -121,7 +122,9 @@ void calcCapacityI(Model& m);
 // My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent; sets
 // MVyRd (Wy stays that of bending alone).
 void calcMVyRdI(Model& m);
-// Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
+// Mz,Rd reduced for VyEd by sectionClassCurrent, less what the flanges at
+// (1 - rho) fy cost the section about z (sections/high_shear.h); sets
+// MVzRd.
 void calcMVzRdI(Model& m);
 // The shear areas whose yield strength a high shear reduces (EN 1993-1-1
 // 6.2.8(3)), as MV,y,Rd and MV,z,Rd take them: the web hw tw for Vz, the
@@ -176,6 +179,12 @@ void calcMNyRdChannel(Model& m);
 // The same about z for the sense of the signed MzEd, with (1 - rho) fy in
 // the flanges (2 b tf) where VyEd exceeds half VyRd; sets MNzRd.
 void calcMNzRdChannel(Model& m);
+
+// The channel for bending about z as the plates of sections/high_shear.h
+// (flangesAboutZ): the web between the flanges at its back and the two
+// flanges, of the parallel thickness that keeps the area A (a tapered
+// flange), from the back to the tips, the shear area of Vy.
+WebSection channelSectionAboutZ(const Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
 

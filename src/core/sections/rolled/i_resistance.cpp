@@ -5,9 +5,12 @@
 // forces N / 1000 -> kN, moments Nmm / 10^6 -> kNm.
 //
 // Points to note:
-// - The shear-reduced z moment of class 3 and 4 sections subtracts the
-//   elastic modulus of both flanges (2 tf b^2 / 6): the shear area 2 b tf
-//   covers both.
+// - The z moment reduced for shear takes off what the flanges, the shear
+//   area 2 b tf of Vy, cost the plastic (classes 1 and 2) or the elastic
+//   modulus at (1 - rho) fy (sections/high_shear.h): for an I the flanges'
+//   own 2 tf b^2 / 4 or 2 tf b^2 / 6; for a channel, whose flanges stand
+//   out from its back, more than that share (6.2.8(5) gives (6.30) for I
+//   sections about y only).
 // - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
 //   formulas alone give negative resistances.
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
@@ -87,24 +90,27 @@ void calcCapacityI(Model& m) {
 
 void calcMVyRdI(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
-  const double web = static_cast<double>(m.hw) * m.hw * m.tw;  // hw^2 tw
-  // Wy stays the modulus of bending alone, which lateral-torsional
-  // buckling reads: the class of a point is that point's own.
-  float W = 0;
-  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho, web,
-                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd, m.Wply, m.Wely,
-                                static_cast<float>(m.Weffy)},
-                               W);
+  // The web hw tw carries Vz: between equal flanges it loses (6.30)'s
+  // rho hw^2 tw / 4 (or / 6); in class 4 the flange that the moment
+  // compresses counts by its effective width. Wy stays the modulus of
+  // bending alone, which lateral-torsional buckling reads: the class of a
+  // point is that point's own.
+  const double lost = flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
+  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho,
+                               equalFlangesSection(m.h, m.b, m.tf, m.tw, m.hw),
+                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd}, lost);
 }
 
 void calcMVzRdI(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
-  // Both flanges form the shear area.
-  const double flanges = 2.0 * m.tf * static_cast<double>(m.b) * m.b;  // 2 tf b^2
-  float W = 0;
-  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, flanges,
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd, m.Wplz, m.Welz, m.Weffz},
-                               W);
+  // Both flanges form the shear area: an I's centred on its web, a
+  // channel's standing out from its back.
+  const WebSection section =
+      isChannelSection(m.sectionType)
+          ? channelSectionAboutZ(m)
+          : flangesAboutZ(m.hw, m.tw, m.b, m.tf, m.b, m.tf, false);
+  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, section,
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
 }
 
 double shearAreaVzI(const Model& m) { return static_cast<double>(m.hw) * m.tw; }

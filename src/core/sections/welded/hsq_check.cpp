@@ -42,8 +42,10 @@
 //   plastic (or elastic) distribution of the section's plates, each about
 //   its own neutral axis, not the webs' share of (6.30), which EN 1993-1-1
 //   6.2.8(5) gives for equal flanges: with unequal flanges the axis moves
-//   towards the larger flange as the webs weaken. Class 4 and the upgraded
-//   web (code 23) take the loss of the gross plates.
+//   towards the larger flange as the webs weaken. Class 4 takes the larger
+//   loss of the gross plates and of those with the compressed flange by
+//   its effective width, the upgraded web (code 23) that of the gross
+//   plates.
 // - Without transverse stiffeners the panel length of the flange
 //   contribution is the member length, as for the I sections: aStiffener
 //   can be shorter than the member and would overstate it.
@@ -323,8 +325,14 @@ double calcMVyRdHSQ(Model& m, int16_t cls, float My) {
   // The two webs between the bottom flange and the top flange (type 27:
   // flange 2 and flange 1).
   const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
-  return static_cast<float>(
-      base - webShearMomentLoss(m, flangedWebSection(m, 2, true), rho, !elastic));
+  const WebSection section = flangedWebSection(m, 2, true);
+  if (cls == 4) {  // and with the flange My compresses by its effective width
+    const bool top = My > 0;
+    const double lost = m.sectionType == section::BoxNonSym ? flangeLossBoxNonSym(m, top)
+                                                            : flangeLossHSQ(m, top);
+    return static_cast<float>(base - effectiveWebShearMomentLoss(m, section, rho, top, lost));
+  }
+  return static_cast<float>(base - webShearMomentLoss(m, section, rho, !elastic));
 }
 
 void calcShearBucklingHSQ(Model& m) { shearBuckling(m, 2, true, m.MyEd); }

@@ -115,13 +115,19 @@ WebShearBending webShearBendingISingleSym(Model& m);
 // My,Rd of class cls for the sign of My, reduced for the point's VzEd
 // (EN 1993-1-1 6.2.8), kNm.
 double calcMVyRdISingleSym(Model& m, int16_t cls, float My);
-// Mz,Rd reduced for VyEd by sectionClassCurrent; sets MVzRd.
+// Mz,Rd reduced for VyEd by sectionClassCurrent: less what the flanges at
+// (1 - rho) fy cost the plates about z; sets MVzRd.
 void calcMVzRdISingleSym(Model& m);
+// The shear area of Vy whose yield strength a high shear reduces: both
+// flanges, b1 tf1 + b2 tf2 (mm2).
+double shearAreaVyISingleSym(const Model& m);
 // MN,y,Rd for NEd and the sign of MyEd from the plastic stress
 // distribution of the plates (EN 1993-1-1 6.2.9.1(2)), the web at (1 - rho)
 // fy for VzEd; sets MNyRd, never below 0 and never above MVyRd.
 void calcMNyRdISingleSym(Model& m);
-// MVzRd reduced for NEd; sets MNzRd, never below 0.
+// MN,z,Rd from the plastic stress distribution of the plates about z under
+// NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd; sets
+// MNzRd, never below 0 and never above MVzRd.
 void calcMNzRdISingleSym(Model& m);
 // The height (mm up from the underside) of the plastic neutral axis of the
 // plates at fy under NEd (kN, compression positive) with the top flange

@@ -21,7 +21,8 @@
 // - The plastic forms (6.38) to (6.41) are taken where the resistances are
 //   plastic: class 1 or 2 and elasticDesign not set; MN,y,Rd comes from the
 //   plastic stress distribution of the unequal flanges (6.2.9.1(2),
-//   calcMNyRdISingleSym), not from (6.36).
+//   calcMNyRdISingleSym), not from (6.36), and MN,z,Rd from that of the
+//   plates about z (calcMNzRdISingleSym), not from (6.38).
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
@@ -41,13 +42,13 @@ void calcMVyRd(Model& m) {
   m.MVyRd = calcMVyRdISingleSym(m, m.sectionClassCurrent, static_cast<float>(m.MyEd));
 }
 
-// The web carries Vz; Vy the flanges, as MV,z,Rd takes them (those of the
-// I with the mean flange).
+// The web carries Vz; Vy both flanges, b1 tf1 + b2 tf2, as MV,z,Rd takes
+// them.
 constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
-    shearAreaVzI,          shearAreaVyI,
+    shearAreaVzI,          shearAreaVyISingleSym,
     bendingClassY,         elasticFibresISingleSym,
     webShearBendingISingleSym};
 

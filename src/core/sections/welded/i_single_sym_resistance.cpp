@@ -21,15 +21,20 @@
 //   the flange with the smaller b tf, bf at most 15 epsilon tf each side of
 //   the web, Mf,Rd reduced for NEd (5.4(2)), and the member length as the
 //   panel length where the web has no transverse stiffeners.
-// - Bending about z and its reductions are those of the I sections with the
-//   mean flange b = (b1 + b2) / 2, tf = (tf1 + tf2) / 2 (calcMVzRdI,
-//   calcMNzRdI).
+// - Bending about z and its reductions come from the three plates about z
+//   (the section is symmetric about the web's axis), not from the I
+//   sections' formulas with a mean flange, which take off too little for
+//   unequal flanges: MV,z,Rd less what the flanges at (1 - rho) fy cost
+//   (6.2.8(3), sections/high_shear.h), MN,z,Rd from the plastic stress
+//   distribution under NEd (6.2.9.1(2); (6.37), (6.38) hold for equal
+//   flanges), never above MV,z,Rd. The shear area of Vy is b1 tf1 + b2 tf2.
 // - MV,y,Rd takes off the moment that the web at (1 - rho) fy loses in the
 //   plastic (classes 1, 2) or elastic distribution of the three plates,
 //   each about its own neutral axis (6.2.8(3)), not the web's share of
 //   (6.30), which holds for equal flanges only: the axis moves towards the
-//   larger flange as the web weakens. Class 4 takes it from the gross
-//   plates. The linear sum at each fibre (elasticFibresISingleSym) takes
+//   larger flange as the web weakens. Class 4 takes the larger loss of
+//   the gross plates and of those with the compressed flange by its
+//   effective width. The linear sum at each fibre (elasticFibresISingleSym) takes
 //   the loss of that fibre's modulus.
 // - MN,y,Rd comes from the plastic stress distribution of the three plates
 //   under NEd (6.2.9.1(2)), about the gross centroid where NEd acts, not
@@ -41,13 +46,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "model/model.h"
 #include "sections/high_shear.h"
+#include "sections/resistances.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
 #include "sections/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
+#include "sections/welded/plate_plastic.h"
 
 namespace membrix {
 namespace {
@@ -192,8 +200,11 @@ double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
   // section whose web it weakens, plastic or elastic by the class
   // (sections/high_shear.h); (6.30) holds for equal flanges only.
   const double rho = shearReduction(m.VzEd, m.VzRd);
+  const WebSection section = flangedWebSection(m, 1, true);
   const double lost =
-      webShearMomentLoss(m, flangedWebSection(m, 1, true), rho, plasticResistance(m, cls));
+      cls == 4 ? effectiveWebShearMomentLoss(m, section, rho, My > 0,
+                                             flangeLossISingleSym(m, My > 0))
+               : webShearMomentLoss(m, section, rho, plasticResistance(m, cls));
   return static_cast<float>(momentResistanceISingleSym(m, cls, My) - lost);
 }
 
@@ -212,7 +223,25 @@ ElasticFibres elasticFibresISingleSym(Model& m) {
           static_cast<float>(topCompressed ? bottom : top)};
 }
 
-void calcMVzRdISingleSym(Model& m) { calcMVzRdI(m); }
+namespace {
+
+// The section about z: the web and both flanges centred on the web's axis,
+// the flanges the shear area of Vy.
+WebSection sectionAboutZ(const Model& m) {
+  return flangesAboutZ(m.hw, m.tw, m.b1, m.tf1, m.b2, m.tf2, false);
+}
+
+}  // namespace
+
+double shearAreaVyISingleSym(const Model& m) {
+  return double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
+}
+
+void calcMVzRdISingleSym(Model& m) {
+  const double rho = shearReduction(m.VyEd, m.VyRd);
+  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, sectionAboutZ(m),
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
+}
 
 namespace {
 
@@ -299,6 +328,16 @@ void calcMNyRdISingleSym(Model& m) {
   m.MNyRd = std::max(0.0, std::min(m.MVyRd, M / 1e6));
 }
 
-void calcMNzRdISingleSym(Model& m) { calcMNzRdI(m); }
+void calcMNzRdISingleSym(Model& m) {
+  // EN 1993-1-1 6.2.9.1(2): the plastic stress distribution of the plates
+  // about z under NEd, which acts on the web's axis; the flanges at
+  // (1 - rho) fy where Vy is high (6.2.10(3)).
+  const double f = m.fy / m.gammaM0;
+  const std::vector<Plate> plates =
+      shearReducedPlates(sectionAboutZ(m), shearReduction(m.VyEd, m.VyRd));
+  const PlasticUnderAxialForce p = plasticUnderAxialForce(plates, 1000 * m.NEd / f, 0, true);
+  const double MN = p.usedUp ? 0.0 : p.modulus * f / 1e6;
+  m.MNzRd = static_cast<float>(std::max(0.0, std::min(double(m.MVzRd), MN)));
+}
 
 }  // namespace membrix

@@ -11,6 +11,7 @@
 #include "core/sections/section_rows.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/calc_section.h"
+#include "run/recalculate.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
 #include "support/recording_ui.h"
@@ -217,6 +218,43 @@ TEST(ISingleSymSectionCheck, AxialForceWithMz) {
   // Row 1: Mz alone in class 1, 50 / 217.127 = 0.2303 < the axial 0.3996.
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (Ch 6.2.4)");
+}
+
+// MN,z,Rd from the plastic stress distribution about z (EN 1993-1-1
+// 6.2.9.1(2)); (6.38) holds for equal flanges. Through the recalculation:
+// h 600, top flange 150 x 12, bottom flange 500 x 30, web 20 x 558, S355
+// (fy 355 up to 40 mm), L 1 m, N 6948 kN, Mz 560 kNm uniform; class 2.
+//   A = 1800 + 15 000 + 11 160 = 27 960 mm2; Wpl,z = 67 500 + 1 875 000 +
+//   55 800 = 1 998 300 mm3, Mpl,z,Rd = 709.3965 kNm.
+//   N over fy: 6 948 000 / 355 = 19 571.83 mm2: the web 11 160, then the
+//   middle of both flanges, 2 x (12 + 30) = 84 mm2 per mm of half-width,
+//   uses up the top flange at 75 mm (6300 mm2); the remaining 2111.83 mm2
+//   take 2111.83 / 60 = 35.197 mm more of the bottom flange, to x =
+//   110.197 mm either side of the web:
+//   MN,z,Rd = 30 x (250^2 - 110.197^2) x 355e-6 = 536.298 kNm
+//   IR = 560 / 536.298 = 1.044196
+// (6.38) with the mean flange 325 x 21 (a = 0.5, n = 0.7) gave 709.3965 x
+// (1 - 0.4^2) = 595.893 kNm, 0.9398, green.
+TEST(ISingleSymSectionCheck, ReducedMomentAboutZFromThePlasticDistribution) {
+  auto m = test::designModel();
+  test::setISingleSym(*m, 600, 150, 500, 20, 12, 30);
+  m->steelGrade = test::kS355;
+  m->E = 210000;
+  m->L = 1;
+  m->useVipping = 0;
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = 6948;
+  m->MyEndforce[1] = m->MyEndforce[2] = 0;
+  m->MzEndforce[1] = m->MzEndforce[2] = 560;
+  m->VyEndforce[1] = m->VyEndforce[2] = 0;
+  m->VzEndforce[1] = m->VzEndforce[2] = 0;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_NEAR(m->MplzRd, 709.3965, 1e-3);
+  EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = Mz,Ed/MN,z,Rd = |560.0/536.3 = |1.04| > 1.0 (0.00L; Ch 6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.044196, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
 // A tension above Npl,Rd (5000 > 4845.75 kN) leaves no MN,y,Rd: the linear
