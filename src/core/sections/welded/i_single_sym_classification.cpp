@@ -14,7 +14,32 @@
 // class 3 by 42 epsilon / (0.67 + 0.33 psi) for psi > -1, 62 epsilon (1 -
 // psi) sqrt(-psi) otherwise.
 //
+// Flanges under My: the compression flange, which the plastic distribution
+// compresses whole short of a tension that yields the section, and the
+// other flange where its outer face is compressed, by the shared rule of
+// an outstand in bending (outstandInBendingClass, alpha 1): 9 and 10
+// epsilon (below for the top flange, at most for the bottom one), then 21
+// epsilon sqrt(k_sigma), never below 14 epsilon (at most). Each is taken at
+// the ends of its flat part c, the compression flange at its mid-plane,
+// the other at its outer face.
+//
+// Under N + My + Mz the section has one class (classifyISingleSymNMyMz,
+// 5.5.2(6)): the web lies on the z axis, where Mz puts no stress, and
+// keeps its class under N + My; the flanges take the stresses of N + My
+// with the gradient of Mz growing to the tip it compresses (k_sigma of the
+// stresses at the weld and at the tip), the other flange counted where
+// its outer face is compressed at that tip. A negligible Mz leaves the
+// class of N + My.
+//
 // Where this departs from the plain table:
+// - N + My + Mz: one class as above, not the less favourable of the
+//   classes under N + My and N + Mz, which took the web as uniformly
+//   compressed whenever Mz acts (a class jump from a negligible Mz).
+// - The compression flange under N + My beyond 10 epsilon is class 3 where
+//   its mid-plane is not in elastic compression, class 1 under a tension
+//   that yields the whole section (classBeyondPlastic, as the web), not
+//   class 3 or 4 by c / tf alone: a flange that cannot buckle before the
+//   section yields is not class 4.
 // - alpha is taken at the plastic neutral axis of the plates under N and
 //   My together (plasticAxisISingleSym), wherever it lies: in the web, or
 //   in a flange, where it leaves the web wholly in tension (class 1) or
