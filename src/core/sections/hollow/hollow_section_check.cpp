@@ -10,6 +10,11 @@
 // - The axial force is the same at every point; its row quotes the position
 //   of calculation point 5 (x/L = 0.50 of the even points), or of the last
 //   point when there are fewer.
+// - A point with both moments takes one class under N + My + Mz
+//   (classifyHollowNMyMz), each wall under the stresses at its own
+//   position, not the classes under N with each moment: under N + Mz alone
+//   the webs are uniformly compressed, which a negligible Mz beside My
+//   does not make them.
 #include <algorithm>
 #include <cmath>
 
