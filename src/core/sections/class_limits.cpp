@@ -67,6 +67,11 @@ int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, 
 
 int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
                                double sRoot, bool strict) {
+  return outstandInBendingClass(ratio, epsilon, alpha, sTip, sRoot, strict, strict);
+}
+
+int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
+                               double sRoot, bool strict12, bool strict14) {
   if (!(alpha > 0)) return 1;  // the whole outstand in tension
   alpha = std::min(alpha, 1.0);
   const bool tipCompressed = sTip <= sRoot;
@@ -75,7 +80,7 @@ int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double
   const double share = tipCompressed ? alpha : alpha * std::sqrt(alpha);
   auto within = [&](double k) {
     const float limit = static_cast<float>(k * epsilon / share);
-    return strict ? ratio < limit : ratio <= limit;
+    return strict12 ? ratio < limit : ratio <= limit;
   };
   if (within(9)) return 1;
   if (within(10)) return 2;
@@ -85,8 +90,8 @@ int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double
   if (elasticCompression) {
     const double kSigma = tipCompressed ? outstandTipBucklingFactor(sRoot / sTip)
                                         : outstandRootBucklingFactor(sTip / sRoot);
-    const bool uniform = strict ? ratio < static_cast<float>(14.0 * epsilon)
-                                : ratio <= static_cast<float>(14.0 * epsilon);
+    const bool uniform = strict14 ? ratio < static_cast<float>(14.0 * epsilon)
+                                  : ratio <= static_cast<float>(14.0 * epsilon);
     if (!uniform && !(ratio <= 21.0 * epsilon * std::sqrt(kSigma))) elastic = 4;
   }
   return classBeyondPlastic(elastic, elasticCompression);

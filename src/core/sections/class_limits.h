@@ -77,6 +77,13 @@ int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, 
 // 21 epsilon sqrt(k_sigma) always admits equality.
 int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
                                double sRoot, bool strict = false);
+// The same where the class 1 and 2 limits (9 and 10 epsilon over the
+// share) and the limit of uniform compression (14 epsilon) are read
+// apart: each strict (below) where strict12 / strict14, else inclusive
+// (the welded single-symmetric I's reading: its class 3 limit of an
+// outstand admits equality in every case).
+int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
+                               double sRoot, bool strict12, bool strict14);
 
 // The c/t limits of a flange part in compression, as numbers times epsilon
 // (sheets 1 and 2): class 1 up to `one`, class 2 up to `two`, class 3 up to

@@ -20,7 +20,8 @@
 // (6.61) and (6.62) take the class of the member's own combination of NEd
 // with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk and
 // Mz,Rk of Table 6.7 and for the forms of the interaction factors, not the
-// class of bending alone; the tube has one class for every action.
+// class of bending alone; under both moments the one class of N + My + Mz
+// (classifyHollowNMyMz). The tube has one class for every action.
 #include <cmath>
 #include <string>
 
@@ -139,6 +140,7 @@ class BucklingCheck {
     if (m.sectionType != section::Tube) {
       rules.classifyNMy = classifyHollowNMy;
       rules.classifyNMz = classifyHollowNMz;
+      rules.classifyNMyMz = classifyHollowNMyMz;
     }
     const MemberClasses classes(m, rules);
     // Closed sections do not buckle laterally: no Mcr0.

@@ -27,7 +27,27 @@
 // the whole section, whatever the elastic stress; their elastic stress is
 // taken at their mid-plane.
 //
+// Under N + My + Mz the section has one class (classifyHollowNMyMz, EN
+// 1993-1-1 5.5.2(6)), each wall under the stresses at its own position:
+// the web that Mz compresses carries the gradient of N + My with the
+// uniform stress of Mz at its distance from the z axis, the flange that My
+// compresses the gradient of N + Mz with the uniform stress of My at its
+// distance from the y axis; they are the more compressed web and flange
+// and govern. alpha of each is its share of the plastic distribution under
+// N with My and Mz in their ratio, of the four walls on their mid-lines
+// (sections/plastic_axis.h): a wall that the plastic neutral axis runs
+// within is compressed, as the walls in uniform stress are under one
+// moment. A negligible Mz so leaves the class of N + My, a negligible My
+// that of N + Mz.
+//
 // Where this departs from the plain table:
+// - N + My + Mz: one class as above, not the less favourable of the
+//   classes under N + My and N + Mz, which took the webs as if the axial
+//   force compressed them uniformly whenever Mz acts (a class jump from a
+//   negligible Mz). Their class 3 limit is 42 epsilon / (0.67 + 0.33 psi)
+//   at every psi above -1: without axial force a tiny second moment takes
+//   the wall in bending from 124 epsilon to 123.5 epsilon, the step of
+//   Table 5.2 itself at psi = -1.
 // - Tension with bending: a wall that the tension yields whole (r = |N| /
 //   (A_w fy) at or above 1, alpha <= 0) is class 1; beyond the class 2
 //   limit a wall with compression takes the class 3 limit of psi, 62
@@ -41,11 +61,13 @@
 //   of the overhang. It joins the class of the flanges (about y the walls
 //   in uniform stress, about z those in the gradient).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/model.h"
 #include "sections/class_limits.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/plastic_axis.h"
 
 namespace membrix {
 namespace {
@@ -142,6 +164,24 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
   return std::max(web, flange);
 }
 
+// The four walls on their mid-lines, the flanges over the whole width b
+// (with the overhangs of a welded box), the webs between the flanges; y
+// from the middle towards the web that Mz compresses, z towards the flange
+// that My compresses.
+struct Box4 {
+  double zf, yw;  // mid-planes of the flanges and the webs
+  std::array<PlateLine, 4> plates;
+};
+
+Box4 wallsOf(const Model& m) {
+  const double h = m.h, b = m.b, tw = m.tw, tf = m.tf;
+  const double a = m.sectionType == section::Box ? double(m.aOverhang) : 0.0;
+  const double zf = (h - tf) / 2, yw = b / 2 - a - tw / 2, hw = m.hw;
+  return {zf, yw,
+          {PlateLine{-b / 2, zf, b / 2, zf, tf}, PlateLine{-b / 2, -zf, b / 2, -zf, tf},
+           PlateLine{yw, -hw / 2, yw, hw / 2, tw}, PlateLine{-yw, -hw / 2, -yw, hw / 2, tw}}};
+}
+
 }  // namespace
 
 int16_t classifyHollowNMy(Model& m, float N, float M) {
@@ -158,6 +198,50 @@ int16_t classifyHollowNMz(Model& m, float N, float M) {
                   {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.c * m.tf, true,
                    double(m.b) / 2.0 - a - m.tw / 2.0, double(m.b) / 2.0},
                   N, M);
+}
+
+int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
+  if (My == 0) return classifyHollowNMz(m, N, Mz);
+  if (Mz == 0) return classifyHollowNMy(m, N, My);
+  const double eps = m.epsilon, fy = m.fy;
+  m.webClass = m.flangeClass = 1;
+  // A tension that yields the whole section leaves nothing compressed.
+  if (-1000.0 * N >= double(m.A) * fy) return 1;
+
+  const Box4 w = wallsOf(m);
+  const double my = std::fabs(My), mz = std::fabs(Mz);
+  const PlasticAxis axis = biaxialPlasticAxis(w.plates, 1000.0 * N / fy, my, mz);
+  // Elastic stress (MPa, compression negative) at (y, z).
+  const double sN = 1000.0 * N / m.A;
+  auto stress = [&](double y, double z) {
+    return -sN - 1e6 * my * z / m.Iy - 1e6 * mz * y / m.Iz;
+  };
+
+  // The web that Mz compresses, its flat part d about mid-depth, compressed
+  // most at its top.
+  const double d = m.d, c = m.c;
+  const double alphaWeb = shareOnCompressedSide(axis, {w.yw, d / 2, w.yw, -d / 2, m.tw});
+  const int16_t web = webInBendingClass(m.d / m.tw, eps, alphaWeb, stress(w.yw, d / 2),
+                                        stress(w.yw, -d / 2));
+  // The flange that My compresses, its flat part c between the webs,
+  // compressed most on the side of that web.
+  const double alphaFlange = shareOnCompressedSide(axis, {c / 2, w.zf, -c / 2, w.zf, m.tf});
+  int16_t flange = webInBendingClass(m.c / m.tf, eps, alphaFlange, stress(c / 2, w.zf),
+                                     stress(-c / 2, w.zf));
+  // The overhang of that flange beyond that web, as in uniform compression
+  // wherever the plastic distribution compresses it.
+  const float overhang = overhangRatio(m);
+  if (overhang > 0) {
+    const double b = m.b, co = double(m.aOverhang) - m.r;
+    if (shareOnCompressedSide(axis, {b / 2 - co, w.zf, b / 2, w.zf, m.tf}) > 0) {
+      int16_t outstand = outstandCompressionClass(overhang, eps);
+      if (outstand > 2) outstand = classBeyondPlastic(outstand, stress(b / 2, w.zf) < 0);
+      flange = std::max(flange, outstand);
+    }
+  }
+  m.webClass = web;
+  m.flangeClass = flange;
+  return std::max(web, flange);
 }
 
 }  // namespace membrix

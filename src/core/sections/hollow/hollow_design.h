@@ -37,6 +37,13 @@ int16_t classifyHollowNMy(Model& m, float N, float M);
 // the webs in uniform stress (class in flangeClass).
 int16_t classifyHollowNMz(Model& m, float N, float M);
 
+// Class 1 to 4 under N with My and Mz together (magnitudes count): each
+// wall under the stresses at its own position, alpha from the plastic
+// distribution under N with My and Mz in their ratio. Writes webClass (the
+// webs) and flangeClass (the flanges and a box's overhangs); the result is
+// the larger. With one moment 0 the class of the other.
+int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz);
+
 // --- effective section (hollow_effective_section.cpp) ----------------------
 
 // Aeff for uniform compression and Weffy, Weffz for bending about y and z;

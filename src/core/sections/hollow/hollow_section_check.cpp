@@ -10,6 +10,11 @@
 // - The axial force is the same at every point; its row quotes the position
 //   of calculation point 5 (x/L = 0.50 of the even points), or of the last
 //   point when there are fewer.
+// - A point with both moments takes one class under N + My + Mz
+//   (classifyHollowNMyMz), each wall under the stresses at its own
+//   position, not the classes under N with each moment: under N + Mz alone
+//   the webs are uniformly compressed, which a negligible Mz beside My
+//   does not make them.
 #include <algorithm>
 #include <cmath>
 
@@ -23,15 +28,16 @@
 namespace membrix {
 namespace {
 
-// A point takes the resistances of its class under NEd with its moment
-// (checkSectionAtPoints): the walls are lost symmetrically, eN = 0.
-// Walls that buckle in shear take EN 1993-1-5 7.1 about the axis of their
-// shear.
+// A point takes the resistances of its class under NEd with its moments
+// (checkSectionAtPoints), with both moments the one class of N + My + Mz:
+// the walls are lost symmetrically, eN = 0. Walls that buckle in shear
+// take EN 1993-1-5 7.1 about the axis of their shear.
 constexpr SectionDesignSet kHollowDesignSet{
     classifyHollowNMy,      classifyHollowNMz,      calcMVyRdHollow,   calcMVzRdHollow,
     calcMNyRdHollow,        calcMNzRdHollow,        calcShearBucklingHollow,
     shearAreaVzHollow,      shearAreaVyHollow,      nullptr,
-    nullptr,                webShearBendingHollowY, webShearBendingHollowZ};
+    nullptr,                webShearBendingHollowY, webShearBendingHollowZ,
+    classifyHollowNMyMz};
 
 // EN 1993-1-1 (6.41) for rectangular hollow sections: 1.66 / (1 - 1.13 n^2)
 // with n = NEd / Npl,Rd, at most 6.

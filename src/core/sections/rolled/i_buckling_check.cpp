@@ -381,7 +381,9 @@ void checkBucklingI(Model& m) {
 }
 
 void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
-  BucklingCheck(m, &bendingY, {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance})
+  BucklingCheck(m, &bendingY,
+                {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance,
+                 bendingY.classifyNMyMz})
       .run();
 }
 

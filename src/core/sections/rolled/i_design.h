@@ -263,14 +263,16 @@ void checkBucklingI(Model& m);
 // (kNm) for the member's combination; for a family with two bending cases
 // the My,Rk / gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and
 // the sign of the member moment MyEdMember (nullptr: Table 6.7 from
-// MplyRd, MelyRd and MeffyRd), and the step, run before the interaction
+// MplyRd, MelyRd and MeffyRd), the step, run before the interaction
 // factors whenever MyEdMember acts, that sets the moduli they read for it
-// (nullptr: none).
+// (nullptr: none), and its class under N with both moments (nullptr: the
+// less favourable of the two, MemberClasses).
 struct MemberBendingY {
   int16_t (*classifyNMy)(Model& m, float N, float M);
   int16_t (*classifyNMz)(Model& m, float N, float M);
   double (*resistance)(const Model& m);
   void (*beforeInteraction)(Model& m);
+  int16_t (*classifyNMyMz)(Model& m, float N, float My, float Mz) = nullptr;
 };
 void checkBucklingI(Model& m, const MemberBendingY& bendingY);
 

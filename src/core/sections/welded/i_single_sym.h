@@ -51,6 +51,13 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My);
 // webClass.
 int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
 
+// Class 1 to 4 under N (kN) with My (kNm, its sign picks the bending case)
+// and Mz (kNm, by its magnitude) together: the web under N + My (Mz puts
+// no stress in it), the flanges under N + My with the gradient of Mz to
+// the tips. With My 0 the class under N + Mz (writing flangeClass and
+// webClass), with Mz 0 that under N + My; otherwise writes no part class.
+int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz);
+
 // --- effective section (i_single_sym_effective.cpp) ------------------------
 
 // EN 1993-1-5 4.4: Aeff for uniform compression, the effective moduli at

@@ -15,6 +15,8 @@
 //   the web class 3; the class in compression would give the class 4
 //   forms and the shift moment where a small axial force leaves the web
 //   class 1.
+// - Under both member moments the class is the one of N + My + Mz
+//   (classifyISingleSymNMyMz): a negligible Mz leaves that of N + My.
 // - Weffy, which Annex A divides by in class 4, is the smaller fibre
 //   modulus of the case's effective section.
 // Lateral-torsional buckling takes its case, zj and welded curve from the
@@ -38,7 +40,7 @@ double memberResistance(const Model& m) {
 
 void checkBucklingISingleSym(Model& m) {
   checkBucklingI(m, MemberBendingY{classifyISingleSymNMy, classifyISingleSymNMz,
-                                   memberResistance, caseModulus});
+                                   memberResistance, caseModulus, classifyISingleSymNMyMz});
 }
 
 }  // namespace membrix

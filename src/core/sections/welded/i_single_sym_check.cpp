@@ -12,7 +12,9 @@
 // - With axial force every resistance follows the class under the axial
 //   force and the moment (also in the linear sum of N, My and Mz), as in
 //   the shared checks: a web that the axial force makes class 3 takes
-//   elastic resistances.
+//   elastic resistances. With both moments the point has one class
+//   (classifyISingleSymNMyMz), not the less favourable of N + My and N +
+//   Mz, which took the web as uniformly compressed whenever Mz acts.
 // - The linear sum in class 3 (and in classes 1 and 2 with elasticDesign)
 //   is taken at the top and at the bottom fibre, each with its own elastic
 //   modulus (6.2.9.2(1), elasticFibresISingleSym), not with Wel,min for
@@ -43,14 +45,16 @@ void calcMVyRd(Model& m) {
 }
 
 // The web carries Vz; Vy both flanges, b1 tf1 + b2 tf2, as MV,z,Rd takes
-// them.
+// them. A point with both moments has the one class of N + My + Mz.
 constexpr SectionDesignSet kSingleSymDesignSet{
     classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
     calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
     calcShearBucklingISingleSym,
     shearAreaVzI,          shearAreaVyISingleSym,
     bendingClassY,         elasticFibresISingleSym,
-    webShearBendingISingleSym};
+    webShearBendingISingleSym,
+    nullptr,
+    classifyISingleSymNMyMz};
 
 }  // namespace
 

@@ -14,7 +14,32 @@
 // class 3 by 42 epsilon / (0.67 + 0.33 psi) for psi > -1, 62 epsilon (1 -
 // psi) sqrt(-psi) otherwise.
 //
+// Flanges under My: the compression flange, which the plastic distribution
+// compresses whole short of a tension that yields the section, and the
+// other flange where its outer face is compressed, by the shared rule of
+// an outstand in bending (outstandInBendingClass, alpha 1): 9 and 10
+// epsilon (below for the top flange, at most for the bottom one), then 21
+// epsilon sqrt(k_sigma), never below 14 epsilon (at most). Each is taken at
+// the ends of its flat part c, the compression flange at its mid-plane,
+// the other at its outer face.
+//
+// Under N + My + Mz the section has one class (classifyISingleSymNMyMz,
+// 5.5.2(6)): the web lies on the z axis, where Mz puts no stress, and
+// keeps its class under N + My; the flanges take the stresses of N + My
+// with the gradient of Mz growing to the tip it compresses (k_sigma of the
+// stresses at the weld and at the tip), the other flange counted where
+// its outer face is compressed at that tip. A negligible Mz leaves the
+// class of N + My.
+//
 // Where this departs from the plain table:
+// - N + My + Mz: one class as above, not the less favourable of the
+//   classes under N + My and N + Mz, which took the web as uniformly
+//   compressed whenever Mz acts (a class jump from a negligible Mz).
+// - The compression flange under N + My beyond 10 epsilon is class 3 where
+//   its mid-plane is not in elastic compression, class 1 under a tension
+//   that yields the whole section (classBeyondPlastic, as the web), not
+//   class 3 or 4 by c / tf alone: a flange that cannot buckle before the
+//   section yields is not class 4.
 // - alpha is taken at the plastic neutral axis of the plates under N and
 //   My together (plasticAxisISingleSym), wherever it lies: in the web, or
 //   in a flange, where it leaves the web wholly in tension (class 1) or
@@ -86,20 +111,12 @@ float ratio2(const Model& m) { return static_cast<float>(m.flatWidth2 / m.tf2); 
 
 int16_t larger(int16_t a, int16_t b) { return std::max(a, b); }
 
-}  // namespace
-
-int16_t classifyISingleSymNMy(Model& m, float N, float My) {
+// The class under N with My (My not 0) and the gradient of Mz across the
+// flanges, mz MPa per mm from the z axis (0 without Mz). The web lies on
+// the z axis: Mz leaves it the stresses of N + My.
+int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
-  const float c1 = ratio1(m), c2 = ratio2(m);
-  const OutstandLimits compressed{plain(9, eps), plain(10, eps), plain(14, eps)};
-
-  if (My == 0) {
-    if (!(N > 0)) return 1;  // tension, or nothing
-    const float governing = c1 > c2 ? c1 : c2;
-    return larger(webInCompression(dtw, eps), outstandClass(governing, compressed));
-  }
-
   const double sN = 1000.0 * N / m.A;
   const double h = m.h, ezel = m.ezel, r = m.r, Iy = m.Iy;
   // The flat web d runs from the bottom weld to the top weld (heights up
@@ -110,27 +127,61 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My) {
   const double zp = plasticAxisISingleSym(m, N, topCompressed);
   const double sTop = -1e6 * My * (top - ezel) / Iy - sN;
   const double sBottom = -1e6 * My * (bottom - ezel) / Iy - sN;
-  double alpha, sc, st;
-  float compressedFlange, otherFlange;
-  double otherFace;  // elastic stress at the outer face of the other flange
-  OutstandLimits limits = compressed;
-  if (topCompressed) {  // case 2: top flange in compression
-    alpha = compressedShare(top, bottom, zp);
-    sc = sTop, st = sBottom;
-    compressedFlange = c1, otherFlange = c2;
-    otherFace = 1e6 * My * ezel / Iy - sN;
-  } else {  // case 1: bottom flange in compression
-    alpha = compressedShare(bottom, top, zp);
-    sc = sBottom, st = sTop;
-    compressedFlange = c2, otherFlange = c1;
-    otherFace = -1e6 * My * (h - ezel) / Iy - sN;
-    limits.inclusive12 = true;
-  }
+  const double alpha = topCompressed ? compressedShare(top, bottom, zp)
+                                     : compressedShare(bottom, top, zp);
+  const int16_t web = topCompressed ? webInBendingClass(dtw, eps, alpha, sTop, sBottom)
+                                    : webInBendingClass(dtw, eps, alpha, sBottom, sTop);
 
-  int16_t cls = larger(webInBendingClass(dtw, eps, alpha, sc, st),
-                       outstandClass(compressedFlange, limits));
-  if (otherFace < 0) cls = larger(cls, outstandClass(otherFlange, compressed));
+  // An outstand of a flange, its flat part c from the weld to the tip at
+  // b / 2, taken at a height z (mm up from the underside) with the
+  // stresses of N + My there and of Mz growing to the tip that Mz
+  // compresses (y from the web's axis).
+  struct Outstand {
+    float ratio;
+    double b, c;
+  };
+  const Outstand topFlange{ratio1(m), m.b1, m.flatWidth1};
+  const Outstand bottomFlange{ratio2(m), m.b2, m.flatWidth2};
+  auto stressAt = [&](double z, double y) { return -1e6 * My * (z - ezel) / Iy - sN - mz * y; };
+  auto classOf = [&](const Outstand& o, double z, double alphaOutstand, bool strict12) {
+    return outstandInBendingClass(o.ratio, eps, alphaOutstand, stressAt(z, o.b / 2),
+                                  stressAt(z, o.b / 2 - o.c), strict12, false);
+  };
+  // The compression flange at its mid-plane: the plastic distribution
+  // compresses it whole short of a tension that yields the section. The
+  // top flange takes 9 and 10 epsilon as strict limits, the bottom one as
+  // inclusive ones.
+  const bool torn = -1000.0 * N >= double(m.A) * m.fy;
+  const double compressedMid = topCompressed ? h - m.tf1 / 2.0 : m.tf2 / 2.0;
+  int16_t cls = larger(web, classOf(topCompressed ? topFlange : bottomFlange, compressedMid,
+                                    torn ? 0.0 : 1.0, topCompressed));
+  // The other flange where its outer face is compressed at the tip (a
+  // large NEd), as a compressed outstand.
+  const Outstand& other = topCompressed ? bottomFlange : topFlange;
+  const double otherFace = topCompressed ? 0.0 : h;
+  if (stressAt(otherFace, other.b / 2) < 0) cls = larger(cls, classOf(other, otherFace, 1, true));
   return cls;
+}
+
+}  // namespace
+
+int16_t classifyISingleSymNMy(Model& m, float N, float My) {
+  const double eps = m.epsilon;
+  const float dtw = m.d / m.tw;
+  if (My == 0) {
+    if (!(N > 0)) return 1;  // tension, or nothing
+    const float c1 = ratio1(m), c2 = ratio2(m);
+    const float governing = c1 > c2 ? c1 : c2;
+    const OutstandLimits compressed{plain(9, eps), plain(10, eps), plain(14, eps)};
+    return larger(webInCompression(dtw, eps), outstandClass(governing, compressed));
+  }
+  return underAxialForceAndMy(m, N, My, 0);
+}
+
+int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz) {
+  if (My == 0) return classifyISingleSymNMz(m, N, Mz);
+  if (Mz == 0) return classifyISingleSymNMy(m, N, My);
+  return underAxialForceAndMy(m, N, My, 1e6 * std::fabs(Mz) / m.Iz);
 }
 
 int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {

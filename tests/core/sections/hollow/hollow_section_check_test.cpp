@@ -39,10 +39,21 @@
 //     -135.959 / -212.625 = 0.639428, class 3 limit 38.79 < 46: class 4,
 //     400 / 701.117 + 5 / 42.6 = 0.570518 + 0.117371 = 0.687889 (with the
 //     pure-bending Mpl,y,Rd 0.665684); n = 0.490963: 2.281413
-//   N 216, My 31.3, Mz 2: under N with Mz the webs are in uniform
-//     compression, class 4: (6.44) with Aeff and the moduli of the points'
-//     classes, 0.308080 + 0.734742 + 2 / 24.5829 = 1.124179 (0.985175 with
-//     the pure-bending resistances)
+//   N 216, My 31.3, Mz 2: one class under all three (5.5.2(6)). The web
+//     that Mz compresses (y = 48) takes 2e6 x 48 / 410.8e4 = 23.369 MPa
+//     more: -357.454 and +122.480 MPa at the ends of d, psi -0.342648;
+//     in the plastic distribution (walls on their mid-lines, N / fy =
+//     608.45 mm2) the axis crosses the webs at z_R = -49.633 and z_L =
+//     26.423 (z_R + z_L = -608.45 / 8; Mz / My = 384 (z_L - z_R) / (140 559
+//     - 2 (z_L - z_R)^2) = 2 / 31.3), the outer face of that web at z =
+//     -49.633 - 2 x 76.056 / 96 = -51.218: alpha = (92 + 51.218) / 184 =
+//     0.778356, class 2 limit 456 epsilon / (13 alpha - 1) = 40.69 < 46,
+//     class 3 limit 42 epsilon / (0.67 + 0.33 psi) = 61.36: class 3 (the
+//     flanges, c / t = 21, class 1). The linear sum with A fy and Wel, Mz,Rd capped at that of Mz
+//     alone (the webs uniformly compressed, Meff,z,Rd 24.5829): 0.265120 +
+//     0.734742 + 2 / 24.5829 = 1.081220. (Taking the webs as uniformly
+//     compressed, the class of N with Mz alone, made the point class 4:
+//     0.308080 + 0.734742 + 0.081358 = 1.124179.)
 #include <gtest/gtest.h>
 
 #include <array>
@@ -207,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {ExpectedRow{"IR = My,Ed/My,Rd = ", "31.3/52.5 = ", "0.60",
                                   " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.595737},
                       ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-                                  "216.0/701.1+31.3/42.6+2.0/24.6 = ", "1.12",
-                                  " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.124179},
+                                  "216.0/814.7+31.3/42.6+2.0/24.6 = ", "1.08",
+                                  " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.081220},
                       kEmpty},
                      1.803223, cfrhs}),
     [](const auto& info) { return std::string(info.param.name); });

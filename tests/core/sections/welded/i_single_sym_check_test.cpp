@@ -124,48 +124,67 @@ TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
   EXPECT_NEAR(m->sectionRow2IR, 0.604692, 1e-5);
 }
 
-// NEd = 1800 kN with My = +400 and Mz = 20 kNm: the classes under the axial
-// force (3 with My, 4 with Mz) give the linear sum
-//   0.37146 + 400 / 671.609 + 20 / 130.167 = 0.37146 + 0.59558 + 0.15365
-//   = 1.12069, red
-// (the classes of bending alone, 1 and 1, would give 0.37146 + 400 / 884.150
-// + 20 / 217.127 = 0.91598 and pass).
+// NEd = 1800 kN with My = +400 and Mz = 20 kNm: one class under all three
+// (EN 1993-1-1 5.5.2(6)). Mz puts no stress in the web, which keeps its
+// class under N + My, 3 (AxialForceWithMyTakesItsOwnClass); the flanges
+// take N + My with the gradient of Mz to their tips and stay class 1 (the
+// top flange 140 / 20 = 7.0 <= 9 epsilon = 7.32 at alpha 1; the bottom
+// flange 90 / 15 = 6.0). Class 3: the linear sum at each fibre with Wel,
+// Mz,Rd = Wel,z fy = 55 038 750 / 150 x 355 = 130.258 kNm:
+//   top: 0.37146 + 400 / 1018.792 + 20 / 130.258 = 0.37146 + 0.39262 +
+//   0.15354 = 0.91762
+//   bottom: 400 / 671.609 - 0.37146 + 0.15354 = 0.37766
+// (taking the web as uniformly compressed, the class of N with Mz alone,
+// made the point class 4: 0.37146 + 400 / 671.609 + 20 / 130.167 =
+// 1.12069, red).
 TEST(ISingleSymSectionCheck, AxialForceWithBothMomentsTakesTheirOwnClasses) {
   auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 400, 20);
   checkSectionISingleSym(*m);
   EXPECT_EQ(m->sectionClassNMy, 3);
-  EXPECT_EQ(m->sectionClassNMz, 4);
+  EXPECT_EQ(m->sectionClassNMz, 3);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/671.6+20.0/130.2 = "
-            "|1.12| > 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.12069, 1e-5);
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+            "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/1018.8+20.0/130.3 = "
+            "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.91762, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorGreen);
 }
 
-// With the centroid shift (web buckling taken into account) the same
-// actions take (6.44): My + dMy = 400 - 7.343 = 392.657 kNm over the class
-// 4 resistance of case 2 (671.609), Mz over the class under N + Mz (4):
-//   0.39960 + 392.657 / 671.609 + 20 / 130.167 = 0.39960 + 0.58465 +
-//   0.15365 = 1.13790
+// With the centroid shift (web buckling taken into account) the shift
+// acts only where the point is class 4 under its own actions: My = +400
+// with Mz = 20 leaves it class 3 as above, no shift, 0.91762. My = -150
+// (the bottom flange compressed) leaves the web class 4 under N + My
+// (ShiftMomentWithAMomentThatLeavesClass4); Mz 20 adds the gradient of the
+// flanges (the bottom flange 6.0, the top one, whose outer face is
+// compressed: -150e6 x -198.654 / 570.104e6 - 131.87 = -79.6 MPa, 7.0:
+// both class 1): class 4, (6.44) with My + dMy over the class 4
+// resistance of case 1 and Mz,Rd = Weff,z fy = 130.167 kNm:
+//   0.39960 + |-150 - 7.343| / 671.609 + 20 / 130.167 = 0.39960 + 0.23428
+//   + 0.15365 = 0.78753
 TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
   auto m = test::mainSection();
   onePoint(*m, 1800, 400, 20);
   checkSectionISingleSym(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
+            "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/1018.8+20.0/130.3 = "
+            "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.91762, 1e-5);
+  onePoint(*m, 1800, -150, 20);
+  checkSectionISingleSym(*m);
+  EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+Mz,Ed/Mz,Rd = "
-            "|1800.0/4504.5+(400.0-7.3)/671.6+20.0/130.2 = |1.14| > 1.0 (0.50L; Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.13790, 1e-5);
+            "|1800.0/4504.5+(-150.0-7.3)/671.6+20.0/130.2 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.78753, 1e-5);
 }
 
 // Tension NEd = -200 kN with My = -400 (the bottom flange in compression)
 // and Mz = 20 kNm: the class under N and My is 3 (the plastic axis 369.33
 // mm above the underside, alpha = 349.33 / 455 = 0.7678: class 2 limit 456
 // epsilon / 8.981 = 41.31 < 45.5; psi = 136.49 / -182.75 = -0.7469, class
-// 3 limit 80.7), under N and Mz 1 (the web carries the tension, the
-// governing outstand 140 / 20 = 7.0 <= 9 epsilon): the linear sum with the
-// class 3 resistances at each fibre, Mz,Rd = Wel,z fy = 55 038 750 / 150 x
-// 355 = 130.258 kNm:
+// 3 limit 80.7); Mz leaves the web that class and the flanges class 1 (the
+// compressed bottom flange 90 / 15 = 6.0, the top one 7.0 <= 9 epsilon),
+// so the point is class 3: the linear sum with the class 3 resistances at
+// each fibre, Mz,Rd = Wel,z fy = 55 038 750 / 150 x 355 = 130.258 kNm:
 //   n = 200 / 4845.75 = 0.04127, mz = 20 / 130.258 = 0.15354
 //   top (in tension): 0.04127 + 400 / 1018.792 + 0.15354 = 0.58743
 //   bottom (compressed): 400 / 671.609 - 0.04127 + 0.15354 = 0.59558 -
@@ -176,7 +195,7 @@ TEST(ISingleSymSectionCheck, TensionWithBothMomentsAtEachFibre) {
   onePoint(*m, -200, -400, 20);
   checkSectionISingleSym(*m);
   EXPECT_EQ(m->sectionClassNMy, 3);
-  EXPECT_EQ(m->sectionClassNMz, 1);
+  EXPECT_EQ(m->sectionClassNMz, 3);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/My,Rd-NEd/NRd+Mz,Ed/Mz,Rd = |400.0/671.6-200.0/4845.8+20.0/130.3 = "
             "|0.71| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
