@@ -308,9 +308,10 @@ TEST(HollowSectionCheck, AlphaIsMeasuredOverTheFlatPartOfTheWebs) {
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
-// Biaxial bending without axial force on a section whose classes about
-// the two axes differ: the section takes the less favourable (EN 1993-1-1
-// 5.5.2(6)), and in class 3 both moments take Mel,Rd. Welded box 400 x
+// Biaxial bending without axial force on a section whose classes of bending
+// alone differ (class 1 about y, class 3 about z): the section takes the
+// class of both moments together (EN 1993-1-1 5.5.2), not the class of
+// the negligible one alone. Welded box 400 x
 // 200, webs 11, flanges 16, no overhang, S355 (epsilon 0.813616), L = 4 m,
 // pinned, My +560 / -560 and Mz +20 / -20 kNm (Vz 280 kN and Vy 10 kN,
 // below half the shear resistances), Annex B:
@@ -324,14 +325,26 @@ TEST(HollowSectionCheck, AlphaIsMeasuredOverTheFlatPartOfTheWebs) {
 //   webs d / tw = (400 - 2 (16 + 5)) / 11 = 32.5 < 72 epsilon = 58.6);
 //   about z class 3 (the webs in uniform compression: 38 epsilon = 30.92 <
 //   32.5 <= 42 epsilon = 34.17)
-// Section at x = 0, class 3 under both moments:
-//   560 / 581.192 + 20 / 332.686 = 0.963538 + 0.060117 = 1.023655, red
-//   (with Mpl,y,Rd of bending about y alone beside Mel,z,Rd: 560 / 700.639
-//   + 0.060117 = 0.859387, green)
-// Member, class 3 (Table B.1; psi = -1 for both: Cmy = Cmz = 0.4; without
-// axial force kyy = Cmy, kyz = kzz = Cmz, kzy = 0.8 kyy):
-//   (6.61) 0.4 x 0.963538 + 0.4 x 0.060117 = 0.409462
-TEST(HollowSectionCheck, BiaxialBendingTakesTheLessFavourableClass) {
+// Under both moments together the webs are not in uniform compression:
+// at x = 0 the web on the side Mz compresses carries My's gradient, about
+// +-560e6 x 184 / 327.432e6 = +-315 N/mm2, beside Mz's 20e6 x 94.5 /
+// 93.714e6 = 20 N/mm2 (5.5.2: the class from the stresses at the part's own
+// position). Its plastic alpha stays near 0.53: 396 epsilon / (13 alpha - 1)
+// = 54.6 > 32.5, class 1; the flanges stay class 1. The section is class 1
+// under both moments, no class 3 from a Mz that hardly stresses the webs.
+// Section at x = 0, (6.41) with alfa = beta = 1.66 (n = 0); Mz,Rd stays
+// Mel,z,Rd, the resistance of bending about z alone (the cap of the shear
+// reduced moment at the resistance of its own class, on the safe side):
+//   (560 / 700.639)^1.66 + (20 / 332.686)^1.66 = 0.689440 + 0.009397
+//   = 0.698837, green
+//   (class 3 throughout would give 560 / 581.192 + 20 / 332.686 = 1.0237)
+// Member, class 1 (Table B.1, hollow sections; psi = -1 for both: Cmy =
+// Cmz = 0.4; without axial force kyy = Cmy, kzz = Cmz, kyz = 0.6 kzz, kzy
+// = 0.6 kyy), Mz,Rk = Wpl,z fy with Wpl,z = 2 x 16 x 200^2 / 4 + 2 x 368 x
+// 11 x 94.5 = 1 085 072 mm3, 385.201 kNm:
+//   (6.61) 0.4 x 560 / 700.639 + 0.24 x 20 / 385.201 = 0.319708 + 0.012461
+//   = 0.332169
+TEST(HollowSectionCheck, BiaxialBendingTakesTheClassOfBothMomentsTogether) {
   auto m = test::designModel();
   m->sectionType = section::Box;
   m->hBox = 400, m->bBox = 200, m->aBox = 0, m->twBox = 11, m->tfBox = 16;
@@ -351,13 +364,13 @@ TEST(HollowSectionCheck, BiaxialBendingTakesTheLessFavourableClass) {
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
   ASSERT_EQ(m->sectionClassMy, 1);
-  ASSERT_EQ(m->sectionClassMz, 3);
+  ASSERT_EQ(m->sectionClassMz, 3);  // bending about z alone
   EXPECT_NEAR(m->MelyRd, 581.192, 0.01);
-  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "560.0/581.2+20.0/332.7 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 1.023655, 2e-5);
-  EXPECT_EQ(m->sectionRow2Color, kColorRed);
-  EXPECT_NEAR(m->bucklingIRMax, 0.409462, 2e-5);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "[560.0/700.6]^1.66+(20.0/332.7)^1.66 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.698837, 5e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorGreen);
+  EXPECT_NEAR(m->bucklingIRMax, 0.332169, 2e-5);
 }
 
 }  // namespace
