@@ -471,22 +471,16 @@ void printDeflectionControl(const Model& m, Canvas& t, float& y, double x, doubl
 
 namespace {
 
-// The result pane: 100 units across, one unit down per line, 12 lines on
-// show; the texts from x = 1, none past 99.
+// The result pane: 100 units across, one unit down per line; the texts
+// from x = 1, none past 99.
 constexpr double kPaneLeft = 1, kPaneRight = 99, kPaneLines = 12;
+// Room left below the last line, clear of the pane's edge.
+constexpr double kFootRoom = 0.2;
 
-// The lines the pane holds: 12 where it shows all of it, as many more as
-// it is taller than the part on show (a pane that scrolls).
-double paneLines(const Surface& s) {
-  const double shown = s.shownHeight();
-  return shown > 0 ? kPaneLines * s.height() / shown : kPaneLines;
-}
-
-// The texts on the result pane: the three blocks from line 0.3; y ends
-// below the last. Gives the foot of the last line.
+// The texts on the result pane (its scale set): the three blocks from
+// line 0.3; y ends below the last. Gives the foot of the last line.
 double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
   y = 0.3f;
-  t.Scale(0, 0, 100, paneLines(t.surface()));
   sectionControl(m, t, y, kPaneLeft, kPaneRight, &pane);
   // (The formulas and the red line stand a tenth below their ratios.)
   double bottom = y + 0.1;
@@ -499,6 +493,11 @@ double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
     bottom = y + 1;
   }
   return bottom;
+}
+
+// The pane's scale with lines `line` device units high, from its top.
+void scalePane(Canvas& t, double line) {
+  t.Scale(0, 0, 100, t.surface().height() / line);
 }
 
 // A surface that measures texts as the pane does and draws nothing.
@@ -528,14 +527,16 @@ class MeasuringSurface final : public Surface {
   Surface& pane_;
 };
 
-// The pane's rows, where they stand, and the foot of its last line,
-// worked out on a canvas that draws nothing.
+// The pane's rows, where they stand, and the foot of its last line, with
+// lines `line` device units high, worked out on a canvas that draws
+// nothing.
 struct PanePlan {
+  double line = 0;
   double bottom = 0;
   std::vector<PaneRow> rows;
 };
 
-PanePlan planPane(const Model& m, Canvas& pane) {
+PanePlan planPane(const Model& m, Canvas& pane, double line) {
   MeasuringSurface probe(pane.surface());
   Canvas& t = probe.canvas();
   t.FontName = pane.FontName;
@@ -544,30 +545,50 @@ PanePlan planPane(const Model& m, Canvas& pane) {
   t.FontItalic = pane.FontItalic;
   t.FontUnderline = pane.FontUnderline;
   PanePlan plan;
+  plan.line = line;
   float y = 0;
-  t.Scale(0, 0, 100, paneLines(probe));
+  scalePane(t, line);
   PaneRoom room = paneRoom(t, &plan.rows);
   plan.bottom = paneBlocks(m, t, y, room);
   return plan;
 }
 
+// The pane's lines: a twelfth of the part on show; where the text needs
+// more than those 12, one line of the pane's font (single-spaced, as close
+// as lines can stand), and it scrolls where even that is too tall.
+PanePlan plannedPane(const Model& m, Canvas& pane) {
+  Surface& s = pane.surface();
+  const double twelfth = s.shownHeight() / kPaneLines;
+  PanePlan plan = planPane(m, pane, twelfth);
+  Font body = pane.font();
+  body.bold = body.underline = false;
+  const double single = s.lineHeight(body);
+  if (plan.bottom + kFootRoom <= kPaneLines || single <= 0 || single >= twelfth) return plan;
+  return planPane(m, pane, single);
+}
+
 }  // namespace
 
 void drawResultText(const Model& m, Canvas& t, float& y) {
-  t.Scale(0, 0, 100, paneLines(t.surface()));
+  scalePane(t, plannedPane(m, t).line);
   PaneRoom room = paneRoom(t, nullptr);
   paneBlocks(m, t, y, room);
 }
 
-double resultPaneLines(const Model& m, Canvas& pane) {
+double resultPaneHeight(const Model& m, Canvas& pane) {
   if (!m.calcErrorText.empty()) return 0;
-  // A fifth of a line below the last, clear of the pane's edge.
-  return planPane(m, pane).bottom + 0.2;
+  const PanePlan plan = plannedPane(m, pane);
+  // A text whose last line ends on the part on show keeps to it: the room
+  // below that line is no reason to scroll.
+  const double foot = plan.bottom * plan.line;
+  const double shown = pane.surface().shownHeight();
+  const double whole = (plan.bottom + kFootRoom) * plan.line;
+  return foot <= shown ? std::min(shown, whole) : whole;
 }
 
 std::optional<std::string> resultPaneTip(const Model& m, Canvas& pane, double y) {
   if (!m.calcErrorText.empty()) return std::nullopt;
-  for (const PaneRow& row : planPane(m, pane).rows)
+  for (const PaneRow& row : plannedPane(m, pane).rows)
     if (y >= row.top && y < row.top + row.height) return row.text;
   return std::nullopt;
 }

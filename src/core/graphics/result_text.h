@@ -6,9 +6,15 @@
 //
 // Positions are in the target's user scale; the result pane has 0 to 100
 // across and 0 to 12 down on the part on show, one unit down being one
-// line of text (a pane that scrolls is as many lines taller as its text
-// needs). Every text is printed at the target's current position. y is the
-// current line: it is read and advanced, and the callers pass reportLine.
+// line of text. Every text is printed at the target's current position. y
+// is the current line: it is read and advanced, and the callers pass
+// reportLine.
+//
+// Departure from the layout given for the pane, which cut what did not fit
+// its 12 lines: a text that needs more sets its lines single-spaced (one
+// line of the pane's font apart, so that 13 or 14 fit), and where even
+// that is too tall the pane grows below the part on show and its window
+// scrolls it; nothing is cut or set below a readable size.
 #pragma once
 
 #include <cstdint>
@@ -31,23 +37,25 @@ void showResults(Model& m);
 // changing the model (a pane that took a new size); an empty pane after a
 // run that ended in an error.
 void redrawResults(const Model& m);
-// The three blocks on a result pane's canvas (its user scale set to 100
-// across and 12 down on the part on show), from line 0.3; y ends below the
-// last. The texts run from x = 1 and none past 99. A formula too long for
-// the room left of the ratios is set smaller only while its capitals stay
-// readable (a 10 px em, about 7 px capitals: at 96 dpi the pane's own 8
-// points); else it continues at the pane's size on the next lines (2 units
-// in, one line of its font apart; the formula, then its numbers, broken
-// after a "+" where needed), every row after it moving down. Nothing is
-// cut: a text that grows past the 12 lines on show makes the pane scroll
-// (resultPaneLines). What the section does not check continues between
-// words likewise.
+// The three blocks on a result pane's canvas, from line 0.3; y ends below
+// the last. Its user scale is set to 100 across and 12 lines on the part
+// on show; where the text needs more, to lines of one line of its font
+// (single-spaced). The texts run from x = 1 and none past 99. A formula
+// too long for the room left of the ratios is set smaller only while its
+// capitals stay readable (a 10 px em, about 7 px capitals: at 96 dpi the
+// pane's own 8 points); else it continues at the pane's size on the next
+// lines (2 units in, one line of its font apart; the formula, then its
+// numbers, broken after a "+" where needed), every row after it moving
+// down. Nothing is cut: a text taller than the part on show even
+// single-spaced runs on below it (resultPaneHeight). What the section does
+// not check continues between words likewise.
 void drawResultText(const Model& m, Canvas& pane, float& y);
-// How many lines the result text takes on that pane, down to a little
-// below its last line, as drawResultText sets it out (12 are on show at
-// once; more, and the window lets the pane scroll); 0 after a run that
-// ended in an error.
-double resultPaneLines(const Model& m, Canvas& pane);
+// The height the result text takes on that pane (device units, down to a
+// fifth of a line below its last line, or to the foot of the part on show
+// where its last line ends above that), as drawResultText sets it out:
+// where it is more than the part on show, the window makes the pane that
+// tall and scrolls it. 0 after a run that ended in an error.
+double resultPaneHeight(const Model& m, Canvas& pane);
 
 // No right edge: every row runs as long as it is.
 inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();

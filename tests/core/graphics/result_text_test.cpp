@@ -16,6 +16,9 @@ namespace membrix {
 namespace {
 
 constexpr double kTol = 1e-5;
+// A height in device units: the float line of the blocks' rounding, about
+// 1e-6 of a line, taken 10 to 12 times.
+constexpr double kDeviceTol = 1e-4;
 
 ResultRow row(const std::string& formula, const std::string& numbers, const std::string& ratio,
               const std::string& comment) {
@@ -433,7 +436,7 @@ TEST_F(ResultText, ThePaneContinuesALongFormula) {
 // same, on the lines the More Results button took when it stood in the
 // pane's lower right corner; the deflection line follows at 9.9, and the
 // text takes 11.1 of the 12 lines on show (its foot at 10.9 and a fifth of
-// a line).
+// a line): 133.2 of the 144 device units.
 TEST_F(ResultText, AFormulaContinuesOverThePanesLastLines) {
   m->sectionType = section::HEA;
   m->sectionRow2Text =
@@ -450,18 +453,42 @@ TEST_F(ResultText, AFormulaContinuesOverThePanesLastLines) {
   for (const test::PaneText& t : pane.texts()) EXPECT_EQ(t.text.find("..."), std::string::npos);
   EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 7.7, kTol);
   EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 9.9, kTol);
-  EXPECT_NEAR(resultPaneLines(*m, canvas()), 11.1, kTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 11.1 * 12, kDeviceTol);
   EXPECT_EQ(resultPaneTip(*m, canvas(), 10.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+}
+
+// The same with row 3 as well (at 5.5): every row after it one line lower,
+// the deflection line at 10.9, its foot at 11.9 lines, 142.8 of the 144
+// device units on show. A fifth of a line below it would be 145.2: the
+// text keeps to the part on show (144) and the pane does not scroll for
+// the room under its last line.
+TEST_F(ResultText, ALastLineEndingOnThePartOnShowNeedsNoScrolling) {
+  m->sectionType = section::HEA;
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = ", "0.99",
+          " < 1.0 (0.50L; Ch 6.2.1)");
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow3Text = row("IR = Vz,Ed/Vz,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.6)");
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  showResults(*m);
+  EXPECT_NEAR(text("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = ").y, 5.5, kTol);
+  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 10.9, kTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 144, kDeviceTol);
 }
 
 // Every row a family can show, with the long formula continued: the text
 // runs past the 12 lines on show and is never cut. Section rows at 1.5,
 // 2.5 (and 3.5, 4.5) and 5.5, the red line at 6.5; the buckling heading at
 // 7.6, its rows from 8.7 (ends 8.7 + 1.1 + 1.1 + 1.0 = 11.9); the
-// deflection line at 13.0, its foot at 14.0: 14.2 lines, and the window
-// lets the pane scroll. On the pane made that tall (180 device units, 144
-// on show) every text stands where it stood, one unit still 12 device
-// units.
+// deflection line at 13.0, its foot at 14.0: 14.2 lines, 170.4 device
+// units, and the window lets the pane scroll (the fixed metrics' line of 8
+// points is already a twelfth of the part on show: no closer spacing). On
+// the pane made that tall (180 device units, 144 on show) every text
+// stands where it stood, one unit still 12 device units.
 TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
   m->sectionType = section::HEA;
   m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
@@ -494,7 +521,7 @@ TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
     EXPECT_NEAR(text("loads in y are not checked by this section").y, 6.5, kTol);
     EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 10.7, kTol);
     EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 13.0, kTol);
-    EXPECT_NEAR(resultPaneLines(*m, canvas()), 14.2, kTol);
+    EXPECT_NEAR(resultPaneHeight(*m, canvas()), 14.2 * 12, kDeviceTol);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 2.9), whole);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 4.6), whole);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 6.6), "loads in y are not checked by this section");
@@ -502,7 +529,57 @@ TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
   }
   // A run that ended in an error leaves nothing to show.
   m->calcErrorText = " Calculation Error ";
-  EXPECT_EQ(resultPaneLines(*m, canvas()), 0);
+  EXPECT_EQ(resultPaneHeight(*m, canvas()), 0);
+}
+
+// The same rows on a pane whose font's line is less than a twelfth of it
+// (7 points: 10.5 device units of the 12). A character is 0.875 of a unit
+// across: row 2's numbers (69) fit 2 in, on one further line. With lines
+// of 12 the text would end at 12.875 lines (the deflection line at
+// 11.875), 154.5 device units of the 144 on show; single-spaced, in lines
+// of 10.5, it fits: section rows at 1.5, 2.5 (and 3.5) and 4.5, the red
+// line at 5.5, the buckling heading at 6.6, its rows at 7.7, 8.7 and 9.7,
+// the deflection line at 12.0 (126 device units), its foot at 13.0 and a
+// fifth: 138.6 device units, no scrolling.
+TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
+  m->sectionType = section::HEA;
+  canvas().FontSize = 7;
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = ", "0.99",
+          " < 1.0 (0.50L; Ch 6.2.1)");
+  m->sectionRow3Text = row("IR = Vz,Ed/Vz,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.6)");
+  m->notCheckedText = "loads in y are not checked by this section";
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow2Text = row("IR = NEd/Nb,z,Rd", "100.0/200.0", "0.50", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  showResults(*m);
+  // Device units down, at lines of 10.5.
+  auto top = [&](const std::string& text) {
+    for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
+      if (c.text == text) return c.points[0].y / 10.5;
+    ADD_FAILURE() << text;
+    return -1.0;
+  };
+  EXPECT_NEAR(top("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = "), 2.5, kTol);
+  EXPECT_NEAR(top("100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = "), 3.5,
+              kTol);
+  EXPECT_NEAR(top("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = "), 4.5, kTol);
+  EXPECT_NEAR(top("loads in y are not checked by this section"), 5.5, kTol);
+  EXPECT_NEAR(top("IR = My,Ed/Mb,Rd = 50.0/100.0 = "), 9.7, kTol);
+  EXPECT_NEAR(top("IR = dz/dzMax = 12.0/16.7 = "), 12.0, kTol);
+  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text)) {
+    EXPECT_LE(c.points[0].y + 10.5, 144 + kTol) << c.text;
+    EXPECT_EQ(c.font.size, 7) << c.text;
+  }
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 13.2 * 10.5, kDeviceTol);
+  // The tooltip reads the pane in the lines it was drawn in.
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 12.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+  EXPECT_EQ(resultPaneTip(*m, canvas(), canvas().userY(12.5 * 10.5)),
+            "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
 }
 
 // Continued rows stand one line of the pane's font apart where that is
