@@ -31,6 +31,7 @@
 #include "model/model.h"
 #include "picture_pane.h"
 #include "qt_ui.h"
+#include "result_pane_area.h"
 #include "reports/print_commands.h"
 #include "run/section_dispatch.h"
 
@@ -113,9 +114,13 @@ void MainWindow::connectControls() {
   connect(findChild<PicturePane*>(QStringLiteral("pic11")), &PicturePane::resized, this,
           [this] { drawMemberPane(m_); });
   // So does the result text, whose columns stand at shares of the width;
-  // its tooltip shows the whole row under the mouse.
+  // its pane is as tall as its text (its frame scrolls it) after every
+  // recalculation; its tooltip shows the whole row under the mouse.
   auto* results = findChild<PicturePane*>(QString::fromLatin1(kResultPane));
-  connect(results, &PicturePane::resized, this, [this] { redrawResults(m_); });
+  auto* area = qobject_cast<ResultPaneArea*>(results->parentWidget()->parentWidget());
+  area->setText([this, results] { return resultPaneHeight(m_, results->surface().canvas()); },
+                [this] { redrawResults(m_); });
+  ui_.whenResultsChange([area] { area->fit(); });
   results->installEventFilter(this);
   // So do the diagrams, each pane by itself.
   for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"})

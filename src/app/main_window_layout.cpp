@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "main_window.h"
 
 #include "elided_label.h"
@@ -24,6 +26,7 @@
 #include "main/main_update.h"
 #include "picture_pane.h"
 #include "pictures.h"
+#include "result_pane_area.h"
 #include "run/section_dispatch.h"
 
 namespace membrix::app {
@@ -352,14 +355,45 @@ QGroupBox* diagramFrame(const char* name, const QString& title, const char* load
   return f;
 }
 
+// The results frame: the result pane, in a frame of its own that scrolls
+// it where its text needs more than the 12 lines on show, and the More
+// Results button at the right end of the caption row.
+//
+// The button stands beside the caption, not in the lower right corner of
+// the result pane as the main window's layout was given: there it covered
+// the pane's last two lines, which the long rows of a member under N + My
+// + Mz continue on, and the ratio column ran into it.
+class ResultsFrame final : public QGroupBox {
+ public:
+  ResultsFrame() : QGroupBox(QStringLiteral("Results ")) {
+    setObjectName(QStringLiteral("fr4"));
+    button_ = button("CmdResult", QStringLiteral("More Results"));
+    button_->setParent(this);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QGroupBox::resizeEvent(e);
+    // On the caption row, its right edge over the pane's, its foot short
+    // of the pane (which begins a margin below the row).
+    const QSize hint = button_->sizeHint();
+    const int height = std::min(hint.height(), contentsRect().top() + kMargin - 2);
+    const int right = contentsRect().right() - kMargin + 1;
+    button_->setGeometry(right - hint.width(), 0, hint.width(), height);
+  }
+
+ private:
+  QPushButton* button_;
+};
+
 QGroupBox* resultsFrame() {
-  auto* f = frame("fr4", QStringLiteral("Results "));
+  auto* f = new ResultsFrame;
   auto* v = tight(new QVBoxLayout(f));
   // The engine draws the result text into it, and the pane keeps it.
   auto* result = new PicturePane(QStringLiteral("pic_result"), QSize(300, 150));
-  result->setBorderStyle(1);
-  result->setMinimumSize(300, 150);
-  result->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* area = new ResultPaneArea(result);
+  area->setMinimumSize(300, 150);
+  area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   auto* g = tight(new QGridLayout(result));
   // The error of a run that failed stands at the top of the pane, which
   // that run empties: shown or not, it takes no room of the window's
@@ -369,11 +403,9 @@ QGroupBox* resultsFrame() {
   error->setWordWrap(true);
   error->setContentsMargins(4, 2, 4, 2);
   error->hide();
-  g->addWidget(error, 0, 0, 1, 2, Qt::AlignTop);
+  g->addWidget(error, 0, 0, Qt::AlignTop);
   g->setRowStretch(1, 1);
-  g->setColumnStretch(0, 1);
-  g->addWidget(button("CmdResult", QStringLiteral("More Results")), 2, 1);
-  v->addWidget(result, 1);
+  v->addWidget(area, 1);
   return f;
 }
 

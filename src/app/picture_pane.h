@@ -21,6 +21,11 @@ class PicturePane : public QFrame {
   // What the pane shows inside its border.
   const QImage& image() const { return surface_->image(); }
 
+  // How much of its height the window around it shows at once, where it
+  // scrolls there (0: all of it); the engine sets out its text by it.
+  void setShownHeight(int shown) { surface_->setShownHeight(shown); }
+  int shownHeight() const { return static_cast<int>(surface_->shownHeight()); }
+
   // 0 no border, 1 a single line; the drawing area shrinks inside it.
   void setBorderStyle(int style);
   int borderStyle() const { return frameShape() == QFrame::NoFrame ? 0 : 1; }

@@ -60,10 +60,14 @@ class ImageSurface final : public QtSurface {
   double width() const override { return image_.width(); }
   double height() const override { return image_.height(); }
   double dotsPerInch() const override { return kDotsPerInch; }
+  double shownHeight() const override { return shown_ > 0 ? shown_ : height(); }
 
   const QImage& image() const { return image_; }
   // A new size; the drawing stays at the top-left, new area in `fill`.
   void resize(QSize size, QColor fill);
+  // How much of the image its pane shows at once, where the pane scrolls
+  // (0: all of it).
+  void setShownHeight(int shown) { shown_ = shown; }
 
   static constexpr double kDotsPerInch = 96;
 
@@ -74,6 +78,7 @@ class ImageSurface final : public QtSurface {
  private:
   QImage image_;
   std::function<void()> changed_;
+  int shown_ = 0;
 };
 
 // A printer page or a PDF: draws with a painter that the caller keeps

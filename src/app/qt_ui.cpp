@@ -296,6 +296,7 @@ void QtUi::resultsChanged() {
   FloatingPointFlagsKept kept;
   for (const auto& [name, w] : windows_)
     if (auto* shown = qobject_cast<InputWindow*>(w.data())) shown->resultsChanged();
+  if (resultsShown_) resultsShown_();
 }
 
 void QtUi::refreshWindow(const std::string& name) {

@@ -45,8 +45,10 @@ class QtUi : public Ui {
   void showWindow(const std::string& window) override;
   void closeWindow(const std::string& window) override;
   bool loaded(const std::string& window) override;
-  // Every open window fills itself again with the new results.
+  // Every open window fills itself again with the new results, and the
+  // main window fits its result pane to them (`whenResultsChange`).
   void resultsChanged() override;
+  void whenResultsChange(std::function<void()> step) { resultsShown_ = std::move(step); }
   void refreshWindow(const std::string& window) override;
 
   // The widget that will parent message boxes.
@@ -73,6 +75,7 @@ class QtUi : public Ui {
   QPointer<QWidget> dialogParent_;
   std::function<void(const std::string&)> messageSink_;
   std::function<std::string()> messageTitle_;
+  std::function<void()> resultsShown_;
 };
 
 // The child widget of `w` with that objectName (or `w` itself for an empty

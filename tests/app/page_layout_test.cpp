@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "dynamics/vortex.h"
+#include "graphics/canvas.h"
 #include "graphics/result_text.h"
 #include "main/init_setup.h"
 #include "main/new_project.h"
@@ -378,9 +379,9 @@ TEST_P(VortexLayoutTest, TheVortexReport) {
 }
 
 // The main window's result pane at the window's default size shows the
-// same rows: each inside the pane (a formula too long for it cut with
-// "..."), none over another, and the pane's tooltip gives the whole row
-// under the mouse.
+// same rows: each inside the pane (as tall as its text, where its frame
+// scrolls it), none over another, none cut with "...", and the pane's
+// tooltip gives the whole row under the mouse.
 TEST_P(PageLayoutTest, TheResultPaneAtTheDefaultSize) {
   test::MessageCatcher messages;
   auto app = test::startProgram(messages);
@@ -400,21 +401,21 @@ TEST_P(PageLayoutTest, TheResultPaneAtTheDefaultSize) {
     EXPECT_LE(t.bottom, measured.height()) << t.text;
   }
   // (Texts of one line: the pane's own rows.)
-  expectNoneOverAnother(texts, measured.width() / 100, measured.height() / 12, 0.5);
+  const double lineHeight = measured.height() / measured.canvas().ScaleHeight();
+  expectNoneOverAnother(texts, measured.width() / 100, lineHeight, 0.5);
 
-  // The tooltip over each row's first line: the whole row, not cut.
-  const double lineHeight = measured.height() / 12;
+  // The tooltip over each row's first line: the whole row, as it stands.
   int rows = 0;
   for (const PrintedText& t : texts) {
+    EXPECT_FALSE(t.text.ends_with("...")) << t.text;
     if (t.text.rfind("IR = ", 0) != 0) continue;
     const QPoint at(pane->contentsRect().left() + 5,
-                    pane->contentsRect().top() + static_cast<int>(t.top + lineHeight / 2));
+                    pane->contentsRect().top() + static_cast<int>((t.top + t.bottom) / 2));
     QHelpEvent help(QEvent::ToolTip, at, pane->mapToGlobal(at));
     QApplication::sendEvent(pane, &help);
     const std::string tip = QToolTip::text().toStdString();
-    const std::string shown = t.text.substr(0, t.text.size() - (t.text.ends_with("...") ? 3 : 0));
     // (The deflection rows share their line and its tooltip.)
-    EXPECT_NE(tip.find(shown), std::string::npos) << "'" << tip << "' for '" << t.text << "'";
+    EXPECT_NE(tip.find(t.text), std::string::npos) << "'" << tip << "' for '" << t.text << "'";
     EXPECT_FALSE(tip.ends_with("...")) << tip;
     ++rows;
   }

@@ -37,6 +37,7 @@ class MeasuringSurface final : public Surface {
   double dotsPerInch() const override { return page_.dotsPerInch(); }
   double paperWidth() const override { return page_.paperWidth(); }
   double paperHeight() const override { return page_.paperHeight(); }
+  double shownHeight() const override { return page_.shownHeight(); }
   void clear(Colour background) override { page_.clear(background); }
   void line(DrawPoint a, DrawPoint b, const Pen& pen) override { page_.line(a, b, pen); }
   void polyline(const std::vector<DrawPoint>& points, const Pen& pen) override {

@@ -50,6 +50,10 @@ class RecordingSurface : public Surface {
   double paperWidth() const override { return paperWidth_ > 0 ? paperWidth_ : width_; }
   double paperHeight() const override { return paperHeight_ > 0 ? paperHeight_ : height_; }
   void setPaper(double w, double h) { paperWidth_ = w, paperHeight_ = h; }
+  // The part a window shows at once, of a pane that scrolls (by default
+  // all of it).
+  double shownHeight() const override { return shownHeight_ > 0 ? shownHeight_ : height_; }
+  void setShownHeight(double h) { shownHeight_ = h; }
 
   void clear(Colour background) override;
   void line(DrawPoint a, DrawPoint b, const Pen& pen) override;
@@ -82,7 +86,7 @@ class RecordingSurface : public Surface {
   DrawCall& add(DrawCall::Kind kind, std::vector<DrawPoint> points);
 
   double width_, height_, dpi_;
-  double paperWidth_ = 0, paperHeight_ = 0;
+  double paperWidth_ = 0, paperHeight_ = 0, shownHeight_ = 0;
   FixedMetrics metrics_;
 };
 

@@ -91,22 +91,26 @@ struct FormulaLayout {
   std::vector<double> sizes;
 };
 
-// Where a row of the result pane stands (its first line, user units), on
-// how many lines, and the whole row (the pane's tooltip).
+// Where a row of the result pane stands (the top of its first line and
+// its height, user units) and the whole row (the pane's tooltip).
 struct PaneRow {
   double top = 0;
-  int lines = 1;
+  double height = 1;
   std::string text;
 };
 
-// What the result pane has for a text too wide for its room: the lines
-// left below the text as it stands on one line a row, for continuation
-// lines, and the smallest readable font size; where it stands each row.
+// How the result pane sets out a text too wide for its room: the smallest
+// readable font size, and the step from one line of a continued row to the
+// next (one line of its font, as close as the lines can stand); where it
+// stands each row.
 struct PaneRoom {
-  int spare = 0;
   double readable = 0;
+  double pitch = 1;
   std::vector<PaneRow>* rows = nullptr;
 };
+
+// The step down to a row's next line: the pane's pitch, a line on the page.
+double pitchOf(const PaneRoom* pane) { return pane ? pane->pitch : 1.0; }
 
 // Capitals of a 10 px em stand about 7 px high (Arial): the smallest text
 // the pane sets a formula in. At 96 dpi that is 7.5 points, so that the
@@ -125,6 +129,12 @@ bool linesFit(const Canvas& t, const std::vector<std::string>& lines, double fir
   for (std::size_t k = 0; k < lines.size(); ++k)
     if (t.TextWidth(lines[k]) > (k == 0 ? first : next)) return false;
   return true;
+}
+
+// The pane's room for a text too wide for it: readable sizes only, and
+// continued rows at one line of the pane's font (never more than a unit).
+PaneRoom paneRoom(Canvas& t, std::vector<PaneRow>* rows) {
+  return {readableSize(t), std::min(1.0, t.TextHeight("0")), rows};
 }
 
 FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
@@ -168,8 +178,9 @@ FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
       continue;
     }
     // The pane: a narrower font while it stays readable; else at its own
-    // size on further lines while the pane has lines to spare below; else
-    // cut with "..." at the readable size (the tooltip shows the row).
+    // size on further lines (a pane whose text grows past its foot
+    // scrolls), their pieces at the readable size where one is still too
+    // wide. Never cut: every number stays on the pane.
     const double fitting = fittingSize(t, f.text, room);
     if (fitting > 0 && fitting >= pane->readable) {
       l.sizes.push_back(fitting);
@@ -177,46 +188,46 @@ FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
       continue;
     }
     std::vector<std::string> lines = formulaLines(t, f.text, f.numbersFrom, room, next);
-    const int more = static_cast<int>(lines.size()) - 1;
-    if (more <= pane->spare && linesFit(t, lines, room, next)) {
-      pane->spare -= more;
-      l.sizes.push_back(size);
-      l.lines.push_back(std::move(lines));
-      continue;
+    if (!linesFit(t, lines, room, next)) {
+      t.FontSize = std::min(size, pane->readable);
+      lines = formulaLines(t, f.text, f.numbersFrom, room, next);
     }
-    t.FontSize = std::min(size, std::max(pane->readable, size - 1));
     l.sizes.push_back(t.FontSize);
-    l.lines.push_back({shortened(t, f.text, room)});
+    l.lines.push_back(std::move(lines));
   }
   t.FontSize = size;
   return l;
 }
 
+// How far below its first line a row's last line stands.
+double furtherLines(const FormulaLayout& l, std::size_t i, const PaneRoom* pane) {
+  return static_cast<double>(l.lines[i].size() - 1) * pitchOf(pane);
+}
+
 // Prints a row's formula lines from line r (a narrower font standing on
-// the line as the body's does); r ends below them. On the pane, where the
-// row stands is noted with its whole text.
+// the line as the body's does; further lines a pitch apart); r ends below
+// them. On the pane, where the row stands is noted with its whole text.
 void printFormula(Canvas& t, const FormulaLayout& l, std::size_t i, double x, double& r,
                   PaneRoom* pane = nullptr, std::string whole = {}) {
-  if (pane && pane->rows)
-    pane->rows->push_back({r, static_cast<int>(l.lines[i].size()), std::move(whole)});
+  const double further = furtherLines(l, i, pane);
+  if (pane && pane->rows) pane->rows->push_back({r, further + 1, std::move(whole)});
   const double size = t.FontSize;
   const double drop = lineDrop(t, size, l.sizes[i]);
   t.FontSize = l.sizes[i];
-  for (std::size_t k = 0; k < l.lines[i].size(); ++k) {
-    printAt(t, k == 0 ? x : x + kContinuationIndent, r + drop, l.lines[i][k]);
-    r += 1;
-  }
+  for (std::size_t k = 0; k < l.lines[i].size(); ++k)
+    printAt(t, k == 0 ? x : x + kContinuationIndent, r + drop + double(k) * pitchOf(pane),
+            l.lines[i][k]);
+  r += further + 1;
   t.FontSize = size;
 }
 
 // A text from (x, y) that must end by `right`: in a narrower font where
 // needed; where even that is too wide, one point smaller and continued on
 // the next lines between words (the page). The pane sets it smaller only
-// while it stays readable, else continues it at its own size while it has
-// lines to spare, else cuts it with "..." at the readable size. Gives the
-// number of lines beyond the first.
-int printWithin(Canvas& t, double x, double y, const std::string& text, double right,
-                PaneRoom* pane) {
+// while it stays readable, else continues it at its own size. Gives how
+// far below its first line its last line stands.
+double printWithin(Canvas& t, double x, double y, const std::string& text, double right,
+                   PaneRoom* pane) {
   const double size = t.FontSize;
   const double width = right - x;
   const double fitting = fittingSize(t, text, width);
@@ -227,22 +238,15 @@ int printWithin(Canvas& t, double x, double y, const std::string& text, double r
   } else if (fitting > 0 && fitting >= pane->readable) {
     t.FontSize = fitting;
   } else {
-    std::vector<std::string> broken = breakLines(t, wordPieces(text), width, width);
-    const int more = static_cast<int>(broken.size()) - 1;
-    if (more <= pane->spare && linesFit(t, broken, width, width)) {
-      pane->spare -= more;
-      lines = std::move(broken);
-    } else {
-      t.FontSize = std::min(size, std::max(pane->readable, size - 1));
-      lines = {shortened(t, text, width)};
-    }
+    lines = breakLines(t, wordPieces(text), width, width);
   }
-  if (pane && pane->rows)
-    pane->rows->push_back({y, static_cast<int>(lines.size()), text});
+  const double further = static_cast<double>(lines.size() - 1) * pitchOf(pane);
+  if (pane && pane->rows) pane->rows->push_back({y, further + 1, text});
   const double drop = lineDrop(t, size, t.FontSize);
-  for (std::size_t k = 0; k < lines.size(); ++k) printAt(t, x, y + drop + double(k), lines[k]);
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    printAt(t, x, y + drop + double(k) * pitchOf(pane), lines[k]);
   t.FontSize = size;
-  return static_cast<int>(lines.size()) - 1;
+  return further;
 }
 
 // The governing load case and its heading, broken between words onto
@@ -344,7 +348,7 @@ void sectionControl(const Model& m, Canvas& t, float& y, double x, double right,
     printFormula(t, l, i, x, r, pane, wholeRow(rows[i].text, false));
   y += 1.1f;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    y += static_cast<float>(l.lines[i].size() - 1);
+    y += static_cast<float>(furtherLines(l, i, pane));
     printRatio(t, l.column + 1, y, rows[i]);
     y += 1;
   }
@@ -397,12 +401,12 @@ void bucklingControl(const Model& m, Canvas& t, float& y, double x, double right
     printFormula(t, l, i, x, r, pane, wholeRow(row, joinedRow(rows[i], row)));
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::size_t further = l.lines[i].size() - 1;
+    const double further = furtherLines(l, i, pane);
     y += static_cast<float>(further);
     printRatio(t, l.column + 1, y, all[rows[i]]);
     // Rows 1 and 2 keep a tenth of a line below them; a row continued on
-    // further lines (the page) ends on its last one, as its formula lines
-    // do, and the next row follows on the next line.
+    // further lines ends on its last one, as its formula lines do, and the
+    // next row follows on the next line.
     y += rows[i] < 2 && further == 0 ? 1.1f : 1.0f;
   }
 }
@@ -451,13 +455,13 @@ void deflectionControl(const Model& m, Canvas& t, float& y, double x, double rig
 
 void printSectionControl(const Model& m, Canvas& t, float& y, double x, int mode,
                          double right) {
-  PaneRoom pane{0, readableSize(t), nullptr};
+  PaneRoom pane = paneRoom(t, nullptr);
   sectionControl(m, t, y, x, right, mode == 0 ? &pane : nullptr);
 }
 
 void printBucklingControl(const Model& m, Canvas& t, float& y, double x, int mode,
                           double right) {
-  PaneRoom pane{0, readableSize(t), nullptr};
+  PaneRoom pane = paneRoom(t, nullptr);
   bucklingControl(m, t, y, x, right, mode == 0 ? &pane : nullptr);
 }
 
@@ -470,14 +474,16 @@ namespace {
 // The result pane: 100 units across, one unit down per line; the texts
 // from x = 1, none past 99.
 constexpr double kPaneLeft = 1, kPaneRight = 99, kPaneLines = 12;
+// Room left below the last line, clear of the pane's edge.
+constexpr double kFootRoom = 0.2;
 
-// The texts on the result pane: the three blocks from line 0.3; y ends
-// below the last. Gives the bottom of the last line.
+// The texts on the result pane (its scale set): the three blocks from
+// line 0.3; y ends below the last. Gives the foot of the last line.
 double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
   y = 0.3f;
-  t.Scale(0, 0, 100, kPaneLines);
   sectionControl(m, t, y, kPaneLeft, kPaneRight, &pane);
-  double bottom = y;
+  // (The formulas and the red line stand a tenth below their ratios.)
+  double bottom = y + 0.1;
   if (hasBucklingBlock(m.sectionType)) {
     bucklingControl(m, t, y, kPaneLeft, kPaneRight, &pane);
     bottom = y;
@@ -489,12 +495,18 @@ double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
   return bottom;
 }
 
+// The pane's scale with lines `line` device units high, from its top.
+void scalePane(Canvas& t, double line) {
+  t.Scale(0, 0, 100, t.surface().height() / line);
+}
+
 // A surface that measures texts as the pane does and draws nothing.
 class MeasuringSurface final : public Surface {
  public:
   explicit MeasuringSurface(Surface& pane) : pane_(pane) {}
   double width() const override { return pane_.width(); }
   double height() const override { return pane_.height(); }
+  double shownHeight() const override { return pane_.shownHeight(); }
   double dotsPerInch() const override { return pane_.dotsPerInch(); }
   void clear(Colour) override {}
   void line(DrawPoint, DrawPoint, const Pen&) override {}
@@ -515,16 +527,16 @@ class MeasuringSurface final : public Surface {
   Surface& pane_;
 };
 
-// The pane's rows and where they stand, worked out on a canvas that draws
-// nothing: first each row on one line (narrower or cut), which leaves the
-// lines below the text and above the More Results button to spare; then
-// with formulas too long for their room continued on those lines.
+// The pane's rows, where they stand, and the foot of its last line, with
+// lines `line` device units high, worked out on a canvas that draws
+// nothing.
 struct PanePlan {
-  int spare = 0;
+  double line = 0;
+  double bottom = 0;
   std::vector<PaneRow> rows;
 };
 
-PanePlan planPane(const Model& m, Canvas& pane) {
+PanePlan planPane(const Model& m, Canvas& pane, double line) {
   MeasuringSurface probe(pane.surface());
   Canvas& t = probe.canvas();
   t.FontName = pane.FontName;
@@ -533,29 +545,51 @@ PanePlan planPane(const Model& m, Canvas& pane) {
   t.FontItalic = pane.FontItalic;
   t.FontUnderline = pane.FontUnderline;
   PanePlan plan;
-  PaneRoom first{0, readableSize(t), nullptr};
+  plan.line = line;
   float y = 0;
-  const double bottom = paneBlocks(m, t, y, first);
-  // The More Results button stands in the pane's lower right corner, about
-  // two lines of the pane's font high: lines added stop above it.
-  const double foot = kPaneLines - 2 * t.TextHeight("0");
-  plan.spare = std::max(0, static_cast<int>(std::floor(foot - bottom + 1e-6)));
-  PaneRoom room{plan.spare, readableSize(t), &plan.rows};
-  paneBlocks(m, t, y, room);
+  scalePane(t, line);
+  PaneRoom room = paneRoom(t, &plan.rows);
+  plan.bottom = paneBlocks(m, t, y, room);
   return plan;
+}
+
+// The pane's lines: a twelfth of the part on show; where the text needs
+// more than those 12, one line of the pane's font (single-spaced, as close
+// as lines can stand), and it scrolls where even that is too tall.
+PanePlan plannedPane(const Model& m, Canvas& pane) {
+  Surface& s = pane.surface();
+  const double twelfth = s.shownHeight() / kPaneLines;
+  PanePlan plan = planPane(m, pane, twelfth);
+  Font body = pane.font();
+  body.bold = body.underline = false;
+  const double single = s.lineHeight(body);
+  if (plan.bottom + kFootRoom <= kPaneLines || single <= 0 || single >= twelfth) return plan;
+  return planPane(m, pane, single);
 }
 
 }  // namespace
 
 void drawResultText(const Model& m, Canvas& t, float& y) {
-  PaneRoom room{planPane(m, t).spare, readableSize(t), nullptr};
+  scalePane(t, plannedPane(m, t).line);
+  PaneRoom room = paneRoom(t, nullptr);
   paneBlocks(m, t, y, room);
+}
+
+double resultPaneHeight(const Model& m, Canvas& pane) {
+  if (!m.calcErrorText.empty()) return 0;
+  const PanePlan plan = plannedPane(m, pane);
+  // A text whose last line ends on the part on show keeps to it: the room
+  // below that line is no reason to scroll.
+  const double foot = plan.bottom * plan.line;
+  const double shown = pane.surface().shownHeight();
+  const double whole = (plan.bottom + kFootRoom) * plan.line;
+  return foot <= shown ? std::min(shown, whole) : whole;
 }
 
 std::optional<std::string> resultPaneTip(const Model& m, Canvas& pane, double y) {
   if (!m.calcErrorText.empty()) return std::nullopt;
-  for (const PaneRow& row : planPane(m, pane).rows)
-    if (y >= row.top && y < row.top + row.lines) return row.text;
+  for (const PaneRow& row : plannedPane(m, pane).rows)
+    if (y >= row.top && y < row.top + row.height) return row.text;
   return std::nullopt;
 }
 

@@ -5,9 +5,16 @@
 // on the printed page of the stability report.
 //
 // Positions are in the target's user scale; the result pane has 0 to 100
-// across and 0 to 12 down, one unit down being one line of text. Every text
-// is printed at the target's current position. y is the current line: it is
-// read and advanced, and the callers pass reportLine.
+// across and 0 to 12 down on the part on show, one unit down being one
+// line of text. Every text is printed at the target's current position. y
+// is the current line: it is read and advanced, and the callers pass
+// reportLine.
+//
+// Departure from the layout given for the pane, which cut what did not fit
+// its 12 lines: a text that needs more sets its lines single-spaced (one
+// line of the pane's font apart, so that 13 or 14 fit), and where even
+// that is too tall the pane grows below the part on show and its window
+// scrolls it; nothing is cut or set below a readable size.
 #pragma once
 
 #include <cstdint>
@@ -30,18 +37,25 @@ void showResults(Model& m);
 // changing the model (a pane that took a new size); an empty pane after a
 // run that ended in an error.
 void redrawResults(const Model& m);
-// The three blocks on a result pane's canvas (its user scale set to 100
-// across and 12 down), from line 0.3; y ends below the last. The texts run
-// from x = 1 and none past 99. A formula too long for the room left of the
-// ratios is set smaller only while its capitals stay readable (a 10 px
-// em, about 7 px capitals: at 96 dpi the pane's own 8 points); else it
-// continues at the pane's size on the next lines (2 units in; the formula,
-// then its numbers, broken after a "+" where needed), as long as the lines
-// the pane has free below its text and above its More Results button (two
-// lines of its font high) allow, every row after it moving down;
-// else it is cut with "..." at the readable size (the tooltip shows it).
-// What the section does not check continues between words likewise.
+// The three blocks on a result pane's canvas, from line 0.3; y ends below
+// the last. Its user scale is set to 100 across and 12 lines on the part
+// on show; where the text needs more, to lines of one line of its font
+// (single-spaced). The texts run from x = 1 and none past 99. A formula
+// too long for the room left of the ratios is set smaller only while its
+// capitals stay readable (a 10 px em, about 7 px capitals: at 96 dpi the
+// pane's own 8 points); else it continues at the pane's size on the next
+// lines (2 units in, one line of its font apart; the formula, then its
+// numbers, broken after a "+" where needed), every row after it moving
+// down. Nothing is cut: a text taller than the part on show even
+// single-spaced runs on below it (resultPaneHeight). What the section does
+// not check continues between words likewise.
 void drawResultText(const Model& m, Canvas& pane, float& y);
+// The height the result text takes on that pane (device units, down to a
+// fifth of a line below its last line, or to the foot of the part on show
+// where its last line ends above that), as drawResultText sets it out:
+// where it is more than the part on show, the window makes the pane that
+// tall and scrolls it. 0 after a run that ended in an error.
+double resultPaneHeight(const Model& m, Canvas& pane);
 
 // No right edge: every row runs as long as it is.
 inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();
@@ -55,8 +69,7 @@ inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();
 // (2 units in; the formula, then its numbers, broken after a "+" where
 // needed) with its ratio on its last line, and every row after it moves
 // down as many lines. Called for the result pane (mode 0) on their own,
-// the blocks have no lines to spare: a formula is set smaller while
-// readable, else cut with "..." (drawResultText lays out the whole pane).
+// the blocks set out a formula as drawResultText does.
 //
 // The section block at (x, y). mode 0: the result pane, cleared first;
 // any other mode: the printed page, with the governing load case first

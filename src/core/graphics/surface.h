@@ -83,6 +83,9 @@ class Surface {
   // The whole sheet of a printer page (the drawable area of a pane).
   virtual double paperWidth() const { return width(); }
   virtual double paperHeight() const { return height(); }
+  // How much of the height its window shows at once: a pane that scrolls
+  // is taller than that; a page and a plain pane show all of it.
+  virtual double shownHeight() const { return height(); }
 
   // Removes every drawing: the whole area in the background colour.
   virtual void clear(Colour background) = 0;

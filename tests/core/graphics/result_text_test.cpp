@@ -16,6 +16,9 @@ namespace membrix {
 namespace {
 
 constexpr double kTol = 1e-5;
+// A height in device units: the float line of the blocks' rounding, about
+// 1e-6 of a line, taken 10 to 12 times.
+constexpr double kDeviceTol = 1e-4;
 
 ResultRow row(const std::string& formula, const std::string& numbers, const std::string& ratio,
               const std::string& comment) {
@@ -376,11 +379,10 @@ TEST_F(ResultText, ABucklingRowContinuesOnTheNextLine) {
 
 // On the result pane a formula too long for its room is not set smaller
 // than a readable size (a 10 px em: 7.5 points at the pane's 96 dpi, so
-// never below its own 8 points): while the pane has lines free below its
-// text and above its More Results button (two lines of 8 points, 2 units
-// here) it continues there at 8 points, and every row after it moves
-// down. The tooltip gives the whole row on each of its lines.
-TEST_F(ResultText, ThePaneContinuesALongFormulaOnTheLinesItHasFree) {
+// never below its own 8 points): it continues on the next lines at 8
+// points, and every row after it moves down. The tooltip gives the whole
+// row on each of its lines.
+TEST_F(ResultText, ThePaneContinuesALongFormula) {
   m->sectionType = section::HEA;
   m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
   m->sectionRow2Text =
@@ -393,11 +395,9 @@ TEST_F(ResultText, ThePaneContinuesALongFormulaOnTheLinesItHasFree) {
 
   // Row 2: 39 + 69 = 108 characters; its tail "0.99 < 1.0 (0.50L; Ch
   // 6.2.1)" is the widest, 28: the ratios at 99 - 28 = 71, room 69 from
-  // x = 1. Even at 6 points 81: too wide. On one line a row, the text
-  // would end below the buckling rows at 4.7 + 1.1 + 1.0 = 6.8: 3 lines
-  // free above the button's 10. The formula (39) on its line, its numbers
-  // (69) 2 in, room 67, broken after a "+": 59 characters, then
-  // "7.0/8.0 = ".
+  // x = 1. Even at 6 points 81: too wide. The formula (39) on its line,
+  // its numbers (69) 2 in, room 67, broken after a "+": 59 characters,
+  // then "7.0/8.0 = "; one line of the fixed metrics' 8 points is a unit.
   EXPECT_NEAR(text("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ").y, 2.5, kTol);
   const auto& numbers = text("100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+");
   EXPECT_NEAR(numbers.x, 3, kTol);
@@ -432,10 +432,12 @@ TEST_F(ResultText, ThePaneContinuesALongFormulaOnTheLinesItHasFree) {
   EXPECT_FALSE(resultPaneTip(*m, canvas(), 1.6));
 }
 
-// A deflection block under them as well: the text would end at 8.9 (the
-// deflection line at 7.9), one line free above the button: too few for the
-// row's two more; it stays on its line, cut (next test).
-TEST_F(ResultText, ThePaneContinuesAFormulaOnlyAsFarAsTheButton) {
+// A deflection block under them as well: the formula continues all the
+// same, on the lines the More Results button took when it stood in the
+// pane's lower right corner; the deflection line follows at 9.9, and the
+// text takes 11.1 of the 12 lines on show (its foot at 10.9 and a fifth of
+// a line): 133.2 of the 144 device units.
+TEST_F(ResultText, AFormulaContinuesOverThePanesLastLines) {
   m->sectionType = section::HEA;
   m->sectionRow2Text =
       row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
@@ -447,19 +449,47 @@ TEST_F(ResultText, ThePaneContinuesAFormulaOnlyAsFarAsTheButton) {
   m->deflectionControl = kTrue;
   m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
   showResults(*m);
-  EXPECT_EQ(pane.find(pane.texts(), "7.0/8.0 = "), nullptr);
-  // Cut at 7.5 points: 70 characters and "..." (see below).
-  const std::string cut = (m->sectionRow2Text[1] + m->sectionRow2Text[2]).substr(0, 70) + "...";
-  EXPECT_NEAR(text(cut).y, 2.5 + 0.0625, kTol);
-  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 7.9, kTol);
-  EXPECT_EQ(resultPaneTip(*m, canvas(), 8.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+  EXPECT_NEAR(text("7.0/8.0 = ").y, 4.5, kTol);
+  for (const test::PaneText& t : pane.texts()) EXPECT_EQ(t.text.find("..."), std::string::npos);
+  EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 7.7, kTol);
+  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 9.9, kTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 11.1 * 12, kDeviceTol);
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 10.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
 }
 
-// A pane with no line free below its text: the long formula stays on its
-// line, cut with "..." at the readable 7.5 points (0.9375 a character,
-// room 69: 70 characters and "...", 68.4; one more would pass), and its
-// tooltip gives it whole.
-TEST_F(ResultText, ThePaneCutsALongFormulaOnlyWhenNoLineIsFree) {
+// The same with row 3 as well (at 5.5): every row after it one line lower,
+// the deflection line at 10.9, its foot at 11.9 lines, 142.8 of the 144
+// device units on show. A fifth of a line below it would be 145.2: the
+// text keeps to the part on show (144) and the pane does not scroll for
+// the room under its last line.
+TEST_F(ResultText, ALastLineEndingOnThePartOnShowNeedsNoScrolling) {
+  m->sectionType = section::HEA;
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = ", "0.99",
+          " < 1.0 (0.50L; Ch 6.2.1)");
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow3Text = row("IR = Vz,Ed/Vz,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.6)");
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  showResults(*m);
+  EXPECT_NEAR(text("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = ").y, 5.5, kTol);
+  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 10.9, kTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 144, kDeviceTol);
+}
+
+// Every row a family can show, with the long formula continued: the text
+// runs past the 12 lines on show and is never cut. Section rows at 1.5,
+// 2.5 (and 3.5, 4.5) and 5.5, the red line at 6.5; the buckling heading at
+// 7.6, its rows from 8.7 (ends 8.7 + 1.1 + 1.1 + 1.0 = 11.9); the
+// deflection line at 13.0, its foot at 14.0: 14.2 lines, 170.4 device
+// units, and the window lets the pane scroll (the fixed metrics' line of 8
+// points is already a twelfth of the part on show: no closer spacing). On
+// the pane made that tall (180 device units, 144 on show) every text
+// stands where it stood, one unit still 12 device units.
+TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
   m->sectionType = section::HEA;
   m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
   m->sectionRow2Text =
@@ -473,19 +503,113 @@ TEST_F(ResultText, ThePaneCutsALongFormulaOnlyWhenNoLineIsFree) {
   m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
   m->deflectionControl = kTrue;
   m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  const std::string whole =
+      m->sectionRow2Text[1] + m->sectionRow2Text[2] + "0.99 < 1.0 (0.50L; Ch 6.2.1)";
+  for (const double tall : {144.0, 180.0}) {
+    SCOPED_TRACE(tall);
+    pane.surface.forget();
+    pane.surface.resize(400, tall);
+    pane.surface.setShownHeight(144);
+    showResults(*m);
+    for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text)) {
+      EXPECT_EQ(c.text.find("..."), std::string::npos) << c.text;
+      EXPECT_GE(c.font.size, 8) << c.text;
+    }
+    EXPECT_NEAR(text("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ").y, 2.5, kTol);
+    EXPECT_NEAR(text("7.0/8.0 = ").y, 4.5, kTol);
+    EXPECT_NEAR(text("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = ").y, 5.5, kTol);
+    EXPECT_NEAR(text("loads in y are not checked by this section").y, 6.5, kTol);
+    EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 10.7, kTol);
+    EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 13.0, kTol);
+    EXPECT_NEAR(resultPaneHeight(*m, canvas()), 14.2 * 12, kDeviceTol);
+    EXPECT_EQ(resultPaneTip(*m, canvas(), 2.9), whole);
+    EXPECT_EQ(resultPaneTip(*m, canvas(), 4.6), whole);
+    EXPECT_EQ(resultPaneTip(*m, canvas(), 6.6), "loads in y are not checked by this section");
+    EXPECT_EQ(resultPaneTip(*m, canvas(), 13.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+  }
+  // A run that ended in an error leaves nothing to show.
+  m->calcErrorText = " Calculation Error ";
+  EXPECT_EQ(resultPaneHeight(*m, canvas()), 0);
+}
+
+// The same rows on a pane whose font's line is less than a twelfth of it
+// (7 points: 10.5 device units of the 12). A character is 0.875 of a unit
+// across: row 2's numbers (69) fit 2 in, on one further line. With lines
+// of 12 the text would end at 12.875 lines (the deflection line at
+// 11.875), 154.5 device units of the 144 on show; single-spaced, in lines
+// of 10.5, it fits: section rows at 1.5, 2.5 (and 3.5) and 4.5, the red
+// line at 5.5, the buckling heading at 6.6, its rows at 7.7, 8.7 and 9.7,
+// the deflection line at 12.0 (126 device units), its foot at 13.0 and a
+// fifth: 138.6 device units, no scrolling.
+TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
+  m->sectionType = section::HEA;
+  canvas().FontSize = 7;
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = ", "0.99",
+          " < 1.0 (0.50L; Ch 6.2.1)");
+  m->sectionRow3Text = row("IR = Vz,Ed/Vz,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.6)");
+  m->notCheckedText = "loads in y are not checked by this section";
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow2Text = row("IR = NEd/Nb,z,Rd", "100.0/200.0", "0.50", " < 1.0 (Ch 6.3.1)");
+  m->bucklingRow3Text = row("IR = My,Ed/Mb,Rd = ", "50.0/100.0 = ", "0.50", " < 1.0 (Ch 6.3.2)");
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
   showResults(*m);
-  // Section rows at 1.5 to 3.5, the red line at 4.5; the buckling heading
-  // at 5.6, its rows from 6.7 (ends 6.7 + 1.1 + 1.1 + 1.0 = 9.9); the
-  // deflection line at 11.0, to 12: no line free.
-  const std::string cut = (m->sectionRow2Text[1] + m->sectionRow2Text[2]).substr(0, 70) + "...";
-  const test::PaneText& shown = text(cut);
-  EXPECT_NEAR(shown.x, 1, kTol);
-  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
-    if (c.text == cut) EXPECT_EQ(c.font.size, 7.5);
-  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 11.0, kTol);
-  EXPECT_EQ(resultPaneTip(*m, canvas(), 2.9),
-            m->sectionRow2Text[1] + m->sectionRow2Text[2] + "0.99 < 1.0 (0.50L; Ch 6.2.1)");
-  EXPECT_EQ(resultPaneTip(*m, canvas(), 4.6), "loads in y are not checked by this section");
+  // Device units down, at lines of 10.5.
+  auto top = [&](const std::string& text) {
+    for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
+      if (c.text == text) return c.points[0].y / 10.5;
+    ADD_FAILURE() << text;
+    return -1.0;
+  };
+  EXPECT_NEAR(top("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = "), 2.5, kTol);
+  EXPECT_NEAR(top("100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0 = "), 3.5,
+              kTol);
+  EXPECT_NEAR(top("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = "), 4.5, kTol);
+  EXPECT_NEAR(top("loads in y are not checked by this section"), 5.5, kTol);
+  EXPECT_NEAR(top("IR = My,Ed/Mb,Rd = 50.0/100.0 = "), 9.7, kTol);
+  EXPECT_NEAR(top("IR = dz/dzMax = 12.0/16.7 = "), 12.0, kTol);
+  for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text)) {
+    EXPECT_LE(c.points[0].y + 10.5, 144 + kTol) << c.text;
+    EXPECT_EQ(c.font.size, 7) << c.text;
+  }
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 13.2 * 10.5, kDeviceTol);
+  // The tooltip reads the pane in the lines it was drawn in.
+  EXPECT_EQ(resultPaneTip(*m, canvas(), 12.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+  EXPECT_EQ(resultPaneTip(*m, canvas(), canvas().userY(12.5 * 10.5)),
+            "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
+}
+
+// Continued rows stand one line of the pane's font apart where that is
+// less than a unit: 144 device units on show, 12 lines of 12, the font's
+// line 10.5 (0.875 of a unit, fixed metrics of 7 points: the canvas's own
+// size, set smaller for this pane). The row's three lines at 2.5, 3.375
+// and 4.25, its ratio on the last 0.1 above; the next row one unit below.
+TEST_F(ResultText, ContinuedLinesStandOneLineOfTheFontApart) {
+  m->sectionType = section::HSQSym;  // no buckling block
+  canvas().FontSize = 7;
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->sectionRow2Text =
+      row("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
+          "100.0/4000.0+50.0/500.0+20.0/200.0+1.0/2.0+3.0/4.0+5.0/6.0+7.0/8.0+"
+          "9.0/10.0+11.0/12.0 = ",
+          "0.99", " < 1.0 (0.50L; Ch 6.2.1)");
+  m->sectionRow3Text = row("IR = Vz,Ed/Vz,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.6)");
+  showResults(*m);
+  // At 7 points a character is 3.5 device units, 0.875 of a unit; every
+  // text of the same size stands on its line without a drop.
+  EXPECT_NEAR(text("IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ").y, 2.5, kTol);
+  const std::vector<test::PaneText> shown = pane.texts();
+  std::vector<double> continued;
+  for (const test::PaneText& t : shown)
+    if (t.x > 2.5 && t.x < 3.5) continued.push_back(t.y);
+  ASSERT_EQ(continued.size(), 2u);
+  EXPECT_NEAR(continued[0], 3.375, kTol);
+  EXPECT_NEAR(continued[1], 4.25, kTol);
+  EXPECT_NEAR(text("0.99").y, 4.15, kTol);
+  EXPECT_NEAR(text("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = ").y, 5.25, kTol);
 }
 
 // On a pane of twice the resolution (192 dpi, the same 400 x 144 device

@@ -12,14 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <string>
 #include <vector>
 
 #include "base/number_format.h"
 #include "core/main/result_pane.h"
-#include "graphics/result_text.h"
 #include "model/model.h"
 #include "reports/report_commands.h"
 #include "run/recalculate.h"
@@ -76,23 +73,10 @@ void readRows(const std::vector<Drawn>& texts, std::vector<Formula>& formulas,
   }
 }
 
-// A whole row as the pane's tooltip gives it ("IR = ... = <numbers> =
-// <ratio> < 1.0 (...)"): its formula and its ratio.
-std::pair<std::string, std::string> splitWholeRow(const std::string& row) {
-  const auto below = row.rfind(" < "), above = row.rfind(" > ");
-  const auto limit = below == std::string::npos  ? above
-                     : above == std::string::npos ? below
-                                                  : std::max(below, above);
-  const std::string left = row.substr(0, limit);
-  const auto at = left.rfind(' ');
-  return {left.substr(0, at), left.substr(at + 1)};
-}
-
-// Every formula has its ratio on its last line, and they agree; a formula
-// that the pane cuts ("...") is read whole where the pane shows it whole,
-// in its tooltip. The number of rows checked.
-int expectFormulasGiveTheirRatios(const std::vector<Drawn>& texts, const char* where,
-                                  const Model* paneOf = nullptr, Canvas* paneCanvas = nullptr) {
+// Every formula has its ratio on its last line, and they agree; none is
+// cut with "..." (the pane, like the page, continues a long one on further
+// lines). The number of rows checked.
+int expectFormulasGiveTheirRatios(const std::vector<Drawn>& texts, const char* where) {
   std::vector<Formula> formulas;
   std::vector<Ratio> ratios;
   readRows(texts, formulas, ratios);
@@ -107,17 +91,8 @@ int expectFormulasGiveTheirRatios(const std::vector<Drawn>& texts, const char* w
     const std::string end = f.text.substr(0, f.text.find_last_not_of(' ') + 1);
     EXPECT_FALSE(end.ends_with("=") && beside->text.rfind(" = ", 0) == 0)
         << where << ": \"" << f.text << "\" then \"" << beside->text << "\"";
-    if (paneOf && paneCanvas && f.text.find("...") != std::string::npos) {
-      const std::optional<std::string> tip = resultPaneTip(*paneOf, *paneCanvas, f.y + 0.5);
-      EXPECT_TRUE(tip.has_value()) << where << ": no tooltip for \"" << f.text << "\"";
-      if (!tip) continue;
-      const auto [formula, ratio] = splitWholeRow(*tip);
-      EXPECT_EQ(ratio, beside->text.substr(beside->text.find_first_not_of(" =")));
-      EXPECT_TRUE(test::formulaGivesRatio(formula, ratio)) << where << " tooltip: " << *tip;
-    } else {
-      EXPECT_EQ(f.text.find("..."), std::string::npos) << where << ": cut \"" << f.text << "\"";
-      EXPECT_TRUE(test::formulaGivesRatio(f.text, beside->text)) << where;
-    }
+    EXPECT_EQ(f.text.find("..."), std::string::npos) << where << ": cut \"" << f.text << "\"";
+    EXPECT_TRUE(test::formulaGivesRatio(f.text, beside->text)) << where;
     ++checked;
   }
   return checked;
@@ -192,8 +167,7 @@ class PrintedFormulas : public ::testing::Test {
     std::vector<Drawn> onPane;
     for (const test::PaneText& t : pane.texts()) onPane.push_back({t.text, t.x, t.y, t.bold});
     Shown shown;
-    shown.pane = expectFormulasGiveTheirRatios(onPane, "result pane", m.get(),
-                                               &pane.surface.canvas());
+    shown.pane = expectFormulasGiveTheirRatios(onPane, "result pane");
 
     test::RecordingPrinter printer;
     ReportCommands commands{printer};
