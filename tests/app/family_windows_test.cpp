@@ -77,8 +77,11 @@ TEST_F(FamilyWindowsTest, TheStiffPlateButtonsLeaveOneWindowOpen) {
     clickButton(p.button);
     EXPECT_EQ(model().sectionType, p.type) << p.button;
     EXPECT_TRUE(isOpen(p.window)) << p.window;
-    for (const auto& other : plates)
-      if (other.window != p.window) EXPECT_FALSE(isOpen(other.window)) << other.window;
+    for (const auto& other : plates) {
+      if (other.window != p.window) {
+        EXPECT_FALSE(isOpen(other.window)) << other.window;
+      }
+    }
   }
   EXPECT_FALSE(isOpen("p01"));
 }
