@@ -5,6 +5,7 @@
 #include "graphics/member_pictures.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
+#include "main/main_refresh.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -160,6 +161,15 @@ void updateMainForm(Model& m) {
     m.ui->apply({visible("cmd_modresult", false), setNumber(W, "ch_modal", Prop::Checked, 0)});
     m.ui->closeWindow("Modal_ns");
   }
+}
+
+void showSectionFamily(Model& m) {
+  lateralTorsionalInput(m);
+  ControlUpdates u;
+  u.push_back(setNumber(W, "ProfTab", Prop::Selected, profileTab(m.sectionType)));
+  if (m.sectionType == section::General) u.push_back(setText(W, "obeam", "General profile"));
+  if (auto pic = sectionFamilyPicture(m)) u.push_back(picture("cmdpic", *pic));
+  m.ui->apply(u);
 }
 
 }  // namespace membrix

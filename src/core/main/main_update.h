@@ -36,4 +36,11 @@ std::string tabButtonPicture(std::string_view button);
 // (settingsInUse).
 void updateMainForm(Model& m);
 
+// The main window's frame of the member's section family: its tab, the
+// picture on the section button and the lateral-torsional input the family
+// takes. A run that fails shows no results but still the family the
+// project now holds (a project opened whose run fails must not stand
+// under the previous family's picture and buckling input).
+void showSectionFamily(Model& m);
+
 }  // namespace membrix

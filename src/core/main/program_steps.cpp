@@ -22,6 +22,7 @@ void connectProgramSteps(Model& m) {
   m.steps.recalculate = recalculate;
   m.steps.showProfileData = showProfileData;
   m.steps.mainWindowSteps = kMainWindowSteps;
+  m.steps.showSectionFamily = showSectionFamily;
 }
 
 }  // namespace membrix

@@ -37,6 +37,10 @@ struct ProgramSteps {
   // The main window's updates that end a run that finished (main/), in
   // their order; recalculate runs each as a step of its own.
   std::span<const RunStep> mainWindowSteps;
+  // The main window's frame of the section family (main/: its tab, the
+  // section button's picture, the lateral-torsional input), which a run
+  // that fails still shows.
+  void (*showSectionFamily)(Model&) = stepLeftOut;
 };
 
 // projectPath of a project that was never opened or saved under a name.

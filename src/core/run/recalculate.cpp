@@ -130,6 +130,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
       m.calcError = calcError;
       clearShownResults(m);
       showError(m, ended.text);
+      m.steps.showSectionFamily(m);
     }
     m.runSnapshot.kept = std::move(before);
   }

@@ -9,6 +9,7 @@
 #include "graphics/picture_store.h"
 #include "main/main_menus.h"
 #include "model/model.h"
+#include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 
@@ -243,6 +244,28 @@ TEST_F(MainUpdateTest, SpringSupportsSwitchTheModalAnalysisOff) {
   update();
   EXPECT_EQ(m_->useModal, 1) << "other cases leave it";
   EXPECT_TRUE(ui_.closed.empty());
+}
+
+// A run that fails shows no results, but the main window still stands
+// under the family the member now holds: an HEA with lateral-torsional
+// buckling ticked becomes a tube the program does not design (500 x 2,
+// class 4): the run fails, and the tab, the section button's picture and
+// the lateral-torsional input are the tube's, not the HEA's.
+TEST_F(MainUpdateTest, AFailedRunStillShowsTheFamilyOfTheMember) {
+  m_->useVipping = 1;
+  recalculate(*m_);
+  ASSERT_EQ(m_->calcErrorText, "");
+  ASSERT_EQ(picture("cmdpic"), "pic_hea");
+  m_->sectionType = section::Tube;
+  m_->dTube = 500, m_->tTube = 2;
+  ui_.clear();
+  recalculate(*m_);
+  ASSERT_NE(m_->calcErrorText, "");
+  EXPECT_EQ(m_->sectionType, section::Tube) << "the input stays";
+  EXPECT_EQ(number("ProfTab", Prop::Selected), 3) << "the tab of the other sections";
+  EXPECT_EQ(picture("cmdpic"), "pic_tube");
+  EXPECT_EQ(number("ch_vipp", Prop::Visible), 0) << "a tube does not buckle laterally";
+  EXPECT_EQ(number("pic_vipp", Prop::Visible), 0);
 }
 
 TEST(MainUpdatePictures, EveryTabButtonHasAPictureOfTheStore) {
