@@ -15,6 +15,7 @@
 #include "sections/plastic_axis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -117,6 +118,23 @@ double shareOnCompressedSide(const PlasticAxis& axis, const PlateLine& part) {
   if (s0 < 0 && s1 < 0) return 0;
   const double more = std::max(s0, s1), less = std::min(s0, s1);
   return more / (more - less);
+}
+
+
+double webShareUnderNMyMz(const IWebSection& s, double yieldedArea, double My, double Mz) {
+  constexpr int kStrips = 16;
+  std::array<PlateLine, 2 + kStrips> plates;
+  plates[0] = {-s.bCompressed / 2, s.zCompressed, s.bCompressed / 2, s.zCompressed,
+               s.tfCompressed};
+  plates[1] = {-s.bOther / 2, s.zOther, s.bOther / 2, s.zOther, s.tfOther};
+  for (int i = 0; i < kStrips; ++i) {
+    const double y = s.tw * ((i + 0.5) / kStrips - 0.5);
+    plates[2 + i] = {y, s.webFrom, y, s.webTo, s.tw / kStrips};
+  }
+  const PlasticAxis axis =
+      biaxialPlasticAxis(plates, yieldedArea, std::fabs(My), std::fabs(Mz));
+  // The mid-plane of the flat part, no thickness of its own.
+  return shareOnCompressedSide(axis, {0, s.dFrom, 0, s.dTo, 0});
 }
 
 }  // namespace membrix
