@@ -32,9 +32,10 @@ struct PlasticAxis {
 // carry N the axis leaves them all on the side of N. The moments are taken
 // about the centroid, where the axial force alone puts none: the direction
 // of the moment then turns with that of the axis, never back, and the
-// axis is found by halving the range of its direction.
+// axis is found by halving the range of its direction, and for each
+// direction that of its position, `halvings` times.
 PlasticAxis biaxialPlasticAxis(std::span<const PlateLine> plates, double yieldedArea,
-                               double My, double Mz);
+                               double My, double Mz, int halvings = 60);
 
 // The share of a flat part of a plate (its mid-line and thickness) on the
 // compressed side of the axis, 0 to 1: the length over which any fibre of

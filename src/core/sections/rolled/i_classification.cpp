@@ -212,14 +212,20 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
   // of N, or that of the plastic distribution of all three where that is
   // larger (Mz governing, the axis running through the web's thickness).
   const WebStressState w = webUnderNMy(m, N, My, 0);
-  const double zf = (double(m.h) - m.tf) / 2, hw = m.hw, d = m.d;
-  const double alphaWeb = std::max(
-      w.alpha, webShareUnderNMyMz({m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2,
-                                   -d / 2, d / 2},
-                                  1000.0 * N / m.fy, My, Mz));
-  const int16_t web =
-      alphaWeb > 0 ? internalPartClass(m.d / m.tw, m.epsilon, alphaWeb, w.psi, w.s2 < 0)
-                   : int16_t{1};
+  const float dtw = m.d / m.tw;
+  auto webClass = [&](double alpha) {
+    return alpha > 0 ? internalPartClass(dtw, m.epsilon, alpha, w.psi, w.s2 < 0) : int16_t{1};
+  };
+  int16_t web = webClassUnderNMy(m, N, My, 0);
+  // The class cannot fall as alpha grows: the plastic distribution is
+  // sought only where the web wholly compressed would take a higher class.
+  if (webClass(1) > web) {
+    const double zf = (double(m.h) - m.tf) / 2, hw = m.hw, d = m.d;
+    const double share = webShareUnderNMyMz(
+        {m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2, -d / 2, d / 2}, 1000.0 * N / m.fy,
+        My, Mz);
+    if (share > w.alpha) web = webClass(share);
+  }
   // The compression flange of My at the tip that Mz compresses.
   const double sRoot =
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;

@@ -131,13 +131,20 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   const double zp = plasticAxisISingleSym(m, N, topCompressed);
   const double sTop = -1e6 * My * (top - ezel) / Iy - sN;
   const double sBottom = -1e6 * My * (bottom - ezel) / Iy - sN;
-  double alpha = topCompressed ? compressedShare(top, bottom, zp)
-                               : compressedShare(bottom, top, zp);
-  if (mz != 0) {
-    // With Mz the share of the plastic distribution of all three where it
-    // is larger (the axis runs through the web's thickness where Mz
-    // governs), never below that of N + My; heights from the centroid
-    // towards the flange that My compresses.
+  const double alpha = topCompressed ? compressedShare(top, bottom, zp)
+                                     : compressedShare(bottom, top, zp);
+  auto webClass = [&](double share) {
+    return topCompressed ? webInBendingClass(dtw, eps, share, sTop, sBottom)
+                         : webInBendingClass(dtw, eps, share, sBottom, sTop);
+  };
+  int16_t web = webClass(alpha);
+  // With Mz the share of the plastic distribution of all three where it
+  // is larger (the axis runs through the web's thickness where Mz
+  // governs), never below that of N + My; sought only where the web
+  // wholly compressed would take a higher class (the class cannot fall as
+  // the share grows). Heights from the centroid towards the flange that
+  // My compresses.
+  if (mz != 0 && webClass(1) > web) {
     const double k = topCompressed ? 1.0 : -1.0;
     const double zTop = k * (h - m.tf1 / 2 - ezel), zBottom = k * (m.tf2 / 2.0 - ezel);
     const double webTop = k * (h - m.tf1 - ezel), webBottom = k * (m.tf2 - ezel);
@@ -148,10 +155,9 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
                           dBottom, dTop}
             : IWebSection{m.b2, m.tf2, zBottom, m.b1, m.tf1, zTop, m.tw, webTop, webBottom,
                           dTop, dBottom};
-    alpha = std::max(alpha, webShareUnderNMyMz(s, 1000.0 * N / m.fy, My, mz * m.Iz / 1e6));
+    const double share = webShareUnderNMyMz(s, 1000.0 * N / m.fy, My, mz * m.Iz / 1e6);
+    if (share > alpha) web = webClass(share);
   }
-  const int16_t web = topCompressed ? webInBendingClass(dtw, eps, alpha, sTop, sBottom)
-                                    : webInBendingClass(dtw, eps, alpha, sBottom, sTop);
 
   // An outstand of a flange, its flat part c from the weld to the tip at
   // b / 2, taken at a height z (mm up from the underside) with the
