@@ -15,13 +15,12 @@
 #include "sections/plastic_axis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace membrix {
 namespace {
-
-constexpr int kHalvings = 60;
 
 // The distance of (y, z) from the axis along its normal, positive on the
 // compressed side.
@@ -58,7 +57,8 @@ Yielded yielded(std::span<const PlateLine> plates, const PlasticAxis& a) {
 }
 
 // The axis of the direction (ny, nz) that carries the yielded area N.
-PlasticAxis axisCarrying(std::span<const PlateLine> plates, double ny, double nz, double N) {
+PlasticAxis axisCarrying(std::span<const PlateLine> plates, double ny, double nz, double N,
+                         int halvings) {
   double lowest = 0, highest = 0, total = 0;
   bool first = true;
   for (const PlateLine& pl : plates) {
@@ -73,7 +73,7 @@ PlasticAxis axisCarrying(std::span<const PlateLine> plates, double ny, double nz
   if (N >= total) return {ny, nz, lowest - 1};
   if (N <= -total) return {ny, nz, highest + 1};
   double below = lowest, above = highest + 1;  // force >= N at below, < N above
-  for (int i = 0; i < kHalvings; ++i) {
+  for (int i = 0; i < halvings; ++i) {
     const double p = (below + above) / 2;
     if (yielded(plates, {ny, nz, p}).N >= N) below = p;
     else above = p;
@@ -84,16 +84,16 @@ PlasticAxis axisCarrying(std::span<const PlateLine> plates, double ny, double nz
 }  // namespace
 
 PlasticAxis biaxialPlasticAxis(std::span<const PlateLine> plates, double yieldedArea,
-                               double My, double Mz) {
+                               double My, double Mz, int halvings) {
   // The axis's normal at the angle phi from z towards y, (sin phi, cos
   // phi); the moment of its distribution lies within a quarter turn of it,
   // as the target (My, Mz) at beta: phi lies within a quarter turn of beta.
   const double beta = std::atan2(Mz, My);
   double lo = beta - std::numbers::pi / 2, hi = beta + std::numbers::pi / 2;
   PlasticAxis axis;
-  for (int i = 0; i < kHalvings; ++i) {
+  for (int i = 0; i < halvings; ++i) {
     const double phi = (lo + hi) / 2;
-    axis = axisCarrying(plates, std::sin(phi), std::cos(phi), yieldedArea);
+    axis = axisCarrying(plates, std::sin(phi), std::cos(phi), yieldedArea, halvings);
     const Yielded r = yielded(plates, axis);
     // The turn from the target to the moment of this axis.
     const double turn = std::atan2(My * r.Mz - Mz * r.My, My * r.My + Mz * r.Mz);
@@ -101,7 +101,7 @@ PlasticAxis biaxialPlasticAxis(std::span<const PlateLine> plates, double yielded
     else hi = phi;
   }
   const double phi = (lo + hi) / 2;
-  return axisCarrying(plates, std::sin(phi), std::cos(phi), yieldedArea);
+  return axisCarrying(plates, std::sin(phi), std::cos(phi), yieldedArea, halvings);
 }
 
 double shareOnCompressedSide(const PlasticAxis& axis, const PlateLine& part) {
@@ -117,6 +117,26 @@ double shareOnCompressedSide(const PlasticAxis& axis, const PlateLine& part) {
   if (s0 < 0 && s1 < 0) return 0;
   const double more = std::max(s0, s1), less = std::min(s0, s1);
   return more / (more - less);
+}
+
+
+double webShareUnderNMyMz(const IWebSection& s, double yieldedArea, double My, double Mz) {
+  constexpr int kStrips = 8;
+  std::array<PlateLine, 2 + kStrips> plates;
+  plates[0] = {-s.bCompressed / 2, s.zCompressed, s.bCompressed / 2, s.zCompressed,
+               s.tfCompressed};
+  plates[1] = {-s.bOther / 2, s.zOther, s.bOther / 2, s.zOther, s.tfOther};
+  for (int i = 0; i < kStrips; ++i) {
+    const double y = s.tw * ((i + 0.5) / kStrips - 0.5);
+    plates[2 + i] = {y, s.webFrom, y, s.webTo, s.tw / kStrips};
+  }
+  // 32 halvings place the axis within 1e-9 of a turn and of the plates'
+  // depth: far finer than a share compared with class limits needs, and a
+  // quarter of the work of the default at every point of a member.
+  const PlasticAxis axis =
+      biaxialPlasticAxis(plates, yieldedArea, std::fabs(My), std::fabs(Mz), 32);
+  // The mid-plane of the flat part, no thickness of its own.
+  return shareOnCompressedSide(axis, {0, s.dFrom, 0, s.dTo, 0});
 }
 
 }  // namespace membrix

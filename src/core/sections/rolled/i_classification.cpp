@@ -23,12 +23,21 @@
 // mid-plane is.
 //
 // Under N + My + Mz the section has one class (classifyINMyMz, 5.5.2(6)):
-// the web of an I lies on the z axis and carries N + My as under N + My
-// alone; the flanges carry N + My with the gradient of Mz across their
+// the web of an I lies on the z axis, where Mz puts no elastic stress at
+// its mid-plane; its compressed share alpha is that of N + My (the web
+// carrying all of N) or, where larger, that of the plastic distribution of
+// N, My and Mz together (webShareUnderNMyMz): wholly compressed by N where
+// Mz governs and the axis runs through the web's thickness, as under N +
+// Mz alone. The larger of the two, because with Mz the flanges of the
+// full distribution take a part of N and leave the web a smaller share
+// than the web carrying all of N: that share is not taken below the one
+// of N + My.
+// The flanges carry N + My with the gradient of Mz across their
 // width. The compression flange of My, at the tip that Mz compresses,
 // governs: 9 and 10 epsilon (the plastic distribution compresses that
 // outstand whole), then the class 3 limit of its elastic stress ratio. A
-// negligible Mz leaves the class of N + My.
+// negligible Mz leaves the class of N + My, a negligible My that of N + Mz
+// (the web of a compressed I is then no longer measured as bent by My).
 //
 // Where this departs from the rule it was given:
 // - N + My + Mz: one class as above, not the less favourable of the
@@ -66,6 +75,7 @@
 
 #include "model/model.h"
 #include "sections/class_limits.h"
+#include "sections/plastic_axis.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
@@ -93,6 +103,7 @@ int16_t flangeInCompression(float ctf, double eps) {
 
 // The tension (kN, positive) that yields the whole section.
 bool tornByTension(const Model& m, float N) { return -1000.0 * N >= double(m.A) * m.fy; }
+
 
 }  // namespace
 
@@ -196,7 +207,25 @@ int16_t classifyINMz(Model& m, float N, float M) {
 int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
   if (My == 0) return classifyINMz(m, N, Mz);
   if (Mz == 0) return classifyINMy(m, N, My);
-  const int16_t web = webClassUnderNMy(m, N, My, 0);
+  // The web: its elastic stresses those of N + My (Mz puts none at its
+  // mid-plane); its compressed share that of N + My, the web carrying all
+  // of N, or that of the plastic distribution of all three where that is
+  // larger (Mz governing, the axis running through the web's thickness).
+  const WebStressState w = webUnderNMy(m, N, My, 0);
+  const float dtw = m.d / m.tw;
+  auto webClass = [&](double alpha) {
+    return alpha > 0 ? internalPartClass(dtw, m.epsilon, alpha, w.psi, w.s2 < 0) : int16_t{1};
+  };
+  int16_t web = webClassUnderNMy(m, N, My, 0);
+  // The class cannot fall as alpha grows: the plastic distribution is
+  // sought only where the web wholly compressed would take a higher class.
+  if (webClass(1) > web) {
+    const double zf = (double(m.h) - m.tf) / 2, hw = m.hw, d = m.d;
+    const double share = webShareUnderNMyMz(
+        {m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2, -d / 2, d / 2}, 1000.0 * N / m.fy,
+        My, Mz);
+    if (share > w.alpha) web = webClass(share);
+  }
   // The compression flange of My at the tip that Mz compresses.
   const double sRoot =
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;

@@ -24,12 +24,15 @@
 // the other at its outer face.
 //
 // Under N + My + Mz the section has one class (classifyISingleSymNMyMz,
-// 5.5.2(6)): the web lies on the z axis, where Mz puts no stress, and
-// keeps its class under N + My; the flanges take the stresses of N + My
+// 5.5.2(6)): the web lies on the z axis, where Mz puts no elastic stress
+// at its mid-plane; its compressed share alpha is that of the plastic
+// distribution of N, My and Mz together (webShareUnderNMyMz) where that
+// is larger than the share under N + My: wholly compressed by N where Mz
+// governs, as under N + Mz alone; the flanges take the stresses of N + My
 // with the gradient of Mz growing to the tip it compresses (k_sigma of the
 // stresses at the weld and at the tip), the other flange counted where
 // its outer face is compressed at that tip. A negligible Mz leaves the
-// class of N + My.
+// class of N + My, a negligible My that of the web under N + Mz.
 //
 // Where this departs from the plain table:
 // - N + My + Mz: one class as above, not the less favourable of the
@@ -74,6 +77,7 @@
 
 #include "model/model.h"
 #include "sections/class_limits.h"
+#include "sections/plastic_axis.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -129,8 +133,31 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   const double sBottom = -1e6 * My * (bottom - ezel) / Iy - sN;
   const double alpha = topCompressed ? compressedShare(top, bottom, zp)
                                      : compressedShare(bottom, top, zp);
-  const int16_t web = topCompressed ? webInBendingClass(dtw, eps, alpha, sTop, sBottom)
-                                    : webInBendingClass(dtw, eps, alpha, sBottom, sTop);
+  auto webClass = [&](double share) {
+    return topCompressed ? webInBendingClass(dtw, eps, share, sTop, sBottom)
+                         : webInBendingClass(dtw, eps, share, sBottom, sTop);
+  };
+  int16_t web = webClass(alpha);
+  // With Mz the share of the plastic distribution of all three where it
+  // is larger (the axis runs through the web's thickness where Mz
+  // governs), never below that of N + My; sought only where the web
+  // wholly compressed would take a higher class (the class cannot fall as
+  // the share grows). Heights from the centroid towards the flange that
+  // My compresses.
+  if (mz != 0 && webClass(1) > web) {
+    const double k = topCompressed ? 1.0 : -1.0;
+    const double zTop = k * (h - m.tf1 / 2 - ezel), zBottom = k * (m.tf2 / 2.0 - ezel);
+    const double webTop = k * (h - m.tf1 - ezel), webBottom = k * (m.tf2 - ezel);
+    const double dTop = k * (top - ezel), dBottom = k * (bottom - ezel);
+    const IWebSection s =
+        topCompressed
+            ? IWebSection{m.b1, m.tf1, zTop, m.b2, m.tf2, zBottom, m.tw, webBottom, webTop,
+                          dBottom, dTop}
+            : IWebSection{m.b2, m.tf2, zBottom, m.b1, m.tf1, zTop, m.tw, webTop, webBottom,
+                          dTop, dBottom};
+    const double share = webShareUnderNMyMz(s, 1000.0 * N / m.fy, My, mz * m.Iz / 1e6);
+    if (share > alpha) web = webClass(share);
+  }
 
   // An outstand of a flange, its flat part c from the weld to the tip at
   // b / 2, taken at a height z (mm up from the underside) with the

@@ -1,8 +1,10 @@
 // The class of an I section under axial force with bending about both axes
 // (EN 1993-1-1 5.5.2(6), Table 5.2): the web of a doubly symmetric I lies
-// on the z axis, so Mz puts no stress in it; it carries N + My. The
-// flanges carry N + My with the gradient of Mz across their width. A
-// negligible Mz therefore leaves the class of N + My.
+// on the z axis, so Mz puts no elastic stress at its mid-plane; it
+// carries N + My where My governs the plastic distribution, and is wholly
+// compressed by N where Mz governs it. The flanges carry N + My with the
+// gradient of Mz across their width. A negligible Mz therefore leaves the
+// class of N + My, a negligible My that of N + Mz.
 //
 // The beam-column with biaxial bending of the ECCS TC8 worked examples
 // (Rules for member stability in EN 1993-1-1): IPE 500, S235, L = 3.75 m,
@@ -176,6 +178,57 @@ TEST(BiaxialClass, NegligibleMzKeepsTheClass) {
   }
 }
 
+// No class jump from a negligible My either: IPE 500 in S235 (the
+// section above) under N = 300 kN with Mz = 55 kNm, My = 0 or 0.1 kNm, 1 m
+// long, no lateral-torsional buckling.
+// - N + Mz: the web on the axis of Mz is uniformly compressed, d / tw =
+//   41.765: 38 <= 41.765 < 42: class 3; flanges c / tf = 4.62: class 1.
+//   The linear sum: 300 / 2714.76 + 55 / (214 169 x 235) = 0.110507 +
+//   55 / 50.3297 = 0.110507 + 1.092794 = 1.20330, red.
+// - with My = 0.1: the plastic distribution of N + My + Mz, Mz governing,
+//   runs its axis through the web's thickness and compresses the web's
+//   mid-plane over all of d (alpha = 1): class 1 and 2 limits 396 / 12 =
+//   33 and 456 / 12 = 38 < 41.765; psi of the elastic stresses at the ends
+//   of d, sigma_N = 300 000 / 11 552.16 = 25.969, sigma_My = 0.1e6 x 213 /
+//   481.985e6 = 0.0442 MPa: psi = 25.925 / 26.013 = 0.99660, class 3 limit
+//   42 / (0.67 + 0.33 x 0.99660) = 42.047 > 41.765: class 3, as under N +
+//   Mz. The linear sum adds 0.1 / (1 927 941 x 235) = 0.1 / 453.066 =
+//   0.000221: 1.20352, red.
+// Before, the web was taken as under N + My alone, alpha = 0.5 (1 +
+// 300 000 / (426 x 10.2 x 235)) = 0.64690, class 1 limit 396 / (13 alpha -
+// 1) = 53.44: the section class 1 and (6.41) (0.1 / 515.6)^2 + 55 / 78.932
+// = 0.6968, green, where EN 1993-1-1 fails the section.
+TEST(BiaxialClass, NegligibleMyKeepsTheClassOfNAndMz) {
+  struct Case {
+    float My;
+    double IR;
+  };
+  for (const Case& c : {Case{0, 1.20330}, Case{0.1f, 1.20352}}) {
+    SCOPED_TRACE(c.My);
+    auto m = test::designModel();
+    m->sectionType = section::IPE;
+    m->rowIPE = kRowIPE500;
+    m->steelGrade = kS235;
+    m->L = 1;
+    m->useVipping = 0;
+    m->IRLimit = 1.0f;
+    m->conservativeControl = 0;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 300;
+    m->MyEndforce[1] = m->MyEndforce[2] = c.My;
+    m->MzEndforce[1] = m->MzEndforce[2] = 55;
+    m->VzEndforce[1] = m->VzEndforce[2] = 0;
+    m->VyEndforce[1] = m->VyEndforce[2] = 0;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->webClass, 3);
+    EXPECT_EQ(m->sectionClassCurrent, 3);
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 5e-5);
+    EXPECT_NEAR(m->sectionIRMax, c.IR, 5e-5);
+    EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  }
+}
+
 // The rows of a member do not depend on the order in which its points are
 // checked, nor on the member checked before it in the same model. Points
 // at x = 0, L/2 and L carry Mz = 12.5, 6.25 and 0 kNm.
@@ -297,6 +350,31 @@ TEST(BiaxialClass, NegligibleMzLeavesTheClassOfNAndMy) {
     const int16_t nMy = classifyINMy(*m, k.N, k.My);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, 1e-4f), nMy);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, -1e-4f), nMy);
+  }
+}
+
+// A negligible My leaves the class of N + Mz (the web uniformly
+// compressed by N, in tension, or unstressed), on the record above with
+// Mz = 30 kNm and the outstand c = 50 (class 1). N = 300 kN: d / tw = 32,
+// 36, 40, 43 give 1, 2, 3, 4 (33, 38, 42 epsilon; psi of My = 1e-4 kNm is
+// 1 - 1.2e-6, so the class 3 limit stays 42.0000). Under N + My alone the
+// web of d = 400 would take alpha = 0.5 (1 + 300 000 / (400 x 10 x 235))
+// = 0.6596 and the class 1 limit 396 / 7.575 = 52.3: class 1. N = -100 and
+// N = 0 leave the web class 1 (alpha 0.4505 and 0.5: 36 / 0.4505 = 79.9
+// and 72 > 43).
+TEST(BiaxialClass, NegligibleMyLeavesTheClassOfNAndMz) {
+  struct Case {
+    float N, d;
+    int16_t cls;
+  };
+  for (const Case& k : {Case{300, 320, 1}, Case{300, 360, 2}, Case{300, 400, 3},
+                        Case{300, 430, 4}, Case{-100, 430, 1}, Case{0, 430, 1}}) {
+    SCOPED_TRACE(testing::Message() << k.N << " " << k.d);
+    auto m = record(k.d, 50);
+    EXPECT_EQ(classifyINMz(*m, k.N, 30), k.cls);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, 1e-4f, 30), k.cls);
+    EXPECT_EQ(m->webClass, k.cls);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, -1e-4f, -30), k.cls);
   }
 }
 

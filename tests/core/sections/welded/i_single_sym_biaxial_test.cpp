@@ -1,8 +1,9 @@
 // The class of the welded single-symmetric I under N with My and Mz (EN
 // 1993-1-1 5.5.2(6), Table 5.2): the web lies on the z axis, where Mz puts
-// no stress, and keeps its class under N + My; the flanges take the
-// stresses of N + My with the gradient of Mz to their tips (EN 1993-1-5
-// Table 4.2 for k_sigma).
+// no stress at its mid-plane, and keeps its class under N + My unless Mz
+// governs the plastic distribution and compresses it whole; the flanges
+// take the stresses of N + My with the gradient of Mz to their tips (EN
+// 1993-1-5 Table 4.2 for k_sigma).
 //
 // The section of these tests: h 440, top flange 250 x 20, web 12, bottom
 // flange 260 x 12, S355 (tmax 20: fy 355, epsilon 0.813617), r = 6:
@@ -93,6 +94,34 @@ TEST(ISingleSymBiaxialClass, NegligibleMzKeepsTheClassOfNAndMy) {
       EXPECT_EQ(classifyISingleSymNMyMz(*m, k.N, k.My, 1e-4f), nMy);
       EXPECT_EQ(classifyISingleSymNMyMz(*m, k.N, k.My, -1e-4f), nMy);
     }
+  }
+}
+
+// A negligible My leaves the class of N + Mz: h 440, top flange 250 x 20,
+// web 12, bottom flange 200 x 16, S355 (fy 355, epsilon 0.813617), r 6.
+// Web d = 440 - 36 - 12 = 392, d / tw = 32.667: 38 epsilon = 30.917 <
+// 32.667 < 42 epsilon = 34.172, class 3 in uniform compression; flanges c
+// / tf = 113 / 20 = 5.65 and 88 / 16 = 5.5 < 9 epsilon = 7.32: class 1.
+// N = 200 kN, Mz = 30 kNm: class 3 by the web. With My = +-0.1 kNm the
+// plastic distribution, Mz governing, runs its axis through the web's
+// thickness and compresses its mid-plane over all of d (alpha = 1): 456
+// epsilon / 12 = 30.917 < 32.667 <= 42 epsilon / (0.67 + 0.33 psi), psi
+// <= 1: class 3 still. Under N + My alone the web would take the plastic
+// axis of N + My: the compressed side carries (13 048 x 0.355 + 200) / 2
+// = 2416.02 kN, the top flange 1775 of it, the web 641.02 / (12 x 0.355)
+// = 150.47 mm below 420: the axis at 269.53 mm up, alpha = (414 -
+// 269.53) / 392 = 0.36855, 36 epsilon / alpha = 79.5: class 1, which a
+// negligible My gave before.
+TEST(ISingleSymBiaxialClass, NegligibleMyKeepsTheClassOfNAndMz) {
+  auto m = section(440, 250, 200, 12, 20, 16);
+  ASSERT_FLOAT_EQ(m->fy, 355);
+  ASSERT_FLOAT_EQ(m->d, 392);
+  EXPECT_EQ(classifyISingleSymNMz(*m, 200, 30), 3);
+  for (float My : {0.1f, -0.1f}) {
+    SCOPED_TRACE(My);
+    EXPECT_EQ(classifyISingleSymNMyMz(*m, 200, My, 30), 3);
+    EXPECT_EQ(m->webClass, 3);
+    EXPECT_EQ(classifyISingleSymNMyMz(*m, 200, My, -30), 3);
   }
 }
 
