@@ -40,6 +40,7 @@
 #include "core/sections/hollow/hollow_fixture.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
+#include "support/point_order.h"
 
 namespace membrix {
 namespace {
@@ -277,33 +278,17 @@ TEST(HollowBiaxialClass, ARealMzMakesTheWebClass3) {
 // 0.740323 + 0.092000 = 1.001933. On a tie (My alone is the same at every
 // point) the point checked first keeps the row: the rows' positions may
 // differ, not their checks.
-std::string rowsOf(const Model& m) {
-  std::string s;
-  for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
-                             &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
-    s += (*r)[1] + "|" + (*r)[2] + "|" + (*r)[3] + "\n";
-  return s;
-}
-
-void threePoints(Model& m, float first, float second, float third) {
-  m.calcPointMode = 1;
-  m.charPointCount = 3;
-  m.charPointX[1] = first;
-  m.charPointX[2] = second;
-  m.charPointX[3] = third;
-}
-
 TEST(HollowBiaxialClass, RowsDoNotDependOnThePointOrder) {
   auto forward = test::designModel();
   setCfrhsMember(*forward, 4, 0);
-  threePoints(*forward, 0, 1.5f, 3);
+  test::checkThreePoints(*forward, 0, 1.5f, 3);
   recalculate(*forward);
   ASSERT_EQ(forward->calcErrorText, "");
   ASSERT_EQ(forward->lastCalcPoint, 2);
 
   auto backward = test::designModel();
   setCfrhsMember(*backward, 4, 0);
-  threePoints(*backward, 3, 1.5f, 0);
+  test::checkThreePoints(*backward, 3, 1.5f, 0);
   recalculate(*backward);
   ASSERT_EQ(backward->calcErrorText, "");
 
@@ -314,12 +299,12 @@ TEST(HollowBiaxialClass, RowsDoNotDependOnThePointOrder) {
   recalculate(*after);
   ASSERT_EQ(after->calcErrorText, "");
   setCfrhsMember(*after, 4, 0);
-  threePoints(*after, 0, 1.5f, 3);
+  test::checkThreePoints(*after, 0, 1.5f, 3);
   recalculate(*after);
   ASSERT_EQ(after->calcErrorText, "");
 
-  EXPECT_EQ(rowsOf(*backward), rowsOf(*forward));
-  EXPECT_EQ(rowsOf(*after), rowsOf(*forward));
+  EXPECT_EQ(test::resultRowsOf(*backward), test::resultRowsOf(*forward));
+  EXPECT_EQ(test::resultRowsOf(*after), test::resultRowsOf(*forward));
   for (const Model* m : {forward.get(), backward.get(), after.get()}) {
     EXPECT_NEAR(m->sectionRow2IR, 0.989681, 2e-6);
     EXPECT_NEAR(m->kzz, 0.670834, 2e-6);

@@ -73,6 +73,7 @@
 
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/recalculate.h"
+#include "support/point_order.h"
 
 namespace membrix {
 namespace {
@@ -232,33 +233,17 @@ TEST(BiaxialClass, NegligibleMyKeepsTheClassOfNAndMz) {
 // The rows of a member do not depend on the order in which its points are
 // checked, nor on the member checked before it in the same model. Points
 // at x = 0, L/2 and L carry Mz = 12.5, 6.25 and 0 kNm.
-std::string rowsOf(const Model& m) {
-  std::string s;
-  for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
-                             &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
-    s += (*r)[1] + "|" + (*r)[2] + "|" + (*r)[3] + "\n";
-  return s;
-}
-
-void threePoints(Model& m, float first, float second, float third) {
-  m.calcPointMode = 1;
-  m.charPointCount = 3;
-  m.charPointX[1] = first;
-  m.charPointX[2] = second;
-  m.charPointX[3] = third;
-}
-
 TEST(BiaxialClass, RowsDoNotDependOnThePointOrder) {
   auto forward = test::designModel();
   setEccsMember(*forward, 12.5f, 0);
-  threePoints(*forward, 0, 1.875f, 3.75f);
+  test::checkThreePoints(*forward, 0, 1.875f, 3.75f);
   recalculate(*forward);
   ASSERT_EQ(forward->calcErrorText, "");
   ASSERT_EQ(forward->lastCalcPoint, 2);
 
   auto backward = test::designModel();
   setEccsMember(*backward, 12.5f, 0);
-  threePoints(*backward, 3.75f, 1.875f, 0);
+  test::checkThreePoints(*backward, 3.75f, 1.875f, 0);
   recalculate(*backward);
   ASSERT_EQ(backward->calcErrorText, "");
 
@@ -274,12 +259,12 @@ TEST(BiaxialClass, RowsDoNotDependOnThePointOrder) {
   recalculate(*after);
   ASSERT_EQ(after->calcErrorText, "");
   setEccsMember(*after, 12.5f, 0);
-  threePoints(*after, 0, 1.875f, 3.75f);
+  test::checkThreePoints(*after, 0, 1.875f, 3.75f);
   recalculate(*after);
   ASSERT_EQ(after->calcErrorText, "");
 
-  EXPECT_EQ(rowsOf(*backward), rowsOf(*forward));
-  EXPECT_EQ(rowsOf(*after), rowsOf(*forward));
+  EXPECT_EQ(test::resultRowsOf(*backward), test::resultRowsOf(*forward));
+  EXPECT_EQ(test::resultRowsOf(*after), test::resultRowsOf(*forward));
   for (const Model* m : {forward.get(), backward.get(), after.get()}) {
     EXPECT_NEAR(m->sectionIRMax, 0.38788, 2e-5);
     EXPECT_NEAR(m->bucklingIRMax, 0.87391, 5e-4);

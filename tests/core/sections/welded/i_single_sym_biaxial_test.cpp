@@ -41,6 +41,7 @@
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/recalculate.h"
 #include "sections/welded/i_single_sym.h"
+#include "support/point_order.h"
 
 namespace membrix {
 namespace {
@@ -258,33 +259,17 @@ TEST(ISingleSymBiaxialClass, ARealMzCompressesTheOtherFlange) {
 // 119.270 = 0.044741 + 0.500866 + 0.313691 = 0.859297. On a tie the point
 // checked first keeps the row: the rows' positions may differ, not their
 // checks.
-std::string rowsOf(const Model& m) {
-  std::string s;
-  for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
-                             &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
-    s += (*r)[1] + "|" + (*r)[2] + "|" + (*r)[3] + "\n";
-  return s;
-}
-
-void threePoints(Model& m, float first, float second, float third) {
-  m.calcPointMode = 1;
-  m.charPointCount = 3;
-  m.charPointX[1] = first;
-  m.charPointX[2] = second;
-  m.charPointX[3] = third;
-}
-
 TEST(ISingleSymBiaxialClass, RowsDoNotDependOnThePointOrder) {
   auto forward = test::designModel();
   setMember(*forward, 60, 0);
-  threePoints(*forward, 0, 2, 4);
+  test::checkThreePoints(*forward, 0, 2, 4);
   recalculate(*forward);
   ASSERT_EQ(forward->calcErrorText, "");
   ASSERT_EQ(forward->lastCalcPoint, 2);
 
   auto backward = test::designModel();
   setMember(*backward, 60, 0);
-  threePoints(*backward, 4, 2, 0);
+  test::checkThreePoints(*backward, 4, 2, 0);
   recalculate(*backward);
   ASSERT_EQ(backward->calcErrorText, "");
 
@@ -295,12 +280,12 @@ TEST(ISingleSymBiaxialClass, RowsDoNotDependOnThePointOrder) {
   recalculate(*after);
   ASSERT_EQ(after->calcErrorText, "");
   setMember(*after, 60, 0);
-  threePoints(*after, 0, 2, 4);
+  test::checkThreePoints(*after, 0, 2, 4);
   recalculate(*after);
   ASSERT_EQ(after->calcErrorText, "");
 
-  EXPECT_EQ(rowsOf(*backward), rowsOf(*forward));
-  EXPECT_EQ(rowsOf(*after), rowsOf(*forward));
+  EXPECT_EQ(test::resultRowsOf(*backward), test::resultRowsOf(*forward));
+  EXPECT_EQ(test::resultRowsOf(*after), test::resultRowsOf(*forward));
   for (const Model* m : {forward.get(), backward.get(), after.get()}) {
     EXPECT_NEAR(m->sectionRow2IR, 0.956761, 2e-6);
     EXPECT_NEAR(m->kzz, 0.623566, 2e-6);
