@@ -22,21 +22,11 @@ constexpr const char* kPicMz = "PicMz";
 
 // Where a pane the Ui does not have is drawn: nowhere, with plain text
 // metrics, so that the loading diagrams still set their flags.
-class NoSurface final : public Surface {
+class NoSurface final : public BlankSurface {
  public:
   double width() const override { return 1000; }
   double height() const override { return 1000; }
   double dotsPerInch() const override { return 96; }
-  void clear(Colour) override {}
-  void line(DrawPoint, DrawPoint, const Pen&) override {}
-  void polyline(const std::vector<DrawPoint>&, const Pen&) override {}
-  void rectangle(DrawPoint, DrawPoint, const Pen&, const Brush&) override {}
-  void polygon(const std::vector<DrawPoint>&, const Pen&, const Brush&) override {}
-  void ellipse(DrawPoint, double, double, const Pen&, const Brush&) override {}
-  void arc(DrawPoint, double, double, double, double, const Pen&) override {}
-  void pie(DrawPoint, double, double, double, double, const Pen&, const Brush&) override {}
-  void point(DrawPoint, const Pen&) override {}
-  void text(DrawPoint, std::string_view, const Font&, Colour) override {}
   double textWidth(std::string_view text, const Font& font) override {
     return 0.5 * font.size * static_cast<double>(text.size());
   }

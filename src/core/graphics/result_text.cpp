@@ -501,23 +501,13 @@ void scalePane(Canvas& t, double line) {
 }
 
 // A surface that measures texts as the pane does and draws nothing.
-class MeasuringSurface final : public Surface {
+class MeasuringSurface final : public BlankSurface {
  public:
   explicit MeasuringSurface(Surface& pane) : pane_(pane) {}
   double width() const override { return pane_.width(); }
   double height() const override { return pane_.height(); }
   double shownHeight() const override { return pane_.shownHeight(); }
   double dotsPerInch() const override { return pane_.dotsPerInch(); }
-  void clear(Colour) override {}
-  void line(DrawPoint, DrawPoint, const Pen&) override {}
-  void polyline(const std::vector<DrawPoint>&, const Pen&) override {}
-  void rectangle(DrawPoint, DrawPoint, const Pen&, const Brush&) override {}
-  void polygon(const std::vector<DrawPoint>&, const Pen&, const Brush&) override {}
-  void ellipse(DrawPoint, double, double, const Pen&, const Brush&) override {}
-  void arc(DrawPoint, double, double, double, double, const Pen&) override {}
-  void pie(DrawPoint, double, double, double, double, const Pen&, const Brush&) override {}
-  void point(DrawPoint, const Pen&) override {}
-  void text(DrawPoint, std::string_view, const Font&, Colour) override {}
   double textWidth(std::string_view text, const Font& font) override {
     return pane_.textWidth(text, font);
   }

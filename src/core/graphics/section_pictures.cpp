@@ -760,14 +760,11 @@ bool drawSectionPicture(Surface& surface, std::string_view name,
 namespace {
 
 // Records where the shapes of a drawing lie, in device units; draws nothing.
-class BoundsSurface final : public Surface {
+class BoundsSurface final : public BlankSurface {
  public:
   double width() const override { return kSectionPictureWidth; }
   double height() const override { return kSectionPictureHeight; }
   double dotsPerInch() const override { return 96; }
-  void clear(Colour) override {}
-  void line(DrawPoint, DrawPoint, const Pen&) override {}
-  void polyline(const std::vector<DrawPoint>&, const Pen&) override {}
   void rectangle(DrawPoint a, DrawPoint b, const Pen&, const Brush&) override {
     add(a);
     add(b);
@@ -779,10 +776,6 @@ class BoundsSurface final : public Surface {
     add({c.x - rx, c.y - ry});
     add({c.x + rx, c.y + ry});
   }
-  void arc(DrawPoint, double, double, double, double, const Pen&) override {}
-  void pie(DrawPoint, double, double, double, double, const Pen&, const Brush&) override {}
-  void point(DrawPoint, const Pen&) override {}
-  void text(DrawPoint, std::string_view, const Font&, Colour) override {}
   double textWidth(std::string_view, const Font&) override { return 0; }
   double lineHeight(const Font&) override { return 0; }
 

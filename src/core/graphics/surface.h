@@ -118,4 +118,20 @@ class Surface {
   std::unique_ptr<Canvas> canvas_;
 };
 
+// A surface whose drawing calls leave no mark: the base of those that only
+// measure (texts, or where shapes lie) and override what they measure.
+class BlankSurface : public Surface {
+ public:
+  void clear(Colour) override {}
+  void line(DrawPoint, DrawPoint, const Pen&) override {}
+  void polyline(const std::vector<DrawPoint>&, const Pen&) override {}
+  void rectangle(DrawPoint, DrawPoint, const Pen&, const Brush&) override {}
+  void polygon(const std::vector<DrawPoint>&, const Pen&, const Brush&) override {}
+  void ellipse(DrawPoint, double, double, const Pen&, const Brush&) override {}
+  void arc(DrawPoint, double, double, double, double, const Pen&) override {}
+  void pie(DrawPoint, double, double, double, double, const Pen&, const Brush&) override {}
+  void point(DrawPoint, const Pen&) override {}
+  void text(DrawPoint, std::string_view, const Font&, Colour) override {}
+};
+
 }  // namespace membrix
