@@ -5,8 +5,11 @@
 // kN; E and fy in MPa; section values in mm; L and lengths in m.
 //
 // Points to note:
-// - The squash load A fy (Aeff fy in class 4) is rounded to single
-//   precision before the slenderness is formed.
+// - The squash load A fy (Aeff fy in class 4, (6.50)) is rounded to single
+//   precision before the slenderness is formed; every axis takes it, the
+//   principal axes u and v of an angle as well as y and z: with the gross
+//   area a class 4 angle showed a slenderness too high by sqrt(A / Aeff)
+//   and a resistance that fell as the grade rose.
 // - The torsional critical forces use the member's own torsional buckling
 //   length (torsionalBucklingLength), never a lateral-torsional buckling
 //   length left by another section or by a check that did not run.
@@ -166,11 +169,10 @@ void calcFlexuralBuckling(Model& m) {
   m.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
 
   if (angle) {
-    // Principal axes, gross area; the curve about z serves both.
-    const double gross = static_cast<double>(m.A) * m.fy;
-    const Axis v = buckleAbout(m, kz, m.Iv, gross, m.alphaZ, bolts(0.35, kzBuckles));
+    // Principal axes, the same squash load; the curve about z serves both.
+    const Axis v = buckleAbout(m, kz, m.Iv, squash, m.alphaZ, bolts(0.35, kzBuckles));
     m.Ncrv = v.Ncr, m.lamdav = v.lamda, m.Xv = v.chi, m.NbvRd = v.NbRd;
-    const Axis u = buckleAbout(m, ky, m.Iu, gross, m.alphaZ, bolts(0.35, kyBuckles));
+    const Axis u = buckleAbout(m, ky, m.Iu, squash, m.alphaZ, bolts(0.35, kyBuckles));
     m.Ncru = u.Ncr, m.lamdau = u.lamda, m.Xu = u.chi;
     m.NbuRd = static_cast<float>(u.NbRd);
   }

@@ -17,7 +17,8 @@ double flexuralReductionFactor(double lamda, double alpha);
 double torsionalBucklingLength(const Model& m);
 
 // Ncry, Ncrz, lamday, lamdaz, Xy, Xz, NbyRd, NbzRd and lamdaMax; for angles
-// also the principal axes u and v; NcrT for every section and NcrTF for the
+// also the principal axes u and v; every slenderness sqrt(A fy / Ncr), with
+// Aeff in class 4 (sectionClassN, EN 1993-1-1 (6.50)); NcrT for every section and NcrTF for the
 // sections whose shear centre lies off the centroid (1e25 for the others).
 // Reads alphaY and alphaZ (selectBucklingCurve) and NcRdGammaM1.
 void calcFlexuralBuckling(Model& m);

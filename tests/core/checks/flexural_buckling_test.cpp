@@ -130,12 +130,12 @@ TEST(FlexuralBuckling, Class4UsesEffectiveArea) {
 
 // Angles: two bolts give 0.5 + 0.7 lamda about y and z and 0.35 + 0.7
 // lamda about u and v; v uses the z factor, u the y factor, both the z
-// curve and the gross area.
+// curve, and every axis the squash load of class 4, Aeff fy (6.50).
 TEST(FlexuralBuckling, AngleWithTwoBolts) {
   auto m = test::stabilityModel();
   m->sectionType = section::AngleEqual;
   // L 100x100x10: A 19.2 cm2, Iy = Iz 177 cm4, Iu 280 cm4, Iv 73 cm4.
-  m->A = 1920, m->Aeff = 1000, m->sectionClassN = 4;  // v, u keep gross A
+  m->A = 1920, m->Aeff = 1000, m->sectionClassN = 4;
   m->Iy = m->Iz = 1.77e6f, m->Iu = 2.80e6f, m->Iv = 0.73e6f;
   m->fy = 355, m->L = 2, m->NcRdGammaM1 = 681.6;
   m->bucklingLengthFactorY = 1.0f, m->bucklingLengthFactorZ = 0.5f;
@@ -148,24 +148,25 @@ TEST(FlexuralBuckling, AngleWithTwoBolts) {
   //   0.62215 = 0.93550.
   EXPECT_NEAR(m->lamday, 0.93550, 1e-5);
   // v (k = 0.5): Ncr,v = pi^2 x 210000 x 0.73e6 / 1000^2 / 1000
-  //   = 1513.01 kN; sqrt(1920 x 355 / 1513010) = 0.67119 -> 0.35 + 0.7 x
-  //   0.67119 = 0.81983. Phi = 0.5 (1 + 0.34 x 0.61983 + 0.67212)
-  //   = 0.94143, chi_v = 1 / (0.94143 + sqrt(0.88630 - 0.67212))
-  //   = 1 / 1.40422 = 0.71214; Nb,v,Rd = 0.71214 x 681.6 = 485.39 kN.
+  //   = 1513.01 kN; sqrt(1000 x 355 / 1513010) = 0.48439 -> 0.35 + 0.7 x
+  //   0.48439 = 0.68907. Phi = 0.5 (1 + 0.34 x 0.48907 + 0.47482)
+  //   = 0.82055, chi_v = 1 / (0.82055 + sqrt(0.67331 - 0.47482))
+  //   = 0.78985; Nb,v,Rd = 0.78985 x 681.6 = 538.36 kN.
+  //   (With the gross area, as before: 0.81983, 0.71214, 485.39 kN.)
   EXPECT_NEAR(m->Ncrv, 1513.01, 0.01);
-  EXPECT_NEAR(m->lamdav, 0.81983, 1e-5);
-  EXPECT_NEAR(m->Xv, 0.71214, 1e-5);
-  EXPECT_NEAR(m->NbvRd, 485.39, 0.01);
+  EXPECT_NEAR(m->lamdav, 0.68907, 1e-5);
+  EXPECT_NEAR(m->Xv, 0.78985, 1e-5);
+  EXPECT_NEAR(m->NbvRd, 538.36, 0.01);
   // u (k = 1.0): Ncr,u = pi^2 x 210000 x 2.8e6 / 2000^2 / 1000
-  //   = 1450.83 kN; sqrt(681600 / 1450830) = 0.68542 -> 0.82979.
+  //   = 1450.83 kN; sqrt(355000 / 1450830) = 0.49466 -> 0.69626.
   EXPECT_NEAR(m->Ncru, 1450.83, 0.01);
-  EXPECT_NEAR(m->lamdau, 0.82979, 1e-5);
+  EXPECT_NEAR(m->lamdau, 0.69626, 1e-5);
 
   // One bolt keeps the plain slendernesses.
   m->angleConnection = 1;
   calcFlexuralBuckling(*m);
   EXPECT_NEAR(m->lamday, 0.62215, 1e-5);
-  EXPECT_NEAR(m->lamdav, 0.67119, 1e-5);
+  EXPECT_NEAR(m->lamdav, 0.48439, 1e-5);
 }
 
 // Torsional-flexural buckling couples with flexure perpendicular to the

@@ -165,20 +165,22 @@ TEST_F(StabBucklingTest, AnAngleNamesItsAxesUAndVAndTheBolts) {
 //   Iy = 650.55, Iz = 232.59 cm4, product |Iyz| = 225.3 cm4;
 //   Iu,v = 441.57 +- sqrt(208.98^2 + 225.3^2) = 748.88 and 134.25 cm4;
 //   Ncr = pi^2 x 210000 x I / 5000^2: u 620.86, v 111.30 kN;
-//   lamda = sqrt(A fy / Ncr) = sqrt(1019.36 / Ncr): u 1.281 -> 1.28,
-//   v 3.026 -> 3.03 (about y 1.375 and z 2.299, which are not printed).
+//   h/t = 12.5 > 15 eps = 12.20, class 4, the legs with b-bar = h = 150
+//   (EN 1993-1-5 4.4(2)): lamda_p = 12.5 / (28.4 x 0.813616 x 0.655744) =
+//   0.824969, rho = 0.935929, Aeff = 2871.45 - 0.064071 x (150 + 100) x 12
+//   = 2679.24 mm2;
+//   lamda = sqrt(Aeff fy / Ncr) (6.50) = sqrt(951.13 / Ncr): u 1.2377 ->
+//   1.24, v 2.9233 -> 2.92 (about y and z, which are not printed, 1.328
+//   and 2.221).
 // Held by two bolts, EN 1993-1-1 BB.1.2: lamda_eff = 0.35 + 0.7 lamda:
-// u 1.247 -> 1.25, v 2.468 -> 2.47.
-// The v row's resistance (one bolt): curve b, phi = 0.5 (1 + 0.34 x 2.826
-// + 3.026^2) = 5.559, chi = 1 / (5.559 + sqrt(5.559^2 - 3.026^2)) =
-// 0.0978; h/t = 12.5 > 15 eps = 12.20, class 4, the legs with b-bar = h =
-// 150 (EN 1993-1-5 4.4(2)): lamda_p = 12.5 / (28.4 x 0.813616 x 0.655744)
-// = 0.824969, rho = 0.935929, Aeff = 2871.45 - 0.064071 x (150 + 100) x 12
-// = 2679.24 mm2: Nb,v,Rd = 0.0978 x 2679.24 x 355 / 1000 = 93.0 kN (99.7
-// with Aeff = A, over the flat width c).
+// u 1.2164 -> 1.22, v 2.3963 -> 2.40.
+// The v row's resistance (one bolt): curve b, phi = 0.5 (1 + 0.34 x
+// 2.7233 + 2.9233^2) = 5.2358, chi = 1 / (5.2358 + sqrt(5.2358^2 -
+// 2.9233^2)) = 0.10439: Nb,v,Rd = 0.10439 x 2679.24 x 355 / 1000 = 99.29
+// kN (93.0 with the gross area in lamda, as before).
 TEST_F(StabBucklingTest, AnAnglePrintsItsPrincipalAxisSlendernesses) {
   m.sectionType = section::AngleUnequal;
-  for (const auto& [bolts, u, v] : {std::tuple{1, "1.28", "3.03"}, {2, "1.25", "2.47"}}) {
+  for (const auto& [bolts, u, v] : {std::tuple{1, "1.24", "2.92"}, {2, "1.22", "2.40"}}) {
     SCOPED_TRACE(bolts);
     m.angleConnection = static_cast<int16_t>(bolts);
     recalculate(m);
@@ -190,8 +192,8 @@ TEST_F(StabBucklingTest, AnAnglePrintsItsPrincipalAxisSlendernesses) {
     EXPECT_NEAR(page.one(v).right, 57.6, kTol);
     EXPECT_NEAR(page.one(v).y, kR0 + 3, kTol);
     if (bolts == 1) {
-      EXPECT_FALSE(page.has("2.30")) << "the slenderness about z";
-      EXPECT_NEAR(m.NbvRd, 93.0, 0.05);
+      EXPECT_FALSE(page.has("2.22")) << "the slenderness about z";
+      EXPECT_NEAR(m.NbvRd, 99.29, 0.05);
     }
   }
 }

@@ -79,26 +79,28 @@ class AnglePrincipalAxes : public ::testing::Test {
 //   dMy = 31.75 x 2.29698e-3 = 0.072929, dMz = -0.072929, dMu = 0, dMv =
 //   -2 x 0.072929 x 0.707107 = -0.103137 kNm (it compresses both tips).
 //   Ncr,u = pi^2 x 210 000 x 127.292e4 / 3720^2 = 190.649 kN, Ncr,v =
-//   49.9306 kN; the slendernesses about u and v over the gross area (the
-//   program's rule for the principal axes, on the safe side of Aeff), the
-//   resistances over N,Rk = 949.053 x 275 = 260.990 kN:
-//   lamda_u = 1.234763, chi_u = 0.459622, Nb,u,Rd = 119.9566 kN
-//   lamda_v = 2.412778, chi_v = 0.149127, Nb,v,Rd = 38.9206 kN
-//   (Nb,TF,Rd = 112.516 kN is higher)
+//   49.9306 kN; the slendernesses about u and v, as about y and z, over
+//   N,Rk = Aeff fy = 949.053 x 275 = 260.990 kN (6.50), and the
+//   resistances over it:
+//   lamda_u = 1.170023, chi_u = 0.494658, Nb,u,Rd = 129.1007 kN
+//   lamda_v = 2.286275, chi_v = 0.164579, Nb,v,Rd = 42.9533 kN
+//   (Nb,TF,Rd = 112.516 kN is higher; over the gross area, as before:
+//   lamda_v = 2.412778, Nb,v,Rd = 38.9206 kN, and the ratios below 1.135
+//   and 1.136)
 // With Mz = -0.01 at x = 0:
 //   Mu = -0.530330 / -0.523259, psi_u = 0.986667, Cmu = 0.994667
 //   Mv + dMv = 0.516188 - 0.103137 = 0.413051 / 0.523259 - 0.103137 =
 //   0.420122, psi_v = 0.983169, Cmv = 0.993268
-//   kvv = min(Cmv (1 + 0.6 x 2.413 x 0.815764), Cmv (1 + 0.6 x 0.815764))
-//       = 0.993268 x 1.489458 = 1.479431 = kuv
-//   kuu = 0.994667 x (1 + 0.6 x 31.75 / 119.9566) = 1.152627, kvu = 0.8
-//       kuu = 0.922102
-//   (6.62): 0.815764 + 1.479431 x 0.420122 / 2.6951 + 0.922102 x 0.530330
-//       / 5.5006 = 0.815764 + 0.230619 + 0.088903 = 1.135286
-//   (6.61): 31.75 / 119.9566 + 1.152627 x 0.530330 / 5.5006 + 0.230619 =
-//       0.606426
-// Without Mz: Cmu = Cmv = 1, kvv = 1.489458, kvu = 0.927046:
-//   (6.62) = 0.815764 + 0.232182 + 0.088188 = 1.136134.
+//   kvv = min(Cmv (1 + 0.6 x 2.286 x 0.739175), Cmv (1 + 0.6 x 0.739175))
+//       = 0.993268 x 1.443505 = 1.433787 = kuv
+//   kuu = min(.., 0.994667 x (1 + 0.6 x 31.75 / 129.1007)) = 1.141439,
+//       kvu = 0.8 kuu = 0.913151
+//   (6.62): 0.739175 + 1.433787 x 0.420122 / 2.6951 + 0.913151 x 0.530330
+//       / 5.5006 = 0.739175 + 0.223504 + 0.088040 = 1.050719
+//   (6.61): 31.75 / 129.1007 + 1.141439 x 0.530330 / 5.5006 + 0.223504 =
+//       0.579486
+// Without Mz: Cmu = Cmv = 1, kvv = 1.443505, kvu = 0.918047:
+//   (6.62) = 0.739175 + 0.225019 + 0.087332 = 1.051526.
 // (Before: Cmv followed the Mz diagram, 0.6 with psi 0, and kvu = kvv:
 // 1.15 without Mz, 0.98 green with it; over c the legs kept their whole
 // area.) The table's section values carry more digits than those above:
@@ -111,28 +113,28 @@ TEST_F(AnglePrincipalAxes, ATinyMzLeavesTheEqualAngleWhereItWas) {
   recalculateOk();
   ASSERT_EQ(m->sectionClassN, 4);
   EXPECT_NEAR(m->Aeff, 949.053, 1e-3);
-  EXPECT_NEAR(m->NbvRd, 38.9206, 1e-4);
-  EXPECT_NEAR(m->NbuRd, 119.9566, 1e-3);
+  EXPECT_NEAR(m->NbvRd, 42.9533, 1e-4);
+  EXPECT_NEAR(m->NbuRd, 129.1007, 1e-3);
   EXPECT_NEAR(m->Cmv, 1.0, 1e-9);
-  EXPECT_NEAR(m->kvv, 1.489458, 1e-5);
-  EXPECT_NEAR(m->kvu, 0.927046, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 1.136134, 1e-5);
+  EXPECT_NEAR(m->kvv, 1.443505, 1e-5);
+  EXPECT_NEAR(m->kvu, 0.918047, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 1.051526, 1e-5);
   const double withoutMz = m->bucklingIRMax;
 
   endForces(31.75f, -0.74f, -0.74f, -0.01f, 0);
   recalculateOk();
   EXPECT_NEAR(m->Cmu, 0.994667, 2e-6);
   EXPECT_NEAR(m->Cmv, 0.993268, 2e-6);
-  EXPECT_NEAR(m->kvv, 1.479431, 1e-5);
-  EXPECT_NEAR(m->kuv, 1.479431, 1e-5);
-  EXPECT_NEAR(m->kuu, 1.152627, 1e-5);
-  EXPECT_NEAR(m->kvu, 0.922102, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 1.135286, 1e-5);
+  EXPECT_NEAR(m->kvv, 1.433787, 1e-5);
+  EXPECT_NEAR(m->kuv, 1.433787, 1e-5);
+  EXPECT_NEAR(m->kuu, 1.141439, 1e-5);
+  EXPECT_NEAR(m->kvu, 0.913151, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 1.050719, 1e-5);
   EXPECT_NEAR(m->bucklingIRMax, withoutMz, 1e-3);
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1].rfind("IR = NEd/Nb,v,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*", 0), 0u);
-  EXPECT_EQ(r3[2].rfind("31.8/38.9+1.48*(0.5-0.1)/2.7+0.92*", 0), 0u) << r3[2];
-  EXPECT_EQ(r3[3], " = 1.14");
+  EXPECT_EQ(r3[2].rfind("31.8/43.0+1.43*(0.5-0.1)/2.7+0.91*", 0), 0u) << r3[2];
+  EXPECT_EQ(r3[3], " = 1.05");
   EXPECT_EQ(r3[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
 }
 

@@ -195,8 +195,10 @@ TEST_F(AngleMember, UnequalAngleFromTheShippedTable) {
 //   (Before, over c with the long leg alone reduced: 1.886706 and
 //   1.978563; the rows read "+(0.0-2.0)/15.2" for a term they added.)
 // Buckling (6.61, 6.62; Table 6.7 with Aeff, Weff and dM): chi_y = chi_z =
-//   chi_u = chi_v = 1 (lamda 0.0487, 0.1172 with Aeff, 0.0590, 0.1826 with
-//   A), psi = 1 for the uniform dM: Cm = 1.0; My,Rd = 13.5570, Mz,Rd =
+//   chi_u = chi_v = 1 (lamda = sqrt(665.000 / Ncr) with Aeff (6.50): y
+//   0.0487, z 0.1172, u 0.047245 (Ncr,u = pi^2 x 210000 x 1293.71e4 /
+//   300^2 = 297 930 kN), v 0.146138 (Ncr,v = 31 138.5 kN)), psi = 1 for
+//   the uniform dM: Cm = 1.0; My,Rd = 13.5570, Mz,Rd =
 //   8.91781, Mu,Rd = 12.3384, Mv,Rd = 6.70730 (the smallest over both
 //   signs and every corner)
 //   row 1: kyy = 1 + 0.6 x 0.0487 x 1.203007 = 1.035137, kyz = kzz =
@@ -205,11 +207,13 @@ TEST_F(AngleMember, UnequalAngleFromTheShippedTable) {
 //   row 3: torsional-flexural, Ncr,TF = 1440.03 kN (NcrT = 1466.44; the
 //     cubic of the principal axes), lamda_T = sqrt(665.000 / 1440.03) =
 //     0.679556, chi_T = 0.795129, Nb,TF,Rd = 528.761 kN; kvv = kuv = 1 +
-//     0.6 x 0.1826 x 1.203007 = 1.131790, kuu = 1.042607, kvu = 0.834085:
-//     (6.62): 800 / 528.761 + 1.131790 x 9.48350 / 6.70730 + 0.834085 x
-//     17.1549 / 12.3384 = 1.512972 + 1.600247 + 1.159687 = 4.272906
-//     (6.61): 1.203007 + 1.042607 x 17.1549 / 12.3384 + 1.600247 =
-//     4.252863
+//     0.6 x 0.146138 x 1.203007 = 1.105483, kuu = 1 + 0.6 x 0.047245 x
+//     1.203007 = 1.034102, kvu = 0.827281:
+//     (6.62): 800 / 528.761 + 1.105483 x 9.48350 / 6.70730 + 0.827281 x
+//     17.1549 / 12.3384 = 1.512971 + 1.563050 + 1.150224 = 4.226245
+//     (6.61): 1.203007 + 1.034102 x 17.1549 / 12.3384 + 1.563050 =
+//     4.203839
+//   (With the gross area about u and v, as before: kvv 1.131790, 4.272906.)
 TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   m->sectionType = section::AngleUnequal;
   m->rowL2 = 44;
@@ -240,9 +244,10 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   const ResultRow& b3 = m->bucklingRow3Text;
   EXPECT_EQ(b3[1],
             "IR = NEd/Nb,TF,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*(Mu,Ed+dMu,Ed)/Mu,Rd  = ");
-  EXPECT_EQ(b3[2], "800.0/528.8+1.13*(0.0+9.5)/6.7+0.83*(0.0+17.2)/12.3");
+  EXPECT_EQ(b3[2], "800.0/528.8+1.11*(0.0+9.5)/6.7+0.83*(0.0+17.2)/12.3");
   EXPECT_NEAR(m->NcrTF, 1440.03, 0.01);
-  EXPECT_NEAR(m->bucklingIRMax, 4.272906, 5e-6);
+  EXPECT_NEAR(m->kvv, 1.105483, 2e-6);
+  EXPECT_NEAR(m->bucklingIRMax, 4.226245, 5e-6);
   // The moment-shape records of the member analysis are left as they were.
   EXPECT_EQ(m->MyAbsMax, 0);
   EXPECT_EQ(m->MzAbsMax, 0);
@@ -255,8 +260,9 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
 //   0.655744) = 1.001685, rho = 0.810950; the legs lose 37.8100 and
 //   18.9050 mm: Aeff = 4299.14 - 567.150 - 283.575 = 3448.42 mm2, Nc,Rd =
 //   1586.27 kN.
-//   Ncr,v = 4180.92 kN (lamda_v = 0.687755 with A, chi_v 0.790580, Nb,v,Rd
-//   = 1254.08 kN); the lowest root of the principal-axis cubic
+//   Ncr,v = 4180.92 kN: lamda_v = sqrt(1586.27 / 4180.92) = 0.615961 with
+//   Aeff (6.50), Phi = 0.760417, chi_v 0.828970, Nb,v,Rd = 1314.97 kN (with
+//   A, as before: 0.687755 and 1254.08); the lowest root of the principal-axis cubic
 //   (flexural_buckling_test.cpp) Ncr,TF = 2162.69 kN: lamda_T =
 //   sqrt(1586.27 / 2162.69) = 0.856430, curve b: Phi = 0.5 (1 + 0.34 x
 //   0.656430 + 0.733472) = 0.978329, chi_T = 1 / (0.978329 +
@@ -265,11 +271,14 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
 //   NEd eN (centroid 12.7328 mm along the long leg, 3.20796 along the
 //   short one, towards the heel): dMu = 4.57619, dMv = -2.50422 kNm; Mu,Rd
 //   = 40.5767, Mv,Rd = 13.6640 (effective sections, S460); kvv = 1 + 0.6 x
-//   0.687755 x 397.28 / 1254.08 = 1.130725, kuu = 1.033579, kvu = 0.826863:
-//   (6.62) = 0.363465 + 1.130725 x 2.50422 / 13.6640 + 0.826863 x 4.57619
-//          / 40.5767 = 0.363465 + 0.207229 + 0.093252 = 0.663946
-//   (6.61) = 397.28 / 1574.04 + 1.033579 x 4.57619 / 40.5767 + 0.207229 =
-//          0.576189
+//   0.615961 x 397.28 / 1314.97 = 1.111657; Ncr,u = pi^2 x 210000 x
+//   1863.85e4 / 980^2 = 40 223 kN, lamda_u = 0.198587, chi_u = 1, Nb,u,Rd
+//   = 1586.27, kuu = 1 + 0.6 x 0.198587 x 0.250452 = 1.029841, kvu =
+//   0.823873:
+//   (6.62) = 0.363465 + 1.111657 x 2.50422 / 13.6640 + 0.823873 x 4.57619
+//          / 40.5767 = 0.363465 + 0.203735 + 0.092915 = 0.660115
+//   (6.61) = 397.28 / 1586.27 + 1.029841 x 4.57619 / 40.5767 + 0.203735 =
+//          0.570328
 // (Over c with the long leg alone reduced: Aeff 4082.80, 0.407024.)
 TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
   m->sectionType = section::AngleUnequal;
@@ -286,9 +295,10 @@ TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
   EXPECT_NEAR(m->NbTRd, 1093.04, 0.01);
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1].rfind("IR = NEd/Nb,TF,Rd  + kvv*", 0), 0u);
-  EXPECT_EQ(r3[2].rfind("397.3/1093.0+1.13*(0.0+2.5)/13.7+0.83*(0.0+4.6)/40.6", 0), 0u);
+  EXPECT_EQ(r3[2].rfind("397.3/1093.0+1.11*(0.0+2.5)/13.7+0.82*(0.0+4.6)/40.6", 0), 0u);
   EXPECT_EQ(r3[3], " = 0.66");
-  EXPECT_NEAR(m->bucklingIRMax, 0.663946, 5e-6);
+  EXPECT_NEAR(m->NbvRd, 1314.97, 0.01);
+  EXPECT_NEAR(m->bucklingIRMax, 0.660115, 5e-6);
 }
 
 // The member's principal moments keep the signs of My and Mz where they
@@ -352,6 +362,54 @@ TEST_F(AngleMember, PrincipalMomentsKeepTheirSignsAlongTheMember) {
   EXPECT_NEAR(m->kuu, 0.971573, 2e-6);
   EXPECT_NEAR(m->kvu, 0.777258, 2e-6);
   EXPECT_NEAR(m->bucklingIRMax, 0.992681, 5e-6);
+}
+
+// The slenderness of a class 4 angle about its principal axes, like that
+// about y and z, takes the effective area: lamda = sqrt(Aeff fy / Ncr)
+// (EN 1993-1-1 (6.50)). L 200x100x10 (EN 10056-1: A 2920 mm2, Iv 135 cm4),
+// L = 5 m pinned, NEd = 20 kN, curve b:
+//   Ncr,v = pi^2 x 210000 x 135e4 / 5000^2 = 111.921 kN
+//   b-bar = h = 200 for both legs (EN 1993-1-5 4.4(2)), h / t = 20:
+//   S235: lamda_p = 20 / (28.4 x 0.655744) = 1.073934, rho = 0.768150,
+//     Aeff = 2920 - 0.231850 x 300 x 10 = 2224.45 mm2; lamda_v = sqrt(
+//     2224.45 x 235 / 111 921) = 2.16117, Phi = 3.16873, chi_v = 0.18228,
+//     Nb,v,Rd = 0.18228 x 522.746 = 95.286 kN
+//   S355 (eps 0.813617): lamda_p = 1.319951, rho = 0.649699, Aeff =
+//     1869.10 mm2; lamda_v = 2.43486, Phi = 3.84419, chi_v = 0.14665, Nb,v,Rd
+//     = 0.14665 x 663.531 = 97.306 kN
+// Far above lamda = 1 the resistance tends to Ncr and hardly changes with
+// the grade. (With the gross area in the slenderness, as before: lamda_v
+// 2.47610 and 3.04333, Nb,v,Rd 74.325 and 64.220 kN, falling as the grade
+// rose.)
+TEST(AngleMemberClass4, ThePrincipalAxesTakeTheEffectiveArea) {
+  struct Case {
+    int16_t grade;
+    double Aeff, lamdav, chiv, NbvRd;
+  };
+  for (const Case& c : {Case{test::kS235, 2224.45, 2.16117, 0.18228, 95.286},
+                        Case{test::kS355, 1869.10, 2.43486, 0.14665, 97.306}}) {
+    SCOPED_TRACE(c.grade);
+    auto m = test::angleModel();
+    test::putL200x100x10(*m, 0);
+    m->rowL2 = 0;
+    m->sectionType = section::AngleUnequal;
+    m->steelGrade = c.grade;
+    m->L = 5;
+    m->supportCase = support::PinnedPinned;
+    m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 20;
+    for (int end = 1; end <= 2; ++end)
+      m->MyEndforce[end] = m->MzEndforce[end] = m->VyEndforce[end] = m->VzEndforce[end] = 0;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_EQ(m->sectionClassN, 4);
+    EXPECT_NEAR(m->Aeff, c.Aeff, 0.01);
+    EXPECT_NEAR(m->Ncrv, 111.921, 1e-3);
+    EXPECT_NEAR(m->lamdav, c.lamdav, 1e-5);
+    EXPECT_NEAR(m->Xv, c.chiv, 1e-5);
+    EXPECT_NEAR(m->NbvRd, c.NbvRd, 1e-3);
+  }
 }
 
 }  // namespace
