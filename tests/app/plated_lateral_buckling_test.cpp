@@ -68,10 +68,14 @@ class PlatedLateralBuckling : public test::SectionWindowTest {
 //   G (11.5 / 300)^2 (3266 + 1600 (16 / 11.5)^2) / (3266 + 3 x 1600) =
 //   80 769 x 0.0014694 x 6363.2 / 8066 = 93.63 MPa;
 //   pi^2 E Iz / ((Aw / 3 + Af) (k L)^2) = 7.1217e12 / (2688.7 x 25e6) =
-//   105.95 MPa; Mcr = 960 436 x 199.58 = 191.69 kNm.
-//   lamda_LT = sqrt(340.95 / 191.69) = 1.3337; 6.3.2.2, curve d (0.76):
-//   phi = 0.5 (1 + 0.76 x 1.1337 + 1.7787) = 1.8202, chi_LT = 1 / (1.8202
-//   + sqrt(3.3130 - 1.7787)) = 0.3269; 168.75 / (0.3269 x 340.95) = 1.51.
+//   105.95 MPa: 199.58 MPa at the stiffener's tip. Mcr on the gross
+//   section (6.3.2.2(2)): A = 10 866 mm2, centroid 217.08 mm above the
+//   tip, Iy = 149.76e6 mm4, Welyb = 689 866 mm3: Mcr = 689 866 x 199.58 =
+//   137.68 kNm.
+//   lamda_LT = sqrt(340.95 / 137.68) = 1.5736; 6.3.2.2, curve d (0.76):
+//   phi = 0.5 (1 + 0.76 x 1.3736 + 2.4763) = 2.2602, chi_LT = 1 / (2.2602
+//   + sqrt(5.1085 - 2.4763)) = 0.2576; 168.75 / (0.2576 x 340.95) = 1.92.
+//   (Mcr over Wpl, as before: 191.69 kNm, chi_LT 0.3269, 1.51.)
 // With kLT 0.001 (what clearing the tick wrote) chi_LT would be 1: 0.49.
 TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) {
   Model& m = model();
@@ -96,8 +100,8 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   recalculate(m);
   QApplication::processEvents();
   ASSERT_EQ(m.calcErrorText, "");
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.33*341.0) = ");
-  EXPECT_EQ(m.bucklingRow3Text[3], "1.51");
+  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[3], "1.92");
   EXPECT_EQ(m.bucklingRow3Color, kColorRed);
   EXPECT_GT(redInResults(), 0);
   EXPECT_TRUE(tick()->isVisible());
@@ -115,11 +119,11 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   QApplication::processEvents();
   EXPECT_EQ(m.useVipping, 1);
   EXPECT_FLOAT_EQ(m.kLT, 1.0f);
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.33*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
   recalculate(m);
   QApplication::processEvents();
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.33*341.0) = ");
-  EXPECT_EQ(m.bucklingRow3Text[3], "1.51");
+  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[3], "1.92");
 
   // Saved and opened again.
   const std::string file = files_.filePath(QStringLiteral("plate.mbx")).toStdString();
@@ -135,8 +139,8 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   EXPECT_EQ(m.useVipping, 1);
   EXPECT_FLOAT_EQ(m.kLT, 1.0f);
   EXPECT_TRUE(tick()->isChecked());
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.33*341.0) = ");
-  EXPECT_EQ(m.bucklingRow3Text[3], "1.51");
+  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[3], "1.92");
   EXPECT_GT(redInResults(), 0);
 }
 

@@ -13,6 +13,12 @@
 // - The stiffener height of the plated families is the overall height less
 //   the plate (h - tf1): their sections do not set the I-section flange
 //   thickness tf.
+// - Mcr rests on gross properties alone (6.3.2.2(2)), the same at every
+//   grade: the plated sections take their stiffener's buckling stress
+//   times the gross elastic modulus Welyb of its free end. (Where this
+//   departs from the rule given for them: that took Wy1, the modulus of
+//   the class, so that Weff of class 4 lowered Mcr as fy rose and Wpl of
+//   classes 1 and 2 raised it above the elastic buckling moment.)
 #include "checks/critical_moment.h"
 
 #include <algorithm>
@@ -87,10 +93,13 @@ double stiffenerHeight(const Model& m) {
 
 std::optional<double> mcrPlated(const Model& m, double kL) {
   const double G = shearModulus(m.E);
+  // The moment at which the stiffener's free end, compressed, reaches the
+  // buckling stress: the gross elastic modulus of that fibre (6.3.2.2(2)).
+  const double W = m.Welyb;
   if (m.sectionType == section::PlateFlatbar) {
     const double th = m.tw / static_cast<double>(m.h);
     const double hk = m.hw / kL;
-    return m.Wy1 * G * th * th * (1.0 + 2.0 * hk * hk);
+    return W * G * th * th * (1.0 + 2.0 * hk * hk);
   }
   if (m.sectionType >= section::PlateL && m.sectionType <= section::PlateTee) {
     const double Aw = m.stiffenerWebArea, Af = m.stiffenerFlangeArea;
@@ -98,7 +107,7 @@ std::optional<double> mcrPlated(const Model& m, double kL) {
     const double tft = m.tf2 / static_cast<double>(m.tw);
     const double torsion = G * th * th * (Aw + Af * tft * tft) / (Aw + 3.0 * Af);
     const double flexure = kPiSquared * m.E * m.Iz / ((Aw / 3.0 + Af) * kL * kL);
-    return m.Wy1 * (torsion + flexure);
+    return W * (torsion + flexure);
   }
   return std::nullopt;
 }

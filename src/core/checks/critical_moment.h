@@ -47,7 +47,8 @@ double mcrThreeFactor(double C1, double E, double Iz, double Iw, double It,
                       double kL, double t);
 
 // Mcr of the plate-and-stiffener families (51 to 56): the torsional
-// buckling stress of the stiffener times Wy1, for the length kL (mm). N mm.
+// buckling stress of the stiffener times the gross elastic modulus of its
+// free end, Welyb, for the length kL (mm). N mm.
 // Nothing for any other family.
 std::optional<double> mcrPlated(const Model& m, double kL);
 

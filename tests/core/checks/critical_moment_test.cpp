@@ -350,25 +350,29 @@ TEST(CriticalMoment, GeneralProfileAtTheShearCentre) {
 }
 
 // Plated sections: the torsional buckling stress of the stiffener times
-// Wy1, independent of C1, C2, C3 and the load level; the stiffener height
-// is h - tf1 whatever a previous section left in tf. kL = 3000 mm.
-//   51: Wy1 50e3, tw 10, h 160, hw 150: 50e3 x 80769.2 x (10/160)^2
+// the gross elastic modulus of its tip, Welyb (6.3.2.2(2): gross
+// properties, whatever the class's Wy1), independent of C1, C2, C3 and
+// the load level; the stiffener height is h - tf1 whatever a previous
+// section left in tf. kL = 3000 mm.
+//   51: Welyb 50e3, tw 10, h 160, hw 150: 50e3 x 80769.2 x (10/160)^2
 //       x (1 + 2 (150/3000)^2) = 50e3 x 315.505 x 1.005 = 15.854 kNm
-//   52: Wy1 60e3, h 110, tf1 10 (hst = 100), tw 8, tf2 8, Aw 800, Af 600,
+//   52: Welyb 60e3, h 110, tf1 10 (hst = 100), tw 8, tf2 8, Aw 800, Af 600,
 //       Iz 1e6: 80769.2 x 0.0064 x 1400 / 2600 = 278.343 MPa;
 //       pi^2 x 210000 x 1e6 / ((266.667 + 600) x 3000^2) = 265.720 MPa;
 //       Mcr = 60e3 x 544.063 = 32.644 kNm
+// The moduli of the class, Wy1, are set apart (an effective 40e3 and 45e3)
+// so that one read by mistake shows.
 TEST(CriticalMoment, PlatedSections) {
   auto m = test::stabilityModel();
   m->L = 3, m->MyUniformShape = kTrue;
   m->sectionType = section::PlateFlatbar;
-  m->Wy1 = 50e3f, m->tw = 10, m->h = 160, m->hw = 150, m->tf1 = 10;
+  m->Welyb = 50e3f, m->Wy1 = 40e3f, m->tw = 10, m->h = 160, m->hw = 150, m->tf1 = 10;
   calcCFactors(*m);
   calcMcr(*m);
   EXPECT_NEAR(m->McrCurrent / 1e6, 15.8541, 1e-4);
 
   m->sectionType = section::PlateL;
-  m->Wy1 = 60e3f, m->h = 110, m->tf1 = 10, m->tf = 55, m->tw = 8, m->tf2 = 8;
+  m->Welyb = 60e3f, m->Wy1 = 45e3f, m->h = 110, m->tf1 = 10, m->tf = 55, m->tw = 8, m->tf2 = 8;
   m->stiffenerWebArea = 800, m->stiffenerFlangeArea = 600, m->Iz = 1e6f;
   calcMcr(*m);
   EXPECT_NEAR(m->McrCurrent / 1e6, 32.6438, 1e-4);

@@ -304,10 +304,10 @@ TEST(SettingsInUse, TheSingleSymmetricIAfterAGeneralProfileKeepsItsLoadLevel) {
 // kNm at the ends, +56.25 kNm at mid-span. The stiffener's tip is
 // compressed at the ends, where the member's largest moment acts, so the
 // lateral-torsional buckling row applies although mid-span sags. With the
-// user's kLT 1.0 the stiffener trips as in the pinned case (Mcr 191.69 kNm,
-// lamda_LT 1.3337, curve d, chi_LT 0.3269, My,Rd 340.95 kNm; worked in
-// tests/app/plated_lateral_buckling_test.cpp): 112.5 / (0.3269 x 340.95) =
-// 1.009.
+// user's kLT 1.0 the stiffener trips as in the pinned case (Mcr 137.68 kNm
+// on the gross section, lamda_LT 1.5736, curve d, chi_LT 0.2576, My,Rd
+// 340.95 kNm; worked in tests/app/plated_lateral_buckling_test.cpp):
+// 112.5 / (0.2576 x 340.95) = 1.281.
 TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
   auto m = test::startedModel();
   m->loadNValue[1] = 0;
@@ -322,8 +322,8 @@ TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
   ASSERT_GT(m->MyAtMid, 0);
   EXPECT_TRUE(stiffenerTipInCompression(*m));
   EXPECT_EQ(settingsInUse(*m).useVipping, 1);
-  EXPECT_EQ(m->bucklingRow3Text[2], "-112.5/(0.33*341.0) = ");
-  EXPECT_EQ(m->bucklingRow3Text[3], "1.01");
+  EXPECT_EQ(m->bucklingRow3Text[2], "-112.5/(0.26*341.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "1.28");
   EXPECT_EQ(m->bucklingRow3Color, kColorRed);
 
   // Pinned, the same load sags everywhere: no row.
@@ -342,7 +342,7 @@ TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
 // (3 L - b) / (2 L^3) = 202.5 x 9 x 12 / 250 = 87.48 kN sags the load's
 // point by 87.48 x 2 = +174.96 kNm, the member's largest moment. The row
 // takes the hogging moment with the stiffener's trip of the case above:
-// 170.10 / (0.3269 x 340.95) = 1.526.
+// 170.10 / (0.2576 x 340.95) = 1.937.
 TEST(SettingsInUse, ASmallerHoggingMomentChecksTheStiffenerToo) {
   auto m = test::startedModel();
   m->loadNValue[1] = 0;
@@ -363,8 +363,8 @@ TEST(SettingsInUse, ASmallerHoggingMomentChecksTheStiffenerToo) {
   EXPECT_NEAR(m->MyMin, -170.10, 0.05);
   EXPECT_NEAR(m->MyMax, 174.96, 0.05);
   EXPECT_TRUE(stiffenerTipInCompression(*m));
-  EXPECT_EQ(m->bucklingRow3Text[2], "-170.1/(0.33*341.0) = ");
-  EXPECT_EQ(m->bucklingRow3Text[3], "1.53");
+  EXPECT_EQ(m->bucklingRow3Text[2], "-170.1/(0.26*341.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "1.94");
   EXPECT_EQ(m->bucklingRow3Color, kColorRed);
 }
 

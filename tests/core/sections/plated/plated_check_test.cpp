@@ -178,23 +178,28 @@ TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
 }
 
 // The plate with flat bar of a new project in S235 (L = 5 m pinned,
-// Wy1 = Weffy1 = 94 674 mm3, MyRd1 = 22.248 kNm, h = 210, hw = 200, tw =
-// 10) under an uplift q = -2 kN/m (basic loads): My,Ed = -2 x 5^2 / 8 =
-// -6.25 kNm compresses the flat bar's tip (case 1), so My,Rd of the check
-// is MyRd1GammaM1 = 22.248 kNm.
-// Mcr of the flat bar (G = 210 000 / 2.6 = 80 769.2 MPa):
-//   Mcr = Wy1 G (tw / h)^2 (1 + 2 (hw / kL)^2)
-//   whole member kL = 5000: 94 674 x 80 769.2 x (10 / 210)^2 x (1 + 2 x
-//     0.04^2) = 94 674 x 183.1502 x 1.0032 = 17.395e6 N mm
+// plate 600 x 10, flat bar 200 x 10: Wy1 = Weffy1 = 94 674 mm3, MyRd1 =
+// 22.248 kNm, h = 210, hw = 200, tw = 10) under an uplift q = -2 kN/m
+// (basic loads): My,Ed = -2 x 5^2 / 8 = -6.25 kNm compresses the flat
+// bar's tip (case 1), so My,Rd of the check is MyRd1GammaM1 = 22.248 kNm.
+// Mcr of the flat bar (G = 210 000 / 2.6 = 80 769.2 MPa), on the gross
+// section (6.3.2.2(2)): the tip's buckling stress times the gross elastic
+// modulus of the tip, A = 8000 mm2 with its centroid 178.75 mm above the
+// tip, Iy = 50 000 + 6000 x 26.25^2 + 6 666 667 + 2000 x 78.75^2 =
+// 23 254 167 mm4, Welyb = 130 093 mm3:
+//   Mcr = Welyb G (tw / h)^2 (1 + 2 (hw / kL)^2)
+//   whole member kL = 5000: 130 093 x 80 769.2 x (10 / 210)^2 x (1 + 2 x
+//     0.04^2) = 130 093 x 183.1502 x 1.0032 = 23.903e6 N mm
 //   one intermediate restraint, kL = 2500: x (1 + 2 x 0.08^2) = 1.0128:
-//     17.561e6 N mm.
+//     24.132e6 N mm.
 // chi_LT by (6.56) with alpha_LT = 0.76 and Wy1:
-//   whole member: lambda = sqrt(94 674 x 235 / 17.395e6) = 1.130932,
-//     phi = 0.5 (1 + 0.76 x 0.930932 + 1.279007) = 1.493258, chi =
-//     1 / (1.493258 + sqrt(2.229819 - 1.279007)) = 0.405128;
-//     IR = 6.25 / (0.405128 x 22.248) = 0.6934
-//   two segments: lambda = 1.125559, phi = 1.485155, chi = 0.407486;
-//     IR = 6.25 / (0.407486 x 22.248) = 0.6894
+//   whole member: lambda = sqrt(94 674 x 235 / 23.903e6) = 0.964772,
+//     phi = 0.5 (1 + 0.76 x 0.764772 + 0.930785) = 1.256005, chi =
+//     1 / (1.256005 + sqrt(1.577549 - 0.930785)) = 0.485385;
+//     IR = 6.25 / (0.485385 x 22.248) = 0.5788
+//   two segments: lambda = 0.960188, phi = 1.249852, chi = 0.487815;
+//     IR = 6.25 / (0.487815 x 22.248) = 0.5759
+// (Mcr over Weff, as before: 17.395e6, chi 0.405128, 0.6934.)
 class PlatedLateralTorsional : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -230,11 +235,11 @@ class PlatedLateralTorsional : public ::testing::Test {
 
 TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
   recalculate(*m);
-  EXPECT_NEAR(m->Mcr, 17.395e6, 2e3);
-  EXPECT_NEAR(m->XLtmod, 0.405128, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 0.6934, 1e-4);
-  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.41*22.2) = ");
-  EXPECT_EQ(m->bucklingRow3Text[3], "0.69");
+  EXPECT_NEAR(m->Mcr, 23.903e6, 2e3);
+  EXPECT_NEAR(m->XLtmod, 0.485385, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.5788, 1e-4);
+  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.49*22.2) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "0.58");
   expectRow(" (Ch 6.3.2)");
   // The switches of the member stay as they were.
   EXPECT_EQ(m->useVipping, 1);
@@ -243,9 +248,9 @@ TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
 TEST_F(PlatedLateralTorsional, WithAnIntermediateRestraint) {
   m->lateralRestraints = 1;
   recalculate(*m);
-  EXPECT_NEAR(m->Mcr, 17.561e6, 2e3);
-  EXPECT_NEAR(m->XLtmod, 0.407486, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 0.6894, 1e-4);
+  EXPECT_NEAR(m->Mcr, 24.132e6, 2e3);
+  EXPECT_NEAR(m->XLtmod, 0.487815, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.5759, 1e-4);
   const std::string range = m->segmentRangeText[m->governingSegment];
   EXPECT_NE(range.find("L/2"), std::string::npos);
   expectRow(" (" + range + ";  (Ch 6.3.2))");
@@ -305,6 +310,68 @@ TEST_F(PlatedLateralTorsional, InTheMainWindow) {
   EXPECT_EQ(m->bucklingIRMax, 0);
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_FALSE(shown("BUCKLING CONTROL:"));
+}
+
+// A plated member loaded by its end moments My1, My2 (kNm), lateral-
+// torsional buckling on (kLT as given, no restraint; the plated sections
+// take 6.3.2.2), gamma M0 = gamma M1 = 1.
+void platedEndMoments(Model& m, float L, float kLT, float My1, float My2) {
+  m.gammaM0 = 1.0;
+  m.gammaM1 = 1.0f;
+  m.E = 210000;
+  m.useVipping = 1;
+  m.kLT = kLT;
+  m.lateralRestraints = 0;
+  m.supportCase = support::PinnedPinned;
+  m.loadMode = kLoadModeEndForces;
+  m.L = L;
+  m.NEndforce = 0;
+  m.MyEndforce[1] = My1;
+  m.MyEndforce[2] = My2;
+  m.VzEndforce[1] = m.VzEndforce[2] = (My1 - My2) / L;
+  for (int end = 1; end <= 2; ++end) m.MzEndforce[end] = m.VyEndforce[end] = 0;
+}
+
+// Mcr of a plated section is that of its gross section (6.3.2.2(2)): the
+// same at every grade. Type 51, plate 727 x 9.3, flat bar 216 x 12.1 (h =
+// 225.3), L = 8.66 m, kLT = 2 (kL = 17.32 m), My = -17.05 / 0 kNm (the tip
+// compressed; C1 has no part in the stiffener's buckling stress).
+//   Gross: A = 9374.7 mm2, centroid 189.244 mm above the tip, Iy =
+//   34.130e6 mm4, Welyb = 180 351 mm3.
+//   sigma = G (12.1 / 225.3)^2 (1 + 2 (216 / 17 320)^2) = 232.967 x
+//   1.000311 = 233.039 MPa; Mcr = 180 351 x 233.039 = 42.029 kNm.
+//   The flat bar, its tip compressed (psi = -(216 - 189.244) / 189.244 =
+//   -0.1414, k_sigma = 0.57 - 0.21 psi + 0.07 psi^2 = 0.6011), d / tw =
+//   209.95 / 12.1 = 17.351 > 21 eps sqrt(k_sigma): class 4 at both grades:
+//   S235: lamda_p 0.7880, rho 0.9662, loses 6.388 mm: Weff = 164 749 mm3,
+//     My,Rd = 38.716 kNm; lamda_LT = sqrt(164 749 x 235 / 42.029e6) =
+//     0.9598, curve d: chi_LT = 0.4880: 17.05 / (0.4880 x 38.716) = 0.9024
+//   S355: lamda_p 0.9686, rho 0.8321, loses 31.781 mm: Weff = 112 110 mm3,
+//     My,Rd = 39.799 kNm; lamda_LT = 0.9731, chi_LT = 0.4810: 0.8907
+// (Mcr over Weff, as before: 38.393 and 26.126 kNm, 0.9472 and 1.1810, the
+// ratio rising with the grade.)
+TEST(PlatedLateralTorsionalCurve, TheCriticalMomentOfTheGrossSection) {
+  struct Case {
+    int16_t grade;
+    double Weff, chi, ratio;
+  };
+  for (const Case& c : {Case{0, 164749, 0.4880, 0.9024}, Case{5, 112110, 0.4810, 0.8907}}) {
+    SCOPED_TRACE(c.grade);
+    auto m = test::designModel();
+    m->steelGrade = c.grade;
+    m->sectionType = section::PlateFlatbar;
+    m->hPlateFlatbar = 216, m->b1PlateFlatbar = 727, m->twPlateFlatbar = 12.1;
+    m->tf1PlateFlatbar = 9.3f;
+    platedEndMoments(*m, 8.66f, 2, -17.05f, 0);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_EQ(m->sectionClass1, 4);
+    EXPECT_NEAR(m->Welyb, 180351, 1);
+    EXPECT_NEAR(m->Wy1, c.Weff, 1);
+    EXPECT_NEAR(m->Mcr / 1e6, 42.029, 1e-3);
+    EXPECT_NEAR(m->XLtmod, c.chi, 1e-4);
+    EXPECT_NEAR(m->bucklingIRMax, c.ratio, 1e-4);
+  }
 }
 
 }  // namespace
