@@ -18,6 +18,12 @@
 //   general profile take the rolled pair.
 // - Channels, the flat bar and the plated sections have no curve of Table
 //   6.5: they are designed by 6.3.2.2 whatever method the member asks for.
+//   Of the plated sections only the plate with a T is a welded I section
+//   of Table 6.4 (c up to h / b = 2, d above, h the overall height); the
+//   plate with a flat bar, an angle (rolled or welded) or a bulb flat takes
+//   curve d of the other cross-sections. (Where this departs from the
+//   table given for them: it gave the angles and the bulb flat curve c
+//   up to hw / b2 = 2, and the T measured h by the height of its web.)
 // - The modulus is never one that a cross-section check left behind: those
 //   checks give each calculation point the class of its own actions, and
 //   the member's slenderness cannot depend on which point came last.
@@ -68,8 +74,11 @@ std::optional<LtbCurve> generalCurve(const Model& m, float MyEd) {
       t == section::General || t == section::PFC)
     return LtbCurve{0.76, m.Wy};
   if (t == section::ISingleSym) return singleSymmetricCurve(m, MyEd);
-  if (t == section::PlateFlatbar) return LtbCurve{0.76, m.Wy1};
-  if (isPlated(t)) return LtbCurve{byRatio(m.hw / double(m.b2), 0.49, 0.76), m.Wy1};
+  // A plate with a T is a welded I of unequal flanges, its h the overall
+  // height over the T's flange b2; with a flat bar, an angle or a bulb flat
+  // it is one of the "other cross-sections": curve d.
+  if (t == section::PlateTee) return LtbCurve{byRatio(m.h / double(m.b2), 0.49, 0.76), m.Wy1};
+  if (isPlated(t)) return LtbCurve{0.76, m.Wy1};
   return std::nullopt;
 }
 

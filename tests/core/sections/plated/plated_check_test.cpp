@@ -332,6 +332,71 @@ void platedEndMoments(Model& m, float L, float kLT, float My1, float My2) {
   for (int end = 1; end <= 2; ++end) m.MzEndforce[end] = m.VyEndforce[end] = 0;
 }
 
+// The curve of EN 1993-1-1 Table 6.4 (6.3.2.2): a plate with an angle, a
+// bulb flat or a flat bar is one of the "other cross-sections", curve d
+// (0.76); a plate with a T is a welded I of unequal flanges, c up to
+// h / b = 2 and d above, h its overall height. G = 80 769.2 MPa, the
+// stiffener's buckling stress times the gross Welyb of its tip as Mcr.
+// Type 53, plate 600 x 15, welded angle 250 x 150 x 8 x 8 (web hw = 242),
+// S275 (eps 0.92442), L = 6.24 m, My = -44.36 / 40.32 kNm: the tip is
+// compressed at x = 0 (the row takes the hogging -44.36).
+//   Gross: A = 12 136 mm2, centroid 211.935 mm above the tip, Iy =
+//   93.510e6 mm4, Welyb = 441 218 mm3.
+//   Class 4: the angle's flange, c / t = 142 / 8 = 17.75, lamda_p = 17.75 /
+//   (28.4 x 0.92442 x 0.65574) = 1.0310, rho = 0.7930, loses 29.388 mm;
+//   the web (psi = -0.1632, k_sigma 9.097, lamda_p 0.376) whole: Weff,y =
+//   384 841 mm3, My,Rd = 105.831 kNm.
+//   Aw = 242 x 8 = 1936, Af = 1200 mm2, ef = 71, Iz = 1200 x 150^2 / 12 +
+//   71^2 x 1200 / (1 + 1200 / 1936) = 5.9845e6 mm4; sigma = G (8 / 250)^2
+//   (1936 + 1200) / (1936 + 3600) + pi^2 E Iz / ((645.33 + 1200) 6240^2) =
+//   219.475 MPa; Mcr = 441 218 x 219.475 = 96.836 kNm.
+//   lamda_LT = sqrt(384 841 x 275 / 96.836e6) = 1.0454, curve d: Phi =
+//   0.5 (1 + 0.76 x 0.8454 + 1.0929) = 1.3677, chi_LT = 0.4445:
+//   44.36 / (0.4445 x 105.831) = 0.9429
+//   (Before: curve c and Mcr over Weff, 84.463 kNm: chi 0.4740, 0.8842;
+//   curve d alone 1.0218.)
+// Type 56, plate 600 x 15, T 300 x 150 x 10 x 15 (web hw = 285, h = 315),
+// S275, L = 5 m, My = -50 / -50 kNm: hw / b2 = 1.90, but h / b2 = 2.10 > 2:
+// curve d.
+//   Gross: A = 14 100 mm2, centroid 229.309 mm above the tip, Iy =
+//   199.921e6 mm4, Welyb = 871 842 mm3.
+//   Class 1: the T's outstands c / t = 65 / 15 = 4.33 <= 9 eps, the web
+//   wholly compressed d / tw = 275 / 10 = 27.5 <= 396 eps / 12 = 30.51;
+//   the plastic axis 11.75 mm inside the plate (its 9000 mm2 > A / 2):
+//   Wpl = 600 x 11.75^2 / 2 + 600 x 3.25^2 / 2 + 2850 x 145.75 + 2250 x
+//   295.75 = 1 125 412 mm3, Mpl,Rd = 309.488 kNm.
+//   Aw = 2850, Af = 2250 mm2, Iz = 2250 x 150^2 / 12 = 4.21875e6 mm4;
+//   sigma = G (10 / 300)^2 (2850 + 2250 x 2.25) / (2850 + 6750) + pi^2 E Iz
+//   / ((950 + 2250) 5000^2) = 73.968 + 109.298 = 183.267 MPa; Mcr =
+//   871 842 x 183.267 = 159.779 kNm.
+//   lamda_LT = sqrt(309.488 / 159.779) = 1.39175, curve d: Phi = 1.92135,
+//   chi_LT = 0.30807: 50 / (0.30807 x 309.488) = 0.52441
+//   (Before: curve c by hw / b2 and Mcr over Wpl, 206.25 kNm: 0.383.)
+TEST(PlatedLateralTorsionalCurve, OtherSectionsTakeCurveDTheTByItsOverallHeight) {
+  auto m = test::designModel();
+  m->steelGrade = test::kS275;
+  m->sectionType = section::PlateLWeld;
+  test::setPlateLWeld(*m, 250, 600, 150, 8, 15, 8);
+  platedEndMoments(*m, 6.24f, 1, -44.36f, 40.32f);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClass1, 4);
+  EXPECT_NEAR(m->Mcr / 1e6, 96.836, 1e-3);
+  EXPECT_NEAR(m->XLtmod, 0.4445, 1e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 0.9429, 1e-4);
+  EXPECT_EQ(m->bucklingRow3Text[2], "-44.4/(0.44*105.8) = ");
+
+  m->sectionType = section::PlateTee;
+  test::setPlateTee(*m, 300, 600, 150, 10, 15, 15);
+  platedEndMoments(*m, 5, 1, -50, -50);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClass1, 1);
+  EXPECT_NEAR(m->Mcr / 1e6, 159.779, 1e-3);
+  EXPECT_NEAR(m->XLtmod, 0.30807, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.52441, 1e-5);
+}
+
 // Mcr of a plated section is that of its gross section (6.3.2.2(2)): the
 // same at every grade. Type 51, plate 727 x 9.3, flat bar 216 x 12.1 (h =
 // 225.3), L = 8.66 m, kLT = 2 (kL = 17.32 m), My = -17.05 / 0 kNm (the tip
