@@ -13,6 +13,12 @@
 //   otherwise C1 = 1.
 // - The critical-force test also covers Ncr,T, which CmLT divides by, and
 //   counts equality (the amplification then divides by zero).
+// - Without an axial force Cmy takes the limit of its formula as NEd falls
+//   to 0, not epsilon_y = 0: epsilon_y = My,Ed A / (NEd Wel,y) grows without
+//   bound, so Cmy = 1 (with aLT > 0 and My,Ed not 0) and CmLT follows it.
+//   (Where this departs from the rule given: epsilon_y = 0 kept Cmy =
+//   Cmy,0, up to 1 - Cmy,0 = 42 % below the value of the least axial
+//   force at psi = -1.) epsilon_y itself is then not shown.
 // - An angle's Cmu and Cmv take the shapes of its own principal-axis
 //   diagrams Mu and Mv (DiagramShape), with the largest deflections and
 //   moments of bending about u and v added by magnitude (MuAbsMax,
@@ -50,6 +56,15 @@ double cm0(const Model& m, double M0, double ML, int16_t uniformShape,
 
 double cm0Linear(const Model& m, double psi, double Ncr) {
   return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * m.NEd / Ncr;
+}
+
+// sqrt(epsilon_y) aLT / (1 + sqrt(epsilon_y) aLT) of Cmy, Table A.1. As
+// NEd falls to 0, epsilon_y = My A / (NEd Wel) grows without bound and the
+// share tends to 1 wherever My and aLT are not 0: Cmy tends to 1.
+double momentShare(const Model& m, bool axialForce) {
+  if (!axialForce) return m.MyEdMember != 0 && m.aLt > 0 ? 1.0 : 0.0;
+  const double e = std::sqrt(m.epsilony) * m.aLt;
+  return e / (1 + e);
 }
 
 bool isIOrChannelForMcr0(int t) {
@@ -138,15 +153,18 @@ void calcKijMethod1(Model& m) {
   if (aLt < 0) aLt = 0;
   m.aLt = aLt;
 
-  // 2. epsilon_y with the gross area, Wel,y (class 1 to 3) or Weff,y.
-  if (m.NEd != 0) {
+  // 2. epsilon_y with the gross area, Wel,y (class 1 to 3) or Weff,y; none
+  // without an axial force (its limit, below).
+  using V = StabilityValue;
+  m.computed.mark({V::aLt});
+  const bool axialForce = m.NEd != 0;
+  if (axialForce) {
     const double W = m.sectionClassMy <= 3 ? double(m.Wely) : m.Weffy;
     m.epsilony = 1000.0 * std::fabs(m.MyEdMember) * m.A / (m.NEd * W);
+    m.computed.mark({V::epsilony});
   } else {
     m.epsilony = 0;
   }
-  using V = StabilityValue;
-  m.computed.mark({V::aLt, V::epsilony});
 
   // 3. C1 of this run's lateral-torsional buckling calculation, else 1.
   const double C1 = m.C1 > 0 && m.kc > 0 ? 1.0 / (double(m.kc) * m.kc) : 1.0;
@@ -174,8 +192,7 @@ void calcKijMethod1(Model& m) {
     m.Cmz = m.Cmz0;
     m.CmLt = 1.0f;
   } else {
-    const double e = std::sqrt(m.epsilony) * m.aLt;
-    m.Cmy = m.Cmy0 + (1 - m.Cmy0) * e / (1 + e);
+    m.Cmy = m.Cmy0 + (1 - m.Cmy0) * momentShare(m, axialForce);
     m.Cmz = m.Cmz0;
     const double CmLt = m.Cmy * m.Cmy * m.aLt / std::sqrt((1 - nz) * (1 - nT));
     m.CmLt = static_cast<float>(CmLt < 1 ? 1.0 : CmLt);

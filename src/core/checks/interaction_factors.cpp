@@ -17,6 +17,15 @@ bool calcInteractionFactors(Model& m, bool withMcr0) {
   return true;
 }
 
+bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0) {
+  if (!(m.NEd < 0)) return calcInteractionFactors(m, withMcr0);
+  const double NEd = m.NEd;
+  m.NEd = 0;
+  const bool done = calcInteractionFactors(m, withMcr0);
+  m.NEd = NEd;
+  return done;
+}
+
 bool reachesCriticalForce(Model& m, double Ncr) {
   if (!(m.NEd >= Ncr)) return false;
   m.calcError = kTrue;

@@ -94,6 +94,12 @@ void calcKijAngleMethod2(Model& m);
 // critical force (calcError = -1): the member check ends there.
 bool calcInteractionFactors(Model& m, bool withMcr0);
 
+// calcInteractionFactors for a member bent about both axes without
+// compression: a tension (NEd < 0) takes the factors of NEd = 0, which the
+// tables are written for (6.3.3 covers compression; the tension is not
+// counted on to lower them). NEd is put back.
+bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0);
+
 // The test that ends a member check on the axial force: a compressive NEd
 // (kN) at or above the critical force Ncr (kN) sets calcError = -1 and
 // returns true. At NEd = Ncr the amplification 1 / (1 - NEd / Ncr) of the

@@ -359,5 +359,87 @@ TEST_F(BucklingControl, BeyondTheBucklingResistanceTheInteractionIsNoPass) {
   EXPECT_GE(m->bucklingIRMax, 19.44);
 }
 
+// Annex A as the axial force falls to 0 (EN 1993-1-1 Table A.1): IPE 400 in
+// S355 (A 8446, Iy 23130e4, Iz 1318e4, It 51.08e4, Iw 490e9, Wpl,y 1307e3,
+// Wpl,z 229e3; Wel,y = Iy / 200 = 1156.5e3, Wel,z = Iz / 90 = 146.44e3),
+// L = 6 m pinned, end forces My = 260 / 0 kNm, Mz = 12 / 12 kNm, lateral-
+// torsional buckling on, kLT 1, 6.3.2.3 (lamda_LT,0 0.4, beta 0.75), gamma
+// M0 = gamma M1 = 1. In compression the web (d / tw = 331 / 8.6 = 38.49 >
+// 42 eps = 34.17) is class 4: lamda_p = 38.49 / (28.4 x 0.81362 x 2) =
+// 0.83284, rho = 0.88354, Aeff = 8446 - 0.11646 x 331 x 8.6 = 8114.5 mm2,
+// which the slendernesses take (6.50).
+//   Mcr (psi = 0: C1 = 1.77): 1.77 pi^2 E Iz / L^2 sqrt(Iw / Iz + L^2 G It /
+//   (pi^2 E Iz)) = 406.38 kNm, lamda_LT = sqrt(1307e3 x 355 / 406.38e6) =
+//   1.06853, curve c: Phi = 1.09195, chi_LT = 0.59822; kc = 1 / sqrt(1.77)
+//   = 0.75165, f = 0.89373, chi_LT,mod = 0.66935
+//   Mcr,0 (C1 = 1) = 229.59 kNm, lamda_0 = sqrt(463.985 / 229.59) =
+//   1.42159 > lamda_0,lim = 0.2 sqrt(1.77) = 0.26608
+//   Ncr,y = 13316.6, Ncr,z = 758.81 kN; lamda_y = 0.46510, lamda_z =
+//   1.94840; chi_y = 0.93477 (curve a), Nb,y,Rd = 2692.7 kN
+//   aLT = 1 - It / Iy = 0.99779; wy = 1307 / 1156.5 = 1.13013, wz = 1.5
+//   Cmy,0 = 0.79 (psi = 0) + 0.36 x (-0.33) NEd / Ncr,y, Cmz,0 = 1 (psi = 1)
+// EN's Cmy = Cmy,0 + (1 - Cmy,0) sqrt(eps_y) aLT / (1 + sqrt(eps_y) aLT),
+// eps_y = My A / (NEd Wel,y): at NEd = 1 kN eps_y = 260e6 x 8446 / (1000 x
+// 1156.5e3) = 1898.8, the share 0.97753: Cmy = 0.99528. As NEd falls to 0,
+// eps_y grows without bound and Cmy tends to 1 (CmLT = max(1, Cmy^2 aLT) =
+// 1); npl = 0 and mu_y = 1:
+//   bLT = 0.5 aLT lamda_0^2 (260 / (0.66935 x 463.985)) (12 / 81.295) =
+//   0.12459, Cyy = 1 - 0.13013 x 0.12459 = 0.98379, kyy = 1 / Cyy = 1.01648
+//   cLT = 10 aLT lamda_0^2 / (5 + lamda_z^4) x 0.83717 = 0.86965, Cyz = 1 -
+//   0.5 x 0.86965 = 0.56518 (floor 0.44205), kyz = 0.6 sqrt(1.5 / 1.13013)
+//   / 0.56518 = 1.22306
+//   (6.61): 1.01648 x 260 / (0.66935 x 463.985) + 1.22306 x 12 / 81.295 =
+//   0.850967 + 0.180536 = 1.03150
+// At NEd = 1 kN, EN's own value: Cmy 0.99528, Cyy 0.98352, Cyz 0.56228,
+// kyy 1.01202, kyz 1.23137: (6.61) = 1 / 2692.7 + 1.01202 x 0.83717 +
+// 1.23137 x 0.14761 = 1.02938. A tension takes the factors of NEd = 0.
+// (With eps_y = 0 at NEd = 0: Cmy = Cmy,0 = 0.79, 0.90; in tension no
+// interaction at all, only the row of bending alone, 0.84.)
+TEST(AnnexAWithoutAxialForce, CmyTakesTheLimitOfItsFormula) {
+  auto m = test::startedModel();
+  m->E = 210000;
+  m->gammaM0 = 1.0;
+  m->gammaM1 = 1.0f;
+  m->eta = 1.2f;
+  m->IRLimit = 1.0f;
+  m->sectionType = section::IPE;
+  m->rowIPE = 13;  // IPE 400
+  m->steelGrade = 5;  // S355
+  m->interactionMethod = 1;
+  m->useVipping = 1;
+  m->kLT = 1;
+  m->lateralRestraints = 0;
+  m->vippingCurveCase = 3;
+  m->lamdaLT0Rolled = 0.4f;
+  m->betaRolled = 0.75;
+  m->supportCase = support::PinnedPinned;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->loadMode = kLoadModeEndForces;
+  m->L = 6;
+  m->MyEndforce[1] = 260, m->MyEndforce[2] = 0;
+  m->VzEndforce[1] = m->VzEndforce[2] = 260.0f / 6;
+  m->MzEndforce[1] = m->MzEndforce[2] = 12;
+  m->VyEndforce[1] = m->VyEndforce[2] = 0;
+  struct Case {
+    float N;
+    double Cmy, ratio;
+  };
+  for (const Case& c : {Case{0, 1.0, 1.03150}, Case{1, 0.99528, 1.02938},
+                        Case{-1, 1.0, 1.03150}}) {
+    SCOPED_TRACE(c.N);
+    m->NEndforce = c.N;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    // The section's Wpl,y from its dimensions, 1307.15 cm3, lifts lamda_LT
+    // by 0.006 %.
+    EXPECT_NEAR(m->XLtmod, 0.66935, 1e-4);
+    EXPECT_NEAR(m->Cmy, c.Cmy, 1e-5);
+    EXPECT_NEAR(m->bucklingIRMax, c.ratio, 1e-4);
+    EXPECT_EQ(m->bucklingRow1Text[3], "1.03");
+    // eps_y has no value without an axial force.
+    EXPECT_EQ(m->computed.has(StabilityValue::epsilony), c.N > 0);
+  }
+}
+
 }  // namespace
 }  // namespace membrix

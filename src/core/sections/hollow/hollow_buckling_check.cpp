@@ -22,6 +22,12 @@
 // Mz,Rk of Table 6.7 and for the forms of the interaction factors, not the
 // class of bending alone; under both moments the one class of N + My + Mz
 // (classifyHollowNMyMz). The tube has one class for every action.
+//
+// A member in tension with both moments takes (6.61) and (6.62) as
+// without axial force, with the factors of NEd = 0 (6.3.3 is written for
+// compression, and the tension is not counted on to lower them): the rows
+// follow the member's biaxial bending through NEd = 0 instead of vanishing
+// under the least tension.
 #include <cmath>
 #include <string>
 
@@ -76,7 +82,7 @@ class BucklingCheck {
       } else if (!interaction(y, z, My, Mz, true)) {
         return;
       }
-    } else if (m.NEd == 0 && My && Mz) {
+    } else if (My && Mz) {
       if (!interaction(y, z, My, Mz, false)) return;
     }
     const double IRMax = y.IR > z.IR ? y.IR : z.IR;
@@ -144,7 +150,8 @@ class BucklingCheck {
     }
     const MemberClasses classes(m, rules);
     // Closed sections do not buckle laterally: no Mcr0.
-    if (!calcInteractionFactors(m, false)) return false;
+    if (!(axial ? calcInteractionFactors(m, false) : calcInteractionFactorsWithoutTension(m, false)))
+      return false;
     y.kMy = m.kyy, y.kMz = m.kyz;
     z.kMy = m.kzy, z.kMz = m.kzz;
     const double MyAbs = std::fabs(m.MyEdMember);

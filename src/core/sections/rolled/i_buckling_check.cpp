@@ -42,6 +42,11 @@
 //   can so show two values of chi_LT where N changes its class.
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
+// - A member in tension with both moments takes (6.61) and (6.62) as
+//   without axial force, with the factors of NEd = 0: 6.3.3 is written for
+//   compression, and the tension is not counted on to lower them. The
+//   rows so follow the member's biaxial bending through NEd = 0 instead of
+//   vanishing under the least tension.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -180,7 +185,7 @@ class BucklingCheck {
       } else if (!compressionWithBending(My, Mz)) {
         return;
       }
-    } else if (m.NEd == 0 && My && Mz) {
+    } else if (My && Mz) {
       if (!biaxialBending()) return;
     }
     m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
@@ -341,12 +346,12 @@ class BucklingCheck {
     irY_ = irZ_ = 0;
   }
 
-  // Biaxial bending without axial force; false when the interaction
-  // factors ended the check.
+  // Biaxial bending without axial force or in tension, which takes the
+  // factors of NEd = 0; false when the interaction factors ended the check.
   bool biaxialBending() {
     Model& m = m_;
     prepareBendingY();
-    if (!calcInteractionFactors(m, true)) return false;
+    if (!calcInteractionFactorsWithoutTension(m, true)) return false;
     const double yTerm = myTerm(), zTerm = mzTerm();
     const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;

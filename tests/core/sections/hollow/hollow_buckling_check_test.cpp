@@ -216,18 +216,26 @@ TEST_F(HollowBuckling, NoRowsWithoutCompression) {
 // kzz = Cmz = 0.90, kzy = kyz = 0.54;
 //   row 1: (0.90 x 3.75 + 0.54 x 3.0) / 23.572 = 0.211904
 //   row 2: (0.54 x 3.75 + 0.90 x 3.0) / 23.572 = 0.200450
-TEST_F(HollowBuckling, BiaxialBendingWithoutAxialForce) {
-  shs100x5(3);
-  pointLoad(1, 5, 1.5f, kDirectionZ);
-  pointLoad(2, 4, 1.5f, kDirectionY);
-  m->interactionMethod = 2;
-  recalculate(*m);
-  ASSERT_EQ(m->calcErrorText, "");
-  expectRow(m->bucklingRow1Text, "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ",
-            "0.90*3.8/(1.00*23.6)+0.54*3.0/23.6", "0.21", " < 1.0 (Ch 6.3.3)");
-  expectRow(m->bucklingRow2Text, "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ",
-            "0.54*3.8/(1.00*23.6)+0.90*3.0/23.6", "0.20", " < 1.0 (Ch 6.3.3)");
-  EXPECT_NEAR(m->bucklingIRMax, 0.211904, 1e-5);
+// A tension (here 50 and 0.1 kN) takes the same rows, with the factors of
+// NEd = 0: they no longer vanish under the least tension (the section row
+// alone, (6.41) with alpha = beta = 1.66 at n = 0: (3.75 / 23.572)^1.66 +
+// (3.0 / 23.572)^1.66 = 0.0476 + 0.0325 = 0.080, would then govern).
+TEST_F(HollowBuckling, BiaxialBendingWithoutCompression) {
+  for (const float N : {0.0f, -0.1f, -50.0f}) {
+    SCOPED_TRACE(N);
+    shs100x5(3);
+    axial(N);
+    pointLoad(1, 5, 1.5f, kDirectionZ);
+    pointLoad(2, 4, 1.5f, kDirectionY);
+    m->interactionMethod = 2;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    expectRow(m->bucklingRow1Text, "IR = kyy*My,Ed/(xLT*My,Rd)  + kyz*Mz,Ed/Mz,Rd ",
+              "0.90*3.8/(1.00*23.6)+0.54*3.0/23.6", "0.21", " < 1.0 (Ch 6.3.3)");
+    expectRow(m->bucklingRow2Text, "IR = kzy*My,Ed/(xLT*My,Rd)  + kzz*Mz,Ed/Mz,Rd ",
+              "0.54*3.8/(1.00*23.6)+0.90*3.0/23.6", "0.20", " < 1.0 (Ch 6.3.3)");
+    EXPECT_NEAR(m->bucklingIRMax, 0.211904, 1e-5);
+  }
 }
 
 // A stocky column (L = 0.5 m: lamda = 1.016470 / 6 = 0.169412 <= 0.2):
