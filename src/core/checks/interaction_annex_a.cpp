@@ -19,6 +19,9 @@
 //   (Where this departs from the rule given: epsilon_y = 0 kept Cmy =
 //   Cmy,0, up to 1 - Cmy,0 = 42 % below the value of the least axial
 //   force at psi = -1.) epsilon_y itself is then not shown.
+// - Mcr,0 of the single-symmetric I takes zj of the flange that the
+//   member's moment MyEdMember compresses, not the sign of the moment at
+//   mid-span (0 under end moments psi = -1, whatever the sense).
 // - An angle's Cmu and Cmv take the shapes of its own principal-axis
 //   diagrams Mu and Mv (DiagramShape), with the largest deflections and
 //   moments of bending about u and v added by magnitude (MuAbsMax,
@@ -137,7 +140,9 @@ void calcMcr0(Model& m) {
   } else if (t == section::General) {
     m.Mcr0 = factor(m.IzGeneral, m.IxGeneral, m.IwGeneral, R) * std::sqrt(R);
   } else if (t == section::ISingleSym) {
-    const double zj = m.MyAtMid > 0 ? m.zj2 : double(m.zj1);
+    // The uniform moment in the sense of the member's moment: zj of the
+    // flange it compresses.
+    const double zj = m.MyEdMember > 0 ? m.zj2 : double(m.zj1);
     const double A = factor(m.Iz, m.Ix, m.Iw, R);
     m.Mcr0 = A * (std::sqrt(R + (C3 * zj) * (C3 * zj)) + C3 * zj);
   } else {

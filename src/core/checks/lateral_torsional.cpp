@@ -16,6 +16,14 @@
 // - Each check takes chi_LT with the Wy of its own class: the row of the
 //   member in bending that of bending alone, (6.61) and (6.62) that of the
 //   member's combination (MemberLtbReduction), at the same Mcr and kc.
+// - A segment's C3 takes psi_f of the flange that its moment compresses,
+//   the flange whose zj its Mcr takes. Equal end moments of opposite signs
+//   (psi = -1) compress one flange at each end: the segment takes the sense
+//   of the member's moment MyEdMember, not the first end, so that the
+//   member turned end for end gives the same result; the single-symmetric
+//   I runs its check in both senses on such a tie. (Where this departs
+//   from the rule given: psi_f followed the sign of the mean end moment,
+//   which on that tie is the other flange's, and turned C3 zj round.)
 #include "checks/lateral_torsional.h"
 
 #include <algorithm>
@@ -189,8 +197,15 @@ void calcVippingSegments(Model& m) {
   for (int i = 0; i <= n; ++i) {
     const int j1 = segmentStation(i, n), j2 = segmentStation(i + 1, n);
     const double M1 = ltbMoment(m, j1), M2 = ltbMoment(m, j2);
-    // The larger end moment (the first on a tie) and the other one.
-    const bool secondLarger = std::fabs(M2) > std::fabs(M1);
+    // The larger end moment and the other one. Equal end moments of
+    // opposite signs compress one flange at each end: the segment takes
+    // the sense of the member's moment MyEdMember, so that the member
+    // turned end for end gives the same result (a section with two
+    // bending cases is checked in both senses by its family on such a
+    // tie).
+    const bool tie = std::fabs(M2) == std::fabs(M1);
+    const bool secondLarger =
+        tie ? M2 != M1 && (M2 > 0) == (m.MyEdMember > 0) : std::fabs(M2) > std::fabs(M1);
     double Mmax = secondLarger ? M2 : M1;
     double Mmin = secondLarger ? M1 : M2;
     // A larger moment between the end stations: uniform moment of that size.
@@ -204,7 +219,10 @@ void calcVippingSegments(Model& m) {
 
     const double psi = Mmax == 0 ? 0.0 : Mmin / Mmax;
     const float Mseg = static_cast<float>(Mmax);
-    const double psiF = (Mmin + Mmax) / 2 > 0 ? m.psif1 : double(m.psif2);
+    // C3 with psi_f of the flange that Mseg compresses, the flange whose zj
+    // Mcr takes (segmentMcr): psif1 of the top flange for a positive
+    // moment.
+    const double psiF = Mseg > 0 ? m.psif1 : double(m.psif2);
     m.segmentC1[i] = segmentC1(psi, m.kLT);
     m.segmentC3[i] = static_cast<float>(segmentC3(psi, psiF, m.kLT));
 

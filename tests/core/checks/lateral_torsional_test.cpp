@@ -232,29 +232,46 @@ TEST_F(SegmentRoad, GoverningSegmentFactorsAreKept) {
   EXPECT_DOUBLE_EQ(m->C1, 1.31);
 }
 
-// Welded single-symmetric I, end moments 80 and -80: Mmax = 80 (the first
-// on a tie), psi = -1; the mean end moment is 0, so psi_f = psif2 (-0.4
-// here): C3 = -psi_f = 0.4 (k = 1). The top flange is in compression:
-// zj2 and MyRd2GammaM1. C3 is shown for this family.
+// Welded single-symmetric I, end moments 80 and -80 (psi = -1): each end
+// compresses one flange. The segment takes the sense of the member's
+// moment MyEdMember, and C3 and zj of the same flange (C3 = -psi_f at psi =
+// -1, k = 1; the family checks both senses on such a tie):
+//   + (top flange, case 2): psi_f = psif1 = 0.4, C3 = -0.4, zj2 = 120:
+//     C3 zj = -48 mm, Mcr = A [sqrt(R + 48^2) - 48], My,Rd 420
+//   - (bottom flange, case 1): psi_f = psif2 = -0.4, C3 = 0.4, zj1 = -100:
+//     C3 zj = -40 mm, Mcr = A [sqrt(R + 40^2) - 40], My,Rd 300
+// A = 2.60 pi^2 E 20e6 / 5700^2 = 3 317 208 N,
+// R = 25000 + 5700^2 x 80769.2 x 0.8e6 / (pi^2 E 20e6) = 75645.00:
+//   + Mcr = 3 317 208 x (279.1935 - 48) = 766.92 kNm
+//   - Mcr = 3 317 208 x (277.9299 - 40) = 789.26 kNm
+// Either flange compressed at the larger end lowers Mcr below that of the
+// doubly symmetric A sqrt(R) = 912.35 kNm. (With zj of one flange and psi_f
+// of the other, as before: C3 zj = +48, Mcr = 1085.37 kNm.)
 TEST_F(SegmentRoad, SingleSymmetricIWithReversedMoments) {
   m->sectionType = section::ISingleSym;
   m->h = 500, m->b1 = 250, m->b2 = 150, m->Wy1 = 1.2e6f, m->Wy2 = 1.5e6f;
   m->Iz = 20e6f, m->Iw = 500e9f, m->Ix = 0.8e6f, m->fy = 355;
   m->zj1 = -100, m->zj2 = 120, m->psif1 = 0.4, m->psif2 = -0.4f;
   m->MyRd1GammaM1 = 300, m->MyRd2GammaM1 = 420;
-  test::setLinearMy(*m, 80, -80);
-  calcVipping(*m);
-  EXPECT_FLOAT_EQ(m->MyEdLT, 80);
-  EXPECT_DOUBLE_EQ(m->C1, 2.60);
-  EXPECT_NEAR(m->C3, 0.4f, 1e-7);
-  EXPECT_DOUBLE_EQ(m->MyRdLT, 420);
-  EXPECT_EQ(ui.text("vipping", "ic3"), "0.400");
-  // Mcr with C3 zj = 0.4 x 120 = 48 mm above: A [sqrt(R + 48^2) + 48],
-  // A = 2.60 pi^2 E 20e6 / 5700^2 = 3 317 208 N,
-  // R = 25000 + 5700^2 x 80769.2 x 0.8e6 / (pi^2 E 20e6) = 75645.00:
-  // Mcr = 3 317 208 x (sqrt(75645.00 + 2304) + 48) = 3 317 208 x
-  // (279.193 + 48) = 1085.37 kNm.
-  EXPECT_NEAR(m->Mcr / 1e6, 1085.37, 0.02);
+  struct Case {
+    double sense, MyEdLT, C3, MyRdLT, Mcr;
+    const char* ic3;
+  };
+  for (const Case& c : {Case{1, 80, -0.4, 420, 766.92, "-0.400"},
+                        Case{-1, -80, 0.4, 300, 789.26, "0.400"}}) {
+    for (const double first : {80.0, -80.0}) {  // either end first
+      SCOPED_TRACE(c.sense * 10 + first);
+      test::setLinearMy(*m, first, -first);
+      m->MyEdMember = c.sense * 80;
+      calcVipping(*m);
+      EXPECT_FLOAT_EQ(m->MyEdLT, c.MyEdLT);
+      EXPECT_DOUBLE_EQ(m->C1, 2.60);
+      EXPECT_NEAR(m->C3, c.C3, 1e-7);
+      EXPECT_DOUBLE_EQ(m->MyRdLT, c.MyRdLT);
+      EXPECT_EQ(ui.text("vipping", "ic3"), c.ic3);
+      EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.02);
+    }
+  }
 }
 
 // Whole-member road display: "0.0" without a blank, the load distance with

@@ -19,8 +19,19 @@
 //   (classifyISingleSymNMyMz): a negligible Mz leaves that of N + My.
 // - Weffy, which Annex A divides by in class 4, is the smaller fibre
 //   modulus of the case's effective section.
-// Lateral-torsional buckling takes its case, zj and welded curve from the
-// sign of the moment (calcVipping).
+// Lateral-torsional buckling takes its case, zj, psi_f of C3 and welded
+// curve from the sign of the moment (calcVipping).
+// - Where the member's largest moments tie in magnitude with opposite
+//   signs (MyMax = -MyMin, end moments psi = -1), each flange is the
+//   compressed one at its end: the check runs in both senses, the member's
+//   moment MyEdMember (and with it the lateral-torsional buckling, the
+//   class, My,Rk and chi_LT) positive and negative, and keeps the one with
+//   the larger ratio. The member turned end for end so gives the same
+//   result. (Where this departs from the rule given: the analysis takes
+//   MyMin on the tie, and the segment took zj of one flange and psi_f of
+//   the other.)
+#include <cmath>
+
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/welded/i_single_sym.h"
@@ -36,11 +47,32 @@ double memberResistance(const Model& m) {
          m.gammaM1;
 }
 
+// The member's moments tie in magnitude with opposite signs.
+bool tiesInBothSenses(const Model& m) {
+  return m.MyMax > 0 && m.MyMax == -double(m.MyMin);
+}
+
+// The check with the member's moment in the sense of the sign s (+1, -1).
+void checkInSense(Model& m, const MemberBendingY& rules, double s) {
+  m.MyEdMember = s * std::fabs(m.MyEdMember);
+  m.MyEdLT = static_cast<float>(m.MyEdMember);
+  checkBucklingI(m, rules);
+}
+
 }  // namespace
 
 void checkBucklingISingleSym(Model& m) {
-  checkBucklingI(m, MemberBendingY{classifyISingleSymNMy, classifyISingleSymNMz,
-                                   memberResistance, caseModulus, classifyISingleSymNMyMz});
+  const MemberBendingY rules{classifyISingleSymNMy, classifyISingleSymNMz, memberResistance,
+                             caseModulus, classifyISingleSymNMyMz};
+  if (!tiesInBothSenses(m)) {
+    checkBucklingI(m, rules);
+    return;
+  }
+  checkInSense(m, rules, 1);
+  const double positive = m.bucklingIRMax;
+  checkInSense(m, rules, -1);
+  // The last run's rows stand; the positive sense's again where it governs.
+  if (positive > m.bucklingIRMax) checkInSense(m, rules, 1);
 }
 
 }  // namespace membrix

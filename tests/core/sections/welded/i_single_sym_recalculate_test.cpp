@@ -3,6 +3,8 @@
 // the lateral-torsional buckling window and the detailed result grid.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "base/number_format.h"
@@ -141,6 +143,96 @@ TEST(ISingleSymRecalculate, ASmallAxialForceKeepsTheClassOfTheMoment) {
             "+1.00*700.0/(0.90*884.1)");
   EXPECT_EQ(m->bucklingRow2Text[3], "0.88");
   EXPECT_NEAR(m->kzy, 0.99996, 1e-5);
+}
+
+// A member of the welded single-symmetric I loaded by its end forces, with
+// lateral-torsional buckling by 6.3.2.3 (lamda_LT,0 0.4, beta 0.75), kLT 1,
+// no restraint, Annex B, gamma M0 = gamma M1 = 1.
+std::unique_ptr<Model> endForceMember(float h, float b1, float b2, float tw, float tf1,
+                                      float tf2, int16_t grade, float L) {
+  auto m = test::stabilityModel();
+  m->gammaM0 = 1.0;
+  m->eta = 1.2f;
+  m->IRLimit = 1.0f;
+  m->steelGrade = grade;
+  test::setISingleSym(*m, h, b1, b2, tw, tf1, tf2);
+  m->L = L;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+  m->vippingCurveCase = 3;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  for (int end = 1; end <= 2; ++end)
+    m->MzEndforce[end] = m->VyEndforce[end] = 0;
+  return m;
+}
+
+void endMoments(Model& m, float N, float My1, float My2) {
+  m.NEndforce = N;
+  m.MyEndforce[1] = My1;
+  m.MyEndforce[2] = My2;
+  m.VzEndforce[1] = m.VzEndforce[2] = (My1 - My2) / m.L;
+}
+
+// End moments of opposite signs and equal size (psi = -1) compress the top
+// flange at one end and the bottom flange at the other; each sense takes
+// C3 and zj of the flange it compresses, and the larger ratio governs,
+// whichever end comes first. h 942, top flange 395 x 24.3, bottom flange
+// 191 x 9.2, web 8.8, S460 (tmax 24.3: fy 460, eps 0.71480), L = 7.85 m.
+//   A = 19 350.5 mm2, centroid 653.132 above the underside, Iy = 2.31207e9,
+//   Iz = 1.3019e8, It = sum b t^3 / 3 = 2.1452e6 mm4; If1 = 24.3 x 395^3 /
+//   12 = 124.80e6, If2 = 5.342e6 mm4, hs = 925.25 mm, Iw = If1 If2 hs^2 /
+//   (If1 + If2) = 4.3855e12 mm6; Welyt = 8 003 923, Welyb = 3 539 978 mm3.
+//   psi_f = (If1 - If2) / (If1 + If2) = 0.91790 of the top flange;
+//   zj = 0.4 (2 x 0.95895 - 1) hs = 339.72 mm (top), 0.5 (2 x 0.04105 - 1)
+//   hs = -424.65 mm (bottom).
+// Top flange compressed at the larger end (class 3: its outstand, c / t =
+// 188.8 / 24.3 = 7.77 > 10 eps = 7.15; My,Rd = Wel,min fy = 1628.39 kNm):
+//   psi = -1, k = 1: C1 = 2.60, C3 = -psi_f = -0.91790:
+//   Mcr = C1 pi^2 E Iz / L^2 [sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz) + (C3
+//   zj)^2) + C3 zj] = 1150.78 kNm; lamda_LT = sqrt(8 003 923 x 460 /
+//   1150.78e6) = 1.7887 (the compressed fibre's Wel, ltb_reduction.h),
+//   curve d (h / b1 = 2.38): chi_LT = 0.2612, f = 1 (kc = 1 / sqrt(2.60)):
+//   400 / (0.2612 x 1628.39) = 0.9403
+// Bottom flange compressed (class 4: the web, psi = -0.40681, k_sigma
+// 11.987, lamda_p 1.4547, rho 0.62002, loses 243.01 mm: Weff,y = 2 853 267
+// mm3, My,Rd = 1312.50 kNm): C3 = -psi_f(bottom) = 0.91790, C3 zj = -389.8:
+//   Mcr = 964.93 kNm, lamda_LT = 1.1663, chi_LT = 0.4713, f = 0.8610,
+//   chi_LT,mod = 0.5474: 400 / (0.5474 x 1312.50) = 0.5568
+// So 0.9403 in both orders of the ends. At 400 / -399.9 (psi = -0.99975)
+// the top flange is compressed at the larger end alone: C3 = -0.91735,
+// Mcr 1151.30, 0.9400. (Before: 0.26 with zj of the top flange and psi_f of
+// the bottom one, Mcr 8251; 0.56 with the ends swapped.)
+// With an axial force (200 kN) the rows of (6.61) and (6.62) take the
+// sense too: both orders of the ends give the same rows.
+TEST(ISingleSymRecalculate, EqualEndMomentsOfOppositeSignsCheckBothFlanges) {
+  auto m = endForceMember(942, 395, 191, 8.8f, 24.3f, 9.2f, 12, 7.85f);  // S460N/NL
+  struct Case {
+    float My1, My2;
+    double ratio;
+  };
+  for (const Case& c : {Case{400, -400, 0.9403}, Case{-400, 400, 0.9403},
+                        Case{400, -399.9f, 0.9400}, Case{-399.9f, 400, 0.9400}}) {
+    SCOPED_TRACE(std::to_string(c.My1) + " / " + std::to_string(c.My2));
+    endMoments(*m, 0, c.My1, c.My2);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_EQ(m->fy, 460);
+    EXPECT_NEAR(m->bucklingIRMax, c.ratio, 1e-4);
+    EXPECT_EQ(m->bucklingRow3Text[2], "400.0/(0.26*1628.4) = ");
+    EXPECT_NEAR(m->C3, c.My2 == -400 || c.My1 == -400 ? -0.91790 : -0.91735, 1e-5);
+  }
+
+  std::array<ResultRow, 3> rows;
+  for (const float sense : {1.0f, -1.0f}) {
+    endMoments(*m, 200, 400 * sense, -400 * sense);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    const std::array<ResultRow, 3> these{m->bucklingRow1Text, m->bucklingRow2Text,
+                                         m->bucklingRow3Text};
+    ASSERT_NE(these[0][1], "");
+    if (sense > 0) rows = these;
+    else EXPECT_EQ(these, rows);
+  }
 }
 
 }  // namespace
