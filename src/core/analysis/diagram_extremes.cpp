@@ -214,6 +214,62 @@ void setUniformMomentShape(Model& m, bool aboutY, double M) {
   (aboutY ? m.loadsInZ : m.loadsInY) = 1;
 }
 
+ShiftedMyDiagram::ShiftedMyDiagram(Model& m, double dM) : m_(m), dM_(dM) {
+  if (dM == 0) return;
+  My_ = m.resultMy;
+  DzULS_ = m.resultDzULS;
+  MyMax_ = m.MyMax;
+  MyMin_ = m.MyMin;
+  alfaS_ = m.MyAlfaS;
+  alfaH_ = m.MyAlfaH;
+  shapes_ = saveMomentShapes(m);
+  const bool loaded = m.MyAbsMax != 0;
+
+  for (float& M : m.resultMy) M = static_cast<float>(M + dM);
+  // The extremes of the stations and the calculation points, the maximum
+  // never below 0 and the minimum never above (findDiagramExtremes).
+  double hi = 0, lo = 0;
+  auto take = [&](double M) {
+    hi = std::max(hi, M);
+    lo = std::min(lo, M);
+  };
+  for (float M : m.resultMy) take(M);
+  const int last = beam::lastPoint(m.lastCalcPoint);
+  for (int k = 0; k <= last; ++k) take(m.MyEdAtPoints[k] + dM);
+  m.MyMax = hi;
+  m.MyMin = static_cast<float>(lo);
+  if (!loaded) {
+    setUniformMomentShape(m, true, dM);
+    return;
+  }
+  m.MyAtStart = m.resultMy[0];
+  m.MyAtMid = m.resultMy[25];
+  m.MyAtEnd = m.resultMy[50];
+  m.MyAbsMax = absMax(m.MyMax, m.MyMin);
+  setShape(momentShape(m.resultMy, m.MyAtStart, m.MyAtMid, m.MyAtEnd, false),
+           m.MyUniformShape, m.MySpanGoverns, m.MyLinear, m.MyPsi, m.MyAlfaS, m.MyAlfaH);
+  m.loadsInZ = 1;
+  const double L = 1000.0 * m.L;
+  for (int j = 0; j <= 50; ++j) {
+    const double x = L * j / 50;
+    const double shift = std::fabs(dM) * 1e6 * x * (L - x) / (2 * m.E * m.Iy);
+    float& d = m.resultDzULS[j];
+    d = static_cast<float>(d < 0 ? d - shift : d + shift);
+  }
+}
+
+ShiftedMyDiagram::~ShiftedMyDiagram() {
+  if (dM_ == 0) return;
+  Model& m = m_;
+  m.resultMy = My_;
+  m.resultDzULS = DzULS_;
+  m.MyMax = MyMax_;
+  m.MyMin = MyMin_;
+  m.MyAlfaS = alfaS_;
+  m.MyAlfaH = alfaH_;
+  restoreMomentShapes(m, shapes_);
+}
+
 MomentShapes saveMomentShapes(const Model& m) {
   return {{m.MyAtStart, m.MyAtMid, m.MyAbsMax, m.MyPsi, m.MyAtEnd, m.MyLinear, m.MyUniformShape,
            m.MySpanGoverns, m.loadsInZ},

@@ -60,6 +60,34 @@ struct MomentShapes {
 MomentShapes saveMomentShapes(const Model& m);
 void restoreMomentShapes(Model& m, const MomentShapes& s);
 
+// The My diagram as a member check takes it with a constant moment dM
+// (kNm) added all along the member, the shift NEd eNy of a class 4
+// section (EN 1993-1-1 Table 6.7): resultMy at every station, MyMax and
+// MyMin (over the stations and the calculation points) and the shape
+// record of the shifted diagram, so that Cm, C1 and Mcr take the moments
+// that (6.61) and (6.62) check. A member without a load moment takes the
+// uniform moment dM (setUniformMomentShape). Where the loads bend it, the
+// shape is that of the shifted ordinates (findMomentShapes' rules), and
+// the design combination's deflections, which Table A.2 reads with a
+// curved diagram, gain by magnitude those of dM as a uniform moment on a
+// simply supported span, dM x (L - x) / (2 E Iy). Everything is put back
+// when the object ends; dM = 0 changes nothing.
+class ShiftedMyDiagram {
+ public:
+  ShiftedMyDiagram(Model& m, double dM);
+  ~ShiftedMyDiagram();
+  ShiftedMyDiagram(const ShiftedMyDiagram&) = delete;
+  ShiftedMyDiagram& operator=(const ShiftedMyDiagram&) = delete;
+
+ private:
+  Model& m_;
+  double dM_;
+  Arr<float, 50> My_{}, DzULS_{};
+  double MyMax_ = 0, alfaS_ = 0;
+  float MyMin_ = 0, alfaH_ = 0;
+  MomentShapes shapes_{};
+};
+
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one
 // is 0 (also when both are); equal magnitudes give Me / Ms.

@@ -13,6 +13,13 @@
 // - The stiffener height of the plated families is the overall height less
 //   the plate (h - tf1): their sections do not set the I-section flange
 //   thickness tf.
+// - A diagram of the loads with a constant moment added (the shift NEd eN
+//   of a class 4 section) fits none of the tables' load shapes: C1 is the
+//   lower of the table's and the general expression's, and C2 and C3 are
+//   weighted by the loads' share s of the largest moment, s C2 and s C3 +
+//   (1 - s) C3 of a uniform moment: the constant moment has no load level.
+//   An interpolation between the two shapes the tables know, which takes
+//   each where the other vanishes.
 // - Mcr rests on gross properties alone (6.3.2.2(2)), the same at every
 //   grade: the plated sections take their stiffener's buckling stress
 //   times the gross elastic modulus Welyb of its free end. (Where this
@@ -25,6 +32,7 @@
 #include <array>
 #include <cmath>
 
+#include "checks/lateral_torsional.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -112,7 +120,7 @@ std::optional<double> mcrPlated(const Model& m, double kL) {
   return std::nullopt;
 }
 
-void calcCFactors(Model& m) {
+void calcCFactors(Model& m, double loadShare) {
   const bool uniform = m.MyUniformShape != 0;
   const double k = m.kLT;
   const double p = m.springRestraint / 100.0;
@@ -158,12 +166,22 @@ void calcCFactors(Model& m) {
     // straight diagrams (two loads, a tip moment on a cantilever) have a
     // lower C1, down to 1.0 under uniform moment. The lower of the two
     // keeps Mcr on the safe side (the general expression itself gives
-    // about 1.26 for the single mid-span load).
-    if (pointShape && m.MyAbsMax != 0) {
+    // about 1.26 for the single mid-span load). A diagram that is none of
+    // the load shapes (the loads' with a constant moment added) takes the
+    // lower of the two likewise: its C1 lies below the table's.
+    const bool loadsAlone = loadShare >= 1;
+    if ((pointShape || !loadsAlone) && m.MyAbsMax != 0) {
       const double general = m.supportCase == support::Cantilever
                                  ? cantileverC1General(m)
                                  : calcC1General(m);
       f.C1 = std::min(f.C1, general);
+    }
+    // The loads' share of the moment carries their C2 and C3; the constant
+    // moment has no load level (C2 = 0) and the C3 of a uniform moment.
+    if (!loadsAlone) {
+      const double share = std::max(loadShare, 0.0);
+      f.C2 *= share;
+      f.C3 = share * f.C3 + (1 - share) * segmentC3(1.0, 0.0, k);
     }
     m.C1 = f.C1;
     m.C2 = f.C2;

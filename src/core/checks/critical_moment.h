@@ -14,8 +14,11 @@ struct Model;
 // shape and kLT (or the typed C1i, C2i, C3i, or the general expression for
 // C1), and kc = 1 / sqrt(C1). A diagram of the point-load shape takes the
 // lower of the table's C1 and the general expression (the cantilever's
-// mirrored about its fixed end).
-void calcCFactors(Model& m);
+// mirrored about its fixed end). loadShare below 1: the diagram is the
+// loads' with a constant moment added, the loads' share of its largest
+// moment: C1 the lower of the table's and the general expression's, C2
+// times the share, C3 weighted between the table's and a uniform moment's.
+void calcCFactors(Model& m, double loadShare = 1);
 
 // C1 by the general expression (Lopez, Yong, Serna) from the ordinates M1
 // to M5 at 0, 0.24, 0.5, 0.76 and 1 of the span, the signed largest moment

@@ -167,19 +167,10 @@ double ltbMoment(const Model& m, int j) {
 }
 }  // namespace
 
-void calcVipping(Model& m) {
-  if (vippingGroup(m.sectionType) == VippingGroup::BySign) m.MyEdLT = m.MyMin;
-  if (m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0) {
-    calcCFactors(m);
-    calcMcr(m);
-    calcChiLT(m, m.MyEdLT);
-    showVipping(m);
-  } else {
-    calcVippingSegments(m);
-  }
-}
+namespace {
 
-void calcVippingSegments(Model& m) {
+// calcVippingSegments without the window.
+void computeSegments(Model& m) {
   const int n = settingsInUse(m).lateralRestraints;
   // Seven segments at most (the arrays of the segment results).
   if (n < 0 || n > 6)
@@ -257,9 +248,45 @@ void calcVippingSegments(Model& m) {
   m.computed.mark({V::Mcr, V::C1, V::kc});
 
   const int g = m.governingSegment;
-  const RangeText range = segmentRange(g, n);
-  at(m.segmentRangeText, g) = range.text;
+  at(m.segmentRangeText, g) = segmentRange(g, n).text;
+}
 
+bool wholeMember(const Model& m) {
+  return m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0;
+}
+
+// calcVipping without the window. loadShare: the loads' share of the
+// largest moment, below 1 where a constant moment joins them
+// (calcCFactors).
+void computeVipping(Model& m, double loadShare) {
+  if (vippingGroup(m.sectionType) == VippingGroup::BySign) m.MyEdLT = m.MyMin;
+  if (wholeMember(m)) {
+    calcCFactors(m, loadShare);
+    calcMcr(m);
+    calcChiLT(m, m.MyEdLT);
+    m.MyRdLT = momentResistance(m, m.MyEdLT);
+    m.Mcr = m.mcrSegment[0];
+    m.computed.mark({StabilityValue::Mcr});
+  } else {
+    computeSegments(m);
+  }
+}
+
+}  // namespace
+
+void calcVipping(Model& m) {
+  if (wholeMember(m)) {
+    computeVipping(m, 1);
+    showVipping(m);
+  } else {
+    calcVippingSegments(m);
+  }
+}
+
+void calcVippingSegments(Model& m) {
+  computeSegments(m);
+  const int n = settingsInUse(m).lateralRestraints;
+  const RangeText range = segmentRange(m.governingSegment, n);
   m.ui->apply({
       setText("vipping", "beampart", range.caption),
       setNumber("vipping", "beampart", Prop::Visible, n != 0 ? 1 : 0),
@@ -283,6 +310,37 @@ void showVipping(Model& m) {
       setText("vipping", "ic2", fmt(m, m.C2, "0.000")),
       setText("vipping", "ic3", ic3Text(m)),
   });
+}
+
+CheckedDiagramLtb::CheckedDiagramLtb(Model& m, double loadShare)
+    : m_(m), active_(settingsInUse(m).useVipping == 1), saved_(save(m)) {
+  if (!active_) return;
+  m.MyEdLT = static_cast<float>(m.MyEdMember);
+  computeVipping(m, loadShare);
+}
+
+CheckedDiagramLtb::~CheckedDiagramLtb() {
+  if (active_) restore(m_, saved_);
+}
+
+CheckedDiagramLtb::Values CheckedDiagramLtb::save(const Model& m) {
+  return {m.C1,        m.C2,         m.C3,        m.Mcr,
+          m.McrCurrent, m.mcrSegment, m.segmentC1, m.segmentC3,
+          m.segmentRangeText, m.Za,  m.zg,         m.lamdaLt,
+          m.XLt,       m.XLtmod,     m.kc,        m.fLT,
+          m.MyRdLT,    m.governingSegment, m.lengthLT, m.MyEdLT};
+}
+
+void CheckedDiagramLtb::restore(Model& m, const Values& v) {
+  m.C1 = v.C1, m.C2 = v.C2, m.C3 = v.C3, m.Mcr = v.Mcr, m.McrCurrent = v.McrCurrent;
+  m.mcrSegment = v.mcrSegment, m.segmentC1 = v.segmentC1, m.segmentC3 = v.segmentC3;
+  m.segmentRangeText = v.segmentRangeText;
+  m.Za = v.Za, m.zg = v.zg;
+  m.lamdaLt = v.lamdaLt, m.XLt = v.XLt, m.XLtmod = v.XLtmod, m.kc = v.kc, m.fLT = v.fLT;
+  m.MyRdLT = v.MyRdLT;
+  m.governingSegment = v.governingSegment;
+  m.lengthLT = v.lengthLT;
+  m.MyEdLT = v.MyEdLT;
 }
 
 MemberLtbReduction::MemberLtbReduction(Model& m)

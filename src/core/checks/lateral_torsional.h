@@ -4,6 +4,11 @@
 // buckling window "vipping".
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "model/types.h"
+
 namespace membrix {
 
 struct Model;
@@ -32,6 +37,51 @@ float lateralTorsionalRow(Model& m);
 
 // Shows the whole-member results in "vipping" (MyRdLT and Mcr first).
 void showVipping(Model& m);
+
+// The lateral-torsional buckling values of the member found again, without
+// showing them, for the moment diagram a member check has set for its own
+// run (ShiftedMyDiagram: the shift moment NEd eN of a class 4 section
+// added), and put back when it ends: Mcr, C1, C2, C3, kc and MyEdLT (the
+// check's MyEdMember on the whole member, the governing segment's
+// moment), the segments' values, the load level, MyRdLT and the
+// reduction factors. On the whole member C1, C2 and C3 are those of
+// calcCFactors for a diagram that is not a load shape, loadShare the
+// loads' share of its largest moment; the segments take theirs from the
+// end moments of the diagram as always. (6.61),
+// (6.62) and the interaction factors so read the Mcr, C1 and curve of the
+// moments they check; the lateral-torsional row of bending alone and the
+// window keep those of the loads. Nothing where the check does not run
+// for the section (settingsInUse).
+class CheckedDiagramLtb {
+ public:
+  CheckedDiagramLtb(Model& m, double loadShare);
+  ~CheckedDiagramLtb();
+  CheckedDiagramLtb(const CheckedDiagramLtb&) = delete;
+  CheckedDiagramLtb& operator=(const CheckedDiagramLtb&) = delete;
+
+ private:
+  struct Values {
+    double C1, C2;
+    float C3;
+    double Mcr, McrCurrent;
+    Arr<double, 6> mcrSegment, segmentC1;
+    Arr<float, 6> segmentC3;
+    Arr<std::string, 6> segmentRangeText;
+    double Za, zg;
+    float lamdaLt;
+    double XLt, XLtmod;
+    float kc, fLT;
+    double MyRdLT;
+    int16_t governingSegment;
+    float lengthLT, MyEdLT;
+  };
+  static Values save(const Model& m);
+  static void restore(Model& m, const Values& v);
+
+  Model& m_;
+  bool active_;
+  Values saved_;
+};
 
 // The reduction factor of (6.61) and (6.62), EN 1993-1-1 6.3.3, for the
 // life of one member check. Where the lateral-torsional check ran

@@ -36,6 +36,12 @@
 //   rows name it and clause 6.2.9.3, and print it as "(M+dM)" with the
 //   signs that add up to the magnitude the ratio takes. A combination of class 1 to 3 has no
 //   effective section and no shift.
+// - With that shift the rows take the whole diagram My + dMy: its shape for
+//   Cm, and for chi_LT the Mcr, C1 and compressed flange (zj, the curve of
+//   the single-symmetric I) of that diagram, not of the loads alone. (Where
+//   this departs from the rule given: Mcr, C1 and the curve came from the
+//   load diagram, C1 = 1.77 for a member whose only moment is the uniform
+//   shift, and the flange by the sign of a negligible load moment.)
 // - chi_LT of (6.61) and (6.62) takes the Wy of their own My,Rk, the
 //   modulus of the member's combination class (MemberLtbReduction); the
 //   lateral-torsional row (6.54) takes that of bending alone. One member
@@ -49,6 +55,7 @@
 //   vanishing under the least tension.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/diagram_extremes.h"
@@ -69,35 +76,41 @@ namespace {
 
 // The member moments of a member whose combination is class 4 and whose
 // effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
-// for the run of one check MyEdMember becomes the largest |My,Ed + dMy,Ed|
-// along the member with its sign and MzEdMember becomes Mz,Ed + dMz,Ed;
-// the shifted terms take the class 4 resistances (MemberClasses::
-// takeClassFour: Weff fy); an axis without a load moment takes the shape
-// of a uniform moment (psi = 1) for its Cm. The moments and their shapes
-// are put back when the check ends, the classes by MemberClasses.
+// for the run of one check the My diagram becomes My + dMy all along the
+// member (ShiftedMyDiagram: its extremes and shape for Cm), MyEdMember its
+// largest magnitude with its sign, and the lateral-torsional buckling
+// values that (6.61) and (6.62) read (Mcr, C1, the compressed flange and
+// its curve) are those of that diagram (CheckedDiagramLtb); MzEdMember
+// becomes Mz,Ed + dMz,Ed. The shifted terms take the class 4 resistances
+// (MemberClasses::takeClassFour: Weff fy); an axis without a load moment
+// takes the shape of a uniform moment (psi = 1) for its Cm. Everything is
+// put back when the check ends, the classes by MemberClasses.
 class ShiftedMemberMoments {
  public:
   ShiftedMemberMoments(Model& m, MemberClasses& classes)
       : m_(m),
         dMy_(classes.classFour() ? shiftMomentY(m) : 0),
         dMz_(classes.classFour() ? shiftMomentZ(m) : 0),
-        saved_(save(m)) {
+        saved_(save(m)),
+        diagramY_(m, dMy_) {
     if (dMy_ != 0) {
-      const double load = m.MyEdMember;
-      double governing = load + dMy_;
+      double governing = m.MyEdMember + dMy_;
       for (float v : m.resultMy)
-        if (std::fabs(v + dMy_) > std::fabs(governing)) governing = v + dMy_;
+        if (std::fabs(v) > std::fabs(governing)) governing = v;
       m.MyEdMember = governing;
-      if (load == 0) uniformY(m);
+      // The loads' share of the largest moment of the diagram checked.
+      const double loads = saved_.shapes.y.absMax;
+      ltb_.emplace(m, m.MyAbsMax > 0 ? std::min(loads / m.MyAbsMax, 1.0) : 1.0);
     }
     if (dMz_ != 0) {
       const double load = m.MzEdMember;
       m.MzEdMember = static_cast<float>(load + dMz_);
-      if (load == 0) uniformZ(m);
+      if (load == 0) setUniformMomentShape(m, false, dMz_);
     }
     classes.takeClassFour(dMy_ != 0, dMz_ != 0);
   }
   ~ShiftedMemberMoments() {
+    ltb_.reset();
     if (dMy_ != 0 || dMz_ != 0) restore(m_, saved_);
   }
   ShiftedMemberMoments(const ShiftedMemberMoments&) = delete;
@@ -120,12 +133,12 @@ class ShiftedMemberMoments {
     m.MzEdMember = s.MzEdMember;
     restoreMomentShapes(m, s.shapes);
   }
-  void uniformY(Model& m) const { setUniformMomentShape(m, true, dMy_); }
-  void uniformZ(Model& m) const { setUniformMomentShape(m, false, dMz_); }
 
   Model& m_;
   double dMy_, dMz_;
   Saved saved_;
+  ShiftedMyDiagram diagramY_;
+  std::optional<CheckedDiagramLtb> ltb_;
 };
 
 // The I and channel families classify the member's combination.

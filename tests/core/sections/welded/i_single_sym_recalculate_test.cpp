@@ -235,5 +235,77 @@ TEST(ISingleSymRecalculate, EqualEndMomentsOfOppositeSignsCheckBothFlanges) {
   }
 }
 
+// The shift moment of a class 4 member as its only moment (EN 1993-1-1
+// Table 6.7): the rows take C1, Mcr and the compressed flange of the
+// diagram they check, My + NEd eNy, not of the (empty) load diagram. h 800,
+// top flange 400 x 25, bottom flange 300 x 8, web 10, S235, L = 8 m, NEd =
+// 1650 kN.
+//   A = 20 070 mm2, centroid 542.472 above the underside, Iy = 1.84764e9,
+//   Iz = 1.51397e8, It = 2.3902e6 mm4, Iw = 9.7354e12 mm6; zs = 151.837 mm,
+//   zj (bottom flange, beta_f 0.11894) = 0.5 (2 x 0.11894 - 1) x 783.5 =
+//   -298.558 mm.
+//   Uniform compression: the bottom outstands (c / t = 140 / 8 = 17.5,
+//   lamda_p 0.9397, rho 0.8513) lose 20.822 mm each, the web (d / tw =
+//   75.7, lamda_p 1.3327, rho 0.6265) 282.76 mm about its middle: Aeff =
+//   16 909.2 mm2, its centroid eN = 35.855 mm higher: NEd eN = 59.161 kNm,
+//   uniform, compressing the bottom flange.
+//   Bottom flange compressed in bending: the outstands as above, the web
+//   (psi = -0.4056, k_sigma 11.970, lamda_p 0.7704 < 0.8276) whole: Weff,y
+//   = 3 171 745 mm3, My,Rd = 745.36 kNm.
+//   Ncr,y = 59 835, Ncr,z = 4902.9, NcrT = 4144.3, Ncr,TF = 3119.2 kN
+//   (beta 0.81204); over Aeff fy = 3973.7 kN: lamda 0.2577, 0.9003,
+//   1.1287; chi_y 0.9794 (b), chi_z 0.5997, chi_TF 0.4692 (c): Nb,y,Rd =
+//   3892.0, Nb,z,Rd = 2382.9, Nb,TF,Rd = 1864.46 kN.
+//   Uniform moment, bottom flange: C1 = 1, C3 = 1: Mcr = pi^2 E Iz / L^2
+//   [sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz) + 298.558^2) - 298.558] =
+//   689.11 kNm, lamda_LT = sqrt(3 171 745 x 235 / 689.11e6) = 1.0400,
+//   curve d (h / b2 = 2.67): chi_LT = 0.53707 (f = 1).
+//   Annex B, class 4, Cmy = CmLT = 1: kzy = max(1 - 0.05 x 0.9003 / 0.75 x
+//   0.69244, 1 - 0.05 / 0.75 x 0.69244) = 0.958442.
+//   (6.62): 1650 / 1864.46 + 0.958442 x 59.161 / (0.53707 x 745.36) =
+//   0.884975 + 0.141646 = 1.02662
+// A load moment of +-0.1 kNm only adds to or takes from the shift:
+// |0.1 - 59.161| and |-0.1 - 59.161|: 1.02638 and 1.02686. (Before: C1 1.77
+// and the bottom flange by chance, 0.980 at My 0; the top flange with
+// +0.1, 0.965.)
+// The same member given its axial force as a member load (no transverse
+// load): the whole member's C1 is the general expression's of the uniform
+// shift, 1.0 (below the tables' load shapes), C3 that of a uniform moment,
+// 1.0, and no load level acts: Mcr 689.11 kNm again and 1.02662.
+TEST(ISingleSymRecalculate, TheShiftMomentAloneTakesItsOwnCriticalMoment) {
+  auto m = endForceMember(800, 400, 300, 10, 25, 8, 0, 8);  // S235
+  struct Case {
+    float My;
+    double ratio;
+  };
+  for (const Case& c : {Case{0, 1.02662}, Case{0.1f, 1.02638}, Case{-0.1f, 1.02686}}) {
+    SCOPED_TRACE(c.My);
+    endMoments(*m, 1650, c.My, c.My);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_EQ(m->sectionClassN, 4);
+    EXPECT_NEAR(m->eNy, 35.855, 1e-3);
+    EXPECT_NEAR(m->NbTRd, 1864.46, 0.02);
+    EXPECT_NEAR(m->bucklingIRMax, c.ratio, 5e-5);
+    const ResultRow& r2 = m->bucklingRow2Text;
+    EXPECT_EQ(r2[1], "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
+    EXPECT_NE(r2[2].find("/(0.54*745.4)"), std::string::npos) << r2[2];
+    EXPECT_EQ(r2[3], "1.03");
+  }
+
+  m->loadMode = kLoadModeMemberLoads;
+  m->combinationRule = rule::BasicLoads;
+  m->includeSelfweight = 0;
+  m->loadNValue[1] = 1650;
+  m->loadNCategory[1] = kCategoryG;
+  m->loadNChecked[1] = kTrue;
+  for (int i = 1; i <= 4; ++i) m->loadQValue[i] = 0;
+  for (int i = 1; i <= 8; ++i) m->loadPMValue[i] = 0;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->NEd, 1650, 1e-9);
+  EXPECT_NEAR(m->bucklingIRMax, 1.02662, 5e-5);
+}
+
 }  // namespace
 }  // namespace membrix
