@@ -90,6 +90,7 @@ void clearShownResults(Model& m) {
 // project file keeps, the tables and the settings. Of the stability
 // values the user types the load level Za (load level 4) and C1, C2, C3
 // (manualCFactors); the run writes Za itself for the other load levels.
+// Of the section figure the user chooses outline or picture.
 void startFromInput(Model& m) {
   static const SectionRecord kNoSection{};
   static const SectionResistances kNoResistances{};
@@ -117,7 +118,12 @@ void startFromInput(Model& m) {
   static_cast<AnalysisLoads&>(m) = kNoAnalysisLoads;
   static_cast<DerivedLoads&>(m) = kNoDerivedLoads;
   static_cast<CheckRows&>(m) = kNoRows;
-  static_cast<SectionFigure&>(m) = kNoFigure;
+  {
+    // The user's choice between the outline to scale and the picture.
+    const int16_t notToScale = m.figureNotToScale;
+    static_cast<SectionFigure&>(m) = kNoFigure;
+    m.figureNotToScale = notToScale;
+  }
   m.stiffenerNote.clear();
 }
 
