@@ -2,7 +2,9 @@
 // the dimensions of the sections the user defines.
 //
 // The section loaders write only the fields their family uses; every other
-// field keeps the value of the section computed before it (stale fields).
+// field is 0, as the recalculation clears every computed value before it
+// runs (run/recalculate.cpp), so that nothing of the member before it is
+// read as this member's.
 // Units: mm, mm2, mm3, mm4, mm6; g in kg/m; S in m2/m.
 #pragma once
 

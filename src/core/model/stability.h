@@ -26,11 +26,10 @@ enum class StabilityValue : uint8_t {
   Count
 };
 
-// Which of those values the last run wrote. The fields keep their values
-// from one run to the next, and a family writes only what it needs (a
-// hollow section no Mcr, an HSQ section no critical force at all, a T no
-// shear area), so a value not marked here belongs to another member or
-// another section. The step that writes a group of values clears its
+// Which of those values the last run wrote. A family writes only what it
+// needs (a hollow section no Mcr, an HSQ section no critical force at all,
+// a T no shear area); the recalculation clears the others to 0 before it
+// runs, and a value not marked here was not computed for this member. The step that writes a group of values clears its
 // marks when it starts (runMemberChecks the member checks' values,
 // calcSection the shear areas); the routine that writes a value marks it.
 class ComputedValues {

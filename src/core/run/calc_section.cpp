@@ -44,15 +44,19 @@ constexpr SectionRoute kWeldedI{setSectionIDoubleSym,
                                 {calcEffectiveI, calcCapacityI}};
 constexpr SectionRoute kWeldedISingleSym{
     setSectionISingleSym, {calcEffectiveISingleSym, calcCapacityISingleSym}};
-constexpr SectionRoute kUB{setSectionUB,
-                           {calcEffectiveI, calcShearBucklingI, calcCapacityI}};
-constexpr SectionRoute kJ{setSectionJ,
-                          {calcEffectiveI, calcShearBucklingI, calcCapacityI}};
+// The British I sections and the PFC channels take no web shear buckling
+// of their own here: calcCapacityI ends with the section's shear
+// resistances under no action (calcBaseShearResistanceI), and the section
+// check works out the buckling shear resistance of each point from that
+// point's NEd and MyEd. Run before calcCapacityI, it read Mf,Rd and the
+// actions of the member calculated before (a division by zero after a
+// member whose Mf,Rd was 0).
+constexpr SectionRoute kUB{setSectionUB, {calcEffectiveI, calcCapacityI}};
+constexpr SectionRoute kJ{setSectionJ, {calcEffectiveI, calcCapacityI}};
 constexpr SectionRoute kUPE{setSectionUPE, {calcEffectiveUPE, calcCapacityI}};
 constexpr SectionRoute kUNP{setSectionUNP, {calcEffectiveUNP, calcCapacityI}};
-// PFC takes the UPE route with the web shear buckling, CH the UNP route.
-constexpr SectionRoute kPFC{setSectionPFC,
-                            {calcEffectiveUPE, calcShearBucklingI, calcCapacityI}};
+// PFC takes the UPE route, CH the UNP route.
+constexpr SectionRoute kPFC{setSectionPFC, {calcEffectiveUPE, calcCapacityI}};
 constexpr SectionRoute kFlatbar{setSectionFlatbar, {calcCapacityFlatbar}};
 constexpr SectionRoute kGeneral{setSectionGeneral, {calcCapacityGeneral}};
 constexpr SectionRoute kCH{setSectionPFC, {calcEffectiveUNP, calcCapacityI}};

@@ -1,3 +1,13 @@
+// The recalculation: the steps of one run, the error label of a run that
+// fails and the model put back as it was before it.
+//
+// Where this departs from the program's documented behaviour:
+// - The documented program keeps every computed value from one run to the
+//   next and lets a family's routines write only what they use, so that a
+//   routine could read a value of the member calculated before (a web's
+//   Mf,Rd, the moment of the last point) as this member's: a result that
+//   depended on the members before it, and a division by zero after some.
+//   Here every run starts from the member's input alone (startFromInput).
 #include "run/recalculate.h"
 
 #include <exception>
@@ -73,7 +83,52 @@ void clearShownResults(Model& m) {
   blankModalWindow(m);
 }
 
+// Every value a run computes starts from nothing, so that a step which
+// reads one before this run has written it finds 0, never the value of the
+// member calculated before (nor of a run that failed, which leaves the
+// model as it was before it). Only the member's input stays: what the
+// project file keeps, the tables and the settings. Of the stability
+// values the user types the load level Za (load level 4) and C1, C2, C3
+// (manualCFactors); the run writes Za itself for the other load levels.
+// Of the section figure the user chooses outline or picture.
+void startFromInput(Model& m) {
+  static const SectionRecord kNoSection{};
+  static const SectionResistances kNoResistances{};
+  static const StabilityResults kNoStability{};
+  static const DesignActions kNoActions{};
+  static const CombinedResults kNoCombined{};
+  static const PerLoadResults kNoPerLoad{};
+  static const AnalysisLoads kNoAnalysisLoads{};
+  static const DerivedLoads kNoDerivedLoads{};
+  static const CheckRows kNoRows{};
+  static const SectionFigure kNoFigure{};
+  static_cast<SectionRecord&>(m) = kNoSection;
+  static_cast<SectionResistances&>(m) = kNoResistances;
+  {
+    const double Za = m.Za, C1i = m.C1i, C2i = m.C2i, C3i = m.C3i;
+    static_cast<StabilityResults&>(m) = kNoStability;
+    m.Za = Za;
+    m.C1i = C1i;
+    m.C2i = C2i;
+    m.C3i = C3i;
+  }
+  static_cast<DesignActions&>(m) = kNoActions;
+  static_cast<CombinedResults&>(m) = kNoCombined;
+  static_cast<PerLoadResults&>(m) = kNoPerLoad;
+  static_cast<AnalysisLoads&>(m) = kNoAnalysisLoads;
+  static_cast<DerivedLoads&>(m) = kNoDerivedLoads;
+  static_cast<CheckRows&>(m) = kNoRows;
+  {
+    // The user's choice between the outline to scale and the picture.
+    const int16_t notToScale = m.figureNotToScale;
+    static_cast<SectionFigure&>(m) = kNoFigure;
+    m.figureNotToScale = notToScale;
+  }
+  m.stiffenerNote.clear();
+}
+
 void runChain(Model& m, const MemberChecks& memberChecks) {
+  startFromInput(m);
   step(m, "the section calculation", calcSection);
   step(m, "the section window", showProfileData);
   step(m, "the section sketch", drawProfile);

@@ -75,7 +75,7 @@ inline void putCH254x76x28(Model& m, int row) {
 }
 
 // The chains of the section dispatcher: loader, setMaterial, effective
-// section, web shear buckling where the family has it, resistances.
+// section, resistances.
 inline void calcUPESection(Model& m) {
   setSectionUPE(m);
   setMaterial(m, m.steelGrade);
@@ -88,19 +88,16 @@ inline void calcBritishISection(Model& m) {
   else setSectionUB(m);
   setMaterial(m, m.steelGrade);
   calcEffectiveI(m);
-  calcShearBucklingI(m);
   calcCapacityI(m);
 }
 
 inline void calcBritishChannelSection(Model& m) {
   setSectionPFC(m);
   setMaterial(m, m.steelGrade);
-  if (m.britishChannelProfileType == 1) {
+  if (m.britishChannelProfileType == 1)
     calcEffectiveUPE(m);
-    calcShearBucklingI(m);
-  } else {
+  else
     calcEffectiveUNP(m);
-  }
   calcCapacityI(m);
 }
 

@@ -1,0 +1,523 @@
+#include "support/member_generator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "analysis/load_tables.h"
+#include "checks/result_row.h"
+
+namespace membrix::test {
+namespace {
+
+namespace sec = section;
+
+constexpr SectionFamily kFamilies[] = {
+    {sec::HEA, 0, "HEA"},          {sec::HEB, 0, "HEB"},
+    {sec::HEM, 0, "HEM"},          {sec::IPE, 0, "IPE"},
+    {sec::UPE, 0, "UPE"},          {sec::SHS, 0, "SHS"},
+    {sec::RHS, 0, "RHS"},          {sec::CFSHS, 0, "CFSHS"},
+    {sec::CFRHS, 0, "CFRHS"},      {sec::AngleEqual, 0, "L equal"},
+    {sec::AngleUnequal, 0, "L unequal"}, {sec::INP, 0, "INP"},
+    {sec::UNP, 0, "UNP"},          {sec::IDoubleSym, 0, "welded I"},
+    {sec::ISingleSym, 0, "welded I single sym"}, {sec::Box, 0, "box"},
+    {sec::HSQSym, 0, "HSQ sym"},   {sec::HSQNonSym, 0, "HSQ non sym"},
+    {sec::Tee, 0, "T"},            {sec::BoxNonSym, 0, "box unequal flanges"},
+    {sec::Flatbar, 0, "flat bar"}, {sec::Tube, 0, "tube"},
+    {sec::General, 0, "general profile"}, {sec::PlateFlatbar, 0, "plate + flat bar"},
+    {sec::PlateL, 0, "plate + rolled angle"}, {sec::PlateLWeld, 0, "plate + welded angle"},
+    {sec::PlateBulbFlat, 0, "plate + bulb flat"}, {sec::PlateTee, 0, "plate + T"},
+    {sec::UB, 1, "UB"},            {sec::UB, 2, "UC"},
+    {sec::UB, 3, "UBP"},           {sec::J, 0, "J"},
+    {sec::PFC, 1, "PFC"},          {sec::PFC, 2, "CH"},
+};
+
+double uniform(std::mt19937& rng, double lo, double hi) {
+  return std::uniform_real_distribution<double>(lo, hi)(rng);
+}
+int uniformInt(std::mt19937& rng, int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+bool chance(std::mt19937& rng, double p) { return uniform(rng, 0, 1) < p; }
+// A dimension typed to 0.1 mm, as a user types it.
+double typed(double v) { return std::round(v * 10) / 10; }
+
+// A random row of a table among those that hold a section (column 1).
+template <class Table>
+int16_t randomRow(std::mt19937& rng, const Table& t, int last) {
+  for (int tries = 0; tries < 100; ++tries) {
+    const int r = uniformInt(rng, 0, last);
+    if (t[r][1] > 0) return static_cast<int16_t>(r);
+  }
+  return 0;
+}
+
+int16_t randomTableRow(std::mt19937& rng, const SectionFamily& f, const Model& m) {
+  switch (f.type) {
+    case sec::HEA: return randomRow(rng, m.tableHEA, 23);
+    case sec::HEB: return randomRow(rng, m.tableHEB, 23);
+    case sec::HEM: return randomRow(rng, m.tableHEM, 23);
+    case sec::IPE: return randomRow(rng, m.tableIPE, 17);
+    case sec::UPE: return randomRow(rng, m.tableUPE, 13);
+    case sec::SHS: return randomRow(rng, m.tableSHS, 100);
+    case sec::RHS: return randomRow(rng, m.tableRHS, 157);
+    case sec::CFSHS: return randomRow(rng, m.tableCFSHS, 104);
+    case sec::CFRHS: return randomRow(rng, m.tableCFRHS, 118);
+    case sec::AngleEqual: return randomRow(rng, m.tableL1, 61);
+    case sec::AngleUnequal: return randomRow(rng, m.tableL2, 48);
+    case sec::INP: return randomRow(rng, m.tableINP, 20);
+    case sec::UNP: return randomRow(rng, m.tableUNP, 15);
+    case sec::PlateL: return randomRow(rng, m.tableL3, 10);
+    case sec::PlateBulbFlat: return randomRow(rng, m.tableHP, 46);
+    case sec::UB:
+      return f.kind == 1   ? randomRow(rng, m.tableUB, 80)
+             : f.kind == 2 ? randomRow(rng, m.tableUC, 30)
+                           : randomRow(rng, m.tableUBP, 16);
+    case sec::J: return randomRow(rng, m.tableJ, 12);
+    case sec::PFC: return f.kind == 1 ? randomRow(rng, m.tablePFC, 15) : randomRow(rng, m.tableCH, 16);
+    default: return 0;
+  }
+}
+
+// A welded I of h, b, tw, tf as the general profile's typed properties
+// (plates only): A, Ay, Az, Ix, Iy, Iz, Iw, Wel and Wpl about both axes.
+void generalFromI(MemberSpec& s, double h, double b, double tw, double tf) {
+  s.dims = {typed(h), typed(b), typed(tw), typed(tf), 0, 0, 0, 0};
+}
+
+}  // namespace
+
+std::span<const SectionFamily> sectionFamilies() { return kFamilies; }
+
+bool symmetricAboutY(const SectionFamily& f) {
+  switch (f.type) {
+    case sec::ISingleSym: case sec::HSQSym: case sec::HSQNonSym: case sec::Tee:
+    case sec::BoxNonSym: case sec::AngleEqual: case sec::AngleUnequal:
+    case sec::PlateFlatbar: case sec::PlateL: case sec::PlateLWeld: case sec::PlateBulbFlat:
+    case sec::PlateTee:
+      return false;
+    default: return true;
+  }
+}
+
+bool symmetricAboutZ(const SectionFamily& f) {
+  switch (f.type) {
+    case sec::UPE: case sec::UNP: case sec::PFC: case sec::AngleEqual: case sec::AngleUnequal:
+    case sec::HSQNonSym: case sec::PlateL: case sec::PlateLWeld: case sec::PlateBulbFlat:
+      return false;
+    default: return true;
+  }
+}
+
+void MemberSpec::applyTo(Model& m) const {
+  const int16_t t = family.type;
+  m.sectionType = t;
+  if (t == sec::UB) m.britishIProfileType = family.kind;
+  if (t == sec::PFC) m.britishChannelProfileType = family.kind;
+  const auto f = [&](int i) { return static_cast<float>(dims[i]); };
+  switch (t) {
+    case sec::HEA: m.rowHEA = row; break;
+    case sec::HEB: m.rowHEB = row; break;
+    case sec::HEM: m.rowHEM = row; break;
+    case sec::IPE: m.rowIPE = row; break;
+    case sec::UPE: m.rowUPE = row; break;
+    case sec::SHS: m.rowSHS = row; break;
+    case sec::RHS: m.rowRHS = row; m.rhsOrientation = static_cast<int16_t>(dims[0]); break;
+    case sec::CFSHS: m.rowCFSHS = row; break;
+    case sec::CFRHS: m.rowCFRHS = row; m.rhsOrientation = static_cast<int16_t>(dims[0]); break;
+    case sec::AngleEqual: m.rowL1 = row; m.angleConnection = static_cast<int16_t>(dims[0]); break;
+    case sec::AngleUnequal: m.rowL2 = row; m.angleConnection = static_cast<int16_t>(dims[0]); break;
+    case sec::INP: m.rowINP = row; break;
+    case sec::UNP: m.rowUNP = row; break;
+    case sec::IDoubleSym:
+      m.hIDoubleSym = f(0), m.bIDoubleSym = f(1), m.twIDoubleSym = f(2), m.tfIDoubleSym = f(3);
+      break;
+    case sec::ISingleSym:
+      m.hISingleSym = f(0), m.b1ISingleSym = f(1), m.b2ISingleSym = f(2);
+      m.twISingleSym = f(3), m.tf1ISingleSym = f(4), m.tf2ISingleSym = f(5);
+      break;
+    case sec::Box:
+      m.hBox = f(0), m.bBox = f(1), m.aBox = f(2), m.twBox = f(3), m.tfBox = f(4);
+      break;
+    case sec::HSQSym:
+      m.hHSQSym = f(0), m.b1HSQSym = f(1), m.b2HSQSym = f(2), m.twHSQSym = f(3);
+      m.tf1HSQSym = f(4), m.tf2HSQSym = f(5), m.flangeLoadHSQSym = f(6), m.cHSQSym = 0;
+      break;
+    case sec::HSQNonSym:
+      m.hHSQNonSym = f(0), m.b1HSQNonSym = f(1), m.b2HSQNonSym = f(2), m.twHSQNonSym = f(3);
+      m.tf1HSQNonSym = f(4), m.tf2HSQNonSym = f(5), m.cHSQNonSym = f(6);
+      break;
+    case sec::Tee:
+      m.hTee = dims[0], m.bTee = dims[1], m.twTee = dims[2], m.tfTee = f(3);
+      break;
+    case sec::BoxNonSym:
+      m.hBoxNonSym = dims[0], m.b1BoxNonSym = dims[1], m.b2BoxNonSym = dims[2];
+      m.twBoxNonSym = dims[3], m.tf1BoxNonSym = dims[4], m.tf2BoxNonSym = dims[5];
+      m.cBoxNonSym = f(6);
+      break;
+    case sec::Flatbar: m.hFlatbar = f(0), m.tFlatbar = f(1); break;
+    case sec::Tube:
+      m.dTube = f(0), m.tTube = f(1), m.tubeForming = static_cast<int16_t>(dims[2]);
+      break;
+    case sec::General: {
+      const double h = dims[0], b = dims[1], tw = dims[2], tf = dims[3], hw = h - 2 * tf;
+      const double Iy = (b * h * h * h - (b - tw) * hw * hw * hw) / 12;
+      const double Iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12;
+      m.AxGeneral = static_cast<float>(2 * b * tf + hw * tw);
+      m.AyGeneral = static_cast<float>(2 * b * tf);
+      m.AzGeneral = static_cast<float>(hw * tw);
+      m.IxGeneral = static_cast<float>((2 * b * tf * tf * tf + hw * tw * tw * tw) / 3);
+      m.IyGeneral = static_cast<float>(Iy);
+      m.IzGeneral = static_cast<float>(Iz);
+      m.IwGeneral = static_cast<float>(Iz * (h - tf) * (h - tf) / 4);
+      m.WelyGeneral = static_cast<float>(Iy / (h / 2));
+      m.WelzGeneral = static_cast<float>(Iz / (b / 2));
+      m.WplyGeneral = static_cast<float>(b * tf * (h - tf) + tw * hw * hw / 4);
+      m.WplzGeneral = static_cast<float>(tf * b * b / 2 + hw * tw * tw / 4);
+      m.tmaxGeneral = static_cast<float>(std::max(tw, tf));
+      m.classNGeneral = static_cast<int16_t>(dims[4]);
+      m.classMyGeneral = static_cast<int16_t>(dims[5]);
+      m.classMzGeneral = static_cast<int16_t>(dims[6]);
+      break;
+    }
+    case sec::PlateFlatbar:
+      m.hPlateFlatbar = dims[0], m.b1PlateFlatbar = dims[1], m.twPlateFlatbar = dims[2];
+      m.tf1PlateFlatbar = f(3);
+      break;
+    case sec::PlateL: m.rowL3 = row, m.b1PlateL = dims[0], m.tf1PlateL = f(1); break;
+    case sec::PlateLWeld:
+      m.hPlateLWeld = dims[0], m.b1PlateLWeld = dims[1], m.b2PlateLWeld = dims[2];
+      m.twPlateLWeld = dims[3], m.tf1PlateLWeld = dims[4], m.tf2PlateLWeld = f(5);
+      break;
+    case sec::PlateBulbFlat: m.rowHP = row, m.b1PlateBulbFlat = dims[0], m.tf1PlateBulbFlat = f(1); break;
+    case sec::PlateTee:
+      m.hPlateTee = dims[0], m.b1PlateTee = dims[1], m.b2PlateTee = dims[2];
+      m.twPlateTee = dims[3], m.tf1PlateTee = dims[4], m.tf2PlateTee = f(5);
+      break;
+    case sec::UB:
+      if (family.kind == 1) m.rowUB = row;
+      if (family.kind == 2) m.rowUC = row;
+      if (family.kind == 3) m.rowUBP = row;
+      break;
+    case sec::J: m.rowJ = row; break;
+    case sec::PFC:
+      if (family.kind == 1) m.rowPFC = row;
+      else m.rowCH = row;
+      break;
+    default: break;
+  }
+  m.steelGrade = grade;
+  m.L = L;
+  m.useVipping = useVipping;
+  m.lateralRestraints = lateralRestraints;
+  m.interactionMethod = interactionMethod;
+  m.loadMode = loadMode;
+  m.supportCase = supportCase;
+  m.NEndforce = N;
+  for (int end = 0; end < 2; ++end) {
+    m.MyEndforce[end + 1] = My[end];
+    m.MzEndforce[end + 1] = Mz[end];
+    m.VyEndforce[end + 1] = Vy[end];
+    m.VzEndforce[end + 1] = Vz[end];
+  }
+  // Member loads: N and the two uniform loads, permanent; no other row.
+  m.includeSelfweight = 0;
+  m.loadNValue = {0, N, 0, 0};
+  m.loadNCategory = {0, 0, 0, 0};
+  m.loadQValue = {0, qz, qy, 0, 0};
+  m.loadQCategory = {0, kCategoryG, kCategoryG, kCategoryG, kCategoryG};
+  m.loadQDirection = {0, kDirectionZ, kDirectionY, kDirectionZ, kDirectionZ};
+  m.loadQt1.fill(0);
+  m.loadQt2.fill(0);
+  m.loadQtX1.fill(0);
+  m.loadQtX2.fill(0);
+  m.loadPMValue.fill(0);
+  m.loadPMX.fill(0);
+}
+
+std::string MemberSpec::describe() const {
+  char buf[1024];
+  std::snprintf(buf, sizeof buf,
+                "MemberSpec{{%d, %d, \"%s\"}, %d, {%.9g, %.9g, %.9g, %.9g, %.9g, %.9g, %.9g, %.9g}, "
+                "%d, %.9g, %d, %d, %d, %d, %d, %.9g, {%.9g, %.9g}, {%.9g, %.9g}, "
+                "{%.9g, %.9g}, {%.9g, %.9g}, %.9g, %.9g}",
+                family.type, family.kind, family.name, row, dims[0], dims[1], dims[2], dims[3],
+                dims[4], dims[5], dims[6], dims[7], grade, L, useVipping, lateralRestraints,
+                interactionMethod, loadMode, supportCase, N, My[0], My[1], Mz[0], Mz[1], Vy[0],
+                Vy[1], Vz[0], Vz[1], qz, qy);
+  return buf;
+}
+
+MemberSpec MemberSpec::endsSwapped() const {
+  MemberSpec t = *this;
+  t.My = {My[1], My[0]};
+  t.Mz = {Mz[1], Mz[0]};
+  // The shear changes sign with the direction of x.
+  t.Vy = {-Vy[1], -Vy[0]};
+  t.Vz = {-Vz[1], -Vz[0]};
+  return t;
+}
+
+MemberSpec MemberSpec::myReversed() const {
+  MemberSpec t = *this;
+  t.My = {-My[0], -My[1]};
+  t.Vz = {-Vz[0], -Vz[1]};
+  t.qz = -qz;
+  return t;
+}
+
+MemberSpec MemberSpec::mzReversed() const {
+  MemberSpec t = *this;
+  t.Mz = {-Mz[0], -Mz[1]};
+  t.Vy = {-Vy[0], -Vy[1]};
+  t.qy = -qy;
+  return t;
+}
+
+RoughResistances roughResistances(const Model& m) {
+  RoughResistances r;
+  const double fy = m.fy;
+  r.N = m.A * fy / 1000;
+  const double Wy = std::max({double(m.Wply), double(m.Wely), double(m.Wy),
+                              m.h > 0 ? m.Iy / (m.h / 2.0) : 0.0});
+  const double width = std::max({double(m.b), double(m.b1), double(m.b2), double(m.d)});
+  const double Wz = std::max({double(m.Wplz), double(m.Welz), double(m.Wz),
+                              width > 0 ? m.Iz / (width / 2.0) : 0.0});
+  r.My = Wy * fy / 1e6;
+  r.Mz = Wz * fy / 1e6;
+  r.V = std::max(double(m.Az), m.A / 3.0) * fy / std::sqrt(3.0) / 1000;
+  return r;
+}
+
+MemberSpec randomSection(std::mt19937& rng, const SectionFamily& f, const Model& started) {
+  MemberSpec s;
+  s.family = f;
+  s.row = randomTableRow(rng, f, started);
+  switch (f.type) {
+    case sec::RHS: case sec::CFRHS: s.dims[0] = uniformInt(rng, 0, 1); break;
+    case sec::AngleEqual: case sec::AngleUnequal: s.dims[0] = uniformInt(rng, 1, 2); break;
+    case sec::IDoubleSym: {
+      const double h = uniform(rng, 200, 1400);
+      s.dims = {typed(h), typed(uniform(rng, 100, 500)),
+                typed(uniform(rng, std::max(4.0, h / 250), 25)), typed(uniform(rng, 8, 40))};
+      break;
+    }
+    case sec::ISingleSym: {
+      const double h = uniform(rng, 200, 1200);
+      s.dims = {typed(h), typed(uniform(rng, 100, 500)), typed(uniform(rng, 100, 500)),
+                typed(uniform(rng, std::max(4.0, h / 250), 20)), typed(uniform(rng, 6, 40)),
+                typed(uniform(rng, 6, 40))};
+      break;
+    }
+    case sec::Box: {
+      const double b = uniform(rng, 200, 800), tw = uniform(rng, 5, 25);
+      const double a = chance(rng, 0.5) ? 0 : uniform(rng, 0, b / 2 - tw - 40);
+      s.dims = {typed(uniform(rng, 200, 1000)), typed(b), typed(a), typed(tw),
+                typed(uniform(rng, 6, 40))};
+      break;
+    }
+    case sec::HSQSym: {
+      const double b1 = uniform(rng, 100, 400), tw = uniform(rng, 5, 20);
+      s.dims = {typed(uniform(rng, 200, 800)), typed(b1), typed(b1 + 2 * tw + uniform(rng, 20, 300)),
+                typed(tw), typed(uniform(rng, 8, 40)), typed(uniform(rng, 8, 40)),
+                typed(uniform(rng, 50, 90))};
+      break;
+    }
+    case sec::HSQNonSym: {
+      const double b1 = uniform(rng, 100, 400), tw = uniform(rng, 5, 20);
+      const double c = uniform(rng, 0, 100);
+      s.dims = {typed(uniform(rng, 200, 800)), typed(b1),
+                typed(b1 + c + 2 * tw + uniform(rng, 20, 200)), typed(tw),
+                typed(uniform(rng, 8, 40)), typed(uniform(rng, 8, 40)), typed(c)};
+      break;
+    }
+    case sec::Tee:
+      s.dims = {typed(uniform(rng, 100, 600)), typed(uniform(rng, 100, 400)),
+                typed(uniform(rng, 6, 25)), typed(uniform(rng, 8, 40))};
+      break;
+    case sec::BoxNonSym: {
+      const double b1 = uniform(rng, 150, 600), b2 = uniform(rng, 150, 600);
+      s.dims = {typed(uniform(rng, 200, 900)), typed(b1), typed(b2), typed(uniform(rng, 5, 20)),
+                typed(uniform(rng, 8, 40)), typed(uniform(rng, 8, 40)),
+                typed(uniform(rng, 0, std::min(b1, b2) / 4))};
+      break;
+    }
+    case sec::Flatbar: s.dims = {typed(uniform(rng, 50, 400)), typed(uniform(rng, 5, 40))}; break;
+    case sec::Tube: {
+      const double d = uniform(rng, 60, 600);
+      s.dims = {typed(d), typed(uniform(rng, std::max(3.0, d / 60), std::max(4.0, d / 12))),
+                double(uniformInt(rng, 0, 1))};
+      break;
+    }
+    case sec::General: {
+      const double h = uniform(rng, 150, 900);
+      generalFromI(s, h, uniform(rng, 100, 400), uniform(rng, std::max(5.0, h / 120), 20),
+                   uniform(rng, 8, 35));
+      s.dims[4] = uniformInt(rng, 1, 3);
+      s.dims[5] = uniformInt(rng, 1, 3);
+      s.dims[6] = uniformInt(rng, 1, 3);
+      break;
+    }
+    case sec::PlateFlatbar:
+      s.dims = {typed(uniform(rng, 50, 300)), typed(uniform(rng, 200, 1200)),
+                typed(uniform(rng, 6, 25)), typed(uniform(rng, 6, 25))};
+      break;
+    case sec::PlateL: case sec::PlateBulbFlat:
+      s.dims = {typed(uniform(rng, 200, 1000)), typed(uniform(rng, 6, 25))};
+      break;
+    case sec::PlateLWeld: case sec::PlateTee:
+      s.dims = {typed(uniform(rng, 80, 400)), typed(uniform(rng, 200, 1000)),
+                typed(uniform(rng, 50, 250)), typed(uniform(rng, 6, 20)),
+                typed(uniform(rng, 6, 25)), typed(uniform(rng, 6, 20))};
+      break;
+    default: break;
+  }
+  s.grade = static_cast<int16_t>(uniformInt(rng, 0, std::max(0, started.materialLastIndex - 1)));
+  s.L = static_cast<float>(std::round(std::exp(uniform(rng, std::log(0.5), std::log(12.0))) * 100) / 100);
+  s.useVipping = chance(rng, 0.5) ? 1 : 0;
+  s.lateralRestraints = s.useVipping && chance(rng, 0.2) ? 1 : 0;
+  s.interactionMethod = chance(rng, 0.5) ? 1 : 2;
+  s.loadMode = chance(rng, 0.2) ? kLoadModeMemberLoads : kLoadModeEndForces;
+  s.supportCase = s.loadMode == kLoadModeMemberLoads && chance(rng, 0.5) ? support::FixedFixed
+                                                                          : support::PinnedPinned;
+  return s;
+}
+
+void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+  const int16_t t = s.family.type;
+  const bool axial = carriesAxialLoads(t);
+  const bool inZ = carriesEndForcesZ(t);
+  const bool inY = carriesEndForcesY(t) && carriesLoadsInY(t);
+  const auto round1 = [](double v) { return static_cast<float>(std::round(v * 10) / 10); };
+  const auto moment = [&](double R, double scale) {
+    return round1(uniform(rng, -scale, scale) * R);
+  };
+  s.N = s.My[0] = s.My[1] = s.Mz[0] = s.Mz[1] = 0;
+  s.Vy = s.Vz = {0, 0};
+  s.qz = s.qy = 0;
+  if (axial && chance(rng, 0.75)) {
+    const double frac = std::exp(uniform(rng, std::log(0.01), std::log(0.7)));
+    s.N = round1((chance(rng, 0.6) ? 1 : -1) * frac * r.N);
+  }
+  if (s.loadMode == kLoadModeMemberLoads) {
+    s.N = round1(s.N / 1.35);
+    const double L2 = double(s.L) * s.L;
+    if (inZ && chance(rng, 0.85)) s.qz = round1(uniform(rng, -0.9, 0.9) * 8 * r.My / L2 / 1.35);
+    if (inY && chance(rng, 0.4)) s.qy = round1(uniform(rng, -0.6, 0.6) * 8 * r.Mz / L2 / 1.35);
+    return;
+  }
+  if (inZ && chance(rng, 0.8)) {
+    s.My[0] = moment(r.My, 0.9);
+    const double p = uniform(rng, 0, 1);
+    s.My[1] = p < 0.3 ? s.My[0] : p < 0.5 ? 0.0f : moment(r.My, 0.9);
+    if (chance(rng, 0.5)) std::swap(s.My[0], s.My[1]);
+    const float V = round1((s.My[1] - s.My[0]) / s.L);
+    s.Vz = {V, V};
+    if (chance(rng, 0.2)) {
+      const float high = round1(uniform(rng, 0.3, 0.95) * r.V * (chance(rng, 0.5) ? 1 : -1));
+      s.Vz = {high, high};
+    }
+  }
+  if (inY && chance(rng, 0.45)) {
+    s.Mz[0] = moment(r.Mz, 0.6);
+    const double p = uniform(rng, 0, 1);
+    s.Mz[1] = p < 0.3 ? s.Mz[0] : p < 0.5 ? 0.0f : moment(r.Mz, 0.6);
+    const float V = round1((s.Mz[1] - s.Mz[0]) / s.L);
+    s.Vy = {V, V};
+  }
+}
+
+namespace {
+
+// The last number in a ratio text ("1.23", "IR = 0.52"); NaN for none.
+double ratioIn(const std::string& text) {
+  const std::size_t end = text.find_last_of("0123456789");
+  if (end == std::string::npos) return std::nan("");
+  std::size_t begin = end;
+  while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) ||
+                       text[begin - 1] == '.' || text[begin - 1] == '-'))
+    --begin;
+  return std::strtod(text.substr(begin, end - begin + 1).c_str(), nullptr);
+}
+
+struct RowView {
+  const char* name;
+  const ResultRow* row;
+  const double* IR;  // nullptr: the text's ratio only
+  double colour;
+};
+
+std::vector<RowView> rowViews(const Model& m) {
+  return {{"section 1", &m.sectionRow1Text, &m.sectionRow1IR, m.sectionRow1Color},
+          {"section 2", &m.sectionRow2Text, &m.sectionRow2IR, m.sectionRow2Color},
+          {"section 3", &m.sectionRow3Text, &m.sectionRow3IR, m.sectionRow3Color},
+          {"buckling 1", &m.bucklingRow1Text, nullptr, m.bucklingRow1Color},
+          {"buckling 2", &m.bucklingRow2Text, nullptr, m.bucklingRow2Color},
+          {"buckling 3", &m.bucklingRow3Text, nullptr, double(m.bucklingRow3Color)},
+          {"deflection y", &m.deflectionYText, nullptr, m.deflectionYColor},
+          {"deflection z", &m.deflectionZText, nullptr, double(m.deflectionZColor)}};
+}
+
+bool hasRatio(const ResultRow& r) {
+  return !r[3].empty() && r[3].find_first_of("0123456789") != std::string::npos &&
+         (r[4].rfind(" < ", 0) == 0 || r[4].rfind(" > ", 0) == 0);
+}
+
+}  // namespace
+
+std::vector<ShownRatio> shownRatios(const Model& m) {
+  std::vector<ShownRatio> out;
+  for (const RowView& v : rowViews(m)) {
+    if (!hasRatio(*v.row)) continue;
+    if (v.IR) out.push_back({v.name, *v.IR, true});
+    else out.push_back({v.name, ratioIn((*v.row)[3]), false});
+  }
+  return out;
+}
+
+std::string shownRows(const Model& m) {
+  std::string s;
+  for (const RowView& v : rowViews(m))
+    s += std::string(v.name) + ": " + (*v.row)[1] + "|" + (*v.row)[2] + "|" + (*v.row)[3] + "|" +
+         (*v.row)[4] + "\n";
+  s += "not checked: " + m.notCheckedText + "\n";
+  s += "error: " + m.calcErrorText + "\n";
+  return s;
+}
+
+std::string sanityFaults(const Model& m) {
+  std::string faults;
+  const double limit = m.IRLimit;
+  for (const RowView& v : rowViews(m)) {
+    const ResultRow& r = *v.row;
+    for (int i = 1; i <= 4; ++i) {
+      std::string lower = r[i];
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos)
+        faults += std::string(v.name) + " shows \"" + r[i] + "\"; ";
+    }
+    if (!hasRatio(r)) continue;
+    const double shown = ratioIn(r[3]);
+    const double IR = v.IR ? *v.IR : shown;
+    const bool saysPass = r[4].rfind(" < ", 0) == 0;
+    const auto fault = [&](const std::string& what) {
+      faults += std::string(v.name) + " " + what + " (\"" + r[3] + r[4] + "\", IR " +
+                std::to_string(IR) + "); ";
+    };
+    if (!std::isfinite(IR) || !std::isfinite(shown)) fault("ratio not finite");
+    else if (IR < 0 || shown < 0) fault("ratio below 0");
+    else if (IR > kNoResistanceRatio + 1e-9) fault("ratio above 999.99");
+    // A row known by its two decimals only is judged where they decide.
+    const double margin = v.IR ? 0 : 0.005;
+    if (IR > limit + margin && (saysPass || v.colour != kColorRed)) fault("fails but shows a pass");
+    if (IR <= limit - margin && IR >= 0 && (!saysPass || v.colour != kColorGreen))
+      fault("passes but shows a failure");
+    if (v.IR && std::isfinite(IR) && IR < kNoResistanceRatio && std::fabs(IR - shown) > 0.0051)
+      fault("shows another ratio than its IR");
+  }
+  return faults;
+}
+
+}  // namespace membrix::test
