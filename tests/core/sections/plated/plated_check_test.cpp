@@ -24,7 +24,7 @@ namespace {
 
 // The plate with flat bar of a new project in S235, its resistances by
 // hand in plated_design_test.cpp: class 4 in both cases, MeffyRd2 =
-// 29.178 kNm, MeffyRd1 = 22.248 kNm, VzRd = 271.355 kN. One point at 0.5 L.
+// 29.178 kNm, MeffyRd1 = 25.016 kNm, VzRd = 271.355 kN. One point at 0.5 L.
 class FlatbarBeamCheck : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +44,7 @@ class FlatbarBeamCheck : public ::testing::Test {
 };
 
 // Low shear (100 < 0.5 x 271.355): IR = 20 / 29.178 = 0.6855 for the plate
-// in compression, 20 / 22.248 = 0.8990 for the flat bar's tip.
+// in compression, 20 / 25.016 = 0.7995 for the flat bar's tip.
 TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
   checkAt(20, 100);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
@@ -53,9 +53,9 @@ TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_NEAR(m->sectionRow1IR, 20 / 29.178, 1e-4);
   checkAt(-20, 100);
-  EXPECT_EQ(m->sectionRow1Text[2], "-20.0/22.2 = ");
-  EXPECT_EQ(m->sectionRow1Text[3], "0.90");
-  EXPECT_NEAR(m->sectionRow1IR, 20 / 22.248, 1e-4);
+  EXPECT_EQ(m->sectionRow1Text[2], "-20.0/25.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.80");
+  EXPECT_NEAR(m->sectionRow1IR, 20 / 25.016, 1e-4);
   EXPECT_EQ(m->NEd, 0);
 }
 
@@ -178,23 +178,24 @@ TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
 }
 
 // The plate with flat bar of a new project in S235 (L = 5 m pinned,
-// Wy1 = Weffy1 = 94 674 mm3, MyRd1 = 22.248 kNm, h = 210, hw = 200, tw =
-// 10) under an uplift q = -2 kN/m (basic loads): My,Ed = -2 x 5^2 / 8 =
-// -6.25 kNm compresses the flat bar's tip (case 1), so My,Rd of the check
-// is MyRd1GammaM1 = 22.248 kNm.
+// Wy1 = Weffy1 = 106 449 mm3 at the bar's cut end, MyRd1 = 25.016 kNm, h
+// = 210, hw = 200, tw = 10) under an uplift q = -2 kN/m (basic loads):
+// My,Ed = -2 x 5^2 / 8 = -6.25 kNm compresses the flat bar's tip (case 1),
+// so My,Rd of the check is MyRd1GammaM1 = 25.016 kNm.
 // Mcr of the flat bar (G = 210 000 / 2.6 = 80 769.2 MPa):
 //   Mcr = Wy1 G (tw / h)^2 (1 + 2 (hw / kL)^2)
-//   whole member kL = 5000: 94 674 x 80 769.2 x (10 / 210)^2 x (1 + 2 x
-//     0.04^2) = 94 674 x 183.1502 x 1.0032 = 17.395e6 N mm
+//   whole member kL = 5000: 106 449 x 80 769.2 x (10 / 210)^2 x (1 + 2 x
+//     0.04^2) = 106 449 x 183.1502 x 1.0032 = 19.559e6 N mm
 //   one intermediate restraint, kL = 2500: x (1 + 2 x 0.08^2) = 1.0128:
-//     17.561e6 N mm.
-// chi_LT by (6.56) with alpha_LT = 0.76 and Wy1:
-//   whole member: lambda = sqrt(94 674 x 235 / 17.395e6) = 1.130932,
+//     19.746e6 N mm.
+// chi_LT by (6.56) with alpha_LT = 0.76 and Wy1 (Wy1 in both Mcr and
+// Wy1 fy: lambda does not change with it):
+//   whole member: lambda = sqrt(106 449 x 235 / 19.559e6) = 1.130932,
 //     phi = 0.5 (1 + 0.76 x 0.930932 + 1.279007) = 1.493258, chi =
 //     1 / (1.493258 + sqrt(2.229819 - 1.279007)) = 0.405128;
-//     IR = 6.25 / (0.405128 x 22.248) = 0.6934
+//     IR = 6.25 / (0.405128 x 25.016) = 0.6167
 //   two segments: lambda = 1.125559, phi = 1.485155, chi = 0.407486;
-//     IR = 6.25 / (0.407486 x 22.248) = 0.6894
+//     IR = 6.25 / (0.407486 x 25.016) = 0.6131
 class PlatedLateralTorsional : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -210,10 +211,10 @@ class PlatedLateralTorsional : public ::testing::Test {
   void expectRow(const std::string& clause) {
     ASSERT_EQ(m->calcErrorText, "");
     EXPECT_NEAR(m->MyEdLT, -6.25, 1e-4);
-    EXPECT_NEAR(m->MyRdLT, 22.248, 1e-3);
+    EXPECT_NEAR(m->MyRdLT, 25.016, 1e-3);
     const double IR = std::fabs(m->MyEdLT / (m->XLtmod * m->MyRdLT));
     EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
-    EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(" + fmt(*m, m->XLtmod, "0.00") + "*22.2) = ");
+    EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(" + fmt(*m, m->XLtmod, "0.00") + "*25.0) = ");
     EXPECT_EQ(m->bucklingRow3Text[3], fmt(*m, IR, "0.00"));
     EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0" + clause);
     EXPECT_NEAR(m->bucklingIRMax, IR, 1e-6);
@@ -230,11 +231,11 @@ class PlatedLateralTorsional : public ::testing::Test {
 
 TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
   recalculate(*m);
-  EXPECT_NEAR(m->Mcr, 17.395e6, 2e3);
+  EXPECT_NEAR(m->Mcr, 19.559e6, 2e3);
   EXPECT_NEAR(m->XLtmod, 0.405128, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 0.6934, 1e-4);
-  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.41*22.2) = ");
-  EXPECT_EQ(m->bucklingRow3Text[3], "0.69");
+  EXPECT_NEAR(m->bucklingIRMax, 0.6167, 1e-4);
+  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.41*25.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "0.62");
   expectRow(" (Ch 6.3.2)");
   // The switches of the member stay as they were.
   EXPECT_EQ(m->useVipping, 1);
@@ -243,9 +244,9 @@ TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
 TEST_F(PlatedLateralTorsional, WithAnIntermediateRestraint) {
   m->lateralRestraints = 1;
   recalculate(*m);
-  EXPECT_NEAR(m->Mcr, 17.561e6, 2e3);
+  EXPECT_NEAR(m->Mcr, 19.746e6, 2e3);
   EXPECT_NEAR(m->XLtmod, 0.407486, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 0.6894, 1e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 0.6131, 1e-4);
   const std::string range = m->segmentRangeText[m->governingSegment];
   EXPECT_NE(range.find("L/2"), std::string::npos);
   expectRow(" (" + range + ";  (Ch 6.3.2))");
