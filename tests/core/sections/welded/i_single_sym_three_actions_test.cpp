@@ -1,5 +1,6 @@
 // The welded single-symmetric I under N + My + Mz through the whole
-// recalculation: Weff,z of its effective section in (6.44). Each member:
+// recalculation: the plastic resistance of its own plates in place of
+// (6.41), and Weff,z of its effective section in (6.44). Each member:
 // pinned, L = 1.05 m, no lateral-torsional buckling check, end forces with
 // the same moments at both ends (no shear), Annex A, gamma M0 = gamma M1 =
 // 1.
@@ -15,7 +16,7 @@
 namespace membrix {
 namespace {
 
-constexpr int16_t kS460 = 12;
+constexpr int16_t kS235 = 0, kS355 = 5, kS460 = 12;
 
 struct Member {
   int16_t grade;
@@ -41,6 +42,68 @@ std::unique_ptr<Model> recalculated(const Member& c) {
   recalculate(*m);
   EXPECT_EQ(m->calcErrorText, "");
   return m;
+}
+
+// h 800, top flange 120 x 15, web 6 (hw 755), bottom flange 250 x 30, S235
+// (tmax 30: fy 235, epsilon 1); NEd = -2699.0 kN, My = 201.17, Mz = -48.22
+// kNm.
+//   A = 1800 + 4530 + 7500 = 13 830 mm2, A fy = 3250.05 kN; the centroid
+//   244.756 mm above the underside, the top face 555.244 mm above it.
+//   Class 1: the compressed side of N + My carries (3250.05 - 2699.0) / 2
+//   = 275.525 kN, less than the top flange's 423 kN: the axis lies in the
+//   top flange and the web is in tension; c / tf = 53 / 15 = 3.5 and 118 /
+//   30 = 3.9 < 9.
+// EN 1993-1-1 6.2.9.1(2), a bound: about the centroid every plastic field
+//   has My = 2 fy int_C z dA and Mz = 2 fy int_C y dA over its compressed
+//   area C, fy C = 275.525 kN; every fibre has z / 555.244 + |y| / 60 <= 2
+//   (the top flange's tips 1 + 1, the bottom flange's -0.387 + 2.083), so
+//   My / 555.244 + |Mz| / 60 <= 4 x 275 525 = 1 102 100 N. The load gives
+//   201.17e6 / 555.244 + 48.22e6 / 60 = 362 311 + 803 667 = 1 165 978 N:
+//   no plastic field carries it, IR >= 1.058.
+// The plastic field that carries NEd with its moment in the ratio 201.17 :
+//   48.22 (the plates as solid rectangles): its axis compresses 752.70 mm2
+//   of the top flange (from y = 8.84 at its top face, 10.80 at its
+//   underside, to the tip at 60; centroid y = 34.907, z = 547.793 from the
+//   centroid) and 419.75 mm2 of the bottom flange's tip (from y = 112.96
+//   at the underside, 109.06 at its top face; y = 117.959, z = -229.058),
+//   1172.45 mm2 = 275.525 kN at 235 MPa:
+//   MN,y,Rd = 470 x (752.70 x 547.793 - 419.75 x 229.058) = 148.60 kNm
+//   MN,z,Rd = 470 x (752.70 x 34.907 + 419.75 x 117.959) = 35.62 kNm
+//   IR = 201.17 / 148.604 = 48.22 / 35.620 = 1.35374
+// (Before: (6.41) with alpha 2 and beta 5 n, "(201.2/303.3)^2.00 +
+// (48.2/58.1)^4.15" = 0.901, a pass.)
+TEST(ISingleSymThreeActions, NoPlasticFieldCarriesTheLoad) {
+  auto m = recalculated({kS235, 800, 120, 250, 6, 15, 30, -2699.0f, 201.17f, -48.22f});
+  EXPECT_EQ(m->sectionClassNMy, 1);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed;Mz,Ed)/MN,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "(201.2;48.2)/(148.6;35.6) = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.35");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.35374, 2e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// Without axial force the same form: h 500, top flange 300 x 20, web 10,
+// bottom flange 200 x 15, S355 (the section of i_single_sym_check_test,
+// class 1 in bending), My = 300, Mz = 50 kNm. About the centroid (301.346
+// mm above the underside) the field with its moment in the ratio 300 : 50
+// compresses half of A = 13 650 mm2: 4621.46 mm2 of the top flange (from
+// y = -77.43 at its underside, -84.72 at its top face, to the tip at 150;
+// centroid y = 34.454, z = 188.706), 2124.81 mm2 of the web (its top from
+// 253.80 mm up at y = +5, 281.24 at y = -5; y = 0.108, z = 72.265) and
+// 78.72 mm2 of the bottom flange's tip (y = 97.139, z = -292.544):
+//   M,y,Rd = 710 x (4621.46 x 188.706 + 2124.81 x 72.265 - 78.72 x
+//   292.544) = 711.86 kNm
+//   M,z,Rd = 710 x (4621.46 x 34.454 + 2124.81 x 0.108 + 78.72 x 97.139)
+//   = 118.64 kNm
+//   IR = 300 / 711.86 = 50 / 118.64 = 0.42143
+TEST(ISingleSymThreeActions, BothMomentsWithoutAxialForce) {
+  auto m = recalculated({kS355, 500, 300, 200, 10, 20, 15, 0, 300, 50});
+  EXPECT_EQ(m->sectionClass2, 1);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed;Mz,Ed)/M,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "(300.0;50.0)/(711.9;118.6) = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L; Ch 6.2.5/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.42143, 2e-5);
 }
 
 // h 1000, top flange 150 x 40, web 20 (hw 952), bottom flange 400 x 8, S460
