@@ -47,8 +47,10 @@ void setSectionISingleSym(Model& m);
 // compression, EN 1993-1-1 Table 5.2. Writes no part class.
 int16_t classifyISingleSymNMy(Model& m, float N, float My);
 
-// Class 1 to 4 under N (kN) and Mz (kNm); writes flangeClass and
-// webClass.
+// Class 1 to 4 under N (kN) and Mz (kNm): the web by N alone, each
+// flange by its outstand that Mz compresses under N + Mz (its share of the
+// plastic distribution, the stresses at its tip and root); writes
+// flangeClass and webClass.
 int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
 
 // Class 1 to 4 under N (kN) with My (kNm, its sign picks the bending case)

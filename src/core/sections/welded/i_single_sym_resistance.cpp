@@ -28,6 +28,9 @@
 //   (6.2.8(3), sections/high_shear.h), MN,z,Rd from the plastic stress
 //   distribution under NEd (6.2.9.1(2); (6.37), (6.38) hold for equal
 //   flanges), never above MV,z,Rd. The shear area of Vy is b1 tf1 + b2 tf2.
+//   MV,z,Rd is bounded by the resistance of the point's class, not by that
+//   of Mz alone, which took Weff,z where N and My leave the slender tips in
+//   tension and the point is class 3.
 // - MV,y,Rd takes off the moment that the web at (1 - rho) fy loses in the
 //   plastic (classes 1, 2) or elastic distribution of the three plates,
 //   each about its own neutral axis (6.2.8(3)), not the web's share of
@@ -247,8 +250,16 @@ double shearAreaVyISingleSym(const Model& m) {
 
 void calcMVzRdISingleSym(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
-  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, sectionAboutZ(m),
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
+  // Bounded by the resistance of the point's own class, not by Mz,Rd of
+  // the class of Mz alone: where N and My leave the outstands that Mz
+  // alone makes class 4 in tension, the point is class 3 and takes Wel,z
+  // (EN 1993-1-1 5.5.2(2), 6.2.9.2).
+  const int16_t cls = m.sectionClassCurrent;
+  const double own = plasticResistance(m, cls) ? double(m.MplzRd)
+                     : cls == 4                ? double(m.MeffzRd)
+                                               : double(m.MelzRd);
+  m.MVzRd = shearReducedMoment(m, cls, rho, sectionAboutZ(m),
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, own});
 }
 
 namespace {

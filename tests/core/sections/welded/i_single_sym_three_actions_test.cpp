@@ -1,9 +1,10 @@
 // The welded single-symmetric I under N + My + Mz through the whole
 // recalculation: the plastic resistance of its own plates in place of
-// (6.41), and Weff,z of its effective section in (6.44). Each member:
-// pinned, L = 1.05 m, no lateral-torsional buckling check, end forces with
-// the same moments at both ends (no shear), Annex A, gamma M0 = gamma M1 =
-// 1.
+// (6.41), Weff,z of its effective section in (6.44), and the class of the
+// flange that My puts in tension where the plastic distribution of the
+// three actions compresses it. Each member: pinned, L = 1.05 m, no
+// lateral-torsional buckling check, end forces with the same moments at
+// both ends (no shear), Annex A, gamma M0 = gamma M1 = 1.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -147,6 +148,61 @@ TEST(ISingleSymThreeActions, WeffzOfTheEffectiveSectionUnderMzAlone) {
   EXPECT_EQ(m->sectionRow2Text[2], "148.1/9826.1+(110.7-7.0)/3077.1+88.8/89.2 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.044209, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// h 300, top flange 600 x 8, web 8 (hw 277), bottom flange 200 x 15, S355
+// (tmax 15: fy 355, epsilon 0.813617), r 4; NEd = -815.2 kN, My = -178.56
+// (the bottom flange compressed), Mz = 77.71 kNm.
+//   A = 4800 + 2216 + 3000 = 10 016 mm2 (A fy 3555.68 kN), the centroid
+//   178.061 mm above the underside, Iy = 169.6272e6 mm4 (Wel,y at the top
+//   Iy / 121.939 = 1 391 079: 493.833 kNm), Iz = 8 x 600^3 / 12 + 15 x
+//   200^3 / 12 + 277 x 8^3 / 12 = 154.0118e6 mm4 (Wel,z = Iz / 300 =
+//   513 373: 182.247 kNm).
+//   The top flange: c = (600 - 8 - 8) / 2 = 292, c / tf = 36.5. Elastic
+//   stresses at its outer face: N +81.390, My +128.361, Mz -+151.371 MPa at
+//   the tips: +58.38 MPa at the tip Mz compresses, tension everywhere. The
+//   plastic distribution of N, My and Mz together (its axis's normal (0.70,
+//   -0.72) in y, z) compresses that outstand from y = 220 out to the tip:
+//   alpha about 0.28, above 10 epsilon / 36.5 = 0.223, so beyond its class
+//   2 limit; with no elastic compression: class 3 (classBeyondPlastic).
+//   The bottom flange c / tf = 92 / 15 = 6.1 < 9 epsilon: class 1.
+//   Class 3: (6.42) at the top fibre's tip where N, My and Mz all give
+//   tension: 815.2 / 3555.68 + 178.56 / 493.833 + 77.71 / 182.247 =
+//   0.229268 + 0.361580 + 0.426399 = 1.017248 (the bottom fibre, relieved
+//   by the tension: 178.56 / 338.19 - 0.229268 + 0.426399 = 0.725).
+// (Before: the top flange classed only where its elastic stress is
+// compression, class 1, (6.41): 0.885, a pass.)
+TEST(ISingleSymThreeActions, TheFlangeMyPutsInTensionButThePlasticFieldCompresses) {
+  auto m = recalculated({kS355, 300, 600, 200, 8, 8, 15, -815.2f, -178.56f, 77.71f});
+  EXPECT_EQ(m->sectionClassNMy, 3);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "-815.2/3555.7+178.6/493.8+77.7/182.2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.017248, 1e-5);
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+}
+
+// A negligible My leaves the class of N + Mz, the flanges' shares of the
+// plastic distribution included, under compression, without N and under
+// tensions below and above what the web carries: the section above
+// (flanges 600 x 8 and 200 x 15) and flanges 300 x 15 on a web 10 (h 500,
+// c / tf = 9.33, between 9 and 14 epsilon).
+TEST(ISingleSymThreeActions, NegligibleMyKeepsTheClassOfNAndMz) {
+  const Member sections[] = {{kS355, 300, 600, 200, 8, 8, 15, 0, 0, 0},
+                             {kS355, 500, 300, 300, 10, 15, 15, 0, 0, 0}};
+  for (const Member& s : sections) {
+    auto m = test::designModel();
+    m->steelGrade = s.grade;
+    test::setISingleSym(*m, s.h, s.b1, s.b2, s.tw, s.tf1, s.tf2);
+    test::calcISingleSym(*m);
+    for (float N : {300.0f, 0.0f, -500.0f, -815.2f, -2000.0f, -3000.0f}) {
+      for (float Mz : {10.0f, 77.71f, -50.0f}) {
+        SCOPED_TRACE(testing::Message() << "b1 " << s.b1 << " N " << N << " Mz " << Mz);
+        const int16_t nMz = classifyISingleSymNMz(*m, N, Mz);
+        EXPECT_EQ(classifyISingleSymNMyMz(*m, N, 1e-4f, Mz), nMz);
+        EXPECT_EQ(classifyISingleSymNMyMz(*m, N, -1e-4f, Mz), nMz);
+      }
+    }
+  }
 }
 
 }  // namespace
