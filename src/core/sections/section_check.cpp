@@ -54,7 +54,9 @@
 //   (biaxialPlastic: the single-symmetric I, whose unequal flanges the
 //   exponents of 6.2.9.1(6) do not cover) takes it in classes 1 and 2 in
 //   place of (6.41): the load's moments over the point of the plastic
-//   surface at NEd in their ratio, "(My,Ed;Mz,Ed)/MN,Rd". (6.41) with
+//   surface at NEd in their ratio, "My,Ed/MN,y,Rd = Mz,Ed/MN,z,Rd" (both
+//   ratios are the one IR; also without NEd, where the surface is that of
+//   NEd = 0). (6.41) with
 //   alpha 2 and beta 5 n passed such a section where no plastic stress
 //   field carries the load.
 #include "sections/section_check.h"
@@ -465,14 +467,16 @@ class PointChecks {
     const double IR = along > 0 && Rd > 0
                           ? std::min(kNoResistanceRatio, std::hypot(m.MyEd, m.MzEd) / Rd)
                           : kNoResistanceRatio;
-    const bool highVz = withN ? highVzWithN() : highVzWithoutN();
-    const bool highVy = withN ? highVyWithN() : highVyWithoutN();
-    const char* R1 = withN ? (highVz || highVy ? "MVN,Rd" : "MN,Rd")
-                           : (highVz || highVy ? "MV,Rd" : "M,Rd");
+    // Both ratios are the one IR; the row shows each, the resistances of
+    // the plastic interaction under NEd (MN) and, where a shear reduces
+    // them, MVN.
+    const bool high = withN ? highVzWithN() || highVyWithN()
+                            : highVzWithoutN() || highVyWithoutN();
+    const std::string R1 = high ? "MVN" : "MN";
     raiseRowWith(m, sectionRow2(m), IR, [&] {
-      return RowTexts{std::string("IR = (My,Ed;Mz,Ed)/") + R1 + " = ",
-                      "(" + f(std::fabs(m.MyEd)) + ";" + f(std::fabs(m.MzEd)) + ")/(" +
-                          f(std::fabs(R.My)) + ";" + f(std::fabs(R.Mz)) + ") = ",
+      return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
+                      over(m.MyEd, std::fabs(R.My)) + " = " + over(m.MzEd, std::fabs(R.Mz)) +
+                          " = ",
                       where(withN ? "L; Ch 6.2.9)" : "L; Ch 6.2.5/6.2.9)")};
     });
     return true;

@@ -60,7 +60,8 @@ struct Model;
 // (the point's NEd, MyEd with its sign, |MzEd|, VyEd, VzEd); where the
 // point's class is 1 or 2 the rows of both moments, with and without
 // axial force, take IR = My,Ed / MN,y,Rd = Mz,Ed / MN,z,Rd of it in
-// place of (6.41). nullptr: (6.41) with alfaBiaxial and betaBiaxial.
+// place of (6.41), and show both ratios. nullptr: (6.41) with
+// alfaBiaxial and betaBiaxial.
 //
 // MV,y,Rd at the two extreme fibres of a section whose resistance about y
 // is elastic (kNm): at the fibre that My,Ed compresses and at the other,

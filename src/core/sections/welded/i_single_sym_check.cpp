@@ -26,7 +26,8 @@
 //   calcMNyRdISingleSym), not from (6.36), and MN,z,Rd from that of the
 //   plates about z (calcMNzRdISingleSym), not from (6.38). Under both
 //   moments the check is the plastic resistance of the plates to N, My
-//   and Mz together (biaxialPlasticISingleSym), "(My,Ed;Mz,Ed)/MN,Rd",
+//   and Mz together (biaxialPlasticISingleSym), "My,Ed/MN,y,Rd =
+//   Mz,Ed/MN,z,Rd",
 //   not (6.41): its exponents alpha 2 and beta 5 n are those of I and H
 //   sections with equal flanges (6.2.9.1(6)), and with unequal ones they
 //   passed loads beyond the plastic surface.

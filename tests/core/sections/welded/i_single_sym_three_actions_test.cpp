@@ -13,6 +13,7 @@
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/recalculate.h"
 #include "sections/welded/i_single_sym.h"
+#include "support/printed_formula.h"
 
 namespace membrix {
 namespace {
@@ -76,9 +77,10 @@ std::unique_ptr<Model> recalculated(const Member& c) {
 TEST(ISingleSymThreeActions, NoPlasticFieldCarriesTheLoad) {
   auto m = recalculated({kS235, 800, 120, 250, 6, 15, 30, -2699.0f, 201.17f, -48.22f});
   EXPECT_EQ(m->sectionClassNMy, 1);
-  EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed;Mz,Ed)/MN,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "(201.2;48.2)/(148.6;35.6) = ");
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = Mz,Ed/MN,z,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "201.2/148.6 = 48.2/35.6 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "1.35");
+  EXPECT_TRUE(test::formulaGivesRatio(m->sectionRow2Text[2], m->sectionRow2Text[3]));
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.9)");
   EXPECT_NEAR(m->sectionRow2IR, 1.35374, 2e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
@@ -96,13 +98,13 @@ TEST(ISingleSymThreeActions, NoPlasticFieldCarriesTheLoad) {
 //   M,y,Rd = 710 x (4621.46 x 188.706 + 2124.81 x 72.265 - 78.72 x
 //   292.544) = 711.86 kNm
 //   M,z,Rd = 710 x (4621.46 x 34.454 + 2124.81 x 0.108 + 78.72 x 97.139)
-//   = 118.64 kNm
+//   = 118.64 kNm (the plastic interaction at NEd = 0: MN,y,Rd and MN,z,Rd)
 //   IR = 300 / 711.86 = 50 / 118.64 = 0.42143
 TEST(ISingleSymThreeActions, BothMomentsWithoutAxialForce) {
   auto m = recalculated({kS355, 500, 300, 200, 10, 20, 15, 0, 300, 50});
   EXPECT_EQ(m->sectionClass2, 1);
-  EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed;Mz,Ed)/M,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "(300.0;50.0)/(711.9;118.6) = ");
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = Mz,Ed/MN,z,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "300.0/711.9 = 50.0/118.6 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L; Ch 6.2.5/6.2.9)");
   EXPECT_NEAR(m->sectionRow2IR, 0.42143, 2e-5);
 }
