@@ -165,6 +165,47 @@ PlasticAxis axisCarrying(std::span<const Plate> plates, double ny, double nz, do
   return {ny, nz, (below + above) / 2};
 }
 
+// The same for solid plates, whose force falls smoothly as the axis moves
+// (a rectangle cut by a line): false position with the Illinois step,
+// which keeps the root bracketed and reaches it in a dozen evaluations
+// where halving takes forty. The halvings bound the steps.
+PlasticAxis axisCarrying(std::span<const SolidPlate> plates, double ny, double nz, double N,
+                         int halvings) {
+  double lowest = 0, highest = 0, total = 0;
+  bool first = true;
+  for (const SolidPlate& pl : plates) {
+    const Reach r = reach(pl, ny, nz);
+    lowest = first ? r.lowest : std::min(lowest, r.lowest);
+    highest = first ? r.highest : std::max(highest, r.highest);
+    first = false;
+    total += r.area;
+  }
+  if (N >= total) return {ny, nz, lowest - 1};
+  if (N <= -total) return {ny, nz, highest + 1};
+  // The surplus of force over N: total - N >= 0 at lowest, -total - N < 0
+  // at highest.
+  double a = lowest, b = highest, fa = total - N, fb = -total - N;
+  const double tolerance = 1e-12 * total;
+  int kept = 0;  // the end kept by the last steps: +1 a, -1 b
+  for (int i = 0; i < halvings && b - a > 1e-12 * (highest - lowest); ++i) {
+    const double p = b - fb * (b - a) / (fb - fa);
+    const double fp = yielded(plates, {ny, nz, p}).N - N;
+    if (std::fabs(fp) <= tolerance) return {ny, nz, p};
+    if (fp > 0) {
+      a = p;
+      fa = fp;
+      if (kept == -1) fb /= 2;
+      kept = -1;
+    } else {
+      b = p;
+      fb = fp;
+      if (kept == 1) fa /= 2;
+      kept = 1;
+    }
+  }
+  return {ny, nz, (a + b) / 2};
+}
+
 // The search of biaxialPlasticAxis: the axis, and the moments of the last
 // distributions on either side of the target's direction (set: found).
 struct Bracket {
@@ -217,8 +258,10 @@ BiaxialResistance biaxialPlasticResistance(std::span<const SolidPlate> plates,
   for (const SolidPlate& pl : plates)
     total += std::hypot(pl.y1 - pl.y0, pl.z1 - pl.z0) * pl.t * pl.strength;
   if (!(std::fabs(yieldedArea) < total)) return {0, 0, true};
-  // 40 halvings put the direction within 3e-12 of a turn.
-  const Bracket b = searchAxis(plates, yieldedArea, My, Mz, 40);
+  // 30 halvings put the direction within 3e-9 of a turn; the chord
+  // between the two bracketing moments then lies within far less of the
+  // surface.
+  const Bracket b = searchAxis(plates, yieldedArea, My, Mz, 30);
   if (!b.beforeSet || !b.afterSet) {
     const Yielded r = yielded(plates, b.axis);
     return {r.My, r.Mz, false};
