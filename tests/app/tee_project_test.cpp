@@ -31,13 +31,13 @@ int inRowColour(const PicturePane& pane, int code) {
 
 // T 200x200x10x10 in S235, 3 m pinned, N = 200 kN permanent: NEd = 270 kN.
 // The class 4 stem shifts the effective centroid 13.770 mm towards the
-// flange: dMy = 270 x 13.770 / 1000 = 3.718 kNm over Weff,y fy = 20.7646
-// kNm, 0.17906 (core tee_checks_test.cpp). Section: 270 / 827.00 +
-// 0.17906 = 0.51; (6.61), Method 2: 270 / 705.56 = 0.38267, kyy = 1 + 0.6
-// x 0.48171 x 0.38267 = 1.11060, 0.38267 + 1.11060 x 0.17906 = 0.58;
-// (6.62): 270 / 470.66 + 0.8 x 1.11060 x 0.17906 = 0.57367 + 0.15909 =
-// 0.73 torsional-flexural: all green; then a uniform load of 2 kN/m, which
-// the T is not checked for: row 2 in red.
+// flange: dMy = 270 x 13.770 / 1000 = 3.718 kNm over Weff,y fy = 22.3656
+// kNm (Weff,y at the stem's cut end), 0.16624 (core tee_checks_test.cpp).
+// Section: 270 / 827.00 + 0.16624 = 0.49; (6.61), Method 2: 270 / 705.56 =
+// 0.38267, kyy = 1 + 0.6 x 0.48171 x 0.38267 = 1.11060, 0.38267 + 1.11060
+// x 0.16624 = 0.57; (6.62): 270 / 470.66 + 0.8 x 1.11060 x 0.16624 =
+// 0.57367 + 0.14770 = 0.72 torsional-flexural: all green; then a uniform
+// load of 2 kN/m, which the T is not checked for: row 2 in red.
 TEST(TeeProject, CalculatesAndShowsItsResults) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -64,9 +64,9 @@ TEST(TeeProject, CalculatesAndShowsItsResults) {
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("obeam"))->text(),
             QStringLiteral("T 200x200x10x10"));
   EXPECT_EQ(m.bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
-  EXPECT_EQ(m.bucklingRow2Text[3], "0.73");
-  EXPECT_EQ(m.bucklingRow1Text[3], "0.58");
-  EXPECT_EQ(m.sectionRow1Text[3], "0.51");
+  EXPECT_EQ(m.bucklingRow2Text[3], "0.72");
+  EXPECT_EQ(m.bucklingRow1Text[3], "0.57");
+  EXPECT_EQ(m.sectionRow1Text[3], "0.49");
 
   auto* result = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
   ASSERT_NE(result, nullptr);

@@ -49,4 +49,31 @@ double centroidShift(double Aeff, double centroid, std::initializer_list<LostStr
   return moment == 0 ? 0.0 : -moment / Aeff;
 }
 
+double effectiveModulusAboutZ(double A, double Iz, std::initializer_list<FlangeAboutZ> flanges,
+                              double epsilon, bool reduce) {
+  // y from the web's axis towards the compressed tips.
+  double lostArea = 0, lostMoment = 0, lostSecond = 0, keptTip = 0, tensionTip = 0;
+  for (const FlangeAboutZ& f : flanges) {
+    const double half = f.b / 2;
+    double lost = 0;
+    if (reduce && f.c > 0) {
+      const double psi = (half - f.c) / half;
+      lost = (1 - outstandReduction(
+                      plateSlenderness(f.c, f.t, epsilon, outstandTipBucklingFactor(psi)))) *
+             f.c;
+    }
+    const double a = lost * f.t, y = half - lost / 2;
+    lostArea += a;
+    lostMoment += a * y;
+    lostSecond += f.t * lost * lost * lost / 12 + a * y * y;
+    keptTip = std::max(keptTip, half - lost);
+    tensionTip = std::max(tensionTip, half);
+  }
+  if (lostArea == 0) return Iz / tensionTip;
+  const double Aeff = A - lostArea;
+  const double e = -lostMoment / Aeff;  // the effective centroid, towards the tension tips
+  const double Ieff = Iz - lostSecond - Aeff * e * e;
+  return Ieff / std::max(keptTip - e, tensionTip + e);
+}
+
 }  // namespace membrix

@@ -59,4 +59,26 @@ struct LostStrip {
 // axis, positive where `at` grows): -sum(area (at - centroid)) / Aeff.
 double centroidShift(double Aeff, double centroid, std::initializer_list<LostStrip> strips);
 
+// A flange centred on the axis of the web, as bending about z sees it: its
+// width b, thickness t and the flat part c of each outstand (from the weld
+// or the root radius to the tip), mm.
+struct FlangeAboutZ {
+  double b, t, c;
+};
+
+// Weff,z (mm3) of a section whose flanges are centred on its web (the I
+// with equal or unequal flanges) under Mz alone, EN 1993-1-5 4.3(4) and
+// 4.4 with EN 1993-1-1 6.2.5(2). Mz compresses one outstand of each
+// flange, its tip the most: k_sigma of Table 4.2 with psi = (b / 2 - c) /
+// (b / 2), the stress of the gross section at the root over that at the
+// tip; the outstand keeps rho c next to the root and loses (1 - rho) c at
+// its tip; the outstands on the tension side are whole. The centroid of
+// the effective section moves away from the lost strips, and Weff,z is
+// Ieff over the larger distance from it to a fibre the section keeps: a
+// tension-side tip or the cut edge of a reduced one, not the tip that is
+// gone. A, Iz of the gross section; `reduce` false (flange buckling not
+// taken into account) or nothing lost gives Iz / (b_max / 2).
+double effectiveModulusAboutZ(double A, double Iz, std::initializer_list<FlangeAboutZ> flanges,
+                              double epsilon, bool reduce);
+
 }  // namespace membrix

@@ -50,6 +50,15 @@
 //   of N with one moment (for an I, N + Mz alone compresses the whole web).
 // - A design set with signedMz keeps the sign of Mz,Ed at the points (the
 //   channels, whose class and MN,z,Rd differ with the sense of Mz).
+// - A design set with its own plastic interaction of both moments
+//   (biaxialPlastic: the single-symmetric I, whose unequal flanges the
+//   exponents of 6.2.9.1(6) do not cover) takes it in classes 1 and 2 in
+//   place of (6.41): the load's moments over the point of the plastic
+//   surface at NEd in their ratio, "My,Ed/MN,y,Rd = Mz,Ed/MN,z,Rd" (both
+//   ratios are the one IR; also without NEd, where the surface is that of
+//   NEd = 0). (6.41) with
+//   alpha 2 and beta 5 n passed such a section where no plastic stress
+//   field carries the load.
 #include "sections/section_check.h"
 
 #include <algorithm>
@@ -413,7 +422,14 @@ class PointChecks {
     const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
     auto My = [&] { return over(m.MyEd, m.MVyRd); };
     auto Mz = [&] { return over(m.MzEd, m.MVzRd); };
-    if (plasticForm(classY) && plasticForm(classZ)) {
+    const bool plastic = plasticForm(classY) && plasticForm(classZ);
+    // A set with its own plastic interaction takes it in place of (6.41).
+    const bool own = plastic && set_.biaxialPlastic && plasticInteraction(false);
+    if (own) {
+      m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+      return;
+    }
+    if (plastic) {
       const double IR = usedUp ? kNoResistanceRatio
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
       raiseRowWith(m, sectionRow2(m), IR, [&] {
@@ -437,6 +453,35 @@ class PointChecks {
     m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
   }
 
+  // EN 1993-1-1 6.2.9.1(2) with the set's own plastic resistance under
+  // NEd with both moments (biaxialPlastic): IR is the load's moment over
+  // the point of the plastic surface in its direction, My,Ed / MN,y,Rd =
+  // Mz,Ed / MN,z,Rd. False, and nothing written, where NEd leaves no
+  // resistance.
+  bool plasticInteraction(bool withN) {
+    Model& m = m_;
+    const BiaxialPlasticMoments R = set_.biaxialPlastic(m);
+    if (R.usedUp) return false;
+    const double along = R.My * m.MyEd + R.Mz * m.MzEd;
+    const double Rd = std::hypot(R.My, R.Mz);
+    const double IR = along > 0 && Rd > 0
+                          ? std::min(kNoResistanceRatio, std::hypot(m.MyEd, m.MzEd) / Rd)
+                          : kNoResistanceRatio;
+    // Both ratios are the one IR; the row shows each, the resistances of
+    // the plastic interaction under NEd (MN) and, where a shear reduces
+    // them, MVN.
+    const bool high = withN ? highVzWithN() || highVyWithN()
+                            : highVzWithoutN() || highVyWithoutN();
+    const std::string R1 = high ? "MVN" : "MN";
+    raiseRowWith(m, sectionRow2(m), IR, [&] {
+      return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
+                      over(m.MyEd, std::fabs(R.My)) + " = " + over(m.MzEd, std::fabs(R.Mz)) +
+                          " = ",
+                      where(withN ? "L; Ch 6.2.9)" : "L; Ch 6.2.5/6.2.9)")};
+    });
+    return true;
+  }
+
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
   void axialWithBiaxialBending() {
     Model& m = m_;
@@ -452,6 +497,10 @@ class PointChecks {
     withClass(m.sectionClassNMz, &SectionDesignSet::calcMVzRd);
     takeBendingCaseY();
     bool reduced = plasticForm(m.sectionClassNMy) && plasticForm(m.sectionClassNMz);
+    if (reduced && set_.biaxialPlastic) {
+      if (plasticInteraction(true)) return;
+      reduced = false;  // NEd uses the section up: the linear sum
+    }
     if (reduced) {
       set_.calcMNyRd(m);
       set_.calcMNzRd(m);

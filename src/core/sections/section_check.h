@@ -54,6 +54,14 @@ struct Model;
 // signedMz: the points keep the sign of Mz,Ed (a section not symmetric
 // about z, whose classes and MN,z,Rd differ with the sense of Mz); the
 // rows show it by its magnitude.
+// biaxialPlastic: a section for which (6.41) with the exponents of
+// 6.2.9.1(6) does not hold (those for I and H sections rest on equal
+// flanges) gives its own plastic resistance under N with both moments
+// (the point's NEd, MyEd with its sign, |MzEd|, VyEd, VzEd); where the
+// point's class is 1 or 2 the rows of both moments, with and without
+// axial force, take IR = My,Ed / MN,y,Rd = Mz,Ed / MN,z,Rd of it in
+// place of (6.41), and show both ratios. nullptr: (6.41) with
+// alfaBiaxial and betaBiaxial.
 //
 // MV,y,Rd at the two extreme fibres of a section whose resistance about y
 // is elastic (kNm): at the fibre that My,Ed compresses and at the other,
@@ -62,6 +70,14 @@ struct Model;
 struct ElasticFibres {
   bool elastic = false;
   double compressed = 0, other = 0;
+};
+
+// The moments (kNm) at which a section's own plastic resistance under NEd
+// carries My,Ed and Mz,Ed in their ratio (EN 1993-1-1 6.2.9.1(2)), each
+// shear area at (1 - rho) fy for its shear; usedUp where NEd leaves none.
+struct BiaxialPlasticMoments {
+  double My = 0, Mz = 0;
+  bool usedUp = false;
 };
 
 struct WebShearBending;
@@ -81,6 +97,7 @@ struct SectionDesignSet {
   WebShearBending (*webShearZ)(Model&) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
+  BiaxialPlasticMoments (*biaxialPlastic)(Model&) = nullptr;
 };
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the

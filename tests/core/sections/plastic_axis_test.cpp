@@ -105,5 +105,40 @@ TEST(PlasticAxis, BeyondTheCapacity) {
   }
 }
 
+// The plastic resistance of a solid rectangle 100 wide (y) and 200 deep
+// (z), one plate from (0, -100) to (0, 100), 100 thick, at full strength:
+//   My alone, N = 0: b h^2 / 4 = 100 x 200^2 / 4 = 1 000 000 mm3; with N
+//   = n A (A = 20 000): (1 - n^2) b h^2 / 4, at n = 0.5 750 000;
+//   Mz alone: h b^2 / 4 = 500 000;
+//   N = 0 with the axis on the diagonal z = 2 y: the triangle (50, 100),
+//   (50, -100), (-50, -100) compressed, 10 000 mm2 with its centroid at
+//   (16.667, -33.333), the other in tension at (-16.667, 33.333): My =
+//   -2 x 10 000 x 33.333 = -666 667, Mz = +333 333, the point of the
+//   surface in the direction (-2, 1).
+// A mid-line would split the plate anywhere along it: about y, with the
+// axis along it, it would give My without Mz wherever the axis lies.
+TEST(PlasticResistance, SolidRectangleByHand) {
+  const std::array<SolidPlate, 1> plate{SolidPlate{0, -100, 0, 100, 100, 1}};
+  struct Case {
+    double N, My, Mz, MyRd, MzRd;
+  };
+  for (const Case& c : {Case{0, 1, 0, 1e6, 0}, Case{0, -1, 0, -1e6, 0},
+                        Case{10000, 1, 0, 750000, 0}, Case{-10000, -1, 0, -750000, 0},
+                        Case{0, 0, 1, 0, 500000}, Case{0, -2, 1, -666666.67, 333333.33}}) {
+    SCOPED_TRACE(testing::Message() << c.N << " " << c.My << " " << c.Mz);
+    clearFloatingPointFaults();
+    const BiaxialResistance r = biaxialPlasticResistance(plate, c.N, c.My, c.Mz);
+    EXPECT_EQ(raisedFloatingPointFaults(), 0);
+    EXPECT_FALSE(r.usedUp);
+    EXPECT_NEAR(r.My, c.MyRd, 0.01);
+    EXPECT_NEAR(r.Mz, c.MzRd, 0.01);
+  }
+  // A strength of a half halves the resistance and the force it carries.
+  const std::array<SolidPlate, 1> half{SolidPlate{0, -100, 0, 100, 100, 0.5}};
+  EXPECT_NEAR(biaxialPlasticResistance(half, 5000, 1, 0).My, 375000, 0.01);
+  EXPECT_TRUE(biaxialPlasticResistance(half, 10000, 1, 0).usedUp);
+  EXPECT_TRUE(biaxialPlasticResistance(plate, -20000, 1, 1).usedUp);
+}
+
 }  // namespace
 }  // namespace membrix

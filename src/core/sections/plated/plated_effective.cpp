@@ -43,7 +43,10 @@
 // centred x / 2 from the tip:
 //   Aeff = A - tw x,  z = (zc A - tw x^2 / 2) / Aeff   (zc = h - ezel)
 //   Ieff = Iy + A zc^2 - tw x^3 / 12 - tw x (x / 2)^2 - Aeff z^2
-//   Weffyb1 = Ieff / z (tip), Weffyt1 = Ieff / (h - z) (plate face).
+//   Weffyb1 = Ieff / (z - x) (the cut end, the extreme fibre the effective
+//   section keeps), Weffyt1 = Ieff / (h - z) (plate face).
+// (Departure from the rule given: Weffyb1 was Ieff / z, the modulus at the
+// tip that the effective section has lost, EN 1993-1-5 4.3(4).)
 #include "model/model.h"
 #include "sections/plate_buckling.h"
 #include "sections/plated/plated_design.h"
@@ -109,7 +112,7 @@ CaseModuli flatbarTipCompressed(const Model& m) {
   const double z = (zc * A - tw * x * x / 2) / Aeff;
   const double Ieff =
       m.Iy + A * zc * zc - tw * x * x * x / 12 - tw * x * (x / 2) * (x / 2) - Aeff * z * z;
-  return {Ieff / z, Ieff / (h - z)};
+  return {Ieff / (z - x), Ieff / (h - z)};
 }
 
 }  // namespace

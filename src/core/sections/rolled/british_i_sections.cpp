@@ -3,6 +3,13 @@
 // A series code outside 1 to 3 (only a damaged project file holds one) is
 // refused as a calculation failure: going on with the previous section's
 // values under a UB designation would show the results of another section.
+//
+// Where this departs from the rule it was given: the outstand c of the
+// parallel flanges (UB, UC, UBP) is their flat part (b - tw - 2 r) / 2, as
+// EN 1993-1-1 Table 5.2 measures it and as the European rolled I sections
+// take it, not b / 2. The half flange put a UBP 356x368x174 in S275 (c / tf
+// 8.03 < 9 epsilon) beyond 10 epsilon, class 3 wherever the flange is
+// compressed. The joists keep b / 2 for their tapered flanges.
 #include "sections/rolled/british_i_sections.h"
 
 #include <string>
@@ -83,7 +90,11 @@ void loadBritishI(Model& m, const Series& s, double tipT) {
   m.webArea = f32((H - 2 * TF) * TW);
   m.hw = f32(H - 2 * TF);
   m.d = f32(H - 2 * (static_cast<double>(m.r) + TF));
-  m.c = f32(B / 2);
+  // The flange outstand c of EN 1993-1-1 Table 5.2: for parallel flanges
+  // its flat part from the root radius to the tip; a tapered flange (the
+  // joists, thinner at the tip than tf) keeps the whole half flange, on
+  // the safe side of the taper.
+  m.c = tipT < 1 ? f32(B / 2) : f32((B - TW - 2.0 * m.r) / 2);
   m.tmax = m.tf <= m.tw ? m.tw : m.tf;
   setMaterial(m, m.steelGrade);
   publishIOutline(m, m.r, tipT * TF);

@@ -66,12 +66,16 @@
 //   their tips in the plastic distribution (alpha = 1). No case reads a
 //   part class it did not set.
 // - Tension of at least A fy leaves nothing in plastic compression: class 1.
-// - Under tension with both moments the compression flange of My is taken
-//   wholly compressed (alpha = 1), on the safe side of the biaxial plastic
-//   distribution.
+// - Under tension with both moments the compression flange of My takes
+//   the share of its outstand that the plastic distribution of N, My and
+//   Mz together compresses (the axis the web's share is measured on), not
+//   the whole outstand: that jumped from the share of N + Mz alone to 1
+//   as a negligible My came in (a UBP 356x368x174 under a tension of 3507
+//   kN with Mz went from class 1 to class 3 with My 0.1 kNm).
 // - elasticDesign returns class 1 and 2 as 3 (see i_design.h).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/model.h"
 #include "sections/class_limits.h"
@@ -217,20 +221,34 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
     return alpha > 0 ? internalPartClass(dtw, m.epsilon, alpha, w.psi, w.s2 < 0) : int16_t{1};
   };
   int16_t web = webClassUnderNMy(m, N, My, 0);
+  // The plastic distribution of N, My and Mz together, found once where a
+  // part needs it: z towards the flange My compresses, y towards the tips
+  // Mz compresses.
+  const double zf = (double(m.h) - m.tf) / 2, hw = m.hw, d = m.d;
+  std::optional<PlasticAxis> biaxial;
+  auto biaxialAxis = [&]() -> const PlasticAxis& {
+    if (!biaxial)
+      biaxial = plasticAxisOfI({m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2, -d / 2, d / 2},
+                               1000.0 * N / m.fy, My, Mz);
+    return *biaxial;
+  };
   // The class cannot fall as alpha grows: the plastic distribution is
   // sought only where the web wholly compressed would take a higher class.
   if (webClass(1) > web) {
-    const double zf = (double(m.h) - m.tf) / 2, hw = m.hw, d = m.d;
-    const double share = webShareUnderNMyMz(
-        {m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2, -d / 2, d / 2}, 1000.0 * N / m.fy,
-        My, Mz);
+    const double share = shareOnCompressedSide(biaxialAxis(), {0, -d / 2, 0, d / 2, 0});
     if (share > w.alpha) web = webClass(share);
   }
-  // The compression flange of My at the tip that Mz compresses.
+  // The compression flange of My at the tip that Mz compresses, by the
+  // share of its outstand that the plastic distribution compresses: the
+  // whole outstand unless a tension moves the axis into it, and under a
+  // small My beside Mz the share of N + Mz alone. Within 9 epsilon it is
+  // class 1 whatever its share.
   const double sRoot =
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
   const double sTip = sRoot - std::fabs(1e6 * Mz * (m.b / 2.0) / m.Iz);
-  const double alpha = tornByTension(m, N) ? 0.0 : 1.0;
+  double alpha = tornByTension(m, N) ? 0.0 : 1.0;
+  if (alpha > 0 && N < 0 && !(static_cast<float>(m.c / m.tf) < plain(9, m.epsilon)))
+    alpha = shareOnCompressedSide(biaxialAxis(), {m.b / 2.0, zf, m.b / 2.0 - m.c, zf, m.tf});
   return classOfParts(m, web, outstandClass(m, {sRoot, sTip}, alpha));
 }
 

@@ -11,9 +11,18 @@
 // Channels: the strips that uniform compression takes out are not
 // symmetric about z, so the centroid of Aeff lies eN,z from the gross one.
 //
-// Weff,z is the modulus at the compressed flange tips, the farther fibre of
-// the effective section and so the minimum (EN 1993-1-1 6.2.5(2)), not the
-// larger one at the tension-side tips.
+// Bending about z (effectiveModulusAboutZ, shared with the single-
+// symmetric I): each flange's outstand on the compressed side loses (1 -
+// rho) c at its tip, k_sigma of EN 1993-1-5 Table 4.2 with psi = (b / 2 -
+// c) / (b / 2) at the ends of c; Weff,z is Ieff over the farther fibre the
+// effective section keeps (EN 1993-1-5 4.3(4), EN 1993-1-1 6.2.5(2)).
+//
+// Where this departs from what it was: Weff,z was taken at the compressed
+// tips as the gross section has them, with k_sigma 0.57 (psi 0). Those
+// tips are gone from the effective section; its farther fibre is a
+// tension-side tip (the centroid moves towards them by less than the
+// strip each compressed tip loses). And psi at the ends of the flat part
+// c is above 0, which lowers k_sigma a little below 0.57.
 #include "model/model.h"
 #include "sections/plate_buckling.h"
 #include "sections/rolled/i_design.h"
@@ -91,21 +100,10 @@ void calcEffectiveI(Model& m) {
   const Reductions red = uniformCompression(m);
   effectiveAboutY(m, red, 2);
 
-  // Bending about z: the tips on one side in compression, zero stress at
-  // the web (psi = 0, k_sigma = 0.57). Distances from the tension-side tips.
-  const double A = m.A, b = m.b, tf = m.tf, c = m.c;
-  double rhoZ = 1;
-  if (m.ignoreFlangeBuckling == 0)
-    rhoZ = outstandReduction(plateSlenderness(c, tf, m.epsilon, 0.57));
-  const double lost = (1 - rhoZ) * c;    // lost at each compressed tip
-  const double dA = 2 * lost * tf;       // both flanges
-  const double A3 = A - dA;
-  const double zStrip = b - lost / 2;
-  const double e = (A * b / 2 - dA * zStrip) / A3;
-  const double I1 = m.Iz + A * b * b / 4 - 2 * tf * lost * lost * lost / 12 -
-                    dA * zStrip * zStrip;
-  // Modulus at the compressed tips, b - e from the centroid.
-  m.Weffz = static_cast<float>((I1 - A3 * e * e) / (b - e));
+  // Bending about z: the tips on one side in compression.
+  const FlangeAboutZ flange{m.b, m.tf, m.c};
+  m.Weffz = static_cast<float>(effectiveModulusAboutZ(m.A, m.Iz, {flange, flange}, m.epsilon,
+                                                      m.ignoreFlangeBuckling == 0));
 }
 
 void calcEffectiveUNP(Model& m) {

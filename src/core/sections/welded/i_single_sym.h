@@ -47,8 +47,10 @@ void setSectionISingleSym(Model& m);
 // compression, EN 1993-1-1 Table 5.2. Writes no part class.
 int16_t classifyISingleSymNMy(Model& m, float N, float My);
 
-// Class 1 to 4 under N (kN) and Mz (kNm); writes flangeClass and
-// webClass.
+// Class 1 to 4 under N (kN) and Mz (kNm): the web by N alone, each
+// flange by its outstand that Mz compresses under N + Mz (its share of the
+// plastic distribution, the stresses at its tip and root); writes
+// flangeClass and webClass.
 int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
 
 // Class 1 to 4 under N (kN) with My (kNm, its sign picks the bending case)
@@ -136,6 +138,13 @@ void calcMNyRdISingleSym(Model& m);
 // NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd; sets
 // MNzRd, never below 0 and never above MVzRd.
 void calcMNzRdISingleSym(Model& m);
+// The plastic resistance of the three plates under NEd with My,Ed (its
+// sign) and Mz,Ed together, EN 1993-1-1 6.2.9.1(2): MN,y,Rd and MN,z,Rd
+// (kNm) of the plastic stress distribution about the gross centroid
+// whose moment lies in the ratio of My,Ed to Mz,Ed, the web at (1 - rho)
+// fy for VzEd and the flanges for VyEd (6.2.10(3)); usedUp where NEd
+// leaves none. (6.41) with alpha 2 and beta 5 n holds for equal flanges.
+BiaxialPlasticMoments biaxialPlasticISingleSym(Model& m);
 // The height (mm up from the underside) of the plastic neutral axis of the
 // plates at fy under NEd (kN, compression positive) with the top flange
 // (topCompressed) or the bottom flange in compression, anywhere from 0 to

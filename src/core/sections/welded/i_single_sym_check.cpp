@@ -20,11 +20,17 @@
 //   modulus (6.2.9.2(1), elasticFibresISingleSym), not with Wel,min for
 //   both terms; the row shows the fibre that governs, "IR = My,Ed/My,Rd-
 //   NEd/NRd = " where the axial stress there opposes the bending.
-// - The plastic forms (6.38) to (6.41) are taken where the resistances are
-//   plastic: class 1 or 2 and elasticDesign not set; MN,y,Rd comes from the
-//   plastic stress distribution of the unequal flanges (6.2.9.1(2),
+// - The plastic forms are taken where the resistances are plastic: class
+//   1 or 2 and elasticDesign not set; MN,y,Rd comes from the plastic
+//   stress distribution of the unequal flanges (6.2.9.1(2),
 //   calcMNyRdISingleSym), not from (6.36), and MN,z,Rd from that of the
-//   plates about z (calcMNzRdISingleSym), not from (6.38).
+//   plates about z (calcMNzRdISingleSym), not from (6.38). Under both
+//   moments the check is the plastic resistance of the plates to N, My
+//   and Mz together (biaxialPlasticISingleSym), "My,Ed/MN,y,Rd =
+//   Mz,Ed/MN,z,Rd",
+//   not (6.41): its exponents alpha 2 and beta 5 n are those of I and H
+//   sections with equal flanges (6.2.9.1(6)), and with unequal ones they
+//   passed loads beyond the plastic surface.
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/section_check.h"
@@ -54,7 +60,9 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     bendingClassY,         elasticFibresISingleSym,
     webShearBendingISingleSym,
     nullptr,
-    classifyISingleSymNMyMz};
+    classifyISingleSymNMyMz,
+    false,
+    biaxialPlasticISingleSym};
 
 }  // namespace
 

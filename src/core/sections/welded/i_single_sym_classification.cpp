@@ -16,8 +16,9 @@
 //
 // Flanges under My: the compression flange, which the plastic distribution
 // compresses whole short of a tension that yields the section, and the
-// other flange where its outer face is compressed, by the shared rule of
-// an outstand in bending (outstandInBendingClass, alpha 1): 9 and 10
+// other flange where its outer face is compressed (alpha 1) or the plastic
+// distribution compresses a share alpha of it, by the shared rule of an
+// outstand in bending (outstandInBendingClass): 9 and 10
 // epsilon (below for the top flange, at most for the bottom one), then 21
 // epsilon sqrt(k_sigma), never below 14 epsilon (at most). Each is taken at
 // the ends of its flat part c, the compression flange at its mid-plane,
@@ -26,12 +27,13 @@
 // Under N + My + Mz the section has one class (classifyISingleSymNMyMz,
 // 5.5.2(6)): the web lies on the z axis, where Mz puts no elastic stress
 // at its mid-plane; its compressed share alpha is that of the plastic
-// distribution of N, My and Mz together (webShareUnderNMyMz) where that
+// distribution of N, My and Mz together (plasticAxisOfI) where that
 // is larger than the share under N + My: wholly compressed by N where Mz
 // governs, as under N + Mz alone; the flanges take the stresses of N + My
 // with the gradient of Mz growing to the tip it compresses (k_sigma of the
 // stresses at the weld and at the tip), the other flange counted where
-// its outer face is compressed at that tip. A negligible Mz leaves the
+// its outer face is compressed at that tip or the plastic distribution
+// compresses its outstand on that side. A negligible Mz leaves the
 // class of N + My, a negligible My that of the web under N + Mz.
 //
 // Where this departs from the plain table:
@@ -42,7 +44,10 @@
 //   its mid-plane is not in elastic compression, class 1 under a tension
 //   that yields the whole section (classBeyondPlastic, as the web), not
 //   class 3 or 4 by c / tf alone: a flange that cannot buckle before the
-//   section yields is not class 4.
+//   section yields is not class 4. Under a tension with both moments it
+//   takes the share of its outstand that the plastic distribution of all
+//   three compresses, not the whole outstand, which jumped from the share
+//   of N + Mz to 1 as a negligible My came in.
 // - alpha is taken at the plastic neutral axis of the plates under N and
 //   My together (plasticAxisISingleSym), wherever it lies: in the web, or
 //   in a flange, where it leaves the web wholly in tension (class 1) or
@@ -55,25 +60,36 @@
 // - A web whose compressed share is none (alpha <= 0) is class 1; one
 //   whose compressed end is not in compression is class 3 beyond its
 //   class 2 limit (classBeyondPlastic).
-// - The flange on the tension side of My is classified too where the
-//   elastic stress at its outer face is compression (a large NEd): a
-//   slender flange there is not left unclassified.
-// - N > 0 with Mz takes the larger of the classes for N alone and for Mz
-//   alone (that is the class for N alone); N = 0 with Mz = 0 is class 1.
-// - Tension with Mz classifies the more slender flange, whichever it is:
-//   the tension that the web cannot carry (X) goes to the four flange
-//   halves and leaves the compressed share alpha of the outstand; where
-//   the web carries it all, the plastic distribution compresses the whole
-//   outstand (alpha = 1) and beyond its class 2 limit it is class 3 when
-//   its tip is not in elastic compression (classBeyondPlastic). An
-//   outstand that the tension leaves no compressed share (alpha <= 0), or
-//   that has no flat part beside the weld, is class 1. The outstands under
-//   Mz take the shared rule of an outstand in bending
-//   (outstandInBendingClass, every limit inclusive).
+// - The flange on the tension side of My is classified too: as a
+//   compressed outstand where the elastic stress at its outer face is
+//   compression (a large NEd), and otherwise by the share of it that the
+//   plastic distribution of the point's actions compresses, under N + My
+//   + Mz that of its outstand on the side Mz compresses (the axis of
+//   plasticAxisOfI). Beyond its class 2 limit such an outstand is class 3
+//   where the elastic stresses leave it in tension (classBeyondPlastic): a
+//   slender flange that My puts in tension is not class 1 where N and Mz
+//   compress it in the plastic distribution the class 1 and 2 limits
+//   rest on. An outstand within 9 epsilon is class 1 whatever its
+//   stresses.
+// - N + Mz: the web by N alone (it lies on the z axis); both flanges,
+//   each by its outstand on the side Mz compresses under the stresses of
+//   N + Mz at its tip and root (the shared rule of an outstand in bending,
+//   outstandInBendingClass), the whole outstand compressed in the plastic
+//   distribution under compression, and under a tension the share that
+//   the plastic distribution of N with Mz leaves compressed (the axis that
+//   N + My + Mz takes as My vanishes), none under a tension that yields
+//   the section. Not the class of compression alone under N > 0 (14
+//   epsilon where the stress falls off from the tip), nor under a tension
+//   the more slender flange alone with the tension beyond the web's share
+//   spread by that flange's thickness: both jumped as a negligible My came
+//   in, and the second passed an outstand of the thicker flange that the
+//   tension leaves more compressed. An outstand within 9 epsilon, or
+//   without a flat part beside the weld, is class 1.
 // - The part classes flangeClass and webClass are always those of the
 //   call, never those of an earlier one.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/model.h"
 #include "sections/class_limits.h"
@@ -138,24 +154,35 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
                          : webInBendingClass(dtw, eps, share, sBottom, sTop);
   };
   int16_t web = webClass(alpha);
+  // The plastic distribution of N, My and Mz together (the web as strips
+  // across its thickness), found once where a part needs it. Heights from
+  // the centroid towards the flange that My compresses, y towards the
+  // tips that Mz compresses.
+  const double k = topCompressed ? 1.0 : -1.0;
+  const double zTop = k * (h - m.tf1 / 2 - ezel), zBottom = k * (m.tf2 / 2.0 - ezel);
+  std::optional<PlasticAxis> biaxial;
+  auto biaxialAxis = [&]() -> const PlasticAxis& {
+    if (!biaxial) {
+      const double webTop = k * (h - m.tf1 - ezel), webBottom = k * (m.tf2 - ezel);
+      const double dTop = k * (top - ezel), dBottom = k * (bottom - ezel);
+      const IWebSection s =
+          topCompressed
+              ? IWebSection{m.b1, m.tf1, zTop, m.b2, m.tf2, zBottom, m.tw, webBottom, webTop,
+                            dBottom, dTop}
+              : IWebSection{m.b2, m.tf2, zBottom, m.b1, m.tf1, zTop, m.tw, webTop, webBottom,
+                            dTop, dBottom};
+      biaxial = plasticAxisOfI(s, 1000.0 * N / m.fy, My, mz * m.Iz / 1e6);
+    }
+    return *biaxial;
+  };
   // With Mz the share of the plastic distribution of all three where it
   // is larger (the axis runs through the web's thickness where Mz
   // governs), never below that of N + My; sought only where the web
   // wholly compressed would take a higher class (the class cannot fall as
-  // the share grows). Heights from the centroid towards the flange that
-  // My compresses.
+  // the share grows).
   if (mz != 0 && webClass(1) > web) {
-    const double k = topCompressed ? 1.0 : -1.0;
-    const double zTop = k * (h - m.tf1 / 2 - ezel), zBottom = k * (m.tf2 / 2.0 - ezel);
-    const double webTop = k * (h - m.tf1 - ezel), webBottom = k * (m.tf2 - ezel);
     const double dTop = k * (top - ezel), dBottom = k * (bottom - ezel);
-    const IWebSection s =
-        topCompressed
-            ? IWebSection{m.b1, m.tf1, zTop, m.b2, m.tf2, zBottom, m.tw, webBottom, webTop,
-                          dBottom, dTop}
-            : IWebSection{m.b2, m.tf2, zBottom, m.b1, m.tf1, zTop, m.tw, webTop, webBottom,
-                          dTop, dBottom};
-    const double share = webShareUnderNMyMz(s, 1000.0 * N / m.fy, My, mz * m.Iz / 1e6);
+    const double share = shareOnCompressedSide(biaxialAxis(), {0, dBottom, 0, dTop, 0});
     if (share > alpha) web = webClass(share);
   }
 
@@ -174,19 +201,47 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
     return outstandInBendingClass(o.ratio, eps, alphaOutstand, stressAt(z, o.b / 2),
                                   stressAt(z, o.b / 2 - o.c), strict12, false);
   };
-  // The compression flange at its mid-plane: the plastic distribution
-  // compresses it whole short of a tension that yields the section. The
-  // top flange takes 9 and 10 epsilon as strict limits, the bottom one as
-  // inclusive ones.
+  // The share of a flange's outstand on the side Mz compresses, from its
+  // tip, that the plastic distribution of N, My and Mz compresses (an
+  // outstand within 9 epsilon is class 1 whatever its share: no search).
   const bool torn = -1000.0 * N >= double(m.A) * m.fy;
+  auto biaxialShare = [&](const Outstand& o, bool top) {
+    if (o.ratio < plain(9, eps)) return 1.0;
+    const double z = top ? zTop : zBottom;
+    return shareOnCompressedSide(biaxialAxis(),
+                                 {o.b / 2, z, o.b / 2 - o.c, z, top ? m.tf1 : m.tf2});
+  };
+  // The compression flange at its mid-plane: the plastic distribution
+  // compresses it whole short of a tension that yields the section; under
+  // a tension with Mz, the share of its outstand that Mz compresses, which
+  // a negligible My leaves at that of N + Mz alone. The top flange takes 9
+  // and 10 epsilon as strict limits, the bottom one as inclusive ones.
+  const Outstand& compressed = topCompressed ? topFlange : bottomFlange;
   const double compressedMid = topCompressed ? h - m.tf1 / 2.0 : m.tf2 / 2.0;
-  int16_t cls = larger(web, classOf(topCompressed ? topFlange : bottomFlange, compressedMid,
-                                    torn ? 0.0 : 1.0, topCompressed));
-  // The other flange where its outer face is compressed at the tip (a
-  // large NEd), as a compressed outstand.
+  double alphaCompressed = torn ? 0.0 : 1.0;
+  if (!torn && N < 0 && mz != 0) alphaCompressed = biaxialShare(compressed, topCompressed);
+  int16_t cls = larger(web, classOf(compressed, compressedMid, alphaCompressed, topCompressed));
+  // The other flange, which My puts in tension: a compressed outstand
+  // where its outer face is compressed at the tip in the elastic stresses
+  // (a large NEd); otherwise by the share of its outstand that the plastic
+  // distribution of the point's actions compresses (EN 1993-1-1 5.5.2,
+  // Table 5.2): under N + My where the plastic axis leaves fibres of the
+  // flange on the compressed side, under N + My + Mz that of the outstand
+  // on the side Mz compresses.
   const Outstand& other = topCompressed ? bottomFlange : topFlange;
   const double otherFace = topCompressed ? 0.0 : h;
-  if (stressAt(otherFace, other.b / 2) < 0) cls = larger(cls, classOf(other, otherFace, 1, true));
+  double alphaOther = 0;
+  if (stressAt(otherFace, other.b / 2) < 0) {
+    alphaOther = 1;
+  } else if (!(other.ratio < plain(9, eps)) && !torn) {
+    if (mz == 0) {
+      const bool reached = topCompressed ? zp < m.tf2 : zp > h - m.tf1;
+      alphaOther = reached ? 1 : 0;
+    } else {
+      alphaOther = biaxialShare(other, !topCompressed);
+    }
+  }
+  if (alphaOther > 0) cls = larger(cls, classOf(other, otherFace, alphaOther, true));
   return cls;
 }
 
@@ -212,40 +267,48 @@ int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz) {
 }
 
 int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
-  const double eps = m.epsilon, fy = m.fy;
+  const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
-  const float c1 = ratio1(m), c2 = ratio2(m);
-  const bool first = c1 > c2;  // the more slender flange
-  const float ctf = first ? c1 : c2;
-  const float lim9 = plain(9, eps), lim10 = plain(10, eps);
-
-  int16_t web = 1, flange = 1;
-  if (N > 0) {
-    // Uniform compression, and with Mz the same class (the larger of N and
-    // Mz alone).
-    web = webInCompression(dtw, eps);
-    flange = outstandClass(ctf, {lim9, lim10, plain(14, eps), false, true});
-  } else if (N == 0 && Mz != 0) {
-    // The compressed outstand from its tip to the web, psi = 0 there.
-    flange = outstandInBendingClass(ctf, eps, 1, -1, 0);
-  } else if (N < 0 && Mz != 0) {
-    const double bf = first ? m.b1 : m.b2, tff = first ? m.tf1 : m.tf2;
-    const double c = first ? m.flatWidth1 : m.flatWidth2;
-    // The governing flange's tip and root (compression negative).
-    const double sTip = -std::fabs(1e6 * Mz * (bf / 2) / m.Iz) - 1000.0 * N / m.A;
-    const double sRoot = -1000.0 * N / m.A;
-    // The tension beyond the web's yield force goes to the flange halves
-    // and leaves the compressed share alpha of the outstand; within it,
-    // Mz compresses the whole outstand where its tip is compressed.
-    const double X = 1000.0 * std::fabs(N) - double(m.hw) * m.tw * fy;
-    if (!(c > 0)) {
-      flange = 1;  // no flat outstand beside the weld
-    } else {
-      // Within the web's yield force the plastic distribution compresses
-      // the whole outstand on the side that Mz compresses (alpha = 1).
-      const double alpha = X > 1 ? (bf / 2 - X / (4.0 * tff * fy)) / c : 1.0;
-      flange = outstandInBendingClass(ctf, eps, alpha, sTip, sRoot);
+  // The web lies on the z axis: N alone stresses it.
+  const int16_t web = N > 0 ? webInCompression(dtw, eps) : int16_t{1};
+  int16_t flange = 1;
+  if (Mz == 0) {
+    if (N > 0) {
+      const float c1 = ratio1(m), c2 = ratio2(m);
+      flange = outstandClass(c1 > c2 ? c1 : c2,
+                             {plain(9, eps), plain(10, eps), plain(14, eps), false, true});
     }
+  } else {
+    // Each flange's outstand on the side Mz compresses, from its tip (b /
+    // 2) to its root (b / 2 - c), under the stresses of N + Mz there; its
+    // compressed share in the plastic distribution: all of it under
+    // compression or none, and under a tension the share left once the
+    // web and the flanges' other halves carry it (the axis of N with Mz
+    // alone, as N + My + Mz takes it when My is negligible), none under a
+    // tension that yields the whole section. Within 9 epsilon class 1.
+    const double sN = 1000.0 * N / m.A, mz = 1e6 * std::fabs(Mz) / m.Iz;
+    const bool torn = -1000.0 * N >= double(m.A) * m.fy;
+    std::optional<PlasticAxis> axis;
+    auto classOf = [&](float ratio, double b, double c, double z, double tf, bool strict12) {
+      if (!(c > 0) || ratio < plain(9, eps)) return int16_t{1};
+      double alpha = torn ? 0.0 : 1.0;
+      if (N < 0 && !torn) {
+        if (!axis) {
+          const double ezel = m.ezel, h = m.h, top = h - m.tf1 - m.r, bottom = m.tf2 + m.r;
+          axis = plasticAxisOfI({m.b1, m.tf1, h - m.tf1 / 2 - ezel, m.b2, m.tf2,
+                                 m.tf2 / 2.0 - ezel, m.tw, m.tf2 - ezel, h - m.tf1 - ezel,
+                                 bottom - ezel, top - ezel},
+                                1000.0 * N / m.fy, 0, std::fabs(Mz));
+        }
+        alpha = shareOnCompressedSide(*axis, {b / 2, z, b / 2 - c, z, tf});
+      }
+      return outstandInBendingClass(ratio, eps, alpha, -sN - mz * b / 2, -sN - mz * (b / 2 - c),
+                                    strict12, false);
+    };
+    const double ezel = m.ezel;
+    flange = larger(
+        classOf(ratio1(m), m.b1, m.flatWidth1, m.h - m.tf1 / 2 - ezel, m.tf1, true),
+        classOf(ratio2(m), m.b2, m.flatWidth2, m.tf2 / 2.0 - ezel, m.tf2, false));
   }
   m.flangeClass = flange;
   m.webClass = web;

@@ -17,16 +17,27 @@
 //   Weff at the compressed face Ieff / z2, at the other Ieff / (h - z2).
 // The web is reduced once, from the axis of the flange-reduced section.
 //
-// Bending about z: one outstand of each flange in compression (k_sigma =
-// 0.57), effective widths b - (1 - rho) c, the web left out:
-// Weffz = (tf1 b1e^3 + tf2 b2e^3) / 12 / (max(b1e, b2e) / 2).
+// Bending about z (effectiveModulusAboutZ, shared with the I sections):
+// Mz compresses one outstand of each flange, the tip the most (k_sigma of
+// EN 1993-1-5 Table 4.2 with psi of the root over the tip); only those
+// outstands lose (1 - rho) c at their tips, the centroid moves away from
+// them, and Weff,z = Ieff over the farther fibre that the effective
+// section keeps.
+//
+// Where this departs from the rule it was given: Weffz was (tf1 b1e^3 +
+// tf2 b2e^3) / 12 / (max(b1e, b2e) / 2) with b_e = b - (1 - rho) c and
+// k_sigma 0.57, which spreads the loss over both tips of a flange, keeps
+// the centroid on the web and leaves the web out. EN 1993-1-5 4.3(4)
+// takes the section under Mz alone: the tension-side tips stay whole, and
+// the farther fibre of the section that remains is a tension tip, so the
+// rule gave a larger Weff,z than the section has (211 315 for 194 000 mm3
+// on a 400 x 8 bottom flange in S460).
 //
 // Every reduction factor is at most 1 (EN 1993-1-5 4.4(2)).
 //
 // eNy: the centroid of Aeff moves away from the strips that uniform
 // compression takes out (EN 1993-1-1 6.2.2.5(4)); up when the web strip,
 // in the middle of the web, lies below the gross centroid.
-#include <algorithm>
 #include <cmath>
 
 #include "model/model.h"
@@ -77,10 +88,8 @@ void calcEffectiveISingleSym(Model& m) {
   m.Weffyt1 = static_cast<float>(bottom.otherFace);
 
   // Bending about z.
-  const double b1e = m.b1 - (1 - outstand(m, c1, tf1, 0.57)) * c1;
-  const double b2e = m.b2 - (1 - outstand(m, c2, tf2, 0.57)) * c2;
-  const double Izeff = (tf1 * b1e * b1e * b1e + tf2 * b2e * b2e * b2e) / 12;
-  m.Weffz = static_cast<float>(Izeff / (std::max(b1e, b2e) / 2));
+  m.Weffz = static_cast<float>(effectiveModulusAboutZ(
+      m.A, m.Iz, {{m.b1, tf1, c1}, {m.b2, tf2, c2}}, m.epsilon, m.ignoreFlangeBuckling == 0));
 }
 
 }  // namespace membrix

@@ -28,6 +28,9 @@
 //   (6.2.8(3), sections/high_shear.h), MN,z,Rd from the plastic stress
 //   distribution under NEd (6.2.9.1(2); (6.37), (6.38) hold for equal
 //   flanges), never above MV,z,Rd. The shear area of Vy is b1 tf1 + b2 tf2.
+//   MV,z,Rd is bounded by the resistance of the point's class, not by that
+//   of Mz alone, which took Weff,z where N and My leave the slender tips in
+//   tension and the point is class 3.
 // - MV,y,Rd takes off the moment that the web at (1 - rho) fy loses in the
 //   plastic (classes 1, 2) or elastic distribution of the three plates,
 //   each about its own neutral axis (6.2.8(3)), not the web's share of
@@ -43,6 +46,13 @@
 // - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
 // - A web that buckles in shear takes EN 1993-1-5 7.1 in place of the
 //   reduction of 6.2.8 with rho from Vb,Rd (webShearBendingISingleSym).
+// - Under both moments, with or without NEd, the plastic resistance is
+//   that of the three plates (biaxialPlasticISingleSym), not (6.41) with
+//   alpha 2 and beta 5 n, which 6.2.9.1(6) gives for I and H sections:
+//   with unequal flanges it passed loads that no plastic stress field
+//   carries (My 201.2, Mz 48.2 kNm under a tension of 2699 kN on a 120 x
+//   15 / 250 x 30 flanged I 800 in S235: 0.90 where the plastic surface
+//   gives 1.35).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -50,6 +60,7 @@
 
 #include "model/model.h"
 #include "sections/high_shear.h"
+#include "sections/plastic_axis.h"
 #include "sections/resistances.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
@@ -239,8 +250,16 @@ double shearAreaVyISingleSym(const Model& m) {
 
 void calcMVzRdISingleSym(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
-  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, sectionAboutZ(m),
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
+  // Bounded by the resistance of the point's own class, not by Mz,Rd of
+  // the class of Mz alone: where N and My leave the outstands that Mz
+  // alone makes class 4 in tension, the point is class 3 and takes Wel,z
+  // (EN 1993-1-1 5.5.2(2), 6.2.9.2).
+  const int16_t cls = m.sectionClassCurrent;
+  const double own = plasticResistance(m, cls) ? double(m.MplzRd)
+                     : cls == 4                ? double(m.MeffzRd)
+                                               : double(m.MelzRd);
+  m.MVzRd = shearReducedMoment(m, cls, rho, sectionAboutZ(m),
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, own});
 }
 
 namespace {
@@ -326,6 +345,23 @@ void calcMNyRdISingleSym(Model& m) {
   // single-symmetric section can grow with NEd for one sign of the moment;
   // the resistance of bending alone bounds it, on the safe side.
   m.MNyRd = std::max(0.0, std::min(m.MVyRd, M / 1e6));
+}
+
+BiaxialPlasticMoments biaxialPlasticISingleSym(Model& m) {
+  // The plates about the gross centroid, where NEd acts: y from the web's
+  // axis, z up; each as the solid rectangle it is.
+  const double f = m.fy / m.gammaM0;
+  const double web = 1 - shearReduction(m.VzEd, m.VzRd);
+  const double flanges = 1 - shearReduction(m.VyEd, m.VyRd);
+  const double h = m.h, e = m.ezel, tf1 = m.tf1, tf2 = m.tf2;
+  const double zTop = h - tf1 / 2 - e, zBottom = tf2 / 2 - e;
+  const SolidPlate plates[3] = {
+      {-m.b2 / 2.0, zBottom, m.b2 / 2.0, zBottom, tf2, flanges},
+      {0, tf2 - e, 0, h - tf1 - e, m.tw, web},
+      {-m.b1 / 2.0, zTop, m.b1 / 2.0, zTop, tf1, flanges}};
+  const BiaxialResistance r =
+      biaxialPlasticResistance(plates, 1000 * m.NEd / f, m.MyEd, std::fabs(m.MzEd));
+  return {r.My * f / 1e6, r.Mz * f / 1e6, r.usedUp};
 }
 
 void calcMNzRdISingleSym(Model& m) {

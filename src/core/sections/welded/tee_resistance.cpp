@@ -20,6 +20,12 @@
 //   compresses the flange. Weffy, MyRd and MyRdGammaM1 are those of that
 //   sense of bending, Weff,min of its own effective section (the fibre
 //   with the largest stress, tension or compression).
+//
+// Where this departs from what it was: Weff,min of the bending that
+// compresses the stem end was taken to the stem end of the gross section,
+// a fibre the effective section has lost with the stem's tip. It is taken
+// to the farther fibre the effective section keeps: the cut end of the
+// stem or the flange face (EN 1993-1-1 6.2.5(2), EN 1993-1-5 4.3(4)).
 #include <algorithm>
 #include <initializer_list>
 
@@ -58,15 +64,17 @@ Part rectangle(double width, double y0, double y1) {
 Part removed(Part p) { return {-p.A, p.y, -p.I0}; }
 
 // Weff,min of the parts (mm3): Ieff over the larger distance from the
-// effective centroid to the flange face or the stem end, the fibre with
-// the largest elastic stress (EN 1993-1-1 6.2.5(2)).
-double smallestModulus(std::initializer_list<Part> parts, double h) {
+// effective centroid to the extreme fibres the effective section keeps,
+// `bottom` (the stem end, or where a lost tip leaves it) and the flange
+// face at h: the fibre with the largest elastic stress (EN 1993-1-1
+// 6.2.5(2)).
+double smallestModulus(std::initializer_list<Part> parts, double bottom, double h) {
   double A = 0, S = 0;
   for (const Part& p : parts) A += p.A, S += p.A * p.y;
   const double z = S / A;
   double I = 0;
   for (const Part& p : parts) I += p.I0 + p.A * (p.y - z) * (p.y - z);
-  return I / std::max(z, h - z);
+  return I / std::max(z - bottom, h - z);
 }
 
 // Weff,min (mm3) of bending that compresses the flange (flangeCompressed)
@@ -81,7 +89,7 @@ double smallestModulus(std::initializer_list<Part> parts, double h) {
 //   the stem is an outstand compressed most at the flange, k_sigma =
 //   1.70 - 5 psi + 17.1 psi^2 (psi >= -1; below, the value at -1), that
 //   keeps rho bc next to the flange and loses the rest of its compressed
-//   length bc next to the neutral axis.
+//   length bc next to the neutral axis; the stem end, in tension, stays.
 double effectiveModulus(const Model& m, bool flangeCompressed) {
   const double tw = m.tw, hw = m.hw, tf = m.tf1, b = m.b1, h = m.h, c = m.c;
   const double zc = h - static_cast<double>(m.ezel);  // gross centroid above the stem end
@@ -92,13 +100,14 @@ double effectiveModulus(const Model& m, bool flangeCompressed) {
     double rho = 1;
     if (m.ignoreWebBuckling == 0)
       rho = outstandReduction(plateSlenderness(hw, tw, m.epsilon, outstandTipBucklingFactor(psi)));
-    return smallestModulus({flange, stem, removed(rectangle(tw, 0, (1 - rho) * hc))}, h);
+    const double lost = (1 - rho) * hc;  // the stem's tip, which the section no longer has
+    return smallestModulus({flange, stem, removed(rectangle(tw, 0, lost))}, lost, h);
   }
   double rhoF = 1;
   if (m.ignoreFlangeBuckling == 0)
     rhoF = outstandReduction(plateSlenderness(c, tf, m.epsilon, 0.43));
   const Part lostFlange = removed(rectangle(2 * (1 - rhoF) * c, h - tf, h));
-  if (!(zc < hw)) return smallestModulus({flange, stem, lostFlange}, h);
+  if (!(zc < hw)) return smallestModulus({flange, stem, lostFlange}, 0, h);
   const double bc = hw - zc;  // compressed length of the stem
   const double psi = std::max(-zc / bc, -1.0);
   double rhoW = 1;
@@ -106,7 +115,7 @@ double effectiveModulus(const Model& m, bool flangeCompressed) {
     rhoW = outstandReduction(
         plateSlenderness(bc, tw, m.epsilon, 1.70 - 5 * psi + 17.1 * psi * psi));
   const Part lostStem = removed(rectangle(tw, zc, zc + (1 - rhoW) * bc));
-  return smallestModulus({flange, stem, lostFlange, lostStem}, h);
+  return smallestModulus({flange, stem, lostFlange, lostStem}, 0, h);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 
 // The plate with flat bar of a new project in S235, its resistances by
 // hand in plated_design_test.cpp: class 4 in both cases, MeffyRd2 =
-// 29.178 kNm, MeffyRd1 = 22.248 kNm, VzRd = 271.355 kN. One point at 0.5 L.
+// 29.178 kNm, MeffyRd1 = 25.016 kNm, VzRd = 271.355 kN. One point at 0.5 L.
 class FlatbarBeamCheck : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +44,7 @@ class FlatbarBeamCheck : public ::testing::Test {
 };
 
 // Low shear (100 < 0.5 x 271.355): IR = 20 / 29.178 = 0.6855 for the plate
-// in compression, 20 / 22.248 = 0.8990 for the flat bar's tip.
+// in compression, 20 / 25.016 = 0.7995 for the flat bar's tip.
 TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
   checkAt(20, 100);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
@@ -53,9 +53,9 @@ TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_NEAR(m->sectionRow1IR, 20 / 29.178, 1e-4);
   checkAt(-20, 100);
-  EXPECT_EQ(m->sectionRow1Text[2], "-20.0/22.2 = ");
-  EXPECT_EQ(m->sectionRow1Text[3], "0.90");
-  EXPECT_NEAR(m->sectionRow1IR, 20 / 22.248, 1e-4);
+  EXPECT_EQ(m->sectionRow1Text[2], "-20.0/25.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.80");
+  EXPECT_NEAR(m->sectionRow1IR, 20 / 25.016, 1e-4);
   EXPECT_EQ(m->NEd, 0);
 }
 
@@ -178,10 +178,11 @@ TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
 }
 
 // The plate with flat bar of a new project in S235 (L = 5 m pinned,
-// plate 600 x 10, flat bar 200 x 10: Wy1 = Weffy1 = 94 674 mm3, MyRd1 =
-// 22.248 kNm, h = 210, hw = 200, tw = 10) under an uplift q = -2 kN/m
-// (basic loads): My,Ed = -2 x 5^2 / 8 = -6.25 kNm compresses the flat
-// bar's tip (case 1), so My,Rd of the check is MyRd1GammaM1 = 22.248 kNm.
+// plate 600 x 10, flat bar 200 x 10: Wy1 = Weffy1 = 106 449 mm3 at the
+// bar's cut end, MyRd1 = 25.016 kNm, h = 210, hw = 200, tw = 10) under an
+// uplift q = -2 kN/m (basic loads): My,Ed = -2 x 5^2 / 8 = -6.25 kNm
+// compresses the flat bar's tip (case 1), so My,Rd of the check is
+// MyRd1GammaM1 = 25.016 kNm.
 // Mcr of the flat bar (G = 210 000 / 2.6 = 80 769.2 MPa), on the gross
 // section (6.3.2.2(2)): the tip's buckling stress times the gross elastic
 // modulus of the tip, A = 8000 mm2 with its centroid 178.75 mm above the
@@ -192,14 +193,13 @@ TEST(BeamSections, TheSectionCalculationLeavesTheirOwnShearResistance) {
 //     0.04^2) = 130 093 x 183.1502 x 1.0032 = 23.903e6 N mm
 //   one intermediate restraint, kL = 2500: x (1 + 2 x 0.08^2) = 1.0128:
 //     24.132e6 N mm.
-// chi_LT by (6.56) with alpha_LT = 0.76 and Wy1:
-//   whole member: lambda = sqrt(94 674 x 235 / 23.903e6) = 0.964772,
-//     phi = 0.5 (1 + 0.76 x 0.764772 + 0.930785) = 1.256005, chi =
-//     1 / (1.256005 + sqrt(1.577549 - 0.930785)) = 0.485385;
-//     IR = 6.25 / (0.485385 x 22.248) = 0.5788
-//   two segments: lambda = 0.960188, phi = 1.249852, chi = 0.487815;
-//     IR = 6.25 / (0.487815 x 22.248) = 0.5759
-// (Mcr over Weff, as before: 17.395e6, chi 0.405128, 0.6934.)
+// chi_LT by (6.56) with alpha_LT = 0.76 (curve d) and Wy1:
+//   whole member: lambda = sqrt(106 449 x 235 / 23.903e6) = 1.023007,
+//     phi = 0.5 (1 + 0.76 x 0.823007 + 1.046543) = 1.336014, chi =
+//     1 / (1.336014 + sqrt(1.784933 - 1.046543)) = 0.455516;
+//     IR = 6.25 / (0.455516 x 25.016) = 0.5485
+//   two segments: lambda = 1.018141, phi = 1.329200, chi = 0.457940;
+//     IR = 6.25 / (0.457940 x 25.016) = 0.5456
 class PlatedLateralTorsional : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -215,10 +215,10 @@ class PlatedLateralTorsional : public ::testing::Test {
   void expectRow(const std::string& clause) {
     ASSERT_EQ(m->calcErrorText, "");
     EXPECT_NEAR(m->MyEdLT, -6.25, 1e-4);
-    EXPECT_NEAR(m->MyRdLT, 22.248, 1e-3);
+    EXPECT_NEAR(m->MyRdLT, 25.016, 1e-3);
     const double IR = std::fabs(m->MyEdLT / (m->XLtmod * m->MyRdLT));
     EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
-    EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(" + fmt(*m, m->XLtmod, "0.00") + "*22.2) = ");
+    EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(" + fmt(*m, m->XLtmod, "0.00") + "*25.0) = ");
     EXPECT_EQ(m->bucklingRow3Text[3], fmt(*m, IR, "0.00"));
     EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0" + clause);
     EXPECT_NEAR(m->bucklingIRMax, IR, 1e-6);
@@ -236,10 +236,10 @@ class PlatedLateralTorsional : public ::testing::Test {
 TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
   recalculate(*m);
   EXPECT_NEAR(m->Mcr, 23.903e6, 2e3);
-  EXPECT_NEAR(m->XLtmod, 0.485385, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 0.5788, 1e-4);
-  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.49*22.2) = ");
-  EXPECT_EQ(m->bucklingRow3Text[3], "0.58");
+  EXPECT_NEAR(m->XLtmod, 0.455516, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.5485, 1e-4);
+  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.46*25.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "0.55");
   expectRow(" (Ch 6.3.2)");
   // The switches of the member stay as they were.
   EXPECT_EQ(m->useVipping, 1);
@@ -249,8 +249,8 @@ TEST_F(PlatedLateralTorsional, WithAnIntermediateRestraint) {
   m->lateralRestraints = 1;
   recalculate(*m);
   EXPECT_NEAR(m->Mcr, 24.132e6, 2e3);
-  EXPECT_NEAR(m->XLtmod, 0.487815, 1e-5);
-  EXPECT_NEAR(m->bucklingIRMax, 0.5759, 1e-4);
+  EXPECT_NEAR(m->XLtmod, 0.457940, 1e-5);
+  EXPECT_NEAR(m->bucklingIRMax, 0.5456, 1e-4);
   const std::string range = m->segmentRangeText[m->governingSegment];
   EXPECT_NE(range.find("L/2"), std::string::npos);
   expectRow(" (" + range + ";  (Ch 6.3.2))");
@@ -408,11 +408,18 @@ TEST(PlatedLateralTorsionalCurve, OtherSectionsTakeCurveDTheTByItsOverallHeight)
 //   The flat bar, its tip compressed (psi = -(216 - 189.244) / 189.244 =
 //   -0.1414, k_sigma = 0.57 - 0.21 psi + 0.07 psi^2 = 0.6011), d / tw =
 //   209.95 / 12.1 = 17.351 > 21 eps sqrt(k_sigma): class 4 at both grades:
-//   S235: lamda_p 0.7880, rho 0.9662, loses 6.388 mm: Weff = 164 749 mm3,
-//     My,Rd = 38.716 kNm; lamda_LT = sqrt(164 749 x 235 / 42.029e6) =
-//     0.9598, curve d: chi_LT = 0.4880: 17.05 / (0.4880 x 38.716) = 0.9024
-//   S355: lamda_p 0.9686, rho 0.8321, loses 31.781 mm: Weff = 112 110 mm3,
-//     My,Rd = 39.799 kNm; lamda_LT = 0.9731, chi_LT = 0.4810: 0.8907
+//   S235: lamda_p 0.7880, rho 0.9662, loses 6.388 mm at the tip: the
+//     effective section (bar 6.388 to 216, plate 216 to 225.3) has A =
+//     9297.41 mm2, its centroid 190.791 mm above the tip, Ieff = 31.4324e6
+//     mm4, Weff = Ieff / (190.791 - 6.388) = 170 455 mm3 to the bar's cut
+//     end, My,Rd = 40.057 kNm; lamda_LT = sqrt(170 455 x 235 / 42.029e6) =
+//     0.97626, curve d: Phi = 1.27152, chi_LT = 0.47934: 17.05 / (0.47934 x
+//     40.057) = 0.8880
+//   S355: lamda_p 0.9686, rho 0.8321, loses 31.781 mm: A = 8990.15 mm2,
+//     centroid 196.659 mm, Ieff = 22.0475e6 mm4, Weff = 133 720 mm3, My,Rd
+//     = 47.471 kNm; lamda_LT = 1.06277, Phi = 1.39259, chi_LT = 0.43621:
+//     0.8234
+// (Weff to the lost tip, before: 164 749 and 112 110 mm3, 0.9024 and 0.8907.)
 // (Mcr over Weff, as before: 38.393 and 26.126 kNm, 0.9472 and 1.1810, the
 // ratio rising with the grade.)
 TEST(PlatedLateralTorsionalCurve, TheCriticalMomentOfTheGrossSection) {
@@ -420,7 +427,7 @@ TEST(PlatedLateralTorsionalCurve, TheCriticalMomentOfTheGrossSection) {
     int16_t grade;
     double Weff, chi, ratio;
   };
-  for (const Case& c : {Case{0, 164749, 0.4880, 0.9024}, Case{5, 112110, 0.4810, 0.8907}}) {
+  for (const Case& c : {Case{0, 170455, 0.47934, 0.8880}, Case{5, 133720, 0.43621, 0.8234}}) {
     SCOPED_TRACE(c.grade);
     auto m = test::designModel();
     m->steelGrade = c.grade;

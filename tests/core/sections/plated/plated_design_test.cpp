@@ -52,9 +52,13 @@ std::unique_ptr<Model> platedModel(int16_t type, int grade) {
 //   / 2) / 7797.423 = 183.1308
 //   Ieff = 23 254 167 + 8000 x 178.75^2 - 10 x 20.2577^3 / 12 - 202.577 x
 //   10.1289^2 - 7797.423 x 183.1308^2 = 17 337 719
-//   Weffyb1 = Ieff / 183.1308 = 94 674, Weffyt1 = Ieff / 26.8692 = 645 263
+//   the extreme fibres the effective section keeps: the bar's cut end,
+//   183.1308 - 20.2577 = 162.8731 below the centroid, and the plate's
+//   face, 26.8692 above it:
+//   Weffyb1 = Ieff / 162.8731 = 106 449, Weffyt1 = Ieff / 26.8692 = 645 263
+//   (at the lost tip, 183.1308, it would be 94 674)
 // Resistances (fy = 235): MyRd2 = 124 162 x 235e-6 = 29.178 kNm, MyRd1 =
-// 94 674 x 235e-6 = 22.248 kNm, MelyRd = 130 093 x 235e-6 = 30.572 kNm,
+// 106 449 x 235e-6 = 25.016 kNm, MelyRd = 130 093 x 235e-6 = 30.572 kNm,
 // MplyRd = 223 333 x 235e-6 = 52.483 kNm; hw / tw = 20 < 72 / 1.2 = 60:
 // Az = 200 x 10 = 2000 (no eta), VzRd = VplzRd = 2000 x 235 / sqrt(3) /
 // 1000 = 271.355 kN.
@@ -66,14 +70,14 @@ TEST(PlatedDesign, FlatbarDefaultsByHandInS235) {
   EXPECT_EQ(m->sectionClass1, 4);
   EXPECT_NEAR(m->Weffyt2, 477224, 3);
   EXPECT_NEAR(m->Weffyb2, 124162, 1);
-  EXPECT_NEAR(m->Weffyb1, 94674, 1);
+  EXPECT_NEAR(m->Weffyb1, 106449, 1);
   EXPECT_NEAR(m->Weffyt1, 645263, 3);
   EXPECT_FLOAT_EQ(m->Weffy2, m->Weffyb2);
   EXPECT_FLOAT_EQ(m->Weffy1, m->Weffyb1);
   EXPECT_FLOAT_EQ(m->Wy2, m->Weffyb2);
   EXPECT_FLOAT_EQ(m->Wy1, m->Weffyb1);
   EXPECT_NEAR(m->MyRd2, 29.178, 1e-3);
-  EXPECT_NEAR(m->MyRd1, 22.248, 1e-3);
+  EXPECT_NEAR(m->MyRd1, 25.016, 1e-3);
   EXPECT_NEAR(m->MelyRd, 30.572, 1e-3);
   EXPECT_NEAR(m->MplyRd, 52.483, 1e-3);
   EXPECT_DOUBLE_EQ(m->MyRd1GammaM1, m->MyRd1);

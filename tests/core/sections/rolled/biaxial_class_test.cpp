@@ -71,6 +71,8 @@
 #include <memory>
 #include <string>
 
+#include "analysis/load_consistency.h"
+#include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/recalculate.h"
 #include "support/point_order.h"
@@ -78,7 +80,7 @@
 namespace membrix {
 namespace {
 
-constexpr int16_t kS235 = 0, kS355 = 5;
+constexpr int16_t kS235 = 0, kS275 = 2, kS355 = 5;
 constexpr int16_t kRowIPE500 = 15, kRowIPE600 = 17;
 
 // The member of the example with Mz from MzStart at x = 0 to MzEnd at x = L.
@@ -272,6 +274,74 @@ TEST(BiaxialClass, RowsDoNotDependOnThePointOrder) {
   }
 }
 
+// UBP 356x368x174 (ubp.dat, the first row: h 361.4, b 378.5, tw 20.3, tf
+// 20.4, r 15.2, A 221.49 cm2, Wpl,y 3185.7, Wpl,z 1497.0 cm3) in S275
+// (tmax 20.4: fy 275, epsilon 0.924416), pinned, L = 6.48 m, Annex A, no
+// lateral-torsional buckling check; end forces NEd = -3507.43 kN, Mz =
+// 53.41 at x = 0 and -135.35 kNm at L (Vy 29.13 kN), My 0 or 0.1 kNm.
+//   Flange c = (378.5 - 20.3 - 2 x 15.2) / 2 = 163.9 (EN 1993-1-1 Table
+//   5.2: the flat outstand), c / tf = 8.034 < 9 epsilon = 8.320: class 1
+//   under any stresses; web d / tw = 290.2 / 20.3 = 14.3: class 1.
+//   Nt,Rd = 22 149.3 x 0.275 = 6091.06 kN: row 1 3507.43 / 6091.06 =
+//   0.575832.
+//   N + Mz at L by (6.38): a = (22 149.3 - 2 x 378.5 x 20.4) / 22 149.3 =
+//   0.302789, n = 0.575832 > a: MN,z,Rd = 1497.0e3 x 275e-6 x (1 - (0.273043
+//   / 0.697211)^2) = 411.672 x 0.846633 = 348.535 kNm: 135.35 / 348.535 =
+//   0.388340.
+//   With My 0.1 the point stays class 1; (6.41), alpha 2, beta 5 n =
+//   2.8792: MN,y,Rd = 876.08 x (1 - n) / (1 - 0.5 a) = 437.90 kNm, (0.1 /
+//   437.90)^2 + 0.388340^2.8792 = 0.0657, below the row of N + Mz. The rows
+//   are those of My 0.
+// (Before: c = b / 2, c / tf = 9.28 > 10 epsilon: the compression flange,
+// taken as wholly compressed under the tension with both moments, class
+// 3, and with My 0.1 the linear sum gave 1.080 against 0.58.)
+TEST(BiaxialClass, NegligibleMyLeavesABearingPileInTensionClass1) {
+  auto run = [](float My) {
+    auto m = test::designModel();
+    clearAllLoads(*m);
+    m->sectionType = section::UB;
+    m->britishIProfileType = 3;  // UBP
+    m->rowUBP = 0;
+    m->steelGrade = kS275;
+    m->E = 210000;
+    m->L = 6.48f;
+    m->supportCase = support::PinnedPinned;
+    m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+    m->useVipping = 0;
+    m->interactionMethod = 1;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = -3507.43f;
+    m->MyEndforce[1] = m->MyEndforce[2] = My;
+    m->MzEndforce[1] = 53.41f;
+    m->MzEndforce[2] = -135.35f;
+    m->VyEndforce[1] = m->VyEndforce[2] = (53.41f + 135.35f) / 6.48f;
+    recalculate(*m);
+    EXPECT_EQ(m->calcErrorText, "");
+    return m;
+  };
+  auto plain = run(0);
+  auto withMy = run(0.1f);
+  ASSERT_NEAR(plain->c, 163.9, 1e-4);
+  EXPECT_EQ(withMy->sectionClassNMy, 1);
+  EXPECT_EQ(withMy->sectionClassNMz, 1);
+  for (const Model* m : {plain.get(), withMy.get()}) {
+    EXPECT_NEAR(m->sectionRow1IR, 0.575832, 2e-6);
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd = ");
+    EXPECT_EQ(m->sectionRow2Text[2], "135.4/348.5 = ");
+    EXPECT_NEAR(m->sectionRow2IR, 0.388340, 2e-6);
+    EXPECT_NEAR(m->sectionIRMax, 0.575832, 2e-6);
+  }
+  // The section rows alike. The member in tension takes its member rows
+  // once a moment about y acts (lateral-torsional buckling, 6.3.2 and
+  // 6.3.3 with N = 0): at My 0.1 they tend to the Mz terms alone, below the
+  // section check, so they govern neither member.
+  for (SectionRow (*row)(Model&) : {sectionRow1, sectionRow2, sectionRow3}) {
+    EXPECT_EQ(row(*withMy).text[2], row(*plain).text[2]);
+    EXPECT_EQ(row(*withMy).text[3], row(*plain).text[3]);
+  }
+  EXPECT_LT(withMy->bucklingIRMax, withMy->sectionIRMax);
+}
+
 // The classification itself, on a record set directly: A 10 000 mm2, Iy
 // 1.2e9, Iz 1e8 mm4, h 500, b 300, tf = tw = 10, hw 480, fy 235 (epsilon
 // 1), the web d and the outstand c as given.
@@ -335,6 +405,32 @@ TEST(BiaxialClass, NegligibleMzLeavesTheClassOfNAndMy) {
     const int16_t nMy = classifyINMy(*m, k.N, k.My);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, 1e-4f), nMy);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, -1e-4f), nMy);
+  }
+}
+
+// Under a tension with Mz the compression flange of a negligible My takes
+// the share of its outstand that the plastic distribution compresses, as
+// under N + Mz alone, not the whole outstand: N = -2000 kN, Mz = 30 kNm on
+// the record with c = 120 (c / tf = 12, between 10 and 14). The web
+// carries 480 x 10 x 235 = 1128 kN; the other 872 kN move the axis a =
+// 872 000 / (4 x 10 x 235) = 92.77 mm out along the flanges, leaving the
+// outstand compressed from there to the tip at 150: alpha = 57.23 / 120 =
+// 0.4769, 9 / alpha = 18.9 > 12: class 1 (the whole outstand, 12 > 10,
+// with its tip in elastic tension, +200 - 45 MPa: class 3). At N = -500 kN
+// the web carries it all: the whole outstand, class 3; N = -1400 kN: a =
+// 28.94 mm, short of the root of c at 150 - 120 = 30: the whole outstand
+// compressed, 12 > 10: class 3 as well.
+TEST(BiaxialClass, UnderTensionNegligibleMyLeavesTheFlangeShareOfNAndMz) {
+  struct Case {
+    float N;
+    int16_t cls;
+  };
+  for (const Case& k : {Case{-2000, 1}, Case{-1400, 3}, Case{-500, 3}}) {
+    SCOPED_TRACE(k.N);
+    auto m = record(400, 120);
+    EXPECT_EQ(classifyINMz(*m, k.N, 30), k.cls);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, 1e-4f, 30), k.cls);
+    EXPECT_EQ(classifyINMyMz(*m, k.N, -1e-4f, -30), k.cls);
   }
 }
 

@@ -46,7 +46,7 @@ TEST_F(BritishSections, UBRowIntoTheRecord) {
   EXPECT_NEAR(m->webArea, 3638, 1e-2);        // (453.4 - 25.4) x 8.5
   EXPECT_NEAR(m->hw, 428, 1e-4);
   EXPECT_NEAR(m->d, 407.6, 1e-4);  // as the published depth between fillets
-  EXPECT_NEAR(m->c, 94.95, 1e-4);  // half the flange width
+  EXPECT_NEAR(m->c, 80.5, 1e-4);  // the flat outstand (189.9 - 8.5 - 2 x 10.2) / 2
   EXPECT_FLOAT_EQ(m->tmax, 12.7f);
   EXPECT_FLOAT_EQ(m->fy, 275);     // setMaterial with the new tmax
   EXPECT_EQ(ui.text("membrix", "obeam"), "UB 457x191x67");
@@ -62,8 +62,8 @@ TEST_F(BritishSections, UBRowIntoTheRecord) {
 // eta 1.2):
 //   web in compression: d/tw = 407.6 / 8.5 = 47.95 >= 42 eps = 38.83 -> 4
 //     (the published tables call this UB slender in compression too)
-//   bending about y: d/tw < 72 eps = 66.56 -> 1; flange c/tf = 94.95 / 12.7
-//     = 7.48 < 9 eps = 8.32 -> 1; bending about z: 1
+//   bending about y: d/tw < 72 eps = 66.56 -> 1; flange c/tf = 80.5 / 12.7
+//     = 6.34 < 9 eps = 8.32 -> 1; bending about z: 1
 //   Aeff: web lambda_p = 47.95 / (28.4 eps 2) = 0.913270,
 //     rho = (0.913270 - 0.22) / 0.913270^2 = 0.831197,
 //     Aeff = 8550 - 0.168803 x 407.6 x 8.5 = 7965.16 mm2

@@ -122,16 +122,25 @@ TEST_F(EffectiveSection, SlenderWeldedWebReachesClass4) {
 //   Bending about y: compressed flange 329.25 mm wide; centroid 227.537 mm
 //   from the compressed face; the web (psi = -0.7468, lambda_p = 0.316) is
 //   fully effective: Weff,y = 1 546 750 mm3.
-//   Bending about z, k_sigma 0.57: lambda_p = 1.142642, rho = 0.7311729,
-//   65.863 mm lost at each compressed tip; centroid 227.094 mm from the
-//   tension tips, Ieff = 1.392717e8 mm4; Weff,z at the compressed tips
-//   = Ieff / 272.906 = 510 328 mm3 (the tension tips would give 613 279).
-TEST_F(EffectiveSection, SlenderFlangesAndWeffzAtTheCompressedTips) {
+//   Bending about z (EN 1993-1-5 4.3(4), Table 4.2): the compressed
+//   outstand c = 245 from the web face (5 mm from the axis) to the tip
+//   (250): psi = 5 / 250 = 0.02, k_sigma = 0.57 - 0.21 x 0.02 + 0.07 x
+//   0.02^2 = 0.565828, lambda_p = 24.5 / (28.4 sqrt 0.565828) = 1.146847,
+//   rho = (1.146847 - 0.188) / 1.146847^2 = 0.729018, 66.3906 mm lost at
+//   each compressed tip (2 x 663.906 mm2 at 216.805 mm from the axis);
+//   Aeff = 12 472.19, the centroid 2 x 663.906 x 216.805 / 12 472.19 =
+//   23.0814 mm towards the tension tips; Ieff = 2.08365e8 - 2 (10 x
+//   66.3906^3 / 12 + 663.906 x 216.805^2) - 12 472.19 x 23.0814^2 =
+//   1.388199e8 mm4. The cut edges lie 250 - 66.391 + 23.081 = 206.691 mm
+//   from it, the tension tips 250 - 23.081 = 226.919 mm: Weff,z =
+//   1.388199e8 / 226.919 = 611 761 mm3, at the farther fibre the
+//   effective section keeps (before: 510 328 at the tips it has lost).
+TEST_F(EffectiveSection, SlenderFlangesAndWeffzAtTheKeptFibres) {
   test::setWeldedI(*m, 400, 500, 10, 10, 235);
   calcEffectiveI(*m);
   EXPECT_NEAR(m->Aeff, 10384.72, 0.02);
   EXPECT_NEAR(m->Weffy, 1546750, 1.5);
-  EXPECT_NEAR(m->Weffz, 510328, 0.5);
+  EXPECT_NEAR(m->Weffz, 611761, 1);
 
   m->ignoreFlangeBuckling = kTrue;
   calcEffectiveI(*m);

@@ -158,9 +158,11 @@ TEST(ISingleSymSectionCheck, AxialForceWithBothMomentsTakesTheirOwnClasses) {
 // flanges (the bottom flange 6.0, the top one, whose outer face is
 // compressed: -150e6 x -198.654 / 570.104e6 - 131.87 = -79.6 MPa, 7.0:
 // both class 1): class 4, (6.44) with My + dMy over the class 4
-// resistance of case 1 and Mz,Rd = Weff,z fy = 130.167 kNm:
-//   0.39960 + |-150 - 7.343| / 671.609 + 20 / 130.167 = 0.39960 + 0.23428
-//   + 0.15365 = 0.78753
+// resistance of case 1 and Mz,Rd = Weff,z fy: no outstand is slender
+// about z, so Weff,z = Wel,z = 55 038 750 / 150 = 366 925 mm3 (the web's
+// 465 x 10^3 / 12 included) and Mz,Rd 130.258 kNm:
+//   0.399600 + |-150 - 7.343| / 671.609 + 20 / 130.258 = 0.399600 +
+//   0.234278 + 0.153542 = 0.787420
 TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
   auto m = test::mainSection();
   onePoint(*m, 1800, 400, 20);
@@ -173,8 +175,8 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
   checkSectionISingleSym(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+Mz,Ed/Mz,Rd = "
-            "|1800.0/4504.5+(-150.0-7.3)/671.6+20.0/130.2 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.78753, 1e-5);
+            "|1800.0/4504.5+(-150.0-7.3)/671.6+20.0/130.3 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.787420, 1e-5);
 }
 
 // Tension NEd = -200 kN with My = -400 (the bottom flange in compression)
@@ -225,15 +227,16 @@ TEST(ISingleSymSectionCheck, HighShearDoesNotEnlargeTheRelief) {
 
 // NEd = 1800 kN with Mz = 50 kNm: compression with Mz takes the class of
 // compression alone, 4 (web d / tw = 45.5), so the linear sum with the
-// effective Mz,Rd = 366 666.7 x 355 / 1e6 = 130.167 kNm:
-//   0.37146 + 50 / 130.167 = 0.75558
+// effective Mz,Rd = 366 925 x 355 / 1e6 = 130.258 kNm (no outstand is
+// slender about z: Weff,z = Wel,z, the web included):
+//   1800 / 4845.75 + 50 / 130.258 = 0.371460 + 0.383854 = 0.755314
 TEST(ISingleSymSectionCheck, AxialForceWithMz) {
   auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 0, 50);
   checkSectionISingleSym(*m);
-  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+Mz,Ed/Mz,Rd = |1800.0/4845.8+50.0/130.2 = "
+  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+Mz,Ed/Mz,Rd = |1800.0/4845.8+50.0/130.3 = "
                                      "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.75558, 1e-5);
+  EXPECT_NEAR(m->sectionRow2IR, 0.755314, 1e-5);
   // Row 1: Mz alone in class 1, 50 / 217.127 = 0.2303 < the axial 0.3996.
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (Ch 6.2.4)");

@@ -127,8 +127,9 @@ TEST(ISingleSymClasses, TensionWithMzCompressesTheOutstandsPlastically) {
 // In bending both webs stay effective (case 2: psi = -(455 - 173.654) /
 // 173.654 = -1.6202, k_sigma = 5.98 x 2.6202^2 = 41.05, lamda_p = 0.307;
 // case 1: psi = -0.6172, k_sigma = 15.42, lamda_p = 0.501 < 0.845), so the
-// moduli are the gross ones; about z the flanges alone:
-// (20 x 300^3 + 15 x 200^3) / 12 / 150 = 366 666.7 mm3.
+// moduli are the gross ones; about z no outstand is slender (c / tf =
+// 140 / 20 = 7.0 and 90 / 15 = 6.0), so Weff,z = Wel,z = (20 x 300^3 + 15 x 200^3 + 465 x
+// 10^3) / 12 / 150 = 366 925.0 mm3.
 TEST(ISingleSymEffective, StockyInBendingSlenderInCompression) {
   auto m = test::mainSection();
   EXPECT_NEAR(m->Aeff, 12688.71, 0.01);
@@ -136,7 +137,7 @@ TEST(ISingleSymEffective, StockyInBendingSlenderInCompression) {
   EXPECT_FLOAT_EQ(m->Weffyb2, m->Welyb);
   EXPECT_FLOAT_EQ(m->Weffyt1, m->Welyt);
   EXPECT_FLOAT_EQ(m->Weffyb1, m->Welyb);
-  EXPECT_NEAR(m->Weffz, 366666.7, 0.1);
+  EXPECT_NEAR(m->Weffz, 366925.0, 0.1);
 }
 
 // The slender section (web 6, h = 1000, hw = 965, r = 4, d = 957, A =

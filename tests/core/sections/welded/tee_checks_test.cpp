@@ -23,8 +23,12 @@
 //   I_end = 15 476 090 + 3900 x 146.282^2 - 10 x 10.758^3 / 12 - 107.58 x
 //           5.379^2 = 98 925 850 mm4
 //   I_eff = 98 925 850 - 3792.42 x 150.279^2 = 13 278 633 mm4
-//   Weff,y = 13 278 633 / 150.279 = 88 359.9 mm3 (Wel at the end: 105 796)
-//   My,Rd = 88 359.9 x 235 / 1e6 = 20.7646 kNm
+//   the extreme fibres the effective section keeps: the cut end of the
+//   stem, 150.279 - 10.758 = 139.521 mm below the centroid, and the
+//   flange face, 200 - 150.279 = 49.721 mm above it:
+//   Weff,y = 13 278 633 / 139.521 = 95 172.9 mm3 (Wel at the end: 105 796;
+//   at the lost tip, 150.279 mm, it would be 88 359.9)
+//   My,Rd = 95 172.9 x 235 / 1e6 = 22.3656 kNm
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,12 +71,12 @@ class TeeChecks : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
-// The shift of the effective centroid and Weff,y at the stem end.
+// The shift of the effective centroid and Weff,y at the stem's cut end.
 TEST_F(TeeChecks, EffectiveCentroidAndStemEndModulus) {
   EXPECT_NEAR(m->eNy, 13.7704, 1e-4);
-  EXPECT_NEAR(m->Weffy, 88359.9, 0.1);
-  EXPECT_NEAR(m->MyRd, 20.7646, 1e-4);
-  EXPECT_NEAR(m->MyRdGammaM1, 20.7646, 1e-4);
+  EXPECT_NEAR(m->Weffy, 95172.9, 0.1);
+  EXPECT_NEAR(m->MyRd, 22.3656, 1e-4);
+  EXPECT_NEAR(m->MyRdGammaM1, 22.3656, 1e-4);
   m->NEd = 500;
   EXPECT_NEAR(shiftMomentY(*m), -6.8852, 1e-4);
   // Web buckling left out: the stem keeps its full length, no shift, and
@@ -85,8 +89,8 @@ TEST_F(TeeChecks, EffectiveCentroidAndStemEndModulus) {
 }
 
 // Tension of 100 kN: IR = 100 / 916.5 = 0.1091; compression of 1000 kN
-// (6.44) with dMy = 13.770 kNm: IR = 1000 / 827.00 + 13.770 / 20.7646 =
-// 1.20919 + 0.66317 = 1.87236, red; NEd = -Nt,Rd exactly: IR = 1.00, green.
+// (6.44) with dMy = 13.770 kNm: IR = 1000 / 827.00 + 13.770 / 22.3656 =
+// 1.20919 + 0.61569 = 1.82488, red; NEd = -Nt,Rd exactly: IR = 1.00, green.
 TEST_F(TeeChecks, AxialForceAlone) {
   m->NEd = -100;
   checkSectionT(*m);
@@ -100,11 +104,11 @@ TEST_F(TeeChecks, AxialForceAlone) {
 
   m->NEd = 1000;
   checkSectionT(*m);
-  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "1000.0/827.0+13.8/20.8 = ",
-            "1.87", " > 1.0 (0.50L; Ch 6.2.9.3)");
+  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "1000.0/827.0+13.8/22.4 = ",
+            "1.82", " > 1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_EQ(m->sectionRow1Color, kColorRed);
   EXPECT_EQ(m->NRd, m->NcRd);
-  EXPECT_NEAR(m->sectionIRMax, 1.87236, 2e-5);
+  EXPECT_NEAR(m->sectionIRMax, 1.82488, 2e-5);
 
   m->NEd = -m->NtRd;
   checkSectionT(*m);
@@ -123,7 +127,7 @@ TEST_F(TeeChecks, AxialForceAlone) {
 // Loads the T is not checked for, in the load mode that acts, give the red
 // row 2 that says so, without a ratio: it counts in neither the row ratios
 // nor sectionIRMax, which stays that of row 1 at 500 kN:
-// 500 / 827.00 + 6.8852 / 20.7646 = 0.60460 + 0.33158 = 0.93618.
+// 500 / 827.00 + 6.8852 / 22.3656 = 0.60460 + 0.30785 = 0.91244.
 TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
   struct Case {
     const char* what;
@@ -157,10 +161,10 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
     t.notCheckedText.clear();
     checkSectionT(t);
     EXPECT_EQ(teeCarriesUncheckedLoads(t), c.warned) << c.what;
-    EXPECT_NEAR(t.sectionIRMax, 0.93618, 2e-5) << c.what;
+    EXPECT_NEAR(t.sectionIRMax, 0.91244, 2e-5) << c.what;
     EXPECT_EQ(t.sectionRow2IR, 0) << c.what;
     // The axial row is the same with or without the loads.
-    EXPECT_EQ(t.sectionRow1Text[3], "0.94") << c.what;
+    EXPECT_EQ(t.sectionRow1Text[3], "0.91") << c.what;
     if (!c.warned) {
       expectEmpty(t.sectionRow2Text);
       EXPECT_EQ(t.notCheckedText, "") << c.what;
@@ -202,14 +206,14 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
 //   chi_T = 1 / (1.13568 + sqrt(1.28977 - 0.90358)) = 0.56911,
 //   Nb,TF,Rd = 0.56911 x 827.00 = 470.66 kN, 500 / 470.66 = 1.06234
 // The class 4 T adds dMy = -6.8852 kNm (stem end compressed) by (6.61) and
-// (6.62) with chi_LT = 1, My,Rk = Weff,y fy = 20.7646 kNm: 6.8852 /
-// 20.7646 = 0.33158. Method 2, Table B.1 for class 4, Cmy of a uniform
+// (6.62) with chi_LT = 1, My,Rk = Weff,y fy = 22.3656 kNm: 6.8852 /
+// 22.3656 = 0.307847. Method 2, Table B.1 for class 4, Cmy of a uniform
 // moment 0.6 + 0.4 x 1 = 1:
 //   n_y = 500 / 705.564 = 0.70865
 //   kyy = 1 x (1 + 0.6 x 0.48171 x 0.70865) = 1.20482 (below 1 + 0.6 n_y)
 //   kzy = 0.8 kyy = 0.96385
-//   (6.61): 0.70865 + 1.20482 x 0.33158 = 0.70865 + 0.39950 = 1.10815
-//   (6.62): 1.06234 + 0.96385 x 0.33158 = 1.06234 + 0.31960 = 1.38194
+//   (6.61): 0.70865 + 1.20482 x 0.307847 = 0.70865 + 0.37090 = 1.07955
+//   (6.62): 1.06234 + 0.96385 x 0.307847 = 1.06234 + 0.29672 = 1.35906
 // Method 1, Table A.1 for class 4 (member not susceptible to torsional
 // deformations: lamda_0 = 0, Cmy = Cmy,0, CmLT = 1):
 //   Cmy,0 = 0.79 + 0.21 + 0.36 x 0.67 x 500 / 3564.0 = 1.03384
@@ -219,16 +223,16 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
 //       = 1.17440
 //   kzy = Cmy CmLT mu_z / (1 - NEd / Ncr,y) = 1.03384 x 0.87535 / 0.85971
 //       = 1.05265
-//   (6.61): 0.70865 + 1.17440 x 0.33158 = 1.09807
-//   (6.62): 1.06234 + 1.05265 x 0.33158 = 1.41138
-// Section row at 500 kN: 0.60460 + 0.33158 = 0.93618.
+//   (6.61): 0.70865 + 1.17440 x 0.307847 = 1.07019
+//   (6.62): 1.06234 + 1.05265 x 0.307847 = 1.38640
+// Section row at 500 kN: 0.60460 + 0.30785 = 0.91244.
 TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
   m->NEd = 500;
   m->interactionMethod = 2;
   checkSectionT(*m);
-  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "500.0/827.0+6.9/20.8 = ",
-            "0.94", " < 1.0 (0.50L; Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow1IR, 0.93618, 2e-5);
+  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "500.0/827.0+6.9/22.4 = ",
+            "0.91", " < 1.0 (0.50L; Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.91244, 2e-5);
   checkBucklingT(*m);
   EXPECT_NEAR(m->Ncry, 3564.0, 0.1);
   EXPECT_NEAR(m->Ncrz, 1538.92, 0.05);
@@ -245,13 +249,13 @@ TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
   EXPECT_NEAR(m->kzy, 0.96385, 5e-5);
   // The shift moment -6.885 kNm as it adds, "(0.0+6.9)" ("(0.0-6.9)" before).
   expectRow(m->bucklingRow1Text, "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
-            "500.0/705.6+1.20*(0.0+6.9)/(1.00*20.8)", "1.11", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "500.0/705.6+1.20*(0.0+6.9)/(1.00*22.4)", "1.08", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_EQ(m->bucklingRow1Color, kColorRed);
   expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
-            "500.0/470.7+0.96*(0.0+6.9)/(1.00*20.8)", "1.38", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "500.0/470.7+0.96*(0.0+6.9)/(1.00*22.4)", "1.36", " > 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_EQ(m->bucklingRow2Color, kColorRed);
   expectEmpty(m->bucklingRow3Text);
-  EXPECT_NEAR(m->bucklingIRMax, 1.38194, 2e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 1.35906, 2e-4);
   // The member keeps its load moments: none.
   EXPECT_EQ(m->MyEdMember, 0);
 
@@ -261,8 +265,8 @@ TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
   EXPECT_NEAR(m->Cmy0, 1.03384, 5e-5);
   EXPECT_NEAR(m->kyy, 1.17440, 5e-5);
   EXPECT_NEAR(m->kzy, 1.05265, 5e-5);
-  EXPECT_EQ(m->bucklingRow1Text[3], "1.10");
-  EXPECT_NEAR(m->bucklingIRMax, 1.41138, 2e-4);
+  EXPECT_EQ(m->bucklingRow1Text[3], "1.07");
+  EXPECT_NEAR(m->bucklingIRMax, 1.38640, 2e-4);
 }
 
 // Annex A has no interaction factors at or above a critical force (1 -
@@ -318,10 +322,12 @@ TEST_F(TeeChecks, AnnexAAtACriticalForceLeavesTheInteractionNotChecked) {
 //   above the end; I about the end = 174.614e6 + 10 300 x 243.544^2 - 20 x
 //   63.987^3 / 12 - 1279.73 x 31.993^2 = 783.800e6 mm4; Ieff = 783.800e6 -
 //   9020.27 x 273.557^2 = 108.779e6 mm4
-//   Weff,y = 108.779e6 / 273.557 = 397 648 mm3 at the stem end (at the
-//   flange 108.779e6 / 126.443 = 860 300), My,Rd = 182.918 kNm
-// (6.44): 3030.1 / 3185.02 + 213.115 / 182.918 = 0.951359 + 1.165085 =
-// 2.116444.
+//   Weff,y = 108.779e6 / (273.557 - 63.987) = 108.779e6 / 209.570 =
+//   519 059 mm3 at the stem's cut end, the farther fibre the effective
+//   section keeps (at the flange 108.779e6 / 126.443 = 860 300; at the lost
+//   tip it would be 397 648), My,Rd = 238.767 kNm
+// (6.44): 3030.1 / 3185.02 + 213.115 / 238.767 = 0.951359 + 0.892566 =
+// 1.843925.
 // Member, curve c about both axes, E = 210 000, G = E / 2.6: Iz =
 // 13.2808e6 mm4, It = 1.12333e6 mm4, Iw = (250^3 x 10^3 + 4 x 395^3 x 20^3)
 // / 144 = 1.38040e10 mm6 (the stem from the flange's mid-plane), shear
@@ -340,16 +346,16 @@ TEST(TeeChecksS460, ShiftMomentOverTheStemEndModulus) {
   ASSERT_FLOAT_EQ(m->fy, 460);
   EXPECT_NEAR(m->Aeff, 6923.96, 0.01);
   EXPECT_NEAR(m->eNy, 70.333, 1e-3);
-  EXPECT_NEAR(m->Weffy, 397648, 1);
-  EXPECT_NEAR(m->MyRd, 182.918, 1e-3);
+  EXPECT_NEAR(m->Weffy, 519059, 1);
+  EXPECT_NEAR(m->MyRd, 238.767, 1e-3);
   m->calcPointX[5] = 0.5f;
   m->NEd = 3030.1;
   EXPECT_NEAR(shiftMomentY(*m), -213.115, 1e-3);
   checkSectionT(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd+dMy,Ed/My,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "3030.1/3185.0+213.1/182.9 = ");
-  EXPECT_EQ(m->sectionRow1Text[3], "2.12");
-  EXPECT_NEAR(m->sectionRow1IR, 2.116444, 2e-5);
+  EXPECT_EQ(m->sectionRow1Text[2], "3030.1/3185.0+213.1/238.8 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "1.84");
+  EXPECT_NEAR(m->sectionRow1IR, 1.843925, 2e-5);
 
   m->L = 4.73f;
   m->supportCase = support::PinnedPinned;

@@ -52,10 +52,11 @@ class TeeMember : public ::testing::Test {
 
 // End forces: NEd = 500 kN of compression. The class 4 T's effective
 // centroid lies 13.770 mm towards the flange: dMy = 6.885 kNm over My,Rd =
-// Weff,y fy = 20.7646 kNm (tee_checks_test.cpp). Section row 1: 500 /
-// 827.00 + 6.885 / 20.7646 = 0.93618; buckling rows by (6.61) and (6.62),
-// Method 2: 0.70865 + 1.20482 x 0.33158 = 1.10815 and 1.06234 + 0.96385 x
-// 0.33158 = 1.38194 (torsional-flexural, red).
+// Weff,y fy = 22.3656 kNm, Weff,y at the stem's cut end
+// (tee_checks_test.cpp). Section row 1: 500 / 827.00 + 6.885 / 22.3656 =
+// 0.91244; buckling rows by (6.61) and (6.62), Method 2: 0.70865 + 1.20482
+// x 0.307847 = 1.07955 and 1.06234 + 0.96385 x 0.307847 = 1.35906
+// (torsional-flexural, red).
 TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   m->loadMode = kLoadModeEndForces;
   m->NEndforce = 500;
@@ -66,21 +67,21 @@ TEST_F(TeeMember, CalculatesAndShowsItsRows) {
   EXPECT_EQ(m->NEd, 500);
   m->interactionMethod = 2;
   recalculateOk();
-  EXPECT_EQ(m->sectionRow1Text[2], "500.0/827.0+6.9/20.8 = ");
-  EXPECT_EQ(m->sectionRow1Text[3], "0.94");
-  EXPECT_EQ(m->bucklingRow1Text[3], "1.11");
+  EXPECT_EQ(m->sectionRow1Text[2], "500.0/827.0+6.9/22.4 = ");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.91");
+  EXPECT_EQ(m->bucklingRow1Text[3], "1.08");
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
-  EXPECT_EQ(m->bucklingRow2Text[3], "1.38");
-  EXPECT_NEAR(m->bucklingIRMax, 1.38194, 2e-4);
+  EXPECT_EQ(m->bucklingRow2Text[3], "1.36");
+  EXPECT_NEAR(m->bucklingIRMax, 1.35906, 2e-4);
 
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_TRUE(shown("BUCKLING CONTROL:"));
-  EXPECT_TRUE(shown("1.38"));
+  EXPECT_TRUE(shown("1.36"));
   // Method 1 runs through the recalculation without a floating-point
-  // fault: (6.62) 1.06234 + 1.05265 x 0.33158 = 1.41138.
+  // fault: (6.62) 1.06234 + 1.05265 x 0.307847 = 1.38640.
   m->interactionMethod = 1;
   recalculateOk();
-  EXPECT_EQ(m->bucklingRow2Text[3], "1.41");
+  EXPECT_EQ(m->bucklingRow2Text[3], "1.39");
   m->interactionMethod = 2;
   recalculateOk();
   EXPECT_NEAR(std::atof(gridValue(" NcrTF").c_str()), 915.24, 0.05);
@@ -152,6 +153,69 @@ TEST_F(TeeMember, FlangeOfClassFourAloneTakesTheMomentOverItsOwnSection) {
   EXPECT_NEAR(m->bucklingIRMax, 1.004126, 2e-5);
 }
 
+// T 366 x 409 x 10.7 x 27.7, 10.67 m pinned, NEd = 349.07 kN, Annex B,
+// in S235 and S355 (tmax 27.7: fy 235 and 355, epsilon 1 and 0.813617).
+//   Stem hw = 338.3, A = 11 329.3 + 3619.81 = 14 949.11 mm2, the gross
+//   centroid 307.838 mm above the stem end, Iy = 127.1178e6 mm4. Flange c
+//   / tf = 199.15 / 27.7 = 7.19 < 9 epsilon: not reduced.
+//   Uniform compression, the stem an outstand (k 0.43), hw / tw = 31.617:
+//     S235 lambda_p 1.697718, rho 0.523799: Aeff = 13 225.35 mm2, Nc,Rd =
+//       3107.96 kN; the centroid moves 29.624 mm towards the flange:
+//       dMy = 349.07 x 0.029624 = 10.341 kNm, compressing the stem end
+//     S355 lambda_p 2.086632, rho 0.436063: Aeff = 12 907.76 mm2, Nc,Rd =
+//       4582.26 kN; 33.598 mm: dMy = 11.728 kNm
+//   Weff,y of that bending alone: the stem an outstand with its tip
+//   compressed, psi = -(338.3 - 307.838) / 307.838 = -0.098955, k_sigma =
+//   0.591466:
+//     S235 lambda_p 1.447555, rho 0.601100: the tip loses 0.398900 x
+//       307.838 = 122.796 mm; the effective centroid 331.586 mm above the
+//       end, Ieff = 37.9794e6 mm4; the fibres it keeps: the cut end
+//       331.586 - 122.796 = 208.789 mm below it, the flange face 34.414
+//       above: Weff,y = 181 903 mm3, My,Rd = 42.747 kNm
+//     S355 lambda_p 1.779161, rho 0.502671: 153.097 mm lost; centroid
+//       336.302, Ieff = 25.5018e6 mm4, the cut end 183.205 mm below it:
+//       Weff,y = 139 198 mm3, My,Rd = 49.415 kNm
+//   (at the lost tip, 331.586 and 336.302 mm: 114 539 and 75 830 mm3, My,Rd
+//   26.917 and 26.920 kNm, the same at both grades).
+//   Section, (6.44): S235 349.07 / 3107.96 + 10.341 / 42.747 = 0.112315 +
+//   0.241908 = 0.354223; S355 0.076178 + 0.237340 = 0.313518.
+//   About y, curve c: Ncr,y = pi^2 x 210 000 x 127.1178e6 / 10 670^2 =
+//   2314.18 kN; Cmy = 1 (the uniform shift moment), Table B.1 class 4:
+//     S235 lambda_y = sqrt(3107.96 / 2314.18) = 1.158882, chi = 0.453860,
+//       Nb,y,Rd = 1410.58, n_y = 0.247466, kyy = 1 + 0.6 n_y = 1.148480
+//       (the cap, lambda_y > 1): (6.61) 0.247466 + 1.148480 x 0.241908 =
+//       0.525293
+//     S355 lambda_y = 1.407153, chi = 0.346581, Nb,y,Rd = 1588.12, n_y =
+//       0.219800, kyy = 1.131880: 0.219800 + 1.131880 x 0.237340 = 0.488440
+//   (Before, My,Rd at the lost tip: 0.689 and 0.713.)
+TEST_F(TeeMember, WeffAtTheCutEndOfTheStem) {
+  struct Case {
+    int16_t grade;
+    double Weffy, MyRd, section, row1;
+  };
+  for (const Case& c : {Case{test::kTeeS235, 181903, 42.747, 0.354223, 0.525293},
+                        Case{test::kTeeS355, 139198, 49.415, 0.313518, 0.488440}}) {
+    SCOPED_TRACE(c.grade);
+    m = test::teeModel(&ui, 366, 409, 10.7, 27.7);
+    m->steelGrade = c.grade;
+    m->L = 10.67f;
+    m->supportCase = support::PinnedPinned;
+    m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
+    m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
+    m->interactionMethod = 2;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 349.07f;
+    recalculateOk();
+    EXPECT_NEAR(m->Weffy, c.Weffy, 1);
+    EXPECT_NEAR(m->MyRd, c.MyRd, 1e-3);
+    EXPECT_NEAR(m->sectionRow1IR, c.section, 5e-6);
+    // Row 1 governs the buckling control (the torsional-flexural row 2 is
+    // lower: Nb,TF,Rd above Nb,y,Rd).
+    EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
+    EXPECT_NEAR(m->bucklingIRMax, c.row1, 2e-5);
+  }
+}
+
 // Compression, then tension: the member check no longer runs, and the
 // buckling rows of the run before are emptied.
 TEST_F(TeeMember, TensionEmptiesTheBucklingRows) {
@@ -217,14 +281,14 @@ TEST_F(TeeMember, LateralLoadsAreKeptAndFlagged) {
   EXPECT_EQ(onTee.loadPMValue, before.loadPMValue);
   EXPECT_EQ(onTee.loadPMKind, before.loadPMKind);
 
-  // Row 1: 405 / 827.00 + 405 x 13.770 / 1000 / 20.7646 = 0.48972 +
-  // 0.26858 = 0.75831; a red line without a ratio says that the rest is
+  // Row 1: 405 / 827.00 + 405 x 13.770 / 1000 / 22.3656 = 0.48972 +
+  // 0.24936 = 0.73908; a red line without a ratio says that the rest is
   // not checked.
-  EXPECT_EQ(m->sectionRow1Text[3], "0.76");
+  EXPECT_EQ(m->sectionRow1Text[3], "0.74");
   EXPECT_EQ(m->sectionRow2Text[1], "");
   EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
   EXPECT_EQ(m->sectionRow2IR, 0);
-  EXPECT_NEAR(m->sectionIRMax, 0.75831, 2e-5);
+  EXPECT_NEAR(m->sectionIRMax, 0.73908, 2e-5);
   // The statement stands on a line of its own, red and bold.
   const std::vector<test::PaneText> texts = pane.texts();
   const test::PaneText* flagged = pane.find(texts, "Lateral loads/end moments not checked");
