@@ -21,9 +21,12 @@
 //   Its axial term divides by A fy / gamma M0 up to class 3, also for a
 //   section of class 4 in uniform compression (the point stays elastic
 //   over the gross area), and by Aeff fy / gamma M0 in class 4. Where a
-//   shear is high the axial term, as the moment, is that of the section
-//   whose shear area carries (1 - rho) fy (6.2.10(3)): the shear of each
-//   moment the sum takes; in class 4 its whole shear area comes off Aeff.
+//   shear is high the axial term is that of the section whose shear area
+//   carries (1 - rho) fy (6.2.10(3)): every shear area whose shear is high
+//   at the point, whichever moments the sum takes (the whole section
+//   carries the axial force: a sum of N + My under a high Vy loses the
+//   flanges' share as the sum with Mz does); in class 4 the whole shear
+//   area comes off Aeff.
 // - Where the set gives the resistances at the two extreme fibres about y
 //   (elasticFibresY: a section whose fibres lie at different distances)
 //   and they are elastic, the linear sum is taken at each fibre with the
@@ -202,22 +205,22 @@ class PointChecks {
   }
   // The axial resistance of a linear sum in class cls, EN 1993-1-1
   // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
-  // the shear area of Vz where the sum takes My, that of Vy where it takes
-  // Mz (each rho 0 while its shear is low).
-  double axialResistance(double cls, bool withMy, bool withMz) const {
+  // every shear area whose shear is high at the point (rho 0 while its
+  // shear is low), whichever moments the sum takes: the axial force is
+  // carried by the whole section.
+  double axialResistance(double cls) const {
     const Model& m = m_;
-    ReducedShearArea vz, vy;
-    if (withMy) vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
-    if (withMz) vy = reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
+    const ReducedShearArea vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
+    const ReducedShearArea vy = reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
     return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
   }
   // NEd over that resistance, as the numbers of a row show it and as its
   // ratio: kNoResistanceRatio where shear has used it up.
-  std::string axialNumbers(double cls, bool withMy, bool withMz) const {
-    return f(m_.NEd) + "/" + f(axialResistance(cls, withMy, withMz));
+  std::string axialNumbers(double cls) const {
+    return f(m_.NEd) + "/" + f(axialResistance(cls));
   }
-  double axialRatio(double cls, bool withMy, bool withMz) const {
-    const double NRd = axialResistance(cls, withMy, withMz);
+  double axialRatio(double cls) const {
+    const double NRd = axialResistance(cls);
     return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;
   }
 
@@ -312,12 +315,12 @@ class PointChecks {
     const double cls = m.sectionClassCurrent;
     if (a.aboutY && axialWithBendingAtFibres(cls, high)) return;
     const double MV = m.*a.MVRd;
-    const double axial = axialRatio(cls, a.aboutY, !a.aboutY);
+    const double axial = axialRatio(cls);
     const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
                                                            : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{high ? a.linearShear : a.linear,
-                      axialNumbers(cls, a.aboutY, !a.aboutY) + "+" + over(M, MV) + " = ",
+                      axialNumbers(cls) + "+" + over(M, MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -335,13 +338,13 @@ class PointChecks {
     double MV;     // MV,y,Rd of the governing fibre
   };
   // nullopt where the set has no fibres or they are not elastic for the
-  // class cls; the ratio of Mz, where it takes part (withMz), is mz. Where
-  // the axial stress adds to the bending its term is that of the sum's
-  // shears (axialResistance): Vz's, and Vy's with Mz. Where it opposes the
+  // class cls; the ratio of Mz, where it takes part, is mz. Where the
+  // axial stress adds to the bending its term is that of the point's high
+  // shears (axialResistance). Where it opposes the
   // bending it relieves the fibre, and a high shear must not make that
   // relief larger: there the term takes the resistance without the shear
   // reduction (opposedAxialResistance), the smaller relief.
-  std::optional<FibreSum> fibreSum(double cls, double mz, bool withMz) const {
+  std::optional<FibreSum> fibreSum(double cls, double mz) const {
     Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
     const int16_t current = m.sectionClassCurrent;
@@ -355,7 +358,7 @@ class PointChecks {
     const double MVadd = compression ? fibres.compressed : fibres.other;
     const double MVopp = compression ? fibres.other : fibres.compressed;
     if (!(MVadd > 0 && MVopp > 0)) return FibreSum{kNoResistanceRatio, false, MVadd};
-    const double a = axialRatio(cls, true, withMz);
+    const double a = axialRatio(cls);
     if (!(a < kNoResistanceRatio)) return FibreSum{kNoResistanceRatio, false, MVadd};
     const double aOpp = std::fabs(m.NEd) / opposedAxialResistance(cls);
     const double add = a + ratio(m.MyEd, MVadd) + mz;
@@ -378,7 +381,7 @@ class PointChecks {
   // section takes the sum of the smaller modulus.
   bool axialWithBendingAtFibres(double cls, bool high) {
     Model& m = m_;
-    const std::optional<FibreSum> sum = fibreSum(cls, 0, false);
+    const std::optional<FibreSum> sum = fibreSum(cls, 0);
     if (!sum) return false;
     const FibreSum s = *sum;
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
@@ -387,7 +390,7 @@ class PointChecks {
                         over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
-                      axialNumbers(cls, true, false) + "+" + over(m.MyEd, s.MV) + " = ",
+                      axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
     return true;
@@ -486,7 +489,7 @@ class PointChecks {
       withClass(classes.z, &SectionDesignSet::calcMVzRd);
     }
     const std::optional<FibreSum> fibres =
-        m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd), true) : std::nullopt;
+        m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd)) : std::nullopt;
     if (fibres) {
       const FibreSum s = *fibres;
       const std::string Mz = over(m.MzEd, m.MVzRd);
@@ -502,13 +505,13 @@ class PointChecks {
         return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
                                                   : "IR = NEd/NRd+My,Ed/My,Rd") +
                             zTerm,
-                        axialNumbers(cls, true, true) + "+" + over(m.MyEd, s.MV) + "+" + Mz +
+                        axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz +
                             " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       });
       return;
     }
-    const double axial = axialRatio(cls, true, true);
+    const double axial = axialRatio(cls);
     const double IR = m.MVyRd > 0 && m.MVzRd > 0 && axial < kNoResistanceRatio
                           ? axial + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
@@ -516,7 +519,7 @@ class PointChecks {
       return RowTexts{
           std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
               (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-          axialNumbers(cls, true, true) + "+" + over(m.MyEd, m.MVyRd) + "+" +
+          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" +
               over(m.MzEd, m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)")};
     });
@@ -538,10 +541,9 @@ class PointChecks {
     const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
-    // the axial term those of the shear areas of the moments it takes.
-    const bool withMy = m.MyEd != 0, withMz = Mz != 0;
-    double IR = axialRatio(4, withMy, withMz);
-    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4, withMy, withMz);
+    // the axial term that of the point's high shears.
+    double IR = axialRatio(4);
+    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
     bool usedUp = !(IR < kNoResistanceRatio);
     if (m.MyEd != 0) {
       withClass(4, &SectionDesignSet::calcMVyRd);

@@ -102,9 +102,9 @@ double shiftMomentZ(const Model& m);
 // gamma M0); otherwise A fy / gamma M0 (NtRd), also for a section of class
 // 4 in uniform compression that the moment makes class 3 or better, which
 // stays elastic over its gross area. Where a shear is high the checks take
-// it for the section whose shear area carries (1 - rho) fy (6.2.10(3),
-// shearReducedAxialResistance): that of Vz in a sum with My, that of Vy in
-// a sum with Mz.
+// it for the section whose shear areas carry (1 - rho) fy (6.2.10(3),
+// shearReducedAxialResistance): every shear area whose shear is high at
+// the point, whichever moments the sum takes.
 double linearSumAxialResistance(const Model& m, double cls);
 
 // "(M+dM)" or "(M-dM)": a moment and the moment NEd eN added to it, each
