@@ -47,6 +47,12 @@
 //   that shear by 6.2.8 with rho from Vb,Rd: bending and axial force take
 //   their resistances without it, and EN 1993-1-5 7.1 is checked with it
 //   (row 1, with an axial force row 2).
+// - A design set with resultantShear (the tube: one round section) takes
+//   the resultant of Vy,Ed and Vz,Ed as its one shear: both moment
+//   resistances and the axial term reduced for it once, and the shear row
+//   "IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = " where both act. Vy and Vz are
+//   components of one shear flow in the same wall, not loads on different
+//   walls.
 // - A point with both moments has one class where the design set can
 //   classify under both (5.5.2(6)): every check of the point with axial
 //   force, and biaxial bending without it, takes that class, not the class
@@ -115,6 +121,10 @@ class PointChecks {
 
   void run() {
     Model& m = m_;
+    // A round section has one shear: the resultant of Vy and Vz acts on
+    // its whole section, for both moments and for the axial force.
+    const double Vy = m.VyEd, Vz = m.VzEd;
+    if (set_.resultantShear) m.VyEd = m.VzEd = std::hypot(Vy, Vz);
     const WebShearBending webY = webShear(set_.webShearY, m.VzEd);
     const WebShearBending webZ = webShear(set_.webShearZ, m.VyEd);
     {
@@ -127,8 +137,11 @@ class PointChecks {
     }
     if (webY.buckles) webShearBending(kAxisY, webY);
     if (webZ.buckles) webShearBending(kAxisZ, webZ);
+    m.VyEd = Vy;
+    m.VzEd = Vz;
     set_.calcShearBuckling(m);
-    raiseShearRows(m, x_);
+    if (set_.resultantShear && Vy != 0 && Vz != 0) raiseResultantShearRow(m, x_);
+    else raiseShearRows(m, x_);
   }
 
  private:
@@ -207,11 +220,14 @@ class PointChecks {
   // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
   // every shear area whose shear is high at the point (rho 0 while its
   // shear is low), whichever moments the sum takes: the axial force is
-  // carried by the whole section.
+  // carried by the whole section. A round section has one shear area,
+  // which the resultant shear reduces once.
   double axialResistance(double cls) const {
     const Model& m = m_;
     const ReducedShearArea vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
-    const ReducedShearArea vy = reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
+    const ReducedShearArea vy = set_.resultantShear
+                                    ? ReducedShearArea{}
+                                    : reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
     return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
   }
   // NEd over that resistance, as the numbers of a row show it and as its
@@ -624,6 +640,16 @@ void raiseShearRows(Model& m, double x) {
       return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(m.VyEd) + "/" + f(m.VcyRd) + " = ",
                       where() + "L; Ch 6.2.6)"};
     });
+}
+
+void raiseResultantShearRow(Model& m, double x) {
+  const auto f = [&](double v) { return fmt(m, v, "0.0"); };
+  const double V = std::hypot(m.VyEd, m.VzEd);
+  raiseRowWith(m, sectionRow3(m), V / m.VczRd, [&] {
+    return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
+                    "(" + f(m.VyEd) + "^2+" + f(m.VzEd) + "^2)^0.5/" + f(m.VczRd) + " = ",
+                    " (" + fmt(m, x, "0.00") + "L; Ch 6.2.6" + m.stiffenerNote};
+  });
 }
 
 void finishSectionChecks(Model& m) {

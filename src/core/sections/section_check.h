@@ -54,6 +54,10 @@ struct Model;
 // signedMz: the points keep the sign of Mz,Ed (a section not symmetric
 // about z, whose classes and MN,z,Rd differ with the sense of Mz); the
 // rows show it by its magnitude.
+// resultantShear: a round section, whose one wall carries Vy and Vz as one
+// shear flow: the points take their resultant for both moment resistances
+// and the axial term (shearAreaVz, once), and the shear row shows it
+// where both act (raiseResultantShearRow).
 //
 // MV,y,Rd at the two extreme fibres of a section whose resistance about y
 // is elastic (kNm): at the fibre that My,Ed compresses and at the other,
@@ -81,6 +85,7 @@ struct SectionDesignSet {
   WebShearBending (*webShearZ)(Model&) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
+  bool resultantShear = false;
 };
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
@@ -149,6 +154,10 @@ void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
 // where its shear acts: VzEd / VczRd with stiffenerNote closing the clause,
 // VyEd / VcyRd;
 void raiseShearRows(Model& m, double x);
+// row 3 with the resultant shear of a round section at the point x/L,
+// sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
+// force);
+void raiseResultantShearRow(Model& m, double x);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 // the actions of calculation point i as the checks take them: MyEd, MzEd,
