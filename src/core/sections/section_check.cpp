@@ -168,10 +168,12 @@ class PointChecks {
   }
 
   // EN 1993-1-5 (7.1) about the axis: row 1, with an axial force row 2.
+  // Checked also without a moment about the axis: an axial force that
+  // compresses the whole web takes (7.1(5)) with eta1 of 4.6(1) alone, and
+  // a negligible moment must not make the check appear.
   void webShearBending(const Axis& a, const WebShearBending& w) {
     Model& m = m_;
     const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
-    if (M == 0) return;
     const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
     if (!w.webCompressed) {
       raiseWebShearRow(m, row, a.aboutY, x_, M, m.*a.VEd, w, nullptr);

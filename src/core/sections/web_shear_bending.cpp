@@ -89,8 +89,17 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   FlangedPlastic r;
   r.Mpl = MplRd - (W - Weff) * f / 1e6;
   r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.modulus) * f / 1e6, r.Mpl));
-  r.webCompressed = NEd > 0 && (N.usedUp || (topCompressed ? N.axis <= s.webBottom
-                                                           : N.axis >= s.webTop));
+  // The web lies wholly on the compressed side of the plastic axis.
+  const auto wholeWeb = [&](double axis) {
+    return topCompressed ? axis <= s.webBottom : axis >= s.webTop;
+  };
+  // EN 1993-1-5 7.1(4), 7.1(5): the axial force compresses the whole web
+  // where it moves the axis out of the web; where the moment alone puts it
+  // beyond the web (in the large flange of a single-symmetric I) the web
+  // was compressed already, and a small force must not switch the check.
+  const bool byMomentAlone =
+      wholeWeb(plasticUnderAxialForce(effective, 0, yRef, topCompressed).axis);
+  r.webCompressed = NEd > 0 && (N.usedUp || wholeWeb(N.axis)) && !byMomentAlone;
   return r;
 }
 

@@ -25,6 +25,11 @@
 //   (7.1(2) only allows leaving those points out).
 // - Bending about the other axis takes no part in (7.1): a point with both
 //   moments checks (7.1) with the moment in the plane of the buckling web.
+// - A web that the moment alone already compresses wholly (the small
+//   flange of a single-symmetric I in compression, the plastic axis in the
+//   large one) stays under 7.1(1) and 7.1(4) when an axial force comes:
+//   7.1(5) serves an axial force so large that it compresses the whole
+//   web, not a negligible one beside such a moment.
 // Forces kN, moments kNm.
 #pragma once
 
@@ -94,7 +99,8 @@ struct FlangedSection {
 //   acting at the height yRef, by the plastic stress distribution
 //   (EN 1993-1-1 6.2.9.1(2)), at most Mpl, 0 where NEd uses up the section;
 // - webCompressed: the plastic neutral axis under NEd leaves the whole web
-//   on the compressed side.
+//   on the compressed side, where without NEd it does not (the axial
+//   force, not the moment, compresses the whole web).
 struct FlangedPlastic {
   double Mpl, MN;
   bool webCompressed;

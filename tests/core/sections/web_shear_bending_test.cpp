@@ -161,6 +161,26 @@ TEST(FlangedPlasticMoment, EffectiveFlangesAndAxialForce) {
   EXPECT_DOUBLE_EQ(gross.MN, 700);
 }
 
+// The welded single-symmetric I h 822, top flange 292 x 39.4, web 10.6 x
+// 762.1, bottom flange 140 x 20.5 (A = 22 453.06 mm2), fy 275: half the
+// area lies in the top flange, so a moment that compresses the bottom
+// flange puts the plastic axis in the top one and compresses the whole web
+// itself; an axial force does not make that its doing (7.1(4), (5)), 1 kN
+// or 5000 kN. With the top flange compressed the web lies below the axis
+// until the force reaches the web's underside: (A + N / fy) / 2 >= 11 504.8
+// + 8078.26 = 19 583.06 mm2, N >= 4596.1 kN: 4500 kN leaves it in the web,
+// 5000 kN compresses the whole web.
+TEST(FlangedPlasticMoment, TheAxialForceCompressesTheWebOnlyWhereItMovesTheAxis) {
+  auto m = test::designModel();
+  m->fy = 275;
+  m->gammaM0 = 1;
+  const FlangedSection s{822, 292, 39.4, 140, 20.5, 10.6, 20.5, 782.6};
+  for (double N : {1.0, 5000.0})
+    EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, false, 0, N, 400).webCompressed) << N;
+  EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, true, 0, 4500, 400).webCompressed);
+  EXPECT_TRUE(flangedPlasticMoment(*m, 1518.34, s, true, 0, 5000, 400).webCompressed);
+}
+
 // The shear set aside comes back.
 TEST(ShearSetAside, PutsTheShearBack) {
   auto m = test::designModel();

@@ -413,5 +413,91 @@ TEST(WebShearMemberRows, IgnoredWebBucklingTakesNoSevenOne) {
   EXPECT_NEAR(m->sectionRow1IR, 3200 / 3356.86, 1e-5);
 }
 
+// EN 1993-1-5 7.1(5) where the axial force alone compresses the whole web,
+// with no moment at all: welded I 958 x 315 x 10.1 x 18.7 in S275 (fy 275,
+// epsilon 0.924416, weld allowance r = 5.05), L 6.75 m, N 3000 kN, Vz 860
+// kN, My 0 and 0.1 kNm:
+//   hw = 920.6, hw tw fy = 2557.0 kN < 3000: under N the plastic axis
+//   leaves the web ((A - N / fy) / 2 = 5085.0 mm2 below it, less than the
+//   flange's 5890.5);
+//   A = 21 079.06 mm2; the web d = 910.5, d / tw = 90.15 > 42 epsilon, in
+//   compression lambda_p = 90.1485 / (28.4 x 0.924416 x 2) = 1.716891,
+//   rho = (1.716891 - 0.22) / 1.716891^2 = 0.507814, Aeff = 21 079.06 -
+//   0.492186 x 910.5 x 10.1 = 16 552.89 mm2 (the flanges c / tf = 7.88 <
+//   9 epsilon), Nc,Rd = 4552.05 kN: eta1 of 4.6(1) = 3000 / 4552.05 =
+//   0.659045;
+//   lambda_w = 920.6 / (86.4 x 10.1 x 0.924416) = 1.141217, chi_w =
+//   0.727294, Vbw,Rd = 0.727294 x 9298.06 x 275 / sqrt(3) / 1000 = 1073.68
+//   kN, eta3 = 0.800985, (2 eta3 - 1)^2 = 0.362367;
+//   (7.1) with Mf,Rd = 0: 0.659045 + 0.362367 = 1.021411, red.
+// My = 0.1 kNm adds 0.1 / Meff,y,Rd, below 0.1 / 1400 (the flanges alone
+// give 2 x 5890.5 x 469.65^2 / 479 x 275e-6 = 1492 kNm over the fibre
+// h / 2; the effective web adds to it more than its shift of the centroid
+// takes). The program showed no (7.1) at My = 0 (its largest row 0.79,
+// the shear) and 1.02 at My = 0.1 kNm.
+TEST(WebShearMemberRows, AnAxialForceAloneCompressesTheWholeWeb) {
+  for (float My : {0.0f, 0.1f}) {
+    SCOPED_TRACE(My);
+    auto m = test::designModel();
+    m->sectionType = section::IDoubleSym;
+    m->hIDoubleSym = 958, m->bIDoubleSym = 315, m->twIDoubleSym = 10.1f;
+    m->tfIDoubleSym = 18.7f;
+    m->steelGrade = kS275;
+    endForces(*m, 6.75f, 3000, My, My, 860, false);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
+    const std::string numbers = m->sectionRow2Text[2];
+    EXPECT_EQ(numbers.substr(0, 18), My == 0 ? "3000.0/4552.0+0.0/" : "3000.0/4552.0+0.1/");
+    EXPECT_EQ(numbers.substr(numbers.size() - 24), "+(2*860.0/1073.7-1)^2 = ");
+    EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch EN 1993-1-5 7.1)");
+    EXPECT_GE(m->sectionRow2IR, 1.021411 - 2e-6);
+    EXPECT_LE(m->sectionRow2IR, 1.021411 + 2e-6 + My / 1400);
+    EXPECT_EQ(m->sectionIRMax, m->sectionRow2IR);
+  }
+}
+
+// A web that the moment alone compresses wholly keeps 7.1(1) and 7.1(4)
+// when an axial force comes: the welded single-symmetric I h 822, top
+// flange 292 x 39.4, bottom 140 x 20.5, tw 10.6, S275 (epsilon 0.924416),
+// L 7.82 m, lateral-torsional buckling on, My 546.31 / -546.31, Vz 1154.02,
+// N 0 and 1 kN.
+//   A = 11 504.8 + 10.6 x 762.1 + 2870 = 22 453.06 mm2: half of it lies in
+//   the top flange (11 226.53 < 11 504.8). Under -546.31 at x = L (the
+//   bottom flange compressed) the plastic axis lies 38.447 mm below the
+//   top and the moment compresses the whole web;
+//   Mpl,Rd = 275e-6 x (292 x 38.447^2 / 2 + 292 x 0.953^2 / 2 + 8078.26 x
+//   382.003 + 2870 x 773.303) = 1518.34 kNm; Mf,Rd = 2870 x 792.05 x
+//   275e-6 = 625.12 kNm (the bottom flange the weaker; c / tf = 2.9 and
+//   3.4, both effective); eta1 = 546.31 / 1518.34 = 0.359807 < 625.12 /
+//   1518.34 = 0.411714: the flanges carry the moment, no (7.1) (7.1(1)).
+//   1 kN changes MN,Rd and Mf,Rd (x (1 - 1 / 3953.1)) by less than 0.03 %.
+//   The shear row governs at both: lambda_w = 762.1 / (86.4 x 10.6 x
+//   0.924416) = 0.900182, chi_w = 0.922036, Vbw,Rd = 0.922036 x 8078.26 x
+//   275 / sqrt(3) / 1000 = 1182.61 kN; at x = 0 (My +546.31, Mf,Rd of that
+//   case 625.12 as well) bf = 140, c = 7820 (0.25 + 1.6 x 140 x 20.5^2 /
+//   (10.6 x 762.1^2)) = 2074.58, Vbf,Rd = 140 x 20.5^2 x 275 / 2074.58 x
+//   (1 - (546.31 / 625.12)^2) = 1.8426 kN: 1154.02 / 1184.45 = 0.974306.
+// The program showed 1.423 at N = 1 kN: (7.1(5)) as if the 1 kN compressed
+// the web, 1.0 / 6174.6 + 546.3 / 1055.8 + (2 x 1154.0 / 1182.6 - 1)^2.
+TEST(WebShearMemberRows, AWebTheMomentCompressesIsNotTheAxialForcesDoing) {
+  for (float N : {0.0f, 1.0f}) {
+    SCOPED_TRACE(N);
+    auto m = test::designModel();
+    m->sectionType = section::ISingleSym;
+    m->hISingleSym = 822, m->b1ISingleSym = 292, m->tf1ISingleSym = 39.4f;
+    m->b2ISingleSym = 140, m->tf2ISingleSym = 20.5f, m->twISingleSym = 10.6f;
+    m->steelGrade = kS275;
+    endForces(*m, 7.82f, N, 546.31f, -546.31f, 1154.02f, false);
+    m->useVipping = 1;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    for (const ResultRow* row : {&m->sectionRow1Text, &m->sectionRow2Text})
+      EXPECT_EQ((*row)[4].find("7.1"), std::string::npos) << (*row)[1];
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
+    EXPECT_NEAR(m->sectionIRMax, 0.974306, 1e-5);
+  }
+}
+
 }  // namespace
 }  // namespace membrix
