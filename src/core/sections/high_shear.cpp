@@ -22,7 +22,14 @@ std::vector<Plate> withWebs(const WebSection& s, double webFactor) {
   return plates;
 }
 
-double plasticModulusAboutAxis(const std::vector<Plate>& plates) {
+// The plastic modulus about the plates' own plastic axis (mm3). Plates of
+// no size (a section not formed, a web that shear has used up) carry
+// nothing; without any that carries, 0.
+double plasticModulusAboutAxis(std::vector<Plate> plates) {
+  std::erase_if(plates, [](const Plate& p) {
+    return !(p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0));
+  });
+  if (plates.empty()) return 0;
   return plasticModulus(plates, plasticAxisExact(plates));
 }
 

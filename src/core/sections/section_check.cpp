@@ -43,10 +43,10 @@
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
 // - Where the walls that carry a shear buckle in it (the family's
-//   webShearY / webShearZ), the moment resistances are not reduced for
-//   that shear by 6.2.8 with rho from Vb,Rd: bending and axial force take
-//   their resistances without it, and EN 1993-1-5 7.1 is checked with it
-//   (row 1, with an axial force row 2).
+//   webShearY / webShearZ), the moment resistances are reduced for that
+//   shear by 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2) (not from the
+//   buckling resistance Vb,Rd), and EN 1993-1-5 (7.1) is checked beside
+//   them (row 1, with an axial force row 2).
 // - A design set with resultantShear (the tube: one round section) takes
 //   the resultant of Vy,Ed and Vz,Ed as its one shear: both moment
 //   resistances and the axial term reduced for it once, and the shear row
@@ -128,15 +128,14 @@ class PointChecks {
     const WebShearBending webY = webShear(set_.webShearY, m.VzEd);
     const WebShearBending webZ = webShear(set_.webShearZ, m.VyEd);
     {
-      // EN 1993-1-5 7.1(1): where the walls that carry a shear buckle in
-      // it, bending and axial force take their resistances without that
-      // shear; (7.1) is their interaction with it.
-      const ShearSetAside noVz(m, &Model::VzEd, webY.buckles);
-      const ShearSetAside noVy(m, &Model::VyEd, webZ.buckles);
+      // EN 1993-1-1 6.2.8(3) with rho of Vpl,Rd also where the walls that
+      // carry a shear buckle in it; EN 1993-1-5 (7.1) is checked beside it.
+      const PlasticShearResistance vz(m, &Model::VzRd, webY);
+      const PlasticShearResistance vy(m, &Model::VyRd, webZ);
       momentChecks();
+      if (webY.buckles) webShearBending(kAxisY, webY);
+      if (webZ.buckles) webShearBending(kAxisZ, webZ);
     }
-    if (webY.buckles) webShearBending(kAxisY, webY);
-    if (webZ.buckles) webShearBending(kAxisZ, webZ);
     m.VyEd = Vy;
     m.VzEd = Vz;
     set_.calcShearBuckling(m);

@@ -45,8 +45,9 @@ struct Model;
 // A section whose walls can buckle in shear adds webShearY (the webs under
 // Vz) and webShearZ (the walls under Vy): what EN 1993-1-5 7.1 takes at
 // the point (sections/web_shear_bending.h). Where they buckle, the checks
-// of bending and axial force take the resistances without that shear, and
-// (7.1) is checked in row 1, with an axial force in row 2.
+// of bending and axial force reduce for that shear by 6.2.8(3) with rho
+// from Vpl,Rd of 6.2.6(2) (WebShearBending::VplRd), and (7.1) is checked
+// beside them in row 1, with an axial force in row 2.
 //
 // classifyNMyMz: the class under N with My and Mz together (EN 1993-1-1
 // 5.5.2(6)), where a point carries both moments; nullptr: the less

@@ -118,4 +118,14 @@ ShearSetAside::~ShearSetAside() {
   if (active_) m_.*VEd_ = saved_;
 }
 
+PlasticShearResistance::PlasticShearResistance(Model& m, double Model::*VRd,
+                                               const WebShearBending& w)
+    : m_(m), VRd_(VRd), saved_(m.*VRd), active_(w.buckles && w.VplRd > 0) {
+  if (active_) m_.*VRd_ = w.VplRd;
+}
+
+PlasticShearResistance::~PlasticShearResistance() {
+  if (active_) m_.*VRd_ = saved_;
+}
+
 }  // namespace membrix

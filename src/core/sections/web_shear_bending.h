@@ -5,19 +5,19 @@
 // welded box, the HSQ sections and the box with unequal flanges, the
 // plated sections.
 //
-// Where the walls that carry a shear buckle in it, the resistances to
-// bending and to axial force are not reduced for that shear (EN 1993-1-1
-// 6.2.8 does not serve them, 6.2.6(6)); the interaction is (7.1) at every
-// point where eta3 = VEd / Vbw,Rd exceeds 0.5:
+// Where the walls that carry a shear buckle in it, the interaction is
+// (7.1) at every point where eta3 = VEd / Vbw,Rd exceeds 0.5:
 //   eta1 + (1 - Mf,Rd / Mpl,Rd) (2 eta3 - 1)^2 <= 1   for eta1 >= Mf,Rd / Mpl,Rd
 // with eta1 = MEd / Mpl,Rd, Mpl,Rd of the effective flanges and the whole
 // web whatever the class (7.1(1)), Mf,Rd of the effective flanges alone
 // (7.1(3)). With an axial force Mpl,Rd becomes MN,Rd (EN 1993-1-1 6.2.9)
 // and Mf,Rd is reduced by 5.4(2) (7.1(4)); an axial force that leaves the
 // whole web in compression takes Mf,Rd = 0 and eta1 of 4.6(1) (7.1(4),
-// 7.1(5)). The class 3 and 4 requirements of 4.6 and the shear of 5.5 are
-// the family's other rows: bending and axial force over the resistances of
-// the class, and V,Ed / Vb,Rd.
+// 7.1(5)). (7.1) adds to the cross-section checks, it does not replace
+// them: the moment resistances stay reduced for high shear by EN 1993-1-1
+// 6.2.8(3), with rho from the plastic shear resistance Vpl,Rd of 6.2.6(2)
+// (VplRd below; PlasticShearResistance), and the class 3 and 4
+// requirements of 4.6 and the shear of 5.5 are the family's other rows.
 //
 // Where this departs from the plain rules:
 // - The check is made at every point, also within hw / 2 of a support:
@@ -46,6 +46,10 @@ struct WebShearBending {
   double MplRd = 0;            // Mpl,Rd of 7.1(1); with NEd MN,Rd, 7.1(4)
   double MfRd = 0;             // Mf,Rd of 7.1(3); with NEd reduced, 5.4(2)
   bool webCompressed = false;  // NEd leaves the whole web in compression
+  // Vpl,Rd of EN 1993-1-1 6.2.6(2) with the shear area of 6.2.6(3) of the
+  // walls, whatever their slenderness: rho of 6.2.8(3) for the moment
+  // checks.
+  double VplRd = 0;
 };
 
 // eta1 of EN 1993-1-5 4.6(1) for a web that the axial force compresses
@@ -114,7 +118,8 @@ double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd);
 
 // Keeps a shear action of the model at 0 while it lives, where `active`,
 // and puts it back: the moment resistances a check forms meanwhile are not
-// reduced for that shear (EN 1993-1-5 7.1 takes the interaction instead).
+// reduced for that shear (the resistances of (7.1) itself, which takes
+// the shear in its own term).
 class ShearSetAside {
  public:
   ShearSetAside(Model& m, double Model::*VEd, bool active);
@@ -125,6 +130,26 @@ class ShearSetAside {
  private:
   Model& m_;
   double Model::*VEd_;
+  double saved_;
+  bool active_;
+};
+
+// Puts Vpl,Rd of the walls (WebShearBending::VplRd) in place of a shear
+// resistance of the model (VzRd, VyRd) while it lives, where they buckle
+// in shear, and puts the resistance back: the moment resistances a check
+// forms meanwhile take rho of EN 1993-1-1 6.2.8(3) from Vpl,Rd of 6.2.6(2)
+// as that clause says, not from the buckling resistance, and high shear
+// begins at half of Vpl,Rd (6.2.8(2)).
+class PlasticShearResistance {
+ public:
+  PlasticShearResistance(Model& m, double Model::*VRd, const WebShearBending& w);
+  ~PlasticShearResistance();
+  PlasticShearResistance(const PlasticShearResistance&) = delete;
+  PlasticShearResistance& operator=(const PlasticShearResistance&) = delete;
+
+ private:
+  Model& m_;
+  double Model::*VRd_;
   double saved_;
   bool active_;
 };

@@ -1,8 +1,9 @@
 // Members whose webs buckle in shear, through the whole recalculation, in
 // every family that works out shear buckling: bending with shear by EN
-// 1993-1-5 7.1 in place of My,Rd less rho fy hw^2 tw / 4 (or / 6) with rho
-// from Vb,Rd. End forces, pinned, lateral-torsional buckling off, gamma M0
-// = gamma M1 = 1, eta = 1.2. Every value below is worked by hand.
+// 1993-1-5 7.1 beside My,Rd less rho fy hw^2 tw / 4 (or / 6) with rho of
+// EN 1993-1-1 6.2.8(3) from Vpl,Rd (not from Vb,Rd). End forces, pinned,
+// lateral-torsional buckling off, gamma M0 = gamma M1 = 1, eta = 1.2.
+// Every value below is worked by hand.
 //
 // (7.1): eta1 + (1 - Mf,Rd / Mpl,Rd) (2 eta3 - 1)^2 with eta1 = MEd /
 // Mpl,Rd (MN,Rd with an axial force), eta3 = VEd / Vbw,Rd, where eta3 >
@@ -293,20 +294,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "300.0/532.1+(1-0.0/532.1)(2*500.0/765.3-1)^2 = ", 0.657831}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The HEA 650 above, all three rows: bending takes Mpl,Rd unreduced
-// (2500 / 2822.69 = 0.885679, Ch 6.2.5), and so does the check of axial
-// force with bending (MN,y,Rd = Mpl,Rd, 0.885679), which (7.1) then
-// raises; the shear row keeps Vb,Rd = Vbw,Rd + Vbf,Rd (Mf,Rd,N = 1996.55 <
-// 2500 at x = L: no flange contribution, 2156.2 / 2480.91 = 0.869115).
+// The HEA 650 above, all three rows. Bending takes 6.2.8(3) with rho from
+// Vpl,Rd of 6.2.6(2) (the web buckles, but (7.1) adds to 6.2.8, it does
+// not replace it): Av = A - 2 b tf + (tw + 2 r) tf = 24 163.78 - 15 600 +
+// 67.5 x 26 = 10 318.78 mm2 (>= eta hw tw = 9525.6), Vpl,Rd = 10 318.78 x
+// 460 / sqrt(3) / 1000 = 2740.47 kN, rho = (2 x 2156.2 / 2740.47 - 1)^2 =
+// 0.329014, MV,y,Rd = 2822.69 - 0.329014 x 588^2 x 13.5 / 4 x 460e-6 =
+// 2822.69 - 176.60 = 2646.09 kNm: 2500 / 2646.09 = 0.944790 (Ch 6.2.8).
+// Axial force with bending keeps MV,y,Rd (672.59 <= 0.5 (1 - rho) hw tw
+// fy = 1225.0 kN, 6.2.9.1(4)), which (7.1) then raises; the shear row
+// keeps Vb,Rd = Vbw,Rd + Vbf,Rd (Mf,Rd,N = 1996.55 < 2500 at x = L: no
+// flange contribution, 2156.2 / 2480.91 = 0.869115).
 TEST(WebShearMemberRows, HEA650AllRows) {
   const MemberCase c{"HEA650", hea650, 1.31f, 672.59f, -324.62f, 2500, 2156.2f, false, 2,
                      "", "", 0};
   auto m = member(c);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/2822.7 = ");
-  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch 6.2.5)");
-  EXPECT_NEAR(m->sectionRow1IR, 0.885679, 2e-6);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/2646.1 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.944790, 2e-6);
   EXPECT_EQ(m->sectionRow2Text[3], "1.05");
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
@@ -497,6 +504,33 @@ TEST(WebShearMemberRows, AWebTheMomentCompressesIsNotTheAxialForcesDoing) {
     EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
     EXPECT_NEAR(m->sectionIRMax, 0.974306, 1e-5);
   }
+}
+
+// The plated sections keep 6.2.8(3) with rho from Vpl,Rd beside (7.1): the
+// plate 300 x 20 with the T (web 8 x 585, flange 200 x 15) of the cases
+// above, S355, L 1.6 m, My 0 / 600, Vz 765 kN:
+//   Vpl,Rd = eta hw tw fy / sqrt(3) = 1.2 x 4680 x 355 / sqrt(3) / 1000 =
+//   1151.05 kN, rho = (1530 / 1151.05 - 1)^2 = 0.108385;
+//   the web at (1 - rho) fy is 7.13292 mm wide: A = 6000 + 4172.76 + 3000
+//   = 13 172.76 mm2, the plastic axis 586.38 / 7.13292 = 82.208 mm below
+//   the plate: Wpl = 6000 x 92.208 + 7.13292 (82.208^2 + 502.792^2) / 2 +
+//   3000 x 510.292 = 3 009 812 mm3, MV,y,Rd = 1068.49 kNm (Mpl,y,Rd
+//   1106.96): 600 / 1068.49 = 0.561541 (Ch 6.2.8);
+//   (7.1): eta1 = 600 / 1106.96 = 0.542025 < Mf,Rd / Mpl,Rd = 641.66 /
+//   1106.96 = 0.579661: not checked; the shear row 765 / 765.35 = 0.999544.
+// The program showed 600 / 1106.96 = 0.542025 (Ch 6.2.5): the shear set
+// aside where the web buckles.
+TEST(WebShearMemberRows, APlatedSectionKeepsSixTwoEight) {
+  auto m = test::designModel();
+  plateTee(*m);
+  endForces(*m, 1.6f, 0, 0, 600, 765, false);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "600.0/1068.5 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.561541, 5e-6);
+  EXPECT_NEAR(m->sectionRow3IR, 765 / 765.35, 1e-5);
 }
 
 }  // namespace
