@@ -152,6 +152,12 @@ double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, do
   return std::max(gross, webShearMomentLoss(m, effective, rho, false));
 }
 
+double partsPlasticMoment(const Model& m, const WebSection& section) {
+  const double lost = plasticModulusAboutAxis(withWebs(section, 1)) -
+                      plasticModulusAboutAxis(section.webs);
+  return std::max(0.0, lost) * m.fy / m.gammaM0 / 1e6;
+}
+
 FibreMomentLoss webShearFibreLoss(const Model& m, const WebSection& section, double rho) {
   if (!(rho > 0)) return {};
   const FibreModuli whole = fibreModuli(withWebs(section, 1));

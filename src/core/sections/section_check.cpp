@@ -46,7 +46,8 @@
 //   webShearY / webShearZ), the moment resistances are reduced for that
 //   shear by 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2) (not from the
 //   buckling resistance Vb,Rd), and EN 1993-1-5 (7.1) is checked beside
-//   them (row 1, with an axial force row 2).
+//   them (row 1, with an axial force row 2), with the moment about the
+//   other axis where one acts (sections/web_shear_bending.h).
 // - A design set with resultantShear (the tube: one round section) takes
 //   the resultant of Vy,Ed and Vz,Ed as its one shear: both moment
 //   resistances and the axial term reduced for it once, and the shear row
@@ -166,37 +167,87 @@ class PointChecks {
     return inputs(m_);
   }
 
-  // EN 1993-1-5 (7.1) about the axis: row 1, with an axial force row 2.
-  // Checked also without a moment about the axis: an axial force that
-  // compresses the whole web takes (7.1(5)) with eta1 of 4.6(1) alone, and
-  // a negligible moment must not make the check appear.
+  // EN 1993-1-5 (7.1) about the axis, with the moment about the other
+  // axis where one acts (sections/web_shear_bending.h): row 1, with an
+  // axial force row 2. Checked also without a moment about the axis: an
+  // axial force that compresses the whole web takes (7.1(5)) with eta1 of
+  // 4.6(1) alone, and a negligible moment must not make the check appear.
   void webShearBending(const Axis& a, const WebShearBending& w) {
     Model& m = m_;
+    const Axis& o = a.aboutY ? kAxisZ : kAxisY;
     const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
     const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
     if (!w.webCompressed) {
-      raiseWebShearRow(m, row, a.aboutY, x_, M, m.*a.VEd, w, nullptr);
+      raiseWebShearRow(m, row, a.aboutY, x_, M, m.*a.VEd, w, nullptr, otherMoment(a, o));
       return;
     }
-    const CompressedWeb c = compressedWeb(a);
-    raiseWebShearRow(m, row, a.aboutY, x_, c.MEd, m.*a.VEd, w, &c);
+    OtherMoment other;
+    const CompressedWeb c = compressedWeb(a, o, other);
+    raiseWebShearRow(m, row, a.aboutY, x_, c.MEd, m.*a.VEd, w, &c, other);
+  }
+
+  // The moment about the other axis o for (7.1) about a: the point's
+  // resistance about o as its checks take it (its class, its own shear,
+  // MN,Rd with an axial force) and the point's exponents, (6.41)'s in the
+  // plastic form, else 1 (the linear sum).
+  OtherMoment otherMoment(const Axis& a, const Axis& o) {
+    Model& m = m_;
+    OtherMoment other;
+    other.MEd = std::fabs(m.*o.MEd);
+    if (other.MEd == 0) return other;
+    const double cls = pointClass();
+    other.MRd = pointResistance(o, cls);
+    if (plasticForm(cls)) {
+      other.p = a.aboutY ? m.alfaBiaxial : double(m.betaBiaxial);
+      other.q = a.aboutY ? double(m.betaBiaxial) : m.alfaBiaxial;
+    }
+    return other;
+  }
+
+  // The resistance of the point about the axis in the class cls with the
+  // point's shear (6.2.8), reduced for its axial force (6.2.9; in classes 3
+  // and 4 that of the plastic distribution too, at most the class's), the
+  // model's resistances left as they were.
+  double pointResistance(const Axis& a, double cls) {
+    Model& m = m_;
+    const KeptValue<double> MVy(m.MVyRd), MVz(m.MVzRd), MNy(m.MNyRd);
+    const KeptValue<float> MNz(m.MNzRd);
+    const KeptValue<int16_t> current(m.sectionClassCurrent);
+    withClass(cls, a.calcMV);
+    if (m.NEd == 0) return m.*a.MVRd;
+    (set_.*a.calcMN)(m);
+    return a.MNRd(m);
   }
 
   // EN 1993-1-5 7.1(5) with 4.6(1) for a web that the axial force
   // compresses wholly: the resistances of the point's class, at least
-  // elastic, and where the point is class 4 the moment with NEd eN.
-  CompressedWeb compressedWeb(const Axis& a) {
+  // elastic, and where the point is class 4 the moments with NEd eN; the
+  // other moment's term (4.14) in `other`, its resistance with its own
+  // shear.
+  CompressedWeb compressedWeb(const Axis& a, const Axis& o, OtherMoment& other) {
     Model& m = m_;
     const double cls = std::max<double>(3, pointClass());
-    double M = std::fabs(m.*a.MEd);
-    if (cls == 4) {
-      if (!a.aboutY) M += std::fabs(shiftMomentZ(m));
-      else if (set_.bendingClassY) M = std::fabs(m.MyEd + shiftMomentY(m));
-      else M += std::fabs(shiftMomentY(m));
+    const double M = shiftedMoment(a, cls);
+    const double Mo = shiftedMoment(o, cls);
+    if (Mo != 0) {
+      other.MEd = Mo;
+      const KeptValue<double> MV(m.*o.MVRd);
+      withClass(cls, o.calcMV);
+      other.MRd = m.*o.MVRd;
     }
     const ShearSetAside noShear(m, a.VEd, true);
     withClass(cls, a.calcMV);
     return {m.NEd, linearSumAxialResistance(m, cls), M, m.*a.MVRd};
+  }
+
+  // |M| about the axis, where the point is class 4 with NEd eN added.
+  double shiftedMoment(const Axis& a, double cls) const {
+    const Model& m = m_;
+    double M = std::fabs(m.*a.MEd);
+    if (cls != 4) return M;
+    if (!a.aboutY) return M + std::fabs(shiftMomentZ(m));
+    if (set_.bendingClassY) return std::fabs(m.MyEd + shiftMomentY(m));
+    return M + std::fabs(shiftMomentY(m));
   }
 
   // A force or moment as the rows show it.

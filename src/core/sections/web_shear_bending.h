@@ -23,8 +23,24 @@
 // - The check is made at every point, also within hw / 2 of a support:
 //   the program does not know that the support has a vertical stiffener
 //   (7.1(2) only allows leaving those points out).
-// - Bending about the other axis takes no part in (7.1): a point with both
-//   moments checks (7.1) with the moment in the plane of the buckling web.
+// - (7.1) is written for the moment in the plane of the web. A moment
+//   about the other axis uses the flanges (of an I) or the very walls that
+//   buckle (the webs of a box under Mz), so it takes part, as an axial
+//   force does by 7.1(4): Mpl,Rd and Mf,Rd take the share that (6.41)
+//   leaves them beside the other moment Mo,
+//     eta1 = MEd / (Mpl,Rd (1 - (Mo / Mo,Rd)^q)^(1/p)),
+//   Mf,Rd / Mpl,Rd as it was; p and q the point's exponents of (6.41) (1
+//   and 1 where the point takes the linear sum), Mo,Rd the point's
+//   resistance about the other axis (with its own shear and the axial
+//   force) less (2 eta3 - 1)^2 times the plastic moment the buckling walls
+//   give about that axis. (7.1) is then (6.41) for the section whose
+//   buckling walls carry (1 - (2 eta3 - 1)^2) fy (for equal flanges (7.1)
+//   is MEd <= Mpl,Rd - (Mpl,Rd - Mf,Rd)(2 eta3 - 1)^2, that section's
+//   resistance): checked, it fails exactly where that (6.41) does, and
+//   left out (eta1 < Mf,Rd / Mpl,Rd) the point lies within it. An Mo at or
+//   above Mo,Rd leaves nothing: a red row. Where the axial force
+//   compresses the whole web, eta1 of 4.6(1) takes Mo over its resistance
+//   as (4.14) does.
 // - A web that the moment alone already compresses wholly (the small
 //   flange of a single-symmetric I in compression, the plastic axis in the
 //   large one) stays under 7.1(1) and 7.1(4) when an axial force comes:
@@ -50,6 +66,9 @@ struct WebShearBending {
   // walls, whatever their slenderness: rho of 6.2.8(3) for the moment
   // checks.
   double VplRd = 0;
+  // The plastic moment (kNm) the buckling walls give the section about the
+  // other axis: its Mpl less that of the section without them.
+  double otherWallsMpl = 0;
 };
 
 // eta1 of EN 1993-1-5 4.6(1) for a web that the axial force compresses
@@ -67,8 +86,19 @@ struct WebShearRatio {
   bool checked = false;
   double eta1 = 0, eta3 = 0, IR = 0;
 };
+// The moment about the other axis at the point: its magnitude MEd (0:
+// none), the resistance MRd its term takes (with the axial force; for a
+// wholly compressed web that of 4.6(1)), and for (7.1) the exponents p
+// (the moment of (7.1)) and q (this one) of the point's interaction.
+// (7.1) takes MRd less (2 eta3 - 1)^2 times the plastic moment the
+// buckling walls give about that axis (WebShearBending::otherWallsMpl),
+// and Mpl,Rd times (1 - (MEd / that)^q)^(1/p).
+struct OtherMoment {
+  double MEd = 0, MRd = 0;
+  double p = 1, q = 1;
+};
 WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
-                            const CompressedWeb* compressed);
+                            const CompressedWeb* compressed, const OtherMoment& other = {});
 
 // (7.1) at the point x/L with the moment MEd (its magnitude counts; the
 // row shows it as given, with the sign where the family's rows show one)
@@ -78,9 +108,14 @@ WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
 //   "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = "
 // (MN,y,Rd with an axial force), or for a wholly compressed web
 //   "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
-// with the clause "L; Ch EN 1993-1-5 7.1)".
+// with the clause "L; Ch EN 1993-1-5 7.1)". With the other moment
+//   "IR = My,Ed/(Mpl,y,Rd(1-Mz,Ed/MV,z,Rd))+(1-...)(...)^2 = " (p = q = 1),
+//   "IR = My,Ed/(Mpl,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))+(1-...)(...)^2 = ",
+// MV,z,Rd the resistance less the buckling walls' share; for a wholly
+// compressed web "+Mz,Ed/Mz,Rd" after the moment's term.
 void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
-                      double VEd, const WebShearBending& w, const CompressedWeb* compressed);
+                      double VEd, const WebShearBending& w, const CompressedWeb* compressed,
+                      const OtherMoment& other = {});
 
 // A section of two flanges and the web or webs between them, as the plates
 // of its plastic moment (mm, heights up from the underside): the flanges

@@ -18,6 +18,7 @@
 
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/recalculate.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/rolled/i_design.h"
 #include "sections/web_shear_bending.h"
 
@@ -464,6 +465,83 @@ TEST(WebShearMemberRows, AnAxialForceAloneCompressesTheWholeWeb) {
   }
 }
 
+// Both moments on a slender web under high shear: the HEA 650 in S460 of
+// the cases above, L 1.31 m, My -524.6 / 2300 kNm, Vz 2156.2 kN, Mz 160 /
+// 160 kNm, with N = 672.59 kN and without axial force.
+//   6.2.8(3) keeps its place beside (7.1): rho = 0.329014 from Vpl,Rd =
+//   2740.47 kN (HEA650AllRows), MV,y,Rd = 2646.09 kNm: row 1 2300 /
+//   2646.09 = 0.869207 (Ch 6.2.8). Wpl,z = 588 x 13.5^2 / 4 + 300^2 x 26 /
+//   2 + (4 - pi) 27^2 (6.75 + 0.2234 x 27) = 1 204 789 mm3, Mpl,z,Rd =
+//   554.203 kNm (Vy = 0, and n = 0.0605 <= a: MN,z,Rd = Mpl,z,Rd).
+//   Without N row 2 is (6.41) with alpha 2, beta 1 (5 n = 0): (2300 /
+//   2646.09)^2 + 160 / 554.203 = 0.755522 + 0.288703 = 1.044224.
+//   (7.1) with Mz (sections/web_shear_bending.h): eta3 = 0.869115,
+//   (2 eta3 - 1)^2 = 0.544985; Mz's resistance less the web's plastic
+//   moment about z at that share, 554.203 - 0.544985 x 588 x 13.5^2 / 4 x
+//   460e-6 (12.3237) = 547.487 kNm; Mpl,Rd and Mf,Rd take the share (1 -
+//   160 / 547.487)^(1/2) = 0.841282 that (6.41) leaves beside Mz;
+//     N = 672.59 (row 2): MN,y,Rd = 2822.69, Mf,Rd,N = 1996.547 (as
+//     above), eta1 = 2300 / (2822.69 x 0.841282) = 2300 / 2374.68 =
+//     0.968551 >= 0.707320: 0.968551 + 0.292680 x 0.544985 = 1.128057;
+//     N = 0 (row 1): Mf,Rd = 614 x 300 x 26 x 460e-6 = 2203.032, 2203.032
+//     / 2822.69 = 0.780472: 0.968551 + 0.219528 x 0.544985 = 1.088191.
+//   (That is (6.41) of the section whose web carries (1 - 0.544985) fy:
+//   Mpl,Rd - (Mpl,Rd - Mf,Rd,N) 0.544985 = 2372.46 kNm, (2300 /
+//   2372.46)^2 + 160 / 547.487 = 1.232.)
+// The program showed 0.974 at N = 672.59: bending without 6.2.8 (the shear
+// set aside where the web buckles) and (7.1) without Mz, 2300 / 2822.69 +
+// 0.292680 x 0.544985.
+TEST(WebShearMemberRows, BothMomentsKeepSixTwoEightAndTakeMzIntoSevenOne) {
+  struct Case {
+    float N;
+    int row;  // the row of (7.1)
+    const char* formula;
+    const char* numbers;
+    double IR;
+  };
+  for (const Case& c :
+       {Case{672.59f, 2,
+             "IR = My,Ed/(MN,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))"
+             "+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+             "2300.0/(2822.7(1-(160.0/547.5)^1.00)^(1/2.00))"
+             "+(1-1996.5/2822.7)(2*2156.2/2480.9-1)^2 = ",
+             1.128057},
+        Case{0, 1,
+             "IR = My,Ed/(Mpl,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))"
+             "+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+             "2300.0/(2822.7(1-(160.0/547.5)^1.00)^(1/2.00))"
+             "+(1-2203.0/2822.7)(2*2156.2/2480.9-1)^2 = ",
+             1.088191}}) {
+    SCOPED_TRACE(c.N);
+    auto m = test::designModel();
+    hea650(*m);
+    endForces(*m, 1.31f, c.N, -524.6f, 2300, 2156.2f, false);
+    m->MzEndforce[1] = m->MzEndforce[2] = 160;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    const ResultRow& row = c.row == 1 ? m->sectionRow1Text : m->sectionRow2Text;
+    EXPECT_EQ(row[1], c.formula);
+    EXPECT_EQ(row[2], c.numbers);
+    EXPECT_EQ(row[4], " > 1.0 (1.00L; Ch EN 1993-1-5 7.1)");
+    EXPECT_NEAR(c.row == 1 ? m->sectionRow1IR : m->sectionRow2IR, c.IR, 2e-5);
+    EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
+    if (c.N == 0) {
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = [My,Ed/MV,y,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ");
+      EXPECT_EQ(m->sectionRow2Text[2], "[2300.0/2646.1]^2.00+(160.0/554.2)^1.00 = ");
+      EXPECT_NEAR(m->sectionRow2IR, 1.044224, 2e-5);
+    }
+  }
+  // Bending alone about y in row 1 with the member's axial force: 6.2.8.
+  auto m = test::designModel();
+  hea650(*m);
+  endForces(*m, 1.31f, 672.59f, -524.6f, 2300, 2156.2f, false);
+  m->MzEndforce[1] = m->MzEndforce[2] = 160;
+  recalculate(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "2300.0/2646.1 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.869207, 2e-6);
+}
+
 // A web that the moment alone compresses wholly keeps 7.1(1) and 7.1(4)
 // when an axial force comes: the welded single-symmetric I h 822, top
 // flange 292 x 39.4, bottom 140 x 20.5, tw 10.6, S275 (epsilon 0.924416),
@@ -531,6 +609,45 @@ TEST(WebShearMemberRows, APlatedSectionKeepsSixTwoEight) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch 6.2.8)");
   EXPECT_NEAR(m->sectionRow1IR, 0.561541, 5e-6);
   EXPECT_NEAR(m->sectionRow3IR, 765 / 765.35, 1e-5);
+}
+
+// What the families give (7.1) beside its terms: Vpl,Rd of 6.2.6(2) for
+// rho of 6.2.8(3), and the plastic moment the buckling walls give about
+// the other axis.
+//   HEA 650 S460 (Vz 2156.2): Vpl,Rd = 2740.47 kN (HEA650AllRows); the web
+//   about z 588 x 13.5^2 / 4 x 460e-6 = 12.3237 kNm.
+//   Box 900 x 400 x 16 x 15 S355 under Vz (the webs buckle): Vpl,z,Rd =
+//   2 x 870 x 16 x 355 / sqrt(3) / 1000 = 5706.07 kN; the webs about z, h
+//   long with the corners (as MV,z,Rd takes them), their mid-planes 192 mm
+//   from the axis: 2 x 900 x 16 x 192 x 355e-6 = 1963.01 kNm.
+//   The box turned (900 wide, 400 high, webs 15, flanges 16) under Vy (the
+//   flanges buckle): Vpl,y,Rd = 2 x 870 x 16 x 355 / sqrt(3) / 1000 =
+//   5706.07 kN; the flanges about y, 900 x 16 at 192 mm: 1963.01 kNm.
+TEST(WebShearMemberRows, WhatTheFamiliesGiveSevenOne) {
+  {
+    auto m = member({"HEA650", hea650, 1.31f, 0, 0, 2500, 2156.2f, false, 1, "", "", 0});
+    m->NEd = 0, m->MyEd = 2500, m->VzEd = 2156.2;
+    const WebShearBending w = webShearBendingI(*m);
+    ASSERT_TRUE(w.buckles);
+    EXPECT_NEAR(w.VplRd, 2740.47, 0.01);
+    EXPECT_NEAR(w.otherWallsMpl, 12.3237, 1e-4);
+  }
+  {
+    auto m = member({"BoxAboutY", box900, 0.8f, 0, 0, 3400, 4250, false, 1, "", "", 0});
+    m->NEd = 0, m->MyEd = 3400, m->VzEd = 4250;
+    const WebShearBending w = webShearBendingHollowY(*m);
+    ASSERT_TRUE(w.buckles);
+    EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
+    EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);
+  }
+  {
+    auto m = member({"BoxAboutZ", box400, 0.8f, 0, 0, 3400, 4250, true, 1, "", "", 0});
+    m->NEd = 0, m->MzEd = 3400, m->VyEd = 4250;
+    const WebShearBending w = webShearBendingHollowZ(*m);
+    ASSERT_TRUE(w.buckles);
+    EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
+    EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "checks/settings_in_use.h"
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/shear_buckling.h"
 #include "sections/web_shear_bending.h"
@@ -96,6 +97,10 @@ WebShearBending webShearBendingHollowY(Model& m) {
                      reducedForNY};
   WebShearBending w = hollowWebShear(m, a);
   w.VplRd = m.VplzRd;
+  // The webs about z: the section turned on its side, the webs its
+  // flanges (as calcMVzRdHollow forms it).
+  w.otherWallsMpl = partsPlasticMoment(
+      m, equalFlangesSection(m.innerWidth + 2.0 * m.tw, m.h, m.tw, 2.0 * m.tf, m.innerWidth));
   return w;
 }
 
@@ -109,6 +114,10 @@ WebShearBending webShearBendingHollowZ(Model& m) {
                      reducedForNZ};
   WebShearBending w = hollowWebShear(m, a);
   w.VplRd = m.VplyRd;
+  // The flanges about y, whole (the overhangs of a box as well: on the
+  // safe side).
+  w.otherWallsMpl =
+      partsPlasticMoment(m, equalFlangesSection(m.h, m.b, m.tf, 2.0 * m.tw, m.hw));
   return w;
 }
 

@@ -225,8 +225,8 @@ void calcBaseShearResistanceI(Model& m);
 // from the flanges and web s with the plastic resistance MplRd, the width
 // `lost` of the flange that MyEd compresses (positive: the top one) and
 // NEd acting at the height yRef, MN,Rd by the plastic stress distribution
-// and whether NEd compresses the whole web. MfRd and VplRd are left to
-// the caller.
+// and whether NEd compresses the whole web. MfRd, VplRd and otherWallsMpl
+// are left to the caller.
 WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double MplRd,
                                    double lost, double yRef);
 
@@ -234,7 +234,7 @@ WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double Mpl
 // compressed flange by its effective width (flangeLossI), reduced for NEd
 // by calcMNyRdI as the checks of axial force with bending take it, and
 // Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2); Vpl,Rd of the shear
-// area of 6.2.6(3).
+// area of 6.2.6(3) and the web's plastic moment about z.
 WebShearBending webShearBendingI(Model& m);
 
 // --- cross-section checks (i_section_check.cpp) ----------------------------

@@ -126,6 +126,11 @@ WebShearBending webShearBendingI(Model& m) {
   const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
   w.MfRd = flangeMomentForAxialForce(m.MfRd, m.NEd, NfRd);  // EN 1993-1-5 5.4(2)
   w.VplRd = plasticShearResistance(m, plasticShearAreaI(m));  // EN 1993-1-1 6.2.6(2)
+  // The web about z: an I's centred between the flanges, a channel's at
+  // the back of its flanges.
+  w.otherWallsMpl = partsPlasticMoment(
+      m, isChannelSection(m.sectionType) ? channelSectionAboutZ(m)
+                                         : flangesAboutZ(m.hw, m.tw, b, tf, b, tf, false));
   return w;
 }
 

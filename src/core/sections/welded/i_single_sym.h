@@ -116,7 +116,8 @@ void calcShearBucklingISingleSym(Model& m);
 // web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
 // MyEd compresses by its effective width, MN,Rd under NEd at the gross
 // centroid by the plastic stress distribution, Mf,Rd of the case reduced
-// for NEd (EN 1993-1-5 5.4(2)) and Vpl,Rd of eta hw tw.
+// for NEd (EN 1993-1-5 5.4(2)), Vpl,Rd of eta hw tw and the web's plastic
+// moment about z.
 WebShearBending webShearBendingISingleSym(Model& m);
 
 // My,Rd of class cls for the sign of My, reduced for the point's VzEd

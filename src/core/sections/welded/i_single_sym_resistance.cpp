@@ -196,6 +196,9 @@ WebShearBending webShearBendingISingleSym(Model& m) {
   // EN 1993-1-1 6.2.6(2) with Av = eta hw tw (6.2.6(3)(d)), whatever the
   // web's slenderness: rho of 6.2.8(3) for the moment checks.
   w.VplRd = plasticShearResistance(m, m.eta * static_cast<double>(m.hw) * m.tw);
+  // The web about z, centred between the flanges.
+  w.otherWallsMpl =
+      partsPlasticMoment(m, flangesAboutZ(m.hw, m.tw, m.b1, m.tf1, m.b2, m.tf2, false));
   return w;
 }
 
