@@ -22,7 +22,14 @@ std::vector<Plate> withWebs(const WebSection& s, double webFactor) {
   return plates;
 }
 
-double plasticModulusAboutAxis(const std::vector<Plate>& plates) {
+// The plastic modulus about the plates' own plastic axis (mm3). Plates of
+// no size (a section not formed, a web that shear has used up) carry
+// nothing; without any that carries, 0.
+double plasticModulusAboutAxis(std::vector<Plate> plates) {
+  std::erase_if(plates, [](const Plate& p) {
+    return !(p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0));
+  });
+  if (plates.empty()) return 0;
   return plasticModulus(plates, plasticAxisExact(plates));
 }
 
@@ -143,6 +150,12 @@ double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, do
     if (reach(p) > reach(*flange)) flange = &p;
   flange->B = std::max(0.0, flange->B - lost);
   return std::max(gross, webShearMomentLoss(m, effective, rho, false));
+}
+
+double partsPlasticMoment(const Model& m, const WebSection& section) {
+  const double lost = plasticModulusAboutAxis(withWebs(section, 1)) -
+                      plasticModulusAboutAxis(section.webs);
+  return std::max(0.0, lost) * m.fy / m.gammaM0 / 1e6;
 }
 
 FibreMomentLoss webShearFibreLoss(const Model& m, const WebSection& section, double rho) {

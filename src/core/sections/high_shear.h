@@ -133,6 +133,14 @@ double webShearMomentLoss(const Model& m, const WebSection& section, double rho,
 double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
                                    bool topCompressed, double lost);
 
+// The plastic moment (kNm) that the plates `parts` of the section give it:
+// its plastic resistance less that of its `webs` alone, each about its own
+// plastic axis. With `parts` the walls that buckle under the shear across
+// the other axis (the web of an I about z, the webs of a box about z, its
+// flanges about y), what EN 1993-1-5 7.1 takes off the other moment's
+// resistance, times (2 eta3 - 1)^2 (sections/web_shear_bending.h).
+double partsPlasticMoment(const Model& m, const WebSection& section);
+
 // The elastic moment resistances about y (kNm) that the webs of the
 // section lose at its top and at its bottom fibre when they carry
 // (1 - rho) fy, for the linear sum at each fibre (6.2.9.2(1)): each

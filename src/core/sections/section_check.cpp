@@ -21,9 +21,12 @@
 //   Its axial term divides by A fy / gamma M0 up to class 3, also for a
 //   section of class 4 in uniform compression (the point stays elastic
 //   over the gross area), and by Aeff fy / gamma M0 in class 4. Where a
-//   shear is high the axial term, as the moment, is that of the section
-//   whose shear area carries (1 - rho) fy (6.2.10(3)): the shear of each
-//   moment the sum takes; in class 4 its whole shear area comes off Aeff.
+//   shear is high the axial term is that of the section whose shear area
+//   carries (1 - rho) fy (6.2.10(3)): every shear area whose shear is high
+//   at the point, whichever moments the sum takes (the whole section
+//   carries the axial force: a sum of N + My under a high Vy loses the
+//   flanges' share as the sum with Mz does); in class 4 the whole shear
+//   area comes off Aeff.
 // - Where the set gives the resistances at the two extreme fibres about y
 //   (elasticFibresY: a section whose fibres lie at different distances)
 //   and they are elastic, the linear sum is taken at each fibre with the
@@ -40,10 +43,17 @@
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
 // - Where the walls that carry a shear buckle in it (the family's
-//   webShearY / webShearZ), the moment resistances are not reduced for
-//   that shear by 6.2.8 with rho from Vb,Rd: bending and axial force take
-//   their resistances without it, and EN 1993-1-5 7.1 is checked with it
-//   (row 1, with an axial force row 2).
+//   webShearY / webShearZ), the moment resistances are reduced for that
+//   shear by 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2) (not from the
+//   buckling resistance Vb,Rd), and EN 1993-1-5 (7.1) is checked beside
+//   them (row 1, with an axial force row 2), with the moment about the
+//   other axis where one acts (sections/web_shear_bending.h).
+// - A design set with resultantShear (the tube: one round section) takes
+//   the resultant of Vy,Ed and Vz,Ed as its one shear: both moment
+//   resistances and the axial term reduced for it once, and the shear row
+//   "IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = " where both act. Vy and Vz are
+//   components of one shear flow in the same wall, not loads on different
+//   walls.
 // - A point with both moments has one class where the design set can
 //   classify under both (5.5.2(6)): every check of the point with axial
 //   force, and biaxial bending without it, takes that class, not the class
@@ -121,20 +131,26 @@ class PointChecks {
 
   void run() {
     Model& m = m_;
+    // A round section has one shear: the resultant of Vy and Vz acts on
+    // its whole section, for both moments and for the axial force.
+    const double Vy = m.VyEd, Vz = m.VzEd;
+    if (set_.resultantShear) m.VyEd = m.VzEd = std::hypot(Vy, Vz);
     const WebShearBending webY = webShear(set_.webShearY, m.VzEd);
     const WebShearBending webZ = webShear(set_.webShearZ, m.VyEd);
     {
-      // EN 1993-1-5 7.1(1): where the walls that carry a shear buckle in
-      // it, bending and axial force take their resistances without that
-      // shear; (7.1) is their interaction with it.
-      const ShearSetAside noVz(m, &Model::VzEd, webY.buckles);
-      const ShearSetAside noVy(m, &Model::VyEd, webZ.buckles);
+      // EN 1993-1-1 6.2.8(3) with rho of Vpl,Rd also where the walls that
+      // carry a shear buckle in it; EN 1993-1-5 (7.1) is checked beside it.
+      const PlasticShearResistance vz(m, &Model::VzRd, webY);
+      const PlasticShearResistance vy(m, &Model::VyRd, webZ);
       momentChecks();
+      if (webY.buckles) webShearBending(kAxisY, webY);
+      if (webZ.buckles) webShearBending(kAxisZ, webZ);
     }
-    if (webY.buckles) webShearBending(kAxisY, webY);
-    if (webZ.buckles) webShearBending(kAxisZ, webZ);
+    m.VyEd = Vy;
+    m.VzEd = Vz;
     set_.calcShearBuckling(m);
-    raiseShearRows(m, x_);
+    if (set_.resultantShear && Vy != 0 && Vz != 0) raiseResultantShearRow(m, x_);
+    else raiseShearRows(m, x_);
   }
 
  private:
@@ -160,35 +176,87 @@ class PointChecks {
     return inputs(m_);
   }
 
-  // EN 1993-1-5 (7.1) about the axis: row 1, with an axial force row 2.
+  // EN 1993-1-5 (7.1) about the axis, with the moment about the other
+  // axis where one acts (sections/web_shear_bending.h): row 1, with an
+  // axial force row 2. Checked also without a moment about the axis: an
+  // axial force that compresses the whole web takes (7.1(5)) with eta1 of
+  // 4.6(1) alone, and a negligible moment must not make the check appear.
   void webShearBending(const Axis& a, const WebShearBending& w) {
     Model& m = m_;
+    const Axis& o = a.aboutY ? kAxisZ : kAxisY;
     const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
-    if (M == 0) return;
     const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
     if (!w.webCompressed) {
-      raiseWebShearRow(m, row, a.aboutY, x_, M, m.*a.VEd, w, nullptr);
+      raiseWebShearRow(m, row, a.aboutY, x_, M, m.*a.VEd, w, nullptr, otherMoment(a, o));
       return;
     }
-    const CompressedWeb c = compressedWeb(a);
-    raiseWebShearRow(m, row, a.aboutY, x_, c.MEd, m.*a.VEd, w, &c);
+    OtherMoment other;
+    const CompressedWeb c = compressedWeb(a, o, other);
+    raiseWebShearRow(m, row, a.aboutY, x_, c.MEd, m.*a.VEd, w, &c, other);
+  }
+
+  // The moment about the other axis o for (7.1) about a: the point's
+  // resistance about o as its checks take it (its class, its own shear,
+  // MN,Rd with an axial force) and the point's exponents, (6.41)'s in the
+  // plastic form, else 1 (the linear sum).
+  OtherMoment otherMoment(const Axis& a, const Axis& o) {
+    Model& m = m_;
+    OtherMoment other;
+    other.MEd = std::fabs(m.*o.MEd);
+    if (other.MEd == 0) return other;
+    const double cls = pointClass();
+    other.MRd = pointResistance(o, cls);
+    if (plasticForm(cls)) {
+      other.p = a.aboutY ? m.alfaBiaxial : double(m.betaBiaxial);
+      other.q = a.aboutY ? double(m.betaBiaxial) : m.alfaBiaxial;
+    }
+    return other;
+  }
+
+  // The resistance of the point about the axis in the class cls with the
+  // point's shear (6.2.8), reduced for its axial force (6.2.9; in classes 3
+  // and 4 that of the plastic distribution too, at most the class's), the
+  // model's resistances left as they were.
+  double pointResistance(const Axis& a, double cls) {
+    Model& m = m_;
+    const KeptValue<double> MVy(m.MVyRd), MVz(m.MVzRd), MNy(m.MNyRd);
+    const KeptValue<float> MNz(m.MNzRd);
+    const KeptValue<int16_t> current(m.sectionClassCurrent);
+    withClass(cls, a.calcMV);
+    if (m.NEd == 0) return m.*a.MVRd;
+    (set_.*a.calcMN)(m);
+    return a.MNRd(m);
   }
 
   // EN 1993-1-5 7.1(5) with 4.6(1) for a web that the axial force
   // compresses wholly: the resistances of the point's class, at least
-  // elastic, and where the point is class 4 the moment with NEd eN.
-  CompressedWeb compressedWeb(const Axis& a) {
+  // elastic, and where the point is class 4 the moments with NEd eN; the
+  // other moment's term (4.14) in `other`, its resistance with its own
+  // shear.
+  CompressedWeb compressedWeb(const Axis& a, const Axis& o, OtherMoment& other) {
     Model& m = m_;
     const double cls = std::max<double>(3, pointClass());
-    double M = std::fabs(m.*a.MEd);
-    if (cls == 4) {
-      if (!a.aboutY) M += std::fabs(shiftMomentZ(m));
-      else if (set_.bendingClassY) M = std::fabs(m.MyEd + shiftMomentY(m));
-      else M += std::fabs(shiftMomentY(m));
+    const double M = shiftedMoment(a, cls);
+    const double Mo = shiftedMoment(o, cls);
+    if (Mo != 0) {
+      other.MEd = Mo;
+      const KeptValue<double> MV(m.*o.MVRd);
+      withClass(cls, o.calcMV);
+      other.MRd = m.*o.MVRd;
     }
     const ShearSetAside noShear(m, a.VEd, true);
     withClass(cls, a.calcMV);
     return {m.NEd, linearSumAxialResistance(m, cls), M, m.*a.MVRd};
+  }
+
+  // |M| about the axis, where the point is class 4 with NEd eN added.
+  double shiftedMoment(const Axis& a, double cls) const {
+    const Model& m = m_;
+    double M = std::fabs(m.*a.MEd);
+    if (cls != 4) return M;
+    if (!a.aboutY) return M + std::fabs(shiftMomentZ(m));
+    if (set_.bendingClassY) return std::fabs(m.MyEd + shiftMomentY(m));
+    return M + std::fabs(shiftMomentY(m));
   }
 
   // A force or moment as the rows show it.
@@ -211,22 +279,25 @@ class PointChecks {
   }
   // The axial resistance of a linear sum in class cls, EN 1993-1-1
   // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
-  // the shear area of Vz where the sum takes My, that of Vy where it takes
-  // Mz (each rho 0 while its shear is low).
-  double axialResistance(double cls, bool withMy, bool withMz) const {
+  // every shear area whose shear is high at the point (rho 0 while its
+  // shear is low), whichever moments the sum takes: the axial force is
+  // carried by the whole section. A round section has one shear area,
+  // which the resultant shear reduces once.
+  double axialResistance(double cls) const {
     const Model& m = m_;
-    ReducedShearArea vz, vy;
-    if (withMy) vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
-    if (withMz) vy = reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
+    const ReducedShearArea vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
+    const ReducedShearArea vy = set_.resultantShear
+                                    ? ReducedShearArea{}
+                                    : reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
     return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
   }
   // NEd over that resistance, as the numbers of a row show it and as its
   // ratio: kNoResistanceRatio where shear has used it up.
-  std::string axialNumbers(double cls, bool withMy, bool withMz) const {
-    return f(m_.NEd) + "/" + f(axialResistance(cls, withMy, withMz));
+  std::string axialNumbers(double cls) const {
+    return f(m_.NEd) + "/" + f(axialResistance(cls));
   }
-  double axialRatio(double cls, bool withMy, bool withMz) const {
-    const double NRd = axialResistance(cls, withMy, withMz);
+  double axialRatio(double cls) const {
+    const double NRd = axialResistance(cls);
     return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;
   }
 
@@ -321,12 +392,12 @@ class PointChecks {
     const double cls = m.sectionClassCurrent;
     if (a.aboutY && axialWithBendingAtFibres(cls, high)) return;
     const double MV = m.*a.MVRd;
-    const double axial = axialRatio(cls, a.aboutY, !a.aboutY);
+    const double axial = axialRatio(cls);
     const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
                                                            : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{high ? a.linearShear : a.linear,
-                      axialNumbers(cls, a.aboutY, !a.aboutY) + "+" + over(M, MV) + " = ",
+                      axialNumbers(cls) + "+" + over(M, MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -344,13 +415,13 @@ class PointChecks {
     double MV;     // MV,y,Rd of the governing fibre
   };
   // nullopt where the set has no fibres or they are not elastic for the
-  // class cls; the ratio of Mz, where it takes part (withMz), is mz. Where
-  // the axial stress adds to the bending its term is that of the sum's
-  // shears (axialResistance): Vz's, and Vy's with Mz. Where it opposes the
+  // class cls; the ratio of Mz, where it takes part, is mz. Where the
+  // axial stress adds to the bending its term is that of the point's high
+  // shears (axialResistance). Where it opposes the
   // bending it relieves the fibre, and a high shear must not make that
   // relief larger: there the term takes the resistance without the shear
   // reduction (opposedAxialResistance), the smaller relief.
-  std::optional<FibreSum> fibreSum(double cls, double mz, bool withMz) const {
+  std::optional<FibreSum> fibreSum(double cls, double mz) const {
     Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
     const int16_t current = m.sectionClassCurrent;
@@ -364,7 +435,7 @@ class PointChecks {
     const double MVadd = compression ? fibres.compressed : fibres.other;
     const double MVopp = compression ? fibres.other : fibres.compressed;
     if (!(MVadd > 0 && MVopp > 0)) return FibreSum{kNoResistanceRatio, false, MVadd};
-    const double a = axialRatio(cls, true, withMz);
+    const double a = axialRatio(cls);
     if (!(a < kNoResistanceRatio)) return FibreSum{kNoResistanceRatio, false, MVadd};
     const double aOpp = std::fabs(m.NEd) / opposedAxialResistance(cls);
     const double add = a + ratio(m.MyEd, MVadd) + mz;
@@ -387,7 +458,7 @@ class PointChecks {
   // section takes the sum of the smaller modulus.
   bool axialWithBendingAtFibres(double cls, bool high) {
     Model& m = m_;
-    const std::optional<FibreSum> sum = fibreSum(cls, 0, false);
+    const std::optional<FibreSum> sum = fibreSum(cls, 0);
     if (!sum) return false;
     const FibreSum s = *sum;
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
@@ -396,7 +467,7 @@ class PointChecks {
                         over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
-                      axialNumbers(cls, true, false) + "+" + over(m.MyEd, s.MV) + " = ",
+                      axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
     return true;
@@ -535,7 +606,7 @@ class PointChecks {
       withClass(classes.z, &SectionDesignSet::calcMVzRd);
     }
     const std::optional<FibreSum> fibres =
-        m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd), true) : std::nullopt;
+        m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd)) : std::nullopt;
     if (fibres) {
       const FibreSum s = *fibres;
       const std::string Mz = over(m.MzEd, m.MVzRd);
@@ -551,13 +622,13 @@ class PointChecks {
         return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
                                                   : "IR = NEd/NRd+My,Ed/My,Rd") +
                             zTerm,
-                        axialNumbers(cls, true, true) + "+" + over(m.MyEd, s.MV) + "+" + Mz +
+                        axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz +
                             " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       });
       return;
     }
-    const double axial = axialRatio(cls, true, true);
+    const double axial = axialRatio(cls);
     const double IR = m.MVyRd > 0 && m.MVzRd > 0 && axial < kNoResistanceRatio
                           ? axial + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
@@ -565,7 +636,7 @@ class PointChecks {
       return RowTexts{
           std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
               (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-          axialNumbers(cls, true, true) + "+" + over(m.MyEd, m.MVyRd) + "+" +
+          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" +
               over(m.MzEd, m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)")};
     });
@@ -587,10 +658,9 @@ class PointChecks {
     const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
-    // the axial term those of the shear areas of the moments it takes.
-    const bool withMy = m.MyEd != 0, withMz = Mz != 0;
-    double IR = axialRatio(4, withMy, withMz);
-    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4, withMy, withMz);
+    // the axial term that of the point's high shears.
+    double IR = axialRatio(4);
+    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
     bool usedUp = !(IR < kNoResistanceRatio);
     if (m.MyEd != 0) {
       withClass(4, &SectionDesignSet::calcMVyRd);
@@ -671,6 +741,16 @@ void raiseShearRows(Model& m, double x) {
       return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(m.VyEd) + "/" + f(m.VcyRd) + " = ",
                       where() + "L; Ch 6.2.6)"};
     });
+}
+
+void raiseResultantShearRow(Model& m, double x) {
+  const auto f = [&](double v) { return fmt(m, v, "0.0"); };
+  const double V = std::hypot(m.VyEd, m.VzEd);
+  raiseRowWith(m, sectionRow3(m), V / m.VczRd, [&] {
+    return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
+                    "(" + f(m.VyEd) + "^2+" + f(m.VzEd) + "^2)^0.5/" + f(m.VczRd) + " = ",
+                    " (" + fmt(m, x, "0.00") + "L; Ch 6.2.6" + m.stiffenerNote};
+  });
 }
 
 void finishSectionChecks(Model& m) {

@@ -45,8 +45,9 @@ struct Model;
 // A section whose walls can buckle in shear adds webShearY (the webs under
 // Vz) and webShearZ (the walls under Vy): what EN 1993-1-5 7.1 takes at
 // the point (sections/web_shear_bending.h). Where they buckle, the checks
-// of bending and axial force take the resistances without that shear, and
-// (7.1) is checked in row 1, with an axial force in row 2.
+// of bending and axial force reduce for that shear by 6.2.8(3) with rho
+// from Vpl,Rd of 6.2.6(2) (WebShearBending::VplRd), and (7.1) is checked
+// beside them in row 1, with an axial force in row 2.
 //
 // classifyNMyMz: the class under N with My and Mz together (EN 1993-1-1
 // 5.5.2(6)), where a point carries both moments; nullptr: the less
@@ -62,6 +63,10 @@ struct Model;
 // axial force, take IR = My,Ed / MN,y,Rd = Mz,Ed / MN,z,Rd of it in
 // place of (6.41), and show both ratios. nullptr: (6.41) with
 // alfaBiaxial and betaBiaxial.
+// resultantShear: a round section, whose one wall carries Vy and Vz as one
+// shear flow: the points take their resultant for both moment resistances
+// and the axial term (shearAreaVz, once), and the shear row shows it
+// where both act (raiseResultantShearRow).
 //
 // MV,y,Rd at the two extreme fibres of a section whose resistance about y
 // is elastic (kNm): at the fibre that My,Ed compresses and at the other,
@@ -97,6 +102,7 @@ struct SectionDesignSet {
   WebShearBending (*webShearZ)(Model&) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
+  bool resultantShear = false;
   BiaxialPlasticMoments (*biaxialPlastic)(Model&) = nullptr;
 };
 
@@ -119,9 +125,9 @@ double shiftMomentZ(const Model& m);
 // gamma M0); otherwise A fy / gamma M0 (NtRd), also for a section of class
 // 4 in uniform compression that the moment makes class 3 or better, which
 // stays elastic over its gross area. Where a shear is high the checks take
-// it for the section whose shear area carries (1 - rho) fy (6.2.10(3),
-// shearReducedAxialResistance): that of Vz in a sum with My, that of Vy in
-// a sum with Mz.
+// it for the section whose shear areas carry (1 - rho) fy (6.2.10(3),
+// shearReducedAxialResistance): every shear area whose shear is high at
+// the point, whichever moments the sum takes.
 double linearSumAxialResistance(const Model& m, double cls);
 
 // "(M+dM)" or "(M-dM)": a moment and the moment NEd eN added to it, each
@@ -166,6 +172,10 @@ void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
 // where its shear acts: VzEd / VczRd with stiffenerNote closing the clause,
 // VyEd / VcyRd;
 void raiseShearRows(Model& m, double x);
+// row 3 with the resultant shear of a round section at the point x/L,
+// sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
+// force);
+void raiseResultantShearRow(Model& m, double x);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 // the actions of calculation point i as the checks take them: MyEd, MzEd,

@@ -10,31 +10,61 @@
 #include "sections/welded/plate_plastic.h"
 
 namespace membrix {
+namespace {
+
+// (2 eta3 - 1)^2 of (7.1) and of 7.1(5) for eta3 = VEd / Vbw,Rd.
+double shearTerm(double eta3) { return (2 * eta3 - 1) * (2 * eta3 - 1); }
+
+// Mo,Rd of (7.1) for the other moment: its resistance less what the
+// buckling walls at (1 - shear) fy take of it. The section's plastic moment
+// is concave in the strength of a part (the least over the axes of sums
+// linear in it), so shear times the walls' whole plastic moment is never
+// less than what they lose.
+double otherResistance(const OtherMoment& o, const WebShearBending& w, double shear) {
+  return o.MRd - shear * w.otherWallsMpl;
+}
+
+}  // namespace
+
 WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
-                            const CompressedWeb* compressed) {
+                            const CompressedWeb* compressed, const OtherMoment& other) {
   WebShearRatio r;
   if (!w.buckles || !(w.VbwRd > 0)) return r;
   r.eta3 = std::fabs(VEd) / w.VbwRd;
   // EN 1993-1-5 7.1(1): no reduction for shear up to half Vbw,Rd.
   if (!(r.eta3 > 0.5)) return r;
-  const double shear = (2 * r.eta3 - 1) * (2 * r.eta3 - 1);
+  const double shear = shearTerm(r.eta3);
+  const bool withOther = other.MEd != 0;
   if (compressed) {
-    // EN 1993-1-5 7.1(4), 7.1(5): Mf,Rd = 0 and eta1 of 4.6(1).
-    const bool usedUp = !(compressed->NRd > 0 && compressed->MRd > 0);
+    // EN 1993-1-5 7.1(4), 7.1(5): Mf,Rd = 0 and eta1 of 4.6(1), (4.14)
+    // with the other moment's term.
+    const bool usedUp = !(compressed->NRd > 0 && compressed->MRd > 0) ||
+                        (withOther && !(other.MRd > 0));
     r.eta1 = usedUp ? kNoResistanceRatio
                     : std::fabs(compressed->NEd) / compressed->NRd +
-                          std::fabs(compressed->MEd) / compressed->MRd;
+                          std::fabs(compressed->MEd) / compressed->MRd +
+                          (withOther ? std::fabs(other.MEd) / other.MRd : 0.0);
     r.checked = true;
     r.IR = usedUp ? kNoResistanceRatio : r.eta1 + shear;
     return r;
   }
-  if (!(w.MplRd > 0)) {  // the axial force has used up Mpl,Rd
+  // The share of Mpl,Rd (and of Mf,Rd) that (6.41) leaves beside the other
+  // moment, 1 without one.
+  const double MoRd = otherResistance(other, w, shear);
+  const double share =
+      !withOther ? 1.0
+      : MoRd > 0 ? std::pow(std::max(0.0, 1 - std::pow(std::fabs(other.MEd) / MoRd, other.q)),
+                            1 / other.p)
+                 : 0.0;
+  if (!(w.MplRd > 0) || !(share > 0)) {
+    // The axial force has used up Mpl,Rd, or the other moment has used up
+    // the section whose walls carry (1 - (2 eta3 - 1)^2) fy.
     r.eta1 = kNoResistanceRatio;
     r.checked = true;
     r.IR = kNoResistanceRatio;
     return r;
   }
-  r.eta1 = std::fabs(MEd) / w.MplRd;
+  r.eta1 = std::fabs(MEd) / (share * w.MplRd);
   const double flanges = std::clamp(w.MfRd / w.MplRd, 0.0, 1.0);
   // Below Mf,Rd / Mpl,Rd the flanges carry the moment: the web its shear
   // (5.5, the shear row).
@@ -45,29 +75,50 @@ WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
 }
 
 void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
-                      double VEd, const WebShearBending& w, const CompressedWeb* compressed) {
-  const WebShearRatio r = webShearRatio(MEd, VEd, w, compressed);
+                      double VEd, const WebShearBending& w, const CompressedWeb* compressed,
+                      const OtherMoment& other) {
+  const WebShearRatio r = webShearRatio(MEd, VEd, w, compressed, other);
   if (!r.checked) return;
   raiseRowWith(m, row, r.IR, [&] {
     const auto f = [&](double v) { return fmt(m, v, "0.0"); };
+    const auto e = [&](double v) { return fmt(m, v, "0.00"); };
     const auto shown = [&](double R) { return f(R > 0 ? R : 0.0); };
     const std::string M = aboutY ? "My,Ed" : "Mz,Ed";
     const std::string V = aboutY ? "Vz,Ed" : "Vy,Ed";
+    const std::string Mo = aboutY ? "Mz,Ed" : "My,Ed";
+    const bool withOther = other.MEd != 0;
     const std::string shear = "(2*" + f(std::fabs(VEd)) + "/" + f(w.VbwRd) + "-1)^2 = ";
     const std::string clause = " (" + fmt(m, x, "0.00") + "L; Ch EN 1993-1-5 7.1)";
     if (compressed) {
-      return RowTexts{"IR = NEd/NRd+" + M + "/" + (aboutY ? "My,Rd" : "Mz,Rd") + "+(2" + V +
-                          "/Vbw,Rd-1)^2 = ",
-                      f(compressed->NEd) + "/" + shown(compressed->NRd) + "+" +
-                          f(std::fabs(compressed->MEd)) + "/" + shown(compressed->MRd) + "+" +
-                          shear,
-                      clause};
+      std::string formula = "IR = NEd/NRd+" + M + "/" + (aboutY ? "My,Rd" : "Mz,Rd");
+      std::string numbers = f(compressed->NEd) + "/" + shown(compressed->NRd) + "+" +
+                            f(std::fabs(compressed->MEd)) + "/" + shown(compressed->MRd);
+      if (withOther) {
+        formula += "+" + Mo + "/" + (aboutY ? "Mz,Rd" : "My,Rd");
+        numbers += "+" + f(std::fabs(other.MEd)) + "/" + shown(other.MRd);
+      }
+      return RowTexts{formula + "+(2" + V + "/Vbw,Rd-1)^2 = ", numbers + "+" + shear, clause};
     }
     const std::string Mpl = m.NEd != 0 ? (aboutY ? "MN,y,Rd" : "MN,z,Rd")
                                        : (aboutY ? "Mpl,y,Rd" : "Mpl,z,Rd");
-    return RowTexts{"IR = " + M + "/" + Mpl + "+(1-Mf,Rd/" + Mpl + ")(2" + V + "/Vbw,Rd-1)^2 = ",
-                    f(MEd) + "/" + shown(w.MplRd) + "+(1-" + f(std::max(0.0, w.MfRd)) +
-                        "/" + shown(w.MplRd) + ")" + shear,
+    const std::string shearFormula = "(1-Mf,Rd/" + Mpl + ")(2" + V + "/Vbw,Rd-1)^2 = ";
+    const std::string shearNumbers =
+        "(1-" + f(std::max(0.0, w.MfRd)) + "/" + shown(w.MplRd) + ")" + shear;
+    if (!withOther)
+      return RowTexts{"IR = " + M + "/" + Mpl + "+" + shearFormula,
+                      f(MEd) + "/" + shown(w.MplRd) + "+" + shearNumbers, clause};
+    const std::string MVo = aboutY ? "MV,z,Rd" : "MV,y,Rd";
+    const std::string ofOther =
+        f(std::fabs(other.MEd)) + "/" + shown(otherResistance(other, w, shearTerm(r.eta3)));
+    const std::string own = f(std::fabs(MEd)) + "/(" + shown(w.MplRd);
+    if (other.p == 1 && other.q == 1)
+      return RowTexts{"IR = " + M + "/(" + Mpl + "(1-" + Mo + "/" + MVo + "))+" + shearFormula,
+                      own + "(1-" + ofOther + "))+" + shearNumbers, clause};
+    const std::string p = aboutY ? "alfa" : "beta", q = aboutY ? "beta" : "alfa";
+    return RowTexts{"IR = " + M + "/(" + Mpl + "(1-(" + Mo + "/" + MVo + ")^" + q + ")^(1/" +
+                        p + "))+" + shearFormula,
+                    own + "(1-(" + ofOther + ")^" + e(other.q) + ")^(1/" + e(other.p) + "))+" +
+                        shearNumbers,
                     clause};
   });
 }
@@ -89,8 +140,17 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   FlangedPlastic r;
   r.Mpl = MplRd - (W - Weff) * f / 1e6;
   r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.modulus) * f / 1e6, r.Mpl));
-  r.webCompressed = NEd > 0 && (N.usedUp || (topCompressed ? N.axis <= s.webBottom
-                                                           : N.axis >= s.webTop));
+  // The web lies wholly on the compressed side of the plastic axis.
+  const auto wholeWeb = [&](double axis) {
+    return topCompressed ? axis <= s.webBottom : axis >= s.webTop;
+  };
+  // EN 1993-1-5 7.1(4), 7.1(5): the axial force compresses the whole web
+  // where it moves the axis out of the web; where the moment alone puts it
+  // beyond the web (in the large flange of a single-symmetric I) the web
+  // was compressed already, and a small force must not switch the check.
+  const bool byMomentAlone =
+      wholeWeb(plasticUnderAxialForce(effective, 0, yRef, topCompressed).axis);
+  r.webCompressed = NEd > 0 && (N.usedUp || wholeWeb(N.axis)) && !byMomentAlone;
   return r;
 }
 
@@ -107,6 +167,16 @@ ShearSetAside::ShearSetAside(Model& m, double Model::*VEd, bool active)
 
 ShearSetAside::~ShearSetAside() {
   if (active_) m_.*VEd_ = saved_;
+}
+
+PlasticShearResistance::PlasticShearResistance(Model& m, double Model::*VRd,
+                                               const WebShearBending& w)
+    : m_(m), VRd_(VRd), saved_(m.*VRd), active_(w.buckles && w.VplRd > 0) {
+  if (active_) m_.*VRd_ = w.VplRd;
+}
+
+PlasticShearResistance::~PlasticShearResistance() {
+  if (active_) m_.*VRd_ = saved_;
 }
 
 }  // namespace membrix

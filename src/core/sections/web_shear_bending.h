@@ -5,26 +5,47 @@
 // welded box, the HSQ sections and the box with unequal flanges, the
 // plated sections.
 //
-// Where the walls that carry a shear buckle in it, the resistances to
-// bending and to axial force are not reduced for that shear (EN 1993-1-1
-// 6.2.8 does not serve them, 6.2.6(6)); the interaction is (7.1) at every
-// point where eta3 = VEd / Vbw,Rd exceeds 0.5:
+// Where the walls that carry a shear buckle in it, the interaction is
+// (7.1) at every point where eta3 = VEd / Vbw,Rd exceeds 0.5:
 //   eta1 + (1 - Mf,Rd / Mpl,Rd) (2 eta3 - 1)^2 <= 1   for eta1 >= Mf,Rd / Mpl,Rd
 // with eta1 = MEd / Mpl,Rd, Mpl,Rd of the effective flanges and the whole
 // web whatever the class (7.1(1)), Mf,Rd of the effective flanges alone
 // (7.1(3)). With an axial force Mpl,Rd becomes MN,Rd (EN 1993-1-1 6.2.9)
 // and Mf,Rd is reduced by 5.4(2) (7.1(4)); an axial force that leaves the
 // whole web in compression takes Mf,Rd = 0 and eta1 of 4.6(1) (7.1(4),
-// 7.1(5)). The class 3 and 4 requirements of 4.6 and the shear of 5.5 are
-// the family's other rows: bending and axial force over the resistances of
-// the class, and V,Ed / Vb,Rd.
+// 7.1(5)). (7.1) adds to the cross-section checks, it does not replace
+// them: the moment resistances stay reduced for high shear by EN 1993-1-1
+// 6.2.8(3), with rho from the plastic shear resistance Vpl,Rd of 6.2.6(2)
+// (VplRd below; PlasticShearResistance), and the class 3 and 4
+// requirements of 4.6 and the shear of 5.5 are the family's other rows.
 //
 // Where this departs from the plain rules:
 // - The check is made at every point, also within hw / 2 of a support:
 //   the program does not know that the support has a vertical stiffener
 //   (7.1(2) only allows leaving those points out).
-// - Bending about the other axis takes no part in (7.1): a point with both
-//   moments checks (7.1) with the moment in the plane of the buckling web.
+// - (7.1) is written for the moment in the plane of the web. A moment
+//   about the other axis uses the flanges (of an I) or the very walls that
+//   buckle (the webs of a box under Mz), so it takes part, as an axial
+//   force does by 7.1(4): Mpl,Rd and Mf,Rd take the share that (6.41)
+//   leaves them beside the other moment Mo,
+//     eta1 = MEd / (Mpl,Rd (1 - (Mo / Mo,Rd)^q)^(1/p)),
+//   Mf,Rd / Mpl,Rd as it was; p and q the point's exponents of (6.41) (1
+//   and 1 where the point takes the linear sum), Mo,Rd the point's
+//   resistance about the other axis (with its own shear and the axial
+//   force) less (2 eta3 - 1)^2 times the plastic moment the buckling walls
+//   give about that axis. (7.1) is then (6.41) for the section whose
+//   buckling walls carry (1 - (2 eta3 - 1)^2) fy (for equal flanges (7.1)
+//   is MEd <= Mpl,Rd - (Mpl,Rd - Mf,Rd)(2 eta3 - 1)^2, that section's
+//   resistance): checked, it fails exactly where that (6.41) does, and
+//   left out (eta1 < Mf,Rd / Mpl,Rd) the point lies within it. An Mo at or
+//   above Mo,Rd leaves nothing: a red row. Where the axial force
+//   compresses the whole web, eta1 of 4.6(1) takes Mo over its resistance
+//   as (4.14) does.
+// - A web that the moment alone already compresses wholly (the small
+//   flange of a single-symmetric I in compression, the plastic axis in the
+//   large one) stays under 7.1(1) and 7.1(4) when an axial force comes:
+//   7.1(5) serves an axial force so large that it compresses the whole
+//   web, not a negligible one beside such a moment.
 // Forces kN, moments kNm.
 #pragma once
 
@@ -41,6 +62,13 @@ struct WebShearBending {
   double MplRd = 0;            // Mpl,Rd of 7.1(1); with NEd MN,Rd, 7.1(4)
   double MfRd = 0;             // Mf,Rd of 7.1(3); with NEd reduced, 5.4(2)
   bool webCompressed = false;  // NEd leaves the whole web in compression
+  // Vpl,Rd of EN 1993-1-1 6.2.6(2) with the shear area of 6.2.6(3) of the
+  // walls, whatever their slenderness: rho of 6.2.8(3) for the moment
+  // checks.
+  double VplRd = 0;
+  // The plastic moment (kNm) the buckling walls give the section about the
+  // other axis: its Mpl less that of the section without them.
+  double otherWallsMpl = 0;
 };
 
 // eta1 of EN 1993-1-5 4.6(1) for a web that the axial force compresses
@@ -58,8 +86,19 @@ struct WebShearRatio {
   bool checked = false;
   double eta1 = 0, eta3 = 0, IR = 0;
 };
+// The moment about the other axis at the point: its magnitude MEd (0:
+// none), the resistance MRd its term takes (with the axial force; for a
+// wholly compressed web that of 4.6(1)), and for (7.1) the exponents p
+// (the moment of (7.1)) and q (this one) of the point's interaction.
+// (7.1) takes MRd less (2 eta3 - 1)^2 times the plastic moment the
+// buckling walls give about that axis (WebShearBending::otherWallsMpl),
+// and Mpl,Rd times (1 - (MEd / that)^q)^(1/p).
+struct OtherMoment {
+  double MEd = 0, MRd = 0;
+  double p = 1, q = 1;
+};
 WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
-                            const CompressedWeb* compressed);
+                            const CompressedWeb* compressed, const OtherMoment& other = {});
 
 // (7.1) at the point x/L with the moment MEd (its magnitude counts; the
 // row shows it as given, with the sign where the family's rows show one)
@@ -69,9 +108,14 @@ WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
 //   "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = "
 // (MN,y,Rd with an axial force), or for a wholly compressed web
 //   "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
-// with the clause "L; Ch EN 1993-1-5 7.1)".
+// with the clause "L; Ch EN 1993-1-5 7.1)". With the other moment
+//   "IR = My,Ed/(Mpl,y,Rd(1-Mz,Ed/MV,z,Rd))+(1-...)(...)^2 = " (p = q = 1),
+//   "IR = My,Ed/(Mpl,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))+(1-...)(...)^2 = ",
+// MV,z,Rd the resistance less the buckling walls' share; for a wholly
+// compressed web "+Mz,Ed/Mz,Rd" after the moment's term.
 void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
-                      double VEd, const WebShearBending& w, const CompressedWeb* compressed);
+                      double VEd, const WebShearBending& w, const CompressedWeb* compressed,
+                      const OtherMoment& other = {});
 
 // A section of two flanges and the web or webs between them, as the plates
 // of its plastic moment (mm, heights up from the underside): the flanges
@@ -94,7 +138,8 @@ struct FlangedSection {
 //   acting at the height yRef, by the plastic stress distribution
 //   (EN 1993-1-1 6.2.9.1(2)), at most Mpl, 0 where NEd uses up the section;
 // - webCompressed: the plastic neutral axis under NEd leaves the whole web
-//   on the compressed side.
+//   on the compressed side, where without NEd it does not (the axial
+//   force, not the moment, compresses the whole web).
 struct FlangedPlastic {
   double Mpl, MN;
   bool webCompressed;
@@ -108,7 +153,8 @@ double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd);
 
 // Keeps a shear action of the model at 0 while it lives, where `active`,
 // and puts it back: the moment resistances a check forms meanwhile are not
-// reduced for that shear (EN 1993-1-5 7.1 takes the interaction instead).
+// reduced for that shear (the resistances of (7.1) itself, which takes
+// the shear in its own term).
 class ShearSetAside {
  public:
   ShearSetAside(Model& m, double Model::*VEd, bool active);
@@ -119,6 +165,26 @@ class ShearSetAside {
  private:
   Model& m_;
   double Model::*VEd_;
+  double saved_;
+  bool active_;
+};
+
+// Puts Vpl,Rd of the walls (WebShearBending::VplRd) in place of a shear
+// resistance of the model (VzRd, VyRd) while it lives, where they buckle
+// in shear, and puts the resistance back: the moment resistances a check
+// forms meanwhile take rho of EN 1993-1-1 6.2.8(3) from Vpl,Rd of 6.2.6(2)
+// as that clause says, not from the buckling resistance, and high shear
+// begins at half of Vpl,Rd (6.2.8(2)).
+class PlasticShearResistance {
+ public:
+  PlasticShearResistance(Model& m, double Model::*VRd, const WebShearBending& w);
+  ~PlasticShearResistance();
+  PlasticShearResistance(const PlasticShearResistance&) = delete;
+  PlasticShearResistance& operator=(const PlasticShearResistance&) = delete;
+
+ private:
+  Model& m_;
+  double Model::*VRd_;
   double saved_;
   bool active_;
 };

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int16_t kRowIPE600 = 17;
 constexpr int16_t kRowUPE300 = 10;
+constexpr int16_t kS420 = 9;  // S420N/NL (EN 10025-3)
 
 // A member of length L (m) loaded by its end forces: N (compression
 // positive), My at the two ends (kN, kNm) and the shear of the moment's
@@ -678,8 +679,9 @@ TEST(HighShearGeneralProfile, ShearReducesTheTypedProfile) {
 //   MV,z,Rd = 0.96 x 124.25 = 119.28 kNm, NV,Rd = 3550 - 511.2 - 0.04 x
 //   6000 x 0.355 = 3550 - 511.2 - 85.2 = 2953.6 kN:
 //   1000 / 2953.6 + 100 / 227.2 + 50 / 119.28 = 0.338570 + 0.440141 +
-//   0.419182 = 1.197893, above the sums with one moment (1000 / 3038.8 +
-//   100 / 227.2 = 0.769218; 1000 / 3464.8 + 50 / 119.28 = 0.707799).
+//   0.419182 = 1.197893, above the sums with one moment (each with both
+//   shear areas: 0.338570 + 0.440141 = 0.778711; 0.338570 + 0.419182 =
+//   0.757752).
 TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
   auto m = test::designModel();
   m->sectionType = section::General;
@@ -705,6 +707,92 @@ TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
   EXPECT_EQ(m->sectionRow2Text[2], "1000.0/2953.6+100.0/227.2+50.0/119.3 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 1.197893, 1e-5);
+}
+
+// --- the axial term takes every high shear -----------------------------------
+
+// EN 1993-1-1 6.2.10(3): the axial term of a linear sum is that of the
+// section whose shear areas carry (1 - rho) fy, every shear area whose
+// shear is high at the point, whichever moments the sum takes: the whole
+// section carries the axial force.
+//
+// Box 23, h 1078, b 208, tw 9.7, tf 8.3, no overhang, S420 (fy 420,
+// epsilon 0.748013, weld allowance r = 4.85), L 2 m, N 3900, My 226 / 226,
+// Vy 600 kN, Mz 0 and 0.1 kNm:
+//   A = 2 x 208 x 8.3 + 2 x 1061.4 x 9.7 = 24 043.96 mm2; class 4 under N
+//   with My (the webs d / tw = 1051.7 / 9.7 = 108.42). In compression the
+//   webs: lambda_p = 108.423 / (28.4 x 0.748013 x 2) = 2.551893, rho =
+//   (2.551893 - 0.22) / 2.551893^2 = 0.358083; the flanges c / tf = 188.6
+//   / 8.3 (lambda_p 0.535) effective: Aeff = 24 043.96 - 2 x 0.641917 x
+//   1051.7 x 9.7 = 10 946.94 mm2, Nc,Rd = 4597.71 kN.
+//   In bending the webs at psi = -1 about the gross centroid (k_sigma 23.9,
+//   lambda_p = 1.043983, rho = 0.856943) lose 75.226 mm from 193.40 mm
+//   below the top face: Weff,y = 4 961 144 mm3, Meff,y,Rd = 2083.68 kNm.
+//   Vy in the flanges (stocky in shear, 22.7 < 72 epsilon / eta): Ay = 2
+//   x 188.6 x 8.3 = 3130.76 mm2, Vpl,y,Rd = 759.169 kN, rho = (1200 /
+//   759.169 - 1)^2 = 0.337184; they lose 0.337184 x 3130.76 x 0.42 =
+//   443.37 kN: NRd = 4154.34 kN.
+//   Mz 0: 3900 / 4154.34 + 226 / 2083.68 = 0.938776 + 0.108462 = 1.047238
+//   (Meff,y,Rd with k_sigma 23.88 of 0 > psi > -1, psi a hair above -1,
+//   is 2083.26: 1.047260).
+//   Mz 0.1 kNm adds 0.1 / Meff,z,Rd, less than 0.004 (the flanges alone
+//   have I = 2 x 8.3 x 208^3 / 12 = 1.245e7 mm4 about any axis and no
+//   fibre lies 208 mm from it: Meff,z,Rd > 25 kNm).
+// The program showed 0.957 at Mz = 0 (3900 / 4597.71: the flanges' shear
+// taken only in a sum with Mz), 1.048 at Mz = 0.1.
+TEST(HighShearAxialTerm, AHighVyReducesTheSumOfNAndMyAlone) {
+  double IRWithoutMz = 0;
+  for (float Mz : {0.0f, 0.1f}) {
+    SCOPED_TRACE(Mz);
+    auto m = test::designModel();
+    m->sectionType = section::Box;
+    m->hBox = 1078, m->bBox = 208, m->aBox = 0, m->twBox = 9.7f, m->tfBox = 8.3f;
+    m->steelGrade = kS420;
+    m->L = 2;
+    m->useVipping = 0;
+    m->IRLimit = 1.0f;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 3900;
+    for (int end = 1; end <= 2; ++end) {
+      m->MyEndforce[end] = 226, m->MzEndforce[end] = Mz;
+      m->VyEndforce[end] = 600, m->VzEndforce[end] = 0;
+    }
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_NEAR(m->NcRd, 4597.71, 0.02);
+    EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9)");
+    EXPECT_EQ(m->sectionRow2Text[2].substr(0, 14), "3900.0/4154.3+");
+    if (Mz == 0) {
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
+      EXPECT_NEAR(m->sectionRow2IR, 1.047238, 5e-5);
+      IRWithoutMz = m->sectionRow2IR;
+    } else {
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/MV,z,Rd = ");
+      EXPECT_GT(m->sectionRow2IR, IRWithoutMz);
+      EXPECT_LT(m->sectionRow2IR, IRWithoutMz + 0.004);
+    }
+  }
+}
+
+// The general profile of the cases above (class 3 under N): N 1000, My 100
+// with Vz = 0.8 Vz,Rd and Vy = 0.6 Vy,Rd, no Mz: NV,Rd = 3550 - 511.2 -
+// 85.2 = 2953.6 kN with both shear areas, 1000 / 2953.6 + 100 / 227.2 =
+// 0.338570 + 0.440141 = 0.778711 (Az's alone gave 3038.8 kN, 0.769218).
+TEST(HighShearAxialTerm, TheGeneralProfileTakesBothShearAreas) {
+  auto m = test::designModel();
+  m->sectionType = section::General;
+  m->AxGeneral = 10000, m->AzGeneral = 4000, m->AyGeneral = 6000;
+  m->WplyGeneral = 1.2e6f, m->WplzGeneral = 0.5e6f;
+  m->WelyGeneral = 1.0e6f, m->WelzGeneral = 0.35e6f;
+  m->classNGeneral = 3;
+  m->classMyGeneral = m->classMzGeneral = 1;
+  m->steelGrade = test::kS355;
+  calcSection(*m);
+  test::onePoint(*m, 1000, 100, 0, 0.8 * m->VzRd, 0.6 * m->VyRd);
+  checkSectionGeneral(*m);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/2953.6+100.0/227.2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.778711, 1e-5);
 }
 
 // A shear at 1.2 times the shear resistance (rho = 1) with axial force

@@ -72,6 +72,46 @@ TEST(WebShearRatio, WhollyCompressedWeb) {
   EXPECT_FALSE(webShearRatio(100, 50, w, &c).checked);
 }
 
+// The moment about the other axis (sections/web_shear_bending.h), eta3 =
+// 0.75, (2 eta3 - 1)^2 = 0.25; Mo over Mo,Rd = 100 less 0.25 x 40 (the
+// buckling walls' plastic moment about that axis) = 90 kNm; Mpl,Rd 200
+// takes the share (1 - (Mo / 90)^q)^(1/p), Mf,Rd / Mpl,Rd stays 0.6:
+//   Mo 30, exponents 2 and 1: share (2 / 3)^0.5 = 0.816497, eta1 = 150 /
+//   163.299 = 0.918559 >= 0.6: IR = 0.918559 + 0.4 x 0.25 = 1.018559
+//   linear: share 2 / 3, eta1 = 1.125, IR 1.225
+//   Mo 89 (share 0.105409): MEd 10 gives eta1 0.474342 < 0.6, not checked
+//   (the flanges carry it); MEd 20 gives 0.948683, IR 1.048683; without
+//   MEd nothing is checked; Mo 90 leaves nothing, a red ratio
+//   walls of 400 kNm use Mo,Rd up: a red ratio
+//   wholly compressed web (4.14): 500 / 2000 + 100 / 400 + 20 / 200 + 0.25
+//   = 0.85, the walls not taken off (the shear is a term of its own).
+TEST(WebShearRatio, TheOtherMoment) {
+  const auto other = [](double MEd, double p, double q, double MRd = 100) {
+    OtherMoment o;
+    o.MEd = MEd, o.MRd = MRd, o.p = p, o.q = q;
+    return o;
+  };
+  WebShearBending w = inputs();
+  w.otherWallsMpl = 40;
+  const WebShearRatio r = webShearRatio(150, 75, w, nullptr, other(30, 2, 1));
+  EXPECT_TRUE(r.checked);
+  EXPECT_NEAR(r.eta1, 0.918559, 1e-6);
+  EXPECT_NEAR(r.IR, 1.018559, 1e-6);
+  EXPECT_NEAR(webShearRatio(150, 75, w, nullptr, other(30, 1, 1)).IR, 1.225, 1e-9);
+  EXPECT_FALSE(webShearRatio(10, 75, w, nullptr, other(89, 2, 1)).checked);
+  EXPECT_NEAR(webShearRatio(20, 75, w, nullptr, other(89, 2, 1)).IR, 1.048683, 1e-6);
+  EXPECT_FALSE(webShearRatio(0, 75, w, nullptr, other(89, 2, 1)).checked);
+  EXPECT_EQ(webShearRatio(0, 75, w, nullptr, other(90, 2, 1)).IR, kNoResistanceRatio);
+  // Without the other moment, (7.1) as it stands.
+  EXPECT_NEAR(webShearRatio(150, 75, w, nullptr, other(0, 2, 1)).IR, 0.85, 1e-12);
+  WebShearBending heavy = w;
+  heavy.otherWallsMpl = 400;
+  EXPECT_EQ(webShearRatio(150, 75, heavy, nullptr, other(30, 2, 1)).IR, kNoResistanceRatio);
+  w.webCompressed = true;
+  const CompressedWeb c{500, 2000, 100, 400};
+  EXPECT_NEAR(webShearRatio(100, 75, w, &c, other(20, 1, 1, 200)).IR, 0.85, 1e-12);
+}
+
 // EN 1993-1-5 5.4(2): 120 (1 - 300 / 1000) = 84; tension reduces it as
 // well; never below 0.
 TEST(FlangeMomentForAxialForce, ReducedByTheFlangesShare) {
@@ -125,6 +165,43 @@ TEST_F(WebShearRow, Texts) {
   EXPECT_EQ(m->sectionRow2Text[3], "0.75");
 }
 
+// The rows with the other moment: linear, with exponents (MV,z,Rd = 100 -
+// 0.25 x 40 = 90; with 1.66 and 1.66 the share (1 - (1 / 3)^1.66)^(1 /
+// 1.66) = 0.899373, eta1 = 150 / 179.875 = 0.833914, IR 0.933914), and a
+// wholly compressed web with its (4.14) term.
+TEST_F(WebShearRow, TextsWithTheOtherMoment) {
+  m->NEd = 0;
+  WebShearBending w = inputs();
+  w.otherWallsMpl = 40;
+  OtherMoment o;
+  o.MEd = 30, o.MRd = 100;
+  raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 75, w, nullptr, o);
+  EXPECT_EQ(m->sectionRow1Text[1],
+            "IR = My,Ed/(Mpl,y,Rd(1-Mz,Ed/MV,z,Rd))+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
+  EXPECT_EQ(m->sectionRow1Text[2],
+            "150.0/(200.0(1-30.0/90.0))+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 1.225, 1e-6);
+
+  m->NEd = 10;
+  o.p = 1.66, o.q = 1.66;
+  raiseWebShearRow(*m, sectionRow2(*m), false, 0.5, 150, 75, w, nullptr, o);
+  EXPECT_EQ(m->sectionRow2Text[1],
+            "IR = Mz,Ed/(MN,z,Rd(1-(My,Ed/MV,y,Rd)^alfa)^(1/beta))"
+            "+(1-Mf,Rd/MN,z,Rd)(2Vy,Ed/Vbw,Rd-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[2],
+            "150.0/(200.0(1-(30.0/90.0)^1.66)^(1/1.66))+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.933914, 1e-6);
+
+  clearSectionRows(*m);
+  w.webCompressed = true;
+  const CompressedWeb c{500, 2000, 100, 400};
+  o.MRd = 200, o.MEd = 20;
+  raiseWebShearRow(*m, sectionRow2(*m), true, 0, 100, 75, w, &c, o);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "500.0/2000.0+100.0/400.0+20.0/200.0+(2*75.0/100.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "0.85");
+}
+
 // A check that is not made leaves the row as it was.
 TEST_F(WebShearRow, NotCheckedLeavesTheRow) {
   raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 40, inputs(), nullptr);
@@ -159,6 +236,45 @@ TEST(FlangedPlasticMoment, EffectiveFlangesAndAxialForce) {
   const FlangedPlastic gross = flangedPlasticMoment(*m, 700, s, false, 0, 0, 200);
   EXPECT_DOUBLE_EQ(gross.Mpl, 700);
   EXPECT_DOUBLE_EQ(gross.MN, 700);
+}
+
+// The welded single-symmetric I h 822, top flange 292 x 39.4, web 10.6 x
+// 762.1, bottom flange 140 x 20.5 (A = 22 453.06 mm2), fy 275: half the
+// area lies in the top flange, so a moment that compresses the bottom
+// flange puts the plastic axis in the top one and compresses the whole web
+// itself; an axial force does not make that its doing (7.1(4), (5)), 1 kN
+// or 5000 kN. With the top flange compressed the web lies below the axis
+// until the force reaches the web's underside: (A + N / fy) / 2 >= 11 504.8
+// + 8078.26 = 19 583.06 mm2, N >= 4596.1 kN: 4500 kN leaves it in the web,
+// 5000 kN compresses the whole web.
+TEST(FlangedPlasticMoment, TheAxialForceCompressesTheWebOnlyWhereItMovesTheAxis) {
+  auto m = test::designModel();
+  m->fy = 275;
+  m->gammaM0 = 1;
+  const FlangedSection s{822, 292, 39.4, 140, 20.5, 10.6, 20.5, 782.6};
+  for (double N : {1.0, 5000.0})
+    EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, false, 0, N, 400).webCompressed) << N;
+  EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, true, 0, 4500, 400).webCompressed);
+  EXPECT_TRUE(flangedPlasticMoment(*m, 1518.34, s, true, 0, 5000, 400).webCompressed);
+}
+
+// Vpl,Rd takes the place of the shear resistance while the walls buckle,
+// and the resistance comes back; nothing changes for walls that do not.
+TEST(PlasticShearResistance, PutsTheResistanceBack) {
+  auto m = test::designModel();
+  m->VzRd = 800;
+  WebShearBending w = inputs();
+  w.VplRd = 1000;
+  {
+    const PlasticShearResistance plastic(*m, &Model::VzRd, w);
+    EXPECT_EQ(m->VzRd, 1000);
+  }
+  EXPECT_EQ(m->VzRd, 800);
+  w.buckles = false;
+  {
+    const PlasticShearResistance stocky(*m, &Model::VzRd, w);
+    EXPECT_EQ(m->VzRd, 800);
+  }
 }
 
 // The shear set aside comes back.

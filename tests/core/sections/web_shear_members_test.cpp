@@ -1,8 +1,9 @@
 // Members whose webs buckle in shear, through the whole recalculation, in
 // every family that works out shear buckling: bending with shear by EN
-// 1993-1-5 7.1 in place of My,Rd less rho fy hw^2 tw / 4 (or / 6) with rho
-// from Vb,Rd. End forces, pinned, lateral-torsional buckling off, gamma M0
-// = gamma M1 = 1, eta = 1.2. Every value below is worked by hand.
+// 1993-1-5 7.1 beside My,Rd less rho fy hw^2 tw / 4 (or / 6) with rho of
+// EN 1993-1-1 6.2.8(3) from Vpl,Rd (not from Vb,Rd). End forces, pinned,
+// lateral-torsional buckling off, gamma M0 = gamma M1 = 1, eta = 1.2.
+// Every value below is worked by hand.
 //
 // (7.1): eta1 + (1 - Mf,Rd / Mpl,Rd) (2 eta3 - 1)^2 with eta1 = MEd /
 // Mpl,Rd (MN,Rd with an axial force), eta3 = VEd / Vbw,Rd, where eta3 >
@@ -17,6 +18,7 @@
 
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/recalculate.h"
+#include "sections/hollow/hollow_design.h"
 #include "sections/rolled/i_design.h"
 #include "sections/web_shear_bending.h"
 
@@ -293,20 +295,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "300.0/532.1+(1-0.0/532.1)(2*500.0/765.3-1)^2 = ", 0.657831}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The HEA 650 above, all three rows: bending takes Mpl,Rd unreduced
-// (2500 / 2822.69 = 0.885679, Ch 6.2.5), and so does the check of axial
-// force with bending (MN,y,Rd = Mpl,Rd, 0.885679), which (7.1) then
-// raises; the shear row keeps Vb,Rd = Vbw,Rd + Vbf,Rd (Mf,Rd,N = 1996.55 <
-// 2500 at x = L: no flange contribution, 2156.2 / 2480.91 = 0.869115).
+// The HEA 650 above, all three rows. Bending takes 6.2.8(3) with rho from
+// Vpl,Rd of 6.2.6(2) (the web buckles, but (7.1) adds to 6.2.8, it does
+// not replace it): Av = A - 2 b tf + (tw + 2 r) tf = 24 163.78 - 15 600 +
+// 67.5 x 26 = 10 318.78 mm2 (>= eta hw tw = 9525.6), Vpl,Rd = 10 318.78 x
+// 460 / sqrt(3) / 1000 = 2740.47 kN, rho = (2 x 2156.2 / 2740.47 - 1)^2 =
+// 0.329014, MV,y,Rd = 2822.69 - 0.329014 x 588^2 x 13.5 / 4 x 460e-6 =
+// 2822.69 - 176.60 = 2646.09 kNm: 2500 / 2646.09 = 0.944790 (Ch 6.2.8).
+// Axial force with bending keeps MV,y,Rd (672.59 <= 0.5 (1 - rho) hw tw
+// fy = 1225.0 kN, 6.2.9.1(4)), which (7.1) then raises; the shear row
+// keeps Vb,Rd = Vbw,Rd + Vbf,Rd (Mf,Rd,N = 1996.55 < 2500 at x = L: no
+// flange contribution, 2156.2 / 2480.91 = 0.869115).
 TEST(WebShearMemberRows, HEA650AllRows) {
   const MemberCase c{"HEA650", hea650, 1.31f, 672.59f, -324.62f, 2500, 2156.2f, false, 2,
                      "", "", 0};
   auto m = member(c);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/2822.7 = ");
-  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch 6.2.5)");
-  EXPECT_NEAR(m->sectionRow1IR, 0.885679, 2e-6);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/2646.1 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.944790, 2e-6);
   EXPECT_EQ(m->sectionRow2Text[3], "1.05");
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
@@ -411,6 +419,235 @@ TEST(WebShearMemberRows, IgnoredWebBucklingTakesNoSevenOne) {
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "3200.0/3356.9 = ");
   EXPECT_NEAR(m->sectionRow1IR, 3200 / 3356.86, 1e-5);
+}
+
+// EN 1993-1-5 7.1(5) where the axial force alone compresses the whole web,
+// with no moment at all: welded I 958 x 315 x 10.1 x 18.7 in S275 (fy 275,
+// epsilon 0.924416, weld allowance r = 5.05), L 6.75 m, N 3000 kN, Vz 860
+// kN, My 0 and 0.1 kNm:
+//   hw = 920.6, hw tw fy = 2557.0 kN < 3000: under N the plastic axis
+//   leaves the web ((A - N / fy) / 2 = 5085.0 mm2 below it, less than the
+//   flange's 5890.5);
+//   A = 21 079.06 mm2; the web d = 910.5, d / tw = 90.15 > 42 epsilon, in
+//   compression lambda_p = 90.1485 / (28.4 x 0.924416 x 2) = 1.716891,
+//   rho = (1.716891 - 0.22) / 1.716891^2 = 0.507814, Aeff = 21 079.06 -
+//   0.492186 x 910.5 x 10.1 = 16 552.89 mm2 (the flanges c / tf = 7.88 <
+//   9 epsilon), Nc,Rd = 4552.05 kN: eta1 of 4.6(1) = 3000 / 4552.05 =
+//   0.659045;
+//   lambda_w = 920.6 / (86.4 x 10.1 x 0.924416) = 1.141217, chi_w =
+//   0.727294, Vbw,Rd = 0.727294 x 9298.06 x 275 / sqrt(3) / 1000 = 1073.68
+//   kN, eta3 = 0.800985, (2 eta3 - 1)^2 = 0.362367;
+//   (7.1) with Mf,Rd = 0: 0.659045 + 0.362367 = 1.021411, red.
+// My = 0.1 kNm adds 0.1 / Meff,y,Rd, below 0.1 / 1400 (the flanges alone
+// give 2 x 5890.5 x 469.65^2 / 479 x 275e-6 = 1492 kNm over the fibre
+// h / 2; the effective web adds to it more than its shift of the centroid
+// takes). The program showed no (7.1) at My = 0 (its largest row 0.79,
+// the shear) and 1.02 at My = 0.1 kNm.
+TEST(WebShearMemberRows, AnAxialForceAloneCompressesTheWholeWeb) {
+  for (float My : {0.0f, 0.1f}) {
+    SCOPED_TRACE(My);
+    auto m = test::designModel();
+    m->sectionType = section::IDoubleSym;
+    m->hIDoubleSym = 958, m->bIDoubleSym = 315, m->twIDoubleSym = 10.1f;
+    m->tfIDoubleSym = 18.7f;
+    m->steelGrade = kS275;
+    endForces(*m, 6.75f, 3000, My, My, 860, false);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
+    const std::string numbers = m->sectionRow2Text[2];
+    EXPECT_EQ(numbers.substr(0, 18), My == 0 ? "3000.0/4552.0+0.0/" : "3000.0/4552.0+0.1/");
+    EXPECT_EQ(numbers.substr(numbers.size() - 24), "+(2*860.0/1073.7-1)^2 = ");
+    EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch EN 1993-1-5 7.1)");
+    EXPECT_GE(m->sectionRow2IR, 1.021411 - 2e-6);
+    EXPECT_LE(m->sectionRow2IR, 1.021411 + 2e-6 + My / 1400);
+    EXPECT_EQ(m->sectionIRMax, m->sectionRow2IR);
+  }
+}
+
+// Both moments on a slender web under high shear: the HEA 650 in S460 of
+// the cases above, L 1.31 m, My -524.6 / 2300 kNm, Vz 2156.2 kN, Mz 160 /
+// 160 kNm, with N = 672.59 kN and without axial force.
+//   6.2.8(3) keeps its place beside (7.1): rho = 0.329014 from Vpl,Rd =
+//   2740.47 kN (HEA650AllRows), MV,y,Rd = 2646.09 kNm: row 1 2300 /
+//   2646.09 = 0.869207 (Ch 6.2.8). Wpl,z = 588 x 13.5^2 / 4 + 300^2 x 26 /
+//   2 + (4 - pi) 27^2 (6.75 + 0.2234 x 27) = 1 204 789 mm3, Mpl,z,Rd =
+//   554.203 kNm (Vy = 0, and n = 0.0605 <= a: MN,z,Rd = Mpl,z,Rd).
+//   Without N row 2 is (6.41) with alpha 2, beta 1 (5 n = 0): (2300 /
+//   2646.09)^2 + 160 / 554.203 = 0.755522 + 0.288703 = 1.044224.
+//   (7.1) with Mz (sections/web_shear_bending.h): eta3 = 0.869115,
+//   (2 eta3 - 1)^2 = 0.544985; Mz's resistance less the web's plastic
+//   moment about z at that share, 554.203 - 0.544985 x 588 x 13.5^2 / 4 x
+//   460e-6 (12.3237) = 547.487 kNm; Mpl,Rd and Mf,Rd take the share (1 -
+//   160 / 547.487)^(1/2) = 0.841282 that (6.41) leaves beside Mz;
+//     N = 672.59 (row 2): MN,y,Rd = 2822.69, Mf,Rd,N = 1996.547 (as
+//     above), eta1 = 2300 / (2822.69 x 0.841282) = 2300 / 2374.68 =
+//     0.968551 >= 0.707320: 0.968551 + 0.292680 x 0.544985 = 1.128057;
+//     N = 0 (row 1): Mf,Rd = 614 x 300 x 26 x 460e-6 = 2203.032, 2203.032
+//     / 2822.69 = 0.780472: 0.968551 + 0.219528 x 0.544985 = 1.088191.
+//   (That is (6.41) of the section whose web carries (1 - 0.544985) fy:
+//   Mpl,Rd - (Mpl,Rd - Mf,Rd,N) 0.544985 = 2372.46 kNm, (2300 /
+//   2372.46)^2 + 160 / 547.487 = 1.232.)
+// The program showed 0.974 at N = 672.59: bending without 6.2.8 (the shear
+// set aside where the web buckles) and (7.1) without Mz, 2300 / 2822.69 +
+// 0.292680 x 0.544985.
+TEST(WebShearMemberRows, BothMomentsKeepSixTwoEightAndTakeMzIntoSevenOne) {
+  struct Case {
+    float N;
+    int row;  // the row of (7.1)
+    const char* formula;
+    const char* numbers;
+    double IR;
+  };
+  for (const Case& c :
+       {Case{672.59f, 2,
+             "IR = My,Ed/(MN,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))"
+             "+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+             "2300.0/(2822.7(1-(160.0/547.5)^1.00)^(1/2.00))"
+             "+(1-1996.5/2822.7)(2*2156.2/2480.9-1)^2 = ",
+             1.128057},
+        Case{0, 1,
+             "IR = My,Ed/(Mpl,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))"
+             "+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+             "2300.0/(2822.7(1-(160.0/547.5)^1.00)^(1/2.00))"
+             "+(1-2203.0/2822.7)(2*2156.2/2480.9-1)^2 = ",
+             1.088191}}) {
+    SCOPED_TRACE(c.N);
+    auto m = test::designModel();
+    hea650(*m);
+    endForces(*m, 1.31f, c.N, -524.6f, 2300, 2156.2f, false);
+    m->MzEndforce[1] = m->MzEndforce[2] = 160;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    const ResultRow& row = c.row == 1 ? m->sectionRow1Text : m->sectionRow2Text;
+    EXPECT_EQ(row[1], c.formula);
+    EXPECT_EQ(row[2], c.numbers);
+    EXPECT_EQ(row[4], " > 1.0 (1.00L; Ch EN 1993-1-5 7.1)");
+    EXPECT_NEAR(c.row == 1 ? m->sectionRow1IR : m->sectionRow2IR, c.IR, 2e-5);
+    EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
+    if (c.N == 0) {
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = [My,Ed/MV,y,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ");
+      EXPECT_EQ(m->sectionRow2Text[2], "[2300.0/2646.1]^2.00+(160.0/554.2)^1.00 = ");
+      EXPECT_NEAR(m->sectionRow2IR, 1.044224, 2e-5);
+    }
+  }
+  // Bending alone about y in row 1 with the member's axial force: 6.2.8.
+  auto m = test::designModel();
+  hea650(*m);
+  endForces(*m, 1.31f, 672.59f, -524.6f, 2300, 2156.2f, false);
+  m->MzEndforce[1] = m->MzEndforce[2] = 160;
+  recalculate(*m);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "2300.0/2646.1 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.869207, 2e-6);
+}
+
+// A web that the moment alone compresses wholly keeps 7.1(1) and 7.1(4)
+// when an axial force comes: the welded single-symmetric I h 822, top
+// flange 292 x 39.4, bottom 140 x 20.5, tw 10.6, S275 (epsilon 0.924416),
+// L 7.82 m, lateral-torsional buckling on, My 546.31 / -546.31, Vz 1154.02,
+// N 0 and 1 kN.
+//   A = 11 504.8 + 10.6 x 762.1 + 2870 = 22 453.06 mm2: half of it lies in
+//   the top flange (11 226.53 < 11 504.8). Under -546.31 at x = L (the
+//   bottom flange compressed) the plastic axis lies 38.447 mm below the
+//   top and the moment compresses the whole web;
+//   Mpl,Rd = 275e-6 x (292 x 38.447^2 / 2 + 292 x 0.953^2 / 2 + 8078.26 x
+//   382.003 + 2870 x 773.303) = 1518.34 kNm; Mf,Rd = 2870 x 792.05 x
+//   275e-6 = 625.12 kNm (the bottom flange the weaker; c / tf = 2.9 and
+//   3.4, both effective); eta1 = 546.31 / 1518.34 = 0.359807 < 625.12 /
+//   1518.34 = 0.411714: the flanges carry the moment, no (7.1) (7.1(1)).
+//   1 kN changes MN,Rd and Mf,Rd (x (1 - 1 / 3953.1)) by less than 0.03 %.
+//   The shear row governs at both: lambda_w = 762.1 / (86.4 x 10.6 x
+//   0.924416) = 0.900182, chi_w = 0.922036, Vbw,Rd = 0.922036 x 8078.26 x
+//   275 / sqrt(3) / 1000 = 1182.61 kN; at x = 0 (My +546.31, Mf,Rd of that
+//   case 625.12 as well) bf = 140, c = 7820 (0.25 + 1.6 x 140 x 20.5^2 /
+//   (10.6 x 762.1^2)) = 2074.58, Vbf,Rd = 140 x 20.5^2 x 275 / 2074.58 x
+//   (1 - (546.31 / 625.12)^2) = 1.8426 kN: 1154.02 / 1184.45 = 0.974306.
+// The program showed 1.423 at N = 1 kN: (7.1(5)) as if the 1 kN compressed
+// the web, 1.0 / 6174.6 + 546.3 / 1055.8 + (2 x 1154.0 / 1182.6 - 1)^2.
+TEST(WebShearMemberRows, AWebTheMomentCompressesIsNotTheAxialForcesDoing) {
+  for (float N : {0.0f, 1.0f}) {
+    SCOPED_TRACE(N);
+    auto m = test::designModel();
+    m->sectionType = section::ISingleSym;
+    m->hISingleSym = 822, m->b1ISingleSym = 292, m->tf1ISingleSym = 39.4f;
+    m->b2ISingleSym = 140, m->tf2ISingleSym = 20.5f, m->twISingleSym = 10.6f;
+    m->steelGrade = kS275;
+    endForces(*m, 7.82f, N, 546.31f, -546.31f, 1154.02f, false);
+    m->useVipping = 1;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    for (const ResultRow* row : {&m->sectionRow1Text, &m->sectionRow2Text})
+      EXPECT_EQ((*row)[4].find("7.1"), std::string::npos) << (*row)[1];
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
+    EXPECT_NEAR(m->sectionIRMax, 0.974306, 1e-5);
+  }
+}
+
+// The plated sections keep 6.2.8(3) with rho from Vpl,Rd beside (7.1): the
+// plate 300 x 20 with the T (web 8 x 585, flange 200 x 15) of the cases
+// above, S355, L 1.6 m, My 0 / 600, Vz 765 kN:
+//   Vpl,Rd = eta hw tw fy / sqrt(3) = 1.2 x 4680 x 355 / sqrt(3) / 1000 =
+//   1151.05 kN, rho = (1530 / 1151.05 - 1)^2 = 0.108385;
+//   the web at (1 - rho) fy is 7.13292 mm wide: A = 6000 + 4172.76 + 3000
+//   = 13 172.76 mm2, the plastic axis 586.38 / 7.13292 = 82.208 mm below
+//   the plate: Wpl = 6000 x 92.208 + 7.13292 (82.208^2 + 502.792^2) / 2 +
+//   3000 x 510.292 = 3 009 812 mm3, MV,y,Rd = 1068.49 kNm (Mpl,y,Rd
+//   1106.96): 600 / 1068.49 = 0.561541 (Ch 6.2.8);
+//   (7.1): eta1 = 600 / 1106.96 = 0.542025 < Mf,Rd / Mpl,Rd = 641.66 /
+//   1106.96 = 0.579661: not checked; the shear row 765 / 765.35 = 0.999544.
+// The program showed 600 / 1106.96 = 0.542025 (Ch 6.2.5): the shear set
+// aside where the web buckles.
+TEST(WebShearMemberRows, APlatedSectionKeepsSixTwoEight) {
+  auto m = test::designModel();
+  plateTee(*m);
+  endForces(*m, 1.6f, 0, 0, 600, 765, false);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "600.0/1068.5 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.561541, 5e-6);
+  EXPECT_NEAR(m->sectionRow3IR, 765 / 765.35, 1e-5);
+}
+
+// What the families give (7.1) beside its terms: Vpl,Rd of 6.2.6(2) for
+// rho of 6.2.8(3), and the plastic moment the buckling walls give about
+// the other axis.
+//   HEA 650 S460 (Vz 2156.2): Vpl,Rd = 2740.47 kN (HEA650AllRows); the web
+//   about z 588 x 13.5^2 / 4 x 460e-6 = 12.3237 kNm.
+//   Box 900 x 400 x 16 x 15 S355 under Vz (the webs buckle): Vpl,z,Rd =
+//   2 x 870 x 16 x 355 / sqrt(3) / 1000 = 5706.07 kN; the webs about z, h
+//   long with the corners (as MV,z,Rd takes them), their mid-planes 192 mm
+//   from the axis: 2 x 900 x 16 x 192 x 355e-6 = 1963.01 kNm.
+//   The box turned (900 wide, 400 high, webs 15, flanges 16) under Vy (the
+//   flanges buckle): Vpl,y,Rd = 2 x 870 x 16 x 355 / sqrt(3) / 1000 =
+//   5706.07 kN; the flanges about y, 900 x 16 at 192 mm: 1963.01 kNm.
+TEST(WebShearMemberRows, WhatTheFamiliesGiveSevenOne) {
+  {
+    auto m = member({"HEA650", hea650, 1.31f, 0, 0, 2500, 2156.2f, false, 1, "", "", 0});
+    m->NEd = 0, m->MyEd = 2500, m->VzEd = 2156.2;
+    const WebShearBending w = webShearBendingI(*m);
+    ASSERT_TRUE(w.buckles);
+    EXPECT_NEAR(w.VplRd, 2740.47, 0.01);
+    EXPECT_NEAR(w.otherWallsMpl, 12.3237, 1e-4);
+  }
+  {
+    auto m = member({"BoxAboutY", box900, 0.8f, 0, 0, 3400, 4250, false, 1, "", "", 0});
+    m->NEd = 0, m->MyEd = 3400, m->VzEd = 4250;
+    const WebShearBending w = webShearBendingHollowY(*m);
+    ASSERT_TRUE(w.buckles);
+    EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
+    EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);
+  }
+  {
+    auto m = member({"BoxAboutZ", box400, 0.8f, 0, 0, 3400, 4250, true, 1, "", "", 0});
+    m->NEd = 0, m->MzEd = 3400, m->VyEd = 4250;
+    const WebShearBending w = webShearBendingHollowZ(*m);
+    ASSERT_TRUE(w.buckles);
+    EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
+    EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);
+  }
 }
 
 }  // namespace

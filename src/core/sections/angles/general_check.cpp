@@ -27,6 +27,9 @@
 //   class 3 about either axis makes the whole section elastic, with and
 //   without axial force (classesOfBothMoments). The rows of axial force
 //   with bending name the class they used ("; class 3" in the clause).
+// - The axial term of a linear sum takes NRd less rho fy of every shear
+//   area whose shear is high (6.2.10(3)), also Ay in a sum of N with My
+//   alone: the whole section carries the axial force.
 // - The member checks take the same classes for the member's combination
 //   (checkBucklingGeneral): My,Rk and Mz,Rk of Table 6.7, the forms of the
 //   interaction factors and the Wy of chi_LT in (6.61) and (6.62) follow
@@ -90,18 +93,15 @@ class PointChecks {
   static double over(double M, double R) { return R > 0 ? std::fabs(M) / R : kNoResistanceRatio; }
 
   // NRd of the section whose shear areas carry (1 - rho) fy (6.2.10(3)):
-  // that of Az in a sum with My, of Ay in a sum with Mz.
-  double axialResistance(bool withMy, bool withMz) const {
-    ReducedShearArea vz, vy;
-    if (withMy) vz = shearAreaVzGeneral(m_);
-    if (withMz) vy = shearAreaVyGeneral(m_);
-    return shearReducedAxialResistance(m_, m_.NRd, {vz, vy});
+  // Az and Ay wherever their shear is high, whichever moments the sum
+  // takes (the whole section carries the axial force).
+  double axialResistance() const {
+    return shearReducedAxialResistance(m_, m_.NRd,
+                                       {shearAreaVzGeneral(m_), shearAreaVyGeneral(m_)});
   }
-  std::string axial(bool withMy, bool withMz) const {
-    return f(m_.NEd) + "/" + f(axialResistance(withMy, withMz)) + "+";
-  }
-  double axialRatio(bool withMy, bool withMz) const {
-    const double NRd = axialResistance(withMy, withMz);
+  std::string axial() const { return f(m_.NEd) + "/" + f(axialResistance()) + "+"; }
+  double axialRatio() const {
+    const double NRd = axialResistance();
     return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;
   }
 
@@ -182,11 +182,11 @@ class PointChecks {
       return;
     }
     const double MV = classResistance(cls, axis);
-    const double axialTerm = axialRatio(y, !y);
+    const double axialTerm = axialRatio();
     raise(2,
           MV > 0 && axialTerm < kNoResistanceRatio ? axialTerm + M / MV : kNoResistanceRatio,
           "IR = NEd/NRd+" + Myz + ",Ed/" + (high ? std::string("MV,") + axis : Myz) + ",Rd = ",
-          axial(y, !y) + ratio(M, MV), withClass("L; Ch 6.2.1/6.2.9)", cls));
+          axial() + ratio(M, MV), withClass("L; Ch 6.2.1/6.2.9)", cls));
   }
 
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
@@ -214,12 +214,12 @@ class PointChecks {
     } else {
       const double MyRd = classResistance(classes.y, 'y');
       const double MzRd = classResistance(classes.z, 'z');
-      const double axialTerm = axialRatio(true, true);
+      const double axialTerm = axialRatio();
       const bool usedUp = !(MyRd > 0 && MzRd > 0 && axialTerm < kNoResistanceRatio);
       raise(2, usedUp ? kNoResistanceRatio : axialTerm + m.MyEd / MyRd + m.MzEd / MzRd,
             std::string(highVz ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
                 (highVy ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-            axial(true, true) + f(m.MyEd) + "/" + f(std::max(0.0, MyRd)) + "+" +
+            axial() + f(m.MyEd) + "/" + f(std::max(0.0, MyRd)) + "+" +
                 ratio(m.MzEd, MzRd),
             withClass("L; Ch 6.2.1/6.2.9)", cls));
     }

@@ -98,8 +98,10 @@ void calcShearBucklingHollow(Model& m);
 // account: Vbw,Rd as calcShearBucklingHollow takes it, Mpl,Rd with the
 // compressed wall by its effective width reduced for NEd by (6.39) or
 // (6.40) as the checks take it, Mf,Rd of the walls across the axis (the
-// compressed one effective) reduced by EN 1993-1-5 5.4(2), and whether
-// NEd compresses the whole of the walls under the shear.
+// compressed one effective) reduced by EN 1993-1-5 5.4(2), whether NEd
+// compresses the whole of the walls under the shear, Vpl,Rd of their shear
+// area (VplzRd, VplyRd) and the plastic moment they give about the other
+// axis.
 WebShearBending webShearBendingHollowY(Model& m);
 WebShearBending webShearBendingHollowZ(Model& m);
 

@@ -9,8 +9,8 @@
 // The same routines give EN 1993-1-5 7.1 its inputs about y (the webs
 // under Vz) and about z (the flanges under Vy): the walls across the axis
 // act as its flanges. Where a wall buckles in shear, bending with that
-// shear is (7.1), not MV,Rd with rho from the buckling resistance
-// (sections/section_check.cpp).
+// shear is (7.1) beside MV,Rd with rho from Vpl,Rd, not MV,Rd with rho
+// from the buckling resistance (sections/section_check.cpp).
 //
 // Where this departs from the plain formulas: shear buckling never makes a
 // wall stronger than it yields in shear, VczRd is at most VplzRd and VcyRd
@@ -21,6 +21,7 @@
 
 #include "checks/settings_in_use.h"
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/shear_buckling.h"
 #include "sections/web_shear_bending.h"
@@ -94,7 +95,13 @@ WebShearBending webShearBendingHollowY(Model& m) {
   const double Vbw = bucklingResistance(m, m.hw, m.tw, Az, m.VplzRd);
   const HollowAxis a{m.h, m.b, m.tf, m.tw, m.MplyRd, compressedWallLossHollow(m, true), Vbw,
                      reducedForNY};
-  return hollowWebShear(m, a);
+  WebShearBending w = hollowWebShear(m, a);
+  w.VplRd = m.VplzRd;
+  // The webs about z: the section turned on its side, the webs its
+  // flanges (as calcMVzRdHollow forms it).
+  w.otherWallsMpl = partsPlasticMoment(
+      m, equalFlangesSection(m.innerWidth + 2.0 * m.tw, m.h, m.tw, 2.0 * m.tf, m.innerWidth));
+  return w;
 }
 
 WebShearBending webShearBendingHollowZ(Model& m) {
@@ -105,7 +112,13 @@ WebShearBending webShearBendingHollowZ(Model& m) {
   const double H = m.innerWidth + 2.0 * m.tw;
   const HollowAxis a{H, m.h, m.tw, m.tf, m.MplzRd, compressedWallLossHollow(m, false), Vbw,
                      reducedForNZ};
-  return hollowWebShear(m, a);
+  WebShearBending w = hollowWebShear(m, a);
+  w.VplRd = m.VplyRd;
+  // The flanges about y, whole (the overhangs of a box as well: on the
+  // safe side).
+  w.otherWallsMpl =
+      partsPlasticMoment(m, equalFlangesSection(m.h, m.b, m.tf, 2.0 * m.tw, m.hw));
+  return w;
 }
 
 void calcShearBucklingHollow(Model& m) {

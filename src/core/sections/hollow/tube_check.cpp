@@ -7,6 +7,14 @@
 // carries (1 - rho) fy (6.2.10(3)): n divides NEd by (1 - rho) Npl,Rd, and
 // the linear sum of a class 3 tube takes that axial resistance.
 //
+// Where this departs from the rule it was given: a point with Vy and Vz
+// takes their resultant sqrt(Vy^2 + Vz^2) as the one shear of the round
+// section (EN 1993-1-1 6.2.6: VEd of the section against Vpl,Rd = 2 A fy
+// / (pi sqrt(3))), in the shear row and in rho of every resistance, not
+// each component against Vpl,Rd alone and rho of Vz for My, of Vy for Mz:
+// under equal components that passed a tube carrying 1.41 times its
+// plastic shear resistance.
+//
 // Where the shared checks meet a resistance used up (rho = 1 at VEd >= VRd,
 // or n >= 1), they raise the row with a ratio above any limit or take the
 // linear sum: never a division by 0 or a negative ratio that would leave
@@ -40,9 +48,15 @@ void tubeShear(Model& m) {
 // it, as it reduces MRd to (1 - rho) MRd.
 double wholeSection(const Model& m) { return m.A; }
 
+// One section, one shear (resultantShear): Vy and Vz are components of the
+// one shear flow in the wall, and their resultant reduces both moment
+// resistances and the axial resistance.
 constexpr SectionDesignSet kTubeDesignSet{tubeClass,     tubeClass,     calcMVyRdTube,
                                           calcMVzRdTube, calcMNyRdTube, calcMNzRdTube,
-                                          tubeShear,     wholeSection,  wholeSection};
+                                          tubeShear,     wholeSection,  wholeSection,
+                                          nullptr,       nullptr,       nullptr,
+                                          nullptr,       nullptr,       false,
+                                          true};
 
 // 1 - n^1.7 with n = |NEd| / Npl,Rd of the section whose shear area, the
 // whole section, carries (1 - rho) fy for the shear VEd (6.2.10(3)):

@@ -84,21 +84,21 @@ void calcCapacityBoxNonSym(Model& m) {
   caseResistances(m, classifyBoxNonSym);
   // EN 1993-1-5 5.4(1)
   setFlangeMomentResistances(m, flangeLossBoxNonSym(m, true), flangeLossBoxNonSym(m, false));
-  calcBeamShearResistance(m, 2, m.eta);
+  calcBeamShearResistance(m, 2, beamShearAreaFactor(m));
   calcBaseShearResistanceHSQ(m);
 }
 
 void calcCapacityPlated(Model& m) {
   caseResistances(m, classifyPlated);
   lateralTorsionalResistances(m);
-  calcBeamShearResistance(m, 1, m.eta);
+  calcBeamShearResistance(m, 1, beamShearAreaFactor(m));
   calcBaseShearResistancePlated(m);
 }
 
 void calcCapacityPlateFlatbar(Model& m) {
   caseResistances(m, classifyPlateFlatbar);
   lateralTorsionalResistances(m);
-  calcBeamShearResistance(m, 1, 1);
+  calcBeamShearResistance(m, 1, beamShearAreaFactor(m));
   calcBaseShearResistancePlated(m);
 }
 

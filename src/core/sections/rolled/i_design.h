@@ -131,6 +131,10 @@ void calcMVzRdI(Model& m);
 // flanges 2 b tf for Vy (mm2).
 double shearAreaVzI(const Model& m);
 double shearAreaVyI(const Model& m);
+// The shear area Av of EN 1993-1-1 6.2.6(3) for shear in z (mm2), whatever
+// the web's slenderness: rolled I A - 2 b tf + (tw + 2 r) tf, at least
+// eta hw tw; channels A - 2 b tf + (tw + r) tf; the welded I eta hw tw.
+double plasticShearAreaI(const Model& m);
 // MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
 // Where VzEd exceeds half VzRd, n and a are those of the section whose web
 // (hw tw) has (1 - rho) fy (6.2.10(3)).
@@ -221,14 +225,16 @@ void calcBaseShearResistanceI(Model& m);
 // from the flanges and web s with the plastic resistance MplRd, the width
 // `lost` of the flange that MyEd compresses (positive: the top one) and
 // NEd acting at the height yRef, MN,Rd by the plastic stress distribution
-// and whether NEd compresses the whole web. MfRd is left to the caller.
+// and whether NEd compresses the whole web. MfRd, VplRd and otherWallsMpl
+// are left to the caller.
 WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double MplRd,
                                    double lost, double yRef);
 
 // The same for the doubly symmetric I and the channels: Mpl,Rd with the
 // compressed flange by its effective width (flangeLossI), reduced for NEd
 // by calcMNyRdI as the checks of axial force with bending take it, and
-// Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2).
+// Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2); Vpl,Rd of the shear
+// area of 6.2.6(3) and the web's plastic moment about z.
 WebShearBending webShearBendingI(Model& m);
 
 // --- cross-section checks (i_section_check.cpp) ----------------------------

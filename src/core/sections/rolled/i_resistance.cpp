@@ -63,14 +63,7 @@ void calcCapacityI(Model& m) {
   const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
   const double hwTw = static_cast<double>(m.hw) * m.tw;
   if (hwtw < limit) {
-    // Shear area, EN 1993-1-1 6.2.6(3).
-    const double rolled = m.A - 2.0 * m.b * m.tf;
-    if (m.sectionType == section::IDoubleSym)
-      m.Az = m.eta * hwTw;
-    else if (isChannelSection(m.sectionType))
-      m.Az = rolled + (static_cast<double>(m.tw) + m.r) * m.tf;
-    else
-      m.Az = std::max(rolled + (m.tw + 2.0 * m.r) * m.tf, m.eta * hwTw);
+    m.Az = plasticShearAreaI(m);
     m.VzRd = m.Az * (fy / sqrt3) / g0 / 1000;
   } else {
     // EN 1993-1-5 5.3, Table 5.1 (non-rigid end post), k_tau = 5.34.
@@ -111,6 +104,15 @@ void calcMVzRdI(Model& m) {
           : flangesAboutZ(m.hw, m.tw, m.b, m.tf, m.b, m.tf, false);
   m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, section,
                                {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
+}
+
+double plasticShearAreaI(const Model& m) {
+  // EN 1993-1-1 6.2.6(3) (a), (b) and (d).
+  const double rolled = m.A - 2.0 * m.b * m.tf;
+  const double hwTw = static_cast<double>(m.hw) * m.tw;
+  if (m.sectionType == section::IDoubleSym) return m.eta * hwTw;
+  if (isChannelSection(m.sectionType)) return rolled + (static_cast<double>(m.tw) + m.r) * m.tf;
+  return std::max(rolled + (m.tw + 2.0 * m.r) * m.tf, m.eta * hwTw);
 }
 
 double shearAreaVzI(const Model& m) { return static_cast<double>(m.hw) * m.tw; }

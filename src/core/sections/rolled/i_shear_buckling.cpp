@@ -17,12 +17,15 @@
 //   not My,Rd less rho fy hw^2 tw / 4 with rho from Vb,Rd (which passes
 //   webs that (7.1) fails); MN,Rd of (7.1(4)) follows calcMNyRdI, the rule
 //   of the checks of axial force with bending, from Mpl,Rd of the
-//   effective flanges.
+//   effective flanges. (7.1) adds to the checks of bending with shear:
+//   they keep 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2), the shear area
+//   of 6.2.6(3) whatever the web's slenderness (plasticShearAreaI).
 #include <algorithm>
 #include <cmath>
 
 #include "checks/settings_in_use.h"
 #include "model/model.h"
+#include "sections/high_shear.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shear_buckling.h"
 #include "sections/web_shear_bending.h"
@@ -122,6 +125,12 @@ WebShearBending webShearBendingI(Model& m) {
   }
   const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
   w.MfRd = flangeMomentForAxialForce(m.MfRd, m.NEd, NfRd);  // EN 1993-1-5 5.4(2)
+  w.VplRd = plasticShearResistance(m, plasticShearAreaI(m));  // EN 1993-1-1 6.2.6(2)
+  // The web about z: an I's centred between the flanges, a channel's at
+  // the back of its flanges.
+  w.otherWallsMpl = partsPlasticMoment(
+      m, isChannelSection(m.sectionType) ? channelSectionAboutZ(m)
+                                         : flangesAboutZ(m.hw, m.tw, b, tf, b, tf, false));
   return w;
 }
 

@@ -112,6 +112,12 @@ CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff, do
 //   gamma M1; below, Az = etaArea nw hw tw (etaArea: eta, or 1 where the
 //   shear area takes no eta) and the plastic VzRd; VplzRd of that Az.
 void calcBeamShearResistance(Model& m, double nw, double etaArea);
+// etaArea of the family: eta (EN 1993-1-1 6.2.6(3)(d), welded webs), 1 for
+// the flat bar under a plate.
+double beamShearAreaFactor(const Model& m);
+// Vpl,Rd of EN 1993-1-1 6.2.6(2) of nw webs hw x tw with that factor, kN,
+// whatever their slenderness: rho of 6.2.8(3) where they buckle in shear.
+double beamPlasticShearResistance(const Model& m, double nw);
 
 // MelyRd, MplyRd, MfRd of both cases (with the compressed flange's width
 // flangeLossHSQ lost), the effective resistances, flangeLoadFactor, the

@@ -13,7 +13,8 @@
 // kNm, lengths mm.
 //
 // MV,y,Rd (EN 1993-1-1 6.2.8(3), sections/high_shear.h):
-//   rho = (2 VzEd / VzRd - 1)^2 above half VzRd, else 0, at most 1
+//   rho = (2 VzEd / VzRd - 1)^2 above half VzRd, else 0, at most 1; VzRd
+//   is Vpl,Rd where the webs buckle in shear and that is counted
 //   MV = base - the moment the web(s) lose at (1 - rho) fy
 // HSQ: base My,Rd of the case (with its flange-loading factor), the loss
 // elastic for classes 3 and 4 or elastic design, else plastic; plated
@@ -56,11 +57,12 @@
 //   not bind.
 // - A section with an upgraded class 3 web (code 23) counts web buckling
 //   in shear whatever the setting says.
-// - Where the webs buckle in shear, My,Rd is not reduced for the shear by
-//   (6.30) with rho from Vb,Rd: the bending row takes My,Rd of the case
-//   and EN 1993-1-5 7.1 is a row 1 check of its own (webShearBendingHSQ,
-//   webShearBendingPlated; sections/web_shear_bending.h), Mpl,Rd with the
-//   compressed flange by its effective width, Mf,Rd of the weaker flange.
+// - Where the webs buckle in shear, MV,y,Rd takes rho from Vpl,Rd of EN
+//   1993-1-1 6.2.6(2) (the webs' eta nw hw tw, 6.2.6(3)), as 6.2.8(3)
+//   says, not from Vb,Rd, and EN 1993-1-5 7.1 is a row 1 check of its own
+//   beside it (webShearBendingHSQ, webShearBendingPlated;
+//   sections/web_shear_bending.h), Mpl,Rd with the compressed flange by
+//   its effective width, Mf,Rd of the weaker flange.
 // - A resistance that shear has used up (MV,y,Rd of 0 or less) shows as
 //   0.0 with kNoResistanceRatio as its IR: a red row, not a division by
 //   zero or a negative ratio that looks like a pass.
@@ -131,9 +133,9 @@ void beamCheck(Model& m, const BeamFamily& family) {
     if (m.MyEd != 0) {
       const WebShearBending web = m.VzEd != 0 ? family.webShear(m) : WebShearBending{};
       {
-        // EN 1993-1-5 7.1(1): webs that buckle in shear leave My,Rd
-        // unreduced for it; (7.1) is the interaction.
-        const ShearSetAside noShear(m, &Model::VzEd, web.buckles);
+        // EN 1993-1-1 6.2.8(3): rho of Vpl,Rd also where the webs buckle in
+        // shear; EN 1993-1-5 (7.1) is checked beside it.
+        const PlasticShearResistance plastic(m, &Model::VzRd, web);
         const int16_t cls =
             m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
         m.MVyRd = family.reducedMoment(m, cls, static_cast<float>(m.MyEd));
@@ -276,6 +278,7 @@ WebShearBending beamWebShear(Model& m, double nw, const FlangedSection& s, doubl
   if (!slenderWebs(m) || !webBucklingCounts(m)) return w;
   w.buckles = true;
   w.VbwRd = webPanel(m, nw).Vbw;
+  w.VplRd = beamPlasticShearResistance(m, nw);
   const double factor = flangeLoadingHSQ(m).factor;
   const FlangedPlastic p = flangedPlasticMoment(m, m.MplyRd, s, m.MyEd > 0, lost, 0, 0);
   w.MplRd = factor * p.Mpl;

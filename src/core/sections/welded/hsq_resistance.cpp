@@ -147,6 +147,15 @@ void calcBeamShearResistance(Model& m, double nw, double etaArea) {
   m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
 }
 
+double beamShearAreaFactor(const Model& m) {
+  return m.sectionType == section::PlateFlatbar ? 1.0 : double(m.eta);
+}
+
+double beamPlasticShearResistance(const Model& m, double nw) {
+  return beamShearAreaFactor(m) * nw * m.hw * m.tw * m.fy / (std::sqrt(3.0) * m.gammaM0) /
+         1000;
+}
+
 void calcCapacityHSQ(Model& m) {
   calcBeamMomentResistances(m);
   // EN 1993-1-5 5.4(1)
@@ -172,7 +181,7 @@ void calcCapacityHSQ(Model& m) {
   }
 
   // Shear of the two webs, eta in the shear area.
-  calcBeamShearResistance(m, 2, m.eta);
+  calcBeamShearResistance(m, 2, beamShearAreaFactor(m));
   calcBaseShearResistanceHSQ(m);
 }
 

@@ -117,8 +117,9 @@ void calcShearBucklingISingleSym(Model& m);
 // What EN 1993-1-5 7.1 takes at the point (NEd, MyEd with its sign) from a
 // web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
 // MyEd compresses by its effective width, MN,Rd under NEd at the gross
-// centroid by the plastic stress distribution, and Mf,Rd of the case
-// reduced for NEd (EN 1993-1-5 5.4(2)).
+// centroid by the plastic stress distribution, Mf,Rd of the case reduced
+// for NEd (EN 1993-1-5 5.4(2)), Vpl,Rd of eta hw tw and the web's plastic
+// moment about z.
 WebShearBending webShearBendingISingleSym(Model& m);
 
 // My,Rd of class cls for the sign of My, reduced for the point's VzEd

@@ -62,6 +62,7 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     nullptr,
     classifyISingleSymNMyMz,
     false,
+    false,
     biaxialPlasticISingleSym};
 
 }  // namespace

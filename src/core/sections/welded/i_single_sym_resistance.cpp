@@ -44,8 +44,9 @@
 //   from (6.36) and its small-force waiver of 6.2.9.1(4), which 6.2.9.1(5)
 //   gives for doubly symmetric sections only. It is never above MV,y,Rd.
 // - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
-// - A web that buckles in shear takes EN 1993-1-5 7.1 in place of the
-//   reduction of 6.2.8 with rho from Vb,Rd (webShearBendingISingleSym).
+// - A web that buckles in shear takes EN 1993-1-5 7.1 beside the reduction
+//   of 6.2.8 with rho from Vpl,Rd (eta hw tw, 6.2.6(3)), not from Vb,Rd
+//   (webShearBendingISingleSym).
 // - Under both moments, with or without NEd, the plastic resistance is
 //   that of the three plates (biaxialPlasticISingleSym), not (6.41) with
 //   alpha 2 and beta 5 n, which 6.2.9.1(6) gives for I and H sections:
@@ -203,6 +204,12 @@ WebShearBending webShearBendingISingleSym(Model& m) {
   // EN 1993-1-5 5.4(2)
   w.MfRd = flangeMomentForAxialForce(flangeMomentResistance(m, m.MyEd), m.NEd,
                                      flanges * m.fy / m.gammaM0 / 1000);
+  // EN 1993-1-1 6.2.6(2) with Av = eta hw tw (6.2.6(3)(d)), whatever the
+  // web's slenderness: rho of 6.2.8(3) for the moment checks.
+  w.VplRd = plasticShearResistance(m, m.eta * static_cast<double>(m.hw) * m.tw);
+  // The web about z, centred between the flanges.
+  w.otherWallsMpl =
+      partsPlasticMoment(m, flangesAboutZ(m.hw, m.tw, m.b1, m.tf1, m.b2, m.tf2, false));
   return w;
 }
 

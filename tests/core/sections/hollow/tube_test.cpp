@@ -12,6 +12,7 @@
 //   786.928 kN
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "checks/settings_in_use.h"
@@ -184,6 +185,66 @@ INSTANTIATE_TEST_SUITE_P(
                                "1.22", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 4, 1.218259},
                    kEmpty}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- one section, one shear --------------------------------------------------
+
+// The tube carries Vy and Vz in one wall as one shear flow: its shear is
+// their resultant (EN 1993-1-1 6.2.6 against Vpl,Rd = Av fy / sqrt(3),
+// Av = 2 A / pi), and rho of 6.2.8(3) follows that resultant for both
+// moments. Tube 219.1 x 8 S355 (A = pi / 4 (219.1^2 - 203.1^2) = 5305.52
+// mm2, Av = 3377.60 mm2, Vpl,Rd = 692.271 kN; d / t = 27.4 <= 50
+// epsilon^2 = 33.1: class 1, Wpl = (219.1^3 - 203.1^3) / 6 = 356 676.3
+// mm3, Mpl,Rd = 126.6201 kNm), L 0.1 m, My and Mz M / -M, Vy = Vz = V
+// (end forces):
+//   M 28, V 560: V = 560 sqrt(2) = 791.960 kN, 791.960 / 692.271 =
+//     1.144003, red; rho = 1 (V > Vpl,Rd): no moment resistance left, the
+//     bending rows 999.99 (each component alone gave rho 0.381756,
+//     MV,Rd 78.28 and the shear row 560 / 692.3 = 0.81);
+//   M 20, V 400: V = 565.685 kN, 0.817145; rho = (2 x 565.685 / 692.271 -
+//     1)^2 = 0.402323, MV,Rd = 0.597677 x 126.6201 = 75.6779 kNm: row 1
+//     20 / 75.6779 = 0.264278, (6.41) with 2 and 2: 2 x 0.264278^2 =
+//     0.139686 (rho 0.024217 of one component gave 20 / 123.55).
+TEST(TubeShear, VyAndVzAreOneShear) {
+  struct Case {
+    float M, V;
+    const char* numbers;
+    double shearIR;
+    const char* row1;
+    double IR1, IR2;
+  };
+  for (const Case& c : {Case{28, 560, "(560.0^2+560.0^2)^0.5/692.3 = ", 1.144003,
+                             "28.0/0.0 = ", kNoResistanceRatio, kNoResistanceRatio},
+                        Case{20, 400, "(400.0^2+400.0^2)^0.5/692.3 = ", 0.817145,
+                             "20.0/75.7 = ", 0.264278, 0.139686}}) {
+    SCOPED_TRACE(c.V);
+    auto m = test::designModel();
+    m->sectionType = section::Tube;
+    m->dTube = 219.1f, m->tTube = 8;
+    m->steelGrade = test::kGradeS355;
+    m->L = 0.1f;
+    m->IRLimit = 1.0f;
+    m->useVipping = 0;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 0;
+    m->MyEndforce[1] = m->MzEndforce[1] = c.M;
+    m->MyEndforce[2] = m->MzEndforce[2] = -c.M;
+    for (int end = 1; end <= 2; ++end) m->VyEndforce[end] = m->VzEndforce[end] = c.V;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ");
+    EXPECT_EQ(m->sectionRow3Text[2], c.numbers);
+    EXPECT_EQ(m->sectionRow3Text[4], std::string(c.shearIR > 1 ? " > " : " < ") +
+                                         "1.0 (0.00L; Ch 6.2.6)");
+    EXPECT_NEAR(m->sectionRow3IR, c.shearIR, 2e-6);
+    // My and Mz alike: either bending row (the rounding of the resistance
+    // picks one), each reduced for the resultant.
+    EXPECT_NE(m->sectionRow1Text[1].find(",Ed/MV,"), std::string::npos);
+    EXPECT_EQ(m->sectionRow1Text[2], c.row1);
+    // The rows hold their ratios as 32-bit values.
+    EXPECT_NEAR(m->sectionRow1IR, c.IR1, 2e-6 * std::max(1.0, c.IR1));
+    EXPECT_NEAR(m->sectionRow2IR, c.IR2, 2e-6 * std::max(1.0, c.IR2));
+  }
+}
 
 // --- the whole recalculation ------------------------------------------------
 
