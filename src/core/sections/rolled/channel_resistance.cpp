@@ -24,8 +24,13 @@
 // The moment of the distribution about the gross centroid is scaled by
 // Mpl,Rd of the section over that of the outlines at N = 0, so that the
 // resistance without axial force is the section's own. The result is never
-// above MV,Rd (the bending check of the same point) nor below 0. Forces kN,
-// moments kNm, lengths mm, stresses MPa.
+// above MV,Rd (the bending check of the same point) nor below 0. An axial
+// force that the section's plastic resistance (with the shear area at
+// (1 - rho) fy) does not exceed leaves a distribution; one that reaches it
+// leaves none, and MN,Rd is 0 exactly, not the moment of the outermost
+// axis that the search stops at (about 1e-13 kNm, which a row divided by):
+// the checks then take the linear sum of 6.2.1(7). Forces kN, moments kNm,
+// lengths mm, stresses MPa.
 //
 // MV,z,Rd (calcMVzRdI) takes the channel about z as the plates of
 // channelSectionAboutZ: the flanges stand out from the back, so that at
@@ -240,6 +245,13 @@ double axisFor(const Section& s, double ny, double nz, double N) {
                      1e-10 * F);
 }
 
+// The plastic axial resistance of the section (N): every part yielded.
+double squashLoad(const Section& s) {
+  double F = 0;
+  for (const Part& x : s.parts) F += x.f * x.whole.area;
+  return F;
+}
+
 // The plastic distribution about z under N (N): the axis parallel to the
 // web, the tips or the back compressed.
 Resultants aboutZ(const Section& s, double N, bool tipsCompressed) {
@@ -256,8 +268,7 @@ Resultants aboutY(const Section& s, double N) {
     const double ny = std::sin(theta), nz = std::cos(theta);
     return resultants(s, ny, nz, axisFor(s, ny, nz, N));
   };
-  double F = 0;
-  for (const Part& x : s.parts) F += x.f * x.whole.area;
+  const double F = squashLoad(s);
   const double h = s.zc * 2;
   const double theta =
       rootBetween([&](double t) { return at(t).Mz; }, -0.5 * kPi, 0.5 * kPi, 1e-10 * F * h);
@@ -280,10 +291,16 @@ WebSection channelSectionAboutZ(const Model& m) {
 void calcMNyRdChannel(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const Plates p = plates(m);
+  const Section reduced = channelSection(p, rho, 0);
+  const double N = 1000.0 * m.NEd;
+  if (!(std::fabs(N) < squashLoad(reduced))) {  // the axial force uses up the section
+    m.MNyRd = 0;
+    return;
+  }
   // Without axial force the axis at mid-depth leaves no moment about z.
   const Section full = channelSection(p, 0, 0);
   const double Mpl = resultants(full, 0, 1, axisFor(full, 0, 1, 0)).My;
-  const double MN = aboutY(channelSection(p, rho, 0), 1000.0 * m.NEd).My;
+  const double MN = aboutY(reduced, N).My;
   const double scaled = Mpl > 0 ? m.MplyRd * std::max(0.0, MN) / Mpl : 0.0;
   m.MNyRd = std::max(0.0, std::min(m.MVyRd, scaled));
 }
@@ -291,9 +308,15 @@ void calcMNyRdChannel(Model& m) {
 void calcMNzRdChannel(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
   const Plates p = plates(m);
+  const Section reduced = channelSection(p, 0, rho);
+  const double N = 1000.0 * m.NEd;
+  if (!(std::fabs(N) < squashLoad(reduced))) {  // the axial force uses up the section
+    m.MNzRd = 0;
+    return;
+  }
   const bool tips = m.MzEd < 0;
   const double Mpl = std::fabs(aboutZ(channelSection(p, 0, 0), 0, tips).Mz);
-  const Resultants r = aboutZ(channelSection(p, 0, rho), 1000.0 * m.NEd, tips);
+  const Resultants r = aboutZ(reduced, N, tips);
   // The moment in the sense of the bending: positive towards the tips.
   const double MN = tips ? r.Mz : -r.Mz;
   const double scaled = Mpl > 0 ? double(m.MplzRd) * std::max(0.0, MN) / Mpl : 0.0;
