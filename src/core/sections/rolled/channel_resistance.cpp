@@ -275,7 +275,59 @@ Resultants aboutY(const Section& s, double N) {
   return at(theta);
 }
 
+// The plastic distribution under N (N) with moments about y and z in the
+// ratio of My to Mz (each positive where it compresses larger z or y; only
+// their ratio counts, not both 0): the direction of the axis, the normal
+// (sin phi, cos phi) from z towards y, is halved until the moment of the
+// distribution that carries N points as (My, Mz). The moment turns with
+// the axis, never back, within a quarter turn of it.
+struct Axis {
+  double ny, nz, c;
+};
+Axis biaxialAxis(const Section& s, double N, double My, double Mz) {
+  const double target = std::atan2(Mz, My);
+  double lo = target - 0.5 * kPi, hi = target + 0.5 * kPi;
+  auto axisAt = [&](double phi) {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    return Axis{ny, nz, axisFor(s, ny, nz, N)};
+  };
+  for (int i = 0; i < 40; ++i) {
+    const double phi = (lo + hi) / 2;
+    const Axis a = axisAt(phi);
+    const Resultants r = resultants(s, a.ny, a.nz, a.c);
+    // The turn from the target to the moment of this axis.
+    if (std::atan2(My * r.Mz - Mz * r.My, My * r.My + Mz * r.Mz) < 0) lo = phi;
+    else hi = phi;
+  }
+  return axisAt((lo + hi) / 2);
+}
+
 }  // namespace
+
+double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz) {
+  const Section s = channelSection(plates(m), 0, 0);
+  const double force = 1000.0 * N;
+  // My compresses the top (the channel is symmetric about y, its sign does
+  // not matter); Mz > 0 the back, at y = 0: here Mz is positive towards
+  // the tips.
+  const double my = std::fabs(My), mz = Mz < 0 ? std::fabs(Mz) : -std::fabs(Mz);
+  // The distribution of N + My alone that the classes take (the web
+  // carrying N in a band about mid-depth, the axis parallel to the
+  // flanges) carries a moment about z, the band lying at the back: My
+  // brings that moment with it, so that without Mz the share is the
+  // band's, and Mz turns the axis from there.
+  const Resultants band = resultants(s, 0, 1, axisFor(s, 0, 1, force));
+  const double withMy = band.My > 0 ? my * band.Mz / band.My : 0.0;
+  const Axis a = biaxialAxis(s, force, my, mz + withMy);
+  // The web's mid-plane, y = tw / 2, over its flat part d about mid-depth:
+  // compressed where a.ny y + a.nz z >= a.c.
+  const double y = 0.5 * m.tw, z0 = s.zc - 0.5 * m.d, z1 = s.zc + 0.5 * m.d;
+  const double s0 = a.ny * y + a.nz * z0 - a.c, s1 = a.ny * y + a.nz * z1 - a.c;
+  if (s0 >= 0 && s1 >= 0) return 1;
+  if (s0 < 0 && s1 < 0) return 0;
+  const double more = std::max(s0, s1), less = std::min(s0, s1);
+  return more / (more - less);
+}
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
   const Section s = channelSection(plates(m), 0, 0);
