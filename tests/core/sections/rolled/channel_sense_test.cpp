@@ -223,5 +223,35 @@ TEST(ChannelSense, ZeroEndMomentTakesNoSense) {
   }
 }
 
+// --- the resistance of the sense ------------------------------------------
+
+// PFC 430, S460, L 3 m: bending about z takes the class of its sense.
+// - Mz -60 kNm (tips compressed), no N: the web in tension, the outstands
+//   3.89 < 9 epsilon: class 1, Mz,Rd = Wpl,z fy = 175 927 x 460 = 80.926
+//   kNm: 60 / 80.926 = 0.74142. (Bending about z alone took the class of
+//   the back compressed, 4, and Wel,z fy: 1.33.)
+// - with N 200 kN: (8208.57 + 434.78) / 2 = 4321.7 mm2 compressed from the
+//   tips, the axis (4321.7 - 3478.6) / 430 = 1.96 mm into the web, 9.04 mm
+//   from the back: class 1, MN,z,Rd from the plastic distribution about the
+//   centroid, 77.544 kNm (by strips of the section with its fillets):
+//   60 / 77.544 = 0.77376; the member rows take Mz,Rk = Wpl,z fy = 80.9
+//   kNm, the same resistance as the section's Mz,Rd for this sense. (MN,z,Rd
+//   was bounded by Mz,Rd of the back compressed, Wel,z fy = 45.0: 1.33.)
+TEST(ChannelSense, BendingAboutZTakesTheResistanceOfItsSense) {
+  auto m = recalculated({kPFC, 0, kS460N, 3, kAnnexB, 0, 0, 0, -60, -60});
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/Mz,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "60.0/80.9 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.74142, 2e-4);
+  EXPECT_EQ(m->sectionRow1Color, kColorGreen);
+
+  m = recalculated({kPFC, 0, kS460N, 3, kAnnexB, 200, 0, 0, -60, -60});
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "60.0/77.5 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.77376, 3e-4);
+  EXPECT_NE(m->bucklingRow2Text[2].find("*60.0/80.9"), std::string::npos)
+      << m->bucklingRow2Text[2];
+
+}
+
 }  // namespace
 }  // namespace membrix
