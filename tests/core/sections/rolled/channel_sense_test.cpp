@@ -237,6 +237,12 @@ TEST(ChannelSense, ZeroEndMomentTakesNoSense) {
 //   60 / 77.544 = 0.77376; the member rows take Mz,Rk = Wpl,z fy = 80.9
 //   kNm, the same resistance as the section's Mz,Rd for this sense. (MN,z,Rd
 //   was bounded by Mz,Rd of the back compressed, Wel,z fy = 45.0: 1.33.)
+// - Mz +30 kNm (back compressed): the web wholly compressed, d / tw =
+//   32.909 > 42 epsilon = 30.020: class 4, Weff,z of the effective section
+//   (EN 1993-1-5 4.4): the web loses (1 - 0.898828) x 362 x 11 = 402.87 mm2
+//   at 5.5 mm from the back; centroid 27.2731 mm, Ieff = 7 038 914 mm4,
+//   Weff,z = Ieff / 72.7269 = 96 785.6 mm3, Mz,Rd = 44.5214 kNm: 30 /
+//   44.5214 = 0.67383. (Wel,z fy = 45.034 kNm: 0.66617.)
 TEST(ChannelSense, BendingAboutZTakesTheResistanceOfItsSense) {
   auto m = recalculated({kPFC, 0, kS460N, 3, kAnnexB, 0, 0, 0, -60, -60});
   EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/Mz,Rd = ");
@@ -251,6 +257,11 @@ TEST(ChannelSense, BendingAboutZTakesTheResistanceOfItsSense) {
   EXPECT_NE(m->bucklingRow2Text[2].find("*60.0/80.9"), std::string::npos)
       << m->bucklingRow2Text[2];
 
+  m = recalculated({kPFC, 0, kS460N, 3, kAnnexB, 0, 0, 0, 30, 30});
+  EXPECT_EQ(m->sectionClassMz, 4);
+  EXPECT_NEAR(m->Weffz, 96785.6, 0.5);
+  EXPECT_EQ(m->sectionRow1Text[2], "30.0/44.5 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.67383, 2e-4);
 }
 
 }  // namespace
