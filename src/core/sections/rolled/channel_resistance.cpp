@@ -291,7 +291,9 @@ Axis biaxialAxis(const Section& s, double N, double My, double Mz) {
     const double ny = std::sin(phi), nz = std::cos(phi);
     return Axis{ny, nz, axisFor(s, ny, nz, N)};
   };
-  for (int i = 0; i < 40; ++i) {
+  // 32 halvings place the axis within 1e-9 of a turn: far finer than a
+  // share compared with class limits needs.
+  for (int i = 0; i < 32; ++i) {
     const double phi = (lo + hi) / 2;
     const Axis a = axisAt(phi);
     const Resultants r = resultants(s, a.ny, a.nz, a.c);
