@@ -34,7 +34,8 @@
 // Where this departs from the rule it was given: the stress at the tips is
 // taken at b - et from the centroid and the web's at its own distance, not
 // at b / 2 and 0 as for an I; the web is no longer class 1 whenever Mz
-// acts.
+// acts; under N + My + Mz the web's alpha is its share of the channel's
+// plastic distribution of all three, not that of the I's web under N + My.
 #include <algorithm>
 #include <cmath>
 
