@@ -1,3 +1,10 @@
+// Where this departs from the rule it was given: the stations of an
+// end-force diagram are interpolated from the two end values in double
+// precision, not built by adding a step held in single precision 50
+// times. A value that is zero by the loads is zero: station 50 is the end
+// value itself, so a member with one end moment of 0 has no residue there
+// whose sign would make the member checks take a sense of Mz (a channel's
+// class) or a shape of My that its loads do not have.
 #include "analysis/end_forces.h"
 
 #include "analysis/beam_formulas.h"
@@ -9,17 +16,22 @@ namespace membrix {
 namespace {
 
 // A diagram linear from F(1) at station 0 to F(2) at station 50, with its
-// extremes and their positions.
+// extremes and their positions. Each station is interpolated in double
+// precision from the two end values, F(1) + (F(2) - F(1)) j / 50, so that
+// station 50 is F(2) exactly and a zero end stays 0: a step rounded to
+// single precision and added 50 times left a residue there (+3.6e-7 kNm of
+// an end moment of 0 beside -26.31), whose sign reads as a moment of the
+// other sense.
 template <class Hi, class Lo>
 void linearDiagram(const Arr<float, 2>& F, Arr<float, 50>& d, Hi& max, Lo& min,
                    float& maxPos, float& minPos) {
-  const float step = static_cast<float>((static_cast<double>(F[2]) - F[1]) / 50);
+  const double start = F[1], rise = static_cast<double>(F[2]) - start;
   d[0] = F[1];
   max = static_cast<Hi>(d[0]);
   min = 0;
   maxPos = minPos = 0;
   for (int j = 0; j <= 50; ++j) {
-    d[j] = static_cast<float>(d[0] + j * static_cast<double>(step));
+    d[j] = static_cast<float>(start + rise * (j / 50.0));
     if (d[j] > max) {
       max = static_cast<Hi>(d[j]);
       maxPos = static_cast<float>(j / 50.0);

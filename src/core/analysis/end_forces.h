@@ -14,7 +14,7 @@ struct Model;
 void interpolateEndforces(Model& m);
 
 // The diagrams resultMy, resultMz, resultVy, resultVz at the 51 stations
-// (station 0 = F(1), steps of (F(2) - F(1)) / 50 in single precision), their
+// (station j = F(1) + (F(2) - F(1)) j / 50, so that station 50 is F(2)), their
 // extremes with positions (each maximum starts at the value at station 0,
 // so it is negative for a diagram below 0 throughout; each minimum starts at
 // 0), MyAtStart, MyAtMid, MyAtEnd, MzAtStart, MzAtEnd, MyPsi, MzPsi and the

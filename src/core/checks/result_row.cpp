@@ -16,8 +16,11 @@ std::string limitComparison(const Model& m, double IR) {
   return sign + fmt(m, m.IRLimit, "0.0");
 }
 
+double shownRatio(double IR) { return IR > kNoResistanceRatio ? kNoResistanceRatio : IR; }
+
 void setRowRatio(const Model& m, ResultRow& row, double IR,
                  const std::string& clause, const std::string& ratioPrefix) {
+  IR = shownRatio(IR);
   row[3] = ratioPrefix + fmt(m, IR, "0.00");
   row[4] = limitComparison(m, IR) + clause;
 }
@@ -71,13 +74,13 @@ SectionRow sectionRow3(Model& m) {
 }
 
 bool raisesRow(const SectionRow& row, double IR) {
-  return static_cast<float>(IR) > row.IR;
+  return static_cast<float>(shownRatio(IR)) > row.IR;
 }
 
 void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
               const std::string& numbers, const std::string& clause) {
   if (!raisesRow(row, IR)) return;
-  const float stored = static_cast<float>(IR);
+  const float stored = static_cast<float>(shownRatio(IR));
   row.IR = stored;
   row.text[1] = formula;
   row.text[2] = numbers;

@@ -28,6 +28,14 @@ struct Model;
 // ratio.
 inline constexpr double kNoResistanceRatio = 999.99;
 
+// The ratio a row shows and keeps: IR, at most kNoResistanceRatio. A
+// resistance that the actions use up to a residue (1e-13 kNm from a
+// plastic-axis search, a difference of two equal moduli) would otherwise
+// print a ratio of fifteen digits; no row shows more than the ratio of a
+// resistance used up. Not a number, and a ratio below 0, stay as they are
+// (red).
+double shownRatio(double IR);
+
 // Colour code of a row: kColorGreen (2) when 0 <= IR <= IRLimit, else
 // kColorRed (4).
 int16_t resultColor(const Model& m, double IR);
@@ -35,8 +43,8 @@ int16_t resultColor(const Model& m, double IR);
 // " < " or " > " by resultColor, followed by IRLimit formatted "0.0".
 std::string limitComparison(const Model& m, double IR);
 
-// Elements 3 and 4 of a row: ratioPrefix and IR formatted "0.00"; the limit
-// comparison followed by clause. Elements 1 and 2 are left as they are, for
+// Elements 3 and 4 of a row: ratioPrefix and shownRatio(IR) formatted
+// "0.00"; the limit comparison followed by clause. Elements 1 and 2 are left as they are, for
 // the checks that complete a row written before.
 void setRowRatio(const Model& m, ResultRow& row, double IR,
                  const std::string& clause, const std::string& ratioPrefix = "");
@@ -91,9 +99,9 @@ SectionRow sectionRow2(Model& m);
 SectionRow sectionRow3(Model& m);
 
 // A check of a group whose row keeps the largest ratio: the row takes the
-// check's texts, IR and colour when IR, stored as a 32-bit float, is
-// strictly greater than the row's IR so far (on a tie the earlier check
-// keeps the row).
+// check's texts, IR and colour when shownRatio(IR), stored as a 32-bit
+// float, is strictly greater than the row's IR so far (on a tie the
+// earlier check keeps the row).
 void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
               const std::string& numbers, const std::string& clause);
 

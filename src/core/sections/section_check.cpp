@@ -59,7 +59,9 @@
 //   force, and biaxial bending without it, takes that class, not the class
 //   of N with one moment (for an I, N + Mz alone compresses the whole web).
 // - A design set with signedMz keeps the sign of Mz,Ed at the points (the
-//   channels, whose class and MN,z,Rd differ with the sense of Mz).
+//   channels, whose class and MN,z,Rd differ with the sense of Mz): the
+//   check of bending about z alone takes the class of the point's sense,
+//   as the member checks do, not the less favourable of the two.
 // - A design set with its own plastic interaction of both moments
 //   (biaxialPlastic: the single-symmetric I, whose unequal flanges the
 //   exponents of 6.2.9.1(6) do not cover) takes it in classes 1 and 2 in
@@ -328,9 +330,14 @@ class PointChecks {
     return cls <= 2 && m_.elasticDesign == 0 && m_.conservativeControl == 0;
   }
 
-  // The class of bending alone about the axis at this point.
+  // The class of bending alone about the axis at this point: about z, for
+  // a set that keeps the sign of Mz,Ed (a section whose class about z
+  // differs with the sense), the class of that sense, not the less
+  // favourable one of the section.
   double bendingClass(const Axis& a) const {
     if (a.aboutY && set_.bendingClassY) return set_.bendingClassY(m_);
+    if (!a.aboutY && set_.signedMz && m_.MzEd != 0)
+      return set_.classifyNMz(m_, 0, static_cast<float>(m_.MzEd));
     return m_.*a.sectionClassM;
   }
   // A section with two bending cases keeps the class of the case of the

@@ -138,6 +138,29 @@ TEST(EndForceTest, LeavesNoResultOfAnEarlierMemberLoadAnalysis) {
   EXPECT_EQ(m->MzUniformShape, kTrue);  // a flat diagram, as in member-load mode
 }
 
+// A value that is zero by the loads is zero: -26.31 kNm at one end and 0
+// at the other leave station 50 (or 0) at 0 exactly, the maximum at 0 and
+// no moment of the positive sense anywhere, whichever end is which. (A
+// step of -26.31 / 50 held in single precision and added 50 times left
+// +3.6e-7 kNm at the zero end.)
+TEST(EndForceTest, AZeroEndStaysZero) {
+  for (bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped);
+    auto m = endForceMember(0, 0);
+    m->MzEndforce = swapped ? Arr<float, 2>{0, 0, -26.31f} : Arr<float, 2>{0, -26.31f, 0};
+    m->MyEndforce = m->MzEndforce;
+    calcMemberForces(*m, runMemberChecks);
+    const int zero = swapped ? 0 : 50;
+    EXPECT_EQ(m->resultMz[zero], 0.0f);
+    EXPECT_EQ(m->resultMy[zero], 0.0f);
+    EXPECT_EQ(m->resultMz[50 - zero], -26.31f);
+    EXPECT_EQ(m->MzMax, 0.0f);
+    EXPECT_EQ(m->MyMax, 0.0);
+    for (int j = 0; j <= 50; ++j) EXPECT_LE(m->resultMz[j], 0.0f) << j;
+    EXPECT_EQ(m->MzEdAtPoints[swapped ? 0 : m->lastCalcPoint], 0.0f);
+  }
+}
+
 TEST(EndForceTest, InterpolationAlone) {
   auto m = std::make_unique<Model>();
   m->lastCalcPoint = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "model/model.h"
@@ -46,6 +47,31 @@ TEST_F(ResultRowTest, LimitItselfIsWithin) {
   EXPECT_EQ(resultColor(*m, 1.004), kColorRed);
   m->IRLimit = 0.9f;
   EXPECT_EQ(limitComparison(*m, 0.95), " > 0.9");
+}
+
+// No row shows a ratio above that of a resistance used up, 999.99: a
+// resistance that the actions leave as a residue (1e-13 kNm) would print
+// fifteen digits. Not a number stays as it is, red.
+TEST_F(ResultRowTest, NoRowShowsARatioAboveThatOfAResistanceUsedUp) {
+  ResultRow row = resultRow(*m, 5.08998621069312e14, "IR = My,Ed/MN,y,Rd = ", "10.0/0.0 = ",
+                            " (0.50L; Ch 6.2.9)");
+  EXPECT_EQ(row[3], "999.99");
+  EXPECT_EQ(row[4], " > 1.0 (0.50L; Ch 6.2.9)");
+  setRowRatio(*m, row, 1000.0, " (Ch 6.3.3)");
+  EXPECT_EQ(row[3], "999.99");
+  setRowRatio(*m, row, 999.98, " (Ch 6.3.3)");
+  EXPECT_EQ(row[3], "999.98");
+  EXPECT_TRUE(std::isnan(shownRatio(std::numeric_limits<double>::quiet_NaN())));
+
+  // A section row keeps what it shows; a later check at the same ratio
+  // shown leaves it to the earlier one.
+  m->sectionRow2IR = 0;
+  raiseRow(*m, sectionRow2(*m), 1e14, "first", "a", "");
+  EXPECT_FLOAT_EQ(static_cast<float>(m->sectionRow2IR), 999.99f);
+  EXPECT_EQ(m->sectionRow2Text[3], "999.99");
+  EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  raiseRow(*m, sectionRow2(*m), 1e15, "second", "b", "");
+  EXPECT_EQ(m->sectionRow2Text[1], "first");
 }
 
 // A ratio that cannot be a utilisation (below 0, or not a number) never

@@ -9,8 +9,15 @@
 // the web's inner face, tw - et, to the tips, b - et. So
 // - the web is in the uniform stress of N and Mz, taken at its more
 //   compressed face; under N + My + Mz that stress joins the gradient of
-//   My, and the axial force that sets alpha becomes N less that stress
-//   over d tw (so that a negligible Mz leaves alpha of N + My);
+//   My for psi, and alpha is the web's compressed share in the channel's
+//   plastic distribution of N, My and Mz together
+//   (channelWebShareUnderNMyMz): without Mz the share of N + My (the web
+//   carrying N about mid-depth), without My that of N + Mz, in which Mz
+//   compressing the back puts the axis within the web's thickness and the
+//   web wholly in compression. So a negligible My leaves the class of N +
+//   Mz and a negligible Mz that of N + My, in both senses of Mz (the web's
+//   elastic share alone made the web of a PFC 430 under N + Mz class 1
+//   beside class 3 without My);
 // - the outstands take k_sigma from their stresses at the web's inner face
 //   and at the tip, with the tip in compression or in tension;
 // - under N + Mz the plastic neutral axis (channelPlasticAxisZ) decides
@@ -27,11 +34,13 @@
 // Where this departs from the rule it was given: the stress at the tips is
 // taken at b - et from the centroid and the web's at its own distance, not
 // at b / 2 and 0 as for an I; the web is no longer class 1 whenever Mz
-// acts.
+// acts; under N + My + Mz the web's alpha is its share of the channel's
+// plastic distribution of all three, not that of the I's web under N + My.
 #include <algorithm>
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/class_limits.h"
 #include "sections/rolled/i_design.h"
 
 namespace membrix {
@@ -80,10 +89,25 @@ int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz) {
   return back;
 }
 
+int16_t classifyChannelMzAlone(Model& m, float Mz) {
+  if (Mz == 0) return classifyChannelNMzEitherSense(m, 0, 10);
+  return classifyChannelNMz(m, 0, Mz > 0 ? 10.0f : -10.0f);
+}
+
 int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz) {
   if (My == 0) return classifyChannelNMz(m, N, Mz);
   if (Mz == 0) return classifyINMy(m, N, My);
-  const int16_t web = webClassUnderNMy(m, N, My, webStress(m, Mz));
+  // The web: its elastic stresses those of N + My with the stress of Mz at
+  // its more compressed face; its compressed share that of the plastic
+  // distribution of all three (channelWebShareUnderNMyMz), sought only
+  // where the web wholly compressed would not be class 1 (the class cannot
+  // fall as the share grows).
+  const WebStressState w = webUnderNMy(m, N, My, webStress(m, Mz));
+  const float dtw = m.d / m.tw;
+  auto webClass = [&](double alpha) {
+    return alpha > 0 ? internalPartClass(dtw, m.epsilon, alpha, w.psi, w.s2 < 0) : int16_t{1};
+  };
+  const int16_t web = webClass(1) > 1 ? webClass(channelWebShareUnderNMyMz(m, N, My, Mz)) : 1;
   // The compression flange of My over the gradient of Mz.
   const double sMy =
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;

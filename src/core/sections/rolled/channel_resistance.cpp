@@ -24,8 +24,13 @@
 // The moment of the distribution about the gross centroid is scaled by
 // Mpl,Rd of the section over that of the outlines at N = 0, so that the
 // resistance without axial force is the section's own. The result is never
-// above MV,Rd (the bending check of the same point) nor below 0. Forces kN,
-// moments kNm, lengths mm, stresses MPa.
+// above MV,Rd (the bending check of the same point) nor below 0. An axial
+// force that the section's plastic resistance (with the shear area at
+// (1 - rho) fy) does not exceed leaves a distribution; one that reaches it
+// leaves none, and MN,Rd is 0 exactly, not the moment of the outermost
+// axis that the search stops at (about 1e-13 kNm, which a row divided by):
+// the checks then take the linear sum of 6.2.1(7). Forces kN, moments kNm,
+// lengths mm, stresses MPa.
 //
 // MV,z,Rd (calcMVzRdI) takes the channel about z as the plates of
 // channelSectionAboutZ: the flanges stand out from the back, so that at
@@ -240,6 +245,13 @@ double axisFor(const Section& s, double ny, double nz, double N) {
                      1e-10 * F);
 }
 
+// The plastic axial resistance of the section (N): every part yielded.
+double squashLoad(const Section& s) {
+  double F = 0;
+  for (const Part& x : s.parts) F += x.f * x.whole.area;
+  return F;
+}
+
 // The plastic distribution about z under N (N): the axis parallel to the
 // web, the tips or the back compressed.
 Resultants aboutZ(const Section& s, double N, bool tipsCompressed) {
@@ -256,15 +268,68 @@ Resultants aboutY(const Section& s, double N) {
     const double ny = std::sin(theta), nz = std::cos(theta);
     return resultants(s, ny, nz, axisFor(s, ny, nz, N));
   };
-  double F = 0;
-  for (const Part& x : s.parts) F += x.f * x.whole.area;
+  const double F = squashLoad(s);
   const double h = s.zc * 2;
   const double theta =
       rootBetween([&](double t) { return at(t).Mz; }, -0.5 * kPi, 0.5 * kPi, 1e-10 * F * h);
   return at(theta);
 }
 
+// The plastic distribution under N (N) with moments about y and z in the
+// ratio of My to Mz (each positive where it compresses larger z or y; only
+// their ratio counts, not both 0): the direction of the axis, the normal
+// (sin phi, cos phi) from z towards y, is halved until the moment of the
+// distribution that carries N points as (My, Mz). The moment turns with
+// the axis, never back, within a quarter turn of it.
+struct Axis {
+  double ny, nz, c;
+};
+Axis biaxialAxis(const Section& s, double N, double My, double Mz) {
+  const double target = std::atan2(Mz, My);
+  double lo = target - 0.5 * kPi, hi = target + 0.5 * kPi;
+  auto axisAt = [&](double phi) {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    return Axis{ny, nz, axisFor(s, ny, nz, N)};
+  };
+  // 32 halvings place the axis within 1e-9 of a turn: far finer than a
+  // share compared with class limits needs.
+  for (int i = 0; i < 32; ++i) {
+    const double phi = (lo + hi) / 2;
+    const Axis a = axisAt(phi);
+    const Resultants r = resultants(s, a.ny, a.nz, a.c);
+    // The turn from the target to the moment of this axis.
+    if (std::atan2(My * r.Mz - Mz * r.My, My * r.My + Mz * r.Mz) < 0) lo = phi;
+    else hi = phi;
+  }
+  return axisAt((lo + hi) / 2);
+}
+
 }  // namespace
+
+double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz) {
+  const Section s = channelSection(plates(m), 0, 0);
+  const double force = 1000.0 * N;
+  // My compresses the top (the channel is symmetric about y, its sign does
+  // not matter); Mz > 0 the back, at y = 0: here Mz is positive towards
+  // the tips.
+  const double my = std::fabs(My), mz = Mz < 0 ? std::fabs(Mz) : -std::fabs(Mz);
+  // The distribution of N + My alone that the classes take (the web
+  // carrying N in a band about mid-depth, the axis parallel to the
+  // flanges) carries a moment about z, the band lying at the back: My
+  // brings that moment with it, so that without Mz the share is the
+  // band's, and Mz turns the axis from there.
+  const Resultants band = resultants(s, 0, 1, axisFor(s, 0, 1, force));
+  const double withMy = band.My > 0 ? my * band.Mz / band.My : 0.0;
+  const Axis a = biaxialAxis(s, force, my, mz + withMy);
+  // The web's mid-plane, y = tw / 2, over its flat part d about mid-depth:
+  // compressed where a.ny y + a.nz z >= a.c.
+  const double y = 0.5 * m.tw, z0 = s.zc - 0.5 * m.d, z1 = s.zc + 0.5 * m.d;
+  const double s0 = a.ny * y + a.nz * z0 - a.c, s1 = a.ny * y + a.nz * z1 - a.c;
+  if (s0 >= 0 && s1 >= 0) return 1;
+  if (s0 < 0 && s1 < 0) return 0;
+  const double more = std::max(s0, s1), less = std::min(s0, s1);
+  return more / (more - less);
+}
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
   const Section s = channelSection(plates(m), 0, 0);
@@ -280,10 +345,16 @@ WebSection channelSectionAboutZ(const Model& m) {
 void calcMNyRdChannel(Model& m) {
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const Plates p = plates(m);
+  const Section reduced = channelSection(p, rho, 0);
+  const double N = 1000.0 * m.NEd;
+  if (!(std::fabs(N) < squashLoad(reduced))) {  // the axial force uses up the section
+    m.MNyRd = 0;
+    return;
+  }
   // Without axial force the axis at mid-depth leaves no moment about z.
   const Section full = channelSection(p, 0, 0);
   const double Mpl = resultants(full, 0, 1, axisFor(full, 0, 1, 0)).My;
-  const double MN = aboutY(channelSection(p, rho, 0), 1000.0 * m.NEd).My;
+  const double MN = aboutY(reduced, N).My;
   const double scaled = Mpl > 0 ? m.MplyRd * std::max(0.0, MN) / Mpl : 0.0;
   m.MNyRd = std::max(0.0, std::min(m.MVyRd, scaled));
 }
@@ -291,9 +362,15 @@ void calcMNyRdChannel(Model& m) {
 void calcMNzRdChannel(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
   const Plates p = plates(m);
+  const Section reduced = channelSection(p, 0, rho);
+  const double N = 1000.0 * m.NEd;
+  if (!(std::fabs(N) < squashLoad(reduced))) {  // the axial force uses up the section
+    m.MNzRd = 0;
+    return;
+  }
   const bool tips = m.MzEd < 0;
   const double Mpl = std::fabs(aboutZ(channelSection(p, 0, 0), 0, tips).Mz);
-  const Resultants r = aboutZ(channelSection(p, 0, rho), 1000.0 * m.NEd, tips);
+  const Resultants r = aboutZ(reduced, N, tips);
   // The moment in the sense of the bending: positive towards the tips.
   const double MN = tips ? r.Mz : -r.Mz;
   const double scaled = Mpl > 0 ? double(m.MplzRd) * std::max(0.0, MN) / Mpl : 0.0;

@@ -161,11 +161,29 @@ int16_t classifyChannelNMz(Model& m, float N, float Mz);
 // The less favourable of the two senses of |Mz|: the class of the section
 // where the sense is not known (bending about z alone).
 int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz);
-// The class under N with My and Mz (signed) together: the web under N +
-// My with the stress of Mz at its more compressed face, the compression
-// flange of My over the gradient of Mz; classifyChannelNMz where My is 0,
-// classifyINMy where Mz is 0.
+// The class of bending about z alone in the sense of Mz (signed, only its
+// sign counts): the web in tension and the tips compressed, or the back
+// compressed; classifyChannelNMzEitherSense where Mz is 0.
+int16_t classifyChannelMzAlone(Model& m, float Mz);
+// The class under N with My and Mz (signed) together: the web's elastic
+// stresses those of N + My with the stress of Mz at its more compressed
+// face, its compressed share that of channelWebShareUnderNMyMz; the
+// compression flange of My over the gradient of Mz. classifyChannelNMz
+// where My is 0, classifyINMy where Mz is 0, and the same classes as those
+// where the other moment is negligible.
 int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz);
+
+// The compressed share, 0 to 1, of the web's flat part d at its mid-plane
+// in the channel's plastic distribution (the plates of calcMNyRdChannel)
+// under N (kN, compression positive) with My and Mz (kNm, Mz signed), not
+// both 0: the neutral axis turned until the moment of the distribution
+// points as My with the moment about z that the distribution of N + My of
+// the classes (the web carrying N about mid-depth) carries, plus Mz. So
+// the share is that of N + My where Mz is 0 (0.5 (1 + N / (d tw fy))
+// within the web's flat part) and that of channelPlasticAxisZ where My is
+// 0; the web counts as compressed where the compressed zone takes more
+// than half its thickness.
+double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz);
 
 // The plastic neutral axis of the channel under N (kN, compression
 // positive) with bending about z that compresses the tips

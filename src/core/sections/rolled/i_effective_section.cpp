@@ -23,6 +23,24 @@
 // tension-side tip (the centroid moves towards them by less than the
 // strip each compressed tip loses). And psi at the ends of the flat part
 // c is above 0, which lowers k_sigma a little below 0.57.
+//
+// A channel about z has two senses. Where Mz compresses the back, the web
+// is an internal part in uniform compression (psi = 1 along its depth):
+// it loses (1 - rho) d tw at tw / 2 from the back, and the centroid moves
+// towards the tips; the outstands' supported edges lie near the neutral
+// axis and their tips in tension. Where Mz compresses the tips, the
+// outstands take k_sigma of their stress ratio and lose (1 - rho) c at
+// each tip; the web is in tension. Weff,z is the smaller of the two
+// senses' moduli, each at the fibre of its effective section farther from
+// its centroid.
+//
+// Where this departs from the documented rule: the channels' Weff,z is
+// that of the effective section (EN 1993-1-5 4.3, 4.4), not Wel,z; a
+// class 4 web about z cost a PFC 430 x 100 in S460 1.1 % of Mz,Rd that
+// Wel,z fy left in.
+#include <algorithm>
+#include <initializer_list>
+
 #include "model/model.h"
 #include "sections/plate_buckling.h"
 #include "sections/rolled/i_design.h"
@@ -106,10 +124,53 @@ void calcEffectiveI(Model& m) {
                                                       m.ignoreFlangeBuckling == 0));
 }
 
+namespace {
+
+// The modulus of a channel about z (mm3) at the fibre farther from the
+// centroid of the section less the strips `lost` (area mm2 and centre
+// from the back of the web, mm), each `width` wide along y (its own
+// second moment area width^2 / 12).
+struct LostAlongY {
+  double area, at, width;
+};
+double channelModulusZ(const Model& m, std::initializer_list<LostAlongY> lost) {
+  const double A = m.A, et = m.et, b = m.b;
+  double Aeff = A, S = A * et, I = double(m.Iz) + A * et * et;  // about the back
+  for (const LostAlongY& s : lost) {
+    Aeff -= s.area;
+    S -= s.area * s.at;
+    I -= s.area * (s.width * s.width / 12 + s.at * s.at);
+  }
+  const double e = S / Aeff;
+  return (I - Aeff * e * e) / std::max(e, b - e);
+}
+
+// Weff,z of a channel: the smaller modulus of its two senses of Mz.
+double channelWeffZ(const Model& m, const Reductions& red) {
+  const double b = m.b, c = m.c, tf = m.tf, et = m.et;
+  // The back compressed: the web in uniform compression.
+  const double web = (1 - red.rhoW) * m.d * m.tw;
+  // The tips compressed: the outstand from b - c to b, its stress ratio
+  // that of the supported edge over the tip (EN 1993-1-5 Table 4.2).
+  double rhoTips = 1;
+  if (m.ignoreFlangeBuckling == 0) {
+    const double psi = (b - c - et) / (b - et);
+    rhoTips = outstandReduction(
+        plateSlenderness(c, tf, m.epsilon, outstandTipBucklingFactor(psi)));
+  }
+  const double tip = (1 - rhoTips) * c;
+  if (web == 0 && tip == 0) return m.Welz;
+  const double back = web > 0 ? channelModulusZ(m, {{web, m.tw / 2.0, m.tw}}) : m.Welz;
+  const double tips = tip > 0 ? channelModulusZ(m, {{2 * tip * tf, b - tip / 2, tip}}) : m.Welz;
+  return std::min(back, tips);
+}
+
+}  // namespace
+
 void calcEffectiveUNP(Model& m) {
   const Reductions red = uniformCompression(m);
   effectiveAboutY(m, red, 1);
-  m.Weffz = m.Welz;
+  m.Weffz = static_cast<float>(channelWeffZ(m, red));
   // The flange strips at the tips, b - (1 - rho) c / 2 from the back of
   // the web, and the web strip at tw / 2 (EN 1993-1-1 6.2.2.5(4)).
   const double lost = flangeLoss(m, red, 1);

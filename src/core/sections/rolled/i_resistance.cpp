@@ -11,6 +11,10 @@
 //   own 2 tf b^2 / 4 or 2 tf b^2 / 6; for a channel, whose flanges stand
 //   out from its back, more than that share (6.2.8(5) gives (6.30) for I
 //   sections about y only).
+// - A channel's MV,z,Rd is bounded by Mz,Rd of bending alone in the sense
+//   of the point's Mz (bendingAloneMzRd), not by the less favourable
+//   sense's: with the tips compressed the web is in tension and Mpl,z,Rd
+//   holds, as in the member rows.
 // - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
 //   formulas alone give negative resistances.
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
@@ -94,6 +98,23 @@ void calcMVyRdI(Model& m) {
                                {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd}, lost);
 }
 
+namespace {
+
+// Mz,Rd of bending about z alone at the point, which bounds MV,z,Rd: a
+// channel's in the sense of its signed Mz,Ed, whose class differs with the
+// sense (the web in tension where the tips are compressed, class 1 and
+// Mpl,z,Rd; wholly compressed where the back is), so that the section
+// rows take the resistance the member rows take for that sense; MzRd of
+// the section (the less favourable sense) where the point has no Mz.
+double bendingAloneMzRd(Model& m) {
+  if (!isChannelSection(m.sectionType) || m.MzEd == 0) return m.MzRd;
+  const int16_t cls = classifyChannelMzAlone(m, static_cast<float>(m.MzEd));
+  if (plasticResistance(m, cls)) return m.MplzRd;
+  return cls == 4 ? m.MeffzRd : m.MelzRd;
+}
+
+}  // namespace
+
 void calcMVzRdI(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
   // Both flanges form the shear area: an I's centred on its web, a
@@ -103,7 +124,7 @@ void calcMVzRdI(Model& m) {
           ? channelSectionAboutZ(m)
           : flangesAboutZ(m.hw, m.tw, m.b, m.tf, m.b, m.tf, false);
   m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, section,
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd});
+                               {m.MplzRd, m.MelzRd, m.MeffzRd, bendingAloneMzRd(m)});
 }
 
 double plasticShearAreaI(const Model& m) {

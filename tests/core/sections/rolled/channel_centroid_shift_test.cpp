@@ -39,16 +39,24 @@ std::string row(const ResultRow& r) { return r[1] + "|" + r[2] + "|" + r[3] + "|
 // their centroids 0.2234 r = 3.351 mm from the faces):
 //   A = 2 x 100 x 19 + 392 x 11 + 2 x 48.285 = 8208.57 mm2
 //   et = (3800 x 50 + 4312 x 5.5 + 96.57 x 14.351) / 8208.57 = 26.205 mm
-//   Welz = 722 cm4 (BS 4-1 tables) / (100 - 26.205) = 97 839 mm3
+//   Iz = 7.22459e6 mm4 (from the dimensions; BS 4-1 tables 722 cm4)
 // web: lamda_p = 32.909 / (28.4 x 0.714751 x 2) = 0.81061, rho = (0.81061 -
 //   0.22) / 0.81061^2 = 0.89883; lost (1 - 0.89883) x 362 x 11 = 402.87 mm2
 //   at tw / 2 = 5.5 from the back; the flanges (c / tf = 74 / 19) keep all.
 //   Aeff = 8208.57 - 402.87 = 7805.70 mm2
 //   eN,z = 402.87 x (26.205 - 5.5) / 7805.70 = 1.0686 mm towards the tips
-//   dMz = 3000 x 1.0686 / 1000 = 3.206 kNm
+//   dMz = 3000 x 1.0686 / 1000 = 3.206 kNm, compressing the back (NEd acts
+//   at the gross centroid, on the back's side of the effective one)
+// Weff,z of Mz alone compressing the back (EN 1993-1-5 4.4): the web
+//   uniformly compressed loses the same 402.87 mm2 at 5.5 mm from the
+//   back; centroid 27.2731 mm from the back, Ieff = 7.22459e6 + 8208.57 x
+//   26.2045^2 - 402.87 (11^2 / 12 + 5.5^2) - 7805.70 x 27.2731^2 = 7 038
+//   914 mm4, Weff,z = Ieff / (100 - 27.2731) = 96 785.6 mm3 at the tips,
+//   Mz,Rd = 44.5214 kNm (Wel,z fy = 97 900.2 x 0.460 = 45.034 left the
+//   web's loss out)
 // Section row at NEd = 3000 kN, no load moments (6.44), the Mz term over
-// Weff,z fy = Welz fy = 45.006 kNm:
-//   3000 / (7805.70 x 0.460) + 3.206 / 45.006 = 0.83551 + 0.07123 = 0.90674
+// Weff,z fy:
+//   3000 / (7805.70 x 0.460) + 3.206 / 44.5214 = 0.83551 + 0.07201 = 0.90752
 // (the axial row alone would say 0.84).
 TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   auto m = britishChannel(1);
@@ -64,18 +72,19 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
 
   checkSectionI(*m);
   EXPECT_EQ(row(m->sectionRow1Text), "IR = NEd/NRd = |3000.0/3590.6 = |0.84| < 1.0 (Ch 6.2.4)");
+  EXPECT_NEAR(m->Weffz, 96785.6, 0.5);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = NEd/NRd+(Mz,Ed+dMz,Ed)/Mz,Rd = |3000.0/3590.6+(0.0+3.2)/45.0 = |0.91| < 1.0 "
+            "IR = NEd/NRd+(Mz,Ed+dMz,Ed)/Mz,Rd = |3000.0/3590.6+(0.0+3.2)/44.5 = |0.91| < 1.0 "
             "(0.50L; Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.90674, 2e-4);
-  EXPECT_NEAR(m->sectionIRMax, 0.90674, 2e-4);
+  EXPECT_NEAR(m->sectionRow2IR, 0.90752, 2e-4);
+  EXPECT_NEAR(m->sectionIRMax, 0.90752, 2e-4);
 
-  // With Mz = 10 kNm the shift adds to it: 0.83551 + (10 + 3.206) / 45.006
-  // = 0.83551 + 0.29343 = 1.12894.
+  // With Mz = 10 kNm the shift adds to it: 0.83551 + (10 + 3.206) /
+  // 44.5214 = 0.83551 + 0.29662 = 1.13213.
   test::onePoint(*m, 3000, 0, 10);
   checkSectionI(*m);
-  EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/45.0 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 1.12894, 3e-4);
+  EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/44.5 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.13213, 3e-4);
 
   // At 300 kN with My = 100 and Mz = +10 kNm (compressing the back of the
   // web) the section is classified under all three: Mz adds to the web,
@@ -109,34 +118,34 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   //   -6.21 kNm about z that the section does not carry)
   //   MN,z,Rd: with the back compressed the plastic axis lies 10.30 mm from
   //   the back and the moment about the centroid, 85.8 kNm, exceeds MV,z,Rd,
-  //   which Mz,Rd of bending about z alone bounds: class 4 (the web, d / tw
-  //   = 32.9 > 42 epsilon, is uniformly compressed when Mz compresses the
-  //   back), Weff,z = Wel,z = 7.2246e6 / (100 - 26.205) = 97 899 mm3,
-  //   45.034 kNm
-  //   100 / 546.03 + 10 / 45.034 = 0.18314 + 0.22205 = 0.40520
-  // (with MN,y,Rd = 557.710: 0.40136; the web taken as uniformly compressed
-  // under N + Mz made the point class 4: 0.52629)
+  //   which Mz,Rd of bending about z alone in that sense bounds: class 4
+  //   (the web, d / tw = 32.9 > 42 epsilon, is uniformly compressed when Mz
+  //   compresses the back), Weff,z fy = 44.5214 kNm (above)
+  //   100 / 546.03 + 10 / 44.5214 = 0.18314 + 0.22461 = 0.40775
+  // (with Wel,z fy = 45.034: 0.40520; with MN,y,Rd = 557.710: 0.40392; the
+  // web taken as uniformly compressed under N + Mz made the point class 4:
+  // 0.52629)
   test::onePoint(*m, 300, 100, 10);
   checkSectionI(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "(100.0/546.0)^1.00+(10.0/45.0)^1.00 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "(100.0/546.0)^1.00+(10.0/44.5)^1.00 = ");
   EXPECT_NEAR(m->MNyRd, 546.03, 0.01);
-  EXPECT_NEAR(m->MNzRd, 45.034, 0.01);
-  EXPECT_NEAR(m->sectionRow2IR, 0.40520, 2e-4);
+  EXPECT_NEAR(m->MNzRd, 44.5214, 0.01);
+  EXPECT_NEAR(m->sectionRow2IR, 0.40775, 2e-4);
 }
 
 // The member check of the PFC at 3000 kN with both axes held (chi = 1,
 // Nb,Rd = Nc,Rd = 3590.6 kN) and no load moment: (6.61) and (6.62) carry
-// dMz = 3.206 kNm with the Cm of a uniform moment (1) over Mz,Rk = Welz fy
-// = 45.006 kNm: 3.206 / 45.006 = 0.07123. Annex B in the class of the
+// dMz = 3.206 kNm with the Cm of a uniform moment (1) over Mz,Rk = Weff,z
+// fy = 44.5214 kNm (above): 3.206 / 44.5214 = 0.07201. Annex B in the class of the
 // member's combination, 4 (class 4 in compression, with only the shift
 // moment), so the elastic forms of Table B.1, n_z = 0.83551, lamda_z about
 // 0 (held):
 //   kzz = 1 x (1 + 0.6 lamda_z x 0.83551) = 1.00000 (+0.50 lamda_z)
 //   kyz = kzz
-//   (6.61) = (6.62): 0.83551 + 1.00000 x 0.07123 = 0.90674
+//   (6.61) = (6.62): 0.83551 + 1.00000 x 0.07201 = 0.90752
 // (the class of bending about y, 1, gave the plastic forms: kzz 0.49869,
-// 0.87103).
+// 0.87103; Wel,z fy gave 0.90674).
 TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
   auto m = britishChannel(1);
   m->L = 3;
@@ -152,10 +161,10 @@ TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
   checkBucklingI(*m);
   ASSERT_EQ(m->calcError, 0);
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
-  EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+1.00*(0.0+3.2)/45.0");
+  EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+1.00*(0.0+3.2)/44.5");
   EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->Cmz, 1, 1e-12);
-  EXPECT_NEAR(m->bucklingIRMax, 0.90674, 1e-3);
+  EXPECT_NEAR(m->bucklingIRMax, 0.90752, 1e-3);
   // The load moments and the z class are the section's again: class 4 in
   // bending about z alone, whose web is uniformly compressed where Mz
   // compresses the back.

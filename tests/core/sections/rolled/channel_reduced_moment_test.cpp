@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/calc_section.h"
@@ -141,6 +142,47 @@ TEST(ChannelReducedMoment, BiaxialExponentsOne) {
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
   EXPECT_EQ(m->sectionRow2Text[2], "(70.0/129.8)^1.00+(10.0/26.7)^1.00 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.91364, 3e-4);
+}
+
+// An axial force at or above the section's plastic resistance leaves no
+// plastic distribution: MN,Rd is 0, not the moment of the outermost axis
+// the search stops at (about 1e-13 kNm, "10.0/0.0 = 508998621069312.00"),
+// and the row takes the linear sum of 6.2.1(7). UNP 200, S235 (EN 10365
+// catalogue: A 32.2 cm2, Wpl,y 228 cm3, Wpl,z 51.8 cm3; web d / tw = 154 /
+// 8.5 = 18.1, class 1 about both axes): Npl,Rd = 756.7 kN, Mpl,y,Rd =
+// 53.58 kNm, Mpl,z,Rd = 12.17 kNm. N = -800 kN (tension):
+//   with My 10 kNm: 800 / 756.7 + 10 / 53.58 = 1.0572 + 0.1866 = 1.2438
+//   with Mz 2 kNm (the back compressed): 800 / 756.7 + 2 / 12.17 = 1.0572
+//   + 0.1643 = 1.2215
+// (the catalogue's three figures leave the ratios within 0.002).
+TEST(ChannelReducedMoment, AnAxialForceThatUsesUpTheSectionLeavesTheLinearSum) {
+  struct Case {
+    float My, Mz;
+    const char* formula;
+    double IR;
+  };
+  for (const Case& c : {Case{10, 0, "IR = NEd/NRd+My,Ed/My,Rd = ", 1.2438},
+                        Case{0, 2, "IR = NEd/NRd+Mz,Ed/Mz,Rd = ", 1.2215}}) {
+    SCOPED_TRACE(c.formula);
+    auto m = test::designModel();
+    ASSERT_TRUE(readAllProfiles(*m).empty());
+    m->sectionType = section::UNP;
+    m->rowUNP = 6;
+    m->steelGrade = kS235;
+    m->L = 3;
+    m->useVipping = 0;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = -800;
+    m->MyEndforce[1] = m->MyEndforce[2] = c.My;
+    m->MzEndforce[1] = m->MzEndforce[2] = c.Mz;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_FLOAT_EQ(m->h, 200);
+    EXPECT_EQ(m->sectionRow2Text[1], c.formula);
+    EXPECT_EQ(m->sectionRow2Text[2].find("/0.0"), std::string::npos) << m->sectionRow2Text[2];
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-3);
+    EXPECT_EQ(c.My != 0 ? m->MNyRd : double(m->MNzRd), 0.0);
+  }
 }
 
 // The class about z differs with the sense of Mz. PFC 430 x 100 x 64, S460

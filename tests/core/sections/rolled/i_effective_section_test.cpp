@@ -155,7 +155,20 @@ TEST_F(EffectiveSection, SlenderFlangesAndWeffzAtTheKeptFibres) {
 // Aeff = 6272 - 2 x 0.3372349 x 192 x 8 - 0.1247278 x 384 x 8 = 4852.85 mm2.
 // Bending about y: one outstand per flange, compressed flange 146.43 mm;
 // web fully effective (psi = -0.8317, lambda_p = 0.380): centroid 217.645 mm
-// from the compressed face, Weff,y = 638 673 mm3. No effective z section.
+// from the compressed face, Weff,y = 638 673 mm3.
+// Bending about z (EN 1993-1-5 4.3, 4.4), from the back of the web:
+//   et = (3200 x 100 + 3072 x 4) / 6272 = 52.9796 mm, Iz = 2 (8 x 200^3 / 12
+//   + 1600 x 47.0204^2) + 384 x 8^3 / 12 + 3072 x 48.9796^2 = 25 127 720
+//   mm4, Wel,z = Iz / 147.0204 = 170 913 mm3
+//   back compressed: the web uniformly, rho_w as above, 383.164 mm2 lost at
+//   4 mm: centroid 56.1665 mm, Ieff = 24 146 657 mm4, Weff = Ieff / (200 -
+//   56.1665) = 167 879 mm3
+//   tips compressed: psi = (8 - 52.9796) / 147.0204 = -0.305941, k_sigma =
+//   0.57 + 0.21 x 0.305941 + 0.07 x 0.305941^2 = 0.640800, lambda_p = 24 /
+//   (28.4 sqrt 0.6408) = 1.055679, rho = (1.055679 - 0.188) / 1.055679^2 =
+//   0.778566: 42.5153 mm lost at each tip, 680.245 mm2 at 178.742 mm;
+//   centroid 37.6804 mm, Ieff = 12 957 471 mm4, Weff = Ieff / (200 -
+//   37.6804) = 79 826.9 mm3, the smaller: Weff,z.
 TEST_F(EffectiveSection, ChannelOneOutstandPerFlange) {
   auto& s = *m;
   s.sectionType = section::UNP;
@@ -164,13 +177,24 @@ TEST_F(EffectiveSection, ChannelOneOutstandPerFlange) {
   s.hw = 384, s.d = 384, s.c = 192;
   s.A = 6272;
   s.Iy = 160697002.67f;  // 8 x 384^3 / 12 + 2 (200 x 8^3 / 12 + 1600 x 196^2)
-  s.Welz = 12345;
+  s.et = 52.97959f;
+  s.Iz = 25127720.0f;
+  s.Welz = 170913.1f;
   s.fy = 235;
   s.epsilon = 1;
   calcEffectiveUNP(s);
   EXPECT_NEAR(s.Aeff, 4852.85, 0.01);
   EXPECT_NEAR(s.Weffy, 638673, 1);
-  EXPECT_FLOAT_EQ(s.Weffz, 12345);
+  EXPECT_NEAR(s.Weffz, 79826.9, 0.5);
+
+  // Without flange buckling only the web is lost: the back compressed.
+  s.ignoreFlangeBuckling = kTrue;
+  calcEffectiveUNP(s);
+  EXPECT_NEAR(s.Weffz, 167879, 1);
+  // Without either, nothing is lost: Wel,z itself.
+  s.ignoreWebBuckling = kTrue;
+  calcEffectiveUNP(s);
+  EXPECT_FLOAT_EQ(s.Weffz, 170913.1f);
 }
 
 }  // namespace

@@ -172,10 +172,20 @@ TEST_F(UPESection, StockyInS355) {
 //     Iface = 1910e4 + 2900 x 100^2 - 61 x 0.097973 x 11^3 / 12
 //             - 65.740 x 5.5^2 = 48 097 348,
 //     Weffy = (48 097 348 - 2834.260 x 102.1919^2) / 102.1919 = 181 019
-//   Weff,z = Wel,z = 34 375 (nothing is reduced about z)
+//   bending about z, from the back of the web (et 25.6, Iz 187e4):
+//     back compressed: the web uniformly, rho_W as above, 152 x 6 x
+//     0.361394 = 329.591 mm2 lost at 3 mm; centroid (2900 x 25.6 -
+//     329.591 x 3) / 2570.409 = 28.4979 mm, Ieff = 187e4 + 2900 x 25.6^2
+//     - 329.591 (6^2 / 12 + 3^2) - 2570.409 x 28.4979^2 = 1 679 084 mm4,
+//     Weff = Ieff / (80 - 28.4979) = 32 602.2 mm3
+//     tips compressed: psi = (80 - 61 - 25.6) / (80 - 25.6) = -0.121324,
+//     k_sigma = 0.57 + 0.21 x 0.121324 + 0.07 x 0.121324^2 = 0.596508,
+//     lambda_p = 5.5455 / (28.4 eps sqrt 0.596508) = 0.73755 <= 0.748:
+//     nothing lost
+//   Weff,z = 32 602.2 (Wel,z = 34 375 left the web's loss out)
 // Resistances: NcRd = 2438.93 x 2000 / 1000 = 4877.86 kN,
 //   MyRd = 181 019 x 2000 / 1e6 = 362.04 kNm,
-//   MzRd = 34 375 x 2000 / 1e6 = 68.75 kNm.
+//   MzRd = 32 602.23 x 2000 / 1e6 = 65.2045 kNm.
 TEST_F(UPESection, Class4InBendingAboutZAtAVeryHighYieldStrength) {
   useYieldStrength(2000);
   test::calcUPESection(*m);
@@ -185,19 +195,19 @@ TEST_F(UPESection, Class4InBendingAboutZAtAVeryHighYieldStrength) {
   EXPECT_EQ(m->sectionClassMz, 4);
   EXPECT_NEAR(m->Aeff, 2438.93, 0.02);
   EXPECT_NEAR(m->Weffy, 181019, 2);
-  EXPECT_FLOAT_EQ(m->Weffz, 34375);
+  EXPECT_NEAR(m->Weffz, 32602.2, 0.1);
   EXPECT_NEAR(m->NcRd, 4877.86, 0.05);
   EXPECT_NEAR(m->NtRd, 5800, 1e-6);  // on the gross area
   EXPECT_NEAR(m->MyRd, 362.04, 0.005);
-  EXPECT_NEAR(m->MzRd, 68.75, 1e-4);
+  EXPECT_NEAR(m->MzRd, 65.2045, 2e-4);
 
   showPropertiesUPE(*m);
   EXPECT_EQ(ui.text("p05", "osectionclass"), "4/4/4");
   EXPECT_EQ(ui.text("p05", "ostaeff"), "2439 mm2");
   EXPECT_EQ(ui.text("p05", "ostweffy"), "1.810E+5 mm3");
-  EXPECT_EQ(ui.text("p05", "ostweffz"), "3.438E+4 mm3");
+  EXPECT_EQ(ui.text("p05", "ostweffz"), "3.260E+4 mm3");
   EXPECT_EQ(ui.text("p05", "oncd"), "4877.9 kN");
-  EXPECT_EQ(ui.text("p05", "omzd"), "68.8 kNm");
+  EXPECT_EQ(ui.text("p05", "omzd"), "65.2 kNm");
 }
 
 // With both buckling settings on nothing is reduced: Aeff = A and
