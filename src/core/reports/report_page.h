@@ -40,6 +40,10 @@ struct ReportPage {
   // The lowest line a row of a block printed on (reports/report_rows.h):
   // a band ends below it.
   float lowestLine = 0;
+  // How far the title box grew beyond its 4.8 lines for a long project
+  // name or identification, as a share of the page's height: the grid
+  // that follows the header starts that much lower.
+  float headerGrowth = 0;
 };
 
 enum class ReportKind { Property, Stability, Vortex };
@@ -59,7 +63,9 @@ void startPage(ReportPage& p);
 // The title box, its seven rules and the header texts of the report kind
 // (title, the annex suffix on the property and stability reports,
 // subtitle, version, project, identification, page, date, time, file), at
-// reportLine. Leaves Arial 8 pt, not bold, line width 6.
+// reportLine: 4.8 lines high, more where the project name or the
+// identification takes more than two lines of its cell (headerGrowth).
+// Leaves Arial 8 pt, not bold, line width 6.
 void printPageHeader(ReportPage& p, ReportKind kind);
 
 // The property report's grid after its header: the set-up once more (not
