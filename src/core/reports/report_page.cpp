@@ -91,6 +91,9 @@ std::string fileLine(Canvas& c, const std::string& path, double width) {
 constexpr double kCellMargin = 0.5;
 // The smallest size a header text is set in to keep to its cell.
 constexpr double kSmallestHeaderSize = 6;
+// How close to the page's top a title box grown for a long text may stand,
+// in lines.
+constexpr double kTopRoom = 0.5;
 
 // The lines of a cell of the title box: up to `right`, broken between
 // words, on the cell's two lines at its font size or smaller down to the
@@ -101,8 +104,9 @@ FittedText cellLines(Canvas& c, double x, double right, std::string_view text) {
 }
 
 // How far a cell whose lines stand from `first` down to its lower rule at
-// `bottom` grows for its text: its lines on more than two, one line of
-// their size apart, and a tenth of a line under the last.
+// `bottom` (both from the cell's top) grows for its text: its lines on
+// more than two, one line of their size apart, and a tenth of a line under
+// the last.
 double cellGrowth(Canvas& c, const FittedText& fitted, double first, double bottom) {
   if (fitted.lines.size() <= 2) return 0;
   const double size = c.FontSize;
@@ -148,38 +152,47 @@ void cellLine(Canvas& c, double x, double y, double right, std::string_view text
 void printPageHeader(ReportPage& p, ReportKind kind) {
   const Model& m = p.m;
   Canvas& c = p.c;
-  const double lm = m.leftMargin, rl = m.reportLine, right = frameRight(m);
+  const double lm = m.leftMargin, right = frameRight(m);
+  // The first lines of the project and identification cells stand a
+  // twentieth of the title box's line below their rules.
+  const double lead = 0.05 * m.reportLine;
 
   // The project name and the identification each on the two lines of its
   // cell, broken between words. (Cut by character count, at character 45
   // and 105 of the name, the name broke inside a word and lost its end.) A
   // text too long for two lines even at the smallest size goes on on
-  // further lines: its cell, and the box with it, grows by them and the
-  // page below moves down. (Ended with "..." at about 160 characters of
-  // the name and 118 of the identification, the rest stood nowhere.)
+  // further lines: its cell, and the box with it, grows by them, up into
+  // the margin above the box as far as half a line from the page's top and
+  // then down, the page below moving down with it. (Ended with "..." at
+  // about 160 characters of the name and 118 of the identification, the
+  // rest stood nowhere.)
   c.FontSize = 8;
   const double projectX = lm + 43, identX = lm + 47;
-  const double projectTop = 1.05 * rl;
   const FittedText project = cellLines(c, projectX, lm + 88 - kCellMargin, m.projectName);
   const FittedText ident = cellLines(c, identX, lm + 80 - kCellMargin, m.identification);
-  const double projectGrowth = cellGrowth(c, project, projectTop, rl + 2.0);
-  // The identification row, below the project row as far as it grew.
+  const double projectGrowth = cellGrowth(c, project, lead, 2.0);
+  const double growth = projectGrowth + cellGrowth(c, ident, lead, 1.8);
+  const double up = std::max(0.0, std::min(growth, m.reportLine - kTopRoom));
+  p.headerGrowth = static_cast<float>((growth - up) / m.pageLines);
+
+  // The box's top, the identification row's top (below the project row as
+  // far as it grew) and the file row's top.
+  const double rl = m.reportLine - up;
   const double row2 = rl + 2.0 + projectGrowth;
-  const double identTop = row2 + 0.05 * rl;
-  const double growth = projectGrowth + cellGrowth(c, ident, identTop, row2 + 1.8);
-  p.headerGrowth = static_cast<float>(growth / m.pageLines);
+  const double row3 = rl + 3.8 + growth;
+  const double projectTop = rl + lead, identTop = row2 + lead;
 
   c.FillStyle = fill_style::Transparent;
-  c.LineBox(lm, rl, lm + 0.85 * m.pageColumns, rl + 4.8 + growth);
+  c.LineBox(lm, rl, lm + 0.85 * m.pageColumns, row3 + 1.0);
   // Under the title; under project and page; between date and time; above
   // the file line; right of the title cell; left of date and time; left of
   // the page number.
   c.Line(lm, rl + 1.4, lm + 37, rl + 1.4);
   c.Line(lm + 37, row2, right, row2);
   c.Line(lm + 80, row2 + 0.9, right, row2 + 0.9);
-  c.Line(lm, rl + 3.8 + growth, right, rl + 3.8 + growth);
-  c.Line(lm + 37, rl, lm + 37, rl + 3.8 + growth);
-  c.Line(lm + 80, row2, lm + 80, rl + 3.8 + growth);
+  c.Line(lm, row3, right, row3);
+  c.Line(lm + 37, rl, lm + 37, row3);
+  c.Line(lm + 80, row2, lm + 80, row3);
   c.Line(lm + 88, rl, lm + 88, row2);
 
   // Every text half a column inside its cell: the title cell ends at lm +
@@ -206,7 +219,7 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   textAt(c, lm + 37.5, identTop, "Identification: ", AfterPrint::StayOnLine);
   cellText(c, identX, identTop, row2 + 1.0, ident);
 
-  cellLine(c, lm + 88.5, 1.05 * rl, frameEnd, "Page:");
+  cellLine(c, lm + 88.5, projectTop, frameEnd, "Page:");
   c.FontSize = m.fontSize - 2;
   cellLine(c, lm + 88.5, rl + 0.9, frameEnd, "1/1");
   c.FontSize = m.fontSize - 3;
@@ -216,7 +229,7 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   c.FontSize = m.fontSize - 3;
   // The path as stored: on a file system that tells the cases apart a
   // lower-cased path would name another file.
-  textAt(c, lm + 0.5, rl + 3.9 + growth, fileLine(c, m.projectPath, frameEnd - (lm + 0.5)));
+  textAt(c, lm + 0.5, row3 + 0.1, fileLine(c, m.projectPath, frameEnd - (lm + 0.5)));
 }
 
 void propertyGrid(ReportPage& p) {
@@ -233,7 +246,7 @@ void propertyGrid(ReportPage& p) {
   m.block3EqualsX = m.block3ValueX - 12;
   m.block3LabelX = m.block3EqualsX - 6;
   // Below the title box, and as far as it grew.
-  m.reportLine = m.reportLine + 6 + p.headerGrowth * m.pageLines;
+  m.reportLine = pageLine(p, m.reportLine + 6);
 }
 
 void fixedGrid(ReportPage& p, ReportKind kind) {
@@ -265,6 +278,8 @@ void fixedGrid(ReportPage& p, ReportKind kind) {
 }
 
 double frameRight(const Model& m) { return 0.95 * m.pageColumns; }
+
+float pageLine(const ReportPage& p, float line) { return line + p.headerGrowth * p.m.pageLines; }
 
 StopSet stopSet(const Model& m, int set) {
   // Up to the next column where it begins right of this one's values.

@@ -157,9 +157,11 @@ TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
 // (forty words, 279 characters; eleven to a line of 0.5625 columns a
 // character, 76 characters, 42.75 columns) goes on on further lines at 6
 // points, whole: 11, 11, 11 and 7 words, one 6-point line (60 dots, 0.5647
-// of a line of 106.25 dots) apart from 2.1. (It ended its second line in
-// "..." and the rest stood nowhere.) Each stays half a column short of
-// the upright at 98.
+// of a line of 106.25 dots) apart. Its cell needs 0.1 + 4 x 0.5647 + 0.1 =
+// 2.4588 lines of its 2: the title box grows 0.4588 up into the margin
+// above it (from line 2 to 1.5412), the first line at 1.6412. (It ended
+// its second line in "..." and the rest stood nowhere.) Each stays half a
+// column short of the upright at 98.
 TEST_F(PageModelTest, ALongProjectNameIsSetSmallerAndKeepsToItsCell) {
   std::string words;
   for (int i = 0; i < 20; ++i) words += std::string(i ? " " : "") + "word12";
@@ -191,28 +193,30 @@ TEST_F(PageModelTest, ALongProjectNameIsSetSmallerAndKeepsToItsCell) {
   const auto full = whole.all(eleven);
   ASSERT_EQ(full.size(), 3u);
   ASSERT_EQ(whole.all(seven).size(), 1u);
-  const double step = 60 / 106.25;
+  const double step = 60 / 106.25, first = 2 - (0.2 + 4 * step - 2) + 0.1;
+  EXPECT_NEAR(first, 1.6412, 1e-4);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(full[k].font.size, 6);
     EXPECT_NEAR(full[k].x, 53, kTol);
-    EXPECT_NEAR(full[k].y, 2.1 + k * step, kTol) << k;
+    EXPECT_NEAR(full[k].y, first + k * step, kTol) << k;
     EXPECT_LE(full[k].right, 97.5 + kTol);
   }
-  EXPECT_NEAR(whole.one(seven).y, 2.1 + 3 * step, kTol);
+  EXPECT_NEAR(whole.one(seven).y, first + 3 * step, kTol);
+  EXPECT_FLOAT_EQ(q.headerGrowth, 0) << "grown up into the margin: the page stays";
   for (const auto& t : whole.texts) EXPECT_FALSE(t.text.ends_with("...")) << t.text;
 }
 
 // Where the project name or the identification needs more than its
-// cell's two lines, the title box grows by them and what stands below
-// moves down. The name of forty words (above: four lines from 2.1, 0.5647
-// apart) needs its cell down to 2.1 + 4 x 0.5647 + 0.1 = 4.4588, 0.4588
-// below its rule at 4. An identification of forty words on the cell of
-// 32.5 columns (lm + 47 to lm + 79.5), 8 words (55 characters, 30.94
-// columns) a line at 6 points, takes five lines from 4.4588 + 0.1 =
-// 4.5588: down to 4.5588 + 5 x 0.5647 + 0.1 = 7.4824, 1.2235 below its
-// rule at 4.4588 + 1.8 = 6.2588. The box grows by 0.4588 + 1.2235 =
-// 1.6824 lines of 64, the fixed grid of 88 lines starts 1.6824 x 88 / 64 =
-// 2.3132 lines lower: at 2 + 8 + 2.3132.
+// cell's two lines, the title box grows by them, first up into the margin
+// above it (to half a line from the top: 1.5 lines), then down, and what
+// stands below moves down as far. The name of forty words (above: four
+// lines 0.5647 apart) needs 0.4588 lines more than its cell's 2. An
+// identification of forty words on the cell of 32.5 columns (lm + 47 to
+// lm + 79.5), 8 words (55 characters, 30.94 columns) a line at 6 points,
+// takes five lines: 0.1 + 5 x 0.5647 + 0.1 = 3.0235 of its 1.8, 1.2235
+// more. The box grows by 1.6824 lines of 64: 1.5 up (its top at 0.5),
+// 0.1824 down; the fixed grid of 88 lines starts 0.1824 x 88 / 64 =
+// 0.2508 lines lower: at 2 + 8 + 0.2508.
 TEST_F(PageModelTest, LongHeaderTextsGrowTheTitleBoxAndMoveThePageDown) {
   std::string words;
   for (int i = 0; i < 40; ++i) words += std::string(i ? " " : "") + "word12";
@@ -222,14 +226,15 @@ TEST_F(PageModelTest, LongHeaderTextsGrowTheTitleBoxAndMoveThePageDown) {
   startPage(p);
   printPageHeader(p, ReportKind::Stability);
   const double step = 60 / 106.25;
-  const double projectGrowth = 2.1 + 4 * step + 0.1 - 4;
-  const double row2 = 4 + projectGrowth;
-  const double identGrowth = row2 + 0.1 + 5 * step + 0.1 - (row2 + 1.8);
+  const double projectGrowth = 0.1 + 4 * step + 0.1 - 2;
+  const double identGrowth = 0.1 + 5 * step + 0.1 - 1.8;
   const double growth = projectGrowth + identGrowth;
   EXPECT_NEAR(growth, 1.6824, 1e-4);
-  EXPECT_NEAR(p.headerGrowth * 64, growth, 1e-4);
+  EXPECT_NEAR(p.headerGrowth * 64, growth - 1.5, 1e-4);
+  const double top = 0.5, row2 = top + 2 + projectGrowth, row3 = top + 3.8 + growth;
 
   const PrintedPage header = printed();
+  EXPECT_NEAR(header.one("Membrix EC3").y, top, kTol);
   const auto eight = header.all(words.substr(0, 55));
   ASSERT_EQ(eight.size(), 5u);
   for (int k = 0; k < 5; ++k) {
@@ -244,20 +249,36 @@ TEST_F(PageModelTest, LongHeaderTextsGrowTheTitleBoxAndMoveThePageDown) {
   for (const auto& t : header.texts)
     if (t.text.starts_with("File: ")) {
       file = true;
-      EXPECT_NEAR(t.y, 5.9 + growth, kTol);
+      EXPECT_NEAR(t.y, row3 + 0.1, kTol);
     }
   EXPECT_TRUE(file);
   const auto boxes = surface->of(DrawCall::Rectangle);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NEAR(grid(boxes[0].points[1]).y, 6.8 + growth, kTol);
+  EXPECT_NEAR(grid(boxes[0].points[0]).y, top, kTol);
+  EXPECT_NEAR(grid(boxes[0].points[1]).y, row3 + 1, kTol);
+  EXPECT_NEAR(row3 + 1, 6.8 + 0.1824, 1e-4) << "0.1824 lower than a box of 4.8 lines from 2";
   // The rules under the project row and above the file line, as far down.
   const auto rules = surface->of(DrawCall::Line);
   ASSERT_EQ(rules.size(), 7u);
   EXPECT_NEAR(grid(rules[1].points[0]).y, row2, kTol);
-  EXPECT_NEAR(grid(rules[3].points[0]).y, 5.8 + growth, kTol);
+  EXPECT_NEAR(grid(rules[3].points[0]).y, row3, kTol);
 
   fixedGrid(p, ReportKind::Stability);
-  EXPECT_NEAR(m.reportLine, 2 + 8 + 2.3132, 1e-4);
+  EXPECT_NEAR(m.reportLine, 2 + 8 + 0.2508, 1e-4);
+}
+
+// A line a report counts from the page's top (the property report's
+// capacity at line 30, the vortex report's rows) stands as far lower as
+// the title box grew down: a growth of 2 lines of the measured grid's 64
+// is 2 x 88 / 64 = 2.75 lines of the fixed grid.
+TEST_F(PageModelTest, PageLinesMoveWithTheGrownTitleBox) {
+  ReportPage p = page();
+  startPage(p);
+  EXPECT_FLOAT_EQ(pageLine(p, 30), 30) << "a title box of 4.8 lines";
+  p.headerGrowth = 2.0f / 64;
+  EXPECT_NEAR(pageLine(p, 30), 32, 1e-5);
+  fixedGrid(p, ReportKind::Vortex);
+  EXPECT_NEAR(pageLine(p, 10), 12.75, 1e-5);
 }
 
 TEST_F(PageModelTest, TheTitleBoxHasItsSevenRules) {
