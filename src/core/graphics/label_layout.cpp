@@ -72,6 +72,7 @@ struct Badness {
 struct Placed {
   LabelBox box;
   std::optional<std::pair<DrawPoint, DrawPoint>> leader;
+  double gapX;  // kept across from it by a label moved
 };
 
 }  // namespace
@@ -81,7 +82,9 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
   const LabelBox& area = room.area;
   std::vector<Placed> placed;
   std::vector<LabelSpot> places;
-  for (const LabelBox& b : room.keepClear) placed.push_back({b, std::nullopt});
+  // From a text the drawing prints itself (a heading, a band's letter) a
+  // label keeps half the gap across: no one reads the two as one value.
+  for (const LabelBox& b : room.keepClear) placed.push_back({b, std::nullopt, room.gapX / 2});
 
   for (const LabelRequest& r : labels) {
     if (r.rows.empty()) {
@@ -114,22 +117,24 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
       for (const Placed& p : placed) {
         if (!band.meets({band.left, p.box.bottom, band.right, p.box.top}, 0, room.gapY)) continue;
         constexpr double kClear = 1e-6;
-        xs.push_back(std::clamp(p.box.right + room.gapX + kClear, lo, hi));
-        xs.push_back(std::clamp(p.box.left - room.gapX - r.width - kClear, lo, hi));
+        xs.push_back(std::clamp(p.box.right + p.gapX + kClear, lo, hi));
+        xs.push_back(std::clamp(p.box.left - p.gapX - r.width - kClear, lo, hi));
       }
       for (const double x : xs) {
         const LabelBox box = boxAt(r, x, row.y);
         // At its own place a label only must not stand on another text (the
         // drawing set it there); a label moved keeps the gaps.
         const bool own = k == 0 && x == r.left;
-        const double gapX = own ? 0 : room.gapX, gapY = own ? 0 : room.gapY;
-        const LabelBox widened{box.left - gapX, box.bottom - gapY, box.right + gapX,
-                               box.top + gapY};
+        const double gapY = own ? 0 : room.gapY;
         Badness bad;
         bad.outside = outsideDown + outsideUp + std::max(0.0, area.left - box.left) +
                       std::max(0.0, box.right - area.right);
-        for (const Placed& p : placed)
+        for (const Placed& p : placed) {
+          const double gapX = own ? 0 : p.gapX;
+          const LabelBox widened{box.left - gapX, box.bottom - gapY, box.right + gapX,
+                                 box.top + gapY};
           if (box.meets(p.box, gapX, gapY)) bad.covered += widened.shared(p.box);
+        }
         std::optional<std::pair<DrawPoint, DrawPoint>> leader;
         const DrawPoint to = box.nearest(row.anchor);
         if (distance(row.anchor, to) > ownDistance + 0.5 * rowHeight)
@@ -145,7 +150,7 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
         }
       }
     }
-    placed.push_back({bestPlace.box, bestPlace.leader});
+    placed.push_back({bestPlace.box, bestPlace.leader, room.gapX});
     places.push_back(bestPlace);
   }
   return places;
@@ -172,7 +177,7 @@ LabelBox canvasArea(const Figure& f) {
 
 FigureLabels::FigureLabels(Figure& f, const LabelBox& area) : f_(f) {
   room_.area = area;
-  room_.gapX = f_.t.TextWidth(" ");
+  room_.gapX = f_.t.TextWidth("  ");
   room_.gapY = gap();
 }
 

@@ -76,7 +76,8 @@ struct LabelSpot {
 
 // The room every label keeps: inside `area`, clear of the boxes `keepClear`
 // (texts its drawing prints itself) and of every label placed before it;
-// a label moved from its own place by gapX across or gapY up and down.
+// a label moved from its own place by gapX across (half of it from a text
+// of keepClear) and gapY up and down.
 struct LabelRoom {
   LabelBox area;
   std::vector<LabelBox> keepClear;
@@ -115,7 +116,8 @@ class FigureLabels {
            std::vector<LabelRow> rows = {});
   // One line of the canvas's font in the Figure's units, and the gap a
   // label moved keeps above and below other texts (a tenth of it; across
-  // it keeps a blank, so that two labels in a row read as two).
+  // it keeps two blanks, as the parts of the uniform loads' label, so that
+  // two labels in a row read as two).
   double lineHeight() const;
   double gap() const { return 0.1 * lineHeight(); }
 

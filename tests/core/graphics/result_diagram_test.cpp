@@ -357,11 +357,15 @@ TEST_F(ResultDiagramTest, ZeroPointsAreLabelledInMetres) {
   drawZ();
   // 5 x 0.2 = 1.000 m begins at 1 + 10 + 16 = 27; 5 x 0.8 = 4.000 m would
   // end at 1 + 10 + 64 = 75, 9 characters: 75 - 31.5 = 43.5, on the first
-  // (27..58.5). It keeps its row 82, moved right past the first and a
-  // blank (3.5): 62..93.5, still over its point 75 (18.5 units, less than
-  // the next free row's cost: the row above lies on the heading, the one
-  // below is the second further row, 2 x 10.5). Both blue.
-  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {58.5 + 3.5, 82}, 1e-4));
+  // (27..58.5). Moved right past the first and two blanks (7) it would
+  // cost 22 units; the row above lies on the heading (88.5..99); the row
+  // below, 82 - 11.55 = 70.45 (a line and a tenth of it: 59.95..70.45,
+  // clear of the first's foot 71.5 by that tenth), costs two rows, 21: it
+  // stands there, 5.55 under its point (75, 76), with a leader to it.
+  // Both blue.
+  EXPECT_TRUE(test::textAt(probe, "x=1.000 m", {27, 82}, 1e-4));
+  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {43.5, 70.45}, 1e-4));
+  EXPECT_TRUE(probe.hasLine({75, 76}, {75, 70.45}, 1e-4));
   EXPECT_TRUE(test::noTextOnAnother(surface));
   EXPECT_EQ(probe.text("x=1.000 m")->colour, kBlue);
 
