@@ -67,7 +67,7 @@ void drawBand(const Model& m, Figure& f, FigureLabels& labels, const Arr<float, 
   // Where another text stands at its place, a value takes a further row
   // a line above or below, as far as the diagram's 70 units reach.
   const double step = labels.lineHeight() + labels.gap();
-  const int rows = static_cast<int>(std::ceil(70 / step));
+  const int rows = rowsWithin(70, step);
   const std::string first = endValue(m, start), last = endValue(m, end);
   const DrawPoint atStart{kLeft, level(start)}, atEnd{kRight, level(end)};
   const double yStart = level(start) + raise, yEnd = level(end) + raise;

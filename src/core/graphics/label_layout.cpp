@@ -21,11 +21,6 @@ double LabelBox::shared(const LabelBox& o) const {
   return across > 0 && down > 0 ? across * down : 0;
 }
 
-bool LabelBox::contains(const LabelBox& o, double tol) const {
-  return o.left >= left - tol && o.right <= right + tol && o.bottom >= bottom - tol &&
-         o.top <= top + tol;
-}
-
 DrawPoint LabelBox::nearest(DrawPoint p) const {
   return {std::clamp(p.x, left, right), std::clamp(p.y, bottom, top)};
 }
@@ -163,6 +158,12 @@ std::vector<LabelRow> rowsAround(double y, DrawPoint anchor, double step, int co
     rows.push_back({y - k * step, anchor});
   }
   return rows;
+}
+
+int rowsWithin(double height, double step) {
+  constexpr int kMostRows = 100;
+  if (!(step > 0) || !std::isfinite(height / step)) return 0;
+  return static_cast<int>(std::min<double>(kMostRows, std::ceil(height / step)));
 }
 
 // --- on a Figure ------------------------------------------------------------

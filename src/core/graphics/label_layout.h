@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "graphics/colour.h"
@@ -36,14 +37,11 @@ class Figure;
 struct LabelBox {
   double left = 0, bottom = 0, right = 0, top = 0;
 
-  double width() const { return right - left; }
-  double height() const { return top - bottom; }
   // Whether the two interiors meet when this box is widened by gapX to
   // either side and by gapY above and below.
   bool meets(const LabelBox& other, double gapX = 0, double gapY = 0) const;
   // The area the two share (0 where they do not meet).
   double shared(const LabelBox& other) const;
-  bool contains(const LabelBox& other, double tol = 1e-9) const;
   // The point of the box nearest to p (p itself where it lies inside).
   DrawPoint nearest(DrawPoint p) const;
 };
@@ -96,6 +94,10 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
 // alternately on the side the sign of `step` points to and on the other,
 // each naming `anchor`.
 std::vector<LabelRow> rowsAround(double y, DrawPoint anchor, double step, int count);
+
+// How many rows `step` apart a diagram `height` high holds (rounded up):
+// none for a step that is no length (a pane of no height), at most 100.
+int rowsWithin(double height, double step);
 
 // The whole of the canvas's user scale (a pane) in a Figure's units.
 LabelBox canvasArea(const Figure& f);

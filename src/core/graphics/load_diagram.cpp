@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,12 @@ struct LayerLabel {
 // The labels of one layer, in the order of their points along the member
 // (a row taken from the left); `top` is the height of the layer's drawing.
 void addLayerLabels(FigureLabels& labels, std::vector<LayerLabel> pending, double top) {
+  // (A position that is no number sorts last, keeping the order strict.)
+  auto along = [](const LayerLabel& l) {
+    return std::isnan(l.below.x) ? std::numeric_limits<double>::infinity() : l.below.x;
+  };
   std::stable_sort(pending.begin(), pending.end(),
-                   [](const LayerLabel& a, const LayerLabel& b) { return a.below.x < b.below.x; });
+                   [&](const LayerLabel& a, const LayerLabel& b) { return along(a) < along(b); });
   const double step = labels.lineHeight() + labels.gap();
   // As many further rows as the layer has labels: each can find one.
   const int count = static_cast<int>(pending.size());

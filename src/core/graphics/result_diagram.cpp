@@ -39,7 +39,7 @@ struct Plane {
 // line apart, first on the side `away` points to.
 std::vector<LabelRow> furtherRows(const FigureLabels& labels, double y, DrawPoint at, double away) {
   const double step = labels.lineHeight() + labels.gap();
-  return rowsAround(y, at, away * step, static_cast<int>(std::ceil(100 / step)));
+  return rowsAround(y, at, away * step, rowsWithin(100, step));
 }
 
 // The x at which the main window's panes draw a diagram.

@@ -49,6 +49,13 @@ TEST(LabelLayoutTest, FurtherRowsAlternateFromTheGivenSide) {
   EXPECT_EQ(rows[3].anchor, (DrawPoint{5, 6}));
 }
 
+TEST(LabelLayoutTest, RowsWithinAHeight) {
+  EXPECT_EQ(rowsWithin(100, 11.55), 9) << "100 / 11.55 = 8.66, rounded up";
+  EXPECT_EQ(rowsWithin(100, 0), 0) << "a pane of no height";
+  EXPECT_EQ(rowsWithin(100, -1), 0);
+  EXPECT_EQ(rowsWithin(100, 1e-300), 100) << "at most 100";
+}
+
 TEST(LabelLayoutTest, BoxesMeetOnlyWithinTheirGaps) {
   const LabelBox a{0, 0, 10, 10};
   EXPECT_FALSE(a.meets({10, 0, 20, 10})) << "touching is not meeting";
@@ -56,8 +63,9 @@ TEST(LabelLayoutTest, BoxesMeetOnlyWithinTheirGaps) {
   EXPECT_FALSE(a.meets({0, 11, 10, 20}, 0, 1)) << "a gap of 1 between 10 and 11";
   EXPECT_TRUE(a.meets({0, 10.5, 10, 20}, 0, 1));
   EXPECT_DOUBLE_EQ(a.shared({5, 5, 20, 20}), 25);
-  EXPECT_TRUE(a.contains({0, 0, 10, 10}));
-  EXPECT_FALSE(a.contains({0, 0, 10.1, 10}));
+  EXPECT_DOUBLE_EQ(a.shared({10, 0, 20, 10}), 0);
+  EXPECT_EQ(a.nearest({15, 5}), (DrawPoint{10, 5}));
+  EXPECT_EQ(a.nearest({5, 5}), (DrawPoint{5, 5})) << "inside: the point itself";
 }
 
 TEST(LabelLayoutTest, AFreeLabelStaysAtItsPlaceWithoutLeader) {
