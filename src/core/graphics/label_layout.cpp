@@ -67,7 +67,7 @@ struct Badness {
 struct Placed {
   LabelBox box;
   std::optional<std::pair<DrawPoint, DrawPoint>> leader;
-  double gapX;  // kept across from it by a label moved
+  bool label;  // a label (else a text its drawing prints itself)
 };
 
 }  // namespace
@@ -77,9 +77,15 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
   const LabelBox& area = room.area;
   std::vector<Placed> placed;
   std::vector<LabelSpot> places;
-  // From a text the drawing prints itself (a heading, a band's letter) a
-  // label keeps half the gap across: no one reads the two as one value.
-  for (const LabelBox& b : room.keepClear) placed.push_back({b, std::nullopt, room.gapX / 2});
+  for (const LabelBox& b : room.keepClear) placed.push_back({b, std::nullopt, false});
+  // The gap a label keeps across from another: the whole gap from a label
+  // (two in a row must read as two), also at its own place; half of it
+  // from a text its drawing prints itself (a heading, a band's letter,
+  // which no one reads as a value), none at its own place, where the
+  // drawing set it beside that text.
+  auto across = [&](const Placed& p, bool own) {
+    return p.label ? room.gapX : own ? 0 : room.gapX / 2;
+  };
 
   for (const LabelRequest& r : labels) {
     if (r.rows.empty()) {
@@ -112,12 +118,12 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
       for (const Placed& p : placed) {
         if (!band.meets({band.left, p.box.bottom, band.right, p.box.top}, 0, room.gapY)) continue;
         constexpr double kClear = 1e-6;
-        xs.push_back(std::clamp(p.box.right + p.gapX + kClear, lo, hi));
-        xs.push_back(std::clamp(p.box.left - p.gapX - r.width - kClear, lo, hi));
+        xs.push_back(std::clamp(p.box.right + across(p, false) + kClear, lo, hi));
+        xs.push_back(std::clamp(p.box.left - across(p, false) - r.width - kClear, lo, hi));
       }
       for (const double x : xs) {
         const LabelBox box = boxAt(r, x, row.y);
-        // At its own place a label only must not stand on another text (the
+        // At its own place a label keeps no gap above and below (the
         // drawing set it there); a label moved keeps the gaps.
         const bool own = k == 0 && x == r.left;
         const double gapY = own ? 0 : room.gapY;
@@ -125,7 +131,7 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
         bad.outside = outsideDown + outsideUp + std::max(0.0, area.left - box.left) +
                       std::max(0.0, box.right - area.right);
         for (const Placed& p : placed) {
-          const double gapX = own ? 0 : p.gapX;
+          const double gapX = across(p, own);
           const LabelBox widened{box.left - gapX, box.bottom - gapY, box.right + gapX,
                                  box.top + gapY};
           if (box.meets(p.box, gapX, gapY)) bad.covered += widened.shared(p.box);
@@ -145,7 +151,7 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
         }
       }
     }
-    placed.push_back({bestPlace.box, bestPlace.leader, room.gapX});
+    placed.push_back({bestPlace.box, bestPlace.leader, true});
     places.push_back(bestPlace);
   }
   return places;

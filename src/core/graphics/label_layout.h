@@ -73,9 +73,10 @@ struct LabelSpot {
 };
 
 // The room every label keeps: inside `area`, clear of the boxes `keepClear`
-// (texts its drawing prints itself) and of every label placed before it;
-// a label moved from its own place by gapX across (half of it from a text
-// of keepClear) and gapY up and down.
+// (texts its drawing prints itself) and of every label placed before it:
+// gapX across from another label, wherever it stands; a label moved from
+// its own place also half of gapX across from a text of keepClear, and
+// gapY above and below any text.
 struct LabelRoom {
   LabelBox area;
   std::vector<LabelBox> keepClear;
