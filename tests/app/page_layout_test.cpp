@@ -3,9 +3,14 @@
 // printer's own font metrics (the engine tests' recording surface has
 // fixed metrics and cannot see an overrun) and read back from the PDF:
 // every text inside the frame and above the page's foot, none over
-// another, none across the section figure, and the texts of a column
-// (the designation, the identification, the loading information) short
-// of the column beside them.
+// another, none across the section figure, the texts of a column (the
+// designation, the identification, the loading information) short of the
+// column beside them, and every label of a diagram inside its frame and on
+// no other. The fullest pages with restraints carry a long project name
+// and identification, printed whole. The diagrams' labels are checked
+// again on members whose labels crowd (close point loads, the zero points
+// of fixed ends, end forces, a long axial label), printed and on the
+// panes of the main window at the sizes of two screens.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +29,7 @@
 
 #include "dynamics/vortex.h"
 #include "graphics/canvas.h"
+#include "graphics/diagram_panes.h"
 #include "graphics/result_text.h"
 #include "main/init_setup.h"
 #include "main/new_project.h"
@@ -126,6 +132,34 @@ const Family kFamilies[] = {
     {"TubeColdFormed", section::Tube, longTube},
 };
 
+// A project name and an identification longer than their cells' two lines
+// at the smallest size (they ended in "..." past about 160 and 118
+// characters): printed whole on further lines, the title box growing by
+// them into the margin above it.
+constexpr const char* kLongProjectName =
+    "Extension of the northern production hall, phase 2: crane runway girders, roof purlins "
+    "and wind bracing of grid lines A to F, with the loads of the data sheet of the crane "
+    "supplier of March and the snow load of the site at 450 m above sea level, revised in June";
+constexpr const char* kLongIdentification =
+    "Main girder on axis B/3-4 under the crane runway, continuous over three supports, "
+    "checked here as a single span with fixed ends for the hogging moment over the inner "
+    "support, purlins at every third point";
+
+// The words of a text, in order, among the words of a PDF: the text stands
+// on the page whole.
+::testing::AssertionResult printedWhole(const std::vector<PdfWord>& words, const std::string& text) {
+  std::istringstream in(text);
+  std::string word;
+  std::size_t at = 0;
+  while (in >> word) {
+    while (at < words.size() && words[at].text != word) ++at;
+    if (at == words.size()) return ::testing::AssertionFailure() << "\"" << word << "\" of \"" << text
+                                                                  << "\" not printed (in order)";
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The options that add lines to the lateral-torsional buckling block: the
 // load level above the centroid with the advanced C1, or restraints of the
 // compression flange with the segments they make.
@@ -145,6 +179,8 @@ void fullestPage(Model& m, const Family& family, Lateral lateral) {
     m.alternativeC1 = kTrue;
   } else {
     m.lateralRestraints = 3;
+    m.projectName = kLongProjectName;
+    m.identification = kLongIdentification;
   }
   m.useModal = 1;
   m.deflectionControl = kTrue;
@@ -265,6 +301,42 @@ struct Checked {
   std::size_t texts = 0, words = 0;
 };
 
+// The labels of the diagrams: in each frame of the diagram band (the
+// frames right of `left`, between the lines `top` and `bottom`, in dots)
+// every text that stands in it wholly inside it, and no two of them on one
+// another by more than a dot (their ink across, their line cells down).
+// Gives the number of labels checked.
+std::size_t expectDiagramLabelsApart(const std::vector<PrintedText>& texts,
+                                     const std::vector<QRectF>& frames, double left, double top,
+                                     double bottom, double dotsPerColumn, double dotsPerLine) {
+  std::size_t checked = 0, diagrams = 0;
+  for (const QRectF& frame : frames) {
+    if (frame.left() < left || frame.top() < top || frame.top() > bottom) continue;
+    ++diagrams;
+    std::vector<const PrintedText*> inside;
+    for (const PrintedText& t : texts) {
+      const QPointF centre((t.left + t.right) / 2, (t.top + t.bottom) / 2);
+      if (!frame.contains(centre)) continue;
+      inside.push_back(&t);
+      EXPECT_TRUE(t.left >= frame.left() - 1 && t.right <= frame.right() + 1 &&
+                  t.top >= frame.top() - 1 && t.bottom <= frame.bottom() + 1)
+          << describe(t, dotsPerColumn, dotsPerLine) << " leaves its diagram's frame";
+    }
+    for (std::size_t i = 0; i < inside.size(); ++i)
+      for (std::size_t j = i + 1; j < inside.size(); ++j) {
+        const PrintedText& a = *inside[i];
+        const PrintedText& b = *inside[j];
+        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        EXPECT_FALSE(across > 1 && down > 1) << describe(a, dotsPerColumn, dotsPerLine) << " on "
+                                             << describe(b, dotsPerColumn, dotsPerLine);
+      }
+    checked += inside.size();
+  }
+  EXPECT_GT(diagrams, 0u) << "no diagram frame in the band";
+  return checked;
+}
+
 // Every text of the page inside the frame (the title box's right side, 0.95
 // of the width) and above the page's foot line, none over another, none
 // across the section figure; on the stability report the texts of the
@@ -311,6 +383,9 @@ std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Mod
       expectColumnKept(texts, geometry->top + line, parameters->top, 0,
                        (m.block2EqualsX + 5) * column, (m.block2EqualsX + 5.3) * column,
                        "the loading information", column, line);
+      // The diagrams' labels apart and inside their frames.
+      expectDiagramLabelsApart(texts, printer.frames[0], (m.block2EqualsX + 5) * column,
+                               geometry->top, parameters->top, column, line);
     }
   }
   return texts.size();
@@ -352,6 +427,21 @@ class PageLayoutTest : public ::testing::TestWithParam<PageCase> {
     printReport(m_, printer, page, kind);
     const std::size_t texts = expectTextsReadable(printer, m_, kind);
     const std::size_t words = expectInsideTheFrame(pdf(report), printer.printablePoints());
+    if (m_.projectName == kLongProjectName) {
+      // In the title box, above its file line, line by line.
+      const std::vector<PdfWord> words = test::pdfWords(pdf(report));
+      double file = 0;
+      for (const PdfWord& w : words)
+        if (w.text == "File:") file = w.yMin;
+      std::vector<PdfWord> header;
+      for (const PdfWord& w : words)
+        if (w.yMax <= file) header.push_back(w);
+      std::stable_sort(header.begin(), header.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::tie(a.yMin, a.xMin) < std::tie(b.yMin, b.xMin);
+      });
+      EXPECT_TRUE(printedWhole(header, kLongProjectName));
+      EXPECT_TRUE(printedWhole(header, kLongIdentification));
+    }
     RecordProperty("texts", static_cast<int>(texts));
     RecordProperty("words", static_cast<int>(words));
     keep(report);
@@ -444,6 +534,230 @@ INSTANTIATE_TEST_SUITE_P(Families, PageLayoutTest,
                                             ::testing::Values(Lateral::LoadLevel,
                                                               Lateral::Restraints)),
                          caseName);
+
+// --- the diagrams' labels where they crowd -----------------------------------
+
+// A member whose diagrams' labels crowd, on the new project's HEA 300.
+struct CrowdCase {
+  const char* name;
+  void (*set)(Model&);
+};
+void PrintTo(const CrowdCase& c, std::ostream* os) { *os << c.name; }
+
+void pointLoad(Model& m, int row, int16_t kind, float value, float x, int16_t direction,
+               int16_t category) {
+  m.loadPMKind[row] = kind, m.loadPMValue[row] = value, m.loadPMX[row] = x;
+  m.loadPMDirection[row] = direction, m.loadPMCategory[row] = category;
+  m.loadPMChecked[row] = kTrue;
+}
+
+// The loads whose labels printed "10.0(G)20.0(G)50.0(G)50.0(Q1)60.0(Q2)":
+// point loads 0.3 m apart in z, two moments 0.2 m apart about y, and in y
+// two trapezoids whose ends lie 0.5 m apart and two point loads at one
+// point, on 6 m.
+void crowdedLoads(Model& m) {
+  m.L = 6;
+  const float at[] = {2.0f, 2.3f, 2.6f, 2.6f, 2.9f}, value[] = {10, 20, 50, 50, 60};
+  const int16_t category[] = {kCategoryG, kCategoryG, kCategoryG, kCategoryQ1, kCategoryQ2};
+  for (int r = 1; r <= 5; ++r) pointLoad(m, r, 0, value[r - 1], at[r - 1], 1, category[r - 1]);
+  pointLoad(m, 6, 1, 15, 3.2f, 1, kCategoryG);
+  pointLoad(m, 7, 1, 25, 3.4f, 1, kCategoryQ1);
+  pointLoad(m, 8, 0, 5, 4.0f, 0, kCategoryQ1);
+  for (int r = 1; r <= 2; ++r) {
+    m.loadQt1[r] = 5, m.loadQt2[r] = 8.0f + r;
+    m.loadQtX1[r] = 0.5f * r, m.loadQtX2[r] = 1.5f + 0.4f * r;
+    m.loadQtDirection[r] = 0, m.loadQtCategory[r] = static_cast<float>(r - 1);
+    m.loadQtChecked[r] = kTrue;
+  }
+}
+
+// Fixed at both ends under uniform loads in z and y: two zero points of
+// each moment at 0.211 L and 0.789 L, labelled one on the other at any
+// length.
+template <int kLength>
+void fixedEnds(Model& m) {
+  m.L = kLength;
+  m.supportCase = support::FixedFixed;
+  m.loadQValue[1] = 20, m.loadQDirection[1] = 1, m.loadQCategory[1] = kCategoryG;
+  m.loadQValue[2] = 5, m.loadQDirection[2] = 0, m.loadQCategory[2] = kCategoryQ1;
+  m.loadQChecked[1] = m.loadQChecked[2] = kTrue;
+}
+
+// End forces in both planes with an axial force: every end-force diagram.
+void endForces(Model& m) {
+  m.loadMode = kLoadModeEndForces;
+  m.NEndforce = 250;
+  m.MyEndforce = {0, 120, -95.5f};
+  m.VzEndforce = {0, 43.5f, 43.5f};
+  m.MzEndforce = {0, -18, 12.5f};
+  m.VyEndforce = {0, 6.1f, 6.1f};
+}
+
+// A cantilever with axial loads of every category: the axial label at the
+// free end, wider than the room right of its arrow.
+void cantileverAxial(Model& m) {
+  m.L = 3;
+  m.supportCase = support::Cantilever;
+  for (int r = 1; r <= 3; ++r) {
+    m.loadNValue[r] = 40.5f * r, m.loadNCategory[r] = static_cast<float>(r - 1);
+    m.loadNChecked[r] = kTrue;
+  }
+  m.loadQValue[1] = 4, m.loadQDirection[1] = 1, m.loadQCategory[1] = kCategoryG;
+  m.loadQChecked[1] = kTrue;
+  pointLoad(m, 1, 0, 12, 2.9f, 1, kCategoryQ1);
+  pointLoad(m, 2, 0, 12, 3.0f, 1, kCategoryQ2);
+}
+
+const CrowdCase kCrowds[] = {
+    {"CrowdedLoads", crowdedLoads},   {"FixedEnds3m", fixedEnds<3>},
+    {"FixedEnds5m", fixedEnds<5>},    {"FixedEnds12m", fixedEnds<12>},
+    {"EndForces", endForces},         {"CantileverAxial", cantileverAxial},
+};
+
+void crowd(Model& m, const CrowdCase& c) {
+  m.loadMode = kLoadModeMemberLoads;
+  c.set(m);
+  recalculate(m);
+}
+
+class DiagramLabelsTest : public ::testing::TestWithParam<CrowdCase> {};
+
+// Printed: every label inside its diagram's frame and on no other (the
+// page's checks above), on the stability report.
+TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
+  Model m;
+  m.dataFolder = MEMBRIX_TEST_DATA_DIR;
+  newProject(m);
+  initSetup(m);
+  crowd(m, GetParam());
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  membrix::test::TempDir tmp{"labels"};
+  const QString pdf = QString::fromStdString((tmp.path() / "stab.pdf").string());
+  test::MeasuringPrinter printer(pdf);
+  printReport(m, printer, printStabPage, ReportKind::Stability);
+  expectTextsReadable(printer, m, ReportKind::Stability);
+  expectInsideTheFrame(pdf, printer.printablePoints());
+  const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "labels_stab_" + GetParam().name + ".pdf";
+  QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
+  QFile::remove(kept);
+  QFile::copy(pdf, kept);
+}
+
+// On the screen: the main window at its size on a 1600 x 1000 and a 1366 x
+// 768 screen (the design size within the screen, a panel of 28 pixels and
+// the desktop's decoration); every pane it shows drawn again, measured by
+// Qt's metrics of the pane's font: every label inside the pane and on no
+// other.
+TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
+  for (const QSize screen : {QSize(1600, 1000), QSize(1366, 768)}) {
+    SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+    test::MessageCatcher messages;
+    auto app = test::startProgram(messages, {},
+                                  MainWindow::designSize(screen - QSize(0, 28), QSize(8, 36)));
+    Model& m = app->model();
+    crowd(m, GetParam());
+    ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+    QApplication::processEvents();
+    int panes = 0;
+    for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"}) {
+      auto* pane = app->mainWindow().findChild<PicturePane*>(QString::fromLatin1(name));
+      ASSERT_NE(pane, nullptr) << name;
+      if (!pane->isVisible()) continue;
+      ++panes;
+      test::MeasuringSurface measured(pane->surface());
+      drawDiagramPane(m, name, measured.canvas());
+      ASSERT_FALSE(measured.texts.empty()) << name;
+      for (const PrintedText& t : measured.texts) {
+        EXPECT_TRUE(t.left >= -0.5 && t.right <= measured.width() + 0.5 && t.top >= -0.5 &&
+                    t.bottom <= measured.height() + 0.5)
+            << name << ": \"" << t.text << "\" " << t.left << ".." << t.right << " x " << t.top
+            << ".." << t.bottom << " outside " << measured.width() << " x " << measured.height();
+      }
+      for (std::size_t i = 0; i < measured.texts.size(); ++i)
+        for (std::size_t j = i + 1; j < measured.texts.size(); ++j) {
+          const PrintedText& a = measured.texts[i];
+          const PrintedText& b = measured.texts[j];
+          const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+          const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+          EXPECT_FALSE(across > 0.5 && down > 0.5)
+              << name << ": \"" << a.text << "\" on \"" << b.text << "\"";
+        }
+      const QString file = QStringLiteral("labels_%1_%2_%3x%4.png")
+                               .arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name))
+                               .arg(screen.width())
+                               .arg(screen.height());
+      QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
+      EXPECT_TRUE(pane->grab().save(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + file));
+    }
+    EXPECT_GE(panes, 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, DiagramLabelsTest, ::testing::ValuesIn(kCrowds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- header texts far longer than their cells ---------------------------------
+
+// A project name of 3 x 261 and an identification of 3 x 203 characters on
+// the pages of an SHS: each printed whole on as many lines of its cell as
+// it needs, the title box grown past the margin above it and each page
+// below it moved down (its lines counted from the page's top too: the
+// property report's figure and capacity, the vortex report's rows),
+// nothing on another and everything above the foot.
+TEST(LongHeaderTextTest, ThePagesPrintThemWholeAndMoveDown) {
+  Model m;
+  m.dataFolder = MEMBRIX_TEST_DATA_DIR;
+  newProject(m);
+  initSetup(m);
+  const std::string project = std::string(kLongProjectName) + " " + kLongProjectName + " " +
+                              kLongProjectName;
+  const std::string ident = std::string(kLongIdentification) + " " + kLongIdentification + " " +
+                            kLongIdentification;
+  m.projectName = project;
+  m.identification = ident;
+  // A hollow section: its vortex-shedding report too.
+  m.sectionType = section::SHS;
+  recalculate(m);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  calcNaturalFrequency(m);
+  calcVortexCriticalVelocity(m);
+  membrix::test::TempDir tmp{"header"};
+  struct Report {
+    const char* name;
+    PageRoutine page;
+    ReportKind kind;
+    const char* firstBelow;  // the first heading under the title box
+  };
+  for (const Report& r : {Report{"stab", printStabPage, ReportKind::Stability, "General:"},
+                          Report{"prop", printPropPage, ReportKind::Property, "Material:"},
+                          Report{"vortex", printVortexPage, ReportKind::Vortex, "Profile/Member"}}) {
+    SCOPED_TRACE(r.name);
+    const QString pdf = QString::fromStdString((tmp.path() / (std::string(r.name) + ".pdf")).string());
+    test::MeasuringPrinter printer(pdf);
+    printReport(m, printer, r.page, r.kind);
+    expectTextsReadable(printer, m, r.kind);
+    expectInsideTheFrame(pdf, printer.printablePoints());
+    const std::vector<PdfWord> words = test::pdfWords(pdf);
+    double file = 0, below = 0;
+    for (const PdfWord& w : words) {
+      if (w.text == "File:") file = w.yMax;
+      if (w.text == r.firstBelow && below == 0) below = w.yMin;
+    }
+    EXPECT_GT(below, file) << r.firstBelow << " under the title box";
+    std::vector<PdfWord> header;
+    for (const PdfWord& w : words)
+      if (w.yMax <= file) header.push_back(w);
+    std::stable_sort(header.begin(), header.end(), [](const PdfWord& a, const PdfWord& b) {
+      return std::tie(a.yMin, a.xMin) < std::tie(b.yMin, b.xMin);
+    });
+    EXPECT_TRUE(printedWhole(header, project));
+    EXPECT_TRUE(printedWhole(header, ident));
+    const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "long_header_" + r.name + ".pdf";
+    QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+  }
+}
 
 }  // namespace
 }  // namespace membrix::app

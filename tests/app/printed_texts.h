@@ -45,6 +45,8 @@ class MeasuringSurface final : public Surface {
   }
   void rectangle(DrawPoint a, DrawPoint b, const Pen& pen, const Brush& brush) override {
     page_.rectangle(a, b, pen, brush);
+    if (brush.style == fill_style::Transparent)
+      frames.push_back(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
   }
   void polygon(const std::vector<DrawPoint>& points, const Pen& pen,
                const Brush& brush) override {
@@ -84,6 +86,9 @@ class MeasuringSurface final : public Surface {
   double lineHeight(const Font& font) override { return page_.lineHeight(font); }
 
   std::vector<PrintedText> texts;
+  // The outlines drawn without fill (the title box, the diagrams' frames),
+  // in device units.
+  std::vector<QRectF> frames;
 
  private:
   Surface& page_;
@@ -106,6 +111,7 @@ class MeasuringPrinter final : public Printer {
   }
   void endDocument() override {
     pages.push_back(page_->texts);
+    frames.push_back(page_->frames);
     page_.reset();
     printer_.endDocument();
   }
@@ -122,6 +128,7 @@ class MeasuringPrinter final : public Printer {
   // paper's top-left corner.
   QRectF printablePoints() { return printer_.qPrinter().pageLayout().paintRectPoints(); }
   std::vector<std::vector<PrintedText>> pages;
+  std::vector<std::vector<QRectF>> frames;  // of each page
 
  private:
   QtPrinter printer_;

@@ -4,6 +4,7 @@
 
 #include "base/number_format.h"
 #include "graphics/figure.h"
+#include "graphics/label_layout.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -61,6 +62,13 @@ void drawAxialForce(const Model& m, Canvas& t, double x0, double y0,
   } else {
     f.pageFrame(-20, -20, 1020, 420);
   }
+  // The force's value within the pane, or within the frame on the page,
+  // clear of the heading.
+  FigureLabels label(f, printMode == 0 ? canvasArea(f) : LabelBox{-15, -15, 1015, 415});
+  const char* heading = " Axial force (kN) ";
+  t.FontSize = 9;
+  label.keepClear(10, 225, heading);
+  t.FontSize = 7;
 
   t.ForeColor = kBlue;
   t.FillColor = kBlue;
@@ -77,14 +85,15 @@ void drawAxialForce(const Model& m, Canvas& t, double x0, double y0,
     const bool compression = N > 0;
     if (end == ArrowEnd::Start) {
       compression ? arrow(f, 60, 200, 200, -1) : arrow(f, 60, 200, 60, 1);
-      f.print(compression ? 80 : 100, 130, fmt(m, std::abs(N), "#0.0"));
+      label.add(fmt(m, std::abs(N), "#0.0"), compression ? 80 : 100, 130, {130, 150});
     } else {
       compression ? arrow(f, 800, 940, 800, 1) : arrow(f, 800, 940, 940, -1);
-      f.print(840, 130, fmt(m, std::abs(N), "#0.0"));
+      label.add(fmt(m, std::abs(N), "#0.0"), 840, 130, {870, 150});
     }
+    label.print();
   }
 
-  f.heading(10, 225, " Axial force (kN) ");
+  f.heading(10, 225, heading);
 }
 
 }  // namespace membrix

@@ -106,9 +106,10 @@ void clearMainDiagrams(Model& m) {
 
 void redrawDiagramPane(Model& m, std::string_view name) {
   if (m.calcError != 0 || lastRunFailed(m)) return;
-  Surface* s = m.ui->pane(kMainWindow, std::string(name));
-  if (!s) return;
-  Canvas& t = s->canvas();
+  if (Surface* s = m.ui->pane(kMainWindow, std::string(name))) drawDiagramPane(m, name, s->canvas());
+}
+
+void drawDiagramPane(Model& m, std::string_view name, Canvas& t) {
   const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
   if (name == kPicLoadZ) {
     if (memberLoads)

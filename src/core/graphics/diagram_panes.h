@@ -15,6 +15,7 @@
 namespace membrix {
 
 struct Model;
+class Canvas;
 
 // The diagram step of the recalculation, after the member checks left
 // calcError clear: drawLoadDiagrams when loadMode is 1 (member loads),
@@ -46,6 +47,11 @@ void clearMainDiagrams(Model& m);
 // Nothing is drawn after a recalculation that failed (the panes stay
 // empty) or into a pane the load mode leaves empty.
 void redrawDiagramPane(Model& m, std::string_view pane);
+
+// The diagram of a pane as the last diagram step drew it, on the canvas
+// `target` (the pane's own, or one that measures what it draws); nothing
+// for a pane the load mode leaves empty.
+void drawDiagramPane(Model& m, std::string_view pane, Canvas& target);
 
 // Where a result pane (PicMy, PicMz) draws the member in its own user units:
 // x = 0 at `start`, x = L at `end`. Member loads: 11 to 91; end forces:

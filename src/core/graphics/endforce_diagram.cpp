@@ -5,6 +5,7 @@
 
 #include "base/number_format.h"
 #include "graphics/figure.h"
+#include "graphics/label_layout.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -36,12 +37,13 @@ float peak(float start, float end) {
 }
 
 // One band: the line over the stations with its hatching, the title, the
-// two end values `raise` above the line's ends, then the box and the base
-// line. `sign` is -1 for a band whose positive values are drawn downward.
-// The line is drawn in `colour`, the title blue, the rest black; the
-// moment's title follows its line, the shear's comes before it.
-void drawBand(const Model& m, Figure& f, const Arr<float, 50>& curve, double start,
-              double end, double base, double sign, double raise, Colour colour,
+// two end values `raise` above the line's ends (placed with the diagram's
+// other labels), then the box and the base line. `sign` is -1 for a band
+// whose positive values are drawn downward. The line is drawn in `colour`,
+// the title blue, the rest black; the moment's title follows its line, the
+// shear's comes before it.
+void drawBand(const Model& m, Figure& f, FigureLabels& labels, const Arr<float, 50>& curve,
+              double start, double end, double base, double sign, double raise, Colour colour,
               const char* title, bool titleFirst) {
   Canvas& t = f.t;
   const float pk = peak(static_cast<float>(start), static_cast<float>(end));
@@ -50,6 +52,7 @@ void drawBand(const Model& m, Figure& f, const Arr<float, 50>& curve, double sta
   auto drawTitle = [&] {
     t.ForeColor = kBlue;
     f.print(kLeft, base - 11, title);
+    labels.keepClear(kLeft, base - 11, title);
     t.ForeColor = kBlack;
   };
 
@@ -61,9 +64,16 @@ void drawBand(const Model& m, Figure& f, const Arr<float, 50>& curve, double sta
   if (!titleFirst) drawTitle();
 
   t.ForeColor = kBlack;
-  std::string text = endValue(m, start);
-  f.print(kLeft - 1 - t.TextWidth(text), level(start) + raise, text);
-  f.print(kRight + 1, level(end) + raise, endValue(m, end));
+  // Where another text stands at its place, a value takes a further row
+  // a line above or below, as far as the diagram's 70 units reach.
+  const double step = labels.lineHeight() + labels.gap();
+  const int rows = rowsWithin(70, step);
+  const std::string first = endValue(m, start), last = endValue(m, end);
+  const DrawPoint atStart{kLeft, level(start)}, atEnd{kRight, level(end)};
+  const double yStart = level(start) + raise, yEnd = level(end) + raise;
+  labels.add(first, kLeft - 1 - t.TextWidth(first), yStart, atStart,
+             rowsAround(yStart, atStart, step, rows));
+  labels.add(last, kRight + 1, yEnd, atEnd, rowsAround(yEnd, atEnd, step, rows));
   f.box(kLeft, base - 10, kRight, base + 10);
   f.line(kLeft, base, kRight, base);
 }
@@ -72,10 +82,13 @@ void drawEndforceDiagram(const Model& m, Canvas& t, double x0, double y0,
                          int16_t printMode, const Plane& p) {
   Figure f(t, x0, y0);
   f.startResultDiagram(m, printMode, 100, 70);
+  // The labels within the pane, or within the frame on the page.
+  FigureLabels labels(f, printMode == 0 ? canvasArea(f) : LabelBox{-2, -2, 102, 72});
 
-  drawBand(m, f, p.M, p.MStart, p.MEnd, kMomentBase, -1, 2, kRed, p.momentTitle, false);
-  drawBand(m, f, p.V, p.VStart, p.VEnd, kShearBase, 1, p.shearLabelRaise, kGreen,
+  drawBand(m, f, labels, p.M, p.MStart, p.MEnd, kMomentBase, -1, 2, kRed, p.momentTitle, false);
+  drawBand(m, f, labels, p.V, p.VStart, p.VEnd, kShearBase, 1, p.shearLabelRaise, kGreen,
            p.shearTitle, true);
+  labels.print();
 }
 
 }  // namespace

@@ -15,22 +15,22 @@ void Figure::startDiagram(int16_t fillStyle) {
 }
 
 void Figure::line(double x1, double y1, double x2, double y2) {
-  t.Line(x0 + x1, y0 + y1, x0 + x2, y0 + y2);
+  t.Line(x0 + x1, targetY(y1), x0 + x2, targetY(y2));
 }
 
 void Figure::box(double x1, double y1, double x2, double y2) {
-  t.LineBox(x0 + x1, y0 + y1, x0 + x2, y0 + y2);
+  t.LineBox(x0 + x1, targetY(y1), x0 + x2, targetY(y2));
 }
 
-void Figure::disc(double x, double y, double r) { t.Circle(x0 + x, y0 + y, r); }
+void Figure::disc(double x, double y, double r) { t.Circle(x0 + x, targetY(y), r); }
 
 void Figure::halfArc(double x, double y, double r, bool upper) {
   const double pi = kPiSingle;
-  t.Circle(x0 + x, y0 + y, r, kBlack, upper ? 0.0 : pi, upper ? pi : 0.0);
+  t.Circle(x0 + x, targetY(y), r, kBlack, upper ? 0.0 : pi, upper ? pi : 0.0);
 }
 
 void Figure::arc(double x, double y, double r, double start, double end) {
-  t.Arc(x0 + x, y0 + y, r, start, end);
+  t.Arc(x0 + x, targetY(y), r, start, end);
 }
 
 void Figure::coil(double y, double x1, double r1, double x2, double r2,
@@ -71,7 +71,7 @@ void Figure::stationCurve(double x, double dx, const std::array<double, 51>& y,
 
 void Figure::print(double x, double y, std::string_view text, AfterPrint after) {
   t.CurrentX = x0 + x;
-  t.CurrentY = y0 + y;
+  t.CurrentY = targetY(y);
   t.Print(text, after);
 }
 

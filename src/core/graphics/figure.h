@@ -2,7 +2,10 @@
 // axial-force diagrams give every position relative to the lower-left
 // corner (x0, y0) of their frame, in the target's user units with y growing
 // upward. Figure adds the origin and draws with the target's current state
-// (colours, fill and line style), exactly as a direct call would.
+// (colours, fill and line style), exactly as a direct call would. A figure
+// that needs more height than its frame has (a loading diagram whose labels
+// take further rows) draws its heights smaller by ky: y stands at
+// y0 + ky y; widths, circle radii and texts keep their size.
 #pragma once
 
 #include <array>
@@ -89,8 +92,13 @@ class Figure {
   // all the same).
   void scalePane(const Model& m, double width, double height);
 
+  // A text's height in the figure's units, and y in the target's.
+  double textHeight(std::string_view text) const { return t.TextHeight(text) / ky; }
+  double targetY(double y) const { return y0 + ky * y; }
+
   Canvas& t;
   const double x0, y0;
+  double ky = 1;
 };
 
 // The end-support symbols of one drawing, each drawn where the drawing puts

@@ -1,11 +1,15 @@
 #include "graphics/load_diagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "base/number_format.h"
 #include "graphics/figure.h"
+#include "graphics/label_layout.h"
 #include "graphics/load_split.h"
 #include "model/model.h"
 
@@ -111,57 +115,274 @@ void lengthAxis(const Model& m, Figure& f, double b) {
   f.print(xM - f.t.TextWidth(length) / 2, b - 90, length);
 }
 
-// One diagram's drawing state while the layers are stacked.
+// A label of a layer, wanted at (x, y) from the layer's base line: below
+// the load it names (its point `below`), or, where that row is taken, in
+// the rows above the layer's drawing (naming `above`) or further below.
+struct LayerLabel {
+  std::string text;
+  double x, y;
+  DrawPoint below, above;
+};
+
+// The labels of one layer, in the order of their points along the member
+// (a row taken from the left); `top` is the height of the layer's drawing.
+void addLayerLabels(FigureLabels& labels, std::vector<LayerLabel> pending, double top) {
+  // (A position that is no number sorts last, keeping the order strict.)
+  auto along = [](const LayerLabel& l) {
+    return std::isnan(l.below.x) ? std::numeric_limits<double>::infinity() : l.below.x;
+  };
+  std::stable_sort(pending.begin(), pending.end(),
+                   [&](const LayerLabel& a, const LayerLabel& b) { return along(a) < along(b); });
+  const double step = labels.lineHeight() + labels.gap();
+  // As many further rows as the layer has labels: each can find one.
+  const int count = static_cast<int>(pending.size());
+  for (LayerLabel& l : pending) {
+    std::vector<LabelRow> rows;
+    for (int k = 0; k < count; ++k) {
+      rows.push_back({top + (k + 1) * step, l.above});
+      rows.push_back({l.y - (k + 1) * step, l.below});
+    }
+    labels.add(std::move(l.text), l.x, l.y, l.below, std::move(rows));
+  }
+}
+
+// Where each part of a diagram stands, for the heights its labels need:
+// each layer at least its own height above the one before (the places of
+// a diagram whose labels need no more room), higher where its labels take
+// further rows.
+struct Stack {
+  double ky = 1;          // the figure's heights drawn that much smaller
+  double base = 150;      // bottom edge of the member bar
+  double bases[4]{};      // the layers' base lines (uniform, trapezoids, point loads, moments)
+  double title = 0;       // "Lateral Load"
+  double axial = 0;       // the axial part's base line (the title's y)
+  double axialLabel = 0;  // the top of the axial loads' label
+  double axialTitle = 0;  // "Axial Load"
+  double top = 0;         // the top of the highest text
+};
+
+// One diagram's layers: what each draws from its base line, its labels,
+// and where they stack.
 struct Layers {
   const Model& m;
   const Plane& plane;
-  Figure& f;
-  double b;            // running baseline
+  Canvas& t;
+  double x0, y0;
+  LabelBox area;       // where every label stands, in the figure's units across
   double wI = 0;       // width of "I" at 7 pt
-  std::string buffer;  // the text of the last label built
 
   // Where a load position x (m) stands on the lateral elevation.
   double p(double x) const { return xL + 800 * x / m.L; }
-  void drewLoad() { *plane.flag = 1; }
 
-  void uniform();
-  void trapezoids();
-  // Point loads (moment false) or concentrated moments of the rows that the
-  // split arrays of their group select.
-  void concentrated(const Arr<float, 9>* const (&split)[3], bool moment);
-  void axial();
+  bool hasUniform() const {
+    return *plane.sums[0] != 0 || *plane.sums[1] != 0 || *plane.sums[2] != 0;
+  }
+  bool trapezoidSelected(int i) const {
+    for (const auto* a : plane.trapezoids)
+      if ((*a)[i] != 0) return true;
+    return false;
+  }
+  bool hasTrapezoids() const {
+    return trapezoidSelected(1) || trapezoidSelected(2) || trapezoidSelected(3);
+  }
+  static bool concentratedSelected(const Arr<float, 9>* const (&split)[3], int i) {
+    return (*split[0])[i] != 0 || (*split[1])[i] != 0 || (*split[2])[i] != 0;
+  }
+  static bool hasConcentrated(const Arr<float, 9>* const (&split)[3]) {
+    for (int i = 1; i <= 8; ++i)
+      if (concentratedSelected(split, i)) return true;
+    return false;
+  }
+  double qmax() const {
+    double q = 0;
+    for (int i = 1; i <= 3; ++i)
+      for (const auto* a : plane.trapezoids)
+        if (std::abs((*a)[i]) > q) q = std::abs((*a)[i]);
+    return q;
+  }
+
+  // The layers in their order, each with its own height (what it takes
+  // where its labels need no more room) and the height of its drawing.
+  struct Kind {
+    bool present;
+    double height, top;
+  };
+  std::array<Kind, 4> kinds() const {
+    return {{{hasUniform(), plane.uniformHeight, 40},
+             {hasTrapezoids(), 120, 40},
+             {hasConcentrated(plane.pointLoads), 120, 50},
+             {hasConcentrated(plane.moments), 140, 37}}};
+  }
+
+  // Each layer's labels on a figure standing at its base line.
+  void labels(int layer, FigureLabels& out) const;
+  void uniformLabels(FigureLabels& out) const;
+  void trapezoidLabels(FigureLabels& out) const;
+  void concentratedLabels(FigureLabels& out, const Arr<float, 9>* const (&split)[3],
+                          bool moment) const;
+  // The axial loads' label.
+  std::string axialText() const;
+
+  // Where everything stands with heights drawn ky times smaller.
+  Stack stackAt(double ky) const;
+  // The stack with the largest ky (1 at most) that keeps every text
+  // within the diagram's 1000 units of height.
+  Stack stack() const;
+
+  // Drawing each part at its place.
+  void uniform(Figure& f) const;
+  void trapezoids(Figure& f) const;
+  void concentrated(Figure& f, const Arr<float, 9>* const (&split)[3], bool moment) const;
+  void axial(Figure& f, const Stack& s) const;
 };
 
-void Layers::uniform() {
+void Layers::uniformLabels(FigureLabels& out) const {
   const float g = *plane.sums[0], q1 = *plane.sums[1], q2 = *plane.sums[2];
-  if (g == 0 && q1 == 0 && q2 == 0) return;
-  drewLoad();
-  Canvas& t = f.t;
-  t.FillColor = kLightGrey;
-  f.box(xL, b, xR, b + 40);
-  buffer.clear();
-  if (g != 0) buffer = fmt(m, g, "#0.0") + "(G)";
-  if (q1 != 0) buffer += "  " + fmt(m, q1, "#0.0") + "(Q1)";
-  if (q2 != 0) buffer += "  " + fmt(m, q2, "#0.0") + "(Q2)";
-  f.print(xL, b - 5, buffer);
-  b += plane.uniformHeight;
+  std::string text;
+  if (g != 0) text = fmt(m, g, "#0.0") + "(G)";
+  if (q1 != 0) text += "  " + fmt(m, q1, "#0.0") + "(Q1)";
+  if (q2 != 0) text += "  " + fmt(m, q2, "#0.0") + "(Q2)";
+  out.add(text, xL, -5, {xL, 0});
 }
 
-void Layers::trapezoids() {
-  // The largest ordinate of the direction is 40 units high.
-  double qmax = 0;
-  for (int i = 1; i <= 3; ++i)
-    for (const auto* a : plane.trapezoids)
-      if (std::abs((*a)[i]) > qmax) qmax = std::abs((*a)[i]);
-
-  Canvas& t = f.t;
-  double height = 0;
+void Layers::trapezoidLabels(FigureLabels& out) const {
+  const double qm = qmax();
+  std::vector<LayerLabel> pending;
   for (int i = 1; i <= 3; ++i) {
-    bool selected = false;
-    for (const auto* a : plane.trapezoids) selected = selected || (*a)[i] != 0;
-    if (!selected) continue;
-    drewLoad();
-    height = 120;
+    if (!trapezoidSelected(i)) continue;
+    const Loads& w = m.analysisLoads;
+    const double q1 = w.loadQt1[i], q2 = w.loadQt2[i];
+    const double x1 = w.loadQtX1[i], x2 = w.loadQtX2[i];
+    if (q1 == 0 && q2 == 0) continue;
+    const double p1 = p(x1), p2 = p(x2), pm = p((x1 + x2) / 2);
+    const double h1 = 40 * std::abs(q1) / qm, h2 = 40 * std::abs(q2) / qm;
+    // Values at both ends (one when they are equal), the category centred
+    // on the trapezoid less half the last value label.
+    std::string last = fmt(m, q1, "#0.0");
+    pending.push_back({last, p1, 0, {p1, 0}, {p1, h1}});
+    if (q1 != q2) {
+      last = fmt(m, q2, "#0.0");
+      pending.push_back({last, p2 - t.TextWidth(last), 0, {p2, 0}, {p2, h2}});
+    }
+    const std::string category = std::string("(") + loadCategoryName(w.loadQtCategory[i]) + ")";
+    pending.push_back({category, pm - t.TextWidth(last) / 2, 0, {pm, 0}, {pm, (h1 + h2) / 2}});
+  }
+  addLayerLabels(out, std::move(pending), 40);
+}
+
+void Layers::concentratedLabels(FigureLabels& out, const Arr<float, 9>* const (&split)[3],
+                                bool moment) const {
+  std::vector<LayerLabel> pending;
+  const double top = moment ? 37 : 50;
+  for (int i = 1; i <= 8; ++i) {
+    if (!concentratedSelected(split, i)) continue;
+    const Loads& w = m.analysisLoads;
+    const double x = p(w.loadPMX[i]);
+    // A moment's label centred on it, a point load's one "I" further left.
+    const double centre = moment ? x : x - wI;
+    std::string text =
+        fmt(m, w.loadPMValue[i], "#0.0") + "(" + loadCategoryName(w.loadPMCategory[i]) + ")";
+    const double left = centre - t.TextWidth(text) / 2;
+    pending.push_back({std::move(text), left, 0, {x, 0}, {x, top}});
+  }
+  addLayerLabels(out, std::move(pending), top);
+}
+
+void Layers::labels(int layer, FigureLabels& out) const {
+  switch (layer) {
+    case 0: uniformLabels(out); break;
+    case 1: trapezoidLabels(out); break;
+    case 2: concentratedLabels(out, plane.pointLoads, false); break;
+    default: concentratedLabels(out, plane.moments, true); break;
+  }
+}
+
+std::string Layers::axialText() const {
+  const float g = m.loadSumNG, q1 = m.loadSumNQ1, q2 = m.loadSumNQ2;
+  std::string text;
+  if (g != 0) text = fmt(m, g, "#0.0") + " (G) ";
+  if (q1 != 0) text += "+" + fmt(m, q1, "#0.0") + " (Q1) ";
+  if (q2 != 0) text += "+" + fmt(m, q2, "#0.0") + " (Q2) ";
+  return text;
+}
+
+Stack Layers::stackAt(double ky) const {
+  Figure f(t, x0, y0);
+  f.ky = ky;
+  Stack s;
+  s.ky = ky;
+  const double h7 = std::abs(f.textHeight("0"));
+  t.FontSize = 9;
+  const double h9 = std::abs(f.textHeight("0"));
+  t.FontSize = 7;
+  const double gap = 0.1 * h7;
+
+  // The length label under the member (90 under the bar) stays in the
+  // diagram.
+  s.base = std::max(150.0, 90 + h7 + gap);
+  double highest = s.base + 20;  // the top of what is drawn so far
+  double b = s.base + 80;
+  const auto layers = kinds();
+  for (int k = 0; k < 4; ++k) {
+    if (!layers[k].present) continue;
+    FigureLabels labels(f, {area.left, -1e9, area.right, 1e9});
+    this->labels(k, labels);
+    double depth = 0, above = layers[k].top;
+    for (const LabelSpot& place : labels.places()) {
+      depth = std::max(depth, -place.box.bottom);
+      above = std::max(above, place.box.top);
+    }
+    // Its labels under its base line clear of what stands below.
+    const double base = std::max(b, highest + depth + gap);
+    s.bases[k] = base;
+    highest = base + above;
+    b = base + layers[k].height;
+  }
+  s.title = std::max(b + plane.titleRaise, highest + gap + h9);
+  s.top = s.title;
+  if (plane.axial && (m.loadSumNG != 0 || m.loadSumNQ1 != 0 || m.loadSumNQ2 != 0)) {
+    s.axial = s.title;
+    // The label over the axial member bar (its top 90 above the title),
+    // the title over the label.
+    s.axialLabel = std::max(s.axial + 150, s.axial + 90 + gap + h7);
+    s.axialTitle = std::max(s.axial + 250, s.axialLabel + gap + h9);
+    s.top = s.axialTitle;
+  }
+  return s;
+}
+
+Stack Layers::stack() const {
+  // The diagram's own 1000 units hold every text at ky = 1 unless its
+  // labels took further rows; then the largest ky that still holds them,
+  // found by halving (the rows a label takes change with its height).
+  constexpr double kHeight = 1000;
+  Stack s = stackAt(1);
+  if (s.top <= kHeight) return s;
+  double fits = 0.2, fails = 1;
+  Stack best = stackAt(fits);
+  for (int i = 0; i < 20; ++i) {
+    const double ky = (fits + fails) / 2;
+    const Stack trial = stackAt(ky);
+    if (trial.ky * trial.top <= kHeight) {
+      fits = ky;
+      best = trial;
+    } else {
+      fails = ky;
+    }
+  }
+  return best;
+}
+
+void Layers::uniform(Figure& f) const {
+  f.t.FillColor = kLightGrey;
+  f.box(xL, 0, xR, 40);
+}
+
+void Layers::trapezoids(Figure& f) const {
+  // The largest ordinate of the direction is 40 units high.
+  const double qm = qmax();
+  for (int i = 1; i <= 3; ++i) {
+    if (!trapezoidSelected(i)) continue;
     const Loads& w = m.analysisLoads;
     const double q1 = w.loadQt1[i], q2 = w.loadQt2[i];
     const double x1 = w.loadQtX1[i], x2 = w.loadQtX2[i];
@@ -176,63 +397,39 @@ void Layers::trapezoids() {
       const double step = std::max(1.0, std::ceil(lines / kMaxHatchLines));
       for (double j = 0; j < lines; j += step) {
         const double x = xL + 8 * (k1 + j) / m.L;
-        f.line(x, b, x, b + 40 * std::abs(q1 + j * s) / qmax);
+        f.line(x, 0, x, 40 * std::abs(q1 + j * s) / qm);
       }
     }
     t.ForeColor = kBlack;
 
     const double p1 = p(x1), p2 = p(x2);
-    const double h1 = 40 * std::abs(q1) / qmax, h2 = 40 * std::abs(q2) / qmax;
-    f.line(p1, b, p1, b + h1);
-    f.line(p1, b + h1, p2, b + h2);
-    f.line(p2, b + h2, p2, b);
-    f.line(p2, b, p1, b);
-
-    // Values at both ends (one when they are equal), the category centred
-    // on the trapezoid less half the last value label.
-    buffer = fmt(m, q1, "#0.0");
-    f.print(p1, b, buffer);
-    if (q1 != q2) {
-      buffer = fmt(m, q2, "#0.0");
-      f.print(p2 - t.TextWidth(buffer), b, buffer);
-    }
-    const std::string category = std::string("(") + loadCategoryName(w.loadQtCategory[i]) + ")";
-    f.print(p((x1 + x2) / 2) - t.TextWidth(buffer) / 2, b, category);
+    const double h1 = 40 * std::abs(q1) / qm, h2 = 40 * std::abs(q2) / qm;
+    f.line(p1, 0, p1, h1);
+    f.line(p1, h1, p2, h2);
+    f.line(p2, h2, p2, 0);
+    f.line(p2, 0, p1, 0);
   }
-  b += height;
 }
 
-void Layers::concentrated(const Arr<float, 9>* const (&split)[3], bool moment) {
-  double height = 0;
+void Layers::concentrated(Figure& f, const Arr<float, 9>* const (&split)[3], bool moment) const {
   for (int i = 1; i <= 8; ++i) {
-    if ((*split[0])[i] == 0 && (*split[1])[i] == 0 && (*split[2])[i] == 0) continue;
-    drewLoad();
-    height = moment ? 140 : 120;
+    if (!concentratedSelected(split, i)) continue;
     // Drawn alike for both signs; the label shows the sign.
-    const Loads& w = m.analysisLoads;
-    const double x = p(w.loadPMX[i]);
-    double labelX;
+    const double x = p(m.analysisLoads.loadPMX[i]);
     if (moment) {
       // An arc turning clockwise, its head at the right end.
-      f.arc(x, b + 2, 35, 0.15, kPiSingle);
-      f.rowsCentred(x + 35, b, 1, 0, 1, 0, 12);
-      labelX = x;
+      f.arc(x, 2, 35, 0.15, kPiSingle);
+      f.rowsCentred(x + 35, 0, 1, 0, 1, 0, 12);
     } else {
-      // An arrow pointing down; its label one "I" further left.
-      f.line(x, b + 2, x, b + 50);
-      f.rowsCentred(x, b, 1, 0, 1, 0, 12);
-      labelX = x - wI;
+      // An arrow pointing down.
+      f.line(x, 2, x, 50);
+      f.rowsCentred(x, 0, 1, 0, 1, 0, 12);
     }
-    buffer = fmt(m, w.loadPMValue[i], "#0.0") + "(" + loadCategoryName(w.loadPMCategory[i]) + ")";
-    f.print(labelX - f.t.TextWidth(buffer) / 2, b, buffer);
   }
-  b += height;
 }
 
-void Layers::axial() {
-  const float g = m.loadSumNG, q1 = m.loadSumNQ1, q2 = m.loadSumNQ2;
-  if (g == 0 && q1 == 0 && q2 == 0) return;
-  Canvas& t = f.t;
+void Layers::axial(Figure& f, const Stack& s) const {
+  const double b = s.axial;
   const double a = b + 70;  // bottom edge of the axial member bar
   t.ForeColor = kBlue;
   t.FillColor = kBlue;
@@ -252,15 +449,13 @@ void Layers::axial() {
       f.line(800, b + 75, 940, b + 75);
       f.columnsCentred(800, 1, b + 74, 0, 0.5, 1, 25);
     }
-    buffer.clear();
-    if (g != 0) buffer = fmt(m, g, "#0.0") + " (G) ";
-    if (q1 != 0) buffer += "+" + fmt(m, q1, "#0.0") + " (Q1) ";
-    if (q2 != 0) buffer += "+" + fmt(m, q2, "#0.0") + " (Q2) ";
-    f.print(atStart ? 40 : 825, b + 150, buffer);
+    FigureLabels label(f, area);
+    const double tip = atStart ? 200 : 800;
+    label.add(axialText(), atStart ? 40 : 825, s.axialLabel, {tip, b + 75});
+    label.print();
   }
 
-  b += 250;
-  f.heading(20, b, "Axial Load");
+  f.heading(20, s.axialTitle, "Axial Load");
   t.FontSize = 7;
 }
 
@@ -268,36 +463,52 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
                         int16_t printMode, const Plane& plane) {
   Figure f(t, x0, y0);
   f.startDiagram(fill_style::Solid);
+  LabelBox area;
   if (printMode == 0) {
     f.scalePane(m, 1000, 1000);
+    area = {t.ScaleLeft() - x0, 0, t.ScaleLeft() + t.ScaleWidth() - x0, 1000};
   } else {
     f.pageFrame(-20, -20, 1020, 1040);
+    // Inside the frame, clear of its line.
+    area = {-15, -15, 1015, 1035};
   }
 
   *plane.flag = 0;
-  Layers layers{m, plane, f, 150, 0, {}};
+  Layers layers{m, plane, t, x0, y0, area};
+  layers.wI = t.TextWidth("I");
+  const Stack s = layers.stack();
+  f.ky = s.ky;
 
   t.ForeColor = kBlue;
   t.FillColor = kBlue;
-  f.box(xL, layers.b, xR, layers.b + 20);
+  f.box(xL, s.base, xR, s.base + 20);
   t.ForeColor = kBlack;
   t.FillColor = kBlack;
-  supports(f, kLateral, m.supportCase, xL, xR, layers.b);
-  lengthAxis(m, f, layers.b);
-  layers.wI = t.TextWidth("I");
+  supports(f, kLateral, m.supportCase, xL, xR, s.base);
+  lengthAxis(m, f, s.base);
 
-  layers.b += 80;
-  layers.buffer.clear();
-  layers.uniform();
-  layers.trapezoids();
-  layers.concentrated(plane.pointLoads, false);
-  layers.concentrated(plane.moments, true);
+  const auto kinds = layers.kinds();
+  for (int k = 0; k < 4; ++k) {
+    if (!kinds[k].present) continue;
+    *plane.flag = 1;
+    Figure layer(t, x0, f.targetY(s.bases[k]));
+    layer.ky = s.ky;
+    switch (k) {
+      case 0: layers.uniform(layer); break;
+      case 1: layers.trapezoids(layer); break;
+      case 2: layers.concentrated(layer, plane.pointLoads, false); break;
+      default: layers.concentrated(layer, plane.moments, true); break;
+    }
+    FigureLabels labels(layer, {area.left, -1e9, area.right, 1e9});
+    layers.labels(k, labels);
+    labels.print();
+  }
 
-  layers.b += plane.titleRaise;
-  f.heading(20, layers.b, "Lateral Load");
+  f.heading(20, s.title, "Lateral Load");
   t.FontSize = 7;
 
-  if (plane.axial) layers.axial();
+  if (plane.axial && (m.loadSumNG != 0 || m.loadSumNQ1 != 0 || m.loadSumNQ2 != 0))
+    layers.axial(f, s);
   return *plane.flag;
 }
 

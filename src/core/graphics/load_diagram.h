@@ -9,6 +9,14 @@
 // trapezoidal and point-load tables of m.analysisLoads that it selected),
 // so splitLoads must have run since the loads last changed. The self
 // weight is never drawn.
+//
+// The labels keep apart (graphics/label_layout.h): a label that would
+// stand on another takes the row over its load's drawing or a further row
+// under or over it, with a leader line where it stands away from its load.
+// A layer whose labels take further rows stands that much higher above the
+// one before; where the layers then need more than the diagram's height,
+// every height is drawn smaller (texts keep their size) so that the whole
+// diagram and its labels stay inside the square.
 #pragma once
 
 #include <cstdint>

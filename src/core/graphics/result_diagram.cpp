@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/number_format.h"
 #include "graphics/figure.h"
+#include "graphics/label_layout.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -14,6 +16,10 @@ namespace {
 // The station step: 80 units over 50 steps from x = 10.
 constexpr double kLeft = 10, kStep = 1.6;
 constexpr double kMomentBase = 76, kShearBase = 41;
+// The band's letter "M" or "V" left of the member's start, a blank clear of
+// a value labelled there (the label begins at 11). (At 6 the printed "M",
+// 4.8 units wide at 7 pt, ran into it: "M0.0".)
+constexpr double kLetterX = 4;
 
 // The inputs of one plane.
 struct Plane {
@@ -29,6 +35,13 @@ struct Plane {
   float DMin;
 };
 
+// The rows a label of the 100-unit area may take besides its own, each a
+// line apart, first on the side `away` points to.
+std::vector<LabelRow> furtherRows(const FigureLabels& labels, double y, DrawPoint at, double away) {
+  const double step = labels.lineHeight() + labels.gap();
+  return rowsAround(y, at, away * step, rowsWithin(100, step));
+}
+
 // The x at which the main window's panes draw a diagram.
 constexpr double kPaneX0 = 1;
 
@@ -41,11 +54,13 @@ constexpr double kPaneX0 = 1;
 // so. The printed page, which draws the diagram further right, sets its
 // labels as the pane does: measured from the page's origin, every label
 // would end at its point, and one at the member's start would stand left
-// of the diagram, over its "M".
-void sideLabel(Figure& f, double test, double pos, double y,
-               const std::string& text) {
+// of the diagram, over its "M". The label names the point `at` of the
+// curve; where another text stands there it takes a further row, first on
+// the side `away` points to (+1 up, -1 down).
+void sideLabel(Figure& f, FigureLabels& labels, double test, double pos, double y,
+               const std::string& text, DrawPoint at, double away) {
   const double x = test < 50 ? 11 + 80 * pos : 10 + 80 * pos - f.t.TextWidth(text);
-  f.print(x, y, text);
+  labels.add(text, x, y, at, furtherRows(labels, y, at, away));
 }
 
 // The base line and the end marks of a band.
@@ -59,10 +74,13 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
                        int16_t printMode, const Plane& p) {
   Figure f(t, x0, y0);
   f.startResultDiagram(m, printMode, 100, 100);
+  // The labels within the pane, or within the frame on the page.
+  FigureLabels labels(f, printMode == 0 ? canvasArea(f) : LabelBox{-2, -2, 102, 102});
 
   t.ForeColor = kBlack;
   t.FontUnderline = true;
   f.print(2, 99, p.heading);
+  labels.keepClear(2, 99, p.heading);
   t.FontUnderline = false;
 
   // Bending moment, positive values drawn downward.
@@ -70,36 +88,49 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   if (pm == 0) pm = 0.001f;
   band(f, kMomentBase, 63, 90);
   t.ForeColor = kBlue;
-  f.print(6, 78, "M");
+  f.print(kLetterX, 78, "M");
+  labels.keepClear(kLetterX, 78, "M");
   std::array<double, 51> y{};
   for (int j = 0; j <= 50; ++j) y[j] = kMomentBase - 12 * p.M[j] / pm;
   f.stationCurve(kLeft, kStep, y, true, kMomentBase);
 
-  for (int k : {1, 2}) {
-    const float pos = k == 1 ? p.MZeroPos1 : p.MZeroPos2;
-    if (pos == 0) continue;
-    const std::string text = "x=" + fmt(m, static_cast<float>(m.L * pos), "#0.000 m");
-    // The first zero point's label begins at it, the second's ends at it.
-    f.print(kLeft + 80 * pos - (k == 1 ? 0 : t.TextWidth(text)), 82, text);
-  }
-  sideLabel(f, kPaneX0 + 11 + 90 * p.MMaxPos, p.MMaxPos, kMomentBase - 12 * p.MMax / pm,
-            fmt(m, p.MMax, "#0.0"));
-  sideLabel(f, kPaneX0 + 11 + 80 * p.MMinPos, p.MMinPos, 81 + 12 * std::abs(p.MMin) / pm,
-            fmt(m, p.MMin, "#0.0"));
+  // The extremes first, then the zero points: where they meet, the values
+  // keep their places.
+  auto along = [](float pos) { return kLeft + 80 * pos; };
+  const double sagging = kMomentBase - 12 * p.MMax / pm;
+  const double hogging = kMomentBase + 12 * std::abs(p.MMin) / pm;
+  sideLabel(f, labels, kPaneX0 + 11 + 90 * p.MMaxPos, p.MMaxPos, sagging, fmt(m, p.MMax, "#0.0"),
+            {along(p.MMaxPos), sagging}, -1);
+  sideLabel(f, labels, kPaneX0 + 11 + 80 * p.MMinPos, p.MMinPos, hogging + 5,
+            fmt(m, p.MMin, "#0.0"), {along(p.MMinPos), hogging}, 1);
 
   // Shear, positive values drawn upward.
   t.ForeColor = kBlack;
   band(f, kShearBase, 28, 54);
   t.ForeColor = kRed;
-  f.print(6, 43, "V");
+  f.print(kLetterX, 43, "V");
+  labels.keepClear(kLetterX, 43, "V");
   float pv = -p.VMin >= p.VMax ? -p.VMin : p.VMax;
   if (pv == 0) pv = 0.0001f;
   for (int j = 0; j <= 50; ++j) y[j] = kShearBase + 12 * p.V[j] / pv;
   f.stationCurve(kLeft, kStep, y, true, kShearBase);
-  sideLabel(f, kPaneX0 + 11 + 90 * p.VMinPos, p.VMinPos, kShearBase - 12 * std::abs(p.VMin) / pv,
-            fmt(m, p.VMin, "#0.0"));
-  sideLabel(f, kPaneX0 + 6 + 80 * p.VMaxPos, p.VMaxPos, 46 + 12 * std::abs(p.VMax) / pv,
-            fmt(m, p.VMax, "#0.0"));
+  const double lowest = kShearBase - 12 * std::abs(p.VMin) / pv;
+  const double highest = kShearBase + 12 * std::abs(p.VMax) / pv;
+  sideLabel(f, labels, kPaneX0 + 11 + 90 * p.VMinPos, p.VMinPos, lowest, fmt(m, p.VMin, "#0.0"),
+            {along(p.VMinPos), lowest}, -1);
+  sideLabel(f, labels, kPaneX0 + 6 + 80 * p.VMaxPos, p.VMaxPos, highest + 5,
+            fmt(m, p.VMax, "#0.0"), {along(p.VMaxPos), highest}, 1);
+
+  t.ForeColor = kBlue;
+  for (int k : {1, 2}) {
+    const float pos = k == 1 ? p.MZeroPos1 : p.MZeroPos2;
+    if (pos == 0) continue;
+    const std::string text = "x=" + fmt(m, static_cast<float>(m.L * pos), "#0.000 m");
+    // The first zero point's label begins at it, the second's ends at it.
+    const double x = along(pos) - (k == 1 ? 0 : t.TextWidth(text));
+    const DrawPoint at{along(pos), kMomentBase};
+    labels.add(text, x, 82, at, furtherRows(labels, 82, at, 1));
+  }
 
   // Deflection, downward positive; the base line drops to y = 10 when the
   // member deflects upward only (or not at all), so the curve stays inside.
@@ -116,6 +147,8 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   std::string text = "Deflection: " + fmt(m, D, "#0.0") + " mm  = l/";
   if (D != 0) text += fmt(m, std::abs(1000 * m.L / D), "#0");
   f.print(20, 8, text);
+  labels.keepClear(20, 8, text);
+  labels.print();
 }
 
 }  // namespace

@@ -137,4 +137,17 @@ FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double w
   return fitted;
 }
 
+FittedText fitTextWhole(Canvas& c, std::string_view text, double firstWidth, double width,
+                        int maxLines, double smallest) {
+  FittedText fitted = fitText(c, text, firstWidth, width, maxLines, smallest);
+  if (!fitted.cut) return fitted;
+  const double size = c.FontSize;
+  c.FontSize = fitted.size;
+  fitted.lines.clear();
+  for (Line& line : layOut(c, text, firstWidth, width)) fitted.lines.push_back(std::move(line.text));
+  fitted.cut = false;
+  c.FontSize = size;
+  return fitted;
+}
+
 }  // namespace membrix

@@ -30,4 +30,10 @@ struct FittedText {
 FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double width,
                    int maxLines, double smallest);
 
+// The same for a room that grows with its text (a cell of the title box):
+// where even the smallest size needs more than `maxLines` lines, the text
+// keeps every line it needs at that size. Nothing is cut.
+FittedText fitTextWhole(Canvas& c, std::string_view text, double firstWidth, double width,
+                        int maxLines, double smallest);
+
 }  // namespace membrix

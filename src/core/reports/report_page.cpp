@@ -91,17 +91,43 @@ std::string fileLine(Canvas& c, const std::string& path, double width) {
 constexpr double kCellMargin = 0.5;
 // The smallest size a header text is set in to keep to its cell.
 constexpr double kSmallestHeaderSize = 6;
+// How close to the page's top a title box grown for a long text may stand,
+// in lines.
+constexpr double kTopRoom = 0.5;
 
-// A text of a cell of the title box on two lines from (x, first) and
-// (x, second), up to `right`: broken between words and set smaller where
-// it needs, never past the cell (a text too long even so ends in "...").
-void cellText(Canvas& c, double x, double first, double second, double right,
-              std::string_view text) {
+// The lines of a cell of the title box: up to `right`, broken between
+// words, on the cell's two lines at its font size or smaller down to the
+// smallest size; a text longer still keeps all its lines at that size
+// (the cell grows by them). The canvas's font size is left as it was.
+FittedText cellLines(Canvas& c, double x, double right, std::string_view text) {
+  return fitTextWhole(c, text, right - x, right - x, 2, kSmallestHeaderSize);
+}
+
+// How far a cell whose lines stand from `first` down to its lower rule at
+// `bottom` (both from the cell's top) grows for its text: its lines on
+// more than two, one line of their size apart, and a tenth of a line under
+// the last.
+double cellGrowth(Canvas& c, const FittedText& fitted, double first, double bottom) {
+  if (fitted.lines.size() <= 2) return 0;
   const double size = c.FontSize;
-  const FittedText fitted = fitText(c, text, right - x, right - x, 2, kSmallestHeaderSize);
   c.FontSize = fitted.size;
-  for (std::size_t k = 0; k < fitted.lines.size(); ++k)
-    if (!fitted.lines[k].empty()) textAt(c, x, k == 0 ? first : second, fitted.lines[k]);
+  const double step = c.TextHeight("0");
+  c.FontSize = size;
+  const double needs = first + static_cast<double>(fitted.lines.size()) * step + 0.1;
+  return std::max(0.0, needs - bottom);
+}
+
+// The lines of a cell from (x, first): two at `first` and `second`, more
+// one line of their size apart from `first`.
+void cellText(Canvas& c, double x, double first, double second, const FittedText& fitted) {
+  const double size = c.FontSize;
+  c.FontSize = fitted.size;
+  const double step = c.TextHeight("0");
+  const bool more = fitted.lines.size() > 2;
+  for (std::size_t k = 0; k < fitted.lines.size(); ++k) {
+    const double y = more ? first + static_cast<double>(k) * step : k == 0 ? first : second;
+    if (!fitted.lines[k].empty()) textAt(c, x, y, fitted.lines[k]);
+  }
   c.FontSize = size;
 }
 
@@ -126,20 +152,48 @@ void cellLine(Canvas& c, double x, double y, double right, std::string_view text
 void printPageHeader(ReportPage& p, ReportKind kind) {
   const Model& m = p.m;
   Canvas& c = p.c;
-  const double lm = m.leftMargin, rl = m.reportLine, right = frameRight(m);
+  const double lm = m.leftMargin, right = frameRight(m);
+  // The first lines of the project and identification cells stand a
+  // twentieth of the title box's line below their rules.
+  const double lead = 0.05 * m.reportLine;
+
+  // The project name and the identification each on the two lines of its
+  // cell, broken between words. (Cut by character count, at character 45
+  // and 105 of the name, the name broke inside a word and lost its end.) A
+  // text too long for two lines even at the smallest size goes on on
+  // further lines: its cell, and the box with it, grows by them, up into
+  // the margin above the box as far as half a line from the page's top and
+  // then down, the page below moving down with it. (Ended with "..." at
+  // about 160 characters of the name and 118 of the identification, the
+  // rest stood nowhere.)
+  c.FontSize = 8;
+  const double projectX = lm + 43, identX = lm + 47;
+  const FittedText project = cellLines(c, projectX, lm + 88 - kCellMargin, m.projectName);
+  const FittedText ident = cellLines(c, identX, lm + 80 - kCellMargin, m.identification);
+  const double projectGrowth = cellGrowth(c, project, lead, 2.0);
+  const double growth = projectGrowth + cellGrowth(c, ident, lead, 1.8);
+  const double up = std::max(0.0, std::min(growth, m.reportLine - kTopRoom));
+  p.headerGrowth = static_cast<float>((growth - up) / m.pageLines);
+
+  // The box's top, the identification row's top (below the project row as
+  // far as it grew) and the file row's top.
+  const double rl = m.reportLine - up;
+  const double row2 = rl + 2.0 + projectGrowth;
+  const double row3 = rl + 3.8 + growth;
+  const double projectTop = rl + lead, identTop = row2 + lead;
 
   c.FillStyle = fill_style::Transparent;
-  c.LineBox(lm, rl, lm + 0.85 * m.pageColumns, rl + 4.8);
+  c.LineBox(lm, rl, lm + 0.85 * m.pageColumns, row3 + 1.0);
   // Under the title; under project and page; between date and time; above
   // the file line; right of the title cell; left of date and time; left of
   // the page number.
   c.Line(lm, rl + 1.4, lm + 37, rl + 1.4);
-  c.Line(lm + 37, rl + 2.0, right, rl + 2.0);
-  c.Line(lm + 80, rl + 2.9, right, rl + 2.9);
-  c.Line(lm, rl + 3.8, right, rl + 3.8);
-  c.Line(lm + 37, rl, lm + 37, rl + 3.8);
-  c.Line(lm + 80, rl + 2.0, lm + 80, rl + 3.8);
-  c.Line(lm + 88, rl, lm + 88, rl + 2.0);
+  c.Line(lm + 37, row2, right, row2);
+  c.Line(lm + 80, row2 + 0.9, right, row2 + 0.9);
+  c.Line(lm, row3, right, row3);
+  c.Line(lm + 37, rl, lm + 37, row3);
+  c.Line(lm + 80, row2, lm + 80, row3);
+  c.Line(lm + 88, rl, lm + 88, row2);
 
   // Every text half a column inside its cell: the title cell ends at lm +
   // 37, the page, date and time cells at the frame. (The date and the time
@@ -160,25 +214,22 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   cellLine(c, lm + 0.5, rl + 1.5, titleEnd, subtitle(kind));
   cellLine(c, lm + 0.5, rl + 2.2, titleEnd, "Version 1.3.1 ");
 
-  // The project name and the identification each on the two lines of its
-  // cell, broken between words. (Cut by character count, at character 45
-  // and 105 of the name, the name broke inside a word and lost its end.)
-  textAt(c, lm + 37.5, 1.05 * rl, "Project: ", AfterPrint::StayOnLine);
-  cellText(c, lm + 43, 1.05 * rl, rl + 1.0, lm + 88 - kCellMargin, m.projectName);
-  textAt(c, lm + 37.5, rl + 2.0 + 0.05 * rl, "Identification: ", AfterPrint::StayOnLine);
-  cellText(c, lm + 47, rl + 2.0 + 0.05 * rl, rl + 3.0, lm + 80 - kCellMargin, m.identification);
+  textAt(c, lm + 37.5, projectTop, "Project: ", AfterPrint::StayOnLine);
+  cellText(c, projectX, projectTop, rl + 1.0, project);
+  textAt(c, lm + 37.5, identTop, "Identification: ", AfterPrint::StayOnLine);
+  cellText(c, identX, identTop, row2 + 1.0, ident);
 
-  cellLine(c, lm + 88.5, 1.05 * rl, frameEnd, "Page:");
+  cellLine(c, lm + 88.5, projectTop, frameEnd, "Page:");
   c.FontSize = m.fontSize - 2;
   cellLine(c, lm + 88.5, rl + 0.9, frameEnd, "1/1");
   c.FontSize = m.fontSize - 3;
-  cellLine(c, lm + 80.5, rl + 2.1, frameEnd, "Date: " + p.time.date);
-  cellLine(c, lm + 80.5, rl + 3.0, frameEnd,
+  cellLine(c, lm + 80.5, row2 + 0.1, frameEnd, "Date: " + p.time.date);
+  cellLine(c, lm + 80.5, row2 + 1.0, frameEnd,
            "Time: " + std::to_string(p.time.hour) + ":" + std::to_string(p.time.minute));
   c.FontSize = m.fontSize - 3;
   // The path as stored: on a file system that tells the cases apart a
   // lower-cased path would name another file.
-  textAt(c, lm + 0.5, rl + 3.9, fileLine(c, m.projectPath, frameEnd - (lm + 0.5)));
+  textAt(c, lm + 0.5, row3 + 0.1, fileLine(c, m.projectPath, frameEnd - (lm + 0.5)));
 }
 
 void propertyGrid(ReportPage& p) {
@@ -194,11 +245,14 @@ void propertyGrid(ReportPage& p) {
   m.block3ValueX = m.pageColumns - 12;
   m.block3EqualsX = m.block3ValueX - 12;
   m.block3LabelX = m.block3EqualsX - 6;
-  m.reportLine = m.reportLine + 6;
+  // Below the title box, and as far as it grew.
+  m.reportLine = pageLine(p, m.reportLine + 6);
 }
 
 void fixedGrid(ReportPage& p, ReportKind kind) {
   Model& m = p.m;
+  // Below the title box, and as far as it grew (in the lines of this grid).
+  const float below = 8 + p.headerGrowth * kBodyLines;
   m.leftMargin = 13.6f;
   m.pageLines = 88;
   m.pageColumns = 136;
@@ -220,10 +274,12 @@ void fixedGrid(ReportPage& p, ReportKind kind) {
   m.block4ValueX = m.block4EqualsX + 12;
   if (kind == ReportKind::Vortex) m.rightEdge = 0.95f * m.pageColumns;
   m.fontSize = 8;
-  m.reportLine = m.reportLine + 8;
+  m.reportLine = m.reportLine + below;
 }
 
 double frameRight(const Model& m) { return 0.95 * m.pageColumns; }
+
+float pageLine(const ReportPage& p, float line) { return line + p.headerGrowth * p.m.pageLines; }
 
 StopSet stopSet(const Model& m, int set) {
   // Up to the next column where it begins right of this one's values.

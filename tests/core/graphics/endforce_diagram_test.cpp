@@ -3,7 +3,11 @@
 // (100, 0)); positions are read back in those units, y upward, with the
 // origin (1, 0) that the end-force driver passes. The member is analysed by
 // the member analysis itself (end-force mode), so the lines are drawn from
-// its curves. Fixed metrics: 7 pt text is 3.5 units a character.
+// its curves. Fixed metrics: 7 pt text is 1.75 units a character, about a
+// character's share of a pane of the main window (a 7-pt digit some 4 of
+// 240 pixels), so that every value stands inside the pane where its rule
+// puts it. (At 3.5 units a value of five characters began left of the
+// pane, and keeping labels inside their pane moves it.)
 #include "graphics/endforce_diagram.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +31,14 @@ namespace {
 using test::FigureProbe;
 
 constexpr double X0 = 1, Y0 = 0;
-constexpr double kCharWidth = 3.5;
+constexpr double kCharWidth = 1.75;
 
 // Station j at x0 = 1: the member from 16 to 86.
 constexpr double stationX(int j) { return X0 + 15 + 1.4 * j; }
 
 class EndforceDiagramTest : public ::testing::Test {
  protected:
-  EndforceDiagramTest() : surface(100, 70), probe(surface, surface.canvas()) {
+  EndforceDiagramTest() : surface(100, 70, 96, {0.25, 1.5}), probe(surface, surface.canvas()) {
     m.loadMode = kLoadModeEndForces;
   }
   // End forces in kNm and kN, element 1 at x = 0, 2 at x = L.

@@ -7,16 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analysis/load_tables.h"
 #include "graphics/canvas.h"
 #include "graphics/load_split.h"
 #include "model/model.h"
 #include "support/figure_probe.h"
+#include "support/label_check.h"
 #include "support/recording_surface.h"
 #include "support/recording_ui.h"
 
@@ -174,12 +178,24 @@ TEST_F(LoadDiagramTest, TrapezoidsScaleToTheLargestOrdinate) {
   EXPECT_EQ(probe.countLines({900, 230}, {900, 270}), 1);
   EXPECT_EQ(probe.countLines({500, 230}, {500, 250}), 1);  // 4 kN/m at mid-span
   // Values: q1 at p1, q2 ending on p2 ("8.0" is 10.5 wide); the category
-  // centred on the middle less half the q2 label.
+  // centred on the middle less half the q2 label. The second trapezoid's
+  // labels would stand on the first's: each takes the row over the
+  // layer's drawing (40 high), its foot a gap of a tenth of a line (1.05)
+  // above it: top 230 + 40 + 1.05 + 10.5 = 281.55. (Its own row slid
+  // sideways, as far as a label still reaches over its point, stays on the
+  // first's label.) "8.0" stands right over its ordinate (40 high at
+  // x = L); "(Q1)" and the second "0.0" name points further down (the
+  // middle ordinate 20, the start ordinate 0) and get leader lines from
+  // them to their foot.
   expectAt("0.0", {100, 230});
   expectAt("4.0", {900 - 10.5, 230});
-  expectAt("8.0", {900 - 10.5, 230});
+  expectAt("8.0", {900 - 10.5, 281.55});
   expectAt("(G)", {500 - 10.5 / 2, 230});
-  expectAt("(Q1)", {500 - 10.5 / 2, 230});
+  expectAt("(Q1)", {500 - 10.5 / 2, 281.55});
+  EXPECT_TRUE(line(500, 250, 500, 271.05));
+  EXPECT_TRUE(line(100, 230, 100, 271.05));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {100, 281.55}, 1e-9));
+  EXPECT_TRUE(test::noTextOnAnother(surface));
   // Layer height 120, title 20 higher: 230 + 120 + 20.
   expectAt("Lateral Load", {20, 370});
 }
@@ -384,6 +400,92 @@ TEST_F(LoadDiagramTest, OnThePrinterAFrameInsteadOfClearingOrScaling) {
   // y layer height 120: title at 2000 + 230 + 120.
   EXPECT_TRUE(test::near(onPage.text("Lateral Load")->at, {1520, 2350}));
 }
+
+// A point load's label where the crowd let it stand: right under its
+// arrow's tip, right over its tail, or in a further row with a leader line
+// from the tip or the tail to its edge. Whatever its row, it reaches over
+// its load across.
+::testing::AssertionResult labelNamesItsLoad(const FigureProbe& probe, test::RecordingSurface& pane,
+                                             const std::string& text, double x) {
+  std::optional<test::UserText> label;
+  for (const auto& t : probe.texts())
+    if (t.text == text) label = t;
+  if (!label) return ::testing::AssertionFailure() << text << " not drawn";
+  const double width = probe.userLength(pane.textWidth(text, label->font));
+  const double height = probe.userLength(pane.lineHeight(label->font));
+  const double left = label->at.x, right = left + width, top = label->at.y, foot = top - height;
+  if (x < left - 1e-6 || x > right + 1e-6)
+    return ::testing::AssertionFailure() << text << " spans " << left << ".." << right
+                                         << ", not its load at " << x;
+  // The arrow at x: its tip the one-point line of its head, its tail the
+  // upper end of its shaft.
+  std::vector<double> tips, tails;
+  for (const auto& l : probe.lines()) {
+    if (std::abs(l.a.x - x) > 1e-4 || std::abs(l.b.x - x) > 1e-4) continue;
+    if (test::near(l.a, l.b)) tips.push_back(l.a.y);
+    else tails.push_back(std::max(l.a.y, l.b.y));
+  }
+  for (const double tip : tips)
+    if (std::abs(top - tip) < 1e-6) return ::testing::AssertionSuccess() << "under its tip";
+  for (const double tail : tails)
+    if (foot >= tail - 1e-6 && foot - tail <= 0.1 * height + 1e-6)
+      return ::testing::AssertionSuccess() << "over its tail";
+  auto onEdge = [&](DrawPoint p) {
+    const bool across = p.x >= left - 1e-6 && p.x <= right + 1e-6;
+    const bool down = p.y >= foot - 1e-6 && p.y <= top + 1e-6;
+    return across && down &&
+           (std::abs(p.x - left) < 1e-6 || std::abs(p.x - right) < 1e-6 ||
+            std::abs(p.y - foot) < 1e-6 || std::abs(p.y - top) < 1e-6);
+  };
+  for (const auto& l : probe.lines()) {
+    if (std::abs(l.a.x - x) > 1e-4 || !onEdge(l.b)) continue;
+    for (const double y : tips)
+      if (std::abs(l.a.y - y) < 1e-6) return ::testing::AssertionSuccess() << "leader from its tip";
+    for (const double y : tails)
+      if (std::abs(l.a.y - y) < 1e-6) return ::testing::AssertionSuccess() << "leader from its tail";
+  }
+  return ::testing::AssertionFailure() << text << " at (" << left << ", " << top
+                                       << ") away from its load at " << x << " without a leader";
+}
+
+// The loads of a crowded member whose labels stood on one another
+// ("10.0(G)20.0(G)50.0(G)50.0(Q1)60.0(Q2)"): point loads 10, 20, 50 (G),
+// 50 (Q1) and 60 (Q2) kN 0.3 m apart (48 units) from 2.0 m, or all five at
+// 2.6 m, on a pane of 300 x 300 pixels: at 7 pt a character is 3.5 pixels,
+// 11.7 of the diagram's units, a label of 7 characters 82 units (more than
+// the loads' spacing) and a line 35 units high.
+struct CrowdCase {
+  const char* name;
+  float spacing;  // m
+};
+void PrintTo(const CrowdCase& c, std::ostream* os) { *os << c.name; }
+
+class CrowdedLoadTest : public LoadDiagramTest, public ::testing::WithParamInterface<CrowdCase> {};
+
+TEST_P(CrowdedLoadTest, PointLoadLabelsKeepApartWithinThePaneAndNameTheirLoads) {
+  const float first = GetParam().spacing > 0 ? 2.0f : 2.6f;
+  const float value[] = {10, 20, 50, 50, 60};
+  const int16_t category[] = {kCategoryG, kCategoryG, kCategoryG, kCategoryQ1, kCategoryQ2};
+  float at[5];
+  for (int r = 0; r < 5; ++r) {
+    at[r] = first + GetParam().spacing * static_cast<float>(r);
+    pointOrMoment(r + 1, 0, value[r], at[r], kDirectionZ, category[r]);
+  }
+  test::RecordingSurface pane(300, 300);
+  split();
+  EXPECT_EQ(drawLoadZ(m, pane.canvas(), 0, 0, 0), 1);
+  FigureProbe crowd(pane, pane.canvas());
+  EXPECT_TRUE(test::noTextOnAnother(pane));
+  EXPECT_TRUE(test::everyTextInside(pane, 0, 0, 300, 300));
+  const char* labels[] = {"10.0(G)", "20.0(G)", "50.0(G)", "50.0(Q1)", "60.0(Q2)"};
+  for (int r = 0; r < 5; ++r)
+    EXPECT_TRUE(labelNamesItsLoad(crowd, pane, labels[r], 100 + 800.0 * at[r] / 5)) << labels[r];
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, CrowdedLoadTest,
+                         ::testing::Values(CrowdCase{"ThreeTenthsOfAMetreApart", 0.3f},
+                                           CrowdCase{"AllAtOnePoint", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadDiagramTest, AMinimisedMainWindowKeepsThePanesScale) {
   Canvas& t = surface.canvas();

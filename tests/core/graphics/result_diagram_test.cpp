@@ -20,6 +20,7 @@
 #include "model/model.h"
 #include "run/member_checks.h"
 #include "support/figure_probe.h"
+#include "support/label_check.h"
 #include "support/recording_surface.h"
 #include "support/recording_ui.h"
 
@@ -127,10 +128,12 @@ TEST_F(UdlDiagramTest, HeadingLettersAndFrameOfThePane) {
   EXPECT_EQ(heading->font.name, "Arial");
   EXPECT_EQ(heading->font.size, 7);
   EXPECT_EQ(heading->colour, kBlack);
-  EXPECT_TRUE(test::textAt(probe, "M", {7, 78}));
+  // The letters at x0 + 4, clear of a value labelled at the member's
+  // start (x0 + 11).
+  EXPECT_TRUE(test::textAt(probe, "M", {5, 78}));
   EXPECT_EQ(probe.text("M")->colour, kBlue);
   EXPECT_FALSE(probe.text("M")->font.underline);
-  EXPECT_TRUE(test::textAt(probe, "V", {7, 43}));
+  EXPECT_TRUE(test::textAt(probe, "V", {5, 43}));
   EXPECT_EQ(probe.text("V")->colour, kRed);
   // Base lines and end marks, black.
   for (auto [a, b] : {std::pair<DrawPoint, DrawPoint>{{11, 76}, {91, 76}},
@@ -144,6 +147,62 @@ TEST_F(UdlDiagramTest, HeadingLettersAndFrameOfThePane) {
     EXPECT_TRUE(probe.hasLine(a, b)) << a.x << "," << a.y;
   EXPECT_EQ(probe.texts().size(), 8u) << "heading, M, two moments, V, two shears, deflection";
 }
+
+// A beam fixed at both ends under a uniform load, whose two zero points
+// were labelled one on the other at any length: M(x) = q/12 (6 L x - 6 x^2
+// - L^2) is 0 at x = L/2 (1 -+ 1/sqrt(3)) = 0.211325 L and 0.788675 L.
+// The analysis finds them between its stations 0.02 L apart, on the chord:
+// M(0.20 L) = -0.04 q L^2/12, M(0.22 L) = 0.0296 q L^2/12, the chord's zero
+// 0.2 + 0.02 x 0.04/0.0696 = 0.211494 L, 0.00017 L off (tolerance 0.0002 L
+// and half the last digit). On a pane of 120 x 150 pixels whose characters
+// are 3.24 pixels wide at 7 pt (2.7 of the diagram's 100 units across; a
+// line 10.5 pixels, 7 units), a zero label of 9 characters is 24.3 units
+// wide; the first begins at its point 1 + 10 + 80 x 0.2115 = 27.9, the
+// second ends at its point 74.1: 46.2 apart, less than the two labels'
+// 48.6.
+struct FixedEndCase {
+  const char* name;
+  float L;
+};
+void PrintTo(const FixedEndCase& c, std::ostream* os) { *os << c.name; }
+
+class FixedEndZeroPointsTest : public ::testing::TestWithParam<FixedEndCase> {};
+
+TEST_P(FixedEndZeroPointsTest, BothZeroPointsAreLabelledApartInsideThePane) {
+  const FixedEndCase& c = GetParam();
+  auto model = test::beamModel(support::FixedFixed, c.L);
+  Model& m = *model;
+  test::setUniform(m, 1, 10);
+  m.combinationRule = rule::Eq610;
+  m.gammaGEq610 = 1.35f;
+  m.classFactorG = 1;
+  calcMemberForces(m, runMemberChecks);
+  test::RecordingSurface pane(120, 150, 96, {3.24 / 7, 1.5});
+  drawMyVzDeflection(m, pane.canvas(), X0, Y0, 0);
+  FigureProbe probe(pane, pane.canvas());
+
+  EXPECT_TRUE(test::noTextOnAnother(pane));
+  EXPECT_TRUE(test::everyTextInside(pane, 0, 0, 120, 150));
+  std::vector<test::UserText> zeros;
+  for (const auto& t : probe.texts())
+    if (t.text.starts_with("x=")) zeros.push_back(t);
+  ASSERT_EQ(zeros.size(), 2u);
+  const double shares[] = {0.211325, 0.788675};
+  for (int k = 0; k < 2; ++k) {
+    const double x = std::stod(zeros[k].text.substr(2));
+    EXPECT_NEAR(x, shares[k] * c.L, 0.0002 * c.L + 0.0005) << zeros[k].text;
+    // Wherever it stands, it reaches over its point (as far as the label's
+    // last digit tells where that is: half a millimetre).
+    const double point = X0 + 10 + 80 * x / c.L, width = 9 * 2.7, tol = 80 * 0.0005 / c.L;
+    EXPECT_LE(zeros[k].at.x, point + tol) << zeros[k].text;
+    EXPECT_GE(zeros[k].at.x + width, point - tol) << zeros[k].text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, FixedEndZeroPointsTest,
+                         ::testing::Values(FixedEndCase{"Short", 3}, FixedEndCase{"Middle", 5},
+                                           FixedEndCase{"Long", 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- synthetic results -------------------------------------------------------
 
@@ -172,9 +231,20 @@ TEST_F(ResultDiagramTest, AllZeroLiesOnTheBaseLines) {
     EXPECT_TRUE(probe.hasLine({stationX(j), 41}, {stationX(j + 1), 41})) << j;
     EXPECT_TRUE(probe.hasLine({stationX(j), 10}, {stationX(j + 1), 10})) << j;
   }
-  // The two moment labels read 0.0 at 76 and 81, both at position 0.
+  // Four labels read 0.0, all at position 0 (x = 12), each 10.5 high, and
+  // keep apart in rows 11.55 apart (a line and a gap of 1.05): the largest
+  // moment at its own place 76 (65.5..76). The smallest moment's own place
+  // 81 lies on it; up, 92.55 (82.05..92.55), on the heading (88.5..99);
+  // down, 69.45, on the largest moment; two up leaves the pane; two down,
+  // 57.9 (47.4..57.9), is free. The smallest shear at its own place 41
+  // (30.5..41); the largest shear's own place 46 lies on it, 57.55 on the
+  // moment above, 34.45 on the shear, 69.1 within the gap of the moment at
+  // 57.9, 22.9 (12.4..22.9) is free.
   EXPECT_TRUE(test::textAt(probe, "0.0", {12, 76}));
-  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 81}));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 57.9}, 1e-9));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 41}));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 22.9}, 1e-9));
+  EXPECT_TRUE(test::noTextOnAnother(surface));
   EXPECT_TRUE(test::textAt(probe, "Deflection: 0.0 mm  = l/", {21, 8}));
   EXPECT_TRUE(probe.hasLine({11, 10}, {91, 10})) << "base line dropped to 10";
 }
@@ -285,10 +355,18 @@ TEST_F(ResultDiagramTest, ZeroPointsAreLabelledInMetres) {
   m.MyZeroPos1 = 0.2f;
   m.MyZeroPos2 = 0.8f;
   drawZ();
-  // 5 x 0.2 = 1.000 m begins at 1 + 10 + 16 = 27; 5 x 0.8 = 4.000 m ends at
-  // 1 + 10 + 64 = 75, 9 characters: 75 - 31.5 = 43.5. Both at 82, blue.
+  // 5 x 0.2 = 1.000 m begins at 1 + 10 + 16 = 27; 5 x 0.8 = 4.000 m would
+  // end at 1 + 10 + 64 = 75, 9 characters: 75 - 31.5 = 43.5, on the first
+  // (27..58.5). Moved right past the first and two blanks (7) it would
+  // cost 22 units; the row above lies on the heading (88.5..99); the row
+  // below, 82 - 11.55 = 70.45 (a line and a tenth of it: 59.95..70.45,
+  // clear of the first's foot 71.5 by that tenth), costs two rows, 21: it
+  // stands there, 5.55 under its point (75, 76), with a leader to it.
+  // Both blue.
   EXPECT_TRUE(test::textAt(probe, "x=1.000 m", {27, 82}, 1e-4));
-  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {75 - 9 * kCharWidth, 82}, 1e-4));
+  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {43.5, 70.45}, 1e-4));
+  EXPECT_TRUE(probe.hasLine({75, 76}, {75, 70.45}, 1e-4));
+  EXPECT_TRUE(test::noTextOnAnother(surface));
   EXPECT_EQ(probe.text("x=1.000 m")->colour, kBlue);
 
   // Only the first: one label, beginning at its point.

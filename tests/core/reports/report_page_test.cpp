@@ -154,9 +154,14 @@ TEST_F(PageModelTest, TheHeaderPlacesItsTextsInTheTitleBox) {
 // characters) take three lines at 8, 7.5 and 7 points (8, 9 and 9 words
 // to the 44.5 columns) and two of ten words at 6.5 (0.609 columns a
 // character: 69 characters, 42.05 columns). One too long even at 6 points
-// (forty words; eleven to a line of 0.5625 columns a character) ends its
-// second line in "...". Each stays half a column short of the upright
-// at 98.
+// (forty words, 279 characters; eleven to a line of 0.5625 columns a
+// character, 76 characters, 42.75 columns) goes on on further lines at 6
+// points, whole: 11, 11, 11 and 7 words, one 6-point line (60 dots, 0.5647
+// of a line of 106.25 dots) apart. Its cell needs 0.1 + 4 x 0.5647 + 0.1 =
+// 2.4588 lines of its 2: the title box grows 0.4588 up into the margin
+// above it (from line 2 to 1.5412), the first line at 1.6412. (It ended
+// its second line in "..." and the rest stood nowhere.) Each stays half a
+// column short of the upright at 98.
 TEST_F(PageModelTest, ALongProjectNameIsSetSmallerAndKeepsToItsCell) {
   std::string words;
   for (int i = 0; i < 20; ++i) words += std::string(i ? " " : "") + "word12";
@@ -175,20 +180,105 @@ TEST_F(PageModelTest, ALongProjectNameIsSetSmallerAndKeepsToItsCell) {
   }
   EXPECT_NEAR(lines[0].y, 2.1, kTol);
   EXPECT_NEAR(lines[1].y, 3.0, kTol);
+  EXPECT_FLOAT_EQ(p.headerGrowth, 0) << "two lines keep to the cell";
 
   m.projectName = words + " " + words;
   surface = test::a4Page();
   ReportPage q = page();
   startPage(q);
   printPageHeader(q, ReportKind::Stability);
-  const PrintedPage cut = printed();
-  const test::GridText first = cut.one(words.substr(0, 76));
-  EXPECT_EQ(first.font.size, 6);
-  const auto second = cut.after(words.substr(0, 76));
-  ASSERT_TRUE(second.has_value());
-  EXPECT_TRUE(second->text.ends_with("...")) << second->text;
-  EXPECT_NEAR(second->y, 3.0, kTol);
-  EXPECT_LE(second->right, 97.5 + kTol);
+  const PrintedPage whole = printed();
+  const std::string eleven = words.substr(0, 76);
+  const std::string seven = words.substr(0, 48);
+  const auto full = whole.all(eleven);
+  ASSERT_EQ(full.size(), 3u);
+  ASSERT_EQ(whole.all(seven).size(), 1u);
+  const double step = 60 / 106.25, first = 2 - (0.2 + 4 * step - 2) + 0.1;
+  EXPECT_NEAR(first, 1.6412, 1e-4);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(full[k].font.size, 6);
+    EXPECT_NEAR(full[k].x, 53, kTol);
+    EXPECT_NEAR(full[k].y, first + k * step, kTol) << k;
+    EXPECT_LE(full[k].right, 97.5 + kTol);
+  }
+  EXPECT_NEAR(whole.one(seven).y, first + 3 * step, kTol);
+  EXPECT_FLOAT_EQ(q.headerGrowth, 0) << "grown up into the margin: the page stays";
+  for (const auto& t : whole.texts) EXPECT_FALSE(t.text.ends_with("...")) << t.text;
+}
+
+// Where the project name or the identification needs more than its
+// cell's two lines, the title box grows by them, first up into the margin
+// above it (to half a line from the top: 1.5 lines), then down, and what
+// stands below moves down as far. The name of forty words (above: four
+// lines 0.5647 apart) needs 0.4588 lines more than its cell's 2. An
+// identification of forty words on the cell of 32.5 columns (lm + 47 to
+// lm + 79.5), 8 words (55 characters, 30.94 columns) a line at 6 points,
+// takes five lines: 0.1 + 5 x 0.5647 + 0.1 = 3.0235 of its 1.8, 1.2235
+// more. The box grows by 1.6824 lines of 64: 1.5 up (its top at 0.5),
+// 0.1824 down; the fixed grid of 88 lines starts 0.1824 x 88 / 64 =
+// 0.2508 lines lower: at 2 + 8 + 0.2508.
+TEST_F(PageModelTest, LongHeaderTextsGrowTheTitleBoxAndMoveThePageDown) {
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += std::string(i ? " " : "") + "word12";
+  m.projectName = words;
+  m.identification = words;
+  ReportPage p = page();
+  startPage(p);
+  printPageHeader(p, ReportKind::Stability);
+  const double step = 60 / 106.25;
+  const double projectGrowth = 0.1 + 4 * step + 0.1 - 2;
+  const double identGrowth = 0.1 + 5 * step + 0.1 - 1.8;
+  const double growth = projectGrowth + identGrowth;
+  EXPECT_NEAR(growth, 1.6824, 1e-4);
+  EXPECT_NEAR(p.headerGrowth * 64, growth - 1.5, 1e-4);
+  const double top = 0.5, row2 = top + 2 + projectGrowth, row3 = top + 3.8 + growth;
+
+  const PrintedPage header = printed();
+  EXPECT_NEAR(header.one("Membrix EC3").y, top, kTol);
+  const auto eight = header.all(words.substr(0, 55));
+  ASSERT_EQ(eight.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_NEAR(eight[k].x, 57, kTol);
+    EXPECT_NEAR(eight[k].y, row2 + 0.1 + k * step, kTol) << k;
+    EXPECT_LE(eight[k].right, 89.5 + kTol);
+  }
+  EXPECT_NEAR(header.one("Identification: ").y, row2 + 0.1, kTol);
+  EXPECT_NEAR(header.one("Date: 24.12.2024").y, row2 + 0.1, kTol);
+  EXPECT_NEAR(header.one("Time: 9:5").y, row2 + 1.0, kTol);
+  bool file = false;
+  for (const auto& t : header.texts)
+    if (t.text.starts_with("File: ")) {
+      file = true;
+      EXPECT_NEAR(t.y, row3 + 0.1, kTol);
+    }
+  EXPECT_TRUE(file);
+  const auto boxes = surface->of(DrawCall::Rectangle);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NEAR(grid(boxes[0].points[0]).y, top, kTol);
+  EXPECT_NEAR(grid(boxes[0].points[1]).y, row3 + 1, kTol);
+  EXPECT_NEAR(row3 + 1, 6.8 + 0.1824, 1e-4) << "0.1824 lower than a box of 4.8 lines from 2";
+  // The rules under the project row and above the file line, as far down.
+  const auto rules = surface->of(DrawCall::Line);
+  ASSERT_EQ(rules.size(), 7u);
+  EXPECT_NEAR(grid(rules[1].points[0]).y, row2, kTol);
+  EXPECT_NEAR(grid(rules[3].points[0]).y, row3, kTol);
+
+  fixedGrid(p, ReportKind::Stability);
+  EXPECT_NEAR(m.reportLine, 2 + 8 + 0.2508, 1e-4);
+}
+
+// A line a report counts from the page's top (the property report's
+// capacity at line 30, the vortex report's rows) stands as far lower as
+// the title box grew down: a growth of 2 lines of the measured grid's 64
+// is 2 x 88 / 64 = 2.75 lines of the fixed grid.
+TEST_F(PageModelTest, PageLinesMoveWithTheGrownTitleBox) {
+  ReportPage p = page();
+  startPage(p);
+  EXPECT_FLOAT_EQ(pageLine(p, 30), 30) << "a title box of 4.8 lines";
+  p.headerGrowth = 2.0f / 64;
+  EXPECT_NEAR(pageLine(p, 30), 32, 1e-5);
+  fixedGrid(p, ReportKind::Vortex);
+  EXPECT_NEAR(pageLine(p, 10), 12.75, 1e-5);
 }
 
 TEST_F(PageModelTest, TheTitleBoxHasItsSevenRules) {

@@ -1,0 +1,145 @@
+// Labels of a diagram kept apart: the one rule by which every diagram that
+// names its points with values (the loading diagrams, the moment, shear
+// and deflection diagrams, the end-force diagrams and the axial-force
+// sketch, on a pane of the main window and on the printed page) sets its
+// labels.
+//
+// A label stands where its drawing puts it while that place is free: on
+// no other text, and inside the diagram's area. Else it takes the best
+// free place among those its drawing allows: the further rows the drawing
+// offers it (on either side of the point it names), and in each row
+// sideways as far as it still reaches over its point, a small gap from
+// every other text. A label set away from its point gets a thin leader
+// line to it. Where no place is free (a pane too small for its labels) the
+// label takes the place where it covers least.
+//
+// The placing (keepLabelsApart) is plain geometry in a drawing's user
+// units; FigureLabels measures the texts on a Figure's canvas and prints
+// them with their leaders.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "graphics/colour.h"
+#include "graphics/surface.h"
+
+namespace membrix {
+
+class Figure;
+
+// A rectangle of a drawing: left <= right and bottom <= top as numbers,
+// whichever way the drawing's y grows.
+struct LabelBox {
+  double left = 0, bottom = 0, right = 0, top = 0;
+
+  // Whether the two interiors meet when this box is widened by gapX to
+  // either side and by gapY above and below.
+  bool meets(const LabelBox& other, double gapX = 0, double gapY = 0) const;
+  // The area the two share (0 where they do not meet).
+  double shared(const LabelBox& other) const;
+  // The point of the box nearest to p (p itself where it lies inside).
+  DrawPoint nearest(DrawPoint p) const;
+};
+
+// A row a label may take: where its text's top edge stands in it (the y
+// its drawing prints it at) and the point it names from there (a point
+// load names its arrow's tip from below and its tail from above).
+struct LabelRow {
+  double y = 0;
+  DrawPoint anchor;
+};
+
+struct LabelRequest {
+  double width = 0;
+  // From the text's top edge to its foot: negative where y grows upward.
+  double drop = 0;
+  // Where its drawing puts its left edge.
+  double left = 0;
+  // Its own row first, then the others it may take, best first.
+  std::vector<LabelRow> rows;
+};
+
+struct LabelSpot {
+  LabelBox box;
+  std::size_t row = 0;      // of the request's rows
+  bool free = true;         // false: no free place was left, it covers another
+  // From the point it names to the box, where it stands away from it.
+  std::optional<std::pair<DrawPoint, DrawPoint>> leader;
+};
+
+// The room every label keeps: inside `area`, clear of the boxes `keepClear`
+// (texts its drawing prints itself) and of every label placed before it:
+// gapX across from another label, wherever it stands; a label moved from
+// its own place also half of gapX across from a text of keepClear, and
+// gapY above and below any text.
+struct LabelRoom {
+  LabelBox area;
+  std::vector<LabelBox> keepClear;
+  double gapX = 0, gapY = 0;
+};
+
+// The places of the labels, in their order: each label is placed after
+// those before it. The best place has, in this order, the least area
+// shared with other texts, the fewest leaders crossing a text, and the
+// least distance from its own place (one row counting as its height).
+std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
+                                        const LabelRoom& room);
+
+// The rows a diagram offers a label beside its own row at y: `count`
+// further rows on each side, |step| apart (a line of text and its gap),
+// alternately on the side the sign of `step` points to and on the other,
+// each naming `anchor`.
+std::vector<LabelRow> rowsAround(double y, DrawPoint anchor, double step, int count);
+
+// How many rows `step` apart a diagram `height` high holds (rounded up):
+// none for a step that is no length (a pane of no height), at most 100.
+int rowsWithin(double height, double step);
+
+// The whole of the canvas's user scale (a pane) in a Figure's units.
+LabelBox canvasArea(const Figure& f);
+
+// The labels of one drawing through its Figure, in the Figure's units.
+class FigureLabels {
+ public:
+  // Every label inside `area`.
+  FigureLabels(Figure& f, const LabelBox& area);
+
+  // A text the drawing prints itself at (x, y) in the canvas's font: the
+  // labels keep clear of it.
+  void keepClear(double x, double y, std::string_view text);
+  // A label reading `text` in the canvas's font and colour of this moment,
+  // wanted with its top-left corner at (x, y); `rows` are the further rows
+  // it may take (rowsAround), its own row naming `anchor`.
+  void add(std::string text, double x, double y, DrawPoint anchor,
+           std::vector<LabelRow> rows = {});
+  // One line of the canvas's font in the Figure's units, and the gap a
+  // label moved keeps above and below other texts (a tenth of it; across
+  // it keeps two blanks, as the parts of the uniform loads' label, so that
+  // two labels in a row read as two).
+  double lineHeight() const;
+  double gap() const { return 0.1 * lineHeight(); }
+
+  // The places the labels take, without printing.
+  std::vector<LabelSpot> places() const;
+  // Prints every label at its place, in its font and colour, with its
+  // leader line; the canvas's font size and colour stay as they were.
+  void print();
+
+ private:
+  struct Label {
+    std::string text;
+    double size;
+    Colour colour;
+  };
+  Figure& f_;
+  LabelRoom room_;
+  std::vector<LabelRequest> requests_;
+  std::vector<Label> labels_;
+};
+
+}  // namespace membrix

@@ -1,0 +1,166 @@
+// The rule that keeps a diagram's labels apart, on plain boxes in a
+// drawing whose y grows upward: a label 20 wide and 10 high (drop -10), the
+// area (0, 0)-(100, 100), gaps of 1 across and up and down.
+#include "graphics/label_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace membrix {
+namespace {
+
+constexpr double kW = 20, kDrop = -10, kGap = 1;
+
+LabelRoom room(LabelBox area = {0, 0, 100, 100}) {
+  LabelRoom r;
+  r.area = area;
+  r.gapX = r.gapY = kGap;
+  return r;
+}
+
+// A label wanted with its left edge at `left` and its top at y, naming
+// `anchor`, with the further rows of rowsAround (a row 11 apart, first
+// downward).
+LabelRequest label(double left, double y, DrawPoint anchor, int further = 2) {
+  LabelRequest r;
+  r.width = kW;
+  r.drop = kDrop;
+  r.left = left;
+  r.rows.push_back({y, anchor});
+  for (const LabelRow& row : rowsAround(y, anchor, -(10 + kGap), further)) r.rows.push_back(row);
+  return r;
+}
+
+void expectBox(const LabelBox& b, double left, double bottom, double right, double top) {
+  EXPECT_DOUBLE_EQ(b.left, left);
+  EXPECT_DOUBLE_EQ(b.bottom, bottom);
+  EXPECT_DOUBLE_EQ(b.right, right);
+  EXPECT_DOUBLE_EQ(b.top, top);
+}
+
+TEST(LabelLayoutTest, FurtherRowsAlternateFromTheGivenSide) {
+  const auto rows = rowsAround(50, {5, 6}, -11, 2);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_DOUBLE_EQ(rows[0].y, 39);
+  EXPECT_DOUBLE_EQ(rows[1].y, 61);
+  EXPECT_DOUBLE_EQ(rows[2].y, 28);
+  EXPECT_DOUBLE_EQ(rows[3].y, 72);
+  EXPECT_EQ(rows[3].anchor, (DrawPoint{5, 6}));
+}
+
+TEST(LabelLayoutTest, RowsWithinAHeight) {
+  EXPECT_EQ(rowsWithin(100, 11.55), 9) << "100 / 11.55 = 8.66, rounded up";
+  EXPECT_EQ(rowsWithin(100, 0), 0) << "a pane of no height";
+  EXPECT_EQ(rowsWithin(100, -1), 0);
+  EXPECT_EQ(rowsWithin(100, 1e-300), 100) << "at most 100";
+}
+
+TEST(LabelLayoutTest, BoxesMeetOnlyWithinTheirGaps) {
+  const LabelBox a{0, 0, 10, 10};
+  EXPECT_FALSE(a.meets({10, 0, 20, 10})) << "touching is not meeting";
+  EXPECT_TRUE(a.meets({10, 0, 20, 10}, 0.5, 0)) << "within the gap across";
+  EXPECT_FALSE(a.meets({0, 11, 10, 20}, 0, 1)) << "a gap of 1 between 10 and 11";
+  EXPECT_TRUE(a.meets({0, 10.5, 10, 20}, 0, 1));
+  EXPECT_DOUBLE_EQ(a.shared({5, 5, 20, 20}), 25);
+  EXPECT_DOUBLE_EQ(a.shared({10, 0, 20, 10}), 0);
+  EXPECT_EQ(a.nearest({15, 5}), (DrawPoint{10, 5}));
+  EXPECT_EQ(a.nearest({5, 5}), (DrawPoint{5, 5})) << "inside: the point itself";
+}
+
+TEST(LabelLayoutTest, AFreeLabelStaysAtItsPlaceWithoutLeader) {
+  const LabelRequest one[] = {label(10, 50, {10, 50})};
+  const auto places = keepLabelsApart(one, room());
+  ASSERT_EQ(places.size(), 1u);
+  expectBox(places[0].box, 10, 40, 30, 50);
+  EXPECT_EQ(places[0].row, 0u);
+  EXPECT_TRUE(places[0].free);
+  EXPECT_FALSE(places[0].leader);
+}
+
+TEST(LabelLayoutTest, ALabelOnAnotherTakesTheNextRowWithALeaderToItsPoint) {
+  // Both want (10, 50): sideways the second could only go to 0..10 (it
+  // must reach over its point x = 10), still on the first; the next row
+  // down, y = 50 - 11 = 39, is free (its top 39 and the first's foot 40
+  // are the gap apart). Set 11 below its point, more than half its height
+  // further than its own place (0), it gets a leader from (10, 50) to its
+  // nearest point (10, 39), along the first's left edge, not through it.
+  const LabelRequest two[] = {label(10, 50, {10, 50}), label(10, 50, {10, 50})};
+  const auto places = keepLabelsApart(two, room());
+  ASSERT_EQ(places.size(), 2u);
+  expectBox(places[0].box, 10, 40, 30, 50);
+  expectBox(places[1].box, 10, 29, 30, 39);
+  EXPECT_EQ(places[1].row, 1u);
+  EXPECT_TRUE(places[1].free);
+  ASSERT_TRUE(places[1].leader);
+  EXPECT_EQ(places[1].leader->first, (DrawPoint{10, 50}));
+  EXPECT_EQ(places[1].leader->second, (DrawPoint{10, 39}));
+}
+
+TEST(LabelLayoutTest, ASmallOverlapIsResolvedSidewaysOnItsOwnRow) {
+  // The second wants 25..45, 5 into the first (10..30): moved right to
+  // 30 + gap it still reaches over its point (35) and costs 6 units of
+  // distance against 10 for the next row.
+  const LabelRequest two[] = {label(10, 50, {20, 50}), label(25, 50, {35, 50})};
+  const auto places = keepLabelsApart(two, room());
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[1].row, 0u);
+  EXPECT_NEAR(places[1].box.left, 31, 1e-5);
+  EXPECT_FALSE(places[1].leader);
+}
+
+TEST(LabelLayoutTest, ALabelLeavingTheAreaSlidesBackInside) {
+  // Wanted at 90..110 in an area ending at 100: it slides to 80..100,
+  // still reaching over its point at 90.
+  const LabelRequest one[] = {label(90, 50, {90, 50})};
+  const auto places = keepLabelsApart(one, room());
+  expectBox(places[0].box, 80, 40, 100, 50);
+  EXPECT_TRUE(places[0].free);
+  EXPECT_FALSE(places[0].leader);
+
+  // A row outside the area is not taken: at the top edge the label keeps
+  // its row, its further rows above lie outside.
+  const LabelRequest top[] = {label(10, 100, {10, 100}), label(10, 100, {10, 100})};
+  const auto stacked = keepLabelsApart(top, room());
+  EXPECT_DOUBLE_EQ(stacked[1].box.top, 89) << "below, not above the area";
+}
+
+TEST(LabelLayoutTest, TextsTheDrawingPrintsItselfAreKeptClear) {
+  LabelRoom r = room();
+  r.keepClear.push_back({0, 45, 100, 55});  // a heading across the area
+  const LabelRequest one[] = {label(10, 50, {10, 50})};
+  const auto places = keepLabelsApart(one, r);
+  // Its own row (box 40..50) lies on the heading (45..55); the next row
+  // down (29..39) is clear of it by more than the gap, the row above
+  // (51..61) is not. Its leader runs through the heading as any row's
+  // would: the nearest row is taken.
+  expectBox(places[0].box, 10, 29, 30, 39);
+  EXPECT_TRUE(places[0].free);
+}
+
+TEST(LabelLayoutTest, ARowWhoseLeaderWouldCrossATextGivesWayToOneWithout) {
+  // The first label spans 0..40 over the second's point x = 20. Below it
+  // (row y = 39) the second's leader from (20, 50) would run through the
+  // first; the row above (y = 61, its foot 51, one unit over its point, no
+  // leader) is taken although it comes later in the order.
+  LabelRequest wide = label(0, 50, {0, 50});
+  wide.width = 40;
+  const LabelRequest two[] = {wide, label(10, 50, {20, 50}, 1)};
+  const auto places = keepLabelsApart(two, room());
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[1].row, 2u);
+  expectBox(places[1].box, 10, 51, 30, 61);
+  EXPECT_FALSE(places[1].leader);
+}
+
+TEST(LabelLayoutTest, WithoutAFreePlaceTheLabelCoversLeastAndSaysSo) {
+  // An area of one label: the second has nowhere to go.
+  const LabelRequest two[] = {label(0, 10, {0, 10}, 0), label(0, 10, {0, 10}, 0)};
+  const auto places = keepLabelsApart(two, room({0, 0, 25, 10}));
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_TRUE(places[0].free);
+  EXPECT_FALSE(places[1].free);
+}
+
+}  // namespace
+}  // namespace membrix
