@@ -13,18 +13,31 @@ namespace membrix {
 
 struct Model;
 
+// The sense of My a lateral-torsional check takes: 0 the largest moment
+// of the member (of each segment) whatever its sign, for the sections
+// symmetric about y; +1 (top flange compressed) or -1 the largest moment
+// of that sign alone, for the single-symmetric I, whose member check runs
+// in each sense its diagram has. A sense whose largest moment is the
+// smaller of the diagram's two takes the diagram's critical state as the
+// tables give it from the larger one, reached when that moment is
+// |M,sense| / |Mmax| of Mcr (the same eigenvalue), with zj of its own
+// compressed flange by size on the segments (see lateral_torsional.cpp).
+using MomentSense = int;
+
 // Member loads without intermediate restraints: C factors, Mcr and the
 // reduction factor of the whole member, then showVipping. End forces or
 // intermediate restraints: calcVippingSegments. Leaves XLtmod, MyRdLT,
 // MyEdLT (kNm) and, on the segment road, governingSegment and
-// segmentRangeText(governingSegment) for the member check's row.
-void calcVipping(Model& m);
+// segmentRangeText(governingSegment) for the member check's row. On the
+// whole member MyEdLT is the moment checked, set before (the member's
+// moment of the sense).
+void calcVipping(Model& m, MomentSense sense = 0);
 
 // The member divided at its lateral restraints (settingsInUse) into equal
 // segments: C1 and C3 of each from its end-moment ratio, Mcr, reduction
-// factor and utilisation; keeps the governing segment and shows it in
-// "vipping".
-void calcVippingSegments(Model& m);
+// factor and utilisation of the moment of the sense; keeps the governing
+// segment and shows it in "vipping".
+void calcVippingSegments(Model& m, MomentSense sense = 0);
 
 // Row 3 of the buckling control, EN 1993-1-1 6.3.2: where the family runs
 // the check (useVipping of settingsInUse, which for a plate with a
@@ -33,7 +46,7 @@ void calcVippingSegments(Model& m);
 // intermediate restraints the governing segment's range first) and its
 // colour; otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when
 // there is none. The row's texts are emptied by the member check before.
-float lateralTorsionalRow(Model& m);
+float lateralTorsionalRow(Model& m, MomentSense sense = 0);
 
 // Shows the whole-member results in "vipping" (MyRdLT and Mcr first).
 void showVipping(Model& m);
@@ -54,7 +67,7 @@ void showVipping(Model& m);
 // for the section (settingsInUse).
 class CheckedDiagramLtb {
  public:
-  CheckedDiagramLtb(Model& m, double loadShare);
+  CheckedDiagramLtb(Model& m, double loadShare, MomentSense sense = 0);
   ~CheckedDiagramLtb();
   CheckedDiagramLtb(const CheckedDiagramLtb&) = delete;
   CheckedDiagramLtb& operator=(const CheckedDiagramLtb&) = delete;
