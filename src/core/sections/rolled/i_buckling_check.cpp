@@ -24,9 +24,7 @@
 //   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
 //   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
 //   factors, not the class of bending alone; under both moments the one
-//   class of N + My + Mz (classifyINMyMz). A channel, whose class about z
-//   differs with the sense of Mz (MzEdMember keeps none), takes the less
-//   favourable of the senses its Mz diagram has. Their axial terms keep
+//   class of N + My + Mz (classifyINMyMz). Their axial terms keep
 //   Nb,Rd of the section in compression: Aeff fy for a section of class 4
 //   in uniform compression, also where the moment makes it class 3, on
 //   the safe side of Table 6.7's A fy.
@@ -46,6 +44,16 @@
 //   modulus of the member's combination class (MemberLtbReduction); the
 //   lateral-torsional row (6.54) takes that of bending alone. One member
 //   can so show two values of chi_LT where N changes its class.
+// - A section not symmetric about an axis, whose class, resistance and
+//   (about y) lateral-torsional buckling differ with the sense of that
+//   moment (the single-symmetric I about y, the channels about z), runs
+//   the check in each sense its diagram has, each with the largest moment
+//   of that sense, and the larger ratio governs (checkInEachSense). (Where
+//   this departs from the rule given: the check took the largest moment of
+//   either sign, a channel with the less favourable class of the senses
+//   present, so that 0.1 kNm of the other sense changed the class of the
+//   whole |Mz|, and the single-symmetric I checked the other flange only
+//   on an exact tie of the end moments.)
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 // - A member in tension with both moments takes (6.61) and (6.62) as
