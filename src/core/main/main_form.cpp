@@ -107,8 +107,8 @@ const InputForm& mainInputForm() {
   return form;
 }
 
-bool columnDataShown(const Model& m) {
-  switch (m.sectionType) {
+bool hasColumnData(int16_t sectionType) {
+  switch (sectionType) {
     case section::HSQSym:
     case section::HSQNonSym:
     case section::BoxNonSym:
@@ -116,10 +116,10 @@ bool columnDataShown(const Model& m) {
     default:
       break;
   }
-  if (m.sectionType >= section::PlateFlatbar && m.sectionType <= section::PlateTee)
-    return false;
-  return m.NEd > 0;
+  return sectionType < section::PlateFlatbar || sectionType > section::PlateTee;
 }
+
+bool columnDataShown(const Model& m) { return hasColumnData(m.sectionType) && m.NEd > 0; }
 
 bool isProjectTextField(std::string_view control) {
   return control == "iproj" || control == "iident";
