@@ -150,12 +150,22 @@ TEST_F(InputWindowsTest, ARefusedFactorIsNotStoredAndTheFocusReturns) {
   choose(w, "Cbo1993", annex::UD);
   type(w, "igammam0", QStringLiteral("1.6"), "igammam1");
   ASSERT_EQ(messages_.texts.size(), 1);
-  EXPECT_EQ(messages_.texts[0], QStringLiteral(" 0.5 <= gammam0 <=1.5 "));
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" 0.5 <= gammam0 <= 1.5 "));
   EXPECT_EQ(model().gammaM0, 1) << "a refused factor never reaches a calculation or a save";
   EXPECT_EQ(w->focusWidget(), control(w, "igammam0"));
   type(w, "igammam0", QStringLiteral("1.2"), "igammam1");
   EXPECT_FLOAT_EQ(static_cast<float>(model().gammaM0), 1.2f);
   EXPECT_EQ(text(w, "igammam0"), QStringLiteral("1.20"));
+}
+
+// The deflection limit's message sets a blank on each side of each
+// relation, as every other message does.
+TEST_F(InputWindowsTest, TheDeflectionLimitsMessageReadsWithItsBlanks) {
+  QWidget* w = open(kSetupWindow);
+  type(w, "idef_limitz", QStringLiteral("99"), "idef_limity");
+  ASSERT_EQ(messages_.texts.size(), 1);
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" 100 <= Deflection <= 1500 "));
+  EXPECT_EQ(model().defLimitZ, 300);
 }
 
 TEST_F(InputWindowsTest, SetupLaysOutCleanly) {
