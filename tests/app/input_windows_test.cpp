@@ -287,8 +287,13 @@ TEST_F(InputWindowsTest, AnAxialForceAnHsqSectionLeavesOutIsNamedBesideItsField)
   EXPECT_TRUE(note->isVisible());
   EXPECT_EQ(note->text(), QString::fromLatin1(kEndforceNotUsed));
   checkLayout(*w, QStringLiteral("endforce_window_hsq.png"));
+  // Cleared, the note keeps its line until the window is shown again: the
+  // group below stays where it is under the cursor.
+  QWidget* my1 = control(w, "imy1");
+  const QPoint below = my1->mapTo(w, QPoint(0, 0));
   type(w, "ine", QStringLiteral("0"), "imy1");
-  EXPECT_FALSE(note->isVisible());
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(my1->mapTo(w, QPoint(0, 0)), below);
 }
 
 }  // namespace

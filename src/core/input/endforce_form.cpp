@@ -48,7 +48,7 @@ InputField forceField(const char* control, float Model::*scalar,
   f.pattern = "#0.0";
   f.next = std::move(next);
   // A force the family leaves out is named beside its group.
-  f.afterRecalculate = [](Model& m) { m.ui->apply(endforceNotes(m)); };
+  f.afterRecalculate = [](Model& m) { m.ui->apply(endforceNotesCalledFor(m)); };
   return f;
 }
 
@@ -123,6 +123,16 @@ ControlUpdates endforceNotes(const Model& m) {
       {"lblNNote", groupN(m)}, {"lblMyVzNote", groupZ(m)}, {"lblMzVyNote", groupY(m)}};
   for (const auto& [label, group] : notes)
     for (auto& c : notUsedNote(W, label, group.note())) u.push_back(std::move(c));
+  return u;
+}
+
+ControlUpdates endforceNotesCalledFor(const Model& m) {
+  ControlUpdates u;
+  const std::pair<const char*, Group> notes[] = {
+      {"lblNNote", groupN(m)}, {"lblMyVzNote", groupZ(m)}, {"lblMzVyNote", groupY(m)}};
+  for (const auto& [label, group] : notes)
+    if (group.note())
+      for (auto& c : notUsedNote(W, label, true)) u.push_back(std::move(c));
   return u;
 }
 

@@ -96,18 +96,23 @@ bool axialLoadsTyped(const Model& m) {
 }
 
 // The note under axial loads that the family's checks leave out.
-ControlUpdates axialNote(const Model& m) {
-  return notUsedNote(W, "lblNNote", !carriesAxialLoads(m.sectionType) && axialLoadsTyped(m));
+bool axialNoteCalledFor(const Model& m) {
+  return !carriesAxialLoads(m.sectionType) && axialLoadsTyped(m);
 }
+ControlUpdates axialNote(const Model& m) { return notUsedNote(W, "lblNNote", axialNoteCalledFor(m)); }
 
 InputForm buildLoadingForm() {
   using namespace loading_text;
   InputForm f{W, {}};
   for (int i = 1; i <= kAxialRows; ++i) {
     f.fields.push_back(valueField("inn", i, &Model::loadNValue));
-    // The note goes with the last axial load cleared; the rows stay in
-    // sight (the focus may be in them) until the window is shown again.
-    f.fields.back().afterRecalculate = [](Model& m) { m.ui->apply(axialNote(m)); };
+    // The note comes with an axial load the family leaves out. Cleared
+    // again, the rows and the note stay in sight (the focus may be in
+    // them) until the window is shown again: the note hidden at once took
+    // its line away, and the groups below moved up under the cursor.
+    f.fields.back().afterRecalculate = [](Model& m) {
+      if (axialNoteCalledFor(m)) m.ui->apply(axialNote(m));
+    };
   }
   for (int i = 1; i <= kUniformRows; ++i) f.fields.push_back(valueField("iq", i, &Model::loadQValue));
   for (int i = 1; i <= kTrapezoidalRows; ++i) {
