@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/load_tables.h"
 #include "base/number_format.h"
 #include "graphics/figure.h"
 #include "graphics/load_split.h"
@@ -266,36 +267,43 @@ void Layers::axial() {
 
 int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
                         int16_t printMode, const Plane& plane) {
+  // A family that carries no lateral load (the T) has no lateral part: its
+  // title over a member without loads stood as an empty block. Its axial
+  // part takes that place, its member bar where the lateral one stands, in
+  // a frame of its own height on the page.
+  const bool lateralPart = !plane.axial || carriesLateralLoads(m.sectionType);
   Figure f(t, x0, y0);
   f.startDiagram(fill_style::Solid);
   if (printMode == 0) {
     f.scalePane(m, 1000, 1000);
   } else {
-    f.pageFrame(-20, -20, 1020, 1040);
+    f.pageFrame(-20, -20, 1020, lateralPart ? 1040 : kAxialOnlyHeight - 20);
   }
 
   *plane.flag = 0;
-  Layers layers{m, plane, f, 150, 0, {}};
+  Layers layers{m, plane, f, lateralPart ? 150.0 : 80.0, 0, {}};
 
-  t.ForeColor = kBlue;
-  t.FillColor = kBlue;
-  f.box(xL, layers.b, xR, layers.b + 20);
-  t.ForeColor = kBlack;
-  t.FillColor = kBlack;
-  supports(f, kLateral, m.supportCase, xL, xR, layers.b);
-  lengthAxis(m, f, layers.b);
-  layers.wI = t.TextWidth("I");
+  if (lateralPart) {
+    t.ForeColor = kBlue;
+    t.FillColor = kBlue;
+    f.box(xL, layers.b, xR, layers.b + 20);
+    t.ForeColor = kBlack;
+    t.FillColor = kBlack;
+    supports(f, kLateral, m.supportCase, xL, xR, layers.b);
+    lengthAxis(m, f, layers.b);
+    layers.wI = t.TextWidth("I");
 
-  layers.b += 80;
-  layers.buffer.clear();
-  layers.uniform();
-  layers.trapezoids();
-  layers.concentrated(plane.pointLoads, false);
-  layers.concentrated(plane.moments, true);
+    layers.b += 80;
+    layers.buffer.clear();
+    layers.uniform();
+    layers.trapezoids();
+    layers.concentrated(plane.pointLoads, false);
+    layers.concentrated(plane.moments, true);
 
-  layers.b += plane.titleRaise;
-  f.heading(20, layers.b, "Lateral Load");
-  t.FontSize = 7;
+    layers.b += plane.titleRaise;
+    f.heading(20, layers.b, "Lateral Load");
+    t.FontSize = 7;
+  }
 
   if (plane.axial) layers.axial();
   return *plane.flag;
