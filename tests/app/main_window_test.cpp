@@ -510,6 +510,37 @@ TEST_F(MainWindowTest, ALongDesignationLeavesEveryTabOfTheStripWhole) {
   EXPECT_EQ(beam->toolTip(), beam->text());
 }
 
+// The Input frame keeps its width whatever the member shows in it: the
+// column data shown or hidden, the lateral-torsional input and the load
+// level's Za, the web-stiffener text, the spring field, another family
+// (it changed by some 15 pixels from one project to the next).
+TEST_F(MainWindowTest, TheInputFrameKeepsItsWidthFromMemberToMember) {
+  start();
+  window().resize(1600, 1000);
+  QApplication::processEvents();
+  auto* input = control("fr1");
+  const int width = input->width();
+  struct Member {
+    const char* what;
+    void (*set)(Model&);
+  };
+  for (const Member& member :
+       {Member{"web stiffeners", [](Model& m) { m.webStiffeners = 1; }},
+        Member{"lateral buckling, Za", [](Model& m) { m.useVipping = 1, m.loadLevel = 4; }},
+        Member{"no lateral buckling", [](Model& m) { m.useVipping = 0; }},
+        Member{"a tube", [](Model& m) { m.sectionType = section::Tube; }},
+        Member{"an HSQ section", [](Model& m) { m.sectionType = section::HSQSym; }},
+        Member{"a plate with a T", [](Model& m) { m.sectionType = section::PlateTee; }},
+        Member{"springs", [](Model& m) { m.sectionType = section::HEA, m.supportCase = 3; }},
+        Member{"tension", [](Model& m) { m.supportCase = 0, m.loadNValue[1] = -100; }}}) {
+    SCOPED_TRACE(member.what);
+    member.set(model());
+    recalculate(model());
+    QApplication::processEvents();
+    EXPECT_EQ(input->width(), width);
+  }
+}
+
 TEST_F(MainWindowTest, LaysOutCleanlyAtTheDesignSizeAndLarger) {
   start();
   window().resize(1024, 768);
