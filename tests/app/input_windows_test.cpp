@@ -278,6 +278,19 @@ TEST_F(InputWindowsTest, EndForcesAreTypedInEndForceMode) {
   checkLayout(*w, QStringLiteral("endforce_window.png"));
 }
 
+// An end moment of 1E+12 kNm is refused with the end of the field's range
+// (it was calculated, and the moment diagram printed "-4096" at its zero
+// end); the moment typed before stays.
+TEST_F(InputWindowsTest, AnAbsurdEndMomentIsRefusedWithTheEndOfItsRange) {
+  QWidget* w = open(kEndforceWindow);
+  const float before = model().MyEndforce[1];
+  type(w, "imy1", QStringLiteral("1E+12"), "imy2");
+  ASSERT_EQ(messages_.texts.size(), 1);
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" -1000000 <= My1 <= 1000000 "));
+  EXPECT_EQ(model().MyEndforce[1], before);
+  EXPECT_EQ(w->focusWidget(), control(w, "imy1"));
+}
+
 TEST_F(InputWindowsTest, AnAxialForceAnHsqSectionLeavesOutIsNamedBesideItsField) {
   model().sectionType = section::HSQSym;  // checks bending and shear only
   QWidget* w = open(kEndforceWindow);

@@ -262,6 +262,28 @@ TEST_F(MainWindowTest, AProjectThatCannotBeReadIsReportedAndTheNewOneStays) {
   EXPECT_EQ(text("iproj"), QStringLiteral("Project"));
 }
 
+// A project file whose flat bar is 1E+09 mm high holds a value no field
+// takes: opening it says so, and the new project stays, calculated as it
+// was.
+TEST_F(MainWindowTest, AProjectBeyondTheFieldsRangesIsReportedAndTheNewOneStays) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("tall.mbx")).toStdString();
+  {
+    test::MessageCatcher quiet;
+    Application other({});
+    other.model().sectionType = section::Flatbar;
+    other.model().hFlatbar = 1e9f;
+    ASSERT_TRUE(writeProject(other.model(), path).ok);
+  }
+  start({QString::fromStdString(path)});
+  EXPECT_TRUE(startupMentions(QStringLiteral("hFlatbar = 1E+09 is beyond 10000")))
+      << startupMessages_.join('|').toStdString();
+  EXPECT_EQ(window().windowTitle(), QStringLiteral("Membrix EC3: New File"));
+  EXPECT_EQ(model().sectionType, section::HEA);
+  EXPECT_FALSE(control("txtError")->isVisible());
+}
+
 TEST_F(MainWindowTest, ComingBackFromAnotherWindowRefreshesFromTheModel) {
   start();
   QWidget other(&window(), Qt::Window);

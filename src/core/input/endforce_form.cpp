@@ -1,6 +1,7 @@
 #include "input/endforce_form.h"
 
 #include <array>
+#include <cctype>
 
 #include "analysis/load_tables.h"
 #include "base/number_format.h"
@@ -49,7 +50,10 @@ InputField forceField(const char* control, float Model::*scalar,
   f.next = std::move(next);
   // A force the family leaves out is named beside its group.
   f.afterRecalculate = [](Model& m) { m.ui->apply(endforceNotesCalledFor(m)); };
-  return f;
+  // Named as the window captions the field: N, My1, Vz2 ...
+  std::string name = std::string_view(control) == "ine" ? "N" : std::string(control + 1);
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return eitherSignUpTo(std::move(f), physical::kLoad, name);
 }
 
 std::function<std::string(const Model&)> to(const char* next) {

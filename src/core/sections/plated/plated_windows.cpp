@@ -242,11 +242,13 @@ InputField refreshing(InputField f) {
 }
 InputField field(const char* control, double Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
-  return refreshing(minimumField(control, value, pattern, minimum, message, next));
+  return upTo(refreshing(minimumField(control, value, pattern, minimum, message, next)),
+              physical::kDimension);
 }
 InputField field(const char* control, float Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
-  return refreshing(minimumField(control, value, pattern, minimum, message, next));
+  return upTo(refreshing(minimumField(control, value, pattern, minimum, message, next)),
+              physical::kDimension);
 }
 
 // The first broken rule's message, or an empty text.
