@@ -682,11 +682,13 @@ TEST(ResultTextAfterARun, TheDeflectionBlockStandsOnlyWithItsRows) {
     pane.surface.forget();
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
+    // One copy of the texts: the pointers below point into it.
+    const std::vector<test::PaneText> texts = pane.texts();
     std::string all;
-    for (const test::PaneText& t : pane.texts()) all += t.text + "|";
+    for (const test::PaneText& t : texts) all += t.text + "|";
     EXPECT_EQ(all.find("L/300") != std::string::npos, c.rows) << all;
-    const test::PaneText* heading = pane.find(pane.texts(), "DEFLECTION CONTROL:");
-    const test::PaneText* limits = pane.find(pane.texts(), " (z: L/300  y: L/300);");
+    const test::PaneText* heading = pane.find(texts, "DEFLECTION CONTROL:");
+    const test::PaneText* limits = pane.find(texts, " (z: L/300  y: L/300);");
     EXPECT_EQ(heading != nullptr, c.rows) << all;
     if (c.rows && heading && limits) EXPECT_NEAR(limits->y, heading->y, kTol);
 
