@@ -313,8 +313,10 @@ void calcVipping(Model& m, MomentSense sense) {
   }
 }
 
-void calcVippingSegments(Model& m, MomentSense sense) {
-  computeSegments(m, sense);
+namespace {
+
+// The texts of "vipping" for the segments: the governing one's.
+void showSegmentTexts(Model& m) {
   const int n = settingsInUse(m).lateralRestraints;
   const RangeText range = segmentRange(m.governingSegment, n);
   m.ui->apply({
@@ -328,10 +330,8 @@ void calcVippingSegments(Model& m, MomentSense sense) {
   });
 }
 
-void showVipping(Model& m) {
-  m.MyRdLT = momentResistance(m, m.MyEdLT);
-  m.Mcr = m.mcrSegment[0];
-  m.computed.mark({StabilityValue::Mcr});
+// The texts of "vipping" for the whole member.
+void showWholeMemberTexts(Model& m) {
   m.ui->apply({
       setText("vipping", "ombrd", fmt(m, m.XLtmod * m.MyRdLT, "0.0") + " kNm"),
       setNumber("vipping", "beampart", Prop::Visible, 0),
@@ -342,18 +342,21 @@ void showVipping(Model& m) {
   });
 }
 
-CheckedDiagramLtb::CheckedDiagramLtb(Model& m, double loadShare, MomentSense sense)
-    : m_(m), active_(settingsInUse(m).useVipping == 1), saved_(save(m)) {
-  if (!active_) return;
-  m.MyEdLT = static_cast<float>(m.MyEdMember);
-  computeVipping(m, loadShare, sense);
+}  // namespace
+
+void calcVippingSegments(Model& m, MomentSense sense) {
+  computeSegments(m, sense);
+  showSegmentTexts(m);
 }
 
-CheckedDiagramLtb::~CheckedDiagramLtb() {
-  if (active_) restore(m_, saved_);
+void showVipping(Model& m) {
+  m.MyRdLT = momentResistance(m, m.MyEdLT);
+  m.Mcr = m.mcrSegment[0];
+  m.computed.mark({StabilityValue::Mcr});
+  showWholeMemberTexts(m);
 }
 
-CheckedDiagramLtb::Values CheckedDiagramLtb::save(const Model& m) {
+LtbValues ltbValues(const Model& m) {
   return {m.C1,        m.C2,         m.C3,        m.Mcr,
           m.McrCurrent, m.mcrSegment, m.segmentC1, m.segmentC3,
           m.segmentRangeText, m.Za,  m.zg,         m.lamdaLt,
@@ -361,7 +364,9 @@ CheckedDiagramLtb::Values CheckedDiagramLtb::save(const Model& m) {
           m.MyRdLT,    m.governingSegment, m.lengthLT, m.MyEdLT};
 }
 
-void CheckedDiagramLtb::restore(Model& m, const Values& v) {
+namespace {
+
+void putBack(Model& m, const LtbValues& v) {
   m.C1 = v.C1, m.C2 = v.C2, m.C3 = v.C3, m.Mcr = v.Mcr, m.McrCurrent = v.McrCurrent;
   m.mcrSegment = v.mcrSegment, m.segmentC1 = v.segmentC1, m.segmentC3 = v.segmentC3;
   m.segmentRangeText = v.segmentRangeText;
@@ -371,6 +376,25 @@ void CheckedDiagramLtb::restore(Model& m, const Values& v) {
   m.governingSegment = v.governingSegment;
   m.lengthLT = v.lengthLT;
   m.MyEdLT = v.MyEdLT;
+}
+
+}  // namespace
+
+void showLtbValues(Model& m, const LtbValues& v) {
+  putBack(m, v);
+  if (wholeMember(m)) showWholeMemberTexts(m);
+  else showSegmentTexts(m);
+}
+
+CheckedDiagramLtb::CheckedDiagramLtb(Model& m, double loadShare, MomentSense sense)
+    : m_(m), active_(settingsInUse(m).useVipping == 1), saved_(ltbValues(m)) {
+  if (!active_) return;
+  m.MyEdLT = static_cast<float>(m.MyEdMember);
+  computeVipping(m, loadShare, sense);
+}
+
+CheckedDiagramLtb::~CheckedDiagramLtb() {
+  if (active_) putBack(m_, saved_);
 }
 
 MemberLtbReduction::MemberLtbReduction(Model& m)

@@ -74,6 +74,7 @@
 #include "checks/lateral_torsional.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
@@ -186,7 +187,16 @@ class BucklingCheck {
         goOnAtCriticalForce_(goOnAtCriticalForce),
         senses_(senses) {}
 
+  // The rows; then, where (6.61) and (6.62) read the lateral-torsional
+  // values of a diagram of their own (the shift moment of a class 4
+  // section), those values are what the windows show beside them.
   void run() {
+    rows();
+    if (rowsLtb_) showLtbValues(m_, *rowsLtb_);
+  }
+
+ private:
+  void rows() {
     Model& m = m_;
     for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
       clearRow(*row);
@@ -212,6 +222,11 @@ class BucklingCheck {
     const MemberLtbReduction memberLtb(m);
     dMy_ = shifted.dMy();
     dMz_ = shifted.dMz();
+    if (dMy_ != 0 && settingsInUse(m).useVipping == 1) {
+      // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1.
+      rowsLtb_ = ltbValues(m);
+      rowsLtb_->MyRdLT = MyRd();
+    }
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
@@ -226,7 +241,6 @@ class BucklingCheck {
     if (irLT_ > m.bucklingIRMax) m.bucklingIRMax = irLT_;
   }
 
- private:
   // Buckling about the axis is checked: its length factor above 0.002.
   bool yOn() const { return m_.bucklingLengthFactorY > 0.002f; }
   bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
@@ -411,6 +425,7 @@ class BucklingCheck {
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
+  std::optional<LtbValues> rowsLtb_;  // the values (6.61) and (6.62) read
 };
 
 // The check of a section not symmetric about an axis in each sense of

@@ -149,8 +149,8 @@ TEST(ISingleSymRecalculate, ASmallAxialForceKeepsTheClassOfTheMoment) {
 // lateral-torsional buckling by 6.3.2.3 (lamda_LT,0 0.4, beta 0.75), kLT 1,
 // no restraint, Annex B, gamma M0 = gamma M1 = 1.
 std::unique_ptr<Model> endForceMember(float h, float b1, float b2, float tw, float tf1,
-                                      float tf2, int16_t grade, float L) {
-  auto m = test::stabilityModel();
+                                      float tf2, int16_t grade, float L, Ui* ui = nullptr) {
+  auto m = test::stabilityModel(ui);
   m->gammaM0 = 1.0;
   m->eta = 1.2f;
   m->IRLimit = 1.0f;
@@ -343,6 +343,53 @@ TEST(ISingleSymRecalculate, TheShiftMomentAloneTakesItsOwnCriticalMoment) {
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_NEAR(m->NEd, 1650, 1e-9);
   EXPECT_NEAR(m->bucklingIRMax, 1.02662, 5e-5);
+}
+
+// What the windows show beside those rows: the values of the diagram the
+// rows checked, the uniform NEd eN = 59.161 kNm compressing the bottom
+// flange, not those of the empty load diagram (before: C1 1.77): C1 = 1,
+// C3 = 1, Mcr = 689.11 kNm (above), lamda_LT = sqrt(745.36 / 689.11) =
+// 1.04002, curve d (alpha 0.76, lamda_LT,0 0.4, beta 0.75): Phi = 0.5 (1
+// + 0.76 x 0.64002 + 0.75 x 1.08163) = 1.14882, chi_LT = 1 / (1.14882 +
+// sqrt(1.31979 - 0.81122)) = 0.53707, kc = 1, f = 1: Mb,Rd = 0.53707 x
+// 745.36 = 400.3 kNm. The same by end forces (the segment road) and as a
+// member load (the whole member).
+TEST(ISingleSymRecalculate, TheWindowsShowTheLateralTorsionalValuesTheRowsUsed) {
+  test::RecordingUi ui;
+  auto m = endForceMember(800, 400, 300, 10, 25, 8, 0, 8, &ui);  // S235
+  const auto shown = [&](const char* name) {
+    const DetailedResultGrid g = detailedResultGrid(*m);
+    for (const auto& row : g.cells)
+      if (row[0].text == name) return row[1].text;
+    return std::string("(no row)");
+  };
+  for (int memberLoad : {0, 1}) {
+    SCOPED_TRACE(memberLoad);
+    endMoments(*m, 1650, 0, 0);
+    if (memberLoad) {
+      m->loadMode = kLoadModeMemberLoads;
+      m->combinationRule = rule::BasicLoads;
+      m->includeSelfweight = 0;
+      m->loadNValue[1] = 1650;
+      m->loadNCategory[1] = kCategoryG;
+      m->loadNChecked[1] = kTrue;
+      for (int i = 1; i <= 4; ++i) m->loadQValue[i] = 0;
+      for (int i = 1; i <= 8; ++i) m->loadPMValue[i] = 0;
+    }
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_NEAR(m->bucklingIRMax, 1.02662, 5e-5);
+    EXPECT_NEAR(m->Mcr / 1e6, 689.11, 0.01);
+    EXPECT_NEAR(std::stod(shown(" Mcr")), 689.11, 0.01);
+    EXPECT_EQ(shown(" C1"), "1.000");
+    EXPECT_NEAR(std::stod(shown(" lamdaLt")), 1.04002, 1e-3);
+    EXPECT_NEAR(std::stod(shown(" XLt")), 0.53707, 1e-3);
+    EXPECT_NEAR(std::stod(shown(" XLtmod")), 0.53707, 1e-3);
+    EXPECT_EQ(ui.text("vipping", "ic1"), "1.000");
+    EXPECT_EQ(ui.text("vipping", "ic3"), "1.000");
+    EXPECT_EQ(ui.text("vipping", "ombrd").find("400.3 kNm") != std::string::npos, true)
+        << ui.text("vipping", "ombrd");
+  }
 }
 
 }  // namespace
