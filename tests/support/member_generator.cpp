@@ -394,6 +394,22 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
   const auto moment = [&](double R, double scale) {
     return round1(uniform(rng, -scale, scale) * R);
   };
+  // The moment at the second end: the first again, 0, or another drawn
+  // one; a share of the drawn ones become the first reversed (psi = -1),
+  // reversed and 0.1 kNm larger or smaller (the larger end moment on the
+  // one side or the other), or a residue of 0.1 kNm of either sign, where
+  // a sense of the moment appears or changes sides.
+  const auto secondEnd = [&](float first, double R, double scale) {
+    const double p = uniform(rng, 0, 1);
+    if (p < 0.3) return first;
+    if (p < 0.5) return 0.0f;
+    const float drawn = moment(R, scale);
+    const float tenth = drawn > 0 ? 0.1f : -0.1f;
+    if (p < 0.6) return -first;
+    if (p < 0.66) return round1(-first + tenth);
+    if (p < 0.7) return tenth;
+    return drawn;
+  };
   s.N = s.My[0] = s.My[1] = s.Mz[0] = s.Mz[1] = 0;
   s.Vy = s.Vz = {0, 0};
   s.qz = s.qy = 0;
@@ -410,8 +426,7 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
   }
   if (inZ && chance(rng, 0.8)) {
     s.My[0] = moment(r.My, 0.9);
-    const double p = uniform(rng, 0, 1);
-    s.My[1] = p < 0.3 ? s.My[0] : p < 0.5 ? 0.0f : moment(r.My, 0.9);
+    s.My[1] = secondEnd(s.My[0], r.My, 0.9);
     if (chance(rng, 0.5)) std::swap(s.My[0], s.My[1]);
     const float V = round1((s.My[1] - s.My[0]) / s.L);
     s.Vz = {V, V};
@@ -422,8 +437,7 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
   }
   if (inY && chance(rng, 0.45)) {
     s.Mz[0] = moment(r.Mz, 0.6);
-    const double p = uniform(rng, 0, 1);
-    s.Mz[1] = p < 0.3 ? s.Mz[0] : p < 0.5 ? 0.0f : moment(r.Mz, 0.6);
+    s.Mz[1] = secondEnd(s.Mz[0], r.Mz, 0.6);
     const float V = round1((s.Mz[1] - s.Mz[0]) / s.L);
     s.Vy = {V, V};
   }

@@ -62,7 +62,9 @@ struct MemberSpec {
 // A random member of the family: a table row or typed dimensions, a grade,
 // a length, lateral-torsional buckling on or off, Annex A or B, end forces
 // (most) or uniform loads, in proportion to the section's resistances so
-// that the ratios spread about 1. `started` is a started model (tables,
+// that the ratios spread about 1. The end moments include equal ones of
+// opposite signs, ones 0.1 kNm off that (the larger end on either side)
+// and residues of 0.1 kNm at one end. `started` is a started model (tables,
 // materials); `sectionOf` gives the section's rough resistances.
 struct RoughResistances {
   double N = 0, My = 0, Mz = 0, V = 0;

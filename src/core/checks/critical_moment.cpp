@@ -267,24 +267,27 @@ void calcMcr(Model& m) {
   }
 
   m.lengthLT = m.kLT * m.L;
+  if (isThreeFactorIFamily(t) || t == section::ISingleSym || t == section::General ||
+      mcrPlated(m, 1000.0 * m.lengthLT))
+    m.mcrSegment[0] = wholeMemberMcr(m, m.MyEdLT);
+  m.McrCurrent = m.mcrSegment[0];
+}
+
+double wholeMemberMcr(const Model& m, double MyEd) {
+  const int t = m.sectionType;
   const double kL = 1000.0 * m.lengthLT;
   // zg is destabilising on the side the load comes from: above the shear
   // centre for a downward load, below it for uplift.
   const double zgLoad = m.zg * transverseLoadDirection(m);
-  if (isThreeFactorIFamily(t)) {
-    m.mcrSegment[0] =
-        mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL, m.C2 * zgLoad);
-  } else if (t == section::ISingleSym) {
-    const double zj = m.MyEdLT > 0 ? m.zj2 : double(m.zj1);
-    m.mcrSegment[0] = mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL,
-                                     m.C2 * zgLoad - m.C3 * zj);
-  } else if (t == section::General) {
-    m.mcrSegment[0] = mcrThreeFactor(m.C1, m.E, m.IzGeneral, m.IwGeneral,
-                                     m.IxGeneral, kL, 0.0);
-  } else if (auto plated = mcrPlated(m, kL)) {
-    m.mcrSegment[0] = *plated;
+  if (isThreeFactorIFamily(t)) return mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL, m.C2 * zgLoad);
+  if (t == section::ISingleSym) {
+    const double zj = MyEd > 0 ? m.zj2 : double(m.zj1);
+    return mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL, m.C2 * zgLoad - m.C3 * zj);
   }
-  m.McrCurrent = m.mcrSegment[0];
+  if (t == section::General)
+    return mcrThreeFactor(m.C1, m.E, m.IzGeneral, m.IwGeneral, m.IxGeneral, kL, 0.0);
+  if (auto plated = mcrPlated(m, kL)) return *plated;
+  return 0;
 }
 
 }  // namespace membrix

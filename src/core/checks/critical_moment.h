@@ -44,6 +44,12 @@ double transverseLoadDirection(const Model& m);
 // destabilising under uplift.
 void calcMcr(Model& m);
 
+// Mcr (N mm) of the whole member whose largest moment MyEd (kNm) compresses
+// the flange of its sign (the single-symmetric I's zj), with the C
+// factors, the load level and lengthLT that calcCFactors and calcMcr set.
+// The families without a formula: 0.
+double wholeMemberMcr(const Model& m, double MyEd);
+
 // The three-factor formula: A [sqrt(Iw/Iz + kL^2 G It / (pi^2 E Iz) + t^2)
 // - t] with A = C1 pi^2 E Iz / kL^2 and t = C2 zg - C3 zj (mm). N mm.
 double mcrThreeFactor(double C1, double E, double Iz, double Iw, double It,

@@ -80,24 +80,35 @@ std::string ic3Text(const Model& m) {
                                               : std::string("N/A");
 }
 
-// Mcr of segment i (N mm) for its C1 and C3 and moment Mseg; false for a
-// family without a formula.
-bool segmentMcr(Model& m, int i, double kL, float Mseg) {
+// Mcr of segment i (N mm) for the moment Ms of the sense checked: the
+// critical moment of the segment's diagram at its largest moment Mmax (its
+// C1 and C3), times |Ms / Mmax|, the same critical state of the diagram
+// reached by the smaller moment of the other sense. The single-symmetric
+// I takes zj of the flange Mmax compresses, its size by the approximation
+// of the flange Ms compresses: at psi = -1 (C3 = -psi_f, of opposite signs
+// for the two flanges) each sense so takes its own flange's C3 zj, and
+// just off the tie the smaller sense keeps it, so that Mcr moves smoothly
+// as the larger end moment changes sides. False for a family without a
+// formula.
+bool segmentMcr(Model& m, int i, double kL, double Mmax, double Ms) {
   const int t = m.sectionType;
   const double C1 = m.segmentC1[i];
+  const double share = Mmax != 0 ? std::fabs(Ms / Mmax) : 1.0;
   const bool iFamily = (t >= section::HEA && t <= section::UPE) ||
                        t == section::INP || t == section::UNP ||
                        t == section::IDoubleSym || t == section::Flatbar ||
                        t == section::General ||
                        (t >= section::UB && t <= section::PFC);
   if (iFamily) {
-    m.mcrSegment[i] = mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, 0.0);
+    m.mcrSegment[i] = share * mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, 0.0);
   } else if (t == section::ISingleSym) {
-    const double zj = Mseg > 0 ? m.zj2 : double(m.zj1);
-    m.mcrSegment[i] = mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL,
-                                     -m.segmentC3[i] * zj);
+    const double zjMax = Mmax > 0 ? m.zj2 : double(m.zj1);
+    const double zjSense = Ms > 0 ? m.zj2 : double(m.zj1);
+    const double zj = std::copysign(std::fabs(zjSense), zjMax);
+    m.mcrSegment[i] =
+        share * mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, -m.segmentC3[i] * zj);
   } else if (auto plated = mcrPlated(m, kL)) {
-    m.mcrSegment[i] = *plated;
+    m.mcrSegment[i] = share * *plated;
   } else {
     return false;
   }
@@ -170,13 +181,15 @@ double ltbMoment(const Model& m, int j) {
 namespace {
 
 // calcVippingSegments without the window.
-void computeSegments(Model& m) {
+void computeSegments(Model& m, MomentSense sense) {
   const int n = settingsInUse(m).lateralRestraints;
   // Seven segments at most (the arrays of the segment results).
   if (n < 0 || n > 6)
     throw CalcFailure("lateral restraints " + std::to_string(n) +
                       " outside 0 to 6");
   m.MyRdLT = 1e16;
+  m.MyEdLT = 0;
+  m.governingSegment = 0;
   double irMax = 0;
   m.lengthLT = m.kLT * m.L / (n + 1);
   const double kL = m.lengthLT * 1000.0;
@@ -190,13 +203,11 @@ void computeSegments(Model& m) {
     const double M1 = ltbMoment(m, j1), M2 = ltbMoment(m, j2);
     // The larger end moment and the other one. Equal end moments of
     // opposite signs compress one flange at each end: the segment takes
-    // the sense of the member's moment MyEdMember, so that the member
-    // turned end for end gives the same result (a section with two
-    // bending cases is checked in both senses by its family on such a
-    // tie).
+    // the end of the sense checked (the first without one), so that the
+    // member turned end for end gives the same result.
     const bool tie = std::fabs(M2) == std::fabs(M1);
     const bool secondLarger =
-        tie ? M2 != M1 && (M2 > 0) == (m.MyEdMember > 0) : std::fabs(M2) > std::fabs(M1);
+        tie ? sense != 0 && M2 != M1 && (M2 > 0) == (sense > 0) : std::fabs(M2) > std::fabs(M1);
     double Mmax = secondLarger ? M2 : M1;
     double Mmin = secondLarger ? M1 : M2;
     // A larger moment between the end stations: uniform moment of that size.
@@ -209,15 +220,24 @@ void computeSegments(Model& m) {
       Mmax = Mmin = ltbMoment(m, jPeak);
 
     const double psi = Mmax == 0 ? 0.0 : Mmin / Mmax;
-    const float Mseg = static_cast<float>(Mmax);
-    // C3 with psi_f of the flange that Mseg compresses, the flange whose zj
+    // C3 with psi_f of the flange that Mmax compresses, the flange whose zj
     // Mcr takes (segmentMcr): psif1 of the top flange for a positive
     // moment.
-    const double psiF = Mseg > 0 ? m.psif1 : double(m.psif2);
+    const double psiF = Mmax > 0 ? m.psif1 : double(m.psif2);
     m.segmentC1[i] = segmentC1(psi, m.kLT);
     m.segmentC3[i] = static_cast<float>(segmentC3(psi, psiF, m.kLT));
 
-    segmentMcr(m, i, kL, Mseg);
+    // The moment checked: the segment's largest of the sense, none where
+    // the segment has no moment of that sign (its Mcr that of Mmax).
+    double Ms = Mmax;
+    if (sense != 0) {
+      Ms = 0;
+      for (int j = j1; j <= j2; ++j)
+        if (sense * ltbMoment(m, j) > sense * Ms) Ms = ltbMoment(m, j);
+    }
+    segmentMcr(m, i, kL, Mmax, Ms != 0 ? Ms : Mmax);
+    if (Ms == 0 && sense != 0) continue;
+    const float Mseg = static_cast<float>(Ms);
     m.McrCurrent = m.mcrSegment[i];
     m.kc = static_cast<float>(1.0 / std::sqrt(m.segmentC1[i]));
     calcChiLT(m, Mseg);
@@ -258,33 +278,45 @@ bool wholeMember(const Model& m) {
 // calcVipping without the window. loadShare: the loads' share of the
 // largest moment, below 1 where a constant moment joins them
 // (calcCFactors).
-void computeVipping(Model& m, double loadShare) {
+void computeVipping(Model& m, double loadShare, MomentSense sense) {
   if (vippingGroup(m.sectionType) == VippingGroup::BySign) m.MyEdLT = m.MyMin;
   if (wholeMember(m)) {
     calcCFactors(m, loadShare);
     calcMcr(m);
+    // A sense whose moment is the smaller of the diagram's two: the
+    // diagram's critical state by the tables from its largest moment (C1,
+    // C2, C3 of the load shape and zj of the flange that one compresses),
+    // reached at |MyEdLT / Mmax| of it. On a tie each sense takes its own
+    // flange.
+    const double Mmax = std::fabs(m.MyMax) > std::fabs(m.MyMin) ? m.MyMax : double(m.MyMin);
+    if (sense != 0 && std::fabs(m.MyEdLT) < std::fabs(Mmax)) {
+      m.mcrSegment[0] = std::fabs(m.MyEdLT / Mmax) * wholeMemberMcr(m, Mmax);
+      m.McrCurrent = m.mcrSegment[0];
+    }
     calcChiLT(m, m.MyEdLT);
     m.MyRdLT = momentResistance(m, m.MyEdLT);
     m.Mcr = m.mcrSegment[0];
     m.computed.mark({StabilityValue::Mcr});
   } else {
-    computeSegments(m);
+    computeSegments(m, sense);
   }
 }
 
 }  // namespace
 
-void calcVipping(Model& m) {
+void calcVipping(Model& m, MomentSense sense) {
   if (wholeMember(m)) {
-    computeVipping(m, 1);
+    computeVipping(m, 1, sense);
     showVipping(m);
   } else {
-    calcVippingSegments(m);
+    calcVippingSegments(m, sense);
   }
 }
 
-void calcVippingSegments(Model& m) {
-  computeSegments(m);
+namespace {
+
+// The texts of "vipping" for the segments: the governing one's.
+void showSegmentTexts(Model& m) {
   const int n = settingsInUse(m).lateralRestraints;
   const RangeText range = segmentRange(m.governingSegment, n);
   m.ui->apply({
@@ -298,10 +330,8 @@ void calcVippingSegments(Model& m) {
   });
 }
 
-void showVipping(Model& m) {
-  m.MyRdLT = momentResistance(m, m.MyEdLT);
-  m.Mcr = m.mcrSegment[0];
-  m.computed.mark({StabilityValue::Mcr});
+// The texts of "vipping" for the whole member.
+void showWholeMemberTexts(Model& m) {
   m.ui->apply({
       setText("vipping", "ombrd", fmt(m, m.XLtmod * m.MyRdLT, "0.0") + " kNm"),
       setNumber("vipping", "beampart", Prop::Visible, 0),
@@ -312,18 +342,21 @@ void showVipping(Model& m) {
   });
 }
 
-CheckedDiagramLtb::CheckedDiagramLtb(Model& m, double loadShare)
-    : m_(m), active_(settingsInUse(m).useVipping == 1), saved_(save(m)) {
-  if (!active_) return;
-  m.MyEdLT = static_cast<float>(m.MyEdMember);
-  computeVipping(m, loadShare);
+}  // namespace
+
+void calcVippingSegments(Model& m, MomentSense sense) {
+  computeSegments(m, sense);
+  showSegmentTexts(m);
 }
 
-CheckedDiagramLtb::~CheckedDiagramLtb() {
-  if (active_) restore(m_, saved_);
+void showVipping(Model& m) {
+  m.MyRdLT = momentResistance(m, m.MyEdLT);
+  m.Mcr = m.mcrSegment[0];
+  m.computed.mark({StabilityValue::Mcr});
+  showWholeMemberTexts(m);
 }
 
-CheckedDiagramLtb::Values CheckedDiagramLtb::save(const Model& m) {
+LtbValues ltbValues(const Model& m) {
   return {m.C1,        m.C2,         m.C3,        m.Mcr,
           m.McrCurrent, m.mcrSegment, m.segmentC1, m.segmentC3,
           m.segmentRangeText, m.Za,  m.zg,         m.lamdaLt,
@@ -331,7 +364,9 @@ CheckedDiagramLtb::Values CheckedDiagramLtb::save(const Model& m) {
           m.MyRdLT,    m.governingSegment, m.lengthLT, m.MyEdLT};
 }
 
-void CheckedDiagramLtb::restore(Model& m, const Values& v) {
+namespace {
+
+void putBack(Model& m, const LtbValues& v) {
   m.C1 = v.C1, m.C2 = v.C2, m.C3 = v.C3, m.Mcr = v.Mcr, m.McrCurrent = v.McrCurrent;
   m.mcrSegment = v.mcrSegment, m.segmentC1 = v.segmentC1, m.segmentC3 = v.segmentC3;
   m.segmentRangeText = v.segmentRangeText;
@@ -341,6 +376,25 @@ void CheckedDiagramLtb::restore(Model& m, const Values& v) {
   m.governingSegment = v.governingSegment;
   m.lengthLT = v.lengthLT;
   m.MyEdLT = v.MyEdLT;
+}
+
+}  // namespace
+
+void showLtbValues(Model& m, const LtbValues& v) {
+  putBack(m, v);
+  if (wholeMember(m)) showWholeMemberTexts(m);
+  else showSegmentTexts(m);
+}
+
+CheckedDiagramLtb::CheckedDiagramLtb(Model& m, double loadShare, MomentSense sense)
+    : m_(m), active_(settingsInUse(m).useVipping == 1), saved_(ltbValues(m)) {
+  if (!active_) return;
+  m.MyEdLT = static_cast<float>(m.MyEdMember);
+  computeVipping(m, loadShare, sense);
+}
+
+CheckedDiagramLtb::~CheckedDiagramLtb() {
+  if (active_) putBack(m_, saved_);
 }
 
 MemberLtbReduction::MemberLtbReduction(Model& m)
@@ -366,14 +420,14 @@ MemberLtbReduction::~MemberLtbReduction() {
   m_.XLtmod = XLtmod_;
 }
 
-float lateralTorsionalRow(Model& m) {
+float lateralTorsionalRow(Model& m, MomentSense sense) {
   const SettingsInUse s = settingsInUse(m);
   if (s.useVipping != 1) {
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
     return 0;
   }
-  calcVipping(m);
+  calcVipping(m, sense);
   if (m.MyEdLT == 0) return 0;
   const float IR = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
   ResultRow& row = m.bucklingRow3Text;

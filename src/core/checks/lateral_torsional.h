@@ -13,18 +13,31 @@ namespace membrix {
 
 struct Model;
 
+// The sense of My a lateral-torsional check takes: 0 the largest moment
+// of the member (of each segment) whatever its sign, for the sections
+// symmetric about y; +1 (top flange compressed) or -1 the largest moment
+// of that sign alone, for the single-symmetric I, whose member check runs
+// in each sense its diagram has. A sense whose largest moment is the
+// smaller of the diagram's two takes the diagram's critical state as the
+// tables give it from the larger one, reached when that moment is
+// |M,sense| / |Mmax| of Mcr (the same eigenvalue), with zj of its own
+// compressed flange by size on the segments (see lateral_torsional.cpp).
+using MomentSense = int;
+
 // Member loads without intermediate restraints: C factors, Mcr and the
 // reduction factor of the whole member, then showVipping. End forces or
 // intermediate restraints: calcVippingSegments. Leaves XLtmod, MyRdLT,
 // MyEdLT (kNm) and, on the segment road, governingSegment and
-// segmentRangeText(governingSegment) for the member check's row.
-void calcVipping(Model& m);
+// segmentRangeText(governingSegment) for the member check's row. On the
+// whole member MyEdLT is the moment checked, set before (the member's
+// moment of the sense).
+void calcVipping(Model& m, MomentSense sense = 0);
 
 // The member divided at its lateral restraints (settingsInUse) into equal
 // segments: C1 and C3 of each from its end-moment ratio, Mcr, reduction
-// factor and utilisation; keeps the governing segment and shows it in
-// "vipping".
-void calcVippingSegments(Model& m);
+// factor and utilisation of the moment of the sense; keeps the governing
+// segment and shows it in "vipping".
+void calcVippingSegments(Model& m, MomentSense sense = 0);
 
 // Row 3 of the buckling control, EN 1993-1-1 6.3.2: where the family runs
 // the check (useVipping of settingsInUse, which for a plate with a
@@ -33,54 +46,61 @@ void calcVippingSegments(Model& m);
 // intermediate restraints the governing segment's range first) and its
 // colour; otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when
 // there is none. The row's texts are emptied by the member check before.
-float lateralTorsionalRow(Model& m);
+float lateralTorsionalRow(Model& m, MomentSense sense = 0);
 
 // Shows the whole-member results in "vipping" (MyRdLT and Mcr first).
 void showVipping(Model& m);
 
+// The lateral-torsional buckling values a check leaves in the model and
+// the window shows: Mcr, C1, C2, C3, kc and MyEdLT (the check's moment on
+// the whole member, the governing segment's moment), the segments'
+// values, the load level, MyRdLT and the reduction factors.
+struct LtbValues {
+  double C1, C2;
+  float C3;
+  double Mcr, McrCurrent;
+  Arr<double, 6> mcrSegment, segmentC1;
+  Arr<float, 6> segmentC3;
+  Arr<std::string, 6> segmentRangeText;
+  double Za, zg;
+  float lamdaLt;
+  double XLt, XLtmod;
+  float kc, fLT;
+  double MyRdLT;
+  int16_t governingSegment;
+  float lengthLT, MyEdLT;
+};
+LtbValues ltbValues(const Model& m);
+
+// Puts v into the model and shows it in "vipping" (the whole member's or
+// the governing segment's texts), without computing anything: a member
+// check whose rows read other values than the row of bending alone (the
+// diagram with the shift moment of a class 4 section) shows those its
+// rows used.
+void showLtbValues(Model& m, const LtbValues& v);
+
 // The lateral-torsional buckling values of the member found again, without
 // showing them, for the moment diagram a member check has set for its own
 // run (ShiftedMyDiagram: the shift moment NEd eN of a class 4 section
-// added), and put back when it ends: Mcr, C1, C2, C3, kc and MyEdLT (the
-// check's MyEdMember on the whole member, the governing segment's
-// moment), the segments' values, the load level, MyRdLT and the
-// reduction factors. On the whole member C1, C2 and C3 are those of
-// calcCFactors for a diagram that is not a load shape, loadShare the
-// loads' share of its largest moment; the segments take theirs from the
-// end moments of the diagram as always. (6.61),
+// added), and put back when it ends (LtbValues). On the whole member C1,
+// C2 and C3 are those of calcCFactors for a diagram that is not a load
+// shape, loadShare the loads' share of its largest moment; the segments
+// take theirs from the end moments of the diagram as always. (6.61),
 // (6.62) and the interaction factors so read the Mcr, C1 and curve of the
-// moments they check; the lateral-torsional row of bending alone and the
-// window keep those of the loads. Nothing where the check does not run
-// for the section (settingsInUse).
+// moments they check; the member check then shows those values
+// (showLtbValues). Nothing where the check does not run for the section
+// (settingsInUse).
 class CheckedDiagramLtb {
  public:
-  CheckedDiagramLtb(Model& m, double loadShare);
+  CheckedDiagramLtb(Model& m, double loadShare, MomentSense sense = 0);
   ~CheckedDiagramLtb();
   CheckedDiagramLtb(const CheckedDiagramLtb&) = delete;
   CheckedDiagramLtb& operator=(const CheckedDiagramLtb&) = delete;
 
  private:
-  struct Values {
-    double C1, C2;
-    float C3;
-    double Mcr, McrCurrent;
-    Arr<double, 6> mcrSegment, segmentC1;
-    Arr<float, 6> segmentC3;
-    Arr<std::string, 6> segmentRangeText;
-    double Za, zg;
-    float lamdaLt;
-    double XLt, XLtmod;
-    float kc, fLT;
-    double MyRdLT;
-    int16_t governingSegment;
-    float lengthLT, MyEdLT;
-  };
-  static Values save(const Model& m);
-  static void restore(Model& m, const Values& v);
-
   Model& m_;
   bool active_;
-  Values saved_;
+  LtbValues saved_;
 };
 
 // The reduction factor of (6.61) and (6.62), EN 1993-1-1 6.3.3, for the

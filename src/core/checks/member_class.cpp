@@ -23,6 +23,9 @@ MomentClasses classesOfBothMoments(double classY, double classZ) {
 }
 
 MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
+    : MemberClasses(m, rules, {static_cast<float>(m.MyEdMember), m.MzEdMember}) {}
+
+MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments)
     : m_(m),
       rules_(rules),
       classMy_(m.sectionClassMy),
@@ -30,7 +33,7 @@ MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
       MyRdGammaM1_(m.MyRdGammaM1),
       MzRdGammaM1_(m.MzRdGammaM1) {
   const float N = static_cast<float>(m.NEd);
-  const float My = static_cast<float>(m.MyEdMember), Mz = m.MzEdMember;
+  const float My = moments.My, Mz = moments.Mz;
   int16_t combination = 0;  // the least favourable class of the moments that act
   if (Mz != 0 && rules.classifyNMz) {
     m.sectionClassMz = rules.classifyNMz(m, N, Mz);

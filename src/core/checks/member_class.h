@@ -48,8 +48,15 @@ struct MomentClasses {
 };
 MomentClasses classesOfBothMoments(double classY, double classZ);
 
+// The member's moments a check classifies (kNm), signed: My positive with
+// the top flange compressed, Mz in the sense checked (a channel's class
+// about z differs with it).
+struct MemberMoments {
+  float My, Mz;
+};
+
 // For the life of one member check, from the member values NEd,
-// MyEdMember and MzEdMember:
+// MyEdMember and MzEdMember (or the signed moments given):
 // - sectionClassMy: the class under NEd with MyEdMember; where only Mz
 //   acts, the class under NEd with MzEdMember;
 // - sectionClassMz: the class under NEd with MzEdMember where Mz acts
@@ -66,6 +73,7 @@ MomentClasses classesOfBothMoments(double classY, double classZ);
 class MemberClasses {
  public:
   MemberClasses(Model& m, const MemberClassRules& rules);
+  MemberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments);
   ~MemberClasses();
   MemberClasses(const MemberClasses&) = delete;
   MemberClasses& operator=(const MemberClasses&) = delete;

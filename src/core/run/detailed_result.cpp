@@ -98,6 +98,10 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   // lamdaLt, XLt, XLtmod and f are those of the lateral-torsional check
   // (6.54), with the Wy of bending alone; (6.61) and (6.62) show their own
   // chi_LT, of the member's class, in their rows (MemberLtbReduction).
+  // Where those rows check a diagram of their own (the shift moment of a
+  // class 4 section added), Mcr, C1 and the reduction factors here are
+  // the ones the rows used (showLtbValues), of the governing sense where
+  // the member is checked in each sense of My.
   f.section(" Lateral Buckling Factors");
   f.stability(" Mcr", V::Mcr, m.Mcr / 1000000, "0.000", " kNm");
   f.stability(" C1", V::C1, m.C1, "0.000", "", " (Mcr)");

@@ -233,9 +233,9 @@ TEST_F(SegmentRoad, GoverningSegmentFactorsAreKept) {
 }
 
 // Welded single-symmetric I, end moments 80 and -80 (psi = -1): each end
-// compresses one flange. The segment takes the sense of the member's
-// moment MyEdMember, and C3 and zj of the same flange (C3 = -psi_f at psi =
-// -1, k = 1; the family checks both senses on such a tie):
+// compresses one flange. The segment takes the end of the sense checked,
+// and C3 and zj of the same flange (C3 = -psi_f at psi = -1, k = 1; the
+// family checks both senses):
 //   + (top flange, case 2): psi_f = psif1 = 0.4, C3 = -0.4, zj2 = 120:
 //     C3 zj = -48 mm, Mcr = A [sqrt(R + 48^2) - 48], My,Rd 420
 //   - (bottom flange, case 1): psi_f = psif2 = -0.4, C3 = 0.4, zj1 = -100:
@@ -262,8 +262,7 @@ TEST_F(SegmentRoad, SingleSymmetricIWithReversedMoments) {
     for (const double first : {80.0, -80.0}) {  // either end first
       SCOPED_TRACE(c.sense * 10 + first);
       test::setLinearMy(*m, first, -first);
-      m->MyEdMember = c.sense * 80;
-      calcVipping(*m);
+      calcVipping(*m, static_cast<MomentSense>(c.sense));
       EXPECT_FLOAT_EQ(m->MyEdLT, c.MyEdLT);
       EXPECT_DOUBLE_EQ(m->C1, 2.60);
       EXPECT_NEAR(m->C3, c.C3, 1e-7);

@@ -276,6 +276,22 @@ TEST(SettingsInUse, AnSHSBetweenTwoHEAsTakesNothingAndChangesNothing) {
 // With the load at the centroid (level 2, what the general profile used to
 // leave) zg = 163.59 and Mcr = 2 574 kNm, lamda_LT 0.6513 and chi_LT,mod
 // 0.8176: 0.818, too high.
+// The member is class 4 under N with My (the flat web d = 560 - 2 x 6 =
+// 548, psi 0.47), so (6.61) and (6.62) check My + NEd eN, and the values
+// shown are theirs: uniform compression loses the web's middle (lamda_p =
+// 45.667 / (28.4 x 0.813616 x 2) = 0.98817, rho = 0.76817 / 0.97648 =
+// 0.78667: 116.904 mm x 12 about 300 mm up), eN = 1402.85 x 61.966 /
+// 17 317.15 = 5.0198 mm, NEd eN = 0.54214 kNm (top compressed): Mmax =
+// 9.65464 kNm, the loads' share 0.943846. C1 = min(1.12, general 1.1266) =
+// 1.12, C2 = 0.45 x 0.943846 = 0.42473, C3 = 0.525 x 0.943846 + 0.056154
+// = 0.55167: t = 223.220 + 124.433 = 347.653, Mcr = 30.9718e6 x
+// (sqrt(38 818.0 + 120 862.6) - 347.653) = 1 608.9 kNm; Wel at the top
+// fibre (the web whole in bending): lamda_LT = sqrt(1091.91 / 1608.91) =
+// 0.82381, phi = 0.5 (1 + 0.76 x 0.42381 + 0.75 x 0.67866) = 0.91555,
+// chi_LT = 1 / (0.91555 + sqrt(0.83823 - 0.50900)) = 0.67144, f = 1 -
+// 0.5 x 0.055089 (1 - 2 x 0.02381^2) = 0.97249, chi_LT,mod = 0.69044.
+// (Row 3, bending alone, keeps the loads' diagram: 0.6852, shown "0.69"
+// in its text.)
 TEST(SettingsInUse, TheSingleSymmetricIAfterAGeneralProfileKeepsItsLoadLevel) {
   auto m = test::startedModel();
   m->loadLevel = 1;
@@ -292,10 +308,11 @@ TEST(SettingsInUse, TheSingleSymmetricIAfterAGeneralProfileKeepsItsLoadLevel) {
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->loadLevel, 1);
-  EXPECT_NEAR(m->Mcr / 1e6, 1579.9, 0.5);
-  EXPECT_NEAR(m->lamdaLt, 0.8313, 1e-4);
-  EXPECT_NEAR(m->XLt, 0.66636, 1e-5);
-  EXPECT_NEAR(m->XLtmod, 0.6852, 1e-4);
+  EXPECT_NEAR(m->C2, 0.42473, 1e-5);
+  EXPECT_NEAR(m->Mcr / 1e6, 1608.9, 0.5);
+  EXPECT_NEAR(m->lamdaLt, 0.82381, 1e-4);
+  EXPECT_NEAR(m->XLt, 0.67144, 1e-5);
+  EXPECT_NEAR(m->XLtmod, 0.69044, 1e-4);
   EXPECT_EQ(m->bucklingRow3Text[2], "9.1/(0.69*1091.9) = ");
 }
 

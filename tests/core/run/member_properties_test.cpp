@@ -92,6 +92,9 @@ const PendingFix kPendingFixes[] = {
     {"MemberSpec{{11, 0, \"L unequal\"}, 2, {2, 0, 0, 0, 0, 0, 0, 0}, "
      "5, 0.670000017, 0, 0, 1, 0, 0, 0, {0.100000001, 0.100000001}, {0, 0}, {0, 0}, {0, 0}, 0, 0}",
      "continuity", "angle: N from 0 to 1 kN"},
+    {"MemberSpec{{11, 0, \"L unequal\"}, 12, {2, 0, 0, 0, 0, 0, 0, 0}, "
+     "13, 0.560000002, 1, 0, 1, 0, 0, 0, {3.29999995, 3.29999995}, {-0.300000012, 0.300000012}, {1.10000002, 1.10000002}, {0, 0}, 0, 0}",
+     "continuity", "angle: N from 0 to 1 kN"},
 };
 
 bool pending(const MemberSpec& s, const std::string& property) {

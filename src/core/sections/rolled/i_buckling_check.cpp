@@ -24,9 +24,7 @@
 //   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
 //   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
 //   factors, not the class of bending alone; under both moments the one
-//   class of N + My + Mz (classifyINMyMz). A channel, whose class about z
-//   differs with the sense of Mz (MzEdMember keeps none), takes the less
-//   favourable of the senses its Mz diagram has. Their axial terms keep
+//   class of N + My + Mz (classifyINMyMz). Their axial terms keep
 //   Nb,Rd of the section in compression: Aeff fy for a section of class 4
 //   in uniform compression, also where the moment makes it class 3, on
 //   the safe side of Table 6.7's A fy.
@@ -46,6 +44,16 @@
 //   modulus of the member's combination class (MemberLtbReduction); the
 //   lateral-torsional row (6.54) takes that of bending alone. One member
 //   can so show two values of chi_LT where N changes its class.
+// - A section not symmetric about an axis, whose class, resistance and
+//   (about y) lateral-torsional buckling differ with the sense of that
+//   moment (the single-symmetric I about y, the channels about z), runs
+//   the check in each sense its diagram has, each with the largest moment
+//   of that sense, and the larger ratio governs (checkInEachSense). (Where
+//   this departs from the rule given: the check took the largest moment of
+//   either sign, a channel with the less favourable class of the senses
+//   present, so that 0.1 kNm of the other sense changed the class of the
+//   whole |Mz|, and the single-symmetric I checked the other flange only
+//   on an exact tie of the end moments.)
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 // - A member in tension with both moments takes (6.61) and (6.62) as
@@ -66,6 +74,7 @@
 #include "checks/lateral_torsional.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
+#include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
@@ -87,20 +96,28 @@ namespace {
 // put back when the check ends, the classes by MemberClasses.
 class ShiftedMemberMoments {
  public:
-  ShiftedMemberMoments(Model& m, MemberClasses& classes)
+  // senseY: the sense of My checked (MemberSenses), 0 for either.
+  ShiftedMemberMoments(Model& m, MemberClasses& classes, MomentSense senseY)
       : m_(m),
         dMy_(classes.classFour() ? shiftMomentY(m) : 0),
         dMz_(classes.classFour() ? shiftMomentZ(m) : 0),
         saved_(save(m)),
         diagramY_(m, dMy_) {
     if (dMy_ != 0) {
+      // The largest moment of the diagram checked, of the sense checked
+      // where the diagram still has one (else the largest).
       double governing = m.MyEdMember + dMy_;
       for (float v : m.resultMy)
         if (std::fabs(v) > std::fabs(governing)) governing = v;
+      double ofSense = 0;
+      for (float v : m.resultMy)
+        if (senseY * v > senseY * ofSense) ofSense = v;
+      if (ofSense != 0) governing = ofSense;
       m.MyEdMember = governing;
       // The loads' share of the largest moment of the diagram checked.
       const double loads = saved_.shapes.y.absMax;
-      ltb_.emplace(m, m.MyAbsMax > 0 ? std::min(loads / m.MyAbsMax, 1.0) : 1.0);
+      ltb_.emplace(m, m.MyAbsMax > 0 ? std::min(loads / m.MyAbsMax, 1.0) : 1.0,
+                   ofSense != 0 ? senseY : 0);
     }
     if (dMz_ != 0) {
       const double load = m.MzEdMember;
@@ -144,53 +161,72 @@ class ShiftedMemberMoments {
 // The I and channel families classify the member's combination.
 constexpr MemberClassRules kIClassRules{classifyINMy, classifyINMz, nullptr, classifyINMyMz};
 
-// A channel's class about z differs with the sense of Mz, which the
-// member's MzEdMember (a magnitude) does not keep: the member takes the
-// less favourable class of the senses its Mz takes along it (MzMax above
-// 0, MzMin below 0), either sense where the diagrams say neither.
-template <typename Classify>
-int16_t inEachSenseOfMz(Model& m, float Mz, Classify classify) {
-  const float M = std::fabs(Mz);
-  const bool positive = m.MzMax > 0, negative = m.MzMin < 0;
-  int16_t cls = 0;
-  if (positive || !negative) cls = classify(M);
-  if (negative || !positive) cls = std::max(cls, classify(-M));
-  return cls;
-}
-int16_t channelMemberNMz(Model& m, float N, float Mz) {
-  return inEachSenseOfMz(m, Mz, [&](float M) { return classifyChannelNMz(m, N, M); });
-}
-int16_t channelMemberNMyMz(Model& m, float N, float My, float Mz) {
-  return inEachSenseOfMz(m, Mz, [&](float M) { return classifyChannelNMyMz(m, N, My, M); });
-}
-constexpr MemberClassRules kChannelClassRules{classifyINMy, channelMemberNMz, nullptr,
-                                              channelMemberNMyMz};
+// A channel's class about z differs with the sense of Mz: the member
+// check runs in each sense of Mz (MemberSenses) and classifies the signed
+// moment of that sense.
+constexpr MemberClassRules kChannelClassRules{classifyINMy, classifyChannelNMz, nullptr,
+                                              classifyChannelNMyMz};
+
+// The senses of the member's moments that a check runs in: a section not
+// symmetric about an axis (the single-symmetric I about y, the channels
+// about z) is checked in each sense of that moment its diagram has, each
+// with the largest moment of that sense (EN 1993-1-1 6.3.2, 6.3.3: the
+// class, the resistance and, about y, Mcr and chi_LT of the flange it
+// compresses); 0: the largest moment whatever its sign.
+struct MemberSenses {
+  MomentSense y = 0, z = 0;
+};
 
 class BucklingCheck {
  public:
   BucklingCheck(Model& m, const MemberBendingY* bendingY, const MemberClassRules& classRules,
-                bool goOnAtCriticalForce = false)
+                bool goOnAtCriticalForce = false, MemberSenses senses = {})
       : m_(m),
         bendingY_(bendingY),
         classRules_(classRules),
-        goOnAtCriticalForce_(goOnAtCriticalForce) {}
+        goOnAtCriticalForce_(goOnAtCriticalForce),
+        senses_(senses) {}
 
+  // The rows; then, where (6.61) and (6.62) read the lateral-torsional
+  // values of a diagram of their own (the shift moment of a class 4
+  // section), those values are what the windows show beside them.
   void run() {
+    rows();
+    if (rowsLtb_) showLtbValues(m_, *rowsLtb_);
+  }
+
+ private:
+  void rows() {
     Model& m = m_;
     for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
       clearRow(*row);
-    irLT_ = lateralTorsionalRow(m);
+    m.bucklingIRMax = 0;
+    // The member's moments of the senses checked: the largest of each.
+    if (senses_.y != 0) {
+      m.MyEdMember = senses_.y > 0 ? m.MyMax : double(m.MyMin);
+      m.MyEdLT = static_cast<float>(m.MyEdMember);
+    }
+    if (senses_.z != 0)
+      m.MzEdMember = static_cast<float>(senses_.z > 0 ? m.MzMax : -double(m.MzMin));
+    irLT_ = lateralTorsionalRow(m, senses_.y);
     selectBucklingCurve(m);
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
-    MemberClasses classes(m, classRules_);
-    const ShiftedMemberMoments shifted(m, classes);
+    MemberClasses classes(m, classRules_,
+                          {static_cast<float>(m.MyEdMember),
+                           senses_.z < 0 ? -m.MzEdMember : m.MzEdMember});
+    const ShiftedMemberMoments shifted(m, classes, senses_.y);
     // chi_LT of (6.61) and (6.62) with the Wy of the class just found; the
     // row of the member in bending keeps that of bending alone.
     const MemberLtbReduction memberLtb(m);
     dMy_ = shifted.dMy();
     dMz_ = shifted.dMz();
+    if (dMy_ != 0 && settingsInUse(m).useVipping == 1) {
+      // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1.
+      rowsLtb_ = ltbValues(m);
+      rowsLtb_->MyRdLT = MyRd();
+    }
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
@@ -205,7 +241,6 @@ class BucklingCheck {
     if (irLT_ > m.bucklingIRMax) m.bucklingIRMax = irLT_;
   }
 
- private:
   // Buckling about the axis is checked: its length factor above 0.002.
   bool yOn() const { return m_.bucklingLengthFactorY > 0.002f; }
   bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
@@ -386,23 +421,48 @@ class BucklingCheck {
   const MemberBendingY* bendingY_;  // nullptr: the I sections' own
   MemberClassRules classRules_;     // the classes of the member's combination
   bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
+  MemberSenses senses_;             // the senses of the moments checked
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
+  std::optional<LtbValues> rowsLtb_;  // the values (6.61) and (6.62) read
 };
+
+// The check of a section not symmetric about an axis in each sense of
+// that moment its diagram has (MemberSenses), the larger ratio governing:
+// the rows, the classes and the lateral-torsional values left are those
+// of the governing sense. A member with the moment in one sense runs once.
+void checkInEachSense(Model& m, const MemberBendingY* bendingY, const MemberClassRules& rules) {
+  const int16_t t = m.sectionType;
+  const bool aboutY = t == section::ISingleSym, aboutZ = isChannelSection(t);
+  const bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
+  const bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
+  const auto run = [&](MomentSense s) {
+    BucklingCheck(m, bendingY, rules, false, {aboutY ? s : 0, aboutZ ? s : 0}).run();
+  };
+  if (!(aboutY || aboutZ) || !(positive && negative)) {
+    run(positive ? 1 : negative ? -1 : 0);
+    return;
+  }
+  run(1);
+  if (m.calcError != 0) return;
+  const double ofPositive = m.bucklingIRMax;
+  run(-1);
+  // The last run's rows stand; the positive sense's again where it governs.
+  if (m.calcError == 0 && ofPositive > m.bucklingIRMax) run(1);
+}
 
 }  // namespace
 
 void checkBucklingI(Model& m) {
-  BucklingCheck(m, nullptr, isChannelSection(m.sectionType) ? kChannelClassRules : kIClassRules)
-      .run();
+  checkInEachSense(m, nullptr,
+                   isChannelSection(m.sectionType) ? kChannelClassRules : kIClassRules);
 }
 
 void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
-  BucklingCheck(m, &bendingY,
-                {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance,
-                 bendingY.classifyNMyMz})
-      .run();
+  checkInEachSense(m, &bendingY,
+                   {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance,
+                    bendingY.classifyNMyMz});
 }
 
 // The T, a member in axial force only, keeps its own classes.

@@ -279,8 +279,11 @@ void setBiaxialExponentsI(Model& m);
 // bucklingIRMax when the interaction factors set calcError = -1. The I and
 // channel sections take the classes of the member's combination by
 // classifyINMy, classifyINMz and, under both moments, classifyINMyMz (the
-// channels by their own routines, in each sense of Mz that the member's
-// diagram has).
+// channels by their own routines). The channels (about z) and the
+// single-symmetric I (about y) are checked in each sense of that moment the
+// member's diagram has, with the largest moment of the sense, and the
+// larger ratio governs; MyEdMember, MzEdMember and the rows left are the
+// governing sense's.
 void checkBucklingI(Model& m);
 
 // What a family changes in that check: its classes under N (kN) with M

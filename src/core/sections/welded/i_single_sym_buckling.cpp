@@ -21,15 +21,15 @@
 //   modulus of the case's effective section.
 // Lateral-torsional buckling takes its case, zj, psi_f of C3 and welded
 // curve from the sign of the moment (calcVipping).
-// - Where the member's largest moments tie in magnitude with opposite
-//   signs (MyMax = -MyMin, end moments psi = -1), each flange is the
-//   compressed one at its end: the check runs in both senses, the member's
-//   moment MyEdMember (and with it the lateral-torsional buckling, the
-//   class, My,Rk and chi_LT) positive and negative, and keeps the one with
-//   the larger ratio. The member turned end for end so gives the same
-//   result. (Where this departs from the rule given: the analysis takes
-//   MyMin on the tie, and the segment took zj of one flange and psi_f of
-//   the other.)
+// - A member whose My diagram has both signs is checked in each sense
+//   (checkBucklingI, MemberSenses): the largest moment of each sense with
+//   the class, My,Rk, Mcr and chi_LT of the flange it compresses, and the
+//   larger ratio governs, so that the member turned end for end gives the
+//   same result and the result moves smoothly as the larger end moment
+//   changes sides. (Where this departs from the rule given: the check
+//   took the member's largest moment alone, and both senses only on an
+//   exact tie of MyMax and -MyMin: 400 / -399.9 kNm gave 0.56 where 400 /
+//   -400 and 400 / -399.9 gave 0.94.)
 #include <cmath>
 
 #include "model/model.h"
@@ -47,32 +47,11 @@ double memberResistance(const Model& m) {
          m.gammaM1;
 }
 
-// The member's moments tie in magnitude with opposite signs.
-bool tiesInBothSenses(const Model& m) {
-  return m.MyMax > 0 && m.MyMax == -double(m.MyMin);
-}
-
-// The check with the member's moment in the sense of the sign s (+1, -1).
-void checkInSense(Model& m, const MemberBendingY& rules, double s) {
-  m.MyEdMember = s * std::fabs(m.MyEdMember);
-  m.MyEdLT = static_cast<float>(m.MyEdMember);
-  checkBucklingI(m, rules);
-}
-
 }  // namespace
 
 void checkBucklingISingleSym(Model& m) {
-  const MemberBendingY rules{classifyISingleSymNMy, classifyISingleSymNMz, memberResistance,
-                             caseModulus, classifyISingleSymNMyMz};
-  if (!tiesInBothSenses(m)) {
-    checkBucklingI(m, rules);
-    return;
-  }
-  checkInSense(m, rules, 1);
-  const double positive = m.bucklingIRMax;
-  checkInSense(m, rules, -1);
-  // The last run's rows stand; the positive sense's again where it governs.
-  if (positive > m.bucklingIRMax) checkInSense(m, rules, 1);
+  checkBucklingI(m, {classifyISingleSymNMy, classifyISingleSymNMz, memberResistance, caseModulus,
+                     classifyISingleSymNMyMz});
 }
 
 }  // namespace membrix

@@ -257,6 +257,40 @@ TEST_F(PlatedLateralTorsional, WithAnIntermediateRestraint) {
   EXPECT_EQ(m->lateralRestraints, 1);
 }
 
+// The same plate with flat bar by its end forces, My -6.25 kNm at one end
+// and +20 kNm at the other: only the hogging sense compresses the flat
+// bar's tip, and the lateral-torsional row takes that sense's own largest
+// moment, 6.25 kNm, with MyRd1 of the tip compressed and Mcr of the whole
+// member (kL = 5000 mm, no restraint): 23.903e6 N mm, chi_LT = 0.455516,
+// 6.25 / (0.455516 x 25.016) = 0.5485, the value of the uplift above; the
+// sagging 20 kNm, with the plate compressed, is the section's (20 /
+// 29.178 = 0.6855). The ends swapped give the same. A hogging end of 0.1
+// kNm: 0.1 / (0.455516 x 25.016) = 0.0088; none: no row.
+TEST_F(PlatedLateralTorsional, EachSenseTakesItsOwnMoment) {
+  struct Case {
+    float My1, My2;
+    const char* row3;
+    double IR;
+  };
+  m->loadMode = kLoadModeEndForces;
+  for (const Case& c : {Case{-6.25f, 20, "-6.3/(0.46*25.0) = ", 0.5485},
+                        Case{20, -6.25f, "-6.3/(0.46*25.0) = ", 0.5485},
+                        Case{-0.1f, 20, "-0.1/(0.46*25.0) = ", 0.0088},
+                        Case{0, 20, "", 0}}) {
+    SCOPED_TRACE(std::to_string(c.My1) + " / " + std::to_string(c.My2));
+    m->MyEndforce[1] = c.My1, m->MyEndforce[2] = c.My2;
+    m->VzEndforce[1] = m->VzEndforce[2] = (c.My1 - c.My2) / m->L;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->bucklingRow3Text[2], c.row3);
+    EXPECT_NEAR(m->bucklingIRMax, c.IR, 1e-4);
+    EXPECT_NEAR(m->sectionIRMax, 20 / 29.178, 1e-4);
+    if (c.IR > 0) {
+      EXPECT_NEAR(m->Mcr, 23.903e6, 2e3);
+    }
+  }
+}
+
 // Switched off: no rows, XLtmod = 1, a governing buckling ratio of 0.
 TEST_F(PlatedLateralTorsional, SwitchedOff) {
   m->useVipping = 0;

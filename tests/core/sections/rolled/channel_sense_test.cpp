@@ -264,5 +264,50 @@ TEST(ChannelSense, BendingAboutZTakesTheResistanceOfItsSense) {
   EXPECT_NEAR(m->sectionRow1IR, 0.67383, 2e-4);
 }
 
+// --- each sense of Mz with its own moment ------------------------------
+
+// PFC 430, S460, L 3 m, N 100 kN, Annex B, lateral-torsional buckling off,
+// Mz -31.6 kNm at x = 0 and 0 at x = L, and the same nudged to -31.5 / +0.1:
+// the member is checked in each sense of Mz its diagram has, each with its
+// own largest moment and class.
+//   Axial terms: the section is class 4 in compression (d / tw = 32.909 >
+//   42 eps = 30.020; the web, k_sigma 4, lamda_p = 32.909 / (28.4 x
+//   0.714751 x 2) = 0.810628, rho = (0.810628 - 0.22) / 0.810628^2 =
+//   0.898828): Aeff = 8208.57 - 0.101172 x 362 x 11 = 7805.70 mm2, Aeff fy
+//   = 3590.62 kN; Ncr,z = 1663.76 kN, lamda_z = (3590.62 / 1663.76)^0.5 =
+//   1.46906, curve c: Phi = 0.5 (1 + 0.49 x 1.26906 + 2.15813) = 1.88999,
+//   chi_z = 1 / (1.88999 + (3.57206 - 2.15813)^0.5) = 0.324772, Nb,z,Rd =
+//   1166.13 kN, n_z = 0.085754.
+//   Tips compressed (Mz < 0): (8208.57 + 100 000 / 460) / 2 = 4212.98 mm2
+//   compressed from the tips, (4212.98 - 3478.6) / 430 = 1.71 mm into the
+//   web: its mid-plane in tension, class 1, Mz,Rk = Wpl,z fy = 80.926 kNm;
+//   Table B.1 plastic: kzz = Cmz (1 + 1.4 n_z) = 1.120056 Cmz (2 lamda_z -
+//   0.6 > 1.4).
+//   -31.6 / 0: Cmz = 0.6 (psi 0), kzz = 0.672034: (6.62) = 0.085754 +
+//   0.672034 x 31.6 / 80.926 = 0.34817
+//   -31.5 / +0.1: psi = -0.0031746, Cmz = 0.598730, kzz = 0.670611:
+//   0.085754 + 0.670611 x 31.5 / 80.926 = 0.34679
+//   The back compressed by the +0.1 kNm (with the shift moment NEd eN of
+//   its class 4 web): Mz,Rk = Weff,z fy = 44.52 kNm, about 0.09.
+// The ends swapped give the same. (Before: the positive 0.1 kNm gave the
+// whole 31.5 kNm the class 4 of the back compressed, Weff,z and the shift
+// moment: 0.53.)
+TEST(ChannelSense, EachSenseOfMzTakesItsOwnMomentAndClass) {
+  struct Case {
+    float Mz1, Mz2;
+    double IR;
+    const char* term;
+  };
+  for (const Case& c : {Case{-31.6f, 0, 0.34817, "+0.67*31.6/80.9"},
+                        Case{-31.5f, 0.1f, 0.34679, "+0.67*31.5/80.9"},
+                        Case{0.1f, -31.5f, 0.34679, "+0.67*31.5/80.9"}}) {
+    SCOPED_TRACE(std::to_string(c.Mz1) + " / " + std::to_string(c.Mz2));
+    auto m = recalculated({kPFC, 0, kS460N, 3, kAnnexB, 100, 0, 0, c.Mz1, c.Mz2});
+    EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*Mz,Ed/Mz,Rd ");
+    EXPECT_EQ(m->bucklingRow2Text[2], std::string("100.0/1166.1") + c.term);
+    EXPECT_NEAR(m->bucklingIRMax, c.IR, 2e-4);
+  }
+}
+
 }  // namespace
 }  // namespace membrix

@@ -149,8 +149,8 @@ TEST(ISingleSymRecalculate, ASmallAxialForceKeepsTheClassOfTheMoment) {
 // lateral-torsional buckling by 6.3.2.3 (lamda_LT,0 0.4, beta 0.75), kLT 1,
 // no restraint, Annex B, gamma M0 = gamma M1 = 1.
 std::unique_ptr<Model> endForceMember(float h, float b1, float b2, float tw, float tf1,
-                                      float tf2, int16_t grade, float L) {
-  auto m = test::stabilityModel();
+                                      float tf2, int16_t grade, float L, Ui* ui = nullptr) {
+  auto m = test::stabilityModel(ui);
   m->gammaM0 = 1.0;
   m->eta = 1.2f;
   m->IRLimit = 1.0f;
@@ -173,53 +173,91 @@ void endMoments(Model& m, float N, float My1, float My2) {
   m.VzEndforce[1] = m.VzEndforce[2] = (My1 - My2) / m.L;
 }
 
-// End moments of opposite signs and equal size (psi = -1) compress the top
-// flange at one end and the bottom flange at the other; each sense takes
-// C3 and zj of the flange it compresses, and the larger ratio governs,
-// whichever end comes first. h 942, top flange 395 x 24.3, bottom flange
-// 191 x 9.2, web 8.8, S460 (tmax 24.3: fy 460, eps 0.71480), L = 7.85 m.
+// End moments of opposite signs compress the top flange at one end and the
+// bottom flange at the other: the member is checked in each sense, each
+// with its own largest moment, the class, My,Rd, C3, zj and chi_LT of the
+// flange it compresses, and the larger ratio governs, whichever end comes
+// first. h 942, top flange 395 x 24.3, bottom flange 191 x 9.2, web 8.8,
+// S460 (tmax 24.3: fy 460, eps 0.71480), L = 7.85 m, kLT 1, no restraint.
 //   A = 19 350.5 mm2, centroid 653.132 above the underside, Iy = 2.31207e9,
-//   Iz = 1.3019e8, It = sum b t^3 / 3 = 2.1452e6 mm4; If1 = 24.3 x 395^3 /
+//   Iz = 1.30194e8, It = sum b t^3 / 3 = 2.14522e6 mm4; If1 = 24.3 x 395^3 /
 //   12 = 124.80e6, If2 = 5.342e6 mm4, hs = 925.25 mm, Iw = If1 If2 hs^2 /
 //   (If1 + If2) = 4.3855e12 mm6; Welyt = 8 003 923, Welyb = 3 539 978 mm3.
 //   psi_f = (If1 - If2) / (If1 + If2) = 0.91790 of the top flange;
-//   zj = 0.4 (2 x 0.95895 - 1) hs = 339.72 mm (top), 0.5 (2 x 0.04105 - 1)
-//   hs = -424.65 mm (bottom).
-// Top flange compressed at the larger end (class 3: its outstand, c / t =
-// 188.8 / 24.3 = 7.77 > 10 eps = 7.15; My,Rd = Wel,min fy = 1628.39 kNm):
-//   psi = -1, k = 1: C1 = 2.60, C3 = -psi_f = -0.91790:
-//   Mcr = C1 pi^2 E Iz / L^2 [sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz) + (C3
-//   zj)^2) + C3 zj] = 1150.78 kNm; lamda_LT = sqrt(8 003 923 x 460 /
-//   1150.78e6) = 1.7887 (the compressed fibre's Wel, ltb_reduction.h),
-//   curve d (h / b1 = 2.38): chi_LT = 0.2612, f = 1 (kc = 1 / sqrt(2.60)):
+//   zj = 0.4 psi_f hs = 339.72 mm (top), -0.5 psi_f hs = -424.65 mm
+//   (bottom). pi^2 E Iz / L^2 = 4 378 961 N, R = Iw / Iz + L^2 G It /
+//   (pi^2 E Iz) = 73 252.8 mm2; Mcr = C1 4 378 961 [sqrt(R + t^2) - t],
+//   t = -C3 zj.
+// Top flange compressed (class 3: its outstand, c / t = 188.8 / 24.3 =
+// 7.77 > 10 eps = 7.15; My,Rd = Wel,min fy = 1628.39 kNm), lamda_LT with
+// the compressed fibre's Wel (ltb_reduction.h), curve d (h / b1 = 2.38):
+//   400 / -400 (psi = -1, k = 1): C1 = 2.60, C3 = -psi_f = -0.91790, t =
+//   311.83: Mcr = 1150.78 kNm; lamda_LT = sqrt(8 003 923 x 460 /
+//   1150.78e6) = 1.7887, chi_LT = 0.2612, f = 1 (kc = 1 / sqrt(2.60)):
 //   400 / (0.2612 x 1628.39) = 0.9403
 // Bottom flange compressed (class 4: the web, psi = -0.40681, k_sigma
 // 11.987, lamda_p 1.4547, rho 0.62002, loses 243.01 mm: Weff,y = 2 853 267
-// mm3, My,Rd = 1312.50 kNm): C3 = -psi_f(bottom) = 0.91790, C3 zj = -389.8:
+// mm3, My,Rd = 1312.50 kNm): C3 = -psi_f(bottom) = 0.91790, t = 389.78:
 //   Mcr = 964.93 kNm, lamda_LT = 1.1663, chi_LT = 0.4713, f = 0.8610,
 //   chi_LT,mod = 0.5474: 400 / (0.5474 x 1312.50) = 0.5568
-// So 0.9403 in both orders of the ends. At 400 / -399.9 (psi = -0.99975)
-// the top flange is compressed at the larger end alone: C3 = -0.91735,
-// Mcr 1151.30, 0.9400. (Before: 0.26 with zj of the top flange and psi_f of
-// the bottom one, Mcr 8251; 0.56 with the ends swapped.)
+// So 0.9403 in both orders of the ends.
+// Off the tie the sense with the smaller moment is checked too: the
+// diagram reaches its critical state as the tables give it from the larger
+// end (its C1, C3 and the sign of its flange's zj) when the smaller moment
+// is |Ms / Mmax| of that Mcr, with |zj| of the smaller moment's flange:
+//   400 / -399.9 (psi = -0.99975): top flange at the larger end, C3
+//   between -psi_f at psi = -1 and 0.55 - psi_f at -0.75: -0.91790 +
+//   0.55 x 0.001 = -0.91735, Mcr =
+//   1151.30 kNm, lamda_LT 1.7883, chi_LT 0.2613: 400 / (0.2613 x 1628.39)
+//   = 0.9400; the bottom flange's 399.9 kNm takes Mcr = 964.9 x 399.9 /
+//   400 and gives about 0.557.
+//   399.9 / -400: bottom flange at the larger end, C3 between 0.91790 at
+//   psi = -1 and 1 at -0.75: 0.91790 + 0.08210 x 0.001 = 0.91799; the top
+//   flange's 399.9 kNm: zj = -339.72,
+//   t = 311.86, Mcr = 1150.70 x 399.9 / 400 = 1150.41 kNm, lamda_LT
+//   1.7890, chi_LT 0.2612: 399.9 / (0.2612 x 1628.39) = 0.9403
+//   300 / -400 (psi = -0.75 from the bottom flange's end: C1 2.60, C3 =
+//   1): the top flange's 300 kNm: zj = -339.72, t = 339.72, Mcr = 2.60 x
+//   4 378 961 x (434.35 - 339.72) x 300 / 400 = 808.07 kNm, lamda_LT =
+//   2.1345, Phi = 0.5 (1 + 0.76 x 1.7345 + 0.75 x 4.5561) = 2.8677,
+//   chi_LT = 0.1976: 300 / (0.1976 x 1628.39) = 0.9322; the bottom
+//   flange's 400 kNm (Mcr 898.51) gives 0.5898, which was all the check
+//   took before.
+// An eigenvalue analysis of the member (Ritz, 30 sine terms for each of
+// the lateral deflection and the twist, Wagner coefficient of the plates,
+// beta_y = -742.16 mm) gives Mcr = 1225.7 kNm at 400 / -400 (0.896) and
+// the top flange's critical 300 kNm at 811.5 kNm at 300 / -400 (0.929):
+// the tables' estimates lie on the safe side of both. (Before: 0.26 with
+// zj of the top flange and psi_f of the bottom one, Mcr 8251; 0.56 with
+// the ends swapped; 0.56 at 399.9 / -400 and 0.59 at 300 / -400, the
+// smaller moment's flange not checked.)
 // With an axial force (200 kN) the rows of (6.61) and (6.62) take the
 // sense too: both orders of the ends give the same rows.
 TEST(ISingleSymRecalculate, EqualEndMomentsOfOppositeSignsCheckBothFlanges) {
   auto m = endForceMember(942, 395, 191, 8.8f, 24.3f, 9.2f, 12, 7.85f);  // S460N/NL
   struct Case {
     float My1, My2;
-    double ratio;
+    double ratio, C3, Mcr;
+    const char* row3;
   };
-  for (const Case& c : {Case{400, -400, 0.9403}, Case{-400, 400, 0.9403},
-                        Case{400, -399.9f, 0.9400}, Case{-399.9f, 400, 0.9400}}) {
+  for (const Case& c :
+       {Case{400, -400, 0.9403, -0.91790, 1150.78, "400.0/(0.26*1628.4) = "},
+        Case{-400, 400, 0.9403, -0.91790, 1150.78, "400.0/(0.26*1628.4) = "},
+        Case{400, -399.9f, 0.9400, -0.91735, 1151.30, "400.0/(0.26*1628.4) = "},
+        Case{-399.9f, 400, 0.9400, -0.91735, 1151.30, "400.0/(0.26*1628.4) = "},
+        Case{399.9f, -400, 0.9403, 0.91799, 1150.41, "399.9/(0.26*1628.4) = "},
+        Case{-400, 399.9f, 0.9403, 0.91799, 1150.41, "399.9/(0.26*1628.4) = "},
+        Case{300, -400, 0.9322, 1.0, 808.07, "300.0/(0.20*1628.4) = "},
+        Case{-400, 300, 0.9322, 1.0, 808.07, "300.0/(0.20*1628.4) = "}}) {
     SCOPED_TRACE(std::to_string(c.My1) + " / " + std::to_string(c.My2));
     endMoments(*m, 0, c.My1, c.My2);
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
     ASSERT_EQ(m->fy, 460);
     EXPECT_NEAR(m->bucklingIRMax, c.ratio, 1e-4);
-    EXPECT_EQ(m->bucklingRow3Text[2], "400.0/(0.26*1628.4) = ");
-    EXPECT_NEAR(m->C3, c.My2 == -400 || c.My1 == -400 ? -0.91790 : -0.91735, 1e-5);
+    EXPECT_EQ(m->bucklingRow3Text[2], c.row3);
+    EXPECT_NEAR(m->C3, c.C3, 1e-5);
+    EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.02);
   }
 
   std::array<ResultRow, 3> rows;
@@ -305,6 +343,53 @@ TEST(ISingleSymRecalculate, TheShiftMomentAloneTakesItsOwnCriticalMoment) {
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_NEAR(m->NEd, 1650, 1e-9);
   EXPECT_NEAR(m->bucklingIRMax, 1.02662, 5e-5);
+}
+
+// What the windows show beside those rows: the values of the diagram the
+// rows checked, the uniform NEd eN = 59.161 kNm compressing the bottom
+// flange, not those of the empty load diagram (before: C1 1.77): C1 = 1,
+// C3 = 1, Mcr = 689.11 kNm (above), lamda_LT = sqrt(745.36 / 689.11) =
+// 1.04002, curve d (alpha 0.76, lamda_LT,0 0.4, beta 0.75): Phi = 0.5 (1
+// + 0.76 x 0.64002 + 0.75 x 1.08163) = 1.14882, chi_LT = 1 / (1.14882 +
+// sqrt(1.31979 - 0.81122)) = 0.53707, kc = 1, f = 1: Mb,Rd = 0.53707 x
+// 745.36 = 400.3 kNm. The same by end forces (the segment road) and as a
+// member load (the whole member).
+TEST(ISingleSymRecalculate, TheWindowsShowTheLateralTorsionalValuesTheRowsUsed) {
+  test::RecordingUi ui;
+  auto m = endForceMember(800, 400, 300, 10, 25, 8, 0, 8, &ui);  // S235
+  const auto shown = [&](const char* name) {
+    const DetailedResultGrid g = detailedResultGrid(*m);
+    for (const auto& row : g.cells)
+      if (row[0].text == name) return row[1].text;
+    return std::string("(no row)");
+  };
+  for (int memberLoad : {0, 1}) {
+    SCOPED_TRACE(memberLoad);
+    endMoments(*m, 1650, 0, 0);
+    if (memberLoad) {
+      m->loadMode = kLoadModeMemberLoads;
+      m->combinationRule = rule::BasicLoads;
+      m->includeSelfweight = 0;
+      m->loadNValue[1] = 1650;
+      m->loadNCategory[1] = kCategoryG;
+      m->loadNChecked[1] = kTrue;
+      for (int i = 1; i <= 4; ++i) m->loadQValue[i] = 0;
+      for (int i = 1; i <= 8; ++i) m->loadPMValue[i] = 0;
+    }
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_NEAR(m->bucklingIRMax, 1.02662, 5e-5);
+    EXPECT_NEAR(m->Mcr / 1e6, 689.11, 0.01);
+    EXPECT_NEAR(std::stod(shown(" Mcr")), 689.11, 0.01);
+    EXPECT_EQ(shown(" C1"), "1.000");
+    EXPECT_NEAR(std::stod(shown(" lamdaLt")), 1.04002, 1e-3);
+    EXPECT_NEAR(std::stod(shown(" XLt")), 0.53707, 1e-3);
+    EXPECT_NEAR(std::stod(shown(" XLtmod")), 0.53707, 1e-3);
+    EXPECT_EQ(ui.text("vipping", "ic1"), "1.000");
+    EXPECT_EQ(ui.text("vipping", "ic3"), "1.000");
+    EXPECT_EQ(ui.text("vipping", "ombrd").find("400.3 kNm") != std::string::npos, true)
+        << ui.text("vipping", "ombrd");
+  }
 }
 
 }  // namespace
