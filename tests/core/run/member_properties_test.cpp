@@ -115,6 +115,24 @@ Outcome outcomeOf(const Model& m) {
     const std::size_t at = (*r)[4].rfind("class ");
     o.classes.push_back(at == std::string::npos ? 0 : std::atof((*r)[4].c_str() + at + 6));
   }
+  // The general profile's classes are typed per action: the member and
+  // each point take the least favourable of those of the actions present
+  // there (5.5.2(6)), which no row names where there is no axial force.
+  if (m.sectionType == section::General) {
+    const auto classOf = [&](bool My, bool Mz) {
+      int16_t cls = 1;
+      if (m.NEd > 0) cls = std::max(cls, m.classNGeneral);
+      if (My) cls = std::max(cls, m.classMyGeneral);
+      if (Mz) cls = std::max(cls, m.classMzGeneral);
+      return double(cls);
+    };
+    o.classes.push_back(classOf(m.MyMax != 0 || m.MyMin != 0 || m.MyEdMember != 0,
+                                m.MzMax != 0 || m.MzMin != 0 || m.MzEdMember != 0));
+    for (int i = 0; i <= 49; ++i)
+      o.classes.push_back(i <= m.lastCalcPoint
+                              ? classOf(m.MyEdAtPoints[i] != 0, m.MzEdAtPoints[i] != 0)
+                              : 0.0);
+  }
   o.NEd = m.NEd;
   o.NplRd = m.A * m.fy / m.gammaM0 / 1000;
   o.hwtwfy = double(m.hw) * m.tw * m.fy / m.gammaM0 / 1000;
@@ -632,7 +650,14 @@ TEST(MemberProperties, ANudgedLoadMovesNoRatioBeyondWhatItAdds) {
         if (b.failed) {
           // NEd at or above a critical force stops the run with its text;
           // the member fails both ways (chi A fy < Ncr <= NEd).
-          if (b.rows.find(kAxialLoadErrorText) != std::string::npos && a.largest > 1) {
+          // So too where the nudge itself takes NEd to a critical force of
+          // the member (a slender angle's Ncr,v below 1 kN): chi A fy <=
+          // Ncr <= NEd, NEd / Nb,Rd >= 1, what the nudge adds.
+          const double Ncr =
+              minPositive({a.Ncr[0], a.Ncr[1], a.Ncr[2], a.Ncr[3], a.Ncr[4], a.Ncr[5]});
+          const bool reachesNcr = n.dN > 0 && Ncr > 0 && a.NEd + n.dN >= Ncr;
+          if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
+              (a.largest > 1 || reachesNcr)) {
             ++exempted["EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either way)"];
             continue;
           }
