@@ -37,7 +37,8 @@ void noBuckling(Model& m) {
   m.bucklingIRMax = 0;
 }
 
-// A member check that runs only on a compressed member (NEd > 0).
+// A member check that runs only on a compressed member (NEd > 0): the T,
+// which carries no moment, has nothing to buckle without compression.
 template <Check memberCheck>
 void inCompression(Model& m) {
   if (m.NEd > 0) memberCheck(m);
@@ -62,11 +63,11 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::UB, checkSectionI, checkBucklingI},
     {section::J, checkSectionI, checkBucklingI},
     {section::PFC, checkSectionI, checkBucklingI},
-    {section::AngleEqual, checkSectionAngle, inCompression<checkBucklingAngle>},
-    {section::AngleUnequal, checkSectionAngle, inCompression<checkBucklingAngle>},
+    {section::AngleEqual, checkSectionAngle, checkBucklingAngle},
+    {section::AngleUnequal, checkSectionAngle, checkBucklingAngle},
     {section::Tee, checkSectionT, inCompression<checkBucklingT>},
     {section::Box, checkSectionHollow, checkBucklingHollow},
-    {section::Tube, checkSectionTube, inCompression<checkBucklingHollow>},
+    {section::Tube, checkSectionTube, checkBucklingHollow},
     {section::Flatbar, checkSectionFlatbar, checkBucklingFlatbar},
     {section::General, checkSectionGeneral, checkBucklingGeneral},
     {section::HSQSym, checkBeamHSQ, noBuckling},

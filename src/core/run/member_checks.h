@@ -26,9 +26,7 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 // runs the checks of the family of sectionType:
 //   1-5, 15, 16, 21, 101-103   checkSectionI, checkBucklingI
 //   6-9, 23                    checkSectionHollow, checkBucklingHollow
-//   10, 11                     checkSectionAngle, then checkBucklingAngle
-//                              when NEd > 0 (else the buckling rows are
-//                              emptied and bucklingIRMax is 0)
+//   10, 11                     checkSectionAngle, checkBucklingAngle
 //   22                         checkSectionISingleSym, checkBucklingISingleSym
 //   24, 25                     checkBeamHSQ (NEd = 0, the resistances with
 //                              this analysis's uniform load, checkSectionHSQ);
@@ -38,10 +36,11 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 //   51-54, 56                  checkBeamPlated (NEd = 0, checkSectionPlated),
 //                              checkBucklingPlated
 //   26                         checkSectionT, then checkBucklingT when
-//                              NEd > 0 (likewise); the user's loads stay
+//                              NEd > 0 (else the buckling rows are
+//                              emptied and bucklingIRMax is 0); the
+//                              user's loads stay
 //   28                         checkSectionFlatbar, checkBucklingFlatbar
-//   31                         checkSectionTube, then checkBucklingHollow
-//                              when NEd > 0 (likewise)
+//   31                         checkSectionTube, checkBucklingHollow
 //   41                         checkSectionGeneral, checkBucklingI
 // Last, where the family's checks named no loads of their own (the T
 // names its lateral loads and end moments), a member that holds an axial

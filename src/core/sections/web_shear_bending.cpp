@@ -19,9 +19,13 @@ double shearTerm(double eta3) { return (2 * eta3 - 1) * (2 * eta3 - 1); }
 // buckling walls at (1 - shear) fy take of it. The section's plastic moment
 // is concave in the strength of a part (the least over the axes of sums
 // linear in it), so shear times the walls' whole plastic moment is never
-// less than what they lose.
+// less than what they lose. The walls' strength falls at most to 0: where
+// VEd exceeds Vbw,Rd (eta3 > 1, the shear row fails) (2 eta3 - 1)^2 grows
+// past 1, but a wall the shear has used up carries no moment, never a
+// negative one (rho <= 1 of EN 1993-1-1 6.2.8(3)); the other moment keeps
+// the resistance of the section without those walls.
 double otherResistance(const OtherMoment& o, const WebShearBending& w, double shear) {
-  return o.MRd - shear * w.otherWallsMpl;
+  return o.MRd - std::min(shear, 1.0) * w.otherWallsMpl;
 }
 
 }  // namespace

@@ -59,43 +59,8 @@ struct PendingFix {
   const char* property;
   const char* fault;
 };
-const PendingFix kPendingFixes[] = {
-    // The end force diagram's single-precision residue at its zero end
-    // (a moment that is 0 by the loads is not 0): the plates' lateral-
-    // torsional row shows "0.0/(...) = 0.00" one way round and no row the
-    // other. Being mended with the residues of the end forces.
-    {"MemberSpec{{53, 0, \"plate + welded angle\"}, 0, {124.2, 398, 165.5, 10.9, 10.1, 17.4, 0, 0}, "
-     "22, 0.569999993, 1, 0, 2, 0, 0, 0, {85.5, 0}, {0, 0}, {0, 0}, {-150, -150}, 0, 0}",
-     "ends swapped", "zero-end residue of the end-force diagram"},
-    {"MemberSpec{{53, 0, \"plate + welded angle\"}, 0, {303.2, 307, 233.9, 17.9, 16, 13.6, 0, 0}, "
-     "4, 1.05999994, 1, 1, 2, 0, 0, 0, {16.5, 0}, {0, 0}, {0, 0}, {-15.6000004, -15.6000004}, 0, 0}",
-     "ends swapped", "zero-end residue of the end-force diagram"},
-    {"MemberSpec{{54, 0, \"plate + bulb flat\"}, 35, {967.9, 12, 0, 0, 0, 0, 0, 0}, 11, 3.97000003, "
-     "1, 0, 2, 0, 0, 0, {0, 268.600006}, {0, 0}, {0, 0}, {67.6999969, 67.6999969}, 0, 0}",
-     "ends swapped", "zero-end residue of the end-force diagram"},
-    // Angles: a compression of 1 kN added to a member in bending brings in
-    // the member check ((6.61), (6.62) about the principal axes) with
-    // ratios 1.05 to 1.6 times the section's, where the member without N
-    // has no member check at all. Found by this test, not yet mended.
-    {"MemberSpec{{10, 0, \"L equal\"}, 52, {2, 0, 0, 0, 0, 0, 0, 0}, "
-     "0, 3.25999999, 0, 0, 1, 0, 0, 0, {21, -27.7000008}, {-12.1999998, -12.1999998}, {0, 0}, {-14.8999996, -14.8999996}, 0, 0}",
-     "continuity", "angle: N from 0 to 1 kN"},
-    {"MemberSpec{{10, 0, \"L equal\"}, 33, {2, 0, 0, 0, 0, 0, 0, 0}, "
-     "27, 2.04999995, 0, 0, 1, 0, 0, 0, {4.0999999, 4.0999999}, {-2.79999995, 1.70000005}, {2.20000005, 2.20000005}, {0, 0}, 0, 0}",
-     "continuity", "angle: N from 0 to 1 kN"},
-    {"MemberSpec{{11, 0, \"L unequal\"}, 12, {2, 0, 0, 0, 0, 0, 0, 0}, "
-     "13, 0.560000002, 1, 0, 1, 0, 0, 0, {3.29999995, 3.29999995}, {-0.300000012, -0.100000001}, {0.400000006, 0.400000006}, {0, 0}, 0, 0}",
-     "continuity", "angle: N from 0 to 1 kN"},
-    {"MemberSpec{{11, 0, \"L unequal\"}, 34, {2, 0, 0, 0, 0, 0, 0, 0}, "
-     "17, 0.860000014, 1, 0, 1, 0, 0, 0, {-10.6000004, -10.6000004}, {1.5, 0}, {-1.70000005, -1.70000005}, {0, 0}, 0, 0}",
-     "continuity", "angle: N from 0 to 1 kN"},
-    {"MemberSpec{{11, 0, \"L unequal\"}, 2, {2, 0, 0, 0, 0, 0, 0, 0}, "
-     "5, 0.670000017, 0, 0, 1, 0, 0, 0, {0.100000001, 0.100000001}, {0, 0}, {0, 0}, {0, 0}, 0, 0}",
-     "continuity", "angle: N from 0 to 1 kN"},
-    {"MemberSpec{{11, 0, \"L unequal\"}, 12, {2, 0, 0, 0, 0, 0, 0, 0}, "
-     "13, 0.560000002, 1, 0, 1, 0, 0, 0, {3.29999995, 3.29999995}, {-0.300000012, 0.300000012}, {1.10000002, 1.10000002}, {0, 0}, 0, 0}",
-     "continuity", "angle: N from 0 to 1 kN"},
-};
+// None at present.
+const std::vector<PendingFix> kPendingFixes = {};
 
 bool pending(const MemberSpec& s, const std::string& property) {
   const std::string d = s.describe();
@@ -149,6 +114,24 @@ Outcome outcomeOf(const Model& m) {
                              &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text}) {
     const std::size_t at = (*r)[4].rfind("class ");
     o.classes.push_back(at == std::string::npos ? 0 : std::atof((*r)[4].c_str() + at + 6));
+  }
+  // The general profile's classes are typed per action: the member and
+  // each point take the least favourable of those of the actions present
+  // there (5.5.2(6)), which no row names where there is no axial force.
+  if (m.sectionType == section::General) {
+    const auto classOf = [&](bool My, bool Mz) {
+      int16_t cls = 1;
+      if (m.NEd > 0) cls = std::max(cls, m.classNGeneral);
+      if (My) cls = std::max(cls, m.classMyGeneral);
+      if (Mz) cls = std::max(cls, m.classMzGeneral);
+      return double(cls);
+    };
+    o.classes.push_back(classOf(m.MyMax != 0 || m.MyMin != 0 || m.MyEdMember != 0,
+                                m.MzMax != 0 || m.MzMin != 0 || m.MzEdMember != 0));
+    for (int i = 0; i <= 49; ++i)
+      o.classes.push_back(i <= m.lastCalcPoint
+                              ? classOf(m.MyEdAtPoints[i] != 0, m.MzEdAtPoints[i] != 0)
+                              : 0.0);
   }
   o.NEd = m.NEd;
   o.NplRd = m.A * m.fy / m.gammaM0 / 1000;
@@ -667,7 +650,14 @@ TEST(MemberProperties, ANudgedLoadMovesNoRatioBeyondWhatItAdds) {
         if (b.failed) {
           // NEd at or above a critical force stops the run with its text;
           // the member fails both ways (chi A fy < Ncr <= NEd).
-          if (b.rows.find(kAxialLoadErrorText) != std::string::npos && a.largest > 1) {
+          // So too where the nudge itself takes NEd to a critical force of
+          // the member (a slender angle's Ncr,v below 1 kN): chi A fy <=
+          // Ncr <= NEd, NEd / Nb,Rd >= 1, what the nudge adds.
+          const double Ncr =
+              minPositive({a.Ncr[0], a.Ncr[1], a.Ncr[2], a.Ncr[3], a.Ncr[4], a.Ncr[5]});
+          const bool reachesNcr = n.dN > 0 && Ncr > 0 && a.NEd + n.dN >= Ncr;
+          if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
+              (a.largest > 1 || reachesNcr)) {
             ++exempted["EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either way)"];
             continue;
           }

@@ -112,6 +112,28 @@ TEST(WebShearRatio, TheOtherMoment) {
   EXPECT_NEAR(webShearRatio(100, 75, w, &c, other(20, 1, 1, 200)).IR, 0.85, 1e-12);
 }
 
+// Shear above Vbw,Rd: eta3 = 150 / 100 = 1.5, (2 eta3 - 1)^2 = 4, but the
+// walls it has used up carry no moment, never a negative one (rho <= 1):
+// the other moment keeps the section without them, Mo,Rd = 100 - 1 x 40 =
+// 60 (not 100 - 4 x 40 < 0, which showed 999.99 for the least Mz).
+//   Mo 30: share = 1 - 30 / 60 = 0.5, eta1 = 90 / (0.5 x 200) = 0.9 >=
+//     0.6: 0.9 + 0.4 x 4 = 2.5
+//   Mo 0.1: eta1 = 90 / ((1 - 0.1 / 60) 200) = 0.450751 < 0.6: not
+//     checked, as without the other moment (90 / 200 = 0.45)
+TEST(WebShearRatio, TheOtherMomentKeepsTheSectionWithoutTheShearedWalls) {
+  WebShearBending w = inputs();
+  w.otherWallsMpl = 40;
+  OtherMoment o;
+  o.MEd = 30, o.MRd = 100, o.p = 1, o.q = 1;
+  const WebShearRatio r = webShearRatio(90, 150, w, nullptr, o);
+  EXPECT_TRUE(r.checked);
+  EXPECT_NEAR(r.eta1, 0.9, 1e-12);
+  EXPECT_NEAR(r.IR, 2.5, 1e-12);
+  o.MEd = 0.1;
+  EXPECT_FALSE(webShearRatio(90, 150, w, nullptr, o).checked);
+  EXPECT_FALSE(webShearRatio(90, 150, w, nullptr, {}).checked);
+}
+
 // EN 1993-1-5 5.4(2): 120 (1 - 300 / 1000) = 84; tension reduces it as
 // well; never below 0.
 TEST(FlangeMomentForAxialForce, ReducedByTheFlangesShare) {

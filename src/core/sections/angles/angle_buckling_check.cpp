@@ -3,8 +3,8 @@
 // angle held by two bolts, in calcFlexuralBuckling), torsional-flexural
 // buckling 6.3.1.4, the rule of 6.3.1.2(4) and members in bending and axial
 // compression 6.3.3 with the interaction factors of Annex A or Annex B. No
-// lateral-torsional buckling: chi_LT = 1. Member values: NEd (> 0,
-// compression), MyEdMember, MzEdMember and the moment diagrams. Forces kN,
+// lateral-torsional buckling: chi_LT = 1. Member values: NEd (compression
+// positive), MyEdMember, MzEdMember and the moment diagrams. Forces kN,
 // moments kNm.
 //
 // Rows of the buckling control:
@@ -50,6 +50,21 @@
 //   enter bucklingIRMax.
 // - The interaction factors keep the flexural values about v that their
 //   tables are defined with, also where Nb,TF,Rd is the axial term.
+// - A member in bending without compression (NEd = 0, or in tension) takes
+//   (6.61) and (6.62), all three rows, without their axial term and with
+//   the factors of NEd = 0 (the tension is not counted on to lower them).
+//   (Where this departs from the rule given: the member check ran only
+//   under compression.) As NEd falls to 0 the factors of Annex A and B
+//   tend to Cm (mu = 1, no amplification, n = 0), so the rows tend to
+//   Cm M / M,Rk / gamma M1 summed over both axes, each moment at its
+//   largest along the member over the smallest elastic resistance of any
+//   corner; an angle is bent about both principal axes by any moment, so
+//   that sum can lie above the section check at one point and corner,
+//   whatever the axial force. Without the rows at NEd = 0 the least
+//   compression made the largest ratio jump (L 100x100x10 S235, 2 m, My =
+//   5 kNm uniform: 1.12 to 1.21); no clause makes that jump, 6.3.1.2(4)
+//   leaves out the buckling of compression alone, not the member in
+//   bending.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -90,6 +105,25 @@ class UniformShiftShapes {
   MomentShapes saved_;
 };
 
+// NEd set to 0 for the run of the interaction factors of a member in
+// tension, and put back.
+class AxialForceSetAside {
+ public:
+  AxialForceSetAside(Model& m, bool aside) : m_(m), NEd_(m.NEd), aside_(aside) {
+    if (aside_) m_.NEd = 0;
+  }
+  ~AxialForceSetAside() {
+    if (aside_) m_.NEd = NEd_;
+  }
+  AxialForceSetAside(const AxialForceSetAside&) = delete;
+  AxialForceSetAside& operator=(const AxialForceSetAside&) = delete;
+
+ private:
+  Model& m_;
+  double NEd_;
+  bool aside_;
+};
+
 class AngleBucklingCheck {
  public:
   explicit AngleBucklingCheck(Model& m) : m_(m), shift_(angleShiftMoments(m)) {}
@@ -109,16 +143,24 @@ class AngleBucklingCheck {
     calcTorsionalBuckling(m);
 
     const bool bending = My_ != 0 || Mz_ != 0 || Mu_ != 0 || Mv_ != 0;
+    axial_ = m.NEd > 0;
+    // Neither compression nor bending: nothing to check.
+    if (!axial_ && !bending) {
+      m.bucklingIRMax = 0;
+      return;
+    }
     if (!bending && !yOn() && !zOn()) {
       m.bucklingRow1Text[1] = "No Buckling";
       m.bucklingIRMax = 0;
       return;
     }
-    flexuralRows(bending);
+    if (axial_) flexuralRows(bending);
     if (!bending) {
       pureCompressionNote();
-    } else if (!yzInteraction() || !principalInteraction()) {
-      return;
+    } else {
+      // A tension takes the factors of NEd = 0 (put back at the end).
+      const AxialForceSetAside aside(m, !axial_);
+      if (!yzInteraction() || !principalInteraction()) return;
     }
     m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
     if (irV_ > m.bucklingIRMax) m.bucklingIRMax = irV_;
@@ -276,28 +318,41 @@ class AngleBucklingCheck {
       const std::string numbers =
           "*" + shown(My_, shift_.My) + "/(" + f2(m.XLtmod) + "*" + f1(MyRd) + ")";
       irY_ += m.kyy * term;
-      r1[1] += " + kyy" + formula;
-      r1[2] += "+" + f2(m.kyy) + numbers;
+      addTerm(r1, "kyy" + formula, f2(m.kyy) + numbers);
       irZ_ += m.kzy * term;
-      r2[1] += " + kzy" + formula;
-      r2[2] += "+" + f2(m.kzy) + numbers;
+      addTerm(r2, "kzy" + formula, f2(m.kzy) + numbers);
     }
     if (Mz_ != 0) {
       const double MzRd = toGammaM1(m.MzRdMin);
       const double term = std::fabs(Mz_) / MzRd;
       const std::string numbers = "*" + shown(Mz_, shift_.Mz) + "/" + f1(MzRd);
       irY_ += m.kyz * term;
-      r1[1] += " + kyz*" + named("Mz") + "/Mz,Rd ";
-      r1[2] += "+" + f2(m.kyz) + numbers;
+      addTerm(r1, "kyz*" + named("Mz") + "/Mz,Rd ", f2(m.kyz) + numbers);
       irZ_ += m.kzz * term;
-      r2[1] += " + kzz*" + named("Mz") + "/Mz,Rd ";
-      r2[2] += "+" + f2(m.kzz) + numbers;
+      addTerm(r2, "kzz*" + named("Mz") + "/Mz,Rd ", f2(m.kzz) + numbers);
     }
-    setRowRatio(m, r1, irY_, clause());
-    m.bucklingRow1Color = resultColor(m, irY_);
-    setRowRatio(m, r2, irZ_, clause());
-    m.bucklingRow2Color = resultColor(m, irZ_);
+    // Without axial force a row has no term where neither moment acts.
+    if (!r1[1].empty()) {
+      setRowRatio(m, r1, irY_, clause());
+      m.bucklingRow1Color = resultColor(m, irY_);
+    }
+    if (!r2[1].empty()) {
+      setRowRatio(m, r2, irZ_, clause());
+      m.bucklingRow2Color = resultColor(m, irZ_);
+    }
     return true;
+  }
+
+  // A moment term of (6.61) or (6.62): after the row's terms with " + ",
+  // or the first of a row without axial force.
+  static void addTerm(ResultRow& row, const std::string& formula, const std::string& numbers) {
+    if (row[1].empty()) {
+      row[1] = "IR = " + formula;
+      row[2] = numbers;
+    } else {
+      row[1] += " + " + formula;
+      row[2] += "+" + numbers;
+    }
   }
 
   const char* clause() const { return shift_.any() ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)"; }
@@ -351,15 +406,19 @@ class AngleBucklingCheck {
   // NEd / Nb,Rd + k1 |M1| / M1,Rd + k2 |M2| / M2,Rd into `row`; its ratio.
   double principalRow(ResultRow& row, const Axial& axial, const Factor& first,
                       const Factor& second) const {
-    double IR = std::fabs(m_.NEd / axial.NbRd);
-    row[1] = std::string("IR = NEd/") + axial.name + " ";
-    row[2] = f1(m_.NEd) + "/" + f1(axial.NbRd);
+    double IR = 0;
+    if (axial_) {
+      IR = std::fabs(m_.NEd / axial.NbRd);
+      row[1] = std::string("IR = NEd/") + axial.name + " ";
+      row[2] = f1(m_.NEd) + "/" + f1(axial.NbRd);
+    }
     for (const Factor& f : {first, second}) {
       if (f.M.M == 0) continue;
       IR += f.k * std::fabs(f.M.M) / f.M.MRd;
-      row[1] += std::string(" + ") + f.name + "*" + named(f.M.name) + "/" + f.M.name + ",Rd ";
-      row[2] += "+" + f2(f.k) + "*" + shown(f.M.M, f.M.dM) + "/" + f1(f.M.MRd);
+      addTerm(row, std::string(f.name) + "*" + named(f.M.name) + "/" + f.M.name + ",Rd ",
+              f2(f.k) + "*" + shown(f.M.M, f.M.dM) + "/" + f1(f.M.MRd));
     }
+    if (row[1].empty()) return 0;
     row[1] += " = ";
     setRowRatio(m_, row, IR, clause(), " = ");
     return IR;
@@ -374,6 +433,7 @@ class AngleBucklingCheck {
   // moments.
   DiagramShape uShape_, vShape_;
   double irY_ = 0, irZ_ = 0, irV_ = 0;
+  bool axial_ = false;  // NEd > 0: the rows start with their axial term
 };
 
 }  // namespace

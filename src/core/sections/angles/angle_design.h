@@ -5,7 +5,7 @@
 //
 // Order in a recalculation: the loader (angle_sections.h), setMaterial,
 // calcCapacityAngleEqual / calcCapacityAngleUnequal; later, in the member
-// checks, checkSectionAngle and, for a compressed member, checkBucklingAngle.
+// checks, checkSectionAngle and checkBucklingAngle.
 // Units: mm, MPa; forces kN, moments kNm.
 #pragma once
 
@@ -122,11 +122,13 @@ void checkSectionAngle(Model& m);
 
 // --- member check (angle_buckling_check.cpp) -------------------------------
 
-// The buckling control of a compressed angle (NEd > 0): flexural buckling
-// about y, z and v (or torsional-flexural where that is lower) with the
-// interaction of 6.3.3 by Annex A or Annex B (rows 1 to 3), and
-// bucklingIRMax; MuEdMember and MvEdMember. Ends without bucklingIRMax when
-// the interaction factors set calcError = -1.
+// The buckling control of an angle: under compression (NEd > 0) flexural
+// buckling about y, z and v (or torsional-flexural where that is lower)
+// with the interaction of 6.3.3 by Annex A or Annex B (rows 1 to 3); in
+// bending without compression the interaction rows without axial term,
+// with the factors of NEd = 0; and bucklingIRMax; MuEdMember and
+// MvEdMember. Ends without bucklingIRMax when the interaction factors set
+// calcError = -1.
 void checkBucklingAngle(Model& m);
 
 }  // namespace membrix

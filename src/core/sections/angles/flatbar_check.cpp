@@ -178,6 +178,11 @@ void calcMVNRdFlatbar(Model& m) {
   const ReducedShearArea shear = shearArea(m);
   const double tw = m.tw, hw = m.hw;
   m.MVyRd = m.MplyRd - shear.rho * tw * hw * hw / 4 / 1e6 * m.fy / m.gammaM0;
+  // rho = 1 (VEd at or above Vz,Rd) leaves the rectangle no moment: 0, not
+  // the rounding residue of the difference above, which took the rows past
+  // the sum they take without a moment resistance and divided N by the
+  // (1 - rho) NRd of 0.
+  if (shear.rho >= 1) m.MVyRd = 0;
   // Plastic interaction of a rectangle: M = Mpl (1 - n^2), for the
   // rectangle at (1 - rho) fy (6.2.10(3)): n = |NEd| / ((1 - rho) NRd).
   const double N = shearReducedAxialResistance(m, m.NEd > 0 ? m.NcRd : m.NtRd, {shear});

@@ -27,7 +27,10 @@
 // without axial force, with the factors of NEd = 0 (6.3.3 is written for
 // compression, and the tension is not counted on to lower them): the rows
 // follow the member's biaxial bending through NEd = 0 instead of vanishing
-// under the least tension.
+// under the least tension. The tube too: (Where this departs from the rule
+// given: its member check ran only under compression, and the least
+// compression brought in (6.61) with kyz = 0.6 kzz above the resultant of
+// the section check, about 1.13 times it under equal moments.)
 #include <cmath>
 #include <string>
 

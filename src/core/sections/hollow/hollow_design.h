@@ -113,7 +113,8 @@ void checkSectionHollow(Model& m);
 
 // The member check: flexural buckling about y and z (EN 1993-1-1 6.3.1)
 // and the interaction of axial compression and bending (6.3.3) with
-// chi_LT = 1; the buckling rows and bucklingIRMax. Serves the tube too.
+// chi_LT = 1, also for both moments without compression; the buckling
+// rows and bucklingIRMax. Serves the tube too, whatever its axial force.
 void checkBucklingHollow(Model& m);
 
 }  // namespace membrix

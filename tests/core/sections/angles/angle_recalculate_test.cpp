@@ -140,20 +140,94 @@ TEST_F(AngleMember, TwoBoltsChangeTheVAxisResult) {
   EXPECT_NEAR(m->bucklingIRMax, 0.449916, 5e-6);
 }
 
-// Without compression the member check does not run: the buckling rows are
-// emptied and bucklingIRMax is 0, whatever an earlier run left.
-TEST_F(AngleMember, NoCompressionNoBucklingRows) {
+// Without compression the member in bending keeps (6.61) and (6.62), with
+// the factors of NEd = 0 and no axial term: the limit of the compressed
+// member's rows as NEd falls to 0 (the tension is not counted on to lower
+// them). The member of CalculatesAndShowsItsRows in tension, My = 0.675
+// kNm at mid-span (Mu = 0.477297, Mv = -0.477297), Table B.3 Cmy = Cmu =
+// Cmv = 0.95, Table B.1 class 3 at n = 0: kyy = kuu = kvv = kuv = 0.95,
+// kzy = 0.8 kyy = 0.76, kvu = 0.8 kuu = 0.76:
+//   row 1: 0.95 x 0.675 / 5.79318 = 0.95 x 0.116516 = 0.110690
+//   row 2: 0.76 x 0.116516 = 0.088552
+//   row 3, (6.61) about u: 0.95 x (0.477297 / 9.30553 + 0.477297 / 4.29950)
+//     = 0.95 x (0.051292 + 0.111012) = 0.154189; (6.62) about v: 0.95 x
+//     0.111012 + 0.76 x 0.051292 = 0.144443
+// N = 0 gives the same rows; the least compression (N = 0.01 kN, NEd =
+// 0.0135) adds about 0.0135 / 387.0 + 0.0135 / 243.6 to them. Without a
+// moment either there is nothing to check: no rows, bucklingIRMax 0.
+TEST_F(AngleMember, WithoutCompressionTheRowsAreThoseOfBendingAlone) {
   recalculateOk();
   ASSERT_GT(m->bucklingIRMax, 0);
-  m->loadNValue[1] = -50;  // tension
+  for (const float N : {-50.0f, 0.0f}) {
+    SCOPED_TRACE(N);
+    m->loadNValue[1] = N;
+    pane.surface.forget();
+    recalculateOk();
+    EXPECT_EQ(m->bucklingRow1Text[1], "IR = kyy*My,Ed/(xLT*My,Rd) ");
+    EXPECT_EQ(m->bucklingRow1Text[2], "0.95*0.7/(1.00*5.8)");
+    EXPECT_EQ(m->bucklingRow1Text[3], "0.11");
+    EXPECT_EQ(m->bucklingRow2Text[2], "0.76*0.7/(1.00*5.8)");
+    EXPECT_EQ(m->bucklingRow2Text[3], "0.09");
+    EXPECT_EQ(m->bucklingRow3Text[1], "IR = kuu*Mu,Ed/Mu,Rd  + kuv*Mv,Ed/Mv,Rd  = ");
+    EXPECT_EQ(m->bucklingRow3Text[2], "0.95*0.5/9.3+0.95*0.5/4.3");
+    EXPECT_EQ(m->bucklingRow3Text[3], " = 0.15");
+    EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0 (Ch 6.3.3)");
+    EXPECT_NEAR(m->bucklingIRMax, 0.154189, 5e-6);
+    EXPECT_TRUE(shown("BUCKLING CONTROL:"));
+  }
+  // Tension at mid-span: the heel side is stretched by N and My.
+  m->loadNValue[1] = -50;
+  recalculateOk();
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L, point: 2, Ch 6.2.1)");
+
+  m->loadNValue[1] = 0.01f;
+  recalculateOk();
+  EXPECT_NEAR(m->bucklingIRMax, 0.154189, 1e-4);
+  EXPECT_GT(m->bucklingIRMax, 0.154189);
+
+  m->loadNValue[1] = -50;
+  m->loadQValue[1] = 0;
   pane.surface.forget();
   recalculateOk();
   for (const ResultRow* row : {&m->bucklingRow1Text, &m->bucklingRow2Text, &m->bucklingRow3Text})
     for (int e = 1; e <= 4; ++e) EXPECT_EQ((*row)[e], "");
   EXPECT_EQ(m->bucklingIRMax, 0);
   EXPECT_FALSE(shown("BUCKLING CONTROL:"));
-  // Tension at mid-span: the heel side is stretched by N and My.
-  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L, point: 2, Ch 6.2.1)");
+}
+
+// The largest ratio of an angle in bending runs on through NEd = 0. End
+// moments My = 5 kNm at both ends (psi = 1, Cm = 1), Mu = 5 cos 45 =
+// 3.535534, Mv = -3.535534; Mu,Rd = 280e4 / 70.7107 x 235 = 9.305525 kNm
+// (tips), Mv,Rd = 73e4 / 39.9 x 235 = 4.299499 kNm (heel):
+//   section row 2, the inner corner of the h-leg's tip (63.6396 from u,
+//     37.8817 from v): 3.535534 (63.6396 / 280e4 + 37.8817 / 73e4) 1e6 /
+//     235 = 1.12266
+//   NEd <= 0, Table B.1 at n = 0, (6.61) about u: 3.535534 / 9.305525 +
+//     3.535534 / 4.299499 = 0.379939 + 0.822313 = 1.202252: above the
+//     section check, as every moment of an angle bends it about both
+//     principal axes and each term takes its least resistance
+//   NEd = 1 kN: nu = 1 / 387.015, nv = 1 / 243.607 (the flexural values of
+//     CalculatesAndShowsItsRows), kuu = 1 + 0.6 x 0.557668 x 0.0025839 =
+//     1.000865, kuv = kvv = 1 + 0.6 x 0.0041050 (lamda v > 1, capped) =
+//     1.002463: 0.0025839 + 1.000865 x 0.379939 + 1.002463 x 0.822313 =
+//     1.207190
+// Before, the rows came only under compression: 1.12266 at NEd = 0, 1.2072
+// at 1 kN.
+TEST_F(AngleMember, TheLargestRatioRunsOnThroughNoAxialForce) {
+  struct Case {
+    float N;
+    double IR;
+  };
+  for (const Case c : {Case{-1, 1.202252}, Case{0, 1.202252}, Case{1, 1.207190}}) {
+    SCOPED_TRACE(c.N);
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = c.N;
+    m->MyEndforce[1] = m->MyEndforce[2] = 5;
+    recalculateOk();
+    EXPECT_NEAR(m->sectionRow2IR, 1.12266 + 1.0 * c.N / 451.2, 5e-5);
+    EXPECT_EQ(m->bucklingRow3Text[1].rfind(c.N > 0 ? "IR = NEd/Nb,u,Rd  + kuu*" : "IR = kuu*", 0), 0u);
+    EXPECT_NEAR(m->bucklingIRMax, c.IR, 5e-6);
+  }
 }
 
 // An unequal angle from the shipped table runs the same chain.

@@ -306,6 +306,44 @@ TEST(FlatbarMember, NothingToBuckleLeavesTheRowsEmpty) {
     EXPECT_EQ((*r)[1], "");
 }
 
+// A shear above Vz,Rd leaves the bar no moment resistance, whatever its
+// dimensions: MV,y,Rd is 0, not the rounding residue of Mpl,y,Rd less rho
+// times the rectangle's own plastic moment, which showed My/MV,y,Rd at
+// 999.99 and, with an axial force, divided by the (1 - rho) NRd of 0
+// ("Calculation Error ... division by zero"). Fb 220.5x6.6 S275 (fy 275
+// for t <= 16), L 1.12 m, end forces N, My 0 and 11.8 kNm, Vz 172.3 kN:
+//   A = 220.5 x 6.6 = 1455.3 mm2, NRd = 1455.3 x 275 = 400.2075 kN
+//   Wpl,y = 6.6 x 220.5^2 / 4 = 80 223.41 mm3, Mpl,y,Rd = 22.06144 kNm
+//   Vz,Rd = (1455.3 / 1.5) x 275 / sqrt 3 = 154.0399 kN; 172.3 / 154.0399
+//     = 1.118541 > 1: rho = 1
+//   row 1 at L: Vz,Ed/Vz,Rd + My,Ed/My,Rd = 1.118541 + 11.8 / 22.06144 =
+//     1.118541 + 0.534870 = 1.653411
+//   row 2 with N = 1 kN: 1 / 400.2075 + 1.653411 = 1.655910
+TEST(FlatbarMember, ShearAboveTheResistanceLeavesNoMomentResistance) {
+  auto m = flatbarMember();
+  m->steelGrade = 2;  // S275
+  m->hFlatbar = 220.5f;
+  m->tFlatbar = 6.6f;
+  m->L = 1.12f;
+  for (const float N : {0.0f, 1.0f}) {
+    SCOPED_TRACE(N);
+    endForces(*m, N, 0);
+    m->MyEndforce[2] = 11.8f;
+    m->VzEndforce[1] = m->VzEndforce[2] = 172.3f;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_EQ(m->fy, 275);
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ");
+    EXPECT_EQ(m->sectionRow1Text[4], " > 1.0 (1.00L; Ch 6.2.8)");
+    EXPECT_NEAR(m->sectionRow1IR, 1.653411, 2e-6);
+    if (N > 0) {
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ");
+      EXPECT_NEAR(m->sectionRow2IR, 1.655910, 2e-6);
+    }
+    EXPECT_NEAR(m->sectionRow3IR, 1.118541, 2e-6);
+  }
+}
+
 // A column of 0.5 m under 100 kN, curve c (alpha 0.49):
 //   Ncr,y = pi^2 x 210 000 x 3.375e6 / 500^2 / 1000 = 27 980.3 kN,
 //   lamda_y = sqrt(639 000 / 27 980 300) = 0.151121 <= 0.2: chi_y = 1;

@@ -157,6 +157,67 @@ TEST(HollowBiaxialClass, TheBoxOverhangsKeepTheirClass) {
   EXPECT_EQ(m->flangeClass, 4);
 }
 
+// A web at its class 2 limit crosses it where the plastic distribution of
+// N with My and Mz in their ratio says, and only there. Welded box h 601.9,
+// b 610.7, a 0, tw 8.4, tf 36.4 in S355 (fy 355 up to 40 mm, epsilon
+// 0.813616), L 5 m, end forces N 228.4 kN and My 149.9 kNm at both ends,
+// Mz at both ends. Weld allowance r = tw / 2 = 4.2: d = 601.9 - 2 x 36.4 -
+// 2 x 4.2 = 520.7, d / tw = 61.988.
+// On the walls' mid-lines: flanges 610.7 x 36.4 at z = +-282.75, webs 8.4
+// at y = +-301.15 over hw = 529.1. N / fy = 643.38 mm2 yields a band of
+// both webs: the axis lies e = 643.38 / (4 x 8.4) = 19.148 mm below
+// mid-depth; My,pl / fy = 2 x 610.7 x 36.4 x 282.75 + 2 x 8.4 (264.55^2 -
+// 19.148^2) = 13 740 399 mm3 (4877.8 kNm).
+//   Mz 0: alpha = (260.35 + 19.148) / 520.7 = 0.536774, class 2 limit 456
+//     epsilon / (13 alpha - 1) = 371.009 / 5.978059 = 62.062 >= 61.988:
+//     class 2 (class 1 limit 53.90).
+//   Mz in the ratio Mz / My: Mz,pl = 13 740 399 x Mz / 149.9 mm3, carried by
+//     the webs' axes moving apart: 4 tw yw D = Mz,pl, D = Mz,pl / 10 119.0;
+//     the compressed web's outer face (y = yw + tw / 2) D (1 + 4.2 /
+//     301.15) lower; alpha = (260.35 + 19.148 + that) / 520.7:
+//   Mz 0.02: D 0.1812, alpha 0.537127, limit 62.014: class 2
+//   Mz 0.05: D 0.4529, alpha 0.537656, limit 61.943 < 61.988: class 3
+//     (class 3 limit 42 epsilon / (0.67 + 0.33 psi) with the elastic stresses
+//     at the ends of d, -4.281 -+ 10.361 MPa: psi -0.4153, 64.12)
+//   Mz 0.1: D 0.9059, alpha 0.538538, limit 61.825: class 3
+// The limit is crossed at Mz = 0.032 kNm: Table 5.2 makes that jump.
+// Section row 2: class 2, n = 228.4 / 18 938.5 < 0.25, MN,y,Rd = Mpl,y,Rd =
+// 13 746 548 x 355 = 4880.02: 149.9 / 4880.02 = 0.030717; class 3, the
+// linear sum 228.4 / 18 938.5 + 149.9 / 4443.15 + Mz / Mz,Rd = 0.012060 +
+// 0.033737 + Mz / 2292.4 (Meff,z of Mz alone, which leaves the webs
+// uniformly compressed, caps the point's Mz,Rd).
+TEST(HollowBiaxialClass, ABoxWebAtItsLimitCrossesItWhereAlphaDoes) {
+  struct Case {
+    float Mz;
+    int16_t web;
+    double row2;
+  };
+  for (const Case& c : {Case{0, 2, 0.030717}, Case{0.02f, 2, 0.030717},
+                        Case{0.05f, 3, 0.045797 + 0.05 / 2292.4},
+                        Case{0.1f, 3, 0.045797 + 0.1 / 2292.4}}) {
+    SCOPED_TRACE(c.Mz);
+    auto m = test::designModel();
+    m->steelGrade = test::kGradeS355;
+    m->sectionType = section::Box;
+    m->hBox = 601.9f, m->bBox = 610.7f, m->aBox = 0, m->twBox = 8.4f, m->tfBox = 36.4f;
+    m->L = 5;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 228.4f;
+    for (int end = 1; end <= 2; ++end) {
+      m->MyEndforce[end] = 149.9f;
+      m->MzEndforce[end] = c.Mz;
+      m->VyEndforce[end] = m->VzEndforce[end] = 0;
+    }
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_FLOAT_EQ(m->d, 520.7f);
+    EXPECT_EQ(classifyHollowNMyMz(*m, 228.4f, 149.9f, c.Mz), c.web);
+    EXPECT_EQ(m->webClass, c.web);
+    EXPECT_EQ(m->flangeClass, 1);
+    EXPECT_NEAR(m->sectionRow2IR, c.row2, 2e-5);
+  }
+}
+
 // The member through the recalculation: CFRHS 200 x 100 x 4 in S355, L =
 // 3 m pinned, buckling lengths L, end forces N 100 kN and My 30 kNm at
 // both ends, Mz as given at both ends, Annex B, gamma M0 = gamma M1 = 1.

@@ -21,6 +21,9 @@
 #include <string>
 
 #include "core/sections/hollow/hollow_fixture.h"
+#include "run/recalculate.h"
+#include "support/fixtures.h"
+#include "support/member_generator.h"
 
 namespace membrix {
 namespace {
@@ -121,6 +124,33 @@ TEST(HollowShearBuckling, NeverAboveThePlasticResistance) {
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
   EXPECT_LE(m->VczRd, atLimit);
   EXPECT_NEAR(m->VczRd, 260.839, 1e-3);
+}
+
+// A box whose webs the shear has used up (Vz,Ed 2628.6 kN, 2.5 times
+// Vz,Rd) keeps its flanges for Mz: a negligible Mz (0.1 kNm at one end,
+// where My is 0) leaves every ratio as without it, the largest the shear
+// row's. Mo,Rd of (7.1) took (2 eta3 - 1)^2 = 16 times the webs' plastic
+// moment off Mz,Rd and showed 999.99 (the rule by hand in
+// WebShearRatio.TheOtherMomentKeepsTheSectionWithoutTheShearedWalls).
+TEST(HollowShearBuckling, WebsUsedUpByShearLeaveANegligibleMzNegligible) {
+  test::MemberSpec s{{23, 0, "box"}, 0, {565.1, 469.3, 0, 7.9, 39.1, 0, 0, 0}, 15, 0.71f, 0, 0,
+                     1, kLoadModeEndForces, 0, 0, {0, -1866.3f}, {0, 0}, {0, 0},
+                     {-2628.6f, -2628.6f}};
+  const auto run = [&](float Mz) {
+    auto m = test::startedModel();
+    s.Mz = {Mz, 0};
+    s.applyTo(*m);
+    recalculate(*m);
+    return m;
+  };
+  const auto without = run(0), with = run(0.1f);
+  ASSERT_EQ(without->calcErrorText, "");
+  ASSERT_EQ(with->calcErrorText, "");
+  EXPECT_GT(with->sectionRow3IR, 2.5);
+  EXPECT_NEAR(with->sectionRow1IR, without->sectionRow1IR, 1e-3);
+  EXPECT_LT(with->sectionRow2IR, 1);
+  EXPECT_DOUBLE_EQ(with->sectionIRMax, without->sectionIRMax);
+  EXPECT_DOUBLE_EQ(with->sectionIRMax, with->sectionRow3IR);
 }
 
 }  // namespace

@@ -306,6 +306,45 @@ TEST_F(TubeMember, NoBucklingRowsWithoutCompression) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.3)");
 }
 
+// Both moments without compression keep (6.61) and (6.62), with the
+// factors of NEd = 0, as the other hollow sections do: the least
+// compression no longer brings them in above the section check. The CHS
+// 244.5x10 S355 of Chs244x10ColumnHotFinishedAndColdFormed, hot finished,
+// 4 m, Annex B, end moments My = Mz = 100 kNm at both ends (psi = 1, Cmy =
+// Cmz = 1):
+//   M,Rd = Wpl fy = 550 235.8 x 355 = 195.3337 kNm, M / M,Rd = 0.511944;
+//   section: (6.41) with alpha = beta = 2: 2 x 0.511944^2 = 0.524174
+//   NEd <= 0, Table B.1 class 1 at n = 0: kyy = kzz = 1, kyz = kzy = 0.6:
+//     rows 1 and 2: 0.511944 + 0.6 x 0.511944 = 0.819111
+//   NEd = 1 kN: n = 1 / 2296.01 = 0.000435538, kyy = kzz = 1 + (0.630844 -
+//     0.2) n = 1.000188, kyz = 0.6 kzz: 0.000436 + 1.6 x 1.000188 x
+//     0.511944 = 0.819700
+// Before, the rows came only under compression: 0.5242 at NEd = 0.
+TEST_F(TubeMember, BothMomentsWithoutCompressionKeepTheInteraction) {
+  m->sectionType = section::Tube;
+  m->dTube = 244.5f, m->tTube = 10;
+  m->tubeForming = 1;
+  m->L = 4;
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeEndForces;
+  for (int end = 1; end <= 2; ++end) m->MyEndforce[end] = m->MzEndforce[end] = 100;
+  struct Case {
+    float N;
+    double IR;
+  };
+  for (const Case c : {Case{-1, 0.819111}, Case{0, 0.819111}, Case{1, 0.819700}}) {
+    SCOPED_TRACE(c.N);
+    m->NEndforce = c.N;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_NEAR(m->sectionIRMax, 0.524174, 2e-3);
+    EXPECT_EQ(m->bucklingRow1Text[1].rfind(c.N > 0 ? "IR = NEd/Nb,y,Rd  + kyy*" : "IR = kyy*", 0),
+              0u);
+    EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3)");
+    EXPECT_NEAR(m->bucklingIRMax, c.IR, 5e-6);
+  }
+}
+
 // A class 4 tube (d/t = 100 > 90 epsilon^2) is not designed: the
 // recalculation stops with its own text and shows no result.
 TEST_F(TubeMember, ClassFourTubeStopsTheRecalculation) {
