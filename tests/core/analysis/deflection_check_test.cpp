@@ -40,6 +40,11 @@ const DeflectionCase kCases[] = {
     // 5000 / 1500 = 3.333: 3.5 / 3.333 = 1.05, printed 3.5 / 3.33 = 1.051
     // (3.5 / 3.3 = 1.061 would read 1.06)
     {"strict_limit", 5, 1500, 3.5, 0, "3.5/3.33 = ", "1.05", " > 1.0", kColorRed},
+    // Tenths of a millimetre: 0.08 / 16.667 = 0.0048 and 0.09 / 16.667 =
+    // 0.0054 read 0.00 and 0.01. "0.1/16.7" gives 0.006, 0.01: right for
+    // 0.09; 0.08 prints its second decimal, 0.08 / 16.7 = 0.0048.
+    {"tenth_below", 5, 300, 0.08, 0, "0.08/16.7 = ", "0.00", " < 1.0", kColorGreen},
+    {"tenth_above", 5, 300, 0.09, 0, "0.1/16.7 = ", "0.01", " < 1.0", kColorGreen},
 };
 
 class DeflectionCheckTest : public testing::TestWithParam<DeflectionCase> {};
