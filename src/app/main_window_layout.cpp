@@ -84,6 +84,14 @@ QPushButton* smallButton(const char* name, const QString& text) {
   return b;
 }
 
+// A label the program writes, as wide as the widest text it may show, so
+// that a longer text does not widen the Input frame.
+QLabel* labelFor(const char* name, const QString& text, const QString& widest) {
+  auto* l = label(name, text);
+  l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest));
+  return l;
+}
+
 // A picture pane that the member sketch or a diagram draws on: it grows
 // with the window and has a single-line border.
 PicturePane* picturePane(const char* name, QSize minimum) {
@@ -244,32 +252,45 @@ QGroupBox* columnFrame() {
   curveLabel->setMaximumWidth(factorLabel->maximumWidth());
   g->addWidget(curveLabel, 3, 0);
   for (const char* name : {"cbobcy", "cbobcz"}) {
+    // As wide as its longest entry "Auto" before the program fills it.
     auto* curves = list(name);
-    curves->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    curves->setMinimumContentsLength(4);
     g->addWidget(curves, 3, name[5] == 'y' ? 1 : 2);
   }
   g->addWidget(caption(QStringLiteral("Curve used:")), 4, 0);
-  g->addWidget(label("obcy", QString()), 4, 1, Qt::AlignHCenter);
-  g->addWidget(label("obcz", QString()), 4, 2, Qt::AlignHCenter);
+  for (const char* name : {"obcy", "obcz"}) {
+    auto* used = labelFor(name, QString(), QStringLiteral("a0"));
+    used->setAlignment(Qt::AlignHCenter);
+    g->addWidget(used, 4, name[3] == 'y' ? 1 : 2, Qt::AlignHCenter);
+  }
   g->setColumnStretch(0, 1);
   return f;
 }
 
+// The program shows and hides the check box, the input and the load
+// level's picture and text by family and tick: each keeps its place, so
+// that the frame keeps its width.
 QGroupBox* lateralFrame() {
   auto* f = frame("Frame1", QStringLiteral("Lateral Torsional Buckling"));
   auto* h = tight(new QHBoxLayout(f));
-  h->addWidget(named(new QCheckBox(QStringLiteral("Lat tors buckl")), "ch_vipp"));
+  auto* tick = named(new QCheckBox(QStringLiteral("Lat tors buckl")), "ch_vipp");
+  keepPlace(tick);
+  h->addWidget(tick);
   auto* input = container("pic_vipp");
-  auto* ih = tight(new QHBoxLayout(input), 0);
-  ih->addWidget(smallButton("cbuttlateral", QStringLiteral("Input")));
+  keepPlace(input);
+  auto* ig = tight(new QGridLayout(input), 0);
+  ig->addWidget(smallButton("cbuttlateral", QStringLiteral("Input")), 0, 0);
   auto* level = new PictureLabel(QStringLiteral("pic_loadlevel"));
   level->setFixedSize(30, 30);
-  ih->addWidget(level);
-  auto* texts = new QVBoxLayout;
-  texts->setSpacing(0);
-  texts->addWidget(label("ik", QString()));
-  texts->addWidget(label("zaa", QString()));
-  ih->addLayout(texts);
+  keepPlace(level);
+  ig->addWidget(level, 0, 1);
+  ig->addWidget(labelFor("ik", QString(), QStringLiteral("k = 00.00")), 0, 2);
+  // Za on a line of its own under the input: beside k it made the frame,
+  // and with it the Input frame, the widest of the column.
+  auto* za = labelFor("zaa", QString(), QStringLiteral("Za = 000 mm"));
+  keepPlace(za);
+  ig->addWidget(za, 1, 0, 1, 3);
+  ig->setColumnStretch(3, 1);
   h->addWidget(input, 1);
   return f;
 }
@@ -278,8 +299,8 @@ QGroupBox* endSupportFrame() {
   auto* f = frame("Frame2", QStringLiteral("End supports"));
   auto* h = tight(new QHBoxLayout(f));
   h->addWidget(smallButton("cbuttsupport", QStringLiteral("Input")));
-  h->addWidget(label("a_text", QStringLiteral(" ")));
-  h->addWidget(label("ia", QStringLiteral(" ")));
+  h->addWidget(labelFor("a_text", QStringLiteral(" "), QStringLiteral("Web stiffener")));
+  h->addWidget(labelFor("ia", QStringLiteral(" "), QStringLiteral("c/c=00000 mm")));
   h->addStretch(1);
   return f;
 }
@@ -322,9 +343,19 @@ QGroupBox* inputFrame() {
   left->addWidget(memberFrame(), 1);
   left->addWidget(supportFrame());
   auto* right = new QVBoxLayout;
-  right->addWidget(columnFrame());
-  right->addWidget(lateralFrame());
-  right->addWidget(endSupportFrame());
+  QGroupBox* const frames[] = {columnFrame(), lateralFrame(), endSupportFrame()};
+  // The column keeps one width, the widest frame's, also while the column
+  // data is hidden (it changed by some 15 pixels from one project to the
+  // next).
+  int widest = 0;
+  for (QGroupBox* frame : frames) {
+    frame->ensurePolished();
+    widest = std::max(widest, frame->sizeHint().width());
+  }
+  for (QGroupBox* frame : frames) {
+    frame->setMinimumWidth(widest);
+    right->addWidget(frame);
+  }
   right->addStretch(1);
   columns->addLayout(left, 1);
   columns->addLayout(right, 1);

@@ -8,10 +8,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "file_menu.h"
 #include "model/model.h"
 #include "qt_ui.h"
+#include "queued_dialog.h"
 #include "run/recalculate.h"
 #include "section_window_fixture.h"
 #include "sections/hollow/tube_section.h"
@@ -112,6 +118,94 @@ TEST_F(FailedRunWindows, AClass4TubeEmptiesItsResistances) {
   for (const char* c : {"ontd", "omyd", "ovzd", "osta", "ostiy", "ostwply", "osectionclass",
                         "ostg", "ostf"})
     EXPECT_EQ(text(p31, c), "") << c;
+}
+
+// What the main window shows of a member whose run fails, beside the error:
+// what its input alone decides, and none of the results.
+struct MemberShown {
+  std::string curveY, curveZ;  // "Curve used:"
+  bool endSupportInput;        // the End supports' "Input" button enabled
+  std::string stiffenerText, stiffenerSpacing;
+  std::string designation;
+  int tab;
+  bool operator==(const MemberShown&) const = default;
+};
+
+void PrintTo(const MemberShown& s, std::ostream* os) {
+  *os << "curves '" << s.curveY << "' / '" << s.curveZ << "', end-support input "
+      << s.endSupportInput << ", '" << s.stiffenerText << "' '" << s.stiffenerSpacing << "', "
+      << s.designation << " on tab " << s.tab;
+}
+
+class FailedRunOfAnOpenedProject : public FailedRunWindows {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(settings_.isValid());
+    ASSERT_TRUE(files_.isValid());
+    // The recent files of this test stay in a folder of its own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    // The question whether to save the project before another replaces it.
+    messages_.answer = QMessageBox::Discard;
+  }
+  void fileCommand(const char* item, const std::string& path = {}) {
+    app_->mainWindow().fileMenu().setFileDialog(
+        std::make_unique<test::QueuedDialog>(std::deque<std::optional<std::string>>{path}));
+    app_->mainWindow().findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    QApplication::processEvents();
+  }
+  MemberShown shown() {
+    MainWindow& main = app_->mainWindow();
+    return {text(&main, "obcy"),
+            text(&main, "obcz"),
+            control(&main, "cbuttsupport")->isEnabled(),
+            text(&main, "a_text"),
+            text(&main, "ia"),
+            text(&main, "obeam"),
+            control<QTabWidget>(&main, "ProfTab")->currentIndex()};
+  }
+
+  QTemporaryDir settings_;
+  QTemporaryDir files_;
+};
+
+// The tube 300 x 3 (class 4, which the program refuses) fails within the
+// session and is saved; File > New gives the HEA 300, here with web
+// stiffeners; File > Open brings the tube back. Its run fails again, and
+// the main window must show what it showed when the tube failed within the
+// session, not the HEA's curves (Table 6.2, rolled I, h / b = 290 / 300
+// <= 1.2, tf = 14 <= 40 mm: y-y curve b, z-z curve c), nor the HEA's
+// end-support input (which would open the I section's web-stiffener
+// window for the tube), nor its web-stiffener text.
+TEST_F(FailedRunOfAnOpenedProject, ShowsOnlyItsOwnMemberAsWithinTheSession) {
+  QWidget* p31 = choose("mnup31", "p31");
+  ASSERT_NE(p31, nullptr);
+  type(p31, "isttw", "3", "istd");
+  ASSERT_EQ(errorLabel(), kClass4TubeText);
+  const MemberShown inSession = shown();
+  EXPECT_EQ(inSession.curveY, "") << "a run that fails has no curve in use";
+  EXPECT_EQ(inSession.curveZ, "");
+  EXPECT_FALSE(inSession.endSupportInput) << "a tube takes no web stiffeners or end posts";
+  EXPECT_EQ(inSession.stiffenerText, " ");
+  EXPECT_EQ(inSession.designation, "Tube 300x3");
+  const std::string tube = files_.filePath(QStringLiteral("tube.mbx")).toStdString();
+  fileCommand("mnusaveas", tube);
+  ASSERT_EQ(model().projectPath, tube);
+
+  fileCommand("mnunew");
+  ASSERT_EQ(model().sectionType, section::HEA);
+  model().webStiffeners = 1;
+  model().aStiffener = 1500;
+  model().steps.recalculate(model());
+  QApplication::processEvents();
+  ASSERT_FALSE(errorShown()) << errorLabel();
+  const MemberShown hea = shown();
+  ASSERT_EQ(hea, (MemberShown{"b", "c", true, "Web stiffener", "c/c=1500 mm", "HEA300", 0}));
+
+  fileCommand("mnuopen", tube);
+  ASSERT_EQ(model().sectionType, section::Tube);
+  ASSERT_EQ(errorLabel(), kClass4TubeText);
+  EXPECT_EQ(shown(), inSession);
 }
 
 }  // namespace

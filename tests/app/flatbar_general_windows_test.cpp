@@ -72,6 +72,29 @@ TEST_F(FlatbarGeneralWindows, TheFlatBarWindowShowsItsSectionAndKeepsARefusedHei
             toQColor(kSystemButtonFace));
 }
 
+// A height far beyond any flat bar (1E+09 mm) is refused with the end of
+// the field's range, as a height below 5 mm is refused with its start: the
+// member is not calculated with it, and no area "10000006144" is printed.
+// The end itself, 10 000 mm, is taken.
+TEST_F(FlatbarGeneralWindows, AnAbsurdHeightIsRefusedWithTheEndOfItsRange) {
+  QWidget* p28 = choose("mnup28", "p28");
+  ASSERT_NE(p28, nullptr);
+  type(p28, "isth", "1E+09", "isttw");
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" h <= 10000 ")});
+  EXPECT_FLOAT_EQ(model().hFlatbar, 150);
+  EXPECT_EQ(text(p28, "isth"), "150");
+  EXPECT_EQ(text(p28, "osta"), "1800 mm2");
+
+  messages_.texts.clear();
+  p28->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p28));
+  type(p28, "isth", "10000", "isttw");
+  EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  EXPECT_FLOAT_EQ(model().hFlatbar, 10000);
+  // A = 10 000 x 12 = 120 000 mm2.
+  EXPECT_EQ(text(p28, "osta"), "120000 mm2");
+}
+
 TEST_F(FlatbarGeneralWindows, TheGeneralProfileWindowTakesPropertiesAndClasses) {
   model().figureNotToScale = 0;
   QWidget* p41 = choose("mnup41", "p41");

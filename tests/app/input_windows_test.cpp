@@ -150,12 +150,22 @@ TEST_F(InputWindowsTest, ARefusedFactorIsNotStoredAndTheFocusReturns) {
   choose(w, "Cbo1993", annex::UD);
   type(w, "igammam0", QStringLiteral("1.6"), "igammam1");
   ASSERT_EQ(messages_.texts.size(), 1);
-  EXPECT_EQ(messages_.texts[0], QStringLiteral(" 0.5 <= gammam0 <=1.5 "));
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" 0.5 <= gammam0 <= 1.5 "));
   EXPECT_EQ(model().gammaM0, 1) << "a refused factor never reaches a calculation or a save";
   EXPECT_EQ(w->focusWidget(), control(w, "igammam0"));
   type(w, "igammam0", QStringLiteral("1.2"), "igammam1");
   EXPECT_FLOAT_EQ(static_cast<float>(model().gammaM0), 1.2f);
   EXPECT_EQ(text(w, "igammam0"), QStringLiteral("1.20"));
+}
+
+// The deflection limit's message sets a blank on each side of each
+// relation, as every other message does.
+TEST_F(InputWindowsTest, TheDeflectionLimitsMessageReadsWithItsBlanks) {
+  QWidget* w = open(kSetupWindow);
+  type(w, "idef_limitz", QStringLiteral("99"), "idef_limity");
+  ASSERT_EQ(messages_.texts.size(), 1);
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" 100 <= Deflection <= 1500 "));
+  EXPECT_EQ(model().defLimitZ, 300);
 }
 
 TEST_F(InputWindowsTest, SetupLaysOutCleanly) {
@@ -268,6 +278,19 @@ TEST_F(InputWindowsTest, EndForcesAreTypedInEndForceMode) {
   checkLayout(*w, QStringLiteral("endforce_window.png"));
 }
 
+// An end moment of 1E+12 kNm is refused with the end of the field's range
+// (it was calculated, and the moment diagram printed "-4096" at its zero
+// end); the moment typed before stays.
+TEST_F(InputWindowsTest, AnAbsurdEndMomentIsRefusedWithTheEndOfItsRange) {
+  QWidget* w = open(kEndforceWindow);
+  const float before = model().MyEndforce[1];
+  type(w, "imy1", QStringLiteral("1E+12"), "imy2");
+  ASSERT_EQ(messages_.texts.size(), 1);
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" -1000000 <= My1 <= 1000000 "));
+  EXPECT_EQ(model().MyEndforce[1], before);
+  EXPECT_EQ(w->focusWidget(), control(w, "imy1"));
+}
+
 TEST_F(InputWindowsTest, AnAxialForceAnHsqSectionLeavesOutIsNamedBesideItsField) {
   model().sectionType = section::HSQSym;  // checks bending and shear only
   QWidget* w = open(kEndforceWindow);
@@ -277,8 +300,13 @@ TEST_F(InputWindowsTest, AnAxialForceAnHsqSectionLeavesOutIsNamedBesideItsField)
   EXPECT_TRUE(note->isVisible());
   EXPECT_EQ(note->text(), QString::fromLatin1(kEndforceNotUsed));
   checkLayout(*w, QStringLiteral("endforce_window_hsq.png"));
+  // Cleared, the note keeps its line until the window is shown again: the
+  // group below stays where it is under the cursor.
+  QWidget* my1 = control(w, "imy1");
+  const QPoint below = my1->mapTo(w, QPoint(0, 0));
   type(w, "ine", QStringLiteral("0"), "imy1");
-  EXPECT_FALSE(note->isVisible());
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(my1->mapTo(w, QPoint(0, 0)), below);
 }
 
 }  // namespace

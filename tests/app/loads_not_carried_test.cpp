@@ -70,9 +70,14 @@ TEST_F(LoadsNotCarriedTest, TheHSQsAxialLoadIsNamedAloneAndClearedInItsLoadingWi
   EXPECT_TRUE(note->isVisible());
   EXPECT_EQ(note->text(), QStringLiteral("Not used in the checks of this section"));
 
+  // Cleared, the rows below stay where they are under the cursor: the
+  // note keeps its line until the window is shown again.
+  QWidget* iq1 = test::control(loading, "iq(1)");
+  const QPoint below = iq1->mapTo(loading, QPoint(0, 0));
   type(loading, "inn(1)", "0", "iq(1)");
   EXPECT_EQ(model().loadNValue[1], 0);
-  EXPECT_FALSE(note->isVisible()) << "nothing left that is not used";
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(iq1->mapTo(loading, QPoint(0, 0)), below);
   EXPECT_EQ(model().notCheckedText, "");
   EXPECT_EQ(redPixels(), 0) << "no red line left";
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();

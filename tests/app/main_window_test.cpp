@@ -262,6 +262,28 @@ TEST_F(MainWindowTest, AProjectThatCannotBeReadIsReportedAndTheNewOneStays) {
   EXPECT_EQ(text("iproj"), QStringLiteral("Project"));
 }
 
+// A project file whose flat bar is 1E+09 mm high holds a value no field
+// takes: opening it says so, and the new project stays, calculated as it
+// was.
+TEST_F(MainWindowTest, AProjectBeyondTheFieldsRangesIsReportedAndTheNewOneStays) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("tall.mbx")).toStdString();
+  {
+    test::MessageCatcher quiet;
+    Application other({});
+    other.model().sectionType = section::Flatbar;
+    other.model().hFlatbar = 1e9f;
+    ASSERT_TRUE(writeProject(other.model(), path).ok);
+  }
+  start({QString::fromStdString(path)});
+  EXPECT_TRUE(startupMentions(QStringLiteral("hFlatbar = 1E+09 is beyond 10000")))
+      << startupMessages_.join('|').toStdString();
+  EXPECT_EQ(window().windowTitle(), QStringLiteral("Membrix EC3: New File"));
+  EXPECT_EQ(model().sectionType, section::HEA);
+  EXPECT_FALSE(control("txtError")->isVisible());
+}
+
 TEST_F(MainWindowTest, ComingBackFromAnotherWindowRefreshesFromTheModel) {
   start();
   QWidget other(&window(), Qt::Window);
@@ -508,6 +530,37 @@ TEST_F(MainWindowTest, ALongDesignationLeavesEveryTabOfTheStripWhole) {
   recalculate(model());
   EXPECT_EQ(beam->shownText(), beam->text());
   EXPECT_EQ(beam->toolTip(), beam->text());
+}
+
+// The Input frame keeps its width whatever the member shows in it: the
+// column data shown or hidden, the lateral-torsional input and the load
+// level's Za, the web-stiffener text, the spring field, another family
+// (it changed by some 15 pixels from one project to the next).
+TEST_F(MainWindowTest, TheInputFrameKeepsItsWidthFromMemberToMember) {
+  start();
+  window().resize(1600, 1000);
+  QApplication::processEvents();
+  auto* input = control("fr1");
+  const int width = input->width();
+  struct Member {
+    const char* what;
+    void (*set)(Model&);
+  };
+  for (const Member& member :
+       {Member{"web stiffeners", [](Model& m) { m.webStiffeners = 1; }},
+        Member{"lateral buckling, Za", [](Model& m) { m.useVipping = 1, m.loadLevel = 4; }},
+        Member{"no lateral buckling", [](Model& m) { m.useVipping = 0; }},
+        Member{"a tube", [](Model& m) { m.sectionType = section::Tube; }},
+        Member{"an HSQ section", [](Model& m) { m.sectionType = section::HSQSym; }},
+        Member{"a plate with a T", [](Model& m) { m.sectionType = section::PlateTee; }},
+        Member{"springs", [](Model& m) { m.sectionType = section::HEA, m.supportCase = 3; }},
+        Member{"tension", [](Model& m) { m.supportCase = 0, m.loadNValue[1] = -100; }}}) {
+    SCOPED_TRACE(member.what);
+    member.set(model());
+    recalculate(model());
+    QApplication::processEvents();
+    EXPECT_EQ(input->width(), width);
+  }
 }
 
 TEST_F(MainWindowTest, LaysOutCleanlyAtTheDesignSizeAndLarger) {

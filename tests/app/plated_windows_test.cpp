@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -68,11 +69,16 @@ class PlatedWindows : public test::SectionWindowTest {
   }
 };
 
-// The plate with flat bar names its fields b1, tf, h and t: a refusal
-// names the field typed in as the window captions it.
+// The plate with flat bar names its fields b1, tf1, h and t, as its
+// picture and the printed page do: a refusal names the field typed in as
+// the window captions it.
 TEST_F(PlatedWindows, ThePlateWithFlatBarsRefusalsNameItsFields) {
   QWidget* p51 = choose("mnuplateFb", "p51");
   ASSERT_NE(p51, nullptr);
+  QStringList captions;
+  for (const QLabel* l : p51->findChildren<QLabel*>()) captions << l->text();
+  EXPECT_EQ(captions.count(QStringLiteral("tf1 =")), 1) << "the plate's thickness";
+  EXPECT_EQ(captions.count(QStringLiteral("tf =")), 0) << "no flange of that name";
   struct Refused {
     const char* field;
     const char* typed;
@@ -80,7 +86,7 @@ TEST_F(PlatedWindows, ThePlateWithFlatBarsRefusalsNameItsFields) {
     const char* message;
   };
   for (const Refused& r : {Refused{"isttw", "0.05", "istb1", " t >= 0.1 "},
-                           Refused{"isttf1", "0.04", "isth", " tf >= 0.1 "},
+                           Refused{"isttf1", "0.04", "isth", " tf1 >= 0.1 "},
                            Refused{"istb1", "4.9", "isttf1", " b1 >= 5 "}}) {
     type(p51, r.field, r.typed, r.next);
     expectRefused(p51, r.message);
@@ -208,7 +214,7 @@ TEST_F(PlatedWindows, TheListWindowsSwitchTheSectionAndPaintNoButton) {
   EXPECT_EQ(control<QComboBox>(p54, "cbo")->currentIndex(), 5);
   checkLayout(*p54, QStringLiteral("section_window_p54.png"));
   type(p54, "istt1", "0.05", "istb1");
-  expectRefused(p54, " t1 >= 0.1 ");
+  expectRefused(p54, " tf1 >= 0.1 ");
   EXPECT_FLOAT_EQ(model().tf1PlateBulbFlat, 10);
 
   QWidget* back = choose("mnuplateLr", "p52");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/load_tables.h"
 #include "base/number_format.h"
 #include "graphics/figure.h"
 #include "graphics/label_layout.h"
@@ -228,6 +229,10 @@ struct Layers {
   // The stack with the largest ky (1 at most) that keeps every text
   // within the diagram's 1000 units of height.
   Stack stack() const;
+  // The axial part alone, its base line at `at` (a family without lateral
+  // loads).
+  Stack axialOnly(double at) const;
+  void placeAxial(Stack& s, double at, double h7, double h9, double gap) const;
 
   // Drawing each part at its place.
   void uniform(Figure& f) const;
@@ -340,14 +345,28 @@ Stack Layers::stackAt(double ky) const {
   }
   s.title = std::max(b + plane.titleRaise, highest + gap + h9);
   s.top = s.title;
-  if (plane.axial && (m.loadSumNG != 0 || m.loadSumNQ1 != 0 || m.loadSumNQ2 != 0)) {
-    s.axial = s.title;
-    // The label over the axial member bar (its top 90 above the title),
-    // the title over the label.
-    s.axialLabel = std::max(s.axial + 150, s.axial + 90 + gap + h7);
-    s.axialTitle = std::max(s.axial + 250, s.axialLabel + gap + h9);
-    s.top = s.axialTitle;
-  }
+  placeAxial(s, s.title, h7, h9, gap);
+  return s;
+}
+
+void Layers::placeAxial(Stack& s, double at, double h7, double h9, double gap) const {
+  if (!(plane.axial && (m.loadSumNG != 0 || m.loadSumNQ1 != 0 || m.loadSumNQ2 != 0))) return;
+  s.axial = at;
+  // The label over the axial member bar (its top 90 above the base line),
+  // the title over the label.
+  s.axialLabel = std::max(s.axial + 150, s.axial + 90 + gap + h7);
+  s.axialTitle = std::max(s.axial + 250, s.axialLabel + gap + h9);
+  s.top = s.axialTitle;
+}
+
+Stack Layers::axialOnly(double at) const {
+  Figure f(t, x0, y0);
+  const double h7 = std::abs(f.textHeight("0"));
+  t.FontSize = 9;
+  const double h9 = std::abs(f.textHeight("0"));
+  t.FontSize = 7;
+  Stack s;
+  placeAxial(s, at, h7, h9, 0.1 * h7);
   return s;
 }
 
@@ -461,6 +480,11 @@ void Layers::axial(Figure& f, const Stack& s) const {
 
 int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
                         int16_t printMode, const Plane& plane) {
+  // A family that carries no lateral load (the T) has no lateral part: its
+  // title over a member without loads stood as an empty block. Its axial
+  // part takes that place, its member bar where the lateral one stands, in
+  // a frame of its own height on the page.
+  const bool lateralPart = !plane.axial || carriesLateralLoads(m.sectionType);
   Figure f(t, x0, y0);
   f.startDiagram(fill_style::Solid);
   LabelBox area;
@@ -468,44 +492,50 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
     f.scalePane(m, 1000, 1000);
     area = {t.ScaleLeft() - x0, 0, t.ScaleLeft() + t.ScaleWidth() - x0, 1000};
   } else {
-    f.pageFrame(-20, -20, 1020, 1040);
+    f.pageFrame(-20, -20, 1020, lateralPart ? 1040 : kAxialOnlyHeight - 20);
     // Inside the frame, clear of its line.
-    area = {-15, -15, 1015, 1035};
+    area = {-15, -15, 1015, lateralPart ? 1035 : kAxialOnlyHeight - 25};
   }
 
   *plane.flag = 0;
   Layers layers{m, plane, t, x0, y0, area};
   layers.wI = t.TextWidth("I");
-  const Stack s = layers.stack();
-  f.ky = s.ky;
+  Stack s;
+  if (lateralPart) {
+    s = layers.stack();
+    f.ky = s.ky;
 
-  t.ForeColor = kBlue;
-  t.FillColor = kBlue;
-  f.box(xL, s.base, xR, s.base + 20);
-  t.ForeColor = kBlack;
-  t.FillColor = kBlack;
-  supports(f, kLateral, m.supportCase, xL, xR, s.base);
-  lengthAxis(m, f, s.base);
+    t.ForeColor = kBlue;
+    t.FillColor = kBlue;
+    f.box(xL, s.base, xR, s.base + 20);
+    t.ForeColor = kBlack;
+    t.FillColor = kBlack;
+    supports(f, kLateral, m.supportCase, xL, xR, s.base);
+    lengthAxis(m, f, s.base);
 
-  const auto kinds = layers.kinds();
-  for (int k = 0; k < 4; ++k) {
-    if (!kinds[k].present) continue;
-    *plane.flag = 1;
-    Figure layer(t, x0, f.targetY(s.bases[k]));
-    layer.ky = s.ky;
-    switch (k) {
-      case 0: layers.uniform(layer); break;
-      case 1: layers.trapezoids(layer); break;
-      case 2: layers.concentrated(layer, plane.pointLoads, false); break;
-      default: layers.concentrated(layer, plane.moments, true); break;
+    const auto kinds = layers.kinds();
+    for (int k = 0; k < 4; ++k) {
+      if (!kinds[k].present) continue;
+      *plane.flag = 1;
+      Figure layer(t, x0, f.targetY(s.bases[k]));
+      layer.ky = s.ky;
+      switch (k) {
+        case 0: layers.uniform(layer); break;
+        case 1: layers.trapezoids(layer); break;
+        case 2: layers.concentrated(layer, plane.pointLoads, false); break;
+        default: layers.concentrated(layer, plane.moments, true); break;
+      }
+      FigureLabels labels(layer, {area.left, -1e9, area.right, 1e9});
+      layers.labels(k, labels);
+      labels.print();
     }
-    FigureLabels labels(layer, {area.left, -1e9, area.right, 1e9});
-    layers.labels(k, labels);
-    labels.print();
-  }
 
-  f.heading(20, s.title, "Lateral Load");
-  t.FontSize = 7;
+    f.heading(20, s.title, "Lateral Load");
+    t.FontSize = 7;
+  } else {
+    // The axial member bar where the lateral one stands (150 up).
+    s = layers.axialOnly(80);
+  }
 
   if (plane.axial && (m.loadSumNG != 0 || m.loadSumNQ1 != 0 || m.loadSumNQ2 != 0))
     layers.axial(f, s);

@@ -36,7 +36,11 @@ class Canvas;
 // drawLoadZ: lateral loads in z (uniform, trapezoidal and point loads of
 // direction Z, moments about y) and the axial part when an axial sum is
 // not 0. Sets loadsInZ to 1 when it drew a lateral z load, else 0; the
-// axial load does not count. Returns loadsInZ.
+// axial load does not count. Returns loadsInZ. For a family that carries
+// no lateral load (the T) only the axial part, its member bar where the
+// lateral one stands (y0 + 150), its frame on the page kAxialOnlyHeight
+// high.
+inline constexpr double kAxialOnlyHeight = 420;
 int16_t drawLoadZ(Model& m, Canvas& target, double x0, double y0,
                   int16_t printMode);
 

@@ -411,16 +411,20 @@ void bucklingControl(const Model& m, Canvas& t, float& y, double x, double right
   }
 }
 
-void deflectionControl(const Model& m, Canvas& t, float& y, double x, double right,
+// The deflection block: its heading, the limits and the rows. A member
+// with no deflection row (a pure column, the T, the end-force mode) has no
+// block at all: the limits alone, without their heading, stood as a stray
+// line under the other blocks. Gives whether it printed.
+bool deflectionControl(const Model& m, Canvas& t, float& y, double x, double right,
                        PaneRoom* pane) {
   const ShownRow z{m.deflectionZText, colourCode(m.deflectionZColor)};
   const ShownRow yRow{m.deflectionYText, colourCode(m.deflectionYColor)};
+  if (!shown(z.text) && !shown(yRow.text)) return false;
 
   heading(t, true);
   t.CurrentX = x;
   t.CurrentY = y;
-  if (shown(z.text) || shown(yRow.text))
-    t.Print("DEFLECTION CONTROL:", AfterPrint::StayOnLine);
+  t.Print("DEFLECTION CONTROL:", AfterPrint::StayOnLine);
   heading(t, false);
   t.Print(" (z: L/" + std::to_string(m.defLimitZ) + "  y: L/" +
           std::to_string(m.defLimitY) + ");");
@@ -449,6 +453,7 @@ void deflectionControl(const Model& m, Canvas& t, float& y, double x, double rig
     t.Print(formula, AfterPrint::StayOnLine);
     printRatio(t, t.CurrentX, t.CurrentY, *row, row == &z ? "      " : "");
   }
+  return true;
 }
 
 }  // namespace
@@ -488,10 +493,8 @@ double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
     bucklingControl(m, t, y, kPaneLeft, kPaneRight, &pane);
     bottom = y;
   }
-  if (m.deflectionControl != 0) {
-    deflectionControl(m, t, y, kPaneLeft, kPaneRight, &pane);
+  if (m.deflectionControl != 0 && deflectionControl(m, t, y, kPaneLeft, kPaneRight, &pane))
     bottom = y + 1;
-  }
   return bottom;
 }
 

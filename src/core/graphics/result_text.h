@@ -87,7 +87,8 @@ void printBucklingControl(const Model& m, Canvas& target, float& y, double x,
                           int mode = 0, double right = kNoRightEdge);
 // The deflection block: heading and limits on line y, both rows on the
 // line y + 1.1 (y is advanced by 1.1); the y row on a line of its own,
-// 1 lower, where both would pass `right`.
+// 1 lower, where both would pass `right`. Nothing, and y unchanged, where
+// neither row is shown.
 void printDeflectionControl(const Model& m, Canvas& target, float& y,
                             double x, double right = kNoRightEdge);
 

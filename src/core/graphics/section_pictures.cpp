@@ -254,7 +254,12 @@ void drawAngle(Schematic& s, const Spec& p) {
   s.zAxis(c.x, c.y - 22, hy + 48);
   const DrawPoint g1 = foot(p1, V);
   const double vFrom = std::min(0.0, (g1.x - c.x) * V.x + (g1.y - c.y) * V.y);
-  s.line(along(U, -54), along(U, 84), line_style::DashDot);
+  // U ends a little past the foot of the heel: further on it ran into the
+  // heel's label "2" (and, on the unequal angle, the label of its
+  // distance v2).
+  const DrawPoint f2 = foot(p2, U);
+  const double uFrom = (f2.x - c.x) * U.x + (f2.y - c.y) * U.y - 3;
+  s.line(along(U, uFrom), along(U, 84), line_style::DashDot);
   s.line(along(V, vFrom - 8), along(V, 50), line_style::DashDot);
   s.text(along(U, 92), "U");
   s.text(along(V, 58), "V");
@@ -295,8 +300,12 @@ void drawAngle(Schematic& s, const Spec& p) {
   const DrawPoint v1 = middle(p1, distance(p1, U));
   s.text({v1.x + 9 * U.x, v1.y + 9 * U.y}, "v1");
   if (unequal) {
-    const DrawPoint f2 = distance(p2, U);
-    s.text({f2.x - 11, f2.y + 9}, "v2");
+    // The heel's distance is short: its arrows stand outside, and the
+    // label beyond the one at the axis, clear of it (beside the foot the
+    // U axis ran through the label).
+    distance(p2, U);
+    const double n = std::hypot(f2.x - p2.x, f2.y - p2.y);
+    s.text({f2.x + 15 * (f2.x - p2.x) / n - 6, f2.y + 15 * (f2.y - p2.y) / n}, "v2");
   } else {
     const DrawPoint v3 = middle(p3, distance(p3, U));
     s.text({v3.x + 9 * U.x, v3.y + 9 * U.y}, "v3");
@@ -304,10 +313,16 @@ void drawAngle(Schematic& s, const Spec& p) {
   distance(p1, V);
   s.text({p1.x - 14, p1.y - 8}, "u1");
   const DrawPoint g2 = distance(p2, V);
-  if (unequal)
+  // The equal angle's heel lies on U, its distance from V runs along U to
+  // the centroid: the label above the centroid, halfway between the V axis
+  // (up and to the left) and the z axis (up), where neither runs through
+  // it (beside the centroid the V axis did).
+  if (unequal) {
     s.text({g2.x + 14, g2.y - 5}, "u2");
-  else
-    s.text({c.x - 9, c.y - 11}, "u2");
+  } else {
+    const double bx = -V.x, by = -V.y - 1, n = std::hypot(bx, by);
+    s.text({c.x + 22 * bx / n, c.y + 22 * by / n}, "u2");
+  }
 }
 
 // --- circular tubes ------------------------------------------------------

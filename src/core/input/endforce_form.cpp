@@ -1,6 +1,7 @@
 #include "input/endforce_form.h"
 
 #include <array>
+#include <cctype>
 
 #include "analysis/load_tables.h"
 #include "base/number_format.h"
@@ -48,8 +49,11 @@ InputField forceField(const char* control, float Model::*scalar,
   f.pattern = "#0.0";
   f.next = std::move(next);
   // A force the family leaves out is named beside its group.
-  f.afterRecalculate = [](Model& m) { m.ui->apply(endforceNotes(m)); };
-  return f;
+  f.afterRecalculate = [](Model& m) { m.ui->apply(endforceNotesCalledFor(m)); };
+  // Named as the window captions the field: N, My1, Vz2 ...
+  std::string name = std::string_view(control) == "ine" ? "N" : std::string(control + 1);
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return eitherSignUpTo(std::move(f), physical::kLoad, name);
 }
 
 std::function<std::string(const Model&)> to(const char* next) {
@@ -123,6 +127,16 @@ ControlUpdates endforceNotes(const Model& m) {
       {"lblNNote", groupN(m)}, {"lblMyVzNote", groupZ(m)}, {"lblMzVyNote", groupY(m)}};
   for (const auto& [label, group] : notes)
     for (auto& c : notUsedNote(W, label, group.note())) u.push_back(std::move(c));
+  return u;
+}
+
+ControlUpdates endforceNotesCalledFor(const Model& m) {
+  ControlUpdates u;
+  const std::pair<const char*, Group> notes[] = {
+      {"lblNNote", groupN(m)}, {"lblMyVzNote", groupZ(m)}, {"lblMzVyNote", groupY(m)}};
+  for (const auto& [label, group] : notes)
+    if (group.note())
+      for (auto& c : notUsedNote(W, label, true)) u.push_back(std::move(c));
   return u;
 }
 

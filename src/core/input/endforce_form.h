@@ -42,6 +42,11 @@ ControlUpdates endforceFields(const Model& m);
 ControlUpdates endforceGroups(const Model& m);
 // The notes alone (after a field is left: the field stays where it is).
 ControlUpdates endforceNotes(const Model& m);
+// After a field is left: the notes its forces now call for. A note no
+// longer called for (its forces cleared) stays until the window is shown
+// again, as the group does: hidden at once, it took its line away under
+// the cursor and the groups below moved up.
+ControlUpdates endforceNotesCalledFor(const Model& m);
 
 // Fills the window from the end-force record (fields and groups).
 void showEndforces(Model& m);

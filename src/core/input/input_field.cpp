@@ -1,6 +1,9 @@
 #include "input/input_field.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "base/number_format.h"
 #include "base/number_input.h"
@@ -45,6 +48,46 @@ InputField minimumField(std::string control, double Model::*value, std::string p
                         float minimum, std::string message, std::string next) {
   return minimumFieldOf(std::move(control), value, std::move(pattern), minimum,
                         std::move(message), std::move(next));
+}
+
+namespace {
+
+// The end of a range in a message: a whole number (1E+06 as 1000000), a
+// larger one in the scientific form the property fields show (1E+15).
+std::string rangeEnd(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, v < 1e9f ? "%.0f" : "%.0E", static_cast<double>(v));
+  return text;
+}
+
+}  // namespace
+
+InputField upTo(InputField field, float largest, std::string_view symbol,
+                std::string_view unit) {
+  field.largest = largest;
+  field.largestMessage = " " + std::string(symbol) + " <= " + rangeEnd(largest) +
+                         (unit.empty() ? "" : " " + std::string(unit)) + " ";
+  return field;
+}
+
+InputField upTo(InputField field, float largest) {
+  std::string symbol;
+  std::size_t i = 0;
+  const std::string& message = field.message;
+  while (i < message.size() && symbol.empty()) {
+    const std::size_t end = std::min(message.find(' ', i), message.size());
+    if (end > i && std::isalpha(static_cast<unsigned char>(message[i])))
+      symbol = message.substr(i, end - i);
+    i = end + 1;
+  }
+  return upTo(std::move(field), largest, symbol);
+}
+
+InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol) {
+  field.largest = largest;
+  field.largestMessage = " -" + rangeEnd(largest) + " <= " + std::string(symbol) +
+                         " <= " + rangeEnd(largest) + " ";
+  return field;
 }
 
 ControlUpdate showField(const Model& m, const InputForm& form,
@@ -128,6 +171,8 @@ FieldResult leaveField(Model& m, const InputForm& form,
   if (!isNumber) return refused(m, form, field, FieldOutcome::Mismatch, kInputMismatch);
   if (field.accepts && !field.accepts(m, value))
     return refused(m, form, field, FieldOutcome::Refused, field.message);
+  if (!field.largestMessage.empty() && !(std::fabs(value) <= field.largest))
+    return refused(m, form, field, FieldOutcome::Refused, field.largestMessage);
   if (field.relation) {
     const std::string broken = field.relation(m, value);
     if (!broken.empty()) return refused(m, form, field, FieldOutcome::Refused, broken);

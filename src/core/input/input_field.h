@@ -7,6 +7,15 @@
 // A refused value is never stored: the field shows the stored value again
 // and the focus returns to it, so that no other window's recalculation or a
 // save can pick up a value the program has just refused.
+//
+// Where this departs from the plain rule:
+// - A field the plain rule left open above (a dimension from its minimum
+//   on, a load or end force of any size, the member length, Za) ends at a
+//   physical range (physical::): a flat bar 1E+09 mm high or a moment of
+//   1E+12 kNm was calculated, and its pages printed the artefacts of single
+//   precision ("10000006144", "-4096" at a zero end). Beyond it the field
+//   refuses the value with a message in the style of its own (" h <= 10000
+//   "), and a project file holding one is refused as incompatible.
 #pragma once
 
 #include <functional>
@@ -42,8 +51,8 @@ struct InputField {
   std::function<std::string(const Model&)> next;
   // A rule that relates the value to other stored values (a flange thinner
   // than half the height ...): the message of the rule the value breaks, or
-  // an empty text. Tested after `accepts`; a value it refuses is treated as
-  // one out of range. Empty: no such rule.
+  // an empty text. Tested after `accepts` and `largest`; a value it refuses
+  // is treated as one out of range. Empty: no such rule.
   std::function<std::string(const Model&, float)> relation;
   // Further updates when the field is entered (e.g. the picture of a button
   // that shows what is being typed).
@@ -55,7 +64,41 @@ struct InputField {
   std::function<std::string(const Model&)> text = {};
   std::function<void(Model&, std::string_view)> storeText = {};
   std::function<std::string(std::string_view)> textProblem = {};
+  // The end of the field's physical range: a value of a larger magnitude
+  // is refused with `largestMessage` (tested after `accepts`). A member
+  // calculated with a flat bar 1E+09 mm high or a moment of 1E+12 kNm means
+  // nothing, and its numbers print the artefacts of single precision. No
+  // message: the field has no such end (its own range, or a text).
+  float largest = 0;
+  std::string largestMessage = {};
 };
+
+// The physical ranges of the fields (magnitudes): generous for any member
+// that EN 1993-1-1 designs, far below where single precision shows.
+namespace physical {
+inline constexpr float kDimension = 10000;   // mm: a dimension of a section or plate
+inline constexpr float kLength = 1000;       // m: the member
+inline constexpr float kLoad = 1.0e6f;       // kN, kN/m, kNm: a load, an end force or moment
+inline constexpr float kLengthFactor = 20;   // a buckling length factor
+inline constexpr float kArea = 1.0e8f;       // mm2: 10 m by 10 m
+inline constexpr float kSecondMoment = 1.0e15f;  // mm4 (Iy, Iz, It)
+inline constexpr float kModulus = 1.0e12f;   // mm3 (Wel, Wpl)
+inline constexpr float kWarping = 1.0e22f;   // mm6 (Iw)
+inline constexpr float kElasticModulus = 1.0e6f;  // MPa
+inline constexpr float kWindSpeed = 100;     // m/s
+inline constexpr float kHeight = 1000;       // m: above the ground
+}  // namespace physical
+
+// The field with the end of its physical range, named in the message as its
+// window captions the field: " h <= 10000 "; `unit` after the number where
+// the field's other message has one (" vb <= 100 m/s ").
+InputField upTo(InputField field, float largest, std::string_view symbol,
+                std::string_view unit = {});
+// The same, the field named as its own message names it (its first word
+// that begins with a letter: " h >= 20 " gives h, " 0 <= c <= b1/2 " c).
+InputField upTo(InputField field, float largest);
+// The same for a field of either sign (a load): " -1000000 <= N <= 1000000 ".
+InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol);
 
 // A window's fields: the name of the window and its rows.
 struct InputForm {

@@ -63,7 +63,13 @@ InputField valueField(const char* base, int row, Table Loads::*table) {
   f.get = [table, row](const Model& m) { return static_cast<double>((m.*table)[row]); };
   f.set = [table, row](Model& m, double v) { (m.*table)[row] = static_cast<float>(v); };
   f.pattern = "#0.0";
-  return f;
+  // Named as the window's headers name the column.
+  const std::string_view name = std::string_view(base) == "inn"    ? "N"
+                                : std::string_view(base) == "iq"   ? "q"
+                                : std::string_view(base) == "iqt1" ? "q1"
+                                : std::string_view(base) == "iqt2" ? "q2"
+                                                                   : "P/M";
+  return eitherSignUpTo(std::move(f), physical::kLoad, name);
 }
 
 // A position in metres, typed and shown in metres or as x/L.
@@ -96,18 +102,23 @@ bool axialLoadsTyped(const Model& m) {
 }
 
 // The note under axial loads that the family's checks leave out.
-ControlUpdates axialNote(const Model& m) {
-  return notUsedNote(W, "lblNNote", !carriesAxialLoads(m.sectionType) && axialLoadsTyped(m));
+bool axialNoteCalledFor(const Model& m) {
+  return !carriesAxialLoads(m.sectionType) && axialLoadsTyped(m);
 }
+ControlUpdates axialNote(const Model& m) { return notUsedNote(W, "lblNNote", axialNoteCalledFor(m)); }
 
 InputForm buildLoadingForm() {
   using namespace loading_text;
   InputForm f{W, {}};
   for (int i = 1; i <= kAxialRows; ++i) {
     f.fields.push_back(valueField("inn", i, &Model::loadNValue));
-    // The note goes with the last axial load cleared; the rows stay in
-    // sight (the focus may be in them) until the window is shown again.
-    f.fields.back().afterRecalculate = [](Model& m) { m.ui->apply(axialNote(m)); };
+    // The note comes with an axial load the family leaves out. Cleared
+    // again, the rows and the note stay in sight (the focus may be in
+    // them) until the window is shown again: the note hidden at once took
+    // its line away, and the groups below moved up under the cursor.
+    f.fields.back().afterRecalculate = [](Model& m) {
+      if (axialNoteCalledFor(m)) m.ui->apply(axialNote(m));
+    };
   }
   for (int i = 1; i <= kUniformRows; ++i) f.fields.push_back(valueField("iq", i, &Model::loadQValue));
   for (int i = 1; i <= kTrapezoidalRows; ++i) {

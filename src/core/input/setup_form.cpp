@@ -95,7 +95,8 @@ InputForm buildSetupForm() {
     refreshCombinationTexts(m);
   };
   add(std::move(fy));
-  add(settingField<float>("ie", &Model::E, "0.00E+0", ranges::E, kE, "Cbo1993"));
+  add(upTo(settingField<float>("ie", &Model::E, "0.00E+0", ranges::E, kE, "Cbo1993"),
+           physical::kElasticModulus, "E-modulus"));
   add(deflectionField("idef_limitz", &Model::defLimitZ, "idef_limity"));
   add(deflectionField("idef_limity", &Model::defLimitY, "cbofyk"));
 

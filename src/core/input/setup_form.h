@@ -19,18 +19,20 @@ struct Model;
 
 inline constexpr const char* kSetupWindow = "setup";
 
-// Refusal messages of the fields, blanks included.
+// Refusal messages of the fields, blanks included: one on each side of
+// every relation, as the other fields' messages write them (the plain
+// texts ran some together: "100 <= Deflection <=1500 ").
 namespace setup_text {
-inline constexpr const char* kGammaM0 = " 0.5 <= gammam0 <=1.5 ";
-inline constexpr const char* kGammaM1 = " 0.5 <= gammam1 <=1.5 ";
-inline constexpr const char* kEta = " 1 <= neta <=1.2 ";
+inline constexpr const char* kGammaM0 = " 0.5 <= gammam0 <= 1.5 ";
+inline constexpr const char* kGammaM1 = " 0.5 <= gammam1 <= 1.5 ";
+inline constexpr const char* kEta = " 1 <= neta <= 1.2 ";
 inline constexpr const char* kLamdaLT0 = " 0.1 <= lamdaLT0 <= 0.8 ";
 inline constexpr const char* kBetaRolled = " 0.1 <= beta <= 0.8 ";
 inline constexpr const char* kBetaWelded = " 0.1 <= beta <= 1 ";
 inline constexpr const char* kUflimit = " 0 <= uflimit <= 0.4 ";
 inline constexpr const char* kFy = " 50 <= fyk <= 2000 ";
 inline constexpr const char* kE = " 1000 <= E-modulus ";
-inline constexpr const char* kDeflection = "100 <= Deflection <=1500 ";
+inline constexpr const char* kDeflection = " 100 <= Deflection <= 1500 ";
 inline constexpr const char* kLoadFactor = " 0 < Loadfactor < 4.0 ";
 }  // namespace setup_text
 

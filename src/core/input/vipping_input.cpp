@@ -88,7 +88,8 @@ InputForm buildForm() {
   za.set = [](Model& m, double v) { m.Za = static_cast<float>(v); };
   za.pattern = "#00";
   za.next = [](const Model&) { return std::string("loadl4"); };
-  f.fields.push_back(std::move(za));
+  // The load's height, in mm as the section's dimensions.
+  f.fields.push_back(eitherSignUpTo(std::move(za), physical::kDimension, "Za"));
   return f;
 }
 

@@ -19,7 +19,8 @@ void newWind(Model& m) {
 }
 
 InputField windField(const char* control, float VortexData::*value, float least,
-                     const char* message, const char* next) {
+                     const char* message, const char* next, float largest,
+                     const char* name, const char* unit) {
   InputField f;
   f.control = control;
   f.get = [value](const Model& m) { return m.*value; };
@@ -30,7 +31,7 @@ InputField windField(const char* control, float VortexData::*value, float least,
   f.onAccept = newWind;
   f.recalculates = false;
   f.next = [next](const Model&) { return std::string(next); };
-  return f;
+  return upTo(std::move(f), largest, name, unit);
 }
 
 // A table value for a designation; nothing outside the table.
@@ -58,8 +59,10 @@ std::string tableDesignation(const Model& m, const char* prefix, const Table& t,
 const InputForm& vortexForm() {
   static const InputForm form{
       W,
-      {windField("ivb", &VortexData::vb, 5.0f, kVbMessage, "iz"),
-       windField("iz", &VortexData::zHeight, 1.0f, kZMessage, kTerrainList)}};
+      {windField("ivb", &VortexData::vb, 5.0f, kVbMessage, "iz", physical::kWindSpeed, "vb",
+                 "m/s"),
+       windField("iz", &VortexData::zHeight, 1.0f, kZMessage, kTerrainList, physical::kHeight,
+                 "z", "m")}};
   return form;
 }
 

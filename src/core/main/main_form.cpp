@@ -18,12 +18,15 @@ namespace {
 
 constexpr const char* W = kMainWindow;
 
-// A buckling length factor (>= 0.2) of one axis; an accepted factor is the
-// typed buckling case of that axis.
+// A buckling length factor (>= 0.2, and up to the end of its physical
+// range, named as the message names the factor) of one axis; an accepted
+// factor is the typed buckling case of that axis.
 InputField bucklingFactorField(const char* control, float Model::*factor,
                                int16_t Model::*bucklingCase, const char* message,
                                const char* next, const char* button) {
-  return InputField{
+  const std::string_view text = message;
+  const std::string_view name = text.substr(1, text.find(" >=") - 1);
+  return upTo(InputField{
       control,
       [factor](const Model& m) { return m.*factor; },
       [factor](Model& m, double v) { m.*factor = static_cast<float>(v); },
@@ -38,7 +41,8 @@ InputField bucklingFactorField(const char* control, float Model::*factor,
       {},
       // The buckling button shows the picture of a typed factor while one is
       // being typed.
-      {ControlUpdate{W, button, Prop::Picture, "bucklingy6", 0, {}}}};
+      {ControlUpdate{W, button, Prop::Picture, "bucklingy6", 0, {}}}},
+      physical::kLengthFactor, name);
 }
 
 InputForm buildMainForm() {
@@ -57,7 +61,7 @@ InputForm buildMainForm() {
       [](const Model&) { return std::string("il"); },
       {},
       {}});
-  f.fields.push_back(InputField{
+  f.fields.push_back(upTo(InputField{
       "il",
       [](const Model& m) { return m.L; },
       [](Model& m, double v) { m.L = static_cast<float>(v); },
@@ -74,7 +78,7 @@ InputForm buildMainForm() {
         return std::string(columnDataShown(m) ? "ibly" : "iproj");
       },
       {},
-      {}});
+      {}}, physical::kLength, "L"));
   f.fields.push_back(bucklingFactorField("ibly", &Model::bucklingLengthFactorY,
                                         &Model::bucklingCaseY, kFactorYMessage, "iblz",
                                         "cbuttbucklingy"));
@@ -107,8 +111,8 @@ const InputForm& mainInputForm() {
   return form;
 }
 
-bool columnDataShown(const Model& m) {
-  switch (m.sectionType) {
+bool hasColumnData(int16_t sectionType) {
+  switch (sectionType) {
     case section::HSQSym:
     case section::HSQNonSym:
     case section::BoxNonSym:
@@ -116,10 +120,10 @@ bool columnDataShown(const Model& m) {
     default:
       break;
   }
-  if (m.sectionType >= section::PlateFlatbar && m.sectionType <= section::PlateTee)
-    return false;
-  return m.NEd > 0;
+  return sectionType < section::PlateFlatbar || sectionType > section::PlateTee;
 }
+
+bool columnDataShown(const Model& m) { return hasColumnData(m.sectionType) && m.NEd > 0; }
 
 bool isProjectTextField(std::string_view control) {
   return control == "iproj" || control == "iident";

@@ -34,6 +34,9 @@ const InputForm& mainInputForm();
 // last calculation found a compressive design axial force, and the family
 // has flexural buckling input (not 24, 25, 27, 51 to 56).
 bool columnDataShown(const Model& m);
+// Whether the family has flexural buckling input at all (not 24, 25, 27,
+// 51 to 56).
+bool hasColumnData(int16_t sectionType);
 
 // --- project name and identification (iproj, iident) ----------------------
 

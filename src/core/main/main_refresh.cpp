@@ -101,13 +101,11 @@ void showProjectData(Model& m) {
   recalculate(m);
 }
 
-void showMemberData(Model& m) {
-  const std::string E = "endstiff";
+ControlUpdates memberInputTexts(const Model& m) {
   ControlUpdates u;
   // The end-support window edits the user's settings; the main window
   // shows those the family takes.
   const SettingsInUse inUse = settingsInUse(m);
-  u.push_back(setText(E, "iweba", fmt(m, m.aStiffener, "#0")));
   if (inUse.webStiffeners == 1) {
     u.push_back(setText(W, "ia", "c/c=" + fmt(m, m.aStiffener, "#00") + " mm"));
     u.push_back(setText(W, "a_text", "Web stiffener"));
@@ -115,14 +113,7 @@ void showMemberData(Model& m) {
     u.push_back(setText(W, "ia", " "));
     u.push_back(setText(W, "a_text", " "));
   }
-  u.push_back(setText(W, "obcy", m.bucklingCurveY));
-  u.push_back(setText(W, "obcz", m.bucklingCurveZ));
   addBucklingFactors(m, u);
-  u.push_back(setText(E, "ovrzd",
-                      "Vpl,z,Rd = " + fmt(m, m.VplzRd, "#00.0") + " kN (Plastic capacity)"));
-  u.push_back(setText(E, "ovbrzd",
-                      "Vb,z,Rd = " + fmt(m, m.VczRd, "#00.0") + " kN (Actual capacity)"));
-  u.push_back(setNumber(E, m.endPost == 0 ? "oendstiff0" : "oendstiff1", Prop::Checked, 1));
   u.push_back(setText(W, "ik", "k = " + fmt(m, m.kLT, "#0.00")));
   u.push_back(setText(W, "zaa", ""));
   if (inUse.loadLevel >= 1 && inUse.loadLevel <= 4) {
@@ -131,6 +122,21 @@ void showMemberData(Model& m) {
       u.push_back(setText(W, "zaa", "Za = " + fmt(m, m.Za, "#0") + " mm"));
   }
   u.push_back(setNumber(W, "ProfTab", Prop::Selected, profileTab(m.sectionType)));
+  return u;
+}
+
+void showMemberData(Model& m) {
+  const std::string E = "endstiff";
+  ControlUpdates u;
+  u.push_back(setText(E, "iweba", fmt(m, m.aStiffener, "#0")));
+  u.push_back(setText(W, "obcy", m.bucklingCurveY));
+  u.push_back(setText(W, "obcz", m.bucklingCurveZ));
+  u.push_back(setText(E, "ovrzd",
+                      "Vpl,z,Rd = " + fmt(m, m.VplzRd, "#00.0") + " kN (Plastic capacity)"));
+  u.push_back(setText(E, "ovbrzd",
+                      "Vb,z,Rd = " + fmt(m, m.VczRd, "#00.0") + " kN (Actual capacity)"));
+  u.push_back(setNumber(E, m.endPost == 0 ? "oendstiff0" : "oendstiff1", Prop::Checked, 1));
+  for (ControlUpdate& c : memberInputTexts(m)) u.push_back(std::move(c));
   m.ui->apply(u);
 
   // The spacing of web stiffeners cannot exceed the member (mm).

@@ -43,4 +43,10 @@ void showProjectData(Model& m);
 // length afterwards.
 void showMemberData(Model& m);
 
+// The texts of showMemberData that the member's input alone decides (its
+// family and settings, no result): the web-stiffener spacing, kLT, the
+// load-level picture and Za, the buckling length factors and the tab of
+// the family. A run that fails shows them too.
+ControlUpdates memberInputTexts(const Model& m);
+
 }  // namespace membrix

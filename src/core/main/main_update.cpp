@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "graphics/member_elevation.h"
 #include "graphics/member_pictures.h"
+#include "input/end_support.h"
 #include "main/main_buttons.h"
 #include "main/main_form.h"
 #include "main/main_refresh.h"
@@ -127,21 +128,19 @@ std::string tabButtonPicture(std::string_view button) {
   return {};
 }
 
-void updateMainForm(Model& m) {
-  // 1. The member sketch.
-  drawMemberPane(m);
-  // 2. Buckling lengths and curves only under compression, and only for the
-  // families that have them.
-  m.ui->apply({visible("columnframe", columnDataShown(m))});
-  // 3. The spring field.
-  if (isSpringSupport(m.supportCase))
-    m.ui->apply({visible("ispring", true),
-                 setText(W, "ispring", fmt(m, m.springRestraint, "#0"))});
-  else if (m.supportCase >= support::PinnedPinned && m.supportCase <= support::Cantilever)
-    m.ui->apply({visible("ispring", false)});
-  // 4. Lateral-torsional buckling.
-  lateralTorsionalInput(m);
+namespace {
+
+// Steps 3, 5 to 8: what the member's family and its settings alone decide,
+// no result of the run.
+ControlUpdates familyControls(const Model& m) {
   ControlUpdates u;
+  // 3. The spring field.
+  if (isSpringSupport(m.supportCase)) {
+    u.push_back(visible("ispring", true));
+    u.push_back(setText(W, "ispring", fmt(m, m.springRestraint, "#0")));
+  } else if (m.supportCase >= support::PinnedPinned && m.supportCase <= support::Cantilever) {
+    u.push_back(visible("ispring", false));
+  }
   // 5, 6. The load level.
   const SettingsInUse inUse = settingsInUse(m);
   if (std::string level = loadLevelPicture(m.sectionType, inUse.loadLevel); !level.empty())
@@ -154,7 +153,21 @@ void updateMainForm(Model& m) {
   // 8. The picture of the section family.
   if (m.sectionType == section::General) u.push_back(setText(W, "obeam", "General profile"));
   if (auto pic = sectionFamilyPicture(m)) u.push_back(picture("cmdpic", *pic));
-  m.ui->apply(u);
+  return u;
+}
+
+}  // namespace
+
+void updateMainForm(Model& m) {
+  // 1. The member sketch.
+  drawMemberPane(m);
+  // 2. Buckling lengths and curves only under compression, and only for the
+  // families that have them.
+  m.ui->apply({visible("columnframe", columnDataShown(m))});
+  // 4. Lateral-torsional buckling (before the load level's text: both
+  // show and hide its controls).
+  lateralTorsionalInput(m);
+  m.ui->apply(familyControls(m));
   // 9. No modal analysis for spring supports.
   if (isSpringSupport(m.supportCase)) {
     m.useModal = 0;
@@ -165,10 +178,19 @@ void updateMainForm(Model& m) {
 
 void showSectionFamily(Model& m) {
   lateralTorsionalInput(m);
-  ControlUpdates u;
-  u.push_back(setNumber(W, "ProfTab", Prop::Selected, profileTab(m.sectionType)));
-  if (m.sectionType == section::General) u.push_back(setText(W, "obeam", "General profile"));
-  if (auto pic = sectionFamilyPicture(m)) u.push_back(picture("cmdpic", *pic));
+  ControlUpdates u = memberInputTexts(m);
+  for (ControlUpdate& c : familyControls(m)) u.push_back(std::move(c));
+  // The buckling curves in use and the shear resistances of the end-support
+  // window are results of a run: this one has none (those on show would be
+  // the member calculated before, another family after a project is
+  // opened).
+  u.push_back(setText(W, "obcy", ""));
+  u.push_back(setText(W, "obcz", ""));
+  u.push_back(setText(kEndSupportWindow, "ovrzd", ""));
+  u.push_back(setText(kEndSupportWindow, "ovbrzd", ""));
+  // Whether the member is in compression is a result too; a family without
+  // flexural buckling input has no column data at all.
+  if (!hasColumnData(m.sectionType)) u.push_back(visible("columnframe", false));
   m.ui->apply(u);
 }
 

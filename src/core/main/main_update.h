@@ -36,11 +36,15 @@ std::string tabButtonPicture(std::string_view button);
 // (settingsInUse).
 void updateMainForm(Model& m);
 
-// The main window's frame of the member's section family: its tab, the
-// picture on the section button and the lateral-torsional input the family
-// takes. A run that fails shows no results but still the family the
-// project now holds (a project opened whose run fails must not stand
-// under the previous family's picture and buckling input).
+// The main window after a run that fails: what the member's input alone
+// decides, as updateMainForm and showMemberData show it (its tab, the
+// picture on the section button, the lateral-torsional input the family
+// takes, the end-support button enabled or greyed, the web-stiffener text,
+// the spring field, the buckling length factors), and none of the results
+// (no buckling curves in use, no shear resistance in the end-support
+// window; no column data for a family that has none). A project opened
+// whose run fails then shows the same as the same member failing within
+// the session, and nothing of the member calculated before it.
 void showSectionFamily(Model& m);
 
 }  // namespace membrix

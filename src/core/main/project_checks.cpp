@@ -1,14 +1,17 @@
 // The ranges are those of the input fields, lists and options that set the
 // values, so that every project the program itself writes is accepted and a
 // file cannot bring a value that no input could (a support case 7, a steel
-// grade beyond the list, E = 0, a row beyond its size list).
+// grade beyond the list, E = 0, a row beyond its size list, a plate 1E+09
+// mm high or a moment of 1E+12 kNm beyond the fields' physical ranges).
 #include "main/project_checks.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 #include "base/sequential_file.h"
 #include "input/design_settings.h"
+#include "input/input_field.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -57,6 +60,11 @@ class Checker {
     if (!problem && !(v >= 0 && std::isfinite(v)))
       problem = std::string(name) + " = " + shown(v) + " must not be negative";
   }
+  // The end of a field's physical range (physical::), of either sign.
+  void atMost(const char* name, double v, double hi) {
+    if (!problem && !(std::abs(v) <= hi))
+      problem = std::string(name) + " = " + shown(v) + " is beyond " + shown(hi);
+  }
   void fail(std::string text) {
     if (!problem) problem = std::move(text);
   }
@@ -78,6 +86,7 @@ void checkHead(Checker& c, const Model& m) {
   c.range("steelGrade", m.steelGrade, 0, m.materialLastIndex);
   c.range("fy", m.fy, ranges::fy);
   c.atLeast("E", m.E, ranges::E.lo);
+  c.atMost("E", m.E, physical::kElasticModulus);
   c.range("uflimit", m.uflimit, ranges::uflimit);
   c.range("combinationRule", m.combinationRule, ranges::combinationRule);
   c.range("defLimitY", m.defLimitY, ranges::defLimit);
@@ -114,10 +123,15 @@ void checkHead(Checker& c, const Model& m) {
   c.range("C2i", static_cast<float>(m.C2i), 0, 4);
   c.range("C3i", static_cast<float>(m.C3i), 0, 4);
   c.atLeast("L", m.L, 0.05f);  // the length field's rule
+  c.atMost("L", m.L, physical::kLength);
   c.positive("aStiffener", m.aStiffener);
   c.positive("kLT", m.kLT);
+  c.atMost("kLT", m.kLT, physical::kLengthFactor);
   c.positive("bucklingLengthFactorY", m.bucklingLengthFactorY);
+  c.atMost("bucklingLengthFactorY", m.bucklingLengthFactorY, physical::kLengthFactor);
   c.positive("bucklingLengthFactorZ", m.bucklingLengthFactorZ);
+  c.atMost("bucklingLengthFactorZ", m.bucklingLengthFactorZ, physical::kLengthFactor);
+  c.atMost("Za", m.Za, physical::kDimension);
 }
 
 std::string element(const char* name, int i) {
@@ -125,7 +139,25 @@ std::string element(const char* name, int i) {
 }
 
 void checkLoads(Checker& c, const Model& m) {
-  if (m.loadMode != kLoadModeMemberLoads) return;  // end forces: any number
+  if (m.loadMode != kLoadModeMemberLoads) {
+    c.atMost("NEndforce", m.NEndforce, physical::kLoad);
+    for (int i = 1; i <= 2; ++i) {
+      c.atMost(element("MyEndforce", i).c_str(), m.MyEndforce[i], physical::kLoad);
+      c.atMost(element("MzEndforce", i).c_str(), m.MzEndforce[i], physical::kLoad);
+      c.atMost(element("VyEndforce", i).c_str(), m.VyEndforce[i], physical::kLoad);
+      c.atMost(element("VzEndforce", i).c_str(), m.VzEndforce[i], physical::kLoad);
+    }
+    return;
+  }
+  for (int i = 1; i <= 3; ++i) {
+    c.atMost(element("loadNValue", i).c_str(), m.loadNValue[i], physical::kLoad);
+    c.atMost(element("loadQt1", i).c_str(), m.loadQt1[i], physical::kLoad);
+    c.atMost(element("loadQt2", i).c_str(), m.loadQt2[i], physical::kLoad);
+  }
+  for (int i = 1; i <= 4; ++i)
+    c.atMost(element("loadQValue", i).c_str(), m.loadQValue[i], physical::kLoad);
+  for (int i = 1; i <= 8; ++i)
+    c.atMost(element("loadPMValue", i).c_str(), m.loadPMValue[i], physical::kLoad);
   for (int i = 1; i <= 3; ++i)
     category(c, element("loadNCategory", i).c_str(), m.loadNCategory[i]);
   for (int i = 1; i <= 4; ++i) {
@@ -146,8 +178,13 @@ void checkLoads(Checker& c, const Model& m) {
   }
 }
 
+// Dimensions of a section, in mm: positive, and within the physical range
+// of their fields.
 void positives(Checker& c, std::initializer_list<std::pair<const char*, double>> dims) {
-  for (const auto& [name, v] : dims) c.positive(name, v);
+  for (const auto& [name, v] : dims) {
+    c.positive(name, v);
+    c.atMost(name, v, physical::kDimension);
+  }
 }
 
 void checkSection(Checker& c, const Model& m) {
@@ -178,6 +215,7 @@ void checkSection(Checker& c, const Model& m) {
       positives(c, {{"hBox", m.hBox}, {"bBox", m.bBox}, {"twBox", m.twBox},
                     {"tfBox", m.tfBox}});
       c.notNegative("aBox", m.aBox);
+      c.atMost("aBox", m.aBox, physical::kDimension);
       yesNo(c, "boxWeldOption", m.boxWeldOption);
       break;
     case section::HSQSym:
@@ -185,6 +223,7 @@ void checkSection(Checker& c, const Model& m) {
                     {"b2HSQSym", m.b2HSQSym}, {"twHSQSym", m.twHSQSym},
                     {"tf1HSQSym", m.tf1HSQSym}, {"tf2HSQSym", m.tf2HSQSym}});
       c.notNegative("cHSQSym", m.cHSQSym);
+      c.atMost("cHSQSym", m.cHSQSym, physical::kDimension);
       c.range("flangeLoadHSQSym", m.flangeLoadHSQSym, 50, 90);
       yesNo(c, "class3WebOption", m.class3WebOption);
       break;
@@ -193,6 +232,7 @@ void checkSection(Checker& c, const Model& m) {
                     {"b2HSQNonSym", m.b2HSQNonSym}, {"twHSQNonSym", m.twHSQNonSym},
                     {"tf1HSQNonSym", m.tf1HSQNonSym}, {"tf2HSQNonSym", m.tf2HSQNonSym}});
       c.notNegative("cHSQNonSym", m.cHSQNonSym);
+      c.atMost("cHSQNonSym", m.cHSQNonSym, physical::kDimension);
       yesNo(c, "class3WebOption", m.class3WebOption);
       break;
     case section::Tee:
@@ -204,6 +244,7 @@ void checkSection(Checker& c, const Model& m) {
                     {"b2BoxNonSym", m.b2BoxNonSym}, {"twBoxNonSym", m.twBoxNonSym},
                     {"tf1BoxNonSym", m.tf1BoxNonSym}, {"tf2BoxNonSym", m.tf2BoxNonSym}});
       c.notNegative("cBoxNonSym", m.cBoxNonSym);
+      c.atMost("cBoxNonSym", m.cBoxNonSym, physical::kDimension);
       break;
     case section::Flatbar:
       positives(c, {{"hFlatbar", m.hFlatbar}, {"tFlatbar", m.tFlatbar}});
@@ -216,12 +257,22 @@ void checkSection(Checker& c, const Model& m) {
       c.range("classNGeneral", m.classNGeneral, 1, 4);
       c.range("classMyGeneral", m.classMyGeneral, 1, 4);
       c.range("classMzGeneral", m.classMzGeneral, 1, 4);
-      positives(c, {{"AxGeneral", m.AxGeneral}, {"AyGeneral", m.AyGeneral},
-                    {"AzGeneral", m.AzGeneral}, {"IxGeneral", m.IxGeneral},
-                    {"IyGeneral", m.IyGeneral}, {"IzGeneral", m.IzGeneral},
-                    {"IwGeneral", m.IwGeneral}, {"WelyGeneral", m.WelyGeneral},
-                    {"WelzGeneral", m.WelzGeneral}, {"WplyGeneral", m.WplyGeneral},
-                    {"WplzGeneral", m.WplzGeneral}});
+      // Properties, not dimensions: each within its own physical range.
+      for (const auto& [name, v, largest] :
+           {std::tuple{"AxGeneral", m.AxGeneral, physical::kArea},
+            std::tuple{"AyGeneral", m.AyGeneral, physical::kArea},
+            std::tuple{"AzGeneral", m.AzGeneral, physical::kArea},
+            std::tuple{"IxGeneral", m.IxGeneral, physical::kSecondMoment},
+            std::tuple{"IyGeneral", m.IyGeneral, physical::kSecondMoment},
+            std::tuple{"IzGeneral", m.IzGeneral, physical::kSecondMoment},
+            std::tuple{"IwGeneral", m.IwGeneral, physical::kWarping},
+            std::tuple{"WelyGeneral", m.WelyGeneral, physical::kModulus},
+            std::tuple{"WelzGeneral", m.WelzGeneral, physical::kModulus},
+            std::tuple{"WplyGeneral", m.WplyGeneral, physical::kModulus},
+            std::tuple{"WplzGeneral", m.WplzGeneral, physical::kModulus}}) {
+        c.positive(name, v);
+        c.atMost(name, v, largest);
+      }
       break;
     case section::PlateFlatbar:
       positives(c, {{"hPlateFlatbar", m.hPlateFlatbar}, {"b1PlateFlatbar", m.b1PlateFlatbar},
@@ -247,6 +298,7 @@ void checkSection(Checker& c, const Model& m) {
                     {"bPlateTrapez", m.bPlateTrapez}, {"tPlateTrapez", m.tPlateTrapez},
                     {"tf1PlateTrapez", m.tf1PlateTrapez}});
       c.notNegative("aPlateTrapez", m.aPlateTrapez);
+      c.atMost("aPlateTrapez", m.aPlateTrapez, physical::kDimension);
       break;
     case section::PlateTee:
       positives(c, {{"hPlateTee", m.hPlateTee}, {"b1PlateTee", m.b1PlateTee},
@@ -280,7 +332,9 @@ void checkTail(Checker& c, const Model& m) {
   c.range("terrainCategory", m.terrainCategory, 0, 4);
   c.range("vortexSupportCase", m.vortexSupportCase, 0, 4);
   c.positive("vb", m.vb);
+  c.atMost("vb", m.vb, physical::kWindSpeed);
   c.positive("zHeight", m.zHeight);
+  c.atMost("zHeight", m.zHeight, physical::kHeight);
 }
 
 }  // namespace

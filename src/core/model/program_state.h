@@ -37,9 +37,9 @@ struct ProgramSteps {
   // The main window's updates that end a run that finished (main/), in
   // their order; recalculate runs each as a step of its own.
   std::span<const RunStep> mainWindowSteps;
-  // The main window's frame of the section family (main/: its tab, the
-  // section button's picture, the lateral-torsional input), which a run
-  // that fails still shows.
+  // The main window's controls that the member's input alone decides
+  // (main/: its tab, the section button's picture, the lateral-torsional
+  // and end-support input ...), which a run that fails still shows.
   void (*showSectionFamily)(Model&) = stepLeftOut;
 };
 

@@ -1,3 +1,7 @@
+// Where this departs from the plain reports:
+// - The stability and vortex pages named the cold-formed square hollow
+//   section "CHRHS" and every other page and window "CFRHS": a slip of
+//   the letters. Both pages print "CFRHS", as the rest of the program does.
 #include "reports/designations.h"
 
 #include <initializer_list>
@@ -104,7 +108,7 @@ std::string stabDesignationHollow(const Model& m) {
   switch (m.sectionType) {
     case section::SHS:
     case section::RHS: return "  RHS " + tabledHollowSizes(m) + " (Hotf.)";
-    case section::CFSHS: return "  CHRHS " + tabledHollowSizes(m) + " (Coldf.)";
+    case section::CFSHS:
     case section::CFRHS: return "  CFRHS " + tabledHollowSizes(m) + " (Coldf.)";
     case section::Box: return "  Box " + boxPlates(m);
     default: return {};

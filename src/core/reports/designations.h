@@ -27,7 +27,7 @@ std::string designationChannel(const Model& m);
 // "CFRHS ", the three sizes of the table row (a square table's side twice)
 // in the table's order whatever the turn, and " (Hot finished)" or
 // " (Cold formed)"; 23 "Box " and h, b, tw, tf of the current section.
-// The stability report's form: "  RHS ", "  CHRHS " (8), "  CFRHS " with
+// The stability report's form: "  RHS " or "  CFRHS " (8 and 9) with
 // " (Hotf.)" or " (Coldf.)", "  Box ". Any other type gives an empty text.
 std::string designationHollow(const Model& m);
 std::string stabDesignationHollow(const Model& m);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/load_tables.h"
 #include "base/number_format.h"
 #include "checks/result_row.h"
 #include "checks/settings_in_use.h"
@@ -265,7 +266,9 @@ void printDiagramBand(ReportPage& p, float geometryTop) {
   c.DrawWidth = m.drawWidth;
   loadScale();
   if (m.loadMode == kLoadModeMemberLoads) {
-    line = below(line, 1000, loadHeight, 1.5);
+    // A T has no lateral part in its load diagram: the axial part alone.
+    line = below(line, carriesLateralLoads(m.sectionType) ? 1000 : kAxialOnlyHeight,
+                 loadHeight, 1.5);
     const bool yLoads = m.loadsInY == 1;
     drawLoadZ(m, c, x, yOf(line, loadHeight), 1);
     if (yLoads) drawLoadY(m, c, xRight, yOf(line, loadHeight), 1);

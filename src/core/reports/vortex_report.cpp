@@ -20,8 +20,10 @@ constexpr const char* kExplanatoryPicture = "frmVortex.pic1";
 constexpr double kExplanationAspect = 268.0 / 400.0;
 constexpr double kSupportAspect = 68.0 / 25.0;
 
+// The cold-formed square hollow section is "CFRHS" as everywhere else (the
+// page named it "CHRHS", a slip of the letters).
 std::string designation(const Model& m) {
-  return vortexDesignation(m, {"  RHS ", "  RHS ", "  CHRHS ", "  CFRHS ", "  Box ", "  Tube "});
+  return vortexDesignation(m, {"  RHS ", "  RHS ", "  CFRHS ", "  CFRHS ", "  Box ", "  Tube "});
 }
 // The crosswind dimension in millimetres, formed in single precision.
 double crosswindMillimetres(const Model& m) { return m.bCrosswind * 1000.0f; }

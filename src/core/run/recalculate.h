@@ -30,9 +30,9 @@
 // the frequencies of a loaded modal results window emptied, and
 // lastRunFailed tells the grid of intermediate values and its export.
 // What a window shows of the input (typed dimensions, the chosen size)
-// stays, and the main window shows the frame of the family the member now
-// holds (m.steps.showSectionFamily: its tab, section picture and
-// lateral-torsional input).
+// stays, and the main window shows what the member's input alone decides
+// (m.steps.showSectionFamily: its tab, section picture, lateral-torsional
+// and end-support input ...) and no buckling curve in use.
 //
 // Every run then closes a loaded modal results window while the modal
 // analysis is off (followModalAnalysisInWindow), and ends with

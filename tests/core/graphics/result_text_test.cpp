@@ -11,6 +11,8 @@
 #include "core/main/result_pane.h"
 #include "graphics/canvas.h"
 #include "model/model.h"
+#include "run/recalculate.h"
+#include "support/fixtures.h"
 
 namespace membrix {
 namespace {
@@ -250,7 +252,9 @@ TEST_F(ResultText, DeflectionBlock) {
 }
 
 // With every row empty: the section heading alone, no buckling heading, and
-// the deflection block's limits line.
+// no deflection block (its limits alone, without their heading, stood as a
+// stray line): y ends at 0.3 + 1.1 (section) + 1.3 (buckling block without
+// rows) = 2.7.
 TEST_F(ResultText, EmptyRowsShowTheHeadingsThatStay) {
   m->sectionType = section::HEA;
   m->deflectionControl = kTrue;
@@ -259,11 +263,8 @@ TEST_F(ResultText, EmptyRowsShowTheHeadingsThatStay) {
   showResults(*m);
   std::string all;
   for (const auto& t : pane.texts()) all += t.text + "|";
-  EXPECT_EQ(all, "SECTION CONTROL:| (z: L/300  y: L/300);|");
-  // 0.3 + 1.1 (section) + 1.3 (buckling block without rows); the
-  // deflection block then starts there.
-  EXPECT_NEAR(text(" (z: L/300  y: L/300);").y, 2.7, kTol);
-  EXPECT_NEAR(m->reportLine, 3.8, kTol);
+  EXPECT_EQ(all, "SECTION CONTROL:|");
+  EXPECT_NEAR(m->reportLine, 2.7, kTol);
 }
 
 // The HSQ sections and the box with unequal flanges have no buckling block.
@@ -652,6 +653,52 @@ TEST_F(ResultText, ALongGoverningLoadcaseContinuesOnTheNextLine) {
   EXPECT_EQ(line(5), "Governing Loadcase: EN1990 Eq 6.10: LC = 1.35*G + 1.5*Q1 /");
   EXPECT_EQ(line(6), "EN1990 Eq 6.14a: LC = G + Q1");
   EXPECT_NEAR(text("SECTION CONTROL:").y, 7.1, kTol);
+}
+
+// With SLS ticked, a member whose run computes no deflection has no
+// deflection block on the pane, nor on the page: neither its heading nor
+// the limits "(z: L/300  y: L/300);" alone. A beam under a lateral load
+// keeps both, on one line.
+TEST(ResultTextAfterARun, TheDeflectionBlockStandsOnlyWithItsRows) {
+  struct Case {
+    const char* member;
+    int16_t sectionType, loadMode;
+    float q;  // the uniform load in z, kN/m (the axial load 100 kN stays)
+    bool rows;
+  };
+  for (const Case& c : {Case{"a pure column", section::HEA, kLoadModeMemberLoads, 0, false},
+                        Case{"the T", section::Tee, kLoadModeMemberLoads, 10, false},
+                        Case{"end forces", section::HEA, kLoadModeEndForces, 10, false},
+                        Case{"a beam", section::HEA, kLoadModeMemberLoads, 10, true}}) {
+    SCOPED_TRACE(c.member);
+    test::RecordingUi ui;
+    test::ResultPane pane{ui};
+    auto m = test::startedModel(&ui);
+    m->sectionType = c.sectionType;
+    m->loadMode = c.loadMode;
+    m->loadQValue[1] = c.q;
+    m->deflectionControl = kTrue;
+    m->defLimitZ = m->defLimitY = 300;
+    pane.surface.forget();
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    // One copy of the texts: the pointers below point into it.
+    const std::vector<test::PaneText> texts = pane.texts();
+    std::string all;
+    for (const test::PaneText& t : texts) all += t.text + "|";
+    EXPECT_EQ(all.find("L/300") != std::string::npos, c.rows) << all;
+    const test::PaneText* heading = pane.find(texts, "DEFLECTION CONTROL:");
+    const test::PaneText* limits = pane.find(texts, " (z: L/300  y: L/300);");
+    EXPECT_EQ(heading != nullptr, c.rows) << all;
+    if (c.rows && heading && limits) EXPECT_NEAR(limits->y, heading->y, kTol);
+
+    // The page's block alike: nothing, and the line unchanged.
+    test::RecordingSurface page(400, 144);
+    float y = 20;
+    printDeflectionControl(*m, page.canvas(), y, 1);
+    EXPECT_EQ(page.of(test::DrawCall::Text).empty(), !c.rows);
+    EXPECT_NEAR(y, c.rows ? 21.1 : 20, kTol);
+  }
 }
 
 TEST(GoverningLoadcase, ByRule) {

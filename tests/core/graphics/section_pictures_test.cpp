@@ -440,6 +440,49 @@ TEST(SectionPictures, AnglesShowTheirPrincipalAxes) {
   EXPECT_LT(alfa, 40);
 }
 
+// Whether the segment from a to b crosses the box (sampled finely: the
+// boxes are some pixels wide).
+bool crosses(DrawPoint a, DrawPoint b, double left, double top, double right, double bottom) {
+  for (int i = 0; i <= 1000; ++i) {
+    const double k = i / 1000.0;
+    const double x = a.x + k * (b.x - a.x), y = a.y + k * (b.y - a.y);
+    if (x > left && x < right && y > top && y < bottom) return true;
+  }
+  return false;
+}
+
+// The labels of the angles stand clear of the axes that run through the
+// picture, the principal axes U and V (dash-dot) and the z axis: the U
+// axis crossed "v2" beside the foot of the heel's distance and ran into
+// the heel's "2", the V axis crossed the equal angle's "u2". Each label's
+// box at the test metrics (0.5 x 9 a character wide, 1.5 x 9 high).
+TEST(SectionPictures, TheAnglesLabelsStandClearOfTheAxes) {
+  for (const char* name : {"picture_db.pic10", "picture_db.pic11"}) {
+    SCOPED_TRACE(name);
+    const auto calls = drawOnItsOwn(name);
+    std::vector<const DrawCall*> axes;
+    for (const auto& c : calls)
+      if (c.kind == DrawCall::Line && c.pen.style == line_style::DashDot) axes.push_back(&c);
+    ASSERT_EQ(axes.size(), 2u) << "U and V";
+    // The z axis: the solid upright line that carries the letter Z.
+    for (const auto& c : calls)
+      if (c.kind == DrawCall::Line && c.points[0].x == c.points[1].x)
+        for (const auto& z : calls)
+          if (z.kind == DrawCall::Text && z.text == "Z" &&
+              std::abs(z.points[0].x - c.points[0].x) < 6 &&
+              std::abs(z.points[0].y - std::max(c.points[0].y, c.points[1].y)) < 14)
+            axes.push_back(&c);
+    ASSERT_EQ(axes.size(), 3u) << "U, V and z";
+    for (const auto& t : calls) {
+      if (t.kind != DrawCall::Text || t.text == "U" || t.text == "V" || t.text == "Z") continue;
+      const double left = t.points[0].x, top = t.points[0].y;
+      const double right = left + 4.5 * static_cast<double>(t.text.size()), bottom = top + 13.5;
+      for (const DrawCall* a : axes)
+        EXPECT_FALSE(crosses(a->points[0], a->points[1], left, top, right, bottom)) << t.text;
+    }
+  }
+}
+
 TEST(SectionPictures, StretchedOntoAPageTheyKeepTheirProportions) {
   // Into a rectangle twice the size on a 192-dpi page, whose texts are
   // twice as many dots wide and high for a point as the pane's: every

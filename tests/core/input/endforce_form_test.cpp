@@ -113,6 +113,8 @@ TEST_F(EndforceFormTest, ANewAxialForceOfAnHsqSectionIsNamedBesideItsField) {
   m_->NEndforce = 50;
   showEndforces(*m_);
   leave("ine", "0");
+  EXPECT_EQ(visible("lblNNote"), 1) << "cleared, the note stays until the window is shown again";
+  showEndforces(*m_);
   EXPECT_EQ(visible("lblNNote"), 0);
   leave("ine", "20");
   EXPECT_EQ(visible("lblNNote"), 1);

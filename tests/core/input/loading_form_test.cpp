@@ -227,7 +227,8 @@ TEST_F(LoadingFormTest, FamiliesHideAxialLoadsAndFixDirections) {
 // The new project's 100 kN axial load on an HSQ section, which takes
 // none: the main window says it is not checked, and the loading window
 // shows it, noted as not used, so that it can be cleared here; once
-// cleared, the group hides again.
+// cleared, the group and its note hide when the window is shown again
+// (not at once: the note's line would go from under the cursor).
 TEST_F(LoadingFormTest, AnAxialLoadTheFamilyDoesNotTakeStaysInSightUntilCleared) {
   for (int16_t type : {section::HSQSym, section::HSQNonSym, section::BoxNonSym,
                        section::PlateFlatbar, section::PlateTee}) {
@@ -242,7 +243,7 @@ TEST_F(LoadingFormTest, AnAxialLoadTheFamilyDoesNotTakeStaysInSightUntilCleared)
     EXPECT_TRUE(loadingFieldShown(*m_, "inn(1)"));
     EXPECT_EQ(leave("inn(1)", "0").outcome, FieldOutcome::Accepted);
     EXPECT_EQ(m_->loadNValue[1], 0);
-    EXPECT_EQ(number("lblNNote", Prop::Visible), 0) << "the note goes at once";
+    EXPECT_EQ(number("lblNNote", Prop::Visible), 1) << "the note stays while the window is up";
     showLoading(*m_);
     EXPECT_EQ(number("fr_n", Prop::Visible), 0);
     EXPECT_EQ(number("lblNNote", Prop::Visible), 0);

@@ -268,6 +268,33 @@ TEST_F(MainUpdateTest, AFailedRunStillShowsTheFamilyOfTheMember) {
   EXPECT_EQ(number("pic_vipp", Prop::Visible), 0);
 }
 
+// A run that fails has no results, and the main window and the end-support
+// window show none of the run before: an HEA 300 with web stiffeners
+// calculates (curves b / c of Table 6.2, its shear resistances), then the
+// axial load exceeds the member's resistance at 40 m and the run ends. The
+// curve letters and the shear resistances go; the input (the web
+// stiffener's spacing, the enabled end-support button) stays.
+TEST_F(MainUpdateTest, AFailedRunShowsNoCurveInUseNorShearResistance) {
+  m_->webStiffeners = 1;
+  m_->aStiffener = 1500;
+  recalculate(*m_);
+  ASSERT_EQ(m_->calcErrorText, "");
+  ASSERT_EQ(ui_.text("membrix", "obcy"), "b");
+  ASSERT_EQ(ui_.text("membrix", "obcz"), "c");
+  ASSERT_NE(ui_.text("endstiff", "ovrzd"), "");
+  m_->interactionMethod = 1;
+  m_->L = 40;
+  ui_.clear();
+  recalculate(*m_);
+  ASSERT_EQ(m_->calcErrorText, kAxialLoadErrorText);
+  EXPECT_EQ(ui_.text("membrix", "obcy"), "");
+  EXPECT_EQ(ui_.text("membrix", "obcz"), "");
+  EXPECT_EQ(ui_.text("endstiff", "ovrzd"), "");
+  EXPECT_EQ(ui_.text("endstiff", "ovbrzd"), "");
+  EXPECT_EQ(ui_.text("membrix", "ia"), "c/c=1500 mm");
+  EXPECT_EQ(number("cbuttsupport", Prop::Enabled), 1);
+}
+
 TEST(MainUpdatePictures, EveryTabButtonHasAPictureOfTheStore) {
   for (const auto& f : sectionFamilyChoices()) {
     const std::string pic = tabButtonPicture(f.button);

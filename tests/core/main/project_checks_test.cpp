@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"LengthZero", {{55, "0"}}, "L"},
         BadFileCase{"LengthBelowTheField", {{55, "0.04"}}, "L"},
         BadFileCase{"BucklingFactorNegative", {{58, "-1"}}, "bucklingLengthFactorY"},
-        BadFileCase{"WindZero", {{166, "0"}}, "vb"}),
+        BadFileCase{"WindZero", {{166, "0"}}, "vb"},
+        // Values beyond the physical range of their fields.
+        BadFileCase{"LengthBeyondItsRange", {{55, "1000.5"}}, "L"},
+        BadFileCase{"PointLoadBeyondItsRange", {{107, "1E+12"}}, "loadPMValue(1)"},
+        BadFileCase{"BucklingFactorBeyondItsRange", {{58, "21"}}, "bucklingLengthFactorY"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectProblem, ANewProjectHasNone) {
@@ -107,6 +111,25 @@ TEST(ProjectProblem, NamesTheValueAndItsRange) {
   m->supportCase = 0;
   m->E = 0;
   EXPECT_EQ(projectProblem(*m), "E = 0 must be at least 1000.");
+}
+
+// A file can bring no value that no field takes: a flat bar 1E+09 mm high,
+// an end moment of 1E+12 kNm, a general profile's Iw beyond 1E+22 mm6.
+TEST(ProjectProblem, NamesAValueBeyondItsFieldsPhysicalRange) {
+  auto m = test::startedModel();
+  m->sectionType = section::Flatbar;
+  m->hFlatbar = 10000;
+  EXPECT_EQ(projectProblem(*m), std::nullopt) << "the end of the range";
+  m->hFlatbar = 1e9f;
+  EXPECT_EQ(projectProblem(*m), "hFlatbar = 1E+09 is beyond 10000.");
+  m->hFlatbar = 150;
+  m->loadMode = kLoadModeEndForces;
+  m->MyEndforce[1] = -1e12f;
+  EXPECT_EQ(projectProblem(*m), "MyEndforce(1) = -1E+12 is beyond 1E+06.");
+  m->MyEndforce[1] = 100;
+  m->sectionType = section::General;
+  m->IwGeneral = 2e22f;
+  EXPECT_EQ(projectProblem(*m), "IwGeneral = 2E+22 is beyond 1E+22.");
 }
 
 TEST(StoredTextProblem, RefusesWhatWouldCorruptTheFile) {

@@ -384,14 +384,16 @@ TEST_F(ProjectFileTest, ProjectTextsComeBackAsTheyWereTyped) {
 TEST_F(ProjectFileTest, NumbersKeepTheirValueWhateverTheirForm) {
   m_->L = 1.0f / 3.0f;
   m_->loadQValue[2] = 1e-7f;
-  m_->loadPMValue[3] = -3.0e38f;
+  // (Within the loads' physical range, 1E+06: a project beyond it is
+  // refused.)
+  m_->loadPMValue[3] = -987654.3f;
   m_->charPointX[2] = 0.1f;
   m_->Za = -12.345678901234;  // a double: all its digits
   auto target = test::startedModel();
   ASSERT_TRUE(readProjectText(*target, projectFileText(*m_)).ok());
   EXPECT_EQ(target->L, 1.0f / 3.0f);
   EXPECT_EQ(target->loadQValue[2], 1e-7f);
-  EXPECT_EQ(target->loadPMValue[3], -3.0e38f);
+  EXPECT_EQ(target->loadPMValue[3], -987654.3f);
   EXPECT_EQ(target->charPointX[2], 0.1f);
   EXPECT_EQ(target->Za, -12.345678901234);
 

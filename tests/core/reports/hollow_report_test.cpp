@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignationCase{"CFSHS", [](Model& m) {
                           m.sectionType = section::CFSHS, m.rowCFSHS = 0;
                           threeNumbers(m.tableCFSHS, 0, 100, 100, 5);
-                        }, "CFRHS 100x100x5 (Cold formed)", "  CHRHS 100x100x5 (Coldf.)"},
+                        }, "CFRHS 100x100x5 (Cold formed)", "  CFRHS 100x100x5 (Coldf.)"},
         DesignationCase{"CFRHS", [](Model& m) {
                           m.sectionType = section::CFRHS, m.rowCFRHS = 144;
                           threeNumbers(m.tableCFRHS, 144, 400, 200, 16);

@@ -242,6 +242,28 @@ TEST_F(PrintCommandTest, TheStabilityReportPrintsOneDocumentPerCopy) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// The cold-formed square hollow section is "CFRHS" on every page it is
+// printed on, as in its window: the property, the stability and the vortex
+// page (the last two named it "CHRHS").
+TEST_F(PrintCommandTest, TheColdFormedSquareHollowSectionIsCFRHSOnEveryPage) {
+  m.sectionType = section::CFSHS;
+  recalculate(m);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  for (const char* item : {"mnuprint0", "mnuprint1", "mnuprint2"}) {
+    SCOPED_TRACE(item);
+    printer.documents.clear();
+    runMenuCommand(m, item, commands);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    int named = 0;
+    for (const test::GridText& t : document(0).texts) {
+      EXPECT_EQ(t.text.find("CHRHS"), std::string::npos) << t.text;
+      if (t.text.find("CFRHS ") != std::string::npos) ++named;
+    }
+    EXPECT_GE(named, 1);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(PrintCommandTest, AStabilityPageThatFailsIsAbortedAndReported) {
   m.steelGrade = 31;  // the general band's grade name
   commands.printStabReport(m);

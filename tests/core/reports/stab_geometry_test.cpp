@@ -299,6 +299,15 @@ constexpr Box kActionLeft{56.988, 18.614, 88.812, 30.381};
 constexpr Box kActionRight{90.988, 18.614, 122.812, 30.381};
 constexpr Box kAxial{56.988, 1.183, 88.812, 8.153};
 constexpr Box kEndLeft{56.988, 8.610, 88.812, 16.982}, kEndRight{90.988, 8.610, 122.812, 16.982};
+// The T's load diagram, its axial part alone (420 of the load scale,
+// frame 20 beyond, 400 above its corner): the corner at G + 0.5 + 420 x
+// 88 / 5555.56 + 1.5 = G + 8.6528, the frame up 400 x 0.01584 = 6.336 to
+// G + 2.3168 and down 0.3168 to G + 8.9696. Its actions under it: lower
+// edge 8.6528 + 11.3143 + 1 = G + 20.9671, frame up 102 x 88 / 777.78 =
+// 11.5406 to G + 9.4265 and down 0.2263 to G + 21.1934; the rule half a
+// line under the edge, G + 21.4671.
+constexpr Box kTeeAxial{56.988, 2.3168, 88.812, 8.9696};
+constexpr Box kTeeAction{56.988, 9.4265, 88.812, 21.1934};
 
 void endForces(Model& m) { m.loadMode = kLoadModeEndForces; }
 
@@ -320,20 +329,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {kLoadLeft},
                     {kLoadRight, kActionLeft, kActionRight},
                     18.34},
+        // The T carries no lateral load: its load diagram is the axial
+        // part alone, no empty "Lateral Load" block over it (kTeeAxial).
         DiagramCase{"TeeWithSelfWeight",
                     [](Model& m) {
                       m.sectionType = section::Tee;
                       m.includeSelfweight = 1;
                     },
                     "Loading/Moment: (kN/kNm/m)",
-                    {kLoadLeft, kActionLeft},
-                    {kLoadRight, kActionRight},
-                    30.654},
+                    {kTeeAxial, kTeeAction},
+                    {kLoadLeft, kLoadRight, kActionLeft, kActionRight},
+                    21.4671},
+        // The left column governs: the elevation's 6 + 0.5 lines, the
+        // loading block's gap 0.2 and its five lines (heading, key, the
+        // axial load, the loads not checked, the self weight) to the psi
+        // line at 11.7, and 1.2 under it.
         DiagramCase{"TeeWithoutSelfWeight", [](Model& m) { m.sectionType = section::Tee; },
                     "Loading/Moment: (kN/kNm/m)",
-                    {kLoadLeft},
-                    {kActionLeft, kActionRight},
-                    18.34},
+                    {kTeeAxial},
+                    {kLoadLeft, kTeeAction, kActionLeft, kActionRight},
+                    12.9},
         // End forces: the axial force alone ends the column at G + 7.836,
         // above the left half's G + 7.5 (the end supports on G + 6.5, the
         // line after it) and its 1.2 lines: the rule on G + 8.7.

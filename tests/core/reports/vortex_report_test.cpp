@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "  RHS 200x100x6.3"},
         DesignationCase{"ColdFormedSquare", section::CFSHS,
                         [](Model& m) { row(m.tableCFSHS, m.rowCFSHS, 120, 120, 8); },
-                        "  CHRHS 120x120x8"},
+                        "  CFRHS 120x120x8"},
         DesignationCase{"ColdFormedRectangular", section::CFRHS,
                         [](Model& m) { row(m.tableCFRHS, m.rowCFRHS, 150, 100, 5); },
                         "  CFRHS 150x100x5"},

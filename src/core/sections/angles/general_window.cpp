@@ -77,31 +77,41 @@ InputForm inputFormGeneral() {
   ident.next = [](const Model&) { return std::string("istax"); };
 
   constexpr const char* E = "0.000E+0";
-  InputField A = minimumField("istax", &Model::AxGeneral, kAsTyped, 50, " A >= 50 ", "istay");
+  // Each property up to the end of its physical range (physical::).
+  auto property = [](const char* control, float Model::*value, const char* pattern,
+                     float minimum, const char* message, const char* next, float largest) {
+    return upTo(minimumField(control, value, pattern, minimum, message, next), largest);
+  };
+  using namespace physical;
+  InputField A = property("istax", &Model::AxGeneral, kAsTyped, 50, " A >= 50 ", "istay", kArea);
   A.relation = [](const Model& m, float v) -> std::string {
     if (m.AyGeneral > v) return kAyAboveA;
     if (m.AzGeneral > v) return kAzAboveA;
     return {};
   };
-  InputField Ay = minimumField("istay", &Model::AyGeneral, kAsTyped, 50, " Ay >= 50 ", "istaz");
+  InputField Ay = property("istay", &Model::AyGeneral, kAsTyped, 50, " Ay >= 50 ", "istaz", kArea);
   Ay.relation = [](const Model& m, float v) {
     return v <= m.AxGeneral ? std::string() : kAyAboveA;
   };
-  InputField Az = minimumField("istaz", &Model::AzGeneral, kAsTyped, 50, " Az >= 50 ", "istix");
+  InputField Az = property("istaz", &Model::AzGeneral, kAsTyped, 50, " Az >= 50 ", "istix", kArea);
   Az.relation = [](const Model& m, float v) {
     return v <= m.AxGeneral ? std::string() : kAzAboveA;
   };
   return {kWindow,
           {ident, A, Ay, Az,
-           minimumField("istix", &Model::IxGeneral, E, 1000, " Ix >= 1000 ", "istiy"),
-           minimumField("istiy", &Model::IyGeneral, E, 1000, " Iy >= 1000 ", "istiz"),
-           minimumField("istiz", &Model::IzGeneral, E, 1000, " Iz >= 1000 ", "istiw"),
-           minimumField("istiw", &Model::IwGeneral, E, 1000, " Iw >= 1000 ", "istwely"),
-           minimumField("istwely", &Model::WelyGeneral, E, 1000, " Wely >= 1000 ", "istwelz"),
-           minimumField("istwelz", &Model::WelzGeneral, E, 1000, " Welz >= 1000 ", "istwply"),
+           property("istix", &Model::IxGeneral, E, 1000, " Ix >= 1000 ", "istiy", kSecondMoment),
+           property("istiy", &Model::IyGeneral, E, 1000, " Iy >= 1000 ", "istiz", kSecondMoment),
+           property("istiz", &Model::IzGeneral, E, 1000, " Iz >= 1000 ", "istiw", kSecondMoment),
+           property("istiw", &Model::IwGeneral, E, 1000, " Iw >= 1000 ", "istwely", kWarping),
+           property("istwely", &Model::WelyGeneral, E, 1000, " Wely >= 1000 ", "istwelz",
+                    kModulus),
+           property("istwelz", &Model::WelzGeneral, E, 1000, " Welz >= 1000 ", "istwply",
+                    kModulus),
            // The rule reads "1000 < W" although 1000 itself is accepted.
-           minimumField("istwply", &Model::WplyGeneral, E, 1000, " 1000 < Wply ", "istwplz"),
-           minimumField("istwplz", &Model::WplzGeneral, E, 1000, " 1000 < Wplz ", "iident")}};
+           property("istwply", &Model::WplyGeneral, E, 1000, " 1000 < Wply ", "istwplz",
+                    kModulus),
+           property("istwplz", &Model::WplzGeneral, E, 1000, " 1000 < Wplz ", "iident",
+                    kModulus)}};
 }
 
 void showPropertiesGeneral(Model& m) {

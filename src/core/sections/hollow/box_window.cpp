@@ -74,8 +74,9 @@ const SectionWindowDescription kWindows[] = {{
 // (before its member checks, so that a failing check leaves them on show).
 InputField dimensionField(std::string control, float Model::*value, std::string pattern,
                           float minimum, std::string message, std::string next) {
-  return minimumField(std::move(control), value, std::move(pattern), minimum,
-                      std::move(message), std::move(next));
+  return upTo(minimumField(std::move(control), value, std::move(pattern), minimum,
+                           std::move(message), std::move(next)),
+              physical::kDimension);
 }
 
 // a < b/2 - tw with b/2 - tw as a 32-bit value.

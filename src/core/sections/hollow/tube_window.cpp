@@ -82,7 +82,8 @@ const ShownValue kValues[] = {
 // values and note on show.
 InputField dimensionField(const char* control, float Model::*dim, float minimum,
                           const char* message, const char* next) {
-  return minimumField(control, dim, kAsTyped, minimum, message, next);
+  return upTo(minimumField(control, dim, kAsTyped, minimum, message, next),
+              physical::kDimension);
 }
 
 }  // namespace

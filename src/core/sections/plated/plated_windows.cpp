@@ -56,7 +56,10 @@ constexpr Row kBoxCapacityLeft[] = {{"Cross Section Class:", "osectionclass2"},
 
 // --- the plate windows -------------------------------------------------------
 
-constexpr Row kFlatbarDimensions[] = {{"b1 =", "istb1", true}, {"tf =", "isttf1", true},
+// The plate's thickness is tf1, as the window's picture and the printed
+// page name it (the window captioned it "tf", the stiffener's own flange
+// thickness on the other plated windows).
+constexpr Row kFlatbarDimensions[] = {{"b1 =", "istb1", true}, {"tf1 =", "isttf1", true},
                                       {"h =", "isth", true},   {"t =", "isttw", true},
                                       {"g =", "ostg"},         {"S =", "ostf"}};
 constexpr Row kListDimensions[] = {{"Plate:", nullptr},       {"b1 =", "istb1", true},
@@ -239,11 +242,13 @@ InputField refreshing(InputField f) {
 }
 InputField field(const char* control, double Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
-  return refreshing(minimumField(control, value, pattern, minimum, message, next));
+  return upTo(refreshing(minimumField(control, value, pattern, minimum, message, next)),
+              physical::kDimension);
 }
 InputField field(const char* control, float Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
-  return refreshing(minimumField(control, value, pattern, minimum, message, next));
+  return upTo(refreshing(minimumField(control, value, pattern, minimum, message, next)),
+              physical::kDimension);
 }
 
 // The first broken rule's message, or an empty text.
@@ -340,11 +345,13 @@ InputForm stiffenerForm(const StiffenerFields& d) {
 
 // The plate and the list of p52 and p54: the plate at least as wide as
 // the chosen stiffener's web; Enter goes from the thickness to the list.
+// The thickness's message names it tf1, as the window captions it (the
+// plain message said "t1").
 InputForm listForm(const ListWindow& l) {
   InputField width = field("istb1", l.b1, kAsTyped, 0, " b1 > 0 ", "istt1");
   width.accepts = [](const Model&, float v) { return v > 0; };
   width.relation = [l](const Model& m, float v) { return plateWidthRule(v, l.web(m, m.*l.row)); };
-  InputField thickness = field("istt1", l.tf1, kAsTyped, 0.1f, " t1 >= 0.1 ", "cbo");
+  InputField thickness = field("istt1", l.tf1, kAsTyped, 0.1f, " tf1 >= 0.1 ", "cbo");
   return {l.window, {width, thickness}};
 }
 
@@ -398,12 +405,12 @@ InputForm inputFormBoxNonSym() {
   return {kBox, {h, b1, b2, c, tw, tf1, tf2}};
 }
 
-// The messages name the fields as the window captions them (b1, tf, t),
-// not as the plain rule words them (b, tf1, tw).
+// The messages name the fields as the window captions them (b1, tf1, t),
+// not as the plain rule words them (b, tw).
 InputForm inputFormPlateFlatbar() {
   InputField b1 = field("istb1", &Model::b1PlateFlatbar, kAsTyped, 5, " b1 >= 5 ", "isttf1");
   b1.relation = [](const Model& m, float v) { return plateWidthRule(v, m.twPlateFlatbar); };
-  InputField tf1 = field("isttf1", &Model::tf1PlateFlatbar, kAsTyped, 0.1f, " tf >= 0.1 ", "isth");
+  InputField tf1 = field("isttf1", &Model::tf1PlateFlatbar, kAsTyped, 0.1f, " tf1 >= 0.1 ", "isth");
   InputField h = field("isth", &Model::hPlateFlatbar, kAsTyped, 20, " h >= 20 ", "isttw");
   h.relation = [](const Model& m, float v) { return flatbarWebRule(v, m.twPlateFlatbar); };
   InputField tw = field("isttw", &Model::twPlateFlatbar, kAsTyped, 0.1f, " t >= 0.1 ", "istb1");

@@ -100,19 +100,24 @@ void showPropertiesIDoubleSym(Model& m) {
 
 InputForm inputFormIDoubleSym() {
   InputForm form{kWindow, {}};
-  InputField h = minimumField("isth", &Model::hIDoubleSym, kAsTyped, 20.0f, " h >= 20 ", "istb1");
+  auto dimension = [](const char* control, auto value, float minimum,
+                      const char* message, const char* next) {
+    return upTo(minimumField(control, value, kAsTyped, minimum, message, next),
+                physical::kDimension);
+  };
+  InputField h = dimension("isth", &Model::hIDoubleSym, 20.0f, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {
     return flatWebRule(v, m.tfIDoubleSym, m.twIDoubleSym);
   };
-  InputField b = minimumField("istb1", &Model::bIDoubleSym, kAsTyped, 5.0f, " b >= 5 ", "isttw");
+  InputField b = dimension("istb1", &Model::bIDoubleSym, 5.0f, " b >= 5 ", "isttw");
   b.relation = [](const Model& m, float v) { return outstandRule(v, m.twIDoubleSym); };
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
-  InputField tw = minimumField("isttw", &Model::twIDoubleSym, kAsTyped, 0.1f, " tw >= 0.1 ", "isttf");
+  InputField tw = dimension("isttw", &Model::twIDoubleSym, 0.1f, " tw >= 0.1 ", "isttf");
   tw.relation = [](const Model& m, float v) {
     const std::string broken = outstandRule(m.bIDoubleSym, v);
     return broken.empty() ? flatWebRule(m.hIDoubleSym, m.tfIDoubleSym, v) : broken;
   };
-  InputField tf = minimumField("isttf", &Model::tfIDoubleSym, kAsTyped, 0.1f, " tf >= 0.1 ", "isth");
+  InputField tf = dimension("isttf", &Model::tfIDoubleSym, 0.1f, " tf >= 0.1 ", "isth");
   tf.relation = [](const Model& m, float v) {
     return flatWebRule(m.hIDoubleSym, v, m.twIDoubleSym);
   };

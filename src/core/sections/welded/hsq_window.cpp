@@ -199,7 +199,7 @@ InputField field(const char* control, float Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
   InputField f = minimumField(control, value, pattern, minimum, message, next);
   f.afterRecalculate = showProfileDataAgain;
-  return f;
+  return upTo(std::move(f), physical::kDimension);
 }
 
 // The fields that both windows have, in the order of the Enter cycle; b1
@@ -275,6 +275,7 @@ InputForm inputFormHSQSym() {
   InputField load = field("iload", &Model::flangeLoadHSQSym, kAsTyped, 50,
                           " 50% <= Load on one flange <= 90% ", "isth");
   load.accepts = [](const Model&, float v) { return v >= 50 && v <= 90; };
+  load.largestMessage.clear();  // a share, with its own range: no dimension
   std::vector<InputField> fields = dimensionFields(d, b1, b2, "isttw");
   fields.push_back(load);
   return {kSym, std::move(fields)};

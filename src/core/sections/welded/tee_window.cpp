@@ -73,6 +73,13 @@ InputField teeField(InputField f, std::string (*relation)(const Model&, float)) 
   return f;
 }
 
+// A typed dimension up to the end of its physical range.
+InputField dimension(const char* control, auto value, float minimum, const char* message,
+                     const char* next) {
+  return upTo(minimumField(control, value, kAsTyped, minimum, message, next),
+              physical::kDimension);
+}
+
 }  // namespace
 
 std::span<const SectionWindowDescription> teeSectionWindows() { return kWindows; }
@@ -81,13 +88,13 @@ InputForm inputFormT() {
   using M = const Model&;
   // The bound 0.1 is the 32-bit value, so that a typed 0.1 is accepted.
   return {kWindow,
-          {teeField(minimumField("isth", &Model::hTee, kAsTyped, 20.0f, " h >= 20 ", "istb1"),
+          {teeField(dimension("isth", &Model::hTee, 20.0f, " h >= 20 ", "istb1"),
                     [](M m, float v) { return m.tfTee < v ? std::string() : kNoStem; }),
-           teeField(minimumField("istb1", &Model::bTee, kAsTyped, 5.0f, " b >= 5 ", "isttw"),
+           teeField(dimension("istb1", &Model::bTee, 5.0f, " b >= 5 ", "isttw"),
                     [](M m, float v) { return v >= m.twTee ? std::string() : kNarrowFlange; }),
-           teeField(minimumField("isttw", &Model::twTee, kAsTyped, 0.1f, " tw >= 0.1 ", "isttf1"),
+           teeField(dimension("isttw", &Model::twTee, 0.1f, " tw >= 0.1 ", "isttf1"),
                     [](M m, float v) { return v <= m.bTee ? std::string() : kNarrowFlange; }),
-           teeField(minimumField("isttf1", &Model::tfTee, kAsTyped, 0.1f, " tf1 >= 0.1 ", "isth"),
+           teeField(dimension("isttf1", &Model::tfTee, 0.1f, " tf1 >= 0.1 ", "isth"),
                     [](M m, float v) { return v < m.hTee ? std::string() : kNoStem; })}};
 }
 

@@ -114,7 +114,7 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p51", "istb1", "4.9", " b1 >= 5 "},
       {"p51", "istb1", "9", " b1 >= tw "},
       {"p51", "istb1", "10", ""},
-      {"p51", "isttf1", "0.04", " tf >= 0.1 "},
+      {"p51", "isttf1", "0.04", " tf1 >= 0.1 "},
       {"p51", "isttf1", "0.1", ""},
       {"p51", "isth", "19", " h >= 20 "},
       {"p51", "isth", "20", ""},  // t 10: d = 20 - 5 = 15
@@ -142,10 +142,10 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p54", "istb1", "8", ""},
       {"p54", "istb1", "11.9", " b1 >= tw ", [](Model& m) { m.rowHP = 30; }},
       {"p54", "istb1", "12", "", [](Model& m) { m.rowHP = 30; }},
-      {"p52", "istt1", "", " t1 >= 0.1 "},
+      {"p52", "istt1", "", " tf1 >= 0.1 "},
       {"p52", "istt1", "0.1", ""},
       {"p54", "istb1", "0", " b1 > 0 "},
-      {"p54", "istt1", "0.09", " t1 >= 0.1 "},
+      {"p54", "istt1", "0.09", " tf1 >= 0.1 "},
       {"p54", "istt1", "12", ""},
       // The plate with welded angle: h 300, tf 16, tw 11.5 (r = 5.75).
       {"p53", "istb1", "4.9", " b >= 5 "},

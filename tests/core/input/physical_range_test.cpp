@@ -1,0 +1,122 @@
+// Every numeric field of every window ends at a physical range: a value far
+// beyond what a member can have (a flat bar 1E+09 mm high, a moment of
+// 1E+12 kNm) is refused with the field's message and never stored, so that
+// no run calculates it and no page prints its single-precision artefacts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/calc_points_input.h"
+#include "input/end_support.h"
+#include "input/endforce_form.h"
+#include "input/input_field.h"
+#include "input/loading_form.h"
+#include "input/setup_form.h"
+#include "input/vipping_input.h"
+#include "input/vortex_window.h"
+#include "main/main_form.h"
+#include "model/model.h"
+#include "run/section_dispatch.h"
+#include "sections/section_windows.h"
+#include "support/fixtures.h"
+#include "support/recording_ui.h"
+
+namespace membrix {
+namespace {
+
+// A window's form and the family it belongs to (0: any).
+struct WindowForm {
+  InputForm form;
+  int16_t sectionType;
+};
+
+std::vector<WindowForm> everyForm() {
+  std::vector<WindowForm> forms = {
+      {mainInputForm(), 0},  {loadingInputForm(), 0}, {endforceInputForm(), 0},
+      {setupInputForm(), 0}, {vippingForm(), 0},      {endSupportForm(), 0},
+      {calcPointsForm(), 0}, {vortexForm(), section::Tube}};
+  for (const SectionWindowDescription* d : sectionWindowDescriptions())
+    if (d->inputs) forms.push_back({d->inputs(), d->sectionType});
+  return forms;
+}
+
+// 1E+30 and -1E+30 in every numeric field: refused (out of range, or no
+// 16-bit number for a whole-number field), with a message, and the stored
+// value unchanged.
+TEST(PhysicalRange, EveryNumericFieldRefusesAnAbsurdValue) {
+  int fields = 0;
+  for (const WindowForm& w : everyForm()) {
+    for (const InputField& field : w.form.fields) {
+      if (field.storeText) continue;
+      for (const char* typed : {"1E+30", "-1E+30"}) {
+        SCOPED_TRACE(w.form.window + "." + field.control + " " + typed);
+        test::RecordingUi ui;
+        auto m = test::startedModel(&ui);
+        if (w.sectionType != 0) m->sectionType = w.sectionType;
+        const double before = field.get(*m);
+        const FieldResult r = leaveField(*m, w.form, field, typed);
+        EXPECT_NE(r.outcome, FieldOutcome::Accepted);
+        EXPECT_EQ(field.get(*m), before);
+        EXPECT_EQ(ui.messages.size(), 1u);
+      }
+      ++fields;
+    }
+  }
+  EXPECT_GT(fields, 100) << "every window's fields were tried";
+}
+
+// The end of the range is accepted, the next value beyond it refused, and
+// the message names the field as its window does.
+struct RangeCase {
+  const char* window;
+  const char* control;
+  int16_t sectionType;
+  const char* atTheEnd;
+  const char* beyond;
+  const char* message;
+};
+
+const InputForm* formOf(const std::vector<WindowForm>& forms, const std::string& window) {
+  for (const WindowForm& w : forms)
+    if (w.form.window == window) return &w.form;
+  return nullptr;
+}
+
+TEST(PhysicalRange, TheEndIsAcceptedAndTheFieldNamedBeyondIt) {
+  const std::vector<WindowForm> forms = everyForm();
+  for (const RangeCase& c : {
+           RangeCase{"p28", "isth", section::Flatbar, "10000", "1E+09", " h <= 10000 "},
+           RangeCase{"p26", "isttf1", section::Tee, "100", "10001", " tf1 <= 10000 "},
+           RangeCase{"p41", "istiw", section::General, "1E+22", "1.1E+22", " Iw <= 1E+22 "},
+           RangeCase{"endforce", "imy1", section::HEA, "-1000000", "1E+12",
+                     " -1000000 <= My1 <= 1000000 "},
+           RangeCase{"Loading", "iq(1)", section::HEA, "1000000", "-1000001",
+                     " -1000000 <= q <= 1000000 "},
+           RangeCase{"membrix", "il", section::HEA, "1000", "1000.1", " L <= 1000 "},
+           RangeCase{"membrix", "ibly", section::HEA, "20", "21",
+                     " Buckling length factor Y-axis <= 20 "},
+           RangeCase{"vipping", "iza", section::HEA, "-10000", "10001",
+                     " -10000 <= Za <= 10000 "},
+           RangeCase{"frmVortex", "ivb", section::Tube, "100", "101", " vb <= 100 m/s "},
+       }) {
+    SCOPED_TRACE(std::string(c.window) + "." + c.control);
+    const InputForm* form = formOf(forms, c.window);
+    ASSERT_NE(form, nullptr);
+    const InputField* field = form->find(c.control);
+    ASSERT_NE(field, nullptr);
+    test::RecordingUi ui;
+    auto m = test::startedModel(&ui);
+    m->sectionType = c.sectionType;
+    EXPECT_EQ(leaveField(*m, *form, *field, c.atTheEnd).outcome, FieldOutcome::Accepted);
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    const double stored = field->get(*m);
+    EXPECT_EQ(leaveField(*m, *form, *field, c.beyond).outcome, FieldOutcome::Refused);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(field->get(*m), stored);
+  }
+}
+
+}  // namespace
+}  // namespace membrix
