@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -129,7 +130,24 @@ std::string rowNumber(const Model& m, double value, std::string_view pattern) {
   return token;
 }
 
+namespace {
+std::string settle(const std::string& numbers, std::optional<double> IR);
+}  // namespace
+
 std::string settledNumbers(const std::string& numbers, std::optional<double> IR) {
+  // The trial readings of a row may overflow or meet a value that is not
+  // a number (the numbers of an absurdly large member): they only choose
+  // digits, and leave the run's floating-point flags, which end a run that
+  // raised them, as they were.
+  std::fenv_t run;
+  std::feholdexcept(&run);
+  std::string settled = settle(numbers, IR);
+  std::fesetenv(&run);
+  return settled;
+}
+
+namespace {
+std::string settle(const std::string& numbers, std::optional<double> IR) {
   const Written w = cut(numbers);
   std::vector<int> decimals;
   for (const Written::Value& v : w.values) decimals.push_back(v.decimals);
@@ -182,6 +200,7 @@ std::string settledNumbers(const std::string& numbers, std::optional<double> IR)
   }
   return printed(w, decimals);
 }
+}  // namespace
 
 void setRowRatio(const Model& m, ResultRow& row, double IR,
                  const std::string& clause, const std::string& ratioPrefix) {

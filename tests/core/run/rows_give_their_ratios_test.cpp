@@ -153,5 +153,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "270.0/4.77", "56.60"}),
     [](const ::testing::TestParamInfo<KnownRow>& info) { return std::string(info.param.name); });
 
+// The digits of a row are chosen by trial readings, which on a member at
+// the end of the fields' ranges (a flat bar 10 000 x 12 mm, chi_LT below
+// 0.001) overflow or meet values that are not numbers: the run still
+// ends without a calculation error, and its rows give their ratios.
+TEST(RowsOfAHugeMember, SettleWithoutEndingTheRun) {
+  auto m = test::startedModel();
+  m->sectionType = section::Flatbar;
+  m->hFlatbar = 10000;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  int rows = 0;
+  for (const ResultRow* r : {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text,
+                             &m->bucklingRow1Text, &m->bucklingRow2Text, &m->bucklingRow3Text}) {
+    if (test::ratioOf((*r)[3]).empty()) continue;
+    EXPECT_TRUE(test::formulaGivesRatioAsWritten((*r)[2], (*r)[3])) << (*r)[1] << (*r)[2];
+    ++rows;
+  }
+  EXPECT_GE(rows, 4);
+}
+
 }  // namespace
 }  // namespace membrix
