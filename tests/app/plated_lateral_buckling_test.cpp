@@ -100,7 +100,7 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   recalculate(m);
   QApplication::processEvents();
   ASSERT_EQ(m.calcErrorText, "");
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[2], "168.8/(0.258*341.0) = ");
   EXPECT_EQ(m.bucklingRow3Text[3], "1.92");
   EXPECT_EQ(m.bucklingRow3Color, kColorRed);
   EXPECT_GT(redInResults(), 0);
@@ -119,10 +119,10 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   QApplication::processEvents();
   EXPECT_EQ(m.useVipping, 1);
   EXPECT_FLOAT_EQ(m.kLT, 1.0f);
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[2], "168.8/(0.258*341.0) = ");
   recalculate(m);
   QApplication::processEvents();
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[2], "168.8/(0.258*341.0) = ");
   EXPECT_EQ(m.bucklingRow3Text[3], "1.92");
 
   // Saved and opened again.
@@ -139,7 +139,7 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   EXPECT_EQ(m.useVipping, 1);
   EXPECT_FLOAT_EQ(m.kLT, 1.0f);
   EXPECT_TRUE(tick()->isChecked());
-  EXPECT_EQ(m.bucklingRow3Text[2], "-168.8/(0.26*341.0) = ");
+  EXPECT_EQ(m.bucklingRow3Text[2], "168.8/(0.258*341.0) = ");
   EXPECT_EQ(m.bucklingRow3Text[3], "1.92");
   EXPECT_GT(redInResults(), 0);
 }

@@ -1,35 +1,48 @@
-// The result rows of angle and T members in the running program, read as a
-// checker reads them: the whole row that the main window's result pane
-// gives under the mouse (its tooltip), and every row of the stability report
-// that the Qt printer writes into a PDF, read back with pdftotext. The
-// numbers of each formula, evaluated with a calculator over the rounding of
-// the printed numbers (support/printed_formula.h), give the printed ratio.
+// The result rows in the running program, read as a checker reads them:
+// the whole row that the main window's result pane gives under the mouse
+// (its tooltip), and every row of the stability report that the Qt
+// printer writes into a PDF, read back with pdftotext. The numbers of each
+// formula, keyed into a calculator as written (support/printed_formula.h),
+// give the printed ratio within half a unit of its last digit: on angle
+// and T members in the program's windows, and on the printed page of every
+// family for members in tension and compression, sagging and hogging,
+// single and double curvature, with small resistances and a tiny
+// deflection (support/row_cases.h).
 #include <QApplication>
 #include <QHelpEvent>
-#include <QProcess>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "graphics/result_text.h"
+#include "main/init_setup.h"
+#include "main/new_project.h"
 #include "main_window.h"
 #include "message_catcher.h"
+#include "pdf_tools.h"
 #include "model/model.h"
 #include "picture_pane.h"
 #include "printed_texts.h"
+#include "qt_printer.h"
+#include "reports/report_commands.h"
+#include "reports/report_page.h"
+#include "reports/stab_report.h"
 #include "run/recalculate.h"
 #include "started_program.h"
 #include "support/fullest_page.h"
 #include "support/printed_formula.h"
+#include "support/row_cases.h"
 #include "support/temp_dir.h"
 
 namespace membrix::app {
 namespace {
 
-using membrix::test::formulaGivesRatio;
+using membrix::test::formulaGivesRatioAsWritten;
 
 // A whole row as one text ("IR = ... = <numbers> = <ratio> < 1.0 (...)"):
 // its formula and its ratio, split at the last limit comparison.
@@ -58,24 +71,53 @@ std::vector<std::string> rowsIn(std::string text) {
   return rows;
 }
 
-// The rows of a report as pdftotext lays them out: a row begins with "IR
-// = " and ends with its limit comparison, on its line or on the next
-// (a long formula continues there); two rows may share a line.
+// The lines of a PDF as its words stand: words on one baseline (their
+// feet within a point: the rows set their formula in a narrower font than
+// their ratio, whose tops differ), left to right, joined by a blank;
+// "&gt;" and "&lt;" as the comparisons they are.
+std::vector<std::string> pdfLines(const QString& pdf) {
+  std::vector<test::PdfWord> words = test::pdfWords(pdf);
+  std::stable_sort(words.begin(), words.end(), [](const test::PdfWord& a, const test::PdfWord& b) {
+    return a.yMax < b.yMax;
+  });
+  std::vector<std::vector<test::PdfWord>> lines;
+  for (const test::PdfWord& w : words) {
+    if (lines.empty() || w.yMax - lines.back().front().yMax > 1) lines.emplace_back();
+    lines.back().push_back(w);
+  }
+  std::vector<std::string> texts;
+  for (auto& line : lines) {
+    std::stable_sort(line.begin(), line.end(), [](const test::PdfWord& a, const test::PdfWord& b) {
+      return a.xMin < b.xMin;
+    });
+    std::string text;
+    for (const test::PdfWord& w : line) {
+      std::string word = w.text;
+      for (const auto& [entity, c] : {std::pair{"&gt;", ">"}, std::pair{"&lt;", "<"},
+                                       std::pair{"&amp;", "&"}})
+        for (std::size_t at; (at = word.find(entity)) != std::string::npos;)
+          word.replace(at, std::string(entity).size(), c);
+      text += (text.empty() ? "" : " ") + word;
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// The rows of a report as the PDF holds them: a row begins with "IR = "
+// and ends with its limit comparison, on its line or on the next (a long
+// formula continues there); two rows may share a line.
 std::vector<std::string> reportRows(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  EXPECT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << "pdftotext (poppler-utils, scripts/install-deps)";
-  const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+  const std::vector<std::string> lines = pdfLines(pdf);
   std::vector<std::string> rows;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    std::string line = lines[i].toStdString();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
     auto start = line.find("IR = ");
     if (start == std::string::npos) continue;
     line = line.substr(start);
     const bool limited =
         line.find(" < ") != std::string::npos || line.find(" > ") != std::string::npos;
-    if (!limited && i + 1 < lines.size()) line += " " + lines[++i].toStdString();
+    if (!limited && i + 1 < lines.size()) line += " " + lines[++i];
     for (const std::string& row : rowsIn(line)) rows.push_back(row);
   }
   return rows;
@@ -107,7 +149,7 @@ class PrintedFormulasInTheProgram : public ::testing::Test {
       EXPECT_EQ(tip.rfind("IR = ", 0), 0u) << tip;
       for (const std::string& text : rowsIn(tip)) {
         const SplitRow row = splitRow(text);
-        EXPECT_TRUE(formulaGivesRatio(row.formula, row.ratio)) << "pane: " << text;
+        EXPECT_TRUE(formulaGivesRatioAsWritten(row.formula, row.ratio)) << "pane: " << text;
       }
       ++rows;
     }
@@ -122,7 +164,7 @@ class PrintedFormulasInTheProgram : public ::testing::Test {
     int rows = 0;
     for (const std::string& text : reportRows(file)) {
       const SplitRow row = splitRow(text);
-      EXPECT_TRUE(formulaGivesRatio(row.formula, row.ratio)) << "report: " << text;
+      EXPECT_TRUE(formulaGivesRatioAsWritten(row.formula, row.ratio)) << "report: " << text;
       ++rows;
     }
     return rows;
@@ -180,6 +222,72 @@ TEST_F(PrintedFormulasInTheProgram, TeeInCompression) {
     m.MyEndforce[end] = m.MzEndforce[end] = m.VyEndforce[end] = m.VzEndforce[end] = 0;
   expectEveryRowAddsUp(3);
 }
+
+// --- every family's printed rows ------------------------------------------
+
+// The rows of a member that state a ratio a reader can evaluate: a number
+// below that of a resistance used up.
+int rowsWithRatios(const Model& m) {
+  int n = 0;
+  for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
+                             &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
+                             &m.deflectionZText, &m.deflectionYText}) {
+    const std::string ratio = membrix::test::ratioOf((*r)[3]);
+    if (!ratio.empty() && std::stod(ratio) < 999.99) ++n;
+  }
+  return n;
+}
+
+class EveryFamilysPrintedRows : public ::testing::TestWithParam<membrix::test::PageFamily> {};
+
+// Each member of the cases printed on the stability page by the Qt
+// printer, read back with pdftotext: every row with a ratio found on the
+// page (as many as the member has) and evaluated as written. A member
+// whose compression exceeds its resistance prints no rows and is left
+// out; most members of every family run. The closing line gives the
+// number of rows evaluated on the family's pages.
+TEST_P(EveryFamilysPrintedRows, GiveTheirRatiosAsWritten) {
+  const membrix::test::PageFamily& family = GetParam();
+  membrix::test::TempDir tmp{"rows"};
+  int evaluated = 0, members = 0;
+  for (const membrix::test::RowCase& c : membrix::test::kRowCases) {
+    Model m;
+    m.dataFolder = MEMBRIX_TEST_DATA_DIR;
+    newProject(m);
+    initSetup(m);
+    m.sectionType = family.sectionType;
+    if (family.adjust) family.adjust(m);
+    c.set(m);
+    recalculate(m);
+    if (!m.calcErrorText.empty()) continue;
+    ++members;
+    const QString pdf = QString::fromStdString((tmp.path() / (std::string(c.name) + ".pdf")).string());
+    QtPrinter printer;
+    printer.printToPdf(pdf, 1);
+    printReport(m, printer, printStabPage, ReportKind::Stability);
+    int onPage = 0;
+    for (const std::string& text : reportRows(pdf)) {
+      const SplitRow row = splitRow(text);
+      const std::string ratio = membrix::test::ratioOf(row.ratio);
+      if (ratio.empty() || std::stod(ratio) >= 999.99) continue;
+      EXPECT_TRUE(formulaGivesRatioAsWritten(row.formula, row.ratio)) << c.name << ": " << text;
+      ++onPage;
+    }
+    EXPECT_EQ(onPage, rowsWithRatios(m)) << c.name;
+    evaluated += onPage;
+  }
+  EXPECT_GE(members, std::size(membrix::test::kRowCases) / 2) << family.name;
+  EXPECT_GE(evaluated, members) << family.name;
+  RecordProperty("members", members);
+  RecordProperty("rows", evaluated);
+  std::printf("printed rows evaluated: %s %d rows on %d pages\n", family.name, evaluated, members);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, EveryFamilysPrintedRows,
+                         ::testing::ValuesIn(membrix::test::kPageFamilies),
+                         [](const ::testing::TestParamInfo<membrix::test::PageFamily>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace membrix::app

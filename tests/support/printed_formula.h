@@ -1,12 +1,15 @@
 // Checks a result row as a reader with a calculator would: the numbers of
-// its printed formula, evaluated, give the printed ratio.
+// its printed formula, evaluated, give the printed ratio. The formula is
+// read by the engine's own reader of printed formulas
+// (base/formula_value.h), which its own test checks against hand values.
 //
-// Each printed number stands for every value that rounds to it (2.7 for
-// 2.65 to 2.75), so the formula is evaluated over intervals; it agrees
-// with the ratio (itself rounded to its decimals) when the two intervals
-// overlap. A term with the wrong sign, a missing or surplus term or a
-// factor that the ratio did not take falls outside by far more than the
-// rounding of a row's numbers.
+// Two readings: as written (what a calculator gives must round to the
+// printed ratio, within half a unit of its last digit: the rule the rows
+// keep), and over the rounding of each printed number (each number stands
+// for every value that rounds to it, 2.7 for 2.65 to 2.75; the formula's
+// range must meet the ratio's). A term with the wrong sign, a missing or
+// surplus term or a factor that the ratio did not take falls outside
+// either by far more than the rounding of a row's numbers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,102 +19,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "base/formula_value.h"
 
 namespace membrix::test {
-
-// A closed interval of real numbers.
-struct Interval {
-  double lo = 0, hi = 0;
-};
-
-inline Interval operator+(Interval a, Interval b) { return {a.lo + b.lo, a.hi + b.hi}; }
-inline Interval operator-(Interval a, Interval b) { return {a.lo - b.hi, a.hi - b.lo}; }
-inline Interval operator*(Interval a, Interval b) {
-  const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
-  return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
-}
-inline Interval operator/(Interval a, Interval b) {
-  if (b.lo <= 0 && b.hi >= 0) return {-HUGE_VAL, HUGE_VAL};  // a divisor that rounds to 0
-  return a * Interval{1 / b.hi, 1 / b.lo};
-}
-
-// The printed number text as the interval of the values that round to it.
-inline Interval roundedNumber(const std::string& text) {
-  const double v = std::stod(text);
-  const auto dot = text.find('.');
-  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
-  const double half = 0.5 * std::pow(10.0, -decimals);
-  return {v - half, v + half};
-}
-
-// Evaluates + - * / ( ) and numbers; nothing on failure.
-class FormulaParser {
- public:
-  explicit FormulaParser(std::string text) : s_(std::move(text)) {}
-
-  std::optional<Interval> parse() {
-    auto v = expression();
-    skipBlanks();
-    if (!v || i_ != s_.size()) return std::nullopt;
-    return v;
-  }
-
- private:
-  void skipBlanks() {
-    while (i_ < s_.size() && s_[i_] == ' ') ++i_;
-  }
-  std::optional<Interval> expression() {
-    auto v = term();
-    while (v) {
-      skipBlanks();
-      if (i_ >= s_.size() || (s_[i_] != '+' && s_[i_] != '-')) break;
-      const char op = s_[i_++];
-      auto r = term();
-      if (!r) return std::nullopt;
-      v = op == '+' ? *v + *r : *v - *r;
-    }
-    return v;
-  }
-  std::optional<Interval> term() {
-    auto v = factor();
-    while (v) {
-      skipBlanks();
-      if (i_ >= s_.size() || (s_[i_] != '*' && s_[i_] != '/')) break;
-      const char op = s_[i_++];
-      auto r = factor();
-      if (!r) return std::nullopt;
-      v = op == '*' ? *v * *r : *v / *r;
-    }
-    return v;
-  }
-  std::optional<Interval> factor() {
-    skipBlanks();
-    if (i_ >= s_.size()) return std::nullopt;
-    if (s_[i_] == '-' || s_[i_] == '+') {
-      const bool minus = s_[i_++] == '-';
-      auto v = factor();
-      if (!v || !minus) return v;
-      return Interval{-v->hi, -v->lo};
-    }
-    if (s_[i_] == '(') {
-      ++i_;
-      auto v = expression();
-      skipBlanks();
-      if (!v || i_ >= s_.size() || s_[i_] != ')') return std::nullopt;
-      ++i_;
-      return v;
-    }
-    const std::size_t from = i_;
-    while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.'))
-      ++i_;
-    if (i_ == from) return std::nullopt;
-    return roundedNumber(s_.substr(from, i_ - from));
-  }
-
-  std::string s_;
-  std::size_t i_ = 0;
-};
 
 // The numbers of a printed formula: what stands after its last "=" once
 // the closing "=" (and blanks) are taken off. "IR = NEd/NRd+My,Ed/My,Rd =
@@ -126,24 +37,56 @@ inline std::string formulaNumbers(std::string formula) {
   return formula;
 }
 
-// Whether the printed formula evaluates to the printed ratio (a text such
-// as "0.95" or " = 0.95").
+// The printed ratio of a text such as "0.95" or " = 0.95 < 1.0"; empty
+// where it begins with no digit.
+inline std::string ratioOf(std::string r) {
+  r.erase(0, r.find_first_not_of(" ="));
+  if (r.empty() || !std::isdigit(static_cast<unsigned char>(r[0]))) return {};
+  r = r.substr(0, r.find(' '));
+  std::replace(r.begin(), r.end(), ',', '.');
+  return r;
+}
+
+// Whether the printed formula, over the rounding of its numbers, meets
+// the printed ratio (a text such as "0.95" or " = 0.95").
 inline ::testing::AssertionResult formulaGivesRatio(const std::string& formula,
                                                      const std::string& ratioText) {
   const std::string numbers = formulaNumbers(formula);
-  const auto value = FormulaParser(numbers).parse();
+  const auto value = formulaRange(numbers, '.', PrintedNumbers::Rounded);
   if (!value)
     return ::testing::AssertionFailure() << "cannot evaluate \"" << numbers << "\" of \""
                                          << formula << "\"";
-  std::string r = ratioText;
-  r.erase(0, r.find_first_not_of(" ="));
-  if (r.empty() || !std::isdigit(static_cast<unsigned char>(r[0])))
-    return ::testing::AssertionFailure() << "no ratio in \"" << ratioText << "\"";
-  const Interval ratio = roundedNumber(r.substr(0, r.find(' ')));
-  if (value->hi < ratio.lo || value->lo > ratio.hi)
+  const std::string r = ratioOf(ratioText);
+  if (r.empty()) return ::testing::AssertionFailure() << "no ratio in \"" << ratioText << "\"";
+  const auto ratio = formulaRange(r, '.', PrintedNumbers::Rounded);
+  if (!ratio || value->hi < ratio->lo || value->lo > ratio->hi)
     return ::testing::AssertionFailure()
            << "\"" << numbers << "\" gives " << value->lo << " to " << value->hi << ", printed "
            << r;
+  return ::testing::AssertionSuccess();
+}
+
+// Whether the printed formula, keyed into a calculator as written, gives
+// the printed ratio: within half a unit of the ratio's last digit (and
+// what single precision adds to it). A formula with a decimal comma is
+// read with it.
+inline ::testing::AssertionResult formulaGivesRatioAsWritten(const std::string& formula,
+                                                             const std::string& ratioText) {
+  std::string numbers = formulaNumbers(formula);
+  std::replace(numbers.begin(), numbers.end(), ',', '.');
+  const auto value = formulaValue(numbers);
+  if (!value)
+    return ::testing::AssertionFailure() << "cannot evaluate \"" << numbers << "\" of \""
+                                         << formula << "\"";
+  const std::string r = ratioOf(ratioText);
+  if (r.empty()) return ::testing::AssertionFailure() << "no ratio in \"" << ratioText << "\"";
+  const double ratio = std::stod(r);
+  const auto point = r.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(r.size() - point - 1);
+  const double within = 0.5 * std::pow(10.0, -decimals) + 1e-6 * std::max(1.0, ratio);
+  if (std::fabs(*value - ratio) > within)
+    return ::testing::AssertionFailure()
+           << "\"" << numbers << "\" gives " << *value << ", printed " << r;
   return ::testing::AssertionSuccess();
 }
 

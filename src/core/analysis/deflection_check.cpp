@@ -25,8 +25,9 @@ std::optional<int16_t> checkPlane(Model& m, double dMax, float dMin,
   const double allowed = m.L * 1000.0 / limit;  // mm
   const double d = dMax > std::abs(dMin) ? dMax : dMin;
   const float IR = static_cast<float>(std::abs(d / allowed));
+  // |d|, as the ratio takes it (a deflection upwards too).
   row = resultRow(m, IR, formula,
-                  fmt(m, d, "0.0") + "/" + fmt(m, allowed, "0.0") + " = ", "");
+                  rowNumber(m, std::abs(d)) + "/" + rowNumber(m, allowed) + " = ", "");
   return resultColor(m, IR);
 }
 

@@ -432,8 +432,9 @@ float lateralTorsionalRow(Model& m, MomentSense sense) {
   const float IR = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
   ResultRow& row = m.bucklingRow3Text;
   row[1] = "IR = My,Ed/(xLT*My,Rd) = ";
-  row[2] = fmt(m, m.MyEdLT, "0.0") + "/(" + fmt(m, m.XLtmod, "0.00") + "*" +
-           fmt(m, m.MyRdLT, "0.0") + ")" + " = ";
+  // |My,Ed|, as the ratio takes it (a hogging moment too).
+  row[2] = rowNumber(m, std::fabs(m.MyEdLT)) + "/(" + rowNumber(m, m.XLtmod, "0.00") + "*" +
+           rowNumber(m, m.MyRdLT) + ")" + " = ";
   const std::string clause =
       s.lateralRestraints == 0
           ? std::string(" (Ch 6.3.2)")

@@ -1,11 +1,110 @@
 #include "checks/result_row.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cfenv>
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "base/formula_value.h"
 #include "base/number_format.h"
 #include "model/model.h"
 
 namespace membrix {
+namespace {
+
+// A value of a row's numbers before its row is settled:
+// kOpen value kField pattern kField separator kClose, the value in the
+// shortest text that reads back to it.
+constexpr char kOpen = '\x1d', kField = '\x1f', kClose = '\x1e';
+// Element 0 of a settled row: the numbers as written, kSettled, element 2
+// as settled from them.
+constexpr char kSettled = '\x1c';
+
+// A row's numbers cut into the texts between the values and the values.
+struct Written {
+  std::vector<std::string> texts;  // one more than values
+  struct Value {
+    double value;
+    int decimals;  // the pattern's
+    char separator;
+  };
+  std::vector<Value> values;
+};
+
+Written cut(const std::string& numbers) {
+  Written w;
+  w.texts.emplace_back();
+  for (std::size_t i = 0; i < numbers.size();) {
+    const std::size_t open = numbers.find(kOpen, i);
+    const std::size_t close = open == std::string::npos ? open : numbers.find(kClose, open);
+    if (close == std::string::npos) {
+      w.texts.back() += numbers.substr(i);
+      break;
+    }
+    w.texts.back() += numbers.substr(i, open - i);
+    const std::string_view token(numbers.data() + open + 1, close - open - 1);
+    const std::size_t a = token.find(kField), b = token.rfind(kField);
+    Written::Value v{0, 0, '.'};
+    std::from_chars(token.data(), token.data() + a, v.value);
+    const std::string_view pattern = token.substr(a + 1, b - a - 1);
+    const std::size_t point = pattern.find('.');
+    v.decimals = point == std::string_view::npos ? 0 : int(pattern.size() - point - 1);
+    v.separator = token[b + 1];
+    w.values.push_back(v);
+    w.texts.emplace_back();
+    i = close + 1;
+  }
+  return w;
+}
+
+// The numbers with each value printed with its decimals: "+-" as "-",
+// "--" as "+".
+std::string printed(const Written& w, const std::vector<int>& decimals) {
+  std::string s = w.texts[0];
+  for (std::size_t k = 0; k < w.values.size(); ++k) {
+    const Written::Value& v = w.values[k];
+    std::string number = formatNumber(
+        v.value, decimals[k] > 0 ? "0." + std::string(decimals[k], '0') : "0", v.separator);
+    if (number[0] == '-' && !s.empty() && (s.back() == '+' || s.back() == '-')) {
+      s.back() = s.back() == '+' ? '-' : '+';
+      number.erase(0, 1);
+    }
+    s += number;
+    s += w.texts[k + 1];
+  }
+  return s;
+}
+
+// How far the printed numbers lie from the ratio: the largest distance of
+// a formula among them (the numbers of a row whose ratios are one, "a/b =
+// c/d", hold two); infinite where one is no formula.
+double distance(const std::string& numbers, char separator, double ratio) {
+  double d = 0;
+  bool any = false;
+  std::size_t from = 0;
+  while (from <= numbers.size()) {
+    std::size_t to = numbers.find('=', from);
+    if (to == std::string::npos) to = numbers.size();
+    const std::string_view part(numbers.data() + from, to - from);
+    if (part.find_first_not_of(' ') != std::string_view::npos) {
+      const std::optional<double> v = formulaValue(part, separator);
+      if (!v || !std::isfinite(*v)) return std::numeric_limits<double>::infinity();
+      d = std::max(d, std::fabs(*v - ratio));
+      any = true;
+    }
+    from = to + 1;
+  }
+  return any ? d : std::numeric_limits<double>::infinity();
+}
+
+// The most decimals a value takes beyond its pattern's.
+constexpr int kFurtherDecimals = 5;
+// Decimals that print a value as exactly as a check knows it.
+constexpr int kWholeDecimals = 12;
+
+}  // namespace
 
 int16_t resultColor(const Model& m, double IR) {
   return IR >= 0 && IR <= m.IRLimit ? kColorGreen : kColorRed;
@@ -18,9 +117,106 @@ std::string limitComparison(const Model& m, double IR) {
 
 double shownRatio(double IR) { return IR > kNoResistanceRatio ? kNoResistanceRatio : IR; }
 
+std::string rowNumber(const Model& m, double value, std::string_view pattern) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  std::string token(1, kOpen);
+  token.append(buffer, end);
+  token += kField;
+  token += pattern;
+  token += kField;
+  token += m.decimalComma != 0 ? ',' : '.';
+  token += kClose;
+  return token;
+}
+
+namespace {
+std::string settle(const std::string& numbers, std::optional<double> IR);
+}  // namespace
+
+std::string settledNumbers(const std::string& numbers, std::optional<double> IR) {
+  // The trial readings of a row may overflow or meet a value that is not
+  // a number (the numbers of an absurdly large member): they only choose
+  // digits, and leave the run's floating-point flags, which end a run that
+  // raised them, as they were.
+  std::fenv_t run;
+  std::feholdexcept(&run);
+  std::string settled = settle(numbers, IR);
+  std::fesetenv(&run);
+  return settled;
+}
+
+namespace {
+std::string settle(const std::string& numbers, std::optional<double> IR) {
+  const Written w = cut(numbers);
+  std::vector<int> decimals;
+  for (const Written::Value& v : w.values) decimals.push_back(v.decimals);
+  if (w.values.empty() || !IR) return printed(w, decimals);
+  const double shown = shownRatio(*IR);
+  if (!(shown >= 0) || !(shown < kNoResistanceRatio)) return printed(w, decimals);
+  // The ratio as printed, and how near the numbers must come to it: half
+  // a unit of its last digit (and what a ratio kept in single precision
+  // may differ from the numbers' own value).
+  double ratio = 0;
+  const std::string ratioText = formatNumber(shown, "0.00");
+  std::from_chars(ratioText.data(), ratioText.data() + ratioText.size(), ratio);
+  const double within = 0.005 + 1e-6 * std::max(1.0, ratio);
+  const char separator = w.values[0].separator;
+  auto off = [&](const std::vector<int>& d) { return distance(printed(w, d), separator, ratio); };
+
+  double now = off(decimals);
+  if (now <= within) return printed(w, decimals);
+  // Numbers that do not give the ratio even as exactly as the check knows
+  // them are no formula of it: more decimals would not help.
+  if (off(std::vector<int>(decimals.size(), kWholeDecimals)) > within)
+    return printed(w, decimals);
+  // One decimal more, each time to the value whose whole value would bring
+  // the numbers nearest to the ratio; where the roundings of several
+  // values offset each other, so that none brings them nearer alone, to
+  // the value whose rounding moves them most.
+  // The value of the first formula among the numbers, NaN where there is none.
+  auto valueOf = [&](const std::vector<int>& d) {
+    const std::string text = printed(w, d);
+    return formulaValue(text.substr(0, text.find('=')), separator)
+        .value_or(std::numeric_limits<double>::quiet_NaN());
+  };
+  while (now > within) {
+    const double value = valueOf(decimals);
+    std::size_t nearest = decimals.size(), most = decimals.size();
+    double nearestOff = now, moves = 0;
+    for (std::size_t k = 0; k < decimals.size(); ++k) {
+      if (decimals[k] >= w.values[k].decimals + kFurtherDecimals) continue;
+      std::vector<int> whole = decimals;
+      whole[k] = kWholeDecimals;
+      const double o = off(whole);
+      if (o < nearestOff) nearest = k, nearestOff = o;
+      const double moved = std::fabs(valueOf(whole) - value);
+      if (moved > moves) most = k, moves = moved;
+    }
+    const std::size_t next = nearest < decimals.size() ? nearest : most;
+    if (next == decimals.size()) break;
+    ++decimals[next];
+    now = off(decimals);
+  }
+  return printed(w, decimals);
+}
+}  // namespace
+
 void setRowRatio(const Model& m, ResultRow& row, double IR,
                  const std::string& clause, const std::string& ratioPrefix) {
   IR = shownRatio(IR);
+  // The numbers as written: element 2, or where a check added to a row
+  // settled before, what it was settled from and the numbers added.
+  std::string written = row[2];
+  if (const std::size_t at = row[0].find(kSettled); at != std::string::npos) {
+    const std::string settled = row[0].substr(at + 1);
+    if (row[2].starts_with(settled)) written = row[0].substr(0, at) + row[2].substr(settled.size());
+  }
+  row[0].clear();
+  if (written.find(kOpen) != std::string::npos) {
+    row[2] = settledNumbers(written, IR);
+    row[0] = written + kSettled + row[2];
+  }
   row[3] = ratioPrefix + fmt(m, IR, "0.00");
   row[4] = limitComparison(m, IR) + clause;
 }
@@ -42,18 +238,18 @@ std::string plusTerm(const std::string& term) {
 std::string magnitudeSum(const Model& m, double M, double dM) {
   const double sign = M + dM < 0 ? -1 : 1;
   const double a = sign * M, b = sign * dM;
-  return "(" + fmt(m, a, "0.0") + (b < 0 ? "-" : "+") + fmt(m, std::fabs(b), "0.0") + ")";
+  return "(" + rowNumber(m, a) + (b < 0 ? "-" : "+") + rowNumber(m, std::fabs(b)) + ")";
 }
 
 void clearRow(ResultRow& row) {
-  for (int i = 1; i <= 4; ++i) row[i].clear();
+  for (std::string& element : row) element.clear();
 }
 
 ResultRow notCheckedRow(const std::string& statement, const std::string& formula,
                         const std::string& numbers, const std::string& comment) {
   ResultRow row{};
   row[1] = formula;
-  row[2] = numbers;
+  row[2] = settledNumbers(numbers, std::nullopt);
   row[3] = statement;
   row[4] = comment;
   return row;

@@ -7,6 +7,19 @@
 // limit IRLimit formatted "0.0", then the clause (" (Ch 6.2.3)"). Its colour
 // code is 4 (red) when IR exceeds IRLimit and 2 (green) otherwise.
 //
+// The numbers give the ratio: a reader who keys them into a calculator as
+// written gets the printed ratio, to its last digit (within half a unit of
+// it). A check writes each value of its numbers with rowNumber, which keeps
+// the value whole until setRowRatio settles the row: each value is printed
+// with its pattern's decimals ("0.0"), and where the row's numbers so
+// printed do not give the ratio, the values whose rounding matters most
+// take further decimals, one at a time, until they do ("270.0/1.746", not
+// "270.0/1.7" beside 154.66). A row whose ratio is that of a resistance
+// used up, or whose numbers are no formula, keeps the pattern's decimals.
+// Element 0 keeps what setRowRatio settled, so that numbers a check adds
+// to a row it has settled before (the axial term, then the moments of
+// (6.61)) are settled again as one formula.
+//
 // The comparison states the truth: " < " while IR is within the limit
 // (IR = IRLimit included) and " > " when IR exceeds it, so that a red row
 // never reads "1.20 < 1.0". A ratio below 0 or not a number is no pass:
@@ -14,7 +27,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/types.h"
 
@@ -43,9 +58,25 @@ int16_t resultColor(const Model& m, double IR);
 // " < " or " > " by resultColor, followed by IRLimit formatted "0.0".
 std::string limitComparison(const Model& m, double IR);
 
+// A value of a row's numbers, printed with `pattern` ("0.0", "0.00",
+// "0.000") or more decimals where the row's ratio needs them. The text
+// stands for the value until setRowRatio (or notCheckedRow) settles the
+// row: it is only ever joined to the other numbers of a row. A value below
+// 0 that a "+" or "-" precedes prints "+-" as "-" and "--" as "+".
+std::string rowNumber(const Model& m, double value, std::string_view pattern = "0.0");
+
+// The numbers of a row with every rowNumber printed: with its pattern's
+// decimals or, where they do not give the printed ratio of IR, with the
+// further decimals it takes (IR below 0, not a number, or the ratio of a
+// resistance used up: the pattern's decimals). Without IR (a row with no
+// ratio), with the patterns' decimals.
+std::string settledNumbers(const std::string& numbers, std::optional<double> IR);
+
 // Elements 3 and 4 of a row: ratioPrefix and shownRatio(IR) formatted
-// "0.00"; the limit comparison followed by clause. Elements 1 and 2 are left as they are, for
-// the checks that complete a row written before.
+// "0.00"; the limit comparison followed by clause. Element 2 is settled
+// for that ratio (settledNumbers, together with numbers added to it since
+// it was settled last); element 1 is left as it is, for the checks that
+// complete a row written before.
 void setRowRatio(const Model& m, ResultRow& row, double IR,
                  const std::string& clause, const std::string& ratioPrefix = "");
 
@@ -64,7 +95,7 @@ std::string plusTerm(const std::string& term);
 // the printed term evaluates to the value the ratio takes.
 std::string magnitudeSum(const Model& m, double M, double dM);
 
-// Elements 1 to 4 empty; element 0 is not used.
+// Elements 0 to 4 empty.
 void clearRow(ResultRow& row);
 
 // A row that states a check the program does not make (an interaction

@@ -262,8 +262,8 @@ class PointChecks {
   }
 
   // A force or moment as the rows show it.
-  std::string f(double v) const { return fmt(m_, v, "0.0"); }
-  std::string exponent(double v) const { return fmt(m_, v, "0.00"); }
+  std::string f(double v) const { return rowNumber(m_, v); }
+  std::string exponent(double v) const { return rowNumber(m_, v, "0.00"); }
   // The end of element 4: the position x/L and the clause.
   std::string where(const std::string& ending) const {
     return " (" + fmt(m_, x_, "0.00") + ending;
@@ -293,10 +293,12 @@ class PointChecks {
                                     : reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
     return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
   }
-  // NEd over that resistance, as the numbers of a row show it and as its
-  // ratio: kNoResistanceRatio where shear has used it up.
+  // |NEd| over that resistance, as the numbers of a row show it (the
+  // stress of a tension adds to the bending stress at the other fibre as
+  // that of a compression does at the compressed one) and as its ratio:
+  // kNoResistanceRatio where shear has used it up.
   std::string axialNumbers(double cls) const {
-    return f(m_.NEd) + "/" + f(axialResistance(cls));
+    return f(std::fabs(m_.NEd)) + "/" + f(axialResistance(cls));
   }
   double axialRatio(double cls) const {
     const double NRd = axialResistance(cls);
@@ -420,6 +422,7 @@ class PointChecks {
     double IR;
     bool opposed;  // the fibre where the axial stress opposes the bending
     double MV;     // MV,y,Rd of the governing fibre
+    bool axialLarger = false;  // there the axial stress exceeds the bending's
   };
   // nullopt where the set has no fibres or they are not elastic for the
   // class cls; the ratio of Mz, where it takes part, is mz. Where the
@@ -447,7 +450,7 @@ class PointChecks {
     const double aOpp = std::fabs(m.NEd) / opposedAxialResistance(cls);
     const double add = a + ratio(m.MyEd, MVadd) + mz;
     const double opp = std::fabs(ratio(m.MyEd, MVopp) - aOpp) + mz;
-    if (opp > add) return FibreSum{opp, true, MVopp};
+    if (opp > add) return FibreSum{opp, true, MVopp, aOpp > ratio(m.MyEd, MVopp)};
     return FibreSum{add, false, MVadd};
   }
   // The axial resistance where the axial stress opposes the bending: that
@@ -460,6 +463,16 @@ class PointChecks {
   std::string opposedAxialNumbers(double cls) const {
     return f(std::fabs(m_.NEd)) + "/" + f(opposedAxialResistance(cls));
   }
+  // The difference of the terms at the fibre where they oppose, the larger
+  // first, so that it reads as the magnitude the ratio takes:
+  // "My,Ed/My,Rd-NEd/NRd" or, where the axial stress is the larger,
+  // "NEd/NRd-My,Ed/My,Rd". Formula (without its end) and numbers.
+  RowTexts opposedTerms(const FibreSum& s, double cls, bool high) const {
+    const std::string M = high ? "My,Ed/MV,y,Rd" : "My,Ed/My,Rd";
+    if (s.axialLarger)
+      return {"IR = NEd/NRd-" + M, opposedAxialNumbers(cls) + "-" + over(m_.MyEd, s.MV), ""};
+    return {"IR = " + M + "-NEd/NRd", over(m_.MyEd, s.MV) + "-" + opposedAxialNumbers(cls), ""};
+  }
 
   // The linear sum of axial force and My at each fibre; false where the
   // section takes the sum of the smaller modulus.
@@ -469,10 +482,10 @@ class PointChecks {
     if (!sum) return false;
     const FibreSum s = *sum;
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
-      if (s.opposed)
-        return RowTexts{high ? "IR = My,Ed/MV,y,Rd-NEd/NRd = " : "IR = My,Ed/My,Rd-NEd/NRd = ",
-                        over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + " = ",
-                        where("L; Ch 6.2.1/6.2.9)")};
+      if (s.opposed) {
+        const RowTexts t = opposedTerms(s, cls, high);
+        return RowTexts{t.formula + " = ", t.numbers + " = ", where("L; Ch 6.2.1/6.2.9)")};
+      }
       return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
                       axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
@@ -619,13 +632,11 @@ class PointChecks {
       const std::string Mz = over(m.MzEd, m.MVzRd);
       raiseRowWith(m, sectionRow2(m), s.IR, [&] {
         const char* zTerm = highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ";
-        if (s.opposed)
-          return RowTexts{std::string(highVzWithN() ? "IR = My,Ed/MV,y,Rd-NEd/NRd"
-                                                    : "IR = My,Ed/My,Rd-NEd/NRd") +
-                              zTerm,
-                          over(m.MyEd, s.MV) + "-" + opposedAxialNumbers(cls) + "+" + Mz +
-                              " = ",
+        if (s.opposed) {
+          const RowTexts t = opposedTerms(s, cls, highVzWithN());
+          return RowTexts{t.formula + zTerm, t.numbers + "+" + Mz + " = ",
                           where("L; Ch 6.2.1/6.2.9)")};
+        }
         return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
                                                   : "IR = NEd/NRd+My,Ed/My,Rd") +
                             zTerm,
@@ -659,7 +670,8 @@ class PointChecks {
     const double MyPoint = m.MyEd;
     // A section with two bending cases keeps the sign: the sum picks the
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
-    m.MyEd = MyPoint + (set_.bendingClassY ? dMy : std::fabs(dMy));
+    const double dMyAdded = set_.bendingClassY ? dMy : std::fabs(dMy);
+    m.MyEd = MyPoint + dMyAdded;
     // dMz adds to |Mz,Ed|, also where the point keeps its sign.
     const double MzPoint = m.MzEd;
     const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
@@ -675,8 +687,8 @@ class PointChecks {
       IR += ratio(m.MyEd, m.MVyRd);
       const char* R = highVzWithN() ? "MV,y,Rd" : "My,Rd";
       formula += dMy != 0 ? std::string("+(My,Ed+dMy,Ed)/") + R : std::string("+My,Ed/") + R;
-      numbers += "+" + (dMy != 0 ? sum(MyPoint, dMy) : f(std::fabs(MyPoint))) + "/" +
-                 f(m.MVyRd > 0 ? m.MVyRd : 0.0);
+      numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) +
+                 "/" + f(m.MVyRd > 0 ? m.MVyRd : 0.0);
     }
     if (Mz != 0) {
       m.MzEd = Mz;
@@ -695,8 +707,9 @@ class PointChecks {
              numbers + " = ", where("L; Ch 6.2.9.3)"));
   }
 
-  // "(a+b)" or "(a-b)" of a moment and the moment added to it.
-  std::string sum(double M, double dM) const { return momentSum(m_, M, dM); }
+  // "(a+b)" or "(a-b)" of a moment and the moment added to it, signed so
+  // that they add up to |M + dM|, the magnitude the ratio takes.
+  std::string sum(double M, double dM) const { return magnitudeSum(m_, M, dM); }
 
   Model& m_;
   const SectionDesignSet& set_;
@@ -719,10 +732,6 @@ double linearSumAxialResistance(const Model& m, double cls) {
   return m.NEd > 0 && cls == 4 ? m.NcRd : m.NtRd;
 }
 
-std::string momentSum(const Model& m, double M, double dM) {
-  return "(" + fmt(m, M, "0.0") + (dM < 0 ? "-" : "+") + fmt(m, std::fabs(dM), "0.0") + ")";
-}
-
 void clearSectionRows(Model& m) {
   for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {
     clearRow(row.text);
@@ -736,7 +745,7 @@ void startSectionChecks(Model& m) {
 }
 
 void raiseShearRows(Model& m, double x) {
-  const auto f = [&](double v) { return fmt(m, v, "0.0"); };
+  const auto f = [&](double v) { return rowNumber(m, v); };
   const auto where = [&] { return " (" + fmt(m, x, "0.00"); };
   if (m.VzEd != 0)
     raiseRowWith(m, sectionRow3(m), m.VzEd / m.VczRd, [&] {
@@ -751,7 +760,7 @@ void raiseShearRows(Model& m, double x) {
 }
 
 void raiseResultantShearRow(Model& m, double x) {
-  const auto f = [&](double v) { return fmt(m, v, "0.0"); };
+  const auto f = [&](double v) { return rowNumber(m, v); };
   const double V = std::hypot(m.VyEd, m.VzEd);
   raiseRowWith(m, sectionRow3(m), V / m.VczRd, [&] {
     return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
@@ -781,13 +790,14 @@ void forEachPoint(Model& m, void (*check)(Model& m, double x)) {
 }
 
 void checkAxialForce(Model& m, const std::string& where) {
-  const std::string numbers = fmt(m, m.NEd, "0.0") + "/";
+  // |NEd|, as the ratio takes it; the clause tells tension from compression.
+  const std::string numbers = rowNumber(m, std::fabs(m.NEd)) + "/";
   if (m.NEd < 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
-             numbers + fmt(m, m.NtRd, "0.0") + " = ", where + "Ch 6.2.3)");
+             numbers + rowNumber(m, m.NtRd) + " = ", where + "Ch 6.2.3)");
   else if (m.NEd > 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
-             numbers + fmt(m, m.NcRd, "0.0") + " = ", where + "Ch 6.2.4)");
+             numbers + rowNumber(m, m.NcRd) + " = ", where + "Ch 6.2.4)");
 }
 
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set) {

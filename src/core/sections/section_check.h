@@ -130,11 +130,6 @@ double shiftMomentZ(const Model& m);
 // the point, whichever moments the sum takes.
 double linearSumAxialResistance(const Model& m, double cls);
 
-// "(M+dM)" or "(M-dM)": a moment and the moment NEd eN added to it, each
-// formatted "0.0", as the rows show them. The sign of dM shows also where
-// it rounds to 0.0 ("(700.0-0.0)").
-std::string momentSum(const Model& m, double M, double dM);
-
 // Empties the three rows (elements 1 to 4, IR 0); their colours stay until
 // a row is written.
 void clearSectionRows(Model& m);

@@ -84,8 +84,8 @@ void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double ME
   const WebShearRatio r = webShearRatio(MEd, VEd, w, compressed, other);
   if (!r.checked) return;
   raiseRowWith(m, row, r.IR, [&] {
-    const auto f = [&](double v) { return fmt(m, v, "0.0"); };
-    const auto e = [&](double v) { return fmt(m, v, "0.00"); };
+    const auto f = [&](double v) { return rowNumber(m, v); };
+    const auto e = [&](double v) { return rowNumber(m, v, "0.00"); };
     const auto shown = [&](double R) { return f(R > 0 ? R : 0.0); };
     const std::string M = aboutY ? "My,Ed" : "Mz,Ed";
     const std::string V = aboutY ? "Vz,Ed" : "Vy,Ed";
@@ -107,21 +107,21 @@ void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double ME
                                        : (aboutY ? "Mpl,y,Rd" : "Mpl,z,Rd");
     const std::string shearFormula = "(1-Mf,Rd/" + Mpl + ")(2" + V + "/Vbw,Rd-1)^2 = ";
     const std::string shearNumbers =
-        "(1-" + f(std::max(0.0, w.MfRd)) + "/" + shown(w.MplRd) + ")" + shear;
+        "(1-" + f(std::max(0.0, w.MfRd)) + "/" + shown(w.MplRd) + ")*" + shear;
     if (!withOther)
       return RowTexts{"IR = " + M + "/" + Mpl + "+" + shearFormula,
-                      f(MEd) + "/" + shown(w.MplRd) + "+" + shearNumbers, clause};
+                      f(std::fabs(MEd)) + "/" + shown(w.MplRd) + "+" + shearNumbers, clause};
     const std::string MVo = aboutY ? "MV,z,Rd" : "MV,y,Rd";
     const std::string ofOther =
         f(std::fabs(other.MEd)) + "/" + shown(otherResistance(other, w, shearTerm(r.eta3)));
     const std::string own = f(std::fabs(MEd)) + "/(" + shown(w.MplRd);
     if (other.p == 1 && other.q == 1)
       return RowTexts{"IR = " + M + "/(" + Mpl + "(1-" + Mo + "/" + MVo + "))+" + shearFormula,
-                      own + "(1-" + ofOther + "))+" + shearNumbers, clause};
+                      own + "*(1-" + ofOther + "))+" + shearNumbers, clause};
     const std::string p = aboutY ? "alfa" : "beta", q = aboutY ? "beta" : "alfa";
     return RowTexts{"IR = " + M + "/(" + Mpl + "(1-(" + Mo + "/" + MVo + ")^" + q + ")^(1/" +
                         p + "))+" + shearFormula,
-                    own + "(1-(" + ofOther + ")^" + e(other.q) + ")^(1/" + e(other.p) + "))+" +
+                    own + "*(1-(" + ofOther + ")^" + e(other.q) + ")^(1/" + e(other.p) + "))+" +
                         shearNumbers,
                     clause};
   });

@@ -33,12 +33,18 @@ const DeflectionCase kCases[] = {
     {"beyond", 5, 300, 20, 0, "20.0/16.7 = ", "1.20", " > 1.0", kColorRed},
     // exactly at the limit: green
     {"at_the_limit", 3, 300, 10, 0, "10.0/10.0 = ", "1.00", " < 1.0", kColorGreen},
-    // upward governs: d = -4, IR = 4 / 16.667 = 0.24
-    {"upward", 5, 300, 1, -4, "-4.0/16.7 = ", "0.24", " < 1.0", kColorGreen},
-    // equal magnitudes: the negative value
-    {"equal_magnitudes", 5, 300, 3, -3, "-3.0/16.7 = ", "0.18", " < 1.0", kColorGreen},
-    // 5000 / 1500 = 3.333: 3.5 / 3.333 = 1.05
-    {"strict_limit", 5, 1500, 3.5, 0, "3.5/3.3 = ", "1.05", " > 1.0", kColorRed},
+    // upward governs: d = -4, IR = 4 / 16.667 = 0.24, |d| printed
+    {"upward", 5, 300, 1, -4, "4.0/16.7 = ", "0.24", " < 1.0", kColorGreen},
+    // equal magnitudes: the negative value, by its magnitude
+    {"equal_magnitudes", 5, 300, 3, -3, "3.0/16.7 = ", "0.18", " < 1.0", kColorGreen},
+    // 5000 / 1500 = 3.333: 3.5 / 3.333 = 1.05, printed 3.5 / 3.33 = 1.051
+    // (3.5 / 3.3 = 1.061 would read 1.06)
+    {"strict_limit", 5, 1500, 3.5, 0, "3.5/3.33 = ", "1.05", " > 1.0", kColorRed},
+    // Tenths of a millimetre: 0.08 / 16.667 = 0.0048 and 0.09 / 16.667 =
+    // 0.0054 read 0.00 and 0.01. "0.1/16.7" gives 0.006, 0.01: right for
+    // 0.09; 0.08 prints its second decimal, 0.08 / 16.7 = 0.0048.
+    {"tenth_below", 5, 300, 0.08, 0, "0.08/16.7 = ", "0.00", " < 1.0", kColorGreen},
+    {"tenth_above", 5, 300, 0.09, 0, "0.1/16.7 = ", "0.01", " < 1.0", kColorGreen},
 };
 
 class DeflectionCheckTest : public testing::TestWithParam<DeflectionCase> {};

@@ -149,11 +149,13 @@ TEST_F(GoverningEquationTest, CalculationErrorInATrialEndsTheAnalysis) {
 
 TEST_F(GoverningEquationTest, DeflectionCheckedOnceForTheGoverningEquation) {
   // The deflections are G + Q1 under both equations: 11 kN/m, 11 x 3.87525
-  // = 42.628 mm against 5000 / 300 = 16.667 mm.
+  // = 42.628 mm against 5000 / 300 = 16.667 mm: 2.5576, printed 2.56;
+  // 42.6/16.7 would give 2.551, 42.6/16.67 gives 2.5555.
   loads(10, 1);
   calcMemberForces(*m, checks.checks());
   EXPECT_EQ(m->deflectionZText[1], "IR = dz/dzMax = ");
-  EXPECT_EQ(m->deflectionZText[2], "42.6/16.7 = ");
+  EXPECT_EQ(m->deflectionZText[2], "42.6/16.67 = ");
+  EXPECT_EQ(m->deflectionZText[3], "2.56");
 }
 
 TEST_F(GoverningEquationTest, WithTheCheckDispatcherAsItIsNow) {

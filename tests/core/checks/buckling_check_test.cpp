@@ -67,9 +67,13 @@ TEST_F(BucklingControl, NewProjectRowsMatchAHandCalculation) {
   EXPECT_NEAR(m->kyy, 0.961268, 1e-5);
   EXPECT_NEAR(m->kzy, 0.996575, 1e-5);
 
+  // chi_LT prints as 0.852 in row 1: with 0.85 it would read 0.0385 +
+  // 0.96 x 42.2 / (0.85 x 447.1) = 0.145, not its 0.14; with 0.852,
+  // 0.0385 + 0.1064 = 0.1449. Row 2 reads 0.0549 + 0.1110 = 0.1659 with
+  // 0.85 as it stands.
   const ResultRow& r1 = m->bucklingRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ");
-  EXPECT_EQ(r1[2], "135.0/3507.9+0.96*42.2/(0.85*447.1)");
+  EXPECT_EQ(r1[2], "135.0/3507.9+0.96*42.2/(0.852*447.1)");
   EXPECT_EQ(r1[3], "0.14");
   EXPECT_EQ(r1[4], " < 1.0 (Ch 6.3.3)");
   const ResultRow& r2 = m->bucklingRow2Text;
@@ -86,13 +90,13 @@ TEST_F(BucklingControl, NewProjectRowsMatchAHandCalculation) {
     EXPECT_EQ(c, kColorGreen);
   EXPECT_NEAR(m->bucklingIRMax, 0.165255, 1e-4);
 
-  // The result pane shows each row whole: formula and numbers. Row 1, 80
+  // The result pane shows each row whole: formula and numbers. Row 1, 81
   // characters, is too wide for the 76 left of its ratio at the pane's 8
   // points and stays readable: its numbers continue on the next line, 2
   // in, on one of the lines the pane has free.
   const auto texts = pane.texts();
   const test::PaneText* formula = pane.find(texts, "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd)  =");
-  const test::PaneText* numbers = pane.find(texts, "135.0/3507.9+0.96*42.2/(0.85*447.1) =");
+  const test::PaneText* numbers = pane.find(texts, "135.0/3507.9+0.96*42.2/(0.852*447.1) =");
   ASSERT_NE(formula, nullptr);
   ASSERT_NE(numbers, nullptr);
   EXPECT_NEAR(numbers->y, formula->y + 1, 1e-6);
@@ -350,7 +354,8 @@ TEST_F(BucklingControl, BeyondTheBucklingResistanceTheInteractionIsNoPass) {
   EXPECT_EQ(m->kzy, 0);
   const ResultRow& r2 = m->bucklingRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ");
-  EXPECT_EQ(r2[2].substr(0, 16), "675.0/34.7+0.00*");
+  // Nb,z,Rd prints as 34.72: 675 / 34.7 would read 19.45.
+  EXPECT_EQ(r2[2].substr(0, 17), "675.0/34.72+0.00*");
   EXPECT_EQ(r2[3], "19.44");
   EXPECT_EQ(r2[4], " > 1.0 (Ch 6.3.3)");
   EXPECT_EQ(m->bucklingRow2Color, kColorRed);

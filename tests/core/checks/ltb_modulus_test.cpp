@@ -104,9 +104,13 @@ TEST(LtbModulus, EachRowTakesTheWyOfItsOwnCheck) {
   EXPECT_EQ(g.at(7, 1).text, "0.953");
   EXPECT_EQ(g.at(11, 1).text, "0.668");
 
-  EXPECT_EQ(m->bucklingRow1Text[2], "1021.0/4436.6+1.03*549.0/(0.71*866.4)");
+  // chi_LT 0.706 and kyy 1.031 print with the digit (6.61) needs: 1.03 and
+  // 0.71 would read 0.2301 + 1.03 x 549 / (0.71 x 866.4) = 1.149, not
+  // 1.16; 0.2301 + 1.031 x 549 / (0.706 x 866.4) = 1.1555. (6.62):
+  // 0.4453 + 0.97 x 549 / (0.706 x 866.4) = 1.3159.
+  EXPECT_EQ(m->bucklingRow1Text[2], "1021.0/4436.6+1.031*549.0/(0.706*866.4)");
   EXPECT_EQ(m->bucklingRow1Text[3], "1.16");
-  EXPECT_EQ(m->bucklingRow2Text[2], "1021.0/2292.9+0.97*549.0/(0.71*866.4)");
+  EXPECT_EQ(m->bucklingRow2Text[2], "1021.0/2292.9+0.97*549.0/(0.706*866.4)");
   EXPECT_EQ(m->bucklingRow2Text[3], "1.32");
   EXPECT_NEAR(m->kyy, 1.031283, 2e-5);
   EXPECT_NEAR(m->kzy, 0.970314, 2e-5);

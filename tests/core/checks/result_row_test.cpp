@@ -111,6 +111,67 @@ TEST_F(ResultRowTest, ARowThatStatesACheckNotMade) {
   EXPECT_FALSE(rowShown(ResultRow{}));
 }
 
+// The numbers of a row give its printed ratio: a value whose rounding
+// would move the row off its ratio prints with the digits it needs, the
+// others with their pattern's. The flat bar's Nb,z,Rd of 1.746 kN under
+// 270 kN: 270 / 1.746 = 154.639, printed 154.64; "270.0/1.7" read 158.82,
+// "270.0/1.75" 154.29, "270.0/1.746" 154.639.
+TEST_F(ResultRowTest, AValueTakesTheDigitsItsRowNeeds) {
+  const double NbRd = 1.7460;
+  const ResultRow row = resultRow(*m, 270.0 / NbRd, "IR = NEd/Nb,z,Rd = ",
+                                  rowNumber(*m, 270.0) + "/" + rowNumber(*m, NbRd) + " = ", "");
+  EXPECT_EQ(row[2], "270.0/1.746 = ");
+  EXPECT_EQ(row[3], "154.64");
+  // A row that its patterns already give keeps them: 100 / 400 = 0.25.
+  const ResultRow plain = resultRow(*m, 0.25, "IR = NEd/NRd = ",
+                                    rowNumber(*m, 100.0) + "/" + rowNumber(*m, 400.0) + " = ", "");
+  EXPECT_EQ(plain[2], "100.0/400.0 = ");
+  // The deflection line: 0.08 mm against 16.667 mm is 0.0048, printed 0.00;
+  // 0.1/16.7 would read 0.006 (0.01), 0.08/16.7 reads 0.0048.
+  const ResultRow small = resultRow(*m, 0.08 / 16.6667, "IR = dz/dz,max = ",
+                                    rowNumber(*m, 0.08) + "/" + rowNumber(*m, 16.6667) + " = ", "");
+  EXPECT_EQ(small[2], "0.08/16.7 = ");
+  EXPECT_EQ(small[3], "0.00");
+}
+
+// Decimal comma, a negative value after a sign and a ratio capped at that
+// of a resistance used up.
+TEST_F(ResultRowTest, SettledNumbersKeepTheirSeparatorAndSigns) {
+  m->decimalComma = 1;
+  // 1.0 + (-0.25) / 0.5 = 0.5: "+-0,25" prints "-0,25".
+  const ResultRow row = resultRow(
+      *m, 0.5, "IR = a+b/c = ",
+      rowNumber(*m, 1.0) + "+" + rowNumber(*m, -0.25, "0.00") + "/" + rowNumber(*m, 0.5) + " = ",
+      "");
+  EXPECT_EQ(row[2], "1,0-0,25/0,5 = ");
+  EXPECT_EQ(row[3], "0,50");
+  // A resistance used up: the row shows 999.99 and its patterns' digits.
+  const ResultRow capped =
+      resultRow(*m, 1e9, "IR = NEd/NRd = ", rowNumber(*m, 5.0) + "/" + rowNumber(*m, 0.001) + " = ", "");
+  EXPECT_EQ(capped[2], "5,0/0,0 = ");
+  EXPECT_EQ(capped[3], "999,99");
+}
+
+// A row completed after it was settled (the axial term of (6.61), then its
+// moments) is settled again as one formula: 100 / 523.4 = 0.19106, printed
+// 0.19; then + 1.00 x 1.0 / 0.96 = 1.04167, 1.23273 in all, printed 1.23.
+// With the pattern's "1.0" for 0.96 the row would read 1.1911; "0.96"
+// gives 1.23273.
+TEST_F(ResultRowTest, ARowCompletedLaterIsSettledAsAWhole) {
+  ResultRow row{};
+  row[1] = "IR = NEd/Nb,y,Rd";
+  row[2] = rowNumber(*m, 100.0) + "/" + rowNumber(*m, 523.4);
+  setRowRatio(*m, row, 100.0 / 523.4, " (Ch 6.3.1)", " = ");
+  EXPECT_EQ(row[2], "100.0/523.4");
+  row[2] += "+" + rowNumber(*m, 1.0, "0.00") + "*" + rowNumber(*m, 1.0) + "/" + rowNumber(*m, 0.96);
+  const double IR = 100.0 / 523.4 + 1.0 / 0.96;
+  setRowRatio(*m, row, IR, " (Ch 6.3.3)", " = ");
+  EXPECT_EQ(row[2], "100.0/523.4+1.00*1.0/0.96");
+  EXPECT_EQ(row[3], " = 1.23");
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(row[i].find_first_of("\x1c\x1d\x1e\x1f"), std::string::npos) << row[i];
+}
+
 // A term after another in a row's numbers: its own minus sign instead of
 // "+".
 TEST(PlusTerm, ANegativeTermKeepsItsOwnSign) {

@@ -324,7 +324,9 @@ TEST(SettingsInUse, TheSingleSymmetricIAfterAGeneralProfileKeepsItsLoadLevel) {
 // user's kLT 1.0 the stiffener trips as in the pinned case (Mcr 137.68 kNm
 // on the gross section, lamda_LT 1.5736, curve d, chi_LT 0.2576, My,Rd
 // 340.95 kNm; worked in tests/app/plated_lateral_buckling_test.cpp):
-// 112.5 / (0.2576 x 340.95) = 1.281.
+// 112.5 / (0.2576 x 340.95) = 1.281. The row prints |My,Ed|, which the
+// ratio takes, and chi_LT as 0.258: 112.5 / (0.26 x 341.0) would read
+// 1.27.
 TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
   auto m = test::startedModel();
   m->loadNValue[1] = 0;
@@ -339,7 +341,7 @@ TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
   ASSERT_GT(m->MyAtMid, 0);
   EXPECT_TRUE(stiffenerTipInCompression(*m));
   EXPECT_EQ(settingsInUse(*m).useVipping, 1);
-  EXPECT_EQ(m->bucklingRow3Text[2], "-112.5/(0.26*341.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[2], "112.5/(0.258*341.0) = ");
   EXPECT_EQ(m->bucklingRow3Text[3], "1.28");
   EXPECT_EQ(m->bucklingRow3Color, kColorRed);
 
@@ -359,7 +361,9 @@ TEST(SettingsInUse, APlateHoggingAtFixedEndsChecksItsStiffener) {
 // (3 L - b) / (2 L^3) = 202.5 x 9 x 12 / 250 = 87.48 kN sags the load's
 // point by 87.48 x 2 = +174.96 kNm, the member's largest moment. The row
 // takes the hogging moment with the stiffener's trip of the case above:
-// 170.10 / (0.2576 x 340.95) = 1.937.
+// 170.10 / (0.2576 x 340.95) = 1.937, printed with chi_LT 0.2576:
+// 170.1 / (0.258 x 341.0) would read 1.933, short of 1.94 by more than
+// half its last digit.
 TEST(SettingsInUse, ASmallerHoggingMomentChecksTheStiffenerToo) {
   auto m = test::startedModel();
   m->loadNValue[1] = 0;
@@ -380,7 +384,7 @@ TEST(SettingsInUse, ASmallerHoggingMomentChecksTheStiffenerToo) {
   EXPECT_NEAR(m->MyMin, -170.10, 0.05);
   EXPECT_NEAR(m->MyMax, 174.96, 0.05);
   EXPECT_TRUE(stiffenerTipInCompression(*m));
-  EXPECT_EQ(m->bucklingRow3Text[2], "-170.1/(0.26*341.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[2], "170.1/(0.2576*341.0) = ");
   EXPECT_EQ(m->bucklingRow3Text[3], "1.94");
   EXPECT_EQ(m->bucklingRow3Color, kColorRed);
 }

@@ -92,7 +92,7 @@ int expectFormulasGiveTheirRatios(const std::vector<Drawn>& texts, const char* w
     EXPECT_FALSE(end.ends_with("=") && beside->text.rfind(" = ", 0) == 0)
         << where << ": \"" << f.text << "\" then \"" << beside->text << "\"";
     EXPECT_EQ(f.text.find("..."), std::string::npos) << where << ": cut \"" << f.text << "\"";
-    EXPECT_TRUE(test::formulaGivesRatio(f.text, beside->text)) << where;
+    EXPECT_TRUE(test::formulaGivesRatioAsWritten(f.text, beside->text)) << where;
     ++checked;
   }
   return checked;
@@ -125,6 +125,20 @@ TEST(PrintedFormulaCheck, RejectsRowsThatDoNotAddUp) {
   // 0.65/5.85 to 0.75/5.75.
   EXPECT_TRUE(formulaGivesRatio("IR = X = 0.7/5.8 = ", "0.13"));
   EXPECT_FALSE(formulaGivesRatio("IR = X = 0.7/5.8 = ", "0.15"));
+  // As written, a calculator gives 0.7 / 5.8 = 0.1207: 0.12, not 0.13;
+  // the flat bar's "270.0/1.7" gives 158.82, not its 154.66, which
+  // "270.0/1.746" gives (154.639).
+  using test::formulaGivesRatioAsWritten;
+  EXPECT_FALSE(formulaGivesRatioAsWritten("IR = X = 0.7/5.8 = ", "0.13"));
+  EXPECT_TRUE(formulaGivesRatioAsWritten("IR = X = 0.7/5.8 = ", "0.12"));
+  EXPECT_FALSE(formulaGivesRatioAsWritten("IR = X = 270.0/1.7+0.00*198.8/(0.28*24.0) = ",
+                                          "154.66"));
+  EXPECT_TRUE(formulaGivesRatioAsWritten("IR = X = 270.0/1.746+0.00*198.8/(0.28*24.0) = ",
+                                         "154.64"));
+  // The signed tension the linear sum adds by its magnitude: -100 / 3994.7
+  // + 300 / 447.1 = 0.646, printed 0.70; |N|: 0.0250 + 0.6710 = 0.696.
+  EXPECT_FALSE(formulaGivesRatioAsWritten("IR = X = -100.0/3994.7+300.0/447.1 = ", "0.70"));
+  EXPECT_TRUE(formulaGivesRatioAsWritten("IR = X = 100.0/3994.7+300.0/447.1 = ", "0.70"));
 }
 
 class PrintedFormulas : public ::testing::Test {

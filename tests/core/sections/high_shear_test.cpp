@@ -410,7 +410,8 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   test::onePoint(*m, 0, -1500, 0, 0.8 * m->VzRd);
   checkSectionHSQ(*m);
   EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
-  EXPECT_EQ(m->sectionRow1Text[2], "-1500.0/1503.8 = ");
+  // |My,Ed|, as the ratio takes it.
+  EXPECT_EQ(m->sectionRow1Text[2], "1500.0/1503.8 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.997495, 2e-6);
 }
 

@@ -107,13 +107,15 @@ TEST_P(TensionFlange, SectionTakesTheLinearSum) {
   EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
 }
 
+// The rows print |NEd|: at the fibre the tension stretches the stresses
+// of the two terms add, as the ratio adds them.
 INSTANTIATE_TEST_SUITE_P(
     Families, TensionFlange,
     ::testing::Values(TensionCase{"RolledHEA300", hea300, -2640, 310,
-                                  "-2640.0/5176.3+310.0/579.4 = ", 1.045061},
+                                  "2640.0/5176.3+310.0/579.4 = ", 1.045061},
                       TensionCase{"WeldedI", weldedI, -2337.9f, 444.6f,
-                                  "-2337.9/4174.8+444.6/802.2 = ", 1.114207},
-                      TensionCase{"Box", box, -3000, 300, "-3000.0/5183.0+300.0/634.9 = ",
+                                  "2337.9/4174.8+444.6/802.2 = ", 1.114207},
+                      TensionCase{"Box", box, -3000, 300, "3000.0/5183.0+300.0/634.9 = ",
                                   1.051335}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -162,17 +162,18 @@ TEST_F(WebShearRow, Texts) {
   m->NEd = 0;
   raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 75, inputs(), nullptr);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "150.0/200.0+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  // The numbers as a calculator takes them, "*" between the factors.
+  EXPECT_EQ(m->sectionRow1Text[2], "150.0/200.0+(1-120.0/200.0)*(2*75.0/100.0-1)^2 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.85");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (1.00L; Ch EN 1993-1-5 7.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.85, 1e-6);
 
-  // With an axial force about z: MN,z,Rd; a negative moment as given
-  // (the rows of the beam families show its sign), the same ratio.
+  // With an axial force about z: MN,z,Rd; a negative moment by its
+  // magnitude, as the ratio takes it: the same ratio.
   m->NEd = 10;
   raiseWebShearRow(*m, sectionRow2(*m), false, 0.5, -150, -75, inputs(), nullptr);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd+(1-Mf,Rd/MN,z,Rd)(2Vy,Ed/Vbw,Rd-1)^2 = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "-150.0/200.0+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "150.0/200.0+(1-120.0/200.0)*(2*75.0/100.0-1)^2 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.85, 1e-6);
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L; Ch EN 1993-1-5 7.1)");
 
@@ -201,7 +202,7 @@ TEST_F(WebShearRow, TextsWithTheOtherMoment) {
   EXPECT_EQ(m->sectionRow1Text[1],
             "IR = My,Ed/(Mpl,y,Rd(1-Mz,Ed/MV,z,Rd))+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow1Text[2],
-            "150.0/(200.0(1-30.0/90.0))+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+            "150.0/(200.0*(1-30.0/90.0))+(1-120.0/200.0)*(2*75.0/100.0-1)^2 = ");
   EXPECT_NEAR(m->sectionRow1IR, 1.225, 1e-6);
 
   m->NEd = 10;
@@ -211,7 +212,7 @@ TEST_F(WebShearRow, TextsWithTheOtherMoment) {
             "IR = Mz,Ed/(MN,z,Rd(1-(My,Ed/MV,y,Rd)^alfa)^(1/beta))"
             "+(1-Mf,Rd/MN,z,Rd)(2Vy,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow2Text[2],
-            "150.0/(200.0(1-(30.0/90.0)^1.66)^(1/1.66))+(1-120.0/200.0)(2*75.0/100.0-1)^2 = ");
+            "150.0/(200.0*(1-(30.0/90.0)^1.66)^(1/1.66))+(1-120.0/200.0)*(2*75.0/100.0-1)^2 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.933914, 1e-6);
 
   clearSectionRows(*m);

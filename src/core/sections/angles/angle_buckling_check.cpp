@@ -169,8 +169,8 @@ class AngleBucklingCheck {
  private:
   bool yOn() const { return m_.bucklingLengthFactorY > 0.002f; }
   bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
-  std::string f1(double v) const { return fmt(m_, v, "0.0"); }
-  std::string f2(double v) const { return fmt(m_, v, "0.00"); }
+  std::string f1(double v) const { return rowNumber(m_, v); }
+  std::string f2(double v) const { return rowNumber(m_, v, "0.00"); }
   // A member moment as a row shows it: its magnitude, or with a shift
   // moment "(M+dM)" of the load part and the shift.
   std::string shown(double M, double dM) const {

@@ -166,7 +166,7 @@ class AngleSectionCheck {
   }
 
  private:
-  std::string f(double v) const { return fmt(m_, v, "0.0"); }
+  std::string f(double v) const { return rowNumber(m_, v); }
   std::string position(double x) const { return " (" + fmt(m_, x, "0.00"); }
 
   // EN 1993-1-1 6.2.3 / 6.2.4, written once: the axial force is constant
@@ -176,7 +176,8 @@ class AngleSectionCheck {
     if (m.NEd == 0) return;
     const bool tension = m.NEd < 0;
     const double NRd = tension ? m.NtRd : m.NcRd;
-    raise(m, row1_, std::fabs(m.NEd / NRd), "IR = NEd/NRd = ", f(m.NEd) + "/" + f(NRd) + " = ",
+    raise(m, row1_, std::fabs(m.NEd / NRd), "IR = NEd/NRd = ",
+          f(std::fabs(m.NEd)) + "/" + f(NRd) + " = ",
           position(at(m.calcPointX, 5)) + (tension ? "L; Ch 6.2.3)" : "L; Ch 6.2.4)"));
   }
 
@@ -266,8 +267,9 @@ class AngleSectionCheck {
                                           : std::string("M") + axis + ",Rd";
       t.formula += shift_.any() ? "+(" + Ed + "+d" + Ed + ")/" + Rd : "+" + Ed + "/" + Rd;
       const std::string magnitude = shift_.any() ? magnitudeSum(m_, M, dM) : f(std::fabs(M));
-      // A moment that prints as 0.0 adds nothing a reader could see: "+".
-      const bool relieves = sign * ratio < 0 && f(std::fabs(M + dM)) != "0.0";
+      // (A relieving moment keeps its "-" also where it prints as 0.0: it
+      // may print with the further decimals the row needs.)
+      const bool relieves = sign * ratio < 0;
       t.numbers += (relieves ? "-" : "+") + magnitude + "/" +
                    f(strength * shownResistance(index, M + dM, corner));
     };

@@ -45,8 +45,9 @@
 namespace membrix {
 namespace {
 
-std::string f1(const Model& m, double v) { return fmt(m, v, "0.0"); }
-std::string f2(const Model& m, double v) { return fmt(m, v, "0.00"); }
+// A value of a row's numbers.
+std::string f1(const Model& m, double v) { return rowNumber(m, v); }
+std::string f2(const Model& m, double v) { return rowNumber(m, v, "0.00"); }
 
 // Shear is high above half the shear resistance (EN 1993-1-1 6.2.8(2)).
 bool highShear(const Model& m) { return m.VzEd > 0.5 * m.VzRd; }
@@ -83,7 +84,8 @@ void bending(Model& m, const std::string& at) {
 
 // Axial force with bending at one point, row 2.
 void axialWithBending(Model& m, const std::string& at) {
-  const std::string N = f1(m, m.NEd) + "/" + f1(m, axialResistance(m)) + "+";
+  // |NEd|: a tension adds to the bending at the other edge.
+  const std::string N = f1(m, std::abs(m.NEd)) + "/" + f1(m, axialResistance(m)) + "+";
   const std::string M = f1(m, m.MyEd);
   const bool high = highShear(m);
   if (m.conservativeControl == 0 && m.MNyRd > 0) {
@@ -100,7 +102,7 @@ void axialWithBending(Model& m, const std::string& at) {
                     N + M + "/" + f1(m, m.MVyRd) + " = ", at + "L; Ch 6.2.1/6.2.9)");
     return;
   }
-  const std::string gross = f1(m, m.NEd) + "/" + f1(m, m.NRd) + "+";
+  const std::string gross = f1(m, std::abs(m.NEd)) + "/" + f1(m, m.NRd) + "+";
   raiseRow(m, sectionRow2(m),
                   std::abs(m.NEd / m.NRd) + m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
                   "IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
@@ -201,10 +203,10 @@ void checkSectionFlatbar(Model& m) {
   // Axial force alone, once: EN 1993-1-1 6.2.3 (tension), 6.2.4
   // (compression); the force is the same all along the member.
   const std::string where =
-      m.lastCalcPoint >= 5 ? " (" + f2(m, m.calcPointX[5]) + "L; " : std::string(" (");
+      m.lastCalcPoint >= 5 ? " (" + fmt(m, m.calcPointX[5], "0.00") + "L; " : std::string(" (");
   if (m.NEd < 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
-                    f1(m, m.NEd) + "/" + f1(m, m.NtRd) + " = ", where + "Ch 6.2.3)");
+                    f1(m, -m.NEd) + "/" + f1(m, m.NtRd) + " = ", where + "Ch 6.2.3)");
   else if (m.NEd > 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
                     f1(m, m.NEd) + "/" + f1(m, m.NcRd) + " = ", where + "Ch 6.2.4)");
@@ -214,7 +216,7 @@ void checkSectionFlatbar(Model& m) {
     m.MyEd = std::abs(at(m.MyEdAtPoints, i));
     m.VzEd = std::abs(at(m.VzEdAtPoints, i));
     calcMVNRdFlatbar(m);
-    const std::string x = " (" + f2(m, at(m.calcPointX, i));
+    const std::string x = " (" + fmt(m, at(m.calcPointX, i), "0.00");
     if (m.MyEd != 0) bending(m, x);
     if (m.MyEd != 0 && m.NEd != 0) axialWithBending(m, x);
     if (m.VzEd != 0)

@@ -84,8 +84,8 @@ class PointChecks {
   }
 
  private:
-  std::string f(double v) const { return fmt(m_, v, "0.0"); }
-  std::string exponent(double v) const { return fmt(m_, v, "0.00"); }
+  std::string f(double v) const { return rowNumber(m_, v); }
+  std::string exponent(double v) const { return rowNumber(m_, v, "0.00"); }
   std::string ratio(double a, double b) const {
     return f(a) + "/" + f(b > 0 ? b : 0.0) + " = ";
   }
@@ -99,7 +99,8 @@ class PointChecks {
     return shearReducedAxialResistance(m_, m_.NRd,
                                        {shearAreaVzGeneral(m_), shearAreaVyGeneral(m_)});
   }
-  std::string axial() const { return f(m_.NEd) + "/" + f(axialResistance()) + "+"; }
+  // |NEd|: a tension adds to the bending at the other fibre.
+  std::string axial() const { return f(std::fabs(m_.NEd)) + "/" + f(axialResistance()) + "+"; }
   double axialRatio() const {
     const double NRd = axialResistance();
     return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;

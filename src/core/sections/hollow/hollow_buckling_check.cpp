@@ -93,8 +93,8 @@ class BucklingCheck {
   }
 
  private:
-  std::string f1(double v) const { return fmt(m_, v, "0.0"); }
-  std::string f2(double v) const { return fmt(m_, v, "0.00"); }
+  std::string f1(double v) const { return rowNumber(m_, v); }
+  std::string f2(double v) const { return rowNumber(m_, v, "0.00"); }
 
   // EN 1993-1-1 (6.46): NEd / Nb,Rd as the row's start.
   void flexural(AxisRow& a) {

@@ -244,8 +244,8 @@ class BucklingCheck {
   // Buckling about the axis is checked: its length factor above 0.002.
   bool yOn() const { return m_.bucklingLengthFactorY > 0.002f; }
   bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
-  std::string f1(double v) const { return fmt(m_, v, "0.0"); }
-  std::string f2(double v) const { return fmt(m_, v, "0.00"); }
+  std::string f1(double v) const { return rowNumber(m_, v); }
+  std::string f2(double v) const { return rowNumber(m_, v, "0.00"); }
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 

@@ -112,7 +112,8 @@ void flangeLoadingRow(Model& m) {
   const FlangeLoading f = flangeLoadingHSQ(m);
   if (!f.overloaded) return;
   raiseRow(m, sectionRow2(m), f.mEd / f.mRd, "IR = m,Ed/m,Rd = ",
-           fmt(m, f.mEd / 1000, "0.00") + "/" + fmt(m, f.mRd / 1000.0, "0.00") + " = ",
+           rowNumber(m, f.mEd / 1000, "0.00") + "/" + rowNumber(m, f.mRd / 1000.0, "0.00") +
+               " = ",
            " (Flange overloaded)");
 }
 
@@ -120,7 +121,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
   clearSectionRows(m);
   if (family.memberRow) family.memberRow(m);
 
-  auto f = [&](double v) { return fmt(m, v, "0.0"); };
+  auto f = [&](double v) { return rowNumber(m, v); };
   const int last = m.lastCalcPoint;
   for (int k = 0; k <= last; ++k) {
     // My,Ed keeps its sign: it picks the compression case. These beams
@@ -142,7 +143,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
         const bool low = m.VzEd < 0.5 * m.VzRd;
         raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
                  low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
-                 f(m.MyEd) + "/" + f(shown(m.MVyRd)) + " = ",
+                 f(std::fabs(m.MyEd)) + "/" + f(shown(m.MVyRd)) + " = ",
                  " (" + fmt(m, x, "0.00") + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
       }
       if (web.buckles) raiseWebShearRow(m, sectionRow1(m), true, x, m.MyEd, m.VzEd, web, nullptr);

@@ -85,8 +85,8 @@ void checkSectionT(Model& m) {
     m.sectionRow1IR = IR;
     m.sectionRow1Text =
         resultRow(m, IR, "IR = NEd/NRd+dMy,Ed/My,Rd = ",
-                  fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NRd, "0.0") + "+" +
-                      fmt(m, std::fabs(dMy), "0.0") + "/" + fmt(m, m.MyRd, "0.0") + " = ",
+                  rowNumber(m, m.NEd) + "/" + rowNumber(m, m.NRd) + "+" +
+                      rowNumber(m, std::fabs(dMy)) + "/" + rowNumber(m, m.MyRd) + " = ",
                   " (" + fmt(m, at(m.calcPointX, 5), "0.00") + "L; Ch 6.2.9.3)");
     m.sectionRow1Color = resultColor(m, IR);
   } else if (m.NEd != 0) {
@@ -97,7 +97,7 @@ void checkSectionT(Model& m) {
     m.sectionRow1IR = IR;
     m.sectionRow1Text =
         resultRow(m, IR, "IR = NEd/NRd = ",
-                  fmt(m, m.NEd, "0.0") + "/" + fmt(m, m.NRd, "0.0") + " = ",
+                  rowNumber(m, std::fabs(m.NEd)) + "/" + rowNumber(m, m.NRd) + " = ",
                   position + (tension ? "L; Ch 6.2.3)" : "L; Ch 6.2.4)"));
     m.sectionRow1Color = resultColor(m, IR);
   }

@@ -183,7 +183,9 @@ TEST_F(AngleBuckling, Method1Interaction) {
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd  + kzy*My,Ed/(xLT*My,Rd) ");
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1], "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  + kvu*Mu,Ed/Mu,Rd  = ");
-  EXPECT_EQ(r3[2], "100.0/243.6+1.18*1.4/4.3+0.92*1.4/9.3");
+  // Mv,Ed = 1.414 prints as 1.41: with 1.4 the row read 0.933, not 0.94;
+  // 0.4105 + 1.18 x 1.41 / 4.3 + 0.92 x 1.4 / 9.3 = 0.9359.
+  EXPECT_EQ(r3[2], "100.0/243.6+1.18*1.41/4.3+0.92*1.4/9.3");
   EXPECT_EQ(r3[3], " = 0.94");
   EXPECT_EQ(r3[4], " < 1.0 (Ch 6.3.3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.937589, 2e-6);
@@ -214,7 +216,9 @@ TEST_F(AngleBuckling, Method2Interaction) {
   EXPECT_NEAR(m->kvu, 0.825707, 2e-6);
   EXPECT_EQ(m->bucklingRow1Text[3], "0.65");
   EXPECT_EQ(m->bucklingRow2Text[3], "0.58");
-  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/243.6+1.18*1.4/4.3+0.83*1.4/9.3");
+  // 0.4105 + 1.18 x 1.4 / 4.3 + 0.83 x 1.4 / 9.3 = 0.920 would read short
+  // of 0.93; with kvv 1.184 and the moments 1.414 and 1.41: 0.9257.
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/243.6+1.184*1.414/4.3+0.83*1.41/9.3");
   EXPECT_NEAR(m->bucklingIRMax, 0.925426, 2e-6);
 }
 

@@ -111,7 +111,8 @@ TEST_F(AngleHighShear, EqualAngleLosesMomentResistanceInTheShearedLeg) {
   recalculateOk();
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
-  EXPECT_EQ(r1[2], "0.0/451.2+4.4/5.2+0.0/13.3 = ");
+  // MV,y,Rd 5.235 prints as 5.24: 4.4 / 5.2 would read 0.85.
+  EXPECT_EQ(r1[2], "0.0/451.2+4.4/5.24+0.0/13.3 = ");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.8)");
   EXPECT_NEAR(m->sectionRow1IR, 0.840436, 2e-6);
   const ResultRow& r2 = m->sectionRow2Text;
@@ -144,12 +145,14 @@ TEST_F(AngleHighShear, EqualAngleInCompressionTakesNVRdForTheAxialTerm) {
   ASSERT_NEAR(m->NEd, 100, 1e-6);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
-  EXPECT_EQ(r1[2], "100.0/430.8+0.0/13.3+3.2/5.2 = ");
+  // 5.24 and 2.26 as the rows need them: 3.2 / 5.2 and 2.3 / 4.1 would
+  // read 0.85 and 1.04.
+  EXPECT_EQ(r1[2], "100.0/430.8+0.0/13.3+3.2/5.24 = ");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow1IR, 0.843333, 2e-6);
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = ");
-  EXPECT_EQ(r2[2], "100.0/430.8+2.3/9.3+2.3/4.1 = ");
+  EXPECT_EQ(r2[2], "100.0/430.8+2.3/9.3+2.26/4.1 = ");
   EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 3, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow2IR, 1.027164, 2e-6);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vy,Ed/Vy,Rd = ");
@@ -202,7 +205,8 @@ TEST_F(AngleHighShear, UnequalAngleInTensionTakesNVRdWhereTheTensionAdds) {
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow1IR, 0.850707, 2e-6);
   const ResultRow& r2 = m->sectionRow2Text;
-  EXPECT_EQ(r2[2], "150.0/651.2+12.1/21.7+3.2/12.5 = ");
+  // Mu,Ed 12.128 prints as 12.13: with 12.1 the row read 1.044, 1.04.
+  EXPECT_EQ(r2[2], "150.0/651.2+12.13/21.7+3.2/12.5 = ");
   EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow2IR, 1.045982, 2e-6);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);

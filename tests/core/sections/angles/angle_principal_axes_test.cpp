@@ -133,7 +133,8 @@ TEST_F(AnglePrincipalAxes, ATinyMzLeavesTheEqualAngleWhereItWas) {
   EXPECT_NEAR(m->bucklingIRMax, withoutMz, 1e-3);
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1].rfind("IR = NEd/Nb,v,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*", 0), 0u);
-  EXPECT_EQ(r3[2].rfind("31.8/43.0+1.43*(0.5-0.1)/2.7+0.91*", 0), 0u) << r3[2];
+  // Mv,Ed 0.523 prints as 0.52: with 0.5 the row read 1.04.
+  EXPECT_EQ(r3[2].rfind("31.8/43.0+1.43*(0.52-0.1)/2.7+0.91*", 0), 0u) << r3[2];
   EXPECT_EQ(r3[3], " = 1.05");
   EXPECT_EQ(r3[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
 }
@@ -161,7 +162,9 @@ TEST_F(AnglePrincipalAxes, EachMomentFactorFromItsOwnPrincipalDiagram) {
   EXPECT_NEAR(m->kvv, 1.431698, 2e-6);
   EXPECT_NEAR(m->kvu, 0.909198, 2e-6);
   EXPECT_NEAR(m->bucklingIRMax, 1.098090, 5e-6);
-  EXPECT_EQ(m->bucklingRow3Text[2], "31.8/43.3+1.43*0.5/2.7+0.91*0.5/5.5");
+  // 0.7344 + 1.43 x 0.52 / 2.7 + 0.91 x 0.53 / 5.5 = 1.0975 (with 0.5 for
+  // both moments 1.0818, not 1.10).
+  EXPECT_EQ(m->bucklingRow3Text[2], "31.8/43.3+1.43*0.52/2.7+0.91*0.53/5.5");
   EXPECT_EQ(m->bucklingRow3Text[3], " = 1.10");
 }
 
@@ -243,7 +246,9 @@ TEST_F(AnglePrincipalAxes, MajorAxisCheckOfAnUnequalAngle) {
   EXPECT_NEAR(m->bucklingIRMax, 1.400036, 5e-6);
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1], "IR = NEd/Nb,u,Rd  + kuu*Mu,Ed/Mu,Rd  + kuv*Mv,Ed/Mv,Rd  = ");
-  EXPECT_EQ(r3[2], "0.1/26.6+0.77*1.4/2.5+0.89*0.9/0.8");
+  // 0.0038 + 0.77 x 1.44 / 2.5 + 0.89 x 0.9 / 0.84 = 1.4009 (with 1.4 and
+  // 0.8 the row read 1.436).
+  EXPECT_EQ(r3[2], "0.1/26.6+0.77*1.44/2.5+0.89*0.9/0.84");
   EXPECT_EQ(r3[3], " = 1.40");
 
   m->interactionMethod = 1;

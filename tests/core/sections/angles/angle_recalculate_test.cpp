@@ -102,10 +102,13 @@ TEST_F(AngleMember, CalculatesAndShowsItsRows) {
   EXPECT_NEAR(m->sectionRow3IR, 0.016583, 5e-6);
   EXPECT_NEAR(m->sectionIRMax, 0.301161, 5e-6);
 
-  EXPECT_EQ(m->bucklingRow1Text[2], "67.5/353.3+1.03*0.7/(1.00*5.8)");
+  // The small moments print with the digit the rows need: 0.1911 + 1.03 x
+  // 0.68 / 5.8 = 0.3118 (0.7: 0.3154, not 0.31); 0.2771 + 1.11 x 0.48 /
+  // 4.3 + 0.80 x 0.5 / 9.3 = 0.4440 (0.5: 0.4493, not 0.44).
+  EXPECT_EQ(m->bucklingRow1Text[2], "67.5/353.3+1.03*0.68/(1.00*5.8)");
   EXPECT_EQ(m->bucklingRow1Text[3], "0.31");
   EXPECT_EQ(m->bucklingRow2Text[3], "0.29");
-  EXPECT_EQ(m->bucklingRow3Text[2], "67.5/243.6+1.11*0.5/4.3+0.80*0.5/9.3");
+  EXPECT_EQ(m->bucklingRow3Text[2], "67.5/243.6+1.11*0.48/4.3+0.80*0.5/9.3");
   EXPECT_EQ(m->bucklingRow3Text[3], " = 0.44");
   EXPECT_NEAR(m->bucklingIRMax, 0.441337, 5e-6);
 
@@ -302,12 +305,14 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
 
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+(Mz,Ed+dMz,Ed)/Mz,Rd = ");
-  EXPECT_EQ(r1[2], "800.0/665.0+(0.0+19.0)/13.6-(0.0+4.8)/73.7 = ");
+  // The resistances print with the digits the ratios need: 1.2030 + 19.0 /
+  // 13.56 - 4.8 / 73.7 = 2.5391 (13.6: 2.5349, not 2.54).
+  EXPECT_EQ(r1[2], "800.0/665.0+(0.0+19.0)/13.56-(0.0+4.8)/73.7 = ");
   EXPECT_EQ(r1[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3)");
   EXPECT_NEAR(m->sectionRow1IR, 2.539677, 5e-6);
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/NRd+(Mu,Ed+dMu,Ed)/Mu,Rd+(Mv,Ed+dMv,Ed)/Mv,Rd = ");
-  EXPECT_EQ(r2[2], "800.0/665.0+(0.0+17.2)/12.3+(0.0+9.5)/12.4 = ");
+  EXPECT_EQ(r2[2], "800.0/665.0+(0.0+17.2)/12.34+(0.0+9.5)/12.4 = ");
   EXPECT_NEAR(m->sectionRow2IR, 3.359062, 5e-6);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 
@@ -318,7 +323,8 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   const ResultRow& b3 = m->bucklingRow3Text;
   EXPECT_EQ(b3[1],
             "IR = NEd/Nb,TF,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*(Mu,Ed+dMu,Ed)/Mu,Rd  = ");
-  EXPECT_EQ(b3[2], "800.0/528.8+1.11*(0.0+9.5)/6.7+0.83*(0.0+17.2)/12.3");
+  // 1.5129 + 1.105 x 9.5 / 6.7 + 0.827 x 17.2 / 12.34 = 4.2324.
+  EXPECT_EQ(b3[2], "800.0/528.8+1.105*(0.0+9.5)/6.7+0.827*(0.0+17.2)/12.34");
   EXPECT_NEAR(m->NcrTF, 1440.03, 0.01);
   EXPECT_NEAR(m->kvv, 1.105483, 2e-6);
   EXPECT_NEAR(m->bucklingIRMax, 4.226245, 5e-6);

@@ -97,7 +97,8 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   EXPECT_NEAR(m->MvEd, -0.707107, 1e-6);
   EXPECT_EQ(r1[2], "50.0/451.2+1.0/14.7+0.0/14.7 = ");  // 14.74999
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "50.0/451.2+0.7/4.3 = ");
+  // 0.1108 + 0.71 / 4.3 = 0.2759, the row's 0.28 (0.7 / 4.3 gave 0.2736).
+  EXPECT_EQ(m->sectionRow2Text[2], "50.0/451.2+0.71/4.3 = ");
 }
 
 // L 200x100x10 with Mz = 2 kNm alone (tan a = 0.263: sin a = 0.254350,
@@ -140,7 +141,9 @@ TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
   EXPECT_NEAR(m->sectionRow1IR, 0.332787, 2e-6);
   EXPECT_EQ(m->sectionClassMz, 4);
   const ResultRow& r2 = m->sectionRow2Text;
-  EXPECT_EQ(r2[2], "0.0/686.2+0.5/80.8+1.9/5.1 = ");
+  // Mv,Ed 1.934 as the row needs it: 0.0062 + 1.934 / 5.1 = 0.3854 (1.9:
+  // 0.3787, not 0.39).
+  EXPECT_EQ(r2[2], "0.0/686.2+0.5/80.8+1.934/5.1 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.385240, 2e-6);
   const ResultRow& r3 = m->sectionRow3Text;
@@ -177,7 +180,8 @@ TEST_F(AngleSectionCheck, TheMostStressedCornerOfAnEndFace) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.150739, 2e-6);
   EXPECT_NEAR(m->MzRdGammaM1, 22.8544, 1e-4);
-  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.4/10.3+1.1/4.5 = ");
+  // 0.0388 + 1.06 / 4.5 = 0.2744, the row's 0.27 (1.1 / 4.5 gave 0.283).
+  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.4/10.3+1.06/4.5 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.268410, 2e-6);
 }
@@ -209,7 +213,9 @@ TEST_F(AngleSectionCheck, FirstPointOfTheMaximumKeepsTheRow) {
   // Point 1, the tip: 2 / 5.79318 = 0.345234.
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.345234, 2e-6);
-  EXPECT_EQ(m->sectionRow1Text[2].rfind("0.0/451.2+2.0/5.8+0.0/", 0), 0u);
+  // 2 / 5.79 = 0.3454, the row's 0.35 (2 / 5.8 = 0.3448 reads 0.34).
+  EXPECT_EQ(m->sectionRow1Text[2].rfind("0.0/451.2+2.0/5.79+0.0/", 0), 0u)
+      << m->sectionRow1Text[2];
 }
 
 // High shear in both legs at once (EN 1993-1-1 6.2.8(3), 6.2.10(3)):

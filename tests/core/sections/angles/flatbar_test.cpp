@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         // = 0.083464 is smaller); MN = (1 - 0.220415) 23.9625 = 18.6808,
         // 2/18.6808 = 0.107062.
         SectionCase{"TensionAndBending", -300, 2, 0, 0, 5,
-                    {Row{"IR = NEd/NRd = ", "-300.0/639.0 = ", "0.47",
+                    {Row{"IR = NEd/NRd = ", "300.0/639.0 = ", "0.47",
                          " < 1.0 (0.50L; Ch 6.2.3)", 0.469484},
                      Row{"IR = My,Ed/MN,y,Rd = ", "2.0/18.7 = ", "0.11",
                          " < 1.0 (0.50L; Ch 6.2.9)", 0.107062},
@@ -417,8 +417,21 @@ TEST(FlatbarMember, InteractionWithTheFactorsOfThisMemberOnly) {
                 std::max(20 / m->NbyRd + m->kyy * term, 20 / m->NbzRd + m->kzy * term), 1e-6);
     EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd  + kyy*My,Ed/(xLT*My,Rd) ");
     EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd  + kzy*My,Ed/(xLT*My,Rd) ");
-    EXPECT_EQ(m->bucklingRow1Text[2], "20.0/639.0+" + fmt(*m, m->kyy, "0.00") + "*3.0/(" +
-                                          fmt(*m, m->XLtmod, "0.00") + "*24.0)");
+    // The row prints this run's kyy and chi_LT, each with at least two
+    // decimals (more where the ratio needs them).
+    const std::string& numbers = m->bucklingRow1Text[2];
+    ASSERT_EQ(numbers.rfind("20.0/639.0+", 0), 0u) << numbers;
+    const std::size_t times = numbers.find("*3.0/("), chi = times + 6;
+    ASSERT_NE(times, std::string::npos) << numbers;
+    const std::string k = numbers.substr(11, times - 11);
+    const std::string x = numbers.substr(chi, numbers.find("*24.0)") - chi);
+    const auto halfDigit = [](const std::string& v) {
+      return 0.5 * std::pow(10.0, -double(v.size() - v.find('.') - 1)) + 1e-12;
+    };
+    EXPECT_NEAR(std::stod(k), m->kyy, halfDigit(k)) << numbers;
+    EXPECT_NEAR(std::stod(x), m->XLtmod, halfDigit(x)) << numbers;
+    EXPECT_GE(k.size() - k.find('.') - 1, 2u) << numbers;
+    EXPECT_GE(x.size() - x.find('.') - 1, 2u) << numbers;
     EXPECT_EQ(m->bucklingRow1Text[4].substr(m->bucklingRow1Text[4].size() - 10), " (Eq 6.61)");
     EXPECT_EQ(m->bucklingRow2Text[4].substr(m->bucklingRow2Text[4].size() - 10), " (Eq 6.62)");
 

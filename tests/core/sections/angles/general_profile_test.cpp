@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Tension and shear: 500 / 6645.6 = 0.075238; Vz: 500 / 1652.792 =
         // 0.302518 beats Vy: 100 / 2459.512 = 0.040658.
         CheckCase{"TensionAndShear", -500, 0, 0, 100, 500, 3, 1, 0,
-                  {Row{"IR = NEd/NRd = ", "-500.0/6645.6 = ", "0.08", " < 1.0 (Ch 6.2.3)", 0.075238},
+                  {Row{"IR = NEd/NRd = ", "500.0/6645.6 = ", "0.08", " < 1.0 (Ch 6.2.3)", 0.075238},
                    Row{"", "", "", "", 0},
                    Row{"IR = Vz,Ed/Vz,Rd = ", "500.0/1652.8 = ", "0.30", " < 1.0 (0.50L; Ch 6.2.6)", 0.302518}}}),
     [](const auto& info) { return std::string(info.param.name); });

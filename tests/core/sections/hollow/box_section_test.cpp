@@ -227,7 +227,9 @@ TEST_F(BoxMember, TensionWithBendingIsClass3) {
   EXPECT_EQ(classifyHollowNMy(*m, -800, 2200), 3);
   EXPECT_EQ(m->webClass, 3);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "-800.0/7369.6+2200.0/2360.2 = ");
+  // The stresses add at the tension fibre: |NEd| / NRd + My,Ed / My,Rd =
+  // 0.1086 + 0.9321 = 1.0407 ("-800.0/..." read 0.82).
+  EXPECT_EQ(m->sectionRow2Text[2], "800.0/7369.6+2200.0/2360.2 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "1.04");
   EXPECT_NEAR(m->sectionRow2IR, 1.040664, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);

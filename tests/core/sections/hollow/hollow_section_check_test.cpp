@@ -254,7 +254,8 @@ TEST(HollowSectionCheck, AxialRowQuotesPoint5) {
   }
   checkSectionHollow(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "-100.0/663.9 = ");
+  // |NEd|, as the ratio takes it; the clause names the tension.
+  EXPECT_EQ(m->sectionRow1Text[2], "100.0/663.9 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.15");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.3)");
   EXPECT_EQ(m->NRd, m->NtRd);

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"TensionWithBendingLinear", -500, 100, 0, 1,
                   {ExpectedRow{"IR = My,Ed/My,Rd = ", "100.0/197.7 = ", "0.51",
                                " < 1.0 (0.50L; Ch 6.2.5)", 2, 0.505783},
-                   ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "-500.0/2141.0+100.0/197.7 = ",
+                   ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "500.0/2141.0+100.0/197.7 = ",
                                "0.74", " < 1.0 (0.50L; Ch 6.2.1/6.2.9)", 2, 0.739319},
                    kEmpty}},
         // Vz = 0.6 Vz,Rd: rho = (1.2 - 1)^2 = 0.04, MV,y,Rd = 0.96 x 197.713
@@ -179,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         // N = -2500 above Npl,Rd (n >= 1): the linear sum 2500/2140.995 +
         // 10/197.713 = 1.167681 + 0.050578 = 1.218259, red.
         PointCase{"AxialForceAboveTheResistance", -2500, 10, 0, 0,
-                  {ExpectedRow{"IR = NEd/NRd = ", "-2500.0/2141.0 = ", "1.17",
+                  {ExpectedRow{"IR = NEd/NRd = ", "2500.0/2141.0 = ", "1.17",
                                " > 1.0 (0.50L; Ch 6.2.3)", 4, 1.167681},
-                   ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "-2500.0/2141.0+10.0/197.7 = ",
+                   ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "2500.0/2141.0+10.0/197.7 = ",
                                "1.22", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 4, 1.218259},
                    kEmpty}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -48,12 +48,13 @@ class FlatbarBeamCheck : public ::testing::Test {
 TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
   checkAt(20, 100);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "20.0/29.2 = ");
+  // 20 / 29.18 = 0.6854 (20 / 29.2 = 0.6849 would read 0.68).
+  EXPECT_EQ(m->sectionRow1Text[2], "20.0/29.18 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.69");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_NEAR(m->sectionRow1IR, 20 / 29.178, 1e-4);
   checkAt(-20, 100);
-  EXPECT_EQ(m->sectionRow1Text[2], "-20.0/25.0 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "20.0/25.0 = ");  // |My,Ed|
   EXPECT_EQ(m->sectionRow1Text[3], "0.80");
   EXPECT_NEAR(m->sectionRow1IR, 20 / 25.016, 1e-4);
   EXPECT_EQ(m->NEd, 0);
@@ -218,7 +219,8 @@ class PlatedLateralTorsional : public ::testing::Test {
     EXPECT_NEAR(m->MyRdLT, 25.016, 1e-3);
     const double IR = std::fabs(m->MyEdLT / (m->XLtmod * m->MyRdLT));
     EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
-    EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(" + fmt(*m, m->XLtmod, "0.00") + "*25.0) = ");
+    // |My,Ed|: 6.3 / (0.46 x 25.0) = 0.548.
+    EXPECT_EQ(m->bucklingRow3Text[2], "6.3/(" + fmt(*m, m->XLtmod, "0.00") + "*25.0) = ");
     EXPECT_EQ(m->bucklingRow3Text[3], fmt(*m, IR, "0.00"));
     EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0" + clause);
     EXPECT_NEAR(m->bucklingIRMax, IR, 1e-6);
@@ -238,7 +240,7 @@ TEST_F(PlatedLateralTorsional, TheStiffenersTipInCompression) {
   EXPECT_NEAR(m->Mcr, 23.903e6, 2e3);
   EXPECT_NEAR(m->XLtmod, 0.455516, 1e-5);
   EXPECT_NEAR(m->bucklingIRMax, 0.5485, 1e-4);
-  EXPECT_EQ(m->bucklingRow3Text[2], "-6.3/(0.46*25.0) = ");
+  EXPECT_EQ(m->bucklingRow3Text[2], "6.3/(0.46*25.0) = ");
   EXPECT_EQ(m->bucklingRow3Text[3], "0.55");
   expectRow(" (Ch 6.3.2)");
   // The switches of the member stay as they were.
@@ -418,7 +420,8 @@ TEST(PlatedLateralTorsionalCurve, OtherSectionsTakeCurveDTheTByItsOverallHeight)
   EXPECT_NEAR(m->Mcr / 1e6, 96.836, 1e-3);
   EXPECT_NEAR(m->XLtmod, 0.4445, 1e-4);
   EXPECT_NEAR(m->bucklingIRMax, 0.9429, 1e-4);
-  EXPECT_EQ(m->bucklingRow3Text[2], "-44.4/(0.44*105.8) = ");
+  // |My,Ed| and chi_LT 0.445: 44.4 / (0.445 x 105.8) = 0.9431 (0.44: 0.954).
+  EXPECT_EQ(m->bucklingRow3Text[2], "44.4/(0.445*105.8) = ");
 
   m->sectionType = section::PlateTee;
   test::setPlateTee(*m, 300, 600, 150, 10, 15, 15);

@@ -90,8 +90,10 @@ TEST(PlatedOutstand, FlatbarTipInCompressionAlphaOverItsFlatPart) {
   });
   EXPECT_EQ(m->sectionClass1, 3);
   EXPECT_NEAR(m->MyRd1, 1.82411, 1e-5);
+  // |My,Ed| over My,Rd with the digit the ratio needs: 1.6 / 1.82 = 0.879
+  // (1.6 / 1.8 = 0.889 would read 0.89).
   EXPECT_EQ(row(m->sectionRow1Text),
-            "IR = My,Ed/My,Rd = |-1.6/1.8 = |0.88| < 1.0 (0.00L; Ch 6.2.5)");
+            "IR = My,Ed/My,Rd = |1.6/1.82 = |0.88| < 1.0 (0.00L; Ch 6.2.5)");
   EXPECT_NEAR(m->sectionIRMax, 0.87714, 1e-5);
 }
 

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Tension: 200 / 3993.75 = 0.05008.
         OnePointCase{"Tension", Section::HEA300, -200, 0, 0, 0, 0, 0,
-                     {ExpectedRow{"IR = NEd/NRd = ", "-200.0/3993.8 = ", "0.05",
+                     {ExpectedRow{"IR = NEd/NRd = ", "200.0/3993.8 = ", "0.05",
                                   " < 1.0 (Ch 6.2.3)", kColorGreen, 0.050078},
                       kEmpty, kEmpty}},
         // Compression equal to Nc,Rd: IR 1.0 is within the limit, green.
@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         // dividing by 0.
         OnePointCase{"AxialForceBeyondNplTakesTheLinearSum", Section::IPE300, -1517.442, 10, 0,
                      0, 0, 0,
-                     {ExpectedRow{"IR = NEd/NRd = ", "-1517.4/1264.5 = ", "1.20",
+                     {ExpectedRow{"IR = NEd/NRd = ", "1517.4/1264.5 = ", "1.20",
                                   " > 1.0 (Ch 6.2.3)", kColorRed, 1.2},
-                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "-1517.4/1264.5+10.0/147.7 = ",
+                      ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd = ", "1517.4/1264.5+10.0/147.7 = ",
                                   "1.27", " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", kColorRed, 1.267721},
                       kEmpty}},
         // N 400, My 100, class 2 (alpha 0.982): n = 400 / 1264.535 =

@@ -64,14 +64,15 @@ TEST_F(HSQSlenderCheck, BendingWithHighShear) {
   checkSectionHSQ(*m);
   EXPECT_EQ(m->sectionRow1Text[1],
             "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/3436.6+(1-2244.0/3436.6)(2*800.0/861.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/3436.6+(1-2244.0/3436.6)*(2*800.0/861.0-1)^2 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.98");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch EN 1993-1-5 7.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.983104, 2e-6);
   EXPECT_EQ(m->sectionRow2Text[1], "");
 }
 
-// A negative moment takes case 1 and prints its sign: 400 / 2635.867 =
+// A negative moment takes case 1 and prints its magnitude, which the ratio
+// takes (the clause of the case is in the resistance): 400 / 2635.867 =
 // 0.1518 (the program took 2635.867 - 501.267 = 2134.600, 0.1874). At
 // -2500 kNm (7.1) takes Mf,Rd of case 1, min(7500, 6450) x 980 x 355e-6 =
 // 2243.955 (the bottom flange fully effective), and the same Mpl,Rd: the
@@ -79,13 +80,13 @@ TEST_F(HSQSlenderCheck, BendingWithHighShear) {
 TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "-400.0/2635.9 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2635.9 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.15");
   EXPECT_NEAR(m->MVyRd, 2635.867, 2e-3);
 
   m->MyEdAtPoints[1] = -2500;
   checkSectionHSQ(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "-2500.0/3436.6+(1-2244.0/3436.6)(2*800.0/861.0-1)^2 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "2500.0/3436.6+(1-2244.0/3436.6)*(2*800.0/861.0-1)^2 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.983104, 2e-6);
 }
 
@@ -120,7 +121,7 @@ TEST_F(HSQSlenderCheck, BendingWithHighShearWhereTheWebsDoNotBuckle) {
 
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "-400.0/2124.3 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2124.3 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.19");
   EXPECT_NEAR(m->MVyRd, 2124.310, 2e-3);
 }

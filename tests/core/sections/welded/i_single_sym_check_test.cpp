@@ -6,8 +6,10 @@
 // (i_single_sym_design_test.cpp).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "checks/result_row.h"
 #include "core/sections/section_rows.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/calc_section.h"
@@ -162,7 +164,8 @@ TEST(ISingleSymSectionCheck, AxialForceWithBothMomentsTakesTheirOwnClasses) {
 // about z, so Weff,z = Wel,z = 55 038 750 / 150 = 366 925 mm3 (the web's
 // 465 x 10^3 / 12 included) and Mz,Rd 130.258 kNm:
 //   0.399600 + |-150 - 7.343| / 671.609 + 20 / 130.258 = 0.399600 +
-//   0.234278 + 0.153542 = 0.787420
+//   0.234278 + 0.153542 = 0.787420, the moment term printed "(150.0+7.3)"
+//   as the ratio takes it ("(-150.0-7.3)" read 0.32)
 TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
   auto m = test::mainSection();
   onePoint(*m, 1800, 400, 20);
@@ -175,7 +178,7 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
   checkSectionISingleSym(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+Mz,Ed/Mz,Rd = "
-            "|1800.0/4504.5+(-150.0-7.3)/671.6+20.0/130.3 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3)");
+            "|1800.0/4504.5+(150.0+7.3)/671.6+20.0/130.3 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.787420, 1e-5);
 }
 
@@ -285,11 +288,12 @@ TEST(ISingleSymSectionCheck, NoReducedResistanceLeftTakesTheLinearSum) {
   auto m = test::mainSection();
   onePoint(*m, -5000, 100);
   checkSectionISingleSym(*m);
-  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |-5000.0/4845.8+100.0/884.1 = "
+  // |NEd|: the tension adds to the bending at the bottom fibre.
+  EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |5000.0/4845.8+100.0/884.1 = "
                                      "|1.14| > 1.0 (0.50L; Ch 6.2.1/6.2.9)");
   EXPECT_NEAR(m->sectionRow2IR, 1.14494, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
-  EXPECT_EQ(row(m->sectionRow1Text), "IR = NEd/NRd = |-5000.0/4845.8 = |1.03| > 1.0 (Ch 6.2.3)");
+  EXPECT_EQ(row(m->sectionRow1Text), "IR = NEd/NRd = |5000.0/4845.8 = |1.03| > 1.0 (Ch 6.2.3)");
 }
 
 // The slender web in shear (web 6, h = 1000, L = 6 m, no stiffeners):
@@ -368,8 +372,8 @@ TEST(ISingleSymSectionCheck, ShiftMomentWhereThePointIsClass4) {
     const char* row;
   };
   for (const Case& c :
-       {Case{0, 0.41053,
-             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(0.0-7.3)/671.6 = |0.41| < 1.0 "
+       {Case{0, 0.41053,  // |0 - 7.343| printed "(0.0+7.3)"
+             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(0.0+7.3)/671.6 = |0.41| < 1.0 "
              "(0.50L; Ch 6.2.9.3)"},
         Case{300, 0.66593,
              "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/1018.8 = |0.67| < 1.0 (0.50L; Ch "
@@ -396,13 +400,15 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithAMomentThatLeavesClass4) {
   onePoint(*m, 1800, -150);
   checkSectionISingleSym(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(-150.0-7.3)/671.6 = |0.63| < "
+            "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(150.0+7.3)/671.6 = |0.63| < "
             "1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.63388, 1e-5);
 }
 
 // The moment NEd eN as the rows add it: its sign shows also where it
-// rounds to 0.0 (a tiny axial force), never "(700.00.0)".
+// rounds to 0.0 (a tiny axial force), never "(700.00.0)"; a sum below 0 is
+// shown by its magnitude, which the ratio takes ("(300.0+7.3)" for -300 -
+// 7.343).
 TEST(ISingleSymSectionCheck, ShiftMomentKeepsItsSignInTheRow) {
   auto m = test::mainSection();
   struct Case {
@@ -410,15 +416,16 @@ TEST(ISingleSymSectionCheck, ShiftMomentKeepsItsSignInTheRow) {
     const char* text;
   };
   for (const Case& c : {Case{700, -0.0004, "(700.0-0.0)"}, Case{700, 0.0004, "(700.0+0.0)"},
-                        Case{400, -7.343, "(400.0-7.3)"}, Case{-300, -7.343, "(-300.0-7.3)"},
+                        Case{400, -7.343, "(400.0-7.3)"}, Case{-300, -7.343, "(300.0+7.3)"},
                         Case{0, 3.206, "(0.0+3.2)"}})
-    EXPECT_EQ(momentSum(*m, c.M, c.dM), c.text) << c.M << " " << c.dM;
+    EXPECT_EQ(settledNumbers(magnitudeSum(*m, c.M, c.dM), std::nullopt), c.text)
+        << c.M << " " << c.dM;
   // NEd = 0.01 kN alone: class 4 in compression, dMy = -0.01 x 4.0794 /
-  // 1000 = -0.00004 kNm.
+  // 1000 = -0.00004 kNm, |0 + dMy| = 0.00004.
   onePoint(*m, 0.01, 0);
   checkSectionISingleSym(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |0.0/4504.5+(0.0-0.0)/671.6 = |0.00| < 1.0 "
+            "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |0.0/4504.5+(0.0+0.0)/671.6 = |0.00| < 1.0 "
             "(0.50L; Ch 6.2.9.3)");
 }
 
@@ -551,8 +558,9 @@ TEST_F(ISingleSymMember, LateralTorsionalBucklingOfEachFlange) {
     double My, Mcr, XLt, IR;
     const char* numbers;
   };
+  // |My,Ed| in both senses: 200 / (0.37 x 671.6) = 0.8049.
   for (const Case& c : {Case{200, 1284.14, 0.64348, 0.35153, "200.0/(0.64*884.1) = "},
-                        Case{-200, 454.885, 0.37019, 0.80444, "-200.0/(0.37*671.6) = "}}) {
+                        Case{-200, 454.885, 0.37019, 0.80444, "200.0/(0.37*671.6) = "}}) {
     uniformMoment(c.My);
     m->NEd = 0;
     checkBucklingISingleSym(*m);

@@ -178,7 +178,8 @@ TEST(ISingleSymThreeActions, TheFlangeMyPutsInTensionButThePlasticFieldCompresse
   auto m = recalculated({kS355, 300, 600, 200, 8, 8, 15, -815.2f, -178.56f, 77.71f});
   EXPECT_EQ(m->sectionClassNMy, 3);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "-815.2/3555.7+178.6/493.8+77.7/182.2 = ");
+  // |NEd|: the tension adds at that fibre.
+  EXPECT_EQ(m->sectionRow2Text[2], "815.2/3555.7+178.6/493.8+77.7/182.2 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.017248, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }

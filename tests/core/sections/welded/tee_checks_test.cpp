@@ -90,11 +90,13 @@ TEST_F(TeeChecks, EffectiveCentroidAndStemEndModulus) {
 
 // Tension of 100 kN: IR = 100 / 916.5 = 0.1091; compression of 1000 kN
 // (6.44) with dMy = 13.770 kNm: IR = 1000 / 827.00 + 13.770 / 22.3656 =
-// 1.20919 + 0.61569 = 1.82488, red; NEd = -Nt,Rd exactly: IR = 1.00, green.
+// 1.20919 + 0.61569 = 1.82488, red, printed with dMy,Ed 13.77 (13.8 / 22.4
+// would add up to 1.8253, 1.83); NEd = -Nt,Rd exactly: IR = 1.00, green.
+// The tension prints as |NEd|, as the ratio takes it.
 TEST_F(TeeChecks, AxialForceAlone) {
   m->NEd = -100;
   checkSectionT(*m);
-  expectRow(m->sectionRow1Text, "IR = NEd/NRd = ", "-100.0/916.5 = ", "0.11",
+  expectRow(m->sectionRow1Text, "IR = NEd/NRd = ", "100.0/916.5 = ", "0.11",
             " < 1.0 (0.50L; Ch 6.2.3)");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
   EXPECT_EQ(m->NRd, m->NtRd);
@@ -104,7 +106,7 @@ TEST_F(TeeChecks, AxialForceAlone) {
 
   m->NEd = 1000;
   checkSectionT(*m);
-  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "1000.0/827.0+13.8/22.4 = ",
+  expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "1000.0/827.0+13.77/22.4 = ",
             "1.82", " > 1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_EQ(m->sectionRow1Color, kColorRed);
   EXPECT_EQ(m->NRd, m->NcRd);
