@@ -172,7 +172,7 @@ TEST_F(AngleMember, WithoutCompressionTheRowsAreThoseOfBendingAlone) {
     EXPECT_EQ(m->bucklingRow2Text[2], "0.76*0.7/(1.00*5.8)");
     EXPECT_EQ(m->bucklingRow2Text[3], "0.09");
     EXPECT_EQ(m->bucklingRow3Text[1], "IR = kuu*Mu,Ed/Mu,Rd  + kuv*Mv,Ed/Mv,Rd  = ");
-    EXPECT_EQ(m->bucklingRow3Text[2], "0.95*0.5/9.3+0.95*0.5/4.3");
+    EXPECT_EQ(m->bucklingRow3Text[2], "0.95*0.48/9.3+0.95*0.477/4.3");
     EXPECT_EQ(m->bucklingRow3Text[3], " = 0.15");
     EXPECT_EQ(m->bucklingRow3Text[4], " < 1.0 (Ch 6.3.3)");
     EXPECT_NEAR(m->bucklingIRMax, 0.154189, 5e-6);

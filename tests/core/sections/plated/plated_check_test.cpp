@@ -275,9 +275,9 @@ TEST_F(PlatedLateralTorsional, EachSenseTakesItsOwnMoment) {
     double IR;
   };
   m->loadMode = kLoadModeEndForces;
-  for (const Case& c : {Case{-6.25f, 20, "-6.3/(0.46*25.0) = ", 0.5485},
-                        Case{20, -6.25f, "-6.3/(0.46*25.0) = ", 0.5485},
-                        Case{-0.1f, 20, "-0.1/(0.46*25.0) = ", 0.0088},
+  for (const Case& c : {Case{-6.25f, 20, "6.3/(0.46*25.0) = ", 0.5485},
+                        Case{20, -6.25f, "6.3/(0.46*25.0) = ", 0.5485},
+                        Case{-0.1f, 20, "0.1/(0.46*25.0) = ", 0.0088},
                         Case{0, 20, "", 0}}) {
     SCOPED_TRACE(std::to_string(c.My1) + " / " + std::to_string(c.My2));
     m->MyEndforce[1] = c.My1, m->MyEndforce[2] = c.My2;
