@@ -77,7 +77,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
-#include "sections/high_shear.h"
+#include "sections/shared/high_shear.h"
 
 namespace membrix {
 namespace {

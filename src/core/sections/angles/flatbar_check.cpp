@@ -39,8 +39,8 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
-#include "sections/high_shear.h"
-#include "sections/section_check.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {

@@ -48,10 +48,10 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/section_check.h"
 #include "sections/angles/general_profile.h"
-#include "sections/high_shear.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {

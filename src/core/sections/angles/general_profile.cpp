@@ -27,9 +27,9 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/general_profile.h"
-#include "sections/high_shear.h"
-#include "sections/loader_support.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 

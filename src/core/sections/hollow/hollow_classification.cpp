@@ -65,9 +65,9 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/plastic_axis.h"
+#include "sections/shared/class_limits.h"
 
 namespace membrix {
 namespace {

@@ -24,12 +24,12 @@
 
 #include "base/number_format.h"
 #include "model/errors.h"
-#include "model/not_covered.h"
 #include "model/model.h"
-#include "sections/high_shear.h"
+#include "model/not_covered.h"
 #include "sections/hollow/tube_section.h"
-#include "sections/section_check.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
 namespace {

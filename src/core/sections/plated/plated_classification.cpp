@@ -47,8 +47,8 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/plated/plated_design.h"
+#include "sections/shared/class_limits.h"
 
 namespace membrix {
 namespace {

@@ -48,9 +48,9 @@
 // (Departure from the rule given: Weffyb1 was Ieff / z, the modulus at the
 // tip that the effective section has lost, EN 1993-1-5 4.3(4).)
 #include "model/model.h"
-#include "sections/plate_buckling.h"
 #include "sections/plated/plated_design.h"
-#include "sections/welded/effective_bending.h"
+#include "sections/shared/effective_bending.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {

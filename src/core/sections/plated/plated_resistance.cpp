@@ -26,10 +26,10 @@
 // shear of the beam check would otherwise rest on a flange of some other
 // section.
 #include "model/model.h"
-#include "sections/high_shear.h"
 #include "sections/plated/plated_design.h"
 #include "sections/plated/plated_support.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/shear_buckling.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 

@@ -40,8 +40,8 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/class_limits.h"
+#include "sections/shared/i_design.h"
 
 namespace membrix {
 namespace {

@@ -78,9 +78,9 @@
 #include <optional>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/plastic_axis.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/class_limits.h"
+#include "sections/shared/i_design.h"
 
 namespace membrix {
 namespace {

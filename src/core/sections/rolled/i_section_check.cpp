@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
-#include "sections/section_check.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 namespace {

@@ -39,7 +39,7 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/shear_buckling.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 

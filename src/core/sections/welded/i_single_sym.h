@@ -21,8 +21,8 @@
 #include <span>
 
 #include "input/input_field.h"
-#include "sections/section_check.h"
-#include "sections/section_windows.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 

@@ -33,7 +33,7 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/i_design.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {

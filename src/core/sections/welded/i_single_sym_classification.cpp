@@ -92,8 +92,8 @@
 #include <optional>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/plastic_axis.h"
+#include "sections/shared/class_limits.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {

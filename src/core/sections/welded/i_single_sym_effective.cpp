@@ -41,8 +41,8 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/plate_buckling.h"
-#include "sections/welded/effective_bending.h"
+#include "sections/shared/effective_bending.h"
+#include "sections/shared/plate_buckling.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {

@@ -60,12 +60,12 @@
 #include <vector>
 
 #include "model/model.h"
-#include "sections/high_shear.h"
 #include "sections/plastic_axis.h"
-#include "sections/resistances.h"
-#include "sections/rolled/i_design.h"
-#include "sections/shear_buckling.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/resistances.h"
+#include "sections/shared/shear_buckling.h"
+#include "sections/shared/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/plate_plastic.h"
 

@@ -1,4 +1,4 @@
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 #include <cstdint>
 #include <string_view>

@@ -11,12 +11,12 @@
 //   sqrt(k_sigma), is not taken below 14 epsilon, that of uniform
 //   compression: near psi = 1 the formula gives 13.77 epsilon, so that a
 //   negligible moment would change the class.
-#include "sections/class_limits.h"
+#include "sections/shared/class_limits.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 

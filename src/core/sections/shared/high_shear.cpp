@@ -1,10 +1,10 @@
-#include "sections/high_shear.h"
+#include "sections/shared/high_shear.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
 namespace {

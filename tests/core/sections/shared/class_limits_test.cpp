@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "sections/class_limits.h"
-#include "sections/plate_buckling.h"
+#include "sections/shared/class_limits.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {

@@ -1,4 +1,4 @@
-#include "sections/shear_buckling.h"
+#include "sections/shared/shear_buckling.h"
 
 #include <algorithm>
 #include <cmath>
