@@ -71,7 +71,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::General, checkSectionGeneral, checkBucklingGeneral},
     {section::HSQSym, checkBeamHSQ, noBuckling},
     {section::HSQNonSym, checkBeamHSQ, noBuckling},
-    {section::BoxNonSym, checkSectionHSQ, noBuckling},
+    {section::BoxNonSym, checkSectionBoxNonSym, noBuckling},
     {section::PlateFlatbar, checkBeamPlated, checkBucklingPlated},
     {section::PlateL, checkBeamPlated, checkBucklingPlated},
     {section::PlateLWeld, checkBeamPlated, checkBucklingPlated},

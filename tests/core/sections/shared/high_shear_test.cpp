@@ -408,7 +408,7 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   ASSERT_EQ(m->sectionClass1, 1);
   EXPECT_NEAR(m->VzRd, 2213.561, 1e-3);
   test::onePoint(*m, 0, -1500, 0, 0.8 * m->VzRd);
-  checkSectionHSQ(*m);
+  checkSectionBoxNonSym(*m);
   EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
   EXPECT_EQ(m->sectionRow1Text[2], "-1500.0/1503.8 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.997495, 2e-6);
