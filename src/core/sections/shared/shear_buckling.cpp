@@ -21,10 +21,4 @@ double shearBucklingFactor(double lambdaW, double eta, bool rigidEndPost) {
   return 1.37 / (0.7 + lambdaW);
 }
 
-double shearReduction(double VEd, double VRd) {
-  if (!(VEd > 0.5 * VRd)) return 0.0;
-  const double t = 2.0 * VEd / VRd - 1.0;
-  return std::min(1.0, t * t);
-}
-
 }  // namespace membrix
