@@ -35,6 +35,7 @@
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
+#include "checks/ltb_reduction.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"

@@ -39,7 +39,7 @@
 // - With that shift the rows take the whole diagram My + dMy: its shape for
 //   Cm, and for chi_LT the Mcr, C1 and compressed flange (zj, the curve of
 //   the single-symmetric I) of that diagram, not of the loads alone. (Where
-//   this departs from the rule given: Mcr, C1 and the curve came from the
+//   this departs from the earlier routine: Mcr, C1 and the curve came from the
 //   load diagram, C1 = 1.77 for a member whose only moment is the uniform
 //   shift, and the flange by the sign of a negligible load moment.)
 // - chi_LT of (6.61) and (6.62) takes the Wy of their own My,Rk, the
@@ -64,6 +64,7 @@
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
+#include "checks/ltb_reduction.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
