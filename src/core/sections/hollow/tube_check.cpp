@@ -7,7 +7,7 @@
 // carries (1 - rho) fy (6.2.10(3)): n divides NEd by (1 - rho) Npl,Rd, and
 // the linear sum of a class 3 tube takes that axial resistance.
 //
-// Where this departs from the rule it was given: a point with Vy and Vz
+// Where this departs from the earlier routine: a point with Vy and Vz
 // takes their resultant sqrt(Vy^2 + Vz^2) as the one shear of the round
 // section (EN 1993-1-1 6.2.6: VEd of the section against Vpl,Rd = 2 A fy
 // / (pi sqrt(3))), in the shear row and in rho of every resistance, not

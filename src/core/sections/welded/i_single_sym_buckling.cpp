@@ -27,7 +27,7 @@
 //   moment MyEdMember (and with it the lateral-torsional buckling, the
 //   class, My,Rk and chi_LT) positive and negative, and keeps the one with
 //   the larger ratio. The member turned end for end so gives the same
-//   result. (Where this departs from the rule given: the analysis takes
+//   result. (Where this departs from the earlier routine: the analysis takes
 //   MyMin on the tie, and the segment took zj of one flange and psi_f of
 //   the other.)
 #include <cmath>
