@@ -391,7 +391,7 @@ QGroupBox* diagramFrame(const char* name, const QString& title, const char* load
 // Results button at the right end of the caption row.
 //
 // The button stands beside the caption, not in the lower right corner of
-// the result pane as the main window's layout was given: there it covered
+// the result pane, where the first layout had it: there it covered
 // the pane's last two lines, which the long rows of a member under N + My
 // + Mz continue on, and the ratio column ran into it.
 class ResultsFrame final : public QGroupBox {

@@ -15,7 +15,7 @@
 
 #include <QWidget>
 
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 class QComboBox;
 class QGridLayout;

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "model/model.h"
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix::test {
 

@@ -1,4 +1,4 @@
-// Where this departs from the rule it was given: the stations of an
+// Where this departs from the earlier routine: the stations of an
 // end-force diagram are interpolated from the two end values in double
 // precision, not built by adding a step held in single precision 50
 // times. A value that is zero by the loads is zero: station 50 is the end

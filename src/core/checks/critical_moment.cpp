@@ -23,7 +23,7 @@
 // - Mcr rests on gross properties alone (6.3.2.2(2)), the same at every
 //   grade: the plated sections take their stiffener's buckling stress
 //   times the gross elastic modulus Welyb of its free end. (Where this
-//   departs from the rule given for them: that took Wy1, the modulus of
+//   departs from the earlier routine: that took Wy1, the modulus of
 //   the class, so that Weff of class 4 lowered Mcr as fy rose and Wpl of
 //   classes 1 and 2 raised it above the elastic buckling moment.)
 #include "checks/critical_moment.h"

@@ -16,7 +16,7 @@
 // - Without an axial force Cmy takes the limit of its formula as NEd falls
 //   to 0, not epsilon_y = 0: epsilon_y = My,Ed A / (NEd Wel,y) grows without
 //   bound, so Cmy = 1 (with aLT > 0 and My,Ed not 0) and CmLT follows it.
-//   (Where this departs from the rule given: epsilon_y = 0 kept Cmy =
+//   (Where this departs from the earlier routine: epsilon_y = 0 kept Cmy =
 //   Cmy,0, up to 1 - Cmy,0 = 42 % below the value of the least axial
 //   force at psi = -1.) epsilon_y itself is then not shown.
 // - Mcr,0 of the single-symmetric I takes zj of the flange that the

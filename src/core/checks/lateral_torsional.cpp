@@ -22,7 +22,7 @@
 //   of the member's moment MyEdMember, not the first end, so that the
 //   member turned end for end gives the same result; the single-symmetric
 //   I runs its check in both senses on such a tie. (Where this departs
-//   from the rule given: psi_f followed the sign of the mean end moment,
+//   from the earlier routine: psi_f followed the sign of the mean end moment,
 //   which on that tie is the other flange's, and turned C3 zj round.)
 #include "checks/lateral_torsional.h"
 
@@ -395,29 +395,6 @@ CheckedDiagramLtb::CheckedDiagramLtb(Model& m, double loadShare, MomentSense sen
 
 CheckedDiagramLtb::~CheckedDiagramLtb() {
   if (active_) putBack(m_, saved_);
-}
-
-MemberLtbReduction::MemberLtbReduction(Model& m)
-    : m_(m),
-      active_(settingsInUse(m).useVipping == 1),
-      lamdaLt_(m.lamdaLt),
-      fLT_(m.fLT),
-      XLt_(m.XLt),
-      XLtmod_(m.XLtmod) {
-  if (!active_) return;
-  const double McrCurrent = m.McrCurrent;
-  m.McrCurrent = m.Mcr;
-  calcChiLT(m, static_cast<float>(m.MyEdLT),
-            memberModulusY(m, m.sectionClassMy, static_cast<float>(m.MyEdMember)));
-  m.McrCurrent = McrCurrent;
-}
-
-MemberLtbReduction::~MemberLtbReduction() {
-  if (!active_) return;
-  m_.lamdaLt = lamdaLt_;
-  m_.fLT = fLT_;
-  m_.XLt = XLt_;
-  m_.XLtmod = XLtmod_;
 }
 
 float lateralTorsionalRow(Model& m, MomentSense sense) {

@@ -198,4 +198,27 @@ double memberModulusY(const Model& m, double cls, float MyEd) {
   return cls == 4 ? m.Weffy : double(m.Wely);
 }
 
+MemberLtbReduction::MemberLtbReduction(Model& m)
+    : m_(m),
+      active_(settingsInUse(m).useVipping == 1),
+      lamdaLt_(m.lamdaLt),
+      fLT_(m.fLT),
+      XLt_(m.XLt),
+      XLtmod_(m.XLtmod) {
+  if (!active_) return;
+  const double McrCurrent = m.McrCurrent;
+  m.McrCurrent = m.Mcr;
+  calcChiLT(m, static_cast<float>(m.MyEdLT),
+            memberModulusY(m, m.sectionClassMy, static_cast<float>(m.MyEdMember)));
+  m.McrCurrent = McrCurrent;
+}
+
+MemberLtbReduction::~MemberLtbReduction() {
+  if (!active_) return;
+  m_.lamdaLt = lamdaLt_;
+  m_.fLT = fLT_;
+  m_.XLt = XLt_;
+  m_.XLtmod = XLtmod_;
+}
+
 }  // namespace membrix

@@ -41,4 +41,30 @@ void calcChiLT(Model& m, float MyEd, double W);
 // plated sections Wy1.
 double memberModulusY(const Model& m, double cls, float MyEd);
 
+// The reduction factor of (6.61) and (6.62), EN 1993-1-1 6.3.3, for the
+// life of one member check. Where the lateral-torsional check ran
+// (lateralTorsionalRow), lamdaLt, XLt, fLT and XLtmod become those of its
+// Mcr and kc (the whole member's, or the governing segment's, with the
+// curve of the segment's compression flange) with the Wy of the member's
+// own class sectionClassMy, which MemberClasses set before for their
+// My,Rk (memberModulusY for the sign of MyEdMember). The rows and the
+// interaction factors read them.
+// They are put back when it ends: the row of the member in bending (6.54),
+// the window "vipping" (Mb,Rd), the detailed result and the reports show
+// the factors of that check, with the Wy of bending alone; the rows of
+// (6.61) and (6.62) show their own chi_LT in their numbers.
+class MemberLtbReduction {
+ public:
+  explicit MemberLtbReduction(Model& m);
+  ~MemberLtbReduction();
+  MemberLtbReduction(const MemberLtbReduction&) = delete;
+  MemberLtbReduction& operator=(const MemberLtbReduction&) = delete;
+
+ private:
+  Model& m_;
+  bool active_;
+  float lamdaLt_, fLT_;
+  double XLt_, XLtmod_;
+};
+
 }  // namespace membrix

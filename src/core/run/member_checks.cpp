@@ -6,13 +6,13 @@
 #include "checks/interaction_factors.h"
 #include "checks/result_row.h"
 #include "model/model.h"
-#include "sections/hollow/hollow_design.h"
-#include "sections/hollow/tube_section.h"
 #include "sections/angles/angle_design.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/hollow/tube_section.h"
 #include "sections/plated/plated_design.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"
@@ -72,7 +72,7 @@ constexpr MemberCheckRow kMemberChecks[] = {
     {section::General, checkSectionGeneral, checkBucklingGeneral},
     {section::HSQSym, checkBeamHSQ, noBuckling},
     {section::HSQNonSym, checkBeamHSQ, noBuckling},
-    {section::BoxNonSym, checkSectionHSQ, noBuckling},
+    {section::BoxNonSym, checkSectionBoxNonSym, noBuckling},
     {section::PlateFlatbar, checkBeamPlated, checkBucklingPlated},
     {section::PlateL, checkBeamPlated, checkBucklingPlated},
     {section::PlateLWeld, checkBeamPlated, checkBucklingPlated},

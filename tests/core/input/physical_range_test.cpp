@@ -18,7 +18,7 @@
 #include "main/main_form.h"
 #include "model/model.h"
 #include "run/section_dispatch.h"
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "model/model.h"
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 #include "support/recording_ui.h"
 
 namespace membrix {

@@ -53,7 +53,7 @@
 // - A member in bending without compression (NEd = 0, or in tension) takes
 //   (6.61) and (6.62), all three rows, without their axial term and with
 //   the factors of NEd = 0 (the tension is not counted on to lower them).
-//   (Where this departs from the rule given: the member check ran only
+//   (Where this departs from the earlier routine: the member check ran only
 //   under compression.) As NEd falls to 0 the factors of Annex A and B
 //   tend to Cm (mu = 1, no amplification, n = 0), so the rows tend to
 //   Cm M / M,Rk / gamma M1 summed over both axes, each moment at its

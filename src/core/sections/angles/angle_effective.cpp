@@ -36,7 +36,7 @@
 
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {

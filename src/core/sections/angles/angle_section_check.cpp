@@ -64,8 +64,8 @@
 //   a term of the sum shown is reduced for shear; below half of Vpl,Rd
 //   nothing changes.
 //
-// Where this departs from the rules given for the angles: they check shear
-// alone (6.2.6) and never reduce the sums for it; EN 1993-1-1 6.2.8 and
+// Where this departs from the angles' earlier check: it checked shear
+// alone (6.2.6) and never reduced the sums for it; EN 1993-1-1 6.2.8 and
 // 6.2.10 do, as above.
 #include <algorithm>
 #include <array>
@@ -77,7 +77,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
-#include "sections/high_shear.h"
+#include "sections/shared/high_shear.h"
 
 namespace membrix {
 namespace {

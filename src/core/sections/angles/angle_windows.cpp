@@ -9,7 +9,7 @@
 #include "base/number_format.h"
 #include "model/model.h"
 #include "sections/angles/angle_sections.h"
-#include "sections/section_display.h"
+#include "sections/shared/section_display.h"
 
 namespace membrix {
 namespace {

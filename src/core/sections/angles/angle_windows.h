@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 

@@ -35,12 +35,13 @@
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
+#include "checks/ltb_reduction.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
-#include "sections/high_shear.h"
-#include "sections/section_check.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {

@@ -12,7 +12,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 

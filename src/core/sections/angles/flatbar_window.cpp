@@ -6,7 +6,7 @@
 #include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
-#include "sections/section_display.h"
+#include "sections/shared/section_display.h"
 
 namespace membrix {
 namespace {

@@ -11,7 +11,7 @@
 //   row 2  biaxial bending; axial force with My, with Mz, with My and Mz
 //   row 3  shear in z; shear in y
 //
-// Where this departs from the plain rules given for the profile:
+// Where this departs from the profile's earlier check:
 // - The plastic forms are used for classes 1 and 2 without the elastic-
 //   design setting and without the conservative control, as in every
 //   other family; otherwise the linear sum.
@@ -34,7 +34,7 @@
 //   (checkBucklingGeneral): My,Rk and Mz,Rk of Table 6.7, the forms of the
 //   interaction factors and the Wy of chi_LT in (6.61) and (6.62) follow
 //   them, not the classes typed for the moments.
-// - The rules given for the profile reduce no moment for shear; EN 1993-1-1
+// - The earlier check reduced no moment for shear; EN 1993-1-1
 //   6.2.8 does, so the rows name MV,Rd (Ch 6.2.8) and MVN,Rd where the
 //   shear is high, and a resistance that shear has used up shows as 0.0
 //   with kNoResistanceRatio. The linear sums take the resistance of the
@@ -48,10 +48,10 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/section_check.h"
 #include "sections/angles/general_profile.h"
-#include "sections/high_shear.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {

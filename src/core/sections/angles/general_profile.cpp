@@ -2,7 +2,7 @@
 // resistances, EN 1993-1-1 6.2.3 to 6.2.6 and 6.2.9.1(4), (5). Units: mm,
 // MPa; kN, kNm.
 //
-// Where this departs from the plain rules given for the profile:
+// Where this departs from the profile's earlier resistances:
 // - The reductions for axial force are formed with the axial force of the
 //   check that uses them (calcMNRdGeneral), not with the one the previous
 //   analysis left when the section was calculated.
@@ -12,7 +12,7 @@
 //   the typed classes: it is the less favourable of the class typed for N
 //   and that for the moment (classifyGeneralNMy, classifyGeneralNMz).
 // - Shear reduces the moment resistances (EN 1993-1-1 6.2.8), which the
-//   rules given for the profile leave out. Having no geometry of its shear
+//   earlier resistances left out. Having no geometry of its shear
 //   areas, the profile takes (1 - rho) of the whole M,Rd, the least that a
 //   section with (1 - rho) fy in part of it resists; with axial force the
 //   reductions of 6.2.9.1 take n and a of the section whose Az (Ay)
@@ -27,9 +27,9 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/general_profile.h"
-#include "sections/high_shear.h"
-#include "sections/loader_support.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 

@@ -4,11 +4,11 @@
 // section "General profile" on the main window.
 #include <string>
 
-#include "base/typed_number.h"
 #include "base/stored_text.h"
+#include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/angles/general_profile.h"
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 namespace {

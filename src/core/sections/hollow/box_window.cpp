@@ -7,10 +7,9 @@
 #include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/hollow/box_section.h"
-#include "sections/loader_support.h"
-#include "sections/rolled/section_windows.h"
-#include "sections/section_display.h"
-#include "sections/section_windows.h"
+#include "sections/shared/loader_support.h"
+#include "sections/shared/section_display.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 namespace {

@@ -65,30 +65,25 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/plastic_axis.h"
+#include "sections/shared/class_limits.h"
 
 namespace membrix {
 namespace {
 
-// A number times epsilon as the 32-bit value the ratios are compared with.
-float plain(double k, double eps) { return static_cast<float>(k * eps); }
+// The hollow sections read the plain limits of Table 5.2 as it writes
+// them, "c/t up to the limit" (kUpToLimit, sections/shared/class_limits.h):
+// a ratio at a limit takes the better class.
 
 // Internal part in uniform compression: 33, 38, 42 epsilon.
 int16_t inCompression(float ratio, double eps) {
-  if (ratio <= plain(33, eps)) return 1;
-  if (ratio <= plain(38, eps)) return 2;
-  if (ratio <= plain(42, eps)) return 3;
-  return 4;
+  return plainPartClass(ratio, eps, kInternalCompression, kUpToLimit);
 }
 
 // Internal part in bending: 72, 83, 124 epsilon.
 int16_t inBending(float ratio, double eps) {
-  if (ratio <= plain(72, eps)) return 1;
-  if (ratio <= plain(83, eps)) return 2;
-  if (ratio <= plain(124, eps)) return 3;
-  return 4;
+  return plainPartClass(ratio, eps, kInternalBending, kUpToLimit);
 }
 
 // One axis: the second moment, the walls in the gradient (width w, thick

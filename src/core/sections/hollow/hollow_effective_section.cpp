@@ -34,7 +34,7 @@
 
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {

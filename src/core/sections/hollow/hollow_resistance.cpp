@@ -33,10 +33,10 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/high_shear.h"
 #include "sections/hollow/hollow_design.h"
-#include "sections/resistances.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/resistances.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
 namespace {

@@ -22,8 +22,8 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
-#include "sections/section_check.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 namespace {

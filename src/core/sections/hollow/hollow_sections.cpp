@@ -17,8 +17,7 @@
 
 #include "base/number_format.h"
 #include "model/model.h"
-#include "sections/rolled/loader_support.h"
-#include "sections/rolled/rolled_sections.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "model/model.h"
 #include "sections/hollow/hollow_sections.h"
-#include "sections/rolled/section_windows.h"
-#include "sections/section_display.h"
+#include "sections/shared/section_display.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 namespace {

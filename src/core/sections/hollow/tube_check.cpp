@@ -7,7 +7,7 @@
 // carries (1 - rho) fy (6.2.10(3)): n divides NEd by (1 - rho) Npl,Rd, and
 // the linear sum of a class 3 tube takes that axial resistance.
 //
-// Where this departs from the rule it was given: a point with Vy and Vz
+// Where this departs from the earlier routine: a point with Vy and Vz
 // takes their resultant sqrt(Vy^2 + Vz^2) as the one shear of the round
 // section (EN 1993-1-1 6.2.6: VEd of the section against Vpl,Rd = 2 A fy
 // / (pi sqrt(3))), in the shear row and in rho of every resistance, not
@@ -24,12 +24,12 @@
 
 #include "base/number_format.h"
 #include "model/errors.h"
-#include "model/not_covered.h"
 #include "model/model.h"
-#include "sections/high_shear.h"
+#include "model/not_covered.h"
 #include "sections/hollow/tube_section.h"
-#include "sections/section_check.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
 namespace {

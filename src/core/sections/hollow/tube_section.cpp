@@ -10,7 +10,7 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 

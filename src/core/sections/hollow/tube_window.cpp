@@ -7,8 +7,8 @@
 #include "base/typed_number.h"
 #include "model/model.h"
 #include "sections/hollow/tube_section.h"
-#include "sections/section_display.h"
-#include "sections/section_windows.h"
+#include "sections/shared/section_display.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 namespace {

@@ -38,8 +38,7 @@
 #include "model/model.h"
 #include "sections/plated/plated_sections.h"
 #include "sections/plated/plated_support.h"
-#include "sections/rolled/loader_support.h"
-#include "sections/rolled/rolled_sections.h"
+#include "sections/shared/loader_support.h"
 #include "sections/welded/plate_section.h"
 
 namespace membrix {

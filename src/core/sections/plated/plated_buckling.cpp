@@ -11,7 +11,6 @@
 #include "checks/result_row.h"
 #include "model/model.h"
 #include "sections/plated/plated_design.h"
-#include "sections/welded/hsq.h"
 
 namespace membrix {
 

@@ -34,7 +34,7 @@
 //
 // The class of the section is that of its worst part.
 //
-// Where this departs from the plain rules it was given:
+// Where this departs from a plain reading of EN 1993-1-1 Table 5.2:
 // - alpha and psi are taken over the flat part c = d of the web or the
 //   flat bar, which the ratio d / tw measures, not over hw.
 // - The flat bar with the plate in compression is an outstand with its tip
@@ -47,8 +47,8 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/plated/plated_design.h"
+#include "sections/shared/class_limits.h"
 
 namespace membrix {
 namespace {

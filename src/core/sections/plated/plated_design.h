@@ -66,6 +66,36 @@ void calcCapacityPlateFlatbar(Model& m);
 // build them (plate_stiffener_sections.cpp, rolled_stiffener_sections.cpp).
 WebSection webSectionPlated(const Model& m);
 
+// --- the beam cross-section check (plated_check.cpp) -----------------------
+// The beam check of sections/shared/plate_beam.h: the box with two webs and
+// the flange contribution to shear, the plated sections with one web.
+
+// At every calculation point: bending (EN 1993-1-1 6.2.5, with shear
+// 6.2.8) in row 1 and shear with web buckling (6.2.6, EN 1993-1-5 5) in
+// row 3; sectionIRMax.
+void checkSectionBoxNonSym(Model& m);
+void checkSectionPlated(Model& m);
+
+// My,Rd of the compression case of My (kNm) for the class cls, reduced for
+// the point's VzEd (EN 1993-1-1 6.2.8), kNm. The plated sections'
+// (plated_resistance.cpp): Meff,y,Rd of the case for class 4, Mpl,y,Rd for
+// classes 1 and 2 without elastic design (plastic loss), Mel,y,Rd
+// otherwise.
+double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My);
+double calcMVyRdPlated(Model& m, int16_t cls, float My);
+
+// VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky
+// web, else the web contribution (EN 1993-1-5 5.2, 5.3) and for the box
+// the flange contribution (5.4) within (5.1).
+void calcShearBucklingBoxNonSym(Model& m);
+void calcShearBucklingPlated(Model& m);
+
+// The same for the section alone (MyEd = 0), as the capacity routines
+// leave it: the section's own Vc,z,Rd for its window and the reports. Run
+// after the resistances (VzRd, VplzRd, MfRd1 / MfRd2 and the classes).
+void calcBaseShearResistanceBoxNonSym(Model& m);
+void calcBaseShearResistancePlated(Model& m);
+
 // --- member checks (plated_buckling.cpp) -----------------------------------
 // The beam cross-section check of the plated sections with NEd = 0.
 void checkBeamPlated(Model& m);

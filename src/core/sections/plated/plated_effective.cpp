@@ -32,7 +32,7 @@
 // outstand; it keeps rho bc next to the plate and loses (1 - rho) bc
 // towards the axis, centred at zh = tf1 + rho bc + (1 - rho) bc / 2 below
 // the plate's face; then Aeff, zeff and Ieff as for a web (effective_
-// bending.h). One pass, no iteration. (Departure from the rule given: the
+// bending.h). One pass, no iteration. (Departure from the earlier routine: the
 // flat bar was kept whole there; with its free edge it is an outstand,
 // and it can be class 4 with its tip in tension.)
 //
@@ -45,12 +45,12 @@
 //   Ieff = Iy + A zc^2 - tw x^3 / 12 - tw x (x / 2)^2 - Aeff z^2
 //   Weffyb1 = Ieff / (z - x) (the cut end, the extreme fibre the effective
 //   section keeps), Weffyt1 = Ieff / (h - z) (plate face).
-// (Departure from the rule given: Weffyb1 was Ieff / z, the modulus at the
+// (Departure from the earlier routine: Weffyb1 was Ieff / z, the modulus at the
 // tip that the effective section has lost, EN 1993-1-5 4.3(4).)
 #include "model/model.h"
-#include "sections/plate_buckling.h"
 #include "sections/plated/plated_design.h"
-#include "sections/welded/effective_bending.h"
+#include "sections/shared/effective_bending.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {

@@ -26,12 +26,11 @@
 // shear of the beam check would otherwise rest on a flange of some other
 // section.
 #include "model/model.h"
-#include "sections/high_shear.h"
 #include "sections/plated/plated_design.h"
 #include "sections/plated/plated_support.h"
-#include "sections/shear_buckling.h"
-#include "sections/welded/hsq.h"
-#include "sections/welded/i_single_sym.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/plate_beam.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
 namespace {
@@ -85,7 +84,7 @@ void calcCapacityBoxNonSym(Model& m) {
   // EN 1993-1-5 5.4(1)
   setFlangeMomentResistances(m, flangeLossBoxNonSym(m, true), flangeLossBoxNonSym(m, false));
   calcBeamShearResistance(m, 2, beamShearAreaFactor(m));
-  calcBaseShearResistanceHSQ(m);
+  calcBaseShearResistanceBoxNonSym(m);
 }
 
 void calcCapacityPlated(Model& m) {

@@ -6,7 +6,7 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/rolled/loader_support.h"
+#include "sections/shared/loader_support.h"
 #include "sections/welded/plate_section.h"
 
 namespace membrix::plated {

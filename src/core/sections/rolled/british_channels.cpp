@@ -7,9 +7,9 @@
 #include "base/number_format.h"
 #include "model/model.h"
 #include "sections/rolled/british_i_sections.h"
-#include "sections/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/section_display.h"
+#include "sections/shared/loader_support.h"
+#include "sections/shared/section_display.h"
 
 namespace membrix {
 namespace {

@@ -4,7 +4,7 @@
 // refused as a calculation failure: going on with the previous section's
 // values under a UB designation would show the results of another section.
 //
-// Where this departs from the rule it was given: the outstand c of the
+// Where this departs from the earlier routine: the outstand c of the
 // parallel flanges (UB, UC, UBP) is their flat part (b - tw - 2 r) / 2, as
 // EN 1993-1-1 Table 5.2 measures it and as the European rolled I sections
 // take it, not b / 2. The half flange put a UBP 356x368x174 in S275 (c / tf
@@ -18,9 +18,9 @@
 #include "base/materials.h"
 #include "base/number_format.h"
 #include "model/model.h"
-#include "sections/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/section_display.h"
+#include "sections/shared/loader_support.h"
+#include "sections/shared/section_display.h"
 
 namespace membrix {
 namespace {

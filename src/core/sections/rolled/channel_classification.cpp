@@ -31,7 +31,7 @@
 // the biaxial distribution. The class 3 rules and classBeyondPlastic are
 // those of the I sections (i_classification.cpp).
 //
-// Where this departs from the rule it was given: the stress at the tips is
+// Where this departs from a plain reading of EN 1993-1-1 Table 5.2: the stress at the tips is
 // taken at b - et from the centroid and the web's at its own distance, not
 // at b / 2 and 0 as for an I; the web is no longer class 1 whenever Mz
 // acts; under N + My + Mz the web's alpha is its share of the channel's
@@ -40,8 +40,8 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/class_limits.h"
+#include "sections/shared/i_design.h"
 
 namespace membrix {
 namespace {

@@ -37,7 +37,7 @@
 // (1 - rho) fy they cost the plastic modulus far more than the share
 // 2 tf b^2 / 4 of flanges centred on a web.
 //
-// Where this departs from the rule it was given: channels no longer take
+// Where this departs from the earlier routine: channels no longer take
 // (6.33) to (6.38) of the I sections, which left MN,z,Rd = Mpl,z,Rd up to n
 // = a and MN,y,Rd unreduced below a quarter of Npl,Rd.
 #include <algorithm>
@@ -47,9 +47,9 @@
 #include <vector>
 
 #include "model/model.h"
-#include "sections/high_shear.h"
-#include "sections/rolled/i_design.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
 namespace {

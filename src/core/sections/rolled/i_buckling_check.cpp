@@ -37,7 +37,7 @@
 // - With that shift the rows take the whole diagram My + dMy: its shape for
 //   Cm, and for chi_LT the Mcr, C1 and compressed flange (zj, the curve of
 //   the single-symmetric I) of that diagram, not of the loads alone. (Where
-//   this departs from the rule given: Mcr, C1 and the curve came from the
+//   this departs from the earlier routine: Mcr, C1 and the curve came from the
 //   load diagram, C1 = 1.77 for a member whose only moment is the uniform
 //   shift, and the flange by the sign of a negligible load moment.)
 // - chi_LT of (6.61) and (6.62) takes the Wy of their own My,Rk, the
@@ -49,7 +49,7 @@
 //   moment (the single-symmetric I about y, the channels about z), runs
 //   the check in each sense its diagram has, each with the largest moment
 //   of that sense, and the larger ratio governs (checkInEachSense). (Where
-//   this departs from the rule given: the check took the largest moment of
+//   this departs from the earlier routine: the check took the largest moment of
 //   either sign, a channel with the less favourable class of the senses
 //   present, so that 0.1 kNm of the other sense changed the class of the
 //   whole |Mz|, and the single-symmetric I checked the other flange only
@@ -72,13 +72,14 @@
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
+#include "checks/ltb_reduction.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
-#include "sections/section_check.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {

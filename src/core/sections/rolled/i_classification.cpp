@@ -39,7 +39,7 @@
 // negligible Mz leaves the class of N + My, a negligible My that of N + Mz
 // (the web of a compressed I is then no longer measured as bent by My).
 //
-// Where this departs from the rule it was given:
+// Where this departs from a plain reading of EN 1993-1-1 Table 5.2:
 // - N + My + Mz: one class as above, not the less favourable of the
 //   classes under N + My and N + Mz, which took the web of an I as wholly
 //   compressed whenever Mz acts (a class jump from a negligible Mz).
@@ -78,31 +78,26 @@
 #include <optional>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/plastic_axis.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/class_limits.h"
+#include "sections/shared/i_design.h"
 
 namespace membrix {
 namespace {
 
-// A number times epsilon as the 32-bit value the ratios are compared with.
-float plain(double k, double eps) { return static_cast<float>(k * eps); }
+// The rolled sections read the plain limits of Table 5.2 as "c/t below the
+// limit" (kBelowLimit, sections/shared/class_limits.h): a ratio at a limit
+// takes the worse class.
 
 // Web in uniform compression (Table 5.2, sheet 1): 33, 38, 42 epsilon.
 int16_t webInCompression(float dtw, double eps) {
-  if (dtw < plain(33, eps)) return 1;
-  if (dtw < plain(38, eps)) return 2;
-  if (dtw < plain(42, eps)) return 3;
-  return 4;
+  return plainPartClass(dtw, eps, kInternalCompression, kBelowLimit);
 }
 
 // Outstand flange in uniform compression (Table 5.2, sheet 2): 9, 10 and
-// 14 epsilon, all strict.
+// 14 epsilon.
 int16_t flangeInCompression(float ctf, double eps) {
-  if (ctf < plain(9, eps)) return 1;
-  if (ctf < plain(10, eps)) return 2;
-  if (ctf < plain(14, eps)) return 3;
-  return 4;
+  return plainPartClass(ctf, eps, kOutstandCompression, kBelowLimit);
 }
 
 // The tension (kN, positive) that yields the whole section.
@@ -145,11 +140,8 @@ int16_t webClassUnderNMy(const Model& m, float N, float M, double sz) {
   const float dtw = m.d / m.tw;
   if (M == 0) return N > 0 ? webInCompression(dtw, eps) : int16_t{1};
   if (N == 0 && sz == 0 && M > 0) {
-    // Bending alone: 72, 83, 124 epsilon, strict.
-    if (dtw < plain(72, eps)) return 1;
-    if (dtw < plain(83, eps)) return 2;
-    if (dtw < plain(124, eps)) return 3;
-    return 4;
+    // Bending alone: 72, 83, 124 epsilon.
+    return plainPartClass(dtw, eps, kInternalBending, kBelowLimit);
   }
   const WebStressState w = webUnderNMy(m, N, M, sz);
   // Tension that yields the whole flat part leaves the web class 1.
@@ -247,7 +239,7 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
   const double sTip = sRoot - std::fabs(1e6 * Mz * (m.b / 2.0) / m.Iz);
   double alpha = tornByTension(m, N) ? 0.0 : 1.0;
-  if (alpha > 0 && N < 0 && !(static_cast<float>(m.c / m.tf) < plain(9, m.epsilon)))
+  if (alpha > 0 && N < 0 && !(static_cast<float>(m.c / m.tf) < limitTimesEpsilon(kOutstandCompression.one, m.epsilon)))
     alpha = shareOnCompressedSide(biaxialAxis(), {m.b / 2.0, zf, m.b / 2.0 - m.c, zf, m.tf});
   return classOfParts(m, web, outstandClass(m, {sRoot, sTip}, alpha));
 }

@@ -42,8 +42,8 @@
 #include <initializer_list>
 
 #include "model/model.h"
-#include "sections/plate_buckling.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {

@@ -35,10 +35,10 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/high_shear.h"
-#include "sections/rolled/i_design.h"
-#include "sections/resistances.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/resistances.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
 

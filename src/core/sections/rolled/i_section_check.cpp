@@ -5,15 +5,15 @@
 // of sections/section_check.h with the I design set, or the channels' own
 // (classes about z, MN,Rd, Mz signed). Forces kN, moments kNm.
 //
-// Where this departs from the rule it was given: channels take the
+// Where this departs from the earlier routine: channels take the
 // exponents 1 and 1 in (6.41), which 6.2.9.1(6) allows for every section;
 // 2 and 5 n are given for I and H sections.
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
-#include "sections/section_check.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 namespace {

@@ -25,10 +25,10 @@
 
 #include "checks/settings_in_use.h"
 #include "model/model.h"
-#include "sections/high_shear.h"
-#include "sections/rolled/i_design.h"
-#include "sections/shear_buckling.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/shear_buckling.h"
+#include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 namespace {

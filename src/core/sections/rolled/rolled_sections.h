@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 

@@ -135,26 +135,6 @@ const SectionWindowDescription kWindows[] = {
 
 }  // namespace
 
-ResultFrame sectionPropertyFrame(std::span<const CaptionedControl> left,
-                                 std::span<const CaptionedControl> right) {
-  return {.name = "fr3",
-          .caption = kPropertyFrameCaption,
-          .size = {8205, 2085},
-          .left = left,
-          .right = right};
-}
-
-ResultFrame sectionCapacityFrame() {
-  return {.name = "fr4",
-          .caption = kCapacityFrameCaption,
-          .size = {9765, 1785},
-          .lineCaption = kClassCaption,
-          .lineControl = "osectionclass",
-          .lineSuffix = kClassSuffix,
-          .left = capacityColumnLeft(),
-          .right = capacityColumnRight()};
-}
-
 std::span<const SectionWindowDescription> rolledSectionWindows() { return kWindows; }
 
 const SectionWindowDescription* findRolledSectionWindow(std::string_view window) {

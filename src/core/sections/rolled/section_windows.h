@@ -16,7 +16,7 @@
 #include <span>
 #include <string_view>
 
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 
@@ -24,12 +24,5 @@ namespace membrix {
 std::span<const SectionWindowDescription> rolledSectionWindows();
 // The description of a window by its name, nullptr for another window.
 const SectionWindowDescription* findRolledSectionWindow(std::string_view window);
-
-// The result frames of these windows, which the tabled hollow sections
-// share: fr3 "Section property" with its two columns and fr4 "Capacity"
-// with the class line, at their design sizes.
-ResultFrame sectionPropertyFrame(std::span<const CaptionedControl> left = propertyColumnLeft(),
-                                 std::span<const CaptionedControl> right = propertyColumnRight());
-ResultFrame sectionCapacityFrame();
 
 }  // namespace membrix

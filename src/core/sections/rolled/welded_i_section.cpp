@@ -19,9 +19,9 @@
 #include "base/typed_number.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/section_display.h"
+#include "sections/shared/loader_support.h"
+#include "sections/shared/section_display.h"
 #include "sections/welded/plate_section.h"
 
 namespace membrix {

@@ -28,6 +28,8 @@
 
 #include <cstdint>
 
+#include "sections/shared/plate_beam.h"
+
 namespace membrix {
 
 struct Model;
@@ -46,9 +48,8 @@ void setSectionHSQNonSym(Model& m);
 
 // --- classification (hsq_classification.cpp) ------------------------------
 
-// The class code of an upgraded class 3 web (EN 1993-1-1 6.2.2.4): an
-// effective class 2 section, shown as "3/2".
-constexpr int16_t kClassUpgradedWeb = 23;
+// The class code of an upgraded class 3 web, kClassUpgradedWeb:
+// sections/shared/plate_beam.h.
 
 // Class of bending about y for the sign of My (kNm): case 2 for My > 0,
 // case 1 otherwise. 1 to 4 by EN 1993-1-1 Table 5.2, or 23 when
@@ -92,32 +93,8 @@ struct FlangeLoading {
 };
 FlangeLoading flangeLoadingHSQ(const Model& m);
 
-// The resistances shared by the HSQ sections and the plated sections
-// (the beam families with two compression cases):
-// - MelyRd, MplyRd; Weffy2 and Weffy1, the smaller fibre modulus of each
-//   case's effective section (the bottom one on a tie), with MeffyRd2 and
-//   MeffyRd1 (kNm, gamma M0);
-void calcBeamMomentResistances(Model& m);
-// - the modulus and My,Rd of one case by its class: Wpl,y and Mpl,y,Rd in
-//   classes 1 and 2 unless elasticDesign is set, the case's effective
-//   ones in class 4, Wel,y and Mel,y,Rd otherwise;
-struct CaseResistance {
-  float Wy;
-  double MyRd;
-};
-CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff, double MeffRd);
-// - shear in z of nw webs hw x tw: at and above hw / tw = 72 epsilon / eta
-//   (compared as 32-bit values, EN 1993-1-5 5.1(2)) the web contribution
-//   with stiffeners at the supports only, Az = nw hw tw and VzRd with
-//   gamma M1; below, Az = etaArea nw hw tw (etaArea: eta, or 1 where the
-//   shear area takes no eta) and the plastic VzRd; VplzRd of that Az.
-void calcBeamShearResistance(Model& m, double nw, double etaArea);
-// etaArea of the family: eta (EN 1993-1-1 6.2.6(3)(d), welded webs), 1 for
-// the flat bar under a plate.
-double beamShearAreaFactor(const Model& m);
-// Vpl,Rd of EN 1993-1-1 6.2.6(2) of nw webs hw x tw with that factor, kN,
-// whatever their slenderness: rho of 6.2.8(3) where they buckle in shear.
-double beamPlasticShearResistance(const Model& m, double nw);
+// The resistances the HSQ sections share with the box with unequal flanges
+// and the plated sections: sections/shared/plate_beam.h.
 
 // MelyRd, MplyRd, MfRd of both cases (with the compressed flange's width
 // flangeLossHSQ lost), the effective resistances, flangeLoadFactor, the
@@ -132,17 +109,14 @@ void calcCapacityHSQ(Model& m);
 void calcPlasticMomentHSQ1(Model& m);
 void calcPlasticMomentHSQ2(Model& m);
 
-// --- the beam cross-section check (hsq_check.cpp) --------------------------
-// Shared by the HSQ family (24, 25 and the box with unequal flanges 27:
-// two webs, the flange contribution to shear) and the plated sections
-// (51 to 56: one web, no flange contribution).
+// --- the beam cross-section check (hsq_beam.cpp) ---------------------------
+// The beam check of sections/shared/plate_beam.h with two webs and the
+// flange contribution to shear.
 
 // At every calculation point: bending (EN 1993-1-1 6.2.5, with shear
 // 6.2.8) in row 1 and shear with web buckling (6.2.6, EN 1993-1-5 5) in
-// row 3; row 2 holds an overloaded bottom flange of the HSQ sections;
-// sectionIRMax.
+// row 3; row 2 holds an overloaded bottom flange; sectionIRMax.
 void checkSectionHSQ(Model& m);
-void checkSectionPlated(Model& m);
 
 // The member checks of types 24 and 25: NEd = 0, the resistances with this
 // analysis's qEd, checkSectionHSQ.
@@ -151,15 +125,13 @@ void checkBeamHSQ(Model& m);
 // My,Rd of the compression case of My (kNm) for the class cls, reduced for
 // the point's VzEd (EN 1993-1-1 6.2.8), kNm.
 double calcMVyRdHSQ(Model& m, int16_t cls, float My);
-double calcMVyRdPlated(Model& m, int16_t cls, float My);
 
-// VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky
-// web, else the web contribution (EN 1993-1-5 5.2, 5.3) and for the HSQ
-// family the flange contribution (5.4) within (5.1), of the weaker flange
-// no wider than 15 epsilon tf on each side of each web, with Mf,Rd of the
-// compression case of MyEd.
+// VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for stocky
+// webs, else the web contribution (EN 1993-1-5 5.2, 5.3) and the flange
+// contribution (5.4) within (5.1), of the weaker flange no wider than 15
+// epsilon tf on each side of each web, with Mf,Rd of the compression case
+// of MyEd.
 void calcShearBucklingHSQ(Model& m);
-void calcShearBucklingPlated(Model& m);
 
 // The same for the section alone (MyEd = 0), as the capacity routines
 // leave it: the section's own Vc,z,Rd for its window and the reports,
@@ -167,6 +139,5 @@ void calcShearBucklingPlated(Model& m);
 // take from the section calculated before. Run after the resistances
 // (VzRd, VplzRd, MfRd1 / MfRd2 and the classes).
 void calcBaseShearResistanceHSQ(Model& m);
-void calcBaseShearResistancePlated(Model& m);
 
 }  // namespace membrix

@@ -43,7 +43,7 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
+#include "sections/shared/class_limits.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix {

@@ -20,7 +20,7 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/welded/effective_bending.h"
+#include "sections/shared/effective_bending.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix {

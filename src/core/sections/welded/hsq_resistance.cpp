@@ -39,7 +39,8 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/plate_beam.h"
+#include "sections/shared/shear_buckling.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 
@@ -108,52 +109,6 @@ FlangeLoading flangeLoadingHSQ(const Model& m) {
   }
   if (f.factor > 1) f.factor = 1;
   return f;
-}
-
-void calcBeamMomentResistances(Model& m) {
-  m.MelyRd = moment(m, m.Wely);
-  m.MplyRd = moment(m, m.Wply);
-  m.Weffy2 = m.Weffyt2 < m.Weffyb2 ? m.Weffyt2 : m.Weffyb2;
-  m.MeffyRd2 = static_cast<float>(moment(m, m.Weffy2));
-  m.Weffy1 = m.Weffyt1 < m.Weffyb1 ? m.Weffyt1 : m.Weffyb1;
-  m.MeffyRd1 = moment(m, m.Weffy1);
-}
-
-CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff,
-                                    double MeffRd) {
-  if (cls <= 2 && m.elasticDesign == 0) return {m.Wply, m.MplyRd};
-  if (cls == 4) return {static_cast<float>(Weff), MeffRd};
-  return {m.Wely, m.MelyRd};
-}
-
-void calcBeamShearResistance(Model& m, double nw, double etaArea) {
-  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1, eta = m.eta;
-  const double sqrt3 = std::sqrt(3.0);
-  // Slender at and above 72 epsilon / eta (EN 1993-1-5 5.1(2)), then the
-  // web contribution of 5.2 with k_tau = 5.34 (5.3(3)) and a non-rigid end
-  // post (Table 5.1).
-  const float hwtw = m.hw / m.tw;
-  const float slender = static_cast<float>(72.0 * m.epsilon / eta);
-  const double webs = nw * m.hw * m.tw;
-  if (slender <= hwtw) {
-    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
-    const double chiW = shearBucklingFactor(lamdaW, eta, false);
-    m.Az = webs;
-    m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
-  } else {
-    m.Az = etaArea * webs;  // EN 1993-1-1 6.2.6(3)(d)
-    m.VzRd = m.Az * fy / (sqrt3 * g0) / 1000;
-  }
-  m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
-}
-
-double beamShearAreaFactor(const Model& m) {
-  return m.sectionType == section::PlateFlatbar ? 1.0 : double(m.eta);
-}
-
-double beamPlasticShearResistance(const Model& m, double nw) {
-  return beamShearAreaFactor(m) * nw * m.hw * m.tw * m.fy / (std::sqrt(3.0) * m.gammaM0) /
-         1000;
 }
 
 void calcCapacityHSQ(Model& m) {

@@ -32,8 +32,7 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/rolled/loader_support.h"
-#include "sections/rolled/rolled_sections.h"
+#include "sections/shared/loader_support.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/plate_section.h"
 

@@ -5,8 +5,8 @@
 #include "base/number_format.h"
 #include "base/typed_number.h"
 #include "model/model.h"
-#include "sections/loader_support.h"
-#include "sections/section_display.h"
+#include "sections/shared/loader_support.h"
+#include "sections/shared/section_display.h"
 #include "sections/welded/hsq.h"
 
 namespace membrix {

@@ -13,7 +13,7 @@
 #include <span>
 
 #include "input/input_field.h"
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 

@@ -21,8 +21,8 @@
 #include <span>
 
 #include "input/input_field.h"
-#include "sections/section_check.h"
-#include "sections/section_windows.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/section_windows.h"
 
 namespace membrix {
 
@@ -80,29 +80,8 @@ double flangeLossISingleSym(const Model& m, bool top);
 // resistances VczRd, VcyRd (no actions).
 void calcCapacityISingleSym(Model& m);
 
-// The flange with the smaller b tf (the bottom one, b2 x tf2, on a tie):
-// the flange of the flange contribution to shear, EN 1993-1-5 5.4(1).
-// Shared with the HSQ sections.
-struct WeakerFlange {
-  double bf, tf;
-  bool top = false;  // the top flange (b1 x tf1), else the bottom one
-};
-WeakerFlange weakerFlange(const Model& m);
-
-// Mf,Rd (kNm, with gamma M0) of both compression cases, EN 1993-1-5 5.4(1):
-// the resistance of the cross-section of the effective flanges alone, the
-// smaller flange force at the distance of the flange mid-planes
-// h - tf1 / 2 - tf2 / 2, the compressed flange by its effective area
-// (b - lost) tf and the flange in tension by its whole area. lostTop and
-// lostBottom are the widths each flange loses to buckling when it is the
-// compressed one, as the case's effective section takes them. Writes
-// MfRd2 (top flange in compression), MfRd1 (bottom flange) and MfRd, the
-// smaller. Shared with the HSQ sections and the box with unequal flanges.
-void setFlangeMomentResistances(Model& m, double lostTop, double lostBottom);
-
-// Mf,Rd of the compression case of the moment MyEd (kNm): MfRd2 for a
-// positive moment (top flange in compression), MfRd1 otherwise.
-double flangeMomentResistance(const Model& m, double MyEd);
+// The weaker flange and Mf,Rd of both compression cases (EN 1993-1-5
+// 5.4(1)), shared with the welded plate beams: sections/shared/plate_beam.h.
 
 // My,Rd (kNm, with gamma M0) of a section of class cls for a moment of the
 // sign of My: plastic for classes 1 and 2 unless elasticDesign is set,

@@ -26,14 +26,14 @@
 //   the class, My,Rk, Mcr and chi_LT of the flange it compresses, and the
 //   larger ratio governs, so that the member turned end for end gives the
 //   same result and the result moves smoothly as the larger end moment
-//   changes sides. (Where this departs from the rule given: the check
+//   changes sides. (Where this departs from the earlier routine: the check
 //   took the member's largest moment alone, and both senses only on an
 //   exact tie of MyMax and -MyMin: 400 / -399.9 kNm gave 0.56 where 400 /
 //   -400 and 400 / -399.9 gave 0.94.)
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/i_design.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {

@@ -32,9 +32,9 @@
 //   sections with equal flanges (6.2.9.1(6)), and with unequal ones they
 //   passed loads beyond the plastic surface.
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
-#include "sections/section_check.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {

@@ -92,37 +92,29 @@
 #include <optional>
 
 #include "model/model.h"
-#include "sections/class_limits.h"
 #include "sections/plastic_axis.h"
+#include "sections/shared/class_limits.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
 
-// A number times epsilon as the 32-bit value the ratios are compared with.
-float plain(double k, double eps) { return static_cast<float>(k * eps); }
+// The plain limits of Table 5.2 (sections/shared/class_limits.h) as this
+// section reads them: its web in compression below each limit
+// (kBelowLimit); its outstands in compression below the class 1 and 2
+// limits, and up to 14 epsilon where N acts without My
+// (kBelowClass12Limits) but below it where N acts without Mz (kBelowLimit).
+// The two readings differ only for c/t exactly 14 epsilon; each is kept
+// as its tests pin it.
 
-// The limits of an outstand: below `one` (at most, where inclusive) class
-// 1, below `two` class 2, at most `three` (below, where strict3) class 3.
-struct OutstandLimits {
-  double one, two, three;
-  bool inclusive12 = false;
-  bool strict3 = false;
-};
-
-int16_t outstandClass(float ctf, const OutstandLimits& l) {
-  if (l.inclusive12 ? ctf <= l.one : ctf < l.one) return 1;
-  if (l.inclusive12 ? ctf <= l.two : ctf < l.two) return 2;
-  if (l.strict3 ? ctf < l.three : ctf <= l.three) return 3;
-  return 4;
+// The class 1 limit of an outstand, 9 epsilon.
+float outstandClass1Limit(double eps) {
+  return limitTimesEpsilon(kOutstandCompression.one, eps);
 }
 
-// Web in uniform compression: 33, 38, 42 epsilon, all strict.
+// Web in uniform compression: 33, 38, 42 epsilon.
 int16_t webInCompression(float dtw, double eps) {
-  if (dtw < plain(33, eps)) return 1;
-  if (dtw < plain(38, eps)) return 2;
-  if (dtw < plain(42, eps)) return 3;
-  return 4;
+  return plainPartClass(dtw, eps, kInternalCompression, kBelowLimit);
 }
 
 // The flange ratios c/tf.
@@ -206,7 +198,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   // outstand within 9 epsilon is class 1 whatever its share: no search).
   const bool torn = -1000.0 * N >= double(m.A) * m.fy;
   auto biaxialShare = [&](const Outstand& o, bool top) {
-    if (o.ratio < plain(9, eps)) return 1.0;
+    if (o.ratio < outstandClass1Limit(eps)) return 1.0;
     const double z = top ? zTop : zBottom;
     return shareOnCompressedSide(biaxialAxis(),
                                  {o.b / 2, z, o.b / 2 - o.c, z, top ? m.tf1 : m.tf2});
@@ -233,7 +225,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   double alphaOther = 0;
   if (stressAt(otherFace, other.b / 2) < 0) {
     alphaOther = 1;
-  } else if (!(other.ratio < plain(9, eps)) && !torn) {
+  } else if (!(other.ratio < outstandClass1Limit(eps)) && !torn) {
     if (mz == 0) {
       const bool reached = topCompressed ? zp < m.tf2 : zp > h - m.tf1;
       alphaOther = reached ? 1 : 0;
@@ -254,8 +246,8 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My) {
     if (!(N > 0)) return 1;  // tension, or nothing
     const float c1 = ratio1(m), c2 = ratio2(m);
     const float governing = c1 > c2 ? c1 : c2;
-    const OutstandLimits compressed{plain(9, eps), plain(10, eps), plain(14, eps)};
-    return larger(webInCompression(dtw, eps), outstandClass(governing, compressed));
+    return larger(webInCompression(dtw, eps),
+                  plainPartClass(governing, eps, kOutstandCompression, kBelowClass12Limits));
   }
   return underAxialForceAndMy(m, N, My, 0);
 }
@@ -275,8 +267,7 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
   if (Mz == 0) {
     if (N > 0) {
       const float c1 = ratio1(m), c2 = ratio2(m);
-      flange = outstandClass(c1 > c2 ? c1 : c2,
-                             {plain(9, eps), plain(10, eps), plain(14, eps), false, true});
+      flange = plainPartClass(c1 > c2 ? c1 : c2, eps, kOutstandCompression, kBelowLimit);
     }
   } else {
     // Each flange's outstand on the side Mz compresses, from its tip (b /
@@ -290,7 +281,7 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
     const bool torn = -1000.0 * N >= double(m.A) * m.fy;
     std::optional<PlasticAxis> axis;
     auto classOf = [&](float ratio, double b, double c, double z, double tf, bool strict12) {
-      if (!(c > 0) || ratio < plain(9, eps)) return int16_t{1};
+      if (!(c > 0) || ratio < outstandClass1Limit(eps)) return int16_t{1};
       double alpha = torn ? 0.0 : 1.0;
       if (N < 0 && !torn) {
         if (!axis) {

@@ -24,7 +24,7 @@
 // them, and Weff,z = Ieff over the farther fibre that the effective
 // section keeps.
 //
-// Where this departs from the rule it was given: Weffz was (tf1 b1e^3 +
+// Where this departs from the earlier routine: Weffz was (tf1 b1e^3 +
 // tf2 b2e^3) / 12 / (max(b1e, b2e) / 2) with b_e = b - (1 - rho) c and
 // k_sigma 0.57, which spreads the loss over both tips of a flange, keeps
 // the centroid on the web and leaves the web out. EN 1993-1-5 4.3(4)
@@ -41,8 +41,8 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/plate_buckling.h"
-#include "sections/welded/effective_bending.h"
+#include "sections/shared/effective_bending.h"
+#include "sections/shared/plate_buckling.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {

@@ -60,12 +60,13 @@
 #include <vector>
 
 #include "model/model.h"
-#include "sections/high_shear.h"
 #include "sections/plastic_axis.h"
-#include "sections/resistances.h"
-#include "sections/rolled/i_design.h"
-#include "sections/shear_buckling.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/plate_beam.h"
+#include "sections/shared/resistances.h"
+#include "sections/shared/shear_buckling.h"
+#include "sections/shared/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/plate_plastic.h"
 
@@ -88,23 +89,6 @@ void shearResistances(Model& m, double NEd, double MyEd) {
 }
 
 }  // namespace
-
-WeakerFlange weakerFlange(const Model& m) {
-  const float bottom = m.b2 * m.tf2, top = m.b1 * m.tf1;
-  return bottom <= top ? WeakerFlange{m.b2, m.tf2, false} : WeakerFlange{m.b1, m.tf1, true};
-}
-
-void setFlangeMomentResistances(Model& m, double lostTop, double lostBottom) {
-  const double top = double(m.b1) * m.tf1, bottom = double(m.b2) * m.tf2;
-  const double hs = m.h - m.tf1 / 2.0 - m.tf2 / 2.0;
-  m.MfRd2 = moment(m, std::min(top - lostTop * m.tf1, bottom) * hs);
-  m.MfRd1 = moment(m, std::min(top, bottom - lostBottom * m.tf2) * hs);
-  m.MfRd = std::min(m.MfRd1, m.MfRd2);
-}
-
-double flangeMomentResistance(const Model& m, double MyEd) {
-  return MyEd > 0 ? m.MfRd2 : m.MfRd1;
-}
 
 double momentResistanceISingleSym(const Model& m, double cls, double My) {
   if (cls == 4) return My > 0 ? double(m.MeffyRd2) : m.MeffyRd1;

@@ -36,8 +36,8 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/rolled/i_design.h"
-#include "sections/section_check.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
 #include "sections/welded/tee_section.h"
 
 namespace membrix {

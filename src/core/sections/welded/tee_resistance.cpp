@@ -30,7 +30,7 @@
 #include <initializer_list>
 
 #include "model/model.h"
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 #include "sections/welded/tee_section.h"
 
 namespace membrix {

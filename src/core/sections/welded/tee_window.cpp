@@ -11,7 +11,7 @@
 #include "base/number_format.h"
 #include "base/typed_number.h"
 #include "model/model.h"
-#include "sections/section_display.h"
+#include "sections/shared/section_display.h"
 #include "sections/welded/tee_section.h"
 
 namespace membrix {

@@ -31,9 +31,9 @@
 #include "model/errors.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
-#include "support/recording_ui.h"
 #include "sections/hollow/box_section.h"
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
+#include "support/recording_ui.h"
 
 namespace membrix {
 namespace {

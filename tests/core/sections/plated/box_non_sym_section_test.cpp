@@ -8,7 +8,7 @@
 
 #include "core/sections/plated/plated_fixture.h"
 #include "model/errors.h"
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 namespace {

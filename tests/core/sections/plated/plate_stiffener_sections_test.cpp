@@ -9,8 +9,8 @@
 #include "core/sections/plated/plated_fixture.h"
 #include "model/errors.h"
 #include "run/recalculate.h"
-#include "sections/loader_support.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 namespace {

@@ -123,7 +123,7 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   m->calcPointX[0] = 0.5f;
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 800;
-  checkSectionHSQ(*m);
+  checkSectionBoxNonSym(*m);
   // The point's resistance in its row; the section's own again after the
   // check, at My,Ed = 0: 861.017 + 4.37055 = 865.388 kN.
   EXPECT_EQ(m->sectionRow3Text[2], "800.0/864.3 = ");

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "core/sections/window_fields.h"
 #include "model/model.h"
 #include "run/recalculate.h"
 #include "run/section_dispatch.h"
-#include "sections/section_windows.h"
-#include "core/sections/window_fields.h"
+#include "sections/shared/section_windows.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

@@ -11,7 +11,7 @@
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
 #include "run/calc_section.h"
-#include "sections/section_check.h"
+#include "sections/shared/section_check.h"
 #include "sections/tables/table_files.h"
 
 namespace membrix {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sections/rolled/rolled_fixture.h"
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {

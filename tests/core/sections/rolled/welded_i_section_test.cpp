@@ -6,7 +6,7 @@
 #include "core/sections/rolled/family_rows.h"
 #include "model/errors.h"
 #include "run/recalculate.h"
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 
 namespace membrix {
 namespace {

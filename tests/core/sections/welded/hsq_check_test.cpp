@@ -10,6 +10,7 @@
 #include "base/number_format.h"
 #include "checks/result_row.h"
 #include "core/sections/welded/hsq_fixture.h"
+#include "sections/plated/plated_design.h"
 
 namespace membrix {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/sections/welded/hsq_fixture.h"
 #include "model/errors.h"
 #include "run/recalculate.h"
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

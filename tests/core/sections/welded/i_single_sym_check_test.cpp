@@ -14,8 +14,8 @@
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
-#include "sections/rolled/i_design.h"
-#include "sections/section_check.h"
+#include "sections/shared/i_design.h"
+#include "sections/shared/section_check.h"
 #include "support/recording_ui.h"
 
 namespace membrix {

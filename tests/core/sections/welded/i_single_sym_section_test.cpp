@@ -8,8 +8,8 @@
 #include "core/sections/welded/single_sym_fixture.h"
 #include "model/errors.h"
 #include "run/recalculate.h"
-#include "sections/loader_support.h"
 #include "sections/rolled/welded_i_section.h"
+#include "sections/shared/loader_support.h"
 #include "support/recording_ui.h"
 
 namespace membrix {

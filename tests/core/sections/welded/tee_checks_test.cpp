@@ -36,7 +36,7 @@
 
 #include "core/sections/welded/tee_fixture.h"
 #include "model/errors.h"
-#include "sections/section_check.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {

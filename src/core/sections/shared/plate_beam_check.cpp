@@ -1,7 +1,8 @@
 // The beam cross-section check of the sections designed for bending about
-// y and shear in z alone: the HSQ family (types 24, 25 and the box with
-// unequal flanges 27: two webs, the flange contribution to shear) and the
-// plated sections (51 to 56: one web). At every calculation point:
+// y and shear in z alone (sections/shared/plate_beam.h): the HSQ sections
+// 24 and 25 (welded/hsq_beam.cpp) and the box with unequal flanges 27 (two
+// webs, the flange contribution to shear), the plated sections 51 to 56
+// (one web; plated/plated_check.cpp). At every calculation point:
 //   row 1  bending, EN 1993-1-1 6.2.5, with high shear 6.2.8: |My,Ed| /
 //          MV,y,Rd of the compression case of the moment's sign; where
 //          the webs buckle in shear My,Rd and EN 1993-1-5 7.1;
@@ -75,26 +76,14 @@
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/high_shear.h"
-#include "sections/plated/plated_design.h"
-#include "sections/section_check.h"
-#include "sections/shear_buckling.h"
-#include "sections/web_shear_bending.h"
-#include "sections/welded/hsq.h"
-#include "sections/welded/i_single_sym.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/plate_beam.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/shear_buckling.h"
+#include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 namespace {
-
-// What a family gives the beam check: its reduced moment resistance, its
-// shear resistance and, where it has one, the row of a check that does not
-// vary along the member.
-struct BeamFamily {
-  double (*reducedMoment)(Model& m, int16_t cls, float My);
-  void (*shearResistance)(Model& m);
-  void (*memberRow)(Model& m);
-  WebShearBending (*webShear)(Model& m);  // EN 1993-1-5 7.1
-};
 
 // |action| / resistance, or kNoResistanceRatio where the resistance is
 // used up.
@@ -105,17 +94,7 @@ double ratio(double action, double resistance) {
 // A resistance as a row shows it: 0.0 when used up.
 double shown(double resistance) { return resistance > 0 ? resistance : 0.0; }
 
-// An overloaded bottom flange of an HSQ section (its transverse bending
-// under the uniform load, mEd > mRd) in row 2, mEd and mRd in kNm/m. The
-// load is the same along the member: the row has no point.
-void flangeLoadingRow(Model& m) {
-  const FlangeLoading f = flangeLoadingHSQ(m);
-  if (!f.overloaded) return;
-  raiseRow(m, sectionRow2(m), f.mEd / f.mRd, "IR = m,Ed/m,Rd = ",
-           rowNumber(m, f.mEd / 1000, "0.00") + "/" + rowNumber(m, f.mRd / 1000.0, "0.00") +
-               " = ",
-           " (Flange overloaded)");
-}
+}  // namespace
 
 void beamCheck(Model& m, const BeamFamily& family) {
   clearSectionRows(m);
@@ -164,6 +143,8 @@ void beamCheck(Model& m, const BeamFamily& family) {
   m.MyEd = lastMyEd;
   finishSectionChecks(m);
 }
+
+namespace {
 
 // The width bf of the flange contribution of the flange f (EN 1993-1-5
 // 5.4(1)): for each of the two webs the flange beside it, each side not
@@ -226,10 +207,12 @@ WebPanel webPanel(const Model& m, double nw) {
   return {a, chiW * (nw * hw * tw) * m.fy / (std::sqrt(3.0) * m.gammaM1) / 1000};
 }
 
+}  // namespace
+
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
 // (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1),
 // reduced for the moment MyEd (kNm).
-void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
+void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
   const double fy = m.fy, g1 = m.gammaM1, eta = m.eta;
   const double hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
@@ -271,16 +254,16 @@ void shearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
 // What EN 1993-1-5 7.1 takes at the point (MyEd; NEd is 0 in these beams)
 // from nw webs that buckle in shear: Vbw,Rd of their panel, Mpl,Rd of the
 // flanges and webs s with the width `lost` of the flange MyEd compresses
-// taken out, and Mf,Rd; both moments with the flange-loading factor of the
-// HSQ sections, as My,Rd of the case takes it.
+// taken out, and Mf,Rd; both moments times `factor`, the flange-loading
+// factor of the HSQ sections (1 for the other families), as My,Rd of the
+// case takes it.
 WebShearBending beamWebShear(Model& m, double nw, const FlangedSection& s, double lost,
-                             double MfRd) {
+                             double MfRd, double factor) {
   WebShearBending w;
   if (!slenderWebs(m) || !webBucklingCounts(m)) return w;
   w.buckles = true;
   w.VbwRd = webPanel(m, nw).Vbw;
   w.VplRd = beamPlasticShearResistance(m, nw);
-  const double factor = flangeLoadingHSQ(m).factor;
   const FlangedPlastic p = flangedPlasticMoment(m, m.MplyRd, s, m.MyEd > 0, lost, 0, 0);
   w.MplRd = factor * p.Mpl;
   w.MfRd = factor * MfRd;
@@ -290,71 +273,27 @@ WebShearBending beamWebShear(Model& m, double nw, const FlangedSection& s, doubl
 // The HSQ sections and the box with unequal flanges: two webs from the
 // bottom flange up hw, the compressed flange losing what its effective
 // section takes (the HSQ's top flange lies between the webs).
-WebShearBending webShearBendingHSQ(Model& m) {
+WebShearBending twoWebShear(Model& m, FlangeLoss flangeLoss, double factor) {
   const bool top = m.MyEd > 0;
-  const double lost = m.sectionType == section::BoxNonSym ? flangeLossBoxNonSym(m, top)
-                                                           : flangeLossHSQ(m, top);
+  const double lost = flangeLoss(m, top);
   const double tf2 = m.tf2;
   const FlangedSection s{m.h, m.b1, m.tf1, m.b2, tf2, 2.0 * m.tw, tf2, tf2 + m.hw};
-  return beamWebShear(m, 2, s, lost, flangeMomentResistance(m, m.MyEd));
+  return beamWebShear(m, 2, s, lost, flangeMomentResistance(m, m.MyEd), factor);
 }
 
-// The plated sections: the plate (flange 1) on top, the stiffener's web
-// hw under it and its flange or bulb (flange 2, tf2) at the free end; the
-// flat bar has no flange there. Mf,Rd (EN 1993-1-5 7.1(3)): the weaker
-// effective flange at the distance of the flange mid-planes, 0 for the
-// flat bar.
-WebShearBending webShearBendingPlated(Model& m) {
-  const bool top = m.MyEd > 0;
-  const double h = m.h, tf1 = m.tf1, b1 = m.b1;
-  const bool flatbar = m.sectionType == section::PlateFlatbar;
-  const double t2 = flatbar ? 0.0 : double(m.tf2), b2 = flatbar ? 0.0 : double(m.b2);
-  const FlangedSection s{h, b1, tf1, b2, t2, m.tw, t2, t2 + m.hw};
-  const double lost = flangeLossPlated(m, top);
-  const double A1 = (b1 - (top ? lost : 0)) * tf1, A2 = (b2 - (top ? 0 : lost)) * t2;
-  const double MfRd = std::min(A1, A2) * (h - tf1 / 2 - t2 / 2) * m.fy / m.gammaM0 / 1e6;
-  return beamWebShear(m, 1, s, lost, MfRd);
-}
-
-constexpr BeamFamily kHSQ{calcMVyRdHSQ, calcShearBucklingHSQ, flangeLoadingRow,
-                          webShearBendingHSQ};
-constexpr BeamFamily kPlated{calcMVyRdPlated, calcShearBucklingPlated, nullptr,
-                             webShearBendingPlated};
-
-}  // namespace
-
-double calcMVyRdHSQ(Model& m, int16_t cls, float My) {
+double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss) {
   const double base = My > 0 ? m.MyRd2 : double(m.MyRd1);
   const bool elastic = cls == 3 || cls == 4 || m.elasticDesign != 0;
-  // The two webs between the bottom flange and the top flange (type 27:
-  // flange 2 and flange 1).
+  // The two webs between the bottom flange and the top flange (flange 2
+  // and flange 1).
   const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
   const WebSection section = flangedWebSection(m, 2, true);
   if (cls == 4) {  // and with the flange My compresses by its effective width
     const bool top = My > 0;
-    const double lost = m.sectionType == section::BoxNonSym ? flangeLossBoxNonSym(m, top)
-                                                            : flangeLossHSQ(m, top);
+    const double lost = flangeLoss(m, top);
     return static_cast<float>(base - effectiveWebShearMomentLoss(m, section, rho, top, lost));
   }
   return static_cast<float>(base - webShearMomentLoss(m, section, rho, !elastic));
-}
-
-void calcShearBucklingHSQ(Model& m) { shearBuckling(m, 2, true, m.MyEd); }
-
-void calcShearBucklingPlated(Model& m) { shearBuckling(m, 1, false, m.MyEd); }
-
-void calcBaseShearResistanceHSQ(Model& m) { shearBuckling(m, 2, true, 0.0); }
-
-void calcBaseShearResistancePlated(Model& m) { shearBuckling(m, 1, false, 0.0); }
-
-void checkSectionHSQ(Model& m) { beamCheck(m, kHSQ); }
-
-void checkSectionPlated(Model& m) { beamCheck(m, kPlated); }
-
-void checkBeamHSQ(Model& m) {
-  m.NEd = 0;
-  calcCapacityHSQ(m);
-  checkSectionHSQ(m);
 }
 
 }  // namespace membrix

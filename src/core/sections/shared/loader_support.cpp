@@ -1,4 +1,4 @@
-#include "sections/loader_support.h"
+#include "sections/shared/loader_support.h"
 
 #include <algorithm>
 

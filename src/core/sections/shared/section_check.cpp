@@ -71,7 +71,7 @@
 //   NEd = 0). (6.41) with
 //   alpha 2 and beta 5 n passed such a section where no plastic stress
 //   field carries the load.
-#include "sections/section_check.h"
+#include "sections/shared/section_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +83,8 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/high_shear.h"
-#include "sections/web_shear_bending.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 namespace {

@@ -1,4 +1,4 @@
-#include "sections/shear_buckling.h"
+#include "sections/shared/shear_buckling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +19,6 @@ double shearBucklingFactor(double lambdaW, double eta, bool rigidEndPost) {
   if (lambdaW < 0.83 / eta) return eta;
   if (!rigidEndPost || lambdaW < 1.08) return 0.83 / lambdaW;
   return 1.37 / (0.7 + lambdaW);
-}
-
-double shearReduction(double VEd, double VRd) {
-  if (!(VEd > 0.5 * VRd)) return 0.0;
-  const double t = 2.0 * VEd / VRd - 1.0;
-  return std::min(1.0, t * t);
 }
 
 }  // namespace membrix

@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "checks/result_row.h"
 #include "core/sections/plated/plated_fixture.h"
 #include "core/sections/rolled/family_rows.h"
 #include "core/sections/section_rows.h"
 #include "core/sections/welded/hsq_fixture.h"
-#include "checks/result_row.h"
 #include "model/float_faults.h"
 #include "model/model.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/angles/general_profile.h"
-#include "sections/high_shear.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/hollow/tube_section.h"
 #include "sections/plated/plated_design.h"
-#include "sections/rolled/i_design.h"
+#include "sections/shared/high_shear.h"
+#include "sections/shared/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/plate_section.h"
@@ -408,7 +408,7 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   ASSERT_EQ(m->sectionClass1, 1);
   EXPECT_NEAR(m->VzRd, 2213.561, 1e-3);
   test::onePoint(*m, 0, -1500, 0, 0.8 * m->VzRd);
-  checkSectionHSQ(*m);
+  checkSectionBoxNonSym(*m);
   EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
   // |My,Ed|, as the ratio takes it.
   EXPECT_EQ(m->sectionRow1Text[2], "1500.0/1503.8 = ");

@@ -6,6 +6,53 @@
 
 namespace membrix {
 
+// --- the plain limits of Table 5.2 -----------------------------------------
+// Each limit is a number times epsilon, compared with the ratio c/t as the
+// 32-bit value of that product: limitTimesEpsilon is the one place it is
+// formed.
+inline float limitTimesEpsilon(double k, double epsilon) {
+  return static_cast<float>(k * epsilon);
+}
+
+// The limits of one kind of part: class 1 up to `one`, class 2 up to
+// `two`, class 3 up to `three` (numbers times epsilon).
+struct PartLimits {
+  double one, two, three;
+};
+// Sheet 1, an internal part in compression: 33, 38, 42 epsilon.
+inline constexpr PartLimits kInternalCompression{33, 38, 42};
+// Sheet 1, an internal part in bending: 72, 83, 124 epsilon.
+inline constexpr PartLimits kInternalBending{72, 83, 124};
+// Sheet 2, an outstand in compression: 9, 10, 14 epsilon.
+inline constexpr PartLimits kOutstandCompression{9, 10, 14};
+
+// Where a ratio equal to a limit falls. Table 5.2 writes "c/t <= limit":
+// a ratio at the limit takes the better class (AtLimit::Better). The
+// rolled I and channel sections, the welded single-symmetric I's web and
+// the flanges of the plated sections read some limits as "c/t < limit"
+// (AtLimit::Worse); the tests pin each family's reading, so it is kept per
+// family and named where the family classifies.
+enum class AtLimit { Better, Worse };
+struct LimitReading {
+  AtLimit classes12;  // the limits of classes 1 and 2
+  AtLimit class3;     // the limit of class 3
+};
+// Every limit inclusive, as the table writes it: the hollow sections, the
+// outstands of the angles, HSQ and plated sections in uniform compression.
+inline constexpr LimitReading kUpToLimit{AtLimit::Better, AtLimit::Better};
+// Every limit exclusive: the rolled I and channel sections, the web of the
+// welded single-symmetric I in compression.
+inline constexpr LimitReading kBelowLimit{AtLimit::Worse, AtLimit::Worse};
+// The class 1 and 2 limits exclusive, the class 3 limit inclusive: the
+// flange parts of the plated sections and the box, the welded
+// single-symmetric I's compressed outstands.
+inline constexpr LimitReading kBelowClass12Limits{AtLimit::Worse, AtLimit::Better};
+
+// The class 1 to 4 of a part with the ratio c/t under the plain limits,
+// read as `reading` says.
+int16_t plainPartClass(float ratio, double epsilon, const PartLimits& limits,
+                       LimitReading reading);
+
 // Class 3 limit of an internal part under the stress ratio psi (sheet 1):
 // 42 epsilon / (0.67 + 0.33 psi) for psi > -1, 62 epsilon (1 - psi)
 // sqrt(-psi) for psi <= -1.

@@ -1,4 +1,4 @@
-#include "sections/resistances.h"
+#include "sections/shared/resistances.h"
 
 #include <algorithm>
 

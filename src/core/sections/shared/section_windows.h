@@ -284,6 +284,13 @@ std::span<const CaptionedControl> propertyColumnRight();
 std::span<const CaptionedControl> capacityColumnLeft();
 std::span<const CaptionedControl> capacityColumnRight();
 
+// The result frames of the I and channel windows, which the tabled hollow
+// sections and the box share: fr3 "Section property" with its two columns
+// and fr4 "Capacity" with the class line, at their design sizes.
+ResultFrame sectionPropertyFrame(std::span<const CaptionedControl> left = propertyColumnLeft(),
+                                 std::span<const CaptionedControl> right = propertyColumnRight());
+ResultFrame sectionCapacityFrame();
+
 // Every control name the window declares (its frames, rows, lists,
 // options, buttons, notes, pictures), in the order of the description; a
 // name the description gives twice appears twice.

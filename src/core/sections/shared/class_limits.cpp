@@ -11,12 +11,12 @@
 //   sqrt(k_sigma), is not taken below 14 epsilon, that of uniform
 //   compression: near psi = 1 the formula gives 13.77 epsilon, so that a
 //   negligible moment would change the class.
-#include "sections/class_limits.h"
+#include "sections/shared/class_limits.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 
@@ -90,22 +90,28 @@ int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double
   if (elasticCompression) {
     const double kSigma = tipCompressed ? outstandTipBucklingFactor(sRoot / sTip)
                                         : outstandRootBucklingFactor(sTip / sRoot);
-    const bool uniform = strict14 ? ratio < static_cast<float>(14.0 * epsilon)
-                                  : ratio <= static_cast<float>(14.0 * epsilon);
+    const float limit14 = limitTimesEpsilon(kOutstandCompression.three, epsilon);
+    const bool uniform = strict14 ? ratio < limit14 : ratio <= limit14;
     if (!uniform && !(ratio <= 21.0 * epsilon * std::sqrt(kSigma))) elastic = 4;
   }
   return classBeyondPlastic(elastic, elasticCompression);
 }
 
-int16_t flangePartClass(float ratio, double epsilon, const FlangePartLimits& limits) {
-  auto limit = [&](double k) { return static_cast<float>(k * epsilon); };
-  auto within = [&](double k) {
-    return limits.strict12 ? ratio < limit(k) : ratio <= limit(k);
+int16_t plainPartClass(float ratio, double epsilon, const PartLimits& limits,
+                       LimitReading reading) {
+  auto within = [&](double k, AtLimit atLimit) {
+    const float limit = limitTimesEpsilon(k, epsilon);
+    return atLimit == AtLimit::Worse ? ratio < limit : ratio <= limit;
   };
-  if (within(limits.one)) return 1;
-  if (within(limits.two)) return 2;
-  if (ratio <= limit(limits.three)) return 3;
+  if (within(limits.one, reading.classes12)) return 1;
+  if (within(limits.two, reading.classes12)) return 2;
+  if (within(limits.three, reading.class3)) return 3;
   return 4;
+}
+
+int16_t flangePartClass(float ratio, double epsilon, const FlangePartLimits& limits) {
+  return plainPartClass(ratio, epsilon, {limits.one, limits.two, limits.three},
+                        limits.strict12 ? kBelowClass12Limits : kUpToLimit);
 }
 
 }  // namespace membrix

@@ -2,7 +2,7 @@
 // its own description, and the parts of a description that only some
 // windows use (option groups, buttons, notes, other layouts, a window that
 // paints no button), on a description made for the test.
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 #include <gtest/gtest.h>
 

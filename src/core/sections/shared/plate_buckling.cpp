@@ -1,4 +1,4 @@
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 
 #include <algorithm>
 #include <cmath>

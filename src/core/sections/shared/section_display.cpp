@@ -1,4 +1,4 @@
-#include "sections/section_display.h"
+#include "sections/shared/section_display.h"
 
 #include "base/number_format.h"
 #include "model/model.h"

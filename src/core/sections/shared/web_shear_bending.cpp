@@ -1,4 +1,4 @@
-#include "sections/web_shear_bending.h"
+#include "sections/shared/web_shear_bending.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // web that buckles in shear, as every family takes it: when it is checked,
 // its ratio, its row, the flanges' moment reduced for the axial force and
 // the plastic moments of the effective flanges.
-#include "sections/web_shear_bending.h"
+#include "sections/shared/web_shear_bending.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sections/section_windows.h"
+#include "sections/shared/section_windows.h"
 
 #include <cstdint>
 #include <string_view>
@@ -194,6 +194,26 @@ void chooseOption(Model& m, const OptionGroup& group, const OptionButton& option
 }
 
 void showProfileDataAgain(Model& m) { m.steps.showProfileData(m); }
+
+ResultFrame sectionPropertyFrame(std::span<const CaptionedControl> left,
+                                 std::span<const CaptionedControl> right) {
+  return {.name = "fr3",
+          .caption = kPropertyFrameCaption,
+          .size = {8205, 2085},
+          .left = left,
+          .right = right};
+}
+
+ResultFrame sectionCapacityFrame() {
+  return {.name = "fr4",
+          .caption = kCapacityFrameCaption,
+          .size = {9765, 1785},
+          .lineCaption = kClassCaption,
+          .lineControl = "osectionclass",
+          .lineSuffix = kClassSuffix,
+          .left = capacityColumnLeft(),
+          .right = capacityColumnRight()};
+}
 
 void pressSectionButton(Model& m, const WindowButton& button) {
   if (button.click) button.click(m);

@@ -1,7 +1,7 @@
-#include "sections/welded/effective_bending.h"
+#include "sections/shared/effective_bending.h"
 
 #include "model/model.h"
-#include "sections/plate_buckling.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 

@@ -1,8 +1,8 @@
 // Shear of plated walls: the shear buckling of EN 1993-1-5 section 5 (the
 // slenderness of 5.3(3) and (5.6) with k_tau of A.3, the factor chi_w of
-// Table 5.1) and the reduction of the yield strength in the shear area for
-// bending with high shear, EN 1993-1-1 6.2.8(3). Shared by every family
-// whose walls buckle in shear.
+// Table 5.1). Shared by every family whose walls buckle in shear. The
+// reduction rho of the yield strength in the shear area under high shear
+// is in sections/shared/high_shear.h.
 #pragma once
 
 namespace membrix {
@@ -19,9 +19,5 @@ double shearSlenderness(double hw, double t, double epsilon, bool stiffeners,
 // 0.83 / lambda_w, and with a rigid end post 1.37 / (0.7 + lambda_w) from
 // lambda_w = 1.08.
 double shearBucklingFactor(double lambdaW, double eta, bool rigidEndPost);
-
-// EN 1993-1-1 6.2.8(3): rho = (2 VEd / VRd - 1)^2, at most 1, where VEd
-// exceeds half of VRd; 0 otherwise.
-double shearReduction(double VEd, double VRd);
 
 }  // namespace membrix

@@ -1,12 +1,18 @@
-#include "sections/high_shear.h"
+#include "sections/shared/high_shear.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/shear_buckling.h"
+#include "sections/shared/shear_buckling.h"
 
 namespace membrix {
+
+double shearReduction(double VEd, double VRd) {
+  if (!(VEd > 0.5 * VRd)) return 0.0;
+  const double t = 2.0 * VEd / VRd - 1.0;
+  return std::min(1.0, t * t);
+}
 namespace {
 
 // N x fy / gamma M0 in kN for an area in mm2.

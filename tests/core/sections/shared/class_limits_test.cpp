@@ -6,11 +6,49 @@
 
 #include <cmath>
 
-#include "sections/class_limits.h"
-#include "sections/plate_buckling.h"
+#include "sections/shared/class_limits.h"
+#include "sections/shared/plate_buckling.h"
 
 namespace membrix {
 namespace {
+
+// The plain limits of Table 5.2 under each family's reading. With epsilon
+// = 1 the limits are the numbers themselves: 33, 38, 42 (internal part in
+// compression), 72, 83, 124 (in bending), 9, 10, 14 (outstand). A ratio
+// strictly between two limits takes the same class under every reading; a
+// ratio exactly at a limit takes the better class up to the limit
+// (kUpToLimit, as the table writes "c/t <= limit") and the worse one below
+// it (kBelowLimit); kBelowClass12Limits reads classes 1 and 2 below and
+// class 3 up to its limit.
+TEST(PlainPartClass, EachReadingAtAndBetweenTheLimits) {
+  struct Case {
+    const PartLimits* limits;
+    float ratio;
+    int upTo, below, below12;
+  };
+  const Case cases[] = {
+      {&kInternalCompression, 30.0f, 1, 1, 1},  {&kInternalCompression, 33.0f, 1, 2, 2},
+      {&kInternalCompression, 38.0f, 2, 3, 3},  {&kInternalCompression, 40.0f, 3, 3, 3},
+      {&kInternalCompression, 42.0f, 3, 4, 3},  {&kInternalCompression, 42.5f, 4, 4, 4},
+      {&kInternalBending, 72.0f, 1, 2, 2},      {&kInternalBending, 100.0f, 3, 3, 3},
+      {&kInternalBending, 124.0f, 3, 4, 3},     {&kOutstandCompression, 9.0f, 1, 2, 2},
+      {&kOutstandCompression, 9.5f, 2, 2, 2},   {&kOutstandCompression, 14.0f, 3, 4, 3},
+      {&kOutstandCompression, 14.5f, 4, 4, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plainPartClass(c.ratio, 1.0, *c.limits, kUpToLimit), c.upTo) << c.ratio;
+    EXPECT_EQ(plainPartClass(c.ratio, 1.0, *c.limits, kBelowLimit), c.below) << c.ratio;
+    EXPECT_EQ(plainPartClass(c.ratio, 1.0, *c.limits, kBelowClass12Limits), c.below12)
+        << c.ratio;
+  }
+  // S355: epsilon = sqrt(235 / 355) = 0.8136; 33 epsilon = 26.85 as a
+  // 32-bit value, the limit a ratio is compared with.
+  const double eps = std::sqrt(235.0 / 355.0);
+  const float at33 = static_cast<float>(33 * eps);
+  EXPECT_NEAR(at33, 26.85, 0.01);
+  EXPECT_EQ(plainPartClass(at33, eps, kInternalCompression, kUpToLimit), 1);
+  EXPECT_EQ(plainPartClass(at33, eps, kInternalCompression, kBelowLimit), 2);
+}
 
 // A flat part between the heights 10 and 110 (c = 100).
 TEST(CompressedShare, OfAFlatPartOnEitherSideOfTheAxis) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "sections/high_shear.h"
+#include "sections/shared/high_shear.h"
 
 namespace membrix {
 

@@ -21,6 +21,13 @@
 
 namespace membrix {
 
+// rho of EN 1993-1-1 6.2.8(3) and 6.2.10(3), the one place it is formed:
+// (2 VEd / VRd - 1)^2, at most 1, where VEd exceeds half of VRd (the
+// shear resistance the clause names, Vpl,Rd or Vc,Rd of the family); 0
+// otherwise, so that a shear force up to half its resistance leaves the
+// resistances whole.
+double shearReduction(double VEd, double VRd);
+
 struct Model;
 
 // The shear area of one shear force at (1 - rho) fy: rho of 6.2.8(3) for

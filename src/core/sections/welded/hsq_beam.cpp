@@ -1,0 +1,55 @@
+// The beam cross-section check of the HSQ sections (types 24 and 25): the
+// shared check of the welded plate beams (sections/shared/plate_beam.h)
+// with two webs, the flange contribution to shear, the top flange's width
+// lost as the HSQ's effective section takes it, the flange-loading factor
+// in Mpl,Rd and Mf,Rd of EN 1993-1-5 7.1 as in My,Rd of the case, and an
+// overloaded bottom flange in row 2.
+#include "base/number_format.h"
+#include "checks/result_row.h"
+#include "model/model.h"
+#include "sections/shared/plate_beam.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/web_shear_bending.h"
+#include "sections/welded/hsq.h"
+
+namespace membrix {
+namespace {
+
+// An overloaded bottom flange of an HSQ section (its transverse bending
+// under the uniform load, mEd > mRd) in row 2, mEd and mRd in kNm/m. The
+// load is the same along the member: the row has no point.
+void flangeLoadingRow(Model& m) {
+  const FlangeLoading f = flangeLoadingHSQ(m);
+  if (!f.overloaded) return;
+  raiseRow(m, sectionRow2(m), f.mEd / f.mRd, "IR = m,Ed/m,Rd = ",
+           rowNumber(m, f.mEd / 1000, "0.00") + "/" + rowNumber(m, f.mRd / 1000.0, "0.00") +
+               " = ",
+           " (Flange overloaded)");
+}
+
+WebShearBending webShearBendingHSQ(Model& m) {
+  return twoWebShear(m, flangeLossHSQ, flangeLoadingHSQ(m).factor);
+}
+
+constexpr BeamFamily kHSQ{calcMVyRdHSQ, calcShearBucklingHSQ, flangeLoadingRow,
+                          webShearBendingHSQ};
+
+}  // namespace
+
+double calcMVyRdHSQ(Model& m, int16_t cls, float My) {
+  return twoWebReducedMoment(m, cls, My, flangeLossHSQ);
+}
+
+void calcShearBucklingHSQ(Model& m) { beamShearBuckling(m, 2, true, m.MyEd); }
+
+void calcBaseShearResistanceHSQ(Model& m) { beamShearBuckling(m, 2, true, 0.0); }
+
+void checkSectionHSQ(Model& m) { beamCheck(m, kHSQ); }
+
+void checkBeamHSQ(Model& m) {
+  m.NEd = 0;
+  calcCapacityHSQ(m);
+  checkSectionHSQ(m);
+}
+
+}  // namespace membrix
