@@ -42,7 +42,7 @@
 #include "sections/plated/plated_support.h"
 #include "sections/rolled/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/section_parts.h"
 
 namespace membrix {
 namespace {

@@ -22,7 +22,7 @@
 #include "sections/loader_support.h"
 #include "sections/rolled/rolled_sections.h"
 #include "sections/section_display.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/section_parts.h"
 
 namespace membrix {
 namespace {
