@@ -16,7 +16,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/shared/loader_support.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/section_parts.h"
 
 namespace membrix {
 

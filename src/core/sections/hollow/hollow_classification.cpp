@@ -34,8 +34,8 @@
 // compresses the gradient of N + Mz with the uniform stress of My at its
 // distance from the y axis; they are the more compressed web and flange
 // and govern. alpha of each is its share of the plastic distribution under
-// N with My and Mz in their ratio, of the four walls on their mid-lines
-// (sections/plastic_axis.h): a wall that the plastic neutral axis runs
+// N with My and Mz in their ratio, of the four walls as rectangles
+// (sections/shared/plastic_section.h): a wall that the plastic neutral axis runs
 // within is compressed, as the walls in uniform stress are under one
 // moment. A negligible Mz so leaves the class of N + My, a negligible My
 // that of N + Mz.
@@ -66,8 +66,8 @@
 
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
-#include "sections/plastic_axis.h"
 #include "sections/shared/class_limits.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -159,22 +159,25 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
   return std::max(web, flange);
 }
 
-// The four walls on their mid-lines, the flanges over the whole width b
-// (with the overhangs of a welded box), the webs between the flanges; y
-// from the middle towards the web that Mz compresses, z towards the flange
-// that My compresses.
+// The four walls as the rectangles they are, the flanges over the whole
+// width b (with the overhangs of a welded box), the webs between the
+// flanges; y from the middle towards the web that Mz compresses, z towards
+// the flange that My compresses.
 struct Box4 {
   double zf, yw;  // mid-planes of the flanges and the webs
-  std::array<PlateLine, 4> plates;
+  PlasticSection walls;
 };
 
 Box4 wallsOf(const Model& m) {
   const double h = m.h, b = m.b, tw = m.tw, tf = m.tf;
   const double a = m.sectionType == section::Box ? double(m.aOverhang) : 0.0;
   const double zf = (h - tf) / 2, yw = b / 2 - a - tw / 2, hw = m.hw;
-  return {zf, yw,
-          {PlateLine{-b / 2, zf, b / 2, zf, tf}, PlateLine{-b / 2, -zf, b / 2, -zf, tf},
-           PlateLine{yw, -hw / 2, yw, hw / 2, tw}, PlateLine{-yw, -hw / 2, -yw, hw / 2, tw}}};
+  Box4 w{zf, yw, {}};
+  w.walls.addRectangle(-b / 2, zf - tf / 2, b / 2, zf + tf / 2);
+  w.walls.addRectangle(-b / 2, -zf - tf / 2, b / 2, -zf + tf / 2);
+  w.walls.addRectangle(yw - tw / 2, -hw / 2, yw + tw / 2, hw / 2);
+  w.walls.addRectangle(-yw - tw / 2, -hw / 2, -yw + tw / 2, hw / 2);
+  return w;
 }
 
 }  // namespace
@@ -205,7 +208,7 @@ int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
 
   const Box4 w = wallsOf(m);
   const double my = std::fabs(My), mz = std::fabs(Mz);
-  const PlasticAxis axis = biaxialPlasticAxis(w.plates, 1000.0 * N / fy, my, mz);
+  const PlasticAxis axis = w.walls.biaxialAxis(1000.0 * N / fy, my, mz);
   // Elastic stress (MPa, compression negative) at (y, z).
   const double sN = 1000.0 * N / m.A;
   auto stress = [&](double y, double z) {
@@ -215,12 +218,12 @@ int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
   // The web that Mz compresses, its flat part d about mid-depth, compressed
   // most at its top.
   const double d = m.d, c = m.c;
-  const double alphaWeb = shareOnCompressedSide(axis, {w.yw, d / 2, w.yw, -d / 2, m.tw});
+  const double alphaWeb = compressedShare(axis, w.yw, d / 2, w.yw, -d / 2, m.tw);
   const int16_t web = webInBendingClass(m.d / m.tw, eps, alphaWeb, stress(w.yw, d / 2),
                                         stress(w.yw, -d / 2));
   // The flange that My compresses, its flat part c between the webs,
   // compressed most on the side of that web.
-  const double alphaFlange = shareOnCompressedSide(axis, {c / 2, w.zf, -c / 2, w.zf, m.tf});
+  const double alphaFlange = compressedShare(axis, c / 2, w.zf, -c / 2, w.zf, m.tf);
   int16_t flange = webInBendingClass(m.c / m.tf, eps, alphaFlange, stress(c / 2, w.zf),
                                      stress(-c / 2, w.zf));
   // The overhang of that flange beyond that web, as in uniform compression
@@ -228,7 +231,7 @@ int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
   const float overhang = overhangRatio(m);
   if (overhang > 0) {
     const double b = m.b, co = double(m.aOverhang) - m.r;
-    if (shareOnCompressedSide(axis, {b / 2 - co, w.zf, b / 2, w.zf, m.tf}) > 0) {
+    if (compressedShare(axis, b / 2 - co, w.zf, b / 2, w.zf, m.tf) > 0) {
       int16_t outstand = outstandCompressionClass(overhang, eps);
       if (outstand > 2) outstand = classBeyondPlastic(outstand, stress(b / 2, w.zf) < 0);
       flange = std::max(flange, outstand);

@@ -39,7 +39,7 @@
 #include "sections/plated/plated_sections.h"
 #include "sections/plated/plated_support.h"
 #include "sections/shared/loader_support.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -117,8 +117,8 @@ void setSectionBoxNonSym(Model& m) {
   m.Welyt = f32(s.Iy / (h - s.yc));
   m.Welyb = f32(s.Iy / s.yc);
   m.Wely = m.Welyb < m.Welyt ? m.Welyb : m.Welyt;
-  m.ezpl = plasticAxisScan(plates);
-  m.Wply = plasticModulus(plates, m.ezpl);
+  m.ezpl = plasticAxisOnGrid(plates);
+  m.Wply = f32(PlasticSection(plates).modulusAboutHeight(m.ezpl));
 
   m.tmax = f32(std::max({tf1, tf2, tw}));
   setMaterial(m, m.steelGrade);

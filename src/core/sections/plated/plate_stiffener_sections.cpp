@@ -41,7 +41,7 @@
 #include "sections/plated/plated_sections.h"
 #include "sections/plated/plated_support.h"
 #include "sections/shared/loader_support.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/section_parts.h"
 
 namespace membrix {
 namespace {

@@ -7,7 +7,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/shared/loader_support.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix::plated {
 
@@ -52,9 +52,9 @@ void setBendingProperties(Model& m, double H, double A, double e0, double Iy,
   m.Wely = m.Welyb < m.Welyt ? m.Welyb : m.Welyt;
   // The plastic neutral axis from the plate's outer face; the plastic
   // modulus is stationary about it.
-  const double y = plasticAxisExact(plates);
-  m.ezpl = f32(H - y);
-  m.Wply = plasticModulus(plates, y);
+  const PlasticNeutralAxis axis = plasticNeutralAxis(plates);
+  m.ezpl = f32(H - axis.height);
+  m.Wply = f32(axis.modulus);
 }
 
 std::vector<Plate> roundingStrips(double r1, double r2, double tf2) {

@@ -26,7 +26,7 @@
 // the web of an I lies on the z axis, where Mz puts no elastic stress at
 // its mid-plane; its compressed share alpha is that of N + My (the web
 // carrying all of N) or, where larger, that of the plastic distribution of
-// N, My and Mz together (webShareUnderNMyMz): wholly compressed by N where
+// N, My and Mz together (plasticSectionOfI): wholly compressed by N where
 // Mz governs and the axis runs through the web's thickness, as under N +
 // Mz alone. The larger of the two, because with Mz the flanges of the
 // full distribution take a part of N and leave the web a smaller share
@@ -78,9 +78,9 @@
 #include <optional>
 
 #include "model/model.h"
-#include "sections/plastic_axis.h"
 #include "sections/shared/class_limits.h"
 #include "sections/shared/i_design.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -220,14 +220,14 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
   std::optional<PlasticAxis> biaxial;
   auto biaxialAxis = [&]() -> const PlasticAxis& {
     if (!biaxial)
-      biaxial = plasticAxisOfI({m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2, -d / 2, d / 2},
-                               1000.0 * N / m.fy, My, Mz);
+      biaxial = plasticSectionOfI({m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2})
+                    .biaxialAxis(1000.0 * N / m.fy, std::fabs(My), std::fabs(Mz));
     return *biaxial;
   };
   // The class cannot fall as alpha grows: the plastic distribution is
   // sought only where the web wholly compressed would take a higher class.
   if (webClass(1) > web) {
-    const double share = shareOnCompressedSide(biaxialAxis(), {0, -d / 2, 0, d / 2, 0});
+    const double share = compressedShare(biaxialAxis(), 0, -d / 2, 0, d / 2, 0);
     if (share > w.alpha) web = webClass(share);
   }
   // The compression flange of My at the tip that Mz compresses, by the
@@ -240,7 +240,7 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
   const double sTip = sRoot - std::fabs(1e6 * Mz * (m.b / 2.0) / m.Iz);
   double alpha = tornByTension(m, N) ? 0.0 : 1.0;
   if (alpha > 0 && N < 0 && !(static_cast<float>(m.c / m.tf) < limitTimesEpsilon(kOutstandCompression.one, m.epsilon)))
-    alpha = shareOnCompressedSide(biaxialAxis(), {m.b / 2.0, zf, m.b / 2.0 - m.c, zf, m.tf});
+    alpha = compressedShare(biaxialAxis(), m.b / 2.0, zf, m.b / 2.0 - m.c, zf, m.tf);
   return classOfParts(m, web, outstandClass(m, {sRoot, sTip}, alpha));
 }
 

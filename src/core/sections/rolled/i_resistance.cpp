@@ -92,6 +92,12 @@ void calcMVyRdI(Model& m) {
   // compresses counts by its effective width. Wy stays the modulus of
   // bending alone, which lateral-torsional buckling reads: the class of a
   // point is that point's own.
+  // A channel in a plastic class takes its own plastic distribution, the
+  // one its MN,y,Rd comes from.
+  if (isChannelSection(m.sectionType) && plasticResistance(m, m.sectionClassCurrent)) {
+    m.MVyRd = std::min(channelShearReducedMpl(m, true, rho), double(m.MyRd));
+    return;
+  }
   const double lost = flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
   m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho,
                                equalFlangesSection(m.h, m.b, m.tf, m.tw, m.hw),
@@ -117,6 +123,12 @@ double bendingAloneMzRd(Model& m) {
 
 void calcMVzRdI(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);
+  // A channel in a plastic class takes its own plastic distribution with
+  // its root fillets, the one its MN,z,Rd comes from.
+  if (isChannelSection(m.sectionType) && plasticResistance(m, m.sectionClassCurrent)) {
+    m.MVzRd = std::min(channelShearReducedMpl(m, false, rho), bendingAloneMzRd(m));
+    return;
+  }
   // Both flanges form the shear area: an I's centred on its web, a
   // channel's standing out from its back.
   const WebSection section =

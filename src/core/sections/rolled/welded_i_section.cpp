@@ -22,7 +22,7 @@
 #include "sections/rolled/rolled_sections.h"
 #include "sections/shared/loader_support.h"
 #include "sections/shared/section_display.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/section_parts.h"
 
 namespace membrix {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "sections/shared/plastic_section.h"
 #include "sections/shared/shear_buckling.h"
 
 namespace membrix {
@@ -36,7 +37,7 @@ double plasticModulusAboutAxis(std::vector<Plate> plates) {
     return !(p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0));
   });
   if (plates.empty()) return 0;
-  return plasticModulus(plates, plasticAxisExact(plates));
+  return PlasticSection(plates).aboutY(0, true).M;
 }
 
 // The fibre moduli about the centroid (mm3): the plates' second moment

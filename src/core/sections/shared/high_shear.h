@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "sections/welded/plate_section.h"
+#include "sections/shared/section_parts.h"
 
 namespace membrix {
 

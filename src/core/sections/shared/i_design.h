@@ -202,10 +202,20 @@ void calcMNyRdChannel(Model& m);
 // the flanges (2 b tf) where VyEd exceeds half VyRd; sets MNzRd.
 void calcMNzRdChannel(Model& m);
 
+// Mpl,Rd about y (aboutY) or z (kNm) of the channel whose shear area, the
+// web for Vz or the flanges for Vy, carries (1 - rho) fy (EN 1993-1-1
+// 6.2.8(3)): Mpl,Rd times the share of the plastic moment of the channel
+// with its fillets that the reduced shear area leaves; Mpl,Rd at rho 0.
+// MV,Rd of the plastic classes, which MN,Rd meets as NEd vanishes.
+double channelShearReducedMpl(const Model& m, bool aboutY, double rho);
+
 // The channel for bending about z as the plates of sections/high_shear.h
 // (flangesAboutZ): the web between the flanges at its back and the two
 // flanges, of the parallel thickness that keeps the area A (a tapered
-// flange), from the back to the tips, the shear area of Vy.
+// flange), from the back to the tips, the shear area of Vy: the elastic
+// MV,z,Rd (classes 3 and 4) and the plastic moment the web gives about z
+// beside a web that buckles in shear (EN 1993-1-5 7.1). The plastic
+// MV,z,Rd is channelShearReducedMpl's.
 WebSection channelSectionAboutZ(const Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------

@@ -7,7 +7,7 @@
 
 #include "base/number_format.h"
 #include "model/model.h"
-#include "sections/welded/plate_plastic.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -130,20 +130,27 @@ void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double ME
 FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedSection& s,
                                     bool topCompressed, double lost, double NEd, double yRef) {
   const double f = m.fy / m.gammaM0;  // MPa
+  // The three plates about yRef, where NEd acts; a flange that the
+  // effective width leaves without any carries nothing.
   const auto plates = [&](double lostTop, double lostBottom) {
-    return std::array<Plate, 3>{Plate{s.bTop - lostTop, s.tTop, 0, s.h - s.tTop},
-                                Plate{s.webWidth, s.webTop - s.webBottom, 0, s.webBottom},
-                                Plate{s.bBottom - lostBottom, s.tBottom, 0, 0}};
+    const std::array<Plate, 3> p{
+        Plate{std::max(0.0, s.bTop - lostTop), s.tTop, 0, s.h - s.tTop},
+        Plate{s.webWidth, s.webTop - s.webBottom, 0, s.webBottom},
+        Plate{std::max(0.0, s.bBottom - lostBottom), s.tBottom, 0, 0}};
+    PlasticSection section(p);
+    section.setReference(0, yRef);
+    return section;
   };
-  const auto gross = plates(0, 0);
-  const auto effective = topCompressed ? plates(lost, 0) : plates(0, lost);
-  const double W = plasticUnderAxialForce(gross, 0, yRef, topCompressed).modulus;
-  const double Weff = plasticUnderAxialForce(effective, 0, yRef, topCompressed).modulus;
-  const PlasticUnderAxialForce N =
-      plasticUnderAxialForce(effective, 1000 * NEd / f, yRef, topCompressed);
+  const PlasticSection gross = plates(0, 0);
+  const PlasticSection effective = topCompressed ? plates(lost, 0) : plates(0, lost);
+  // Each moment in the sense of the case, about yRef.
+  const double W = gross.aboutY(0, topCompressed).M;
+  const PlasticBending pure = effective.aboutY(0, topCompressed);
+  const double Weff = pure.M;
+  const PlasticBending N = effective.aboutY(1000 * NEd / f, topCompressed);
   FlangedPlastic r;
   r.Mpl = MplRd - (W - Weff) * f / 1e6;
-  r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.modulus) * f / 1e6, r.Mpl));
+  r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.M) * f / 1e6, r.Mpl));
   // The web lies wholly on the compressed side of the plastic axis.
   const auto wholeWeb = [&](double axis) {
     return topCompressed ? axis <= s.webBottom : axis >= s.webTop;
@@ -152,9 +159,8 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   // where it moves the axis out of the web; where the moment alone puts it
   // beyond the web (in the large flange of a single-symmetric I) the web
   // was compressed already, and a small force must not switch the check.
-  const bool byMomentAlone =
-      wholeWeb(plasticUnderAxialForce(effective, 0, yRef, topCompressed).axis);
-  r.webCompressed = NEd > 0 && (N.usedUp || wholeWeb(N.axis)) && !byMomentAlone;
+  const bool byMomentAlone = wholeWeb(pure.position());
+  r.webCompressed = NEd > 0 && (N.usedUp || wholeWeb(N.position())) && !byMomentAlone;
   return r;
 }
 

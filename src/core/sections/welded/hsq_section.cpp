@@ -34,7 +34,7 @@
 #include "model/model.h"
 #include "sections/shared/loader_support.h"
 #include "sections/welded/hsq.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -88,7 +88,7 @@ void setSectionHSQ(Model& m, const HSQDimensions& s, double right,
       {b2, tf2, 0, 0},                  // bottom flange
   };
   const PlateSums sums = plateSums(plates);
-  const float ezpl = plasticAxisScan(plates);
+  const float ezpl = plasticAxisOnGrid(plates);
 
   m.h = f32(h);
   m.b1 = f32(b1), m.b2 = f32(b2), m.tw = f32(tw), m.tf1 = f32(tf1), m.tf2 = f32(tf2);
@@ -110,7 +110,7 @@ void setSectionHSQ(Model& m, const HSQDimensions& s, double right,
   m.Welyb = f32(m.Iy / ezel);
   m.Wely = m.Welyb < m.Welyt ? m.Welyb : m.Welyt;
   m.ezpl = ezpl;
-  m.Wply = plasticModulus(plates, ezpl);
+  m.Wply = f32(PlasticSection(plates).modulusAboutHeight(ezpl));
   m.WplyMminus = m.Wply;
   m.WplyMplus = m.Wply;
   m.tmax = f32(std::max({tf1, tf2, tw}));

@@ -27,7 +27,7 @@
 // Under N + My + Mz the section has one class (classifyISingleSymNMyMz,
 // 5.5.2(6)): the web lies on the z axis, where Mz puts no elastic stress
 // at its mid-plane; its compressed share alpha is that of the plastic
-// distribution of N, My and Mz together (plasticAxisOfI) where that
+// distribution of N, My and Mz together (plasticSectionOfI) where that
 // is larger than the share under N + My: wholly compressed by N where Mz
 // governs, as under N + Mz alone; the flanges take the stresses of N + My
 // with the gradient of Mz growing to the tip it compresses (k_sigma of the
@@ -65,7 +65,7 @@
 //   compression (a large NEd), and otherwise by the share of it that the
 //   plastic distribution of the point's actions compresses, under N + My
 //   + Mz that of its outstand on the side Mz compresses (the axis of
-//   plasticAxisOfI). Beyond its class 2 limit such an outstand is class 3
+//   plasticSectionOfI). Beyond its class 2 limit such an outstand is class 3
 //   where the elastic stresses leave it in tension (classBeyondPlastic): a
 //   slender flange that My puts in tension is not class 1 where N and Mz
 //   compress it in the plastic distribution the class 1 and 2 limits
@@ -92,8 +92,8 @@
 #include <optional>
 
 #include "model/model.h"
-#include "sections/plastic_axis.h"
 #include "sections/shared/class_limits.h"
+#include "sections/shared/plastic_section.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -156,14 +156,8 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   auto biaxialAxis = [&]() -> const PlasticAxis& {
     if (!biaxial) {
       const double webTop = k * (h - m.tf1 - ezel), webBottom = k * (m.tf2 - ezel);
-      const double dTop = k * (top - ezel), dBottom = k * (bottom - ezel);
-      const IWebSection s =
-          topCompressed
-              ? IWebSection{m.b1, m.tf1, zTop, m.b2, m.tf2, zBottom, m.tw, webBottom, webTop,
-                            dBottom, dTop}
-              : IWebSection{m.b2, m.tf2, zBottom, m.b1, m.tf1, zTop, m.tw, webTop, webBottom,
-                            dTop, dBottom};
-      biaxial = plasticAxisOfI(s, 1000.0 * N / m.fy, My, mz * m.Iz / 1e6);
+      biaxial = plasticSectionOfI({m.b1, m.tf1, zTop, m.b2, m.tf2, zBottom, m.tw, webBottom, webTop})
+                    .biaxialAxis(1000.0 * N / m.fy, std::fabs(My), std::fabs(mz * m.Iz / 1e6));
     }
     return *biaxial;
   };
@@ -174,7 +168,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   // the share grows).
   if (mz != 0 && webClass(1) > web) {
     const double dTop = k * (top - ezel), dBottom = k * (bottom - ezel);
-    const double share = shareOnCompressedSide(biaxialAxis(), {0, dBottom, 0, dTop, 0});
+    const double share = compressedShare(biaxialAxis(), 0, dBottom, 0, dTop, 0);
     if (share > alpha) web = webClass(share);
   }
 
@@ -200,8 +194,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   auto biaxialShare = [&](const Outstand& o, bool top) {
     if (o.ratio < outstandClass1Limit(eps)) return 1.0;
     const double z = top ? zTop : zBottom;
-    return shareOnCompressedSide(biaxialAxis(),
-                                 {o.b / 2, z, o.b / 2 - o.c, z, top ? m.tf1 : m.tf2});
+    return compressedShare(biaxialAxis(), o.b / 2, z, o.b / 2 - o.c, z, top ? m.tf1 : m.tf2);
   };
   // The compression flange at its mid-plane: the plastic distribution
   // compresses it whole short of a tension that yields the section; under
@@ -285,13 +278,12 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
       double alpha = torn ? 0.0 : 1.0;
       if (N < 0 && !torn) {
         if (!axis) {
-          const double ezel = m.ezel, h = m.h, top = h - m.tf1 - m.r, bottom = m.tf2 + m.r;
-          axis = plasticAxisOfI({m.b1, m.tf1, h - m.tf1 / 2 - ezel, m.b2, m.tf2,
-                                 m.tf2 / 2.0 - ezel, m.tw, m.tf2 - ezel, h - m.tf1 - ezel,
-                                 bottom - ezel, top - ezel},
-                                1000.0 * N / m.fy, 0, std::fabs(Mz));
+          const double ezel = m.ezel, h = m.h;
+          axis = plasticSectionOfI({m.b1, m.tf1, h - m.tf1 / 2 - ezel, m.b2, m.tf2,
+                                    m.tf2 / 2.0 - ezel, m.tw, m.tf2 - ezel, h - m.tf1 - ezel})
+                     .biaxialAxis(1000.0 * N / m.fy, 0, std::fabs(Mz));
         }
-        alpha = shareOnCompressedSide(*axis, {b / 2, z, b / 2 - c, z, tf});
+        alpha = compressedShare(*axis, b / 2, z, b / 2 - c, z, tf);
       }
       return outstandInBendingClass(ratio, eps, alpha, -sN - mz * b / 2, -sN - mz * (b / 2 - c),
                                     strict12, false);

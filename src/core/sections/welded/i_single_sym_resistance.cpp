@@ -60,7 +60,6 @@
 #include <vector>
 
 #include "model/model.h"
-#include "sections/plastic_axis.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/i_design.h"
 #include "sections/shared/plate_beam.h"
@@ -68,7 +67,7 @@
 #include "sections/shared/shear_buckling.h"
 #include "sections/shared/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
-#include "sections/welded/plate_plastic.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -255,53 +254,22 @@ void calcMVzRdISingleSym(Model& m) {
 
 namespace {
 
-// One plate of the section between the heights z0 and z1 (mm up from the
-// underside), its width and its design strength (MPa).
-struct StressPlate {
-  double z0, z1, width, strength;
-  double force(double a, double b) const {  // N, over [a, b] within the plate
-    return std::max(0.0, std::min(b, z1) - std::max(a, z0)) * width * strength;
-  }
-  double moment(double a, double b, double about) const {  // N mm about `about`
-    const double lo = std::max(a, z0), hi = std::min(b, z1);
-    return hi > lo ? (hi - lo) * width * strength * ((lo + hi) / 2 - about) : 0.0;
-  }
-};
-
-// The three plates up from the underside: bottom flange, web, top flange.
-std::array<StressPlate, 3> platesOf(const Model& m, double fy, double fyWeb) {
-  const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
-  return {StressPlate{0, tf2, m.b2, fy}, StressPlate{tf2, h - tf1, m.tw, fyWeb},
-          StressPlate{h - tf1, h, m.b1, fy}};
-}
-
-// The height of the plastic neutral axis of the plates under N (N,
-// compression positive): the compressed side (above for topCompressed)
-// carries the other side's force plus N, so the force below is (total -+
-// N) / 2; within 0 and h.
-double plasticAxis(const std::array<StressPlate, 3>& plates, double h, double N,
-                   bool topCompressed) {
-  double total = 0;
-  for (const StressPlate& p : plates) total += p.force(0, h);
-  const double below = std::clamp((total + (topCompressed ? -N : N)) / 2, 0.0, total);
-  double reached = 0;
-  for (const StressPlate& p : plates) {
-    const double f = p.force(0, h);
-    if (f > 0 && reached + f >= below) {
-      const double perMm = p.width * p.strength;
-      return p.z0 + (below - reached) / perMm;
-    }
-    reached += f;
-  }
-  return h;
+// The three plates about the gross centroid, where NEd acts: y from the
+// web's axis, z up; the flanges and the web at their own strengths.
+PlasticSection platesOf(const Model& m, double flanges, double web) {
+  const double h = m.h, e = m.ezel, tf1 = m.tf1, tf2 = m.tf2;
+  return plasticSectionOfI(
+      {m.b1, tf1, h - tf1 / 2 - e, m.b2, tf2, tf2 / 2 - e, m.tw, tf2 - e, h - tf1 - e}, flanges,
+      web);
 }
 
 }  // namespace
 
 double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
-  // The distribution of Table 5.2: every plate at fy.
-  const double fy = m.fy;
-  return plasticAxis(platesOf(m, fy, fy), m.h, 1000 * NEd, topCompressed);
+  // The distribution of Table 5.2: every plate at fy; the height up from
+  // the underside.
+  const PlasticBending p = platesOf(m, 1, 1).aboutY(1000 * NEd / m.fy, topCompressed);
+  return std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
 }
 
 void calcMNyRdISingleSym(Model& m) {
@@ -309,33 +277,22 @@ void calcMNyRdISingleSym(Model& m) {
   // My,Ed, the moment taken about the gross centroid where NEd acts. The
   // formulas of 6.2.9.1(4) and (5) hold for doubly symmetric sections only.
   // The web carries (1 - rho) fy where the shear reduces it (6.2.8(3)).
-  const double fy = m.fy / m.gammaM0;
-  const double fyWeb = (1 - shearReduction(m.VzEd, m.VzRd)) * fy;
-  const double h = m.h;
-  const std::array<StressPlate, 3> plates = platesOf(m, fy, fyWeb);
-  double total = 0;
-  for (const StressPlate& p : plates) total += p.force(0, h);
-  const double N = 1000 * m.NEd;
-  if (!(std::fabs(N) < total)) {  // the axial force uses up the section
+  const double f = m.fy / m.gammaM0;
+  const double web = 1 - shearReduction(m.VzEd, m.VzRd);
+  // The compressed side (above the axis for a positive moment, below for a
+  // negative one) carries the tension side's force plus NEd; the moment of
+  // the stress blocks about the centroid, positive in the sense of the
+  // case. A web that shear uses up carries nothing: the axis then lies at
+  // a flange's face.
+  const PlasticBending p = platesOf(m, 1, web).aboutY(1000 * m.NEd / f, m.MyEd > 0);
+  if (p.usedUp) {  // the axial force uses up the section
     m.MNyRd = 0;
     return;
   }
-  // The neutral axis zp: the compressed side (above zp for a positive
-  // moment, below for a negative one) carries the tension side's force
-  // plus NEd. A web that shear uses up carries nothing: the axis then
-  // lies at a flange's face.
-  const double zp = plasticAxis(plates, h, N, m.MyEd > 0);
-  // The moment of the stress blocks about the centroid, taken positive in
-  // the sense of the case: the part above zp pushes the top against the
-  // part below (compression above for a positive moment, tension above
-  // for a negative one), so both cases read the same sum.
-  const double e = m.ezel;
-  double M = 0;
-  for (const StressPlate& p : plates) M += p.moment(zp, h, e) - p.moment(0, zp, e);
   // Never above MV,y,Rd: about the gross centroid the plastic moment of a
   // single-symmetric section can grow with NEd for one sign of the moment;
   // the resistance of bending alone bounds it, on the safe side.
-  m.MNyRd = std::max(0.0, std::min(m.MVyRd, M / 1e6));
+  m.MNyRd = std::max(0.0, std::min(m.MVyRd, p.M * f / 1e6));
 }
 
 BiaxialPlasticMoments biaxialPlasticISingleSym(Model& m) {
@@ -344,14 +301,8 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(Model& m) {
   const double f = m.fy / m.gammaM0;
   const double web = 1 - shearReduction(m.VzEd, m.VzRd);
   const double flanges = 1 - shearReduction(m.VyEd, m.VyRd);
-  const double h = m.h, e = m.ezel, tf1 = m.tf1, tf2 = m.tf2;
-  const double zTop = h - tf1 / 2 - e, zBottom = tf2 / 2 - e;
-  const SolidPlate plates[3] = {
-      {-m.b2 / 2.0, zBottom, m.b2 / 2.0, zBottom, tf2, flanges},
-      {0, tf2 - e, 0, h - tf1 - e, m.tw, web},
-      {-m.b1 / 2.0, zTop, m.b1 / 2.0, zTop, tf1, flanges}};
-  const BiaxialResistance r =
-      biaxialPlasticResistance(plates, 1000 * m.NEd / f, m.MyEd, std::fabs(m.MzEd));
+  const PlasticBiaxial r =
+      platesOf(m, flanges, web).biaxial(1000 * m.NEd / f, m.MyEd, std::fabs(m.MzEd));
   return {r.My * f / 1e6, r.Mz * f / 1e6, r.usedUp};
 }
 
@@ -362,8 +313,8 @@ void calcMNzRdISingleSym(Model& m) {
   const double f = m.fy / m.gammaM0;
   const std::vector<Plate> plates =
       shearReducedPlates(sectionAboutZ(m), shearReduction(m.VyEd, m.VyRd));
-  const PlasticUnderAxialForce p = plasticUnderAxialForce(plates, 1000 * m.NEd / f, 0, true);
-  const double MN = p.usedUp ? 0.0 : p.modulus * f / 1e6;
+  const PlasticBending p = PlasticSection(plates).aboutY(1000 * m.NEd / f, true);
+  const double MN = p.usedUp ? 0.0 : p.M * f / 1e6;
   m.MNzRd = static_cast<float>(std::max(0.0, std::min(double(m.MVzRd), MN)));
 }
 

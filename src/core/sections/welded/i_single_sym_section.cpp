@@ -34,7 +34,7 @@
 #include "model/model.h"
 #include "sections/shared/loader_support.h"
 #include "sections/welded/i_single_sym.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -121,8 +121,8 @@ void setSectionISingleSym(Model& m) {
   m.Welz = f32(m.Iz / (std::max(b1, b2) / 2));
   m.Wplz = f32(tf2 * b2 * b2 / 4 + tf1 * b1 * b1 / 4 + hw * tw * tw / 4);
 
-  m.ezpl = plasticAxisScan(plates);
-  m.Wply = plasticModulus(plates, m.ezpl);
+  m.ezpl = plasticAxisOnGrid(plates);
+  m.Wply = f32(PlasticSection(plates).modulusAboutHeight(m.ezpl));
   m.tmax = f32(std::max({tf1, tf2, tw}));
 
   m.betafTop = f32(If1 / (If1 + If2));

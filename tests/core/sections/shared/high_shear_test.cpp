@@ -28,7 +28,7 @@
 #include "sections/shared/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
-#include "sections/welded/plate_section.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -203,7 +203,7 @@ TEST(HighShearRule, EachFamilysPlatesAreThoseOfItsLoader) {
     const WebSection s = c.section(*m);
     std::vector<Plate> plates = s.parts;
     plates.insert(plates.end(), s.webs.begin(), s.webs.end());
-    EXPECT_NEAR(plasticModulus(plates, plasticAxisExact(plates)) / m->Wply, 1, 2e-6);
+    EXPECT_NEAR(plasticNeutralAxis(plates).modulus / m->Wply, 1, 2e-6);
     const PlateSums sums = plateSums(plates);
     double top = 0;
     for (const Plate& p : plates) top = std::max(top, p.y0 + p.T);
@@ -506,18 +506,17 @@ TEST(HighShearAboutZ, EqualFlangesLoseTheirOwnShare) {
 // 2 x 100 x 15 x 235 / sqrt(3) / 1000 = 407.032 kN, rho = (540 / 407.032 -
 // 1)^2 = 0.106718 (the shear row 270 / (407.032 / 1.5) = 0.995 passes).
 // The flanges stand out from the back: the plastic axis lies in the web,
-// near the back, and the weakened flanges cost their whole lever arm.
-// The plates: web 270 x 9.5 at the back, flanges 2 x 15 x 100 from it:
-//   whole: A = 2565 + 3000 = 5565, half 2782.5 = 300 x 9.275: the axis
-//     9.275 from the back, Wpl = 300 x 9.275^2 / 2 + 300 x 0.225^2 / 2 +
-//     2715 x (54.75 - 9.275) = 136 376.1 mm3
-//   flanges at (1 - rho): 30 x 0.893282 = 26.7985 wide, A = 5244.85,
-//     half 2622.43 = 296.7985 x 8.83570: Wpl = 296.7985 x (8.83570^2 +
-//     0.66430^2) / 2 + 2425.26 x (54.75 - 8.83570) = 123 005.1 mm3
-//   loss 13 371.0 x 235e-6 = 3.1422 kNm (the flanges' share of an I, rho
-//   x 2 x 15 x 100^2 / 4 = 8004 mm3, gave 1.8809)
-// MV,z,Rd = 32.1277 - 3.1422 = 28.9855 kNm, IR = 29.5 / 28.9855 = 1.017750
-// (was 29.5 / 30.2468 = 0.9753, green).
+// near the back, and the weakened flanges cost their whole lever arm. The
+// channel with its root fillets (each (1 - pi/4) 15^2 = 48.29 mm2 in the
+// corner at 9.5 mm from the back), integrated in thin strips across y:
+//   whole: the axis 9.436 mm from the back, Wpl,z = 136 713.6 mm3 (the
+//     table's 136 713.6)
+//   flanges at (1 - rho) = 0.893282: the axis 8.998 mm from the back,
+//     Wpl,z = 123 385.0 mm3, 0.902507 of the whole
+// MV,z,Rd = 32.1277 x 0.902507 = 28.9955 kNm, IR = 29.5 / 28.9955 =
+// 1.017400 (was 29.5 / 30.2468 = 0.9753, green; the plates without the
+// fillets lost 13 371.0 mm3 of 136 376.1: 28.9855, 1.017750, and kept the
+// axis 0.16 mm nearer the back than the fillets do).
 TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
   auto m = test::designModel();
   m->sectionType = section::UPE;
@@ -534,7 +533,7 @@ TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
   EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "29.5/29.0 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "1.02");
-  EXPECT_NEAR(m->sectionRow1IR, 1.017750, 2e-4);
+  EXPECT_NEAR(m->sectionRow1IR, 1.017400, 2e-5);
   EXPECT_EQ(m->sectionRow1Color, kColorRed);
 
   // Elastic (class 3): the centroid of the plates lies 29.1435 mm from the

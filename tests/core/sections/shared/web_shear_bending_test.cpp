@@ -232,7 +232,7 @@ TEST_F(WebShearRow, NotCheckedLeavesTheRow) {
   EXPECT_EQ(m->sectionRow1IR, 0);
 }
 
-// The I of plate_plastic_test (flanges 200 x 20, web 10 x 360, h = 400)
+// The I of plastic_section_test (flanges 200 x 20, web 10 x 360, h = 400)
 // with fy = 355, gamma M0 = 1; its own Mpl,Rd given as 700 kNm. The top
 // flange loses 50 mm: 150 x 20 = 3000, the axis at half of 10 600 mm2:
 // 4000 + 10 x 130 -> 150 mm up; 3000 x 240 + 10 x 230^2 / 2 + 10 x 130^2 /

@@ -1,0 +1,193 @@
+// The plastic stress distribution of a section, EN 1993-1-1 6.2.1(6),
+// 6.2.9.1(2) and Table 5.2 (the distribution alpha is measured in): every
+// family's Mpl, MN, MV, MN,V and the compressed share of each part come
+// from here.
+//
+// A section is a list of parts, each with its own strength (a factor on
+// the design strength): rectangles at any position and, where the family
+// has them, the root fillets between two faces. A shear area at
+// (1 - rho) fy (6.2.8(3), 6.2.10(3)) is its parts at strength 1 - rho.
+// The distribution has a straight neutral axis: the strength in
+// compression on one side, in tension on the other. For one direction of
+// the axis its force falls as the axis moves towards the compressed side;
+// axisCarrying finds the position that carries N (the one root finder),
+// and biaxialAxis turns the direction until the moment points as My to Mz.
+//
+// Coordinates in mm: y across, z up; a Plate of sections/shared/
+// section_parts.h lies with its x along y and its y along z. Forces are
+// areas at the design strength (mm2, compression positive), moments mm3
+// (times the design strength a resistance): My positive where it
+// compresses larger z, Mz where it compresses larger y, both about the
+// section's reference point, where N acts.
+//
+// The families whose resistances EN 1993-1-1 gives in closed form with
+// the tabulated Wpl ((6.36) to (6.39): the rolled doubly symmetric I, the
+// rectangular hollow sections, the welded box) keep those forms; the tests
+// check them against this module.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "sections/shared/section_parts.h"
+
+namespace membrix {
+
+// The neutral axis: the fibres (y, z) with ny y + nz z >= p are
+// compressed, those below in tension; (ny, nz) is a unit vector, p in mm.
+struct PlasticAxis {
+  double ny = 0, nz = 1, p = 0;
+};
+
+// The stress resultants of a distribution: N (mm2, compression positive)
+// and the moments about the reference point (mm3), each times the design
+// strength a force or a moment.
+struct PlasticResultants {
+  double N = 0, My = 0, Mz = 0;
+};
+
+// The moment of the distribution that carries N about one axis (mm3, in
+// the sense of the case, so positive where the section resists), its axis,
+// and usedUp where the parts cannot carry N (M then 0).
+struct PlasticBending {
+  double M = 0;
+  PlasticAxis axis;
+  bool usedUp = false;
+  // Where the axis lies: its height z (aboutY) or its y (aboutZ), mm.
+  // (One of ny and nz is 0, the other +1 or -1.)
+  double position() const { return (axis.ny + axis.nz) * axis.p; }
+};
+
+// The moments (mm3) of the plastic resistance under N with My and Mz in a
+// given ratio; usedUp where the parts cannot carry N.
+struct PlasticBiaxial {
+  double My = 0, Mz = 0;
+  bool usedUp = false;
+};
+
+class PlasticSection {
+ public:
+  PlasticSection() = default;
+  // The plates of section_parts.h, each at `strength`.
+  explicit PlasticSection(std::span<const Plate> plates, double strength = 1);
+
+  // The rectangle y0..y1 by z0..z1 (mm).
+  void addRectangle(double y0, double z0, double y1, double z1, double strength = 1);
+  // A plate of section_parts.h: x along y, its height along z. A plate of
+  // negative width takes its area away; one without area adds nothing.
+  void addPlate(const Plate& p, double strength = 1);
+  // The root fillet in the corner (y, z) between two faces at right
+  // angles, reaching r along y towards dy (+1 or -1) and along z towards dz:
+  // the square r x r less the quarter circle of radius r centred at
+  // (y + dy r, z + dz r), its arc in 16 straight pieces.
+  void addFillet(double y, double z, double r, double dy, double dz, double strength = 1);
+
+  // The point where N acts and the moments are taken (mm); (0, 0) unless set.
+  void setReference(double y, double z) { yRef_ = y, zRef_ = z; }
+  // The centroid of the parts' areas (whatever their strength), (y, z) mm.
+  std::array<double, 2> centroid() const;
+
+  bool empty() const { return parts_.empty(); }
+  // The area of the parts (mm2) and the force they carry when all yield,
+  // the sum of strength times area (mm2 at the design strength).
+  double area() const;
+  double capacity() const;
+
+  // The resultants of the distribution about the axis `a`.
+  PlasticResultants resultants(const PlasticAxis& a) const;
+
+  // The axis of the direction (ny, nz) (compressed towards it) that
+  // carries N: the false position with the Illinois step on the force,
+  // which falls as the axis moves, bracketed by the parts' reach. Beyond
+  // the capacity every part takes the side of N.
+  PlasticAxis axisCarrying(double ny, double nz, double N) const;
+
+  // Bending about the horizontal axis (y): the axis parallel to y, the top
+  // (larger z) compressed or the bottom. M = My for the top compressed,
+  // -My for the bottom.
+  PlasticBending aboutY(double N, bool topCompressed) const;
+  // Bending about the vertical axis (z): the axis parallel to z, larger y
+  // compressed or smaller. M = Mz or -Mz.
+  PlasticBending aboutZ(double N, bool positiveYCompressed) const;
+  // The plastic modulus about the horizontal axis at the height z (mm3):
+  // the first moment of every part about z, each fibre taken positive.
+  double modulusAboutHeight(double z) const;
+
+  // The axis of the distribution that carries N with its moment pointing
+  // as (My, Mz) (only their ratio counts, not both 0): the direction of the
+  // axis, within a quarter turn of that of the moment, halved 32 times.
+  // The moment turns with the axis, never back.
+  PlasticAxis biaxialAxis(double N, double My, double Mz) const;
+  // The plastic resistance under N with moments in the ratio of My to Mz
+  // (6.2.9.1(2)): the distribution found as biaxialAxis finds it; the
+  // moments come from the two distributions that bracket the ratio at the
+  // end, on the chord between them: never outside the plastic surface,
+  // which is convex.
+  PlasticBiaxial biaxial(double N, double My, double Mz) const;
+
+ private:
+  struct Point {
+    double y, z;
+  };
+  // A part as a polygon, counter-clockwise, with its whole area and first
+  // moments (about y = 0 and z = 0) and its strength.
+  static constexpr int kCorners = 20;
+  struct Part {
+    std::array<Point, kCorners> p{};
+    int n = 0;
+    double area = 0, Sy = 0, Sz = 0;
+    double strength = 1;
+  };
+  void add(Part part);
+  // The area and first moments of the part of `x` on the compressed side.
+  static PlasticResultants compressedPart(const Part& x, const PlasticAxis& a);
+  PlasticResultants resultantsAbout(const PlasticAxis& a, double yRef, double zRef) const;
+  struct Bracket;
+  Bracket searchDirection(double N, double My, double Mz) const;
+
+  std::vector<Part> parts_;
+  double yRef_ = 0, zRef_ = 0;
+};
+
+// An I whose web lies on the z axis, measured from the point where N acts
+// (mm): each flange its width b, thickness tf and mid-plane z; the web tw
+// thick between zFrom and zTo (the flanges' inner faces).
+struct IPlates {
+  double b1, tf1, z1;
+  double b2, tf2, z2;
+  double tw, webFrom, webTo;
+};
+// Its three plates as rectangles, the flanges at flangeStrength, the web
+// at webStrength.
+PlasticSection plasticSectionOfI(const IPlates& s, double flangeStrength = 1,
+                                 double webStrength = 1);
+
+// The share of a flat part of a plate (its mid-line from (y0, z0) to (y1,
+// z1) and its thickness t, mm) on the compressed side of the axis, 0 to
+// 1: the length over which any fibre of its thickness is compressed
+// (Table 5.2's alpha). A part that the axis runs within, the plastic
+// neutral axis lying in its thickness, counts as compressed.
+double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1, double z1,
+                       double t);
+
+// The height of the plastic neutral axis of pure bending about the
+// horizontal axis on the grid the program shows it on: the trial heights
+// e = 2.1, 2.2, 2.3 ... mm (each step e + 0.1 rounded to single precision,
+// so that the steps accumulate in single precision), the first at which
+// the area below reaches half the area. It lies at most 0.1 mm (plus the
+// drift of the steps) above the exact axis, and never below 2.1 mm. Every
+// plate must have positive width and height, otherwise (or when nothing
+// is found up to the top of the highest plate) it throws CalcFailure.
+float plasticAxisOnGrid(std::span<const Plate> plates);
+
+// The exact height of the plastic neutral axis of pure bending about the
+// horizontal axis and the plastic modulus about it (mm, mm3). Plates
+// without height, a net negative width at some height or a section
+// without area throw CalcFailure.
+struct PlasticNeutralAxis {
+  double height, modulus;
+};
+PlasticNeutralAxis plasticNeutralAxis(std::span<const Plate> plates);
+
+}  // namespace membrix
