@@ -1,6 +1,7 @@
 #include "checks/member_class.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/model.h"
 
@@ -13,6 +14,20 @@ double tableResistance(const Model& m, double cls, double Mpl, double Mel, doubl
   const bool plastic = cls <= 2 && m.elasticDesign == 0;
   const double MRd = plastic ? Mpl : cls == 4 ? Meff : Mel;
   return MRd * m.gammaM0 / m.gammaM1;
+}
+
+// The less favourable class of the senses of Mz that the member's
+// diagram takes (MemberClassRules::signedMz); Mz alone where the section's
+// class does not follow its sense.
+template <typename Classify>
+int16_t inEachSenseOfMz(const Model& m, bool signedMz, float Mz, Classify classify) {
+  if (!signedMz) return classify(Mz);
+  const float M = std::fabs(Mz);
+  const bool positive = m.MzMax > 0, negative = m.MzMin < 0;
+  int16_t cls = 0;
+  if (positive || !negative) cls = classify(M);
+  if (negative || !positive) cls = std::max(cls, classify(-M));
+  return cls;
 }
 
 }  // namespace
@@ -33,7 +48,8 @@ MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
   const float My = static_cast<float>(m.MyEdMember), Mz = m.MzEdMember;
   int16_t combination = 0;  // the least favourable class of the moments that act
   if (Mz != 0 && rules.classifyNMz) {
-    m.sectionClassMz = rules.classifyNMz(m, N, Mz);
+    m.sectionClassMz = inEachSenseOfMz(m, rules.signedMz, Mz,
+                                       [&](float M) { return rules.classifyNMz(m, N, M); });
     combination = static_cast<int16_t>(m.sectionClassMz);
   }
   if (rules.classifyNMy) {
@@ -50,7 +66,8 @@ MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
   // that a plastic My,Rk never stands beside a web that N with Mz makes
   // class 4.
   if (My != 0 && Mz != 0 && rules.classifyNMyMz) {
-    combination = rules.classifyNMyMz(m, N, My, Mz);
+    combination = inEachSenseOfMz(
+        m, rules.signedMz, Mz, [&](float M) { return rules.classifyNMyMz(m, N, My, M); });
     m.sectionClassMy = m.sectionClassMz = combination;
   } else if (My != 0 && Mz != 0 && rules.classifyNMy && rules.classifyNMz) {
     const MomentClasses both = classesOfBothMoments(m.sectionClassMy, m.sectionClassMz);

@@ -15,7 +15,10 @@ namespace membrix {
 
 struct Model;
 
-// What a family gives the member check for its classes.
+// What the member check reads for its classes from the family's one
+// description (the design set that its cross-section checks read too,
+// sections/section_check.h: memberClassRules), so that both checks class
+// the section alike.
 // classifyNMy / classifyNMz: the class under N (kN, compression positive)
 // with M (kNm) about y / about z; nullptr where the family's classes do
 // not follow the actions (typed classes, one class for every action): the
@@ -28,11 +31,17 @@ struct Model;
 // classifyNMyMz: the class under N with My and Mz together (5.5.2(6)),
 // where both member moments act; nullptr: the less favourable of the
 // classes under N with each.
+// signedMz: a section whose class about z differs with the sense of Mz
+// (the channels); MzEdMember, a magnitude, does not keep it, so the member
+// takes the less favourable class of the senses its Mz takes along it
+// (MzMax above 0, MzMin below 0), either sense where the diagrams say
+// neither.
 struct MemberClassRules {
   int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
   int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
   double (*resistanceY)(const Model&) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  bool signedMz = false;
 };
 
 // The classes of My and Mz where both act on a section that has no

@@ -703,6 +703,11 @@ class PointChecks {
   double x_;  // x/L of the point
 };
 
+// The class of a family whose classes do not follow the actions.
+int16_t classInCompression(Model& m, float, float) {
+  return static_cast<int16_t>(m.sectionClassN);
+}
+
 }  // namespace
 
 double shiftMomentY(const Model& m) {
@@ -790,7 +795,17 @@ void checkAxialForce(Model& m, const std::string& where) {
              numbers + fmt(m, m.NcRd, "0.0") + " = ", where + "Ch 6.2.4)");
 }
 
-void checkSectionAtPoints(Model& m, const SectionDesignSet& set) {
+MemberClassRules memberClassRules(const SectionDesignSet& set) {
+  return {set.classifyNMy, set.classifyNMz, set.memberResistanceY, set.classifyNMyMz,
+          set.signedMz};
+}
+
+void checkSectionAtPoints(Model& m, const SectionDesignSet& family) {
+  // A family with one class for every action (no classifiers) classes
+  // every point by its class in compression.
+  SectionDesignSet set = family;
+  if (!set.classifyNMy) set.classifyNMy = classInCompression;
+  if (!set.classifyNMz) set.classifyNMz = classInCompression;
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
     takePointActions(m, i);

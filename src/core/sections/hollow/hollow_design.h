@@ -23,6 +23,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionDesignSet;
 struct WebShearBending;
 
 // --- classification (hollow_classification.cpp) ---------------------------
@@ -110,6 +111,11 @@ WebShearBending webShearBendingHollowZ(Model& m);
 // The cross-section checks at every calculation point: the section rows,
 // NRd, alfaBiaxial, betaBiaxial and sectionIRMax.
 void checkSectionHollow(Model& m);
+
+// The family's one description (sections/section_check.h), which its
+// cross-section checks and its member check both read: the hollow
+// sections' and the box's, or the tube's (designSetTube) for a Tube.
+const SectionDesignSet& designSetHollow(const Model& m);
 
 // The member check: flexural buckling about y and z (EN 1993-1-1 6.3.1)
 // and the interaction of axial compression and bending (6.3.3) with

@@ -22,6 +22,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/hollow/tube_section.h"
 #include "sections/section_check.h"
 #include "sections/web_shear_bending.h"
 
@@ -49,6 +50,10 @@ double biaxialExponent(const Model& m) {
 }
 
 }  // namespace
+
+const SectionDesignSet& designSetHollow(const Model& m) {
+  return m.sectionType == section::Tube ? designSetTube() : kHollowDesignSet;
+}
 
 void checkSectionHollow(Model& m) {
   startSectionChecks(m);

@@ -141,38 +141,12 @@ class ShiftedMemberMoments {
   std::optional<CheckedDiagramLtb> ltb_;
 };
 
-// The I and channel families classify the member's combination.
-constexpr MemberClassRules kIClassRules{classifyINMy, classifyINMz, nullptr, classifyINMyMz};
-
-// A channel's class about z differs with the sense of Mz, which the
-// member's MzEdMember (a magnitude) does not keep: the member takes the
-// less favourable class of the senses its Mz takes along it (MzMax above
-// 0, MzMin below 0), either sense where the diagrams say neither.
-template <typename Classify>
-int16_t inEachSenseOfMz(Model& m, float Mz, Classify classify) {
-  const float M = std::fabs(Mz);
-  const bool positive = m.MzMax > 0, negative = m.MzMin < 0;
-  int16_t cls = 0;
-  if (positive || !negative) cls = classify(M);
-  if (negative || !positive) cls = std::max(cls, classify(-M));
-  return cls;
-}
-int16_t channelMemberNMz(Model& m, float N, float Mz) {
-  return inEachSenseOfMz(m, Mz, [&](float M) { return classifyChannelNMz(m, N, M); });
-}
-int16_t channelMemberNMyMz(Model& m, float N, float My, float Mz) {
-  return inEachSenseOfMz(m, Mz, [&](float M) { return classifyChannelNMyMz(m, N, My, M); });
-}
-constexpr MemberClassRules kChannelClassRules{classifyINMy, channelMemberNMz, nullptr,
-                                              channelMemberNMyMz};
-
 class BucklingCheck {
  public:
-  BucklingCheck(Model& m, const MemberBendingY* bendingY, const MemberClassRules& classRules,
-                bool goOnAtCriticalForce = false)
+  BucklingCheck(Model& m, const SectionDesignSet* family, bool goOnAtCriticalForce = false)
       : m_(m),
-        bendingY_(bendingY),
-        classRules_(classRules),
+        family_(family),
+        classRules_(family ? memberClassRules(*family) : MemberClassRules{}),
         goOnAtCriticalForce_(goOnAtCriticalForce) {}
 
   void run() {
@@ -218,8 +192,8 @@ class BucklingCheck {
   double MyRd() const { return m_.MyRdGammaM1; }
   // What the interaction factors read for My,Ed, set before them.
   void prepareBendingY() {
-    if (bendingY_ && bendingY_->beforeInteraction && m_.MyEdMember != 0)
-      bendingY_->beforeInteraction(m_);
+    if (family_ && family_->beforeMemberInteraction && m_.MyEdMember != 0)
+      family_->beforeMemberInteraction(m_);
   }
 
   // The moment terms as the rows show them after their factor:
@@ -383,7 +357,7 @@ class BucklingCheck {
   }
 
   Model& m_;
-  const MemberBendingY* bendingY_;  // nullptr: the I sections' own
+  const SectionDesignSet* family_;  // nullptr: the T's own classes
   MemberClassRules classRules_;     // the classes of the member's combination
   bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
@@ -393,19 +367,13 @@ class BucklingCheck {
 
 }  // namespace
 
-void checkBucklingI(Model& m) {
-  BucklingCheck(m, nullptr, isChannelSection(m.sectionType) ? kChannelClassRules : kIClassRules)
-      .run();
-}
+void checkBucklingI(Model& m) { BucklingCheck(m, &designSetI(m)).run(); }
 
-void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
-  BucklingCheck(m, &bendingY,
-                {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance,
-                 bendingY.classifyNMyMz})
-      .run();
+void checkBucklingI(Model& m, const SectionDesignSet& family) {
+  BucklingCheck(m, &family).run();
 }
 
 // The T, a member in axial force only, keeps its own classes.
-void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, {}, true).run(); }
+void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, true).run(); }
 
 }  // namespace membrix

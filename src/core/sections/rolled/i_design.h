@@ -20,6 +20,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionDesignSet;
 struct WebShearBending;
 struct FlangedSection;
 struct WebSection;
@@ -265,6 +266,11 @@ WebShearBending webShearBendingI(Model& m);
 // leaves the rows empty and sectionIRMax 0.
 void checkSectionI(Model& m);
 
+// The family's one description (sections/section_check.h), which the
+// cross-section checks and the member check (checkBucklingI) both read:
+// the I sections', or the channels' for a channel.
+const SectionDesignSet& designSetI(const Model& m);
+
 // The exponents of (6.41), EN 1993-1-1 6.2.9.1(6): for I and H sections
 // alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd);
 // for channels, which the clause does not name, 1 and 1.
@@ -283,22 +289,12 @@ void setBiaxialExponentsI(Model& m);
 // diagram has).
 void checkBucklingI(Model& m);
 
-// What a family changes in that check: its classes under N (kN) with M
-// (kNm) for the member's combination; for a family with two bending cases
-// the My,Rk / gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and
-// the sign of the member moment MyEdMember (nullptr: Table 6.7 from
-// MplyRd, MelyRd and MeffyRd), the step, run before the interaction
-// factors whenever MyEdMember acts, that sets the moduli they read for it
-// (nullptr: none), and its class under N with both moments (nullptr: the
-// less favourable of the two, MemberClasses).
-struct MemberBendingY {
-  int16_t (*classifyNMy)(Model& m, float N, float M);
-  int16_t (*classifyNMz)(Model& m, float N, float M);
-  double (*resistance)(const Model& m);
-  void (*beforeInteraction)(Model& m);
-  int16_t (*classifyNMyMz)(Model& m, float N, float My, float Mz) = nullptr;
-};
-void checkBucklingI(Model& m, const MemberBendingY& bendingY);
+// That check for another family with its one description (the design set
+// its cross-section checks read, sections/section_check.h): the classes of
+// the member's combination by the same classifiers (memberClassRules), and
+// for a family with two bending cases memberResistanceY and
+// beforeMemberInteraction.
+void checkBucklingI(Model& m, const SectionDesignSet& family);
 
 // checkBucklingI for a member whose only moment is the shift moment NEd eN
 // of its class 4 section (the T): where Annex A has no interaction factors

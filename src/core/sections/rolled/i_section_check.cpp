@@ -47,12 +47,16 @@ void setBiaxialExponentsI(Model& m) {
   if (m.betaBiaxial < 1) m.betaBiaxial = 1.0f;
 }
 
+const SectionDesignSet& designSetI(const Model& m) {
+  return isChannelSection(m.sectionType) ? kChannelDesignSet : kIDesignSet;
+}
+
 void checkSectionI(Model& m) {
   startSectionChecks(m);
   setBiaxialExponentsI(m);
   // Axial force alone, once.
   checkAxialForce(m, " (");
-  checkSectionAtPoints(m, isChannelSection(m.sectionType) ? kChannelDesignSet : kIDesignSet);
+  checkSectionAtPoints(m, designSetI(m));
 }
 
 }  // namespace membrix

@@ -39,40 +39,30 @@
 namespace membrix {
 namespace {
 
-// The effective modulus of the compression case of the member moment.
-void caseModulus(Model& m) { m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1; }
-
-double memberResistance(const Model& m) {
-  return momentResistanceISingleSym(m, m.sectionClassMy, m.MyEdMember) * m.gammaM0 /
-         m.gammaM1;
-}
-
 // The member's moments tie in magnitude with opposite signs.
 bool tiesInBothSenses(const Model& m) {
   return m.MyMax > 0 && m.MyMax == -double(m.MyMin);
 }
 
 // The check with the member's moment in the sense of the sign s (+1, -1).
-void checkInSense(Model& m, const MemberBendingY& rules, double s) {
+void checkInSense(Model& m, double s) {
   m.MyEdMember = s * std::fabs(m.MyEdMember);
   m.MyEdLT = static_cast<float>(m.MyEdMember);
-  checkBucklingI(m, rules);
+  checkBucklingI(m, designSetISingleSym());
 }
 
 }  // namespace
 
 void checkBucklingISingleSym(Model& m) {
-  const MemberBendingY rules{classifyISingleSymNMy, classifyISingleSymNMz, memberResistance,
-                             caseModulus, classifyISingleSymNMyMz};
   if (!tiesInBothSenses(m)) {
-    checkBucklingI(m, rules);
+    checkBucklingI(m, designSetISingleSym());
     return;
   }
-  checkInSense(m, rules, 1);
+  checkInSense(m, 1);
   const double positive = m.bucklingIRMax;
-  checkInSense(m, rules, -1);
+  checkInSense(m, -1);
   // The last run's rows stand; the positive sense's again where it governs.
-  if (positive > m.bucklingIRMax) checkInSense(m, rules, 1);
+  if (positive > m.bucklingIRMax) checkInSense(m, 1);
 }
 
 }  // namespace membrix
