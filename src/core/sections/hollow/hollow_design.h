@@ -85,6 +85,11 @@ double shearAreaVyHollow(const Model& m);
 // aw (af) are those of the section whose webs (flanges) carry (1 - rho) fy.
 void calcMNyRdHollow(Model& m);
 void calcMNzRdHollow(Model& m);
+// The same reductions of a given MV (kNm) for the shear VzEd / VyEd (kN):
+// the value the model would take, not written into it (MNzRd is stored as
+// a 32-bit value).
+double reducedMomentYHollow(const Model& m, double MV, double VzEd);
+float reducedMomentZHollow(const Model& m, double MV, double VyEd);
 
 // --- shear buckling (hollow_shear_buckling.cpp) ----------------------------
 
