@@ -307,7 +307,13 @@ class PointChecks {
   // force with its moments: under both moments the class of the design
   // set's classifyNMyMz, else the less favourable of the classes under NEd
   // with each moment that acts; without a moment the class in compression.
+  // Worked out once for the point: every check of the point that takes
+  // its actions reads the same class.
   int16_t pointClass() const {
+    if (!pointClass_) pointClass_ = classUnderPointActions();
+    return *pointClass_;
+  }
+  int16_t classUnderPointActions() const {
     Model& m = m_;
     const float N = static_cast<float>(m.NEd);
     if (m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz)
@@ -565,8 +571,7 @@ class PointChecks {
     Model& m = m_;
     if (set_.classifyNMyMz) {
       // One class of the section under all three actions.
-      m.sectionClassNMy = m.sectionClassNMz =
-          set_.classifyNMyMz(m, float(m.NEd), float(m.MyEd), float(m.MzEd));
+      m.sectionClassNMy = m.sectionClassNMz = pointClass();
     } else {
       m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
       m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
@@ -700,6 +705,7 @@ class PointChecks {
 
   Model& m_;
   const SectionDesignSet& set_;
+  mutable std::optional<int16_t> pointClass_;  // pointClass, once known
   double x_;  // x/L of the point
 };
 

@@ -152,19 +152,25 @@ TEST(FamilyDescription, SectionAndMemberTakeTheSameClass) {
     // alike).
     const double cls = m->sectionClassNMy;
     EXPECT_EQ(m->sectionClassNMz, cls);
-    if (c.cls != 0) EXPECT_EQ(cls, c.cls);
+    if (c.cls != 0) {
+      EXPECT_EQ(cls, c.cls);
+    }
     // The member's resistances in (6.61) are those of the same class.
     const std::string& row = m->bucklingRow1Text[2];
     double MyRk = tableMy(*m, cls), MzRk = tableMz(*m, cls);
     if (m->sectionType == section::ISingleSym)
       MyRk = momentResistanceISingleSym(*m, cls, c.M);
     if (m->sectionType == section::Tube) {
-      EXPECT_EQ(cls, m->sectionClassN);
+      EXPECT_EQ(cls, m->sectionClassN);  // one class for every action
     }
     EXPECT_NE(row.find("*" + fmt(*m, MyRk, "0.0") + ")"), std::string::npos) << row;
     EXPECT_NE(row.find("/" + fmt(*m, MzRk, "0.0")), std::string::npos) << row;
-    if (c.MyRk) EXPECT_NE(row.find(c.MyRk), std::string::npos) << row;
-    if (c.MzRk) EXPECT_NE(row.find(c.MzRk), std::string::npos) << row;
+    if (c.MyRk) {
+      EXPECT_NE(row.find(c.MyRk), std::string::npos) << row;
+    }
+    if (c.MzRk) {
+      EXPECT_NE(row.find(c.MzRk), std::string::npos) << row;
+    }
   }
 }
 
