@@ -1,5 +1,5 @@
 // One window class for every section window (p01 ... p103), built from the
-// engine's description of each window (sections/section_windows.h): the
+// engine's description of each window (sections/shared/section_windows.h): the
 // sketch, the dimension frame with its rows, typed fields, size list,
 // series, option groups, buttons and notes, the result frames, a pop-up
 // picture and a hover tip. The window only lays out its controls, routes

@@ -46,10 +46,10 @@ double largestMagnitude(const Arr<float, 50>& values) {
 // Table A.2 for one axis. M0, ML end moments (kNm); I (mm4); delta the
 // largest deflection (mm) and Mmax the largest moment (kNm) of the design
 // combination; Ncr (kN).
-double cm0(const Model& m, double M0, double ML, int16_t uniformShape,
+double cm0(const Model& m, double NEd, double M0, double ML, int16_t uniformShape,
            int16_t linear, double psi, double I, double delta, double Mmax,
            double Ncr) {
-  const double n = m.NEd / Ncr;
+  const double n = NEd / Ncr;
   if (M0 == 0 && ML == 0)
     return uniformShape == kTrue ? 1 + 0.03 * n : 1 - 0.18 * n;
   if (linear == kTrue) return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * n;
@@ -57,8 +57,8 @@ double cm0(const Model& m, double M0, double ML, int16_t uniformShape,
   return 1 + (kPiSquared * m.E * I * std::fabs(delta) / (Lmm * Lmm * std::fabs(Mmax) * 1e6) - 1) * n;
 }
 
-double cm0Linear(const Model& m, double psi, double Ncr) {
-  return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * m.NEd / Ncr;
+double cm0Linear(double NEd, double psi, double Ncr) {
+  return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * NEd / Ncr;
 }
 
 // sqrt(epsilon_y) aLT / (1 + sqrt(epsilon_y) aLT) of Cmy, Table A.1. As
@@ -78,31 +78,35 @@ bool isIOrChannelForMcr0(int t) {
 
 }  // namespace
 
-void calcCm0Diagram(Model& m) {
-  m.Cmy0 = cm0(m, m.MyAtStart, m.MyAtEnd, m.MyUniformShape, m.MyLinear, m.MyPsi, m.Iy,
+void calcCm0Diagram(Model& m) { calcCm0Diagram(m, m.NEd); }
+
+void calcCm0Diagram(Model& m, double NEd) {
+  m.Cmy0 = cm0(m, NEd, m.MyAtStart, m.MyAtEnd, m.MyUniformShape, m.MyLinear, m.MyPsi, m.Iy,
                largestMagnitude(m.resultDzULS), m.MyAbsMax, m.Ncry);
-  m.Cmz0 = cm0(m, m.MzAtStart, m.MzAtEnd, m.MzUniformShape, m.MzLinear, m.MzPsi, m.Iz,
+  m.Cmz0 = cm0(m, NEd, m.MzAtStart, m.MzAtEnd, m.MzUniformShape, m.MzLinear, m.MzPsi, m.Iz,
                largestMagnitude(m.resultDyULS), m.MzAbsMax, m.Ncrz);
   m.computed.mark({StabilityValue::Cmy0});
 }
 
-void calcCm0Linear(Model& m) {
-  m.Cmy0 = cm0Linear(m, m.MyPsi, m.Ncry);
-  m.Cmz0 = cm0Linear(m, m.MzPsi, m.Ncrz);
+void calcCm0Linear(Model& m) { calcCm0Linear(m, m.NEd); }
+
+void calcCm0Linear(Model& m, double NEd) {
+  m.Cmy0 = cm0Linear(NEd, m.MyPsi, m.Ncry);
+  m.Cmz0 = cm0Linear(NEd, m.MzPsi, m.Ncrz);
   m.computed.mark({StabilityValue::Cmy0});
 }
 
 void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
   // Bending about u deflects along v and bending about v along u.
-  m.Cmu = cm0(m, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, m.DvAbsMax,
+  m.Cmu = cm0(m, m.NEd, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, m.DvAbsMax,
               m.MuAbsMax, m.Ncru);
-  m.Cmv = cm0(m, v.atStart, v.atEnd, v.uniformShape, v.linear, v.psi, m.Iv, m.DuAbsMax,
+  m.Cmv = cm0(m, m.NEd, v.atStart, v.atEnd, v.uniformShape, v.linear, v.psi, m.Iv, m.DuAbsMax,
               m.MvAbsMax, m.Ncrv);
 }
 
 void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
-  m.Cmu = cm0Linear(m, u.psi, m.Ncru);
-  m.Cmv = cm0Linear(m, v.psi, m.Ncrv);
+  m.Cmu = cm0Linear(m.NEd, u.psi, m.Ncru);
+  m.Cmv = cm0Linear(m.NEd, v.psi, m.Ncrv);
 }
 
 void calcKijAngleMethod1(Model& m) {
@@ -152,7 +156,9 @@ void calcMcr0(Model& m) {
   m.computed.mark({StabilityValue::Mcr0, StabilityValue::lamda0});
 }
 
-void calcKijMethod1(Model& m) {
+void calcKijMethod1(Model& m) { calcKijMethod1(m, m.NEd); }
+
+void calcKijMethod1(Model& m, double NEd) {
   // 1. aLT in single precision.
   float aLt = 1.0f - m.Ix / m.Iy;
   if (aLt < 0) aLt = 0;
@@ -162,10 +168,10 @@ void calcKijMethod1(Model& m) {
   // without an axial force (its limit, below).
   using V = StabilityValue;
   m.computed.mark({V::aLt});
-  const bool axialForce = m.NEd != 0;
+  const bool axialForce = NEd != 0;
   if (axialForce) {
     const double W = m.sectionClassMy <= 3 ? double(m.Wely) : m.Weffy;
-    m.epsilony = 1000.0 * std::fabs(m.MyEdMember) * m.A / (m.NEd * W);
+    m.epsilony = 1000.0 * std::fabs(m.MyEdMember) * m.A / (NEd * W);
     m.computed.mark({V::epsilony});
   } else {
     m.epsilony = 0;
@@ -181,11 +187,11 @@ void calcKijMethod1(Model& m) {
   }
 
   // 5. Critical forces.
-  if (reachesCriticalForce(m, m.NcrTF) || reachesCriticalForce(m, m.Ncry) ||
-      reachesCriticalForce(m, m.Ncrz) || reachesCriticalForce(m, m.NcrT))
+  if (reachesCriticalForce(m, NEd, m.NcrTF) || reachesCriticalForce(m, NEd, m.Ncry) ||
+      reachesCriticalForce(m, NEd, m.Ncrz) || reachesCriticalForce(m, NEd, m.NcrT))
     return;
 
-  const double N = m.NEd;
+  const double N = NEd;
   const double ny = N / m.Ncry, nz = N / m.Ncrz;
   const double nT = N / m.NcrT, nTF = N / m.NcrTF;
 

@@ -121,10 +121,12 @@ void calcCmLinear(Model& m) {
   m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
-void calcKijMethod2(Model& m) {
+void calcKijMethod2(Model& m) { calcKijMethod2(m, m.NEd); }
+
+void calcKijMethod2(Model& m, double NEd) {
   const int t = m.sectionType;
   if (!hasAnnexBFactors(t)) return;
-  const double ny = m.NEd / m.NbyRd, nz = m.NEd / m.NbzRd;
+  const double ny = NEd / m.NbyRd, nz = NEd / m.NbzRd;
   const double ly = m.lamday, lz = m.lamdaz;
   const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
   const bool torsional = settingsInUse(m).useVipping == 1;

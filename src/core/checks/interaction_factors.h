@@ -23,11 +23,14 @@ struct Model;
 // Cmy0 and Cmz0 of Table A.2 from the shape of the moment diagrams: zero
 // end moments by the shape (distributed or point loads), a straight
 // diagram by psi, any other from the largest deflection of the same design
-// combination as the moments.
+// combination as the moments. With NEd: for that axial force (kN), the
+// model's NEd left as it is; without it, for the model's.
 void calcCm0Diagram(Model& m);
+void calcCm0Diagram(Model& m, double NEd);
 
 // Cmy0 and Cmz0 of Table A.2 for straight diagrams (end forces).
 void calcCm0Linear(Model& m);
+void calcCm0Linear(Model& m, double NEd);
 
 // Mcr0 (N mm), the critical moment under uniform moment, and lamda0 for
 // the I and channel families, the flat bar, the general profile and the
@@ -38,6 +41,7 @@ void calcMcr0(Model& m);
 // kzz. An axial force at or above Ncr,y, Ncr,z, Ncr,T or Ncr,TF sets
 // calcError = -1 and ends the routine before any factor is written.
 void calcKijMethod1(Model& m);
+void calcKijMethod1(Model& m, double NEd);
 
 // The angles' factors of (6.61) about the major principal axis u and
 // (6.62) about the minor one v, run after the y and z factors of the same
@@ -74,6 +78,7 @@ void calcCmLinear(Model& m);
 // is on) for the I, channel, hollow, angle and general sections, none below
 // 0; other families keep the factors as they are.
 void calcKijMethod2(Model& m);
+void calcKijMethod2(Model& m, double NEd);
 
 // The angles' Cmu and Cmv of Table B.3, each from its own principal-axis
 // diagram: by its shape for member loads, 0.6 + 0.4 psi (at least 0.4)
@@ -97,7 +102,8 @@ bool calcInteractionFactors(Model& m, bool withMcr0);
 // calcInteractionFactors for a member bent about both axes without
 // compression: a tension (NEd < 0) takes the factors of NEd = 0, which the
 // tables are written for (6.3.3 covers compression; the tension is not
-// counted on to lower them). NEd is put back.
+// counted on to lower them). The model's NEd is never changed: the
+// factors take 0 as their axial force.
 bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0);
 
 // The test that ends a member check on the axial force: a compressive NEd
@@ -106,6 +112,7 @@ bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0);
 // interaction factors already divides by zero, so equality counts. A force
 // marked not applicable (1e25) is never reached.
 bool reachesCriticalForce(Model& m, double Ncr);
+bool reachesCriticalForce(Model& m, double NEd, double Ncr);
 
 // --- load planes (interaction_annex_b.cpp) ---------------------------------
 

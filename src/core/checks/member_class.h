@@ -15,7 +15,10 @@ namespace membrix {
 
 struct Model;
 
-// What a family gives the member check for its classes.
+// What the member check reads for its classes from the family's one
+// description (the design set that its cross-section checks read too,
+// sections/shared/section_check.h: memberClassRules), so that both checks class
+// the section alike.
 // classifyNMy / classifyNMz: the class under N (kN, compression positive)
 // with M (kNm) about y / about z; nullptr where the family's classes do
 // not follow the actions (typed classes, one class for every action): the
@@ -28,6 +31,10 @@ struct Model;
 // classifyNMyMz: the class under N with My and Mz together (5.5.2(6)),
 // where both member moments act; nullptr: the less favourable of the
 // classes under N with each.
+// A section whose class differs with the sense of a moment (the channels
+// about z, the single-symmetric I about y) is checked in each sense of it
+// with that sense's signed moment (checkBucklingI): the classifiers are
+// given the moment with its sign.
 struct MemberClassRules {
   int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
   int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;

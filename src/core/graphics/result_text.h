@@ -10,6 +10,10 @@
 // is the current line: it is read and advanced, and the callers pass
 // reportLine.
 //
+// What each block and row says is written here (result_text.cpp); where
+// it stands, its fonts and how its lines advance, in
+// graphics/result_text_layout.h.
+//
 // Departure from the layout given for the pane, which cut what did not fit
 // its 12 lines: a text that needs more sets its lines single-spaced (one
 // line of the pane's font apart, so that 13 or 14 fit), and where even

@@ -475,7 +475,7 @@ TEST(WebShearMemberRows, AnAxialForceAloneCompressesTheWholeWeb) {
 //   554.203 kNm (Vy = 0, and n = 0.0605 <= a: MN,z,Rd = Mpl,z,Rd).
 //   Without N row 2 is (6.41) with alpha 2, beta 1 (5 n = 0): (2300 /
 //   2646.09)^2 + 160 / 554.203 = 0.755522 + 0.288703 = 1.044224.
-//   (7.1) with Mz (sections/web_shear_bending.h): eta3 = 0.869115,
+//   (7.1) with Mz (sections/shared/web_shear_bending.h): eta3 = 0.869115,
 //   (2 eta3 - 1)^2 = 0.544985; Mz's resistance less the web's plastic
 //   moment about z at that share, 554.203 - 0.544985 x 588 x 13.5^2 / 4 x
 //   460e-6 (12.3237) = 547.487 kNm; Mpl,Rd and Mf,Rd take the share (1 -

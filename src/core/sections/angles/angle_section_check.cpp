@@ -36,7 +36,7 @@
 // moment about an axis through that corner (u through the heel of an
 // equal angle) adds nothing there and is left out of the row.
 //
-// High shear, EN 1993-1-1 6.2.8(3) and 6.2.10(3) (sections/high_shear.h):
+// High shear, EN 1993-1-1 6.2.8(3) and 6.2.10(3) (sections/shared/high_shear.h):
 // each leg is the shear area of the shear along it, the h-leg's strip
 // (h - t) t of Vz and the b-leg's (b - t) t of Vy (legShearArea). rho
 // follows the strip's Vpl,Rd of 6.2.6(2), 1.5 times the elastic resistance

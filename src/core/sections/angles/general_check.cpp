@@ -56,6 +56,12 @@
 namespace membrix {
 namespace {
 
+// The profile's one description: its classes under N with each moment,
+// which the checks at the points and the member check both take. Its
+// resistances are its own (PointChecks).
+constexpr SectionDesignSet kGeneralDescription{.classifyNMy = classifyGeneralNMy,
+                                               .classifyNMz = classifyGeneralNMz};
+
 class PointChecks {
  public:
   PointChecks(Model& m, double x) : m_(m), x_(x), at_(" (" + fmt(m, x, "0.00")) {}
@@ -171,8 +177,8 @@ class PointChecks {
   void axialWithBending(double M, double MN, char axis) {
     Model& m = m_;
     const float N = static_cast<float>(m.NEd);
-    const int16_t cls = axis == 'y' ? classifyGeneralNMy(m, N, static_cast<float>(M))
-                                    : classifyGeneralNMz(m, N, static_cast<float>(M));
+    const int16_t cls = axis == 'y' ? kGeneralDescription.classifyNMy(m, N, static_cast<float>(M))
+                                    : kGeneralDescription.classifyNMz(m, N, static_cast<float>(M));
     m.sectionClassCurrent = cls;
     const std::string Myz = axis == 'y' ? "My" : "Mz";
     const bool y = axis == 'y';
@@ -197,8 +203,8 @@ class PointChecks {
   void axialWithBiaxialBending() {
     Model& m = m_;
     const float N = static_cast<float>(m.NEd);
-    const int16_t clsY = classifyGeneralNMy(m, N, static_cast<float>(m.MyEd));
-    const int16_t clsZ = classifyGeneralNMz(m, N, static_cast<float>(m.MzEd));
+    const int16_t clsY = kGeneralDescription.classifyNMy(m, N, static_cast<float>(m.MyEd));
+    const int16_t clsZ = kGeneralDescription.classifyNMz(m, N, static_cast<float>(m.MzEd));
     const MomentClasses classes = classesOfBothMoments(clsY, clsZ);
     const int16_t cls = static_cast<int16_t>(std::max(classes.y, classes.z));
     m.sectionClassCurrent = cls;
@@ -244,7 +250,7 @@ void checkSectionGeneral(Model& m) {
 }
 
 void checkBucklingGeneral(Model& m) {
-  checkBucklingI(m, MemberBendingY{classifyGeneralNMy, classifyGeneralNMz, nullptr, nullptr});
+  checkBucklingI(m, kGeneralDescription);
 }
 
 }  // namespace membrix

@@ -42,6 +42,7 @@
 #include "checks/result_row.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {
@@ -145,13 +146,7 @@ class BucklingCheck {
     }
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
-    MemberClassRules rules;
-    if (m.sectionType != section::Tube) {
-      rules.classifyNMy = classifyHollowNMy;
-      rules.classifyNMz = classifyHollowNMz;
-      rules.classifyNMyMz = classifyHollowNMyMz;
-    }
-    const MemberClasses classes(m, rules);
+    const MemberClasses classes(m, memberClassRules(designSetHollow(m)));
     // Closed sections do not buckle laterally: no Mcr0.
     if (!(axial ? calcInteractionFactors(m, false) : calcInteractionFactorsWithoutTension(m, false)))
       return false;

@@ -23,6 +23,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionDesignSet;
 struct WebShearBending;
 
 // --- classification (hollow_classification.cpp) ---------------------------
@@ -84,6 +85,11 @@ double shearAreaVyHollow(const Model& m);
 // aw (af) are those of the section whose webs (flanges) carry (1 - rho) fy.
 void calcMNyRdHollow(Model& m);
 void calcMNzRdHollow(Model& m);
+// The same reductions of a given MV (kNm) for the shear VzEd / VyEd (kN):
+// the value the model would take, not written into it (MNzRd is stored as
+// a 32-bit value).
+double reducedMomentYHollow(const Model& m, double MV, double VzEd);
+float reducedMomentZHollow(const Model& m, double MV, double VyEd);
 
 // --- shear buckling (hollow_shear_buckling.cpp) ----------------------------
 
@@ -93,7 +99,7 @@ void calcMNzRdHollow(Model& m);
 void calcShearBucklingHollow(Model& m);
 
 // What EN 1993-1-5 7.1 takes at the point (NEd, MyEd or MzEd;
-// sections/web_shear_bending.h) from the webs under Vz (Y) or the flanges
+// sections/shared/web_shear_bending.h) from the webs under Vz (Y) or the flanges
 // under Vy (Z), where they buckle in shear and web buckling is taken into
 // account: Vbw,Rd as calcShearBucklingHollow takes it, Mpl,Rd with the
 // compressed wall by its effective width reduced for NEd by (6.39) or
@@ -110,6 +116,11 @@ WebShearBending webShearBendingHollowZ(Model& m);
 // The cross-section checks at every calculation point: the section rows,
 // NRd, alfaBiaxial, betaBiaxial and sectionIRMax.
 void checkSectionHollow(Model& m);
+
+// The family's one description (sections/shared/section_check.h), which its
+// cross-section checks and its member check both read: the hollow
+// sections' and the box's, or the tube's (designSetTube) for a Tube.
+const SectionDesignSet& designSetHollow(const Model& m);
 
 // The member check: flexural buckling about y and z (EN 1993-1-1 6.3.1)
 // and the interaction of axial compression and bending (6.3.3) with

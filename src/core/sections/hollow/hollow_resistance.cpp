@@ -127,23 +127,26 @@ double reducedForAxialForce(const Model& m, double M, const ShearReducedSection&
 
 }  // namespace
 
-void calcMNyRdHollow(Model& m) {
+double reducedMomentYHollow(const Model& m, double MV, double VzEd) {
   // EN 1993-1-1 (6.39): aw = (A - 2 b tf) / A, the area outside both
   // flanges (for the welded box with its own flange thickness); n and aw
   // of the section whose webs carry (1 - rho) fy where Vz is high
   // (6.2.10(3)), the webs lying in the part aw counts.
-  const ReducedShearArea webs = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzHollow(m));
-  m.MNyRd = reducedForAxialForce(
-      m, m.MVyRd, shearReducedSection(m, webs, m.A - 2.0 * m.b * m.tf, true));
+  const ReducedShearArea webs = reducedShearArea(VzEd, m.VzRd, shearAreaVzHollow(m));
+  return reducedForAxialForce(m, MV, shearReducedSection(m, webs, m.A - 2.0 * m.b * m.tf, true));
 }
 
-void calcMNzRdHollow(Model& m) {
+float reducedMomentZHollow(const Model& m, double MV, double VyEd) {
   // EN 1993-1-1 (6.40): af = (A - 2 h t) / A; n and af of the section
   // whose flanges carry (1 - rho) fy where Vy is high, the flanges lying in
   // the part af counts.
-  const ReducedShearArea flanges = reducedShearArea(m.VyEd, m.VyRd, shearAreaVyHollow(m));
-  m.MNzRd = static_cast<float>(reducedForAxialForce(
-      m, m.MVzRd, shearReducedSection(m, flanges, m.A - 2.0 * m.h * m.tw, true)));
+  const ReducedShearArea flanges = reducedShearArea(VyEd, m.VyRd, shearAreaVyHollow(m));
+  return static_cast<float>(reducedForAxialForce(
+      m, MV, shearReducedSection(m, flanges, m.A - 2.0 * m.h * m.tw, true)));
 }
+
+void calcMNyRdHollow(Model& m) { m.MNyRd = reducedMomentYHollow(m, m.MVyRd, m.VzEd); }
+
+void calcMNzRdHollow(Model& m) { m.MNzRd = reducedMomentZHollow(m, m.MVzRd, m.VyEd); }
 
 }  // namespace membrix

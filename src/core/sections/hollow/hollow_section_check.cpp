@@ -1,5 +1,5 @@
 // Cross-section checks of hollow sections and boxes at the calculation
-// points, EN 1993-1-1 6.2: the shared checks of sections/section_check.h
+// points, EN 1993-1-1 6.2: the shared checks of sections/shared/section_check.h
 // with the hollow design set and the exponents of 6.2.9.1(6) for
 // rectangular hollow sections. Forces kN, moments kNm.
 //
@@ -22,6 +22,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/hollow/tube_section.h"
 #include "sections/shared/section_check.h"
 #include "sections/shared/web_shear_bending.h"
 
@@ -49,6 +50,10 @@ double biaxialExponent(const Model& m) {
 }
 
 }  // namespace
+
+const SectionDesignSet& designSetHollow(const Model& m) {
+  return m.sectionType == section::Tube ? designSetTube() : kHollowDesignSet;
+}
 
 void checkSectionHollow(Model& m) {
   startSectionChecks(m);

@@ -52,25 +52,14 @@ bool isBox(const Model& m) { return m.sectionType == section::Box; }
 struct HollowAxis {
   double H, B, T, t;
   double Mpl, lost, VbwRd;
-  double (*reducedForN)(Model& m, double Mpl);
+  double (*reducedForN)(const Model& m, double Mpl);
 };
 
-double reducedForNY(Model& m, double Mpl) {
-  const KeptValue<double> MV(m.MVyRd), MN(m.MNyRd);
-  const ShearSetAside noShear(m, &Model::VzEd, true);
-  m.MVyRd = Mpl;
-  calcMNyRdHollow(m);
-  return m.MNyRd;
-}
+// Mpl reduced for NEd by the checks' rule without the shear (its 0 in
+// place of VzEd / VyEd).
+double reducedForNY(const Model& m, double Mpl) { return reducedMomentYHollow(m, Mpl, 0); }
 
-double reducedForNZ(Model& m, double Mpl) {
-  const KeptValue<double> MV(m.MVzRd);
-  const KeptValue<float> MN(m.MNzRd);
-  const ShearSetAside noShear(m, &Model::VyEd, true);
-  m.MVzRd = Mpl;
-  calcMNzRdHollow(m);
-  return m.MNzRd;
-}
+double reducedForNZ(const Model& m, double Mpl) { return reducedMomentZHollow(m, Mpl, 0); }
 
 WebShearBending hollowWebShear(Model& m, const HollowAxis& a) {
   WebShearBending w;

@@ -1,5 +1,5 @@
 // Cross-section checks of the circular tube at the calculation points, EN
-// 1993-1-1 6.2: the shared checks of sections/section_check.h with the
+// 1993-1-1 6.2: the shared checks of sections/shared/section_check.h with the
 // tube's design set. The tube is one class for every action; its moment
 // resistances are reduced for shear over the whole section, (1 - rho) MRd,
 // and for axial force by (1 - n^1.7), n = |NEd| / Npl,Rd; the biaxial
@@ -34,9 +34,6 @@
 namespace membrix {
 namespace {
 
-// The tube has one class, whatever the actions.
-int16_t tubeClass(Model& m, float, float) { return static_cast<int16_t>(m.sectionClassN); }
-
 // No shear buckling: the shear resistances are those of the section.
 void tubeShear(Model& m) {
   m.VczRd = static_cast<float>(m.VzRd);
@@ -48,15 +45,19 @@ void tubeShear(Model& m) {
 // it, as it reduces MRd to (1 - rho) MRd.
 double wholeSection(const Model& m) { return m.A; }
 
-// One section, one shear (resultantShear): Vy and Vz are components of the
-// one shear flow in the wall, and their resultant reduces both moment
-// resistances and the axial resistance.
-constexpr SectionDesignSet kTubeDesignSet{tubeClass,     tubeClass,     calcMVyRdTube,
-                                          calcMVzRdTube, calcMNyRdTube, calcMNzRdTube,
-                                          tubeShear,     wholeSection,  wholeSection,
-                                          nullptr,       nullptr,       nullptr,
-                                          nullptr,       nullptr,       false,
-                                          true};
+// The tube has one class, whatever the actions: no classifiers, for the
+// cross-section checks and the member check alike. One section, one shear
+// (resultantShear): Vy and Vz are components of the one shear flow in the
+// wall, and their resultant reduces both moment resistances and the axial
+// resistance.
+constexpr SectionDesignSet kTubeDesignSet{.calcMVyRd = calcMVyRdTube,
+                                          .calcMVzRd = calcMVzRdTube,
+                                          .calcMNyRd = calcMNyRdTube,
+                                          .calcMNzRd = calcMNzRdTube,
+                                          .calcShearBuckling = tubeShear,
+                                          .shearAreaVz = wholeSection,
+                                          .shearAreaVy = wholeSection,
+                                          .resultantShear = true};
 
 // 1 - n^1.7 with n = |NEd| / Npl,Rd of the section whose shear area, the
 // whole section, carries (1 - rho) fy for the shear VEd (6.2.10(3)):
@@ -82,6 +83,8 @@ void calcMNyRdTube(Model& m) { m.MNyRd = axialReduction(m, m.VzEd, m.VzRd) * m.M
 void calcMNzRdTube(Model& m) {
   m.MNzRd = static_cast<float>(axialReduction(m, m.VyEd, m.VyRd) * m.MVzRd);
 }
+
+const SectionDesignSet& designSetTube() { return kTubeDesignSet; }
 
 void checkSectionTube(Model& m) {
   if (m.sectionClassN > 3) throw NotCovered(kClass4TubeText);

@@ -10,6 +10,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionDesignSet;
 struct SectionWindowDescription;
 
 // The current-section record: d (the outer diameter), tw = tmax = t, A,
@@ -30,6 +31,10 @@ void calcCapacityTube(Model& m);
 // the calculation with kClass4TubeText: its gross properties would pass
 // it unchecked for local buckling.
 void checkSectionTube(Model& m);
+
+// The tube's one description (sections/shared/section_check.h): read by its
+// cross-section checks and its member check (checkBucklingHollow).
+const SectionDesignSet& designSetTube();
 
 // My,Rd and Mz,Rd reduced for shear over the whole section, (1 - rho) MRd
 // with rho of EN 1993-1-1 6.2.8(3): MVyRd for VzEd, MVzRd for VyEd.

@@ -159,15 +159,6 @@ class ShiftedMemberMoments {
   std::optional<CheckedDiagramLtb> ltb_;
 };
 
-// The I and channel families classify the member's combination.
-constexpr MemberClassRules kIClassRules{classifyINMy, classifyINMz, nullptr, classifyINMyMz};
-
-// A channel's class about z differs with the sense of Mz: the member
-// check runs in each sense of Mz (MemberSenses) and classifies the signed
-// moment of that sense.
-constexpr MemberClassRules kChannelClassRules{classifyINMy, classifyChannelNMz, nullptr,
-                                              classifyChannelNMyMz};
-
 // The senses of the member's moments that a check runs in: a section not
 // symmetric about an axis (the single-symmetric I about y, the channels
 // about z) is checked in each sense of that moment its diagram has, each
@@ -180,11 +171,11 @@ struct MemberSenses {
 
 class BucklingCheck {
  public:
-  BucklingCheck(Model& m, const MemberBendingY* bendingY, const MemberClassRules& classRules,
-                bool goOnAtCriticalForce = false, MemberSenses senses = {})
+  BucklingCheck(Model& m, const SectionDesignSet* family, bool goOnAtCriticalForce = false,
+                MemberSenses senses = {})
       : m_(m),
-        bendingY_(bendingY),
-        classRules_(classRules),
+        family_(family),
+        classRules_(family ? memberClassRules(*family) : MemberClassRules{}),
         goOnAtCriticalForce_(goOnAtCriticalForce),
         senses_(senses) {}
 
@@ -254,8 +245,8 @@ class BucklingCheck {
   double MyRd() const { return m_.MyRdGammaM1; }
   // What the interaction factors read for My,Ed, set before them.
   void prepareBendingY() {
-    if (bendingY_ && bendingY_->beforeInteraction && m_.MyEdMember != 0)
-      bendingY_->beforeInteraction(m_);
+    if (family_ && family_->beforeMemberInteraction && m_.MyEdMember != 0)
+      family_->beforeMemberInteraction(m_);
   }
 
   // The moment terms as the rows show them after their factor:
@@ -419,7 +410,7 @@ class BucklingCheck {
   }
 
   Model& m_;
-  const MemberBendingY* bendingY_;  // nullptr: the I sections' own
+  const SectionDesignSet* family_;  // nullptr: the T's own classes
   MemberClassRules classRules_;     // the classes of the member's combination
   bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
   MemberSenses senses_;             // the senses of the moments checked
@@ -433,13 +424,13 @@ class BucklingCheck {
 // that moment its diagram has (MemberSenses), the larger ratio governing:
 // the rows, the classes and the lateral-torsional values left are those
 // of the governing sense. A member with the moment in one sense runs once.
-void checkInEachSense(Model& m, const MemberBendingY* bendingY, const MemberClassRules& rules) {
+void checkInEachSense(Model& m, const SectionDesignSet* family) {
   const int16_t t = m.sectionType;
   const bool aboutY = t == section::ISingleSym, aboutZ = isChannelSection(t);
   const bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
   const bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
   const auto run = [&](MomentSense s) {
-    BucklingCheck(m, bendingY, rules, false, {aboutY ? s : 0, aboutZ ? s : 0}).run();
+    BucklingCheck(m, family, false, {aboutY ? s : 0, aboutZ ? s : 0}).run();
   };
   if (!(aboutY || aboutZ) || !(positive && negative)) {
     run(positive ? 1 : negative ? -1 : 0);
@@ -455,18 +446,13 @@ void checkInEachSense(Model& m, const MemberBendingY* bendingY, const MemberClas
 
 }  // namespace
 
-void checkBucklingI(Model& m) {
-  checkInEachSense(m, nullptr,
-                   isChannelSection(m.sectionType) ? kChannelClassRules : kIClassRules);
-}
+void checkBucklingI(Model& m) { checkInEachSense(m, &designSetI(m)); }
 
-void checkBucklingI(Model& m, const MemberBendingY& bendingY) {
-  checkInEachSense(m, &bendingY,
-                   {bendingY.classifyNMy, bendingY.classifyNMz, bendingY.resistance,
-                    bendingY.classifyNMyMz});
+void checkBucklingI(Model& m, const SectionDesignSet& family) {
+  checkInEachSense(m, &family);
 }
 
 // The T, a member in axial force only, keeps its own classes.
-void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, {}, true).run(); }
+void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, true).run(); }
 
 }  // namespace membrix

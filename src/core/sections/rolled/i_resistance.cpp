@@ -7,7 +7,7 @@
 // Points to note:
 // - The z moment reduced for shear takes off what the flanges, the shear
 //   area 2 b tf of Vy, cost the plastic (classes 1 and 2) or the elastic
-//   modulus at (1 - rho) fy (sections/high_shear.h): for an I the flanges'
+//   modulus at (1 - rho) fy (sections/shared/high_shear.h): for an I the flanges'
 //   own 2 tf b^2 / 4 or 2 tf b^2 / 6; for a channel, whose flanges stand
 //   out from its back, more than that share (6.2.8(5) gives (6.30) for I
 //   sections about y only).
@@ -158,7 +158,7 @@ namespace {
 double force(const Model& m, double area) { return area * m.fy / m.gammaM0 / 1000; }
 
 // The section that EN 1993-1-1 6.2.10(3) reduces for axial force where the
-// shear is high (sections/high_shear.h): Npl,Rd and a of 6.2.9.1(5), the
+// shear is high (sections/shared/high_shear.h): Npl,Rd and a of 6.2.9.1(5), the
 // share outside the flanges, are those of the section whose shear area has
 // (1 - rho) fy, as MV,Rd is its moment resistance. The shear area lies in
 // the web (Vz) or in the flanges (Vy).

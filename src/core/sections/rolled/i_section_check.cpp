@@ -2,7 +2,7 @@
 // EN 1993-1-1: tension 6.2.3, compression 6.2.4, bending 6.2.5, shear
 // 6.2.6, bending and shear 6.2.8, bending and axial force 6.2.9 (exponents
 // of 6.2.9.1(6)) and the linear sum of 6.2.1(7), run by the shared checks
-// of sections/section_check.h with the I design set, or the channels' own
+// of sections/shared/section_check.h with the I design set, or the channels' own
 // (classes about z, MN,Rd, Mz signed). Forces kN, moments kNm.
 //
 // Where this departs from the earlier routine: channels take the
@@ -47,12 +47,16 @@ void setBiaxialExponentsI(Model& m) {
   if (m.betaBiaxial < 1) m.betaBiaxial = 1.0f;
 }
 
+const SectionDesignSet& designSetI(const Model& m) {
+  return isChannelSection(m.sectionType) ? kChannelDesignSet : kIDesignSet;
+}
+
 void checkSectionI(Model& m) {
   startSectionChecks(m);
   setBiaxialExponentsI(m);
   // Axial force alone, once.
   checkAxialForce(m, " (");
-  checkSectionAtPoints(m, isChannelSection(m.sectionType) ? kChannelDesignSet : kIDesignSet);
+  checkSectionAtPoints(m, designSetI(m));
 }
 
 }  // namespace membrix

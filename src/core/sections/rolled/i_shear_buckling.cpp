@@ -3,7 +3,7 @@
 // A.3 with transverse stiffeners), flange contribution 5.4, the limit of
 // (5.1). Shear in y: the two flanges, 2 b tf / 1.5 fy / sqrt(3) / gamma M0.
 // What the interaction of EN 1993-1-5 7.1 takes from a slender web
-// (sections/web_shear_bending.h): the web contribution of the same panel,
+// (sections/shared/web_shear_bending.h): the web contribution of the same panel,
 // Mpl,Rd with the compressed flange effective and Mf,Rd, both reduced for
 // NEd. Lengths mm, stresses MPa, resistances kN.
 //

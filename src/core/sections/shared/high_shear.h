@@ -145,7 +145,7 @@ double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, do
 // plastic axis. With `parts` the walls that buckle under the shear across
 // the other axis (the web of an I about z, the webs of a box about z, its
 // flanges about y), what EN 1993-1-5 7.1 takes off the other moment's
-// resistance, times (2 eta3 - 1)^2 (sections/web_shear_bending.h).
+// resistance, times (2 eta3 - 1)^2 (sections/shared/web_shear_bending.h).
 double partsPlasticMoment(const Model& m, const WebSection& section);
 
 // The elastic moment resistances about y (kNm) that the webs of the

@@ -20,6 +20,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionDesignSet;
 struct WebShearBending;
 struct FlangedSection;
 struct WebSection;
@@ -123,7 +124,7 @@ void calcCapacityI(Model& m);
 // MVyRd (Wy stays that of bending alone).
 void calcMVyRdI(Model& m);
 // Mz,Rd reduced for VyEd by sectionClassCurrent, less what the flanges at
-// (1 - rho) fy cost the section about z (sections/high_shear.h); sets
+// (1 - rho) fy cost the section about z (sections/shared/high_shear.h); sets
 // MVzRd.
 void calcMVzRdI(Model& m);
 // The shear areas whose yield strength a high shear reduces (EN 1993-1-1
@@ -209,7 +210,7 @@ void calcMNzRdChannel(Model& m);
 // MV,Rd of the plastic classes, which MN,Rd meets as NEd vanishes.
 double channelShearReducedMpl(const Model& m, bool aboutY, double rho);
 
-// The channel for bending about z as the plates of sections/high_shear.h
+// The channel for bending about z as the plates of sections/shared/high_shear.h
 // (flangesAboutZ): the web between the flanges at its back and the two
 // flanges, of the parallel thickness that keeps the area A (a tapered
 // flange), from the back to the tips, the shear area of Vy: the elastic
@@ -275,6 +276,11 @@ WebShearBending webShearBendingI(Model& m);
 // leaves the rows empty and sectionIRMax 0.
 void checkSectionI(Model& m);
 
+// The family's one description (sections/shared/section_check.h), which the
+// cross-section checks and the member check (checkBucklingI) both read:
+// the I sections', or the channels' for a channel.
+const SectionDesignSet& designSetI(const Model& m);
+
 // The exponents of (6.41), EN 1993-1-1 6.2.9.1(6): for I and H sections
 // alfaBiaxial = 2 and betaBiaxial = 5 n, at least 1 (n = |NEd| / NtRd);
 // for channels, which the clause does not name, 1 and 1.
@@ -296,22 +302,12 @@ void setBiaxialExponentsI(Model& m);
 // governing sense's.
 void checkBucklingI(Model& m);
 
-// What a family changes in that check: its classes under N (kN) with M
-// (kNm) for the member's combination; for a family with two bending cases
-// the My,Rk / gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and
-// the sign of the member moment MyEdMember (nullptr: Table 6.7 from
-// MplyRd, MelyRd and MeffyRd), the step, run before the interaction
-// factors whenever MyEdMember acts, that sets the moduli they read for it
-// (nullptr: none), and its class under N with both moments (nullptr: the
-// less favourable of the two, MemberClasses).
-struct MemberBendingY {
-  int16_t (*classifyNMy)(Model& m, float N, float M);
-  int16_t (*classifyNMz)(Model& m, float N, float M);
-  double (*resistance)(const Model& m);
-  void (*beforeInteraction)(Model& m);
-  int16_t (*classifyNMyMz)(Model& m, float N, float My, float Mz) = nullptr;
-};
-void checkBucklingI(Model& m, const MemberBendingY& bendingY);
+// That check for another family with its one description (the design set
+// its cross-section checks read, sections/shared/section_check.h): the classes of
+// the member's combination by the same classifiers (memberClassRules), and
+// for a family with two bending cases memberResistanceY and
+// beforeMemberInteraction.
+void checkBucklingI(Model& m, const SectionDesignSet& family);
 
 // checkBucklingI for a member whose only moment is the shift moment NEd eN
 // of its class 4 section (the T): where Annex A has no interaction factors

@@ -13,7 +13,7 @@
 // its IR so far: on a tie the earlier point keeps it. Forces kN, moments
 // kNm, lengths mm.
 //
-// MV,y,Rd (EN 1993-1-1 6.2.8(3), sections/high_shear.h):
+// MV,y,Rd (EN 1993-1-1 6.2.8(3), sections/shared/high_shear.h):
 //   rho = (2 VzEd / VzRd - 1)^2 above half VzRd, else 0, at most 1; VzRd
 //   is Vpl,Rd where the webs buckle in shear and that is counted
 //   MV = base - the moment the web(s) lose at (1 - rho) fy
@@ -62,7 +62,7 @@
 //   1993-1-1 6.2.6(2) (the webs' eta nw hw tw, 6.2.6(3)), as 6.2.8(3)
 //   says, not from Vb,Rd, and EN 1993-1-5 7.1 is a row 1 check of its own
 //   beside it (webShearBendingHSQ, webShearBendingPlated;
-//   sections/web_shear_bending.h), Mpl,Rd with the compressed flange by
+//   sections/shared/web_shear_bending.h), Mpl,Rd with the compressed flange by
 //   its effective width, Mf,Rd of the weaker flange.
 // - A resistance that shear has used up (MV,y,Rd of 0 or less) shows as
 //   0.0 with kNoResistanceRatio as its IR: a red row, not a division by

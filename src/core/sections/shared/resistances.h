@@ -31,7 +31,7 @@ struct AxisMoments {
 // 1993-1-1 6.2.8(3)): the resistance of the class (plastic in class 1 and 2
 // without elasticDesign, effective in class 4, elastic otherwise) less the
 // moment that the plates of the section's shear area lose at (1 - rho) fy
-// (webShearMomentLoss, sections/high_shear.h), in the plastic distribution
+// (webShearMomentLoss, sections/shared/high_shear.h), in the plastic distribution
 // in class 1 and 2 without elasticDesign, in the elastic one otherwise;
 // never above MRd. For walls symmetric about the axis the loss is their
 // own share, rho t hw^2 / 4 (6.30) or rho t hw^2 / 6. In class 4 the loss

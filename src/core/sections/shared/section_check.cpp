@@ -47,7 +47,7 @@
 //   shear by 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2) (not from the
 //   buckling resistance Vb,Rd), and EN 1993-1-5 (7.1) is checked beside
 //   them (row 1, with an axial force row 2), with the moment about the
-//   other axis where one acts (sections/web_shear_bending.h).
+//   other axis where one acts (sections/shared/web_shear_bending.h).
 // - A design set with resultantShear (the tube: one round section) takes
 //   the resultant of Vy,Ed and Vz,Ed as its one shear: both moment
 //   resistances and the axial term reduced for it once, and the shear row
@@ -179,7 +179,7 @@ class PointChecks {
   }
 
   // EN 1993-1-5 (7.1) about the axis, with the moment about the other
-  // axis where one acts (sections/web_shear_bending.h): row 1, with an
+  // axis where one acts (sections/shared/web_shear_bending.h): row 1, with an
   // axial force row 2. Checked also without a moment about the axis: an
   // axial force that compresses the whole web takes (7.1(5)) with eta1 of
   // 4.6(1) alone, and a negligible moment must not make the check appear.
@@ -309,7 +309,13 @@ class PointChecks {
   // force with its moments: under both moments the class of the design
   // set's classifyNMyMz, else the less favourable of the classes under NEd
   // with each moment that acts; without a moment the class in compression.
+  // Worked out once for the point: every check of the point that takes
+  // its actions reads the same class.
   int16_t pointClass() const {
+    if (!pointClass_) pointClass_ = classUnderPointActions();
+    return *pointClass_;
+  }
+  int16_t classUnderPointActions() const {
     Model& m = m_;
     const float N = static_cast<float>(m.NEd);
     if (m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz)
@@ -578,8 +584,7 @@ class PointChecks {
     Model& m = m_;
     if (set_.classifyNMyMz) {
       // One class of the section under all three actions.
-      m.sectionClassNMy = m.sectionClassNMz =
-          set_.classifyNMyMz(m, float(m.NEd), float(m.MyEd), float(m.MzEd));
+      m.sectionClassNMy = m.sectionClassNMz = pointClass();
     } else {
       m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
       m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
@@ -713,8 +718,14 @@ class PointChecks {
 
   Model& m_;
   const SectionDesignSet& set_;
+  mutable std::optional<int16_t> pointClass_;  // pointClass, once known
   double x_;  // x/L of the point
 };
+
+// The class of a family whose classes do not follow the actions.
+int16_t classInCompression(Model& m, float, float) {
+  return static_cast<int16_t>(m.sectionClassN);
+}
 
 }  // namespace
 
@@ -800,7 +811,16 @@ void checkAxialForce(Model& m, const std::string& where) {
              numbers + rowNumber(m, m.NcRd) + " = ", where + "Ch 6.2.4)");
 }
 
-void checkSectionAtPoints(Model& m, const SectionDesignSet& set) {
+MemberClassRules memberClassRules(const SectionDesignSet& set) {
+  return {set.classifyNMy, set.classifyNMz, set.memberResistanceY, set.classifyNMyMz};
+}
+
+void checkSectionAtPoints(Model& m, const SectionDesignSet& family) {
+  // A family with one class for every action (no classifiers) classes
+  // every point by its class in compression.
+  SectionDesignSet set = family;
+  if (!set.classifyNMy) set.classifyNMy = classInCompression;
+  if (!set.classifyNMz) set.classifyNMz = classInCompression;
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
     takePointActions(m, i);

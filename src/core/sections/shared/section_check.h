@@ -21,13 +21,20 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/member_class.h"
+
 namespace membrix {
 
 struct Model;
 
-// The routines of a family's design set that the checks call at a point.
+// A family's one description: the routines of its design set that the
+// cross-section checks call at a point and that its member check reads
+// (memberClassRules), registered once per family so that both checks class
+// the section by the same routines.
 // classifyNMy / classifyNMz: the class under N (kN, compression positive)
-// with M (kNm); calcMVyRd / calcMVzRd: MVyRd / MVzRd for VzEd / VyEd and
+// with M (kNm); nullptr: one class for every action (typed classes), the
+// class in compression sectionClassN, which the member check keeps too;
+// calcMVyRd / calcMVzRd: MVyRd / MVzRd for VzEd / VyEd and
 // sectionClassCurrent; calcMNyRd / calcMNzRd: MNyRd / MNzRd from them for
 // NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote;
 // shearAreaVz / shearAreaVy: the shear area (mm2) whose yield strength a
@@ -44,7 +51,7 @@ struct Model;
 //
 // A section whose walls can buckle in shear adds webShearY (the webs under
 // Vz) and webShearZ (the walls under Vy): what EN 1993-1-5 7.1 takes at
-// the point (sections/web_shear_bending.h). Where they buckle, the checks
+// the point (sections/shared/web_shear_bending.h). Where they buckle, the checks
 // of bending and axial force reduce for that shear by 6.2.8(3) with rho
 // from Vpl,Rd of 6.2.6(2) (WebShearBending::VplRd), and (7.1) is checked
 // beside them in row 1, with an axial force in row 2.
@@ -63,6 +70,12 @@ struct Model;
 // axial force, take IR = My,Ed / MN,y,Rd = Mz,Ed / MN,z,Rd of it in
 // place of (6.41), and show both ratios. nullptr: (6.41) with
 // alfaBiaxial and betaBiaxial.
+// memberResistanceY: for a section with two bending cases, My,Rk /
+// gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and the sign of
+// the member moment MyEdMember (nullptr: Table 6.7 from MplyRd, MelyRd and
+// MeffyRd); beforeMemberInteraction: the step, run before the interaction
+// factors whenever MyEdMember acts, that sets the moduli they read for it
+// (nullptr: none).
 // resultantShear: a round section, whose one wall carries Vy and Vz as one
 // shear flow: the points take their resultant for both moment resistances
 // and the axial term (shearAreaVz, once), and the shear row shows it
@@ -87,15 +100,15 @@ struct BiaxialPlasticMoments {
 
 struct WebShearBending;
 struct SectionDesignSet {
-  int16_t (*classifyNMy)(Model&, float N, float M);
-  int16_t (*classifyNMz)(Model&, float N, float M);
-  void (*calcMVyRd)(Model&);
-  void (*calcMVzRd)(Model&);
-  void (*calcMNyRd)(Model&);
-  void (*calcMNzRd)(Model&);
-  void (*calcShearBuckling)(Model&);
-  double (*shearAreaVz)(const Model&);
-  double (*shearAreaVy)(const Model&);
+  int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
+  void (*calcMVyRd)(Model&) = nullptr;
+  void (*calcMVzRd)(Model&) = nullptr;
+  void (*calcMNyRd)(Model&) = nullptr;
+  void (*calcMNzRd)(Model&) = nullptr;
+  void (*calcShearBuckling)(Model&) = nullptr;
+  double (*shearAreaVz)(const Model&) = nullptr;
+  double (*shearAreaVy)(const Model&) = nullptr;
   int16_t (*bendingClassY)(const Model&) = nullptr;
   ElasticFibres (*elasticFibresY)(Model&) = nullptr;
   WebShearBending (*webShearY)(Model&) = nullptr;
@@ -104,7 +117,14 @@ struct SectionDesignSet {
   bool signedMz = false;
   bool resultantShear = false;
   BiaxialPlasticMoments (*biaxialPlastic)(Model&) = nullptr;
+  double (*memberResistanceY)(const Model&) = nullptr;
+  void (*beforeMemberInteraction)(Model&) = nullptr;
 };
+
+// What the member check takes from the family's description for the
+// classes of the member's combination (checks/member_class.h): the same
+// classifiers, the sense of Mz where the set keeps it, memberResistanceY.
+MemberClassRules memberClassRules(const SectionDesignSet& set);
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
 // gross centroid, about the centroid of the effective area of a section of

@@ -27,6 +27,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionDesignSet;
 struct WebShearBending;
 
 // --- properties (i_single_sym_section.cpp) ---------------------------------
@@ -144,6 +145,10 @@ ElasticFibres elasticFibresISingleSym(Model& m);
 // The cross-section checks at every calculation point, My with its sign:
 // the section-control rows 1 to 3 and sectionIRMax.
 void checkSectionISingleSym(Model& m);
+
+// The family's one description (sections/shared/section_check.h), which the
+// cross-section checks and the member check both read.
+const SectionDesignSet& designSetISingleSym();
 
 // The buckling control of the member (rows 1 to 3, bucklingIRMax): the
 // steps of the I sections, with My,Rd of the compression case of the

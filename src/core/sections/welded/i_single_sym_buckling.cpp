@@ -37,21 +37,7 @@
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
-namespace {
 
-// The effective modulus of the compression case of the member moment.
-void caseModulus(Model& m) { m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1; }
-
-double memberResistance(const Model& m) {
-  return momentResistanceISingleSym(m, m.sectionClassMy, m.MyEdMember) * m.gammaM0 /
-         m.gammaM1;
-}
-
-}  // namespace
-
-void checkBucklingISingleSym(Model& m) {
-  checkBucklingI(m, {classifyISingleSymNMy, classifyISingleSymNMz, memberResistance, caseModulus,
-                     classifyISingleSymNMyMz});
-}
+void checkBucklingISingleSym(Model& m) { checkBucklingI(m, designSetISingleSym()); }
 
 }  // namespace membrix

@@ -2,7 +2,7 @@
 // points, EN 1993-1-1: tension 6.2.3, compression 6.2.4, bending 6.2.5,
 // shear 6.2.6, bending and shear 6.2.8, bending and axial force 6.2.9
 // (exponents of 6.2.9.1(6)) and the linear sum of 6.2.1(7), run by the
-// shared checks of sections/section_check.h. Forces kN, moments kNm.
+// shared checks of sections/shared/section_check.h. Forces kN, moments kNm.
 //
 // The sign of My,Ed picks the bending case: positive compresses the top
 // flange (case 2, sectionClass2), negative the bottom flange (case 1,
@@ -50,22 +50,39 @@ void calcMVyRd(Model& m) {
   m.MVyRd = calcMVyRdISingleSym(m, m.sectionClassCurrent, static_cast<float>(m.MyEd));
 }
 
+// The member check: My,Rk / gamma M1 of the compression case of the
+// member moment (EN 1993-1-1 Table 6.7 for sectionClassMy) ...
+double memberResistance(const Model& m) {
+  return momentResistanceISingleSym(m, m.sectionClassMy, m.MyEdMember) * m.gammaM0 /
+         m.gammaM1;
+}
+// ... and the effective modulus of that case, which Annex A reads.
+void caseModulus(Model& m) { m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1; }
+
 // The web carries Vz; Vy both flanges, b1 tf1 + b2 tf2, as MV,z,Rd takes
-// them. A point with both moments has the one class of N + My + Mz.
+// them. A point with both moments has the one class of N + My + Mz, in
+// the cross-section checks and the member check alike.
 constexpr SectionDesignSet kSingleSymDesignSet{
-    classifyISingleSymNMy, classifyISingleSymNMz, calcMVyRd,
-    calcMVzRdISingleSym,   calcMNyRdISingleSym,   calcMNzRdISingleSym,
-    calcShearBucklingISingleSym,
-    shearAreaVzI,          shearAreaVyISingleSym,
-    bendingClassY,         elasticFibresISingleSym,
-    webShearBendingISingleSym,
-    nullptr,
-    classifyISingleSymNMyMz,
-    false,
-    false,
-    biaxialPlasticISingleSym};
+    .classifyNMy = classifyISingleSymNMy,
+    .classifyNMz = classifyISingleSymNMz,
+    .calcMVyRd = calcMVyRd,
+    .calcMVzRd = calcMVzRdISingleSym,
+    .calcMNyRd = calcMNyRdISingleSym,
+    .calcMNzRd = calcMNzRdISingleSym,
+    .calcShearBuckling = calcShearBucklingISingleSym,
+    .shearAreaVz = shearAreaVzI,
+    .shearAreaVy = shearAreaVyISingleSym,
+    .bendingClassY = bendingClassY,
+    .elasticFibresY = elasticFibresISingleSym,
+    .webShearY = webShearBendingISingleSym,
+    .classifyNMyMz = classifyISingleSymNMyMz,
+    .biaxialPlastic = biaxialPlasticISingleSym,
+    .memberResistanceY = memberResistance,
+    .beforeMemberInteraction = caseModulus};
 
 }  // namespace
+
+const SectionDesignSet& designSetISingleSym() { return kSingleSymDesignSet; }
 
 void checkSectionISingleSym(Model& m) {
   startSectionChecks(m);

@@ -25,7 +25,7 @@
 //   (the section is symmetric about the web's axis), not from the I
 //   sections' formulas with a mean flange, which take off too little for
 //   unequal flanges: MV,z,Rd less what the flanges at (1 - rho) fy cost
-//   (6.2.8(3), sections/high_shear.h), MN,z,Rd from the plastic stress
+//   (6.2.8(3), sections/shared/high_shear.h), MN,z,Rd from the plastic stress
 //   distribution under NEd (6.2.9.1(2); (6.37), (6.38) hold for equal
 //   flanges), never above MV,z,Rd. The shear area of Vy is b1 tf1 + b2 tf2.
 //   MV,z,Rd is bounded by the resistance of the point's class, not by that
@@ -199,7 +199,7 @@ WebShearBending webShearBendingISingleSym(Model& m) {
 double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
   // EN 1993-1-1 6.2.8(3): the web at (1 - rho) fy costs the moment of the
   // section whose web it weakens, plastic or elastic by the class
-  // (sections/high_shear.h); (6.30) holds for equal flanges only.
+  // (sections/shared/high_shear.h); (6.30) holds for equal flanges only.
   const double rho = shearReduction(m.VzEd, m.VzRd);
   const WebSection section = flangedWebSection(m, 1, true);
   const double lost =

@@ -72,7 +72,7 @@ TEST(WebShearRatio, WhollyCompressedWeb) {
   EXPECT_FALSE(webShearRatio(100, 50, w, &c).checked);
 }
 
-// The moment about the other axis (sections/web_shear_bending.h), eta3 =
+// The moment about the other axis (sections/shared/web_shear_bending.h), eta3 =
 // 0.75, (2 eta3 - 1)^2 = 0.25; Mo over Mo,Rd = 100 less 0.25 x 40 (the
 // buckling walls' plastic moment about that axis) = 90 kNm; Mpl,Rd 200
 // takes the share (1 - (Mo / 90)^q)^(1/p), Mf,Rd / Mpl,Rd stays 0.6:
