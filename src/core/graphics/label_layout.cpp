@@ -99,6 +99,12 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
     std::optional<Badness> best;
     LabelSpot bestPlace;
     for (std::size_t k = 0; k < r.rows.size(); ++k) {
+      // A place clear of everything is beaten only by one clear and
+      // nearer; every place of this row and the later ones is at least
+      // k rows away, so none can be: the search ends (the same place as a
+      // search to the end, in a fraction of the time).
+      if (best && best->key() <= std::tuple(false, 0.0, 0, static_cast<double>(k) * rowHeight))
+        break;
       const LabelRow& row = r.rows[k];
       const LabelBox band = boxAt(r, r.left, row.y);
       const double outsideDown = std::max(0.0, area.bottom - band.bottom);
