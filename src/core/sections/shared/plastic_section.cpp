@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "model/errors.h"
 
@@ -43,6 +44,9 @@ void PlasticSection::add(Part part) {
     area = -area, Sy = -Sy, Sz = -Sz;
   }
   part.area = area, part.Sy = Sy, part.Sz = Sz;
+  // A section is a handful of parts, built anew at every point checked:
+  // room for them at once spares growing the list part by part.
+  if (parts_.capacity() == 0) parts_.reserve(8);
   parts_.push_back(part);
 }
 
@@ -166,6 +170,24 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   double a = lowest, b = highest, fa = total - N, fb = -total - N;
   const double tolerance = 1e-13 * std::fabs(total);
   const double span = 1e-13 * (highest - lowest);
+  // First the two neighbouring corner heights the axis lies between,
+  // halving over them: between two corners each part's compressed area
+  // changes smoothly (linearly for a rectangle square to the axis), so
+  // that the steps below then meet the axis in one or two.
+  std::vector<double> corners;
+  corners.reserve(parts_.size() * 4);
+  for (const Part& x : parts_)
+    for (int i = 0; i < x.n; ++i) corners.push_back(ny * x.p[i].y + nz * x.p[i].z);
+  std::sort(corners.begin(), corners.end());
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  std::size_t lo = 0, hi = corners.size() - 1;
+  while (hi - lo > 1) {
+    const std::size_t mid = (lo + hi) / 2;
+    const double fm = resultants({ny, nz, corners[mid]}).N - N;
+    if (std::fabs(fm) <= tolerance) return {ny, nz, corners[mid]};
+    if (fm > 0) lo = mid, a = corners[mid], fa = fm;
+    else hi = mid, b = corners[mid], fb = fm;
+  }
   int kept = 0;  // the end kept by the last steps: +1 a, -1 b
   for (int i = 0; i < 200 && b - a > span; ++i) {
     double p = b - fb * (b - a) / (fb - fa);
