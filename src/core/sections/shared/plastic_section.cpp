@@ -170,6 +170,38 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   double a = lowest, b = highest, fa = total - N, fb = -total - N;
   const double tolerance = 1e-13 * std::fabs(total);
   const double span = 1e-13 * (highest - lowest);
+  // The force of the section against the axis's place p: a rectangle
+  // square to the axis (the axis along one of its sides) by the length of
+  // it beyond p alone, any other part by clipping it.
+  struct Extent {
+    double lo, hi, width, area, strength;
+    const Part* other;  // clipped; nullptr: a rectangle square to the axis
+  };
+  std::vector<Extent> extents;
+  extents.reserve(parts_.size());
+  for (const Part& x : parts_) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    bool square = x.n == 4 && (ny == 0 || nz == 0);
+    for (int i = 0; i < x.n; ++i) {
+      const Point& p = x.p[i];
+      const Point& q = x.p[(i + 1) % x.n];
+      const double s = ny * p.y + nz * p.z;
+      lo = std::min(lo, s);
+      hi = std::max(hi, s);
+      square = square && (p.y == q.y || p.z == q.z);
+    }
+    if (square && hi > lo) extents.push_back({lo, hi, x.area / (hi - lo), x.area, x.strength, nullptr});
+    else extents.push_back({lo, hi, 0, x.area, x.strength, &x});
+  }
+  const auto force = [&](double p) {
+    double F = 0;
+    for (const Extent& e : extents) {
+      const double compressed = e.other ? compressedPart(*e.other, {ny, nz, p}).N
+                                        : e.width * std::clamp(e.hi - p, 0.0, e.hi - e.lo);
+      F += e.strength * (2 * compressed - e.area);
+    }
+    return F;
+  };
   // First the two neighbouring corner heights the axis lies between,
   // halving over them: between two corners each part's compressed area
   // changes smoothly (linearly for a rectangle square to the axis), so
@@ -183,7 +215,7 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   std::size_t lo = 0, hi = corners.size() - 1;
   while (hi - lo > 1) {
     const std::size_t mid = (lo + hi) / 2;
-    const double fm = resultants({ny, nz, corners[mid]}).N - N;
+    const double fm = force(corners[mid]) - N;
     if (std::fabs(fm) <= tolerance) return {ny, nz, corners[mid]};
     if (fm > 0) lo = mid, a = corners[mid], fa = fm;
     else hi = mid, b = corners[mid], fb = fm;
@@ -192,7 +224,7 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   for (int i = 0; i < 200 && b - a > span; ++i) {
     double p = b - fb * (b - a) / (fb - fa);
     if (!(p > a && p < b)) p = (a + b) / 2;
-    const double fp = resultants({ny, nz, p}).N - N;
+    const double fp = force(p) - N;
     if (std::fabs(fp) <= tolerance) return {ny, nz, p};
     if (fp > 0) {
       a = p, fa = fp;
