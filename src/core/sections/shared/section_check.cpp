@@ -84,6 +84,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
+#include "sections/shared/set_aside.h"
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
