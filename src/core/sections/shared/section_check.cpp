@@ -539,8 +539,7 @@ class PointChecks {
       resist_.withClass(4, &SectionDesignSet::calcMVyRd);
       usedUp = usedUp || !(m.MVyRd > 0);
       IR += ratio(m.MyEd, m.MVyRd);
-      const char* R = momentResistanceName(true, highVzWithN());
-      formula += dMy != 0 ? std::string("+(My,Ed+dMy,Ed)/") + R : std::string("+My,Ed/") + R;
+      formula += shiftRowTerm(true, dMy != 0, highVzWithN());
       numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) +
                  "/" + f(m.MVyRd > 0 ? m.MVyRd : 0.0);
     }
@@ -550,8 +549,7 @@ class PointChecks {
       m.MzEd = MzPoint;
       usedUp = usedUp || !(m.MVzRd > 0);
       IR += ratio(Mz, m.MVzRd);
-      const char* R = momentResistanceName(false, highVyWithN());
-      formula += dMz != 0 ? std::string("+(Mz,Ed+dMz,Ed)/") + R : std::string("+Mz,Ed/") + R;
+      formula += shiftRowTerm(false, dMz != 0, highVyWithN());
       const double MzLoad = std::fabs(MzPoint);
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(m.MVzRd > 0 ? m.MVzRd : 0.0);

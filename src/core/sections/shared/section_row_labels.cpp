@@ -37,6 +37,9 @@ constexpr BiaxialLabels kBiaxialRows[] = {
 
 constexpr Labels kResistanceY{{"My,Rd", "MV,y,Rd"}};
 constexpr Labels kResistanceZ{{"Mz,Rd", "MV,z,Rd"}};
+// [without shift moment, with it]
+constexpr Labels kShiftMomentY{{"+My,Ed/", "+(My,Ed+dMy,Ed)/"}};
+constexpr Labels kShiftMomentZ{{"+Mz,Ed/", "+(Mz,Ed+dMz,Ed)/"}};
 constexpr Labels kPlasticSurface{{"MN", "MVN"}};
 constexpr Labels kBendingClause{{"L; Ch 6.2.5)", "L; Ch 6.2.8)"}};
 // [without axial force, with it]
@@ -65,6 +68,11 @@ std::string biaxialRowLabel(BiaxialRow row, bool highVz, bool highVy) {
 
 const char* momentResistanceName(bool aboutY, bool highShear) {
   return pick(aboutY ? kResistanceY : kResistanceZ, highShear);
+}
+
+std::string shiftRowTerm(bool aboutY, bool shifted, bool highShear) {
+  return std::string(pick(aboutY ? kShiftMomentY : kShiftMomentZ, shifted)) +
+         momentResistanceName(aboutY, highShear);
 }
 
 std::string momentTermY(bool highVz) {

@@ -32,6 +32,11 @@ std::string biaxialRowLabel(BiaxialRow row, bool highVz, bool highVy);
 // "MV,y,Rd".
 const char* momentResistanceName(bool aboutY, bool highShear);
 
+// A moment's term of the linear form (6.44) about y or z: "+My,Ed/My,Rd",
+// or where the shifted centroid adds its moment (shifted)
+// "+(My,Ed+dMy,Ed)/My,Rd"; MV,y,Rd where the shear is high.
+std::string shiftRowTerm(bool aboutY, bool shifted, bool highShear);
+
 // "My,Ed/My,Rd" or "My,Ed/MV,y,Rd": the term of My at the fibre where the
 // axial stress opposes the bending.
 std::string momentTermY(bool highVz);
