@@ -16,14 +16,12 @@ double MNzRdOf(const Model& m) { return double(m.MNzRd); }
 
 }  // namespace
 
-const SectionAxis kSectionAxisY{true,         &Model::MyEd,
-                                &Model::MVyRd, &Model::VzEd,
-                                &Model::VzRd,  &SectionDesignSet::calcMVyRd,
-                                &SectionDesignSet::calcMNyRd, MNyRdOf};
-const SectionAxis kSectionAxisZ{false,        &Model::MzEd,
-                                &Model::MVzRd, &Model::VyEd,
-                                &Model::VyRd,  &SectionDesignSet::calcMVzRd,
-                                &SectionDesignSet::calcMNzRd, MNzRdOf};
+const SectionAxis kSectionAxisY{true, &Model::MyEd, &Model::MVyRd, &Model::VzEd, &Model::VzRd,
+                                &SectionDesignSet::calcMVyRd, &SectionDesignSet::calcMNyRd,
+                                MNyRdOf};
+const SectionAxis kSectionAxisZ{false, &Model::MzEd, &Model::MVzRd, &Model::VyEd, &Model::VyRd,
+                                &SectionDesignSet::calcMVzRd, &SectionDesignSet::calcMNzRd,
+                                MNzRdOf};
 
 void PointResistances::withClass(double cls,
                                  void (*SectionDesignSet::*resistance)(Model&)) const {
