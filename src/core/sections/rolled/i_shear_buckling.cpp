@@ -27,6 +27,7 @@
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/i_design.h"
+#include "sections/shared/set_aside.h"
 #include "sections/shared/shear_buckling.h"
 #include "sections/shared/web_shear_bending.h"
 

@@ -79,6 +79,7 @@
 #include "sections/shared/high_shear.h"
 #include "sections/shared/plate_beam.h"
 #include "sections/shared/section_check.h"
+#include "sections/shared/set_aside.h"
 #include "sections/shared/shear_buckling.h"
 #include "sections/shared/web_shear_bending.h"
 

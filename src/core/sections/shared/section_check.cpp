@@ -83,53 +83,26 @@
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
-#include "sections/shared/high_shear.h"
+#include "sections/shared/section_point_class.h"
+#include "sections/shared/section_point_resistance.h"
+#include "sections/shared/section_row_labels.h"
+#include "sections/shared/set_aside.h"
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 namespace {
 
-// Bending about one axis: its actions, resistances, routines and the
-// formulas of its rows. The shear that reduces the moment acts across it
-// (Vz for My, Vy for Mz).
-struct Axis {
-  bool aboutY;
-  double Model::*MEd;
-  double Model::*MVRd;
-  double Model::*sectionClassM;
-  double Model::*VEd;
-  double Model::*VRd;
-  int16_t (*SectionDesignSet::*classify)(Model&, float N, float M);
-  void (*SectionDesignSet::*calcMV)(Model&);
-  void (*SectionDesignSet::*calcMN)(Model&);
-  double (*MNRd)(const Model&);
-  const char* bending;         // bending alone, low and high shear
-  const char* bendingShear;
-  const char* reduced;         // with axial force: MN,Rd
-  const char* reducedShear;
-  const char* linear;          // with axial force: the linear sum
-  const char* linearShear;
-};
+const SectionAxis& kAxisY = kSectionAxisY;
+const SectionAxis& kAxisZ = kSectionAxisZ;
 
-const Axis kAxisY{true, &Model::MyEd, &Model::MVyRd, &Model::sectionClassMy, &Model::VzEd,
-                  &Model::VzRd, &SectionDesignSet::classifyNMy,
-                  &SectionDesignSet::calcMVyRd, &SectionDesignSet::calcMNyRd,
-                  [](const Model& m) { return m.MNyRd; },
-                  "IR = My,Ed/My,Rd = ", "IR = My,Ed/MV,y,Rd = ",
-                  "IR = My,Ed/MN,y,Rd = ", "IR = My,Ed/MVN,y,Rd = ",
-                  "IR = NEd/NRd+My,Ed/My,Rd = ", "IR = NEd/NRd+My,Ed/MV,y,Rd = "};
-const Axis kAxisZ{false, &Model::MzEd, &Model::MVzRd, &Model::sectionClassMz, &Model::VyEd,
-                  &Model::VyRd, &SectionDesignSet::classifyNMz,
-                  &SectionDesignSet::calcMVzRd, &SectionDesignSet::calcMNzRd,
-                  [](const Model& m) { return double(m.MNzRd); },
-                  "IR = Mz,Ed/Mz,Rd = ", "IR = Mz,Ed/MV,z,Rd = ",
-                  "IR = Mz,Ed/MN,z,Rd = ", "IR = Mz,Ed/MVN,z,Rd = ",
-                  "IR = NEd/NRd+Mz,Ed/Mz,Rd = ", "IR = NEd/NRd+Mz,Ed/MV,z,Rd = "};
-
-// The checks at one calculation point, with the texts they write.
+// The checks at one calculation point, driving them: the point's classes
+// (section_point_class.h), the resistances it takes
+// (section_point_resistance.h) and the formulas of its rows
+// (section_row_labels.h).
 class PointChecks {
  public:
-  PointChecks(Model& m, const SectionDesignSet& set, double x) : m_(m), set_(set), x_(x) {}
+  PointChecks(Model& m, const SectionDesignSet& set, double x)
+      : m_(m), set_(set), classes_(m, set), resist_(m, set), x_(x) {}
 
   void run() {
     Model& m = m_;
@@ -162,7 +135,7 @@ class PointChecks {
     if (My) bending(kAxisY);
     if (Mz) bending(kAxisZ);
     if (My && Mz && !N) biaxialBending();
-    if (N && shiftActs()) {
+    if (N && classes_.shiftActs()) {
       axialWithShiftMoments();
     } else {
       if (N && My) axialWithBending(kAxisY);
@@ -183,9 +156,9 @@ class PointChecks {
   // axial force row 2. Checked also without a moment about the axis: an
   // axial force that compresses the whole web takes (7.1(5)) with eta1 of
   // 4.6(1) alone, and a negligible moment must not make the check appear.
-  void webShearBending(const Axis& a, const WebShearBending& w) {
+  void webShearBending(const SectionAxis& a, const WebShearBending& w) {
     Model& m = m_;
-    const Axis& o = a.aboutY ? kAxisZ : kAxisY;
+    const SectionAxis& o = a.aboutY ? kAxisZ : kAxisY;
     const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
     const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
     if (!w.webCompressed) {
@@ -201,33 +174,18 @@ class PointChecks {
   // resistance about o as its checks take it (its class, its own shear,
   // MN,Rd with an axial force) and the point's exponents, (6.41)'s in the
   // plastic form, else 1 (the linear sum).
-  OtherMoment otherMoment(const Axis& a, const Axis& o) {
+  OtherMoment otherMoment(const SectionAxis& a, const SectionAxis& o) {
     Model& m = m_;
     OtherMoment other;
     other.MEd = std::fabs(m.*o.MEd);
     if (other.MEd == 0) return other;
-    const double cls = pointClass();
-    other.MRd = pointResistance(o, cls);
-    if (plasticForm(cls)) {
+    const double cls = classes_.underActions();
+    other.MRd = resist_.reducedFor(o, cls);
+    if (classes_.plasticForm(cls)) {
       other.p = a.aboutY ? m.alfaBiaxial : double(m.betaBiaxial);
       other.q = a.aboutY ? double(m.betaBiaxial) : m.alfaBiaxial;
     }
     return other;
-  }
-
-  // The resistance of the point about the axis in the class cls with the
-  // point's shear (6.2.8), reduced for its axial force (6.2.9; in classes 3
-  // and 4 that of the plastic distribution too, at most the class's), the
-  // model's resistances left as they were.
-  double pointResistance(const Axis& a, double cls) {
-    Model& m = m_;
-    const KeptValue<double> MVy(m.MVyRd), MVz(m.MVzRd), MNy(m.MNyRd);
-    const KeptValue<float> MNz(m.MNzRd);
-    const KeptValue<int16_t> current(m.sectionClassCurrent);
-    withClass(cls, a.calcMV);
-    if (m.NEd == 0) return m.*a.MVRd;
-    (set_.*a.calcMN)(m);
-    return a.MNRd(m);
   }
 
   // EN 1993-1-5 7.1(5) with 4.6(1) for a web that the axial force
@@ -235,24 +193,21 @@ class PointChecks {
   // elastic, and where the point is class 4 the moments with NEd eN; the
   // other moment's term (4.14) in `other`, its resistance with its own
   // shear.
-  CompressedWeb compressedWeb(const Axis& a, const Axis& o, OtherMoment& other) {
+  CompressedWeb compressedWeb(const SectionAxis& a, const SectionAxis& o, OtherMoment& other) {
     Model& m = m_;
-    const double cls = std::max<double>(3, pointClass());
+    const double cls = std::max<double>(3, classes_.underActions());
     const double M = shiftedMoment(a, cls);
     const double Mo = shiftedMoment(o, cls);
     if (Mo != 0) {
       other.MEd = Mo;
-      const KeptValue<double> MV(m.*o.MVRd);
-      withClass(cls, o.calcMV);
-      other.MRd = m.*o.MVRd;
+      other.MRd = resist_.keptMV(o, cls);
     }
-    const ShearSetAside noShear(m, a.VEd, true);
-    withClass(cls, a.calcMV);
-    return {m.NEd, linearSumAxialResistance(m, cls), M, m.*a.MVRd};
+    const double MRd = resist_.withoutShear(a, cls);
+    return {m.NEd, linearSumAxialResistance(m, cls), M, MRd};
   }
 
   // |M| about the axis, where the point is class 4 with NEd eN added.
-  double shiftedMoment(const Axis& a, double cls) const {
+  double shiftedMoment(const SectionAxis& a, double cls) const {
     const Model& m = m_;
     double M = std::fabs(m.*a.MEd);
     if (cls != 4) return M;
@@ -279,125 +234,46 @@ class PointChecks {
   std::string over(double E, double R) const {
     return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
   }
-  // The axial resistance of a linear sum in class cls, EN 1993-1-1
-  // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
-  // every shear area whose shear is high at the point (rho 0 while its
-  // shear is low), whichever moments the sum takes: the axial force is
-  // carried by the whole section. A round section has one shear area,
-  // which the resultant shear reduces once.
-  double axialResistance(double cls) const {
-    const Model& m = m_;
-    const ReducedShearArea vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
-    const ReducedShearArea vy = set_.resultantShear
-                                    ? ReducedShearArea{}
-                                    : reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
-    return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
-  }
-  // |NEd| over that resistance, as the numbers of a row show it (the
-  // stress of a tension adds to the bending stress at the other fibre as
-  // that of a compression does at the compressed one) and as its ratio:
-  // kNoResistanceRatio where shear has used it up.
+  // |NEd| over the axial resistance of the linear sum (axial), as the
+  // numbers of a row show it (the stress of a tension adds to the bending
+  // stress at the other fibre as that of a compression does at the
+  // compressed one).
   std::string axialNumbers(double cls) const {
-    return f(std::fabs(m_.NEd)) + "/" + f(axialResistance(cls));
-  }
-  double axialRatio(double cls) const {
-    const double NRd = axialResistance(cls);
-    return NRd > 0 ? std::abs(m_.NEd / NRd) : kNoResistanceRatio;
+    return f(std::fabs(m_.NEd)) + "/" + f(resist_.axial(cls));
   }
 
-  // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
-  // force with its moments: under both moments the class of the design
-  // set's classifyNMyMz, else the less favourable of the classes under NEd
-  // with each moment that acts; without a moment the class in compression.
-  // Worked out once for the point: every check of the point that takes
-  // its actions reads the same class.
-  int16_t pointClass() const {
-    if (!pointClass_) pointClass_ = classUnderPointActions();
-    return *pointClass_;
-  }
-  int16_t classUnderPointActions() const {
-    Model& m = m_;
-    const float N = static_cast<float>(m.NEd);
-    if (m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz)
-      return set_.classifyNMyMz(m, N, static_cast<float>(m.MyEd), static_cast<float>(m.MzEd));
-    int16_t cls = 0;
-    if (m.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(m.MyEd)));
-    if (m.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(m.MzEd)));
-    return m.MyEd == 0 && m.MzEd == 0 ? static_cast<int16_t>(m.sectionClassN) : cls;
-  }
-  // EN 1993-1-1 6.2.2.5(4), 6.2.9.3: the moments NEd eN of the shifted
-  // effective centroid act where the point is class 4 under its own
-  // actions, not wherever the section is class 4 in uniform compression.
-  bool shiftActs() const {
-    return (shiftMomentY(m_) != 0 || shiftMomentZ(m_) != 0) && pointClass() == 4;
-  }
-
-  // The plastic interactions for sections of class cls; the linear sum of
-  // 6.2.1(7) otherwise and whenever conservativeControl is on.
-  bool plasticForm(double cls) const {
-    return cls <= 2 && m_.elasticDesign == 0 && m_.conservativeControl == 0;
-  }
-
-  // The class of bending alone about the axis at this point: about z, for
-  // a set that keeps the sign of Mz,Ed (a section whose class about z
-  // differs with the sense), the class of that sense, not the less
-  // favourable one of the section.
-  double bendingClass(const Axis& a) const {
-    if (a.aboutY && set_.bendingClassY) return set_.bendingClassY(m_);
-    if (!a.aboutY && set_.signedMz && m_.MzEd != 0)
-      return set_.classifyNMz(m_, 0, static_cast<float>(m_.MzEd));
-    return m_.*a.sectionClassM;
-  }
-  // A section with two bending cases keeps the class of the case of the
-  // point in sectionClassMy for the checks of both moments.
-  void takeBendingCaseY() {
-    if (set_.bendingClassY) m_.sectionClassMy = set_.bendingClassY(m_);
-  }
-
-  // Shear is high at half the resistance or more without axial force, and
-  // only above half of it with axial force.
-  bool highShearWithoutN(const Axis& a) const { return m_.*a.VEd >= 0.5 * (m_.*a.VRd); }
-  bool highShearWithN(const Axis& a) const { return m_.*a.VEd > 0.5 * (m_.*a.VRd); }
-  bool highVzWithoutN() const { return highShearWithoutN(kAxisY); }
-  bool highVyWithoutN() const { return highShearWithoutN(kAxisZ); }
-  bool highVzWithN() const { return highShearWithN(kAxisY); }
-  bool highVyWithN() const { return highShearWithN(kAxisZ); }
-
-  void withClass(double cls, void (*SectionDesignSet::*resistance)(Model&)) {
-    m_.sectionClassCurrent = static_cast<int16_t>(cls);
-    (set_.*resistance)(m_);
-  }
+  bool highVzWithoutN() const { return resist_.highShearWithoutN(kAxisY); }
+  bool highVyWithoutN() const { return resist_.highShearWithoutN(kAxisZ); }
+  bool highVzWithN() const { return resist_.highShearWithN(kAxisY); }
+  bool highVyWithN() const { return resist_.highShearWithN(kAxisZ); }
 
   // EN 1993-1-1 6.2.5 / 6.2.8
-  void bending(const Axis& a) {
+  void bending(const SectionAxis& a) {
     Model& m = m_;
-    withClass(bendingClass(a), a.calcMV);
+    resist_.withClass(classes_.bending(a.aboutY), a.calcMV);
     const double M = m.*a.MEd, MV = m.*a.MVRd;
-    const bool high = highShearWithoutN(a);
+    const bool high = resist_.highShearWithoutN(a);
     raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
-      return RowTexts{high ? a.bendingShear : a.bending, over(M, MV) + " = ",
-                      where(high ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)")};
+      return RowTexts{axisRowLabel(AxisRow::bending, a.aboutY, high), over(M, MV) + " = ",
+                      where(bendingClause(high))};
     });
   }
 
   // EN 1993-1-1 6.2.9.1 in classes 1 and 2, else the linear sum of
-  // 6.2.1(7). At a point with both moments a set that classifies under
-  // both gives the checks of N with each moment the class of the point:
-  // the web of an I under N + My + Mz is not the uniformly compressed web
-  // of N + Mz.
-  void axialWithBending(const Axis& a) {
+  // 6.2.1(7), in the class of the axial force with the moment
+  // (PointClasses::withAxialForce).
+  void axialWithBending(const SectionAxis& a) {
     Model& m = m_;
     const double M = m.*a.MEd;
-    const bool both = m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz;
-    withClass(both ? pointClass() : (set_.*a.classify)(m, float(m.NEd), float(M)), a.calcMV);
-    const bool high = highShearWithN(a);
-    if (plasticForm(m.sectionClassCurrent)) {
+    resist_.withClass(classes_.withAxialForce(a.aboutY), a.calcMV);
+    const bool high = resist_.highShearWithN(a);
+    if (classes_.plasticForm(m.sectionClassCurrent)) {
       (set_.*a.calcMN)(m);
       const double MN = a.MNRd(m);
       if (MN > 0) {
         raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
-          return RowTexts{high ? a.reducedShear : a.reduced, over(M, MN) + " = ",
-                          where("L; Ch 6.2.9)")};
+          return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
+                          over(M, MN) + " = ", where("L; Ch 6.2.9)")};
         });
         return;
       }
@@ -407,11 +283,11 @@ class PointChecks {
     const double cls = m.sectionClassCurrent;
     if (a.aboutY && axialWithBendingAtFibres(cls, high)) return;
     const double MV = m.*a.MVRd;
-    const double axial = axialRatio(cls);
+    const double axial = resist_.axialRatio(cls);
     const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
                                                            : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
-      return RowTexts{high ? a.linearShear : a.linear,
+      return RowTexts{axisRowLabel(AxisRow::linear, a.aboutY, high),
                       axialNumbers(cls) + "+" + over(M, MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
@@ -433,17 +309,14 @@ class PointChecks {
   // nullopt where the set has no fibres or they are not elastic for the
   // class cls; the ratio of Mz, where it takes part, is mz. Where the
   // axial stress adds to the bending its term is that of the point's high
-  // shears (axialResistance). Where it opposes the
+  // shears (PointResistances::axial). Where it opposes the
   // bending it relieves the fibre, and a high shear must not make that
   // relief larger: there the term takes the resistance without the shear
-  // reduction (opposedAxialResistance), the smaller relief.
+  // reduction (PointResistances::opposedAxial), the smaller relief.
   std::optional<FibreSum> fibreSum(double cls, double mz) const {
     Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
-    const int16_t current = m.sectionClassCurrent;
-    m.sectionClassCurrent = static_cast<int16_t>(cls);
-    const ElasticFibres fibres = set_.elasticFibresY(m);
-    m.sectionClassCurrent = current;
+    const ElasticFibres fibres = resist_.fibres(cls);
     if (!fibres.elastic) return std::nullopt;
     // Compression adds to the bending at the compressed fibre, tension at
     // the other.
@@ -451,30 +324,25 @@ class PointChecks {
     const double MVadd = compression ? fibres.compressed : fibres.other;
     const double MVopp = compression ? fibres.other : fibres.compressed;
     if (!(MVadd > 0 && MVopp > 0)) return FibreSum{kNoResistanceRatio, false, MVadd};
-    const double a = axialRatio(cls);
+    const double a = resist_.axialRatio(cls);
     if (!(a < kNoResistanceRatio)) return FibreSum{kNoResistanceRatio, false, MVadd};
-    const double aOpp = std::fabs(m.NEd) / opposedAxialResistance(cls);
+    const double aOpp = std::fabs(m.NEd) / resist_.opposedAxial(cls);
     const double add = a + ratio(m.MyEd, MVadd) + mz;
     const double opp = std::fabs(ratio(m.MyEd, MVopp) - aOpp) + mz;
     if (opp > add) return FibreSum{opp, true, MVopp, aOpp > ratio(m.MyEd, MVopp)};
     return FibreSum{add, false, MVadd};
   }
-  // The axial resistance where the axial stress opposes the bending: that
-  // of the linear sum in class cls, not reduced for shear (EN 1993-1-1
-  // 6.2.10(3) reduces a resistance; here the ratio relieves).
-  double opposedAxialResistance(double cls) const {
-    return linearSumAxialResistance(m_, cls);
-  }
-  // NEd over that resistance, its magnitude after a minus sign.
+  // NEd over the opposed axial resistance, its magnitude after a minus
+  // sign.
   std::string opposedAxialNumbers(double cls) const {
-    return f(std::fabs(m_.NEd)) + "/" + f(opposedAxialResistance(cls));
+    return f(std::fabs(m_.NEd)) + "/" + f(resist_.opposedAxial(cls));
   }
   // The difference of the terms at the fibre where they oppose, the larger
   // first, so that it reads as the magnitude the ratio takes:
   // "My,Ed/My,Rd-NEd/NRd" or, where the axial stress is the larger,
   // "NEd/NRd-My,Ed/My,Rd". Formula (without its end) and numbers.
   RowTexts opposedTerms(const FibreSum& s, double cls, bool high) const {
-    const std::string M = high ? "My,Ed/MV,y,Rd" : "My,Ed/My,Rd";
+    const std::string M = momentTermY(high);
     if (s.axialLarger)
       return {"IR = NEd/NRd-" + M, opposedAxialNumbers(cls) + "-" + over(m_.MyEd, s.MV), ""};
     return {"IR = " + M + "-NEd/NRd", over(m_.MyEd, s.MV) + "-" + opposedAxialNumbers(cls), ""};
@@ -492,7 +360,7 @@ class PointChecks {
         const RowTexts t = opposedTerms(s, cls, high);
         return RowTexts{t.formula + " = ", t.numbers + " = ", where("L; Ch 6.2.1/6.2.9)")};
       }
-      return RowTexts{high ? kAxisY.linearShear : kAxisY.linear,
+      return RowTexts{axisRowLabel(AxisRow::linear, true, high),
                       axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
                       where("L; Ch 6.2.1/6.2.9)")};
     });
@@ -500,26 +368,21 @@ class PointChecks {
   }
 
   // EN 1993-1-1 (6.41) with the exponents alfaBiaxial and betaBiaxial, or
-  // the linear sum.
-  // A set that classifies under both moments gives both the class of My
-  // with Mz (5.5.2(6)), the plastic form in classes 1 and 2 and the
-  // resistances of that class otherwise; without it the classes of bending
-  // alone, both the less favourable where that is 3 or 4
-  // (classesOfBothMoments).
+  // the linear sum, in the classes of PointClasses::biaxialWithoutN: the
+  // plastic form in classes 1 and 2 and the resistances of the class
+  // otherwise.
   void biaxialBending() {
     Model& m = m_;
-    takeBendingCaseY();
-    MomentClasses classes = classesOfBothMoments(m.sectionClassMy, m.sectionClassMz);
-    if (set_.classifyNMyMz)
-      classes.y = classes.z = set_.classifyNMyMz(m, 0, float(m.MyEd), float(m.MzEd));
+    classes_.takeBendingCaseY();
+    const MomentClasses classes = classes_.biaxialWithoutN();
     const double classY = classes.y, classZ = classes.z;
-    withClass(classY, &SectionDesignSet::calcMVyRd);
-    withClass(classZ, &SectionDesignSet::calcMVzRd);
+    resist_.withClass(classY, &SectionDesignSet::calcMVyRd);
+    resist_.withClass(classZ, &SectionDesignSet::calcMVzRd);
     const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
     const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
     auto My = [&] { return over(m.MyEd, m.MVyRd); };
     auto Mz = [&] { return over(m.MzEd, m.MVzRd); };
-    const bool plastic = plasticForm(classY) && plasticForm(classZ);
+    const bool plastic = classes_.plasticForm(classY) && classes_.plasticForm(classZ);
     // A set with its own plastic interaction takes it in place of (6.41).
     const bool own = plastic && set_.biaxialPlastic && plasticInteraction(false);
     if (own) {
@@ -531,19 +394,15 @@ class PointChecks {
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
       raiseRowWith(m, sectionRow2(m), IR, [&] {
         return RowTexts{
-            std::string(highVzWithoutN() ? "IR = [My,Ed/MV,y,Rd]^alfa"
-                                         : "IR = [My,Ed/My,Rd]^alfa") +
-                (highVyWithoutN() ? " + [Mz,Ed/MV,z,Rd]^beta = " : " + [Mz,Ed/Mz,Rd]^beta = "),
+            biaxialRowLabel(BiaxialRow::plastic, highVzWithoutN(), highVyWithoutN()),
             "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
                 exponent(m.betaBiaxial) + " = ",
             where("L; Ch 6.2.5/6.2.9)")};
       });
     } else {
       raiseRowWith(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, [&] {
-        return RowTexts{
-            std::string(highVzWithoutN() ? "IR = My,Ed/MV,y,Rd" : "IR = My,Ed/My,Rd") +
-                (highVyWithoutN() ? " + Mz,Ed/MV,z,Rd = " : " + Mz,Ed/Mz,Rd = "),
-            My() + "+" + Mz() + " = ", where("L; Ch 6.2.1)")};
+        return RowTexts{biaxialRowLabel(BiaxialRow::linear, highVzWithoutN(), highVyWithoutN()),
+                        My() + "+" + Mz() + " = ", where("L; Ch 6.2.1)")};
       });
     }
     // The colour follows the row's IR after every evaluation.
@@ -569,12 +428,12 @@ class PointChecks {
     // them, MVN.
     const bool high = withN ? highVzWithN() || highVyWithN()
                             : highVzWithoutN() || highVyWithoutN();
-    const std::string R1 = high ? "MVN" : "MN";
+    const std::string R1 = plasticSurfaceName(high);
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
                       over(m.MyEd, std::fabs(R.My)) + " = " + over(m.MzEd, std::fabs(R.Mz)) +
                           " = ",
-                      where(withN ? "L; Ch 6.2.9)" : "L; Ch 6.2.5/6.2.9)")};
+                      where(plasticInteractionClause(withN))};
     });
     return true;
   }
@@ -582,17 +441,14 @@ class PointChecks {
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
   void axialWithBiaxialBending() {
     Model& m = m_;
-    if (set_.classifyNMyMz) {
-      // One class of the section under all three actions.
-      m.sectionClassNMy = m.sectionClassNMz = pointClass();
-    } else {
-      m.sectionClassNMy = set_.classifyNMy(m, float(m.NEd), float(m.MyEd));
-      m.sectionClassNMz = set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
-    }
-    withClass(m.sectionClassNMy, &SectionDesignSet::calcMVyRd);
-    withClass(m.sectionClassNMz, &SectionDesignSet::calcMVzRd);
-    takeBendingCaseY();
-    bool reduced = plasticForm(m.sectionClassNMy) && plasticForm(m.sectionClassNMz);
+    const MomentClasses withN = classes_.withAxialForceBoth();
+    m.sectionClassNMy = withN.y;
+    m.sectionClassNMz = withN.z;
+    resist_.withClass(m.sectionClassNMy, &SectionDesignSet::calcMVyRd);
+    resist_.withClass(m.sectionClassNMz, &SectionDesignSet::calcMVzRd);
+    classes_.takeBendingCaseY();
+    bool reduced =
+        classes_.plasticForm(m.sectionClassNMy) && classes_.plasticForm(m.sectionClassNMz);
     if (reduced && set_.biaxialPlastic) {
       if (plasticInteraction(true)) return;
       reduced = false;  // NEd uses the section up: the linear sum
@@ -608,10 +464,7 @@ class PointChecks {
                        std::pow(ratio(m.MzEd, m.MNzRd), double(m.betaBiaxial)),
                    [&] {
                      return RowTexts{
-                         std::string(highVzWithN() ? "IR = (My,Ed/MVN,y,Rd)^alfa "
-                                                   : "IR = (My,Ed/MN,y,Rd)^alfa ") +
-                             (highVyWithN() ? " + (Mz,Ed/MVN,z,Rd)^beta = "
-                                            : " + (Mz,Ed/MN,z,Rd)^beta = "),
+                         biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),
                          "(" + over(m.MyEd, m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                              over(m.MzEd, m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
                          where("L; Ch 6.2.9)")};
@@ -627,8 +480,8 @@ class PointChecks {
     const MomentClasses classes = classesOfBothMoments(m.sectionClassNMy, m.sectionClassNMz);
     const double cls = std::max(classes.y, classes.z);
     if (cls >= 3) {
-      withClass(classes.y, &SectionDesignSet::calcMVyRd);
-      withClass(classes.z, &SectionDesignSet::calcMVzRd);
+      resist_.withClass(classes.y, &SectionDesignSet::calcMVyRd);
+      resist_.withClass(classes.z, &SectionDesignSet::calcMVzRd);
     }
     const std::optional<FibreSum> fibres =
         m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd)) : std::nullopt;
@@ -636,31 +489,27 @@ class PointChecks {
       const FibreSum s = *fibres;
       const std::string Mz = over(m.MzEd, m.MVzRd);
       raiseRowWith(m, sectionRow2(m), s.IR, [&] {
-        const char* zTerm = highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = ";
+        const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highVyWithN());
         if (s.opposed) {
           const RowTexts t = opposedTerms(s, cls, highVzWithN());
           return RowTexts{t.formula + zTerm, t.numbers + "+" + Mz + " = ",
                           where("L; Ch 6.2.1/6.2.9)")};
         }
-        return RowTexts{std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd"
-                                                  : "IR = NEd/NRd+My,Ed/My,Rd") +
+        return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highVzWithN())) +
                             zTerm,
-                        axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz +
-                            " = ",
+                        axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz + " = ",
                         where("L; Ch 6.2.1/6.2.9)")};
       });
       return;
     }
-    const double axial = axialRatio(cls);
+    const double axial = resist_.axialRatio(cls);
     const double IR = m.MVyRd > 0 && m.MVzRd > 0 && axial < kNoResistanceRatio
                           ? axial + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{
-          std::string(highVzWithN() ? "IR = NEd/NRd+My,Ed/MV,y,Rd" : "IR = NEd/NRd+My,Ed/My,Rd") +
-              (highVyWithN() ? "+Mz,Ed/MV,z,Rd = " : "+Mz,Ed/Mz,Rd = "),
-          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" +
-              over(m.MzEd, m.MVzRd) + " = ",
+          biaxialRowLabel(BiaxialRow::linearWithN, highVzWithN(), highVyWithN()),
+          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
           where("L; Ch 6.2.1/6.2.9)")};
     });
   }
@@ -683,26 +532,24 @@ class PointChecks {
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
     // the axial term that of the point's high shears.
-    double IR = axialRatio(4);
+    double IR = resist_.axialRatio(4);
     std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
     bool usedUp = !(IR < kNoResistanceRatio);
     if (m.MyEd != 0) {
-      withClass(4, &SectionDesignSet::calcMVyRd);
+      resist_.withClass(4, &SectionDesignSet::calcMVyRd);
       usedUp = usedUp || !(m.MVyRd > 0);
       IR += ratio(m.MyEd, m.MVyRd);
-      const char* R = highVzWithN() ? "MV,y,Rd" : "My,Rd";
-      formula += dMy != 0 ? std::string("+(My,Ed+dMy,Ed)/") + R : std::string("+My,Ed/") + R;
+      formula += shiftRowTerm(true, dMy != 0, highVzWithN());
       numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) +
                  "/" + f(m.MVyRd > 0 ? m.MVyRd : 0.0);
     }
     if (Mz != 0) {
       m.MzEd = Mz;
-      withClass(4, &SectionDesignSet::calcMVzRd);
+      resist_.withClass(4, &SectionDesignSet::calcMVzRd);
       m.MzEd = MzPoint;
       usedUp = usedUp || !(m.MVzRd > 0);
       IR += ratio(Mz, m.MVzRd);
-      const char* R = highVyWithN() ? "MV,z,Rd" : "Mz,Rd";
-      formula += dMz != 0 ? std::string("+(Mz,Ed+dMz,Ed)/") + R : std::string("+Mz,Ed/") + R;
+      formula += shiftRowTerm(false, dMz != 0, highVyWithN());
       const double MzLoad = std::fabs(MzPoint);
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(m.MVzRd > 0 ? m.MVzRd : 0.0);
@@ -718,14 +565,10 @@ class PointChecks {
 
   Model& m_;
   const SectionDesignSet& set_;
-  mutable std::optional<int16_t> pointClass_;  // pointClass, once known
+  PointClasses classes_;
+  PointResistances resist_;
   double x_;  // x/L of the point
 };
-
-// The class of a family whose classes do not follow the actions.
-int16_t classInCompression(Model& m, float, float) {
-  return static_cast<int16_t>(m.sectionClassN);
-}
 
 }  // namespace
 

@@ -281,39 +281,5 @@ TEST(FlangedPlasticMoment, TheAxialForceCompressesTheWebOnlyWhereItMovesTheAxis)
   EXPECT_TRUE(flangedPlasticMoment(*m, 1518.34, s, true, 0, 5000, 400).webCompressed);
 }
 
-// Vpl,Rd takes the place of the shear resistance while the walls buckle,
-// and the resistance comes back; nothing changes for walls that do not.
-TEST(PlasticShearResistance, PutsTheResistanceBack) {
-  auto m = test::designModel();
-  m->VzRd = 800;
-  WebShearBending w = inputs();
-  w.VplRd = 1000;
-  {
-    const PlasticShearResistance plastic(*m, &Model::VzRd, w);
-    EXPECT_EQ(m->VzRd, 1000);
-  }
-  EXPECT_EQ(m->VzRd, 800);
-  w.buckles = false;
-  {
-    const PlasticShearResistance stocky(*m, &Model::VzRd, w);
-    EXPECT_EQ(m->VzRd, 800);
-  }
-}
-
-// The shear set aside comes back.
-TEST(ShearSetAside, PutsTheShearBack) {
-  auto m = test::designModel();
-  m->VzEd = 12.5;
-  {
-    const ShearSetAside aside(*m, &Model::VzEd, true);
-    EXPECT_EQ(m->VzEd, 0);
-  }
-  EXPECT_EQ(m->VzEd, 12.5);
-  {
-    const ShearSetAside kept(*m, &Model::VzEd, false);
-    EXPECT_EQ(m->VzEd, 12.5);
-  }
-}
-
 }  // namespace
 }  // namespace membrix
