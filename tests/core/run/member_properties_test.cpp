@@ -49,7 +49,15 @@ constexpr int kHistoryPasses = 1;
 constexpr int kMembersPerFamily = 24;
 constexpr int kHistoryPasses = 3;
 #endif
-constexpr unsigned kSeed = 20261215;
+// The seed of the members; MEMBRIX_PROPERTY_SEED draws another set, to
+// look for faults beyond the members CI runs.
+unsigned seed() {
+  static const unsigned s = [] {
+    const char* v = std::getenv("MEMBRIX_PROPERTY_SEED");
+    return v && *v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : 20261215u;
+  }();
+  return s;
+}
 
 // Members whose fault is known and being mended elsewhere: the property
 // leaves them out until it is. Each names the member (its describe()), the
@@ -194,7 +202,7 @@ class Members {
     const auto families = test::sectionFamilies();
     byFamily_.resize(families.size());
     for (std::size_t f = 0; f < families.size(); ++f) {
-      std::mt19937 rng(kSeed + static_cast<unsigned>(f) * 7919u);
+      std::mt19937 rng(seed() + static_cast<unsigned>(f) * 7919u);
       while (static_cast<int>(byFamily_[f].size()) < kMembersPerFamily) {
         MemberSpec s = test::randomSection(rng, families[f], *started_);
         // The section's own resistances, without loads, scale the loads.
