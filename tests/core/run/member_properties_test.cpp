@@ -49,7 +49,15 @@ constexpr int kHistoryPasses = 1;
 constexpr int kMembersPerFamily = 24;
 constexpr int kHistoryPasses = 3;
 #endif
-constexpr unsigned kSeed = 20261215;
+// The seed of the members; MEMBRIX_PROPERTY_SEED draws another set, to
+// look for faults beyond the members CI runs.
+unsigned seed() {
+  static const unsigned s = [] {
+    const char* v = std::getenv("MEMBRIX_PROPERTY_SEED");
+    return v && *v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : 20261215u;
+  }();
+  return s;
+}
 
 // Members whose fault is known and being mended elsewhere: the property
 // leaves them out until it is. Each names the member (its describe()), the
@@ -194,7 +202,7 @@ class Members {
     const auto families = test::sectionFamilies();
     byFamily_.resize(families.size());
     for (std::size_t f = 0; f < families.size(); ++f) {
-      std::mt19937 rng(kSeed + static_cast<unsigned>(f) * 7919u);
+      std::mt19937 rng(seed() + static_cast<unsigned>(f) * 7919u);
       while (static_cast<int>(byFamily_[f].size()) < kMembersPerFamily) {
         MemberSpec s = test::randomSection(rng, families[f], *started_);
         // The section's own resistances, without loads, scale the loads.
@@ -444,7 +452,7 @@ const std::vector<Clause>& clauses() {
       // nudged load, 0 before, stresses for the first time, which can
       // only add a part to those that decide the class, never lower it.
       {"EN 1993-1-1 5.5.2, Table 5.2: a class limit crossed, or a part newly stressed",
-       [](const Outcome& a, const Outcome& b, const Nudge&, bool fromZero) {
+       [](const Outcome& a, const Outcome& b, const Nudge& n, bool fromZero) {
          // A class that only one run worked out (0 in the other) is no
          // change of class.
          bool changed = false;
@@ -453,7 +461,26 @@ const std::vector<Clause>& clauses() {
            if (fromZero && b.classes[i] < a.classes[i]) return false;
            changed = true;
          }
-         return changed;
+         if (changed) return true;
+         // A part the nudged load stresses for the first time (the web of an
+         // I under Mz alone, which My 0.1 puts in bending) is classed only
+         // in the nudged run, often in a class no part of the member had
+         // before: the section takes it (5.5.2(6)), and with it the elastic
+         // resistances of 6.2.1(7), 6.2.9.2.
+         // Such a class is the class under the action that came in (N, My
+         // or Mz alone), or one only the nudged run works out (under N + My
+         // or N + Mz, 0 without the moment), above the class the section
+         // took under the member's actions before (sectionClass1,
+         // sectionClassCurrent).
+         if (!fromZero) return false;
+         const double before = std::max(a.classes[5], a.classes[7]);
+         const double ofAction = n.dN != 0 ? b.classes[0] : n.dMy != 0 ? b.classes[1]
+                                 : n.dMz != 0                ? b.classes[2]
+                                                             : 0.0;
+         if (ofAction > before) return true;
+         for (std::size_t i = 0; i < a.classes.size(); ++i)
+           if (a.classes[i] == 0 && b.classes[i] > before) return true;
+         return false;
        }},
       // EN 1993-1-1 6.2.9.1(6): under both moments the criterion (6.41)
       // [My/MN,y]^alpha + [Mz/MN,z]^beta takes over from My / MN,y (6.31)

@@ -90,6 +90,14 @@ WebShearBending webShearBendingHollowY(Model& m) {
   // flanges (as calcMVzRdHollow forms it).
   w.otherWallsMpl = partsPlasticMoment(
       m, equalFlangesSection(m.innerWidth + 2.0 * m.tw, m.h, m.tw, 2.0 * m.tf, m.innerWidth));
+  // Without the webs: the two flanges about z, b wide, Wel = tf b^2 / 3.
+  // Each is an internal part in bending between the webs (Table 5.2,
+  // class 3 up to 124 epsilon), a box's overhangs outstands (14 epsilon).
+  const double overhang = std::max(0.0, (double(m.b) - m.innerWidth - 2.0 * m.tw) / 2);
+  const bool slender =
+      m.innerWidth / m.tf > 124 * m.epsilon || overhang / m.tf > 14 * m.epsilon;
+  w.otherRemainderRd = remainderElasticResistance(m, double(m.tf) * m.b * m.b / 3,
+                                                  2.0 * m.b * m.tf, slender);
   return w;
 }
 
@@ -107,6 +115,11 @@ WebShearBending webShearBendingHollowZ(Model& m) {
   // safe side).
   w.otherWallsMpl =
       partsPlasticMoment(m, equalFlangesSection(m.h, m.b, m.tf, 2.0 * m.tw, m.hw));
+  // Without the flanges: the two webs about y, hw high, Wel = tw hw^2 / 3,
+  // each an internal part in bending (class 3 up to 124 epsilon).
+  w.otherRemainderRd =
+      remainderElasticResistance(m, double(m.tw) * m.hw * m.hw / 3, 2.0 * m.hw * m.tw,
+                                 double(m.hw) / m.tw > 124 * m.epsilon);
   return w;
 }
 

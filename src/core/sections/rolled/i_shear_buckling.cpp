@@ -132,6 +132,12 @@ WebShearBending webShearBendingI(Model& m) {
   w.otherWallsMpl = partsPlasticMoment(
       m, isChannelSection(m.sectionType) ? channelSectionAboutZ(m)
                                          : flangesAboutZ(m.hw, m.tw, b, tf, b, tf, false));
+  // Without the web: the two flanges about their own centre line, Wel =
+  // tf b^2 / 3; their outstands (an I's each side of the web, a channel's
+  // the whole flange) class 3 up to 14 epsilon under any stress.
+  const double outstand = isChannelSection(m.sectionType) ? b - m.tw : (b - m.tw) / 2;
+  w.otherRemainderRd = remainderElasticResistance(m, tf * b * b / 3, 2 * b * tf,
+                                                  outstand / tf > 14 * m.epsilon);
   return w;
 }
 

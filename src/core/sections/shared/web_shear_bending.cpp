@@ -24,8 +24,17 @@ double shearTerm(double eta3) { return (2 * eta3 - 1) * (2 * eta3 - 1); }
 // past 1, but a wall the shear has used up carries no moment, never a
 // negative one (rho <= 1 of EN 1993-1-1 6.2.8(3)); the other moment keeps
 // the resistance of the section without those walls.
+// Where MRd is elastic or effective (class 3 or 4 about the other axis)
+// the walls' plastic moment can reach or pass MRd itself, and MRd less it
+// would leave nothing: a negligible other moment would fail the member.
+// The section without the walls (an I's flanges, a box's flanges under Vz
+// or its webs under Vy) still carries its elastic resistance whatever the
+// walls do, so Mo,Rd is never less than that (at most MRd): a bound that
+// holds at every shear, so the larger of the two stays safe and moves
+// smoothly with the shear.
 double otherResistance(const OtherMoment& o, const WebShearBending& w, double shear) {
-  return o.MRd - std::min(shear, 1.0) * w.otherWallsMpl;
+  return std::max(o.MRd - std::min(shear, 1.0) * w.otherWallsMpl,
+                  std::min(o.MRd, w.otherRemainderRd));
 }
 
 }  // namespace
@@ -125,6 +134,13 @@ void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double ME
                         shearNumbers,
                     clause};
   });
+}
+
+double remainderElasticResistance(const Model& m, double Wel, double A, bool slender) {
+  if (slender || !(Wel > 0) || !(A > 0)) return 0;
+  const double f = m.fy / m.gammaM0;  // MPa
+  const double axial = std::fabs(m.NEd) / (A * f / 1000);
+  return Wel * f / 1e6 * std::max(0.0, 1 - axial);
 }
 
 FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedSection& s,

@@ -69,7 +69,19 @@ struct WebShearBending {
   // The plastic moment (kNm) the buckling walls give the section about the
   // other axis: its Mpl less that of the section without them.
   double otherWallsMpl = 0;
+  // The elastic moment resistance (kNm) about the other axis of the
+  // section without the buckling walls, with NEd by the linear sum; 0
+  // where a part of it may be class 4 (remainderElasticResistance).
+  double otherRemainderRd = 0;
 };
+
+// The elastic resistance (kNm) of the plates that remain without the
+// buckling walls, modulus Wel (mm3) and area A (mm2), under NEd (kN) by
+// the linear sum of EN 1993-1-1 (6.2): Wel fy (1 - |NEd| / (A fy)) / gamma
+// M0, never below 0; 0 where `slender` (a remaining plate beyond the class
+// 3 limit of Table 5.2 under any stress, whose elastic resistance would
+// not be safe).
+double remainderElasticResistance(const Model& m, double Wel, double A, bool slender);
 
 // eta1 of EN 1993-1-5 4.6(1) for a web that the axial force compresses
 // wholly: NEd / NRd + MEd / MRd with the resistances of the point's class,
@@ -92,7 +104,9 @@ struct WebShearRatio {
 // (the moment of (7.1)) and q (this one) of the point's interaction.
 // (7.1) takes MRd less (2 eta3 - 1)^2 times the plastic moment the
 // buckling walls give about that axis (WebShearBending::otherWallsMpl),
-// and Mpl,Rd times (1 - (MEd / that)^q)^(1/p).
+// and Mpl,Rd times (1 - (MEd / that)^q)^(1/p), never less than the
+// elastic resistance of the section without those walls
+// (WebShearBending::otherRemainderRd, at most MRd).
 struct OtherMoment {
   double MEd = 0, MRd = 0;
   double p = 1, q = 1;

@@ -193,6 +193,15 @@ WebShearBending webShearBendingISingleSym(Model& m) {
   // The web about z, centred between the flanges.
   w.otherWallsMpl =
       partsPlasticMoment(m, flangesAboutZ(m.hw, m.tw, m.b1, m.tf1, m.b2, m.tf2, false));
+  // Without the web: the two flanges about z, Wel = sum tf b^3 / 12 over
+  // half the wider b; their outstands class 3 up to 14 epsilon.
+  {
+    const double b1 = m.b1, b2 = m.b2;
+    const double Wel = (tf1 * b1 * b1 * b1 + tf2 * b2 * b2 * b2) / 12 / (std::max(b1, b2) / 2);
+    const bool slender = (b1 - m.tw) / 2 / tf1 > 14 * m.epsilon ||
+                         (b2 - m.tw) / 2 / tf2 > 14 * m.epsilon;
+    w.otherRemainderRd = remainderElasticResistance(m, Wel, b1 * tf1 + b2 * tf2, slender);
+  }
   return w;
 }
 
