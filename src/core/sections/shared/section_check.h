@@ -36,7 +36,8 @@ struct Model;
 // class in compression sectionClassN, which the member check keeps too;
 // calcMVyRd / calcMVzRd: MVyRd / MVzRd for VzEd / VyEd and
 // sectionClassCurrent; calcMNyRd / calcMNzRd: MNyRd / MNzRd from them for
-// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote;
+// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote
+// (nullptr: those of the section stand, no wall of it buckling in shear);
 // shearAreaVz / shearAreaVy: the shear area (mm2) whose yield strength a
 // high VzEd / VyEd reduces to (1 - rho) fy (EN 1993-1-1 6.2.8(3)), the
 // walls that calcMVyRd / calcMVzRd take (high_shear.h).
@@ -76,6 +77,10 @@ struct Model;
 // MeffyRd); beforeMemberInteraction: the step, run before the interaction
 // factors whenever MyEdMember acts, that sets the moduli they read for it
 // (nullptr: none).
+// namesClassWithN: the rows of axial force with bending name the class
+// the check took under the point's actions ("L; Ch 6.2.9; class 3)"): a
+// section whose classes are typed for each action alone (the general
+// profile) shows which of them, or their less favourable, it used.
 // resultantShear: a round section, whose one wall carries Vy and Vz as one
 // shear flow: the points take their resultant for both moment resistances
 // and the axial term (shearAreaVz, once), and the shear row shows it
@@ -119,6 +124,7 @@ struct SectionDesignSet {
   BiaxialPlasticMoments (*biaxialPlastic)(Model&) = nullptr;
   double (*memberResistanceY)(const Model&) = nullptr;
   void (*beforeMemberInteraction)(Model&) = nullptr;
+  bool namesClassWithN = false;
 };
 
 // What the member check takes from the family's description for the
