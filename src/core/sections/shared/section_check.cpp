@@ -646,14 +646,6 @@ void takePointActions(Model& m, int i) {
   m.VzEd = std::abs(at(m.VzEdAtPoints, i));
 }
 
-void forEachPoint(Model& m, void (*check)(Model& m, double x)) {
-  const int last = m.lastCalcPoint;
-  for (int i = 0; i <= last; ++i) {
-    takePointActions(m, i);
-    check(m, at(m.calcPointX, i));
-  }
-}
-
 void checkAxialForce(Model& m, const std::string& where) {
   // |NEd|, as the ratio takes it; the clause tells tension from compression.
   const std::string numbers = rowNumber(m, std::fabs(m.NEd)) + "/";

@@ -2,8 +2,8 @@
 // shared by the families whose design set gives the classes under axial
 // force and bending, the moment resistances reduced for shear (6.2.8) and
 // for axial force (6.2.9) and the shear resistances (I and channel
-// sections, the welded single-symmetric I, hollow sections and the welded
-// box). Forces kN, moments kNm.
+// sections, the welded single-symmetric I, hollow sections, the welded
+// box and the general profile). Forces kN, moments kNm.
 //
 // Three rows of the section control, each with the largest IR of its group:
 //   row 1  axial force alone; bending about y; bending about z
@@ -200,10 +200,7 @@ void raiseResultantShearRow(Model& m, double x);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 // the actions of calculation point i as the checks take them: MyEd, MzEd,
-// VyEd and VzEd, each its absolute value;
+// VyEd and VzEd, each its absolute value.
 void takePointActions(Model& m, int i);
-// for every calculation point 0 to lastCalcPoint its actions
-// (takePointActions), then `check` with the point's x/L.
-void forEachPoint(Model& m, void (*check)(Model& m, double x));
 
 }  // namespace membrix
