@@ -4,8 +4,8 @@
 //
 // Where this departs from the profile's earlier resistances:
 // - The reductions for axial force are formed with the axial force of the
-//   check that uses them (calcMNRdGeneral), not with the one the previous
-//   analysis left when the section was calculated.
+//   check that uses them (calcMNyRdGeneral, calcMNzRdGeneral), not with
+//   the one the previous analysis left when the section was calculated.
 // - The web ratio a = Az / A is at most 0.5 (6.2.9.1(5)); the fields refuse
 //   Az or Ay above A.
 // - The class of the profile under axial force with a moment is not one of
@@ -86,7 +86,7 @@ void calcCapacityGeneral(Model& m) {
   m.MzRd = plasticResistance(m, m.sectionClassMz) ? m.MplzRd : m.MelzRd;
 
   // Without shear; the checks reduce them for the shear of each point
-  // (calcMVRdGeneral).
+  // (calcMVyRdGeneral, calcMVzRdGeneral).
   m.MVyRd = m.MyRd;
   m.MVzRd = m.MzRd;
 
@@ -124,38 +124,61 @@ int16_t classifyGeneralNMz(Model& m, float N, float M) {
   return classUnderAxialForce(m, N, M, m.classMzGeneral);
 }
 
-ReducedShearArea shearAreaVzGeneral(const Model& m) {
-  return reducedShearArea(m.VzEd, m.VzRd, m.webArea);
+double shearAreaVzGeneral(const Model& m) { return m.webArea; }
+
+double shearAreaVyGeneral(const Model& m) { return m.flangeArea; }
+
+namespace {
+
+// The moment resistance of the class of the check about y or z: plastic
+// in classes 1 and 2 without the elastic-design setting, else elastic.
+double classResistance(const Model& m, bool aboutY) {
+  const bool plastic = plasticResistance(m, m.sectionClassCurrent);
+  if (aboutY) return plastic ? m.MplyRd : m.MelyRd;
+  return plastic ? double(m.MplzRd) : double(m.MelzRd);
 }
 
-ReducedShearArea shearAreaVyGeneral(const Model& m) {
-  return reducedShearArea(m.VyEd, m.VyRd, m.flangeArea);
+}  // namespace
+
+// EN 1993-1-1 6.2.8(3) with the whole moment resistance reduced: the
+// profile gives no geometry of its shear area.
+void calcMVyRdGeneral(Model& m) {
+  const double rho = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzGeneral(m)).rho;
+  m.MVyRd = (1 - rho) * classResistance(m, true);
 }
 
-void calcMVRdGeneral(Model& m) {
-  // EN 1993-1-1 6.2.8(3) with the whole moment resistance reduced: the
-  // profile gives no geometry of its shear area.
-  m.MVyRd = (1 - shearAreaVzGeneral(m).rho) * m.MyRd;
-  m.MVzRd = (1 - shearAreaVyGeneral(m).rho) * m.MzRd;
+void calcMVzRdGeneral(Model& m) {
+  const double rho = reducedShearArea(m.VyEd, m.VyRd, shearAreaVyGeneral(m)).rho;
+  m.MVzRd = (1 - rho) * classResistance(m, false);
 }
 
-void calcMNRdGeneral(Model& m) {
+void calcTypedResistancesGeneral(Model& m) {
+  m.MVyRd = (1 - reducedShearArea(m.VzEd, m.VzRd, shearAreaVzGeneral(m)).rho) * m.MyRd;
+  m.MVzRd = (1 - reducedShearArea(m.VyEd, m.VyRd, shearAreaVyGeneral(m)).rho) * m.MzRd;
+  calcMNyRdGeneral(m);
+  calcMNzRdGeneral(m);
+}
+
+// (6.36) and 6.2.9.1(4) about y, for the section whose Az, in the web that
+// a counts, carries (1 - rho) fy (6.2.10(3)).
+void calcMNyRdGeneral(Model& m) {
   const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
-  // The sections whose shear areas carry (1 - rho) fy (6.2.10(3)): Az lies
-  // in the web that a counts, Ay outside it.
-  const ReducedShearArea vz = shearAreaVzGeneral(m), vy = shearAreaVyGeneral(m);
+  const ReducedShearArea vz = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzGeneral(m));
   const ShearReducedSection sy = shearReducedSection(m, vz, m.webArea, true);
-  const ShearReducedSection sz = shearReducedSection(m, vy, m.webArea, false);
-
-  // (6.36) and 6.2.9.1(4) about y.
   const double ny = static_cast<float>(reducedAxialRatio(m, sy));
   double MNy = m.MVyRd * (1 - ny) / (1 - 0.5 * sy.a);
   if (MNy > m.MVyRd) MNy = m.MVyRd;
   if (N <= 0.5 * (1 - vz.rho) * m.webArea * fy / g0 / 1000 && N <= 0.25 * sy.Npl)
     MNy = m.MVyRd;
   m.MNyRd = MNy < 0 ? 0 : MNy;
+}
 
-  // (6.38) and 6.2.9.1(4) about z.
+// (6.38) and 6.2.9.1(4) about z, for the section whose Ay, outside the
+// web, carries (1 - rho) fy.
+void calcMNzRdGeneral(Model& m) {
+  const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
+  const ReducedShearArea vy = reducedShearArea(m.VyEd, m.VyRd, shearAreaVyGeneral(m));
+  const ShearReducedSection sz = shearReducedSection(m, vy, m.webArea, false);
   const double nz = static_cast<float>(reducedAxialRatio(m, sz));
   double MNz = m.MVzRd;
   if (nz > sz.a) {

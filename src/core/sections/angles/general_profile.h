@@ -38,19 +38,22 @@ void setSectionGeneral(Model& m);
 // elastic-design setting, else elastic), Mz,Rd and Wz likewise; MV = M
 // (the section without shear); the gamma M1 resistances; Vz,Rd with Az =
 // eta x Az, Vy,Rd with Ay. The reductions for shear and axial force follow
-// the actions of the check (calcMVRdGeneral, calcMNRdGeneral).
+// the actions of the check (calcMVyRdGeneral, calcMNyRdGeneral and their
+// z counterparts).
 void calcCapacityGeneral(Model& m);
 
-// The typed shear areas at (1 - rho) fy for VzEd over VzRd (Az) and VyEd
-// over VyRd (Ay), EN 1993-1-1 6.2.8(3).
-struct ReducedShearArea;
-ReducedShearArea shearAreaVzGeneral(const Model& m);
-ReducedShearArea shearAreaVyGeneral(const Model& m);
+// The shear areas (mm2) whose yield strength a high shear reduces to
+// (1 - rho) fy, EN 1993-1-1 6.2.8(3): the typed Az for VzEd, Ay for VyEd.
+double shearAreaVzGeneral(const Model& m);
+double shearAreaVyGeneral(const Model& m);
 
 // MV,y,Rd = (1 - rho) My,Rd for VzEd and MV,z,Rd = (1 - rho) Mz,Rd for
-// VyEd: the whole resistance reduced, as the profile gives no geometry of
-// its shear areas (rho 0 up to half the shear resistance).
-void calcMVRdGeneral(Model& m);
+// VyEd, My,Rd and Mz,Rd those of sectionClassCurrent (plastic in classes 1
+// and 2 without the elastic-design setting, else elastic): the whole
+// resistance reduced, as the profile gives no geometry of its shear areas
+// (rho 0 up to half the shear resistance).
+void calcMVyRdGeneral(Model& m);
+void calcMVzRdGeneral(Model& m);
 
 // EN 1993-1-1 6.2.9.1(5) with the web area a = Az / A, at most 0.5, and n
 // = |NEd| / Npl,Rd, both of the section whose shear area carries (1 - rho)
@@ -59,8 +62,15 @@ void calcMVRdGeneral(Model& m);
 // most MV,y,Rd; MN,z,Rd = MV,z,Rd (1 - ((n - a) / (1 - a))^2) for n > a,
 // else MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while
 // |NEd| <= 0.5 (1 - rho) Az fy / gammaM0 and <= 0.25 Npl,Rd, about z while
-// |NEd| <= Az fy / gammaM0.
-void calcMNRdGeneral(Model& m);
+// |NEd| <= Az fy / gammaM0. From MVyRd and MVzRd as the checks left them.
+void calcMNyRdGeneral(Model& m);
+void calcMNzRdGeneral(Model& m);
+
+// MV,Rd and MN,Rd in the classes typed for the moments (My,Rd and Mz,Rd
+// of calcCapacityGeneral) for the actions in the model: the profile's
+// resistances at the last point, which its check leaves in the model
+// whichever classes and forms its rows took.
+void calcTypedResistancesGeneral(Model& m);
 
 // EN 1993-1-1 5.5.2(6): the class of the profile under N (kN, compression
 // positive) with a moment M (kNm) about y or z. The typed classes belong
@@ -90,7 +100,8 @@ std::span<const SectionWindowDescription> generalSectionWindows();
 // --- cross-section checks (general_check.cpp) ----------------------------------
 
 // The cross-section checks at every calculation point (rows 1 to 3,
-// sectionIRMax), EN 1993-1-1 6.2.
+// sectionIRMax), EN 1993-1-1 6.2: the shared section check
+// (sections/shared/section_check.h) with the profile's design set.
 void checkSectionGeneral(Model& m);
 
 // The member checks of the I sections (checkBucklingI) with the classes of

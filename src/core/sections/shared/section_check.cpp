@@ -123,7 +123,7 @@ class PointChecks {
     }
     m.VyEd = Vy;
     m.VzEd = Vz;
-    set_.calcShearBuckling(m);
+    if (set_.calcShearBuckling) set_.calcShearBuckling(m);
     if (set_.resultantShear && Vy != 0 && Vz != 0) raiseResultantShearRow(m, x_);
     else raiseShearRows(m, x_);
   }
@@ -223,6 +223,12 @@ class PointChecks {
   std::string where(const std::string& ending) const {
     return " (" + fmt(m_, x_, "0.00") + ending;
   }
+  // The end of element 4 of a row with axial force, naming the class cls
+  // the check took where the set asks for it (namesClassWithN).
+  std::string whereWithN(const std::string& ending, double cls) const {
+    return where(set_.namesClassWithN ? clauseNamingClass(ending, static_cast<int>(cls))
+                                      : ending);
+  }
 
   // |E| / R of a moment E and its resistance R, or kNoResistanceRatio when
   // shear has used up R.
@@ -273,7 +279,8 @@ class PointChecks {
       if (MN > 0) {
         raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
-                          over(M, MN) + " = ", where("L; Ch 6.2.9)")};
+                          over(M, MN) + " = ",
+                          whereWithN("L; Ch 6.2.9)", m.sectionClassCurrent)};
         });
         return;
       }
@@ -289,7 +296,7 @@ class PointChecks {
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{axisRowLabel(AxisRow::linear, a.aboutY, high),
                       axialNumbers(cls) + "+" + over(M, MV) + " = ",
-                      where("L; Ch 6.2.1/6.2.9)")};
+                      whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
     });
   }
 
@@ -358,11 +365,12 @@ class PointChecks {
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
       if (s.opposed) {
         const RowTexts t = opposedTerms(s, cls, high);
-        return RowTexts{t.formula + " = ", t.numbers + " = ", where("L; Ch 6.2.1/6.2.9)")};
+        return RowTexts{t.formula + " = ", t.numbers + " = ",
+                        whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
       }
       return RowTexts{axisRowLabel(AxisRow::linear, true, high),
                       axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
-                      where("L; Ch 6.2.1/6.2.9)")};
+                      whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
     });
     return true;
   }
@@ -433,7 +441,9 @@ class PointChecks {
       return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
                       over(m.MyEd, std::fabs(R.My)) + " = " + over(m.MzEd, std::fabs(R.Mz)) +
                           " = ",
-                      where(plasticInteractionClause(withN))};
+                      withN ? whereWithN(plasticInteractionClause(true),
+                                         std::max(m.sectionClassNMy, m.sectionClassNMz))
+                            : where(plasticInteractionClause(false))};
     });
     return true;
   }
@@ -467,7 +477,8 @@ class PointChecks {
                          biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),
                          "(" + over(m.MyEd, m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                              over(m.MzEd, m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
-                         where("L; Ch 6.2.9)")};
+                         whereWithN("L; Ch 6.2.9)",
+                                    std::max(m.sectionClassNMy, m.sectionClassNMz))};
                    });
       return;
     }
@@ -493,12 +504,12 @@ class PointChecks {
         if (s.opposed) {
           const RowTexts t = opposedTerms(s, cls, highVzWithN());
           return RowTexts{t.formula + zTerm, t.numbers + "+" + Mz + " = ",
-                          where("L; Ch 6.2.1/6.2.9)")};
+                          whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
         }
         return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highVzWithN())) +
                             zTerm,
                         axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz + " = ",
-                        where("L; Ch 6.2.1/6.2.9)")};
+                        whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
       });
       return;
     }
@@ -510,7 +521,7 @@ class PointChecks {
       return RowTexts{
           biaxialRowLabel(BiaxialRow::linearWithN, highVzWithN(), highVyWithN()),
           axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
-          where("L; Ch 6.2.1/6.2.9)")};
+          whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
     });
   }
 
@@ -556,7 +567,7 @@ class PointChecks {
     }
     m.MyEd = MyPoint;
     raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : IR, formula + " = ",
-             numbers + " = ", where("L; Ch 6.2.9.3)"));
+             numbers + " = ", whereWithN("L; Ch 6.2.9.3)", 4));
   }
 
   // "(a+b)" or "(a-b)" of a moment and the moment added to it, signed so
@@ -633,14 +644,6 @@ void takePointActions(Model& m, int i) {
   m.MzEd = std::abs(at(m.MzEdAtPoints, i));
   m.VyEd = std::abs(at(m.VyEdAtPoints, i));
   m.VzEd = std::abs(at(m.VzEdAtPoints, i));
-}
-
-void forEachPoint(Model& m, void (*check)(Model& m, double x)) {
-  const int last = m.lastCalcPoint;
-  for (int i = 0; i <= last; ++i) {
-    takePointActions(m, i);
-    check(m, at(m.calcPointX, i));
-  }
 }
 
 void checkAxialForce(Model& m, const std::string& where) {

@@ -2,8 +2,8 @@
 // shared by the families whose design set gives the classes under axial
 // force and bending, the moment resistances reduced for shear (6.2.8) and
 // for axial force (6.2.9) and the shear resistances (I and channel
-// sections, the welded single-symmetric I, hollow sections and the welded
-// box). Forces kN, moments kNm.
+// sections, the welded single-symmetric I, hollow sections, the welded
+// box and the general profile). Forces kN, moments kNm.
 //
 // Three rows of the section control, each with the largest IR of its group:
 //   row 1  axial force alone; bending about y; bending about z
@@ -36,7 +36,8 @@ struct Model;
 // class in compression sectionClassN, which the member check keeps too;
 // calcMVyRd / calcMVzRd: MVyRd / MVzRd for VzEd / VyEd and
 // sectionClassCurrent; calcMNyRd / calcMNzRd: MNyRd / MNzRd from them for
-// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote;
+// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote
+// (nullptr: those of the section stand, no wall of it buckling in shear);
 // shearAreaVz / shearAreaVy: the shear area (mm2) whose yield strength a
 // high VzEd / VyEd reduces to (1 - rho) fy (EN 1993-1-1 6.2.8(3)), the
 // walls that calcMVyRd / calcMVzRd take (high_shear.h).
@@ -76,6 +77,10 @@ struct Model;
 // MeffyRd); beforeMemberInteraction: the step, run before the interaction
 // factors whenever MyEdMember acts, that sets the moduli they read for it
 // (nullptr: none).
+// namesClassWithN: the rows of axial force with bending name the class
+// the check took under the point's actions ("L; Ch 6.2.9; class 3)"): a
+// section whose classes are typed for each action alone (the general
+// profile) shows which of them, or their less favourable, it used.
 // resultantShear: a round section, whose one wall carries Vy and Vz as one
 // shear flow: the points take their resultant for both moment resistances
 // and the axial term (shearAreaVz, once), and the shear row shows it
@@ -119,6 +124,7 @@ struct SectionDesignSet {
   BiaxialPlasticMoments (*biaxialPlastic)(Model&) = nullptr;
   double (*memberResistanceY)(const Model&) = nullptr;
   void (*beforeMemberInteraction)(Model&) = nullptr;
+  bool namesClassWithN = false;
 };
 
 // What the member check takes from the family's description for the
@@ -194,10 +200,7 @@ void raiseResultantShearRow(Model& m, double x);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 // the actions of calculation point i as the checks take them: MyEd, MzEd,
-// VyEd and VzEd, each its absolute value;
+// VyEd and VzEd, each its absolute value.
 void takePointActions(Model& m, int i);
-// for every calculation point 0 to lastCalcPoint its actions
-// (takePointActions), then `check` with the point's x/L.
-void forEachPoint(Model& m, void (*check)(Model& m, double x));
 
 }  // namespace membrix
