@@ -21,6 +21,9 @@ constexpr char kOpen = '\x1d', kField = '\x1f', kClose = '\x1e';
 // Element 0 of a settled row: the numbers as written, kSettled, element 2
 // as settled from them.
 constexpr char kSettled = '\x1c';
+// Element 0 of a row that raiseRow took and has not settled yet: element 2
+// holds the numbers as written.
+constexpr char kRaised = '\x1b';
 
 // A row's numbers cut into the texts between the values and the values.
 struct Written {
@@ -202,11 +205,11 @@ std::string settle(const std::string& numbers, std::optional<double> IR) {
 }
 }  // namespace
 
-void setRowRatio(const Model& m, ResultRow& row, double IR,
-                 const std::string& clause, const std::string& ratioPrefix) {
-  IR = shownRatio(IR);
-  // The numbers as written: element 2, or where a check added to a row
-  // settled before, what it was settled from and the numbers added.
+namespace {
+// Element 2 settled for IR: the numbers as written are element 2, or,
+// where a check added to a row settled before, what it was settled from
+// and the numbers added.
+void settleRowNumbers(ResultRow& row, double IR) {
   std::string written = row[2];
   if (const std::size_t at = row[0].find(kSettled); at != std::string::npos) {
     const std::string settled = row[0].substr(at + 1);
@@ -217,6 +220,13 @@ void setRowRatio(const Model& m, ResultRow& row, double IR,
     row[2] = settledNumbers(written, IR);
     row[0] = written + kSettled + row[2];
   }
+}
+}  // namespace
+
+void setRowRatio(const Model& m, ResultRow& row, double IR,
+                 const std::string& clause, const std::string& ratioPrefix) {
+  IR = shownRatio(IR);
+  settleRowNumbers(row, IR);
   row[3] = ratioPrefix + fmt(m, IR, "0.00");
   row[4] = limitComparison(m, IR) + clause;
 }
@@ -278,10 +288,20 @@ void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
   if (!raisesRow(row, IR)) return;
   const float stored = static_cast<float>(shownRatio(IR));
   row.IR = stored;
+  // A row that a later point or check takes again would be settled for
+  // nothing: its numbers are settled once, when the points are done
+  // (settleRaisedRows), as setRowRatio would settle them now.
+  row.text[0] = std::string(1, kRaised);
   row.text[1] = formula;
   row.text[2] = numbers;
-  setRowRatio(m, row.text, stored, clause);
+  row.text[3] = fmt(m, stored, "0.00");
+  row.text[4] = limitComparison(m, stored) + clause;
   row.color = resultColor(m, stored);
+}
+
+void settleRaisedRows(Model& m) {
+  for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)})
+    if (row.text[0].size() == 1 && row.text[0][0] == kRaised) settleRowNumbers(row.text, row.IR);
 }
 
 }  // namespace membrix
