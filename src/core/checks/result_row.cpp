@@ -1,6 +1,7 @@
 #include "checks/result_row.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cfenv>
 #include <cmath>
@@ -62,17 +63,44 @@ Written cut(const std::string& numbers) {
   return w;
 }
 
+// The decimals of a value's text from its pattern's to kWholeDecimals.
+constexpr int kMostDecimals = 12;
+
+// Each value's text for each number of decimals, formatted once: a row's
+// settling prints the same value with the same decimals many times over.
+class ValueTexts {
+ public:
+  explicit ValueTexts(const Written& w) : w_(w), texts_(w.values.size()) {}
+
+  const std::string& operator()(std::size_t k, int decimals) {
+    std::string& text = texts_[k][std::clamp(decimals, 0, kMostDecimals)];
+    if (text.empty()) {
+      static const std::array<std::string, kMostDecimals + 1> kPatterns = [] {
+        std::array<std::string, kMostDecimals + 1> p;
+        p[0] = "0";
+        for (int d = 1; d <= kMostDecimals; ++d) p[d] = "0." + std::string(d, '0');
+        return p;
+      }();
+      const Written::Value& v = w_.values[k];
+      text = formatNumber(v.value, kPatterns[std::clamp(decimals, 0, kMostDecimals)], v.separator);
+    }
+    return text;
+  }
+
+ private:
+  const Written& w_;
+  std::vector<std::array<std::string, kMostDecimals + 1>> texts_;
+};
+
 // The numbers with each value printed with its decimals: "+-" as "-",
 // "--" as "+".
-std::string printed(const Written& w, const std::vector<int>& decimals) {
+std::string printed(const Written& w, ValueTexts& texts, const std::vector<int>& decimals) {
   std::string s = w.texts[0];
   for (std::size_t k = 0; k < w.values.size(); ++k) {
-    const Written::Value& v = w.values[k];
-    std::string number = formatNumber(
-        v.value, decimals[k] > 0 ? "0." + std::string(decimals[k], '0') : "0", v.separator);
+    std::string_view number = texts(k, decimals[k]);
     if (number[0] == '-' && !s.empty() && (s.back() == '+' || s.back() == '-')) {
       s.back() = s.back() == '+' ? '-' : '+';
-      number.erase(0, 1);
+      number.remove_prefix(1);
     }
     s += number;
     s += w.texts[k + 1];
@@ -105,7 +133,7 @@ double distance(const std::string& numbers, char separator, double ratio) {
 // The most decimals a value takes beyond its pattern's.
 constexpr int kFurtherDecimals = 5;
 // Decimals that print a value as exactly as a check knows it.
-constexpr int kWholeDecimals = 12;
+constexpr int kWholeDecimals = kMostDecimals;
 
 }  // namespace
 
@@ -152,6 +180,10 @@ std::string settledNumbers(const std::string& numbers, std::optional<double> IR)
 namespace {
 std::string settle(const std::string& numbers, std::optional<double> IR) {
   const Written w = cut(numbers);
+  ValueTexts texts(w);
+  const auto printed = [&](const Written& written, const std::vector<int>& d) {
+    return membrix::printed(written, texts, d);
+  };
   std::vector<int> decimals;
   for (const Written::Value& v : w.values) decimals.push_back(v.decimals);
   if (w.values.empty() || !IR) return printed(w, decimals);
