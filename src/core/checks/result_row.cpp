@@ -1,6 +1,7 @@
 #include "checks/result_row.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cfenv>
 #include <cmath>
@@ -21,6 +22,9 @@ constexpr char kOpen = '\x1d', kField = '\x1f', kClose = '\x1e';
 // Element 0 of a settled row: the numbers as written, kSettled, element 2
 // as settled from them.
 constexpr char kSettled = '\x1c';
+// Element 0 of a row that raiseRow took and has not settled yet: element 2
+// holds the numbers as written.
+constexpr char kRaised = '\x1b';
 
 // A row's numbers cut into the texts between the values and the values.
 struct Written {
@@ -59,17 +63,44 @@ Written cut(const std::string& numbers) {
   return w;
 }
 
+// The decimals of a value's text from its pattern's to kWholeDecimals.
+constexpr int kMostDecimals = 12;
+
+// Each value's text for each number of decimals, formatted once: a row's
+// settling prints the same value with the same decimals many times over.
+class ValueTexts {
+ public:
+  explicit ValueTexts(const Written& w) : w_(w), texts_(w.values.size()) {}
+
+  const std::string& operator()(std::size_t k, int decimals) {
+    std::string& text = texts_[k][std::clamp(decimals, 0, kMostDecimals)];
+    if (text.empty()) {
+      static const std::array<std::string, kMostDecimals + 1> kPatterns = [] {
+        std::array<std::string, kMostDecimals + 1> p;
+        p[0] = "0";
+        for (int d = 1; d <= kMostDecimals; ++d) p[d] = "0." + std::string(d, '0');
+        return p;
+      }();
+      const Written::Value& v = w_.values[k];
+      text = formatNumber(v.value, kPatterns[std::clamp(decimals, 0, kMostDecimals)], v.separator);
+    }
+    return text;
+  }
+
+ private:
+  const Written& w_;
+  std::vector<std::array<std::string, kMostDecimals + 1>> texts_;
+};
+
 // The numbers with each value printed with its decimals: "+-" as "-",
 // "--" as "+".
-std::string printed(const Written& w, const std::vector<int>& decimals) {
+std::string printed(const Written& w, ValueTexts& texts, const std::vector<int>& decimals) {
   std::string s = w.texts[0];
   for (std::size_t k = 0; k < w.values.size(); ++k) {
-    const Written::Value& v = w.values[k];
-    std::string number = formatNumber(
-        v.value, decimals[k] > 0 ? "0." + std::string(decimals[k], '0') : "0", v.separator);
+    std::string_view number = texts(k, decimals[k]);
     if (number[0] == '-' && !s.empty() && (s.back() == '+' || s.back() == '-')) {
       s.back() = s.back() == '+' ? '-' : '+';
-      number.erase(0, 1);
+      number.remove_prefix(1);
     }
     s += number;
     s += w.texts[k + 1];
@@ -102,7 +133,7 @@ double distance(const std::string& numbers, char separator, double ratio) {
 // The most decimals a value takes beyond its pattern's.
 constexpr int kFurtherDecimals = 5;
 // Decimals that print a value as exactly as a check knows it.
-constexpr int kWholeDecimals = 12;
+constexpr int kWholeDecimals = kMostDecimals;
 
 }  // namespace
 
@@ -149,6 +180,10 @@ std::string settledNumbers(const std::string& numbers, std::optional<double> IR)
 namespace {
 std::string settle(const std::string& numbers, std::optional<double> IR) {
   const Written w = cut(numbers);
+  ValueTexts texts(w);
+  const auto printed = [&](const Written& written, const std::vector<int>& d) {
+    return membrix::printed(written, texts, d);
+  };
   std::vector<int> decimals;
   for (const Written::Value& v : w.values) decimals.push_back(v.decimals);
   if (w.values.empty() || !IR) return printed(w, decimals);
@@ -202,11 +237,11 @@ std::string settle(const std::string& numbers, std::optional<double> IR) {
 }
 }  // namespace
 
-void setRowRatio(const Model& m, ResultRow& row, double IR,
-                 const std::string& clause, const std::string& ratioPrefix) {
-  IR = shownRatio(IR);
-  // The numbers as written: element 2, or where a check added to a row
-  // settled before, what it was settled from and the numbers added.
+namespace {
+// Element 2 settled for IR: the numbers as written are element 2, or,
+// where a check added to a row settled before, what it was settled from
+// and the numbers added.
+void settleRowNumbers(ResultRow& row, double IR) {
   std::string written = row[2];
   if (const std::size_t at = row[0].find(kSettled); at != std::string::npos) {
     const std::string settled = row[0].substr(at + 1);
@@ -217,6 +252,13 @@ void setRowRatio(const Model& m, ResultRow& row, double IR,
     row[2] = settledNumbers(written, IR);
     row[0] = written + kSettled + row[2];
   }
+}
+}  // namespace
+
+void setRowRatio(const Model& m, ResultRow& row, double IR,
+                 const std::string& clause, const std::string& ratioPrefix) {
+  IR = shownRatio(IR);
+  settleRowNumbers(row, IR);
   row[3] = ratioPrefix + fmt(m, IR, "0.00");
   row[4] = limitComparison(m, IR) + clause;
 }
@@ -278,10 +320,20 @@ void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
   if (!raisesRow(row, IR)) return;
   const float stored = static_cast<float>(shownRatio(IR));
   row.IR = stored;
+  // A row that a later point or check takes again would be settled for
+  // nothing: its numbers are settled once, when the points are done
+  // (settleRaisedRows), as setRowRatio would settle them now.
+  row.text[0] = std::string(1, kRaised);
   row.text[1] = formula;
   row.text[2] = numbers;
-  setRowRatio(m, row.text, stored, clause);
+  row.text[3] = fmt(m, stored, "0.00");
+  row.text[4] = limitComparison(m, stored) + clause;
   row.color = resultColor(m, stored);
+}
+
+void settleRaisedRows(Model& m) {
+  for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)})
+    if (row.text[0].size() == 1 && row.text[0][0] == kRaised) settleRowNumbers(row.text, row.IR);
 }
 
 }  // namespace membrix

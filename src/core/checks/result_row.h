@@ -132,9 +132,15 @@ SectionRow sectionRow3(Model& m);
 // A check of a group whose row keeps the largest ratio: the row takes the
 // check's texts, IR and colour when shownRatio(IR), stored as a 32-bit
 // float, is strictly greater than the row's IR so far (on a tie the
-// earlier check keeps the row).
+// earlier check keeps the row). Its numbers wait for settleRaisedRows.
 void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
               const std::string& numbers, const std::string& clause);
+
+// The rows raiseRow took, settled for their ratios (setRowRatio's
+// numbers): raiseRow leaves them as written, since a later point or check
+// may take the row again. Whoever raises rows settles them when its points
+// are done (finishSectionChecks), before any row is read.
+void settleRaisedRows(Model& m);
 
 // Whether a check of ratio IR takes the row by that rule.
 bool raisesRow(const SectionRow& row, double IR);

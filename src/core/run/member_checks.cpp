@@ -94,6 +94,9 @@ void runMemberChecks(Model& m) {
     if (row.sectionType != m.sectionType) continue;
     if (row.sectionCheck) row.sectionCheck(m);
     if (row.memberCheck) row.memberCheck(m);
+    // Every family settles its rows when its points are done; a row raised
+    // after them must not be shown as written either.
+    settleRaisedRows(m);
     // The analysis left them out; the user's tables keep them.
     if (m.notCheckedText.empty()) {
       const LoadsNotCarried n = loadsNotCarried(m);

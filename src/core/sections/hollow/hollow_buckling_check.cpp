@@ -138,18 +138,23 @@ class BucklingCheck {
   // false when the interaction factors ended the check.
   bool interaction(AxisRow& y, AxisRow& z, bool My, bool Mz, bool axial) {
     Model& m = m_;
+    // The flexural terms; their numbers are settled with the moments'
+    // terms, or alone where the interaction factors end the check.
     if (axial) {
       flexural(y);
-      close(y, " (Ch 6.3.1)");
       flexural(z);
-      close(z, " (Ch 6.3.1)");
     }
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
     const MemberClasses classes(m, memberClassRules(designSetHollow(m)));
     // Closed sections do not buckle laterally: no Mcr0.
-    if (!(axial ? calcInteractionFactors(m, false) : calcInteractionFactorsWithoutTension(m, false)))
+    if (!(axial ? calcInteractionFactors(m, false) : calcInteractionFactorsWithoutTension(m, false))) {
+      if (axial) {
+        close(y, " (Ch 6.3.1)");
+        close(z, " (Ch 6.3.1)");
+      }
       return false;
+    }
     y.kMy = m.kyy, y.kMz = m.kyz;
     z.kMy = m.kzy, z.kMz = m.kzz;
     const double MyAbs = std::fabs(m.MyEdMember);

@@ -300,18 +300,27 @@ class BucklingCheck {
       irY_ = std::fabs(m.NEd / m.NbyRd);
       r1[1] = std::string("IR = ") + "NEd/Nb,y,Rd ";
       r1[2] = f1(m.NEd) + "/" + f1(m.NbyRd);
-      setRowRatio(m, r1, irY_, " (Ch 6.3.1)");
-      setColor(m.bucklingRow1Color, irY_);
     }
     if (rowZ) {
       irZ_ = std::fabs(m.NEd / z.NbRd);
       r2[1] = std::string("IR = ") + z.name;
       r2[2] = f1(m.NEd) + "/" + f1(z.NbRd);
-      setRowRatio(m, r2, irZ_, " (Ch 6.3.1)");
-      setColor(m.bucklingRow2Color, irZ_);
     }
+    // The flexural rows alone (6.46), where the moments' terms do not
+    // follow; otherwise their numbers are settled once, with those terms.
+    const auto flexuralRows = [&] {
+      if (rowY) {
+        setRowRatio(m, r1, irY_, " (Ch 6.3.1)");
+        setColor(m.bucklingRow1Color, irY_);
+      }
+      if (rowZ) {
+        setRowRatio(m, r2, irZ_, " (Ch 6.3.1)");
+        setColor(m.bucklingRow2Color, irZ_);
+      }
+    };
 
     if (!bending) {
+      flexuralRows();
       pureCompressionNote();
       return true;
     }
@@ -320,6 +329,7 @@ class BucklingCheck {
     prepareBendingY();
     const int16_t calcError = m.calcError;
     if (!calcInteractionFactors(m, true)) {
+      flexuralRows();
       if (!goOnAtCriticalForce_) return false;
       m.calcError = calcError;
       interactionNotChecked();

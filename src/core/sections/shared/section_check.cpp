@@ -635,6 +635,7 @@ void raiseResultantShearRow(Model& m, double x) {
 }
 
 void finishSectionChecks(Model& m) {
+  settleRaisedRows(m);
   m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
   if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
 }

@@ -197,7 +197,8 @@ void raiseShearRows(Model& m, double x);
 // sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
 // force);
 void raiseResultantShearRow(Model& m, double x);
-// sectionIRMax, the largest IR of the three rows;
+// the rows' numbers settled (settleRaisedRows) and sectionIRMax, the
+// largest IR of the three rows;
 void finishSectionChecks(Model& m);
 // the actions of calculation point i as the checks take them: MyEd, MzEd,
 // VyEd and VzEd, each its absolute value.
