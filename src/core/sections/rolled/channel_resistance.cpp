@@ -44,7 +44,7 @@
 
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/plastic_section.h"
 #include "sections/shared/shear_buckling.h"
 

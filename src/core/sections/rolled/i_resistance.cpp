@@ -36,16 +36,11 @@
 
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/resistances.h"
 #include "sections/shared/shear_buckling.h"
 
 namespace membrix {
-
-bool isChannelSection(int16_t sectionType) {
-  return sectionType == section::UPE || sectionType == section::UNP ||
-         sectionType == section::PFC;
-}
 
 void calcCapacityI(Model& m) {
   const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1;
@@ -147,10 +142,6 @@ double plasticShearAreaI(const Model& m) {
   if (isChannelSection(m.sectionType)) return rolled + (static_cast<double>(m.tw) + m.r) * m.tf;
   return std::max(rolled + (m.tw + 2.0 * m.r) * m.tf, m.eta * hwTw);
 }
-
-double shearAreaVzI(const Model& m) { return static_cast<double>(m.hw) * m.tw; }
-
-double shearAreaVyI(const Model& m) { return 2.0 * m.b * static_cast<double>(m.tf); }
 
 namespace {
 
