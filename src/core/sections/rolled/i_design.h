@@ -131,6 +131,9 @@ double plasticShearAreaI(const Model& m);
 // Where VzEd exceeds half VzRd, n and a are those of the section whose web
 // (hw tw) has (1 - rho) fy (6.2.10(3)).
 void calcMNyRdI(Model& m);
+// The same as a value: MVyRd (kNm) reduced for NEd under the shear VzEd
+// (kN), which the caller passes (EN 1993-1-5 7.1 forms it without shear).
+double reducedMNyRdI(const Model& m, double MVyRd, double VzEd);
 // MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNzRd, never below 0.
 // Where VyEd exceeds half VyRd, n and a are those of the section whose
 // flanges (2 b tf) have (1 - rho) fy.
@@ -190,6 +193,8 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 // the web (hw tw) where VzEd exceeds half VzRd; sets MNyRd, never above
 // MVyRd nor below 0.
 void calcMNyRdChannel(Model& m);
+// The same as a value, for MVyRd (kNm) under the shear VzEd (kN) passed.
+double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd);
 // The same about z for the sense of the signed MzEd, with (1 - rho) fy in
 // the flanges (2 b tf) where VyEd exceeds half VyRd; sets MNzRd.
 void calcMNzRdChannel(Model& m);

@@ -160,19 +160,21 @@ ShearReducedSection reducedSectionI(const Model& m, const ReducedShearArea& shea
 
 }  // namespace
 
-void calcMNyRdI(Model& m) {
+double reducedMNyRdI(const Model& m, double MVyRd, double VzEd) {
   // The web carries Vz: rho as for MV,y,Rd.
-  const ReducedShearArea shear = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzI(m));
+  const ReducedShearArea shear = reducedShearArea(VzEd, m.VzRd, shearAreaVzI(m));
   const double web = shear.area;
   const ShearReducedSection s = reducedSectionI(m, shear, true);
   const double N = std::fabs(m.NEd);
   const double n = reducedAxialRatio(m, s);
   // EN 1993-1-1 (6.36)
-  m.MNyRd = std::min(m.MVyRd, m.MVyRd * (1 - n) / (1 - 0.5 * s.a));
+  double MN = std::min(MVyRd, MVyRd * (1 - n) / (1 - 0.5 * s.a));
   // EN 1993-1-1 (6.33), (6.34): no reduction for a small axial force.
-  if (N <= 0.5 * (1 - shear.rho) * force(m, web) && N <= 0.25 * s.Npl) m.MNyRd = m.MVyRd;
-  m.MNyRd = std::max(0.0, m.MNyRd);
+  if (N <= 0.5 * (1 - shear.rho) * force(m, web) && N <= 0.25 * s.Npl) MN = MVyRd;
+  return std::max(0.0, MN);
 }
+
+void calcMNyRdI(Model& m) { m.MNyRd = reducedMNyRdI(m, m.MVyRd, m.VzEd); }
 
 void calcMNzRdI(Model& m) {
   // The two flanges carry Vy: rho as for MV,z,Rd.

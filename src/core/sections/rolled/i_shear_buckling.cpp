@@ -18,7 +18,6 @@
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shared/high_shear.h"
-#include "sections/shared/set_aside.h"
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
@@ -31,15 +30,11 @@ WebShearBending webShearBendingI(Model& m) {
   if (!w.buckles) return w;
   // MN,y,Rd as the checks of axial force with bending take it (EN 1993-1-1
   // 6.2.9.1(4) and (5); a channel's from its own plastic distribution),
-  // from Mpl,Rd of the effective flanges and without the shear.
-  {
-    const KeptValue<double> MV(m.MVyRd), MN(m.MNyRd);
-    const ShearSetAside noShear(m, &Model::VzEd, true);
-    m.MVyRd = flangedPlasticMoment(m, m.MplyRd, s, true, lost, 0, h / 2).Mpl;
-    if (isChannelSection(m.sectionType)) calcMNyRdChannel(m);
-    else calcMNyRdI(m);
-    w.MplRd = m.MNyRd;
-  }
+  // from Mpl,Rd of the effective flanges and without the shear, which
+  // (7.1) takes in its own term.
+  const double Mpl = flangedPlasticMoment(m, m.MplyRd, s, true, lost, 0, h / 2).Mpl;
+  w.MplRd = isChannelSection(m.sectionType) ? reducedMNyRdChannel(m, Mpl, 0)
+                                            : reducedMNyRdI(m, Mpl, 0);
   const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
   w.MfRd = flangeMomentForAxialForce(m.MfRd, m.NEd, NfRd);  // EN 1993-1-5 5.4(2)
   w.VplRd = plasticShearResistance(m, plasticShearAreaI(m));  // EN 1993-1-1 6.2.6(2)
