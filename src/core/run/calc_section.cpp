@@ -19,7 +19,7 @@
 #include "sections/rolled/rolled_sections.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"

@@ -12,7 +12,7 @@
 #include "sections/hollow/hollow_design.h"
 #include "sections/hollow/tube_section.h"
 #include "sections/plated/plated_design.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/welded/tee_section.h"

@@ -19,7 +19,7 @@
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/recalculate.h"
 #include "sections/hollow/hollow_design.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {

@@ -44,8 +44,8 @@ constexpr BeamFamily kPlated{calcMVyRdPlated, calcShearBucklingPlated, nullptr,
 
 }  // namespace
 
-double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My) {
-  return twoWebReducedMoment(m, cls, My, flangeLossBoxNonSym);
+double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My, double rho) {
+  return twoWebReducedMoment(m, cls, My, flangeLossBoxNonSym, rho);
 }
 
 void calcShearBucklingBoxNonSym(Model& m) { beamShearBuckling(m, 2, true, m.MyEd); }

@@ -76,12 +76,15 @@ WebSection webSectionPlated(const Model& m);
 void checkSectionBoxNonSym(Model& m);
 void checkSectionPlated(Model& m);
 
-// My,Rd of the compression case of My (kNm) for the class cls, reduced for
-// the point's VzEd (EN 1993-1-1 6.2.8), kNm. The plated sections'
+// My,Rd of the compression case of My (kNm) for the class cls, reduced by
+// rho of the point's shear (EN 1993-1-1 6.2.8(3)) that the beam check
+// passes, kNm. The plated sections'
 // (plated_resistance.cpp): Meff,y,Rd of the case for class 4, Mpl,y,Rd for
 // classes 1 and 2 without elastic design (plastic loss), Mel,y,Rd
 // otherwise.
-double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My);
+double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My, double rho);
+double calcMVyRdPlated(Model& m, int16_t cls, float My, double rho);
+// calcMVyRdPlated with rho of the model's VzEd and VzRd.
 double calcMVyRdPlated(Model& m, int16_t cls, float My);
 
 // VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky

@@ -66,8 +66,8 @@ WebSection webSectionPlated(const Model& m) {
   return s;
 }
 
-double calcMVyRdPlated(Model& m, int16_t cls, float My) {
-  const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
+double calcMVyRdPlated(Model& m, int16_t cls, float My, double shearRho) {
+  const float rho = static_cast<float>(shearRho);
   const bool plastic = cls <= 2 && m.elasticDesign == 0;
   const double base = cls == 4 ? (My > 0 ? double(m.MeffyRd2) : m.MeffyRd1)
                       : plastic ? m.MplyRd
@@ -77,6 +77,10 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My) {
     return static_cast<float>(
         base - effectiveWebShearMomentLoss(m, section, rho, My > 0, flangeLossPlated(m, My > 0)));
   return static_cast<float>(base - webShearMomentLoss(m, section, rho, plastic));
+}
+
+double calcMVyRdPlated(Model& m, int16_t cls, float My) {
+  return calcMVyRdPlated(m, cls, My, shearReduction(m.VzEd, m.VzRd));
 }
 
 void calcCapacityBoxNonSym(Model& m) {

@@ -41,7 +41,7 @@
 
 #include "model/model.h"
 #include "sections/shared/class_limits.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 
 namespace membrix {
 namespace {

@@ -44,7 +44,7 @@
 
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/plastic_section.h"
 #include "sections/shared/shear_buckling.h"
 
@@ -147,11 +147,13 @@ double channelShearReducedMpl(const Model& m, bool aboutY, double rho) {
                 : scaledMoment(m, m.MplzRd, false, rho, 0, true);
 }
 
-void calcMNyRdChannel(Model& m) {
-  const double rho = shearReduction(m.VzEd, m.VzRd);
+double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd) {
+  const double rho = shearReduction(VzEd, m.VzRd);
   const double MN = scaledMoment(m, m.MplyRd, true, rho, m.NEd, false);
-  m.MNyRd = std::max(0.0, std::min(m.MVyRd, MN));
+  return std::max(0.0, std::min(MVyRd, MN));
 }
+
+void calcMNyRdChannel(Model& m) { m.MNyRd = reducedMNyRdChannel(m, m.MVyRd, m.VzEd); }
 
 void calcMNzRdChannel(Model& m) {
   const double rho = shearReduction(m.VyEd, m.VyRd);

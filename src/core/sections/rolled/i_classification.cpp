@@ -79,7 +79,7 @@
 
 #include "model/model.h"
 #include "sections/shared/class_limits.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/plastic_section.h"
 
 namespace membrix {
@@ -105,10 +105,6 @@ bool tornByTension(const Model& m, float N) { return -1000.0 * N >= double(m.A) 
 
 
 }  // namespace
-
-bool plasticResistance(const Model& m, double cls) {
-  return cls <= 2 && m.elasticDesign == 0;
-}
 
 int16_t classOfParts(Model& m, int16_t web, int16_t flange) {
   m.webClass = web;

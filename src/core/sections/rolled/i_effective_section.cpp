@@ -42,7 +42,7 @@
 #include <initializer_list>
 
 #include "model/model.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/plate_buckling.h"
 
 namespace membrix {

@@ -36,16 +36,11 @@
 
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/resistances.h"
 #include "sections/shared/shear_buckling.h"
 
 namespace membrix {
-
-bool isChannelSection(int16_t sectionType) {
-  return sectionType == section::UPE || sectionType == section::UNP ||
-         sectionType == section::PFC;
-}
 
 void calcCapacityI(Model& m) {
   const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1;
@@ -148,10 +143,6 @@ double plasticShearAreaI(const Model& m) {
   return std::max(rolled + (m.tw + 2.0 * m.r) * m.tf, m.eta * hwTw);
 }
 
-double shearAreaVzI(const Model& m) { return static_cast<double>(m.hw) * m.tw; }
-
-double shearAreaVyI(const Model& m) { return 2.0 * m.b * static_cast<double>(m.tf); }
-
 namespace {
 
 // N x fy / gamma M0 in kN for an area in mm2.
@@ -169,19 +160,21 @@ ShearReducedSection reducedSectionI(const Model& m, const ReducedShearArea& shea
 
 }  // namespace
 
-void calcMNyRdI(Model& m) {
+double reducedMNyRdI(const Model& m, double MVyRd, double VzEd) {
   // The web carries Vz: rho as for MV,y,Rd.
-  const ReducedShearArea shear = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzI(m));
+  const ReducedShearArea shear = reducedShearArea(VzEd, m.VzRd, shearAreaVzI(m));
   const double web = shear.area;
   const ShearReducedSection s = reducedSectionI(m, shear, true);
   const double N = std::fabs(m.NEd);
   const double n = reducedAxialRatio(m, s);
   // EN 1993-1-1 (6.36)
-  m.MNyRd = std::min(m.MVyRd, m.MVyRd * (1 - n) / (1 - 0.5 * s.a));
+  double MN = std::min(MVyRd, MVyRd * (1 - n) / (1 - 0.5 * s.a));
   // EN 1993-1-1 (6.33), (6.34): no reduction for a small axial force.
-  if (N <= 0.5 * (1 - shear.rho) * force(m, web) && N <= 0.25 * s.Npl) m.MNyRd = m.MVyRd;
-  m.MNyRd = std::max(0.0, m.MNyRd);
+  if (N <= 0.5 * (1 - shear.rho) * force(m, web) && N <= 0.25 * s.Npl) MN = MVyRd;
+  return std::max(0.0, MN);
 }
+
+void calcMNyRdI(Model& m) { m.MNyRd = reducedMNyRdI(m, m.MVyRd, m.VzEd); }
 
 void calcMNzRdI(Model& m) {
   // The two flanges carry Vy: rho as for MV,z,Rd.

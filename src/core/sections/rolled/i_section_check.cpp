@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/section_check.h"
 #include "sections/shared/web_shear_bending.h"
 
@@ -33,23 +33,11 @@ constexpr SectionDesignSet kChannelDesignSet{
 
 }  // namespace
 
-void setBiaxialExponentsI(Model& m) {
-  if (isChannelSection(m.sectionType)) {
-    // EN 1993-1-1 6.2.9.1(6) gives the exponents for I and H sections and
-    // hollow sections only; for other sections both may be taken as 1.
-    m.alfaBiaxial = 1;
-    m.betaBiaxial = 1.0f;
-    return;
-  }
-  m.alfaBiaxial = 2;
-  // EN 1993-1-1 6.2.9.1(6): beta = 5 n, at least 1.
-  m.betaBiaxial = static_cast<float>(5 * std::abs(m.NEd / m.NtRd));
-  if (m.betaBiaxial < 1) m.betaBiaxial = 1.0f;
-}
-
 const SectionDesignSet& designSetI(const Model& m) {
   return isChannelSection(m.sectionType) ? kChannelDesignSet : kIDesignSet;
 }
+
+void checkBucklingI(Model& m) { checkBucklingI(m, designSetI(m)); }
 
 void checkSectionI(Model& m) {
   startSectionChecks(m);

@@ -1,111 +1,26 @@
-// Web shear buckling of I and channel sections, EN 1993-1-5 section 5:
-// slenderness 5.1(2), web contribution 5.2 and 5.3 (Table 5.1, k_tau of
-// A.3 with transverse stiffeners), flange contribution 5.4, the limit of
-// (5.1). Shear in y: the two flanges, 2 b tf / 1.5 fy / sqrt(3) / gamma M0.
-// What the interaction of EN 1993-1-5 7.1 takes from a slender web
-// (sections/shared/web_shear_bending.h): the web contribution of the same panel,
-// Mpl,Rd with the compressed flange effective and Mf,Rd, both reduced for
-// NEd. Lengths mm, stresses MPa, resistances kN.
+// Web shear buckling of I and channel sections, EN 1993-1-5 section 5, by
+// the shared rule of a web between flanges (calcWebShearBuckling,
+// sections/shared/i_design.h): an I's flanges have two outstands beside
+// the web, a channel's one. Shear in y: the two flanges, 2 b tf / 1.5 fy /
+// sqrt(3) / gamma M0. What the interaction of EN 1993-1-5 7.1 takes from a
+// slender web (sections/shared/web_shear_bending.h): the web contribution
+// of the same panel, Mpl,Rd with the compressed flange effective and
+// Mf,Rd, both reduced for NEd. Lengths mm, stresses MPa, resistances kN.
 //
 // Points to note:
-// - Without transverse stiffeners the panel length a of the flange
-//   contribution is the member length (1000 L mm), not aStiffener, which
-//   is only ever lowered to the member length and so can be too short.
-// - The flange width of the flange contribution is not taken larger than
-//   15 epsilon tf on each side of the web (EN 1993-1-5 5.4(1)).
-// - Where the web buckles in shear, bending with shear is EN 1993-1-5 7.1,
-//   not My,Rd less rho fy hw^2 tw / 4 with rho from Vb,Rd (which passes
-//   webs that (7.1) fails); MN,Rd of (7.1(4)) follows calcMNyRdI, the rule
-//   of the checks of axial force with bending, from Mpl,Rd of the
-//   effective flanges. (7.1) adds to the checks of bending with shear:
-//   they keep 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2), the shear area
-//   of 6.2.6(3) whatever the web's slenderness (plasticShearAreaI).
-#include <algorithm>
+// - MN,Rd of (7.1(4)) follows calcMNyRdI, the rule of the checks of axial
+//   force with bending, from Mpl,Rd of the effective flanges. (7.1) adds
+//   to the checks of bending with shear: they keep 6.2.8(3) with rho from
+//   Vpl,Rd of 6.2.6(2), the shear area of 6.2.6(3) whatever the web's
+//   slenderness (plasticShearAreaI).
 #include <cmath>
 
-#include "checks/settings_in_use.h"
 #include "model/model.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/high_shear.h"
-#include "sections/shared/i_design.h"
-#include "sections/shared/set_aside.h"
-#include "sections/shared/shear_buckling.h"
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
-namespace {
-
-// EN 1993-1-5 5.1(2): slender at and above 72 epsilon / eta (compared as
-// 32-bit values).
-bool slenderWeb(const Model& m) {
-  const float hwtw = m.hw / m.tw;
-  const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
-  return !(hwtw < limit);
-}
-
-// The panel of a slender web: its length a (the stiffener spacing, or the
-// member without stiffeners) and the web contribution Vbw,Rd (kN, EN
-// 1993-1-5 (5.2)) with chi_w stored as a 32-bit value.
-struct WebPanel {
-  double a, Vbw;
-};
-WebPanel webPanel(const Model& m) {
-  const SettingsInUse inUse = settingsInUse(m);
-  const bool stiffeners = inUse.webStiffeners != 0;
-  const double a = stiffeners ? double(m.aStiffener) : 1000.0 * m.L;
-  const double hw = m.hw, tw = m.tw;
-  const double lamdaW = shearSlenderness(hw, tw, m.epsilon, stiffeners, a);
-  const float chiW =
-      static_cast<float>(shearBucklingFactor(lamdaW, m.eta, inUse.endPost != 0));
-  return {a, chiW * (hw * tw) * m.fy / (std::sqrt(3.0) * m.gammaM1) / 1000};
-}
-
-}  // namespace
-
-void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyEd) {
-  const double fy = m.fy, g1 = m.gammaM1, eta = m.eta;
-  const double eps = m.epsilon, hw = m.hw, tw = m.tw;
-  const double sqrt3 = std::sqrt(3.0);
-
-  if (!slenderWeb(m)) {
-    m.VczRd = static_cast<float>(m.VzRd);
-    m.stiffenerNote = ")";
-  } else {
-    m.stiffenerNote = " Support stiffener recommended)";
-    const WebPanel panel = webPanel(m);
-    const double a = panel.a;
-    m.Az = hw * tw;
-    const double Vbw = panel.Vbw;  // EN 1993-1-5 (5.2)
-
-    // EN 1993-1-5 5.4(2): flange resistance reduced for the axial force.
-    const double MfRdN = f.MfRd * (1 - std::fabs(NEd) / f.NfRd);
-    double Vbf = 0;
-    if (MyEd < MfRdN && a > 0) {
-      // EN 1993-1-5 (5.8): bf at most 15 epsilon tf each side of the web.
-      const double tf = f.tf;
-      const double bf = std::min(f.bf, tw + f.outstands * 15.0 * eps * tf);
-      const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
-      const double ratio = MyEd / MfRdN;
-      Vbf = bf * tf * tf * fy / (c * g1) * (1 - ratio * ratio) / 1000;
-    }
-    m.VczRd = static_cast<float>(Vbw + Vbf);
-    // EN 1993-1-5 (5.1)
-    const float cap = static_cast<float>(eta * fy * hw * tw / (sqrt3 * g1) / 1000);
-    if (m.VczRd > cap) m.VczRd = cap;
-  }
-  if (m.ignoreWebBuckling != 0) m.VczRd = m.VplzRd;
-}
-
-WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double MplRd,
-                                   double lost, double yRef) {
-  WebShearBending w;
-  if (!slenderWeb(m) || m.ignoreWebBuckling != 0) return w;
-  w.buckles = true;
-  w.VbwRd = webPanel(m).Vbw;
-  const FlangedPlastic p = flangedPlasticMoment(m, MplRd, s, m.MyEd >= 0, lost, m.NEd, yRef);
-  w.MplRd = p.MN;
-  w.webCompressed = p.webCompressed;
-  return w;
-}
 
 WebShearBending webShearBendingI(Model& m) {
   const double b = m.b, tf = m.tf, h = m.h;
@@ -115,15 +30,11 @@ WebShearBending webShearBendingI(Model& m) {
   if (!w.buckles) return w;
   // MN,y,Rd as the checks of axial force with bending take it (EN 1993-1-1
   // 6.2.9.1(4) and (5); a channel's from its own plastic distribution),
-  // from Mpl,Rd of the effective flanges and without the shear.
-  {
-    const KeptValue<double> MV(m.MVyRd), MN(m.MNyRd);
-    const ShearSetAside noShear(m, &Model::VzEd, true);
-    m.MVyRd = flangedPlasticMoment(m, m.MplyRd, s, true, lost, 0, h / 2).Mpl;
-    if (isChannelSection(m.sectionType)) calcMNyRdChannel(m);
-    else calcMNyRdI(m);
-    w.MplRd = m.MNyRd;
-  }
+  // from Mpl,Rd of the effective flanges and without the shear, which
+  // (7.1) takes in its own term.
+  const double Mpl = flangedPlasticMoment(m, m.MplyRd, s, true, lost, 0, h / 2).Mpl;
+  w.MplRd = isChannelSection(m.sectionType) ? reducedMNyRdChannel(m, Mpl, 0)
+                                            : reducedMNyRdI(m, Mpl, 0);
   const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
   w.MfRd = flangeMomentForAxialForce(m.MfRd, m.NEd, NfRd);  // EN 1993-1-5 5.4(2)
   w.VplRd = plasticShearResistance(m, plasticShearAreaI(m));  // EN 1993-1-1 6.2.6(2)

@@ -76,11 +76,12 @@ double flangeMomentResistance(const Model& m, double MyEd);
 
 // --- the beam cross-section check (plate_beam_check.cpp) -------------------
 
-// What a family gives the beam check: its reduced moment resistance, its
-// shear resistance and, where it has one, the row of a check that does not
-// vary along the member.
+// What a family gives the beam check: its moment resistance reduced by the
+// rho of EN 1993-1-1 6.2.8(3) the check passes, its shear resistance and,
+// where it has one, the row of a check that does not vary along the
+// member.
 struct BeamFamily {
-  double (*reducedMoment)(Model& m, int16_t cls, float My);
+  double (*reducedMoment)(Model& m, int16_t cls, float My, double rho);
   void (*shearResistance)(Model& m);
   void (*memberRow)(Model& m);
   WebShearBending (*webShear)(Model& m);  // EN 1993-1-5 7.1
@@ -103,11 +104,11 @@ using FlangeLoss = double (*)(const Model& m, bool top);
 void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd);
 
 // My,Rd of the compression case of My (kNm) for the class cls of a beam
-// with two webs, reduced for the point's VzEd (EN 1993-1-1 6.2.8): base
-// My,Rd of the case, the loss elastic for classes 3 and 4 or elastic
+// with two webs, reduced by rho of the point's shear (EN 1993-1-1 6.2.8):
+// base My,Rd of the case, the loss elastic for classes 3 and 4 or elastic
 // design, else plastic; class 4 with the compressed flange `flangeLoss`
 // narrower.
-double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss);
+double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss, double rho);
 
 // What EN 1993-1-5 7.1 takes at the point (MyEd; NEd is 0 in these beams)
 // from nw webs that buckle in shear: Vbw,Rd of their panel, Mpl,Rd of the

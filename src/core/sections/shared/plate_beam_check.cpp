@@ -79,7 +79,6 @@
 #include "sections/shared/high_shear.h"
 #include "sections/shared/plate_beam.h"
 #include "sections/shared/section_check.h"
-#include "sections/shared/set_aside.h"
 #include "sections/shared/shear_buckling.h"
 #include "sections/shared/web_shear_bending.h"
 
@@ -116,11 +115,12 @@ void beamCheck(Model& m, const BeamFamily& family) {
       {
         // EN 1993-1-1 6.2.8(3): rho of Vpl,Rd also where the webs buckle in
         // shear; EN 1993-1-5 (7.1) is checked beside it.
-        const PlasticShearResistance plastic(m, &Model::VzRd, web);
+        const double VRd = web.buckles && web.VplRd > 0 ? web.VplRd : m.VzRd;
         const int16_t cls =
             m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
-        m.MVyRd = family.reducedMoment(m, cls, static_cast<float>(m.MyEd));
-        const bool low = m.VzEd < 0.5 * m.VzRd;
+        m.MVyRd = family.reducedMoment(m, cls, static_cast<float>(m.MyEd),
+                                       shearReduction(m.VzEd, VRd));
+        const bool low = m.VzEd < 0.5 * VRd;
         raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
                  low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
                  f(std::fabs(m.MyEd)) + "/" + f(shown(m.MVyRd)) + " = ",
@@ -282,12 +282,13 @@ WebShearBending twoWebShear(Model& m, FlangeLoss flangeLoss, double factor) {
   return beamWebShear(m, 2, s, lost, flangeMomentResistance(m, m.MyEd), factor);
 }
 
-double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss) {
+double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss,
+                           double shearRho) {
   const double base = My > 0 ? m.MyRd2 : double(m.MyRd1);
   const bool elastic = cls == 3 || cls == 4 || m.elasticDesign != 0;
   // The two webs between the bottom flange and the top flange (flange 2
   // and flange 1).
-  const float rho = static_cast<float>(shearReduction(m.VzEd, m.VzRd));
+  const float rho = static_cast<float>(shearRho);
   const WebSection section = flangedWebSection(m, 2, true);
   if (cls == 4) {  // and with the flange My compresses by its effective width
     const bool top = My > 0;

@@ -122,9 +122,10 @@ void checkSectionHSQ(Model& m);
 // analysis's qEd, checkSectionHSQ.
 void checkBeamHSQ(Model& m);
 
-// My,Rd of the compression case of My (kNm) for the class cls, reduced for
-// the point's VzEd (EN 1993-1-1 6.2.8), kNm.
-double calcMVyRdHSQ(Model& m, int16_t cls, float My);
+// My,Rd of the compression case of My (kNm) for the class cls, reduced by
+// rho of the point's shear (EN 1993-1-1 6.2.8(3)) that the beam check
+// passes, kNm.
+double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho);
 
 // VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for stocky
 // webs, else the web contribution (EN 1993-1-5 5.2, 5.3) and the flange

@@ -36,8 +36,8 @@ constexpr BeamFamily kHSQ{calcMVyRdHSQ, calcShearBucklingHSQ, flangeLoadingRow,
 
 }  // namespace
 
-double calcMVyRdHSQ(Model& m, int16_t cls, float My) {
-  return twoWebReducedMoment(m, cls, My, flangeLossHSQ);
+double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho) {
+  return twoWebReducedMoment(m, cls, My, flangeLossHSQ, rho);
 }
 
 void calcShearBucklingHSQ(Model& m) { beamShearBuckling(m, 2, true, m.MyEd); }

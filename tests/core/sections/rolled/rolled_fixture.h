@@ -7,7 +7,7 @@
 #include "base/materials.h"
 #include "model/model.h"
 #include "sections/rolled/rolled_sections.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 

@@ -25,7 +25,7 @@
 #include "sections/hollow/tube_section.h"
 #include "sections/plated/plated_design.h"
 #include "sections/shared/high_shear.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/shared/plastic_section.h"

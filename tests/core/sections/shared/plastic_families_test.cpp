@@ -17,7 +17,7 @@
 #include "run/calc_section.h"
 #include "run/recalculate.h"
 #include "sections/hollow/hollow_design.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/plastic_section.h"
 #include "sections/welded/i_single_sym.h"
 

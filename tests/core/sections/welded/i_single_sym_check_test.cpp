@@ -14,7 +14,7 @@
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
-#include "sections/shared/i_design.h"
+#include "sections/rolled/i_design.h"
 #include "sections/shared/section_check.h"
 #include "support/recording_ui.h"
 

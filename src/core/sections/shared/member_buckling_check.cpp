@@ -1,4 +1,6 @@
-// Member stability checks of I and channel sections, EN 1993-1-1:
+// The member check of a flanged section, EN 1993-1-1 6.3, driven by its
+// family's one description (the I and channel sections, the
+// single-symmetric I, the general profile; the T with its own classes):
 // flexural buckling 6.3.1, lateral-torsional buckling 6.3.2 and members in
 // bending and axial compression 6.3.3 (6.61) and (6.62), with the
 // interaction factors of Annex A or Annex B. Member values: NEd,
@@ -455,8 +457,6 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
 }
 
 }  // namespace
-
-void checkBucklingI(Model& m) { checkInEachSense(m, &designSetI(m)); }
 
 void checkBucklingI(Model& m, const SectionDesignSet& family) {
   checkInEachSense(m, &family);
