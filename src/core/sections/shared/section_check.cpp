@@ -583,6 +583,10 @@ class PointChecks {
 
 }  // namespace
 
+PointInputs inputsOf(const Model& m) {
+  return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd};
+}
+
 double shiftMomentY(const Model& m) {
   if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNy == 0) return 0;
   return -m.NEd * m.eNy / 1000;

@@ -103,6 +103,23 @@ struct BiaxialPlasticMoments {
   bool usedUp = false;
 };
 
+// What a point's moment resistances depend on beyond the section and its
+// axial force: the class whose resistances they are, the shears that
+// reduce them (EN 1993-1-1 6.2.8) and the shear resistances against which
+// rho takes those shears. The cross-section checks form a resistance "as
+// if" (another class, a shear left out, Vpl,Rd of 6.2.6(2) in place of a
+// buckling resistance) by passing other inputs, never by changing the
+// model.
+struct PointInputs {
+  int16_t cls = 0;
+  double VzEd = 0, VyEd = 0;
+  double VzRd = 0, VyRd = 0;
+};
+
+// The model's own: sectionClassCurrent, VzEd, VyEd, VzRd and VyRd, for the
+// routines that set a resistance of the model.
+PointInputs inputsOf(const Model& m);
+
 struct WebShearBending;
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
