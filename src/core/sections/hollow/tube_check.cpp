@@ -50,10 +50,10 @@ double wholeSection(const Model& m) { return m.A; }
 // (resultantShear): Vy and Vz are components of the one shear flow in the
 // wall, and their resultant reduces both moment resistances and the axial
 // resistance.
-constexpr SectionDesignSet kTubeDesignSet{.calcMVyRd = calcMVyRdTube,
-                                          .calcMVzRd = calcMVzRdTube,
-                                          .calcMNyRd = calcMNyRdTube,
-                                          .calcMNzRd = calcMNzRdTube,
+constexpr SectionDesignSet kTubeDesignSet{.MVyRd = MVyRdTube,
+                                          .MVzRd = MVzRdTube,
+                                          .MNyRd = MNyRdTube,
+                                          .MNzRd = MNzRdTube,
                                           .calcShearBuckling = tubeShear,
                                           .shearAreaVz = wholeSection,
                                           .shearAreaVy = wholeSection,
