@@ -53,10 +53,10 @@ namespace {
 // that could buckle.
 constexpr SectionDesignSet kGeneralDescription{.classifyNMy = classifyGeneralNMy,
                                                .classifyNMz = classifyGeneralNMz,
-                                               .calcMVyRd = calcMVyRdGeneral,
-                                               .calcMVzRd = calcMVzRdGeneral,
-                                               .calcMNyRd = calcMNyRdGeneral,
-                                               .calcMNzRd = calcMNzRdGeneral,
+                                               .MVyRd = MVyRdGeneral,
+                                               .MVzRd = MVzRdGeneral,
+                                               .MNyRd = MNyRdGeneral,
+                                               .MNzRd = MNzRdGeneral,
                                                .shearAreaVz = shearAreaVzGeneral,
                                                .shearAreaVy = shearAreaVyGeneral,
                                                .namesClassWithN = true};

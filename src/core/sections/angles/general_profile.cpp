@@ -30,6 +30,7 @@
 #include "sections/shared/high_shear.h"
 #include "sections/shared/i_design.h"
 #include "sections/shared/loader_support.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 
@@ -132,8 +133,8 @@ namespace {
 
 // The moment resistance of the class of the check about y or z: plastic
 // in classes 1 and 2 without the elastic-design setting, else elastic.
-double classResistance(const Model& m, bool aboutY) {
-  const bool plastic = plasticResistance(m, m.sectionClassCurrent);
+double classResistance(const Model& m, int16_t cls, bool aboutY) {
+  const bool plastic = plasticResistance(m, cls);
   if (aboutY) return plastic ? m.MplyRd : m.MelyRd;
   return plastic ? double(m.MplzRd) : double(m.MelzRd);
 }
@@ -142,15 +143,19 @@ double classResistance(const Model& m, bool aboutY) {
 
 // EN 1993-1-1 6.2.8(3) with the whole moment resistance reduced: the
 // profile gives no geometry of its shear area.
-void calcMVyRdGeneral(Model& m) {
-  const double rho = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzGeneral(m)).rho;
-  m.MVyRd = (1 - rho) * classResistance(m, true);
+double MVyRdGeneral(Model& m, const PointInputs& p) {
+  const double rho = reducedShearArea(p.VzEd, p.VzRd, shearAreaVzGeneral(m)).rho;
+  return (1 - rho) * classResistance(m, p.cls, true);
 }
 
-void calcMVzRdGeneral(Model& m) {
-  const double rho = reducedShearArea(m.VyEd, m.VyRd, shearAreaVyGeneral(m)).rho;
-  m.MVzRd = (1 - rho) * classResistance(m, false);
+double MVzRdGeneral(Model& m, const PointInputs& p) {
+  const double rho = reducedShearArea(p.VyEd, p.VyRd, shearAreaVyGeneral(m)).rho;
+  return (1 - rho) * classResistance(m, p.cls, false);
 }
+
+void calcMVyRdGeneral(Model& m) { m.MVyRd = MVyRdGeneral(m, inputsOf(m)); }
+
+void calcMVzRdGeneral(Model& m) { m.MVzRd = MVzRdGeneral(m, inputsOf(m)); }
 
 void calcTypedResistancesGeneral(Model& m) {
   m.MVyRd = (1 - reducedShearArea(m.VzEd, m.VzRd, shearAreaVzGeneral(m)).rho) * m.MyRd;
@@ -161,32 +166,38 @@ void calcTypedResistancesGeneral(Model& m) {
 
 // (6.36) and 6.2.9.1(4) about y, for the section whose Az, in the web that
 // a counts, carries (1 - rho) fy (6.2.10(3)).
-void calcMNyRdGeneral(Model& m) {
+double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd) {
   const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
-  const ReducedShearArea vz = reducedShearArea(m.VzEd, m.VzRd, shearAreaVzGeneral(m));
+  const ReducedShearArea vz = reducedShearArea(p.VzEd, p.VzRd, shearAreaVzGeneral(m));
   const ShearReducedSection sy = shearReducedSection(m, vz, m.webArea, true);
   const double ny = static_cast<float>(reducedAxialRatio(m, sy));
-  double MNy = m.MVyRd * (1 - ny) / (1 - 0.5 * sy.a);
-  if (MNy > m.MVyRd) MNy = m.MVyRd;
+  double MNy = MVyRd * (1 - ny) / (1 - 0.5 * sy.a);
+  if (MNy > MVyRd) MNy = MVyRd;
   if (N <= 0.5 * (1 - vz.rho) * m.webArea * fy / g0 / 1000 && N <= 0.25 * sy.Npl)
-    MNy = m.MVyRd;
-  m.MNyRd = MNy < 0 ? 0 : MNy;
+    MNy = MVyRd;
+  return MNy < 0 ? 0 : MNy;
 }
+
+void calcMNyRdGeneral(Model& m) { m.MNyRd = MNyRdGeneral(m, inputsOf(m), m.MVyRd); }
 
 // (6.38) and 6.2.9.1(4) about z, for the section whose Ay, outside the
 // web, carries (1 - rho) fy.
-void calcMNzRdGeneral(Model& m) {
+double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd) {
   const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
-  const ReducedShearArea vy = reducedShearArea(m.VyEd, m.VyRd, shearAreaVyGeneral(m));
+  const ReducedShearArea vy = reducedShearArea(p.VyEd, p.VyRd, shearAreaVyGeneral(m));
   const ShearReducedSection sz = shearReducedSection(m, vy, m.webArea, false);
   const double nz = static_cast<float>(reducedAxialRatio(m, sz));
-  double MNz = m.MVzRd;
+  double MNz = MVzRd;
   if (nz > sz.a) {
     const double r = (nz - sz.a) / (1 - sz.a);
-    MNz = m.MVzRd * (1 - r * r);
+    MNz = MVzRd * (1 - r * r);
   }
-  if (N <= m.webArea * fy / g0 / 1000) MNz = m.MVzRd;
-  m.MNzRd = f32(MNz < 0 ? 0 : MNz);
+  if (N <= m.webArea * fy / g0 / 1000) MNz = MVzRd;
+  return f32(MNz < 0 ? 0 : MNz);
+}
+
+void calcMNzRdGeneral(Model& m) {
+  m.MNzRd = f32(MNzRdGeneral(m, inputsOf(m), m.MVzRd));
 }
 
 }  // namespace membrix

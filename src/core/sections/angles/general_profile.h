@@ -21,6 +21,7 @@
 namespace membrix {
 
 struct Model;
+struct PointInputs;
 
 // --- section and resistances (general_profile.cpp) ----------------------------
 
@@ -48,10 +49,14 @@ double shearAreaVzGeneral(const Model& m);
 double shearAreaVyGeneral(const Model& m);
 
 // MV,y,Rd = (1 - rho) My,Rd for VzEd and MV,z,Rd = (1 - rho) Mz,Rd for
-// VyEd, My,Rd and Mz,Rd those of sectionClassCurrent (plastic in classes 1
+// VyEd, My,Rd and Mz,Rd those of the class p.cls (plastic in classes 1
 // and 2 without the elastic-design setting, else elastic): the whole
 // resistance reduced, as the profile gives no geometry of its shear areas
-// (rho 0 up to half the shear resistance).
+// (rho 0 up to half the shear resistance). calcMVyRdGeneral and
+// calcMVzRdGeneral set MVyRd and MVzRd with the model's own inputs
+// (inputsOf, sectionClassCurrent).
+double MVyRdGeneral(Model& m, const PointInputs& p);
+double MVzRdGeneral(Model& m, const PointInputs& p);
 void calcMVyRdGeneral(Model& m);
 void calcMVzRdGeneral(Model& m);
 
@@ -62,7 +67,11 @@ void calcMVzRdGeneral(Model& m);
 // most MV,y,Rd; MN,z,Rd = MV,z,Rd (1 - ((n - a) / (1 - a))^2) for n > a,
 // else MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while
 // |NEd| <= 0.5 (1 - rho) Az fy / gammaM0 and <= 0.25 Npl,Rd, about z while
-// |NEd| <= Az fy / gammaM0. From MVyRd and MVzRd as the checks left them.
+// |NEd| <= Az fy / gammaM0 (about z as the float MNzRd holds it).
+// calcMNyRdGeneral and calcMNzRdGeneral set MNyRd and MNzRd from MVyRd and
+// MVzRd as the checks left them.
+double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd);
+double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNyRdGeneral(Model& m);
 void calcMNzRdGeneral(Model& m);
 

@@ -23,6 +23,7 @@
 namespace membrix {
 
 struct Model;
+struct PointInputs;
 struct SectionDesignSet;
 struct WebShearBending;
 
@@ -69,8 +70,12 @@ void calcCapacityHollow(Model& m);
 // above 72 epsilon / eta, EN 1993-1-5 5.1(2), compared as 32-bit values.
 bool buckleInShear(const Model& m, double hw, double t);
 
-// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent: MVyRd.
-// Mz,Rd reduced for VyEd: MVzRd. Wy and Wz stay those of bending alone.
+// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) in the class p.cls, Mz,Rd
+// reduced for VyEd (kNm); calcMVyRdHollow and calcMVzRdHollow set MVyRd and
+// MVzRd with the model's own inputs (inputsOf). Wy and Wz stay those of
+// bending alone.
+double MVyRdHollow(Model& m, const PointInputs& p);
+double MVzRdHollow(Model& m, const PointInputs& p);
 void calcMVyRdHollow(Model& m);
 void calcMVzRdHollow(Model& m);
 
@@ -80,9 +85,13 @@ void calcMVzRdHollow(Model& m);
 double shearAreaVzHollow(const Model& m);
 double shearAreaVyHollow(const Model& m);
 
-// MVyRd and MVzRd reduced for NEd, EN 1993-1-1 (6.39) and (6.40): MNyRd and
-// MNzRd, never below 0. Where VzEd (VyEd) exceeds half VzRd (VyRd), n and
-// aw (af) are those of the section whose webs (flanges) carry (1 - rho) fy.
+// MV reduced for NEd, EN 1993-1-1 (6.39) and (6.40), never below 0 (about
+// z as the float MNzRd holds it). Where VzEd (VyEd) exceeds half VzRd
+// (VyRd), n and aw (af) are those of the section whose webs (flanges)
+// carry (1 - rho) fy. calcMNyRdHollow and calcMNzRdHollow set MNyRd and
+// MNzRd from MVyRd and MVzRd.
+double MNyRdHollow(const Model& m, const PointInputs& p, double MV);
+double MNzRdHollow(const Model& m, const PointInputs& p, double MV);
 void calcMNyRdHollow(Model& m);
 void calcMNzRdHollow(Model& m);
 // The same reductions of a given MV (kNm) for the shear VzEd / VyEd (kN):

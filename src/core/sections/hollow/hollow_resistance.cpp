@@ -36,6 +36,7 @@
 #include "sections/hollow/hollow_design.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/resistances.h"
+#include "sections/shared/section_check.h"
 #include "sections/shared/shear_buckling.h"
 
 namespace membrix {
@@ -94,27 +95,30 @@ double shearAreaVzHollow(const Model& m) { return 2.0 * m.hw * m.tw; }
 
 double shearAreaVyHollow(const Model& m) { return 2.0 * m.innerWidth * m.tf; }
 
-void calcMVyRdHollow(Model& m) {
-  const double rho = shearReduction(m.VzEd, m.VzRd);
+double MVyRdHollow(Model& m, const PointInputs& p) {
+  const double rho = shearReduction(p.VzEd, p.VzRd);
   // The webs 2 hw tw between the flanges carry Vz; in class 4 the
   // compressed flange counts by its effective width. Wy stays the modulus
   // of bending alone: the point's class is its own.
-  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho,
-                               equalFlangesSection(m.h, m.b, m.tf, 2.0 * m.tw, m.hw),
-                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd},
-                               compressedWallLossHollow(m, true));
+  return shearReducedMoment(m, p.cls, rho, equalFlangesSection(m.h, m.b, m.tf, 2.0 * m.tw, m.hw),
+                            {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd},
+                            compressedWallLossHollow(m, true));
 }
 
-void calcMVzRdHollow(Model& m) {
-  const double rho = shearReduction(m.VyEd, m.VyRd);
+void calcMVyRdHollow(Model& m) { m.MVyRd = MVyRdHollow(m, inputsOf(m)); }
+
+double MVzRdHollow(Model& m, const PointInputs& p) {
+  const double rho = shearReduction(p.VyEd, p.VyRd);
   // Turned on its side: the flanges 2 innerWidth tf between the webs carry
   // Vy; in class 4 the compressed web counts by its effective height. Wz
   // stays the modulus of bending alone.
-  m.MVzRd = shearReducedMoment(
-      m, m.sectionClassCurrent, rho,
+  return shearReducedMoment(
+      m, p.cls, rho,
       equalFlangesSection(m.innerWidth + 2.0 * m.tw, m.h, m.tw, 2.0 * m.tf, m.innerWidth),
       {m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd}, compressedWallLossHollow(m, false));
 }
+
+void calcMVzRdHollow(Model& m) { m.MVzRd = MVzRdHollow(m, inputsOf(m)); }
 
 namespace {
 
@@ -127,26 +131,40 @@ double reducedForAxialForce(const Model& m, double M, const ShearReducedSection&
 
 }  // namespace
 
-double reducedMomentYHollow(const Model& m, double MV, double VzEd) {
+double MNyRdHollow(const Model& m, const PointInputs& p, double MV) {
   // EN 1993-1-1 (6.39): aw = (A - 2 b tf) / A, the area outside both
   // flanges (for the welded box with its own flange thickness); n and aw
   // of the section whose webs carry (1 - rho) fy where Vz is high
   // (6.2.10(3)), the webs lying in the part aw counts.
-  const ReducedShearArea webs = reducedShearArea(VzEd, m.VzRd, shearAreaVzHollow(m));
+  const ReducedShearArea webs = reducedShearArea(p.VzEd, p.VzRd, shearAreaVzHollow(m));
   return reducedForAxialForce(m, MV, shearReducedSection(m, webs, m.A - 2.0 * m.b * m.tf, true));
 }
 
-float reducedMomentZHollow(const Model& m, double MV, double VyEd) {
+double MNzRdHollow(const Model& m, const PointInputs& p, double MV) {
   // EN 1993-1-1 (6.40): af = (A - 2 h t) / A; n and af of the section
   // whose flanges carry (1 - rho) fy where Vy is high, the flanges lying in
   // the part af counts.
-  const ReducedShearArea flanges = reducedShearArea(VyEd, m.VyRd, shearAreaVyHollow(m));
+  const ReducedShearArea flanges = reducedShearArea(p.VyEd, p.VyRd, shearAreaVyHollow(m));
   return static_cast<float>(reducedForAxialForce(
       m, MV, shearReducedSection(m, flanges, m.A - 2.0 * m.h * m.tw, true)));
 }
 
-void calcMNyRdHollow(Model& m) { m.MNyRd = reducedMomentYHollow(m, m.MVyRd, m.VzEd); }
+double reducedMomentYHollow(const Model& m, double MV, double VzEd) {
+  PointInputs p = inputsOf(m);
+  p.VzEd = VzEd;
+  return MNyRdHollow(m, p, MV);
+}
 
-void calcMNzRdHollow(Model& m) { m.MNzRd = reducedMomentZHollow(m, m.MVzRd, m.VyEd); }
+float reducedMomentZHollow(const Model& m, double MV, double VyEd) {
+  PointInputs p = inputsOf(m);
+  p.VyEd = VyEd;
+  return static_cast<float>(MNzRdHollow(m, p, MV));
+}
+
+void calcMNyRdHollow(Model& m) { m.MNyRd = MNyRdHollow(m, inputsOf(m), m.MVyRd); }
+
+void calcMNzRdHollow(Model& m) {
+  m.MNzRd = static_cast<float>(MNzRdHollow(m, inputsOf(m), m.MVzRd));
+}
 
 }  // namespace membrix

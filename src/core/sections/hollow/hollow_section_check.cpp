@@ -34,8 +34,8 @@ namespace {
 // the walls are lost symmetrically, eN = 0. Walls that buckle in shear
 // take EN 1993-1-5 7.1 about the axis of their shear.
 constexpr SectionDesignSet kHollowDesignSet{
-    classifyHollowNMy,      classifyHollowNMz,      calcMVyRdHollow,   calcMVzRdHollow,
-    calcMNyRdHollow,        calcMNzRdHollow,        calcShearBucklingHollow,
+    classifyHollowNMy,      classifyHollowNMz,      MVyRdHollow,       MVzRdHollow,
+    MNyRdHollow,            MNzRdHollow,            calcShearBucklingHollow,
     shearAreaVzHollow,      shearAreaVyHollow,      nullptr,
     nullptr,                webShearBendingHollowY, webShearBendingHollowZ,
     classifyHollowNMyMz};

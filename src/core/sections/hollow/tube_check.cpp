@@ -50,10 +50,10 @@ double wholeSection(const Model& m) { return m.A; }
 // (resultantShear): Vy and Vz are components of the one shear flow in the
 // wall, and their resultant reduces both moment resistances and the axial
 // resistance.
-constexpr SectionDesignSet kTubeDesignSet{.calcMVyRd = calcMVyRdTube,
-                                          .calcMVzRd = calcMVzRdTube,
-                                          .calcMNyRd = calcMNyRdTube,
-                                          .calcMNzRd = calcMNzRdTube,
+constexpr SectionDesignSet kTubeDesignSet{.MVyRd = MVyRdTube,
+                                          .MVzRd = MVzRdTube,
+                                          .MNyRd = MNyRdTube,
+                                          .MNzRd = MNzRdTube,
                                           .calcShearBuckling = tubeShear,
                                           .shearAreaVz = wholeSection,
                                           .shearAreaVy = wholeSection,
@@ -70,19 +70,29 @@ double axialReduction(const Model& m, double VEd, double VRd) {
 
 }  // namespace
 
-void calcMVyRdTube(Model& m) {
-  m.MVyRd = (1 - shearReduction(m.VzEd, m.VzRd)) * m.MyRd;
+double MVyRdTube(Model& m, const PointInputs& p) {
+  return (1 - shearReduction(p.VzEd, p.VzRd)) * m.MyRd;
 }
 
-void calcMVzRdTube(Model& m) {
-  m.MVzRd = static_cast<float>((1 - shearReduction(m.VyEd, m.VyRd)) * m.MzRd);
+double MVzRdTube(Model& m, const PointInputs& p) {
+  return static_cast<float>((1 - shearReduction(p.VyEd, p.VyRd)) * m.MzRd);
 }
 
-void calcMNyRdTube(Model& m) { m.MNyRd = axialReduction(m, m.VzEd, m.VzRd) * m.MVyRd; }
-
-void calcMNzRdTube(Model& m) {
-  m.MNzRd = static_cast<float>(axialReduction(m, m.VyEd, m.VyRd) * m.MVzRd);
+double MNyRdTube(const Model& m, const PointInputs& p, double MVyRd) {
+  return axialReduction(m, p.VzEd, p.VzRd) * MVyRd;
 }
+
+double MNzRdTube(const Model& m, const PointInputs& p, double MVzRd) {
+  return static_cast<float>(axialReduction(m, p.VyEd, p.VyRd) * MVzRd);
+}
+
+void calcMVyRdTube(Model& m) { m.MVyRd = MVyRdTube(m, inputsOf(m)); }
+
+void calcMVzRdTube(Model& m) { m.MVzRd = MVzRdTube(m, inputsOf(m)); }
+
+void calcMNyRdTube(Model& m) { m.MNyRd = MNyRdTube(m, inputsOf(m), m.MVyRd); }
+
+void calcMNzRdTube(Model& m) { m.MNzRd = static_cast<float>(MNzRdTube(m, inputsOf(m), m.MVzRd)); }
 
 const SectionDesignSet& designSetTube() { return kTubeDesignSet; }
 

@@ -46,6 +46,7 @@
 #include "sections/shared/high_shear.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shared/plastic_section.h"
+#include "sections/shared/section_check.h"
 #include "sections/shared/shear_buckling.h"
 
 namespace membrix {
@@ -147,18 +148,28 @@ double channelShearReducedMpl(const Model& m, bool aboutY, double rho) {
                 : scaledMoment(m, m.MplzRd, false, rho, 0, true);
 }
 
-double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd) {
-  const double rho = shearReduction(VzEd, m.VzRd);
+double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {
+  const double rho = shearReduction(p.VzEd, p.VzRd);
   const double MN = scaledMoment(m, m.MplyRd, true, rho, m.NEd, false);
   return std::max(0.0, std::min(MVyRd, MN));
 }
 
-void calcMNyRdChannel(Model& m) { m.MNyRd = reducedMNyRdChannel(m, m.MVyRd, m.VzEd); }
+double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd) {
+  PointInputs p = inputsOf(m);
+  p.VzEd = VzEd;
+  return MNyRdChannel(m, p, MVyRd);
+}
+
+void calcMNyRdChannel(Model& m) { m.MNyRd = MNyRdChannel(m, inputsOf(m), m.MVyRd); }
+
+double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd) {
+  const double rho = shearReduction(p.VyEd, p.VyRd);
+  const double MN = scaledMoment(m, m.MplzRd, false, rho, m.NEd, m.MzEd < 0);
+  return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
+}
 
 void calcMNzRdChannel(Model& m) {
-  const double rho = shearReduction(m.VyEd, m.VyRd);
-  const double MN = scaledMoment(m, m.MplzRd, false, rho, m.NEd, m.MzEd < 0);
-  m.MNzRd = static_cast<float>(std::max(0.0, std::min(double(m.MVzRd), MN)));
+  m.MNzRd = static_cast<float>(MNzRdChannel(m, inputsOf(m), m.MVzRd));
 }
 
 }  // namespace membrix

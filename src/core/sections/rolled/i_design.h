@@ -24,6 +24,7 @@
 namespace membrix {
 
 struct Model;
+struct PointInputs;
 struct SectionDesignSet;
 struct WebShearBending;
 struct WebSection;
@@ -116,27 +117,35 @@ double flangeLossI(const Model& m, int outstands);
 // own shear resistances VczRd, VcyRd (no actions).
 void calcCapacityI(Model& m);
 
-// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) by sectionClassCurrent; sets
-// MVyRd (Wy stays that of bending alone).
+// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) in the class p.cls (kNm; Wy
+// stays that of bending alone); calcMVyRdI sets MVyRd with the model's own
+// inputs (inputsOf).
+double MVyRdI(Model& m, const PointInputs& p);
 void calcMVyRdI(Model& m);
-// Mz,Rd reduced for VyEd by sectionClassCurrent, less what the flanges at
-// (1 - rho) fy cost the section about z (sections/shared/high_shear.h); sets
-// MVzRd.
+// Mz,Rd reduced for VyEd in the class p.cls, less what the flanges at
+// (1 - rho) fy cost the section about z (sections/shared/high_shear.h);
+// calcMVzRdI sets MVzRd. Model& for a channel, whose Mz,Rd of bending
+// alone classifies it in the sense of its Mz,Ed (webClass, flangeClass).
+double MVzRdI(Model& m, const PointInputs& p);
 void calcMVzRdI(Model& m);
 // The shear area Av of EN 1993-1-1 6.2.6(3) for shear in z (mm2), whatever
 // the web's slenderness: rolled I A - 2 b tf + (tw + 2 r) tf, at least
 // eta hw tw; channels A - 2 b tf + (tw + r) tf; the welded I eta hw tw.
 double plasticShearAreaI(const Model& m);
-// MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNyRd, never below 0.
-// Where VzEd exceeds half VzRd, n and a are those of the section whose web
-// (hw tw) has (1 - rho) fy (6.2.10(3)).
+// MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0. Where
+// VzEd exceeds half VzRd, n and a are those of the section whose web
+// (hw tw) has (1 - rho) fy (6.2.10(3)). calcMNyRdI sets MNyRd from MVyRd
+// with the model's own inputs.
+double MNyRdI(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdI(Model& m);
 // The same as a value: MVyRd (kNm) reduced for NEd under the shear VzEd
 // (kN), which the caller passes (EN 1993-1-5 7.1 forms it without shear).
 double reducedMNyRdI(const Model& m, double MVyRd, double VzEd);
-// MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)); sets MNzRd, never below 0.
-// Where VyEd exceeds half VyRd, n and a are those of the section whose
-// flanges (2 b tf) have (1 - rho) fy.
+// MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0, as the
+// float MNzRd holds it. Where VyEd exceeds half VyRd, n and a are those of
+// the section whose flanges (2 b tf) have (1 - rho) fy. calcMNzRdI sets
+// MNzRd.
+double MNzRdI(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNzRdI(Model& m);
 
 // --- channels (channel_classification.cpp, channel_resistance.cpp) --------
@@ -190,13 +199,16 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 // (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only) in
 // equilibrium with NEd at the centroid and without a moment about z (its
 // neutral axis turned from the flanges' direction), with (1 - rho) fy in
-// the web (hw tw) where VzEd exceeds half VzRd; sets MNyRd, never above
-// MVyRd nor below 0.
+// the web (hw tw) where VzEd exceeds half VzRd; never above MVyRd nor
+// below 0. calcMNyRdChannel sets MNyRd.
+double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdChannel(Model& m);
 // The same as a value, for MVyRd (kNm) under the shear VzEd (kN) passed.
 double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd);
 // The same about z for the sense of the signed MzEd, with (1 - rho) fy in
-// the flanges (2 b tf) where VyEd exceeds half VyRd; sets MNzRd.
+// the flanges (2 b tf) where VyEd exceeds half VyRd, as the float MNzRd
+// holds it; calcMNzRdChannel sets MNzRd.
+double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNzRdChannel(Model& m);
 
 // Mpl,Rd about y (aboutY) or z (kNm) of the channel whose shear area, the

@@ -38,6 +38,7 @@
 #include "sections/shared/high_shear.h"
 #include "sections/rolled/i_design.h"
 #include "sections/shared/resistances.h"
+#include "sections/shared/section_check.h"
 #include "sections/shared/shear_buckling.h"
 
 namespace membrix {
@@ -80,8 +81,8 @@ void calcCapacityI(Model& m) {
   calcBaseShearResistanceI(m);
 }
 
-void calcMVyRdI(Model& m) {
-  const double rho = shearReduction(m.VzEd, m.VzRd);
+double MVyRdI(Model& m, const PointInputs& p) {
+  const double rho = shearReduction(p.VzEd, p.VzRd);
   // The web hw tw carries Vz: between equal flanges it loses (6.30)'s
   // rho hw^2 tw / 4 (or / 6); in class 4 the flange that the moment
   // compresses counts by its effective width. Wy stays the modulus of
@@ -89,15 +90,14 @@ void calcMVyRdI(Model& m) {
   // point is that point's own.
   // A channel in a plastic class takes its own plastic distribution, the
   // one its MN,y,Rd comes from.
-  if (isChannelSection(m.sectionType) && plasticResistance(m, m.sectionClassCurrent)) {
-    m.MVyRd = std::min(channelShearReducedMpl(m, true, rho), double(m.MyRd));
-    return;
-  }
+  if (isChannelSection(m.sectionType) && plasticResistance(m, p.cls))
+    return std::min(channelShearReducedMpl(m, true, rho), double(m.MyRd));
   const double lost = flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
-  m.MVyRd = shearReducedMoment(m, m.sectionClassCurrent, rho,
-                               equalFlangesSection(m.h, m.b, m.tf, m.tw, m.hw),
-                               {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd}, lost);
+  return shearReducedMoment(m, p.cls, rho, equalFlangesSection(m.h, m.b, m.tf, m.tw, m.hw),
+                            {m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd}, lost);
 }
+
+void calcMVyRdI(Model& m) { m.MVyRd = MVyRdI(m, inputsOf(m)); }
 
 namespace {
 
@@ -116,23 +116,23 @@ double bendingAloneMzRd(Model& m) {
 
 }  // namespace
 
-void calcMVzRdI(Model& m) {
-  const double rho = shearReduction(m.VyEd, m.VyRd);
+double MVzRdI(Model& m, const PointInputs& p) {
+  const double rho = shearReduction(p.VyEd, p.VyRd);
   // A channel in a plastic class takes its own plastic distribution with
   // its root fillets, the one its MN,z,Rd comes from.
-  if (isChannelSection(m.sectionType) && plasticResistance(m, m.sectionClassCurrent)) {
-    m.MVzRd = std::min(channelShearReducedMpl(m, false, rho), bendingAloneMzRd(m));
-    return;
-  }
+  if (isChannelSection(m.sectionType) && plasticResistance(m, p.cls))
+    return std::min(channelShearReducedMpl(m, false, rho), bendingAloneMzRd(m));
   // Both flanges form the shear area: an I's centred on its web, a
   // channel's standing out from its back.
   const WebSection section =
       isChannelSection(m.sectionType)
           ? channelSectionAboutZ(m)
           : flangesAboutZ(m.hw, m.tw, m.b, m.tf, m.b, m.tf, false);
-  m.MVzRd = shearReducedMoment(m, m.sectionClassCurrent, rho, section,
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, bendingAloneMzRd(m)});
+  return shearReducedMoment(m, p.cls, rho, section,
+                            {m.MplzRd, m.MelzRd, m.MeffzRd, bendingAloneMzRd(m)});
 }
+
+void calcMVzRdI(Model& m) { m.MVzRd = MVzRdI(m, inputsOf(m)); }
 
 double plasticShearAreaI(const Model& m) {
   // EN 1993-1-1 6.2.6(3) (a), (b) and (d).
@@ -160,9 +160,9 @@ ShearReducedSection reducedSectionI(const Model& m, const ReducedShearArea& shea
 
 }  // namespace
 
-double reducedMNyRdI(const Model& m, double MVyRd, double VzEd) {
+double MNyRdI(const Model& m, const PointInputs& p, double MVyRd) {
   // The web carries Vz: rho as for MV,y,Rd.
-  const ReducedShearArea shear = reducedShearArea(VzEd, m.VzRd, shearAreaVzI(m));
+  const ReducedShearArea shear = reducedShearArea(p.VzEd, p.VzRd, shearAreaVzI(m));
   const double web = shear.area;
   const ShearReducedSection s = reducedSectionI(m, shear, true);
   const double N = std::fabs(m.NEd);
@@ -174,23 +174,31 @@ double reducedMNyRdI(const Model& m, double MVyRd, double VzEd) {
   return std::max(0.0, MN);
 }
 
-void calcMNyRdI(Model& m) { m.MNyRd = reducedMNyRdI(m, m.MVyRd, m.VzEd); }
+double reducedMNyRdI(const Model& m, double MVyRd, double VzEd) {
+  PointInputs p = inputsOf(m);
+  p.VzEd = VzEd;
+  return MNyRdI(m, p, MVyRd);
+}
 
-void calcMNzRdI(Model& m) {
+void calcMNyRdI(Model& m) { m.MNyRd = MNyRdI(m, inputsOf(m), m.MVyRd); }
+
+double MNzRdI(const Model& m, const PointInputs& p, double MVzRd) {
   // The two flanges carry Vy: rho as for MV,z,Rd.
   const ShearReducedSection s =
-      reducedSectionI(m, reducedShearArea(m.VyEd, m.VyRd, shearAreaVyI(m)), false);
+      reducedSectionI(m, reducedShearArea(p.VyEd, p.VyRd, shearAreaVyI(m)), false);
   const double n = reducedAxialRatio(m, s);
   // EN 1993-1-1 (6.37), (6.38)
-  double MN = m.MVzRd;
+  double MN = MVzRd;
   if (n > s.a) {
     const double t = (n - s.a) / (1 - s.a);
-    MN = m.MVzRd * (1 - t * t);
+    MN = MVzRd * (1 - t * t);
   }
   // EN 1993-1-1 (6.35): no reduction for a small axial force (the web lies
   // outside the shear area of Vy and keeps fy).
-  if (std::fabs(m.NEd) <= force(m, static_cast<double>(m.hw) * m.tw)) MN = m.MVzRd;
-  m.MNzRd = static_cast<float>(std::max(0.0, MN));
+  if (std::fabs(m.NEd) <= force(m, static_cast<double>(m.hw) * m.tw)) MN = MVzRd;
+  return static_cast<float>(std::max(0.0, MN));
 }
+
+void calcMNzRdI(Model& m) { m.MNzRd = static_cast<float>(MNzRdI(m, inputsOf(m), m.MVzRd)); }
 
 }  // namespace membrix

@@ -20,15 +20,15 @@ namespace {
 
 // A web that buckles in shear takes EN 1993-1-5 7.1 (webShearBendingI).
 constexpr SectionDesignSet kIDesignSet{
-    classifyINMy, classifyINMz,       calcMVyRdI,   calcMVzRdI,   calcMNyRdI,
-    calcMNzRdI,   calcShearBucklingI, shearAreaVzI, shearAreaVyI, nullptr,
+    classifyINMy, classifyINMz,       MVyRdI,       MVzRdI,       MNyRdI,
+    MNzRdI,       calcShearBucklingI, shearAreaVzI, shearAreaVyI, nullptr,
     nullptr,      webShearBendingI,   nullptr,      classifyINMyMz};
 
 // Channels: their own class about z and under both moments, MN,Rd from
 // their plastic distribution, and Mz with its sign at the points.
 constexpr SectionDesignSet kChannelDesignSet{
-    classifyINMy,     classifyChannelNMz, calcMVyRdI,   calcMVzRdI,           calcMNyRdChannel,
-    calcMNzRdChannel, calcShearBucklingI, shearAreaVzI, shearAreaVyI,         nullptr,
+    classifyINMy, classifyChannelNMz, MVyRdI,       MVzRdI,               MNyRdChannel,
+    MNzRdChannel, calcShearBucklingI, shearAreaVzI, shearAreaVyI,         nullptr,
     nullptr,          webShearBendingI,   nullptr,      classifyChannelNMyMz, true};
 
 }  // namespace

@@ -86,7 +86,6 @@
 #include "sections/shared/section_point_class.h"
 #include "sections/shared/section_point_resistance.h"
 #include "sections/shared/section_row_labels.h"
-#include "sections/shared/set_aside.h"
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
@@ -108,23 +107,22 @@ class PointChecks {
     Model& m = m_;
     // A round section has one shear: the resultant of Vy and Vz acts on
     // its whole section, for both moments and for the axial force.
-    const double Vy = m.VyEd, Vz = m.VzEd;
-    if (set_.resultantShear) m.VyEd = m.VzEd = std::hypot(Vy, Vz);
-    const WebShearBending webY = webShear(set_.webShearY, m.VzEd);
-    const WebShearBending webZ = webShear(set_.webShearZ, m.VyEd);
-    {
-      // EN 1993-1-1 6.2.8(3) with rho of Vpl,Rd also where the walls that
-      // carry a shear buckle in it; EN 1993-1-5 (7.1) is checked beside it.
-      const PlasticShearResistance vz(m, &Model::VzRd, webY);
-      const PlasticShearResistance vy(m, &Model::VyRd, webZ);
-      momentChecks();
-      if (webY.buckles) webShearBending(kAxisY, webY);
-      if (webZ.buckles) webShearBending(kAxisZ, webZ);
-    }
-    m.VyEd = Vy;
-    m.VzEd = Vz;
+    PointInputs point = inputsOf(m);
+    if (set_.resultantShear) point.VyEd = point.VzEd = std::hypot(m.VyEd, m.VzEd);
+    const WebShearBending webY = webShear(set_.webShearY, point.VzEd);
+    const WebShearBending webZ = webShear(set_.webShearZ, point.VyEd);
+    // EN 1993-1-1 6.2.8(3) with rho of Vpl,Rd of 6.2.6(2) also where the
+    // walls that carry a shear buckle in it, not of the buckling
+    // resistance: high shear begins at half of Vpl,Rd (6.2.8(2)); EN
+    // 1993-1-5 (7.1) is checked beside it.
+    if (webY.buckles && webY.VplRd > 0) point.VzRd = webY.VplRd;
+    if (webZ.buckles && webZ.VplRd > 0) point.VyRd = webZ.VplRd;
+    resist_.takeShears(point);
+    momentChecks();
+    if (webY.buckles) webShearBending(kAxisY, webY);
+    if (webZ.buckles) webShearBending(kAxisZ, webZ);
     if (set_.calcShearBuckling) set_.calcShearBuckling(m);
-    if (set_.resultantShear && Vy != 0 && Vz != 0) raiseResultantShearRow(m, x_);
+    if (set_.resultantShear && m.VyEd != 0 && m.VzEd != 0) raiseResultantShearRow(m, x_);
     else raiseShearRows(m, x_);
   }
 
@@ -162,12 +160,12 @@ class PointChecks {
     const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
     const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
     if (!w.webCompressed) {
-      raiseWebShearRow(m, row, a.aboutY, x_, M, m.*a.VEd, w, nullptr, otherMoment(a, o));
+      raiseWebShearRow(m, row, a.aboutY, x_, M, resist_.shear(a), w, nullptr, otherMoment(a, o));
       return;
     }
     OtherMoment other;
     const CompressedWeb c = compressedWeb(a, o, other);
-    raiseWebShearRow(m, row, a.aboutY, x_, c.MEd, m.*a.VEd, w, &c, other);
+    raiseWebShearRow(m, row, a.aboutY, x_, c.MEd, resist_.shear(a), w, &c, other);
   }
 
   // The moment about the other axis o for (7.1) about a: the point's
@@ -200,7 +198,7 @@ class PointChecks {
     const double Mo = shiftedMoment(o, cls);
     if (Mo != 0) {
       other.MEd = Mo;
-      other.MRd = resist_.keptMV(o, cls);
+      other.MRd = resist_.MV(o, cls);
     }
     const double MRd = resist_.withoutShear(a, cls);
     return {m.NEd, linearSumAxialResistance(m, cls), M, MRd};
@@ -256,7 +254,7 @@ class PointChecks {
   // EN 1993-1-1 6.2.5 / 6.2.8
   void bending(const SectionAxis& a) {
     Model& m = m_;
-    resist_.withClass(classes_.bending(a.aboutY), a.calcMV);
+    resist_.withClass(a, classes_.bending(a.aboutY));
     const double M = m.*a.MEd, MV = m.*a.MVRd;
     const bool high = resist_.highShearWithoutN(a);
     raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
@@ -271,11 +269,10 @@ class PointChecks {
   void axialWithBending(const SectionAxis& a) {
     Model& m = m_;
     const double M = m.*a.MEd;
-    resist_.withClass(classes_.withAxialForce(a.aboutY), a.calcMV);
+    resist_.withClass(a, classes_.withAxialForce(a.aboutY));
     const bool high = resist_.highShearWithN(a);
     if (classes_.plasticForm(m.sectionClassCurrent)) {
-      (set_.*a.calcMN)(m);
-      const double MN = a.MNRd(m);
+      const double MN = resist_.reduced(a);
       if (MN > 0) {
         raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
@@ -384,8 +381,8 @@ class PointChecks {
     classes_.takeBendingCaseY();
     const MomentClasses classes = classes_.biaxialWithoutN();
     const double classY = classes.y, classZ = classes.z;
-    resist_.withClass(classY, &SectionDesignSet::calcMVyRd);
-    resist_.withClass(classZ, &SectionDesignSet::calcMVzRd);
+    resist_.withClass(kAxisY, classY);
+    resist_.withClass(kAxisZ, classZ);
     const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
     const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
     auto My = [&] { return over(m.MyEd, m.MVyRd); };
@@ -424,7 +421,7 @@ class PointChecks {
   // resistance.
   bool plasticInteraction(bool withN) {
     Model& m = m_;
-    const BiaxialPlasticMoments R = set_.biaxialPlastic(m);
+    const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
     const double along = R.My * m.MyEd + R.Mz * m.MzEd;
     const double Rd = std::hypot(R.My, R.Mz);
@@ -454,8 +451,8 @@ class PointChecks {
     const MomentClasses withN = classes_.withAxialForceBoth();
     m.sectionClassNMy = withN.y;
     m.sectionClassNMz = withN.z;
-    resist_.withClass(m.sectionClassNMy, &SectionDesignSet::calcMVyRd);
-    resist_.withClass(m.sectionClassNMz, &SectionDesignSet::calcMVzRd);
+    resist_.withClass(kAxisY, m.sectionClassNMy);
+    resist_.withClass(kAxisZ, m.sectionClassNMz);
     classes_.takeBendingCaseY();
     bool reduced =
         classes_.plasticForm(m.sectionClassNMy) && classes_.plasticForm(m.sectionClassNMz);
@@ -464,8 +461,8 @@ class PointChecks {
       reduced = false;  // NEd uses the section up: the linear sum
     }
     if (reduced) {
-      set_.calcMNyRd(m);
-      set_.calcMNzRd(m);
+      resist_.reduced(kAxisY);
+      resist_.reduced(kAxisZ);
       reduced = m.MNyRd > 0 && m.MNzRd > 0;
     }
     if (reduced) {
@@ -491,8 +488,8 @@ class PointChecks {
     const MomentClasses classes = classesOfBothMoments(m.sectionClassNMy, m.sectionClassNMz);
     const double cls = std::max(classes.y, classes.z);
     if (cls >= 3) {
-      resist_.withClass(classes.y, &SectionDesignSet::calcMVyRd);
-      resist_.withClass(classes.z, &SectionDesignSet::calcMVzRd);
+      resist_.withClass(kAxisY, classes.y);
+      resist_.withClass(kAxisZ, classes.z);
     }
     const std::optional<FibreSum> fibres =
         m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd)) : std::nullopt;
@@ -547,7 +544,7 @@ class PointChecks {
     std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
     bool usedUp = !(IR < kNoResistanceRatio);
     if (m.MyEd != 0) {
-      resist_.withClass(4, &SectionDesignSet::calcMVyRd);
+      resist_.withClass(kAxisY, 4);
       usedUp = usedUp || !(m.MVyRd > 0);
       IR += ratio(m.MyEd, m.MVyRd);
       formula += shiftRowTerm(true, dMy != 0, highVzWithN());
@@ -556,7 +553,7 @@ class PointChecks {
     }
     if (Mz != 0) {
       m.MzEd = Mz;
-      resist_.withClass(4, &SectionDesignSet::calcMVzRd);
+      resist_.withClass(kAxisZ, 4);
       m.MzEd = MzPoint;
       usedUp = usedUp || !(m.MVzRd > 0);
       IR += ratio(Mz, m.MVzRd);
@@ -582,6 +579,10 @@ class PointChecks {
 };
 
 }  // namespace
+
+PointInputs inputsOf(const Model& m) {
+  return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd};
+}
 
 double shiftMomentY(const Model& m) {
   if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNy == 0) return 0;

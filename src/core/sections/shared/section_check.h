@@ -34,20 +34,23 @@ struct Model;
 // classifyNMy / classifyNMz: the class under N (kN, compression positive)
 // with M (kNm); nullptr: one class for every action (typed classes), the
 // class in compression sectionClassN, which the member check keeps too;
-// calcMVyRd / calcMVzRd: MVyRd / MVzRd for VzEd / VyEd and
-// sectionClassCurrent; calcMNyRd / calcMNzRd: MNyRd / MNzRd from them for
-// NEd, never below 0; calcShearBuckling: VczRd, VcyRd and stiffenerNote
-// (nullptr: those of the section stand, no wall of it buckling in shear);
-// shearAreaVz / shearAreaVy: the shear area (mm2) whose yield strength a
-// high VzEd / VyEd reduces to (1 - rho) fy (EN 1993-1-1 6.2.8(3)), the
-// walls that calcMVyRd / calcMVzRd take (high_shear.h).
+// MVyRd / MVzRd: MV,y,Rd / MV,z,Rd (kNm) of the class p.cls for the shear
+// p.VzEd / p.VyEd against p.VzRd / p.VyRd (PointInputs), returned, not
+// written into the model (Model&: a channel's Mz,Rd of bending alone
+// classifies it in the sense of its Mz,Ed); MNyRd / MNzRd: MN,y,Rd /
+// MN,z,Rd from a given MV,Rd for NEd and the shears of p, never below 0
+// (about z as the 32-bit MNzRd holds it); calcShearBuckling: VczRd, VcyRd
+// and stiffenerNote (nullptr: those of the section stand, no wall of it
+// buckling in shear); shearAreaVz / shearAreaVy: the shear area (mm2)
+// whose yield strength a high VzEd / VyEd reduces to (1 - rho) fy (EN
+// 1993-1-1 6.2.8(3)), the walls that MVyRd / MVzRd take (high_shear.h).
 //
 // A section with two bending cases about y (unequal flanges) adds:
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
-// which the points then keep (calcMVyRd reads it); nullptr for a section
-// symmetric about y, whose points take |My,Ed| and sectionClassMy; and
-// elasticFibresY, the resistances about y at its two extreme fibres where
-// those of sectionClassCurrent are elastic, for the linear sum at each
+// which the points then keep (MVyRd takes it as p.cls); nullptr for a
+// section symmetric about y, whose points take |My,Ed| and sectionClassMy;
+// and elasticFibresY, the resistances about y at its two extreme fibres
+// where those of the class p.cls are elastic, for the linear sum at each
 // fibre (nullptr: both fibres alike, the sum of the smaller modulus).
 //
 // A section whose walls can buckle in shear adds webShearY (the webs under
@@ -66,7 +69,7 @@ struct Model;
 // biaxialPlastic: a section for which (6.41) with the exponents of
 // 6.2.9.1(6) does not hold (those for I and H sections rest on equal
 // flanges) gives its own plastic resistance under N with both moments
-// (the point's NEd, MyEd with its sign, |MzEd|, VyEd, VzEd); where the
+// (the point's NEd, MyEd with its sign, |MzEd|, the shears of p); where the
 // point's class is 1 or 2 the rows of both moments, with and without
 // axial force, take IR = My,Ed / MN,y,Rd = Mz,Ed / MN,z,Rd of it in
 // place of (6.41), and show both ratios. nullptr: (6.41) with
@@ -103,25 +106,42 @@ struct BiaxialPlasticMoments {
   bool usedUp = false;
 };
 
+// What a point's moment resistances depend on beyond the section and its
+// axial force: the class whose resistances they are, the shears that
+// reduce them (EN 1993-1-1 6.2.8) and the shear resistances against which
+// rho takes those shears. The cross-section checks form a resistance "as
+// if" (another class, a shear left out, Vpl,Rd of 6.2.6(2) in place of a
+// buckling resistance) by passing other inputs, never by changing the
+// model.
+struct PointInputs {
+  int16_t cls = 0;
+  double VzEd = 0, VyEd = 0;
+  double VzRd = 0, VyRd = 0;
+};
+
+// The model's own: sectionClassCurrent, VzEd, VyEd, VzRd and VyRd, for the
+// routines that set a resistance of the model.
+PointInputs inputsOf(const Model& m);
+
 struct WebShearBending;
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
   int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
-  void (*calcMVyRd)(Model&) = nullptr;
-  void (*calcMVzRd)(Model&) = nullptr;
-  void (*calcMNyRd)(Model&) = nullptr;
-  void (*calcMNzRd)(Model&) = nullptr;
+  double (*MVyRd)(Model&, const PointInputs&) = nullptr;
+  double (*MVzRd)(Model&, const PointInputs&) = nullptr;
+  double (*MNyRd)(const Model&, const PointInputs&, double MVyRd) = nullptr;
+  double (*MNzRd)(const Model&, const PointInputs&, double MVzRd) = nullptr;
   void (*calcShearBuckling)(Model&) = nullptr;
   double (*shearAreaVz)(const Model&) = nullptr;
   double (*shearAreaVy)(const Model&) = nullptr;
   int16_t (*bendingClassY)(const Model&) = nullptr;
-  ElasticFibres (*elasticFibresY)(Model&) = nullptr;
+  ElasticFibres (*elasticFibresY)(const Model&, const PointInputs&) = nullptr;
   WebShearBending (*webShearY)(Model&) = nullptr;
   WebShearBending (*webShearZ)(Model&) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
   bool resultantShear = false;
-  BiaxialPlasticMoments (*biaxialPlastic)(Model&) = nullptr;
+  BiaxialPlasticMoments (*biaxialPlastic)(const Model&, const PointInputs&) = nullptr;
   double (*memberResistanceY)(const Model&) = nullptr;
   void (*beforeMemberInteraction)(Model&) = nullptr;
   bool namesClassWithN = false;

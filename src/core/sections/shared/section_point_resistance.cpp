@@ -6,66 +6,83 @@
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/section_check.h"
-#include "sections/shared/set_aside.h"
 
 namespace membrix {
 namespace {
 
-double MNyRdOf(const Model& m) { return m.MNyRd; }
-double MNzRdOf(const Model& m) { return double(m.MNzRd); }
+double keepMNy(Model& m, double MN) {
+  m.MNyRd = MN;
+  return m.MNyRd;
+}
+
+double keepMNz(Model& m, double MN) {
+  m.MNzRd = static_cast<float>(MN);
+  return double(m.MNzRd);
+}
 
 }  // namespace
 
-const SectionAxis kSectionAxisY{true, &Model::MyEd, &Model::MVyRd, &Model::VzEd, &Model::VzRd,
-                                &SectionDesignSet::calcMVyRd, &SectionDesignSet::calcMNyRd,
-                                MNyRdOf};
-const SectionAxis kSectionAxisZ{false, &Model::MzEd, &Model::MVzRd, &Model::VyEd, &Model::VyRd,
-                                &SectionDesignSet::calcMVzRd, &SectionDesignSet::calcMNzRd,
-                                MNzRdOf};
+const SectionAxis kSectionAxisY{true, &Model::MyEd, &Model::MVyRd, &PointInputs::VzEd,
+                                &PointInputs::VzRd, &SectionDesignSet::MVyRd,
+                                &SectionDesignSet::MNyRd, keepMNy};
+const SectionAxis kSectionAxisZ{false, &Model::MzEd, &Model::MVzRd, &PointInputs::VyEd,
+                                &PointInputs::VyRd, &SectionDesignSet::MVzRd,
+                                &SectionDesignSet::MNzRd, keepMNz};
 
-void PointResistances::withClass(double cls,
-                                 void (*SectionDesignSet::*resistance)(Model&)) const {
-  m_.sectionClassCurrent = static_cast<int16_t>(cls);
-  (set_.*resistance)(m_);
+PointInputs PointResistances::inClass(double cls) const {
+  PointInputs p = point_;
+  p.cls = static_cast<int16_t>(cls);
+  return p;
+}
+
+double PointResistances::withClass(const SectionAxis& a, double cls) const {
+  const PointInputs p = inClass(cls);
+  const double MV = (set_.*a.MV)(m_, p);
+  m_.sectionClassCurrent = p.cls;
+  m_.*a.MVRd = MV;
+  return MV;
+}
+
+double PointResistances::reduced(const SectionAxis& a) const {
+  const double MN = (set_.*a.MN)(m_, inClass(m_.sectionClassCurrent), m_.*a.MVRd);
+  return a.keepMN(m_, MN);
 }
 
 double PointResistances::reducedFor(const SectionAxis& a, double cls) const {
-  Model& m = m_;
-  const KeptValue<double> MVy(m.MVyRd), MVz(m.MVzRd), MNy(m.MNyRd);
-  const KeptValue<float> MNz(m.MNzRd);
-  const KeptValue<int16_t> current(m.sectionClassCurrent);
-  withClass(cls, a.calcMV);
-  if (m.NEd == 0) return m.*a.MVRd;
-  (set_.*a.calcMN)(m);
-  return a.MNRd(m);
+  const PointInputs p = inClass(cls);
+  const double MV = (set_.*a.MV)(m_, p);
+  if (m_.NEd == 0) return MV;
+  return (set_.*a.MN)(m_, p, MV);
 }
 
-double PointResistances::keptMV(const SectionAxis& a, double cls) const {
-  const KeptValue<double> MV(m_.*a.MVRd);
-  withClass(cls, a.calcMV);
-  return m_.*a.MVRd;
+double PointResistances::MV(const SectionAxis& a, double cls) const {
+  return (set_.*a.MV)(m_, inClass(cls));
 }
 
 double PointResistances::withoutShear(const SectionAxis& a, double cls) const {
-  const ShearSetAside noShear(m_, a.VEd, true);
-  withClass(cls, a.calcMV);
-  return m_.*a.MVRd;
+  PointInputs p = inClass(cls);
+  p.*a.VEd = 0;
+  const double MV = (set_.*a.MV)(m_, p);
+  m_.sectionClassCurrent = p.cls;
+  m_.*a.MVRd = MV;
+  return MV;
 }
 
 bool PointResistances::highShearWithoutN(const SectionAxis& a) const {
-  return m_.*a.VEd >= 0.5 * (m_.*a.VRd);
+  return point_.*a.VEd >= 0.5 * (point_.*a.VRd);
 }
 
 bool PointResistances::highShearWithN(const SectionAxis& a) const {
-  return m_.*a.VEd > 0.5 * (m_.*a.VRd);
+  return point_.*a.VEd > 0.5 * (point_.*a.VRd);
 }
 
 double PointResistances::axial(double cls) const {
   const Model& m = m_;
-  const ReducedShearArea vz = reducedShearArea(m.VzEd, m.VzRd, set_.shearAreaVz(m));
+  const PointInputs& p = point_;
+  const ReducedShearArea vz = reducedShearArea(p.VzEd, p.VzRd, set_.shearAreaVz(m));
   const ReducedShearArea vy = set_.resultantShear
                                   ? ReducedShearArea{}
-                                  : reducedShearArea(m.VyEd, m.VyRd, set_.shearAreaVy(m));
+                                  : reducedShearArea(p.VyEd, p.VyRd, set_.shearAreaVy(m));
   return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
 }
 
@@ -79,9 +96,11 @@ double PointResistances::opposedAxial(double cls) const {
 }
 
 ElasticFibres PointResistances::fibres(double cls) const {
-  const KeptValue<int16_t> current(m_.sectionClassCurrent);
-  m_.sectionClassCurrent = static_cast<int16_t>(cls);
-  return set_.elasticFibresY(m_);
+  return set_.elasticFibresY(m_, inClass(cls));
+}
+
+BiaxialPlasticMoments PointResistances::biaxialPlastic() const {
+  return set_.biaxialPlastic(m_, inClass(m_.sectionClassCurrent));
 }
 
 }  // namespace membrix

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
+#include "sections/shared/section_check.h"
+
 namespace membrix {
 
 struct Model;
-struct SectionDesignSet;
-struct ElasticFibres;
 
 // Bending about one axis: its actions, resistances and routines. The
 // shear that reduces the moment acts across it (Vz for My, Vy for Mz).
@@ -19,37 +19,50 @@ struct SectionAxis {
   bool aboutY;
   double Model::*MEd;
   double Model::*MVRd;
-  double Model::*VEd;
-  double Model::*VRd;
-  void (*SectionDesignSet::*calcMV)(Model&);
-  void (*SectionDesignSet::*calcMN)(Model&);
-  double (*MNRd)(const Model&);
+  double PointInputs::*VEd;
+  double PointInputs::*VRd;
+  double (*SectionDesignSet::*MV)(Model&, const PointInputs&);
+  double (*SectionDesignSet::*MN)(const Model&, const PointInputs&, double MV);
+  // Keeps MN,Rd in the model (MNyRd; MNzRd, a 32-bit value) and returns it
+  // as kept.
+  double (*keepMN)(Model&, double MN);
 };
 extern const SectionAxis kSectionAxisY, kSectionAxisZ;
 
-// Every routine reads the point's actions and writes its resistances in
-// the model, as the design set's routines do.
+// The resistances of the point: the set's routines take the point's shears
+// and a class as values (PointInputs); the model holds only what the rows
+// leave in it (withClass, reduced, withoutShear).
 class PointResistances {
  public:
-  PointResistances(Model& m, const SectionDesignSet& set) : m_(m), set_(set) {}
+  PointResistances(Model& m, const SectionDesignSet& set)
+      : m_(m), set_(set), point_(inputsOf(m)) {}
 
-  // The set's routine for the resistances of the class cls
-  // (sectionClassCurrent).
-  void withClass(double cls, void (*SectionDesignSet::*resistance)(Model&)) const;
+  // The shears of the point and the shear resistances rho takes them
+  // against, as the checks of its moments take them (the resultant of a
+  // round section, Vpl,Rd where the walls buckle in shear).
+  void takeShears(const PointInputs& point) { point_ = point; }
+  double shear(const SectionAxis& a) const { return point_.*a.VEd; }
+
+  // MV,Rd about the axis in the class cls, kept in the model with the
+  // class (MVyRd or MVzRd, sectionClassCurrent) as the point's resistance.
+  double withClass(const SectionAxis& a, double cls) const;
+
+  // MN,Rd about the axis from the MV,Rd kept in the model (withClass),
+  // kept in the model (MNyRd or MNzRd).
+  double reduced(const SectionAxis& a) const;
 
   // The resistance of the point about the axis in the class cls with the
   // point's shear (6.2.8), reduced for its axial force (6.2.9; in classes
-  // 3 and 4 that of the plastic distribution too, at most the class's),
-  // the model's resistances left as they were.
+  // 3 and 4 that of the plastic distribution too, at most the class's);
+  // nothing kept in the model.
   double reducedFor(const SectionAxis& a, double cls) const;
 
-  // MV,Rd about the axis in the class cls, the model's MV,Rd left as it
-  // was.
-  double keptMV(const SectionAxis& a, double cls) const;
+  // MV,Rd about the axis in the class cls; nothing kept in the model.
+  double MV(const SectionAxis& a, double cls) const;
 
   // MV,Rd about the axis in the class cls without the shear across it
-  // (the resistance of (7.1), which takes the shear in its own term); left
-  // in the model.
+  // (the resistance of (7.1), which takes the shear in its own term);
+  // kept in the model with the class, as withClass keeps it.
   double withoutShear(const SectionAxis& a, double cls) const;
 
   // Shear is high at half the resistance or more without axial force, and
@@ -72,13 +85,20 @@ class PointResistances {
   double opposedAxial(double cls) const;
 
   // The set's resistances about y at the two extreme fibres in the class
-  // cls (elasticFibresY, which the set must have), sectionClassCurrent
-  // left as it was.
+  // cls (elasticFibresY, which the set must have).
   ElasticFibres fibres(double cls) const;
 
+  // The set's own plastic resistance under NEd with both moments
+  // (biaxialPlastic, which the set must have) for the point's shears.
+  BiaxialPlasticMoments biaxialPlastic() const;
+
  private:
+  // The point's shears with the class cls.
+  PointInputs inClass(double cls) const;
+
   Model& m_;
   const SectionDesignSet& set_;
+  PointInputs point_;
 };
 
 }  // namespace membrix

@@ -16,8 +16,9 @@
 // 7.1(5)). (7.1) adds to the cross-section checks, it does not replace
 // them: the moment resistances stay reduced for high shear by EN 1993-1-1
 // 6.2.8(3), with rho from the plastic shear resistance Vpl,Rd of 6.2.6(2)
-// (VplRd below; PlasticShearResistance, set_aside.h), and the class 3 and
-// 4 requirements of 4.6 and the shear of 5.5 are the family's other rows.
+// (VplRd below, which the section check passes to the family's routines
+// in place of the shear resistance), and the class 3 and 4 requirements
+// of 4.6 and the shear of 5.5 are the family's other rows.
 //
 // Where this departs from the plain rules:
 // - The check is made at every point, also within hw / 2 of a support:

@@ -104,20 +104,28 @@ WebShearBending webShearBendingISingleSym(Model& m);
 
 // My,Rd of class cls for the sign of My, reduced for the point's VzEd
 // (EN 1993-1-1 6.2.8), kNm.
-double calcMVyRdISingleSym(Model& m, int16_t cls, float My);
-// Mz,Rd reduced for VyEd by sectionClassCurrent: less what the flanges at
-// (1 - rho) fy cost the plates about z; sets MVzRd.
+double calcMVyRdISingleSym(const Model& m, int16_t cls, float My);
+// The same in the class p.cls for the sign of MyEd, reduced for p.VzEd.
+double MVyRdISingleSym(Model& m, const PointInputs& p);
+// Mz,Rd reduced for VyEd in the class p.cls: less what the flanges at
+// (1 - rho) fy cost the plates about z (kNm); calcMVzRdISingleSym sets
+// MVzRd with the model's own inputs (inputsOf).
+double MVzRdISingleSym(Model& m, const PointInputs& p);
 void calcMVzRdISingleSym(Model& m);
 // The shear area of Vy whose yield strength a high shear reduces: both
 // flanges, b1 tf1 + b2 tf2 (mm2).
 double shearAreaVyISingleSym(const Model& m);
 // MN,y,Rd for NEd and the sign of MyEd from the plastic stress
 // distribution of the plates (EN 1993-1-1 6.2.9.1(2)), the web at (1 - rho)
-// fy for VzEd; sets MNyRd, never below 0 and never above MVyRd.
+// fy for VzEd; never below 0 and never above MVyRd. calcMNyRdISingleSym
+// sets MNyRd from the model's MVyRd.
+double MNyRdISingleSym(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdISingleSym(Model& m);
 // MN,z,Rd from the plastic stress distribution of the plates about z under
-// NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd; sets
-// MNzRd, never below 0 and never above MVzRd.
+// NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd,
+// never below 0 and never above MVzRd, as the float MNzRd holds it;
+// calcMNzRdISingleSym sets MNzRd from the model's MVzRd.
+double MNzRdISingleSym(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNzRdISingleSym(Model& m);
 // The plastic resistance of the three plates under NEd with My,Ed (its
 // sign) and Mz,Ed together, EN 1993-1-1 6.2.9.1(2): MN,y,Rd and MN,z,Rd
@@ -125,7 +133,7 @@ void calcMNzRdISingleSym(Model& m);
 // whose moment lies in the ratio of My,Ed to Mz,Ed, the web at (1 - rho)
 // fy for VzEd and the flanges for VyEd (6.2.10(3)); usedUp where NEd
 // leaves none. (6.41) with alpha 2 and beta 5 n holds for equal flanges.
-BiaxialPlasticMoments biaxialPlasticISingleSym(Model& m);
+BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs& p);
 // The height (mm up from the underside) of the plastic neutral axis of the
 // plates at fy under NEd (kN, compression positive) with the top flange
 // (topCompressed) or the bottom flange in compression, anywhere from 0 to
@@ -134,11 +142,11 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(Model& m);
 double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed);
 
 // MV,y,Rd (kNm) at the fibre that My,Ed compresses and at the other fibre,
-// where the resistance of sectionClassCurrent is elastic (class 3, or 1
-// and 2 with elasticDesign): Wel of each fibre, less the web's share for
-// VzEd as calcMVyRdISingleSym takes it. For the linear sum of axial force
-// and bending at each fibre (EN 1993-1-1 6.2.9.2).
-ElasticFibres elasticFibresISingleSym(Model& m);
+// where the resistance of the class p.cls is elastic (class 3, or 1 and 2
+// with elasticDesign): Wel of each fibre, less the web's share for p.VzEd
+// as calcMVyRdISingleSym takes it. For the linear sum of axial force and
+// bending at each fibre (EN 1993-1-1 6.2.9.2).
+ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p);
 
 // --- checks (i_single_sym_check.cpp, i_single_sym_buckling.cpp) -----------
 

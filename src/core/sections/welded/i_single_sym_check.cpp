@@ -45,11 +45,6 @@ int16_t bendingClassY(const Model& m) {
   return m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
 }
 
-// MVyRd of sectionClassCurrent for the case of the sign of My,Ed.
-void calcMVyRd(Model& m) {
-  m.MVyRd = calcMVyRdISingleSym(m, m.sectionClassCurrent, static_cast<float>(m.MyEd));
-}
-
 // The member check: My,Rk / gamma M1 of the compression case of the
 // member moment (EN 1993-1-1 Table 6.7 for sectionClassMy) ...
 double memberResistance(const Model& m) {
@@ -65,10 +60,10 @@ void caseModulus(Model& m) { m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.W
 constexpr SectionDesignSet kSingleSymDesignSet{
     .classifyNMy = classifyISingleSymNMy,
     .classifyNMz = classifyISingleSymNMz,
-    .calcMVyRd = calcMVyRd,
-    .calcMVzRd = calcMVzRdISingleSym,
-    .calcMNyRd = calcMNyRdISingleSym,
-    .calcMNzRd = calcMNzRdISingleSym,
+    .MVyRd = MVyRdISingleSym,
+    .MVzRd = MVzRdISingleSym,
+    .MNyRd = MNyRdISingleSym,
+    .MNzRd = MNzRdISingleSym,
     .calcShearBuckling = calcShearBucklingISingleSym,
     .shearAreaVz = shearAreaVzI,
     .shearAreaVy = shearAreaVyISingleSym,

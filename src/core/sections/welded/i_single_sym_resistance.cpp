@@ -205,11 +205,13 @@ WebShearBending webShearBendingISingleSym(Model& m) {
   return w;
 }
 
-double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
+namespace {
+
+// My,Rd of class cls for the sign of My with the web at (1 - rho) fy.
+double shearReducedMy(const Model& m, int16_t cls, float My, double rho) {
   // EN 1993-1-1 6.2.8(3): the web at (1 - rho) fy costs the moment of the
   // section whose web it weakens, plastic or elastic by the class
   // (sections/shared/high_shear.h); (6.30) holds for equal flanges only.
-  const double rho = shearReduction(m.VzEd, m.VzRd);
   const WebSection section = flangedWebSection(m, 1, true);
   const double lost =
       cls == 4 ? effectiveWebShearMomentLoss(m, section, rho, My > 0,
@@ -218,12 +220,22 @@ double calcMVyRdISingleSym(Model& m, int16_t cls, float My) {
   return static_cast<float>(momentResistanceISingleSym(m, cls, My) - lost);
 }
 
-ElasticFibres elasticFibresISingleSym(Model& m) {
-  const int16_t cls = m.sectionClassCurrent;
+}  // namespace
+
+double calcMVyRdISingleSym(const Model& m, int16_t cls, float My) {
+  return shearReducedMy(m, cls, My, shearReduction(m.VzEd, m.VzRd));
+}
+
+double MVyRdISingleSym(Model& m, const PointInputs& p) {
+  return shearReducedMy(m, p.cls, static_cast<float>(m.MyEd), shearReduction(p.VzEd, p.VzRd));
+}
+
+ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
+  const int16_t cls = p.cls;
   if (cls == 4 || plasticResistance(m, cls)) return {};
   // EN 1993-1-1 6.2.8(3): each fibre loses what the web at (1 - rho) fy
   // costs its modulus, as calcMVyRdISingleSym takes it at the smaller one.
-  const double rho = shearReduction(m.VzEd, m.VzRd);
+  const double rho = shearReduction(p.VzEd, p.VzRd);
   const FibreMomentLoss lost = webShearFibreLoss(m, flangedWebSection(m, 1, true), rho);
   const double top = moment(m, m.Welyt) - lost.top;
   const double bottom = moment(m, m.Welyb) - lost.bottom;
@@ -247,19 +259,20 @@ double shearAreaVyISingleSym(const Model& m) {
   return double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
 }
 
-void calcMVzRdISingleSym(Model& m) {
-  const double rho = shearReduction(m.VyEd, m.VyRd);
+double MVzRdISingleSym(Model& m, const PointInputs& p) {
+  const double rho = shearReduction(p.VyEd, p.VyRd);
   // Bounded by the resistance of the point's own class, not by Mz,Rd of
   // the class of Mz alone: where N and My leave the outstands that Mz
   // alone makes class 4 in tension, the point is class 3 and takes Wel,z
   // (EN 1993-1-1 5.5.2(2), 6.2.9.2).
-  const int16_t cls = m.sectionClassCurrent;
+  const int16_t cls = p.cls;
   const double own = plasticResistance(m, cls) ? double(m.MplzRd)
                      : cls == 4                ? double(m.MeffzRd)
                                                : double(m.MelzRd);
-  m.MVzRd = shearReducedMoment(m, cls, rho, sectionAboutZ(m),
-                               {m.MplzRd, m.MelzRd, m.MeffzRd, own});
+  return shearReducedMoment(m, cls, rho, sectionAboutZ(m), {m.MplzRd, m.MelzRd, m.MeffzRd, own});
 }
+
+void calcMVzRdISingleSym(Model& m) { m.MVzRd = MVzRdISingleSym(m, inputsOf(m)); }
 
 namespace {
 
@@ -281,50 +294,53 @@ double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
   return std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
 }
 
-void calcMNyRdISingleSym(Model& m) {
+double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   // EN 1993-1-1 6.2.9.1(2): the plastic stress distribution under NEd and
   // My,Ed, the moment taken about the gross centroid where NEd acts. The
   // formulas of 6.2.9.1(4) and (5) hold for doubly symmetric sections only.
   // The web carries (1 - rho) fy where the shear reduces it (6.2.8(3)).
   const double f = m.fy / m.gammaM0;
-  const double web = 1 - shearReduction(m.VzEd, m.VzRd);
+  const double web = 1 - shearReduction(pi.VzEd, pi.VzRd);
   // The compressed side (above the axis for a positive moment, below for a
   // negative one) carries the tension side's force plus NEd; the moment of
   // the stress blocks about the centroid, positive in the sense of the
   // case. A web that shear uses up carries nothing: the axis then lies at
   // a flange's face.
   const PlasticBending p = platesOf(m, 1, web).aboutY(1000 * m.NEd / f, m.MyEd > 0);
-  if (p.usedUp) {  // the axial force uses up the section
-    m.MNyRd = 0;
-    return;
-  }
+  if (p.usedUp) return 0;  // the axial force uses up the section
   // Never above MV,y,Rd: about the gross centroid the plastic moment of a
   // single-symmetric section can grow with NEd for one sign of the moment;
   // the resistance of bending alone bounds it, on the safe side.
-  m.MNyRd = std::max(0.0, std::min(m.MVyRd, p.M * f / 1e6));
+  return std::max(0.0, std::min(MVyRd, p.M * f / 1e6));
 }
 
-BiaxialPlasticMoments biaxialPlasticISingleSym(Model& m) {
+void calcMNyRdISingleSym(Model& m) { m.MNyRd = MNyRdISingleSym(m, inputsOf(m), m.MVyRd); }
+
+BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs& p) {
   // The plates about the gross centroid, where NEd acts: y from the web's
   // axis, z up; each as the solid rectangle it is.
   const double f = m.fy / m.gammaM0;
-  const double web = 1 - shearReduction(m.VzEd, m.VzRd);
-  const double flanges = 1 - shearReduction(m.VyEd, m.VyRd);
+  const double web = 1 - shearReduction(p.VzEd, p.VzRd);
+  const double flanges = 1 - shearReduction(p.VyEd, p.VyRd);
   const PlasticBiaxial r =
       platesOf(m, flanges, web).biaxial(1000 * m.NEd / f, m.MyEd, std::fabs(m.MzEd));
   return {r.My * f / 1e6, r.Mz * f / 1e6, r.usedUp};
 }
 
-void calcMNzRdISingleSym(Model& m) {
+double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {
   // EN 1993-1-1 6.2.9.1(2): the plastic stress distribution of the plates
   // about z under NEd, which acts on the web's axis; the flanges at
   // (1 - rho) fy where Vy is high (6.2.10(3)).
   const double f = m.fy / m.gammaM0;
   const std::vector<Plate> plates =
-      shearReducedPlates(sectionAboutZ(m), shearReduction(m.VyEd, m.VyRd));
+      shearReducedPlates(sectionAboutZ(m), shearReduction(pi.VyEd, pi.VyRd));
   const PlasticBending p = PlasticSection(plates).aboutY(1000 * m.NEd / f, true);
   const double MN = p.usedUp ? 0.0 : p.M * f / 1e6;
-  m.MNzRd = static_cast<float>(std::max(0.0, std::min(double(m.MVzRd), MN)));
+  return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
+}
+
+void calcMNzRdISingleSym(Model& m) {
+  m.MNzRd = static_cast<float>(MNzRdISingleSym(m, inputsOf(m), m.MVzRd));
 }
 
 }  // namespace membrix
