@@ -165,6 +165,7 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
 
 std::vector<LabelRow> rowsAround(double y, DrawPoint anchor, double step, int count) {
   std::vector<LabelRow> rows;
+  rows.reserve(2 * static_cast<std::size_t>(std::max(count, 0)));
   for (int k = 1; k <= count; ++k) {
     rows.push_back({y + k * step, anchor});
     rows.push_back({y - k * step, anchor});

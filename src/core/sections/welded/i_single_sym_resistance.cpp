@@ -57,6 +57,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/model.h"
@@ -289,9 +290,24 @@ PlasticSection platesOf(const Model& m, double flanges, double web) {
 
 double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
   // The distribution of Table 5.2: every plate at fy; the height up from
-  // the underside.
-  const PlasticBending p = platesOf(m, 1, 1).aboutY(1000 * NEd / m.fy, topCompressed);
-  return std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
+  // the underside. The classes of every calculation point ask it again
+  // for the same plates and, mostly, the same axial force: the last answer
+  // is kept with everything it was worked out from.
+  struct Asked {
+    std::array<double, 8> plates;
+    double N;
+    bool topCompressed;
+    double axis;
+  };
+  thread_local std::optional<Asked> last;
+  const std::array<double, 8> plates{m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, m.fy};
+  const double N = 1000 * NEd / m.fy;
+  if (last && last->plates == plates && last->N == N && last->topCompressed == topCompressed)
+    return last->axis;
+  const PlasticBending p = platesOf(m, 1, 1).aboutY(N, topCompressed);
+  const double axis = std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
+  last = Asked{plates, N, topCompressed, axis};
+  return axis;
 }
 
 double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
