@@ -25,10 +25,9 @@ struct AngleDirection {
 };
 AngleDirection principalDirection(const Model& m);
 
-// The corners of an angle, where its elastic stresses peak: the outer and
-// the inner corner of the h-leg's end face, the heel, the outer and the
-// inner corner of the b-leg's end face. The checks name a corner by its
-// section point (sectionPointOf): 1, 1, 2, 3, 3.
+// The corners of an angle, where the elastic stresses of a moment peak:
+// the outer and the inner corner of the h-leg's end face (section point 1),
+// the heel (2), the outer and the inner corner of the b-leg's end face (3).
 enum AngleCorner : int {
   kCornerTipHOuter,
   kCornerTipHInner,
@@ -37,7 +36,6 @@ enum AngleCorner : int {
   kCornerTipBInner,
   kAngleCorners
 };
-int sectionPointOf(int corner);
 
 // The bending axes: y and z (bending in the plane of the moment, as the
 // y/z sums take it), the principal axes u and v.

@@ -128,11 +128,6 @@ AngleDirection principalDirection(const Model& m) {
   return {std::cos(a), std::sin(a)};
 }
 
-int sectionPointOf(int corner) {
-  if (corner <= kCornerTipHInner) return 1;
-  return corner == kCornerHeel ? 2 : 3;
-}
-
 AngleSection::AngleSection(const Model& m, const AngleStrips& lost)
     : lost_(lost),
       h_(m.h),
