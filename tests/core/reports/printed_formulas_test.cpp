@@ -257,7 +257,8 @@ TEST_F(PrintedFormulas, UnequalAngleSums) {
 
 // Class 4 angles in compression, with the moments NEd eN of their shifted
 // centroids: about u the shift of an equal angle is 0 ("(0.00.0)" before)
-// and a shift that relieves a load moment.
+// and a shift that relieves a load moment; NEd and NEd eN take the
+// effective section in compression, each load moment its own.
 TEST_F(PrintedFormulas, ShiftMomentsOfClassFourAngles) {
   equal(150, 10);
   m->steelGrade = 5;
@@ -265,9 +266,11 @@ TEST_F(PrintedFormulas, ShiftMomentsOfClassFourAngles) {
   endForces(300, 0, 0, 0, 0);
   expectEveryRowChecked();
   EXPECT_EQ(m->sectionRow2Text[2].find("(0.00.0)"), std::string::npos);
-  // An equal angle's shift has no part about u: a term of 0, added.
-  EXPECT_NE(m->sectionRow2Text[2].find("+(0.0+0.0)/"), std::string::npos)
-      << m->sectionRow2Text[2];
+  // An equal angle's shift has no part about u: no term of it; the one
+  // about v over the resistance of the effective section in compression.
+  EXPECT_EQ(m->sectionRow2Text[1].find("dMu,Ed"), std::string::npos) << m->sectionRow2Text[1];
+  EXPECT_NE(m->sectionRow2Text[1].find("+dMv,Ed/Mv,Aeff,Rd"), std::string::npos)
+      << m->sectionRow2Text[1];
   equal(90, 6);
   m->steelGrade = 2;
   m->L = 3.72f;
@@ -314,7 +317,7 @@ TEST_F(PrintedFormulas, AnglesUnderHighShear) {
   shears(0, 180);
   endForces(300, 2, -2, 0, 0);
   expectEveryRowChecked();
-  EXPECT_NE(m->sectionRow1Text[1].find("dMy,Ed)/MV,y,Rd"), std::string::npos)
+  EXPECT_NE(m->sectionRow1Text[1].find("dMy,Ed/MV,y,Aeff,Rd"), std::string::npos)
       << m->sectionRow1Text[1];
   unequal(200, 100, 10);
   m->L = 0.3f;

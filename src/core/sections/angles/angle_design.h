@@ -16,7 +16,7 @@ namespace membrix {
 
 struct Model;
 
-// --- effective sections and corner stresses (angle_effective.cpp) ---------
+// --- effective sections and their stresses (angle_effective.cpp) ----------
 
 // cos and sin of alfa, the angle from y to the principal axis u (radians
 // with the 32-bit pi of the loaders).
@@ -25,10 +25,9 @@ struct AngleDirection {
 };
 AngleDirection principalDirection(const Model& m);
 
-// The corners of an angle, where its elastic stresses peak: the outer and
-// the inner corner of the h-leg's end face, the heel, the outer and the
-// inner corner of the b-leg's end face. The checks name a corner by its
-// section point (sectionPointOf): 1, 1, 2, 3, 3.
+// The corners of an angle, where the elastic stresses of a moment peak:
+// the outer and the inner corner of the h-leg's end face (section point 1),
+// the heel (2), the outer and the inner corner of the b-leg's end face (3).
 enum AngleCorner : int {
   kCornerTipHOuter,
   kCornerTipHInner,
@@ -37,48 +36,112 @@ enum AngleCorner : int {
   kCornerTipBInner,
   kAngleCorners
 };
-int sectionPointOf(int corner);
 
 // The bending axes: y and z (bending in the plane of the moment, as the
 // y/z sums take it), the principal axes u and v.
 enum AngleAxis : int { kAngleAxisY, kAngleAxisZ, kAngleAxisU, kAngleAxisV, kAngleAxes };
 
-// The effective section in compression (EN 1993-1-5 4.4, both legs as
-// outstands with k_sigma = 0.43 and b-bar = h, the longer leg; each leg
-// loses (1 - rho) of its length at its tip): its area
-// (mm2) and the shift of its centroid from the gross one (mm, dy towards
-// the tip of the b-leg, dz towards the tip of the h-leg).
+// The legs: the h-leg along z and the b-leg along y.
+enum AngleLeg : int { kLegH, kLegB };
+
+// A strip that an effective section leaves out of a leg: from `from` to
+// `to` along the leg, measured from the outer face of the other leg (the
+// heel's outer face), mm; none where to <= from. A strip never reaches
+// into the other leg (from >= t).
+struct LegStrip {
+  double from = 0, to = 0;
+  bool any() const { return to > from; }
+};
+struct AngleStrips {
+  LegStrip h, b;
+  const LegStrip& of(int leg) const { return leg == kLegH ? h : b; }
+};
+
+// An effective section of the angle: the gross section less the strips,
+// with the elastic stresses of a moment about its own centroid. Points are
+// given from the heel, y along the b-leg and z along the h-leg (mm).
+// Signs as the checks take them: positive My compresses the tip of the
+// h-leg, positive Mz stretches the tip of the b-leg, Mu = My cos a + Mz sin
+// a, Mv = -My sin a + Mz cos a. The y and z stresses are those of bending
+// in the plane of the moment (the y/z sums): M z / Iy and M y / Iz about
+// the effective centroid; the u and v stresses those of free bending of
+// the effective section, whose principal axes turn a little away from u
+// and v once a strip is gone.
+class AngleSection {
+ public:
+  explicit AngleSection(const Model& m, const AngleStrips& lost = {});
+  AngleSection() = default;  // no section: to be assigned
+
+  // The stress at (y, z) for 1 kNm about the axis over fy / gammaM0
+  // (1/kNm, tension positive).
+  double ratio(int axis, double y, double z) const;
+  // The same at corner k of this section: a reduced leg's corners are
+  // those of the end of the part it keeps at its tip.
+  double ratio(int axis, int corner) const;
+  // The smallest elastic resistance (kNm) to a moment of the sign `sign`
+  // (+1 or -1) about the axis over the corners; HUGE_VAL where none is
+  // stressed.
+  double resistance(int axis, double sign) const;
+
+  const AngleStrips& strips() const { return lost_; }
+  // The length (mm) of a leg up to the tip this section keeps.
+  double keptLength(int leg) const;
+  double area() const { return A_; }
+  // The shift of the effective centroid from the gross one, mm (dy
+  // towards the tip of the b-leg, dz towards the tip of the h-leg).
+  double dy() const { return dy_; }
+  double dz() const { return dz_; }
+
+ private:
+  void remove(double y0, double z0, double y1, double z1);
+
+  AngleStrips lost_;
+  double h_ = 0, b_ = 0, t_ = 0, ey_ = 0, ez_ = 0, u2_ = 0, uvOffset_ = 0, c_ = 1, s_ = 0;
+  double fd_ = 1;
+  double A_ = 0, Sy_ = 0, Sz_ = 0, dy_ = 0, dz_ = 0;
+  double Jyy_ = 0, Jzz_ = 0, Juu_ = 0, Jvv_ = 0, Juv_ = 0;
+};
+
+// The effective section in uniform compression (EN 1993-1-5 4.4, both
+// legs as outstands with k_sigma = 0.43 and b-bar = h, the longer leg;
+// each leg loses (1 - rho) of its length at its tip): its strips, none
+// where rho = 1 or flange buckling is not taken into account.
+AngleStrips angleCompressionStrips(const Model& m);
+
+// The effective section in compression: its area (mm2) and the shift of
+// its centroid from the gross one (mm, dy towards the tip of the b-leg,
+// dz towards the tip of the h-leg).
 struct AngleCompression {
   double Aeff, dy, dz;
 };
 AngleCompression angleCompressionSection(const Model& m);
 
-// The elastic stress at every corner for a moment of 1 kNm about each
-// axis, positive (sign 0) and negative (sign 1), over fy / gammaM0 (1/kNm,
-// tension positive), each on the effective section of that moment alone
-// (EN 1993-1-1 6.2.9.3(2)): a leg whose tip the moment compresses and
-// whose c/t exceeds the class 3 limit 21 eps sqrt(0.43) of Table 5.2 loses
-// (1 - rho) of its length at its tip, rho with b-bar = h as in
-// compression. Signs as the checks take them: positive My compresses the
-// tip of the h-leg, positive Mz stretches the tip of the b-leg, Mu = My
-// cos a + Mz sin a, Mv = -My sin a + Mz cos a.
-struct AngleStressRatios {
-  std::array<std::array<std::array<double, kAngleCorners>, 2>, kAngleAxes> at{};
-  int bendingClass = 3;  // 4 when a leg is class 4 with its tip in compression
+// The effective sections of a moment alone about each axis, positive and
+// negative (EN 1993-1-1 6.2.9.3(2), EN 1993-1-5 4.3(4)). Each leg is an
+// outstand from the heel whose stresses, on the gross section (EN 1993-1-5
+// 4.4(3)), run from sRoot at the heel's outer face to sTip at its tip
+// along its mid-plane: class 4 where its flat width c fails the class 3
+// limit of EN 1993-1-1 Table 5.2 sheet 2 with k_sigma of EN 1993-1-5
+// Table 4.2 for that stress ratio (outstandInBendingClass), and then
+// reduced by EN 1993-1-5 4.4 with that k_sigma, b-bar = h and rho of (4.3):
+// - the tip the more compressed, psi = sRoot / sTip: the leg loses (1 -
+//   rho) bc at its tip, bc the compressed length (the leg, or s / (1 -
+//   psi) where psi < 0);
+// - the heel the more compressed, psi = sTip / sRoot: for psi >= 0 the leg
+//   keeps rho s next to the heel and loses the rest at its tip; for psi <
+//   0 it keeps rho bc next to the heel and loses the strip from rho bc to
+//   bc = s / (1 - psi), the tension zone beyond stays.
+struct AngleBendingSections {
+  explicit AngleBendingSections(const Model& m);
 
-  // The stress ratio at corner k of the moment M (kNm) about the axis.
-  double of(int axis, double M, int k) const { return M * at[axis][M < 0 ? 1 : 0][k]; }
-  // The elastic resistance (kNm) at corner k to a moment of that sign: the
-  // moment that brings the corner to fy / gammaM0; HUGE_VAL for a corner
-  // on the neutral axis.
-  double resistance(int axis, double M, int k) const {
-    const double ratio = std::abs(at[axis][M < 0 ? 1 : 0][k]);
-    return ratio > 0 ? 1 / ratio : HUGE_VAL;
-  }
-  // The smallest of them over both signs and every corner.
+  const AngleSection& of(int axis, double M) const { return at[axis][M < 0 ? 1 : 0]; }
+  // The smallest elastic resistance about the axis over both signs and
+  // every corner (kNm).
   double resistance(int axis) const;
+
+  std::array<std::array<AngleSection, 2>, kAngleAxes> at;
+  int bendingClass = 3;  // 4 when a moment leaves a leg class 4
 };
-AngleStressRatios angleStressRatios(const Model& m);
 
 // The moments NEd eN of a class 4 angle in compression whose effective
 // centroid lies eNy (along z), eNz (along y) from the gross one (EN 1993-1-1
@@ -113,11 +176,13 @@ double legShearArea(const Model& m, double s);
 
 // At every calculation point 0 to lastCalcPoint: axial force with bending
 // about y and z (row 1, with the axial force alone), about u and v (row 2)
-// at the corners of the three section points, with NEd eN for a class 4
-// angle in compression and with (1 - rho) fy in a leg whose shear is high,
-// and shear (row 3); sectionIRMax. Leaves MyEd, MzEd, VyEd, VzEd, MuEd,
-// MvEd and the y and z resistances of the governing corner (MyRdGammaM1,
-// MzRdGammaM1, not reduced for shear) of the last point.
+// at the fibres of the three section points, with each moment on its own
+// effective section, a class 4 angle in compression taking NEd at the
+// gross centroid on its effective section in compression (NEd / Aeff and
+// NEd eN, EN 1993-1-1 6.2.9.3(1)), and with (1 - rho) fy in a leg whose
+// shear is high, and shear (row 3); sectionIRMax. Leaves MyEd, MzEd, VyEd,
+// VzEd, MuEd, MvEd and the y and z resistances of the governing fibre
+// (MyRdGammaM1, MzRdGammaM1, not reduced for shear) of the last point.
 void checkSectionAngle(Model& m);
 
 // --- member check (angle_buckling_check.cpp) -------------------------------

@@ -6,8 +6,9 @@
 //
 // Points to note:
 // - All bending resistances are elastic: class 3, or class 4 with the
-//   effective section of the moment (angle_effective.cpp) where a leg whose
-//   tip the moment compresses is slender. The moment resistances of the
+//   effective section of the moment (angle_effective.cpp) where the moment
+//   leaves a leg class 4 (EN 1993-1-1 Table 5.2 sheet 2, k_sigma of its
+//   own stress ratio). The moment resistances of the
 //   record are the smallest over both signs and every corner. The plastic
 //   moduli and resistances of the record take the gross elastic values, so
 //   that Annex A, which reads them, sees w = Wpl/Wel = 1 and never the
@@ -77,13 +78,13 @@ void setResistances(Model& m) {
 
   // The smallest elastic resistances, on the effective section of each
   // moment (class 4 in bending), and the moduli they belong to.
-  const AngleStressRatios ratios = angleStressRatios(m);
-  m.sectionClassMy = ratios.bendingClass;
-  m.sectionClassMz = ratios.bendingClass;
-  m.MyRdMin = ratios.resistance(kAngleAxisY);
-  m.MzRdMin = static_cast<float>(ratios.resistance(kAngleAxisZ));
-  m.MuRd = ratios.resistance(kAngleAxisU);
-  m.MvRd = static_cast<float>(ratios.resistance(kAngleAxisV));
+  const AngleBendingSections bending(m);
+  m.sectionClassMy = bending.bendingClass;
+  m.sectionClassMz = bending.bendingClass;
+  m.MyRdMin = bending.resistance(kAngleAxisY);
+  m.MzRdMin = static_cast<float>(bending.resistance(kAngleAxisZ));
+  m.MuRd = bending.resistance(kAngleAxisU);
+  m.MvRd = static_cast<float>(bending.resistance(kAngleAxisV));
   m.Weffy = m.MyRdMin * g0 / fy * 1e6;
   m.Weffz = static_cast<float>(m.MzRdMin * g0 / fy * 1e6);
 

@@ -260,37 +260,65 @@ TEST_F(AngleMember, UnequalAngleFromTheShippedTable) {
 //   NEd eN: dMy = 800 x 23.7555e-3 = 19.0044 kNm (compresses the long
 //   leg's tip), dMz = -800 x 6.00295e-3 = -4.80236 kNm (compresses the
 //   short leg's tip); about u and v: dMu = 17.1549, dMv = -9.48350.
-//   Those moments take the effective sections of bending (the long leg,
-//   c/t = 17.5 > 11.20, reduced where its tip is compressed, 70.0602 mm as
-//   in the resistance test; the short leg, 7.5, whole), the stresses at the
-//   corners (free bending for u and v, angle_resistance_test.cpp's way):
-//   row 1, point 1, inner corner of the long leg's tip: 1.203007 + 1.401808
-//     - 0.065138 = 2.539677 (My,Rd 13.5570 at that corner, Mz,Rd 73.7263:
-//     dMz relieves it)
-//   row 2, the same corner: 1.203007 + 1.390370 + 0.765685 = 3.359062
-//     (Mu,Rd 12.3384, Mv,Rd 12.3856 there)
-//   (Before, over c with the long leg alone reduced: 1.886706 and
-//   1.978563; the rows read "+(0.0-2.0)/15.2" for a term they added.)
+//   Section check, EN 1993-1-1 6.2.9.3(1): NEd acts at the gross centroid
+//   on the effective section in compression (EN 1993-1-5 4.3(3)), whose
+//   tips lie 129.940 mm and 64.970 mm from the heel: about its centroid,
+//   14.1251 and 45.5469 mm from the heel, Iy = 2978709, Iz = 471781, Iyz
+//   = -701421 mm4; no load moment:
+//   row 1 (bending in the plane of each moment), the inner corner of the
+//     long leg's cut tip (-4.12508, 84.39284 from that centroid): 800 /
+//     1873.24 = 427.068 MPa, dMy 19.0044 x 84.39284 / 2978709 x 1e6 =
+//     538.432 MPa compression, dMz -4.80236 x -4.12508 / 471781 x 1e6 =
+//     41.990 MPa tension: (427.068 + 538.432 - 41.990) / 355 = 2.601436
+//     (My,Aeff,Rd 12.5300, Mz,Aeff,Rd 40.6010 there)
+//   row 2 (free bending of the effective section), the inner corner of
+//     the short leg's cut tip (50.84481, -35.54694): sigma = a Y + b Z with
+//     a = (dMz Iy + dMy Iyz) / (Iy Iz - Iyz^2) = -30.25806 and b = -(dMy +
+//     a Iyz) / Iy = -13.50518 MPa/mm (moments in Nmm):
+//     -1058.397 MPa, of which dMu 261.981 tension and dMv 1320.378
+//     compression: (427.068 + 1058.397) / 355 = 4.184408 (the long leg's
+//     cut tip 4.061948, the heel 1.733660)
+//   The gross tips, which the effective section leaves out, carry no
+//   stress without a load moment.
+//   (Before, NEd eN took the stresses of the moments' own effective
+//   sections at their corners: 2.539677 and 3.359062; before that, over c
+//   with the long leg alone reduced: 1.886706 and 1.978563.)
 // Buckling (6.61, 6.62; Table 6.7 with Aeff, Weff and dM): chi_y = chi_z =
 //   chi_u = chi_v = 1 (lamda = sqrt(665.000 / Ncr) with Aeff (6.50): y
 //   0.0487, z 0.1172, u 0.047245 (Ncr,u = pi^2 x 210000 x 1293.71e4 /
 //   300^2 = 297 930 kN), v 0.146138 (Ncr,v = 31 138.5 kN)), psi = 1 for
-//   the uniform dM: Cm = 1.0; My,Rd = 13.5570, Mz,Rd =
-//   8.91781, Mu,Rd = 12.3384, Mv,Rd = 6.70730 (the smallest over both
-//   signs and every corner)
+//   the uniform dM: Cm = 1.0. The moment resistances, the smallest over
+//   both signs and every corner of the effective sections of bending, each
+//   leg with the k_sigma of its own stress ratio (EN 1993-1-5 Table 4.2):
+//   My > 0: the long leg's tip, psi = -69.3024 / 130.6976 = -0.530250,
+//     k_sigma 0.701034, c/t 17.5 > 14.3057: rho = 0.791418 (lamda_p
+//     1.033766), the tip loses (1 - rho) 130.6976 = 27.2612 mm: My,Rd =
+//     355 / 14.3466 = 24.7446 (the kept tip's corners, 14.3466 MPa per
+//     kNm); My < 0 the gross section, 33.0991
+//   Mz > 0 compresses the whole long leg (psi 1, k 0.43): Mz,Rd = 8.91781
+//   Mu > 0: the long leg's tip, psi = -0.484987, k_sigma 0.688312, rho
+//     0.785793, 28.8497 mm lost: Mu,Rd = 355 / 14.5793 = 24.3496 (inner
+//     corner of the kept tip)
+//   Mv: both legs class 3 with their own psi (Mv < 0, both tips
+//     compressed: the long leg psi -1.730416, k_sigma 1.142991, 17.5 <=
+//     21 x 0.813616 x 1.069108 = 18.2667; the short one c/t 7.5), the gross
+//     section: Mv,Rd = 355 / 45.9548 = 7.72498 (the inner corner of the
+//     short leg's tip)
 //   row 1: kyy = 1 + 0.6 x 0.0487 x 1.203007 = 1.035137, kyz = kzz =
-//     1.084573: 1.203007 + 1.035137 x 19.0044 / 13.5570 + 1.084573 x
-//     4.80236 / 8.91781 = 3.238128
+//     1.084573: 1.203007 + 1.035137 x 19.0044 / 24.7446 + 1.084573 x
+//     4.80236 / 8.91781 = 2.582074
 //   row 3: torsional-flexural, Ncr,TF = 1440.03 kN (NcrT = 1466.44; the
 //     cubic of the principal axes), lamda_T = sqrt(665.000 / 1440.03) =
 //     0.679556, chi_T = 0.795129, Nb,TF,Rd = 528.761 kN; kvv = kuv = 1 +
 //     0.6 x 0.146138 x 1.203007 = 1.105483, kuu = 1 + 0.6 x 0.047245 x
 //     1.203007 = 1.034102, kvu = 0.827281:
-//     (6.62): 800 / 528.761 + 1.105483 x 9.48350 / 6.70730 + 0.827281 x
-//     17.1549 / 12.3384 = 1.512971 + 1.563050 + 1.150224 = 4.226245
-//     (6.61): 1.203007 + 1.034102 x 17.1549 / 12.3384 + 1.563050 =
-//     4.203839
-//   (With the gross area about u and v, as before: kvv 1.131790, 4.272906.)
+//     (6.62): 800 / 528.761 + 1.105483 x 9.48350 / 7.72498 + 0.827281 x
+//     17.1549 / 24.3496 = 1.512971 + 1.357136 + 0.582839 = 3.452946
+//     (6.61): 1.203007 + 1.034102 x 17.1549 / 24.3496 + 1.357136 =
+//     3.288692
+//   (With k_sigma = 0.43 over the whole long leg, as before: My,Rd
+//   13.5570, Mu,Rd 12.3384, Mv,Rd 6.70730 and 4.226245; with the gross
+//   area about u and v: kvv 1.131790, 4.272906.)
 TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   m->sectionType = section::AngleUnequal;
   m->rowL2 = 44;
@@ -304,30 +332,43 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   EXPECT_NEAR(m->eNz, -6.00295, 1e-5);
 
   const ResultRow& r1 = m->sectionRow1Text;
-  EXPECT_EQ(r1[1], "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+(Mz,Ed+dMz,Ed)/Mz,Rd = ");
-  // The resistances print with the digits the ratios need: 1.2030 + 19.0 /
-  // 13.56 - 4.8 / 73.7 = 2.5391 (13.6: 2.5349, not 2.54).
-  EXPECT_EQ(r1[2], "800.0/665.0+(0.0+19.0)/13.56-(0.0+4.8)/73.7 = ");
+  EXPECT_EQ(r1[1],
+            "IR = NEd/NRd+dMy,Ed/My,Aeff,Rd+dMz,Ed/Mz,Aeff,Rd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
+  // 1.2030 + 19.0 / 12.5 - 4.8 / 40.6 = 2.6048; the load moments of 0
+  // show the gross section's resistances there: 355 x 1218.58e4 /
+  // (129.940 - 69.302) / 1e6 = 71.3 and 355 x 210.339e4 / (20.128 - 10) /
+  // 1e6 = 73.7.
+  EXPECT_EQ(r1[2], "800.0/665.0+19.0/12.5-4.8/40.6+0.0/71.3+0.0/73.7 = ");
   EXPECT_EQ(r1[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow1IR, 2.539677, 5e-6);
+  EXPECT_NEAR(m->sectionRow1IR, 2.601436, 1e-5);
   const ResultRow& r2 = m->sectionRow2Text;
-  EXPECT_EQ(r2[1], "IR = NEd/NRd+(Mu,Ed+dMu,Ed)/Mu,Rd+(Mv,Ed+dMv,Ed)/Mv,Rd = ");
-  EXPECT_EQ(r2[2], "800.0/665.0+(0.0+17.2)/12.34+(0.0+9.5)/12.4 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 3.359062, 5e-6);
+  EXPECT_EQ(r2[1],
+            "IR = NEd/NRd+dMu,Ed/Mu,Aeff,Rd+dMv,Ed/Mv,Aeff,Rd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ");
+  // dMu relieves that corner: 1.2030 - 17.2 / 23.2 + 9.48 / 2.55 = 4.1793;
+  // the gross section there (68.773 from u, 28.265 from v): Mu,Rd = 355 x
+  // 1293.71e4 / 68.773 / 1e6 = 66.8, Mv,Rd = 355 x 135.214e4 / 28.265 / 1e6
+  // = 17.0.
+  EXPECT_EQ(r2[2], "800.0/665.0-17.2/23.2+9.48/2.55+0.0/66.8+0.0/17.0 = ");
+  EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 3, Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow2IR, 4.184408, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 
+  EXPECT_NEAR(m->MyRdMin, 24.7446, 1e-4);
+  EXPECT_NEAR(m->MzRdMin, 8.91781, 1e-5);
+  EXPECT_NEAR(m->MuRd, 24.3496, 1e-4);
+  EXPECT_NEAR(m->MvRd, 7.72498, 1e-5);
   const ResultRow& b1 = m->bucklingRow1Text;
-  EXPECT_EQ(b1[2], "800.0/665.0+1.04*(0.0+19.0)/(1.00*13.6)+1.08*(0.0+4.8)/8.9");
+  EXPECT_EQ(b1[2], "800.0/665.0+1.035*(0.0+19.0)/(1.00*24.7)+1.08*(0.0+4.8)/8.9");
   EXPECT_EQ(b1[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->kyy, 1.035137, 2e-6);
   const ResultRow& b3 = m->bucklingRow3Text;
   EXPECT_EQ(b3[1],
             "IR = NEd/Nb,TF,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*(Mu,Ed+dMu,Ed)/Mu,Rd  = ");
-  // 1.5129 + 1.105 x 9.5 / 6.7 + 0.827 x 17.2 / 12.34 = 4.2324.
-  EXPECT_EQ(b3[2], "800.0/528.8+1.105*(0.0+9.5)/6.7+0.827*(0.0+17.2)/12.34");
+  // 1.5129 + 1.105 x 9.48 / 7.72 + 0.827 x 17.15 / 24.3 = 3.4538.
+  EXPECT_EQ(b3[2], "800.0/528.8+1.105*(0.0+9.48)/7.72+0.827*(0.0+17.15)/24.3");
   EXPECT_NEAR(m->NcrTF, 1440.03, 0.01);
   EXPECT_NEAR(m->kvv, 1.105483, 2e-6);
-  EXPECT_NEAR(m->bucklingIRMax, 4.226245, 5e-6);
+  EXPECT_NEAR(m->bucklingIRMax, 3.452946, 1e-5);
   // The moment-shape records of the member analysis are left as they were.
   EXPECT_EQ(m->MyAbsMax, 0);
   EXPECT_EQ(m->MzAbsMax, 0);
@@ -349,17 +390,27 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
 //   sqrt(0.957128 - 0.733472)) = 0.689060, Nb,TF,Rd = 0.689060 x 1586.27 =
 //   1093.04 kN: 397.28 / 1093.04 = 0.363465
 //   NEd eN (centroid 12.7328 mm along the long leg, 3.20796 along the
-//   short one, towards the heel): dMu = 4.57619, dMv = -2.50422 kNm; Mu,Rd
-//   = 40.5767, Mv,Rd = 13.6640 (effective sections, S460); kvv = 1 + 0.6 x
-//   0.615961 x 397.28 / 1314.97 = 1.111657; Ncr,u = pi^2 x 210000 x
-//   1863.85e4 / 980^2 = 40 223 kN, lamda_u = 0.198587, chi_u = 1, Nb,u,Rd
-//   = 1586.27, kuu = 1 + 0.6 x 0.198587 x 0.250452 = 1.029841, kvu =
-//   0.823873:
-//   (6.62) = 0.363465 + 1.111657 x 2.50422 / 13.6640 + 0.823873 x 4.57619
-//          / 40.5767 = 0.363465 + 0.203735 + 0.092915 = 0.660115
-//   (6.61) = 397.28 / 1586.27 + 1.029841 x 4.57619 / 40.5767 + 0.203735 =
-//          0.570328
-// (Over c with the long leg alone reduced: Aeff 4082.80, 0.407024.)
+//   short one, towards the heel): dMu = 4.57619, dMv = -2.50422 kNm.
+//   In bending both legs are class 3 with the k_sigma of their own stress
+//   ratios (EN 1993-1-1 Table 5.2 sheet 2, EN 1993-1-5 Table 4.2): Mu > 0
+//   compresses the long leg's tip, psi = -0.512953, k_sigma = 0.696138,
+//   c/t = (200 - 15 - 15) / 15 = 11.333 <= 21 x 0.714751 x 0.834349 =
+//   12.5234; Mv < 0 both tips, the long leg psi = -1.784844 (k_sigma
+//   1.167814, limit 16.22), the short one c/t 4.67; the other signs
+//   compress the heel's side. The gross section: Mu,Rd = 460 / 6.96611 =
+//   66.0340 (the outer corner of the long leg's tip), Mv,Rd = 460 /
+//   31.5404 = 14.5845 kNm (the inner corner of the short leg's tip);
+//   kvv = 1 + 0.6 x 0.615961 x 397.28 / 1314.97 = 1.111657; Ncr,u = pi^2 x
+//   210000 x 1863.85e4 / 980^2 = 40 223 kN, lamda_u = 0.198587, chi_u = 1,
+//   Nb,u,Rd = 1586.27, kuu = 1 + 0.6 x 0.198587 x 0.250452 = 1.029841, kvu
+//   = 0.823873:
+//   (6.62) = 0.363465 + 1.111657 x 2.50422 / 14.5845 + 0.823873 x 4.57619
+//          / 66.0340 = 0.363465 + 0.190877 + 0.057095 = 0.611437
+//   (6.61) = 397.28 / 1586.27 + 1.029841 x 4.57619 / 66.0340 + 0.190877 =
+//          0.512694
+// (With k_sigma = 0.43 over the whole legs, as before: Mu,Rd 40.5767, Mv,Rd
+// 13.6640 and 0.660115; over c with the long leg alone reduced: Aeff
+// 4082.80, 0.407024.)
 TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
   m->sectionType = section::AngleUnequal;
   m->rowL2 = 46;
@@ -375,10 +426,11 @@ TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
   EXPECT_NEAR(m->NbTRd, 1093.04, 0.01);
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1].rfind("IR = NEd/Nb,TF,Rd  + kvv*", 0), 0u);
-  EXPECT_EQ(r3[2].rfind("397.3/1093.0+1.11*(0.0+2.5)/13.7+0.82*(0.0+4.6)/40.6", 0), 0u);
-  EXPECT_EQ(r3[3], " = 0.66");
+  EXPECT_EQ(r3[2].rfind("397.3/1093.0+1.11*(0.0+2.5)/14.6+0.82*(0.0+4.6)/66.0", 0), 0u)
+      << r3[2];
+  EXPECT_EQ(r3[3], " = 0.61");
   EXPECT_NEAR(m->NbvRd, 1314.97, 0.01);
-  EXPECT_NEAR(m->bucklingIRMax, 0.660115, 5e-6);
+  EXPECT_NEAR(m->bucklingIRMax, 0.611437, 5e-6);
 }
 
 // The member's principal moments keep the signs of My and Mz where they

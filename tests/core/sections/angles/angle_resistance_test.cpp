@@ -114,24 +114,38 @@ TEST_F(AngleResistance, UnequalLegsReduceTheLongLeg) {
   }
 }
 
-// Bending: a leg whose tip a moment compresses is an outstand (EN 1993-1-1
-// Table 5.2), class 4 beyond c/t = 21 eps sqrt(0.43) = 13.77 eps, reduced
-// by EN 1993-1-5 4.4 with k_sigma = 0.43 and b-bar = h, keeping rho h next
-// to the heel. L 200x100x10 in S355: the long leg, c/t = 175 / 10 = 17.5 >
-// 11.20, is class 4; the short one, 7.5, is not.
-//   lamda_p = 20 / (28.4 x 0.813616 x 0.655744) = 1.319951, rho =
-//   0.649699: the tip loses (1 - rho) 200 = 70.0602 mm, 700.602 mm2 whose
-//   centre lies 5 - 20.1 = -15.1 and 200 - 35.0301 - 69.3 = 95.6699 mm
-//   from the centroid.
-// My > 0 compresses that tip: A' = 2219.398, the centroid moves dz =
-// -700.602 x 95.6699 / 2219.398 = -30.2003 (towards the heel), dy = 4.76665;
-//   Iy,eff = 1220e4 - (10 x 70.0602^3 / 12 + 700.602 x 95.6699^2)
-//          - 2219.398 x 30.2003^2 = 3476784 mm4
-//   the tip's corners, now 200 - 70.0602 - (69.3 - 30.2003) = 90.8401
-//   from it: Weff,y = 38273.7 mm3, My,Rd = 355 x 38273.7 / 1e6 = 13.5872
-//   kNm (gross 93343.5 and 33.1370 at the tip; My < 0 compresses the
-//   short leg, which keeps the gross section)
-// Mz > 0 compresses the whole h-leg (heel side) and loses the same strip:
+// Bending: each leg is an outstand from the heel (EN 1993-1-1 Table 5.2
+// sheet 2), class 4 beyond c/t = 21 eps sqrt(k_sigma) (at least 14 eps),
+// k_sigma of EN 1993-1-5 Table 4.2 for the stress ratio psi of the leg
+// itself, and reduced by EN 1993-1-5 4.4 with that k_sigma and b-bar = h.
+// L 200x100x10 in S355 (eps = 0.813616), My > 0, which compresses the tip
+// of the long leg: along its mid-plane the stresses run from +69.3 / Iy
+// at the heel's outer face to -130.7 / Iy at the tip,
+//   psi = -69.3 / 130.7 = -0.530222 (the tip the more compressed),
+//   k_sigma = 0.57 - 0.21 psi + 0.07 psi^2 = 0.701026,
+//   c/t = 175 / 10 = 17.5 > 21 x 0.813616 x sqrt(0.701026) = 14.3056:
+//   class 4;
+//   lamda_p = 20 / (28.4 x 0.813616 x 0.837273) = 1.033772,
+//   rho = (1.033772 - 0.188) / 1.033772^2 = 0.791414;
+//   bc = 200 / (1 - psi) = 130.7, the compressed length: the tip loses
+//   (1 - rho) bc = 27.2622 mm, 272.622 mm2 whose centre lies 5 - 20.1 =
+//   -15.1 and 200 - 13.6311 - 69.3 = 117.0689 mm from the centroid.
+// The effective section: A' = 2647.378, dz = -272.622 x 117.0689 /
+// 2647.378 = -12.05553 (towards the heel), dy = 1.55497;
+//   Iy,eff = 1220e4 - (10 x 27.2622^3 / 12 + 272.622 x 117.0689^2)
+//          - 2647.378 x 12.05553^2 = 8062038 mm4
+//   the kept tip, 200 - 27.2622 - (69.3 - 12.05553) = 115.4933 from it:
+//   Weff,y = 69805.2 mm3, My,Rd = 355 x 69805.2 / 1e6 = 24.7809 kNm (gross
+//   93343.5 and 33.1370 at the tip; My < 0 compresses the short leg,
+//   uniformly: c/t = 7.5 <= 14 eps = 11.39, the gross section, 33.1370 at
+//   the tip of the long leg)
+// (With k_sigma = 0.43 over the whole leg, as before: the tip lost 70.0602
+// mm, Weff,y 38273.7 mm3 and My,Rd 13.5872 kNm.)
+// Mz > 0 compresses the whole h-leg (heel side) uniformly: psi = 1,
+// k_sigma = 0.43, 17.5 > 14 eps: class 4, lamda_p = 20 / (28.4 x 0.813616 x
+// 0.655744) = 1.319951, rho = 0.649699, the tip loses (1 - rho) 200 =
+// 70.0602 mm, 700.602 mm2 at y = 5 - 20.1 = -15.1:
+//   A' = 2219.398, dy = 700.602 x 15.1 / 2219.398 = 4.76665;
 //   Iz,eff = 210e4 - (70.0602 x 10^3 / 12 + 700.602 x 15.1^2)
 //          - 2219.398 x 4.76665^2 = 1883990 mm4; the b-leg's tip 79.9 -
 //   4.76665 = 75.1333 away: Weff,z = 25075.3 mm3, Mz,Rd = 8.90173 kNm
@@ -142,16 +156,16 @@ TEST_F(AngleResistance, SlenderLegInBendingIsReducedAtItsTip) {
   test::useL200x100x10(*m, test::kS355);
   EXPECT_EQ(m->sectionClassMy, 4);
   EXPECT_EQ(m->sectionClassMz, 4);
-  EXPECT_NEAR(m->Weffy, 38273.7, 0.5);
-  EXPECT_NEAR(m->MyRdMin, 13.5872, 2e-4);
+  EXPECT_NEAR(m->Weffy, 69805.2, 0.5);
+  EXPECT_NEAR(m->MyRdMin, 24.7809, 2e-4);
   EXPECT_NEAR(m->Weffz, 25075.3, 0.5);
   EXPECT_NEAR(m->MzRdMin, 8.90173, 2e-4);
   // The gross moduli of the record stay those of the section.
   EXPECT_NEAR(m->MyRd1GammaM1, 33.1370, 2e-4);
   EXPECT_EQ(m->Wply, m->Wely);
 
-  // L 100x100x10, c/t = 7.8 <= 11.20, is class 3 in bending in S355 and
-  // keeps its gross moduli (My,Rd = 355 x 24651.8 / 1e6).
+  // L 100x100x10, c/t = 7.8 <= 14 eps = 11.39, is class 3 in bending in
+  // S355 and keeps its gross moduli (My,Rd = 355 x 24651.8 / 1e6).
   test::useL100x100x10(*m, test::kS355);
   EXPECT_EQ(m->sectionClassMy, 3);
   EXPECT_NEAR(m->MyRdMin, 355 * 24651.8 / 1e6, 1e-4);

@@ -102,31 +102,40 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
 }
 
 // L 200x100x10 with Mz = 2 kNm alone (tan a = 0.263: sin a = 0.254350,
-// cos a = 0.967112). In S235 the long leg, c/t = 17.5 > 21 sqrt(0.43) =
-// 13.77, is class 4 where its tip is compressed, and positive Mz
-// compresses the whole h-leg (heel side): b-bar = h = 200, lamda_p =
-// 1.073934, rho = 0.768150, the leg loses 0.231850 x 200 = 46.3699 mm at
-// its tip (area 463.699, centre 15.1 mm left of and 107.515 mm above the
-// centroid). The effective section: A 2456.301, centroid dy = 463.699 x
-// 15.1 / 2456.301 = 2.85057 towards the b-leg's tip, dz = -20.2966;
+// cos a = 0.967112). In S235 the long leg, c/t = 17.5 > 14 eps, is class 4
+// where positive Mz compresses it, uniformly (the whole h-leg lies on the
+// heel side: psi = 1, k_sigma = 0.43, EN 1993-1-5 Table 4.2): b-bar = h =
+// 200, lamda_p = 1.073934, rho = 0.768150, the leg loses 0.231850 x 200 =
+// 46.3699 mm at its tip (area 463.699, centre 15.1 mm left of and 107.515
+// mm above the centroid). The effective section: A 2456.301, centroid dy
+// = 463.699 x 15.1 / 2456.301 = 2.85057 towards the b-leg's tip, dz =
+// -20.2966;
 //   Iz = 210e4 - (46.3699 x 10^3 / 12 + 463.699 x 15.1^2) - 2456.301 x
-//     2.85057^2 = 1970449, Iy = 1220e4 - (10 x 46.3699^3 / 12 + 463.699
-//     x 107.515^2) - 2456.301 x 20.2966^2 = 5744911
+//     2.85057^2 = 1970449
 //   y/z: the tip of the b-leg, 79.9 - 2.85057 = 77.0494 from its centroid:
 //        2 x 77.0494 / 1970449 x 1e6 / 235 = 0.332787 (point 3), with
-//        Mz,Rd = 6.00985 and My,Rd = 5744911 / (69.3 - 20.2966) x 235 /
-//        1e6 = 27.5502 at that corner (gross 6.17647 and 41.3709 kNm)
-//   u/v: Mu = 0.508701 (on that effective section: Juu 1251497, Jvv
-//        6413863, Juv -776863 about its centroid, du = -2.40564, dv =
-//        -20.3542), Mv = 1.934224 (positive Mv stretches the tips: the
-//        gross section). The inner corner of the b-leg's tip, u3 = 62.1547
-//        from v and -87.3435 + 10 cos a = -77.6724 from u (64.5604 and
-//        -57.3182 from the effective centroid):
-//        Mu: (Juv x 64.5604 + Juu x 57.3182) / (Juu Jvv - Juv^2) x 1e6
-//        / 235 = 0.0123697 per kNm (Mu,Rd 80.84), Mv: 62.1547 / 135e4 x
+//        Mz,Rd = 6.00985 there; My = 0 puts no stress anywhere and shows
+//        the gross section's My,Rd at that corner, 1220e4 / 69.3 x 235 /
+//        1e6 = 41.3709
+//   u/v: Mu = 0.508701, Mv = 1.934224, each on its own effective section.
+//        Positive Mu compresses the tip of the long leg: along its
+//        mid-plane v runs from -63.1802 (heel's outer face) to 130.2422
+//        (tip), stresses -Mu v / Iu, psi = -63.1802 / 130.2422 = -0.485097,
+//        k_sigma = 0.57 - 0.21 psi + 0.07 psi^2 = 0.688343, 17.5 > 21
+//        sqrt(0.688343) = 17.4229: class 4; lamda_p = 20 / (28.4 x
+//        0.829664) = 0.848808, rho = 0.917184, bc = 200 / (1 - psi) =
+//        134.6713, the tip loses (1 - rho) bc = 11.1529 mm (111.529 mm2).
+//        That section about its centroid (du = -0.68391, dv = -4.95798):
+//        Juu 1314664, Jvv 11091380, Juv -249381 mm4. Positive Mv
+//        stretches both tips (the gross section). The inner corner of the
+//        b-leg's tip, u3 = 62.1547 from v and -77.6724 from u (62.8386 and
+//        -72.7144 from the effective centroid):
+//        Mu: (Juv x 62.8386 + Juu x 72.7144) / (Juu Jvv - Juv^2) x 1e6
+//        / 235 = 0.0234243 per kNm (Mu,Rd 42.69), Mv: 62.1547 / 135e4 x
 //        1e6 / 235 = 0.195917 (Mv,Rd 5.10420):
-//        0.508701 x 0.0123697 + 1.934224 x 0.195917 = 0.385240
-//   (Over c = 175 the leg lost 26.0272 mm: 0.328347 and 0.388969.)
+//        0.508701 x 0.0234243 + 1.934224 x 0.195917 = 0.390864
+//   (With k_sigma = 0.43 over the whole leg, as before, the tip lost
+//   46.3699 mm for Mu too: 0.385240.)
 // Shear Vy = Vz = 10 kN: z 10 / 171.858 = 0.058188, then y 10 / 81.4064
 // = 0.122840 replaces it.
 TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
@@ -135,23 +144,23 @@ TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
   checkSectionAngle(*m);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
-  EXPECT_EQ(r1[2], "0.0/686.2+0.0/27.6+2.0/6.0 = ");
+  EXPECT_EQ(r1[2], "0.0/686.2+0.0/41.4+2.0/6.0 = ");
   EXPECT_EQ(r1[3], "0.33");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.332787, 2e-6);
   EXPECT_EQ(m->sectionClassMz, 4);
   const ResultRow& r2 = m->sectionRow2Text;
-  // Mv,Ed 1.934 as the row needs it: 0.0062 + 1.934 / 5.1 = 0.3854 (1.9:
-  // 0.3787, not 0.39).
-  EXPECT_EQ(r2[2], "0.0/686.2+0.5/80.8+1.934/5.1 = ");
+  // Mv,Ed 1.93 as the row needs it: 0.0117 + 1.93 / 5.1 = 0.3902 (1.9:
+  // 0.3843, not 0.39).
+  EXPECT_EQ(r2[2], "0.0/686.2+0.5/42.7+1.93/5.1 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.385240, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.390864, 2e-6);
   const ResultRow& r3 = m->sectionRow3Text;
   EXPECT_EQ(r3[1], "IR = Vy,Ed/Vy,Rd = ");
   EXPECT_EQ(r3[2], "10.0/81.4 = ");
   EXPECT_EQ(r3[4], " < 1.0 (0.00L; Ch 6.2.6)");
   EXPECT_NEAR(m->sectionRow3IR, 0.122840, 1e-6);
-  EXPECT_NEAR(m->sectionIRMax, 0.385240, 2e-6);
+  EXPECT_NEAR(m->sectionIRMax, 0.390864, 2e-6);
 }
 
 // The sums are taken at the corners of the end faces, where the stresses
