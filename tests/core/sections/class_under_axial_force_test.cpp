@@ -27,6 +27,7 @@
 #include "core/sections/section_rows.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
+#include "support/member_generator.h"
 
 namespace membrix {
 namespace {
@@ -361,6 +362,66 @@ TEST(ClassOfTheCombinationShared, BoxMember) {
     EXPECT_NEAR(m->bucklingIRMax, c.IRMax, 2e-5);
     EXPECT_NEAR(m->MyRdGammaM1, 531.330, 1e-3);
   }
+}
+
+// A channel whose web the axial force alone squashes: PFC 430 x 100 x 64
+// (h 430, b 100, tw 11, tf 19, r 15; A = 8208.57 mm2, Iy = 2.19391e8, Iz
+// = 7.22459e6 mm4, et = 26.2045 mm: Wel,y = Iy / 215 = 1 020 422, Wel,z =
+// Iz / 73.7955 = 97 900.2 mm3) in S355 (epsilon 0.813616), L 1.62 m
+// pinned, Annex B, lateral-torsional buckling off, the member loads of the
+// property tests (permanent, gamma G 1.35): N 1144.889 kN, qz 99.970 and
+// qy -16.711 kN/m, so NEd = 1545.60 kN, qz,d = 134.96, qy,d = -22.56
+// kN/m: My,Ed = 134.96 x 1.62^2 / 8 = 44.2736, Mz,Ed = 22.56 x 1.62^2 / 8
+// = 7.4008 kNm at mid-span.
+//   d = 430 - 2 x 19 - 2 x 15 = 362: d tw fy = 362 x 11 x 355 = 1413.61 kN
+//   < 1545.60, the web wholly compressed whatever the moments (alpha = 1):
+//   d / tw = 32.91 > 38 epsilon = 30.92 (and <= 42 epsilon = 34.17):
+//   class 3 (the outstands c / tf = 74 / 19 = 3.89: class 1). The program
+//   took alpha from the plastic distribution of N, My and Mz together,
+//   class 1: Wpl and the class 1 and 2 factors, 0.979.
+//   Section at mid-span (6.2.9.2): 1545.60 / 2914.04 + 44.2736 / 362.250 +
+//   7.4008 / 34.7546 = 0.530397 + 0.122218 + 0.212945 = 0.865560.
+//   lambda_1 = pi sqrt(210 000 / 355) = 76.4091; i_y = 163.484, i_z =
+//   29.6669 mm: lambda_y = 1620 / (163.484 x 76.4091) = 0.129686 (chi_y =
+//   1), lambda_z = 0.714656, curve c: Phi = 0.881457, chi_z = 0.715597,
+//   Nb,z,Rd = 2085.28 kN (Ncr,TF couples torsion with Ncr,y, far above).
+//   Cmy = Cmz = 0.95 (Table B.3, uniform load, no end moments); n_y =
+//   0.530397, n_z = 0.741196. Class 3 (Table B.1): kyy = 0.95 (1 + 0.6 x
+//   0.129686 x 0.530397) = 0.989208; kzz = 0.95 (1 + 0.6 x 0.714656 x
+//   0.741196) = 1.251929 (below 0.95 (1 + 0.6 n_z) = 1.372482) = kyz; kzy
+//   = 0.8 kyy = 0.791366.
+//   (6.61) 0.530397 + 0.989208 x 0.122218 + 1.251929 x 0.212945 = 0.917889
+//   (6.62) 0.741196 + 0.791366 x 0.122218 + 1.251929 x 0.212945 = 1.104507,
+//   red.
+TEST(ClassOfTheCombination, AChannelWhoseWebTheAxialForceSquashes) {
+  auto m = test::designModel();
+  test::MemberSpec s;
+  s.family = {section::PFC, 1, "PFC"};
+  s.row = 0;  // 430 x 100 x 64
+  s.grade = kS355;
+  s.L = 1.62f;
+  s.interactionMethod = 2;
+  s.loadMode = kLoadModeMemberLoads;
+  s.supportCase = support::PinnedPinned;
+  s.N = 1144.889f;
+  s.qz = 99.970f;
+  s.qy = -16.711f;
+  s.applyTo(*m);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_FLOAT_EQ(m->h, 430);
+  EXPECT_EQ(m->sectionClassNMy, 3);
+  EXPECT_EQ(m->sectionClassNMz, 3);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.865560, 5e-6);
+  EXPECT_NEAR(m->kyy, 0.989208, 2e-6);
+  EXPECT_NEAR(m->kzz, 1.251929, 2e-6);
+  EXPECT_NEAR(m->kyz, 1.251929, 2e-6);
+  EXPECT_NEAR(m->kzy, 0.791366, 2e-6);
+  EXPECT_EQ(m->bucklingRow2Text[2] + "|" + m->bucklingRow2Text[3],
+            "1545.6/2085.3+0.79*44.3/(1.00*362.2)+1.25*7.4/34.8|1.10");
+  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3)");
+  EXPECT_NEAR(m->bucklingIRMax, 1.104507, 1e-5);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Tension with bending (EN 1993-1-1 Table 5.2): the class 1 and 2 limits
 // rest on the plastic stress distribution, in which the compression flange
-// stays compressed (the plastic neutral axis lies in it) whatever the
-// elastic stress at its inner face or at the end of the web's flat part.
+// stays compressed (the plastic neutral axis lies in it or below it, its
+// mid-plane on the compressed side) whatever the elastic stress at its
+// inner face or at the end of the web's flat part.
 // A flange beyond its class 2 limit is class 3, and the section takes the
 // linear sum of 6.2.1(7), 6.2.9.2. Through the whole recalculation, end
 // forces, gamma M0 = 1, lateral-torsional buckling off. The rule is shared
@@ -121,14 +122,56 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tension that yields the whole section leaves nothing compressed: HEA
 // 300 S460 at 5200 kN of tension (above Npl = 5176.3 kN) with 10 kNm is
-// class 1; just below Npl the flange is compressed, class 3.
+// class 1. Short of that the compression flange is a compression part
+// while the plastic distribution compresses its mid-plane: the compressed
+// side holds (A - |N| / fy) / 2, and the flange's mid-plane lies on it
+// while that is at least b tf / 2, |N| <= (11 252.78 - 300 x 14) x 460 =
+// 3244.28 kN. At 3240 kN the flange (c / tf 8.482 > 10 epsilon) is class 3
+// (its elastic mid-plane in tension: 287.93 - 10e6 x 138 / 182.635e6 > 0);
+// at 3250 kN and at 5000 kN (the axis 13.4 mm into the 14 mm flange, 191.6
+// mm2 compressed) the flange pulls and cannot buckle: class 1 (the program
+// took it as class 3 up to 5176 kN).
 TEST(TensionFlange, TensionYieldingTheWholeSectionIsClass1) {
   auto m = test::designModel();
   hea300(*m);
   calcSection(*m);
+  ASSERT_NEAR(m->A, 11252.78, 0.01);
   EXPECT_EQ(classifyINMy(*m, -5200, 10), 1);
-  EXPECT_EQ(classifyINMy(*m, -5000, 10), 3);
+  EXPECT_EQ(classifyINMy(*m, -5000, 10), 1);
+  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(classifyINMy(*m, -3250, 10), 1);
+  EXPECT_EQ(classifyINMy(*m, -3240, 10), 3);
   EXPECT_EQ(m->flangeClass, 3);
+}
+
+// The same rule for the hollow sections and boxes, under either moment:
+// the wall the moment compresses is a compression part while the tension
+// leaves its mid-plane on the compressed side of the plastic axis. The box
+// 400 x 350 x 10 x 10 of the cases above (S355): about y the compressed
+// flange (350 x 10) keeps its mid-plane compressed while (A - |N| / fy) /
+// 2 >= 350 x 10 / 2, |N| <= (14 600 - 3500) x 355 = 3940.5 kN: at 3900 kN
+// with 50 kNm it is class 3 (c / tf 33 > 38 epsilon; its elastic
+// mid-plane in tension: 267.12 - 50e6 x 195 / 357.687e6 > 0), at 4000 kN
+// class 1 (the program: class 3 up to Npl = 5183 kN). About z the
+// compressed web (10 x 380 between the flanges, which span the whole 350
+// mm) has its mid-plane 170 mm out: beyond it lie 380 x 5 + 2 x 10 x 5 =
+// 2000 mm2, so it stays compressed while (14 600 - |N| / fy) / 2 >= 2000,
+// |N| <= 10 600 x 355 = 3763 kN. Its d / tw = 370 / 10 = 37 > 42 epsilon
+// = 34.17 (class 4 in compression), but its elastic mid-plane is in
+// tension (3700 kN: 253.42 MPa, against 20e6 x 170 / Iz = 11.68 MPa with
+// Iz = 2 x 10 x 350^3 / 12 + 2 x 380 x 10 x 170^2 = 2.910983e8 mm4): class
+// 3 at 3700 kN, class 1 at 3800 kN (the program: class 3 up to Npl).
+TEST(TensionFlange, AWallWhoseMidPlaneTheTensionPassesIsClass1) {
+  auto m = test::designModel();
+  box(*m);
+  calcSection(*m);
+  ASSERT_NEAR(m->A, 14600, 0.5);
+  EXPECT_EQ(classifyHollowNMy(*m, -3900, 50), 3);
+  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(classifyHollowNMy(*m, -4000, 50), 1);
+  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(classifyHollowNMz(*m, -3700, 20), 3);
+  EXPECT_EQ(classifyHollowNMz(*m, -3800, 20), 1);
 }
 
 // Beyond its class 2 limit a flange is class 3 where its mid-plane is in

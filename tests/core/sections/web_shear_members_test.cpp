@@ -584,6 +584,143 @@ TEST(WebShearMemberRows, AWebTheMomentCompressesIsNotTheAxialForcesDoing) {
   }
 }
 
+// EN 1993-1-5 7.1(5) wherever the axial force alone compresses the whole
+// web, NEd >= hw tw fy / gamma M0, in either sense of the moment: the
+// single-symmetric I of the test above, L 7.82 m, N 3000 kN, My -300 and
+// +300 kNm along the member, Vz 800 kN, lateral-torsional buckling off.
+//   hw tw fy = 762.1 x 10.6 x 275 = 2221.52 kN < 3000: Mf,Rd = 0 and eta1
+//   of 4.6(1). (The program left 7.1(5) out with the bottom flange
+//   compressed, where the moment alone puts the plastic axis in the top
+//   flange, whatever the force; with the top flange compressed it waited
+//   for the force to move the axis below the web, 4596.1 kN.)
+//   Class 4: d = 762.1 - 2 x 5.3 = 751.5, d / tw = 70.896, above 42
+//   epsilon / (0.67 + 0.33 psi) in both senses (psi 0.493 and 0.359 from
+//   the elastic stresses: 46.6 and 49.2). Iy = 2.137995e9 mm4 about the
+//   centroid 556.875 mm above the underside: Wel = 3 839 275 mm3 at the
+//   bottom (8 064 098 at the top).
+//   Aeff: lambda_p = 70.896 / (28.4 x 0.924416 x 2) = 1.350228, rho =
+//   (1.350228 - 0.22) / 1.350228^2 = 0.619943, the strip 0.380057 x 751.5
+//   x 10.6 = 3027.50 mm2 taken from the middle of d (401.55 mm up): Aeff =
+//   19 425.56 mm2, Nc,Rd = 5342.03 kN; its centroid 24.208 mm above the
+//   gross one: NEd eN = 72.62 kNm, compressing the bottom flange.
+//   Weff: the web in bending stays whole (bottom compressed psi =
+//   -0.41505, k_sigma = 12.106, lambda_p = 0.77615, rho = 1.052 > 1; top
+//   compressed psi = -2.409, lambda_p = 0.324), the flanges c / tf = 3.4
+//   and 2.9: Weff,min fy = 3 839 275 x 275 = 1055.80 kNm.
+//   lambda_w = 762.1 / (86.4 x 10.6 x 0.924416) = 0.900170, chi_w = 0.83
+//   / 0.900170 = 0.922048, Vbw,Rd = 0.922048 x 8078.26 x 275 / sqrt(3) /
+//   1000 = 1182.61 kN: eta3 = 0.676467, (2 eta3 - 1)^2 = 0.124563.
+//   My = -300: eta1 = 3000 / 5342.03 + (300 + 72.62) / 1055.80 = 0.561584
+//   + 0.352929 = 0.914513, IR = 1.039076, red (the program showed the
+//   6.2.9.3 row, 0.915). (1.040 with eta1 of that row, whose resistances
+//   carry the 6.2.8 reduction; (7.1) takes the shear in its own term.)
+//   My = +300: eta1 = 0.561584 + (300 - 72.62) / 1055.80 = 0.776944, IR =
+//   0.901507 (the program showed 0.777).
+TEST(WebShearMemberRows, SevenOneFiveInBothSensesOfTheSingleSymmetricI) {
+  struct Case {
+    float My;
+    const char* numbers;
+    const char* verdict;
+    double IR;
+  };
+  for (const Case& c : {Case{-300, "3000.0/5342.0+372.6/1055.8+(2*800.0/1182.6-1)^2 = ",
+                             " > 1.0 (0.00L; Ch EN 1993-1-5 7.1)", 1.039076},
+                        Case{300, "3000.0/5342.0+227.4/1055.8+(2*800.0/1182.6-1)^2 = ",
+                             " < 1.0 (0.00L; Ch EN 1993-1-5 7.1)", 0.901507}}) {
+    SCOPED_TRACE(c.My);
+    auto m = test::designModel();
+    m->sectionType = section::ISingleSym;
+    m->hISingleSym = 822, m->b1ISingleSym = 292, m->tf1ISingleSym = 39.4f;
+    m->b2ISingleSym = 140, m->tf2ISingleSym = 20.5f, m->twISingleSym = 10.6f;
+    m->steelGrade = kS275;
+    endForces(*m, 7.82f, 3000, c.My, c.My, 800, false);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
+    EXPECT_EQ(m->sectionRow2Text[2], c.numbers);
+    EXPECT_EQ(m->sectionRow2Text[4], c.verdict);
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-5);
+    EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
+  }
+}
+
+// The one criterion of 7.1(5), the axial force alone against hw tw fy /
+// gamma M0 of the webs, in the I sections and in the hollow sections and
+// boxes, without a moment (eta1 of 4.6(1) is then NEd / Nc,Rd); Vz along
+// the member, L 2 m, S355 (epsilon 0.813616).
+// - Welded I 1000 x 500 x 8 x 12 (weld allowance 4): hw = 976, hw tw fy =
+//   976 x 8 x 355 = 2771.84 kN. Outstands c = (500 - 8 - 8) / 2 = 242,
+//   c / tf = 20.17: lambda_p = 20.167 / (28.4 x 0.813616 x sqrt(0.43)) =
+//   1.330950, rho = (1.330950 - 0.188) / 1.330950^2 = 0.645214; web d =
+//   968, d / tw = 121: lambda_p = 2.618287, rho = (2.618287 - 0.22) /
+//   2.618287^2 = 0.349838: Aeff = 19 808 - 4 x 242 x 12 x 0.354786 - 968 x
+//   8 x 0.650162 = 10 651.95 mm2, Nc,Rd = 3781.44 kN. lambda_w = 976 /
+//   (86.4 x 8 x 0.813616) = 1.735507, chi_w = 0.478246, Vbw,Rd = 0.478246
+//   x 7808 x 355 / sqrt(3) / 1000 = 765.35 kN; Vz 600: eta3 = 0.783956,
+//   (2 eta3 - 1)^2 = 0.322525.
+//   N 2400 (below hw tw fy): no (7.1) without a moment (eta1 = 0 below
+//   Mf,Rd / MN,Rd, Mf,Rd x (1 - 2400 / 4260) > 0); row 1 2400 / 3781.44 =
+//   0.634679. The program took 7.1(5) from 2040.3 kN, where the
+//   compressed flange's lost width, 2 x 242 x 0.354786 = 171.72 mm, moves
+//   the effective plates' axis out of the web: 0.957.
+//   N 2900: 2900 / 3781.44 + 0.322525 = 0.766903 + 0.322525 = 1.089428.
+// - Welded box 900 x 600 x 12 x 12, no overhang: hw = 876, the two webs
+//   2 x 876 x 12 x 355 = 7463.52 kN. Flanges c = 576, c / tf = 48:
+//   lambda_p = 1.038659, rho = 0.758852; webs d = 864, d / tw = 72:
+//   lambda_p = 1.557989, rho = 0.551218: Aeff = 35 424 - 2 x 576 x 12 x
+//   0.241148 - 2 x 864 x 12 x 0.448782 = 22 784.43 mm2, Nc,Rd = 8088.47
+//   kN. lambda_w = 876 / (86.4 x 12 x 0.813616) = 1.038459, chi_w =
+//   0.799261, Vbw,Rd = 0.799261 x 21 024 x 355 / sqrt(3) / 1000 = 3444.07
+//   kN (below Vpl,Rd 4309.07 and (5.1)); Vz 2000: eta3 = 0.580709, (2 eta3
+//   - 1)^2 = 0.026055.
+//   N 7200 (below): 7.1(4), Mf,Rd = 0 by 5.4(2) (NEd above Nf,Rd = 2 x 600
+//   x 12 x 0.355 = 5112 kN): 0 + (1 - 0) x 0.026055. The program took
+//   7.1(5) from 6871.8 kN (the flange's lost width 138.90 mm): 0.916.
+//   N 7600: 7600 / 8088.47 + 0.026055 = 0.939609 + 0.026055 = 0.965664.
+TEST(WebShearMemberRows, SevenOneFiveWhereTheAxialForceAloneSquashesTheWebs) {
+  struct Case {
+    const char* name;
+    void (*section)(Model&);
+    float N, V;
+    const char* formula;  // row 2, empty for none
+    const char* numbersStart;
+    double IR;  // row 2
+    double row1;
+  };
+  const auto weldedI1000 = [](Model& m) {
+    m.sectionType = section::IDoubleSym;
+    m.hIDoubleSym = 1000, m.bIDoubleSym = 500, m.twIDoubleSym = 8, m.tfIDoubleSym = 12;
+    m.steelGrade = kS355;
+  };
+  const auto box900x600 = [](Model& m) {
+    m.sectionType = section::Box;
+    m.hBox = 900, m.bBox = 600, m.twBox = 12, m.tfBox = 12, m.aBox = 0;
+    m.steelGrade = kS355;
+  };
+  const char* compressed = "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ";
+  for (const Case& c :
+       {Case{"I below", weldedI1000, 2400, 600, "", "", 0, 0.634679},
+        Case{"I above", weldedI1000, 2900, 600, compressed, "2900.0/3781.4+0.0/", 1.089428,
+             0.766903},
+        Case{"box below", box900x600, 7200, 2000,
+             "IR = My,Ed/MN,y,Rd+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ", "0.0/", 0.026055,
+             7200 / 8088.47},
+        Case{"box above", box900x600, 7600, 2000, compressed, "7600.0/8088.5+0.0/", 0.965664,
+             0.939609}}) {
+    SCOPED_TRACE(c.name);
+    auto m = test::designModel();
+    c.section(*m);
+    endForces(*m, 2, c.N, 0, 0, c.V, false);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->sectionRow2Text[1], c.formula);
+    EXPECT_EQ(m->sectionRow2Text[2].substr(0, std::string(c.numbersStart).size()),
+              c.numbersStart);
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-5);
+    EXPECT_NEAR(m->sectionRow1IR, c.row1, 2e-5);
+  }
+}
+
 // The plated sections keep 6.2.8(3) with rho from Vpl,Rd beside (7.1): the
 // plate 300 x 20 with the T (web 8 x 585, flange 200 x 15) of the cases
 // above, S355, L 1.6 m, My 0 / 600, Vz 765 kN:

@@ -21,11 +21,20 @@
 // distribution and the class 3 limit from the elastic one: a wall that the
 // plastic distribution compresses is a compression part for the class 1 and
 // 2 limits, and beyond them class 3 where the elastic stresses leave it
-// without compression (classBeyondPlastic). Under tension with bending the
+// without compression (classBeyondPlastic). A wall is compressed in either
+// distribution where its mid-plane is. Under tension with bending the
 // compressed walls in uniform stress (the flanges about y) are compressed
-// in the plastic distribution by any moment short of a tension that yields
-// the whole section, whatever the elastic stress; their elastic stress is
-// taken at their mid-plane.
+// in the plastic distribution by any moment short of a tension that puts
+// the plastic axis beyond their mid-plane (the four walls as rectangles,
+// as under N + My + Mz): a wall whose mid-plane is in tension carries a
+// tension and cannot buckle, whatever few fibres of its thickness lie on
+// the compressed side. Their elastic stress is taken at their mid-plane.
+//
+// An axial force that alone compresses the whole flat part of the two
+// gradient walls (NEd >= A_w fy / gamma M0, axialForceCompressesWholeWeb,
+// the rule of every family) leaves them wholly compressed whatever the
+// moments: alpha = 1 (under one moment alpha reaches 1 there by the band;
+// under N + My + Mz the turned axis could leave them a smaller share).
 //
 // Under N + My + Mz the section has one class (classifyHollowNMyMz, EN
 // 1993-1-1 5.5.2(6)), each wall under the stresses at its own position:
@@ -35,10 +44,11 @@
 // distance from the y axis; they are the more compressed web and flange
 // and govern. alpha of each is its share of the plastic distribution under
 // N with My and Mz in their ratio, of the four walls as rectangles
-// (sections/shared/plastic_section.h): a wall that the plastic neutral axis runs
-// within is compressed, as the walls in uniform stress are under one
-// moment. A negligible Mz so leaves the class of N + My, a negligible My
-// that of N + Mz.
+// (sections/shared/plastic_section.h), measured along its mid-line: a wall
+// that the plastic neutral axis runs within is compressed where its
+// mid-plane is, as the walls in uniform stress are under one moment. A
+// negligible Mz so leaves the class of N + My, a negligible My that of N +
+// Mz.
 //
 // Where this departs from the plain table:
 // - N + My + Mz: one class as above, not the less favourable of the
@@ -97,6 +107,7 @@ struct Walls {
   bool outstandInGradient;  // the flange overhangs belong to the gradient walls
   double uniformAt;         // mid-plane of the walls in uniform stress from the axis
   double overhangTipAt;     // tips of the overhangs from the axis
+  bool aboutY;              // the moment about y (the flanges in uniform stress)
 };
 
 // c / t of the overhangs of a welded box beyond its webs; 0 for sections
@@ -105,58 +116,6 @@ float overhangRatio(const Model& m) {
   if (m.sectionType != section::Box) return 0;
   const double c = double(m.aOverhang) - m.r;
   return c > 0 ? static_cast<float>(c / m.tf) : 0.0f;
-}
-
-int16_t classify(Model& m, const Walls& w, float N, float M) {
-  const double eps = m.epsilon, fy = m.fy;
-  const float gradient = w.gradientWidth / w.gradientT;
-  const float uniform = w.uniformWidth / w.uniformT;
-  const double sM = std::fabs(M * 1e6 / w.I * w.gradientWidth / 2.0);
-  const double sN = N * 1000.0 / m.A;
-  const double s1 = sM - sN;   // end where the moment gives tension
-  const double s2 = -sM - sN;  // end where the moment gives compression
-
-  int16_t web = 1;
-  if (N > 0 && M == 0) {
-    web = inCompression(gradient, eps);
-  } else if (N == 0) {
-    web = inBending(gradient, eps);
-  } else if (N > 0) {
-    // Compression with bending, alpha > 0.5.
-    const double r = std::min(1.0, N * 1000.0 / (w.axialArea * fy));
-    const double alpha = 0.5 * (1.0 + r);
-    web = internalPartClass(gradient, eps, alpha, s1 / s2, true);
-  } else if (M != 0) {
-    // Tension with bending, alpha <= 0.5.
-    const double r = -N * 1000.0 / (w.axialArea * fy);
-    if (r < 1) {
-      const double alpha = 0.5 * (1.0 - r);
-      const double psi = s2 == 0 ? 0.0 : s1 / s2;
-      web = internalPartClass(gradient, eps, alpha, psi, s2 < 0);
-    }
-  }
-
-  // The walls in uniform stress and the overhangs: compressed in the
-  // plastic distribution by compression, and by any moment short of a
-  // tension that yields the whole section.
-  const bool plastic = N > 0 || (M != 0 && -1000.0 * N < double(m.A) * fy);
-  int16_t flange = 1;
-  if (plastic) {
-    const double sM1 = std::fabs(M * 1e6 / w.I);  // MPa per mm from the axis
-    flange = inCompression(uniform, eps);
-    if (flange > 2) flange = classBeyondPlastic(flange, -sM1 * w.uniformAt - sN < 0);
-    const float overhang = overhangRatio(m);
-    if (overhang > 0) {
-      const double sOverhang = -sM1 * (w.outstandInGradient ? w.overhangTipAt : w.uniformAt) - sN;
-      int16_t outstand = outstandCompressionClass(overhang, eps);
-      if (outstand > 2) outstand = classBeyondPlastic(outstand, sOverhang < 0);
-      if (w.outstandInGradient) web = std::max(web, outstand);
-      else flange = std::max(flange, outstand);
-    }
-  }
-  m.webClass = web;
-  m.flangeClass = flange;
-  return std::max(web, flange);
 }
 
 // The four walls as the rectangles they are, the flanges over the whole
@@ -180,12 +139,84 @@ Box4 wallsOf(const Model& m) {
   return w;
 }
 
+// Whether the plastic distribution of N (kN) with a moment about one axis
+// compresses the mid-plane of the wall that moment compresses (the flange
+// about y, the web about z): always under compression, under a tension
+// while the axis stays short of that mid-plane.
+bool uniformWallCompressed(const Model& m, float N, bool aboutY) {
+  if (!(N < 0)) return true;
+  const Box4 w = wallsOf(m);
+  const double area = 1000.0 * N / m.fy;
+  return aboutY ? w.walls.compressesPoint(0, 1, area, 0, w.zf)
+                : w.walls.compressesPoint(1, 0, area, w.yw, 0);
+}
+
+int16_t classify(Model& m, const Walls& w, float N, float M) {
+  const double eps = m.epsilon, fy = m.fy;
+  const float gradient = w.gradientWidth / w.gradientT;
+  const float uniform = w.uniformWidth / w.uniformT;
+  const double sM = std::fabs(M * 1e6 / w.I * w.gradientWidth / 2.0);
+  const double sN = N * 1000.0 / m.A;
+  const double s1 = sM - sN;   // end where the moment gives tension
+  const double s2 = -sM - sN;  // end where the moment gives compression
+
+  int16_t web = 1;
+  if (N > 0 && M == 0) {
+    web = inCompression(gradient, eps);
+  } else if (N == 0) {
+    web = inBending(gradient, eps);
+  } else if (N > 0) {
+    // Compression with bending, alpha > 0.5; 1 where N alone compresses
+    // the gradient walls whole.
+    const double r = std::min(1.0, N * 1000.0 / (w.axialArea * fy));
+    const double alpha =
+        axialForceCompressesWholeWeb(m, N, w.axialArea) ? 1.0 : 0.5 * (1.0 + r);
+    web = internalPartClass(gradient, eps, alpha, s1 / s2, true);
+  } else if (M != 0) {
+    // Tension with bending, alpha <= 0.5.
+    const double r = -N * 1000.0 / (w.axialArea * fy);
+    if (r < 1) {
+      const double alpha = 0.5 * (1.0 - r);
+      const double psi = s2 == 0 ? 0.0 : s1 / s2;
+      web = internalPartClass(gradient, eps, alpha, psi, s2 < 0);
+    }
+  }
+
+  // The walls in uniform stress: compressed in the plastic distribution by
+  // compression, and by any moment short of a tension that puts their
+  // mid-plane on the tension side. The overhangs: about y as the flange
+  // they belong to, about z (their tips the most compressed fibres) short
+  // of a tension that yields the whole section.
+  const bool torn = -1000.0 * N >= double(m.A) * fy;
+  const bool plastic = N > 0 || (M != 0 && !torn && uniformWallCompressed(m, N, w.aboutY));
+  const bool overhangPlastic = w.outstandInGradient ? N > 0 || (M != 0 && !torn) : plastic;
+  int16_t flange = 1;
+  const double sM1 = std::fabs(M * 1e6 / w.I);  // MPa per mm from the axis
+  if (plastic) {
+    flange = inCompression(uniform, eps);
+    if (flange > 2) flange = classBeyondPlastic(flange, -sM1 * w.uniformAt - sN < 0);
+  }
+  if (overhangPlastic) {
+    const float overhang = overhangRatio(m);
+    if (overhang > 0) {
+      const double sOverhang = -sM1 * (w.outstandInGradient ? w.overhangTipAt : w.uniformAt) - sN;
+      int16_t outstand = outstandCompressionClass(overhang, eps);
+      if (outstand > 2) outstand = classBeyondPlastic(outstand, sOverhang < 0);
+      if (w.outstandInGradient) web = std::max(web, outstand);
+      else flange = std::max(flange, outstand);
+    }
+  }
+  m.webClass = web;
+  m.flangeClass = flange;
+  return std::max(web, flange);
+}
+
 }  // namespace
 
 int16_t classifyHollowNMy(Model& m, float N, float M) {
   return classify(m,
                   {m.Iy, m.d, m.tw, m.c, m.tf, 2.0 * m.d * m.tw, false,
-                   (double(m.h) - m.tf) / 2.0, (double(m.h) - m.tf) / 2.0},
+                   (double(m.h) - m.tf) / 2.0, (double(m.h) - m.tf) / 2.0, true},
                   N, M);
 }
 
@@ -194,7 +225,7 @@ int16_t classifyHollowNMz(Model& m, float N, float M) {
   const double a = m.sectionType == section::Box ? double(m.aOverhang) : 0.0;
   return classify(m,
                   {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.c * m.tf, true,
-                   double(m.b) / 2.0 - a - m.tw / 2.0, double(m.b) / 2.0},
+                   double(m.b) / 2.0 - a - m.tw / 2.0, double(m.b) / 2.0, false},
                   N, M);
 }
 
@@ -218,12 +249,18 @@ int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
   // The web that Mz compresses, its flat part d about mid-depth, compressed
   // most at its top.
   const double d = m.d, c = m.c;
-  const double alphaWeb = compressedShare(axis, w.yw, d / 2, w.yw, -d / 2, m.tw);
+  // N alone compressing the whole flat parts of the webs (of the flanges)
+  // leaves them wholly compressed whatever the moments.
+  const double alphaWeb = axialForceCompressesWholeWeb(m, N, 2.0 * d * m.tw)
+                              ? 1.0
+                              : compressedShare(axis, w.yw, d / 2, w.yw, -d / 2);
   const int16_t web = webInBendingClass(m.d / m.tw, eps, alphaWeb, stress(w.yw, d / 2),
                                         stress(w.yw, -d / 2));
   // The flange that My compresses, its flat part c between the webs,
   // compressed most on the side of that web.
-  const double alphaFlange = compressedShare(axis, c / 2, w.zf, -c / 2, w.zf, m.tf);
+  const double alphaFlange = axialForceCompressesWholeWeb(m, N, 2.0 * c * m.tf)
+                                 ? 1.0
+                                 : compressedShare(axis, c / 2, w.zf, -c / 2, w.zf);
   int16_t flange = webInBendingClass(m.c / m.tf, eps, alphaFlange, stress(c / 2, w.zf),
                                      stress(-c / 2, w.zf));
   // The overhang of that flange beyond that web, as in uniform compression
@@ -231,7 +268,7 @@ int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
   const float overhang = overhangRatio(m);
   if (overhang > 0) {
     const double b = m.b, co = double(m.aOverhang) - m.r;
-    if (compressedShare(axis, b / 2 - co, w.zf, b / 2, w.zf, m.tf) > 0) {
+    if (compressedShare(axis, b / 2 - co, w.zf, b / 2, w.zf) > 0) {
       int16_t outstand = outstandCompressionClass(overhang, eps);
       if (outstand > 2) outstand = classBeyondPlastic(outstand, stress(b / 2, w.zf) < 0);
       flange = std::max(flange, outstand);

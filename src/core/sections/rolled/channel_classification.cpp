@@ -28,8 +28,17 @@
 //   in tension, over alpha sqrt(alpha)).
 // Under N + My + Mz the compression flange of My is taken wholly
 // compressed in the plastic distribution (alpha = 1), on the safe side of
-// the biaxial distribution. The class 3 rules and classBeyondPlastic are
-// those of the I sections (i_classification.cpp).
+// the biaxial distribution, short of a tension that puts its mid-plane on
+// the tension side under N + My (compressionFlangeOfMyCompressed, as
+// classifyINMy takes it where Mz is 0). The class 3 rules and
+// classBeyondPlastic are those of the I sections (i_classification.cpp).
+//
+// An axial force that alone compresses the whole flat part d of the web
+// (NEd >= d tw fy / gamma M0, axialForceCompressesWholeWeb, the rule of
+// every family) leaves it wholly compressed whatever the moments: alpha =
+// 1 under N + My + Mz, and under N + Mz the web is a compression part
+// even where Mz, stretching the back, puts the plastic axis beyond its
+// mid-plane (a negligible My must not change that).
 //
 // Where this departs from a plain reading of EN 1993-1-1 Table 5.2: the stress at the tips is
 // taken at b - et from the centroid and the web's at its own distance, not
@@ -42,6 +51,7 @@
 #include "model/model.h"
 #include "sections/shared/class_limits.h"
 #include "sections/rolled/i_design.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -66,7 +76,8 @@ int16_t classifyChannelNMz(Model& m, float N, float Mz) {
 
   // The web: plastically compressed where the compressed zone takes more
   // than half its thickness (its membrane force is compression).
-  const bool webPlastic = tipsCompressed ? yn < tw / 2 : yn > tw / 2;
+  const bool webPlastic = (tipsCompressed ? yn < tw / 2 : yn > tw / 2) ||
+                          axialForceCompressesWholeWeb(m, N, double(m.d) * tw);
   const int16_t web = uniformWebClass(m, webPlastic, webStress(m, Mz) - sN < 0);
 
   // The outstand, c wide from b - c to the tip b.
@@ -107,14 +118,16 @@ int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz) {
   auto webClass = [&](double alpha) {
     return alpha > 0 ? internalPartClass(dtw, m.epsilon, alpha, w.psi, w.s2 < 0) : int16_t{1};
   };
-  const int16_t web = webClass(1) > 1 ? webClass(channelWebShareUnderNMyMz(m, N, My, Mz)) : 1;
+  const bool wholeWeb = axialForceCompressesWholeWeb(m, N, double(m.d) * m.tw);
+  const int16_t web =
+      webClass(1) > 1 ? webClass(wholeWeb ? 1.0 : channelWebShareUnderNMyMz(m, N, My, Mz)) : 1;
   // The compression flange of My over the gradient of Mz.
   const double sMy =
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
   const OutstandStresses s{sMy + szAt(m, Mz, double(m.tw) - m.et),
                            sMy + szAt(m, Mz, double(m.b) - m.et)};
-  const bool torn = -1000.0 * N >= double(m.A) * m.fy;
-  return classOfParts(m, web, outstandClass(m, s, torn ? 0.0 : 1.0));
+  return classOfParts(m, web,
+                      outstandClass(m, s, compressionFlangeOfMyCompressed(m, N) ? 1.0 : 0.0));
 }
 
 }  // namespace membrix

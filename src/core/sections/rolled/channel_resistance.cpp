@@ -129,7 +129,7 @@ double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz)
   const PlasticAxis a = s.biaxialAxis(area, my, mz + withMy);
   // The web's mid-plane, y = tw / 2, over its flat part d about mid-depth.
   const double zc = s.centroid()[1];
-  return compressedShare(a, 0.5 * m.tw, zc - 0.5 * m.d, 0.5 * m.tw, zc + 0.5 * m.d, 0);
+  return compressedShare(a, 0.5 * m.tw, zc - 0.5 * m.d, 0.5 * m.tw, zc + 0.5 * m.d);
 }
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {

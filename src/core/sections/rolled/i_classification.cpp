@@ -17,10 +17,17 @@
 // distribution and the class 3 limit from the elastic one. A part that the
 // plastic distribution compresses is a compression part for the class 1
 // and 2 limits; beyond them it is class 3 where the elastic stresses leave
-// it without compression (classBeyondPlastic). So under tension with
-// bending the compression flange takes 9 and 10 epsilon wherever the
-// plastic neutral axis lies in it; it is in elastic compression where its
-// mid-plane is.
+// it without compression (classBeyondPlastic). A flange is compressed in
+// either distribution where its mid-plane is: under tension with bending
+// the plastic neutral axis can enter the compression flange, and a flange
+// whose mid-plane lies beyond it on the tension side carries a tension (its
+// few compressed fibres lie next to the axis) and cannot buckle; it is no
+// compression part (EN 1993-1-1 5.5.2(3), Table 5.2, whose parts are
+// measured at their mid-planes).
+//
+// An axial force that alone compresses the whole flat part d (NEd >= d tw
+// fy / gamma M0, axialForceCompressesWholeWeb, the rule of every family)
+// leaves the web wholly compressed whatever the moments: alpha = 1.
 //
 // Under N + My + Mz the section has one class (classifyINMyMz, 5.5.2(6)):
 // the web of an I lies on the z axis, where Mz puts no elastic stress at
@@ -57,7 +64,10 @@
 //   classes of an earlier call.
 // - Tension with bending about y: a web that the tension yields over its
 //   flat part (|N| >= d tw fy) is class 1; the plastic neutral axis then
-//   lies in the compression flange.
+//   lies in the compression flange, which is class 1 too once the tension
+//   puts its mid-plane on the tension side (|N| > (A - b tf) fy). Under N +
+//   My + Mz the share of the outstand's mid-line in the distribution of
+//   the plates (without root radii) decides, as it always has there.
 // - Tension with bending about z: the web is class 1; the tension in
 //   excess of the web's yield force goes to the four flange halves and
 //   alpha is the share of the outstand left in compression; where the
@@ -127,6 +137,9 @@ WebStressState webUnderNMy(const Model& m, float N, float M, double sz) {
   const double F = 1000.0 * N - sz * double(m.d) * m.tw;  // N, compression positive
   w.r = std::fabs(F) / (double(m.d) * m.tw * m.fy);
   w.alpha = F >= 0 ? 0.5 * (1.0 + std::min(1.0, w.r)) : 0.5 * (1.0 - std::min(1.0, w.r));
+  // N alone compresses the whole flat part: wholly compressed whatever the
+  // moments.
+  if (axialForceCompressesWholeWeb(m, N, double(m.d) * m.tw)) w.alpha = 1;
   w.psi = w.s2 == 0 ? 0.0 : w.s1 / w.s2;
   return w;
 }
@@ -155,13 +168,21 @@ int16_t outstandClass(const Model& m, const OutstandStresses& s, double alpha) {
   return outstandInBendingClass(m.c / m.tf, m.epsilon, alpha, s.sTip, s.sRoot, true);
 }
 
+bool compressionFlangeOfMyCompressed(const Model& m, float N) {
+  // The compressed side holds (A - |N| / fy) / 2 of the section, the
+  // flange's outer half first (the root radii lie below the flange, on the
+  // tension side once the axis enters it): the mid-plane is compressed
+  // while that is at least half the flange.
+  return !(N < 0) || -1000.0 * N <= (double(m.A) - double(m.b) * m.tf) * m.fy;
+}
+
 int16_t classifyINMy(Model& m, float N, float M) {
   const int16_t web = webClassUnderNMy(m, N, M, 0);
   // The compression flange, in uniform stress: compressed in the plastic
   // distribution by any compression and by any moment short of a tension
-  // that yields the whole section; in the elastic one where its mid-plane
-  // is compressed.
-  const bool plastic = N > 0 || (M != 0 && !tornByTension(m, N));
+  // that puts its mid-plane on the tension side; in the elastic one where
+  // its mid-plane is compressed.
+  const bool plastic = N > 0 || (M != 0 && compressionFlangeOfMyCompressed(m, N));
   int16_t flange = 1;
   if (plastic) {
     const double sFlange =
@@ -223,20 +244,20 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
   // The class cannot fall as alpha grows: the plastic distribution is
   // sought only where the web wholly compressed would take a higher class.
   if (webClass(1) > web) {
-    const double share = compressedShare(biaxialAxis(), 0, -d / 2, 0, d / 2, 0);
+    const double share = compressedShare(biaxialAxis(), 0, -d / 2, 0, d / 2);
     if (share > w.alpha) web = webClass(share);
   }
   // The compression flange of My at the tip that Mz compresses, by the
-  // share of its outstand that the plastic distribution compresses: the
-  // whole outstand unless a tension moves the axis into it, and under a
-  // small My beside Mz the share of N + Mz alone. Within 9 epsilon it is
-  // class 1 whatever its share.
+  // share of its outstand's mid-line that the plastic distribution
+  // compresses: the whole outstand unless a tension moves the axis into
+  // it, and under a small My beside Mz the share of N + Mz alone. Within 9
+  // epsilon it is class 1 whatever its share.
   const double sRoot =
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
   const double sTip = sRoot - std::fabs(1e6 * Mz * (m.b / 2.0) / m.Iz);
   double alpha = tornByTension(m, N) ? 0.0 : 1.0;
   if (alpha > 0 && N < 0 && !(static_cast<float>(m.c / m.tf) < limitTimesEpsilon(kOutstandCompression.one, m.epsilon)))
-    alpha = compressedShare(biaxialAxis(), m.b / 2.0, zf, m.b / 2.0 - m.c, zf, m.tf);
+    alpha = compressedShare(biaxialAxis(), m.b / 2.0, zf, m.b / 2.0 - m.c, zf);
   return classOfParts(m, web, outstandClass(m, {sRoot, sTip}, alpha));
 }
 

@@ -41,6 +41,13 @@ int16_t classifyINMy(Model& m, float N, float M);
 // The same with M about z: the flange outstands carry the bending.
 int16_t classifyINMz(Model& m, float N, float M);
 
+// Whether the plastic distribution of N (kN, compression positive) with
+// My compresses the mid-plane of the flange My compresses, which is then
+// a compression part of Table 5.2: always short of a tension; under a
+// tension while the compressed side, (A - |N| / fy) / 2, holds at least
+// half that flange. The channels' classification takes it too.
+bool compressionFlangeOfMyCompressed(const Model& m, float N);
+
 // The class under N with My and Mz together (EN 1993-1-1 5.5.2(6)): the
 // web of an I under N + My, the flanges under N + My with the gradient of
 // Mz across their width; classifyINMz where My is 0, classifyINMy where Mz
@@ -55,7 +62,8 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
 // bending gives tension and compression, psi = s1 / s2 (0 when s2 = 0), r =
 // |F| / (d tw fy) of the web's axial force F = N - sz d tw and alpha, the
 // compressed share of d in the plastic distribution: 0.5 (1 + r) under
-// compression, 0.5 (1 - r) under tension, r taken at most 1.
+// compression, 0.5 (1 - r) under tension, r taken at most 1; 1 where N
+// alone compresses the whole of d (axialForceCompressesWholeWeb).
 struct WebStressState {
   double s1, s2, psi, r, alpha;
 };

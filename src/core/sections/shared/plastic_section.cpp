@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/errors.h"
+#include "model/model.h"
 
 namespace membrix {
 namespace {
@@ -135,6 +136,12 @@ PlasticResultants PlasticSection::compressedPart(const Part& x, const PlasticAxi
 
 PlasticResultants PlasticSection::resultants(const PlasticAxis& a) const {
   return resultantsAbout(a, yRef_, zRef_);
+}
+
+bool PlasticSection::compressesPoint(double ny, double nz, double N, double y, double z) const {
+  // The axis through the point carries at most N: the axis that carries N
+  // lies at the point or beyond it on the tension side.
+  return resultants({ny, nz, ny * y + nz * z}).N <= N;
 }
 
 PlasticResultants PlasticSection::resultantsAbout(const PlasticAxis& a, double yRef,
@@ -320,20 +327,18 @@ PlasticSection plasticSectionOfI(const IPlates& s, double flangeStrength, double
   return section;
 }
 
-double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1, double z1,
-                       double t) {
-  const double dy = y1 - y0, dz = z1 - z0;
-  const double length = std::hypot(dy, dz);
-  // How far the thickness reaches towards the compressed side: t / 2 along
-  // the plate's normal, projected on the axis's normal.
-  const double reach =
-      length > 0 ? std::fabs(axis.ny * dz - axis.nz * dy) / length * t / 2 : t / 2;
-  const double s0 = beyond(axis, y0, z0) + reach;
-  const double s1 = beyond(axis, y1, z1) + reach;
+double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1, double z1) {
+  // The mid-line alone: a plate is compressed where its mid-plane is.
+  const double s0 = beyond(axis, y0, z0);
+  const double s1 = beyond(axis, y1, z1);
   if (s0 >= 0 && s1 >= 0) return 1;
   if (s0 < 0 && s1 < 0) return 0;
   const double more = std::max(s0, s1), less = std::min(s0, s1);
   return more / (more - less);
+}
+
+bool axialForceCompressesWholeWeb(const Model& m, double NEd, double webArea) {
+  return NEd > 0 && 1000.0 * NEd >= webArea * m.fy / m.gammaM0;
 }
 
 namespace {

@@ -34,6 +34,8 @@
 
 namespace membrix {
 
+struct Model;
+
 // The neutral axis: the fibres (y, z) with ny y + nz z >= p are
 // compressed, those below in tension; (ny, nz) is a unit vector, p in mm.
 struct PlasticAxis {
@@ -96,6 +98,15 @@ class PlasticSection {
 
   // The resultants of the distribution about the axis `a`.
   PlasticResultants resultants(const PlasticAxis& a) const;
+  // Whether the distribution that carries N with its axis in the direction
+  // (ny, nz) (a unit vector, compressed towards it) leaves the point (y,
+  // z) on the compressed side, the axis through the point counting as
+  // compressed: the force with the axis through the point is at most N
+  // (the force falls as the axis moves towards the compressed side). One
+  // sum over the parts, no search. A flat part is a compression part of
+  // Table 5.2 where the distribution compresses its mid-plane
+  // (compressedShare).
+  bool compressesPoint(double ny, double nz, double N, double y, double z) const;
 
   // The axis of the direction (ny, nz) (compressed towards it) that
   // carries N: the false position with the Illinois step on the force,
@@ -164,12 +175,31 @@ PlasticSection plasticSectionOfI(const IPlates& s, double flangeStrength = 1,
                                  double webStrength = 1);
 
 // The share of a flat part of a plate (its mid-line from (y0, z0) to (y1,
-// z1) and its thickness t, mm) on the compressed side of the axis, 0 to
-// 1: the length over which any fibre of its thickness is compressed
-// (Table 5.2's alpha). A part that the axis runs within, the plastic
-// neutral axis lying in its thickness, counts as compressed.
-double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1, double z1,
-                       double t);
+// z1), mm) on the compressed side of the axis, 0 to 1 (Table 5.2's alpha),
+// measured along its mid-line: a plate is compressed where its mid-plane
+// is. Where the plastic neutral axis runs within a plate's thickness, the
+// plate's membrane force is that of the side that holds its mid-plane: a
+// flange whose mid-plane is in tension pulls, whatever few fibres of its
+// thickness lie beyond the axis (within t / 2 of it, at small strains
+// while the rest of the section yields), and cannot buckle: no
+// compression part (EN 1993-1-1 5.5.2(3), Table 5.2, whose parts are
+// measured at their mid-planes). The axis through the mid-line counts as
+// compressed.
+double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1, double z1);
+
+// Whether the axial force alone compresses the whole of a web: NEd (kN,
+// compression positive) at least the force its area webArea (mm2: the
+// depth times the thickness, times the number of webs) carries at fy /
+// gamma M0. The web carrying N alone then has no fibre in tension,
+// whatever moment comes with N. The one criterion of every family:
+// - EN 1993-1-1 Table 5.2: alpha = 1 for the web's flat part c (d tw of
+//   an I or channel, 2 d tw or 2 c tf of the gradient walls of a hollow
+//   section or box), whatever share the plastic distribution of the
+//   moments would leave it;
+// - EN 1993-1-5 7.1(4) and (5), "the axial force so large that the whole
+//   web is in compression": hw tw over the webs of the axis concerned, in
+//   either sense of the moment.
+bool axialForceCompressesWholeWeb(const Model& m, double NEd, double webArea);
 
 // The height of the plastic neutral axis of pure bending about the
 // horizontal axis on the grid the program shows it on: the trial heights

@@ -167,16 +167,15 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   FlangedPlastic r;
   r.Mpl = MplRd - (W - Weff) * f / 1e6;
   r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.M) * f / 1e6, r.Mpl));
-  // The web lies wholly on the compressed side of the plastic axis.
-  const auto wholeWeb = [&](double axis) {
-    return topCompressed ? axis <= s.webBottom : axis >= s.webTop;
-  };
-  // EN 1993-1-5 7.1(4), 7.1(5): the axial force compresses the whole web
-  // where it moves the axis out of the web; where the moment alone puts it
-  // beyond the web (in the large flange of a single-symmetric I) the web
-  // was compressed already, and a small force must not switch the check.
-  const bool byMomentAlone = wholeWeb(pure.position());
-  r.webCompressed = NEd > 0 && (N.usedUp || wholeWeb(N.position())) && !byMomentAlone;
+  // EN 1993-1-5 7.1(4), 7.1(5): "the axial force so large that the whole
+  // web is in compression" is the axial force alone, NEd >= hw tw fy /
+  // gamma M0 over the webs (the rule the classes take for alpha = 1), in
+  // either sense of the moment: not where the moment puts the plastic axis
+  // (a single-symmetric I's moment alone compresses its whole web in one
+  // sense, and a negligible force beside it must not switch the check),
+  // nor the effective plates' axis, which a lost flange width moves.
+  r.webCompressed =
+      axialForceCompressesWholeWeb(m, NEd, s.webWidth * (s.webTop - s.webBottom));
   return r;
 }
 

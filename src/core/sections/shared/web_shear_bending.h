@@ -11,14 +11,16 @@
 // with eta1 = MEd / Mpl,Rd, Mpl,Rd of the effective flanges and the whole
 // web whatever the class (7.1(1)), Mf,Rd of the effective flanges alone
 // (7.1(3)). With an axial force Mpl,Rd becomes MN,Rd (EN 1993-1-1 6.2.9)
-// and Mf,Rd is reduced by 5.4(2) (7.1(4)); an axial force that leaves the
-// whole web in compression takes Mf,Rd = 0 and eta1 of 4.6(1) (7.1(4),
-// 7.1(5)). (7.1) adds to the cross-section checks, it does not replace
-// them: the moment resistances stay reduced for high shear by EN 1993-1-1
-// 6.2.8(3), with rho from the plastic shear resistance Vpl,Rd of 6.2.6(2)
-// (VplRd below, which the section check passes to the family's routines
-// in place of the shear resistance), and the class 3 and 4 requirements
-// of 4.6 and the shear of 5.5 are the family's other rows.
+// and Mf,Rd is reduced by 5.4(2) (7.1(4)); an axial force that alone
+// compresses the whole web, NEd >= hw tw fy / gamma M0 over the webs
+// (axialForceCompressesWholeWeb, sections/shared/plastic_section.h), takes
+// Mf,Rd = 0 and eta1 of 4.6(1) (7.1(4), 7.1(5)). (7.1) adds to the
+// cross-section checks, it does not replace them: the moment resistances
+// stay reduced for high shear by EN 1993-1-1 6.2.8(3), with rho from the
+// plastic shear resistance Vpl,Rd of 6.2.6(2) (VplRd below, which the
+// section check passes to the family's routines in place of the shear
+// resistance), and the class 3 and 4 requirements of 4.6 and the shear of
+// 5.5 are the family's other rows.
 //
 // Where this departs from the plain rules:
 // - The check is made at every point, also within hw / 2 of a support:
@@ -42,11 +44,14 @@
 //   above Mo,Rd leaves nothing: a red row. Where the axial force
 //   compresses the whole web, eta1 of 4.6(1) takes Mo over its resistance
 //   as (4.14) does.
-// - A web that the moment alone already compresses wholly (the small
-//   flange of a single-symmetric I in compression, the plastic axis in the
-//   large one) stays under 7.1(1) and 7.1(4) when an axial force comes:
-//   7.1(5) serves an axial force so large that it compresses the whole
-//   web, not a negligible one beside such a moment.
+// - "The axial force so large that the whole web is in compression"
+//   (7.1(4)) is read as the axial force alone, in either sense of the
+//   moment: not the plastic axis of the force with the moment. A web that
+//   the moment alone already compresses wholly (the small flange of a
+//   single-symmetric I in compression, the plastic axis in the large one)
+//   stays under 7.1(1) and 7.1(4) beside a negligible force, and an axial
+//   force that squashes the web takes 7.1(5) whichever flange the moment
+//   compresses.
 // Forces kN, moments kNm.
 #pragma once
 
@@ -62,7 +67,7 @@ struct WebShearBending {
   double VbwRd = 0;            // the web contribution, EN 1993-1-5 (5.2)
   double MplRd = 0;            // Mpl,Rd of 7.1(1); with NEd MN,Rd, 7.1(4)
   double MfRd = 0;             // Mf,Rd of 7.1(3); with NEd reduced, 5.4(2)
-  bool webCompressed = false;  // NEd leaves the whole web in compression
+  bool webCompressed = false;  // NEd alone compresses the whole web
   // Vpl,Rd of EN 1993-1-1 6.2.6(2) with the shear area of 6.2.6(3) of the
   // walls, whatever their slenderness: rho of 6.2.8(3) for the moment
   // checks.
@@ -152,9 +157,8 @@ struct FlangedSection {
 // - MN: the same under the axial force NEd (kN, compression positive)
 //   acting at the height yRef, by the plastic stress distribution
 //   (EN 1993-1-1 6.2.9.1(2)), at most Mpl, 0 where NEd uses up the section;
-// - webCompressed: the plastic neutral axis under NEd leaves the whole web
-//   on the compressed side, where without NEd it does not (the axial
-//   force, not the moment, compresses the whole web).
+// - webCompressed: NEd alone compresses the whole web, NEd >= webWidth
+//   (webTop - webBottom) fy / gamma M0 (axialForceCompressesWholeWeb).
 struct FlangedPlastic {
   double Mpl, MN;
   bool webCompressed;

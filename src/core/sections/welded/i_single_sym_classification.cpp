@@ -15,9 +15,10 @@
 // psi) sqrt(-psi) otherwise.
 //
 // Flanges under My: the compression flange, which the plastic distribution
-// compresses whole short of a tension that yields the section, and the
-// other flange where its outer face is compressed (alpha 1) or the plastic
-// distribution compresses a share alpha of it, by the shared rule of an
+// compresses whole short of a tension that puts the axis beyond its
+// mid-plane, and the other flange where its outer face is compressed
+// (alpha 1) or the plastic distribution compresses its mid-plane (a share
+// alpha of its outstand's mid-line under Mz), by the shared rule of an
 // outstand in bending (outstandInBendingClass): 9 and 10
 // epsilon (below for the top flange, at most for the bottom one), then 21
 // epsilon sqrt(k_sigma), never below 14 epsilon (at most). Each is taken at
@@ -54,6 +55,26 @@
 //   wholly compressed. A shift of the axis of pure bending by NEd / (2 tw
 //   fy) holds only while the axis stays in the web; with the axis of pure
 //   bending a compressed web would pass as class 1 where it is class 3 or 4.
+//   An axial force that alone compresses the whole flat part (NEd >= d tw
+//   fy / gamma M0, axialForceCompressesWholeWeb, the rule of every family)
+//   makes alpha 1 whatever the moments, also where the axis of N + My lies
+//   in the compressed large flange and leaves the web in tension (on the
+//   safe side: at My = 0 the web is a part in compression).
+// - A flange that the plastic neutral axis enters is a compression part
+//   where its mid-plane lies on the compressed side of the axis. Table 5.2
+//   measures a part's stress across its width c, at its mid-plane; a
+//   flange is in uniform stress across c at every fibre of its thickness,
+//   and where the axis runs within that thickness the flange's membrane
+//   force is that of the side holding its mid-plane. Local buckling needs
+//   a membrane compression: a flange whose mid-plane is in tension pulls,
+//   its compressed fibres lie within tf / 2 of the axis, at strains that
+//   stay small while the rest of the section yields, and it cannot buckle.
+//   So the large flange of a beam in bending, which holds the plastic axis
+//   when it is more than half the section, is no compression part on the
+//   side of the moment that stretches it (EN 1993-1-1 5.5.2(3): the
+//   classification rests on the parts subject to compression); the same
+//   rule decides the compression flange under a tension
+//   (plastic_section.h, compressedShare, for every family).
 // - The class 3 limit of the web is that of every internal part, 42
 //   epsilon / (0.67 + 0.33 psi), not 126 epsilon / (2 + psi) (2 % more at
 //   psi = -1).
@@ -139,8 +160,11 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   const double zp = plasticAxisISingleSym(m, N, topCompressed);
   const double sTop = -1e6 * My * (top - ezel) / Iy - sN;
   const double sBottom = -1e6 * My * (bottom - ezel) / Iy - sN;
-  const double alpha = topCompressed ? compressedShare(top, bottom, zp)
-                                     : compressedShare(bottom, top, zp);
+  // N alone compressing the whole flat part leaves it wholly compressed
+  // whatever the moments.
+  const double alpha = axialForceCompressesWholeWeb(m, N, double(m.d) * m.tw) ? 1.0
+                       : topCompressed ? compressedShare(top, bottom, zp)
+                                       : compressedShare(bottom, top, zp);
   auto webClass = [&](double share) {
     return topCompressed ? webInBendingClass(dtw, eps, share, sTop, sBottom)
                          : webInBendingClass(dtw, eps, share, sBottom, sTop);
@@ -168,7 +192,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   // the share grows).
   if (mz != 0 && webClass(1) > web) {
     const double dTop = k * (top - ezel), dBottom = k * (bottom - ezel);
-    const double share = compressedShare(biaxialAxis(), 0, dBottom, 0, dTop, 0);
+    const double share = compressedShare(biaxialAxis(), 0, dBottom, 0, dTop);
     if (share > alpha) web = webClass(share);
   }
 
@@ -188,31 +212,37 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
                                   stressAt(z, o.b / 2 - o.c), strict12, false);
   };
   // The share of a flange's outstand on the side Mz compresses, from its
-  // tip, that the plastic distribution of N, My and Mz compresses (an
-  // outstand within 9 epsilon is class 1 whatever its share: no search).
+  // tip, that the plastic distribution of N, My and Mz compresses at its
+  // mid-plane (an outstand within 9 epsilon is class 1 whatever its share:
+  // no search).
   const bool torn = -1000.0 * N >= double(m.A) * m.fy;
   auto biaxialShare = [&](const Outstand& o, bool top) {
     if (o.ratio < outstandClass1Limit(eps)) return 1.0;
     const double z = top ? zTop : zBottom;
-    return compressedShare(biaxialAxis(), o.b / 2, z, o.b / 2 - o.c, z, top ? m.tf1 : m.tf2);
+    return compressedShare(biaxialAxis(), o.b / 2, z, o.b / 2 - o.c, z);
   };
   // The compression flange at its mid-plane: the plastic distribution
-  // compresses it whole short of a tension that yields the section; under
-  // a tension with Mz, the share of its outstand that Mz compresses, which
-  // a negligible My leaves at that of N + Mz alone. The top flange takes 9
+  // compresses it whole short of a tension that puts the axis beyond its
+  // mid-plane (the flange then pulls: no compression part); under a
+  // tension with Mz, the share of its outstand that Mz compresses, which a
+  // negligible My leaves at that of N + Mz alone. The top flange takes 9
   // and 10 epsilon as strict limits, the bottom one as inclusive ones.
   const Outstand& compressed = topCompressed ? topFlange : bottomFlange;
   const double compressedMid = topCompressed ? h - m.tf1 / 2.0 : m.tf2 / 2.0;
-  double alphaCompressed = torn ? 0.0 : 1.0;
-  if (!torn && N < 0 && mz != 0) alphaCompressed = biaxialShare(compressed, topCompressed);
+  double alphaCompressed = 1;
+  if (torn) alphaCompressed = 0;
+  else if (N < 0 && mz != 0) alphaCompressed = biaxialShare(compressed, topCompressed);
+  else if (N < 0) alphaCompressed = (topCompressed ? zp <= compressedMid : zp >= compressedMid);
   int16_t cls = larger(web, classOf(compressed, compressedMid, alphaCompressed, topCompressed));
   // The other flange, which My puts in tension: a compressed outstand
   // where its outer face is compressed at the tip in the elastic stresses
   // (a large NEd); otherwise by the share of its outstand that the plastic
-  // distribution of the point's actions compresses (EN 1993-1-1 5.5.2,
-  // Table 5.2): under N + My where the plastic axis leaves fibres of the
-  // flange on the compressed side, under N + My + Mz that of the outstand
-  // on the side Mz compresses.
+  // distribution of the point's actions compresses at its mid-plane (EN
+  // 1993-1-1 5.5.2, Table 5.2): under N + My where the plastic axis leaves
+  // the flange's mid-plane on the compressed side, under N + My + Mz that
+  // of the outstand on the side Mz compresses. A flange the axis enters
+  // whose mid-plane stays on the tension side pulls, whatever few fibres of
+  // its thickness lie beyond the axis: no compression part.
   const Outstand& other = topCompressed ? bottomFlange : topFlange;
   const double otherFace = topCompressed ? 0.0 : h;
   double alphaOther = 0;
@@ -220,7 +250,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
     alphaOther = 1;
   } else if (!(other.ratio < outstandClass1Limit(eps)) && !torn) {
     if (mz == 0) {
-      const bool reached = topCompressed ? zp < m.tf2 : zp > h - m.tf1;
+      const bool reached = topCompressed ? zp <= m.tf2 / 2.0 : zp >= h - m.tf1 / 2.0;
       alphaOther = reached ? 1 : 0;
     } else {
       alphaOther = biaxialShare(other, !topCompressed);
@@ -273,7 +303,7 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
     const double sN = 1000.0 * N / m.A, mz = 1e6 * std::fabs(Mz) / m.Iz;
     const bool torn = -1000.0 * N >= double(m.A) * m.fy;
     std::optional<PlasticAxis> axis;
-    auto classOf = [&](float ratio, double b, double c, double z, double tf, bool strict12) {
+    auto classOf = [&](float ratio, double b, double c, double z, bool strict12) {
       if (!(c > 0) || ratio < outstandClass1Limit(eps)) return int16_t{1};
       double alpha = torn ? 0.0 : 1.0;
       if (N < 0 && !torn) {
@@ -283,15 +313,15 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
                                     m.tf2 / 2.0 - ezel, m.tw, m.tf2 - ezel, h - m.tf1 - ezel})
                      .biaxialAxis(1000.0 * N / m.fy, 0, std::fabs(Mz));
         }
-        alpha = compressedShare(*axis, b / 2, z, b / 2 - c, z, tf);
+        alpha = compressedShare(*axis, b / 2, z, b / 2 - c, z);
       }
       return outstandInBendingClass(ratio, eps, alpha, -sN - mz * b / 2, -sN - mz * (b / 2 - c),
                                     strict12, false);
     };
     const double ezel = m.ezel;
     flange = larger(
-        classOf(ratio1(m), m.b1, m.flatWidth1, m.h - m.tf1 / 2 - ezel, m.tf1, true),
-        classOf(ratio2(m), m.b2, m.flatWidth2, m.tf2 / 2.0 - ezel, m.tf2, false));
+        classOf(ratio1(m), m.b1, m.flatWidth1, m.h - m.tf1 / 2 - ezel, true),
+        classOf(ratio2(m), m.b2, m.flatWidth2, m.tf2 / 2.0 - ezel, false));
   }
   m.flangeClass = flange;
   m.webClass = web;

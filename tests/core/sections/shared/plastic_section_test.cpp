@@ -15,6 +15,7 @@
 
 #include "model/errors.h"
 #include "model/float_faults.h"
+#include "model/model.h"
 
 namespace membrix {
 namespace {
@@ -194,9 +195,9 @@ TEST(PlasticSection, SharesOfABoxsWalls) {
   box.addRectangle(-100, -105, 100, -95);
   box.addRectangle(95, -95, 105, 95);
   box.addRectangle(-105, -95, -95, 95);
-  auto web = [](const PlasticAxis& a) { return compressedShare(a, 100, -80, 100, 80, 10); };
-  auto flange = [](const PlasticAxis& a) { return compressedShare(a, -80, 100, 80, 100, 10); };
-  auto bottom = [](const PlasticAxis& a) { return compressedShare(a, -80, -100, 80, -100, 10); };
+  auto web = [](const PlasticAxis& a) { return compressedShare(a, 100, -80, 100, 80); };
+  auto flange = [](const PlasticAxis& a) { return compressedShare(a, -80, 100, 80, 100); };
+  auto bottom = [](const PlasticAxis& a) { return compressedShare(a, -80, -100, 80, -100); };
 
   const PlasticAxis my = box.biaxialAxis(0, 1, 0);
   EXPECT_NEAR(web(my), 0.5, 1e-6);
@@ -206,6 +207,56 @@ TEST(PlasticSection, SharesOfABoxsWalls) {
   EXPECT_EQ(web(mz), 1);
   EXPECT_NEAR(flange(mz), 0.5, 1e-6);
   EXPECT_NEAR(web(box.biaxialAxis(-2000, 1, 0)), 0.1875, 1e-6);
+}
+
+// A flange that the plastic axis enters counts where its mid-plane lies. A
+// T of a flange 100 x 20 (z 180 to 200, mid-plane 190) on a web 10 x 180
+// (A = 3800 mm2):
+// - bending alone: half the area, 1900 mm2, lies in the flange, the axis
+//   19 mm below the top (z = 181). With the flange compressed its
+//   mid-plane is too (share 1); with the web compressed only 1 mm of the
+//   flange is, its mid-plane in tension: no compressed share (the whole
+//   thickness counted made it 1);
+// - the web compressed under N: (3800 + N) / 2 - 1800 of the flange below
+//   the axis, 100 mm wide: N = 1500 mm2 puts the axis at 188.5 and 1790
+//   at 189.95 (the mid-plane in tension), 1810 at 190.05 and 1900 at
+//   190.5 (compressed); 1800 puts it at the mid-plane itself.
+TEST(PlasticSection, AFlangeTheAxisEntersCountsWhereItsMidPlaneLies) {
+  PlasticSection tee;
+  tee.addRectangle(-50, 180, 50, 200);
+  tee.addRectangle(-5, 0, 5, 180);
+  auto flange = [](const PlasticAxis& a) { return compressedShare(a, -40, 190, 40, 190); };
+  const PlasticBending top = tee.aboutY(0, true), bottom = tee.aboutY(0, false);
+  EXPECT_NEAR(top.position(), 181, 1e-6);
+  EXPECT_NEAR(bottom.position(), 181, 1e-6);
+  EXPECT_EQ(flange(top.axis), 1);
+  EXPECT_EQ(flange(bottom.axis), 0);
+  EXPECT_TRUE(tee.compressesPoint(0, 1, 0, 0, 190));
+  EXPECT_FALSE(tee.compressesPoint(0, -1, 0, 0, 190));
+  struct Case {
+    double N, axis;
+    bool compressed;
+  };
+  for (const Case& c : {Case{1500, 188.5, false}, Case{1790, 189.95, false},
+                        Case{1810, 190.05, true}, Case{1900, 190.5, true}}) {
+    SCOPED_TRACE(c.N);
+    const PlasticBending p = tee.aboutY(c.N, false);
+    EXPECT_NEAR(p.position(), c.axis, 1e-6);
+    EXPECT_EQ(flange(p.axis), c.compressed ? 1 : 0);
+    EXPECT_EQ(tee.compressesPoint(0, -1, c.N, 0, 190), c.compressed);
+  }
+}
+
+// The axial force alone against a web's area at fy / gamma M0: 1000 mm2 at
+// 355 / 1.1 carry 322.727 kN. A tension or no force never compresses it.
+TEST(PlasticSection, AxialForceAloneAgainstTheWeb) {
+  Model m;
+  m.fy = 355;
+  m.gammaM0 = 1.1;
+  EXPECT_FALSE(axialForceCompressesWholeWeb(m, 322.72, 1000));
+  EXPECT_TRUE(axialForceCompressesWholeWeb(m, 322.73, 1000));
+  EXPECT_FALSE(axialForceCompressesWholeWeb(m, 0, 1000));
+  EXPECT_FALSE(axialForceCompressesWholeWeb(m, -5000, 1000));
 }
 
 // --- the exact plastic neutral axis and the grid -----------------------------

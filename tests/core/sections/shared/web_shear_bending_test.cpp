@@ -250,8 +250,11 @@ TEST_F(WebShearRow, NotCheckedLeavesTheRow) {
 // 3000 x 190 + 10 x 280 x (240 - 200) - [10 x 80 x (60 - 200) + 4000 x
 // (10 - 200)] = 570 000 + 112 000 + 112 000 + 760 000 = 1 554 000 mm3:
 // MN = 700 - (1 844 000 - 1 554 000) x 355e-6 = 597.05 kNm; the axis lies
-// in the web, which is not wholly compressed. 3 000 mm2 (1065 kN) reach
-// the underside of the web: (10 600 - 3000) / 2 = 3800 < 4000.
+// in the web, which is not wholly compressed. The web is wholly compressed
+// (7.1(5)) where the axial force alone squashes it, hw tw fy = 360 x 10 x
+// 355 = 1278 kN, not where it moves the effective plates' axis out of the
+// web (3 000 mm2, 1065 kN, reach its underside, (10 600 - 3000) / 2 = 3800
+// < 4000, because the top flange lost 50 mm).
 TEST(FlangedPlasticMoment, EffectiveFlangesAndAxialForce) {
   auto m = test::designModel();
   m->fy = 355;
@@ -261,7 +264,9 @@ TEST(FlangedPlasticMoment, EffectiveFlangesAndAxialForce) {
   EXPECT_NEAR(p.Mpl, 623.675, 1e-9);
   EXPECT_NEAR(p.MN, 597.05, 1e-9);
   EXPECT_FALSE(p.webCompressed);
-  EXPECT_TRUE(flangedPlasticMoment(*m, 700, s, true, 50, 1065, 200).webCompressed);
+  EXPECT_FALSE(flangedPlasticMoment(*m, 700, s, true, 50, 1065, 200).webCompressed);
+  EXPECT_FALSE(flangedPlasticMoment(*m, 700, s, true, 50, 1277.9, 200).webCompressed);
+  EXPECT_TRUE(flangedPlasticMoment(*m, 700, s, true, 50, 1278, 200).webCompressed);
   // Nothing lost, no force: the section's own resistance.
   const FlangedPlastic gross = flangedPlasticMoment(*m, 700, s, false, 0, 0, 200);
   EXPECT_DOUBLE_EQ(gross.Mpl, 700);
@@ -272,20 +277,25 @@ TEST(FlangedPlasticMoment, EffectiveFlangesAndAxialForce) {
 // 762.1, bottom flange 140 x 20.5 (A = 22 453.06 mm2), fy 275: half the
 // area lies in the top flange, so a moment that compresses the bottom
 // flange puts the plastic axis in the top one and compresses the whole web
-// itself; an axial force does not make that its doing (7.1(4), (5)), 1 kN
-// or 5000 kN. With the top flange compressed the web lies below the axis
-// until the force reaches the web's underside: (A + N / fy) / 2 >= 11 504.8
-// + 8078.26 = 19 583.06 mm2, N >= 4596.1 kN: 4500 kN leaves it in the web,
-// 5000 kN compresses the whole web.
-TEST(FlangedPlasticMoment, TheAxialForceCompressesTheWebOnlyWhereItMovesTheAxis) {
+// itself, and with the top flange compressed the web lies below the axis
+// until the force reaches (A + N / fy) / 2 >= 11 504.8 + 8078.26, N >=
+// 4596.1 kN. Neither makes the web "wholly compressed by the axial force"
+// of 7.1(4), (5): the force alone decides, hw tw fy = 762.1 x 10.6 x 275 =
+// 2221.52 kN, in both senses: 1 kN and 2221 kN leave 7.1(4), 2222, 4500
+// and 5000 kN take 7.1(5).
+TEST(FlangedPlasticMoment, TheAxialForceAloneCompressesTheWebInBothSenses) {
   auto m = test::designModel();
   m->fy = 275;
   m->gammaM0 = 1;
   const FlangedSection s{822, 292, 39.4, 140, 20.5, 10.6, 20.5, 782.6};
-  for (double N : {1.0, 5000.0})
-    EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, false, 0, N, 400).webCompressed) << N;
-  EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, true, 0, 4500, 400).webCompressed);
-  EXPECT_TRUE(flangedPlasticMoment(*m, 1518.34, s, true, 0, 5000, 400).webCompressed);
+  for (bool top : {false, true}) {
+    for (double N : {1.0, 2221.0})
+      EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, top, 0, N, 400).webCompressed)
+          << N << " " << top;
+    for (double N : {2222.0, 4500.0, 5000.0})
+      EXPECT_TRUE(flangedPlasticMoment(*m, 1518.34, s, top, 0, N, 400).webCompressed)
+          << N << " " << top;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/recalculate.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
@@ -151,6 +152,76 @@ TEST(ISingleSymWeb, LinearSumAtEachFibre) {
   EXPECT_EQ(row(m->sectionRow1Text),
             "IR = My,Ed/My,Rd = |1038.1/959.6 = |1.08| > 1.0 (0.00L; Ch 6.2.5)");
   EXPECT_NEAR(m->sectionIRMax, 1.08182, 1e-5);
+}
+
+// A large flange that the moment stretches is no compression part where
+// the plastic axis enters it short of its mid-plane. h 300, top flange
+// 500 x 25, bottom flange 250 x 25, web 8 (weld allowance 4), S275 (fy
+// 275 up to 40 mm, epsilon 0.924416), L 1 m, My -482.16 kNm along the
+// member (the bottom flange compressed):
+//   A = 12 500 + 2000 + 6250 = 20 750 mm2; half of it, 10 375, lies in the
+//   top flange: the plastic axis 10 375 / 500 = 20.75 mm below the top,
+//   4.25 mm above the flange's underside, its mid-plane (12.5 mm below the
+//   top) on the tension side. The flange carries a tension of (20.75 -
+//   4.25) x 500 fy and cannot buckle: whatever its c / tf = (500 - 8 - 8)
+//   / 2 / 25 = 9.68 (> 10 epsilon = 9.244), it is not a compression part
+//   (EN 1993-1-1 5.5.2(3), Table 5.2 measures a part at its mid-plane).
+//   The web lies wholly on the compressed side: d = 250 - 8 = 242, alpha
+//   = 1, d / tw = 30.25 <= 396 epsilon / 12 = 33 epsilon = 30.506: class
+//   1; the bottom flange c / tf = 117 / 25 = 4.68 < 9 epsilon: class 1.
+//   Wpl,y = 500 x 20.75^2 / 2 + 500 x 4.25^2 / 2 + 2000 x (4.25 + 125) +
+//   6250 x (4.25 + 250 + 12.5) = 2 037 843.8 mm3, Mpl,Rd = 560.407 kNm:
+//   482.16 / 560.407 = 0.860375. (The program took the top flange as
+//   compressed, class 3: Wel,min = 3.302938e8 / 191.416 = 1 725 532 mm3,
+//   474.52 kNm, 1.016, red.)
+// A negligible Mz (0.1 kNm) beside it turns the plastic axis a little
+// within the top flange's thickness; its outstands' mid-lines stay on the
+// tension side: class 1 as well.
+TEST(ISingleSymWeb, ALargeFlangeTheMomentStretchesIsNoCompressionPart) {
+  auto m = recalculated({2, 300, 500, 250, 8, 25, 25, 1, 0, -482.16f, -482.16f});
+  ASSERT_FLOAT_EQ(m->fy, 275);
+  EXPECT_NEAR(plasticAxisISingleSym(*m, 0, false), 279.25, 1e-3);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 0, -482.16f), 1);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, 0, -482.16f, 0.1f), 1);
+  EXPECT_EQ(row(m->sectionRow1Text),
+            "IR = My,Ed/My,Rd = |482.2/560.4 = |0.86| < 1.0 (0.00L; Ch 6.2.5)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.860375, 2e-5);
+  EXPECT_NEAR(m->sectionIRMax, 0.860375, 2e-5);
+  // With the top flange compressed it is a compression part: class 3 by
+  // its c / tf.
+  EXPECT_EQ(classifyISingleSymNMy(*m, 0, 482.16f), 3);
+}
+
+// An axial force that alone compresses the whole web, NEd >= d tw fy /
+// gamma M0, leaves it wholly compressed whatever the moment (alpha = 1),
+// also where the plastic axis of N with My lies in the compressed large
+// flange. h 300, top flange 300 x 16, bottom flange 150 x 10, web 6 (weld
+// allowance 4: d = 274 - 8 = 266, d / tw = 44.33), S235 (epsilon 1):
+//   d tw fy = 266 x 6 x 235 = 375.06 kN;
+//   A = 4800 + 1644 + 1500 = 7944 mm2; with the top flange compressed the
+//   plastic axis lies in the top flange up to (A + N / fy) / 2 = 4800, N
+//   = 4800 x 2 - 7944 = 1656 mm2, 389.16 kN: under 370 kN the web is in
+//   tension (alpha = 0, class 1), the flanges c / tf = 143 / 16 = 8.94 <
+//   9 and 68 / 10 = 6.8: class 1;
+//   under 400 kN (>= 375.06) the web is a part in compression: 44.33 > 38
+//   (class 2 limit at alpha = 1); its elastic stresses under 400 kN and 1
+//   kNm (Iy = 1.121996e8 mm4 about 207.80 mm up) -51.00 and -48.63 MPa at
+//   the ends of d, psi = 0.9535, class 3 limit 42 / (0.67 + 0.33 x 0.9535)
+//   = 42.65 < 44.33: class 4, as under N alone (My = 0: 44.33 > 42, class
+//   4). The program made it class 1 from My = 1 kNm: the axis of 400 kN
+//   with My, (7944 + 1702.13) / 2 - 4800 = 23.06 mm2 into the web, 3.84 mm
+//   below the top flange, lies above the web's flat part (alpha = 0).
+TEST(ISingleSymWeb, AnAxialForceThatSquashesTheWebLeavesItWhollyCompressed) {
+  auto m = test::designModel();
+  m->steelGrade = 0;
+  test::setISingleSym(*m, 300, 300, 150, 6, 16, 10);
+  test::calcISingleSym(*m);
+  ASSERT_FLOAT_EQ(m->fy, 235);
+  ASSERT_FLOAT_EQ(m->d, 266);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 370, 1), 1);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 400, 0), 4);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 400, 1), 4);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, 400, 1, 0.1f), 4);
 }
 
 }  // namespace
