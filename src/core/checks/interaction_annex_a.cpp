@@ -20,7 +20,7 @@
 //   Cmy,0, up to 1 - Cmy,0 = 42 % below the value of the least axial
 //   force at psi = -1.) epsilon_y itself is then not shown.
 // - Mcr,0 of the single-symmetric I takes zj of the flange that the
-//   member's moment MyEdMember compresses, not the sign of the moment at
+//   moment of the part checked compresses, not the sign of the moment at
 //   mid-span (0 under end moments psi = -1, whatever the sense).
 // - An angle's Cmu and Cmv take the shapes of its own principal-axis
 //   diagrams Mu and Mv (DiagramShape), with the largest deflections and
@@ -64,8 +64,8 @@ double cm0Linear(double NEd, double psi, double Ncr) {
 // sqrt(epsilon_y) aLT / (1 + sqrt(epsilon_y) aLT) of Cmy, Table A.1. As
 // NEd falls to 0, epsilon_y = My A / (NEd Wel) grows without bound and the
 // share tends to 1 wherever My and aLT are not 0: Cmy tends to 1.
-double momentShare(const Model& m, bool axialForce) {
-  if (!axialForce) return m.MyEdMember != 0 && m.aLt > 0 ? 1.0 : 0.0;
+double momentShare(const Model& m, bool axialForce, double MyEd) {
+  if (!axialForce) return MyEd != 0 && m.aLt > 0 ? 1.0 : 0.0;
   const double e = std::sqrt(m.epsilony) * m.aLt;
   return e / (1 + e);
 }
@@ -124,7 +124,9 @@ void calcKijAngleMethod1(Model& m) {
   m.kvv = m.Cmv * muV / (1 - nv);
 }
 
-void calcMcr0(Model& m) {
+void calcMcr0(Model& m) { calcMcr0(m, m.MyEdMember); }
+
+void calcMcr0(Model& m, double MyEd) {
   m.lengthLT = static_cast<float>(m.kLT * m.L / (settingsInUse(m).lateralRestraints + 1));
   // Uniform moment: C1 and C3 linear in kLT through k = 0.5 and k = 1.
   const double k = m.kLT;
@@ -146,7 +148,7 @@ void calcMcr0(Model& m) {
   } else if (t == section::ISingleSym) {
     // The uniform moment in the sense of the member's moment: zj of the
     // flange it compresses.
-    const double zj = m.MyEdMember > 0 ? m.zj2 : double(m.zj1);
+    const double zj = MyEd > 0 ? m.zj2 : double(m.zj1);
     const double A = factor(m.Iz, m.Ix, m.Iw, R);
     m.Mcr0 = A * (std::sqrt(R + (C3 * zj) * (C3 * zj)) + C3 * zj);
   } else {
@@ -158,7 +160,9 @@ void calcMcr0(Model& m) {
 
 void calcKijMethod1(Model& m) { calcKijMethod1(m, m.NEd); }
 
-void calcKijMethod1(Model& m, double NEd) {
+void calcKijMethod1(Model& m, double NEd) { calcKijMethod1(m, NEd, memberLtbTerms(m)); }
+
+void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb) {
   // 1. aLT in single precision.
   float aLt = 1.0f - m.Ix / m.Iy;
   if (aLt < 0) aLt = 0;
@@ -171,14 +175,14 @@ void calcKijMethod1(Model& m, double NEd) {
   const bool axialForce = NEd != 0;
   if (axialForce) {
     const double W = m.sectionClassMy <= 3 ? double(m.Wely) : m.Weffy;
-    m.epsilony = 1000.0 * std::fabs(m.MyEdMember) * m.A / (NEd * W);
+    m.epsilony = 1000.0 * std::fabs(ltb.MyEd) * m.A / (NEd * W);
     m.computed.mark({V::epsilony});
   } else {
     m.epsilony = 0;
   }
 
-  // 3. C1 of this run's lateral-torsional buckling calculation, else 1.
-  const double C1 = m.C1 > 0 && m.kc > 0 ? 1.0 / (double(m.kc) * m.kc) : 1.0;
+  // 3. C1 of the part's lateral-torsional buckling calculation, else 1.
+  const double C1 = ltb.kc > 0 ? 1.0 / (double(ltb.kc) * ltb.kc) : 1.0;
 
   // 4.
   if (settingsInUse(m).torsionSusceptible == 0) {
@@ -203,7 +207,7 @@ void calcKijMethod1(Model& m, double NEd) {
     m.Cmz = m.Cmz0;
     m.CmLt = 1.0f;
   } else {
-    m.Cmy = m.Cmy0 + (1 - m.Cmy0) * momentShare(m, axialForce);
+    m.Cmy = m.Cmy0 + (1 - m.Cmy0) * momentShare(m, axialForce, ltb.MyEd);
     m.Cmz = m.Cmz0;
     const double CmLt = m.Cmy * m.Cmy * m.aLt / std::sqrt((1 - nz) * (1 - nT));
     m.CmLt = static_cast<float>(CmLt < 1 ? 1.0 : CmLt);
@@ -218,8 +222,8 @@ void calcKijMethod1(Model& m, double NEd) {
 
   // 11. Auxiliary terms, with their floors in single precision.
   const double wy = m.wyRatio, wz = m.wzRatio, npl = m.npl;
-  const double My = std::fabs(m.MyEdMember), Mz = m.MzEdMember;
-  const double chiLT = m.XLtmod, lmax = m.lamdaMax, lz = m.lamdaz;
+  const double My = std::fabs(ltb.MyEd), Mz = m.MzEdMember;
+  const double chiLT = ltb.chiLT, lmax = m.lamdaMax, lz = m.lamdaz;
   const double lz4 = lz * lz * lz * lz;
   const double Cmy = m.Cmy, Cmz = m.Cmz;
   const double a = m.aLt;

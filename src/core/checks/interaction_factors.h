@@ -18,6 +18,22 @@ namespace membrix {
 
 struct Model;
 
+// What (6.61) and (6.62) take of lateral-torsional buckling for the part
+// of the member they check (a segment between lateral restraints, or the
+// whole member): its moment My,Ed (kNm, signed: the single-symmetric I's
+// Mcr,0 takes zj of the flange it compresses), chi_LT,mod of its own
+// critical moment, and kc of its moment diagram (Annex A's C1 = 1 / kc^2;
+// 0: C1 = 1).
+struct MemberLtbTerms {
+  double MyEd = 0;
+  double chiLT = 1;
+  float kc = 0;
+};
+
+// The model's: MyEdMember, XLtmod, and kc where this run computed C1 and
+// kc (C1 above 0).
+MemberLtbTerms memberLtbTerms(const Model& m);
+
 // --- Annex A (interaction_annex_a.cpp) -------------------------------------
 
 // Cmy0 and Cmz0 of Table A.2 from the shape of the moment diagrams: zero
@@ -34,14 +50,19 @@ void calcCm0Linear(Model& m, double NEd);
 
 // Mcr0 (N mm), the critical moment under uniform moment, and lamda0 for
 // the I and channel families, the flat bar, the general profile and the
-// single-symmetric I; also lengthLT = kLT L / (n + 1).
+// single-symmetric I (the uniform moment in the sense of MyEd, kNm: zj of
+// the flange it compresses; MyEdMember without it); also lengthLT = kLT L
+// / (n + 1).
 void calcMcr0(Model& m);
+void calcMcr0(Model& m, double MyEd);
 
 // Table A.1: every auxiliary term, then Cmy, Cmz, CmLt and kyy, kyz, kzy,
 // kzz. An axial force at or above Ncr,y, Ncr,z, Ncr,T or Ncr,TF sets
 // calcError = -1 and ends the routine before any factor is written.
+// With ltb: the part's moment, chi_LT and kc (memberLtbTerms without it).
 void calcKijMethod1(Model& m);
 void calcKijMethod1(Model& m, double NEd);
+void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb);
 
 // The angles' factors of (6.61) about the major principal axis u and
 // (6.62) about the minor one v, run after the y and z factors of the same
@@ -97,7 +118,10 @@ void calcKijAngleMethod2(Model& m);
 // loads (loadMode 1) or end forces; calcMcr0 only with `withMcr0` (members
 // that buckle laterally). False when Annex A found the axial force at a
 // critical force (calcError = -1): the member check ends there.
+// With ltb: for that part of the member (Annex A reads its moment, chi_LT
+// and kc); without it, memberLtbTerms.
 bool calcInteractionFactors(Model& m, bool withMcr0);
+bool calcInteractionFactors(Model& m, bool withMcr0, const MemberLtbTerms& ltb);
 
 // calcInteractionFactors for a member bent about both axes without
 // compression: a tension (NEd < 0) takes the factors of NEd = 0, which the
@@ -105,6 +129,7 @@ bool calcInteractionFactors(Model& m, bool withMcr0);
 // counted on to lower them). The model's NEd is never changed: the
 // factors take 0 as their axial force.
 bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0);
+bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0, const MemberLtbTerms& ltb);
 
 // The test that ends a member check on the axial force: a compressive NEd
 // (kN) at or above the critical force Ncr (kN) sets calcError = -1 and

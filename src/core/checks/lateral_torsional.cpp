@@ -24,11 +24,25 @@
 //   I runs its check in both senses on such a tie. (Where this departs
 //   from the earlier routine: psi_f followed the sign of the mean end moment,
 //   which on that tie is the other flange's, and turned C3 zj round.)
+// - The single-symmetric I checks each sense of My with a critical moment
+//   of its own: the segment's diagram read from its largest moment of that
+//   sense (psi = the other end moment over it, C1 and C3 with psi_f, and
+//   zj of the flange it compresses); on the whole member the C factors of
+//   the load shape with zj of that flange. Where the other sense's end
+//   moment is the larger, psi falls below -1, beyond the tables: it takes
+//   their values at psi = -1. Departure: the critical state of the whole
+//   diagram (one eigenvalue) would give a smaller moment of one sense the
+//   fraction |M / Mmax| of the larger's Mcr; its ratio then tends to a
+//   finite value as that moment vanishes (the member's elastic critical
+//   state alone), so that 0.1 kNm of one sense could decide a member that
+//   its other sense leaves at 0.86. The sense of the larger moment takes
+//   the diagram's critical state as the tables give it.
 #include "checks/lateral_torsional.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/number_format.h"
@@ -80,39 +94,24 @@ std::string ic3Text(const Model& m) {
                                               : std::string("N/A");
 }
 
-// Mcr of segment i (N mm) for the moment Ms of the sense checked: the
-// critical moment of the segment's diagram at its largest moment Mmax (its
-// C1 and C3), times |Ms / Mmax|, the same critical state of the diagram
-// reached by the smaller moment of the other sense. The single-symmetric
-// I takes zj of the flange Mmax compresses, its size by the approximation
-// of the flange Ms compresses: at psi = -1 (C3 = -psi_f, of opposite signs
-// for the two flanges) each sense so takes its own flange's C3 zj, and
-// just off the tie the smaller sense keeps it, so that Mcr moves smoothly
-// as the larger end moment changes sides. False for a family without a
+// Mcr of a segment (N mm) of length kL (mm) with its factors C1 and C3,
+// for the moment Mref its factors are taken from: the single-symmetric I
+// takes zj of the flange Mref compresses. Nothing for a family without a
 // formula.
-bool segmentMcr(Model& m, int i, double kL, double Mmax, double Ms) {
+std::optional<double> segmentMcr(const Model& m, double kL, double C1, double C3,
+                                 double Mref) {
   const int t = m.sectionType;
-  const double C1 = m.segmentC1[i];
-  const double share = Mmax != 0 ? std::fabs(Ms / Mmax) : 1.0;
   const bool iFamily = (t >= section::HEA && t <= section::UPE) ||
                        t == section::INP || t == section::UNP ||
                        t == section::IDoubleSym || t == section::Flatbar ||
                        t == section::General ||
                        (t >= section::UB && t <= section::PFC);
-  if (iFamily) {
-    m.mcrSegment[i] = share * mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, 0.0);
-  } else if (t == section::ISingleSym) {
-    const double zjMax = Mmax > 0 ? m.zj2 : double(m.zj1);
-    const double zjSense = Ms > 0 ? m.zj2 : double(m.zj1);
-    const double zj = std::copysign(std::fabs(zjSense), zjMax);
-    m.mcrSegment[i] =
-        share * mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, -m.segmentC3[i] * zj);
-  } else if (auto plated = mcrPlated(m, kL)) {
-    m.mcrSegment[i] = share * *plated;
-  } else {
-    return false;
+  if (iFamily) return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, 0.0);
+  if (t == section::ISingleSym) {
+    const double zj = Mref > 0 ? m.zj2 : double(m.zj1);
+    return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, -C3 * zj);
   }
-  return true;
+  return mcrPlated(m, kL);
 }
 
 // Range text of the governing segment g of n + 1 and the caption of the
@@ -180,66 +179,100 @@ double ltbMoment(const Model& m, int j) {
 
 namespace {
 
-// calcVippingSegments without the window.
-void computeSegments(Model& m, MomentSense sense) {
+// The segment between stations j1 and j2 as its factors take it in the
+// sense: the moment the tables' end-moment ratio is taken from (Mref: the
+// larger end moment of the sense, or a larger one between the ends), that
+// ratio psi, and the segment's largest moment of the sense MEd.
+struct SegmentDiagram {
+  double Mref, psi, MEd;
+};
+
+SegmentDiagram segmentDiagram(const Model& m, int j1, int j2, MomentSense sense) {
+  // A moment's size in the sense: its magnitude for either sign, else the
+  // moment with the sign of the sense (negative for the other sense).
+  const auto size = [sense](double M) { return sense == 0 ? std::fabs(M) : sense * M; };
+  const double M1 = ltbMoment(m, j1), M2 = ltbMoment(m, j2);
+  // The larger end moment and the other one. Equal end moments of opposite
+  // signs compress one flange at each end: either sign takes the first
+  // end, a sense its own, so that the member turned end for end gives the
+  // same result.
+  const bool secondLarger = size(M2) > size(M1);
+  double Mref = secondLarger ? M2 : M1;
+  const double Mother = secondLarger ? M1 : M2;
+  double psi = Mref == 0 ? 0.0 : std::clamp(Mother / Mref, -1.0, 1.0);
+  // A larger moment between the end stations: uniform moment of that size.
+  int jPeak = -1;
+  for (int j = j1 + 1; j < j2; ++j)
+    if (jPeak < 0 || size(ltbMoment(m, j)) > size(ltbMoment(m, jPeak))) jPeak = j;
+  if (jPeak >= 0) {
+    const double peak = ltbMoment(m, jPeak);
+    if (size(peak) > 0 && size(peak) > size(Mref) * (1 + 1e-5)) {
+      Mref = peak;
+      psi = 1;
+    }
+  }
+  // The moment checked: for either sign the larger of the diagram; for a
+  // sense the largest of that sign, none where the segment has none.
+  double MEd = Mref;
+  if (sense != 0) {
+    MEd = 0;
+    for (int j = j1; j <= j2; ++j)
+      if (sense * ltbMoment(m, j) > sense * MEd) MEd = ltbMoment(m, j);
+  }
+  return {Mref, psi, MEd};
+}
+
+}  // namespace
+
+LtbSegments ltbSegments(const Model& m, MomentSense sense) {
   const int n = settingsInUse(m).lateralRestraints;
   // Seven segments at most (the arrays of the segment results).
   if (n < 0 || n > 6)
     throw CalcFailure("lateral restraints " + std::to_string(n) +
                       " outside 0 to 6");
+  const double kL = m.kLT * m.L / (n + 1) * 1000.0;
+  LtbSegments out;
+  out.count = n + 1;
+  for (int i = 0; i <= n; ++i) {
+    const SegmentDiagram d = segmentDiagram(m, segmentStation(i, n), segmentStation(i + 1, n), sense);
+    LtbSegment& s = out.part[i];
+    s.MEd = d.MEd;
+    // C3 with psi_f of the flange that Mref compresses, the flange whose zj
+    // Mcr takes: psif1 of the top flange for a positive moment.
+    const double psiF = d.Mref > 0 ? m.psif1 : double(m.psif2);
+    s.C1 = segmentC1(d.psi, m.kLT);
+    s.C3 = static_cast<float>(segmentC3(d.psi, psiF, m.kLT));
+    s.kc = static_cast<float>(1.0 / std::sqrt(s.C1));
+    s.Mcr = segmentMcr(m, kL, s.C1, s.C3, d.Mref).value_or(at(m.mcrSegment, i));
+  }
+  return out;
+}
+
+namespace {
+
+// calcVippingSegments without the window.
+void computeSegments(Model& m, MomentSense sense) {
+  const int n = settingsInUse(m).lateralRestraints;
+  const LtbSegments segments = ltbSegments(m, sense);
   m.MyRdLT = 1e16;
   m.MyEdLT = 0;
   m.governingSegment = 0;
   double irMax = 0;
   m.lengthLT = m.kLT * m.L / (n + 1);
-  const double kL = m.lengthLT * 1000.0;
 
   // The factors of the governing segment.
   float kc = m.kc, fLT = m.fLT, lamdaLt = m.lamdaLt;
   double XLtmod = m.XLtmod, XLt = m.XLt;
 
   for (int i = 0; i <= n; ++i) {
-    const int j1 = segmentStation(i, n), j2 = segmentStation(i + 1, n);
-    const double M1 = ltbMoment(m, j1), M2 = ltbMoment(m, j2);
-    // The larger end moment and the other one. Equal end moments of
-    // opposite signs compress one flange at each end: the segment takes
-    // the end of the sense checked (the first without one), so that the
-    // member turned end for end gives the same result.
-    const bool tie = std::fabs(M2) == std::fabs(M1);
-    const bool secondLarger =
-        tie ? sense != 0 && M2 != M1 && (M2 > 0) == (sense > 0) : std::fabs(M2) > std::fabs(M1);
-    double Mmax = secondLarger ? M2 : M1;
-    double Mmin = secondLarger ? M1 : M2;
-    // A larger moment between the end stations: uniform moment of that size.
-    int jPeak = -1;
-    for (int j = j1 + 1; j < j2; ++j)
-      if (jPeak < 0 || std::fabs(ltbMoment(m, j)) > std::fabs(ltbMoment(m, jPeak)))
-        jPeak = j;
-    if (jPeak >= 0 &&
-        std::fabs(ltbMoment(m, jPeak)) > std::fabs(Mmax) * (1 + 1e-5))
-      Mmax = Mmin = ltbMoment(m, jPeak);
-
-    const double psi = Mmax == 0 ? 0.0 : Mmin / Mmax;
-    // C3 with psi_f of the flange that Mmax compresses, the flange whose zj
-    // Mcr takes (segmentMcr): psif1 of the top flange for a positive
-    // moment.
-    const double psiF = Mmax > 0 ? m.psif1 : double(m.psif2);
-    m.segmentC1[i] = segmentC1(psi, m.kLT);
-    m.segmentC3[i] = static_cast<float>(segmentC3(psi, psiF, m.kLT));
-
-    // The moment checked: the segment's largest of the sense, none where
-    // the segment has no moment of that sign (its Mcr that of Mmax).
-    double Ms = Mmax;
-    if (sense != 0) {
-      Ms = 0;
-      for (int j = j1; j <= j2; ++j)
-        if (sense * ltbMoment(m, j) > sense * Ms) Ms = ltbMoment(m, j);
-    }
-    segmentMcr(m, i, kL, Mmax, Ms != 0 ? Ms : Mmax);
-    if (Ms == 0 && sense != 0) continue;
-    const float Mseg = static_cast<float>(Ms);
-    m.McrCurrent = m.mcrSegment[i];
-    m.kc = static_cast<float>(1.0 / std::sqrt(m.segmentC1[i]));
+    const LtbSegment& s = segments.part[i];
+    m.segmentC1[i] = s.C1;
+    m.segmentC3[i] = s.C3;
+    m.mcrSegment[i] = s.Mcr;
+    if (s.MEd == 0 && sense != 0) continue;
+    const float Mseg = static_cast<float>(s.MEd);
+    m.McrCurrent = s.Mcr;
+    m.kc = s.kc;
     calcChiLT(m, Mseg);
 
     const double MyRd = static_cast<float>(momentResistance(m, Mseg));
@@ -248,10 +281,10 @@ void computeSegments(Model& m, MomentSense sense) {
       irMax = ir;
       m.MyRdLT = MyRd;
       m.MyEdLT = Mseg;
-      m.C1 = m.segmentC1[i];
-      m.C3 = m.segmentC3[i];
+      m.C1 = s.C1;
+      m.C3 = s.C3;
       m.governingSegment = static_cast<int16_t>(i);
-      m.Mcr = m.mcrSegment[i];
+      m.Mcr = s.Mcr;
       kc = m.kc;
       fLT = m.fLT;
       lamdaLt = m.lamdaLt;
@@ -282,17 +315,9 @@ void computeVipping(Model& m, double loadShare, MomentSense sense) {
   if (vippingGroup(m.sectionType) == VippingGroup::BySign) m.MyEdLT = m.MyMin;
   if (wholeMember(m)) {
     calcCFactors(m, loadShare);
+    // Mcr with zj of the flange that MyEdLT, the moment of the sense,
+    // compresses (calcMcr), and the C factors of the diagram.
     calcMcr(m);
-    // A sense whose moment is the smaller of the diagram's two: the
-    // diagram's critical state by the tables from its largest moment (C1,
-    // C2, C3 of the load shape and zj of the flange that one compresses),
-    // reached at |MyEdLT / Mmax| of it. On a tie each sense takes its own
-    // flange.
-    const double Mmax = std::fabs(m.MyMax) > std::fabs(m.MyMin) ? m.MyMax : double(m.MyMin);
-    if (sense != 0 && std::fabs(m.MyEdLT) < std::fabs(Mmax)) {
-      m.mcrSegment[0] = std::fabs(m.MyEdLT / Mmax) * wholeMemberMcr(m, Mmax);
-      m.McrCurrent = m.mcrSegment[0];
-    }
     calcChiLT(m, m.MyEdLT);
     m.MyRdLT = momentResistance(m, m.MyEdLT);
     m.Mcr = m.mcrSegment[0];
@@ -303,6 +328,14 @@ void computeVipping(Model& m, double loadShare, MomentSense sense) {
 }
 
 }  // namespace
+
+LtbSegments ltbParts(const Model& m, MomentSense sense) {
+  if (!wholeMember(m)) return ltbSegments(m, sense);
+  LtbSegments whole;
+  whole.count = 1;
+  whole.part[0] = {m.MyEdMember, m.C1, m.C3, m.kc, m.Mcr};
+  return whole;
+}
 
 void calcVipping(Model& m, MomentSense sense) {
   if (wholeMember(m)) {
@@ -379,6 +412,22 @@ void putBack(Model& m, const LtbValues& v) {
 }
 
 }  // namespace
+
+LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
+                          const LtbFactors& f) {
+  const LtbSegment& p = parts.part[i];
+  v.MyEdLT = static_cast<float>(p.MEd);
+  v.C1 = p.C1;
+  v.C3 = p.C3;
+  v.kc = p.kc;
+  v.Mcr = p.Mcr;
+  v.lamdaLt = f.lamdaLt, v.XLt = f.XLt, v.XLtmod = f.XLtmod, v.fLT = f.fLT;
+  if (!wholeMember(m)) {
+    v.governingSegment = static_cast<int16_t>(i);
+    at(v.segmentRangeText, i) = segmentRange(i, parts.count - 1).text;
+  }
+  return v;
+}
 
 void showLtbValues(Model& m, const LtbValues& v) {
   putBack(m, v);

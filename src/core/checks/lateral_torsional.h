@@ -4,9 +4,11 @@
 // buckling window "vipping".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "checks/ltb_reduction.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -17,12 +19,41 @@ struct Model;
 // of the member (of each segment) whatever its sign, for the sections
 // symmetric about y; +1 (top flange compressed) or -1 the largest moment
 // of that sign alone, for the single-symmetric I, whose member check runs
-// in each sense its diagram has. A sense whose largest moment is the
-// smaller of the diagram's two takes the diagram's critical state as the
-// tables give it from the larger one, reached when that moment is
-// |M,sense| / |Mmax| of Mcr (the same eigenvalue), with zj of its own
-// compressed flange by size on the segments (see lateral_torsional.cpp).
+// in each sense its diagram has. Each sense takes a critical moment of its
+// own: zj of the flange its moment compresses, and the C factors of the
+// diagram read from its own largest moment (see lateral_torsional.cpp).
 using MomentSense = int;
+
+// One part of the member that a lateral-torsional check takes by itself
+// in the sense checked: a segment between lateral restraints, or the
+// whole member.
+struct LtbSegment {
+  double MEd = 0;  // its largest moment of the sense, kNm, signed; 0: none
+  double C1 = 0;
+  float C3 = 0;
+  float kc = 0;    // 1 / sqrt(C1)
+  double Mcr = 0;  // N mm
+};
+struct LtbSegments {
+  int count = 0;
+  std::array<LtbSegment, 7> part{};
+};
+
+// The segments of the member between its lateral restraints
+// (settingsInUse; kLT L / (n + 1) each) in the sense, for the My diagram
+// resultMy holds: each its largest moment of the sense over its stations,
+// C1 and C3 of its end-moment ratio read from its larger end moment of the
+// sense (a larger moment between the ends: a uniform moment of that
+// size), psi_f and zj of the flange that moment compresses, and its Mcr.
+// Throws CalcFailure for a restraint count outside 0 to 6.
+LtbSegments ltbSegments(const Model& m, MomentSense sense);
+
+// The parts that (6.61) and (6.62) check each by itself, once the
+// lateral-torsional check of the diagram they check has run (calcVipping,
+// or CheckedDiagramLtb): the segments (ltbSegments), or on the whole
+// member (member loads without restraints) its one part with the member's
+// moment MyEdMember and the C1, C3, kc and Mcr that check left.
+LtbSegments ltbParts(const Model& m, MomentSense sense);
 
 // Member loads without intermediate restraints: C factors, Mcr and the
 // reduction factor of the whole member, then showVipping. End forces or
@@ -71,6 +102,13 @@ struct LtbValues {
   float lengthLT, MyEdLT;
 };
 LtbValues ltbValues(const Model& m);
+
+// The values a check shows for part i of parts (ltbParts): v with that
+// part's moment MyEdLT, C1, C3, kc and Mcr, its segment and range text
+// (on the segment road), and the reduction factors f the check took for
+// it.
+LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
+                          const LtbFactors& f);
 
 // Puts v into the model and shows it in "vipping" (the whole member's or
 // the governing segment's texts), without computing anything: a member

@@ -98,13 +98,6 @@ std::optional<RolledCurve> rolledCurve(const Model& m, float MyEd) {
   return std::nullopt;
 }
 
-// The factors of one evaluation, as the model holds them.
-struct LtbFactors {
-  float lamdaLt;
-  double XLt, XLtmod;
-  float fLT;
-};
-
 float slenderness(const Model& m, double W, double Mcr) {
   return static_cast<float>(std::sqrt(W * m.fy / Mcr));
 }
@@ -118,7 +111,8 @@ LtbFactors generalFactors(const Model& m, double alpha, double W, double Mcr) {
   return {lamda, chi, chi, 1.0f};
 }
 
-LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, bool welded) {
+LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, float kc,
+                         bool welded) {
   const double lamda0 = welded ? m.lamdaLT0Welded : m.lamdaLT0Rolled;
   const double beta = welded ? m.betaWelded : m.betaRolled;
   const float lamda = slenderness(m, W, Mcr);
@@ -129,7 +123,7 @@ LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, boo
   if (chi > 1) chi = 1;
   if (chi > 1 / (l * l)) chi = 1 / (l * l);
   // (6.58): f = 1 - 0.5 (1 - kc) [1 - 2 (lamda_LT - 0.8)^2], at most 1.
-  double f = 1 - 0.5 * (1 - m.kc) * (1 - 2 * (l - 0.8) * (l - 0.8));
+  double f = 1 - 0.5 * (1 - kc) * (1 - 2 * (l - 0.8) * (l - 0.8));
   if (f > 1) f = 1;
   double chiMod = chi / static_cast<float>(f);
   if (chiMod > 1 / (l * l)) chiMod = 1 / (l * l);
@@ -147,24 +141,29 @@ void store(Model& m, const LtbFactors& f) {
 }
 
 // 6.3.2.2 with the modulus W, or the curve's own where W is not given.
-void chiGeneral(Model& m, float MyEd, std::optional<double> W) {
+std::optional<LtbFactors> chiGeneral(const Model& m, float MyEd, double Mcr,
+                                     std::optional<double> W) {
   const std::optional<LtbCurve> c = generalCurve(m, MyEd);
-  if (!c) return;
-  store(m, generalFactors(m, c->alpha, W.value_or(c->W), m.McrCurrent));
+  if (!c) return std::nullopt;
+  return generalFactors(m, c->alpha, W.value_or(c->W), Mcr);
 }
 
 // 6.3.2.3 likewise; nothing for a family without a curve of Table 6.5.
-void chiRolled(Model& m, float MyEd, std::optional<double> W) {
+std::optional<LtbFactors> chiRolled(const Model& m, float MyEd, double Mcr, float kc,
+                                    std::optional<double> W) {
   const std::optional<RolledCurve> c = rolledCurve(m, MyEd);
-  if (!c) return;
-  store(m, rolledFactors(m, c->curve.alpha, W.value_or(c->curve.W), m.McrCurrent, c->welded));
+  if (!c) return std::nullopt;
+  return rolledFactors(m, c->curve.alpha, W.value_or(c->curve.W), Mcr, kc, c->welded);
+}
+
+std::optional<LtbFactors> factors(const Model& m, float MyEd, double Mcr, float kc,
+                                  std::optional<double> W) {
+  if (settingsInUse(m).vippingCurveCase == 2) return chiGeneral(m, MyEd, Mcr, W);
+  return chiRolled(m, MyEd, Mcr, kc, W);
 }
 
 void chi(Model& m, float MyEd, std::optional<double> W) {
-  if (settingsInUse(m).vippingCurveCase == 2)
-    chiGeneral(m, MyEd, W);
-  else
-    chiRolled(m, MyEd, W);
+  if (const auto f = factors(m, MyEd, m.McrCurrent, m.kc, W)) store(m, *f);
 }
 
 }  // namespace
@@ -174,13 +173,21 @@ bool hasRolledLtbCurve(int t) {
          t == section::ISingleSym;
 }
 
-void calcChiLTGeneral(Model& m, float MyEd) { chiGeneral(m, MyEd, std::nullopt); }
+void calcChiLTGeneral(Model& m, float MyEd) {
+  if (const auto f = chiGeneral(m, MyEd, m.McrCurrent, std::nullopt)) store(m, *f);
+}
 
-void calcChiLTRolled(Model& m, float MyEd) { chiRolled(m, MyEd, std::nullopt); }
+void calcChiLTRolled(Model& m, float MyEd) {
+  if (const auto f = chiRolled(m, MyEd, m.McrCurrent, m.kc, std::nullopt)) store(m, *f);
+}
 
 void calcChiLT(Model& m, float MyEd) { chi(m, MyEd, std::nullopt); }
 
 void calcChiLT(Model& m, float MyEd, double W) { chi(m, MyEd, W); }
+
+std::optional<LtbFactors> ltbFactors(const Model& m, float MyEd, double Mcr, float kc, double W) {
+  return factors(m, MyEd, Mcr, kc, W);
+}
 
 double memberModulusY(const Model& m, double cls, float MyEd) {
   const int t = m.sectionType;

@@ -5,9 +5,19 @@
 // the compression flange of the welded single-symmetric I.
 #pragma once
 
+#include <optional>
+
 namespace membrix {
 
 struct Model;
+
+// The factors of one evaluation, as the model holds them: lamda_LT,
+// chi_LT, chi_LT,mod and f.
+struct LtbFactors {
+  float lamdaLt;
+  double XLt, XLtmod;
+  float fLT;
+};
 
 // 6.3.2.2: lamdaLt and XLtmod = chi_LT; also XLt = chi_LT and fLT = 1 (no
 // modification), so that nothing shows the factors of an earlier run.
@@ -29,6 +39,12 @@ void calcChiLT(Model& m, float MyEd);
 // calcChiLT with the modulus W (mm3) in place of that of bending alone: the
 // curve stays that of the section and of the compression flange of MyEd.
 void calcChiLT(Model& m, float MyEd, double W);
+
+// The factors of calcChiLT for the critical moment Mcr (N mm), kc and the
+// modulus W (mm3) given, the curve that of the section and of the
+// compression flange of MyEd (kNm): computed and returned, nothing
+// stored. Nothing for a family without a curve of the method.
+std::optional<LtbFactors> ltbFactors(const Model& m, float MyEd, double Mcr, float kc, double W);
 
 // Wy of class cls (mm3) for lamda_LT of (6.61) and (6.62), by the rule of
 // 6.3.2.2(1) as for bending alone: Wpl,y in classes 1 and 2 without

@@ -128,6 +128,31 @@ TEST_F(BeamColumn, AnnexA) {
   EXPECT_NEAR(m->kzz, 1.276955, 1e-5);
 }
 
+// The factors of one part of the member (a segment between lateral
+// restraints) read its moment, chi_LT and kc as passed, not the member's
+// values in the model: the part of 60 kNm with chi_LT,mod 0.8 and C1 1.77
+// gives the factors above whatever the model holds (here a member moment
+// of 250 kNm, chi_LT 0.3 and kc of C1 = 1).
+TEST_F(BeamColumn, AnnexATakesThePartsMomentChiAndKc) {
+  const MemberLtbTerms part{60, 0.8, m->kc};
+  m->interactionMethod = 1;
+  m->MyEdMember = 250, m->XLtmod = 0.3, m->kc = 1.0f;
+  ASSERT_TRUE(calcInteractionFactors(*m, true, part));
+  EXPECT_NEAR(m->epsilony, 2.633572, 1e-5);
+  EXPECT_NEAR(m->Cmy, 0.919220, 1e-5);
+  EXPECT_NEAR(m->bLt, 0.023267, 1e-5);
+  EXPECT_NEAR(m->cLt, 0.516774, 1e-5);
+  EXPECT_NEAR(m->kyy, 0.953294, 1e-5);
+  EXPECT_NEAR(m->kyz, 1.325776, 1e-5);
+  EXPECT_NEAR(m->kzy, 0.496314, 1e-5);
+  EXPECT_NEAR(m->kzz, 1.276955, 1e-5);
+  // The model's own values give other factors (the check is not blind to
+  // the terms): eps_y = 250e6 / 200e3 x 6260 / 713.1e3 = 10.97322.
+  ASSERT_TRUE(calcInteractionFactors(*m, true));
+  EXPECT_NEAR(m->epsilony, 10.97322, 1e-4);
+  EXPECT_GT(std::fabs(m->kyz - 1.325776), 1e-2);
+}
+
 // Annex B on the same member, Tables B.1, B.2 (lateral-torsional buckling
 // on) and B.3, class 1:
 //   Cmy = 0.6 + 0.4 x 0 = 0.6, Cmz = 0.6 + 0.4 x 1 = 1.0, CmLT = Cmy = 0.6

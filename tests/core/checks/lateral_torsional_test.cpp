@@ -6,6 +6,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "checks/buckling_curve.h"
@@ -270,6 +271,88 @@ TEST_F(SegmentRoad, SingleSymmetricIWithReversedMoments) {
       EXPECT_EQ(ui.text("vipping", "ic3"), c.ic3);
       EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.02);
     }
+  }
+}
+
+// The sense whose end moment is the smaller takes a critical moment of its
+// own: the segment's diagram read from its own moment, with psi_f and zj of
+// the flange it compresses (the single-symmetric I of the test above,
+// A = C1 x 1 275 849 N, R = 75 645.00 mm2):
+//   80 / -40, sense - (bottom flange, 40 kNm): psi = 80 / -40 = -2, held to
+//     the tables' -1: C1 2.60, C3 = -psif2 = 0.4, zj1 = -100: C3 zj = -40
+//     mm, Mcr = 2.60 x 1 275 849 x (277.9299 - 40) = 789.26 kNm, the
+//     tie's; 80 / -0.1 gives the same Mcr for 0.1 kNm: a moment that
+//     vanishes keeps its critical moment, and its ratio vanishes with it.
+//   80 / -40, sense + (top flange, 80 kNm): psi = -0.5, C1 2.35, C3 = 1.3
+//     - 1.2 x 0.4 = 0.82, zj2 = 120: C3 zj = 98.4 mm, Mcr = 2.35 x 1 275 849
+//     x (sqrt(75 645 + 98.4^2) + 98.4) = 1170.84 kNm
+// Either end first. (Before: the bottom flange's 40 kNm took 40 / 80 of
+// the top flange's diagram's Mcr, with zj of the one's size and the
+// other's sign; its 0.1 kNm, 0.1 / 80 of it.)
+TEST_F(SegmentRoad, SingleSymmetricISmallerSenseTakesItsOwnCriticalMoment) {
+  m->sectionType = section::ISingleSym;
+  m->h = 500, m->b1 = 250, m->b2 = 150, m->Wy1 = 1.2e6f, m->Wy2 = 1.5e6f;
+  m->Iz = 20e6f, m->Iw = 500e9f, m->Ix = 0.8e6f, m->fy = 355;
+  m->zj1 = -100, m->zj2 = 120, m->psif1 = 0.4, m->psif2 = -0.4f;
+  m->MyRd1GammaM1 = 300, m->MyRd2GammaM1 = 420;
+  struct Case {
+    double larger, smaller;
+    int sense;
+    double MyEdLT, C1, C3, Mcr;
+  };
+  for (const Case& c : {Case{80, -40, -1, -40, 2.60, 0.4, 789.26},
+                        Case{80, -0.1, -1, -0.1, 2.60, 0.4, 789.26},
+                        Case{80, -40, 1, 80, 2.35, 0.82, 1170.84}}) {
+    for (const bool largerFirst : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.smaller) + (largerFirst ? " second" : " first") + " sense " +
+                   std::to_string(c.sense));
+      if (largerFirst) test::setLinearMy(*m, c.larger, c.smaller);
+      else test::setLinearMy(*m, c.smaller, c.larger);
+      calcVipping(*m, c.sense);
+      EXPECT_FLOAT_EQ(m->MyEdLT, static_cast<float>(c.MyEdLT));
+      EXPECT_NEAR(m->C1, c.C1, 1e-12);
+      EXPECT_NEAR(m->C3, c.C3, 1e-6);
+      EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.02);
+    }
+  }
+}
+
+// The whole member (member loads, no restraint) of a single-symmetric I
+// whose diagram has both signs (40 at one end, -80 at the other) takes in
+// each sense the C factors of the diagram (typed here: C1 1.5, C2 0, C3
+// 0.5) with zj of the flange that sense compresses, whole:
+//   +40, top flange (zj2 = 120): t = -C3 zj = -60 mm, Mcr = 1.5 x
+//     1 275 849 x (sqrt(75 645 + 60^2) + 60) = 653.56 kNm
+//   -80, bottom flange (zj1 = -100): t = 50 mm, Mcr = 1.5 x 1 275 849 x
+//     (sqrt(75 645 + 50^2) - 50) = 439.30 kNm
+// (Before: the smaller sense took 40 / 80 of the larger's, 219.65 kNm.)
+TEST(WholeMember, SingleSymmetricIEachSenseTakesItsOwnCriticalMoment) {
+  test::RecordingUi ui;
+  auto m = test::stabilityModel(&ui);
+  m->sectionType = section::ISingleSym;
+  m->h = 500, m->b1 = 250, m->b2 = 150, m->Wy1 = 1.2e6f, m->Wy2 = 1.5e6f;
+  m->Iz = 20e6f, m->Iw = 500e9f, m->Ix = 0.8e6f, m->fy = 355;
+  m->zj1 = -100, m->zj2 = 120, m->psif1 = 0.4, m->psif2 = -0.4f;
+  m->MyRd1GammaM1 = 300, m->MyRd2GammaM1 = 420;
+  m->L = 5.7f;
+  m->loadMode = kLoadModeMemberLoads;
+  m->vippingCurveCase = 3;
+  m->manualCFactors = 1;
+  m->C1i = 1.5, m->C2i = 0, m->C3i = 0.5;
+  m->loadLevel = 4, m->Za = 0, m->zs = 0;  // zg = Za - zs = 0
+  test::setLinearMy(*m, 40, -80);
+  struct Case {
+    int sense;
+    float MyEdLT;
+    double Mcr;
+  };
+  for (const Case& c : {Case{1, 40, 653.56}, Case{-1, -80, 439.30}}) {
+    SCOPED_TRACE(c.sense);
+    m->MyEdLT = c.MyEdLT;  // the moment of the sense, as the member check sets it
+    calcVipping(*m, c.sense);
+    EXPECT_DOUBLE_EQ(m->C1, 1.5);
+    EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.02);
+    EXPECT_DOUBLE_EQ(m->MyRdLT, c.sense > 0 ? 420 : 300);
   }
 }
 

@@ -89,7 +89,10 @@ WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double Mpl
 // I (about y) are checked in each sense of that moment the member's
 // diagram has, with the largest moment of the sense, and the larger ratio
 // governs; MyEdMember, MzEdMember and the rows left are the governing
-// sense's.
+// sense's. With the lateral-torsional check, (6.61) and (6.62) are written
+// for each segment between the lateral restraints that has a moment of
+// the sense, with its own largest moment and chi_LT, each row showing its
+// largest.
 void checkBucklingI(Model& m, const SectionDesignSet& family);
 
 // That check for a member whose only moment is the shift moment NEd eN

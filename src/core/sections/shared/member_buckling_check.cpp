@@ -43,9 +43,17 @@
 //   load diagram, C1 = 1.77 for a member whose only moment is the uniform
 //   shift, and the flange by the sign of a negligible load moment.)
 // - chi_LT of (6.61) and (6.62) takes the Wy of their own My,Rk, the
-//   modulus of the member's combination class (MemberLtbReduction); the
+//   modulus of the member's combination class (memberModulusY); the
 //   lateral-torsional row (6.54) takes that of bending alone. One member
 //   can so show two values of chi_LT where N changes its class.
+// - With lateral restraints (and every member given by its end forces)
+//   (6.61) and (6.62) are written for each segment between them that has
+//   a moment of the sense, with that segment's largest moment and its own
+//   chi_LT (its Mcr and kc; Annex A its C1 and moment too), and the larger
+//   ratio governs; the segment of the member's largest moment carries it.
+//   (Where this departs from the earlier routine: the member's largest
+//   moment took the chi_LT of the segment that governed the row of bending
+//   alone, another segment's where a smaller moment had a lower chi_LT.)
 // - A section not symmetric about an axis, whose class, resistance and
 //   (about y) lateral-torsional buckling differ with the sense of that
 //   moment (the single-symmetric I about y, the channels about z), runs
@@ -64,6 +72,7 @@
 //   rows so follow the member's biaxial bending through NEd = 0 instead of
 //   vanishing under the least tension.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -102,6 +111,7 @@ class ShiftedMemberMoments {
   // senseY: the sense of My checked (MemberSenses), 0 for either.
   ShiftedMemberMoments(Model& m, MemberClasses& classes, MomentSense senseY)
       : m_(m),
+        ltbSense_(senseY),
         dMy_(classes.classFour() ? shiftMomentY(m) : 0),
         dMz_(classes.classFour() ? shiftMomentZ(m) : 0),
         saved_(save(m)),
@@ -119,8 +129,8 @@ class ShiftedMemberMoments {
       m.MyEdMember = governing;
       // The loads' share of the largest moment of the diagram checked.
       const double loads = saved_.shapes.y.absMax;
-      ltb_.emplace(m, m.MyAbsMax > 0 ? std::min(loads / m.MyAbsMax, 1.0) : 1.0,
-                   ofSense != 0 ? senseY : 0);
+      ltbSense_ = ofSense != 0 ? senseY : 0;
+      ltb_.emplace(m, m.MyAbsMax > 0 ? std::min(loads / m.MyAbsMax, 1.0) : 1.0, ltbSense_);
     }
     if (dMz_ != 0) {
       const double load = m.MzEdMember;
@@ -138,6 +148,10 @@ class ShiftedMemberMoments {
 
   double dMy() const { return dMy_; }
   double dMz() const { return dMz_; }
+  // The sense of My whose lateral-torsional values the diagram checked
+  // has: the sense checked, or either where the shifted diagram has no
+  // moment of it.
+  MomentSense ltbSense() const { return ltbSense_; }
 
  private:
   struct Saved {
@@ -155,6 +169,7 @@ class ShiftedMemberMoments {
   }
 
   Model& m_;
+  MomentSense ltbSense_;
   double dMy_, dMz_;
   Saved saved_;
   ShiftedMyDiagram diagramY_;
@@ -190,6 +205,30 @@ class BucklingCheck {
   }
 
  private:
+  // One part of the member that (6.61) and (6.62) check by itself: a
+  // segment between lateral restraints, or the whole member, with its own
+  // moment of the sense, chi_LT and kc.
+  struct Part {
+    int index = 0;
+    MemberLtbTerms ltb;
+    LtbFactors factors{1.0f, 1.0, 1.0, 1.0f};  // chi_LT of the part, shown
+  };
+  struct Parts {
+    int count = 0;
+    std::array<Part, 7> part{};
+    LtbSegments segments;  // the lateral-torsional values of the parts
+  };
+  // The largest ratio of a row over the parts so far, with its moment
+  // term and what the row showed.
+  struct RowOfParts {
+    double ir = -1, term = -1;
+    ResultRow row{};
+    double color = 0;
+    bool takes(double ir2, double term2) const {
+      return ir2 > ir || (ir2 == ir && term2 > term);
+    }
+  };
+
   void rows() {
     Model& m = m_;
     for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
@@ -211,28 +250,104 @@ class BucklingCheck {
                           {static_cast<float>(m.MyEdMember),
                            senses_.z < 0 ? -m.MzEdMember : m.MzEdMember});
     const ShiftedMemberMoments shifted(m, classes, senses_.y);
-    // chi_LT of (6.61) and (6.62) with the Wy of the class just found; the
-    // row of the member in bending keeps that of bending alone.
-    const MemberLtbReduction memberLtb(m);
     dMy_ = shifted.dMy();
     dMz_ = shifted.dMz();
-    if (dMy_ != 0 && settingsInUse(m).useVipping == 1) {
+    const Parts parts = memberParts(shifted.ltbSense());
+
+    // Each part by itself. Rows 1 and 2 each show their own largest ratio
+    // over the parts; the factors and values left are those of the part
+    // of the largest of all (it runs again last where another ran after
+    // it). Equal ratios go to the larger moment term, so that the member
+    // turned end for end shows the same rows.
+    RowOfParts y, z, all;
+    int governing = 0;
+    for (int i = 0; i < parts.count; ++i) {
+      if (!partRows(parts.part[i])) return;
+      const double term = myTerm();
+      if (y.takes(irY_, term)) y = {irY_, term, m.bucklingRow1Text, m.bucklingRow1Color};
+      if (z.takes(irZ_, term)) z = {irZ_, term, m.bucklingRow2Text, m.bucklingRow2Color};
+      if (all.takes(std::max(irY_, irZ_), term)) all = {std::max(irY_, irZ_), term}, governing = i;
+    }
+    if (parts.count > 1) {
+      if (governing != parts.count - 1 && !partRows(parts.part[governing])) return;
+      irY_ = y.ir, m.bucklingRow1Text = y.row, m.bucklingRow1Color = y.color;
+      irZ_ = z.ir, m.bucklingRow2Text = z.row, m.bucklingRow2Color = z.color;
+    }
+    const Part& g = parts.part[governing];
+    if (dMy_ != 0 && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
       // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1.
-      rowsLtb_ = ltbValues(m);
+      rowsLtb_ = ltbValuesOfPart(ltbValues(m), m, parts.segments, g.index, g.factors);
       rowsLtb_->MyRdLT = MyRd();
     }
-    const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
+    m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
+    if (irLT_ > m.bucklingIRMax) m.bucklingIRMax = irLT_;
+  }
+
+  // The parts (6.61) and (6.62) check, for the diagram of this run (the
+  // shift moment added): without the lateral-torsional check the member
+  // with chi_LT = 1; with it the segments between the lateral restraints
+  // (or the whole member) that have a moment of the sense, each with its
+  // own largest moment and chi_LT,mod of its own Mcr and kc, with the Wy
+  // of the member's class (memberModulusY, EN 1993-1-1 6.3.2.2(1) and
+  // Table 6.7). The member's largest moment of the sense MyEdMember (which
+  // also counts the calculation points between the stations) stands in
+  // the part of the largest moment where it exceeds it. A member without
+  // a moment of the sense about y has one part with My,Ed = 0.
+  Parts memberParts(MomentSense sense) const {
+    const Model& m = m_;
+    Parts out;
+    const auto onePart = [&](const MemberLtbTerms& ltb) {
+      out.count = 1;
+      out.part[0].ltb = ltb;
+      out.part[0].factors = {m.lamdaLt, m.XLt, m.XLtmod, m.fLT};
+    };
+    if (settingsInUse(m).useVipping != 1 || m.MyEdMember == 0) {
+      onePart(memberLtbTerms(m));
+      return out;
+    }
+    out.segments = ltbParts(m, sense);
+    const double W = memberModulusY(m, m.sectionClassMy, static_cast<float>(m.MyEdMember));
+    int largest = -1;
+    for (int i = 0; i < out.segments.count; ++i) {
+      const LtbSegment& s = out.segments.part[i];
+      if (s.MEd == 0) continue;
+      Part& p = out.part[out.count];
+      p.index = i;
+      p.factors = ltbFactors(m, static_cast<float>(s.MEd), s.Mcr, s.kc, W)
+                      .value_or(LtbFactors{m.lamdaLt, m.XLt, m.XLtmod, m.fLT});
+      p.ltb = {s.MEd, p.factors.XLtmod, s.kc};
+      if (largest < 0 || std::fabs(s.MEd) > std::fabs(out.part[largest].ltb.MyEd))
+        largest = out.count;
+      ++out.count;
+    }
+    if (out.count == 0) {
+      onePart(memberLtbTerms(m));
+      return out;
+    }
+    MemberLtbTerms& top = out.part[largest].ltb;
+    if (std::fabs(m.MyEdMember) > std::fabs(top.MyEd)) top.MyEd = m.MyEdMember;
+    return out;
+  }
+
+  // The rows 1 and 2 of part p; false where the interaction factors ended
+  // the check (Annex A at a critical force), which no other part changes.
+  bool partRows(const Part& p) {
+    Model& m = m_;
+    part_ = p.ltb;
+    irY_ = irZ_ = 0;
+    clearRow(m.bucklingRow1Text);
+    clearRow(m.bucklingRow2Text);
+    const bool My = part_.MyEd != 0, Mz = m.MzEdMember != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
         m.bucklingRow1Text[1] = "No Buckling";
       } else if (!compressionWithBending(My, Mz)) {
-        return;
+        return false;
       }
     } else if (My && Mz) {
-      if (!biaxialBending()) return;
+      if (!biaxialBending()) return false;
     }
-    m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
-    if (irLT_ > m.bucklingIRMax) m.bucklingIRMax = irLT_;
+    return true;
   }
 
   // Buckling about the axis is checked: its length factor above 0.002.
@@ -247,7 +362,7 @@ class BucklingCheck {
   double MyRd() const { return m_.MyRdGammaM1; }
   // What the interaction factors read for My,Ed, set before them.
   void prepareBendingY() {
-    if (family_ && family_->beforeMemberInteraction && m_.MyEdMember != 0)
+    if (family_ && family_->beforeMemberInteraction && part_.MyEd != 0)
       family_->beforeMemberInteraction(m_);
   }
 
@@ -257,9 +372,9 @@ class BucklingCheck {
   // shift of the governing sum, signed so that they add up to the
   // magnitude the ratio takes.
   std::string myNumbers() const {
-    const std::string M = dMy_ != 0 ? magnitudeSum(m_, m_.MyEdMember - dMy_, dMy_)
-                                    : f1(std::fabs(m_.MyEdMember));
-    return "*" + M + "/(" + f2(m_.XLtmod) + "*" + f1(MyRd()) + ")";
+    const std::string M = dMy_ != 0 ? magnitudeSum(m_, part_.MyEd - dMy_, dMy_)
+                                    : f1(std::fabs(part_.MyEd));
+    return "*" + M + "/(" + f2(part_.chiLT) + "*" + f1(MyRd()) + ")";
   }
   std::string mzNumbers() const {
     const std::string M =
@@ -272,7 +387,7 @@ class BucklingCheck {
   }
   const char* mzFormula() const { return dMz_ != 0 ? "*(Mz,Ed+dMz,Ed)/Mz,Rd " : "*Mz,Ed/Mz,Rd "; }
   // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
-  double myTerm() const { return std::fabs(m_.MyEdMember) / (MyRd() * m_.XLtmod); }
+  double myTerm() const { return std::fabs(part_.MyEd) / (MyRd() * part_.chiLT); }
   double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
 
   // The axial term of row 2: Nb,z,Rd, or the torsional mode where it lies
@@ -330,7 +445,7 @@ class BucklingCheck {
     // (6.61) and (6.62).
     prepareBendingY();
     const int16_t calcError = m.calcError;
-    if (!calcInteractionFactors(m, true)) {
+    if (!calcInteractionFactors(m, true, part_)) {
       flexuralRows();
       if (!goOnAtCriticalForce_) return false;
       m.calcError = calcError;
@@ -403,7 +518,7 @@ class BucklingCheck {
   bool biaxialBending() {
     Model& m = m_;
     prepareBendingY();
-    if (!calcInteractionFactorsWithoutTension(m, true)) return false;
+    if (!calcInteractionFactorsWithoutTension(m, true, part_)) return false;
     const double yTerm = myTerm(), zTerm = mzTerm();
     const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;
@@ -429,6 +544,7 @@ class BucklingCheck {
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
+  MemberLtbTerms part_;               // the part of the member checked
   std::optional<LtbValues> rowsLtb_;  // the values (6.61) and (6.62) read
 };
 

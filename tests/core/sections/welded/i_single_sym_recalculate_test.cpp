@@ -145,33 +145,8 @@ TEST(ISingleSymRecalculate, ASmallAxialForceKeepsTheClassOfTheMoment) {
   EXPECT_NEAR(m->kzy, 0.99996, 1e-5);
 }
 
-// A member of the welded single-symmetric I loaded by its end forces, with
-// lateral-torsional buckling by 6.3.2.3 (lamda_LT,0 0.4, beta 0.75), kLT 1,
-// no restraint, Annex B, gamma M0 = gamma M1 = 1.
-std::unique_ptr<Model> endForceMember(float h, float b1, float b2, float tw, float tf1,
-                                      float tf2, int16_t grade, float L, Ui* ui = nullptr) {
-  auto m = test::stabilityModel(ui);
-  m->gammaM0 = 1.0;
-  m->eta = 1.2f;
-  m->IRLimit = 1.0f;
-  m->steelGrade = grade;
-  test::setISingleSym(*m, h, b1, b2, tw, tf1, tf2);
-  m->L = L;
-  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
-  m->vippingCurveCase = 3;
-  m->interactionMethod = 2;
-  m->loadMode = kLoadModeEndForces;
-  for (int end = 1; end <= 2; ++end)
-    m->MzEndforce[end] = m->VyEndforce[end] = 0;
-  return m;
-}
-
-void endMoments(Model& m, float N, float My1, float My2) {
-  m.NEndforce = N;
-  m.MyEndforce[1] = My1;
-  m.MyEndforce[2] = My2;
-  m.VzEndforce[1] = m.VzEndforce[2] = (My1 - My2) / m.L;
-}
+using test::endForceMember;
+using test::endMoments;
 
 // End moments of opposite signs compress the top flange at one end and the
 // bottom flange at the other: the member is checked in each sense, each
@@ -201,36 +176,38 @@ void endMoments(Model& m, float N, float My1, float My2) {
 //   Mcr = 964.93 kNm, lamda_LT = 1.1663, chi_LT = 0.4713, f = 0.8610,
 //   chi_LT,mod = 0.5474: 400 / (0.5474 x 1312.50) = 0.5568
 // So 0.9403 in both orders of the ends.
-// Off the tie the sense with the smaller moment is checked too: the
-// diagram reaches its critical state as the tables give it from the larger
-// end (its C1, C3 and the sign of its flange's zj) when the smaller moment
-// is |Ms / Mmax| of that Mcr, with |zj| of the smaller moment's flange:
+// Off the tie the sense with the smaller moment is checked too, with a
+// critical moment of its own: the diagram read from that moment (psi =
+// the other end over it, held to -1 where it falls below, the tables'
+// last node), C3 with psi_f and zj of its own flange, not a share of the
+// larger moment's:
 //   400 / -399.9 (psi = -0.99975): top flange at the larger end, C3
 //   between -psi_f at psi = -1 and 0.55 - psi_f at -0.75: -0.91790 +
 //   0.55 x 0.001 = -0.91735, Mcr =
 //   1151.30 kNm, lamda_LT 1.7883, chi_LT 0.2613: 400 / (0.2613 x 1628.39)
-//   = 0.9400; the bottom flange's 399.9 kNm takes Mcr = 964.9 x 399.9 /
-//   400 and gives about 0.557.
-//   399.9 / -400: bottom flange at the larger end, C3 between 0.91790 at
-//   psi = -1 and 1 at -0.75: 0.91790 + 0.08210 x 0.001 = 0.91799; the top
-//   flange's 399.9 kNm: zj = -339.72,
-//   t = 311.86, Mcr = 1150.70 x 399.9 / 400 = 1150.41 kNm, lamda_LT
-//   1.7890, chi_LT 0.2612: 399.9 / (0.2612 x 1628.39) = 0.9403
-//   300 / -400 (psi = -0.75 from the bottom flange's end: C1 2.60, C3 =
-//   1): the top flange's 300 kNm: zj = -339.72, t = 339.72, Mcr = 2.60 x
-//   4 378 961 x (434.35 - 339.72) x 300 / 400 = 808.07 kNm, lamda_LT =
-//   2.1345, Phi = 0.5 (1 + 0.76 x 1.7345 + 0.75 x 4.5561) = 2.8677,
-//   chi_LT = 0.1976: 300 / (0.1976 x 1628.39) = 0.9322; the bottom
-//   flange's 400 kNm (Mcr 898.51) gives 0.5898, which was all the check
-//   took before.
+//   = 0.9400; the bottom flange's 399.9 kNm (psi = 400 / -399.9, held to
+//   -1: C3 = 0.91790, Mcr 964.93) gives about 0.557.
+//   399.9 / -400: the top flange's 399.9 kNm, psi = -400 / 399.9 held to
+//   -1: C1 2.60, C3 = -psi_f = -0.91790, t = 311.83, Mcr = 1150.78 kNm,
+//   lamda_LT 1.7887, chi_LT 0.2612: 399.9 / (0.2612 x 1628.39) = 0.9401
+//   300 / -400: the top flange's 300 kNm, psi = -1.33 held to -1: the same
+//   Mcr 1150.78 kNm and chi_LT 0.2612: 300 / (0.2612 x 1628.39) = 0.7053;
+//   the bottom flange's 400 kNm (psi = -0.75: C1 2.60, C3 = 1, t =
+//   424.65, Mcr 898.51 kNm, lamda_LT 1.2086, chi_LT 0.4513, f 0.8735,
+//   chi_LT,mod 0.5167) gives 0.5898.
 // An eigenvalue analysis of the member (Ritz, 30 sine terms for each of
 // the lateral deflection and the twist, Wagner coefficient of the plates,
-// beta_y = -742.16 mm) gives Mcr = 1225.7 kNm at 400 / -400 (0.896) and
-// the top flange's critical 300 kNm at 811.5 kNm at 300 / -400 (0.929):
-// the tables' estimates lie on the safe side of both. (Before: 0.26 with
-// zj of the top flange and psi_f of the bottom one, Mcr 8251; 0.56 with
-// the ends swapped; 0.56 at 399.9 / -400 and 0.59 at 300 / -400, the
-// smaller moment's flange not checked.)
+// beta_y = -742.16 mm) gives Mcr = 1225.7 kNm at 400 / -400 (0.896): the
+// tables' estimate lies on the safe side. At 300 / -400 its one critical
+// state reaches 811.5 kNm at the top flange's end; read there, as the
+// fraction 300 / 400 of the larger moment's, it gave 0.929 (before), and
+// it tends to a finite ratio as that moment vanishes, so that 0.1 kNm of
+// one sense decided the member. The check of EN 1993-1-1 6.3.4 on that
+// critical state, at the section the cross-section check utilises most
+// (the bottom flange's, 400 / 1312.5 against 300 / 1628.4), gives
+// lamda_op = sqrt(3.281 / 2.705) = 1.101, chi 0.504, 0.605: 0.7053 lies
+// on its safe side. (Before: 0.26 with zj of the top flange and psi_f of
+// the bottom one, Mcr 8251; 0.56 with the ends swapped.)
 // With an axial force (200 kN) the rows of (6.61) and (6.62) take the
 // sense too: both orders of the ends give the same rows.
 TEST(ISingleSymRecalculate, EqualEndMomentsOfOppositeSignsCheckBothFlanges) {
@@ -245,10 +222,10 @@ TEST(ISingleSymRecalculate, EqualEndMomentsOfOppositeSignsCheckBothFlanges) {
         Case{-400, 400, 0.9403, -0.91790, 1150.78, "400.0/(0.26*1628.4) = "},
         Case{400, -399.9f, 0.9400, -0.91735, 1151.30, "400.0/(0.26*1628.4) = "},
         Case{-399.9f, 400, 0.9400, -0.91735, 1151.30, "400.0/(0.26*1628.4) = "},
-        Case{399.9f, -400, 0.9403, 0.91799, 1150.41, "399.9/(0.26*1628.4) = "},
-        Case{-400, 399.9f, 0.9403, 0.91799, 1150.41, "399.9/(0.26*1628.4) = "},
-        Case{300, -400, 0.9322, 1.0, 808.07, "300.0/(0.198*1628.4) = "},
-        Case{-400, 300, 0.9322, 1.0, 808.07, "300.0/(0.198*1628.4) = "}}) {
+        Case{399.9f, -400, 0.9401, -0.91790, 1150.78, "399.9/(0.26*1628.4) = "},
+        Case{-400, 399.9f, 0.9401, -0.91790, 1150.78, "399.9/(0.26*1628.4) = "},
+        Case{300, -400, 0.7053, -0.91790, 1150.78, "300.0/(0.26*1628.4) = "},
+        Case{-400, 300, 0.7053, -0.91790, 1150.78, "300.0/(0.26*1628.4) = "}}) {
     SCOPED_TRACE(std::to_string(c.My1) + " / " + std::to_string(c.My2));
     endMoments(*m, 0, c.My1, c.My2);
     recalculate(*m);
