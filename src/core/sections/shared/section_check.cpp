@@ -425,9 +425,10 @@ class PointChecks {
     if (R.usedUp) return false;
     const double along = R.My * m.MyEd + R.Mz * m.MzEd;
     const double Rd = std::hypot(R.My, R.Mz);
-    const double IR = along > 0 && Rd > 0
-                          ? std::min(kNoResistanceRatio, std::hypot(m.MyEd, m.MzEd) / Rd)
-                          : kNoResistanceRatio;
+    // (A ratio past kNoResistanceRatio goes to the row as it is: the row
+    // stores kNoResistanceRatio and states "> 999.99".)
+    const double IR =
+        along > 0 && Rd > 0 ? std::hypot(m.MyEd, m.MzEd) / Rd : kNoResistanceRatio;
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.
