@@ -227,14 +227,53 @@ struct Checked {
   std::size_t texts = 0, words = 0;
 };
 
+// Whether the segment runs through the inside of the text's box (its ink
+// across, its line cell down) taken `inset` smaller on every side: the
+// part of it inside, clipped side by side, is longer than nothing.
+bool lineThrough(const test::MeasuringSurface::Segment& g, const PrintedText& t, double inset) {
+  const double left = t.left + inset, right = t.right - inset;
+  const double top = t.top + inset, bottom = t.bottom - inset;
+  if (left >= right || top >= bottom) return false;
+  const double dx = g.b.x - g.a.x, dy = g.b.y - g.a.y;
+  double t0 = 0, t1 = 1;
+  auto clip = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    return t0 <= t1;
+  };
+  return clip(-dx, g.a.x - left) && clip(dx, right - g.a.x) && clip(-dy, g.a.y - top) &&
+         clip(dy, bottom - g.a.y) && (t1 - t0) * std::hypot(dx, dy) > 0;
+}
+
+// No line of a drawing (a curve, its hatching, a base line, an arrow, the
+// outline of a load) through any of the texts by more than `inset` dots;
+// a leader line ends on its label's edge. Gives the number of texts
+// checked.
+std::size_t expectNoLineThrough(const std::vector<const PrintedText*>& texts,
+                                const std::vector<test::MeasuringSurface::Segment>& lines,
+                                double inset, const std::string& where) {
+  for (const PrintedText* t : texts)
+    for (const test::MeasuringSurface::Segment& g : lines)
+      EXPECT_FALSE(lineThrough(g, *t, inset))
+          << where << "the line (" << g.a.x << ", " << g.a.y << ")-(" << g.b.x << ", " << g.b.y
+          << ") through \"" << t->text << "\" " << t->left << ".." << t->right << " x "
+          << t->top << ".." << t->bottom;
+  return texts.size();
+}
+
 // The labels of the diagrams: in each frame of the diagram band (the
 // frames right of `left`, between the lines `top` and `bottom`, in dots)
-// every text that stands in it wholly inside it, and no two of them on one
-// another by more than a dot (their ink across, their line cells down).
+// every text that stands in it wholly inside it, no two of them on one
+// another by more than a dot (their ink across, their line cells down)
+// and no line of the drawing through any of them by more than a dot.
 // Gives the number of labels checked.
 std::size_t expectDiagramLabelsApart(const std::vector<PrintedText>& texts,
-                                     const std::vector<QRectF>& frames, double left, double top,
-                                     double bottom, double dotsPerColumn, double dotsPerLine) {
+                                     const std::vector<QRectF>& frames,
+                                     const std::vector<test::MeasuringSurface::Segment>& lines,
+                                     double left, double top, double bottom,
+                                     double dotsPerColumn, double dotsPerLine) {
   std::size_t checked = 0, diagrams = 0;
   for (const QRectF& frame : frames) {
     if (frame.left() < left || frame.top() < top || frame.top() > bottom) continue;
@@ -257,6 +296,7 @@ std::size_t expectDiagramLabelsApart(const std::vector<PrintedText>& texts,
         EXPECT_FALSE(across > 1 && down > 1) << describe(a, dotsPerColumn, dotsPerLine) << " on "
                                              << describe(b, dotsPerColumn, dotsPerLine);
       }
+    expectNoLineThrough(inside, lines, 1, "");
     checked += inside.size();
   }
   EXPECT_GT(diagrams, 0u) << "no diagram frame in the band";
@@ -310,8 +350,9 @@ std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Mod
                        (m.block2EqualsX + 5) * column, (m.block2EqualsX + 5.3) * column,
                        "the loading information", column, line);
       // The diagrams' labels apart and inside their frames.
-      expectDiagramLabelsApart(texts, printer.frames[0], (m.block2EqualsX + 5) * column,
-                               geometry->top, parameters->top, column, line);
+      expectDiagramLabelsApart(texts, printer.frames[0], printer.lines[0],
+                               (m.block2EqualsX + 5) * column, geometry->top, parameters->top,
+                               column, line);
     }
   }
   return texts.size();
@@ -534,10 +575,28 @@ void cantileverAxial(Model& m) {
   pointLoad(m, 2, 0, 12, 3.0f, 1, kCategoryQ2);
 }
 
+// Three trapezoids in z drawn over one another, each from 1.0 to 2.0 with
+// its own category, beside every other load row of the fullest page
+// ("(G) (G) 15.0 / 2.0 5.0 4.0 (G) 1.0 / 3.0" of loads no one could tell
+// apart), on 6 m fixed at both ends.
+void threeTrapezoids(Model& m) {
+  membrix::test::loadEveryRow(m);
+  m.L = 6;
+  m.supportCase = support::FixedFixed;
+  const float q1[] = {15, 5, 1}, q2[] = {2, 4, 3};
+  for (int r = 1; r <= 3; ++r) {
+    m.loadQt1[r] = q1[r - 1], m.loadQt2[r] = q2[r - 1];
+    m.loadQtX1[r] = 0.5f * r, m.loadQtX2[r] = 5.5f - 0.5f * r;
+    m.loadQtDirection[r] = 1;
+    m.loadQtCategory[r] = static_cast<float>(r - 1);
+  }
+}
+
 const CrowdCase kCrowds[] = {
-    {"CrowdedLoads", crowdedLoads},   {"FixedEnds3m", fixedEnds<3>},
-    {"FixedEnds5m", fixedEnds<5>},    {"FixedEnds12m", fixedEnds<12>},
-    {"EndForces", endForces},         {"CantileverAxial", cantileverAxial},
+    {"CrowdedLoads", crowdedLoads},       {"FixedEnds3m", fixedEnds<3>},
+    {"FixedEnds5m", fixedEnds<5>},        {"FixedEnds12m", fixedEnds<12>},
+    {"EndForces", endForces},             {"CantileverAxial", cantileverAxial},
+    {"ThreeTrapezoids", threeTrapezoids},
 };
 
 void crowd(Model& m, const CrowdCase& c) {
@@ -548,8 +607,9 @@ void crowd(Model& m, const CrowdCase& c) {
 
 class DiagramLabelsTest : public ::testing::TestWithParam<CrowdCase> {};
 
-// Printed: every label inside its diagram's frame and on no other (the
-// page's checks above), on the stability report.
+// Printed: every label inside its diagram's frame, on no other and
+// crossed by no line of the drawing (the page's checks above), on the
+// stability report.
 TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
   Model m;
   m.dataFolder = MEMBRIX_TEST_DATA_DIR;
@@ -572,8 +632,9 @@ TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
 // On the screen: the main window at its size on a 1600 x 1000 and a 1366 x
 // 768 screen (the design size within the screen, a panel of 28 pixels and
 // the desktop's decoration); every pane it shows drawn again, measured by
-// Qt's metrics of the pane's font: every label inside the pane and on no
-// other.
+// Qt's metrics of the pane's font: every label inside the pane, on no
+// other and crossed by no line of the drawing (by more than half a
+// pixel).
 TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
   for (const QSize screen : {QSize(1600, 1000), QSize(1366, 768)}) {
     SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
@@ -608,6 +669,10 @@ TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
           EXPECT_FALSE(across > 0.5 && down > 0.5)
               << name << ": \"" << a.text << "\" on \"" << b.text << "\"";
         }
+      std::vector<const PrintedText*> texts;
+      for (const PrintedText& t : measured.texts) texts.push_back(&t);
+      ASSERT_FALSE(measured.lines.empty()) << name;
+      expectNoLineThrough(texts, measured.lines, 0.5, std::string(name) + ": ");
       const QString file = QStringLiteral("labels_%1_%2_%3x%4.png")
                                .arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name))
                                .arg(screen.width())

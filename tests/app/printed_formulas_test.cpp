@@ -45,7 +45,8 @@ namespace {
 using membrix::test::formulaGivesRatioAsWritten;
 
 // A whole row as one text ("IR = ... = <numbers> = <ratio> < 1.0 (...)"):
-// its formula and its ratio, split at the last limit comparison.
+// its formula and its ratio, split at the last limit comparison; a ratio
+// past the program's largest with its "> " ("... = > 999.99 > 1.0 (...)").
 struct SplitRow {
   std::string formula, ratio;
 };
@@ -56,7 +57,12 @@ SplitRow splitRow(const std::string& row) {
   std::string left = row.substr(0, limit);
   while (!left.empty() && left.back() == ' ') left.pop_back();
   const auto at = left.rfind(' ');
-  return {left.substr(0, at), left.substr(at + 1)};
+  SplitRow split{left.substr(0, at), left.substr(at + 1)};
+  if (split.formula.ends_with(" >")) {
+    split.formula.resize(split.formula.size() - 2);
+    split.ratio = "> " + split.ratio;
+  }
+  return split;
 }
 
 // The rows in a text that holds one or more: each begins with "IR = " (the
@@ -150,6 +156,7 @@ class PrintedFormulasInTheProgram : public ::testing::Test {
       for (const std::string& text : rowsIn(tip)) {
         const SplitRow row = splitRow(text);
         EXPECT_TRUE(formulaGivesRatioAsWritten(row.formula, row.ratio)) << "pane: " << text;
+        past_ += !membrix::test::boundOf(row.ratio).empty();
       }
       ++rows;
     }
@@ -165,6 +172,7 @@ class PrintedFormulasInTheProgram : public ::testing::Test {
     for (const std::string& text : reportRows(file)) {
       const SplitRow row = splitRow(text);
       EXPECT_TRUE(formulaGivesRatioAsWritten(row.formula, row.ratio)) << "report: " << text;
+      past_ += !membrix::test::boundOf(row.ratio).empty();
       ++rows;
     }
     return rows;
@@ -179,6 +187,7 @@ class PrintedFormulasInTheProgram : public ::testing::Test {
   membrix::test::TempDir tmp_{"formulas"};
   test::MessageCatcher messages_;
   std::unique_ptr<Application> app_;
+  int past_ = 0;  // rows read past the largest ratio ("> 999.99")
 };
 
 // The new project's unequal angle (L 150x100x12, S355, class 4 with the
@@ -223,18 +232,49 @@ TEST_F(PrintedFormulasInTheProgram, TeeInCompression) {
   expectEveryRowAddsUp(3);
 }
 
+// Ratios past the program's largest, 999.99, which it stores and compares
+// as 999.99: each row states "> 999.99" with numbers that give more, on
+// the pane and on the page. An IPE 240 column of 150 m under 292.5 kN
+// (Nb,z,Rd = chi A fy / gamma M1 with Ncr,z = pi^2 x 210000 x 2.836e6 /
+// 150000^2 = 261.2 N, lambda = (3912 x 355 / 261.2)^0.5 = 72.9, chi =
+// 1.872e-4 by curve b: 0.260 kN, 292.5 / 0.260 = 1125; "292.5/0.3 =
+// 999.99" read 975) and the new project's HEA 300 under My,Ed = 1000000
+// kNm (1000000 / 447.1 = 2236.6; it read "= 999.99").
+TEST_F(PrintedFormulasInTheProgram, RatiosPastTheLargestReadTrue) {
+  Model& m = model();
+  m.sectionType = section::IPE;
+  m.rowIPE = 8;
+  ASSERT_FLOAT_EQ(m.tableIPE[8][1], 240);
+  m.L = 150;
+  membrix::test::endForces(m, 292.5f, 0, 0, 0, 0);
+  expectEveryRowAddsUp(2);
+  EXPECT_GE(past_, 2) << "the buckling row about z, on the pane and on the page";
+
+  past_ = 0;
+  m.sectionType = section::HEA;
+  m.L = 5;
+  membrix::test::endForces(m, 0, 1e6f, 1e6f, 0, 0);
+  expectEveryRowAddsUp(1);
+  EXPECT_GE(past_, 2) << "the bending row, on the pane and on the page";
+}
+
 // --- every family's printed rows ------------------------------------------
 
-// The rows of a member that state a ratio a reader can evaluate: a number
-// below that of a resistance used up.
+// Whether a row states a ratio a reader can evaluate: a number below that
+// of a resistance used up, or one past it ("> 999.99").
+bool statesARatio(const std::string& ratioText) {
+  if (!membrix::test::boundOf(ratioText).empty()) return true;
+  const std::string ratio = membrix::test::ratioOf(ratioText);
+  return !ratio.empty() && std::stod(ratio) < 999.99;
+}
+
+// The rows of a member that state a ratio a reader can evaluate.
 int rowsWithRatios(const Model& m) {
   int n = 0;
   for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                              &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
-                             &m.deflectionZText, &m.deflectionYText}) {
-    const std::string ratio = membrix::test::ratioOf((*r)[3]);
-    if (!ratio.empty() && std::stod(ratio) < 999.99) ++n;
-  }
+                             &m.deflectionZText, &m.deflectionYText})
+    if (statesARatio((*r)[3])) ++n;
   return n;
 }
 
@@ -268,8 +308,7 @@ TEST_P(EveryFamilysPrintedRows, GiveTheirRatiosAsWritten) {
     int onPage = 0;
     for (const std::string& text : reportRows(pdf)) {
       const SplitRow row = splitRow(text);
-      const std::string ratio = membrix::test::ratioOf(row.ratio);
-      if (ratio.empty() || std::stod(ratio) >= 999.99) continue;
+      if (!statesARatio(row.ratio)) continue;
       EXPECT_TRUE(formulaGivesRatioAsWritten(row.formula, row.ratio)) << c.name << ": " << text;
       ++onPage;
     }

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,35 +40,64 @@ class MeasuringSurface final : public Surface {
   double paperHeight() const override { return page_.paperHeight(); }
   double shownHeight() const override { return page_.shownHeight(); }
   void clear(Colour background) override { page_.clear(background); }
-  void line(DrawPoint a, DrawPoint b, const Pen& pen) override { page_.line(a, b, pen); }
+  void line(DrawPoint a, DrawPoint b, const Pen& pen) override {
+    page_.line(a, b, pen);
+    // A label's leader: drawn right after its label, to the nearest edge
+    // of its line cell.
+    if (lastText_) {
+      const Cell& c = *lastText_;
+      constexpr double kOn = 0.01;
+      const bool inside = b.x >= c.left - kOn && b.x <= c.right + kOn && b.y >= c.top - kOn &&
+                          b.y <= c.bottom + kOn;
+      const bool onEdge = std::abs(b.x - c.left) < kOn || std::abs(b.x - c.right) < kOn ||
+                          std::abs(b.y - c.top) < kOn || std::abs(b.y - c.bottom) < kOn;
+      lastText_.reset();
+      if (inside && onEdge) {
+        leaders.push_back({a, b});
+        return;
+      }
+    }
+    lines.push_back({a, b});
+  }
   void polyline(const std::vector<DrawPoint>& points, const Pen& pen) override {
     page_.polyline(points, pen);
+    lastText_.reset();
+    for (std::size_t i = 1; i < points.size(); ++i) lines.push_back({points[i - 1], points[i]});
   }
   void rectangle(DrawPoint a, DrawPoint b, const Pen& pen, const Brush& brush) override {
     page_.rectangle(a, b, pen, brush);
+    lastText_.reset();
     if (brush.style == fill_style::Transparent)
       frames.push_back(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
+    lines.push_back({a, {b.x, a.y}}), lines.push_back({{b.x, a.y}, b});
+    lines.push_back({b, {a.x, b.y}}), lines.push_back({{a.x, b.y}, a});
   }
   void polygon(const std::vector<DrawPoint>& points, const Pen& pen,
                const Brush& brush) override {
     page_.polygon(points, pen, brush);
+    lastText_.reset();
   }
   void ellipse(DrawPoint centre, double rx, double ry, const Pen& pen,
                const Brush& brush) override {
     page_.ellipse(centre, rx, ry, pen, brush);
+    lastText_.reset();
   }
   void arc(DrawPoint centre, double rx, double ry, double start, double span,
            const Pen& pen) override {
     page_.arc(centre, rx, ry, start, span, pen);
+    lastText_.reset();
   }
   void pie(DrawPoint centre, double rx, double ry, double start, double span, const Pen& pen,
            const Brush& brush) override {
     page_.pie(centre, rx, ry, start, span, pen, brush);
+    lastText_.reset();
   }
   void point(DrawPoint p, const Pen& pen) override { page_.point(p, pen); }
   void text(DrawPoint topLeft, std::string_view text, const Font& font,
             Colour colour) override {
     page_.text(topLeft, text, font, colour);
+    lastText_ = Cell{topLeft.x, topLeft.y, topLeft.x + page_.textWidth(text, font),
+                     topLeft.y + page_.lineHeight(font)};
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return;
     const auto last = text.find_last_not_of(' ');
@@ -89,9 +119,20 @@ class MeasuringSurface final : public Surface {
   // The outlines drawn without fill (the title box, the diagrams' frames),
   // in device units.
   std::vector<QRectF> frames;
+  // Every straight line drawn (lines, the pieces of polylines, the sides
+  // of rectangles), in device units, but the labels' leaders, which stand
+  // apart.
+  struct Segment {
+    DrawPoint a, b;
+  };
+  std::vector<Segment> lines, leaders;
 
  private:
+  struct Cell {
+    double left, top, right, bottom;
+  };
   Surface& page_;
+  std::optional<Cell> lastText_;  // the text drawn last, as long as nothing else is
 };
 
 // The program's QtPrinter writing a PDF file, each page measured.
@@ -112,6 +153,7 @@ class MeasuringPrinter final : public Printer {
   void endDocument() override {
     pages.push_back(page_->texts);
     frames.push_back(page_->frames);
+    lines.push_back(page_->lines);
     page_.reset();
     printer_.endDocument();
   }
@@ -129,6 +171,7 @@ class MeasuringPrinter final : public Printer {
   QRectF printablePoints() { return printer_.qPrinter().pageLayout().paintRectPoints(); }
   std::vector<std::vector<PrintedText>> pages;
   std::vector<std::vector<QRectF>> frames;  // of each page
+  std::vector<std::vector<MeasuringSurface::Segment>> lines;  // of each page
 
  private:
   QtPrinter printer_;

@@ -25,6 +25,7 @@
 #include "pdf_tools.h"
 #include "qt_printer.h"
 #include "reports/report_page.h"
+#include "run/calc_section.h"
 #include "run/recalculate.h"
 #include "section_window_fixture.h"
 #include "support/fullest_page.h"
@@ -222,10 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The box with unequal flanges fixed at both ends: its shear resistance
 // with the flange contribution depends on My,Ed (EN 1993-1-5 (5.8)),
-// largest where My,Ed = 0. The window and the page's capacity block show
-// that one value, the section's own; the row of the governing point, an
-// end with its hogging moment, the smaller one that moment leaves. (The
-// page printed the last point's, the other end's, as Vc,z,Rd.)
+// largest where My,Ed = 0. The row of the governing point, an end with its
+// hogging moment, divides by the smaller one that moment leaves, and the
+// window and the page's capacity block show that one value beside it (the
+// page printed the last point's, the other end's, then the section's own
+// at My,Ed = 0: "2449.4" beside "33.8/2449.3").
 TEST_F(ReportPagesTest, OneShearResistanceInTheWindowAndOnThePage) {
   QWidget* p27 = choose("mnup27", "p27");
   ASSERT_NE(p27, nullptr);
@@ -243,7 +245,11 @@ TEST_F(ReportPagesTest, OneShearResistanceInTheWindowAndOnThePage) {
   const auto row =
       QRegularExpression(QStringLiteral("IR = Vz,Ed/Vz,Rd = [\\d.]+/([\\d.]+) =")).match(page);
   ASSERT_TRUE(row.hasMatch()) << page.toStdString();
-  EXPECT_LT(row.captured(1).toDouble(), std::stod(value)) << row.captured(0).toStdString();
+  EXPECT_EQ(row.captured(1).toStdString(), value) << row.captured(0).toStdString();
+  // Smaller than the section's own, at My,Ed = 0, which the section
+  // calculation leaves before the checks.
+  calcSection(model());
+  EXPECT_LT(std::stod(value), model().VczRd);
 }
 
 // A project name of 100 characters: on the two lines of its cell, broken

@@ -1,11 +1,14 @@
 // The texts of a recording as the boxes its fixed metrics give them, and
-// the two checks every label of a diagram passes: no text on another,
-// every text inside its pane or frame. A check that finds nothing to check
-// fails: a diagram that printed no text would pass it by accident.
+// the checks every label of a diagram passes: no text on another, no line
+// of the drawing through a text, every text inside its pane or frame. A
+// check that finds nothing to check fails: a diagram that printed no text
+// would pass it by accident.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +54,101 @@ inline ::testing::AssertionResult noTextOnAnother(RecordingSurface& s) {
         return ::testing::AssertionFailure() << describe(a) << " on " << describe(b);
     }
   return ::testing::AssertionSuccess() << texts.size() << " texts apart";
+}
+
+// A line of a drawing in device units.
+struct DeviceSegment {
+  DrawPoint a, b;
+};
+
+// Whether the line c is the leader of the text t drawn just before it: it
+// ends on the edge of the text's line cell (a label set away from its
+// point is printed, then its leader from the point to its nearest edge).
+inline bool leaderOf(const DrawCall& c, const DrawCall& t, RecordingSurface& s) {
+  constexpr double kOn = 1e-6;
+  const DrawPoint at = t.points[0], end = c.points[1];
+  const double right = at.x + s.textWidth(t.text, t.font), bottom = at.y + s.lineHeight(t.font);
+  const bool inside = end.x >= at.x - kOn && end.x <= right + kOn && end.y >= at.y - kOn &&
+                      end.y <= bottom + kOn;
+  const bool onEdge = std::abs(end.x - at.x) < kOn || std::abs(end.x - right) < kOn ||
+                      std::abs(end.y - at.y) < kOn || std::abs(end.y - bottom) < kOn;
+  return inside && onEdge;
+}
+
+// The lines a recording drew: its lines (but the labels' leaders), the
+// pieces of its polylines and the sides of its rectangles and polygons (a
+// curve, its hatching, base lines, frames, arrows, the outline of a load).
+inline std::vector<DeviceSegment> deviceSegments(RecordingSurface& s) {
+  std::vector<DeviceSegment> out;
+  for (std::size_t i = 0; i < s.calls.size(); ++i) {
+    const DrawCall& c = s.calls[i];
+    switch (c.kind) {
+      case DrawCall::Line:
+        if (i > 0 && s.calls[i - 1].kind == DrawCall::Text && leaderOf(c, s.calls[i - 1], s)) break;
+        out.push_back({c.points[0], c.points[1]});
+        break;
+      case DrawCall::Polyline:
+        for (std::size_t i = 1; i < c.points.size(); ++i)
+          out.push_back({c.points[i - 1], c.points[i]});
+        break;
+      case DrawCall::Rectangle: {
+        const DrawPoint a = c.points[0], b = c.points[1];
+        out.push_back({a, {b.x, a.y}}), out.push_back({{b.x, a.y}, b});
+        out.push_back({b, {a.x, b.y}}), out.push_back({{a.x, b.y}, a});
+        break;
+      }
+      case DrawCall::Polygon:
+        for (std::size_t i = 0; i < c.points.size(); ++i)
+          out.push_back({c.points[i], c.points[(i + 1) % c.points.size()]});
+        break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+// Whether the segment runs through the inside of the rectangle (left,
+// top)-(right, bottom), taken `inset` smaller on every side: the part of
+// it inside, clipped side by side, is longer than nothing.
+inline bool segmentThrough(const DeviceSegment& g, double left, double top, double right,
+                           double bottom, double inset) {
+  left += inset, right -= inset, top += inset, bottom -= inset;
+  if (left >= right || top >= bottom) return false;
+  const double dx = g.b.x - g.a.x, dy = g.b.y - g.a.y;
+  double t0 = 0, t1 = 1;
+  auto clip = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    return t0 <= t1;
+  };
+  return clip(-dx, g.a.x - left) && clip(dx, right - g.a.x) && clip(-dy, g.a.y - top) &&
+         clip(dy, bottom - g.a.y) && (t1 - t0) * std::hypot(dx, dy) > 0;
+}
+
+// No line of the drawing runs through a text's line cell (its ends and
+// sides may touch it), but the texts `besides` (a drawing's own heading
+// that the fixed metrics of a test make taller than its room). A label's
+// leader is no line of the drawing. Fails where nothing was drawn to
+// check.
+inline ::testing::AssertionResult noLineThroughAText(RecordingSurface& s,
+                                                     const std::vector<std::string>& besides = {}) {
+  const std::vector<DeviceText> texts = deviceTexts(s);
+  const std::vector<DeviceSegment> lines = deviceSegments(s);
+  if (texts.empty() || lines.empty())
+    return ::testing::AssertionFailure() << "no text or no line drawn";
+  constexpr double kTouch = 1e-6;
+  for (const DeviceText& t : texts) {
+    if (std::find(besides.begin(), besides.end(), t.text) != besides.end()) continue;
+    for (const DeviceSegment& g : lines)
+      if (segmentThrough(g, t.left, t.top, t.right, t.bottom, kTouch))
+        return ::testing::AssertionFailure()
+               << "the line (" << g.a.x << ", " << g.a.y << ")-(" << g.b.x << ", " << g.b.y
+               << ") through " << describe(t);
+  }
+  return ::testing::AssertionSuccess() << texts.size() << " texts clear of " << lines.size()
+                                       << " lines";
 }
 
 // Every text inside the device rectangle (left, top)-(right, bottom).

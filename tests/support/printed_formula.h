@@ -66,9 +66,18 @@ inline ::testing::AssertionResult formulaGivesRatio(const std::string& formula,
   return ::testing::AssertionSuccess();
 }
 
+// The bound of a ratio printed as past the program's largest ("> 999.99",
+// " = > 999,99"), with a decimal point; empty for any other text.
+inline std::string boundOf(std::string r) {
+  r.erase(0, r.find_first_not_of(" ="));
+  if (!r.starts_with("> ")) return {};
+  return ratioOf(r.substr(2));
+}
+
 // Whether the printed formula, keyed into a calculator as written, gives
 // the printed ratio: within half a unit of the ratio's last digit (and
-// what single precision adds to it). A formula with a decimal comma is
+// what single precision adds to it); a ratio printed as past a bound
+// ("> 999.99"), more than the bound. A formula with a decimal comma is
 // read with it.
 inline ::testing::AssertionResult formulaGivesRatioAsWritten(const std::string& formula,
                                                              const std::string& ratioText) {
@@ -78,6 +87,12 @@ inline ::testing::AssertionResult formulaGivesRatioAsWritten(const std::string& 
   if (!value)
     return ::testing::AssertionFailure() << "cannot evaluate \"" << numbers << "\" of \""
                                          << formula << "\"";
+  if (const std::string bound = boundOf(ratioText); !bound.empty()) {
+    if (!(*value > std::stod(bound)))
+      return ::testing::AssertionFailure()
+             << "\"" << numbers << "\" gives " << *value << ", printed > " << bound;
+    return ::testing::AssertionSuccess();
+  }
   const std::string r = ratioOf(ratioText);
   if (r.empty()) return ::testing::AssertionFailure() << "no ratio in \"" << ratioText << "\"";
   const double ratio = std::stod(r);

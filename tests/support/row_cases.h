@@ -3,9 +3,10 @@
 // compression, sagging and hogging, single and double curvature, biaxial
 // bending, high shear, a class 4 compression with its shift moments, small
 // resistances (a slender flat bar in compression, small moments over small
-// resistances) and a tiny deflection; and the fullest page, with the load
-// level and with restraints. Each case changes the new project's member
-// (on whatever family the test sets).
+// resistances), ratios past the program's largest (999.99) and a tiny
+// deflection; and the fullest page, with the load level and with
+// restraints. Each case changes the new project's member (on whatever
+// family the test sets).
 #pragma once
 
 #include "model/model.h"
@@ -73,6 +74,12 @@ inline const RowCase kRowCases[] = {
        m.loadQValue[1] = 4, m.loadQDirection[1] = kDirectionZ, m.loadQChecked[1] = kTrue;
        m.useVipping = 1, m.deflectionControl = kTrue;
      }},
+    // Ratios past 999.99, which the rows state as "> 999.99" with numbers
+    // that give them ("292.5/0.3 = 999.99" read 975 of an IPE 240 column
+    // of 150 m, whose ratio is 1125; "1000000.0/447.1 = 999.99").
+    {"ColumnPastTheLargestRatio", [](Model& m) { endForces(m, 292.5f, 0, 0, 0, 0), m.L = 150; }},
+    {"MomentPastTheLargestRatio",
+     [](Model& m) { endForces(m, 0, 1e6f, 1e6f, 0, 0), m.useVipping = 1; }},
     {"HighShear", [](Model& m) { endForces(m, 50, 100, -50, 10, -10, 400, 100), m.L = 0.5f; }},
     {"HighShearTension",
      [](Model& m) { endForces(m, -300, -100, -100, 10, 10, 600, 150), m.L = 0.3f; }},

@@ -130,6 +130,29 @@ double distance(const std::string& numbers, char separator, double ratio) {
   return any ? d : std::numeric_limits<double>::infinity();
 }
 
+// What a row's numbers must give, and how near they must come to it.
+struct Target {
+  double ratio, within;
+};
+
+// The ratio as printed, within half a unit of its last digit (and what a
+// ratio kept in single precision may differ from the numbers' own value).
+// A ratio past kNoResistanceRatio, which the row states as "> 999.99":
+// the ratio itself, within half a unit of its third significant digit
+// and above kNoResistanceRatio. None for a ratio below 0, not a number or
+// not finite, or that of a resistance used up (kNoResistanceRatio).
+std::optional<Target> targetOf(double IR) {
+  if (!(IR >= 0) || !std::isfinite(IR) || IR == kNoResistanceRatio) return std::nullopt;
+  if (IR > kNoResistanceRatio) {
+    const double thirdDigit = 0.5 * std::pow(10.0, std::floor(std::log10(IR)) - 2);
+    return Target{IR, std::min(thirdDigit, (IR - kNoResistanceRatio) * (1 - 1e-9))};
+  }
+  double ratio = 0;
+  const std::string text = formatNumber(IR, "0.00");
+  std::from_chars(text.data(), text.data() + text.size(), ratio);
+  return Target{ratio, 0.005 + 1e-6 * std::max(1.0, ratio)};
+}
+
 // The most decimals a value takes beyond its pattern's.
 constexpr int kFurtherDecimals = 5;
 // Decimals that print a value as exactly as a check knows it.
@@ -147,6 +170,11 @@ std::string limitComparison(const Model& m, double IR) {
 }
 
 double shownRatio(double IR) { return IR > kNoResistanceRatio ? kNoResistanceRatio : IR; }
+
+std::string ratioText(const Model& m, double IR) {
+  if (IR > kNoResistanceRatio) return "> " + fmt(m, kNoResistanceRatio, "0.00");
+  return fmt(m, IR, "0.00");
+}
 
 std::string rowNumber(const Model& m, double value, std::string_view pattern) {
   char buffer[32];
@@ -187,15 +215,9 @@ std::string settle(const std::string& numbers, std::optional<double> IR) {
   std::vector<int> decimals;
   for (const Written::Value& v : w.values) decimals.push_back(v.decimals);
   if (w.values.empty() || !IR) return printed(w, decimals);
-  const double shown = shownRatio(*IR);
-  if (!(shown >= 0) || !(shown < kNoResistanceRatio)) return printed(w, decimals);
-  // The ratio as printed, and how near the numbers must come to it: half
-  // a unit of its last digit (and what a ratio kept in single precision
-  // may differ from the numbers' own value).
-  double ratio = 0;
-  const std::string ratioText = formatNumber(shown, "0.00");
-  std::from_chars(ratioText.data(), ratioText.data() + ratioText.size(), ratio);
-  const double within = 0.005 + 1e-6 * std::max(1.0, ratio);
+  const std::optional<Target> target = targetOf(*IR);
+  if (!target) return printed(w, decimals);
+  const double ratio = target->ratio, within = target->within;
   const char separator = w.values[0].separator;
   auto off = [&](const std::vector<int>& d) { return distance(printed(w, d), separator, ratio); };
 
@@ -257,10 +279,9 @@ void settleRowNumbers(ResultRow& row, double IR) {
 
 void setRowRatio(const Model& m, ResultRow& row, double IR,
                  const std::string& clause, const std::string& ratioPrefix) {
-  IR = shownRatio(IR);
   settleRowNumbers(row, IR);
-  row[3] = ratioPrefix + fmt(m, IR, "0.00");
-  row[4] = limitComparison(m, IR) + clause;
+  row[3] = ratioPrefix + ratioText(m, IR);
+  row[4] = limitComparison(m, shownRatio(IR)) + clause;
 }
 
 ResultRow resultRow(const Model& m, double IR, const std::string& formula,
@@ -322,18 +343,28 @@ void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
   row.IR = stored;
   // A row that a later point or check takes again would be settled for
   // nothing: its numbers are settled once, when the points are done
-  // (settleRaisedRows), as setRowRatio would settle them now.
+  // (settleRaisedRows), as setRowRatio would settle them now. A ratio
+  // past the one stored goes with them, in element 0.
   row.text[0] = std::string(1, kRaised);
+  if (IR > kNoResistanceRatio) {
+    char buffer[32];
+    row.text[0].append(buffer, std::to_chars(buffer, buffer + sizeof buffer, IR).ptr);
+  }
   row.text[1] = formula;
   row.text[2] = numbers;
-  row.text[3] = fmt(m, stored, "0.00");
+  row.text[3] = IR > kNoResistanceRatio ? ratioText(m, IR) : fmt(m, stored, "0.00");
   row.text[4] = limitComparison(m, stored) + clause;
   row.color = resultColor(m, stored);
 }
 
 void settleRaisedRows(Model& m) {
-  for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)})
-    if (row.text[0].size() == 1 && row.text[0][0] == kRaised) settleRowNumbers(row.text, row.IR);
+  for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {
+    const std::string& raised = row.text[0];
+    if (raised.empty() || raised[0] != kRaised) continue;
+    double IR = row.IR;
+    if (raised.size() > 1) std::from_chars(raised.data() + 1, raised.data() + raised.size(), IR);
+    settleRowNumbers(row.text, IR);
+  }
 }
 
 }  // namespace membrix

@@ -24,6 +24,13 @@
 // (IR = IRLimit included) and " > " when IR exceeds it, so that a red row
 // never reads "1.20 < 1.0". A ratio below 0 or not a number is no pass:
 // red.
+//
+// A ratio past kNoResistanceRatio is stored and compared as
+// kNoResistanceRatio, but its row reads true: element 3 says "> 999.99"
+// (not "999.99", which the numbers would contradict), and its numbers are
+// settled for the ratio itself, to three significant digits and above
+// 999.99, so that a reader recomputes what it is: "292.5/0.259 = > 999.99"
+// for 292.5 / 0.2588 = 1130.2, where "292.5/0.3 = 999.99" read 975.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +58,11 @@ inline constexpr double kNoResistanceRatio = 999.99;
 // (red).
 double shownRatio(double IR);
 
+// Element 3 of a row for its ratio IR: shownRatio(IR) formatted "0.00", or
+// "> 999.99" (in the model's decimal separator) where IR lies past
+// kNoResistanceRatio.
+std::string ratioText(const Model& m, double IR);
+
 // Colour code of a row: kColorGreen (2) when 0 <= IR <= IRLimit, else
 // kColorRed (4).
 int16_t resultColor(const Model& m, double IR);
@@ -68,12 +80,14 @@ std::string rowNumber(const Model& m, double value, std::string_view pattern = "
 // The numbers of a row with every rowNumber printed: with its pattern's
 // decimals or, where they do not give the printed ratio of IR, with the
 // further decimals it takes (IR below 0, not a number, or the ratio of a
-// resistance used up: the pattern's decimals). Without IR (a row with no
-// ratio), with the patterns' decimals.
+// resistance used up: the pattern's decimals). IR past
+// kNoResistanceRatio: the further decimals that give IR to three
+// significant digits and more than kNoResistanceRatio. Without IR (a row
+// with no ratio), with the patterns' decimals.
 std::string settledNumbers(const std::string& numbers, std::optional<double> IR);
 
-// Elements 3 and 4 of a row: ratioPrefix and shownRatio(IR) formatted
-// "0.00"; the limit comparison followed by clause. Element 2 is settled
+// Elements 3 and 4 of a row: ratioPrefix and ratioText(IR); the limit
+// comparison followed by clause. Element 2 is settled
 // for that ratio (settledNumbers, together with numbers added to it since
 // it was settled last); element 1 is left as it is, for the checks that
 // complete a row written before.
@@ -132,7 +146,8 @@ SectionRow sectionRow3(Model& m);
 // A check of a group whose row keeps the largest ratio: the row takes the
 // check's texts, IR and colour when shownRatio(IR), stored as a 32-bit
 // float, is strictly greater than the row's IR so far (on a tie the
-// earlier check keeps the row). Its numbers wait for settleRaisedRows.
+// earlier check keeps the row). Its numbers wait for settleRaisedRows,
+// which settles them for IR itself (past kNoResistanceRatio too).
 void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
               const std::string& numbers, const std::string& clause);
 

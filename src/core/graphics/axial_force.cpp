@@ -1,5 +1,6 @@
 #include "graphics/axial_force.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number_format.h"
@@ -67,7 +68,12 @@ void drawAxialForce(const Model& m, Canvas& t, double x0, double y0,
   FigureLabels label(f, printMode == 0 ? canvasArea(f) : LabelBox{-15, -15, 1015, 415});
   const char* heading = " Axial force (kN) ";
   t.FontSize = 9;
-  label.keepClear(10, 225, heading);
+  // The heading at 225, or higher where its line is taller than the room
+  // above the drawing (the wall of a fixed end reaches 175): on the
+  // printed page, whose frame is far less high than wide, its underline
+  // ran into the member bar. A tenth of its line stays free under it.
+  const double headingTop = std::max(225.0, 175 + 1.1 * std::abs(f.textHeight(heading)));
+  label.keepClear(10, headingTop, heading);
   t.FontSize = 7;
 
   t.ForeColor = kBlue;
@@ -93,7 +99,7 @@ void drawAxialForce(const Model& m, Canvas& t, double x0, double y0,
     label.print();
   }
 
-  f.heading(10, 225, heading);
+  f.heading(10, headingTop, heading);
 }
 
 }  // namespace membrix

@@ -38,10 +38,10 @@ float peak(float start, float end) {
 
 // One band: the line over the stations with its hatching, the title, the
 // two end values `raise` above the line's ends (placed with the diagram's
-// other labels), then the box and the base line. `sign` is -1 for a band
-// whose positive values are drawn downward. The line is drawn in `colour`,
-// the title blue, the rest black; the moment's title follows its line, the
-// shear's comes before it.
+// other labels, clear of the line, its hatching and the box), then the box
+// and the base line. `sign` is -1 for a band whose positive values are
+// drawn downward. The line is drawn in `colour`, the title blue, the rest
+// black; the moment's title follows its line, the shear's comes before it.
 void drawBand(const Model& m, Figure& f, FigureLabels& labels, const Arr<float, 50>& curve,
               double start, double end, double base, double sign, double raise, Colour colour,
               const char* title, bool titleFirst) {
@@ -61,6 +61,7 @@ void drawBand(const Model& m, Figure& f, FigureLabels& labels, const Arr<float, 
   std::array<double, 51> y{};
   for (int j = 0; j <= 50; ++j) y[j] = level(curve[j]);
   f.stationCurve(kLeft, kStep, y, true, base);
+  labels.keepClearOfCurve(kLeft, kStep, y, base);
   if (!titleFirst) drawTitle();
 
   t.ForeColor = kBlack;
@@ -76,6 +77,11 @@ void drawBand(const Model& m, Figure& f, FigureLabels& labels, const Arr<float, 
   labels.add(last, kRight + 1, yEnd, atEnd, rowsAround(yEnd, atEnd, step, rows));
   f.box(kLeft, base - 10, kRight, base + 10);
   f.line(kLeft, base, kRight, base);
+  // The labels keep clear of the box's edges and the base line.
+  for (const double level : {base - 10, base, base + 10})
+    labels.keepClearOfLine(kLeft, level, kRight, level);
+  for (const double end : {kLeft, kRight})
+    labels.keepClearOfLine(end, base - 10, end, base + 10);
 }
 
 void drawEndforceDiagram(const Model& m, Canvas& t, double x0, double y0,

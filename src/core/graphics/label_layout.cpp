@@ -65,9 +65,10 @@ struct Badness {
 };
 
 struct Placed {
+  enum Kind { Label, Text, Drawing };
   LabelBox box;
   std::optional<std::pair<DrawPoint, DrawPoint>> leader;
-  bool label;  // a label (else a text its drawing prints itself)
+  Kind kind;  // a label, a text its drawing prints itself, a line's box
 };
 
 }  // namespace
@@ -76,17 +77,41 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
                                         const LabelRoom& room) {
   const LabelBox& area = room.area;
   std::vector<Placed> placed;
+  placed.reserve(room.keepClear.size() + room.drawing.size() + labels.size());
   std::vector<LabelSpot> places;
-  for (const LabelBox& b : room.keepClear) placed.push_back({b, std::nullopt, false});
+  for (const LabelBox& b : room.keepClear) placed.push_back({b, std::nullopt, Placed::Text});
+  for (const LabelBox& b : room.drawing) placed.push_back({b, std::nullopt, Placed::Drawing});
   // The gap a label keeps across from another: the whole gap from a label
   // (two in a row must read as two), also at its own place; half of it
   // from a text its drawing prints itself (a heading, a band's letter,
   // which no one reads as a value), none at its own place, where the
-  // drawing set it beside that text.
+  // drawing set it beside that text; none from a line, which no one reads
+  // as a text.
   auto across = [&](const Placed& p, bool own) {
-    return p.label ? room.gapX : own ? 0 : room.gapX / 2;
+    switch (p.kind) {
+      case Placed::Label: return room.gapX;
+      case Placed::Text: return own ? 0 : room.gapX / 2;
+      default: return 0.0;
+    }
+  };
+  // What the place `box` shares with p, gaps included: a line of the
+  // drawing, a box of no height or width, counts by a trace, so that a
+  // label across it is no free place. Boxes that meet by less than a
+  // millionth of the area's width do not meet: a row set the gap off a
+  // line, a zero point's label beginning where the curve crosses its base
+  // line (one found in single precision, the other drawn in double).
+  const double width = std::abs(area.right - area.left);
+  const double rounding = std::isfinite(width) ? 1e-6 * width : 0;
+  auto covers = [&](const LabelBox& box, const Placed& p, bool own, double gapY) {
+    const double gapX = across(p, own);
+    if (!box.meets(p.box, gapX - rounding, gapY - rounding)) return 0.0;
+    const LabelBox widened{box.left - gapX, box.bottom - gapY, box.right + gapX, box.top + gapY};
+    constexpr double kTrace = 1e-9;
+    return std::max(widened.shared(p.box), kTrace);
   };
 
+  std::vector<const Placed*> within, beside, leaders;
+  std::vector<std::pair<double, double>> taken;
   for (const LabelRequest& r : labels) {
     if (r.rows.empty()) {
       places.push_back({});
@@ -95,6 +120,25 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
     const LabelBox own = boxAt(r, r.left, r.rows.front().y);
     const double ownDistance = distance(r.rows.front().anchor, own.nearest(r.rows.front().anchor));
     const double rowHeight = std::abs(r.drop);
+
+    // What stands across from anywhere the label may go (sideways as far
+    // as it reaches over its points, or the whole area for a label wider
+    // than it), gaps included: nothing else can meet it or its leader, and
+    // the rows look at these alone (a diagram keeps clear of a hundred
+    // pieces of its drawing, most of them far from any one label).
+    double reachLeft = r.left, reachRight = r.left + r.width;
+    for (const LabelRow& row : r.rows) {
+      reachLeft = std::min(reachLeft, row.anchor.x - r.width);
+      reachRight = std::max(reachRight, row.anchor.x + r.width);
+    }
+    if (r.width > area.right - area.left) {
+      reachLeft = std::min(reachLeft, area.left);
+      reachRight = std::max(reachRight, area.right);
+    }
+    within.clear();
+    for (const Placed& p : placed)
+      if (p.box.right + room.gapX >= reachLeft && p.box.left - room.gapX <= reachRight)
+        within.push_back(&p);
 
     std::optional<Badness> best;
     LabelSpot bestPlace;
@@ -120,45 +164,59 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
         lo = area.left;
         hi = std::max(area.left, area.right - r.width);
       }
+      // What stands beside the row (within the gap above and below), and
+      // the spans of left edges it leaves no room at, joined where they
+      // meet: the places just clear of each joined span are the ones to
+      // try, besides its own, the row's ends.
+      beside.clear();
+      taken.clear();
+      for (const Placed* p : within) {
+        if (!band.meets({band.left, p->box.bottom, band.right, p->box.top}, 0, room.gapY)) continue;
+        beside.push_back(p);
+        const double gapX = across(*p, false);
+        taken.push_back({p->box.left - gapX - r.width, p->box.right + gapX});
+      }
+      std::sort(taken.begin(), taken.end());
       std::vector<double> xs{std::clamp(r.left, lo, hi), lo, hi};
-      for (const Placed& p : placed) {
-        if (!band.meets({band.left, p.box.bottom, band.right, p.box.top}, 0, room.gapY)) continue;
-        constexpr double kClear = 1e-6;
-        xs.push_back(std::clamp(p.box.right + across(p, false) + kClear, lo, hi));
-        xs.push_back(std::clamp(p.box.left - across(p, false) - r.width - kClear, lo, hi));
+      constexpr double kClear = 1e-6;
+      for (std::size_t i = 0; i < taken.size();) {
+        double from = taken[i].first, to = taken[i].second;
+        for (++i; i < taken.size() && taken[i].first <= to; ++i) to = std::max(to, taken[i].second);
+        xs.push_back(std::clamp(from - kClear, lo, hi));
+        xs.push_back(std::clamp(to + kClear, lo, hi));
       }
       for (const double x : xs) {
         const LabelBox box = boxAt(r, x, row.y);
         // At its own place a label keeps no gap above and below (the
         // drawing set it there); a label moved keeps the gaps.
-        const bool own = k == 0 && x == r.left;
-        const double gapY = own ? 0 : room.gapY;
+        const bool ownPlace = k == 0 && x == r.left;
+        const double gapY = ownPlace ? 0 : room.gapY;
         Badness bad;
         bad.outside = outsideDown + outsideUp + std::max(0.0, area.left - box.left) +
                       std::max(0.0, box.right - area.right);
-        for (const Placed& p : placed) {
-          const double gapX = across(p, own);
-          const LabelBox widened{box.left - gapX, box.bottom - gapY, box.right + gapX,
-                                 box.top + gapY};
-          if (box.meets(p.box, gapX, gapY)) bad.covered += widened.shared(p.box);
-        }
+        for (const Placed* p : beside) bad.covered += covers(box, *p, ownPlace, gapY);
+        bad.cost = static_cast<double>(k) * rowHeight + std::abs(x - r.left);
+        // A place that covers another cannot beat a free one.
+        if (best && !std::get<0>(best->key()) && std::get<0>(bad.key())) continue;
         std::optional<std::pair<DrawPoint, DrawPoint>> leader;
         const DrawPoint to = box.nearest(row.anchor);
         if (distance(row.anchor, to) > ownDistance + 0.5 * rowHeight)
           leader = std::pair{row.anchor, to};
-        for (const Placed& p : placed) {
-          if (leader && crosses(leader->first, leader->second, p.box)) ++bad.crossings;
-          if (p.leader && crosses(p.leader->first, p.leader->second, box)) ++bad.crossings;
-        }
-        bad.cost = static_cast<double>(k) * rowHeight + std::abs(x - r.left);
+        if (leader)
+          for (const Placed* p : within)
+            if (crosses(leader->first, leader->second, p->box)) ++bad.crossings;
+        for (const Placed* p : leaders)
+          if (crosses(p->leader->first, p->leader->second, box)) ++bad.crossings;
         if (!best || bad.key() < best->key()) {
           best = bad;
           bestPlace = {box, k, bad.covered == 0 && bad.outside == 0, leader};
         }
       }
     }
-    placed.push_back({bestPlace.box, bestPlace.leader, true});
+    placed.push_back({bestPlace.box, bestPlace.leader, Placed::Label});
     places.push_back(bestPlace);
+    // (placed holds room for every label: the pointers stay valid.)
+    if (bestPlace.leader) leaders.push_back(&placed.back());
   }
   return places;
 }
@@ -201,6 +259,35 @@ void FigureLabels::keepClear(double x, double y, std::string_view text) {
   const double drop = f_.t.TextHeight(text) / f_.ky;
   room_.keepClear.push_back(
       {x, std::min(y, y + drop), x + f_.t.TextWidth(text), std::max(y, y + drop)});
+}
+
+void FigureLabels::keepClearOfLine(double x1, double y1, double x2, double y2) {
+  room_.drawing.push_back(
+      {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+}
+
+void FigureLabels::keepClearOfCurve(double x, double dx, const std::array<double, 51>& y,
+                                    std::optional<double> base) {
+  room_.drawing.reserve(room_.drawing.size() + 52);
+  auto add = [&](double xa, double ya, double xb, double yb) {
+    double lo = std::min(ya, yb), hi = std::max(ya, yb);
+    if (base) lo = std::min(lo, *base), hi = std::max(hi, *base);
+    room_.drawing.push_back({std::min(xa, xb), lo, std::max(xa, xb), hi});
+  };
+  for (int j = 0; j < 50; ++j) {
+    const double xa = x + dx * j, xb = x + dx * (j + 1);
+    const double a = base ? y[j] - *base : 0, b = base ? y[j + 1] - *base : 0;
+    if (a * b < 0) {
+      // A segment that crosses the base line, by its parts on either
+      // side: the zero point's label may stand beside the one and over
+      // (or under) the other.
+      const double xc = xa + (xb - xa) * a / (a - b);
+      add(xa, y[j], xc, *base);
+      add(xc, *base, xb, y[j + 1]);
+    } else {
+      add(xa, y[j], xb, y[j + 1]);
+    }
+  }
 }
 
 void FigureLabels::add(std::string text, double x, double y, DrawPoint anchor,

@@ -5,19 +5,22 @@
 // labels.
 //
 // A label stands where its drawing puts it while that place is free: on
-// no other text, and inside the diagram's area. Else it takes the best
-// free place among those its drawing allows: the further rows the drawing
-// offers it (on either side of the point it names), and in each row
-// sideways as far as it still reaches over its point, a small gap from
-// every other text. A label set away from its point gets a thin leader
-// line to it. Where no place is free (a pane too small for its labels) the
-// label takes the place where it covers least.
+// no other text, on no line of the drawing it is kept clear of (a curve
+// and its hatching, a base line), and inside the diagram's area. Else it
+// takes the best free place among those its drawing allows: the further
+// rows the drawing offers it (on either side of the point it names), and
+// in each row sideways as far as it still reaches over its point, a small
+// gap from every other text and line. A label set away from its point
+// gets a thin leader line to it, preferably one that crosses nothing.
+// Where no place is free (a pane too small for its labels) the label
+// takes the place where it covers least.
 //
 // The placing (keepLabelsApart) is plain geometry in a drawing's user
 // units; FigureLabels measures the texts on a Figure's canvas and prints
 // them with their leaders.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -73,13 +76,17 @@ struct LabelSpot {
 };
 
 // The room every label keeps: inside `area`, clear of the boxes `keepClear`
-// (texts its drawing prints itself) and of every label placed before it:
+// (texts its drawing prints itself), of the boxes `drawing` (of the lines
+// it draws: a line along an axis is a box of no height or width, which a
+// label may touch but not cross) and of every label placed before it:
 // gapX across from another label, wherever it stands; a label moved from
-// its own place also half of gapX across from a text of keepClear, and
-// gapY above and below any text.
+// its own place also half of gapX across from a text of keepClear (none
+// across from the drawing), and gapY above and below any text and the
+// drawing.
 struct LabelRoom {
   LabelBox area;
   std::vector<LabelBox> keepClear;
+  std::vector<LabelBox> drawing;
   double gapX = 0, gapY = 0;
 };
 
@@ -112,6 +119,15 @@ class FigureLabels {
   // A text the drawing prints itself at (x, y) in the canvas's font: the
   // labels keep clear of it.
   void keepClear(double x, double y, std::string_view text);
+  // A line the drawing draws from (x1, y1) to (x2, y2), by the box it
+  // spans: the labels keep clear of it (of a slanting line's whole box).
+  void keepClearOfLine(double x1, double y1, double x2, double y2);
+  // A curve over the 51 stations as Figure::stationCurve draws it, point
+  // j at (x + dx j, y[j]): each segment by its box, with `base` the
+  // hatching down or up to the base line (where the curve lies on it, the
+  // base line itself).
+  void keepClearOfCurve(double x, double dx, const std::array<double, 51>& y,
+                        std::optional<double> base = std::nullopt);
   // A label reading `text` in the canvas's font and colour of this moment,
   // wanted with its top-left corner at (x, y); `rows` are the further rows
   // it may take (rowsAround), its own row naming `anchor`.

@@ -117,7 +117,8 @@ void lengthAxis(const Model& m, Figure& f, double b) {
 }
 
 // A label of a layer, wanted at (x, y) from the layer's base line: below
-// the load it names (its point `below`), or, where that row is taken, in
+// the load it names (its point `below`; a trapezoid's in its lane, a row
+// further down for each lane above it), or, where that row is taken, in
 // the rows above the layer's drawing (naming `above`) or further below.
 struct LayerLabel {
   std::string text;
@@ -252,7 +253,12 @@ void Layers::uniformLabels(FigureLabels& out) const {
 
 void Layers::trapezoidLabels(FigureLabels& out) const {
   const double qm = qmax();
-  std::vector<LayerLabel> pending;
+  // Each trapezoid's labels, and the span along the member they cover.
+  struct Trapezoid {
+    std::vector<LayerLabel> labels;
+    double from, to;
+  };
+  std::vector<Trapezoid> loads;
   for (int i = 1; i <= 3; ++i) {
     if (!trapezoidSelected(i)) continue;
     const Loads& w = m.analysisLoads;
@@ -263,14 +269,47 @@ void Layers::trapezoidLabels(FigureLabels& out) const {
     const double h1 = 40 * std::abs(q1) / qm, h2 = 40 * std::abs(q2) / qm;
     // Values at both ends (one when they are equal), the category centred
     // on the trapezoid less half the last value label.
+    Trapezoid load;
     std::string last = fmt(m, q1, "#0.0");
-    pending.push_back({last, p1, 0, {p1, 0}, {p1, h1}});
+    load.labels.push_back({last, p1, 0, {p1, 0}, {p1, h1}});
     if (q1 != q2) {
       last = fmt(m, q2, "#0.0");
-      pending.push_back({last, p2 - t.TextWidth(last), 0, {p2, 0}, {p2, h2}});
+      load.labels.push_back({last, p2 - t.TextWidth(last), 0, {p2, 0}, {p2, h2}});
     }
     const std::string category = std::string("(") + loadCategoryName(w.loadQtCategory[i]) + ")";
-    pending.push_back({category, pm - t.TextWidth(last) / 2, 0, {pm, 0}, {pm, (h1 + h2) / 2}});
+    load.labels.push_back({category, pm - t.TextWidth(last) / 2, 0, {pm, 0}, {pm, (h1 + h2) / 2}});
+    load.from = std::numeric_limits<double>::infinity();
+    load.to = -load.from;
+    for (const LayerLabel& l : load.labels) {
+      load.from = std::min(load.from, l.x);
+      load.to = std::max(load.to, l.x + t.TextWidth(l.text));
+    }
+    loads.push_back(std::move(load));
+  }
+  // Trapezoids drawn over one another would set their values and
+  // categories in one row, where no one could tell which load each
+  // names ("1.0 1.0 (G) (G) 2.0"): each load takes a lane of its own under
+  // the layer, the first lane (along the member from its start) whose
+  // labels it leaves two blanks clear of, so that a row reads as one
+  // load, its values under its own ends.
+  // (A span that is no number sorts last, keeping the order strict.)
+  auto start = [](const Trapezoid& l) {
+    return std::isnan(l.from) ? std::numeric_limits<double>::infinity() : l.from;
+  };
+  std::stable_sort(loads.begin(), loads.end(),
+                   [&](const Trapezoid& a, const Trapezoid& b) { return start(a) < start(b); });
+  const double step = out.lineHeight() + out.gap(), apart = t.TextWidth("  ");
+  std::vector<double> laneEnds;
+  std::vector<LayerLabel> pending;
+  for (Trapezoid& load : loads) {
+    std::size_t lane = 0;
+    while (lane < laneEnds.size() && !(laneEnds[lane] + apart <= load.from)) ++lane;
+    if (lane == laneEnds.size()) laneEnds.push_back(load.to);
+    laneEnds[lane] = load.to;
+    for (LayerLabel& l : load.labels) {
+      l.y = -static_cast<double>(lane) * step;
+      pending.push_back(std::move(l));
+    }
   }
   addLayerLabels(out, std::move(pending), 40);
 }

@@ -1,5 +1,6 @@
 #include "graphics/result_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,11 +36,43 @@ struct Plane {
   float DMin;
 };
 
-// The rows a label of the 100-unit area may take besides its own, each a
-// line apart, first on the side `away` points to.
-std::vector<LabelRow> furtherRows(const FigureLabels& labels, double y, DrawPoint at, double away) {
-  const double step = labels.lineHeight() + labels.gap();
-  return rowsAround(y, at, away * step, rowsWithin(100, step));
+// The rows a label of a band may take besides its own (its top edge at
+// y): lines of text stacked outward from the point `at` it names, the
+// first a gap clear of it (over a peak above the base line, under one
+// below), and stacked outward from the band's base line on its other
+// side, naming the point's foot on the base line (a value of a hogging
+// end set under the base line stands under its station, and its leader,
+// where it needs one, runs beside the hatching, not through it); a point
+// on the base line, on both sides. As many as the diagram's 100 units
+// hold, the nearest to its own row first.
+std::vector<LabelRow> bandRows(const FigureLabels& labels, double y, DrawPoint at, double base) {
+  const double h = labels.lineHeight(), step = h + labels.gap();
+  // Clear of what it stands by by the gap a moved label keeps.
+  const double clear = labels.gap();
+  const int count = rowsWithin(100, step);
+  std::vector<LabelRow> rows;
+  rows.reserve(2 * static_cast<std::size_t>(count));
+  auto over = [&](double from, DrawPoint names) {
+    for (int i = 0; i < count; ++i) rows.push_back({from + clear + h + i * step, names});
+  };
+  auto under = [&](double from, DrawPoint names) {
+    for (int i = 0; i < count; ++i) rows.push_back({from - clear - i * step, names});
+  };
+  const DrawPoint foot{at.x, base};
+  if (at.y > base) {
+    over(at.y, at);
+    under(base, foot);
+  } else if (at.y < base) {
+    under(at.y, at);
+    over(base, foot);
+  } else {
+    over(base, at);
+    under(base, at);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [y](const LabelRow& a, const LabelRow& b) {
+    return std::abs(a.y - y) < std::abs(b.y - y);
+  });
+  return rows;
 }
 
 // The x at which the main window's panes draw a diagram.
@@ -55,19 +88,23 @@ constexpr double kPaneX0 = 1;
 // labels as the pane does: measured from the page's origin, every label
 // would end at its point, and one at the member's start would stand left
 // of the diagram, over its "M". The label names the point `at` of the
-// curve; where another text stands there it takes a further row, first on
-// the side `away` points to (+1 up, -1 down).
+// curve; where another text or the drawing stands there it takes a row of
+// its band (bandRows, about the band's base line).
 void sideLabel(Figure& f, FigureLabels& labels, double test, double pos, double y,
-               const std::string& text, DrawPoint at, double away) {
+               const std::string& text, DrawPoint at, double base) {
   const double x = test < 50 ? 11 + 80 * pos : 10 + 80 * pos - f.t.TextWidth(text);
-  labels.add(text, x, y, at, furtherRows(labels, y, at, away));
+  labels.add(text, x, y, at, bandRows(labels, y, at, base));
 }
 
-// The base line and the end marks of a band.
-void band(Figure& f, double base, double markFrom, double markTo) {
+// The base line and the end marks of a band, which the labels keep clear
+// of.
+void band(Figure& f, FigureLabels& labels, double base, double markFrom, double markTo) {
   f.line(kLeft, base, 90, base);
   f.line(kLeft, markFrom, kLeft, markTo);
   f.line(90, markFrom, 90, markTo);
+  labels.keepClearOfLine(kLeft, base, 90, base);
+  labels.keepClearOfLine(kLeft, markFrom, kLeft, markTo);
+  labels.keepClearOfLine(90, markFrom, 90, markTo);
 }
 
 void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
@@ -86,13 +123,14 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   // Bending moment, positive values drawn downward.
   float pm = p.MMax > -p.MMin ? static_cast<float>(p.MMax) : -p.MMin;
   if (pm == 0) pm = 0.001f;
-  band(f, kMomentBase, 63, 90);
+  band(f, labels, kMomentBase, 63, 90);
   t.ForeColor = kBlue;
   f.print(kLetterX, 78, "M");
   labels.keepClear(kLetterX, 78, "M");
   std::array<double, 51> y{};
   for (int j = 0; j <= 50; ++j) y[j] = kMomentBase - 12 * p.M[j] / pm;
   f.stationCurve(kLeft, kStep, y, true, kMomentBase);
+  labels.keepClearOfCurve(kLeft, kStep, y, kMomentBase);
 
   // The extremes first, then the zero points: where they meet, the values
   // keep their places.
@@ -100,13 +138,13 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   const double sagging = kMomentBase - 12 * p.MMax / pm;
   const double hogging = kMomentBase + 12 * std::abs(p.MMin) / pm;
   sideLabel(f, labels, kPaneX0 + 11 + 90 * p.MMaxPos, p.MMaxPos, sagging, fmt(m, p.MMax, "#0.0"),
-            {along(p.MMaxPos), sagging}, -1);
+            {along(p.MMaxPos), sagging}, kMomentBase);
   sideLabel(f, labels, kPaneX0 + 11 + 80 * p.MMinPos, p.MMinPos, hogging + 5,
-            fmt(m, p.MMin, "#0.0"), {along(p.MMinPos), hogging}, 1);
+            fmt(m, p.MMin, "#0.0"), {along(p.MMinPos), hogging}, kMomentBase);
 
   // Shear, positive values drawn upward.
   t.ForeColor = kBlack;
-  band(f, kShearBase, 28, 54);
+  band(f, labels, kShearBase, 28, 54);
   t.ForeColor = kRed;
   f.print(kLetterX, 43, "V");
   labels.keepClear(kLetterX, 43, "V");
@@ -114,12 +152,13 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   if (pv == 0) pv = 0.0001f;
   for (int j = 0; j <= 50; ++j) y[j] = kShearBase + 12 * p.V[j] / pv;
   f.stationCurve(kLeft, kStep, y, true, kShearBase);
+  labels.keepClearOfCurve(kLeft, kStep, y, kShearBase);
   const double lowest = kShearBase - 12 * std::abs(p.VMin) / pv;
   const double highest = kShearBase + 12 * std::abs(p.VMax) / pv;
   sideLabel(f, labels, kPaneX0 + 11 + 90 * p.VMinPos, p.VMinPos, lowest, fmt(m, p.VMin, "#0.0"),
-            {along(p.VMinPos), lowest}, -1);
+            {along(p.VMinPos), lowest}, kShearBase);
   sideLabel(f, labels, kPaneX0 + 6 + 80 * p.VMaxPos, p.VMaxPos, highest + 5,
-            fmt(m, p.VMax, "#0.0"), {along(p.VMaxPos), highest}, 1);
+            fmt(m, p.VMax, "#0.0"), {along(p.VMaxPos), highest}, kShearBase);
 
   t.ForeColor = kBlue;
   for (int k : {1, 2}) {
@@ -129,7 +168,7 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
     // The first zero point's label begins at it, the second's ends at it.
     const double x = along(pos) - (k == 1 ? 0 : t.TextWidth(text));
     const DrawPoint at{along(pos), kMomentBase};
-    labels.add(text, x, 82, at, furtherRows(labels, 82, at, 1));
+    labels.add(text, x, 82, at, bandRows(labels, 82, at, kMomentBase));
   }
 
   // Deflection, downward positive; the base line drops to y = 10 when the
@@ -139,9 +178,13 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   f.line(kLeft, base, 90, base);
   f.line(kLeft, 10, kLeft, 20);
   f.line(90, 10, 90, 20);
+  labels.keepClearOfLine(kLeft, base, 90, base);
+  labels.keepClearOfLine(kLeft, 10, kLeft, 20);
+  labels.keepClearOfLine(90, 10, 90, 20);
   const float pd = p.DMax > -p.DMin ? static_cast<float>(p.DMax) : -p.DMin;
   for (int j = 0; j <= 50; ++j) y[j] = pd != 0 ? base - 10 * p.D[j] / pd : base;
   f.stationCurve(kLeft, kStep, y, false);
+  labels.keepClearOfCurve(kLeft, kStep, y);
 
   const double D = p.DMax > std::abs(p.DMin) ? p.DMax : p.DMin;
   std::string text = "Deflection: " + fmt(m, D, "#0.0") + " mm  = l/";

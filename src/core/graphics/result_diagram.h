@@ -5,6 +5,13 @@
 // shear its two extremes, and the deflection one line with the governing
 // deflection and its span ratio ("Deflection: 38.8 mm  = l/129").
 //
+// The values keep apart (graphics/label_layout.h) and clear of the
+// drawing: the curves, their hatching, the base lines and end marks. A
+// value whose place the drawing takes (the end moment of a fixed end
+// inside its hatching, a zero point on the curve) takes a row of its
+// band, lines of text stacked outward from the band's base line on
+// either side, the nearest first.
+//
 // Layout in a 100 by 100 area with its lower-left corner at (x0, y0), y
 // growing upward; station j stands at x = 10 + 1.6 j, so the member spans
 // x = 10 (x = 0) to x = 90 (x = L):

@@ -137,6 +137,9 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
+  // The section window's resistances as the checks leave them (Vc,z,Rd
+  // of the governing shear check, beside which the page prints its row).
+  step(m, "the section window", showProfileResults);
   step(m, "the diagrams", drawMainDiagrams);
   if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);
   // The main window's values, result text and state, which the main window

@@ -111,6 +111,11 @@ void showProfileData(Model& m) {
     showSectionWindowData(m, *row);
 }
 
+void showProfileResults(Model& m) {
+  const SectionWindowRow* row = findSectionWindow(m.sectionType);
+  if (row && row->showProperties && !lastRunFailed(m)) row->showProperties(m);
+}
+
 void showSectionWindowData(Model& m, const SectionWindowRow& row) {
   if (row.showDimensions) row.showDimensions(m);
   if (!lastRunFailed(m)) {

@@ -38,6 +38,13 @@ void showProfileForm(Model& m);
 // without a window writes nothing.
 void showProfileData(Model& m);
 
+// The properties again, once the member checks have run: the window's
+// Vc,z,Rd is the one the governing shear check took (sections/shared/
+// section_check.h, GoverningShearZ), which the page and the main window
+// show beside that check's row; showProfileData, before the checks, showed
+// the section's own.
+void showProfileResults(Model& m);
+
 // Whether a family can be chosen: it has a section routine and its window
 // row has its display routines. A family joins by adding those rows; until
 // then its menu item and button change nothing.

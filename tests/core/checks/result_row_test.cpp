@@ -51,13 +51,17 @@ TEST_F(ResultRowTest, LimitItselfIsWithin) {
 
 // No row shows a ratio above that of a resistance used up, 999.99: a
 // resistance that the actions leave as a residue (1e-13 kNm) would print
-// fifteen digits. Not a number stays as it is, red.
+// fifteen digits. A ratio past it reads "> 999.99" (its row stores
+// 999.99); 999.99 itself, a resistance used up, and below it the ratio.
+// Not a number stays as it is, red.
 TEST_F(ResultRowTest, NoRowShowsARatioAboveThatOfAResistanceUsedUp) {
   ResultRow row = resultRow(*m, 5.08998621069312e14, "IR = My,Ed/MN,y,Rd = ", "10.0/0.0 = ",
                             " (0.50L; Ch 6.2.9)");
-  EXPECT_EQ(row[3], "999.99");
+  EXPECT_EQ(row[3], "> 999.99");
   EXPECT_EQ(row[4], " > 1.0 (0.50L; Ch 6.2.9)");
   setRowRatio(*m, row, 1000.0, " (Ch 6.3.3)");
+  EXPECT_EQ(row[3], "> 999.99");
+  setRowRatio(*m, row, kNoResistanceRatio, " (Ch 6.3.3)");
   EXPECT_EQ(row[3], "999.99");
   setRowRatio(*m, row, 999.98, " (Ch 6.3.3)");
   EXPECT_EQ(row[3], "999.98");
@@ -68,7 +72,7 @@ TEST_F(ResultRowTest, NoRowShowsARatioAboveThatOfAResistanceUsedUp) {
   m->sectionRow2IR = 0;
   raiseRow(*m, sectionRow2(*m), 1e14, "first", "a", "");
   EXPECT_FLOAT_EQ(static_cast<float>(m->sectionRow2IR), 999.99f);
-  EXPECT_EQ(m->sectionRow2Text[3], "999.99");
+  EXPECT_EQ(m->sectionRow2Text[3], "> 999.99");
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
   raiseRow(*m, sectionRow2(*m), 1e15, "second", "b", "");
   EXPECT_EQ(m->sectionRow2Text[1], "first");
@@ -145,11 +149,57 @@ TEST_F(ResultRowTest, SettledNumbersKeepTheirSeparatorAndSigns) {
       "");
   EXPECT_EQ(row[2], "1,0-0,25/0,5 = ");
   EXPECT_EQ(row[3], "0,50");
-  // A resistance used up: the row shows 999.99 and its patterns' digits.
+  // A ratio past 999.99 whose numbers are no formula of it (5 / 0.001 is
+  // 5000, not 1e9): "> 999,99" and its patterns' digits.
   const ResultRow capped =
       resultRow(*m, 1e9, "IR = NEd/NRd = ", rowNumber(*m, 5.0) + "/" + rowNumber(*m, 0.001) + " = ", "");
   EXPECT_EQ(capped[2], "5,0/0,0 = ");
-  EXPECT_EQ(capped[3], "999,99");
+  EXPECT_EQ(capped[3], "> 999,99");
+  // A resistance used up (the ratio 999.99 itself): 999,99.
+  const ResultRow usedUp = resultRow(*m, kNoResistanceRatio, "IR = NEd/NRd = ",
+                                     rowNumber(*m, 5.0) + "/" + rowNumber(*m, 0.0) + " = ", "");
+  EXPECT_EQ(usedUp[2], "5,0/0,0 = ");
+  EXPECT_EQ(usedUp[3], "999,99");
+}
+
+// A ratio past 999.99 reads true: "> 999.99", and numbers that give the
+// ratio itself to three significant digits (half a unit of the third,
+// and above 999.99), so that a reader recomputes it. An IPE column of
+// 150 m: NEd = 292.5 kN over Nb,z,Rd = 0.2588 kN is 1130.22; "292.5/0.3"
+// read 975.0 (below the 999.99 beside it), "292.5/0.26" 1125.0 (5.2 off,
+// more than the 5 of half a unit of the third digit), "292.5/0.259"
+// 1129.34 (0.88 off). A bending ratio 1000000 / 447.1 = 2236.64 needs no
+// further digit.
+TEST_F(ResultRowTest, ARatioPastTheCapReadsTrue) {
+  const double NbRd = 0.2588;
+  const std::string numbers = rowNumber(*m, 292.5) + "/" + rowNumber(*m, NbRd) + " = ";
+  const ResultRow row = resultRow(*m, 292.5 / NbRd, "IR = NEd/Nb,z,Rd = ", numbers, " (Ch 6.3.1)");
+  EXPECT_EQ(row[2], "292.5/0.259 = ");
+  EXPECT_EQ(row[3], "> 999.99");
+  EXPECT_EQ(row[4], " > 1.0 (Ch 6.3.1)");
+
+  const ResultRow bending =
+      resultRow(*m, 1e6 / 447.1, "IR = My,Ed/My,Rd = ",
+                rowNumber(*m, 1e6) + "/" + rowNumber(*m, 447.1) + " = ", " (0.00L; Ch 6.2.5)");
+  EXPECT_EQ(bending[2], "1000000.0/447.1 = ");
+  EXPECT_EQ(bending[3], "> 999.99");
+
+  // A section row raised past the cap stores 999.99, red, and is settled
+  // for the ratio itself when its points are done; a later check of a
+  // larger ratio does not take it (both store 999.99).
+  m->sectionRow3IR = 0;
+  raiseRow(*m, sectionRow3(*m), 292.5 / NbRd, "IR = NEd/Nb,z,Rd = ", numbers, " (Ch 6.3.1)");
+  raiseRow(*m, sectionRow3(*m), 1e6 / 447.1, "IR = My,Ed/My,Rd = ", "other", "");
+  EXPECT_FLOAT_EQ(static_cast<float>(m->sectionRow3IR), 999.99f);
+  settleRaisedRows(*m);
+  EXPECT_EQ(m->sectionRow3Text[1], "IR = NEd/Nb,z,Rd = ");
+  EXPECT_EQ(m->sectionRow3Text[2], "292.5/0.259 = ");
+  EXPECT_EQ(m->sectionRow3Text[3], "> 999.99");
+  EXPECT_EQ(m->sectionRow3Text[4], " > 1.0 (Ch 6.3.1)");
+  EXPECT_EQ(m->sectionRow3Color, kColorRed);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(m->sectionRow3Text[i].find_first_of("\x1b\x1c\x1d\x1e\x1f"), std::string::npos)
+        << i;
 }
 
 // A row completed after it was settled (the axial term of (6.61), then its

@@ -138,6 +138,37 @@ TEST(LabelLayoutTest, TextsTheDrawingPrintsItselfAreKeptClear) {
   EXPECT_TRUE(places[0].free);
 }
 
+TEST(LabelLayoutTest, TheLinesOfTheDrawingAreCrossedByNoLabel) {
+  // A base line across the area at y = 45: a box of no height. Wanted at
+  // 40..50 a label lies across it; the next row down, 29..39, keeps the
+  // gap of 1 under it and is free: 11 under its point (10, 50), it gets a
+  // leader. A label wanted with its foot on the line (35..45) touches it
+  // and stays.
+  LabelRoom r = room();
+  r.drawing.push_back({0, 45, 100, 45});
+  const LabelRequest across[] = {label(10, 50, {10, 50})};
+  const auto moved = keepLabelsApart(across, r);
+  expectBox(moved[0].box, 10, 29, 30, 39);
+  EXPECT_TRUE(moved[0].free);
+  EXPECT_TRUE(moved[0].leader);
+  const LabelRequest touching[] = {label(10, 45, {10, 45})};
+  const auto stays = keepLabelsApart(touching, r);
+  expectBox(stays[0].box, 10, 35, 30, 45);
+  EXPECT_EQ(stays[0].row, 0u);
+
+  // An upright line at x = 30 (an end mark): wanted at 15..35 over its
+  // point x = 20 the label lies across it; slid left it may stand right
+  // beside it, with no gap across (a line is no text to read as part of
+  // it): 10..30, 5 units off its place, nearer than the next row (10).
+  LabelRoom upright = room();
+  upright.drawing.push_back({30, 0, 30, 100});
+  const LabelRequest beside[] = {label(15, 50, {20, 50})};
+  const auto slid = keepLabelsApart(beside, upright);
+  EXPECT_EQ(slid[0].row, 0u);
+  EXPECT_NEAR(slid[0].box.left, 10, 1e-5);
+  EXPECT_TRUE(slid[0].free);
+}
+
 TEST(LabelLayoutTest, ARowWhoseLeaderWouldCrossATextGivesWayToOneWithout) {
   // The first label spans 0..40 over the second's point x = 20. Below it
   // (row y = 39) the second's leader from (20, 50) would run through the

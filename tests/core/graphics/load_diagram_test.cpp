@@ -178,25 +178,54 @@ TEST_F(LoadDiagramTest, TrapezoidsScaleToTheLargestOrdinate) {
   EXPECT_EQ(probe.countLines({900, 230}, {900, 270}), 1);
   EXPECT_EQ(probe.countLines({500, 230}, {500, 250}), 1);  // 4 kN/m at mid-span
   // Values: q1 at p1, q2 ending on p2 ("8.0" is 10.5 wide); the category
-  // centred on the middle less half the q2 label. The second trapezoid's
-  // labels would stand on the first's: each takes the row over the
-  // layer's drawing (40 high), its foot a gap of a tenth of a line (1.05)
-  // above it: top 230 + 40 + 1.05 + 10.5 = 281.55. (Its own row slid
-  // sideways, as far as a label still reaches over its point, stays on the
-  // first's label.) "8.0" stands right over its ordinate (40 high at
-  // x = L); "(Q1)" and the second "0.0" name points further down (the
-  // middle ordinate 20, the start ordinate 0) and get leader lines from
-  // them to their foot.
+  // centred on the middle less half the q2 label. The second trapezoid is
+  // drawn over the first: its labels take a lane of their own, the row
+  // under the first's (a line of 10.5 and a gap of a tenth of it, 1.05,
+  // lower: top 230 - 11.55 = 218.45), so that each row reads as one load,
+  // "0.0 (G) 4.0" and "0.0 (Q1) 8.0", each at its own place, no leader.
   expectAt("0.0", {100, 230});
   expectAt("4.0", {900 - 10.5, 230});
-  expectAt("8.0", {900 - 10.5, 281.55});
+  expectAt("8.0", {900 - 10.5, 218.45});
   expectAt("(G)", {500 - 10.5 / 2, 230});
-  expectAt("(Q1)", {500 - 10.5 / 2, 281.55});
-  EXPECT_TRUE(line(500, 250, 500, 271.05));
-  EXPECT_TRUE(line(100, 230, 100, 271.05));
-  EXPECT_TRUE(test::textAt(probe, "0.0", {100, 281.55}, 1e-9));
+  expectAt("(Q1)", {500 - 10.5 / 2, 218.45});
+  EXPECT_TRUE(test::textAt(probe, "0.0", {100, 218.45}, 1e-9));
   EXPECT_TRUE(test::noTextOnAnother(surface));
+  EXPECT_TRUE(test::noLineThroughAText(surface));
   // Layer height 120, title 20 higher: 230 + 120 + 20.
+  expectAt("Lateral Load", {20, 370});
+}
+
+// Three trapezoids drawn over one another, whose labels printed in one
+// row where no one could tell which load each names ("(G) (G) 15.0 / 2.0
+// 5.0 4.0 (G) 1.0 / 3.0"): 15 to 2 kN/m from 0.5 to 4.5 m (G), 5 to 4 from
+// 1.0 to 4.0 m (Q1), 1 to 3 from 1.5 to 3.5 m (Q2), at p = 100 + 160 x:
+// 180..820, 260..740, 340..660, each middle at 500. Each load takes a lane
+// under the layer (its base line at 230), one row (11.55) under the one
+// before, as its span meets the spans of the lanes above: its start value
+// at p1, its end value ending at p2 (3 characters, 10.5), its category at
+// 500 less half the end value (494.75). Every row reads as its own load,
+// clear of the others and of the drawing.
+TEST_F(LoadDiagramTest, TrapezoidsDrawnOverOneAnotherLabelEachInARowOfItsOwn) {
+  trapezoid(1, 15, 2, 0.5f, 4.5f, 1.0f, 0);
+  trapezoid(2, 5, 4, 1.0f, 4.0f, 1.0f, 1.0f);
+  trapezoid(3, 1, 3, 1.5f, 3.5f, 1.0f, 2.0f);
+  EXPECT_EQ(drawZ(), 1);
+  struct Expected {
+    const char* text;
+    DrawPoint at;
+  };
+  for (const Expected& e : {Expected{"15.0", {180, 230}}, Expected{"(G)", {494.75, 230}},
+                            Expected{"2.0", {820 - 10.5, 230}},
+                            Expected{"5.0", {260, 218.45}}, Expected{"(Q1)", {494.75, 218.45}},
+                            Expected{"4.0", {740 - 10.5, 218.45}},
+                            Expected{"1.0", {340, 206.9}}, Expected{"(Q2)", {494.75, 206.9}},
+                            Expected{"3.0", {660 - 10.5, 206.9}}})
+    expectAt(e.text, e.at);
+  EXPECT_TRUE(test::noTextOnAnother(surface));
+  EXPECT_TRUE(test::noLineThroughAText(surface));
+  // The lanes' depth (2 x 11.55 + 10.5 = 33.6 under 230) stays clear of
+  // the member bar (its top 170): the layer stays at 230, the title at
+  // 230 + 120 + 20.
   expectAt("Lateral Load", {20, 370});
 }
 

@@ -35,6 +35,11 @@ constexpr double kCharWidth = 3.5;  // 7 pt, fixed metrics
 // Station j of a diagram at x0 = 1.
 constexpr double stationX(int j) { return X0 + 10 + 1.6 * j; }
 
+// The heading, 10.5 high at these metrics, reaches from 99 down over the
+// tops of the end marks (90): a text of the drawing, not a label; the
+// page and the panes hold it clear (tests/app/page_layout_test.cpp).
+const std::vector<std::string> kTallHeading = {"My/Vz/Deflection (kNm/kN/mm)"};
+
 std::vector<test::UserLine> linesIn(const FigureProbe& probe, Colour c) {
   std::vector<test::UserLine> out;
   for (const auto& l : probe.lines())
@@ -76,14 +81,30 @@ TEST_F(UdlDiagramTest, MomentCurveAndItsValues) {
   EXPECT_TRUE(probe.hasLine({stationX(49), 75.0592}, {stationX(50), 76}, 1e-4));
   // Hatching: a stroke from each station 1 to 50 to the base line.
   EXPECT_TRUE(probe.hasLine({stationX(25), 64}, {stationX(25), 76}, 1e-4));
-  EXPECT_EQ(linesIn(probe, kBlue).size(), 100u) << "50 segments and 50 strokes";
+  EXPECT_EQ(linesIn(probe, kBlue).size(), 101u)
+      << "50 segments, 50 strokes and the leader of the smallest moment";
 
   // Largest moment "42.2" at mid-span: x0 + 11 + 90 x 0.5 = 57 is not left
   // of 50, so it ends at 1 + 10 + 40 = 51, 4 characters wide: 51 - 14 = 37;
-  // its top at the curve's lowest point 64. Smallest moment 0.0 at
-  // position 0 begins at 1 + 11 = 12, 5 units above the base line.
+  // its top at the curve's lowest point 64, which it touches.
   EXPECT_TRUE(test::textAt(probe, "42.2", {37, 64}, 1e-4));
-  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 81}, 1e-4));
+  // Smallest moment 0.0 at position 0 would begin at 1 + 11 = 12, its top
+  // 5 above the base line (70.5..81): across the base line and on the
+  // hatching (the curve 70.09 under x = 22.5, station 7.2). Its point lies
+  // on the base line (12, 76): rows a line and a gap (11.55) apart from
+  // it, up 87.55, 99.1 ..., down 74.95, 63.4 ..., the nearest first, each
+  // from x = 12 left as far as it reaches over x = 11 (to 0.5): 74.95
+  // (64.45..74.95) on the hatching or on the "M" (5..8.5, 67.5..78, half
+  // the two blanks, 3.5, clear of it); 87.55 within the gap of the heading
+  // (88.5..99); 63.4 (52.9..63.4) at 12 within the gap of the shear's
+  // hatching (its top 53 at x = 11), at 0.5..11 free: its right edge on
+  // the end marks at x = 11, clear of the "M" (its top 63.4 + 1.05 under
+  // 67.5). 12.6 under its point, it gets a leader from (11, 76) to its
+  // nearest point (11, 63.4).
+  EXPECT_TRUE(test::textAt(probe, "0.0", {0.5, 63.4}, 1e-9));
+  EXPECT_TRUE(probe.hasLine({11, 76}, {11, 63.4}, 1e-9));
+  EXPECT_TRUE(test::noTextOnAnother(surface));
+  EXPECT_TRUE(test::noLineThroughAText(surface, kTallHeading));
   EXPECT_EQ(probe.text("42.2")->colour, kBlue);
   // A pinned beam has no zero point to label.
   for (const auto& t : probe.texts()) EXPECT_NE(t.text.rfind("x=", 0), 0u) << t.text;
@@ -95,13 +116,28 @@ TEST_F(UdlDiagramTest, ShearCurveAndItsValues) {
   EXPECT_NEAR(m.resultVz[0], 33.75, 1e-4);
   EXPECT_TRUE(probe.hasLine({stationX(0), 53}, {stationX(1), 41 + 12 * 0.96}, 1e-4));
   EXPECT_TRUE(probe.hasLine({stationX(49), 41 - 12 * 0.96}, {stationX(50), 29}, 1e-4));
-  EXPECT_EQ(linesIn(probe, kRed).size(), 100u);
-  // Largest shear "33.8" at x = 0: x0 + 6 + 0 < 50, it begins at 12, 5 above
-  // the top of the line (46 + 12 = 58). Smallest "-33.8" at x = L ends at
-  // 1 + 90 = 91, 5 characters: 91 - 17.5 = 73.5, top at 41 - 12 = 29.
-  EXPECT_TRUE(test::textAt(probe, "33.8", {12, 58}, 1e-4));
-  EXPECT_TRUE(test::textAt(probe, "-33.8", {91 - 5 * kCharWidth, 29}, 1e-4));
+  EXPECT_EQ(linesIn(probe, kRed).size(), 100u) << "no leader";
+  // Smallest "-33.8" at x = L would end at 1 + 90 = 91, 5 characters:
+  // 91 - 17.5 = 73.5, its top at the line's lowest point 41 - 12 = 29
+  // (18.5..29): on the deflection curve (its base line 20). Its rows: under
+  // the point, a gap and a line apart, 27.95 and 16.4 (on the deflection
+  // curve, slid right to 82.5..100 on its end mark at 91); over the base
+  // line 41, a gap off it, 52.55 (42.05..52.55), free: the line lies under
+  // the base line right of mid-span. It names the foot (91, 41) 1.05 under
+  // it: no leader.
+  EXPECT_TRUE(test::textAt(probe, "-33.8", {73.5, 52.55}, 1e-9));
   EXPECT_EQ(probe.text("-33.8")->colour, kRed);
+  // Largest "33.8" at x = 0: x0 + 6 + 0 < 50, it would begin at 12, 5 above
+  // the top of the line (46 + 12 = 58, 47.5..58): on the line and its
+  // hatching (up to 53). Over the point, 53 + 1.05 + 10.5 = 64.55
+  // (54.05..64.55) lies within the label gap (7) of the smallest moment's
+  // "0.0" (0.5..11, 52.9..63.4) wherever it reaches over x = 11; under the
+  // base line, 41 - 1.05 = 39.95 (29.45..39.95), is free (the line is
+  // above the base line left of mid-span; the "V" at 5..8.5 is half the
+  // two blanks away).
+  EXPECT_TRUE(test::textAt(probe, "33.8", {12, 39.95}, 1e-9));
+  EXPECT_TRUE(test::noTextOnAnother(surface));
+  EXPECT_TRUE(test::noLineThroughAText(surface, kTallHeading));
 }
 
 TEST_F(UdlDiagramTest, DeflectionCurveAndText) {
@@ -182,6 +218,7 @@ TEST_P(FixedEndZeroPointsTest, BothZeroPointsAreLabelledApartInsideThePane) {
   FigureProbe probe(pane, pane.canvas());
 
   EXPECT_TRUE(test::noTextOnAnother(pane));
+  EXPECT_TRUE(test::noLineThroughAText(pane));
   EXPECT_TRUE(test::everyTextInside(pane, 0, 0, 120, 150));
   std::vector<test::UserText> zeros;
   for (const auto& t : probe.texts())
@@ -232,19 +269,22 @@ TEST_F(ResultDiagramTest, AllZeroLiesOnTheBaseLines) {
     EXPECT_TRUE(probe.hasLine({stationX(j), 10}, {stationX(j + 1), 10})) << j;
   }
   // Four labels read 0.0, all at position 0 (x = 12), each 10.5 high, and
-  // keep apart in rows 11.55 apart (a line and a gap of 1.05): the largest
-  // moment at its own place 76 (65.5..76). The smallest moment's own place
-  // 81 lies on it; up, 92.55 (82.05..92.55), on the heading (88.5..99);
-  // down, 69.45, on the largest moment; two up leaves the pane; two down,
-  // 57.9 (47.4..57.9), is free. The smallest shear at its own place 41
-  // (30.5..41); the largest shear's own place 46 lies on it, 57.55 on the
-  // moment above, 34.45 on the shear, 69.1 within the gap of the moment at
-  // 57.9, 22.9 (12.4..22.9) is free.
+  // keep apart and off the base lines in rows a line and a gap (11.55)
+  // apart from the base line, the first a gap (1.05) off it: the largest
+  // moment at its own place 76 (65.5..76), on the base line. The smallest
+  // moment's own place 81 (70.5..81) lies across the base line; under it,
+  // 74.95, on the largest moment; over it, 87.55 (77.05..87.55), within
+  // the gap of the heading (88.5..99); 63.4 (52.9..63.4) is free. The
+  // smallest shear at its own place 41 (30.5..41); the largest shear's own
+  // place 46 lies across its base line; 39.95 on the smallest shear, 52.55
+  // (42.05..52.55) within the gap of the moment at 63.4, 28.4 (17.9..28.4)
+  // is free (the deflection's base line dropped to 10).
   EXPECT_TRUE(test::textAt(probe, "0.0", {12, 76}));
-  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 57.9}, 1e-9));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 63.4}, 1e-9));
   EXPECT_TRUE(test::textAt(probe, "0.0", {12, 41}));
-  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 22.9}, 1e-9));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 28.4}, 1e-9));
   EXPECT_TRUE(test::noTextOnAnother(surface));
+  EXPECT_TRUE(test::noLineThroughAText(surface, kTallHeading));
   EXPECT_TRUE(test::textAt(probe, "Deflection: 0.0 mm  = l/", {21, 8}));
   EXPECT_TRUE(probe.hasLine({11, 10}, {91, 10})) << "base line dropped to 10";
 }
@@ -355,26 +395,35 @@ TEST_F(ResultDiagramTest, ZeroPointsAreLabelledInMetres) {
   m.MyZeroPos1 = 0.2f;
   m.MyZeroPos2 = 0.8f;
   drawZ();
-  // 5 x 0.2 = 1.000 m begins at 1 + 10 + 16 = 27; 5 x 0.8 = 4.000 m would
-  // end at 1 + 10 + 64 = 75, 9 characters: 75 - 31.5 = 43.5, on the first
-  // (27..58.5). Moved right past the first and two blanks (7) it would
-  // cost 22 units; the row above lies on the heading (88.5..99); the row
-  // below, 82 - 11.55 = 70.45 (a line and a tenth of it: 59.95..70.45,
-  // clear of the first's foot 71.5 by that tenth), costs two rows, 21: it
-  // stands there, 5.55 under its point (75, 76), with a leader to it.
-  // Both blue.
-  EXPECT_TRUE(test::textAt(probe, "x=1.000 m", {27, 82}, 1e-4));
-  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {43.5, 70.45}, 1e-4));
-  EXPECT_TRUE(probe.hasLine({75, 76}, {75, 70.45}, 1e-4));
+  // The curves lie on their base lines (all results 0), with the four 0.0
+  // labels of AllZeroLiesOnTheBaseLines at x = 12..22.5: the moments at 76
+  // (65.5..76) and 63.4 (52.9..63.4), the shears at 41 and 28.4. A zero
+  // label's own place 82 (71.5..82) lies across the base line 76; its rows
+  // stand a line and a gap (11.55) apart from the base line, the first a
+  // gap (1.05) off it: 87.55, 74.95, 99.1, 63.4, ..., 51.85, the nearest
+  // first.
+  // 5 x 0.8 = 4.000 m ends at 1 + 10 + 64 = 75, 9 characters: 75 - 31.5 =
+  // 43.5: 87.55 lies within the gap of the heading (88.5..99), 74.95
+  // (64.45..74.95) is free, 1.05 under its point (75, 76): no leader.
+  // 5 x 0.2 = 1.000 m begins at 1 + 10 + 16 = 27 and may slide left to
+  // 27 - 31.5: every place within the gap of the heading, within the two
+  // blanks (7) of a 0.0 (its right edge 22.5) or across a base line; the
+  // one that crosses least, only the shear's base line (its foot 41.35 a
+  // gap less within 41), 51.85, 24.15 under its point: a leader from
+  // (27, 76) to (27, 51.85). Both blue.
+  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {43.5, 74.95}, 1e-9));
+  EXPECT_TRUE(test::textAt(probe, "x=1.000 m", {27, 51.85}, 1e-9));
+  EXPECT_TRUE(probe.hasLine({27, 76}, {27, 51.85}, 1e-9));
   EXPECT_TRUE(test::noTextOnAnother(surface));
   EXPECT_EQ(probe.text("x=1.000 m")->colour, kBlue);
 
-  // Only the first: one label, beginning at its point.
+  // Only the first: one label, beginning at its point, at 74.95 (its left
+  // edge 31 clear of the 0.0 at 76, 12..22.5, by more than two blanks).
   surface.forget();
   m.MyZeroPos2 = 0;
   m.MyZeroPos1 = 0.25f;
   drawZ();
-  EXPECT_TRUE(test::textAt(probe, "x=1.250 m", {31, 82}, 1e-4));
+  EXPECT_TRUE(test::textAt(probe, "x=1.250 m", {31, 74.95}, 1e-9));
   int labels = 0;
   for (const auto& t : probe.texts()) labels += t.text.rfind("x=", 0) == 0;
   EXPECT_EQ(labels, 1);
@@ -399,8 +448,17 @@ TEST_F(ResultDiagramTest, TheYPlaneReadsItsOwnResults) {
   // 1 + 11 + 16 = 28 (test 1 + 11 + 18 = 30 < 50).
   EXPECT_TRUE(probe.hasLine({stationX(9), 76}, {stationX(10), 64}));
   EXPECT_TRUE(test::textAt(probe, "20.0", {28, 64}));
-  EXPECT_TRUE(test::textAt(probe, "-4.0", {12, 29}));
-  EXPECT_TRUE(test::textAt(probe, "x=2.500 m", {51, 82}));
+  // Vy of -4 at x = 0 only: "-4.0" would begin at 12 with its top at 29
+  // (18.5..29), across the deflection's base line 20. Its rows: under its
+  // point 27.95, 16.4 (on that base line, on its end mark at 11 or within
+  // the half gap of the deflection text at 21), over the shear's base line
+  // 52.55 (within the label gap of "20.0", 28..42, 53.5..64, or across the
+  // shear's end mark at 11), ...: no free place. It takes the place that
+  // crosses least: 0..14 at 16.4, across the end mark alone.
+  EXPECT_TRUE(test::textAt(probe, "-4.0", {0, 16.4}, 1e-9));
+  // The zero point at 1 + 10 + 40 = 51, its own place across the base
+  // line: a gap under it, 74.95, free.
+  EXPECT_TRUE(test::textAt(probe, "x=2.500 m", {51, 74.95}, 1e-9));
   EXPECT_TRUE(test::textAt(probe, "Deflection: 3.0 mm  = l/1667", {21, 8}));
   EXPECT_FALSE(probe.text("99.0"));
 }

@@ -6,7 +6,8 @@
 // curvature, with small resistances and a tiny deflection; under the
 // design settings that change the rows' terms (Annex A, the conservative
 // control, elastic design) and with a decimal comma. A row whose ratio is
-// that of a resistance used up (999.99) states no formula and is left out.
+// that of a resistance used up (999.99) states no formula and is left out;
+// a row past it ("> 999.99") gives more than 999.99.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,7 +66,8 @@ TEST_P(RowsGiveTheirRatios, EveryRowOfEveryCase) {
           EXPECT_EQ(row[i].find_first_of("\x1c\x1d\x1e\x1f"), std::string::npos)
               << where << ": " << row[i];
         const std::string ratio = test::ratioOf(row[3]);
-        if (ratio.empty() || std::stod(ratio) >= 999.99) continue;
+        const bool past = !test::boundOf(row[3]).empty();
+        if (!past && (ratio.empty() || std::stod(ratio) >= 999.99)) continue;
         EXPECT_TRUE(test::formulaGivesRatioAsWritten(row[2], row[3]))
             << where << ": " << row[1] << row[2] << row[3] << row[4];
         ++evaluated;

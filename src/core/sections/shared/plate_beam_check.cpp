@@ -102,6 +102,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
 
   auto f = [&](double v) { return rowNumber(m, v); };
   const int last = m.lastCalcPoint;
+  GoverningShearZ shearZ(m);
   for (int k = 0; k <= last; ++k) {
     // My,Ed keeps its sign: it picks the compression case. These beams
     // carry no shear in y.
@@ -130,18 +131,15 @@ void beamCheck(Model& m, const BeamFamily& family) {
     }
     if (m.VzEd != 0) {
       family.shearResistance(m);
-      raiseShearRows(m, x);
+      raiseShearRows(m, x, shearZ);
     }
   }
-  // The section's own shear resistance again, at My,Ed = 0, as the window
-  // and the printed capacity block show it; each point's row shows the one
-  // its My,Ed leaves. (The last point's was left behind: the page's
-  // capacity block could differ from the window and the row in its last
-  // digit, or more where the last point carries a moment.)
-  const double lastMyEd = m.MyEd;
-  m.MyEd = 0;
-  family.shearResistance(m);
-  m.MyEd = lastMyEd;
+  // The one Vc,z,Rd of the windows and the printed capacity block: the
+  // one the governing shear row divides by (each point's takes the one
+  // its My,Ed leaves), or the section's own at My,Ed = 0 without shear.
+  // (The last point's was left behind, then the one at My,Ed = 0: either
+  // could differ from the row's, "4602.5" beside "600.0/4601.7".)
+  shearZ.show(m);
   finishSectionChecks(m);
 }
 

@@ -103,7 +103,7 @@ class PointChecks {
   PointChecks(Model& m, const SectionDesignSet& set, double x)
       : m_(m), set_(set), classes_(m, set), resist_(m, set), x_(x) {}
 
-  void run() {
+  void run(GoverningShearZ& shearZ) {
     Model& m = m_;
     // A round section has one shear: the resultant of Vy and Vz acts on
     // its whole section, for both moments and for the axial force.
@@ -122,8 +122,8 @@ class PointChecks {
     if (webY.buckles) webShearBending(kAxisY, webY);
     if (webZ.buckles) webShearBending(kAxisZ, webZ);
     if (set_.calcShearBuckling) set_.calcShearBuckling(m);
-    if (set_.resultantShear && m.VyEd != 0 && m.VzEd != 0) raiseResultantShearRow(m, x_);
-    else raiseShearRows(m, x_);
+    if (set_.resultantShear && m.VyEd != 0 && m.VzEd != 0) raiseResultantShearRow(m, x_, shearZ);
+    else raiseShearRows(m, x_, shearZ);
   }
 
  private:
@@ -425,9 +425,10 @@ class PointChecks {
     if (R.usedUp) return false;
     const double along = R.My * m.MyEd + R.Mz * m.MzEd;
     const double Rd = std::hypot(R.My, R.Mz);
-    const double IR = along > 0 && Rd > 0
-                          ? std::min(kNoResistanceRatio, std::hypot(m.MyEd, m.MzEd) / Rd)
-                          : kNoResistanceRatio;
+    // (A ratio past kNoResistanceRatio goes to the row as it is: the row
+    // stores kNoResistanceRatio and states "> 999.99".)
+    const double IR =
+        along > 0 && Rd > 0 ? std::hypot(m.MyEd, m.MzEd) / Rd : kNoResistanceRatio;
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.
@@ -610,14 +611,29 @@ void startSectionChecks(Model& m) {
   m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
 }
 
-void raiseShearRows(Model& m, double x) {
+GoverningShearZ::GoverningShearZ(const Model& m) : VczRd_(m.VczRd) {}
+
+void GoverningShearZ::take(double IR, float VczRd) {
+  // Stored as the rows store their ratios (raiseRow).
+  const float stored = static_cast<float>(shownRatio(IR));
+  if (!(stored > IR_)) return;
+  IR_ = stored;
+  VczRd_ = VczRd;
+}
+
+void GoverningShearZ::show(Model& m) const { m.VczRd = VczRd_; }
+
+void raiseShearRows(Model& m, double x, GoverningShearZ& shearZ) {
   const auto f = [&](double v) { return rowNumber(m, v); };
   const auto where = [&] { return " (" + fmt(m, x, "0.00"); };
-  if (m.VzEd != 0)
-    raiseRowWith(m, sectionRow3(m), m.VzEd / m.VczRd, [&] {
+  if (m.VzEd != 0) {
+    const double IR = m.VzEd / m.VczRd;
+    shearZ.take(IR, m.VczRd);
+    raiseRowWith(m, sectionRow3(m), IR, [&] {
       return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(m.VzEd) + "/" + f(m.VczRd) + " = ",
                       where() + "L; Ch 6.2.6" + m.stiffenerNote};
     });
+  }
   if (m.VyEd != 0)
     raiseRowWith(m, sectionRow3(m), m.VyEd / m.VcyRd, [&] {
       return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(m.VyEd) + "/" + f(m.VcyRd) + " = ",
@@ -625,9 +641,10 @@ void raiseShearRows(Model& m, double x) {
     });
 }
 
-void raiseResultantShearRow(Model& m, double x) {
+void raiseResultantShearRow(Model& m, double x, GoverningShearZ& shearZ) {
   const auto f = [&](double v) { return rowNumber(m, v); };
   const double V = std::hypot(m.VyEd, m.VzEd);
+  shearZ.take(V / m.VczRd, m.VczRd);
   raiseRowWith(m, sectionRow3(m), V / m.VczRd, [&] {
     return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
                     "(" + f(m.VyEd) + "^2+" + f(m.VzEd) + "^2)^0.5/" + f(m.VczRd) + " = ",
@@ -670,14 +687,16 @@ void checkSectionAtPoints(Model& m, const SectionDesignSet& family) {
   if (!set.classifyNMy) set.classifyNMy = classInCompression;
   if (!set.classifyNMz) set.classifyNMz = classInCompression;
   const int last = m.lastCalcPoint;
+  GoverningShearZ shearZ(m);
   for (int i = 0; i <= last; ++i) {
     takePointActions(m, i);
     // My,Ed keeps its sign where it picks the bending case, Mz,Ed where the
     // sense of Mz matters.
     if (set.bendingClassY) m.MyEd = at(m.MyEdAtPoints, i);
     if (set.signedMz) m.MzEd = at(m.MzEdAtPoints, i);
-    PointChecks(m, set, at(m.calcPointX, i)).run();
+    PointChecks(m, set, at(m.calcPointX, i)).run(shearZ);
   }
+  shearZ.show(m);
   finishSectionChecks(m);
 }
 

@@ -192,7 +192,8 @@ void checkAxialForce(Model& m, const std::string& where);
 // The checks at the points 0 to lastCalcPoint with NEd, the point actions
 // MyEdAtPoints, MzEdAtPoints, VyEdAtPoints, VzEdAtPoints, the exponents
 // alfaBiaxial and betaBiaxial, then sectionIRMax. Leaves MyEd, MzEd, VyEd,
-// VzEd and the resistances of the last point.
+// VzEd and the resistances of the last point, but VczRd as
+// GoverningShearZ::show leaves it.
 //
 // Axial force with bending takes the class under NEd with the point's
 // moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone; with
@@ -207,16 +208,40 @@ void checkAxialForce(Model& m, const std::string& where);
 // resistances.
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
 
+// The resistance to shear in z of the check of shear in z that governs
+// the member: where it changes along the member (EN 1993-1-5 5.4(1) and
+// (2): the flanges' contribution Vbf,Rd falls with the point's M_Ed and
+// N_Ed) each point's check takes the point's own, and the member's one
+// Vc,z,Rd, which the section windows, the main window and the printed
+// capacity blocks show beside the shear row, is the one of the check with
+// the largest Vz,Ed / Vc,z,Rd (on a tie the earlier, as its row): the
+// value that row divides by. Where no point checks shear in z, the
+// section's own (under no action), as the section's calculation of the
+// run left it before the points.
+class GoverningShearZ {
+ public:
+  // The section's own Vc,z,Rd before the points.
+  explicit GoverningShearZ(const Model& m);
+  // A point's check of shear in z: its ratio and the resistance it took.
+  void take(double IR, float VczRd);
+  // VczRd set to the governing check's resistance (or the section's own).
+  void show(Model& m) const;
+
+ private:
+  float IR_ = -1;
+  float VczRd_;
+};
+
 // The pieces of checkSectionAtPoints, for the families with checks of their
 // own at the points:
 // row 3 with the shear checks at the point x/L (EN 1993-1-1 6.2.6), each
 // where its shear acts: VzEd / VczRd with stiffenerNote closing the clause,
-// VyEd / VcyRd;
-void raiseShearRows(Model& m, double x);
+// VyEd / VcyRd; the check in z also to shearZ;
+void raiseShearRows(Model& m, double x, GoverningShearZ& shearZ);
 // row 3 with the resultant shear of a round section at the point x/L,
 // sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
-// force);
-void raiseResultantShearRow(Model& m, double x);
+// force), also to shearZ;
+void raiseResultantShearRow(Model& m, double x, GoverningShearZ& shearZ);
 // the rows' numbers settled (settleRaisedRows) and sectionIRMax, the
 // largest IR of the three rows;
 void finishSectionChecks(Model& m);

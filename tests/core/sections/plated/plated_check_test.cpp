@@ -124,11 +124,13 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 800;
   checkSectionBoxNonSym(*m);
-  // The point's resistance in its row; the section's own again after the
-  // check, at My,Ed = 0: 861.017 + 4.37055 = 865.388 kN.
+  // The point's resistance in its row, and the member's one Vc,z,Rd
+  // after the check: the one the row divides by, 864.345 kN (the
+  // section's own at My,Ed = 0, 861.017 + 4.37055 = 865.388 kN, stood
+  // beside the row before).
   EXPECT_EQ(m->sectionRow3Text[2], "800.0/864.3 = ");
   EXPECT_NEAR(m->sectionRow3IR, 800 / 864.345, 2e-6);
-  EXPECT_NEAR(m->VczRd, 865.388, 2e-3);
+  EXPECT_NEAR(m->VczRd, 864.345, 2e-3);
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
 }
 

@@ -150,6 +150,46 @@ TEST_F(ShearBuckling, CappedAtTheLimitOfEquation5_1) {
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
 }
 
+// The member's one Vc,z,Rd (its windows, the main window and the printed
+// capacity block show it beside the shear row) is the one its governing
+// shear check divides by, not the last point's. The section above (b 800,
+// stiffeners at a = 1000) at two points:
+//   0.00L: My,Ed 2000, Vz,Ed 500: Vc,z,Rd = 546.059 kN, IR = 0.91565;
+//   0.50L: My,Ed 0, Vz,Ed 100: the whole flange contribution, 455.530 +
+//     177.935 = 633.465 kN, IR = 100 / 633.465 = 0.15786.
+// The row reads "500.0/546.1" and the member's Vc,z,Rd is 546.059 (the last
+// point's 633.465 stood beside it). Without shear at any point the
+// section's own under no action, 633.465, whatever the last point's
+// moment (there 2000 kNm: 546.059).
+TEST_F(ShearBuckling, TheMemberKeepsTheResistanceOfItsGoverningShearCheck) {
+  m->webStiffeners = 1;
+  m->aStiffener = 1000;
+  // Each check as a run makes it: the section first, then its points.
+  auto points = [&](double My0, double Vz0, double My1, double Vz1) {
+    test::calcWeldedI(*m, 1000, 800, 6, 20, 235);
+    ASSERT_NEAR(m->VczRd, 633.465, 0.003) << "the section's own";
+    m->NEd = 0;
+    m->lastCalcPoint = 1;
+    m->calcPointX[0] = 0, m->calcPointX[1] = 0.5f;
+    m->MyEdAtPoints[0] = My0, m->MyEdAtPoints[1] = My1;
+    m->VzEdAtPoints[0] = Vz0, m->VzEdAtPoints[1] = Vz1;
+    m->MzEdAtPoints[0] = m->MzEdAtPoints[1] = 0;
+    m->VyEdAtPoints[0] = m->VyEdAtPoints[1] = 0;
+    m->conservativeControl = 0;
+    m->IRLimit = 1.0f;
+  };
+  points(2000, 500, 0, 100);
+  checkSectionI(*m);
+  EXPECT_EQ(m->sectionRow3Text[2], "500.0/546.1 = ");
+  EXPECT_NEAR(m->sectionRow3IR, 0.91565, 1e-5);
+  EXPECT_NEAR(m->VczRd, 546.059, 0.003);
+
+  points(0, 0, 2000, 0);
+  checkSectionI(*m);
+  EXPECT_EQ(m->sectionRow3Text[1], "");
+  EXPECT_NEAR(m->VczRd, 633.465, 0.003);
+}
+
 // Stocky web: the resistance routine's Vz,Rd; web buckling ignored: the
 // plastic resistance for slender webs too (5760 x 235 / sqrt(3) / 1000 =
 // 781.501 kN).

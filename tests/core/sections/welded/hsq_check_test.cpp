@@ -168,10 +168,11 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
     EXPECT_DOUBLE_EQ(m->Az, 11748);
 
-    // The row shows the point's resistance at 400 kNm; the check leaves
-    // the section's own, at 0.
+    // The row shows the point's resistance at 400 kNm, and the check
+    // leaves it as the member's one Vc,z,Rd (the section's own, at 0,
+    // stood beside the row before).
     checkSectionHSQ(*m);
-    EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
+    EXPECT_NEAR(m->VczRd, c.at400, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
     EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
     EXPECT_EQ(m->sectionRow3Text[2], "800.0/" + fmt(*m, c.at400, "0.0") + " = ");
     EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.50L; Ch 6.2.6 Support stiffener recommended)");
@@ -293,8 +294,10 @@ TEST(HSQBeamCheck, MfRdTakesTheCompressedFlangeByItsEffectiveArea) {
     checkSectionHSQ(*m);
     EXPECT_EQ(m->sectionRow3Text[2], "1200.0/" + fmt(*m, c.VczRd, "0.0") + " = ");
     EXPECT_NEAR(m->sectionRow3IR, c.IR, 1e-5);
-    // The section's own after the check: 1126.463 + 227.362 = 1353.825.
-    EXPECT_NEAR(m->VczRd, 1353.825, 2e-3);
+    // The member's one Vc,z,Rd after the check: the one the shear row
+    // divides by (the section's own at My,Ed = 0, 1126.463 + 227.362 =
+    // 1353.825, stood beside the row before).
+    EXPECT_NEAR(m->VczRd, c.VczRd, 2e-3);
   }
 }
 
