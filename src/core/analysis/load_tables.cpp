@@ -204,16 +204,16 @@ void prepareAnalysisLoads(Model& m) {
 }
 
 void setSelfWeight(Model& m) {
-  for (Loads* t : {static_cast<Loads*>(&m), &m.analysisLoads}) {
-    if (m.includeSelfweight == 1) {
-      t->loadQValue[0] = static_cast<float>(m.g * 0.01);  // kg/m to kN/m
-      t->loadQDirection[0] = kDirectionZ;
-      t->loadQCategory[0] = kCategoryG;
-      t->loadQChecked[0] = kTrue;
-    } else {
-      t->loadQChecked[0] = kFalse;
-      t->loadQValue[0] = 0;
-    }
+  // Into the loads of the analysis only: the user's table is input.
+  Loads& t = m.analysisLoads;
+  if (m.includeSelfweight == 1) {
+    t.loadQValue[0] = static_cast<float>(m.g * 0.01);  // kg/m to kN/m
+    t.loadQDirection[0] = kDirectionZ;
+    t.loadQCategory[0] = kCategoryG;
+    t.loadQChecked[0] = kTrue;
+  } else {
+    t.loadQChecked[0] = kFalse;
+    t.loadQValue[0] = 0;
   }
   // It is a lateral load, which the T does not carry.
   if (!carriesLateralLoads(m.sectionType)) m.analysisLoads.loadQValue[0] = 0;

@@ -78,10 +78,11 @@ TrapezoidalFault trapezoidalFault(const Loads& t, int row);
 // returns to a family that can.
 void prepareAnalysisLoads(Model& m);
 
-// The self weight in row 0, of the user's table and the working copy:
-// g x 0.01 kN/m in Z, category G, checked, when includeSelfweight = 1;
-// otherwise value 0 and not checked (direction and category kept). A family
-// that carries no lateral loads (the T) takes 0 in the working copy.
+// The self weight in row 0 of the working copy (the user's table, which
+// is input, keeps its row 0 as it is): g x 0.01 kN/m in Z, category G,
+// checked, when includeSelfweight = 1; otherwise value 0 and not checked
+// (direction and category kept). A family that carries no lateral loads
+// (the T) takes 0.
 void setSelfWeight(Model& m);
 
 }  // namespace membrix

@@ -138,9 +138,6 @@ void showMemberData(Model& m) {
   u.push_back(setNumber(E, m.endPost == 0 ? "oendstiff0" : "oendstiff1", Prop::Checked, 1));
   for (ControlUpdate& c : memberInputTexts(m)) u.push_back(std::move(c));
   m.ui->apply(u);
-
-  // The spacing of web stiffeners cannot exceed the member (mm).
-  if (m.aStiffener > 1000 * m.L) m.aStiffener = 1000 * m.L;
 }
 
 }  // namespace membrix

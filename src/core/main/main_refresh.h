@@ -39,8 +39,9 @@ ControlUpdates projectDataUpdates(const Model& m);
 void showProjectData(Model& m);
 
 // The values a calculation may change, on the main window and on the
-// end-support window "endstiff"; limits the stiffener spacing to the member
-// length afterwards.
+// end-support window "endstiff". Writes nothing to the model (the
+// recalculation that finishes then cuts the stiffener spacing to the
+// member length, run/recalculate.h).
 void showMemberData(Model& m);
 
 // The texts of showMemberData that the member's input alone decides (its

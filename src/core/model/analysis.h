@@ -28,6 +28,8 @@ struct PerLoadResults {
   MEMBRIX_LOAD_GROUP(trapezoidalLoad, 4);  // trapezoidal loads 1 to 3
   MEMBRIX_LOAD_GROUP(pointLoad, 8);        // point rows of kind P
   MEMBRIX_LOAD_GROUP(pointMoment, 8);      // point rows of kind M
+
+  bool operator==(const PerLoadResults&) const = default;
 };
 
 #undef MEMBRIX_LOAD_GROUP
@@ -61,6 +63,8 @@ struct CombinedResults {
   double MyAtStart = 0, MyAtMid = 0, MzAtStart = 0, MzAtMid = 0;
   float MyAtEnd = 0, MzAtEnd = 0;
   float MyEdLT = 0;
+
+  bool operator==(const CombinedResults&) const = default;
 };
 
 // The shape of one moment diagram as Table A.2 and Table B.3 read it: the
@@ -89,6 +93,8 @@ struct DesignActions {
   double MvEd = 0;
   float MuEdMember = 0;
   double MvEdMember = 0;
+
+  bool operator==(const DesignActions&) const = default;
 };
 
 }  // namespace membrix

@@ -1,6 +1,7 @@
 // Loads of the member-load mode, end forces and derived load values.
 // Rows of the load tables are numbered from 1; row 0 of the uniform loads is
-// the self weight written by the member analysis.
+// the self weight, which the member analysis writes into its own copy of the
+// loads (AnalysisLoads).
 // Categories: 0 G, 1 Q1, 2 Q2. Directions: 0 Y, 1 Z.
 #pragma once
 
@@ -29,22 +30,28 @@ struct Loads {
   Arr<int16_t, 4> loadQChecked{};
   Arr<int16_t, 4> loadQtChecked{};
   Arr<int16_t, 9> loadPMChecked{};
+
+  bool operator==(const Loads&) const = default;
 };
 
 struct EndForces {
   float NEndforce = 0;               // kN, compression positive
   Arr<float, 2> MyEndforce{}, MzEndforce{};  // kNm; 1 at x = 0, 2 at x = L
   Arr<float, 2> VyEndforce{}, VzEndforce{};  // kN
+
+  bool operator==(const EndForces&) const = default;
 };
 
 // The loads as the member analysis takes them, rebuilt on every analysis
 // from the user's tables: what the section family cannot carry, trapezoidal
 // rows the load check refuses and loads off the member are left out, and
 // row 0 holds the self weight. The combinations read the loads from here;
-// the user's tables are never rewritten (except row 0, the self weight).
+// the user's tables are never rewritten.
 struct AnalysisLoads {
   Loads analysisLoads{};
   EndForces analysisEndForces{};
+
+  bool operator==(const AnalysisLoads&) const = default;
 };
 
 struct DerivedLoads {
@@ -66,6 +73,8 @@ struct DerivedLoads {
   Arr<float, 9> splitMyG{}, splitMyQ1{}, splitMyQ2{};
   Arr<float, 9> splitMzG{}, splitMzQ1{}, splitMzQ2{};
   int16_t loadsInY = 0, loadsInZ = 0;  // 0/1
+
+  bool operator==(const DerivedLoads&) const = default;
 };
 
 }  // namespace membrix

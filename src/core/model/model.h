@@ -10,6 +10,7 @@
 #include "model/member.h"
 #include "model/program_state.h"
 #include "model/resistance.h"
+#include "model/run_results.h"
 #include "model/section.h"
 #include "model/settings.h"
 #include "model/stability.h"
@@ -18,49 +19,38 @@
 
 namespace membrix {
 
-struct Model;
+// Room for the results a recalculation sets aside while it runs, kept from
+// one run to the next, so that they are set aside into memory already in
+// use (their texts too). Copying a model copies none of it.
+struct SetAsideRoom {
+  SetAsideRoom() = default;
+  SetAsideRoom(const SetAsideRoom&) {}
+  SetAsideRoom& operator=(const SetAsideRoom&) { return *this; }
 
-// Room for the copy of the model that a recalculation takes before it runs,
-// to put back when the run fails. It is kept from one run to the next, so
-// that the copy is written into memory already in use; copying a model
-// copies none of it.
-struct RunSnapshot {
-  RunSnapshot() = default;
-  RunSnapshot(const RunSnapshot&) {}
-  RunSnapshot& operator=(const RunSnapshot&) { return *this; }
-  ~RunSnapshot();
-
-  std::unique_ptr<Model> kept;
+  std::unique_ptr<RunResults> results;
 };
 
+// The whole state: the input (member, loads, section choice and
+// dimensions, settings, tables), the program's own state and the results
+// of the last recalculation that finished (RunResults).
 struct Model : ProgramState,
-               CheckRows,
-               ReportLayout,
                MemberSettings,
                MemberData,
-               SectionRecord,
                SectionTables,
                SelectedSizes,
                UserDimensions,
                Loads,
                EndForces,
-               AnalysisLoads,
-               DerivedLoads,
-               PerLoadResults,
-               CombinedResults,
-               DesignActions,
-               SectionResistances,
-               StabilityResults,
-               SectionFigure,
                CalcPoints,
+               SectionFigureChoice,
+               StabilityInput,
                VortexData,
                MaterialTable,
-               DesignSettings {
+               DesignSettings,
+               RunResults {
   // The windows, message boxes and desktop; never null.
   Ui* ui = &NullUi::instance();
-  RunSnapshot runSnapshot;
+  SetAsideRoom setAside;
 };
-
-inline RunSnapshot::~RunSnapshot() = default;
 
 }  // namespace membrix

@@ -41,6 +41,15 @@ struct ProgramSteps {
   // (main/: its tab, the section button's picture, the lateral-torsional
   // and end-support input ...), which a run that fails still shows.
   void (*showSectionFamily)(Model&) = stepLeftOut;
+
+  // The same steps: the same routines and the same list of the main
+  // window's steps.
+  bool operator==(const ProgramSteps& o) const {
+    return recalculate == o.recalculate && showProfileData == o.showProfileData &&
+           mainWindowSteps.data() == o.mainWindowSteps.data() &&
+           mainWindowSteps.size() == o.mainWindowSteps.size() &&
+           showSectionFamily == o.showSectionFamily;
+  }
 };
 
 // projectPath of a project that was never opened or saved under a name.
@@ -54,7 +63,6 @@ struct ProgramState {
   int16_t decimalComma = 0;   // 0: the system writes 1.1 as "1.1"
   std::string annexSuffix;    // annex name without "EC3"
   std::string programTitle;   // "Membrix EC3" + annexSuffix
-  std::string stiffenerNote;  // end of the shear row's comment
   int32_t accentColor = 0;    // text colour of the about window
   std::string programFolder;
   std::string helpFolder;
@@ -76,6 +84,8 @@ struct ProgramState {
   int16_t projectReserved1 = 0;
   float projectReserved2 = 0;
   ProgramSteps steps;
+
+  bool operator==(const ProgramState&) const = default;
 };
 
 // Whether the last recalculation failed. Its results are then not on show:
@@ -101,10 +111,13 @@ struct CheckRows {
   // What the section leaves unchecked (loads it does not carry): a red row
   // without a ratio under the section control; empty for none.
   std::string notCheckedText;
+  std::string stiffenerNote;  // end of the shear row's comment
   double sectionIRMax = 0;
   double bucklingIRMax = 0;
   double IR610a = 0;
   float IR610b = 0;
+
+  bool operator==(const CheckRows&) const = default;
 };
 
 // Positions in text units of the page scale: one unit across is one average
@@ -123,6 +136,8 @@ struct ReportLayout {
   float block3LabelX = 0, block3EqualsX = 0, block3ValueX = 0;
   float block4LabelX = 0, block4EqualsX = 0, block4ValueX = 0;
   float sketchX = 0, sketchY = 0, sketchWidth = 0, sketchHeight = 0;
+
+  bool operator==(const ReportLayout&) const = default;
 };
 
 }  // namespace membrix

@@ -73,6 +73,8 @@ struct SectionResistances {
   float MvRd = 0;
   Arr<double, 5> muRdPoint{};
   Arr<float, 5> mvRdPoint{};
+
+  bool operator==(const SectionResistances&) const = default;
 };
 
 }  // namespace membrix

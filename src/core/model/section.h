@@ -57,6 +57,8 @@ struct SectionRecord {
   float ezpl = 0;
   float stiffenerWebArea = 0;
   float stiffenerFlangeArea = 0;
+
+  bool operator==(const SectionRecord&) const = default;
 };
 
 struct SectionTables {
@@ -78,6 +80,8 @@ struct SectionTables {
   SectionTable<20, 19> tableJ{};
   SectionTable<17, 21> tablePFC{};
   SectionTable<17, 22> tableCH{};
+
+  bool operator==(const SectionTables&) const = default;
 };
 
 // 0-based index of the chosen size in its list, which is also the table row.
@@ -90,6 +94,8 @@ struct SelectedSizes {
   int16_t rowPFC = 0, rowCH = 0;
   int16_t britishIProfileType = 0;        // 1 UB, 2 UC, 3 UBP
   int16_t britishChannelProfileType = 0;  // 1 PFC, 2 CH
+
+  bool operator==(const SelectedSizes&) const = default;
 };
 
 // Typed dimensions of the families the user defines (mm). Fields documented
@@ -147,6 +153,8 @@ struct UserDimensions {
   double hPlateTee = 0, b1PlateTee = 0, b2PlateTee = 0, twPlateTee = 0,
          tf1PlateTee = 0;
   float tf2PlateTee = 0;
+
+  bool operator==(const UserDimensions&) const = default;
 };
 
 }  // namespace membrix

@@ -1,5 +1,5 @@
 // Section figure, calculation points and input modes, vortex-shedding data,
-// the material table and the design settings.
+// the modal analysis, the material table and the design settings.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,16 @@
 
 namespace membrix {
 
-struct SectionFigure {
+// The user's choice of section figure.
+struct SectionFigureChoice {
   int16_t figureNotToScale = 0;  // 0 outline to scale, 1 family picture
+
+  bool operator==(const SectionFigureChoice&) const = default;
+};
+
+// The section outline that the section calculation draws up (part of
+// RunResults).
+struct SectionFigure {
   // The section outline, mm, origin at the top-left corner of the bounding
   // box, y growing downward: (i, 0) is x and (i, 1) is y of point i (point
   // 0 is never drawn). Contours: outer points 1 to outlineCount and inner
@@ -23,10 +31,13 @@ struct SectionFigure {
   double outlineOffsetX = 0, outlineOffsetY = 0;  // origin of the y, z axes
   double outlineHeight = 0;
   float outlineWidth = 0;
+
+  bool operator==(const SectionFigure&) const = default;
 };
 
+// The calculation points asked for and the input modes; the points in use
+// are calcPointX (MemberResults).
 struct CalcPoints {
-  Arr<float, 40> calcPointX{};   // x/L of point 0 .. lastCalcPoint
   int16_t calcPointMode = 0;     // 0 default points, 1 characteristic points
   int16_t charPointCount = 0;    // 1 to 3
   Arr<float, 3> charPointX{};    // m
@@ -34,6 +45,8 @@ struct CalcPoints {
   int16_t pmxRelative = 0, qtxRelative = 0;
   int16_t includeSelfweight = 0;
   int16_t loadLevel = 0;         // 1 +h/2, 2 0, 3 -h/2, 4 Za
+
+  bool operator==(const CalcPoints&) const = default;
 };
 
 struct VortexData {
@@ -50,17 +63,27 @@ struct VortexData {
   // never feeds its critical velocity.
   float vortexFrequency = 0;  // Hz
   float vortexMass = 0;       // kg/m
-  // The modal analysis of the member (section mass and uniform loads, the
-  // member's supports).
+
+  bool operator==(const VortexData&) const = default;
+};
+
+// The modal analysis of the member (section mass and uniform loads, the
+// member's supports), run with the recalculation while it is on (part of
+// RunResults).
+struct ModalResults {
   Arr<float, 3> naturalFrequency{};  // Hz, modes 1 to 3 (element 0 unused)
   float massFromLoads = 0;  // kg/m
   float modalMass = 0;      // kg/m, the mass of the last frequencies
+
+  bool operator==(const ModalResults&) const = default;
 };
 
 struct MaterialTable {
   Arr<std::string, 30> materialName{};
   Arr2<float, 30, 15> materialTable{};  // column 1 fy t <= 40, column 2 t > 40
   int16_t materialLastIndex = 0;        // the user grade
+
+  bool operator==(const MaterialTable&) const = default;
 };
 
 struct DesignSettings {
@@ -98,6 +121,8 @@ struct DesignSettings {
   int16_t ignoreFlangeBuckling = 0, ignoreWebBuckling = 0;
   int16_t interactionMethod = 0;  // 1 Annex A, 2 Annex B
   int16_t deflectionControl = 0;
+
+  bool operator==(const DesignSettings&) const = default;
 };
 
 }  // namespace membrix

@@ -49,8 +49,17 @@ class ComputedValues {
       bits_.reset(v);
   }
 
+  bool operator==(const ComputedValues&) const = default;
+
  private:
   std::bitset<static_cast<std::size_t>(StabilityValue::Count)> bits_;
+};
+
+// C1, C2 and C3 as the user types them (manualCFactors).
+struct StabilityInput {
+  double C1i = 0, C2i = 0, C3i = 0;
+
+  bool operator==(const StabilityInput&) const = default;
 };
 
 struct StabilityResults {
@@ -92,14 +101,17 @@ struct StabilityResults {
   double Cmu = 0, Cmv = 0;
   double C1 = 0, C2 = 0;
   float C3 = 0;
-  double C1i = 0, C2i = 0, C3i = 0;
   double Mcr = 0;
   double McrCurrent = 0;
   Arr<double, 6> mcrSegment{};
   Arr<double, 6> segmentC1{};
   Arr<float, 6> segmentC3{};
   Arr<std::string, 6> segmentRangeText{};
-  double Za = 0;       // mm, load level typed by the user
+  // mm, the load level: typed by the user for load level 4, set by the
+  // run for levels 1 to 3 (the distance it used, which the window shows).
+  // Typed or read from a project between runs, it is the value each run
+  // starts from.
+  double Za = 0;
   double zg = 0;       // mm
   double zs = 0;       // mm
   float betafTop = 0, betafBottom = 0;  // If / (If1 + If2) of each flange
@@ -113,7 +125,10 @@ struct StabilityResults {
   float kc = 0;
   float fLT = 0;
   double MyRdLT = 0;
+  int16_t governingSegment = 0;  // 0 to 6
   ComputedValues computed;
+
+  bool operator==(const StabilityResults&) const = default;
 };
 
 }  // namespace membrix

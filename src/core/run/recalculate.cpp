@@ -1,5 +1,5 @@
 // The recalculation: the steps of one run, the error label of a run that
-// fails and the model put back as it was before it.
+// fails and the results of the run before it kept.
 //
 // Where this departs from the program's documented behaviour:
 // - The documented program keeps every computed value from one run to the
@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "analysis/member_forces.h"
 #include "checks/result_row.h"
@@ -85,50 +86,19 @@ void clearShownResults(Model& m) {
 
 // Every value a run computes starts from nothing, so that a step which
 // reads one before this run has written it finds 0, never the value of the
-// member calculated before (nor of a run that failed, which leaves the
-// model as it was before it). Only the member's input stays: what the
-// project file keeps, the tables and the settings. Of the stability
-// values the user types the load level Za (load level 4) and C1, C2, C3
-// (manualCFactors); the run writes Za itself for the other load levels.
-// Of the section figure the user chooses outline or picture.
-void startFromInput(Model& m) {
-  static const SectionRecord kNoSection{};
-  static const SectionResistances kNoResistances{};
-  static const StabilityResults kNoStability{};
-  static const DesignActions kNoActions{};
-  static const CombinedResults kNoCombined{};
-  static const PerLoadResults kNoPerLoad{};
-  static const AnalysisLoads kNoAnalysisLoads{};
-  static const DerivedLoads kNoDerivedLoads{};
-  static const CheckRows kNoRows{};
-  static const SectionFigure kNoFigure{};
-  static_cast<SectionRecord&>(m) = kNoSection;
-  static_cast<SectionResistances&>(m) = kNoResistances;
-  {
-    const double Za = m.Za, C1i = m.C1i, C2i = m.C2i, C3i = m.C3i;
-    static_cast<StabilityResults&>(m) = kNoStability;
-    m.Za = Za;
-    m.C1i = C1i;
-    m.C2i = C2i;
-    m.C3i = C3i;
-  }
-  static_cast<DesignActions&>(m) = kNoActions;
-  static_cast<CombinedResults&>(m) = kNoCombined;
-  static_cast<PerLoadResults&>(m) = kNoPerLoad;
-  static_cast<AnalysisLoads&>(m) = kNoAnalysisLoads;
-  static_cast<DerivedLoads&>(m) = kNoDerivedLoads;
-  static_cast<CheckRows&>(m) = kNoRows;
-  {
-    // The user's choice between the outline to scale and the picture.
-    const int16_t notToScale = m.figureNotToScale;
-    static_cast<SectionFigure&>(m) = kNoFigure;
-    m.figureNotToScale = notToScale;
-  }
-  m.stiffenerNote.clear();
+// member calculated before: the run starts from empty results and the
+// member's input. Of the results it starts from the two values that are
+// also input: the yield strength typed for the user grade (a table grade's
+// the section calculation sets) and the load level Za typed for level 4
+// (the run sets it for the other levels).
+void startFromInput(RunResults& fresh, const RunResults& previous) {
+  static const RunResults kEmpty{};
+  fresh = kEmpty;
+  fresh.fy = previous.fy;
+  fresh.Za = previous.Za;
 }
 
 void runChain(Model& m, const MemberChecks& memberChecks) {
-  startFromInput(m);
   step(m, "the section calculation", calcSection);
   step(m, "the section window", showProfileData);
   step(m, "the section sketch", drawProfile);
@@ -173,24 +143,31 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     clearShownResults(m);
     showError(m, unsupportedSectionText(m.sectionType));
   } else {
-    // The model as it was, copied into the room kept from the run before (a
-    // run inside this one finds none and makes its own).
-    std::unique_ptr<Model> before = std::move(m.runSnapshot.kept);
-    if (before)
-      *before = m;
+    // Trial and commit: the results of the last run that finished are
+    // moved aside (the input stays where it is, untouched), into the room
+    // kept from the run before (a run inside this one finds none and makes
+    // its own); the run computes into the model's results from empty ones;
+    // one that fails gives the results set aside back, one that finishes
+    // keeps its own.
+    std::unique_ptr<RunResults> previous = std::move(m.setAside.results);
+    if (previous)
+      *previous = std::move(results(m));
     else
-      before = std::make_unique<Model>(m);
+      previous = std::make_unique<RunResults>(std::move(results(m)));
+    startFromInput(results(m), *previous);
     try {
       runChain(m, memberChecks);
+      // What a calculation that finished asks of the input: web stiffeners
+      // no farther apart than the member is long (mm). The main window
+      // has shown the spacing as given.
+      if (m.aStiffener > 1000 * m.L) m.aStiffener = 1000 * m.L;
     } catch (const ChainEnded& ended) {
-      const int16_t calcError = m.calcError;
-      m = *before;
-      m.calcError = calcError;
+      results(m) = std::move(*previous);
       clearShownResults(m);
       showError(m, ended.text);
       m.steps.showSectionFamily(m);
     }
-    m.runSnapshot.kept = std::move(before);
+    m.setAside.results = std::move(previous);
   }
   closeWindowsOfOtherFamilies(m);
   followMemberInVortexWindow(m);

@@ -21,11 +21,14 @@
 // - the section type has no section routine: the label says the type is
 //   not supported; nothing is calculated on the data of the previous
 //   section, and its results are taken off show as below.
-// A failed run changes nothing in the model's numbers: every field returns
-// to what it held before the run, so the results in the model are whole,
-// those of the last run that finished (calcError and calcErrorText are
-// new). None of them stays on show as if it belonged to the input now
-// shown: the result rows and their ratios are emptied, the result pane and
+// A run computes into the model's results (RunResults,
+// model/run_results.h) from empty results and the input, the results of
+// the run before it set aside; one that finishes keeps its own and then
+// cuts the web-stiffener spacing aStiffener to the member length (1000 L
+// mm) when it is longer. A failed run changes nothing in the model: its
+// input stays as given and the results set aside come back, whole, those
+// of the last run that finished (calcError and calcErrorText are new).
+// None of them stays on show as if it belonged to the input now shown: the result rows and their ratios are emptied, the result pane and
 // the diagram panes cleared, the values of every loaded section window and
 // the frequencies of a loaded modal results window emptied, and
 // lastRunFailed tells the grid of intermediate values and its export.

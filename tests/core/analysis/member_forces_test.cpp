@@ -26,21 +26,23 @@ TEST(SelfWeightTest, IsGTimesOneHundredthInZAsPermanentLoad) {
   m->includeSelfweight = 1;
   m->loadQDirection[0] = kDirectionY;
   m->loadQCategory[0] = kCategoryQ1;
+  const Loads input = *m;
   calcMemberForces(*m, runMemberChecks);
-  for (const Loads* t : {static_cast<const Loads*>(m.get()),
-                         static_cast<const Loads*>(&m->analysisLoads)}) {
-    EXPECT_FLOAT_EQ(t->loadQValue[0], 0.424f);
-    EXPECT_EQ(t->loadQDirection[0], kDirectionZ);
-    EXPECT_EQ(t->loadQCategory[0], kCategoryG);
-    EXPECT_EQ(t->loadQChecked[0], kTrue);
-  }
+  const Loads& t = m->analysisLoads;
+  EXPECT_FLOAT_EQ(t.loadQValue[0], 0.424f);
+  EXPECT_EQ(t.loadQDirection[0], kDirectionZ);
+  EXPECT_EQ(t.loadQCategory[0], kCategoryG);
+  EXPECT_EQ(t.loadQChecked[0], kTrue);
   EXPECT_NEAR(m->uniformLoadMy[0][25], 1.325, 1e-5);
+  // The user's table is input: the analysis writes its own copy only.
+  EXPECT_TRUE(static_cast<const Loads&>(*m) == input);
 
   m->includeSelfweight = 0;
   calcMemberForces(*m, runMemberChecks);
-  EXPECT_EQ(m->loadQValue[0], 0);
-  EXPECT_EQ(m->loadQChecked[0], kFalse);
+  EXPECT_EQ(t.loadQValue[0], 0);
+  EXPECT_EQ(t.loadQChecked[0], kFalse);
   EXPECT_EQ(m->uniformLoadMy[0][25], 0);
+  EXPECT_TRUE(static_cast<const Loads&>(*m) == input);
 }
 
 // --- calculation points ----------------------------------------------------

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{101, 4}, TabCase{103, 4}),
     [](const auto& info) { return "Type" + std::to_string(info.param.sectionType); });
 
-TEST_F(MainRefreshTest, ShowMemberDataShowsStiffenersAndLimitsTheirSpacing) {
+TEST_F(MainRefreshTest, ShowMemberDataShowsStiffenersAndTheirSpacingAsGiven) {
   m_->webStiffeners = 1;
   m_->aStiffener = 8000;
   m_->L = 5;
@@ -174,7 +174,10 @@ TEST_F(MainRefreshTest, ShowMemberDataShowsStiffenersAndLimitsTheirSpacing) {
   EXPECT_EQ(ui_.text("membrix", "zaa"), "");
   EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl2");
   EXPECT_EQ(number("ProfTab", Prop::Selected), 1);
-  EXPECT_FLOAT_EQ(m_->aStiffener, 5000.0f);  // 1000 x 5 m, in mm
+  // The window shows the spacing as given and leaves the input alone: the
+  // recalculation that finishes cuts it to the member length
+  // (Recalculate.AFinishedRunCutsTheStiffenerSpacingToTheMember).
+  EXPECT_FLOAT_EQ(m_->aStiffener, 8000.0f);
 }
 
 // The main window shows what the family takes; the end-support window, which

@@ -344,6 +344,25 @@ TEST_F(FailedRun, ASectionTypeWithoutRoutineIsNotSupported) {
   }
 }
 
+// A calculation that finishes keeps the web stiffeners within the member:
+// a spacing of 8000 mm on L = 5 m becomes 1000 x 5 = 5000 mm, after the
+// end-support window has shown it as given (8000). A run that fails leaves
+// the input as given.
+TEST_F(Recalculate, AFinishedRunCutsTheStiffenerSpacingToTheMember) {
+  m->aStiffener = 8000;
+  m->L = 5;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(ui.text("endstiff", "iweba"), "8000");
+  EXPECT_FLOAT_EQ(m->aStiffener, 5000.0f);
+
+  m->aStiffener = 8000;
+  m->gammaM0 = 0;  // fd = fy / 0 in the section calculation
+  recalculate(*m);
+  ASSERT_NE(m->calcErrorText, "");
+  EXPECT_FLOAT_EQ(m->aStiffener, 8000.0f);
+}
+
 // The flags the caller had stay as they were, and do not fail the run.
 TEST_F(Recalculate, KeepsTheCallersFloatingPointFlags) {
   std::feclearexcept(FE_ALL_EXCEPT);

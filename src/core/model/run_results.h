@@ -1,0 +1,50 @@
+// What one recalculation derives from the member's input, as one value:
+// the section and its resistances, the member analysis, the stability
+// values, the check rows and what the windows and pages are drawn from.
+// The model holds it as a base (Model inherits RunResults), so that every
+// field keeps its own name (m.MyRd, m.sectionRow1Text); a recalculation
+// sets the model's results aside, computes new ones from empty results
+// and the input, and gives the ones set aside back when it fails (trial
+// and commit, run/recalculate.cpp). Everything outside this value is
+// input (what the user types or chooses, the project file, the tables,
+// the settings) or the program's own state; a run writes none of it,
+// except calcError and calcErrorText, which tell how it ended, and what
+// the main window's steps ask of the input after a calculation (the
+// stiffener spacing cut to the member length, main/main_refresh.cpp).
+#pragma once
+
+#include "model/analysis.h"
+#include "model/loads.h"
+#include "model/member.h"
+#include "model/program_state.h"
+#include "model/resistance.h"
+#include "model/section.h"
+#include "model/settings.h"
+#include "model/stability.h"
+
+namespace membrix {
+
+struct RunResults : SectionRecord,
+                    SectionResistances,
+                    MemberResults,
+                    AnalysisLoads,
+                    DerivedLoads,
+                    PerLoadResults,
+                    CombinedResults,
+                    DesignActions,
+                    StabilityResults,
+                    CheckRows,
+                    ModalResults,
+                    SectionFigure,
+                    // The page model's positions: the result pane leaves
+                    // its last line in reportLine (a printed report sets
+                    // them all when it starts its page).
+                    ReportLayout {
+  bool operator==(const RunResults&) const = default;
+};
+
+// The results part of a model.
+inline RunResults& results(RunResults& m) { return m; }
+inline const RunResults& results(const RunResults& m) { return m; }
+
+}  // namespace membrix

@@ -1,0 +1,359 @@
+// The recalculation as trial and commit (run/recalculate.h): a run
+// computes into the model's results (RunResults) from empty results and
+// the input; one that fails leaves every part of the input as given and
+// gives back, whole, the results of the run before it (only what was on
+// show taken off it); a run after one that failed gives the results the
+// member gives alone, to the last bit.
+//
+// Tried on seeded random members of every section family
+// (tests/support/member_generator.h), with the settings that reach the
+// most of the model drawn for each (the modal analysis, the self weight,
+// the load level with a typed Za, the characteristic calculation points,
+// EN 1990 6.10a/b, typed C factors), and failures at each stage of a run:
+// in the section calculation, in the member analysis, after the member
+// checks, at the axial-load limit, in the main window's last step, and a
+// section type without a routine.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "checks/interaction_factors.h"
+#include "model/errors.h"
+#include "model/model.h"
+#include "run/member_checks.h"
+#include "run/recalculate.h"
+#include "support/fixtures.h"
+#include "support/member_generator.h"
+
+namespace membrix {
+namespace {
+
+using test::MemberSpec;
+
+// --- the parts of the model ------------------------------------------------
+
+// Every part of the model is listed below, as input or as results: a part
+// added to Model must join one of the lists (this bound allows for the
+// padding between the parts, not for a part left out).
+constexpr std::size_t kListedParts =
+    sizeof(ProgramState) + sizeof(MemberSettings) + sizeof(MemberData) + sizeof(SectionTables) +
+    sizeof(SelectedSizes) + sizeof(UserDimensions) + sizeof(Loads) + sizeof(EndForces) +
+    sizeof(CalcPoints) + sizeof(SectionFigureChoice) + sizeof(StabilityInput) +
+    sizeof(VortexData) + sizeof(MaterialTable) + sizeof(DesignSettings) + sizeof(RunResults) +
+    sizeof(Ui*);
+static_assert(sizeof(Model) <= kListedParts + 16 * alignof(std::max_align_t),
+              "a part of Model is in neither list of this test");
+constexpr std::size_t kListedResults =
+    sizeof(SectionRecord) + sizeof(SectionResistances) + sizeof(MemberResults) +
+    sizeof(AnalysisLoads) + sizeof(DerivedLoads) + sizeof(PerLoadResults) +
+    sizeof(CombinedResults) + sizeof(DesignActions) + sizeof(StabilityResults) +
+    sizeof(CheckRows) + sizeof(ModalResults) + sizeof(SectionFigure) + sizeof(ReportLayout);
+static_assert(sizeof(RunResults) <= kListedResults + 13 * alignof(std::max_align_t),
+              "a part of RunResults is not in the list of this test");
+
+template <class Part>
+void comparePart(const Model& a, const Model& b, const char* name,
+                 std::vector<std::string>& differ) {
+  if (!(static_cast<const Part&>(a) == static_cast<const Part&>(b))) differ.push_back(name);
+}
+
+// The parts of the input (everything outside the results) in which a and
+// b differ, by name. calcError and calcErrorText, which say how the last
+// run ended, are left out.
+std::vector<std::string> inputDifferences(const Model& a, const Model& b) {
+  std::vector<std::string> differ;
+  ProgramState sa = a, sb = b;
+  sa.calcError = sb.calcError;
+  sa.calcErrorText = sb.calcErrorText;
+  if (!(sa == sb)) differ.push_back("ProgramState");
+  comparePart<MemberSettings>(a, b, "MemberSettings", differ);
+  comparePart<MemberData>(a, b, "MemberData", differ);
+  comparePart<SectionTables>(a, b, "SectionTables", differ);
+  comparePart<SelectedSizes>(a, b, "SelectedSizes", differ);
+  comparePart<UserDimensions>(a, b, "UserDimensions", differ);
+  comparePart<Loads>(a, b, "Loads", differ);
+  comparePart<EndForces>(a, b, "EndForces", differ);
+  comparePart<CalcPoints>(a, b, "CalcPoints", differ);
+  comparePart<SectionFigureChoice>(a, b, "SectionFigureChoice", differ);
+  comparePart<StabilityInput>(a, b, "StabilityInput", differ);
+  comparePart<VortexData>(a, b, "VortexData", differ);
+  comparePart<MaterialTable>(a, b, "MaterialTable", differ);
+  comparePart<DesignSettings>(a, b, "DesignSettings", differ);
+  if (a.ui != b.ui) differ.push_back("ui");
+  return differ;
+}
+
+template <class Part>
+void compareResult(const RunResults& a, const RunResults& b, const char* name,
+                   std::vector<std::string>& differ) {
+  if (!(static_cast<const Part&>(a) == static_cast<const Part&>(b))) differ.push_back(name);
+}
+
+// The parts of the results in which a and b differ, by name.
+std::vector<std::string> resultDifferences(const RunResults& a, const RunResults& b) {
+  std::vector<std::string> differ;
+  compareResult<SectionRecord>(a, b, "SectionRecord", differ);
+  compareResult<SectionResistances>(a, b, "SectionResistances", differ);
+  compareResult<MemberResults>(a, b, "MemberResults", differ);
+  compareResult<AnalysisLoads>(a, b, "AnalysisLoads", differ);
+  compareResult<DerivedLoads>(a, b, "DerivedLoads", differ);
+  compareResult<PerLoadResults>(a, b, "PerLoadResults", differ);
+  compareResult<CombinedResults>(a, b, "CombinedResults", differ);
+  compareResult<DesignActions>(a, b, "DesignActions", differ);
+  compareResult<StabilityResults>(a, b, "StabilityResults", differ);
+  compareResult<CheckRows>(a, b, "CheckRows", differ);
+  compareResult<ModalResults>(a, b, "ModalResults", differ);
+  compareResult<SectionFigure>(a, b, "SectionFigure", differ);
+  compareResult<ReportLayout>(a, b, "ReportLayout", differ);
+  if (differ.empty() && !(a == b)) differ.push_back("RunResults");
+  return differ;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string s;
+  for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
+  return s;
+}
+
+// The results of a run with what a failed run takes off show emptied:
+// the rows and their ratios (recalculate.h).
+std::unique_ptr<RunResults> offShow(const RunResults& r) {
+  auto e = std::make_unique<RunResults>(r);
+  for (ResultRow* row : {&e->sectionRow1Text, &e->sectionRow2Text, &e->sectionRow3Text,
+                         &e->bucklingRow1Text, &e->bucklingRow2Text, &e->bucklingRow3Text,
+                         &e->deflectionZText, &e->deflectionYText})
+    row->fill("");
+  e->sectionRow1IR = e->sectionRow2IR = e->sectionRow3IR = 0;
+  e->notCheckedText.clear();
+  e->sectionIRMax = e->bucklingIRMax = 0;
+  return e;
+}
+
+// --- the members -------------------------------------------------------------
+
+constexpr int kMembersPerFamily = 8;
+
+// A random member and the settings drawn with it.
+struct Trial {
+  MemberSpec spec;
+  int16_t useModal = 0;
+  int16_t includeSelfweight = 0;
+  int16_t loadLevel = 1;
+  // The load distance as the input holds it: typed for level 4; for the
+  // other levels what the last run with lateral-torsional buckling left
+  // (the distance it used), given here as a project would bring it.
+  double Za = 0;
+  int16_t calcPointMode = 0;
+  int16_t combinationRule = rule::Eq610;
+  int16_t manualCFactors = 0;
+
+  void applyTo(Model& m) const {
+    spec.applyTo(m);
+    m.useModal = useModal;
+    m.includeSelfweight = includeSelfweight;
+    m.loadLevel = loadLevel;
+    m.Za = Za;
+    m.calcPointMode = calcPointMode;
+    m.combinationRule = combinationRule;
+    m.manualCFactors = manualCFactors;
+    m.C1i = 1.3, m.C2i = 0.4, m.C3i = 0.8;
+  }
+};
+
+Trial randomTrial(std::mt19937& rng, const test::SectionFamily& f, const Model& started) {
+  const auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  Trial t;
+  t.spec = test::randomSection(rng, f, started);
+  test::randomLoads(rng, t.spec, {400, 150, 60, 200});
+  t.useModal = draw(0, 2) == 0 ? 1 : 0;
+  t.includeSelfweight = draw(0, 3) == 0 ? 1 : 0;
+  t.loadLevel = static_cast<int16_t>(draw(1, 4));
+  t.Za = draw(-150, 150);
+  t.calcPointMode = draw(0, 3) == 0 ? 1 : 0;
+  t.combinationRule = draw(0, 2) == 0 ? rule::Eq610ab : rule::Eq610;
+  t.manualCFactors = draw(0, 4) == 0 ? kTrue : 0;
+  return t;
+}
+
+// --- the failures -------------------------------------------------------------
+
+void throwInTheLastStep(Model&) { throw CalcFailure("the last step fails"); }
+
+// The main window's steps with a step that fails after them.
+std::span<const RunStep> stepsFailingAtTheEnd(std::span<const RunStep> steps) {
+  static std::vector<RunStep> failing;
+  if (steps.data() == failing.data()) return failing;
+  failing.assign(steps.begin(), steps.end());
+  failing.push_back({"the last step", throwInTheLastStep});
+  return failing;
+}
+
+struct Failure {
+  const char* name;
+  // What makes the member's run fail: input it changes, or the member
+  // checks it runs in place of runMemberChecks.
+  void (*spoil)(Model&);
+  void (*checks)(Model&);
+};
+
+const Failure kFailures[] = {
+    {"gamma M0 = 0, a division in the section calculation",
+     [](Model& m) { m.gammaM0 = 0; }, runMemberChecks},
+    {"no length, refused by the member analysis", [](Model& m) { m.L = 0; }, runMemberChecks},
+    {"a fault after the member checks", [](Model&) {},
+     [](Model& m) {
+       runMemberChecks(m);
+       throw CalcFailure("after the checks");
+     }},
+    {"the axial force at a critical force", [](Model&) {},
+     [](Model& m) {
+       runMemberChecks(m);
+       reachesCriticalForce(m, m.NEd);
+     }},
+    {"a fault in the main window's last step",
+     [](Model& m) { m.steps.mainWindowSteps = stepsFailingAtTheEnd(m.steps.mainWindowSteps); },
+     runMemberChecks},
+    {"a section type without a routine", [](Model& m) { m.sectionType = 12; }, runMemberChecks},
+};
+
+// --- the properties -------------------------------------------------------------
+
+class RunResultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    started_ = test::startedModel();
+    m_ = std::make_unique<Model>(*started_);
+  }
+  // A member that calculates, of each family in turn.
+  template <class Visit>
+  void forEachMember(Visit visit) {
+    const auto families = test::sectionFamilies();
+    for (std::size_t f = 0; f < families.size(); ++f) {
+      std::mt19937 rng(20261215u + static_cast<unsigned>(f) * 104729u);
+      for (int k = 0; k < kMembersPerFamily; ++k) visit(randomTrial(rng, families[f], *started_), f, k);
+    }
+  }
+  bool runs(const Trial& t) {
+    *m_ = *started_;
+    t.applyTo(*m_);
+    recalculate(*m_);
+    return !lastRunFailed(*m_);
+  }
+
+  std::unique_ptr<Model> started_;
+  std::unique_ptr<Model> m_;
+};
+
+// A failed run: every part of the input exactly as it was before the run
+// (the failing input included), and the results those of the run before
+// it, only the rows and ratios on show emptied.
+TEST_F(RunResultsTest, AFailedRunLeavesTheInputAsGivenAndTheResultsOfTheRunBefore) {
+  std::vector<int> failedRuns(std::size(kFailures));
+  int members = 0;
+  forEachMember([&](const Trial& t, std::size_t, int k) {
+    if (!runs(t)) return;
+    ++members;
+    const auto lastGood = std::make_unique<RunResults>(results(*m_));
+    const std::size_t which = static_cast<std::size_t>(members) % std::size(kFailures);
+    const Failure& failure = kFailures[which];
+    // The next input of the same member, then what makes it fail.
+    Trial next = t;
+    next.spec.L = t.spec.L * (k % 2 == 0 ? 1.5f : 0.5f);
+    next.applyTo(*m_);
+    failure.spoil(*m_);
+    const auto before = std::make_unique<Model>(*m_);
+    recalculate(*m_, failure.checks);
+    SCOPED_TRACE(std::string(failure.name) + "\n    member: " + t.spec.describe());
+    ASSERT_TRUE(lastRunFailed(*m_)) << m_->calcErrorText;
+    ++failedRuns[which];
+    EXPECT_EQ(inputDifferences(*before, *m_), std::vector<std::string>{})
+        << "parts of the input changed: " << joined(inputDifferences(*before, *m_));
+    // The results as the model held them before the run: those of the run
+    // before, with Za as the next input gives it (typed into the load
+    // distance it holds).
+    lastGood->Za = before->Za;
+    EXPECT_TRUE(results(*before) == *lastGood);
+    EXPECT_EQ(resultDifferences(*offShow(*lastGood), results(*m_)), std::vector<std::string>{})
+        << "parts of the results not those of the run before: "
+        << joined(resultDifferences(*offShow(*lastGood), results(*m_)));
+  });
+  // Every kind of failure after a run that finished, on members of every
+  // family.
+  EXPECT_GE(members, 34 * kMembersPerFamily * 3 / 4);
+  for (std::size_t i = 0; i < std::size(kFailures); ++i)
+    EXPECT_GE(failedRuns[i], members / static_cast<int>(std::size(kFailures)) - 1)
+        << kFailures[i].name;
+}
+
+// A member run after a member of another family and a failed run of its
+// own gives the results it gives run alone, every part of them equal.
+TEST_F(RunResultsTest, ARunAfterAFailedOneGivesTheResultsOfTheMemberAlone) {
+  std::vector<Trial> previous;  // a member of the family before
+  int compared = 0;
+  forEachMember([&](const Trial& t, std::size_t f, int k) {
+    if (!runs(t)) return;
+    const auto alone = std::make_unique<RunResults>(results(*m_));
+    const std::string rowsAlone = test::shownRows(*m_);
+    const Failure& failure = kFailures[static_cast<std::size_t>(k) % std::size(kFailures)];
+    SCOPED_TRACE(std::string("after ") + failure.name + "\n    member: " + t.spec.describe());
+
+    *m_ = *started_;
+    if (!previous.empty()) {
+      previous[(f + static_cast<std::size_t>(k)) % previous.size()].applyTo(*m_);
+      recalculate(*m_);
+    }
+    t.applyTo(*m_);
+    failure.spoil(*m_);
+    recalculate(*m_, failure.checks);
+    ASSERT_TRUE(lastRunFailed(*m_));
+    // The member's own input again.
+    m_->gammaM0 = started_->gammaM0;
+    m_->steps = started_->steps;
+    t.applyTo(*m_);
+    recalculate(*m_);
+    ASSERT_FALSE(lastRunFailed(*m_)) << m_->calcErrorText;
+    ++compared;
+    EXPECT_EQ(resultDifferences(*alone, results(*m_)), std::vector<std::string>{})
+        << "parts of the results that differ from the member's alone: "
+        << joined(resultDifferences(*alone, results(*m_)));
+    EXPECT_EQ(test::shownRows(*m_), rowsAlone);
+    previous.push_back(t);
+  });
+  EXPECT_GE(compared, 34 * kMembersPerFamily * 3 / 4);
+}
+
+// The run starts from empty results, whatever the model held: results of
+// another member copied in (a model read as it was left) give the member's
+// own.
+TEST_F(RunResultsTest, ARunStartsFromEmptyResultsAndTheInput) {
+  auto other = std::make_unique<Model>(*started_);
+  int compared = 0;
+  forEachMember([&](const Trial& t, std::size_t, int) {
+    if (!runs(t)) return;
+    const auto alone = std::make_unique<RunResults>(results(*m_));
+    if (compared > 0) {
+      *m_ = *started_;
+      t.applyTo(*m_);
+      // The results of the member before, fy and Za of the input kept.
+      const float fy = m_->fy;
+      const double Za = m_->Za;
+      results(*m_) = results(*other);
+      m_->fy = fy;
+      m_->Za = Za;
+      recalculate(*m_);
+      SCOPED_TRACE(t.spec.describe());
+      EXPECT_EQ(resultDifferences(*alone, results(*m_)), std::vector<std::string>{})
+          << joined(resultDifferences(*alone, results(*m_)));
+    }
+    ++compared;
+    *other = *m_;
+  });
+  EXPECT_GE(compared, 34 * kMembersPerFamily * 3 / 4);
+}
+
+}  // namespace
+}  // namespace membrix

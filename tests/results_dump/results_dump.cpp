@@ -1,0 +1,333 @@
+// results_dump: everything the program shows of seeded random members of
+// every section family, one block per member, so that two builds can be
+// compared byte for byte. A change that must keep every result (a change of
+// the design, not of the engineering) shows that it does by an empty diff.
+//
+// How to compare two builds:
+//   (old build)  build/bin/results_dump --seed 20261215 --per-family 300 > old.txt
+//   (new build)  build/bin/results_dump --seed 20261215 --per-family 300 > new.txt
+//   cmp old.txt new.txt        # equal: nothing a user sees has changed
+//   diff old.txt new.txt | head # else: the first difference; the block's
+//                               # "spec" line rebuilds the member in a test
+// Build the old one in a worktree of its own (git worktree add ... <commit>)
+// with the same compiler and flags. 300 per family is 10 200 members and
+// runs in about a minute. --session runs the members one after another in
+// one model, every seventh after a run of the same member that fails (no
+// length), to compare what a member shows after others as well.
+//
+// Each block holds, in this order: the member (MemberSpec::describe), the
+// error state (calcError, calcErrorText), every result row's four texts
+// with its ratio and colour, the largest ratios, the unchecked row, every
+// control update the run sent to a window (main window, section window,
+// lateral-torsional buckling window ... with text, number or list), the
+// texts drawn on the picture panes (result text, diagrams, section sketch),
+// the grid of intermediate values, and the texts of the section property
+// report and the section and stability control report. Numbers are written
+// with 17 significant digits, so that no difference hides in the rounding.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "reports/property_report.h"
+#include "reports/report_page.h"
+#include "reports/stab_report.h"
+#include "run/detailed_result.h"
+#include "run/recalculate.h"
+#include "support/fixtures.h"
+#include "support/member_generator.h"
+#include "support/recording_surface.h"
+
+namespace membrix {
+namespace {
+
+using test::MemberSpec;
+using test::RecordingSurface;
+using test::SectionFamily;
+
+struct Options {
+  unsigned seed = 20261215u;
+  int perFamily = 300;
+  bool session = false;
+  bool reports = true;
+};
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: results_dump [--seed N] [--per-family N] [--session] [--no-reports]\n"
+               "  writes one block per member to stdout; compare two builds with cmp\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--seed") {
+      const char* v = value();
+      if (!v) return false;
+      o.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+    } else if (a == "--per-family") {
+      const char* v = value();
+      if (!v) return false;
+      o.perFamily = std::atoi(v);
+      if (o.perFamily < 1) return false;
+    } else if (a == "--session") {
+      o.session = true;
+    } else if (a == "--no-reports") {
+      o.reports = false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The output, gathered in one buffer and written at the end of each block.
+class Out {
+ public:
+  void line(const std::string& s) {
+    buf_ += s;
+    buf_ += '\n';
+  }
+  void flush() {
+    std::fwrite(buf_.data(), 1, buf_.size(), stdout);
+    buf_.clear();
+  }
+
+ private:
+  std::string buf_;
+};
+
+std::string num(double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.17g", v);
+  return b;
+}
+
+std::string quoted(const std::string& s) {
+  std::string q = "\"";
+  for (char c : s) {
+    if (c == '\n') q += "\\n";
+    else if (c == '"') q += "\\\"";
+    else if (c == '\\') q += "\\\\";
+    else q += c;
+  }
+  return q + "\"";
+}
+
+const char* propName(Prop p) {
+  switch (p) {
+    case Prop::Text: return "Text";
+    case Prop::ForeColor: return "ForeColor";
+    case Prop::BackColor: return "BackColor";
+    case Prop::Visible: return "Visible";
+    case Prop::Enabled: return "Enabled";
+    case Prop::Checked: return "Checked";
+    case Prop::Items: return "Items";
+    case Prop::Selected: return "Selected";
+    case Prop::Picture: return "Picture";
+    case Prop::Focus: return "Focus";
+    case Prop::BorderStyle: return "BorderStyle";
+    case Prop::CentreX: return "CentreX";
+    case Prop::Top: return "Top";
+  }
+  return "?";
+}
+
+// A Ui that keeps every control update and gives every picture pane a
+// recording surface of its own, in the order the panes were first asked
+// for. Message boxes answer as a user who clicks OK (and Cancel where
+// there is one) would; the messages are kept.
+class DumpUi : public Ui {
+ public:
+  void apply(const ControlUpdates& updates) override {
+    updates_.insert(updates_.end(), updates.begin(), updates.end());
+  }
+  Answer message(const std::string& text, MessageIcon, MessageButtons b) override {
+    messages_.push_back(text);
+    return b == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+  }
+  Surface* pane(const std::string& window, const std::string& control) override {
+    const std::string name = window + "." + control;
+    for (auto& [n, s] : panes_)
+      if (n == name) return s.get();
+    // The panes of the main window about as large as on the screen.
+    double w = 400, h = 300;
+    if (control == "pic_result") w = 640, h = 180;
+    if (control.rfind("Pic", 0) == 0) w = 320, h = 220;
+    panes_.emplace_back(name, std::make_unique<RecordingSurface>(w, h, 96));
+    return panes_.back().second.get();
+  }
+  bool openWithDesktop(const std::string&) override { return false; }
+
+  void write(Out& out) const {
+    for (const ControlUpdate& u : updates_) {
+      std::string s = "ui " + u.window + "." + u.control + " " + propName(u.prop);
+      if (u.prop == Prop::Items) {
+        for (const std::string& item : u.items) s += " " + quoted(item);
+      } else if (u.prop == Prop::Text || u.prop == Prop::Picture) {
+        s += " " + quoted(u.text);
+      } else {
+        s += " " + num(u.number);
+      }
+      out.line(s);
+    }
+    for (const std::string& text : messages_) out.line("message " + quoted(text));
+    for (const auto& [name, surface] : panes_) writeTexts(out, "pane " + name, *surface);
+  }
+
+  static void writeTexts(Out& out, const std::string& where, const RecordingSurface& s) {
+    for (const test::DrawCall& c : s.calls) {
+      if (c.kind == test::DrawCall::Clear) {
+        out.line(where + " clear");
+        continue;
+      }
+      if (c.kind != test::DrawCall::Text) continue;
+      const DrawPoint at = c.points.empty() ? DrawPoint{} : c.points[0];
+      out.line(where + " text " + num(at.x) + " " + num(at.y) + " " + num(c.font.size) +
+               (c.font.bold ? "b" : "") + " " + num(c.colour) + " " + quoted(c.text));
+    }
+  }
+
+ private:
+  ControlUpdates updates_;
+  std::vector<std::string> messages_;
+  std::vector<std::pair<std::string, std::unique_ptr<RecordingSurface>>> panes_;
+};
+
+void writeRow(Out& out, const char* name, const ResultRow& r, const std::string& extra) {
+  out.line(std::string("row ") + name + " " + quoted(r[1]) + " " + quoted(r[2]) + " " +
+           quoted(r[3]) + " " + quoted(r[4]) + extra);
+}
+
+void writeResults(Out& out, const Model& m) {
+  out.line("calcError " + num(m.calcError));
+  out.line("calcErrorText " + quoted(m.calcErrorText));
+  writeRow(out, "section1", m.sectionRow1Text,
+           " IR " + num(m.sectionRow1IR) + " colour " + num(m.sectionRow1Color));
+  writeRow(out, "section2", m.sectionRow2Text,
+           " IR " + num(m.sectionRow2IR) + " colour " + num(m.sectionRow2Color));
+  writeRow(out, "section3", m.sectionRow3Text,
+           " IR " + num(m.sectionRow3IR) + " colour " + num(m.sectionRow3Color));
+  writeRow(out, "buckling1", m.bucklingRow1Text, " colour " + num(m.bucklingRow1Color));
+  writeRow(out, "buckling2", m.bucklingRow2Text, " colour " + num(m.bucklingRow2Color));
+  writeRow(out, "buckling3", m.bucklingRow3Text, " colour " + num(m.bucklingRow3Color));
+  writeRow(out, "deflectionY", m.deflectionYText, " colour " + num(m.deflectionYColor));
+  writeRow(out, "deflectionZ", m.deflectionZText, " colour " + num(m.deflectionZColor));
+  out.line("notChecked " + quoted(m.notCheckedText));
+  out.line("sectionIRMax " + num(m.sectionIRMax) + " bucklingIRMax " + num(m.bucklingIRMax) +
+           " IR610a " + num(m.IR610a) + " IR610b " + num(m.IR610b));
+}
+
+void writeGrid(Out& out, const Model& m) {
+  const DetailedResultGrid g = detailedResultGrid(m);
+  for (int r = 0; r < DetailedResultGrid::kRows; ++r) {
+    std::string s = "grid " + std::to_string(r);
+    bool any = false;
+    for (int c = 0; c < DetailedResultGrid::kColumns; ++c) {
+      const ResultCell& cell = g.at(r, c);
+      any = any || !cell.text.empty();
+      s += " " + quoted(cell.text) + (cell.bold ? "b" : "") + (cell.shaded ? "s" : "");
+    }
+    if (any) out.line(s);
+  }
+}
+
+// A report page on the recording surface of an A4 page at 600 dpi, as the
+// report benchmark records it. Only after a run that finished: the print
+// commands refuse to print after one that failed.
+void writeReport(Out& out, Model& m, const char* name, void (*printPage)(ReportPage&)) {
+  RecordingSurface page(4800, 6800, 600, {4.5, 10});
+  page.setPaper(4961, 7016);
+  try {
+    ReportPage p{m, page.canvas(), {"24.12.2024", 9, 5}};
+    printPage(p);
+  } catch (const std::exception& e) {
+    out.line(std::string("report ") + name + " failed " + quoted(e.what()));
+  }
+  DumpUi::writeTexts(out, std::string("report ") + name, page);
+}
+
+// The member's run with everything it shows, into the output.
+void dumpRun(Out& out, Model& m, const Options& o) {
+  DumpUi ui;
+  Ui* before = m.ui;
+  m.ui = &ui;
+  recalculate(m);
+  out.line(lastRunFailed(m) ? "run failed" : "run ok");
+  writeResults(out, m);
+  ui.write(out);
+  writeGrid(out, m);
+  if (o.reports && !lastRunFailed(m)) {
+    writeReport(out, m, "property", printPropPage);
+    writeReport(out, m, "stability", printStabPage);
+  }
+  m.ui = before;
+}
+
+int run(const Options& o) {
+  const std::unique_ptr<Model> started = test::startedModel();
+  auto work = std::make_unique<Model>(*started);
+  auto session = std::make_unique<Model>(*started);
+  Out out;
+  const auto families = test::sectionFamilies();
+  int member = 0;
+  for (std::size_t f = 0; f < families.size(); ++f) {
+    // The same draws as the property tests make for the family's members.
+    std::mt19937 rng(o.seed + static_cast<unsigned>(f) * 7919u);
+    for (int k = 0; k < o.perFamily; ++k) {
+      MemberSpec s = test::randomSection(rng, families[f], *started);
+      // The section's own resistances, without loads, scale the loads.
+      MemberSpec bare = s;
+      test::randomLoads(rng, bare, {});
+      *work = *started;
+      bare.applyTo(*work);
+      recalculate(*work);
+      const test::RoughResistances r =
+          lastRunFailed(*work) ? test::RoughResistances{} : test::roughResistances(*work);
+      test::randomLoads(rng, s, r);
+
+      ++member;
+      out.line("== member " + std::to_string(member) + " family " + families[f].name + " " +
+               std::to_string(k + 1) + " of " + std::to_string(o.perFamily));
+      out.line("spec " + s.describe());
+      Model* m = work.get();
+      if (o.session) {
+        m = session.get();
+        if (member % 7 == 0) {
+          // A run of the same member that fails first.
+          s.applyTo(*m);
+          m->L = 0;
+          recalculate(*m);
+          out.line("after a failed run: " + quoted(m->calcErrorText));
+        }
+      } else {
+        *m = *started;
+      }
+      s.applyTo(*m);
+      dumpRun(out, *m, o);
+      out.flush();
+    }
+  }
+  out.line("== end " + std::to_string(member) + " members");
+  out.flush();
+  return 0;
+}
+
+}  // namespace
+}  // namespace membrix
+
+int main(int argc, char** argv) {
+  membrix::Options o;
+  if (!membrix::parse(argc, argv, o)) {
+    membrix::usage();
+    return 2;
+  }
+  return membrix::run(o);
+}
