@@ -269,6 +269,10 @@ double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
   if (hasBucklingBlock(m.sectionType)) {
     bucklingControl(m, t, y, kPaneLeft, kPaneRight, &pane);
     bottom = y;
+  } else if (!m.notCheckedText.empty()) {
+    // The deflection block's heading stands on y, where the red line, a
+    // tenth below its own line, still reaches: a whole line below it.
+    y = static_cast<float>(bottom);
   }
   if (m.deflectionControl != 0 && deflectionControl(m, t, y, kPaneLeft, kPaneRight, &pane))
     bottom = y + 1;

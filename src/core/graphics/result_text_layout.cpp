@@ -58,11 +58,16 @@ PanePlan planPane(const Model& m, Canvas& pane, double line, PaneBlocks blocks) 
 PanePlan plannedPane(const Model& m, Canvas& pane, PaneBlocks blocks) {
   Surface& s = pane.surface();
   const double twelfth = s.shownHeight() / kPaneLines;
-  PanePlan plan = planPane(m, pane, twelfth, blocks);
   Font body = pane.font();
   body.bold = body.underline = false;
   const double single = s.lineHeight(body);
-  if (plan.bottom + kFootRoom <= kPaneLines || single <= 0 || single >= twelfth) return plan;
+  // Lines never stand closer than a line of the pane's font: on a pane too
+  // low for 12 of them (the main window at its first size) a twelfth set
+  // them into each other, a bold line over the heading below it. They stand
+  // a line of the font apart then, and the pane scrolls what needs more.
+  if (single > twelfth) return planPane(m, pane, single, blocks);
+  PanePlan plan = planPane(m, pane, twelfth, blocks);
+  if (plan.bottom + kFootRoom <= kPaneLines || single <= 0 || single == twelfth) return plan;
   return planPane(m, pane, single, blocks);
 }
 

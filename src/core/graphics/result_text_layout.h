@@ -106,10 +106,10 @@ struct PanePlan {
 };
 
 // The pane's lines: a twelfth of the part on show; where the text `blocks`
-// sets out needs more than those 12, one line of the pane's font
-// (single-spaced, as close as lines can stand), and it scrolls where even
-// that is too tall. Worked out on a canvas that measures as the pane does
-// and draws nothing.
+// sets out needs more than those 12, or a twelfth is less than a line of
+// the pane's font, one line of that font (single-spaced, as close as lines
+// can stand), and it scrolls where even that is too tall. Worked out on a
+// canvas that measures as the pane does and draws nothing.
 PanePlan plannedPane(const Model& m, Canvas& pane, PaneBlocks blocks);
 
 // --- the rows of a block ---------------------------------------------------

@@ -588,6 +588,55 @@ TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
 // line 10.5 (0.875 of a unit, fixed metrics of 7 points: the canvas's own
 // size, set smaller for this pane). The row's three lines at 2.5, 3.375
 // and 4.25, its ratio on the last 0.1 above; the next row one unit below.
+// A pane lower than 12 lines of its font (the main window at its first
+// size): 96 device units on show, a twelfth 8, the font's line 12. Lines
+// a twelfth apart set the bold red line over the heading below it (its
+// foot at 2.5 x 8 + 12 = 32, the heading's top at 3.6 x 8 = 28.8). The
+// lines stand a line of the font apart instead, in device units: heading
+// 0.3 x 12 = 3.6, row 1 at 1.5 x 12 = 18, the red line at 2.5 x 12 = 30
+// (its foot at 42), the buckling heading at 3.6 x 12 = 43.2, its row at
+// 4.7 x 12 = 56.4; the last row's foot with its tenth, 5.8 lines, and a
+// fifth below it: 6.0 x 12 = 72 device units.
+TEST_F(ResultText, APaneLowerThanTwelveLinesOfItsFontKeepsTheLinesApart) {
+  m->sectionType = section::Tee;
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->notCheckedText = "Lateral loads/end moments not checked";
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  pane.surface.resize(400, 96);
+  pane.surface.setShownHeight(96);
+  showResults(*m);
+  auto top = [&](const std::string& text) {
+    for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
+      if (c.text == text) return c.points[0].y;
+    ADD_FAILURE() << text;
+    return -1.0;
+  };
+  EXPECT_NEAR(top("SECTION CONTROL:"), 3.6, kDeviceTol);
+  EXPECT_NEAR(top("IR = NEd/NRd = 100.0/400.0 = "), 18, kDeviceTol);
+  EXPECT_NEAR(top("Lateral loads/end moments not checked"), 30, kDeviceTol);
+  EXPECT_NEAR(top("BUCKLING CONTROL:"), 43.2, kDeviceTol);
+  EXPECT_GE(top("BUCKLING CONTROL:"), top("Lateral loads/end moments not checked") + 12);
+  EXPECT_NEAR(top("IR = NEd/Nb,y,Rd = 100.0/300.0 ="), 56.4, kDeviceTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 72, kDeviceTol);
+}
+
+// A section without a buckling block (the box with unequal flanges) that
+// leaves a load unchecked, with its deflection: the red line stands a
+// tenth below its line (2.5), and the deflection heading, which stands on
+// its line, a whole line below it (3.5, not 3.4 inside the red line);
+// its rows 1.1 lower (4.6).
+TEST_F(ResultText, TheDeflectionHeadingStandsClearOfTheRedLineAboveIt) {
+  m->sectionType = section::BoxNonSym;
+  m->sectionRow1Text = row("IR = My,Ed/My,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.5)");
+  m->notCheckedText = "axial force is not checked by this section";
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  showResults(*m);
+  EXPECT_NEAR(text("axial force is not checked by this section").y, 2.5, kTol);
+  EXPECT_NEAR(text("DEFLECTION CONTROL:").y, 3.5, kTol);
+  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 4.6, kTol);
+}
+
 TEST_F(ResultText, ContinuedLinesStandOneLineOfTheFontApart) {
   m->sectionType = section::HSQSym;  // no buckling block
   canvas().FontSize = 7;
