@@ -266,13 +266,14 @@ double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
   sectionControl(m, t, y, kPaneLeft, kPaneRight, &pane);
   // (The formulas and the red line stand a tenth below their ratios.)
   double bottom = y + kNotCheckedDrop;
+  // The red line stands a tenth below its own line: the next block keeps
+  // the room below it that it keeps below a ratio row (the deflection
+  // block's heading, which stands on y, ran into it; the buckling block's
+  // was left a tenth of a line under it).
+  if (!m.notCheckedText.empty()) y = static_cast<float>(bottom);
   if (hasBucklingBlock(m.sectionType)) {
     bucklingControl(m, t, y, kPaneLeft, kPaneRight, &pane);
     bottom = y;
-  } else if (!m.notCheckedText.empty()) {
-    // The deflection block's heading stands on y, where the red line, a
-    // tenth below its own line, still reaches: a whole line below it.
-    y = static_cast<float>(bottom);
   }
   if (m.deflectionControl != 0 && deflectionControl(m, t, y, kPaneLeft, kPaneRight, &pane))
     bottom = y + 1;

@@ -483,9 +483,10 @@ TEST_F(ResultText, ALastLineEndingOnThePartOnShowNeedsNoScrolling) {
 
 // Every row a family can show, with the long formula continued: the text
 // runs past the 12 lines on show and is never cut. Section rows at 1.5,
-// 2.5 (and 3.5, 4.5) and 5.5, the red line at 6.5; the buckling heading at
-// 7.6, its rows from 8.7 (ends 8.7 + 1.1 + 1.1 + 1.0 = 11.9); the
-// deflection line at 13.0, its foot at 14.0: 14.2 lines, 170.4 device
+// 2.5 (and 3.5, 4.5) and 5.5, the red line at 6.5 (its foot at 7.5, from
+// where the next block keeps its room as below a ratio row); the buckling
+// heading at 7.7, its rows from 8.8 (ends 8.8 + 1.1 + 1.1 + 1.0 = 12.0);
+// the deflection line at 13.1, its foot at 14.1: 14.3 lines, 171.6 device
 // units, and the window lets the pane scroll (the fixed metrics' line of 8
 // points is already a twelfth of the part on show: no closer spacing). On
 // the pane made that tall (180 device units, 144 on show) every text
@@ -520,9 +521,9 @@ TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
     EXPECT_NEAR(text("7.0/8.0 = ").y, 4.5, kTol);
     EXPECT_NEAR(text("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = ").y, 5.5, kTol);
     EXPECT_NEAR(text("loads in y are not checked by this section").y, 6.5, kTol);
-    EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 10.7, kTol);
-    EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 13.0, kTol);
-    EXPECT_NEAR(resultPaneHeight(*m, canvas()), 14.2 * 12, kDeviceTol);
+    EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 10.8, kTol);
+    EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 13.1, kTol);
+    EXPECT_NEAR(resultPaneHeight(*m, canvas()), 14.3 * 12, kDeviceTol);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 2.9), whole);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 4.6), whole);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 6.6), "loads in y are not checked by this section");
@@ -539,9 +540,9 @@ TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
 // of 12 the text would end at 12.875 lines (the deflection line at
 // 11.875), 154.5 device units of the 144 on show; single-spaced, in lines
 // of 10.5, it fits: section rows at 1.5, 2.5 (and 3.5) and 4.5, the red
-// line at 5.5, the buckling heading at 6.6, its rows at 7.7, 8.7 and 9.7,
-// the deflection line at 12.0 (126 device units), its foot at 13.0 and a
-// fifth: 138.6 device units, no scrolling.
+// line at 5.5 (its foot at 6.5), the buckling heading at 6.7, its rows at
+// 7.8, 8.8 and 9.8, the deflection line at 12.1 (127.05 device units), its
+// foot at 13.1 and a fifth: 139.65 device units, no scrolling.
 TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
   m->sectionType = section::HEA;
   canvas().FontSize = 7;
@@ -570,13 +571,13 @@ TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
               kTol);
   EXPECT_NEAR(top("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = "), 4.5, kTol);
   EXPECT_NEAR(top("loads in y are not checked by this section"), 5.5, kTol);
-  EXPECT_NEAR(top("IR = My,Ed/Mb,Rd = 50.0/100.0 = "), 9.7, kTol);
-  EXPECT_NEAR(top("IR = dz/dzMax = 12.0/16.7 = "), 12.0, kTol);
+  EXPECT_NEAR(top("IR = My,Ed/Mb,Rd = 50.0/100.0 = "), 9.8, kTol);
+  EXPECT_NEAR(top("IR = dz/dzMax = 12.0/16.7 = "), 12.1, kTol);
   for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text)) {
     EXPECT_LE(c.points[0].y + 10.5, 144 + kTol) << c.text;
     EXPECT_EQ(c.font.size, 7) << c.text;
   }
-  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 13.2 * 10.5, kDeviceTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 13.3 * 10.5, kDeviceTol);
   // The tooltip reads the pane in the lines it was drawn in.
   EXPECT_EQ(resultPaneTip(*m, canvas(), 12.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
   EXPECT_EQ(resultPaneTip(*m, canvas(), canvas().userY(12.5 * 10.5)),
@@ -594,9 +595,9 @@ TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
 // foot at 2.5 x 8 + 12 = 32, the heading's top at 3.6 x 8 = 28.8). The
 // lines stand a line of the font apart instead, in device units: heading
 // 0.3 x 12 = 3.6, row 1 at 1.5 x 12 = 18, the red line at 2.5 x 12 = 30
-// (its foot at 42), the buckling heading at 3.6 x 12 = 43.2, its row at
-// 4.7 x 12 = 56.4; the last row's foot with its tenth, 5.8 lines, and a
-// fifth below it: 6.0 x 12 = 72 device units.
+// (its foot at 3.5 lines, 42), the buckling heading 0.2 below that foot at
+// 3.7 x 12 = 44.4, its row at 4.8 x 12 = 57.6; the last row's foot with
+// its tenth, 5.9 lines, and a fifth below it: 6.1 x 12 = 73.2 device units.
 TEST_F(ResultText, APaneLowerThanTwelveLinesOfItsFontKeepsTheLinesApart) {
   m->sectionType = section::Tee;
   m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
@@ -614,10 +615,10 @@ TEST_F(ResultText, APaneLowerThanTwelveLinesOfItsFontKeepsTheLinesApart) {
   EXPECT_NEAR(top("SECTION CONTROL:"), 3.6, kDeviceTol);
   EXPECT_NEAR(top("IR = NEd/NRd = 100.0/400.0 = "), 18, kDeviceTol);
   EXPECT_NEAR(top("Lateral loads/end moments not checked"), 30, kDeviceTol);
-  EXPECT_NEAR(top("BUCKLING CONTROL:"), 43.2, kDeviceTol);
+  EXPECT_NEAR(top("BUCKLING CONTROL:"), 44.4, kDeviceTol);
   EXPECT_GE(top("BUCKLING CONTROL:"), top("Lateral loads/end moments not checked") + 12);
-  EXPECT_NEAR(top("IR = NEd/Nb,y,Rd = 100.0/300.0 ="), 56.4, kDeviceTol);
-  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 72, kDeviceTol);
+  EXPECT_NEAR(top("IR = NEd/Nb,y,Rd = 100.0/300.0 ="), 57.6, kDeviceTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 73.2, kDeviceTol);
 }
 
 // A section without a buckling block (the box with unequal flanges) that
