@@ -53,6 +53,28 @@ PanePlan planPane(const Model& m, Canvas& pane, double line, PaneBlocks blocks) 
   return plan;
 }
 
+// The page sets a block's formulas in one size: where one of them needs a
+// smaller font (or continues on further lines, one point smaller), every
+// row of the block takes the smallest size any of them takes, and a row
+// too long for its room even so continues on further lines in it. (Rows of
+// 7 to 8 points stood beside rows of 9 in one block.)
+void sameSizeOnThePage(Canvas& t, const std::vector<FormulaText>& formulas, double room,
+                       FormulaLayout& l) {
+  if (l.sizes.empty()) return;
+  const double smallest = *std::min_element(l.sizes.begin(), l.sizes.end());
+  const double kept = t.FontSize;
+  t.FontSize = smallest;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (l.sizes[i] == smallest) continue;
+    l.sizes[i] = smallest;
+    l.lines[i] = t.TextWidth(formulas[i].text) <= room
+                     ? std::vector<std::string>{formulas[i].text}
+                     : formulaLines(t, formulas[i].text, formulas[i].numbersFrom, room,
+                                    room - kContinuationIndent);
+  }
+  t.FontSize = kept;
+}
+
 }  // namespace
 
 PanePlan plannedPane(const Model& m, Canvas& pane, PaneBlocks blocks) {
@@ -167,6 +189,7 @@ FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
     l.sizes.push_back(t.FontSize);
     l.lines.push_back(std::move(lines));
   }
+  if (!pane) sameSizeOnThePage(t, formulas, l.column - x, l);
   t.FontSize = size;
   return l;
 }

@@ -147,8 +147,9 @@ struct FormulaLayout {
 // limit and clause end at `right`; a formula too long for the room left of
 // it set smaller or continued on further lines: on the page (pane nullptr)
 // one, one and a half or two points smaller, else one point smaller on
-// further lines; on the pane smaller only while readable, else at its own
-// size on further lines.
+// further lines, and every formula of the block then in the smallest size
+// any of them takes; on the pane smaller only while readable, else at its
+// own size on further lines.
 FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
                      const std::vector<const ResultRow*>& rows, double x, double right,
                      PaneRoom* pane);

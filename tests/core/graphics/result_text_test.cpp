@@ -300,8 +300,10 @@ TEST_F(ResultText, PrintedPageStartsWithTheGoverningLoadcase) {
 // A right edge: the ratios with their limit and clause end at it at the
 // latest; a formula too long for the room left of them is set in a
 // narrower font, and where even 6 points is too wide, the printed page
-// continues it on the next line at 7 points (2 units in) with its ratio
-// on that line, and the rows after it move down. A character is 0.5 units
+// continues it on the next line (2 units in) with its ratio on that line,
+// and the rows after it move down. Every formula of the block stands in
+// the smallest size one of them takes (row 2's 6 points), not rows of 6,
+// 7 and 8 points beside each other. A character is 0.5 units
 // a point: 1 at 8 points, 0.875 at 7, 0.8125 at 6.5, 0.75 at 6; a line
 // 1.5 units a point: a text in a narrower font starts lower by the
 // difference of the line heights (0.125 lines at 7 points, 0.25 at 6), so
@@ -320,22 +322,23 @@ TEST_F(ResultText, LongFormulasStayLeftOfTheirRatiosOnThePage) {
   float y = 5;
   printSectionControl(*m, canvas(), y, 1, 1, 40);
 
-  // Row 1, 27 characters: 20.25 even at 6 points; at 7 points the formula
-  // (17 characters, 14.875) and, 2 in, its numbers (10, 8.75) on the next
-  // line. Its ratio on the numbers' line, 0.1 above it as every ratio.
+  // Row 1, 27 characters: 20.25 even at 6 points; at the block's 6 points
+  // the formula (17 characters, 12.75) and, 2 in, its numbers (10, 7.5) on
+  // the next line. Its ratio on the numbers' line, 0.1 above it as every
+  // ratio.
   const auto& formula = text("IR = AAAA+BBBB = ");
   EXPECT_NEAR(formula.x, 1, kTol);
-  EXPECT_NEAR(formula.y, 7.3 + 0.125, kTol);
+  EXPECT_NEAR(formula.y, 7.3 + 0.25, kTol);
   const auto& numbers = text("1.0+2.0 = ");
   EXPECT_NEAR(numbers.x, 3, kTol);
-  EXPECT_NEAR(numbers.y, 8.3 + 0.125, kTol);
+  EXPECT_NEAR(numbers.y, 8.3 + 0.25, kTol);
   EXPECT_NEAR(text("0.50").x, 19, kTol);
   EXPECT_NEAR(text("0.50").y, 8.2, kTol);
   // Row 2 at 6 points, one line lower than without the continuation.
   EXPECT_NEAR(text("IR = CCCCCCCC = 3.0 = ").y, 9.3 + 0.25, kTol);
   EXPECT_NEAR(text("0.25").y, 9.2, kTol);
-  // Row 3 fits as it is.
-  EXPECT_NEAR(text("IR = D = 4.0 = ").y, 10.3, kTol);
+  // Row 3 would fit as it is: at the block's 6 points.
+  EXPECT_NEAR(text("IR = D = 4.0 = ").y, 10.3 + 0.25, kTol);
   EXPECT_NEAR(text("0.75").x, 19, kTol);
   EXPECT_NEAR(y, 11.2, kTol);
 
@@ -347,8 +350,38 @@ TEST_F(ResultText, LongFormulasStayLeftOfTheirRatiosOnThePage) {
     // Nothing past the edge.
     EXPECT_LE((c.points[0].x + c.text.size() * 0.5 * c.font.size) / 4, 40 + kTol) << c.text;
   }
-  EXPECT_EQ(sizes, (std::vector<double>{7, 7, 6, 8}));
+  EXPECT_EQ(sizes, (std::vector<double>{6, 6, 6, 6}));
   EXPECT_EQ(canvas().FontSize, 8);
+}
+
+// The angle's principal-axis row carries its " = " with its ratio: on the
+// pane and on the page the sign stands after the numbers and the ratio
+// alone in the ratio column, not "…/26.0  = 14.37" with the sign apart
+// from its numbers. The tooltip reads the row as it stands.
+TEST_F(ResultText, ARatioWithItsSignShowsTheSignAfterTheNumbers) {
+  m->sectionType = section::AngleUnequal;
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.3)");
+  m->bucklingRow3Text = row("IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  = ", "135.0/326.3+0.66*11.2/8.7",
+                            " = 1.26", " > 1.0 (Ch 6.3.3)");
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    pane.surface.forget();
+    float y = 0.3f;
+    printBucklingControl(*m, canvas(), y, 1, mode, 99);
+    const auto& numbers =
+        text("IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  = 135.0/326.3+0.66*11.2/8.7 = ");
+    const auto& ratio = text("1.26");
+    EXPECT_LE(std::abs(ratio.y - numbers.y), 0.1 + kTol) << "on the row's line";
+    EXPECT_NEAR(ratio.x, text("0.33").x, kTol) << "in the ratio column";
+    for (const test::PaneText& t : pane.texts()) EXPECT_NE(t.text, " = 1.26");
+  }
+  showResults(*m);
+  std::string tip;
+  for (double y = 0; y < 12 && tip.empty(); y += 0.05)
+    if (auto t = resultPaneTip(*m, canvas(), y); t && t->find("kvv") != std::string::npos) tip = *t;
+  EXPECT_EQ(tip,
+            "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  = 135.0/326.3+0.66*11.2/8.7 = 1.26 > 1.0 "
+            "(Ch 6.3.3)");
 }
 
 // The buckling rows likewise, rows 1 and 2 broken after their formula's
