@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,10 +101,15 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
       break;
     }
     case Prop::BackColor: {
+      // The colour of an enabled control: one that is disabled later (the
+      // fy field once a grade of the list is chosen) keeps the style's
+      // disabled colours, not the white of the field left last.
       QPalette pal = target->palette();
-      pal.setColor(QPalette::Base, colourOf(u.number));
-      pal.setColor(QPalette::Button, colourOf(u.number));
-      pal.setColor(QPalette::Window, colourOf(u.number));
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Base, colourOf(u.number));
+        pal.setColor(group, QPalette::Button, colourOf(u.number));
+        pal.setColor(group, QPalette::Window, colourOf(u.number));
+      }
       target->setAutoFillBackground(true);
       target->setPalette(pal);
       break;
@@ -181,6 +187,20 @@ void QtUi::applyTo(QWidget* target, const ControlUpdate& u) {
 
 namespace {
 
+// A short message makes a box narrower than its title, and the window
+// manager cuts the title on its bar ("M...C3"): the box keeps room for the
+// title in the bar's bold font beside the bar's icon and buttons.
+void keepRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  constexpr int kTitleBarControls = 140;  // the icon and three buttons, with margins
+  QFont bar = box.font();
+  bar.setBold(true);
+  const int room = QFontMetrics(bar).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // A menu item named like a control: its caption, visibility, enabled state
 // and check mark.
 void applyToAction(QAction* a, const ControlUpdate& u) {
@@ -252,6 +272,8 @@ Answer QtUi::message(const std::string& text, MessageIcon icon,
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
+  // Last: the icon sets the box's layout out anew.
+  keepRoomForTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -150,12 +150,14 @@ TEST_F(BoxTubeWindows, TheTubeWindowAndItsFormingOption) {
   ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" t < d/2 ")});
   EXPECT_FLOAT_EQ(model().tTube, 10);
 
-  // A class 4 tube: the window notes it, the main window says it is not
-  // designed.
+  // A class 4 tube: the main window says it is not designed. The window's
+  // note of a class 4 section whose local buckling is "not taken into
+  // account", a result of the run, does not stand beside that refusal (nor
+  // does it when the window is opened after the run).
   messages_.texts.clear();
   typeIn(p31, "isttw", "2", "istd");
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
-  EXPECT_TRUE(control(p31, "LblWarning")->isVisible());
+  EXPECT_FALSE(control(p31, "LblWarning")->isVisible());
   EXPECT_EQ(text(&app_->mainWindow(), "txtError"), kClass4TubeText);
 }
 

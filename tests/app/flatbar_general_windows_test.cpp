@@ -80,7 +80,7 @@ TEST_F(FlatbarGeneralWindows, AnAbsurdHeightIsRefusedWithTheEndOfItsRange) {
   QWidget* p28 = choose("mnup28", "p28");
   ASSERT_NE(p28, nullptr);
   type(p28, "isth", "1E+09", "isttw");
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" h <= 10000 ")});
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" h <= 10000 mm ")});
   EXPECT_FLOAT_EQ(model().hFlatbar, 150);
   EXPECT_EQ(text(p28, "isth"), "150");
   EXPECT_EQ(text(p28, "osta"), "1800 mm2");

@@ -286,7 +286,7 @@ TEST_F(InputWindowsTest, AnAbsurdEndMomentIsRefusedWithTheEndOfItsRange) {
   const float before = model().MyEndforce[1];
   type(w, "imy1", QStringLiteral("1E+12"), "imy2");
   ASSERT_EQ(messages_.texts.size(), 1);
-  EXPECT_EQ(messages_.texts[0], QStringLiteral(" -1000000 <= My1 <= 1000000 "));
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" -1000000 <= My1 <= 1000000 kNm "));
   EXPECT_EQ(model().MyEndforce[1], before);
   EXPECT_EQ(w->focusWidget(), control(w, "imy1"));
 }

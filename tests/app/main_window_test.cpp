@@ -206,6 +206,43 @@ TEST_F(MainWindowTest, TheUserGradeOpensTheYieldStrengthField) {
   EXPECT_FALSE(control("ifyk")->isEnabled());
 }
 
+// The fy field typed in (green while typed, white when left) and then
+// greyed by a grade of the list: it shows the style's colour of a disabled
+// field, not the white of the field left last.
+TEST_F(MainWindowTest, TheGreyedYieldStrengthFieldKeepsTheDisabledColour) {
+  start();
+  auto* ifyk = control<QLineEdit>("ifyk");
+  const QColor disabledBase = QApplication::palette(ifyk).color(QPalette::Disabled, QPalette::Base);
+  ASSERT_NE(disabledBase, QColor(Qt::white)) << "the style greys a disabled field";
+  auto* grades = control<QComboBox>("cbofyk");
+  grades->setCurrentIndex(30);
+  emit grades->activated(30);
+  type("ifyk", QStringLiteral("400"));
+  ASSERT_EQ(ifyk->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white))
+      << "the field left shows white";
+  grades->setCurrentIndex(5);
+  emit grades->activated(5);
+  ASSERT_FALSE(ifyk->isEnabled());
+  EXPECT_EQ(ifyk->palette().color(QPalette::Disabled, QPalette::Base), disabledBase);
+  const QImage drawn = ifyk->grab().toImage();
+  EXPECT_EQ(QColor(drawn.pixel(4, drawn.height() / 2)), disabledBase)
+      << "drawn in the disabled colour";
+}
+
+// A short message makes a narrow box: the title on its bar ("Membrix EC3")
+// stays whole, not "M...C3". The box keeps room for the title in the bar's
+// bold font beside the bar's icon and buttons.
+TEST_F(MainWindowTest, AShortMessageKeepsItsTitleWhole) {
+  start();
+  type("il", QStringLiteral("1E+09"));
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" L <= 1000 m ")});
+  ASSERT_EQ(messages_.widths.size(), 1);
+  QFont bar = QApplication::font();
+  bar.setBold(true);
+  const int title = QFontMetrics(bar).horizontalAdvance(messages_.titles.front());
+  EXPECT_GE(messages_.widths.front(), title + 100) << messages_.titles.front().toStdString();
+}
+
 TEST_F(MainWindowTest, OpensTheProjectNamedOnTheCommandLine) {
   // A real project file, written by the program's own writer.
   QTemporaryDir dir;
@@ -277,7 +314,7 @@ TEST_F(MainWindowTest, AProjectBeyondTheFieldsRangesIsReportedAndTheNewOneStays)
     ASSERT_TRUE(writeProject(other.model(), path).ok);
   }
   start({QString::fromStdString(path)});
-  EXPECT_TRUE(startupMentions(QStringLiteral("hFlatbar = 1E+09 is beyond 10000")))
+  EXPECT_TRUE(startupMentions(QStringLiteral("Flatbar: h = 1E+09 mm is beyond 10000 mm")))
       << startupMessages_.join('|').toStdString();
   EXPECT_EQ(window().windowTitle(), QStringLiteral("Membrix EC3: New File"));
   EXPECT_EQ(model().sectionType, section::HEA);

@@ -21,6 +21,7 @@ class MessageCatcher {
       texts.append(box->text());
       icons.append(box->icon());
       titles.append(box->windowTitle());
+      widths.append(box->width());
       QAbstractButton* chosen = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
       (chosen ? chosen : box->buttons().front())->click();
     });
@@ -30,6 +31,7 @@ class MessageCatcher {
   QStringList texts;
   QList<QMessageBox::Icon> icons;
   QStringList titles;
+  QList<int> widths;  // of the boxes as shown
   QMessageBox::StandardButton answer = QMessageBox::NoButton;
 
  private:

@@ -86,6 +86,53 @@ bool carriesEndForcesY(int16_t t) {
 
 bool carriesEndForcesZ(int16_t t) { return t != section::Tee; }
 
+namespace {
+
+// Whether a row of the user's tables acts in the combination: a value not
+// 0, and under "Basic loads" a ticked row.
+bool acts(const Model& m, float value, int16_t checked) {
+  return value != 0 && (m.combinationRule != rule::BasicLoads || checked == kTrue);
+}
+
+}  // namespace
+
+TypedLoads typedLoads(const Model& m) {
+  const int16_t t = m.sectionType;
+  TypedLoads l;
+  if (m.loadMode != kLoadModeMemberLoads) {
+    const EndForces& e = m;
+    auto anyAtAnEnd = [](const Arr<float, 2>& M, const Arr<float, 2>& V) {
+      return M[1] != 0 || M[2] != 0 || V[1] != 0 || V[2] != 0;
+    };
+    l.axial = carriesAxialLoads(t) && e.NEndforce != 0;
+    l.compression = l.axial && e.NEndforce > 0;
+    l.inY = carriesEndForcesY(t) && carriesLoadsInY(t) && anyAtAnEnd(e.MzEndforce, e.VyEndforce);
+    l.inZ = carriesEndForcesZ(t) && anyAtAnEnd(e.MyEndforce, e.VzEndforce);
+    return l;
+  }
+  if (carriesAxialLoads(t))
+    for (int i = 1; i <= 3; ++i)
+      if (acts(m, m.loadNValue[i], m.loadNChecked[i])) {
+        l.axial = true;
+        if (m.loadNValue[i] > 0) l.compression = true;
+      }
+  // Direction 0 is y for every row: a uniform or trapezoidal load and a
+  // point load in y, a moment Mz (which bends in the y plane).
+  bool inPlane[2] = {false, false};
+  for (int i = 1; i <= 4; ++i)
+    if (acts(m, m.loadQValue[i], m.loadQChecked[i]))
+      inPlane[m.loadQDirection[i] == kDirectionY ? 0 : 1] = true;
+  for (int i = 1; i <= 3; ++i)
+    if (acts(m, m.loadQt1[i], m.loadQtChecked[i]) || acts(m, m.loadQt2[i], m.loadQtChecked[i]))
+      inPlane[m.loadQtDirection[i] == 0.0f ? 0 : 1] = true;
+  for (int i = 1; i <= 8; ++i)
+    if (acts(m, m.loadPMValue[i], m.loadPMChecked[i]))
+      inPlane[m.loadPMDirection[i] == kDirectionY ? 0 : 1] = true;
+  l.inY = carriesLoadsInY(t) && inPlane[0];
+  l.inZ = carriesLateralLoads(t) && inPlane[1];
+  return l;
+}
+
 LoadsNotCarried loadsNotCarried(const Model& m) {
   const int16_t t = m.sectionType;
   LoadsNotCarried n;
@@ -96,23 +143,19 @@ LoadsNotCarried loadsNotCarried(const Model& m) {
         if (m.MzEndforce[end] != 0 || m.VyEndforce[end] != 0) n.inY = true;
     return n;
   }
-  const bool byCheckMark = m.combinationRule == rule::BasicLoads;
-  auto acts = [&](float value, int16_t checked) {
-    return value != 0 && (!byCheckMark || checked == kTrue);
-  };
   if (!carriesAxialLoads(t))
     for (int i = 1; i <= 3; ++i)
-      if (acts(m.loadNValue[i], m.loadNChecked[i])) n.axial = true;
+      if (acts(m, m.loadNValue[i], m.loadNChecked[i])) n.axial = true;
   if (!carriesLoadsInY(t)) {
     for (int i = 1; i <= 4; ++i)
-      if (m.loadQDirection[i] == kDirectionY && acts(m.loadQValue[i], m.loadQChecked[i]))
+      if (m.loadQDirection[i] == kDirectionY && acts(m, m.loadQValue[i], m.loadQChecked[i]))
         n.inY = true;
     for (int i = 1; i <= 3; ++i)
-      if (m.loadQtDirection[i] == 0.0f &&
-          (acts(m.loadQt1[i], m.loadQtChecked[i]) || acts(m.loadQt2[i], m.loadQtChecked[i])))
+      if (m.loadQtDirection[i] == 0.0f && (acts(m, m.loadQt1[i], m.loadQtChecked[i]) ||
+                                           acts(m, m.loadQt2[i], m.loadQtChecked[i])))
         n.inY = true;
     for (int i = 1; i <= 8; ++i)
-      if (m.loadPMDirection[i] == kDirectionY && acts(m.loadPMValue[i], m.loadPMChecked[i]))
+      if (m.loadPMDirection[i] == kDirectionY && acts(m, m.loadPMValue[i], m.loadPMChecked[i]))
         n.inY = true;
   }
   return n;

@@ -52,6 +52,20 @@ struct LoadsNotCarried {
   bool inY = false;
 };
 LoadsNotCarried loadsNotCarried(const Model& m);
+// What the member's input puts on it, read from the user's tables (the
+// rows that act in the combination) or the end forces, without an
+// analysis: a run that failed sets out the main window from these alone.
+// Only what the family carries counts. `axial`: an axial load or end force
+// (either sign); `compression`: one of them compressive; `inY` / `inZ`: a
+// lateral load, point load or moment, or an end moment or shear, bending
+// the member in the y / z plane (the self weight not counted).
+struct TypedLoads {
+  bool axial = false;
+  bool compression = false;
+  bool inY = false;
+  bool inZ = false;
+};
+TypedLoads typedLoads(const Model& m);
 // End forces kept in end-force mode.
 bool carriesEndForcesY(int16_t sectionType);   // Mz, Vy: not 24-28
 bool carriesEndForcesZ(int16_t sectionType);   // My, Vz: not 26

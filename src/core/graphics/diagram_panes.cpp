@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/load_tables.h"
 #include "graphics/axial_force.h"
 #include "graphics/canvas.h"
 #include "graphics/endforce_diagram.h"
@@ -102,6 +103,21 @@ void drawEndforceDiagrams(Model& m) {
 void clearMainDiagrams(Model& m) {
   for (const char* name : {kPicLoadZ, kPicLoadY, kPicMy, kPicMz})
     if (Surface* s = m.ui->pane(kMainWindow, name)) s->canvas().Cls();
+  // Shown where the drivers above would show them for this input, so that
+  // they do not follow the member calculated before (an end-force project
+  // hides the z loading pane that member-load mode always shows).
+  const TypedLoads typed = typedLoads(m);
+  if (m.loadMode == kLoadModeMemberLoads) {
+    show(m, kPicLoadZ, true);
+    show(m, kPicMy, typed.inZ || m.includeSelfweight != 0);
+    show(m, kPicLoadY, typed.inY);
+    show(m, kPicMz, typed.inY);
+  } else {
+    show(m, kPicLoadZ, typed.axial);
+    show(m, kPicMy, typed.inZ);
+    show(m, kPicLoadY, false);
+    show(m, kPicMz, typed.inY);
+  }
 }
 
 void redrawDiagramPane(Model& m, std::string_view name) {

@@ -39,7 +39,10 @@ void drawLoadDiagrams(Model& m);
 void drawEndforceDiagrams(Model& m);
 
 // The four panes emptied, after a recalculation that failed: their drawings
-// belong to the member calculated before. Visibility and flags stay.
+// belong to the member calculated before. Each pane is shown where the
+// drivers above would show it for the member's input (typedLoads; the z
+// loading pane always in member-load mode), not as the member before left
+// it; the flags stay.
 void clearMainDiagrams(Model& m);
 
 // One pane drawn again as the last diagram step drew it, when the pane took

@@ -71,10 +71,12 @@ void webStiffeners(const Model& m, Figure& f) {
 }
 
 // Lateral restraints as dots on the compression flange: the top flange when
-// the moment at mid-span is positive, else the bottom one.
+// the moment at mid-span is positive, else the bottom one. After a run that
+// failed no moment is known (the model holds the member before it's): the
+// top flange, that of a beam in sagging.
 void lateralRestraints(const Model& m, Figure& f, int k) {
   if (k <= 0) return;
-  const double level = m.MyAtMid > 0 ? kTop : kBottom;
+  const double level = lastRunFailed(m) || m.MyAtMid > 0 ? kTop : kBottom;
   float x = static_cast<float>(kLeft);
   for (int i = 1; i <= k; ++i) {
     x = static_cast<float>(x + kSpan / (k + 1));

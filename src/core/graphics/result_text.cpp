@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/number_format.h"
@@ -47,6 +48,19 @@ void printGoverningLoadcase(const Model& m, Canvas& t, float& y, double x, doubl
   std::vector<std::string> words = {"Governing Loadcase:"};
   for (std::string& word : wordPieces(governingLoadcaseText(m))) words.push_back(std::move(word));
   printWordLines(t, y, x, right, words);
+}
+
+// A row whose ratio carries its " = " (the angle's principal-axis row):
+// the sign stands after the numbers, as every other row has it, and the
+// ratio column holds the ratio alone. It stood apart from its numbers, in
+// the ratio column ("…/26.0  = 14.37").
+ResultRow signAfterNumbers(const ResultRow& row) {
+  static constexpr std::string_view kSign = " = ";
+  if (!row[3].starts_with(kSign)) return row;
+  ResultRow shown = row;
+  shown[2] += kSign;
+  shown[3] = row[3].substr(kSign.size());
+  return shown;
 }
 
 // The whole text of a row as the tooltip shows it.
@@ -149,10 +163,11 @@ void sectionControl(const Model& m, Canvas& t, float& y, double x, double right,
 
 void bucklingControl(const Model& m, Canvas& t, float& y, double x, double right,
                      PaneRoom* pane) {
+  const ResultRow row3 = signAfterNumbers(m.bucklingRow3Text);
   const std::array<ShownRow, 3> all = {
       ShownRow{m.bucklingRow1Text, colourCode(m.bucklingRow1Color)},
       ShownRow{m.bucklingRow2Text, colourCode(m.bucklingRow2Color)},
-      ShownRow{m.bucklingRow3Text, m.bucklingRow3Color}};
+      ShownRow{row3, m.bucklingRow3Color}};
 
   heading(t, true);
   t.CurrentX = x;
@@ -266,6 +281,11 @@ double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
   sectionControl(m, t, y, kPaneLeft, kPaneRight, &pane);
   // (The formulas and the red line stand a tenth below their ratios.)
   double bottom = y + kNotCheckedDrop;
+  // The red line stands a tenth below its own line: the next block keeps
+  // the room below it that it keeps below a ratio row (the deflection
+  // block's heading, which stands on y, ran into it; the buckling block's
+  // was left a tenth of a line under it).
+  if (!m.notCheckedText.empty()) y = static_cast<float>(bottom);
   if (hasBucklingBlock(m.sectionType)) {
     bucklingControl(m, t, y, kPaneLeft, kPaneRight, &pane);
     bottom = y;

@@ -72,7 +72,10 @@ inline constexpr double kNoRightEdge = std::numeric_limits<double>::infinity();
 // still too long (one point smaller then), it continues on the next lines
 // (2 units in; the formula, then its numbers, broken after a "+" where
 // needed) with its ratio on its last line, and every row after it moves
-// down as many lines. Called for the result pane (mode 0) on their own,
+// down as many lines; the block's other formulas are set in the same
+// size. A ratio that carries its " = " (the angle's principal-axis row)
+// shows the sign after the numbers, the ratio alone in the ratio column.
+// Called for the result pane (mode 0) on their own,
 // the blocks set out a formula as drawResultText does.
 //
 // The section block at (x, y). mode 0: the result pane, cleared first;

@@ -53,16 +53,43 @@ PanePlan planPane(const Model& m, Canvas& pane, double line, PaneBlocks blocks) 
   return plan;
 }
 
+// The page sets a block's formulas in one size: where one of them needs a
+// smaller font (or continues on further lines, one point smaller), every
+// row of the block takes the smallest size any of them takes, and a row
+// too long for its room even so continues on further lines in it. (Rows of
+// 7 to 8 points stood beside rows of 9 in one block.)
+void sameSizeOnThePage(Canvas& t, const std::vector<FormulaText>& formulas, double room,
+                       FormulaLayout& l) {
+  if (l.sizes.empty()) return;
+  const double smallest = *std::min_element(l.sizes.begin(), l.sizes.end());
+  const double kept = t.FontSize;
+  t.FontSize = smallest;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (l.sizes[i] == smallest) continue;
+    l.sizes[i] = smallest;
+    l.lines[i] = t.TextWidth(formulas[i].text) <= room
+                     ? std::vector<std::string>{formulas[i].text}
+                     : formulaLines(t, formulas[i].text, formulas[i].numbersFrom, room,
+                                    room - kContinuationIndent);
+  }
+  t.FontSize = kept;
+}
+
 }  // namespace
 
 PanePlan plannedPane(const Model& m, Canvas& pane, PaneBlocks blocks) {
   Surface& s = pane.surface();
   const double twelfth = s.shownHeight() / kPaneLines;
-  PanePlan plan = planPane(m, pane, twelfth, blocks);
   Font body = pane.font();
   body.bold = body.underline = false;
   const double single = s.lineHeight(body);
-  if (plan.bottom + kFootRoom <= kPaneLines || single <= 0 || single >= twelfth) return plan;
+  // Lines never stand closer than a line of the pane's font: on a pane too
+  // low for 12 of them (the main window at its first size) a twelfth set
+  // them into each other, a bold line over the heading below it. They stand
+  // a line of the font apart then, and the pane scrolls what needs more.
+  if (single > twelfth) return planPane(m, pane, single, blocks);
+  PanePlan plan = planPane(m, pane, twelfth, blocks);
+  if (plan.bottom + kFootRoom <= kPaneLines || single <= 0 || single == twelfth) return plan;
   return planPane(m, pane, single, blocks);
 }
 
@@ -162,6 +189,7 @@ FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
     l.sizes.push_back(t.FontSize);
     l.lines.push_back(std::move(lines));
   }
+  if (!pane) sameSizeOnThePage(t, formulas, l.column - x, l);
   t.FontSize = size;
   return l;
 }

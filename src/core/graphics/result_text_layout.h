@@ -106,10 +106,10 @@ struct PanePlan {
 };
 
 // The pane's lines: a twelfth of the part on show; where the text `blocks`
-// sets out needs more than those 12, one line of the pane's font
-// (single-spaced, as close as lines can stand), and it scrolls where even
-// that is too tall. Worked out on a canvas that measures as the pane does
-// and draws nothing.
+// sets out needs more than those 12, or a twelfth is less than a line of
+// the pane's font, one line of that font (single-spaced, as close as lines
+// can stand), and it scrolls where even that is too tall. Worked out on a
+// canvas that measures as the pane does and draws nothing.
 PanePlan plannedPane(const Model& m, Canvas& pane, PaneBlocks blocks);
 
 // --- the rows of a block ---------------------------------------------------
@@ -147,8 +147,9 @@ struct FormulaLayout {
 // limit and clause end at `right`; a formula too long for the room left of
 // it set smaller or continued on further lines: on the page (pane nullptr)
 // one, one and a half or two points smaller, else one point smaller on
-// further lines; on the pane smaller only while readable, else at its own
-// size on further lines.
+// further lines, and every formula of the block then in the smallest size
+// any of them takes; on the pane smaller only while readable, else at its
+// own size on further lines.
 FormulaLayout layOut(Canvas& t, const std::vector<FormulaText>& formulas,
                      const std::vector<const ResultRow*>& rows, double x, double right,
                      PaneRoom* pane);

@@ -53,7 +53,9 @@ InputField forceField(const char* control, float Model::*scalar,
   // Named as the window captions the field: N, My1, Vz2 ...
   std::string name = std::string_view(control) == "ine" ? "N" : std::string(control + 1);
   name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return eitherSignUpTo(std::move(f), physical::kLoad, name);
+  // Moments in kNm, forces in kN (the window's heading "kN, kNm").
+  const char* unit = name[0] == 'M' ? "kNm" : "kN";
+  return eitherSignUpTo(std::move(f), physical::kLoad, name, unit);
 }
 
 std::function<std::string(const Model&)> to(const char* next) {

@@ -70,7 +70,7 @@ InputField upTo(InputField field, float largest, std::string_view symbol,
   return field;
 }
 
-InputField upTo(InputField field, float largest) {
+InputField upTo(InputField field, float largest, Unit unit) {
   std::string symbol;
   std::size_t i = 0;
   const std::string& message = field.message;
@@ -80,13 +80,15 @@ InputField upTo(InputField field, float largest) {
       symbol = message.substr(i, end - i);
     i = end + 1;
   }
-  return upTo(std::move(field), largest, symbol);
+  return upTo(std::move(field), largest, symbol, unit.text);
 }
 
-InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol) {
+InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol,
+                          std::string_view unit) {
   field.largest = largest;
   field.largestMessage = " -" + rangeEnd(largest) + " <= " + std::string(symbol) +
-                         " <= " + rangeEnd(largest) + " ";
+                         " <= " + rangeEnd(largest) +
+                         (unit.empty() ? "" : " " + std::string(unit)) + " ";
   return field;
 }
 

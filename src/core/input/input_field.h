@@ -90,15 +90,22 @@ inline constexpr float kHeight = 1000;       // m: above the ground
 }  // namespace physical
 
 // The field with the end of its physical range, named in the message as its
-// window captions the field: " h <= 10000 "; `unit` after the number where
-// the field's other message has one (" vb <= 100 m/s ").
+// window captions the field, with the unit the field is typed in after the
+// number, as the program's own range messages write one (" vb >= 5 m/s "):
+// " h <= 10000 mm ", " L <= 1000 m "; no unit for a plain number (a
+// buckling length factor).
 InputField upTo(InputField field, float largest, std::string_view symbol,
                 std::string_view unit = {});
 // The same, the field named as its own message names it (its first word
 // that begins with a letter: " h >= 20 " gives h, " 0 <= c <= b1/2 " c).
-InputField upTo(InputField field, float largest);
-// The same for a field of either sign (a load): " -1000000 <= N <= 1000000 ".
-InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol);
+struct Unit {
+  std::string_view text;
+};
+InputField upTo(InputField field, float largest, Unit unit);
+// The same for a field of either sign (a load):
+// " -1000000 <= N <= 1000000 kN ".
+InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol,
+                          std::string_view unit);
 
 // A window's fields: the name of the window and its rows.
 struct InputForm {

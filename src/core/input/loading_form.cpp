@@ -63,13 +63,15 @@ InputField valueField(const char* base, int row, Table Loads::*table) {
   f.get = [table, row](const Model& m) { return static_cast<double>((m.*table)[row]); };
   f.set = [table, row](Model& m, double v) { (m.*table)[row] = static_cast<float>(v); };
   f.pattern = "#0.0";
-  // Named as the window's headers name the column.
-  const std::string_view name = std::string_view(base) == "inn"    ? "N"
-                                : std::string_view(base) == "iq"   ? "q"
-                                : std::string_view(base) == "iqt1" ? "q1"
-                                : std::string_view(base) == "iqt2" ? "q2"
-                                                                   : "P/M";
-  return eitherSignUpTo(std::move(f), physical::kLoad, name);
+  // Named as the window's headers name the column, in its unit.
+  const std::string_view b = base;
+  const std::string_view name = b == "inn"    ? "N"
+                                : b == "iq"   ? "q"
+                                : b == "iqt1" ? "q1"
+                                : b == "iqt2" ? "q2"
+                                              : "P/M";
+  const std::string_view unit = b == "inn" ? "kN" : b == "ipm" ? "kN/kNm" : "kN/m";
+  return eitherSignUpTo(std::move(f), physical::kLoad, name, unit);
 }
 
 // A position in metres, typed and shown in metres or as x/L.

@@ -96,7 +96,7 @@ InputForm buildSetupForm() {
   };
   add(std::move(fy));
   add(upTo(settingField<float>("ie", &Model::E, "0.00E+0", ranges::E, kE, "Cbo1993"),
-           physical::kElasticModulus, "E-modulus"));
+           physical::kElasticModulus, "E-modulus", "MPa"));
   add(deflectionField("idef_limitz", &Model::defLimitZ, "idef_limity"));
   add(deflectionField("idef_limity", &Model::defLimitY, "cbofyk"));
 

@@ -89,7 +89,7 @@ InputForm buildForm() {
   za.pattern = "#00";
   za.next = [](const Model&) { return std::string("loadl4"); };
   // The load's height, in mm as the section's dimensions.
-  f.fields.push_back(eitherSignUpTo(std::move(za), physical::kDimension, "Za"));
+  f.fields.push_back(eitherSignUpTo(std::move(za), physical::kDimension, "Za", "mm"));
   return f;
 }
 
@@ -204,11 +204,13 @@ void setManualCFactors(Model& m, bool checked) {
   // The factors the fields show become the typed ones. A calculation that
   // computed none (the check switched off, or C2 on the segment road) left
   // 0, which the fields would refuse: the typed value stays then, so that
-  // the next calculation does not divide by a C1 of 0.
+  // the next calculation does not divide by a C1 of 0. After a calculation
+  // that failed the fields show none (the factors in the model are those of
+  // the member before it): the typed ones stay and are shown.
   const InputForm& form = vippingForm();
   auto take = [&](const char* control, double Model::*typed, double computed) {
     const InputField& field = *form.find(control);
-    if (field.accepts(m, static_cast<float>(computed)))
+    if (!lastRunFailed(m) && field.accepts(m, static_cast<float>(computed)))
       m.*typed = static_cast<float>(computed);
     else
       u.push_back(showField(m, form, field));
@@ -231,6 +233,18 @@ ControlUpdates showVippingPane(VippingPane pane) {
 ControlUpdates hideVippingPanes() {
   return {flag("piclateralrestraint", Prop::Visible, false),
           flag("picvipping", Prop::Visible, false)};
+}
+
+void blankVippingResults(Model& m) {
+  if (!m.ui->loaded(W)) return;
+  const InputForm& form = vippingForm();
+  auto typedOrNone = [&](const char* control, bool typed) {
+    return typed ? showField(m, form, *form.find(control)) : setText(W, control, "");
+  };
+  const bool manual = m.manualCFactors == kTrue;
+  m.ui->apply({setText(W, "ombrd", ""), flag("beampart", Prop::Visible, false),
+               typedOrNone("ic1", manual), typedOrNone("ic2", manual),
+               typedOrNone("ic3", manual), typedOrNone("iza", m.loadLevel == 4)});
 }
 
 void showCFactorInfo(Model& m) {

@@ -70,10 +70,18 @@ void chooseLoadLevel(Model& m, int16_t level);
 void setAlternativeC1(Model& m, bool checked);
 // Cfactor cleared: manualCFactors = 0, the factor fields disabled;
 // recalculates. Checked: manualCFactors = -1 and the factors of the last
-// calculation become the typed ones (a factor outside its field's range,
+// calculation (none after a calculation that failed) become the typed ones (a factor outside its field's range,
 // left by a calculation that computed none, keeps the typed value); the
 // fields the load mode uses enabled; no recalculation.
 void setManualCFactors(Model& m, bool checked);
+
+// After a recalculation that failed, in a loaded window: the results the
+// check writes (Mb,Rd, the governing segment, the computed C1, C2, C3 and
+// Za) would be those of the member calculated before, so ombrd is emptied
+// and beampart hidden, the factor fields show the typed factors where the
+// user types them (manualCFactors) and nothing otherwise, and iza the typed
+// Za at load level 4 and nothing otherwise.
+void blankVippingResults(Model& m);
 
 // The explanation panes: Command1 shows piclateralrestraint, Command2
 // picvipping (the other one hidden); a click on a pane hides both.

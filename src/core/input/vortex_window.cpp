@@ -12,9 +12,15 @@ constexpr const char* W = kVortexWindow;
 
 std::string supportButton(int n) { return "btnVortex" + std::to_string(n); }
 
+// Whether the window has a member to check: after a recalculation that
+// failed the section values in the model belong to the member calculated
+// before it (its mass, Iy, crosswind size), so the window shows none, as
+// the section windows and More Results do, and computes none.
+bool memberShown(const Model& m) { return !lastRunFailed(m); }
+
 // The results follow an accepted vb or z at once; the member is unchanged.
 void newWind(Model& m) {
-  calcVortexCriticalVelocity(m);
+  if (memberShown(m)) calcVortexCriticalVelocity(m);
   m.ui->apply(writeVortex(m));
 }
 
@@ -72,6 +78,9 @@ const std::vector<std::string>& terrainListTexts() {
 }
 
 ControlUpdates writeVortex(const Model& m) {
+  if (!memberShown(m))
+    return {setText(W, "lblvm", ""), setText(W, "lblvcrit", ""), setText(W, "lblfreq", ""),
+            setText(W, "lblOK", "")};
   const bool pass = vortexCheckPasses(m.vm, m.vcrit);
   return {setText(W, "lblvm", fmt(m, m.vm, "#0.0") + " m/s"),
           setText(W, "lblvcrit", fmt(m, m.vcrit, "#0.0") + " m/s"),
@@ -84,8 +93,10 @@ ControlUpdates loadVortex(Model& m) {
   ControlUpdates u;
   for (int n = 0; n < kVortexSupportCases; ++n)
     u.push_back(setNumber(W, supportButton(n), Prop::Checked, n == m.vortexSupportCase));
-  calcNaturalFrequency(m);
-  calcVortexCriticalVelocity(m);
+  if (memberShown(m)) {
+    calcNaturalFrequency(m);
+    calcVortexCriticalVelocity(m);
+  }
   u.push_back(setItems(W, kTerrainList, terrainListTexts()));
   u.push_back(setNumber(W, kTerrainList, Prop::Selected, m.terrainCategory));
   for (ControlUpdate& f : showFields(m, vortexForm())) u.push_back(std::move(f));
@@ -96,15 +107,17 @@ ControlUpdates loadVortex(Model& m) {
 void chooseVortexSupport(Model& m, int16_t supportCase) {
   if (supportCase < 0 || supportCase >= kVortexSupportCases) return;
   m.vortexSupportCase = supportCase;
-  calcNaturalFrequency(m);
-  calcVortexCriticalVelocity(m);
+  if (memberShown(m)) {
+    calcNaturalFrequency(m);
+    calcVortexCriticalVelocity(m);
+  }
   m.ui->apply(writeVortex(m));
 }
 
 void chooseTerrainCategory(Model& m, int position) {
   if (position < 0 || position >= static_cast<int>(terrainListTexts().size())) return;
   m.terrainCategory = static_cast<int16_t>(position);
-  calcVortexCriticalVelocity(m);
+  if (memberShown(m)) calcVortexCriticalVelocity(m);
   m.ui->apply(writeVortex(m));
 }
 
@@ -147,12 +160,16 @@ VortexGrid vortexGrid(const Model& m) {
                                             ResultCell{std::move(value)},
                                             ResultCell{std::move(unit)}};
   };
+  // The section's values only for a member that calculated (E and L are
+  // the input's).
+  const bool member = memberShown(m);
+  auto value = [member](std::string text) { return member ? std::move(text) : std::string(); };
   row(1, " E = ", fmt(m, m.E, "0.000E+0"), " MPa");
-  row(2, " Profile", vortexDesignation(m), "");
-  row(3, " Profile height b = ", fmt(m, m.bCrosswind * 1000.0, "0.0"), " mm");
-  row(4, " Mass", fmt(m, m.g, "0.0 "), " kg/m");
-  row(5, " Iy =", fmt(m, m.Iy, "0.000E+0"), " mm4");
-  row(6, " Strouhal number", fmt(m, m.St, "0.00 "), "");
+  row(2, " Profile", value(vortexDesignation(m)), "");
+  row(3, " Profile height b = ", value(fmt(m, m.bCrosswind * 1000.0, "0.0")), " mm");
+  row(4, " Mass", value(fmt(m, m.g, "0.0 ")), " kg/m");
+  row(5, " Iy =", value(fmt(m, m.Iy, "0.000E+0")), " mm4");
+  row(6, " Strouhal number", value(fmt(m, m.St, "0.00 ")), "");
   row(7, " Length L =", fmt(m, m.L, "0.000"), " m");
   return g;
 }

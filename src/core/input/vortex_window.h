@@ -9,6 +9,12 @@
 // reruns the frequency as well. The window follows the member: every
 // recalculation refills it while it is open and closes it when the section
 // is no longer a hollow section, box or tube.
+//
+// After a recalculation that failed (lastRunFailed) the section values in
+// the model are those of the member calculated before it: the window then
+// shows no result and none of the section's values (its grid keeps E and
+// L, which are input), and its buttons and fields store their input
+// without computing anything, until a run calculates again.
 #pragma once
 
 #include <array>
@@ -59,7 +65,8 @@ ControlUpdates loadVortex(Model& m);
 
 // The results: lblvm vm "#0.0" & " m/s", lblvcrit vcrit "#0.0" & " m/s",
 // lblfreq the first frequency "#0.0" & " Hz", and lblOK " OK " in green
-// when the check passes, else " NOK " in red.
+// when the check passes, else " NOK " in red; all four empty after a
+// recalculation that failed.
 ControlUpdates writeVortex(const Model& m);
 
 // btnVortexN clicked: vortexSupportCase = N, the frequency and the critical
@@ -104,6 +111,7 @@ struct VortexGrid {
 
 // Rows 1 to 7: E, the designation, the crosswind dimension, the mass, Iy,
 // the Strouhal number and the length, with their units; rows 8 to 54 empty.
+// After a recalculation that failed rows 2 to 6 have no value.
 VortexGrid vortexGrid(const Model& m);
 
 // After every recalculation: the open window refilled while the section is

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "analysis/load_consistency.h"
+#include "analysis/load_tables.h"
 #include "base/materials.h"
 #include "base/number_format.h"
 #include "input/combination_choice.h"
@@ -78,7 +79,7 @@ InputForm buildMainForm() {
         return std::string(columnDataShown(m) ? "ibly" : "iproj");
       },
       {},
-      {}}, physical::kLength, "L"));
+      {}}, physical::kLength, "L", "m"));
   f.fields.push_back(bucklingFactorField("ibly", &Model::bucklingLengthFactorY,
                                         &Model::bucklingCaseY, kFactorYMessage, "iblz",
                                         "cbuttbucklingy"));
@@ -124,6 +125,10 @@ bool hasColumnData(int16_t sectionType) {
 }
 
 bool columnDataShown(const Model& m) { return hasColumnData(m.sectionType) && m.NEd > 0; }
+
+bool columnDataShownForInput(const Model& m) {
+  return hasColumnData(m.sectionType) && typedLoads(m).compression;
+}
 
 bool isProjectTextField(std::string_view control) {
   return control == "iproj" || control == "iident";

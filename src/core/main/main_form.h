@@ -34,6 +34,10 @@ const InputForm& mainInputForm();
 // last calculation found a compressive design axial force, and the family
 // has flexural buckling input (not 24, 25, 27, 51 to 56).
 bool columnDataShown(const Model& m);
+// The same from the member's input alone, for a calculation that failed:
+// the input holds a compressive axial load or end force that the family
+// carries (typedLoads), and the family has flexural buckling input.
+bool columnDataShownForInput(const Model& m);
 // Whether the family has flexural buckling input at all (not 24, 25, 27,
 // 51 to 56).
 bool hasColumnData(int16_t sectionType);

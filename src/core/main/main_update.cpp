@@ -24,7 +24,8 @@ ControlUpdate picture(const char* control, std::string name) {
 
 // Step 4: the lateral-torsional buckling input. It shows the user's tick
 // and never sets it: the check box's handler would write the settings.
-void lateralTorsionalInput(Model& m) {
+// `runFinished` false: a run that failed, which decided no moment.
+void lateralTorsionalInput(Model& m, bool runFinished) {
   const bool ticked = m.useVipping == 1;
   switch (vippingGroup(m.sectionType)) {
     case VippingGroup::Input:
@@ -43,8 +44,10 @@ void lateralTorsionalInput(Model& m) {
       break;
     case VippingGroup::BySign:
       // A stiffened plate buckles laterally only with its stiffener's tip in
-      // compression; the run that has just ended decided it.
-      if (!stiffenerTipInCompression(m)) {
+      // compression; the run that has just ended decided it (a run that
+      // failed decided nothing: the moments in the model are the member
+      // before's).
+      if (!runFinished || !stiffenerTipInCompression(m)) {
         m.ui->apply({visible("ch_vipp", false), visible("pic_vipp", false)});
       } else {
         m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", ticked),
@@ -166,7 +169,7 @@ void updateMainForm(Model& m) {
   m.ui->apply({visible("columnframe", columnDataShown(m))});
   // 4. Lateral-torsional buckling (before the load level's text: both
   // show and hide its controls).
-  lateralTorsionalInput(m);
+  lateralTorsionalInput(m, true);
   m.ui->apply(familyControls(m));
   // 9. No modal analysis for spring supports.
   if (isSpringSupport(m.supportCase)) {
@@ -177,7 +180,9 @@ void updateMainForm(Model& m) {
 }
 
 void showSectionFamily(Model& m) {
-  lateralTorsionalInput(m);
+  // The member sketch: its supports, length and marks are input.
+  drawMemberPane(m);
+  lateralTorsionalInput(m, false);
   ControlUpdates u = memberInputTexts(m);
   for (ControlUpdate& c : familyControls(m)) u.push_back(std::move(c));
   // The buckling curves in use and the shear resistances of the end-support
@@ -188,9 +193,11 @@ void showSectionFamily(Model& m) {
   u.push_back(setText(W, "obcz", ""));
   u.push_back(setText(kEndSupportWindow, "ovrzd", ""));
   u.push_back(setText(kEndSupportWindow, "ovbrzd", ""));
-  // Whether the member is in compression is a result too; a family without
-  // flexural buckling input has no column data at all.
-  if (!hasColumnData(m.sectionType)) u.push_back(visible("columnframe", false));
+  // Whether the member is in compression is a result the run did not reach:
+  // the column data are shown where the input holds a compressive axial
+  // load the family carries (never for a family without flexural buckling
+  // input), whatever the member before showed.
+  u.push_back(visible("columnframe", columnDataShownForInput(m)));
   m.ui->apply(u);
 }
 

@@ -6,8 +6,11 @@
 #include "main/project_checks.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "base/sequential_file.h"
 #include "input/design_settings.h"
@@ -28,48 +31,231 @@ constexpr int HEA = 23, HEB = 23, HEM = 23, IPE = 17, UPE = 13, INP = 20,
 
 std::string shown(double v) { return seq::number(v); }
 
-// Collects the first value that fails its rule.
+// How the windows name a value of the file: the window (or frame of the
+// main window) and the caption of its field, list or option, with the
+// unit its field is typed in, so that a refused file names what the user
+// would look for ("Loading: N, row 1"), not the program's own name of the
+// value ("loadNValue(1)").
+struct Caption {
+  const char* value;  // the model's name; a section dimension without its family
+  const char* where;
+  const char* caption;
+  const char* unit = "";
+  // The row's number joins the caption (My1, CP2) rather than naming a row
+  // of a table ("Loading: q-load q, row 2").
+  bool numbered = false;
+};
+
+constexpr Caption kCaptions[] = {
+    {"gammaM0", "Setup", "gm0"},
+    {"gammaM1", "Setup", "gm1"},
+    {"eta", "Setup", "Factor n"},
+    {"interactionMethod", "Setup", "Interaction factors (method)"},
+    {"steelGrade", "Material", "steel grade (position in the list)"},
+    {"fy", "Material", "fy", "MPa"},
+    {"E", "Setup", "E", "MPa"},
+    {"uflimit", "Setup", "Minor Axial Forces (N) and Moments (M)"},
+    {"combinationRule", "Load Combinations (LC)", "rule (position in the list)"},
+    {"defLimitY", "Setup", "Def limit y-axis: L/"},
+    {"defLimitZ", "Setup", "Def limit z-axis: L/"},
+    {"safetyClass", "Setup", "Safety Class"},
+    {"psiQ1Index", "Loading", "psi of Q1 (position in the list)"},
+    {"psiQ2Index", "Loading", "psi of Q2 (position in the list)"},
+    {"loadFactorULSG", "Setup", "ULS Permanent (G)"},
+    {"loadFactorULSQ1", "Setup", "ULS Variable (Q1)"},
+    {"loadFactorULSQ2", "Setup", "ULS Variable (Q2)"},
+    {"loadFactorSLSG", "Setup", "SLS Permanent (G)"},
+    {"loadFactorSLSQ1", "Setup", "SLS Variable (Q1)"},
+    {"loadFactorSLSQ2", "Setup", "SLS Variable (Q2)"},
+    {"rhsOrientation", "RHS", "orientation"},
+    {"endPost", "End Supports/Web stiffener", "End Support"},
+    {"webStiffeners", "End Supports/Web stiffener", "Vertical web stiffener"},
+    {"bucklingCurveChoiceY", "Column data", "Buckling curve Y-axis"},
+    {"bucklingCurveChoiceZ", "Column data", "Buckling curve Z-axis"},
+    {"bucklingCaseY", "Buckling length factors - Y-axis", "case"},
+    {"bucklingCaseZ", "Buckling length factors - Z-axis", "case"},
+    {"flangeLoadingOption", "HSQ", "flange loading"},
+    {"angleConnection", "L", "connection"},
+    {"useModal", "Modal Analysis", "Modal Analysis"},
+    {"supportCase", "Support", "support case"},
+    {"springRestraint", "Support", "Spring restraint (%)"},
+    {"loadMode", "Loading/Endforces", "load mode"},
+    {"loadLevel", "Lateral Torsional Buckling parameters", "load level"},
+    {"useVipping", "Lateral Torsional Buckling", "Lat tors buckl"},
+    {"vippingLengthCase", "Lateral Torsional Buckling parameters", "buckling length"},
+    {"lateralRestraints", "Lateral Torsional Buckling parameters", "lateral restraints"},
+    {"governingSegment", "Lateral Torsional Buckling parameters", "Beampart"},
+    {"vippingCurveCase", "Lateral Torsional Buckling parameters", "buckling curves"},
+    {"C1i", "Lateral Torsional Buckling parameters", "C1"},
+    {"C2i", "Lateral Torsional Buckling parameters", "C2"},
+    {"C3i", "Lateral Torsional Buckling parameters", "C3"},
+    {"L", "Member data", "L", "m"},
+    {"aStiffener", "End Supports/Web stiffener", "a", "mm"},
+    {"kLT", "Lateral Torsional Buckling", "k"},
+    {"bucklingLengthFactorY", "Column data", "Buckling length factor Y-axis"},
+    {"bucklingLengthFactorZ", "Column data", "Buckling length factor Z-axis"},
+    {"Za", "Lateral Torsional Buckling parameters", "Za", "mm"},
+    {"NEndforce", "Endforce", "N", "kN"},
+    {"MyEndforce", "Endforce", "My", "kNm", true},
+    {"MzEndforce", "Endforce", "Mz", "kNm", true},
+    {"VyEndforce", "Endforce", "Vy", "kN", true},
+    {"VzEndforce", "Endforce", "Vz", "kN", true},
+    {"loadNValue", "Loading", "Axial Force N", "kN"},
+    {"loadNCategory", "Loading", "Axial Force G/Q"},
+    {"loadQValue", "Loading", "q-load q", "kN/m"},
+    {"loadQCategory", "Loading", "q-load G/Q"},
+    {"loadQDirection", "Loading", "q-load Dir"},
+    {"loadQt1", "Loading", "Trapezoidal load q1", "kN/m"},
+    {"loadQt2", "Loading", "Trapezoidal load q2", "kN/m"},
+    {"loadQtX1", "Loading", "Trapezoidal load x of q1", "m"},
+    {"loadQtX2", "Loading", "Trapezoidal load x of q2", "m"},
+    {"loadQtCategory", "Loading", "Trapezoidal load G/Q"},
+    {"loadQtDirection", "Loading", "Trapezoidal load Dir"},
+    {"loadPMKind", "Loading", "P/M-load P/M"},
+    {"loadPMValue", "Loading", "P/M-load", "kN/kNm"},
+    {"loadPMX", "Loading", "P/M-load x", "m"},
+    {"loadPMCategory", "Loading", "P/M-load G/Q"},
+    {"loadPMDirection", "Loading", "P/M-load Dir"},
+    {"includeSelfweight", "Loading", "Include Selfweight"},
+    {"calcPointMode", "Section Control - calculation points", "points"},
+    {"charPointCount", "Section Control - calculation points", "Number of Points"},
+    {"charPointX", "Section Control - calculation points", "CP", "m", true},
+    {"terrainCategory", "Vortex shedding", "Terrain category"},
+    {"vortexSupportCase", "Vortex shedding", "Support"},
+    {"vb", "Vortex shedding", "Wind speed vb", "m/s"},
+    {"zHeight", "Vortex shedding", "Height z", "m"},
+    {"boxWeldOption", "Box", "weld"},
+    {"flangeLoadHSQSym", "HSQ - Symmetric flange", "flange load", "%"},
+    {"class3WebOption", "HSQ", "class 3 web"},
+    {"tubeForming", "Tube", "Cold formed/Hot finished"},
+    {"britishIProfileType", "U", "profile type"},
+    {"britishChannelProfileType", "C", "profile type"},
+    {"classNGeneral", "General profile", "Cross Section Class N"},
+    {"classMyGeneral", "General profile", "Cross Section Class My"},
+    {"classMzGeneral", "General profile", "Cross Section Class Mz"},
+    {"AxGeneral", "General profile", "Ax", "mm2"},
+    {"AyGeneral", "General profile", "Ay", "mm2"},
+    {"AzGeneral", "General profile", "Az", "mm2"},
+    {"IxGeneral", "General profile", "Ix", "mm4"},
+    {"IyGeneral", "General profile", "Iy", "mm4"},
+    {"IzGeneral", "General profile", "Iz", "mm4"},
+    {"IwGeneral", "General profile", "Iw", "mm6"},
+    {"WelyGeneral", "General profile", "Wel,y", "mm3"},
+    {"WelzGeneral", "General profile", "Wel,z", "mm3"},
+    {"WplyGeneral", "General profile", "Wpl,y", "mm3"},
+    {"WplzGeneral", "General profile", "Wpl,z", "mm3"},
+};
+
+// The typed sections: the model's suffix of their dimensions and the
+// caption of their window.
+// A longer suffix stands before one it ends with (PlateTee before Tee).
+constexpr std::pair<const char*, const char*> kSectionWindows[] = {
+    {"IDoubleSym", "I - double symmetric"},
+    {"ISingleSym", "I - single symmetric"},
+    {"BoxNonSym", "Box - Non symmetric flanges"},
+    {"HSQSym", "HSQ - Symmetric flange"},
+    {"HSQNonSym", "HSQ - Non symmetric flange"},
+    {"PlateFlatbar", "Plates + Fb"},
+    {"PlateLWeld", "Plate + L weld"},
+    {"PlateL", "Plate + Lroll"},
+    {"PlateBulbFlat", "Plate + Bf"},
+    {"PlateTrapez", "Plate + trapezoid"},
+    {"PlateTee", "Plate + T-girder"},
+    {"Box", "Box"},
+    {"Tee", "T"},
+    {"Flatbar", "Flatbar"},
+    {"Tube", "Tube"},
+};
+
+// The name the message gives a value: "Loading: Axial Force N, row 1",
+// "Flatbar: h", "Size (position in the list)"; the model's own name where
+// no window shows it.
+struct ShownName {
+  std::string text;
+  std::string unit;
+};
+
+ShownName shownName(std::string_view value) {
+  int row = 0;
+  if (const std::size_t open = value.find('('); open != std::string_view::npos) {
+    row = std::atoi(std::string(value.substr(open + 1)).c_str());
+    value = value.substr(0, open);
+  }
+  const std::string rowText = row > 0 ? ", row " + std::to_string(row) : "";
+  for (const Caption& c : kCaptions)
+    if (value == c.value)
+      return {std::string(c.where) + ": " + c.caption +
+                  (c.numbered && row > 0 ? std::to_string(row) : rowText),
+              c.unit};
+  if (value.starts_with("row"))
+    return {std::string(value.substr(3)) + ": size (position in the list)", ""};
+  // A typed section's dimension: the family's suffix names the window.
+  for (const auto& [suffix, window] : kSectionWindows)
+    if (value.ends_with(suffix) && value.size() > std::string_view(suffix).size()) {
+      value.remove_suffix(std::string_view(suffix).size());
+      return {std::string(window) + ": " + std::string(value) + rowText, "mm"};
+    }
+  return {std::string(value), ""};
+}
+
+// Collects the first value that fails its rule, named as its window names
+// it (shownName).
 class Checker {
  public:
-  void range(const char* name, double v, double lo, double hi) {
-    if (!problem && !(v >= lo && v <= hi))
-      problem = std::string(name) + " = " + shown(v) + " is outside " +
-                shown(lo) + " to " + shown(hi);
+  void range(std::string_view name, double v, double lo, double hi) {
+    if (!problem && !(v >= lo && v <= hi)) {
+      const ShownName n = shownName(name);
+      problem = n.text + " = " + withUnit(v, n) + " is outside " + shown(lo) + " to " +
+                withUnit(hi, n);
+    }
   }
   // A range of a setting, compared in single precision as its field does.
-  void range(const char* name, double v, const SettingRange& r) {
+  void range(std::string_view name, double v, const SettingRange& r) {
     if (!problem && !r.contains(v)) range(name, v, r.lo, r.hi);
   }
-  void oneOf(const char* name, double v, std::initializer_list<double> values) {
+  void oneOf(std::string_view name, double v, std::initializer_list<double> values) {
     if (problem) return;
     for (double x : values)
       if (v == x) return;
     std::string list;
     for (double x : values) list += (list.empty() ? "" : ", ") + shown(x);
-    problem = std::string(name) + " = " + shown(v) + " is not one of " + list;
+    problem = shownName(name).text + " = " + shown(v) + " is not one of " + list;
   }
-  void atLeast(const char* name, double v, double lo) {
-    if (!problem && !(v >= lo && std::isfinite(v)))
-      problem = std::string(name) + " = " + shown(v) + " must be at least " + shown(lo);
+  void atLeast(std::string_view name, double v, double lo) {
+    if (!problem && !(v >= lo && std::isfinite(v))) {
+      const ShownName n = shownName(name);
+      problem = n.text + " = " + withUnit(v, n) + " must be at least " + withUnit(lo, n);
+    }
   }
-  void positive(const char* name, double v) {
-    if (!problem && !(v > 0 && std::isfinite(v)))
-      problem = std::string(name) + " = " + shown(v) + " must be greater than 0";
+  void positive(std::string_view name, double v) {
+    if (!problem && !(v > 0 && std::isfinite(v))) {
+      const ShownName n = shownName(name);
+      problem = n.text + " = " + withUnit(v, n) + " must be greater than 0";
+    }
   }
-  void notNegative(const char* name, double v) {
-    if (!problem && !(v >= 0 && std::isfinite(v)))
-      problem = std::string(name) + " = " + shown(v) + " must not be negative";
+  void notNegative(std::string_view name, double v) {
+    if (!problem && !(v >= 0 && std::isfinite(v))) {
+      const ShownName n = shownName(name);
+      problem = n.text + " = " + withUnit(v, n) + " must not be negative";
+    }
   }
   // The end of a field's physical range (physical::), of either sign.
-  void atMost(const char* name, double v, double hi) {
-    if (!problem && !(std::abs(v) <= hi))
-      problem = std::string(name) + " = " + shown(v) + " is beyond " + shown(hi);
+  void atMost(std::string_view name, double v, double hi) {
+    if (!problem && !(std::abs(v) <= hi)) {
+      const ShownName n = shownName(name);
+      problem = n.text + " = " + withUnit(v, n) + " is beyond " + withUnit(hi, n);
+    }
   }
   void fail(std::string text) {
     if (!problem) problem = std::move(text);
   }
 
   std::optional<std::string> problem;
+
+ private:
+  static std::string withUnit(double v, const ShownName& n) {
+    return shown(v) + (n.unit.empty() ? "" : " " + n.unit);
+  }
 };
 
 void category(Checker& c, const char* name, double v) { c.oneOf(name, v, {0, 1, 2}); }
@@ -78,7 +264,7 @@ void yesNo(Checker& c, const char* name, double v) { c.oneOf(name, v, {0, 1}); }
 
 void checkHead(Checker& c, const Model& m) {
   if (!getAnnexIndex(m.nationalAnnexCode))
-    c.fail("nationalAnnexCode \"" + m.nationalAnnexCode + "\" is no national annex");
+    c.fail("Setup: National Annex \"" + m.nationalAnnexCode + "\" is no national annex");
   c.range("gammaM0", m.gammaM0, ranges::gammaM);
   c.range("gammaM1", m.gammaM1, ranges::gammaM);
   c.range("eta", m.eta, ranges::eta);
@@ -318,7 +504,7 @@ void checkSection(Checker& c, const Model& m) {
       if (m.britishChannelProfileType == 2) c.range("rowCH", m.rowCH, 0, sizes::CH);
       break;
     default:
-      c.fail("sectionType = " + std::to_string(m.sectionType) +
+      c.fail("Profiles: section type = " + std::to_string(m.sectionType) +
              " is no section family");
   }
 }

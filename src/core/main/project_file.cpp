@@ -224,7 +224,8 @@ void projectValues(Io& io, M& m, const FormatRules& f) {
   io.integer(FIELD(loadMode));
   if constexpr (Io::kReading)
     io.refuseUnless(m.loadMode == kLoadModeEndForces || m.loadMode == kLoadModeMemberLoads,
-                    "loadMode = " + std::to_string(m.loadMode) + " is not one of 0, 1.");
+                    "Loading/Endforces: load mode = " + std::to_string(m.loadMode) +
+                        " is not one of 0, 1.");
   io.integer(FIELD(loadLevel));
   io.integer(FIELD(useVipping));
   io.integer(FIELD(vippingLengthCase));

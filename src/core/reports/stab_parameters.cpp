@@ -88,54 +88,80 @@ void printStabVipping(ReportPage& p) {
   }
 
   // The text column: beside the pictures, or at the left edge where there
-  // is none. A row that would run out of the frame is set in a narrower
-  // font, or where even that is too wide, one point smaller on the next
-  // lines, broken only between its pieces.
+  // is none. The rows are set in one size: where one would run out of the
+  // frame, every row takes the narrower font it needs; where even that is
+  // too wide, one point smaller, the rows too long for it going on on the
+  // next lines, broken only between their pieces. (A row of 8 points stood
+  // among rows of 9.)
   const double x = restraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
   const double room = frameRight(m) - x;
-  auto row = [&](const std::vector<std::string>& pieces,
-                 AfterPrint after = AfterPrint::StayOnLine) {
+  struct TextRow {
+    std::vector<std::string> pieces;
+    float linesBefore;  // below the row before
+    AfterPrint after = AfterPrint::StayOnLine;
+  };
+  std::vector<TextRow> rows;
+  float trailing = 0;  // lines from the last row to where the block leaves reportLine
+  const std::string mbRd = "Mb,Rd = " + fmt(m, m.XLtmod * m.MyRdLT, "#.0");
+  float before = 0;
+  if (m.vippingLengthCase == 5) {
+    rows.push_back({{"Lateral torsional buckling length factor, k = " + fmtGeneral(m, m.kLT)},
+                    before});
+    before = 1;
+  }
+  if (restraints > 0) {
+    rows.push_back(
+        {{"Number of lateral restraint of compression flange: " + std::to_string(restraints)},
+         before});
+    rows.push_back({{mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
+                         " :Lateral torsional control)",
+                     cFactors(m, false)},
+                    1});
+  } else {
+    rows.push_back({{mbRd + " kNm  (lateral torsional buckling)",
+                     cFactors(m, m.loadMode == kLoadModeMemberLoads)},
+                    before});
+    rows.push_back({{"Lateral torsional buckling curves:",
+                     inUse.vippingCurveCase == 2 ? " General Case (conservative, ch 6.3.2.2)"
+                                                 : " Rolled or welded I-sections (ch 6.3.2.3)"},
+                    1,
+                    AfterPrint::NewLine});
+    float next = 1;
+    if (isSet(m.alternativeC1)) {
+      rows.push_back({{"Advanced calculation of C1"}, next, AfterPrint::NewLine});
+      next = 0;
+    }
+    if (inUse.loadLevel == 4)
+      rows.push_back({{"Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)"}, next + 1,
+                      AfterPrint::NewLine});
+    else if (next == 1)
+      trailing = 1;  // the line after the curves
+  }
+  const double size = c.FontSize;
+  double blockSize = size;
+  for (const TextRow& r : rows) {
     std::string whole;
-    for (const std::string& piece : pieces) whole += piece;
-    const double size = c.FontSize;
+    for (const std::string& piece : r.pieces) whole += piece;
     const double fitting = fittingSize(c, whole, room);
-    c.FontSize = fitting > 0 ? fitting : size - 1;
-    const std::vector<std::string> lines =
-        fitting > 0 ? std::vector<std::string>{whole} : breakLines(c, pieces, room, room);
+    blockSize = std::min(blockSize, fitting > 0 ? fitting : size - 1);
+  }
+  c.FontSize = blockSize;
+  for (const TextRow& r : rows) {
+    m.reportLine += r.linesBefore;
+    std::string whole;
+    for (const std::string& piece : r.pieces) whole += piece;
+    const std::vector<std::string> lines = c.TextWidth(whole) <= room
+                                               ? std::vector<std::string>{whole}
+                                               : breakLines(c, r.pieces, room, room);
     for (std::size_t k = 0; k < lines.size(); ++k) {
       if (k > 0) m.reportLine += 1;
       c.CurrentX = x;
       c.CurrentY = m.reportLine;
-      c.Print(lines[k], k + 1 == lines.size() ? after : AfterPrint::NewLine);
-    }
-    c.FontSize = size;
-  };
-  const std::string mbRd = "Mb,Rd = " + fmt(m, m.XLtmod * m.MyRdLT, "#.0");
-  if (m.vippingLengthCase == 5) {
-    row({"Lateral torsional buckling length factor, k = " + fmtGeneral(m, m.kLT)});
-    m.reportLine += 1;
-  }
-  if (restraints > 0) {
-    row({"Number of lateral restraint of compression flange: " + std::to_string(restraints)});
-    m.reportLine += 1;
-    row({mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
-             " :Lateral torsional control)",
-         cFactors(m, false)});
-  } else {
-    row({mbRd + " kNm  (lateral torsional buckling)",
-         cFactors(m, m.loadMode == kLoadModeMemberLoads)});
-    m.reportLine += 1;
-    row({"Lateral torsional buckling curves:",
-         inUse.vippingCurveCase == 2 ? " General Case (conservative, ch 6.3.2.2)"
-                                     : " Rolled or welded I-sections (ch 6.3.2.3)"},
-        AfterPrint::NewLine);
-    m.reportLine += 1;
-    if (isSet(m.alternativeC1)) row({"Advanced calculation of C1"}, AfterPrint::NewLine);
-    if (inUse.loadLevel == 4) {
-      m.reportLine += 1;
-      row({"Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)"}, AfterPrint::NewLine);
+      c.Print(lines[k], k + 1 == lines.size() ? r.after : AfterPrint::NewLine);
     }
   }
+  c.FontSize = size;
+  m.reportLine += trailing;
   if (below > m.reportLine) m.reportLine = below;
 }
 

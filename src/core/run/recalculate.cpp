@@ -21,6 +21,7 @@
 #include "graphics/diagram_panes.h"
 #include "graphics/result_text.h"
 #include "graphics/section_sketch.h"
+#include "input/vipping_input.h"
 #include "input/vortex_window.h"
 #include "model/float_faults.h"
 #include "model/model.h"
@@ -66,8 +67,9 @@ void showError(Model& m, const std::string& text) {
 // A run that did not finish: nothing on show may belong to the member
 // calculated before, as if it belonged to the input now shown. The rows
 // and their ratios are emptied, the result pane and the diagrams cleared,
-// the values of every loaded section window and the frequencies of the
-// modal results window emptied; the grid of intermediate values shows
+// the values of every loaded section window, the frequencies of the modal
+// results window and the lateral-torsional check's results emptied; the
+// grid of intermediate values, the vortex window and the reports show
 // nothing while lastRunFailed.
 void clearShownResults(Model& m) {
   for (ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
@@ -82,6 +84,7 @@ void clearShownResults(Model& m) {
   clearMainDiagrams(m);
   blankLoadedSectionWindows(m);
   blankModalWindow(m);
+  blankVippingResults(m);
 }
 
 // Every value a run computes starts from nothing, so that a step which

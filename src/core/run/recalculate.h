@@ -28,10 +28,13 @@
 // mm) when it is longer. A failed run changes nothing in the model: its
 // input stays as given and the results set aside come back, whole, those
 // of the last run that finished (calcError and calcErrorText are new).
-// None of them stays on show as if it belonged to the input now shown: the result rows and their ratios are emptied, the result pane and
-// the diagram panes cleared, the values of every loaded section window and
-// the frequencies of a loaded modal results window emptied, and
-// lastRunFailed tells the grid of intermediate values and its export.
+// None of them stays on show as if it belonged to the input now shown: the
+// result rows and their ratios are emptied, the result pane and the
+// diagram panes cleared (and shown as the member's input alone puts them),
+// the values of every loaded section window, the frequencies of a loaded
+// modal results window and the results of the lateral-torsional check in
+// its window emptied, and lastRunFailed tells the grid of intermediate
+// values and its export, the vortex window and the reports.
 // What a window shows of the input (typed dimensions, the chosen size)
 // stays, and the main window shows what the member's input alone decides
 // (m.steps.showSectionFamily: its tab, section picture, lateral-torsional

@@ -62,6 +62,89 @@ TEST(LoadTablesTest, FamiliesInZOnlyTakeEveryUniformRowInZ) {
   EXPECT_EQ(m->loadQValue[2], 7);
 }
 
+// What the input puts on the member without an analysis: the rows that act
+// (under "Basic loads" only the ticked ones) and the end forces, as far as
+// the family carries them; an axial load of either sign, a compressive one
+// apart; the self weight not counted.
+TEST(LoadTablesTest, TypedLoadsReadTheActingRowsAndEndForces) {
+  struct Case {
+    const char* name;
+    void (*input)(Model&);
+    TypedLoads loads;
+  };
+  const Case cases[] = {
+      {"Nothing", [](Model&) {}, {false, false, false, false}},
+      {"TensionRow", [](Model& m) { m.loadNValue[2] = -40; }, {true, false, false, false}},
+      {"CompressionAndTension",
+       [](Model& m) {
+         m.loadNValue[1] = -40;
+         m.loadNValue[3] = 10;
+       },
+       {true, true, false, false}},
+      {"UniformInY", [](Model& m) { m.loadQValue[4] = 2, m.loadQDirection[4] = kDirectionY; },
+       {false, false, true, false}},
+      {"TrapezoidInZ", [](Model& m) { m.loadQt2[1] = 3, m.loadQtDirection[1] = 1.0f; },
+       {false, false, false, true}},
+      {"MomentMzAndPointLoadInZ",
+       [](Model& m) {
+         m.loadPMKind[1] = 1, m.loadPMValue[1] = 5, m.loadPMDirection[1] = kDirectionY;
+         m.loadPMValue[8] = -7, m.loadPMDirection[8] = kDirectionZ;
+       },
+       {false, false, true, true}},
+      {"SelfWeightOnly", [](Model& m) { m.includeSelfweight = 1; }, {false, false, false, false}},
+      {"BasicLoadsTakeTheTickedRowsOnly",
+       [](Model& m) {
+         m.combinationRule = rule::BasicLoads;
+         m.loadNValue[1] = 50;  // not ticked
+         m.loadQValue[1] = 2, m.loadQDirection[1] = kDirectionZ, m.loadQChecked[1] = kTrue;
+       },
+       {false, false, false, true}},
+      {"HSQTakesNoAxialLoadNorLoadInY",
+       [](Model& m) {
+         m.sectionType = section::HSQSym;
+         m.loadNValue[1] = 50;
+         m.loadQValue[1] = 2, m.loadQDirection[1] = kDirectionY;
+       },
+       {false, false, false, false}},
+      {"TeeTakesNoLateralLoad",
+       [](Model& m) {
+         m.sectionType = section::Tee;
+         m.loadQValue[1] = 2, m.loadQDirection[1] = kDirectionZ;
+       },
+       {false, false, false, false}},
+      {"EndForces",
+       [](Model& m) {
+         m.loadMode = kLoadModeEndForces;
+         m.loadNValue[1] = 50;  // the tables do not count in this mode
+         m.NEndforce = 12;
+         m.VzEndforce[2] = -1;
+       },
+       {true, true, false, true}},
+      {"EndForcesInTension", [](Model& m) {
+         m.loadMode = kLoadModeEndForces;
+         m.NEndforce = -12;
+         m.MzEndforce[1] = 4;
+       },
+       {true, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = std::make_unique<Model>();
+    m->sectionType = section::HEA;
+    m->loadMode = kLoadModeMemberLoads;
+    for (int i = 1; i <= 3; ++i) emptyAxialRow(*m, i);
+    for (int i = 0; i <= 4; ++i) emptyUniformRow(*m, i);
+    for (int i = 1; i <= 3; ++i) emptyTrapezoidalRow(*m, i);
+    for (int i = 1; i <= 8; ++i) emptyPointRow(*m, i);
+    c.input(*m);
+    const TypedLoads l = typedLoads(*m);
+    EXPECT_EQ(l.axial, c.loads.axial);
+    EXPECT_EQ(l.compression, c.loads.compression);
+    EXPECT_EQ(l.inY, c.loads.inY);
+    EXPECT_EQ(l.inZ, c.loads.inZ);
+  }
+}
+
 TEST(LoadTablesTest, CaptionsOfTheCodes) {
   EXPECT_EQ(categoryCaption(0), "G");
   EXPECT_EQ(categoryCaption(1), "Q1");

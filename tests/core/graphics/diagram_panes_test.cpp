@@ -232,6 +232,83 @@ TEST_F(DiagramPanesTest, EndForcesTheFamilyCannotCarryShowNoPane) {
   EXPECT_FALSE(visible("PicMz"));
 }
 
+// --- after a run that failed --------------------------------------------------
+
+// A run that fails leaves the member before's flags in the model: the panes
+// are emptied and shown as the member's input alone puts them, which is
+// how a run that calculates that input shows them. Each case is drawn by
+// the drivers first (the reference), then the flags are set to another
+// member's and the panes cleared as a failed run does.
+struct FailedRunCase {
+  const char* name;
+  void (*input)(Model&);
+};
+void PrintTo(const FailedRunCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedRunPanesTest : public DiagramPanesTest,
+                           public ::testing::WithParamInterface<FailedRunCase> {};
+
+TEST_P(FailedRunPanesTest, ShowThePanesTheInputCallsFor) {
+  GetParam().input(m);
+  analyseAndDraw();
+  std::map<std::string, bool> calculated;
+  for (const char* pane : kPanes) calculated[pane] = visible(pane, false);
+
+  // The member before: loads in both planes, shown everywhere.
+  m.loadsInY = m.loadsInZ = 1;
+  for (auto& [name, s] : surfaces) s->forget();
+  ui.clear();
+  clearMainDiagrams(m);
+  for (const char* pane : kPanes) {
+    EXPECT_EQ(visible(pane, !calculated[pane]), calculated[pane]) << pane;
+    const auto& calls = surfaces.at(pane)->calls;
+    EXPECT_FALSE(calls.empty()) << pane << " is cleared";
+    for (const auto& c : calls) EXPECT_EQ(c.kind, test::DrawCall::Clear) << pane << ": nothing drawn";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedRunPanesTest,
+    ::testing::Values(
+        FailedRunCase{"UniformInZ", [](Model& m) { test::setUniform(m, 1, 10, kDirectionZ); }},
+        FailedRunCase{"UniformInY", [](Model& m) { test::setUniform(m, 1, 4, kDirectionY); }},
+        FailedRunCase{"PointLoadInYMomentInZ",
+                      [](Model& m) {
+                        test::setPM(m, 1, 0, 10, 2.5f, kDirectionY);
+                        test::setPM(m, 2, 1, 5, 1.0f, kDirectionZ);
+                      }},
+        FailedRunCase{"TrapezoidInY",
+                      [](Model& m) { test::setTrapezoid(m, 1, 2, 4, 1, 3, 0.0f); }},
+        FailedRunCase{"SelfWeightOnly",
+                      [](Model& m) {
+                        m.g = 42.2f;
+                        m.includeSelfweight = 1;
+                      }},
+        FailedRunCase{"AxialOnly", [](Model& m) { m.loadNValue[1] = 50; }},
+        FailedRunCase{"EndForcesEverything",
+                      [](Model& m) {
+                        m.loadMode = kLoadModeEndForces;
+                        m.NEndforce = 100;
+                        m.MyEndforce = {0, 20, -10};
+                        m.VyEndforce = {0, 0, 1};
+                      }},
+        FailedRunCase{"EndForcesTensionOnly",
+                      [](Model& m) {
+                        m.loadMode = kLoadModeEndForces;
+                        m.NEndforce = -30;
+                      }},
+        FailedRunCase{"EndForcesNothing",
+                      [](Model& m) { m.loadMode = kLoadModeEndForces; }},
+        FailedRunCase{"TeeEndForcesItCannotCarry",
+                      [](Model& m) {
+                        m.sectionType = section::Tee;
+                        m.loadMode = kLoadModeEndForces;
+                        m.NEndforce = 40;
+                        m.MyEndforce = {0, 12, 12};
+                        m.MzEndforce = {0, 3, 0};
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- without panes, redraws and the span ----------------------------------------
 
 TEST_F(DiagramPanesTest, FlagsComeOutTheSameWithoutPanes) {

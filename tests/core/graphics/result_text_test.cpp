@@ -300,8 +300,10 @@ TEST_F(ResultText, PrintedPageStartsWithTheGoverningLoadcase) {
 // A right edge: the ratios with their limit and clause end at it at the
 // latest; a formula too long for the room left of them is set in a
 // narrower font, and where even 6 points is too wide, the printed page
-// continues it on the next line at 7 points (2 units in) with its ratio
-// on that line, and the rows after it move down. A character is 0.5 units
+// continues it on the next line (2 units in) with its ratio on that line,
+// and the rows after it move down. Every formula of the block stands in
+// the smallest size one of them takes (row 2's 6 points), not rows of 6,
+// 7 and 8 points beside each other. A character is 0.5 units
 // a point: 1 at 8 points, 0.875 at 7, 0.8125 at 6.5, 0.75 at 6; a line
 // 1.5 units a point: a text in a narrower font starts lower by the
 // difference of the line heights (0.125 lines at 7 points, 0.25 at 6), so
@@ -320,22 +322,23 @@ TEST_F(ResultText, LongFormulasStayLeftOfTheirRatiosOnThePage) {
   float y = 5;
   printSectionControl(*m, canvas(), y, 1, 1, 40);
 
-  // Row 1, 27 characters: 20.25 even at 6 points; at 7 points the formula
-  // (17 characters, 14.875) and, 2 in, its numbers (10, 8.75) on the next
-  // line. Its ratio on the numbers' line, 0.1 above it as every ratio.
+  // Row 1, 27 characters: 20.25 even at 6 points; at the block's 6 points
+  // the formula (17 characters, 12.75) and, 2 in, its numbers (10, 7.5) on
+  // the next line. Its ratio on the numbers' line, 0.1 above it as every
+  // ratio.
   const auto& formula = text("IR = AAAA+BBBB = ");
   EXPECT_NEAR(formula.x, 1, kTol);
-  EXPECT_NEAR(formula.y, 7.3 + 0.125, kTol);
+  EXPECT_NEAR(formula.y, 7.3 + 0.25, kTol);
   const auto& numbers = text("1.0+2.0 = ");
   EXPECT_NEAR(numbers.x, 3, kTol);
-  EXPECT_NEAR(numbers.y, 8.3 + 0.125, kTol);
+  EXPECT_NEAR(numbers.y, 8.3 + 0.25, kTol);
   EXPECT_NEAR(text("0.50").x, 19, kTol);
   EXPECT_NEAR(text("0.50").y, 8.2, kTol);
   // Row 2 at 6 points, one line lower than without the continuation.
   EXPECT_NEAR(text("IR = CCCCCCCC = 3.0 = ").y, 9.3 + 0.25, kTol);
   EXPECT_NEAR(text("0.25").y, 9.2, kTol);
-  // Row 3 fits as it is.
-  EXPECT_NEAR(text("IR = D = 4.0 = ").y, 10.3, kTol);
+  // Row 3 would fit as it is: at the block's 6 points.
+  EXPECT_NEAR(text("IR = D = 4.0 = ").y, 10.3 + 0.25, kTol);
   EXPECT_NEAR(text("0.75").x, 19, kTol);
   EXPECT_NEAR(y, 11.2, kTol);
 
@@ -347,8 +350,38 @@ TEST_F(ResultText, LongFormulasStayLeftOfTheirRatiosOnThePage) {
     // Nothing past the edge.
     EXPECT_LE((c.points[0].x + c.text.size() * 0.5 * c.font.size) / 4, 40 + kTol) << c.text;
   }
-  EXPECT_EQ(sizes, (std::vector<double>{7, 7, 6, 8}));
+  EXPECT_EQ(sizes, (std::vector<double>{6, 6, 6, 6}));
   EXPECT_EQ(canvas().FontSize, 8);
+}
+
+// The angle's principal-axis row carries its " = " with its ratio: on the
+// pane and on the page the sign stands after the numbers and the ratio
+// alone in the ratio column, not "…/26.0  = 14.37" with the sign apart
+// from its numbers. The tooltip reads the row as it stands.
+TEST_F(ResultText, ARatioWithItsSignShowsTheSignAfterTheNumbers) {
+  m->sectionType = section::AngleUnequal;
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.3)");
+  m->bucklingRow3Text = row("IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  = ", "135.0/326.3+0.66*11.2/8.7",
+                            " = 1.26", " > 1.0 (Ch 6.3.3)");
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    pane.surface.forget();
+    float y = 0.3f;
+    printBucklingControl(*m, canvas(), y, 1, mode, 99);
+    const auto& numbers =
+        text("IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  = 135.0/326.3+0.66*11.2/8.7 = ");
+    const auto& ratio = text("1.26");
+    EXPECT_LE(std::abs(ratio.y - numbers.y), 0.1 + kTol) << "on the row's line";
+    EXPECT_NEAR(ratio.x, text("0.33").x, kTol) << "in the ratio column";
+    for (const test::PaneText& t : pane.texts()) EXPECT_NE(t.text, " = 1.26");
+  }
+  showResults(*m);
+  std::string tip;
+  for (double y = 0; y < 12 && tip.empty(); y += 0.05)
+    if (auto t = resultPaneTip(*m, canvas(), y); t && t->find("kvv") != std::string::npos) tip = *t;
+  EXPECT_EQ(tip,
+            "IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  = 135.0/326.3+0.66*11.2/8.7 = 1.26 > 1.0 "
+            "(Ch 6.3.3)");
 }
 
 // The buckling rows likewise, rows 1 and 2 broken after their formula's
@@ -483,9 +516,10 @@ TEST_F(ResultText, ALastLineEndingOnThePartOnShowNeedsNoScrolling) {
 
 // Every row a family can show, with the long formula continued: the text
 // runs past the 12 lines on show and is never cut. Section rows at 1.5,
-// 2.5 (and 3.5, 4.5) and 5.5, the red line at 6.5; the buckling heading at
-// 7.6, its rows from 8.7 (ends 8.7 + 1.1 + 1.1 + 1.0 = 11.9); the
-// deflection line at 13.0, its foot at 14.0: 14.2 lines, 170.4 device
+// 2.5 (and 3.5, 4.5) and 5.5, the red line at 6.5 (its foot at 7.5, from
+// where the next block keeps its room as below a ratio row); the buckling
+// heading at 7.7, its rows from 8.8 (ends 8.8 + 1.1 + 1.1 + 1.0 = 12.0);
+// the deflection line at 13.1, its foot at 14.1: 14.3 lines, 171.6 device
 // units, and the window lets the pane scroll (the fixed metrics' line of 8
 // points is already a twelfth of the part on show: no closer spacing). On
 // the pane made that tall (180 device units, 144 on show) every text
@@ -520,9 +554,9 @@ TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
     EXPECT_NEAR(text("7.0/8.0 = ").y, 4.5, kTol);
     EXPECT_NEAR(text("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = ").y, 5.5, kTol);
     EXPECT_NEAR(text("loads in y are not checked by this section").y, 6.5, kTol);
-    EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 10.7, kTol);
-    EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 13.0, kTol);
-    EXPECT_NEAR(resultPaneHeight(*m, canvas()), 14.2 * 12, kDeviceTol);
+    EXPECT_NEAR(text("IR = My,Ed/Mb,Rd = 50.0/100.0 = ").y, 10.8, kTol);
+    EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 13.1, kTol);
+    EXPECT_NEAR(resultPaneHeight(*m, canvas()), 14.3 * 12, kDeviceTol);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 2.9), whole);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 4.6), whole);
     EXPECT_EQ(resultPaneTip(*m, canvas(), 6.6), "loads in y are not checked by this section");
@@ -539,9 +573,9 @@ TEST_F(ResultText, TheTextRunsPastTheLinesOnShowUncut) {
 // of 12 the text would end at 12.875 lines (the deflection line at
 // 11.875), 154.5 device units of the 144 on show; single-spaced, in lines
 // of 10.5, it fits: section rows at 1.5, 2.5 (and 3.5) and 4.5, the red
-// line at 5.5, the buckling heading at 6.6, its rows at 7.7, 8.7 and 9.7,
-// the deflection line at 12.0 (126 device units), its foot at 13.0 and a
-// fifth: 138.6 device units, no scrolling.
+// line at 5.5 (its foot at 6.5), the buckling heading at 6.7, its rows at
+// 7.8, 8.8 and 9.8, the deflection line at 12.1 (127.05 device units), its
+// foot at 13.1 and a fifth: 139.65 device units, no scrolling.
 TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
   m->sectionType = section::HEA;
   canvas().FontSize = 7;
@@ -570,13 +604,13 @@ TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
               kTol);
   EXPECT_NEAR(top("IR = Vz,Ed/Vz,Rd = 50.0/400.0 = "), 4.5, kTol);
   EXPECT_NEAR(top("loads in y are not checked by this section"), 5.5, kTol);
-  EXPECT_NEAR(top("IR = My,Ed/Mb,Rd = 50.0/100.0 = "), 9.7, kTol);
-  EXPECT_NEAR(top("IR = dz/dzMax = 12.0/16.7 = "), 12.0, kTol);
+  EXPECT_NEAR(top("IR = My,Ed/Mb,Rd = 50.0/100.0 = "), 9.8, kTol);
+  EXPECT_NEAR(top("IR = dz/dzMax = 12.0/16.7 = "), 12.1, kTol);
   for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text)) {
     EXPECT_LE(c.points[0].y + 10.5, 144 + kTol) << c.text;
     EXPECT_EQ(c.font.size, 7) << c.text;
   }
-  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 13.2 * 10.5, kDeviceTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 13.3 * 10.5, kDeviceTol);
   // The tooltip reads the pane in the lines it was drawn in.
   EXPECT_EQ(resultPaneTip(*m, canvas(), 12.5), "IR = dz/dzMax = 12.0/16.7 = 0.72 < 1.0");
   EXPECT_EQ(resultPaneTip(*m, canvas(), canvas().userY(12.5 * 10.5)),
@@ -588,6 +622,55 @@ TEST_F(ResultText, ATallTextIsSetSingleSpacedBeforeThePaneScrolls) {
 // line 10.5 (0.875 of a unit, fixed metrics of 7 points: the canvas's own
 // size, set smaller for this pane). The row's three lines at 2.5, 3.375
 // and 4.25, its ratio on the last 0.1 above; the next row one unit below.
+// A pane lower than 12 lines of its font (the main window at its first
+// size): 96 device units on show, a twelfth 8, the font's line 12. Lines
+// a twelfth apart set the bold red line over the heading below it (its
+// foot at 2.5 x 8 + 12 = 32, the heading's top at 3.6 x 8 = 28.8). The
+// lines stand a line of the font apart instead, in device units: heading
+// 0.3 x 12 = 3.6, row 1 at 1.5 x 12 = 18, the red line at 2.5 x 12 = 30
+// (its foot at 3.5 lines, 42), the buckling heading 0.2 below that foot at
+// 3.7 x 12 = 44.4, its row at 4.8 x 12 = 57.6; the last row's foot with
+// its tenth, 5.9 lines, and a fifth below it: 6.1 x 12 = 73.2 device units.
+TEST_F(ResultText, APaneLowerThanTwelveLinesOfItsFontKeepsTheLinesApart) {
+  m->sectionType = section::Tee;
+  m->sectionRow1Text = row("IR = NEd/NRd = ", "100.0/400.0 = ", "0.25", " < 1.0 (Ch 6.2.4)");
+  m->notCheckedText = "Lateral loads/end moments not checked";
+  m->bucklingRow1Text = row("IR = NEd/Nb,y,Rd", "100.0/300.0", "0.33", " < 1.0 (Ch 6.3.1)");
+  pane.surface.resize(400, 96);
+  pane.surface.setShownHeight(96);
+  showResults(*m);
+  auto top = [&](const std::string& text) {
+    for (const test::DrawCall& c : pane.surface.of(test::DrawCall::Text))
+      if (c.text == text) return c.points[0].y;
+    ADD_FAILURE() << text;
+    return -1.0;
+  };
+  EXPECT_NEAR(top("SECTION CONTROL:"), 3.6, kDeviceTol);
+  EXPECT_NEAR(top("IR = NEd/NRd = 100.0/400.0 = "), 18, kDeviceTol);
+  EXPECT_NEAR(top("Lateral loads/end moments not checked"), 30, kDeviceTol);
+  EXPECT_NEAR(top("BUCKLING CONTROL:"), 44.4, kDeviceTol);
+  EXPECT_GE(top("BUCKLING CONTROL:"), top("Lateral loads/end moments not checked") + 12);
+  EXPECT_NEAR(top("IR = NEd/Nb,y,Rd = 100.0/300.0 ="), 57.6, kDeviceTol);
+  EXPECT_NEAR(resultPaneHeight(*m, canvas()), 73.2, kDeviceTol);
+}
+
+// A section without a buckling block (the box with unequal flanges) that
+// leaves a load unchecked, with its deflection: the red line stands a
+// tenth below its line (2.5), and the deflection heading, which stands on
+// its line, a whole line below it (3.5, not 3.4 inside the red line);
+// its rows 1.1 lower (4.6).
+TEST_F(ResultText, TheDeflectionHeadingStandsClearOfTheRedLineAboveIt) {
+  m->sectionType = section::BoxNonSym;
+  m->sectionRow1Text = row("IR = My,Ed/My,Rd = ", "50.0/400.0 = ", "0.13", " < 1.0 (Ch 6.2.5)");
+  m->notCheckedText = "axial force is not checked by this section";
+  m->deflectionControl = kTrue;
+  m->deflectionZText = row("IR = dz/dzMax = ", "12.0/16.7 = ", "0.72", " < 1.0");
+  showResults(*m);
+  EXPECT_NEAR(text("axial force is not checked by this section").y, 2.5, kTol);
+  EXPECT_NEAR(text("DEFLECTION CONTROL:").y, 3.5, kTol);
+  EXPECT_NEAR(text("IR = dz/dzMax = 12.0/16.7 = ").y, 4.6, kTol);
+}
+
 TEST_F(ResultText, ContinuedLinesStandOneLineOfTheFontApart) {
   m->sectionType = section::HSQSym;  // no buckling block
   canvas().FontSize = 7;

@@ -86,18 +86,21 @@ const InputForm* formOf(const std::vector<WindowForm>& forms, const std::string&
 TEST(PhysicalRange, TheEndIsAcceptedAndTheFieldNamedBeyondIt) {
   const std::vector<WindowForm> forms = everyForm();
   for (const RangeCase& c : {
-           RangeCase{"p28", "isth", section::Flatbar, "10000", "1E+09", " h <= 10000 "},
-           RangeCase{"p26", "isttf1", section::Tee, "100", "10001", " tf1 <= 10000 "},
-           RangeCase{"p41", "istiw", section::General, "1E+22", "1.1E+22", " Iw <= 1E+22 "},
+           RangeCase{"p28", "isth", section::Flatbar, "10000", "1E+09", " h <= 10000 mm "},
+           RangeCase{"p26", "isttf1", section::Tee, "100", "10001", " tf1 <= 10000 mm "},
+           RangeCase{"p41", "istiw", section::General, "1E+22", "1.1E+22", " Iw <= 1E+22 mm6 "},
+           // The general profile names its area as its row does: Ax, not A.
+           RangeCase{"p41", "istax", section::General, "1E+08", "1.1E+08",
+                     " Ax <= 100000000 mm2 "},
            RangeCase{"endforce", "imy1", section::HEA, "-1000000", "1E+12",
-                     " -1000000 <= My1 <= 1000000 "},
+                     " -1000000 <= My1 <= 1000000 kNm "},
            RangeCase{"Loading", "iq(1)", section::HEA, "1000000", "-1000001",
-                     " -1000000 <= q <= 1000000 "},
-           RangeCase{"membrix", "il", section::HEA, "1000", "1000.1", " L <= 1000 "},
+                     " -1000000 <= q <= 1000000 kN/m "},
+           RangeCase{"membrix", "il", section::HEA, "1000", "1000.1", " L <= 1000 m "},
            RangeCase{"membrix", "ibly", section::HEA, "20", "21",
                      " Buckling length factor Y-axis <= 20 "},
            RangeCase{"vipping", "iza", section::HEA, "-10000", "10001",
-                     " -10000 <= Za <= 10000 "},
+                     " -10000 <= Za <= 10000 mm "},
            RangeCase{"frmVortex", "ivb", section::Tube, "100", "101", " vb <= 100 m/s "},
        }) {
     SCOPED_TRACE(std::string(c.window) + "." + c.control);

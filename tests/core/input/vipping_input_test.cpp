@@ -243,6 +243,9 @@ TEST_F(VippingInputTest, LoadLevelFourShowsAndFocusesZa) {
 }
 
 TEST_F(VippingInputTest, ManualFactorsTakeTheLastCalculatedOnesWithoutARecalculation) {
+  // The factors below stand for a run that calculated (the started model's
+  // own run, before the tables were read, failed).
+  m_->calcErrorText.clear();
   m_->sectionType = section::ISingleSym;
   m_->C1 = 1.13;
   m_->C2 = 0.454;
@@ -277,6 +280,7 @@ TEST_F(VippingInputTest, ManualFactorsWithEndForcesLeaveC2Disabled) {
 // C1 = 0, which the field refuses: the typed factor stays, so that the next
 // calculation does not divide by it.
 TEST_F(VippingInputTest, ManualFactorsKeepATypedC1WhereNoneWasCalculated) {
+  m_->calcErrorText.clear();  // a run that calculated, with the check off
   m_->C1 = 0;
   m_->C2 = 0;
   m_->C3 = 0;
@@ -286,6 +290,53 @@ TEST_F(VippingInputTest, ManualFactorsKeepATypedC1WhereNoneWasCalculated) {
   EXPECT_EQ(ui_.text("vipping", "ic1"), "1.350");
   EXPECT_EQ(m_->C2i, 0.0);  // 0 is a valid C2 and C3
   EXPECT_EQ(m_->C3i, 0.0);
+}
+
+// After a run that failed, the results the check wrote into a loaded window
+// (Mb,Rd, the computed C1, C2, C3 and Za) are the member before's: emptied,
+// the governing segment's caption hidden. Factors and a Za the user types
+// are input and stay on show; a window not loaded is left alone.
+TEST_F(VippingInputTest, AFailedRunLeavesNoResultOfTheMemberBefore) {
+  m_->calcErrorText = " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
+  blankVippingResults(*m_);
+  EXPECT_TRUE(ui_.updates().empty()) << "no window created for it";
+
+  ui_.loadedWindows.insert("vipping");
+  m_->loadLevel = 2;
+  m_->manualCFactors = kFalse;
+  m_->C1 = 1.13;  // the member before's
+  blankVippingResults(*m_);
+  for (const char* c : {"ombrd", "ic1", "ic2", "ic3", "iza"})
+    EXPECT_EQ(ui_.text("vipping", c), "") << c;
+  EXPECT_EQ(ui("beampart", Prop::Visible), 0);
+
+  m_->manualCFactors = kTrue;
+  m_->C1i = 1.35f;
+  m_->C2i = 0.5f;
+  m_->C3i = 0;
+  m_->loadLevel = 4;
+  m_->Za = 150;
+  blankVippingResults(*m_);
+  EXPECT_EQ(ui_.text("vipping", "ombrd"), "");
+  EXPECT_EQ(ui_.text("vipping", "ic1"), "1.350");
+  EXPECT_EQ(ui_.text("vipping", "ic2"), "0.500");
+  EXPECT_EQ(ui_.text("vipping", "ic3"), "0.000");
+  EXPECT_EQ(ui_.text("vipping", "iza"), "150");
+}
+
+// Ticking the manual factors after a run that failed takes none of the
+// member before's computed factors as the typed ones: the typed stay.
+TEST_F(VippingInputTest, ManualFactorsAfterAFailedRunKeepTheTypedOnes) {
+  m_->calcErrorText = " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
+  m_->C1 = 1.13;
+  m_->C2 = 0.454;
+  m_->C1i = 1.5f;
+  m_->C2i = 0.25f;
+  setManualCFactors(*m_, true);
+  EXPECT_EQ(m_->C1i, 1.5f);
+  EXPECT_EQ(m_->C2i, 0.25f);
+  EXPECT_EQ(ui_.text("vipping", "ic1"), "1.500");
+  EXPECT_EQ(ui_.text("vipping", "ic2"), "0.250");
 }
 
 TEST_F(VippingInputTest, PanesShowOneAtATimeAndTheCFactorTableHidesThem) {

@@ -44,6 +44,10 @@ class VortexWindowTexts : public ::testing::Test {
     m_->L = 6;
     m_->vortexSupportCase = 2;
     m_->terrainCategory = 3;
+    // The values above stand for a run that calculated this tube: the
+    // window shows no check after a run that failed, as the started
+    // model's own run (before the tables were read) did.
+    m_->calcErrorText.clear();
     ui_.clear();
     ui_.closed.clear();  // by the start-up's recalculation
   }
@@ -205,6 +209,42 @@ TEST_F(VortexWindowTexts, TheGridShowsTheDataOfTheCheck) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(g.at(r, c).text, "");
   // 0.40, 0.45 and 0.15 of 400 pixels.
   EXPECT_EQ(gridColumnWidths(VortexGrid::kColumnShares, 400), (std::array<int, 3>{160, 180, 60}));
+}
+
+// After a run that failed the model's section values are the member
+// before's (here the tube of the fixture): the window shows no result and
+// none of them, computes nothing on them when loaded or when a support or
+// terrain is chosen, and stores what is chosen; E and L stay.
+TEST_F(VortexWindowTexts, AfterAFailedRunItShowsNoCheck) {
+  m_->calcErrorText = kAxialLoadErrorText;
+  m_->vortexFrequency = 0;
+  m_->vcrit = 0;
+  const ControlUpdates loaded = loadVortex(*m_);
+  EXPECT_EQ(m_->vortexFrequency, 0) << "no frequency of the member before";
+  EXPECT_EQ(m_->vcrit, 0);
+  for (const char* c : {"lblvm", "lblvcrit", "lblfreq", "lblOK"}) EXPECT_EQ(text(loaded, c), "") << c;
+  EXPECT_EQ(text(loaded, "ivb"), "25") << "the input is shown";
+  const VortexGrid g = vortexGrid(*m_);
+  for (int r = 2; r <= 6; ++r) EXPECT_EQ(g.at(r, 1).text, "") << g.at(r, 0).text;
+  for (int r = 2; r <= 6; ++r) EXPECT_NE(g.at(r, 0).text, "") << "the row keeps its name";
+  EXPECT_EQ(g.at(1, 1).text, "2.100E+5");
+  EXPECT_EQ(g.at(7, 1).text, "6.000");
+
+  ui_.clear();
+  chooseVortexSupport(*m_, 0);
+  chooseTerrainCategory(*m_, 1);
+  EXPECT_EQ(m_->vortexSupportCase, 0);
+  EXPECT_EQ(m_->terrainCategory, 1);
+  EXPECT_EQ(m_->vortexFrequency, 0);
+  EXPECT_EQ(m_->vcrit, 0);
+  for (const char* c : {"lblvm", "lblvcrit", "lblfreq", "lblOK"})
+    EXPECT_EQ(ui_.text(kVortexWindow, c), "") << c;
+
+  // A run that calculates shows the check again: fixed at both ends,
+  // f = 29.58 Hz as in the test above.
+  m_->calcErrorText.clear();
+  chooseVortexSupport(*m_, 2);
+  EXPECT_EQ(ui_.text(kVortexWindow, "lblfreq"), "29.6 Hz");
 }
 
 struct DesignationCase {

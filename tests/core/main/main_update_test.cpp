@@ -10,6 +10,7 @@
 #include "main/main_menus.h"
 #include "model/model.h"
 #include "run/recalculate.h"
+#include "sections/hollow/tube_section.h"
 #include "support/fixtures.h"
 #include "support/recording_ui.h"
 
@@ -293,6 +294,40 @@ TEST_F(MainUpdateTest, AFailedRunShowsNoCurveInUseNorShearResistance) {
   EXPECT_EQ(ui_.text("endstiff", "ovbrzd"), "");
   EXPECT_EQ(ui_.text("membrix", "ia"), "c/c=1500 mm");
   EXPECT_EQ(number("cbuttsupport", Prop::Enabled), 1);
+}
+
+// The column data of a run that fails follow its input, not the member
+// before: an end-force member without axial force hides them; the tube
+// 300 x 3 (class 4, refused) with the new project's axial load of 100 kN
+// (compression) shows them, as it does after any other member; without
+// an axial load, or with a tensile one only, it does not. The member sketch
+// is drawn for its input.
+TEST_F(MainUpdateTest, AFailedRunShowsTheColumnDataItsInputCallsFor) {
+  m_->loadMode = kLoadModeEndForces;
+  m_->NEndforce = 0;
+  recalculate(*m_);
+  ASSERT_EQ(m_->calcErrorText, "");
+  ASSERT_EQ(number("columnframe", Prop::Visible), 0);
+
+  m_->loadMode = kLoadModeMemberLoads;
+  ASSERT_EQ(m_->loadNValue[1], 100) << "the new project's axial load";
+  m_->sectionType = section::Tube;
+  m_->dTube = 300, m_->tTube = 3;
+  ui_.clear();
+  recalculate(*m_);
+  ASSERT_EQ(m_->calcErrorText, kClass4TubeText);
+  EXPECT_EQ(number("columnframe", Prop::Visible), 1);
+  EXPECT_NE(std::find(ui_.panesAsked.begin(), ui_.panesAsked.end(), "membrix.pic11"),
+            ui_.panesAsked.end())
+      << "the member sketch";
+
+  for (float N : {0.0f, -100.0f}) {
+    m_->loadNValue[1] = N;
+    ui_.clear();
+    recalculate(*m_);
+    ASSERT_EQ(m_->calcErrorText, kClass4TubeText);
+    EXPECT_EQ(number("columnframe", Prop::Visible), 0) << "N = " << N;
+  }
 }
 
 TEST(MainUpdatePictures, EveryTabButtonHasAPictureOfTheStore) {

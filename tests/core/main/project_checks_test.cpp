@@ -56,38 +56,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"RealNotANumber", {{55, "nan"}}, "L"},
         BadFileCase{"SwitchNotTrueOrFalse", {{13, "maybe"}}, "elasticDesign"},
         // Codes and list positions out of range.
-        BadFileCase{"UnknownAnnex", {{4, "\"XX\""}}, "nationalAnnexCode"},
-        BadFileCase{"InteractionMethod", {{8, "3"}}, "interactionMethod"},
-        BadFileCase{"SteelGradeBeyondList", {{9, "31"}}, "steelGrade"},
-        BadFileCase{"SteelGradeNegative", {{9, "-1"}}, "steelGrade"},
-        BadFileCase{"CombinationRule", {{17, "6"}}, "combinationRule"},
-        BadFileCase{"PsiIndex", {{21, "10"}}, "psiQ1Index"},
-        BadFileCase{"SupportCase", {{41, "6"}}, "supportCase"},
-        BadFileCase{"LoadMode", {{43, "2"}}, "loadMode"},
-        BadFileCase{"VippingLengthCase", {{46, "0"}}, "vippingLengthCase"},
-        BadFileCase{"VippingLengthCaseBeyondTheTypedK", {{46, "6"}}, "vippingLengthCase"},
-        BadFileCase{"LoadCategory", {{61, "3"}}, "loadNCategory(1)"},
-        BadFileCase{"LoadDirection", {{71, "2"}}, "loadQDirection(1)"},
-        BadFileCase{"PointKind", {{106, "2"}}, "loadPMKind(1)"},
-        BadFileCase{"NegativePosition", {{108, "-1"}}, "loadPMX(1)"},
-        BadFileCase{"SectionTypeWithoutFamily", {{154, "12"}}, "sectionType"},
-        BadFileCase{"RowBeyondSizeList", {{155, "24"}}, "rowHEA"},
-        BadFileCase{"CharPointCount", {{158, "4"}}, "charPointCount"},
-        BadFileCase{"TerrainCategory", {{163, "5"}}, "terrainCategory"},
+        BadFileCase{"UnknownAnnex", {{4, "\"XX\""}}, "Setup: National Annex"},
+        BadFileCase{"InteractionMethod", {{8, "3"}}, "Setup: Interaction factors"},
+        BadFileCase{"SteelGradeBeyondList", {{9, "31"}}, "Material: steel grade"},
+        BadFileCase{"SteelGradeNegative", {{9, "-1"}}, "Material: steel grade"},
+        BadFileCase{"CombinationRule", {{17, "6"}}, "Load Combinations (LC): rule"},
+        BadFileCase{"PsiIndex", {{21, "10"}}, "Loading: psi of Q1"},
+        BadFileCase{"SupportCase", {{41, "6"}}, "Support: support case"},
+        BadFileCase{"LoadMode", {{43, "2"}}, "Loading/Endforces: load mode"},
+        BadFileCase{"VippingLengthCase", {{46, "0"}}, "Lateral Torsional Buckling parameters: buckling length"},
+        BadFileCase{"VippingLengthCaseBeyondTheTypedK", {{46, "6"}}, "Lateral Torsional Buckling parameters: buckling length"},
+        BadFileCase{"LoadCategory", {{61, "3"}}, "Loading: Axial Force G/Q, row 1"},
+        BadFileCase{"LoadDirection", {{71, "2"}}, "Loading: q-load Dir, row 1"},
+        BadFileCase{"PointKind", {{106, "2"}}, "Loading: P/M-load P/M, row 1"},
+        BadFileCase{"NegativePosition", {{108, "-1"}}, "Loading: P/M-load x, row 1"},
+        BadFileCase{"SectionTypeWithoutFamily", {{154, "12"}}, "Profiles: section type"},
+        BadFileCase{"RowBeyondSizeList", {{155, "24"}}, "HEA: size"},
+        BadFileCase{"CharPointCount", {{158, "4"}}, "Number of Points"},
+        BadFileCase{"TerrainCategory", {{163, "5"}}, "Vortex shedding: Terrain category"},
         // Partial factors, E, L and other factors that must be positive.
-        BadFileCase{"UserGammaM0Zero", {{4, "\"UD\""}, {5, "0"}}, "gammaM0"},
-        BadFileCase{"UserGammaM1AboveRange", {{4, "\"UD\""}, {6, "1.6"}}, "gammaM1"},
-        BadFileCase{"FyBelow50", {{10, "20"}}, "fy"},
-        BadFileCase{"EZero", {{11, "0"}}, "E"},
-        BadFileCase{"DeflectionLimitZero", {{18, "0"}}, "defLimitY"},
-        BadFileCase{"LengthZero", {{55, "0"}}, "L"},
-        BadFileCase{"LengthBelowTheField", {{55, "0.04"}}, "L"},
-        BadFileCase{"BucklingFactorNegative", {{58, "-1"}}, "bucklingLengthFactorY"},
-        BadFileCase{"WindZero", {{166, "0"}}, "vb"},
+        BadFileCase{"UserGammaM0Zero", {{4, "\"UD\""}, {5, "0"}}, "Setup: gm0"},
+        BadFileCase{"UserGammaM1AboveRange", {{4, "\"UD\""}, {6, "1.6"}}, "Setup: gm1"},
+        BadFileCase{"FyBelow50", {{10, "20"}}, "Material: fy"},
+        BadFileCase{"EZero", {{11, "0"}}, "Setup: E"},
+        BadFileCase{"DeflectionLimitZero", {{18, "0"}}, "Setup: Def limit y-axis"},
+        BadFileCase{"LengthZero", {{55, "0"}}, "Member data: L"},
+        BadFileCase{"LengthBelowTheField", {{55, "0.04"}}, "Member data: L"},
+        BadFileCase{"BucklingFactorNegative", {{58, "-1"}}, "Column data: Buckling length factor Y-axis"},
+        BadFileCase{"WindZero", {{166, "0"}}, "Vortex shedding: Wind speed vb"},
         // Values beyond the physical range of their fields.
-        BadFileCase{"LengthBeyondItsRange", {{55, "1000.5"}}, "L"},
-        BadFileCase{"PointLoadBeyondItsRange", {{107, "1E+12"}}, "loadPMValue(1)"},
-        BadFileCase{"BucklingFactorBeyondItsRange", {{58, "21"}}, "bucklingLengthFactorY"}),
+        BadFileCase{"LengthBeyondItsRange", {{55, "1000.5"}}, "Member data: L"},
+        BadFileCase{"PointLoadBeyondItsRange", {{107, "1E+12"}}, "Loading: P/M-load, row 1"},
+        BadFileCase{"BucklingFactorBeyondItsRange", {{58, "21"}}, "Column data: Buckling length factor Y-axis"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectProblem, ANewProjectHasNone) {
@@ -104,13 +104,15 @@ TEST(ProjectProblem, ANewProjectHasNone) {
   EXPECT_NE(projectProblem(*m), std::nullopt);
 }
 
+// The value is named as its window names it, with the unit of its field
+// (the window and the caption, not the program's own name "supportCase").
 TEST(ProjectProblem, NamesTheValueAndItsRange) {
   auto m = test::startedModel();
   m->supportCase = 9;
-  EXPECT_EQ(projectProblem(*m), "supportCase = 9 is outside 0 to 5.");
+  EXPECT_EQ(projectProblem(*m), "Support: support case = 9 is outside 0 to 5.");
   m->supportCase = 0;
   m->E = 0;
-  EXPECT_EQ(projectProblem(*m), "E = 0 must be at least 1000.");
+  EXPECT_EQ(projectProblem(*m), "Setup: E = 0 MPa must be at least 1000 MPa.");
 }
 
 // A file can bring no value that no field takes: a flat bar 1E+09 mm high,
@@ -121,15 +123,19 @@ TEST(ProjectProblem, NamesAValueBeyondItsFieldsPhysicalRange) {
   m->hFlatbar = 10000;
   EXPECT_EQ(projectProblem(*m), std::nullopt) << "the end of the range";
   m->hFlatbar = 1e9f;
-  EXPECT_EQ(projectProblem(*m), "hFlatbar = 1E+09 is beyond 10000.");
+  EXPECT_EQ(projectProblem(*m), "Flatbar: h = 1E+09 mm is beyond 10000 mm.");
   m->hFlatbar = 150;
   m->loadMode = kLoadModeEndForces;
   m->MyEndforce[1] = -1e12f;
-  EXPECT_EQ(projectProblem(*m), "MyEndforce(1) = -1E+12 is beyond 1E+06.");
+  EXPECT_EQ(projectProblem(*m), "Endforce: My1 = -1E+12 kNm is beyond 1E+06 kNm.");
   m->MyEndforce[1] = 100;
   m->sectionType = section::General;
   m->IwGeneral = 2e22f;
-  EXPECT_EQ(projectProblem(*m), "IwGeneral = 2E+22 is beyond 1E+22.");
+  EXPECT_EQ(projectProblem(*m), "General profile: Iw = 2E+22 mm6 is beyond 1E+22 mm6.");
+  m->IwGeneral = 1e6f;
+  m->loadMode = kLoadModeMemberLoads;
+  m->loadNValue[1] = 1e12f;
+  EXPECT_EQ(projectProblem(*m), "Loading: Axial Force N, row 1 = 1E+12 kN is beyond 1E+06 kN.");
 }
 
 TEST(StoredTextProblem, RefusesWhatWouldCorruptTheFile) {

@@ -417,6 +417,24 @@ INSTANTIATE_TEST_SUITE_P(
                     2.2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The block's rows stand in one size: as the text column moves right, the
+// room left to the frame shrinks, and where the curves row (75 characters)
+// needs a narrower font or further lines, Mb,Rd's row (70 characters)
+// takes the same size, not its own 9 points beside a smaller row. Some
+// positions of the column do shrink them (the test would prove nothing
+// otherwise).
+TEST_F(StabVippingFixture, TheRowsOfTheTextColumnShareOneSize) {
+  bool shrunk = false;
+  for (float x0 = 63.6f; x0 <= 110; x0 += 0.5f) {
+    SCOPED_TRACE(x0);
+    const PrintedPage page = printVipping(x0);
+    ASSERT_GE(page.texts.size(), 2u);
+    for (const GridText& t : page.texts) EXPECT_EQ(t.font.size, page.texts.front().font.size) << t.text;
+    shrunk |= page.texts.front().font.size < m.fontSize;
+  }
+  EXPECT_TRUE(shrunk);
+}
+
 // --- the parameter band and the result summary ------------------------------
 
 struct BandCase {

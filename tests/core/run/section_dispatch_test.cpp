@@ -131,15 +131,23 @@ TEST(SectionDispatchTest, AfterAFailedRunTheValuesAreEmptiedInsteadOfShown) {
 
 // What a window empties: its outputs, never a typed field or the size
 // list. The tube: d and t typed; mass, surface, properties, class and
-// resistances emptied.
+// resistances emptied, and its class 4 note, which a result shows, hidden.
 TEST(SectionDispatchTest, TheBlanksLeaveTheTypedFieldsAndTheList) {
   std::set<std::string> blanked;
+  bool noteHidden = false;
   for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription("p31"))) {
     EXPECT_EQ(u.window, "p31");
+    if (u.control == "LblWarning") {
+      EXPECT_EQ(u.prop, Prop::Visible);
+      EXPECT_EQ(u.number, 0);
+      noteHidden = true;
+      continue;
+    }
     EXPECT_EQ(u.prop, Prop::Text);
     EXPECT_EQ(u.text, "");
     blanked.insert(u.control);
   }
+  EXPECT_TRUE(noteHidden);
   EXPECT_EQ(blanked, (std::set<std::string>{"ostg", "ostf", "osta", "ostiy", "ostix", "ostwely",
                                             "ostwply", "osectionclass", "ontd", "omyd",
                                             "ovzd"}));

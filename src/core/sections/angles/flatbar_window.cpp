@@ -69,7 +69,7 @@ InputField dimensionField(const char* control, float Model::*dim, const char* pa
                           float minimum, const char* message, const char* next) {
   InputField f = minimumField(control, dim, pattern, minimum, message, next);
   f.afterRecalculate = showProfileDataAgain;
-  return upTo(std::move(f), physical::kDimension);
+  return upTo(std::move(f), physical::kDimension, Unit{"mm"});
 }
 
 }  // namespace

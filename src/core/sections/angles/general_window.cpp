@@ -3,6 +3,7 @@
 // picture. It stays open when another window takes the focus; OK names the
 // section "General profile" on the main window.
 #include <string>
+#include <string_view>
 
 #include "base/stored_text.h"
 #include "base/typed_number.h"
@@ -77,10 +78,20 @@ InputForm inputFormGeneral() {
   ident.next = [](const Model&) { return std::string("istax"); };
 
   constexpr const char* E = "0.000E+0";
-  // Each property up to the end of its physical range (physical::).
+  // Each property up to the end of its physical range (physical::), named
+  // and in the unit as its row captions it ("Ax", mm2), not as the lower
+  // bound's message names it (" A >= 50 ").
   auto property = [](const char* control, float Model::*value, const char* pattern,
                      float minimum, const char* message, const char* next, float largest) {
-    return upTo(minimumField(control, value, pattern, minimum, message, next), largest);
+    std::string_view symbol = control, unit;
+    for (const Row& row : kProperties)
+      if (std::string_view(row.control) == control) {
+        symbol = row.caption;
+        unit = row.unit;
+      }
+    if (symbol.ends_with(" =")) symbol.remove_suffix(2);
+    return upTo(minimumField(control, value, pattern, minimum, message, next), largest, symbol,
+                unit);
   };
   using namespace physical;
   InputField A = property("istax", &Model::AxGeneral, kAsTyped, 50, " A >= 50 ", "istay", kArea);

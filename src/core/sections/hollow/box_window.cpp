@@ -75,7 +75,7 @@ InputField dimensionField(std::string control, float Model::*value, std::string 
                           float minimum, std::string message, std::string next) {
   return upTo(minimumField(std::move(control), value, std::move(pattern), minimum,
                            std::move(message), std::move(next)),
-              physical::kDimension);
+              physical::kDimension, Unit{"mm"});
 }
 
 // a < b/2 - tw with b/2 - tw as a 32-bit value.

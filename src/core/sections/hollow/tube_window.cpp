@@ -83,7 +83,7 @@ const ShownValue kValues[] = {
 InputField dimensionField(const char* control, float Model::*dim, float minimum,
                           const char* message, const char* next) {
   return upTo(minimumField(control, dim, kAsTyped, minimum, message, next),
-              physical::kDimension);
+              physical::kDimension, Unit{"mm"});
 }
 
 }  // namespace

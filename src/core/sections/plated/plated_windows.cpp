@@ -243,12 +243,12 @@ InputField refreshing(InputField f) {
 InputField field(const char* control, double Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
   return upTo(refreshing(minimumField(control, value, pattern, minimum, message, next)),
-              physical::kDimension);
+              physical::kDimension, Unit{"mm"});
 }
 InputField field(const char* control, float Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
   return upTo(refreshing(minimumField(control, value, pattern, minimum, message, next)),
-              physical::kDimension);
+              physical::kDimension, Unit{"mm"});
 }
 
 // The first broken rule's message, or an empty text.

@@ -103,7 +103,7 @@ InputForm inputFormIDoubleSym() {
   auto dimension = [](const char* control, auto value, float minimum,
                       const char* message, const char* next) {
     return upTo(minimumField(control, value, kAsTyped, minimum, message, next),
-                physical::kDimension);
+                physical::kDimension, Unit{"mm"});
   };
   InputField h = dimension("isth", &Model::hIDoubleSym, 20.0f, " h >= 20 ", "istb1");
   h.relation = [](const Model& m, float v) {

@@ -132,6 +132,8 @@ ControlUpdates blankSectionResults(const SectionWindowDescription& w) {
   blankRows(u, w.window, w.dimensions);
   blankFrame(u, w.window, w.properties);
   blankFrame(u, w.window, w.capacity);
+  for (const Note& n : w.notes)
+    if (n.hidden) u.push_back(setNumber(w.window, n.control, Prop::Visible, 0));
   return u;
 }
 

@@ -362,7 +362,9 @@ void showProfileDataAgain(Model& m);
 // The window's values emptied, for a calculation that failed: every label
 // of its dimension frame that is no typed field and no list (the mass, the
 // surface, a table row's dimensions), and every value of its property and
-// capacity frames with the class line. What the user typed or chose stays.
+// capacity frames with the class line; a note that a result shows (one that
+// starts hidden, such as the tube's class 4 note) hidden again. What the
+// user typed or chose stays.
 ControlUpdates blankSectionResults(const SectionWindowDescription& w);
 
 // The caption of figscale for the current figureNotToScale.

@@ -199,7 +199,7 @@ InputField field(const char* control, float Model::*value, const char* pattern,
                  float minimum, const char* message, const char* next) {
   InputField f = minimumField(control, value, pattern, minimum, message, next);
   f.afterRecalculate = showProfileDataAgain;
-  return upTo(std::move(f), physical::kDimension);
+  return upTo(std::move(f), physical::kDimension, Unit{"mm"});
 }
 
 // The fields that both windows have, in the order of the Enter cycle; b1

@@ -123,7 +123,7 @@ InputField dimensionField(const char* control, float Model::*dim, const char* pa
   InputField f = minimumField(control, dim, pattern, minimum, message, next);
   f.relation = relation;
   f.afterRecalculate = showProfileDataAgain;
-  return upTo(std::move(f), physical::kDimension);
+  return upTo(std::move(f), physical::kDimension, Unit{"mm"});
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ InputField teeField(InputField f, std::string (*relation)(const Model&, float)) 
 InputField dimension(const char* control, auto value, float minimum, const char* message,
                      const char* next) {
   return upTo(minimumField(control, value, kAsTyped, minimum, message, next),
-              physical::kDimension);
+              physical::kDimension, Unit{"mm"});
 }
 
 }  // namespace

@@ -115,7 +115,9 @@ TEST_F(AngleMember, CalculatesAndShowsItsRows) {
   // The main window's result text, with both blocks.
   EXPECT_TRUE(shown("SECTION CONTROL:"));
   EXPECT_TRUE(shown("BUCKLING CONTROL:"));
-  EXPECT_TRUE(shown(" = 0.44"));
+  // Row 3's " = " stands after its numbers, its ratio alone in the column.
+  EXPECT_TRUE(shown("0.44"));
+  EXPECT_FALSE(shown(" = 0.44"));
   // The moment diagram of the main window was drawn.
   EXPECT_NE(std::find(ui.panesAsked.begin(), ui.panesAsked.end(), "membrix.PicMy"),
             ui.panesAsked.end());
