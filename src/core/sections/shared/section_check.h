@@ -22,6 +22,7 @@
 #include <string>
 
 #include "checks/member_class.h"
+#include "sections/shared/high_shear.h"
 
 namespace membrix {
 
@@ -122,6 +123,10 @@ struct PointInputs {
 // The model's own: sectionClassCurrent, VzEd, VyEd, VzRd and VyRd, for the
 // routines that set a resistance of the model.
 PointInputs inputsOf(const Model& m);
+
+// rho of the point's two shears (EN 1993-1-1 6.2.8(3)): of VzEd against
+// VzRd and of VyEd against VyRd.
+ShearRho shearRhoOf(const PointInputs& p);
 
 struct WebShearBending;
 struct SectionDesignSet {
