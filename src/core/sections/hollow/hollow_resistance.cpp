@@ -19,11 +19,22 @@
 //   than a stocky one.
 // - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
 //   formulas alone give negative resistances.
+// - A high shear reduces the yield strength of its shear area for every
+//   action (EN 1993-1-1 6.2.8(3), 6.2.10(3), sections/shared/high_shear.h):
+//   Vz's area weakens My, Mz and N, Vy's area the same, both at once where
+//   both shears are high. The shear areas are those of Vz,Rd and Vy,Rd
+//   (6.2.6(3)): the welded box's webs 2 hw tw and flanges 2 innerWidth tf
+//   between them, its corners and overhangs keeping fy; the rolled
+//   sections' A h / (b + h) and A b / (b + h), which together are the whole
+//   section: the webs, the flanges between them and the corners, shared as
+//   the two areas exceed their walls (half and half for a square section),
+//   so that a square section with both shears at one rho keeps (1 - rho)
+//   of its resistances. The corners give Wpl what the walls leave of it
+//   (their rounding makes them smaller than squares t x t).
 // - With high shear, (6.39) and (6.40) take n and aw (af) of the section
-//   whose shear area carries (1 - rho) fy (EN 1993-1-1 6.2.10(3)), not of
-//   the gross section: the walls that MV,Rd takes, 2 hw tw for Vz and
-//   2 innerWidth tf for Vy (also for the rolled sections, whose Vz,Rd
-//   takes A h / (b + h)).
+//   whose shear areas carry (1 - rho) fy (EN 1993-1-1 6.2.10(3)), not of
+//   the gross section, held to what that section's plastic distribution
+//   leaves (shearReducedClosedForm).
 // - calcCapacityHollow also leaves the section's own shear resistances
 //   VczRd and VcyRd, so that the window, shown before the member checks,
 //   never shows those of an earlier section.

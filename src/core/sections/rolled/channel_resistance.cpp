@@ -5,8 +5,11 @@
 // moment alone (6.2.1(6)). The approximations (6.33) to (6.38) of
 // 6.2.9.1(4) and (5) serve I and H sections, whose web lies on the z axis
 // and whose flanges are symmetric about it; a channel's web lies at its
-// back. With high shear (6.2.8(3), 6.2.10(3)) the shear area takes
-// (1 - rho) fy: the web (hw tw) for Vz, the flanges (2 b tf) for Vy.
+// back. With high shear (6.2.8(3), 6.2.10(3)) each shear area takes
+// (1 - rho) fy for both moments and the axial force: Av of 6.2.6(3)(b)
+// for Vz (the web, its root fillets and the inner half of the flanges over
+// tw + r from the back, A - 2 b tf + (tw + r) tf), the flanges (2 b tf)
+// for Vy; the flange parts of Av lie in both.
 //
 // The section is the web, the two flanges and the two root fillets. A
 // tapered flange becomes a parallel one of the thickness that keeps the

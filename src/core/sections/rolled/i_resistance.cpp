@@ -5,12 +5,22 @@
 // forces N / 1000 -> kN, moments Nmm / 10^6 -> kNm.
 //
 // Points to note:
+// - A high shear reduces the yield strength of its shear area for every
+//   action (6.2.8(3), 6.2.10(3), sections/shared/high_shear.h): Vz's area
+//   weakens My, Mz and N, Vy's area (the flanges 2 b tf) My, Mz and N;
+//   with both shears high both areas at once. Vz's area is Av of
+//   6.2.6(3): a rolled section's web, root fillets and the flange parts
+//   tw + 2 r wide beside the web (tw + r for a channel), the inner half of
+//   each flange's thickness, which lies in both areas; a welded I's web
+//   hw tw (its Av, eta hw tw, is that web at the strength eta allows).
+//   MV,y,Rd of an I takes the web alone, as (6.30) does (6.2.8(5));
+//   NV,Rd, MV,z,Rd and the reductions for axial force the whole of Av.
 // - The z moment reduced for shear takes off what the flanges, the shear
 //   area 2 b tf of Vy, cost the plastic (classes 1 and 2) or the elastic
-//   modulus at (1 - rho) fy (sections/shared/high_shear.h): for an I the flanges'
-//   own 2 tf b^2 / 4 or 2 tf b^2 / 6; for a channel, whose flanges stand
-//   out from its back, more than that share (6.2.8(5) gives (6.30) for I
-//   sections about y only).
+//   modulus at (1 - rho) fy (sections/shared/high_shear.h): for an I the
+//   flanges' own 2 tf b^2 / 4 or 2 tf b^2 / 6; for a channel, whose flanges
+//   stand out from its back, more than that share (6.2.8(5) gives (6.30)
+//   for I sections about y only).
 // - A channel's MV,z,Rd is bounded by Mz,Rd of bending alone in the sense
 //   of the point's Mz (bendingAloneMzRd), not by the less favourable
 //   sense's: with the tips compressed the web is in tension and Mpl,z,Rd
@@ -20,17 +30,21 @@
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
 //   VcyRd, so that nothing shows those of an earlier section.
 // - MV,y,Rd leaves Wy that of bending alone, which lateral-torsional
-//   buckling reads: a point's class is its own, not the member's.
+//   buckling reads: a point's class is its own.
 // - Mf,Rd of the flange contribution to shear (EN 1993-1-5 5.4(1)) takes
 //   the compressed flange by its effective area, b - (1 - rho) c for each
 //   outstand, as Weff,y takes it: a class 4 flange by its whole area would
 //   overstate Mf,Rd and so understate the reduction 1 - (MEd / Mf,Rd)^2.
 // - With high shear the reductions for axial force are those of the
-//   section whose shear area has (1 - rho) fy (6.2.10(3)): the web hw tw
-//   for Vz, as MV,y,Rd takes it, the flanges 2 b tf for Vy. n divides NEd
+//   section whose shear areas have (1 - rho) fy (6.2.10(3)): n divides NEd
 //   by that section's Npl,Rd, a is its share outside the flanges, and the
-//   small-force limits (6.33), (6.34) take its Npl,Rd and the web at
-//   (1 - rho) fy.
+//   small-force limits (6.33) to (6.35) take its Npl,Rd and the web at
+//   (1 - rho_z) fy. (6.36) to (6.38) describe an I of one strength; fed
+//   with the reduced section they may stand above its plastic
+//   distribution, to which shearReducedClosedForm holds them: the HEB 300
+//   in S235 under N 1500 kN, Mz 150 kNm and Vz 600 kN (rho 0.748) keeps
+//   143.7 kNm by (6.38) with the reduced n and a, 139.6 held to its plastic
+//   distribution (1.075).
 #include <algorithm>
 #include <cmath>
 #include <numbers>

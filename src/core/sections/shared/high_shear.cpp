@@ -196,11 +196,10 @@ double shearMomentLoss(const Model& m, const WebSection& section, const AxisRho&
   } else {
     // The webs' own share at least, with what the rest of the shear areas
     // cost beside it.
-    const double webs = elasticModulus(whole) - elasticModulus(reducedPlates(section, {rho.across, 0}));
-    const double rest = rho.along > 0 ? elasticModulus(reducedPlates(section, {rho.across, 0})) -
-                                            elasticModulus(reduced)
-                                      : 0.0;
-    lost = std::max(ownElasticLoss(section, rho.across), webs) + rest;
+    const double W = elasticModulus(whole);
+    const double websReduced = elasticModulus(reducedPlates(section, {rho.across, 0}));
+    const double rest = rho.along > 0 ? websReduced - elasticModulus(reduced) : 0.0;
+    lost = std::max(ownElasticLoss(section, rho.across), W - websReduced) + rest;
   }
   return lost * m.fy / m.gammaM0 / 1e6;
 }

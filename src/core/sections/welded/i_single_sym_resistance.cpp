@@ -21,26 +21,32 @@
 //   the flange with the smaller b tf, bf at most 15 epsilon tf each side of
 //   the web, Mf,Rd reduced for NEd (5.4(2)), and the member length as the
 //   panel length where the web has no transverse stiffeners.
+// - A high shear reduces the yield strength of its shear area for every
+//   action (6.2.8(3), 6.2.10(3), sections/shared/high_shear.h): the web
+//   hw tw, Vz's area, and the flanges b1 tf1 + b2 tf2, Vy's area, weaken
+//   both moments and the axial force, both at once where both shears are
+//   high.
 // - Bending about z and its reductions come from the three plates about z
 //   (the section is symmetric about the web's axis), not from the I
 //   sections' formulas with a mean flange, which take off too little for
-//   unequal flanges: MV,z,Rd less what the flanges at (1 - rho) fy cost
-//   (6.2.8(3), sections/shared/high_shear.h), MN,z,Rd from the plastic stress
-//   distribution under NEd (6.2.9.1(2); (6.37), (6.38) hold for equal
-//   flanges), never above MV,z,Rd. The shear area of Vy is b1 tf1 + b2 tf2.
+//   unequal flanges: MV,z,Rd less what the flanges and the web at
+//   (1 - rho) fy cost, MN,z,Rd from the plastic stress distribution under
+//   NEd (6.2.9.1(2); (6.37), (6.38) hold for equal flanges), never above
+//   MV,z,Rd.
 //   MV,z,Rd is bounded by the resistance of the point's class, not by that
 //   of Mz alone, which took Weff,z where N and My leave the slender tips in
 //   tension and the point is class 3.
-// - MV,y,Rd takes off the moment that the web at (1 - rho) fy loses in the
-//   plastic (classes 1, 2) or elastic distribution of the three plates,
-//   each about its own neutral axis (6.2.8(3)), not the web's share of
-//   (6.30), which holds for equal flanges only: the axis moves towards the
-//   larger flange as the web weakens. Class 4 takes the larger loss of
-//   the gross plates and of those with the compressed flange by its
-//   effective width. The linear sum at each fibre (elasticFibresISingleSym) takes
+// - MV,y,Rd takes off the moment that the shear areas at (1 - rho) fy
+//   lose in the plastic (classes 1, 2) or elastic distribution of the
+//   three plates, each about its own neutral axis (6.2.8(3)), not the web's
+//   share of (6.30), which holds for equal flanges only: the axis moves
+//   towards the larger flange as the web weakens. Class 4 takes the loss
+//   of its effective section, the compressed flange by its effective
+//   width. The linear sum at each fibre (elasticFibresISingleSym) takes
 //   the loss of that fibre's modulus.
 // - MN,y,Rd comes from the plastic stress distribution of the three plates
-//   under NEd (6.2.9.1(2)), about the gross centroid where NEd acts, not
+//   under NEd (6.2.9.1(2)), each at its strength, about the gross centroid
+//   where NEd acts, not
 //   from (6.36) and its small-force waiver of 6.2.9.1(4), which 6.2.9.1(5)
 //   gives for doubly symmetric sections only. It is never above MV,y,Rd.
 // - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
@@ -356,7 +362,8 @@ double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {
   // about z under NEd, which acts on the web's axis; the flanges at
   // (1 - rho) fy where Vy is high (6.2.10(3)).
   const double f = m.fy / m.gammaM0;
-  const std::vector<Plate> plates = shearReducedPlates(sectionAboutZ(m), aboutAxisZ(shearRhoOf(pi)));
+  const std::vector<Plate> plates =
+      shearReducedPlates(sectionAboutZ(m), aboutAxisZ(shearRhoOf(pi)));
   const PlasticBending p = PlasticSection(plates).aboutY(1000 * m.NEd / f, true);
   const double MN = p.usedUp ? 0.0 : p.M * f / 1e6;
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
