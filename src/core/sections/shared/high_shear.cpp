@@ -1,7 +1,9 @@
 #include "sections/shared/high_shear.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "model/model.h"
 #include "sections/shared/plastic_section.h"
@@ -57,12 +59,42 @@ bool carries(const Plate& p) {
   return p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0);
 }
 
-// The plastic modulus about the plates' own plastic axis (mm3); without
-// any plate that carries, 0.
-double plasticModulusAboutAxis(std::vector<Plate> plates) {
+// The plastic moment of the plates under N (mm2 at the design strength)
+// acting at the height yRef (mm3; about their own plastic axis where N is
+// 0, whatever yRef), 0 where N uses them up. Plates that do not carry (a
+// section not formed, a web that shear has used up) are left out; without
+// any that carries, 0. The points of a run ask again for the same plates
+// (the whole section at every point, the reduced one wherever the shears
+// are the same) under the same N: the last answers are kept with
+// everything they were worked out from.
+double plasticMoment(std::vector<Plate> plates, double N, double yRef) {
   std::erase_if(plates, [](const Plate& p) { return !carries(p); });
   if (plates.empty()) return 0;
-  return PlasticSection(plates).aboutY(0, true).M;
+  struct Asked {
+    std::vector<Plate> plates;
+    double N = 0, yRef = 0, M = 0;
+  };
+  thread_local std::array<Asked, 16> asked;
+  thread_local std::size_t next = 0;
+  const auto same = [](const Plate& a, const Plate& b) {
+    return a.B == b.B && a.T == b.T && a.x0 == b.x0 && a.y0 == b.y0;
+  };
+  for (const Asked& a : asked)
+    if (a.N == N && a.yRef == yRef && a.plates.size() == plates.size() &&
+        std::equal(plates.begin(), plates.end(), a.plates.begin(), same))
+      return a.M;
+  PlasticSection s(plates);
+  s.setReference(0, yRef);
+  const PlasticBending b = s.aboutY(N, true);
+  const double M = b.usedUp ? 0.0 : std::max(0.0, b.M);
+  asked[next] = {std::move(plates), N, yRef, M};
+  next = (next + 1) % asked.size();
+  return M;
+}
+
+// The plastic modulus about the plates' own plastic axis (mm3).
+double plasticModulusAboutAxis(std::vector<Plate> plates) {
+  return plasticMoment(std::move(plates), 0, 0);
 }
 
 // The fibre moduli about the centroid (mm3): the plates' second moment
@@ -251,18 +283,8 @@ PlasticUnderN shearReducedPlasticUnderN(const WebSection& section, const AxisRho
   // N acts at the centroid of the whole section, whichever parts shear
   // weakens.
   const double yc = plateSums(whole).yc;
-  struct Moments {
-    double M0, MN;
-  };
-  const auto moments = [&](const std::vector<Plate>& plates) -> Moments {
-    if (plates.empty()) return {0, 0};
-    PlasticSection s(plates);
-    s.setReference(0, yc);
-    const PlasticBending b = s.aboutY(N, true);
-    return {std::max(0.0, s.aboutY(0, true).M), b.usedUp ? 0.0 : std::max(0.0, b.M)};
-  };
-  const Moments w = moments(whole), r = moments(reduced);
-  return {w.M0, w.MN, r.M0, r.MN};
+  return {plasticModulusAboutAxis(whole), plasticMoment(whole, N, yc),
+          plasticModulusAboutAxis(reduced), plasticMoment(reduced, N, yc)};
 }
 
 double shearReducedClosedForm(const Model& m, const WebSection& section, const AxisRho& rho,

@@ -32,6 +32,7 @@ struct MemberLine {
   const char* formula;
   const char* numbers;
   double IR;  // by hand
+  double tolerance = 2e-5;
 };
 
 std::ostream& operator<<(std::ostream& os, const MemberLine& c) { return os << c.name; }
@@ -65,8 +66,8 @@ TEST_P(ShearAreaEveryAction, TheRowTakesTheReducedSection) {
   const ResultRow& row = c.row == 1 ? m->sectionRow1Text : m->sectionRow2Text;
   EXPECT_EQ(row[1], c.formula);
   EXPECT_EQ(row[2], c.numbers);
-  EXPECT_NEAR(c.row == 1 ? m->sectionRow1IR : m->sectionRow2IR, c.IR, 2e-5);
-  EXPECT_GE(m->sectionIRMax, c.IR - 2e-5);
+  EXPECT_NEAR(c.row == 1 ? m->sectionRow1IR : m->sectionRow2IR, c.IR, c.tolerance);
+  EXPECT_GE(m->sectionIRMax, c.IR - c.tolerance);
 }
 
 // SHS 300 x 10 in S355 (EN 10210-2, corners 15 / 10: A = 11 492.7 mm2,
@@ -183,6 +184,19 @@ void upe300(Model& m) {
   m.steelGrade = kS235;
 }
 
+// The same UPE 300 under My 100 and Vz 370: Vz's area is Av of 6.2.6(3)(b),
+// A - 2 b tf + (tw + r) tf = 5661.57 - 3000 + 24.5 x 15 = 3029.07 mm2
+// (Vpl,z,Rd = 410.976 kN, rho = (2 x 370 / 410.976 - 1)^2 = 0.640946): the
+// web, its two root fillets and the inner half of each flange over tw + r
+// = 24.5 from the back. Their share of Wpl,y: the web 9.5 x 270^2 / 4 =
+// 173 137.5, the fillets 2 x 48.285 x (150 - 15 - 3.351) = 12 713.5, the
+// flange parts 24.5 x (142.5^2 - 135^2) = 50 990.6: 236 841.6 mm3 of
+// 613 351. (6.30) is given for I sections with equal flanges only
+// (6.2.8(5)): MV,y,Rd = 144.1375 (1 - 0.640946 x 236 841.6 / 613 351) =
+// 108.464 kNm, 100 / 108.464 = 0.921966 (the web alone gave 118.06). The
+// program's fillets, each arc in 16 chords (plastic_section.h), hold 0.6 %
+// more area than the arcs: 0.922024, within 1e-4.
+
 // Welded single-symmetric I, h 500, top flange 300 x 20, bottom flange
 // 200 x 15, web 14 x 465, S355 (class 1), L 1, My 500, Vy 1200: Vy's area
 // b1 tf1 + b2 tf2 = 9000 mm2, Vpl,y,Rd = 1844.634 kN, rho = (2 x 1200 /
@@ -237,11 +251,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "160.0/150.8 = ", 1.060661},
         MemberLine{"Channel", upe300, 1, 0, 100, 0, 265, 0, 1, "IR = My,Ed/MV,y,Rd = ",
                    "100.0/135.0 = ", 0.740915},
+        MemberLine{"ChannelVz", upe300, 1, 0, 100, 0, 0, 370, 1, "IR = My,Ed/MV,y,Rd = ",
+                   "100.0/108.5 = ", 0.921966, 1e-4},
         MemberLine{"SingleSymmetricI", singleSym500, 1, 0, 500, 0, 1200, 0, 1,
                    "IR = My,Ed/MV,y,Rd = ", "500.0/923.6 = ", 0.541350},
         MemberLine{"PlateWeldedAngle", plateWeldedAngle, 1, 0, 170, 0, 0, 725, 1,
                    "IR = My,Ed/MV,y,Rd = ", "170.0/182.9 = ", 0.929522}),
     [](const ::testing::TestParamInfo<MemberLine>& info) { return info.param.name; });
+
+// rho is 0 at half Vpl,Rd (6.2.8(2)): the reduced section meets the whole
+// one there, and the closed forms held to the plastic distribution meet
+// (6.38) of the whole section. HEB 300 of the member above at Vz = 0.5
+// Vpl,z,Rd = 321.744 kN: n = 1500 / 3503.33 = 0.428164, a = 0.235297,
+// MN,z,Rd = 204.483 (1 - ((0.428164 - 0.235297) / 0.764703)^2) = 191.476,
+// 150 / 191.476 = 0.783388; a shear 0.01 % above it moves the row by less
+// than 1e-4.
+TEST(ShearAreaEveryActionAtHalf, NothingStepsWhereRhoBegins) {
+  MemberLine c{"HEB", heb300, 2, 1500, 0, 150, 0, 0, 2, "", "", 0};
+  c.Vz = 0.5f * 643.4876f;
+  auto half = member(c);
+  ASSERT_EQ(half->calcErrorText, "");
+  EXPECT_EQ(half->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd = ");
+  EXPECT_NEAR(half->sectionRow2IR, 0.783388, 1e-5);
+  c.Vz *= 1.0001f;
+  auto above = member(c);
+  EXPECT_EQ(above->sectionRow2Text[1], "IR = Mz,Ed/MVN,z,Rd = ");
+  EXPECT_GE(above->sectionRow2IR, half->sectionRow2IR);
+  EXPECT_NEAR(above->sectionRow2IR, half->sectionRow2IR, 1e-4);
+}
 
 // --- the closed forms and the module ------------------------------------------
 
