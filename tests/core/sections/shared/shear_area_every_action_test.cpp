@@ -264,8 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
 // (6.38) of the whole section. HEB 300 of the member above at Vz = 0.5
 // Vpl,z,Rd = 321.744 kN: n = 1500 / 3503.33 = 0.428164, a = 0.235297,
 // MN,z,Rd = 204.483 (1 - ((0.428164 - 0.235297) / 0.764703)^2) = 191.476,
-// 150 / 191.476 = 0.783388; a shear 0.01 % above it moves the row by less
-// than 1e-4.
+// 150 / 191.476 = 0.783388; a shear 1 % above it (rho = 0.01^2 = 0.0001)
+// moves the row by less than 1e-3, where taking the plastic distribution
+// alone above half Vpl,Rd would step it by 1.8 % (191.476 against 188.14).
 TEST(ShearAreaEveryActionAtHalf, NothingStepsWhereRhoBegins) {
   MemberLine c{"HEB", heb300, 2, 1500, 0, 150, 0, 0, 2, "", "", 0};
   c.Vz = 0.5f * 643.4876f;
@@ -273,11 +274,11 @@ TEST(ShearAreaEveryActionAtHalf, NothingStepsWhereRhoBegins) {
   ASSERT_EQ(half->calcErrorText, "");
   EXPECT_EQ(half->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd = ");
   EXPECT_NEAR(half->sectionRow2IR, 0.783388, 1e-5);
-  c.Vz *= 1.0001f;
+  c.Vz *= 1.01f;
   auto above = member(c);
   EXPECT_EQ(above->sectionRow2Text[1], "IR = Mz,Ed/MVN,z,Rd = ");
   EXPECT_GE(above->sectionRow2IR, half->sectionRow2IR);
-  EXPECT_NEAR(above->sectionRow2IR, half->sectionRow2IR, 1e-4);
+  EXPECT_NEAR(above->sectionRow2IR, half->sectionRow2IR, 1e-3);
 }
 
 // --- the closed forms and the module ------------------------------------------
