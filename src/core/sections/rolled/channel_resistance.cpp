@@ -76,9 +76,10 @@ Plates plates(const Model& m) {
 // 1 - rho_z; the flanges 2 b tf of Vy at 1 - rho_y, their parts in Av at
 // 1 - rho_z - rho_y (at least 0). N acts at the gross centroid.
 PlasticSection channelSection(const Plates& p, const ShearRho& rho) {
-  const double top = p.h - p.tf, web = 1 - rho.z, flange = 1 - rho.y;
-  const double beside = std::min(p.b, p.tw + p.r), half = p.tf / 2;
-  const double both = std::max(0.0, 1 - rho.z - rho.y);
+  const double top = p.h - p.tf, beside = std::min(p.b, p.tw + p.r), half = p.tf / 2;
+  const double web = shearAreaStrength(rho, true, false);
+  const double flange = shearAreaStrength(rho, false, true);
+  const double both = shearAreaStrength(rho, true, true);
   PlasticSection s;
   s.addRectangle(0, p.tf, p.tw, top, web);
   // Each flange: beyond the web and its fillet; beside them its outer half

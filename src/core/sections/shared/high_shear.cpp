@@ -21,6 +21,14 @@ ShearRho shearRho(double VzEd, double VzRd, double VyEd, double VyRd) {
   return {shearReduction(VzEd, VzRd), shearReduction(VyEd, VyRd)};
 }
 
+double shearAreaStrength(const ShearRho& rho, bool inVz, bool inVy) {
+  return std::max(0.0, 1 - (inVz ? rho.z : 0.0) - (inVy ? rho.y : 0.0));
+}
+
+double shearAreaStrength(const AxisRho& rho, bool inAcross, bool inAlong) {
+  return shearAreaStrength(ShearRho{rho.across, rho.along}, inAcross, inAlong);
+}
+
 namespace {
 
 // N x fy / gamma M0 in kN for an area in mm2.
@@ -50,7 +58,8 @@ std::vector<Plate> scaled(const WebSection& s, double webFactor, double alongFac
 }
 
 std::vector<Plate> reducedPlates(const WebSection& s, const AxisRho& rho) {
-  return scaled(s, 1 - rho.across, 1 - rho.along, std::max(0.0, 1 - rho.across - rho.along));
+  return scaled(s, shearAreaStrength(rho, true, false), shearAreaStrength(rho, false, true),
+                shearAreaStrength(rho, true, true));
 }
 
 // A plate that carries: of some size and finite place (a web that shear

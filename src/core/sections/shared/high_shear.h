@@ -58,6 +58,14 @@ struct AxisRho {
 inline AxisRho aboutAxisY(const ShearRho& r) { return {r.z, r.y}; }
 inline AxisRho aboutAxisZ(const ShearRho& r) { return {r.y, r.z}; }
 
+// The yield strength left, over fy, in a part that lies in the shear area
+// of Vz (inVz), of Vy (inVy), in both or in neither: 1 less rho of each
+// area it lies in, at least 0 (6.2.8(3), 6.2.10(3)). The one place a
+// part's reduced strength is formed: the plates of shearReducedPlates and
+// the parts of a family's own plastic section (the channel's) take it.
+double shearAreaStrength(const ShearRho& rho, bool inVz, bool inVy);
+double shearAreaStrength(const AxisRho& rho, bool inAcross, bool inAlong);
+
 // The shear area of one shear force at (1 - rho) fy: rho of 6.2.8(3) for
 // VEd and VRd (0 up to half VRd, shearReduction) and the area (mm2) whose
 // yield strength it reduces, the walls the family's MV,Rd takes.

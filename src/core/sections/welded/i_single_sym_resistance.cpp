@@ -330,7 +330,8 @@ double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   // The web carries (1 - rho) fy where the shear reduces it (6.2.8(3)).
   const double f = m.fy / m.gammaM0;
   const ShearRho rho = shearRhoOf(pi);
-  const double web = 1 - rho.z, flanges = 1 - rho.y;
+  const double web = shearAreaStrength(rho, true, false);
+  const double flanges = shearAreaStrength(rho, false, true);
   // The compressed side (above the axis for a positive moment, below for a
   // negative one) carries the tension side's force plus NEd; the moment of
   // the stress blocks about the centroid, positive in the sense of the
@@ -351,7 +352,8 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs
   // axis, z up; each as the solid rectangle it is.
   const double f = m.fy / m.gammaM0;
   const ShearRho rho = shearRhoOf(p);
-  const double web = 1 - rho.z, flanges = 1 - rho.y;
+  const double web = shearAreaStrength(rho, true, false);
+  const double flanges = shearAreaStrength(rho, false, true);
   const PlasticBiaxial r =
       platesOf(m, flanges, web).biaxial(1000 * m.NEd / f, m.MyEd, std::fabs(m.MzEd));
   return {r.My * f / 1e6, r.Mz * f / 1e6, r.usedUp};
