@@ -473,9 +473,18 @@ TEST(WebShearMemberRows, AnAxialForceAloneCompressesTheWholeWeb) {
 //   2646.09 = 0.869207 (Ch 6.2.8). Wpl,z = 588 x 13.5^2 / 4 + 300^2 x 26 /
 //   2 + (4 - pi) 27^2 (6.75 + 0.2234 x 27) = 1 204 789 mm3, Mpl,z,Rd =
 //   554.203 kNm (Vy = 0, and n = 0.0605 <= a: MN,z,Rd = Mpl,z,Rd).
-//   Without N row 2 is (6.41) with alpha 2, beta 1 (5 n = 0): (2300 /
-//   2646.09)^2 + 160 / 554.203 = 0.755522 + 0.288703 = 1.044224.
-//   (7.1) with Mz (sections/shared/web_shear_bending.h): eta3 = 0.869115,
+//   Without N row 2 is (6.41) with alpha 2, beta 1 (5 n = 0), Mz's
+//   resistance reduced for Vz too (6.2.8(3): the shear area Av,z carries
+//   (1 - rho) fy for every action): the web, its root fillets and the
+//   flange parts tw + 2 r = 67.5 wide beside it, the inner half of each
+//   flange (13 mm), give Wpl,z 588 x 13.5^2 / 4 + 4 x 156.443 x (6.75 +
+//   6.031) + 26 x 67.5^2 / 4 = 26 790.8 + 7998.1 + 29 615.6 = 64 404.5
+//   mm3, so MV,z,Rd = 554.203 - 0.329014 x 64 404.5 x 460e-6 = 544.456
+//   kNm: (2300 / 2646.09)^2 + 160 / 544.456 = 0.755522 + 0.293872 =
+//   1.049394 (Mz,Rd unreduced gave 1.044224).
+//   (7.1) with Mz (sections/shared/web_shear_bending.h), which takes Vz in
+//   its own term (Mz's resistance beside it is not reduced for Vz by
+//   6.2.8): eta3 = 0.869115,
 //   (2 eta3 - 1)^2 = 0.544985; Mz's resistance less the web's plastic
 //   moment about z at that share, 554.203 - 0.544985 x 588 x 13.5^2 / 4 x
 //   460e-6 (12.3237) = 547.487 kNm; Mpl,Rd and Mf,Rd take the share (1 -
@@ -526,9 +535,9 @@ TEST(WebShearMemberRows, BothMomentsKeepSixTwoEightAndTakeMzIntoSevenOne) {
     EXPECT_NEAR(c.row == 1 ? m->sectionRow1IR : m->sectionRow2IR, c.IR, 2e-5);
     EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
     if (c.N == 0) {
-      EXPECT_EQ(m->sectionRow2Text[1], "IR = [My,Ed/MV,y,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ");
-      EXPECT_EQ(m->sectionRow2Text[2], "[2300.0/2646.1]^2.00+(160.0/554.2)^1.00 = ");
-      EXPECT_NEAR(m->sectionRow2IR, 1.044224, 2e-5);
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = [My,Ed/MV,y,Rd]^alfa + [Mz,Ed/MV,z,Rd]^beta = ");
+      EXPECT_EQ(m->sectionRow2Text[2], "[2300.0/2646.1]^2.00+(160.0/544.5)^1.00 = ");
+      EXPECT_NEAR(m->sectionRow2IR, 1.049394, 2e-5);
     }
   }
   // Bending alone about y in row 1 with the member's axial force: 6.2.8.

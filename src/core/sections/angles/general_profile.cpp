@@ -14,10 +14,11 @@
 // - Shear reduces the moment resistances (EN 1993-1-1 6.2.8), which the
 //   earlier resistances left out. Having no geometry of its shear
 //   areas, the profile takes (1 - rho) of the whole M,Rd, the least that a
-//   section with (1 - rho) fy in part of it resists; with axial force the
-//   reductions of 6.2.9.1 take n and a of the section whose Az (Ay)
-//   carries (1 - rho) fy (6.2.10(3)), and the linear sum divides NEd by its
-//   Npl,Rd.
+//   section with (1 - rho) fy in part of it resists, for either moment
+//   whichever shear is high (the larger rho; rho_z + rho_y where Az and Ay
+//   need not lie apart, Az + Ay > A); with axial force the reductions of
+//   6.2.9.1 take n and a of the section whose Az and Ay carry (1 - rho) fy
+//   (6.2.10(3)), and the linear sum divides NEd by its Npl,Rd.
 // - Mpl,Rd and Mel,Rd about both axes are the profile's own (the Annex A
 //   interaction factors read Mpl,Rd), as are Aeff and Weff (equal to A and
 //   Wel: the profile has no class 4).
@@ -142,15 +143,18 @@ double classResistance(const Model& m, int16_t cls, bool aboutY) {
 }  // namespace
 
 // EN 1993-1-1 6.2.8(3) with the whole moment resistance reduced: the
-// profile gives no geometry of its shear area.
+// profile gives no geometry of its shear areas, and where both shears are
+// high both areas weaken either moment (leastShareOfShearAreas).
 double MVyRdGeneral(Model& m, const PointInputs& p) {
-  const double rho = reducedShearArea(p.VzEd, p.VzRd, shearAreaVzGeneral(m)).rho;
-  return (1 - rho) * classResistance(m, p.cls, true);
+  const double share =
+      leastShareOfShearAreas(shearRhoOf(p), shearAreaVzGeneral(m), shearAreaVyGeneral(m), m.A);
+  return share * classResistance(m, p.cls, true);
 }
 
 double MVzRdGeneral(Model& m, const PointInputs& p) {
-  const double rho = reducedShearArea(p.VyEd, p.VyRd, shearAreaVyGeneral(m)).rho;
-  return (1 - rho) * classResistance(m, p.cls, false);
+  const double share =
+      leastShareOfShearAreas(shearRhoOf(p), shearAreaVzGeneral(m), shearAreaVyGeneral(m), m.A);
+  return share * classResistance(m, p.cls, false);
 }
 
 void calcMVyRdGeneral(Model& m) { m.MVyRd = MVyRdGeneral(m, inputsOf(m)); }
@@ -158,41 +162,55 @@ void calcMVyRdGeneral(Model& m) { m.MVyRd = MVyRdGeneral(m, inputsOf(m)); }
 void calcMVzRdGeneral(Model& m) { m.MVzRd = MVzRdGeneral(m, inputsOf(m)); }
 
 void calcTypedResistancesGeneral(Model& m) {
-  m.MVyRd = (1 - reducedShearArea(m.VzEd, m.VzRd, shearAreaVzGeneral(m)).rho) * m.MyRd;
-  m.MVzRd = (1 - reducedShearArea(m.VyEd, m.VyRd, shearAreaVyGeneral(m)).rho) * m.MzRd;
+  const double share = leastShareOfShearAreas(shearRhoOf(inputsOf(m)), shearAreaVzGeneral(m),
+                                              shearAreaVyGeneral(m), m.A);
+  m.MVyRd = share * m.MyRd;
+  m.MVzRd = share * m.MzRd;
   calcMNyRdGeneral(m);
   calcMNzRdGeneral(m);
 }
 
-// (6.36) and 6.2.9.1(4) about y, for the section whose Az, in the web that
-// a counts, carries (1 - rho) fy (6.2.10(3)).
+namespace {
+
+// The section of 6.2.10(3) for the reductions for axial force: both shear
+// areas at (1 - rho) fy, Az in the web that a counts (webArea), Ay
+// outside it.
+ShearReducedSection reducedSectionGeneral(const Model& m, const PointInputs& p) {
+  const ShearRho rho = shearRhoOf(p);
+  const double lostWeb = rho.z * shearAreaVzGeneral(m);
+  return shearReducedSection(m, m.webArea, lostWeb, lostWeb + rho.y * shearAreaVyGeneral(m));
+}
+
+}  // namespace
+
+// (6.36) and 6.2.9.1(4) about y, for the section whose shear areas carry
+// (1 - rho) fy (6.2.10(3)).
 double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd) {
   const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
-  const ReducedShearArea vz = reducedShearArea(p.VzEd, p.VzRd, shearAreaVzGeneral(m));
-  const ShearReducedSection sy = shearReducedSection(m, vz, m.webArea, true);
+  const double rhoZ = shearRhoOf(p).z;
+  const ShearReducedSection sy = reducedSectionGeneral(m, p);
   const double ny = static_cast<float>(reducedAxialRatio(m, sy));
   double MNy = MVyRd * (1 - ny) / (1 - 0.5 * sy.a);
   if (MNy > MVyRd) MNy = MVyRd;
-  if (N <= 0.5 * (1 - vz.rho) * m.webArea * fy / g0 / 1000 && N <= 0.25 * sy.Npl)
-    MNy = MVyRd;
+  if (N <= 0.5 * (1 - rhoZ) * m.webArea * fy / g0 / 1000 && N <= 0.25 * sy.Npl) MNy = MVyRd;
   return MNy < 0 ? 0 : MNy;
 }
 
 void calcMNyRdGeneral(Model& m) { m.MNyRd = MNyRdGeneral(m, inputsOf(m), m.MVyRd); }
 
-// (6.38) and 6.2.9.1(4) about z, for the section whose Ay, outside the
-// web, carries (1 - rho) fy.
+// (6.38) and 6.2.9.1(4) about z, for the section whose shear areas carry
+// (1 - rho) fy; the web at (1 - rho_z) fy in the small-force limit.
 double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd) {
   const double fy = m.fy, g0 = m.gammaM0, N = std::fabs(m.NEd);
-  const ReducedShearArea vy = reducedShearArea(p.VyEd, p.VyRd, shearAreaVyGeneral(m));
-  const ShearReducedSection sz = shearReducedSection(m, vy, m.webArea, false);
+  const double rhoZ = shearRhoOf(p).z;
+  const ShearReducedSection sz = reducedSectionGeneral(m, p);
   const double nz = static_cast<float>(reducedAxialRatio(m, sz));
   double MNz = MVzRd;
   if (nz > sz.a) {
     const double r = (nz - sz.a) / (1 - sz.a);
     MNz = MVzRd * (1 - r * r);
   }
-  if (N <= m.webArea * fy / g0 / 1000) MNz = MVzRd;
+  if (N <= (1 - rhoZ) * m.webArea * fy / g0 / 1000) MNz = MVzRd;
   return f32(MNz < 0 ? 0 : MNz);
 }
 

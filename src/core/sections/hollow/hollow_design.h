@@ -70,26 +70,30 @@ void calcCapacityHollow(Model& m);
 // above 72 epsilon / eta, EN 1993-1-5 5.1(2), compared as 32-bit values.
 bool buckleInShear(const Model& m, double hw, double t);
 
-// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) in the class p.cls, Mz,Rd
-// reduced for VyEd (kNm); calcMVyRdHollow and calcMVzRdHollow set MVyRd and
-// MVzRd with the model's own inputs (inputsOf). Wy and Wz stay those of
-// bending alone.
+// My,Rd and Mz,Rd reduced for shear (EN 1993-1-1 6.2.8) in the class
+// p.cls (kNm), each for both shears, whose areas at (1 - rho) fy weaken
+// both moments; calcMVyRdHollow and calcMVzRdHollow set MVyRd and MVzRd
+// with the model's own inputs (inputsOf). Wy and Wz stay those of bending
+// alone.
 double MVyRdHollow(Model& m, const PointInputs& p);
 double MVzRdHollow(Model& m, const PointInputs& p);
 void calcMVyRdHollow(Model& m);
 void calcMVzRdHollow(Model& m);
 
 // The shear areas whose yield strength a high shear reduces (EN 1993-1-1
-// 6.2.8(3)), the walls MV,y,Rd and MV,z,Rd take: the webs 2 hw tw for Vz,
-// the flanges 2 innerWidth tf for Vy (mm2).
+// 6.2.8(3), 6.2.10(3)), those of Vz,Rd and Vy,Rd (6.2.6(3)), mm2: the
+// welded box's webs 2 hw tw and flanges 2 innerWidth tf; the rolled
+// sections' A h / (b + h) and A b / (b + h) (2 innerWidth tf where the
+// flanges buckle in shear).
 double shearAreaVzHollow(const Model& m);
 double shearAreaVyHollow(const Model& m);
 
 // MV reduced for NEd, EN 1993-1-1 (6.39) and (6.40), never below 0 (about
-// z as the float MNzRd holds it). Where VzEd (VyEd) exceeds half VzRd
-// (VyRd), n and aw (af) are those of the section whose webs (flanges)
-// carry (1 - rho) fy. calcMNyRdHollow and calcMNzRdHollow set MNyRd and
-// MNzRd from MVyRd and MVzRd.
+// z as the float MNzRd holds it). Where a shear is high, n and aw (af) are
+// those of the section whose shear areas carry (1 - rho) fy, held to what
+// that section's plastic distribution leaves (shearReducedClosedForm).
+// calcMNyRdHollow and calcMNzRdHollow set MNyRd and MNzRd from MVyRd and
+// MVzRd.
 double MNyRdHollow(const Model& m, const PointInputs& p, double MV);
 double MNzRdHollow(const Model& m, const PointInputs& p, double MV);
 void calcMNyRdHollow(Model& m);

@@ -12,12 +12,17 @@
 // MV,y,Rd of the plated sections (EN 1993-1-1 6.2.8(3)): the case's
 // resistance less the moment that the web at (1 - rho) fy loses in the
 // plastic distribution of plate, web and stiffener flange (elastic for
-// classes 3 and 4 and elastic design; class 4 the larger loss of the
-// gross plates and of those with the compressed flange by its effective
-// width, the flat bar's strip left in), each
-// about its own neutral axis, where (6.30)'s web share would hold for
-// equal flanges only: the axis moves towards the larger flange as the web
-// weakens.
+// classes 3 and 4 and elastic design), each about its own neutral axis,
+// where (6.30)'s web share would hold for equal flanges only: the axis
+// moves towards the larger flange as the web weakens. Class 4 takes the
+// loss of its effective section, the compressed flange by its effective
+// width (the flat bar's strip left in) with the web at (1 - rho) fy: the
+// class 4 resistance is the effective section's, and the web weighs more
+// in the gross section than in one whose compressed plate has lost most
+// of its width (a plate 800 x 8 on a welded angle 400 x 100 x 8 x 12 in
+// S355 at Vz = 725 kN: the gross section's loss took 91.06 kNm off
+// Meff,y,Rd 247.73, the effective section's is 64.84). These beams carry
+// no Vy and no axial force: Vz's area is the only one they reduce.
 //
 // The box's Mf,Rd (EN 1993-1-5 5.4(1)) comes from its own flanges b1 x tf1
 // and b2 x tf2, as for the HSQ sections: the weaker flange's force at the

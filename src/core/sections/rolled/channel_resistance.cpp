@@ -5,8 +5,11 @@
 // moment alone (6.2.1(6)). The approximations (6.33) to (6.38) of
 // 6.2.9.1(4) and (5) serve I and H sections, whose web lies on the z axis
 // and whose flanges are symmetric about it; a channel's web lies at its
-// back. With high shear (6.2.8(3), 6.2.10(3)) the shear area takes
-// (1 - rho) fy: the web (hw tw) for Vz, the flanges (2 b tf) for Vy.
+// back. With high shear (6.2.8(3), 6.2.10(3)) each shear area takes
+// (1 - rho) fy for both moments and the axial force: Av of 6.2.6(3)(b)
+// for Vz (the web, its root fillets and the inner half of the flanges over
+// tw + r from the back, A - 2 b tf + (tw + r) tf), the flanges (2 b tf)
+// for Vy; the flange parts of Av lie in both.
 //
 // The section is the web, the two flanges and the two root fillets. A
 // tapered flange becomes a parallel one of the thickness that keeps the
@@ -67,17 +70,28 @@ Plates plates(const Model& m) {
   return {h, b, tw, tf, r};
 }
 
-// The channel with its web at 1 - rhoWeb and its flanges at 1 - rhoFlanges
-// of the design strength, the fillets at the whole; N acts at the gross
-// centroid.
-PlasticSection channelSection(const Plates& p, double rhoWeb, double rhoFlanges) {
-  const double top = p.h - p.tf;
+// The channel with its shear areas at (1 - rho) fy (EN 1993-1-1 6.2.8(3),
+// 6.2.10(3)): Av of Vz (6.2.6(3)(b)), the web, its root fillets and the
+// inner half of each flange's thickness over tw + r from the back, at
+// 1 - rho_z; the flanges 2 b tf of Vy at 1 - rho_y, their parts in Av at
+// 1 - rho_z - rho_y (at least 0). N acts at the gross centroid.
+PlasticSection channelSection(const Plates& p, const ShearRho& rho) {
+  const double top = p.h - p.tf, beside = std::min(p.b, p.tw + p.r), half = p.tf / 2;
+  const double web = shearAreaStrength(rho, true, false);
+  const double flange = shearAreaStrength(rho, false, true);
+  const double both = shearAreaStrength(rho, true, true);
   PlasticSection s;
-  s.addRectangle(0, p.tf, p.tw, top, 1 - rhoWeb);
-  s.addRectangle(0, 0, p.b, p.tf, 1 - rhoFlanges);
-  s.addRectangle(0, top, p.b, p.h, 1 - rhoFlanges);
-  s.addFillet(p.tw, p.tf, p.r, 1, 1);
-  s.addFillet(p.tw, top, p.r, 1, -1);
+  s.addRectangle(0, p.tf, p.tw, top, web);
+  // Each flange: beyond the web and its fillet; beside them its outer half
+  // and its inner half, which lies in both shear areas.
+  s.addRectangle(beside, 0, p.b, p.tf, flange);
+  s.addRectangle(beside, top, p.b, p.h, flange);
+  s.addRectangle(0, 0, beside, half, flange);
+  s.addRectangle(0, p.h - half, beside, p.h, flange);
+  s.addRectangle(0, half, beside, p.tf, both);
+  s.addRectangle(0, top, beside, p.h - half, both);
+  s.addFillet(p.tw, p.tf, p.r, 1, 1, web);
+  s.addFillet(p.tw, top, p.r, 1, -1, web);
   const auto c = s.centroid();
   s.setReference(c[0], c[1]);
   return s;
@@ -98,22 +112,21 @@ double plasticMoment(const PlasticSection& s, double N, bool aboutY, bool tipsCo
   return s.aboutZ(N, tipsCompressed).M;
 }
 
-// Mpl,Rd (kNm) times the moment of the channel whose shear area carries
+// Mpl,Rd (kNm) times the moment of the channel whose shear areas carry
 // (1 - rho) fy under N (kN) over the moment without either.
-double scaledMoment(const Model& m, double MplRd, bool aboutY, double rho, double N,
+double scaledMoment(const Model& m, double MplRd, bool aboutY, const ShearRho& rho, double N,
                     bool tipsCompressed) {
   const Plates p = plates(m);
   const double f = m.fy / m.gammaM0;
-  const double Mpl = plasticMoment(channelSection(p, 0, 0), 0, aboutY, tipsCompressed);
-  const PlasticSection reduced = aboutY ? channelSection(p, rho, 0) : channelSection(p, 0, rho);
-  const double M = plasticMoment(reduced, 1000.0 * N / f, aboutY, tipsCompressed);
+  const double Mpl = plasticMoment(channelSection(p, {}), 0, aboutY, tipsCompressed);
+  const double M = plasticMoment(channelSection(p, rho), 1000.0 * N / f, aboutY, tipsCompressed);
   return Mpl > 0 ? MplRd * std::max(0.0, M) / Mpl : 0.0;
 }
 
 }  // namespace
 
 double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz) {
-  const PlasticSection s = channelSection(plates(m), 0, 0);
+  const PlasticSection s = channelSection(plates(m), {});
   const double area = 1000.0 * N / (m.fy / m.gammaM0);
   // My compresses the top (the channel is symmetric about y, its sign does
   // not matter); Mz > 0 the back, at y = 0: here Mz is positive towards
@@ -133,7 +146,7 @@ double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz)
 }
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
-  const PlasticSection s = channelSection(plates(m), 0, 0);
+  const PlasticSection s = channelSection(plates(m), {});
   return s.aboutZ(1000.0 * N / (m.fy / m.gammaM0), tipsCompressed).position();
 }
 
@@ -142,15 +155,31 @@ WebSection channelSectionAboutZ(const Model& m) {
   return flangesAboutZ(p.h - 2.0 * p.tf, p.tw, p.b, p.tf, p.b, p.tf, true);
 }
 
-double channelShearReducedMpl(const Model& m, bool aboutY, double rho) {
-  if (!(rho > 0)) return aboutY ? m.MplyRd : double(m.MplzRd);
+WebSection channelShearSectionAboutZ(const Model& m) {
+  // As channelSection, turned: heights from the back, widths along z (the
+  // two flanges' thicknesses side by side); the two root fillets as the
+  // plate of their area and first moment about the web's face.
+  const Plates p = plates(m);
+  const double beside = std::min(p.b, p.tw + p.r);
+  const double fillets = 2.0 * (1.0 - kPi / 4.0) * p.r * p.r;
+  const double depth = 2 * p.r * (10 - 3 * kPi) / (12 - 3 * kPi);
+  WebSection s;
+  s.webs.push_back({2 * p.tf, p.b - beside, 0, beside});
+  s.webs.push_back({p.tf, beside, 0, 0});
+  s.both.push_back({p.tf, beside, 0, 0});
+  s.along.push_back({p.h - 2 * p.tf, p.tw, 0, 0});
+  if (depth > 0) s.along.push_back({fillets / depth, depth, 0, p.tw});
+  return s;
+}
+
+double channelShearReducedMpl(const Model& m, bool aboutY, const ShearRho& rho) {
+  if (!rho.any()) return aboutY ? m.MplyRd : double(m.MplzRd);
   return aboutY ? scaledMoment(m, m.MplyRd, true, rho, 0, false)
                 : scaledMoment(m, m.MplzRd, false, rho, 0, true);
 }
 
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {
-  const double rho = shearReduction(p.VzEd, p.VzRd);
-  const double MN = scaledMoment(m, m.MplyRd, true, rho, m.NEd, false);
+  const double MN = scaledMoment(m, m.MplyRd, true, shearRhoOf(p), m.NEd, false);
   return std::max(0.0, std::min(MVyRd, MN));
 }
 
@@ -163,8 +192,7 @@ double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd) {
 void calcMNyRdChannel(Model& m) { m.MNyRd = MNyRdChannel(m, inputsOf(m), m.MVyRd); }
 
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd) {
-  const double rho = shearReduction(p.VyEd, p.VyRd);
-  const double MN = scaledMoment(m, m.MplzRd, false, rho, m.NEd, m.MzEd < 0);
+  const double MN = scaledMoment(m, m.MplzRd, false, shearRhoOf(p), m.NEd, m.MzEd < 0);
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
 }
 

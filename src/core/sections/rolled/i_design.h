@@ -28,6 +28,7 @@ struct PointInputs;
 struct SectionDesignSet;
 struct WebShearBending;
 struct WebSection;
+struct ShearRho;
 
 // --- classification (i_classification.cpp) ---------------------------------
 
@@ -125,13 +126,15 @@ double flangeLossI(const Model& m, int outstands);
 // own shear resistances VczRd, VcyRd (no actions).
 void calcCapacityI(Model& m);
 
-// My,Rd reduced for VzEd (EN 1993-1-1 6.2.8) in the class p.cls (kNm; Wy
-// stays that of bending alone); calcMVyRdI sets MVyRd with the model's own
-// inputs (inputsOf).
+// My,Rd reduced for shear (EN 1993-1-1 6.2.8) in the class p.cls (kNm; Wy
+// stays that of bending alone): the web at (1 - rho) fy for VzEd, as (6.30)
+// takes it, and the flanges for VyEd; calcMVyRdI sets MVyRd with the
+// model's own inputs (inputsOf).
 double MVyRdI(Model& m, const PointInputs& p);
 void calcMVyRdI(Model& m);
-// Mz,Rd reduced for VyEd in the class p.cls, less what the flanges at
-// (1 - rho) fy cost the section about z (sections/shared/high_shear.h);
+// Mz,Rd reduced for shear in the class p.cls, less what the flanges at
+// (1 - rho_y) fy and Av of Vz at (1 - rho_z) fy cost the section about z
+// (sections/shared/high_shear.h);
 // calcMVzRdI sets MVzRd. Model& for a channel, whose Mz,Rd of bending
 // alone classifies it in the sense of its Mz,Ed (webClass, flangeClass).
 double MVzRdI(Model& m, const PointInputs& p);
@@ -140,19 +143,18 @@ void calcMVzRdI(Model& m);
 // the web's slenderness: rolled I A - 2 b tf + (tw + 2 r) tf, at least
 // eta hw tw; channels A - 2 b tf + (tw + r) tf; the welded I eta hw tw.
 double plasticShearAreaI(const Model& m);
-// MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0. Where
-// VzEd exceeds half VzRd, n and a are those of the section whose web
-// (hw tw) has (1 - rho) fy (6.2.10(3)). calcMNyRdI sets MNyRd from MVyRd
-// with the model's own inputs.
+// MVyRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0. Where a
+// shear is high, n and a are those of the section whose shear areas
+// (shearAreaVzI, shearAreaVyI) have (1 - rho) fy (6.2.10(3)), held to what
+// that section's plastic distribution leaves (shearReducedClosedForm).
+// calcMNyRdI sets MNyRd from MVyRd with the model's own inputs.
 double MNyRdI(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdI(Model& m);
 // The same as a value: MVyRd (kNm) reduced for NEd under the shear VzEd
 // (kN), which the caller passes (EN 1993-1-5 7.1 forms it without shear).
 double reducedMNyRdI(const Model& m, double MVyRd, double VzEd);
 // MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0, as the
-// float MNzRd holds it. Where VyEd exceeds half VyRd, n and a are those of
-// the section whose flanges (2 b tf) have (1 - rho) fy. calcMNzRdI sets
-// MNzRd.
+// float MNzRd holds it; with high shear as MNyRdI. calcMNzRdI sets MNzRd.
 double MNzRdI(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNzRdI(Model& m);
 
@@ -207,24 +209,25 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 // (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only) in
 // equilibrium with NEd at the centroid and without a moment about z (its
 // neutral axis turned from the flanges' direction), with (1 - rho) fy in
-// the web (hw tw) where VzEd exceeds half VzRd; never above MVyRd nor
-// below 0. calcMNyRdChannel sets MNyRd.
+// each shear area whose shear is high (channelShearReducedMpl); never above
+// MVyRd nor below 0. calcMNyRdChannel sets MNyRd.
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdChannel(Model& m);
 // The same as a value, for MVyRd (kNm) under the shear VzEd (kN) passed.
 double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd);
-// The same about z for the sense of the signed MzEd, with (1 - rho) fy in
-// the flanges (2 b tf) where VyEd exceeds half VyRd, as the float MNzRd
+// The same about z for the sense of the signed MzEd, as the float MNzRd
 // holds it; calcMNzRdChannel sets MNzRd.
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNzRdChannel(Model& m);
 
-// Mpl,Rd about y (aboutY) or z (kNm) of the channel whose shear area, the
-// web for Vz or the flanges for Vy, carries (1 - rho) fy (EN 1993-1-1
-// 6.2.8(3)): Mpl,Rd times the share of the plastic moment of the channel
-// with its fillets that the reduced shear area leaves; Mpl,Rd at rho 0.
-// MV,Rd of the plastic classes, which MN,Rd meets as NEd vanishes.
-double channelShearReducedMpl(const Model& m, bool aboutY, double rho);
+// Mpl,Rd about y (aboutY) or z (kNm) of the channel whose shear areas,
+// Av of EN 1993-1-1 6.2.6(3)(b) for Vz (the web, its root fillets and the
+// flange parts beside them) and the flanges for Vy, carry (1 - rho) fy
+// (6.2.8(3)), both where both shears are high: Mpl,Rd times the share of
+// the plastic moment of the channel with its fillets that the reduced
+// shear areas leave; Mpl,Rd where no shear is high. MV,Rd of the plastic
+// classes, which MN,Rd meets as NEd vanishes.
+double channelShearReducedMpl(const Model& m, bool aboutY, const ShearRho& rho);
 
 // The channel for bending about z as the plates of sections/shared/high_shear.h
 // (flangesAboutZ): the web between the flanges at its back and the two
@@ -234,6 +237,11 @@ double channelShearReducedMpl(const Model& m, bool aboutY, double rho);
 // beside a web that buckles in shear (EN 1993-1-5 7.1). The plastic
 // MV,z,Rd is channelShearReducedMpl's.
 WebSection channelSectionAboutZ(const Model& m);
+// The same with the shear area of Vz as channelShearReducedMpl takes it
+// (the web, its root fillets and the flange parts beside them, the inner
+// half of each flange's thickness lying in both shear areas): the section
+// whose shear areas the elastic MV,z,Rd reduces.
+WebSection channelShearSectionAboutZ(const Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
 

@@ -1,7 +1,9 @@
 #include "sections/shared/high_shear.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "model/model.h"
 #include "sections/shared/plastic_section.h"
@@ -14,30 +16,94 @@ double shearReduction(double VEd, double VRd) {
   const double t = 2.0 * VEd / VRd - 1.0;
   return std::min(1.0, t * t);
 }
+
+ShearRho shearRho(double VzEd, double VzRd, double VyEd, double VyRd) {
+  return {shearReduction(VzEd, VzRd), shearReduction(VyEd, VyRd)};
+}
+
+double shearAreaStrength(const ShearRho& rho, bool inVz, bool inVy) {
+  return std::max(0.0, 1 - (inVz ? rho.z : 0.0) - (inVy ? rho.y : 0.0));
+}
+
+double shearAreaStrength(const AxisRho& rho, bool inAcross, bool inAlong) {
+  return shearAreaStrength(ShearRho{rho.across, rho.along}, inAcross, inAlong);
+}
+
 namespace {
 
 // N x fy / gamma M0 in kN for an area in mm2.
 double force(const Model& m, double area) { return area * m.fy / m.gammaM0 / 1000; }
 
-// The plates of the section with its webs (1 - rho) as wide.
-std::vector<Plate> withWebs(const WebSection& s, double webFactor) {
-  std::vector<Plate> plates = s.parts;
-  for (Plate web : s.webs) {
-    web.B *= webFactor;
-    plates.push_back(web);
+// The plates of the section with each group at its share of fy: the webs
+// webFactor as wide, the plates along alongFactor, those in both
+// bothFactor.
+std::vector<Plate> scaled(const WebSection& s, double webFactor, double alongFactor,
+                          double bothFactor) {
+  std::vector<Plate> plates;
+  plates.reserve(s.parts.size() + s.webs.size() + s.along.size() + s.both.size());
+  plates.insert(plates.end(), s.parts.begin(), s.parts.end());
+  for (Plate p : s.webs) {
+    p.B *= webFactor;
+    plates.push_back(p);
+  }
+  for (Plate p : s.along) {
+    p.B *= alongFactor;
+    plates.push_back(p);
+  }
+  for (Plate p : s.both) {
+    p.B *= bothFactor;
+    plates.push_back(p);
   }
   return plates;
 }
 
-// The plastic modulus about the plates' own plastic axis (mm3). Plates of
-// no size (a section not formed, a web that shear has used up) carry
-// nothing; without any that carries, 0.
-double plasticModulusAboutAxis(std::vector<Plate> plates) {
-  std::erase_if(plates, [](const Plate& p) {
-    return !(p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0));
-  });
+std::vector<Plate> reducedPlates(const WebSection& s, const AxisRho& rho) {
+  return scaled(s, shearAreaStrength(rho, true, false), shearAreaStrength(rho, false, true),
+                shearAreaStrength(rho, true, true));
+}
+
+// A plate that carries: of some size and finite place (a web that shear
+// has used up, a section not formed carry nothing).
+bool carries(const Plate& p) {
+  return p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0);
+}
+
+// The plastic moment of the plates under N (mm2 at the design strength)
+// acting at the height yRef (mm3; about their own plastic axis where N is
+// 0, whatever yRef), 0 where N uses them up. Plates that do not carry (a
+// section not formed, a web that shear has used up) are left out; without
+// any that carries, 0. The points of a run ask again for the same plates
+// (the whole section at every point, the reduced one wherever the shears
+// are the same) under the same N: the last answers are kept with
+// everything they were worked out from.
+double plasticMoment(std::vector<Plate> plates, double N, double yRef) {
+  std::erase_if(plates, [](const Plate& p) { return !carries(p); });
   if (plates.empty()) return 0;
-  return PlasticSection(plates).aboutY(0, true).M;
+  struct Asked {
+    std::vector<Plate> plates;
+    double N = 0, yRef = 0, M = 0;
+  };
+  thread_local std::array<Asked, 16> asked;
+  thread_local std::size_t next = 0;
+  const auto same = [](const Plate& a, const Plate& b) {
+    return a.B == b.B && a.T == b.T && a.x0 == b.x0 && a.y0 == b.y0;
+  };
+  for (const Asked& a : asked)
+    if (a.N == N && a.yRef == yRef && a.plates.size() == plates.size() &&
+        std::equal(plates.begin(), plates.end(), a.plates.begin(), same))
+      return a.M;
+  PlasticSection s(plates);
+  s.setReference(0, yRef);
+  const PlasticBending b = s.aboutY(N, true);
+  const double M = b.usedUp ? 0.0 : std::max(0.0, b.M);
+  asked[next] = {std::move(plates), N, yRef, M};
+  next = (next + 1) % asked.size();
+  return M;
+}
+
+// The plastic modulus about the plates' own plastic axis (mm3).
+double plasticModulusAboutAxis(std::vector<Plate> plates) {
+  return plasticMoment(std::move(plates), 0, 0);
 }
 
 // The fibre moduli about the centroid (mm3): the plates' second moment
@@ -64,10 +130,30 @@ double elasticModulus(const std::vector<Plate>& plates) {
 
 // The webs' own elastic share at (1 - rho) fy, rho t hw^2 / 6 (mm3): the
 // least loss the program takes, as the sections with equal flanges lose it.
+// A shear area given as several plates side by side (the flanges of a
+// rolled I about z, split where Av of Vz takes part of them) counts at
+// least as the plates of `webs` and `both` together about their own
+// centroid.
 double ownElasticLoss(const WebSection& section, double rho) {
   double own = 0;
-  for (const Plate& web : section.webs) own += rho * web.B * web.T * web.T / 6;
-  return own;
+  for (const Plate& web : section.webs) own += web.B * web.T * web.T / 6;
+  if (!section.both.empty()) {
+    std::vector<Plate> area = section.webs;
+    area.insert(area.end(), section.both.begin(), section.both.end());
+    own = std::max(own, elasticModulus(area));
+  }
+  return rho * own;
+}
+
+// The compressed flange of the section: the plate of `parts` or `along`
+// that reaches highest (topCompressed) or lowest; nullptr without one.
+Plate* compressedFlange(WebSection& s, bool topCompressed) {
+  auto reach = [topCompressed](const Plate& p) { return topCompressed ? p.y0 + p.T : -p.y0; };
+  Plate* flange = nullptr;
+  for (auto* group : {&s.along, &s.parts})
+    for (Plate& p : *group)
+      if (!flange || reach(p) > reach(*flange)) flange = &p;
+  return flange;
 }
 
 }  // namespace
@@ -87,23 +173,36 @@ double shearReducedAxialResistance(const Model& m, double NRd,
   return std::max(0.0, NRd - force(m, lost));
 }
 
+ShearReducedSection shearReducedSection(const Model& m, double part, double lostInPart,
+                                        double lost) {
+  const double remaining = m.A - lost;
+  const double a = remaining > 0 ? std::clamp((part - lostInPart) / remaining, 0.0, 0.5) : 0.5;
+  return {std::max(0.0, m.NtRd - force(m, lost)), a};
+}
+
 ShearReducedSection shearReducedSection(const Model& m, const ReducedShearArea& shear,
                                         double part, bool shearAreaInPart) {
-  const double lost = shear.lost();
-  const double remaining = m.A - lost;
-  const double inPart = part - (shearAreaInPart ? lost : 0.0);
-  return {std::max(0.0, m.NtRd - force(m, lost)),
-          remaining > 0 ? std::min(0.5, inPart / remaining) : 0.5};
+  return shearReducedSection(m, part, shearAreaInPart ? shear.lost() : 0.0, shear.lost());
 }
 
 double reducedAxialRatio(const Model& m, const ShearReducedSection& s) {
   return s.Npl > 0 ? std::fabs(m.NEd) / s.Npl : 1.0;
 }
 
+std::vector<Plate> allPlates(const WebSection& section) { return scaled(section, 1, 1, 1); }
+
+std::vector<Plate> shearReducedPlates(const WebSection& section, const AxisRho& rho) {
+  return reducedPlates(section, rho);
+}
+
+std::vector<Plate> shearReducedPlates(const WebSection& section, double rho) {
+  return reducedPlates(section, {rho, 0});
+}
+
 WebSection equalFlangesSection(double h, double b, double tf, double tw, double hw) {
   WebSection s;
-  s.parts.push_back({b, tf, 0, 0});
-  s.parts.push_back({b, tf, 0, h - tf});
+  s.along.push_back({b, tf, 0, 0});
+  s.along.push_back({b, tf, 0, h - tf});
   s.webs.push_back({tw, hw, 0, tf});
   return s;
 }
@@ -112,66 +211,108 @@ WebSection flangesAboutZ(double hw, double tw, double b1, double tf1, double b2,
                          bool fromBack) {
   // A plate's B is its thickness, T its extent across the flanges.
   WebSection s;
-  s.parts.push_back({hw, tw, 0, fromBack ? 0.0 : -tw / 2});
+  s.along.push_back({hw, tw, 0, fromBack ? 0.0 : -tw / 2});
   s.webs.push_back({tf1, b1, 0, fromBack ? 0.0 : -b1 / 2});
   s.webs.push_back({tf2, b2, 0, fromBack ? 0.0 : -b2 / 2});
   return s;
-}
-
-std::vector<Plate> shearReducedPlates(const WebSection& section, double rho) {
-  return withWebs(section, 1 - rho);
 }
 
 WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange) {
   const double h = m.h, hw = m.hw, tw = m.tw;
   const double tf2 = bottomFlange ? double(m.tf2) : 0.0;
   WebSection s;
-  if (bottomFlange) s.parts.push_back({m.b2, tf2, 0, 0});
-  s.parts.push_back({m.b1, m.tf1, 0, h - m.tf1});
+  if (bottomFlange) s.along.push_back({m.b2, tf2, 0, 0});
+  s.along.push_back({m.b1, m.tf1, 0, h - m.tf1});
   s.webs.push_back({nw * tw, hw, 0, tf2});
   return s;
 }
 
-double webShearMomentLoss(const Model& m, const WebSection& section, double rho, bool plastic) {
-  if (!(rho > 0)) return 0;
-  const std::vector<Plate> whole = withWebs(section, 1), reduced = withWebs(section, 1 - rho);
+double shearMomentLoss(const Model& m, const WebSection& section, const AxisRho& rho,
+                       bool plastic) {
+  if (!rho.any()) return 0;
+  const std::vector<Plate> whole = allPlates(section), reduced = reducedPlates(section, rho);
   double lost;
   if (plastic) {
     lost = plasticModulusAboutAxis(whole) - plasticModulusAboutAxis(reduced);
   } else {
-    lost = std::max(ownElasticLoss(section, rho),
-                    elasticModulus(whole) - elasticModulus(reduced));
+    // The webs' own share at least, with what the rest of the shear areas
+    // cost beside it.
+    const double W = elasticModulus(whole);
+    const double websReduced = elasticModulus(reducedPlates(section, {rho.across, 0}));
+    const double rest = rho.along > 0 ? websReduced - elasticModulus(reduced) : 0.0;
+    lost = std::max(ownElasticLoss(section, rho.across), W - websReduced) + rest;
   }
   return lost * m.fy / m.gammaM0 / 1e6;
 }
 
+double webShearMomentLoss(const Model& m, const WebSection& section, double rho, bool plastic) {
+  return shearMomentLoss(m, section, {rho, 0}, plastic);
+}
+
+double effectiveShearMomentLoss(const Model& m, const WebSection& section, const AxisRho& rho,
+                                bool topCompressed, double lost) {
+  if (!(lost > 0)) return shearMomentLoss(m, section, rho, false);
+  WebSection effective = section;
+  if (Plate* flange = compressedFlange(effective, topCompressed))
+    flange->B = std::max(0.0, flange->B - lost);
+  return shearMomentLoss(m, effective, rho, false);
+}
+
 double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
                                    bool topCompressed, double lost) {
-  const double gross = webShearMomentLoss(m, section, rho, false);
-  if (!(lost > 0) || section.parts.empty()) return gross;
-  // The compressed flange: the part that reaches highest, or lowest.
-  WebSection effective = section;
-  auto reach = [topCompressed](const Plate& p) { return topCompressed ? p.y0 + p.T : -p.y0; };
-  Plate* flange = &effective.parts.front();
-  for (Plate& p : effective.parts)
-    if (reach(p) > reach(*flange)) flange = &p;
-  flange->B = std::max(0.0, flange->B - lost);
-  return std::max(gross, webShearMomentLoss(m, effective, rho, false));
+  return effectiveShearMomentLoss(m, section, {rho, 0}, topCompressed, lost);
 }
 
 double partsPlasticMoment(const Model& m, const WebSection& section) {
-  const double lost = plasticModulusAboutAxis(withWebs(section, 1)) -
-                      plasticModulusAboutAxis(section.webs);
+  const double lost =
+      plasticModulusAboutAxis(allPlates(section)) - plasticModulusAboutAxis(section.webs);
   return std::max(0.0, lost) * m.fy / m.gammaM0 / 1e6;
 }
 
+FibreMomentLoss shearFibreLoss(const Model& m, const WebSection& section, const AxisRho& rho) {
+  if (!rho.any()) return {};
+  const FibreModuli whole = fibreModuli(allPlates(section));
+  const FibreModuli webs = fibreModuli(reducedPlates(section, {rho.across, 0}));
+  const FibreModuli reduced = fibreModuli(reducedPlates(section, rho));
+  const double own = ownElasticLoss(section, rho.across), f = m.fy / m.gammaM0 / 1e6;
+  return {(std::max(own, whole.top - webs.top) + webs.top - reduced.top) * f,
+          (std::max(own, whole.bottom - webs.bottom) + webs.bottom - reduced.bottom) * f};
+}
+
 FibreMomentLoss webShearFibreLoss(const Model& m, const WebSection& section, double rho) {
-  if (!(rho > 0)) return {};
-  const FibreModuli whole = fibreModuli(withWebs(section, 1));
-  const FibreModuli reduced = fibreModuli(withWebs(section, 1 - rho));
-  const double own = ownElasticLoss(section, rho), f = m.fy / m.gammaM0 / 1e6;
-  return {std::max(own, whole.top - reduced.top) * f,
-          std::max(own, whole.bottom - reduced.bottom) * f};
+  return shearFibreLoss(m, section, {rho, 0});
+}
+
+PlasticUnderN shearReducedPlasticUnderN(const WebSection& section, const AxisRho& rho,
+                                        double N) {
+  std::vector<Plate> whole = allPlates(section), reduced = reducedPlates(section, rho);
+  std::erase_if(whole, [](const Plate& p) { return !carries(p); });
+  std::erase_if(reduced, [](const Plate& p) { return !carries(p); });
+  if (whole.empty()) return {};
+  // N acts at the centroid of the whole section, whichever parts shear
+  // weakens.
+  const double yc = plateSums(whole).yc;
+  return {plasticModulusAboutAxis(whole), plasticMoment(whole, N, yc),
+          plasticModulusAboutAxis(reduced), plasticMoment(reduced, N, yc)};
+}
+
+double shearReducedClosedForm(const Model& m, const WebSection& section, const AxisRho& rho,
+                              double closedReduced, double MV, double wholeFactor) {
+  if (!rho.any() || m.NEd == 0) return std::max(0.0, closedReduced);
+  const double N = 1000 * std::fabs(m.NEd) / (m.fy / m.gammaM0);
+  const PlasticUnderN p = shearReducedPlasticUnderN(section, rho, N);
+  const double whole = p.whole > 0 ? p.wholeN / p.whole : 0.0;
+  const double reduced = p.reduced > 0 ? p.reducedN / p.reduced : 0.0;
+  // The plastic distribution of the reduced section, with the closed
+  // form's own excess over the plastic distribution of the whole section
+  // where it has one (never its margin below it).
+  const double excess = whole > 0 ? std::max(1.0, wholeFactor / whole) : 1.0;
+  return std::max(0.0, std::min(closedReduced, MV * reduced * excess));
+}
+
+double leastShareOfShearAreas(const ShearRho& rho, double Az, double Ay, double A) {
+  const double lost = Az + Ay <= A ? std::max(rho.z, rho.y) : rho.z + rho.y;
+  return std::max(0.0, 1 - lost);
 }
 
 }  // namespace membrix

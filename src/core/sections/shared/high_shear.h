@@ -1,12 +1,22 @@
 // High shear, EN 1993-1-1 6.2.8(3) and 6.2.10(3): where a shear force
-// exceeds half its shear resistance, the resistances of the section to
-// bending and to axial force are those of the section whose shear area
-// carries the reduced yield strength (1 - rho) fy. A shear area at
-// (1 - rho) fy resists as the same area (1 - rho) as wide at fy: the rules
-// below form that section once, and every family takes its axial
-// resistance, its share a of (6.36) to (6.40) and, for the sections with
-// unequal flanges about y, and about z for the channels and the
-// single-symmetric I, its moment resistance from it.
+// exceeds half its shear resistance, the resistances of the section are
+// those of the section whose shear area carries the reduced yield strength
+// (1 - rho) fy, for every action that area carries: both moments and the
+// axial force, not only the moment "paired" with the shear (the web of an
+// I carries Vz, and its share of Mz and of N as well). A point with both
+// shears high has both shear areas reduced at once. A shear area at
+// (1 - rho) fy resists as the same area (1 - rho) as wide at fy (wide
+// along the axis of bending, so that its lever arm stays): the rules below
+// form that section once, and every family takes from it its MV,y,Rd and
+// MV,z,Rd, NV,Rd, its share a of (6.36) to (6.40) and the reduction of
+// its resistances for axial force.
+//
+// A family describes its section about each axis as plates (WebSection):
+// those that keep fy, those of the shear area of the shear across the axis
+// (its webs: Vz for bending about y, Vy about z), those of the shear area
+// of the shear along it, and those that lie in both shear areas. AxisRho
+// gives their rho; the section with each high shear's area at (1 - rho) fy
+// is shearReducedPlates.
 //
 // Shared by the I and channel sections, the welded single-symmetric I, the
 // hollow sections, the welded boxes (types 23 and 27), the tube, the HSQ
@@ -29,6 +39,32 @@ namespace membrix {
 double shearReduction(double VEd, double VRd);
 
 struct Model;
+
+// rho of the two shear forces at a point: of Vz (its shear area the webs
+// of an I, of a box) and of Vy (the flanges).
+struct ShearRho {
+  double z = 0, y = 0;
+  bool any() const { return z > 0 || y > 0; }
+};
+ShearRho shearRho(double VzEd, double VzRd, double VyEd, double VyRd);
+
+// The same seen from one axis of bending: rho of the shear across the axis
+// (Vz for bending about y), whose shear area is the section's `webs`, and
+// of the shear along it (Vy for bending about y), whose area is `along`.
+struct AxisRho {
+  double across = 0, along = 0;
+  bool any() const { return across > 0 || along > 0; }
+};
+inline AxisRho aboutAxisY(const ShearRho& r) { return {r.z, r.y}; }
+inline AxisRho aboutAxisZ(const ShearRho& r) { return {r.y, r.z}; }
+
+// The yield strength left, over fy, in a part that lies in the shear area
+// of Vz (inVz), of Vy (inVy), in both or in neither: 1 less rho of each
+// area it lies in, at least 0 (6.2.8(3), 6.2.10(3)). The one place a
+// part's reduced strength is formed: the plates of shearReducedPlates and
+// the parts of a family's own plastic section (the channel's) take it.
+double shearAreaStrength(const ShearRho& rho, bool inVz, bool inVy);
+double shearAreaStrength(const AxisRho& rho, bool inAcross, bool inAlong);
 
 // The shear area of one shear force at (1 - rho) fy: rho of 6.2.8(3) for
 // VEd and VRd (0 up to half VRd, shearReduction) and the area (mm2) whose
@@ -55,23 +91,28 @@ double plasticShearResistance(const Model& m, double area);
 // The axial resistance NV,Rd (kN) of the section whose shear areas carry
 // (1 - rho) fy: NRd (A fy / gamma M0, or Aeff fy / gamma M0 in class 4)
 // less rho times each shear area at fy / gamma M0. The shear areas of Vz
-// and Vy lie in different walls and add. In class 4 the whole shear area
-// is taken off Aeff, its parts that buckling leaves out as well (on the
-// safe side). Never below 0.
+// and Vy add (where they overlap, as the flange parts of a rolled I's Av,
+// the overlap loses both: its strength is 1 - rho_z - rho_y). In class 4
+// the whole shear area is taken off Aeff, its parts that buckling leaves
+// out as well (on the safe side). Never below 0.
 double shearReducedAxialResistance(const Model& m, double NRd,
                                    std::initializer_list<ReducedShearArea> areas);
 
-// The section of EN 1993-1-1 6.2.9.1(5) for the reduction of MV,Rd for
-// axial force where one shear is high: its Npl,Rd (kN, from A fy / gamma
-// M0) and its share a of (6.36) to (6.40), (part - lost) / (A - lost) when
-// the shear area lies in the part that a counts (the web of an I about y,
-// the webs of a hollow section about y, its flanges about z), part / (A -
-// lost) when it does not (the flanges of an I about z), at most 0.5. part:
-// the area that a counts (mm2), as A - 2 b tf for an I.
+// The section of EN 1993-1-1 6.2.9.1(5) whose shear areas carry (1 - rho)
+// fy, for the reductions of MV,Rd for axial force: its Npl,Rd (kN, A fy /
+// gamma M0 less `lost` mm2 at fy) and its share a of (6.36) to (6.40),
+// (part - lostInPart) / (A - lost), between 0 and 0.5: part the area that
+// a counts (A - 2 b tf for an I, the webs; A - 2 h t about z of a hollow
+// section, its flanges), lostInPart what the shear areas lose inside it.
 struct ShearReducedSection {
   double Npl;
   double a;
 };
+ShearReducedSection shearReducedSection(const Model& m, double part, double lostInPart,
+                                        double lost);
+// One shear area, lying in the part a counts (the web of an I about y, the
+// webs of a hollow section about y, its flanges about z) or outside it
+// (the flanges of an I about z).
 ShearReducedSection shearReducedSection(const Model& m, const ReducedShearArea& shear,
                                         double part, bool shearAreaInPart);
 
@@ -80,19 +121,37 @@ ShearReducedSection shearReducedSection(const Model& m, const ReducedShearArea& 
 double reducedAxialRatio(const Model& m, const ShearReducedSection& s);
 
 // A section of plates for bending about one axis (heights across that
-// axis, in the plates' y): the plates that keep fy, and the plates that
-// form the shear area of the shear across it, the webs for Vz (bending
-// about y, heights up from the underside), the flanges for Vy (bending
-// about z, flangesAboutZ).
+// axis, in the plates' y; widths B along it): the plates that keep fy
+// (parts); the plates of the shear area of the shear across the axis
+// (webs: the webs for Vz about y, heights up from the underside; the
+// flanges for Vy about z); the plates of the shear area of the shear along
+// the axis (along: the flanges about y, the web about z); and the plates
+// in both shear areas (both). A part that lies partly in a shear area (the
+// corners of a rolled hollow section, which EN 1993-1-1 6.2.6(3) shares
+// between A h / (b + h) and A b / (b + h)) is given as plates of the same
+// place whose widths share it.
 struct WebSection {
   std::vector<Plate> parts;
   std::vector<Plate> webs;
+  std::vector<Plate> along;
+  std::vector<Plate> both;
 };
+
+// Every plate of the section at fy (the section without shear).
+std::vector<Plate> allPlates(const WebSection& section);
+
+// The plates of the section with each high shear's area at (1 - rho) fy:
+// the webs (1 - rho across) as wide, the plates along (1 - rho along), the
+// plates in both (1 - rho across - rho along, at least 0); the section
+// whose resistances 6.2.8(3) and 6.2.10(3) take.
+std::vector<Plate> shearReducedPlates(const WebSection& section, const AxisRho& rho);
+std::vector<Plate> shearReducedPlates(const WebSection& section, double rho);
 
 // The section of the families with a web between two flanges of their
 // own sizes, from the record: the bottom flange b2 x tf2 (left out with
 // bottomFlange false: the plate with a flat bar), nw webs tw x hw on it,
-// the top flange b1 x tf1 at the top, h - tf1 to h. The HSQ sections
+// the top flange b1 x tf1 at the top, h - tf1 to h; the flanges are the
+// shear area of Vy (along; the plate beams carry no Vy). The HSQ sections
 // (their top flange lies between the webs, beside their tops), the box with
 // unequal flanges, the welded single-symmetric I and the plated sections,
 // whose plate is the top flange and whose stiffener's flange the bottom one.
@@ -100,64 +159,105 @@ WebSection flangedWebSection(const Model& m, double nw, bool bottomFlange);
 
 // A section of two equal flanges b x tf, at the bottom and at the top of
 // its height h, with webs of summed thickness tw between them, hw high from
-// tf up: the I and channel sections and the hollow sections about y (a
-// hollow section about z turned on its side).
+// tf up: the I and channel sections about y, the webs the shear area of Vz
+// and the flanges that of Vy (along).
 WebSection equalFlangesSection(double h, double b, double tf, double tw, double hw);
 
 // The section of an I or a channel for bending about z, its heights
-// across the flanges (mm): the web, hw long and tw thick, keeps fy; the
-// two flanges, b1 x tf1 and b2 x tf2, form the shear area of Vy. An I's
-// web and flanges are centred on the web's axis (fromBack false); a
-// channel's flanges run from its back (0) to their tips, its web at the
-// back, so that its plastic axis lies near the web and weakened flanges
-// cost more than the share of flanges centred on the axis.
+// across the flanges (mm): the two flanges, b1 x tf1 and b2 x tf2, form the
+// shear area of Vy (webs); the web, hw long and tw thick, that of Vz
+// (along). An I's web and flanges are centred on the web's axis (fromBack
+// false); a channel's flanges run from its back (0) to their tips, its web
+// at the back, so that its plastic axis lies near the web and weakened
+// flanges cost more than the share of flanges centred on the axis.
 WebSection flangesAboutZ(double hw, double tw, double b1, double tf1, double b2, double tf2,
                          bool fromBack);
 
-// The plates of the section with the plates of its shear area (1 - rho) as
-// wide: the section whose shear area carries (1 - rho) fy.
-std::vector<Plate> shearReducedPlates(const WebSection& section, double rho);
-
-// The moment resistance about the section's axis (kNm) that the webs (the
-// plates of its shear area) lose
-// when they carry (1 - rho) fy, EN 1993-1-1 6.2.8(3): the modulus of the
-// section less that of the section whose webs are (1 - rho) as wide, each
-// about its own axis, times fy / gamma M0. Plastic: the plastic moduli
-// about the plastic neutral axes, where the forces balance (the axis moves
-// towards the larger flange as the webs weaken); for equal flanges this is
-// (6.30)'s rho hw^2 tw / 4, and never less. Elastic: the smaller fibre
-// moduli about the centroids, but at least the webs' own rho tw hw^2 / 6,
-// the loss the program takes for equal flanges.
+// The moment resistance about the section's axis (kNm) that its shear
+// areas lose when they carry (1 - rho) fy, EN 1993-1-1 6.2.8(3): the
+// modulus of the section less that of shearReducedPlates, each about its
+// own axis, times fy / gamma M0. Plastic: the plastic moduli about the
+// plastic neutral axes, where the forces balance (the axis moves towards
+// the larger flange as the webs weaken); for webs between equal flanges
+// this is (6.30)'s rho hw^2 tw / 4, and never less. Elastic: the smaller
+// fibre moduli about the centroids, but at least the webs' own rho_across
+// tw hw^2 / 6, the loss the program takes for equal flanges. 0 where no
+// shear is high.
+double shearMomentLoss(const Model& m, const WebSection& section, const AxisRho& rho,
+                       bool plastic);
 double webShearMomentLoss(const Model& m, const WebSection& section, double rho, bool plastic);
 
-// The same for a section of class 4 (elastic): the larger of the loss in
-// the gross section and in its effective section, whose compressed flange,
-// the plate of `parts` that reaches highest (topCompressed) or lowest, is
-// `lost` (mm) narrower (EN 1993-1-5 4.3). Where the effective flanges
-// differ, the webs at (1 - rho) fy cost the effective section's modulus
-// more than their own share (up to 7 % of MV,Rd near VRd for an I with a
-// slender compression flange).
+// The same for a section of class 4 (elastic): the loss of its effective
+// section, whose compressed flange, the plate of `parts` or `along` that
+// reaches highest (topCompressed) or lowest, is `lost` (mm) narrower (EN
+// 1993-1-5 4.3), with its shear areas at (1 - rho) fy. The class 4
+// resistance is that of the effective section: where the web carries
+// more of the gross section than of the effective one, its loss in the
+// gross section would overstate the reduction.
+double effectiveShearMomentLoss(const Model& m, const WebSection& section, const AxisRho& rho,
+                                bool topCompressed, double lost);
 double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
                                    bool topCompressed, double lost);
 
-// The plastic moment (kNm) that the plates `parts` of the section give it:
-// its plastic resistance less that of its `webs` alone, each about its own
-// plastic axis. With `parts` the walls that buckle under the shear across
-// the other axis (the web of an I about z, the webs of a box about z, its
-// flanges about y), what EN 1993-1-5 7.1 takes off the other moment's
-// resistance, times (2 eta3 - 1)^2 (sections/shared/web_shear_bending.h).
+// The plastic moment (kNm) that the plates of the section other than its
+// webs give it: its plastic resistance less that of its `webs` alone, each
+// about its own plastic axis. With `webs` the walls that buckle under the
+// shear across the other axis (the web of an I about z, the webs of a box
+// about z, its flanges about y), what EN 1993-1-5 7.1 takes off the other
+// moment's resistance, times (2 eta3 - 1)^2
+// (sections/shared/web_shear_bending.h).
 double partsPlasticMoment(const Model& m, const WebSection& section);
 
-// The elastic moment resistances about y (kNm) that the webs of the
-// section lose at its top and at its bottom fibre when they carry
+// The elastic moment resistances about y (kNm) that the shear areas of
+// the section lose at its top and at its bottom fibre when they carry
 // (1 - rho) fy, for the linear sum at each fibre (6.2.9.2(1)): each
-// fibre's modulus about the centroid less that of the section whose webs
-// are (1 - rho) as wide about its own centroid, times fy / gamma M0, at
-// least the webs' own rho tw hw^2 / 6 as webShearMomentLoss takes it. At
-// the fibre of the smaller modulus the loss is that of webShearMomentLoss.
+// fibre's modulus about the centroid less that of shearReducedPlates about
+// its own centroid, times fy / gamma M0, at least the webs' own rho_across
+// tw hw^2 / 6 as shearMomentLoss takes it. At the fibre of the smaller
+// modulus the loss is that of shearMomentLoss.
 struct FibreMomentLoss {
   double top = 0, bottom = 0;
 };
+FibreMomentLoss shearFibreLoss(const Model& m, const WebSection& section, const AxisRho& rho);
 FibreMomentLoss webShearFibreLoss(const Model& m, const WebSection& section, double rho);
+
+// The plastic resistances of the section and of the section with its
+// shear areas at (1 - rho) fy (EN 1993-1-1 6.2.9.1(2), 6.2.10(3)), each
+// without axial force and under N at the centroid of the whole section,
+// about the plates' own axis (mm3 at fy; 0 where N uses a section up). N
+// in mm2 at the design strength.
+struct PlasticUnderN {
+  double whole = 0, wholeN = 0;
+  double reduced = 0, reducedN = 0;
+};
+PlasticUnderN shearReducedPlasticUnderN(const WebSection& section, const AxisRho& rho, double N);
+
+// The reduction of MV,Rd for axial force under high shear of the families
+// whose EN gives it in closed form ((6.36) to (6.40): the doubly symmetric
+// I, the hollow sections, the welded box). Those forms describe a section
+// of one strength; the section of 6.2.10(3) has its shear areas at
+// (1 - rho) fy, and its N-M interaction is that of its own plastic
+// distribution (6.2.9.1(2)). The resistance is the smaller of
+//   closedReduced: the closed form fed with the reduced section (its
+//   MV,Rd, n of its Npl,Rd and its a), and
+//   MV,Rd reduced for NEd as the plastic distribution of the reduced
+//   section reduces it (shearReducedPlasticUnderN of the section's
+//   plates: reducedN / reduced), raised by the closed form's own excess
+//   over the plastic distribution of the whole section where it has one
+//   (wholeFactor, MN,Rd / M,Rd of (6.36) to (6.40) without shear, over
+//   wholeN / whole; up to 7 % for an I),
+// so that the closed form never stands above what the reduced section's
+// plastic distribution leaves by more than it stands above the whole
+// section's, and meets the closed form of the whole section where rho
+// vanishes at half Vpl,Rd (6.2.8(2): no step there). Never below 0.
+double shearReducedClosedForm(const Model& m, const WebSection& section, const AxisRho& rho,
+                              double closedReduced, double MV, double wholeFactor);
+
+// The share of a moment resistance that a section known by its shear areas
+// alone keeps (the general profile, whose record gives Az and Ay but not
+// where they lie): every fibre keeps at least 1 - rho of the larger rho
+// where the two areas fit in A side by side (Az + Ay <= A), 1 - rho_z -
+// rho_y where they may overlap; at least 0.
+double leastShareOfShearAreas(const ShearRho& rho, double Az, double Ay, double A);
 
 }  // namespace membrix

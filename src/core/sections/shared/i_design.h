@@ -32,8 +32,12 @@ bool isChannelSection(int16_t sectionType);
 bool plasticResistance(const Model& m, double cls);
 
 // The shear areas whose yield strength a high shear reduces (EN 1993-1-1
-// 6.2.8(3)), as MV,y,Rd and MV,z,Rd take them: the web hw tw for Vz, the
-// flanges 2 b tf for Vy (mm2).
+// 6.2.8(3), 6.2.10(3)), mm2: for Vz the shear area Av of 6.2.6(3), a
+// rolled I's A - 2 b tf + (tw + 2 r) tf (a channel's tw + r), the web with
+// its root fillets and the flange parts beside it, and a welded I's web
+// hw tw; for Vy the flanges 2 b tf. MV,y,Rd of an I takes its web alone,
+// as (6.30) does (6.2.8(5)); NV,Rd, MV,z,Rd and the reductions for axial
+// force take the whole shear area.
 double shearAreaVzI(const Model& m);
 double shearAreaVyI(const Model& m);
 

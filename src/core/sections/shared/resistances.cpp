@@ -57,13 +57,19 @@ void calcClassResistances(Model& m, ClassifyNM classifyNMy, ClassifyNM classifyN
   m.NcRdGammaM1 = m.NcRd * g0 / g1;
 }
 
-double shearReducedMoment(const Model& m, double cls, double rho, const WebSection& walls,
+double classMoment(const Model& m, double cls, const AxisMoments& a) {
+  const double base = cls == 4 && !plastic(m, cls) ? a.Meff : plastic(m, cls) ? a.Mpl : a.Mel;
+  return std::min(base, a.MRd);
+}
+
+double shearReducedMoment(const Model& m, double cls, const AxisRho& rho, const WebSection& walls,
                           const AxisMoments& a, double lostFlange) {
+  if (!rho.any()) return classMoment(m, cls, a);
   const bool plasticClass = plastic(m, cls);
   if (cls == 4 && !plasticClass)
-    return std::min(a.Meff - effectiveWebShearMomentLoss(m, walls, rho, true, lostFlange), a.MRd);
+    return std::min(a.Meff - effectiveShearMomentLoss(m, walls, rho, true, lostFlange), a.MRd);
   const double base = plasticClass ? a.Mpl : a.Mel;
-  return std::min(base - webShearMomentLoss(m, walls, rho, plasticClass), a.MRd);
+  return std::min(base - shearMomentLoss(m, walls, rho, plasticClass), a.MRd);
 }
 
 }  // namespace membrix

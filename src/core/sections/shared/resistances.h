@@ -27,18 +27,21 @@ struct AxisMoments {
   double MRd;  // by the section's class
 };
 
-// The moment resistance of class cls reduced for shear with rho (EN
-// 1993-1-1 6.2.8(3)): the resistance of the class (plastic in class 1 and 2
-// without elasticDesign, effective in class 4, elastic otherwise) less the
-// moment that the plates of the section's shear area lose at (1 - rho) fy
-// (webShearMomentLoss, sections/shared/high_shear.h), in the plastic distribution
-// in class 1 and 2 without elasticDesign, in the elastic one otherwise;
-// never above MRd. For walls symmetric about the axis the loss is their
-// own share, rho t hw^2 / 4 (6.30) or rho t hw^2 / 6. In class 4 the loss
-// is at least that of the effective section whose compressed flange, at
+// The moment resistance of class cls reduced for shear (EN 1993-1-1
+// 6.2.8(3)): the resistance of the class (plastic in class 1 and 2 without
+// elasticDesign, effective in class 4, elastic otherwise) less the moment
+// that the shear areas of the section lose at (1 - rho) fy, both shears'
+// at once (shearMomentLoss, sections/shared/high_shear.h), in the plastic
+// distribution in class 1 and 2 without elasticDesign, in the elastic one
+// otherwise; never above MRd. For walls symmetric about the axis the loss
+// is their own share, rho t hw^2 / 4 (6.30) or rho t hw^2 / 6. In class 4
+// the loss is that of the effective section whose compressed flange, at
 // the top of `walls`, is lostFlange (mm) narrower
-// (effectiveWebShearMomentLoss).
-double shearReducedMoment(const Model& m, double cls, double rho, const WebSection& walls,
+// (effectiveShearMomentLoss). Where no shear is high the plates are not
+// formed.
+double shearReducedMoment(const Model& m, double cls, const AxisRho& rho, const WebSection& walls,
                           const AxisMoments& a, double lostFlange = 0);
+// The resistance of class cls with no shear high: the class's, at most MRd.
+double classMoment(const Model& m, double cls, const AxisMoments& a);
 
 }  // namespace membrix

@@ -170,15 +170,16 @@ class PointChecks {
 
   // The moment about the other axis o for (7.1) about a: the point's
   // resistance about o as its checks take it (its class, its own shear,
-  // MN,Rd with an axial force) and the point's exponents, (6.41)'s in the
-  // plastic form, else 1 (the linear sum).
+  // MN,Rd with an axial force; not the shear across a, which (7.1) takes
+  // in its own term) and the point's exponents, (6.41)'s in the plastic
+  // form, else 1 (the linear sum).
   OtherMoment otherMoment(const SectionAxis& a, const SectionAxis& o) {
     Model& m = m_;
     OtherMoment other;
     other.MEd = std::fabs(m.*o.MEd);
     if (other.MEd == 0) return other;
     const double cls = classes_.underActions();
-    other.MRd = resist_.reducedFor(o, cls);
+    other.MRd = resist_.reducedFor(o, cls, &a);
     if (classes_.plasticForm(cls)) {
       other.p = a.aboutY ? m.alfaBiaxial : double(m.betaBiaxial);
       other.q = a.aboutY ? double(m.betaBiaxial) : m.alfaBiaxial;
@@ -190,7 +191,7 @@ class PointChecks {
   // compresses wholly: the resistances of the point's class, at least
   // elastic, and where the point is class 4 the moments with NEd eN; the
   // other moment's term (4.14) in `other`, its resistance with its own
-  // shear.
+  // shear (not the shear across a).
   CompressedWeb compressedWeb(const SectionAxis& a, const SectionAxis& o, OtherMoment& other) {
     Model& m = m_;
     const double cls = std::max<double>(3, classes_.underActions());
@@ -198,7 +199,7 @@ class PointChecks {
     const double Mo = shiftedMoment(o, cls);
     if (Mo != 0) {
       other.MEd = Mo;
-      other.MRd = resist_.MV(o, cls);
+      other.MRd = resist_.MV(o, cls, &a);
     }
     const double MRd = resist_.withoutShear(a, cls);
     return {m.NEd, linearSumAxialResistance(m, cls), M, MRd};
@@ -584,6 +585,8 @@ class PointChecks {
 PointInputs inputsOf(const Model& m) {
   return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd};
 }
+
+ShearRho shearRhoOf(const PointInputs& p) { return shearRho(p.VzEd, p.VzRd, p.VyEd, p.VyRd); }
 
 double shiftMomentY(const Model& m) {
   if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNy == 0) return 0;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "checks/member_class.h"
+#include "sections/shared/high_shear.h"
 
 namespace membrix {
 
@@ -34,16 +35,18 @@ struct Model;
 // classifyNMy / classifyNMz: the class under N (kN, compression positive)
 // with M (kNm); nullptr: one class for every action (typed classes), the
 // class in compression sectionClassN, which the member check keeps too;
-// MVyRd / MVzRd: MV,y,Rd / MV,z,Rd (kNm) of the class p.cls for the shear
-// p.VzEd / p.VyEd against p.VzRd / p.VyRd (PointInputs), returned, not
-// written into the model (Model&: a channel's Mz,Rd of bending alone
-// classifies it in the sense of its Mz,Ed); MNyRd / MNzRd: MN,y,Rd /
-// MN,z,Rd from a given MV,Rd for NEd and the shears of p, never below 0
-// (about z as the 32-bit MNzRd holds it); calcShearBuckling: VczRd, VcyRd
-// and stiffenerNote (nullptr: those of the section stand, no wall of it
-// buckling in shear); shearAreaVz / shearAreaVy: the shear area (mm2)
-// whose yield strength a high VzEd / VyEd reduces to (1 - rho) fy (EN
-// 1993-1-1 6.2.8(3)), the walls that MVyRd / MVzRd take (high_shear.h).
+// MVyRd / MVzRd: MV,y,Rd / MV,z,Rd (kNm) of the class p.cls for the shears
+// p.VzEd and p.VyEd against p.VzRd and p.VyRd (PointInputs): each high
+// shear's area at (1 - rho) fy weakens both moments (EN 1993-1-1
+// 6.2.8(3), high_shear.h); returned, not written into the model (Model&:
+// a channel's Mz,Rd of bending alone classifies it in the sense of its
+// Mz,Ed); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
+// the shears of p, never below 0 (about z as the 32-bit MNzRd holds it);
+// calcShearBuckling: VczRd, VcyRd and stiffenerNote (nullptr: those of the
+// section stand, no wall of it buckling in shear); shearAreaVz /
+// shearAreaVy: the shear area (mm2) whose yield strength a high VzEd /
+// VyEd reduces to (1 - rho) fy (6.2.8(3), 6.2.10(3)), which the axial
+// term of the linear sum loses.
 //
 // A section with two bending cases about y (unequal flanges) adds:
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
@@ -122,6 +125,10 @@ struct PointInputs {
 // The model's own: sectionClassCurrent, VzEd, VyEd, VzRd and VyRd, for the
 // routines that set a resistance of the model.
 PointInputs inputsOf(const Model& m);
+
+// rho of the point's two shears (EN 1993-1-1 6.2.8(3)): of VzEd against
+// VzRd and of VyEd against VyRd.
+ShearRho shearRhoOf(const PointInputs& p);
 
 struct WebShearBending;
 struct SectionDesignSet {

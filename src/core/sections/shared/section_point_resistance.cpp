@@ -48,15 +48,19 @@ double PointResistances::reduced(const SectionAxis& a) const {
   return a.keepMN(m_, MN);
 }
 
-double PointResistances::reducedFor(const SectionAxis& a, double cls) const {
-  const PointInputs p = inClass(cls);
+double PointResistances::reducedFor(const SectionAxis& a, double cls,
+                                    const SectionAxis* without) const {
+  PointInputs p = inClass(cls);
+  if (without) p.*without->VEd = 0;
   const double MV = (set_.*a.MV)(m_, p);
   if (m_.NEd == 0) return MV;
   return (set_.*a.MN)(m_, p, MV);
 }
 
-double PointResistances::MV(const SectionAxis& a, double cls) const {
-  return (set_.*a.MV)(m_, inClass(cls));
+double PointResistances::MV(const SectionAxis& a, double cls, const SectionAxis* without) const {
+  PointInputs p = inClass(cls);
+  if (without) p.*without->VEd = 0;
+  return (set_.*a.MV)(m_, p);
 }
 
 double PointResistances::withoutShear(const SectionAxis& a, double cls) const {
@@ -68,12 +72,22 @@ double PointResistances::withoutShear(const SectionAxis& a, double cls) const {
   return MV;
 }
 
-bool PointResistances::highShearWithoutN(const SectionAxis& a) const {
-  return point_.*a.VEd >= 0.5 * (point_.*a.VRd);
+namespace {
+
+// A shear that acts at half its resistance or more (withoutN), or above
+// half (with an axial force).
+bool high(double VEd, double VRd, bool withoutN) {
+  return VEd > 0 && (withoutN ? VEd >= 0.5 * VRd : VEd > 0.5 * VRd);
 }
 
-bool PointResistances::highShearWithN(const SectionAxis& a) const {
-  return point_.*a.VEd > 0.5 * (point_.*a.VRd);
+}  // namespace
+
+bool PointResistances::highShearWithoutN(const SectionAxis&) const {
+  return high(point_.VzEd, point_.VzRd, true) || high(point_.VyEd, point_.VyRd, true);
+}
+
+bool PointResistances::highShearWithN(const SectionAxis&) const {
+  return high(point_.VzEd, point_.VzRd, false) || high(point_.VyEd, point_.VyRd, false);
 }
 
 double PointResistances::axial(double cls) const {

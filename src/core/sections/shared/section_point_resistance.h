@@ -52,13 +52,16 @@ class PointResistances {
   double reduced(const SectionAxis& a) const;
 
   // The resistance of the point about the axis in the class cls with the
-  // point's shear (6.2.8), reduced for its axial force (6.2.9; in classes
+  // point's shears (6.2.8), reduced for its axial force (6.2.9; in classes
   // 3 and 4 that of the plastic distribution too, at most the class's);
-  // nothing kept in the model.
-  double reducedFor(const SectionAxis& a, double cls) const;
+  // nothing kept in the model. With `without`, the shear across that axis
+  // left out: the resistance about the other axis beside EN 1993-1-5 (7.1)
+  // about `without`, which takes that shear in its own term.
+  double reducedFor(const SectionAxis& a, double cls, const SectionAxis* without = nullptr) const;
 
-  // MV,Rd about the axis in the class cls; nothing kept in the model.
-  double MV(const SectionAxis& a, double cls) const;
+  // MV,Rd about the axis in the class cls; nothing kept in the model. With
+  // `without` as reducedFor.
+  double MV(const SectionAxis& a, double cls, const SectionAxis* without = nullptr) const;
 
   // MV,Rd about the axis in the class cls without the shear across it
   // (the resistance of (7.1), which takes the shear in its own term);
@@ -66,7 +69,9 @@ class PointResistances {
   double withoutShear(const SectionAxis& a, double cls) const;
 
   // Shear is high at half the resistance or more without axial force, and
-  // only above half of it with axial force (6.2.8(2), 6.2.10(2)).
+  // only above half of it with axial force (6.2.8(2), 6.2.10(2)): either
+  // shear, whose area at (1 - rho) fy weakens the section about both axes
+  // (6.2.8(3)), so that the resistance about the axis is MV,Rd.
   bool highShearWithoutN(const SectionAxis& a) const;
   bool highShearWithN(const SectionAxis& a) const;
 

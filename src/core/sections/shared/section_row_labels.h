@@ -17,13 +17,15 @@ enum class AxisRow { bending, reduced, linear };
 // or the linear sum, with it in (6.41) with MN,Rd or the linear sum.
 enum class BiaxialRow { plastic, linear, reducedWithN, linearWithN };
 
-// The formula of a row about y (aboutY) or z, up to its " = ", where the
-// shear across that axis (Vz for My, Vy for Mz) is high or not.
+// The formula of a row about y (aboutY) or z, up to its " = ", where a
+// shear that reduces the moment's resistance is high or not (either shear
+// at a point of a section whose shear areas EN 1993-1-1 6.2.8(3) reduces
+// for every action).
 const char* axisRowLabel(AxisRow row, bool aboutY, bool highShear);
 
 // The two terms of a row of both moments: the first with "IR = " and the
-// term of My, the second the term of Mz with " = "; each where its own
-// shear is high or not.
+// term of My, the second the term of Mz with " = "; each where a shear
+// that reduces its resistance is high or not.
 const char* biaxialYTerm(BiaxialRow row, bool highVz);
 const char* biaxialZTerm(BiaxialRow row, bool highVy);
 std::string biaxialRowLabel(BiaxialRow row, bool highVz, bool highVy);

@@ -102,13 +102,15 @@ void calcShearBucklingISingleSym(Model& m);
 // moment about z.
 WebShearBending webShearBendingISingleSym(Model& m);
 
-// My,Rd of class cls for the sign of My, reduced for the point's VzEd
-// (EN 1993-1-1 6.2.8), kNm.
+// My,Rd of class cls for the sign of My, reduced for the point's VzEd and
+// VyEd (EN 1993-1-1 6.2.8(3): the web and the flanges at (1 - rho) fy),
+// kNm.
 double calcMVyRdISingleSym(const Model& m, int16_t cls, float My);
-// The same in the class p.cls for the sign of MyEd, reduced for p.VzEd.
+// The same in the class p.cls for the sign of MyEd, reduced for the shears
+// of p.
 double MVyRdISingleSym(Model& m, const PointInputs& p);
-// Mz,Rd reduced for VyEd in the class p.cls: less what the flanges at
-// (1 - rho) fy cost the plates about z (kNm); calcMVzRdISingleSym sets
+// Mz,Rd reduced for shear in the class p.cls: less what the flanges and
+// the web at (1 - rho) fy cost the plates about z (kNm); calcMVzRdISingleSym sets
 // MVzRd with the model's own inputs (inputsOf).
 double MVzRdISingleSym(Model& m, const PointInputs& p);
 void calcMVzRdISingleSym(Model& m);
@@ -117,13 +119,14 @@ void calcMVzRdISingleSym(Model& m);
 double shearAreaVyISingleSym(const Model& m);
 // MN,y,Rd for NEd and the sign of MyEd from the plastic stress
 // distribution of the plates (EN 1993-1-1 6.2.9.1(2)), the web at (1 - rho)
-// fy for VzEd; never below 0 and never above MVyRd. calcMNyRdISingleSym
+// fy for VzEd, the flanges for VyEd; never below 0 and never above MVyRd.
+// calcMNyRdISingleSym
 // sets MNyRd from the model's MVyRd.
 double MNyRdISingleSym(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdISingleSym(Model& m);
 // MN,z,Rd from the plastic stress distribution of the plates about z under
-// NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd,
-// never below 0 and never above MVzRd, as the float MNzRd holds it;
+// NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd and
+// the web for VzEd, never below 0 and never above MVzRd, as the float MNzRd holds it;
 // calcMNzRdISingleSym sets MNzRd from the model's MVzRd.
 double MNzRdISingleSym(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNzRdISingleSym(Model& m);

@@ -21,26 +21,32 @@
 //   the flange with the smaller b tf, bf at most 15 epsilon tf each side of
 //   the web, Mf,Rd reduced for NEd (5.4(2)), and the member length as the
 //   panel length where the web has no transverse stiffeners.
+// - A high shear reduces the yield strength of its shear area for every
+//   action (6.2.8(3), 6.2.10(3), sections/shared/high_shear.h): the web
+//   hw tw, Vz's area, and the flanges b1 tf1 + b2 tf2, Vy's area, weaken
+//   both moments and the axial force, both at once where both shears are
+//   high.
 // - Bending about z and its reductions come from the three plates about z
 //   (the section is symmetric about the web's axis), not from the I
 //   sections' formulas with a mean flange, which take off too little for
-//   unequal flanges: MV,z,Rd less what the flanges at (1 - rho) fy cost
-//   (6.2.8(3), sections/shared/high_shear.h), MN,z,Rd from the plastic stress
-//   distribution under NEd (6.2.9.1(2); (6.37), (6.38) hold for equal
-//   flanges), never above MV,z,Rd. The shear area of Vy is b1 tf1 + b2 tf2.
+//   unequal flanges: MV,z,Rd less what the flanges and the web at
+//   (1 - rho) fy cost, MN,z,Rd from the plastic stress distribution under
+//   NEd (6.2.9.1(2); (6.37), (6.38) hold for equal flanges), never above
+//   MV,z,Rd.
 //   MV,z,Rd is bounded by the resistance of the point's class, not by that
 //   of Mz alone, which took Weff,z where N and My leave the slender tips in
 //   tension and the point is class 3.
-// - MV,y,Rd takes off the moment that the web at (1 - rho) fy loses in the
-//   plastic (classes 1, 2) or elastic distribution of the three plates,
-//   each about its own neutral axis (6.2.8(3)), not the web's share of
-//   (6.30), which holds for equal flanges only: the axis moves towards the
-//   larger flange as the web weakens. Class 4 takes the larger loss of
-//   the gross plates and of those with the compressed flange by its
-//   effective width. The linear sum at each fibre (elasticFibresISingleSym) takes
+// - MV,y,Rd takes off the moment that the shear areas at (1 - rho) fy
+//   lose in the plastic (classes 1, 2) or elastic distribution of the
+//   three plates, each about its own neutral axis (6.2.8(3)), not the web's
+//   share of (6.30), which holds for equal flanges only: the axis moves
+//   towards the larger flange as the web weakens. Class 4 takes the loss
+//   of its effective section, the compressed flange by its effective
+//   width. The linear sum at each fibre (elasticFibresISingleSym) takes
 //   the loss of that fibre's modulus.
 // - MN,y,Rd comes from the plastic stress distribution of the three plates
-//   under NEd (6.2.9.1(2)), about the gross centroid where NEd acts, not
+//   under NEd (6.2.9.1(2)), each at its strength, about the gross centroid
+//   where NEd acts, not
 //   from (6.36) and its small-force waiver of 6.2.9.1(4), which 6.2.9.1(5)
 //   gives for doubly symmetric sections only. It is never above MV,y,Rd.
 // - MN,y,Rd and MN,z,Rd are never below 0 (|NEd| above Npl,Rd).
@@ -208,36 +214,40 @@ WebShearBending webShearBendingISingleSym(Model& m) {
 
 namespace {
 
-// My,Rd of class cls for the sign of My with the web at (1 - rho) fy.
-double shearReducedMy(const Model& m, int16_t cls, float My, double rho) {
-  // EN 1993-1-1 6.2.8(3): the web at (1 - rho) fy costs the moment of the
-  // section whose web it weakens, plastic or elastic by the class
+// My,Rd of class cls for the sign of My with the shear areas at (1 - rho)
+// fy: the web for Vz, the flanges for Vy.
+double shearReducedMy(const Model& m, int16_t cls, float My, const ShearRho& rho) {
+  const double M = momentResistanceISingleSym(m, cls, My);
+  if (!rho.any()) return static_cast<float>(M);
+  // EN 1993-1-1 6.2.8(3): the shear areas at (1 - rho) fy cost the moment
+  // of the section they weaken, plastic or elastic by the class
   // (sections/shared/high_shear.h); (6.30) holds for equal flanges only.
   const WebSection section = flangedWebSection(m, 1, true);
   const double lost =
-      cls == 4 ? effectiveWebShearMomentLoss(m, section, rho, My > 0,
-                                             flangeLossISingleSym(m, My > 0))
-               : webShearMomentLoss(m, section, rho, plasticResistance(m, cls));
-  return static_cast<float>(momentResistanceISingleSym(m, cls, My) - lost);
+      cls == 4 ? effectiveShearMomentLoss(m, section, aboutAxisY(rho), My > 0,
+                                          flangeLossISingleSym(m, My > 0))
+               : shearMomentLoss(m, section, aboutAxisY(rho), plasticResistance(m, cls));
+  return static_cast<float>(M - lost);
 }
 
 }  // namespace
 
 double calcMVyRdISingleSym(const Model& m, int16_t cls, float My) {
-  return shearReducedMy(m, cls, My, shearReduction(m.VzEd, m.VzRd));
+  return shearReducedMy(m, cls, My, shearRho(m.VzEd, m.VzRd, m.VyEd, m.VyRd));
 }
 
 double MVyRdISingleSym(Model& m, const PointInputs& p) {
-  return shearReducedMy(m, p.cls, static_cast<float>(m.MyEd), shearReduction(p.VzEd, p.VzRd));
+  return shearReducedMy(m, p.cls, static_cast<float>(m.MyEd), shearRhoOf(p));
 }
 
 ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
   const int16_t cls = p.cls;
   if (cls == 4 || plasticResistance(m, cls)) return {};
-  // EN 1993-1-1 6.2.8(3): each fibre loses what the web at (1 - rho) fy
-  // costs its modulus, as calcMVyRdISingleSym takes it at the smaller one.
-  const double rho = shearReduction(p.VzEd, p.VzRd);
-  const FibreMomentLoss lost = webShearFibreLoss(m, flangedWebSection(m, 1, true), rho);
+  // EN 1993-1-1 6.2.8(3): each fibre loses what the shear areas at
+  // (1 - rho) fy cost its modulus, as calcMVyRdISingleSym takes it at the
+  // smaller one.
+  const FibreMomentLoss lost =
+      shearFibreLoss(m, flangedWebSection(m, 1, true), aboutAxisY(shearRhoOf(p)));
   const double top = moment(m, m.Welyt) - lost.top;
   const double bottom = moment(m, m.Welyb) - lost.bottom;
   // A positive moment compresses the top fibre.
@@ -261,7 +271,7 @@ double shearAreaVyISingleSym(const Model& m) {
 }
 
 double MVzRdISingleSym(Model& m, const PointInputs& p) {
-  const double rho = shearReduction(p.VyEd, p.VyRd);
+  const ShearRho rho = shearRhoOf(p);
   // Bounded by the resistance of the point's own class, not by Mz,Rd of
   // the class of Mz alone: where N and My leave the outstands that Mz
   // alone makes class 4 in tension, the point is class 3 and takes Wel,z
@@ -270,7 +280,10 @@ double MVzRdISingleSym(Model& m, const PointInputs& p) {
   const double own = plasticResistance(m, cls) ? double(m.MplzRd)
                      : cls == 4                ? double(m.MeffzRd)
                                                : double(m.MelzRd);
-  return shearReducedMoment(m, cls, rho, sectionAboutZ(m), {m.MplzRd, m.MelzRd, m.MeffzRd, own});
+  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, own};
+  if (!rho.any()) return classMoment(m, cls, a);
+  // The flanges carry Vy, the web Vz.
+  return shearReducedMoment(m, cls, aboutAxisZ(rho), sectionAboutZ(m), a);
 }
 
 void calcMVzRdISingleSym(Model& m) { m.MVzRd = MVzRdISingleSym(m, inputsOf(m)); }
@@ -316,13 +329,15 @@ double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   // formulas of 6.2.9.1(4) and (5) hold for doubly symmetric sections only.
   // The web carries (1 - rho) fy where the shear reduces it (6.2.8(3)).
   const double f = m.fy / m.gammaM0;
-  const double web = 1 - shearReduction(pi.VzEd, pi.VzRd);
+  const ShearRho rho = shearRhoOf(pi);
+  const double web = shearAreaStrength(rho, true, false);
+  const double flanges = shearAreaStrength(rho, false, true);
   // The compressed side (above the axis for a positive moment, below for a
   // negative one) carries the tension side's force plus NEd; the moment of
   // the stress blocks about the centroid, positive in the sense of the
   // case. A web that shear uses up carries nothing: the axis then lies at
   // a flange's face.
-  const PlasticBending p = platesOf(m, 1, web).aboutY(1000 * m.NEd / f, m.MyEd > 0);
+  const PlasticBending p = platesOf(m, flanges, web).aboutY(1000 * m.NEd / f, m.MyEd > 0);
   if (p.usedUp) return 0;  // the axial force uses up the section
   // Never above MV,y,Rd: about the gross centroid the plastic moment of a
   // single-symmetric section can grow with NEd for one sign of the moment;
@@ -336,8 +351,9 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs
   // The plates about the gross centroid, where NEd acts: y from the web's
   // axis, z up; each as the solid rectangle it is.
   const double f = m.fy / m.gammaM0;
-  const double web = 1 - shearReduction(p.VzEd, p.VzRd);
-  const double flanges = 1 - shearReduction(p.VyEd, p.VyRd);
+  const ShearRho rho = shearRhoOf(p);
+  const double web = shearAreaStrength(rho, true, false);
+  const double flanges = shearAreaStrength(rho, false, true);
   const PlasticBiaxial r =
       platesOf(m, flanges, web).biaxial(1000 * m.NEd / f, m.MyEd, std::fabs(m.MzEd));
   return {r.My * f / 1e6, r.Mz * f / 1e6, r.usedUp};
@@ -349,7 +365,7 @@ double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {
   // (1 - rho) fy where Vy is high (6.2.10(3)).
   const double f = m.fy / m.gammaM0;
   const std::vector<Plate> plates =
-      shearReducedPlates(sectionAboutZ(m), shearReduction(pi.VyEd, pi.VyRd));
+      shearReducedPlates(sectionAboutZ(m), aboutAxisZ(shearRhoOf(pi)));
   const PlasticBending p = PlasticSection(plates).aboutY(1000 * m.NEd / f, true);
   const double MN = p.usedUp ? 0.0 : p.M * f / 1e6;
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));

@@ -185,11 +185,17 @@ TEST(HollowResistance, ElasticDesignTakesTheElasticModulus) {
   EXPECT_NEAR(m->NcRd, 663.85, 1e-3);
 }
 
-// Bending with shear, EN 1993-1-1 6.2.8, SHS 100x100x5 class 1:
+// Bending with shear, EN 1993-1-1 6.2.8, SHS 100x100x5 class 1. The shear
+// area of Vz, A h / (b + h) = 935 mm2 (6.2.6(3)), is the webs 2 x 90 x 5
+// = 900 mm2 and 35 mm2 of the corners, half of their 1870 - 900 - 900 = 70
+// mm2 (the other half lies in Vy's area, A b / (b + h)); the corners give
+// Wpl,y what the walls leave of it, 66 400 - 10 x 90^2 / 4 - 90 x 5 x 95
+// = 3400 mm3, so the area of Vz gives 20 250 + 1700 = 21 950 mm3:
 // Vz = 0.5 Vz,Rd: rho = 0; Vz = 150 kN: rho = (300 / 191.637 - 1)^2
-// = 0.319745, MV,y,Rd = 23.572 - 0.319745 x 10 x 90^2 / 4 x 355 / 1e6
-// = 23.572 - 2.29857 = 21.2734 kNm; Vz = Vz,Rd: rho = 1, 23.572 - 7.18875
-// = 16.3833 kNm.
+// = 0.319745, MV,y,Rd = 23.572 - 0.319745 x 21 950 x 355 / 1e6
+// = 23.572 - 2.49153 = 21.0805 kNm; Vz = Vz,Rd: rho = 1, 23.572 - 7.79225
+// = 15.7798 kNm. (The webs alone, without their share of the corners,
+// gave 21.2734 and 16.3833.)
 TEST(HollowResistance, ShearReducesTheMoment) {
   auto m = test::shs100x5InS355();
   m->sectionClassCurrent = 1;
@@ -198,10 +204,10 @@ TEST(HollowResistance, ShearReducesTheMoment) {
   EXPECT_NEAR(m->MVyRd, 23.572, 1e-6);
   m->VzEd = 150;
   calcMVyRdHollow(*m);
-  EXPECT_NEAR(m->MVyRd, 21.2734, 1e-4);
+  EXPECT_NEAR(m->MVyRd, 21.0805, 1e-4);
   m->VzEd = m->VzRd;
   calcMVyRdHollow(*m);
-  EXPECT_NEAR(m->MVyRd, 16.3833, 1e-4);
+  EXPECT_NEAR(m->MVyRd, 15.7798, 1e-4);
   EXPECT_EQ(m->Wy, m->Wply);
 }
 

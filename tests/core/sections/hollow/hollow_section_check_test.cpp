@@ -6,14 +6,22 @@
 // NEd = 200 kN: n = 0.301273, aw = af = 0.465241,
 //   MN,Rd = 23.572 x 0.698727 / 0.767380 = 21.4632 kNm,
 //   alpha = beta = 1.66 / (1 - 1.13 x 0.0907654) = 1.849716
-// Vz = 150 kN: rho = (300 / 191.637 - 1)^2 = 0.319745,
-//   MV,y,Rd = 23.572 - 0.319745 x 7.18875 = 21.2734 kNm;
-//   (6.39) for the section whose webs 2 hw t = 2 x 90 x 5 = 900 mm2 carry
-//   (1 - rho) fy (6.2.10(3)): 287.770 mm2 lost, Npl,V,Rd = 1582.230 x
-//   0.355 = 561.692 kN, n = 200 / 561.692 = 0.356067, aw = (1870 - 1000
-//   - 287.770) / 1582.230 = 0.367981,
-//   MVN,y,Rd = 21.2734 x 0.643933 / 0.816010 = 16.7874 kNm
-//   (n and aw of the gross section gave 19.3702)
+// Vz = 150 kN: rho = (300 / 191.637 - 1)^2 = 0.319745; the shear area of
+//   Vz, A h / (b + h) = 935 mm2, is the webs 2 hw t = 900 mm2 and half
+//   the corners, which give 1700 of the 3400 mm3 of Wpl,y the walls leave
+//   (hollow_resistance_test.cpp):
+//   MV,y,Rd = 23.572 - 0.319745 x 21 950 x 355e-6 = 21.0805 kNm;
+//   (6.39) for the section whose shear area carries (1 - rho) fy
+//   (6.2.10(3)): 298.961 mm2 lost, Npl,V,Rd = 1571.039 x 0.355 = 557.719
+//   kN, n = 200 / 557.719 = 0.358604, aw = (1870 - 1000 - 0.319745 x 900)
+//   / 1571.039 = 0.370602 (the corners lie in the flanges 2 b t),
+//   MVN,y,Rd = 21.0805 x 0.641396 / 0.814699 = 16.5962 kNm; the plastic
+//   distribution of the reduced section (webs at 0.680255 fy, the corners
+//   at 0.840128 fy) keeps more of it under N (0.803565 of its MV against
+//   0.880498 for the whole section, whose (6.39) 0.910536 stands above
+//   it: 21.0805 x 0.803565 x 1.034115 = 17.5174), so (6.39) governs
+//   (n and aw of the gross section gave 19.1945; the webs alone without the
+//   corners 16.7874)
 //
 // A point takes the resistances of its class under NEd with its moment
 // (EN 1993-1-1 5.5.2(2), 6.2.9.2, 6.2.9.3), worked on the CFRHS 200x100x4
@@ -136,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "95.8/191.6 = ", "0.50",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.5}},
                      1.66},
-        // High shear with axial force: 12 / 16.7874 = 0.714823; My alone
-        // 12 / 21.2734 = 0.564085; Vz 150 / 191.637 = 0.782730.
+        // High shear with axial force: 12 / 16.5962 = 0.723056; My alone
+        // 12 / 21.0805 = 0.569247; Vz 150 / 191.637 = 0.782730.
         OnePointCase{"HighShearWithAxialForce", 200, 12, 0, 150, 0,
-                     {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "12.0/21.3 = ", "0.56",
-                                  " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.564085},
-                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "12.0/16.8 = ", "0.71",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.714823},
+                     {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "12.0/21.1 = ", "0.57",
+                                  " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.569247},
+                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "12.0/16.6 = ", "0.72",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.723056},
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "150.0/191.6 = ", "0.78",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.782730}},
                      1.849716},

@@ -61,28 +61,31 @@ TEST_F(FlatbarBeamCheck, BendingOfEachSign) {
 }
 
 // High shear, Vz,Ed = 200 > 135.68: rho = (400 / 271.355 - 1)^2 =
-// 0.474083^2 = 0.224755. Class 4, elastic: the section whose flat bar
-// (the web, 10 x 200 under the plate 600 x 10) carries (1 - rho) fy, the
-// bar 7.75245 mm wide:
-//   whole: centroid 178.75 up from the bar's tip, Iy = 23 254 167 mm4,
-//     Wel,min = Iy / 178.75 = 130 093.2 mm3 (the tip)
-//   reduced: centroid 183.438 up, Iy = 18 802 166 mm4, Wel,min = Iy /
-//     183.438 = 102 498.6 mm3
-//   loss 27 594.7 x 235e-6 = 6.4847 kNm (the bar's own share 0.224755 x
+// 0.474083^2 = 0.224755. Class 4, elastic: the resistance is that of the
+// effective section (the plate's outstands, c = 290 of the 600 x 10
+// plate, 252.505 mm narrower, the plate 347.495 wide) whose flat bar (the
+// web, 10 x 200) carries (1 - rho) fy, the bar 7.75245 mm wide:
+//   effective: A = 5474.95 mm2, centroid 166.644 up from the bar's tip,
+//     Iy = 20 690 762 mm4, Wel,min = Iy / 166.644 = 124 161.8 mm3 (the
+//     tip)
+//   reduced: A = 5025.44, centroid 172.605 up, Iy = 17 017 346 mm4,
+//     Wel,min = Iy / 172.605 = 98 591.5 mm3
+//   loss 25 570.3 x 235e-6 = 6.0090 kNm (the bar's own share 0.224755 x
 //   10 x 200^2 / 6 x 235e-6 = 3.5212 kNm leaves out that the axis lies
 //   far from the bar's middle)
-// MV,y,Rd = 29.178 - 6.4847 = 22.693, IR = 20 / 22.693 = 0.8813 (was
-// 25.657, 0.7795). Shear: hw / tw = 20 < 60, VczRd = VzRd: IR = 200 /
-// 271.355 = 0.7370.
+// MV,y,Rd = 29.178 - 6.0090 = 23.169, IR = 20 / 23.169 = 0.863223 (the
+// loss of the gross section, 27 594.7 mm3 or 6.4847 kNm, gave 22.693 and
+// 0.8813; the bar's own share 25.657, 0.7795). Shear: hw / tw = 20 < 60,
+// VczRd = VzRd: IR = 200 / 271.355 = 0.7370.
 TEST_F(FlatbarBeamCheck, HighShear) {
   checkAt(20, -200);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "20.0/22.7 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "20.0/23.2 = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
-  EXPECT_NEAR(m->MVyRd, 22.693, 1e-3);
-  EXPECT_NEAR(m->sectionRow1IR, 20 / 22.693, 1e-4);
+  EXPECT_NEAR(m->MVyRd, 23.169, 1e-3);
+  EXPECT_NEAR(m->sectionRow1IR, 0.863223, 1e-4);
   EXPECT_NEAR(m->sectionRow3IR, 200 / 271.355, 1e-5);
-  EXPECT_NEAR(m->sectionIRMax, 20 / 22.693, 1e-4);
+  EXPECT_NEAR(m->sectionIRMax, 0.863223, 1e-4);
 }
 
 // The slender box of plated_design_test.cpp (S355, eps = 0.813617): webs

@@ -186,17 +186,23 @@ INSTANTIATE_TEST_SUITE_P(
                       kEmpty}},
         // The same with Vz = 0.75 Vz,Rd = 261.311 kN: rho = (1.5 - 1)^2 =
         // 0.25, MV,y,Rd = 147.6637 - 0.25 x 278.6^2 x 7.1 / 4 x 235 / 1e6 =
-        // 147.6637 - 8.0941 = 139.5696; bending 100 / 139.5696 = 0.716489.
-        // The web hw tw = 1978.06 mm2 at (1 - rho) fy (6.2.10(3)) also
-        // lowers Npl,Rd to (5381 - 494.515) x 235 / 1000 = 1148.324 kN, n =
-        // 400 / 1148.324 = 0.348334, and a to (5381 - 3210 - 494.515) /
-        // 4886.485 = 0.343086: MVN,y,Rd = 139.5696 x 0.651666 / 0.828457 =
-        // 109.7858, 100 / 109.7858 = 0.910865; shear 0.75.
+        // 147.6637 - 8.0941 = 139.5696 ((6.30), the web); bending 100 /
+        // 139.5696 = 0.716489. The shear area Av,z = 2567.97 mm2 at
+        // (1 - rho) fy (6.2.10(3)) also lowers Npl,Rd to (5381 - 641.993) x
+        // 235 / 1000 = 1113.667 kN, n = 400 / 1113.667 = 0.359174, and a,
+        // whose part A - 2 b tf = 2171 mm2 (the web and its fillets) lies in
+        // Av, to (2171 - 542.75) / 4739.007 = 0.343585: MVN,y,Rd = 139.5696
+        // x 0.640826 / 0.828208 = 107.9920, 100 / 107.9920 = 0.925994
+        // (the plastic distribution of the plates, the web at 0.75 fy, keeps
+        // 0.764193 of MV,y under N 400 = 1702.13 mm2 at fy, the whole plates
+        // 0.830567, which (6.36)'s 0.856448 exceeds by 1.031166: 139.5696 x
+        // 0.764193 x 1.031166 = 109.98, above (6.36)); shear 0.75. (The web
+        // hw tw alone as the shear area gave 109.7858 and 0.910865.)
         OnePointCase{"CompressionMyAndHighShear", Section::IPE300, 400, 100, 0, 0, -0.75, 0,
                      {ExpectedRow{"IR = My,Ed/MV,y,Rd = ", "100.0/139.6 = ", "0.72",
                                   " < 1.0 (0.50L; Ch 6.2.8)", kColorGreen, 0.716489},
-                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "100.0/109.8 = ", "0.91",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.910865},
+                      ExpectedRow{"IR = My,Ed/MVN,y,Rd = ", "100.0/108.0 = ", "0.93",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.925994},
                       ExpectedRow{"IR = Vz,Ed/Vz,Rd = ", "261.3/348.4 = ", "0.75",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.75}}},
         // N 700, Mz 15: n = 0.553563 > a, (n - a) / (1 - a) = 0.251635,
@@ -213,13 +219,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 1.1315 = 28.2949. The flanges 2 b tf = 3210 mm2 at (1 - rho) fy
         // lower Npl,Rd to (5381 - 128.4) x 235 / 1000 = 1234.361 kN, n =
         // 0.567095, and raise a to 2171 / 5252.6 = 0.413319: (n - a) / (1 -
-        // a) = 0.262112, MVN,z,Rd = 28.2949 x 0.931297 = 26.3510, 15 /
-        // 26.3510 = 0.569239; shear 261.314 / 290.349 = 0.9.
+        // a) = 0.262112, (6.38) 28.2949 x 0.931297 = 26.3510. The plastic
+        // distribution of the plates about z (the flanges at 0.96 fy; the
+        // web and, each side of it, its two root fillets as the plate of
+        // their area 96.47 mm2 and first moment, 6.701 mm deep from the
+        // web's face) keeps 0.893842 of MV,z,Rd under N 700 = 2978.72 mm2
+        // at fy, the whole plates 0.900460, which (6.38)'s 0.936684 of the
+        // gross section exceeds by 1.040225: MVN,z,Rd = 28.2949 x 0.893842
+        // x 1.040225 = 26.3086 below (6.38), 15 / 26.3086 = 0.570155
+        // ((6.38) alone 0.569239); shear 261.314 / 290.349 = 0.9.
         OnePointCase{"CompressionMzAndHighShear", Section::IPE300, 700, 0, 15, -0.6, 0, 0,
                      {ExpectedRow{"IR = NEd/NRd = ", "700.0/1264.5 = ", "0.55",
                                   " < 1.0 (Ch 6.2.4)", kColorGreen, 0.553563},
-                      ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.4 = ", "0.57",
-                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.569239},
+                      ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.3 = ", "0.57",
+                                  " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.570155},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "261.3/290.3 = ", "0.90",
                                   " < 1.0 (0.50L; Ch 6.2.6)", kColorGreen, 0.9}}},
         // Class 3 (flange c / tf = 118.75 / 14 = 8.48 > 10 eps = 8.14): the
@@ -276,7 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 100 kN (MN,z,Rd = 0, so the linear sum; Nc,Rd = 6900 x 235 / 1000
         // = 1621.5 kN less the flanges 2 x 125 x 16.2 = 4050 mm2 that rho =
         // 1 takes out, 951.75 kN: 669.75 kN), and biaxial bending with My 50
-        // (Mpl,y,Rd = 762 000 x 235 / 1e6 = 179.07 kNm).
+        // (Mpl,y,Rd = 762 000 x 235 / 1e6 = 179.07 kNm, less the flanges'
+        // share b tf (h - tf) = 125 x 16.2 x 283.8 = 574 695 mm3 that rho = 1
+        // of Vy takes out of it too, 6.2.8(3): MV,y,Rd = 187 305 x 235e-6 =
+        // 44.0167 kNm).
         OnePointCase{"ShearLeavesNoResistanceAboutZ", Section::INP300, 0, 0, 10, 830, 0, 0,
                      {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "10.0/0.0 = ", "999.99",
                                   " > 1.0 (0.50L; Ch 6.2.8)", kColorRed, 999.99},
@@ -296,8 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                      830, 0, 0,
                      {ExpectedRow{"IR = Mz,Ed/MV,z,Rd = ", "10.0/0.0 = ", "999.99",
                                   " > 1.0 (0.50L; Ch 6.2.8)", kColorRed, 999.99},
-                      ExpectedRow{"IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/MV,z,Rd]^beta = ",
-                                  "[50.0/179.1]^2.00+(10.0/0.0)^1.00 = ", "999.99",
+                      ExpectedRow{"IR = [My,Ed/MV,y,Rd]^alfa + [Mz,Ed/MV,z,Rd]^beta = ",
+                                  "[50.0/44.0]^2.00+(10.0/0.0)^1.00 = ", "999.99",
                                   " > 1.0 (0.50L; Ch 6.2.5/6.2.9)", kColorRed, 999.99},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "830.0/366.3 = ", "2.27",
                                   " > 1.0 (0.50L; Ch 6.2.6)", kColorRed, 2.265724}}},
@@ -325,14 +341,20 @@ INSTANTIATE_TEST_SUITE_P(
 //   636 x 17), Vz,Rd = 13 709.8 x 275 / sqrt(3) / 1000 = 2176.72 kN
 //   rho = (2 x 1609.2 / 2176.72 - 1)^2 = 0.229015
 //   MV,y,Rd = (8 327 132 - 0.229015 x 636^2 x 17 / 4) x 275 / 1e6 = 2181.693
-//   Npl,V,Rd = (30 637.8 - 0.229015 x 636 x 17) x 275 / 1000 = 7744.459 kN
-//   a = (30 637.8 - 19 200 - 2476.15) / (30 637.8 - 2476.15) = 0.318222
-//   n = 4181 / 7744.459 = 0.539871 (above 0.25 and 0.5 (1 - rho) hw tw fy)
-//   MVN,y,Rd = 2181.693 x 0.460129 / 0.840889 = 1193.812 kNm
-//   IR = 1511 / 1193.812 = 1.26569
-// The section is class 2 under N + My (d / tw = 582 / 17 = 34.24, alpha =
-// 1: up to 38 epsilon = 35.13). With the gross Npl,Rd = 8425.39 kN and a =
-// 0.373323 the ratio would be 1.11819.
+//   ((6.30), the web hw tw); for the axial force the shear area Av,z:
+//   Npl,V,Rd = (30 637.8 - 0.229015 x 13 709.8) x 275 / 1000 = 7561.972 kN
+//   a = (11 437.8 - 0.229015 x 11 437.8) / (30 637.8 - 3139.72) = 0.320691
+//   (A - 2 b tf, the web with its fillets, lies in Av)
+//   n = 4181 / 7561.972 = 0.552898 (above 0.25 and 0.5 (1 - rho) hw tw fy)
+//   MVN,y,Rd = 2181.693 x 0.447102 / 0.839654 = 1161.716 kNm
+//   IR = 1511 / 1161.716 = 1.300662
+// (the plastic distribution of the plates, the web at 0.770985 fy, keeps
+// 0.541412 of MV,y under N, the whole plates 0.614885, below (6.36)'s
+// 0.619376 of the gross section: 2181.693 x 0.541412 x 1.007303 = 1189.82,
+// above (6.36)). The section is class 2 under N + My (d / tw = 582 / 17 =
+// 34.24, alpha = 1: up to 38 epsilon = 35.13). With the gross Npl,Rd =
+// 8425.39 kN and a = 0.373323 the ratio would be 1.11819; with the web
+// alone as the shear area 1.26569.
 TEST(SectionCheckIHighShear, ShearReducesTheAxialResistanceOfTheReducedMoment) {
   auto m = test::designModel();
   m->sectionType = section::HEB;
@@ -349,11 +371,11 @@ TEST(SectionCheckIHighShear, ShearReducesTheAxialResistanceOfTheReducedMoment) {
   setPoint(*m, 0, 0.5f, 1511, 0, 0, 1609.2);
   checkSectionI(*m);
   EXPECT_NEAR(m->MVyRd, 2181.693, 0.01);
-  EXPECT_NEAR(m->MNyRd, 1193.812, 0.01);
+  EXPECT_NEAR(m->MNyRd, 1161.716, 0.01);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "1511.0/1193.8 = ");
-  EXPECT_EQ(m->sectionRow2Text[3], "1.27");
-  EXPECT_NEAR(m->sectionRow2IR, 1.26569, 1e-5);
+  EXPECT_EQ(m->sectionRow2Text[2], "1511.0/1161.7 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.30");
+  EXPECT_NEAR(m->sectionRow2IR, 1.300662, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 

@@ -107,7 +107,7 @@ TEST(HighShearRule, TheShareOfTheReducedSection) {
 TEST(HighShearRule, EqualFlangesLoseTheWebShareOfSixThirty) {
   auto m = test::designModel();
   m->fy = 355;
-  const WebSection s{{{200, 20, 0, 0}, {200, 20, 0, 480}}, {{10, 460, 0, 20}}};
+  const WebSection s{{{200, 20, 0, 0}, {200, 20, 0, 480}}, {{10, 460, 0, 20}}, {}, {}};
   EXPECT_NEAR(webShearMomentLoss(*m, s, 0.36, true), 67.6062, 1e-4);
   EXPECT_NEAR(webShearMomentLoss(*m, s, 0.36, false), 45.0708, 1e-4);
   EXPECT_DOUBLE_EQ(webShearMomentLoss(*m, s, 0, true), 0);
@@ -201,8 +201,7 @@ TEST(HighShearRule, EachFamilysPlatesAreThoseOfItsLoader) {
     c.set(*m);
     calcSection(*m);
     const WebSection s = c.section(*m);
-    std::vector<Plate> plates = s.parts;
-    plates.insert(plates.end(), s.webs.begin(), s.webs.end());
+    const std::vector<Plate> plates = allPlates(s);
     EXPECT_NEAR(plasticNeutralAxis(plates).modulus / m->Wply, 1, 2e-6);
     const PlateSums sums = plateSums(plates);
     double top = 0;
@@ -218,13 +217,15 @@ TEST(HighShearRule, EachFamilysPlatesAreThoseOfItsLoader) {
 // 1717.240 kN; Iy = 92 083 cm4, Wel,y = 3.06944e6 mm3), L = 1 m, N 1500,
 // My +700 / -700: Vz = 1400 kN, rho = (2 x 1400 / 1717.240 - 1)^2 =
 // 0.397560. Under N 1500 with My 700 the web is class 3, so the linear sum
-// with the section whose web hw tw = 562 x 12 = 6744 mm2 carries (1 - rho)
-// fy (6.2.10(3)):
-//   NV,Rd = (15 598.44 - 0.397560 x 6744) x 0.355 = 4585.64 kN
+// with the section whose shear area Av,z carries (1 - rho) fy
+// (6.2.10(3)); the moment loses the web's elastic share, as (6.30) takes
+// the web hw tw = 562 x 12 (6.2.8(5)):
+//   NV,Rd = (15 598.44 - 0.397560 x 8378.44) x 0.355 = 4354.97 kN
 //   MV,y,Rd = (3.06944e6 - 0.397560 x 562^2 x 12 / 6) x 355e-6 = 1000.50
-//   IR = 1500 / 4585.64 + 700 / 1000.50 = 0.327109 + 0.699650 = 1.026759
-// (with A fy = 5537.45 kN: 0.970536, green). Both ends carry 700 kNm; the
-// first keeps the row.
+//   IR = 1500 / 4354.97 + 700 / 1000.50 = 0.344434 + 0.699650 = 1.044085
+// (with A fy = 5537.45 kN: 0.970536, green; with the web alone as the
+// shear area of NV,Rd, 4585.64 kN: 1.026759). Both ends carry 700 kNm;
+// the first keeps the row.
 TEST(HighShearLinearSum, TheAxialTermTakesTheReducedSection) {
   auto m = test::designModel();
   m->sectionType = section::IPE;
@@ -234,10 +235,10 @@ TEST(HighShearLinearSum, TheAxialTermTakesTheReducedSection) {
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_NEAR(m->VzRd, 1717.240, 1e-3);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "1500.0/4585.6+700.0/1000.5 = ");
-  EXPECT_EQ(m->sectionRow2Text[3], "1.03");
+  EXPECT_EQ(m->sectionRow2Text[2], "1500.0/4355.0+700.0/1000.5 = ");
+  EXPECT_EQ(m->sectionRow2Text[3], "1.04");
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.026759, 3e-4);
+  EXPECT_NEAR(m->sectionRow2IR, 1.044085, 3e-4);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
@@ -536,16 +537,19 @@ TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
   EXPECT_NEAR(m->sectionRow1IR, 1.017400, 2e-5);
   EXPECT_EQ(m->sectionRow1Color, kColorRed);
 
-  // Elastic (class 3): the centroid of the plates lies 29.1435 mm from the
-  // back (Iz = 5 350 557 mm4, Wel = Iz / 70.8565 = 75 512.6 mm3); with the
-  // flanges at (1 - rho) 27.8704 mm (Iz = 4 935 996, Wel = 68 432.3):
-  // the loss 7080.3 mm3 exceeds the flanges' own rho x 2 x 15 x 100^2 / 6
-  // = 5335.9: MV,z,Rd = 17.7622 - 7080.3 x 235e-6 = 16.0983 kNm (was
+  // Elastic (class 3): the plates with the two root fillets (their 96.571
+  // mm2 as a plate of the same area and first moment about the web's face,
+  // 6.701 mm deep: the section's A 5661.57 mm2) have their centroid 28.866
+  // mm from the back (Iz = 5 376 117 mm4, Wel = Iz / 71.134 = 75 576.9
+  // mm3); with the flanges at (1 - rho) 27.599 mm (Iz = 4 957 750, Wel =
+  // 68 476.1): the loss 7100.8 mm3 exceeds the flanges' own rho x 2 x 15 x
+  // 100^2 / 6 = 5335.9: MV,z,Rd = 17.7622 - 7100.8 x 235e-6 = 16.0935 kNm
+  // (the plates without the fillets gave 16.0983, the flanges' own share
   // 16.5082).
   m->VyEd = 270;
   m->sectionClassCurrent = 3;
   calcMVzRdI(*m);
-  EXPECT_NEAR(m->MVzRd, 16.0983, 2e-3);
+  EXPECT_NEAR(m->MVzRd, 16.0935, 2e-3);
 }
 
 // Welded single-symmetric I, h 600, top flange 150 x 12, bottom flange 500
@@ -675,13 +679,16 @@ TEST(HighShearGeneralProfile, ShearReducesTheTypedProfile) {
 //   3038.8 kN: 1000 / 3038.8 + 300 / 227.2 = 0.329077 + 1.320423 =
 //   1.649500 (row 1, bending alone in the typed class 1: 300 / (0.64 x
 //   426) = 300 / 272.64 = 1.100352).
-// N 1000, My 100, Mz 50 with also Vy = 0.6 Vy,Rd (rho 0.2^2 = 0.04):
-//   MV,z,Rd = 0.96 x 124.25 = 119.28 kNm, NV,Rd = 3550 - 511.2 - 0.04 x
+// N 1000, My 100, Mz 50 with also Vy = 0.6 Vy,Rd (rho 0.2^2 = 0.04): the
+//   profile does not say where Az and Ay lie, and either may carry Mz: the
+//   larger rho weakens both moments (Az + Ay = A, the areas side by side),
+//   MV,z,Rd = 0.64 x 124.25 = 79.52 kNm, NV,Rd = 3550 - 511.2 - 0.04 x
 //   6000 x 0.355 = 3550 - 511.2 - 85.2 = 2953.6 kN:
-//   1000 / 2953.6 + 100 / 227.2 + 50 / 119.28 = 0.338570 + 0.440141 +
-//   0.419182 = 1.197893, above the sums with one moment (each with both
-//   shear areas: 0.338570 + 0.440141 = 0.778711; 0.338570 + 0.419182 =
-//   0.757752).
+//   1000 / 2953.6 + 100 / 227.2 + 50 / 79.52 = 0.338570 + 0.440141 +
+//   0.628773 = 1.407484, above the sums with one moment (each with both
+//   shear areas: 0.338570 + 0.440141 = 0.778711; 0.338570 + 0.628773 =
+//   0.967343). (Mz reduced by rho of Vy alone, 0.96 x 124.25 = 119.28,
+//   gave 1.197893.)
 TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
   auto m = test::designModel();
   m->sectionType = section::General;
@@ -704,9 +711,9 @@ TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
   test::onePoint(*m, 1000, 100, 50, 0.8 * m->VzRd, 0.6 * m->VyRd);
   checkSectionGeneral(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/2953.6+100.0/227.2+50.0/119.3 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1000.0/2953.6+100.0/227.2+50.0/79.5 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.197893, 1e-5);
+  EXPECT_NEAR(m->sectionRow2IR, 1.407484, 1e-5);
 }
 
 // --- the axial term takes every high shear -----------------------------------
@@ -732,9 +739,16 @@ TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
 //   x 188.6 x 8.3 = 3130.76 mm2, Vpl,y,Rd = 759.169 kN, rho = (1200 /
 //   759.169 - 1)^2 = 0.337184; they lose 0.337184 x 3130.76 x 0.42 =
 //   443.37 kN: NRd = 4154.34 kN.
-//   Mz 0: 3900 / 4154.34 + 226 / 2083.68 = 0.938776 + 0.108462 = 1.047238
+//   The flanges' area of Vy at (1 - rho) fy weakens My's resistance too
+//   (6.2.8(3)): the class 4 section (its flanges whole, c / tf 22.7) loses
+//   what they cost its elastic modulus, Wel,y = 5 419 033 mm3 with them
+//   whole, 4 858 758 with them 0.662816 as wide (the flange parts over
+//   the webs keep fy): 560 274 mm3 x 0.42 = 235.315 kNm, MV,y,Rd =
+//   2083.68 - 235.315 = 1848.365 kNm.
+//   Mz 0: 3900 / 4154.34 + 226 / 1848.365 = 0.938776 + 0.122270 = 1.061046
 //   (Meff,y,Rd with k_sigma 23.88 of 0 > psi > -1, psi a hair above -1,
-//   is 2083.26: 1.047260).
+//   is 2083.26: 1.061074; My's resistance not reduced for Vy gave
+//   1.047238).
 //   Mz 0.1 kNm adds 0.1 / Meff,z,Rd, less than 0.004 (the flanges alone
 //   have I = 2 x 8.3 x 208^3 / 12 = 1.245e7 mm4 about any axis and no
 //   fibre lies 208 mm from it: Meff,z,Rd > 25 kNm).
@@ -763,11 +777,11 @@ TEST(HighShearAxialTerm, AHighVyReducesTheSumOfNAndMyAlone) {
     EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9)");
     EXPECT_EQ(m->sectionRow2Text[2].substr(0, 14), "3900.0/4154.3+");
     if (Mz == 0) {
-      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
-      EXPECT_NEAR(m->sectionRow2IR, 1.047238, 5e-5);
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
+      EXPECT_NEAR(m->sectionRow2IR, 1.061046, 5e-5);
       IRWithoutMz = m->sectionRow2IR;
     } else {
-      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/MV,z,Rd = ");
+      EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
       EXPECT_GT(m->sectionRow2IR, IRWithoutMz);
       EXPECT_LT(m->sectionRow2IR, IRWithoutMz + 0.004);
     }

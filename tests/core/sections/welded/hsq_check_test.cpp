@@ -395,8 +395,16 @@ TEST(HSQBeamCheck, AWebAtTheLimitBuckles) {
 //   elastic: centroid 522.873, Iy = 3.779622e9, Wel,min = 7 228 566
 //     mm3; reduced centroid 530.519, Iy = 3.449563e9, Wel,min = 6 502 241:
 //     loss 726 325 x 355e-6 = 257.846 kNm (own share 240.999)
-//   class 4, +400:  2932.634 - 257.846 = 2674.788
-//   class 4, -400:  2635.867 - 257.846 = 2378.021
+//   class 4 takes the loss of its effective section (EN 1993-1-5 4.3):
+//     +400, the plate's outstands (c = 300, lambda_p = 12 / (28.4 x
+//     0.813617 x sqrt(0.43)) = 0.791972, rho = 0.962934) 22.238 mm
+//     narrower: centroid 509.387, Iy = 3.656092e9, Wel,min = 7 177 434;
+//     with the web at (1 - rho) fy centroid 513.481, Iy = 3.329105e9,
+//     Wel,min = 6 483 406: loss 694 027 x 355e-6 = 246.380 kNm
+//     (the gross section's 257.846 gave 2674.788)
+//     2932.634 - 246.380 = 2686.254
+//     -400, the flange 430 x 15 whole (c / tf = 6.6): the gross loss,
+//     2635.867 - 257.846 = 2378.021
 //   class 1:        MplyRd 3436.579 - 407.109 = 3029.470
 //   class 3:        MelyRd 2914.426 - 257.846 = 2656.580
 //   class 1, elastic design: as class 3
@@ -414,7 +422,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
     int16_t elastic;
     double MV;
   };
-  for (const Case& c : {Case{4, 400, 0, 2674.788}, Case{4, -400, 0, 2378.021},
+  for (const Case& c : {Case{4, 400, 0, 2686.254}, Case{4, -400, 0, 2378.021},
                         Case{1, 400, 0, 3029.470}, Case{3, -400, 0, 2656.580},
                         Case{1, 400, kTrue, 2656.580}}) {
     m->elasticDesign = c.elastic;
@@ -431,7 +439,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   m->ignoreWebBuckling = kTrue;
   checkSectionPlated(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2674.8 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2686.3 = ");
 
   // The flat bar (no flange at the free end: Mf,Rd = 0) whose slender web
   // buckles in shear takes EN 1993-1-5 7.1 in row 1, not a 6.2.8 MV,y,Rd:

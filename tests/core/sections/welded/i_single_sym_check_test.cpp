@@ -211,21 +211,25 @@ TEST(ISingleSymSectionCheck, TensionWithBothMomentsAtEachFibre) {
 // MV,y,Rd at the top fibre 976.659, at the bottom 619.228 kNm, NV,Rd =
 // 4302.102 kN, as in HighShearAtEachFibre). The bottom fibre, compressed
 // by My, is relieved by the tension; the relief takes the gross Npl,Rd,
-// the top fibre, where the tension adds, NV,Rd:
-//   bottom: 400 / 619.228 - 200 / 4845.75 + 20 / 130.258 = 0.645966 -
-//   0.041273 + 0.153542 = 0.758235
-//   top: 200 / 4302.102 + 400 / 976.659 + 0.153542 = 0.046489 + 0.409559
-//   + 0.153542 = 0.609590
-// (the relief with NV,Rd gave 0.645966 - 0.046489 + 0.153542 = 0.753019).
+// the top fibre, where the tension adds, NV,Rd. The web, Vz's shear area,
+// at (1 - rho) fy weakens Mz's resistance too (6.2.8(3)): its elastic
+// share about z, rho x 465 x 10^3 / 12 / 150 = 85.08 mm3, leaves MV,z,Rd =
+// 130.258 - 0.0302 = 130.2278 kNm:
+//   bottom: 400 / 619.228 - 200 / 4845.75 + 20 / 130.2278 = 0.645966 -
+//   0.041273 + 0.153577 = 0.758270
+//   top: 200 / 4302.102 + 400 / 976.659 + 0.153577 = 0.046489 + 0.409559
+//   + 0.153577 = 0.609625
+// (the relief with NV,Rd gave 0.645966 - 0.046489 + 0.153577 = 0.753054;
+// Mz,Rd unreduced 0.758235).
 TEST(ISingleSymSectionCheck, HighShearDoesNotEnlargeTheRelief) {
   auto m = test::mainSection();
   onePoint(*m, -200, -400, 20, 900);
   checkSectionISingleSym(*m);
   EXPECT_EQ(m->sectionClassNMy, 3);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = My,Ed/MV,y,Rd-NEd/NRd+Mz,Ed/Mz,Rd = "
-            "|400.0/619.2-200.0/4845.8+20.0/130.3 = |0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.758235, 1e-5);
+            "IR = My,Ed/MV,y,Rd-NEd/NRd+Mz,Ed/MV,z,Rd = "
+            "|400.0/619.2-200.0/4845.8+20.0/130.2 = |0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.758270, 1e-5);
 }
 
 // NEd = 1800 kN with Mz = 50 kNm: compression with Mz takes the class of
