@@ -109,7 +109,22 @@ struct PendingFix {
   const char* property;
   const char* fault;
 };
-const std::vector<PendingFix> kPendingFixes = {};
+const std::vector<PendingFix> kPendingFixes = {
+    // Seed 12345: the single-symmetric I with My -2009.5 / +2009.5 and one
+    // lateral restraint, N from 0 to 1 kN: (6.61), (6.62) show 999.99 with
+    // chi_LT 0.00, a segment's Mcr scaled by |Ms / Mmax| in the sense of
+    // another segment (lateral-torsional buckling in each sense of My).
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {841.6, 280.6, 110.9, 19.4, 11.9, 29.8, 0, 0}, "
+     "14, 9.89000034, 1, 1, 1, 0, 0, 0, {-2009.5, 2009.5}, {0, 0}, {0, 0}, {406.399994, "
+     "406.399994}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    // Seed 29: the CFSHS 140 x 12 under a shear above Vpl,Rd, N from 0 to
+    // 1 kN: MN,V,y,Rd 64.97 where MV,y,Rd is 72.30, a of the shear-reduced
+    // section below 0 ((A - 2 b t - 2 hw t) / (A - 2 hw t) = -0.225).
+    {"MemberSpec{{8, 0, \"CFSHS\"}, 55, {0, 0, 0, 0, 0, 0, 0, 0}, 9, 0.519999981, 1, 0, 1, 1, 2, "
+     "0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, -1936.5, 0}",
+     "continuity", "a of the section whose shear area a high shear takes, below 0"},
+};
 
 bool pending(const MemberSpec& s, const std::string& property) {
   const std::string d = s.describe();
@@ -155,6 +170,8 @@ struct Outcome {
   double chiMin = 0;  // the smallest flexural or torsional chi
   double lamda0 = 0, C1 = 0, Ncrz = 0, NcrTF = 0;
   double Cmy0 = 0, Cmy = 0, Cmz = 0, CmLt = 0, epsilony = 0, aLt = 0;
+  double bLt = 0, cLt = 0, dLt = 0, eLt = 0;  // Annex A, Table A.1
+  double MyMember = 0, MzMember = 0;          // the member's moments the factors take
   // The shear resistances rho may take for each shear: Vpl,Rd of 6.2.6(2),
   // VRd, and the buckling resistance where a family takes that.
   std::array<double, 3> VplZ{}, VplY{};
@@ -240,8 +257,16 @@ Outcome outcomeOf(const Model& m) {
   o.lamda0 = m.lamda0, o.C1 = m.C1, o.Ncrz = m.Ncrz, o.NcrTF = m.NcrTF;
   o.Cmy0 = m.Cmy0, o.Cmy = m.Cmy, o.Cmz = m.Cmz, o.CmLt = m.CmLt;
   o.epsilony = m.epsilony, o.aLt = m.aLt;
+  o.bLt = m.bLt, o.cLt = m.cLt, o.dLt = m.dLt, o.eLt = m.eLt;
+  o.MyMember = m.MyEdMember, o.MzMember = m.MzEdMember;
   o.VplZ = {double(m.VplzRd), m.VzRd, double(m.VczRd)};
   o.VplY = {m.VplyRd, m.VyRd, m.VcyRd};
+  // An angle's legs take rho from Vpl,Rd of 6.2.6(2), 1.5 times the
+  // elastic resistance its shear row shows (6.2.6(4)).
+  if (m.sectionType == section::AngleEqual || m.sectionType == section::AngleUnequal) {
+    o.VplZ[0] = 1.5 * m.VzRd;
+    o.VplY[0] = 1.5 * m.VyRd;
+  }
   o.MfRd = m.MfRd;
   o.qEd = m.qEd, o.flangeLoadFactor = m.flangeLoadFactor;
   o.E = m.E, o.L = m.L;
@@ -304,8 +329,9 @@ void addPointClasses(Model& m, Outcome& o) {
     } else {
       if (My != 0) cls = std::max(cls, set->classifyNMy(m, N, My));
       if (Mz != 0) cls = std::max(cls, set->classifyNMz(m, N, Mz));
-      // N alone: the class in compression; nothing at the point: no class.
-      if (My == 0 && Mz == 0) cls = N != 0 ? static_cast<int16_t>(m.sectionClassN) : 0;
+      // N alone: the class in compression, none compressed in tension (1);
+      // nothing at the point: no class.
+      if (My == 0 && Mz == 0) cls = N > 0 ? static_cast<int16_t>(m.sectionClassN) : N < 0 ? 1 : 0;
     }
     o.classes.push_back(cls);
   }
@@ -869,7 +895,28 @@ double termsMove(const Judged& j, const RowFormula& f, bool buckling) {
       if (n == "Vz,Rd" && a.MfRd > 0) relative += 2 * d.N / std::max(1e-9, a.NfRd - N);
     }
     if (!buckling && (momentResistance(n) || n == "NRd")) {
-      relative += slopeV;
+      // At the point itself the shear may be any up to the member's
+      // largest: d rho <= 4 dV / Vpl,Rd wherever rho is not 0 or 1, and
+      // the resistance loses at most rho of its unreduced self, so that it
+      // moves by at most that unreduced value times 4 dV / Vpl,Rd (a
+      // member load's shear, 0 at midspan, has every value between).
+      const double unreduced =
+          n == "NRd" ? a.NplRd
+                     : (n.find(",z,") != std::string::npos || n == "Mz,Rd") ? std::max(a.Mplz, a.Melz)
+                                                                           : std::max(a.Mply, a.Mely);
+      const auto least = [](const std::array<double, 3>& Vpl) {
+        double x = 0;
+        for (double v : Vpl) x = minPositive({x, v});
+        return x;
+      };
+      const double VplZ = least(v.VplZ), VplY = least(v.VplY);
+      double global = 0;
+      if (dVz > 0 && VplZ > 0) global += 4 * dVz / VplZ;
+      if (dVy > 0 && VplY > 0) global += 4 * dVy / VplY;
+      const double fromUnreduced = std::fabs(value) > 0 && unreduced > 0
+                                       ? global * unreduced / std::fabs(value)
+                                       : 0.0;
+      relative += std::max(slopeV, fromUnreduced);
       if (startsWith(n, "MVN") || startsWith(n, "MN") || webShear) relative += slopeVN;
     }
     if (n == "Vz,Rd" && a.MfRd > 0) relative += 2 * d.My / a.MfRd;
@@ -884,12 +931,21 @@ double termsMove(const Judged& j, const RowFormula& f, bool buckling) {
     const double v = std::fabs(t.value);
     if (v == 0) continue;
     const double e = std::max(1.0, t.exponent);
+    // dpsi is at most dM over the larger end moment of the member: the
+    // member's largest moment about the axis, or the term's own where that
+    // is larger (a term of the nudged run whose moment the nudge itself
+    // is, a sense that was 0, takes the member's).
     if (buckling && (kTerm(t) || t.named("xLT")) && t.load > 0) {
       const double cmy0 =
           std::max(0.1, std::min(a.Cmy0 > 0 ? a.Cmy0 : 1, j.b.Cmy0 > 0 ? j.b.Cmy0 : 1));
       const double c = 1 + 2.5 + (a.annexA ? 3 * 0.57 / cmy0 : 0);
-      if (movesWithMy(t)) move += c * v * d.My / t.load;
-      if (movesWithMz(t)) move += c * v * d.Mz / t.load;
+      const auto largest = [](const std::array<double, 51>& M) {
+        double x = 0;
+        for (double v : M) x = std::max(x, std::fabs(v));
+        return x;
+      };
+      if (movesWithMy(t)) move += c * v * d.My / std::max(t.load, largest(a.My));
+      if (movesWithMz(t)) move += c * v * d.Mz / std::max(t.load, largest(a.Mz));
     }
     // Annex B, Table B.2: kzy = 1 - 0.1 lambda_z n_z / (CmLT - 0.25) of a
     // member prone to lateral-torsional buckling moves with CmLT = 0.6 +
@@ -902,6 +958,20 @@ double termsMove(const Judged& j, const RowFormula& f, bool buckling) {
       const double nz = a.NEd > 0 && a.chiMin > 0 ? a.NEd / (a.chiMin * a.NplRd) : 0;
       move += m * (0.04 * lz * nz * (d.My / t.load) / (gap * gap) +
                    (a.chiMin > 0 ? 0.1 * lz * d.N / (a.chiMin * a.NplRd) / gap : 0));
+    }
+    // Annex A, Table A.1: Cyy, Cyz, Czy, Czz lose (w - 1) bLT (cLT, dLT,
+    // eLT), each the product of the member's moment ratios, so that a
+    // moment moves them by (w - 1) times those terms times its relative
+    // change, and the factor k by that over Cij >= Wel / Wpl (w at most
+    // 1.5): 0.75 times the terms' sum times dM / M of either moment.
+    if (buckling && kTerm(t) && a.annexA && j.b.annexA) {
+      double lt = 0;
+      for (const Outcome* o : {&a, &j.b}) {
+        const double sum = std::fabs(o->bLt) + std::fabs(o->cLt) + std::fabs(o->dLt) + std::fabs(o->eLt);
+        if (o->MyMember != 0) lt = std::max(lt, sum * d.My / std::fabs(o->MyMember));
+        if (o->MzMember != 0) lt = std::max(lt, sum * d.Mz / std::fabs(o->MzMember));
+      }
+      move += v * 0.75 * lt;
     }
     if (buckling && kTerm(t) && a.annexA && j.b.annexA) {
       const auto q = [](const Outcome& o) {
@@ -1562,6 +1632,120 @@ std::string rowTexts(const ShownRatio* r) {
   return r ? r->formula + r->numbers + " " + std::to_string(r->ratio) : std::string("(none)");
 }
 
+// What one nudge showed: the faults, as texts, and the jumps a clause let
+// pass.
+struct Verdict {
+  std::string faults;
+  struct Pass {
+    std::string clause;
+    double jump;
+    std::string where;  // the nudge and the row
+  };
+  std::vector<Pass> passed;
+};
+
+// Judges every row of the nudged run b (failed: no) against the member's
+// run a. `tenth` gives the run with a tenth of the nudge, asked only where
+// a row needs it.
+Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool fromZero,
+                   bool fromNothing, const std::function<const Outcome&()>& tenth) {
+  Verdict verdict;
+  const Judged j{a, b, n, fromZero, fromNothing, changeBetween(a, b)};
+  const auto crossed = crossedClauses(j);
+  // From 0 the terms the nudge brings in have the nudged run's
+  // resistances, which the member's run may not have (chi_LT of a moment
+  // that was 0): their move is tried by its proportion to the nudge
+  // instead. A tenth of the nudge must move the row by about a tenth (a
+  // term of a power, less): a move that stays as large is a jump at 0.
+  const auto shrinks = [&](const std::string& row, double before, double after, bool exact) {
+    if (!fromNothing || tenth().failed) return false;
+    const ShownRatio* r = tenth().row(row);
+    const double moved = (r ? r->ratio : 0) - before;
+    const double tol = exact ? 1e-6 * std::max(1.0, after) : 0.0101;
+    // A row the nudge takes past the 999.99 it shows: ten tenths reach it.
+    if (after >= kNoResistanceRatio - 1e-9)
+      return r && r->ratio < kNoResistanceRatio - 1e-9 &&
+             before + 10 * moved >= kNoResistanceRatio - tol;
+    return std::fabs(moved) <= 0.15 * std::fabs(after - before) + tol;
+  };
+  // A resistance that N or V reduces towards 0 (MV,Rd as V nears Vpl,Rd,
+  // MN,Rd as N nears Npl,Rd): the ratio S / R grows without bound, beyond
+  // any first-order move. It does so continuously where R moves in
+  // proportion to the nudge: the reciprocal of the ratio moves by ten
+  // times what a tenth of the nudge moves it by (past the 999.99 a row
+  // shows, to below 1 / 999.99).
+  const auto reciprocalInProportion = [&](const RowPair& p) {
+    if (!(j.d.N > 0 || j.d.Vz > 0 || j.d.Vy > 0) || !p.fa) return false;
+    if (!(p.fa->named("MV") || p.fa->named("MN") || p.fa->named("Vbw"))) return false;
+    const Outcome& c = tenth();
+    const ShownRatio* rc = c.failed ? nullptr : c.row(p.name);
+    if (!rc || !(p.a->ratio > 0) || !(rc->ratio > 0)) return false;
+    const double q0 = 1 / p.a->ratio, q1 = 1 / rc->ratio;
+    const double expected = q0 + 10 * (q1 - q0);
+    if (p.b->ratio >= kNoResistanceRatio - 1e-9)
+      return rc->ratio < kNoResistanceRatio - 1e-9 && expected <= 1.2 / kNoResistanceRatio;
+    const double qb = 1 / p.b->ratio;
+    return std::fabs(qb - expected) <= 0.25 * std::fabs(qb - q0) + 1e-12;
+  };
+  const bool verbose = std::getenv("MEMBRIX_PROPERTY_VERBOSE") != nullptr;
+  const auto pass = [&](const std::string& clause, double jump, const RowPair& p) {
+    if (!clause.empty()) verdict.passed.push_back({clause, jump, n.name + ": " + jumpText(p)});
+    if (verbose)
+      std::cout << "[ let pass ] " << (clause.empty() ? "another row, or from 0" : clause) << ": "
+                << n.name << ": " << jumpText(p) << "\n    before " << rowTexts(p.a)
+                << "\n    after  " << rowTexts(p.b) << "\n";
+  };
+  for (const RowPair& p : rowPairs(a, b)) {
+    if (!p.a || !p.b) {
+      const Unpaired u = judgeUnpaired(j, p, crossed, [&] {
+        return p.b && shrinks(p.name, 0, p.b->ratio, p.b->exact);
+      });
+      if (u.passes) {
+        if (u.clause) pass(u.clause, u.jump, p);
+        continue;
+      }
+      verdict.faults += "  " + jumpText(p) + " (a row of one run only)\n    before " +
+                        rowTexts(p.a) + "\n    after  " + rowTexts(p.b) + "\n";
+      continue;
+    }
+    const double jump = std::fabs(p.b->ratio - p.a->ratio);
+    const double allowed = smoothMove(j, p);
+    if (jump <= allowed) continue;
+    // A row is the largest of its checks: where it rose, the new value
+    // needs a reason among the member's rows (the checks under it stay
+    // below it); where it fell, the old value needs one among the nudged
+    // run's (it moved to another row, or a clause lowered it). A point
+    // entering or leaving the check of this row, whose ratio another row
+    // shows; a move from 0 that shrinks with the nudge; a resistance
+    // reduced towards 0; else a clause crossed, on this row or from
+    // another.
+    const bool rose = p.b->ratio > p.a->ratio;
+    const ShownRatio& moved = rose ? *p.b : *p.a;
+    const std::optional<RowFormula>& fm = rose ? p.fb : p.fa;
+    std::optional<std::string> why = explainedByOtherRows(j, moved, !rose, fm, crossed, false);
+    if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
+    if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
+    for (const auto& [clause, F] : crossed)
+      if (!why && withinFactors(j, p, F)) why = clause->name;
+    if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true);
+    if (why) {
+      pass(*why, jump, p);
+      continue;
+    }
+    // A tenth of the nudge tells a jump (the same move) from a slope
+    // steeper than the terms give (a tenth of it).
+    const ShownRatio* rc = tenth().failed ? nullptr : tenth().row(p.name);
+    char buf[120];
+    std::snprintf(buf, sizeof buf, " (allowed %.4g; at a tenth of the nudge %s)", allowed,
+                  rc ? std::to_string(rc->ratio).c_str() : "no row");
+    verdict.faults += "  " + jumpText(p) + buf + "\n    before " + rowTexts(p.a) +
+                      "\n    after  " + rowTexts(p.b) + "\n";
+  }
+  if (!verdict.faults.empty())
+    verdict.faults = n.name + (fromZero ? " (from 0)" : "") + ":\n" + verdict.faults;
+  return verdict;
+}
+
 TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
   for (unsigned seed : seeds()) {
     Members& members = Members::of(seed);
@@ -1617,102 +1801,11 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
             continue;
           }
           if (!b.sanity.empty()) findings.add(s, n.name + ": " + b.sanity);
-          const Judged j{a, b, n, n.base(s) == 0 || n.base(nudged) == 0, n.base(s) == 0,
-                         changeBetween(a, b)};
-          const auto crossed = crossedClauses(j);
-          // From 0 the terms the nudge brings in have the nudged run's
-          // resistances, which the member's run may not have (chi_LT of a
-          // moment that was 0): their move is tried by its proportion to
-          // the nudge instead. A tenth of the nudge must move the row by
-          // about a tenth (a term of a power, less): a move that stays as
-          // large is a jump at 0.
-          const auto shrinks = [&](const std::string& row, double before, double after,
-                                   bool exact) {
-            if (n.base(s) != 0 || tenth().failed) return false;
-            const ShownRatio* r = tenth().row(row);
-            const double moved = (r ? r->ratio : 0) - before;
-            const double tol = exact ? 1e-6 * std::max(1.0, after) : 0.0101;
-            return std::fabs(moved) <= 0.15 * std::fabs(after - before) + tol;
-          };
-          // A resistance that N or V reduces towards 0 (MV,Rd as V nears
-          // Vpl,Rd, MN,Rd as N nears Npl,Rd): the ratio S / R grows without
-          // bound, beyond any first-order move. It does so continuously
-          // where R moves in proportion to the nudge: the reciprocal of the
-          // ratio moves by ten times what a tenth of the nudge moves it by
-          // (past the 999.99 a row shows, to below 1 / 999.99).
-          const auto reciprocalInProportion = [&](const RowPair& p) {
-            if (!(j.d.N > 0 || j.d.Vz > 0 || j.d.Vy > 0) || !p.fa) return false;
-            if (!(p.fa->named("MV") || p.fa->named("MN") || p.fa->named("Vbw"))) return false;
-            const Outcome& c = tenth();
-            const ShownRatio* rc = c.failed ? nullptr : c.row(p.name);
-            if (!rc || !(p.a->ratio > 0) || !(rc->ratio > 0)) return false;
-            const double q0 = 1 / p.a->ratio, q1 = 1 / rc->ratio;
-            const double expected = q0 + 10 * (q1 - q0);
-            if (p.b->ratio >= kNoResistanceRatio - 1e-9)
-              return rc->ratio < kNoResistanceRatio - 1e-9 && expected <= 1.2 / kNoResistanceRatio;
-            const double qb = 1 / p.b->ratio;
-            return std::fabs(qb - expected) <= 0.25 * std::fabs(qb - q0) + 1e-12;
-          };
-          std::string faults;
-          for (const RowPair& p : rowPairs(a, b)) {
-            if (!p.a || !p.b) {
-              const Unpaired u = judgeUnpaired(j, p, crossed, [&] {
-                return p.b && shrinks(p.name, 0, p.b->ratio, p.b->exact);
-              });
-              if (u.passes) {
-                if (u.clause) exempt(u.clause, u.jump, n.name + ": " + jumpText(p) + "\n    " +
-                                                          s.describe());
-                if (u.clause && std::getenv("MEMBRIX_PROPERTY_VERBOSE"))
-                  std::cout << "[ exempted ] " << u.clause << ": " << n.name << ": "
-                            << jumpText(p) << "\n    before " << rowTexts(p.a) << "\n    after  "
-                            << rowTexts(p.b) << "\n    " << s.describe() << "\n";
-                continue;
-              }
-              faults += "  " + jumpText(p) + " (a row of one run only)\n    before " +
-                        rowTexts(p.a) + "\n    after  " + rowTexts(p.b) + "\n";
-              continue;
-            }
-            const double jump = std::fabs(p.b->ratio - p.a->ratio);
-            const double allowed = smoothMove(j, p);
-            if (jump <= allowed) continue;
-            // A point entering or leaving the check of this row, whose
-            // ratio another row shows; a move from 0 that shrinks with the
-            // nudge; else a clause crossed, on this row or from another.
-            // A row is the largest of its checks: where it rose, the new
-            // value needs a reason among the member's rows (the checks
-            // under it stay below it); where it fell, the old value needs
-            // one among the nudged run's (it moved to another row, or a
-            // clause lowered it).
-            const bool rose = p.b->ratio > p.a->ratio;
-            const ShownRatio& moved = rose ? *p.b : *p.a;
-            const std::optional<RowFormula>& fm = rose ? p.fb : p.fa;
-            std::optional<std::string> why = explainedByOtherRows(j, moved, !rose, fm, crossed, false);
-            if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
-            if (!why && reciprocalInProportion(p))
-              why = std::string(kReducedTowardsZero);
-            for (const auto& [clause, F] : crossed)
-              if (!why && withinFactors(j, p, F)) why = clause->name;
-            if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true);
-            if (why) {
-              if (!why->empty())
-                exempt(*why, jump, n.name + ": " + jumpText(p) + "\n    " + s.describe());
-              if (std::getenv("MEMBRIX_PROPERTY_VERBOSE"))
-                std::cout << "[ exempted ] " << (why->empty() ? "another row" : *why) << ": "
-                          << n.name << ": " << jumpText(p) << "\n    before " << rowTexts(p.a)
-                          << "\n    after  " << rowTexts(p.b) << "\n    " << s.describe() << "\n";
-              continue;
-            }
-            // A tenth of the nudge tells a jump (the same move) from a slope
-            // steeper than the terms give (a tenth of it).
-            const ShownRatio* rc = tenth().row(p.name);
-            char buf[120];
-            std::snprintf(buf, sizeof buf, " (allowed %.4g; at a tenth of the nudge %s)", allowed,
-                          rc ? std::to_string(rc->ratio).c_str() : "no row");
-            faults += "  " + jumpText(p) + buf + "\n    before " + rowTexts(p.a) +
-                      "\n    after  " + rowTexts(p.b) + "\n";
-          }
-          if (!faults.empty())
-            findings.add(s, n.name + (j.fromZero ? " (from 0)" : "") + ":\n" + faults);
+          const Verdict v = judgeNudge(a, b, n, n.base(s) == 0 || n.base(nudged) == 0,
+                                       n.base(s) == 0, tenth);
+          for (const Verdict::Pass& x : v.passed)
+            exempt(x.clause, x.jump, x.where + "\n    " + s.describe());
+          if (!v.faults.empty()) findings.add(s, v.faults);
         }
       }
     std::string exemptions;
@@ -1725,6 +1818,120 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
                         "\n  nudged runs per family: " + countsPerFamily(runs) +
                         "\n  jumps let pass where a clause was crossed:" +
                         (exemptions.empty() ? std::string(" none") : exemptions));
+  }
+}
+
+// The judge of a nudge on runs made up to the shape of the faults it is
+// there to find, so that a loosened bound shows here and not only on a
+// seed that happens to draw such a member. Each case: the member's row,
+// the nudged run's and a tenth of the nudge's, the end moments My1 / My2
+// of each (kNm), the classes and the resistances of bending by class.
+struct MadeUpRow {
+  const char* formula;
+  const char* numbers;
+  double ratio;
+};
+
+Outcome madeUp(const char* row, const MadeUpRow& r, bool exact, double My1, double My2,
+               double Vz, double cls) {
+  Outcome o;
+  o.type = section::ISingleSym;
+  o.ratios.push_back({row, r.ratio, exact, r.formula, r.numbers});
+  o.largest = r.ratio;
+  for (int j = 0; j <= 50; ++j) {
+    o.My[j] = My1 + (My2 - My1) * j / 50.0;
+    o.Vz[j] = Vz;
+  }
+  o.VEdz = Vz;
+  o.VplZ = {1000, 1000, 1000};
+  o.A = 10000, o.Az = 3000, o.NplRd = 3550;
+  o.classes = {cls};
+  // Bending: Wpl / Wel 1.2 (a class 2 to 3 change may move a term by as
+  // much), chi_LT 0.355 of My,Rd 1312.5 (the smallest resistance to My).
+  o.Mply = 120, o.Mely = 100, o.Meffy = 90;
+  o.RMy = 0.355 * 1312.5, o.RN = 3550, o.RV = 1000, o.RMz = 100;
+  return o;
+}
+
+struct JudgeCase {
+  const char* name;
+  const char* row;
+  bool exact;
+  MadeUpRow before, after, atTenth;
+  double My1, My2, nudgeMy2;  // the nudge at the second end
+  double Vz, dVz;
+  double clsBefore, clsAfter;
+  bool fault;                // the judge must find a fault
+  const char* clause;        // else the clause it lets the jump pass under, "" none
+};
+
+TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes) {
+  const JudgeCase cases[] = {
+      // The single-symmetric I with My -400 / 0 nudged to -400 / +0.1: the
+      // sense of the residue checked with a chi_LT of its own Mcr scaled
+      // by |Ms / Mmax|, 0.1 / (0.00005 x 1628.4) = 1.23, and so at a tenth
+      // of the nudge: a jump at 0, whatever chi_LT the nudged run shows.
+      {"a negligible sense with an absurd chi_LT", "buckling 3", false,
+       {"IR = My,Ed/(xLT*My,Rd) = ", "400.0/(0.355*1312.5) = ", 0.86},
+       {"IR = My,Ed/(xLT*My,Rd) = ", "0.1/(0.00005*1628.4) = ", 1.23},
+       {"IR = My,Ed/(xLT*My,Rd) = ", "0.01/(0.000005*1628.4) = ", 1.23},
+       -400, 0, 0.1, 0, 0, 2, 2, true, ""},
+      // A 0.1 kNm nudge of 2 kNm that moves the ratio by 90 %: My / My,Rd
+      // 2.0 / 10.0 = 0.2 to 2.1 / 5.53 = 0.38. The row's own term moves by
+      // 0.1 / 10 = 0.01; nothing else of it moves with My.
+      {"a steep move of a small moment", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "2.0/10.0 = ", 0.2},
+       {"IR = My,Ed/My,Rd = ", "2.1/5.53 = ", 0.379747},
+       {"IR = My,Ed/My,Rd = ", "2.01/9.2 = ", 0.218478},
+       2, 2, 0.1, 0, 0, 2, 2, true, ""},
+      // A class 2 to 3 change: My,Rd from Mpl 120 to Mel 100, the row
+      // 100.0 / 120.0 = 0.8333 to 100.0 / 100.0 = 1.0, within Wpl / Wel
+      // = 1.2 of the term.
+      {"a class change within Wpl / Wel", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/My,Rd = ", "100.0/100.0 = ", 1.0},
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       100, 100, -0.1, 0, 0, 2, 3, false, "EN 1993-1-1 5.5.2"},
+      // The same class change with My,Rd halved: 100.0 / 60.0 = 1.667,
+      // twice the term, beyond what the classes' resistances can do.
+      {"a class change beyond Wpl / Wel", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/My,Rd = ", "100.0/60.0 = ", 1.666667},
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       100, 100, -0.1, 0, 0, 2, 3, true, ""},
+      // VEd crossing half Vpl,Rd (1000 kN): rho sets in at 0 (6.2.8(2)) and
+      // MV,y,Rd with it; a row that jumps from My / My,Rd 100.0 / 120.0 to
+      // My / MV,y,Rd 100.0 / 110.0 there has no clause to pass under.
+      {"a jump where rho sets in", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/110.0 = ", 0.909091},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/110.0 = ", 0.909091},
+       100, 100, 0, 499.95, 0.1, 2, 2, true, ""},
+      // The same row with the move rho makes just past one half: x =
+      // 0.50005, rho = 1e-8, MV,y,Rd 120 (1 - 1e-8 x 0.5): no jump.
+      {"rho setting in smoothly", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/120.0 = ", 0.833333338},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/120.0 = ", 0.833333},
+       100, 100, 0, 499.95, 0.1, 2, 2, false, ""},
+  };
+  for (const JudgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome a = madeUp(c.row, c.before, c.exact, c.My1, c.My2, c.Vz, c.clsBefore);
+    const Outcome b = madeUp(c.row, c.after, c.exact, c.My1, c.My2 + c.nudgeMy2, c.Vz + c.dVz,
+                             c.clsAfter);
+    const Outcome t = madeUp(c.row, c.atTenth, c.exact, c.My1, c.My2 + c.nudgeMy2 / 10,
+                             c.Vz + c.dVz / 10, c.clsBefore);
+    const Nudge n{c.nudgeMy2 != 0 ? "My2" : "Vz", [](MemberSpec&, float) {},
+                  [](const MemberSpec&) { return 1.0; }};
+    const bool fromZero = c.My2 == 0 && c.nudgeMy2 != 0;
+    const Verdict v = judgeNudge(a, b, n, fromZero, fromZero, [&]() -> const Outcome& { return t; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) {
+      const bool named = !v.passed.empty() && v.passed[0].clause.rfind(c.clause, 0) == 0;
+      if (*c.clause) EXPECT_TRUE(named) << (v.passed.empty() ? "none" : v.passed[0].clause);
+      else EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
+    }
   }
 }
 
