@@ -7,23 +7,34 @@
 //   section symmetric about an axis gives them with that moment reversed;
 // - continuity: every load nudged either way (N by 1 kN, from 0 into
 //   compression and into tension; each end moment, each end shear and
-//   each uniform load by 0.1) moves each row's ratio by no more than the
-//   row's own terms give for that change of the actions (the numbers the
-//   row shows, read as its formula: tests/support/row_terms.h), and what
-//   the clauses that the terms depend on continuously add (MN,Rd with N,
-//   rho with V, the moment shape with the end moments). A larger move is a
-//   fault, except where a named clause of EN makes the result jump and was
+//   each uniform load by 0.1), and every row checked against its own
+//   value: it moves by no more than the row's own terms give for that
+//   change of the actions (the numbers the row shows, read as its formula:
+//   tests/support/row_terms.h) and what the clauses its numbers depend on
+//   continuously add (MN,Rd with N, rho with V, the moment shape with the
+//   end moments, the factors of Annex A and B). From 0, the terms the
+//   nudge brings in must shrink with it (a tenth of the nudge, a tenth of
+//   the move: a jump at 0 does not); a resistance that N or V reduces
+//   towards 0 may take the ratio beyond any first-order move where its
+//   reciprocal moves in proportion to the nudge. A larger move is a fault,
+//   except where a named clause of EN makes the result jump and was
 //   crossed between the two runs, and then only by as much as that clause
-//   can move the row (kClauses: a class change by the ratio of the two
-//   classes' resistances, Wpl / Wel, Wel / Weff, A / Aeff);
+//   can move the row (clauses(): a class change by the ratio of the two
+//   classes' resistances, Wpl / Wel, Wel / Weff, A / Aeff, and of their
+//   interaction factors; the exponents of (6.41); 6.2.9.1(4) for the
+//   families that apply it, by (1 - 0.5 a) / (1 - n)). 6.2.8(2) and lambda
+//   LT,0 make no jump and excuse none. A row that only one run shows
+//   carries no more than the nudge adds, or a ratio another row of the
+//   other run shows, or what a clause that leaves it out there bounds;
 // - sanity: no ratio that is not finite, below 0 or above 999.99, no
 //   failing row shown as a pass nor a passing one as a failure.
 // Every property runs on the members of the default seed and on those of a
 // seed drawn afresh for the run; MEMBRIX_PROPERTY_SEED=<n> runs seed n
 // alone. A failure names the seed, the line that repeats it and the member
 // as a MemberSpec initialiser: paste it into a test to run that member
-// alone. The continuity test prints what it nudged per family and every
-// jump it let pass, with its clause and the largest per clause.
+// alone. The continuity test prints the members and nudged runs per
+// family and, per clause, the jumps it let pass and the largest;
+// MEMBRIX_PROPERTY_VERBOSE=1 prints every one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
