@@ -1345,6 +1345,40 @@ const std::vector<Clause>& clauses() {
          F.k = std::max({1.0, a.CmLt, b.CmLt}) / cmy0 * wy;
          return F;
        }},
+      // EN 1993-1-5 7.1(5): where NEd alone compresses the whole web (at
+      // hw tw fy / gamma M0 of the web, of both webs of a hollow section
+      // or a box) the web's check takes eta1 of 4.6(1), NEd / (A fy) + (M
+      // + NEd eN) / (W fy) with the resistances at most elastic, beside
+      // (2 eta3 - 1)^2: a term of N and of V comes in or goes (newTerms'
+      // bound), and the moment's resistance moves between MN,Rd (at that
+      // force at least (1 - a) / (1 - 0.5 a) >= 2/3 of Mpl,Rd) and Wel
+      // fy (Wpl / Wel at most 1.5): by at most 2.25. Only the families
+      // whose webs take (7.1), each with its own web.
+      {"EN 1993-1-5 7.1(5): NEd crosses the force that compresses the whole web",
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const Outcome &a = j.a, &b = j.b;
+         if (j.d.N == 0 || !(a.hwtwfy > 0)) return std::nullopt;
+         double webs = 0;
+         switch (a.type) {
+           case section::HEA: case section::HEB: case section::HEM: case section::IPE:
+           case section::UPE: case section::INP: case section::UNP: case section::UB:
+           case section::J: case section::PFC: case section::IDoubleSym:
+           case section::ISingleSym:
+             webs = 1;
+             break;
+           case section::SHS: case section::RHS: case section::CFSHS: case section::CFRHS:
+           case section::Box:
+             webs = 2;
+             break;
+           default: return std::nullopt;
+         }
+         const double squash = webs * a.hwtwfy;
+         if (!sideChanged(a.NEd, squash, b.NEd, squash)) return std::nullopt;
+         TermFactors F;
+         F.My = F.Mz = 2.25;
+         F.exponents = true;
+         return F;
+       }},
       // The flange loading of an HSQ section (the program's rule for the
       // uniform load hung on its bottom flange): My,Rd times (sqrt(1 - u) +
       // 1.1) / 2 once u = mEd / mRd exceeds 0.2, where that factor is
