@@ -129,6 +129,23 @@ const std::vector<PendingFix> kPendingFixes = {
      "14, 9.89000034, 1, 1, 1, 0, 0, 0, {-2009.5, 2009.5}, {0, 0}, {0, 0}, {406.399994, "
      "406.399994}, 0, 0}",
      "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    // The default seed and seed 4: the single-symmetric I with the moment
+    // of one sense and a residue of 0.1 kNm of the other: the row of
+    // 6.3.2 shows the residue's sense, with a chi_LT of its Mcr scaled by
+    // |Ms / Mmax| (0.1 / (0.00007 x 2620.4) = 0.55), in place of the
+    // governing 1445 / (0.74 x 1676.9) = 1.16 (the senses of My).
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {909.2, 298.5, 442.1, 7.3, 12.6, 38.6, 0, 0}, "
+     "20, 9.47000027, 1, 0, 2, 0, 0, 3518.69995, {1445, 0}, {-330.200012, 0}, {34.9000015, "
+     "34.9000015}, {1958.19995, 1958.19995}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {349.8, 474.2, 369.5, 8, 22.7, 16.3, 0, 0}, "
+     "6, 1.39999998, 1, 1, 2, 0, 0, 2953.80005, {0, -711.799988}, {0, 0}, {0, 0}, {-508.399994, "
+     "-508.399994}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {950.5, 419.7, 266.3, 7.1, 11.9, 35, 0, 0}, "
+     "10, 3.0999999, 1, 0, 2, 0, 0, 4222.7002, {2732.1001, -0.100000001}, {0, 0}, {0, 0}, "
+     "{-881.400024, -881.400024}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
     // Seed 29: the CFSHS 140 x 12 under a shear above Vpl,Rd, N from 0 to
     // 1 kN: MN,V,y,Rd 64.97 where MV,y,Rd is 72.30, a of the shear-reduced
     // section below 0 ((A - 2 b t - 2 hw t) / (A - 2 hw t) = -0.225).
@@ -1278,10 +1295,33 @@ bool reducesForAxialForceAboveAThreshold(int16_t type) {
 // A clause of EN that makes a result jump: whether the two runs crossed
 // it, and how far it lets a row move (a range of factors on the row's
 // terms). A jump within that passes and is counted under the clause.
+// The rows a clause moves: the section rows (6.2), the member's rows of
+// 6.3, or any.
+enum class Rows { Section, Buckling, All };
+
+bool sectionRow(const std::string& row) { return row.rfind("section", 0) == 0; }
+bool bucklingRow(const std::string& row) { return row.rfind("buckling", 0) == 0; }
+
 struct Clause {
   const char* name;
+  Rows rows;
   std::function<std::optional<TermFactors>(const Judged&)> crossed;
+  bool moves(const std::string& row) const {
+    return rows == Rows::All || (rows == Rows::Section ? sectionRow(row) : bucklingRow(row));
+  }
 };
+
+// Whether a row's value may come from a row of the other run: the section
+// rows share their checks (a point's check moves between rows 1 and 2,
+// and the rows of N, My and Mz alone hold what the rows of their sums
+// start from); a buckling row keeps its check (6.61), (6.62) or 6.3.2,
+// and only one that one run has and the other has not comes from the
+// other's buckling rows; a deflection row from none.
+bool kin(const std::string& row, const std::string& other, bool unpaired) {
+  if (sectionRow(row)) return sectionRow(other);
+  if (bucklingRow(row)) return unpaired ? bucklingRow(other) : other == row;
+  return false;
+}
 
 const std::vector<Clause>& clauses() {
   static const std::vector<Clause> kClauses = {
@@ -1290,6 +1330,7 @@ const std::vector<Clause>& clauses() {
       // over from My / MN,y (6.31): a term shows x^alpha where it showed x,
       // the same pass or fail. Nothing else moves.
       {"EN 1993-1-1 6.2.9.1(6), (6.41): the exponents alpha, beta of the biaxial criterion",
+       Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
          if (!j.fromZero) return std::nullopt;
          TermFactors F;
@@ -1303,6 +1344,7 @@ const std::vector<Clause>& clauses() {
       // falls at most to (1 - n) / (1 - 0.5 a) of itself. Only the
       // families that apply it.
       {"EN 1993-1-1 6.2.9.1(4): NEd crosses 0.25 Npl,Rd or 0.5 hw tw fy",
+       Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
          const Outcome &a = j.a, &b = j.b;
          if (!reducesForAxialForceAboveAThreshold(a.type) || j.d.N == 0) return std::nullopt;
@@ -1330,6 +1372,7 @@ const std::vector<Clause>& clauses() {
       // sqrt(...) >= 1: the factors k of the moment terms move by at most
       // CmLT / Cmy,0, and Cyy, Czy with Cmy^2 by at most Wpl / Wel.
       {"EN 1993-1-1 Annex A Table A.1: lamda 0 crosses its limit",
+       Rows::Buckling,
        [](const Judged& j) -> std::optional<TermFactors> {
          const Outcome &a = j.a, &b = j.b;
          if (!a.annexA || a.lamda0 <= 0 || b.lamda0 <= 0) return std::nullopt;
@@ -1355,6 +1398,7 @@ const std::vector<Clause>& clauses() {
       // fy (Wpl / Wel at most 1.5): by at most 2.25. Only the families
       // whose webs take (7.1), each with its own web.
       {"EN 1993-1-5 7.1(5): NEd crosses the force that compresses the whole web",
+       Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
          const Outcome &a = j.a, &b = j.b;
          if (j.d.N == 0 || !(a.hwtwfy > 0)) return std::nullopt;
@@ -1385,6 +1429,7 @@ const std::vector<Clause>& clauses() {
       // (sqrt(0.8) + 1.1) / 2 = 0.9972, not 1: the moment resistances
       // fall by at most that step.
       {"HSQ flange loading: mEd crosses 0.2 mRd (the factor (sqrt(1 - mEd/mRd) + 1.1)/2 sets in)",
+       Rows::All,
        [](const Judged& j) -> std::optional<TermFactors> {
          if (j.a.type != section::HSQSym && j.a.type != section::HSQNonSym) return std::nullopt;
          if ((j.a.flangeLoadFactor < 1) == (j.b.flangeLoadFactor < 1)) return std::nullopt;
@@ -1398,6 +1443,7 @@ const std::vector<Clause>& clauses() {
       // Cmy CmLT / Cij with Cij >= Wel / Wpl (and 0.6 sqrt(wy / wz) in
       // kzy): the moment term of 6.3.2 times at most CmLT Wpl / Wel.
       {"EN 1993-1-1 6.3.3: a second moment brings in (6.61), (6.62) at NEd = 0",
+       Rows::Buckling,
        [](const Judged& j) -> std::optional<TermFactors> {
          if (!j.fromZero || (j.d.My == 0 && j.d.Mz == 0) || j.a.NEd > 0 || j.b.NEd > 0)
            return std::nullopt;
@@ -1422,6 +1468,7 @@ const std::vector<Clause>& clauses() {
       // against 1 + 0.6 n, and for kzz 1 + 1.4 n: at most 1.5), those of
       // Annex A with Cij between Wel / Wpl and 1.
       {"EN 1993-1-1 5.5.2, Table 5.2: a class limit crossed, or a part newly stressed",
+       Rows::All,
        [](const Judged& j) -> std::optional<TermFactors> {
          const auto [lo, hi] = classRange(j.a, j.b, j.fromNothing);
          if (hi == 0) return std::nullopt;
@@ -1473,13 +1520,14 @@ std::vector<std::pair<const Clause*, TermFactors>> crossedClauses(const Judged& 
 // row), whose ratio bounds that check; the clause's factors and exponents
 // on top. A term of an action the other run did not check is a new term
 // (newTerms).
-double envelopeOfTerms(const Judged& j, const Outcome& other, const std::vector<RowTerm>& terms,
-                       const TermFactors& F, bool powers) {
+double envelopeOfTerms(const Judged& j, const Outcome& other, const std::string& row,
+                       const std::vector<RowTerm>& terms, const TermFactors& F, bool powers) {
   double hi = 0;
   for (const RowTerm& u : terms) {
     if (u.value < 0) continue;  // a relief lowers the row
     double base = -1;
     for (const ShownRatio& w : other.ratios) {
+      if (!kin(row, w.row, true)) continue;
       const std::optional<RowFormula> fw = RowFormula::read(w.formula, w.numbers);
       if (!fw) continue;
       for (const RowTerm& t : fw->terms())
@@ -1504,11 +1552,11 @@ double envelopeOfTerms(const Judged& j, const Outcome& other, const std::vector<
 
 // The largest over the row's formulas (a row "a/b = c/d" is explained by
 // either); -1 where none is bounded.
-double envelopeOf(const Judged& j, const Outcome& other, const RowFormula& f,
-                  const TermFactors& F, bool powers) {
+double envelopeOf(const Judged& j, const Outcome& other, const std::string& row,
+                  const RowFormula& f, const TermFactors& F, bool powers) {
   double hi = -1;
   for (std::size_t i = 0; i < f.formulas(); ++i)
-    hi = std::max(hi, envelopeOfTerms(j, other, f.termsOf(i), F, powers));
+    hi = std::max(hi, envelopeOfTerms(j, other, row, f.termsOf(i), F, powers));
   return hi;
 }
 
@@ -1521,10 +1569,12 @@ double envelopeOf(const Judged& j, const Outcome& other, const RowFormula& f,
 // name, "" where none was needed, nullopt where nothing explains it.
 std::optional<std::string> explainedByOtherRows(
     const Judged& j, const ShownRatio& row, bool rowInA, const std::optional<RowFormula>& f,
-    const std::vector<std::pair<const Clause*, TermFactors>>& crossed, bool byClauses) {
+    const std::vector<std::pair<const Clause*, TermFactors>>& crossed, bool byClauses,
+    bool unpaired) {
   const Outcome& other = rowInA ? j.b : j.a;
   std::vector<RowPair> pairs;
   for (const ShownRatio& w : other.ratios) {
+    if (!kin(row.row, w.row, unpaired)) continue;
     RowPair q;
     q.name = w.row;
     q.a = rowInA ? &row : &w;
@@ -1536,19 +1586,9 @@ std::optional<std::string> explainedByOtherRows(
     pairs.push_back(std::move(q));
   }
   if (!f || !byClauses) return std::nullopt;
-  // Under a clause, a row takes its reason only from a row of its own
-  // kind: the section rows share their checks (a point's check moves
-  // between them), and the rows of (6.61), (6.62) and 6.3.2 theirs; the
-  // two axes' rows (6.61) and (6.62) are different checks.
-  const auto kin = [&](const std::string& other) {
-    const bool section = row.row.rfind("section", 0) == 0;
-    if (section) return other.rfind("section", 0) == 0;
-    if (row.row == "buckling 3") return other.rfind("buckling", 0) == 0;
-    return other == row.row || other == "buckling 3";
-  };
   for (const auto& [clause, F] : crossed)
     for (const RowPair& q : pairs) {
-      if (!kin(q.name)) continue;
+      if (!clause->moves(row.row)) continue;
       const std::optional<RowFormula>& fw = rowInA ? q.fb : q.fa;
       if (!fw) continue;
       const double smooth = smoothMove(j, q);
@@ -1598,10 +1638,10 @@ Unpaired judgeUnpaired(const Judged& j, const RowPair& p,
   // run shows (the biaxial check x^2 + y of a point whose bending check
   // showed x <= 1, (6.62) with kzy <= 1 beside 6.3.2): no jump.
   if (row.ratio <= added) return u.passes = true, u;
-  if (explainedByOtherRows(j, row, inA, f, crossed, false)) return u.passes = true, u;
+  if (explainedByOtherRows(j, row, inA, f, crossed, false, true)) return u.passes = true, u;
   if (shrinks && shrinks()) return u.passes = true, u;
   if (f) {
-    const double within = envelopeOf(j, other, *f, TermFactors{}, false);
+    const double within = envelopeOf(j, other, row.row, *f, TermFactors{}, false);
     if (within >= 0 && row.ratio <= within + added) return u.passes = true, u;
   }
   if (p.buckling() && f) {
@@ -1633,14 +1673,15 @@ Unpaired judgeUnpaired(const Judged& j, const RowPair& p,
     }
   }
   static std::map<std::string, std::string> names;  // the clause names, kept
-  if (const std::optional<std::string> why = explainedByOtherRows(j, row, inA, f, crossed, true)) {
+  if (const std::optional<std::string> why =
+          explainedByOtherRows(j, row, inA, f, crossed, true, true)) {
     u.clause = names.emplace(*why, *why).first->second.c_str();
     return u.passes = true, u;
   }
   if (f)
     for (const auto& [clause, F] : crossed) {
-      if (!F.exponents) continue;
-      const double within = envelopeOf(j, other, *f, F, true);
+      if (!F.exponents || !clause->moves(row.row)) continue;
+      const double within = envelopeOf(j, other, row.row, *f, F, true);
       if (within >= 0 && row.ratio <= within + added) {
         u.clause = clause->name;
         return u.passes = true, u;
@@ -1767,12 +1808,13 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     const bool rose = p.b->ratio > p.a->ratio;
     const ShownRatio& moved = rose ? *p.b : *p.a;
     const std::optional<RowFormula>& fm = rose ? p.fb : p.fa;
-    std::optional<std::string> why = explainedByOtherRows(j, moved, !rose, fm, crossed, false);
+    std::optional<std::string> why =
+        explainedByOtherRows(j, moved, !rose, fm, crossed, false, false);
     if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
     if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
     for (const auto& [clause, F] : crossed)
-      if (!why && withinFactors(j, p, F)) why = clause->name;
-    if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true);
+      if (!why && clause->moves(p.name) && withinFactors(j, p, F)) why = clause->name;
+    if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
     if (why) {
       pass(*why, jump, p);
       continue;
