@@ -1019,6 +1019,22 @@ double termsMove(const Judged& j, const RowFormula& f, bool buckling) {
   return move;
 }
 
+// How much the nudge moved an action of the kind (kN, kNm, mm).
+double changeOf(const ActionChange& d, Action kind) {
+  switch (kind) {
+    case Action::N: case Action::Shift: return d.N;
+    case Action::My: return d.My;
+    case Action::Mz: return d.Mz;
+    case Action::Muv: return d.My + d.Mz;
+    case Action::Vy: return d.Vy;
+    case Action::Vz: return d.Vz;
+    case Action::Dy: return d.Dy;
+    case Action::Dz: return d.Dz;
+    case Action::Other: return d.otherShare;
+    default: return 0;
+  }
+}
+
 // The smallest resistance of the run to the kind of action (kN, kNm).
 double resistanceTo(const Outcome& o, Action kind) {
   switch (kind) {
@@ -1315,11 +1331,13 @@ struct Clause {
 // rows share their checks (a point's check moves between rows 1 and 2,
 // and the rows of N, My and Mz alone hold what the rows of their sums
 // start from); a buckling row keeps its check (6.61), (6.62) or 6.3.2,
-// and only one that one run has and the other has not comes from the
-// other's buckling rows; a deflection row from none.
+// and only one that one run has and the other has not takes its terms
+// from the other's checks of the same actions, its buckling rows and its
+// section rows (a moment term k M / (chi_LT M_Rd) of a member whose
+// chi_LT is 1 starts from M / M_Rd); a deflection row from none.
 bool kin(const std::string& row, const std::string& other, bool unpaired) {
   if (sectionRow(row)) return sectionRow(other);
-  if (bucklingRow(row)) return unpaired ? bucklingRow(other) : other == row;
+  if (bucklingRow(row)) return unpaired ? bucklingRow(other) || sectionRow(other) : other == row;
   return false;
 }
 
@@ -1535,10 +1553,13 @@ double envelopeOfTerms(const Judged& j, const Outcome& other, const std::string&
           if (x != Action::None && t.has(x)) base = std::max(base, w.ratio);
     }
     if (base < 0) {
+      // A term of an action the other run shows in no row of this kind:
+      // the nudge's own, over the member's resistance to it; a term of an
+      // action the nudge did not move is none of the nudge's.
       double bound = 0;
       for (Action kind : u.actions) {
         const double R = resistanceTo(j.a, kind);
-        if (!(R > 0)) return -1;  // no bound known
+        if (!(R > 0) || changeOf(j.d, kind) == 0) return -1;  // no bound known
         bound = std::max(bound, std::max(1.0, kOf(u)) * u.load / R);
       }
       hi += F.of(u) * bound;
