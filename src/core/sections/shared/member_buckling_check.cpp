@@ -105,7 +105,8 @@ namespace {
 // its curve) are those of that diagram (CheckedDiagramLtb); MzEdMember
 // becomes Mz,Ed + dMz,Ed. The shifted terms take the class 4 resistances
 // (MemberClasses::takeClassFour: Weff fy); an axis without a load moment
-// takes the shape of a uniform moment (psi = 1) for its Cm. Everything is
+// takes the shape of a uniform moment (psi = 1) for its Cm, an axis with
+// one the shape of its shifted diagram (setShiftedMomentShape). Everything is
 // put back when the check ends, the classes by MemberClasses.
 class ShiftedMemberMoments {
  public:
@@ -136,7 +137,7 @@ class ShiftedMemberMoments {
     if (dMz_ != 0) {
       const double load = m.MzEdMember;
       m.MzEdMember = static_cast<float>(load + dMz_);
-      if (load == 0) setUniformMomentShape(m, false, dMz_);
+      setShiftedMomentShape(m, false, dMz_);
     }
     classes.takeClassFour(dMy_ != 0, dMz_ != 0);
   }
