@@ -1132,6 +1132,7 @@ struct TermFactors {
   double N = 1, My = 1, Mz = 1, V = 1, k = 1, MN = 1;
   bool exponents = false;  // the exponent may take that of the other run, or 1
   bool failing = false;    // only between ratios of at least 1 (the verdict kept)
+  bool shift = false;      // a term may gain or lose the shift moment NEd eN
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1192,6 +1193,14 @@ Range predictedTerms(const Judged& j, const std::vector<RowTerm>& fromTerms,
       // 6.3.2 or 6.2 against one of (6.61), (6.62)) is positive and at
       // most what the factors let it be.
       if (kTerm(t) != kTerm(u)) lo = 0;
+      // The shift moment of a class 4 member that one run adds to the
+      // term and the other does not: the term may lose it (down to what
+      // the load alone gives) or gain it (up to the term with it).
+      if (F.shift) {
+        const auto shifted = [](const RowTerm& x) { return x.named("dMy") || x.named("dMz"); };
+        if (shifted(t) && !shifted(u)) lo = 0;
+        if (shifted(u) && !shifted(t)) hi = std::max(hi, std::fabs(u.value));
+      }
     } else {
       // A term only the other run has: its own action over the run
       // before's smallest resistance to it; none known, no prediction.
@@ -1448,6 +1457,37 @@ const std::vector<Clause>& clauses() {
          F.failing = true;
          return F;
        }},
+      // EN 1993-1-1 Table 6.7: the shift moment NEd eN of a class 4
+      // member (dMy, dMz in the rows of 6.3.3) comes or goes with the
+      // class of the member's combination, which the nudge moved across
+      // 4 (a moment from 0 beside an axial force that alone makes the
+      // section class 4: the web's compressed share of 5.5.2 under N + M
+      // lowers its class). The resistances move between the classes' (A
+      // fy and Aeff fy, Wpl, Wel, Weff), the factors k between their
+      // forms, and a moment term gains or loses NEd eN.
+      {"EN 1993-1-1 Table 6.7: the shift moment of a class 4 member comes or goes",
+       Rows::Buckling,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto shifts = [](const Outcome& o) {
+           for (const ShownRatio& r : o.ratios)
+             if (bucklingRow(r.row) && (r.formula.find("dMy") != std::string::npos ||
+                                        r.formula.find("dMz") != std::string::npos))
+               return true;
+           return false;
+         };
+         if (shifts(j.a) == shifts(j.b)) return std::nullopt;
+         TermFactors F;
+         for (const Outcome* o : {&j.a, &j.b})
+           if (o->NcRd > 0) F.N = std::max(F.N, o->NplRd / o->NcRd);
+         F.My = bendingFactor(1, 4, {{j.a.Mply, j.a.Mely, j.a.Meffy},
+                                     {j.b.Mply, j.b.Mely, j.b.Meffy}});
+         F.Mz = bendingFactor(1, 4, {{j.a.Mplz, j.a.Melz, j.a.Meffz},
+                                     {j.b.Mplz, j.b.Melz, j.b.Meffz}});
+         F.k = 1.6 / 0.6;
+         F.shift = true;
+         F.exponents = true;
+         return F;
+       }},
       // The flange loading of an HSQ section (the program's rule for the
       // uniform load hung on its bottom flange): My,Rd times (sqrt(1 - u) +
       // 1.1) / 2 once u = mEd / mRd exceeds 0.2, where that factor is
@@ -1671,6 +1711,13 @@ Unpaired judgeUnpaired(const Judged& j, const RowPair& p,
   // showed x <= 1, (6.62) with kzy <= 1 beside 6.3.2): no jump.
   if (row.ratio <= added) return u.passes = true, u;
   if (explainedByOtherRows(j, row, inA, f, crossed, false, true)) return u.passes = true, u;
+  // A section row of a failing ratio that one run shows where a shear
+  // beyond the shear resistance fails the section in both (6.2.6(1)).
+  for (const auto& [clause, F] : crossed)
+    if (F.failing && clause->moves(row.row) && row.ratio >= 1) {
+      u.clause = clause->name;
+      return u.passes = true, u;
+    }
   if (shrinks && shrinks()) return u.passes = true, u;
   if (f) {
     const double within = envelopeOf(j, other, row.row, *f, TermFactors{}, false);
@@ -1910,7 +1957,14 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
               if (!o->failed)
                 for (double x : o->Ncr) Ncr = minPositive({Ncr, x});
             if (!c.failed) NEd = a.NEd + 10 * (c.NEd - a.NEd);
-            const bool reachesNcr = NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6);
+            // Where a tenth of a compression nudge from 0 stops the run as
+            // well, the member's smallest critical force lies below it (an
+            // angle of 10 m whose Ncr,v is some 0.02 kN): no compression
+            // is left to the member either way.
+            const bool tenthStops = c.failed && a.NEd == 0 && n.name.rfind("N +", 0) == 0 &&
+                                    c.rows.find(kAxialLoadErrorText) != std::string::npos;
+            const bool reachesNcr =
+                tenthStops || (NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6));
             if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
                 (a.largest > 1 || reachesNcr)) {
               exempt("EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either "
