@@ -2105,6 +2105,27 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
        {"IR = My,Ed/MV,y,Rd = ", "12.0/24.0 = ", 0.5},
        {"IR = My,Ed/MV,y,Rd = ", "12.0/24.0 = ", 0.5},
        12, 12, -0.1, 1100, 0, 2, 2, true, ""},
+      // A moment from 0 beside an axial force that alone makes the member
+      // class 4: with the moment the class falls to 3 and (6.61) loses the
+      // shift NEd eN, kyy (0 + 280) / (0.90 x 1514.5) = 0.2116 to kyy 0.1 /
+      // (1.00 x 2316.8): 0.34 to 0.13, the axial term 0.1291 kept.
+      {"the shift moment gone with class 4", "buckling 1", false,
+       {"IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "682.7/5287.4+1.03*(0.0+280.0)/(0.90*1514.5)", 0.34},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.1/(1.00*2316.8)", 0.13},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.01/(1.00*2316.8)",
+        0.13},
+       0, 0, 0.1, 0, 0, 4, 4, false, "EN 1993-1-1 Table 6.7"},
+      // The same with the axial term halved as well (Nb,y,Rd 5287.4 to
+      // 10574.8): no class change doubles a buckling resistance.
+      {"the shift moment gone and the axial term halved", "buckling 1", false,
+       {"IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "682.7/5287.4+1.03*(0.0+280.0)/(0.90*1514.5)", 0.34},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.1/(1.00*2316.8)",
+        0.06},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.01/(1.00*2316.8)",
+        0.06},
+       0, 0, 0.1, 0, 0, 4, 4, true, ""},
   };
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);
