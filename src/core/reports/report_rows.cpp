@@ -44,6 +44,9 @@ void at(Canvas& c, float x, float y) {
 constexpr double kSmallestSize = 6;
 // The room a text of a column leaves before the next column begins.
 constexpr double kColumnGap = 0.5;
+// How much further than its overflow a block moves its equals signs or its
+// values (columns).
+constexpr double kMoveMargin = 0.01;
 
 // The size, one, one and a half or two points smaller, at which a text
 // fits into `width`, never below kSmallestSize (a row already in its
@@ -318,10 +321,15 @@ void planBlock(ReportPage& p, const std::vector<const ReportRow*>& order,
   }
   c.FontSize = kept;
   if (label <= 0 && unit <= 0) return;
-  if (movable && label + unit <= slack) {
+  // A move a little longer than the overflow: the stops are single
+  // precision, and a unit that ended a rounding past its room would still
+  // be set smaller.
+  const double equalsRight = label > 0 ? label + kMoveMargin : 0;
+  const double valueLeft = unit > 0 ? unit + kMoveMargin : 0;
+  if (movable && equalsRight + valueLeft <= slack) {
     for (const std::size_t i : block) {
-      plan.rows[i].equalsRight = static_cast<float>(std::max(label, 0.0));
-      plan.rows[i].valueLeft = static_cast<float>(std::max(unit, 0.0));
+      plan.rows[i].equalsRight = static_cast<float>(equalsRight);
+      plan.rows[i].valueLeft = static_cast<float>(valueLeft);
     }
     return;
   }

@@ -214,6 +214,43 @@ TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
   EXPECT_EQ(surface->canvas().FontSize, 8);
 }
 
+// A block makes room at its own size first, where its rows leave it: its
+// equals signs move right as far as its longest label needs and its values
+// end further left as far as its longest unit needs (and 0.01 column more),
+// every row at 8 points. (A unit of 7 points stood beside values of 8.)
+TEST_F(RowsTest, ABlockMakesRoomAtItsOwnSizeFirst) {
+  m.A = 5380;
+  m.Aeff = 4210;
+  m.MuRd = 12.3f;
+  m.MvRd = 4.5f;
+  constexpr ReportRow kRows[] = {
+      // Column 3: "Wel,y min", 9 characters from 72.6, ends at 81.78; the
+      // sign of " = " stands at 79.6 + 1.02 and the label must end half a
+      // blank before it, at 80.11: 1.67 columns too far. The values (4
+      // characters, from 86.52) leave 86.52 - 1.02 - (79.6 + 3.06) = 2.84
+      // columns: " = " moves to 79.6 + 1.67 + 0.01 = 81.28.
+      valueRow(kSameLine, 3, "Wel,y min", &Model::A, "#0", "mm2"),
+      valueRow(add(1), 3, "Aeff", &Model::Aeff, "#0", "mm2"),
+      // Column 4: " kNm (min)", 10 characters after 120.6, ends at 130.8,
+      // 1.6 past the frame (129.2); "12.3" leaves 120.6 - 4.08 - 1.02 -
+      // (108.6 + 3.06) = 3.84 columns: the values end at 120.6 - 1.61 =
+      // 118.99, the unit at 129.19.
+      valueRow(kSameLine, 4, "Mu,Rd", &Model::MuRd, "0.0", "kNm (min)"),
+      valueRow(add(1), 4, "Mv,Rd", &Model::MvRd, "0.0", "kNm"),
+  };
+  print(kRows);
+  const PrintedPage page = printed();
+  for (const char* text : {"Wel,y min", "5380", "Aeff", "4210", "Mu,Rd", "12.3", " kNm (min)",
+                           "Mv,Rd", "4.5", " kNm"})
+    EXPECT_EQ(page.one(text).font.size, 8) << text;
+  EXPECT_NEAR(page.after("Wel,y min")->x, 81.28, 1e-3);
+  EXPECT_NEAR(page.after("Aeff")->x, 81.28, 1e-3);
+  EXPECT_NEAR(page.one("5380").right, 90.6, kTol);
+  EXPECT_NEAR(page.one("12.3").right, 118.99, 1e-3);
+  EXPECT_NEAR(page.one("4.5").right, 118.99, 1e-3);
+  EXPECT_NEAR(page.one(" kNm (min)").right, 129.19, 1e-3);
+}
+
 // A designation that fits at a size between: the first that does.
 TEST_F(RowsTest, ADesignationTakesTheLargestSizeThatFits) {
   // After "Profile:" (to 21.76), 26 characters end at 48.28 at 8 points,
