@@ -337,6 +337,21 @@ std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Mod
     const auto geometry = textStarting(texts, "Geometry/Loading:");
     const auto parameters = textStarting(texts, "Lateral buckling parameters:");
     EXPECT_TRUE(profile && geometry && parameters);
+    // The capacity column, a block under one heading, in one size: its
+    // class line, resistances and units (a class line of 7 points over
+    // resistances of 8, units of 7 points beside values of 8).
+    const auto capacity = textStarting(texts, "Capacity:");
+    if (capacity && geometry) {
+      std::optional<PrintedText> first;
+      for (const PrintedText& t : texts) {
+        if (t.left < capacity->left - column / 2 || t.top <= capacity->top + line / 2 ||
+            t.top >= geometry->top)
+          continue;
+        if (!first) first = t;
+        EXPECT_NEAR(t.size, first->size, 0.01)
+            << describe(t, column, line) << " beside " << describe(*first, column, line);
+      }
+    }
     if (profile && geometry && parameters) {
       // Column 1 (the designation) ends short of column 2, column 2 (the
       // general profile's identification) short of column 3.
