@@ -270,20 +270,58 @@ ShiftedMyDiagram::~ShiftedMyDiagram() {
   restoreMomentShapes(m, shapes_);
 }
 
+void setShiftedMomentShape(Model& m, bool aboutY, double dM) {
+  if (dM == 0) return;
+  if ((aboutY ? m.MyAbsMax : m.MzAbsMax) == 0) {
+    setUniformMomentShape(m, aboutY, dM);
+    return;
+  }
+  Arr<float, 50> M = aboutY ? m.resultMy : m.resultMz;
+  // In the sense of the diagram's largest moment, whose magnitude the
+  // rows add it to.
+  float largest = 0;
+  for (float v : M)
+    if (std::fabs(v) > std::fabs(largest)) largest = v;
+  dM = largest < 0 ? -std::fabs(dM) : std::fabs(dM);
+  for (float& v : M) v = static_cast<float>(v + dM);
+  double hi = 0, lo = 0;
+  for (float v : M) hi = std::max(hi, double(v)), lo = std::min(lo, double(v));
+  const int last = beam::lastPoint(m.lastCalcPoint);
+  for (int k = 0; k <= last; ++k) {
+    const double v = (aboutY ? double(m.MyEdAtPoints[k]) : double(m.MzEdAtPoints[k])) + dM;
+    hi = std::max(hi, v), lo = std::min(lo, v);
+  }
+  if (aboutY) {
+    m.MyAtStart = M[0], m.MyAtMid = M[25], m.MyAtEnd = M[50];
+    m.MyAbsMax = absMax(hi, lo);
+    setShape(momentShape(M, m.MyAtStart, m.MyAtMid, m.MyAtEnd, false), m.MyUniformShape,
+             m.MySpanGoverns, m.MyLinear, m.MyPsi, m.MyAlfaS, m.MyAlfaH);
+    m.loadsInZ = 1;
+  } else {
+    m.MzAtStart = M[0], m.MzAtMid = M[25], m.MzAtEnd = M[50];
+    m.MzAbsMax = absMax(hi, lo);
+    setShape(momentShape(M, m.MzAtStart, m.MzAtMid, m.MzAtEnd, true), m.MzUniformShape,
+             m.MzSpanGoverns, m.MzLinear, m.MzPsi, m.MzAlfaS, m.MzAlfaH);
+    m.loadsInY = 1;
+  }
+}
+
 MomentShapes saveMomentShapes(const Model& m) {
-  return {{m.MyAtStart, m.MyAtMid, m.MyAbsMax, m.MyPsi, m.MyAtEnd, m.MyLinear, m.MyUniformShape,
-           m.MySpanGoverns, m.loadsInZ},
-          {m.MzAtStart, m.MzAtMid, m.MzAbsMax, m.MzPsi, m.MzAtEnd, m.MzLinear, m.MzUniformShape,
-           m.MzSpanGoverns, m.loadsInY}};
+  return {{m.MyAtStart, m.MyAtMid, m.MyAbsMax, m.MyPsi, m.MyAlfaS, m.MyAtEnd, m.MyAlfaH,
+           m.MyLinear, m.MyUniformShape, m.MySpanGoverns, m.loadsInZ},
+          {m.MzAtStart, m.MzAtMid, m.MzAbsMax, m.MzPsi, m.MzAlfaS, m.MzAtEnd, m.MzAlfaH,
+           m.MzLinear, m.MzUniformShape, m.MzSpanGoverns, m.loadsInY}};
 }
 
 void restoreMomentShapes(Model& m, const MomentShapes& s) {
   const MomentShapes::Plane& y = s.y;
   m.MyAtStart = y.atStart, m.MyAtMid = y.atMid, m.MyAbsMax = y.absMax, m.MyPsi = y.psi;
+  m.MyAlfaS = y.alfaS, m.MyAlfaH = y.alfaH;
   m.MyAtEnd = y.atEnd, m.MyLinear = y.linear, m.MyUniformShape = y.uniformShape;
   m.MySpanGoverns = y.spanGoverns, m.loadsInZ = y.loaded;
   const MomentShapes::Plane& z = s.z;
   m.MzAtStart = z.atStart, m.MzAtMid = z.atMid, m.MzAbsMax = z.absMax, m.MzPsi = z.psi;
+  m.MzAlfaS = z.alfaS, m.MzAlfaH = z.alfaH;
   m.MzAtEnd = z.atEnd, m.MzLinear = z.linear, m.MzUniformShape = z.uniformShape;
   m.MzSpanGoverns = z.spanGoverns, m.loadsInY = z.loaded;
 }

@@ -46,13 +46,26 @@ DiagramShape diagramShape(const Arr<float, 50>& M, bool alphaAtPeak);
 // class 4 section, which is the same all along the member.
 void setUniformMomentShape(Model& m, bool aboutY, double M);
 
+// The shape record of the My diagram (aboutY) or the Mz diagram as a check
+// takes it with a constant moment |dM| (kNm) added all along the member in
+// the sense of its largest moment (the checks add the magnitudes), the
+// shift NEd eN of a class 4 section: the ordinates, the largest magnitude
+// and the shape of the shifted ordinates (findMomentShapes' rules), so
+// that the equivalent uniform moment factors take the diagram that (6.61)
+// and (6.62) check, and a small load moment beside a large shift leaves
+// the shape of the shift (psi near 1), not that of the load alone. A
+// plane without a load moment takes the uniform moment dM
+// (setUniformMomentShape). The diagram itself and its extremes are left
+// as they are; dM = 0 changes nothing.
+void setShiftedMomentShape(Model& m, bool aboutY, double dM);
+
 // The shape records of both moment diagrams that setUniformMomentShape
-// writes, kept by a check that sets them for its own run and put back when
-// it ends.
+// and setShiftedMomentShape write, kept by a check that sets them for its
+// own run and put back when it ends.
 struct MomentShapes {
   struct Plane {
-    double atStart, atMid, absMax, psi;
-    float atEnd;
+    double atStart, atMid, absMax, psi, alfaS;
+    float atEnd, alfaH;
     int16_t linear, uniformShape, spanGoverns, loaded;
   };
   Plane y, z;

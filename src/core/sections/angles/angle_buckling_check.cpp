@@ -86,15 +86,16 @@ double largestMagnitude(const Arr<float, 50>& values) {
   return std::fabs(std::ranges::max(values, {}, [](float v) { return std::fabs(v); }));
 }
 
-// The moment-shape records of a plane that carries no load moment, set for
-// the run of one check to a uniform moment M (the shift moment NEd eN),
-// and put back when the check ends.
+// The moment-shape records of both planes, set for the run of one check
+// to those of the diagrams with the shift moments NEd eN added (a uniform
+// moment where a plane carries no load moment), and put back when the
+// check ends.
 class UniformShiftShapes {
  public:
   UniformShiftShapes(Model& m, const AngleShiftMoments& shift)
       : m_(m), saved_(saveMomentShapes(m)) {
-    if (shift.My != 0 && m.MyAbsMax == 0) setUniformMomentShape(m, true, shift.My);
-    if (shift.Mz != 0 && m.MzAbsMax == 0) setUniformMomentShape(m, false, shift.Mz);
+    setShiftedMomentShape(m, true, shift.My);
+    setShiftedMomentShape(m, false, shift.Mz);
   }
   ~UniformShiftShapes() { restoreMomentShapes(m_, saved_); }
   UniformShiftShapes(const UniformShiftShapes&) = delete;
