@@ -122,11 +122,15 @@ namespace {
 
 // The plain limits of Table 5.2 (sections/shared/class_limits.h) as this
 // section reads them: its web in compression below each limit
-// (kBelowLimit); its outstands in compression below the class 1 and 2
-// limits, and up to 14 epsilon where N acts without My
-// (kBelowClass12Limits) but below it where N acts without Mz (kBelowLimit).
-// The two readings differ only for c/t exactly 14 epsilon; each is kept
-// as its tests pin it.
+// (kBelowLimit); its outstands in compression under N alone below the
+// class 1 and 2 limits and up to 14 epsilon (kBelowClass12Limits), by
+// N + My and by N + Mz alike. Table 5.2 writes every limit "c/t <=":
+// 14 epsilon is class 3, as the section's outstands under a gradient take
+// it too (outstandInBendingClass admits equality at 14 epsilon here), so
+// that at 14 epsilon a negligible Mz or My leaves the class of N alone and
+// the point under N alone has the section's class under N. The class 1
+// and 2 limits stay below 9 and 10 epsilon, as both paths have always
+// read them (on the safe side of the table).
 
 // The class 1 limit of an outstand, 9 epsilon.
 float outstandClass1Limit(double eps) {
@@ -290,7 +294,7 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
   if (Mz == 0) {
     if (N > 0) {
       const float c1 = ratio1(m), c2 = ratio2(m);
-      flange = plainPartClass(c1 > c2 ? c1 : c2, eps, kOutstandCompression, kBelowLimit);
+      flange = plainPartClass(c1 > c2 ? c1 : c2, eps, kOutstandCompression, kBelowClass12Limits);
     }
   } else {
     // Each flange's outstand on the side Mz compresses, from its tip (b /
