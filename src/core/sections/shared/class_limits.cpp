@@ -20,18 +20,6 @@
 
 namespace membrix {
 
-namespace {
-
-// The class 1 or 2 of an internal part under bending and compression by
-// its compressed share alpha (above 0), 0 beyond the class 2 limit.
-int16_t internalPlasticClass(float ratio, double epsilon, double alpha) {
-  if (ratio <= internalShareLimit(kInternalShareClass1, epsilon, alpha)) return 1;
-  if (ratio <= internalShareLimit(kInternalShareClass2, epsilon, alpha)) return 2;
-  return 0;
-}
-
-}  // namespace
-
 int16_t tubeClass(float ratio, double epsilon) {
   return plainPartClass(ratio, epsilon * epsilon, kTubeCompression, kUpToLimit);
 }
@@ -48,14 +36,10 @@ double internalClass3Limit(double epsilon, double psi) {
   return kInternalClass3Reversal * epsilon * (1.0 - psi) * std::sqrt(-psi);
 }
 
-double internalShareLimit(const ShareLimit& limit, double epsilon, double alpha) {
-  return alpha > 0.5 ? limit.overHalf * epsilon / (13.0 * alpha - 1.0)
-                     : limit.upToHalf * epsilon / alpha;
-}
-
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed) {
-  if (const int16_t plastic = internalPlasticClass(ratio, epsilon, alpha)) return plastic;
+  if (ratio <= internalShareLimit(kInternalShareClass1, epsilon, alpha)) return 1;
+  if (ratio <= internalShareLimit(kInternalShareClass2, epsilon, alpha)) return 2;
   return classBeyondPlastic(ratio <= internalClass3Limit(epsilon, psi) ? 3 : 4, compressed);
 }
 
@@ -74,7 +58,8 @@ double compressedShare(double compressedEnd, double otherEnd, double zp) {
 
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st) {
   if (!(alpha > 0)) return 1;  // no compressed share in the plastic distribution
-  if (const int16_t plastic = internalPlasticClass(ratio, epsilon, alpha)) return plastic;
+  if (ratio <= internalShareLimit(kInternalShareClass1, epsilon, alpha)) return 1;
+  if (ratio <= internalShareLimit(kInternalShareClass2, epsilon, alpha)) return 2;
   const bool elasticCompression = sc < 0;  // at the compressed end
   const int16_t elastic =
       elasticCompression && !(ratio <= internalClass3Limit(epsilon, st / sc)) ? 4 : 3;

@@ -104,7 +104,10 @@ double internalClass3Limit(double epsilon, double psi);
 // alpha > 0.5" and the second "when alpha <= 0.5": at alpha = 0.5 the
 // second, 72 and 83 epsilon, the limits of pure bending (the first would
 // give 72 and 82.9 epsilon there).
-double internalShareLimit(const ShareLimit& limit, double epsilon, double alpha);
+inline double internalShareLimit(const ShareLimit& limit, double epsilon, double alpha) {
+  return alpha > 0.5 ? limit.overHalf * epsilon / (13.0 * alpha - 1.0)
+                     : limit.upToHalf * epsilon / alpha;
+}
 
 // Class of an internal part with the ratio c/t under axial force with
 // bending (sheet 1): alpha the compressed share of its width (above 0),

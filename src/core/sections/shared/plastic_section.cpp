@@ -337,11 +337,6 @@ double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1,
   return more / (more - less);
 }
 
-double symmetricWebShare(double force, double webArea, double fy) {
-  const double r = std::min(1.0, std::fabs(force) / (webArea * fy));
-  return force >= 0 ? 0.5 * (1.0 + r) : 0.5 * (1.0 - r);
-}
-
 bool axialForceCompressesWholeWeb(const Model& m, double NEd, double webArea) {
   return NEd > 0 && 1000.0 * NEd >= webArea * m.fy / m.gammaM0;
 }

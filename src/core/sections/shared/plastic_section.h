@@ -26,6 +26,7 @@
 // check them against this module.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -200,7 +201,9 @@ double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1,
 // rolled I and channel (webArea d tw) and the hollow sections and boxes (2
 // d tw about y, 2 c tf about z) take it; the tests hold it against the
 // module.
-double symmetricWebShare(double force, double webArea, double fy);
+inline double symmetricWebShare(double force, double webArea, double fy) {
+  return 0.5 * (1.0 + std::max(-1.0, std::min(1.0, force / (webArea * fy))));
+}
 
 // Whether the axial force alone compresses the whole of a web: NEd (kN,
 // compression positive) at least the force its area webArea (mm2: the

@@ -123,14 +123,14 @@ namespace {
 // The plain limits of Table 5.2 (sections/shared/class_limits.h) as this
 // section reads them: its web in compression below each limit
 // (kBelowLimit); its outstands in compression under N alone below the
-// class 1 and 2 limits and up to 14 epsilon (kBelowClass12Limits), by
-// N + My and by N + Mz alike. Table 5.2 writes every limit "c/t <=":
-// 14 epsilon is class 3, as the section's outstands under a gradient take
-// it too (outstandInBendingClass admits equality at 14 epsilon here), so
-// that at 14 epsilon a negligible Mz or My leaves the class of N alone and
-// the point under N alone has the section's class under N. The class 1
-// and 2 limits stay below 9 and 10 epsilon, as both paths have always
-// read them (on the safe side of the table).
+// class 1 and 2 limits and up to 14 epsilon (kBelowClass12Limits), in
+// classifyISingleSymNMy and classifyISingleSymNMz alike. Table 5.2 sheet
+// 2 writes the class 3 limit "c/t <= 14 epsilon": an outstand at 14
+// epsilon is class 3, as this section's outstands under a gradient take it
+// (outstandInBendingClass with strict14 false), so that a negligible My or
+// Mz beside N does not change the class there. The class 1 and 2 limits
+// are read below 9 and 10 epsilon, on the safe side of the table's "<=",
+// as the compression flange at the top reads them under a gradient.
 
 // The class 1 limit of an outstand, 9 epsilon.
 float outstandClass1Limit(double eps) {
