@@ -744,6 +744,16 @@ double shearSlope(double V, double Vpl) {
   return (2 * x - 1) / (x * (1 - x) * Vpl);
 }
 
+// Whether a run shows a failing shear row (6.2.6(1): VEd above Vc,Rd).
+bool shearRowFails(const Outcome& o) {
+  for (const ShownRatio& r : o.ratios)
+    if (r.row.rfind("section", 0) == 0 && r.formula.find("V") != std::string::npos &&
+        r.formula.find("M") == std::string::npos && r.formula.find("N") == std::string::npos &&
+        r.ratio >= 1)
+      return true;
+  return false;
+}
+
 // rho of EN 1993-1-1 6.2.8(3) for a shear V against Vpl,Rd.
 double rhoOf(double V, double Vpl) {
   const double x = Vpl > 0 ? V / Vpl : 0;
@@ -1438,8 +1448,9 @@ const std::vector<Clause>& clauses() {
       // VEd up to Vpl,Rd; at rho = 1 the shear area is taken whole, and
       // what the section keeps without it (a plate's own bending, nothing
       // in one sense) is no resistance a member relies on: a section row
-      // may move, between failing ratios only (both at least 1), the
-      // member's verdict kept.
+      // may move between failing ratios (both at least 1), or to "no
+      // resistance left" (999.99) beside the failing shear row of both
+      // runs: the member's verdict kept.
       {"EN 1993-1-1 6.2.6(1): VEd at or beyond the shear resistance in both runs (rho = 1)",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
@@ -1450,7 +1461,7 @@ const std::vector<Clause>& clauses() {
            return least > 0 && V >= least;
          };
          const auto fails = [&](const Outcome& o) {
-           return beyond(o.VEdz, o.VplZ) || beyond(o.VEdy, o.VplY);
+           return beyond(o.VEdz, o.VplZ) || beyond(o.VEdy, o.VplY) || shearRowFails(o);
          };
          if (!fails(j.a) || !fails(j.b)) return std::nullopt;
          TermFactors F;
@@ -1893,7 +1904,10 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
     for (const auto& [clause, F] : crossed)
       if (!why && clause->moves(p.name) &&
-          (F.failing ? p.a->ratio >= 1 && p.b->ratio >= 1 : withinFactors(j, p, F)))
+          (F.failing ? (p.a->ratio >= 1 && p.b->ratio >= 1) ||
+                           (std::max(p.a->ratio, p.b->ratio) >= kNoResistanceRatio - 0.01 && shearRowFails(j.a) &&
+                            shearRowFails(j.b))
+                     : withinFactors(j, p, F)))
         why = clause->name;
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
     if (why) {
