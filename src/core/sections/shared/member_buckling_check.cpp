@@ -26,13 +26,14 @@
 //   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
 //   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
 //   factors, not the class of bending alone; under both moments the one
-//   class of N + My + Mz (classifyINMyMz). Their axial terms keep
+//   class of N + My + Mz (classifyINMyMz), passed to them as a value
+//   (memberClasses). Their axial terms keep
 //   Nb,Rd of the section in compression: Aeff fy for a section of class 4
 //   in uniform compression, also where the moment makes it class 3, on
 //   the safe side of Table 6.7's A fy.
 // - A member whose combination is class 4 and whose effective centroid
 //   lies eN from the gross one adds dM = NEd eN to the member moment of
-//   (6.61) and (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the
+//   (6.61) and (6.62) as Table 6.7 writes it (checkedMoments); the
 //   rows name it and clause 6.2.9.3, and print it as "(M+dM)" with the
 //   signs that add up to the magnitude the ratio takes. A combination of class 1 to 3 has no
 //   effective section and no shift.
@@ -84,6 +85,8 @@
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
 #include "checks/ltb_reduction.h"
+#include "checks/ltb_values.h"
+#include "checks/member_actions.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "checks/settings_in_use.h"
@@ -95,86 +98,72 @@
 namespace membrix {
 namespace {
 
-// The member moments of a member whose combination is class 4 and whose
-// effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
-// for the run of one check the My diagram becomes My + dMy all along the
-// member (ShiftedMyDiagram: its extremes and shape for Cm), MyEdMember its
-// largest magnitude with its sign, and the lateral-torsional buckling
-// values that (6.61) and (6.62) read (Mcr, C1, the compressed flange and
-// its curve) are those of that diagram (CheckedDiagramLtb); MzEdMember
-// becomes Mz,Ed + dMz,Ed. The shifted terms take the class 4 resistances
-// (MemberClasses::takeClassFour: Weff fy); an axis without a load moment
-// takes the shape of a uniform moment (psi = 1) for its Cm. Everything is
-// put back when the check ends, the classes by MemberClasses.
-class ShiftedMemberMoments {
- public:
-  // senseY: the sense of My checked (MemberSenses), 0 for either.
-  ShiftedMemberMoments(Model& m, MemberClasses& classes, MomentSense senseY)
-      : m_(m),
-        ltbSense_(senseY),
-        dMy_(classes.classFour() ? shiftMomentY(m) : 0),
-        dMz_(classes.classFour() ? shiftMomentZ(m) : 0),
-        saved_(save(m)),
-        diagramY_(m, dMy_) {
-    if (dMy_ != 0) {
-      // The largest moment of the diagram checked, of the sense checked
-      // where the diagram still has one (else the largest).
-      double governing = m.MyEdMember + dMy_;
-      for (float v : m.resultMy)
-        if (std::fabs(v) > std::fabs(governing)) governing = v;
-      double ofSense = 0;
-      for (float v : m.resultMy)
-        if (senseY * v > senseY * ofSense) ofSense = v;
-      if (ofSense != 0) governing = ofSense;
-      m.MyEdMember = governing;
-      // The loads' share of the largest moment of the diagram checked.
-      const double loads = saved_.shapes.y.absMax;
-      ltbSense_ = ofSense != 0 ? senseY : 0;
-      ltb_.emplace(m, m.MyAbsMax > 0 ? std::min(loads / m.MyAbsMax, 1.0) : 1.0, ltbSense_);
-    }
-    if (dMz_ != 0) {
-      const double load = m.MzEdMember;
-      m.MzEdMember = static_cast<float>(load + dMz_);
-      if (load == 0) setUniformMomentShape(m, false, dMz_);
-    }
-    classes.takeClassFour(dMy_ != 0, dMz_ != 0);
-  }
-  ~ShiftedMemberMoments() {
-    ltb_.reset();
-    if (dMy_ != 0 || dMz_ != 0) restore(m_, saved_);
-  }
-  ShiftedMemberMoments(const ShiftedMemberMoments&) = delete;
-  ShiftedMemberMoments& operator=(const ShiftedMemberMoments&) = delete;
-
-  double dMy() const { return dMy_; }
-  double dMz() const { return dMz_; }
+// What one run of the check checks, as values: the member moments of
+// (6.61) and (6.62) (kNm, signed: My positive with the top flange
+// compressed; Mz by its magnitude in the sense checked), the moment
+// diagrams they come from, the classes of the member's combination and
+// their resistances, and where a shift moment changes the My diagram the
+// lateral-torsional values of the diagram checked.
+struct CheckedMoments {
+  double MyEd = 0;
+  float MzEd = 0;
+  double dMy = 0, dMz = 0;  // the shift moments NEd eN, kNm
   // The sense of My whose lateral-torsional values the diagram checked
   // has: the sense checked, or either where the shifted diagram has no
   // moment of it.
-  MomentSense ltbSense() const { return ltbSense_; }
-
- private:
-  struct Saved {
-    double MyEdMember;
-    float MzEdMember;
-    MomentShapes shapes;
-  };
-  static Saved save(const Model& m) {
-    return {m.MyEdMember, m.MzEdMember, saveMomentShapes(m)};
-  }
-  static void restore(Model& m, const Saved& s) {
-    m.MyEdMember = s.MyEdMember;
-    m.MzEdMember = s.MzEdMember;
-    restoreMomentShapes(m, s.shapes);
-  }
-
-  Model& m_;
-  MomentSense ltbSense_;
-  double dMy_, dMz_;
-  Saved saved_;
-  ShiftedMyDiagram diagramY_;
-  std::optional<CheckedDiagramLtb> ltb_;
+  MomentSense ltbSense = 0;
+  MemberDiagrams diagrams;
+  MemberClassValues classes;
+  std::optional<LtbValues> ltb;
 };
+
+// The member moments of a member whose combination is class 4 and whose
+// effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
+// the My diagram checked is My + dMy all along the member
+// (shiftedMyDiagram: its extremes and shape for Cm), MyEd its largest
+// magnitude with its sign (of the sense checked where the diagram still
+// has a moment of it), and the lateral-torsional buckling values that
+// (6.61) and (6.62) read (Mcr, C1, the compressed flange and its curve)
+// are those of that diagram (diagramLtbValues); MzEd becomes Mz,Ed +
+// dMz,Ed. The shifted terms take the class 4 resistances (withClassFour:
+// Weff fy); an axis without a load moment takes the shape of a uniform
+// moment (psi = 1) for its Cm. Otherwise the member's moments, its
+// diagrams and its classes as given. senseY: the sense of My checked
+// (MemberSenses), 0 for either.
+CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, double MyEd,
+                              float MzEd, MemberClassValues classes, MomentSense senseY) {
+  CheckedMoments c;
+  c.MyEd = MyEd;
+  c.MzEd = MzEd;
+  c.ltbSense = senseY;
+  c.dMy = classes.classFour ? shiftMomentY(m) : 0;
+  c.dMz = classes.classFour ? shiftMomentZ(m) : 0;
+  c.diagrams = shiftedMyDiagram(m, c.dMy);
+  if (c.dMy != 0) {
+    // The largest moment of the diagram checked, of the sense checked
+    // where the diagram still has one (else the largest).
+    double governing = MyEd + c.dMy;
+    for (float v : c.diagrams.My)
+      if (std::fabs(v) > std::fabs(governing)) governing = v;
+    double ofSense = 0;
+    for (float v : c.diagrams.My)
+      if (senseY * v > senseY * ofSense) ofSense = v;
+    if (ofSense != 0) governing = ofSense;
+    c.MyEd = governing;
+    // The loads' share of the largest moment of the diagram checked.
+    const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
+    c.ltbSense = ofSense != 0 ? senseY : 0;
+    c.ltb = diagramLtbValues(m, c.diagrams, c.MyEd,
+                             shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense);
+  }
+  if (c.dMz != 0) {
+    const double load = MzEd;
+    c.MzEd = static_cast<float>(load + c.dMz);
+    if (load == 0) setUniformMoment(c.diagrams.z, c.dMz);
+  }
+  c.classes = withClassFour(m, rules, classes, c.dMy != 0, c.dMz != 0, c.MyEd);
+  return c;
+}
 
 // The senses of the member's moments that a check runs in: a section not
 // symmetric about an axis (the single-symmetric I about y, the channels
