@@ -235,22 +235,22 @@ bool kijMethod1(Model& m, const MemberActions& a, const MemberLtbTerms& ltb) {
   const double chiLT = ltb.chiLT, lmax = m.lamdaMax, lz = m.lamdaz;
   const double lz4 = lz * lz * lz * lz;
   const double Cmy = m.Cmy, Cmz = m.Cmz;
-  const double a = m.aLt;
+  const double aLT = m.aLt;
   auto floorAt = [](double value, double floor) {
     return value < floor ? double(static_cast<float>(floor)) : value;
   };
 
-  m.bLt = 0.5 * a * lamda0 * lamda0 * My / (chiLT * m.MplyRd) * Mz / m.MplzRd;
+  m.bLt = 0.5 * aLT * lamda0 * lamda0 * My / (chiLT * m.MplyRd) * Mz / m.MplzRd;
   m.Cyy = floorAt(1 + (wy - 1) * ((2 - 1.6 / wy * Cmy * Cmy * lmax -
                                    1.6 / wy * Cmy * Cmy * lmax * lmax) * npl - m.bLt),
                   double(m.Wely) / m.Wply);
-  m.cLt = 10 * a * lamda0 * lamda0 / (5 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  m.cLt = 10 * aLT * lamda0 * lamda0 / (5 + lz4) * My / (Cmy * chiLT * m.MplyRd);
   m.Cyz = floorAt(1 + (wz - 1) * ((2 - 14 * Cmz * Cmz * lmax * lmax / std::pow(wz, 5)) * npl - m.cLt),
                   0.6 * std::sqrt(wz / wy) * m.Welz / m.Wplz);
-  m.dLt = 2 * a * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd) * Mz / (Cmz * m.MplzRd);
+  m.dLt = 2 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd) * Mz / (Cmz * m.MplzRd);
   m.Czy = floorAt(1 + (wy - 1) * ((2 - 14 * Cmy * Cmy * lmax * lmax / std::pow(wy, 5)) * npl - m.dLt),
                   0.6 * std::sqrt(wy / wz) * m.Wely / m.Wply);
-  m.eLt = 1.7 * a * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  m.eLt = 1.7 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd);
   m.Czz = static_cast<float>(
       floorAt(1 + (wz - 1) * (2 - 1.6 / wz * Cmz * Cmz * lmax -
                               1.6 / wz * Cmz * Cmz * lmax * lmax - m.eLt) * npl,

@@ -83,11 +83,15 @@ bool isTwoFlangeOrPlated(int t) {
          (t >= section::PlateFlatbar && t <= section::PlateTee);
 }
 
-// My,Rd of the check by the compressed flange (kNm).
-double momentResistance(const Model& m, double MEd) {
+// My,Rd of the check by the compressed flange (kNm); MyRd that of a
+// section with one bending case.
+double momentResistance(const Model& m, double MEd, double MyRd) {
   if (isTwoFlangeOrPlated(m.sectionType))
     return MEd > 0 ? m.MyRd2GammaM1 : m.MyRd1GammaM1;
-  return m.MyRdGammaM1;
+  return MyRd;
+}
+double momentResistance(const Model& m, double MEd) {
+  return momentResistance(m, MEd, m.MyRdGammaM1);
 }
 
 std::string ic3Text(const Model& m) {
@@ -254,8 +258,10 @@ LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues
 
 namespace {
 
-// calcVippingSegments without the window, for the diagram d, into v.
-void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense, LtbValues& v) {
+// calcVippingSegments without the window, for the diagram d, into v; MyRd
+// (kNm) My,Rk / gamma M1 of a section with one bending case.
+void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense, double MyRd,
+                     LtbValues& v) {
   const int n = settingsInUse(m).lateralRestraints;
   const LtbSegments segments = ltbSegments(m, d, v, sense);
   v.MyRdLT = 1e16;
@@ -279,11 +285,11 @@ void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense,
     v.kc = s.kc;
     chiLT(m, Mseg, v);
 
-    const double MyRd = static_cast<float>(momentResistance(m, Mseg));
-    const double ir = std::fabs(Mseg / (v.XLtmod * MyRd));
+    const double MRd = static_cast<float>(momentResistance(m, Mseg, MyRd));
+    const double ir = std::fabs(Mseg / (v.XLtmod * MRd));
     if (ir >= irMax) {
       irMax = ir;
-      v.MyRdLT = MyRd;
+      v.MyRdLT = MRd;
       v.MyEdLT = Mseg;
       v.C1 = s.C1;
       v.C3 = s.C3;
@@ -317,7 +323,7 @@ bool wholeMember(const Model& m) {
 // the largest moment, below 1 where a constant moment joins them
 // (cFactors).
 void computeVipping(const Model& m, const MemberDiagrams& d, double loadShare, MomentSense sense,
-                    LtbValues& v) {
+                    double MyRd, LtbValues& v) {
   if (vippingGroup(m.sectionType) == VippingGroup::BySign) v.MyEdLT = d.MyMin;
   if (wholeMember(m)) {
     cFactors(m, d, loadShare, v);
@@ -325,11 +331,11 @@ void computeVipping(const Model& m, const MemberDiagrams& d, double loadShare, M
     // compresses, and the C factors of the diagram.
     wholeMemberCriticalMoment(m, d, v);
     chiLT(m, v.MyEdLT, v);
-    v.MyRdLT = momentResistance(m, v.MyEdLT);
+    v.MyRdLT = momentResistance(m, v.MyEdLT, MyRd);
     v.Mcr = v.mcrSegment[0];
     v.computed.mark({StabilityValue::Mcr});
   } else {
-    computeSegments(m, d, sense, v);
+    computeSegments(m, d, sense, MyRd, v);
   }
 }
 
@@ -354,7 +360,7 @@ namespace {
 void checkVipping(Model& m, MomentSense sense, float MyEd) {
   LtbValues v = ltbValues(m);
   v.MyEdLT = MyEd;
-  computeVipping(m, memberDiagrams(m), 1, sense, v);
+  computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);
   putLtbValues(m, v);
   if (wholeMember(m)) showVipping(m);
   else showSegmentTexts(m);
@@ -397,7 +403,7 @@ void showWholeMemberTexts(Model& m) {
 
 void calcVippingSegments(Model& m, MomentSense sense) {
   LtbValues v = ltbValues(m);
-  computeSegments(m, memberDiagrams(m), sense, v);
+  computeSegments(m, memberDiagrams(m), sense, m.MyRdGammaM1, v);
   putLtbValues(m, v);
   showSegmentTexts(m);
 }
@@ -432,11 +438,11 @@ void showLtbValues(Model& m, const LtbValues& v) {
 }
 
 LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd,
-                           double loadShare, MomentSense sense) {
+                           double loadShare, MomentSense sense, double MyRd) {
   LtbValues v = ltbValues(m);
   if (settingsInUse(m).useVipping != 1) return v;
   v.MyEdLT = static_cast<float>(MyEd);
-  computeVipping(m, d, loadShare, sense, v);
+  computeVipping(m, d, loadShare, sense, MyRd, v);
   return v;
 }
 

@@ -114,10 +114,12 @@ void showLtbValues(Model& m, const LtbValues& v);
 // theirs from the end moments of the diagram as always. (6.61), (6.62) and
 // the interaction factors so read the Mcr, C1 and curve of the moments
 // they check; the member check then shows those values (showLtbValues).
-// The model's values where the check does not run for the section
-// (settingsInUse).
+// MyRd (kNm): the My,Rk / gamma M1 its resistance takes for a section with
+// one bending case (the member's combination's; a section with two takes
+// that of the compressed flange). The model's values where the check does
+// not run for the section (settingsInUse).
 LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd, double loadShare,
-                           MomentSense sense);
+                           MomentSense sense, double MyRd);
 
 // The station (0 to 50) that bounds segment i of n + 1 equal segments:
 // round(50 i / (n + 1)), halves to even.

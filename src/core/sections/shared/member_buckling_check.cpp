@@ -23,7 +23,7 @@
 //   row names it. The interaction factors keep the flexural values their
 //   tables are defined with.
 // - (6.61) and (6.62) take the class of the member's own combination of
-//   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
+//   NEd with its moments (memberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
 //   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
 //   factors, not the class of bending alone; under both moments the one
 //   class of N + My + Mz (classifyINMyMz), passed to them as a value
@@ -154,7 +154,8 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, dou
     const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
     c.ltbSense = ofSense != 0 ? senseY : 0;
     c.ltb = diagramLtbValues(m, c.diagrams, c.MyEd,
-                             shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense);
+                             shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense,
+                             classes.MyRd);
   }
   if (c.dMz != 0) {
     const double load = MzEd;
@@ -235,13 +236,14 @@ class BucklingCheck {
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
-    MemberClasses classes(m, classRules_,
-                          {static_cast<float>(m.MyEdMember),
-                           senses_.z < 0 ? -m.MzEdMember : m.MzEdMember});
-    const ShiftedMemberMoments shifted(m, classes, senses_.y);
-    dMy_ = shifted.dMy();
-    dMz_ = shifted.dMz();
-    const Parts parts = memberParts(shifted.ltbSense());
+    const MemberClassValues classes = memberClasses(
+        m, classRules_,
+        {static_cast<float>(m.MyEdMember), senses_.z < 0 ? -m.MzEdMember : m.MzEdMember},
+        m.MyEdMember);
+    checked_ = checkedMoments(m, classRules_, m.MyEdMember, m.MzEdMember, classes, senses_.y);
+    dMy_ = checked_.dMy;
+    dMz_ = checked_.dMz;
+    const Parts parts = memberParts();
 
     // Each part by itself. Rows 1 and 2 each show their own largest ratio
     // over the parts; the factors and values left are those of the part
@@ -263,9 +265,12 @@ class BucklingCheck {
       irZ_ = z.ir, m.bucklingRow2Text = z.row, m.bucklingRow2Color = z.color;
     }
     const Part& g = parts.part[governing];
-    if (dMy_ != 0 && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
-      // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1.
-      rowsLtb_ = ltbValuesOfPart(ltbValues(m), m, parts.segments, g.index, g.factors);
+    if (checked_.ltb && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
+      // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1; the
+      // length lengthLT that Annex A's Mcr0 set.
+      LtbValues v = *checked_.ltb;
+      v.lengthLT = m.lengthLT;
+      rowsLtb_ = ltbValuesOfPart(v, m, parts.segments, g.index, g.factors);
       rowsLtb_->MyRdLT = MyRd();
     }
     m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
@@ -278,24 +283,28 @@ class BucklingCheck {
   // (or the whole member) that have a moment of the sense, each with its
   // own largest moment and chi_LT,mod of its own Mcr and kc, with the Wy
   // of the member's class (memberModulusY, EN 1993-1-1 6.3.2.2(1) and
-  // Table 6.7). The member's largest moment of the sense MyEdMember (which
-  // also counts the calculation points between the stations) stands in
-  // the part of the largest moment where it exceeds it. A member without
-  // a moment of the sense about y has one part with My,Ed = 0.
-  Parts memberParts(MomentSense sense) const {
+  // Table 6.7). The member's largest moment of the sense (which also
+  // counts the calculation points between the stations) stands in the
+  // part of the largest moment where it exceeds it. A member without a
+  // moment of the sense about y has one part with My,Ed = 0.
+  Parts memberParts() const {
     const Model& m = m_;
+    const CheckedMoments& c = checked_;
+    // The lateral-torsional values of the diagram checked: the model's
+    // (those of the row of bending alone), or those of the shifted one.
+    const LtbValues v = c.ltb ? *c.ltb : ltbValues(m);
     Parts out;
-    const auto onePart = [&](const MemberLtbTerms& ltb) {
+    const auto onePart = [&] {
       out.count = 1;
-      out.part[0].ltb = ltb;
-      out.part[0].factors = {m.lamdaLt, m.XLt, m.XLtmod, m.fLT};
+      out.part[0].ltb = {c.MyEd, v.XLtmod, v.C1 > 0 && v.kc > 0 ? v.kc : 0.0f};
+      out.part[0].factors = {v.lamdaLt, v.XLt, v.XLtmod, v.fLT};
     };
-    if (settingsInUse(m).useVipping != 1 || m.MyEdMember == 0) {
-      onePart(memberLtbTerms(m));
+    if (settingsInUse(m).useVipping != 1 || c.MyEd == 0) {
+      onePart();
       return out;
     }
-    out.segments = ltbParts(m, sense);
-    const double W = memberModulusY(m, m.sectionClassMy, static_cast<float>(m.MyEdMember));
+    out.segments = ltbParts(m, c.diagrams, v, c.MyEd, c.ltbSense);
+    const double W = memberModulusY(m, c.classes.classMy, static_cast<float>(c.MyEd));
     int largest = -1;
     for (int i = 0; i < out.segments.count; ++i) {
       const LtbSegment& s = out.segments.part[i];
@@ -303,18 +312,18 @@ class BucklingCheck {
       Part& p = out.part[out.count];
       p.index = i;
       p.factors = ltbFactors(m, static_cast<float>(s.MEd), s.Mcr, s.kc, W)
-                      .value_or(LtbFactors{m.lamdaLt, m.XLt, m.XLtmod, m.fLT});
+                      .value_or(LtbFactors{v.lamdaLt, v.XLt, v.XLtmod, v.fLT});
       p.ltb = {s.MEd, p.factors.XLtmod, s.kc};
       if (largest < 0 || std::fabs(s.MEd) > std::fabs(out.part[largest].ltb.MyEd))
         largest = out.count;
       ++out.count;
     }
     if (out.count == 0) {
-      onePart(memberLtbTerms(m));
+      onePart();
       return out;
     }
     MemberLtbTerms& top = out.part[largest].ltb;
-    if (std::fabs(m.MyEdMember) > std::fabs(top.MyEd)) top.MyEd = m.MyEdMember;
+    if (std::fabs(c.MyEd) > std::fabs(top.MyEd)) top.MyEd = c.MyEd;
     return out;
   }
 
@@ -326,7 +335,7 @@ class BucklingCheck {
     irY_ = irZ_ = 0;
     clearRow(m.bucklingRow1Text);
     clearRow(m.bucklingRow2Text);
-    const bool My = part_.MyEd != 0, Mz = m.MzEdMember != 0;
+    const bool My = part_.MyEd != 0, Mz = checked_.MzEd != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
         m.bucklingRow1Text[1] = "No Buckling";
@@ -347,12 +356,21 @@ class BucklingCheck {
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 
-  // My,Rk / gamma M1 of (6.61) and (6.62), of the member's class.
-  double MyRd() const { return m_.MyRdGammaM1; }
-  // What the interaction factors read for My,Ed, set before them.
+  // My,Rk / gamma M1 and Mz,Rk / gamma M1 of (6.61) and (6.62), of the
+  // member's class.
+  double MyRd() const { return checked_.classes.MyRd; }
+  double MzRd() const { return checked_.classes.MzRd; }
+  // What the interaction factors read for the member moment My,Ed, set
+  // before them.
   void prepareBendingY() {
     if (family_ && family_->beforeMemberInteraction && part_.MyEd != 0)
-      family_->beforeMemberInteraction(m_);
+      family_->beforeMemberInteraction(m_, checked_.MyEd);
+  }
+  // What the interaction factors take: the axial force NEd (kN) and what
+  // this run checks.
+  MemberActions actions(double NEd) const {
+    const CheckedMoments& c = checked_;
+    return {NEd, c.MzEd, c.classes, m_.Weffy, c.diagrams};
   }
 
   // The moment terms as the rows show them after their factor:
@@ -367,8 +385,8 @@ class BucklingCheck {
   }
   std::string mzNumbers() const {
     const std::string M =
-        dMz_ != 0 ? magnitudeSum(m_, m_.MzEdMember - dMz_, dMz_) : f1(m_.MzEdMember);
-    return "*" + M + "/" + f1(m_.MzRdGammaM1);
+        dMz_ != 0 ? magnitudeSum(m_, checked_.MzEd - dMz_, dMz_) : f1(checked_.MzEd);
+    return "*" + M + "/" + f1(MzRd());
   }
   // The moment terms of element 1 after their factor.
   const char* myFormula() const {
@@ -377,7 +395,7 @@ class BucklingCheck {
   const char* mzFormula() const { return dMz_ != 0 ? "*(Mz,Ed+dMz,Ed)/Mz,Rd " : "*Mz,Ed/Mz,Rd "; }
   // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
   double myTerm() const { return std::fabs(part_.MyEd) / (MyRd() * part_.chiLT); }
-  double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
+  double mzTerm() const { return checked_.MzEd / MzRd(); }
 
   // The axial term of row 2: Nb,z,Rd, or the torsional mode where it lies
   // below Ncr,z.
@@ -433,11 +451,12 @@ class BucklingCheck {
 
     // (6.61) and (6.62).
     prepareBendingY();
-    const int16_t calcError = m.calcError;
-    if (!calcInteractionFactors(m, true, part_)) {
+    if (!interactionFactors(m, true, actions(m.NEd), part_)) {
       flexuralRows();
-      if (!goOnAtCriticalForce_) return false;
-      m.calcError = calcError;
+      if (!goOnAtCriticalForce_) {
+        m.calcError = kTrue;
+        return false;
+      }
       interactionNotChecked();
       return true;
     }
@@ -507,7 +526,11 @@ class BucklingCheck {
   bool biaxialBending() {
     Model& m = m_;
     prepareBendingY();
-    if (!calcInteractionFactorsWithoutTension(m, true, part_)) return false;
+    // A tension takes the factors of NEd = 0.
+    if (!interactionFactors(m, true, actions(m.NEd < 0 ? 0.0 : m.NEd), part_)) {
+      m.calcError = kTrue;
+      return false;
+    }
     const double yTerm = myTerm(), zTerm = mzTerm();
     const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;
@@ -533,6 +556,7 @@ class BucklingCheck {
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
+  CheckedMoments checked_;            // what this run checks
   MemberLtbTerms part_;               // the part of the member checked
   std::optional<LtbValues> rowsLtb_;  // the values (6.61) and (6.62) read
 };
