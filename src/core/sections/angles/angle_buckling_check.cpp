@@ -92,17 +92,18 @@ double largestMagnitude(const Arr<float, 50>& values) {
 // uniform moment of its shift moment NEd eN, and NEd = 0 for a member in
 // tension (6.3.3 is written for compression; the tension is not counted
 // on to lower the factors).
-MemberActions checkedActions(const Model& m, const AngleShiftMoments& shift, bool axial) {
+MemberActions checkedActions(const Model& m, const AngleShiftMoments& shift) {
   MemberActions a = memberActions(m);
   if (shift.My != 0 && m.MyAbsMax == 0) setUniformMoment(a.diagrams.y, shift.My);
   if (shift.Mz != 0 && m.MzAbsMax == 0) setUniformMoment(a.diagrams.z, shift.Mz);
-  if (!axial) a.NEd = 0;
+  if (!(m.NEd > 0)) a.NEd = 0;
   return a;
 }
 
 class AngleBucklingCheck {
  public:
-  explicit AngleBucklingCheck(Model& m) : m_(m), shift_(angleShiftMoments(m)) {}
+  explicit AngleBucklingCheck(Model& m)
+      : m_(m), shift_(angleShiftMoments(m)), actions_(checkedActions(m, shift_)) {}
 
   void run() {
     Model& m = m_;
@@ -133,8 +134,7 @@ class AngleBucklingCheck {
     if (!bending) {
       pureCompressionNote();
     } else {
-      const MemberActions actions = checkedActions(m, shift_, axial_);
-      if (!yzInteraction(actions) || !principalInteraction(actions.NEd)) return;
+      if (!yzInteraction(actions_) || !principalInteraction(actions_.NEd)) return;
     }
     m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
     if (irV_ > m.bucklingIRMax) m.bucklingIRMax = irV_;
@@ -199,8 +199,11 @@ class AngleBucklingCheck {
     vShape_ = diagramShape(v, true);
     m.MuEdMember = static_cast<float>(std::fabs(governing(Mu, 0)));
     m.MvEdMember = std::fabs(governing(Mv, 0));
-    m.MuAbsMax = static_cast<float>(std::fabs(m.MyAbsMax * c + m.MzAbsMax * s));
-    m.MvAbsMax = static_cast<float>(m.MzAbsMax * c + m.MyAbsMax * s);
+    // The largest moments of the diagrams the factors take (a plane
+    // without a load moment: its uniform shift moment).
+    const double MyAbsMax = actions_.diagrams.y.absMax, MzAbsMax = actions_.diagrams.z.absMax;
+    m.MuAbsMax = static_cast<float>(std::fabs(MyAbsMax * c + MzAbsMax * s));
+    m.MvAbsMax = static_cast<float>(MzAbsMax * c + MyAbsMax * s);
     // Moment areas E I delta / E of the two planes (N mm3 / MPa = mm5).
     const double areaZ = double(m.IzDeflection) * largestMagnitude(m.resultDyULS);
     const double areaY = double(m.Iy) * largestMagnitude(m.resultDzULS);
@@ -404,6 +407,8 @@ class AngleBucklingCheck {
 
   Model& m_;
   const AngleShiftMoments shift_;
+  // What the interaction factors of y and z take (checkedActions).
+  const MemberActions actions_;
   double cosA_ = 1, sinA_ = 0;
   // The member moments of the rows (kNm, signed, with the shift moments).
   double My_ = 0, Mz_ = 0, Mu_ = 0, Mv_ = 0;
