@@ -247,4 +247,32 @@ MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
   return d;
 }
 
+void shiftMomentPlane(const Model& m, bool aboutY, double dM, MomentPlane& plane) {
+  if (dM == 0) return;
+  if ((aboutY ? m.MyAbsMax : m.MzAbsMax) == 0) {
+    setUniformMoment(plane, dM);
+    return;
+  }
+  Arr<float, 50> M = aboutY ? m.resultMy : m.resultMz;
+  // In the sense of the diagram's largest moment, whose magnitude the
+  // rows add it to.
+  float largest = 0;
+  for (float v : M)
+    if (std::fabs(v) > std::fabs(largest)) largest = v;
+  dM = largest < 0 ? -std::fabs(dM) : std::fabs(dM);
+  for (float& v : M) v = static_cast<float>(v + dM);
+  double hi = 0, lo = 0;
+  for (float v : M) hi = std::max(hi, double(v)), lo = std::min(lo, double(v));
+  const int last = beam::lastPoint(m.lastCalcPoint);
+  for (int k = 0; k <= last; ++k) {
+    const double v = (aboutY ? double(m.MyEdAtPoints[k]) : double(m.MzEdAtPoints[k])) + dM;
+    hi = std::max(hi, v), lo = std::min(lo, v);
+  }
+  plane.atStart = M[0], plane.atMid = M[25], plane.atEnd = M[50];
+  plane.absMax = absMax(hi, lo);
+  setShape(momentShape(M, plane.atStart, plane.atMid, plane.atEnd, !aboutY), plane.uniformShape,
+           plane.spanGoverns, plane.linear, plane.psi, plane.alfaS, plane.alfaH);
+  plane.loaded = 1;
+}
+
 }  // namespace membrix

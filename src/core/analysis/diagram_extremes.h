@@ -53,6 +53,20 @@ DiagramShape diagramShape(const Arr<float, 50>& M, bool alphaAtPeak);
 // member's own diagrams.
 MemberDiagrams shiftedMyDiagram(const Model& m, double dM);
 
+// The plane of My (aboutY) or of Mz as a check takes it with a constant
+// moment |dM| (kNm) added all along the member in the sense of its
+// largest moment (the checks add the magnitudes), the shift NEd eN of a
+// class 4 section: the ordinates at the ends and at mid-span, the largest
+// magnitude (over the stations and the calculation points) and the shape
+// of the shifted ordinates (findMomentShapes' rules), so that the
+// equivalent uniform moment factors take the diagram that (6.61) and
+// (6.62) check, and a small load moment beside a large shift leaves the
+// shape of the shift (psi near 1), not that of the load alone. A plane
+// without a load moment takes the uniform moment dM (setUniformMoment).
+// Into `plane`; the analysis's results are read, never written; dM = 0
+// leaves the plane as it is.
+void shiftMomentPlane(const Model& m, bool aboutY, double dM, MomentPlane& plane);
+
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one
 // is 0 (also when both are); equal magnitudes give Me / Ms.

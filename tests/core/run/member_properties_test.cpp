@@ -28,9 +28,12 @@
 //   other run shows, or what a clause that leaves it out there bounds;
 // - sanity: no ratio that is not finite, below 0 or above 999.99, no
 //   failing row shown as a pass nor a passing one as a failure.
-// Every property runs on the members of the default seed and on those of a
-// seed drawn afresh for the run; MEMBRIX_PROPERTY_SEED=<n> runs seed n
-// alone. A failure names the seed, the line that repeats it and the member
+// Every property runs on the members of a fixed list of seeds (the
+// default and five more, each a draw that once found a fault);
+// MEMBRIX_PROPERTY_SEED=<n> runs seed n alone, and MEMBRIX_PROPERTY_FRESH=1
+// adds a seed drawn afresh for the run, to look among members no run
+// tried before (kept out of the suite's own runs, which must give the
+// same verdict on every run of the same code). A failure names the seed, the line that repeats it and the member
 // as a MemberSpec initialiser: paste it into a test to run that member
 // alone. The continuity test prints the members and nudged runs per
 // family and, per clause, the jumps it let pass and the largest;
@@ -87,22 +90,32 @@ constexpr int kMembersPerFamily = 24;
 constexpr int kHistoryPasses = 3;
 #endif
 
-// The seed every run tries, and one drawn afresh for this run (a process:
-// each test of the suite draws its own), so that each run looks among
-// members no run tried before. MEMBRIX_PROPERTY_SEED=<n> runs seed n alone,
-// to repeat what a run found.
+// The seeds every run tries: the default and those that found the faults
+// mended since (the senses of the single-symmetric I, a shear-reduced
+// hollow section). MEMBRIX_PROPERTY_SEED=<n> runs seed n alone;
+// MEMBRIX_PROPERTY_FRESH=1 adds one drawn afresh (a process: each test of
+// the suite draws its own).
 constexpr unsigned kDefaultSeed = 20261215u;
+constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345};
 
 const std::vector<unsigned>& seeds() {
   static const std::vector<unsigned> s = [] {
     const char* v = std::getenv("MEMBRIX_PROPERTY_SEED");
     if (v && *v) return std::vector<unsigned>{static_cast<unsigned>(std::strtoul(v, nullptr, 10))};
-    std::random_device device;
-    unsigned fresh = device() ^ static_cast<unsigned>(
-                                    std::chrono::steady_clock::now().time_since_epoch().count());
-    if (fresh == kDefaultSeed) ++fresh;
-    std::cout << "[ seeds    ] " << kDefaultSeed << " and, drawn for this run, " << fresh << "\n";
-    return std::vector<unsigned>{kDefaultSeed, fresh};
+    std::vector<unsigned> list(std::begin(kFixedSeeds), std::end(kFixedSeeds));
+    std::string shown;
+    for (unsigned seed : list) shown += std::to_string(seed) + " ";
+    const char* fresh = std::getenv("MEMBRIX_PROPERTY_FRESH");
+    if (fresh && *fresh && *fresh != '0') {
+      std::random_device device;
+      unsigned drawn = device() ^ static_cast<unsigned>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count());
+      while (std::find(list.begin(), list.end(), drawn) != list.end()) ++drawn;
+      list.push_back(drawn);
+      shown += "and, drawn for this run, " + std::to_string(drawn);
+    }
+    std::cout << "[ seeds    ] " << shown << "\n";
+    return list;
   }();
   return s;
 }
@@ -121,37 +134,6 @@ struct PendingFix {
   const char* fault;
 };
 const std::vector<PendingFix> kPendingFixes = {
-    // Seed 12345: the single-symmetric I with My -2009.5 / +2009.5 and one
-    // lateral restraint, N from 0 to 1 kN: (6.61), (6.62) show 999.99 with
-    // chi_LT 0.00, a segment's Mcr scaled by |Ms / Mmax| in the sense of
-    // another segment (lateral-torsional buckling in each sense of My).
-    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {841.6, 280.6, 110.9, 19.4, 11.9, 29.8, 0, 0}, "
-     "14, 9.89000034, 1, 1, 1, 0, 0, 0, {-2009.5, 2009.5}, {0, 0}, {0, 0}, {406.399994, "
-     "406.399994}, 0, 0}",
-     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
-    // The default seed and seed 4: the single-symmetric I with the moment
-    // of one sense and a residue of 0.1 kNm of the other: the row of
-    // 6.3.2 shows the residue's sense, with a chi_LT of its Mcr scaled by
-    // |Ms / Mmax| (0.1 / (0.00007 x 2620.4) = 0.55), in place of the
-    // governing 1445 / (0.74 x 1676.9) = 1.16 (the senses of My).
-    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {909.2, 298.5, 442.1, 7.3, 12.6, 38.6, 0, 0}, "
-     "20, 9.47000027, 1, 0, 2, 0, 0, 3518.69995, {1445, 0}, {-330.200012, 0}, {34.9000015, "
-     "34.9000015}, {1958.19995, 1958.19995}, 0, 0}",
-     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
-    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {349.8, 474.2, 369.5, 8, 22.7, 16.3, 0, 0}, "
-     "6, 1.39999998, 1, 1, 2, 0, 0, 2953.80005, {0, -711.799988}, {0, 0}, {0, 0}, {-508.399994, "
-     "-508.399994}, 0, 0}",
-     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
-    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {950.5, 419.7, 266.3, 7.1, 11.9, 35, 0, 0}, "
-     "10, 3.0999999, 1, 0, 2, 0, 0, 4222.7002, {2732.1001, -0.100000001}, {0, 0}, {0, 0}, "
-     "{-881.400024, -881.400024}, 0, 0}",
-     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
-    // Seed 29: the CFSHS 140 x 12 under a shear above Vpl,Rd, N from 0 to
-    // 1 kN: MN,V,y,Rd 64.97 where MV,y,Rd is 72.30, a of the shear-reduced
-    // section below 0 ((A - 2 b t - 2 hw t) / (A - 2 hw t) = -0.225).
-    {"MemberSpec{{8, 0, \"CFSHS\"}, 55, {0, 0, 0, 0, 0, 0, 0, 0}, 9, 0.519999981, 1, 0, 1, 1, 2, "
-     "0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, -1936.5, 0}",
-     "continuity", "a of the section whose shear area a high shear takes, below 0"},
 };
 
 bool pending(const MemberSpec& s, const std::string& property) {
@@ -1149,6 +1131,8 @@ double smoothMove(const Judged& j, const RowPair& p) {
 struct TermFactors {
   double N = 1, My = 1, Mz = 1, V = 1, k = 1, MN = 1;
   bool exponents = false;  // the exponent may take that of the other run, or 1
+  bool failing = false;    // only between ratios of at least 1 (the verdict kept)
+  bool shift = false;      // a term may gain or lose the shift moment NEd eN
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1209,6 +1193,14 @@ Range predictedTerms(const Judged& j, const std::vector<RowTerm>& fromTerms,
       // 6.3.2 or 6.2 against one of (6.61), (6.62)) is positive and at
       // most what the factors let it be.
       if (kTerm(t) != kTerm(u)) lo = 0;
+      // The shift moment of a class 4 member that one run adds to the
+      // term and the other does not: the term may lose it (down to what
+      // the load alone gives) or gain it (up to the term with it).
+      if (F.shift) {
+        const auto shifted = [](const RowTerm& x) { return x.named("dMy") || x.named("dMz"); };
+        if (shifted(t) && !shifted(u)) lo = 0;
+        if (shifted(u) && !shifted(t)) hi = std::max(hi, std::fabs(u.value));
+      }
     } else {
       // A term only the other run has: its own action over the run
       // before's smallest resistance to it; none known, no prediction.
@@ -1441,6 +1433,61 @@ const std::vector<Clause>& clauses() {
          F.exponents = true;
          return F;
        }},
+      // EN 1993-1-1 6.2.6(1), 6.2.8(3): a shear at or beyond the shear
+      // resistance fails the section in both runs. 6.2.8 is written for
+      // VEd up to Vpl,Rd; at rho = 1 the shear area is taken whole, and
+      // what the section keeps without it (a plate's own bending, nothing
+      // in one sense) is no resistance a member relies on: a section row
+      // may move, between failing ratios only (both at least 1), the
+      // member's verdict kept.
+      {"EN 1993-1-1 6.2.6(1): VEd at or beyond the shear resistance in both runs (rho = 1)",
+       Rows::Section,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto beyond = [](double V, const std::array<double, 3>& Vpl) {
+           double least = 0;
+           for (double v : Vpl)
+             if (v > 0 && (least == 0 || v < least)) least = v;
+           return least > 0 && V >= least;
+         };
+         const auto fails = [&](const Outcome& o) {
+           return beyond(o.VEdz, o.VplZ) || beyond(o.VEdy, o.VplY);
+         };
+         if (!fails(j.a) || !fails(j.b)) return std::nullopt;
+         TermFactors F;
+         F.failing = true;
+         return F;
+       }},
+      // EN 1993-1-1 Table 6.7: the shift moment NEd eN of a class 4
+      // member (dMy, dMz in the rows of 6.3.3) comes or goes with the
+      // class of the member's combination, which the nudge moved across
+      // 4 (a moment from 0 beside an axial force that alone makes the
+      // section class 4: the web's compressed share of 5.5.2 under N + M
+      // lowers its class). The resistances move between the classes' (A
+      // fy and Aeff fy, Wpl, Wel, Weff), the factors k between their
+      // forms, and a moment term gains or loses NEd eN.
+      {"EN 1993-1-1 Table 6.7: the shift moment of a class 4 member comes or goes",
+       Rows::Buckling,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto shifts = [](const Outcome& o) {
+           for (const ShownRatio& r : o.ratios)
+             if (bucklingRow(r.row) && (r.formula.find("dMy") != std::string::npos ||
+                                        r.formula.find("dMz") != std::string::npos))
+               return true;
+           return false;
+         };
+         if (shifts(j.a) == shifts(j.b)) return std::nullopt;
+         TermFactors F;
+         for (const Outcome* o : {&j.a, &j.b})
+           if (o->NcRd > 0) F.N = std::max(F.N, o->NplRd / o->NcRd);
+         F.My = bendingFactor(1, 4, {{j.a.Mply, j.a.Mely, j.a.Meffy},
+                                     {j.b.Mply, j.b.Mely, j.b.Meffy}});
+         F.Mz = bendingFactor(1, 4, {{j.a.Mplz, j.a.Melz, j.a.Meffz},
+                                     {j.b.Mplz, j.b.Melz, j.b.Meffz}});
+         F.k = 1.6 / 0.6;
+         F.shift = true;
+         F.exponents = true;
+         return F;
+       }},
       // The flange loading of an HSQ section (the program's rule for the
       // uniform load hung on its bottom flange): My,Rd times (sqrt(1 - u) +
       // 1.1) / 2 once u = mEd / mRd exceeds 0.2, where that factor is
@@ -1612,6 +1659,10 @@ std::optional<std::string> explainedByOtherRows(
       if (!clause->moves(row.row)) continue;
       const std::optional<RowFormula>& fw = rowInA ? q.fb : q.fa;
       if (!fw) continue;
+      if (F.failing) {
+        if (q.a->ratio >= 1 && q.b->ratio >= 1) return std::string(clause->name);
+        continue;
+      }
       const double smooth = smoothMove(j, q);
       const Range r = predicted(j, *fw, *f, F);
       if (row.ratio >= r.lo - smooth && row.ratio <= r.hi + smooth) return std::string(clause->name);
@@ -1660,6 +1711,13 @@ Unpaired judgeUnpaired(const Judged& j, const RowPair& p,
   // showed x <= 1, (6.62) with kzy <= 1 beside 6.3.2): no jump.
   if (row.ratio <= added) return u.passes = true, u;
   if (explainedByOtherRows(j, row, inA, f, crossed, false, true)) return u.passes = true, u;
+  // A section row of a failing ratio that one run shows where a shear
+  // beyond the shear resistance fails the section in both (6.2.6(1)).
+  for (const auto& [clause, F] : crossed)
+    if (F.failing && clause->moves(row.row) && row.ratio >= 1) {
+      u.clause = clause->name;
+      return u.passes = true, u;
+    }
   if (shrinks && shrinks()) return u.passes = true, u;
   if (f) {
     const double within = envelopeOf(j, other, row.row, *f, TermFactors{}, false);
@@ -1834,7 +1892,9 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
     if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
     for (const auto& [clause, F] : crossed)
-      if (!why && clause->moves(p.name) && withinFactors(j, p, F)) why = clause->name;
+      if (!why && clause->moves(p.name) &&
+          (F.failing ? p.a->ratio >= 1 && p.b->ratio >= 1 : withinFactors(j, p, F)))
+        why = clause->name;
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
     if (why) {
       pass(*why, jump, p);
@@ -1897,7 +1957,14 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
               if (!o->failed)
                 for (double x : o->Ncr) Ncr = minPositive({Ncr, x});
             if (!c.failed) NEd = a.NEd + 10 * (c.NEd - a.NEd);
-            const bool reachesNcr = NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6);
+            // Where a tenth of a compression nudge from 0 stops the run as
+            // well, the member's smallest critical force lies below it (an
+            // angle of 10 m whose Ncr,v is some 0.02 kN): no compression
+            // is left to the member either way.
+            const bool tenthStops = c.failed && a.NEd == 0 && n.name.rfind("N +", 0) == 0 &&
+                                    c.rows.find(kAxialLoadErrorText) != std::string::npos;
+            const bool reachesNcr =
+                tenthStops || (NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6));
             if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
                 (a.largest > 1 || reachesNcr)) {
               exempt("EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either "
@@ -2022,6 +2089,43 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
        {"IR = My,Ed/MV,y,Rd = ", "100.0/120.0 = ", 0.833333338},
        {"IR = My,Ed/MV,y,Rd = ", "100.0/120.0 = ", 0.833333},
        100, 100, 0, 499.95, 0.1, 2, 2, false, ""},
+      // A shear beyond Vpl,Rd (1100 of 1000 kN) in both runs: the section
+      // fails in shear either way, and with rho = 1 the moment left is
+      // not one a member relies on: My / MV,y,Rd 69.8 / 1.33 = 52.3 to
+      // 0.1 / 0.0 (999.99) passes, the verdict kept.
+      {"a failing row under a failing shear", "section 1", true,
+       {"IR = My,Ed/MV,y,Rd = ", "69.8/1.3335 = ", 52.342},
+       {"IR = My,Ed/MV,y,Rd = ", "0.1/0.0 = ", 999.99},
+       {"IR = My,Ed/MV,y,Rd = ", "0.1/0.0 = ", 999.99},
+       69.8, 0, -0.1, 1100, 0, 2, 2, false, "EN 1993-1-1 6.2.6(1)"},
+      // The same shear with the row falling from 1.2 to 0.5: the verdict
+      // changes, no clause lets it.
+      {"a row that a failing shear takes below 1", "section 1", true,
+       {"IR = My,Ed/MV,y,Rd = ", "12.0/10.0 = ", 1.2},
+       {"IR = My,Ed/MV,y,Rd = ", "12.0/24.0 = ", 0.5},
+       {"IR = My,Ed/MV,y,Rd = ", "12.0/24.0 = ", 0.5},
+       12, 12, -0.1, 1100, 0, 2, 2, true, ""},
+      // A moment from 0 beside an axial force that alone makes the member
+      // class 4: with the moment the class falls to 3 and (6.61) loses the
+      // shift NEd eN, kyy (0 + 280) / (0.90 x 1514.5) = 0.2116 to kyy 0.1 /
+      // (1.00 x 2316.8): 0.34 to 0.13, the axial term 0.1291 kept.
+      {"the shift moment gone with class 4", "buckling 1", false,
+       {"IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "682.7/5287.4+1.03*(0.0+280.0)/(0.90*1514.5)", 0.34},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.1/(1.00*2316.8)", 0.13},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.01/(1.00*2316.8)",
+        0.13},
+       0, 0, 0.1, 0, 0, 4, 4, false, "EN 1993-1-1 Table 6.7"},
+      // The same with the axial term halved as well (Nb,y,Rd 5287.4 to
+      // 10574.8): no class change doubles a buckling resistance.
+      {"the shift moment gone and the axial term halved", "buckling 1", false,
+       {"IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "682.7/5287.4+1.03*(0.0+280.0)/(0.90*1514.5)", 0.34},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.1/(1.00*2316.8)",
+        0.06},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.01/(1.00*2316.8)",
+        0.06},
+       0, 0, 0.1, 0, 0, 4, 4, true, ""},
   };
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);

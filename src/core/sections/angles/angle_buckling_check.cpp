@@ -88,14 +88,14 @@ double largestMagnitude(const Arr<float, 50>& values) {
 }
 
 // What the interaction factors of y and z take as the member's actions:
-// the model's, a plane that carries no load moment taking the shape of a
-// uniform moment of its shift moment NEd eN, and NEd = 0 for a member in
-// tension (6.3.3 is written for compression; the tension is not counted
-// on to lower the factors).
+// the model's, both planes with the shift moments NEd eN added
+// (shiftMomentPlane: a uniform moment where a plane carries no load
+// moment), and NEd = 0 for a member in tension (6.3.3 is written for
+// compression; the tension is not counted on to lower the factors).
 MemberActions checkedActions(const Model& m, const AngleShiftMoments& shift) {
   MemberActions a = memberActions(m);
-  if (shift.My != 0 && m.MyAbsMax == 0) setUniformMoment(a.diagrams.y, shift.My);
-  if (shift.Mz != 0 && m.MzAbsMax == 0) setUniformMoment(a.diagrams.z, shift.Mz);
+  shiftMomentPlane(m, true, shift.My, a.diagrams.y);
+  shiftMomentPlane(m, false, shift.Mz, a.diagrams.z);
   if (!(m.NEd > 0)) a.NEd = 0;
   return a;
 }

@@ -135,8 +135,7 @@ WebStressState webUnderNMy(const Model& m, float N, float M, double sz) {
   w.s1 = sM - sN + sz;   // end of d where the bending gives tension
   w.s2 = -sM - sN + sz;  // end of d where the bending gives compression
   const double F = 1000.0 * N - sz * double(m.d) * m.tw;  // N, compression positive
-  w.r = std::fabs(F) / (double(m.d) * m.tw * m.fy);
-  w.alpha = F >= 0 ? 0.5 * (1.0 + std::min(1.0, w.r)) : 0.5 * (1.0 - std::min(1.0, w.r));
+  w.alpha = symmetricWebShare(F, double(m.d) * m.tw, m.fy);
   // N alone compresses the whole flat part: wholly compressed whatever the
   // moments.
   if (axialForceCompressesWholeWeb(m, N, double(m.d) * m.tw)) w.alpha = 1;
@@ -256,8 +255,24 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
   const double sTip = sRoot - std::fabs(1e6 * Mz * (m.b / 2.0) / m.Iz);
   double alpha = tornByTension(m, N) ? 0.0 : 1.0;
-  if (alpha > 0 && N < 0 && !(static_cast<float>(m.c / m.tf) < limitTimesEpsilon(kOutstandCompression.one, m.epsilon)))
-    alpha = compressedShare(biaxialAxis(), m.b / 2.0, zf, m.b / 2.0 - m.c, zf);
+  if (alpha > 0 && N < 0 && !(static_cast<float>(m.c / m.tf) < limitTimesEpsilon(kOutstandCompression.one, m.epsilon))) {
+    // The three plates leave out the root fillets. Once a tension moves
+    // the axis into the flange they lie on the tension side and carry
+    // their area at fy: the plates take the rest of the tension, so that
+    // the flange's mid-plane is compressed exactly as under N + My alone
+    // (compressionFlangeOfMyCompressed, with A), and a vanishing Mz beside
+    // My leaves the class of N + My.
+    const double fillets = std::max(0.0, double(m.A) - 2.0 * m.b * m.tf - hw * m.tw);
+    if (fillets > 0) {
+      const double tension = std::max(0.0, -1000.0 * N - fillets * m.fy);
+      const PlasticAxis axis =
+          plasticSectionOfI({m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2})
+              .biaxialAxis(-tension / m.fy, std::fabs(My), std::fabs(Mz));
+      alpha = compressedShare(axis, m.b / 2.0, zf, m.b / 2.0 - m.c, zf);
+    } else {
+      alpha = compressedShare(biaxialAxis(), m.b / 2.0, zf, m.b / 2.0 - m.c, zf);
+    }
+  }
   return classOfParts(m, web, outstandClass(m, {sRoot, sTip}, alpha));
 }
 

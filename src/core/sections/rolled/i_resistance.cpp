@@ -75,7 +75,7 @@ void calcCapacityI(Model& m) {
   // Shear in z. A web with hw / tw at or above 72 epsilon / eta buckles in
   // shear (EN 1993-1-5 5.1(2)); here with end supports only.
   const float hwtw = m.hw / m.tw;
-  const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
+  const float limit = shearBucklingLimit(m.epsilon, m.eta);
   const double hwTw = static_cast<double>(m.hw) * m.tw;
   if (hwtw < limit) {
     m.Az = plasticShearAreaI(m);

@@ -59,7 +59,8 @@
 //   (about y) lateral-torsional buckling differ with the sense of that
 //   moment (the single-symmetric I about y, the channels about z), runs
 //   the check in each sense its diagram has, each with the largest moment
-//   of that sense, and the larger ratio governs (checkInEachSense). (Where
+//   of that sense, and each row shows the larger of its senses' ratios
+//   (checkInEachSense). (Where
 //   this departs from the earlier routine: the check took the largest moment of
 //   either sign, a channel with the less favourable class of the senses
 //   present, so that 0.1 kNm of the other sense changed the class of the
@@ -126,8 +127,10 @@ struct CheckedMoments {
 // (6.61) and (6.62) read (Mcr, C1, the compressed flange and its curve)
 // are those of that diagram (diagramLtbValues); MzEd becomes Mz,Ed +
 // dMz,Ed. The shifted terms take the class 4 resistances (withClassFour:
-// Weff fy); an axis without a load moment takes the shape of a uniform
-// moment (psi = 1) for its Cm. Otherwise the member's moments, its
+// Weff fy); about z the diagram checked is Mz + dMz (shiftMomentPlane:
+// an axis without a load moment takes the shape of a uniform moment, psi
+// = 1, for its Cm; one with a load moment the shape of its shifted
+// diagram). Otherwise the member's moments, its
 // diagrams and its classes as given. senseY: the sense of My checked
 // (MemberSenses), 0 for either.
 CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, double MyEd,
@@ -158,9 +161,8 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, dou
                              classes.MyRd);
   }
   if (c.dMz != 0) {
-    const double load = MzEd;
-    c.MzEd = static_cast<float>(load + c.dMz);
-    if (load == 0) setUniformMoment(c.diagrams.z, c.dMz);
+    c.MzEd = static_cast<float>(MzEd + c.dMz);
+    shiftMomentPlane(m, false, c.dMz, c.diagrams.z);
   }
   c.classes = withClassFour(m, rules, classes, c.dMy != 0, c.dMz != 0, c.MyEd);
   return c;
@@ -193,6 +195,10 @@ class BucklingCheck {
     rows();
     if (rowsLtb_) showLtbValues(m_, *rowsLtb_);
   }
+
+  // The ratios of rows 1 (about y), 2 (about z) and 3 (lateral-torsional
+  // buckling alone) of the run.
+  std::array<double, 3> rowRatios() const { return {irY_, irZ_, irLT_}; }
 
  private:
   // One part of the member that (6.61) and (6.62) check by itself: a
@@ -562,27 +568,59 @@ class BucklingCheck {
 };
 
 // The check of a section not symmetric about an axis in each sense of
-// that moment its diagram has (MemberSenses), the larger ratio governing:
-// the rows, the classes and the lateral-torsional values left are those
-// of the governing sense. A member with the moment in one sense runs once.
+// that moment its diagram has (MemberSenses). Each row shows the larger of
+// its two senses' ratios (the sense of a row is the one that governs it:
+// a sense with the larger ratio of (6.62) need not have the larger one of
+// 6.3.2, and a residue of 0.1 kNm of the other sense must not take the
+// lateral-torsional row of the moment that governs it); the classes and the
+// lateral-torsional values left are those of the sense of the largest
+// ratio. A member with the moment in one sense runs once.
 void checkInEachSense(Model& m, const SectionDesignSet* family) {
   const int16_t t = m.sectionType;
   const bool aboutY = t == section::ISingleSym, aboutZ = isChannelSection(t);
   const bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
   const bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
   const auto run = [&](MomentSense s) {
-    BucklingCheck(m, family, false, {aboutY ? s : 0, aboutZ ? s : 0}).run();
+    BucklingCheck check(m, family, false, {aboutY ? s : 0, aboutZ ? s : 0});
+    check.run();
+    return check.rowRatios();
   };
   if (!(aboutY || aboutZ) || !(positive && negative)) {
     run(positive ? 1 : negative ? -1 : 0);
     return;
   }
-  run(1);
+  struct SenseRows {
+    std::array<double, 3> ir;
+    ResultRow row1, row2, row3;
+    double color1, color2;
+    int16_t color3;
+    double irMax;
+  };
+  const auto keep = [&m](const std::array<double, 3>& ir) {
+    return SenseRows{ir,
+                     m.bucklingRow1Text,
+                     m.bucklingRow2Text,
+                     m.bucklingRow3Text,
+                     m.bucklingRow1Color,
+                     m.bucklingRow2Color,
+                     m.bucklingRow3Color,
+                     m.bucklingIRMax};
+  };
+  const SenseRows ofPositive = keep(run(1));
   if (m.calcError != 0) return;
-  const double ofPositive = m.bucklingIRMax;
-  run(-1);
-  // The last run's rows stand; the positive sense's again where it governs.
-  if (m.calcError == 0 && ofPositive > m.bucklingIRMax) run(1);
+  SenseRows other = ofPositive;
+  std::array<double, 3> ir = run(-1);
+  if (m.calcError != 0) return;
+  if (ofPositive.irMax > m.bucklingIRMax) {
+    other = keep(ir);
+    ir = run(1);
+    if (m.calcError != 0) return;
+  }
+  // The rows the other sense governs.
+  if (other.ir[0] > ir[0]) m.bucklingRow1Text = other.row1, m.bucklingRow1Color = other.color1;
+  if (other.ir[1] > ir[1]) m.bucklingRow2Text = other.row2, m.bucklingRow2Color = other.color2;
+  if (other.ir[2] > ir[2]) m.bucklingRow3Text = other.row3, m.bucklingRow3Color = other.color3;
+  m.bucklingIRMax = std::max(m.bucklingIRMax, other.irMax);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/i_design.h"
 #include "sections/shared/plate_beam.h"
@@ -158,7 +159,7 @@ void calcCapacityISingleSym(Model& m) {
   // Shear in z: a web with hw / tw at or above 72 epsilon / eta buckles in
   // shear (EN 1993-1-5 5.1(2)); VzRd here with a non-rigid end post.
   const float hwtw = m.hw / m.tw;
-  const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
+  const float limit = shearBucklingLimit(m.epsilon, m.eta);
   const double hwTw = static_cast<double>(m.hw) * m.tw;
   if (hwtw < limit) {
     m.Az = m.eta * hwTw;  // EN 1993-1-1 6.2.6(3)(d)
@@ -205,8 +206,8 @@ WebShearBending webShearBendingISingleSym(Model& m) {
   {
     const double b1 = m.b1, b2 = m.b2;
     const double Wel = (tf1 * b1 * b1 * b1 + tf2 * b2 * b2 * b2) / 12 / (std::max(b1, b2) / 2);
-    const bool slender = (b1 - m.tw) / 2 / tf1 > 14 * m.epsilon ||
-                         (b2 - m.tw) / 2 / tf2 > 14 * m.epsilon;
+    const float limit = limitTimesEpsilon(kOutstandCompression.three, m.epsilon);
+    const bool slender = (b1 - m.tw) / 2 / tf1 > limit || (b2 - m.tw) / 2 / tf2 > limit;
     w.otherRemainderRd = remainderElasticResistance(m, Wel, b1 * tf1 + b2 * tf2, slender);
   }
   return w;

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/main/result_pane.h"
 #include "checks/settings_in_use.h"
@@ -46,6 +47,8 @@
 #include "core/sections/angles/angle_fixture.h"
 #include "run/detailed_result.h"
 #include "run/recalculate.h"
+#include "support/fixtures.h"
+#include "support/member_generator.h"
 
 namespace membrix {
 namespace {
@@ -543,6 +546,39 @@ TEST(AngleMemberClass4, ThePrincipalAxesTakeTheEffectiveArea) {
     EXPECT_NEAR(m->lamdav, c.lamdav, 1e-5);
     EXPECT_NEAR(m->Xv, c.chiv, 1e-5);
     EXPECT_NEAR(m->NbvRd, c.NbvRd, 1e-3);
+  }
+}
+
+// The shift moments NEd eN of a class 4 angle act all along the member:
+// the equivalent uniform moment factors take the diagram with them. An
+// unequal angle under N 875.4 kN with My 37.7 kNm uniform and no Mz has
+// the uniform moment dMz = NEd eNz about z (Cmz of psi = 1); a residue of
+// 0.1 kNm at one end of Mz beside it leaves that diagram nearly uniform
+// (psi = 5.4 / 5.5 near 1), not the triangle of the 0.1 alone (psi = 0,
+// Annex B Cmz 0.6, which took kyz from 1.87 to 1.12). Every buckling row
+// moves by what 0.1 kNm adds, about 0.01.
+TEST(AngleShiftMoments, AResidueOfMomentLeavesTheShapeOfTheShift) {
+  auto started = test::startedModel();
+  const auto rows = [&](float Mz1) {
+    test::MemberSpec s{{11, 0, "L unequal"}, 48, {1, 0, 0, 0, 0, 0, 0, 0}, 14, 5.13f, 0, 0, 2,
+                       0, 0, 875.4f, {37.7f, 37.7f}, {Mz1, 0}, {0, 0}, {0, 0}, 0, 0};
+    Model m = *started;
+    s.applyTo(m);
+    recalculate(m);
+    EXPECT_EQ(m.calcErrorText, "");
+    std::vector<test::ShownRatio> buckling;
+    for (const test::ShownRatio& r : test::shownRatios(m))
+      if (r.row.rfind("buckling", 0) == 0) buckling.push_back(r);
+    return buckling;
+  };
+  const std::vector<test::ShownRatio> base = rows(0);
+  ASSERT_GE(base.size(), 2u);
+  for (float Mz1 : {0.1f, -0.1f}) {
+    SCOPED_TRACE(Mz1);
+    const std::vector<test::ShownRatio> now = rows(Mz1);
+    ASSERT_EQ(now.size(), base.size());
+    for (std::size_t i = 0; i < now.size(); ++i)
+      EXPECT_NEAR(now[i].ratio, base[i].ratio, 0.0201) << now[i].formula << now[i].numbers;
   }
 }
 

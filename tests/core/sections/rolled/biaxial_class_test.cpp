@@ -390,21 +390,34 @@ TEST(BiaxialClass, TheFlangesTakeTheGradientOfMz) {
 }
 
 // A negligible Mz leaves the class of N + My, at every limit of the web
-// and the flange, under compression and under tension.
+// and the flange, under compression and under tension. The last two cases
+// have root fillets (A 12 000 mm2, 1 200 more than the three plates): the
+// compression flange's mid-plane is compressed up to a tension of (A - b
+// tf) fy = 9 000 x 235 = 2 115 kN (c / tf = 14.5 > 14, but the elastic
+// stress there is a tension, 2 000 000 / 12 000 - 10e6 x 245 / 1.2e9 =
+// +164.6 MPa: class 3), beyond it the flange is on the tension side
+// (class 1). The three plates alone put
+// that limit at (10 800 - 3 000) x 235 = 1 833 kN unless the fillets carry
+// their share of the tension: at 2 000 kN they called the flange class 1
+// beside a vanishing Mz, class 3 without it.
 TEST(BiaxialClass, NegligibleMzLeavesTheClassOfNAndMy) {
   struct Case {
     float N, My, d, c;
+    float A = 10000;
   };
   for (const Case& k : {Case{2000, 1, 420.2f, 50}, Case{2000, 1, 420.3f, 50},
                         Case{2000, 1, 380, 50}, Case{100, 10, 200, 139.9f},
                         Case{100, 10, 200, 140}, Case{100, 10, 200, 95},
                         Case{-100, 100, 763, 50}, Case{-100, 12, 2000, 140},
-                        Case{0, 10, 830, 50}}) {
+                        Case{0, 10, 830, 50}, Case{-2000, 10, 400, 145, 12000},
+                        Case{-2200, 10, 400, 145, 12000}}) {
     SCOPED_TRACE(testing::Message() << k.N << " " << k.My << " " << k.d << " " << k.c);
     auto m = record(k.d, k.c);
+    m->A = k.A;
     const int16_t nMy = classifyINMy(*m, k.N, k.My);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, 1e-4f), nMy);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, -1e-4f), nMy);
+    if (k.A == 12000) EXPECT_EQ(nMy, k.N == -2000 ? 3 : 1);
   }
 }
 

@@ -26,6 +26,7 @@
 //   Wel,min fy = 1628.39 kNm, lamda_LT with Welyt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 
 #include "core/sections/welded/single_sym_fixture.h"
 #include "run/recalculate.h"
+#include "support/fixtures.h"
 #include "support/member_generator.h"
 
 namespace membrix {
@@ -250,6 +252,34 @@ TEST(ISingleSymSenses, NudgingTheSmallMomentThroughZeroMovesNoRatio) {
       EXPECT_EQ(test::sanityFaults(*m), "");
     }
   }
+}
+
+// Each row shows the larger of its two senses' ratios. A girder 1154.4
+// deep (flanges 466.4 x 23.6 and 418.3 x 15.8, web 19.2), 0.64 m long
+// (chi_LT = 1 in both senses), Mz -146.3 beside My -199.8 / +199.9: the
+// row of 6.3.2 is My,Ed / My,Rd of the sense with the larger ratio, the
+// hogging 199.8 over the smaller hogging resistance, not the sagging
+// sense of the larger moment that (6.62) may favour. Each sense's ratio
+// is read from a run with a uniform moment of that sense alone.
+TEST(ISingleSymSenses, EachRowShowsTheLargerOfItsSenses) {
+  auto started = test::startedModel();
+  const auto ltbRow = [&](float My1, float My2) {
+    test::MemberSpec s{{22, 0, "welded I single sym"}, 0,
+                       {1154.4, 466.4, 418.3, 19.2, 23.6, 15.8, 0, 0}, 15, 0.64f, 1, 0, 2, 0, 0,
+                       0, {My1, My2}, {-146.3f, -146.3f}, {0, 0}, {624.7f, 624.7f}, 0, 0};
+    Model m = *started;
+    s.applyTo(m);
+    recalculate(m);
+    EXPECT_EQ(m.calcErrorText, "");
+    for (const test::ShownRatio& r : test::shownRatios(m))
+      if (r.row == "buckling 3") return r.ratio;
+    ADD_FAILURE() << "no row of 6.3.2\n" << test::shownRows(m);
+    return 0.0;
+  };
+  const double hogging = ltbRow(-199.8f, -199.8f), sagging = ltbRow(199.9f, 199.9f);
+  ASSERT_GT(hogging, sagging + 0.01);
+  EXPECT_NEAR(ltbRow(-199.8f, 199.9f), std::max(hogging, sagging), 0.0051);
+  EXPECT_NEAR(ltbRow(199.9f, -199.8f), std::max(hogging, sagging), 0.0051);
 }
 
 }  // namespace
