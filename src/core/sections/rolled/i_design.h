@@ -135,7 +135,7 @@ void calcMVyRdI(Model& m);
 // (1 - rho_y) fy and Av of Vz at (1 - rho_z) fy cost the section about z
 // (sections/shared/high_shear.h);
 // calcMVzRdI sets MVzRd. Model& for a channel, whose Mz,Rd of bending
-// alone classifies it in the sense of its Mz,Ed (webClass, flangeClass).
+// alone classifies it in the sense of p.MzEd (webClass, flangeClass).
 double MVzRdI(Model& m, const PointInputs& p);
 void calcMVzRdI(Model& m);
 // The shear area Av of EN 1993-1-1 6.2.6(3) for shear in z (mm2), whatever

@@ -238,7 +238,7 @@ double calcMVyRdISingleSym(const Model& m, int16_t cls, float My) {
 }
 
 double MVyRdISingleSym(Model& m, const PointInputs& p) {
-  return shearReducedMy(m, p.cls, static_cast<float>(m.MyEd), shearRhoOf(p));
+  return shearReducedMy(m, p.cls, static_cast<float>(p.MyEd), shearRhoOf(p));
 }
 
 ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
@@ -252,7 +252,7 @@ ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
   const double top = moment(m, m.Welyt) - lost.top;
   const double bottom = moment(m, m.Welyb) - lost.bottom;
   // A positive moment compresses the top fibre.
-  const bool topCompressed = m.MyEd > 0;
+  const bool topCompressed = p.MyEd > 0;
   return {true, static_cast<float>(topCompressed ? top : bottom),
           static_cast<float>(topCompressed ? bottom : top)};
 }
