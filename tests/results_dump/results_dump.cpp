@@ -20,7 +20,9 @@
 // with its ratio and colour, the largest ratios, the unchecked row, every
 // control update the run sent to a window (main window, section window,
 // lateral-torsional buckling window ... with text, number or list), the
-// texts drawn on the picture panes (result text, diagrams, section sketch),
+// texts drawn on the picture panes (result text, diagrams, section sketch)
+// that the run leaves shown (a pane it hides shows no one its drawing, and
+// the run lays none out for it),
 // the grid of intermediate values, and the texts of the section property
 // report and the section and stability control report. Numbers are written
 // with 17 significant digits, so that no difference hides in the rounding.
@@ -179,7 +181,17 @@ class DumpUi : public Ui {
       out.line(s);
     }
     for (const std::string& text : messages_) out.line("message " + quoted(text));
-    for (const auto& [name, surface] : panes_) writeTexts(out, "pane " + name, *surface);
+    for (const auto& [name, surface] : panes_)
+      if (shown(name)) writeTexts(out, "pane " + name, *surface);
+  }
+
+  // Whether the pane "window.control" is shown at the end of the run: the
+  // last update of its visibility (none: shown).
+  bool shown(const std::string& pane) const {
+    for (auto it = updates_.rbegin(); it != updates_.rend(); ++it)
+      if (it->prop == Prop::Visible && it->window + "." + it->control == pane)
+        return it->number != 0;
+    return true;
   }
 
   static void writeTexts(Out& out, const std::string& where, const RecordingSurface& s) {

@@ -21,23 +21,10 @@ constexpr const char* kPicMy = "PicMy";
 constexpr const char* kPicLoadY = "PicLoadY";
 constexpr const char* kPicMz = "PicMz";
 
-// Where a pane the Ui does not have is drawn: nowhere, with plain text
-// metrics, so that the loading diagrams still set their flags.
-class NoSurface final : public BlankSurface {
- public:
-  double width() const override { return 1000; }
-  double height() const override { return 1000; }
-  double dotsPerInch() const override { return 96; }
-  double textWidth(std::string_view text, const Font& font) override {
-    return 0.5 * font.size * static_cast<double>(text.size());
-  }
-  double lineHeight(const Font& font) override { return 1.5 * font.size; }
-};
-
-// The canvas of a main-window pane, or of `none` when there is no pane.
-Canvas& pane(Model& m, const char* name, NoSurface& none) {
+// The canvas of a main-window pane, nullptr when the Ui has no such pane.
+Canvas* pane(Model& m, const char* name) {
   Surface* s = m.ui->pane(kMainWindow, name);
-  return (s ? *s : none).canvas();
+  return s ? &s->canvas() : nullptr;
 }
 
 void show(Model& m, const char* name, bool visible) {
@@ -54,27 +41,33 @@ void drawMainDiagrams(Model& m) {
 }
 
 void drawLoadDiagrams(Model& m) {
-  NoSurface none;
   m.noLateralEndforces = 0;
   splitLoads(m);
-  drawLoadZ(m, pane(m, kPicLoadZ, none), 0, 0, 0);
-  drawLoadY(m, pane(m, kPicLoadY, none), 0, 0, 0);
+  // The flags first, whether or not a pane shows the diagram that sets
+  // them; then each pane that is shown draws its diagram (which sets its
+  // flag again, the same). A pane that is hidden, or that the Ui does not
+  // have, lays nothing out.
+  markLoadsInZ(m);
+  const bool yRow = markLoadsInY(m) != 0;
+  if (Canvas* t = pane(m, kPicLoadZ)) drawLoadZ(m, *t, 0, 0, 0);
+  if (yRow)
+    if (Canvas* t = pane(m, kPicLoadY)) drawLoadY(m, *t, 0, 0, 0);
 
-  const bool yRow = m.loadsInY != 0;
   show(m, kPicLoadY, yRow);
   show(m, kPicMz, yRow);
-  if (yRow) drawMzVyDeflection(m, pane(m, kPicMz, none), 1, 0, 0);
+  if (yRow)
+    if (Canvas* t = pane(m, kPicMz)) drawMzVyDeflection(m, *t, 1, 0, 0);
 
   // The z loading pane also carries the axial loads: it is shown in this
   // mode whatever the lateral loads, also after end-force mode hid it.
   const bool zRow = m.loadsInZ != 0 || m.includeSelfweight != 0;
   show(m, kPicLoadZ, true);
   show(m, kPicMy, zRow);
-  if (zRow) drawMyVzDeflection(m, pane(m, kPicMy, none), 1, 0, 0);
+  if (zRow)
+    if (Canvas* t = pane(m, kPicMy)) drawMyVzDeflection(m, *t, 1, 0, 0);
 }
 
 void drawEndforceDiagrams(Model& m) {
-  NoSurface none;
   const EndForces& e = m.analysisEndForces;
   // Exact tests: -0.0 counts as 0.
   auto zeroAtBothEnds = [](const Arr<float, 2>& M, const Arr<float, 2>& V) {
@@ -87,15 +80,15 @@ void drawEndforceDiagrams(Model& m) {
 
   for (const char* name : {kPicLoadZ, kPicLoadY, kPicMy, kPicMz}) show(m, name, false);
   if (m.NEd != 0) {
-    drawAxialForce(m, pane(m, kPicLoadZ, none), 1, 1, 0);
+    if (Canvas* t = pane(m, kPicLoadZ)) drawAxialForce(m, *t, 1, 1, 0);
     show(m, kPicLoadZ, true);
   }
   if (m.loadsInZ == 1) {
-    drawMyVz(m, pane(m, kPicMy, none), 1, 0, 0);
+    if (Canvas* t = pane(m, kPicMy)) drawMyVz(m, *t, 1, 0, 0);
     show(m, kPicMy, true);
   }
   if (m.loadsInY == 1) {
-    drawMzVy(m, pane(m, kPicMz, none), 1, 0, 0);
+    if (Canvas* t = pane(m, kPicMz)) drawMzVy(m, *t, 1, 0, 0);
     show(m, kPicMz, true);
   }
 }

@@ -6,8 +6,11 @@
 // leave the flags loadsInY, loadsInZ and noLateralEndforces that the
 // stability report and the interaction factors read.
 //
-// A pane the Ui does not have is drawn into nothing: the flags come out the
-// same with or without a window.
+// Only a pane that is shown and that the Ui has is drawn (its labels laid
+// out): the flags come out the same with or without a window, and a pane
+// hidden by this run holds no drawing anyone sees. A pane shown later is
+// drawn then: by the run that shows it, or, when it takes a new size, by
+// redrawDiagramPane.
 #pragma once
 
 #include <string_view>
@@ -22,13 +25,13 @@ class Canvas;
 // drawEndforceDiagrams otherwise.
 void drawMainDiagrams(Model& m);
 
-// Member-load mode: noLateralEndforces 0; splitLoads; the loading diagrams
-// drawLoadZ on PicLoadZ and drawLoadY on PicLoadY (each sets its flag);
-// then the y row (PicLoadY and PicMz, with drawMzVyDeflection) is shown
-// when a load acts in y and hidden otherwise; in the z row PicLoadZ is
-// always shown (it also carries the axial loads) and PicMy, with
-// drawMyVzDeflection, is shown when a load acts in z or the self weight is
-// included, else hidden.
+// Member-load mode: noLateralEndforces 0; splitLoads; the flags
+// (markLoadsInZ, markLoadsInY); the loading diagrams drawLoadZ on PicLoadZ
+// and, when a load acts in y, drawLoadY on PicLoadY; then the y row
+// (PicLoadY and PicMz, with drawMzVyDeflection) is shown when a load acts
+// in y and hidden otherwise; in the z row PicLoadZ is always shown (it also
+// carries the axial loads) and PicMy, with drawMyVzDeflection, is shown
+// when a load acts in z or the self weight is included, else hidden.
 void drawLoadDiagrams(Model& m);
 
 // End-force mode, from the end forces the analysis took: loadsInY is 1

@@ -81,6 +81,15 @@ class Ui {
                         const std::string& control) = 0;
   // Opens a document or link with the desktop's default program.
   virtual bool openWithDesktop(const std::string& pathOrUrl) = 0;
+  // Whether the Ui has the window: it is open (shown or hidden) or made
+  // when a control of it is written (apply). A display step formats the
+  // texts of a window, and draws on its panes, only where the Ui has it;
+  // a Ui that shows nothing has none. Every window, unless the Ui says
+  // otherwise (a recording Ui keeps what is written to any window).
+  virtual bool hasWindow(const std::string& window) {
+    (void)window;
+    return true;
+  }
   // Whether the window is minimised (a window not open is not).
   virtual bool minimised(const std::string& window) {
     (void)window;
@@ -118,6 +127,7 @@ class NullUi final : public Ui {
   Surface* pane(const std::string&, const std::string&) override {
     return nullptr;
   }
+  bool hasWindow(const std::string&) override { return false; }
   bool openWithDesktop(const std::string&) override { return false; }
   static NullUi& instance() {
     static NullUi ui;
