@@ -314,10 +314,6 @@ void QtUi::closeWindow(const std::string& name) {
 
 bool QtUi::loaded(const std::string& name) { return window(name, false) != nullptr; }
 
-bool QtUi::hasWindow(const std::string& name) {
-  return factories_.count(name) > 0 || window(name, false) != nullptr;
-}
-
 void QtUi::resultsChanged() {
   FloatingPointFlagsKept kept;
   for (const auto& [name, w] : windows_)

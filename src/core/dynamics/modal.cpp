@@ -52,7 +52,7 @@ void showModalAnalysis(Model& m) {
     for (int i = 1; i <= 3; ++i)
       m.naturalFrequency[i] = static_cast<float>(c->C[i - 1] * root);
   }
-  if (m.ui->hasWindow(W)) m.ui->apply(modalAnalysisTexts(m));
+  m.ui->apply(modalAnalysisTexts(m));
 }
 
 ControlUpdates modalAnalysisTexts(const Model& m) {

@@ -60,8 +60,7 @@ void calcModalMass(Model& m);
 // The modal step of the recalculation (useModal = 1): calcModalMass,
 // modalMass = massFromLoads, the three frequencies of the support case into
 // naturalFrequency(1 to 3), and the window's texts and mode-shape picture
-// written through m.ui (creating the window hidden when it is not open),
-// where the Ui has the window (Ui::hasWindow).
+// written through m.ui (creating the window hidden when it is not open).
 void showModalAnalysis(Model& m);
 
 // What the window shows of the last modal analysis, in this order: the

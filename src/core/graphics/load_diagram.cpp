@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/load_tables.h"
@@ -442,10 +443,10 @@ Stack Layers::stack() const {
   Stack best = stackAt(fits);
   for (int i = 0; i < 20; ++i) {
     const double ky = (fits + fails) / 2;
-    const Stack trial = stackAt(ky);
+    Stack trial = stackAt(ky);
     if (trial.ky * trial.top <= kHeight) {
       fits = ky;
-      best = trial;
+      best = std::move(trial);
     } else {
       fails = ky;
     }

@@ -81,15 +81,6 @@ class Ui {
                         const std::string& control) = 0;
   // Opens a document or link with the desktop's default program.
   virtual bool openWithDesktop(const std::string& pathOrUrl) = 0;
-  // Whether the Ui has the window: it is open (shown or hidden) or made
-  // when a control of it is written (apply). A display step formats the
-  // texts of a window, and draws on its panes, only where the Ui has it;
-  // a Ui that shows nothing has none. Every window, unless the Ui says
-  // otherwise (a recording Ui keeps what is written to any window).
-  virtual bool hasWindow(const std::string& window) {
-    (void)window;
-    return true;
-  }
   // Whether the window is minimised (a window not open is not).
   virtual bool minimised(const std::string& window) {
     (void)window;
@@ -110,7 +101,9 @@ class Ui {
     return false;
   }
   // A recalculation has ended, with results or failed: an open window that
-  // shows its results fills itself again from the model.
+  // shows its results fills itself again from the model, and the main
+  // window draws the diagram panes the run left shown (the run draws
+  // none: graphics/diagram_panes.h).
   virtual void resultsChanged() {}
   // Has an open window fill itself again from the model, as it does when
   // it loads; a window that is not open stays unopened.
@@ -127,7 +120,6 @@ class NullUi final : public Ui {
   Surface* pane(const std::string&, const std::string&) override {
     return nullptr;
   }
-  bool hasWindow(const std::string&) override { return false; }
   bool openWithDesktop(const std::string&) override { return false; }
   static NullUi& instance() {
     static NullUi ui;

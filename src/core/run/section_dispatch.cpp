@@ -113,14 +113,10 @@ void showProfileData(Model& m) {
 
 void showProfileResults(Model& m) {
   const SectionWindowRow* row = findSectionWindow(m.sectionType);
-  if (row && row->showProperties && !lastRunFailed(m) && m.ui->hasWindow(row->window))
-    row->showProperties(m);
+  if (row && row->showProperties && !lastRunFailed(m)) row->showProperties(m);
 }
 
 void showSectionWindowData(Model& m, const SectionWindowRow& row) {
-  // Nothing formatted for a window the Ui does not have (a run without
-  // windows): the display routines write nothing but the window's texts.
-  if (!m.ui->hasWindow(row.window)) return;
   if (row.showDimensions) row.showDimensions(m);
   if (!lastRunFailed(m)) {
     if (row.showProperties) row.showProperties(m);

@@ -35,8 +35,7 @@ void showProfileForm(Model& m);
 
 // Writes the current section into the window of its family: dimensions,
 // then properties (the window is created hidden when it is not open). A code
-// without a window, or a window the Ui does not have (Ui::hasWindow), is
-// written nothing.
+// without a window writes nothing.
 void showProfileData(Model& m);
 
 // The properties again, once the member checks have run: the window's
@@ -51,8 +50,7 @@ void showProfileResults(Model& m);
 // then its menu item and button change nothing.
 bool sectionFamilyAvailable(int16_t sectionType);
 
-// The display routines of one row: dimensions, then properties, where
-// the Ui has the row's window (else nothing is formatted). After a
+// The display routines of one row: dimensions, then properties. After a
 // recalculation that failed (lastRunFailed) the window's values are
 // emptied instead of the properties shown (blankSectionResults): the
 // section record then holds the section of the last run that finished.
