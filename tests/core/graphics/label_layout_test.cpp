@@ -206,8 +206,8 @@ TEST(FigureLabelsTest, LaidOutOnceAndPrintedWhereTheLayerStands) {
     // Two labels wanted at one place: the second takes another row, with a
     // leader to its point.
     const double step = labels.lineHeight() + labels.gap();
-    for (const auto& [text, anchor] : {std::pair{"10.0(G)", DrawPoint{110, 60}},
-                                       std::pair{"20.0(Q1)", DrawPoint{115, 60}}})
+    for (const auto& [text, anchor] : {std::pair{"10.0(G)", DrawPoint{100, 50}},
+                                       std::pair{"20.0(Q1)", DrawPoint{100, 50}}})
       labels.add(text, 100, 50, anchor, rowsAround(50, anchor, -step, 2));
   };
   auto start = [](test::RecordingSurface& s) {
