@@ -120,13 +120,28 @@ void MainWindow::connectControls() {
   auto* area = qobject_cast<ResultPaneArea*>(results->parentWidget()->parentWidget());
   area->setText([this, results] { return resultPaneHeight(m_, results->surface().canvas()); },
                 [this] { redrawResults(m_); });
-  ui_.whenResultsChange([area] { area->fit(); });
+  // The recalculation draws no diagram: after it the panes it leaves shown
+  // are drawn, each once, with the result text fitted beside them.
+  ui_.whenResultsChange([this, area] {
+    drawShownDiagrams();
+    area->fit();
+  });
   results->installEventFilter(this);
-  // So do the diagrams, each pane by itself.
-  for (const char* name : {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"})
-    connect(findChild<PicturePane*>(QString::fromLatin1(name)), &PicturePane::resized, this,
-            [this, name] { redrawDiagramPane(m_, name); });
+  // The diagrams fill their panes too, each pane by itself while it is
+  // shown (a hidden one is drawn when a recalculation shows it).
+  for (const char* name : kDiagramPanes) {
+    auto* pane = findChild<PicturePane*>(QString::fromLatin1(name));
+    connect(pane, &PicturePane::resized, this, [this, pane, name] {
+      if (!pane->isHidden()) drawMainDiagramPane(m_, name);
+    });
+  }
   connectButtons();
+}
+
+void MainWindow::drawShownDiagrams() {
+  for (const char* name : kDiagramPanes)
+    if (!findChild<PicturePane*>(QString::fromLatin1(name))->isHidden())
+      drawMainDiagramPane(m_, name);
 }
 
 void MainWindow::connectButtons() {

@@ -70,6 +70,9 @@ class MainWindow : public QMainWindow {
   void buildWindow();
   void connectControls();
   void connectButtons();
+  // The diagram panes the last recalculation left shown, drawn for its
+  // results (a hidden pane lays nothing out).
+  void drawShownDiagrams();
   bool diagramPaneEvent(QWidget* pane, QEvent* e);
   // The result pane's tooltip: the whole row under the mouse.
   bool resultPaneEvent(QWidget* pane, QEvent* e);

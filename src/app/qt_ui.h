@@ -46,7 +46,8 @@ class QtUi : public Ui {
   void closeWindow(const std::string& window) override;
   bool loaded(const std::string& window) override;
   // Every open window fills itself again with the new results, and the
-  // main window fits its result pane to them (`whenResultsChange`).
+  // main window draws the diagram panes it shows and fits its result pane
+  // to them (`whenResultsChange`).
   void resultsChanged() override;
   void whenResultsChange(std::function<void()> step) { resultsShown_ = std::move(step); }
   void refreshWindow(const std::string& window) override;

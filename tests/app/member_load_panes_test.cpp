@@ -113,9 +113,13 @@ TEST_F(MemberLoadPanesTest, MemberPaneShowsTheBeamWithTheLengthFieldInTheGap) {
 }
 
 TEST_F(MemberLoadPanesTest, LoadPanesShowEveryKindOfLoad) {
-  // The loads as the member analysis applies them, split for the panes.
+  // The loads as the member analysis applies them, split for the panes;
+  // the y loading pane shown, as a run of this member shows it (a hidden
+  // pane is not drawn again when it takes a new size).
   prepareAnalysisLoads(m());
   splitLoads(m());
+  m().ui->apply({setNumber(kMainWindow, "PicLoadY", Prop::Visible, 1)});
+  QApplication::processEvents();
   EXPECT_EQ(drawLoadZ(m(), canvas("PicLoadZ"), 0, 0, 0), 1);
   EXPECT_EQ(drawLoadY(m(), canvas("PicLoadY"), 0, 0, 0), 1);
   QApplication::processEvents();

@@ -20,10 +20,14 @@
 // with its ratio and colour, the largest ratios, the unchecked row, every
 // control update the run sent to a window (main window, section window,
 // lateral-torsional buckling window ... with text, number or list), the
-// texts drawn on the picture panes (result text, diagrams, section sketch),
-// the grid of intermediate values, and the texts of the section property
-// report and the section and stability control report. Numbers are written
-// with 17 significant digits, so that no difference hides in the rounding.
+// texts drawn on the picture panes (result text, diagrams, section sketch)
+// that the run leaves shown, in the order of their names (a pane it hides
+// shows no one its drawing; the diagram panes are drawn after the run, as
+// the main window draws the ones it shows), the grid of intermediate
+// values, and the texts of the section property report and the section
+// and stability control report. Numbers are written with 17 significant
+// digits, so that no difference hides in the rounding.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/diagram_panes.h"
+#include "main/main_buttons.h"
 #include "model/model.h"
 #include "reports/property_report.h"
 #include "reports/report_page.h"
@@ -165,6 +171,14 @@ class DumpUi : public Ui {
     return panes_.back().second.get();
   }
   bool openWithDesktop(const std::string&) override { return false; }
+  // The diagram panes the run leaves shown, drawn as the main window draws
+  // them after a run.
+  void resultsChanged() override {
+    if (!model_) return;
+    for (const char* name : kDiagramPanes)
+      if (shown(std::string(kMainWindow) + "." + name)) drawMainDiagramPane(*model_, name);
+  }
+  void drawFor(Model& m) { model_ = &m; }
 
   void write(Out& out) const {
     for (const ControlUpdate& u : updates_) {
@@ -179,7 +193,20 @@ class DumpUi : public Ui {
       out.line(s);
     }
     for (const std::string& text : messages_) out.line("message " + quoted(text));
-    for (const auto& [name, surface] : panes_) writeTexts(out, "pane " + name, *surface);
+    std::vector<const std::pair<std::string, std::unique_ptr<RecordingSurface>>*> panes;
+    for (const auto& pane : panes_) panes.push_back(&pane);
+    std::sort(panes.begin(), panes.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    for (const auto* pane : panes)
+      if (shown(pane->first)) writeTexts(out, "pane " + pane->first, *pane->second);
+  }
+
+  // Whether the pane "window.control" is shown at the end of the run: the
+  // last update of its visibility (none: shown).
+  bool shown(const std::string& pane) const {
+    for (auto it = updates_.rbegin(); it != updates_.rend(); ++it)
+      if (it->prop == Prop::Visible && it->window + "." + it->control == pane)
+        return it->number != 0;
+    return true;
   }
 
   static void writeTexts(Out& out, const std::string& where, const RecordingSurface& s) {
@@ -199,6 +226,7 @@ class DumpUi : public Ui {
   ControlUpdates updates_;
   std::vector<std::string> messages_;
   std::vector<std::pair<std::string, std::unique_ptr<RecordingSurface>>> panes_;
+  Model* model_ = nullptr;
 };
 
 void writeRow(Out& out, const char* name, const ResultRow& r, const std::string& extra) {
@@ -257,6 +285,7 @@ void writeReport(Out& out, Model& m, const char* name, void (*printPage)(ReportP
 // The member's run with everything it shows, into the output.
 void dumpRun(Out& out, Model& m, const Options& o) {
   DumpUi ui;
+  ui.drawFor(m);
   Ui* before = m.ui;
   m.ui = &ui;
   recalculate(m);

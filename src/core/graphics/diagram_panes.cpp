@@ -21,60 +21,42 @@ constexpr const char* kPicMy = "PicMy";
 constexpr const char* kPicLoadY = "PicLoadY";
 constexpr const char* kPicMz = "PicMz";
 
-// Where a pane the Ui does not have is drawn: nowhere, with plain text
-// metrics, so that the loading diagrams still set their flags.
-class NoSurface final : public BlankSurface {
- public:
-  double width() const override { return 1000; }
-  double height() const override { return 1000; }
-  double dotsPerInch() const override { return 96; }
-  double textWidth(std::string_view text, const Font& font) override {
-    return 0.5 * font.size * static_cast<double>(text.size());
-  }
-  double lineHeight(const Font& font) override { return 1.5 * font.size; }
-};
-
-// The canvas of a main-window pane, or of `none` when there is no pane.
-Canvas& pane(Model& m, const char* name, NoSurface& none) {
-  Surface* s = m.ui->pane(kMainWindow, name);
-  return (s ? *s : none).canvas();
-}
-
 void show(Model& m, const char* name, bool visible) {
   m.ui->apply({setNumber(kMainWindow, name, Prop::Visible, visible ? 1 : 0)});
 }
 
-}  // namespace
-
-void drawMainDiagrams(Model& m) {
-  if (m.loadMode == kLoadModeMemberLoads)
-    drawLoadDiagrams(m);
-  else
-    drawEndforceDiagrams(m);
+// The visibility of a pane, among the updates of one arrangement.
+void show(ControlUpdates& updates, const char* name, bool visible) {
+  updates.push_back(setNumber(kMainWindow, name, Prop::Visible, visible ? 1 : 0));
 }
 
-void drawLoadDiagrams(Model& m) {
-  NoSurface none;
+}  // namespace
+
+void arrangeMainDiagrams(Model& m) {
+  if (m.loadMode == kLoadModeMemberLoads)
+    arrangeLoadDiagrams(m);
+  else
+    arrangeEndforceDiagrams(m);
+}
+
+void arrangeLoadDiagrams(Model& m) {
   m.noLateralEndforces = 0;
   splitLoads(m);
-  drawLoadZ(m, pane(m, kPicLoadZ, none), 0, 0, 0);
-  drawLoadY(m, pane(m, kPicLoadY, none), 0, 0, 0);
-
-  const bool yRow = m.loadsInY != 0;
-  show(m, kPicLoadY, yRow);
-  show(m, kPicMz, yRow);
-  if (yRow) drawMzVyDeflection(m, pane(m, kPicMz, none), 1, 0, 0);
+  markLoadsInZ(m);
+  const bool yRow = markLoadsInY(m) != 0;
+  ControlUpdates shown;
+  show(shown, kPicLoadY, yRow);
+  show(shown, kPicMz, yRow);
 
   // The z loading pane also carries the axial loads: it is shown in this
   // mode whatever the lateral loads, also after end-force mode hid it.
   const bool zRow = m.loadsInZ != 0 || m.includeSelfweight != 0;
-  show(m, kPicLoadZ, true);
-  show(m, kPicMy, zRow);
-  if (zRow) drawMyVzDeflection(m, pane(m, kPicMy, none), 1, 0, 0);
+  show(shown, kPicLoadZ, true);
+  show(shown, kPicMy, zRow);
+  m.ui->apply(shown);
 }
 
-void drawEndforceDiagrams(Model& m) {
-  NoSurface none;
+void arrangeEndforceDiagrams(Model& m) {
   const EndForces& e = m.analysisEndForces;
   // Exact tests: -0.0 counts as 0.
   auto zeroAtBothEnds = [](const Arr<float, 2>& M, const Arr<float, 2>& V) {
@@ -85,25 +67,18 @@ void drawEndforceDiagrams(Model& m) {
   m.loadsInZ = zeroAtBothEnds(e.MyEndforce, e.VzEndforce) ? 0 : 1;
   if (m.loadsInY == 0 && m.loadsInZ == 0) m.noLateralEndforces = 1;
 
-  for (const char* name : {kPicLoadZ, kPicLoadY, kPicMy, kPicMz}) show(m, name, false);
-  if (m.NEd != 0) {
-    drawAxialForce(m, pane(m, kPicLoadZ, none), 1, 1, 0);
-    show(m, kPicLoadZ, true);
-  }
-  if (m.loadsInZ == 1) {
-    drawMyVz(m, pane(m, kPicMy, none), 1, 0, 0);
-    show(m, kPicMy, true);
-  }
-  if (m.loadsInY == 1) {
-    drawMzVy(m, pane(m, kPicMz, none), 1, 0, 0);
-    show(m, kPicMz, true);
-  }
+  ControlUpdates shown;
+  for (const char* name : {kPicLoadZ, kPicLoadY, kPicMy, kPicMz}) show(shown, name, false);
+  if (m.NEd != 0) show(shown, kPicLoadZ, true);
+  if (m.loadsInZ == 1) show(shown, kPicMy, true);
+  if (m.loadsInY == 1) show(shown, kPicMz, true);
+  m.ui->apply(shown);
 }
 
 void clearMainDiagrams(Model& m) {
   for (const char* name : {kPicLoadZ, kPicLoadY, kPicMy, kPicMz})
     if (Surface* s = m.ui->pane(kMainWindow, name)) s->canvas().Cls();
-  // Shown where the drivers above would show them for this input, so that
+  // Shown where the arranging above would show them for this input, so that
   // they do not follow the member calculated before (an end-force project
   // hides the z loading pane that member-load mode always shows).
   const TypedLoads typed = typedLoads(m);
@@ -120,7 +95,7 @@ void clearMainDiagrams(Model& m) {
   }
 }
 
-void redrawDiagramPane(Model& m, std::string_view name) {
+void drawMainDiagramPane(Model& m, std::string_view name) {
   if (m.calcError != 0 || lastRunFailed(m)) return;
   if (Surface* s = m.ui->pane(kMainWindow, std::string(name))) drawDiagramPane(m, name, s->canvas());
 }

@@ -304,19 +304,54 @@ void FigureLabels::add(std::string text, double x, double y, DrawPoint anchor,
 
 std::vector<LabelSpot> FigureLabels::places() const { return keepLabelsApart(requests_, room_); }
 
+namespace {
+
+// One label at its place on `f`, in its size and colour, with its leader.
+void printLabel(Figure& f, std::string_view text, double size, Colour colour,
+                const LabelSpot& spot, double y) {
+  f.t.FontSize = size;
+  f.t.ForeColor = colour;
+  f.print(spot.box.left, y, text);
+  if (const auto& leader = spot.leader)
+    f.line(leader->first.x, leader->first.y, leader->second.x, leader->second.y);
+}
+
+}  // namespace
+
+PlacedLabels FigureLabels::placed() && {
+  PlacedLabels out;
+  const std::vector<LabelSpot> spots = places();
+  out.labels_.reserve(spots.size());
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const LabelRequest& r = requests_[i];
+    const bool printed = !r.rows.empty();
+    out.labels_.push_back({std::move(labels_[i].text), labels_[i].size, labels_[i].colour,
+                           spots[i], printed ? r.rows[spots[i].row].y : 0, printed});
+  }
+  return out;
+}
+
 void FigureLabels::print() {
   Canvas& t = f_.t;
   const double size = t.FontSize;
   const Colour colour = t.ForeColor;
-  const std::vector<LabelSpot> placed = places();
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const LabelSpot& p = placed[i];
-    if (requests_[i].rows.empty()) continue;
-    t.FontSize = labels_[i].size;
-    t.ForeColor = labels_[i].colour;
-    f_.print(p.box.left, requests_[i].rows[p.row].y, labels_[i].text);
-    if (p.leader) f_.line(p.leader->first.x, p.leader->first.y, p.leader->second.x, p.leader->second.y);
+  const std::vector<LabelSpot> spots = places();
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const LabelRequest& r = requests_[i];
+    if (r.rows.empty()) continue;
+    printLabel(f_, labels_[i].text, labels_[i].size, labels_[i].colour, spots[i],
+               r.rows[spots[i].row].y);
   }
+  t.FontSize = size;
+  t.ForeColor = colour;
+}
+
+void PlacedLabels::print(Figure& f) const {
+  Canvas& t = f.t;
+  const double size = t.FontSize;
+  const Colour colour = t.ForeColor;
+  for (const Label& l : labels_)
+    if (l.printed) printLabel(f, l.text, l.size, l.colour, l.spot, l.y);
   t.FontSize = size;
   t.ForeColor = colour;
 }

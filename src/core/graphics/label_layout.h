@@ -110,6 +110,35 @@ int rowsWithin(double height, double step);
 // The whole of the canvas's user scale (a pane) in a Figure's units.
 LabelBox canvasArea(const Figure& f);
 
+// Labels whose places are found, ready to print: each with its text, font
+// size and colour, the place it prints at and its leader, in the units of
+// the Figure they were laid out on. A drawing that needs its labels' places
+// before it draws (a layer of a loading diagram stacked by the room its
+// labels take) lays them out once and prints them where the layer then
+// stands.
+class PlacedLabels {
+ public:
+  struct Label {
+    std::string text;
+    double size = 0;
+    Colour colour = 0;
+    LabelSpot spot;
+    double y = 0;          // the y it prints at: its row's
+    bool printed = true;   // a label that asked for no row is not printed
+  };
+
+  const std::vector<Label>& labels() const { return labels_; }
+  // Prints every label on `f` at its place, in its font size and colour,
+  // with its leader line; the canvas's font size and colour stay as they
+  // were. `f` measures as the Figure they were laid out on (the same
+  // canvas, font and ky); it may stand elsewhere.
+  void print(Figure& f) const;
+
+ private:
+  friend class FigureLabels;
+  std::vector<Label> labels_;
+};
+
 // The labels of one drawing through its Figure, in the Figure's units.
 class FigureLabels {
  public:
@@ -142,6 +171,9 @@ class FigureLabels {
 
   // The places the labels take, without printing.
   std::vector<LabelSpot> places() const;
+  // The labels at their places, laid out once, to print later (their
+  // texts move there).
+  PlacedLabels placed() &&;
   // Prints every label at its place, in its font and colour, with its
   // leader line; the canvas's font size and colour stay as they were.
   void print();

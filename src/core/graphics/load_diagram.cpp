@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/load_tables.h"
@@ -37,7 +38,40 @@ struct Plane {
   double uniformHeight;                 // what the uniform layer adds to b
   double titleRaise;                    // b raised before "Lateral Load"
   bool axial;                           // the z diagram's axial part
+
+  // Which loads of each layer the split selected.
+  bool hasUniform() const { return *sums[0] != 0 || *sums[1] != 0 || *sums[2] != 0; }
+  bool trapezoidSelected(int i) const {
+    for (const auto* a : trapezoids)
+      if ((*a)[i] != 0) return true;
+    return false;
+  }
+  bool hasTrapezoids() const {
+    return trapezoidSelected(1) || trapezoidSelected(2) || trapezoidSelected(3);
+  }
+  static bool concentratedSelected(const Arr<float, 9>* const (&split)[3], int i) {
+    return (*split[0])[i] != 0 || (*split[1])[i] != 0 || (*split[2])[i] != 0;
+  }
+  static bool hasConcentrated(const Arr<float, 9>* const (&split)[3]) {
+    for (int i = 1; i <= 8; ++i)
+      if (concentratedSelected(split, i)) return true;
+    return false;
+  }
 };
+
+// Whether the diagram has its lateral part: a family that carries no
+// lateral load (the T) has the axial part alone.
+bool lateralPart(const Model& m, const Plane& plane) {
+  return !plane.axial || carriesLateralLoads(m.sectionType);
+}
+
+// The diagram's flag: 1 where its lateral part draws a load of any layer.
+int16_t lateralLoadFlag(const Model& m, const Plane& plane) {
+  const bool loaded = plane.hasUniform() || plane.hasTrapezoids() ||
+                      Plane::hasConcentrated(plane.pointLoads) ||
+                      Plane::hasConcentrated(plane.moments);
+  return lateralPart(m, plane) && loaded ? 1 : 0;
+}
 
 // The support symbols of the two elevations; `base` is the bottom edge of
 // the member bar.
@@ -161,6 +195,9 @@ struct Stack {
   double axialLabel = 0;  // the top of the axial loads' label
   double axialTitle = 0;  // "Axial Load"
   double top = 0;         // the top of the highest text
+  // Each layer's labels, laid out for these heights about its base line:
+  // printed where the layer stands, not laid out again.
+  std::array<PlacedLabels, 4> labels;
 };
 
 // One diagram's layers: what each draws from its base line, its labels,
@@ -176,24 +213,9 @@ struct Layers {
   // Where a load position x (m) stands on the lateral elevation.
   double p(double x) const { return xL + 800 * x / m.L; }
 
-  bool hasUniform() const {
-    return *plane.sums[0] != 0 || *plane.sums[1] != 0 || *plane.sums[2] != 0;
-  }
-  bool trapezoidSelected(int i) const {
-    for (const auto* a : plane.trapezoids)
-      if ((*a)[i] != 0) return true;
-    return false;
-  }
-  bool hasTrapezoids() const {
-    return trapezoidSelected(1) || trapezoidSelected(2) || trapezoidSelected(3);
-  }
+  bool trapezoidSelected(int i) const { return plane.trapezoidSelected(i); }
   static bool concentratedSelected(const Arr<float, 9>* const (&split)[3], int i) {
-    return (*split[0])[i] != 0 || (*split[1])[i] != 0 || (*split[2])[i] != 0;
-  }
-  static bool hasConcentrated(const Arr<float, 9>* const (&split)[3]) {
-    for (int i = 1; i <= 8; ++i)
-      if (concentratedSelected(split, i)) return true;
-    return false;
+    return Plane::concentratedSelected(split, i);
   }
   double qmax() const {
     double q = 0;
@@ -210,10 +232,10 @@ struct Layers {
     double height, top;
   };
   std::array<Kind, 4> kinds() const {
-    return {{{hasUniform(), plane.uniformHeight, 40},
-             {hasTrapezoids(), 120, 40},
-             {hasConcentrated(plane.pointLoads), 120, 50},
-             {hasConcentrated(plane.moments), 140, 37}}};
+    return {{{plane.hasUniform(), plane.uniformHeight, 40},
+             {plane.hasTrapezoids(), 120, 40},
+             {Plane::hasConcentrated(plane.pointLoads), 120, 50},
+             {Plane::hasConcentrated(plane.moments), 140, 37}}};
   }
 
   // Each layer's labels on a figure standing at its base line.
@@ -371,10 +393,11 @@ Stack Layers::stackAt(double ky) const {
     if (!layers[k].present) continue;
     FigureLabels labels(f, {area.left, -1e9, area.right, 1e9});
     this->labels(k, labels);
+    s.labels[k] = std::move(labels).placed();
     double depth = 0, above = layers[k].top;
-    for (const LabelSpot& place : labels.places()) {
-      depth = std::max(depth, -place.box.bottom);
-      above = std::max(above, place.box.top);
+    for (const PlacedLabels::Label& l : s.labels[k].labels()) {
+      depth = std::max(depth, -l.spot.box.bottom);
+      above = std::max(above, l.spot.box.top);
     }
     // Its labels under its base line clear of what stands below.
     const double base = std::max(b, highest + depth + gap);
@@ -420,10 +443,10 @@ Stack Layers::stack() const {
   Stack best = stackAt(fits);
   for (int i = 0; i < 20; ++i) {
     const double ky = (fits + fails) / 2;
-    const Stack trial = stackAt(ky);
+    Stack trial = stackAt(ky);
     if (trial.ky * trial.top <= kHeight) {
       fits = ky;
-      best = trial;
+      best = std::move(trial);
     } else {
       fails = ky;
     }
@@ -523,7 +546,7 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
   // title over a member without loads stood as an empty block. Its axial
   // part takes that place, its member bar where the lateral one stands, in
   // a frame of its own height on the page.
-  const bool lateralPart = !plane.axial || carriesLateralLoads(m.sectionType);
+  const bool lateral = lateralPart(m, plane);
   Figure f(t, x0, y0);
   f.startDiagram(fill_style::Solid);
   LabelBox area;
@@ -531,16 +554,16 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
     f.scalePane(m, 1000, 1000);
     area = {t.ScaleLeft() - x0, 0, t.ScaleLeft() + t.ScaleWidth() - x0, 1000};
   } else {
-    f.pageFrame(-20, -20, 1020, lateralPart ? 1040 : kAxialOnlyHeight - 20);
+    f.pageFrame(-20, -20, 1020, lateral ? 1040 : kAxialOnlyHeight - 20);
     // Inside the frame, clear of its line.
-    area = {-15, -15, 1015, lateralPart ? 1035 : kAxialOnlyHeight - 25};
+    area = {-15, -15, 1015, lateral ? 1035 : kAxialOnlyHeight - 25};
   }
 
-  *plane.flag = 0;
+  *plane.flag = lateralLoadFlag(m, plane);
   Layers layers{m, plane, t, x0, y0, area};
   layers.wI = t.TextWidth("I");
   Stack s;
-  if (lateralPart) {
+  if (lateral) {
     s = layers.stack();
     f.ky = s.ky;
 
@@ -555,7 +578,6 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
     const auto kinds = layers.kinds();
     for (int k = 0; k < 4; ++k) {
       if (!kinds[k].present) continue;
-      *plane.flag = 1;
       Figure layer(t, x0, f.targetY(s.bases[k]));
       layer.ky = s.ky;
       switch (k) {
@@ -564,9 +586,7 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
         case 2: layers.concentrated(layer, plane.pointLoads, false); break;
         default: layers.concentrated(layer, plane.moments, true); break;
       }
-      FigureLabels labels(layer, {area.left, -1e9, area.right, 1e9});
-      layers.labels(k, labels);
-      labels.print();
+      s.labels[k].print(layer);
     }
 
     f.heading(20, s.title, "Lateral Load");
@@ -581,32 +601,47 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
   return *plane.flag;
 }
 
+// The planes of the two diagrams.
+Plane planeZ(Model& m) {
+  return {{&m.loadSumQzG, &m.loadSumQzQ1, &m.loadSumQzQ2},
+          {&m.splitQt1ZG, &m.splitQt2ZG, &m.splitQt1ZQ1, &m.splitQt2ZQ1, &m.splitQt1ZQ2,
+           &m.splitQt2ZQ2},
+          {&m.splitPZG, &m.splitPZQ1, &m.splitPZQ2},
+          {&m.splitMyG, &m.splitMyQ1, &m.splitMyQ2},
+          &m.loadsInZ,
+          100,
+          20,
+          true};
+}
+
+Plane planeY(Model& m) {
+  return {{&m.loadSumQyG, &m.loadSumQyQ1, &m.loadSumQyQ2},
+          {&m.splitQt1YG, &m.splitQt2YG, &m.splitQt1YQ1, &m.splitQt2YQ1, &m.splitQt1YQ2,
+           &m.splitQt2YQ2},
+          {&m.splitPYG, &m.splitPYQ1, &m.splitPYQ2},
+          {&m.splitMzG, &m.splitMzQ1, &m.splitMzQ2},
+          &m.loadsInY,
+          120,
+          0,
+          false};
+}
+
+int16_t markLoads(Model& m, const Plane& plane) {
+  return *plane.flag = lateralLoadFlag(m, plane);
+}
+
 }  // namespace
 
 int16_t drawLoadZ(Model& m, Canvas& t, double x0, double y0, int16_t printMode) {
-  const Plane z{{&m.loadSumQzG, &m.loadSumQzQ1, &m.loadSumQzQ2},
-                {&m.splitQt1ZG, &m.splitQt2ZG, &m.splitQt1ZQ1, &m.splitQt2ZQ1,
-                 &m.splitQt1ZQ2, &m.splitQt2ZQ2},
-                {&m.splitPZG, &m.splitPZQ1, &m.splitPZQ2},
-                {&m.splitMyG, &m.splitMyQ1, &m.splitMyQ2},
-                &m.loadsInZ,
-                100,
-                20,
-                true};
-  return drawLoadDiagram(m, t, x0, y0, printMode, z);
+  return drawLoadDiagram(m, t, x0, y0, printMode, planeZ(m));
 }
 
 int16_t drawLoadY(Model& m, Canvas& t, double x0, double y0, int16_t printMode) {
-  const Plane y{{&m.loadSumQyG, &m.loadSumQyQ1, &m.loadSumQyQ2},
-                {&m.splitQt1YG, &m.splitQt2YG, &m.splitQt1YQ1, &m.splitQt2YQ1,
-                 &m.splitQt1YQ2, &m.splitQt2YQ2},
-                {&m.splitPYG, &m.splitPYQ1, &m.splitPYQ2},
-                {&m.splitMzG, &m.splitMzQ1, &m.splitMzQ2},
-                &m.loadsInY,
-                120,
-                0,
-                false};
-  return drawLoadDiagram(m, t, x0, y0, printMode, y);
+  return drawLoadDiagram(m, t, x0, y0, printMode, planeY(m));
 }
+
+int16_t markLoadsInZ(Model& m) { return markLoads(m, planeZ(m)); }
+
+int16_t markLoadsInY(Model& m) { return markLoads(m, planeY(m)); }
 
 }  // namespace membrix

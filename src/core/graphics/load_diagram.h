@@ -49,4 +49,11 @@ int16_t drawLoadZ(Model& m, Canvas& target, double x0, double y0,
 int16_t drawLoadY(Model& m, Canvas& target, double x0, double y0,
                   int16_t printMode);
 
+// The flag alone, by the same rule, without drawing (the recalculation
+// draws no diagram: graphics/diagram_panes.h): markLoadsInZ sets and
+// returns loadsInZ as drawLoadZ does, markLoadsInY loadsInY as drawLoadY
+// does.
+int16_t markLoadsInZ(Model& m);
+int16_t markLoadsInY(Model& m);
+
 }  // namespace membrix

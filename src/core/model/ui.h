@@ -101,7 +101,9 @@ class Ui {
     return false;
   }
   // A recalculation has ended, with results or failed: an open window that
-  // shows its results fills itself again from the model.
+  // shows its results fills itself again from the model, and the main
+  // window draws the diagram panes the run left shown (the run draws
+  // none: graphics/diagram_panes.h).
   virtual void resultsChanged() {}
   // Has an open window fill itself again from the model, as it does when
   // it loads; a window that is not open stays unopened.

@@ -113,7 +113,7 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   // The section window's resistances as the checks leave them (Vc,z,Rd
   // of the governing shear check, beside which the page prints its row).
   step(m, "the section window", showProfileResults);
-  step(m, "the diagrams", drawMainDiagrams);
+  step(m, "the diagrams", arrangeMainDiagrams);
   if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);
   // The main window's values, result text and state, which the main window
   // hands down (main/program_steps.cpp).

@@ -1,8 +1,9 @@
-// The drivers of the main window's four diagram panes: which routine draws
-// into which pane, which panes are shown, and the flags they leave. The
-// panes are recording surfaces handed out by a recording Ui; the member is
-// analysed by the member analysis before each drawing, as the
-// recalculation does.
+// The main window's four diagram panes: which panes a recalculation shows
+// and the flags it leaves (arrangeMainDiagrams, which draws nothing), and
+// which routine draws into each pane the window shows
+// (drawMainDiagramPane). The panes are recording surfaces handed out by a
+// recording Ui; the member is analysed by the member analysis before each
+// arrangement, as the recalculation does.
 #include "graphics/diagram_panes.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +52,16 @@ class DiagramPanesTest : public ::testing::Test {
       ui.surfaces[std::string(kMainWindow) + "." + name] = s.get();
     }
   }
+  // The run's step, then the panes it shows drawn as the main window draws
+  // them; the step itself draws on none.
   void analyseAndDraw() {
     calcMemberForces(m, runMemberChecks);
     for (auto& [name, s] : surfaces) s->forget();
     ui.clear();
-    drawMainDiagrams(m);
+    arrangeMainDiagrams(m);
+    for (auto& [name, s] : surfaces) EXPECT_TRUE(s->calls.empty()) << name << " drawn by the run";
+    for (const char* pane : kPanes)
+      if (visible(pane, false)) drawMainDiagramPane(m, pane);
   }
   // The last visibility written to a pane, or `before` when none was.
   bool visible(const char* pane, bool before = true) const {
@@ -99,7 +105,7 @@ TEST_F(DiagramPanesTest, MemberLoadsInZOnly) {
   EXPECT_EQ(m.noLateralEndforces, 0);
   EXPECT_EQ(state("PicLoadZ"), (PaneState{true, "Lateral Load"}));
   EXPECT_EQ(state("PicMy"), (PaneState{true, "My/Vz/Deflection (kNm/kN/mm)"}));
-  EXPECT_EQ(state("PicLoadY"), (PaneState{false, "Lateral Load"})) << "drawn, then hidden";
+  EXPECT_EQ(state("PicLoadY"), (PaneState{false, ""})) << "hidden: nothing laid out";
   EXPECT_EQ(state("PicMz"), (PaneState{false, ""}));
   EXPECT_EQ(visibilityOrder(),
             (std::vector<std::string>{"PicLoadY-", "PicMz-", "PicLoadZ+", "PicMy+"}));
@@ -330,7 +336,7 @@ TEST_F(DiagramPanesTest, RedrawDrawsOnePaneAsTheModeDoes) {
   ui.clear();
   for (auto& [name, s] : surfaces) s->forget();
 
-  redrawDiagramPane(m, "PicMy");
+  drawMainDiagramPane(m, "PicMy");
   EXPECT_EQ(drawnBy("PicMy"), "My/Vz/Deflection (kNm/kN/mm)");
   EXPECT_EQ(drawnBy("PicLoadZ"), "") << "only the pane asked for";
   EXPECT_TRUE(ui.updates().empty()) << "visibility stays as it is";
@@ -338,9 +344,9 @@ TEST_F(DiagramPanesTest, RedrawDrawsOnePaneAsTheModeDoes) {
   m.loadMode = kLoadModeEndForces;
   m.NEndforce = 0;
   calcMemberForces(m, runMemberChecks);
-  redrawDiagramPane(m, "PicMz");
-  redrawDiagramPane(m, "PicLoadZ");
-  redrawDiagramPane(m, "PicLoadY");
+  drawMainDiagramPane(m, "PicMz");
+  drawMainDiagramPane(m, "PicLoadZ");
+  drawMainDiagramPane(m, "PicLoadY");
   EXPECT_EQ(drawnBy("PicMz"), "Bending moment (Mz, kNm)");
   EXPECT_EQ(drawnBy("PicLoadZ"), "") << "no axial force, no sketch";
   EXPECT_EQ(drawnBy("PicLoadY"), "") << "empty in end-force mode";
@@ -348,7 +354,7 @@ TEST_F(DiagramPanesTest, RedrawDrawsOnePaneAsTheModeDoes) {
   // After a failed calculation every pane keeps its drawing.
   surfaces.at("PicMz")->forget();
   m.calcError = -1;
-  redrawDiagramPane(m, "PicMz");
+  drawMainDiagramPane(m, "PicMz");
   EXPECT_EQ(drawnBy("PicMz"), "");
 }
 

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
+
+#include "graphics/figure.h"
+#include "support/recording_surface.h"
 
 namespace membrix {
 namespace {
@@ -191,6 +195,58 @@ TEST(LabelLayoutTest, WithoutAFreePlaceTheLabelCoversLeastAndSaysSo) {
   ASSERT_EQ(places.size(), 2u);
   EXPECT_TRUE(places[0].free);
   EXPECT_FALSE(places[1].free);
+}
+
+// A drawing that needs its labels' places before it draws (a layer of a
+// loading diagram, stacked by the room its labels take) lays them out once
+// and prints them where the layer then stands: the same texts at the same
+// places, with the same leaders, as labels laid out and printed there.
+TEST(FigureLabelsTest, LaidOutOnceAndPrintedWhereTheLayerStands) {
+  auto crowd = [](FigureLabels& labels) {
+    // Two labels wanted at one place: the second takes another row, with a
+    // leader to its point.
+    const double step = labels.lineHeight() + labels.gap();
+    for (const auto& [text, anchor] : {std::pair{"10.0(G)", DrawPoint{100, 50}},
+                                       std::pair{"20.0(Q1)", DrawPoint{100, 50}}})
+      labels.add(text, 100, 50, anchor, rowsAround(50, anchor, -step, 2));
+  };
+  auto start = [](test::RecordingSurface& s) {
+    s.canvas().Scale(0, 1000, 1000, 0);
+    s.canvas().FontSize = 7;
+  };
+  const LabelBox area{0, -1e9, 1000, 1e9};
+
+  test::RecordingSurface once(1000, 1000), there(1000, 1000);
+  start(once);
+  start(there);
+  Figure laidOut(once.canvas(), 0, 0);
+  FigureLabels labels(laidOut, area);
+  crowd(labels);
+  const PlacedLabels placed = std::move(labels).placed();
+  ASSERT_EQ(placed.labels().size(), 2u);
+  Figure layer(once.canvas(), 0, 300);
+  placed.print(layer);
+
+  Figure direct(there.canvas(), 0, 300);
+  FigureLabels reference(direct, area);
+  crowd(reference);
+  reference.print();
+
+  ASSERT_EQ(once.calls.size(), there.calls.size());
+  ASSERT_EQ(there.of(test::DrawCall::Text).size(), 2u);
+  EXPECT_FALSE(there.of(test::DrawCall::Line).empty()) << "the second label's leader";
+  for (std::size_t i = 0; i < once.calls.size(); ++i) {
+    const test::DrawCall &a = once.calls[i], &b = there.calls[i];
+    EXPECT_EQ(a.kind, b.kind) << i;
+    EXPECT_EQ(a.text, b.text) << i;
+    EXPECT_EQ(a.font.size, b.font.size) << i;
+    EXPECT_EQ(a.colour, b.colour) << i;
+    ASSERT_EQ(a.points.size(), b.points.size()) << i;
+    for (std::size_t k = 0; k < a.points.size(); ++k) {
+      EXPECT_DOUBLE_EQ(a.points[k].x, b.points[k].x) << i;
+      EXPECT_DOUBLE_EQ(a.points[k].y, b.points[k].y) << i;
+    }
+  }
 }
 
 }  // namespace

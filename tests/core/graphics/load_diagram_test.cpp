@@ -534,5 +534,69 @@ TEST_F(LoadDiagramTest, AMinimisedMainWindowKeepsThePanesScale) {
   EXPECT_EQ(fresh.canvas().ScaleHeight(), -1000);
 }
 
+// The flags alone, where no diagram is drawn (a hidden pane, a run without
+// windows): 1 where the diagram's lateral part draws a load of any layer,
+// as the drawing itself sets them. The self weight and the axial loads are
+// no lateral load; a T has no lateral part in z.
+struct FlagCase {
+  const char* name;
+  void (*input)(Model&);
+  int16_t inZ, inY;
+};
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadFlagTest : public LoadDiagramTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(LoadFlagTest, TheFlagsAloneAreTheDrawingsFlags) {
+  const FlagCase& c = GetParam();
+  c.input(m);
+  split();
+  m.loadsInZ = m.loadsInY = 7;
+  EXPECT_EQ(markLoadsInZ(m), c.inZ);
+  EXPECT_EQ(markLoadsInY(m), c.inY);
+  EXPECT_EQ(m.loadsInZ, c.inZ);
+  EXPECT_EQ(m.loadsInY, c.inY);
+  m.loadsInZ = m.loadsInY = 7;
+  EXPECT_EQ(drawLoadZ(m, surface.canvas(), 0, 0, 0), c.inZ);
+  EXPECT_EQ(drawLoadY(m, surface.canvas(), 0, 0, 0), c.inY);
+  EXPECT_EQ(m.loadsInZ, c.inZ);
+  EXPECT_EQ(m.loadsInY, c.inY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, LoadFlagTest,
+    ::testing::Values(
+        FlagCase{"None", [](Model&) {}, 0, 0},
+        FlagCase{"SelfWeightOnly", [](Model& m) { m.loadQValue[0] = 2.1f; }, 0, 0},
+        FlagCase{"AxialOnly", [](Model& m) { m.loadNValue[1] = 50; }, 0, 0},
+        FlagCase{"UniformInZ",
+                 [](Model& m) {
+                   m.loadQValue[1] = 10, m.loadQDirection[1] = kDirectionZ;
+                   m.loadQCategory[1] = kCategoryG;
+                 },
+                 1, 0},
+        FlagCase{"TrapezoidInY",
+                 [](Model& m) {
+                   m.loadQt1[1] = 2, m.loadQt2[1] = 4, m.loadQtX1[1] = 1, m.loadQtX2[1] = 3;
+                   m.loadQtDirection[1] = kDirectionY, m.loadQtCategory[1] = kCategoryQ1;
+                 },
+                 0, 1},
+        FlagCase{"PointLoadInZMomentInY",
+                 [](Model& m) {
+                   m.loadPMKind[1] = 0, m.loadPMValue[1] = 10, m.loadPMX[1] = 2.5f;
+                   m.loadPMDirection[1] = kDirectionZ, m.loadPMCategory[1] = kCategoryG;
+                   m.loadPMKind[2] = 1, m.loadPMValue[2] = 5, m.loadPMX[2] = 1;
+                   m.loadPMDirection[2] = kDirectionY, m.loadPMCategory[2] = kCategoryQ2;
+                 },
+                 1, 1},
+        FlagCase{"TeeWithAUniformLoadInZ",
+                 [](Model& m) {
+                   m.sectionType = section::Tee;
+                   m.loadQValue[1] = 10, m.loadQDirection[1] = kDirectionZ;
+                   m.loadQCategory[1] = kCategoryG;
+                 },
+                 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace membrix

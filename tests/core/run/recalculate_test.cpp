@@ -12,6 +12,7 @@
 #include "checks/settings_in_use.h"
 #include "core/main/result_pane.h"
 #include "dynamics/modal.h"
+#include "graphics/diagram_panes.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "run/calc_section.h"
@@ -163,6 +164,12 @@ class FailedRun : public Recalculate {
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
     ASSERT_NE(m->sectionRow1Text[3], "");
+    // The run draws no diagram: the main window draws the pane the run
+    // shows.
+    const auto shown = ui.last(kMainWindow, "PicMy", Prop::Visible);
+    ASSERT_TRUE(shown && shown->number != 0) << "the run shows the My pane";
+    EXPECT_FALSE(drawnOn(momentPane)) << "not drawn by the run";
+    drawMainDiagramPane(*m, "PicMy");
     ASSERT_TRUE(drawnOn(momentPane)) << "the My diagram is drawn";
     before = std::make_unique<Model>(*m);
     pane.surface.forget();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/sections/hollow/hollow_member_fixture.h"
+#include "graphics/diagram_panes.h"
 #include "run/detailed_result.h"
 #include "run/recalculate.h"
 #include "support/recording_surface.h"
@@ -119,7 +120,11 @@ TEST_F(HollowBuckling, RhsBeamColumnAnnexB) {
   EXPECT_TRUE(ncry);
   EXPECT_TRUE(kyy);
 
-  // The moment diagram is drawn, with the largest moment written on it.
+  // The moment pane is shown, and drawn as the main window draws it after
+  // the run (which draws none), with the largest moment written on it.
+  const auto shown = ui.last(kMainWindow, "PicMy", Prop::Visible);
+  EXPECT_TRUE(shown && shown->number != 0);
+  drawMainDiagramPane(*m, "PicMy");
   EXPECT_FALSE(momentPane.of(test::DrawCall::Line).empty());
   bool peak = false;
   for (const test::DrawCall& c : momentPane.of(test::DrawCall::Text))

@@ -11,6 +11,7 @@
 #include "core/checks/stability_fixture.h"
 #include "core/main/result_pane.h"
 #include "core/sections/welded/single_sym_fixture.h"
+#include "graphics/diagram_panes.h"
 #include "run/detailed_result.h"
 #include "run/recalculate.h"
 #include "support/fixtures.h"
@@ -70,7 +71,11 @@ TEST(ISingleSymRecalculate, ShowsItsRowsEverywhere) {
   const auto texts = pane.texts();
   EXPECT_NE(pane.find(texts, "SECTION CONTROL:"), nullptr);
   EXPECT_NE(pane.find(texts, "IR = My,Ed/(xLT*My,Rd) = " + m->bucklingRow3Text[2]), nullptr);
-  // The moment diagram is drawn.
+  // The moment pane is shown, and drawn as the main window draws it after
+  // the run (which draws none).
+  const auto shown = ui.last(kMainWindow, "PicMy", Prop::Visible);
+  EXPECT_TRUE(shown && shown->number != 0);
+  drawMainDiagramPane(*m, "PicMy");
   EXPECT_FALSE(moments.of(test::DrawCall::Text).empty());
   // The lateral-torsional buckling window shows C3 for this family.
   EXPECT_EQ(ui.text("vipping", "ic3"), fmt(*m, m->C3, "0.000"));
