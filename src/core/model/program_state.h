@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "model/check_row.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -116,6 +117,12 @@ struct CheckRows {
   double bucklingIRMax = 0;
   double IR610a = 0;
   float IR610b = 0;
+  // The rows as the checks write them, one for each text above: formatted
+  // into those texts once the run's checks are done (formatCheckRows,
+  // checks/result_row.h), never by a check itself.
+  CheckRow sectionRow1Data, sectionRow2Data, sectionRow3Data;
+  CheckRow bucklingRow1Data, bucklingRow2Data, bucklingRow3Data;
+  CheckRow deflectionYData, deflectionZData;
 
   bool operator==(const CheckRows&) const = default;
 };

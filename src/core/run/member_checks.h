@@ -49,7 +49,9 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 // (setNotChecked). A family whose checks do not
 // exist yet is left unchecked: its rows and bucklingIRMax stay as they are.
 // calcError is not tested between the checks; the recalculation tests it
-// afterwards.
+// afterwards. The checks write their rows as data (sectionRow1Data ...);
+// the recalculation formats them into the texts (formatCheckRows) when
+// the checks of the governing combination are done.
 void runMemberChecks(Model& m);
 
 }  // namespace membrix

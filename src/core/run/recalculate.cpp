@@ -76,6 +76,10 @@ void clearShownResults(Model& m) {
                          &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
                          &m.deflectionZText, &m.deflectionYText})
     clearRow(*row);
+  for (CheckRow* row : {&m.sectionRow1Data, &m.sectionRow2Data, &m.sectionRow3Data,
+                        &m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data,
+                        &m.deflectionZData, &m.deflectionYData})
+    clearRow(*row);
   m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
   m.notCheckedText.clear();
   m.sectionIRMax = 0;
@@ -110,6 +114,10 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
+  // The rows of the governing combination, formatted once: the trial
+  // combinations of EN 1990 6.10a/b (in the member analysis) compute their
+  // ratios only.
+  step(m, "the result rows", formatCheckRows);
   // The section window's resistances as the checks leave them (Vc,z,Rd
   // of the governing shear check, beside which the page prints its row).
   step(m, "the section window", showProfileResults);
