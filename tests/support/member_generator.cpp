@@ -485,8 +485,8 @@ std::vector<ShownRatio> shownRatios(const Model& m) {
   std::vector<ShownRatio> out;
   for (const RowView& v : rowViews(m)) {
     if (!hasRatio(*v.row)) continue;
-    if (v.IR) out.push_back({v.name, *v.IR, true});
-    else out.push_back({v.name, ratioIn((*v.row)[3]), false});
+    if (v.IR) out.push_back({v.name, *v.IR, true, (*v.row)[1], (*v.row)[2]});
+    else out.push_back({v.name, ratioIn((*v.row)[3]), false, (*v.row)[1], (*v.row)[2]});
   }
   return out;
 }

@@ -76,11 +76,13 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r);
 
 // The ratios a member shows: each shown section and buckling row's ratio
 // (elements 3; the section rows' own IR where they have one), in row order,
-// with a name; a row without a ratio is left out.
+// with a name and the row's formula and numbers (elements 1 and 2); a row
+// without a ratio is left out.
 struct ShownRatio {
   std::string row;
   double ratio;
   bool exact;  // the section row's IR (double), not its two decimals
+  std::string formula, numbers;
 };
 std::vector<ShownRatio> shownRatios(const Model& m);
 

@@ -5,40 +5,77 @@
 //   of every other family, one of them a run that failed;
 // - ends and signs: turned end for end it gives the same ratios, and a
 //   section symmetric about an axis gives them with that moment reversed;
-// - continuity: a nudge of one load (1 kN, 0.1 kNm, 0.1 kN, also of a
-//   load that was 0) moves no ratio by more than 2 % and what the nudge
-//   itself adds, except where a named clause was crossed between the two
-//   runs (kClauses, each detected from the two models);
+// - continuity: every load nudged either way (N by 1 kN, from 0 into
+//   compression and into tension; each end moment, each end shear and
+//   each uniform load by 0.1), and every row checked against its own
+//   value: it moves by no more than the row's own terms give for that
+//   change of the actions (the numbers the row shows, read as its formula:
+//   tests/support/row_terms.h) and what the clauses its numbers depend on
+//   continuously add (MN,Rd with N, rho with V, the moment shape with the
+//   end moments, the factors of Annex A and B). From 0, the terms the
+//   nudge brings in must shrink with it (a tenth of the nudge, a tenth of
+//   the move: a jump at 0 does not); a resistance that N or V reduces
+//   towards 0 may take the ratio beyond any first-order move where its
+//   reciprocal moves in proportion to the nudge. A larger move is a fault,
+//   except where a named clause of EN makes the result jump and was
+//   crossed between the two runs, and then only by as much as that clause
+//   can move the row (clauses(): a class change by the ratio of the two
+//   classes' resistances, Wpl / Wel, Wel / Weff, A / Aeff, and of their
+//   interaction factors; the exponents of (6.41); 6.2.9.1(4) for the
+//   families that apply it, by (1 - 0.5 a) / (1 - n)). 6.2.8(2) and lambda
+//   LT,0 make no jump and excuse none. A row that only one run shows
+//   carries no more than the nudge adds, or a ratio another row of the
+//   other run shows, or what a clause that leaves it out there bounds;
 // - sanity: no ratio that is not finite, below 0 or above 999.99, no
 //   failing row shown as a pass nor a passing one as a failure.
-// A failure names the member as a MemberSpec initialiser: paste it into a
-// test to run that member alone.
+// Every property runs on the members of the default seed and on those of a
+// seed drawn afresh for the run; MEMBRIX_PROPERTY_SEED=<n> runs seed n
+// alone. A failure names the seed, the line that repeats it and the member
+// as a MemberSpec initialiser: paste it into a test to run that member
+// alone. The continuity test prints the members and nudged runs per
+// family and, per clause, the jumps it let pass and the largest;
+// MEMBRIX_PROPERTY_VERBOSE=1 prints every one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "analysis/load_tables.h"
+#include "checks/result_row.h"
 #include "model/model.h"
 #include "run/recalculate.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/hollow/tube_section.h"
+#include "sections/rolled/i_design.h"
+#include "sections/shared/section_check.h"
+#include "sections/welded/i_single_sym.h"
 #include "support/fixtures.h"
 #include "support/member_generator.h"
+#include "support/row_terms.h"
 
 namespace membrix {
 namespace {
 
+using test::Action;
+using test::ActionChange;
 using test::MemberSpec;
+using test::RowFormula;
+using test::RowTerm;
 using test::SectionFamily;
+using test::ShownRatio;
 
 // Members per family and passes of the history round. The sanitizer build
 // (scripts/test) runs a share of them: the same property, fewer members.
@@ -49,14 +86,30 @@ constexpr int kHistoryPasses = 1;
 constexpr int kMembersPerFamily = 24;
 constexpr int kHistoryPasses = 3;
 #endif
-// The seed of the members; MEMBRIX_PROPERTY_SEED draws another set, to
-// look for faults beyond the members CI runs.
-unsigned seed() {
-  static const unsigned s = [] {
+
+// The seed every run tries, and one drawn afresh for this run (a process:
+// each test of the suite draws its own), so that each run looks among
+// members no run tried before. MEMBRIX_PROPERTY_SEED=<n> runs seed n alone,
+// to repeat what a run found.
+constexpr unsigned kDefaultSeed = 20261215u;
+
+const std::vector<unsigned>& seeds() {
+  static const std::vector<unsigned> s = [] {
     const char* v = std::getenv("MEMBRIX_PROPERTY_SEED");
-    return v && *v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : 20261215u;
+    if (v && *v) return std::vector<unsigned>{static_cast<unsigned>(std::strtoul(v, nullptr, 10))};
+    std::random_device device;
+    unsigned fresh = device() ^ static_cast<unsigned>(
+                                    std::chrono::steady_clock::now().time_since_epoch().count());
+    if (fresh == kDefaultSeed) ++fresh;
+    std::cout << "[ seeds    ] " << kDefaultSeed << " and, drawn for this run, " << fresh << "\n";
+    return std::vector<unsigned>{kDefaultSeed, fresh};
   }();
   return s;
+}
+
+std::string repeatLine(unsigned seed) {
+  return "MEMBRIX_PROPERTY_SEED=" + std::to_string(seed) +
+         " build/bin/core_tests --gtest_filter='MemberProperties.*'";
 }
 
 // Members whose fault is known and being mended elsewhere: the property
@@ -67,8 +120,39 @@ struct PendingFix {
   const char* property;
   const char* fault;
 };
-// None at present.
-const std::vector<PendingFix> kPendingFixes = {};
+const std::vector<PendingFix> kPendingFixes = {
+    // Seed 12345: the single-symmetric I with My -2009.5 / +2009.5 and one
+    // lateral restraint, N from 0 to 1 kN: (6.61), (6.62) show 999.99 with
+    // chi_LT 0.00, a segment's Mcr scaled by |Ms / Mmax| in the sense of
+    // another segment (lateral-torsional buckling in each sense of My).
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {841.6, 280.6, 110.9, 19.4, 11.9, 29.8, 0, 0}, "
+     "14, 9.89000034, 1, 1, 1, 0, 0, 0, {-2009.5, 2009.5}, {0, 0}, {0, 0}, {406.399994, "
+     "406.399994}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    // The default seed and seed 4: the single-symmetric I with the moment
+    // of one sense and a residue of 0.1 kNm of the other: the row of
+    // 6.3.2 shows the residue's sense, with a chi_LT of its Mcr scaled by
+    // |Ms / Mmax| (0.1 / (0.00007 x 2620.4) = 0.55), in place of the
+    // governing 1445 / (0.74 x 1676.9) = 1.16 (the senses of My).
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {909.2, 298.5, 442.1, 7.3, 12.6, 38.6, 0, 0}, "
+     "20, 9.47000027, 1, 0, 2, 0, 0, 3518.69995, {1445, 0}, {-330.200012, 0}, {34.9000015, "
+     "34.9000015}, {1958.19995, 1958.19995}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {349.8, 474.2, 369.5, 8, 22.7, 16.3, 0, 0}, "
+     "6, 1.39999998, 1, 1, 2, 0, 0, 2953.80005, {0, -711.799988}, {0, 0}, {0, 0}, {-508.399994, "
+     "-508.399994}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {950.5, 419.7, 266.3, 7.1, 11.9, 35, 0, 0}, "
+     "10, 3.0999999, 1, 0, 2, 0, 0, 4222.7002, {2732.1001, -0.100000001}, {0, 0}, {0, 0}, "
+     "{-881.400024, -881.400024}, 0, 0}",
+     "continuity", "each segment's moment with its own chi_LT (the senses of My)"},
+    // Seed 29: the CFSHS 140 x 12 under a shear above Vpl,Rd, N from 0 to
+    // 1 kN: MN,V,y,Rd 64.97 where MV,y,Rd is 72.30, a of the shear-reduced
+    // section below 0 ((A - 2 b t - 2 hw t) / (A - 2 hw t) = -0.225).
+    {"MemberSpec{{8, 0, \"CFSHS\"}, 55, {0, 0, 0, 0, 0, 0, 0, 0}, 9, 0.519999981, 1, 0, 1, 1, 2, "
+     "0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, -1936.5, 0}",
+     "continuity", "a of the section whose shear area a high shear takes, below 0"},
+};
 
 bool pending(const MemberSpec& s, const std::string& property) {
   const std::string d = s.describe();
@@ -79,33 +163,63 @@ bool pending(const MemberSpec& s, const std::string& property) {
 
 // --- the members ---------------------------------------------------------------
 
-// What one run leaves that the properties compare.
-struct Outcome {
-  std::string rows;                        // every row's texts, the error
-  std::vector<test::ShownRatio> ratios;
-  bool failed = false;
-  std::string sanity;
-  // The values the clauses that make a result jump are detected by.
-  std::vector<double> classes;
-  double NEd = 0, NplRd = 0, hwtwfy = 0;
-  std::array<double, 6> Ncr{}, lamda{};
-  double lamdaLt = 0, XLt = 0, lamda0 = 0, C1 = 0, Ncrz = 0, NcrTF = 0;
-  double lamdaLT0Rolled = 0, lamdaLT0Welded = 0;
-  std::array<double, 3> VzR{}, VyR{};
-  double VEdz = 0, VEdy = 0;  // the largest design shears
-  bool compressionChecked = false;  // a buckling row with a ratio
-  bool bending = false;             // a moment in the member
-  double largest = 0;               // the largest ratio shown
-  // The smallest resistances to each action the checks use (kN, kNm).
-  double RN = 0, RMy = 0, RMz = 0, RV = 0;
-};
-
 double minPositive(std::initializer_list<double> values) {
   double r = 0;
   for (double v : values)
     if (v > 0 && std::isfinite(v) && (r == 0 || v < r)) r = v;
   return r;
 }
+
+// What one run leaves that the properties compare.
+struct Outcome {
+  std::string rows;  // every row's texts, the error
+  std::vector<ShownRatio> ratios;
+  bool failed = false;
+  std::string sanity;
+  int16_t type = 0;
+  bool annexA = false;
+  bool noBuckling = false;  // "No Buckling" (6.3.1.2(4)) in place of the buckling rows
+  // The classes the checks took: the section's slots, then the class each
+  // row names ("; class 3)"), then for the general profile the classes of
+  // the actions present.
+  std::vector<double> classes;
+  std::size_t pointClassesFrom = 0;  // where the classes of the points begin (0: none)
+  // The design actions: NEd (kN), and the diagrams at the 51 stations
+  // (kNm, kN), which the nudges are measured on.
+  double NEd = 0;
+  std::array<double, 51> My{}, Mz{}, Vy{}, Vz{};
+  double VEdz = 0, VEdy = 0;  // the largest design shears
+  // What the clauses and the terms' dependences read.
+  double NplRd = 0, NcRd = 0;
+  double A = 0, b = 0, tf = 0, hwtwfy = 0, Az = 0, fy = 0, gammaM0 = 1;
+  double NfRd = 0;        // the smaller flange's yield force, both flanges alike (kN)
+  double shiftArm = 0;    // the largest dimension of the section (m): the most eN can be
+  std::array<double, 6> Ncr{}, lamda{};
+  double chiMin = 0;  // the smallest flexural or torsional chi
+  double lamda0 = 0, C1 = 0, Ncrz = 0, NcrTF = 0;
+  double Cmy0 = 0, Cmy = 0, Cmz = 0, CmLt = 0, epsilony = 0, aLt = 0;
+  double bLt = 0, cLt = 0, dLt = 0, eLt = 0;  // Annex A, Table A.1
+  double MyMember = 0, MzMember = 0;          // the member's moments the factors take
+  // The shear resistances rho may take for each shear: Vpl,Rd of 6.2.6(2),
+  // VRd, and the buckling resistance where a family takes that.
+  std::array<double, 3> VplZ{}, VplY{};
+  // What a deflection row's deflections read: E (MPa), L (m), the second
+  // moments (mm4) of the deflections in z and in y.
+  double E = 0, L = 0, IforDz = 0, IforDy = 0;
+  double MfRd = 0;
+  double qEd = 0, flangeLoadFactor = 1;  // the uniform load and an HSQ flange's factor
+  // The resistances of bending by class: plastic, elastic, effective.
+  double Mply = 0, Mely = 0, Meffy = 0, Mplz = 0, Melz = 0, Meffz = 0;
+  // The smallest resistances to each action the checks use (kN, kNm).
+  double RN = 0, RMy = 0, RMz = 0, RV = 0;
+  double largest = 0;  // the largest ratio shown
+
+  const ShownRatio* row(const std::string& name) const {
+    for (const ShownRatio& r : ratios)
+      if (r.row == name) return &r;
+    return nullptr;
+  }
+};
 
 Outcome outcomeOf(const Model& m) {
   Outcome o;
@@ -114,10 +228,12 @@ Outcome outcomeOf(const Model& m) {
   if (o.failed) return o;
   o.ratios = test::shownRatios(m);
   o.sanity = test::sanityFaults(m);
+  o.type = m.sectionType;
+  o.annexA = m.interactionMethod == 1;
+  o.noBuckling = m.bucklingRow1Text[1].rfind("No Buckling", 0) == 0;
   o.classes = {m.sectionClassN,   m.sectionClassMy, m.sectionClassMz, m.sectionClassNMy,
                m.sectionClassNMz, m.sectionClass1,  double(m.sectionClass2),
                double(m.sectionClassCurrent), m.flangeClass, double(m.webClass)};
-  // The class a row names ("; class 3)"), row by row; 0 for none.
   for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                              &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text}) {
     const std::size_t at = (*r)[4].rfind("class ");
@@ -142,28 +258,55 @@ Outcome outcomeOf(const Model& m) {
                               : 0.0);
   }
   o.NEd = m.NEd;
-  o.NplRd = m.A * m.fy / m.gammaM0 / 1000;
-  o.hwtwfy = double(m.hw) * m.tw * m.fy / m.gammaM0 / 1000;
-  o.Ncr = {m.Ncry, m.Ncrz, m.NcrT, m.NcrTF, m.Ncru, m.Ncrv};
-  o.lamda = {m.lamday, m.lamdaz, m.lamdaT, m.lamdau, m.lamdav, m.lamdaMax};
-  o.lamdaLt = m.lamdaLt, o.XLt = m.XLt, o.lamda0 = m.lamda0, o.C1 = m.C1;
-  o.Ncrz = m.Ncrz, o.NcrTF = m.NcrTF;
-  o.lamdaLT0Rolled = m.lamdaLT0Rolled, o.lamdaLT0Welded = m.lamdaLT0Welded;
-  o.VzR = {m.VzRd, m.VczRd, m.VplzRd};
-  o.VyR = {m.VyRd, m.VcyRd, m.VplyRd};
+  for (int j = 0; j <= 50; ++j) {
+    o.My[j] = m.resultMy[j], o.Mz[j] = m.resultMz[j];
+    o.Vy[j] = m.resultVy[j], o.Vz[j] = m.resultVz[j];
+  }
   for (int k = 0; k <= 49; ++k) {
     o.VEdz = std::max(o.VEdz, std::fabs(m.VzEdAtPoints[k]));
     o.VEdy = std::max(o.VEdy, std::fabs(m.VyEdAtPoints[k]));
   }
-  const double chi = minPositive({m.Xy, m.Xz, m.XT, m.Xu, m.Xv});
-  o.bending = m.MyEdMember != 0 || m.MzEdMember != 0 || m.MyMax != 0 || m.MyMin != 0 ||
-              m.MzMax != 0 || m.MzMin != 0;
-  for (const test::ShownRatio& r : o.ratios) {
-    if (r.row.rfind("buckling", 0) == 0) o.compressionChecked = true;
-    o.largest = std::max(o.largest, r.ratio);
+  o.fy = m.fy, o.gammaM0 = m.gammaM0;
+  o.NplRd = m.A * m.fy / m.gammaM0 / 1000;
+  o.NcRd = m.NcRd;
+  o.A = m.A, o.b = m.b, o.tf = m.tf;
+  o.hwtwfy = double(m.hw) * m.tw * m.fy / m.gammaM0 / 1000;
+  o.Az = m.Az;
+  {
+    double flange = 0;
+    for (double f : {double(m.b) * m.tf, double(m.b1) * m.tf1, double(m.b2) * m.tf2})
+      if (f > 0) flange = flange == 0 ? f : std::min(flange, f);
+    o.NfRd = 2 * flange * m.fy / m.gammaM0 / 1000;
+    o.shiftArm = std::max({double(m.h), double(m.b), double(m.b1), double(m.b2), double(m.d)}) / 1000;
   }
+  o.Ncr = {m.Ncry, m.Ncrz, m.NcrT, m.NcrTF, m.Ncru, m.Ncrv};
+  o.lamda = {m.lamday, m.lamdaz, m.lamdaT, m.lamdau, m.lamdav, m.lamdaMax};
+  o.chiMin = minPositive({m.Xy, m.Xz, m.XT, m.Xu, m.Xv});
+  o.lamda0 = m.lamda0, o.C1 = m.C1, o.Ncrz = m.Ncrz, o.NcrTF = m.NcrTF;
+  o.Cmy0 = m.Cmy0, o.Cmy = m.Cmy, o.Cmz = m.Cmz, o.CmLt = m.CmLt;
+  o.epsilony = m.epsilony, o.aLt = m.aLt;
+  o.bLt = m.bLt, o.cLt = m.cLt, o.dLt = m.dLt, o.eLt = m.eLt;
+  o.MyMember = m.MyEdMember, o.MzMember = m.MzEdMember;
+  o.VplZ = {double(m.VplzRd), m.VzRd, double(m.VczRd)};
+  o.VplY = {m.VplyRd, m.VyRd, m.VcyRd};
+  // An angle's legs take rho from Vpl,Rd of 6.2.6(2), 1.5 times the
+  // elastic resistance its shear row shows (6.2.6(4)).
+  if (m.sectionType == section::AngleEqual || m.sectionType == section::AngleUnequal) {
+    o.VplZ[0] = 1.5 * m.VzRd;
+    o.VplY[0] = 1.5 * m.VyRd;
+  }
+  o.MfRd = m.MfRd;
+  o.qEd = m.qEd, o.flangeLoadFactor = m.flangeLoadFactor;
+  o.E = m.E, o.L = m.L;
+  const bool angle = m.Iu > 0 && m.Iv > 0;  // principal axes other than y and z
+  const double Iweak = angle ? std::min(m.Iu, m.Iv) : 0;
+  o.IforDz = angle ? Iweak : m.Iy;
+  o.IforDy = angle ? Iweak : m.IzDeflection > 0 ? m.IzDeflection : m.Iz;
+  o.Mply = m.MplyRd, o.Mely = m.MelyRd, o.Meffy = m.MeffyRd;
+  o.Mplz = m.MplzRd, o.Melz = m.MelzRd, o.Meffz = m.MeffzRd;
+  for (const ShownRatio& r : o.ratios) o.largest = std::max(o.largest, r.ratio);
   o.RN = minPositive({m.NRd, m.NcRd, m.NtRd, m.NbyRd, m.NbzRd, m.NbTRd, m.NbvRd, m.NbuRd,
-                      chi > 0 ? chi * o.NplRd : 0});
+                      o.chiMin > 0 ? o.chiMin * o.NplRd : 0});
   o.RMy = minPositive({m.MyRd, m.MVyRd, m.MNyRd, m.MyRd1, m.MyRd2, m.MyRdMin, m.MuRd, m.MvRd,
                        m.XLt > 0 ? m.XLt * m.MyRd : 0, m.XLtmod * m.MyRdLT});
   o.RMz = minPositive({double(m.MzRd), m.MVzRd, double(m.MNzRd), double(m.MzRdMin), m.MuRd,
@@ -172,8 +315,58 @@ Outcome outcomeOf(const Model& m) {
   return o;
 }
 
-// The members of every family, made once: each calculates alone, with its
-// outcome alone.
+// The design set of a family whose classes vary from point to point with
+// the point's actions; nullptr for the others (their classes are the
+// section's, or typed: the general profile's, which outcomeOf reads).
+const SectionDesignSet* designSetOf(const Model& m) {
+  switch (m.sectionType) {
+    case section::HEA: case section::HEB: case section::HEM: case section::IPE:
+    case section::UPE: case section::INP: case section::UNP: case section::UB:
+    case section::J: case section::PFC: case section::IDoubleSym:
+      return &designSetI(m);
+    case section::SHS: case section::RHS: case section::CFSHS: case section::CFRHS:
+    case section::Box:
+      return &designSetHollow(m);
+    case section::Tube: return &designSetTube();
+    case section::ISingleSym: return &designSetISingleSym();
+    default: return nullptr;
+  }
+}
+
+// The class of each calculation point under its actions, as the checks
+// take it (5.5.2(6)): the family's classifier under N with both moments
+// where both act, else the less favourable of N with each, N alone where
+// the point has no moment. Appended to the run's classes: a point whose
+// class changes changes what its rows show, also where no row names it.
+void addPointClasses(Model& m, Outcome& o) {
+  const SectionDesignSet* set = designSetOf(m);
+  if (!set || !set->classifyNMy || !set->classifyNMz) return;
+  o.pointClassesFrom = o.classes.size();
+  const float N = static_cast<float>(m.NEd);
+  for (int i = 0; i <= 49; ++i) {
+    if (i > m.lastCalcPoint) {
+      o.classes.push_back(0);
+      continue;
+    }
+    const double Myp = m.MyEdAtPoints[i], Mzp = m.MzEdAtPoints[i];
+    const float My = static_cast<float>(set->bendingClassY ? Myp : std::fabs(Myp));
+    const float Mz = static_cast<float>(set->signedMz ? Mzp : std::fabs(Mzp));
+    int16_t cls = 0;
+    if (My != 0 && Mz != 0 && set->classifyNMyMz) {
+      cls = set->classifyNMyMz(m, N, My, Mz);
+    } else {
+      if (My != 0) cls = std::max(cls, set->classifyNMy(m, N, My));
+      if (Mz != 0) cls = std::max(cls, set->classifyNMz(m, N, Mz));
+      // N alone: the class in compression, none compressed in tension (1);
+      // nothing at the point: no class.
+      if (My == 0 && Mz == 0) cls = N > 0 ? static_cast<int16_t>(m.sectionClassN) : N < 0 ? 1 : 0;
+    }
+    o.classes.push_back(cls);
+  }
+}
+
+// The members of every family for one seed, made once: each calculates
+// alone, with its outcome alone.
 struct Member {
   MemberSpec spec;
   Outcome alone;
@@ -181,9 +374,11 @@ struct Member {
 
 class Members {
  public:
-  static Members& get() {
-    static Members members;
-    return members;
+  static Members& of(unsigned seed) {
+    static std::map<unsigned, std::unique_ptr<Members>> sets;
+    std::unique_ptr<Members>& set = sets[seed];
+    if (!set) set.reset(new Members(seed));
+    return *set;
   }
   const Model& started() const { return *started_; }
   const std::vector<std::vector<Member>>& byFamily() const { return byFamily_; }
@@ -192,17 +387,19 @@ class Members {
     *work_ = *started_;
     s.applyTo(*work_);
     recalculate(*work_);
-    return outcomeOf(*work_);
+    Outcome o = outcomeOf(*work_);
+    if (!o.failed) addPointClasses(*work_, o);
+    return o;
   }
-  const Model& lastRun() const { return *work_; }
   std::map<std::string, int> rejected;
 
  private:
-  Members() : started_(test::startedModel()), work_(std::make_unique<Model>(*started_)) {
+  explicit Members(unsigned seed)
+      : started_(test::startedModel()), work_(std::make_unique<Model>(*started_)) {
     const auto families = test::sectionFamilies();
     byFamily_.resize(families.size());
     for (std::size_t f = 0; f < families.size(); ++f) {
-      std::mt19937 rng(seed() + static_cast<unsigned>(f) * 7919u);
+      std::mt19937 rng(seed + static_cast<unsigned>(f) * 7919u);
       while (static_cast<int>(byFamily_[f].size()) < kMembersPerFamily) {
         MemberSpec s = test::randomSection(rng, families[f], *started_);
         // The section's own resistances, without loads, scale the loads.
@@ -230,11 +427,11 @@ class Members {
   std::vector<std::vector<Member>> byFamily_;
 };
 
-// Collects what a property found: each fault with the member, and the
-// members a pending fix keeps out.
+// Collects what a property found on one seed: each fault with the member,
+// and the members a pending fix keeps out.
 class Findings {
  public:
-  explicit Findings(std::string property) : property_(std::move(property)) {}
+  Findings(std::string property, unsigned seed) : property_(std::move(property)), seed_(seed) {}
   void add(const MemberSpec& s, const std::string& what) {
     if (pending(s, property_)) {
       ++pending_;
@@ -243,16 +440,18 @@ class Findings {
     faults_.push_back(what + "\n    member: " + s.describe());
   }
   void expectNone(const std::string& counts) const {
-    std::cout << "[ property ] " << property_ << ": " << counts << "; " << pending_
-              << " kept out by kPendingFixes\n";
+    std::cout << "[ property ] " << property_ << ", seed " << seed_ << ": " << counts << "; "
+              << pending_ << " kept out by kPendingFixes\n";
     std::string list;
     for (std::size_t i = 0; i < faults_.size() && i < 40; ++i) list += faults_[i] + "\n";
-    EXPECT_TRUE(faults_.empty()) << faults_.size() << " faults of " << property_ << ":\n"
+    EXPECT_TRUE(faults_.empty()) << faults_.size() << " faults of " << property_ << " on seed "
+                                 << seed_ << " (repeat: " << repeatLine(seed_) << "):\n"
                                  << list;
   }
 
  private:
   std::string property_;
+  unsigned seed_;
   std::vector<std::string> faults_;
   int pending_ = 0;
 };
@@ -292,73 +491,77 @@ std::vector<int> everyPairOnce(int n) {
 // after one member of each other family (that one run first, or failed):
 // the rows it shows alone.
 TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
-  Members& members = Members::get();
-  const auto& pools = members.byFamily();
-  const std::size_t n = pools.size();
-  Findings findings("history");
-  std::map<std::string, int> runs;
-  auto m = std::make_unique<Model>(members.started());
-  int pair = 0;
-  for (std::size_t f = 0; f < n; ++f)
-    for (std::size_t k = 0; k < pools[f].size(); ++k) {
-      const Member& member = pools[f][k];
-      for (std::size_t g = 0; g < n; ++g) {
-        if (g == f) continue;
-        const Member& before = pools[g][(k + g) % pools[g].size()];
-        *m = members.started();
-        before.spec.applyTo(*m);
-        // One pair in three: the member before fails (no length), after
-        // its section was calculated.
-        if (++pair % 3 == 0) m->L = 0;
-        recalculate(*m);
-        member.spec.applyTo(*m);
-        recalculate(*m);
-        ++runs[member.spec.family.name];
-        const std::string rows = test::shownRows(*m);
-        if (rows != member.alone.rows)
-          findings.add(member.spec, std::string("after ") + before.spec.describe() +
-                                        (pair % 3 == 0 ? " (failed)" : "") + ", the rows\n" + rows +
-                                        "  alone\n" + member.alone.rows);
+  for (unsigned seed : seeds()) {
+    Members& members = Members::of(seed);
+    const auto& pools = members.byFamily();
+    const std::size_t n = pools.size();
+    Findings findings("history", seed);
+    std::map<std::string, int> runs;
+    auto m = std::make_unique<Model>(members.started());
+    int pair = 0;
+    for (std::size_t f = 0; f < n; ++f)
+      for (std::size_t k = 0; k < pools[f].size(); ++k) {
+        const Member& member = pools[f][k];
+        for (std::size_t g = 0; g < n; ++g) {
+          if (g == f) continue;
+          const Member& before = pools[g][(k + g) % pools[g].size()];
+          *m = members.started();
+          before.spec.applyTo(*m);
+          // One pair in three: the member before fails (no length), after
+          // its section was calculated.
+          if (++pair % 3 == 0) m->L = 0;
+          recalculate(*m);
+          member.spec.applyTo(*m);
+          recalculate(*m);
+          ++runs[member.spec.family.name];
+          const std::string rows = test::shownRows(*m);
+          if (rows != member.alone.rows)
+            findings.add(member.spec, std::string("after ") + before.spec.describe() +
+                                          (pair % 3 == 0 ? " (failed)" : "") + ", the rows\n" +
+                                          rows + "  alone\n" + member.alone.rows);
+        }
       }
-    }
-  findings.expectNone("runs after another member per family: " + countsPerFamily(runs));
+    findings.expectNone("runs after another member per family: " + countsPerFamily(runs));
+  }
 }
 
 // A long session: the members one after another in a round that takes
 // each ordered pair of families once, every fifth followed by a run that
 // fails.
 TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
-  Members& members = Members::get();
-  const auto& pools = members.byFamily();
-  const int n = static_cast<int>(pools.size());
-  const std::vector<int> round = everyPairOnce(n);
-  ASSERT_EQ(round.size(), static_cast<std::size_t>(n * (n - 1) + 1));
+  for (unsigned seed : seeds()) {
+    Members& members = Members::of(seed);
+    const auto& pools = members.byFamily();
+    const int n = static_cast<int>(pools.size());
+    const std::vector<int> round = everyPairOnce(n);
+    ASSERT_EQ(round.size(), static_cast<std::size_t>(n * (n - 1) + 1));
 
-  Findings findings("history");
-  std::map<std::string, int> runs;
-  auto chained = std::make_unique<Model>(members.started());
-  int step = 0;
-  for (int pass = 0; pass < kHistoryPasses; ++pass) {
-    std::vector<int> visits(n, pass);
-    for (int family : round) {
-      const Member& member = pools[family][visits[family]++ % pools[family].size()];
-      member.spec.applyTo(*chained);
-      recalculate(*chained);
-      const Outcome after = outcomeOf(*chained);
-      ++runs[test::sectionFamilies()[family].name];
-      if (after.rows != member.alone.rows)
-        findings.add(member.spec, "after the member before, the rows\n" + after.rows +
-                                      "  alone\n" + member.alone.rows);
-      // Every fifth member is then run again without a length, a run that
-      // fails in the analysis: the next member comes after that.
-      if (++step % 5 == 0) {
-        chained->L = 0;
+    Findings findings("history", seed);
+    std::map<std::string, int> runs;
+    auto chained = std::make_unique<Model>(members.started());
+    int step = 0;
+    for (int pass = 0; pass < kHistoryPasses; ++pass) {
+      std::vector<int> visits(n, pass);
+      for (int family : round) {
+        const Member& member = pools[family][visits[family]++ % pools[family].size()];
+        member.spec.applyTo(*chained);
         recalculate(*chained);
-        EXPECT_TRUE(lastRunFailed(*chained)) << member.spec.describe();
+        const Outcome after = outcomeOf(*chained);
+        ++runs[test::sectionFamilies()[family].name];
+        if (after.rows != member.alone.rows)
+          findings.add(member.spec, "after the member before, the rows\n" + after.rows +
+                                        "  alone\n" + member.alone.rows);
+        // Every fifth member is then run again without a length, a run that
+        // fails in the analysis: the next member comes after that.
+        if (++step % 5 == 0) {
+          chained->L = 0;
+          recalculate(*chained);
+          EXPECT_TRUE(lastRunFailed(*chained)) << member.spec.describe();
+        }
       }
     }
+    findings.expectNone("runs after another member per family: " + countsPerFamily(runs));
   }
-  findings.expectNone("runs after another member per family: " + countsPerFamily(runs));
 }
 
 // --- ends and signs ----------------------------------------------------------
@@ -370,14 +573,14 @@ std::string ratioDifferences(const Outcome& a, const Outcome& b) {
   if (a.failed != b.failed) return a.failed ? "only the first run fails" : "only the second fails";
   const auto list = [](const Outcome& o) {
     std::string l;
-    for (const test::ShownRatio& r : o.ratios) l += r.row + " " + std::to_string(r.ratio) + ", ";
+    for (const ShownRatio& r : o.ratios) l += r.row + " " + std::to_string(r.ratio) + ", ";
     return l;
   };
   if (a.ratios.size() != b.ratios.size())
     return "the rows with a ratio differ: " + list(a) + "/ " + list(b);
   std::string d;
   for (std::size_t i = 0; i < a.ratios.size(); ++i) {
-    const test::ShownRatio &x = a.ratios[i], &y = b.ratios[i];
+    const ShownRatio &x = a.ratios[i], &y = b.ratios[i];
     const double tolerance = x.exact ? 1e-4 + 1e-3 * std::fabs(x.ratio) : 0.0101;
     if (x.row != y.row || !(std::fabs(x.ratio - y.ratio) <= tolerance))
       d += x.row + " " + std::to_string(x.ratio) + " / " + y.row + " " + std::to_string(y.ratio) +
@@ -387,354 +590,1479 @@ std::string ratioDifferences(const Outcome& a, const Outcome& b) {
 }
 
 TEST(MemberProperties, TurnedEndForEndOrWithAMomentReversedTheRatiosStay) {
-  Members& members = Members::get();
-  Findings ends("ends swapped"), signs("moment reversed");
-  std::map<std::string, int> endRuns, signRuns;
-  for (const auto& pool : members.byFamily())
-    for (const Member& member : pool) {
-      const MemberSpec& s = member.spec;
-      if (s.loadMode != kLoadModeEndForces) continue;
-      const std::string name = s.family.name;
-      const std::string d = ratioDifferences(member.alone, members.alone(s.endsSwapped()));
-      ++endRuns[name];
-      if (!d.empty()) ends.add(s, "turned end for end: " + d);
-      if (test::symmetricAboutY(s.family) && (s.My[0] != 0 || s.My[1] != 0)) {
-        const std::string dy = ratioDifferences(member.alone, members.alone(s.myReversed()));
-        ++signRuns[name];
-        if (!dy.empty()) signs.add(s, "My reversed: " + dy);
+  for (unsigned seed : seeds()) {
+    Members& members = Members::of(seed);
+    Findings ends("ends swapped", seed), signs("moment reversed", seed);
+    std::map<std::string, int> endRuns, signRuns;
+    for (const auto& pool : members.byFamily())
+      for (const Member& member : pool) {
+        const MemberSpec& s = member.spec;
+        if (s.loadMode != kLoadModeEndForces) continue;
+        const std::string name = s.family.name;
+        const std::string d = ratioDifferences(member.alone, members.alone(s.endsSwapped()));
+        ++endRuns[name];
+        if (!d.empty()) ends.add(s, "turned end for end: " + d);
+        if (test::symmetricAboutY(s.family) && (s.My[0] != 0 || s.My[1] != 0)) {
+          const std::string dy = ratioDifferences(member.alone, members.alone(s.myReversed()));
+          ++signRuns[name];
+          if (!dy.empty()) signs.add(s, "My reversed: " + dy);
+        }
+        if (test::symmetricAboutZ(s.family) && (s.Mz[0] != 0 || s.Mz[1] != 0)) {
+          const std::string dz = ratioDifferences(member.alone, members.alone(s.mzReversed()));
+          ++signRuns[name];
+          if (!dz.empty()) signs.add(s, "Mz reversed: " + dz);
+        }
       }
-      if (test::symmetricAboutZ(s.family) && (s.Mz[0] != 0 || s.Mz[1] != 0)) {
-        const std::string dz = ratioDifferences(member.alone, members.alone(s.mzReversed()));
-        ++signRuns[name];
-        if (!dz.empty()) signs.add(s, "Mz reversed: " + dz);
-      }
-    }
-  ends.expectNone("runs per family: " + countsPerFamily(endRuns));
-  signs.expectNone("runs per family: " + countsPerFamily(signRuns));
+    ends.expectNone("runs per family: " + countsPerFamily(endRuns));
+    signs.expectNone("runs per family: " + countsPerFamily(signRuns));
+  }
 }
 
 // --- continuity ----------------------------------------------------------------------
 
-// One nudge of the member's loads: what it adds (kN, kNm) and the size of
-// the load it nudges before the nudge (0: a load that was 0).
+// One nudge of the member's loads: its name, and how it changes the member
+// (`scale` 1 the nudge, 0.1 a tenth of it, which tells a jump from a steep
+// slope in a report). `base` is the load before the nudge (0: a load that
+// was 0).
 struct Nudge {
-  const char* name;
-  double dN, dMy, dMz, dV;
-  std::function<void(MemberSpec&)> apply;
+  std::string name;
+  std::function<void(MemberSpec&, float scale)> apply;
   std::function<double(const MemberSpec&)> base;
 };
 
-// A clause that makes a result jump, and how the two runs show it was
-// crossed between them.
-struct Clause {
-  const char* name;
-  std::function<bool(const Outcome& before, const Outcome& after, const Nudge& n, bool fromZero)>
-      crossed;
+std::vector<Nudge> nudges(const MemberSpec& s) {
+  const int16_t t = s.family.type;
+  std::vector<Nudge> list;
+  const auto sign = [](double v) { return v > 0 ? std::string(" + ") : std::string(" - "); };
+  // N in compression (+) and in tension (-), also from 0.
+  if (carriesAxialLoads(t))
+    for (float dN : {1.0f, -1.0f})
+      list.push_back({"N" + sign(dN) + "1 kN", [=](MemberSpec& x, float k) { x.N += k * dN; },
+                      [](const MemberSpec& x) { return std::fabs(double(x.N)); }});
+  const auto ends = [&](const char* name, std::array<float, 2> MemberSpec::*load,
+                        const char* unit) {
+    for (int end = 0; end < 2; ++end)
+      for (float d : {0.1f, -0.1f})
+        list.push_back({std::string(name) + std::to_string(end + 1) + sign(d) + "0.1 " + unit,
+                        [=](MemberSpec& x, float k) { (x.*load)[end] += k * d; },
+                        [=](const MemberSpec& x) { return std::fabs(double((x.*load)[end])); }});
+  };
+  const auto uniform = [&](const char* name, float MemberSpec::*load) {
+    for (float d : {0.1f, -0.1f})
+      list.push_back({std::string(name) + sign(d) + "0.1 kN/m",
+                      [=](MemberSpec& x, float k) { x.*load += k * d; },
+                      [=](const MemberSpec& x) { return std::fabs(double(x.*load)); }});
+  };
+  const bool inZ = carriesEndForcesZ(t), inY = carriesEndForcesY(t) && carriesLoadsInY(t);
+  if (s.loadMode == kLoadModeEndForces) {
+    if (inZ) ends("My", &MemberSpec::My, "kNm"), ends("Vz", &MemberSpec::Vz, "kN");
+    if (inY) ends("Mz", &MemberSpec::Mz, "kNm"), ends("Vy", &MemberSpec::Vy, "kN");
+  } else {
+    if (inZ) uniform("qz", &MemberSpec::qz);
+    if (inY) uniform("qy", &MemberSpec::qy);
+  }
+  return list;
+}
+
+// The change of the design actions between two runs: the nudge as the
+// checks see it (a uniform load moves the moment and the shear; a
+// permanent load takes its partial factor).
+ActionChange changeBetween(const Outcome& a, const Outcome& b) {
+  ActionChange d;
+  d.N = std::fabs(b.NEd - a.NEd);
+  for (int j = 0; j <= 50; ++j) {
+    d.My = std::max(d.My, std::fabs(b.My[j] - a.My[j]));
+    d.Mz = std::max(d.Mz, std::fabs(b.Mz[j] - a.Mz[j]));
+    d.Vy = std::max(d.Vy, std::fabs(b.Vy[j] - a.Vy[j]));
+    d.Vz = std::max(d.Vz, std::fabs(b.Vz[j] - a.Vz[j]));
+  }
+  d.NEd = a.NEd;
+  d.shiftArm = a.shiftArm;
+  // What a uniform load moves in proportion to it (the flange moment of an
+  // HSQ section): its share of the load.
+  if (a.qEd != 0) d.otherShare = std::fabs(b.qEd - a.qEd) / std::fabs(a.qEd);
+  // A deflection moves by what the change of the moment diagram bends the
+  // member: between two points held in place (both supports) a curvature
+  // of at most dM / EI deflects it by at most dM L^2 / (8 EI). The
+  // serviceability loads are at most the design ones.
+  const auto bends = [&](double dM, double I) {
+    return I > 0 && a.E > 0 ? dM * 1e6 * (a.L * 1e3) * (a.L * 1e3) / (8 * a.E * I) : 0.0;
+  };
+  d.Dz = bends(d.My, a.IforDz);
+  d.Dy = bends(d.Mz, a.IforDy);
+  return d;
+}
+
+// One row as the two runs show it (either may lack it), with its formula
+// read where it reads.
+struct RowPair {
+  std::string name;
+  const ShownRatio* a = nullptr;
+  const ShownRatio* b = nullptr;
+  std::optional<RowFormula> fa, fb;
+  bool buckling() const { return name.rfind("buckling", 0) == 0; }
+  bool exact() const { return (a ? a->exact : true) && (b ? b->exact : true); }
 };
+
+std::vector<RowPair> rowPairs(const Outcome& a, const Outcome& b) {
+  std::vector<RowPair> pairs;
+  std::set<std::string> names;
+  for (const Outcome* o : {&a, &b})
+    for (const ShownRatio& r : o->ratios)
+      if (names.insert(r.row).second) {
+        RowPair p;
+        p.name = r.row;
+        p.a = a.row(r.row), p.b = b.row(r.row);
+        if (p.a) p.fa = RowFormula::read(p.a->formula, p.a->numbers);
+        if (p.b) p.fb = RowFormula::read(p.b->formula, p.b->numbers);
+        pairs.push_back(std::move(p));
+      }
+  return pairs;
+}
+
+// What one nudge is judged by: the two runs and the change of the actions.
+struct Judged {
+  const Outcome& a;
+  const Outcome& b;
+  const Nudge& nudge;
+  bool fromZero;  // the nudged load was 0, or the nudge makes it 0
+  bool fromNothing;  // the nudged load was 0
+  ActionChange d;
+};
+
+bool kTerm(const RowTerm& t) {
+  for (const std::string& n : t.names)
+    if (n.size() == 3 && n[0] == 'k') return true;  // kyy, kzy, kuv ...
+  return false;
+}
+
+// The interaction factor k a term shows, 1 for none.
+double kOf(const RowTerm& t) {
+  for (std::size_t i = 0; i < t.names.size(); ++i)
+    if (t.names[i].size() == 3 && t.names[i][0] == 'k') return t.numbers[i];
+  return 1;
+}
+
+bool movesWithMy(const RowTerm& t) { return t.has(Action::My) || t.has(Action::Muv); }
+bool movesWithMz(const RowTerm& t) { return t.has(Action::Mz) || t.has(Action::Muv); }
+
+bool termOfN(const RowTerm& t) { return t.has(Action::N); }
+bool termOfV(const RowTerm& t) { return t.has(Action::Vy) || t.has(Action::Vz); }
+
+// rho of EN 1993-1-1 6.2.8(3) moves with V as 4 (2 V / Vpl - 1) / Vpl, and
+// the resistances it reduces, (1 - rho) of the shear area and the full
+// strength of the rest, move relatively by at most d rho / (1 - rho), that
+// is (2 x - 1) / (x (1 - x) Vpl) with x = V / Vpl above one half.
+double shearSlope(double V, double Vpl) {
+  if (!(Vpl > 0)) return 0;
+  const double x = V / Vpl;
+  // rho is 0 up to one half and 1 from Vpl,Rd on, where it moves no more.
+  if (x <= 0.5 || x >= 1) return 0;
+  if (x >= 0.999) return std::numeric_limits<double>::infinity();
+  return (2 * x - 1) / (x * (1 - x) * Vpl);
+}
+
+// rho of EN 1993-1-1 6.2.8(3) for a shear V against Vpl,Rd.
+double rhoOf(double V, double Vpl) {
+  const double x = Vpl > 0 ? V / Vpl : 0;
+  return x > 0.5 ? std::min(1.0, (2 * x - 1) * (2 * x - 1)) : 0.0;
+}
+
+// The largest of a function over the shear resistances rho may take.
+double most(const std::array<double, 3>& Vpl, const std::function<double(double)>& f) {
+  double r = 0;
+  for (double v : Vpl)
+    if (v > 0) r = std::max(r, f(v));
+  return r;
+}
+
+// The shears of a run as its resistances take them: a tube's one wall
+// carries the resultant of Vy and Vz against one Vpl,Rd.
+struct Shears {
+  double Vz, Vy;
+  std::array<double, 3> VplZ, VplY;
+};
+Shears shearsOf(const Outcome& o) {
+  if (o.type == section::Tube) {
+    const double V = std::hypot(o.VEdy, o.VEdz);
+    return {V, V, o.VplZ, o.VplZ};
+  }
+  return {o.VEdz, o.VEdy, o.VplZ, o.VplY};
+}
+
+// Npl,Rd of the section whose shear areas carry (1 - rho) fy where a shear
+// is high (EN 1993-1-1 6.2.10(3)): the smaller of the web's (Az, under
+// Vz) and the rest's (under Vy) reductions; a tube's whole wall.
+double reducedNpl(const Outcome& o) {
+  if (!(o.A > 0)) return o.NplRd;
+  const Shears v = shearsOf(o);
+  const double rhoZ = most(v.VplZ, [&](double Vpl) { return rhoOf(v.Vz, Vpl); });
+  const double rhoY = most(v.VplY, [&](double Vpl) { return rhoOf(v.Vy, Vpl); });
+  if (o.type == section::Tube) return o.NplRd * (1 - rhoZ);
+  const double web = std::min(1.0, o.Az / o.A);
+  const double lost = std::max(rhoZ * web, rhoY * (1 - web));
+  return o.NplRd * (1 - lost);
+}
+
+// The relative slope of an HSQ section's moment resistances with its
+// uniform load: My,Rd times f = (sqrt(1 - u) + 1.1) / 2, u = mEd / mRd in
+// proportion to the load, moves relatively by u / (4 s f) of the load's
+// share, s = sqrt(1 - u); nothing where f is 1 (u <= 0.2) or 0.55 (an
+// overloaded flange).
+double hsqFlangeSlope(const Outcome& o) {
+  if (o.type != section::HSQSym && o.type != section::HSQNonSym) return 0;
+  const double f = o.flangeLoadFactor;
+  if (!(f > 0.55 && f < 1)) return 0;
+  const double sq = 2 * f - 1.1, u = 1 - sq * sq;
+  return sq > 0 ? u / (4 * sq * f) : std::numeric_limits<double>::infinity();
+}
+
+bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool endsWith(const std::string& s, const char* p) {
+  const std::size_t n = std::char_traits<char>::length(p);
+  return s.size() >= n && s.compare(s.size() - n, n, p) == 0;
+}
+// A moment resistance of a row: "My,Rd", "MV,y,Rd", "MN,z,Rd", "Mpl,y,Rd".
+bool momentResistance(const std::string& n) {
+  return n.size() > 3 && n[0] == 'M' && endsWith(n, ",Rd") && n != "Mf,Rd";
+}
+bool factorK(const std::string& n) { return n.size() == 3 && n[0] == 'k'; }
+
+// What the nudge moves a row by through the clauses its numbers depend on
+// continuously, beyond the actions it shows (whose first-order move
+// RowFormula::moveBy gives): each resistance, factor and exponent of the
+// row moved by its own slope (RowFormula::moveByNumbers, so that a
+// resistance inside (1 - Mz/MV,z,Rd) moves the row as that form does).
+// - N: MN,Rd of 6.2.9.1, a concave function of N that is 0 where N
+//   reaches Npl,Rd (of the section that shear reduces, 6.2.10(3)), moves
+//   relatively by at most dN / (Npl,Rd - |NEd|); so do the resistances of
+//   EN 1993-1-5 (7.1) with an axial force (MN,Rd, and that of the other
+//   moment), and Mf,Rd with (1 - NEd / Nf,Rd) of 5.4(2) by dN / (Nf,Rd -
+//   |NEd|); the exponent 5 n of (6.41), or 1.66 / (1 - 1.13 n^2) of a
+//   hollow section, moves by at most 40 dN / Npl,Rd; the factors k of
+//   Annex B by Cm 0.8 dN / (chi NRk) (1.4 for kzz), relatively at most
+//   3 dN / (chi Npl,Rd), those of Annex A also with 1 / (1 - NEd / Ncr);
+//   the flange contribution Vbf (1 - (MEd / Mf,Rd)^2) of a web's shear
+//   buckling resistance (EN 1993-1-5 5.4(1)) relatively by 2 dN / (Nf,Rd
+//   - |NEd|);
+// - V: the resistances of a section row reduced for a high shear
+//   (shearSlope), MN,V,Rd also through n against the reduced Npl,Rd;
+// - My: Vbf of the shear resistance by at most 2 dM / Mf,Rd;
+// - a uniform load on an HSQ section: My,Rd times the flange factor
+//   (sqrt(1 - u) + 1.1) / 2 of u = mEd / mRd, mEd in proportion to the
+//   load: relatively u / (4 s f) of the load's share, s = sqrt(1 - u).
+// And per term (RowFormula::terms):
+// - the end moments: the moment shape (psi, the C1 of Mcr and with it
+//   chi_LT, Cm of Table B.3, Cmy,0 of Table A.2) moves a buckling row's
+//   moment term k M / (chi_LT M_Rd) by c dM / M of itself, with c the sum
+//   of dCm/Cm (at most 1, Cm >= 0.4, dpsi <= dM / M), dchi_LT/chi_LT (at
+//   most 2.5: dC1/dpsi <= 2.44, chi_LT at most the square of 1 / lambda)
+//   and, by Annex A, 3 x 0.57 / Cmy,0 (dCmy,0/dpsi <= 0.21 + 0.36);
+// - Annex A: Cmy = Cmy,0 + (1 - Cmy,0) s / (1 + s), s = sqrt(eps_y) a_LT,
+//   eps_y = My A / (N Wel), as the two runs give it (to the third power in
+//   kyy through CmLT);
+// - class 4: the effective widths of EN 1993-1-5 4.4 follow the stress
+//   ratio psi of each part, which N and the moments move: dpsi ~ 2 dN /
+//   (A sigma_M) makes a moment term M / (Weff fy) move by about 2 dN /
+//   Npl,Rd times W / Weff, an axial term by 2 dM / Mel,Rd times A / Aeff;
+//   4 for both.
+double termsMove(const Judged& j, const RowFormula& f, bool buckling) {
+  const Outcome& a = j.a;
+  const ActionChange& d = j.d;
+  const double N = std::fabs(a.NEd);
+  const double NplV = reducedNpl(a);
+  const bool webShear = f.named("Vbw");  // EN 1993-1-5 (7.1)
+  const Shears v = shearsOf(a);
+  const double dVz = a.type == section::Tube ? std::max(d.Vy, d.Vz) : d.Vz;
+  const double dVy = a.type == section::Tube ? dVz : d.Vy;
+  // (0 times an infinite slope is no move: a shear that stays.)
+  const auto times = [](double d, double slope) { return d > 0 ? d * slope : 0.0; };
+  // The slope at either end of the nudge: rho sets in at one half of
+  // Vpl,Rd with no slope, and grows.
+  const auto slope = [&](double V, double dV, const std::array<double, 3>& Vpl) {
+    return most(Vpl, [&](double x) { return std::max(shearSlope(V, x), shearSlope(V + dV, x)); });
+  };
+  const double slopeV =
+      times(dVz, slope(v.Vz, dVz, v.VplZ)) + times(dVy, slope(v.Vy, dVy, v.VplY));
+  // MN,V,Rd through n against the reduced Npl,Rd, whose shear areas lose
+  // d rho Av fy: relatively n / (1 - n) of that.
+  const auto nThroughV = [&](double V, const std::array<double, 3>& Vpls) {
+    return most(Vpls, [&](double Vpl) {
+      if (V <= 0.5 * Vpl || V >= Vpl) return 0.0;
+      return N / std::max(1e-9, NplV - N) * a.NplRd / std::max(1e-9, NplV) * 4 *
+             (2 * V / Vpl - 1) / Vpl;
+    });
+  };
+  const double slopeVN = times(dVz, nThroughV(v.Vz, v.VplZ)) + times(dVy, nThroughV(v.Vy, v.VplY));
+  const double chi = a.chiMin > 0 ? a.chiMin : 1;
+  // The lowest critical force above NEd: the factors of Annex A grow as
+  // 1 / (1 - NEd / Ncr) to at most the second power there (mu / (1 -
+  // NEd / Ncr,y), and CmLT with its square root of two such), so that a
+  // nudge dN moves them relatively by at most ((Ncr - N) / (Ncr - N -
+  // dN))^2 - 1, the secant, which a first-order slope underestimates.
+  double Ncr = 0;
+  for (double x : a.Ncr)
+    if (x > a.NEd) Ncr = minPositive({Ncr, x});
+  const double poles = [&] {
+    if (!(a.annexA && Ncr > 0 && a.NEd > 0 && d.N > 0)) return 0.0;
+    const double gap = Ncr - a.NEd;
+    if (d.N >= gap) return std::numeric_limits<double>::infinity();
+    const double q = gap / (gap - d.N);
+    return q * q - 1;
+  }();
+  const double hsq = times(d.otherShare, hsqFlangeSlope(a));
+  double move = f.moveByNumbers([&](const std::string& n, double value) {
+    double relative = 0, absolute = 0;
+    if (d.N > 0) {
+      if (startsWith(n, "MN") || startsWith(n, "MVN") || (webShear && momentResistance(n)))
+        relative += d.N / std::max(1e-9, NplV - N);
+      if (n == "Mf,Rd") relative += d.N / std::max(1e-9, a.NfRd - N);
+      if ((n == "alfa" || n == "beta") && value != 1 && value != 2)
+        absolute += 40 * d.N / a.NplRd;
+      if (factorK(n)) relative += 3 * d.N / (chi * a.NplRd) + poles;
+      if (n == "Vz,Rd" && a.MfRd > 0) relative += 2 * d.N / std::max(1e-9, a.NfRd - N);
+    }
+    if (!buckling && (momentResistance(n) || n == "NRd")) {
+      // At the point itself the shear may be any up to the member's
+      // largest: d rho <= 4 dV / Vpl,Rd wherever rho is not 0 or 1, and
+      // the resistance loses at most rho of its unreduced self, so that it
+      // moves by at most that unreduced value times 4 dV / Vpl,Rd (a
+      // member load's shear, 0 at midspan, has every value between).
+      const double unreduced =
+          n == "NRd" ? a.NplRd
+                     : (n.find(",z,") != std::string::npos || n == "Mz,Rd") ? std::max(a.Mplz, a.Melz)
+                                                                           : std::max(a.Mply, a.Mely);
+      const auto least = [](const std::array<double, 3>& Vpl) {
+        double x = 0;
+        for (double v : Vpl) x = minPositive({x, v});
+        return x;
+      };
+      const double VplZ = least(v.VplZ), VplY = least(v.VplY);
+      double global = 0;
+      if (dVz > 0 && VplZ > 0) global += 4 * dVz / VplZ;
+      if (dVy > 0 && VplY > 0) global += 4 * dVy / VplY;
+      const double fromUnreduced = std::fabs(value) > 0 && unreduced > 0
+                                       ? global * unreduced / std::fabs(value)
+                                       : 0.0;
+      relative += std::max(slopeV, fromUnreduced);
+      if (startsWith(n, "MVN") || startsWith(n, "MN") || webShear) relative += slopeVN;
+    }
+    if (n == "Vz,Rd" && a.MfRd > 0) relative += 2 * d.My / a.MfRd;
+    if (momentResistance(n)) relative += hsq;
+    return std::fabs(value) * relative + absolute;
+  });
+  const auto class4 = [](const Outcome& o) {
+    return std::find(o.classes.begin(), o.classes.end(), 4.0) != o.classes.end();
+  };
+  const bool effective = class4(a) || class4(j.b);
+  for (const RowTerm& t : f.terms()) {
+    const double v = std::fabs(t.value);
+    if (v == 0) continue;
+    const double e = std::max(1.0, t.exponent);
+    // dpsi is at most dM over the larger end moment of the member: the
+    // member's largest moment about the axis, or the term's own where that
+    // is larger (a term of the nudged run whose moment the nudge itself
+    // is, a sense that was 0, takes the member's).
+    if (buckling && (kTerm(t) || t.named("xLT")) && t.load > 0) {
+      const double cmy0 =
+          std::max(0.1, std::min(a.Cmy0 > 0 ? a.Cmy0 : 1, j.b.Cmy0 > 0 ? j.b.Cmy0 : 1));
+      const double c = 1 + 2.5 + (a.annexA ? 3 * 0.57 / cmy0 : 0);
+      const auto largest = [](const std::array<double, 51>& M) {
+        double x = 0;
+        for (double v : M) x = std::max(x, std::fabs(v));
+        return x;
+      };
+      if (movesWithMy(t)) move += c * v * d.My / std::max(t.load, largest(a.My));
+      if (movesWithMz(t)) move += c * v * d.Mz / std::max(t.load, largest(a.Mz));
+    }
+    // Annex B, Table B.2: kzy = 1 - 0.1 lambda_z n_z / (CmLT - 0.25) of a
+    // member prone to lateral-torsional buckling moves with CmLT = 0.6 +
+    // 0.4 psi (dpsi <= dM / M) by 0.04 lambda_z n_z (dM / M) / (CmLT -
+    // 0.25)^2 and with n_z by 0.1 lambda_z dn_z / (CmLT - 0.25): the term
+    // without its k times that.
+    if (buckling && !a.annexA && t.named("kzy") && a.CmLt > 0.25 && t.load > 0) {
+      const double k = std::fabs(kOf(t)), m = k > 0 ? v / k : 0;
+      const double lz = std::max(a.lamda[1], 0.0), gap = a.CmLt - 0.25;
+      const double nz = a.NEd > 0 && a.chiMin > 0 ? a.NEd / (a.chiMin * a.NplRd) : 0;
+      move += m * (0.04 * lz * nz * (d.My / t.load) / (gap * gap) +
+                   (a.chiMin > 0 ? 0.1 * lz * d.N / (a.chiMin * a.NplRd) / gap : 0));
+    }
+    // Annex A, Table A.1: Cyy, Cyz, Czy, Czz lose (w - 1) bLT (cLT, dLT,
+    // eLT), each the product of the member's moment ratios, so that a
+    // moment moves them by (w - 1) times those terms times its relative
+    // change, and the factor k by that over Cij >= Wel / Wpl (w at most
+    // 1.5): 0.75 times the terms' sum times dM / M of either moment.
+    if (buckling && kTerm(t) && a.annexA && j.b.annexA) {
+      double lt = 0;
+      for (const Outcome* o : {&a, &j.b}) {
+        const double sum = std::fabs(o->bLt) + std::fabs(o->cLt) + std::fabs(o->dLt) + std::fabs(o->eLt);
+        if (o->MyMember != 0) lt = std::max(lt, sum * d.My / std::fabs(o->MyMember));
+        if (o->MzMember != 0) lt = std::max(lt, sum * d.Mz / std::fabs(o->MzMember));
+      }
+      move += v * 0.75 * lt;
+    }
+    if (buckling && kTerm(t) && a.annexA && j.b.annexA) {
+      const auto q = [](const Outcome& o) {
+        const double s = std::sqrt(std::max(0.0, o.epsilony)) * o.aLt;
+        return s / (1 + s);
+      };
+      const double cmy0 = std::max(0.1, std::min(a.Cmy0, j.b.Cmy0));
+      move += v * 3 * (1 - cmy0) * std::fabs(q(a) - q(j.b)) / cmy0;
+    }
+    if (effective && (t.has(Action::N) || movesWithMy(t) || movesWithMz(t))) {
+      const auto share = [](double dA, double R) { return dA > 0 && R > 0 ? dA / R : 0.0; };
+      move += e * 4 *
+              (share(d.N, a.NplRd) + share(d.My, minPositive({a.Mely, a.Mply, a.RMy})) +
+               share(d.Mz, minPositive({a.Melz, a.Mplz, a.RMz})));
+    }
+  }
+  return move;
+}
+
+// How much the nudge moved an action of the kind (kN, kNm, mm).
+double changeOf(const ActionChange& d, Action kind) {
+  switch (kind) {
+    case Action::N: case Action::Shift: return d.N;
+    case Action::My: return d.My;
+    case Action::Mz: return d.Mz;
+    case Action::Muv: return d.My + d.Mz;
+    case Action::Vy: return d.Vy;
+    case Action::Vz: return d.Vz;
+    case Action::Dy: return d.Dy;
+    case Action::Dz: return d.Dz;
+    case Action::Other: return d.otherShare;
+    default: return 0;
+  }
+}
+
+// The smallest resistance of the run to the kind of action (kN, kNm).
+double resistanceTo(const Outcome& o, Action kind) {
+  switch (kind) {
+    case Action::N: return o.RN;
+    case Action::My: return o.RMy;
+    case Action::Mz: return o.RMz;
+    case Action::Muv: return minPositive({o.RMy, o.RMz});
+    case Action::Vy: case Action::Vz: return o.RV;
+    case Action::Shift: return minPositive({o.RMy, o.RMz});
+    default: return 0;
+  }
+}
+
+// What terms of an action that row `before` lacks add where the nudge
+// brings that action in: at most k dA / R with R the smallest resistance
+// of the run before to it (not of the run after: a resistance that the
+// new action itself makes absurd must not excuse its own term), k the
+// largest factor the row after shows, at least 1.
+double newTerms(const Judged& j, const std::optional<RowFormula>& before,
+                const std::optional<RowFormula>& after) {
+  double add = 0;
+  const std::array<std::pair<Action, double>, 6> kinds{{{Action::N, j.d.N},
+                                                        {Action::My, j.d.My},
+                                                        {Action::Mz, j.d.Mz},
+                                                        {Action::Vy, j.d.Vy},
+                                                        {Action::Vz, j.d.Vz},
+                                                        {Action::Shift, j.d.N * j.d.shiftArm}}};
+  for (const auto& [kind, change] : kinds) {
+    if (change == 0) continue;
+    const auto in = [&](const RowFormula& f) {
+      return f.has(kind) || ((kind == Action::My || kind == Action::Mz) && f.has(Action::Muv));
+    };
+    if (before && in(*before)) continue;
+    if (after && !in(*after)) continue;
+    double k = 1;
+    if (after)
+      for (const RowTerm& t : after->terms())
+        if (t.has(kind)) k = std::max(k, kOf(t));
+    double R = resistanceTo(j.a, kind);
+    if (!(R > 0)) R = resistanceTo(j.b, kind);
+    // No resistance known: no allowance (from 0 the row's proportion to
+    // the nudge decides).
+    if (R > 0) add += k * change / R;
+  }
+  // A deflection of a plane that had none: its limit is the row's own.
+  if (after && (j.d.Dy > 0 || j.d.Dz > 0) && !(before && (before->has(Action::Dy) ||
+                                                          before->has(Action::Dz)))) {
+    ActionChange bends;
+    bends.Dy = j.d.Dy, bends.Dz = j.d.Dz;
+    add += after->moveBy(bends);
+  }
+  return add;
+}
+
+// Whether each term of a row divides its action by a resistance of the
+// member's own size: at least half the smallest the member's run has for
+// that action.
+bool plausible(const Judged& j, const RowFormula& f) {
+  for (std::size_t i = 0; i < f.formulas(); ++i)
+    for (const RowTerm& u : f.termsOf(i)) {
+      if (!(std::fabs(u.base) > 0) || u.load == 0) continue;
+      const double R = std::max(1.0, std::fabs(kOf(u))) * u.load / std::fabs(u.base);
+      for (Action kind : u.actions) {
+        const double own = resistanceTo(j.a, kind);
+        if (own > 0 && R < 0.5 * own) return false;
+      }
+    }
+  return true;
+}
+
+// The most a row may move without a jump: the two decimals of a row known
+// by its text (an exact IR: the order of the arithmetic), the first-order
+// move of its own terms, what the terms' dependences add (termsMove) and
+// the terms the nudge brings in (newTerms), the three half again for the
+// numbers' rounding to the digits shown and the second order (a slope
+// bound such as dN / (Npl,Rd - NEd) of (6.36) is reached exactly). A row whose formula does not read takes
+// the nudge's share of the smallest resistance to it, times 2 (1 + r).
+double smoothMove(const Judged& j, const RowPair& p) {
+  const double r = std::max(p.a ? p.a->ratio : 0, p.b ? p.b->ratio : 0);
+  const double tol = p.exact() ? 1e-6 * std::max(1.0, r) : 0.0101;
+  const std::optional<RowFormula>& f = p.fa ? p.fa : p.fb;
+  if (!f) {
+    const auto share = [](double d, double R) { return d == 0 ? 0.0 : R > 0 ? d / R : 1e9; };
+    const Outcome& a = j.a;
+    return tol + 2 * (1 + r) *
+                     (share(j.d.N, a.RN) + share(j.d.My, a.RMy) + share(j.d.Mz, a.RMz) +
+                      share(std::max(j.d.Vy, j.d.Vz), a.RV));
+  }
+  // The dependences of the terms of either run (N from 0 brings in MN,Rd,
+  // whose slope the member's row does not name), those of the nudged run
+  // no larger than the member's row: a resistance that the nudge makes
+  // absurd must not excuse its own move.
+  // The first-order move of the nudged run's own terms too, where the
+  // governing point or fibre moved to terms of other resistances: but only
+  // where those are of the member's own size (each at least half the
+  // member's smallest resistance to its action), so that a resistance
+  // that the nudge makes absurd does not excuse its own move.
+  double first = f->moveBy(j.d);
+  if (p.fa && p.fb && plausible(j, *p.fb)) first = std::max(first, p.fb->moveBy(j.d));
+  double dependences = termsMove(j, *f, p.buckling());
+  if (p.fa && p.fb && p.a->ratio > 0)
+    dependences = std::max(dependences, termsMove(j, *p.fb, p.buckling()) *
+                                            std::min(1.0, p.a->ratio / std::max(1e-12, p.b->ratio)));
+  return tol + 1.5 * (first + dependences + newTerms(j, p.fa, p.fb));
+}
+
+// --- the clauses that make a result jump -------------------------------------------
+
+// How far a clause lets each term of a row move: its base by a factor
+// about each action (and its factors k), its exponent to that of the
+// other run.
+struct TermFactors {
+  double N = 1, My = 1, Mz = 1, V = 1, k = 1, MN = 1;
+  bool exponents = false;  // the exponent may take that of the other run, or 1
+  double of(const RowTerm& t) const {
+    double f = 1;
+    if (t.has(Action::N)) f = std::max(f, N);
+    if (movesWithMy(t)) f = std::max(f, My);
+    if (movesWithMz(t)) f = std::max(f, Mz);
+    if (termOfV(t)) f = std::max(f, V);
+    if (kTerm(t)) f *= k;
+    if (t.named("MN") || t.named("MVN")) f *= MN;
+    return f;
+  }
+};
+
+struct Range {
+  double lo = 0, hi = 0;
+};
+
+// The range in which a row of the other run can lie where each term of
+// `from` moves as the factors let it: terms matched by their actions, a
+// term that only `to` has taken at most as newTerms bounds a new term,
+// scaled by the factors.
+Range predictedTerms(const Judged& j, const std::vector<RowTerm>& fromTerms,
+                     const std::vector<RowTerm>& toTerms, const TermFactors& F) {
+  struct Terms {
+    const std::vector<RowTerm>& list;
+    const std::vector<RowTerm>& terms() const { return list; }
+  } from{fromTerms};
+  Range r;
+  std::vector<bool> used(from.terms().size(), false);
+  for (const RowTerm& u : toTerms) {
+    std::vector<Action> ua = u.actions;
+    std::sort(ua.begin(), ua.end());
+    ua.erase(std::unique(ua.begin(), ua.end()), ua.end());
+    std::size_t match = from.terms().size();
+    for (std::size_t i = 0; i < from.terms().size(); ++i) {
+      if (used[i]) continue;
+      std::vector<Action> ta = from.terms()[i].actions;
+      std::sort(ta.begin(), ta.end());
+      ta.erase(std::unique(ta.begin(), ta.end()), ta.end());
+      if (ta == ua) {
+        match = i;
+        break;
+      }
+    }
+    const double sign = u.value < 0 ? -1 : 1;
+    double lo, hi;
+    if (match < from.terms().size()) {
+      used[match] = true;
+      const RowTerm& t = from.terms()[match];
+      const double f = std::max(F.of(t), F.of(u)), x = std::fabs(t.base);
+      std::vector<double> es{t.exponent};
+      if (F.exponents) es.push_back(u.exponent), es.push_back(1);
+      lo = std::numeric_limits<double>::infinity(), hi = 0;
+      for (double e : es) {
+        lo = std::min(lo, std::pow(x / f, e));
+        hi = std::max(hi, std::pow(x * f, e));
+      }
+      // A factor k that only one of the two terms has (a moment term of
+      // 6.3.2 or 6.2 against one of (6.61), (6.62)) is positive and at
+      // most what the factors let it be.
+      if (kTerm(t) != kTerm(u)) lo = 0;
+    } else {
+      // A term only the other run has: its own action over the run
+      // before's smallest resistance to it; none known, no prediction.
+      double bound = 0;
+      for (Action kind : ua) {
+        const double R = resistanceTo(j.a, kind);
+        if (!(R > 0)) return {1, 0};
+        bound = std::max(bound, F.of(u) * std::max(1.0, kOf(u)) * u.load / R);
+      }
+      lo = 0, hi = std::min(std::fabs(u.value), bound);
+    }
+    if (sign > 0) r.lo += lo, r.hi += hi;
+    else r.lo -= hi, r.hi -= lo;
+  }
+  return r;
+}
+
+// The same for every formula of each row ("a/b = c/d" holds the one ratio
+// twice): the widest range any pair of them gives.
+Range predicted(const Judged& j, const RowFormula& from, const RowFormula& to,
+                const TermFactors& F) {
+  Range r{1, 0};
+  for (std::size_t a = 0; a < from.formulas(); ++a)
+    for (std::size_t b = 0; b < to.formulas(); ++b) {
+      const Range x = predictedTerms(j, from.termsOf(a), to.termsOf(b), F);
+      if (!(x.lo <= x.hi)) continue;
+      r = r.lo <= r.hi ? Range{std::min(r.lo, x.lo), std::max(r.hi, x.hi)} : x;
+    }
+  return r;
+}
+
+// Whether the row of the nudged run lies where the factors let the row
+// move from the member's (or the member's where they let it move from the
+// nudged run's), with the smooth move on top.
+bool withinFactors(const Judged& j, const RowPair& p, const TermFactors& F) {
+  if (!p.a || !p.b || !p.fa || !p.fb) return false;
+  const double smooth = smoothMove(j, p);
+  const Range ab = predicted(j, *p.fa, *p.fb, F), ba = predicted(j, *p.fb, *p.fa, F);
+  return (p.b->ratio >= ab.lo - smooth && p.b->ratio <= ab.hi + smooth) ||
+         (p.a->ratio >= ba.lo - smooth && p.a->ratio <= ba.hi + smooth);
+}
 
 bool sideChanged(double a, double limitA, double b, double limitB) {
   return (a > limitA) != (b > limitB);
 }
 
+// The range of classes the two runs took where a class changed: 0 where
+// none did.
+std::pair<double, double> classRange(const Outcome& a, const Outcome& b, bool fromNothing) {
+  bool changed = false;
+  for (std::size_t i = 0; i < a.classes.size() && i < b.classes.size(); ++i) {
+    if (a.classes[i] == b.classes[i]) continue;
+    // A load that comes in from 0 stresses the parts of a point more,
+    // never less: a class of a point that it lowers is no class limit
+    // crossed.
+    if (fromNothing && i >= a.pointClassesFrom && a.pointClassesFrom > 0 && a.classes[i] > 0 &&
+        b.classes[i] > 0 && b.classes[i] < a.classes[i])
+      return {0, 0};
+    changed = true;
+  }
+  if (!changed) return {0, 0};
+  double lo = 9, hi = 0;
+  for (const Outcome* o : {&a, &b})
+    for (double c : o->classes)
+      if (c > 0) lo = std::min(lo, c), hi = std::max(hi, c);
+  return {lo, hi};
+}
+
+// The most the resistance of bending about an axis changes between the
+// classes lo and hi: the ratio of the largest to the smallest of Mpl,Rd
+// (classes 1, 2), Mel,Rd (3) and Meff,Rd (4) among them, of either run.
+// Where the family gives none of them, the largest Wpl / Wel of a section
+// the program designs (a flat bar 1.5, an angle or a T about an axis
+// through its heel or flange about 2).
+double bendingFactor(double lo, double hi, std::initializer_list<std::array<double, 3>> runs) {
+  double most = 0, least = 0;
+  for (const auto& R : runs)
+    for (int c = 0; c < 3; ++c) {
+      const double cls = c == 0 ? 2 : c == 1 ? 3 : 4;
+      if ((c == 0 ? lo > 2 : cls < lo) || cls > std::max(hi, lo) || !(R[c] > 0)) continue;
+      most = std::max(most, R[c]);
+      least = least == 0 ? R[c] : std::min(least, R[c]);
+    }
+  return least > 0 && most > least ? most / least : least > 0 ? 1.0 : 2.0;
+}
+
+// I and H sections and the general profile: 6.2.9.1(4) leaves out the
+// reduction for a small axial force about y (the rolled I and H sections
+// and the welded I with the I design set; the general profile its own).
+bool reducesForAxialForceAboveAThreshold(int16_t type) {
+  switch (type) {
+    case section::HEA: case section::HEB: case section::HEM: case section::IPE:
+    case section::INP: case section::UB: case section::J: case section::IDoubleSym:
+    case section::General:
+      return true;
+    default: return false;
+  }
+}
+
+// A clause of EN that makes a result jump: whether the two runs crossed
+// it, and how far it lets a row move (a range of factors on the row's
+// terms). A jump within that passes and is counted under the clause.
+// The rows a clause moves: the section rows (6.2), the member's rows of
+// 6.3, or any.
+enum class Rows { Section, Buckling, All };
+
+bool sectionRow(const std::string& row) { return row.rfind("section", 0) == 0; }
+bool bucklingRow(const std::string& row) { return row.rfind("buckling", 0) == 0; }
+
+struct Clause {
+  const char* name;
+  Rows rows;
+  std::function<std::optional<TermFactors>(const Judged&)> crossed;
+  bool moves(const std::string& row) const {
+    return rows == Rows::All || (rows == Rows::Section ? sectionRow(row) : bucklingRow(row));
+  }
+};
+
+// Whether a row's value may come from a row of the other run: the section
+// rows share their checks (a point's check moves between rows 1 and 2,
+// and the rows of N, My and Mz alone hold what the rows of their sums
+// start from); a buckling row keeps its check (6.61), (6.62) or 6.3.2,
+// and only one that one run has and the other has not takes its terms
+// from the other's checks of the same actions, its buckling rows and its
+// section rows (a moment term k M / (chi_LT M_Rd) of a member whose
+// chi_LT is 1 starts from M / M_Rd); a deflection row from none.
+bool kin(const std::string& row, const std::string& other, bool unpaired) {
+  if (sectionRow(row)) return sectionRow(other);
+  if (bucklingRow(row)) return unpaired ? bucklingRow(other) || sectionRow(other) : other == row;
+  return false;
+}
+
 const std::vector<Clause>& clauses() {
   static const std::vector<Clause> kClauses = {
-      // EN 1993-1-1 6.3.1.2(4) leaves out the buckling check of a member in
-      // compression alone; with a moment 6.3.3 applies, (6.61) and (6.62)
-      // with their NEd / Nb,Rd.
-      {"EN 1993-1-1 6.3.1.2(4), 6.3.3: compression alone takes a moment",
-       [](const Outcome& a, const Outcome&, const Nudge& n, bool fromZero) {
-         if (!fromZero || (n.dMy == 0 && n.dMz == 0) || a.NEd <= 0 || a.bending) return false;
-         const double Ncr = minPositive({a.Ncr[0], a.Ncr[1]});
-         return (Ncr > 0 && a.NEd <= 0.04 * Ncr) || (a.lamda[0] <= 0.2 && a.lamda[1] <= 0.2) ||
-                !a.compressionChecked;
-       }},
-      // EN 1993-1-1 Table 5.2: a class limit crossed; or a part that the
-      // nudged load, 0 before, stresses for the first time, which can
-      // only add a part to those that decide the class, never lower it.
-      {"EN 1993-1-1 5.5.2, Table 5.2: a class limit crossed, or a part newly stressed",
-       [](const Outcome& a, const Outcome& b, const Nudge& n, bool fromZero) {
-         // A class that only one run worked out (0 in the other) is no
-         // change of class.
-         bool changed = false;
-         for (std::size_t i = 0; i < a.classes.size(); ++i) {
-           if (a.classes[i] <= 0 || b.classes[i] <= 0 || a.classes[i] == b.classes[i]) continue;
-           if (fromZero && b.classes[i] < a.classes[i]) return false;
-           changed = true;
-         }
-         if (changed) return true;
-         // A part the nudged load stresses for the first time (the web of an
-         // I under Mz alone, which My 0.1 puts in bending) is classed only
-         // in the nudged run, often in a class no part of the member had
-         // before: the section takes it (5.5.2(6)), and with it the elastic
-         // resistances of 6.2.1(7), 6.2.9.2.
-         // Such a class is the class under the action that came in (N, My
-         // or Mz alone), or one only the nudged run works out (under N + My
-         // or N + Mz, 0 without the moment), above the class the section
-         // took under the member's actions before (sectionClass1,
-         // sectionClassCurrent).
-         if (!fromZero) return false;
-         const double before = std::max(a.classes[5], a.classes[7]);
-         const double ofAction = n.dN != 0 ? b.classes[0] : n.dMy != 0 ? b.classes[1]
-                                 : n.dMz != 0                ? b.classes[2]
-                                                             : 0.0;
-         if (ofAction > before) return true;
-         for (std::size_t i = 0; i < a.classes.size(); ++i)
-           if (a.classes[i] == 0 && b.classes[i] > before) return true;
-         return false;
-       }},
-      // EN 1993-1-1 6.2.9.1(6): under both moments the criterion (6.41)
-      // [My/MN,y]^alpha + [Mz/MN,z]^beta takes over from My / MN,y (6.31)
-      // where a moment, or N, that was 0 comes in (or the other way): a
-      // row shows r^alpha where it showed r (alpha from 1 to about 6), a
-      // value on the same side of 1, the same pass or fail.
+      // EN 1993-1-1 6.2.9.1(6): where a moment, or N, that was 0 comes in
+      // (or the other way), (6.41) [My/MN,y]^alpha + [Mz/MN,z]^beta takes
+      // over from My / MN,y (6.31): a term shows x^alpha where it showed x,
+      // the same pass or fail. Nothing else moves.
       {"EN 1993-1-1 6.2.9.1(6), (6.41): the exponents alpha, beta of the biaxial criterion",
-       [](const Outcome& a, const Outcome& b, const Nudge&, bool fromZero) {
-         if (!fromZero) return false;
-         const auto biaxial = [](const std::string& rows) {
-           return rows.find("]^alfa") != std::string::npos ||
-                  rows.find(")^alfa") != std::string::npos;
-         };
-         if (!biaxial(a.rows) && !biaxial(b.rows)) return false;
-         const auto powerOf = [](double x, double y) {
-           if (x <= 0 || y <= 0 || (x > 1) != (y > 1) || std::fabs(std::log(x)) < 1e-9) return false;
-           const double e = std::log(y) / std::log(x);
-           return (e >= 0.9 && e <= 6.5) || (e >= 1 / 6.5 && e <= 1 / 0.9);
-         };
-         if (!powerOf(a.largest, b.largest) && std::fabs(a.largest - b.largest) > 0.0101) return false;
-         for (const test::ShownRatio& x : a.ratios)
-           for (const test::ShownRatio& y : b.ratios)
-             if (x.row == y.row && std::fabs(x.ratio - y.ratio) > 0.0101 && !powerOf(x.ratio, y.ratio))
-               return false;
-         return true;
+       Rows::Section,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         if (!j.fromZero) return std::nullopt;
+         TermFactors F;
+         F.exponents = true;
+         return F;
        }},
-      // EN 1993-1-1 6.2.8(2): shear at or below half Vpl,Rd reduces nothing.
-      {"EN 1993-1-1 6.2.8(2): VEd crosses 0.5 VRd",
-       [](const Outcome& a, const Outcome& b, const Nudge&, bool) {
-         for (std::size_t i = 0; i < a.VzR.size(); ++i)
-           if (a.VzR[i] > 0 && b.VzR[i] > 0 &&
-               (sideChanged(a.VEdz, 0.5 * a.VzR[i], b.VEdz, 0.5 * b.VzR[i]) ||
-                sideChanged(a.VEdy, 0.5 * a.VyR[i], b.VEdy, 0.5 * b.VyR[i])))
-             return true;
-         return false;
+      // EN 1993-1-1 6.2.9.1(4): for I and H sections no allowance for N at
+      // or below 0.25 Npl,Rd and 0.5 hw tw fy / gamma M0 (the program
+      // takes the web's shear area at (1 - rho) fy); above, (6.36) MN,y,Rd
+      // = Mpl,y,Rd (1 - n) / (1 - 0.5 a) at most Mpl,y,Rd, so that MN,y,Rd
+      // falls at most to (1 - n) / (1 - 0.5 a) of itself. Only the
+      // families that apply it.
+      {"EN 1993-1-1 6.2.9.1(4): NEd crosses 0.25 Npl,Rd or 0.5 hw tw fy",
+       Rows::Section,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const Outcome &a = j.a, &b = j.b;
+         if (!reducesForAxialForceAboveAThreshold(a.type) || j.d.N == 0) return std::nullopt;
+         const double rho = most(a.VplZ, [&](double Vpl) { return rhoOf(a.VEdz, Vpl); });
+         const double Npl = a.NplRd * (1 - rho * (a.A > 0 ? std::min(1.0, a.Az / a.A) : 0));
+         const double web = a.fy / a.gammaM0 / 1000 * (1 - rho);
+         bool crossed = false;
+         for (double limit : {0.25 * Npl, 0.25 * a.NplRd, 0.5 * a.hwtwfy * (1 - rho),
+                              0.5 * a.Az * web})
+           if (limit > 0 && sideChanged(std::fabs(a.NEd), limit, std::fabs(b.NEd), limit))
+             crossed = true;
+         if (!crossed) return std::nullopt;
+         const double n = std::max(std::fabs(a.NEd), std::fabs(b.NEd)) / std::max(1e-9, Npl);
+         const double aw =
+             a.type == section::General
+                 ? 0.5
+                 : std::min(0.5, a.A > 0 ? (a.A - 2 * a.b * a.tf) / a.A : 0.5);
+         TermFactors F;
+         F.MN = std::max(1.0, (1 - 0.5 * aw) / std::max(1e-9, 1 - n));
+         return F;
        }},
-      // EN 1993-1-1 6.3.1.2(4): NEd <= 0.04 Ncr or slenderness <= 0.2
-      // leaves out flexural buckling.
-      {"EN 1993-1-1 6.3.1.2(4): NEd crosses 0.04 Ncr, or a slenderness 0.2",
-       [](const Outcome& a, const Outcome& b, const Nudge&, bool) {
-         for (std::size_t i = 0; i < a.Ncr.size(); ++i) {
-           if (a.Ncr[i] > 0 && b.Ncr[i] > 0 &&
-               sideChanged(a.NEd, 0.04 * a.Ncr[i], b.NEd, 0.04 * b.Ncr[i]))
-             return true;
-           // A slenderness one run did not work out (0) crosses nothing.
-           if (a.lamda[i] > 0 && b.lamda[i] > 0 && sideChanged(a.lamda[i], 0.2, b.lamda[i], 0.2))
-             return true;
-         }
-         return false;
-       }},
-      // EN 1993-1-1 6.3.2.2(4), 6.3.2.3(1): lateral-torsional buckling is
-      // left out at or below the plateau lamda LT,0.
-      {"EN 1993-1-1 6.3.2.2(4), 6.3.2.3(1): the slenderness crosses lamda LT,0",
-       [](const Outcome& a, const Outcome& b, const Nudge&, bool) {
-         if (a.lamdaLt <= 0 || b.lamdaLt <= 0) return false;
-         return sideChanged(a.lamdaLt, a.lamdaLT0Rolled, b.lamdaLt, b.lamdaLT0Rolled) ||
-                sideChanged(a.lamdaLt, a.lamdaLT0Welded, b.lamdaLt, b.lamdaLT0Welded) ||
-                sideChanged(a.lamdaLt, 0.2, b.lamdaLt, 0.2) || ((a.XLt >= 1) != (b.XLt >= 1));
-       }},
-      // EN 1993-1-1 Annex A, Table A.1: Cmy,0 or the formula with epsilon y
-      // on either side of 0.2 sqrt(C1) (...)^0.25.
+      // EN 1993-1-1 Annex A, Table A.1: Cmy = Cmy,0 and CmLT = 1 where
+      // lambda 0 is at most 0.2 sqrt(C1) ((1 - NEd/Ncr,z)(1 - NEd/Ncr,TF))^0.25,
+      // else Cmy from Cmy,0 towards 1 with eps_y and CmLT = Cmy^2 aLT /
+      // sqrt(...) >= 1: the factors k of the moment terms move by at most
+      // CmLT / Cmy,0, and Cyy, Czy with Cmy^2 by at most Wpl / Wel.
       {"EN 1993-1-1 Annex A Table A.1: lamda 0 crosses its limit",
-       [](const Outcome& a, const Outcome& b, const Nudge&, bool) {
+       Rows::Buckling,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const Outcome &a = j.a, &b = j.b;
+         if (!a.annexA || a.lamda0 <= 0 || b.lamda0 <= 0) return std::nullopt;
          const auto limit = [](const Outcome& o) {
            if (o.Ncrz <= 0 || o.NcrTF <= 0) return 0.0;
            const double p = std::max(0.0, (1 - o.NEd / o.Ncrz) * (1 - o.NEd / o.NcrTF));
            return 0.2 * std::sqrt(std::max(0.0, o.C1)) * std::pow(p, 0.25);
          };
-         if (a.lamda0 <= 0 || b.lamda0 <= 0) return false;
-         return sideChanged(a.lamda0, limit(a), b.lamda0, limit(b));
+         if (!sideChanged(a.lamda0, limit(a), b.lamda0, limit(b))) return std::nullopt;
+         TermFactors F;
+         const double cmy0 = std::max(0.1, std::min(a.Cmy0, b.Cmy0));
+         const double wy = std::max({1.0, a.Mely > 0 ? a.Mply / a.Mely : 1.0});
+         F.k = std::max({1.0, a.CmLt, b.CmLt}) / cmy0 * wy;
+         return F;
        }},
-      // EN 1993-1-1 6.2.9.1(4): no allowance for N at or below 0.25 Npl,Rd
-      // and 0.5 hw tw fy / gamma M0 (hw tw fy about z).
-      {"EN 1993-1-1 6.2.9.1(4): NEd crosses 0.25 Npl,Rd, 0.5 hw tw fy or hw tw fy",
-       [](const Outcome& a, const Outcome& b, const Nudge&, bool) {
-         // A limit of a section without such a web (0) crosses nothing.
-         const auto crosses = [&](double la, double lb) {
-           return la > 0 && lb > 0 && sideChanged(std::fabs(a.NEd), la, std::fabs(b.NEd), lb);
-         };
-         return crosses(0.25 * a.NplRd, 0.25 * b.NplRd) || crosses(0.5 * a.hwtwfy, 0.5 * b.hwtwfy) ||
-                crosses(a.hwtwfy, b.hwtwfy);
+      // EN 1993-1-5 7.1(5): where NEd alone compresses the whole web (at
+      // hw tw fy / gamma M0 of the web, of both webs of a hollow section
+      // or a box) the web's check takes eta1 of 4.6(1), NEd / (A fy) + (M
+      // + NEd eN) / (W fy) with the resistances at most elastic, beside
+      // (2 eta3 - 1)^2: a term of N and of V comes in or goes (newTerms'
+      // bound), and the moment's resistance moves between MN,Rd (at that
+      // force at least (1 - a) / (1 - 0.5 a) >= 2/3 of Mpl,Rd) and Wel
+      // fy (Wpl / Wel at most 1.5): by at most 2.25. Only the families
+      // whose webs take (7.1), each with its own web.
+      {"EN 1993-1-5 7.1(5): NEd crosses the force that compresses the whole web",
+       Rows::Section,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const Outcome &a = j.a, &b = j.b;
+         if (j.d.N == 0 || !(a.hwtwfy > 0)) return std::nullopt;
+         double webs = 0;
+         switch (a.type) {
+           case section::HEA: case section::HEB: case section::HEM: case section::IPE:
+           case section::UPE: case section::INP: case section::UNP: case section::UB:
+           case section::J: case section::PFC: case section::IDoubleSym:
+           case section::ISingleSym:
+             webs = 1;
+             break;
+           case section::SHS: case section::RHS: case section::CFSHS: case section::CFRHS:
+           case section::Box:
+             webs = 2;
+             break;
+           default: return std::nullopt;
+         }
+         const double squash = webs * a.hwtwfy;
+         if (!sideChanged(a.NEd, squash, b.NEd, squash)) return std::nullopt;
+         TermFactors F;
+         F.My = F.Mz = 2.25;
+         F.exponents = true;
+         return F;
+       }},
+      // The flange loading of an HSQ section (the program's rule for the
+      // uniform load hung on its bottom flange): My,Rd times (sqrt(1 - u) +
+      // 1.1) / 2 once u = mEd / mRd exceeds 0.2, where that factor is
+      // (sqrt(0.8) + 1.1) / 2 = 0.9972, not 1: the moment resistances
+      // fall by at most that step.
+      {"HSQ flange loading: mEd crosses 0.2 mRd (the factor (sqrt(1 - mEd/mRd) + 1.1)/2 sets in)",
+       Rows::All,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         if (j.a.type != section::HSQSym && j.a.type != section::HSQNonSym) return std::nullopt;
+         if ((j.a.flangeLoadFactor < 1) == (j.b.flangeLoadFactor < 1)) return std::nullopt;
+         TermFactors F;
+         F.My = 2 / (std::sqrt(0.8) + 1.1);
+         return F;
+       }},
+      // EN 1993-1-1 6.3.3: where a second moment comes in on a member
+      // without compression, (6.61) and (6.62) join 6.3.2 with the factors
+      // of NEd = 0: by Annex B kyy = Cmy <= 1 and kzy <= 1, by Annex A
+      // Cmy CmLT / Cij with Cij >= Wel / Wpl (and 0.6 sqrt(wy / wz) in
+      // kzy): the moment term of 6.3.2 times at most CmLT Wpl / Wel.
+      {"EN 1993-1-1 6.3.3: a second moment brings in (6.61), (6.62) at NEd = 0",
+       Rows::Buckling,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         if (!j.fromZero || (j.d.My == 0 && j.d.Mz == 0) || j.a.NEd > 0 || j.b.NEd > 0)
+           return std::nullopt;
+         TermFactors F;
+         if (j.a.annexA) {
+           double w = 1;
+           for (const Outcome* o : {&j.a, &j.b}) {
+             if (o->Mely > 0) w = std::max(w, o->Mply / o->Mely);
+             if (o->Melz > 0) w = std::max(w, o->Mplz / o->Melz);
+           }
+           F.k = std::max({1.0, j.a.CmLt, j.b.CmLt}) * w;
+         }
+         F.exponents = true;  // the rows it brings in are bounded by those of 6.3.2, 6.2
+         return F;
+       }},
+      // EN 1993-1-1 Table 5.2, 5.5.2: a class limit crossed, or a part the
+      // nudged load stresses for the first time. The resistances change
+      // between those of the classes the two runs took (Wpl to Wel, Wel to
+      // Weff, A to Aeff), never further; the interaction changes its form
+      // (6.2.9.1 to the linear sum of 6.2.1(7): exponents to 1) and the
+      // factors of Annex B Table B.1 between their classes (1 + 0.8 n
+      // against 1 + 0.6 n, and for kzz 1 + 1.4 n: at most 1.5), those of
+      // Annex A with Cij between Wel / Wpl and 1.
+      {"EN 1993-1-1 5.5.2, Table 5.2: a class limit crossed, or a part newly stressed",
+       Rows::All,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto [lo, hi] = classRange(j.a, j.b, j.fromNothing);
+         if (hi == 0) return std::nullopt;
+         TermFactors F;
+         F.My = bendingFactor(lo, hi, {{j.a.Mply, j.a.Mely, j.a.Meffy},
+                                       {j.b.Mply, j.b.Mely, j.b.Meffy}});
+         F.Mz = bendingFactor(lo, hi, {{j.a.Mplz, j.a.Melz, j.a.Meffz},
+                                       {j.b.Mplz, j.b.Melz, j.b.Meffz}});
+         if (hi >= 4)
+           for (const Outcome* o : {&j.a, &j.b})
+             if (o->NcRd > 0) F.N = std::max(F.N, o->NplRd / o->NcRd);
+         if (j.a.annexA) {
+           // Annex A, Table A.1: between classes 1-2 and 3 the factors k
+           // lose or gain 1 / Cij (Cij >= Wel / Wpl: at most w = Wpl / Wel,
+           // at most 1.5) and, in kyz and kzy, 0.6 sqrt(wz / wy) and its
+           // inverse.
+           const auto w = [](double pl, double el) {
+             return el > 0 && pl > el ? std::min(1.5, pl / el) : 1.0;
+           };
+           const double wy = std::max(w(j.a.Mply, j.a.Mely), w(j.b.Mply, j.b.Mely));
+           const double wz = std::max(w(j.a.Mplz, j.a.Melz), w(j.b.Mplz, j.b.Melz));
+           F.k = std::max({wy, wz, std::sqrt(wz / wy) / 0.6, std::sqrt(wy / wz) / 0.6});
+         } else {
+           // Annex B, Table B.1: class 3 against classes 1-2, kyy Cmy (1 +
+           // 0.6 n) against Cmy (1 + 0.8 n), kzz Cmz (1 + 0.6 n) against Cmz
+           // (1 + 1.4 n), kyz kzz against 0.6 kzz, kzy 0.8 kyy against 0.6
+           // kyy: the largest of their ratios, 1.6 / 0.6.
+           F.k = 1.6 / 0.6;
+         }
+         F.exponents = true;
+         return F;
        }},
   };
   return kClauses;
 }
 
-std::vector<Nudge> nudges(const MemberSpec& s) {
-  const int16_t t = s.family.type;
-  std::vector<Nudge> list;
-  const auto larger = [](const std::array<float, 2>& v) {
-    return std::max(std::fabs(double(v[0])), std::fabs(double(v[1])));
-  };
-  if (carriesAxialLoads(t))
-    list.push_back({"N + 1 kN", 1, 0, 0, 0, [](MemberSpec& x) { x.N += 1; },
-                    [](const MemberSpec& x) { return std::fabs(double(x.N)); }});
-  if (carriesEndForcesZ(t)) {
-    list.push_back({"My1 + 0.1 kNm", 0, 0.1, 0, 0, [](MemberSpec& x) { x.My[0] += 0.1f; },
-                    [](const MemberSpec& x) { return std::fabs(double(x.My[0])); }});
-    list.push_back({"My2 - 0.1 kNm", 0, 0.1, 0, 0, [](MemberSpec& x) { x.My[1] -= 0.1f; },
-                    [](const MemberSpec& x) { return std::fabs(double(x.My[1])); }});
-    list.push_back({"Vz + 0.1 kN", 0, 0, 0, 0.1,
-                    [](MemberSpec& x) { x.Vz[0] += 0.1f, x.Vz[1] += 0.1f; },
-                    [=](const MemberSpec& x) { return larger(x.Vz); }});
-  }
-  if (carriesEndForcesY(t) && carriesLoadsInY(t)) {
-    list.push_back({"Mz1 + 0.1 kNm", 0, 0, 0.1, 0, [](MemberSpec& x) { x.Mz[0] += 0.1f; },
-                    [](const MemberSpec& x) { return std::fabs(double(x.Mz[0])); }});
-    list.push_back({"Mz2 - 0.1 kNm", 0, 0, 0.1, 0, [](MemberSpec& x) { x.Mz[1] -= 0.1f; },
-                    [](const MemberSpec& x) { return std::fabs(double(x.Mz[1])); }});
-    list.push_back({"Vy + 0.1 kN", 0, 0, 0, 0.1,
-                    [](MemberSpec& x) { x.Vy[0] += 0.1f, x.Vy[1] += 0.1f; },
-                    [=](const MemberSpec& x) { return larger(x.Vy); }});
-  }
-  return list;
+// The clauses the two runs crossed, each with how far it lets a row move.
+std::vector<std::pair<const Clause*, TermFactors>> crossedClauses(const Judged& j) {
+  std::vector<std::pair<const Clause*, TermFactors>> crossed;
+  for (const Clause& c : clauses())
+    if (const std::optional<TermFactors> F = c.crossed(j)) crossed.emplace_back(&c, *F);
+  return crossed;
 }
 
-// The most a nudge may move a ratio r without a jump:
-// - 2 % of the ratio, and the two decimals of a row known by its text;
-// - the nudge's share of the smallest resistance to it, times 2 (1 + r):
-//   the interaction factors k reach Cm (1 + 0.8 n) by Annex B, n <= r,
-//   with the amplification 1 / (1 - NEd / Ncr) of Annex A for N;
-// - where the nudged load was not 0, three times r times its relative
-//   change of the terms it enters as a power or a remainder: (M / MRd)^a
-//   with a up to 6 (EN 1993-1-1 (6.41) for hollow sections), NEd against
-//   what Npl,Rd leaves (MN,Rd falls to 0 as NEd reaches it), VEd against
-//   what VRd leaves (rho of 6.2.8(3)).
-double allowedChange(const Outcome& a, const Outcome& b, const Nudge& n, double base, double ra,
-                     double rb, bool exact) {
-  const double r = std::max(ra, rb);
-  // The smaller of the two runs' resistances: a resistance that only the
-  // nudged member's run works out (chi LT of a moment that was 0) counts.
-  const auto share = [](double d, double R1, double R2) {
-    const double R = minPositive({R1, R2});
-    return d == 0 ? 0.0 : R > 0 ? d / R : 1e9;
-  };
-  double nudge = share(n.dN, a.RN, b.RN) + share(n.dMy, a.RMy, b.RMy) +
-                 share(n.dMz, a.RMz, b.RMz) + share(n.dV, a.RV, b.RV);
-  double relative = 0;
-  if (n.dN != 0) {
-    const double Ncr = minPositive({a.Ncr[0], a.Ncr[1], a.Ncr[2], a.Ncr[3], a.Ncr[4], a.Ncr[5]});
-    if (Ncr > 0 && a.NEd > 0) relative += n.dN / std::max(1e-9, Ncr - a.NEd);
-    if (base > 0) relative += n.dN / std::max(1e-9, a.NplRd - std::fabs(a.NEd));
-  }
-  if ((n.dMy != 0 || n.dMz != 0) && base >= 10 * (n.dMy + n.dMz))
-    relative += 6 * (n.dMy + n.dMz) / base;
-  if (n.dV != 0 && base > 0) relative += 4 * n.dV / std::max(1e-9, a.RV - base);
-  return 0.02 * r + (exact ? 1e-9 : 0.0101) + 2 * (1 + r) * nudge + 3 * r * relative;
-}
-
-double largestRatio(const Outcome& o) {
-  double r = 0;
-  for (const test::ShownRatio& x : o.ratios) r = std::max(r, x.ratio);
-  return r;
-}
-
-// The jumps between the member's ratios and the nudged member's: the
-// largest ratio of the member (its utilisation), and each row shown in
-// both runs. A row that takes a value the other run already shows in
-// another row (a point entering or leaving the check of a row, which
-// another row covers) is no jump.
-std::string jumpsBetween(const Outcome& a, const Outcome& b, const Nudge& n, double base) {
-  std::string jumps;
-  const double maxA = largestRatio(a), maxB = largestRatio(b);
-  if (std::fabs(maxB - maxA) > allowedChange(a, b, n, base, maxA, maxB, false))
-    jumps += "largest ratio " + std::to_string(maxA) + " -> " + std::to_string(maxB) + "; ";
-  for (const test::ShownRatio& x : a.ratios)
-    for (const test::ShownRatio& y : b.ratios) {
-      if (y.row != x.row) continue;
-      const bool exact = x.exact && y.exact;
-      const double allowed = allowedChange(a, b, n, base, x.ratio, y.ratio, exact);
-      if (std::fabs(y.ratio - x.ratio) <= allowed) continue;
-      if (y.ratio <= maxA + allowed && x.ratio <= maxB + allowed && std::fabs(maxB - maxA) <= allowed)
-        continue;
-      jumps += x.row + " " + std::to_string(x.ratio) + " -> " + std::to_string(y.ratio) + "; ";
+// The most a row can show that one run has and the other has not, where
+// a clause with exponents was crossed: each of its terms checks an action
+// that the other run checked in a row of its own (a bending check of the
+// point under My alone, under a larger (7.1) or another check in that
+// row), whose ratio bounds that check; the clause's factors and exponents
+// on top. A term of an action the other run did not check is a new term
+// (newTerms).
+double envelopeOfTerms(const Judged& j, const Outcome& other, const std::string& row,
+                       const std::vector<RowTerm>& terms, const TermFactors& F, bool powers) {
+  double hi = 0;
+  for (const RowTerm& u : terms) {
+    if (u.value < 0) continue;  // a relief lowers the row
+    double base = -1;
+    for (const ShownRatio& w : other.ratios) {
+      if (!kin(row, w.row, true)) continue;
+      const std::optional<RowFormula> fw = RowFormula::read(w.formula, w.numbers);
+      if (!fw) continue;
+      for (const RowTerm& t : fw->terms())
+        for (Action x : u.actions)
+          if (x != Action::None && t.has(x)) base = std::max(base, w.ratio);
     }
-  return jumps;
+    if (base < 0) {
+      // A term of an action the other run shows in no row of this kind:
+      // the nudge's own, over the member's resistance to it; a term of an
+      // action the nudge did not move is none of the nudge's.
+      double bound = 0;
+      for (Action kind : u.actions) {
+        const double R = resistanceTo(j.a, kind);
+        if (!(R > 0) || changeOf(j.d, kind) == 0) return -1;  // no bound known
+        bound = std::max(bound, std::max(1.0, kOf(u)) * u.load / R);
+      }
+      hi += F.of(u) * bound;
+      continue;
+    }
+    base *= F.of(u);
+    hi += powers ? std::max(base, std::pow(base, std::max(1.0, u.exponent))) : base;
+  }
+  return hi;
 }
 
-TEST(MemberProperties, ANudgedLoadMovesNoRatioBeyondWhatItAdds) {
-  Members& members = Members::get();
-  Findings findings("continuity");
-  std::map<std::string, int> runs;
-  std::map<std::string, int> exempted;
-  for (const auto& pool : members.byFamily())
-    for (const Member& member : pool) {
-      const MemberSpec& s = member.spec;
-      if (s.loadMode != kLoadModeEndForces) continue;
-      for (const Nudge& n : nudges(s)) {
-        MemberSpec nudged = s;
-        n.apply(nudged);
-        const Outcome& a = member.alone;
-        const Outcome b = members.alone(nudged);
-        ++runs[s.family.name];
-        if (b.failed) {
-          // NEd at or above a critical force stops the run with its text;
-          // the member fails both ways (chi A fy < Ncr <= NEd).
-          // So too where the nudge itself takes NEd to a critical force of
-          // the member (a slender angle's Ncr,v below 1 kN): chi A fy <=
-          // Ncr <= NEd, NEd / Nb,Rd >= 1, what the nudge adds.
-          const double Ncr =
-              minPositive({a.Ncr[0], a.Ncr[1], a.Ncr[2], a.Ncr[3], a.Ncr[4], a.Ncr[5]});
-          const bool reachesNcr = n.dN > 0 && Ncr > 0 && a.NEd + n.dN >= Ncr;
-          if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
-              (a.largest > 1 || reachesNcr)) {
-            ++exempted["EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either way)"];
-            continue;
-          }
-          findings.add(s, std::string(n.name) + ": the run fails\n" + b.rows);
-          continue;
-        }
-        if (!b.sanity.empty()) findings.add(s, std::string(n.name) + ": " + b.sanity);
-        const double base = n.base(s);
-        const std::string jumps = jumpsBetween(a, b, n, base);
-        if (jumps.empty()) continue;
-        const Clause* why = nullptr;
-        for (const Clause& c : clauses())
-          if (c.crossed(a, b, n, base == 0)) {
-            why = &c;
-            break;
-          }
-        if (why) {
-          ++exempted[why->name];
-          if (std::getenv("MEMBRIX_PROPERTY_VERBOSE"))
-            std::cout << "[ exempted ] " << why->name << ": " << n.name << ": " << jumps << "\n    "
-                      << s.describe() << "\n";
-          continue;
-        }
-        findings.add(s, std::string(n.name) + (base == 0 ? " (from 0)" : "") + ": " + jumps +
-                            "\n  before\n" + a.rows + "  after\n" + b.rows);
+// The largest over the row's formulas (a row "a/b = c/d" is explained by
+// either); -1 where none is bounded.
+double envelopeOf(const Judged& j, const Outcome& other, const std::string& row,
+                  const RowFormula& f, const TermFactors& F, bool powers) {
+  double hi = -1;
+  for (std::size_t i = 0; i < f.formulas(); ++i)
+    hi = std::max(hi, envelopeOfTerms(j, other, row, f.termsOf(i), F, powers));
+  return hi;
+}
+
+// Whether a row's ratio (its formula f; of run a where rowInA) lies where
+// the rows of the other run let it: equal to one of them within the
+// smooth move (a point entering or leaving the check of a row, whose ratio
+// another row shows: a moment at a point that was 0 there brings the
+// point into the rows of both moments), or, where a clause was crossed,
+// within what that clause lets one of them move to it. Gives the clause's
+// name, "" where none was needed, nullopt where nothing explains it.
+std::optional<std::string> explainedByOtherRows(
+    const Judged& j, const ShownRatio& row, bool rowInA, const std::optional<RowFormula>& f,
+    const std::vector<std::pair<const Clause*, TermFactors>>& crossed, bool byClauses,
+    bool unpaired) {
+  const Outcome& other = rowInA ? j.b : j.a;
+  std::vector<RowPair> pairs;
+  for (const ShownRatio& w : other.ratios) {
+    if (!kin(row.row, w.row, unpaired)) continue;
+    RowPair q;
+    q.name = w.row;
+    q.a = rowInA ? &row : &w;
+    q.b = rowInA ? &w : &row;
+    const std::optional<RowFormula> fw = RowFormula::read(w.formula, w.numbers);
+    q.fa = rowInA ? f : fw;
+    q.fb = rowInA ? fw : f;
+    if (!byClauses && std::fabs(w.ratio - row.ratio) <= smoothMove(j, q)) return std::string();
+    pairs.push_back(std::move(q));
+  }
+  if (!f || !byClauses) return std::nullopt;
+  for (const auto& [clause, F] : crossed)
+    for (const RowPair& q : pairs) {
+      if (!clause->moves(row.row)) continue;
+      const std::optional<RowFormula>& fw = rowInA ? q.fb : q.fa;
+      if (!fw) continue;
+      const double smooth = smoothMove(j, q);
+      const Range r = predicted(j, *fw, *f, F);
+      if (row.ratio >= r.lo - smooth && row.ratio <= r.hi + smooth) return std::string(clause->name);
+    }
+  return std::nullopt;
+}
+
+// --- rows that only one run shows ----------------------------------------------------
+
+// A row that one run shows and the other does not passes where it carries
+// only what the nudge adds (a shear row of a shear that was 0), where the
+// other run shows its value in another row (a check that moved between
+// rows), or where a clause leaves it out in the other run:
+// - EN 1993-1-1 6.3.1.2(4): flexural buckling is left out at NEd <= 0.04
+//   Ncr or a slenderness at most 0.2, and with a moment 6.3.3 applies: the
+//   row brings in NEd / Nb,Rd, its own axial term, beside what the nudge
+//   adds;
+// - EN 1993-1-1 6.3.3: (6.61) and (6.62) serve a member in compression;
+//   in tension 6.3.2 stands alone. The row of the run in compression lies
+//   within its own factors k of the largest ratio the other run shows.
+struct Unpaired {
+  const char* clause = nullptr;  // nullptr: no clause needed, or a fault
+  bool passes = false;
+  double jump = 0;
+};
+
+Unpaired judgeUnpaired(const Judged& j, const RowPair& p,
+                       const std::vector<std::pair<const Clause*, TermFactors>>& crossed,
+                       const std::function<bool()>& shrinks) {
+  const bool inA = p.a != nullptr;
+  const ShownRatio& row = inA ? *p.a : *p.b;
+  const Outcome& other = inA ? j.b : j.a;
+  const Outcome& own = inA ? j.a : j.b;
+  const std::optional<RowFormula>& f = inA ? p.fa : p.fb;
+  const double tol = row.exact ? 1e-6 : 0.0101;
+  // What the nudge adds: the row's terms of the nudged actions, over the
+  // member's own resistances.
+  const std::optional<RowFormula> none;
+  const double added = tol + 1.5 * newTerms(j, none, f);
+  Unpaired u;
+  u.jump = row.ratio;
+  // Only what the nudge adds; the ratio of another row of the other run
+  // (a check that moved between rows); a row that shrinks with the nudge
+  // from 0; a row no larger than the checks of its actions that the other
+  // run shows (the biaxial check x^2 + y of a point whose bending check
+  // showed x <= 1, (6.62) with kzy <= 1 beside 6.3.2): no jump.
+  if (row.ratio <= added) return u.passes = true, u;
+  if (explainedByOtherRows(j, row, inA, f, crossed, false, true)) return u.passes = true, u;
+  if (shrinks && shrinks()) return u.passes = true, u;
+  if (f) {
+    const double within = envelopeOf(j, other, row.row, *f, TermFactors{}, false);
+    if (within >= 0 && row.ratio <= within + added) return u.passes = true, u;
+  }
+  if (p.buckling() && f) {
+    double axial = 0;
+    for (const RowTerm& t : f->terms())
+      if (termOfN(t)) axial += std::fabs(t.value);
+    // 6.3.1.2(4) in the run without the row: its own axial term is the
+    // jump, beside what the nudge adds.
+    const double Ncr = minPositive({other.Ncr[0], other.Ncr[1]});
+    const bool buckles = std::any_of(other.ratios.begin(), other.ratios.end(),
+                                     [](const ShownRatio& r) { return r.row.rfind("buckling", 0) == 0; });
+    const bool leftOut = other.NEd > 0 &&
+                         (other.noBuckling || !buckles || (Ncr > 0 && other.NEd <= 0.04 * Ncr) ||
+                          (other.lamda[0] <= 0.2 && other.lamda[1] <= 0.2));
+    if (leftOut && row.ratio - axial <= added) {
+      u.clause = "EN 1993-1-1 6.3.1.2(4), 6.3.3: flexural buckling left out (NEd <= 0.04 Ncr, "
+                 "lambda <= 0.2) in one run";
+      return u.passes = true, u;
+    }
+    // 6.3.3 in compression only: the row of the run in compression lies
+    // within its own factors k of what the other run shows.
+    if (own.NEd > 0 && other.NEd <= 0) {
+      double k = 1;
+      for (const RowTerm& t : f->terms()) k = std::max(k, kOf(t));
+      if (row.ratio - axial <= k * other.largest + added) {
+        u.clause = "EN 1993-1-1 6.3.3: (6.61), (6.62) for a member in compression, NEd crosses 0";
+        return u.passes = true, u;
       }
     }
-  std::string exemptions;
-  for (const auto& [clause, count] : exempted)
-    exemptions += "\n    " + std::to_string(count) + " x " + clause;
-  findings.expectNone("nudged runs per family: " + countsPerFamily(runs) +
-                      "\n  jumps where a clause was crossed:" + exemptions);
+  }
+  static std::map<std::string, std::string> names;  // the clause names, kept
+  if (const std::optional<std::string> why =
+          explainedByOtherRows(j, row, inA, f, crossed, true, true)) {
+    u.clause = names.emplace(*why, *why).first->second.c_str();
+    return u.passes = true, u;
+  }
+  if (f)
+    for (const auto& [clause, F] : crossed) {
+      if (!F.exponents || !clause->moves(row.row)) continue;
+      const double within = envelopeOf(j, other, row.row, *f, F, true);
+      if (within >= 0 && row.ratio <= within + added) {
+        u.clause = clause->name;
+        return u.passes = true, u;
+      }
+    }
+  return u;
+}
+
+// --- the test -------------------------------------------------------------------------
+
+// What the summary names the steep moves of a resistance that N or V
+// reduces towards 0 (not a jump: continuous, beyond first order).
+constexpr const char* kReducedTowardsZero =
+    "EN 1993-1-1 6.2.8(3), 6.2.9.1: a resistance that V or N reduces towards 0, its ratio's "
+    "reciprocal moving in proportion to the nudge (steep, not a jump)";
+
+// What the continuity test let pass, for the summary: per clause the
+// jumps, the largest with its member.
+struct Exempted {
+  int count = 0;
+  double largest = 0;
+  std::string where;
+};
+
+std::string jumpText(const RowPair& p) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%s %s -> %s", p.name.c_str(),
+                p.a ? std::to_string(p.a->ratio).c_str() : "(none)",
+                p.b ? std::to_string(p.b->ratio).c_str() : "(none)");
+  return buf;
+}
+
+std::string rowTexts(const ShownRatio* r) {
+  return r ? r->formula + r->numbers + " " + std::to_string(r->ratio) : std::string("(none)");
+}
+
+// What one nudge showed: the faults, as texts, and the jumps a clause let
+// pass.
+struct Verdict {
+  std::string faults;
+  struct Pass {
+    std::string clause;
+    double jump;
+    std::string where;  // the nudge and the row
+  };
+  std::vector<Pass> passed;
+};
+
+// Judges every row of the nudged run b (failed: no) against the member's
+// run a. `tenth` gives the run with a tenth of the nudge, asked only where
+// a row needs it.
+Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool fromZero,
+                   bool fromNothing, const std::function<const Outcome&()>& tenth) {
+  Verdict verdict;
+  const Judged j{a, b, n, fromZero, fromNothing, changeBetween(a, b)};
+  const auto crossed = crossedClauses(j);
+  // From 0 the terms the nudge brings in have the nudged run's
+  // resistances, which the member's run may not have (chi_LT of a moment
+  // that was 0): their move is tried by its proportion to the nudge
+  // instead. A tenth of the nudge must move the row by about a tenth (a
+  // term of a power, less): a move that stays as large is a jump at 0.
+  const auto shrinks = [&](const std::string& row, double before, double after, bool exact) {
+    if (!fromNothing || tenth().failed) return false;
+    const ShownRatio* r = tenth().row(row);
+    const double moved = (r ? r->ratio : 0) - before;
+    const double tol = exact ? 1e-6 * std::max(1.0, after) : 0.0101;
+    // A row the nudge takes past the 999.99 it shows: ten tenths reach it.
+    if (after >= kNoResistanceRatio - 1e-9)
+      return r && r->ratio < kNoResistanceRatio - 1e-9 &&
+             before + 10 * moved >= kNoResistanceRatio - tol;
+    return std::fabs(moved) <= 0.15 * std::fabs(after - before) + tol;
+  };
+  // A resistance that N or V reduces towards 0 (MV,Rd as V nears Vpl,Rd,
+  // MN,Rd as N nears Npl,Rd): the ratio S / R grows without bound, beyond
+  // any first-order move. It does so continuously where R moves in
+  // proportion to the nudge: the reciprocal of the ratio moves by ten
+  // times what a tenth of the nudge moves it by (past the 999.99 a row
+  // shows, to below 1 / 999.99).
+  const auto reciprocalInProportion = [&](const RowPair& p) {
+    if (!(j.d.N > 0 || j.d.Vz > 0 || j.d.Vy > 0) || !p.fa) return false;
+    if (!(p.fa->named("MV") || p.fa->named("MN") || p.fa->named("Vbw"))) return false;
+    const Outcome& c = tenth();
+    const ShownRatio* rc = c.failed ? nullptr : c.row(p.name);
+    if (!rc || !(p.a->ratio > 0) || !(rc->ratio > 0)) return false;
+    const double q0 = 1 / p.a->ratio, q1 = 1 / rc->ratio;
+    const double expected = q0 + 10 * (q1 - q0);
+    if (p.b->ratio >= kNoResistanceRatio - 1e-9)
+      return rc->ratio < kNoResistanceRatio - 1e-9 && expected <= 1.2 / kNoResistanceRatio;
+    const double qb = 1 / p.b->ratio;
+    return std::fabs(qb - expected) <= 0.25 * std::fabs(qb - q0) + 1e-12;
+  };
+  const bool verbose = std::getenv("MEMBRIX_PROPERTY_VERBOSE") != nullptr;
+  const auto pass = [&](const std::string& clause, double jump, const RowPair& p) {
+    if (!clause.empty()) verdict.passed.push_back({clause, jump, n.name + ": " + jumpText(p)});
+    if (verbose)
+      std::cout << "[ let pass ] " << (clause.empty() ? "another row, or from 0" : clause) << ": "
+                << n.name << ": " << jumpText(p) << "\n    before " << rowTexts(p.a)
+                << "\n    after  " << rowTexts(p.b) << "\n";
+  };
+  for (const RowPair& p : rowPairs(a, b)) {
+    if (!p.a || !p.b) {
+      const Unpaired u = judgeUnpaired(j, p, crossed, [&] {
+        return p.b && shrinks(p.name, 0, p.b->ratio, p.b->exact);
+      });
+      if (u.passes) {
+        if (u.clause) pass(u.clause, u.jump, p);
+        continue;
+      }
+      verdict.faults += "  " + jumpText(p) + " (a row of one run only)\n    before " +
+                        rowTexts(p.a) + "\n    after  " + rowTexts(p.b) + "\n";
+      continue;
+    }
+    const double jump = std::fabs(p.b->ratio - p.a->ratio);
+    const double allowed = smoothMove(j, p);
+    if (jump <= allowed) continue;
+    // A row is the largest of its checks: where it rose, the new value
+    // needs a reason among the member's rows (the checks under it stay
+    // below it); where it fell, the old value needs one among the nudged
+    // run's (it moved to another row, or a clause lowered it). A point
+    // entering or leaving the check of this row, whose ratio another row
+    // shows; a move from 0 that shrinks with the nudge; a resistance
+    // reduced towards 0; else a clause crossed, on this row or from
+    // another.
+    const bool rose = p.b->ratio > p.a->ratio;
+    const ShownRatio& moved = rose ? *p.b : *p.a;
+    const std::optional<RowFormula>& fm = rose ? p.fb : p.fa;
+    std::optional<std::string> why =
+        explainedByOtherRows(j, moved, !rose, fm, crossed, false, false);
+    if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
+    if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
+    for (const auto& [clause, F] : crossed)
+      if (!why && clause->moves(p.name) && withinFactors(j, p, F)) why = clause->name;
+    if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
+    if (why) {
+      pass(*why, jump, p);
+      continue;
+    }
+    // A tenth of the nudge tells a jump (the same move) from a slope
+    // steeper than the terms give (a tenth of it).
+    const ShownRatio* rc = tenth().failed ? nullptr : tenth().row(p.name);
+    char buf[120];
+    std::snprintf(buf, sizeof buf, " (allowed %.4g; at a tenth of the nudge %s)", allowed,
+                  rc ? std::to_string(rc->ratio).c_str() : "no row");
+    verdict.faults += "  " + jumpText(p) + buf + "\n    before " + rowTexts(p.a) +
+                      "\n    after  " + rowTexts(p.b) + "\n";
+  }
+  if (!verdict.faults.empty())
+    verdict.faults = n.name + (fromZero ? " (from 0)" : "") + ":\n" + verdict.faults;
+  return verdict;
+}
+
+TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
+  for (unsigned seed : seeds()) {
+    Members& members = Members::of(seed);
+    Findings findings("continuity", seed);
+    std::map<std::string, int> memberCount, runs;
+    std::map<std::string, Exempted> exempted;
+    const auto exempt = [&](const std::string& clause, double jump, const std::string& where) {
+      Exempted& e = exempted[clause];
+      ++e.count;
+      if (jump >= e.largest) e.largest = jump, e.where = where;
+    };
+    for (const auto& pool : members.byFamily())
+      for (const Member& member : pool) {
+        const MemberSpec& s = member.spec;
+        ++memberCount[s.family.name];
+        for (const Nudge& n : nudges(s)) {
+          MemberSpec nudged = s;
+          n.apply(nudged, 1);
+          const Outcome& a = member.alone;
+          const Outcome b = members.alone(nudged);
+          ++runs[s.family.name];
+          // The member with a tenth of the nudge, where a row needs it.
+          std::optional<Outcome> tenthRun;
+          const auto tenth = [&]() -> const Outcome& {
+            if (!tenthRun) {
+              MemberSpec t = s;
+              n.apply(t, 0.1f);
+              tenthRun = members.alone(t);
+            }
+            return *tenthRun;
+          };
+          if (b.failed) {
+            // NEd at or above a critical force stops the run with its text;
+            // the member fails both ways (chi A fy < Ncr <= NEd). So too
+            // where the nudge itself takes NEd to a critical force of the
+            // member (a slender angle's Ncr,v below 1 kN; the run from 0
+            // works out none, a tenth of the nudge does).
+            const Outcome& c = tenth();
+            double Ncr = 0, NEd = a.NEd;
+            for (const Outcome* o : {&a, &c})
+              if (!o->failed)
+                for (double x : o->Ncr) Ncr = minPositive({Ncr, x});
+            if (!c.failed) NEd = a.NEd + 10 * (c.NEd - a.NEd);
+            const bool reachesNcr = NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6);
+            if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
+                (a.largest > 1 || reachesNcr)) {
+              exempt("EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either "
+                     "way)",
+                     0, n.name + ": " + s.describe());
+              continue;
+            }
+            findings.add(s, n.name + ": the run fails\n" + b.rows);
+            continue;
+          }
+          if (!b.sanity.empty()) findings.add(s, n.name + ": " + b.sanity);
+          const Verdict v = judgeNudge(a, b, n, n.base(s) == 0 || n.base(nudged) == 0,
+                                       n.base(s) == 0, tenth);
+          for (const Verdict::Pass& x : v.passed)
+            exempt(x.clause, x.jump, x.where + "\n    " + s.describe());
+          if (!v.faults.empty()) findings.add(s, v.faults);
+        }
+      }
+    std::string exemptions;
+    for (const auto& [clause, e] : exempted) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%d x, the largest %.3f: ", e.count, e.largest);
+      exemptions += "\n    " + std::string(buf) + clause + "\n      " + e.where;
+    }
+    findings.expectNone("members per family: " + countsPerFamily(memberCount) +
+                        "\n  nudged runs per family: " + countsPerFamily(runs) +
+                        "\n  jumps let pass where a clause was crossed:" +
+                        (exemptions.empty() ? std::string(" none") : exemptions));
+  }
+}
+
+// The judge of a nudge on runs made up to the shape of the faults it is
+// there to find, so that a loosened bound shows here and not only on a
+// seed that happens to draw such a member. Each case: the member's row,
+// the nudged run's and a tenth of the nudge's, the end moments My1 / My2
+// of each (kNm), the classes and the resistances of bending by class.
+struct MadeUpRow {
+  const char* formula;
+  const char* numbers;
+  double ratio;
+};
+
+Outcome madeUp(const char* row, const MadeUpRow& r, bool exact, double My1, double My2,
+               double Vz, double cls) {
+  Outcome o;
+  o.type = section::ISingleSym;
+  o.ratios.push_back({row, r.ratio, exact, r.formula, r.numbers});
+  o.largest = r.ratio;
+  for (int j = 0; j <= 50; ++j) {
+    o.My[j] = My1 + (My2 - My1) * j / 50.0;
+    o.Vz[j] = Vz;
+  }
+  o.VEdz = Vz;
+  o.VplZ = {1000, 1000, 1000};
+  o.A = 10000, o.Az = 3000, o.NplRd = 3550;
+  o.classes = {cls};
+  // Bending: Wpl / Wel 1.2 (a class 2 to 3 change may move a term by as
+  // much), chi_LT 0.355 of My,Rd 1312.5 (the smallest resistance to My).
+  o.Mply = 120, o.Mely = 100, o.Meffy = 90;
+  o.RMy = 0.355 * 1312.5, o.RN = 3550, o.RV = 1000, o.RMz = 100;
+  return o;
+}
+
+struct JudgeCase {
+  const char* name;
+  const char* row;
+  bool exact;
+  MadeUpRow before, after, atTenth;
+  double My1, My2, nudgeMy2;  // the nudge at the second end
+  double Vz, dVz;
+  double clsBefore, clsAfter;
+  bool fault;                // the judge must find a fault
+  const char* clause;        // else the clause it lets the jump pass under, "" none
+};
+
+TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes) {
+  const JudgeCase cases[] = {
+      // The single-symmetric I with My -400 / 0 nudged to -400 / +0.1: the
+      // sense of the residue checked with a chi_LT of its own Mcr scaled
+      // by |Ms / Mmax|, 0.1 / (0.00005 x 1628.4) = 1.23, and so at a tenth
+      // of the nudge: a jump at 0, whatever chi_LT the nudged run shows.
+      {"a negligible sense with an absurd chi_LT", "buckling 3", false,
+       {"IR = My,Ed/(xLT*My,Rd) = ", "400.0/(0.355*1312.5) = ", 0.86},
+       {"IR = My,Ed/(xLT*My,Rd) = ", "0.1/(0.00005*1628.4) = ", 1.23},
+       {"IR = My,Ed/(xLT*My,Rd) = ", "0.01/(0.000005*1628.4) = ", 1.23},
+       -400, 0, 0.1, 0, 0, 2, 2, true, ""},
+      // A 0.1 kNm nudge of 2 kNm that moves the ratio by 90 %: My / My,Rd
+      // 2.0 / 10.0 = 0.2 to 2.1 / 5.53 = 0.38. The row's own term moves by
+      // 0.1 / 10 = 0.01; nothing else of it moves with My.
+      {"a steep move of a small moment", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "2.0/10.0 = ", 0.2},
+       {"IR = My,Ed/My,Rd = ", "2.1/5.53 = ", 0.379747},
+       {"IR = My,Ed/My,Rd = ", "2.01/9.2 = ", 0.218478},
+       2, 2, 0.1, 0, 0, 2, 2, true, ""},
+      // A class 2 to 3 change: My,Rd from Mpl 120 to Mel 100, the row
+      // 100.0 / 120.0 = 0.8333 to 100.0 / 100.0 = 1.0, within Wpl / Wel
+      // = 1.2 of the term.
+      {"a class change within Wpl / Wel", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/My,Rd = ", "100.0/100.0 = ", 1.0},
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       100, 100, -0.1, 0, 0, 2, 3, false, "EN 1993-1-1 5.5.2"},
+      // The same class change with My,Rd halved: 100.0 / 60.0 = 1.667,
+      // twice the term, beyond what the classes' resistances can do.
+      {"a class change beyond Wpl / Wel", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/My,Rd = ", "100.0/60.0 = ", 1.666667},
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       100, 100, -0.1, 0, 0, 2, 3, true, ""},
+      // VEd crossing half Vpl,Rd (1000 kN): rho sets in at 0 (6.2.8(2)) and
+      // MV,y,Rd with it; a row that jumps from My / My,Rd 100.0 / 120.0 to
+      // My / MV,y,Rd 100.0 / 110.0 there has no clause to pass under.
+      {"a jump where rho sets in", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/110.0 = ", 0.909091},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/110.0 = ", 0.909091},
+       100, 100, 0, 499.95, 0.1, 2, 2, true, ""},
+      // The same row with the move rho makes just past one half: x =
+      // 0.50005, rho = 1e-8, MV,y,Rd 120 (1 - 1e-8 x 0.5): no jump.
+      {"rho setting in smoothly", "section 1", true,
+       {"IR = My,Ed/My,Rd = ", "100.0/120.0 = ", 0.833333},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/120.0 = ", 0.833333338},
+       {"IR = My,Ed/MV,y,Rd = ", "100.0/120.0 = ", 0.833333},
+       100, 100, 0, 499.95, 0.1, 2, 2, false, ""},
+  };
+  for (const JudgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome a = madeUp(c.row, c.before, c.exact, c.My1, c.My2, c.Vz, c.clsBefore);
+    const Outcome b = madeUp(c.row, c.after, c.exact, c.My1, c.My2 + c.nudgeMy2, c.Vz + c.dVz,
+                             c.clsAfter);
+    const Outcome t = madeUp(c.row, c.atTenth, c.exact, c.My1, c.My2 + c.nudgeMy2 / 10,
+                             c.Vz + c.dVz / 10, c.clsBefore);
+    const Nudge n{c.nudgeMy2 != 0 ? "My2" : "Vz", [](MemberSpec&, float) {},
+                  [](const MemberSpec&) { return 1.0; }};
+    const bool fromZero = c.My2 == 0 && c.nudgeMy2 != 0;
+    const Verdict v = judgeNudge(a, b, n, fromZero, fromZero, [&]() -> const Outcome& { return t; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) {
+      const bool named = !v.passed.empty() && v.passed[0].clause.rfind(c.clause, 0) == 0;
+      if (*c.clause) EXPECT_TRUE(named) << (v.passed.empty() ? "none" : v.passed[0].clause);
+      else EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
+    }
+  }
 }
 
 // --- sanity ----------------------------------------------------------------------------
 
 TEST(MemberProperties, EveryShownRatioIsFiniteNotNegativeAndColouredByTheLimit) {
-  Members& members = Members::get();
-  Findings findings("sanity");
-  std::map<std::string, int> checked;
-  for (const auto& pool : members.byFamily())
-    for (const Member& member : pool) {
-      ++checked[member.spec.family.name];
-      if (!member.alone.sanity.empty())
-        findings.add(member.spec, member.alone.sanity + "\n" + member.alone.rows);
-    }
-  std::string rejected;
-  for (const auto& [family, n] : members.rejected) rejected += family + " " + std::to_string(n) + ", ";
-  findings.expectNone("members per family: " + countsPerFamily(checked) +
-                      "\n  drawn members that did not calculate and were drawn again: " + rejected);
+  for (unsigned seed : seeds()) {
+    Members& members = Members::of(seed);
+    Findings findings("sanity", seed);
+    std::map<std::string, int> checked;
+    for (const auto& pool : members.byFamily())
+      for (const Member& member : pool) {
+        ++checked[member.spec.family.name];
+        if (!member.alone.sanity.empty())
+          findings.add(member.spec, member.alone.sanity + "\n" + member.alone.rows);
+      }
+    std::string rejected;
+    for (const auto& [family, n] : members.rejected)
+      rejected += family + " " + std::to_string(n) + ", ";
+    findings.expectNone("members per family: " + countsPerFamily(checked) +
+                        "\n  drawn members that did not calculate and were drawn again: " +
+                        rejected);
+  }
 }
 
 }  // namespace

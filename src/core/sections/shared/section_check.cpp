@@ -3,7 +3,9 @@
 //   or above Npl,Rd, or a shear-reduced MV,Rd of 0 or less, which the
 //   reduction for axial force clamps to 0) leaves the reduced-moment form
 //   nothing to divide by: the check of axial force with bending takes the
-//   linear sum of 6.2.1(7) instead.
+//   linear sum of 6.2.1(7) instead. So does the own plastic interaction of
+//   both moments (biaxialPlastic) where it leaves no resistance in the
+//   sense of the load.
 // - Shear can use up the moment resistance about an axis: with Vy,Ed near
 //   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
 //   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges
@@ -419,17 +421,25 @@ class PointChecks {
   // NEd with both moments (biaxialPlastic): IR is the load's moment over
   // the point of the plastic surface in its direction, My,Ed / MN,y,Rd =
   // Mz,Ed / MN,z,Rd. False, and nothing written, where NEd leaves no
-  // resistance.
+  // resistance: the section used up, or no resistance in the sense of the
+  // load (about the gross centroid NEd alone may lie outside the plastic
+  // surface of a single-symmetric section whose web a high shear takes,
+  // which then resists moments of one sense only). Like MN,Rd of 0 under
+  // one moment, that leaves the linear sum of 6.2.1(7) to the caller, so
+  // that a negligible second moment does not turn that sum into a used-up
+  // 999.99.
   bool plasticInteraction(bool withN) {
     Model& m = m_;
     const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
     const double along = R.My * m.MyEd + R.Mz * m.MzEd;
     const double Rd = std::hypot(R.My, R.Mz);
-    // (A ratio past kNoResistanceRatio goes to the row as it is: the row
-    // stores kNoResistanceRatio and states "> 999.99".)
-    const double IR =
-        along > 0 && Rd > 0 ? std::hypot(m.MyEd, m.MzEd) / Rd : kNoResistanceRatio;
+    // Where the interaction has no resistance in the sense of the load, the
+    // linear sum of 6.2.1(7) checks the point instead. (A ratio past
+    // kNoResistanceRatio goes to the row as it is: the row stores
+    // kNoResistanceRatio and states "> 999.99".)
+    if (!(along > 0 && Rd > 0)) return false;
+    const double IR = std::hypot(m.MyEd, m.MzEd) / Rd;
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.

@@ -293,5 +293,50 @@ TEST(ISingleSymBiaxialClass, RowsDoNotDependOnThePointOrder) {
   }
 }
 
+// Where the plastic interaction of both moments leaves no resistance in
+// the sense of the load, the check takes the linear sum of 6.2.1(7), as
+// it does where MN,y,Rd of one moment is 0: a negligible Mz beside N and
+// My does not turn that sum into a used-up 999.99.
+// The section of these tests, S355, NEd -2800 kN (tension), My +100 kNm
+// (the top flange compressed) at both ends, Vz 1300 kN, L 1:
+//   Vpl,z,Rd = 1.2 x 408 x 12 x 355 / sqrt(3) = 1204.2 kN < 1300: rho = 1,
+//   the web between the flanges carries nothing (6.2.8(3), 6.2.10(3)).
+//   The flanges alone: top 250 x 20 x 0.355 = 1775 kN, bottom 260 x 12 x
+//   0.355 = 1107.6 kN; Npl,V = 2882.6 kN.
+//   Under NEd = -2800 kN they carry F1 + F2 = -2800 with F1 in [-1775,
+//   -1692.4]; about the gross centroid (ezel 247.868: the top flange's
+//   mid-plane 182.132 mm above, the bottom's 241.868 below) the moment
+//   lies between -1775 x 0.182132 + 1025 x 0.241868 = -75.4 and -1692.4 x
+//   0.182132 + 1107.6 x 0.241868 = -40.3 kNm: none in the sense of +My,
+//   MN,y,Rd = 0, and the linear sum.
+//   MV,y,Rd: the flanges alone about their equal-area axis, C = T =
+//   (1775 + 1107.6) / 2 = 1441.3 kN, the compression 16.24 mm deep in the
+//   top flange: 1441.3 x 431.88 - 333.7 x 421.88 - 1107.6 x 6 = 475.0 kNm.
+//   Mz,Rd = Wpl,z fy = 529 988 x 355 = 188.1 kNm.
+//   Mz 0:   2800 / 2882.6 + 100 / 475.0 = 0.9713 + 0.2105 = 1.1819
+//   Mz 0.1: + 0.1 / 188.1 = 1.1824 (before: 999.99, the plastic
+//           interaction of both moments finding no resistance)
+TEST(ISingleSymBiaxialPlastic, WithoutResistanceInTheSenseOfTheLoadTheLinearSumStands) {
+  struct Case {
+    float Mz;
+    double IR;
+  };
+  for (const Case& c : {Case{0, 1.1819}, Case{0.1f, 1.1824}}) {
+    SCOPED_TRACE(c.Mz);
+    auto m = test::designModel();
+    setMember(*m, c.Mz, c.Mz);
+    m->L = 1;
+    m->NEndforce = -2800;
+    m->MyEndforce[1] = m->MyEndforce[2] = 100;
+    m->VzEndforce[1] = m->VzEndforce[2] = 1300;
+    m->VyEndforce[1] = m->VyEndforce[2] = 0;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 5e-4);
+    EXPECT_EQ(m->sectionRow2Text[1].rfind("IR = NEd/NRd+My,Ed/MV,y,Rd", 0), 0u)
+        << m->sectionRow2Text[1];
+  }
+}
+
 }  // namespace
 }  // namespace membrix
