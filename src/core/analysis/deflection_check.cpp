@@ -35,6 +35,8 @@ std::optional<int16_t> checkPlane(Model& m, double dMax, float dMin,
 void clearDeflectionRows(Model& m) {
   clearRow(m.deflectionZData);
   clearRow(m.deflectionYData);
+  clearRow(m.deflectionZText);
+  clearRow(m.deflectionYText);
 }
 
 void checkDeflection(Model& m) {
@@ -45,6 +47,9 @@ void checkDeflection(Model& m) {
   if (auto c = checkPlane(m, m.DyMax, m.DyMin, m.defLimitY, "IR = dy/dyMax = ",
                           m.deflectionYData))
     m.deflectionYColor = *c;
+  // Checked once a run, for the combination that governs: formatted now.
+  m.deflectionZText = rowTexts(m, m.deflectionZData);
+  m.deflectionYText = rowTexts(m, m.deflectionYData);
 }
 
 }  // namespace membrix

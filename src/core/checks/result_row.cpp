@@ -286,8 +286,7 @@ void formatCheckRows(Model& m) {
   const std::pair<const CheckRow*, ResultRow*> rows[] = {
       {&m.sectionRow1Data, &m.sectionRow1Text},   {&m.sectionRow2Data, &m.sectionRow2Text},
       {&m.sectionRow3Data, &m.sectionRow3Text},   {&m.bucklingRow1Data, &m.bucklingRow1Text},
-      {&m.bucklingRow2Data, &m.bucklingRow2Text}, {&m.bucklingRow3Data, &m.bucklingRow3Text},
-      {&m.deflectionYData, &m.deflectionYText},   {&m.deflectionZData, &m.deflectionZText}};
+      {&m.bucklingRow2Data, &m.bucklingRow2Text}, {&m.bucklingRow3Data, &m.bucklingRow3Text}};
   for (const auto& [data, text] : rows) *text = rowTexts(m, *data);
 }
 
@@ -309,18 +308,25 @@ bool raisesRow(const SectionRow& row, double IR) {
   return static_cast<float>(shownRatio(IR)) > row.IR;
 }
 
+void raiseRowRatio(Model& m, SectionRow row, double IR) {
+  const float stored = static_cast<float>(shownRatio(IR));
+  row.IR = stored;
+  row.color = resultColor(m, stored);
+}
+
 void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
               RowText clause) {
   if (!raisesRow(row, IR)) return;
   const float stored = static_cast<float>(shownRatio(IR));
   row.IR = stored;
+  row.color = resultColor(m, stored);
+  if (m.ratiosOnly) return;
   // The row shows and settles its numbers for the ratio stored, or for IR
   // itself where it lies past kNoResistanceRatio.
   CheckRow& r = row.data;
   r.formula = std::move(formula);
   r.numbers = std::move(numbers);
   setRowRatio(r, IR > kNoResistanceRatio ? IR : double(stored), std::move(clause));
-  row.color = resultColor(m, stored);
 }
 
 }  // namespace membrix

@@ -127,10 +127,12 @@ CheckRow textRow(std::string formula);
 // decimal separator and IRLimit.
 ResultRow rowTexts(const Model& m, const CheckRow& row);
 
-// Every check row of the model (sectionRow1Data ... deflectionZData)
-// formatted into its texts (sectionRow1Text ... deflectionZText): once a
-// run's checks are done, before any text is read. The trial combinations
-// of EN 1990 6.10a/b, whose rows no one reads, are not formatted.
+// The section and buckling rows of the model (sectionRow1Data ...
+// bucklingRow3Data) formatted into their texts (sectionRow1Text ...
+// bucklingRow3Text): once the member checks are done (runMemberChecks),
+// before any text is read. The trial combinations of EN 1990 6.10a/b,
+// whose rows no one reads, are not formatted. (The deflection rows,
+// checked once a run, are formatted by their check.)
 void formatCheckRows(Model& m);
 
 // Whether the row shows anything: a formula (element 1) or, in a row that
@@ -153,6 +155,10 @@ struct SectionRow {
 SectionRow sectionRow1(Model& m);
 SectionRow sectionRow2(Model& m);
 SectionRow sectionRow3(Model& m);
+
+// The row takes IR and its colour, and keeps what it shows: a trial
+// combination's check (ratiosOnly), which writes no row.
+void raiseRowRatio(Model& m, SectionRow row, double IR);
 
 // A check of a group whose row keeps the largest ratio: the row takes the
 // check's formula, numbers, clause, IR and colour when shownRatio(IR),
@@ -177,6 +183,7 @@ struct RowTexts {
 template <class MakeTexts>
 void raiseRowWith(Model& m, SectionRow row, double IR, const MakeTexts& makeTexts) {
   if (!raisesRow(row, IR)) return;
+  if (m.ratiosOnly) return raiseRowRatio(m, row, IR);
   RowTexts t = makeTexts();
   raiseRow(m, row, IR, std::move(t.formula), std::move(t.numbers), std::move(t.clause));
 }

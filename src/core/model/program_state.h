@@ -123,6 +123,10 @@ struct CheckRows {
   CheckRow sectionRow1Data, sectionRow2Data, sectionRow3Data;
   CheckRow bucklingRow1Data, bucklingRow2Data, bucklingRow3Data;
   CheckRow deflectionYData, deflectionZData;
+  // While a trial combination of EN 1990 6.10a/b runs the member checks:
+  // only the ratios are wanted (sectionIRMax, bucklingIRMax, which choose
+  // the equation); the rows are written by the run of the governing one.
+  bool ratiosOnly = false;
 
   bool operator==(const CheckRows&) const = default;
 };

@@ -114,10 +114,6 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
-  // The rows of the governing combination, formatted once: the trial
-  // combinations of EN 1990 6.10a/b (in the member analysis) compute their
-  // ratios only.
-  step(m, "the result rows", formatCheckRows);
   // The section window's resistances as the checks leave them (Vc,z,Rd
   // of the governing shear check, beside which the page prints its row).
   step(m, "the section window", showProfileResults);

@@ -3,9 +3,7 @@
 // section (calcSection), the section window (showProfileData) and its
 // sketch (drawProfile); the member analysis (calcMemberForces); the member
 // checks (runMemberChecks) when calcError is still 0; and, when it is still
-// 0, the result rows that the checks wrote as data formatted into their
-// texts (formatCheckRows, once, for the governing combination), the
-// diagrams, the modal analysis (useModal = 1), and the main window's
+// 0, the diagrams, the modal analysis (useModal = 1), and the main window's
 // steps that the model carries (m.steps.mainWindowSteps, handed down by
 // main/program_steps.cpp): its values (showMemberData), its result text
 // (showResults) and its state (updateMainForm). Whatever the outcome, the
