@@ -17,7 +17,7 @@ namespace {
 // deflection.
 std::optional<int16_t> checkPlane(Model& m, double dMax, float dMin,
                                   int16_t limit, const char* formula,
-                                  ResultRow& row) {
+                                  CheckRow& row) {
   if (dMin == 0 && dMax == 0) return std::nullopt;
   if (limit <= 0)
     throw CalcFailure("the deflection limit L/" + std::to_string(limit) +
@@ -26,14 +26,15 @@ std::optional<int16_t> checkPlane(Model& m, double dMax, float dMin,
   const double d = dMax > std::abs(dMin) ? dMax : dMin;
   const float IR = static_cast<float>(std::abs(d / allowed));
   // |d|, as the ratio takes it (a deflection upwards too).
-  row = resultRow(m, IR, formula,
-                  rowNumber(m, std::abs(d)) + "/" + rowNumber(m, allowed) + " = ", "");
+  row = resultRow(IR, formula, rowNumber(std::abs(d)) + "/" + rowNumber(allowed) + " = ", "");
   return resultColor(m, IR);
 }
 
 }  // namespace
 
 void clearDeflectionRows(Model& m) {
+  clearRow(m.deflectionZData);
+  clearRow(m.deflectionYData);
   clearRow(m.deflectionZText);
   clearRow(m.deflectionYText);
 }
@@ -41,11 +42,14 @@ void clearDeflectionRows(Model& m) {
 void checkDeflection(Model& m) {
   clearDeflectionRows(m);
   if (auto c = checkPlane(m, m.DzMax, m.DzMin, m.defLimitZ, "IR = dz/dzMax = ",
-                          m.deflectionZText))
+                          m.deflectionZData))
     m.deflectionZColor = *c;
   if (auto c = checkPlane(m, m.DyMax, m.DyMin, m.defLimitY, "IR = dy/dyMax = ",
-                          m.deflectionYText))
+                          m.deflectionYData))
     m.deflectionYColor = *c;
+  // Checked once a run, for the combination that governs: formatted now.
+  m.deflectionZText = rowTexts(m, m.deflectionZData);
+  m.deflectionYText = rowTexts(m, m.deflectionYData);
 }
 
 }  // namespace membrix

@@ -15,14 +15,22 @@ namespace membrix {
 namespace {
 
 // One trial of "EN 1990 Eq 6.10a/b": its combination checked as the final
-// one will be. Returns false when the checks set calcError.
+// one will be, for its ratios only; the run of the governing combination
+// writes the rows. Returns false when the checks set calcError.
 bool tryEquation(Model& m, void (*combine)(Model&), const MemberChecks& checks) {
   combine(m);
   m.sectionIRMax = 0;
   m.bucklingIRMax = 0;
   findDiagramExtremes(m);
   setMemberDesignMoments(m);
-  checks(m);
+  m.ratiosOnly = true;
+  try {
+    checks(m);
+  } catch (...) {
+    m.ratiosOnly = false;
+    throw;
+  }
+  m.ratiosOnly = false;
   return m.calcError != -1;
 }
 

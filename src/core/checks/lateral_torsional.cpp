@@ -460,16 +460,16 @@ float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd) {
   checkVipping(m, sense, MyEd);
   if (m.MyEdLT == 0) return 0;
   const float IR = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
-  ResultRow& row = m.bucklingRow3Text;
-  row[1] = "IR = My,Ed/(xLT*My,Rd) = ";
+  CheckRow& row = m.bucklingRow3Data;
+  row.formula = "IR = My,Ed/(xLT*My,Rd) = ";
   // |My,Ed|, as the ratio takes it (a hogging moment too).
-  row[2] = rowNumber(m, std::fabs(m.MyEdLT)) + "/(" + rowNumber(m, m.XLtmod, "0.00") + "*" +
-           rowNumber(m, m.MyRdLT) + ")" + " = ";
+  row.numbers = rowNumber(std::fabs(m.MyEdLT)) + "/(" + rowNumber(m.XLtmod, "0.00") + "*" +
+                rowNumber(m.MyRdLT) + ")" + " = ";
   const std::string clause =
       s.lateralRestraints == 0
           ? std::string(" (Ch 6.3.2)")
           : " (" + at(m.segmentRangeText, m.governingSegment) + ";  (Ch 6.3.2))";
-  setRowRatio(m, row, IR, clause);
+  setRowRatio(row, IR, clause);
   m.bucklingRow3Color = resultColor(m, IR);
   return IR;
 }

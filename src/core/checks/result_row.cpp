@@ -15,54 +15,6 @@
 namespace membrix {
 namespace {
 
-// A value of a row's numbers before its row is settled:
-// kOpen value kField pattern kField separator kClose, the value in the
-// shortest text that reads back to it.
-constexpr char kOpen = '\x1d', kField = '\x1f', kClose = '\x1e';
-// Element 0 of a settled row: the numbers as written, kSettled, element 2
-// as settled from them.
-constexpr char kSettled = '\x1c';
-// Element 0 of a row that raiseRow took and has not settled yet: element 2
-// holds the numbers as written.
-constexpr char kRaised = '\x1b';
-
-// A row's numbers cut into the texts between the values and the values.
-struct Written {
-  std::vector<std::string> texts;  // one more than values
-  struct Value {
-    double value;
-    int decimals;  // the pattern's
-    char separator;
-  };
-  std::vector<Value> values;
-};
-
-Written cut(const std::string& numbers) {
-  Written w;
-  w.texts.emplace_back();
-  for (std::size_t i = 0; i < numbers.size();) {
-    const std::size_t open = numbers.find(kOpen, i);
-    const std::size_t close = open == std::string::npos ? open : numbers.find(kClose, open);
-    if (close == std::string::npos) {
-      w.texts.back() += numbers.substr(i);
-      break;
-    }
-    w.texts.back() += numbers.substr(i, open - i);
-    const std::string_view token(numbers.data() + open + 1, close - open - 1);
-    const std::size_t a = token.find(kField), b = token.rfind(kField);
-    Written::Value v{0, 0, '.'};
-    std::from_chars(token.data(), token.data() + a, v.value);
-    const std::string_view pattern = token.substr(a + 1, b - a - 1);
-    const std::size_t point = pattern.find('.');
-    v.decimals = point == std::string_view::npos ? 0 : int(pattern.size() - point - 1);
-    v.separator = token[b + 1];
-    w.values.push_back(v);
-    w.texts.emplace_back();
-    i = close + 1;
-  }
-  return w;
-}
-
 // The decimals of a value's text from its pattern's to kWholeDecimals.
 constexpr int kMostDecimals = 12;
 
@@ -70,7 +22,8 @@ constexpr int kMostDecimals = 12;
 // settling prints the same value with the same decimals many times over.
 class ValueTexts {
  public:
-  explicit ValueTexts(const Written& w) : w_(w), texts_(w.values.size()) {}
+  ValueTexts(const RowText& t, char separator)
+      : t_(t), separator_(separator), texts_(t.values().size()) {}
 
   const std::string& operator()(std::size_t k, int decimals) {
     std::string& text = texts_[k][std::clamp(decimals, 0, kMostDecimals)];
@@ -81,31 +34,46 @@ class ValueTexts {
         for (int d = 1; d <= kMostDecimals; ++d) p[d] = "0." + std::string(d, '0');
         return p;
       }();
-      const Written::Value& v = w_.values[k];
-      text = formatNumber(v.value, kPatterns[std::clamp(decimals, 0, kMostDecimals)], v.separator);
+      text = formatNumber(t_.values()[k].value, kPatterns[std::clamp(decimals, 0, kMostDecimals)],
+                          separator_);
     }
     return text;
   }
 
  private:
-  const Written& w_;
+  const RowText& t_;
+  char separator_;
   std::vector<std::array<std::string, kMostDecimals + 1>> texts_;
 };
 
-// The numbers with each value printed with its decimals: "+-" as "-",
+// The text with each value printed with its decimals: "+-" as "-",
 // "--" as "+".
-std::string printed(const Written& w, ValueTexts& texts, const std::vector<int>& decimals) {
-  std::string s = w.texts[0];
-  for (std::size_t k = 0; k < w.values.size(); ++k) {
+std::string printed(const RowText& t, ValueTexts& texts, const std::vector<int>& decimals) {
+  const std::string& text = t.text();
+  const std::vector<RowText::Value>& values = t.values();
+  std::string s;
+  s.reserve(text.size() + 8 * values.size());
+  std::size_t from = 0;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    s.append(text, from, values[k].at - from);
+    from = values[k].at;
     std::string_view number = texts(k, decimals[k]);
     if (number[0] == '-' && !s.empty() && (s.back() == '+' || s.back() == '-')) {
       s.back() = s.back() == '+' ? '-' : '+';
       number.remove_prefix(1);
     }
     s += number;
-    s += w.texts[k + 1];
   }
+  s.append(text, from);
   return s;
+}
+
+// The decimals of each value's pattern.
+std::vector<int> patternDecimals(const RowText& t) {
+  std::vector<int> decimals;
+  decimals.reserve(t.values().size());
+  for (const RowText::Value& v : t.values()) decimals.push_back(v.decimals);
+  return decimals;
 }
 
 // How far the printed numbers lie from the ratio: the largest distance of
@@ -176,49 +144,40 @@ std::string ratioText(const Model& m, double IR) {
   return fmt(m, IR, "0.00");
 }
 
-std::string rowNumber(const Model& m, double value, std::string_view pattern) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  std::string token(1, kOpen);
-  token.append(buffer, end);
-  token += kField;
-  token += pattern;
-  token += kField;
-  token += m.decimalComma != 0 ? ',' : '.';
-  token += kClose;
-  return token;
+RowText rowNumber(double value, std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  return RowText::value(value,
+                        point == std::string_view::npos ? 0 : int(pattern.size() - point - 1));
 }
 
 namespace {
-std::string settle(const std::string& numbers, std::optional<double> IR);
+std::string settle(const RowText& numbers, std::optional<double> IR, char separator);
 }  // namespace
 
-std::string settledNumbers(const std::string& numbers, std::optional<double> IR) {
+std::string settledNumbers(const RowText& numbers, std::optional<double> IR, char separator) {
+  if (numbers.values().empty()) return numbers.text();
   // The trial readings of a row may overflow or meet a value that is not
   // a number (the numbers of an absurdly large member): they only choose
   // digits, and leave the run's floating-point flags, which end a run that
   // raised them, as they were.
   std::fenv_t run;
   std::feholdexcept(&run);
-  std::string settled = settle(numbers, IR);
+  std::string settled = settle(numbers, IR, separator);
   std::fesetenv(&run);
   return settled;
 }
 
 namespace {
-std::string settle(const std::string& numbers, std::optional<double> IR) {
-  const Written w = cut(numbers);
-  ValueTexts texts(w);
-  const auto printed = [&](const Written& written, const std::vector<int>& d) {
+std::string settle(const RowText& w, std::optional<double> IR, char separator) {
+  ValueTexts texts(w, separator);
+  const auto printed = [&](const RowText& written, const std::vector<int>& d) {
     return membrix::printed(written, texts, d);
   };
-  std::vector<int> decimals;
-  for (const Written::Value& v : w.values) decimals.push_back(v.decimals);
-  if (w.values.empty() || !IR) return printed(w, decimals);
+  std::vector<int> decimals = patternDecimals(w);
+  if (!IR) return printed(w, decimals);
   const std::optional<Target> target = targetOf(*IR);
   if (!target) return printed(w, decimals);
   const double ratio = target->ratio, within = target->within;
-  const char separator = w.values[0].separator;
   auto off = [&](const std::vector<int>& d) { return distance(printed(w, d), separator, ratio); };
 
   double now = off(decimals);
@@ -242,7 +201,7 @@ std::string settle(const std::string& numbers, std::optional<double> IR) {
     std::size_t nearest = decimals.size(), most = decimals.size();
     double nearestOff = now, moves = 0;
     for (std::size_t k = 0; k < decimals.size(); ++k) {
-      if (decimals[k] >= w.values[k].decimals + kFurtherDecimals) continue;
+      if (decimals[k] >= w.values()[k].decimals + kFurtherDecimals) continue;
       std::vector<int> whole = decimals;
       whole[k] = kWholeDecimals;
       const double o = off(whole);
@@ -257,65 +216,78 @@ std::string settle(const std::string& numbers, std::optional<double> IR) {
   }
   return printed(w, decimals);
 }
+
+char separatorOf(const Model& m) { return m.decimalComma != 0 ? ',' : '.'; }
 }  // namespace
 
-namespace {
-// Element 2 settled for IR: the numbers as written are element 2, or,
-// where a check added to a row settled before, what it was settled from
-// and the numbers added.
-void settleRowNumbers(ResultRow& row, double IR) {
-  std::string written = row[2];
-  if (const std::size_t at = row[0].find(kSettled); at != std::string::npos) {
-    const std::string settled = row[0].substr(at + 1);
-    if (row[2].starts_with(settled)) written = row[0].substr(0, at) + row[2].substr(settled.size());
-  }
-  row[0].clear();
-  if (written.find(kOpen) != std::string::npos) {
-    row[2] = settledNumbers(written, IR);
-    row[0] = written + kSettled + row[2];
-  }
-}
-}  // namespace
-
-void setRowRatio(const Model& m, ResultRow& row, double IR,
-                 const std::string& clause, const std::string& ratioPrefix) {
-  settleRowNumbers(row, IR);
-  row[3] = ratioPrefix + ratioText(m, IR);
-  row[4] = limitComparison(m, shownRatio(IR)) + clause;
+void setRowRatio(CheckRow& row, double IR, RowText clause, std::string ratioPrefix) {
+  row.hasRatio = true;
+  row.IR = IR;
+  row.ratioPrefix = std::move(ratioPrefix);
+  row.statement.clear();
+  row.comment = std::move(clause);
 }
 
-ResultRow resultRow(const Model& m, double IR, const std::string& formula,
-                    const std::string& numbers, const std::string& clause,
-                    const std::string& ratioPrefix) {
-  ResultRow row{};
-  row[1] = formula;
-  row[2] = numbers;
-  setRowRatio(m, row, IR, clause, ratioPrefix);
+CheckRow resultRow(double IR, std::string formula, RowText numbers, RowText clause,
+                   std::string ratioPrefix) {
+  CheckRow row;
+  row.formula = std::move(formula);
+  row.numbers = std::move(numbers);
+  setRowRatio(row, IR, std::move(clause), std::move(ratioPrefix));
   return row;
 }
 
-std::string plusTerm(const std::string& term) {
-  return term.rfind('-', 0) == 0 ? term : "+" + term;
-}
-
-std::string magnitudeSum(const Model& m, double M, double dM) {
+RowText magnitudeSum(double M, double dM) {
   const double sign = M + dM < 0 ? -1 : 1;
   const double a = sign * M, b = sign * dM;
-  return "(" + rowNumber(m, a) + (b < 0 ? "-" : "+") + rowNumber(m, std::fabs(b)) + ")";
+  return "(" + rowNumber(a) + (b < 0 ? "-" : "+") + rowNumber(std::fabs(b)) + ")";
 }
 
 void clearRow(ResultRow& row) {
   for (std::string& element : row) element.clear();
 }
 
-ResultRow notCheckedRow(const std::string& statement, const std::string& formula,
-                        const std::string& numbers, const std::string& comment) {
-  ResultRow row{};
-  row[1] = formula;
-  row[2] = settledNumbers(numbers, std::nullopt);
-  row[3] = statement;
-  row[4] = comment;
+void clearRow(CheckRow& row) { row = CheckRow{}; }
+
+CheckRow notCheckedRow(std::string statement, std::string formula, RowText numbers,
+                       RowText comment) {
+  CheckRow row;
+  row.formula = std::move(formula);
+  row.numbers = std::move(numbers);
+  row.statement = std::move(statement);
+  row.comment = std::move(comment);
   return row;
+}
+
+CheckRow textRow(std::string formula) {
+  CheckRow row;
+  row.formula = std::move(formula);
+  return row;
+}
+
+ResultRow rowTexts(const Model& m, const CheckRow& row) {
+  const char separator = separatorOf(m);
+  ResultRow texts{};
+  texts[1] = row.formula;
+  const std::string comment = settledNumbers(row.comment, std::nullopt, separator);
+  if (row.hasRatio) {
+    texts[2] = settledNumbers(row.numbers, row.IR, separator);
+    texts[3] = row.ratioPrefix + ratioText(m, row.IR);
+    texts[4] = limitComparison(m, shownRatio(row.IR)) + comment;
+  } else {
+    texts[2] = settledNumbers(row.numbers, std::nullopt, separator);
+    texts[3] = row.statement;
+    texts[4] = comment;
+  }
+  return texts;
+}
+
+void formatCheckRows(Model& m) {
+  const std::pair<const CheckRow*, ResultRow*> rows[] = {
+      {&m.sectionRow1Data, &m.sectionRow1Text},   {&m.sectionRow2Data, &m.sectionRow2Text},
+      {&m.sectionRow3Data, &m.sectionRow3Text},   {&m.bucklingRow1Data, &m.bucklingRow1Text},
+      {&m.bucklingRow2Data, &m.bucklingRow2Text}, {&m.bucklingRow3Data, &m.bucklingRow3Text}};
+  for (const auto& [data, text] : rows) *text = rowTexts(m, *data);
 }
 
 bool rowShown(const ResultRow& row) { return !row[1].empty() || !row[3].empty(); }
@@ -323,48 +295,38 @@ bool rowShown(const ResultRow& row) { return !row[1].empty() || !row[3].empty();
 void setNotChecked(Model& m, const std::string& text) { m.notCheckedText = text; }
 
 SectionRow sectionRow1(Model& m) {
-  return {m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color};
+  return {m.sectionRow1Data, m.sectionRow1IR, m.sectionRow1Color};
 }
 SectionRow sectionRow2(Model& m) {
-  return {m.sectionRow2Text, m.sectionRow2IR, m.sectionRow2Color};
+  return {m.sectionRow2Data, m.sectionRow2IR, m.sectionRow2Color};
 }
 SectionRow sectionRow3(Model& m) {
-  return {m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color};
+  return {m.sectionRow3Data, m.sectionRow3IR, m.sectionRow3Color};
 }
 
 bool raisesRow(const SectionRow& row, double IR) {
   return static_cast<float>(shownRatio(IR)) > row.IR;
 }
 
-void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
-              const std::string& numbers, const std::string& clause) {
-  if (!raisesRow(row, IR)) return;
+void raiseRowRatio(Model& m, SectionRow row, double IR) {
   const float stored = static_cast<float>(shownRatio(IR));
   row.IR = stored;
-  // A row that a later point or check takes again would be settled for
-  // nothing: its numbers are settled once, when the points are done
-  // (settleRaisedRows), as setRowRatio would settle them now. A ratio
-  // past the one stored goes with them, in element 0.
-  row.text[0] = std::string(1, kRaised);
-  if (IR > kNoResistanceRatio) {
-    char buffer[32];
-    row.text[0].append(buffer, std::to_chars(buffer, buffer + sizeof buffer, IR).ptr);
-  }
-  row.text[1] = formula;
-  row.text[2] = numbers;
-  row.text[3] = IR > kNoResistanceRatio ? ratioText(m, IR) : fmt(m, stored, "0.00");
-  row.text[4] = limitComparison(m, stored) + clause;
   row.color = resultColor(m, stored);
 }
 
-void settleRaisedRows(Model& m) {
-  for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {
-    const std::string& raised = row.text[0];
-    if (raised.empty() || raised[0] != kRaised) continue;
-    double IR = row.IR;
-    if (raised.size() > 1) std::from_chars(raised.data() + 1, raised.data() + raised.size(), IR);
-    settleRowNumbers(row.text, IR);
-  }
+void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
+              RowText clause) {
+  if (!raisesRow(row, IR)) return;
+  const float stored = static_cast<float>(shownRatio(IR));
+  row.IR = stored;
+  row.color = resultColor(m, stored);
+  if (m.ratiosOnly) return;
+  // The row shows and settles its numbers for the ratio stored, or for IR
+  // itself where it lies past kNoResistanceRatio.
+  CheckRow& r = row.data;
+  r.formula = std::move(formula);
+  r.numbers = std::move(numbers);
+  setRowRatio(r, IR > kNoResistanceRatio ? IR : double(stored), std::move(clause));
 }
 
 }  // namespace membrix

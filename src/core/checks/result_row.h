@@ -10,15 +10,16 @@
 // The numbers give the ratio: a reader who keys them into a calculator as
 // written gets the printed ratio, to its last digit (within half a unit of
 // it). A check writes each value of its numbers with rowNumber, which keeps
-// the value whole until setRowRatio settles the row: each value is printed
+// it as a value (CheckRow, model/check_row.h); the row is formatted once,
+// when the run's checks are done (formatCheckRows): each value is printed
 // with its pattern's decimals ("0.0"), and where the row's numbers so
 // printed do not give the ratio, the values whose rounding matters most
 // take further decimals, one at a time, until they do ("270.0/1.746", not
 // "270.0/1.7" beside 154.66). A row whose ratio is that of a resistance
 // used up, or whose numbers are no formula, keeps the pattern's decimals.
-// Element 0 keeps what setRowRatio settled, so that numbers a check adds
-// to a row it has settled before (the axial term, then the moments of
-// (6.61)) are settled again as one formula.
+// Numbers a check adds to a row it has given a ratio before (the axial
+// term, then the moments of (6.61)) are settled with it as one formula,
+// for the ratio the row has last.
 //
 // The comparison states the truth: " < " while IR is within the limit
 // (IR = IRLimit included) and " > " when IR exceeds it, so that a red row
@@ -37,7 +38,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "model/check_row.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -70,57 +73,67 @@ int16_t resultColor(const Model& m, double IR);
 // " < " or " > " by resultColor, followed by IRLimit formatted "0.0".
 std::string limitComparison(const Model& m, double IR);
 
-// A value of a row's numbers, printed with `pattern` ("0.0", "0.00",
-// "0.000") or more decimals where the row's ratio needs them. The text
-// stands for the value until setRowRatio (or notCheckedRow) settles the
-// row: it is only ever joined to the other numbers of a row. A value below
-// 0 that a "+" or "-" precedes prints "+-" as "-" and "--" as "+".
-std::string rowNumber(const Model& m, double value, std::string_view pattern = "0.0");
+// A value of a row's texts, printed with `pattern` ("0.0", "0.00",
+// "0.000", "0"); in a row's numbers with more decimals where the row's
+// ratio needs them. A value below 0 that a "+" or "-" precedes prints
+// "+-" as "-" and "--" as "+".
+RowText rowNumber(double value, std::string_view pattern = "0.0");
 
-// The numbers of a row with every rowNumber printed: with its pattern's
-// decimals or, where they do not give the printed ratio of IR, with the
-// further decimals it takes (IR below 0, not a number, or the ratio of a
-// resistance used up: the pattern's decimals). IR past
-// kNoResistanceRatio: the further decimals that give IR to three
+// The numbers of a row printed, with the decimal separator given: each
+// value with its pattern's decimals or, where they do not give the printed
+// ratio of IR, with the further decimals it takes (IR below 0, not a
+// number, or the ratio of a resistance used up: the pattern's decimals).
+// IR past kNoResistanceRatio: the further decimals that give IR to three
 // significant digits and more than kNoResistanceRatio. Without IR (a row
 // with no ratio), with the patterns' decimals.
-std::string settledNumbers(const std::string& numbers, std::optional<double> IR);
+std::string settledNumbers(const RowText& numbers, std::optional<double> IR, char separator);
 
-// Elements 3 and 4 of a row: ratioPrefix and ratioText(IR); the limit
-// comparison followed by clause. Element 2 is settled
-// for that ratio (settledNumbers, together with numbers added to it since
-// it was settled last); element 1 is left as it is, for the checks that
-// complete a row written before.
-void setRowRatio(const Model& m, ResultRow& row, double IR,
-                 const std::string& clause, const std::string& ratioPrefix = "");
+// Gives the row the ratio IR, with ratioPrefix before it in element 3 and
+// clause after the limit comparison in element 4. Formula and numbers are
+// left as they are, for the checks that complete a row written before;
+// numbers added to them later are settled with them, for the ratio the
+// row has last.
+void setRowRatio(CheckRow& row, double IR, RowText clause, std::string ratioPrefix = "");
 
-// A whole row: formula, numbers, then elements 3 and 4 as setRowRatio.
-ResultRow resultRow(const Model& m, double IR, const std::string& formula,
-                    const std::string& numbers, const std::string& clause,
-                    const std::string& ratioPrefix = "");
-
-// A term added to a row's numbers: "+" and the term, or the term alone
-// where it begins with its own minus sign ("-57.0", not "+-57.0").
-std::string plusTerm(const std::string& term);
+// A whole row: formula, numbers, then the ratio as setRowRatio.
+CheckRow resultRow(double IR, std::string formula, RowText numbers, RowText clause,
+                   std::string ratioPrefix = "");
 
 // A moment term of a sum that adds magnitudes, |M + dM| (kNm), shown as the
 // sum of the load moment M and the moment dM added to it, each with the
 // sign that makes the sum positive: "(a+b)" or "(a-b)", "0.0", so that
 // the printed term evaluates to the value the ratio takes.
-std::string magnitudeSum(const Model& m, double M, double dM);
+RowText magnitudeSum(double M, double dM);
 
-// Elements 0 to 4 empty.
+// Elements 0 to 4 empty; a row with nothing written.
 void clearRow(ResultRow& row);
+void clearRow(CheckRow& row);
 
 // A row that states a check the program does not make (an interaction
-// whose factors are not defined), with no ratio: `statement` stands where the ratio would (element 3, shown in
-// the row's colour), after the formula and numbers the caller has
-// (elements 1 and 2, either may be empty) and before `comment` (element 4).
-// The caller gives it kColorRed, so that the member fails, and no IR: it
-// adds nothing to sectionIRMax or bucklingIRMax and so stays out of the
-// choice between EN 1990 Eq 6.10a and 6.10b.
-ResultRow notCheckedRow(const std::string& statement, const std::string& formula = "",
-                        const std::string& numbers = "", const std::string& comment = "");
+// whose factors are not defined), with no ratio: `statement` stands where
+// the ratio would (element 3, shown in the row's colour), after the
+// formula and numbers the caller has (elements 1 and 2, either may be
+// empty; the numbers with their patterns' decimals) and before `comment`
+// (element 4). The caller gives it kColorRed, so that the member fails,
+// and no IR: it adds nothing to sectionIRMax or bucklingIRMax and so stays
+// out of the choice between EN 1990 Eq 6.10a and 6.10b.
+CheckRow notCheckedRow(std::string statement, std::string formula = "", RowText numbers = {},
+                       RowText comment = {});
+
+// A row with only a formula and no ratio ("No Buckling").
+CheckRow textRow(std::string formula);
+
+// The texts of a row (elements 1 to 4), formatted with the model's
+// decimal separator and IRLimit.
+ResultRow rowTexts(const Model& m, const CheckRow& row);
+
+// The section and buckling rows of the model (sectionRow1Data ...
+// bucklingRow3Data) formatted into their texts (sectionRow1Text ...
+// bucklingRow3Text): once the member checks are done (runMemberChecks),
+// before any text is read. The trial combinations of EN 1990 6.10a/b,
+// whose rows no one reads, are not formatted. (The deflection rows,
+// checked once a run, are formatted by their check.)
+void formatCheckRows(Model& m);
 
 // Whether the row shows anything: a formula (element 1) or, in a row that
 // states a check not made, only that statement (element 3).
@@ -133,9 +146,9 @@ bool rowShown(const ResultRow& row);
 // 6.10a and 6.10b. The member checks empty it before every run.
 void setNotChecked(Model& m, const std::string& text);
 
-// One row of the section control: its texts, IR and colour code.
+// One row of the section control: what its check wrote, IR and colour code.
 struct SectionRow {
-  ResultRow& text;
+  CheckRow& data;
   double& IR;
   double& color;
 };
@@ -143,35 +156,36 @@ SectionRow sectionRow1(Model& m);
 SectionRow sectionRow2(Model& m);
 SectionRow sectionRow3(Model& m);
 
-// A check of a group whose row keeps the largest ratio: the row takes the
-// check's texts, IR and colour when shownRatio(IR), stored as a 32-bit
-// float, is strictly greater than the row's IR so far (on a tie the
-// earlier check keeps the row). Its numbers wait for settleRaisedRows,
-// which settles them for IR itself (past kNoResistanceRatio too).
-void raiseRow(Model& m, SectionRow row, double IR, const std::string& formula,
-              const std::string& numbers, const std::string& clause);
+// The row takes IR and its colour, and keeps what it shows: a trial
+// combination's check (ratiosOnly), which writes no row.
+void raiseRowRatio(Model& m, SectionRow row, double IR);
 
-// The rows raiseRow took, settled for their ratios (setRowRatio's
-// numbers): raiseRow leaves them as written, since a later point or check
-// may take the row again. Whoever raises rows settles them when its points
-// are done (finishSectionChecks), before any row is read.
-void settleRaisedRows(Model& m);
+// A check of a group whose row keeps the largest ratio: the row takes the
+// check's formula, numbers, clause, IR and colour when shownRatio(IR),
+// stored as a 32-bit float, is strictly greater than the row's IR so far
+// (on a tie the earlier check keeps the row). Its numbers are settled for
+// the ratio stored (for IR itself past kNoResistanceRatio) when the row is
+// formatted.
+void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
+              RowText clause);
 
 // Whether a check of ratio IR takes the row by that rule.
 bool raisesRow(const SectionRow& row, double IR);
 
-// The texts of a row: formula, numbers and clause.
+// What a check writes of a row: formula, numbers and clause.
 struct RowTexts {
-  std::string formula, numbers, clause;
+  std::string formula;
+  RowText numbers, clause;
 };
 
-// raiseRow with texts made only when the row is taken: most checks at most
-// calculation points leave the row as it is, and need none.
+// raiseRow with the row's data made only when the row is taken: most
+// checks at most calculation points leave the row as it is, and need none.
 template <class MakeTexts>
 void raiseRowWith(Model& m, SectionRow row, double IR, const MakeTexts& makeTexts) {
   if (!raisesRow(row, IR)) return;
-  const RowTexts t = makeTexts();
-  raiseRow(m, row, IR, t.formula, t.numbers, t.clause);
+  if (m.ratiosOnly) return raiseRowRatio(m, row, IR);
+  RowTexts t = makeTexts();
+  raiseRow(m, row, IR, std::move(t.formula), std::move(t.numbers), std::move(t.clause));
 }
 
 }  // namespace membrix

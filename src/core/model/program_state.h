@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "model/check_row.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -116,6 +117,16 @@ struct CheckRows {
   double bucklingIRMax = 0;
   double IR610a = 0;
   float IR610b = 0;
+  // The rows as the checks write them, one for each text above: formatted
+  // into those texts once the run's checks are done (formatCheckRows,
+  // checks/result_row.h), never by a check itself.
+  CheckRow sectionRow1Data, sectionRow2Data, sectionRow3Data;
+  CheckRow bucklingRow1Data, bucklingRow2Data, bucklingRow3Data;
+  CheckRow deflectionYData, deflectionZData;
+  // While a trial combination of EN 1990 6.10a/b runs the member checks:
+  // only the ratios are wanted (sectionIRMax, bucklingIRMax, which choose
+  // the equation); the rows are written by the run of the governing one.
+  bool ratiosOnly = false;
 
   bool operator==(const CheckRows&) const = default;
 };

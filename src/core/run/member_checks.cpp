@@ -32,7 +32,7 @@ struct MemberCheckRow {
 
 // No member check: the buckling rows are emptied and bucklingIRMax is 0.
 void noBuckling(Model& m) {
-  for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+  for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
     clearRow(*row);
   m.bucklingIRMax = 0;
 }
@@ -94,9 +94,8 @@ void runMemberChecks(Model& m) {
     if (row.sectionType != m.sectionType) continue;
     if (row.sectionCheck) row.sectionCheck(m);
     if (row.memberCheck) row.memberCheck(m);
-    // Every family settles its rows when its points are done; a row raised
-    // after them must not be shown as written either.
-    settleRaisedRows(m);
+    // The rows formatted once, for the combination that governs.
+    if (!m.ratiosOnly) formatCheckRows(m);
     // The analysis left them out; the user's tables keep them.
     if (m.notCheckedText.empty()) {
       const LoadsNotCarried n = loadsNotCarried(m);

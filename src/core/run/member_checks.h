@@ -49,7 +49,10 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 // (setNotChecked). A family whose checks do not
 // exist yet is left unchecked: its rows and bucklingIRMax stay as they are.
 // calcError is not tested between the checks; the recalculation tests it
-// afterwards.
+// afterwards. The checks write their rows as data (sectionRow1Data ...),
+// formatted into the texts (formatCheckRows) when they are done; a trial
+// combination of EN 1990 6.10a/b (ratiosOnly) computes its ratios only and
+// writes and formats no row.
 void runMemberChecks(Model& m);
 
 }  // namespace membrix

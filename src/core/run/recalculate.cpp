@@ -76,6 +76,10 @@ void clearShownResults(Model& m) {
                          &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
                          &m.deflectionZText, &m.deflectionYText})
     clearRow(*row);
+  for (CheckRow* row : {&m.sectionRow1Data, &m.sectionRow2Data, &m.sectionRow3Data,
+                        &m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data,
+                        &m.deflectionZData, &m.deflectionYData})
+    clearRow(*row);
   m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
   m.notCheckedText.clear();
   m.sectionIRMax = 0;

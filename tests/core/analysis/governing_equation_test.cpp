@@ -7,6 +7,7 @@
 #include "analysis/member_forces.h"
 #include "core/analysis/beam_model.h"
 #include "input/design_settings.h"
+#include "model/errors.h"
 #include "run/member_checks.h"
 
 namespace membrix {
@@ -169,6 +170,26 @@ TEST_F(GoverningEquationTest, WithTheCheckDispatcherAsItIsNow) {
   EXPECT_EQ(m->C2, 0);
   EXPECT_EQ(m->C3, 0);
   EXPECT_NEAR(m->resultMy[25], 12.975 * 3.125, 1e-4);
+}
+
+// The trials choose the equation by their ratios alone: they run with
+// ratiosOnly set, so that no row is written or formatted for them; the
+// model is left without it whatever a trial does (a failure it throws
+// included), for the run of the governing combination writes the rows.
+TEST_F(GoverningEquationTest, TrialsComputeRatiosOnly) {
+  loads(10, 1);
+  std::vector<bool> seen;
+  const MemberChecks recording = [&](Model& mm) {
+    seen.push_back(mm.ratiosOnly);
+    checks.checks()(mm);
+  };
+  calcMemberForces(*m, recording);
+  EXPECT_EQ(seen, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(m->ratiosOnly);
+
+  const MemberChecks throwing = [](Model&) { throw CalcFailure("a trial that fails"); };
+  EXPECT_THROW(calcMemberForces(*m, throwing), CalcFailure);
+  EXPECT_FALSE(m->ratiosOnly);
 }
 
 TEST_F(GoverningEquationTest, OtherRulesLeaveTheGoverningEquation) {

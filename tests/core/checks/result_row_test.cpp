@@ -16,13 +16,15 @@ class ResultRowTest : public testing::Test {
     m = std::make_unique<Model>();
     m->IRLimit = 1.0f;
   }
+  // The texts of a row as the run formats them.
+  ResultRow texts(const CheckRow& row) const { return rowTexts(*m, row); }
   std::unique_ptr<Model> m;
 };
 
 TEST_F(ResultRowTest, WithinTheLimit) {
   // NEd = 100 kN, NRd = 400 kN: 0.25.
   const ResultRow row =
-      resultRow(*m, 0.25, "IR = NEd/NRd = ", "100.0/400.0 = ", " (Ch 6.2.4)");
+      texts(resultRow(0.25, "IR = NEd/NRd = ", "100.0/400.0 = ", " (Ch 6.2.4)"));
   EXPECT_EQ(row[0], "");
   EXPECT_EQ(row[1], "IR = NEd/NRd = ");
   EXPECT_EQ(row[2], "100.0/400.0 = ");
@@ -33,7 +35,7 @@ TEST_F(ResultRowTest, WithinTheLimit) {
 
 TEST_F(ResultRowTest, BeyondTheLimitSaysSo) {
   const ResultRow row =
-      resultRow(*m, 1.2, "IR = My,Ed/My,Rd = ", "120.0/100.0 = ", " (0.50L; Ch 6.2.5)");
+      texts(resultRow(1.2, "IR = My,Ed/My,Rd = ", "120.0/100.0 = ", " (0.50L; Ch 6.2.5)"));
   EXPECT_EQ(row[3], "1.20");
   EXPECT_EQ(row[4], " > 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_EQ(resultColor(*m, 1.2), kColorRed);
@@ -55,16 +57,16 @@ TEST_F(ResultRowTest, LimitItselfIsWithin) {
 // 999.99); 999.99 itself, a resistance used up, and below it the ratio.
 // Not a number stays as it is, red.
 TEST_F(ResultRowTest, NoRowShowsARatioAboveThatOfAResistanceUsedUp) {
-  ResultRow row = resultRow(*m, 5.08998621069312e14, "IR = My,Ed/MN,y,Rd = ", "10.0/0.0 = ",
-                            " (0.50L; Ch 6.2.9)");
-  EXPECT_EQ(row[3], "> 999.99");
-  EXPECT_EQ(row[4], " > 1.0 (0.50L; Ch 6.2.9)");
-  setRowRatio(*m, row, 1000.0, " (Ch 6.3.3)");
-  EXPECT_EQ(row[3], "> 999.99");
-  setRowRatio(*m, row, kNoResistanceRatio, " (Ch 6.3.3)");
-  EXPECT_EQ(row[3], "999.99");
-  setRowRatio(*m, row, 999.98, " (Ch 6.3.3)");
-  EXPECT_EQ(row[3], "999.98");
+  CheckRow row = resultRow(5.08998621069312e14, "IR = My,Ed/MN,y,Rd = ", "10.0/0.0 = ",
+                           " (0.50L; Ch 6.2.9)");
+  EXPECT_EQ(texts(row)[3], "> 999.99");
+  EXPECT_EQ(texts(row)[4], " > 1.0 (0.50L; Ch 6.2.9)");
+  setRowRatio(row, 1000.0, " (Ch 6.3.3)");
+  EXPECT_EQ(texts(row)[3], "> 999.99");
+  setRowRatio(row, kNoResistanceRatio, " (Ch 6.3.3)");
+  EXPECT_EQ(texts(row)[3], "999.99");
+  setRowRatio(row, 999.98, " (Ch 6.3.3)");
+  EXPECT_EQ(texts(row)[3], "999.98");
   EXPECT_TRUE(std::isnan(shownRatio(std::numeric_limits<double>::quiet_NaN())));
 
   // A section row keeps what it shows; a later check at the same ratio
@@ -72,9 +74,11 @@ TEST_F(ResultRowTest, NoRowShowsARatioAboveThatOfAResistanceUsedUp) {
   m->sectionRow2IR = 0;
   raiseRow(*m, sectionRow2(*m), 1e14, "first", "a", "");
   EXPECT_FLOAT_EQ(static_cast<float>(m->sectionRow2IR), 999.99f);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[3], "> 999.99");
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
   raiseRow(*m, sectionRow2(*m), 1e15, "second", "b", "");
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "first");
 }
 
@@ -91,27 +95,32 @@ TEST_F(ResultRowTest, ANegativeOrUndefinedRatioIsNoPass) {
 
 TEST_F(ResultRowTest, CompletingARowWrittenBefore) {
   // Buckling rows write the ratio with its " = " in element 3.
-  ResultRow row{};
-  row[1] = "IR = NEd/Nb,y,Rd ";
-  row[2] = "100.0/523.4";
-  setRowRatio(*m, row, 0.19106, " (Ch 6.3.1)", " = ");
-  EXPECT_EQ(row[1], "IR = NEd/Nb,y,Rd ");
-  EXPECT_EQ(row[3], " = 0.19");
-  EXPECT_EQ(row[4], " < 1.0 (Ch 6.3.1)");
+  CheckRow row;
+  row.formula = "IR = NEd/Nb,y,Rd ";
+  row.numbers = "100.0/523.4";
+  setRowRatio(row, 0.19106, " (Ch 6.3.1)", " = ");
+  ResultRow shown = texts(row);
+  EXPECT_EQ(shown[1], "IR = NEd/Nb,y,Rd ");
+  EXPECT_EQ(shown[3], " = 0.19");
+  EXPECT_EQ(shown[4], " < 1.0 (Ch 6.3.1)");
+  // A row emptied shows nothing; so do texts emptied.
   clearRow(row);
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(row[i], "") << i;
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(texts(row)[i], "") << i;
+  clearRow(shown);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(shown[i], "") << i;
 }
 
 // A check the program does not make: the statement in place of the ratio,
 // red, no IR, so that it fails the member without entering sectionIRMax.
 TEST_F(ResultRowTest, ARowThatStatesACheckNotMade) {
-  const ResultRow row = notCheckedRow("not checked", "IR = formula: ", "12.3", " (Ch 6.3.3)");
+  const ResultRow row =
+      texts(notCheckedRow("not checked", "IR = formula: ", "12.3", " (Ch 6.3.3)"));
   EXPECT_EQ(row[1], "IR = formula: ");
   EXPECT_EQ(row[2], "12.3");
   EXPECT_EQ(row[3], "not checked");
   EXPECT_EQ(row[4], " (Ch 6.3.3)");
   EXPECT_TRUE(rowShown(row));
-  EXPECT_TRUE(rowShown(notCheckedRow("Lateral loads/end moments not checked")));
+  EXPECT_TRUE(rowShown(texts(notCheckedRow("Lateral loads/end moments not checked"))));
   EXPECT_FALSE(rowShown(ResultRow{}));
 }
 
@@ -122,18 +131,18 @@ TEST_F(ResultRowTest, ARowThatStatesACheckNotMade) {
 // "270.0/1.75" 154.29, "270.0/1.746" 154.639.
 TEST_F(ResultRowTest, AValueTakesTheDigitsItsRowNeeds) {
   const double NbRd = 1.7460;
-  const ResultRow row = resultRow(*m, 270.0 / NbRd, "IR = NEd/Nb,z,Rd = ",
-                                  rowNumber(*m, 270.0) + "/" + rowNumber(*m, NbRd) + " = ", "");
+  const ResultRow row = texts(resultRow(270.0 / NbRd, "IR = NEd/Nb,z,Rd = ",
+                                        rowNumber(270.0) + "/" + rowNumber(NbRd) + " = ", ""));
   EXPECT_EQ(row[2], "270.0/1.746 = ");
   EXPECT_EQ(row[3], "154.64");
   // A row that its patterns already give keeps them: 100 / 400 = 0.25.
-  const ResultRow plain = resultRow(*m, 0.25, "IR = NEd/NRd = ",
-                                    rowNumber(*m, 100.0) + "/" + rowNumber(*m, 400.0) + " = ", "");
+  const ResultRow plain = texts(
+      resultRow(0.25, "IR = NEd/NRd = ", rowNumber(100.0) + "/" + rowNumber(400.0) + " = ", ""));
   EXPECT_EQ(plain[2], "100.0/400.0 = ");
   // The deflection line: 0.08 mm against 16.667 mm is 0.0048, printed 0.00;
   // 0.1/16.7 would read 0.006 (0.01), 0.08/16.7 reads 0.0048.
-  const ResultRow small = resultRow(*m, 0.08 / 16.6667, "IR = dz/dz,max = ",
-                                    rowNumber(*m, 0.08) + "/" + rowNumber(*m, 16.6667) + " = ", "");
+  const ResultRow small = texts(resultRow(0.08 / 16.6667, "IR = dz/dz,max = ",
+                                          rowNumber(0.08) + "/" + rowNumber(16.6667) + " = ", ""));
   EXPECT_EQ(small[2], "0.08/16.7 = ");
   EXPECT_EQ(small[3], "0.00");
 }
@@ -143,21 +152,20 @@ TEST_F(ResultRowTest, AValueTakesTheDigitsItsRowNeeds) {
 TEST_F(ResultRowTest, SettledNumbersKeepTheirSeparatorAndSigns) {
   m->decimalComma = 1;
   // 1.0 + (-0.25) / 0.5 = 0.5: "+-0,25" prints "-0,25".
-  const ResultRow row = resultRow(
-      *m, 0.5, "IR = a+b/c = ",
-      rowNumber(*m, 1.0) + "+" + rowNumber(*m, -0.25, "0.00") + "/" + rowNumber(*m, 0.5) + " = ",
-      "");
+  const ResultRow row = texts(resultRow(
+      0.5, "IR = a+b/c = ",
+      rowNumber(1.0) + "+" + rowNumber(-0.25, "0.00") + "/" + rowNumber(0.5) + " = ", ""));
   EXPECT_EQ(row[2], "1,0-0,25/0,5 = ");
   EXPECT_EQ(row[3], "0,50");
   // A ratio past 999.99 whose numbers are no formula of it (5 / 0.001 is
   // 5000, not 1e9): "> 999,99" and its patterns' digits.
   const ResultRow capped =
-      resultRow(*m, 1e9, "IR = NEd/NRd = ", rowNumber(*m, 5.0) + "/" + rowNumber(*m, 0.001) + " = ", "");
+      texts(resultRow(1e9, "IR = NEd/NRd = ", rowNumber(5.0) + "/" + rowNumber(0.001) + " = ", ""));
   EXPECT_EQ(capped[2], "5,0/0,0 = ");
   EXPECT_EQ(capped[3], "> 999,99");
   // A resistance used up (the ratio 999.99 itself): 999,99.
-  const ResultRow usedUp = resultRow(*m, kNoResistanceRatio, "IR = NEd/NRd = ",
-                                     rowNumber(*m, 5.0) + "/" + rowNumber(*m, 0.0) + " = ", "");
+  const ResultRow usedUp = texts(resultRow(kNoResistanceRatio, "IR = NEd/NRd = ",
+                                           rowNumber(5.0) + "/" + rowNumber(0.0) + " = ", ""));
   EXPECT_EQ(usedUp[2], "5,0/0,0 = ");
   EXPECT_EQ(usedUp[3], "999,99");
 }
@@ -172,15 +180,16 @@ TEST_F(ResultRowTest, SettledNumbersKeepTheirSeparatorAndSigns) {
 // further digit.
 TEST_F(ResultRowTest, ARatioPastTheCapReadsTrue) {
   const double NbRd = 0.2588;
-  const std::string numbers = rowNumber(*m, 292.5) + "/" + rowNumber(*m, NbRd) + " = ";
-  const ResultRow row = resultRow(*m, 292.5 / NbRd, "IR = NEd/Nb,z,Rd = ", numbers, " (Ch 6.3.1)");
+  const RowText numbers = rowNumber(292.5) + "/" + rowNumber(NbRd) + " = ";
+  const ResultRow row =
+      texts(resultRow(292.5 / NbRd, "IR = NEd/Nb,z,Rd = ", numbers, " (Ch 6.3.1)"));
   EXPECT_EQ(row[2], "292.5/0.259 = ");
   EXPECT_EQ(row[3], "> 999.99");
   EXPECT_EQ(row[4], " > 1.0 (Ch 6.3.1)");
 
   const ResultRow bending =
-      resultRow(*m, 1e6 / 447.1, "IR = My,Ed/My,Rd = ",
-                rowNumber(*m, 1e6) + "/" + rowNumber(*m, 447.1) + " = ", " (0.00L; Ch 6.2.5)");
+      texts(resultRow(1e6 / 447.1, "IR = My,Ed/My,Rd = ",
+                      rowNumber(1e6) + "/" + rowNumber(447.1) + " = ", " (0.00L; Ch 6.2.5)"));
   EXPECT_EQ(bending[2], "1000000.0/447.1 = ");
   EXPECT_EQ(bending[3], "> 999.99");
 
@@ -191,7 +200,7 @@ TEST_F(ResultRowTest, ARatioPastTheCapReadsTrue) {
   raiseRow(*m, sectionRow3(*m), 292.5 / NbRd, "IR = NEd/Nb,z,Rd = ", numbers, " (Ch 6.3.1)");
   raiseRow(*m, sectionRow3(*m), 1e6 / 447.1, "IR = My,Ed/My,Rd = ", "other", "");
   EXPECT_FLOAT_EQ(static_cast<float>(m->sectionRow3IR), 999.99f);
-  settleRaisedRows(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = NEd/Nb,z,Rd = ");
   EXPECT_EQ(m->sectionRow3Text[2], "292.5/0.259 = ");
   EXPECT_EQ(m->sectionRow3Text[3], "> 999.99");
@@ -208,26 +217,29 @@ TEST_F(ResultRowTest, ARatioPastTheCapReadsTrue) {
 // With the pattern's "1.0" for 0.96 the row would read 1.1911; "0.96"
 // gives 1.23273.
 TEST_F(ResultRowTest, ARowCompletedLaterIsSettledAsAWhole) {
-  ResultRow row{};
-  row[1] = "IR = NEd/Nb,y,Rd";
-  row[2] = rowNumber(*m, 100.0) + "/" + rowNumber(*m, 523.4);
-  setRowRatio(*m, row, 100.0 / 523.4, " (Ch 6.3.1)", " = ");
-  EXPECT_EQ(row[2], "100.0/523.4");
-  row[2] += "+" + rowNumber(*m, 1.0, "0.00") + "*" + rowNumber(*m, 1.0) + "/" + rowNumber(*m, 0.96);
+  CheckRow row;
+  row.formula = "IR = NEd/Nb,y,Rd";
+  row.numbers = rowNumber(100.0) + "/" + rowNumber(523.4);
+  setRowRatio(row, 100.0 / 523.4, " (Ch 6.3.1)", " = ");
+  EXPECT_EQ(texts(row)[2], "100.0/523.4");
+  row.numbers += "+" + rowNumber(1.0, "0.00") + "*" + rowNumber(1.0) + "/" + rowNumber(0.96);
   const double IR = 100.0 / 523.4 + 1.0 / 0.96;
-  setRowRatio(*m, row, IR, " (Ch 6.3.3)", " = ");
-  EXPECT_EQ(row[2], "100.0/523.4+1.00*1.0/0.96");
-  EXPECT_EQ(row[3], " = 1.23");
+  setRowRatio(row, IR, " (Ch 6.3.3)", " = ");
+  const ResultRow shown = texts(row);
+  EXPECT_EQ(shown[2], "100.0/523.4+1.00*1.0/0.96");
+  EXPECT_EQ(shown[3], " = 1.23");
   for (int i = 1; i <= 4; ++i)
-    EXPECT_EQ(row[i].find_first_of("\x1c\x1d\x1e\x1f"), std::string::npos) << row[i];
+    EXPECT_EQ(shown[i].find_first_of("\x1c\x1d\x1e\x1f"), std::string::npos) << shown[i];
 }
 
 // A term after another in a row's numbers: its own minus sign instead of
+// "+" ("-57.0", not "+-57.0"), and a minus before a negative value reads
 // "+".
-TEST(PlusTerm, ANegativeTermKeepsItsOwnSign) {
-  EXPECT_EQ(plusTerm("57.0"), "+57.0");
-  EXPECT_EQ(plusTerm("-57.0"), "-57.0");
-  EXPECT_EQ(plusTerm("0.0"), "+0.0");
+TEST(RowNumbers, ANegativeTermKeepsItsOwnSign) {
+  EXPECT_EQ(settledNumbers("+" + rowNumber(57.0), std::nullopt, '.'), "+57.0");
+  EXPECT_EQ(settledNumbers("+" + rowNumber(-57.0), std::nullopt, '.'), "-57.0");
+  EXPECT_EQ(settledNumbers("+" + rowNumber(0.0), std::nullopt, '.'), "+0.0");
+  EXPECT_EQ(settledNumbers("10.0-" + rowNumber(-57.0), std::nullopt, '.'), "10.0+57.0");
 }
 
 }  // namespace

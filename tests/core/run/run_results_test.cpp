@@ -130,6 +130,10 @@ std::unique_ptr<RunResults> offShow(const RunResults& r) {
                          &e->bucklingRow1Text, &e->bucklingRow2Text, &e->bucklingRow3Text,
                          &e->deflectionZText, &e->deflectionYText})
     row->fill("");
+  for (CheckRow* row : {&e->sectionRow1Data, &e->sectionRow2Data, &e->sectionRow3Data,
+                        &e->bucklingRow1Data, &e->bucklingRow2Data, &e->bucklingRow3Data,
+                        &e->deflectionZData, &e->deflectionYData})
+    *row = CheckRow{};
   e->sectionRow1IR = e->sectionRow2IR = e->sectionRow3IR = 0;
   e->notCheckedText.clear();
   e->sectionIRMax = e->bucklingIRMax = 0;

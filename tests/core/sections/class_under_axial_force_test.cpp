@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
 #include "run/calc_section.h"
@@ -101,6 +102,7 @@ TEST_P(IPE600Point, RowTwoByTheClassOfThePoint) {
   ASSERT_NEAR(m->NcRd, 5149.49, 0.05);
   test::onePoint(*m, c.NEd, c.My, c.Mz);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], c.formula);
   EXPECT_EQ(m->sectionRow2Text[2].rfind(c.numbersStart, 0), 0u) << m->sectionRow2Text[2];
   EXPECT_NEAR(m->sectionRow2IR, c.IR, 3e-4);

@@ -107,7 +107,7 @@ class AngleBucklingCheck {
 
   void run() {
     Model& m = m_;
-    for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
       clearRow(*row);
     const AngleDirection d = principalDirection(m);
     cosA_ = d.cos;
@@ -126,7 +126,7 @@ class AngleBucklingCheck {
       return;
     }
     if (!bending && !yOn() && !zOn()) {
-      m.bucklingRow1Text[1] = "No Buckling";
+      m.bucklingRow1Data.formula = "No Buckling";
       m.bucklingIRMax = 0;
       return;
     }
@@ -143,13 +143,13 @@ class AngleBucklingCheck {
  private:
   bool yOn() const { return m_.bucklingLengthFactorY > 0.002f; }
   bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
-  std::string f1(double v) const { return rowNumber(m_, v); }
-  std::string f2(double v) const { return rowNumber(m_, v, "0.00"); }
+  RowText f1(double v) const { return rowNumber(v); }
+  RowText f2(double v) const { return rowNumber(v, "0.00"); }
   // A member moment as a row shows it: its magnitude, or with a shift
   // moment "(M+dM)" of the load part and the shift.
-  std::string shown(double M, double dM) const {
+  RowText shown(double M, double dM) const {
     if (!shift_.any()) return f1(std::fabs(M));
-    return magnitudeSum(m_, M - dM, dM);
+    return magnitudeSum(M - dM, dM);
   }
   // Element 1's name of a member moment, "My,Ed" or "(My,Ed+dMy,Ed)".
   std::string named(const char* M) const {
@@ -229,12 +229,12 @@ class AngleBucklingCheck {
   // Row text of flexural buckling: NEd / Nb,Rd. Rows 1 and 2 are shown
   // with " = " between formula, numbers and ratio (result_text.cpp); row
   // 3 carries its own.
-  void axialRow(ResultRow& row, double& color, double& IR, const char* name, double NbRd,
+  void axialRow(CheckRow& row, double& color, double& IR, const char* name, double NbRd,
                 bool ownEquals) {
     IR = std::fabs(m_.NEd / NbRd);
-    row[1] = std::string("IR = NEd/") + name + (ownEquals ? "  = " : " ");
-    row[2] = f1(m_.NEd) + "/" + f1(NbRd);
-    setRowRatio(m_, row, IR, " (Ch 6.3.1)", ownEquals ? " = " : "");
+    row.formula = std::string("IR = NEd/") + name + (ownEquals ? "  = " : " ");
+    row.numbers = f1(m_.NEd) + "/" + f1(NbRd);
+    setRowRatio(row, IR, " (Ch 6.3.1)", ownEquals ? " = " : "");
     color = resultColor(m_, IR);
   }
 
@@ -242,12 +242,12 @@ class AngleBucklingCheck {
   void flexuralRows(bool bending) {
     Model& m = m_;
     if (yOn() || bending)
-      axialRow(m.bucklingRow1Text, m.bucklingRow1Color, irY_, "Nb,y,Rd", m.NbyRd, false);
+      axialRow(m.bucklingRow1Data, m.bucklingRow1Color, irY_, "Nb,y,Rd", m.NbyRd, false);
     if (zOn() || bending)
-      axialRow(m.bucklingRow2Text, m.bucklingRow2Color, irZ_, "Nb,z,Rd", m.NbzRd, false);
+      axialRow(m.bucklingRow2Data, m.bucklingRow2Color, irZ_, "Nb,z,Rd", m.NbzRd, false);
     double color3 = 0;
     const Axial v = axialV();
-    axialRow(m.bucklingRow3Text, color3, irV_, v.name, v.NbRd, true);
+    axialRow(m.bucklingRow3Data, color3, irV_, v.name, v.NbRd, true);
     m.bucklingRow3Color = static_cast<int16_t>(color3);
   }
 
@@ -263,9 +263,9 @@ class AngleBucklingCheck {
     const bool v = small(m.lamdav, m.Ncrv);
     const bool torsional = small(m.lamdaT, torsionalCriticalForce(m));
     if (!yz || !v || !torsional) return;
-    for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
       clearRow(*row);
-    m.bucklingRow1Text[1] =
+    m.bucklingRow1Data.formula =
         "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
     irY_ = irZ_ = irV_ = 0;
   }
@@ -288,13 +288,13 @@ class AngleBucklingCheck {
       m.XLtmod = 1;
       calcKijMethod2(m, a);
     }
-    ResultRow& r1 = m.bucklingRow1Text;
-    ResultRow& r2 = m.bucklingRow2Text;
+    CheckRow& r1 = m.bucklingRow1Data;
+    CheckRow& r2 = m.bucklingRow2Data;
     if (My_ != 0) {
       const double MyRd = toGammaM1(m.MyRdMin);
       const double term = std::fabs(My_) / (m.XLtmod * MyRd);
       const std::string formula = "*" + named("My") + "/(xLT*My,Rd) ";
-      const std::string numbers =
+      const RowText numbers =
           "*" + shown(My_, shift_.My) + "/(" + f2(m.XLtmod) + "*" + f1(MyRd) + ")";
       irY_ += m.kyy * term;
       addTerm(r1, "kyy" + formula, f2(m.kyy) + numbers);
@@ -304,19 +304,19 @@ class AngleBucklingCheck {
     if (Mz_ != 0) {
       const double MzRd = toGammaM1(m.MzRdMin);
       const double term = std::fabs(Mz_) / MzRd;
-      const std::string numbers = "*" + shown(Mz_, shift_.Mz) + "/" + f1(MzRd);
+      const RowText numbers = "*" + shown(Mz_, shift_.Mz) + "/" + f1(MzRd);
       irY_ += m.kyz * term;
       addTerm(r1, "kyz*" + named("Mz") + "/Mz,Rd ", f2(m.kyz) + numbers);
       irZ_ += m.kzz * term;
       addTerm(r2, "kzz*" + named("Mz") + "/Mz,Rd ", f2(m.kzz) + numbers);
     }
     // Without axial force a row has no term where neither moment acts.
-    if (!r1[1].empty()) {
-      setRowRatio(m, r1, irY_, clause());
+    if (!r1.formula.empty()) {
+      setRowRatio(r1, irY_, clause());
       m.bucklingRow1Color = resultColor(m, irY_);
     }
-    if (!r2[1].empty()) {
-      setRowRatio(m, r2, irZ_, clause());
+    if (!r2.formula.empty()) {
+      setRowRatio(r2, irZ_, clause());
       m.bucklingRow2Color = resultColor(m, irZ_);
     }
     return true;
@@ -324,13 +324,13 @@ class AngleBucklingCheck {
 
   // A moment term of (6.61) or (6.62): after the row's terms with " + ",
   // or the first of a row without axial force.
-  static void addTerm(ResultRow& row, const std::string& formula, const std::string& numbers) {
-    if (row[1].empty()) {
-      row[1] = "IR = " + formula;
-      row[2] = numbers;
+  static void addTerm(CheckRow& row, const std::string& formula, const RowText& numbers) {
+    if (row.formula.empty()) {
+      row.formula = "IR = " + formula;
+      row.numbers = numbers;
     } else {
-      row[1] += " + " + formula;
-      row[2] += "+" + numbers;
+      row.formula += " + " + formula;
+      row.numbers += "+" + numbers;
     }
   }
 
@@ -360,14 +360,14 @@ class AngleBucklingCheck {
     const MomentTerm u{"Mu", Mu_, shift_.Mu, toGammaM1(m.MuRd)};
     const MomentTerm v{"Mv", Mv_, shift_.Mv, toGammaM1(m.MvRd)};
     // (6.62) about v, then (6.61) about u.
-    ResultRow aboutV{}, aboutU{};
+    CheckRow aboutV{}, aboutU{};
     irV_ = principalRow(aboutV, axialV(), {"kvv", m.kvv, v}, {"kvu", m.kvu, u});
     const double irU = principalRow(aboutU, axialU(), {"kuu", m.kuu, u}, {"kuv", m.kuv, v});
     if (irU > irV_) {
       irV_ = irU;
-      m.bucklingRow3Text = aboutU;
+      m.bucklingRow3Data = aboutU;
     } else {
-      m.bucklingRow3Text = aboutV;
+      m.bucklingRow3Data = aboutV;
     }
     m.bucklingRow3Color = resultColor(m, irV_);
     return true;
@@ -385,13 +385,13 @@ class AngleBucklingCheck {
     MomentTerm M;
   };
   // NEd / Nb,Rd + k1 |M1| / M1,Rd + k2 |M2| / M2,Rd into `row`; its ratio.
-  double principalRow(ResultRow& row, const Axial& axial, const Factor& first,
+  double principalRow(CheckRow& row, const Axial& axial, const Factor& first,
                       const Factor& second) const {
     double IR = 0;
     if (axial_) {
       IR = std::fabs(m_.NEd / axial.NbRd);
-      row[1] = std::string("IR = NEd/") + axial.name + " ";
-      row[2] = f1(m_.NEd) + "/" + f1(axial.NbRd);
+      row.formula = std::string("IR = NEd/") + axial.name + " ";
+      row.numbers = f1(m_.NEd) + "/" + f1(axial.NbRd);
     }
     for (const Factor& f : {first, second}) {
       if (f.M.M == 0) continue;
@@ -399,9 +399,9 @@ class AngleBucklingCheck {
       addTerm(row, std::string(f.name) + "*" + named(f.M.name) + "/" + f.M.name + ",Rd ",
               f2(f.k) + "*" + shown(f.M.M, f.M.dM) + "/" + f1(f.M.MRd));
     }
-    if (row[1].empty()) return 0;
-    row[1] += " = ";
-    setRowRatio(m_, row, IR, clause(), " = ");
+    if (row.formula.empty()) return 0;
+    row.formula += " = ";
+    setRowRatio(row, IR, clause(), " = ");
     return IR;
   }
 

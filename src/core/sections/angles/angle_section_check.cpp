@@ -104,17 +104,17 @@ namespace membrix {
 namespace {
 
 struct SectionRow {
-  ResultRow& text;
+  CheckRow& text;
   double& IR;
   double& color;
 };
 
 // Raises the row with the check's texts when IR beats the row's IR so far.
-void raise(const Model& m, SectionRow row, double IR, const std::string& formula,
-           const std::string& numbers, const std::string& clause) {
+void raise(const Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
+           RowText clause) {
   if (!(IR > row.IR)) return;
   row.IR = IR;
-  row.text = resultRow(m, IR, formula, numbers, clause);
+  row.text = resultRow(IR, std::move(formula), std::move(numbers), std::move(clause));
   row.color = resultColor(m, IR);
 }
 
@@ -195,9 +195,9 @@ class AngleSectionCheck {
  public:
   explicit AngleSectionCheck(Model& m)
       : m_(m),
-        row1_{m.sectionRow1Text, m.sectionRow1IR, m.sectionRow1Color},
-        row2_{m.sectionRow2Text, m.sectionRow2IR, m.sectionRow2Color},
-        row3_{m.sectionRow3Text, m.sectionRow3IR, m.sectionRow3Color},
+        row1_{m.sectionRow1Data, m.sectionRow1IR, m.sectionRow1Color},
+        row2_{m.sectionRow2Data, m.sectionRow2IR, m.sectionRow2Color},
+        row3_{m.sectionRow3Data, m.sectionRow3IR, m.sectionRow3Color},
         bending_(m),
         gross_(m),
         shift_(angleShiftMoments(m)) {
@@ -226,8 +226,8 @@ class AngleSectionCheck {
   }
 
  private:
-  std::string f(double v) const { return rowNumber(m_, v); }
-  std::string position(double x) const { return " (" + fmt(m_, x, "0.00"); }
+  RowText f(double v) const { return rowNumber(v); }
+  RowText position(double x) const { return " (" + rowNumber(x, "0.00"); }
 
   // EN 1993-1-1 6.2.3 / 6.2.4, written once: the axial force is constant
   // along the member, the position shown is that of calculation point 5.
@@ -370,10 +370,10 @@ class AngleSectionCheck {
   }
   // The end of element 4: position, section point and clause, with 6.2.8
   // (6.2.10 with axial force) where the sum takes a term reduced for shear.
-  std::string pointClause(double x, int point, bool shear) const {
+  RowText pointClause(double x, int point, bool shear) const {
     std::string clause = compression_ ? "6.2.9.3" : "6.2.1";
     if (shear) clause += m_.NEd != 0 ? "/6.2.10" : "/6.2.8";
-    return position(x) + "L, point: " + fmt(m_, point, "0") + ", Ch " + clause + ")";
+    return position(x) + "L, point: " + rowNumber(point, "0") + ", Ch " + clause + ")";
   }
   // Formula and numbers of a sum at its governing fibre: "IR =
   // NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = " (with the shift moments
@@ -388,8 +388,9 @@ class AngleSectionCheck {
     const FibreSum& c = g.sum;
     const double strength = std::max(0.0, shear_.strength(t.f.point));
     const double sign = c.rN + c.sShift + c.s1 + c.s2 < 0 ? -1 : 1;
-    std::string formula, numbers;
-    auto add = [&](const std::string& name, const std::string& number, double ratio) {
+    std::string formula;
+    RowText numbers;
+    auto add = [&](const std::string& name, const RowText& number, double ratio) {
       if (!formula.empty()) formula += "+";
       // (A relieving term keeps its "-" also where it prints as 0.0: it
       // may print with the further decimals the row needs.)
@@ -401,7 +402,7 @@ class AngleSectionCheck {
       return (strength < 1 ? std::string("MV,") + axis : std::string("M") + axis) + section +
              ",Rd";
     };
-    const std::string axial = f(std::fabs(m_.NEd)) + "/" + f(c.NRd);
+    const RowText axial = f(std::fabs(m_.NEd)) + "/" + f(c.NRd);
     if (t.keepsN) add("NEd/NRd", axial, c.rN);
     if (compression_ && t.keepsN) {
       auto addShift = [&](char axis, int index, double dM, double perkNm) {

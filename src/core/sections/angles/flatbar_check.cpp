@@ -47,8 +47,8 @@ namespace membrix {
 namespace {
 
 // A value of a row's numbers.
-std::string f1(const Model& m, double v) { return rowNumber(m, v); }
-std::string f2(const Model& m, double v) { return rowNumber(m, v, "0.00"); }
+RowText f1(double v) { return rowNumber(v); }
+RowText f2(double v) { return rowNumber(v, "0.00"); }
 
 // Shear is high above half the shear resistance (EN 1993-1-1 6.2.8(2)).
 bool highShear(const Model& m) { return m.VzEd > 0.5 * m.VzRd; }
@@ -66,33 +66,33 @@ double axialResistance(const Model& m) {
 }
 
 // The bending row at one point, row 1.
-void bending(Model& m, const std::string& at) {
-  const std::string M = f1(m, m.MyEd);
+void bending(Model& m, const RowText& at) {
+  const RowText M = f1(m.MyEd);
   if (m.MVyRd > 0) {
     const bool reduced = !(m.VzEd < 0.5 * m.VzRd);
     raiseRow(m, sectionRow1(m), m.MyEd / m.MVyRd,
                     reduced ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
-                    M + "/" + f1(m, m.MVyRd) + " = ",
+                    M + "/" + f1(m.MVyRd) + " = ",
                     at + (reduced ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
     return;
   }
   // No moment resistance left beside the shear.
   raiseRow(m, sectionRow1(m), m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
                   "IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
-                  f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + "+" + M + "/" + f1(m, m.MplyRd) + " = ",
+                  f1(m.VzEd) + "/" + f1(m.VzRd) + "+" + M + "/" + f1(m.MplyRd) + " = ",
                   at + "L; Ch 6.2.8)");
 }
 
 // Axial force with bending at one point, row 2.
-void axialWithBending(Model& m, const std::string& at) {
+void axialWithBending(Model& m, const RowText& at) {
   // |NEd|: a tension adds to the bending at the other edge.
-  const std::string N = f1(m, std::abs(m.NEd)) + "/" + f1(m, axialResistance(m)) + "+";
-  const std::string M = f1(m, m.MyEd);
+  const RowText N = f1(std::abs(m.NEd)) + "/" + f1(axialResistance(m)) + "+";
+  const RowText M = f1(m.MyEd);
   const bool high = highShear(m);
   if (m.conservativeControl == 0 && m.MNyRd > 0) {
     raiseRow(m, sectionRow2(m), m.MyEd / m.MNyRd,
                     high ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
-                    M + "/" + f1(m, m.MNyRd) + " = ", at + "L; Ch 6.2.9)");
+                    M + "/" + f1(m.MNyRd) + " = ", at + "L; Ch 6.2.9)");
     return;
   }
   // EN 1993-1-1 6.2.1(7): the linear sum, MV,y,Rd and NV,Rd both (1 -
@@ -100,15 +100,15 @@ void axialWithBending(Model& m, const std::string& at) {
   if (m.MVyRd > 0) {
     raiseRow(m, sectionRow2(m), std::abs(m.NEd / axialResistance(m)) + m.MyEd / m.MVyRd,
                     high ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
-                    N + M + "/" + f1(m, m.MVyRd) + " = ", at + "L; Ch 6.2.1/6.2.9)");
+                    N + M + "/" + f1(m.MVyRd) + " = ", at + "L; Ch 6.2.1/6.2.9)");
     return;
   }
-  const std::string gross = f1(m, std::abs(m.NEd)) + "/" + f1(m, m.NRd) + "+";
+  const RowText gross = f1(std::abs(m.NEd)) + "/" + f1(m.NRd) + "+";
   raiseRow(m, sectionRow2(m),
                   std::abs(m.NEd / m.NRd) + m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
                   "IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
-                  gross + f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + "+" + M + "/" +
-                      f1(m, m.MplyRd) + " = ",
+                  gross + f1(m.VzEd) + "/" + f1(m.VzRd) + "+" + M + "/" +
+                      f1(m.MplyRd) + " = ",
                   at + "L; Ch 6.2.1/6.2.9)");
 }
 
@@ -120,30 +120,30 @@ bool zOn(const Model& m) { return m.bucklingLengthFactorZ > 0.002f; }
 // (6.62) with My and chi_LT,mod = XLtmod of the member. False when the
 // interaction factors ended the check.
 bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
-  ResultRow& r1 = m.bucklingRow1Text;
-  ResultRow& r2 = m.bucklingRow2Text;
+  CheckRow& r1 = m.bucklingRow1Data;
+  CheckRow& r2 = m.bucklingRow2Data;
   const bool My = m.MyEdMember != 0;
   if (!My) {
     if (!yOn(m) && !zOn(m)) {
-      r1[1] = "No Buckling";
+      r1.formula = "No Buckling";
       return true;
     }
     // EN 1993-1-1 6.3.1.2(4).
     if ((m.lamday <= 0.2 && m.lamdaz <= 0.2) ||
         (std::abs(m.NEd / m.Ncry) <= 0.04 && std::abs(m.NEd / m.Ncrz) <= 0.04)) {
-      r1[1] =
+      r1.formula =
           "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
       return true;
     }
     if (yOn(m)) {
       irY = std::abs(m.NEd / m.NbyRd);
-      r1 = resultRow(m, irY, "IR = NEd/Nb,y,Rd ", f1(m, m.NEd) + "/" + f1(m, m.NbyRd),
+      r1 = resultRow(irY, "IR = NEd/Nb,y,Rd ", f1(m.NEd) + "/" + f1(m.NbyRd),
                      " (Ch 6.3.1)");
       m.bucklingRow1Color = resultColor(m, irY);
     }
     if (zOn(m)) {
       irZ = std::abs(m.NEd / m.NbzRd);
-      r2 = resultRow(m, irZ, "IR = NEd/Nb,z,Rd ", f1(m, m.NEd) + "/" + f1(m, m.NbzRd),
+      r2 = resultRow(irZ, "IR = NEd/Nb,z,Rd ", f1(m.NEd) + "/" + f1(m.NbzRd),
                      " (Ch 6.3.1)");
       m.bucklingRow2Color = resultColor(m, irZ);
     }
@@ -156,20 +156,20 @@ bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
   if (!calcInteractionFactors(m, true, ltb)) return false;
   const double M = std::abs(m.MyEdMember);
   const double term = M / (m.MyRdGammaM1 * XLtmod);
-  const std::string moment =
-      "*" + f1(m, M) + "/(" + f2(m, XLtmod) + "*" + f1(m, m.MyRdGammaM1) + ")";
+  const RowText moment =
+      "*" + f1(M) + "/(" + f2(XLtmod) + "*" + f1(m.MyRdGammaM1) + ")";
   // Under Annex B a kzy (or kyy) below 0 where NEd exceeds Nb,Rd would
   // lower the ratio below that of the axial force alone, even below 0: each
   // row is at least its axial term.
   const double axialY = std::abs(m.NEd / m.NbyRd), axialZ = std::abs(m.NEd / m.NbzRd);
   irY = std::max(axialY, axialY + m.kyy * term);
-  r1 = resultRow(m, irY, std::string("IR = NEd/Nb,y,Rd ") + " + kyy*My,Ed/(xLT*My,Rd) ",
-                 f1(m, m.NEd) + "/" + f1(m, m.NbyRd) + "+" + f2(m, m.kyy) + moment,
+  r1 = resultRow(irY, std::string("IR = NEd/Nb,y,Rd ") + " + kyy*My,Ed/(xLT*My,Rd) ",
+                 f1(m.NEd) + "/" + f1(m.NbyRd) + "+" + f2(m.kyy) + moment,
                  " (Eq 6.61)");
   m.bucklingRow1Color = resultColor(m, irY);
   irZ = std::max(axialZ, axialZ + m.kzy * term);
-  r2 = resultRow(m, irZ, std::string("IR = NEd/Nb,z,Rd ") + " + kzy*My,Ed/(xLT*My,Rd) ",
-                 f1(m, m.NEd) + "/" + f1(m, m.NbzRd) + "+" + f2(m, m.kzy) + moment,
+  r2 = resultRow(irZ, std::string("IR = NEd/Nb,z,Rd ") + " + kzy*My,Ed/(xLT*My,Rd) ",
+                 f1(m.NEd) + "/" + f1(m.NbzRd) + "+" + f2(m.kzy) + moment,
                  " (Eq 6.62)");
   m.bucklingRow2Color = resultColor(m, irZ);
   return true;
@@ -206,32 +206,32 @@ void checkSectionFlatbar(Model& m) {
 
   // Axial force alone, once: EN 1993-1-1 6.2.3 (tension), 6.2.4
   // (compression); the force is the same all along the member.
-  const std::string where =
-      m.lastCalcPoint >= 5 ? " (" + fmt(m, m.calcPointX[5], "0.00") + "L; " : std::string(" (");
+  const RowText where =
+      m.lastCalcPoint >= 5 ? " (" + rowNumber(m.calcPointX[5], "0.00") + "L; " : RowText(" (");
   if (m.NEd < 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
-                    f1(m, -m.NEd) + "/" + f1(m, m.NtRd) + " = ", where + "Ch 6.2.3)");
+                    f1(-m.NEd) + "/" + f1(m.NtRd) + " = ", where + "Ch 6.2.3)");
   else if (m.NEd > 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
-                    f1(m, m.NEd) + "/" + f1(m, m.NcRd) + " = ", where + "Ch 6.2.4)");
+                    f1(m.NEd) + "/" + f1(m.NcRd) + " = ", where + "Ch 6.2.4)");
 
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
     m.MyEd = std::abs(at(m.MyEdAtPoints, i));
     m.VzEd = std::abs(at(m.VzEdAtPoints, i));
     calcMVNRdFlatbar(m);
-    const std::string x = " (" + fmt(m, at(m.calcPointX, i), "0.00");
+    const RowText x = " (" + rowNumber(at(m.calcPointX, i), "0.00");
     if (m.MyEd != 0) bending(m, x);
     if (m.MyEd != 0 && m.NEd != 0) axialWithBending(m, x);
     if (m.VzEd != 0)
       raiseRow(m, sectionRow3(m), m.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",
-                      f1(m, m.VzEd) + "/" + f1(m, m.VzRd) + " = ", x + "L; Ch 6.2.6)");
+                      f1(m.VzEd) + "/" + f1(m.VzRd) + " = ", x + "L; Ch 6.2.6)");
   }
   finishSectionChecks(m);
 }
 
 void checkBucklingFlatbar(Model& m) {
-  for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+  for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
     clearRow(*row);
   // Neither compression nor bending: nothing can buckle.
   if (!(m.NEd > 0) && m.MyEdMember == 0) {

@@ -49,7 +49,7 @@ namespace {
 
 // One row of the buckling control and the factors of its axis.
 struct AxisRow {
-  ResultRow& text;
+  CheckRow& text;
   double& color;
   const char* axial;     // "IR = NEd/Nb,y,Rd "
   double NbRd;
@@ -67,15 +67,15 @@ class BucklingCheck {
 
   void run() {
     Model& m = m_;
-    for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
       clearRow(*row);
     selectBucklingCurve(m);
     calcFlexuralBuckling(m);
 
-    AxisRow y{m.bucklingRow1Text, m.bucklingRow1Color, "IR = NEd/Nb,y,Rd ", m.NbyRd, 0, 0,
+    AxisRow y{m.bucklingRow1Data, m.bucklingRow1Color, "IR = NEd/Nb,y,Rd ", m.NbyRd, 0, 0,
               " + kyy*My,Ed/(xLT*My,Rd) ", " + kyz*Mz,Ed/Mz,Rd ",
               "IR = kyy*My,Ed/(xLT*My,Rd) ", m.bucklingLengthFactorY > 0.002f};
-    AxisRow z{m.bucklingRow2Text, m.bucklingRow2Color, "IR = NEd/Nb,z,Rd ", m.NbzRd, 0, 0,
+    AxisRow z{m.bucklingRow2Data, m.bucklingRow2Color, "IR = NEd/Nb,z,Rd ", m.NbzRd, 0, 0,
               " + kzy*My,Ed/(xLT*My,Rd) ", " + kzz*Mz,Ed/Mz,Rd ",
               "IR = kzy*My,Ed/(xLT*My,Rd) ", m.bucklingLengthFactorZ > 0.002f};
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
@@ -94,18 +94,18 @@ class BucklingCheck {
   }
 
  private:
-  std::string f1(double v) const { return rowNumber(m_, v); }
-  std::string f2(double v) const { return rowNumber(m_, v, "0.00"); }
+  RowText f1(double v) const { return rowNumber(v); }
+  RowText f2(double v) const { return rowNumber(v, "0.00"); }
 
   // EN 1993-1-1 (6.46): NEd / Nb,Rd as the row's start.
   void flexural(AxisRow& a) {
     a.IR = std::fabs(m_.NEd / a.NbRd);
-    a.text[1] = a.axial;
-    a.text[2] = f1(m_.NEd) + "/" + f1(a.NbRd);
+    a.text.formula = a.axial;
+    a.text.numbers = f1(m_.NEd) + "/" + f1(a.NbRd);
   }
 
   void close(AxisRow& a, const char* clause) {
-    setRowRatio(m_, a.text, a.IR, clause);
+    setRowRatio(a.text, a.IR, clause);
     a.color = resultColor(m_, a.IR);
   }
 
@@ -114,7 +114,7 @@ class BucklingCheck {
   void pureCompression(AxisRow& y, AxisRow& z) {
     Model& m = m_;
     if (!y.buckles && !z.buckles) {
-      m.bucklingRow1Text[1] = "No Buckling";
+      m.bucklingRow1Data.formula = "No Buckling";
       return;
     }
     for (AxisRow* a : {&y, &z}) {
@@ -128,7 +128,7 @@ class BucklingCheck {
     if (stocky || small) {
       clearRow(y.text);
       clearRow(z.text);
-      y.text[1] =
+      y.text.formula =
           "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
       y.IR = z.IR = 0;
     }
@@ -167,7 +167,7 @@ class BucklingCheck {
     const double MyAbs = std::fabs(m.MyEdMember);
     for (AxisRow* a : {&y, &z}) {
       std::string formula = axial ? a->axial : "";
-      std::string numbers = axial ? a->text[2] + "+" : "";
+      RowText numbers = axial ? a->text.numbers + "+" : "";
       if (My || !axial) {
         a->IR += a->kMy * MyAbs / (m.XLtmod * MyRd);
         formula += axial ? a->myTerm : a->bending;
@@ -180,8 +180,8 @@ class BucklingCheck {
         numbers += (My || !axial ? "+" : "") + f2(a->kMz) + "*" + f1(m.MzEdMember) + "/" +
                    f1(MzRd);
       }
-      a->text[1] = formula;
-      a->text[2] = numbers;
+      a->text.formula = formula;
+      a->text.numbers = numbers;
       close(*a, " (Ch 6.3.3)");
     }
     return true;

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "base/number_format.h"
+#include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
@@ -61,7 +62,7 @@ void checkSectionHollow(Model& m) {
   m.betaBiaxial = static_cast<float>(m.alfaBiaxial);
 
   const int axialPoint = std::min<int>(5, m.lastCalcPoint);
-  checkAxialForce(m, " (" + fmt(m, at(m.calcPointX, axialPoint), "0.00") + "L; ");
+  checkAxialForce(m, " (" + rowNumber(at(m.calcPointX, axialPoint), "0.00") + "L; ");
   checkSectionAtPoints(m, kHollowDesignSet);
 }
 

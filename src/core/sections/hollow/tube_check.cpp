@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "base/number_format.h"
+#include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "model/not_covered.h"
@@ -102,7 +103,7 @@ void checkSectionTube(Model& m) {
   m.alfaBiaxial = 2;
   m.betaBiaxial = 2.0f;
   const int axialPoint = std::min<int>(5, m.lastCalcPoint);
-  checkAxialForce(m, " (" + fmt(m, at(m.calcPointX, axialPoint), "0.00") + "L; ");
+  checkAxialForce(m, " (" + rowNumber(at(m.calcPointX, axialPoint), "0.00") + "L; ");
   checkSectionAtPoints(m, kTubeDesignSet);
 }
 

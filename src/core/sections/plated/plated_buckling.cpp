@@ -20,7 +20,7 @@ void checkBeamPlated(Model& m) {
 }
 
 void checkBucklingPlated(Model& m) {
-  for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+  for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
     clearRow(*row);
   m.bucklingIRMax = lateralTorsionalRow(m);
 }

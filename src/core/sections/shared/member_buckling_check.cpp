@@ -218,7 +218,7 @@ class BucklingCheck {
   // term and what the row showed.
   struct RowOfParts {
     double ir = -1, term = -1;
-    ResultRow row{};
+    CheckRow row{};
     double color = 0;
     bool takes(double ir2, double term2) const {
       return ir2 > ir || (ir2 == ir && term2 > term);
@@ -227,7 +227,7 @@ class BucklingCheck {
 
   void rows() {
     Model& m = m_;
-    for (ResultRow* row : {&m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text})
+    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
       clearRow(*row);
     m.bucklingIRMax = 0;
     // The member's moments of the senses checked: the largest of each.
@@ -261,14 +261,14 @@ class BucklingCheck {
     for (int i = 0; i < parts.count; ++i) {
       if (!partRows(parts.part[i])) return;
       const double term = myTerm();
-      if (y.takes(irY_, term)) y = {irY_, term, m.bucklingRow1Text, m.bucklingRow1Color};
-      if (z.takes(irZ_, term)) z = {irZ_, term, m.bucklingRow2Text, m.bucklingRow2Color};
+      if (y.takes(irY_, term)) y = {irY_, term, m.bucklingRow1Data, m.bucklingRow1Color};
+      if (z.takes(irZ_, term)) z = {irZ_, term, m.bucklingRow2Data, m.bucklingRow2Color};
       if (all.takes(std::max(irY_, irZ_), term)) all = {std::max(irY_, irZ_), term}, governing = i;
     }
     if (parts.count > 1) {
       if (governing != parts.count - 1 && !partRows(parts.part[governing])) return;
-      irY_ = y.ir, m.bucklingRow1Text = y.row, m.bucklingRow1Color = y.color;
-      irZ_ = z.ir, m.bucklingRow2Text = z.row, m.bucklingRow2Color = z.color;
+      irY_ = y.ir, m.bucklingRow1Data = y.row, m.bucklingRow1Color = y.color;
+      irZ_ = z.ir, m.bucklingRow2Data = z.row, m.bucklingRow2Color = z.color;
     }
     const Part& g = parts.part[governing];
     if (checked_.ltb && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
@@ -339,12 +339,12 @@ class BucklingCheck {
     Model& m = m_;
     part_ = p.ltb;
     irY_ = irZ_ = 0;
-    clearRow(m.bucklingRow1Text);
-    clearRow(m.bucklingRow2Text);
+    clearRow(m.bucklingRow1Data);
+    clearRow(m.bucklingRow2Data);
     const bool My = part_.MyEd != 0, Mz = checked_.MzEd != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
-        m.bucklingRow1Text[1] = "No Buckling";
+        m.bucklingRow1Data.formula = "No Buckling";
       } else if (!compressionWithBending(My, Mz)) {
         return false;
       }
@@ -357,8 +357,8 @@ class BucklingCheck {
   // Buckling about the axis is checked: its length factor above 0.002.
   bool yOn() const { return m_.bucklingLengthFactorY > 0.002f; }
   bool zOn() const { return m_.bucklingLengthFactorZ > 0.002f; }
-  std::string f1(double v) const { return rowNumber(m_, v); }
-  std::string f2(double v) const { return rowNumber(m_, v, "0.00"); }
+  RowText f1(double v) const { return rowNumber(v); }
+  RowText f2(double v) const { return rowNumber(v, "0.00"); }
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 
@@ -384,14 +384,14 @@ class BucklingCheck {
   // With a shift moment: "*(My,Ed+dMy,Ed)/..." with the load part and the
   // shift of the governing sum, signed so that they add up to the
   // magnitude the ratio takes.
-  std::string myNumbers() const {
-    const std::string M = dMy_ != 0 ? magnitudeSum(m_, part_.MyEd - dMy_, dMy_)
-                                    : f1(std::fabs(part_.MyEd));
+  RowText myNumbers() const {
+    const RowText M = dMy_ != 0 ? magnitudeSum(part_.MyEd - dMy_, dMy_)
+                                : f1(std::fabs(part_.MyEd));
     return "*" + M + "/(" + f2(part_.chiLT) + "*" + f1(MyRd()) + ")";
   }
-  std::string mzNumbers() const {
-    const std::string M =
-        dMz_ != 0 ? magnitudeSum(m_, checked_.MzEd - dMz_, dMz_) : f1(checked_.MzEd);
+  RowText mzNumbers() const {
+    const RowText M =
+        dMz_ != 0 ? magnitudeSum(checked_.MzEd - dMz_, dMz_) : f1(checked_.MzEd);
     return "*" + M + "/" + f1(MzRd());
   }
   // The moment terms of element 1 after their factor.
@@ -423,28 +423,28 @@ class BucklingCheck {
     const bool bending = My || Mz;
     // With bending every axis takes part, chi = 1 where it does not buckle.
     const bool rowY = yOn() || bending, rowZ = zOn() || bending;
-    ResultRow& r1 = m.bucklingRow1Text;
-    ResultRow& r2 = m.bucklingRow2Text;
+    CheckRow& r1 = m.bucklingRow1Data;
+    CheckRow& r2 = m.bucklingRow2Data;
     const AxialZ z = zOn() ? axialZ() : AxialZ{"NEd/Nb,z,Rd ", m.NbzRd};
     if (rowY) {
       irY_ = std::fabs(m.NEd / m.NbyRd);
-      r1[1] = std::string("IR = ") + "NEd/Nb,y,Rd ";
-      r1[2] = f1(m.NEd) + "/" + f1(m.NbyRd);
+      r1.formula = std::string("IR = ") + "NEd/Nb,y,Rd ";
+      r1.numbers = f1(m.NEd) + "/" + f1(m.NbyRd);
     }
     if (rowZ) {
       irZ_ = std::fabs(m.NEd / z.NbRd);
-      r2[1] = std::string("IR = ") + z.name;
-      r2[2] = f1(m.NEd) + "/" + f1(z.NbRd);
+      r2.formula = std::string("IR = ") + z.name;
+      r2.numbers = f1(m.NEd) + "/" + f1(z.NbRd);
     }
     // The flexural rows alone (6.46), where the moments' terms do not
     // follow; otherwise their numbers are settled once, with those terms.
     const auto flexuralRows = [&] {
       if (rowY) {
-        setRowRatio(m, r1, irY_, " (Ch 6.3.1)");
+        setRowRatio(r1, irY_, " (Ch 6.3.1)");
         setColor(m.bucklingRow1Color, irY_);
       }
       if (rowZ) {
-        setRowRatio(m, r2, irZ_, " (Ch 6.3.1)");
+        setRowRatio(r2, irZ_, " (Ch 6.3.1)");
         setColor(m.bucklingRow2Color, irZ_);
       }
     };
@@ -468,28 +468,28 @@ class BucklingCheck {
     }
     if (My) {
       const double term = myTerm();
-      const std::string numbers = myNumbers();
+      const RowText numbers = myNumbers();
       irY_ += m.kyy * term;
-      r1[1] += std::string("+kyy") + myFormula();
-      r1[2] += "+" + f2(m.kyy) + numbers;
+      r1.formula += std::string("+kyy") + myFormula();
+      r1.numbers += "+" + f2(m.kyy) + numbers;
       irZ_ += m.kzy * term;
-      r2[1] += std::string("+kzy") + myFormula();
-      r2[2] += "+" + f2(m.kzy) + numbers;
+      r2.formula += std::string("+kzy") + myFormula();
+      r2.numbers += "+" + f2(m.kzy) + numbers;
     }
     if (Mz) {
       const double term = mzTerm();
-      const std::string numbers = mzNumbers();
+      const RowText numbers = mzNumbers();
       irY_ += m.kyz * term;
-      r1[1] += std::string("+kyz") + mzFormula();
-      r1[2] += "+" + f2(m.kyz) + numbers;
+      r1.formula += std::string("+kyz") + mzFormula();
+      r1.numbers += "+" + f2(m.kyz) + numbers;
       irZ_ += m.kzz * term;
-      r2[1] += std::string("+kzz") + mzFormula();
-      r2[2] += "+" + f2(m.kzz) + numbers;
+      r2.formula += std::string("+kzz") + mzFormula();
+      r2.numbers += "+" + f2(m.kzz) + numbers;
     }
     const char* clause = dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)";
-    setRowRatio(m, r1, irY_, clause);
+    setRowRatio(r1, irY_, clause);
     setColor(m.bucklingRow1Color, irY_);
-    setRowRatio(m, r2, irZ_, clause);
+    setRowRatio(r2, irZ_, clause);
     setColor(m.bucklingRow2Color, irZ_);
     return true;
   }
@@ -503,7 +503,7 @@ class BucklingCheck {
     double Ncr = 0;
     for (double N : {double(m.NcrTF), double(m.Ncry), double(m.Ncrz), double(m.NcrT)})
       if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
-    m.bucklingRow3Text = notCheckedRow(
+    m.bucklingRow3Data = notCheckedRow(
         "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
         f1(Ncr), " (Ch 6.3.3)");
     m.bucklingRow3Color = kColorRed;
@@ -520,9 +520,9 @@ class BucklingCheck {
     const bool slender = m.lamday <= 0.2 && lamdaZ <= 0.2;
     const bool small = std::fabs(m.NEd / m.Ncry) <= 0.04 && std::fabs(m.NEd / NcrZ) <= 0.04;
     if (!slender && !small) return;
-    clearRow(m.bucklingRow1Text);
-    clearRow(m.bucklingRow2Text);
-    m.bucklingRow1Text[1] =
+    clearRow(m.bucklingRow1Data);
+    clearRow(m.bucklingRow2Data);
+    m.bucklingRow1Data.formula =
         "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
     irY_ = irZ_ = 0;
   }
@@ -538,18 +538,18 @@ class BucklingCheck {
       return false;
     }
     const double yTerm = myTerm(), zTerm = mzTerm();
-    const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
+    const RowText yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;
     irZ_ = m.kzy * yTerm + m.kzz * zTerm;
-    ResultRow& r1 = m.bucklingRow1Text;
-    ResultRow& r2 = m.bucklingRow2Text;
-    r1[1] = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd ";
-    r1[2] = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
-    r2[1] = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
-    r2[2] = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers;
-    setRowRatio(m, r1, irY_, " (Ch 6.3.1)");
+    CheckRow& r1 = m.bucklingRow1Data;
+    CheckRow& r2 = m.bucklingRow2Data;
+    r1.formula = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd ";
+    r1.numbers = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
+    r2.formula = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
+    r2.numbers = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers;
+    setRowRatio(r1, irY_, " (Ch 6.3.1)");
     setColor(m.bucklingRow1Color, irY_);
-    setRowRatio(m, r2, irZ_, " (Ch 6.3.1)");
+    setRowRatio(r2, irZ_, " (Ch 6.3.1)");
     setColor(m.bucklingRow2Color, irZ_);
     return true;
   }
@@ -591,16 +591,16 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
   }
   struct SenseRows {
     std::array<double, 3> ir;
-    ResultRow row1, row2, row3;
+    CheckRow row1, row2, row3;
     double color1, color2;
     int16_t color3;
     double irMax;
   };
   const auto keep = [&m](const std::array<double, 3>& ir) {
     return SenseRows{ir,
-                     m.bucklingRow1Text,
-                     m.bucklingRow2Text,
-                     m.bucklingRow3Text,
+                     m.bucklingRow1Data,
+                     m.bucklingRow2Data,
+                     m.bucklingRow3Data,
                      m.bucklingRow1Color,
                      m.bucklingRow2Color,
                      m.bucklingRow3Color,
@@ -617,9 +617,9 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
     if (m.calcError != 0) return;
   }
   // The rows the other sense governs.
-  if (other.ir[0] > ir[0]) m.bucklingRow1Text = other.row1, m.bucklingRow1Color = other.color1;
-  if (other.ir[1] > ir[1]) m.bucklingRow2Text = other.row2, m.bucklingRow2Color = other.color2;
-  if (other.ir[2] > ir[2]) m.bucklingRow3Text = other.row3, m.bucklingRow3Color = other.color3;
+  if (other.ir[0] > ir[0]) m.bucklingRow1Data = other.row1, m.bucklingRow1Color = other.color1;
+  if (other.ir[1] > ir[1]) m.bucklingRow2Data = other.row2, m.bucklingRow2Color = other.color2;
+  if (other.ir[2] > ir[2]) m.bucklingRow3Data = other.row3, m.bucklingRow3Color = other.color3;
   m.bucklingIRMax = std::max(m.bucklingIRMax, other.irMax);
 }
 

@@ -100,7 +100,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
   clearSectionRows(m);
   if (family.memberRow) family.memberRow(m);
 
-  auto f = [&](double v) { return rowNumber(m, v); };
+  auto f = [](double v) { return rowNumber(v); };
   const int last = m.lastCalcPoint;
   GoverningShearZ shearZ(m);
   for (int k = 0; k <= last; ++k) {
@@ -125,7 +125,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
         raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
                  low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
                  f(std::fabs(m.MyEd)) + "/" + f(shown(m.MVyRd)) + " = ",
-                 " (" + fmt(m, x, "0.00") + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
+                 " (" + rowNumber(x, "0.00") + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
       }
       if (web.buckles) raiseWebShearRow(m, sectionRow1(m), true, x, m.MyEd, m.VzEd, web, nullptr);
     }

@@ -218,15 +218,15 @@ class PointChecks {
   }
 
   // A force or moment as the rows show it.
-  std::string f(double v) const { return rowNumber(m_, v); }
-  std::string exponent(double v) const { return rowNumber(m_, v, "0.00"); }
+  RowText f(double v) const { return rowNumber(v); }
+  RowText exponent(double v) const { return rowNumber(v, "0.00"); }
   // The end of element 4: the position x/L and the clause.
-  std::string where(const std::string& ending) const {
-    return " (" + fmt(m_, x_, "0.00") + ending;
+  RowText where(const std::string& ending) const {
+    return " (" + rowNumber(x_, "0.00") + ending;
   }
   // The end of element 4 of a row with axial force, naming the class cls
   // the check took where the set asks for it (namesClassWithN).
-  std::string whereWithN(const std::string& ending, double cls) const {
+  RowText whereWithN(const std::string& ending, double cls) const {
     return where(set_.namesClassWithN ? clauseNamingClass(ending, static_cast<int>(cls))
                                       : ending);
   }
@@ -238,14 +238,14 @@ class PointChecks {
   }
   // The moment and its resistance as the numbers of a row show them: the
   // resistance 0.0 when used up.
-  std::string over(double E, double R) const {
+  RowText over(double E, double R) const {
     return f(std::fabs(E)) + "/" + f(R > 0 ? R : 0.0);
   }
   // |NEd| over the axial resistance of the linear sum (axial), as the
   // numbers of a row show it (the stress of a tension adds to the bending
   // stress at the other fibre as that of a compression does at the
   // compressed one).
-  std::string axialNumbers(double cls) const {
+  RowText axialNumbers(double cls) const {
     return f(std::fabs(m_.NEd)) + "/" + f(resist_.axial(cls));
   }
 
@@ -341,7 +341,7 @@ class PointChecks {
   }
   // NEd over the opposed axial resistance, its magnitude after a minus
   // sign.
-  std::string opposedAxialNumbers(double cls) const {
+  RowText opposedAxialNumbers(double cls) const {
     return f(std::fabs(m_.NEd)) + "/" + f(resist_.opposedAxial(cls));
   }
   // The difference of the terms at the fibre where they oppose, the larger
@@ -507,8 +507,8 @@ class PointChecks {
         m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd)) : std::nullopt;
     if (fibres) {
       const FibreSum s = *fibres;
-      const std::string Mz = over(m.MzEd, m.MVzRd);
       raiseRowWith(m, sectionRow2(m), s.IR, [&] {
+        const RowText Mz = over(m.MzEd, m.MVzRd);
         const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highVyWithN());
         if (s.opposed) {
           const RowTexts t = opposedTerms(s, cls, highVzWithN());
@@ -553,7 +553,8 @@ class PointChecks {
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
     // the axial term that of the point's high shears.
     double IR = resist_.axialRatio(4);
-    std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
+    std::string formula = "IR = NEd/NRd";
+    RowText numbers = axialNumbers(4);
     bool usedUp = !(IR < kNoResistanceRatio);
     // The resistances of the moments with NEd eN: the set's routines take
     // them as the point's moments.
@@ -580,7 +581,7 @@ class PointChecks {
 
   // "(a+b)" or "(a-b)" of a moment and the moment added to it, signed so
   // that they add up to |M + dM|, the magnitude the ratio takes.
-  std::string sum(double M, double dM) const { return magnitudeSum(m_, M, dM); }
+  RowText sum(double M, double dM) const { return magnitudeSum(M, dM); }
 
   Model& m_;
   const SectionDesignSet& set_;
@@ -613,7 +614,7 @@ double linearSumAxialResistance(const Model& m, double cls) {
 
 void clearSectionRows(Model& m) {
   for (SectionRow row : {sectionRow1(m), sectionRow2(m), sectionRow3(m)}) {
-    clearRow(row.text);
+    clearRow(row.data);
     row.IR = 0;
   }
 }
@@ -636,8 +637,8 @@ void GoverningShearZ::take(double IR, float VczRd) {
 void GoverningShearZ::show(Model& m) const { m.VczRd = VczRd_; }
 
 void raiseShearRows(Model& m, double x, GoverningShearZ& shearZ) {
-  const auto f = [&](double v) { return rowNumber(m, v); };
-  const auto where = [&] { return " (" + fmt(m, x, "0.00"); };
+  const auto f = [](double v) { return rowNumber(v); };
+  const auto where = [&] { return " (" + rowNumber(x, "0.00"); };
   if (m.VzEd != 0) {
     const double IR = m.VzEd / m.VczRd;
     shearZ.take(IR, m.VczRd);
@@ -654,18 +655,17 @@ void raiseShearRows(Model& m, double x, GoverningShearZ& shearZ) {
 }
 
 void raiseResultantShearRow(Model& m, double x, GoverningShearZ& shearZ) {
-  const auto f = [&](double v) { return rowNumber(m, v); };
+  const auto f = [](double v) { return rowNumber(v); };
   const double V = std::hypot(m.VyEd, m.VzEd);
   shearZ.take(V / m.VczRd, m.VczRd);
   raiseRowWith(m, sectionRow3(m), V / m.VczRd, [&] {
     return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
                     "(" + f(m.VyEd) + "^2+" + f(m.VzEd) + "^2)^0.5/" + f(m.VczRd) + " = ",
-                    " (" + fmt(m, x, "0.00") + "L; Ch 6.2.6" + m.stiffenerNote};
+                    " (" + rowNumber(x, "0.00") + "L; Ch 6.2.6" + m.stiffenerNote};
   });
 }
 
 void finishSectionChecks(Model& m) {
-  settleRaisedRows(m);
   m.sectionIRMax = m.sectionRow1IR > m.sectionRow2IR ? m.sectionRow1IR : m.sectionRow2IR;
   if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
 }
@@ -677,15 +677,15 @@ void takePointActions(Model& m, int i) {
   m.VzEd = std::abs(at(m.VzEdAtPoints, i));
 }
 
-void checkAxialForce(Model& m, const std::string& where) {
+void checkAxialForce(Model& m, const RowText& where) {
   // |NEd|, as the ratio takes it; the clause tells tension from compression.
-  const std::string numbers = rowNumber(m, std::fabs(m.NEd)) + "/";
+  const RowText numbers = rowNumber(std::fabs(m.NEd)) + "/";
   if (m.NEd < 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NtRd), "IR = NEd/NRd = ",
-             numbers + rowNumber(m, m.NtRd) + " = ", where + "Ch 6.2.3)");
+             numbers + rowNumber(m.NtRd) + " = ", where + "Ch 6.2.3)");
   else if (m.NEd > 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
-             numbers + rowNumber(m, m.NcRd) + " = ", where + "Ch 6.2.4)");
+             numbers + rowNumber(m.NcRd) + " = ", where + "Ch 6.2.4)");
 }
 
 MemberClassRules memberClassRules(const SectionDesignSet& set) {

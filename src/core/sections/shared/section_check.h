@@ -22,6 +22,7 @@
 #include <string>
 
 #include "checks/member_class.h"
+#include "model/check_row.h"
 #include "sections/shared/high_shear.h"
 
 namespace membrix {
@@ -187,8 +188,8 @@ double shiftMomentZ(const Model& m);
 // the point, whichever moments the sum takes.
 double linearSumAxialResistance(const Model& m, double cls);
 
-// Empties the three rows (elements 1 to 4, IR 0); their colours stay until
-// a row is written.
+// Empties the three rows (what their checks wrote, IR 0); their colours
+// stay until a row is written.
 void clearSectionRows(Model& m);
 
 // Empties the three rows (clearSectionRows) and sets NRd: NcRd under
@@ -198,7 +199,7 @@ void startSectionChecks(Model& m);
 // Row 1 for the axial force alone, EN 1993-1-1 6.2.3 (tension) and 6.2.4
 // (compression); nothing without axial force. `where` opens the clause of
 // element 4: " (" alone, or with the position of a point (" (0.50L; ").
-void checkAxialForce(Model& m, const std::string& where);
+void checkAxialForce(Model& m, const RowText& where);
 
 // The checks at the points 0 to lastCalcPoint with NEd, the point actions
 // MyEdAtPoints, MzEdAtPoints, VyEdAtPoints, VzEdAtPoints, the exponents
@@ -253,8 +254,7 @@ void raiseShearRows(Model& m, double x, GoverningShearZ& shearZ);
 // sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
 // force), also to shearZ;
 void raiseResultantShearRow(Model& m, double x, GoverningShearZ& shearZ);
-// the rows' numbers settled (settleRaisedRows) and sectionIRMax, the
-// largest IR of the three rows;
+// sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 // the actions of calculation point i as the checks take them: MyEd, MzEd,
 // VyEd and VzEd, each its absolute value.

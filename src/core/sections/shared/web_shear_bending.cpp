@@ -93,18 +93,18 @@ void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double ME
   const WebShearRatio r = webShearRatio(MEd, VEd, w, compressed, other);
   if (!r.checked) return;
   raiseRowWith(m, row, r.IR, [&] {
-    const auto f = [&](double v) { return rowNumber(m, v); };
-    const auto e = [&](double v) { return rowNumber(m, v, "0.00"); };
+    const auto f = [](double v) { return rowNumber(v); };
+    const auto e = [](double v) { return rowNumber(v, "0.00"); };
     const auto shown = [&](double R) { return f(R > 0 ? R : 0.0); };
     const std::string M = aboutY ? "My,Ed" : "Mz,Ed";
     const std::string V = aboutY ? "Vz,Ed" : "Vy,Ed";
     const std::string Mo = aboutY ? "Mz,Ed" : "My,Ed";
     const bool withOther = other.MEd != 0;
-    const std::string shear = "(2*" + f(std::fabs(VEd)) + "/" + f(w.VbwRd) + "-1)^2 = ";
-    const std::string clause = " (" + fmt(m, x, "0.00") + "L; Ch EN 1993-1-5 7.1)";
+    const RowText shear = "(2*" + f(std::fabs(VEd)) + "/" + f(w.VbwRd) + "-1)^2 = ";
+    const RowText clause = " (" + rowNumber(x, "0.00") + "L; Ch EN 1993-1-5 7.1)";
     if (compressed) {
       std::string formula = "IR = NEd/NRd+" + M + "/" + (aboutY ? "My,Rd" : "Mz,Rd");
-      std::string numbers = f(compressed->NEd) + "/" + shown(compressed->NRd) + "+" +
+      RowText numbers = f(compressed->NEd) + "/" + shown(compressed->NRd) + "+" +
                             f(std::fabs(compressed->MEd)) + "/" + shown(compressed->MRd);
       if (withOther) {
         formula += "+" + Mo + "/" + (aboutY ? "Mz,Rd" : "My,Rd");
@@ -115,15 +115,15 @@ void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double ME
     const std::string Mpl = m.NEd != 0 ? (aboutY ? "MN,y,Rd" : "MN,z,Rd")
                                        : (aboutY ? "Mpl,y,Rd" : "Mpl,z,Rd");
     const std::string shearFormula = "(1-Mf,Rd/" + Mpl + ")(2" + V + "/Vbw,Rd-1)^2 = ";
-    const std::string shearNumbers =
+    const RowText shearNumbers =
         "(1-" + f(std::max(0.0, w.MfRd)) + "/" + shown(w.MplRd) + ")*" + shear;
     if (!withOther)
       return RowTexts{"IR = " + M + "/" + Mpl + "+" + shearFormula,
                       f(std::fabs(MEd)) + "/" + shown(w.MplRd) + "+" + shearNumbers, clause};
     const std::string MVo = aboutY ? "MV,z,Rd" : "MV,y,Rd";
-    const std::string ofOther =
+    const RowText ofOther =
         f(std::fabs(other.MEd)) + "/" + shown(otherResistance(other, w, shearTerm(r.eta3)));
-    const std::string own = f(std::fabs(MEd)) + "/(" + shown(w.MplRd);
+    const RowText own = f(std::fabs(MEd)) + "/(" + shown(w.MplRd);
     if (other.p == 1 && other.q == 1)
       return RowTexts{"IR = " + M + "/(" + Mpl + "(1-" + Mo + "/" + MVo + "))+" + shearFormula,
                       own + "*(1-" + ofOther + "))+" + shearNumbers, clause};

@@ -22,7 +22,7 @@ void flangeLoadingRow(Model& m) {
   const FlangeLoading f = flangeLoadingHSQ(m);
   if (!f.overloaded) return;
   raiseRow(m, sectionRow2(m), f.mEd / f.mRd, "IR = m,Ed/m,Rd = ",
-           rowNumber(m, f.mEd / 1000, "0.00") + "/" + rowNumber(m, f.mRd / 1000.0, "0.00") +
+           rowNumber(f.mEd / 1000, "0.00") + "/" + rowNumber(f.mRd / 1000.0, "0.00") +
                " = ",
            " (Flange overloaded)");
 }

@@ -72,7 +72,7 @@ bool teeCarriesUncheckedLoads(const Model& m) {
 }
 
 void checkSectionT(Model& m) {
-  for (ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text})
+  for (CheckRow* row : {&m.sectionRow1Data, &m.sectionRow2Data, &m.sectionRow3Data})
     clearRow(*row);
   m.sectionRow1IR = m.sectionRow2IR = m.sectionRow3IR = 0;
   m.NRd = m.NEd > 0 ? m.NcRd : m.NtRd;
@@ -83,21 +83,20 @@ void checkSectionT(Model& m) {
     // only moment; it compresses the stem end.
     const float IR = static_cast<float>(std::fabs(m.NEd / m.NRd) + std::fabs(dMy) / m.MyRd);
     m.sectionRow1IR = IR;
-    m.sectionRow1Text =
-        resultRow(m, IR, "IR = NEd/NRd+dMy,Ed/My,Rd = ",
-                  rowNumber(m, m.NEd) + "/" + rowNumber(m, m.NRd) + "+" +
-                      rowNumber(m, std::fabs(dMy)) + "/" + rowNumber(m, m.MyRd) + " = ",
-                  " (" + fmt(m, at(m.calcPointX, 5), "0.00") + "L; Ch 6.2.9.3)");
+    m.sectionRow1Data =
+        resultRow(IR, "IR = NEd/NRd+dMy,Ed/My,Rd = ",
+                  rowNumber(m.NEd) + "/" + rowNumber(m.NRd) + "+" + rowNumber(std::fabs(dMy)) +
+                      "/" + rowNumber(m.MyRd) + " = ",
+                  " (" + rowNumber(at(m.calcPointX, 5), "0.00") + "L; Ch 6.2.9.3)");
     m.sectionRow1Color = resultColor(m, IR);
   } else if (m.NEd != 0) {
     // EN 1993-1-1 (6.5) and (6.9).
     const bool tension = m.NEd < 0;
     const float IR = static_cast<float>(std::fabs(m.NEd / m.NRd));
-    const std::string position = " (" + fmt(m, at(m.calcPointX, 5), "0.00");
+    const RowText position = " (" + rowNumber(at(m.calcPointX, 5), "0.00");
     m.sectionRow1IR = IR;
-    m.sectionRow1Text =
-        resultRow(m, IR, "IR = NEd/NRd = ",
-                  rowNumber(m, std::fabs(m.NEd)) + "/" + rowNumber(m, m.NRd) + " = ",
+    m.sectionRow1Data =
+        resultRow(IR, "IR = NEd/NRd = ", rowNumber(std::fabs(m.NEd)) + "/" + rowNumber(m.NRd) + " = ",
                   position + (tension ? "L; Ch 6.2.3)" : "L; Ch 6.2.4)"));
     m.sectionRow1Color = resultColor(m, IR);
   }

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <string>
 
+#include "checks/result_row.h"
 #include "core/checks/stability_fixture.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
@@ -65,6 +66,7 @@ class AngleBuckling : public ::testing::Test {
 
 TEST_F(AngleBuckling, CompressionAboutYZAndV) {
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->NbyRd, 353.252, 1e-3);
   EXPECT_NEAR(m->NbvRd, 243.607, 1e-3);
   const ResultRow& r1 = m->bucklingRow1Text;
@@ -88,6 +90,7 @@ TEST_F(AngleBuckling, CompressionAboutYZAndV) {
 TEST_F(AngleBuckling, TwoBoltsTakeTheEffectiveSlenderness) {
   m->angleConnection = 2;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->lamday, 0.990983, 2e-6);
   EXPECT_NEAR(m->lamdav, 1.114525, 2e-6);
   EXPECT_EQ(m->bucklingRow1Text[2], "100.0/272.0");
@@ -115,6 +118,7 @@ TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
   m->L = 0.5f;
   m->NEd = 50;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow1Text[1],
             "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; "
             "Ned/Ncry<=0.04");
@@ -125,6 +129,7 @@ TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
 
   m->NEd = 200;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->NcrTF, 1850.35, 0.01);
   EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,TF,Rd  = ");
   EXPECT_EQ(m->bucklingRow3Text[2], "200.0/400.2");
@@ -132,6 +137,7 @@ TEST_F(AngleBuckling, SmallSlendernessOrForceOverThreeAxes) {
 
   m->NEd = 300;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.1)");
   EXPECT_NEAR(m->NbvRd, 439.432, 1e-3);
   EXPECT_EQ(m->bucklingRow3Text[2], "300.0/400.2");
@@ -162,6 +168,7 @@ TEST_F(AngleBuckling, Method1Interaction) {
   uniformLoadMy(2);
   m->MzUniformShape = kFalse;  // the empty Mz diagram's flag is not read
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   ASSERT_EQ(m->calcError, 0);
   EXPECT_NEAR(m->kyy, 1.096909, 2e-6);
   EXPECT_NEAR(m->kzy, 1.096909, 2e-6);
@@ -209,6 +216,7 @@ TEST_F(AngleBuckling, Method2Interaction) {
   m->interactionMethod = 2;
   uniformLoadMy(2);
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->kyy, 1.063177, 2e-6);
   EXPECT_NEAR(m->kzy, 0.850542, 2e-6);
   EXPECT_NEAR(m->kvv, 1.183983, 2e-6);
@@ -230,6 +238,7 @@ TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
   m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 0.001f;
   m->angleConnection = 2;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow1Text[1], "No Buckling");
   EXPECT_EQ(m->bucklingRow1Text[3], "");
   EXPECT_EQ(m->bucklingRow2Text[1], "");
@@ -238,6 +247,7 @@ TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
 
   uniformLoadMy(2);
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->Xy, 1);
   EXPECT_EQ(m->Xv, 1);
   EXPECT_EQ(m->bucklingRow1Text[2].rfind("100.0/451.2+", 0), 0u);
@@ -253,6 +263,7 @@ TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
 TEST_F(AngleBuckling, OneHeldAxisHasNoRowWithoutMoment) {
   m->bucklingLengthFactorZ = 0.001f;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
   EXPECT_EQ(m->bucklingRow2Text[1], "");
   EXPECT_NEAR(m->NbvRd, 451.2, 1e-9);
@@ -260,6 +271,7 @@ TEST_F(AngleBuckling, OneHeldAxisHasNoRowWithoutMoment) {
   EXPECT_EQ(m->bucklingRow3Text[2], "100.0/359.6");
   uniformLoadMy(2);
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow2Text[2].rfind("100.0/451.2+", 0), 0u);
 }
 
@@ -287,6 +299,7 @@ TEST_F(AngleBuckling, PrincipalMomentsKeepTheSignsAlongTheMember) {
     m->MzAbsMax = 1;
     m->MzUniformShape = kTrue;
     checkBucklingAngle(*m);
+    formatCheckRows(*m);
     EXPECT_NEAR(m->MuEdMember, c.Mu, 2e-6);
     EXPECT_NEAR(m->MvEdMember, c.Mv, 2e-6);
     EXPECT_NEAR(m->MvAbsMax, 2.121320, 2e-6);
@@ -308,11 +321,13 @@ TEST_F(AngleBuckling, AnAxisWithoutItsOwnMomentTakesTheOtherShape) {
   m->MyPsi = 1;
   m->MzPsi = 0;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->Cmv, 1.063767, 2e-6);
   EXPECT_NEAR(m->Cmu, 1 + 0.2412 * 100 / 1450.832, 2e-6);
 
   m->interactionMethod = 2;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->Cmy, 1.0);
   EXPECT_EQ(m->Cmv, 1.0);
   EXPECT_EQ(m->Cmu, 1.0);
@@ -346,6 +361,7 @@ TEST_F(AngleBuckling, PrincipalDeflectionsBelongToIuAndIv) {
   m->MyUniformShape = kTrue;
   m->MyPsi = 1;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->DuAbsMax, 2.306285, 2e-6);
   EXPECT_NEAR(m->DvAbsMax, 0.601281, 2e-6);
   EXPECT_NEAR(m->Cmv, 0.817167, 2e-6);
@@ -359,6 +375,7 @@ TEST_F(AngleBuckling, AxialForceAboveNcrvEndsTheCheck) {
   m->NEd = 400;
   m->bucklingIRMax = 9;
   checkBucklingAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->calcError, kTrue);
   EXPECT_EQ(m->bucklingIRMax, 9);
   EXPECT_EQ(m->bucklingRow1Text[4], " > 1.0 (Ch 6.3.3)");

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "checks/result_row.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
 #include "core/sections/angles/angle_fixture.h"
@@ -41,6 +42,7 @@ TEST_F(AngleSectionCheck, PureCompressionKeepsTheAxialRow) {
   test::useL100x100x10(*m, test::kS235);
   actions(100, 0, 0);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->NRd, m->NcRd);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd = ");
@@ -84,6 +86,7 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   test::useL100x100x10(*m, test::kS235);
   actions(-50, 1, 0);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->NRd, m->NtRd);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
@@ -142,6 +145,7 @@ TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
   test::useL200x100x10(*m, test::kS235);
   actions(0, 0, 2, 10, 10);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
   EXPECT_EQ(r1[2], "0.0/686.2+0.0/41.4+2.0/6.0 = ");
@@ -185,6 +189,7 @@ TEST_F(AngleSectionCheck, TheMostStressedCornerOfAnEndFace) {
   test::useL100x100x10(*m, test::kS235);
   actions(0, 1, -0.5);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "0.0/451.2+1.0/5.8-0.5/22.9 = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.150739, 2e-6);
@@ -201,11 +206,13 @@ TEST_F(AngleSectionCheck, ShearTieAndNoActions) {
   test::useL100x100x10(*m, test::kS235);
   actions(0, 0, 0, 20, 20);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
   EXPECT_NEAR(m->sectionRow3IR, 20 / 81.4064, 1e-6);
 
   actions(0, 0, 0);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   for (const ResultRow* row : {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text})
     for (int e = 1; e <= 4; ++e) EXPECT_EQ((*row)[e], "");
   EXPECT_EQ(m->sectionIRMax, 0);
@@ -219,6 +226,7 @@ TEST_F(AngleSectionCheck, FirstPointOfTheMaximumKeepsTheRow) {
   for (int i = 0; i <= 10; ++i) m->MyEdAtPoints[i] = 2.0 * (1 - std::abs(i - 5) / 5.0);
   m->MyEdAtPoints[6] = 2.0;  // the same maximum again at 0.60 L
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   // Point 1, the tip: 2 / 5.79318 = 0.345234.
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.345234, 2e-6);
@@ -248,6 +256,7 @@ TEST_F(AngleSectionCheck, TheHeelTakesTheWeakerOfItsShearedLegs) {
   test::useL100x100x10(*m, test::kS235);
   actions(-50, 1, 0, 70, 80);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
   EXPECT_EQ(r1[2], "50.0/426.3+1.0/13.3+0.0/13.3 = ");
@@ -278,6 +287,7 @@ TEST_F(AngleSectionCheck, AnAxialForceThatRelievesTheCornerKeepsNRd) {
   test::useL100x100x10(*m, test::kS235);
   actions(20, -4.4, 0, 0, 80);
   checkSectionAngle(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[2], "-20.0/451.2+3.1/9.3+3.1/4.1 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow2IR, 1.048877, 2e-6);

@@ -126,6 +126,7 @@ TEST_P(FlatbarSection, RowsByHand) {
   m->MyEdAtPoints[c.lastPoint] = -c.My;  // the sign does not matter
   m->VzEdAtPoints[c.lastPoint] = c.Vz < 0 ? -c.Vz * m->VzRd : c.Vz;
   checkSectionFlatbar(*m);
+  formatCheckRows(*m);
   test::expectSectionRows(*m, c.rows);
 }
 

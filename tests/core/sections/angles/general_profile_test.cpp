@@ -17,6 +17,7 @@
 #include <cmath>
 #include <string>
 
+#include "checks/result_row.h"
 #include "checks/settings_in_use.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
@@ -136,6 +137,7 @@ TEST_P(GeneralCheck, RowsByHand) {
   m->VyEdAtPoints[0] = c.Vy;
   m->VzEdAtPoints[0] = c.Vz;
   checkSectionGeneral(*m);
+  formatCheckRows(*m);
   test::expectSectionRows(*m, c.rows);
 }
 
@@ -216,10 +218,12 @@ TEST(GeneralProfile, BetaOfTheBiaxialCheck) {
   m->lastCalcPoint = 0;
   m->NEd = 0.3 * 6645.6;
   checkSectionGeneral(*m);
+  formatCheckRows(*m);
   EXPECT_FLOAT_EQ(m->betaBiaxial, 1.5f);
   EXPECT_EQ(m->alfaBiaxial, 2);
   m->NEd = 0;
   checkSectionGeneral(*m);
+  formatCheckRows(*m);
   EXPECT_FLOAT_EQ(m->betaBiaxial, 1.0f);
 }
 

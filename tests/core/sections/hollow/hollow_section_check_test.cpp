@@ -69,6 +69,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/result_row.h"
 #include "core/sections/hollow/hollow_fixture.h"
 #include "core/sections/section_rows.h"
 #include "model/float_faults.h"
@@ -116,6 +117,7 @@ TEST_P(HollowOnePoint, RowsTextsAndColours) {
   m->VzEdAtPoints[0] = c.Vz < 0 ? 0.5 * m->VzRd : c.Vz;
   clearFloatingPointFaults();
   checkSectionHollow(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(raisedFloatingPointFaults(), 0);
   EXPECT_NEAR(m->alfaBiaxial, c.alfa, 1e-6);
   EXPECT_EQ(m->betaBiaxial, static_cast<float>(m->alfaBiaxial));
@@ -244,6 +246,7 @@ TEST(HollowSectionCheck, BiaxialExponentsAreCappedAt6) {
     SCOPED_TRACE(n);
     m->NEd = n * m->NtRd;
     checkSectionHollow(*m);
+    formatCheckRows(*m);
     EXPECT_NEAR(m->alfaBiaxial, alfa, 1e-6);
     EXPECT_NEAR(m->betaBiaxial, alfa, 1e-6);
   }
@@ -261,6 +264,7 @@ TEST(HollowSectionCheck, AxialRowQuotesPoint5) {
     m->VyEdAtPoints[i] = m->VzEdAtPoints[i] = 0;
   }
   checkSectionHollow(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
   // |NEd|, as the ratio takes it; the clause names the tension.
   EXPECT_EQ(m->sectionRow1Text[2], "100.0/663.9 = ");
@@ -271,6 +275,7 @@ TEST(HollowSectionCheck, AxialRowQuotesPoint5) {
   m->lastCalcPoint = 2;
   m->calcPointX[2] = 0.6f;
   checkSectionHollow(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.60L; Ch 6.2.3)");
 }
 
@@ -286,6 +291,7 @@ TEST(HollowSectionCheck, ConservativeControlTakesTheLinearSum) {
   m->MzEdAtPoints[0] = 0;
   m->VyEdAtPoints[0] = m->VzEdAtPoints[0] = 0;
   checkSectionHollow(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.810351, 1e-5);
 }
@@ -312,6 +318,7 @@ TEST(HollowSectionCheck, AlphaIsMeasuredOverTheFlatPartOfTheWebs) {
   EXPECT_EQ(classifyHollowNMy(*m, 1850, 300), 3);
   test::onePoint(*m, 1850, 300);
   checkSectionHollow(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.160191, 2e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);

@@ -135,6 +135,7 @@ TEST_P(TubePoint, Rows) {
   m->VzEdAtPoints[0] = c.Vz < 0 ? -c.Vz * m->VzRd : c.Vz;
   clearFloatingPointFaults();
   checkSectionTube(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(raisedFloatingPointFaults(), 0);
   test::expectSectionRows(*m, c.rows, 1e-4);
 }

@@ -39,6 +39,7 @@ class FlatbarBeamCheck : public ::testing::Test {
     m->MyEdAtPoints[0] = My;
     m->VzEdAtPoints[0] = Vz;
     checkBeamPlated(*m);
+    formatCheckRows(*m);
   }
   std::unique_ptr<Model> m;
 };
@@ -127,6 +128,7 @@ TEST(BoxBeamCheck, ShearBucklingWithTheFlangeContributionOfItsOwnFlanges) {
   m->MyEdAtPoints[0] = 400;
   m->VzEdAtPoints[0] = 800;
   checkSectionBoxNonSym(*m);
+  formatCheckRows(*m);
   // The point's resistance in its row, and the member's one Vc,z,Rd
   // after the check: the one the row divides by, 864.345 kN (the
   // section's own at My,Ed = 0, 861.017 + 4.37055 = 865.388 kN, stood

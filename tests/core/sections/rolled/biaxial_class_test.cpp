@@ -336,8 +336,8 @@ TEST(BiaxialClass, NegligibleMyLeavesABearingPileInTensionClass1) {
   // 6.3.3 with N = 0): at My 0.1 they tend to the Mz terms alone, below the
   // section check, so they govern neither member.
   for (SectionRow (*row)(Model&) : {sectionRow1, sectionRow2, sectionRow3}) {
-    EXPECT_EQ(row(*withMy).text[2], row(*plain).text[2]);
-    EXPECT_EQ(row(*withMy).text[3], row(*plain).text[3]);
+    EXPECT_EQ(rowTexts(*withMy, row(*withMy).data)[2], rowTexts(*plain, row(*plain).data)[2]);
+    EXPECT_EQ(rowTexts(*withMy, row(*withMy).data)[3], rowTexts(*plain, row(*plain).data)[3]);
   }
   EXPECT_LT(withMy->bucklingIRMax, withMy->sectionIRMax);
 }

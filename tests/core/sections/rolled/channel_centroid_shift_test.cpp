@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
 #include "run/calc_section.h"
@@ -71,6 +72,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
 
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow1Text), "IR = NEd/NRd = |3000.0/3590.6 = |0.84| < 1.0 (Ch 6.2.4)");
   EXPECT_NEAR(m->Weffz, 96785.6, 0.5);
   EXPECT_EQ(row(m->sectionRow2Text),
@@ -83,6 +85,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   // 44.5214 = 0.83551 + 0.29662 = 1.13213.
   test::onePoint(*m, 3000, 0, 10);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[2], "3000.0/3590.6+(10.0+3.2)/44.5 = ");
   EXPECT_NEAR(m->sectionRow2IR, 1.13213, 3e-4);
 
@@ -127,6 +130,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   // 0.52629)
   test::onePoint(*m, 300, 100, 10);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
   EXPECT_EQ(m->sectionRow2Text[2], "(100.0/546.0)^1.00+(10.0/44.5)^1.00 = ");
   EXPECT_NEAR(m->MNyRd, 546.03, 0.01);
@@ -159,6 +163,7 @@ TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
   m->MyPsi = m->MzPsi = 0;  // what a load diagram would leave; not used
   for (auto& v : m->resultMy) v = 0;
   checkBucklingI(*m);
+  formatCheckRows(*m);
   ASSERT_EQ(m->calcError, 0);
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
   EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+1.00*(0.0+3.2)/44.5");

@@ -38,6 +38,7 @@
 #include <array>
 #include <string>
 
+#include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "core/sections/section_rows.h"
 #include "model/errors.h"
@@ -109,6 +110,7 @@ TEST_P(OnePoint, RowsTextsAndColours) {
            c.Vz < 0 ? -c.Vz * m->VzRd : c.Vz);
   clearFloatingPointFaults();
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(raisedFloatingPointFaults(), 0);
 
   test::expectSectionRows(*m, c.rows, 1e-4);
@@ -370,6 +372,7 @@ TEST(SectionCheckIHighShear, ShearReducesTheAxialResistanceOfTheReducedMoment) {
   m->lastCalcPoint = 0;
   setPoint(*m, 0, 0.5f, 1511, 0, 0, 1609.2);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->MVyRd, 2181.693, 0.01);
   EXPECT_NEAR(m->MNyRd, 1161.716, 0.01);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
@@ -411,6 +414,7 @@ TEST(SectionCheckIFlatPartWeb, LinearSumOfTheClassUnderNAndM) {
     m->lastCalcPoint = 0;
     setPoint(*m, 0, 0.5f, c.My, 0, 0, 0);
     checkSectionI(*m);
+    formatCheckRows(*m);
     EXPECT_EQ(classifyINMy(*m, static_cast<float>(c.N), static_cast<float>(c.My)), c.cls);
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 1e-5);
   }
@@ -430,6 +434,7 @@ TEST_F(SectionCheckI, AMemberWithoutActionsLeavesTheRowsEmpty) {
   m->lastCalcPoint = 2;
   for (int i = 0; i <= 2; ++i) setPoint(*m, i, i * 0.5f, 0, 0, 0, 0);
   checkSectionI(*m);
+  formatCheckRows(*m);
   for (const ResultRow* row : {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text})
     for (int e = 1; e <= 4; ++e) EXPECT_EQ((*row)[e], "");
   EXPECT_EQ(m->sectionRow2IR, 0);
@@ -445,6 +450,7 @@ TEST_F(SectionCheckI, OnATieTheEarlierPointKeepsTheRow) {
   setPoint(*m, 1, 0.75f, 150, 0, 0, 0);
   setPoint(*m, 2, 1.0f, 0, 0, 0, -200);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.25L; Ch 6.2.5)");
   // 200 / 763.474 = 0.26196, signs do not matter.
   EXPECT_EQ(m->sectionRow3Text[2], "200.0/763.5 = ");
@@ -461,11 +467,13 @@ TEST_F(SectionCheckI, BetaIsFiveTimesNOverNplAtLeastOne) {
   setPoint(*m, 0, 0.5f, 0, 0, 0, 0);
   m->NEd = 0.32 * 3993.75;
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->betaBiaxial, 1.6, 1e-6);
   EXPECT_EQ(m->alfaBiaxial, 2);
   EXPECT_EQ(m->NRd, m->NcRd);
   m->NEd = -0.1 * 3993.75;
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->betaBiaxial, 1.0f);
   EXPECT_EQ(m->NRd, m->NtRd);
 }

@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+#include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
 
 namespace membrix {
@@ -180,12 +181,14 @@ TEST_F(ShearBuckling, TheMemberKeepsTheResistanceOfItsGoverningShearCheck) {
   };
   points(2000, 500, 0, 100);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow3Text[2], "500.0/546.1 = ");
   EXPECT_NEAR(m->sectionRow3IR, 0.91565, 1e-5);
   EXPECT_NEAR(m->VczRd, 546.059, 0.003);
 
   points(0, 0, 2000, 0);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow3Text[1], "");
   EXPECT_NEAR(m->VczRd, 633.465, 0.003);
 }

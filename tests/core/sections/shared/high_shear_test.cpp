@@ -294,6 +294,7 @@ TEST(HighShearHollow, TheTubeDividesNByTheReducedSection) {
   ASSERT_EQ(m->sectionClassN, 1);
   test::onePoint(*m, 600, 60, 0, 0.8 * m->VzRd);
   checkSectionTube(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->MVyRd, 99.4140, 1e-3);
   EXPECT_NEAR(m->MNyRd, 78.2959, 1e-3);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
@@ -380,6 +381,7 @@ TEST(HighShearUnequalFlanges, SingleSymmetricITakesThePlasticDistribution) {
   EXPECT_NEAR(m->VzRd, 1638.035, 1e-3);
   test::onePoint(*m, 0, -500, 0, 0.8 * m->VzRd);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->MVyRd, 1248.764, 1e-3);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "500.0/1248.8 = ");
@@ -410,6 +412,7 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   EXPECT_NEAR(m->VzRd, 2213.561, 1e-3);
   test::onePoint(*m, 0, -1500, 0, 0.8 * m->VzRd);
   checkSectionBoxNonSym(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
   // |My,Ed|, as the ratio takes it.
   EXPECT_EQ(m->sectionRow1Text[2], "1500.0/1503.8 = ");
@@ -477,6 +480,7 @@ TEST(HighShearClass4, TheWebsCostTheEffectiveSection) {
     EXPECT_NEAR(m->MeffyRd, c.Meff, 2e-3);
     test::onePoint(*m, 0, 570, 0, 0.95 * m->VzRd);
     c.check(*m);
+    formatCheckRows(*m);
     EXPECT_NEAR(m->MVyRd, c.MV, 2e-3);
     EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
     EXPECT_NEAR(m->sectionRow1IR, c.IR, 1e-5);
@@ -583,6 +587,7 @@ TEST(HighShearAboutZ, TheSingleSymmetricIsFlangesCarryVyOverTheirOwnAreas) {
   EXPECT_NEAR(m->VyRd, 3443.317, 1e-3);
   test::onePoint(*m, 0, 0, 300, 0, 0.65 * m->VyRd);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->MVzRd, 647.3336, 1e-3);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "300.0/647.3 = ");
@@ -591,6 +596,7 @@ TEST(HighShearAboutZ, TheSingleSymmetricIsFlangesCarryVyOverTheirOwnAreas) {
   m->elasticDesign = kTrue;
   test::onePoint(*m, 1000, 0, 300, 0, 0.65 * m->VyRd);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mz,Ed/MV,z,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[2], "1000.0/9389.0+300.0/407.7 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.842349, 1e-5);
@@ -618,6 +624,7 @@ TEST(HighShearFlatbar, TheRectangleCarriesTheShearEverywhere) {
     test::onePoint(*m, 400, 30, 0, 0.75 * m->VzRd);
     m->conservativeControl = conservative;
     checkSectionFlatbar(*m);
+    formatCheckRows(*m);
     EXPECT_NEAR(m->MVyRd, 53.25, 1e-9);
     if (conservative == 0) {
       EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
@@ -657,6 +664,7 @@ TEST(HighShearGeneralProfile, ShearReducesTheTypedProfile) {
   EXPECT_NEAR(m->VzRd, 983.805, 1e-3);
   test::onePoint(*m, 1000, 300, 0, 0.75 * m->VzRd);
   checkSectionGeneral(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "300.0/319.5 = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
@@ -701,6 +709,7 @@ TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
   calcSection(*m);
   test::onePoint(*m, 1000, 300, 0, 0.8 * m->VzRd);
   checkSectionGeneral(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "300.0/272.6 = ");
   EXPECT_NEAR(m->sectionRow1IR, 1.100352, 1e-5);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
@@ -710,6 +719,7 @@ TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
 
   test::onePoint(*m, 1000, 100, 50, 0.8 * m->VzRd, 0.6 * m->VyRd);
   checkSectionGeneral(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[2], "1000.0/2953.6+100.0/227.2+50.0/79.5 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
@@ -804,6 +814,7 @@ TEST(HighShearAxialTerm, TheGeneralProfileTakesBothShearAreas) {
   calcSection(*m);
   test::onePoint(*m, 1000, 100, 0, 0.8 * m->VzRd, 0.6 * m->VyRd);
   checkSectionGeneral(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[2], "1000.0/2953.6+100.0/227.2 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.778711, 1e-5);
@@ -829,6 +840,7 @@ TEST(HighShearUsedUp, NoResistanceLeftIsARedRowWithoutAFault) {
     clearFloatingPointFaults();
     if (type == section::Tube) checkSectionTube(*m);
     else checkSectionGeneral(*m);
+    formatCheckRows(*m);
     EXPECT_EQ(raisedFloatingPointFaults(), 0);
     EXPECT_NEAR(m->sectionRow2IR, kNoResistanceRatio, 1e-3);
     EXPECT_EQ(m->sectionRow2Text[3], "999.99");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
 #include "model/model.h"
 
@@ -151,7 +152,7 @@ class WebShearRow : public ::testing::Test {
     clearSectionRows(*m);
   }
   void clearSectionRows(Model& model) {
-    for (ResultRow* row : {&model.sectionRow1Text, &model.sectionRow2Text}) clearRow(*row);
+    for (CheckRow* row : {&model.sectionRow1Data, &model.sectionRow2Data}) clearRow(*row);
     model.sectionRow1IR = model.sectionRow2IR = 0;
   }
   std::unique_ptr<Model> m;
@@ -161,7 +162,7 @@ class WebShearRow : public ::testing::Test {
 TEST_F(WebShearRow, Texts) {
   m->NEd = 0;
   raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 75, inputs(), nullptr);
-  settleRaisedRows(*m);  // as when the points are done
+  formatCheckRows(*m);  // as when the run's checks are done
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
   // The numbers as a calculator takes them, "*" between the factors.
   EXPECT_EQ(m->sectionRow1Text[2], "150.0/200.0+(1-120.0/200.0)*(2*75.0/100.0-1)^2 = ");
@@ -173,7 +174,7 @@ TEST_F(WebShearRow, Texts) {
   // magnitude, as the ratio takes it: the same ratio.
   m->NEd = 10;
   raiseWebShearRow(*m, sectionRow2(*m), false, 0.5, -150, -75, inputs(), nullptr);
-  settleRaisedRows(*m);  // as when the points are done
+  formatCheckRows(*m);  // as when the run's checks are done
   EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd+(1-Mf,Rd/MN,z,Rd)(2Vy,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow2Text[2], "150.0/200.0+(1-120.0/200.0)*(2*75.0/100.0-1)^2 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.85, 1e-6);
@@ -185,7 +186,7 @@ TEST_F(WebShearRow, Texts) {
   w.webCompressed = true;
   const CompressedWeb c{500, 2000, 100, 400};
   raiseWebShearRow(*m, sectionRow2(*m), true, 0, 100, 75, w, &c);
-  settleRaisedRows(*m);  // as when the points are done
+  formatCheckRows(*m);  // as when the run's checks are done
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow2Text[2], "500.0/2000.0+100.0/400.0+(2*75.0/100.0-1)^2 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "0.75");
@@ -202,7 +203,7 @@ TEST_F(WebShearRow, TextsWithTheOtherMoment) {
   OtherMoment o;
   o.MEd = 30, o.MRd = 100;
   raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 75, w, nullptr, o);
-  settleRaisedRows(*m);  // as when the points are done
+  formatCheckRows(*m);  // as when the run's checks are done
   EXPECT_EQ(m->sectionRow1Text[1],
             "IR = My,Ed/(Mpl,y,Rd(1-Mz,Ed/MV,z,Rd))+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow1Text[2],
@@ -212,7 +213,7 @@ TEST_F(WebShearRow, TextsWithTheOtherMoment) {
   m->NEd = 10;
   o.p = 1.66, o.q = 1.66;
   raiseWebShearRow(*m, sectionRow2(*m), false, 0.5, 150, 75, w, nullptr, o);
-  settleRaisedRows(*m);  // as when the points are done
+  formatCheckRows(*m);  // as when the run's checks are done
   EXPECT_EQ(m->sectionRow2Text[1],
             "IR = Mz,Ed/(MN,z,Rd(1-(My,Ed/MV,y,Rd)^alfa)^(1/beta))"
             "+(1-Mf,Rd/MN,z,Rd)(2Vy,Ed/Vbw,Rd-1)^2 = ");
@@ -225,7 +226,7 @@ TEST_F(WebShearRow, TextsWithTheOtherMoment) {
   const CompressedWeb c{500, 2000, 100, 400};
   o.MRd = 200, o.MEd = 20;
   raiseWebShearRow(*m, sectionRow2(*m), true, 0, 100, 75, w, &c, o);
-  settleRaisedRows(*m);  // as when the points are done
+  formatCheckRows(*m);  // as when the run's checks are done
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow2Text[2], "500.0/2000.0+100.0/400.0+20.0/200.0+(2*75.0/100.0-1)^2 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "0.85");
@@ -234,7 +235,7 @@ TEST_F(WebShearRow, TextsWithTheOtherMoment) {
 // A check that is not made leaves the row as it was.
 TEST_F(WebShearRow, NotCheckedLeavesTheRow) {
   raiseWebShearRow(*m, sectionRow1(*m), true, 1, 150, 40, inputs(), nullptr);
-  settleRaisedRows(*m);  // as when the points are done
+  formatCheckRows(*m);  // as when the run's checks are done
   EXPECT_EQ(m->sectionRow1Text[1], "");
   EXPECT_EQ(m->sectionRow1IR, 0);
 }

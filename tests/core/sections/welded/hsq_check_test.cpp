@@ -50,6 +50,7 @@ class HSQSlenderCheck : public ::testing::Test {
 // (1 - 0.652962) x 0.736623 = 0.727468 + 0.255636 = 0.983104, row 1.
 TEST_F(HSQSlenderCheck, BendingWithHighShear) {
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "400.0/2932.6 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.14");
@@ -63,6 +64,7 @@ TEST_F(HSQSlenderCheck, BendingWithHighShear) {
 
   m->MyEdAtPoints[1] = 2500;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1],
             "IR = My,Ed/Mpl,y,Rd+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ");
   EXPECT_EQ(m->sectionRow1Text[2], "2500.0/3436.6+(1-2244.0/3436.6)*(2*800.0/861.0-1)^2 = ");
@@ -81,12 +83,14 @@ TEST_F(HSQSlenderCheck, BendingWithHighShear) {
 TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "400.0/2635.9 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.15");
   EXPECT_NEAR(m->MVyRd, 2635.867, 2e-3);
 
   m->MyEdAtPoints[1] = -2500;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "2500.0/3436.6+(1-2244.0/3436.6)*(2*800.0/861.0-1)^2 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.983104, 2e-6);
 }
@@ -110,6 +114,7 @@ TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
 TEST_F(HSQSlenderCheck, BendingWithHighShearWhereTheWebsDoNotBuckle) {
   m->ignoreWebBuckling = kTrue;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "400.0/2421.1 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.17");
@@ -122,6 +127,7 @@ TEST_F(HSQSlenderCheck, BendingWithHighShearWhereTheWebsDoNotBuckle) {
 
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "400.0/2124.3 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.19");
   EXPECT_NEAR(m->MVyRd, 2124.310, 2e-3);
@@ -172,6 +178,7 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
     // leaves it as the member's one Vc,z,Rd (the section's own, at 0,
     // stood beside the row before).
     checkSectionHSQ(*m);
+    formatCheckRows(*m);
     EXPECT_NEAR(m->VczRd, c.at400, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
     EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
     EXPECT_EQ(m->sectionRow3Text[2], "800.0/" + fmt(*m, c.at400, "0.0") + " = ");
@@ -292,6 +299,7 @@ TEST(HSQBeamCheck, MfRdTakesTheCompressedFlangeByItsEffectiveArea) {
     m->MyEdAtPoints[0] = c.My;
     m->VzEdAtPoints[0] = 1200;
     checkSectionHSQ(*m);
+    formatCheckRows(*m);
     EXPECT_EQ(m->sectionRow3Text[2], "1200.0/" + fmt(*m, c.VczRd, "0.0") + " = ");
     EXPECT_NEAR(m->sectionRow3IR, c.IR, 1e-5);
     // The member's one Vc,z,Rd after the check: the one the shear row
@@ -306,6 +314,7 @@ TEST(HSQBeamCheck, MfRdTakesTheCompressedFlangeByItsEffectiveArea) {
 TEST_F(HSQSlenderCheck, IgnoredWebBucklingGivesThePlasticShear) {
   m->ignoreWebBuckling = kTrue;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->VczRd, 2407.862, 2e-3);
   EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)");
 }
@@ -319,6 +328,7 @@ TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
   m->VzEdAtPoints[1] = m->VzRd / 2;
   m->MyEdAtPoints[1] = 2500;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_FLOAT_EQ(m->MVyRd, m->MyRd2);
@@ -326,6 +336,7 @@ TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
   m->MyEdAtPoints[1] = 0;
   m->VzEdAtPoints[1] = 800;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "");
   EXPECT_EQ(m->sectionRow1IR, 0);
   EXPECT_EQ(m->sectionRow3Text[4], " < 1.0 (0.00L; Ch 6.2.6 Support stiffener recommended)");
@@ -345,6 +356,7 @@ TEST_F(HSQSlenderCheck, NoResistanceLeftIsARedRow) {
   m->MyEdAtPoints[1] = 50;
   m->VzEdAtPoints[1] = m->VzRd;
   checkSectionHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "50.0/0.0 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "999.99");
   EXPECT_EQ(m->sectionRow1Text[4], " > 1.0 (0.50L; Ch 6.2.8)");
@@ -438,6 +450,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   m->VzEdAtPoints[0] = 400;
   m->ignoreWebBuckling = kTrue;
   checkSectionPlated(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "400.0/2686.3 = ");
 
@@ -447,6 +460,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   m->sectionType = section::PlateFlatbar;
   m->ignoreWebBuckling = 0;
   checkSectionPlated(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->VczRd, 430.509, 1e-3);
   EXPECT_DOUBLE_EQ(m->Az, 960 * 6);
   EXPECT_EQ(m->sectionRow1Text[1],
@@ -473,6 +487,7 @@ TEST(HSQBeamCheck, TheFlangeLoadingFactorReducesOnce) {
   m->MyEdAtPoints[0] = 100;
   m->VzEdAtPoints[0] = 10;
   checkBeamHSQ(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->flangeLoadFactor, 0.987769, 1e-6);
   EXPECT_NEAR(m->MVyRd, 500.510, 2e-3);
   EXPECT_EQ(m->sectionRow1Text[2], "100.0/500.5 = ");

@@ -33,6 +33,7 @@ TEST(ISingleSymSectionCheck, TheSignOfMyPicksTheCase) {
   auto m = test::mainSection();
   onePoint(*m, 0, 500);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow1Text),
             "IR = My,Ed/My,Rd = |500.0/884.1 = |0.57| < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_NEAR(m->sectionRow1IR, 0.56552, 1e-5);
@@ -41,6 +42,7 @@ TEST(ISingleSymSectionCheck, TheSignOfMyPicksTheCase) {
 
   onePoint(*m, 0, -500);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow1Text),
             "IR = My,Ed/My,Rd = |500.0/671.6 = |0.74| < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_NEAR(m->sectionRow1IR, 0.74448, 1e-5);
@@ -72,6 +74,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
   auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 400);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionClassCurrent, 3);
   EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+400.0/1018.8 = "
                                      "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
@@ -111,6 +114,7 @@ TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
   auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 400, 0, 900);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionClassCurrent, 3);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+My,Ed/MV,y,Rd = |1800.0/4302.1+400.0/976.7 = "
@@ -120,6 +124,7 @@ TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
   m->elasticDesign = kTrue;
   onePoint(*m, 200, 400, 0, 900);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/MV,y,Rd-NEd/NRd = |400.0/619.2-200.0/4845.8 = "
             "|0.60| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
@@ -143,6 +148,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithBothMomentsTakesTheirOwnClasses) {
   auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 400, 20);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionClassNMy, 3);
   EXPECT_EQ(m->sectionClassNMz, 3);
   EXPECT_EQ(row(m->sectionRow2Text),
@@ -170,12 +176,14 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
   auto m = test::mainSection();
   onePoint(*m, 1800, 400, 20);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/1018.8+20.0/130.3 = "
             "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
   EXPECT_NEAR(m->sectionRow2IR, 0.91762, 1e-5);
   onePoint(*m, 1800, -150, 20);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+Mz,Ed/Mz,Rd = "
             "|1800.0/4504.5+(150.0+7.3)/671.6+20.0/130.3 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3)");
@@ -199,6 +207,7 @@ TEST(ISingleSymSectionCheck, TensionWithBothMomentsAtEachFibre) {
   auto m = test::mainSection();
   onePoint(*m, -200, -400, 20);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionClassNMy, 3);
   EXPECT_EQ(m->sectionClassNMz, 3);
   EXPECT_EQ(row(m->sectionRow2Text),
@@ -225,6 +234,7 @@ TEST(ISingleSymSectionCheck, HighShearDoesNotEnlargeTheRelief) {
   auto m = test::mainSection();
   onePoint(*m, -200, -400, 20, 900);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionClassNMy, 3);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/MV,y,Rd-NEd/NRd+Mz,Ed/MV,z,Rd = "
@@ -241,6 +251,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithMz) {
   auto m = mainSectionWithoutWebBuckling();
   onePoint(*m, 1800, 0, 50);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+Mz,Ed/Mz,Rd = |1800.0/4845.8+50.0/130.3 = "
                                      "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
   EXPECT_NEAR(m->sectionRow2IR, 0.755314, 1e-5);
@@ -292,6 +303,7 @@ TEST(ISingleSymSectionCheck, NoReducedResistanceLeftTakesTheLinearSum) {
   auto m = test::mainSection();
   onePoint(*m, -5000, 100);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   // |NEd|: the tension adds to the bending at the bottom fibre.
   EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |5000.0/4845.8+100.0/884.1 = "
                                      "|1.14| > 1.0 (0.50L; Ch 6.2.1/6.2.9)");
@@ -312,6 +324,7 @@ TEST(ISingleSymSectionCheck, SlenderWebInShear) {
     m->endPost = 0;
     onePoint(*m, 0, My, 0, 300);
     checkSectionISingleSym(*m);
+    formatCheckRows(*m);
     EXPECT_EQ(row(m->sectionRow3Text),
               "IR = Vz,Ed/Vz,Rd = |300.0/438.3 = |0.68| < 1.0 (0.50L; Ch 6.2.6 Support "
               "stiffener recommended)")
@@ -388,6 +401,7 @@ TEST(ISingleSymSectionCheck, ShiftMomentWhereThePointIsClass4) {
     auto m = test::mainSection();
     onePoint(*m, 1800, c.My);
     checkSectionISingleSym(*m);
+    formatCheckRows(*m);
     EXPECT_EQ(row(m->sectionRow2Text), c.row) << c.My;
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 1e-5) << c.My;
     EXPECT_NEAR(m->sectionIRMax, c.IR, 1e-5) << c.My;
@@ -403,6 +417,7 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithAMomentThatLeavesClass4) {
   auto m = test::mainSection();
   onePoint(*m, 1800, -150);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(150.0+7.3)/671.6 = |0.63| < "
             "1.0 (0.50L; Ch 6.2.9.3)");
@@ -422,12 +437,13 @@ TEST(ISingleSymSectionCheck, ShiftMomentKeepsItsSignInTheRow) {
   for (const Case& c : {Case{700, -0.0004, "(700.0-0.0)"}, Case{700, 0.0004, "(700.0+0.0)"},
                         Case{400, -7.343, "(400.0-7.3)"}, Case{-300, -7.343, "(300.0+7.3)"},
                         Case{0, 3.206, "(0.0+3.2)"}})
-    EXPECT_EQ(settledNumbers(magnitudeSum(*m, c.M, c.dM), std::nullopt), c.text)
+    EXPECT_EQ(settledNumbers(magnitudeSum(c.M, c.dM), std::nullopt, '.'), c.text)
         << c.M << " " << c.dM;
   // NEd = 0.01 kN alone: class 4 in compression, dMy = -0.01 x 4.0794 /
   // 1000 = -0.00004 kNm, |0 + dMy| = 0.00004.
   onePoint(*m, 0.01, 0);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |0.0/4504.5+(0.0+0.0)/671.6 = |0.00| < 1.0 "
             "(0.50L; Ch 6.2.9.3)");
@@ -459,6 +475,7 @@ TEST(ISingleSymSectionCheck, ReducedMomentFromThePlasticDistribution) {
   ASSERT_EQ(m->fy, 335);
   onePoint(*m, 5201.23, 1251.38);
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionClassCurrent, 2);
   EXPECT_NEAR(m->MNyRd, 1219.96, 0.02);
   EXPECT_EQ(row(m->sectionRow2Text),
@@ -487,6 +504,7 @@ TEST(ISingleSymSectionCheck, NoShiftForADoublySymmetricI) {
   onePoint(*m, 1000, 300);
   EXPECT_DOUBLE_EQ(shiftMomentY(*m), 0);
   checkSectionI(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   EXPECT_NE(m->sectionRow2Text[4].find("L; Ch 6.2.1/6.2.9)"), std::string::npos);
 }
@@ -497,6 +515,7 @@ TEST(ISingleSymSectionCheck, NoActionsNoRows) {
   onePoint(*m, 0, 0);
   m->sectionRow1Text[1] = "stale";
   checkSectionISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "");
   EXPECT_EQ(m->sectionIRMax, 0);
 }
@@ -568,6 +587,7 @@ TEST_F(ISingleSymMember, LateralTorsionalBucklingOfEachFlange) {
     uniformMoment(c.My);
     m->NEd = 0;
     checkBucklingISingleSym(*m);
+    formatCheckRows(*m);
     EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.005) << c.My;
     EXPECT_NEAR(m->XLtmod, c.XLt, 1e-5) << c.My;
     EXPECT_EQ(m->bucklingRow3Text[1], "IR = My,Ed/(xLT*My,Rd) = ");
@@ -608,6 +628,7 @@ TEST_F(ISingleSymMember, TorsionalFlexuralBucklingAsAColumn) {
   uniformMoment(0);
   m->NEd = 1000;
   checkBucklingISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->Ncrz, 3168.73, 0.01);
   EXPECT_NEAR(m->NcrT, 3661.23, 0.01);
   EXPECT_NEAR(m->NcrTF, 2373.17, 0.01);
@@ -647,6 +668,7 @@ TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
   m->NEd = 1800;
   m->sectionClassMy = 1;  // as bending alone leaves it
   checkBucklingISingleSym(*m);
+  formatCheckRows(*m);
   // The class of the combination serves the check; the section keeps the
   // class of bending alone for the section checks and the reports.
   EXPECT_EQ(m->sectionClassMy, 1);
@@ -684,6 +706,7 @@ TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
   uniformMoment(200);
   m->NEd = 1800;
   checkBucklingISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) "
             "|1800.0/4504.5+1.03*200.0/(1.00*671.6)|0.71| < 1.0 (Ch 6.3.3)");
@@ -692,6 +715,7 @@ TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
 
   uniformMoment(-200);
   checkBucklingISingleSym(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow2Text[2], "1800.0/3709.9+0.82*(200.0+7.3)/(1.00*671.6)");
   EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.73948, 1e-5);
@@ -711,6 +735,7 @@ TEST_F(ISingleSymMember, AnnexATakesTheEffectiveModulusOfTheCase) {
     uniformMoment(My);
     m->NEd = 500;
     checkBucklingISingleSym(*m);
+    formatCheckRows(*m);
     ASSERT_EQ(m->calcError, 0);
     EXPECT_EQ(m->sectionClassMy, 4);
     EXPECT_NEAR(m->Weffy, My > 0 ? 4149768 : 3581528, 5) << My;

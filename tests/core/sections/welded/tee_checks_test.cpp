@@ -34,6 +34,7 @@
 #include <cmath>
 #include <string>
 
+#include "checks/result_row.h"
 #include "core/sections/welded/tee_fixture.h"
 #include "model/errors.h"
 #include "sections/shared/section_check.h"
@@ -96,6 +97,7 @@ TEST_F(TeeChecks, EffectiveCentroidAndStemEndModulus) {
 TEST_F(TeeChecks, AxialForceAlone) {
   m->NEd = -100;
   checkSectionT(*m);
+  formatCheckRows(*m);
   expectRow(m->sectionRow1Text, "IR = NEd/NRd = ", "100.0/916.5 = ", "0.11",
             " < 1.0 (0.50L; Ch 6.2.3)");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
@@ -106,6 +108,7 @@ TEST_F(TeeChecks, AxialForceAlone) {
 
   m->NEd = 1000;
   checkSectionT(*m);
+  formatCheckRows(*m);
   expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "1000.0/827.0+13.77/22.4 = ",
             "1.82", " > 1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_EQ(m->sectionRow1Color, kColorRed);
@@ -114,12 +117,14 @@ TEST_F(TeeChecks, AxialForceAlone) {
 
   m->NEd = -m->NtRd;
   checkSectionT(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[3], "1.00");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
 
   // No axial force: no row, and nothing of the run before stays.
   m->NEd = 0;
   checkSectionT(*m);
+  formatCheckRows(*m);
   expectEmpty(m->sectionRow1Text);
   EXPECT_EQ(m->sectionRow1IR, 0);
   EXPECT_EQ(m->sectionIRMax, 0);
@@ -162,6 +167,7 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
     t.sectionRow2Color = kColorGreen;  // left by an earlier run
     t.notCheckedText.clear();
     checkSectionT(t);
+    formatCheckRows(t);
     EXPECT_EQ(teeCarriesUncheckedLoads(t), c.warned) << c.what;
     EXPECT_NEAR(t.sectionIRMax, 0.91244, 2e-5) << c.what;
     EXPECT_EQ(t.sectionRow2IR, 0) << c.what;
@@ -179,6 +185,7 @@ TEST_F(TeeChecks, UncheckedLoadsGiveARedRowWithoutARatio) {
   m->loadQValue[1] = 1;
   m->NEd = 0;
   checkSectionT(*m);
+  formatCheckRows(*m);
   expectEmpty(m->sectionRow1Text);
   EXPECT_EQ(m->notCheckedText, "Lateral loads/end moments not checked");
   EXPECT_EQ(m->sectionIRMax, 0);
@@ -232,10 +239,12 @@ TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
   m->NEd = 500;
   m->interactionMethod = 2;
   checkSectionT(*m);
+  formatCheckRows(*m);
   expectRow(m->sectionRow1Text, "IR = NEd/NRd+dMy,Ed/My,Rd = ", "500.0/827.0+6.9/22.4 = ",
             "0.91", " < 1.0 (0.50L; Ch 6.2.9.3)");
   EXPECT_NEAR(m->sectionRow1IR, 0.91244, 2e-5);
   checkBucklingT(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->Ncry, 3564.0, 0.1);
   EXPECT_NEAR(m->Ncrz, 1538.92, 0.05);
   EXPECT_NEAR(m->Xy, 0.85316, 5e-5);
@@ -263,6 +272,7 @@ TEST_F(TeeChecks, BucklingOfTheThreeMetreColumn) {
 
   m->interactionMethod = 1;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   ASSERT_EQ(m->calcError, 0);
   EXPECT_NEAR(m->Cmy0, 1.03384, 5e-5);
   EXPECT_NEAR(m->kyy, 1.17440, 5e-5);
@@ -283,6 +293,7 @@ TEST_F(TeeChecks, AnnexAAtACriticalForceLeavesTheInteractionNotChecked) {
   m->NEd = 1000;
   m->calcError = 0;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->calcError, 0);
   expectRow(m->bucklingRow1Text, "IR = NEd/Nb,y,Rd ", "1000.0/705.6", "1.42",
             " > 1.0 (Ch 6.3.1)");
@@ -297,6 +308,7 @@ TEST_F(TeeChecks, AnnexAAtACriticalForceLeavesTheInteractionNotChecked) {
 
   m->NEd = 900;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->calcError, 0);
   expectEmpty(m->bucklingRow3Text);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
@@ -354,6 +366,7 @@ TEST(TeeChecksS460, ShiftMomentOverTheStemEndModulus) {
   m->NEd = 3030.1;
   EXPECT_NEAR(shiftMomentY(*m), -213.115, 1e-3);
   checkSectionT(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd+dMy,Ed/My,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "3030.1/3185.0+213.1/238.8 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "1.84");
@@ -366,6 +379,7 @@ TEST(TeeChecksS460, ShiftMomentOverTheStemEndModulus) {
   m->MyEdMember = m->MzEdMember = 0;
   m->interactionMethod = 1;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->calcError, 0);
   EXPECT_NEAR(m->NcrTF, 896.09, 0.01);
   EXPECT_EQ(m->bucklingRow1Text[3], "1.09");
@@ -391,12 +405,14 @@ TEST_F(TeeChecks, HeldAxes) {
   m->bucklingLengthFactorY = 0.001f;
   m->bucklingLengthFactorZ = 0.001f;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   expectRow(m->bucklingRow1Text, "No Buckling", "", "", "");
   expectEmpty(m->bucklingRow2Text);
   EXPECT_EQ(m->bucklingIRMax, 0);
 
   m->bucklingLengthFactorZ = 1;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   expectEmpty(m->bucklingRow1Text);
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd ");
   EXPECT_NEAR(m->bucklingIRMax, 1.01115, 2e-4);
@@ -404,6 +420,7 @@ TEST_F(TeeChecks, HeldAxes) {
   m->bucklingLengthFactorY = 1;
   m->bucklingLengthFactorZ = 0.001f;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
   expectEmpty(m->bucklingRow2Text);
   EXPECT_NEAR(m->bucklingIRMax, 0.65023, 2e-4);
@@ -432,18 +449,21 @@ TEST_F(TeeChecks, StockyMembers) {
       "Ned/Ncry<=0.04";
   m->NEd = 30;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   expectRow(m->bucklingRow1Text, note, "", "", "");
   expectEmpty(m->bucklingRow2Text);
   EXPECT_EQ(m->bucklingIRMax, 0);
 
   m->NEd = 40;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
   EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,TF,Rd ");
 
   m->L = 0.3f;
   m->NEd = 100;
   checkBucklingT(*m);
+  formatCheckRows(*m);
   EXPECT_NEAR(m->NcrTF, 2043.1, 0.1);
   expectRow(m->bucklingRow2Text, "IR = NEd/Nb,TF,Rd ", "100.0/681.2", "0.15",
             " < 1.0 (Ch 6.3.1)");
@@ -458,6 +478,7 @@ TEST_F(TeeChecks, StockyMembers) {
   s.MyEdMember = s.MzEdMember = 0;
   s.NEd = 100;
   checkBucklingT(s);
+  formatCheckRows(s);
   EXPECT_EQ(s.sectionClassN, 1);
   EXPECT_NEAR(s.lamdaT, 0.110, 5e-4);
   expectRow(s.bucklingRow1Text, note, "", "", "");
