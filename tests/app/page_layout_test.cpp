@@ -337,6 +337,21 @@ std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Mod
     const auto geometry = textStarting(texts, "Geometry/Loading:");
     const auto parameters = textStarting(texts, "Lateral buckling parameters:");
     EXPECT_TRUE(profile && geometry && parameters);
+    // The capacity column, a block under one heading, in one size: its
+    // class line, resistances and units (a class line of 7 points over
+    // resistances of 8, units of 7 points beside values of 8).
+    const auto capacity = textStarting(texts, "Capacity:");
+    if (capacity && geometry) {
+      std::optional<PrintedText> first;
+      for (const PrintedText& t : texts) {
+        if (t.left < capacity->left - column / 2 || t.top <= capacity->top + line / 2 ||
+            t.top >= geometry->top)
+          continue;
+        if (!first) first = t;
+        EXPECT_NEAR(t.size, first->size, 0.01)
+            << describe(t, column, line) << " beside " << describe(*first, column, line);
+      }
+    }
     if (profile && geometry && parameters) {
       // Column 1 (the designation) ends short of column 2, column 2 (the
       // general profile's identification) short of column 3.
@@ -435,6 +450,15 @@ TEST_P(VortexLayoutTest, TheVortexReport) {
   expectReadable("vortex", printVortexPage, ReportKind::Vortex);
 }
 
+// The part of the result pane on show ends on whole lines where the pane
+// scrolls: no text stands across its foot (half a pixel either way).
+void expectNoneAcrossTheFoot(const std::vector<PrintedText>& texts, double shown) {
+  for (const PrintedText& t : texts)
+    EXPECT_FALSE(t.top < shown - 0.5 && t.bottom > shown + 0.5)
+        << "'" << t.text << "' from " << t.top << " to " << t.bottom << " across the foot of the "
+        << shown << " on show";
+}
+
 // The main window's result pane at the window's default size shows the
 // same rows: each inside the pane (as tall as its text, where its frame
 // scrolls it), none over another, none cut with "...", and the pane's
@@ -457,6 +481,7 @@ TEST_P(PageLayoutTest, TheResultPaneAtTheDefaultSize) {
     EXPECT_LE(t.right, 0.99 * measured.width() + 1) << t.text;
     EXPECT_LE(t.bottom, measured.height()) << t.text;
   }
+  expectNoneAcrossTheFoot(texts, measured.shownHeight());
   // (Texts of one line: the pane's own rows.)
   const double lineHeight = measured.height() / measured.canvas().ScaleHeight();
   expectNoneOverAnother(texts, measured.width() / 100, lineHeight, 0.5);
@@ -477,6 +502,61 @@ TEST_P(PageLayoutTest, TheResultPaneAtTheDefaultSize) {
     ++rows;
   }
   EXPECT_GT(rows, 1);
+}
+
+// A long single-symmetric I (30 m, the longest dimensions) with three
+// lateral restraints, every load row and deflection control (ULS/SLS): its
+// rows need more than the part of the pane on show at the window's default
+// size, and at 1600 x 1000 the pane showed the deflection row cut in half
+// at its foot until it was scrolled. The window is made a pixel taller at
+// a time over three lines of the pane, so that the foot passes through the
+// deflection block: the block and the buckling block begin below the foot
+// where their first row would stand across it, and no row of theirs does.
+TEST(ResultPaneFootTest, ABlockCutAtTheFootBeginsBelowIt) {
+  test::MessageCatcher messages;
+  auto app = test::startProgram(messages);
+  Model& m = app->model();
+  m.sectionType = section::ISingleSym;
+  membrix::test::longISingleSym(m);
+  membrix::test::loadEveryRow(m);
+  m.loadLevel = 4;
+  m.alternativeC1 = kTrue;
+  m.useVipping = 1;
+  m.lateralRestraints = 3;
+  m.deflectionControl = kTrue;
+  m.combinationRule = rule::UlsSls;
+  m.useModal = 1;
+  m.L = 30;
+  recalculate(m);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  auto& window = app->mainWindow();
+  QApplication::processEvents();
+  auto* pane = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
+  ASSERT_NE(pane, nullptr);
+  const QSize first = window.size();
+  int moved = 0;
+  for (int taller = 0; taller <= 45; ++taller) {
+    window.resize(first.width(), first.height() + taller);
+    QApplication::processEvents();
+    test::MeasuringSurface measured(pane->surface());
+    float y = 0;
+    drawResultText(m, measured.canvas(), y);
+    const double shown = measured.shownHeight();
+    if (measured.height() <= shown) continue;  // the whole text on show
+    SCOPED_TRACE(taller);
+    const auto heading = textStarting(measured.texts, "DEFLECTION CONTROL:");
+    const auto row = textStarting(measured.texts, "IR = dz/dzMax");
+    ASSERT_TRUE(heading && row);
+    EXPECT_LE(row->bottom, measured.height());
+    // Its row on show whole or below the foot, never across it.
+    EXPECT_FALSE(row->top < shown - 0.5 && row->bottom > shown + 0.5)
+        << "heading " << heading->top << ", row " << row->top << " to " << row->bottom
+        << ", " << shown << " on show";
+    if (std::abs(heading->top - shown) < 0.5) ++moved;
+    expectNoneAcrossTheFoot(measured.texts, shown);
+  }
+  // The foot passed through the block at some height.
+  EXPECT_GT(moved, 0);
 }
 
 std::vector<Family> vortexFamilies() {

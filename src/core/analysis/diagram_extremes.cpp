@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/beam_formulas.h"
+#include "checks/member_actions.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -201,31 +202,12 @@ void findMomentShapes(Model& m) {
   m.computed.mark({StabilityValue::MyUniformShape, StabilityValue::MyLinear});
 }
 
-void setUniformMomentShape(Model& m, bool aboutY, double M) {
-  double& atStart = aboutY ? m.MyAtStart : m.MzAtStart;
-  double& atMid = aboutY ? m.MyAtMid : m.MzAtMid;
-  atStart = atMid = M;
-  (aboutY ? m.MyAtEnd : m.MzAtEnd) = static_cast<float>(M);
-  (aboutY ? m.MyAbsMax : m.MzAbsMax) = std::fabs(M);
-  (aboutY ? m.MyPsi : m.MzPsi) = 1;
-  (aboutY ? m.MyLinear : m.MzLinear) = kTrue;
-  (aboutY ? m.MyUniformShape : m.MzUniformShape) = 0;
-  (aboutY ? m.MySpanGoverns : m.MzSpanGoverns) = 0;
-  (aboutY ? m.loadsInZ : m.loadsInY) = 1;
-}
-
-ShiftedMyDiagram::ShiftedMyDiagram(Model& m, double dM) : m_(m), dM_(dM) {
-  if (dM == 0) return;
-  My_ = m.resultMy;
-  DzULS_ = m.resultDzULS;
-  MyMax_ = m.MyMax;
-  MyMin_ = m.MyMin;
-  alfaS_ = m.MyAlfaS;
-  alfaH_ = m.MyAlfaH;
-  shapes_ = saveMomentShapes(m);
+MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
+  MemberDiagrams d = memberDiagrams(m);
+  if (dM == 0) return d;
   const bool loaded = m.MyAbsMax != 0;
 
-  for (float& M : m.resultMy) M = static_cast<float>(M + dM);
+  for (float& M : d.My) M = static_cast<float>(M + dM);
   // The extremes of the stations and the calculation points, the maximum
   // never below 0 and the minimum never above (findDiagramExtremes).
   double hi = 0, lo = 0;
@@ -233,47 +215,42 @@ ShiftedMyDiagram::ShiftedMyDiagram(Model& m, double dM) : m_(m), dM_(dM) {
     hi = std::max(hi, M);
     lo = std::min(lo, M);
   };
-  for (float M : m.resultMy) take(M);
+  for (float M : d.My) take(M);
   const int last = beam::lastPoint(m.lastCalcPoint);
   for (int k = 0; k <= last; ++k) take(m.MyEdAtPoints[k] + dM);
-  m.MyMax = hi;
-  m.MyMin = static_cast<float>(lo);
+  d.MyMax = hi;
+  d.MyMin = static_cast<float>(lo);
   if (!loaded) {
-    setUniformMomentShape(m, true, dM);
-    return;
+    setUniformMoment(d.y, dM);
+    return d;
   }
-  m.MyAtStart = m.resultMy[0];
-  m.MyAtMid = m.resultMy[25];
-  m.MyAtEnd = m.resultMy[50];
-  m.MyAbsMax = absMax(m.MyMax, m.MyMin);
-  setShape(momentShape(m.resultMy, m.MyAtStart, m.MyAtMid, m.MyAtEnd, false),
-           m.MyUniformShape, m.MySpanGoverns, m.MyLinear, m.MyPsi, m.MyAlfaS, m.MyAlfaH);
-  m.loadsInZ = 1;
+  MomentPlane& y = d.y;
+  y.atStart = d.My[0];
+  y.atMid = d.My[25];
+  y.atEnd = d.My[50];
+  y.absMax = absMax(d.MyMax, d.MyMin);
+  setShape(momentShape(d.My, y.atStart, y.atMid, y.atEnd, false), y.uniformShape,
+           y.spanGoverns, y.linear, y.psi, y.alfaS, y.alfaH);
+  y.loaded = 1;
   const double L = 1000.0 * m.L;
+  Arr<float, 50> Dz = m.resultDzULS;
   for (int j = 0; j <= 50; ++j) {
     const double x = L * j / 50;
     const double shift = std::fabs(dM) * 1e6 * x * (L - x) / (2 * m.E * m.Iy);
-    float& d = m.resultDzULS[j];
-    d = static_cast<float>(d < 0 ? d - shift : d + shift);
+    float& w = Dz[j];
+    w = static_cast<float>(w < 0 ? w - shift : w + shift);
   }
+  // The deflection of largest magnitude, signed; the first met on a tie.
+  d.DzLargest = 0;
+  for (float w : Dz)
+    if (std::fabs(w) > std::fabs(d.DzLargest)) d.DzLargest = w;
+  return d;
 }
 
-ShiftedMyDiagram::~ShiftedMyDiagram() {
-  if (dM_ == 0) return;
-  Model& m = m_;
-  m.resultMy = My_;
-  m.resultDzULS = DzULS_;
-  m.MyMax = MyMax_;
-  m.MyMin = MyMin_;
-  m.MyAlfaS = alfaS_;
-  m.MyAlfaH = alfaH_;
-  restoreMomentShapes(m, shapes_);
-}
-
-void setShiftedMomentShape(Model& m, bool aboutY, double dM) {
+void shiftMomentPlane(const Model& m, bool aboutY, double dM, MomentPlane& plane) {
   if (dM == 0) return;
   if ((aboutY ? m.MyAbsMax : m.MzAbsMax) == 0) {
-    setUniformMomentShape(m, aboutY, dM);
+    setUniformMoment(plane, dM);
     return;
   }
   Arr<float, 50> M = aboutY ? m.resultMy : m.resultMz;
@@ -291,39 +268,11 @@ void setShiftedMomentShape(Model& m, bool aboutY, double dM) {
     const double v = (aboutY ? double(m.MyEdAtPoints[k]) : double(m.MzEdAtPoints[k])) + dM;
     hi = std::max(hi, v), lo = std::min(lo, v);
   }
-  if (aboutY) {
-    m.MyAtStart = M[0], m.MyAtMid = M[25], m.MyAtEnd = M[50];
-    m.MyAbsMax = absMax(hi, lo);
-    setShape(momentShape(M, m.MyAtStart, m.MyAtMid, m.MyAtEnd, false), m.MyUniformShape,
-             m.MySpanGoverns, m.MyLinear, m.MyPsi, m.MyAlfaS, m.MyAlfaH);
-    m.loadsInZ = 1;
-  } else {
-    m.MzAtStart = M[0], m.MzAtMid = M[25], m.MzAtEnd = M[50];
-    m.MzAbsMax = absMax(hi, lo);
-    setShape(momentShape(M, m.MzAtStart, m.MzAtMid, m.MzAtEnd, true), m.MzUniformShape,
-             m.MzSpanGoverns, m.MzLinear, m.MzPsi, m.MzAlfaS, m.MzAlfaH);
-    m.loadsInY = 1;
-  }
-}
-
-MomentShapes saveMomentShapes(const Model& m) {
-  return {{m.MyAtStart, m.MyAtMid, m.MyAbsMax, m.MyPsi, m.MyAlfaS, m.MyAtEnd, m.MyAlfaH,
-           m.MyLinear, m.MyUniformShape, m.MySpanGoverns, m.loadsInZ},
-          {m.MzAtStart, m.MzAtMid, m.MzAbsMax, m.MzPsi, m.MzAlfaS, m.MzAtEnd, m.MzAlfaH,
-           m.MzLinear, m.MzUniformShape, m.MzSpanGoverns, m.loadsInY}};
-}
-
-void restoreMomentShapes(Model& m, const MomentShapes& s) {
-  const MomentShapes::Plane& y = s.y;
-  m.MyAtStart = y.atStart, m.MyAtMid = y.atMid, m.MyAbsMax = y.absMax, m.MyPsi = y.psi;
-  m.MyAlfaS = y.alfaS, m.MyAlfaH = y.alfaH;
-  m.MyAtEnd = y.atEnd, m.MyLinear = y.linear, m.MyUniformShape = y.uniformShape;
-  m.MySpanGoverns = y.spanGoverns, m.loadsInZ = y.loaded;
-  const MomentShapes::Plane& z = s.z;
-  m.MzAtStart = z.atStart, m.MzAtMid = z.atMid, m.MzAbsMax = z.absMax, m.MzPsi = z.psi;
-  m.MzAlfaS = z.alfaS, m.MzAlfaH = z.alfaH;
-  m.MzAtEnd = z.atEnd, m.MzLinear = z.linear, m.MzUniformShape = z.uniformShape;
-  m.MzSpanGoverns = z.spanGoverns, m.loadsInY = z.loaded;
+  plane.atStart = M[0], plane.atMid = M[25], plane.atEnd = M[50];
+  plane.absMax = absMax(hi, lo);
+  setShape(momentShape(M, plane.atStart, plane.atMid, plane.atEnd, !aboutY), plane.uniformShape,
+           plane.spanGoverns, plane.linear, plane.psi, plane.alfaS, plane.alfaH);
+  plane.loaded = 1;
 }
 
 }  // namespace membrix

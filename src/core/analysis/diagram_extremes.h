@@ -38,68 +38,34 @@ void findMomentShapes(Model& m);
 // at the peak of 0.24 L to 0.76 L).
 DiagramShape diagramShape(const Arr<float, 50>& M, bool alphaAtPeak);
 
-// The shape record of the My diagram (aboutY) or of the Mz diagram set to a
-// straight diagram of the same moment M (kNm) at both ends, its plane
-// loaded (loadsInZ or loadsInY): the ordinates M, the largest magnitude |M|,
-// psi = 1, linear, neither curved nor governed by a span moment. The
-// equivalent uniform moment factors then take the moment NEd eN of a
-// class 4 section, which is the same all along the member.
-void setUniformMomentShape(Model& m, bool aboutY, double M);
+// The member's diagrams (memberDiagrams) as a member check takes them with
+// a constant moment dM (kNm) added to My all along the member, the shift
+// NEd eNy of a class 4 section (EN 1993-1-1 Table 6.7): the My diagram at
+// every station, MyMax and MyMin (over the stations and the calculation
+// points) and the shape record of the shifted diagram, so that Cm, C1 and
+// Mcr take the moments that (6.61) and (6.62) check. A member without a
+// load moment takes the uniform moment dM (setUniformMoment). Where the
+// loads bend it, the shape is that of the shifted ordinates
+// (findMomentShapes' rules), and the design combination's deflections,
+// which Table A.2 reads with a curved diagram, gain by magnitude those of
+// dM as a uniform moment on a simply supported span, dM x (L - x) / (2 E
+// Iy). The analysis's results are read, never written; dM = 0 gives the
+// member's own diagrams.
+MemberDiagrams shiftedMyDiagram(const Model& m, double dM);
 
-// The shape record of the My diagram (aboutY) or the Mz diagram as a check
-// takes it with a constant moment |dM| (kNm) added all along the member in
-// the sense of its largest moment (the checks add the magnitudes), the
-// shift NEd eN of a class 4 section: the ordinates, the largest magnitude
-// and the shape of the shifted ordinates (findMomentShapes' rules), so
-// that the equivalent uniform moment factors take the diagram that (6.61)
-// and (6.62) check, and a small load moment beside a large shift leaves
-// the shape of the shift (psi near 1), not that of the load alone. A
-// plane without a load moment takes the uniform moment dM
-// (setUniformMomentShape). The diagram itself and its extremes are left
-// as they are; dM = 0 changes nothing.
-void setShiftedMomentShape(Model& m, bool aboutY, double dM);
-
-// The shape records of both moment diagrams that setUniformMomentShape
-// and setShiftedMomentShape write, kept by a check that sets them for its
-// own run and put back when it ends.
-struct MomentShapes {
-  struct Plane {
-    double atStart, atMid, absMax, psi, alfaS;
-    float atEnd, alfaH;
-    int16_t linear, uniformShape, spanGoverns, loaded;
-  };
-  Plane y, z;
-};
-MomentShapes saveMomentShapes(const Model& m);
-void restoreMomentShapes(Model& m, const MomentShapes& s);
-
-// The My diagram as a member check takes it with a constant moment dM
-// (kNm) added all along the member, the shift NEd eNy of a class 4
-// section (EN 1993-1-1 Table 6.7): resultMy at every station, MyMax and
-// MyMin (over the stations and the calculation points) and the shape
-// record of the shifted diagram, so that Cm, C1 and Mcr take the moments
-// that (6.61) and (6.62) check. A member without a load moment takes the
-// uniform moment dM (setUniformMomentShape). Where the loads bend it, the
-// shape is that of the shifted ordinates (findMomentShapes' rules), and
-// the design combination's deflections, which Table A.2 reads with a
-// curved diagram, gain by magnitude those of dM as a uniform moment on a
-// simply supported span, dM x (L - x) / (2 E Iy). Everything is put back
-// when the object ends; dM = 0 changes nothing.
-class ShiftedMyDiagram {
- public:
-  ShiftedMyDiagram(Model& m, double dM);
-  ~ShiftedMyDiagram();
-  ShiftedMyDiagram(const ShiftedMyDiagram&) = delete;
-  ShiftedMyDiagram& operator=(const ShiftedMyDiagram&) = delete;
-
- private:
-  Model& m_;
-  double dM_;
-  Arr<float, 50> My_{}, DzULS_{};
-  double MyMax_ = 0, alfaS_ = 0;
-  float MyMin_ = 0, alfaH_ = 0;
-  MomentShapes shapes_{};
-};
+// The plane of My (aboutY) or of Mz as a check takes it with a constant
+// moment |dM| (kNm) added all along the member in the sense of its
+// largest moment (the checks add the magnitudes), the shift NEd eN of a
+// class 4 section: the ordinates at the ends and at mid-span, the largest
+// magnitude (over the stations and the calculation points) and the shape
+// of the shifted ordinates (findMomentShapes' rules), so that the
+// equivalent uniform moment factors take the diagram that (6.61) and
+// (6.62) check, and a small load moment beside a large shift leaves the
+// shape of the shift (psi near 1), not that of the load alone. A plane
+// without a load moment takes the uniform moment dM (setUniformMoment).
+// Into `plane`; the analysis's results are read, never written; dM = 0
+// leaves the plane as it is.
+void shiftMomentPlane(const Model& m, bool aboutY, double dM, MomentPlane& plane);
 
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one

@@ -33,6 +33,7 @@
 #include <cmath>
 
 #include "checks/lateral_torsional.h"
+#include "checks/member_actions.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -74,8 +75,8 @@ Factors blend(double wa, const Factors& a, double wb, const Factors& b) {
 }
 
 // The largest My by magnitude, signed (a tie gives MyMin).
-double signedMyMax(const Model& m) {
-  return std::fabs(m.MyMax) > std::fabs(m.MyMin) ? m.MyMax : double(m.MyMin);
+double signedMyMax(const MemberDiagrams& d) {
+  return std::fabs(d.MyMax) > std::fabs(d.MyMin) ? d.MyMax : double(d.MyMin);
 }
 
 bool isThreeFactorIFamily(int t) {
@@ -121,7 +122,13 @@ std::optional<double> mcrPlated(const Model& m, double kL) {
 }
 
 void calcCFactors(Model& m, double loadShare) {
-  const bool uniform = m.MyUniformShape != 0;
+  LtbValues v = ltbValues(m);
+  cFactors(m, memberDiagrams(m), loadShare, v);
+  putLtbValues(m, v);
+}
+
+void cFactors(const Model& m, const MemberDiagrams& d, double loadShare, LtbValues& v) {
+  const bool uniform = d.y.uniformShape != 0;
   const double k = m.kLT;
   const double p = m.springRestraint / 100.0;
   const FactorRow& pinned = uniform ? kUniformPinned : kPointPinned;
@@ -146,8 +153,8 @@ void calcCFactors(Model& m, double loadShare) {
       break;
     case support::Cantilever: {
       // The rows at k = kLT / 2; the shape by the cantilever's own test.
-      const bool curved = std::fabs(m.MyAtMid) >
-                          1.2 * std::fabs(m.MyAtStart + m.MyAtEnd) / 2.0;
+      const bool curved = std::fabs(d.y.atMid) >
+                          1.2 * std::fabs(d.y.atStart + d.y.atEnd) / 2.0;
       f = evaluate(curved ? kUniformPinned : kPointPinned, k / 2.0);
       pointShape = !curved;
       break;
@@ -170,10 +177,10 @@ void calcCFactors(Model& m, double loadShare) {
     // the load shapes (the loads' with a constant moment added) takes the
     // lower of the two likewise: its C1 lies below the table's.
     const bool loadsAlone = loadShare >= 1;
-    if ((pointShape || !loadsAlone) && m.MyAbsMax != 0) {
+    if ((pointShape || !loadsAlone) && d.y.absMax != 0) {
       const double general = m.supportCase == support::Cantilever
-                                 ? cantileverC1General(m)
-                                 : calcC1General(m);
+                                 ? cantileverC1General(m, d)
+                                 : c1General(m, d);
       f.C1 = std::min(f.C1, general);
     }
     // The loads' share of the moment carries their C2 and C3; the constant
@@ -183,23 +190,23 @@ void calcCFactors(Model& m, double loadShare) {
       f.C2 *= share;
       f.C3 = share * f.C3 + (1 - share) * segmentC3(1.0, 0.0, k);
     }
-    m.C1 = f.C1;
-    m.C2 = f.C2;
-    m.C3 = static_cast<float>(f.C3);
+    v.C1 = f.C1;
+    v.C2 = f.C2;
+    v.C3 = static_cast<float>(f.C3);
   }
 
   if (m.manualCFactors != 0) {
-    m.C1 = m.C1i;
-    m.C2 = m.C2i;
-    m.C3 = static_cast<float>(m.C3i);
+    v.C1 = m.C1i;
+    v.C2 = m.C2i;
+    v.C3 = static_cast<float>(m.C3i);
   }
   // The general expression holds for a span with both ends restrained
   // alike; a cantilever takes it on its span mirrored about the fixed end,
   // as above (on its own diagram it gives a C1 up to ~45 % too high).
-  if (m.alternativeC1 != 0 && m.MyAbsMax != 0)
-    m.C1 = m.supportCase == support::Cantilever ? cantileverC1General(m) : calcC1General(m);
-  m.kc = static_cast<float>(1.0 / std::sqrt(m.C1));
-  m.computed.mark({StabilityValue::C1, StabilityValue::kc});
+  if (m.alternativeC1 != 0 && d.y.absMax != 0)
+    v.C1 = m.supportCase == support::Cantilever ? cantileverC1General(m, d) : c1General(m, d);
+  v.kc = static_cast<float>(1.0 / std::sqrt(v.C1));
+  v.computed.mark({StabilityValue::C1, StabilityValue::kc});
 }
 
 double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k) {
@@ -219,73 +226,81 @@ double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k
   return (std::sqrt(sk * A1 + half * half) + half) / A1;
 }
 
-float calcC1General(const Model& m) {
-  const std::array<double, 5> M{m.resultMy[0], m.resultMy[12], m.resultMy[25],
-                                m.resultMy[38], m.resultMy[50]};
-  return static_cast<float>(c1GeneralExpression(M, signedMyMax(m), m.kLT));
+float calcC1General(const Model& m) { return c1General(m, memberDiagrams(m)); }
+
+float c1General(const Model& m, const MemberDiagrams& d) {
+  const std::array<double, 5> M{d.My[0], d.My[12], d.My[25], d.My[38], d.My[50]};
+  return static_cast<float>(c1GeneralExpression(M, signedMyMax(d), m.kLT));
 }
 
-float cantileverC1General(const Model& m) {
+float cantileverC1General(const Model& m) { return cantileverC1General(m, memberDiagrams(m)); }
+
+float cantileverC1General(const Model& m, const MemberDiagrams& d) {
   // The span of 2 L mirrored about the fixed end x = 0: its ordinates at
   // 0, 0.24, 0.5, 0.76 and 1 of 2 L lie at x = L, 0.52 L, 0, 0.52 L, L.
-  const double tip = m.resultMy[50], inner = m.resultMy[26];
-  const std::array<double, 5> M{tip, inner, m.resultMy[0], inner, tip};
-  return static_cast<float>(c1GeneralExpression(M, signedMyMax(m), m.kLT / 2.0));
+  const double tip = d.My[50], inner = d.My[26];
+  const std::array<double, 5> M{tip, inner, d.My[0], inner, tip};
+  return static_cast<float>(c1GeneralExpression(M, signedMyMax(d), m.kLT / 2.0));
 }
 
 double transverseLoadDirection(const Model& m) {
-  double largest = 0;
-  for (float d : m.resultDzULS)
-    if (std::fabs(d) > std::fabs(largest)) largest = d;
-  return largest < 0 ? -1.0 : 1.0;
+  return transverseLoadDirection(memberDiagrams(m));
 }
 
+double transverseLoadDirection(const MemberDiagrams& d) { return d.DzLargest < 0 ? -1.0 : 1.0; }
+
 void calcMcr(Model& m) {
+  LtbValues v = ltbValues(m);
+  wholeMemberCriticalMoment(m, memberDiagrams(m), v);
+  putLtbValues(m, v);
+}
+
+void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValues& v) {
   const int t = m.sectionType;
   const int16_t loadLevel = settingsInUse(m).loadLevel;
   // Load level, mm above the centroid (Za) and the shear centre (zg).
   if (isThreeFactorIFamily(t)) {
     switch (loadLevel) {
-      case 1: m.Za = m.h / 2.0; m.zg = m.Za; break;
-      case 2: m.Za = 0; m.zg = 0; break;
-      case 3: m.Za = -m.h / 2.0; m.zg = m.Za; break;
-      case 4: m.zg = m.Za; break;
+      case 1: v.Za = m.h / 2.0; v.zg = v.Za; break;
+      case 2: v.Za = 0; v.zg = 0; break;
+      case 3: v.Za = -m.h / 2.0; v.zg = v.Za; break;
+      case 4: v.zg = v.Za; break;
       default: break;
     }
   } else if (t == section::ISingleSym) {
     switch (loadLevel) {
-      case 1: m.Za = static_cast<double>(m.h) - m.ezel; m.zg = m.Za - m.zs; break;
-      case 2: m.Za = 0; m.zg = -m.zs; break;
-      case 3: m.Za = -static_cast<double>(m.ezel); m.zg = m.Za - m.zs; break;
-      case 4: m.zg = m.Za - m.zs; break;
+      case 1: v.Za = static_cast<double>(m.h) - m.ezel; v.zg = v.Za - m.zs; break;
+      case 2: v.Za = 0; v.zg = -m.zs; break;
+      case 3: v.Za = -static_cast<double>(m.ezel); v.zg = v.Za - m.zs; break;
+      case 4: v.zg = v.Za - m.zs; break;
       default: break;
     }
   } else if (t == section::General) {
     // No load-level term: the user's level and a typed Za stay for the
     // next family.
-    m.zg = 0;
+    v.zg = 0;
   }
 
-  m.lengthLT = m.kLT * m.L;
+  v.lengthLT = m.kLT * m.L;
   if (isThreeFactorIFamily(t) || t == section::ISingleSym || t == section::General ||
-      mcrPlated(m, 1000.0 * m.lengthLT))
-    m.mcrSegment[0] = wholeMemberMcr(m, m.MyEdLT);
-  m.McrCurrent = m.mcrSegment[0];
+      mcrPlated(m, 1000.0 * v.lengthLT))
+    v.mcrSegment[0] = wholeMemberMcr(m, d, v, v.MyEdLT);
+  v.McrCurrent = v.mcrSegment[0];
 }
 
-double wholeMemberMcr(const Model& m, double MyEd) {
+double wholeMemberMcr(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd) {
   const int t = m.sectionType;
-  const double kL = 1000.0 * m.lengthLT;
+  const double kL = 1000.0 * v.lengthLT;
   // zg is destabilising on the side the load comes from: above the shear
   // centre for a downward load, below it for uplift.
-  const double zgLoad = m.zg * transverseLoadDirection(m);
-  if (isThreeFactorIFamily(t)) return mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL, m.C2 * zgLoad);
+  const double zgLoad = v.zg * transverseLoadDirection(d);
+  if (isThreeFactorIFamily(t)) return mcrThreeFactor(v.C1, m.E, m.Iz, m.Iw, m.Ix, kL, v.C2 * zgLoad);
   if (t == section::ISingleSym) {
     const double zj = MyEd > 0 ? m.zj2 : double(m.zj1);
-    return mcrThreeFactor(m.C1, m.E, m.Iz, m.Iw, m.Ix, kL, m.C2 * zgLoad - m.C3 * zj);
+    return mcrThreeFactor(v.C1, m.E, m.Iz, m.Iw, m.Ix, kL, v.C2 * zgLoad - v.C3 * zj);
   }
   if (t == section::General)
-    return mcrThreeFactor(m.C1, m.E, m.IzGeneral, m.IwGeneral, m.IxGeneral, kL, 0.0);
+    return mcrThreeFactor(v.C1, m.E, m.IzGeneral, m.IwGeneral, m.IxGeneral, kL, 0.0);
   if (auto plated = mcrPlated(m, kL)) return *plated;
   return 0;
 }

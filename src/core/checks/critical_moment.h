@@ -6,6 +6,9 @@
 #include <array>
 #include <optional>
 
+#include "checks/ltb_values.h"
+#include "model/analysis.h"
+
 namespace membrix {
 
 struct Model;
@@ -18,6 +21,9 @@ struct Model;
 // loads' with a constant moment added, the loads' share of its largest
 // moment: C1 the lower of the table's and the general expression's, C2
 // times the share, C3 weighted between the table's and a uniform moment's.
+// Into v (C1, C2, C3, kc) for the diagrams d; calcCFactors into the model
+// for its own diagrams.
+void cFactors(const Model& m, const MemberDiagrams& d, double loadShare, LtbValues& v);
 void calcCFactors(Model& m, double loadShare = 1);
 
 // C1 by the general expression (Lopez, Yong, Serna) from the ordinates M1
@@ -25,30 +31,35 @@ void calcCFactors(Model& m, double loadShare = 1);
 // Mmax (not 0) and the end restraint factor k.
 double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k);
 
-// C1 from five ordinates of resultMy with k = kLT; used only when the
-// largest |My| is not 0.
+// C1 from five ordinates of the My diagram (resultMy without d) with k =
+// kLT; used only when the largest |My| is not 0.
 float calcC1General(const Model& m);
+float c1General(const Model& m, const MemberDiagrams& d);
 
 // A cantilever fixed at x = 0: the general expression on its diagram
 // mirrored about the fixed end (a span of 2 L) with k = kLT / 2, so that a
 // constant moment gives C1 = 1.
 float cantileverC1General(const Model& m);
+float cantileverC1General(const Model& m, const MemberDiagrams& d);
 
 // +1 when the transverse load in z acts downward (the largest deflection of
 // the design combination is positive or there is none), -1 for uplift.
 double transverseLoadDirection(const Model& m);
+double transverseLoadDirection(const MemberDiagrams& d);
 
 // Load level Za / zg, lengthLT = kLT L, and Mcr of the whole member into
-// mcrSegment(0) and McrCurrent. zg (positive upwards) enters Mcr with the
-// sign of the load direction: a load on the bottom flange is
-// destabilising under uplift.
+// mcrSegment(0) and McrCurrent, for the moment MyEdLT and the C factors of
+// v and the load direction of d, into v; calcMcr into the model for its
+// own. zg (positive upwards) enters Mcr with the sign of the load
+// direction: a load on the bottom flange is destabilising under uplift.
+void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValues& v);
 void calcMcr(Model& m);
 
 // Mcr (N mm) of the whole member whose largest moment MyEd (kNm) compresses
 // the flange of its sign (the single-symmetric I's zj), with the C
-// factors, the load level and lengthLT that calcCFactors and calcMcr set.
+// factors, the load level and lengthLT of v and the load direction of d.
 // The families without a formula: 0.
-double wholeMemberMcr(const Model& m, double MyEd);
+double wholeMemberMcr(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd);
 
 // The three-factor formula: A [sqrt(Iw/Iz + kL^2 G It / (pi^2 E Iz) + t^2)
 // - t] with A = C1 pi^2 E Iz / kL^2 and t = C2 zg - C3 zj (mm). N mm.

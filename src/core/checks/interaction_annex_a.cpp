@@ -37,12 +37,6 @@
 namespace membrix {
 namespace {
 
-double largestMagnitude(const Arr<float, 50>& values) {
-  double largest = 0;
-  for (float v : values) largest = std::max(largest, std::fabs(double(v)));
-  return largest;
-}
-
 // Table A.2 for one axis. M0, ML end moments (kNm); I (mm4); delta the
 // largest deflection (mm) and Mmax the largest moment (kNm) of the design
 // combination; Ncr (kN).
@@ -78,55 +72,69 @@ bool isIOrChannelForMcr0(int t) {
 
 }  // namespace
 
-void calcCm0Diagram(Model& m) { calcCm0Diagram(m, m.NEd); }
+void calcCm0Diagram(Model& m) { calcCm0Diagram(m, memberDiagrams(m), m.NEd); }
 
-void calcCm0Diagram(Model& m, double NEd) {
-  m.Cmy0 = cm0(m, NEd, m.MyAtStart, m.MyAtEnd, m.MyUniformShape, m.MyLinear, m.MyPsi, m.Iy,
-               largestMagnitude(m.resultDzULS), m.MyAbsMax, m.Ncry);
-  m.Cmz0 = cm0(m, NEd, m.MzAtStart, m.MzAtEnd, m.MzUniformShape, m.MzLinear, m.MzPsi, m.Iz,
-               largestMagnitude(m.resultDyULS), m.MzAbsMax, m.Ncrz);
+void calcCm0Diagram(Model& m, const MemberDiagrams& d, double NEd) {
+  // The largest deflections by magnitude (cm0 takes |delta|).
+  m.Cmy0 = cm0(m, NEd, d.y.atStart, d.y.atEnd, d.y.uniformShape, d.y.linear, d.y.psi, m.Iy,
+               d.DzLargest, d.y.absMax, m.Ncry);
+  m.Cmz0 = cm0(m, NEd, d.z.atStart, d.z.atEnd, d.z.uniformShape, d.z.linear, d.z.psi, m.Iz,
+               d.DyLargest, d.z.absMax, m.Ncrz);
   m.computed.mark({StabilityValue::Cmy0});
 }
 
-void calcCm0Linear(Model& m) { calcCm0Linear(m, m.NEd); }
+void calcCm0Linear(Model& m) { calcCm0Linear(m, memberDiagrams(m), m.NEd); }
 
-void calcCm0Linear(Model& m, double NEd) {
-  m.Cmy0 = cm0Linear(NEd, m.MyPsi, m.Ncry);
-  m.Cmz0 = cm0Linear(NEd, m.MzPsi, m.Ncrz);
+void calcCm0Linear(Model& m, const MemberDiagrams& d, double NEd) {
+  m.Cmy0 = cm0Linear(NEd, d.y.psi, m.Ncry);
+  m.Cmz0 = cm0Linear(NEd, d.z.psi, m.Ncrz);
   m.computed.mark({StabilityValue::Cmy0});
 }
 
 void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
+  calcCm0DiagramAngle(m, u, v, m.NEd);
+}
+
+void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v, double NEd) {
   // Bending about u deflects along v and bending about v along u.
-  m.Cmu = cm0(m, m.NEd, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, m.DvAbsMax,
+  m.Cmu = cm0(m, NEd, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, m.DvAbsMax,
               m.MuAbsMax, m.Ncru);
-  m.Cmv = cm0(m, m.NEd, v.atStart, v.atEnd, v.uniformShape, v.linear, v.psi, m.Iv, m.DuAbsMax,
+  m.Cmv = cm0(m, NEd, v.atStart, v.atEnd, v.uniformShape, v.linear, v.psi, m.Iv, m.DuAbsMax,
               m.MvAbsMax, m.Ncrv);
 }
 
 void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
-  m.Cmu = cm0Linear(m.NEd, u.psi, m.Ncru);
-  m.Cmv = cm0Linear(m.NEd, v.psi, m.Ncrv);
+  calcCm0LinearAngle(m, u, v, m.NEd);
+}
+
+void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v, double NEd) {
+  m.Cmu = cm0Linear(NEd, u.psi, m.Ncru);
+  m.Cmv = cm0Linear(NEd, v.psi, m.Ncrv);
 }
 
 void calcKijAngleMethod1(Model& m) {
-  if (reachesCriticalForce(m, m.Ncrv) || reachesCriticalForce(m, m.Ncru)) return;
+  if (!kijAngleMethod1(m, m.NEd)) m.calcError = kTrue;
+}
+
+bool kijAngleMethod1(Model& m, double NEd) {
+  if (atCriticalForce(NEd, m.Ncrv) || atCriticalForce(NEd, m.Ncru)) return false;
   m.lamda0 = 1.0f;
   m.CmLt = 1.0f;
   m.computed.mark({StabilityValue::lamda0, StabilityValue::CmLt});
   // Table A.1, class 3 and 4, with u for y and v for z.
-  const double nu = m.NEd / m.Ncru, nv = m.NEd / m.Ncrv;
+  const double nu = NEd / m.Ncru, nv = NEd / m.Ncrv;
   const double muU = (1 - nu) / (1 - m.Xu * nu);
   const double muV = (1 - nv) / (1 - m.Xv * nv);
   m.kuu = m.Cmu * m.CmLt * muU / (1 - nu);
   m.kuv = m.Cmv * muU / (1 - nv);
   m.kvu = static_cast<float>(m.Cmu * m.CmLt * muV / (1 - nu));
   m.kvv = m.Cmv * muV / (1 - nv);
+  return true;
 }
 
-void calcMcr0(Model& m) { calcMcr0(m, m.MyEdMember); }
+void calcMcr0(Model& m) { calcMcr0(m, m.MyEdMember, m.MyRdGammaM1); }
 
-void calcMcr0(Model& m, double MyEd) {
+void calcMcr0(Model& m, double MyEd, double MyRd) {
   m.lengthLT = static_cast<float>(m.kLT * m.L / (settingsInUse(m).lateralRestraints + 1));
   // Uniform moment: C1 and C3 linear in kLT through k = 0.5 and k = 1.
   const double k = m.kLT;
@@ -154,15 +162,16 @@ void calcMcr0(Model& m, double MyEd) {
   } else {
     return;
   }
-  m.lamda0 = static_cast<float>(std::sqrt(m.gammaM1 * m.MyRdGammaM1 * 1e6 / m.Mcr0));
+  m.lamda0 = static_cast<float>(std::sqrt(m.gammaM1 * MyRd * 1e6 / m.Mcr0));
   m.computed.mark({StabilityValue::Mcr0, StabilityValue::lamda0});
 }
 
-void calcKijMethod1(Model& m) { calcKijMethod1(m, m.NEd); }
+void calcKijMethod1(Model& m) {
+  if (!kijMethod1(m, memberActions(m), memberLtbTerms(m))) m.calcError = kTrue;
+}
 
-void calcKijMethod1(Model& m, double NEd) { calcKijMethod1(m, NEd, memberLtbTerms(m)); }
-
-void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb) {
+bool kijMethod1(Model& m, const MemberActions& a, const MemberLtbTerms& ltb) {
+  const double NEd = a.NEd;
   // 1. aLT in single precision.
   float aLt = 1.0f - m.Ix / m.Iy;
   if (aLt < 0) aLt = 0;
@@ -174,7 +183,7 @@ void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb) {
   m.computed.mark({V::aLt});
   const bool axialForce = NEd != 0;
   if (axialForce) {
-    const double W = m.sectionClassMy <= 3 ? double(m.Wely) : m.Weffy;
+    const double W = a.classes.classMy <= 3 ? double(m.Wely) : a.Weffy;
     m.epsilony = 1000.0 * std::fabs(ltb.MyEd) * m.A / (NEd * W);
     m.computed.mark({V::epsilony});
   } else {
@@ -191,9 +200,9 @@ void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb) {
   }
 
   // 5. Critical forces.
-  if (reachesCriticalForce(m, NEd, m.NcrTF) || reachesCriticalForce(m, NEd, m.Ncry) ||
-      reachesCriticalForce(m, NEd, m.Ncrz) || reachesCriticalForce(m, NEd, m.NcrT))
-    return;
+  if (atCriticalForce(NEd, m.NcrTF) || atCriticalForce(NEd, m.Ncry) ||
+      atCriticalForce(NEd, m.Ncrz) || atCriticalForce(NEd, m.NcrT))
+    return false;
 
   const double N = NEd;
   const double ny = N / m.Ncry, nz = N / m.Ncrz;
@@ -222,26 +231,26 @@ void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb) {
 
   // 11. Auxiliary terms, with their floors in single precision.
   const double wy = m.wyRatio, wz = m.wzRatio, npl = m.npl;
-  const double My = std::fabs(ltb.MyEd), Mz = m.MzEdMember;
+  const double My = std::fabs(ltb.MyEd), Mz = a.MzEd;
   const double chiLT = ltb.chiLT, lmax = m.lamdaMax, lz = m.lamdaz;
   const double lz4 = lz * lz * lz * lz;
   const double Cmy = m.Cmy, Cmz = m.Cmz;
-  const double a = m.aLt;
+  const double aLT = m.aLt;
   auto floorAt = [](double value, double floor) {
     return value < floor ? double(static_cast<float>(floor)) : value;
   };
 
-  m.bLt = 0.5 * a * lamda0 * lamda0 * My / (chiLT * m.MplyRd) * Mz / m.MplzRd;
+  m.bLt = 0.5 * aLT * lamda0 * lamda0 * My / (chiLT * m.MplyRd) * Mz / m.MplzRd;
   m.Cyy = floorAt(1 + (wy - 1) * ((2 - 1.6 / wy * Cmy * Cmy * lmax -
                                    1.6 / wy * Cmy * Cmy * lmax * lmax) * npl - m.bLt),
                   double(m.Wely) / m.Wply);
-  m.cLt = 10 * a * lamda0 * lamda0 / (5 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  m.cLt = 10 * aLT * lamda0 * lamda0 / (5 + lz4) * My / (Cmy * chiLT * m.MplyRd);
   m.Cyz = floorAt(1 + (wz - 1) * ((2 - 14 * Cmz * Cmz * lmax * lmax / std::pow(wz, 5)) * npl - m.cLt),
                   0.6 * std::sqrt(wz / wy) * m.Welz / m.Wplz);
-  m.dLt = 2 * a * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd) * Mz / (Cmz * m.MplzRd);
+  m.dLt = 2 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd) * Mz / (Cmz * m.MplzRd);
   m.Czy = floorAt(1 + (wy - 1) * ((2 - 14 * Cmy * Cmy * lmax * lmax / std::pow(wy, 5)) * npl - m.dLt),
                   0.6 * std::sqrt(wy / wz) * m.Wely / m.Wply);
-  m.eLt = 1.7 * a * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  m.eLt = 1.7 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd);
   m.Czz = static_cast<float>(
       floorAt(1 + (wz - 1) * (2 - 1.6 / wz * Cmz * Cmz * lmax -
                               1.6 / wz * Cmz * Cmz * lmax * lmax - m.eLt) * npl,
@@ -250,14 +259,14 @@ void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb) {
   // 12., 13. Elastic (class 3, 4) or plastic (class 1, 2) forms.
   const double CmLt = m.CmLt;
   const double ampY = Cmy * CmLt / (1 - ny), ampZ = Cmz / (1 - nz);
-  if (m.sectionClassMy > 2) {
+  if (a.classes.classMy > 2) {
     m.kyy = ampY * m.uy;
     m.kzy = ampY * m.uz;
   } else {
     m.kyy = ampY * m.uy / m.Cyy;
     m.kzy = ampY * m.uz / m.Czy * 0.6 * std::sqrt(wy / wz);
   }
-  if (m.sectionClassMz > 2) {
+  if (a.classes.classMz > 2) {
     m.kyz = ampZ * m.uy;
     m.kzz = static_cast<float>(ampZ * m.uz);
   } else {
@@ -267,6 +276,7 @@ void calcKijMethod1(Model& m, double NEd, const MemberLtbTerms& ltb) {
   m.computed.mark({V::Cmy, V::Cmz, V::CmLt, V::uy, V::uz, V::wyRatio, V::wzRatio, V::npl,
                    V::bLt, V::Cyy, V::cLt, V::Cyz, V::dLt, V::Czy, V::eLt, V::Czz, V::kyy,
                    V::kzy, V::kyz, V::kzz});
+  return true;
 }
 
 }  // namespace membrix

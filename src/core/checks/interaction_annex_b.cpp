@@ -7,8 +7,8 @@
 //   the family uses it, settingsInUse); its lower bound for lamda_z < 0.4
 //   (0.6 + lamda_z) is not used, which keeps kzy at the larger value.
 // - One class decides all four factors: that of the cross-section under
-//   the member's combination (the member check sets sectionClassMy and
-//   sectionClassMz to its classes under NEd with each moment), the less
+//   the member's combination (the member check passes its classes under
+//   NEd with each moment, MemberActions), the less
 //   favourable of the classes of the moments that act (EN 1993-1-1
 //   5.5.2(6)), not the class of bending about y alone.
 // - (lamda - 0.2) is not clamped: below lamda = 0.2 it lowers kyy and kzz
@@ -78,12 +78,15 @@ bool isHollow(int t) {
 }
 
 // A plane without loads takes the shape flags of the other (not psi or
-// the alpha ratios).
-void copyShapeFlags(int16_t& linear, int16_t& spanGoverns, int16_t& uniformShape,
-                    int16_t fromLinear, int16_t fromSpanGoverns, int16_t fromUniformShape) {
-  linear = fromLinear;
-  spanGoverns = fromSpanGoverns;
-  uniformShape = fromUniformShape;
+// the alpha ratios) for its factor.
+void copyShapeFlags(MomentPlane& to, const MomentPlane& from) {
+  to.linear = from.linear;
+  to.spanGoverns = from.spanGoverns;
+  to.uniformShape = from.uniformShape;
+}
+
+double cmOf(const MomentPlane& p) {
+  return cmTableB3({p.spanGoverns, p.uniformShape, p.linear, p.psi, p.alfaS, p.alfaH});
 }
 
 bool anyNonZero(const Arr<float, 50>& a) {
@@ -99,31 +102,33 @@ double linearCm(double psi) {
   return cm < 0.4 ? 0.4 : cm;
 }
 
-void calcCmFactors(Model& m) {
-  if (m.loadsInZ == 0)
-    copyShapeFlags(m.MyLinear, m.MySpanGoverns, m.MyUniformShape, m.MzLinear,
-                   m.MzSpanGoverns, m.MzUniformShape);
-  m.Cmy = cmTableB3({m.MySpanGoverns, m.MyUniformShape, m.MyLinear, m.MyPsi,
-                     m.MyAlfaS, m.MyAlfaH});
+void calcCmFactors(Model& m) { calcCmFactors(m, memberDiagrams(m)); }
+
+void calcCmFactors(Model& m, const MemberDiagrams& d) {
+  // The planes as the factors read them: the diagrams themselves (and what
+  // the lateral-torsional values read of them) stay as they are.
+  MomentPlane y = d.y, z = d.z;
+  if (y.loaded == 0) copyShapeFlags(y, z);
+  m.Cmy = cmOf(y);
   m.CmLt = settingsInUse(m).torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
-  if (m.loadsInY == 0)
-    copyShapeFlags(m.MzLinear, m.MzSpanGoverns, m.MzUniformShape, m.MyLinear,
-                   m.MySpanGoverns, m.MyUniformShape);
-  m.Cmz = cmTableB3({m.MzSpanGoverns, m.MzUniformShape, m.MzLinear, m.MzPsi,
-                     m.MzAlfaS, m.MzAlfaH});
+  if (z.loaded == 0) copyShapeFlags(z, y);
+  m.Cmz = cmOf(z);
   m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
-void calcCmLinear(Model& m) {
-  m.Cmy = linearCm(m.MyPsi);
-  m.Cmz = linearCm(m.MzPsi);
+void calcCmLinear(Model& m) { calcCmLinear(m, memberDiagrams(m)); }
+
+void calcCmLinear(Model& m, const MemberDiagrams& d) {
+  m.Cmy = linearCm(d.y.psi);
+  m.Cmz = linearCm(d.z.psi);
   m.CmLt = static_cast<float>(m.Cmy);
   m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
-void calcKijMethod2(Model& m) { calcKijMethod2(m, m.NEd); }
+void calcKijMethod2(Model& m) { calcKijMethod2(m, memberActions(m)); }
 
-void calcKijMethod2(Model& m, double NEd) {
+void calcKijMethod2(Model& m, const MemberActions& a) {
+  const double NEd = a.NEd;
   const int t = m.sectionType;
   if (!hasAnnexBFactors(t)) return;
   const double ny = NEd / m.NbyRd, nz = NEd / m.NbzRd;
@@ -131,8 +136,8 @@ void calcKijMethod2(Model& m, double NEd) {
   const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
   const bool torsional = settingsInUse(m).useVipping == 1;
 
-  const double cls =
-      m.MzEdMember != 0 ? std::max(m.sectionClassMy, m.sectionClassMz) : m.sectionClassMy;
+  const double cls = a.MzEd != 0 ? std::max(a.classes.classMy, a.classes.classMz)
+                                  : a.classes.classMy;
   if (cls > 2) {  // Table B.1/B.2, class 3 and 4
     m.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
     m.kzy = !torsional
@@ -167,10 +172,12 @@ void calcCmAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
   m.Cmv = cm(v);
 }
 
-void calcKijAngleMethod2(Model& m) {
+void calcKijAngleMethod2(Model& m) { calcKijAngleMethod2(m, m.NEd); }
+
+void calcKijAngleMethod2(Model& m, double NEd) {
   // Table B.1, class 3 and 4 (an angle's bending classes), with u for y
   // and v for z; no lateral-torsional buckling (Table B.2 does not apply).
-  const double nu = m.NEd / m.NbuRd, nv = m.NEd / m.NbvRd;
+  const double nu = NEd / m.NbuRd, nv = NEd / m.NbvRd;
   m.kuu = capped(m.Cmu * (1 + 0.6 * m.lamdau * nu), m.Cmu * (1 + 0.6 * nu));
   m.kvv = capped(m.Cmv * (1 + 0.6 * m.lamdav * nv), m.Cmv * (1 + 0.6 * nv));
   m.kuv = m.kvv;

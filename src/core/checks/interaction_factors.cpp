@@ -4,49 +4,39 @@
 
 namespace membrix {
 
-namespace {
-
-// The factors for the axial force NEd (kN), which the model's need not be,
-// and the part of the member ltb.
-bool interactionFactors(Model& m, bool withMcr0, double NEd, const MemberLtbTerms& ltb) {
-  const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
-  if (m.interactionMethod == 1) {
-    memberLoads ? calcCm0Diagram(m, NEd) : calcCm0Linear(m, NEd);
-    if (withMcr0) calcMcr0(m, ltb.MyEd);
-    calcKijMethod1(m, NEd, ltb);
-    return m.calcError != kTrue;
-  }
-  memberLoads ? calcCmFactors(m) : calcCmLinear(m);
-  calcKijMethod2(m, NEd);
-  return true;
-}
-
-}  // namespace
-
 MemberLtbTerms memberLtbTerms(const Model& m) {
   return {m.MyEdMember, m.XLtmod, m.C1 > 0 && m.kc > 0 ? m.kc : 0.0f};
 }
 
+bool interactionFactors(Model& m, bool withMcr0, const MemberActions& a,
+                        const MemberLtbTerms& ltb) {
+  const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
+  if (m.interactionMethod == 1) {
+    memberLoads ? calcCm0Diagram(m, a.diagrams, a.NEd) : calcCm0Linear(m, a.diagrams, a.NEd);
+    if (withMcr0) calcMcr0(m, ltb.MyEd, a.classes.MyRd);
+    return kijMethod1(m, a, ltb);
+  }
+  memberLoads ? calcCmFactors(m, a.diagrams) : calcCmLinear(m, a.diagrams);
+  calcKijMethod2(m, a);
+  return true;
+}
+
 bool calcInteractionFactors(Model& m, bool withMcr0) {
-  return interactionFactors(m, withMcr0, m.NEd, memberLtbTerms(m));
+  return calcInteractionFactors(m, withMcr0, memberLtbTerms(m));
 }
 
 bool calcInteractionFactors(Model& m, bool withMcr0, const MemberLtbTerms& ltb) {
-  return interactionFactors(m, withMcr0, m.NEd, ltb);
+  if (interactionFactors(m, withMcr0, memberActions(m), ltb)) return true;
+  m.calcError = kTrue;
+  return false;
 }
 
-bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0) {
-  return calcInteractionFactorsWithoutTension(m, withMcr0, memberLtbTerms(m));
-}
-
-bool calcInteractionFactorsWithoutTension(Model& m, bool withMcr0, const MemberLtbTerms& ltb) {
-  return interactionFactors(m, withMcr0, m.NEd < 0 ? 0.0 : m.NEd, ltb);
-}
+bool atCriticalForce(double NEd, double Ncr) { return NEd >= Ncr; }
 
 bool reachesCriticalForce(Model& m, double Ncr) { return reachesCriticalForce(m, m.NEd, Ncr); }
 
 bool reachesCriticalForce(Model& m, double NEd, double Ncr) {
-  if (!(NEd >= Ncr)) return false;
+  if (!atCriticalForce(NEd, Ncr)) return false;
   m.calcError = kTrue;
   return true;
 }

@@ -15,7 +15,7 @@
 //   counts.
 // - Each check takes chi_LT with the Wy of its own class: the row of the
 //   member in bending that of bending alone, (6.61) and (6.62) that of the
-//   member's combination (MemberLtbReduction), at the same Mcr and kc.
+//   member's combination (memberLtbReduction), at the same Mcr and kc.
 // - A segment's C3 takes psi_f of the flange that its moment compresses,
 //   the flange whose zj its Mcr takes. Equal end moments of opposite signs
 //   (psi = -1) compress one flange at each end: the segment takes the sense
@@ -48,6 +48,7 @@
 #include "base/number_format.h"
 #include "checks/critical_moment.h"
 #include "checks/ltb_reduction.h"
+#include "checks/member_actions.h"
 #include "checks/result_row.h"
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
@@ -82,11 +83,15 @@ bool isTwoFlangeOrPlated(int t) {
          (t >= section::PlateFlatbar && t <= section::PlateTee);
 }
 
-// My,Rd of the check by the compressed flange (kNm).
-double momentResistance(const Model& m, double MEd) {
+// My,Rd of the check by the compressed flange (kNm); MyRd that of a
+// section with one bending case.
+double momentResistance(const Model& m, double MEd, double MyRd) {
   if (isTwoFlangeOrPlated(m.sectionType))
     return MEd > 0 ? m.MyRd2GammaM1 : m.MyRd1GammaM1;
-  return m.MyRdGammaM1;
+  return MyRd;
+}
+double momentResistance(const Model& m, double MEd) {
+  return momentResistance(m, MEd, m.MyRdGammaM1);
 }
 
 std::string ic3Text(const Model& m) {
@@ -167,12 +172,12 @@ double segmentC3(double psi, double psiF, double k) {
                       interpolatePsi(atOne, psi, 8), k);
 }
 
-// The moment the lateral-torsional check reads at station j: the plates'
-// stiffener buckles laterally only with its tip in compression, so they
-// read the hogging moments alone.
+// The moment the lateral-torsional check reads at station j of the
+// diagram d: the plates' stiffener buckles laterally only with its tip in
+// compression, so they read the hogging moments alone.
 namespace {
-double ltbMoment(const Model& m, int j) {
-  const double M = at(m.resultMy, j);
+double ltbMoment(const Model& m, const MemberDiagrams& d, int j) {
+  const double M = at(d.My, j);
   return vippingGroup(m.sectionType) == VippingGroup::BySign ? std::min(M, 0.0) : M;
 }
 }  // namespace
@@ -187,11 +192,12 @@ struct SegmentDiagram {
   double Mref, psi, MEd;
 };
 
-SegmentDiagram segmentDiagram(const Model& m, int j1, int j2, MomentSense sense) {
+SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, int j2,
+                              MomentSense sense) {
   // A moment's size in the sense: its magnitude for either sign, else the
   // moment with the sign of the sense (negative for the other sense).
   const auto size = [sense](double M) { return sense == 0 ? std::fabs(M) : sense * M; };
-  const double M1 = ltbMoment(m, j1), M2 = ltbMoment(m, j2);
+  const double M1 = ltbMoment(m, d, j1), M2 = ltbMoment(m, d, j2);
   // The larger end moment and the other one. Equal end moments of opposite
   // signs compress one flange at each end: either sign takes the first
   // end, a sense its own, so that the member turned end for end gives the
@@ -203,9 +209,9 @@ SegmentDiagram segmentDiagram(const Model& m, int j1, int j2, MomentSense sense)
   // A larger moment between the end stations: uniform moment of that size.
   int jPeak = -1;
   for (int j = j1 + 1; j < j2; ++j)
-    if (jPeak < 0 || size(ltbMoment(m, j)) > size(ltbMoment(m, jPeak))) jPeak = j;
+    if (jPeak < 0 || size(ltbMoment(m, d, j)) > size(ltbMoment(m, d, jPeak))) jPeak = j;
   if (jPeak >= 0) {
-    const double peak = ltbMoment(m, jPeak);
+    const double peak = ltbMoment(m, d, jPeak);
     if (size(peak) > 0 && size(peak) > size(Mref) * (1 + 1e-5)) {
       Mref = peak;
       psi = 1;
@@ -217,14 +223,15 @@ SegmentDiagram segmentDiagram(const Model& m, int j1, int j2, MomentSense sense)
   if (sense != 0) {
     MEd = 0;
     for (int j = j1; j <= j2; ++j)
-      if (sense * ltbMoment(m, j) > sense * MEd) MEd = ltbMoment(m, j);
+      if (sense * ltbMoment(m, d, j) > sense * MEd) MEd = ltbMoment(m, d, j);
   }
   return {Mref, psi, MEd};
 }
 
 }  // namespace
 
-LtbSegments ltbSegments(const Model& m, MomentSense sense) {
+LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues& v,
+                        MomentSense sense) {
   const int n = settingsInUse(m).lateralRestraints;
   // Seven segments at most (the arrays of the segment results).
   if (n < 0 || n > 6)
@@ -234,117 +241,134 @@ LtbSegments ltbSegments(const Model& m, MomentSense sense) {
   LtbSegments out;
   out.count = n + 1;
   for (int i = 0; i <= n; ++i) {
-    const SegmentDiagram d = segmentDiagram(m, segmentStation(i, n), segmentStation(i + 1, n), sense);
+    const SegmentDiagram g =
+        segmentDiagram(m, d, segmentStation(i, n), segmentStation(i + 1, n), sense);
     LtbSegment& s = out.part[i];
-    s.MEd = d.MEd;
+    s.MEd = g.MEd;
     // C3 with psi_f of the flange that Mref compresses, the flange whose zj
     // Mcr takes: psif1 of the top flange for a positive moment.
-    const double psiF = d.Mref > 0 ? m.psif1 : double(m.psif2);
-    s.C1 = segmentC1(d.psi, m.kLT);
-    s.C3 = static_cast<float>(segmentC3(d.psi, psiF, m.kLT));
+    const double psiF = g.Mref > 0 ? m.psif1 : double(m.psif2);
+    s.C1 = segmentC1(g.psi, m.kLT);
+    s.C3 = static_cast<float>(segmentC3(g.psi, psiF, m.kLT));
     s.kc = static_cast<float>(1.0 / std::sqrt(s.C1));
-    s.Mcr = segmentMcr(m, kL, s.C1, s.C3, d.Mref).value_or(at(m.mcrSegment, i));
+    s.Mcr = segmentMcr(m, kL, s.C1, s.C3, g.Mref).value_or(at(v.mcrSegment, i));
   }
   return out;
 }
 
 namespace {
 
-// calcVippingSegments without the window.
-void computeSegments(Model& m, MomentSense sense) {
+// calcVippingSegments without the window, for the diagram d, into v; MyRd
+// (kNm) My,Rk / gamma M1 of a section with one bending case.
+void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense, double MyRd,
+                     LtbValues& v) {
   const int n = settingsInUse(m).lateralRestraints;
-  const LtbSegments segments = ltbSegments(m, sense);
-  m.MyRdLT = 1e16;
-  m.MyEdLT = 0;
-  m.governingSegment = 0;
+  const LtbSegments segments = ltbSegments(m, d, v, sense);
+  v.MyRdLT = 1e16;
+  v.MyEdLT = 0;
+  v.governingSegment = 0;
   double irMax = 0;
-  m.lengthLT = m.kLT * m.L / (n + 1);
+  v.lengthLT = m.kLT * m.L / (n + 1);
 
   // The factors of the governing segment.
-  float kc = m.kc, fLT = m.fLT, lamdaLt = m.lamdaLt;
-  double XLtmod = m.XLtmod, XLt = m.XLt;
+  float kc = v.kc, fLT = v.fLT, lamdaLt = v.lamdaLt;
+  double XLtmod = v.XLtmod, XLt = v.XLt;
 
   for (int i = 0; i <= n; ++i) {
     const LtbSegment& s = segments.part[i];
-    m.segmentC1[i] = s.C1;
-    m.segmentC3[i] = s.C3;
-    m.mcrSegment[i] = s.Mcr;
+    v.segmentC1[i] = s.C1;
+    v.segmentC3[i] = s.C3;
+    v.mcrSegment[i] = s.Mcr;
     if (s.MEd == 0 && sense != 0) continue;
     const float Mseg = static_cast<float>(s.MEd);
-    m.McrCurrent = s.Mcr;
-    m.kc = s.kc;
-    calcChiLT(m, Mseg);
+    v.McrCurrent = s.Mcr;
+    v.kc = s.kc;
+    chiLT(m, Mseg, v);
 
-    const double MyRd = static_cast<float>(momentResistance(m, Mseg));
-    const double ir = std::fabs(Mseg / (m.XLtmod * MyRd));
+    const double MRd = static_cast<float>(momentResistance(m, Mseg, MyRd));
+    const double ir = std::fabs(Mseg / (v.XLtmod * MRd));
     if (ir >= irMax) {
       irMax = ir;
-      m.MyRdLT = MyRd;
-      m.MyEdLT = Mseg;
-      m.C1 = s.C1;
-      m.C3 = s.C3;
-      m.governingSegment = static_cast<int16_t>(i);
-      m.Mcr = s.Mcr;
-      kc = m.kc;
-      fLT = m.fLT;
-      lamdaLt = m.lamdaLt;
-      XLtmod = m.XLtmod;
-      XLt = m.XLt;
+      v.MyRdLT = MRd;
+      v.MyEdLT = Mseg;
+      v.C1 = s.C1;
+      v.C3 = s.C3;
+      v.governingSegment = static_cast<int16_t>(i);
+      v.Mcr = s.Mcr;
+      kc = v.kc;
+      fLT = v.fLT;
+      lamdaLt = v.lamdaLt;
+      XLtmod = v.XLtmod;
+      XLt = v.XLt;
     }
   }
-  m.kc = kc;
-  m.fLT = fLT;
-  m.lamdaLt = lamdaLt;
-  m.XLtmod = XLtmod;
-  m.XLt = XLt;
+  v.kc = kc;
+  v.fLT = fLT;
+  v.lamdaLt = lamdaLt;
+  v.XLtmod = XLtmod;
+  v.XLt = XLt;
   using V = StabilityValue;
-  m.computed.mark({V::Mcr, V::C1, V::kc});
+  v.computed.mark({V::Mcr, V::C1, V::kc});
 
-  const int g = m.governingSegment;
-  at(m.segmentRangeText, g) = segmentRange(g, n).text;
+  const int g = v.governingSegment;
+  at(v.segmentRangeText, g) = segmentRange(g, n).text;
 }
 
 bool wholeMember(const Model& m) {
   return m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0;
 }
 
-// calcVipping without the window. loadShare: the loads' share of the
-// largest moment, below 1 where a constant moment joins them
-// (calcCFactors).
-void computeVipping(Model& m, double loadShare, MomentSense sense) {
-  if (vippingGroup(m.sectionType) == VippingGroup::BySign) m.MyEdLT = m.MyMin;
+// calcVipping without the window, for the diagram d, into v (its MyEdLT
+// the moment checked on the whole member). loadShare: the loads' share of
+// the largest moment, below 1 where a constant moment joins them
+// (cFactors).
+void computeVipping(const Model& m, const MemberDiagrams& d, double loadShare, MomentSense sense,
+                    double MyRd, LtbValues& v) {
+  if (vippingGroup(m.sectionType) == VippingGroup::BySign) v.MyEdLT = d.MyMin;
   if (wholeMember(m)) {
-    calcCFactors(m, loadShare);
+    cFactors(m, d, loadShare, v);
     // Mcr with zj of the flange that MyEdLT, the moment of the sense,
-    // compresses (calcMcr), and the C factors of the diagram.
-    calcMcr(m);
-    calcChiLT(m, m.MyEdLT);
-    m.MyRdLT = momentResistance(m, m.MyEdLT);
-    m.Mcr = m.mcrSegment[0];
-    m.computed.mark({StabilityValue::Mcr});
+    // compresses, and the C factors of the diagram.
+    wholeMemberCriticalMoment(m, d, v);
+    chiLT(m, v.MyEdLT, v);
+    v.MyRdLT = momentResistance(m, v.MyEdLT, MyRd);
+    v.Mcr = v.mcrSegment[0];
+    v.computed.mark({StabilityValue::Mcr});
   } else {
-    computeSegments(m, sense);
+    computeSegments(m, d, sense, MyRd, v);
   }
+}
+
+// The window's texts of v, the whole member's or the governing segment's.
+void showWholeMemberTexts(Model& m);
+void showSegmentTexts(Model& m);
+
+}  // namespace
+
+LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd,
+                     MomentSense sense) {
+  if (!wholeMember(m)) return ltbSegments(m, d, v, sense);
+  LtbSegments whole;
+  whole.count = 1;
+  whole.part[0] = {MyEd, v.C1, v.C3, v.kc, v.Mcr};
+  return whole;
+}
+
+namespace {
+
+// calcVipping with MyEd (kNm) the moment of the whole member.
+void checkVipping(Model& m, MomentSense sense, float MyEd) {
+  LtbValues v = ltbValues(m);
+  v.MyEdLT = MyEd;
+  computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);
+  putLtbValues(m, v);
+  if (wholeMember(m)) showVipping(m);
+  else showSegmentTexts(m);
 }
 
 }  // namespace
 
-LtbSegments ltbParts(const Model& m, MomentSense sense) {
-  if (!wholeMember(m)) return ltbSegments(m, sense);
-  LtbSegments whole;
-  whole.count = 1;
-  whole.part[0] = {m.MyEdMember, m.C1, m.C3, m.kc, m.Mcr};
-  return whole;
-}
-
-void calcVipping(Model& m, MomentSense sense) {
-  if (wholeMember(m)) {
-    computeVipping(m, 1, sense);
-    showVipping(m);
-  } else {
-    calcVippingSegments(m, sense);
-  }
-}
+void calcVipping(Model& m, MomentSense sense) { checkVipping(m, sense, m.MyEdLT); }
 
 namespace {
 
@@ -378,7 +402,9 @@ void showWholeMemberTexts(Model& m) {
 }  // namespace
 
 void calcVippingSegments(Model& m, MomentSense sense) {
-  computeSegments(m, sense);
+  LtbValues v = ltbValues(m);
+  computeSegments(m, memberDiagrams(m), sense, m.MyRdGammaM1, v);
+  putLtbValues(m, v);
   showSegmentTexts(m);
 }
 
@@ -388,30 +414,6 @@ void showVipping(Model& m) {
   m.computed.mark({StabilityValue::Mcr});
   showWholeMemberTexts(m);
 }
-
-LtbValues ltbValues(const Model& m) {
-  return {m.C1,        m.C2,         m.C3,        m.Mcr,
-          m.McrCurrent, m.mcrSegment, m.segmentC1, m.segmentC3,
-          m.segmentRangeText, m.Za,  m.zg,         m.lamdaLt,
-          m.XLt,       m.XLtmod,     m.kc,        m.fLT,
-          m.MyRdLT,    m.governingSegment, m.lengthLT, m.MyEdLT};
-}
-
-namespace {
-
-void putBack(Model& m, const LtbValues& v) {
-  m.C1 = v.C1, m.C2 = v.C2, m.C3 = v.C3, m.Mcr = v.Mcr, m.McrCurrent = v.McrCurrent;
-  m.mcrSegment = v.mcrSegment, m.segmentC1 = v.segmentC1, m.segmentC3 = v.segmentC3;
-  m.segmentRangeText = v.segmentRangeText;
-  m.Za = v.Za, m.zg = v.zg;
-  m.lamdaLt = v.lamdaLt, m.XLt = v.XLt, m.XLtmod = v.XLtmod, m.kc = v.kc, m.fLT = v.fLT;
-  m.MyRdLT = v.MyRdLT;
-  m.governingSegment = v.governingSegment;
-  m.lengthLT = v.lengthLT;
-  m.MyEdLT = v.MyEdLT;
-}
-
-}  // namespace
 
 LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
                           const LtbFactors& f) {
@@ -430,30 +432,32 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
 }
 
 void showLtbValues(Model& m, const LtbValues& v) {
-  putBack(m, v);
+  putLtbValues(m, v);
   if (wholeMember(m)) showWholeMemberTexts(m);
   else showSegmentTexts(m);
 }
 
-CheckedDiagramLtb::CheckedDiagramLtb(Model& m, double loadShare, MomentSense sense)
-    : m_(m), active_(settingsInUse(m).useVipping == 1), saved_(ltbValues(m)) {
-  if (!active_) return;
-  m.MyEdLT = static_cast<float>(m.MyEdMember);
-  computeVipping(m, loadShare, sense);
-}
-
-CheckedDiagramLtb::~CheckedDiagramLtb() {
-  if (active_) putBack(m_, saved_);
+LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd,
+                           double loadShare, MomentSense sense, double MyRd) {
+  LtbValues v = ltbValues(m);
+  if (settingsInUse(m).useVipping != 1) return v;
+  v.MyEdLT = static_cast<float>(MyEd);
+  computeVipping(m, d, loadShare, sense, MyRd, v);
+  return v;
 }
 
 float lateralTorsionalRow(Model& m, MomentSense sense) {
+  return lateralTorsionalRow(m, sense, m.MyEdLT);
+}
+
+float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd) {
   const SettingsInUse s = settingsInUse(m);
   if (s.useVipping != 1) {
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
     return 0;
   }
-  calcVipping(m, sense);
+  checkVipping(m, sense, MyEd);
   if (m.MyEdLT == 0) return 0;
   const float IR = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
   ResultRow& row = m.bucklingRow3Text;

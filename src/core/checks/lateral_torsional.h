@@ -9,6 +9,8 @@
 #include <string>
 
 #include "checks/ltb_reduction.h"
+#include "checks/ltb_values.h"
+#include "model/analysis.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -41,19 +43,22 @@ struct LtbSegments {
 
 // The segments of the member between its lateral restraints
 // (settingsInUse; kLT L / (n + 1) each) in the sense, for the My diagram
-// resultMy holds: each its largest moment of the sense over its stations,
-// C1 and C3 of its end-moment ratio read from its larger end moment of the
-// sense (a larger moment between the ends: a uniform moment of that
-// size), psi_f and zj of the flange that moment compresses, and its Mcr.
-// Throws CalcFailure for a restraint count outside 0 to 6.
-LtbSegments ltbSegments(const Model& m, MomentSense sense);
+// of d: each its largest moment of the sense over its stations, C1 and C3
+// of its end-moment ratio read from its larger end moment of the sense (a
+// larger moment between the ends: a uniform moment of that size), psi_f
+// and zj of the flange that moment compresses, and its Mcr (a family
+// without a formula: the segment's of v). Throws CalcFailure for a
+// restraint count outside 0 to 6.
+LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues& v,
+                        MomentSense sense);
 
 // The parts that (6.61) and (6.62) check each by itself, once the
-// lateral-torsional check of the diagram they check has run (calcVipping,
-// or CheckedDiagramLtb): the segments (ltbSegments), or on the whole
-// member (member loads without restraints) its one part with the member's
-// moment MyEdMember and the C1, C3, kc and Mcr that check left.
-LtbSegments ltbParts(const Model& m, MomentSense sense);
+// lateral-torsional check of the diagram d they check has run, giving v
+// (calcVipping, or diagramLtbValues): the segments (ltbSegments), or on the
+// whole member (member loads without restraints) its one part with the
+// member's moment MyEd (kNm) and the C1, C3, kc and Mcr of v.
+LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd,
+                     MomentSense sense);
 
 // Member loads without intermediate restraints: C factors, Mcr and the
 // reduction factor of the whole member, then showVipping. End forces or
@@ -72,36 +77,18 @@ void calcVippingSegments(Model& m, MomentSense sense = 0);
 
 // Row 3 of the buckling control, EN 1993-1-1 6.3.2: where the family runs
 // the check (useVipping of settingsInUse, which for a plate with a
-// stiffener asks for its tip in compression), calcVipping and, where MyEdLT is not 0, the row "IR = My,Ed/(xLT*My,Rd)
-// = " with |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with
-// intermediate restraints the governing segment's range first) and its
-// colour; otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when
-// there is none. The row's texts are emptied by the member check before.
+// stiffener asks for its tip in compression), calcVipping for the moment
+// MyEd (kNm) of the whole member (MyEdLT without it) and, where the
+// moment checked MyEdLT is not 0, the row "IR = My,Ed/(xLT*My,Rd) = " with
+// |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with intermediate
+// restraints the governing segment's range first) and its colour;
+// otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when there is
+// none. The row's texts are emptied by the member check before.
 float lateralTorsionalRow(Model& m, MomentSense sense = 0);
+float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd);
 
 // Shows the whole-member results in "vipping" (MyRdLT and Mcr first).
 void showVipping(Model& m);
-
-// The lateral-torsional buckling values a check leaves in the model and
-// the window shows: Mcr, C1, C2, C3, kc and MyEdLT (the check's moment on
-// the whole member, the governing segment's moment), the segments'
-// values, the load level, MyRdLT and the reduction factors.
-struct LtbValues {
-  double C1, C2;
-  float C3;
-  double Mcr, McrCurrent;
-  Arr<double, 6> mcrSegment, segmentC1;
-  Arr<float, 6> segmentC3;
-  Arr<std::string, 6> segmentRangeText;
-  double Za, zg;
-  float lamdaLt;
-  double XLt, XLtmod;
-  float kc, fLT;
-  double MyRdLT;
-  int16_t governingSegment;
-  float lengthLT, MyEdLT;
-};
-LtbValues ltbValues(const Model& m);
 
 // The values a check shows for part i of parts (ltbParts): v with that
 // part's moment MyEdLT, C1, C3, kc and Mcr, its segment and range text
@@ -110,36 +97,29 @@ LtbValues ltbValues(const Model& m);
 LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
                           const LtbFactors& f);
 
-// Puts v into the model and shows it in "vipping" (the whole member's or
-// the governing segment's texts), without computing anything: a member
-// check whose rows read other values than the row of bending alone (the
-// diagram with the shift moment of a class 4 section) shows those its
-// rows used.
+// Puts v into the model (its values and its marks) and shows it in
+// "vipping" (the whole member's or the governing segment's texts), without
+// computing anything: a member check whose rows read other values than the
+// row of bending alone (the diagram with the shift moment of a class 4
+// section) shows those its rows used.
 void showLtbValues(Model& m, const LtbValues& v);
 
-// The lateral-torsional buckling values of the member found again, without
-// showing them, for the moment diagram a member check has set for its own
-// run (ShiftedMyDiagram: the shift moment NEd eN of a class 4 section
-// added), and put back when it ends (LtbValues). On the whole member C1,
-// C2 and C3 are those of calcCFactors for a diagram that is not a load
-// shape, loadShare the loads' share of its largest moment; the segments
-// take theirs from the end moments of the diagram as always. (6.61),
-// (6.62) and the interaction factors so read the Mcr, C1 and curve of the
-// moments they check; the member check then shows those values
-// (showLtbValues). Nothing where the check does not run for the section
-// (settingsInUse).
-class CheckedDiagramLtb {
- public:
-  CheckedDiagramLtb(Model& m, double loadShare, MomentSense sense = 0);
-  ~CheckedDiagramLtb();
-  CheckedDiagramLtb(const CheckedDiagramLtb&) = delete;
-  CheckedDiagramLtb& operator=(const CheckedDiagramLtb&) = delete;
-
- private:
-  Model& m_;
-  bool active_;
-  LtbValues saved_;
-};
+// The lateral-torsional buckling values of the member found again for a
+// moment diagram d a member check takes in place of the analysis's (the
+// shift moment NEd eN of a class 4 section added, shiftedMyDiagram), with
+// MyEd (kNm) its moment on the whole member: computed from the model's
+// values and returned, nothing stored or shown. On the whole member C1, C2
+// and C3 are those of cFactors for a diagram that is not a load shape,
+// loadShare the loads' share of its largest moment; the segments take
+// theirs from the end moments of the diagram as always. (6.61), (6.62) and
+// the interaction factors so read the Mcr, C1 and curve of the moments
+// they check; the member check then shows those values (showLtbValues).
+// MyRd (kNm): the My,Rk / gamma M1 its resistance takes for a section with
+// one bending case (the member's combination's; a section with two takes
+// that of the compressed flange). The model's values where the check does
+// not run for the section (settingsInUse).
+LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd, double loadShare,
+                           MomentSense sense, double MyRd);
 
 // The station (0 to 50) that bounds segment i of n + 1 equal segments:
 // round(50 i / (n + 1)), halves to even.

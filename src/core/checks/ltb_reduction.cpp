@@ -140,6 +140,15 @@ void store(Model& m, const LtbFactors& f) {
   m.computed.mark({V::lamdaLt, V::XLt, V::XLtmod, V::fLT});
 }
 
+void store(LtbValues& v, const LtbFactors& f) {
+  v.lamdaLt = f.lamdaLt;
+  v.XLt = f.XLt;
+  v.XLtmod = f.XLtmod;
+  v.fLT = f.fLT;
+  using V = StabilityValue;
+  v.computed.mark({V::lamdaLt, V::XLt, V::XLtmod, V::fLT});
+}
+
 // 6.3.2.2 with the modulus W, or the curve's own where W is not given.
 std::optional<LtbFactors> chiGeneral(const Model& m, float MyEd, double Mcr,
                                      std::optional<double> W) {
@@ -185,6 +194,10 @@ void calcChiLT(Model& m, float MyEd) { chi(m, MyEd, std::nullopt); }
 
 void calcChiLT(Model& m, float MyEd, double W) { chi(m, MyEd, W); }
 
+void chiLT(const Model& m, float MyEd, LtbValues& v) {
+  if (const auto f = factors(m, MyEd, v.McrCurrent, v.kc, std::nullopt)) store(v, *f);
+}
+
 std::optional<LtbFactors> ltbFactors(const Model& m, float MyEd, double Mcr, float kc, double W) {
   return factors(m, MyEd, Mcr, kc, W);
 }
@@ -205,27 +218,14 @@ double memberModulusY(const Model& m, double cls, float MyEd) {
   return cls == 4 ? m.Weffy : double(m.Wely);
 }
 
-MemberLtbReduction::MemberLtbReduction(Model& m)
-    : m_(m),
-      active_(settingsInUse(m).useVipping == 1),
-      lamdaLt_(m.lamdaLt),
-      fLT_(m.fLT),
-      XLt_(m.XLt),
-      XLtmod_(m.XLtmod) {
-  if (!active_) return;
-  const double McrCurrent = m.McrCurrent;
-  m.McrCurrent = m.Mcr;
-  calcChiLT(m, static_cast<float>(m.MyEdLT),
-            memberModulusY(m, m.sectionClassMy, static_cast<float>(m.MyEdMember)));
-  m.McrCurrent = McrCurrent;
-}
-
-MemberLtbReduction::~MemberLtbReduction() {
-  if (!active_) return;
-  m_.lamdaLt = lamdaLt_;
-  m_.fLT = fLT_;
-  m_.XLt = XLt_;
-  m_.XLtmod = XLtmod_;
+LtbFactors memberLtbReduction(const Model& m, double cls, double MyEd) {
+  const LtbFactors own{m.lamdaLt, m.XLt, m.XLtmod, m.fLT};
+  if (settingsInUse(m).useVipping != 1) return own;
+  // The lateral-torsional check's Mcr and kc (the governing segment's on
+  // the segment road), the curve of the compression flange of its moment.
+  return factors(m, static_cast<float>(m.MyEdLT), m.Mcr, m.kc,
+                 memberModulusY(m, cls, static_cast<float>(MyEd)))
+      .value_or(own);
 }
 
 }  // namespace membrix

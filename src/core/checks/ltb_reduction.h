@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "checks/ltb_values.h"
+
 namespace membrix {
 
 struct Model;
@@ -40,6 +42,9 @@ void calcChiLT(Model& m, float MyEd);
 // curve stays that of the section and of the compression flange of MyEd.
 void calcChiLT(Model& m, float MyEd, double W);
 
+// calcChiLT for McrCurrent and kc of v, into v.
+void chiLT(const Model& m, float MyEd, LtbValues& v);
+
 // The factors of calcChiLT for the critical moment Mcr (N mm), kc and the
 // modulus W (mm3) given, the curve that of the section and of the
 // compression flange of MyEd (kNm): computed and returned, nothing
@@ -57,30 +62,17 @@ std::optional<LtbFactors> ltbFactors(const Model& m, float MyEd, double Mcr, flo
 // plated sections Wy1.
 double memberModulusY(const Model& m, double cls, float MyEd);
 
-// The reduction factor of (6.61) and (6.62), EN 1993-1-1 6.3.3, for the
-// life of one member check. Where the lateral-torsional check ran
-// (lateralTorsionalRow), lamdaLt, XLt, fLT and XLtmod become those of its
-// Mcr and kc (the whole member's, or the governing segment's, with the
-// curve of the segment's compression flange) with the Wy of the member's
-// own class sectionClassMy, which MemberClasses set before for their
-// My,Rk (memberModulusY for the sign of MyEdMember). The rows and the
-// interaction factors read them.
-// They are put back when it ends: the row of the member in bending (6.54),
-// the window "vipping" (Mb,Rd), the detailed result and the reports show
-// the factors of that check, with the Wy of bending alone; the rows of
+// The reduction factor of (6.61) and (6.62), EN 1993-1-1 6.3.3, as a
+// value: where the lateral-torsional check ran (lateralTorsionalRow),
+// lamdaLt, XLt, fLT and XLtmod of its Mcr and kc as the model holds them
+// (the whole member's, or the governing segment's, with the curve of the
+// compression flange of its MyEdLT) with the Wy of the member's own class
+// cls, the class of its My,Rk (memberModulusY for the sign of the member
+// moment MyEd, kNm); otherwise, or for a family without a curve, the
+// model's own factors. The model keeps the factors of the check of
+// bending alone, which the row of the member in bending (6.54), the window
+// "vipping" (Mb,Rd), the detailed result and the reports show; the rows of
 // (6.61) and (6.62) show their own chi_LT in their numbers.
-class MemberLtbReduction {
- public:
-  explicit MemberLtbReduction(Model& m);
-  ~MemberLtbReduction();
-  MemberLtbReduction(const MemberLtbReduction&) = delete;
-  MemberLtbReduction& operator=(const MemberLtbReduction&) = delete;
-
- private:
-  Model& m_;
-  bool active_;
-  float lamdaLt_, fLT_;
-  double XLt_, XLtmod_;
-};
+LtbFactors memberLtbReduction(const Model& m, double cls, double MyEd);
 
 }  // namespace membrix

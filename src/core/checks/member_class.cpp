@@ -22,29 +22,41 @@ MomentClasses classesOfBothMoments(double classY, double classZ) {
   return worse >= 3 ? MomentClasses{worse, worse} : MomentClasses{classY, classZ};
 }
 
-MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules)
-    : MemberClasses(m, rules, {static_cast<float>(m.MyEdMember), m.MzEdMember}) {}
+namespace {
 
-MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments)
-    : m_(m),
-      rules_(rules),
-      classMy_(m.sectionClassMy),
-      classMz_(m.sectionClassMz),
-      MyRdGammaM1_(m.MyRdGammaM1),
-      MzRdGammaM1_(m.MzRdGammaM1) {
+// My,Rk / gamma M1 and Mz,Rk / gamma M1 of the classes of c, from the
+// rules (the model's where the rules give none: the section's, or about
+// z Weff,z fy where a shift moment makes an axis of typed classes class 4).
+void setResistances(const Model& m, const MemberClassRules& rules, MemberClassValues& c,
+                    double MyEd) {
+  if (rules.resistanceY)
+    c.MyRd = rules.resistanceY(m, c.classMy, MyEd);
+  else if (rules.classifyNMy)
+    c.MyRd = tableResistance(m, c.classMy, m.MplyRd, m.MelyRd, m.MeffyRd);
+  if (rules.classifyNMz)
+    c.MzRd = tableResistance(m, c.classMz, m.MplzRd, m.MelzRd, m.MeffzRd);
+  else if (c.classMz == 4 && m.sectionClassMz != 4)
+    c.MzRd = double(m.Weffz) * m.fy / m.gammaM1 / 1e6;
+}
+
+}  // namespace
+
+MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments,
+                                double MyEd) {
+  MemberClassValues c{m.sectionClassMy, m.sectionClassMz, m.MyRdGammaM1, m.MzRdGammaM1, false};
   const float N = static_cast<float>(m.NEd);
   const float My = moments.My, Mz = moments.Mz;
   int16_t combination = 0;  // the least favourable class of the moments that act
   if (Mz != 0 && rules.classifyNMz) {
-    m.sectionClassMz = rules.classifyNMz(m, N, Mz);
-    combination = static_cast<int16_t>(m.sectionClassMz);
+    c.classMz = rules.classifyNMz(m, N, Mz);
+    combination = static_cast<int16_t>(c.classMz);
   }
   if (rules.classifyNMy) {
     if (My != 0) {
-      m.sectionClassMy = rules.classifyNMy(m, N, My);
-      combination = std::max(combination, static_cast<int16_t>(m.sectionClassMy));
+      c.classMy = rules.classifyNMy(m, N, My);
+      combination = std::max(combination, static_cast<int16_t>(c.classMy));
     } else if (Mz != 0 && rules.classifyNMz) {
-      m.sectionClassMy = m.sectionClassMz;
+      c.classMy = c.classMz;
     }
   }
   // Where both moments act the cross-section has one class (5.5.2(6)):
@@ -54,43 +66,27 @@ MemberClasses::MemberClasses(Model& m, const MemberClassRules& rules, MemberMome
   // class 4.
   if (My != 0 && Mz != 0 && rules.classifyNMyMz) {
     combination = rules.classifyNMyMz(m, N, My, Mz);
-    m.sectionClassMy = m.sectionClassMz = combination;
+    c.classMy = c.classMz = combination;
   } else if (My != 0 && Mz != 0 && rules.classifyNMy && rules.classifyNMz) {
-    const MomentClasses both = classesOfBothMoments(m.sectionClassMy, m.sectionClassMz);
-    m.sectionClassMy = both.y;
-    m.sectionClassMz = both.z;
+    const MomentClasses both = classesOfBothMoments(c.classMy, c.classMz);
+    c.classMy = both.y;
+    c.classMz = both.z;
   }
   if (My == 0 && Mz == 0)
-    classFour_ = m.NEd > 0 && m.sectionClassN == 4;
+    c.classFour = m.NEd > 0 && m.sectionClassN == 4;
   else
-    classFour_ = m.NEd > 0 && (combination == 4 || (!rules.classifyNMy && !rules.classifyNMz &&
-                                                     m.sectionClassN == 4));
-  setResistances();
+    c.classFour = m.NEd > 0 && (combination == 4 || (!rules.classifyNMy && !rules.classifyNMz &&
+                                                      m.sectionClassN == 4));
+  setResistances(m, rules, c, MyEd);
+  return c;
 }
 
-MemberClasses::~MemberClasses() {
-  m_.sectionClassMy = classMy_;
-  m_.sectionClassMz = classMz_;
-  m_.MyRdGammaM1 = MyRdGammaM1_;
-  m_.MzRdGammaM1 = MzRdGammaM1_;
-}
-
-void MemberClasses::takeClassFour(bool aboutY, bool aboutZ) {
-  if (aboutY) m_.sectionClassMy = 4;
-  if (aboutZ) m_.sectionClassMz = 4;
-  if (aboutY || aboutZ) setResistances();
-}
-
-void MemberClasses::setResistances() {
-  Model& m = m_;
-  if (rules_.resistanceY)
-    m.MyRdGammaM1 = rules_.resistanceY(m);
-  else if (rules_.classifyNMy)
-    m.MyRdGammaM1 = tableResistance(m, m.sectionClassMy, m.MplyRd, m.MelyRd, m.MeffyRd);
-  if (rules_.classifyNMz)
-    m.MzRdGammaM1 = tableResistance(m, m.sectionClassMz, m.MplzRd, m.MelzRd, m.MeffzRd);
-  else if (m.sectionClassMz == 4 && classMz_ != 4)
-    m.MzRdGammaM1 = double(m.Weffz) * m.fy / m.gammaM1 / 1e6;
+MemberClassValues withClassFour(const Model& m, const MemberClassRules& rules,
+                                MemberClassValues c, bool aboutY, bool aboutZ, double MyEd) {
+  if (aboutY) c.classMy = 4;
+  if (aboutZ) c.classMz = 4;
+  if (aboutY || aboutZ) setResistances(m, rules, c, MyEd);
+  return c;
 }
 
 }  // namespace membrix

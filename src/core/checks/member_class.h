@@ -25,9 +25,9 @@ struct Model;
 // classes and resistances of the section then stay, except that an axis
 // made class 4 by a shift moment takes Mz,Rk = Weff,z fy about z (about y
 // such a family's My,Rd is its effective one already).
-// resistanceY: My,Rk / gamma M1 (kNm) of sectionClassMy for the sign of
-// MyEdMember, for sections with two bending cases; nullptr: Table 6.7 from
-// MplyRd, MelyRd and MeffyRd.
+// resistanceY: My,Rk / gamma M1 (kNm) of the class cls for the member
+// moment MyEd (kNm, signed: its sign picks the case), for sections with two
+// bending cases; nullptr: Table 6.7 from MplyRd, MelyRd and MeffyRd.
 // classifyNMyMz: the class under N with My and Mz together (5.5.2(6)),
 // where both member moments act; nullptr: the less favourable of the
 // classes under N with each.
@@ -38,7 +38,7 @@ struct Model;
 struct MemberClassRules {
   int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
   int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
-  double (*resistanceY)(const Model&) = nullptr;
+  double (*resistanceY)(const Model&, double cls, double MyEd) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
 };
 
@@ -62,46 +62,45 @@ struct MemberMoments {
   float My, Mz;
 };
 
-// For the life of one member check, from the member values NEd,
-// MyEdMember and MzEdMember (or the signed moments given):
-// - sectionClassMy: the class under NEd with MyEdMember; where only Mz
-//   acts, the class under NEd with MzEdMember;
-// - sectionClassMz: the class under NEd with MzEdMember where Mz acts
-//   (Annex B takes the forms of all four factors from the less favourable
-//   of the two where Mz acts, from sectionClassMy otherwise); where both
-//   moments act both become the class under NEd with both moments
-//   (classifyNMyMz), or without it, where the less favourable of the two
-//   is 3 or 4, that class;
-// - MyRdGammaM1 and MzRdGammaM1: My,Rk / gamma M1 and Mz,Rk / gamma M1 of
-//   those classes by Table 6.7: Wpl fy in classes 1 and 2 (not with
-//   elasticDesign), Wel fy in class 3, Weff fy in class 4.
-// All four are put back when it ends: the section checks, the windows and
-// the reports read the classes of the actions alone.
-class MemberClasses {
- public:
-  MemberClasses(Model& m, const MemberClassRules& rules);
-  MemberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments);
-  ~MemberClasses();
-  MemberClasses(const MemberClasses&) = delete;
-  MemberClasses& operator=(const MemberClasses&) = delete;
-
-  // The member's combination is class 4: a moment that acts leaves the
-  // section class 4 under NEd, or, without moments, the section is class 4
-  // in compression. Only then do the moments NEd eN of a shifted effective
-  // centroid act (EN 1993-1-1 6.2.9.3, Table 6.7).
-  bool classFour() const { return classFour_; }
-
-  // An axis that carries a moment NEd eN is class 4 (Weff, the elastic
-  // factors), whatever its load moment left it.
-  void takeClassFour(bool aboutY, bool aboutZ);
-
- private:
-  void setResistances();
-
-  Model& m_;
-  MemberClassRules rules_;
-  double classMy_, classMz_, MyRdGammaM1_, MzRdGammaM1_;
-  bool classFour_ = false;
+// The classes of the member's own combination and the resistances of
+// (6.61) and (6.62) they give, as a value the member check passes to the
+// rules that read them (the interaction factors, chi_LT's modulus, its
+// rows); the model's classes and resistances are those of the section
+// (the section checks, the windows and the reports read the classes of the
+// actions alone):
+// - classMy: the class under NEd with My; where only Mz acts, the class
+//   under NEd with Mz;
+// - classMz: the class under NEd with Mz where Mz acts (Annex B takes the
+//   forms of all four factors from the less favourable of the two where Mz
+//   acts, from classMy otherwise); where both moments act both become the
+//   class under NEd with both moments (classifyNMyMz), or without it,
+//   where the less favourable of the two is 3 or 4, that class;
+// - MyRd and MzRd: My,Rk / gamma M1 and Mz,Rk / gamma M1 of those classes
+//   by Table 6.7: Wpl fy in classes 1 and 2 (not with elasticDesign), Wel
+//   fy in class 3, Weff fy in class 4;
+// - classFour: the member's combination is class 4: a moment that acts
+//   leaves the section class 4 under NEd, or, without moments, the section
+//   is class 4 in compression. Only then do the moments NEd eN of a
+//   shifted effective centroid act (EN 1993-1-1 6.2.9.3, Table 6.7).
+// The model's own (memberActions): its classes and resistances as the
+// section calculation left them, classFour false.
+struct MemberClassValues {
+  double classMy = 0, classMz = 0;
+  double MyRd = 0, MzRd = 0;
+  bool classFour = false;
 };
+
+// The classes of the member's combination of NEd with the moments given
+// (signed: My positive with the top flange compressed, Mz in the sense
+// checked), MyEd the member moment whose sign resistanceY reads.
+MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments,
+                                double MyEd);
+
+// The classes c where an axis carries a moment NEd eN (aboutY, aboutZ):
+// that axis class 4 (Weff, the elastic factors), whatever its load moment
+// left it, and its resistance of class 4; MyEd the member moment of the
+// check (with the shift), whose sign resistanceY reads.
+MemberClassValues withClassFour(const Model& m, const MemberClassRules& rules,
+                                MemberClassValues c, bool aboutY, bool aboutZ, double MyEd);
 
 }  // namespace membrix

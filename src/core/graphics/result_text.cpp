@@ -285,20 +285,32 @@ double paneBlocks(const Model& m, Canvas& t, float& y, PaneRoom& pane) {
   // block's heading, which stands on y, ran into it; the buckling block's
   // was left a tenth of a line under it).
   if (!m.notCheckedText.empty()) y = static_cast<float>(bottom);
+  // A block whose first row would be cut at the foot of the part on show
+  // begins below it: the part on show ends on whole rows.
   if (hasBucklingBlock(m.sectionType)) {
+    if (shown(m.bucklingRow1Text) || shown(m.bucklingRow2Text) || shown(m.bucklingRow3Text))
+      y = blockTop(pane, y, kBucklingRowsTop + 1);
     bucklingControl(m, t, y, kPaneLeft, kPaneRight, &pane);
     bottom = y;
   }
-  if (m.deflectionControl != 0 && deflectionControl(m, t, y, kPaneLeft, kPaneRight, &pane))
-    bottom = y + 1;
+  if (m.deflectionControl != 0) {
+    const float top = y;
+    y = blockTop(pane, y, kDeflectionRowsDrop + 1);
+    if (deflectionControl(m, t, y, kPaneLeft, kPaneRight, &pane))
+      bottom = y + 1;
+    else
+      y = top;
+  }
   return bottom;
 }
 
 }  // namespace
 
 void drawResultText(const Model& m, Canvas& t, float& y) {
-  scalePane(t, plannedPane(m, t, paneBlocks).line);
+  const double line = plannedPane(m, t, paneBlocks).line;
+  scalePane(t, line);
   PaneRoom room = paneRoom(t, nullptr);
+  room.fold = t.surface().shownHeight() / line;
   paneBlocks(m, t, y, room);
 }
 

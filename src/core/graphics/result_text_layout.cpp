@@ -49,6 +49,7 @@ PanePlan planPane(const Model& m, Canvas& pane, double line, PaneBlocks blocks) 
   float y = 0;
   scalePane(t, line);
   PaneRoom room = paneRoom(t, &plan.rows);
+  room.fold = pane.surface().shownHeight() / line;
   plan.bottom = blocks(m, t, y, room);
   return plan;
 }
@@ -99,6 +100,11 @@ void scalePane(Canvas& t, double line) {
 
 PaneRoom paneRoom(Canvas& t, std::vector<PaneRow>* rows) {
   return {readableSize(t), std::min(1.0, t.TextHeight("0")), rows};
+}
+
+float blockTop(const PaneRoom& pane, float y, double firstRowFoot) {
+  const bool across = pane.fold > 0 && y < pane.fold && y + firstRowFoot > pane.fold;
+  return across ? static_cast<float>(pane.fold) : y;
 }
 
 void printAt(Canvas& t, double x, double y, const std::string& text) {

@@ -86,7 +86,16 @@ struct PaneRoom {
   double readable = 0;
   double pitch = 1;
   std::vector<PaneRow>* rows = nullptr;
+  // The foot of the part on show, in lines from the pane's top (0: not
+  // known): a block whose first row would stand across it begins below it.
+  double fold = 0;
 };
+
+// Where a block whose first row ends `firstRowFoot` lines below y begins:
+// on y, or on the foot of the part on show where that row would stand
+// across it (the row cut in half at the pane's foot until the pane is
+// scrolled); the pane scrolls to it.
+float blockTop(const PaneRoom& pane, float y, double firstRowFoot);
 
 // The pane's room for a text too wide for it: readable sizes only (a 10 px
 // em, about 7 px capitals: at 96 dpi the pane's own 8 points), and

@@ -8,6 +8,14 @@
 
 namespace membrix {
 
+// The member analysis's own working arrays: fifteen quantities of each
+// basic load, from which it combines the design values (CombinedResults).
+// Nothing outside analysis/ reads them. They are not part of the results a
+// run sets aside (RunResults): the model holds them beside the results
+// (Model), and every member-load analysis writes each row it combines
+// whole (the stations and the points 0 to 50) before it combines them, so
+// that no value of an earlier run or member is ever read.
+//
 // Fifteen quantities of one load group. The first index is the load, the
 // second the station j = 0..50 at x = j L / 50, or for the AtPoints
 // quantities the calculation point 0..lastCalcPoint.
@@ -78,6 +86,43 @@ struct DiagramShape {
   double atStart = 0, atEnd = 0;
   int16_t uniformShape = 0, spanGoverns = 0, linear = 0;
   double psi = 0, alfaS = 0, alfaH = 0;
+};
+
+// One plane's moment diagram as the member checks read its shape (Table
+// A.2, Table B.3, the C factors of lateral-torsional buckling): the
+// ordinates at the ends and at mid-span (kNm), its largest magnitude,
+// psi, alpha_s or alpha_h and the three flags, held as the analysis holds
+// them (MyAtStart ... for My, the Mz twins), and whether the plane is
+// bent at all (loadsInZ for My, loadsInY for Mz).
+struct MomentPlane {
+  double atStart = 0, atMid = 0;
+  float atEnd = 0;
+  double absMax = 0;
+  double psi = 0, alfaS = 0;
+  float alfaH = 0;
+  int16_t linear = 0, uniformShape = 0, spanGoverns = 0;
+  int16_t loaded = 0;
+
+  bool operator==(const MomentPlane&) const = default;
+};
+
+// The member's moment diagrams as a member check takes them, as a value:
+// the My diagram at the stations (kNm) with its extremes over the stations
+// and the calculation points, the deflection of largest magnitude of the
+// design combination in z and in y (mm, signed, the first met on a tie)
+// and the shape of each plane. Either the analysis's own
+// (memberDiagrams, checks/member_actions.h) or a diagram a check takes in
+// their place (the moment NEd eN of a class 4 section added,
+// analysis/diagram_extremes.h): a check hands the diagrams it checks to
+// the rules it runs, never writes them into the model.
+struct MemberDiagrams {
+  Arr<float, 50> My{};
+  double MyMax = 0;
+  float MyMin = 0;
+  double DzLargest = 0, DyLargest = 0;
+  MomentPlane y, z;
+
+  bool operator==(const MemberDiagrams&) const = default;
 };
 
 struct DesignActions {

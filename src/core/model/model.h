@@ -31,8 +31,9 @@ struct SetAsideRoom {
 };
 
 // The whole state: the input (member, loads, section choice and
-// dimensions, settings, tables), the program's own state and the results
-// of the last recalculation that finished (RunResults).
+// dimensions, settings, tables), the program's own state, the results
+// of the last recalculation that finished (RunResults) and the member
+// analysis's working arrays (PerLoadResults).
 struct Model : ProgramState,
                MemberSettings,
                MemberData,
@@ -47,7 +48,8 @@ struct Model : ProgramState,
                VortexData,
                MaterialTable,
                DesignSettings,
-               RunResults {
+               RunResults,
+               PerLoadResults {
   // The windows, message boxes and desktop; never null.
   Ui* ui = &NullUi::instance();
   SetAsideRoom setAside;

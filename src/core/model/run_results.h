@@ -11,6 +11,9 @@
 // except calcError and calcErrorText, which tell how it ended, and what
 // the main window's steps ask of the input after a calculation (the
 // stiffener spacing cut to the member length, main/main_refresh.cpp).
+// The analysis's working arrays of each basic load (PerLoadResults) are
+// not part of it: they are written whole before they are read, and a run
+// sets aside only what it shows and what its steps read of each other.
 #pragma once
 
 #include "model/analysis.h"
@@ -29,7 +32,6 @@ struct RunResults : SectionRecord,
                     MemberResults,
                     AnalysisLoads,
                     DerivedLoads,
-                    PerLoadResults,
                     CombinedResults,
                     DesignActions,
                     StabilityResults,

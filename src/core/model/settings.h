@@ -23,8 +23,11 @@ struct SectionFigure {
   // box, y growing downward: (i, 0) is x and (i, 1) is y of point i (point
   // 0 is never drawn). Contours: outer points 1 to outlineCount and inner
   // points 51 to innerOutlineEnd, each closed by repeating its first point;
-  // rectangles: rectangle k has the corners 2k - 1 and 2k.
-  Arr2<float, 80, 80> outlinePoint{};
+  // rectangles: rectangle k has the corners 2k - 1 and 2k. Documented as
+  // (0 To 80, 0 To 80), of which only the columns 0 and 1 are ever used:
+  // the points keep their bounds, the columns only the two a point has, so
+  // that a run sets aside 0.6 KB here rather than 26 KB.
+  Arr2<float, 80, 1> outlinePoint{};
   double outlineCount = 0;
   int16_t innerOutlineEnd = 0;  // last inner point; 1 = no inner contour
   double outlineRectCount = 0;

@@ -41,6 +41,8 @@ class ComputedValues {
     for (StabilityValue v : values) bits_.reset(static_cast<std::size_t>(v));
   }
   bool has(StabilityValue v) const { return bits_.test(static_cast<std::size_t>(v)); }
+  // The marks of other besides these.
+  void add(const ComputedValues& other) { bits_ |= other.bits_; }
   // Every mark.
   void clear() { bits_.reset(); }
   // The marks of the values the member checks write (Mcr to epsilony).

@@ -241,10 +241,12 @@ void propertyGrid(ReportPage& p) {
   m.block2LabelX = m.block1ValueX + 20;
   m.block2EqualsX = m.block2LabelX + 8;
   m.block2ValueX = m.block2EqualsX + 14;
-  // A third column from the right edge, for the blocks that print one.
+  // A third column from the right edge, for the blocks that print one;
+  // none does, and the texts of column 2 run on to the frame.
   m.block3ValueX = m.pageColumns - 12;
   m.block3EqualsX = m.block3ValueX - 12;
   m.block3LabelX = m.block3EqualsX - 6;
+  p.columns = 2;
   // Below the title box, and as far as it grew.
   m.reportLine = pageLine(p, m.reportLine + 6);
 }
@@ -281,10 +283,12 @@ double frameRight(const Model& m) { return 0.95 * m.pageColumns; }
 
 float pageLine(const ReportPage& p, float line) { return line + p.headerGrowth * p.m.pageLines; }
 
-StopSet stopSet(const Model& m, int set) {
-  // Up to the next column where it begins right of this one's values.
-  auto before = [&](float value, float nextLabel) {
-    return nextLabel > value ? double(nextLabel) : frameRight(m);
+StopSet stopSet(const ReportPage& p, int set) {
+  const Model& m = p.m;
+  // Up to the next column where it begins right of this one's values and
+  // the page prints it.
+  auto before = [&](float value, float nextLabel, int next = 2) {
+    return nextLabel > value && next <= p.columns ? double(nextLabel) : frameRight(m);
   };
   switch (set) {
     case 0:
@@ -294,10 +298,10 @@ StopSet stopSet(const Model& m, int set) {
               before(m.block1ValueX, m.block2LabelX)};
     case 2:
       return {m.block2LabelX, m.block2EqualsX, m.block2ValueX,
-              before(m.block2ValueX, m.block3LabelX)};
+              before(m.block2ValueX, m.block3LabelX, 3)};
     case 3:
       return {m.block3LabelX, m.block3EqualsX, m.block3ValueX,
-              before(m.block3ValueX, m.block4LabelX)};
+              before(m.block3ValueX, m.block4LabelX, 4)};
     case 4: return {m.block4LabelX, m.block4EqualsX, m.block4ValueX, frameRight(m)};
     case kWideFirstColumn:
       return {m.block1LabelX, m.block1EqualsX, m.block1ExtraX,

@@ -45,6 +45,10 @@ struct ReportPage {
   // into the margin above it), as a share of the page's height: the grid
   // that follows the header starts that much lower.
   float headerGrowth = 0;
+  // The columns of stops the page's blocks print in (stopSet): four on the
+  // stability and vortex pages; the property page prints two, its third
+  // column's stops set but used by no block.
+  int8_t columns = 4;
 };
 
 enum class ReportKind { Property, Stability, Vortex };
@@ -73,7 +77,7 @@ void printPageHeader(ReportPage& p, ReportKind kind);
 // The property report's grid after its header: the set-up once more (not
 // the reportLine), the stops of sets 1 and 2 from leftMargin (+ 0, 8, 24,
 // 44, 52, 66), set 3 from the right (pageColumns - 30, - 24, - 12) and
-// reportLine + 6.
+// reportLine + 6. The page's blocks print in columns 1 and 2 (columns 2).
 void propertyGrid(ReportPage& p);
 
 // The fixed grid of the stability and vortex reports after their header:
@@ -103,15 +107,17 @@ inline constexpr double kFootLine = 85.5;
 // value stop block1ExtraX (values after a long label), set 6 the vortex
 // report's column: " = " at block1ExtraX, values ending at block2EqualsX.
 // `end` is where the set's texts must end: the next set's label stop where
-// it lies right of this set's value stop (sets 1 to 3, and 0 and 5 before
-// block2LabelX), else the frame.
+// it lies right of this set's value stop and the page prints that column
+// (sets 1 to 3, and 0 and 5 before block2LabelX), else the frame. (The
+// property page's capacity units were set two points smaller to keep
+// short of a third column that page does not print.)
 struct StopSet {
   float label = 0, equals = 0, value = 0;
   double end = 0;
 };
 inline constexpr int8_t kWideFirstColumn = 5;
 inline constexpr int8_t kVortexColumn = 6;
-StopSet stopSet(const Model& m, int set);
+StopSet stopSet(const ReportPage& p, int set);
 
 // Prints `text` so that it ends at x on the current line (it runs to the
 // left over whatever stands there when it is wide), staying on the line.

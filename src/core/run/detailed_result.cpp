@@ -97,7 +97,7 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
 
   // lamdaLt, XLt, XLtmod and f are those of the lateral-torsional check
   // (6.54), with the Wy of bending alone; (6.61) and (6.62) show their own
-  // chi_LT, of the member's class, in their rows (MemberLtbReduction).
+  // chi_LT, of the member's class, in their rows (memberLtbReduction).
   // Where those rows check a diagram of their own (the shift moment of a
   // class 4 section added), Mcr, C1 and the reduction factors here are
   // the ones the rows used (showLtbValues), of the governing sense where

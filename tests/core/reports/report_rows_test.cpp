@@ -128,33 +128,48 @@ std::string longDesignation(const Model&) { return "  Tube 1219.5x12.5 (Cold for
 std::string shorterDesignation(const Model&) { return "  Tube 114.3x6.3 (Cold f.)"; }
 std::string threeClasses(const Model&) { return "3/3/3"; }
 
-// Nothing runs into the next column or out of the frame (129.2): a unit, a
-// label, a class line or a designation too wide for its room is set in a
-// narrower font (7, 6.5 or 6 points); a label too wide even at 6 points
-// moves the equals text right after it; a designation too wide even at 6
-// points goes on to a second line under "Profile:". Widths at 8 points
-// are 1.02 columns a character, at 7 0.8925, at 6.5 0.82875, at 6 0.765.
+// Nothing runs into the next column or out of the frame (129.2), and the
+// rows of a block (a column under one heading) print in one size: where a
+// unit, a label or a class line is too wide for its room, every row of its
+// block takes the largest size, in half points, at which that row fits
+// (not rows of 6, 6.5 and 8 points in one column). A label too wide even
+// at 6 points asks no size of its block and moves the equals text right
+// after it; a heading begins a new block; a designation too wide even at 6
+// points goes on to a second line under "Profile:". Widths at 8 points are
+// 1.02 columns a character, at 7.5 0.95625, at 7 0.8925, at 6.5 0.82875,
+// at 6 0.765.
 TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
   m.Iz = 867400;
   m.MuRd = 12.3f;
+  m.MvRd = 4.5f;
   m.Wply = 2156000;
+  m.A = 5380;
   constexpr ReportRow kRows[] = {
+      // Column 3.
       // " mm4 (prof)", 11 characters after the value at 90.6: 101.8 at 8
       // points, 99.72 at 6.5, past a column before block4LabelX (99.6);
-      // 99.0 at 6.
+      // 99.0 at 6: 6 points.
       valueRow(kSameLine, 3, "Iz", &Model::Iz, "0.000E+0", "mm4 (prof)"),
-      // " kNm (min)", 10 characters after 120.6: 129.5 at 7 points, past
-      // the frame; 128.9 at 6.5.
-      valueRow(add(1), 4, "Mu,Rd", &Model::MuRd, "0.0", "kNm (min)"),
-      // "Wpl,y M+", 8 characters from 72.6: 80.76 at 8 points, past the
-      // sign of " = " at 79.6 + 1.02; 79.74 at 7.
+      // "Wpl,y M+", 8 characters from 72.6, before half a blank short of
+      // the sign of " = " at 79.6 + 1 blank: 8 w <= 7 + w / 2, w <= 0.933:
+      // 7 points.
       valueRow(add(1), 3, "Wpl,y M+", &Model::Wply, "0.000E+0", "mm3").withEquals(" = ", 1),
-      // 13 characters: 82.54 even at 6 points; " = " at its end at 8,
-      // 72.6 + 13.26.
+      // 13 characters: 13 w <= 7 + w / 2 at no size down to 6.
       valueRow(add(1), 3, "Wpl,y M+ long", &Model::Wply, "0.000E+0", "mm3")
           .withEquals(" = ", 1),
+      // Fits at 8 points by itself.
+      valueRow(add(1), 3, "A", &Model::A, "#0", "mm2"),
+      // Column 4.
+      // " kNm (min)", 10 characters after 120.6: 129.5 at 7 points, past
+      // the frame; 128.9 at 6.5.
+      valueRow(kSameLine, 4, "Mu,Rd", &Model::MuRd, "0.0", "kNm (min)"),
       // 34 characters from 100.6: 130.9 at 7 points, 128.8 at 6.5.
       textRow(add(1), 4, "Cross Section Class: ", threeClasses, {}, "N/My/Mz"),
+      // Fits at 8 points by itself.
+      valueRow(add(1), 4, "Mv,Rd", &Model::MvRd, "0.0", "kNm"),
+      // A new block of column 3: at 8 points.
+      headingRow(add(1), 3, "Weight:"),
+      valueRow(add(1), 3, "A", &Model::A, "#0", "mm2"),
       // After "Profile:" (8 bold characters, to 21.76), 32 characters: at
       // 6 points to 46.24, past half a column before block2LabelX (45.1);
       // at 8 points on two lines: "  Tube 1219.5x12.5" (18 characters, to
@@ -163,17 +178,31 @@ TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
   };
   print(kRows);
   const PrintedPage page = printed();
+  // Column 3 at the 6 points of its unit.
   EXPECT_EQ(page.one(" mm4 (prof)").font.size, 6);
   EXPECT_NEAR(page.one(" mm4 (prof)").right, 90.6 + 11 * 0.765, 1e-3);
+  EXPECT_EQ(page.one("Iz").font.size, 6);
+  EXPECT_EQ(page.one("Wpl,y M+").font.size, 6);
+  EXPECT_NEAR(page.after("Wpl,y M+")->x, 79.6, kTol);
+  EXPECT_EQ(page.one("Wpl,y M+ long").font.size, 6);
+  EXPECT_NEAR(page.after("Wpl,y M+ long")->x, 72.6 + 13 * 0.765, 1e-3);
+  const auto areas = page.all("A");
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_EQ(areas[0].font.size, 6);
+  EXPECT_EQ(page.all("5380")[0].font.size, 6);
+  EXPECT_EQ(page.all(" mm2")[0].font.size, 6);
+  // Column 4 at the 6.5 points of its unit and class line.
   EXPECT_EQ(page.one(" kNm (min)").font.size, 6.5);
   EXPECT_LE(page.one(" kNm (min)").right, 129.2);
-  EXPECT_EQ(page.one("Wpl,y M+").font.size, 7);
-  EXPECT_NEAR(page.after("Wpl,y M+")->x, 79.6, kTol);
-  EXPECT_EQ(page.one("Wpl,y M+ long").font.size, 8);
-  EXPECT_NEAR(page.after("Wpl,y M+ long")->x, 72.6 + 13 * kColumnsPerChar8pt, 1e-3);
   const GridText classes = page.one("Cross Section Class: ");
   EXPECT_EQ(classes.font.size, 6.5);
   EXPECT_LE(page.one(" N/My/Mz").right, 129.2);
+  EXPECT_EQ(page.one("Mv,Rd").font.size, 6.5);
+  EXPECT_EQ(page.one(" kNm").font.size, 6.5);
+  // The block below the heading at 8.
+  EXPECT_EQ(page.one("Weight:").font.size, 8);
+  EXPECT_EQ(areas[1].font.size, 8);
+  EXPECT_EQ(page.all(" mm2")[1].font.size, 8);
   const GridText first = page.one("  Tube 1219.5x12.5");
   const GridText second = page.one("(Cold formed)");
   EXPECT_EQ(first.font.size, 8);
@@ -183,6 +212,43 @@ TEST_F(RowsTest, TextsKeepInsideTheirRoom) {
   EXPECT_LE(second.right, 45.1);
   // Each row leaves the size as it found it.
   EXPECT_EQ(surface->canvas().FontSize, 8);
+}
+
+// A block makes room at its own size first, where its rows leave it: its
+// equals signs move right as far as its longest label needs and its values
+// end further left as far as its longest unit needs (and 0.01 column more),
+// every row at 8 points. (A unit of 7 points stood beside values of 8.)
+TEST_F(RowsTest, ABlockMakesRoomAtItsOwnSizeFirst) {
+  m.A = 5380;
+  m.Aeff = 4210;
+  m.MuRd = 12.3f;
+  m.MvRd = 4.5f;
+  constexpr ReportRow kRows[] = {
+      // Column 3: "Wel,y min", 9 characters from 72.6, ends at 81.78; the
+      // sign of " = " stands at 79.6 + 1.02 and the label must end half a
+      // blank before it, at 80.11: 1.67 columns too far. The values (4
+      // characters, from 86.52) leave 86.52 - 1.02 - (79.6 + 3.06) = 2.84
+      // columns: " = " moves to 79.6 + 1.67 + 0.01 = 81.28.
+      valueRow(kSameLine, 3, "Wel,y min", &Model::A, "#0", "mm2"),
+      valueRow(add(1), 3, "Aeff", &Model::Aeff, "#0", "mm2"),
+      // Column 4: " kNm (min)", 10 characters after 120.6, ends at 130.8,
+      // 1.6 past the frame (129.2); "12.3" leaves 120.6 - 4.08 - 1.02 -
+      // (108.6 + 3.06) = 3.84 columns: the values end at 120.6 - 1.61 =
+      // 118.99, the unit at 129.19.
+      valueRow(kSameLine, 4, "Mu,Rd", &Model::MuRd, "0.0", "kNm (min)"),
+      valueRow(add(1), 4, "Mv,Rd", &Model::MvRd, "0.0", "kNm"),
+  };
+  print(kRows);
+  const PrintedPage page = printed();
+  for (const char* text : {"Wel,y min", "5380", "Aeff", "4210", "Mu,Rd", "12.3", " kNm (min)",
+                           "Mv,Rd", "4.5", " kNm"})
+    EXPECT_EQ(page.one(text).font.size, 8) << text;
+  EXPECT_NEAR(page.after("Wel,y min")->x, 81.28, 1e-3);
+  EXPECT_NEAR(page.after("Aeff")->x, 81.28, 1e-3);
+  EXPECT_NEAR(page.one("5380").right, 90.6, kTol);
+  EXPECT_NEAR(page.one("12.3").right, 118.99, 1e-3);
+  EXPECT_NEAR(page.one("4.5").right, 118.99, 1e-3);
+  EXPECT_NEAR(page.one(" kNm (min)").right, 129.19, 1e-3);
 }
 
 // A designation that fits at a size between: the first that does.

@@ -72,18 +72,20 @@ class VortexPageTest : public test::ReportTest {
     return test::paintsPicture(*surface, test::kPageMetrics, picture, x * kDots, y * kDots,
                                w * kDots, h * kDots, kMm * kDots);
   }
-  // A value row: the label at 13.6 on its line, " = " at 39.6, the value
-  // ending at 51.6, then the unit after one blank (nothing without one).
+  // A value row: the label at 13.6 on its line at 8 points, " = " at
+  // `equals` (39.6 unless its block moved it), the value ending at 51.6,
+  // then the unit after one blank (nothing without one).
   void expectRow(const PrintedPage& page, const std::string& label, double line,
-                 const std::string& value, const std::string& unit) {
+                 const std::string& value, const std::string& unit, double equals = 39.6) {
     SCOPED_TRACE(label);
     const GridText l = page.one(label);
     EXPECT_NEAR(l.x, 13.6, kTol);
+    EXPECT_EQ(l.font.size, 8);
     EXPECT_NEAR(l.y, line, 1e-3);
     EXPECT_EQ(page.line(line), label + " = " + value + (unit.empty() ? "" : " " + unit));
     ASSERT_TRUE(page.after(label, 2));
     EXPECT_EQ(page.after(label, 1)->text, " = ");
-    EXPECT_NEAR(page.after(label, 1)->x, 39.6, kTol);
+    EXPECT_NEAR(page.after(label, 1)->x, equals, kTol);
     EXPECT_EQ(page.after(label, 2)->text, value);
     EXPECT_NEAR(page.after(label, 2)->right, 51.6, kTol);
   }
@@ -108,11 +110,19 @@ TEST_F(VortexPageTest, TheDefaultTubeAgainstHandValues) {
   expectRow(page, "Strouhal number", 17, "0.18", "");
   expectRow(page, "L", 18, "5.000", "m ");
   expectRow(page, "Natural frequency", 19, "52.2", "Hz ");
-  expectRow(page, "Wind speed vb (10min, 10 m)", 26, "25.0", "m/s ");
-  expectRow(page, "Height, z", 27, "10", "m ");
-  expectRow(page, "Wind speed Vm", 28, "25.2", "m/s ");
+  // The wind data print in one size: at 8 points a character of this page
+  // is 4.5 x 8 = 36 dots, 36 / (4724.4 / 136) = 1.03632 columns, and the
+  // 27 characters of "Wind speed vb (10min, 10 m)" would reach past half a
+  // blank before the sign of " = " at 39.6 + 1.03632. The block keeps its
+  // 8 points and moves its " = " right, to where that label ends half a
+  // blank before the sign: 13.6 + 27 w + w / 2 - w = 13.6 + 26.5 w =
+  // 41.0625, and 0.01 more (the margin of a moved stop).
+  constexpr double kWindEquals = 13.6 + 26.5 * 36 / (200 * kDots / 136) + 0.01;
+  expectRow(page, "Wind speed vb (10min, 10 m)", 26, "25.0", "m/s ", kWindEquals);
+  expectRow(page, "Height, z", 27, "10", "m ", kWindEquals);
+  expectRow(page, "Wind speed Vm", 28, "25.2", "m/s ", kWindEquals);
   // The category as the window's list names it.
-  expectRow(page, "Terrain category", 29, "II", "");
+  expectRow(page, "Terrain category", 29, "II", "", kWindEquals);
   expectRow(page, "Critical windspeed, Vcrit", 32, "87.0 ", "m/s ");
 
   // The text rows: no " = ", the text ending at 51.6.

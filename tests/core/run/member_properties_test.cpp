@@ -744,6 +744,16 @@ double shearSlope(double V, double Vpl) {
   return (2 * x - 1) / (x * (1 - x) * Vpl);
 }
 
+// Whether a run shows a failing shear row (6.2.6(1): VEd above Vc,Rd).
+bool shearRowFails(const Outcome& o) {
+  for (const ShownRatio& r : o.ratios)
+    if (r.row.rfind("section", 0) == 0 && r.formula.find("V") != std::string::npos &&
+        r.formula.find("M") == std::string::npos && r.formula.find("N") == std::string::npos &&
+        r.ratio >= 1)
+      return true;
+  return false;
+}
+
 // rho of EN 1993-1-1 6.2.8(3) for a shear V against Vpl,Rd.
 double rhoOf(double V, double Vpl) {
   const double x = Vpl > 0 ? V / Vpl : 0;
@@ -1132,6 +1142,7 @@ struct TermFactors {
   double N = 1, My = 1, Mz = 1, V = 1, k = 1, MN = 1;
   bool exponents = false;  // the exponent may take that of the other run, or 1
   bool failing = false;    // only between ratios of at least 1 (the verdict kept)
+  bool shift = false;      // a term may gain or lose the shift moment NEd eN
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1192,6 +1203,14 @@ Range predictedTerms(const Judged& j, const std::vector<RowTerm>& fromTerms,
       // 6.3.2 or 6.2 against one of (6.61), (6.62)) is positive and at
       // most what the factors let it be.
       if (kTerm(t) != kTerm(u)) lo = 0;
+      // The shift moment of a class 4 member that one run adds to the
+      // term and the other does not: the term may lose it (down to what
+      // the load alone gives) or gain it (up to the term with it).
+      if (F.shift) {
+        const auto shifted = [](const RowTerm& x) { return x.named("dMy") || x.named("dMz"); };
+        if (shifted(t) && !shifted(u)) lo = 0;
+        if (shifted(u) && !shifted(t)) hi = std::max(hi, std::fabs(u.value));
+      }
     } else {
       // A term only the other run has: its own action over the run
       // before's smallest resistance to it; none known, no prediction.
@@ -1429,8 +1448,9 @@ const std::vector<Clause>& clauses() {
       // VEd up to Vpl,Rd; at rho = 1 the shear area is taken whole, and
       // what the section keeps without it (a plate's own bending, nothing
       // in one sense) is no resistance a member relies on: a section row
-      // may move, between failing ratios only (both at least 1), the
-      // member's verdict kept.
+      // may move between failing ratios (both at least 1), or to "no
+      // resistance left" (999.99) beside the failing shear row of both
+      // runs: the member's verdict kept.
       {"EN 1993-1-1 6.2.6(1): VEd at or beyond the shear resistance in both runs (rho = 1)",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
@@ -1441,11 +1461,42 @@ const std::vector<Clause>& clauses() {
            return least > 0 && V >= least;
          };
          const auto fails = [&](const Outcome& o) {
-           return beyond(o.VEdz, o.VplZ) || beyond(o.VEdy, o.VplY);
+           return beyond(o.VEdz, o.VplZ) || beyond(o.VEdy, o.VplY) || shearRowFails(o);
          };
          if (!fails(j.a) || !fails(j.b)) return std::nullopt;
          TermFactors F;
          F.failing = true;
+         return F;
+       }},
+      // EN 1993-1-1 Table 6.7: the shift moment NEd eN of a class 4
+      // member (dMy, dMz in the rows of 6.3.3) comes or goes with the
+      // class of the member's combination, which the nudge moved across
+      // 4 (a moment from 0 beside an axial force that alone makes the
+      // section class 4: the web's compressed share of 5.5.2 under N + M
+      // lowers its class). The resistances move between the classes' (A
+      // fy and Aeff fy, Wpl, Wel, Weff), the factors k between their
+      // forms, and a moment term gains or loses NEd eN.
+      {"EN 1993-1-1 Table 6.7: the shift moment of a class 4 member comes or goes",
+       Rows::Buckling,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto shifts = [](const Outcome& o) {
+           for (const ShownRatio& r : o.ratios)
+             if (bucklingRow(r.row) && (r.formula.find("dMy") != std::string::npos ||
+                                        r.formula.find("dMz") != std::string::npos))
+               return true;
+           return false;
+         };
+         if (shifts(j.a) == shifts(j.b)) return std::nullopt;
+         TermFactors F;
+         for (const Outcome* o : {&j.a, &j.b})
+           if (o->NcRd > 0) F.N = std::max(F.N, o->NplRd / o->NcRd);
+         F.My = bendingFactor(1, 4, {{j.a.Mply, j.a.Mely, j.a.Meffy},
+                                     {j.b.Mply, j.b.Mely, j.b.Meffy}});
+         F.Mz = bendingFactor(1, 4, {{j.a.Mplz, j.a.Melz, j.a.Meffz},
+                                     {j.b.Mplz, j.b.Melz, j.b.Meffz}});
+         F.k = 1.6 / 0.6;
+         F.shift = true;
+         F.exponents = true;
          return F;
        }},
       // The flange loading of an HSQ section (the program's rule for the
@@ -1671,6 +1722,13 @@ Unpaired judgeUnpaired(const Judged& j, const RowPair& p,
   // showed x <= 1, (6.62) with kzy <= 1 beside 6.3.2): no jump.
   if (row.ratio <= added) return u.passes = true, u;
   if (explainedByOtherRows(j, row, inA, f, crossed, false, true)) return u.passes = true, u;
+  // A section row of a failing ratio that one run shows where a shear
+  // beyond the shear resistance fails the section in both (6.2.6(1)).
+  for (const auto& [clause, F] : crossed)
+    if (F.failing && clause->moves(row.row) && row.ratio >= 1) {
+      u.clause = clause->name;
+      return u.passes = true, u;
+    }
   if (shrinks && shrinks()) return u.passes = true, u;
   if (f) {
     const double within = envelopeOf(j, other, row.row, *f, TermFactors{}, false);
@@ -1846,7 +1904,10 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
     for (const auto& [clause, F] : crossed)
       if (!why && clause->moves(p.name) &&
-          (F.failing ? p.a->ratio >= 1 && p.b->ratio >= 1 : withinFactors(j, p, F)))
+          (F.failing ? (p.a->ratio >= 1 && p.b->ratio >= 1) ||
+                           (std::max(p.a->ratio, p.b->ratio) >= kNoResistanceRatio - 0.01 && shearRowFails(j.a) &&
+                            shearRowFails(j.b))
+                     : withinFactors(j, p, F)))
         why = clause->name;
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
     if (why) {
@@ -1910,7 +1971,14 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
               if (!o->failed)
                 for (double x : o->Ncr) Ncr = minPositive({Ncr, x});
             if (!c.failed) NEd = a.NEd + 10 * (c.NEd - a.NEd);
-            const bool reachesNcr = NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6);
+            // Where a tenth of a compression nudge from 0 stops the run as
+            // well, the member's smallest critical force lies below it (an
+            // angle of 10 m whose Ncr,v is some 0.02 kN): no compression
+            // is left to the member either way.
+            const bool tenthStops = c.failed && a.NEd == 0 && n.name.rfind("N +", 0) == 0 &&
+                                    c.rows.find(kAxialLoadErrorText) != std::string::npos;
+            const bool reachesNcr =
+                tenthStops || (NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6));
             if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
                 (a.largest > 1 || reachesNcr)) {
               exempt("EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either "
@@ -2051,6 +2119,27 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
        {"IR = My,Ed/MV,y,Rd = ", "12.0/24.0 = ", 0.5},
        {"IR = My,Ed/MV,y,Rd = ", "12.0/24.0 = ", 0.5},
        12, 12, -0.1, 1100, 0, 2, 2, true, ""},
+      // A moment from 0 beside an axial force that alone makes the member
+      // class 4: with the moment the class falls to 3 and (6.61) loses the
+      // shift NEd eN, kyy (0 + 280) / (0.90 x 1514.5) = 0.2116 to kyy 0.1 /
+      // (1.00 x 2316.8): 0.34 to 0.13, the axial term 0.1291 kept.
+      {"the shift moment gone with class 4", "buckling 1", false,
+       {"IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "682.7/5287.4+1.03*(0.0+280.0)/(0.90*1514.5)", 0.34},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.1/(1.00*2316.8)", 0.13},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.01/(1.00*2316.8)",
+        0.13},
+       0, 0, 0.1, 0, 0, 4, 4, false, "EN 1993-1-1 Table 6.7"},
+      // The same with the axial term halved as well (Nb,y,Rd 5287.4 to
+      // 10574.8): no class change doubles a buckling resistance.
+      {"the shift moment gone and the axial term halved", "buckling 1", false,
+       {"IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "682.7/5287.4+1.03*(0.0+280.0)/(0.90*1514.5)", 0.34},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.1/(1.00*2316.8)",
+        0.06},
+       {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.01/(1.00*2316.8)",
+        0.06},
+       0, 0, 0.1, 0, 0, 4, 4, true, ""},
   };
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,10 +15,12 @@
 // section type without a routine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "checks/interaction_factors.h"
@@ -36,22 +38,24 @@ using test::MemberSpec;
 
 // --- the parts of the model ------------------------------------------------
 
-// Every part of the model is listed below, as input or as results: a part
-// added to Model must join one of the lists (this bound allows for the
-// padding between the parts, not for a part left out).
+// Every part of the model is listed below, as input, as results or as the
+// member analysis's working arrays (PerLoadResults, which no run sets
+// aside: each analysis writes them before it reads them): a part added to
+// Model must join one of the lists (this bound allows for the padding
+// between the parts, not for a part left out).
 constexpr std::size_t kListedParts =
     sizeof(ProgramState) + sizeof(MemberSettings) + sizeof(MemberData) + sizeof(SectionTables) +
     sizeof(SelectedSizes) + sizeof(UserDimensions) + sizeof(Loads) + sizeof(EndForces) +
     sizeof(CalcPoints) + sizeof(SectionFigureChoice) + sizeof(StabilityInput) +
     sizeof(VortexData) + sizeof(MaterialTable) + sizeof(DesignSettings) + sizeof(RunResults) +
-    sizeof(Ui*);
+    sizeof(PerLoadResults) + sizeof(Ui*);
 static_assert(sizeof(Model) <= kListedParts + 16 * alignof(std::max_align_t),
               "a part of Model is in neither list of this test");
 constexpr std::size_t kListedResults =
     sizeof(SectionRecord) + sizeof(SectionResistances) + sizeof(MemberResults) +
-    sizeof(AnalysisLoads) + sizeof(DerivedLoads) + sizeof(PerLoadResults) +
-    sizeof(CombinedResults) + sizeof(DesignActions) + sizeof(StabilityResults) +
-    sizeof(CheckRows) + sizeof(ModalResults) + sizeof(SectionFigure) + sizeof(ReportLayout);
+    sizeof(AnalysisLoads) + sizeof(DerivedLoads) + sizeof(CombinedResults) +
+    sizeof(DesignActions) + sizeof(StabilityResults) + sizeof(CheckRows) +
+    sizeof(ModalResults) + sizeof(SectionFigure) + sizeof(ReportLayout);
 static_assert(sizeof(RunResults) <= kListedResults + 13 * alignof(std::max_align_t),
               "a part of RunResults is not in the list of this test");
 
@@ -101,7 +105,6 @@ std::vector<std::string> resultDifferences(const RunResults& a, const RunResults
   compareResult<MemberResults>(a, b, "MemberResults", differ);
   compareResult<AnalysisLoads>(a, b, "AnalysisLoads", differ);
   compareResult<DerivedLoads>(a, b, "DerivedLoads", differ);
-  compareResult<PerLoadResults>(a, b, "PerLoadResults", differ);
   compareResult<CombinedResults>(a, b, "CombinedResults", differ);
   compareResult<DesignActions>(a, b, "DesignActions", differ);
   compareResult<StabilityResults>(a, b, "StabilityResults", differ);
@@ -353,6 +356,35 @@ TEST_F(RunResultsTest, ARunStartsFromEmptyResultsAndTheInput) {
     *other = *m_;
   });
   EXPECT_GE(compared, 34 * kMembersPerFamily * 3 / 4);
+}
+
+// The member analysis's working arrays of each basic load are not part of
+// the results a run sets aside and starts from empty: the analysis writes
+// every row it combines before it combines it. Arrays full of a value no
+// load gives (a member run before would leave its own) give the member's
+// results to the last bit.
+TEST_F(RunResultsTest, TheAnalysisReadsNoWorkingArrayItHasNotWrittenInTheRun) {
+  int compared = 0;
+  forEachMember([&](const Trial& t, std::size_t, int k) {
+    if (k % 2 != 0 || !runs(t)) return;
+    const auto alone = std::make_unique<RunResults>(results(*m_));
+    *m_ = *started_;
+    t.applyTo(*m_);
+    // Every float of the working arrays, whatever its group and row (they
+    // hold floats alone).
+    static_assert(std::is_trivially_copyable_v<PerLoadResults> &&
+                  sizeof(PerLoadResults) % sizeof(float) == 0);
+    PerLoadResults& work = *m_;
+    float* first = reinterpret_cast<float*>(&work);
+    std::fill(first, first + sizeof(PerLoadResults) / sizeof(float), 7.5e6f);
+    recalculate(*m_);
+    SCOPED_TRACE(t.spec.describe());
+    ASSERT_FALSE(lastRunFailed(*m_)) << m_->calcErrorText;
+    EXPECT_EQ(resultDifferences(*alone, results(*m_)), std::vector<std::string>{})
+        << joined(resultDifferences(*alone, results(*m_)));
+    ++compared;
+  });
+  EXPECT_GE(compared, 34 * kMembersPerFamily / 2 * 3 / 4);
 }
 
 }  // namespace

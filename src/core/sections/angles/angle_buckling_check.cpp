@@ -35,8 +35,8 @@
 //   takes the largest magnitude of M + dM along the member, shows it as
 //   "(M+dM)", the two signed so that they add up to that magnitude, and
 //   names clause 6.2.9.3. A plane without a load moment takes
-//   the shape of a uniform moment for its Cm; the records are put back
-//   after the check.
+//   the shape of a uniform moment for its Cm (the diagrams the factors
+//   are given, checkedActions; the analysis's stay as they are).
 // - The deflections along u and v that Table A.2 reads are those of bending
 //   about the principal axes: the deflections of the design combination,
 //   found with Iy and Iz, are brought to Iv and Iu through their moment
@@ -74,6 +74,7 @@
 #include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
+#include "checks/member_actions.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -86,48 +87,23 @@ double largestMagnitude(const Arr<float, 50>& values) {
   return std::fabs(std::ranges::max(values, {}, [](float v) { return std::fabs(v); }));
 }
 
-// The moment-shape records of both planes, set for the run of one check
-// to those of the diagrams with the shift moments NEd eN added (a uniform
-// moment where a plane carries no load moment), and put back when the
-// check ends.
-class UniformShiftShapes {
- public:
-  UniformShiftShapes(Model& m, const AngleShiftMoments& shift)
-      : m_(m), saved_(saveMomentShapes(m)) {
-    setShiftedMomentShape(m, true, shift.My);
-    setShiftedMomentShape(m, false, shift.Mz);
-  }
-  ~UniformShiftShapes() { restoreMomentShapes(m_, saved_); }
-  UniformShiftShapes(const UniformShiftShapes&) = delete;
-  UniformShiftShapes& operator=(const UniformShiftShapes&) = delete;
-
- private:
-  Model& m_;
-  MomentShapes saved_;
-};
-
-// NEd set to 0 for the run of the interaction factors of a member in
-// tension, and put back.
-class AxialForceSetAside {
- public:
-  AxialForceSetAside(Model& m, bool aside) : m_(m), NEd_(m.NEd), aside_(aside) {
-    if (aside_) m_.NEd = 0;
-  }
-  ~AxialForceSetAside() {
-    if (aside_) m_.NEd = NEd_;
-  }
-  AxialForceSetAside(const AxialForceSetAside&) = delete;
-  AxialForceSetAside& operator=(const AxialForceSetAside&) = delete;
-
- private:
-  Model& m_;
-  double NEd_;
-  bool aside_;
-};
+// What the interaction factors of y and z take as the member's actions:
+// the model's, both planes with the shift moments NEd eN added
+// (shiftMomentPlane: a uniform moment where a plane carries no load
+// moment), and NEd = 0 for a member in tension (6.3.3 is written for
+// compression; the tension is not counted on to lower the factors).
+MemberActions checkedActions(const Model& m, const AngleShiftMoments& shift) {
+  MemberActions a = memberActions(m);
+  shiftMomentPlane(m, true, shift.My, a.diagrams.y);
+  shiftMomentPlane(m, false, shift.Mz, a.diagrams.z);
+  if (!(m.NEd > 0)) a.NEd = 0;
+  return a;
+}
 
 class AngleBucklingCheck {
  public:
-  explicit AngleBucklingCheck(Model& m) : m_(m), shift_(angleShiftMoments(m)) {}
+  explicit AngleBucklingCheck(Model& m)
+      : m_(m), shift_(angleShiftMoments(m)), actions_(checkedActions(m, shift_)) {}
 
   void run() {
     Model& m = m_;
@@ -136,7 +112,6 @@ class AngleBucklingCheck {
     const AngleDirection d = principalDirection(m);
     cosA_ = d.cos;
     sinA_ = d.sin;
-    const UniformShiftShapes shapes(m, shift_);
     memberMoments();
 
     selectBucklingCurve(m);
@@ -159,9 +134,7 @@ class AngleBucklingCheck {
     if (!bending) {
       pureCompressionNote();
     } else {
-      // A tension takes the factors of NEd = 0 (put back at the end).
-      const AxialForceSetAside aside(m, !axial_);
-      if (!yzInteraction() || !principalInteraction()) return;
+      if (!yzInteraction(actions_) || !principalInteraction(actions_.NEd)) return;
     }
     m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
     if (irV_ > m.bucklingIRMax) m.bucklingIRMax = irV_;
@@ -226,8 +199,11 @@ class AngleBucklingCheck {
     vShape_ = diagramShape(v, true);
     m.MuEdMember = static_cast<float>(std::fabs(governing(Mu, 0)));
     m.MvEdMember = std::fabs(governing(Mv, 0));
-    m.MuAbsMax = static_cast<float>(std::fabs(m.MyAbsMax * c + m.MzAbsMax * s));
-    m.MvAbsMax = static_cast<float>(m.MzAbsMax * c + m.MyAbsMax * s);
+    // The largest moments of the diagrams the factors take (a plane
+    // without a load moment: its uniform shift moment).
+    const double MyAbsMax = actions_.diagrams.y.absMax, MzAbsMax = actions_.diagrams.z.absMax;
+    m.MuAbsMax = static_cast<float>(std::fabs(MyAbsMax * c + MzAbsMax * s));
+    m.MvAbsMax = static_cast<float>(MzAbsMax * c + MyAbsMax * s);
     // Moment areas E I delta / E of the two planes (N mm3 / MPa = mm5).
     const double areaZ = double(m.IzDeflection) * largestMagnitude(m.resultDyULS);
     const double areaY = double(m.Iy) * largestMagnitude(m.resultDzULS);
@@ -294,21 +270,23 @@ class AngleBucklingCheck {
     irY_ = irZ_ = irV_ = 0;
   }
 
-  // (6.61) and (6.62) about y and z; false when Annex A found the axial
-  // force at a critical force.
-  bool yzInteraction() {
+  // (6.61) and (6.62) about y and z for the actions a; false when Annex A
+  // found the axial force at a critical force.
+  bool yzInteraction(const MemberActions& a) {
     Model& m = m_;
     const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
     if (m.interactionMethod == 1) {
-      memberLoads ? calcCm0Diagram(m) : calcCm0Linear(m);
-      calcKijMethod1(m);
-      if (m.calcError == kTrue) return false;
+      memberLoads ? calcCm0Diagram(m, a.diagrams, a.NEd) : calcCm0Linear(m, a.diagrams, a.NEd);
+      if (!kijMethod1(m, a, memberLtbTerms(m))) {
+        m.calcError = kTrue;
+        return false;
+      }
     } else {
-      memberLoads ? calcCmFactors(m) : calcCmLinear(m);
+      memberLoads ? calcCmFactors(m, a.diagrams) : calcCmLinear(m, a.diagrams);
       m.XLtmod = 1;
-      calcKijMethod2(m);
+      calcKijMethod2(m, a);
     }
     ResultRow& r1 = m.bucklingRow1Text;
     ResultRow& r2 = m.bucklingRow2Text;
@@ -359,23 +337,25 @@ class AngleBucklingCheck {
   const char* clause() const { return shift_.any() ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)"; }
 
   // The principal-axis forms of (6.61), buckling about u, and (6.62),
-  // about v; row 3 shows the larger. False when Annex A found the axial
-  // force at a critical force.
-  bool principalInteraction() {
+  // about v, for the axial force NEd (kN) of the factors; row 3 shows the
+  // larger. False when Annex A found the axial force at a critical force.
+  bool principalInteraction(double NEd) {
     Model& m = m_;
     m.XLtmod = 1;
     m.CmLt = 1.0f;
     m.computed.mark({StabilityValue::XLtmod, StabilityValue::CmLt});
     if (m.interactionMethod == 1) {
       if (m.loadMode == kLoadModeMemberLoads)
-        calcCm0DiagramAngle(m, uShape_, vShape_);
+        calcCm0DiagramAngle(m, uShape_, vShape_, NEd);
       else
-        calcCm0LinearAngle(m, uShape_, vShape_);
-      calcKijAngleMethod1(m);
-      if (m.calcError == kTrue) return false;
+        calcCm0LinearAngle(m, uShape_, vShape_, NEd);
+      if (!kijAngleMethod1(m, NEd)) {
+        m.calcError = kTrue;
+        return false;
+      }
     } else {
       calcCmAngle(m, uShape_, vShape_);
-      calcKijAngleMethod2(m);
+      calcKijAngleMethod2(m, NEd);
     }
     const MomentTerm u{"Mu", Mu_, shift_.Mu, toGammaM1(m.MuRd)};
     const MomentTerm v{"Mv", Mv_, shift_.Mv, toGammaM1(m.MvRd)};
@@ -427,6 +407,8 @@ class AngleBucklingCheck {
 
   Model& m_;
   const AngleShiftMoments shift_;
+  // What the interaction factors of y and z take (checkedActions).
+  const MemberActions actions_;
   double cosA_ = 1, sinA_ = 0;
   // The member moments of the rows (kNm, signed, with the shift moments).
   double My_ = 0, Mz_ = 0, Mu_ = 0, Mv_ = 0;

@@ -27,6 +27,7 @@
 
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
+#include "sections/shared/class_limits.h"
 
 namespace membrix {
 namespace {
@@ -39,9 +40,7 @@ void classify(Model& m) {
   const double t = m.tw;
   const float hOverT = static_cast<float>(m.h / t);
   const float meanOverT = static_cast<float>((static_cast<double>(m.b) + m.h) / (2 * t));
-  const float limitH = static_cast<float>(15 * static_cast<double>(m.epsilon));
-  const float limitMean = static_cast<float>(11.5 * m.epsilon);
-  if (hOverT <= limitH && meanOverT <= limitMean) {
+  if (angleCompressionClass(hOverT, meanOverT, m.epsilon) == 3) {
     m.sectionClassN = 3;
     m.Aeff = m.A;
     m.eNy = m.eNz = 0;

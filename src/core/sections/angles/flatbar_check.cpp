@@ -117,8 +117,9 @@ bool yOn(const Model& m) { return m.bucklingLengthFactorY > 0.002f; }
 bool zOn(const Model& m) { return m.bucklingLengthFactorZ > 0.002f; }
 
 // Rows 1 and 2 of a compressed member: pure compression, or (6.61) and
-// (6.62) with My. False when the interaction factors ended the check.
-bool compression(Model& m, double& irY, double& irZ) {
+// (6.62) with My and chi_LT,mod = XLtmod of the member. False when the
+// interaction factors ended the check.
+bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
   ResultRow& r1 = m.bucklingRow1Text;
   ResultRow& r2 = m.bucklingRow2Text;
   const bool My = m.MyEdMember != 0;
@@ -150,11 +151,13 @@ bool compression(Model& m, double& irY, double& irZ) {
   }
 
   // (6.61) and (6.62); a held axis has chi = 1 (Nb,Rd = Nc,Rd / gamma M1).
-  if (!calcInteractionFactors(m, true)) return false;
+  MemberLtbTerms ltb = memberLtbTerms(m);
+  ltb.chiLT = XLtmod;
+  if (!calcInteractionFactors(m, true, ltb)) return false;
   const double M = std::abs(m.MyEdMember);
-  const double term = M / (m.MyRdGammaM1 * m.XLtmod);
+  const double term = M / (m.MyRdGammaM1 * XLtmod);
   const std::string moment =
-      "*" + f1(m, M) + "/(" + f2(m, m.XLtmod) + "*" + f1(m, m.MyRdGammaM1) + ")";
+      "*" + f1(m, M) + "/(" + f2(m, XLtmod) + "*" + f1(m, m.MyRdGammaM1) + ")";
   // Under Annex B a kzy (or kyy) below 0 where NEd exceeds Nb,Rd would
   // lower the ratio below that of the axial force alone, even below 0: each
   // row is at least its axial term.
@@ -239,12 +242,10 @@ void checkBucklingFlatbar(Model& m) {
   selectBucklingCurve(m);
   calcFlexuralBuckling(m);
   double irY = 0, irZ = 0;
-  {
-    // The bar is class 1 for every action: chi_LT of (6.61) and (6.62)
-    // takes the same Wpl,y as the lateral-torsional row.
-    const MemberLtbReduction memberLtb(m);
-    if (m.NEd > 0 && !compression(m, irY, irZ)) return;
-  }
+  // The bar is class 1 for every action: chi_LT of (6.61) and (6.62)
+  // takes the same Wpl,y as the lateral-torsional row.
+  const LtbFactors member = memberLtbReduction(m, m.sectionClassMy, m.MyEdMember);
+  if (m.NEd > 0 && !compression(m, member.XLtmod, irY, irZ)) return;
   m.bucklingIRMax = irY > irZ ? irY : irZ;
   if (irLT > m.bucklingIRMax) m.bucklingIRMax = irLT;
 }

@@ -18,7 +18,7 @@
 // Without a moment such an axis has no row, and two give "No Buckling".
 //
 // (6.61) and (6.62) take the class of the member's own combination of NEd
-// with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk and
+// with its moments (memberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk and
 // Mz,Rk of Table 6.7 and for the forms of the interaction factors, not the
 // class of bending alone; under both moments the one class of N + My + Mz
 // (classifyHollowNMyMz). The tube has one class for every action.
@@ -146,9 +146,16 @@ class BucklingCheck {
     }
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
-    const MemberClasses classes(m, memberClassRules(designSetHollow(m)));
+    MemberActions actions = memberActions(m);
+    actions.classes = memberClasses(m, memberClassRules(designSetHollow(m)),
+                                    {static_cast<float>(m.MyEdMember), m.MzEdMember},
+                                    m.MyEdMember);
+    const double MyRd = actions.classes.MyRd, MzRd = actions.classes.MzRd;
+    // A tension takes the factors of NEd = 0.
+    if (!axial && actions.NEd < 0) actions.NEd = 0;
     // Closed sections do not buckle laterally: no Mcr0.
-    if (!(axial ? calcInteractionFactors(m, false) : calcInteractionFactorsWithoutTension(m, false))) {
+    if (!interactionFactors(m, false, actions, memberLtbTerms(m))) {
+      m.calcError = kTrue;
       if (axial) {
         close(y, " (Ch 6.3.1)");
         close(z, " (Ch 6.3.1)");
@@ -162,16 +169,16 @@ class BucklingCheck {
       std::string formula = axial ? a->axial : "";
       std::string numbers = axial ? a->text[2] + "+" : "";
       if (My || !axial) {
-        a->IR += a->kMy * MyAbs / (m.XLtmod * m.MyRdGammaM1);
+        a->IR += a->kMy * MyAbs / (m.XLtmod * MyRd);
         formula += axial ? a->myTerm : a->bending;
         numbers += f2(a->kMy) + "*" + f1(MyAbs) + "/(" + f2(m.XLtmod) + "*" +
-                   f1(m.MyRdGammaM1) + ")";
+                   f1(MyRd) + ")";
       }
       if (Mz) {
-        a->IR += a->kMz * m.MzEdMember / m.MzRdGammaM1;
+        a->IR += a->kMz * m.MzEdMember / MzRd;
         formula += a->mzTerm;
         numbers += (My || !axial ? "+" : "") + f2(a->kMz) + "*" + f1(m.MzEdMember) + "/" +
-                   f1(m.MzRdGammaM1);
+                   f1(MzRd);
       }
       a->text[1] = formula;
       a->text[2] = numbers;

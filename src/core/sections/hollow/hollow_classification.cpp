@@ -13,7 +13,8 @@
 // plastic neutral axis, comes from the axial force that the two gradient
 // walls carry together in a band about mid-depth, the flanges yielding one
 // in tension and one in compression: alpha = 0.5 (1 + N / (A_w fy)) with
-// A_w = 2 d tw about y and 2 c tf about z, N signed (tension lowers alpha).
+// A_w = 2 d tw about y and 2 c tf about z, N signed (tension lowers alpha;
+// symmetricWebShare, sections/shared/plastic_section.h).
 // Table 5.2 measures alpha over c: over the whole wall depth it would come
 // out smaller and the class limits looser.
 //
@@ -168,15 +169,15 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
   } else if (N > 0) {
     // Compression with bending, alpha > 0.5; 1 where N alone compresses
     // the gradient walls whole.
-    const double r = std::min(1.0, N * 1000.0 / (w.axialArea * fy));
-    const double alpha =
-        axialForceCompressesWholeWeb(m, N, w.axialArea) ? 1.0 : 0.5 * (1.0 + r);
+    const double alpha = axialForceCompressesWholeWeb(m, N, w.axialArea)
+                             ? 1.0
+                             : symmetricWebShare(N * 1000.0, w.axialArea, fy);
     web = internalPartClass(gradient, eps, alpha, s1 / s2, true);
   } else if (M != 0) {
-    // Tension with bending, alpha <= 0.5.
-    const double r = -N * 1000.0 / (w.axialArea * fy);
-    if (r < 1) {
-      const double alpha = 0.5 * (1.0 - r);
+    // Tension with bending, alpha < 0.5; none where the tension yields the
+    // gradient walls whole (class 1).
+    const double alpha = symmetricWebShare(N * 1000.0, w.axialArea, fy);
+    if (alpha > 0) {
       const double psi = s2 == 0 ? 0.0 : s1 / s2;
       web = internalPartClass(gradient, eps, alpha, psi, s2 < 0);
     }

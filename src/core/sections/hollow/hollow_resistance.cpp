@@ -75,7 +75,7 @@ bool isBox(const Model& m) { return m.sectionType == section::Box; }
 }  // namespace
 
 bool buckleInShear(const Model& m, double hw, double t) {
-  return static_cast<float>(hw / t) > static_cast<float>(72.0 * m.epsilon / m.eta);
+  return static_cast<float>(hw / t) > shearBucklingLimit(m.epsilon, m.eta);
 }
 
 void calcCapacityHollow(Model& m) {

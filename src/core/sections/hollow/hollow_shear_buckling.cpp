@@ -22,6 +22,7 @@
 #include "checks/settings_in_use.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/shear_buckling.h"
 #include "sections/shared/web_shear_bending.h"
@@ -95,7 +96,8 @@ WebShearBending webShearBendingHollowY(Model& m) {
   // class 3 up to 124 epsilon), a box's overhangs outstands (14 epsilon).
   const double overhang = std::max(0.0, (double(m.b) - m.innerWidth - 2.0 * m.tw) / 2);
   const bool slender =
-      m.innerWidth / m.tf > 124 * m.epsilon || overhang / m.tf > 14 * m.epsilon;
+      m.innerWidth / m.tf > limitTimesEpsilon(kInternalBending.three, m.epsilon) ||
+      overhang / m.tf > limitTimesEpsilon(kOutstandCompression.three, m.epsilon);
   w.otherRemainderRd = remainderElasticResistance(m, double(m.tf) * m.b * m.b / 3,
                                                   2.0 * m.b * m.tf, slender);
   return w;
@@ -119,7 +121,8 @@ WebShearBending webShearBendingHollowZ(Model& m) {
   // each an internal part in bending (class 3 up to 124 epsilon).
   w.otherRemainderRd =
       remainderElasticResistance(m, double(m.tw) * m.hw * m.hw / 3, 2.0 * m.hw * m.tw,
-                                 double(m.hw) / m.tw > 124 * m.epsilon);
+                                 double(m.hw) / m.tw >
+                                     limitTimesEpsilon(kInternalBending.three, m.epsilon));
   return w;
 }
 

@@ -10,6 +10,7 @@
 #include "base/number_format.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/loader_support.h"
 
 namespace membrix {
@@ -53,12 +54,7 @@ void calcCapacityTube(Model& m) {
   m.MelzRd = static_cast<float>(m.Welz * fy / g0 / 1e6);
 
   // EN 1993-1-1 Table 5.2 sheet 3; a ratio on a limit takes the lower class.
-  const float ratio = static_cast<float>(double(m.d) / m.tw);
-  const double eps2 = double(m.epsilon) * m.epsilon;
-  int16_t cls = 4;
-  if (ratio <= static_cast<float>(50 * eps2)) cls = 1;
-  else if (ratio <= static_cast<float>(70 * eps2)) cls = 2;
-  else if (ratio <= static_cast<float>(90 * eps2)) cls = 3;
+  const int16_t cls = tubeClass(static_cast<float>(double(m.d) / m.tw), m.epsilon);
   m.sectionClassN = m.sectionClassMy = m.sectionClassMz = cls;
 
   m.NtRd = m.A * fy / g0 / 1000;

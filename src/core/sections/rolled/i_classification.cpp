@@ -135,8 +135,7 @@ WebStressState webUnderNMy(const Model& m, float N, float M, double sz) {
   w.s1 = sM - sN + sz;   // end of d where the bending gives tension
   w.s2 = -sM - sN + sz;  // end of d where the bending gives compression
   const double F = 1000.0 * N - sz * double(m.d) * m.tw;  // N, compression positive
-  w.r = std::fabs(F) / (double(m.d) * m.tw * m.fy);
-  w.alpha = F >= 0 ? 0.5 * (1.0 + std::min(1.0, w.r)) : 0.5 * (1.0 - std::min(1.0, w.r));
+  w.alpha = symmetricWebShare(F, double(m.d) * m.tw, m.fy);
   // N alone compresses the whole flat part: wholly compressed whatever the
   // moments.
   if (axialForceCompressesWholeWeb(m, N, double(m.d) * m.tw)) w.alpha = 1;

@@ -60,13 +60,12 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
 // stress that bending about z adds over the whole web (0 in an I, whose
 // web lies on the z axis; a channel's lies at its back): the elastic
 // stresses s1 and s2 (MPa, tension positive) at the ends of d where the
-// bending gives tension and compression, psi = s1 / s2 (0 when s2 = 0), r =
-// |F| / (d tw fy) of the web's axial force F = N - sz d tw and alpha, the
-// compressed share of d in the plastic distribution: 0.5 (1 + r) under
-// compression, 0.5 (1 - r) under tension, r taken at most 1; 1 where N
-// alone compresses the whole of d (axialForceCompressesWholeWeb).
+// bending gives tension and compression, psi = s1 / s2 (0 when s2 = 0) and
+// alpha, the compressed share of d in the plastic distribution with the
+// web's axial force F = N - sz d tw (symmetricWebShare over d tw); 1 where
+// N alone compresses the whole of d (axialForceCompressesWholeWeb).
 struct WebStressState {
-  double s1, s2, psi, r, alpha;
+  double s1, s2, psi, alpha;
 };
 WebStressState webUnderNMy(const Model& m, float N, float M, double sz = 0);
 
@@ -136,7 +135,7 @@ void calcMVyRdI(Model& m);
 // (1 - rho_y) fy and Av of Vz at (1 - rho_z) fy cost the section about z
 // (sections/shared/high_shear.h);
 // calcMVzRdI sets MVzRd. Model& for a channel, whose Mz,Rd of bending
-// alone classifies it in the sense of its Mz,Ed (webClass, flangeClass).
+// alone classifies it in the sense of p.MzEd (webClass, flangeClass).
 double MVzRdI(Model& m, const PointInputs& p);
 void calcMVzRdI(Model& m);
 // The shear area Av of EN 1993-1-1 6.2.6(3) for shear in z (mm2), whatever

@@ -75,7 +75,7 @@ void calcCapacityI(Model& m) {
   // Shear in z. A web with hw / tw at or above 72 epsilon / eta buckles in
   // shear (EN 1993-1-5 5.1(2)); here with end supports only.
   const float hwtw = m.hw / m.tw;
-  const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
+  const float limit = shearBucklingLimit(m.epsilon, m.eta);
   const double hwTw = static_cast<double>(m.hw) * m.tw;
   if (hwtw < limit) {
     m.Az = plasticShearAreaI(m);
@@ -170,10 +170,11 @@ namespace {
 // sense (the web in tension where the tips are compressed, class 1 and
 // Mpl,z,Rd; wholly compressed where the back is), so that the section
 // rows take the resistance the member rows take for that sense; MzRd of
-// the section (the less favourable sense) where the point has no Mz.
-double bendingAloneMzRd(Model& m) {
-  if (!isChannelSection(m.sectionType) || m.MzEd == 0) return m.MzRd;
-  const int16_t cls = classifyChannelMzAlone(m, static_cast<float>(m.MzEd));
+// the section (the less favourable sense) where the point has no Mz. MzEd
+// (kNm) the point's, signed.
+double bendingAloneMzRd(Model& m, double MzEd) {
+  if (!isChannelSection(m.sectionType) || MzEd == 0) return m.MzRd;
+  const int16_t cls = classifyChannelMzAlone(m, static_cast<float>(MzEd));
   if (plasticResistance(m, cls)) return m.MplzRd;
   return cls == 4 ? m.MeffzRd : m.MelzRd;
 }
@@ -185,8 +186,8 @@ double MVzRdI(Model& m, const PointInputs& p) {
   // A channel in a plastic class takes its own plastic distribution with
   // its root fillets, the one its MN,z,Rd comes from.
   if (isChannelSection(m.sectionType) && plasticResistance(m, p.cls))
-    return std::min(channelShearReducedMpl(m, false, rho), bendingAloneMzRd(m));
-  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, bendingAloneMzRd(m)};
+    return std::min(channelShearReducedMpl(m, false, rho), bendingAloneMzRd(m, p.MzEd));
+  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, bendingAloneMzRd(m, p.MzEd)};
   if (!rho.any()) return classMoment(m, p.cls, a);
   // Both flanges form the shear area of Vy: an I's centred on its web, a
   // channel's standing out from its back; the shear area of Vz, the web

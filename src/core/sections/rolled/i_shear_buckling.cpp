@@ -17,6 +17,7 @@
 
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/web_shear_bending.h"
 
@@ -48,7 +49,8 @@ WebShearBending webShearBendingI(Model& m) {
   // the whole flange) class 3 up to 14 epsilon under any stress.
   const double outstand = isChannelSection(m.sectionType) ? b - m.tw : (b - m.tw) / 2;
   w.otherRemainderRd = remainderElasticResistance(m, tf * b * b / 3, 2 * b * tf,
-                                                  outstand / tf > 14 * m.epsilon);
+                                                  outstand / tf > limitTimesEpsilon(
+                                                      kOutstandCompression.three, m.epsilon));
   return w;
 }
 

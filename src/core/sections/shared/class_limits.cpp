@@ -20,20 +20,26 @@
 
 namespace membrix {
 
+int16_t tubeClass(float ratio, double epsilon) {
+  return plainPartClass(ratio, epsilon * epsilon, kTubeCompression, kUpToLimit);
+}
+
+int16_t angleCompressionClass(float hOverT, float meanOverT, double epsilon) {
+  return hOverT <= limitTimesEpsilon(kAngleCompression.leg, epsilon) &&
+                 meanOverT <= limitTimesEpsilon(kAngleCompression.meanLegs, epsilon)
+             ? 3
+             : 4;
+}
+
 double internalClass3Limit(double epsilon, double psi) {
-  if (psi > -1) return 42.0 * epsilon / (0.67 + 0.33 * psi);
-  return 62.0 * epsilon * (1.0 - psi) * std::sqrt(-psi);
+  if (psi > -1) return kInternalCompression.three * epsilon / (0.67 + 0.33 * psi);
+  return kInternalClass3Reversal * epsilon * (1.0 - psi) * std::sqrt(-psi);
 }
 
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed) {
-  const bool mostlyCompressed = alpha >= 0.5;
-  const double class1 = mostlyCompressed ? 396.0 * epsilon / (13.0 * alpha - 1.0)
-                                         : 36.0 * epsilon / alpha;
-  const double class2 = mostlyCompressed ? 456.0 * epsilon / (13.0 * alpha - 1.0)
-                                         : 41.5 * epsilon / alpha;
-  if (ratio <= class1) return 1;
-  if (ratio <= class2) return 2;
+  if (ratio <= internalShareLimit(kInternalShareClass1, epsilon, alpha)) return 1;
+  if (ratio <= internalShareLimit(kInternalShareClass2, epsilon, alpha)) return 2;
   return classBeyondPlastic(ratio <= internalClass3Limit(epsilon, psi) ? 3 : 4, compressed);
 }
 
@@ -52,13 +58,8 @@ double compressedShare(double compressedEnd, double otherEnd, double zp) {
 
 int16_t webInBendingClass(float ratio, double epsilon, double alpha, double sc, double st) {
   if (!(alpha > 0)) return 1;  // no compressed share in the plastic distribution
-  if (alpha > 0.5) {
-    if (ratio <= 396.0 * epsilon / (13.0 * alpha - 1.0)) return 1;
-    if (ratio <= 456.0 * epsilon / (13.0 * alpha - 1.0)) return 2;
-  } else {
-    if (ratio <= 36.0 * epsilon / alpha) return 1;
-    if (ratio <= 41.5 * epsilon / alpha) return 2;
-  }
+  if (ratio <= internalShareLimit(kInternalShareClass1, epsilon, alpha)) return 1;
+  if (ratio <= internalShareLimit(kInternalShareClass2, epsilon, alpha)) return 2;
   const bool elasticCompression = sc < 0;  // at the compressed end
   const int16_t elastic =
       elasticCompression && !(ratio <= internalClass3Limit(epsilon, st / sc)) ? 4 : 3;
@@ -82,8 +83,8 @@ int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double
     const float limit = static_cast<float>(k * epsilon / share);
     return strict12 ? ratio < limit : ratio <= limit;
   };
-  if (within(9)) return 1;
-  if (within(10)) return 2;
+  if (within(kOutstandCompression.one)) return 1;
+  if (within(kOutstandCompression.two)) return 2;
   const double s1 = tipCompressed ? sTip : sRoot;  // the more compressed edge
   const bool elasticCompression = s1 < 0;
   int16_t elastic = 3;
@@ -92,7 +93,7 @@ int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double
                                         : outstandRootBucklingFactor(sTip / sRoot);
     const float limit14 = limitTimesEpsilon(kOutstandCompression.three, epsilon);
     const bool uniform = strict14 ? ratio < limit14 : ratio <= limit14;
-    if (!uniform && !(ratio <= 21.0 * epsilon * std::sqrt(kSigma))) elastic = 4;
+    if (!uniform && !(ratio <= kOutstandGradientClass3 * epsilon * std::sqrt(kSigma))) elastic = 4;
   }
   return classBeyondPlastic(elastic, elasticCompression);
 }
@@ -110,7 +111,7 @@ int16_t plainPartClass(float ratio, double epsilon, const PartLimits& limits,
 }
 
 int16_t flangePartClass(float ratio, double epsilon, const FlangePartLimits& limits) {
-  return plainPartClass(ratio, epsilon, {limits.one, limits.two, limits.three},
+  return plainPartClass(ratio, epsilon, limits.limits,
                         limits.strict12 ? kBelowClass12Limits : kUpToLimit);
 }
 

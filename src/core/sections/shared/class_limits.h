@@ -1,15 +1,17 @@
 // Limits of the width-to-thickness ratio c/t of compression parts, EN
-// 1993-1-1 Table 5.2, shared by the families' classifications.
+// 1993-1-1 Table 5.2, shared by the families' classifications. Every
+// number of the table is written here once; the families read it through
+// these names and functions.
 #pragma once
 
 #include <cstdint>
 
 namespace membrix {
 
-// --- the plain limits of Table 5.2 -----------------------------------------
-// Each limit is a number times epsilon, compared with the ratio c/t as the
-// 32-bit value of that product: limitTimesEpsilon is the one place it is
-// formed.
+// --- the numbers of Table 5.2 -----------------------------------------------
+// Each limit is a number times epsilon (times epsilon squared for the
+// tubes), compared with the ratio c/t as the 32-bit value of that product:
+// limitTimesEpsilon is the one place it is formed.
 inline float limitTimesEpsilon(double k, double epsilon) {
   return static_cast<float>(k * epsilon);
 }
@@ -25,6 +27,35 @@ inline constexpr PartLimits kInternalCompression{33, 38, 42};
 inline constexpr PartLimits kInternalBending{72, 83, 124};
 // Sheet 2, an outstand in compression: 9, 10, 14 epsilon.
 inline constexpr PartLimits kOutstandCompression{9, 10, 14};
+// Sheet 3, a tubular section in bending and/or compression: d/t up to 50,
+// 70, 90 epsilon squared.
+inline constexpr PartLimits kTubeCompression{50, 70, 90};
+
+// Sheet 1, an internal part under bending and compression, the class 1
+// and 2 limits by the compressed share alpha of its width: `overHalf`
+// epsilon / (13 alpha - 1) where alpha > 0.5, `upToHalf` epsilon / alpha
+// where alpha <= 0.5 (internalShareLimit).
+struct ShareLimit {
+  double overHalf, upToHalf;
+};
+// Class 1: 396 epsilon / (13 alpha - 1), 36 epsilon / alpha.
+inline constexpr ShareLimit kInternalShareClass1{396, 36};
+// Class 2: 456 epsilon / (13 alpha - 1), 41.5 epsilon / alpha.
+inline constexpr ShareLimit kInternalShareClass2{456, 41.5};
+// Sheet 1, the class 3 limit of an internal part under the stress ratio
+// psi <= -1: 62 epsilon (1 - psi) sqrt(-psi) (above -1 it is the 42
+// epsilon of compression over 0.67 + 0.33 psi: internalClass3Limit).
+inline constexpr double kInternalClass3Reversal = 62;
+// Sheet 2, the class 3 limit of an outstand under a stress gradient: 21
+// epsilon sqrt(k_sigma) (its classes 1 and 2 are the 9 and 10 epsilon of
+// compression over the compressed share: outstandInBendingClass).
+inline constexpr double kOutstandGradientClass3 = 21;
+// Sheet 3, an angle in compression: class 3 where h/t <= 15 epsilon and
+// (b + h) / (2 t) <= 11.5 epsilon.
+struct AngleLimits {
+  double leg, meanLegs;
+};
+inline constexpr AngleLimits kAngleCompression{15, 11.5};
 
 // Where a ratio equal to a limit falls. Table 5.2 writes "c/t <= limit":
 // a ratio at the limit takes the better class (AtLimit::Better). The
@@ -53,19 +84,38 @@ inline constexpr LimitReading kBelowClass12Limits{AtLimit::Worse, AtLimit::Bette
 int16_t plainPartClass(float ratio, double epsilon, const PartLimits& limits,
                        LimitReading reading);
 
+// Class of a tube with the ratio d/t (sheet 3): 50, 70, 90 epsilon
+// squared, each limit inclusive.
+int16_t tubeClass(float ratio, double epsilon);
+
+// Class of an angle in compression (sheet 3) by h/t (h the longer leg) and
+// (b + h) / (2 t): 3 within both 15 and 11.5 epsilon (inclusive), else 4.
+int16_t angleCompressionClass(float hOverT, float meanOverT, double epsilon);
+
 // Class 3 limit of an internal part under the stress ratio psi (sheet 1):
 // 42 epsilon / (0.67 + 0.33 psi) for psi > -1, 62 epsilon (1 - psi)
 // sqrt(-psi) for psi <= -1.
 double internalClass3Limit(double epsilon, double psi);
 
+// A class 1 or 2 limit of an internal part under bending and compression
+// (sheet 1) with the compressed share alpha of its width (0 < alpha <= 1):
+// `limit`.overHalf epsilon / (13 alpha - 1) where alpha > 0.5, else
+// `limit`.upToHalf epsilon / alpha. Table 5.2 gives the first form "when
+// alpha > 0.5" and the second "when alpha <= 0.5": at alpha = 0.5 the
+// second, 72 and 83 epsilon, the limits of pure bending (the first would
+// give 72 and 82.9 epsilon there).
+inline double internalShareLimit(const ShareLimit& limit, double epsilon, double alpha) {
+  return alpha > 0.5 ? limit.overHalf * epsilon / (13.0 * alpha - 1.0)
+                     : limit.upToHalf * epsilon / alpha;
+}
+
 // Class of an internal part with the ratio c/t under axial force with
-// bending (sheet 1): alpha the compressed share of its width, psi the
-// stress ratio of its ends. Classes 1 and 2 up to 396 epsilon / (13 alpha
-// - 1) and 456 epsilon / (13 alpha - 1) where alpha >= 0.5 (at 0.5 the
-// bending limits 72 and 82.9 epsilon), else up to 36 epsilon / alpha and
-// 41.5 epsilon / alpha (every limit inclusive);
-// beyond, classBeyondPlastic with internalClass3Limit, `compressed` false
-// for a part without compression at either end in the elastic stresses.
+// bending (sheet 1): alpha the compressed share of its width (above 0),
+// psi the stress ratio of its ends. Classes 1 and 2 up to
+// internalShareLimit of kInternalShareClass1 and kInternalShareClass2
+// (every limit inclusive); beyond, classBeyondPlastic with
+// internalClass3Limit, `compressed` false for a part without compression
+// at either end in the elastic stresses.
 int16_t internalPartClass(float ratio, double epsilon, double alpha, double psi,
                           bool compressed);
 
@@ -93,9 +143,8 @@ double compressedShare(double compressedEnd, double otherEnd, double zp);
 // (compressedShare), sc and st the elastic stresses (or distances from the
 // elastic axis, signed alike) at the end that the moment compresses and at
 // the other end, compression negative. A web without compressed share
-// (alpha <= 0) is class 1. Classes 1 and 2 up to 396 epsilon / (13 alpha -
-// 1) and 456 epsilon / (13 alpha - 1) where alpha > 0.5, else up to 36
-// epsilon / alpha and 41.5 epsilon / alpha; beyond, classBeyondPlastic:
+// (alpha <= 0) is class 1. Classes 1 and 2 as internalPartClass takes them
+// (internalShareLimit); beyond, classBeyondPlastic:
 // class 3 where its compressed end is not in compression (the elastic
 // distribution leaves nothing to buckle), else class 3 up to
 // internalClass3Limit with psi = st / sc and class 4 above (every limit
@@ -132,19 +181,18 @@ int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double
 int16_t outstandInBendingClass(float ratio, double epsilon, double alpha, double sTip,
                                double sRoot, bool strict12, bool strict14);
 
-// The c/t limits of a flange part in compression, as numbers times epsilon
-// (sheets 1 and 2): class 1 up to `one`, class 2 up to `two`, class 3 up to
-// `three`; strict12 makes the class 1 and 2 limits exclusive (the class 3
-// limit always admits equality).
+// The c/t limits of a flange part in compression (sheets 1 and 2) with
+// their reading: strict12 makes the class 1 and 2 limits exclusive (the
+// class 3 limit always admits equality).
 struct FlangePartLimits {
-  double one, two, three;
+  PartLimits limits;
   bool strict12;
 };
 // An internal part: below 33 and 38 epsilon, up to 42 epsilon.
-inline constexpr FlangePartLimits kInternalFlangePart{33, 38, 42, true};
+inline constexpr FlangePartLimits kInternalFlangePart{kInternalCompression, true};
 // An outstand: 9, 10 and 14 epsilon, below or up to the first two.
-inline constexpr FlangePartLimits kOutstandStrict{9, 10, 14, true};
-inline constexpr FlangePartLimits kOutstandInclusive{9, 10, 14, false};
+inline constexpr FlangePartLimits kOutstandStrict{kOutstandCompression, true};
+inline constexpr FlangePartLimits kOutstandInclusive{kOutstandCompression, false};
 
 // Class of a flange part with the ratio c/t; each limit is compared as the
 // 32-bit value of its number times epsilon.

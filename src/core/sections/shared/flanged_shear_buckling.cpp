@@ -33,7 +33,7 @@ namespace {
 // 32-bit values).
 bool slenderWeb(const Model& m) {
   const float hwtw = m.hw / m.tw;
-  const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
+  const float limit = shearBucklingLimit(m.epsilon, m.eta);
   return !(hwtw < limit);
 }
 

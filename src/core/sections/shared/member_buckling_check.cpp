@@ -23,16 +23,17 @@
 //   row names it. The interaction factors keep the flexural values their
 //   tables are defined with.
 // - (6.61) and (6.62) take the class of the member's own combination of
-//   NEd with its moments (MemberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
+//   NEd with its moments (memberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
 //   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
 //   factors, not the class of bending alone; under both moments the one
-//   class of N + My + Mz (classifyINMyMz). Their axial terms keep
+//   class of N + My + Mz (classifyINMyMz), passed to them as a value
+//   (memberClasses). Their axial terms keep
 //   Nb,Rd of the section in compression: Aeff fy for a section of class 4
 //   in uniform compression, also where the moment makes it class 3, on
 //   the safe side of Table 6.7's A fy.
 // - A member whose combination is class 4 and whose effective centroid
 //   lies eN from the gross one adds dM = NEd eN to the member moment of
-//   (6.61) and (6.62) as Table 6.7 writes it (ShiftedMemberMoments); the
+//   (6.61) and (6.62) as Table 6.7 writes it (checkedMoments); the
 //   rows name it and clause 6.2.9.3, and print it as "(M+dM)" with the
 //   signs that add up to the magnitude the ratio takes. A combination of class 1 to 3 has no
 //   effective section and no shift.
@@ -85,6 +86,8 @@
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
 #include "checks/ltb_reduction.h"
+#include "checks/ltb_values.h"
+#include "checks/member_actions.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "checks/settings_in_use.h"
@@ -96,87 +99,74 @@
 namespace membrix {
 namespace {
 
-// The member moments of a member whose combination is class 4 and whose
-// effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
-// for the run of one check the My diagram becomes My + dMy all along the
-// member (ShiftedMyDiagram: its extremes and shape for Cm), MyEdMember its
-// largest magnitude with its sign, and the lateral-torsional buckling
-// values that (6.61) and (6.62) read (Mcr, C1, the compressed flange and
-// its curve) are those of that diagram (CheckedDiagramLtb); MzEdMember
-// becomes Mz,Ed + dMz,Ed. The shifted terms take the class 4 resistances
-// (MemberClasses::takeClassFour: Weff fy); an axis without a load moment
-// takes the shape of a uniform moment (psi = 1) for its Cm, an axis with
-// one the shape of its shifted diagram (setShiftedMomentShape). Everything is
-// put back when the check ends, the classes by MemberClasses.
-class ShiftedMemberMoments {
- public:
-  // senseY: the sense of My checked (MemberSenses), 0 for either.
-  ShiftedMemberMoments(Model& m, MemberClasses& classes, MomentSense senseY)
-      : m_(m),
-        ltbSense_(senseY),
-        dMy_(classes.classFour() ? shiftMomentY(m) : 0),
-        dMz_(classes.classFour() ? shiftMomentZ(m) : 0),
-        saved_(save(m)),
-        diagramY_(m, dMy_) {
-    if (dMy_ != 0) {
-      // The largest moment of the diagram checked, of the sense checked
-      // where the diagram still has one (else the largest).
-      double governing = m.MyEdMember + dMy_;
-      for (float v : m.resultMy)
-        if (std::fabs(v) > std::fabs(governing)) governing = v;
-      double ofSense = 0;
-      for (float v : m.resultMy)
-        if (senseY * v > senseY * ofSense) ofSense = v;
-      if (ofSense != 0) governing = ofSense;
-      m.MyEdMember = governing;
-      // The loads' share of the largest moment of the diagram checked.
-      const double loads = saved_.shapes.y.absMax;
-      ltbSense_ = ofSense != 0 ? senseY : 0;
-      ltb_.emplace(m, m.MyAbsMax > 0 ? std::min(loads / m.MyAbsMax, 1.0) : 1.0, ltbSense_);
-    }
-    if (dMz_ != 0) {
-      const double load = m.MzEdMember;
-      m.MzEdMember = static_cast<float>(load + dMz_);
-      setShiftedMomentShape(m, false, dMz_);
-    }
-    classes.takeClassFour(dMy_ != 0, dMz_ != 0);
-  }
-  ~ShiftedMemberMoments() {
-    ltb_.reset();
-    if (dMy_ != 0 || dMz_ != 0) restore(m_, saved_);
-  }
-  ShiftedMemberMoments(const ShiftedMemberMoments&) = delete;
-  ShiftedMemberMoments& operator=(const ShiftedMemberMoments&) = delete;
-
-  double dMy() const { return dMy_; }
-  double dMz() const { return dMz_; }
+// What one run of the check checks, as values: the member moments of
+// (6.61) and (6.62) (kNm, signed: My positive with the top flange
+// compressed; Mz by its magnitude in the sense checked), the moment
+// diagrams they come from, the classes of the member's combination and
+// their resistances, and where a shift moment changes the My diagram the
+// lateral-torsional values of the diagram checked.
+struct CheckedMoments {
+  double MyEd = 0;
+  float MzEd = 0;
+  double dMy = 0, dMz = 0;  // the shift moments NEd eN, kNm
   // The sense of My whose lateral-torsional values the diagram checked
   // has: the sense checked, or either where the shifted diagram has no
   // moment of it.
-  MomentSense ltbSense() const { return ltbSense_; }
-
- private:
-  struct Saved {
-    double MyEdMember;
-    float MzEdMember;
-    MomentShapes shapes;
-  };
-  static Saved save(const Model& m) {
-    return {m.MyEdMember, m.MzEdMember, saveMomentShapes(m)};
-  }
-  static void restore(Model& m, const Saved& s) {
-    m.MyEdMember = s.MyEdMember;
-    m.MzEdMember = s.MzEdMember;
-    restoreMomentShapes(m, s.shapes);
-  }
-
-  Model& m_;
-  MomentSense ltbSense_;
-  double dMy_, dMz_;
-  Saved saved_;
-  ShiftedMyDiagram diagramY_;
-  std::optional<CheckedDiagramLtb> ltb_;
+  MomentSense ltbSense = 0;
+  MemberDiagrams diagrams;
+  MemberClassValues classes;
+  std::optional<LtbValues> ltb;
 };
+
+// The member moments of a member whose combination is class 4 and whose
+// effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
+// the My diagram checked is My + dMy all along the member
+// (shiftedMyDiagram: its extremes and shape for Cm), MyEd its largest
+// magnitude with its sign (of the sense checked where the diagram still
+// has a moment of it), and the lateral-torsional buckling values that
+// (6.61) and (6.62) read (Mcr, C1, the compressed flange and its curve)
+// are those of that diagram (diagramLtbValues); MzEd becomes Mz,Ed +
+// dMz,Ed. The shifted terms take the class 4 resistances (withClassFour:
+// Weff fy); about z the diagram checked is Mz + dMz (shiftMomentPlane:
+// an axis without a load moment takes the shape of a uniform moment, psi
+// = 1, for its Cm; one with a load moment the shape of its shifted
+// diagram). Otherwise the member's moments, its
+// diagrams and its classes as given. senseY: the sense of My checked
+// (MemberSenses), 0 for either.
+CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, double MyEd,
+                              float MzEd, MemberClassValues classes, MomentSense senseY) {
+  CheckedMoments c;
+  c.MyEd = MyEd;
+  c.MzEd = MzEd;
+  c.ltbSense = senseY;
+  c.dMy = classes.classFour ? shiftMomentY(m) : 0;
+  c.dMz = classes.classFour ? shiftMomentZ(m) : 0;
+  c.diagrams = shiftedMyDiagram(m, c.dMy);
+  if (c.dMy != 0) {
+    // The largest moment of the diagram checked, of the sense checked
+    // where the diagram still has one (else the largest).
+    double governing = MyEd + c.dMy;
+    for (float v : c.diagrams.My)
+      if (std::fabs(v) > std::fabs(governing)) governing = v;
+    double ofSense = 0;
+    for (float v : c.diagrams.My)
+      if (senseY * v > senseY * ofSense) ofSense = v;
+    if (ofSense != 0) governing = ofSense;
+    c.MyEd = governing;
+    // The loads' share of the largest moment of the diagram checked.
+    const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
+    c.ltbSense = ofSense != 0 ? senseY : 0;
+    c.ltb = diagramLtbValues(m, c.diagrams, c.MyEd,
+                             shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense,
+                             classes.MyRd);
+  }
+  if (c.dMz != 0) {
+    c.MzEd = static_cast<float>(MzEd + c.dMz);
+    shiftMomentPlane(m, false, c.dMz, c.diagrams.z);
+  }
+  c.classes = withClassFour(m, rules, classes, c.dMy != 0, c.dMz != 0, c.MyEd);
+  return c;
+}
 
 // The senses of the member's moments that a check runs in: a section not
 // symmetric about an axis (the single-symmetric I about y, the channels
@@ -252,13 +242,14 @@ class BucklingCheck {
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
-    MemberClasses classes(m, classRules_,
-                          {static_cast<float>(m.MyEdMember),
-                           senses_.z < 0 ? -m.MzEdMember : m.MzEdMember});
-    const ShiftedMemberMoments shifted(m, classes, senses_.y);
-    dMy_ = shifted.dMy();
-    dMz_ = shifted.dMz();
-    const Parts parts = memberParts(shifted.ltbSense());
+    const MemberClassValues classes = memberClasses(
+        m, classRules_,
+        {static_cast<float>(m.MyEdMember), senses_.z < 0 ? -m.MzEdMember : m.MzEdMember},
+        m.MyEdMember);
+    checked_ = checkedMoments(m, classRules_, m.MyEdMember, m.MzEdMember, classes, senses_.y);
+    dMy_ = checked_.dMy;
+    dMz_ = checked_.dMz;
+    const Parts parts = memberParts();
 
     // Each part by itself. Rows 1 and 2 each show their own largest ratio
     // over the parts; the factors and values left are those of the part
@@ -280,9 +271,12 @@ class BucklingCheck {
       irZ_ = z.ir, m.bucklingRow2Text = z.row, m.bucklingRow2Color = z.color;
     }
     const Part& g = parts.part[governing];
-    if (dMy_ != 0 && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
-      // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1.
-      rowsLtb_ = ltbValuesOfPart(ltbValues(m), m, parts.segments, g.index, g.factors);
+    if (checked_.ltb && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
+      // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1; the
+      // length lengthLT that Annex A's Mcr0 set.
+      LtbValues v = *checked_.ltb;
+      v.lengthLT = m.lengthLT;
+      rowsLtb_ = ltbValuesOfPart(v, m, parts.segments, g.index, g.factors);
       rowsLtb_->MyRdLT = MyRd();
     }
     m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
@@ -295,24 +289,28 @@ class BucklingCheck {
   // (or the whole member) that have a moment of the sense, each with its
   // own largest moment and chi_LT,mod of its own Mcr and kc, with the Wy
   // of the member's class (memberModulusY, EN 1993-1-1 6.3.2.2(1) and
-  // Table 6.7). The member's largest moment of the sense MyEdMember (which
-  // also counts the calculation points between the stations) stands in
-  // the part of the largest moment where it exceeds it. A member without
-  // a moment of the sense about y has one part with My,Ed = 0.
-  Parts memberParts(MomentSense sense) const {
+  // Table 6.7). The member's largest moment of the sense (which also
+  // counts the calculation points between the stations) stands in the
+  // part of the largest moment where it exceeds it. A member without a
+  // moment of the sense about y has one part with My,Ed = 0.
+  Parts memberParts() const {
     const Model& m = m_;
+    const CheckedMoments& c = checked_;
+    // The lateral-torsional values of the diagram checked: the model's
+    // (those of the row of bending alone), or those of the shifted one.
+    const LtbValues v = c.ltb ? *c.ltb : ltbValues(m);
     Parts out;
-    const auto onePart = [&](const MemberLtbTerms& ltb) {
+    const auto onePart = [&] {
       out.count = 1;
-      out.part[0].ltb = ltb;
-      out.part[0].factors = {m.lamdaLt, m.XLt, m.XLtmod, m.fLT};
+      out.part[0].ltb = {c.MyEd, v.XLtmod, v.C1 > 0 && v.kc > 0 ? v.kc : 0.0f};
+      out.part[0].factors = {v.lamdaLt, v.XLt, v.XLtmod, v.fLT};
     };
-    if (settingsInUse(m).useVipping != 1 || m.MyEdMember == 0) {
-      onePart(memberLtbTerms(m));
+    if (settingsInUse(m).useVipping != 1 || c.MyEd == 0) {
+      onePart();
       return out;
     }
-    out.segments = ltbParts(m, sense);
-    const double W = memberModulusY(m, m.sectionClassMy, static_cast<float>(m.MyEdMember));
+    out.segments = ltbParts(m, c.diagrams, v, c.MyEd, c.ltbSense);
+    const double W = memberModulusY(m, c.classes.classMy, static_cast<float>(c.MyEd));
     int largest = -1;
     for (int i = 0; i < out.segments.count; ++i) {
       const LtbSegment& s = out.segments.part[i];
@@ -320,18 +318,18 @@ class BucklingCheck {
       Part& p = out.part[out.count];
       p.index = i;
       p.factors = ltbFactors(m, static_cast<float>(s.MEd), s.Mcr, s.kc, W)
-                      .value_or(LtbFactors{m.lamdaLt, m.XLt, m.XLtmod, m.fLT});
+                      .value_or(LtbFactors{v.lamdaLt, v.XLt, v.XLtmod, v.fLT});
       p.ltb = {s.MEd, p.factors.XLtmod, s.kc};
       if (largest < 0 || std::fabs(s.MEd) > std::fabs(out.part[largest].ltb.MyEd))
         largest = out.count;
       ++out.count;
     }
     if (out.count == 0) {
-      onePart(memberLtbTerms(m));
+      onePart();
       return out;
     }
     MemberLtbTerms& top = out.part[largest].ltb;
-    if (std::fabs(m.MyEdMember) > std::fabs(top.MyEd)) top.MyEd = m.MyEdMember;
+    if (std::fabs(c.MyEd) > std::fabs(top.MyEd)) top.MyEd = c.MyEd;
     return out;
   }
 
@@ -343,7 +341,7 @@ class BucklingCheck {
     irY_ = irZ_ = 0;
     clearRow(m.bucklingRow1Text);
     clearRow(m.bucklingRow2Text);
-    const bool My = part_.MyEd != 0, Mz = m.MzEdMember != 0;
+    const bool My = part_.MyEd != 0, Mz = checked_.MzEd != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
         m.bucklingRow1Text[1] = "No Buckling";
@@ -364,12 +362,21 @@ class BucklingCheck {
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
 
-  // My,Rk / gamma M1 of (6.61) and (6.62), of the member's class.
-  double MyRd() const { return m_.MyRdGammaM1; }
-  // What the interaction factors read for My,Ed, set before them.
+  // My,Rk / gamma M1 and Mz,Rk / gamma M1 of (6.61) and (6.62), of the
+  // member's class.
+  double MyRd() const { return checked_.classes.MyRd; }
+  double MzRd() const { return checked_.classes.MzRd; }
+  // What the interaction factors read for the member moment My,Ed, set
+  // before them.
   void prepareBendingY() {
     if (family_ && family_->beforeMemberInteraction && part_.MyEd != 0)
-      family_->beforeMemberInteraction(m_);
+      family_->beforeMemberInteraction(m_, checked_.MyEd);
+  }
+  // What the interaction factors take: the axial force NEd (kN) and what
+  // this run checks.
+  MemberActions actions(double NEd) const {
+    const CheckedMoments& c = checked_;
+    return {NEd, c.MzEd, c.classes, m_.Weffy, c.diagrams};
   }
 
   // The moment terms as the rows show them after their factor:
@@ -384,8 +391,8 @@ class BucklingCheck {
   }
   std::string mzNumbers() const {
     const std::string M =
-        dMz_ != 0 ? magnitudeSum(m_, m_.MzEdMember - dMz_, dMz_) : f1(m_.MzEdMember);
-    return "*" + M + "/" + f1(m_.MzRdGammaM1);
+        dMz_ != 0 ? magnitudeSum(m_, checked_.MzEd - dMz_, dMz_) : f1(checked_.MzEd);
+    return "*" + M + "/" + f1(MzRd());
   }
   // The moment terms of element 1 after their factor.
   const char* myFormula() const {
@@ -394,7 +401,7 @@ class BucklingCheck {
   const char* mzFormula() const { return dMz_ != 0 ? "*(Mz,Ed+dMz,Ed)/Mz,Rd " : "*Mz,Ed/Mz,Rd "; }
   // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
   double myTerm() const { return std::fabs(part_.MyEd) / (MyRd() * part_.chiLT); }
-  double mzTerm() const { return m_.MzEdMember / m_.MzRdGammaM1; }
+  double mzTerm() const { return checked_.MzEd / MzRd(); }
 
   // The axial term of row 2: Nb,z,Rd, or the torsional mode where it lies
   // below Ncr,z.
@@ -450,11 +457,12 @@ class BucklingCheck {
 
     // (6.61) and (6.62).
     prepareBendingY();
-    const int16_t calcError = m.calcError;
-    if (!calcInteractionFactors(m, true, part_)) {
+    if (!interactionFactors(m, true, actions(m.NEd), part_)) {
       flexuralRows();
-      if (!goOnAtCriticalForce_) return false;
-      m.calcError = calcError;
+      if (!goOnAtCriticalForce_) {
+        m.calcError = kTrue;
+        return false;
+      }
       interactionNotChecked();
       return true;
     }
@@ -524,7 +532,11 @@ class BucklingCheck {
   bool biaxialBending() {
     Model& m = m_;
     prepareBendingY();
-    if (!calcInteractionFactorsWithoutTension(m, true, part_)) return false;
+    // A tension takes the factors of NEd = 0.
+    if (!interactionFactors(m, true, actions(m.NEd < 0 ? 0.0 : m.NEd), part_)) {
+      m.calcError = kTrue;
+      return false;
+    }
     const double yTerm = myTerm(), zTerm = mzTerm();
     const std::string yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;
@@ -550,6 +562,7 @@ class BucklingCheck {
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
+  CheckedMoments checked_;            // what this run checks
   MemberLtbTerms part_;               // the part of the member checked
   std::optional<LtbValues> rowsLtb_;  // the values (6.61) and (6.62) read
 };

@@ -26,6 +26,7 @@
 // check them against this module.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -186,6 +187,23 @@ PlasticSection plasticSectionOfI(const IPlates& s, double flangeStrength = 1,
 // measured at their mid-planes). The axis through the mid-line counts as
 // compressed.
 double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1, double z1);
+
+// alpha of Table 5.2 in closed form for the flat part of the web (or of
+// the two webs) of a section symmetric about the axis of bending: the
+// flanges yield whole, one in tension and one in compression, and the web
+// carries the axial force `force` (N, compression positive) in a band
+// about its mid-depth, so that its compressed share is 0.5 (1 + r) under
+// compression and 0.5 (1 - r) under tension, r = |force| / (webArea fy)
+// taken at most 1 (webArea the flat depth times the thickness, times the
+// number of webs, mm2; fy MPa). The plastic distribution of this module
+// gives the same share while its axis lies within the flat part, where
+// the section is the webs alone; beyond, the share is 1 or 0 in both. The
+// rolled I and channel (webArea d tw) and the hollow sections and boxes (2
+// d tw about y, 2 c tf about z) take it; the tests hold it against the
+// module.
+inline double symmetricWebShare(double force, double webArea, double fy) {
+  return 0.5 * (1.0 + std::max(-1.0, std::min(1.0, force / (webArea * fy))));
+}
 
 // Whether the axial force alone compresses the whole of a web: NEd (kN,
 // compression positive) at least the force its area webArea (mm2: the

@@ -42,7 +42,7 @@ void calcBeamShearResistance(Model& m, double nw, double etaArea) {
   // web contribution of 5.2 with k_tau = 5.34 (5.3(3)) and a non-rigid end
   // post (Table 5.1).
   const float hwtw = m.hw / m.tw;
-  const float slender = static_cast<float>(72.0 * m.epsilon / eta);
+  const float slender = shearBucklingLimit(m.epsilon, eta);
   const double webs = nw * m.hw * m.tw;
   if (slender <= hwtw) {
     const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);

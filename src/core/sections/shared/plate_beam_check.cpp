@@ -179,7 +179,7 @@ double shearFlangeWidth(const Model& m, const WeakerFlange& f) {
 
 // EN 1993-1-5 5.1(2): the webs are slender at and above 72 epsilon / eta.
 bool slenderWebs(const Model& m) {
-  return !(static_cast<float>(72.0 * m.epsilon / m.eta) > m.hw / m.tw);
+  return !(shearBucklingLimit(m.epsilon, m.eta) > m.hw / m.tw);
 }
 
 // A section with an upgraded class 3 web (code 23) counts web buckling

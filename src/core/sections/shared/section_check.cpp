@@ -545,7 +545,7 @@ class PointChecks {
     // A section with two bending cases keeps the sign: the sum picks the
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
     const double dMyAdded = set_.bendingClassY ? dMy : std::fabs(dMy);
-    m.MyEd = MyPoint + dMyAdded;
+    const double My = MyPoint + dMyAdded;
     // dMz adds to |Mz,Ed|, also where the point keeps its sign.
     const double MzPoint = m.MzEd;
     const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
@@ -555,18 +555,18 @@ class PointChecks {
     double IR = resist_.axialRatio(4);
     std::string formula = "IR = NEd/NRd", numbers = axialNumbers(4);
     bool usedUp = !(IR < kNoResistanceRatio);
-    if (m.MyEd != 0) {
-      resist_.withClass(kAxisY, 4);
+    // The resistances of the moments with NEd eN: the set's routines take
+    // them as the point's moments.
+    if (My != 0) {
+      resist_.withClass(kAxisY, 4, My, MzPoint);
       usedUp = usedUp || !(m.MVyRd > 0);
-      IR += ratio(m.MyEd, m.MVyRd);
+      IR += ratio(My, m.MVyRd);
       formula += shiftRowTerm(true, dMy != 0, highVzWithN());
       numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) +
                  "/" + f(m.MVyRd > 0 ? m.MVyRd : 0.0);
     }
     if (Mz != 0) {
-      m.MzEd = Mz;
-      resist_.withClass(kAxisZ, 4);
-      m.MzEd = MzPoint;
+      resist_.withClass(kAxisZ, 4, My, Mz);
       usedUp = usedUp || !(m.MVzRd > 0);
       IR += ratio(Mz, m.MVzRd);
       formula += shiftRowTerm(false, dMz != 0, highVyWithN());
@@ -574,7 +574,6 @@ class PointChecks {
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(m.MVzRd > 0 ? m.MVzRd : 0.0);
     }
-    m.MyEd = MyPoint;
     raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : IR, formula + " = ",
              numbers + " = ", whereWithN("L; Ch 6.2.9.3)", 4));
   }
@@ -593,7 +592,7 @@ class PointChecks {
 }  // namespace
 
 PointInputs inputsOf(const Model& m) {
-  return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd};
+  return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd, m.MyEd, m.MzEd};
 }
 
 ShearRho shearRhoOf(const PointInputs& p) { return shearRho(p.VzEd, p.VzRd, p.VyEd, p.VyRd); }

@@ -78,11 +78,11 @@ struct Model;
 // place of (6.41), and show both ratios. nullptr: (6.41) with
 // alfaBiaxial and betaBiaxial.
 // memberResistanceY: for a section with two bending cases, My,Rk /
-// gamma M1 (kNm) of (6.61) and (6.62) for sectionClassMy and the sign of
-// the member moment MyEdMember (nullptr: Table 6.7 from MplyRd, MelyRd and
-// MeffyRd); beforeMemberInteraction: the step, run before the interaction
-// factors whenever MyEdMember acts, that sets the moduli they read for it
-// (nullptr: none).
+// gamma M1 (kNm) of (6.61) and (6.62) for the class cls of the member's
+// combination and the sign of the member moment MyEd (kNm) (nullptr:
+// Table 6.7 from MplyRd, MelyRd and MeffyRd); beforeMemberInteraction:
+// the step, run before the interaction factors whenever the member moment
+// MyEd (kNm) acts, that sets the moduli they read for it (nullptr: none).
 // namesClassWithN: the rows of axial force with bending name the class
 // the check took under the point's actions ("L; Ch 6.2.9; class 3)"): a
 // section whose classes are typed for each action alone (the general
@@ -112,17 +112,21 @@ struct BiaxialPlasticMoments {
 // What a point's moment resistances depend on beyond the section and its
 // axial force: the class whose resistances they are, the shears that
 // reduce them (EN 1993-1-1 6.2.8) and the shear resistances against which
-// rho takes those shears. The cross-section checks form a resistance "as
+// rho takes those shears, and the point's moments (kNm, as the point
+// takes them: signed where the set keeps the sign, which picks a bending
+// case or the sense of Mz). The cross-section checks form a resistance "as
 // if" (another class, a shear left out, Vpl,Rd of 6.2.6(2) in place of a
-// buckling resistance) by passing other inputs, never by changing the
-// model.
+// buckling resistance, the moments NEd eN added) by passing other inputs,
+// never by changing the model.
 struct PointInputs {
   int16_t cls = 0;
   double VzEd = 0, VyEd = 0;
   double VzRd = 0, VyRd = 0;
+  double MyEd = 0, MzEd = 0;
 };
 
-// The model's own: sectionClassCurrent, VzEd, VyEd, VzRd and VyRd, for the
+// The model's own: sectionClassCurrent, VzEd, VyEd, VzRd, VyRd, MyEd and
+// MzEd, for the
 // routines that set a resistance of the model.
 PointInputs inputsOf(const Model& m);
 
@@ -149,8 +153,8 @@ struct SectionDesignSet {
   bool signedMz = false;
   bool resultantShear = false;
   BiaxialPlasticMoments (*biaxialPlastic)(const Model&, const PointInputs&) = nullptr;
-  double (*memberResistanceY)(const Model&) = nullptr;
-  void (*beforeMemberInteraction)(Model&) = nullptr;
+  double (*memberResistanceY)(const Model&, double cls, double MyEd) = nullptr;
+  void (*beforeMemberInteraction)(Model&, double MyEd) = nullptr;
   bool namesClassWithN = false;
 };
 

@@ -43,6 +43,17 @@ double PointResistances::withClass(const SectionAxis& a, double cls) const {
   return MV;
 }
 
+double PointResistances::withClass(const SectionAxis& a, double cls, double MyEd,
+                                   double MzEd) const {
+  PointInputs p = inClass(cls);
+  p.MyEd = MyEd;
+  p.MzEd = MzEd;
+  const double MV = (set_.*a.MV)(m_, p);
+  m_.sectionClassCurrent = p.cls;
+  m_.*a.MVRd = MV;
+  return MV;
+}
+
 double PointResistances::reduced(const SectionAxis& a) const {
   const double MN = (set_.*a.MN)(m_, inClass(m_.sectionClassCurrent), m_.*a.MVRd);
   return a.keepMN(m_, MN);

@@ -46,6 +46,9 @@ class PointResistances {
   // MV,Rd about the axis in the class cls, kept in the model with the
   // class (MVyRd or MVzRd, sectionClassCurrent) as the point's resistance.
   double withClass(const SectionAxis& a, double cls) const;
+  // The same for the point's moments MyEd and MzEd (kNm) given in place of
+  // its own (the moments NEd eN of a class 4 section added).
+  double withClass(const SectionAxis& a, double cls, double MyEd, double MzEd) const;
 
   // MN,Rd about the axis from the MV,Rd kept in the model (withClass),
   // kept in the model (MNyRd or MNzRd).

@@ -7,6 +7,17 @@
 
 namespace membrix {
 
+// EN 1993-1-5 5.1(2): a web without intermediate stiffeners is checked for
+// shear buckling where hw / t exceeds 72 epsilon / eta. The limit as the
+// 32-bit value every family compares the ratio hw / t with (the rolled
+// and single-symmetric I, the plated beams and the I-like members of
+// flanged_shear_buckling take a web at the limit as slender, the hollow
+// sections only one above it, as 5.1(2) writes it; each as its tests pin
+// it).
+inline float shearBucklingLimit(double epsilon, double eta) {
+  return static_cast<float>(72.0 * epsilon / eta);
+}
+
 // Slenderness lambda_w of a wall hw deep and t thick (mm) under shear:
 // with transverse stiffeners only at the supports hw / (86.4 t epsilon)
 // (EN 1993-1-5 5.3(3)), with transverse stiffeners at the spacing a (mm)

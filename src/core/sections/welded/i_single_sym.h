@@ -106,8 +106,8 @@ WebShearBending webShearBendingISingleSym(Model& m);
 // VyEd (EN 1993-1-1 6.2.8(3): the web and the flanges at (1 - rho) fy),
 // kNm.
 double calcMVyRdISingleSym(const Model& m, int16_t cls, float My);
-// The same in the class p.cls for the sign of MyEd, reduced for the shears
-// of p.
+// The same in the class p.cls for the sign of p.MyEd, reduced for the
+// shears of p.
 double MVyRdISingleSym(Model& m, const PointInputs& p);
 // Mz,Rd reduced for shear in the class p.cls: less what the flanges and
 // the web at (1 - rho) fy cost the plates about z (kNm); calcMVzRdISingleSym sets
@@ -144,7 +144,7 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs
 // compressed.
 double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed);
 
-// MV,y,Rd (kNm) at the fibre that My,Ed compresses and at the other fibre,
+// MV,y,Rd (kNm) at the fibre that p.MyEd compresses and at the other fibre,
 // where the resistance of the class p.cls is elastic (class 3, or 1 and 2
 // with elasticDesign): Wel of each fibre, less the web's share for p.VzEd
 // as calcMVyRdISingleSym takes it. For the linear sum of axial force and

@@ -7,7 +7,7 @@
 //   member moment: positive My,Ed compresses the top flange (case 2),
 //   otherwise the bottom flange (case 1).
 // - The class for NEd with My,Ed is found before the interaction factors
-//   (MemberClasses), and both the factors (sectionClassMy: the elastic
+//   (memberClasses), and both the factors (its class of My: the elastic
 //   forms of Annex A and Annex B for classes 3 and 4) and My,Rk follow it
 //   (EN 1993-1-1 Table 6.7: Wpl,y for classes 1 and 2, Wel,y for class 3,
 //   Weff,y of the case for class 4). The class of bending alone would give

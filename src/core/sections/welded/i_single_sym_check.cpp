@@ -46,13 +46,12 @@ int16_t bendingClassY(const Model& m) {
 }
 
 // The member check: My,Rk / gamma M1 of the compression case of the
-// member moment (EN 1993-1-1 Table 6.7 for sectionClassMy) ...
-double memberResistance(const Model& m) {
-  return momentResistanceISingleSym(m, m.sectionClassMy, m.MyEdMember) * m.gammaM0 /
-         m.gammaM1;
+// member moment MyEd (EN 1993-1-1 Table 6.7 for the class cls) ...
+double memberResistance(const Model& m, double cls, double MyEd) {
+  return momentResistanceISingleSym(m, cls, MyEd) * m.gammaM0 / m.gammaM1;
 }
 // ... and the effective modulus of that case, which Annex A reads.
-void caseModulus(Model& m) { m.Weffy = m.MyEdMember > 0 ? double(m.Weffy2) : m.Weffy1; }
+void caseModulus(Model& m, double MyEd) { m.Weffy = MyEd > 0 ? double(m.Weffy2) : m.Weffy1; }
 
 // The web carries Vz; Vy both flanges, b1 tf1 + b2 tf2, as MV,z,Rd takes
 // them. A point with both moments has the one class of N + My + Mz, in

@@ -122,11 +122,15 @@ namespace {
 
 // The plain limits of Table 5.2 (sections/shared/class_limits.h) as this
 // section reads them: its web in compression below each limit
-// (kBelowLimit); its outstands in compression below the class 1 and 2
-// limits, and up to 14 epsilon where N acts without My
-// (kBelowClass12Limits) but below it where N acts without Mz (kBelowLimit).
-// The two readings differ only for c/t exactly 14 epsilon; each is kept
-// as its tests pin it.
+// (kBelowLimit); its outstands in compression under N alone below the
+// class 1 and 2 limits and up to 14 epsilon (kBelowClass12Limits), in
+// classifyISingleSymNMy and classifyISingleSymNMz alike. Table 5.2 sheet
+// 2 writes the class 3 limit "c/t <= 14 epsilon": an outstand at 14
+// epsilon is class 3, as this section's outstands under a gradient take it
+// (outstandInBendingClass with strict14 false), so that a negligible My or
+// Mz beside N does not change the class there. The class 1 and 2 limits
+// are read below 9 and 10 epsilon, on the safe side of the table's "<=",
+// as the compression flange at the top reads them under a gradient.
 
 // The class 1 limit of an outstand, 9 epsilon.
 float outstandClass1Limit(double eps) {
@@ -290,7 +294,7 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
   if (Mz == 0) {
     if (N > 0) {
       const float c1 = ratio1(m), c2 = ratio2(m);
-      flange = plainPartClass(c1 > c2 ? c1 : c2, eps, kOutstandCompression, kBelowLimit);
+      flange = plainPartClass(c1 > c2 ? c1 : c2, eps, kOutstandCompression, kBelowClass12Limits);
     }
   } else {
     // Each flange's outstand on the side Mz compresses, from its tip (b /

@@ -67,6 +67,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
 #include "sections/shared/i_design.h"
 #include "sections/shared/plate_beam.h"
@@ -158,7 +159,7 @@ void calcCapacityISingleSym(Model& m) {
   // Shear in z: a web with hw / tw at or above 72 epsilon / eta buckles in
   // shear (EN 1993-1-5 5.1(2)); VzRd here with a non-rigid end post.
   const float hwtw = m.hw / m.tw;
-  const float limit = static_cast<float>(72.0 * m.epsilon / m.eta);
+  const float limit = shearBucklingLimit(m.epsilon, m.eta);
   const double hwTw = static_cast<double>(m.hw) * m.tw;
   if (hwtw < limit) {
     m.Az = m.eta * hwTw;  // EN 1993-1-1 6.2.6(3)(d)
@@ -205,8 +206,8 @@ WebShearBending webShearBendingISingleSym(Model& m) {
   {
     const double b1 = m.b1, b2 = m.b2;
     const double Wel = (tf1 * b1 * b1 * b1 + tf2 * b2 * b2 * b2) / 12 / (std::max(b1, b2) / 2);
-    const bool slender = (b1 - m.tw) / 2 / tf1 > 14 * m.epsilon ||
-                         (b2 - m.tw) / 2 / tf2 > 14 * m.epsilon;
+    const float limit = limitTimesEpsilon(kOutstandCompression.three, m.epsilon);
+    const bool slender = (b1 - m.tw) / 2 / tf1 > limit || (b2 - m.tw) / 2 / tf2 > limit;
     w.otherRemainderRd = remainderElasticResistance(m, Wel, b1 * tf1 + b2 * tf2, slender);
   }
   return w;
@@ -237,7 +238,7 @@ double calcMVyRdISingleSym(const Model& m, int16_t cls, float My) {
 }
 
 double MVyRdISingleSym(Model& m, const PointInputs& p) {
-  return shearReducedMy(m, p.cls, static_cast<float>(m.MyEd), shearRhoOf(p));
+  return shearReducedMy(m, p.cls, static_cast<float>(p.MyEd), shearRhoOf(p));
 }
 
 ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
@@ -251,7 +252,7 @@ ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
   const double top = moment(m, m.Welyt) - lost.top;
   const double bottom = moment(m, m.Welyb) - lost.bottom;
   // A positive moment compresses the top fibre.
-  const bool topCompressed = m.MyEd > 0;
+  const bool topCompressed = p.MyEd > 0;
   return {true, static_cast<float>(topCompressed ? top : bottom),
           static_cast<float>(topCompressed ? bottom : top)};
 }

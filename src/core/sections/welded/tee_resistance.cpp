@@ -30,19 +30,16 @@
 #include <initializer_list>
 
 #include "model/model.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/plate_buckling.h"
 #include "sections/welded/tee_section.h"
 
 namespace membrix {
 namespace {
 
-// EN 1993-1-1 Table 5.2, outstand in compression.
+// EN 1993-1-1 Table 5.2, outstand in compression (each limit inclusive).
 int16_t outstandClass(double ratio, double epsilon) {
-  const float r = static_cast<float>(ratio);
-  if (r <= static_cast<float>(9 * epsilon)) return 1;
-  if (r <= static_cast<float>(10 * epsilon)) return 2;
-  if (r <= static_cast<float>(14 * epsilon)) return 3;
-  return 4;
+  return outstandCompressionClass(static_cast<float>(ratio), epsilon);
 }
 
 // rho of an outstand of width c and thickness t of the given class.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sections/rolled/rolled_fixture.h"
+#include "sections/shared/plastic_section.h"
 
 namespace membrix {
 namespace {
@@ -235,7 +236,8 @@ TEST(ClassificationEdges, LimitsScaleWithEpsilon) {
 
 // Rolled sections under axial force with bending about y, where measuring
 // the web over the depth between the flanges (alpha from hw, psi at
-// h/2 - tf) put it one class too low: alpha and psi over the flat part d.
+// h/2 - tf) put it one class too low: alpha and psi over the flat part d,
+// alpha also held against the plastic distribution of the whole section.
 // Section values from the dimensions (EN 10365, root fillets included).
 //
 // IPE 550 S355 (A 13 442 mm2, Iy 671.17e6 mm4, d = 550 - 2 x 17.2 - 2 x 24
@@ -285,6 +287,21 @@ TEST_P(RolledWebUnderNM, AlphaPsiAndClassOverTheFlatPart) {
 
   const WebStressState w = webUnderNMy(*m, k.N, k.M);
   EXPECT_NEAR(w.alpha, k.alpha, 1e-5);
+  // The same share from the plastic distribution of the whole section
+  // (flanges, web and the four root fillets) under N with the top
+  // compressed, measured over the flat part d about mid-depth.
+  const double b = m->b, tf = m->tf, tw = m->tw, r = m->r, h = m->h, d = m->d;
+  const double zf = h / 2 - tf;  // the flanges' inner faces
+  PlasticSection whole;
+  whole.addRectangle(-b / 2, zf, b / 2, h / 2);
+  whole.addRectangle(-b / 2, -h / 2, b / 2, -zf);
+  whole.addRectangle(-tw / 2, -zf, tw / 2, zf);
+  for (double side : {1.0, -1.0}) {
+    whole.addFillet(side * tw / 2, zf, r, side, -1);
+    whole.addFillet(side * tw / 2, -zf, r, side, 1);
+  }
+  const PlasticAxis axis = whole.aboutY(1000.0 * k.N / m->fy, true).axis;
+  EXPECT_NEAR(compressedShare(axis, 0, -d / 2, 0, d / 2), w.alpha, 1e-9);
   EXPECT_NEAR(w.psi, k.psi, 2e-4);
   EXPECT_EQ(classifyINMy(*m, k.N, k.M), k.section);
   EXPECT_EQ(m->webClass, k.section);

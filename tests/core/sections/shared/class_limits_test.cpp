@@ -1,7 +1,9 @@
 // The shared class limits of EN 1993-1-1 Table 5.2 that several families
-// call: the compressed share of a flat part, the web in bending (sheet 1)
-// and the outstand under a stress gradient (sheet 2, k_sigma of EN 1993-1-5
-// Table 4.2). epsilon = 1 (fy = 235) unless a case says otherwise.
+// call: the plain limits, the tubes and angles (sheet 3), the limits by
+// the compressed share alpha, the compressed share of a flat part, the web
+// in bending (sheet 1) and the outstand under a stress gradient (sheet 2,
+// k_sigma of EN 1993-1-5 Table 4.2). epsilon = 1 (fy = 235) unless a case
+// says otherwise.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,6 +50,57 @@ TEST(PlainPartClass, EachReadingAtAndBetweenTheLimits) {
   EXPECT_NEAR(at33, 26.85, 0.01);
   EXPECT_EQ(plainPartClass(at33, eps, kInternalCompression, kUpToLimit), 1);
   EXPECT_EQ(plainPartClass(at33, eps, kInternalCompression, kBelowLimit), 2);
+}
+
+// The sheet 3 limits. A tube, d/t up to 50, 70 and 90 epsilon squared: in
+// S355 epsilon^2 = 235 / 355 = 0.661972, the limits 33.0986, 46.3380 and
+// 59.5775, each inclusive. An angle in compression is class 3 where h/t
+// <= 15 epsilon and (b + h) / (2 t) <= 11.5 epsilon, else class 4.
+TEST(PlainPartClass, TubesAndAnglesOfSheetThree) {
+  const double eps = std::sqrt(235.0 / 355.0);
+  struct Case {
+    float ratio;
+    int16_t cls;
+  };
+  for (const Case& c : {Case{33.0f, 1}, Case{float(50 * (eps * eps)), 1}, Case{33.2f, 2},
+                        Case{float(70 * (eps * eps)), 2}, Case{46.4f, 3},
+                        Case{float(90 * (eps * eps)), 3}, Case{59.6f, 4}})
+    EXPECT_EQ(tubeClass(c.ratio, eps), c.cls) << c.ratio;
+  EXPECT_EQ(angleCompressionClass(15.0f, 11.5f, 1.0), 3);
+  EXPECT_EQ(angleCompressionClass(15.01f, 11.0f, 1.0), 4);
+  EXPECT_EQ(angleCompressionClass(14.0f, 11.51f, 1.0), 4);
+  // S355: 15 epsilon = 12.2042, 11.5 epsilon = 9.3566.
+  EXPECT_EQ(angleCompressionClass(12.2f, 9.35f, eps), 3);
+  EXPECT_EQ(angleCompressionClass(12.21f, 9.35f, eps), 4);
+}
+
+// The class 1 and 2 limits of an internal part by its compressed share
+// alpha (sheet 1): 396 / (13 alpha - 1) and 456 / (13 alpha - 1) where
+// alpha > 0.5, 36 / alpha and 41.5 / alpha where alpha <= 0.5 (epsilon =
+// 1):
+//   alpha = 1:    396 / 12 = 33, 456 / 12 = 38 (uniform compression)
+//   alpha = 0.8:  396 / 9.4 = 42.1277, 456 / 9.4 = 48.5106
+//   alpha = 0.5:  36 / 0.5 = 72, 41.5 / 0.5 = 83 (pure bending)
+//   alpha = 0.25: 36 / 0.25 = 144, 41.5 / 0.25 = 166
+// Just above 0.5 the class 2 limit is 456 / 5.5 = 82.909: the table's own
+// step at alpha = 0.5 (the class 1 limit, 396 / 5.5 = 72, has none).
+TEST(InternalShareLimit, BothFormsAndWhereTheyMeet) {
+  struct Case {
+    double alpha, class1, class2;
+  };
+  for (const Case& c : {Case{1, 33, 38}, Case{0.8, 42.127660, 48.510638}, Case{0.5, 72, 83},
+                        Case{0.25, 144, 166}, Case{0.5 + 1e-12, 72, 82.909091}}) {
+    EXPECT_NEAR(internalShareLimit(kInternalShareClass1, 1.0, c.alpha), c.class1, 1e-6)
+        << c.alpha;
+    EXPECT_NEAR(internalShareLimit(kInternalShareClass2, 1.0, c.alpha), c.class2, 1e-6)
+        << c.alpha;
+  }
+  // A part half compressed between 82.909 and 83 epsilon is class 2, as
+  // under bending alone; above 83 class 3 (psi = -1: up to 62 x 2 = 124).
+  EXPECT_EQ(internalPartClass(82.95f, 1.0, 0.5, -1, true), 2);
+  EXPECT_EQ(internalPartClass(83.0f, 1.0, 0.5, -1, true), 2);
+  EXPECT_EQ(internalPartClass(83.1f, 1.0, 0.5, -1, true), 3);
+  EXPECT_EQ(webInBendingClass(82.95f, 1.0, 0.5, -1, 1), 2);
 }
 
 // A flat part between the heights 10 and 110 (c = 100).

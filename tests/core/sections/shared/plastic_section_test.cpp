@@ -2,12 +2,14 @@
 // (sections/shared/plastic_section.h), against hand values: a rectangle
 // (b h^2 / 4, (1 - n^2), its diagonal), an I and a T without fillets, a
 // channel about z with and without its root fillets, the compressed
-// shares of a box's walls, the exact plastic neutral axis and the grid the
-// program shows it on.
+// shares of a box's walls and the closed form of a web's share held
+// against them, the exact plastic neutral axis and the grid the program
+// shows it on.
 #include "sections/shared/plastic_section.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -207,6 +209,70 @@ TEST(PlasticSection, SharesOfABoxsWalls) {
   EXPECT_EQ(web(mz), 1);
   EXPECT_NEAR(flange(mz), 0.5, 1e-6);
   EXPECT_NEAR(web(box.biaxialAxis(-2000, 1, 0)), 0.1875, 1e-6);
+}
+
+// The closed form of the web's compressed share (symmetricWebShare), which
+// the rolled I and channel and the hollow sections take under N with one
+// moment, against the distribution of the whole section, for three
+// sections symmetric about the axis of bending, each with the moment in
+// either sense:
+// - an I 400 deep: flanges 200 x 20, web 10 x 360 with root fillets r =
+//   18, so the flat part d = 360 - 2 x 18 = 324 and A_w = d tw = 3240 mm2;
+// - a hollow section 300 x 200 x 10 as four walls (webs 10 x 280), about
+//   y: the webs' flat parts d = 300 - 3 x 10 = 270, A_w = 2 d tw = 5400;
+// - the same about z: the flanges' flat parts c = 200 - 3 x 10 = 170,
+//   A_w = 2 c tf = 3400.
+// The force N = n A_w fy: the webs carry it in a band of depth N / (tw
+// fy) about mid-depth (about z the flanges, in one of width N / (tf fy)),
+// so the compressed share of the flat part is 0.5 (1 + n):
+//   n = 0 0.5, 0.3 0.65, -0.3 0.35, 0.8 0.9, -0.8 0.1.
+// n = +-1.25 puts the axis beyond the flat part (the force exceeds its
+// area and, in the I, the 278 mm2 of the four fillets), in a flange or the
+// other pair of walls: the flat part wholly compressed (1) or in tension
+// (0), as the closed form takes r at most 1.
+TEST(PlasticSection, ClosedFormWebShareAgainstTheDistribution) {
+  PlasticSection rolledI;
+  rolledI.addRectangle(-100, 180, 100, 200);
+  rolledI.addRectangle(-100, -200, 100, -180);
+  rolledI.addRectangle(-5, -180, 5, 180);
+  rolledI.addFillet(5, 180, 18, 1, -1);
+  rolledI.addFillet(-5, 180, 18, -1, -1);
+  rolledI.addFillet(5, -180, 18, 1, 1);
+  rolledI.addFillet(-5, -180, 18, -1, 1);
+  PlasticSection hollow;
+  hollow.addRectangle(-100, 140, 100, 150);
+  hollow.addRectangle(-100, -150, 100, -140);
+  hollow.addRectangle(90, -140, 100, 140);
+  hollow.addRectangle(-100, -140, -90, 140);
+  struct Section {
+    const char* name;
+    const PlasticSection& s;
+    bool aboutY;
+    std::array<double, 4> flatPart;  // mid-line y0, z0, y1, z1 (mm)
+    double webArea;                  // A_w (mm2)
+  };
+  const Section sections[] = {{"I", rolledI, true, {0, -162, 0, 162}, 3240},
+                              {"hollow about y", hollow, true, {95, -135, 95, 135}, 5400},
+                              {"hollow about z", hollow, false, {-85, 145, 85, 145}, 3400}};
+  struct Case {
+    double n, share;
+  };
+  const double fy = 355;
+  for (const Section& x : sections) {
+    for (const Case& c : {Case{0, 0.5}, Case{0.3, 0.65}, Case{-0.3, 0.35}, Case{0.8, 0.9},
+                          Case{-0.8, 0.1}, Case{1.25, 1}, Case{-1.25, 0}}) {
+      const double N = c.n * x.webArea;  // mm2 at fy
+      const double closed = symmetricWebShare(N * fy, x.webArea, fy);
+      EXPECT_NEAR(closed, c.share, 1e-12) << x.name << " n = " << c.n;
+      for (bool sense : {true, false}) {
+        SCOPED_TRACE(testing::Message() << x.name << " n = " << c.n << " sense " << sense);
+        const PlasticBending p = x.aboutY ? x.s.aboutY(N, sense) : x.s.aboutZ(N, sense);
+        ASSERT_FALSE(p.usedUp);
+        const auto& f = x.flatPart;
+        EXPECT_NEAR(compressedShare(p.axis, f[0], f[1], f[2], f[3]), closed, 1e-9);
+      }
+    }
+  }
 }
 
 // A flange that the plastic axis enters counts where its mid-plane lies. A

@@ -82,7 +82,7 @@ TEST(PointInputs, ResistancesFollowTheValuesPassedAndLeaveTheModelAlone) {
     // class clips) with both shears high (0.8 VRd: rho = (2 x 0.8 - 1)^2 =
     // 0.36, EN 1993-1-1 6.2.8(3)), passed as values; the model's own class
     // and shears are other.
-    const PointInputs p{3, 0.8 * m->VzRd, 0.8 * m->VyRd, m->VzRd, m->VyRd};
+    const PointInputs p{3, 0.8 * m->VzRd, 0.8 * m->VyRd, m->VzRd, m->VyRd, m->MyEd, m->MzEd};
     m->VzEd = m->VyEd = 0;
     m->sectionClassCurrent = 1;
     m->MVyRd = m->MVzRd = m->MNyRd = -1;

@@ -2,6 +2,8 @@
 // effective section, resistances and web shear buckling, by hand.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/sections/welded/single_sym_fixture.h"
 
 namespace membrix {
@@ -84,6 +86,25 @@ TEST(ISingleSymClasses, LimitsAtExactlyNineEpsilon) {
   EXPECT_EQ(classifyISingleSymNMy(*m, 0, 10), 2);
   // d / tw = 272 / 8 = 34 > 33: the web is class 2 in compression.
   EXPECT_EQ(classifyISingleSymNMy(*m, 10, 0), 2);
+}
+
+// N alone, fy = 235 (epsilon = 1): the top flange 296 wide, tf1 = 10, has
+// c1 = (296 - 8) / 2 - 4 = 140 beside the welds, c1 / tf1 = 14 exactly;
+// the bottom one 196 x 10 c2 / tf2 = 9; the web d / tw = 34 (class 2).
+// Table 5.2 sheet 2, "c/t <= 14 epsilon": class 3, whether the axial force
+// comes with a zero My or a zero Mz. 297 wide: c1 / tf1 = 14.05, class 4.
+TEST(ISingleSymClasses, AnOutstandAtFourteenEpsilonUnderNAlone) {
+  auto m = test::designModel();
+  m->steelGrade = 0;  // S235
+  for (const auto& [b1, cls] : {std::pair{296.0f, 3}, std::pair{297.0f, 4}}) {
+    test::setISingleSym(*m, 300, b1, 196, 8, 10, 10);
+    test::calcISingleSym(*m);
+    ASSERT_FLOAT_EQ(m->epsilon, 1);
+    ASSERT_FLOAT_EQ(m->flatWidth1, (b1 - 8) / 2 - 4);
+    EXPECT_EQ(classifyISingleSymNMy(*m, 10, 0), cls) << b1;
+    EXPECT_EQ(classifyISingleSymNMz(*m, 10, 0), cls) << b1;
+    EXPECT_EQ(m->flangeClass, cls) << b1;
+  }
 }
 
 // Compression with Mz takes the class of compression alone (the web class 4
