@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/section_traits.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -64,27 +65,25 @@ float shownPosition(float stored, int16_t relative, float L) {
 
 namespace {
 
-bool zPlaneOnly(int16_t t) {
-  return t == section::HSQSym || t == section::HSQNonSym ||
-         t == section::BoxNonSym || t == section::Flatbar ||
-         (t >= section::PlateFlatbar && t <= section::PlateTee);
-}
+LoadsCarried loadsOf(int16_t t) { return sectionTraits(t).loads; }
 
 }  // namespace
 
 bool carriesAxialLoads(int16_t t) {
-  return !zPlaneOnly(t) || t == section::Flatbar;
+  const LoadsCarried l = loadsOf(t);
+  return l != LoadsCarried::ZPlaneOnly && l != LoadsCarried::StiffenedPlate;
 }
 
-bool carriesLoadsInY(int16_t t) { return !zPlaneOnly(t) && t != section::Tee; }
+bool carriesLoadsInY(int16_t t) { return loadsOf(t) == LoadsCarried::AllPlanes; }
 
-bool carriesLateralLoads(int16_t t) { return t != section::Tee; }
+bool carriesLateralLoads(int16_t t) { return loadsOf(t) != LoadsCarried::AxialOnly; }
 
 bool carriesEndForcesY(int16_t t) {
-  return !(t >= section::HSQSym && t <= section::Flatbar);
+  const LoadsCarried l = loadsOf(t);
+  return l == LoadsCarried::AllPlanes || l == LoadsCarried::StiffenedPlate;
 }
 
-bool carriesEndForcesZ(int16_t t) { return t != section::Tee; }
+bool carriesEndForcesZ(int16_t t) { return loadsOf(t) != LoadsCarried::AxialOnly; }
 
 namespace {
 

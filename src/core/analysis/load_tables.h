@@ -37,10 +37,13 @@ std::string coordinateModeCaption(int16_t mode);   // 1 relative, else absolute
 float storedPosition(float typed, int16_t relative, float L);
 float shownPosition(float stored, int16_t relative, float L);
 
-// What a section family can carry in member-load mode.
-bool carriesAxialLoads(int16_t sectionType);   // not 24, 25, 27, 51-56
-bool carriesLoadsInY(int16_t sectionType);     // not 24-28, 51-56
-bool carriesLateralLoads(int16_t sectionType); // not 26 (T section)
+// What a section family can carry in member-load mode, as its record
+// (LoadsCarried, checks/section_traits.h) says: no axial load on the HSQ,
+// the box with unequal flanges and the plates with a stiffener; loads in y
+// only where it carries every plane; no lateral load on the T.
+bool carriesAxialLoads(int16_t sectionType);
+bool carriesLoadsInY(int16_t sectionType);
+bool carriesLateralLoads(int16_t sectionType);
 // The loads the member holds that its family does not carry, which the
 // analysis leaves out: an axial force where the family takes none (24, 25,
 // 27, 51-56), a load in y where it takes none (24-28, 51-56). A load is a
@@ -66,9 +69,10 @@ struct TypedLoads {
   bool inZ = false;
 };
 TypedLoads typedLoads(const Model& m);
-// End forces kept in end-force mode.
-bool carriesEndForcesY(int16_t sectionType);   // Mz, Vy: not 24-28
-bool carriesEndForcesZ(int16_t sectionType);   // My, Vz: not 26
+// End forces kept in end-force mode: Mz, Vy where it carries every plane
+// and on the plates with a stiffener; My, Vz but on the T.
+bool carriesEndForcesY(int16_t sectionType);
+bool carriesEndForcesZ(int16_t sectionType);
 
 // The trapezoidal rows that the load check refuses, with its messages.
 enum class TrapezoidalFault { None, OppositeSigns, StartBeyondEnd };

@@ -12,6 +12,8 @@
 //   thickness tmax (the general profile always has tmax = 40 mm).
 #include "checks/buckling_curve.h"
 
+#include "checks/section_traits.h"
+
 #include "model/model.h"
 
 namespace membrix {
@@ -40,10 +42,8 @@ std::optional<std::pair<int16_t, int16_t>> automaticBucklingCurves(
     const Model& m) {
   using P = std::pair<int16_t, int16_t>;
   const bool highStrength = m.fy > 440;
-  switch (m.sectionType) {
-    case section::HEA: case section::HEB: case section::HEM:
-    case section::IPE: case section::INP: case section::UB:
-    case section::J: {
+  switch (sectionTraits(m.sectionType).flexuralCurves) {
+    case FlexuralCurves::RolledI: {
       const bool slender = m.h > static_cast<float>(1.2 * m.b);
       if (highStrength) {
         if (slender) return m.tf <= 40 ? P{curve::a0, curve::a0}
@@ -54,27 +54,25 @@ std::optional<std::pair<int16_t, int16_t>> automaticBucklingCurves(
                                      : P{curve::b, curve::c};
       return m.tf <= 100 ? P{curve::b, curve::c} : P{curve::d, curve::d};
     }
-    case section::IDoubleSym: case section::ISingleSym:
-    case section::General:
+    case FlexuralCurves::WeldedI:
       return m.tmax <= 40 ? P{curve::b, curve::c} : P{curve::c, curve::d};
-    case section::SHS: case section::RHS:
+    case FlexuralCurves::HotFinishedHollow:
       return highStrength ? P{curve::a0, curve::a0} : P{curve::a, curve::a};
-    case section::CFSHS: case section::CFRHS:
+    case FlexuralCurves::ColdFormedHollow:
       return P{curve::c, curve::c};
-    case section::Box: {
+    case FlexuralCurves::WeldedBox: {
       // Thick welds (a > 0.5 tf) with b/tf < 30 and h/tw < 30: curve c.
       const bool stocky = static_cast<float>(m.b / m.tf) < 30 &&
                           static_cast<float>(m.h / m.tw) < 30;
       return stocky && m.boxWeldOption == 0 ? P{curve::c, curve::c}
                                             : P{curve::b, curve::b};
     }
-    case section::Tube:
+    case FlexuralCurves::Tube:
       if (m.tubeForming == 0) return P{curve::c, curve::c};
       return highStrength ? P{curve::a0, curve::a0} : P{curve::a, curve::a};
-    case section::AngleEqual: case section::AngleUnequal:
+    case FlexuralCurves::Angle:
       return P{curve::b, curve::b};
-    case section::UPE: case section::UNP: case section::PFC:
-    case section::Tee: case section::Flatbar:
+    case FlexuralCurves::CurveC:
       return P{curve::c, curve::c};
     default:
       return std::nullopt;

@@ -34,6 +34,7 @@
 
 #include "checks/lateral_torsional.h"
 #include "checks/member_actions.h"
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -79,11 +80,7 @@ double signedMyMax(const MemberDiagrams& d) {
   return std::fabs(d.MyMax) > std::fabs(d.MyMin) ? d.MyMax : double(d.MyMin);
 }
 
-bool isThreeFactorIFamily(int t) {
-  return (t >= section::HEA && t <= section::UPE) || t == section::INP ||
-         t == section::UNP || t == section::IDoubleSym ||
-         t == section::Flatbar || (t >= section::UB && t <= section::PFC);
-}
+McrRule mcrRuleOf(const Model& m) { return sectionTraits(m.sectionType).mcr; }
 
 }  // namespace
 
@@ -105,12 +102,13 @@ std::optional<double> mcrPlated(const Model& m, double kL) {
   // The moment at which the stiffener's free end, compressed, reaches the
   // buckling stress: the gross elastic modulus of that fibre (6.3.2.2(2)).
   const double W = m.Welyb;
-  if (m.sectionType == section::PlateFlatbar) {
+  const McrRule rule = mcrRuleOf(m);
+  if (rule == McrRule::PlateWithFlatbar) {
     const double th = m.tw / static_cast<double>(m.h);
     const double hk = m.hw / kL;
     return W * G * th * th * (1.0 + 2.0 * hk * hk);
   }
-  if (m.sectionType >= section::PlateL && m.sectionType <= section::PlateTee) {
+  if (rule == McrRule::PlateWithStiffener) {
     const double Aw = m.stiffenerWebArea, Af = m.stiffenerFlangeArea;
     const double th = m.tw / stiffenerHeight(m);
     const double tft = m.tf2 / static_cast<double>(m.tw);
@@ -256,10 +254,10 @@ void calcMcr(Model& m) {
 }
 
 void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValues& v) {
-  const int t = m.sectionType;
+  const McrRule rule = mcrRuleOf(m);
   const int16_t loadLevel = settingsInUse(m).loadLevel;
   // Load level, mm above the centroid (Za) and the shear centre (zg).
-  if (isThreeFactorIFamily(t)) {
+  if (rule == McrRule::ThreeFactor) {
     switch (loadLevel) {
       case 1: v.Za = m.h / 2.0; v.zg = v.Za; break;
       case 2: v.Za = 0; v.zg = 0; break;
@@ -267,7 +265,7 @@ void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValue
       case 4: v.zg = v.Za; break;
       default: break;
     }
-  } else if (t == section::ISingleSym) {
+  } else if (rule == McrRule::SingleSymmetricI) {
     switch (loadLevel) {
       case 1: v.Za = static_cast<double>(m.h) - m.ezel; v.zg = v.Za - m.zs; break;
       case 2: v.Za = 0; v.zg = -m.zs; break;
@@ -275,31 +273,32 @@ void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValue
       case 4: v.zg = v.Za - m.zs; break;
       default: break;
     }
-  } else if (t == section::General) {
+  } else if (rule == McrRule::GeneralProfile) {
     // No load-level term: the user's level and a typed Za stay for the
     // next family.
     v.zg = 0;
   }
 
   v.lengthLT = m.kLT * m.L;
-  if (isThreeFactorIFamily(t) || t == section::ISingleSym || t == section::General ||
-      mcrPlated(m, 1000.0 * v.lengthLT))
+  if (rule == McrRule::ThreeFactor || rule == McrRule::SingleSymmetricI ||
+      rule == McrRule::GeneralProfile || mcrPlated(m, 1000.0 * v.lengthLT))
     v.mcrSegment[0] = wholeMemberMcr(m, d, v, v.MyEdLT);
   v.McrCurrent = v.mcrSegment[0];
 }
 
 double wholeMemberMcr(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd) {
-  const int t = m.sectionType;
+  const McrRule rule = mcrRuleOf(m);
   const double kL = 1000.0 * v.lengthLT;
   // zg is destabilising on the side the load comes from: above the shear
   // centre for a downward load, below it for uplift.
   const double zgLoad = v.zg * transverseLoadDirection(d);
-  if (isThreeFactorIFamily(t)) return mcrThreeFactor(v.C1, m.E, m.Iz, m.Iw, m.Ix, kL, v.C2 * zgLoad);
-  if (t == section::ISingleSym) {
+  if (rule == McrRule::ThreeFactor)
+    return mcrThreeFactor(v.C1, m.E, m.Iz, m.Iw, m.Ix, kL, v.C2 * zgLoad);
+  if (rule == McrRule::SingleSymmetricI) {
     const double zj = MyEd > 0 ? m.zj2 : double(m.zj1);
     return mcrThreeFactor(v.C1, m.E, m.Iz, m.Iw, m.Ix, kL, v.C2 * zgLoad - v.C3 * zj);
   }
-  if (t == section::General)
+  if (rule == McrRule::GeneralProfile)
     return mcrThreeFactor(v.C1, m.E, m.IzGeneral, m.IwGeneral, m.IxGeneral, kL, 0.0);
   if (auto plated = mcrPlated(m, kL)) return *plated;
   return 0;

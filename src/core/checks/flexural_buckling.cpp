@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -61,9 +62,11 @@ Axis buckleAbout(const Model& m, double k, double I, double squash,
   return a;
 }
 
-bool isAngle(int sectionType) {
-  return sectionType == section::AngleEqual ||
-         sectionType == section::AngleUnequal;
+ShearCentre shearCentreOf(const Model& m) { return sectionTraits(m.sectionType).shearCentre; }
+
+bool isAngle(const Model& m) {
+  const ShearCentre c = shearCentreOf(m);
+  return c == ShearCentre::EqualAngle || c == ShearCentre::UnequalAngle;
 }
 
 // Polar radius of gyration about the shear centre squared, mm2, and
@@ -76,17 +79,17 @@ struct PolarRadius {
 PolarRadius polarRadius(const Model& m) {
   const double ip2 = m.Iy / static_cast<double>(m.A) + m.Iz / static_cast<double>(m.A);
   auto sq = [](double v) { return v * v; };
-  switch (m.sectionType) {
-    case section::ISingleSym:
+  switch (shearCentreOf(m)) {
+    case ShearCentre::SingleSymmetricI:
       return {static_cast<float>(sq(m.zs) + ip2), true};
-    case section::Tee:
+    case ShearCentre::Tee:
       return {static_cast<float>(sq(m.ezel - m.tf1 / 2.0) + ip2), true};
-    case section::AngleEqual: case section::AngleUnequal: {
+    case ShearCentre::EqualAngle: case ShearCentre::UnequalAngle: {
       const double t = m.tw;
       return {static_cast<float>(sq(m.ez - t / 2) + sq(m.ey - t / 2) + ip2),
               true};
     }
-    case section::UPE: case section::UNP: case section::PFC:
+    case ShearCentre::Channel:
       return {static_cast<float>(sq(static_cast<double>(m.es) + m.et) + ip2),
               true};
     default:
@@ -96,10 +99,10 @@ PolarRadius polarRadius(const Model& m) {
 
 // The shear centre of an angle (where the legs' mid-planes meet) from the
 // centroid in the principal axes, mm.
-struct ShearCentre {
+struct AngleShearCentre {
   double u0, v0;
 };
-ShearCentre angleShearCentre(const Model& m) {
+AngleShearCentre angleShearCentre(const Model& m) {
   const double a = m.alfa * 3.1415927f / 180;
   const double y = m.tw / 2.0 - m.ey, z = m.tw / 2.0 - m.ez;
   return {y * std::cos(a) + z * std::sin(a), -y * std::sin(a) + z * std::cos(a)};
@@ -108,9 +111,9 @@ ShearCentre angleShearCentre(const Model& m) {
 // Torsional-flexural critical force of an angle (kN), i0sq about the shear
 // centre (mm2).
 double angleTorsionalFlexural(const Model& m, double i0sq) {
-  const ShearCentre s = angleShearCentre(m);
+  const AngleShearCentre s = angleShearCentre(m);
   const double Nu = m.Ncru, Nv = m.Ncrv, NT = m.NcrT;
-  if (m.sectionType == section::AngleEqual) {
+  if (shearCentreOf(m) == ShearCentre::EqualAngle) {
     // v0 = 0: i0^2 (N - Ncr,u)(N - Ncr,T) - N^2 u0^2 = 0, EN 1993-1-3 (6.35).
     const double beta = 1 - s.u0 * s.u0 / i0sq;
     const double sum = Nu + NT;
@@ -149,7 +152,7 @@ double torsionalBucklingLength(const Model& m) {
 }
 
 void calcFlexuralBuckling(Model& m) {
-  const bool angle = isAngle(m.sectionType);
+  const bool angle = isAngle(m);
   const bool twoBolts = angle && m.angleConnection == 2;
   const double ky = m.bucklingLengthFactorY, kz = m.bucklingLengthFactorZ;
   // Squash load in N, effective area in class 4.
@@ -196,8 +199,8 @@ void calcFlexuralBuckling(Model& m) {
   // Torsional-flexural buckling, EN 1993-1-3 (6.35), beta = 1 - (y0/i0)^2.
   const double ip2 = m.Iy / static_cast<double>(m.A) + m.Iz / static_cast<double>(m.A);
   const double beta = ip2 / r.i0sq;
-  const bool symmetricAboutZ =
-      m.sectionType == section::Tee || m.sectionType == section::ISingleSym;
+  const bool symmetricAboutZ = shearCentreOf(m) == ShearCentre::Tee ||
+                               shearCentreOf(m) == ShearCentre::SingleSymmetricI;
   const double Ncr = symmetricAboutZ ? m.Ncrz : m.Ncry;
   const double F = static_cast<float>(r.i0sq / 2.0 / ip2);  // 1 / (2 beta)
   const double sum = Ncr + m.NcrT;

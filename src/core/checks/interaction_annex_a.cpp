@@ -30,6 +30,7 @@
 #include <cmath>
 
 #include "checks/interaction_factors.h"
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -62,12 +63,6 @@ double momentShare(const Model& m, bool axialForce, double MyEd) {
   if (!axialForce) return MyEd != 0 && m.aLt > 0 ? 1.0 : 0.0;
   const double e = std::sqrt(m.epsilony) * m.aLt;
   return e / (1 + e);
-}
-
-bool isIOrChannelForMcr0(int t) {
-  return (t >= section::HEA && t <= section::UPE) || t == section::INP ||
-         t == section::UNP || t == section::IDoubleSym || t == section::Flatbar ||
-         (t >= section::UB && t <= section::PFC);
 }
 
 }  // namespace
@@ -141,7 +136,7 @@ void calcMcr0(Model& m, double MyEd, double MyRd) {
   const double C1 = 1.05 + (k - 0.5) / 0.5 * (1.0 - 1.05);
   const double C3 = 1.019 + (k - 0.5) / 0.5 * (1.0 - 1.019);
 
-  const int t = m.sectionType;
+  const McrRule rule = sectionTraits(m.sectionType).mcr;
   const double Lm = 1000.0 * m.lengthLT;
   const double G = shearModulus(m.E);
   auto factor = [&](double Iz, double It, double Iw, double& R) {
@@ -149,11 +144,11 @@ void calcMcr0(Model& m, double MyEd, double MyRd) {
     return C1 * kPiSquared * m.E * Iz / (Lm * Lm);
   };
   double R = 0;
-  if (isIOrChannelForMcr0(t)) {
+  if (rule == McrRule::ThreeFactor) {
     m.Mcr0 = factor(m.Iz, m.Ix, m.Iw, R) * std::sqrt(R);
-  } else if (t == section::General) {
+  } else if (rule == McrRule::GeneralProfile) {
     m.Mcr0 = factor(m.IzGeneral, m.IxGeneral, m.IwGeneral, R) * std::sqrt(R);
-  } else if (t == section::ISingleSym) {
+  } else if (rule == McrRule::SingleSymmetricI) {
     // The uniform moment in the sense of the member's moment: zj of the
     // flange it compresses.
     const double zj = MyEd > 0 ? m.zj2 : double(m.zj1);

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "checks/interaction_factors.h"
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "model/model.h"
 
@@ -58,12 +59,7 @@ double cmTableB3(const Shape& s) {
   return cm;
 }
 
-bool hasAnnexBFactors(int t) {
-  return (t >= section::HEA && t <= section::AngleUnequal) || t == section::INP ||
-         t == section::UNP || t == section::IDoubleSym || t == section::ISingleSym ||
-         t == section::Box || t == section::Tube || t == section::General ||
-         t == section::Flatbar || t == section::Tee || (t >= section::UB && t <= section::PFC);
-}
+bool hasAnnexBFactors(int16_t t) { return sectionTraits(t).annexB != AnnexB::None; }
 
 // A value above its cap (or below its floor) takes the bound in single
 // precision.
@@ -72,10 +68,7 @@ double floored(double v, double floor) {
   return v < floor ? double(static_cast<float>(floor)) : v;
 }
 
-bool isHollow(int t) {
-  return (t >= section::SHS && t <= section::CFRHS) ||
-         t == section::Box || t == section::Tube;
-}
+bool isHollow(int16_t t) { return sectionTraits(t).annexB == AnnexB::Hollow; }
 
 // A plane without loads takes the shape flags of the other (not psi or
 // the alpha ratios) for its factor.
@@ -129,7 +122,7 @@ void calcKijMethod2(Model& m) { calcKijMethod2(m, memberActions(m)); }
 
 void calcKijMethod2(Model& m, const MemberActions& a) {
   const double NEd = a.NEd;
-  const int t = m.sectionType;
+  const int16_t t = m.sectionType;
   if (!hasAnnexBFactors(t)) return;
   const double ny = NEd / m.NbyRd, nz = NEd / m.NbzRd;
   const double ly = m.lamday, lz = m.lamdaz;

@@ -50,6 +50,7 @@
 #include "checks/ltb_reduction.h"
 #include "checks/member_actions.h"
 #include "checks/result_row.h"
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -78,15 +79,17 @@ double interpolateK(double atHalf, double atOne, double k) {
   return atHalf + (k - 0.5) / 0.5 * (atOne - atHalf);
 }
 
-bool isTwoFlangeOrPlated(int t) {
-  return t == section::ISingleSym ||
-         (t >= section::PlateFlatbar && t <= section::PlateTee);
+// Whether the family's moment resistance goes by the sense of the moment:
+// the single-symmetric I and the plates with a stiffener.
+bool resistsBySense(const Model& m) {
+  const MemberModulus w = sectionTraits(m.sectionType).memberModulus;
+  return w == MemberModulus::ByCompressedFlange || w == MemberModulus::Stiffener;
 }
 
 // My,Rd of the check by the compressed flange (kNm); MyRd that of a
 // section with one bending case.
 double momentResistance(const Model& m, double MEd, double MyRd) {
-  if (isTwoFlangeOrPlated(m.sectionType))
+  if (resistsBySense(m))
     return MEd > 0 ? m.MyRd2GammaM1 : m.MyRd1GammaM1;
   return MyRd;
 }
@@ -95,8 +98,9 @@ double momentResistance(const Model& m, double MEd) {
 }
 
 std::string ic3Text(const Model& m) {
-  return m.sectionType == section::ISingleSym ? fmt(m, m.C3, "0.000")
-                                              : std::string("N/A");
+  return sectionTraits(m.sectionType).mcr == McrRule::SingleSymmetricI
+             ? fmt(m, m.C3, "0.000")
+             : std::string("N/A");
 }
 
 // Mcr of a segment (N mm) of length kL (mm) with its factors C1 and C3,
@@ -105,14 +109,10 @@ std::string ic3Text(const Model& m) {
 // formula.
 std::optional<double> segmentMcr(const Model& m, double kL, double C1, double C3,
                                  double Mref) {
-  const int t = m.sectionType;
-  const bool iFamily = (t >= section::HEA && t <= section::UPE) ||
-                       t == section::INP || t == section::UNP ||
-                       t == section::IDoubleSym || t == section::Flatbar ||
-                       t == section::General ||
-                       (t >= section::UB && t <= section::PFC);
-  if (iFamily) return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, 0.0);
-  if (t == section::ISingleSym) {
+  const McrRule rule = sectionTraits(m.sectionType).mcr;
+  if (rule == McrRule::ThreeFactor || rule == McrRule::GeneralProfile)
+    return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, 0.0);
+  if (rule == McrRule::SingleSymmetricI) {
     const double zj = Mref > 0 ? m.zj2 : double(m.zj1);
     return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, -C3 * zj);
   }

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <optional>
 
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "model/model.h"
 
@@ -51,12 +52,7 @@ double byRatio(double r, double upTo2, double above2) {
   return static_cast<float>(r) <= 2.0f ? upTo2 : above2;
 }
 
-bool isRolledI(int t) {
-  return (t >= section::HEA && t <= section::IPE) || t == section::INP ||
-         t == section::UB || t == section::J;
-}
-
-bool isPlated(int t) { return t >= section::PlateFlatbar && t <= section::PlateTee; }
+LtbCurves ltbCurvesOf(const Model& m) { return sectionTraits(m.sectionType).ltbCurves; }
 
 // The compression flange of the single-symmetric I: flange 1 (top, b1, Wy2)
 // for a positive moment, flange 2 (bottom, b2, Wy1) otherwise.
@@ -67,19 +63,19 @@ LtbCurve singleSymmetricCurve(const Model& m, float MyEd) {
 
 // Table 6.4 by Table 6.3 (6.3.2.2); nullopt for a family outside it.
 std::optional<LtbCurve> generalCurve(const Model& m, float MyEd) {
-  const int t = m.sectionType;
-  if (isRolledI(t)) return LtbCurve{byRatio(m.h / double(m.b), 0.21, 0.34), m.Wy};
-  if (t == section::IDoubleSym) return LtbCurve{byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy};
-  if (t == section::UPE || t == section::UNP || t == section::Flatbar ||
-      t == section::General || t == section::PFC)
-    return LtbCurve{0.76, m.Wy};
-  if (t == section::ISingleSym) return singleSymmetricCurve(m, MyEd);
-  // A plate with a T is a welded I of unequal flanges, its h the overall
-  // height over the T's flange b2; with a flat bar, an angle or a bulb flat
-  // it is one of the "other cross-sections": curve d.
-  if (t == section::PlateTee) return LtbCurve{byRatio(m.h / double(m.b2), 0.49, 0.76), m.Wy1};
-  if (isPlated(t)) return LtbCurve{0.76, m.Wy1};
-  return std::nullopt;
+  switch (ltbCurvesOf(m)) {
+    case LtbCurves::RolledI: return LtbCurve{byRatio(m.h / double(m.b), 0.21, 0.34), m.Wy};
+    case LtbCurves::WeldedI: return LtbCurve{byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy};
+    case LtbCurves::CurveD:
+    case LtbCurves::GeneralProfile: return LtbCurve{0.76, m.Wy};
+    case LtbCurves::SingleSymmetricI: return singleSymmetricCurve(m, MyEd);
+    // A plate with a T is a welded I of unequal flanges, its h the overall
+    // height over the T's flange b2; with a flat bar, an angle or a bulb
+    // flat it is one of the "other cross-sections": curve d.
+    case LtbCurves::PlateTee: return LtbCurve{byRatio(m.h / double(m.b2), 0.49, 0.76), m.Wy1};
+    case LtbCurves::PlateOther: return LtbCurve{0.76, m.Wy1};
+    default: return std::nullopt;
+  }
 }
 
 // Table 6.5 (6.3.2.3) and whether the section takes the welded lamda_LT,0
@@ -89,13 +85,16 @@ struct RolledCurve {
   bool welded;
 };
 std::optional<RolledCurve> rolledCurve(const Model& m, float MyEd) {
-  const int t = m.sectionType;
-  if (isRolledI(t)) return RolledCurve{{byRatio(m.h / double(m.b), 0.34, 0.49), m.Wy}, false};
-  if (t == section::IDoubleSym || t == section::General)
-    return RolledCurve{{byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy},
-                       t == section::IDoubleSym};
-  if (t == section::ISingleSym) return RolledCurve{singleSymmetricCurve(m, MyEd), true};
-  return std::nullopt;
+  switch (ltbCurvesOf(m)) {
+    case LtbCurves::RolledI:
+      return RolledCurve{{byRatio(m.h / double(m.b), 0.34, 0.49), m.Wy}, false};
+    case LtbCurves::WeldedI:
+      return RolledCurve{{byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy}, true};
+    case LtbCurves::GeneralProfile:
+      return RolledCurve{{byRatio(m.h / double(m.b), 0.49, 0.76), m.Wy}, false};
+    case LtbCurves::SingleSymmetricI: return RolledCurve{singleSymmetricCurve(m, MyEd), true};
+    default: return std::nullopt;
+  }
 }
 
 float slenderness(const Model& m, double W, double Mcr) {
@@ -178,8 +177,13 @@ void chi(Model& m, float MyEd, std::optional<double> W) {
 }  // namespace
 
 bool hasRolledLtbCurve(int t) {
-  return isRolledI(t) || t == section::IDoubleSym || t == section::General ||
-         t == section::ISingleSym;
+  switch (sectionTraits(static_cast<int16_t>(t)).ltbCurves) {
+    case LtbCurves::RolledI:
+    case LtbCurves::WeldedI:
+    case LtbCurves::GeneralProfile:
+    case LtbCurves::SingleSymmetricI: return true;
+    default: return false;
+  }
 }
 
 void calcChiLTGeneral(Model& m, float MyEd) {
@@ -203,14 +207,14 @@ std::optional<LtbFactors> ltbFactors(const Model& m, float MyEd, double Mcr, flo
 }
 
 double memberModulusY(const Model& m, double cls, float MyEd) {
-  const int t = m.sectionType;
+  const MemberModulus w = sectionTraits(m.sectionType).memberModulus;
   // The flat bar is class 1 for every action and keeps Wpl,y even with the
   // elastic-design setting; the plated sections carry no axial force.
-  if (t == section::Flatbar) return m.Wply;
-  if (isPlated(t)) return m.Wy1;
+  if (w == MemberModulus::Plastic) return m.Wply;
+  if (w == MemberModulus::Stiffener) return m.Wy1;
   const bool plastic = cls <= 2 && m.elasticDesign == 0;
   if (plastic) return m.Wply;
-  if (t == section::ISingleSym) {
+  if (w == MemberModulus::ByCompressedFlange) {
     // The compression case of MyEd, as Wy2 and Wy1 of bending alone.
     if (cls == 4) return MyEd > 0 ? double(m.Weffy2) : m.Weffy1;
     return MyEd > 0 ? m.Welyt : m.Welyb;

@@ -34,6 +34,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "checks/section_traits.h"
+
 namespace membrix {
 
 struct Model;
@@ -50,13 +52,8 @@ struct SettingsInUse {
 
 SettingsInUse settingsInUse(const Model& m);
 
-// The lateral-torsional buckling input groups of the families.
-enum class VippingGroup {
-  Input,      // A: I, channel, flat bar, general and British sections
-  None,       // B: hollow sections, angles, boxes, HSQ, T and tube
-  BySign,     // C: plates with a stiffener, where My hogs
-  Unchanged,  // any other code
-};
+// The lateral-torsional buckling input group of a family (VippingGroup,
+// checks/section_traits.h).
 VippingGroup vippingGroup(int16_t sectionType);
 
 // Whether a plate with a stiffener has the stiffener's tip in compression

@@ -3,14 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "checks/section_traits.h"
 #include "model/model.h"
 
 namespace membrix {
 
-bool isVortexFamily(int16_t t) {
-  return (t >= section::SHS && t <= section::CFRHS) || t == section::Box ||
-         t == section::Tube;
-}
+bool isVortexFamily(int16_t t) { return sectionTraits(t).vortex != Vortex::None; }
 
 double vortexLambda(int16_t vortexSupportCase) {
   switch (vortexSupportCase) {
@@ -58,10 +56,11 @@ void calcNaturalFrequency(Model& m) {
 }
 
 void calcVortexCriticalVelocity(Model& m) {
-  if (m.sectionType == section::Tube) {
+  const Vortex shape = sectionTraits(m.sectionType).vortex;
+  if (shape == Vortex::Circular) {
     m.bCrosswind = static_cast<float>(m.d / 1000.0);
     m.St = static_cast<float>(kStrouhalCircular);
-  } else if (isVortexFamily(m.sectionType)) {
+  } else if (shape == Vortex::Rectangular) {
     // The wind blows along the width: the along-wind depth of Figure E.1 is
     // the section's b, the crosswind dimension its h.
     const double depth = m.b / 1000.0, crosswind = m.h / 1000.0;

@@ -24,8 +24,9 @@ namespace membrix {
 
 struct Model;
 
-// The families the check applies to: the hollow sections (6 to 9), the
-// welded box (23) and the tube (31).
+// The families the check applies to, as their record says (Vortex,
+// checks/section_traits.h): the rectangular hollow sections, the welded box
+// and the tube.
 bool isVortexFamily(int16_t sectionType);
 
 // The eigenvalue lambda = beta L of the first bending mode for a

@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 
+#include "checks/section_traits.h"
 #include "model/types.h"
 
 namespace membrix {
@@ -450,7 +451,8 @@ bool drawMemberPicture(Surface& surface, std::string_view name,
 std::string loadLevelPicture(int16_t sectionType, int16_t loadLevel) {
   if (loadLevel < 1 || loadLevel > 4) return {};
   std::string name = "loadl" + std::to_string(loadLevel);
-  if (sectionType == section::ISingleSym) name += "_22";
+  // The single-symmetric I measures the level from its shear centre.
+  if (sectionTraits(sectionType).mcr == McrRule::SingleSymmetricI) name += "_22";
   return name;
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
@@ -73,9 +74,7 @@ std::string wholeRow(const ResultRow& row, bool joined) {
 }  // namespace
 
 bool hasBucklingBlock(int16_t t) {
-  return (t >= 1 && t <= 16) || (t >= 21 && t <= 23) || t == section::Tee ||
-         t == section::Flatbar || t == section::Tube || t == section::General ||
-         (t >= 51 && t <= 56) || (t >= 101 && t <= 103);
+  return sectionTraits(t).bucklingBlock == BucklingBlock::Shown;
 }
 
 std::string governingLoadcaseText(const Model& m) {

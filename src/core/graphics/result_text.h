@@ -105,8 +105,9 @@ void printDeflectionControl(const Model& m, Canvas& target, float& y,
 // nothing where no row stands or the last run ended in an error.
 std::optional<std::string> resultPaneTip(const Model& m, Canvas& pane, double y);
 
-// Whether a family shows a buckling block (all but the HSQ sections and the
-// box with unequal flanges).
+// Whether a family shows a buckling block, as its record says
+// (BucklingBlock, checks/section_traits.h): all but the HSQ sections and the
+// box with unequal flanges.
 bool hasBucklingBlock(int16_t sectionType);
 
 // The governing load case of the printed page, by combinationRule (and

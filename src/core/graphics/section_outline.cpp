@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "checks/section_traits.h"
 #include "graphics/canvas.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -106,22 +107,15 @@ void drawAxesAndDimensions(Figure& f, const std::string& widthText, double yt,
   drawHeightDimension(f, yt, yb, heightText);
 }
 
-std::string widthTextB1B2(const Model& m) {
-  switch (m.sectionType) {
-    case section::HSQSym:
-    case section::HSQNonSym:
-      return "b2";
-    case section::ISingleSym:
-      return m.b1ISingleSym > m.b2ISingleSym ? "b1" : "b2";
-    case section::Box:
-    case section::Tee:
-      return "b";
-    case section::BoxNonSym:
-      return m.b1BoxNonSym > m.b2BoxNonSym ? "b1" : "b2";
-    default:
-      // Plate-and-stiffener sections name the plate width.
-      if (m.sectionType >= 51 && m.sectionType <= 61) return "b1";
-      return "";
+std::string widthText(const Model& m) {
+  switch (sectionTraits(m.sectionType).widthLabel) {
+    case WidthLabel::B: return "b";
+    case WidthLabel::Tw: return "tw";
+    case WidthLabel::B1: return "b1";
+    case WidthLabel::B2: return "b2";
+    case WidthLabel::WiderFlangeOfI: return m.b1ISingleSym > m.b2ISingleSym ? "b1" : "b2";
+    case WidthLabel::WiderFlangeOfBox: return m.b1BoxNonSym > m.b2BoxNonSym ? "b1" : "b2";
+    default: return "";
   }
 }
 
@@ -132,8 +126,8 @@ void drawDimsB2Tw(const Model& m, Canvas& target, double x0, double y0) {
   f.contour(1, count(m.outlineCount));
   f.contour(51, m.innerOutlineEnd);
   // The flat bar is drawn by its thickness across.
-  drawAxesAndDimensions(f, m.sectionType == section::Flatbar ? "tw" : "b", 0,
-                        f.H, "h");
+  const bool byThickness = sectionTraits(m.sectionType).widthLabel == WidthLabel::Tw;
+  drawAxesAndDimensions(f, byThickness ? "tw" : "b", 0, f.H, "h");
 }
 
 void drawDimsB1B2(const Model& m, Canvas& target, double x0, double y0) {
@@ -142,14 +136,17 @@ void drawDimsB1B2(const Model& m, Canvas& target, double x0, double y0) {
   for (long k = 1; k <= rectangles; ++k) f.box(f.P(2 * k - 1), f.P(2 * k));
 
   double yt = 0, yb = f.H;
-  if (m.sectionType == section::HSQSym || m.sectionType == section::HSQNonSym) {
+  const HeightLabel height = sectionTraits(m.sectionType).heightLabel;
+  if (height == HeightLabel::AboveBottomPlate) {
     // h leaves the bottom plate out.
     yb = f.H - (f.P(8).y - f.P(4).y);
-  } else if (m.sectionType >= 51) {
+  } else if (height == HeightLabel::Stiffener) {
     // h is the stiffener's height, from the bottom of the plate.
     yt = f.P(2).y;
   }
-  drawAxesAndDimensions(f, widthTextB1B2(m), yt, yb, "h");
+  // A family drawn by another outline has no width of this one.
+  const bool ownOutline = sectionTraits(m.sectionType).outline == SketchOutline::B1B2;
+  drawAxesAndDimensions(f, ownOutline ? widthText(m) : std::string(), yt, yb, "h");
 }
 
 void drawDimsB1(const Model& m, Canvas& target, double x0, double y0) {

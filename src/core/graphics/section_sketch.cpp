@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "checks/section_traits.h"
 #include "graphics/canvas.h"
 #include "graphics/section_outline.h"
 #include "model/model.h"
@@ -10,35 +11,19 @@ namespace membrix {
 
 namespace {
 
-struct SketchRow {
-  int16_t type;
-  OutlineRoutine outline;  // nullptr: the family is shown by its picture only
-};
-
-constexpr SketchRow kSketchRows[] = {
-    {section::HEA, drawDimsB2Tw},          {section::HEB, drawDimsB2Tw},
-    {section::HEM, drawDimsB2Tw},          {section::IPE, drawDimsB2Tw},
-    {section::UPE, drawDimsB2Tw},          {section::SHS, drawDimsB2Tw},
-    {section::RHS, drawDimsB2Tw},          {section::CFSHS, drawDimsB2Tw},
-    {section::CFRHS, drawDimsB2Tw},        {section::AngleEqual, drawDimsB2Tw},
-    {section::AngleUnequal, drawDimsB2Tw}, {section::INP, drawDimsB2Tw},
-    {section::UNP, drawDimsB2Tw},          {section::IDoubleSym, drawDimsB2Tw},
-    {section::ISingleSym, drawDimsB1B2},   {section::Box, drawDimsB1B2},
-    {section::HSQSym, drawDimsB1B2},       {section::HSQNonSym, drawDimsB1B2},
-    {section::Tee, drawDimsB1B2},          {section::BoxNonSym, drawDimsB1B2},
-    {section::Flatbar, drawDimsB2Tw},      {section::Tube, drawTubeDims},
-    {section::General, nullptr},           {section::PlateFlatbar, drawDimsB1B2},
-    {section::PlateL, drawDimsB1},         {section::PlateLWeld, drawDimsB1B2},
-    {section::PlateBulbFlat, drawDimsB1},  {section::PlateTee, drawDimsB1B2},
-    {section::UB, drawDimsB2Tw},           {section::J, drawDimsB2Tw},
-    {section::PFC, drawDimsB2Tw},
-};
-
-const SketchRow* sketchRow(int16_t type) {
-  for (const auto& row : kSketchRows)
-    if (row.type == type) return &row;
-  return nullptr;
+// The outline routine of the family's sketch; nullptr where it draws its
+// picture only.
+OutlineRoutine routineOf(SketchOutline o) {
+  switch (o) {
+    case SketchOutline::B2Tw: return drawDimsB2Tw;
+    case SketchOutline::B1B2: return drawDimsB1B2;
+    case SketchOutline::B1: return drawDimsB1;
+    case SketchOutline::Tube: return drawTubeDims;
+    default: return nullptr;
+  }
 }
+
+bool hasSketch(SketchOutline o) { return o != SketchOutline::None && o != SketchOutline::Unset; }
 
 // The pane's picture of a table family: "picture_db.picNN".
 std::string tablePicture(int16_t type) {
@@ -56,8 +41,7 @@ std::string weldedBoxPicture(const Model& m) {
 }  // namespace
 
 OutlineRoutine outlineRoutine(int16_t sectionType) {
-  const SketchRow* row = sketchRow(sectionType);
-  return row ? row->outline : nullptr;
+  return routineOf(sectionTraits(sectionType).outline);
 }
 
 std::string sectionWindowName(int16_t sectionType) {
@@ -67,39 +51,32 @@ std::string sectionWindowName(int16_t sectionType) {
 
 std::string sectionPictureName(const Model& m) {
   const int16_t type = m.sectionType;
-  switch (type) {
-    case section::HEA: case section::HEB: case section::HEM:
-    case section::IPE: case section::UPE: case section::SHS:
-    case section::CFSHS: case section::AngleEqual: case section::AngleUnequal:
-    case section::INP: case section::UNP:
+  switch (sectionTraits(type).picture) {
+    case SectionPicture::Table:
       return tablePicture(type);
-    case section::RHS:
-    case section::CFRHS:
+    case SectionPicture::TableTurnable:
       // Standing as tabulated, or turned by 90 degrees.
       return tablePicture(type) + (m.rhsOrientation == 1 ? "" : "_90");
-    case section::ISingleSym:
+    case SectionPicture::SingleSymmetricI:
       // pic22a has the wider flange at the bottom.
       return m.b1ISingleSym < m.b2ISingleSym ? "picture_bu.pic22a"
                                              : "picture_bu.pic22";
-    case section::Box:
+    case SectionPicture::WeldedBox:
       return weldedBoxPicture(m);
-    case section::IDoubleSym: case section::HSQSym: case section::HSQNonSym:
-    case section::Tee: case section::BoxNonSym: case section::Flatbar:
-    case section::Tube: case section::General:
+    case SectionPicture::Welded:
       return "picture_bu.pic" + std::to_string(type);
-    case section::PlateFlatbar: case section::PlateL: case section::PlateLWeld:
-    case section::PlateBulbFlat: case section::PlateTee:
+    case SectionPicture::StiffenedPlate:
       return "picture_sp.pic" + std::to_string(type);
-    case section::UB:
+    case SectionPicture::BritishI:
       switch (m.britishIProfileType) {
         case 1: return "picture_uk.picub";
         case 2: return "picture_uk.picuc";
         case 3: return "picture_uk.picubp";
         default: return "";
       }
-    case section::J:
+    case SectionPicture::BritishJ:
       return "picture_uk.picj";
-    case section::PFC:
+    case SectionPicture::BritishChannel:
       switch (m.britishChannelProfileType) {
         case 1: return "picture_uk.picpfc";
         case 2: return "picture_uk.picch";
@@ -111,8 +88,9 @@ std::string sectionPictureName(const Model& m) {
 }
 
 void drawProfile(Model& m) {
-  const SketchRow* row = sketchRow(m.sectionType);
-  if (!row) return;
+  const SketchOutline outline = sectionTraits(m.sectionType).outline;
+  if (!hasSketch(outline)) return;
+  const OutlineRoutine routine = routineOf(outline);
   const std::string window = sectionWindowName(m.sectionType);
   Surface* pane = m.ui->pane(window, "pic1");
   if (!pane) return;  // no window to draw on (the engine runs headless)
@@ -122,7 +100,7 @@ void drawProfile(Model& m) {
   };
 
   // The general profile has no outline mode: always its picture.
-  if (!row->outline) {
+  if (!routine) {
     setBorder(0);
     t.SetPicture(sectionPictureName(m));
     return;
@@ -141,14 +119,14 @@ void drawProfile(Model& m) {
   // Outline mode: a square of 1.8 times the larger extent (the tube's width
   // always), the bounding box centred in it.
   const double W = m.outlineWidth, H = m.outlineHeight;
-  const double S = m.sectionType == section::Tube ? 1.8 * W
+  const double S = outline == SketchOutline::Tube ? 1.8 * W
                    : W > H                        ? 1.8 * W
                                                   : 1.8 * H;
   // No outline published (or extents that are no size): an empty pane
   // rather than a scale of no extent.
   if (!(S > 0) || !std::isfinite(S)) return;
   t.Scale(0, 0, S, S);
-  row->outline(m, t, (S - W) / 2, (S - H) / 2);
+  routine(m, t, (S - W) / 2, (S - H) / 2);
 }
 
 }  // namespace membrix

@@ -5,6 +5,7 @@
 
 #include "analysis/load_tables.h"
 #include "base/number_format.h"
+#include "checks/section_traits.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -16,22 +17,16 @@ constexpr uint32_t kNoteColor = rgb(192, 0, 0);
 constexpr std::array<const char*, 9> kCycle = {"ine",  "imy1", "imy2", "ivz1", "ivz2",
                                                "imz1", "imz2", "ivy1", "ivy2"};
 
-bool zPlaneFamily(int16_t t) {
-  return t == section::HSQSym || t == section::HSQNonSym || t == section::BoxNonSym ||
-         (t >= section::PlateFlatbar && t <= section::PlateTee);
-}
-
 // Enter in Vz2: on to the Mz field of the families with forces about z,
 // back to My1 for those loaded in the z plane only, to N for the welded
 // single-symmetric I; the others stay.
 std::string afterVz2(const Model& m) {
-  const int16_t t = m.sectionType;
-  if (t == section::ISingleSym) return "ine";
-  if (zPlaneFamily(t)) return "imy1";
-  if ((t >= section::HEA && t <= 21) || t == section::Box || t == section::Tube ||
-      t == section::General || (t >= section::UB && t <= section::PFC))
-    return "imz1";
-  return {};
+  switch (sectionTraits(m.sectionType).afterVz2) {
+    case EndforceAfterVz2::ToMz1: return "imz1";
+    case EndforceAfterVz2::ToMy1: return "imy1";
+    case EndforceAfterVz2::ToN: return "ine";
+    default: return {};
+  }
 }
 
 InputField forceField(const char* control, float Model::*scalar,
@@ -65,7 +60,8 @@ std::function<std::string(const Model&)> to(const char* next) {
 InputForm buildEndforceForm() {
   InputForm f{W, {}};
   f.fields.push_back(forceField("ine", &Model::NEndforce, nullptr, 0, [](const Model& m) {
-    return m.sectionType == section::Tee ? std::string() : std::string("imy1");
+    // A family without My, Vz end forces (the T) stays in N.
+    return usesEndforcesZ(m.sectionType) ? std::string("imy1") : std::string();
   }));
   f.fields.push_back(forceField("imy1", nullptr, &Model::MyEndforce, 1, to("imy2")));
   f.fields.push_back(forceField("imy2", nullptr, &Model::MyEndforce, 2, to("ivz1")));

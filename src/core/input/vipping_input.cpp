@@ -1,5 +1,6 @@
 #include "input/vipping_input.h"
 
+#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
 #include "model/model.h"
@@ -21,14 +22,17 @@ void markOption(ControlUpdates& u, const std::string& prefix, int last,
     u.push_back(flag(prefix + std::to_string(i), Prop::Checked, i == marked));
 }
 
-bool isSingleSymmetricI(const Model& m) { return m.sectionType == section::ISingleSym; }
+// C3 is a factor of the single-symmetric I's critical moment only.
+bool takesC3(const Model& m) {
+  return sectionTraits(m.sectionType).mcr == McrRule::SingleSymmetricI;
+}
 
-// The factor fields: C3 is a factor of the single-symmetric I only; with
-// end forces C2 takes no part.
+// The factor fields: C3 where the critical moment takes it; with end forces
+// C2 takes no part.
 void enableFactorFields(ControlUpdates& u, const Model& m, bool withC2) {
   u.push_back(flag("ic1", Prop::Enabled, true));
   u.push_back(flag("ic2", Prop::Enabled, withC2));
-  u.push_back(flag("ic3", Prop::Enabled, isSingleSymmetricI(m)));
+  u.push_back(flag("ic3", Prop::Enabled, takesC3(m)));
 }
 
 void disableFactorFields(ControlUpdates& u) {
@@ -40,8 +44,8 @@ void disableFactorFields(ControlUpdates& u) {
 // its own factors), and the general profile has no load level.
 void restraintDependentUpdates(ControlUpdates& u, const Model& m) {
   const bool noRestraints = m.lateralRestraints == 0;
-  const bool levelShown = m.sectionType != section::General && noRestraints &&
-                          m.loadMode != kLoadModeEndForces;
+  const bool levelShown = sectionTraits(m.sectionType).loadLevel != LoadLevel::AtCentroid &&
+                          noRestraints && m.loadMode != kLoadModeEndForces;
   u.push_back(flag("Frame_loadlevel", Prop::Visible, levelShown));
   if (levelShown) markOption(u, "loadl", 4, m.loadLevel);
 
@@ -78,7 +82,7 @@ InputForm buildForm() {
   f.fields.push_back(factorField("ic1", &Model::C1i, 0.2, kC1Message,
                                  [](const Model&) { return std::string("ic2"); }));
   f.fields.push_back(factorField("ic2", &Model::C2i, 0.0, kC2Message, [](const Model& m) {
-    return std::string(isSingleSymmetricI(m) ? "ic3" : "ic1");
+    return std::string(takesC3(m) ? "ic3" : "ic1");
   }));
   f.fields.push_back(factorField("ic3", &Model::C3i, 0.0, kC3Message,
                                  [](const Model&) { return std::string("ic1"); }));
@@ -111,14 +115,13 @@ float vippingLengthFactor(int16_t lengthCase) {
 }
 
 bool hasRolledSectionCurve(int16_t sectionType) {
-  switch (sectionType) {
-    case section::UPE:
-    case section::UNP:
-    case section::Flatbar:
-    case section::PFC:
+  switch (sectionTraits(sectionType).ltbCurves) {
+    case LtbCurves::CurveD:
+    case LtbCurves::PlateTee:
+    case LtbCurves::PlateOther:
       return false;
     default:
-      return sectionType < section::PlateFlatbar || sectionType > section::PlateTee;
+      return true;
   }
 }
 

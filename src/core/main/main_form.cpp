@@ -6,6 +6,7 @@
 #include "analysis/load_tables.h"
 #include "base/materials.h"
 #include "base/number_format.h"
+#include "checks/section_traits.h"
 #include "input/combination_choice.h"
 #include "input/design_settings.h"
 #include "input/steel_grade.h"
@@ -113,15 +114,10 @@ const InputForm& mainInputForm() {
 }
 
 bool hasColumnData(int16_t sectionType) {
-  switch (sectionType) {
-    case section::HSQSym:
-    case section::HSQNonSym:
-    case section::BoxNonSym:
-      return false;
-    default:
-      break;
-  }
-  return sectionType < section::PlateFlatbar || sectionType > section::PlateTee;
+  // A family without flexural buckling curves is no column; a code that is
+  // no family keeps the input.
+  const SectionTraits* t = findSectionTraits(sectionType);
+  return !t || t->flexuralCurves != FlexuralCurves::None;
 }
 
 bool columnDataShown(const Model& m) { return hasColumnData(m.sectionType) && m.NEd > 0; }

@@ -38,8 +38,9 @@ bool columnDataShown(const Model& m);
 // the input holds a compressive axial load or end force that the family
 // carries (typedLoads), and the family has flexural buckling input.
 bool columnDataShownForInput(const Model& m);
-// Whether the family has flexural buckling input at all (not 24, 25, 27,
-// 51 to 56).
+// Whether the family has flexural buckling input at all: not the HSQ, the
+// box with unequal flanges and the plates with a stiffener, which have no
+// flexural buckling curves (checks/section_traits.h).
 bool hasColumnData(int16_t sectionType);
 
 // --- project name and identification (iproj, iident) ----------------------
