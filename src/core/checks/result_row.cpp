@@ -308,6 +308,8 @@ bool raisesRow(const SectionRow& row, double IR) {
   return static_cast<float>(shownRatio(IR)) > row.IR;
 }
 
+bool computesRatiosOnly(const Model& m) { return m.ratiosOnly; }
+
 void raiseRowRatio(Model& m, SectionRow row, double IR) {
   const float stored = static_cast<float>(shownRatio(IR));
   row.IR = stored;

@@ -172,6 +172,9 @@ void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText 
 // Whether a check of ratio IR takes the row by that rule.
 bool raisesRow(const SectionRow& row, double IR);
 
+// Whether the run is a trial combination's, which keeps ratios only.
+bool computesRatiosOnly(const Model& m);
+
 // What a check writes of a row: formula, numbers and clause.
 struct RowTexts {
   std::string formula;
@@ -183,7 +186,7 @@ struct RowTexts {
 template <class MakeTexts>
 void raiseRowWith(Model& m, SectionRow row, double IR, const MakeTexts& makeTexts) {
   if (!raisesRow(row, IR)) return;
-  if (m.ratiosOnly) return raiseRowRatio(m, row, IR);
+  if (computesRatiosOnly(m)) return raiseRowRatio(m, row, IR);
   RowTexts t = makeTexts();
   raiseRow(m, row, IR, std::move(t.formula), std::move(t.numbers), std::move(t.clause));
 }

@@ -83,15 +83,23 @@ TEST(SectionTraits, EachRecordAgreesWithItself) {
     EXPECT_EQ(t.bucklingBlock == BucklingBlock::Shown,
               t.annexB != AnnexB::None || t.mcr != McrRule::None);
     // The load level is the user's wherever the critical moment takes one.
-    if (t.loadLevel == LoadLevel::AtCentroid) EXPECT_EQ(t.mcr, McrRule::GeneralProfile);
+    if (t.loadLevel == LoadLevel::AtCentroid) {
+      EXPECT_EQ(t.mcr, McrRule::GeneralProfile);
+    }
     // A drawn outline writes its width; the tube's and a picture do not.
     const bool writesWidth = t.outline == SketchOutline::B2Tw || t.outline == SketchOutline::B1B2 ||
                              t.outline == SketchOutline::B1;
-    if (t.outline != SketchOutline::None) EXPECT_EQ(writesWidth, t.widthLabel != WidthLabel::None);
+    if (t.outline != SketchOutline::None) {
+      EXPECT_EQ(writesWidth, t.widthLabel != WidthLabel::None);
+    }
     // Enter leads on to Mz1 only where Mz end forces are carried.
-    if (t.afterVz2 == EndforceAfterVz2::ToMz1) EXPECT_EQ(t.loads, LoadsCarried::AllPlanes);
+    if (t.afterVz2 == EndforceAfterVz2::ToMz1) {
+      EXPECT_EQ(t.loads, LoadsCarried::AllPlanes);
+    }
     // The vortex window takes hollow sections only.
-    if (t.vortex != Vortex::None) EXPECT_EQ(t.annexB, AnnexB::Hollow);
+    if (t.vortex != Vortex::None) {
+      EXPECT_EQ(t.annexB, AnnexB::Hollow);
+    }
   }
 }
 

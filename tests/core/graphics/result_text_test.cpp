@@ -773,7 +773,9 @@ TEST(ResultTextAfterARun, TheDeflectionBlockStandsOnlyWithItsRows) {
     const test::PaneText* heading = pane.find(texts, "DEFLECTION CONTROL:");
     const test::PaneText* limits = pane.find(texts, " (z: L/300  y: L/300);");
     EXPECT_EQ(heading != nullptr, c.rows) << all;
-    if (c.rows && heading && limits) EXPECT_NEAR(limits->y, heading->y, kTol);
+    if (c.rows && heading && limits) {
+      EXPECT_NEAR(limits->y, heading->y, kTol);
+    }
 
     // The page's block alike: nothing, and the line unchanged.
     test::RecordingSurface page(400, 144);
