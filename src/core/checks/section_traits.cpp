@@ -351,16 +351,16 @@ constexpr std::array<int8_t, kLargestCode + 1> kRowOfCode = [] {
 
 }  // namespace
 
-const SectionTraits* findSectionTraits(int16_t sectionType) {
-  if (sectionType < 0 || sectionType > kLargestCode) return nullptr;
-  const int row = kRowOfCode[static_cast<std::size_t>(sectionType)];
-  return row < 0 ? nullptr : &kSectionTraits[row];
-}
+static_assert(kLargestCode + 1 == kSectionTraitCodes);
 
-const SectionTraits& sectionTraits(int16_t sectionType) {
-  const SectionTraits* t = findSectionTraits(sectionType);
-  return t ? *t : kNoFamily;
-}
+constexpr std::array<const SectionTraits*, kSectionTraitCodes> kSectionTraitsOfCode = [] {
+  std::array<const SectionTraits*, kSectionTraitCodes> records{};
+  for (std::size_t code = 0; code < records.size(); ++code)
+    records[code] = kRowOfCode[code] < 0 ? nullptr : &kSectionTraits[kRowOfCode[code]];
+  return records;
+}();
+
+constexpr SectionTraits kNoFamilyTraits = kNoFamily;
 
 std::span<const SectionTraits> sectionTraitsTable() { return kSectionTraits; }
 

@@ -12,6 +12,8 @@
 // refuse a family of the menu with a field left Unset).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -219,13 +221,27 @@ struct SectionTraits {
   BucklingBlock bucklingBlock = BucklingBlock::Unset;
 };
 
+// The record of each code by index (nullptr: no family), and the record of
+// no family (no curves, no Mcr, every load carried, nothing drawn, the
+// settings unchanged), laid out once at compile time: the checks look a
+// family up at every point, where a call would cost more than the lookup.
+inline constexpr int kSectionTraitCodes = 128;
+extern const std::array<const SectionTraits*, kSectionTraitCodes> kSectionTraitsOfCode;
+extern const SectionTraits kNoFamilyTraits;
+
 // The record of a family code, or nullptr for a code that is no family.
-const SectionTraits* findSectionTraits(int16_t sectionType);
+inline const SectionTraits* findSectionTraits(int16_t sectionType) {
+  return sectionType >= 0 && sectionType < kSectionTraitCodes
+             ? kSectionTraitsOfCode[static_cast<std::size_t>(sectionType)]
+             : nullptr;
+}
 
 // The record of a family code; a code that is no family gets the record of
-// no family (no curves, no Mcr, every load carried, nothing drawn, the
-// settings unchanged).
-const SectionTraits& sectionTraits(int16_t sectionType);
+// no family.
+inline const SectionTraits& sectionTraits(int16_t sectionType) {
+  const SectionTraits* t = findSectionTraits(sectionType);
+  return t ? *t : kNoFamilyTraits;
+}
 
 // Every family's record, one per code.
 std::span<const SectionTraits> sectionTraitsTable();

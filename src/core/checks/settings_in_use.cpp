@@ -6,18 +6,14 @@
 namespace membrix {
 namespace {
 
-bool twistsAsItBuckles(int16_t t) {
-  switch (vippingGroup(t)) {
-    case VippingGroup::Input:
-    case VippingGroup::BySign: return true;
-    default: return false;
-  }
+bool twistsAsItBuckles(VippingGroup group) {
+  return group == VippingGroup::Input || group == VippingGroup::BySign;
 }
 
 // Whether the family checks lateral-torsional buckling in this run.
-bool lateralTorsionalCheckRuns(const Model& m) {
+bool lateralTorsionalCheckRuns(const Model& m, VippingGroup group) {
   if (m.useVipping != 1) return false;
-  switch (vippingGroup(m.sectionType)) {
+  switch (group) {
     case VippingGroup::Input: return true;
     case VippingGroup::BySign: return stiffenerTipInCompression(m);
     default: return false;
@@ -43,17 +39,20 @@ std::optional<bool> endSupportInput(int16_t t) {
 
 SettingsInUse settingsInUse(const Model& m) {
   const int16_t t = m.sectionType;
+  // The family's record once: the checks ask for the settings at every
+  // point.
+  const SectionTraits& family = sectionTraits(t);
   SettingsInUse s;
-  if (lateralTorsionalCheckRuns(m)) {
+  if (lateralTorsionalCheckRuns(m, family.ltbInput)) {
     s.useVipping = 1;
     s.lateralRestraints = m.lateralRestraints;
   }
   // A critical moment without a load-level term (the general profile's)
   // takes the load at the centroid.
-  s.loadLevel = sectionTraits(t).loadLevel == LoadLevel::AtCentroid ? int16_t{2} : m.loadLevel;
+  s.loadLevel = family.loadLevel == LoadLevel::AtCentroid ? int16_t{2} : m.loadLevel;
   s.vippingCurveCase = hasRolledLtbCurve(t) ? m.vippingCurveCase : int16_t{2};
-  s.torsionSusceptible = twistsAsItBuckles(t) ? kTrue : kFalse;
-  if (endSupportInput(t).value_or(false)) {
+  s.torsionSusceptible = twistsAsItBuckles(family.ltbInput) ? kTrue : kFalse;
+  if (family.endSupport == EndSupport::Enabled) {
     s.webStiffeners = m.webStiffeners;
     s.endPost = m.endPost;
   }
