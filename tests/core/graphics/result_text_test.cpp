@@ -42,7 +42,9 @@ class ResultText : public ::testing::Test {
       if (std::abs(t.y - y) < 1e-4) s += t.text;
     return s;
   }
-  const test::PaneText& text(const std::string& s) {
+  // By value: each call reads the pane again, which ends what an earlier
+  // call returned.
+  test::PaneText text(const std::string& s) {
     static const test::PaneText none{};
     texts_ = pane.texts();
     const test::PaneText* t = pane.find(texts_, s);
@@ -368,11 +370,12 @@ TEST_F(ResultText, ARatioWithItsSignShowsTheSignAfterTheNumbers) {
     pane.surface.forget();
     float y = 0.3f;
     printBucklingControl(*m, canvas(), y, 1, mode, 99);
-    const auto& numbers =
+    const test::PaneText numbers =
         text("IR = NEd/Nb,v,Rd  + kvv*Mv,Ed/Mv,Rd  = 135.0/326.3+0.66*11.2/8.7 = ");
-    const auto& ratio = text("1.26");
+    const test::PaneText ratio = text("1.26");
+    const double column = text("0.33").x;
     EXPECT_LE(std::abs(ratio.y - numbers.y), 0.1 + kTol) << "on the row's line";
-    EXPECT_NEAR(ratio.x, text("0.33").x, kTol) << "in the ratio column";
+    EXPECT_NEAR(ratio.x, column, kTol) << "in the ratio column";
     for (const test::PaneText& t : pane.texts()) EXPECT_NE(t.text, " = 1.26");
   }
   showResults(*m);
