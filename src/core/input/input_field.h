@@ -114,6 +114,15 @@ struct InputForm {
   const InputField* find(std::string_view control) const;
 };
 
+// A form built once: a form's fields, bounds and messages do not change
+// while the program runs, and a run shows its section window's fields at
+// every recalculation. `Make` takes nothing, so it reads nothing that could.
+template <InputForm (*Make)()>
+const InputForm& formOnce() {
+  static const InputForm form = Make();
+  return form;
+}
+
 // Background colours of a field: green while it has the focus, white after
 // an accepted value.
 inline constexpr uint32_t kFieldFocusColor = 0x00FF00;  // RGB(0, 255, 0)

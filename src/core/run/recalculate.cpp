@@ -107,15 +107,16 @@ void startFromInput(RunResults& fresh, const RunResults& previous) {
 
 void runChain(Model& m, const MemberChecks& memberChecks) {
   step(m, "the section calculation", calcSection);
-  step(m, "the section window", showProfileData);
+  step(m, "the section window", showProfileDimensions);
   step(m, "the section sketch", drawProfile);
   step(m, "the member analysis",
        [&](Model& mm) { calcMemberForces(mm, memberChecks); });
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
-  // The section window's resistances as the checks leave them (Vc,z,Rd
-  // of the governing shear check, beside which the page prints its row).
+  // The section window's properties and resistances as the checks leave
+  // them (Vc,z,Rd of the governing shear check, beside which the page
+  // prints its row).
   step(m, "the section window", showProfileResults);
   step(m, "the diagrams", arrangeMainDiagrams);
   if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);

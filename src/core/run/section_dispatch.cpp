@@ -111,6 +111,11 @@ void showProfileData(Model& m) {
     showSectionWindowData(m, *row);
 }
 
+void showProfileDimensions(Model& m) {
+  const SectionWindowRow* row = findSectionWindow(m.sectionType);
+  if (row && row->showDimensions) row->showDimensions(m);
+}
+
 void showProfileResults(Model& m) {
   const SectionWindowRow* row = findSectionWindow(m.sectionType);
   if (row && row->showProperties && !lastRunFailed(m)) row->showProperties(m);

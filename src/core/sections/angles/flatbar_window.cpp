@@ -83,7 +83,7 @@ InputForm inputFormFlatbar() {
            dimensionField("isttw", &Model::tFlatbar, kAsTyped, 0.1f, " tw >= 0.1 ", "isth")}};
 }
 
-void showDimensionsFlatbar(Model& m) { m.ui->apply(showFields(m, inputFormFlatbar())); }
+void showDimensionsFlatbar(Model& m) { m.ui->apply(showFields(m, formOnce<inputFormFlatbar>())); }
 
 void showPropertiesFlatbar(Model& m) {
   ControlUpdates u = showValues(m, kWindow, kValues);

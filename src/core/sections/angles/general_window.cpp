@@ -126,7 +126,7 @@ InputForm inputFormGeneral() {
 }
 
 void showPropertiesGeneral(Model& m) {
-  ControlUpdates u = showFields(m, inputFormGeneral());
+  ControlUpdates u = showFields(m, formOnce<inputFormGeneral>());
   for (auto& o : optionStates(m, kWindows[0])) u.push_back(std::move(o));
   m.ui->apply(u);
 }

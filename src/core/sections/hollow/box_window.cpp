@@ -106,7 +106,7 @@ InputForm inputFormBox() {
 }
 
 void showDimensionsBox(Model& m) {
-  ControlUpdates u = showFields(m, inputFormBox());
+  ControlUpdates u = showFields(m, formOnce<inputFormBox>());
   for (auto& o : optionStates(m, kWindows[0])) u.push_back(std::move(o));
   m.ui->apply(u);
 }

@@ -106,7 +106,7 @@ InputForm inputFormTube() {
 }
 
 void showDimensionsTube(Model& m) {
-  ControlUpdates u = showFields(m, inputFormTube());
+  ControlUpdates u = showFields(m, formOnce<inputFormTube>());
   for (auto& o : optionStates(m, kWindows[0])) u.push_back(std::move(o));
   m.ui->apply(u);
 }

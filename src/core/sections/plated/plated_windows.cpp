@@ -426,24 +426,24 @@ InputForm inputFormPlateLWeld() { return stiffenerForm(kWeldedLFields); }
 InputForm inputFormPlateBulbFlat() { return listForm(kBulbFlatList); }
 InputForm inputFormPlateTee() { return stiffenerForm(kTeeFields); }
 
-void showDimensionsBoxNonSym(Model& m) { m.ui->apply(showFields(m, inputFormBoxNonSym())); }
+void showDimensionsBoxNonSym(Model& m) { m.ui->apply(showFields(m, formOnce<inputFormBoxNonSym>())); }
 void showDimensionsPlateFlatbar(Model& m) {
-  m.ui->apply(showFields(m, inputFormPlateFlatbar()));
+  m.ui->apply(showFields(m, formOnce<inputFormPlateFlatbar>()));
 }
 void showDimensionsPlateL(Model& m) {
-  m.ui->apply(showFields(m, inputFormPlateL()));
+  m.ui->apply(showFields(m, formOnce<inputFormPlateL>()));
   // The list follows the angle in use; a row already selected is left
   // alone, so that the list's choice is not made again.
   selectSizeRowPlateL(m);
 }
-void showDimensionsPlateLWeld(Model& m) { m.ui->apply(showFields(m, inputFormPlateLWeld())); }
+void showDimensionsPlateLWeld(Model& m) { m.ui->apply(showFields(m, formOnce<inputFormPlateLWeld>())); }
 void showDimensionsPlateBulbFlat(Model& m) {
-  m.ui->apply(showFields(m, inputFormPlateBulbFlat()));
+  m.ui->apply(showFields(m, formOnce<inputFormPlateBulbFlat>()));
   // The list shows the bulb flat in use, also after a project is opened
   // while the window is loaded.
   selectSizeRowPlateBulbFlat(m);
 }
-void showDimensionsPlateTee(Model& m) { m.ui->apply(showFields(m, inputFormPlateTee())); }
+void showDimensionsPlateTee(Model& m) { m.ui->apply(showFields(m, formOnce<inputFormPlateTee>())); }
 
 void showPropertiesBoxNonSym(Model& m) { showProperties(m, kBox, nullptr, Shear::Final); }
 void showPropertiesPlateFlatbar(Model& m) {

@@ -91,7 +91,7 @@ void setSectionIDoubleSym(Model& m) {
 }
 
 void showDimensionsIDoubleSym(Model& m) {
-  m.ui->apply(showFields(m, inputFormIDoubleSym()));
+  m.ui->apply(showFields(m, formOnce<inputFormIDoubleSym>()));
 }
 
 void showPropertiesIDoubleSym(Model& m) {

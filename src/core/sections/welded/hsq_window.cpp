@@ -293,7 +293,7 @@ InputForm inputFormHSQNonSym() {
 }
 
 void showDimensionsHSQSym(Model& m) {
-  ControlUpdates u = showDimensions(m, inputFormHSQSym(), kWindows[0]);
+  ControlUpdates u = showDimensions(m, formOnce<inputFormHSQSym>(), kWindows[0]);
   // The load share applies only while flange loading is considered.
   if (m.flangeLoadingOption == 0 || m.flangeLoadingOption == 1)
     u.push_back(setNumber(kSym, "frame_loading", Prop::Visible,
@@ -302,7 +302,7 @@ void showDimensionsHSQSym(Model& m) {
 }
 
 void showDimensionsHSQNonSym(Model& m) {
-  m.ui->apply(showDimensions(m, inputFormHSQNonSym(), kWindows[1]));
+  m.ui->apply(showDimensions(m, formOnce<inputFormHSQNonSym>(), kWindows[1]));
 }
 
 void showPropertiesHSQSym(Model& m) { showProperties(m, kSym); }

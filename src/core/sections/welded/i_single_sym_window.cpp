@@ -167,7 +167,7 @@ InputForm inputFormISingleSym() {
                           })}};
 }
 
-void showDimensionsISingleSym(Model& m) { m.ui->apply(showFields(m, inputFormISingleSym())); }
+void showDimensionsISingleSym(Model& m) { m.ui->apply(showFields(m, formOnce<inputFormISingleSym>())); }
 
 void showPropertiesISingleSym(Model& m) {
   ControlUpdates u = showValues(m, kWindow, kValues);

@@ -98,7 +98,7 @@ InputForm inputFormT() {
                     [](M m, float v) { return v < m.hTee ? std::string() : kNoStem; })}};
 }
 
-void showDimensionsT(Model& m) { m.ui->apply(showFields(m, inputFormT())); }
+void showDimensionsT(Model& m) { m.ui->apply(showFields(m, formOnce<inputFormT>())); }
 
 void showPropertiesT(Model& m) {
   ControlUpdates u = showValues(m, kWindow, kValues);

@@ -242,6 +242,26 @@ TEST_F(ISingleSymWindow, AProjectWebOfNoFlatDepthStopsWithItsName) {
   EXPECT_EQ(m->calcErrorText.find("invalid arithmetic"), std::string::npos);
 }
 
+// A run writes each of the window's values once: the dimensions before its
+// member analysis, the properties and resistances when the checks are done
+// (the shear resistance beside the governing shear row). Writing them
+// twice cost a sixth of a recalculation.
+TEST_F(ISingleSymWindow, ARunWritesEachValueOnce) {
+  recalculate(*m);
+  ASSERT_TRUE(m->calcErrorText.empty()) << m->calcErrorText;
+  ui.clear();
+  recalculate(*m);
+  for (const char* control : {"isth", "isttf2", "ostg", "osta", "ostiy", "omycrd1", "ovrzd",
+                              "osectionclass2"}) {
+    int writes = 0;
+    for (const ControlUpdate& u : ui.updates())
+      writes += u.window == "p22" && u.control == control && u.prop == Prop::Text;
+    EXPECT_EQ(writes, 1) << control;
+  }
+  EXPECT_EQ(shown("osta"), "13650 mm2");
+  EXPECT_EQ(shown("ovrzd"), fmt(*m, m->VczRd, "0.0") + " kN");
+}
+
 TEST_F(ISingleSymWindow, EnterMovesRoundTheSixFields) {
   const std::pair<const char*, const char*> cycle[] = {
       {"isth", "istb1"},    {"istb1", "istb2"},   {"istb2", "isttw"},
