@@ -54,8 +54,9 @@ constexpr std::array<SectionWindowRow, 31> kSectionWindows = {{
     {section::BoxNonSym, "p27", showDimensionsBoxNonSym, showPropertiesBoxNonSym},
     {section::Flatbar, "p28", showDimensionsFlatbar, showPropertiesFlatbar},
     {section::Tube, "p31", showDimensionsTube, showPropertiesTube},
-    // The general profile is given by its properties: no dimensions.
-    {section::General, "p41", nullptr, showPropertiesGeneral},
+    // The general profile is given by its properties: they are its
+    // dimensions too.
+    {section::General, "p41", showDimensionsGeneral, showPropertiesGeneral},
     {section::PlateFlatbar, "p51", showDimensionsPlateFlatbar,
      showPropertiesPlateFlatbar},
     {section::PlateL, "p52", showDimensionsPlateL, showPropertiesPlateL},

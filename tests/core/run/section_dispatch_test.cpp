@@ -24,11 +24,13 @@ TEST(SectionDispatchTest, EveryFamilyHasItsOwnWindow) {
     std::string expected = (code < 10 ? "p0" : "p") + std::to_string(code);
     EXPECT_EQ(row->window, expected);
     windows.insert(row->window);
+    // A run shows the dimensions before its member analysis, so that one
+    // failing later still shows the input on screen; the general profile's
+    // are its typed properties.
+    EXPECT_NE(row->showDimensions, nullptr) << code;
   }
   EXPECT_EQ(windows.size(), families.size());
   EXPECT_EQ(sectionWindows().size(), families.size());
-  // The general profile is given by its properties: no dimensions routine.
-  EXPECT_EQ(findSectionWindow(section::General)->showDimensions, nullptr);
 }
 
 TEST(SectionDispatchTest, CodesWithoutAWindowShowAndWriteNothing) {

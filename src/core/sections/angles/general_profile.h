@@ -95,6 +95,10 @@ int16_t classifyGeneralNMz(Model& m, float N, float M);
 
 // The twelve fields of p41 from the model and the class options.
 void showPropertiesGeneral(Model& m);
+// The same typed properties, as a run shows a window's dimensions before
+// its member analysis: a run that fails after it leaves them showing the
+// input now on screen.
+void showDimensionsGeneral(Model& m);
 
 // The input rules of p41: the identification (free text on one line,
 // without a double quote, which the project file could not keep), the

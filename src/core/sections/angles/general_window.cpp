@@ -131,4 +131,6 @@ void showPropertiesGeneral(Model& m) {
   m.ui->apply(u);
 }
 
+void showDimensionsGeneral(Model& m) { showPropertiesGeneral(m); }
+
 }  // namespace membrix

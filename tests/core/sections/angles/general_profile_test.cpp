@@ -403,6 +403,23 @@ TEST_F(GeneralFields, ShowsTheDefaultsAndTheClasses) {
     EXPECT_EQ(ui.last("p41", control, Prop::Checked)->number, on) << control;
 }
 
+// The typed properties are the window's dimensions: a run that fails after
+// the section (NEd = 1.35 x 100 kN above Ncr,z = pi^2 x 210 000 x
+// 9.008e7 / 60 000^2 = 51.9 kN) still leaves them showing the input on
+// screen, not the properties the window showed before.
+TEST_F(GeneralFields, AFailedRunShowsTheTypedPropertiesOfTheInputOnScreen) {
+  recalculate(*m);
+  ASSERT_TRUE(m->calcErrorText.empty()) << m->calcErrorText;
+  EXPECT_EQ(ui.text("p41", "istiy"), "1.185E+9");
+  m->IyGeneral = 2.0e9f;
+  m->interactionMethod = 1;
+  m->L = 60;
+  ui.clear();
+  recalculate(*m);
+  ASSERT_FALSE(m->calcErrorText.empty());
+  EXPECT_EQ(ui.text("p41", "istiy"), "2.000E+9");
+}
+
 // A value below its limit, or a shear area above A, is refused and not
 // stored; the limit itself is accepted.
 TEST_F(GeneralFields, RefusedValuesAreNotStored) {
