@@ -61,13 +61,14 @@ double shear(const Model& m, double area, double gamma) {
 // The shear resistance of a pair of walls hw deep and t thick with the
 // shear area `area`: plastic, or for slender walls with shear buckling
 // (stiffeners at the supports only, non-rigid end post), never above the
-// plastic resistance.
+// plastic resistance. The buckling resistance, EN 1993-1-5 (5.2), is of
+// the walls' own hw t, not of the shear area, which counts the corners.
 double wallShearResistance(const Model& m, double hw, double t, double area) {
   const double Vpl = shear(m, area, m.gammaM0);
   if (!buckleInShear(m, hw, t)) return Vpl;
   const double chiW =
       shearBucklingFactor(shearSlenderness(hw, t, m.epsilon, false, 0), m.eta, false);
-  return std::min(chiW * shear(m, area, m.gammaM1), Vpl);
+  return std::min(chiW * shear(m, 2.0 * hw * t, m.gammaM1), Vpl);
 }
 
 bool isBox(const Model& m) { return m.sectionType == section::Box; }
@@ -95,11 +96,9 @@ void calcCapacityHollow(Model& m) {
   m.VyRd = wallShearResistance(m, m.innerWidth, m.tf, m.Ay);
 
   // The shear resistances the window shows; the section check works them
-  // out again, and the shear areas stay those of the resistances above.
-  const auto Ay = m.Ay, Az = m.Az;
+  // out again at its points. The shear areas stay those of the
+  // resistances above.
   calcShearBucklingHollow(m);
-  m.Ay = Ay;
-  m.Az = Az;
 }
 
 double shearAreaVzHollow(const Model& m) {

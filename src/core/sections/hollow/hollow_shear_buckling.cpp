@@ -30,20 +30,20 @@
 namespace membrix {
 namespace {
 
-// EN 1993-1-5 (5.2) and (5.1) for a pair of walls hw deep and t thick with
-// the shear area `area`, capped at the plastic resistance Vpl.
-double bucklingResistance(const Model& m, double hw, double t, double area, double Vpl) {
+// EN 1993-1-5 (5.2) and (5.1) for a pair of walls hw deep and t thick,
+// capped at the plastic resistance Vpl. (5.2) takes the walls' own hw t:
+// the shear area of 6.2.6(3) also counts the corners and would let a
+// slender wall buckle at a larger force.
+double bucklingResistance(const Model& m, double hw, double t, double Vpl) {
   const double sqrt3 = std::sqrt(3.0), fy = m.fy, g1 = m.gammaM1, eta = m.eta;
   const SettingsInUse inUse = settingsInUse(m);
   const double lamdaW =
       shearSlenderness(hw, t, m.epsilon, inUse.webStiffeners != 0, m.aStiffener);
   const double chiW = shearBucklingFactor(lamdaW, eta, inUse.endPost != 0);
-  const double V = chiW * area * fy / (sqrt3 * g1) / 1000;
+  const double V = chiW * 2.0 * hw * t * fy / (sqrt3 * g1) / 1000;
   const double limit = 2.0 * eta * fy * hw * t / (sqrt3 * g1) / 1000;  // (5.1), two walls
   return std::min({V, limit, Vpl});
 }
-
-bool isBox(const Model& m) { return m.sectionType == section::Box; }
 
 // EN 1993-1-5 7.1 about one axis: the walls across it are the flanges (two
 // of width B and thickness T, outer faces H apart), the two walls under
@@ -81,8 +81,7 @@ WebShearBending hollowWebShear(Model& m, const HollowAxis& a) {
 
 WebShearBending webShearBendingHollowY(Model& m) {
   if (!buckleInShear(m, m.hw, m.tw) || m.ignoreWebBuckling != 0) return {};
-  const double Az = isBox(m) ? 2.0 * m.hw * m.tw : m.A * m.h / (m.b + m.h);
-  const double Vbw = bucklingResistance(m, m.hw, m.tw, Az, m.VplzRd);
+  const double Vbw = bucklingResistance(m, m.hw, m.tw, m.VplzRd);
   const HollowAxis a{m.h, m.b, m.tf, m.tw, m.MplyRd, compressedWallLossHollow(m, true), Vbw,
                      reducedForNY};
   WebShearBending w = hollowWebShear(m, a);
@@ -105,8 +104,7 @@ WebShearBending webShearBendingHollowY(Model& m) {
 
 WebShearBending webShearBendingHollowZ(Model& m) {
   if (!buckleInShear(m, m.innerWidth, m.tf) || m.ignoreWebBuckling != 0) return {};
-  const double Ay = isBox(m) ? 2.0 * m.innerWidth * m.tf : m.A * m.b / (m.b + m.h);
-  const double Vbw = bucklingResistance(m, m.innerWidth, m.tf, Ay, m.VplyRd);
+  const double Vbw = bucklingResistance(m, m.innerWidth, m.tf, m.VplyRd);
   // The webs stand innerWidth apart; a box's overhangs lie outside them.
   const double H = m.innerWidth + 2.0 * m.tw;
   const HollowAxis a{H, m.h, m.tw, m.tf, m.MplzRd, compressedWallLossHollow(m, false), Vbw,
@@ -127,17 +125,13 @@ WebShearBending webShearBendingHollowZ(Model& m) {
 }
 
 void calcShearBucklingHollow(Model& m) {
-  const bool box = isBox(m);
-  const double A = m.A, h = m.h, b = m.b;
-
   // Shear in z: the webs.
   if (!buckleInShear(m, m.hw, m.tw)) {
     m.VczRd = static_cast<float>(m.VzRd);
     m.stiffenerNote = ")";
   } else {
     m.stiffenerNote = " Support stiffener recommended)";
-    m.Az = box ? 2.0 * m.hw * m.tw : A * h / (b + h);
-    m.VczRd = static_cast<float>(bucklingResistance(m, m.hw, m.tw, m.Az, m.VplzRd));
+    m.VczRd = static_cast<float>(bucklingResistance(m, m.hw, m.tw, m.VplzRd));
   }
   if (m.ignoreWebBuckling != 0) m.VczRd = m.VplzRd;
 
@@ -145,8 +139,7 @@ void calcShearBucklingHollow(Model& m) {
   if (!buckleInShear(m, m.innerWidth, m.tf)) {
     m.VcyRd = m.VyRd;
   } else {
-    m.Ay = box ? 2.0 * m.innerWidth * m.tf : A * b / (b + h);
-    m.VcyRd = bucklingResistance(m, m.innerWidth, m.tf, m.Ay, m.VplyRd);
+    m.VcyRd = bucklingResistance(m, m.innerWidth, m.tf, m.VplyRd);
   }
   if (m.ignoreWebBuckling != 0) m.VcyRd = m.VplyRd;
 }

@@ -6,13 +6,15 @@
 //   A = 204 x 100 - 200 x 96 = 1200 mm2, Az = 1200 x 204 / 304 = 805.263 mm2
 //   Vpl,z,Rd = 805.263 x 235 / sqrt(3) / 1000 = 109.256 kN
 //   limit (5.1): 2 x 1.2 x 235 x 200 x 2 / sqrt(3) / 1000 = 130.250 kN
+//   (5.2) takes the webs' own 2 hw t = 800 mm2 (Az counts the corners):
+//     800 x 235 / sqrt(3) / 1000 = 108.542 kN times chi_w
 //   stiffeners at the supports only: lambda_w = 200 / (86.4 x 2) = 1.157407
-//     non-rigid end post: chi_w = 0.83 / 1.157407 = 0.717120, 78.350 kN
+//     non-rigid end post: chi_w = 0.83 / 1.157407 = 0.717120, 77.838 kN
 //     rigid end post (lambda_w >= 1.08): 1.37 / 1.857407 = 0.737587,
-//     80.586 kN
+//     80.059 kN
 //   stiffeners at a = hw = 200: k_tau = 5.34 + 4 = 9.34,
 //     lambda_w = 200 / (37.4 x 2 x sqrt(9.34)) = 0.874893,
-//     chi_w = 0.83 / 0.874893 = 0.948687, 103.650 kN
+//     chi_w = 0.83 / 0.874893 = 0.948687, 102.972 kN
 //   stiffeners at a = 100 < hw: k_tau = 4 + 5.34 x 4 = 25.36,
 //     lambda_w = 0.530950 < 0.83 / 1.2: chi_w = eta, 1.2 x 109.256 > Vpl:
 //     Vpl,z,Rd
@@ -60,22 +62,21 @@ TEST_P(SlenderWebs, BuckleInShear) {
 
 INSTANTIATE_TEST_SUITE_P(
     HollowShearBuckling, SlenderWebs,
-    ::testing::Values(WebCase{"NonRigidEndPost", 0, 0, 200, 78.350},
-                      WebCase{"RigidEndPost", 0, 1, 200, 80.586},
-                      WebCase{"StiffenersAtHw", 1, 1, 200, 103.650},
+    ::testing::Values(WebCase{"NonRigidEndPost", 0, 0, 200, 77.838},
+                      WebCase{"RigidEndPost", 0, 1, 200, 80.059},
+                      WebCase{"StiffenersAtHw", 1, 1, 200, 102.972},
                       WebCase{"StiffenersCloserThanHw", 1, 1, 100, 109.256}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A rigid end post with lambda_w = 1.2: hw = 1.2 x 86.4 x 2 = 207.36 (the
-// section 211.36 x 100 x 2): chi_w = 1.37 / 1.9 = 0.721053;
-// A = 21136 - 207.36 x 96 = 1229.44 mm2, Az = 1229.44 x 211.36 / 311.36
-// = 834.579 mm2: Vc,z,Rd = 0.721053 x 834.579 x 235 / sqrt(3) / 1000
-// = 81.647 kN.
+// section 211.36 x 100 x 2): chi_w = 1.37 / 1.9 = 0.721053; the webs'
+// 2 hw t = 829.44 mm2: Vc,z,Rd = 0.721053 x 829.44 x 235 / sqrt(3) / 1000
+// = 81.145 kN (Vpl,z,Rd of Az = 834.579 mm2 is 113.23 kN).
 TEST(HollowShearBuckling, RigidEndPostBeyondLambda1p08) {
   auto m = slenderWebs(211.36);
   m->endPost = 1;
   calcShearBucklingHollow(*m);
-  EXPECT_NEAR(m->VczRd, 81.647, 2e-3);
+  EXPECT_NEAR(m->VczRd, 81.145, 2e-3);
 }
 
 // ignoreWebBuckling: the plastic resistance, the note stays.
@@ -88,16 +89,16 @@ TEST(HollowShearBuckling, IgnoredWebBucklingKeepsTheNote) {
 }
 
 // Flanges buckling in shear, 100 x 206 x 2: innerWidth / t = 101;
-// A = 20600 - 96 x 202 = 1208 mm2, Ay = A b / (b + h) = 813.229 mm2;
+// the flanges' own 2 x 202 x 2 = 808 mm2 (the area of Vpl,y,Rd = 109.627
+// kN too; A b / (b + h) = 813.229 mm2 would count the corners);
 // lambda_w = 202 / 172.8 = 1.168981, chi_w = 0.710020:
-// Vc,y,Rd = 0.710020 x 813.229 x 235 / sqrt(3) / 1000 = 78.341 kN
-// (below Vpl,y,Rd = 109.627 kN of the area 2 x 202 x 2).
+// Vc,y,Rd = 0.710020 x 808 x 235 / sqrt(3) / 1000 = 77.838 kN.
 TEST(HollowShearBuckling, FlangesCarryTheShearInY) {
   auto m = test::designModel();
   test::setWalls(*m, 100, 206, 2, 235);
   calcCapacityHollow(*m);
   calcShearBucklingHollow(*m);
-  EXPECT_NEAR(m->VcyRd, 78.341, 2e-3);
+  EXPECT_NEAR(m->VcyRd, 77.838, 2e-3);
   EXPECT_EQ(m->stiffenerNote, ")");  // the webs are stocky
 }
 
