@@ -130,16 +130,9 @@ LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, flo
   return {lamda, chi, chiMod, static_cast<float>(f)};
 }
 
-void store(Model& m, const LtbFactors& f) {
-  m.lamdaLt = f.lamdaLt;
-  m.XLt = f.XLt;
-  m.XLtmod = f.XLtmod;
-  m.fLT = f.fLT;
-  using V = StabilityValue;
-  m.computed.mark({V::lamdaLt, V::XLt, V::XLtmod, V::fLT});
-}
-
-void store(LtbValues& v, const LtbFactors& f) {
+// Into the run's results (Model) or a sense's own values (LtbValues).
+template <class Values>
+void store(Values& v, const LtbFactors& f) {
   v.lamdaLt = f.lamdaLt;
   v.XLt = f.XLt;
   v.XLtmod = f.XLtmod;
