@@ -289,10 +289,14 @@ Outcome outcomeOf(const Model& m) {
   for (const ShownRatio& r : o.ratios) o.largest = std::max(o.largest, r.ratio);
   o.RN = minPositive({m.NRd, m.NcRd, m.NtRd, m.NbyRd, m.NbzRd, m.NbTRd, m.NbvRd, m.NbuRd,
                       o.chiMin > 0 ? o.chiMin * o.NplRd : 0});
+  // A point's class is that of all its actions together, which may be
+  // below the section's own class for one moment alone (the general
+  // profile's typed classes, the worst of them): its elastic or
+  // effective resistance bounds a term too.
   o.RMy = minPositive({m.MyRd, m.MVyRd, m.MNyRd, m.MyRd1, m.MyRd2, m.MyRdMin, m.MuRd, m.MvRd,
-                       m.XLt > 0 ? m.XLt * m.MyRd : 0, m.XLtmod * m.MyRdLT});
+                       m.XLt > 0 ? m.XLt * m.MyRd : 0, m.XLtmod * m.MyRdLT, o.Mely, o.Meffy});
   o.RMz = minPositive({double(m.MzRd), m.MVzRd, double(m.MNzRd), double(m.MzRdMin), m.MuRd,
-                       double(m.MvRd)});
+                       double(m.MvRd), o.Melz, o.Meffz});
   o.RV = minPositive({m.VzRd, double(m.VczRd), m.VyRd, m.VcyRd});
   return o;
 }
@@ -1143,6 +1147,7 @@ struct TermFactors {
   bool exponents = false;  // the exponent may take that of the other run, or 1
   bool failing = false;    // only between ratios of at least 1 (the verdict kept)
   bool shift = false;      // a term may gain or lose the shift moment NEd eN
+  bool webShear = false;   // the row may move to or from (7.1) of EN 1993-1-5 (webShearSwitch)
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1251,6 +1256,43 @@ bool withinFactors(const Judged& j, const RowPair& p, const TermFactors& F) {
   const Range ab = predicted(j, *p.fa, *p.fb, F), ba = predicted(j, *p.fb, *p.fa, F);
   return (p.b->ratio >= ab.lo - smooth && p.b->ratio <= ab.hi + smooth) ||
          (p.a->ratio >= ba.lo - smooth && p.a->ratio <= ba.hi + smooth);
+}
+
+// The number a term shows for the first symbol that holds `part`.
+std::optional<double> numberNamed(const RowTerm& t, const std::string& part) {
+  for (std::size_t i = 0; i < t.names.size() && i < t.numbers.size(); ++i)
+    if (t.names[i].find(part) != std::string::npos) return t.numbers[i];
+  return std::nullopt;
+}
+
+// EN 1993-1-5 7.1(1): (7.1), eta1 + (1 - Mf,Rd/Mpl,Rd)(2 eta3 - 1)^2, holds
+// for eta1 at or above r = Mf,Rd/Mpl,Rd; below, the flanges alone carry
+// the moment and the web's shear is checked alone. Where eta1 crosses r
+// the row gains or loses (7.1) at r + (1 - r)(2 eta3 - 1)^2, which is at
+// most 1 exactly when eta3 is: the verdict of the shear kept. A row that
+// moves to or from (7.1) passes where the (7.1) run's eta1 lies within the
+// row's own move of r and its ratio is at most 1 exactly when eta3 is;
+// the other run's row below the (7.1) value (that run's other checks).
+bool webShearSwitch(const Judged& j, const RowPair& p) {
+  if (!p.a || !p.b || !p.fa || !p.fb) return false;
+  const bool inA = p.fa->named("Vbw"), inB = p.fb->named("Vbw");
+  if (inA == inB) return false;
+  const RowFormula& f = inA ? *p.fa : *p.fb;
+  const ShownRatio& with = inA ? *p.a : *p.b;
+  const ShownRatio& without = inA ? *p.b : *p.a;
+  if (f.terms().size() != 2) return false;
+  const RowTerm &bending = f.terms()[0], &shear = f.terms()[1];
+  const std::optional<double> Mf = numberNamed(shear, "Mf"), MN = numberNamed(shear, "MN"),
+                              Vbw = numberNamed(shear, "Vbw");
+  std::optional<double> V;
+  for (const char* v : {"Vz,Ed", "Vy,Ed"})
+    if (!V) V = numberNamed(shear, v);
+  if (!Mf || !MN || !Vbw || !V || !(*MN > 0) || !(*Vbw > 0)) return false;
+  const double r = *Mf / *MN, eta1 = bending.value, eta3 = *V / *Vbw;
+  const double reach = smoothMove(j, p) + 0.002;  // the row's own move, and its printed digits
+  if (eta1 < r - reach || eta1 > r + reach) return false;
+  if ((with.ratio <= 1) != (eta3 <= 1 + 0.002)) return false;
+  return without.ratio <= with.ratio + reach;
 }
 
 bool sideChanged(double a, double limitA, double b, double limitB) {
@@ -1497,6 +1539,22 @@ const std::vector<Clause>& clauses() {
          F.k = 1.6 / 0.6;
          F.shift = true;
          F.exponents = true;
+         return F;
+       }},
+      // EN 1993-1-5 7.1(1): eta1 = M / Mpl,Rd crosses Mf,Rd / Mpl,Rd, where
+      // (7.1) sets in at r + (1 - r)(2 eta3 - 1)^2 (webShearSwitch): one
+      // run's section rows show (7.1) and the other's do not.
+      {"EN 1993-1-5 7.1(1): eta1 crosses Mf,Rd/Mpl,Rd, where (7.1) sets in",
+       Rows::Section,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto interacts = [](const Outcome& o) {
+           for (const ShownRatio& r : o.ratios)
+             if (sectionRow(r.row) && r.formula.find("Vbw,Rd") != std::string::npos) return true;
+           return false;
+         };
+         if (interacts(j.a) == interacts(j.b)) return std::nullopt;
+         TermFactors F;
+         F.webShear = true;
          return F;
        }},
       // The flange loading of an HSQ section (the program's rule for the
@@ -1849,7 +1907,9 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
   // any first-order move. It does so continuously where R moves in
   // proportion to the nudge: the reciprocal of the ratio moves by ten
   // times what a tenth of the nudge moves it by (past the 999.99 a row
-  // shows, to below 1 / 999.99).
+  // shows, to below 1 / 999.99), or falls on from the tenth's by less
+  // than that (the resistance nearing 0 more slowly than in proportion:
+  // the row grows no more than ten tenths take it).
   const auto reciprocalInProportion = [&](const RowPair& p) {
     if (!(j.d.N > 0 || j.d.Vz > 0 || j.d.Vy > 0) || !p.fa) return false;
     if (!(p.fa->named("MV") || p.fa->named("MN") || p.fa->named("Vbw"))) return false;
@@ -1861,6 +1921,7 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (p.b->ratio >= kNoResistanceRatio - 1e-9)
       return rc->ratio < kNoResistanceRatio - 1e-9 && expected <= 1.2 / kNoResistanceRatio;
     const double qb = 1 / p.b->ratio;
+    if (q1 < q0 && qb <= q1 && qb >= expected) return true;
     return std::fabs(qb - expected) <= 0.25 * std::fabs(qb - q0) + 1e-12;
   };
   const bool verbose = std::getenv("MEMBRIX_PROPERTY_VERBOSE") != nullptr;
@@ -1907,7 +1968,8 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
           (F.failing ? (p.a->ratio >= 1 && p.b->ratio >= 1) ||
                            (std::max(p.a->ratio, p.b->ratio) >= kNoResistanceRatio - 0.01 && shearRowFails(j.a) &&
                             shearRowFails(j.b))
-                     : withinFactors(j, p, F)))
+           : F.webShear ? webShearSwitch(j, p)
+                        : withinFactors(j, p, F)))
         why = clause->name;
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
     if (why) {
@@ -2140,6 +2202,26 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
        {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.01/(1.00*2316.8)",
         0.06},
        0, 0, 0.1, 0, 0, 4, 4, true, ""},
+      // A single-symmetric I's web under Vz 548.6 of Vbw,Rd 640.4 (eta3 =
+      // 0.8567), My 640.0 nudged past Mf,Rd 639.9 (MN,y,Rd 1238.0): (7.1)
+      // sets in at 0.516963 + (1 - 0.516882) x (2 x 0.856652 - 1)^2 =
+      // 0.762775 above the linear sum 256.0 / 3829.9 + 640.0 / 1161.2 =
+      // 0.617996: EN 1993-1-5 7.1(1) has the step, the verdict of eta3 <= 1
+      // kept.
+      {"(7.1) setting in where eta1 crosses Mf,Rd / Mpl,Rd", "section 2", true,
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "256.0/3829.9+640.0/1161.2 = ", 0.617996},
+       {"IR = My,Ed/MN,y,Rd+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "640.0/1238.0+(1-639.9/1238.0)*(2*548.6/640.4-1)^2 = ", 0.762775},
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "256.0/3829.9+640.0/1161.2 = ", 0.617996},
+       640, 640, 0.1, 548.6, 0, 3, 3, false, "EN 1993-1-5 7.1(1)"},
+      // The same step with eta1 = 900.0 / 1238.0 = 0.727, far above r =
+      // 0.517: no nudge of 0.1 kNm crossed Mf,Rd there.
+      {"(7.1) appearing far from Mf,Rd / Mpl,Rd", "section 2", true,
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "256.0/3829.9+640.0/1161.2 = ", 0.617996},
+       {"IR = My,Ed/MN,y,Rd+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "900.0/1238.0+(1-639.9/1238.0)*(2*548.6/640.4-1)^2 = ", 0.972791},
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "256.0/3829.9+640.0/1161.2 = ", 0.617996},
+       640, 640, 0.1, 548.6, 0, 3, 3, true, ""},
   };
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);
