@@ -145,6 +145,11 @@ bool pending(const MemberSpec& s, const std::string& property) {
 
 // --- the members ---------------------------------------------------------------
 
+// rho of 6.2.8(3), and the largest of a function over the shear
+// resistances (defined with the shear checks below).
+double rhoOf(double V, double Vpl);
+double most(const std::array<double, 3>& Vpl, const std::function<double(double)>& f);
+
 double minPositive(std::initializer_list<double> values) {
   double r = 0;
   for (double v : values)
@@ -287,8 +292,12 @@ Outcome outcomeOf(const Model& m) {
   o.Mply = m.MplyRd, o.Mely = m.MelyRd, o.Meffy = m.MeffyRd;
   o.Mplz = m.MplzRd, o.Melz = m.MelzRd, o.Meffz = m.MeffzRd;
   for (const ShownRatio& r : o.ratios) o.largest = std::max(o.largest, r.ratio);
+  // A high shear leaves a point's axial resistance at most (1 - rho) of
+  // the whole section's (6.2.8(3), rho on all of it at worst).
+  const double rho = std::max(most(o.VplZ, [&](double Vpl) { return rhoOf(o.VEdz, Vpl); }),
+                              most(o.VplY, [&](double Vpl) { return rhoOf(o.VEdy, Vpl); }));
   o.RN = minPositive({m.NRd, m.NcRd, m.NtRd, m.NbyRd, m.NbzRd, m.NbTRd, m.NbvRd, m.NbuRd,
-                      o.chiMin > 0 ? o.chiMin * o.NplRd : 0});
+                      o.chiMin > 0 ? o.chiMin * o.NplRd : 0, (1 - rho) * o.NplRd});
   // A point's class is that of all its actions together, which may be
   // below the section's own class for one moment alone (the general
   // profile's typed classes, the worst of them): its elastic or
@@ -1069,8 +1078,10 @@ double newTerms(const Judged& j, const std::optional<RowFormula>& before,
     if (after)
       for (const RowTerm& t : after->terms())
         if (t.has(kind)) k = std::max(k, kOf(t));
-    double R = resistanceTo(j.a, kind);
-    if (!(R > 0)) R = resistanceTo(j.b, kind);
+    // The smaller of the two runs': a resistance that the nudged action
+    // itself reduces (NRd, MV,z,Rd under a high shear) is known only in
+    // the run that has the action.
+    const double R = minPositive({resistanceTo(j.a, kind), resistanceTo(j.b, kind)});
     // No resistance known: no allowance (from 0 the row's proportion to
     // the nudge decides).
     if (R > 0) add += k * change / R;
@@ -1622,9 +1633,14 @@ const std::vector<Clause>& clauses() {
            const auto w = [](double pl, double el) {
              return el > 0 && pl > el ? std::min(1.5, pl / el) : 1.0;
            };
+           // Cij itself reaches 1 + 2 (w - 1) (npl and the bracket of
+           // Table A.1 at most 1 and 2), so that the class 3 form may
+           // exceed the form of classes 1-2 by that as well.
            const double wy = std::max(w(j.a.Mply, j.a.Mely), w(j.b.Mply, j.b.Mely));
            const double wz = std::max(w(j.a.Mplz, j.a.Melz), w(j.b.Mplz, j.b.Melz));
-           F.k = std::max({wy, wz, std::sqrt(wz / wy) / 0.6, std::sqrt(wy / wz) / 0.6});
+           const double Cy = 1 + 2 * (wy - 1), Cz = 1 + 2 * (wz - 1);  // Cyy, Czy; Czz, Cyz
+           F.k = std::max({wy, wz, Cy, Cz, Cy * std::sqrt(wz / wy) / 0.6,
+                           Cz * std::sqrt(wy / wz) / 0.6});
          } else {
            // Annex B, Table B.1: class 3 against classes 1-2, kyy Cmy (1 +
            // 0.6 n) against Cmy (1 + 0.8 n), kzz Cmz (1 + 0.6 n) against Cmz
@@ -1770,7 +1786,14 @@ Unpaired judgeUnpaired(const Judged& j, const RowPair& p,
   // What the nudge adds: the row's terms of the nudged actions, over the
   // member's own resistances.
   const std::optional<RowFormula> none;
-  const double added = tol + 1.5 * newTerms(j, none, f);
+  double added = tol + 1.5 * newTerms(j, none, f);
+  // A moment resistance that the nudged axial force reduces (MN,Rd of
+  // 6.2.9.1): to first order by at most 2 n of itself ((6.36) with a at
+  // most 0.5; a plastic distribution's own reduction is slower).
+  if (f && f->named("MN") && j.d.N > 0) {
+    const double R = minPositive({resistanceTo(j.a, Action::N), resistanceTo(j.b, Action::N)});
+    if (R > 0) added += 2 * row.ratio * j.d.N / R;
+  }
   Unpaired u;
   u.jump = row.ratio;
   // Only what the nudge adds; the ratio of another row of the other run
