@@ -202,6 +202,27 @@ void findMomentShapes(Model& m) {
   m.computed.mark({StabilityValue::MyUniformShape, StabilityValue::MyLinear});
 }
 
+namespace {
+
+// The deflection of largest magnitude of the loads' deflections D (mm)
+// with a uniform moment dM's on a simply supported member of second
+// moment I added in the sense of each station's: signed, the first met on
+// a tie.
+double withShiftDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I) {
+  const double L = 1000.0 * m.L;
+  double largest = 0;
+  for (int j = 0; j <= 50; ++j) {
+    const double x = L * j / 50;
+    const double shift = std::fabs(dM) * 1e6 * x * (L - x) / (2 * m.E * I);
+    const float w = D[j];
+    const float shifted = static_cast<float>(w < 0 ? w - shift : w + shift);
+    if (std::fabs(shifted) > std::fabs(largest)) largest = shifted;
+  }
+  return largest;
+}
+
+}  // namespace
+
 MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
   MemberDiagrams d = memberDiagrams(m);
   if (dM == 0) return d;
@@ -232,23 +253,13 @@ MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
   setShape(momentShape(d.My, y.atStart, y.atMid, y.atEnd, false), y.uniformShape,
            y.spanGoverns, y.linear, y.psi, y.alfaS, y.alfaH);
   y.loaded = 1;
-  const double L = 1000.0 * m.L;
-  Arr<float, 50> Dz = m.resultDzULS;
-  for (int j = 0; j <= 50; ++j) {
-    const double x = L * j / 50;
-    const double shift = std::fabs(dM) * 1e6 * x * (L - x) / (2 * m.E * m.Iy);
-    float& w = Dz[j];
-    w = static_cast<float>(w < 0 ? w - shift : w + shift);
-  }
-  // The deflection of largest magnitude, signed; the first met on a tie.
-  d.DzLargest = 0;
-  for (float w : Dz)
-    if (std::fabs(w) > std::fabs(d.DzLargest)) d.DzLargest = w;
+  d.DzLargest = withShiftDeflection(m, m.resultDzULS, dM, m.Iy);
   return d;
 }
 
-void shiftMomentPlane(const Model& m, bool aboutY, double dM, MomentPlane& plane) {
+void shiftMomentPlane(const Model& m, bool aboutY, double dM, MemberDiagrams& d) {
   if (dM == 0) return;
+  MomentPlane& plane = aboutY ? d.y : d.z;
   if ((aboutY ? m.MyAbsMax : m.MzAbsMax) == 0) {
     setUniformMoment(plane, dM);
     return;
@@ -273,6 +284,8 @@ void shiftMomentPlane(const Model& m, bool aboutY, double dM, MomentPlane& plane
   setShape(momentShape(M, plane.atStart, plane.atMid, plane.atEnd, !aboutY), plane.uniformShape,
            plane.spanGoverns, plane.linear, plane.psi, plane.alfaS, plane.alfaH);
   plane.loaded = 1;
+  d.DzLargest = aboutY ? withShiftDeflection(m, m.resultDzULS, dM, m.Iy) : d.DzLargest;
+  d.DyLargest = aboutY ? d.DyLargest : withShiftDeflection(m, m.resultDyULS, dM, m.Iz);
 }
 
 }  // namespace membrix

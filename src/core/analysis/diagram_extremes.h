@@ -63,9 +63,14 @@ MemberDiagrams shiftedMyDiagram(const Model& m, double dM);
 // (6.62) check, and a small load moment beside a large shift leaves the
 // shape of the shift (psi near 1), not that of the load alone. A plane
 // without a load moment takes the uniform moment dM (setUniformMoment).
-// Into `plane`; the analysis's results are read, never written; dM = 0
-// leaves the plane as it is.
-void shiftMomentPlane(const Model& m, bool aboutY, double dM, MomentPlane& plane);
+// The deflection of the plane's loads (DzLargest about y, DyLargest about
+// z) gains the shift's own, dM x (L - x) / (2 E I) with the I that Annex
+// A's Cmi,0 takes beside it, in the sense of the loads' deflection: the
+// largest moment and the deflection that Table A.2 sets side by side are
+// of one diagram, so that a small load beside a large shift leaves
+// Cmi,0 near the shift's own. Into `d`; the analysis's results are read,
+// never written; dM = 0 leaves the diagrams as they are.
+void shiftMomentPlane(const Model& m, bool aboutY, double dM, MemberDiagrams& d);
 
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one

@@ -83,8 +83,19 @@
 namespace membrix {
 namespace {
 
-double largestMagnitude(const Arr<float, 50>& values) {
-  return std::fabs(std::ranges::max(values, {}, [](float v) { return std::fabs(v); }));
+// The largest moment area E I delta / E (mm5) of a plane whose loads
+// deflect by D (mm) with the second moment I, with a uniform shift moment
+// dM's own, dM x (L - x) / 2 on the simply supported member, added in the
+// sense of the loads' deflection: Annex A's Cmi,0 sets it beside the
+// largest moment of the diagram with the shift.
+double momentArea(const Model& m, const Arr<float, 50>& D, double I, double dM) {
+  const double L = 1000.0 * m.L;
+  double largest = 0;
+  for (int j = 0; j <= 50; ++j) {
+    const double x = L * j / 50;
+    largest = std::max(largest, I * std::fabs(D[j]) + std::fabs(dM) * 1e6 * x * (L - x) / (2 * m.E));
+  }
+  return largest;
 }
 
 // What the interaction factors of y and z take as the member's actions:
@@ -94,8 +105,8 @@ double largestMagnitude(const Arr<float, 50>& values) {
 // compression; the tension is not counted on to lower the factors).
 MemberActions checkedActions(const Model& m, const AngleShiftMoments& shift) {
   MemberActions a = memberActions(m);
-  shiftMomentPlane(m, true, shift.My, a.diagrams.y);
-  shiftMomentPlane(m, false, shift.Mz, a.diagrams.z);
+  shiftMomentPlane(m, true, shift.My, a.diagrams);
+  shiftMomentPlane(m, false, shift.Mz, a.diagrams);
   if (!(m.NEd > 0)) a.NEd = 0;
   return a;
 }
@@ -204,9 +215,11 @@ class AngleBucklingCheck {
     const double MyAbsMax = actions_.diagrams.y.absMax, MzAbsMax = actions_.diagrams.z.absMax;
     m.MuAbsMax = static_cast<float>(std::fabs(MyAbsMax * c + MzAbsMax * s));
     m.MvAbsMax = static_cast<float>(MzAbsMax * c + MyAbsMax * s);
-    // Moment areas E I delta / E of the two planes (N mm3 / MPa = mm5).
-    const double areaZ = double(m.IzDeflection) * largestMagnitude(m.resultDyULS);
-    const double areaY = double(m.Iy) * largestMagnitude(m.resultDzULS);
+    // Moment areas E I delta / E of the two planes (N mm3 / MPa = mm5),
+    // the shift moments' own beside the loads' (the largest moments above
+    // hold them too).
+    const double areaZ = momentArea(m, m.resultDyULS, m.IzDeflection, shift_.Mz);
+    const double areaY = momentArea(m, m.resultDzULS, m.Iy, shift_.My);
     m.DuAbsMax = static_cast<float>((areaZ * c + areaY * s) / m.Iv);
     m.DvAbsMax = static_cast<float>((areaY * c + areaZ * s) / m.Iu);
   }

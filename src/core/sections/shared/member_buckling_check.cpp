@@ -162,7 +162,7 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, dou
   }
   if (c.dMz != 0) {
     c.MzEd = static_cast<float>(MzEd + c.dMz);
-    shiftMomentPlane(m, false, c.dMz, c.diagrams.z);
+    shiftMomentPlane(m, false, c.dMz, c.diagrams);
   }
   c.classes = withClassFour(m, rules, classes, c.dMy != 0, c.dMz != 0, c.MyEd);
   return c;

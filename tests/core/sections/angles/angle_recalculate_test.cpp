@@ -582,5 +582,51 @@ TEST(AngleShiftMoments, AResidueOfMomentLeavesTheShapeOfTheShift) {
   }
 }
 
+// Annex A's Cmi,0 of Table A.2 sets the largest moment beside the
+// largest deflection of one diagram. A class 4 unequal angle (L 1.07 m,
+// simply supported, Annex A) under N 565.6 kN and qz 105.6 kN/m: NEd
+// 763.56 kN, My,Ed = 1.35 x 105.6 x 1.07^2 / 8 = 20.402 kNm with the
+// shift dMy 7.8 kNm, and about z the shift dMz alone.
+// - About z, the uniform shift: psi = 1, Cmz,0 = 0.79 + 0.21 + 0.36 x
+//   0.67 x NEd / Ncr,z.
+// - About y, the parabola and the shift: I delta / M = (5 pi^2 / 48 x
+//   20.402 + pi^2 / 8 x 7.8) / 28.202 / (pi^2 E / L^2) = 1.08496 / (...),
+//   Cmy,0 = 1 + 0.08496 x NEd / Ncr,y. With the load's deflection alone
+//   (the shift's left out) it was 1 + 0.028 x NEd / Ncr,y.
+// - A load of 0.1 kN/m in y beside the shift about z leaves Cmz,0 near
+//   the shift's own, 1 + (pi^2 / 8 - 1) NEd / Ncr,z (the general form of
+//   a uniform moment), not the parabola's 1 + (5 pi^2 / 48 - 1) n: that
+//   took kyz from 1.65 to 1.00 and the rows of (6.61), (6.62) from 2.06
+//   and 2.10 to 1.91 and 1.97.
+TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
+  auto started = test::startedModel();
+  const auto run = [&](float qy) {
+    test::MemberSpec s{{11, 0, "L unequal"}, 42, {1, 0, 0, 0, 0, 0, 0, 0}, 14, 1.07f, 1, 0, 1,
+                       kLoadModeMemberLoads, 0, 565.6f, {0, 0}, {0, 0}, {0, 0}, {0, 0}, 105.6f,
+                       qy};
+    auto m = std::make_unique<Model>(*started);
+    s.applyTo(*m);
+    recalculate(*m);
+    EXPECT_EQ(m->calcErrorText, "");
+    return m;
+  };
+  const auto base = run(0);
+  ASSERT_NEAR(base->NEd, 763.56, 0.01);
+  const double nz = base->NEd / base->Ncrz, ny = base->NEd / base->Ncry;
+  EXPECT_NEAR(base->Cmz0, 1 + 0.36 * 0.67 * nz, 1e-4);
+  EXPECT_NEAR(base->Cmy0, 1 + 0.08496 * ny, 1e-4);
+  const double uniform = 1 + (9.8696044010893586 / 8 - 1) * nz;
+  const auto loaded = run(0.1f);
+  EXPECT_NEAR(loaded->Cmz0, uniform, 0.001);
+  int buckling = 0;
+  for (const test::ShownRatio& b : test::shownRatios(*base)) {
+    if (b.row.rfind("buckling", 0) != 0) continue;
+    ++buckling;
+    for (const test::ShownRatio& a : test::shownRatios(*loaded))
+      if (a.row == b.row) EXPECT_NEAR(a.ratio, b.ratio, 0.02) << a.formula << a.numbers;
+  }
+  EXPECT_EQ(buckling, 3);
+}
+
 }  // namespace
 }  // namespace membrix
