@@ -1401,11 +1401,21 @@ const std::vector<Clause>& clauses() {
       // EN 1993-1-1 6.2.9.1(6): where a moment, or N, that was 0 comes in
       // (or the other way), (6.41) [My/MN,y]^alpha + [Mz/MN,z]^beta takes
       // over from My / MN,y (6.31): a term shows x^alpha where it showed x,
-      // the same pass or fail. Nothing else moves.
+      // the same pass or fail. Nothing else moves. So also at a point of
+      // the member where the moment's diagram crosses 0 exactly in one run
+      // (the mid-span of opposite end moments) and the nudge moves it off.
       {"EN 1993-1-1 6.2.9.1(6), (6.41): the exponents alpha, beta of the biaxial criterion",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
-         if (!j.fromZero) return std::nullopt;
+         const auto leavesZero = [&](const std::array<double, 51>& a,
+                                     const std::array<double, 51>& b) {
+           for (std::size_t k = 0; k < a.size(); ++k)
+             if ((a[k] == 0) != (b[k] == 0)) return true;
+           return false;
+         };
+         if (!j.fromZero && !(j.d.My > 0 && leavesZero(j.a.My, j.b.My)) &&
+             !(j.d.Mz > 0 && leavesZero(j.a.Mz, j.b.Mz)))
+           return std::nullopt;
          TermFactors F;
          F.exponents = true;
          return F;
@@ -2225,6 +2235,21 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
        {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.01/(1.00*2316.8)",
         0.06},
        0, 0, 0.1, 0, 0, 4, 4, true, ""},
+      // My from -100 to +100 kNm crosses 0 at mid-span, where the point's
+      // check is (6.31), My / MN,y,Rd = 1.43; nudged off 0 it is (6.41),
+      // 1.43^2 = 2.045: the same fail, EN 1993-1-1 6.2.9.1(6).
+      {"(6.41) where a point's moment leaves 0", "section 2", true,
+       {"IR = My,Ed/MN,y,Rd = ", "143.0/100.0 = ", 1.43},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       -100, 100, 0.1, 0, 0, 2, 2, false, "EN 1993-1-1 6.2.9.1(6)"},
+      // The same step where the diagram (-100 to 50 kNm) is 0 at no
+      // station: no clause lets x become x^2.
+      {"(6.41) with no moment leaving 0", "section 2", true,
+       {"IR = My,Ed/MN,y,Rd = ", "143.0/100.0 = ", 1.43},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       -100, 50, 0.1, 0, 0, 2, 2, true, ""},
       // A single-symmetric I's web under Vz 548.6 of Vbw,Rd 640.4 (eta3 =
       // 0.8567), My 640.0 nudged past Mf,Rd 639.9 (MN,y,Rd 1238.0): (7.1)
       // sets in at 0.516963 + (1 - 0.516882) x (2 x 0.856652 - 1)^2 =
