@@ -202,13 +202,7 @@ void findMomentShapes(Model& m) {
   m.computed.mark({StabilityValue::MyUniformShape, StabilityValue::MyLinear});
 }
 
-namespace {
-
-// The deflection of largest magnitude of the loads' deflections D (mm)
-// with a uniform moment dM's on a simply supported member of second
-// moment I added in the sense of each station's: signed, the first met on
-// a tie.
-double withShiftDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I) {
+double largestShiftedDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I) {
   const double L = 1000.0 * m.L;
   double largest = 0;
   for (int j = 0; j <= 50; ++j) {
@@ -220,8 +214,6 @@ double withShiftDeflection(const Model& m, const Arr<float, 50>& D, double dM, d
   }
   return largest;
 }
-
-}  // namespace
 
 MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
   MemberDiagrams d = memberDiagrams(m);
@@ -253,7 +245,7 @@ MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
   setShape(momentShape(d.My, y.atStart, y.atMid, y.atEnd, false), y.uniformShape,
            y.spanGoverns, y.linear, y.psi, y.alfaS, y.alfaH);
   y.loaded = 1;
-  d.DzLargest = withShiftDeflection(m, m.resultDzULS, dM, m.Iy);
+  d.DzLargest = largestShiftedDeflection(m, m.resultDzULS, dM, m.Iy);
   return d;
 }
 
@@ -284,8 +276,8 @@ void shiftMomentPlane(const Model& m, bool aboutY, double dM, MemberDiagrams& d)
   setShape(momentShape(M, plane.atStart, plane.atMid, plane.atEnd, !aboutY), plane.uniformShape,
            plane.spanGoverns, plane.linear, plane.psi, plane.alfaS, plane.alfaH);
   plane.loaded = 1;
-  d.DzLargest = aboutY ? withShiftDeflection(m, m.resultDzULS, dM, m.Iy) : d.DzLargest;
-  d.DyLargest = aboutY ? d.DyLargest : withShiftDeflection(m, m.resultDyULS, dM, m.Iz);
+  d.DzLargest = aboutY ? largestShiftedDeflection(m, m.resultDzULS, dM, m.Iy) : d.DzLargest;
+  d.DyLargest = aboutY ? d.DyLargest : largestShiftedDeflection(m, m.resultDyULS, dM, m.Iz);
 }
 
 }  // namespace membrix

@@ -72,6 +72,12 @@ MemberDiagrams shiftedMyDiagram(const Model& m, double dM);
 // never written; dM = 0 leaves the diagrams as they are.
 void shiftMomentPlane(const Model& m, bool aboutY, double dM, MemberDiagrams& d);
 
+// The deflection of largest magnitude (mm, signed; the first met on a
+// tie) of the loads' deflections D with a uniform moment dM's own on the
+// simply supported member of second moment I, dM x (L - x) / (2 E I),
+// added in the sense of each station's.
+double largestShiftedDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I);
+
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one
 // is 0 (also when both are); equal magnitudes give Me / Ms.

@@ -19,14 +19,19 @@
 namespace membrix {
 namespace {
 
+// The record of a family's code: found, of that code, every field set.
+void expectFilledRecord(int16_t code) {
+  const SectionTraits* t = findSectionTraits(code);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->type, code);
+  EXPECT_FALSE(hasUnsetField(*t));
+}
+
 TEST(SectionTraits, EveryFamilyOfTheMenuHasItsRecordFilled) {
   ASSERT_FALSE(sectionFamilyChoices().empty());
   for (const SectionFamilyChoice& f : sectionFamilyChoices()) {
     SCOPED_TRACE(f.caption);
-    const SectionTraits* t = findSectionTraits(f.code);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->type, f.code);
-    EXPECT_FALSE(hasUnsetField(*t));
+    expectFilledRecord(f.code);
   }
 }
 
@@ -34,10 +39,7 @@ TEST(SectionTraits, EveryFamilyWithASectionWindowHasItsRecordFilled) {
   ASSERT_FALSE(sectionWindows().empty());
   for (const SectionWindowRow& w : sectionWindows()) {
     SCOPED_TRACE(w.window);
-    const SectionTraits* t = findSectionTraits(w.sectionType);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->type, w.sectionType);
-    EXPECT_FALSE(hasUnsetField(*t));
+    expectFilledRecord(w.sectionType);
   }
 }
 

@@ -85,17 +85,10 @@ namespace {
 
 // The largest moment area E I delta / E (mm5) of a plane whose loads
 // deflect by D (mm) with the second moment I, with a uniform shift moment
-// dM's own, dM x (L - x) / 2 on the simply supported member, added in the
-// sense of the loads' deflection: Annex A's Cmi,0 sets it beside the
-// largest moment of the diagram with the shift.
+// dM's own added: Annex A's Cmi,0 sets it beside the largest moment of
+// the diagram with the shift.
 double momentArea(const Model& m, const Arr<float, 50>& D, double I, double dM) {
-  const double L = 1000.0 * m.L;
-  double largest = 0;
-  for (int j = 0; j <= 50; ++j) {
-    const double x = L * j / 50;
-    largest = std::max(largest, I * std::fabs(D[j]) + std::fabs(dM) * 1e6 * x * (L - x) / (2 * m.E));
-  }
-  return largest;
+  return I * std::fabs(largestShiftedDeflection(m, D, dM, I));
 }
 
 // What the interaction factors of y and z take as the member's actions:
