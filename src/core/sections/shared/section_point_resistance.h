@@ -77,6 +77,11 @@ class PointResistances {
   // (6.2.8(3)), so that the resistance about the axis is MV,Rd.
   bool highShearWithoutN(const SectionAxis& a) const;
   bool highShearWithN(const SectionAxis& a) const;
+  // A shear above half its resistance, Vz or Vy (rho > 0): the axial
+  // resistance NV,Rd of the point falls below NRd (6.2.10(3)).
+  bool shearReducesAxial() const {
+    return point_.VzEd > 0.5 * point_.VzRd || point_.VyEd > 0.5 * point_.VyRd;
+  }
 
   // The axial resistance of a linear sum in class cls, EN 1993-1-1
   // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
