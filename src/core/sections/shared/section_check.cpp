@@ -27,8 +27,10 @@
 //   carries (1 - rho) fy (6.2.10(3)): every shear area whose shear is high
 //   at the point, whichever moments the sum takes (the whole section
 //   carries the axial force: a sum of N + My under a high Vy loses the
-//   flanges' share as the sum with Mz does); in class 4 the whole shear
-//   area comes off Aeff.
+//   flanges' share as the sum with Mz does); in class 4 only the part of
+//   each shear area that Aeff keeps comes off it (the set's
+//   effectiveShearLoss): a strip that buckling leaves out of Aeff carries
+//   no axial force for the shear to reduce.
 // - A point with an axial force and a high shear checks N against the
 //   same reduced section in row 1, "IR = NEd/NV,Rd" (6.2.10(3)), also
 //   where no moment acts: the resistance of the section to axial force

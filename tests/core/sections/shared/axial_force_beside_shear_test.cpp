@@ -1,11 +1,13 @@
 // The axial force beside a high shear (EN 1993-1-1 6.2.10(3) with
 // 6.2.8(2)): where a shear exceeds half its plastic resistance, the
 // section resists N with its shear areas at (1 - rho) fy, NV,Rd, whether
-// a moment acts or not. Each member through the whole recalculation (end
-// forces, the same at both ends, gamma M0 = gamma M1 = 1, eta 1.2), one
-// per family group of the shared point checks, its value worked by hand
-// beside it. rho = (2 VEd / Vpl,Rd - 1)^2 from the family's Vpl,Rd
-// (6.2.6(2)).
+// a moment acts or not; and a section of class 4 loses rho of only the
+// part of its shear areas that Aeff keeps (6.2.2.5, 6.2.10(3)): a strip
+// that buckling leaves out carries no axial force for the shear to
+// reduce. Each member through the whole recalculation (end forces, the
+// same at both ends, gamma M0 = gamma M1 = 1, eta 1.2), one per family
+// group of the shared point checks, its value worked by hand beside it.
+// rho = (2 VEd / Vpl,Rd - 1)^2 from the family's Vpl,Rd (6.2.6(2)).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,6 +25,9 @@ namespace membrix {
 namespace {
 
 constexpr int16_t kS235 = 0, kS355 = 5;
+// The grade at position 22 of the material table: S235H (EN 10219-1), fy
+// 235 MPa at every thickness.
+constexpr int16_t kS235H10219 = 22;
 
 struct Case {
   const char* name;
@@ -137,7 +142,63 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"general profile",
              member({section::General, 0, "general profile"}, 0, {400, 200, 10, 16, 1, 1, 1},
                     kS235, 1, 1700, 0, 550),
-             "1700.0/1764.5 = ", 0.963449}),
+             "1700.0/1764.5 = ", 0.963449},
+        // Class 4 under a high shear. Welded box 905.6 x 268.9, overhangs
+        // 30.4, webs 12.4, flanges 13.1, S235H (fy 235), L 0.55, N 2500, My
+        // -50, Vz 2625: hw = 879.4, weld 6.2, d = 867.0; the flanges
+        // between the webs c / tf = 183.3 / 13.1 = 13.99 stay whole (lamda
+        // p 0.246), the overhangs too; the webs lamda p = (867.0 / 12.4) /
+        // (28.4 x 2) = 1.230975, rho = (1.230975 - 0.22) / 1.230975^2 =
+        // 0.667179, each loses 0.332821 x 867.0 x 12.4 = 3578.10 mm2: A =
+        // 7045.18 + 21 809.12 = 28 854.30, Aeff = 21 698.11 mm2. The shear
+        // area of Vz is the webs 2 hw tw = 21 809.12 mm2 (eta 1 for the
+        // box), Vpl,Rd = 2959.003 kN, rho = (2 x 2625 / 2959.003 - 1)^2 =
+        // 0.599457; Aeff keeps 21 809.12 - 7156.19 = 14 652.93 mm2 of it:
+        // NV,Rd = (21 698.11 - 0.599457 x 14 652.93) x 0.235 = 3034.861 kN,
+        // 2500 / 3034.861 = 0.823761 (before: rho x 21 809.12 off Aeff,
+        // 2026.750 kN). Row 2, the linear sum: under bending alone the webs
+        // (psi -1, k 23.9, lamda p 0.504) are whole, Weff,y = Wel,y = Iy /
+        // 452.8 = 6 202 667.7 mm3, and the webs at (1 - rho) fy lose at
+        // least their own rho 2 tw hw^2 / 6 = 1 916 159.8 mm3: MV,y,Rd =
+        // 4 286 508.0 x 235e-6 = 1007.329 kNm; 0.823761 + 50 / 1007.329 =
+        // 0.873397 (before 1.283; the shear row 2625 / 2959.003 = 0.887
+        // governs).
+        Case{"box class 4",
+             member({section::Box, 0, "box"}, 0, {905.6, 268.9, 30.4, 12.4, 13.1}, kS235H10219,
+                    0.55f, 2500, -50, 2625),
+             "2500.0/3034.9 = ", 0.823761, 0.873397, "2500.0/3034.9+50.0/1007.3"},
+        // IPE 600 S355 (EN 10365: h 600, b 220, tw 12, tf 19, r 24; A =
+        // 8360 + 562 x 12 + (4 - pi) 24^2 = 15 598.44 mm2), L 1, N 3500, Vz
+        // 1500: the web d / tw = 514 / 12 = 42.8 > 42 eps = 34.2, class 4;
+        // lamda p = 42.833 / (28.4 x 0.813617 x 2) = 0.926859, rho =
+        // (0.926859 - 0.22) / 0.926859^2 = 0.822821, the web loses
+        // 0.177179 x 514 x 12 = 1092.84 mm2 (the flanges, c / tf = 80 / 19,
+        // stay whole): Aeff = 14 505.60 mm2. Av = 15 598.44 - 8360 + (12 +
+        // 48) 19 = 8378.44 mm2 (above eta hw tw = 8092.8; hw / tw = 46.8 <
+        // 72 eps / eta, no shear buckling), Vpl,Rd = 1717.240 kN, rho = (2 x
+        // 1500 / 1717.240 - 1)^2 = 0.557993; Aeff keeps 8378.44 - 1092.84 =
+        // 7285.60 mm2 of Av: NV,Rd = (14 505.60 - 0.557993 x 7285.60) x
+        // 0.355 = 3706.302 kN, 3500 / 3706.302 = 0.944337 (rho x 8378.44
+        // off Aeff: 3489.824 kN, 1.003).
+        Case{"IPE class 4", member({section::IPE, 0, "IPE"}, 17, {}, kS355, 1, 3500, 0, 1500),
+             "3500.0/3706.3 = ", 0.944337},
+        // Welded single-symmetric I 540, flanges 300 x 20 and 250 x 20, web
+        // 12, S355 (hw 500, weld 6, d = 488: d / tw = 40.7 > 34.2, class 4;
+        // the outstands 138 / 20 and 113 / 20 below 9 eps = 7.32; A = 6000 +
+        // 5000 + 6000 = 17 000 mm2), L 1, N 4000, Vz 1300: lamda p = 40.667
+        // / 46.2134 = 0.879975, rho = 0.852289, the web loses 0.147711 x
+        // 488 x 12 = 865.00 mm2: Aeff = 16 135.00 mm2. Vpl,Rd = 1.2 x 500 x
+        // 12 x 355 / sqrt(3) = 1475.707 kN (hw / tw = 41.7 < 48.8, no shear
+        // buckling), rho = (2 x 1300 / 1475.707 - 1)^2 = 0.580441; of the
+        // web's hw tw = 6000 mm2 Aeff keeps 5135.00: NV,Rd = (16 135.00 -
+        // 0.580441 x 5135.00) x 0.355 = 4669.824 kN, 4000 / 4669.824 =
+        // 0.856563 (rho x 6000 off Aeff: 4491.586 kN, 0.891). The unequal
+        // flanges shift the centroid of Aeff: row 2, (6.44) with dMy,Ed,
+        // takes the same axial term.
+        Case{"single-symmetric I class 4",
+             member({section::ISingleSym, 0, "welded I single sym"}, 0, {540, 300, 250, 12, 20, 20},
+                    kS355, 1, 4000, 0, 1300),
+             "4000.0/4669.8 = ", 0.856563, -1, "4000.0/4669.8+"}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name;
       for (const char* p = info.param.name; *p; ++p)
