@@ -26,6 +26,7 @@ struct Model;
 struct PointInputs;
 struct SectionDesignSet;
 struct WebShearBending;
+struct ShearAreas;
 
 // --- classification (hollow_classification.cpp) ---------------------------
 
@@ -58,6 +59,13 @@ void calcEffectiveHollow(Model& m);
 // 4.4, as the effective moduli take it (mm); 0 when ignoreFlangeBuckling
 // is set.
 double compressedWallLossHollow(const Model& m, bool aboutY);
+
+// The parts of the shear areas (mm2) that Aeff leaves out, for the axial
+// resistance of a class 4 point under a high shear (EN 1993-1-1
+// 6.2.10(3)): of Vz's the strips of the two webs, of Vy's those of the two
+// flanges between the webs (a welded box's overhangs lie outside its shear
+// areas), as calcEffectiveHollow takes them.
+ShearAreas effectiveShearLossHollow(const Model& m);
 
 // --- resistances (hollow_resistance.cpp) -----------------------------------
 

@@ -34,6 +34,7 @@
 
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/shared/high_shear.h"
 #include "sections/shared/plate_buckling.h"
 
 namespace membrix {
@@ -116,18 +117,40 @@ double compressedWallLossHollow(const Model& m, bool aboutY) {
   return m.d * (1 - uniformReduction(m, m.d, m.tw)) + overhangs * m.tf / m.tw;
 }
 
+namespace {
+
+// The walls' strips that uniform compression takes out (mm2): of the two
+// flanges between the webs, of the two webs, and of the four overhangs of
+// a welded box.
+// rhoC and rhoD the reductions of the flanges and the webs, overhang the
+// width each overhang loses.
+struct UniformLoss {
+  double flanges, webs, overhangs;
+};
+UniformLoss uniformLoss(const Model& m, double rhoC, double rhoD, double overhang) {
+  return {2.0 * m.c * m.tf * (1 - rhoC), 2.0 * m.d * m.tw * (1 - rhoD), 4.0 * overhang * m.tf};
+}
+
+}  // namespace
+
+ShearAreas effectiveShearLossHollow(const Model& m) {
+  const double rhoC = m.ignoreFlangeBuckling != 0 ? 1.0 : uniformReduction(m, m.c, m.tf);
+  const double rhoD = m.ignoreWebBuckling != 0 ? 1.0 : uniformReduction(m, m.d, m.tw);
+  const UniformLoss lost = uniformLoss(m, rhoC, rhoD, 0);
+  return {lost.webs, lost.flanges};
+}
+
 void calcEffectiveHollow(Model& m) {
   const bool ignoreFlanges = m.ignoreFlangeBuckling != 0;
   const bool ignoreWebs = m.ignoreWebBuckling != 0;
   const double rhoC = ignoreFlanges ? 1.0 : uniformReduction(m, m.c, m.tf);
   const double rhoD = uniformReduction(m, m.d, m.tw);
-  const double rhoDAxial = ignoreWebs ? 1.0 : rhoD;
   const double rhoDFlange = ignoreFlanges ? 1.0 : rhoD;
   const double tf = m.tf, tw = m.tw;
   const double overhang = overhangLoss(m);  // each of the four
 
-  m.Aeff = static_cast<float>(m.A - 2.0 * m.c * tf * (1 - rhoC) -
-                              2.0 * m.d * tw * (1 - rhoDAxial) - 4.0 * overhang * tf);
+  const UniformLoss lost = uniformLoss(m, rhoC, ignoreWebs ? 1.0 : rhoD, overhang);
+  m.Aeff = static_cast<float>(m.A - lost.flanges - lost.webs - lost.overhangs);
   if (isBox(m)) {
     const double a = m.aOverhang, r = m.r;
     m.Weffy = effectiveModulus(

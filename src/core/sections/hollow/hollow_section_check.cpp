@@ -33,13 +33,22 @@ namespace {
 // A point takes the resistances of its class under NEd with its moments
 // (checkSectionAtPoints), with both moments the one class of N + My + Mz:
 // the walls are lost symmetrically, eN = 0. Walls that buckle in shear
-// take EN 1993-1-5 7.1 about the axis of their shear.
-constexpr SectionDesignSet kHollowDesignSet{
-    classifyHollowNMy,      classifyHollowNMz,      MVyRdHollow,       MVzRdHollow,
-    MNyRdHollow,            MNzRdHollow,            calcShearBucklingHollow,
-    shearAreaVzHollow,      shearAreaVyHollow,      nullptr,
-    nullptr,                webShearBendingHollowY, webShearBendingHollowZ,
-    classifyHollowNMyMz};
+// take EN 1993-1-5 7.1 about the axis of their shear. A class 4 section's
+// axial resistance under a high shear loses only the parts of its shear
+// areas that Aeff keeps (effectiveShearLossHollow).
+constexpr SectionDesignSet kHollowDesignSet{.classifyNMy = classifyHollowNMy,
+                                            .classifyNMz = classifyHollowNMz,
+                                            .MVyRd = MVyRdHollow,
+                                            .MVzRd = MVzRdHollow,
+                                            .MNyRd = MNyRdHollow,
+                                            .MNzRd = MNzRdHollow,
+                                            .calcShearBuckling = calcShearBucklingHollow,
+                                            .shearAreaVz = shearAreaVzHollow,
+                                            .shearAreaVy = shearAreaVyHollow,
+                                            .webShearY = webShearBendingHollowY,
+                                            .webShearZ = webShearBendingHollowZ,
+                                            .classifyNMyMz = classifyHollowNMyMz,
+                                            .effectiveShearLoss = effectiveShearLossHollow};
 
 // EN 1993-1-1 (6.41) for rectangular hollow sections: 1.66 / (1 - 1.13 n^2)
 // with n = NEd / Npl,Rd, at most 6.

@@ -29,6 +29,7 @@ struct SectionDesignSet;
 struct WebShearBending;
 struct WebSection;
 struct ShearRho;
+struct ShearAreas;
 
 // --- classification (i_classification.cpp) ---------------------------------
 
@@ -116,6 +117,14 @@ void calcEffectiveUPE(Model& m);
 // k_sigma = 0.43; 0 when ignoreFlangeBuckling is set. The compressed
 // flange of Weffy loses it.
 double flangeLossI(const Model& m, int outstands);
+
+// The parts of the shear areas (mm2) that Aeff leaves out, for the axial
+// resistance of a class 4 point under a high shear (EN 1993-1-1
+// 6.2.10(3)): of Av,z the web's strip (1 - rho) d tw, of Vy's flanges 2 b
+// tf the strips at the outstands' tips, those of both flanges (Av,z keeps
+// its flange parts tw + 2 r beside the web whole). The I sections and
+// the channels, as calcEffectiveI and calcEffectiveUNP take them.
+ShearAreas effectiveShearLossI(const Model& m);
 
 // --- resistances (i_resistance.cpp) ----------------------------------------
 

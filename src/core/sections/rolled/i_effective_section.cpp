@@ -43,6 +43,7 @@
 
 #include "model/model.h"
 #include "sections/rolled/i_design.h"
+#include "sections/shared/high_shear.h"
 #include "sections/shared/plate_buckling.h"
 
 namespace membrix {
@@ -112,6 +113,12 @@ void effectiveAboutY(Model& m, const Reductions& red, int outstands) {
 
 double flangeLossI(const Model& m, int outstands) {
   return flangeLoss(m, uniformCompression(m), outstands);
+}
+
+ShearAreas effectiveShearLossI(const Model& m) {
+  const Reductions red = uniformCompression(m);
+  const int outstands = isChannelSection(m.sectionType) ? 1 : 2;
+  return {(1 - red.rhoW) * m.d * m.tw, 2 * flangeLoss(m, red, outstands) * m.tf};
 }
 
 void calcEffectiveI(Model& m) {

@@ -19,17 +19,36 @@ namespace membrix {
 namespace {
 
 // A web that buckles in shear takes EN 1993-1-5 7.1 (webShearBendingI).
-constexpr SectionDesignSet kIDesignSet{
-    classifyINMy, classifyINMz,       MVyRdI,       MVzRdI,       MNyRdI,
-    MNzRdI,       calcShearBucklingI, shearAreaVzI, shearAreaVyI, nullptr,
-    nullptr,      webShearBendingI,   nullptr,      classifyINMyMz};
+// A class 4 section's axial resistance under a high shear loses only the
+// parts of its shear areas that Aeff keeps (effectiveShearLossI).
+constexpr SectionDesignSet kIDesignSet{.classifyNMy = classifyINMy,
+                                       .classifyNMz = classifyINMz,
+                                       .MVyRd = MVyRdI,
+                                       .MVzRd = MVzRdI,
+                                       .MNyRd = MNyRdI,
+                                       .MNzRd = MNzRdI,
+                                       .calcShearBuckling = calcShearBucklingI,
+                                       .shearAreaVz = shearAreaVzI,
+                                       .shearAreaVy = shearAreaVyI,
+                                       .webShearY = webShearBendingI,
+                                       .classifyNMyMz = classifyINMyMz,
+                                       .effectiveShearLoss = effectiveShearLossI};
 
 // Channels: their own class about z and under both moments, MN,Rd from
 // their plastic distribution, and Mz with its sign at the points.
-constexpr SectionDesignSet kChannelDesignSet{
-    classifyINMy, classifyChannelNMz, MVyRdI,       MVzRdI,               MNyRdChannel,
-    MNzRdChannel, calcShearBucklingI, shearAreaVzI, shearAreaVyI,         nullptr,
-    nullptr,          webShearBendingI,   nullptr,      classifyChannelNMyMz, true};
+constexpr SectionDesignSet kChannelDesignSet{.classifyNMy = classifyINMy,
+                                             .classifyNMz = classifyChannelNMz,
+                                             .MVyRd = MVyRdI,
+                                             .MVzRd = MVzRdI,
+                                             .MNyRd = MNyRdChannel,
+                                             .MNzRd = MNzRdChannel,
+                                             .calcShearBuckling = calcShearBucklingI,
+                                             .shearAreaVz = shearAreaVzI,
+                                             .shearAreaVy = shearAreaVyI,
+                                             .webShearY = webShearBendingI,
+                                             .classifyNMyMz = classifyChannelNMyMz,
+                                             .signedMz = true,
+                                             .effectiveShearLoss = effectiveShearLossI};
 
 }  // namespace
 

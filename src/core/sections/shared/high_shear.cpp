@@ -162,6 +162,10 @@ ReducedShearArea reducedShearArea(double VEd, double VRd, double area) {
   return {shearReduction(VEd, VRd), area};
 }
 
+ReducedShearArea effectiveShearArea(const ReducedShearArea& area, double lost) {
+  return {area.rho, std::max(0.0, area.area - std::max(0.0, lost))};
+}
+
 double plasticShearResistance(const Model& m, double area) {
   return area * m.fy / (std::sqrt(3.0) * m.gammaM0) / 1000;
 }

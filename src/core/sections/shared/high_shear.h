@@ -82,6 +82,20 @@ struct ReducedShearArea {
 };
 ReducedShearArea reducedShearArea(double VEd, double VRd, double area);
 
+// The shear areas of Vz and of Vy (mm2), or a part of each.
+struct ShearAreas {
+  double z = 0, y = 0;
+};
+
+// The part of a shear area that the effective section of a class 4
+// section keeps (EN 1993-1-1 6.2.2.5, 6.2.10(3)): its area less `lost`,
+// the part (mm2) of it that buckling leaves out of Aeff, at least 0; rho
+// unchanged. A strip that Aeff does not have carries no axial force, so
+// that a high shear has nothing there to reduce: the axial resistance of
+// a class 4 section under a high shear is Aeff less rho times this part,
+// not rho times the gross shear area.
+ReducedShearArea effectiveShearArea(const ReducedShearArea& area, double lost);
+
 // The plastic shear resistance Vpl,Rd (kN) of a shear area (mm2), EN
 // 1993-1-1 6.2.6(2): Av fy / (sqrt(3) gamma M0). rho of 6.2.8(3) follows
 // Vpl,Rd also where the family's shear row takes the elastic resistance of
@@ -93,8 +107,8 @@ double plasticShearResistance(const Model& m, double area);
 // less rho times each shear area at fy / gamma M0. The shear areas of Vz
 // and Vy add (where they overlap, as the flange parts of a rolled I's Av,
 // the overlap loses both: its strength is 1 - rho_z - rho_y). In class 4
-// the whole shear area is taken off Aeff, its parts that buckling leaves
-// out as well (on the safe side). Never below 0.
+// NRd is Aeff fy / gamma M0 and each area the part of it that the
+// effective section keeps (effectiveShearArea). Never below 0.
 double shearReducedAxialResistance(const Model& m, double NRd,
                                    std::initializer_list<ReducedShearArea> areas);
 

@@ -27,8 +27,19 @@
 //   carries (1 - rho) fy (6.2.10(3)): every shear area whose shear is high
 //   at the point, whichever moments the sum takes (the whole section
 //   carries the axial force: a sum of N + My under a high Vy loses the
-//   flanges' share as the sum with Mz does); in class 4 the whole shear
-//   area comes off Aeff.
+//   flanges' share as the sum with Mz does); in class 4 only the part of
+//   each shear area that Aeff keeps comes off it (the set's
+//   effectiveShearLoss): a strip that buckling leaves out of Aeff carries
+//   no axial force for the shear to reduce.
+// - A point with an axial force and a high shear checks N against the
+//   same reduced section in row 1, "IR = NEd/NV,Rd" (6.2.10(3)), also
+//   where no moment acts: the resistance of the section to axial force
+//   with a moment of 0 is still that of its shear areas at (1 - rho) fy,
+//   and the linear sum and MN,V,Rd of a negligible moment reach that
+//   ratio as the moment goes to 0, so that no row jumps as it leaves 0.
+//   Its class is the class in compression (Aeff and the shear areas it
+//   keeps in class 4). The row of N alone against NRd (checkAxialForce)
+//   stays beside it.
 // - Where the set gives the resistances at the two extreme fibres about y
 //   (elasticFibresY: a section whose fibres lie at different distances)
 //   and they are elastic, the linear sum is taken at each fibre with the
@@ -132,6 +143,7 @@ class PointChecks {
   void momentChecks() {
     const Model& m = m_;
     const bool N = m.NEd != 0, My = m.MyEd != 0, Mz = m.MzEd != 0;
+    if (N && resist_.shearReducesAxial()) axialWithHighShear();
     if (My) bending(kAxisY);
     if (Mz) bending(kAxisZ);
     if (My && Mz && !N) biaxialBending();
@@ -253,6 +265,16 @@ class PointChecks {
   bool highVyWithoutN() const { return resist_.highShearWithoutN(kAxisZ); }
   bool highVzWithN() const { return resist_.highShearWithN(kAxisY); }
   bool highVyWithN() const { return resist_.highShearWithN(kAxisZ); }
+
+  // EN 1993-1-1 6.2.10(3): the axial force of a point whose shear is
+  // high, whether a moment acts or not, against NV,Rd of the section in
+  // compression (or tension) alone: the class in compression, Aeff and
+  // the shear areas it keeps in class 4 (PointResistances::axial). The
+  // linear sum and MN,V,Rd of a moment beside it reach this ratio as the
+  // moment goes to 0.
+  void axialWithHighShear() {
+    checkAxialForceWithShear(m_, x_, resist_.axial(m_.sectionClassN));
+  }
 
   // EN 1993-1-1 6.2.5 / 6.2.8
   void bending(const SectionAxis& a) {
@@ -686,6 +708,16 @@ void checkAxialForce(Model& m, const RowText& where) {
   else if (m.NEd > 0)
     raiseRow(m, sectionRow1(m), std::abs(m.NEd / m.NcRd), "IR = NEd/NRd = ",
              numbers + rowNumber(m.NcRd) + " = ", where + "Ch 6.2.4)");
+}
+
+void checkAxialForceWithShear(Model& m, double x, double NVRd) {
+  if (m.NEd == 0) return;
+  const double N = std::fabs(m.NEd);
+  raiseRowWith(m, sectionRow1(m), NVRd > 0 ? N / NVRd : kNoResistanceRatio, [&] {
+    return RowTexts{"IR = NEd/NV,Rd = ",
+                    rowNumber(N) + "/" + rowNumber(NVRd > 0 ? NVRd : 0.0) + " = ",
+                    " (" + rowNumber(x, "0.00") + "L; Ch 6.2.10)"};
+  });
 }
 
 MemberClassRules memberClassRules(const SectionDesignSet& set) {

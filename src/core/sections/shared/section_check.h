@@ -6,7 +6,8 @@
 // box and the general profile). Forces kN, moments kNm.
 //
 // Three rows of the section control, each with the largest IR of its group:
-//   row 1  axial force alone; bending about y; bending about z
+//   row 1  axial force alone; axial force beside a high shear (NV,Rd);
+//          bending about y; bending about z
 //   row 2  biaxial bending; axial force with My, with Mz, with My and Mz
 //   row 3  shear in z; shear in y
 // A check raises its row only when its IR, stored as a 32-bit float, is
@@ -47,7 +48,12 @@ struct Model;
 // section stand, no wall of it buckling in shear); shearAreaVz /
 // shearAreaVy: the shear area (mm2) whose yield strength a high VzEd /
 // VyEd reduces to (1 - rho) fy (6.2.8(3), 6.2.10(3)), which the axial
-// term of the linear sum loses.
+// term of the linear sum loses; effectiveShearLoss: the parts (mm2) of
+// those two areas that the effective section of uniform compression
+// leaves out (the strips of its walls that buckle), which a class 4
+// section's axial resistance Aeff fy / gamma M0 does not have to lose
+// (nullptr: Aeff keeps both areas whole, as a section without class 4
+// walls).
 //
 // A section with two bending cases about y (unequal flanges) adds:
 // bendingClassY, the class of bending about y alone for the sign of MyEd,
@@ -157,6 +163,7 @@ struct SectionDesignSet {
   double (*memberResistanceY)(const Model&, double cls, double MyEd) = nullptr;
   void (*beforeMemberInteraction)(Model&, double MyEd) = nullptr;
   bool namesClassWithN = false;
+  ShearAreas (*effectiveShearLoss)(const Model&) = nullptr;
 };
 
 // What the member check takes from the family's description for the
@@ -187,6 +194,19 @@ double shiftMomentZ(const Model& m);
 // shearReducedAxialResistance): every shear area whose shear is high at
 // the point, whichever moments the sum takes.
 double linearSumAxialResistance(const Model& m, double cls);
+
+// Row 1 for the axial force beside a high shear, EN 1993-1-1 6.2.10(3)
+// with 6.2.8(2): where a shear exceeds half its plastic resistance, the
+// section resists the axial force with its shear areas at (1 - rho) fy,
+// NV,Rd (kN, shearReducedAxialResistance; in class 4 of the areas the
+// effective section keeps), whether a moment acts or not, at the point
+// x/L: "IR = NEd/NV,Rd = " with |NEd|, " (0.50L; Ch 6.2.10)". A point
+// without a moment so checks what the linear sum and MN,V,Rd of a point
+// with a negligible moment check, and no row jumps as the moment leaves
+// 0. The caller calls it at the points where a shear is high (rho > 0);
+// nothing without axial force. An NV,Rd that shear has used up shows as
+// 0.0 with kNoResistanceRatio.
+void checkAxialForceWithShear(Model& m, double x, double NVRd);
 
 // Empties the three rows (what their checks wrote, IR 0); their colours
 // stay until a row is written.

@@ -104,11 +104,23 @@ bool PointResistances::highShearWithN(const SectionAxis&) const {
 double PointResistances::axial(double cls) const {
   const Model& m = m_;
   const PointInputs& p = point_;
-  const ReducedShearArea vz = reducedShearArea(p.VzEd, p.VzRd, set_.shearAreaVz(m));
-  const ReducedShearArea vy = set_.resultantShear
-                                  ? ReducedShearArea{}
-                                  : reducedShearArea(p.VyEd, p.VyRd, set_.shearAreaVy(m));
+  ReducedShearArea vz = reducedShearArea(p.VzEd, p.VzRd, set_.shearAreaVz(m));
+  ReducedShearArea vy = set_.resultantShear
+                            ? ReducedShearArea{}
+                            : reducedShearArea(p.VyEd, p.VyRd, set_.shearAreaVy(m));
+  // Where the resistance is Aeff's (NcRd of a section of class 4 in
+  // compression), the shear areas are the parts Aeff keeps: a strip that
+  // buckling leaves out carries no axial force for the shear to reduce.
+  if ((vz.rho > 0 || vy.rho > 0) && effectiveArea(cls) && set_.effectiveShearLoss) {
+    const ShearAreas lost = set_.effectiveShearLoss(m);
+    vz = effectiveShearArea(vz, lost.z);
+    vy = effectiveShearArea(vy, lost.y);
+  }
   return shearReducedAxialResistance(m, linearSumAxialResistance(m, cls), {vz, vy});
+}
+
+bool PointResistances::effectiveArea(double cls) const {
+  return m_.NEd > 0 && cls == 4 && m_.sectionClassN == 4;
 }
 
 double PointResistances::axialRatio(double cls) const {

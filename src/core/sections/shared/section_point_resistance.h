@@ -77,13 +77,20 @@ class PointResistances {
   // (6.2.8(3)), so that the resistance about the axis is MV,Rd.
   bool highShearWithoutN(const SectionAxis& a) const;
   bool highShearWithN(const SectionAxis& a) const;
+  // A shear above half its resistance, Vz or Vy (rho > 0): the axial
+  // resistance NV,Rd of the point falls below NRd (6.2.10(3)).
+  bool shearReducesAxial() const {
+    return point_.VzEd > 0.5 * point_.VzRd || point_.VyEd > 0.5 * point_.VyRd;
+  }
 
   // The axial resistance of a linear sum in class cls, EN 1993-1-1
   // 6.2.10(3): that of the section whose shear areas carry (1 - rho) fy,
   // every shear area whose shear is high at the point (rho 0 while its
   // shear is low), whichever moments the sum takes: the axial force is
   // carried by the whole section. A round section has one shear area,
-  // which the resultant shear reduces once.
+  // which the resultant shear reduces once. Where it is Aeff fy / gamma
+  // M0 (class 4 in compression), of the shear areas only the parts that
+  // the effective section keeps (the set's effectiveShearLoss).
   double axial(double cls) const;
   // |NEd| over it, kNoResistanceRatio where shear has used it up.
   double axialRatio(double cls) const;
@@ -103,6 +110,9 @@ class PointResistances {
  private:
   // The point's shears with the class cls.
   PointInputs inClass(double cls) const;
+  // The axial resistance of a linear sum in class cls is Aeff's: NcRd of
+  // a section of class 4 in compression (linearSumAxialResistance).
+  bool effectiveArea(double cls) const;
 
   Model& m_;
   const SectionDesignSet& set_;

@@ -73,6 +73,13 @@ void calcEffectiveISingleSym(Model& m);
 // (1 - rho) c with k_sigma = 0.43; 0 when ignoreFlangeBuckling is set.
 double flangeLossISingleSym(const Model& m, bool top);
 
+// The parts of the shear areas (mm2) that Aeff leaves out, for the axial
+// resistance of a class 4 point under a high shear (EN 1993-1-1
+// 6.2.10(3)): of the web hw tw its strip in uniform compression, of the
+// flanges b1 tf1 + b2 tf2 the strips at their outstands' tips, as
+// calcEffectiveISingleSym takes them.
+ShearAreas effectiveShearLossISingleSym(const Model& m);
+
 // --- resistances (i_single_sym_resistance.cpp) -----------------------------
 
 // Classes for N, both bending cases and Mz; NtRd, NcRd, MyRd1 / MyRd2 and

@@ -54,8 +54,10 @@ double memberResistance(const Model& m, double cls, double MyEd) {
 void caseModulus(Model& m, double MyEd) { m.Weffy = MyEd > 0 ? double(m.Weffy2) : m.Weffy1; }
 
 // The web carries Vz; Vy both flanges, b1 tf1 + b2 tf2, as MV,z,Rd takes
-// them. A point with both moments has the one class of N + My + Mz, in
-// the cross-section checks and the member check alike.
+// them; a class 4 point's axial resistance under a high shear loses only
+// the parts of them that Aeff keeps. A point with both moments has the
+// one class of N + My + Mz, in the cross-section checks and the member
+// check alike.
 constexpr SectionDesignSet kSingleSymDesignSet{
     .classifyNMy = classifyISingleSymNMy,
     .classifyNMz = classifyISingleSymNMz,
@@ -72,7 +74,8 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     .classifyNMyMz = classifyISingleSymNMyMz,
     .biaxialPlastic = biaxialPlasticISingleSym,
     .memberResistanceY = memberResistance,
-    .beforeMemberInteraction = caseModulus};
+    .beforeMemberInteraction = caseModulus,
+    .effectiveShearLoss = effectiveShearLossISingleSym};
 
 }  // namespace
 

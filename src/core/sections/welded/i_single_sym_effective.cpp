@@ -42,6 +42,7 @@
 
 #include "model/model.h"
 #include "sections/shared/effective_bending.h"
+#include "sections/shared/high_shear.h"
 #include "sections/shared/plate_buckling.h"
 #include "sections/welded/i_single_sym.h"
 
@@ -60,6 +61,23 @@ double flangeLossISingleSym(const Model& m, bool top) {
   return 2 * (1 - outstand(m, c, top ? double(m.tf1) : m.tf2, 0.43)) * c;
 }
 
+namespace {
+
+// The web's strip that uniform compression takes out (mm2), k_sigma 4.
+double webLossUniform(const Model& m) {
+  double rhoW = 1;
+  if (m.ignoreWebBuckling == 0)
+    rhoW = internalReductionUniform(plateSlenderness(m.d, m.tw, m.epsilon, 4.0));
+  return (1 - rhoW) * m.d * m.tw;
+}
+
+}  // namespace
+
+ShearAreas effectiveShearLossISingleSym(const Model& m) {
+  return {webLossUniform(m), flangeLossISingleSym(m, true) * double(m.tf1) +
+                                 flangeLossISingleSym(m, false) * double(m.tf2)};
+}
+
 void calcEffectiveISingleSym(Model& m) {
   const double c1 = m.flatWidth1, c2 = m.flatWidth2;
   const double tf1 = m.tf1, tf2 = m.tf2;
@@ -67,11 +85,8 @@ void calcEffectiveISingleSym(Model& m) {
   // Uniform compression: the outstands (k_sigma 0.43) and the web (4).
   const double width1 = flangeLossISingleSym(m, true);
   const double width2 = flangeLossISingleSym(m, false);
-  double rhoW = 1;
-  if (m.ignoreWebBuckling == 0)
-    rhoW = internalReductionUniform(plateSlenderness(m.d, m.tw, m.epsilon, 4.0));
   const double lost1 = width1 * tf1, lost2 = width2 * tf2;
-  const double lostWeb = (1 - rhoW) * m.d * m.tw;
+  const double lostWeb = webLossUniform(m);
   m.Aeff = static_cast<float>(m.A - lost1 - lost2 - lostWeb);
   // The flange strips lie at the flange mid-planes, the web strip in the
   // middle of the flat web (heights from the underside).

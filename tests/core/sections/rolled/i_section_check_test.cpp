@@ -229,10 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
         // at fy, the whole plates 0.900460, which (6.38)'s 0.936684 of the
         // gross section exceeds by 1.040225: MVN,z,Rd = 28.2949 x 0.893842
         // x 1.040225 = 26.3086 below (6.38), 15 / 26.3086 = 0.570155
-        // ((6.38) alone 0.569239); shear 261.314 / 290.349 = 0.9.
+        // ((6.38) alone 0.569239); shear 261.314 / 290.349 = 0.9. Row 1:
+        // N against the same reduced section (6.2.10(3)), 700 / 1234.361 =
+        // 0.567095, beats 700 / 1264.5 = 0.553563.
         OnePointCase{"CompressionMzAndHighShear", Section::IPE300, 700, 0, 15, -0.6, 0, 0,
-                     {ExpectedRow{"IR = NEd/NRd = ", "700.0/1264.5 = ", "0.55",
-                                  " < 1.0 (Ch 6.2.4)", kColorGreen, 0.553563},
+                     {ExpectedRow{"IR = NEd/NV,Rd = ", "700.0/1234.4 = ", "0.57",
+                                  " < 1.0 (0.50L; Ch 6.2.10)", kColorGreen, 0.567095},
                       ExpectedRow{"IR = Mz,Ed/MVN,z,Rd = ", "15.0/26.3 = ", "0.57",
                                   " < 1.0 (0.50L; Ch 6.2.9)", kColorGreen, 0.570155},
                       ExpectedRow{"IR = Vy,Ed/Vy,Rd = ", "261.3/290.3 = ", "0.90",
