@@ -160,6 +160,8 @@ struct LastDigitCase {
   const char* numbers;
   const char* ratio;
 };
+void PrintTo(const LastDigitCase& c, std::ostream* os) { *os << c.name; }
+
 class RowsToTheLastDigit : public testing::TestWithParam<LastDigitCase> {};
 
 TEST_P(RowsToTheLastDigit, GiveThePrintedRatio) {
