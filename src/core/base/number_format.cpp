@@ -376,7 +376,7 @@ constexpr double kPow10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 bool roundedFarFromATie(double a, int decimals, std::uint64_t& R) {
   const double scaled = a * kPow10d[decimals];
   const double whole = std::floor(scaled), fraction = scaled - whole;
-  if (!(std::fabs(fraction - 0.5) > 1e-14 * scaled)) return false;  // past 5e13 always
+  if (!(std::fabs(fraction - 0.5) > 1e-14 * scaled)) return false;  // and past 5e13 always
   R = static_cast<std::uint64_t>(fraction > 0.5 ? whole + 1 : whole);
   return true;
 }
@@ -464,10 +464,12 @@ double printedValue(double value, int decimals) {
   decimals = std::clamp(decimals, 0, 15);
   const double a = std::fabs(value);
   if (a == 0) return 0.0;
-  // The text is a whole number R rounded at the decimals (as fixed()
-  // writes it), or the 15 digits themselves, below 2^53 times 10^e. That
-  // number and 10^e (|e| <= 22) are exact doubles, so their one quotient
-  // or product is the double nearest the text, the one a reader gets.
+  // The text is a whole number below 2^53 times a power of ten: R, the
+  // value rounded at its decimals as fixed() writes it, over
+  // 10^decimals, or the 15 digits themselves where no digit is dropped.
+  // Both factors are exact doubles (a power of ten up to 10^22), so their
+  // one quotient or product is the double nearest the text, the one a
+  // reader of the text gets.
   if (std::uint64_t R = 0; roundedFarFromATie(a, decimals, R)) {
     if (R == 0) return 0.0;  // "0.00", no minus sign
     const double r = static_cast<double>(R) / kPow10d[decimals];

@@ -18,7 +18,7 @@ namespace {
 
 // The pattern of a row's ratio (ratioText) and its decimals.
 constexpr std::string_view kRatioPattern = "0.00";
-constexpr int kRatioDecimals = 2;
+constexpr int kRatioDecimals = int(kRatioPattern.size() - kRatioPattern.find('.') - 1);
 // The most decimals a value takes beyond its pattern's.
 constexpr int kFurtherDecimals = 5;
 // Decimals that print a value as exactly as a check knows it.
@@ -140,7 +140,10 @@ class Settling {
     // One decimal more, each time to the value whose whole value would bring
     // the numbers nearest to the ratio; where the roundings of several
     // values offset each other, so that none brings them nearer alone, to
-    // the value whose rounding moves them most.
+    // the value whose rounding moves them most. (Only the end of the search
+    // is the ratio's last digit; the choice of each step is the nearness to
+    // the printed ratio it always was, so that a row whose numbers gave
+    // their ratio to the last digit keeps its text.)
     double now = off();
     while (!membrix::gives(formulas_, current_, target_)) {
       const double value = first();
