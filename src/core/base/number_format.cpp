@@ -375,9 +375,12 @@ constexpr double kPow10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // 15 digits decide.
 bool roundedFarFromATie(double a, int decimals, std::uint64_t& R) {
   const double scaled = a * kPow10d[decimals];
-  const double whole = std::floor(scaled), fraction = scaled - whole;
-  if (!(std::fabs(fraction - 0.5) > 1e-14 * scaled)) return false;  // and past 5e13 always
-  R = static_cast<std::uint64_t>(fraction > 0.5 ? whole + 1 : whole);
+  // Past 5e13 the margin is more than half a unit: no value is that far.
+  if (!(scaled < 5e13)) return false;
+  const auto whole = static_cast<std::uint64_t>(scaled);  // its floor: scaled >= 0
+  const double fraction = scaled - static_cast<double>(whole);
+  if (!(std::fabs(fraction - 0.5) > 1e-14 * scaled)) return false;
+  R = whole + (fraction > 0.5 ? 1 : 0);
   return true;
 }
 
