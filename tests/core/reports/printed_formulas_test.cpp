@@ -139,6 +139,15 @@ TEST(PrintedFormulaCheck, RejectsRowsThatDoNotAddUp) {
   // + 300 / 447.1 = 0.646, printed 0.70; |N|: 0.0250 + 0.6710 = 0.696.
   EXPECT_FALSE(formulaGivesRatioAsWritten("IR = X = -100.0/3994.7+300.0/447.1 = ", "0.70"));
   EXPECT_TRUE(formulaGivesRatioAsWritten("IR = X = 100.0/3994.7+300.0/447.1 = ", "0.70"));
+  // To the last digit: 1553.5 / 17.733 = 87.60503 reads 87.61, not the
+  // 87.60 beside it (0.00503 off, within half a unit of the last digit
+  // and a millionth of the ratio); 1553.5 / 17.7333 = 87.60355 reads
+  // 87.60. A calculator's 0.5 / 4.0 = 0.125 rounds, halves away from
+  // zero, to 0.13, not 0.12; 0.48 / 4.0 = 0.12.
+  EXPECT_FALSE(formulaGivesRatioAsWritten("IR = X = 1553.5/17.733 = ", "87.60"));
+  EXPECT_TRUE(formulaGivesRatioAsWritten("IR = X = 1553.5/17.7333 = ", "87.60"));
+  EXPECT_FALSE(formulaGivesRatioAsWritten("IR = dz/dzMax = 0.5/4.0 = ", "0.12"));
+  EXPECT_TRUE(formulaGivesRatioAsWritten("IR = dz/dzMax = 0.48/4.0 = ", "0.12"));
 }
 
 class PrintedFormulas : public ::testing::Test {
