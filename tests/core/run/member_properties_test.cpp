@@ -972,16 +972,17 @@ double termsMove(const Judged& j, const RowFormula& f, bool buckling) {
       if (factorK(n)) relative += 3 * d.N / (chi * a.NplRd) + poles;
       if (n == "Vz,Rd" && a.MfRd > 0) relative += 2 * d.N / std::max(1e-9, a.NfRd - N);
     }
-    if (!buckling && (momentResistance(n) || n == "NRd")) {
+    const bool axialResistance = n == "NRd" || n == "NV,Rd";
+    if (!buckling && (momentResistance(n) || axialResistance)) {
       // At the point itself the shear may be any up to the member's
       // largest: d rho <= 4 dV / Vpl,Rd wherever rho is not 0 or 1, and
       // the resistance loses at most rho of its unreduced self, so that it
       // moves by at most that unreduced value times 4 dV / Vpl,Rd (a
       // member load's shear, 0 at midspan, has every value between).
       const double unreduced =
-          n == "NRd" ? a.NplRd
-                     : (n.find(",z,") != std::string::npos || n == "Mz,Rd") ? std::max(a.Mplz, a.Melz)
-                                                                           : std::max(a.Mply, a.Mely);
+          axialResistance ? a.NplRd
+          : (n.find(",z,") != std::string::npos || n == "Mz,Rd") ? std::max(a.Mplz, a.Melz)
+                                                                 : std::max(a.Mply, a.Mely);
       const auto least = [](const std::array<double, 3>& Vpl) {
         double x = 0;
         for (double v : Vpl) x = minPositive({x, v});

@@ -19,12 +19,12 @@
 // - With high shear the whole rectangle carries (1 - rho) fy (6.2.10(3)):
 //   MN,y,Rd takes n = |NEd| / ((1 - rho) NRd), and the linear sum divides
 //   NEd by (1 - rho) NRd, as MV,y,Rd = (1 - rho) Mpl,y,Rd. An axial force
-//   beside a high shear is checked against (1 - rho) NRd at every point,
-//   with or without a moment there (row 1, Ch 6.2.10): a section that
+//   beside a high shear is checked against NV,Rd = (1 - rho) NRd at every
+//   point, with or without a moment there (row 1, Ch 6.2.10): a section that
 //   cannot carry N and V together does not pass where the moment is 0,
 //   and the row moves smoothly as the moment goes to 0. Where rho is 1
 //   that check is |NEd|/NRd + Vz,Ed/Vz,Rd, as the rows with a moment take
-//   it.
+//   it (the shared check of the other families shows no resistance left).
 // - The axial row names the position of calculation point 5 only where
 //   that point exists; with fewer points it names none.
 // - Lateral-torsional buckling is checked whenever a moment My acts, with
@@ -128,17 +128,20 @@ void axialWithBending(Model& m, const RowText& at) {
                   at + "L; Ch 6.2.1/6.2.9)");
 }
 
-// The axial force beside a high shear at one point, row 1: |NEd| over the
-// axial resistance of the rectangle at (1 - rho) fy (6.2.10(3)), the
-// resistance the rows with a moment take; where rho is 1 the sum the rows
-// without a moment resistance take, without the moment.
+// The axial force beside a high shear at one point, row 1: |NEd| over
+// NV,Rd, the axial resistance of the rectangle at (1 - rho) fy
+// (6.2.10(3)) that the rows with a moment take, in the form the shared
+// section check gives the other families ("IR = NEd/NV,Rd", Ch 6.2.10).
+// Where rho is 1 the bar keeps its own finite form of the rows without a
+// resistance left: |NEd|/NRd + Vz,Ed/Vz,Rd, the rows with a moment less
+// their moment term.
 void axialBesideHighShear(Model& m, const RowText& at) {
   const ReducedShearArea shear = shearArea(m);
   if (m.NEd == 0 || !(shear.rho > 0)) return;
   const double N = std::abs(m.NEd);
   if (shear.rho < 1) {
     const double NV = axialResistance(m);
-    raiseRow(m, sectionRow1(m), N / NV, "IR = NEd/NRd = ", f1(N) + "/" + f1(NV) + " = ",
+    raiseRow(m, sectionRow1(m), N / NV, "IR = NEd/NV,Rd = ", f1(N) + "/" + f1(NV) + " = ",
              at + "L; Ch 6.2.10)");
     return;
   }

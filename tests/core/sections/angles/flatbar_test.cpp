@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         // rho = 0.3^2 = 0.09, NV,Rd = 0.91 x 639 = 581.49 kN: 600/581.49 =
         // 1.031832 fails, where 600/639 = 0.938967 alone passed.
         SectionCase{"CompressionBesideAHighShearWithoutAMoment", 600, 0, -0.65, 0, 5,
-                    {Row{"IR = NEd/NRd = ", "600.0/581.5 = ", "1.03",
+                    {Row{"IR = NEd/NV,Rd = ", "600.0/581.5 = ", "1.03",
                          " > 1.0 (0.50L; Ch 6.2.10)", 1.031832},
                      Row{"", "", "", "", 0},
                      Row{"IR = Vz,Ed/Vz,Rd = ", "239.802/245.95 = ", "0.98",
@@ -446,7 +446,7 @@ TEST(FlatbarMember, AxialForceBesideAHighShearWithoutAMoment) {
   m->VzEndforce[1] = m->VzEndforce[2] = 110;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
-  EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NV,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "280.0/266.3 = ");
   EXPECT_EQ(m->sectionRow1Text[4], " > 1.0 (0.00L; Ch 6.2.10)");
   EXPECT_NEAR(m->sectionRow1IR, 1.051410, 2e-6);
