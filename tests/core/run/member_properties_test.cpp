@@ -175,10 +175,12 @@ const std::vector<PendingFix> kPendingFixes = {
      "(mended in the shared section check)"},
     {"MemberSpec{{23, 0, \"box\"}, 0, {905.6, 268.9, 30.4, 12.4, 13.1, 0, 0, 0}, 22, 0.550000012, 0, 0, 1, 0, 0, 2243.6001, {-1506.30005, 0}, {0, 0}, {0, 0}, {2738.69995, 2738.69995}, 0, 0}",
      "continuity",
-     "a class 4 point under a high shear takes rho times the gross shear area off Aeff, so "
-     "that NEd lies beyond NV,Rd and Mz nudged in from 0 meets no MV,z,Rd (999.99); rho times "
-     "the shear area the effective section keeps leaves N below NV,Rd (mended in the shared high "
-     "shear rules)"},
+     "Mz nudged in from 0 meets no MV,z,Rd in EN 1993-1-5 (7.1) with the other moment (2.44 "
+     "-> 999.99): the webs' plastic moment about z at (2 eta3 - 1)^2 takes Mo,Rd below 0 and "
+     "the flanges alone carry no moment beside NEd > Nf,Rd, where the section at (1 - (2 eta3 - "
+     "1)^2) fy throughout still resists that share of MN,z,Rd (to be mended in the shared "
+     "bending and shear of EN 1993-1-5 7.1; NEd beyond NV,Rd of the gross shear area as well, "
+     "mended in the shared high shear rules)"},
 };
 
 bool pending(const MemberSpec& s, const std::string& property) {
