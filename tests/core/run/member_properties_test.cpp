@@ -25,11 +25,14 @@
 //   families that apply it, by (1 - 0.5 a) / (1 - n)). 6.2.8(2) and lambda
 //   LT,0 make no jump and excuse none. A row that only one run shows
 //   carries no more than the nudge adds, or a ratio another row of the
-//   other run shows, or what a clause that leaves it out there bounds;
+//   other run shows, or what a clause that leaves it out there bounds. A
+//   nudged run that stops ("Axial load too big") passes where NEd reaches
+//   a critical force, or where an angle already stands beyond one (BB.1.2)
+//   and under Annex B the member fails with the nudge;
 // - sanity: no ratio that is not finite, below 0 or above 999.99, no
 //   failing row shown as a pass nor a passing one as a failure.
 // Every property runs on the members of a fixed list of seeds (the
-// default and five more, each a draw that once found a fault);
+// default and nine more, each a draw that once found a fault);
 // MEMBRIX_PROPERTY_SEED=<n> runs seed n alone, and MEMBRIX_PROPERTY_FRESH=1
 // adds a seed drawn afresh for the run, to look among members no run
 // tried before (kept out of the suite's own runs, which must give the
@@ -92,11 +95,12 @@ constexpr int kHistoryPasses = 3;
 
 // The seeds every run tries: the default and those that found the faults
 // mended since (the senses of the single-symmetric I, a shear-reduced
-// hollow section). MEMBRIX_PROPERTY_SEED=<n> runs seed n alone;
-// MEMBRIX_PROPERTY_FRESH=1 adds one drawn afresh (a process: each test of
-// the suite draws its own).
+// hollow section; an angle stopped beyond Ncr, the flat bar's rho, a
+// plated section's MV,y,Rd under a high shear).
+// MEMBRIX_PROPERTY_SEED=<n> runs seed n alone; MEMBRIX_PROPERTY_FRESH=1
+// adds one drawn afresh (a process: each test of the suite draws its own).
 constexpr unsigned kDefaultSeed = 20261215u;
-constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345};
+constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345, 317, 320, 668, 669};
 
 const std::vector<unsigned>& seeds() {
   static const std::vector<unsigned> s = [] {
@@ -134,6 +138,49 @@ struct PendingFix {
   const char* fault;
 };
 const std::vector<PendingFix> kPendingFixes = {
+    {"MemberSpec{{21, 0, \"welded I\"}, 0, {1136.9, 150.7, 16.6, 32.8, 0, 0, 0, 0}, 18, 1.77999997, 0, 0, 2, 0, 0, 866.599976, {0, 0}, {0, 0}, {2046, 2046}, {-2405.30005, -2405.30005}, 0, 0}",
+     "continuity",
+     "an axial force beside a high shear where no moment acts is not checked against the "
+     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
+     "(mended in the shared section check)"},
+    {"MemberSpec{{23, 0, \"box\"}, 0, {412.1, 723.2, 73.8, 7.6, 29.3, 0, 0, 0}, 22, 2.49000001, 1, 0, 2, 0, 0, 505.399994, {0, 0}, {0, 0}, {0, 0}, {-2114.8999, -2114.8999}, 0, 0}",
+     "continuity",
+     "an axial force beside a high shear where no moment acts is not checked against the "
+     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
+     "(mended in the shared section check)"},
+    {"MemberSpec{{23, 0, \"box\"}, 0, {601.9, 610.7, 0, 8.4, 36.4, 0, 0, 0}, 5, 0.620000005, 0, 0, 1, 0, 0, 228.399994, {0, 0}, {0, 0}, {2030.30005, 2030.30005}, {-1911.80005, -1911.80005}, 0, 0}",
+     "continuity",
+     "an axial force beside a high shear where no moment acts is not checked against the "
+     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
+     "(mended in the shared section check)"},
+    {"MemberSpec{{23, 0, \"box\"}, 0, {805.5, 278.8, 0.9, 21.7, 8.6, 0, 0, 0}, 26, 1.73000002, 1, 0, 2, 0, 0, -684.099976, {0, 0}, {0, 0}, {-5303.2002, -5303.2002}, {5023.2998, 5023.2998}, 0, 0}",
+     "continuity",
+     "an axial force beside a high shear where no moment acts is not checked against the "
+     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
+     "(mended in the shared section check)"},
+    {"MemberSpec{{21, 0, \"welded I\"}, 0, {952.8, 209.5, 14.8, 24.3, 0, 0, 0, 0}, 26, 1.01999998, 1, 1, 1, 0, 0, 820.5, {0, 0}, {0, 0}, {2384.8999, 2384.8999}, {1406.69995, 1406.69995}, 0, 0}",
+     "continuity",
+     "an axial force beside a high shear where no moment acts is not checked against the "
+     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
+     "(mended in the shared section check)"},
+    {"MemberSpec{{9, 0, \"CFRHS\"}, 57, {1, 0, 0, 0, 0, 0, 0, 0}, 25, 0.709999979, 1, 0, 1, 0, 0, 17.5, {0, 0}, {0, 0}, {-80.1999969, -80.1999969}, {87.0999985, 87.0999985}, 0, 0}",
+     "continuity",
+     "an axial force beside a high shear where no moment acts is not checked against the "
+     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
+     "(mended in the shared section check)"},
+    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {467.9, 335.5, 458.5, 12.7, 34.5, 29.7, 0, 0}, 9, 2.42000008, 0, 0, 2, 0, 0, 346.600006, {0, 0}, {0, 0}, {0, 0}, {1928.5, 1928.5}, 0, 0}",
+     "continuity",
+     "an axial force beside a high shear where no moment acts is not checked against the "
+     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
+     "(mended in the shared section check)"},
+    {"MemberSpec{{23, 0, \"box\"}, 0, {905.6, 268.9, 30.4, 12.4, 13.1, 0, 0, 0}, 22, 0.550000012, 0, 0, 1, 0, 0, 2243.6001, {-1506.30005, 0}, {0, 0}, {0, 0}, {2738.69995, 2738.69995}, 0, 0}",
+     "continuity",
+     "Mz nudged in from 0 meets no MV,z,Rd in EN 1993-1-5 (7.1) with the other moment (2.44 "
+     "-> 999.99): the webs' plastic moment about z at (2 eta3 - 1)^2 takes Mo,Rd below 0 and "
+     "the flanges alone carry no moment beside NEd > Nf,Rd, where the section at (1 - (2 eta3 - "
+     "1)^2) fy throughout still resists that share of MN,z,Rd (to be mended in the shared "
+     "bending and shear of EN 1993-1-5 7.1; NEd beyond NV,Rd of the gross shear area as well, "
+     "mended in the shared high shear rules)"},
 };
 
 bool pending(const MemberSpec& s, const std::string& property) {
@@ -2024,6 +2071,43 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
   return verdict;
 }
 
+// An angle whose flexural check passes beyond an elastic critical force of
+// its length (the effective slenderness of EN 1993-1-1 BB.1.2 for angles
+// held by two bolts or more) stands where (A.1) of Annex A has no meaning
+// (mu with NEd / Ncr above 1): a moment the nudge brings in stops the run.
+// The member fails either way where the same member under Annex B, whose
+// factors need no Ncr, fails with the nudge and moves by no more than the
+// nudge's terms add (its run without the moment takes no factor of either
+// annex). `a` is the member's own run (Annex A).
+constexpr const char* kBeyondNcrOfAnAngle =
+    "EN 1993-1-1 Annex A (A.1): NEd beyond an elastic critical force (BB.1.2's slenderness of an "
+    "angle passes it), a moment brought in stops the run; under Annex B the member fails with it";
+
+bool failsByAnnexB(Members& members, const MemberSpec& s, const Nudge& n, const Outcome& a) {
+  if (!a.annexA || !(a.NEd > 0) || (n.name.rfind("M", 0) != 0 && n.name.rfind("q", 0) != 0))
+    return false;
+  bool beyondNcr = false;
+  for (double x : a.Ncr) beyondNcr = beyondNcr || (x > 0 && a.NEd >= x);
+  if (!beyondNcr) return false;
+  const auto byAnnexB = [&](float scale) {
+    MemberSpec x = s;
+    if (scale > 0) n.apply(x, scale);
+    x.interactionMethod = 2;
+    return x;
+  };
+  MemberSpec nudged = s;
+  n.apply(nudged, 1);
+  const Outcome aB = members.alone(byAnnexB(0)), bB = members.alone(byAnnexB(1));
+  if (aB.failed || bB.failed || !(bB.largest > 1)) return false;
+  std::optional<Outcome> tenthB;
+  const auto tenth = [&]() -> const Outcome& {
+    if (!tenthB) tenthB = members.alone(byAnnexB(0.1f));
+    return *tenthB;
+  };
+  return judgeNudge(aB, bB, n, n.base(s) == 0 || n.base(nudged) == 0, n.base(s) == 0, tenth)
+      .faults.empty();
+}
+
 TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
   for (unsigned seed : seeds()) {
     Members& members = Members::of(seed);
@@ -2082,6 +2166,11 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
                      0, n.name + ": " + s.describe());
               continue;
             }
+            if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
+                failsByAnnexB(members, s, n, a)) {
+              exempt(kBeyondNcrOfAnAngle, 0, n.name + ": " + s.describe());
+              continue;
+            }
             findings.add(s, n.name + ": the run fails\n" + b.rows);
             continue;
           }
@@ -2103,6 +2192,40 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
                         "\n  nudged runs per family: " + countsPerFamily(runs) +
                         "\n  jumps let pass where a clause was crossed:" +
                         (exemptions.empty() ? std::string(" none") : exemptions));
+  }
+}
+
+// The stop of an angle beyond an elastic critical force is let pass only
+// where the member fails either way. L 20 x 3, S460M (fy 460), L 1.1 m,
+// two bolts, Annex A, N 4.1 kN: Ncr,v = 2.787 kN lies below NEd, and the
+// flexural check with BB.1.2's lamda_eff,v = 0.35 + 0.7 x 4.298 passes it
+// (4.1 / 4.14 = 0.99). Any end moment of 0.1 kNm stops the run under
+// Annex A; under Annex B its cross-section fails with it (Mv,Rd is some
+// 0.1 kNm: 1.12) and (6.61) by 1.18: let pass. L 100 x 10, S235, L 5.5 m,
+// N 58 kN: Ncr,v = 50.0 kN below NEd, 58 / 65.3 = 0.89 passes; 0.1 kNm
+// stops the run under Annex A, but under Annex B the member passes with
+// it (0.91): a fault the property must report, not let pass.
+TEST(MemberPropertiesJudge, AStopBeyondNcrOfAnAnglePassesOnlyWhereTheMemberFailsEitherWay) {
+  Members& members = Members::of(kDefaultSeed);
+  const SectionFamily angle{section::AngleEqual, 0, "L equal"};
+  struct Case {
+    int16_t row, grade;
+    float L, N;
+    bool letPass;
+  };
+  for (const Case& c : {Case{0, 13, 1.1f, 4.1f, true}, Case{39, 0, 5.5f, 58, false}}) {
+    MemberSpec s{angle, c.row, {2, 0, 0, 0, 0, 0, 0, 0}, c.grade, c.L, 1, 0, 1};
+    s.N = c.N;
+    const Outcome a = members.alone(s);
+    ASSERT_FALSE(a.failed) << s.describe();
+    for (const Nudge& n : nudges(s)) {
+      if (n.name.rfind("M", 0) != 0) continue;
+      SCOPED_TRACE(n.name + ": " + s.describe());
+      MemberSpec nudged = s;
+      n.apply(nudged, 1);
+      ASSERT_NE(members.alone(nudged).rows.find(kAxialLoadErrorText), std::string::npos);
+      EXPECT_EQ(failsByAnnexB(members, s, n, a), c.letPass);
+    }
   }
 }
 

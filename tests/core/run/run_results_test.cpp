@@ -175,7 +175,7 @@ Trial randomTrial(std::mt19937& rng, const test::SectionFamily& f, const Model& 
   const auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   Trial t;
   t.spec = test::randomSection(rng, f, started);
-  test::randomLoads(rng, t.spec, {400, 150, 60, 200});
+  test::randomLoads(rng, t.spec, {400, 150, 60, 200, {}, 0});
   t.useModal = draw(0, 2) == 0 ? 1 : 0;
   t.includeSelfweight = draw(0, 3) == 0 ? 1 : 0;
   t.loadLevel = static_cast<int16_t>(draw(1, 4));
