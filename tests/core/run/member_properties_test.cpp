@@ -138,41 +138,6 @@ struct PendingFix {
   const char* fault;
 };
 const std::vector<PendingFix> kPendingFixes = {
-    {"MemberSpec{{21, 0, \"welded I\"}, 0, {1136.9, 150.7, 16.6, 32.8, 0, 0, 0, 0}, 18, 1.77999997, 0, 0, 2, 0, 0, 866.599976, {0, 0}, {0, 0}, {2046, 2046}, {-2405.30005, -2405.30005}, 0, 0}",
-     "continuity",
-     "an axial force beside a high shear where no moment acts is not checked against the "
-     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
-     "(mended in the shared section check)"},
-    {"MemberSpec{{23, 0, \"box\"}, 0, {412.1, 723.2, 73.8, 7.6, 29.3, 0, 0, 0}, 22, 2.49000001, 1, 0, 2, 0, 0, 505.399994, {0, 0}, {0, 0}, {0, 0}, {-2114.8999, -2114.8999}, 0, 0}",
-     "continuity",
-     "an axial force beside a high shear where no moment acts is not checked against the "
-     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
-     "(mended in the shared section check)"},
-    {"MemberSpec{{23, 0, \"box\"}, 0, {601.9, 610.7, 0, 8.4, 36.4, 0, 0, 0}, 5, 0.620000005, 0, 0, 1, 0, 0, 228.399994, {0, 0}, {0, 0}, {2030.30005, 2030.30005}, {-1911.80005, -1911.80005}, 0, 0}",
-     "continuity",
-     "an axial force beside a high shear where no moment acts is not checked against the "
-     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
-     "(mended in the shared section check)"},
-    {"MemberSpec{{23, 0, \"box\"}, 0, {805.5, 278.8, 0.9, 21.7, 8.6, 0, 0, 0}, 26, 1.73000002, 1, 0, 2, 0, 0, -684.099976, {0, 0}, {0, 0}, {-5303.2002, -5303.2002}, {5023.2998, 5023.2998}, 0, 0}",
-     "continuity",
-     "an axial force beside a high shear where no moment acts is not checked against the "
-     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
-     "(mended in the shared section check)"},
-    {"MemberSpec{{21, 0, \"welded I\"}, 0, {952.8, 209.5, 14.8, 24.3, 0, 0, 0, 0}, 26, 1.01999998, 1, 1, 1, 0, 0, 820.5, {0, 0}, {0, 0}, {2384.8999, 2384.8999}, {1406.69995, 1406.69995}, 0, 0}",
-     "continuity",
-     "an axial force beside a high shear where no moment acts is not checked against the "
-     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
-     "(mended in the shared section check)"},
-    {"MemberSpec{{9, 0, \"CFRHS\"}, 57, {1, 0, 0, 0, 0, 0, 0, 0}, 25, 0.709999979, 1, 0, 1, 0, 0, 17.5, {0, 0}, {0, 0}, {-80.1999969, -80.1999969}, {87.0999985, 87.0999985}, 0, 0}",
-     "continuity",
-     "an axial force beside a high shear where no moment acts is not checked against the "
-     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
-     "(mended in the shared section check)"},
-    {"MemberSpec{{22, 0, \"welded I single sym\"}, 0, {467.9, 335.5, 458.5, 12.7, 34.5, 29.7, 0, 0}, 9, 2.42000008, 0, 0, 2, 0, 0, 346.600006, {0, 0}, {0, 0}, {0, 0}, {1928.5, 1928.5}, 0, 0}",
-     "continuity",
-     "an axial force beside a high shear where no moment acts is not checked against the "
-     "shear-reduced axial resistance of 6.2.10(3): a moment nudged in from 0 brings in N / NV,Rd "
-     "(mended in the shared section check)"},
     {"MemberSpec{{23, 0, \"box\"}, 0, {905.6, 268.9, 30.4, 12.4, 13.1, 0, 0, 0}, 22, 0.550000012, 0, 0, 1, 0, 0, 2243.6001, {-1506.30005, 0}, {0, 0}, {0, 0}, {2738.69995, 2738.69995}, 0, 0}",
      "continuity",
      "Mz nudged in from 0 meets no MV,z,Rd in EN 1993-1-5 (7.1) with the other moment (2.44 "

@@ -130,19 +130,17 @@ void axialWithBending(Model& m, const RowText& at) {
 
 // The axial force beside a high shear at one point, row 1: |NEd| over
 // NV,Rd, the axial resistance of the rectangle at (1 - rho) fy
-// (6.2.10(3)) that the rows with a moment take, in the form the shared
-// section check gives the other families ("IR = NEd/NV,Rd", Ch 6.2.10).
+// (6.2.10(3)) that the rows with a moment take, by the shared section
+// check of the other families (checkAxialForceWithShear, at x/L).
 // Where rho is 1 the bar keeps its own finite form of the rows without a
 // resistance left: |NEd|/NRd + Vz,Ed/Vz,Rd, the rows with a moment less
 // their moment term.
-void axialBesideHighShear(Model& m, const RowText& at) {
+void axialBesideHighShear(Model& m, double x, const RowText& at) {
   const ReducedShearArea shear = shearArea(m);
   if (m.NEd == 0 || !(shear.rho > 0)) return;
   const double N = std::abs(m.NEd);
   if (shear.rho < 1) {
-    const double NV = axialResistance(m);
-    raiseRow(m, sectionRow1(m), N / NV, "IR = NEd/NV,Rd = ", f1(N) + "/" + f1(NV) + " = ",
-             at + "L; Ch 6.2.10)");
+    checkAxialForceWithShear(m, x, axialResistance(m));
     return;
   }
   raiseRow(m, sectionRow1(m), N / m.NRd + m.VzEd / m.VzRd, "IR = NEd/NRd+Vz,Ed/Vz,Rd = ",
@@ -261,7 +259,7 @@ void checkSectionFlatbar(Model& m) {
     calcMVNRdFlatbar(m);
     const RowText x = " (" + rowNumber(at(m.calcPointX, i), "0.00");
     if (m.MyEd != 0) bending(m, x);
-    axialBesideHighShear(m, x);
+    axialBesideHighShear(m, at(m.calcPointX, i), x);
     if (m.MyEd != 0 && m.NEd != 0) axialWithBending(m, x);
     if (m.VzEd != 0)
       raiseRow(m, sectionRow3(m), m.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",

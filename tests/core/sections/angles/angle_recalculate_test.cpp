@@ -623,7 +623,9 @@ TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
     if (b.row.rfind("buckling", 0) != 0) continue;
     ++buckling;
     for (const test::ShownRatio& a : test::shownRatios(*loaded))
-      if (a.row == b.row) EXPECT_NEAR(a.ratio, b.ratio, 0.02) << a.formula << a.numbers;
+      if (a.row == b.row) {
+        EXPECT_NEAR(a.ratio, b.ratio, 0.02) << a.formula << a.numbers;
+      }
   }
   EXPECT_EQ(buckling, 3);
 }
