@@ -83,7 +83,7 @@ struct WebShearBending {
   double VbwRd = 0;            // the web contribution, EN 1993-1-5 (5.2)
   double MplRd = 0;            // Mpl,Rd of 7.1(1); with NEd MN,Rd, 7.1(4)
   double MfRd = 0;             // Mf,Rd of 7.1(3); with NEd reduced, 5.4(2)
-  bool webCompressed = false;  // NEd alone compresses the whole web
+  bool webCompressed = false;  // NEd compresses the whole web (axialForceCompressesWebOf)
   // Vpl,Rd of EN 1993-1-1 6.2.6(2) with the shear area of 6.2.6(3) of the
   // walls, whatever their slenderness: rho of 6.2.8(3) for the moment
   // checks.
