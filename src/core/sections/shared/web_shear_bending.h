@@ -51,7 +51,7 @@
 //   flange the moment compresses, Af,t the other): hw tw fy / gamma M0
 //   with equal flanges, lower where the moment compresses the smaller
 //   flange, higher where it compresses the larger. Two cases it leaves
-//   open are decided so that no negligible action switches the check:
+//   open are decided:
 //   - where the moment alone already puts the axis outside the web (Af,t
 //     at least Aw + Af,c: the small flange of a single-symmetric I
 //     compressed), the web's compression is the moment's doing, not the
@@ -59,12 +59,16 @@
 //     holds from NEd = 0, where 7.1(1) holds; the axial force takes
 //     7.1(5) once it compresses the whole web alone, NEd >= hw tw fy /
 //     gamma M0 (the reading of equal flanges, the web carrying NEd), not
-//     at any NEd > 0, which would jump from 7.1(1) at a negligible force;
+//     at any NEd > 0, which would jump from 7.1(1) at a negligible force
+//     (a section just short of it, Aw + Af,c - Af,t small, takes 7.1(5)
+//     from that small force, as EN reads it: across sections, not loads,
+//     the threshold moves there from about 0 to hw tw fy / gamma M0);
 //   - at a point without a moment the section has no sense of bending:
 //     the web counts as wholly compressed where it is in either sense, so
-//     that a moment coming in at that point (or at its neighbours, the
-//     point itself keeping 0) leaves 7.1(5) where the sense it takes
-//     keeps it.
+//     that the point keeps 7.1(5) where moments of either sense come in
+//     around it. A moment of one sense over the whole member still decides
+//     by that sense: between the two senses' forces a negligible one takes
+//     7.1(5) away or brings it, as the sense of any moment does.
 //   The flanges are the gross plates: a compressed flange's lost width
 //   (which a class change brings in or takes out) does not move the
 //   threshold.
