@@ -98,7 +98,11 @@ WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double Mpl
   w.VbwRd = webPanel(m).Vbw;
   const FlangedPlastic p = flangedPlasticMoment(m, MplRd, s, m.MyEd >= 0, lost, m.NEd, yRef);
   w.MplRd = p.MN;
-  w.webCompressed = p.webCompressed;
+  // A point without a moment has no sense of bending: the web is wholly
+  // compressed where it is in either sense (sections/shared/
+  // web_shear_bending.h).
+  w.webCompressed =
+      p.webCompressed || (m.MyEd == 0 && axialForceCompressesWebOf(m, s, m.NEd, false));
   return w;
 }
 

@@ -167,16 +167,22 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   FlangedPlastic r;
   r.Mpl = MplRd - (W - Weff) * f / 1e6;
   r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.M) * f / 1e6, r.Mpl));
-  // EN 1993-1-5 7.1(4), 7.1(5): "the axial force so large that the whole
-  // web is in compression" is the axial force alone, NEd >= hw tw fy /
-  // gamma M0 over the webs (the rule the classes take for alpha = 1), in
-  // either sense of the moment: not where the moment puts the plastic axis
-  // (a single-symmetric I's moment alone compresses its whole web in one
-  // sense, and a negligible force beside it must not switch the check),
-  // nor the effective plates' axis, which a lost flange width moves.
-  r.webCompressed =
-      axialForceCompressesWholeWeb(m, NEd, s.webWidth * (s.webTop - s.webBottom));
+  r.webCompressed = axialForceCompressesWebOf(m, s, NEd, topCompressed);
   return r;
+}
+
+bool axialForceCompressesWebOf(const Model& m, const FlangedSection& s, double NEd,
+                               bool topCompressed) {
+  const double Aw = s.webWidth * (s.webTop - s.webBottom);
+  const double top = s.bTop * s.tTop, bottom = s.bBottom * s.tBottom;
+  // The force (mm2 at fy / gamma M0) of the plastic distribution whose
+  // axis lies at the web's end on the tension side: the web and the
+  // compressed flange against the other. Equal flanges leave Aw exactly.
+  const double atWebEnd = topCompressed ? Aw + top - bottom : Aw + bottom - top;
+  // The moment alone compresses the whole web: the axial force does when
+  // it does so alone.
+  if (!(atWebEnd > 0)) return axialForceCompressesWholeWeb(m, NEd, Aw);
+  return NEd > 0 && 1000.0 * NEd >= atWebEnd * m.fy / m.gammaM0;
 }
 
 double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd) {
