@@ -139,16 +139,7 @@ struct PendingFix {
   const char* property;
   const char* fault;
 };
-const std::vector<PendingFix> kPendingFixes = {
-    {"MemberSpec{{23, 0, \"box\"}, 0, {905.6, 268.9, 30.4, 12.4, 13.1, 0, 0, 0}, 22, 0.550000012, 0, 0, 1, 0, 0, 2243.6001, {-1506.30005, 0}, {0, 0}, {0, 0}, {2738.69995, 2738.69995}, 0, 0}",
-     "continuity",
-     "Mz nudged in from 0 meets no MV,z,Rd in EN 1993-1-5 (7.1) with the other moment (2.44 "
-     "-> 999.99): the webs' plastic moment about z at (2 eta3 - 1)^2 takes Mo,Rd below 0 and "
-     "the flanges alone carry no moment beside NEd > Nf,Rd, where the section at (1 - (2 eta3 - "
-     "1)^2) fy throughout still resists that share of MN,z,Rd (to be mended in the shared "
-     "bending and shear of EN 1993-1-5 7.1; NEd beyond NV,Rd of the gross shear area as well, "
-     "mended in the shared high shear rules)"},
-};
+const std::vector<PendingFix> kPendingFixes = {};
 
 bool pending(const MemberSpec& s, const std::string& property) {
   const std::string d = s.describe();

@@ -32,9 +32,17 @@ double shearTerm(double eta3) { return (2 * eta3 - 1) * (2 * eta3 - 1); }
 // walls do, so Mo,Rd is never less than that (at most MRd): a bound that
 // holds at every shear, so the larger of the two stays safe and moves
 // smoothly with the shear.
+// Nor is Mo,Rd ever less than (1 - shear) MRd: the whole section with every
+// part at (1 - shear) fy carries that share of MRd (plastic, elastic or
+// effective alike: a lower stress leaves no effective width smaller), and
+// only the buckling walls fall to that strength. Where the walls' plastic
+// moment passes MRd and the section without them carries nothing elastic
+// (slender walls lost to NEd beyond Nf,Rd), the bound keeps a negligible
+// other moment from taking the row to 999.99.
 double otherResistance(const OtherMoment& o, const WebShearBending& w, double shear) {
-  return std::max(o.MRd - std::min(shear, 1.0) * w.otherWallsMpl,
-                  std::min(o.MRd, w.otherRemainderRd));
+  const double kept = 1 - std::min(shear, 1.0);
+  return std::max({o.MRd - std::min(shear, 1.0) * w.otherWallsMpl,
+                   std::min(o.MRd, w.otherRemainderRd), kept * o.MRd});
 }
 
 }  // namespace

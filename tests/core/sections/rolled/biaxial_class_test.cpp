@@ -418,7 +418,9 @@ TEST(BiaxialClass, NegligibleMzLeavesTheClassOfNAndMy) {
     const int16_t nMy = classifyINMy(*m, k.N, k.My);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, 1e-4f), nMy);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, -1e-4f), nMy);
-    if (k.A == 12000) EXPECT_EQ(nMy, k.N == -2000 ? 3 : 1);
+    if (k.A == 12000) {
+      EXPECT_EQ(nMy, k.N == -2000 ? 3 : 1);
+    }
   }
 }
 

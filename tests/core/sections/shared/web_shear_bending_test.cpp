@@ -83,7 +83,10 @@ TEST(WebShearRatio, WhollyCompressedWeb) {
 //   Mo 89 (share 0.105409): MEd 10 gives eta1 0.474342 < 0.6, not checked
 //   (the flanges carry it); MEd 20 gives 0.948683, IR 1.048683; without
 //   MEd nothing is checked; Mo 90 leaves nothing, a red ratio
-//   walls of 400 kNm use Mo,Rd up: a red ratio
+//   walls of 400 kNm would take Mo,Rd to 100 - 0.25 x 400 = 0, but the
+//   whole section at (1 - 0.25) fy keeps Mo,Rd = 0.75 x 100 = 75: share
+//   (1 - 30 / 75)^0.5 = 0.774597, eta1 = 150 / 154.919 = 0.968246, IR =
+//   0.968246 + 0.4 x 0.25 = 1.068246
 //   wholly compressed web (4.14): 500 / 2000 + 100 / 400 + 20 / 200 + 0.25
 //   = 0.85, the walls not taken off (the shear is a term of its own).
 TEST(WebShearRatio, TheOtherMoment) {
@@ -107,7 +110,7 @@ TEST(WebShearRatio, TheOtherMoment) {
   EXPECT_NEAR(webShearRatio(150, 75, w, nullptr, other(0, 2, 1)).IR, 0.85, 1e-12);
   WebShearBending heavy = w;
   heavy.otherWallsMpl = 400;
-  EXPECT_EQ(webShearRatio(150, 75, heavy, nullptr, other(30, 2, 1)).IR, kNoResistanceRatio);
+  EXPECT_NEAR(webShearRatio(150, 75, heavy, nullptr, other(30, 2, 1)).IR, 1.068246, 1e-6);
   w.webCompressed = true;
   const CompressedWeb c{500, 2000, 100, 400};
   EXPECT_NEAR(webShearRatio(100, 75, w, &c, other(20, 1, 1, 200)).IR, 0.85, 1e-12);
