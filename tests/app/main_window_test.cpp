@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, ALengthBelowTheLimitIsRefusedAndTheOldLengthKept) {
   start();
   model().calcError = kTrue;  // a recalculation clears it first
   type("il", QStringLiteral("0.04"));
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" L >= 0.050 ")});
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" L >= 0.050 m ")});
   EXPECT_EQ(messages_.icons.front(), QMessageBox::Warning);
   EXPECT_FLOAT_EQ(model().L, 5.0f);
   EXPECT_EQ(text("il"), QStringLiteral("5.000"));
