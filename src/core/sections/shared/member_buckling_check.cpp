@@ -408,11 +408,12 @@ class BucklingCheck {
   // The T (no family description) carries axial force alone and shows
   // the effective My,Rd its shift moment takes in its block: its rows take
   // that one.
+  // A trial combination's check writes no row (ratiosOnly).
   std::string clauseNamingClasses(const std::string& clause, bool My, bool Mz) const {
-    if (!family_) return clause;
+    if (!family_ || m_.ratiosOnly) return clause;
     Model& m = m_;
     double blockY = m.sectionClassMy;
-    if (family_ && family_->bendingClassY && family_->classifyNMy)
+    if (My && family_->bendingClassY && family_->classifyNMy)
       blockY = family_->classifyNMy(m, 0, checked_.MyEd > 0 ? 10.0f : -10.0f);
     return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, My, Mz,
                                    clause);
