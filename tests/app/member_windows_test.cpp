@@ -169,14 +169,14 @@ TEST_P(RefusedValueTest, IsNotStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RefusedValueTest,
-    ::testing::Values(Refusal{"endstiff", "iweba", "99.9", " 100 < a < l ", "5000"},
-                      Refusal{"endstiff", "iweba", "5001", " 100 < a < l ", "5000"},
+    ::testing::Values(Refusal{"endstiff", "iweba", "99.9", " 100 mm < a < L ", "5000"},
+                      Refusal{"endstiff", "iweba", "5001", " 100 mm < a < L ", "5000"},
                       // The fields show the factors the new project's member was
                       // calculated with (uniform load, pinned, kLT = 1: C1 = 1.12,
                       // C2 = 0.45), which ticking Cfactor takes over.
                       Refusal{"vipping", "ic1", "0.19", " 0.2 <= C1i <= 4 ", "1.120"},
                       Refusal{"vipping", "ic2", "-0.01", " 0 <= C2i <= 4 ", "0.450"},
-                      Refusal{"chpoints", "icp(2)", "5.5", " 0 < x <= l ", "2.000"},
+                      Refusal{"chpoints", "icp(2)", "5.5", " 0 < x <= L (m) ", "2.000"},
                       Refusal{"chpoints", "icp(1)", "1 m", "Input string mismatch ", "1.000"}),
     [](const auto& info) {
       std::string n = std::string(info.param.window) + "_" + info.param.field + "_" +

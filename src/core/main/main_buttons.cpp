@@ -1,6 +1,8 @@
 #include "main/main_buttons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "analysis/load_consistency.h"
 #include "base/number_format.h"
@@ -195,7 +197,12 @@ void showVortexWindow(Model& m) {
     m.ui->message(kVortexOnlyMessage, MessageIcon::Information, MessageButtons::Ok);
 }
 
-void diagramPaneClick(Model& m) {
+bool isDiagramPane(std::string_view pane) {
+  return std::ranges::find(kDiagramPanes, pane) != std::end(kDiagramPanes);
+}
+
+void diagramPaneClick(Model& m, std::string_view pane) {
+  if (!isDiagramPane(pane)) return;
   m.ui->showWindow(m.loadMode == kLoadModeMemberLoads ? "Loading" : "endforce");
 }
 

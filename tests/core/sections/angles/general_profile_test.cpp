@@ -511,8 +511,8 @@ TEST_F(GeneralFields, RefusedValuesAreNotStored) {
     const char* text;
     const char* message;  // "" accepted
   };
-  const Case cases[] = {{"istwply", "999", " 1000 < Wply "}, {"istwply", "1000", ""},
-                        {"istax", "49", " A >= 50 "},      {"istix", "999.9", " Ix >= 1000 "},
+  const Case cases[] = {{"istwply", "999", " 1000 mm3 < Wply "}, {"istwply", "1000", ""},
+                        {"istax", "49", " A >= 50 mm2 "},      {"istix", "999.9", " Ix >= 1000 mm4 "},
                         {"istaz", "18721", " Az <= A "},   {"istay", "18721", " Ay <= A "},
                         {"istax", "6719", " Ay <= A "},    {"istax", "12000", ""},
                         {"istaz", "12001", " Az <= A "}};

@@ -237,7 +237,7 @@ TEST(HighShearLinearSum, TheAxialTermTakesTheReducedSection) {
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[2], "1500.0/4355.0+700.0/1000.5 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "1.04");
-  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9)");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 1.044085, 3e-4);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }

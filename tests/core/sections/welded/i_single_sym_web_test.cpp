@@ -147,7 +147,7 @@ TEST(ISingleSymWeb, LinearSumAtEachFibre) {
   EXPECT_EQ(classifyISingleSymNMy(*m, 1186.05f, 1038.13f), 3);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/My,Rd-NEd/NRd = |1038.1/959.6-1186.1/12882.3 = |0.99| < 1.0 (0.00L; "
-            "Ch 6.2.1/6.2.9)");
+            "Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.98975, 1e-5);
   EXPECT_EQ(row(m->sectionRow1Text),
             "IR = My,Ed/My,Rd = |1038.1/959.6 = |1.08| > 1.0 (0.00L; Ch 6.2.5)");
