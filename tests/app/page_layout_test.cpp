@@ -729,7 +729,9 @@ TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
   printReport(m, printer, printStabPage, ReportKind::Stability);
   expectTextsReadable(printer, m, ReportKind::Stability);
   expectInsideTheFrame(pdf, printer.printablePoints());
-  if (GetParam().leaders) EXPECT_FALSE(printer.leaders.at(0).empty()) << "no leader printed";
+  if (GetParam().leaders) {
+    EXPECT_FALSE(printer.leaders.at(0).empty()) << "no leader printed";
+  }
   const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "labels_stab_" + GetParam().name + ".pdf";
   QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
   QFile::remove(kept);
@@ -781,8 +783,9 @@ TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
       ASSERT_FALSE(measured.lines.empty()) << name;
       expectNoLineThrough(texts, measured.lines, 0.5, std::string(name) + ": ");
       expectNoLineThrough(texts, measured.leaders, 0.5, std::string(name) + " leader: ");
-      if (GetParam().leaders && std::string_view(name) == "PicLoadZ")
+      if (GetParam().leaders && std::string_view(name) == "PicLoadZ") {
         EXPECT_FALSE(measured.leaders.empty()) << "no leader drawn";
+      }
       const QString file = QStringLiteral("labels_%1_%2_%3x%4.png")
                                .arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name))
                                .arg(screen.width())
