@@ -114,9 +114,12 @@ void runChain(Model& m, const MemberChecks& memberChecks) {
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
-  // The section window's properties and resistances as the checks leave
-  // them (Vc,z,Rd of the governing shear check, beside which the page
-  // prints its row).
+  // The windows of the run's results, each once and only where it is
+  // loaded (a window that loads later fills itself from the results): the
+  // lateral-torsional check's values, then the section window's
+  // properties and resistances as the checks leave them (Vc,z,Rd of the
+  // governing shear check, beside which the page prints its row).
+  step(m, "the lateral-torsional buckling window", showVippingResults);
   step(m, "the section window", showProfileResults);
   step(m, "the diagrams", arrangeMainDiagrams);
   if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);

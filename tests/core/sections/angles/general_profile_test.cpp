@@ -379,6 +379,7 @@ TEST(GeneralProfile, FlexuralBucklingOfAColumn) {
 
 class GeneralFields : public ::testing::Test {
  protected:
+  void SetUp() override { ui.loadedWindows = {"p41"}; }
   FieldResult leave(const char* control, const char* text) {
     const InputField* f = form.find(control);
     EXPECT_NE(f, nullptr) << control;
