@@ -169,9 +169,11 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     try {
       runChain(m, memberChecks);
       // What a calculation that finished asks of the input: web stiffeners
-      // no farther apart than the member is long (mm). The main window
-      // has shown the spacing as given.
+      // no farther apart than the member is long (mm), and no modal
+      // analysis for the spring supports. The main window has shown the
+      // spacing as given, and the modal analysis off.
       if (m.aStiffener > 1000 * m.L) m.aStiffener = 1000 * m.L;
+      if (isSpringSupport(m.supportCase)) m.useModal = 0;
     } catch (const ChainEnded& ended) {
       results(m) = std::move(*previous);
       clearShownResults(m);

@@ -36,7 +36,8 @@
 // model/run_results.h) from empty results and the input, the results of
 // the run before it set aside; one that finishes keeps its own and then
 // cuts the web-stiffener spacing aStiffener to the member length (1000 L
-// mm) when it is longer. A failed run changes nothing in the model: its
+// mm) when it is longer, and switches the modal analysis off (useModal =
+// 0) for a spring support. A failed run changes nothing in the model: its
 // input stays as given and the results set aside come back, whole, those
 // of the last run that finished (calcError and calcErrorText are new).
 // None of them stays on show as if it belonged to the input now shown: the

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -280,6 +281,32 @@ TEST_F(RunResultsTest, ARunAfterAFailedOneGivesTheResultsOfTheMemberAlone) {
     previous.push_back(t);
   });
   EXPECT_GE(compared, 34 * kMembersPerFamily * 3 / 4);
+}
+
+// The input a run that finishes asks to change (no modal analysis for a
+// spring support, the stiffener spacing cut to the member) it changes
+// only once it has finished: a run that fails in the main window's last
+// step leaves them, and every other input field, as they were.
+TEST_F(RunResultsTest, OnlyARunThatFinishesChangesTheInputItAsksToChange) {
+  m_->supportCase = support::SpringSpring;
+  m_->springRestraint = 50;
+  m_->useModal = 1;
+  m_->webStiffeners = 1;
+  m_->aStiffener = 9000;  // the member is 5 m long
+  const std::span<const RunStep> steps = m_->steps.mainWindowSteps;
+  m_->steps.mainWindowSteps = stepsFailingAtTheEnd(steps);
+  const auto before = std::make_unique<Model>(*m_);
+  recalculate(*m_);
+  ASSERT_TRUE(lastRunFailed(*m_));
+  EXPECT_EQ(inputDifferences(*before, *m_), std::vector<std::string>{})
+      << "parts of the input changed: " << joined(inputDifferences(*before, *m_));
+  EXPECT_EQ(m_->useModal, 1);
+
+  m_->steps.mainWindowSteps = steps;
+  recalculate(*m_);
+  ASSERT_FALSE(lastRunFailed(*m_)) << m_->calcErrorText;
+  EXPECT_EQ(m_->useModal, 0);
+  EXPECT_EQ(m_->aStiffener, 5000);
 }
 
 // The run starts from empty results, whatever the model held: results of
