@@ -78,10 +78,6 @@ std::optional<DefaultBuckling> defaultBuckling(int16_t supportCase) {
   }
 }
 
-bool isSpringSupport(int16_t supportCase) {
-  return supportCase == support::SpringSpring || supportCase == support::PinnedSpring;
-}
-
 void chooseSupportCase(Model& m, int16_t supportCase) {
   const auto buckling = defaultBuckling(supportCase);
   if (!buckling) return;

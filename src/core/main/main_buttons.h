@@ -40,9 +40,6 @@ struct DefaultBuckling {
 };
 std::optional<DefaultBuckling> defaultBuckling(int16_t supportCase);
 
-// Whether a support case holds the ends by rotational springs (3 and 5).
-bool isSpringSupport(int16_t supportCase);
-
 // A support-case button cbutt0 ... cbutt5: stores the case, shows the spring
 // field for the spring cases (with the stored percentage, focused) or hides
 // it, draws the member sketch again, gives both axes the buckling case of

@@ -119,9 +119,12 @@ void runChain(Model& m, const MemberChecks& memberChecks, bool& dimensionsShown)
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
-  // The section window's properties and resistances as the checks leave
-  // them (Vc,z,Rd of the governing shear check, beside which the page
-  // prints its row).
+  // The windows of the run's results, each once and only where it is
+  // loaded (a window that loads later fills itself from the results): the
+  // lateral-torsional check's values, then the section window's
+  // properties and resistances as the checks leave them (Vc,z,Rd of the
+  // governing shear check, beside which the page prints its row).
+  step(m, "the lateral-torsional buckling window", showVippingResults);
   step(m, "the section window", showProfileResults);
   step(m, "the diagrams", arrangeMainDiagrams);
   if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);
@@ -172,9 +175,11 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     try {
       runChain(m, memberChecks, dimensionsShown);
       // What a calculation that finished asks of the input: web stiffeners
-      // no farther apart than the member is long (mm). The main window
-      // has shown the spacing as given.
+      // no farther apart than the member is long (mm), and no modal
+      // analysis for the spring supports. The main window has shown the
+      // spacing as given, and the modal analysis off.
       if (m.aStiffener > 1000 * m.L) m.aStiffener = 1000 * m.L;
+      if (isSpringSupport(m.supportCase)) m.useModal = 0;
     } catch (const ChainEnded& ended) {
       results(m) = std::move(*previous);
       clearShownResults(m, dimensionsShown);

@@ -112,13 +112,24 @@ void showProfileData(Model& m) {
     showSectionWindowData(m, *row);
 }
 
-void showProfileDimensions(Model& m) {
+namespace {
+
+// The member's section window, where it is loaded: a run writes no window
+// that is not (one that loads later fills itself, showSectionWindowData).
+const SectionWindowRow* loadedSectionWindow(Model& m) {
   const SectionWindowRow* row = findSectionWindow(m.sectionType);
+  return row && m.ui->loaded(row->window) ? row : nullptr;
+}
+
+}  // namespace
+
+void showProfileDimensions(Model& m) {
+  const SectionWindowRow* row = loadedSectionWindow(m);
   if (row && row->showDimensions) row->showDimensions(m);
 }
 
 void showProfileResults(Model& m) {
-  const SectionWindowRow* row = findSectionWindow(m.sectionType);
+  const SectionWindowRow* row = loadedSectionWindow(m);
   if (row && row->showProperties && !lastRunFailed(m)) row->showProperties(m);
 }
 

@@ -41,13 +41,14 @@ void showProfileData(Model& m);
 // The dimensions alone, as a run shows them before its member analysis:
 // the run ends by showing the properties (showProfileResults) or, when it
 // fails, by emptying the window's values, so properties written before
-// the checks would never stay on show.
+// the checks would never stay on show. Only into a loaded window: a run
+// writes no window that is not (its activation fills it).
 void showProfileDimensions(Model& m);
 
-// The properties again, once the member checks have run: the window's
-// Vc,z,Rd is the one the governing shear check took (sections/shared/
-// section_check.h, GoverningShearZ), which the page and the main window
-// show beside that check's row.
+// The properties, once the member checks have run, into the window if it
+// is loaded: the window's Vc,z,Rd is the one the governing shear check
+// took (sections/shared/section_check.h, GoverningShearZ), which the page
+// and the main window show beside that check's row.
 void showProfileResults(Model& m);
 
 // Whether a family can be chosen: it has a section routine and its window

@@ -462,6 +462,7 @@ TEST(GeneralProfile, ChiLTOfAnExtrapolatedC1StaysPositive) {
 
 class GeneralFields : public ::testing::Test {
  protected:
+  void SetUp() override { ui.loadedWindows = {"p41"}; }
   FieldResult leave(const char* control, const char* text) {
     const InputField* f = form.find(control);
     EXPECT_NE(f, nullptr) << control;

@@ -17,7 +17,10 @@ namespace {
 
 class ISingleSymWindow : public ::testing::Test {
  protected:
-  void SetUp() override { m = test::mainSection(&ui); }
+  void SetUp() override {
+    ui.loadedWindows = {"p22"};
+    m = test::mainSection(&ui);
+  }
   FieldResult leave(const char* control, const char* text) {
     return leaveField(*m, form, *form.find(control), text);
   }
