@@ -85,7 +85,9 @@
 //   principal u/v sums take it as the y/z sums do, although the shear
 //   areas lie along y and z.
 // - the axial term is NEd over NV,Rd, the axial resistance of the section
-//   whose legs carry (1 - rho) fy (6.2.10(3); 6.2.1(7) takes the
+//   whose legs carry (1 - rho) fy (in class 4 under compression the part
+//   of a leg's strip that Aeff keeps: the part it leaves out carries no
+//   axial force; 6.2.10(3); 6.2.1(7) takes the
 //   resistances with the reductions of 6.2.8), at a fibre where the axial
 //   stress adds to the moments'; where it opposes them it relieves the
 //   fibre, and takes NRd unreduced, so that a high shear never enlarges
@@ -468,6 +470,19 @@ class AngleSectionCheck {
     const double smallest = bending_.resistance(axis);
     return kept && !onAxis(ratio, smallest) ? resistanceOf(ratio) : smallest;
   }
+  // The part of a leg's shear area that the axial force's section keeps:
+  // in class 4 under compression the strip that Aeff leaves out of the leg
+  // carries no axial force, and a high shear has nothing there to reduce
+  // (EN 1993-1-1 6.2.10(3) with Aeff: NV,Rd = (Aeff - rho x the shear area
+  // Aeff keeps) fy / gamma M0).
+  ReducedShearArea keptShearArea(const ReducedShearArea& area, int leg) const {
+    if (!compression_) return area;
+    const LegStrip& lost = compression_->strips().of(leg);
+    if (!lost.any()) return area;
+    ReducedShearArea kept = area;
+    kept.area = std::max(0.0, area.area - (lost.to - lost.from) * m_.tw);
+    return kept;
+  }
   // Whether a term of the sum at the fibre is reduced for shear.
   bool reducedForShear(const Governing& g) const {
     return shear_.strength(g.terms.f.point) < 1 || g.sum.NRd < m_.NRd;
@@ -550,7 +565,9 @@ class AngleSectionCheck {
     const double My = m.MyEd, Mz = m.MzEd;
     // The legs under the point's shears (6.2.8(3)) and NV,Rd (6.2.10(3)).
     shear_ = legShear(m);
-    axialResistance_ = shearReducedAxialResistance(m, m.NRd, {shear_.h, shear_.b});
+    axialResistance_ =
+        shearReducedAxialResistance(m, m.NRd, {keptShearArea(shear_.h, kLegH),
+                                                keptShearArea(shear_.b, kLegB)});
 
     // N + My + Mz (6.2.1(7), 6.2.9.3). The governing fibre's resistances
     // stay those at fy: the member checks read them.

@@ -244,5 +244,56 @@ TEST_F(AngleHighShear, BelowHalfThePlasticShearResistanceNothingChanges) {
   EXPECT_NEAR(m->sectionRow2IR, 0.920049, 2e-6);
 }
 
+// An axial force beside a high shear where no moment acts takes NV,Rd of
+// EN 1993-1-1 6.2.10(3) all the same: L 100x100x10 S235, N = 200 kN, Vz =
+// 80 kN (rho 0.096285, NV,Rd 430.836), no moment: 200 / 430.836 =
+// 0.464214 in both sums (at every fibre, the heel first); My = 0.01 kNm
+// at x = 0 adds its stress on the h-leg's toe arc at (1 - rho) fy, 0.01 x
+// 0.215115 / 0.903715 = 0.002380: 0.466594, no step as the moment comes on
+// (without the shear 200 / 451.2 = 0.443262).
+TEST_F(AngleHighShear, AnAxialForceBesideAHighShearWithoutAMoment) {
+  equalAngle();
+  stub(0.5f, 200, 0, 0, 0, 80);
+  recalculateOk();
+  EXPECT_NEAR(m->sectionRow1IR, 0.464214, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.464214, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[2], "200.0/430.8+0.0/3.9 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1/6.2.10)");
+
+  stub(0.5f, 200, 0.01f, 0, 0, 80);
+  recalculateOk();
+  EXPECT_NEAR(m->sectionRow2IR, 0.466594, 2e-6);
+}
+
+// A class 4 section under a high shear takes rho times the part of the
+// shear area that its effective section keeps (EN 1993-1-1 6.2.10(3) with
+// Aeff): the strip buckling leaves out of a leg carries no axial force
+// for the shear to reduce. L 200x100x10 S355 (shipped row 44), N = 221.73
+// kN with Vz = 300 kN in the h-leg and no moment:
+//   the section in compression (AngleEffective's
+//   TheEffectiveSectionIsTheOutlineLessItsStrips): Aeff 1897.382 mm2, Nc,Rd
+//   673.571 kN, the h-leg kept up to 129.940 mm from the heel;
+//   the h-leg's shear area (200 - 10) 10 = 1900 mm2, Vpl,Rd = 1900 x 355 /
+//   sqrt(3) / 1000 = 389.423 kN, rho = (600 / 389.423 - 1)^2 = 0.292402;
+//   of its shear area Aeff keeps (129.940 - 10) 10 = 1199.398 mm2: NV,Rd =
+//   673.571 - 0.292402 x 1199.398 x 0.355 = 549.070 kN (with the gross
+//   1900 mm2, 476.346);
+//   the inner corner of the long leg's cut tip, where NEd eN compresses
+//   most (0.621255 at fy), at (1 - rho) fy in the sheared leg: 221.73 /
+//   549.070 + 0.621255 / 0.707598 = 0.403829 + 0.877977 = 1.281806 (with
+//   the gross shear area 1.343459).
+TEST_F(AngleHighShear, AClass4SectionLosesOnlyTheShearAreaItKeeps) {
+  m->sectionType = section::AngleUnequal;
+  m->rowL2 = 44;
+  m->steelGrade = test::kS355;
+  stub(0.74f, 221.73f, 0, 0, 0, 300);
+  recalculateOk();
+  ASSERT_EQ(m->sectionClassN, 4);
+  ASSERT_NEAR(m->Aeff, 1897.382, 1e-3);
+  EXPECT_NEAR(m->sectionRow2IR, 1.281806, 5e-6);
+  EXPECT_EQ(m->sectionRow2Text[2].rfind("221.7/549.1+", 0), 0u) << m->sectionRow2Text[2];
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3/6.2.10)");
+}
+
 }  // namespace
 }  // namespace membrix
