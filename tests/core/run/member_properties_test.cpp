@@ -2081,6 +2081,22 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
                      0, n.name + ": " + s.describe());
               continue;
             }
+            // The member already stands at or above a critical force of its
+            // own, and passes by 6.3.1 alone where the slenderness of an
+            // angle held at its ends is lower (EN 1993-1-1 BB.1.2: a bolted
+            // angle's chi A fy may exceed Ncr of its whole length); Annex
+            // A's factors divide by 1 - NEd / Ncr and have no value there,
+            // so the first moment stops the run. Only under Annex A, and
+            // only where the run without the nudge worked out that Ncr.
+            double NcrOfA = 0;
+            for (double x : a.Ncr) NcrOfA = minPositive({NcrOfA, x});
+            if (b.rows.find(kAxialLoadErrorText) != std::string::npos && a.annexA &&
+                a.NEd > 0 && NcrOfA > 0 && a.NEd >= NcrOfA * (1 - 1e-6)) {
+              exempt("EN 1993-1-1 Annex A, Table A.1: NEd at or above Ncr already, the factors "
+                     "of the first moment have no value and the run stops",
+                     0, n.name + ": " + s.describe());
+              continue;
+            }
             findings.add(s, n.name + ": the run fails\n" + b.rows);
             continue;
           }
