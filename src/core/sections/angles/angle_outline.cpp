@@ -164,8 +164,14 @@ AngleProperties angleProperties(const AreaIntegrals& s) {
   return p;
 }
 
-ArcExtremes toeArcExtremes(const AngleOutline& o, int leg, double from, double to, double gy,
-                           double gz) {
+double toeArcAngle(const AngleOutline& o, int leg, double p) {
+  const double r = o.r2;
+  if (!(r > 0)) return 0;
+  return std::asin(std::clamp((p - (o.length(leg) - r)) / r, 0.0, 1.0));
+}
+
+ArcExtremes toeArcExtremesBetween(const AngleOutline& o, int leg, double thetaFrom,
+                                  double thetaTo, double gy, double gz) {
   ArcExtremes e;
   const double r = o.r2;
   if (!(r > 0)) return e;
@@ -175,13 +181,17 @@ ArcExtremes toeArcExtremes(const AngleOutline& o, int leg, double from, double t
   const double pc = o.length(leg) - r, qc = o.t - r;
   const double gp = leg == kLegH ? gz : gy, gq = leg == kLegH ? gy : gz;
   if (gp == 0 && gq == 0) return e;
-  auto angle = [&](double p) { return std::asin(std::clamp((p - pc) / r, 0.0, 1.0)); };
-  const double lo = angle(from), hi = angle(to);
   for (double theta : {std::atan2(gp, gq), std::atan2(-gp, -gq)}) {
-    if (!(theta > lo && theta < hi)) continue;
+    if (!(theta > thetaFrom && theta < thetaTo)) continue;
     e.at[e.count++] = legPoint(leg, pc + r * std::sin(theta), qc + r * std::cos(theta));
   }
   return e;
+}
+
+ArcExtremes toeArcExtremes(const AngleOutline& o, int leg, double from, double to, double gy,
+                           double gz) {
+  return toeArcExtremesBetween(o, leg, toeArcAngle(o, leg, from), toeArcAngle(o, leg, to), gy,
+                               gz);
 }
 
 }  // namespace membrix

@@ -78,5 +78,10 @@ struct ArcExtremes {
 };
 ArcExtremes toeArcExtremes(const AngleOutline& o, int leg, double from, double to, double gy,
                            double gz);
+// The same between the arc's angles (radians from 0 at the inner face to
+// pi/2 at the end face), and the angle of the arc's point at p.
+ArcExtremes toeArcExtremesBetween(const AngleOutline& o, int leg, double thetaFrom,
+                                  double thetaTo, double gy, double gz);
+double toeArcAngle(const AngleOutline& o, int leg, double p);
 
 }  // namespace membrix

@@ -102,6 +102,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -208,6 +209,14 @@ class AngleSectionCheck {
     // (class 4 in compression, a leg reduced).
     const AngleStrips strips = angleCompressionStrips(m);
     if (shift_.any() && (strips.h.any() || strips.b.any())) compression_.emplace(m, strips);
+    // The smallest resistances of the sections, which the rows read at
+    // every point: formed once.
+    for (int axis = 0; axis < kAngleAxes; ++axis) {
+      bendingResistance_[axis] = bending_.resistance(axis);
+      if (compression_)
+        compressionResistance_[axis] = std::min(compression_->resistance(axis, 1),
+                                                compression_->resistance(axis, -1));
+    }
   }
 
   void run() {
@@ -308,12 +317,28 @@ class AngleSectionCheck {
   }
 
   // A part of a toe's arc between two edges of the sums' strips: the terms
-  // of its fibres and how their per-kNm values change along y and z.
+  // of its fibres, at its middle, and how their per-kNm values change along
+  // y and z (each term is linear over the part).
   struct ArcPart {
     int leg;
-    double from, to;
-    FibreTerms terms;  // at its middle
-    AngleSection::Gradient g1, g2, shift;
+    double thetaFrom, thetaTo;  // its angles on the arc
+    FibreTerms terms;
+    AngleSection::Gradient g1, g2;  // of r1, r2
+    AngleSection::Gradient d1, d2;  // of shift1, shift2
+    // The terms at the point (y, z) of the part.
+    FibreTerms at(const Axes& a, double y, double z) const {
+      FibreTerms t = terms;
+      const double dy = y - t.f.y, dz = z - t.f.z;
+      t.f.p = leg == kLegH ? z : y;
+      t.f.y = y;
+      t.f.z = z;
+      t.r1 += g1.y * dy + g1.z * dz;
+      t.r2 += g2.y * dy + g2.z * dz;
+      t.shift1 += d1.y * dy + d1.z * dz;
+      t.shift2 += d2.y * dy + d2.z * dz;
+      t.shift = a.dM1 * t.shift1 + a.dM2 * t.shift2;
+      return t;
+    }
   };
 
   // The fibres of a sum: each leg's tip (outer face, the end face's inner
@@ -344,21 +369,27 @@ class AngleSectionCheck {
       double from = toe;
       auto part = [&](double to) {
         const double mid = (from + to) / 2;
-        ArcPart arc{leg, from, to, termsAt(a, s, fibreAt(leg, mid, o.innerFace(leg, mid), false)),
-                    {}, {}, {}};
+        ArcPart arc{leg,
+                    toeArcAngle(o, leg, from),
+                    toeArcAngle(o, leg, to),
+                    termsAt(a, s, fibreAt(leg, mid, o.innerFace(leg, mid), false)),
+                    {},
+                    {},
+                    {},
+                    {}};
         const FibreTerms& t = arc.terms;
         const AngleSection& s1 = t.inside ? *s.e1 : *s.o1;
         const AngleSection& s2 = t.inside ? *s.e2 : *s.o2;
-        if (t.keeps1) arc.g1 = s1.gradient(a.axis1);
-        if (t.keeps2) arc.g2 = s2.gradient(a.axis2);
+        arc.g1 = s1.gradient(a.axis1);
+        arc.g2 = s2.gradient(a.axis2);
         if (compression_) {
-          const AngleSection::Gradient d1 =
-              t.inside ? compression_->freeGradient(a.axis1)
-                       : t.keeps1 ? s1.freeGradient(a.axis1) : AngleSection::Gradient{0, 0};
-          const AngleSection::Gradient d2 =
-              t.inside ? compression_->freeGradient(a.axis2)
-                       : t.keeps2 ? s2.freeGradient(a.axis2) : AngleSection::Gradient{0, 0};
-          arc.shift = {a.dM1 * d1.y + a.dM2 * d2.y, a.dM1 * d1.z + a.dM2 * d2.z};
+          if (t.inside) {
+            arc.d1 = compression_->freeGradient(a.axis1);
+            arc.d2 = compression_->freeGradient(a.axis2);
+          } else {
+            if (t.keeps1) arc.d1 = s1.freeGradient(a.axis1);
+            if (t.keeps2) arc.d2 = s2.freeGradient(a.axis2);
+          }
         }
         sum.arcs.push_back(arc);
         from = to;
@@ -378,12 +409,12 @@ class AngleSectionCheck {
     const int row = a.axis1 == kAngleAxisY ? 0 : 1;
     auto sign = [](double M) { return M > 0 ? 0 : M < 0 ? 1 : 2; };
     const double O1 = M1 + a.dM1, O2 = M2 + a.dM2;
-    const int key = sign(M1) + 3 * sign(M2) + 9 * sign(O1) + 27 * sign(O2);
-    std::optional<SumFibres>& cached = fibres_[row][key];
-    if (!cached)
-      cached.emplace(fibresOf(a, {&sectionOf(a.axis1, M1), &sectionOf(a.axis2, M2),
-                                  &sectionOf(a.axis1, O1), &sectionOf(a.axis2, O2)}));
-    return *cached;
+    const int key = row + 2 * (sign(M1) + 3 * sign(M2) + 9 * sign(O1) + 27 * sign(O2));
+    for (const auto& [k, f] : fibres_)
+      if (k == key) return f;
+    fibres_.emplace_back(key, fibresOf(a, {&sectionOf(a.axis1, M1), &sectionOf(a.axis2, M2),
+                                           &sectionOf(a.axis1, O1), &sectionOf(a.axis2, O2)}));
+    return fibres_.back().second;
   }
 
   // A sum at one fibre: the axial ratio (tension positive) with the
@@ -437,14 +468,10 @@ class AngleSectionCheck {
     const AngleOutline& o = gross_.outline();
     for (const ArcPart& arc : s.arcs) {
       const double k1 = arc.terms.keeps1 ? M1 : 0, k2 = arc.terms.keeps2 ? M2 : 0;
-      const double gy = k1 * arc.g1.y + k2 * arc.g2.y + arc.shift.y;
-      const double gz = k1 * arc.g1.z + k2 * arc.g2.z + arc.shift.z;
-      const ArcExtremes e = toeArcExtremes(o, arc.leg, arc.from, arc.to, gy, gz);
-      for (int i = 0; i < e.count; ++i) {
-        const double p = arc.leg == kLegH ? e.at[i].z : e.at[i].y;
-        consider(termsAt(a, s.sections,
-                         {arc.leg, p, false, arc.terms.f.point, e.at[i].y, e.at[i].z}));
-      }
+      const double gy = k1 * arc.g1.y + k2 * arc.g2.y + a.dM1 * arc.d1.y + a.dM2 * arc.d2.y;
+      const double gz = k1 * arc.g1.z + k2 * arc.g2.z + a.dM1 * arc.d1.z + a.dM2 * arc.d2.z;
+      const ArcExtremes e = toeArcExtremesBetween(o, arc.leg, arc.thetaFrom, arc.thetaTo, gy, gz);
+      for (int i = 0; i < e.count; ++i) consider(arc.at(a, e.at[i].y, e.at[i].z));
     }
     Governing g = best[1]->sum.IR > best[2]->sum.IR ? *best[1] : *best[2];
     if (best[3]->sum.IR > g.sum.IR) g = *best[3];
@@ -460,14 +487,12 @@ class AngleSectionCheck {
     return std::fabs(ratio) > 0 ? 1 / std::fabs(ratio) : HUGE_VAL;
   }
   // The smallest resistance of the section in compression about the axis.
-  double compressionResistance(int axis) const {
-    return std::min(compression_->resistance(axis, 1), compression_->resistance(axis, -1));
-  }
+  double compressionResistance(int axis) const { return compressionResistance_[axis]; }
   // The resistance the row shows for the moment M about the axis at the
   // fibre, on M's section: where the section leaves the fibre out or the
   // axis passes through it, the axis' smallest.
   double shownResistance(int axis, bool kept, double ratio) const {
-    const double smallest = bending_.resistance(axis);
+    const double smallest = bendingResistance_[axis];
     return kept && !onAxis(ratio, smallest) ? resistanceOf(ratio) : smallest;
   }
   // The part of a leg's shear area that the axial force's section keeps:
@@ -535,7 +560,7 @@ class AngleSectionCheck {
       addShift(a.name2, a.axis2, a.dM2, t.shift2);
     }
     auto addMoment = [&](char axis, int index, double M, bool kept, double perkNm, double s) {
-      if (!kept || onAxis(perkNm, bending_.resistance(index))) return;
+      if (!kept || onAxis(perkNm, bendingResistance_[index])) return;
       add(std::string("M") + axis + ",Ed/" + rd(axis, ""),
           f(std::fabs(M)) + "/" + f(strength * resistanceOf(perkNm)), s);
     };
@@ -596,9 +621,11 @@ class AngleSectionCheck {
   const AngleSection gross_;
   const AngleShiftMoments shift_;
   std::optional<AngleSection> compression_;  // class 4 in compression
+  std::array<double, kAngleAxes> bendingResistance_{}, compressionResistance_{};
   // The fibres of the y/z and the u/v sum for each combination of signs
-  // (+, -, 0) of the moments and of the moments with their shifts.
-  std::array<std::array<std::optional<SumFibres>, 81>, 2> fibres_;
+  // (+, -, 0) of the moments and of the moments with their shifts that the
+  // points meet, by a key of the row and the signs.
+  std::deque<std::pair<int, SumFibres>> fibres_;
   double cosA_ = 1, sinA_ = 0;
   LegShear shear_{};            // the legs at the point
   double axialResistance_ = 0;  // NV,Rd at the point
