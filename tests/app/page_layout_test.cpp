@@ -562,6 +562,49 @@ TEST(ResultPaneFootTest, ABlockCutAtTheFootBeginsBelowIt) {
   EXPECT_GT(moved, 0);
 }
 
+// A block that begins above the foot of the part on show may run on across
+// it: the unequal angle's fullest page, whose buckling rows 2 and 3 need
+// two lines each at the window's default size, had its last row cut in
+// half there. The window is made a pixel taller at a time over four lines
+// of the pane, so that the foot passes through the whole buckling block:
+// each row of it is on show whole or begins below the foot, and at some
+// height a row after the block's first begins on the foot.
+TEST(ResultPaneFootTest, ARowWithinABlockCutAtTheFootBeginsBelowIt) {
+  test::MessageCatcher messages;
+  auto app = test::startProgram(messages);
+  Model& m = app->model();
+  const Family* angle = nullptr;
+  for (const Family& f : kFamilies)
+    if (f.sectionType == section::AngleUnequal) angle = &f;
+  ASSERT_NE(angle, nullptr);
+  fullestPage(m, *angle, Lateral::LoadLevel);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  auto& window = app->mainWindow();
+  QApplication::processEvents();
+  auto* pane = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
+  ASSERT_NE(pane, nullptr);
+  const QSize first = window.size();
+  int moved = 0;
+  for (int taller = -30; taller <= 30; ++taller) {
+    window.resize(first.width(), first.height() + taller);
+    QApplication::processEvents();
+    test::MeasuringSurface measured(pane->surface());
+    float y = 0;
+    drawResultText(m, measured.canvas(), y);
+    const double shown = measured.shownHeight();
+    if (measured.height() <= shown) continue;  // the whole text on show
+    SCOPED_TRACE(taller);
+    expectNoneAcrossTheFoot(measured.texts, shown);
+    const auto heading = textStarting(measured.texts, "BUCKLING CONTROL:");
+    ASSERT_TRUE(heading);
+    for (const PrintedText& t : measured.texts)
+      if (t.text.rfind("IR = ", 0) == 0 && t.top > heading->top + 1.5 * (t.bottom - t.top) &&
+          std::abs(t.top - shown) < 0.5)
+        ++moved;
+  }
+  EXPECT_GT(moved, 0);
+}
+
 std::vector<Family> vortexFamilies() {
   std::vector<Family> families;
   for (const Family& f : kFamilies)

@@ -228,19 +228,23 @@ class PrintedFormulas : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
-// L 150x150x18 S355, 2 m: at the governing corner of the principal-axis
-// sum the axial force and both moments add ("270.0/1811.7+68.9/63.3-
-// 57.0/27.1 = 3.34" read -0.87 before); then with the moments turned so
-// that Mv relieves the corner.
+// L 150x150x18 S355, 2 m: at the governing fibre of the principal-axis
+// sum, on the toe arc of the h-leg at (13.690, 149.098) from the heel
+// (Mu,Rd 61.73 and Mv,Rd 28.94 there), the axial force and both moments
+// add: 0.149029 + 68.872 / 61.730 + 56.993 / 28.938 = 3.234249 (the
+// outline's arc sampled every 0.005 mm; "270.0/1811.7+68.9/63.3-57.0/27.1
+// = 3.34" at the square corner read -0.87 before); then with the moments
+// turned so that Mv relieves the fibre.
 TEST_F(PrintedFormulas, EqualAngleSums) {
   equal(150, 18);
   m->steelGrade = 5;
   m->L = 2;
   endForces(270, 89, 89, 8.4f, 8.4f);
   expectEveryRowChecked();
-  EXPECT_EQ(m->sectionRow2Text[2].rfind("270.0/1811.7+68.9/63.3+57.0/27.1", 0), 0u)
+  EXPECT_EQ(m->sectionRow2Text[2].rfind("270.0/1811.7+68.9/61.73+57.0/28.94", 0), 0u)
       << m->sectionRow2Text[2];
-  EXPECT_EQ(m->sectionRow2Text[3], "3.34");
+  EXPECT_EQ(m->sectionRow2Text[3], "3.23");
+  EXPECT_NEAR(m->sectionRow2IR, 3.234249, 2e-6);
   endForces(270, 20, -10, 45, 45);
   expectEveryRowChecked();
   endForces(-200, 20, 20, 5, 5);  // tension
