@@ -50,7 +50,9 @@ TEST_P(RowFormulaTest, GivesWhatThePrintedTextGives) {
   const std::vector<double> printed = printedValues(numbers);
   const std::optional<double> v = formulas.value(0, printed);
   ASSERT_EQ(v.has_value(), c.value.has_value()) << settledNumbers(numbers, {}, c.separator);
-  if (v) EXPECT_NEAR(*v, *c.value, 1e-12 * std::max(1.0, std::fabs(*c.value)));
+  if (v) {
+    EXPECT_NEAR(*v, *c.value, 1e-12 * std::max(1.0, std::fabs(*c.value)));
+  }
   if (!c.readAsPrinted) return;
   // Every formula of the numbers against the text as printed.
   const std::string text = settledNumbers(numbers, {}, c.separator);
@@ -63,7 +65,9 @@ TEST_P(RowFormulaTest, GivesWhatThePrintedTextGives) {
       const std::optional<double> read = formulaValue(part, c.separator);
       const std::optional<double> worked = formulas.value(i, printed);
       ASSERT_EQ(worked.has_value(), read.has_value()) << part;
-      if (read) EXPECT_EQ(std::bit_cast<uint64_t>(*worked), std::bit_cast<uint64_t>(*read)) << part;
+      if (read) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(*worked), std::bit_cast<uint64_t>(*read)) << part;
+      }
     }
     from = to + 1;
   }

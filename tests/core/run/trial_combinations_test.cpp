@@ -256,7 +256,7 @@ TEST(TrialCombinationsOfRandomMembers, GiveTheResultsOfTheGoverningEquationAlone
     std::mt19937 rng(20261215u + static_cast<unsigned>(f) * 7919u);
     for (int k = 0; k < 6; ++k) {
       test::MemberSpec s = test::randomSection(rng, families[f], *started);
-      test::randomLoads(rng, s, {400, 150, 60, 200});
+      test::randomLoads(rng, s, {400, 150, 60, 200, {}, 0});
       s.loadMode = kLoadModeMemberLoads;
       s.useVipping = 1;
       // A uniform load of some 100 kNm where the member has none; the
