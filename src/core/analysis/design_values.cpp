@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/deflection_check.h"
 #include "analysis/diagram_extremes.h"
 #include "analysis/end_forces.h"
 #include "analysis/load_combinations.h"
 #include "analysis/member_forces.h"
+#include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -16,11 +18,11 @@ namespace membrix {
 
 namespace {
 
-// The room of the run so far while the trials run, kept in the model from
+// Room for a results value the trials set aside, kept in the model from
 // one run to the next (its texts reuse their memory).
-RunResults& runSoFar(Model& m) {
-  if (!m.setAside.trial) m.setAside.trial = std::make_unique<RunResults>();
-  return *m.setAside.trial;
+RunResults& room(std::unique_ptr<RunResults>& kept) {
+  if (!kept) kept = std::make_unique<RunResults>();
+  return *kept;
 }
 
 // The largest ratios of a trial.
@@ -29,9 +31,9 @@ struct TrialRatios {
 };
 
 // One trial of "EN 1990 Eq 6.10a/b": its combination checked as the final
-// one will be, for its ratios only, in the model's results as the run has
-// them so far; the caller gives them back when it is done. Returns
-// nothing when the checks set calcError.
+// one, every value and row as data (trialCombination: the rows are
+// formatted only for the trial the run keeps), in the model's results as
+// the run has them so far. Returns nothing when the checks set calcError.
 std::optional<TrialRatios> tryEquation(Model& m, void (*combine)(Model&),
                                        const MemberChecks& checks) {
   combine(m);
@@ -39,47 +41,50 @@ std::optional<TrialRatios> tryEquation(Model& m, void (*combine)(Model&),
   m.bucklingIRMax = 0;
   findDiagramExtremes(m);
   setMemberDesignMoments(m);
-  m.ratiosOnly = true;
+  m.trialCombination = true;
   try {
     checks(m);
   } catch (...) {
-    m.ratiosOnly = false;
+    m.trialCombination = false;
     throw;
   }
-  m.ratiosOnly = false;
+  m.trialCombination = false;
   if (m.calcError == -1) return std::nullopt;
   return TrialRatios{m.sectionIRMax, m.bucklingIRMax};
 }
 
 // The governing equation of EN 1990 6.4.3.2(3) by the larger utilisation of
-// the member checks; its combination is left in the result arrays. Each
-// trial computes into results of its own, which start from the run so far
-// and are dropped when it ends: the checks of a combination that may not
-// govern leave no value (a row's colour, the lateral-torsional values) for
-// the run of the governing one, a window or a page to show. Returns false
-// when a trial set calcError (its results left: the run ends there).
+// the member checks. Each trial computes into results of its own, which
+// start from the run so far: the checks of a combination that does not
+// govern leave no value (a row, its colour, the lateral-torsional values)
+// for a window or a page to show. The trial that governs becomes the
+// run's results, its combination in the result arrays and its checks
+// done (checkedInTrial), its rows formatted once: the member is not
+// checked a third time. Returns false when a trial set calcError (its
+// results left: the run ends there).
 bool combineGoverningEquation(Model& m, const MemberChecks& checks) {
-  RunResults& kept = runSoFar(m);
-  kept = results(m);
+  RunResults& soFar = room(m.setAside.trial);
+  soFar = results(m);
   const std::optional<TrialRatios> a = tryEquation(m, combineLoads610a, checks);
   if (!a) return false;
-  results(m) = kept;
+  RunResults& first = room(m.setAside.firstTrial);
+  std::swap(first, results(m));
+  results(m) = soFar;
   const std::optional<TrialRatios> b = tryEquation(m, combineLoads610b, checks);
   if (!b) return false;
-  results(m) = kept;
 
-  m.IR610a = a->section;
-  if (a->buckling > m.IR610a) m.IR610a = a->buckling;
-  m.IR610b = static_cast<float>(b->section);
-  if (b->buckling > m.IR610b) m.IR610b = static_cast<float>(b->buckling);
-
-  if (m.IR610a > m.IR610b) {
-    m.governingEquation = 1;
-    combineLoads610a(m);
-  } else {
-    m.governingEquation = 2;
-    combineLoads610b(m);
-  }
+  double IR610a = a->section;
+  if (a->buckling > IR610a) IR610a = a->buckling;
+  float IR610b = static_cast<float>(b->section);
+  if (b->buckling > IR610b) IR610b = static_cast<float>(b->buckling);
+  // Ties go to Eq 6.10b.
+  const bool aGoverns = IR610a > IR610b;
+  if (aGoverns) std::swap(first, results(m));
+  m.IR610a = IR610a;
+  m.IR610b = IR610b;
+  m.governingEquation = aGoverns ? 1 : 2;
+  m.checkedInTrial = true;
+  formatCheckRows(m);
   return true;
 }
 
@@ -92,7 +97,11 @@ void combineDesignValues(Model& m, const MemberChecks& memberChecks) {
     case rule::Eq610b: combineLoads610b(m); break;
     case rule::Eq610ab:
       if (!combineGoverningEquation(m, memberChecks)) return;
-      break;
+      // The trial that governs found its diagram's extremes before its
+      // checks, which may have written some of their own (the moment of
+      // the lateral-torsional check): only the deflections are left.
+      checkDeflection(m);
+      return;
     case rule::UlsSls: combineLoadsULSSLS(m); break;
     case rule::BasicLoads: combineBasicLoads(m); break;
     default:

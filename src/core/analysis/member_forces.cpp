@@ -63,8 +63,9 @@ void calcMemberForces(Model& m, const MemberChecks& memberChecks) {
   requireBeamData(m);
   calcBasicLoads(m);
   combineDesignValues(m, memberChecks);
-  // A trial check that stopped the combination leaves its own moments.
-  if (m.calcError == 0) setMemberDesignMoments(m);
+  // A trial check that stopped the combination leaves its own moments, and
+  // the trial that governs those its checks took.
+  if (m.calcError == 0 && !m.checkedInTrial) setMemberDesignMoments(m);
 }
 
 void setMemberDesignMoments(Model& m) {

@@ -343,21 +343,12 @@ bool raisesRow(const SectionRow& row, double IR) {
   return static_cast<float>(shownRatio(IR)) > row.IR;
 }
 
-bool computesRatiosOnly(const Model& m) { return m.ratiosOnly; }
-
-void raiseRowRatio(Model& m, SectionRow row, double IR) {
-  const float stored = static_cast<float>(shownRatio(IR));
-  row.IR = stored;
-  row.color = resultColor(m, stored);
-}
-
 void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
               RowText clause) {
   if (!raisesRow(row, IR)) return;
   const float stored = static_cast<float>(shownRatio(IR));
   row.IR = stored;
   row.color = resultColor(m, stored);
-  if (m.ratiosOnly) return;
   // The row shows and settles its numbers for the ratio stored, or for IR
   // itself where it lies past kNoResistanceRatio.
   CheckRow& r = row.data;

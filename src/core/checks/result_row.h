@@ -162,10 +162,6 @@ SectionRow sectionRow1(Model& m);
 SectionRow sectionRow2(Model& m);
 SectionRow sectionRow3(Model& m);
 
-// The row takes IR and its colour, and keeps what it shows: a trial
-// combination's check (ratiosOnly), which writes no row.
-void raiseRowRatio(Model& m, SectionRow row, double IR);
-
 // A check of a group whose row keeps the largest ratio: the row takes the
 // check's formula, numbers, clause, IR and colour when shownRatio(IR),
 // stored as a 32-bit float, is strictly greater than the row's IR so far
@@ -178,9 +174,6 @@ void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText 
 // Whether a check of ratio IR takes the row by that rule.
 bool raisesRow(const SectionRow& row, double IR);
 
-// Whether the run is a trial combination's, which keeps ratios only.
-bool computesRatiosOnly(const Model& m);
-
 // What a check writes of a row: formula, numbers and clause.
 struct RowTexts {
   std::string formula;
@@ -192,7 +185,6 @@ struct RowTexts {
 template <class MakeTexts>
 void raiseRowWith(Model& m, SectionRow row, double IR, const MakeTexts& makeTexts) {
   if (!raisesRow(row, IR)) return;
-  if (computesRatiosOnly(m)) return raiseRowRatio(m, row, IR);
   RowTexts t = makeTexts();
   raiseRow(m, row, IR, std::move(t.formula), std::move(t.numbers), std::move(t.clause));
 }

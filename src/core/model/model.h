@@ -31,8 +31,10 @@ struct SetAsideRoom {
   // (run/recalculate.cpp).
   std::unique_ptr<RunResults> results;
   // The results of the run so far, while a trial combination of EN 1990
-  // 6.10a/b computes its own (analysis/design_values.cpp).
+  // 6.10a/b computes its own, and those of the first trial while the
+  // second runs (analysis/design_values.cpp).
   std::unique_ptr<RunResults> trial;
+  std::unique_ptr<RunResults> firstTrial;
 };
 
 // The whole state: the input (member, loads, section choice and

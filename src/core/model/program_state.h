@@ -128,10 +128,14 @@ struct CheckRows {
   CheckRow bucklingRow1Data, bucklingRow2Data, bucklingRow3Data;
   CheckRow deflectionYData, deflectionZData;
   // While a trial combination of EN 1990 6.10a/b runs the member checks
-  // (into results of its own, analysis/design_values.cpp): only the ratios
-  // are wanted (sectionIRMax, bucklingIRMax, which choose the equation);
-  // the rows are written by the run of the governing one.
-  bool ratiosOnly = false;
+  // (into results of its own, analysis/design_values.cpp): they compute
+  // every value and row as data, and leave the rows unformatted; the
+  // trial that governs becomes the run's results, and its rows are
+  // formatted once.
+  bool trialCombination = false;
+  // The member checks of the combination the run keeps have run, in its
+  // trial: the run does not check the member again.
+  bool checkedInTrial = false;
 
   bool operator==(const CheckRows&) const = default;
 };

@@ -94,8 +94,9 @@ void runMemberChecks(Model& m) {
     if (row.sectionType != m.sectionType) continue;
     if (row.sectionCheck) row.sectionCheck(m);
     if (row.memberCheck) row.memberCheck(m);
-    // The rows formatted once, for the combination that governs.
-    if (!m.ratiosOnly) formatCheckRows(m);
+    // The rows formatted once, for the combination that governs: a trial's
+    // are formatted when it is the one the run keeps.
+    if (!m.trialCombination) formatCheckRows(m);
     // The analysis left them out; the user's tables keep them.
     if (m.notCheckedText.empty()) {
       const LoadsNotCarried n = loadsNotCarried(m);

@@ -50,9 +50,9 @@ inline constexpr const char* kAxialAndYLoadsNotChecked =
 // exist yet is left unchecked: its rows and bucklingIRMax stay as they are.
 // calcError is not tested between the checks; the recalculation tests it
 // afterwards. The checks write their rows as data (sectionRow1Data ...),
-// formatted into the texts (formatCheckRows) when they are done; a trial
-// combination of EN 1990 6.10a/b (ratiosOnly) computes its ratios only and
-// writes and formats no row.
+// formatted into the texts (formatCheckRows) when they are done; those of
+// a trial combination of EN 1990 6.10a/b (trialCombination) are formatted
+// only when it governs (analysis/design_values.cpp).
 void runMemberChecks(Model& m);
 
 }  // namespace membrix

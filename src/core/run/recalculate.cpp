@@ -117,7 +117,9 @@ void runChain(Model& m, const MemberChecks& memberChecks, bool& dimensionsShown)
   step(m, "the member analysis",
        [&](Model& mm) { calcMemberForces(mm, memberChecks); });
   endOnAxialLoad(m);
-  step(m, "the member checks", memberChecks);
+  // Under "EN 1990 Eq 6.10a/b" the trial of the governing combination has
+  // checked the member: its results are the run's.
+  if (!m.checkedInTrial) step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
   // The windows of the run's results, each once and only where it is
   // loaded (a window that loads later fills itself from the results): the

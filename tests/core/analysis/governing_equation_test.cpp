@@ -161,63 +161,82 @@ TEST_F(GoverningEquationTest, DeflectionCheckedOnceForTheGoverningEquation) {
 
 TEST_F(GoverningEquationTest, WithTheCheckDispatcherAsItIsNow) {
   // runMemberChecks of a family without checks leaves both ratios 0: a tie,
-  // so Eq 6.10b. It resets C1, C2, C3 in the trials' own results: the
-  // values the run had before them stay.
+  // so Eq 6.10b. The trial of the governing equation is the run's check:
+  // it set C1, C2, C3 to 0 as a run of that combination alone does.
   loads(10, 1);
   m->C1 = 1.13, m->C2 = 0.45, m->C3 = 0.5f;
   calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->governingEquation, 2);
-  EXPECT_EQ(m->C1, 1.13);
-  EXPECT_EQ(m->C2, 0.45);
-  EXPECT_EQ(m->C3, 0.5f);
+  EXPECT_TRUE(m->checkedInTrial);
+  EXPECT_EQ(m->C1, 0);
+  EXPECT_EQ(m->C2, 0);
+  EXPECT_EQ(m->C3, 0);
   EXPECT_NEAR(m->resultMy[25], 12.975 * 3.125, 1e-4);
 }
 
-// The trials choose the equation by their ratios alone: they run with
-// ratiosOnly set, so that no row is written or formatted for them; the
-// model is left without it whatever a trial does (a failure it throws
-// included), for the run of the governing combination writes the rows.
-TEST_F(GoverningEquationTest, TrialsComputeRatiosOnly) {
+// The trials run with trialCombination set (their rows are formatted only
+// for the one the run keeps), and the model is left without it whatever a
+// trial does (a failure it throws included); the checks run twice, once
+// per equation, and the one that governs stands as the run's check.
+TEST_F(GoverningEquationTest, TwoTrialsCheckTheMember) {
   loads(10, 1);
   std::vector<bool> seen;
   const MemberChecks recording = [&](Model& mm) {
-    seen.push_back(mm.ratiosOnly);
+    seen.push_back(mm.trialCombination);
     checks.checks()(mm);
   };
   calcMemberForces(*m, recording);
   EXPECT_EQ(seen, (std::vector<bool>{true, true}));
-  EXPECT_FALSE(m->ratiosOnly);
+  EXPECT_FALSE(m->trialCombination);
+  EXPECT_TRUE(m->checkedInTrial);
 
   const MemberChecks throwing = [](Model&) { throw CalcFailure("a trial that fails"); };
   EXPECT_THROW(calcMemberForces(*m, throwing), CalcFailure);
-  EXPECT_FALSE(m->ratiosOnly);
+  EXPECT_FALSE(m->trialCombination);
 }
 
 // Each trial computes into results of its own that start from the run so
-// far: what the checks of a trial write (a row's colour, the
-// lateral-torsional values and what the window shows of them) is gone
-// when the trials end, and the second trial does not see the first's. The
-// ratios that choose the equation are kept.
-TEST_F(GoverningEquationTest, ATrialLeavesNothingBehind) {
-  loads(2, 10);
-  m->MyRdLT = 0;
-  m->bucklingRow3Color = 0;
-  std::vector<double> seenMyRdLT;
-  const MemberChecks writing = [&](Model& mm) {
-    seenMyRdLT.push_back(mm.MyRdLT);
-    checks.checks()(mm);
-    mm.MyRdLT = 26.9;
-    mm.C1 = 1.0;
-    mm.bucklingRow3Color = 255;
-    mm.ltbShown = LtbShown::Segment;
+// far: the second trial does not see what the first wrote (a row's
+// colour, the lateral-torsional values and what the window shows of
+// them), and the trial that governs, and it alone, leaves its values as
+// the run's. The ratios that choose the equation are kept with them.
+// 6.10a: 1.35 x 2 + 1.05 x 10 = 13.2 kN/m, M = 41.25 kNm, 0.4125;
+// 6.10b: 1.1475 x 2 + 1.5 x 10 = 17.295 kN/m, M = 54.046875 kNm, 0.540469:
+// 6.10b governs. With G 10 and Q1 1: 6.10a 14.55 kN/m against 6.10b
+// 12.975 kN/m: 6.10a governs.
+TEST_F(GoverningEquationTest, TheTrialThatGovernsLeavesItsValuesAndTheOtherNone) {
+  struct Case {
+    float G, Q1;
+    int16_t governing;
+    double MyRdLT;
+    int16_t colour;
   };
-  calcMemberForces(*m, writing);
-  EXPECT_EQ(seenMyRdLT, (std::vector<double>{0, 0}));
-  EXPECT_EQ(m->MyRdLT, 0);
-  EXPECT_EQ(m->C1, 0);
-  EXPECT_EQ(m->bucklingRow3Color, 0);
-  EXPECT_EQ(m->ltbShown, LtbShown::None);
-  // The ratios of the trials decide, as above: 6.10b governs.
+  for (const Case& c : {Case{2, 10, 2, 22.2, 2}, Case{10, 1, 1, 11.1, 1}}) {
+    SCOPED_TRACE(c.governing);
+    loads(c.G, c.Q1);
+    m->MyRdLT = 0;
+    m->bucklingRow3Color = 0;
+    std::vector<double> seenMyRdLT;
+    const MemberChecks writing = [&](Model& mm) {
+      seenMyRdLT.push_back(mm.MyRdLT);
+      checks.checks()(mm);
+      const bool first = seenMyRdLT.size() == 1;
+      mm.MyRdLT = first ? 11.1 : 22.2;
+      mm.C1 = first ? 1.0 : 2.0;
+      mm.bucklingRow3Color = first ? 1 : 2;
+      mm.ltbShown = first ? LtbShown::Segment : LtbShown::None;
+    };
+    calcMemberForces(*m, writing);
+    EXPECT_EQ(seenMyRdLT, (std::vector<double>{0, 0}));
+    EXPECT_EQ(m->governingEquation, c.governing);
+    EXPECT_EQ(m->MyRdLT, c.MyRdLT);
+    EXPECT_EQ(m->C1, c.governing == 1 ? 1.0 : 2.0);
+    EXPECT_EQ(m->bucklingRow3Color, c.colour);
+    EXPECT_EQ(m->ltbShown, c.governing == 1 ? LtbShown::Segment : LtbShown::None);
+  }
+  // The ratios of the trials decide, as above: 6.10b governs the first.
+  loads(2, 10);
+  calcMemberForces(*m, checks.checks());
   EXPECT_NEAR(m->IR610a, 0.4125, 1e-6);
   EXPECT_NEAR(m->IR610b, 0.54046875, 1e-6);
   EXPECT_EQ(m->governingEquation, 2);

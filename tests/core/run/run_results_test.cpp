@@ -152,6 +152,9 @@ struct Failure {
   void (*checks)(Model&);
 };
 
+// The member checks made so far in the run that a failure spoils.
+int checksInThisRun = 0;
+
 const Failure kFailures[] = {
     {"gamma M0 = 0, a division in the section calculation",
      [](Model& m) { m.gammaM0 = 0; }, runMemberChecks},
@@ -161,10 +164,13 @@ const Failure kFailures[] = {
        runMemberChecks(m);
        throw CalcFailure("after the checks");
      }},
-    {"a fault in the checks of the governing combination, after the trials", [](Model&) {},
+    {"a fault in the last checks the run makes (under 6.10a/b the second trial's, after the "
+     "first finished)",
+     [](Model&) {},
      [](Model& m) {
        runMemberChecks(m);
-       if (!m.ratiosOnly) throw CalcFailure("in the checks of the governing combination");
+       if (!m.trialCombination || ++checksInThisRun == 2)
+         throw CalcFailure("in the last checks of the run");
      }},
     {"the axial force at a critical force", [](Model&) {},
      [](Model& m) {
@@ -223,6 +229,7 @@ TEST_F(RunResultsTest, AFailedRunLeavesTheInputAsGivenAndTheResultsOfTheRunBefor
     next.applyTo(*m_);
     failure.spoil(*m_);
     const auto before = std::make_unique<Model>(*m_);
+    checksInThisRun = 0;
     recalculate(*m_, failure.checks);
     SCOPED_TRACE(std::string(failure.name) + "\n    member: " + t.spec.describe());
     ASSERT_TRUE(lastRunFailed(*m_)) << m_->calcErrorText;
@@ -265,6 +272,7 @@ TEST_F(RunResultsTest, ARunAfterAFailedOneGivesTheResultsOfTheMemberAlone) {
     }
     t.applyTo(*m_);
     failure.spoil(*m_);
+    checksInThisRun = 0;
     recalculate(*m_, failure.checks);
     ASSERT_TRUE(lastRunFailed(*m_));
     // The member's own input again.

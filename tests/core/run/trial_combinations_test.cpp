@@ -54,12 +54,14 @@ LtbWindow ltbWindow(const test::RecordingUi& ui) {
 }
 
 // The results of a run with what only a run under 6.10a/b computes (the
-// trials' ratios and the equation they choose) taken out.
+// trials' ratios, the equation they choose and that its trial checked the
+// member) taken out.
 std::unique_ptr<RunResults> withoutTrialRatios(const RunResults& r) {
   auto e = std::make_unique<RunResults>(r);
   e->IR610a = 0;
   e->IR610b = 0;
   e->governingEquation = 0;
+  e->checkedInTrial = false;
   return e;
 }
 
@@ -205,8 +207,8 @@ std::span<const RunStep> failingAtTheEnd(std::span<const RunStep> steps) {
 // the point load leading (Q1), which 6.10b governs (1.5 x 211.165 kN in
 // 6.10b against 1.5 psi0 = 1.05 times it in 6.10a, beside some 15 kN/m
 // of uniform load). Then the member as it is (6.10a governs), failing in
-// the checks of the governing combination or in the main window's last
-// step.
+// the checks of its second trial, after the first finished, or in the
+// main window's last step, after the trials chose.
 TEST_F(TrialCombinations, AFailedRunLeavesEveryInputFieldAsItWas) {
   const std::span<const RunStep> steps = m->steps.mainWindowSteps;
   for (int failure = 0; failure < 2; ++failure) {
@@ -224,10 +226,12 @@ TEST_F(TrialCombinations, AFailedRunLeavesEveryInputFieldAsItWas) {
     m->loadQCategory[2] = kCategoryQ1;
     if (failure == 1) m->steps.mainWindowSteps = failingAtTheEnd(steps);
     const auto before = std::make_unique<Model>(*m);
-    recalculate(*m, [failure](Model& mm) {
+    int trials = 0;
+    recalculate(*m, [failure, &trials](Model& mm) {
       runMemberChecks(mm);
-      if (failure == 0 && !mm.ratiosOnly)
-        throw CalcFailure("in the checks of the governing combination");
+      // The second trial, after the first has finished.
+      if (failure == 0 && mm.trialCombination && ++trials == 2)
+        throw CalcFailure("in the checks of the second trial");
     });
     ASSERT_TRUE(lastRunFailed(*m));
     EXPECT_EQ(test::inputDifferences(*before, *m), std::vector<std::string>{})

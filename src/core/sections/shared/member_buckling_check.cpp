@@ -408,9 +408,8 @@ class BucklingCheck {
   // The T (no family description) carries axial force alone and shows
   // the effective My,Rd its shift moment takes in its block: its rows take
   // that one.
-  // A trial combination's check writes no row (ratiosOnly).
   std::string clauseNamingClasses(const std::string& clause, bool My, bool Mz) const {
-    if (!family_ || m_.ratiosOnly) return clause;
+    if (!family_) return clause;
     Model& m = m_;
     double blockY = m.sectionClassMy;
     if (My && family_->bendingClassY && family_->classifyNMy)
