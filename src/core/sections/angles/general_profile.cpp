@@ -161,15 +161,6 @@ void calcMVyRdGeneral(Model& m) { m.MVyRd = MVyRdGeneral(m, inputsOf(m)); }
 
 void calcMVzRdGeneral(Model& m) { m.MVzRd = MVzRdGeneral(m, inputsOf(m)); }
 
-void calcTypedResistancesGeneral(Model& m) {
-  const double share = leastShareOfShearAreas(shearRhoOf(inputsOf(m)), shearAreaVzGeneral(m),
-                                              shearAreaVyGeneral(m), m.A);
-  m.MVyRd = share * m.MyRd;
-  m.MVzRd = share * m.MzRd;
-  calcMNyRdGeneral(m);
-  calcMNzRdGeneral(m);
-}
-
 namespace {
 
 // The section of 6.2.10(3) for the reductions for axial force: both shear

@@ -75,12 +75,6 @@ double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNyRdGeneral(Model& m);
 void calcMNzRdGeneral(Model& m);
 
-// MV,Rd and MN,Rd in the classes typed for the moments (My,Rd and Mz,Rd
-// of calcCapacityGeneral) for the actions in the model: the profile's
-// resistances at the last point, which its check leaves in the model
-// whichever classes and forms its rows took.
-void calcTypedResistancesGeneral(Model& m);
-
 // EN 1993-1-1 5.5.2(6): the class of the profile under N (kN, compression
 // positive) with a moment M (kNm) about y or z. The typed classes belong
 // to each action alone, and a compressed part is as slender as its least
