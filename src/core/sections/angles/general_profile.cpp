@@ -87,11 +87,6 @@ void calcCapacityGeneral(Model& m) {
   m.Wy = plasticY ? m.Wply : m.Wely;
   m.MzRd = plasticResistance(m, m.sectionClassMz) ? m.MplzRd : m.MelzRd;
 
-  // Without shear; the checks reduce them for the shear of each point
-  // (calcMVyRdGeneral, calcMVzRdGeneral).
-  m.MVyRd = m.MyRd;
-  m.MVzRd = m.MzRd;
-
   m.MyRdGammaM1 = m.MyRd * g0 / g1;
   m.MzRdGammaM1 = m.MzRd * g0 / g1;
   m.NcRdGammaM1 = m.NcRd * g0 / g1;
