@@ -183,8 +183,10 @@ void MainWindow::connectButtons() {
 }
 
 bool MainWindow::diagramPaneEvent(QWidget* watched, QEvent* e) {
+  // The result text and the member sketch are picture panes too: they
+  // read out nothing and open no window.
   auto* pane = qobject_cast<PicturePane*>(watched);
-  if (!pane) return false;
+  if (!pane || !isDiagramPane(pane->objectName().toStdString())) return false;
   const auto type = e->type();
   if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
       type != QEvent::MouseButtonRelease)
@@ -204,7 +206,7 @@ bool MainWindow::diagramPaneEvent(QWidget* watched, QEvent* e) {
   // A click of the left button opens the input of the current load mode.
   if (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
       pane->rect().contains(at)) {
-    diagramPaneClick(m_);
+    diagramPaneClick(m_, pane->objectName().toStdString());
     return true;
   }
   return false;

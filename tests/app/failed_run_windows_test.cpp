@@ -1,7 +1,8 @@
 // The windows after a calculation that fails, as the user meets it:
 // whatever made the run fail, every open section window empties its values
-// (properties, class, resistances, mass and the table row's dimensions),
-// as the main window empties its result rows, and every other window that
+// (properties, class, resistances, mass), as the main window empties its
+// result rows, and keeps the dimensions of the size chosen from its
+// catalogue (h, b, tw, tf, r: input, not results), and every other window that
 // shows results (the lateral-torsional check, the end supports' shear
 // resistances, the modal analysis, More Results, the vortex-shedding check)
 // shows none; what the user typed or chose stays. What the main window
@@ -83,12 +84,19 @@ class FailedRunWindows : public test::SectionWindowTest {
     EXPECT_EQ(w->cellText(1, 1), QStringLiteral("2.100E+5"));
     EXPECT_EQ(w->cellText(7, 1), QStringLiteral("5.000"));
   }
-  // Every value label of an I-family window empty.
+  // Every result label of an I-family window empty.
   void expectIValuesEmpty(QWidget* w) {
-    for (const char* c : {"sth", "stb", "sttw", "sttf", "ostg", "ostf", "osta", "ostaeff",
-                          "ostiy", "ostiz", "ostwely", "ostweffy", "osectionclass", "ontd",
-                          "oncd", "ovzd", "ovyd", "omyd", "omzd"})
+    for (const char* c : {"ostg", "ostf", "osta", "ostaeff", "ostiy", "ostiz", "ostwely",
+                          "ostweffy", "osectionclass", "ontd", "oncd", "ovzd", "ovyd", "omyd",
+                          "omzd"})
       EXPECT_EQ(text(w, c), "") << w->objectName().toStdString() << "." << c;
+  }
+  // The catalogue dimensions of an I-family window: h, b, tw, tf, r.
+  static constexpr const char* kIDimensions[] = {"sth", "stb", "sttw", "sttf", "str"};
+  std::vector<std::string> iDimensions(QWidget* w) {
+    std::vector<std::string> shown;
+    for (const char* c : kIDimensions) shown.push_back(text(w, c));
+    return shown;
   }
 };
 
@@ -108,12 +116,16 @@ TEST_F(FailedRunWindows, EveryOpenSectionWindowEmptiesItsValues) {
   ASSERT_NE(text(p101, "omyd"), "");
   EXPECT_FALSE(isOpen("p01"));
   const QString ubChosen = control<QComboBox>(p101, "cbo")->currentText();
+  const std::vector<std::string> ubDimensions = iDimensions(p101);
+  for (const std::string& d : ubDimensions) ASSERT_NE(d, "");
 
   typeLength("40");
   ASSERT_EQ(errorLabel(), kAxialLoadErrorText);
   ASSERT_TRUE(isOpen("p101"));
   expectIValuesEmpty(p101);
   EXPECT_EQ(control<QComboBox>(p101, "cbo")->currentText(), ubChosen);
+  // The size chosen stays, and with it its dimensions.
+  EXPECT_EQ(iDimensions(p101), ubDimensions);
 
   // A length that calculates again fills the member's window again.
   typeLength("6");
@@ -123,7 +135,9 @@ TEST_F(FailedRunWindows, EveryOpenSectionWindowEmptiesItsValues) {
 
 // A size chosen in the list whose run fails: the window shows its values
 // again after the choice, and must not show the HEA 300 the model still
-// holds (h 290) beside the HEA 100 chosen. At 12 m under Annex A:
+// holds (h 290) beside the HEA 100 chosen; it shows the HEA 100's own
+// dimensions (EN 10365: h 96, b 100, tw 5, tf 8, r 12 mm), which are the
+// engineer's choice, not a result. At 12 m under Annex A:
 // HEA 100 (Iz = 134e4 mm4): Ncr,z = pi^2 x 210000 x 134e4 / 12000^2 =
 // 19.3 kN < 135 kN fails; HEA 300 (Iz = 6310e4): 908 kN calculates.
 TEST_F(FailedRunWindows, ASizeChoiceThatFailsEmptiesTheWindowItWasMadeIn) {
@@ -138,6 +152,8 @@ TEST_F(FailedRunWindows, ASizeChoiceThatFailsEmptiesTheWindowItWasMadeIn) {
   ASSERT_EQ(model().rowHEA, 0);
   ASSERT_EQ(errorLabel(), kAxialLoadErrorText);
   expectIValuesEmpty(p01);
+  EXPECT_EQ(iDimensions(p01),
+            (std::vector<std::string>{"96 mm", "100 mm", "5.0 mm", "8.0 mm", "12.0 mm"}));
 }
 
 // A tube of class 4 (d / t = 300 / 3 = 100 above 90 eps^2) stops the run:
@@ -191,7 +207,7 @@ TEST_F(FailedRunWindows, NoWindowShowsTheResultsOfTheMemberBefore) {
     std::vector<const char*> values;
   };
   const Shown windows[] = {
-      {p01, {"sth", "osta", "ostiy", "osectionclass", "ontd", "omyd", "ovzd"}},
+      {p01, {"osta", "ostiy", "osectionclass", "ontd", "omyd", "ovzd"}},
       {vipping, {"ombrd", "ic1", "ic2", "iza"}},
       {endstiff, {"ovrzd", "ovbrzd"}},
       {modal, {"massa", "mod1"}},
@@ -209,6 +225,9 @@ TEST_F(FailedRunWindows, NoWindowShowsTheResultsOfTheMemberBefore) {
     for (const char* c : w.values)
       EXPECT_EQ(text(w.window, c), "") << w.window->objectName().toStdString() << "." << c;
   EXPECT_FALSE(control(vipping, "beampart")->isVisible());
+  EXPECT_EQ(iDimensions(p01),
+            (std::vector<std::string>{"290 mm", "300 mm", "8.5 mm", "14.0 mm", "27.0 mm"}))
+      << "the HEA 300's dimensions (EN 10365) are input";
   for (int r = 1; r < DetailedResultGrid::kRows; ++r)
     EXPECT_TRUE(more->cellText(r, 1).isEmpty()) << "More Results, row " << r;
   EXPECT_EQ(text(&main, "obcy"), "");

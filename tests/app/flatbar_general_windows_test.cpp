@@ -43,7 +43,7 @@ TEST_F(FlatbarGeneralWindows, TheFlatBarWindowShowsItsSectionAndKeepsARefusedHei
   // 4.9 mm is refused: the old height stays and the field shows it.
   model().calcError = kTrue;
   type(p28, "isth", "4.9", "isttw");
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" h >= 5 ")});
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" h >= 5 mm ")});
   EXPECT_FLOAT_EQ(model().hFlatbar, 150);
   EXPECT_EQ(text(p28, "isth"), "150");
   EXPECT_EQ(model().calcError, kTrue) << "nothing recalculated";
@@ -110,7 +110,7 @@ TEST_F(FlatbarGeneralWindows, TheGeneralProfileWindowTakesPropertiesAndClasses) 
 
   // 999 is refused with its rule's text; the old value stays.
   type(p41, "istwply", "999", "istwplz");
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" 1000 < Wply ")});
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" 1000 mm3 < Wply ")});
   EXPECT_FLOAT_EQ(model().WplyGeneral, 4.421e6f);
   EXPECT_EQ(text(p41, "istwply"), "4.421E+6");
 

@@ -26,6 +26,7 @@
 #include "application.h"
 #include "elided_label.h"
 #include "graphics/canvas.h"
+#include "graphics/result_text.h"
 #include "model/model.h"
 #include "layout_check.h"
 #include "main/main_form.h"
@@ -106,7 +107,7 @@ TEST_F(MainWindowTest, ALengthBelowTheLimitIsRefusedAndTheOldLengthKept) {
   start();
   model().calcError = kTrue;  // a recalculation clears it first
   type("il", QStringLiteral("0.04"));
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" L >= 0.050 ")});
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" L >= 0.050 m ")});
   EXPECT_EQ(messages_.icons.front(), QMessageBox::Warning);
   EXPECT_FLOAT_EQ(model().L, 5.0f);
   EXPECT_EQ(text("il"), QStringLiteral("5.000"));
@@ -449,6 +450,28 @@ TEST_F(MainWindowTest, AClickOnAMomentPaneReadsOutTheValueThereAndOpensTheLoadin
   ASSERT_NE(loading, nullptr);
   EXPECT_TRUE(loading->isVisible()) << "a click opens the input of the load mode";
   loading->close();
+}
+
+// The result text beside the diagrams is a picture pane too: a click of
+// the left button on it opens no window, in either load mode (it opened
+// the Loading window), while a click on a diagram pane still does.
+TEST_F(MainWindowTest, AClickOnTheResultTextOpensNothing) {
+  start();
+  auto* results = control<PicturePane>(kResultPane);
+  ASSERT_TRUE(results->isVisible());
+  for (const int16_t mode : {kLoadModeMemberLoads, kLoadModeEndForces}) {
+    model().loadMode = mode;
+    QTest::mouseClick(results, Qt::LeftButton, {}, results->rect().center());
+    QApplication::processEvents();
+    for (const char* name : {"Loading", "endforce"})
+      EXPECT_EQ(app_->ui().window(name, false), nullptr) << name << " opened in mode " << mode;
+  }
+  auto* moments = control<PicturePane>("PicMy");
+  QTest::mouseClick(moments, Qt::LeftButton, {}, moments->rect().center());
+  QApplication::processEvents();
+  QWidget* endforce = app_->ui().window("endforce", false);
+  ASSERT_NE(endforce, nullptr) << "the diagram pane opens the end forces of the mode";
+  endforce->close();
 }
 
 // A project of a hollow section (the hot-finished RHS of a new project's

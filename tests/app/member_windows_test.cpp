@@ -169,14 +169,14 @@ TEST_P(RefusedValueTest, IsNotStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RefusedValueTest,
-    ::testing::Values(Refusal{"endstiff", "iweba", "99.9", " 100 < a < l ", "5000"},
-                      Refusal{"endstiff", "iweba", "5001", " 100 < a < l ", "5000"},
+    ::testing::Values(Refusal{"endstiff", "iweba", "99.9", " 100 mm < a < L ", "5000"},
+                      Refusal{"endstiff", "iweba", "5001", " 100 mm < a < L ", "5000"},
                       // The fields show the factors the new project's member was
                       // calculated with (uniform load, pinned, kLT = 1: C1 = 1.12,
                       // C2 = 0.45), which ticking Cfactor takes over.
                       Refusal{"vipping", "ic1", "0.19", " 0.2 <= C1i <= 4 ", "1.120"},
                       Refusal{"vipping", "ic2", "-0.01", " 0 <= C2i <= 4 ", "0.450"},
-                      Refusal{"chpoints", "icp(2)", "5.5", " 0 < x <= l ", "2.000"},
+                      Refusal{"chpoints", "icp(2)", "5.5", " 0 < x <= L (m) ", "2.000"},
                       Refusal{"chpoints", "icp(1)", "1 m", "Input string mismatch ", "1.000"}),
     [](const auto& info) {
       std::string n = std::string(info.param.window) + "_" + info.param.field + "_" +
@@ -243,21 +243,22 @@ void setCheckResults(Model& m) {
   m.C3 = 0.525f;
 }
 
-// The results of the check reach the window through the Ui: Mb,Rd =
-// XLtmod x MyRdLT = 0.8 x 250 kNm = 200.0 kNm on the whole-member road.
-TEST_F(MemberWindowsTest, TheCheckWritesItsResultsIntoTheWindow) {
+// The results of the check reach the window from the results of the run:
+// the check writes no window (nor creates one), and the window fills
+// itself from them when it loads. Mb,Rd = XLtmod x MyRdLT = 0.8 x 250 kNm
+// = 200.0 kNm on the whole-member road.
+TEST_F(MemberWindowsTest, TheWindowShowsTheResultsOfTheCheckWhenItLoads) {
   Model& m = model();
   setCheckResults(m);
   m.Za = 95;
   showVipping(m);
-  QWidget* w = app_->ui().window("vipping", false);
-  ASSERT_NE(w, nullptr) << "created by the write";
-  EXPECT_FALSE(w->isVisible()) << "created hidden";
-  EXPECT_EQ(control<QLabel>(*w, "ombrd")->text(), QStringLiteral("200.0 kNm"));
-  EXPECT_EQ(control<QLineEdit>(*w, "ic1")->text(), QStringLiteral("1.132"));
-  EXPECT_EQ(control<QLineEdit>(*w, "ic2")->text(), QStringLiteral("0.459"));
-  EXPECT_EQ(control<QLineEdit>(*w, "ic3")->text(), QStringLiteral("N/A"));
-  EXPECT_EQ(control<QLineEdit>(*w, "iza")->text(), QStringLiteral("95"));
+  EXPECT_EQ(app_->ui().window("vipping", false), nullptr) << "not created by the check";
+  QWidget& w = show("vipping");
+  EXPECT_EQ(control<QLabel>(w, "ombrd")->text(), QStringLiteral("200.0 kNm"));
+  EXPECT_EQ(control<QLineEdit>(w, "ic1")->text(), QStringLiteral("1.132"));
+  EXPECT_EQ(control<QLineEdit>(w, "ic2")->text(), QStringLiteral("0.459"));
+  EXPECT_EQ(control<QLineEdit>(w, "ic3")->text(), QStringLiteral("N/A"));
+  EXPECT_EQ(control<QLineEdit>(w, "iza")->text(), QStringLiteral("95"));
 }
 
 TEST_F(MemberWindowsTest, AnExplanationPaneWidensTheWindowOnceAndAClickClosesIt) {

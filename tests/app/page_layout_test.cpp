@@ -267,11 +267,13 @@ std::size_t expectNoLineThrough(const std::vector<const PrintedText*>& texts,
 // frames right of `left`, between the lines `top` and `bottom`, in dots)
 // every text that stands in it wholly inside it, no two of them on one
 // another by more than a dot (their ink across, their line cells down)
-// and no line of the drawing through any of them by more than a dot.
-// Gives the number of labels checked.
+// and no line of the drawing, nor any label's leader (which ends on its
+// own label's edge), through any of them by more than a dot. Gives the
+// number of labels checked.
 std::size_t expectDiagramLabelsApart(const std::vector<PrintedText>& texts,
                                      const std::vector<QRectF>& frames,
                                      const std::vector<test::MeasuringSurface::Segment>& lines,
+                                     const std::vector<test::MeasuringSurface::Segment>& leaders,
                                      double left, double top, double bottom,
                                      double dotsPerColumn, double dotsPerLine) {
   std::size_t checked = 0, diagrams = 0;
@@ -297,6 +299,7 @@ std::size_t expectDiagramLabelsApart(const std::vector<PrintedText>& texts,
                                              << describe(b, dotsPerColumn, dotsPerLine);
       }
     expectNoLineThrough(inside, lines, 1, "");
+    expectNoLineThrough(inside, leaders, 1, "leader: ");
     checked += inside.size();
   }
   EXPECT_GT(diagrams, 0u) << "no diagram frame in the band";
@@ -365,7 +368,7 @@ std::size_t expectTextsReadable(const test::MeasuringPrinter& printer, const Mod
                        (m.block2EqualsX + 5) * column, (m.block2EqualsX + 5.3) * column,
                        "the loading information", column, line);
       // The diagrams' labels apart and inside their frames.
-      expectDiagramLabelsApart(texts, printer.frames[0], printer.lines[0],
+      expectDiagramLabelsApart(texts, printer.frames[0], printer.lines[0], printer.leaders[0],
                                (m.block2EqualsX + 5) * column, geometry->top, parameters->top,
                                column, line);
     }
@@ -559,6 +562,49 @@ TEST(ResultPaneFootTest, ABlockCutAtTheFootBeginsBelowIt) {
   EXPECT_GT(moved, 0);
 }
 
+// A block that begins above the foot of the part on show may run on across
+// it: the unequal angle's fullest page, whose buckling rows 2 and 3 need
+// two lines each at the window's default size, had its last row cut in
+// half there. The window is made a pixel taller at a time over four lines
+// of the pane, so that the foot passes through the whole buckling block:
+// each row of it is on show whole or begins below the foot, and at some
+// height a row after the block's first begins on the foot.
+TEST(ResultPaneFootTest, ARowWithinABlockCutAtTheFootBeginsBelowIt) {
+  test::MessageCatcher messages;
+  auto app = test::startProgram(messages);
+  Model& m = app->model();
+  const Family* angle = nullptr;
+  for (const Family& f : kFamilies)
+    if (f.sectionType == section::AngleUnequal) angle = &f;
+  ASSERT_NE(angle, nullptr);
+  fullestPage(m, *angle, Lateral::LoadLevel);
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  auto& window = app->mainWindow();
+  QApplication::processEvents();
+  auto* pane = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
+  ASSERT_NE(pane, nullptr);
+  const QSize first = window.size();
+  int moved = 0;
+  for (int taller = -30; taller <= 30; ++taller) {
+    window.resize(first.width(), first.height() + taller);
+    QApplication::processEvents();
+    test::MeasuringSurface measured(pane->surface());
+    float y = 0;
+    drawResultText(m, measured.canvas(), y);
+    const double shown = measured.shownHeight();
+    if (measured.height() <= shown) continue;  // the whole text on show
+    SCOPED_TRACE(taller);
+    expectNoneAcrossTheFoot(measured.texts, shown);
+    const auto heading = textStarting(measured.texts, "BUCKLING CONTROL:");
+    ASSERT_TRUE(heading);
+    for (const PrintedText& t : measured.texts)
+      if (t.text.rfind("IR = ", 0) == 0 && t.top > heading->top + 1.5 * (t.bottom - t.top) &&
+          std::abs(t.top - shown) < 0.5)
+        ++moved;
+  }
+  EXPECT_GT(moved, 0);
+}
+
 std::vector<Family> vortexFamilies() {
   std::vector<Family> families;
   for (const Family& f : kFamilies)
@@ -588,6 +634,9 @@ INSTANTIATE_TEST_SUITE_P(Families, PageLayoutTest,
 struct CrowdCase {
   const char* name;
   void (*set)(Model&);
+  // Its loads' labels take leaders: the page and the lateral loads' pane
+  // draw some, so that the check of the leaders has some to check.
+  bool leaders = false;
 };
 void PrintTo(const CrowdCase& c, std::ostream* os) { *os << c.name; }
 
@@ -616,6 +665,23 @@ void crowdedLoads(Model& m) {
     m.loadQtDirection[r] = 0, m.loadQtCategory[r] = static_cast<float>(r - 1);
     m.loadQtChecked[r] = kTrue;
   }
+}
+
+// The point loads of a member whose leader lines ran through the labels
+// of the loads beside them ("35.0(Q1)", "15.0(Q2)", "20.0(G)", "50.0(G)"):
+// 20 (G), 35 (Q1), 50 (G), 15 (Q2) and 80 (G) kN in z from 2.0 m, kHundredths
+// hundredths of a metre apart, and a moment of 25 kNm (G) about y half way
+// between the second and the third pair, on 5 m: every label a leader
+// names clear of the others' leaders, on the page and on the panes.
+template <int kHundredths>
+void pointLoadsApart(Model& m) {
+  m.L = 5;
+  const float apart = static_cast<float>(kHundredths) / 100;
+  const float value[] = {20, 35, 50, 15, 80};
+  const int16_t category[] = {kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2, kCategoryG};
+  for (int r = 1; r <= 5; ++r)
+    pointLoad(m, r, 0, value[r - 1], 2.0f + apart * static_cast<float>(r - 1), 1, category[r - 1]);
+  pointLoad(m, 6, 1, 25, 2.0f + 2.5f * apart, 1, kCategoryG);
 }
 
 // Fixed at both ends under uniform loads in z and y: two zero points of
@@ -677,6 +743,9 @@ const CrowdCase kCrowds[] = {
     {"FixedEnds5m", fixedEnds<5>},        {"FixedEnds12m", fixedEnds<12>},
     {"EndForces", endForces},             {"CantileverAxial", cantileverAxial},
     {"ThreeTrapezoids", threeTrapezoids},
+    {"PointLoads20cmApart", pointLoadsApart<20>, true},
+    {"PointLoads15cmApart", pointLoadsApart<15>, true},
+    {"PointLoads10cmApart", pointLoadsApart<10>, true},
 };
 
 void crowd(Model& m, const CrowdCase& c) {
@@ -703,6 +772,9 @@ TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
   printReport(m, printer, printStabPage, ReportKind::Stability);
   expectTextsReadable(printer, m, ReportKind::Stability);
   expectInsideTheFrame(pdf, printer.printablePoints());
+  if (GetParam().leaders) {
+    EXPECT_FALSE(printer.leaders.at(0).empty()) << "no leader printed";
+  }
   const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "labels_stab_" + GetParam().name + ".pdf";
   QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
   QFile::remove(kept);
@@ -753,6 +825,10 @@ TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
       for (const PrintedText& t : measured.texts) texts.push_back(&t);
       ASSERT_FALSE(measured.lines.empty()) << name;
       expectNoLineThrough(texts, measured.lines, 0.5, std::string(name) + ": ");
+      expectNoLineThrough(texts, measured.leaders, 0.5, std::string(name) + " leader: ");
+      if (GetParam().leaders && std::string_view(name) == "PicLoadZ") {
+        EXPECT_FALSE(measured.leaders.empty()) << "no leader drawn";
+      }
       const QString file = QStringLiteral("labels_%1_%2_%3x%4.png")
                                .arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name))
                                .arg(screen.width())

@@ -85,9 +85,9 @@ TEST_F(PlatedWindows, ThePlateWithFlatBarsRefusalsNameItsFields) {
     const char* next;
     const char* message;
   };
-  for (const Refused& r : {Refused{"isttw", "0.05", "istb1", " t >= 0.1 "},
-                           Refused{"isttf1", "0.04", "isth", " tf1 >= 0.1 "},
-                           Refused{"istb1", "4.9", "isttf1", " b1 >= 5 "}}) {
+  for (const Refused& r : {Refused{"isttw", "0.05", "istb1", " t >= 0.1 mm "},
+                           Refused{"isttf1", "0.04", "isth", " tf1 >= 0.1 mm "},
+                           Refused{"istb1", "4.9", "isttf1", " b1 >= 5 mm "}}) {
     type(p51, r.field, r.typed, r.next);
     expectRefused(p51, r.message);
   }
@@ -119,7 +119,7 @@ TEST_F(PlatedWindows, TheBoxWindowAdjustsCAndKeepsWhatItRefuses) {
 
   // A refused thickness keeps the old one, not 0.1.
   type(p27, "isttf1", "0.05", "isttf2");
-  expectRefused(p27, " tf1 >= 0.1 ");
+  expectRefused(p27, " tf1 >= 0.1 mm ");
   EXPECT_FLOAT_EQ(model().tf1BoxNonSym, 20);
   EXPECT_EQ(text(p27, "isttf1"), "20");
 
@@ -204,7 +204,7 @@ TEST_F(PlatedWindows, TheListWindowsSwitchTheSectionAndPaintNoButton) {
 
   // The plate's width is refused at 0 and kept.
   type(p52, "istb1", "0", "istt1");
-  expectRefused(p52, " b1 > 0 ");
+  expectRefused(p52, " b1 > 0 mm ");
   EXPECT_FLOAT_EQ(model().b1PlateL, 600);
 
   QWidget* p54 = choose("mnuplateBf", "p54");
@@ -214,7 +214,7 @@ TEST_F(PlatedWindows, TheListWindowsSwitchTheSectionAndPaintNoButton) {
   EXPECT_EQ(control<QComboBox>(p54, "cbo")->currentIndex(), 5);
   checkLayout(*p54, QStringLiteral("section_window_p54.png"));
   type(p54, "istt1", "0.05", "istb1");
-  expectRefused(p54, " tf1 >= 0.1 ");
+  expectRefused(p54, " tf1 >= 0.1 mm ");
   EXPECT_FLOAT_EQ(model().tf1PlateBulbFlat, 10);
 
   QWidget* back = choose("mnuplateLr", "p52");

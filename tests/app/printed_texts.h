@@ -154,6 +154,7 @@ class MeasuringPrinter final : public Printer {
     pages.push_back(page_->texts);
     frames.push_back(page_->frames);
     lines.push_back(page_->lines);
+    leaders.push_back(page_->leaders);
     page_.reset();
     printer_.endDocument();
   }
@@ -172,6 +173,7 @@ class MeasuringPrinter final : public Printer {
   std::vector<std::vector<PrintedText>> pages;
   std::vector<std::vector<QRectF>> frames;  // of each page
   std::vector<std::vector<MeasuringSurface::Segment>> lines;  // of each page
+  std::vector<std::vector<MeasuringSurface::Segment>> leaders;  // of each page
 
  private:
   QtPrinter printer_;

@@ -75,6 +75,10 @@ class QtSketchTest : public ::testing::Test {
   QtSketchTest() {
     ui.registerWindow("p01", [] { return sectionWindow("p01"); });
     ui.registerWindow("p16", [] { return sectionWindow("p16"); });
+    // Both windows loaded (hidden): a sketch is drawn only into a loaded
+    // window.
+    ui.window("p01");
+    ui.window("p16");
     m.ui = &ui;
     m.figureNotToScale = 0;
   }

@@ -182,7 +182,7 @@ TEST_F(SectionWindowTest, ARefusedHeightInTheWeldedIKeepsTheOldValue) {
   control<QLineEdit>(p21, "istb1")->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   QApplication::processEvents();
-  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" h >= 20 ")});
+  ASSERT_EQ(messages_.texts, QStringList{QStringLiteral(" h >= 20 mm ")});
   EXPECT_EQ(messages_.icons.front(), QMessageBox::Warning);
   EXPECT_FLOAT_EQ(model().hIDoubleSym, 600);
   EXPECT_EQ(text(p21, "isth"), "600");

@@ -13,13 +13,16 @@
 // with the same compiler and flags. 300 per family is 10 200 members and
 // runs in about a minute. --session runs the members one after another in
 // one model, every seventh after a run of the same member that fails (no
-// length), to compare what a member shows after others as well.
+// length), to compare what a member shows after others as well. --eq610ab
+// gives every member member loads of its own under "EN 1990 Eq 6.10a/b"
+// (applyMember), so that each run tries both equations.
 //
 // Each block holds, in this order: the member (MemberSpec::describe), the
 // error state (calcError, calcErrorText), every result row's four texts
 // with its ratio and colour, the largest ratios, the unchecked row, every
 // control update the run sent to a window (main window, section window,
-// lateral-torsional buckling window ... with text, number or list), the
+// lateral-torsional buckling window ... with text, number or list; every
+// window counts as loaded), the
 // texts drawn on the picture panes (result text, diagrams, section sketch)
 // that the run leaves shown, in the order of their names (a pane it hides
 // shows no one its drawing; the diagram panes are drawn after the run, as
@@ -62,11 +65,13 @@ struct Options {
   int perFamily = 300;
   bool session = false;
   bool reports = true;
+  bool eq610ab = false;
 };
 
 void usage() {
   std::fprintf(stderr,
-               "usage: results_dump [--seed N] [--per-family N] [--session] [--no-reports]\n"
+               "usage: results_dump [--seed N] [--per-family N] [--session] [--no-reports]"
+               " [--eq610ab]\n"
                "  writes one block per member to stdout; compare two builds with cmp\n");
 }
 
@@ -87,6 +92,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.session = true;
     } else if (a == "--no-reports") {
       o.reports = false;
+    } else if (a == "--eq610ab") {
+      o.eq610ab = true;
     } else {
       return false;
     }
@@ -171,6 +178,10 @@ class DumpUi : public Ui {
     return panes_.back().second.get();
   }
   bool openWithDesktop(const std::string&) override { return false; }
+  // Every window is loaded, as for a user who has them all open: a run
+  // writes a window only where it is loaded, and the dump shows all that a
+  // run writes.
+  bool loaded(const std::string&) override { return true; }
   // The diagram panes the run leaves shown, drawn as the main window draws
   // them after a run.
   void resultsChanged() override {
@@ -282,6 +293,31 @@ void writeReport(Out& out, Model& m, const char* name, void (*printPage)(ReportP
   DumpUi::writeTexts(out, std::string("report ") + name, page);
 }
 
+// The member's input into m. With --eq610ab every member takes member
+// loads under "EN 1990 Eq 6.10a/b": its axial force and uniform load in z
+// permanent, its load in y variable (Q1), and a variable point load Q1 in
+// z at 0.37 L against the load in z (0.3 to 0.9 times q L, by the member's
+// number, so that the random draws stay those of the plain dump), which
+// gives the two equations diagrams of other shapes and signs.
+void applyMember(const MemberSpec& s, Model& m, const Options& o, int member) {
+  if (!o.eq610ab) {
+    s.applyTo(m);
+    return;
+  }
+  MemberSpec t = s;
+  t.loadMode = kLoadModeMemberLoads;
+  if (t.qz == 0) t.qz = (member % 2 == 0 ? 1.0f : -1.0f) * 400 / (t.L * t.L);
+  t.applyTo(m);
+  const double share = 0.3 + 0.6 * (member * 0.6180339887 - static_cast<int>(member * 0.6180339887));
+  m.combinationRule = rule::Eq610ab;
+  m.loadQCategory[2] = kCategoryQ1;
+  m.loadPMKind[1] = 0;
+  m.loadPMValue[1] = static_cast<float>(-share * t.qz * t.L);
+  m.loadPMX[1] = 0.37f * t.L;
+  m.loadPMDirection[1] = kDirectionZ;
+  m.loadPMCategory[1] = kCategoryQ1;
+}
+
 // The member's run with everything it shows, into the output.
 void dumpRun(Out& out, Model& m, const Options& o) {
   DumpUi ui;
@@ -331,7 +367,7 @@ int run(const Options& o) {
         m = session.get();
         if (member % 7 == 0) {
           // A run of the same member that fails first.
-          s.applyTo(*m);
+          applyMember(s, *m, o, member);
           m->L = 0;
           recalculate(*m);
           out.line("after a failed run: " + quoted(m->calcErrorText));
@@ -339,7 +375,7 @@ int run(const Options& o) {
       } else {
         *m = *started;
       }
-      s.applyTo(*m);
+      applyMember(s, *m, o, member);
       dumpRun(out, *m, o);
       out.flush();
     }

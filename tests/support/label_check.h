@@ -151,6 +151,29 @@ inline ::testing::AssertionResult noLineThroughAText(RecordingSurface& s,
                                        << " lines";
 }
 
+// No label's leader runs through a text's line cell (it ends on its own
+// label's edge, and may touch another text's): a leader drawn through the
+// labels of other loads names none of them readably. Fails where no leader
+// was drawn, so that a layout without one does not pass by accident.
+inline ::testing::AssertionResult noLeaderThroughAText(RecordingSurface& s) {
+  const std::vector<DeviceText> texts = deviceTexts(s);
+  std::vector<DeviceSegment> leaders;
+  for (std::size_t i = 1; i < s.calls.size(); ++i)
+    if (s.calls[i].kind == DrawCall::Line && s.calls[i - 1].kind == DrawCall::Text &&
+        leaderOf(s.calls[i], s.calls[i - 1], s))
+      leaders.push_back({s.calls[i].points[0], s.calls[i].points[1]});
+  if (leaders.empty()) return ::testing::AssertionFailure() << "no leader drawn";
+  constexpr double kTouch = 1e-6;
+  for (const DeviceText& t : texts)
+    for (const DeviceSegment& g : leaders)
+      if (segmentThrough(g, t.left, t.top, t.right, t.bottom, kTouch))
+        return ::testing::AssertionFailure()
+               << "the leader (" << g.a.x << ", " << g.a.y << ")-(" << g.b.x << ", " << g.b.y
+               << ") through " << describe(t);
+  return ::testing::AssertionSuccess() << leaders.size() << " leaders clear of " << texts.size()
+                                       << " texts";
+}
+
 // Every text inside the device rectangle (left, top)-(right, bottom).
 inline ::testing::AssertionResult everyTextInside(RecordingSurface& s, double left, double top,
                                                   double right, double bottom) {

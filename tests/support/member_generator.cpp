@@ -81,6 +81,46 @@ int16_t randomTableRow(std::mt19937& rng, const SectionFamily& f, const Model& m
   }
 }
 
+// A stream of draws of its own for the cases that lie where clauses meet,
+// seeded from what rng would draw next without drawing it: the members the
+// main stream gives stay as they were, and these cases change only the
+// members they are drawn for.
+std::mt19937 sideStream(const std::mt19937& rng, unsigned salt) {
+  std::mt19937 copy = rng;
+  const std::uint_fast32_t a = copy(), b = copy();
+  std::seed_seq seeds{a, b, std::uint_fast32_t{salt}};
+  return std::mt19937(seeds);
+}
+
+// The yield strength of a grade for thicknesses up to 40 mm (MPa).
+double gradeStrength(const Model& started, int grade) {
+  return started.materialTable[grade][1];
+}
+
+// A rolled angle of a slender leg in a grade of at least 355 MPa: the rows
+// class 4 in compression by EN 1993-1-1 Table 5.2 (h / t > 15 eps or (b +
+// h) / 2t > 11.5 eps); nothing where the table has none.
+void slenderAngle(std::mt19937& side, MemberSpec& s, const Model& started) {
+  std::vector<int> grades;
+  for (int g = 0; g < started.materialLastIndex; ++g)
+    if (gradeStrength(started, g) >= 355) grades.push_back(g);
+  if (grades.empty()) return;
+  const int grade = grades[uniformInt(side, 0, static_cast<int>(grades.size()) - 1)];
+  const double eps = std::sqrt(235 / gradeStrength(started, grade));
+  const bool equal = s.family.type == sec::AngleEqual;
+  std::vector<int> rows;
+  for (int r = 0; r <= (equal ? 61 : 48); ++r) {
+    const auto& t1 = started.tableL1[r];
+    const auto& t2 = started.tableL2[r];
+    const double h = equal ? t1[1] : t2[1], b = equal ? t1[1] : t2[2], t = equal ? t1[2] : t2[3];
+    if (!(h > 0 && t > 0)) continue;
+    if (h / t > 15 * eps || (b + h) / (2 * t) > 11.5 * eps) rows.push_back(r);
+  }
+  if (rows.empty()) return;
+  s.row = static_cast<int16_t>(rows[uniformInt(side, 0, static_cast<int>(rows.size()) - 1)]);
+  s.grade = static_cast<int16_t>(grade);
+}
+
 // A welded I of h, b, tw, tf as the general profile's typed properties
 // (plates only): A, Ay, Az, Ix, Iy, Iz, Iw, Wel and Wpl about both axes.
 void generalFromI(MemberSpec& s, double h, double b, double tw, double tf) {
@@ -288,6 +328,15 @@ RoughResistances roughResistances(const Model& m) {
   r.My = Wy * fy / 1e6;
   r.Mz = Wz * fy / 1e6;
   r.V = std::max(double(m.Az), m.A / 3.0) * fy / std::sqrt(3.0) / 1000;
+  r.classN = m.sectionClassN;
+  if (m.sectionType == sec::ISingleSym) {
+    // Top flange b1 x tf1, bottom flange b2 x tf2, the web hw x tw between
+    // them; d the web's depth between the welds.
+    const double Af1 = double(m.b1) * m.tf1, Af2 = double(m.b2) * m.tf2;
+    const double Aw = double(m.hw) * m.tw, k = fy / m.gammaM0 / 1000;
+    for (double T : {(Aw + Af1 - Af2) * k, (Aw + Af2 - Af1) * k, double(m.d) * m.tw * k, Aw * k})
+      if (T > 0) r.axialThresholds.push_back(T);
+  }
   return r;
 }
 
@@ -382,15 +431,85 @@ MemberSpec randomSection(std::mt19937& rng, const SectionFamily& f, const Model&
   s.loadMode = chance(rng, 0.2) ? kLoadModeMemberLoads : kLoadModeEndForces;
   s.supportCase = s.loadMode == kLoadModeMemberLoads && chance(rng, 0.5) ? support::FixedFixed
                                                                           : support::PinnedPinned;
+  if (f.type == sec::AngleEqual || f.type == sec::AngleUnequal) {
+    std::mt19937 side = sideStream(rng, 1);
+    if (chance(side, 0.3)) slenderAngle(side, s, started);
+  }
   return s;
 }
+
+namespace {
+
+float round1(double v) { return static_cast<float>(std::round(v * 10) / 10); }
+
+// The cases of end forces that lie where clauses meet, for a share of the
+// members, in place of what the main stream drew for them.
+void clauseCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+  if (s.loadMode != kLoadModeEndForces) return;
+  const int16_t t = s.family.type;
+  const bool axial = carriesAxialLoads(t);
+  const bool inZ = carriesEndForcesZ(t);
+  const bool inY = carriesEndForcesY(t) && carriesLoadsInY(t);
+  std::mt19937 side = sideStream(rng, 2);
+  const double p = uniform(side, 0, 1);
+  const auto compression = [&](double lo, double hi) {
+    return round1(std::exp(uniform(side, std::log(lo), std::log(hi))) * r.N);
+  };
+  const auto moment = [&](double R, double scale) {
+    return round1(uniform(side, -scale, scale) * R);
+  };
+  // An axial force beside a high shear where no moment acts (EN 1993-1-1
+  // 6.2.8, 6.2.10(3)): both end moments 0, a shear of 0.5 to 1 of the
+  // rough shear resistance, Vz or, beside it or alone, Vy.
+  if (axial && (inZ || inY) && p < 0.1) {
+    if (s.N == 0) s.N = (chance(side, 0.6) ? 1 : -1) * compression(0.05, 0.8);
+    s.My = s.Mz = {0, 0};
+    s.Vy = s.Vz = {0, 0};
+    const auto high = [&] {
+      const float V = round1(uniform(side, 0.5, 1.0) * r.V * (chance(side, 0.5) ? 1 : -1));
+      return std::array<float, 2>{V, V};
+    };
+    const bool y = inY && chance(side, 0.3);
+    if (inZ) s.Vz = high();
+    if (y || !inZ) s.Vy = high();
+    return;
+  }
+  // The single-symmetric I: an axial force within 3 % of a force at which
+  // the plastic axis under N and a moment leaves the web, beside a moment
+  // of either sense.
+  if (axial && inZ && !r.axialThresholds.empty() && p < 0.4) {
+    const double T = r.axialThresholds[uniformInt(
+        side, 0, static_cast<int>(r.axialThresholds.size()) - 1)];
+    s.N = round1(T * (1 + uniform(side, -0.03, 0.03)));
+    if (s.My[0] == 0 && s.My[1] == 0) {
+      s.My[0] = moment(r.My, 0.9);
+      s.My[1] = chance(side, 0.5) ? s.My[0] : moment(r.My, 0.9);
+      const float V = round1((s.My[1] - s.My[0]) / s.L);
+      s.Vz = {V, V};
+    }
+    return;
+  }
+  // A class 4 angle under compression and moments about both axes.
+  if ((t == sec::AngleEqual || t == sec::AngleUnequal) && r.classN == 4 && p < 0.7) {
+    s.N = compression(0.02, 0.5);
+    s.My[0] = moment(r.My, 0.6);
+    s.My[1] = chance(side, 0.4) ? s.My[0] : moment(r.My, 0.6);
+    s.Mz[0] = moment(r.Mz, 0.6);
+    s.Mz[1] = chance(side, 0.4) ? s.Mz[0] : moment(r.Mz, 0.6);
+    const float Vz = round1((s.My[1] - s.My[0]) / s.L), Vy = round1((s.Mz[1] - s.Mz[0]) / s.L);
+    s.Vz = {Vz, Vz};
+    s.Vy = inY ? std::array<float, 2>{Vy, Vy} : std::array<float, 2>{0, 0};
+    if (!inY) s.Mz = {0, 0};
+  }
+}
+
+}  // namespace
 
 void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
   const int16_t t = s.family.type;
   const bool axial = carriesAxialLoads(t);
   const bool inZ = carriesEndForcesZ(t);
   const bool inY = carriesEndForcesY(t) && carriesLoadsInY(t);
-  const auto round1 = [](double v) { return static_cast<float>(std::round(v * 10) / 10); };
   const auto moment = [&](double R, double scale) {
     return round1(uniform(rng, -scale, scale) * R);
   };
@@ -441,6 +560,7 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
     const float V = round1((s.Mz[1] - s.Mz[0]) / s.L);
     s.Vy = {V, V};
   }
+  clauseCases(rng, s, r);
 }
 
 namespace {

@@ -66,8 +66,23 @@ struct MemberSpec {
 // opposite signs, ones 0.1 kNm off that (the larger end on either side)
 // and residues of 0.1 kNm at one end. `started` is a started model (tables,
 // materials); `sectionOf` gives the section's rough resistances.
+//
+// Beside these draws, a share of the members takes the cases that lie
+// where clauses meet (drawn from a stream of their own, so that the other
+// members of every family stay those the draws gave before): end forces
+// with an axial force and a high shear and no moment at any point; for
+// the single-symmetric I an axial force near each force at which the
+// plastic axis leaves the web, (Aw + Af,c - Af,t) fy in either moment
+// sense, near d tw fy and hw tw fy, beside a moment; rolled angles of a
+// slender leg in a high grade (class 4 in compression), and a class 4
+// angle under compression with moments about both axes.
 struct RoughResistances {
   double N = 0, My = 0, Mz = 0, V = 0;
+  // The axial forces (kN) near which a clause sets in under N and a
+  // moment: for the single-symmetric I the plastic axis leaving the web
+  // in each moment sense and the web's d tw fy and hw tw fy; else none.
+  std::vector<double> axialThresholds;
+  double classN = 0;  // the section's class in compression
 };
 RoughResistances roughResistances(const Model& calculated);
 

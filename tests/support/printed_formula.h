@@ -3,10 +3,10 @@
 // read by the engine's own reader of printed formulas
 // (base/formula_value.h), which its own test checks against hand values.
 //
-// Two readings: as written (what a calculator gives must round to the
-// printed ratio, within half a unit of its last digit: the rule the rows
-// keep), and over the rounding of each printed number (each number stands
-// for every value that rounds to it, 2.7 for 2.65 to 2.75; the formula's
+// Two readings: as written (what a calculator gives, rounded as the ratio
+// is printed, must be the printed ratio, to its last digit: the rule the
+// rows keep), and over the rounding of each printed number (each number
+// stands for every value that rounds to it, 2.7 for 2.65 to 2.75; the formula's
 // range must meet the ratio's). A term with the wrong sign, a missing or
 // surplus term or a factor that the ratio did not take falls outside
 // either by far more than the rounding of a row's numbers.
@@ -16,11 +16,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "base/formula_value.h"
+#include "base/number_format.h"
 
 namespace membrix::test {
 
@@ -75,10 +75,11 @@ inline std::string boundOf(std::string r) {
 }
 
 // Whether the printed formula, keyed into a calculator as written, gives
-// the printed ratio: within half a unit of the ratio's last digit (and
-// what single precision adds to it); a ratio printed as past a bound
-// ("> 999.99"), more than the bound. A formula with a decimal comma is
-// read with it.
+// the printed ratio: its value, rounded as the ratio is printed (as many
+// decimals, halves away from zero on the 15 digits a calculator shows),
+// is the printed ratio, to its last digit; a ratio printed as past a
+// bound ("> 999.99"), more than the bound. A formula with a decimal comma
+// is read with it.
 inline ::testing::AssertionResult formulaGivesRatioAsWritten(const std::string& formula,
                                                              const std::string& ratioText) {
   std::string numbers = formulaNumbers(formula);
@@ -95,13 +96,13 @@ inline ::testing::AssertionResult formulaGivesRatioAsWritten(const std::string& 
   }
   const std::string r = ratioOf(ratioText);
   if (r.empty()) return ::testing::AssertionFailure() << "no ratio in \"" << ratioText << "\"";
-  const double ratio = std::stod(r);
   const auto point = r.find('.');
-  const int decimals = point == std::string::npos ? 0 : static_cast<int>(r.size() - point - 1);
-  const double within = 0.5 * std::pow(10.0, -decimals) + 1e-6 * std::max(1.0, ratio);
-  if (std::fabs(*value - ratio) > within)
-    return ::testing::AssertionFailure()
-           << "\"" << numbers << "\" gives " << *value << ", printed " << r;
+  const std::string pattern =
+      point == std::string::npos ? "0" : "0." + std::string(r.size() - point - 1, '0');
+  if (const std::string rounded = formatNumber(*value, pattern); rounded != r)
+    return ::testing::AssertionFailure() << "\"" << numbers << "\" gives "
+                                         << ::testing::PrintToString(*value) << " (" << rounded
+                                         << "), printed " << r;
   return ::testing::AssertionSuccess();
 }
 

@@ -58,7 +58,7 @@ class RecordingUi : public Ui {
     return minimisedWindows.count(window) > 0;
   }
   bool loaded(const std::string& window) override {
-    return loadedWindows.count(window) > 0;
+    return everyWindowLoaded || loadedWindows.count(window) > 0;
   }
   void resultsChanged() override { ++resultsChanges; }
 
@@ -91,6 +91,7 @@ class RecordingUi : public Ui {
   std::vector<std::string> refreshed;  // windows asked to refill, in order
   std::set<std::string> minimisedWindows;
   std::set<std::string> loadedWindows;  // windows that report themselves loaded
+  bool everyWindowLoaded = false;       // or every window does
   bool openSucceeds = true;
   int resultsChanges = 0;  // calls of resultsChanged
   // The surface of a pane by "window.control"; any other pane gets

@@ -1,5 +1,7 @@
 #include "analysis/design_values.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/deflection_check.h"
@@ -14,10 +16,24 @@ namespace membrix {
 
 namespace {
 
+// The room of the run so far while the trials run, kept in the model from
+// one run to the next (its texts reuse their memory).
+RunResults& runSoFar(Model& m) {
+  if (!m.setAside.trial) m.setAside.trial = std::make_unique<RunResults>();
+  return *m.setAside.trial;
+}
+
+// The largest ratios of a trial.
+struct TrialRatios {
+  double section = 0, buckling = 0;
+};
+
 // One trial of "EN 1990 Eq 6.10a/b": its combination checked as the final
-// one will be, for its ratios only; the run of the governing combination
-// writes the rows. Returns false when the checks set calcError.
-bool tryEquation(Model& m, void (*combine)(Model&), const MemberChecks& checks) {
+// one will be, for its ratios only, in the model's results as the run has
+// them so far; the caller gives them back when it is done. Returns
+// nothing when the checks set calcError.
+std::optional<TrialRatios> tryEquation(Model& m, void (*combine)(Model&),
+                                       const MemberChecks& checks) {
   combine(m);
   m.sectionIRMax = 0;
   m.bucklingIRMax = 0;
@@ -31,20 +47,31 @@ bool tryEquation(Model& m, void (*combine)(Model&), const MemberChecks& checks) 
     throw;
   }
   m.ratiosOnly = false;
-  return m.calcError != -1;
+  if (m.calcError == -1) return std::nullopt;
+  return TrialRatios{m.sectionIRMax, m.bucklingIRMax};
 }
 
 // The governing equation of EN 1990 6.4.3.2(3) by the larger utilisation of
-// the member checks; its combination is left in the result arrays. Returns
-// false when a trial set calcError.
+// the member checks; its combination is left in the result arrays. Each
+// trial computes into results of its own, which start from the run so far
+// and are dropped when it ends: the checks of a combination that may not
+// govern leave no value (a row's colour, the lateral-torsional values) for
+// the run of the governing one, a window or a page to show. Returns false
+// when a trial set calcError (its results left: the run ends there).
 bool combineGoverningEquation(Model& m, const MemberChecks& checks) {
-  if (!tryEquation(m, combineLoads610a, checks)) return false;
-  m.IR610a = m.sectionIRMax;
-  if (m.bucklingIRMax > m.IR610a) m.IR610a = m.bucklingIRMax;
+  RunResults& kept = runSoFar(m);
+  kept = results(m);
+  const std::optional<TrialRatios> a = tryEquation(m, combineLoads610a, checks);
+  if (!a) return false;
+  results(m) = kept;
+  const std::optional<TrialRatios> b = tryEquation(m, combineLoads610b, checks);
+  if (!b) return false;
+  results(m) = kept;
 
-  if (!tryEquation(m, combineLoads610b, checks)) return false;
-  m.IR610b = static_cast<float>(m.sectionIRMax);
-  if (m.bucklingIRMax > m.IR610b) m.IR610b = static_cast<float>(m.bucklingIRMax);
+  m.IR610a = a->section;
+  if (a->buckling > m.IR610a) m.IR610a = a->buckling;
+  m.IR610b = static_cast<float>(b->section);
+  if (b->buckling > m.IR610b) m.IR610b = static_cast<float>(b->buckling);
 
   if (m.IR610a > m.IR610b) {
     m.governingEquation = 1;

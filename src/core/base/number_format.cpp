@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "base/typed_number.h"
 #include "model/model.h"
@@ -360,13 +361,36 @@ std::string composeScaled(bool minus, std::uint64_t R, int decimals, int intDigi
   return out;
 }
 
+// The powers of ten that are exact doubles.
+constexpr double kPow10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// a x 10^decimals rounded to a whole number R as the 15 digits round
+// (a > 0, decimals 0 to 15), without the digits, where a lies far from a
+// tie of its last decimal, as most values do: the 15 digits lie within
+// 5e-15 of a, the scaled value within 1.1e-16 of a x 10^decimals, so a
+// tie further than 1e-14 of it away lies on the same side of both (and
+// the fraction of the scaled value is exact). False near a tie, where the
+// 15 digits decide.
+bool roundedFarFromATie(double a, int decimals, std::uint64_t& R) {
+  const double scaled = a * kPow10d[decimals];
+  // Past 5e13 the margin is more than half a unit: no value is that far.
+  if (!(scaled < 5e13)) return false;
+  const auto whole = static_cast<std::uint64_t>(scaled);  // its floor: scaled >= 0
+  const double fraction = scaled - static_cast<double>(whole);
+  if (!(std::fabs(fraction - 0.5) > 1e-14 * scaled)) return false;
+  R = whole + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
 std::string fixed(double value, const Pattern& p, char sep) {
   const int decimals = p.decRequired + p.decOptional;
   const double a = std::fabs(value);
   if (decimals <= 15) {
     std::uint64_t R = 0;
     bool fits = true;
-    if (a != 0) {
+    if (a != 0 && !roundedFarFromATie(a, decimals, R)) {
       const Digits15 x = toDigits15(a);
       fits = roundScaled(x.digits, x.exp10 - 14 + decimals, R);
     }
@@ -436,6 +460,41 @@ std::string formatNumber(double value, std::string_view pattern,
 
 std::string fmt(const Model& m, double value, std::string_view pattern) {
   return formatNumber(value, pattern, m.decimalComma != 0 ? ',' : '.');
+}
+
+double printedValue(double value, int decimals) {
+  if (!std::isfinite(value)) return std::numeric_limits<double>::quiet_NaN();
+  decimals = std::clamp(decimals, 0, 15);
+  const double a = std::fabs(value);
+  if (a == 0) return 0.0;
+  // The text is a whole number below 2^53 times a power of ten: R, the
+  // value rounded at its decimals as fixed() writes it, over
+  // 10^decimals, or the 15 digits themselves where no digit is dropped.
+  // Both factors are exact doubles (a power of ten up to 10^22), so their
+  // one quotient or product is the double nearest the text, the one a
+  // reader of the text gets.
+  if (std::uint64_t R = 0; roundedFarFromATie(a, decimals, R)) {
+    if (R == 0) return 0.0;  // "0.00", no minus sign
+    const double r = static_cast<double>(R) / kPow10d[decimals];
+    return value < 0 ? -r : r;
+  }
+  const Digits15 x = toDigits15(a);
+  const int shift = x.exp10 - 14 + decimals;
+  double r = 0;
+  if (shift < 0) {  // digits dropped: R x 10^-decimals
+    std::uint64_t R = 0;
+    roundScaled(x.digits, shift, R);
+    if (R == 0) return 0.0;  // "0.00", no minus sign
+    r = static_cast<double>(R) / kPow10d[decimals];
+  } else if (const int e = x.exp10 - 14; e < 0) {  // the 15 digits themselves
+    r = static_cast<double>(x.digits) / kPow10d[-e];
+  } else if (e <= 22) {
+    r = static_cast<double>(x.digits) * kPow10d[e];
+  } else {  // past 1e37, where 10^e is no exact double: read the text
+    const std::string text = formatNumber(a, "0");
+    std::from_chars(text.data(), text.data() + text.size(), r);
+  }
+  return value < 0 ? -r : r;
 }
 
 std::string formatGeneral(double value, char decimalSeparator) {

@@ -22,6 +22,15 @@ std::string formatNumber(double value, std::string_view pattern,
 // The same, with the decimal separator of the user's locale.
 std::string fmt(const Model& m, double value, std::string_view pattern);
 
+// The value that `value` printed with `decimals` fixed decimals (the
+// pattern "0.00" for 2, "0" for 0; 0 to 15) reads back as, worked out in
+// numbers: formatNumber's rounding, halves away from zero on the 15-digit
+// form, without the text. What a reader keys into a calculator, to the
+// last bit: formatNumber(2.345, "0.00") is "2.35" and printedValue(2.345,
+// 2) the double nearest 2.35. A value that rounds to zero gives +0; one
+// that prints no number (not a number, infinite) gives NaN.
+double printedValue(double value, int decimals);
+
 // A number in its shortest general form, as designations and size lists
 // show table values: at most seven significant digits, no trailing zeros,
 // no decimals for a whole number ("914", "28.29", "0.5"); very large or

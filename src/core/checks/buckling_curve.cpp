@@ -95,8 +95,6 @@ void selectBucklingCurve(Model& m) {
     m.bucklingCurveZ = curveName(c);
     m.alphaZ = static_cast<float>(imperfectionFactor(c));
   }
-  m.ui->apply({setText("membrix", "obcy", m.bucklingCurveY),
-               setText("membrix", "obcz", m.bucklingCurveZ)});
 }
 
 }  // namespace membrix

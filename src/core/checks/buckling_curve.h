@@ -29,9 +29,10 @@ std::optional<std::pair<int16_t, int16_t>> automaticBucklingCurves(
     const Model& m);
 
 // Sets bucklingCurveY / alphaY and bucklingCurveZ / alphaZ from
-// bucklingCurveChoiceY / Z (0 automatic) and shows the two curve names in
-// the main window's labels obcy and obcz. An axis left to the automatic
-// choice of a family that has none keeps its curve.
+// bucklingCurveChoiceY / Z (0 automatic). An axis left to the automatic
+// choice of a family that has none keeps its curve. The main window's
+// labels obcy and obcz show the two curve names of the run once it has
+// finished (showMemberData, main/main_refresh.h).
 void selectBucklingCurve(Model& m);
 
 }  // namespace membrix

@@ -339,10 +339,6 @@ void computeVipping(const Model& m, const MemberDiagrams& d, double loadShare, M
   }
 }
 
-// The window's texts of v, the whole member's or the governing segment's.
-void showWholeMemberTexts(Model& m);
-void showSegmentTexts(Model& m);
-
 }  // namespace
 
 LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd,
@@ -363,7 +359,7 @@ void checkVipping(Model& m, MomentSense sense, float MyEd) {
   computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);
   putLtbValues(m, v);
   if (wholeMember(m)) showVipping(m);
-  else showSegmentTexts(m);
+  else m.ltbShown = LtbShown::Segment;
 }
 
 }  // namespace
@@ -373,10 +369,10 @@ void calcVipping(Model& m, MomentSense sense) { checkVipping(m, sense, m.MyEdLT)
 namespace {
 
 // The texts of "vipping" for the segments: the governing one's.
-void showSegmentTexts(Model& m) {
+ControlUpdates segmentTexts(const Model& m) {
   const int n = settingsInUse(m).lateralRestraints;
   const RangeText range = segmentRange(m.governingSegment, n);
-  m.ui->apply({
+  return {
       setText("vipping", "beampart", range.caption),
       setNumber("vipping", "beampart", Prop::Visible, n != 0 ? 1 : 0),
       setText("vipping", "ombrd",
@@ -384,19 +380,19 @@ void showSegmentTexts(Model& m) {
       setText("vipping", "ic1", fmt(m, m.C1, "0.000")),
       setText("vipping", "ic2", "N/A"),
       setText("vipping", "ic3", ic3Text(m)),
-  });
+  };
 }
 
 // The texts of "vipping" for the whole member.
-void showWholeMemberTexts(Model& m) {
-  m.ui->apply({
+ControlUpdates wholeMemberTexts(const Model& m) {
+  return {
       setText("vipping", "ombrd", fmt(m, m.XLtmod * m.MyRdLT, "0.0") + " kNm"),
       setNumber("vipping", "beampart", Prop::Visible, 0),
       setText("vipping", "iza", fmt(m, m.Za, "#0")),
       setText("vipping", "ic1", fmt(m, m.C1, "0.000")),
       setText("vipping", "ic2", fmt(m, m.C2, "0.000")),
       setText("vipping", "ic3", ic3Text(m)),
-  });
+  };
 }
 
 }  // namespace
@@ -405,14 +401,23 @@ void calcVippingSegments(Model& m, MomentSense sense) {
   LtbValues v = ltbValues(m);
   computeSegments(m, memberDiagrams(m), sense, m.MyRdGammaM1, v);
   putLtbValues(m, v);
-  showSegmentTexts(m);
+  m.ltbShown = LtbShown::Segment;
+}
+
+ControlUpdates ltbResultTexts(const Model& m) {
+  switch (m.ltbShown) {
+    case LtbShown::WholeMember: return wholeMemberTexts(m);
+    case LtbShown::Segment: return segmentTexts(m);
+    case LtbShown::None: break;
+  }
+  return {};
 }
 
 void showVipping(Model& m) {
   m.MyRdLT = momentResistance(m, m.MyEdLT);
   m.Mcr = m.mcrSegment[0];
   m.computed.mark({StabilityValue::Mcr});
-  showWholeMemberTexts(m);
+  m.ltbShown = LtbShown::WholeMember;
 }
 
 LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
@@ -433,8 +438,7 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
 
 void showLtbValues(Model& m, const LtbValues& v) {
   putLtbValues(m, v);
-  if (wholeMember(m)) showWholeMemberTexts(m);
-  else showSegmentTexts(m);
+  m.ltbShown = wholeMember(m) ? LtbShown::WholeMember : LtbShown::Segment;
 }
 
 LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd,

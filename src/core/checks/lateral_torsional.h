@@ -1,7 +1,10 @@
 // Lateral-torsional buckling check of the member (EN 1993-1-1 6.3.2): the
 // entry point of the member checks, the segments between intermediate
 // lateral restraints, and the results shown in the lateral-torsional
-// buckling window "vipping".
+// buckling window "vipping". The checks write no window: they leave the
+// values and which of them the window shows (ltbShown), and the window is
+// written from the results of the run once it has finished
+// (input/vipping_input.h).
 #pragma once
 
 #include <array>
@@ -12,6 +15,7 @@
 #include "checks/ltb_values.h"
 #include "model/analysis.h"
 #include "model/types.h"
+#include "model/ui.h"
 
 namespace membrix {
 
@@ -62,7 +66,8 @@ LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v
 
 // Member loads without intermediate restraints: C factors, Mcr and the
 // reduction factor of the whole member, then showVipping. End forces or
-// intermediate restraints: calcVippingSegments. Leaves XLtmod, MyRdLT,
+// intermediate restraints: the segments, as calcVippingSegments. Leaves
+// ltbShown, XLtmod, MyRdLT,
 // MyEdLT (kNm) and, on the segment road, governingSegment and
 // segmentRangeText(governingSegment) for the member check's row. On the
 // whole member MyEdLT is the moment checked, set before (the member's
@@ -72,7 +77,7 @@ void calcVipping(Model& m, MomentSense sense = 0);
 // The member divided at its lateral restraints (settingsInUse) into equal
 // segments: C1 and C3 of each from its end-moment ratio, Mcr, reduction
 // factor and utilisation of the moment of the sense; keeps the governing
-// segment and shows it in "vipping".
+// segment as the one "vipping" shows (ltbShown).
 void calcVippingSegments(Model& m, MomentSense sense = 0);
 
 // Row 3 of the buckling control, EN 1993-1-1 6.3.2: where the family runs
@@ -87,8 +92,15 @@ void calcVippingSegments(Model& m, MomentSense sense = 0);
 float lateralTorsionalRow(Model& m, MomentSense sense = 0);
 float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd);
 
-// Shows the whole-member results in "vipping" (MyRdLT and Mcr first).
+// The whole member's results as "vipping" shows them: MyRdLT and Mcr,
+// and ltbShown.
 void showVipping(Model& m);
+
+// The texts of "vipping" for the results of the model's run: those of the
+// whole member or of the governing segment (ltbShown: Mb,Rd, the
+// segment's range, C1, C2, C3, Za); none where the run checked no
+// lateral-torsional buckling.
+ControlUpdates ltbResultTexts(const Model& m);
 
 // The values a check shows for part i of parts (ltbParts): v with that
 // part's moment MyEdLT, C1, C3, kc and Mcr, its segment and range text
@@ -97,11 +109,11 @@ void showVipping(Model& m);
 LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
                           const LtbFactors& f);
 
-// Puts v into the model (its values and its marks) and shows it in
-// "vipping" (the whole member's or the governing segment's texts), without
-// computing anything: a member check whose rows read other values than the
-// row of bending alone (the diagram with the shift moment of a class 4
-// section) shows those its rows used.
+// Puts v into the model (its values and its marks) as the values "vipping"
+// shows (the whole member's or the governing segment's texts, ltbShown),
+// without computing anything: a member check whose rows read other values
+// than the row of bending alone (the diagram with the shift moment of a
+// class 4 section) shows those its rows used.
 void showLtbValues(Model& m, const LtbValues& v);
 
 // The lateral-torsional buckling values of the member found again for a

@@ -29,11 +29,13 @@
 //   the member's slenderness cannot depend on which point came last.
 #include "checks/ltb_reduction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
+#include "model/errors.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -97,6 +99,15 @@ std::optional<RolledCurve> rolledCurve(const Model& m, float MyEd) {
   }
 }
 
+// The reduction factors of 6.3.2.2 and 6.3.2.3 lie in (0, 1]; a factor
+// outside (not a number where Mcr is not) would turn a row's ratio
+// negative or into no number: the run stops instead of showing it.
+LtbFactors inUnitRange(const LtbFactors& f) {
+  if (!(f.XLt > 0 && f.XLt <= 1 && f.XLtmod > 0 && f.XLtmod <= 1))
+    throw CalcFailure("lateral-torsional buckling: chi_LT outside (0, 1]");
+  return f;
+}
+
 float slenderness(const Model& m, double W, double Mcr) {
   return static_cast<float>(std::sqrt(W * m.fy / Mcr));
 }
@@ -107,7 +118,7 @@ LtbFactors generalFactors(const Model& m, double alpha, double W, double Mcr) {
   const double phi = static_cast<float>(0.5 * (1 + alpha * (l - 0.2) + l * l));
   double chi = 1.0 / (phi + std::sqrt(phi * phi - l * l));  // (6.56)
   if (chi > 1) chi = 1;
-  return {lamda, chi, chi, 1.0f};
+  return inUnitRange({lamda, chi, chi, 1.0f});
 }
 
 LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, float kc,
@@ -121,13 +132,18 @@ LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, flo
   double chi = 1.0 / (phi + std::sqrt(phi * phi - beta * l * l));  // (6.57)
   if (chi > 1) chi = 1;
   if (chi > 1 / (l * l)) chi = 1 / (l * l);
-  // (6.58): f = 1 - 0.5 (1 - kc) [1 - 2 (lamda_LT - 0.8)^2], at most 1.
-  double f = 1 - 0.5 * (1 - kc) * (1 - 2 * (l - 0.8) * (l - 0.8));
+  // (6.58): f = 1 - 0.5 (1 - kc) [1 - 2 (lamda_LT - 0.8)^2], at most 1,
+  // with kc of Table 6.6, at most 1 (1 / sqrt(C1) for C1 >= 1). A C1
+  // below 1, which the program's C1 extrapolated to kLT = 2 gives (0.9
+  // under a uniform moment), would make kc exceed 1, and f fall below 0
+  // for a slender member: chi_LT,mod negative. With kc <= 1, f >= 0.5.
+  const double kcTable = std::min(1.0, double(kc));
+  double f = 1 - 0.5 * (1 - kcTable) * (1 - 2 * (l - 0.8) * (l - 0.8));
   if (f > 1) f = 1;
   double chiMod = chi / static_cast<float>(f);
   if (chiMod > 1 / (l * l)) chiMod = 1 / (l * l);
   if (chiMod > 1) chiMod = 1;
-  return {lamda, chi, chiMod, static_cast<float>(f)};
+  return inUnitRange({lamda, chi, chiMod, static_cast<float>(f)});
 }
 
 // Into the run's results (Model) or a sense's own values (LtbValues).

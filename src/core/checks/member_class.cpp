@@ -17,6 +17,27 @@ double tableResistance(const Model& m, double cls, double Mpl, double Mel, doubl
 
 }  // namespace
 
+ResistanceKind resistanceKind(const Model& m, double cls) {
+  if (cls == 4) return ResistanceKind::effective;
+  return cls <= 2 && m.elasticDesign == 0 ? ResistanceKind::plastic : ResistanceKind::elastic;
+}
+
+std::string clauseNamingClass(const std::string& clause, int cls) {
+  std::string c = clause;
+  c.insert(c.empty() ? 0 : c.size() - 1, "; class " + std::to_string(cls));
+  return c;
+}
+
+std::string clauseNamingMemberClass(const Model& m, const MemberClassValues& c,
+                                    const MomentClasses& block, bool My, bool Mz,
+                                    const std::string& clause) {
+  const bool otherY = My && resistanceKind(m, c.classMy) != resistanceKind(m, block.y);
+  const bool otherZ = Mz && resistanceKind(m, c.classMz) != resistanceKind(m, block.z);
+  if (!otherY && !otherZ) return clause;
+  const double cls = std::max(My ? c.classMy : 0.0, Mz ? c.classMz : 0.0);
+  return clauseNamingClass(clause, static_cast<int>(cls));
+}
+
 MomentClasses classesOfBothMoments(double classY, double classZ) {
   const double worse = std::max(classY, classZ);
   return worse >= 3 ? MomentClasses{worse, worse} : MomentClasses{classY, classZ};

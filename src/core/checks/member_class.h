@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace membrix {
 
@@ -41,6 +42,19 @@ struct MemberClassRules {
   double (*resistanceY)(const Model&, double cls, double MyEd) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
 };
+
+// How the resistances of a class are formed (EN 1993-1-1 6.2.5(2), Table
+// 6.7): plastic in classes 1 and 2 (elastic where the design is elastic,
+// elasticDesign), elastic in class 3, effective in class 4. Two classes of
+// one kind give one resistance: a row that takes a resistance of another
+// kind than the section's class under that action alone (the capacity
+// block beside the rows) names the class it took.
+enum class ResistanceKind { plastic, elastic, effective };
+ResistanceKind resistanceKind(const Model& m, double cls);
+
+// A clause that names the class the check took, "; class 3" before its
+// closing parenthesis: "L; Ch 6.2.9)" becomes "L; Ch 6.2.9; class 3)".
+std::string clauseNamingClass(const std::string& clause, int cls);
 
 // The classes of My and Mz where both act on a section that has no
 // classification under both together (EN 1993-1-1 5.5.2(6): the section
@@ -95,6 +109,17 @@ struct MemberClassValues {
 // checked), MyEd the member moment whose sign resistanceY reads.
 MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments,
                                 double MyEd);
+
+// The clause of a row of (6.61) or (6.62) that holds the terms of My and
+// (or) Mz, naming the class of the member's combination c where the
+// resistances it gives are formed otherwise than those of the section
+// under each moment alone, `block` (the classes the capacity block beside
+// the rows shows: about y of the moment's sense where the block shows
+// both): " (Ch 6.3.3)" becomes " (Ch 6.3.3; class 3)" beside a block of
+// class 1 about y.
+std::string clauseNamingMemberClass(const Model& m, const MemberClassValues& c,
+                                    const MomentClasses& block, bool My, bool Mz,
+                                    const std::string& clause);
 
 // The classes c where an axis carries a moment NEd eN (aboutY, aboutZ):
 // that axis class 4 (Weff, the elastic factors), whatever its load moment

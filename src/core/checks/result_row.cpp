@@ -2,53 +2,37 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string_view>
 #include <vector>
 
-#include "base/formula_value.h"
 #include "base/number_format.h"
+#include "checks/row_formula.h"
 #include "model/model.h"
 
 namespace membrix {
 namespace {
 
-// The decimals of a value's text from its pattern's to kWholeDecimals.
-constexpr int kMostDecimals = 12;
+// The pattern of a row's ratio (ratioText) and its decimals.
+constexpr std::string_view kRatioPattern = "0.00";
+constexpr int kRatioDecimals = int(kRatioPattern.size() - kRatioPattern.find('.') - 1);
+// The most decimals a value takes beyond its pattern's.
+constexpr int kFurtherDecimals = 5;
+// Decimals that print a value as exactly as a check knows it.
+constexpr int kWholeDecimals = 12;
 
-// Each value's text for each number of decimals, formatted once: a row's
-// settling prints the same value with the same decimals many times over.
-class ValueTexts {
- public:
-  ValueTexts(const RowText& t, char separator)
-      : t_(t), separator_(separator), texts_(t.values().size()) {}
-
-  const std::string& operator()(std::size_t k, int decimals) {
-    std::string& text = texts_[k][std::clamp(decimals, 0, kMostDecimals)];
-    if (text.empty()) {
-      static const std::array<std::string, kMostDecimals + 1> kPatterns = [] {
-        std::array<std::string, kMostDecimals + 1> p;
-        p[0] = "0";
-        for (int d = 1; d <= kMostDecimals; ++d) p[d] = "0." + std::string(d, '0');
-        return p;
-      }();
-      text = formatNumber(t_.values()[k].value, kPatterns[std::clamp(decimals, 0, kMostDecimals)],
-                          separator_);
-    }
-    return text;
-  }
-
- private:
-  const RowText& t_;
-  char separator_;
-  std::vector<std::array<std::string, kMostDecimals + 1>> texts_;
-};
-
-// The text with each value printed with its decimals: "+-" as "-",
-// "--" as "+".
-std::string printed(const RowText& t, ValueTexts& texts, const std::vector<int>& decimals) {
+// The text with each value printed with its decimals (none given: its
+// pattern's): "+-" as "-", "--" as "+".
+std::string printed(const RowText& t, std::span<const int> decimals, char separator) {
+  static const std::array<std::string, kWholeDecimals + 1> kPatterns = [] {
+    std::array<std::string, kWholeDecimals + 1> p;
+    p[0] = "0";
+    for (int d = 1; d <= kWholeDecimals; ++d) p[d] = "0." + std::string(d, '0');
+    return p;
+  }();
   const std::string& text = t.text();
   const std::vector<RowText::Value>& values = t.values();
   std::string s;
@@ -57,7 +41,10 @@ std::string printed(const RowText& t, ValueTexts& texts, const std::vector<int>&
   for (std::size_t k = 0; k < values.size(); ++k) {
     s.append(text, from, values[k].at - from);
     from = values[k].at;
-    std::string_view number = texts(k, decimals[k]);
+    const int d = decimals.empty() ? values[k].decimals : decimals[k];
+    const std::string value =
+        formatNumber(values[k].value, kPatterns[std::clamp(d, 0, kWholeDecimals)], separator);
+    std::string_view number = value;
     if (number[0] == '-' && !s.empty() && (s.back() == '+' || s.back() == '-')) {
       s.back() = s.back() == '+' ? '-' : '+';
       number.remove_prefix(1);
@@ -68,63 +55,168 @@ std::string printed(const RowText& t, ValueTexts& texts, const std::vector<int>&
   return s;
 }
 
-// The decimals of each value's pattern.
-std::vector<int> patternDecimals(const RowText& t) {
-  std::vector<int> decimals;
-  decimals.reserve(t.values().size());
-  for (const RowText::Value& v : t.values()) decimals.push_back(v.decimals);
-  return decimals;
-}
-
-// How far the printed numbers lie from the ratio: the largest distance of
-// a formula among them (the numbers of a row whose ratios are one, "a/b =
-// c/d", hold two); infinite where one is no formula.
-double distance(const std::string& numbers, char separator, double ratio) {
-  double d = 0;
-  bool any = false;
-  std::size_t from = 0;
-  while (from <= numbers.size()) {
-    std::size_t to = numbers.find('=', from);
-    if (to == std::string::npos) to = numbers.size();
-    const std::string_view part(numbers.data() + from, to - from);
-    if (part.find_first_not_of(' ') != std::string_view::npos) {
-      const std::optional<double> v = formulaValue(part, separator);
-      if (!v || !std::isfinite(*v)) return std::numeric_limits<double>::infinity();
-      d = std::max(d, std::fabs(*v - ratio));
-      any = true;
-    }
-    from = to + 1;
-  }
-  return any ? d : std::numeric_limits<double>::infinity();
-}
-
-// What a row's numbers must give, and how near they must come to it.
+// What a row's numbers must give.
 struct Target {
-  double ratio, within;
+  // The ratio as printed ("0.00", as a reader takes it), which each
+  // formula of the numbers must give rounded as it is printed; past
+  // kNoResistanceRatio, where the row states "> 999.99", the ratio itself,
+  // which they must give within half a unit of its third significant
+  // digit and above kNoResistanceRatio.
+  double ratio;
+  bool pastCap;
+  // How near the numbers, as exactly as a check knows them, must come to
+  // the ratio to be a formula of it: half a unit of its last digit (and
+  // what a ratio kept in single precision may differ from the numbers' own
+  // value); past the cap, as near as they must give it.
+  double within;
 };
 
-// The ratio as printed, within half a unit of its last digit (and what a
-// ratio kept in single precision may differ from the numbers' own value).
-// A ratio past kNoResistanceRatio, which the row states as "> 999.99":
-// the ratio itself, within half a unit of its third significant digit
-// and above kNoResistanceRatio. None for a ratio below 0, not a number or
-// not finite, or that of a resistance used up (kNoResistanceRatio).
+// None for a ratio below 0, not a number or not finite, or that of a
+// resistance used up (kNoResistanceRatio).
 std::optional<Target> targetOf(double IR) {
   if (!(IR >= 0) || !std::isfinite(IR) || IR == kNoResistanceRatio) return std::nullopt;
   if (IR > kNoResistanceRatio) {
     const double thirdDigit = 0.5 * std::pow(10.0, std::floor(std::log10(IR)) - 2);
-    return Target{IR, std::min(thirdDigit, (IR - kNoResistanceRatio) * (1 - 1e-9))};
+    return Target{IR, true, std::min(thirdDigit, (IR - kNoResistanceRatio) * (1 - 1e-9))};
   }
-  double ratio = 0;
-  const std::string text = formatNumber(IR, "0.00");
-  std::from_chars(text.data(), text.data() + text.size(), ratio);
-  return Target{ratio, 0.005 + 1e-6 * std::max(1.0, ratio)};
+  const double ratio = printedValue(IR, kRatioDecimals);
+  return Target{ratio, false, 0.005 + 1e-6 * std::max(1.0, ratio)};
 }
 
-// The most decimals a value takes beyond its pattern's.
-constexpr int kFurtherDecimals = 5;
-// Decimals that print a value as exactly as a check knows it.
-constexpr int kWholeDecimals = kMostDecimals;
+// How far the numbers, their values as printed, lie from the ratio: the
+// largest distance of a formula among them; infinite where one is no
+// formula.
+double off(const RowFormulas& formulas, std::span<const double> printed, const Target& target) {
+  double d = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (formulas.blank(i)) continue;
+    const std::optional<double> v = formulas.value(i, printed);
+    if (!v || !std::isfinite(*v)) return std::numeric_limits<double>::infinity();
+    d = std::max(d, std::fabs(*v - target.ratio));
+    any = true;
+  }
+  return any ? d : std::numeric_limits<double>::infinity();
+}
+
+// Whether the numbers, their values as printed, give the printed ratio:
+// each of their formulas, rounded as the ratio prints, is the printed
+// ratio (past the cap: within half a unit of its third digit).
+bool gives(const RowFormulas& formulas, std::span<const double> printed, const Target& target) {
+  if (target.pastCap) return off(formulas, printed, target) <= target.within;
+  bool any = false;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (formulas.blank(i)) continue;
+    const std::optional<double> v = formulas.value(i, printed);
+    if (!v || !std::isfinite(*v) || printedValue(*v, kRatioDecimals) != target.ratio)
+      return false;
+    any = true;
+  }
+  return any;
+}
+
+// The decimals of a row's values, chosen by number where their patterns'
+// do not give the ratio: each try evaluates the row's formulas
+// (checks/row_formula.h) on the values as they print with the decimals
+// tried, which printedValue gives without a text.
+class Settling {
+ public:
+  Settling(const RowText& numbers, const RowFormulas& formulas, const Target& target)
+      : values_(numbers.values()),
+        formulas_(formulas),
+        target_(target),
+        state_(values_.size()),
+        current_(values_.size()) {}
+
+  std::vector<int> decimals() {
+    std::vector<int> decimals(values_.size());
+    for (std::size_t k = 0; k < values_.size(); ++k) decimals[k] = values_[k].decimals;
+    // Numbers that do not give the ratio even as exactly as the check knows
+    // them are no formula of it: more decimals would not help.
+    for (std::size_t k = 0; k < values_.size(); ++k) current_[k] = printed(k, kWholeDecimals);
+    const bool formula = off() <= target_.within;
+    for (std::size_t k = 0; k < values_.size(); ++k) current_[k] = printed(k, decimals[k]);
+    if (!formula) return decimals;
+    // One decimal more, each time to the value whose whole value would bring
+    // the numbers nearest to the ratio; where the roundings of several
+    // values offset each other, so that none brings them nearer alone, to
+    // the value whose rounding moves them most. (Only the end of the search
+    // is the ratio's last digit; the choice of each step is the nearness to
+    // the printed ratio it always was, so that a row whose numbers gave
+    // their ratio to the last digit keeps its text.)
+    double now = off();
+    while (!membrix::gives(formulas_, current_, target_)) {
+      const double value = first();
+      std::size_t nearest = values_.size(), most = values_.size();
+      double nearestOff = now, moves = 0;
+      for (std::size_t k = 0; k < values_.size(); ++k) {
+        if (decimals[k] >= values_[k].decimals + kFurtherDecimals) continue;
+        const double kept = current_[k];
+        current_[k] = printed(k, kWholeDecimals);
+        const double o = off();
+        if (o < nearestOff) nearest = k, nearestOff = o;
+        const double moved = std::fabs(first() - value);
+        if (moved > moves) most = k, moves = moved;
+        current_[k] = kept;
+      }
+      const std::size_t next = nearest < values_.size() ? nearest : most;
+      if (next == values_.size()) break;
+      current_[next] = printed(next, ++decimals[next]);
+      now = off();
+    }
+    return decimals;
+  }
+
+ private:
+  // Value k as it prints with d decimals, worked out once.
+  double printed(std::size_t k, int d) {
+    d = std::clamp(d, 0, kWholeDecimals);
+    ValueState& s = state_[k];
+    if (!(s.known & (1u << d))) {
+      s.printed[static_cast<std::size_t>(d)] = printedValue(values_[k].value, d);
+      s.known = static_cast<uint16_t>(s.known | (1u << d));
+    }
+    return s.printed[static_cast<std::size_t>(d)];
+  }
+  double off() const { return membrix::off(formulas_, current_, target_); }
+  // The value of the first formula of the numbers as printed now, NaN
+  // where it is none.
+  double first() const {
+    return formulas_.value(0, current_).value_or(std::numeric_limits<double>::quiet_NaN());
+  }
+
+  // A value as it prints with each number of decimals, those worked out.
+  struct ValueState {
+    std::array<double, kWholeDecimals + 1> printed;
+    uint16_t known = 0;
+  };
+
+  const std::vector<RowText::Value>& values_;
+  const RowFormulas& formulas_;
+  Target target_;
+  std::vector<ValueState> state_;
+  std::vector<double> current_;  // each value as printed with the decimals tried
+};
+
+// The numbers printed with the decimals that settle them for IR.
+std::string settle(const RowText& w, std::optional<double> IR, char separator) {
+  std::optional<Target> target;
+  if (IR) target = targetOf(*IR);
+  if (!target) return printed(w, {}, separator);
+  const RowFormulas formulas(w, separator);
+  // Most rows give their ratio with their patterns' decimals.
+  const std::vector<RowText::Value>& values = w.values();
+  std::array<double, 16> few;
+  std::vector<double> many(values.size() > few.size() ? values.size() : 0);
+  const std::span<double> patterns =
+      many.empty() ? std::span<double>(few.data(), values.size()) : std::span<double>(many);
+  for (std::size_t k = 0; k < values.size(); ++k)
+    patterns[k] = printedValue(values[k].value, values[k].decimals);
+  if (gives(formulas, patterns, *target)) return printed(w, {}, separator);
+  return printed(w, Settling(w, formulas, *target).decimals(), separator);
+}
+
+char separatorOf(const Model& m) { return m.decimalComma != 0 ? ',' : '.'; }
 
 }  // namespace
 
@@ -140,8 +232,8 @@ std::string limitComparison(const Model& m, double IR) {
 double shownRatio(double IR) { return IR > kNoResistanceRatio ? kNoResistanceRatio : IR; }
 
 std::string ratioText(const Model& m, double IR) {
-  if (IR > kNoResistanceRatio) return "> " + fmt(m, kNoResistanceRatio, "0.00");
-  return fmt(m, IR, "0.00");
+  if (IR > kNoResistanceRatio) return "> " + fmt(m, kNoResistanceRatio, kRatioPattern);
+  return fmt(m, IR, kRatioPattern);
 }
 
 RowText rowNumber(double value, std::string_view pattern) {
@@ -150,13 +242,9 @@ RowText rowNumber(double value, std::string_view pattern) {
                         point == std::string_view::npos ? 0 : int(pattern.size() - point - 1));
 }
 
-namespace {
-std::string settle(const RowText& numbers, std::optional<double> IR, char separator);
-}  // namespace
-
 std::string settledNumbers(const RowText& numbers, std::optional<double> IR, char separator) {
   if (numbers.values().empty()) return numbers.text();
-  // The trial readings of a row may overflow or meet a value that is not
+  // The tries of a row's decimals may overflow or meet a value that is not
   // a number (the numbers of an absurdly large member): they only choose
   // digits, and leave the run's floating-point flags, which end a run that
   // raised them, as they were.
@@ -166,59 +254,6 @@ std::string settledNumbers(const RowText& numbers, std::optional<double> IR, cha
   std::fesetenv(&run);
   return settled;
 }
-
-namespace {
-std::string settle(const RowText& w, std::optional<double> IR, char separator) {
-  ValueTexts texts(w, separator);
-  const auto printed = [&](const RowText& written, const std::vector<int>& d) {
-    return membrix::printed(written, texts, d);
-  };
-  std::vector<int> decimals = patternDecimals(w);
-  if (!IR) return printed(w, decimals);
-  const std::optional<Target> target = targetOf(*IR);
-  if (!target) return printed(w, decimals);
-  const double ratio = target->ratio, within = target->within;
-  auto off = [&](const std::vector<int>& d) { return distance(printed(w, d), separator, ratio); };
-
-  double now = off(decimals);
-  if (now <= within) return printed(w, decimals);
-  // Numbers that do not give the ratio even as exactly as the check knows
-  // them are no formula of it: more decimals would not help.
-  if (off(std::vector<int>(decimals.size(), kWholeDecimals)) > within)
-    return printed(w, decimals);
-  // One decimal more, each time to the value whose whole value would bring
-  // the numbers nearest to the ratio; where the roundings of several
-  // values offset each other, so that none brings them nearer alone, to
-  // the value whose rounding moves them most.
-  // The value of the first formula among the numbers, NaN where there is none.
-  auto valueOf = [&](const std::vector<int>& d) {
-    const std::string text = printed(w, d);
-    return formulaValue(text.substr(0, text.find('=')), separator)
-        .value_or(std::numeric_limits<double>::quiet_NaN());
-  };
-  while (now > within) {
-    const double value = valueOf(decimals);
-    std::size_t nearest = decimals.size(), most = decimals.size();
-    double nearestOff = now, moves = 0;
-    for (std::size_t k = 0; k < decimals.size(); ++k) {
-      if (decimals[k] >= w.values()[k].decimals + kFurtherDecimals) continue;
-      std::vector<int> whole = decimals;
-      whole[k] = kWholeDecimals;
-      const double o = off(whole);
-      if (o < nearestOff) nearest = k, nearestOff = o;
-      const double moved = std::fabs(valueOf(whole) - value);
-      if (moved > moves) most = k, moves = moved;
-    }
-    const std::size_t next = nearest < decimals.size() ? nearest : most;
-    if (next == decimals.size()) break;
-    ++decimals[next];
-    now = off(decimals);
-  }
-  return printed(w, decimals);
-}
-
-char separatorOf(const Model& m) { return m.decimalComma != 0 ? ',' : '.'; }
-}  // namespace
 
 void setRowRatio(CheckRow& row, double IR, RowText clause, std::string ratioPrefix) {
   row.hasRatio = true;

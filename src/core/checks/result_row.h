@@ -8,14 +8,19 @@
 // code is 4 (red) when IR exceeds IRLimit and 2 (green) otherwise.
 //
 // The numbers give the ratio: a reader who keys them into a calculator as
-// written gets the printed ratio, to its last digit (within half a unit of
-// it). A check writes each value of its numbers with rowNumber, which keeps
-// it as a value (CheckRow, model/check_row.h); the row is formatted once,
-// when the run's checks are done (formatCheckRows): each value is printed
-// with its pattern's decimals ("0.0"), and where the row's numbers so
-// printed do not give the ratio, the values whose rounding matters most
-// take further decimals, one at a time, until they do ("270.0/1.746", not
-// "270.0/1.7" beside 154.66). A row whose ratio is that of a resistance
+// written and rounds the result as the ratio is printed ("0.00", halves
+// away from zero) gets the printed ratio, to its last digit. A check
+// writes each value of its numbers with rowNumber, which keeps it as a
+// value (CheckRow, model/check_row.h); the row is formatted once, when the
+// run's checks are done (formatCheckRows): each value is printed with its
+// pattern's decimals ("0.0"), and where the row's numbers so printed do
+// not give the ratio, the values whose rounding matters most take further
+// decimals, one at a time, until they do ("270.0/1.746", not "270.0/1.7"
+// beside 154.66; "1553.5/17.7335", not "1553.5/17.733", which reads
+// 87.61, beside 87.60). The settling works by number: the row's formulas
+// are read once from the text between its values (checks/row_formula.h)
+// and evaluated on the values as they print (printedValue), without
+// printing a text for each try. A row whose ratio is that of a resistance
 // used up, or whose numbers are no formula, keeps the pattern's decimals.
 // Numbers a check adds to a row it has given a ratio before (the axial
 // term, then the moments of (6.61)) are settled with it as one formula,
@@ -81,11 +86,12 @@ RowText rowNumber(double value, std::string_view pattern = "0.0");
 
 // The numbers of a row printed, with the decimal separator given: each
 // value with its pattern's decimals or, where they do not give the printed
-// ratio of IR, with the further decimals it takes (IR below 0, not a
-// number, or the ratio of a resistance used up: the pattern's decimals).
-// IR past kNoResistanceRatio: the further decimals that give IR to three
-// significant digits and more than kNoResistanceRatio. Without IR (a row
-// with no ratio), with the patterns' decimals.
+// ratio of IR to its last digit, with the further decimals it takes (IR
+// below 0, not a number, or the ratio of a resistance used up: the
+// pattern's decimals). IR past kNoResistanceRatio: the further decimals
+// that give IR to three significant digits and more than
+// kNoResistanceRatio. Without IR (a row with no ratio), with the patterns'
+// decimals.
 std::string settledNumbers(const RowText& numbers, std::optional<double> IR, char separator);
 
 // Gives the row the ratio IR, with ratioPrefix before it in element 3 and

@@ -52,7 +52,9 @@ void showModalAnalysis(Model& m) {
     for (int i = 1; i <= 3; ++i)
       m.naturalFrequency[i] = static_cast<float>(c->C[i - 1] * root);
   }
-  m.ui->apply(modalAnalysisTexts(m));
+  // Only into a loaded window: one that loads later runs the
+  // recalculation again when it is activated.
+  if (m.ui->loaded(W)) m.ui->apply(modalAnalysisTexts(m));
 }
 
 ControlUpdates modalAnalysisTexts(const Model& m) {

@@ -60,7 +60,8 @@ void calcModalMass(Model& m);
 // The modal step of the recalculation (useModal = 1): calcModalMass,
 // modalMass = massFromLoads, the three frequencies of the support case into
 // naturalFrequency(1 to 3), and the window's texts and mode-shape picture
-// written through m.ui (creating the window hidden when it is not open).
+// written through m.ui where the window is loaded (its activation runs the
+// recalculation again).
 void showModalAnalysis(Model& m);
 
 // What the window shows of the last modal analysis, in this order: the

@@ -59,10 +59,46 @@ struct Badness {
   double covered = 0;  // area shared with other texts, gaps included
   double outside = 0;  // how far it leaves the area
   int crossings = 0;   // of its leader over texts, and of leaders over it
+  int blocked = 0;     // labels still to come whose way to a further row it stands across
   double cost = 0;     // distance from its own place
 
-  auto key() const { return std::tuple(covered > 0 || outside > 0, covered + outside, crossings, cost); }
+  auto key() const {
+    return std::tuple(covered > 0 || outside > 0, covered + outside, crossings, blocked, cost);
+  }
 };
+
+// The way from a label's point to its further rows on one side: the
+// vertical strip above (or below) the point up to its farthest row, along
+// which its leader runs to a row over (or under) the point. A place whose
+// box stands across it, the point's x inside the box, leaves that label
+// only rows whose leader would cross the box.
+struct Corridor {
+  double x = 0, from = 0, to = 0;  // the point's x; the y span, from <= to
+
+  bool blockedBy(const LabelBox& b) const {
+    constexpr double kInside = 1e-7;
+    return b.left + kInside < x && x < b.right - kInside && b.bottom + kInside < to &&
+           from < b.top - kInside;
+  }
+};
+
+// The corridors of a label's further rows: one for each point its rows
+// name, on each side of it.
+std::vector<Corridor> corridorsOf(const LabelRequest& r) {
+  std::vector<Corridor> out;
+  for (std::size_t k = 1; k < r.rows.size(); ++k) {
+    const LabelRow& row = r.rows[k];
+    const bool up = row.y > row.anchor.y;
+    const double lo = up ? row.anchor.y : row.y, hi = up ? row.y : row.anchor.y;
+    auto same = [&](const Corridor& c) {
+      return c.x == row.anchor.x && (up ? c.from == row.anchor.y : c.to == row.anchor.y);
+    };
+    auto it = std::find_if(out.begin(), out.end(), same);
+    if (it == out.end()) out.push_back({row.anchor.x, lo, hi});
+    else it->from = std::min(it->from, lo), it->to = std::max(it->to, hi);
+  }
+  return out;
+}
 
 struct Placed {
   enum Kind { Label, Text, Drawing };
@@ -112,11 +148,45 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
 
   std::vector<const Placed*> within, beside, leaders;
   std::vector<std::pair<double, double>> taken;
-  for (const LabelRequest& r : labels) {
+  // The labels still to come: their own places, whether one placed
+  // already takes it (then they will need a further row), and the ways to
+  // their further rows (Corridor). Where points stand closer than their
+  // labels are wide (point loads 0.1 m apart), a label moved and centred
+  // over its own point would span its neighbours' points, leaving them
+  // only leaders through it: a moved label keeps their ways free where a
+  // place that does is as good otherwise, reaching over its point from one
+  // side (a staircase of labels, each leader clear of the others).
+  std::vector<LabelBox> ownBoxes(labels.size());
+  std::vector<char> ownTaken(labels.size(), 0);
+  std::vector<std::vector<Corridor>> corridors(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const LabelRequest& r = labels[i];
+    if (r.rows.empty()) continue;
+    ownBoxes[i] = boxAt(r, r.left, r.rows.front().y);
+    corridors[i] = corridorsOf(r);
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const LabelRequest& r = labels[i];
     if (r.rows.empty()) {
       places.push_back({});
       continue;
     }
+    // The labels to come whose way the place `box` blocks: those whose own
+    // place is taken (by a label placed or by this box) and one of whose
+    // corridors it stands across.
+    auto blocks = [&](const LabelBox& box) {
+      int n = 0;
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        if (corridors[j].empty()) continue;
+        if (!ownTaken[j] && !ownBoxes[j].meets(box, room.gapX, 0)) continue;
+        for (const Corridor& c : corridors[j])
+          if (c.blockedBy(box)) {
+            ++n;
+            break;
+          }
+      }
+      return n;
+    };
     const LabelBox own = boxAt(r, r.left, r.rows.front().y);
     const double ownDistance = distance(r.rows.front().anchor, own.nearest(r.rows.front().anchor));
     const double rowHeight = std::abs(r.drop);
@@ -147,7 +217,8 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
       // nearer; every place of this row and the later ones is at least
       // k rows away, so none can be: the search ends (the same place as a
       // search to the end, in a fraction of the time).
-      if (best && best->key() <= std::tuple(false, 0.0, 0, static_cast<double>(k) * rowHeight))
+      if (best &&
+          best->key() <= std::tuple(false, 0.0, 0, 0, static_cast<double>(k) * rowHeight))
         break;
       const LabelRow& row = r.rows[k];
       const LabelBox band = boxAt(r, r.left, row.y);
@@ -207,6 +278,10 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
             if (crosses(leader->first, leader->second, p->box)) ++bad.crossings;
         for (const Placed* p : leaders)
           if (crosses(p->leader->first, p->leader->second, box)) ++bad.crossings;
+        // A label stands at its own place while that is free, whatever
+        // ways it stands across; a label moved takes the place that blocks
+        // fewest.
+        if (!ownPlace) bad.blocked = blocks(box);
         if (!best || bad.key() < best->key()) {
           best = bad;
           bestPlace = {box, k, bad.covered == 0 && bad.outside == 0, leader};
@@ -215,6 +290,9 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
     }
     placed.push_back({bestPlace.box, bestPlace.leader, Placed::Label});
     places.push_back(bestPlace);
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      if (!labels[j].rows.empty() && ownBoxes[j].meets(bestPlace.box, room.gapX, 0))
+        ownTaken[j] = 1;
     // (placed holds room for every label: the pointers stay valid.)
     if (bestPlace.leader) leaders.push_back(&placed.back());
   }

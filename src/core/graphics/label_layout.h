@@ -11,7 +11,8 @@
 // rows the drawing offers it (on either side of the point it names), and
 // in each row sideways as far as it still reaches over its point, a small
 // gap from every other text and line. A label set away from its point
-// gets a thin leader line to it, preferably one that crosses nothing.
+// gets a thin leader line to it, preferably one that crosses nothing, and
+// leaves the labels still to come a way to theirs that crosses nothing.
 // Where no place is free (a pane too small for its labels) the label
 // takes the place where it covers least.
 //
@@ -92,8 +93,13 @@ struct LabelRoom {
 
 // The places of the labels, in their order: each label is placed after
 // those before it. The best place has, in this order, the least area
-// shared with other texts, the fewest leaders crossing a text, and the
-// least distance from its own place (one row counting as its height).
+// shared with other texts, the fewest leaders crossing a text, for a label
+// moved from its own place the fewest labels still to come that it leaves
+// no way to a further row without a leader through it (it stands across
+// their point, whose own place is taken: points closer than their labels
+// are wide stack their labels as a staircase, each reaching over its
+// point from one side), and the least distance from its own place (one
+// row counting as its height).
 std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
                                         const LabelRoom& room);
 

@@ -193,13 +193,31 @@ void bucklingControl(const Model& m, Canvas& t, float& y, double x, double right
 
   double r = y + kBucklingRowsTop;
   y = static_cast<float>(r);
+  // A row that would stand across the foot of the part on show begins
+  // below it, as a block whose first row would (blockTop): its formula and
+  // its ratio move down together. (A block that began above the foot ran
+  // on across it with a row cut in half.)
+  // (A row that ends on the foot, to a hundredth of a line, is on show.)
+  std::vector<double> moved(rows.size(), 0.0);
+  if (pane && pane->fold > 0) {
+    double formulaTop = r, ratioTop = y;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const double further = furtherLines(l, i, pane);
+      const double top = std::min(formulaTop, ratioTop);
+      const double foot = std::max(formulaTop, ratioTop) + further + 1;
+      if (top < pane->fold - 0.01 && foot > pane->fold + 0.01) moved[i] = pane->fold - top;
+      formulaTop += moved[i] + further + 1;
+      ratioTop += moved[i] + further + (rows[i] < 2 && further == 0 ? kBucklingRowGap : 1.0f);
+    }
+  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ResultRow& row = all[rows[i]].text;
+    r += moved[i];
     printFormula(t, l, i, x, r, pane, wholeRow(row, joinedRow(rows[i], row)));
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double further = furtherLines(l, i, pane);
-    y += static_cast<float>(further);
+    y += static_cast<float>(moved[i] + further);
     printRatio(t, l.column + 1, y, all[rows[i]].text, all[rows[i]].colour);
     // Rows 1 and 2 keep a tenth of a line below them; a row continued on
     // further lines ends on its last one, as its formula lines do, and the

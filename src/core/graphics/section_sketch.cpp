@@ -92,6 +92,8 @@ void drawProfile(Model& m) {
   if (!hasSketch(outline)) return;
   const OutlineRoutine routine = routineOf(outline);
   const std::string window = sectionWindowName(m.sectionType);
+  // A window not loaded is not drawn (it draws itself when it loads).
+  if (!m.ui->loaded(window)) return;
   Surface* pane = m.ui->pane(window, "pic1");
   if (!pane) return;  // no window to draw on (the engine runs headless)
   Canvas& t = pane->canvas();

@@ -12,10 +12,11 @@ namespace membrix {
 struct Model;
 class Canvas;
 
-// Draws the sketch of the current section into pic1 of its section window
-// (created hidden when it does not exist). A type without a sketch leaves
-// every pane unchanged; an outline record without extent leaves the pane
-// empty. Writes nothing to the model.
+// Draws the sketch of the current section into pic1 of its section window,
+// where that window is loaded (its activation runs the recalculation that
+// draws it). A type without a sketch leaves every pane unchanged; an
+// outline record without extent leaves the pane empty. Writes nothing to
+// the model.
 void drawProfile(Model& m);
 
 // The outline-and-dimension routine of a section type (graphics/

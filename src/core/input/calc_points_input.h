@@ -16,7 +16,7 @@ namespace membrix {
 struct Model;
 
 inline constexpr const char* kCalcPointsWindow = "chpoints";
-inline constexpr const char* kPointInMetresMessage = " 0 < x <= l ";
+inline constexpr const char* kPointInMetresMessage = " 0 < x <= L (m) ";
 inline constexpr const char* kPointRelativeMessage = " 0 <= x <= 1 ";
 
 // The field of point i (1 to 3): "icp(i)".

@@ -15,7 +15,8 @@ namespace membrix {
 struct Model;
 
 inline constexpr const char* kEndSupportWindow = "endstiff";
-inline constexpr const char* kStiffenerSpacingMessage = " 100 < a < l ";
+// The spacing in mm, up to the member length L.
+inline constexpr const char* kStiffenerSpacingMessage = " 100 mm < a < L ";
 
 // iweba: the spacing aStiffener (mm), accepted from 100 to the member length
 // in mm (L x 1000 in single precision), both included; shown with "#0";

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "base/number_format.h"
 #include "base/number_input.h"
@@ -60,10 +63,52 @@ std::string rangeEnd(float v) {
   return text;
 }
 
+bool isNumber(std::string_view word) {
+  if (word.empty()) return false;
+  const std::string w(word);
+  char* end = nullptr;
+  std::strtod(w.c_str(), &end);
+  return end == w.c_str() + w.size() && std::isdigit(static_cast<unsigned char>(w.back()));
+}
+
+// The lower bound's message with the unit its field is typed in after its
+// number, as the message of the range's end writes it (the plain messages
+// gave a lower bound without one: " tw >= 0.1 ", " Iy >= 1000 "): " h >=
+// 20 " becomes " h >= 20 mm ", " 1000 < Wply " " 1000 mm3 < Wply ". The
+// number is the message's last word where that is one (the bound after
+// the symbol), else its first (the bound before it). A message that names
+// the unit already, or whose bound is no plain number (a share in %, a
+// bound of another dimension, " c <= b1/2 "), stays as it is.
+std::string boundWithUnit(const std::string& message, std::string_view unit) {
+  struct Word {
+    std::size_t at, size;
+  };
+  std::vector<Word> words;
+  for (std::size_t i = 0; i < message.size();) {
+    const std::size_t start = message.find_first_not_of(' ', i);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(message.find(' ', start), message.size());
+    words.push_back({start, end - start});
+    i = end;
+  }
+  auto text = [&](const Word& w) { return std::string_view(message).substr(w.at, w.size); };
+  if (words.size() < 3) return message;
+  for (const Word& w : words)
+    if (text(w) == unit) return message;
+  const Word* bound = isNumber(text(words.back()))    ? &words.back()
+                      : isNumber(text(words.front())) ? &words.front()
+                                                      : nullptr;
+  if (!bound) return message;
+  std::string out = message;
+  out.insert(bound->at + bound->size, " " + std::string(unit));
+  return out;
+}
+
 }  // namespace
 
 InputField upTo(InputField field, float largest, std::string_view symbol,
                 std::string_view unit) {
+  if (!unit.empty()) field.message = boundWithUnit(field.message, unit);
   field.largest = largest;
   field.largestMessage = " " + std::string(symbol) + " <= " + rangeEnd(largest) +
                          (unit.empty() ? "" : " " + std::string(unit)) + " ";

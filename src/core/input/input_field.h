@@ -93,7 +93,9 @@ inline constexpr float kHeight = 1000;       // m: above the ground
 // window captions the field, with the unit the field is typed in after the
 // number, as the program's own range messages write one (" vb >= 5 m/s "):
 // " h <= 10000 mm ", " L <= 1000 m "; no unit for a plain number (a
-// buckling length factor).
+// buckling length factor). The message of its lower bound (`message`)
+// takes the unit after its number too: " tw >= 0.1 mm ", " Iy >= 1000
+// mm4 ", " 1000 MPa <= E-modulus ".
 InputField upTo(InputField field, float largest, std::string_view symbol,
                 std::string_view unit = {});
 // The same, the field named as its own message names it (its first word

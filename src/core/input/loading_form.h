@@ -21,13 +21,14 @@ struct Model;
 
 inline constexpr const char* kLoadingWindow = "Loading";
 
-// Refusal messages of the position fields, blanks included.
+// Refusal messages of the position fields, blanks included: in metres up
+// to the member length L, or as x/L up to 1.
 namespace loading_text {
-inline constexpr const char* kX1Absolute = " 0 < x1 <= l ";
+inline constexpr const char* kX1Absolute = " 0 < x1 <= L (m) ";
 inline constexpr const char* kX1Relative = " 0 < x1 <= 1 ";
-inline constexpr const char* kX2Absolute = " 0 < x2 <= l ";
+inline constexpr const char* kX2Absolute = " 0 < x2 <= L (m) ";
 inline constexpr const char* kX2Relative = " 0 < x2 <= 1 ";
-inline constexpr const char* kXAbsolute = " 0 < x <= l ";
+inline constexpr const char* kXAbsolute = " 0 < x <= L (m) ";
 inline constexpr const char* kXRelative = " 0 < x <= 1 ";
 }  // namespace loading_text
 

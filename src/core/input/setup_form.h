@@ -30,8 +30,8 @@ inline constexpr const char* kLamdaLT0 = " 0.1 <= lamdaLT0 <= 0.8 ";
 inline constexpr const char* kBetaRolled = " 0.1 <= beta <= 0.8 ";
 inline constexpr const char* kBetaWelded = " 0.1 <= beta <= 1 ";
 inline constexpr const char* kUflimit = " 0 <= uflimit <= 0.4 ";
-inline constexpr const char* kFy = " 50 <= fyk <= 2000 ";
-inline constexpr const char* kE = " 1000 <= E-modulus ";
+inline constexpr const char* kFy = " 50 <= fyk <= 2000 MPa ";
+inline constexpr const char* kE = " 1000 MPa <= E-modulus ";
 inline constexpr const char* kDeflection = " 100 <= Deflection <= 1500 ";
 inline constexpr const char* kLoadFactor = " 0 < Loadfactor < 4.0 ";
 }  // namespace setup_text

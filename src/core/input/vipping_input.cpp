@@ -1,5 +1,6 @@
 #include "input/vipping_input.h"
 
+#include "checks/lateral_torsional.h"
 #include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
@@ -156,6 +157,9 @@ ControlUpdates activateVipping(Model& m) {
   u.push_back(setText(W, "Label1", kLoadLevelNote));
   u.push_back(setText(W, "Label0", kLengthFactorNote));
   restraintDependentUpdates(u, m);
+  // The results of the last run: the window that loads after it fills
+  // itself from them (a run writes only a window that is loaded).
+  for (ControlUpdate& r : vippingResults(m)) u.push_back(std::move(r));
   return u;
 }
 
@@ -238,16 +242,34 @@ ControlUpdates hideVippingPanes() {
           flag("picvipping", Prop::Visible, false)};
 }
 
-void blankVippingResults(Model& m) {
-  if (!m.ui->loaded(W)) return;
+namespace {
+
+// The window without results: ombrd empty, beampart hidden, the factor
+// fields and iza with what the user typed where they type it.
+ControlUpdates noResults(const Model& m) {
   const InputForm& form = vippingForm();
   auto typedOrNone = [&](const char* control, bool typed) {
     return typed ? showField(m, form, *form.find(control)) : setText(W, control, "");
   };
   const bool manual = m.manualCFactors == kTrue;
-  m.ui->apply({setText(W, "ombrd", ""), flag("beampart", Prop::Visible, false),
-               typedOrNone("ic1", manual), typedOrNone("ic2", manual),
-               typedOrNone("ic3", manual), typedOrNone("iza", m.loadLevel == 4)});
+  return {setText(W, "ombrd", ""), flag("beampart", Prop::Visible, false),
+          typedOrNone("ic1", manual), typedOrNone("ic2", manual),
+          typedOrNone("ic3", manual), typedOrNone("iza", m.loadLevel == 4)};
+}
+
+}  // namespace
+
+ControlUpdates vippingResults(const Model& m) {
+  if (lastRunFailed(m) || m.ltbShown == LtbShown::None) return noResults(m);
+  return ltbResultTexts(m);
+}
+
+void showVippingResults(Model& m) {
+  if (m.ui->loaded(W)) m.ui->apply(vippingResults(m));
+}
+
+void blankVippingResults(Model& m) {
+  if (m.ui->loaded(W)) m.ui->apply(noResults(m));
 }
 
 void showCFactorInfo(Model& m) {

@@ -5,7 +5,9 @@
 // restraints of the compression flange, the level of the transverse load
 // (with a typed distance Za) and how C1, C2 and C3 are obtained. The results
 // of the check (Mb,Rd, the governing segment, C1, C2, C3, Za) are written
-// into it by the check itself (calcVipping).
+// into it from the results of a run once the run has finished, and only
+// while it is loaded; a window that loads later fills itself from them
+// (activateVipping).
 #pragma once
 
 #include <cstdint>
@@ -50,9 +52,9 @@ bool hasRolledSectionCurve(int16_t sectionType);
 // Activation: what the window shows of the stored settings (length options
 // by support case, the marked options, the load-level pictures of the
 // family, the restraint list, the notes, the load-level frame and the
-// moment-factor group). A family without the rolled-section curve shows
-// the general case it takes (settingsInUse); nothing is stored and nothing
-// recalculated.
+// moment-factor group) and the results of the last run (vippingResults).
+// A family without the rolled-section curve shows the general case it
+// takes (settingsInUse); nothing is stored and nothing recalculated.
 ControlUpdates activateVipping(Model& m);
 
 // Curve2 / Curve3: vippingCurveCase 2 or 3; recalculates.
@@ -74,6 +76,14 @@ void setAlternativeC1(Model& m, bool checked);
 // left by a calculation that computed none, keeps the typed value); the
 // fields the load mode uses enabled; no recalculation.
 void setManualCFactors(Model& m, bool checked);
+
+// The results of the last run as the window shows them: those the
+// lateral-torsional check left (ltbResultTexts, checks/lateral_torsional.h);
+// where the run checked no lateral-torsional buckling, or failed, none
+// (as blankVippingResults).
+ControlUpdates vippingResults(const Model& m);
+// A run that finished: vippingResults into the window, if it is loaded.
+void showVippingResults(Model& m);
 
 // After a recalculation that failed, in a loaded window: the results the
 // check writes (Mb,Rd, the governing segment, the computed C1, C2, C3 and

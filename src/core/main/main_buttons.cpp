@@ -1,6 +1,8 @@
 #include "main/main_buttons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "analysis/load_consistency.h"
 #include "base/number_format.h"
@@ -74,10 +76,6 @@ std::optional<DefaultBuckling> defaultBuckling(int16_t supportCase) {
     case support::PinnedSpring: return DefaultBuckling{2, 1.0f};
     default: return std::nullopt;
   }
-}
-
-bool isSpringSupport(int16_t supportCase) {
-  return supportCase == support::SpringSpring || supportCase == support::PinnedSpring;
 }
 
 void chooseSupportCase(Model& m, int16_t supportCase) {
@@ -195,7 +193,12 @@ void showVortexWindow(Model& m) {
     m.ui->message(kVortexOnlyMessage, MessageIcon::Information, MessageButtons::Ok);
 }
 
-void diagramPaneClick(Model& m) {
+bool isDiagramPane(std::string_view pane) {
+  return std::ranges::find(kDiagramPanes, pane) != std::end(kDiagramPanes);
+}
+
+void diagramPaneClick(Model& m, std::string_view pane) {
+  if (!isDiagramPane(pane)) return;
   m.ui->showWindow(m.loadMode == kLoadModeMemberLoads ? "Loading" : "endforce");
 }
 

@@ -40,9 +40,6 @@ struct DefaultBuckling {
 };
 std::optional<DefaultBuckling> defaultBuckling(int16_t supportCase);
 
-// Whether a support case holds the ends by rotational springs (3 and 5).
-bool isSpringSupport(int16_t supportCase);
-
 // A support-case button cbutt0 ... cbutt5: stores the case, shows the spring
 // field for the spring cases (with the stored percentage, focused) or hides
 // it, draws the member sketch again, gives both axes the buckling case of
@@ -109,9 +106,14 @@ void showVortexWindow(Model& m);
 
 inline constexpr const char* kDiagramPanes[] = {"PicLoadZ", "PicMy", "PicLoadY", "PicMz"};
 
+// Whether the pane is one of the four diagram panes kDiagramPanes (not the
+// result text "pic_result", not the member sketch).
+bool isDiagramPane(std::string_view pane);
+
 // A click on a diagram pane: the loading window "Loading" in the member-load
-// mode, else the end-force window "endforce".
-void diagramPaneClick(Model& m);
+// mode, else the end-force window "endforce". A click on any other pane
+// opens nothing.
+void diagramPaneClick(Model& m, std::string_view pane);
 
 // The user scale of the diagram panes, (0, 200) at the top-left to (100, 0)
 // at the bottom-right: the diagrams and the read-out rely on it.

@@ -14,9 +14,10 @@ namespace membrix {
 struct Model;
 
 
-// Refusal messages of the numeric fields, blanks included.
-inline constexpr const char* kFyRangeMessage = " 50 <= fyk <= 2000 ";
-inline constexpr const char* kLengthMessage = " L >= 0.050 ";
+// Refusal messages of the numeric fields, blanks included; a bound with
+// the unit its field is typed in.
+inline constexpr const char* kFyRangeMessage = " 50 <= fyk <= 2000 MPa ";
+inline constexpr const char* kLengthMessage = " L >= 0.050 m ";
 inline constexpr const char* kFactorYMessage = " Buckling length factor Y-axis >= 0.2 ";
 inline constexpr const char* kFactorZMessage = " Buckling length factor Z-axis >= 0.2 ";
 inline constexpr const char* kSpringMessage = " 1 < Spring-restraint  > 99 ";

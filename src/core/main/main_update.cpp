@@ -171,9 +171,9 @@ void updateMainForm(Model& m) {
   // show and hide its controls).
   lateralTorsionalInput(m, true);
   m.ui->apply(familyControls(m));
-  // 9. No modal analysis for spring supports.
+  // 9. No modal analysis for spring supports (a run that finishes
+  // switches it off, run/recalculate.cpp).
   if (isSpringSupport(m.supportCase)) {
-    m.useModal = 0;
     m.ui->apply({visible("cmd_modresult", false), setNumber(W, "ch_modal", Prop::Checked, 0)});
     m.ui->closeWindow("Modal_ns");
   }

@@ -47,6 +47,10 @@ struct Caption {
 };
 
 constexpr Caption kCaptions[] = {
+    {"format number", "Project file", "format number"},
+    {"projectName", "Input", "Project name"},
+    {"identification", "Input", "Identification"},
+    {"nationalAnnexCode", "Setup", "National Annex"},
     {"gammaM0", "Setup", "gm0"},
     {"gammaM1", "Setup", "gm1"},
     {"eta", "Setup", "Factor n"},
@@ -55,6 +59,11 @@ constexpr Caption kCaptions[] = {
     {"fy", "Material", "fy", "MPa"},
     {"E", "Setup", "E", "MPa"},
     {"uflimit", "Setup", "Minor Axial Forces (N) and Moments (M)"},
+    {"elasticDesign", "Setup", "Cross Section Class 1-2: Elastic design"},
+    {"conservativeControl", "Setup", "Conservative control for N+My-Mz"},
+    {"ignoreFlangeBuckling", "Setup", "Flange buckling not taken into account"},
+    {"ignoreWebBuckling", "Setup", "Web buckling not taken into account"},
+    {"deflectionControl", "Load Combinations (LC)", "Incl Deflection control (SLS)"},
     {"combinationRule", "Load Combinations (LC)", "rule (position in the list)"},
     {"defLimitY", "Setup", "Def limit y-axis: L/"},
     {"defLimitZ", "Setup", "Def limit z-axis: L/"},
@@ -85,6 +94,8 @@ constexpr Caption kCaptions[] = {
     {"vippingLengthCase", "Lateral Torsional Buckling parameters", "buckling length"},
     {"lateralRestraints", "Lateral Torsional Buckling parameters", "lateral restraints"},
     {"governingSegment", "Lateral Torsional Buckling parameters", "Beampart"},
+    {"manualCFactors", "Lateral Torsional Buckling parameters", "Manual input of C-factors"},
+    {"alternativeC1", "Lateral Torsional Buckling parameters", "Alternative calculation of C1"},
     {"vippingCurveCase", "Lateral Torsional Buckling parameters", "buckling curves"},
     {"C1i", "Lateral Torsional Buckling parameters", "C1"},
     {"C2i", "Lateral Torsional Buckling parameters", "C2"},
@@ -102,20 +113,25 @@ constexpr Caption kCaptions[] = {
     {"VzEndforce", "Endforce", "Vz", "kN", true},
     {"loadNValue", "Loading", "Axial Force N", "kN"},
     {"loadNCategory", "Loading", "Axial Force G/Q"},
+    {"loadNChecked", "Loading", "Axial Force check mark"},
     {"loadQValue", "Loading", "q-load q", "kN/m"},
     {"loadQCategory", "Loading", "q-load G/Q"},
     {"loadQDirection", "Loading", "q-load Dir"},
+    {"loadQChecked", "Loading", "q-load check mark"},
     {"loadQt1", "Loading", "Trapezoidal load q1", "kN/m"},
     {"loadQt2", "Loading", "Trapezoidal load q2", "kN/m"},
     {"loadQtX1", "Loading", "Trapezoidal load x of q1", "m"},
     {"loadQtX2", "Loading", "Trapezoidal load x of q2", "m"},
     {"loadQtCategory", "Loading", "Trapezoidal load G/Q"},
     {"loadQtDirection", "Loading", "Trapezoidal load Dir"},
+    {"loadQtChecked", "Loading", "Trapezoidal load check mark"},
     {"loadPMKind", "Loading", "P/M-load P/M"},
     {"loadPMValue", "Loading", "P/M-load", "kN/kNm"},
     {"loadPMX", "Loading", "P/M-load x", "m"},
     {"loadPMCategory", "Loading", "P/M-load G/Q"},
     {"loadPMDirection", "Loading", "P/M-load Dir"},
+    {"loadPMChecked", "Loading", "P/M-load check mark"},
+    {"sectionType", "Profiles", "section type"},
     {"includeSelfweight", "Loading", "Include Selfweight"},
     {"calcPointMode", "Section Control - calculation points", "points"},
     {"charPointCount", "Section Control - calculation points", "Number of Points"},
@@ -124,12 +140,15 @@ constexpr Caption kCaptions[] = {
     {"vortexSupportCase", "Vortex shedding", "Support"},
     {"vb", "Vortex shedding", "Wind speed vb", "m/s"},
     {"zHeight", "Vortex shedding", "Height z", "m"},
+    {"projectReserved1", "Project file", "reserved line"},
+    {"projectReserved2", "Project file", "reserved line"},
     {"boxWeldOption", "Box", "weld"},
     {"flangeLoadHSQSym", "HSQ - Symmetric flange", "flange load", "%"},
     {"class3WebOption", "HSQ", "class 3 web"},
     {"tubeForming", "Tube", "Cold formed/Hot finished"},
     {"britishIProfileType", "U", "profile type"},
     {"britishChannelProfileType", "C", "profile type"},
+    {"identGeneral", "General profile", "Ident"},
     {"classNGeneral", "General profile", "Cross Section Class N"},
     {"classMyGeneral", "General profile", "Cross Section Class My"},
     {"classMzGeneral", "General profile", "Cross Section Class Mz"},
@@ -534,5 +553,7 @@ std::optional<std::string> projectProblem(const Model& m) {
   if (c.problem) *c.problem += ".";
   return c.problem;
 }
+
+std::string fieldCaption(std::string_view value) { return shownName(value).text; }
 
 }  // namespace membrix

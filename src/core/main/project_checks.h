@@ -20,4 +20,11 @@ struct Model;
 // holds for the project's load mode and section type are checked.
 std::optional<std::string> projectProblem(const Model& m);
 
+// How the windows name a value of the project file, by the model's name of
+// it ("loadNChecked(3)", "steelGrade", "twBox"): the window (or frame) and
+// the caption of its field, list or option, "Loading: Axial Force check
+// mark, row 3", "Material: steel grade (position in the list)", "Box: tw";
+// the model's own name for a value no window shows.
+std::string fieldCaption(std::string_view value);
+
 }  // namespace membrix

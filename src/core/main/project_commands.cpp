@@ -7,6 +7,7 @@
 #include "base/materials.h"
 #include "input/design_settings.h"
 #include "main/file_dialog.h"
+#include "main/input_windows.h"
 #include "main/new_project.h"
 #include "main/project_file.h"
 #include "model/errors.h"
@@ -138,6 +139,7 @@ void ProjectCommands::showOpenedProject() {
   }
   view_.showProjectData();
   recalculate(m_);
+  showProjectInInputWindows(m_);
 }
 
 bool ProjectCommands::open(const std::string& given,
@@ -170,6 +172,7 @@ bool ProjectCommands::fileNew() {
   if (!releaseProject()) return false;
   newProject(m_);
   recalculate(m_);
+  showProjectInInputWindows(m_);
   showProgramTitle(m_);
   // At once, so that no field still shows, and a later save stores, a text
   // of the project before.

@@ -83,7 +83,8 @@ class ProjectCommands {
   bool releaseProject();
 
   // File, New: releaseProject, then the new project, recalculated, the
-  // main window refreshed at once.
+  // main window and every open input window refreshed at once
+  // (main/input_windows.h). Opening a file refreshes them alike.
   bool fileNew();
   // File, Open: the open dialog, releaseProject, then the chosen file.
   bool fileOpen();

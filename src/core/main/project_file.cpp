@@ -62,12 +62,13 @@ class Writer {
   }
   void finite(double v, const char* name, int index) {
     if (!problem && !std::isfinite(v))
-      problem = fieldName(name, index) + " is not a number";
+      problem = fieldCaption(fieldName(name, index)) + " is not a number";
   }
   void storable(const std::string& v, StoredText kind, const char* name,
                 int index) {
     if (problem) return;
-    if (auto p = storedTextProblem(v, kind)) problem = fieldName(name, index) + ": " + *p;
+    if (auto p = storedTextProblem(v, kind))
+      problem = fieldCaption(fieldName(name, index)) + ": " + *p;
   }
 };
 
@@ -123,8 +124,8 @@ class Reader {
   std::string_view next(const char* name, int index) {
     if (ended_)
       throw ReadFailure{ProjectReadStatus::EarlyEnd,
-                        "The file ends before line " + std::to_string(line_ + 1) +
-                            " (" + fieldName(name, index) + ")."};
+                        "The file ends before line " + std::to_string(line_ + 1) + ", " +
+                            fieldCaption(fieldName(name, index)) + "."};
     ++line_;
     std::size_t end = rest_.find('\n');
     std::string_view s = rest_.substr(0, end);
@@ -147,8 +148,8 @@ class Reader {
     if (!v) {
       std::string shown(current_.substr(0, 40));
       throw ReadFailure{ProjectReadStatus::Invalid,
-                        "Line " + std::to_string(line_) + " (" +
-                            fieldName(name, index) + ") holds \"" + shown +
+                        "Line " + std::to_string(line_) + ", " +
+                            fieldCaption(fieldName(name, index)) + ", holds \"" + shown +
                             "\", not " + what + "."};
     }
     return *v;

@@ -27,7 +27,12 @@ struct SetAsideRoom {
   SetAsideRoom(const SetAsideRoom&) {}
   SetAsideRoom& operator=(const SetAsideRoom&) { return *this; }
 
+  // The results of the run before, while a run computes its own
+  // (run/recalculate.cpp).
   std::unique_ptr<RunResults> results;
+  // The results of the run so far, while a trial combination of EN 1990
+  // 6.10a/b computes its own (analysis/design_values.cpp).
+  std::unique_ptr<RunResults> trial;
 };
 
 // The whole state: the input (member, loads, section choice and

@@ -115,17 +115,22 @@ struct CheckRows {
   std::string stiffenerNote;  // end of the shear row's comment
   double sectionIRMax = 0;
   double bucklingIRMax = 0;
+  // Under "EN 1990 Eq 6.10a/b": the governing ratio of each equation's
+  // trial and the equation that governs (EN 1990 6.4.3.2(3)), 1 Eq 6.10a,
+  // 2 Eq 6.10b; 0 under any other rule.
   double IR610a = 0;
   float IR610b = 0;
+  int16_t governingEquation = 0;
   // The rows as the checks write them, one for each text above: formatted
   // into those texts once the run's checks are done (formatCheckRows,
   // checks/result_row.h), never by a check itself.
   CheckRow sectionRow1Data, sectionRow2Data, sectionRow3Data;
   CheckRow bucklingRow1Data, bucklingRow2Data, bucklingRow3Data;
   CheckRow deflectionYData, deflectionZData;
-  // While a trial combination of EN 1990 6.10a/b runs the member checks:
-  // only the ratios are wanted (sectionIRMax, bucklingIRMax, which choose
-  // the equation); the rows are written by the run of the governing one.
+  // While a trial combination of EN 1990 6.10a/b runs the member checks
+  // (into results of its own, analysis/design_values.cpp): only the ratios
+  // are wanted (sectionIRMax, bucklingIRMax, which choose the equation);
+  // the rows are written by the run of the governing one.
   bool ratiosOnly = false;
 
   bool operator==(const CheckRows&) const = default;

@@ -8,9 +8,12 @@
 // and commit, run/recalculate.cpp). Everything outside this value is
 // input (what the user types or chooses, the project file, the tables,
 // the settings) or the program's own state; a run writes none of it,
-// except calcError and calcErrorText, which tell how it ended, and what
-// the main window's steps ask of the input after a calculation (the
-// stiffener spacing cut to the member length, main/main_refresh.cpp).
+// except calcError and calcErrorText, which tell how it ended, and what a
+// run that finished asks of the input (the stiffener spacing cut to the
+// member length, no modal analysis for a spring support: both once the
+// run has finished, run/recalculate.cpp), so that a run that fails leaves
+// every input field as it was. The governing equation of EN 1990 6.10a/b
+// and the ratios of its trials are results.
 // The analysis's working arrays of each basic load (PerLoadResults) are
 // not part of it: they are written whole before they are read, and a run
 // sets aside only what it shows and what its steps read of each other.

@@ -112,7 +112,6 @@ struct DesignSettings {
   int16_t psiQ1Index = 0, psiQ2Index = 0;
   float psiQ1 = 0, psiQ2 = 0;
   int16_t combinationRule = 0;
-  int16_t governingEquation = 0;
   std::string lcTextEq610, lcTextEq610a, lcTextEq610b, lcTextEq614a;
   std::string lcTextULS, lcTextSLS, lcTextBasicLoads;
   double betaRolled = 0;

@@ -57,6 +57,12 @@ class ComputedValues {
   std::bitset<static_cast<std::size_t>(StabilityValue::Count)> bits_;
 };
 
+// What the lateral-torsional buckling window "vipping" shows of a run:
+// nothing (the run checked no lateral-torsional buckling), the values of
+// the whole member (member loads without intermediate restraints) or
+// those of the governing segment.
+enum class LtbShown : uint8_t { None, WholeMember, Segment };
+
 // C1, C2 and C3 as the user types them (manualCFactors).
 struct StabilityInput {
   double C1i = 0, C2i = 0, C3i = 0;
@@ -128,6 +134,10 @@ struct StabilityResults {
   float fLT = 0;
   double MyRdLT = 0;
   int16_t governingSegment = 0;  // 0 to 6
+  // Which texts of "vipping" the values above give: the check that left
+  // them says so; the window is written from them once the run has
+  // finished (input/vipping_input.h).
+  LtbShown ltbShown = LtbShown::None;
   ComputedValues computed;
 
   bool operator==(const StabilityResults&) const = default;

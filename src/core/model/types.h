@@ -64,6 +64,11 @@ constexpr int16_t Cantilever = 4;
 constexpr int16_t PinnedSpring = 5;
 }  // namespace support
 
+// Whether a support case holds the ends by rotational springs (3 and 5).
+inline bool isSpringSupport(int16_t supportCase) {
+  return supportCase == support::SpringSpring || supportCase == support::PinnedSpring;
+}
+
 // Load modes.
 constexpr int16_t kLoadModeEndForces = 0;
 constexpr int16_t kLoadModeMemberLoads = 1;

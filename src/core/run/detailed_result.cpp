@@ -1,5 +1,7 @@
 #include "run/detailed_result.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <exception>
 #include <iterator>
@@ -110,7 +112,9 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   f.stability(" lamda0", V::lamda0, m.lamda0);
   f.stability(" XLt", V::XLt, m.XLt, kValue, "", ch6323);
   f.stability(" XLtmod", V::XLtmod, m.XLtmod, kValue, "", ch6323);
-  f.stability(" kc", V::kc, m.kc, kValue, "", ch6323);
+  // kc as (6.58) takes it: Table 6.6 gives none above 1, where 1 / sqrt(C1)
+  // of a C1 below 1 would.
+  f.stability(" kc", V::kc, std::min(1.0f, m.kc), kValue, "", ch6323);
   f.stability(" f", V::fLT, m.fLT, kValue, "", "  ");
 
   f.section(" Buckling Factors");

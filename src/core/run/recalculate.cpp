@@ -67,11 +67,13 @@ void showError(Model& m, const std::string& text) {
 // A run that did not finish: nothing on show may belong to the member
 // calculated before, as if it belonged to the input now shown. The rows
 // and their ratios are emptied, the result pane and the diagrams cleared,
-// the values of every loaded section window, the frequencies of the modal
-// results window and the lateral-torsional check's results emptied; the
+// the values of every loaded section window (the member's own keeps the
+// dimensions of its catalogue size where this run has shown them), the
+// frequencies of the modal results window and the lateral-torsional
+// check's results emptied; the
 // grid of intermediate values, the vortex window and the reports show
 // nothing while lastRunFailed.
-void clearShownResults(Model& m) {
+void clearShownResults(Model& m, bool dimensionsShown) {
   for (ResultRow* row : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                          &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text,
                          &m.deflectionZText, &m.deflectionYText})
@@ -86,7 +88,7 @@ void clearShownResults(Model& m) {
   m.bucklingIRMax = 0;
   if (Surface* pane = m.ui->pane(kMainWindow, kResultPane)) pane->canvas().Cls();
   clearMainDiagrams(m);
-  blankLoadedSectionWindows(m);
+  blankLoadedSectionWindows(m, dimensionsShown);
   blankModalWindow(m);
   blankVippingResults(m);
 }
@@ -105,18 +107,24 @@ void startFromInput(RunResults& fresh, const RunResults& previous) {
   fresh.Za = previous.Za;
 }
 
-void runChain(Model& m, const MemberChecks& memberChecks) {
+// dimensionsShown: the section window shows the dimensions of this run's
+// section (a run that fails after it leaves a catalogue size's shown).
+void runChain(Model& m, const MemberChecks& memberChecks, bool& dimensionsShown) {
   step(m, "the section calculation", calcSection);
   step(m, "the section window", showProfileDimensions);
+  dimensionsShown = true;
   step(m, "the section sketch", drawProfile);
   step(m, "the member analysis",
        [&](Model& mm) { calcMemberForces(mm, memberChecks); });
   endOnAxialLoad(m);
   step(m, "the member checks", memberChecks);
   endOnAxialLoad(m);
-  // The section window's properties and resistances as the checks leave
-  // them (Vc,z,Rd of the governing shear check, beside which the page
-  // prints its row).
+  // The windows of the run's results, each once and only where it is
+  // loaded (a window that loads later fills itself from the results): the
+  // lateral-torsional check's values, then the section window's
+  // properties and resistances as the checks leave them (Vc,z,Rd of the
+  // governing shear check, beside which the page prints its row).
+  step(m, "the lateral-torsional buckling window", showVippingResults);
   step(m, "the section window", showProfileResults);
   step(m, "the diagrams", arrangeMainDiagrams);
   if (m.useModal == 1) step(m, "the modal analysis", showModalAnalysis);
@@ -148,7 +156,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
   m.ui->apply({setNumber(kMainWindow, kErrorLabel, Prop::Visible, 0)});
 
   if (!hasSectionRoutine(m)) {
-    clearShownResults(m);
+    clearShownResults(m, false);
     showError(m, unsupportedSectionText(m.sectionType));
   } else {
     // Trial and commit: the results of the last run that finished are
@@ -163,15 +171,18 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     else
       previous = std::make_unique<RunResults>(std::move(results(m)));
     startFromInput(results(m), *previous);
+    bool dimensionsShown = false;
     try {
-      runChain(m, memberChecks);
+      runChain(m, memberChecks, dimensionsShown);
       // What a calculation that finished asks of the input: web stiffeners
-      // no farther apart than the member is long (mm). The main window
-      // has shown the spacing as given.
+      // no farther apart than the member is long (mm), and no modal
+      // analysis for the spring supports. The main window has shown the
+      // spacing as given, and the modal analysis off.
       if (m.aStiffener > 1000 * m.L) m.aStiffener = 1000 * m.L;
+      if (isSpringSupport(m.supportCase)) m.useModal = 0;
     } catch (const ChainEnded& ended) {
       results(m) = std::move(*previous);
-      clearShownResults(m);
+      clearShownResults(m, dimensionsShown);
       showError(m, ended.text);
       m.steps.showSectionFamily(m);
     }

@@ -1,13 +1,24 @@
 // The single recalculation run after every accepted input. In this order:
 // calcError = 0 and the main window's error label txtError hidden; the
-// section (calcSection), the section window (showProfileData) and its
-// sketch (drawProfile); the member analysis (calcMemberForces); the member
-// checks (runMemberChecks) when calcError is still 0; and, when it is still
-// 0, the diagrams, the modal analysis (useModal = 1), and the main window's
-// steps that the model carries (m.steps.mainWindowSteps, handed down by
-// main/program_steps.cpp): its values (showMemberData), its result text
-// (showResults) and its state (updateMainForm). Whatever the outcome, the
-// vortex-shedding window then follows the member (followMemberInVortexWindow).
+// section (calcSection), the section window's dimensions
+// (showProfileDimensions) and its sketch (drawProfile); the member
+// analysis (calcMemberForces, which under "EN 1990 Eq 6.10a/b" runs the
+// member checks of each equation as a trial into results of its own); the
+// member checks (runMemberChecks) when calcError is still 0; and, when it
+// is still 0, the windows of the checks' results (the lateral-torsional
+// buckling window, showVippingResults, and the section window's
+// properties, showProfileResults), the diagrams, the modal analysis
+// (useModal = 1), and the main window's steps that the model carries
+// (m.steps.mainWindowSteps, handed down by main/program_steps.cpp): its
+// values (showMemberData), its result text (showResults) and its state
+// (updateMainForm). Whatever the outcome, the vortex-shedding window then
+// follows the member (followMemberInVortexWindow).
+//
+// No check writes a window: a run writes each window once, from its
+// results, after the checks, and only a window that is loaded (a section
+// window, the lateral-torsional buckling window, the modal results
+// window); one that loads later fills itself from the results when it is
+// activated.
 //
 // The input windows and the section windows below this folder start it
 // through m.steps.recalculate.
@@ -25,7 +36,8 @@
 // model/run_results.h) from empty results and the input, the results of
 // the run before it set aside; one that finishes keeps its own and then
 // cuts the web-stiffener spacing aStiffener to the member length (1000 L
-// mm) when it is longer. A failed run changes nothing in the model: its
+// mm) when it is longer, and switches the modal analysis off (useModal =
+// 0) for a spring support. A failed run changes nothing in the model: its
 // input stays as given and the results set aside come back, whole, those
 // of the last run that finished (calcError and calcErrorText are new).
 // None of them stays on show as if it belonged to the input now shown: the

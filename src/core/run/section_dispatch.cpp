@@ -112,25 +112,54 @@ void showProfileData(Model& m) {
     showSectionWindowData(m, *row);
 }
 
-void showProfileDimensions(Model& m) {
+namespace {
+
+// The member's section window, where it is loaded: a run writes no window
+// that is not (one that loads later fills itself, showSectionWindowData).
+const SectionWindowRow* loadedSectionWindow(Model& m) {
   const SectionWindowRow* row = findSectionWindow(m.sectionType);
+  return row && m.ui->loaded(row->window) ? row : nullptr;
+}
+
+}  // namespace
+
+void showProfileDimensions(Model& m) {
+  const SectionWindowRow* row = loadedSectionWindow(m);
   if (row && row->showDimensions) row->showDimensions(m);
 }
 
 void showProfileResults(Model& m) {
-  const SectionWindowRow* row = findSectionWindow(m.sectionType);
+  const SectionWindowRow* row = loadedSectionWindow(m);
   if (row && row->showProperties && !lastRunFailed(m)) row->showProperties(m);
 }
 
+namespace {
+
+// Whether the window shows the dimensions of a catalogue size (a rolled or
+// hollow section, an angle), which the family's display reads from the
+// section record.
+bool showsCatalogueDimensions(const SectionWindowDescription& d) {
+  for (const CaptionedControl& r : d.dimensions)
+    if (r.catalogue) return true;
+  return false;
+}
+
+}  // namespace
+
 void showSectionWindowData(Model& m, const SectionWindowRow& row) {
-  if (row.showDimensions) row.showDimensions(m);
+  const SectionWindowDescription* d = findSectionWindowDescription(row.window);
   if (!lastRunFailed(m)) {
+    if (row.showDimensions) row.showDimensions(m);
     if (row.showProperties) row.showProperties(m);
-  } else if (const SectionWindowDescription* d = findSectionWindowDescription(row.window)) {
-    // The section record holds the section of the last run that finished,
-    // not the one now typed or chosen.
-    m.ui->apply(blankSectionResults(*d));
+    return;
   }
+  // The section record holds the section of the last run that finished,
+  // not the one now typed or chosen: a family that shows its typed input
+  // shows it again, one that shows a catalogue size's dimensions keeps
+  // those the run that failed has shown (or emptied), and the values are
+  // emptied.
+  if (row.showDimensions && !(d && showsCatalogueDimensions(*d))) row.showDimensions(m);
+  if (d) m.ui->apply(blankSectionResults(*d, true));
 }
 
 void closeWindowsOfOtherFamilies(Model& m) {
@@ -144,9 +173,10 @@ void closeWindowsOfOtherFamilies(Model& m) {
     m.ui->closeWindow(kEndSupportWindow);
 }
 
-void blankLoadedSectionWindows(Model& m) {
+void blankLoadedSectionWindows(Model& m, bool dimensionsShown) {
   for (const SectionWindowDescription* d : sectionWindowDescriptions())
-    if (m.ui->loaded(d->window)) m.ui->apply(blankSectionResults(*d));
+    if (m.ui->loaded(d->window))
+      m.ui->apply(blankSectionResults(*d, dimensionsShown && d->sectionType == m.sectionType));
 }
 
 std::vector<const SectionWindowDescription*> sectionWindowDescriptions() {

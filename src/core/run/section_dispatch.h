@@ -41,13 +41,14 @@ void showProfileData(Model& m);
 // The dimensions alone, as a run shows them before its member analysis:
 // the run ends by showing the properties (showProfileResults) or, when it
 // fails, by emptying the window's values, so properties written before
-// the checks would never stay on show.
+// the checks would never stay on show. Only into a loaded window: a run
+// writes no window that is not (its activation fills it).
 void showProfileDimensions(Model& m);
 
-// The properties again, once the member checks have run: the window's
-// Vc,z,Rd is the one the governing shear check took (sections/shared/
-// section_check.h, GoverningShearZ), which the page and the main window
-// show beside that check's row.
+// The properties, once the member checks have run, into the window if it
+// is loaded: the window's Vc,z,Rd is the one the governing shear check
+// took (sections/shared/section_check.h, GoverningShearZ), which the page
+// and the main window show beside that check's row.
 void showProfileResults(Model& m);
 
 // Whether a family can be chosen: it has a section routine and its window
@@ -56,15 +57,20 @@ void showProfileResults(Model& m);
 bool sectionFamilyAvailable(int16_t sectionType);
 
 // The display routines of one row: dimensions, then properties. After a
-// recalculation that failed (lastRunFailed) the window's values are
-// emptied instead of the properties shown (blankSectionResults): the
-// section record then holds the section of the last run that finished.
+// recalculation that failed (lastRunFailed) the section record holds the
+// section of the last run that finished: the window's values are emptied
+// instead of the properties shown (blankSectionResults), the typed
+// dimensions shown again, and the dimensions of a catalogue size left as
+// the run that failed left them (its own size's, or none).
 void showSectionWindowData(Model& m, const SectionWindowRow& row);
 
 // Empties the values of every section window that is loaded (open or
 // hidden), for a recalculation that failed: none of them may show a
-// section or resistance as if it belonged to the member now typed.
-void blankLoadedSectionWindows(Model& m);
+// section or resistance as if it belonged to the member now typed. The
+// member's own window keeps the dimensions of its catalogue size where the
+// run that failed has shown them (dimensionsShown): they are the size now
+// chosen.
+void blankLoadedSectionWindows(Model& m, bool dimensionsShown = false);
 
 // A window belongs to the member's family: closes every loaded section
 // window of another family, the lateral-torsional buckling window where

@@ -161,14 +161,15 @@ TEST_F(GoverningEquationTest, DeflectionCheckedOnceForTheGoverningEquation) {
 
 TEST_F(GoverningEquationTest, WithTheCheckDispatcherAsItIsNow) {
   // runMemberChecks of a family without checks leaves both ratios 0: a tie,
-  // so Eq 6.10b; it resets C1, C2, C3.
+  // so Eq 6.10b. It resets C1, C2, C3 in the trials' own results: the
+  // values the run had before them stay.
   loads(10, 1);
   m->C1 = 1.13, m->C2 = 0.45, m->C3 = 0.5f;
   calcMemberForces(*m, runMemberChecks);
   EXPECT_EQ(m->governingEquation, 2);
-  EXPECT_EQ(m->C1, 0);
-  EXPECT_EQ(m->C2, 0);
-  EXPECT_EQ(m->C3, 0);
+  EXPECT_EQ(m->C1, 1.13);
+  EXPECT_EQ(m->C2, 0.45);
+  EXPECT_EQ(m->C3, 0.5f);
   EXPECT_NEAR(m->resultMy[25], 12.975 * 3.125, 1e-4);
 }
 
@@ -190,6 +191,37 @@ TEST_F(GoverningEquationTest, TrialsComputeRatiosOnly) {
   const MemberChecks throwing = [](Model&) { throw CalcFailure("a trial that fails"); };
   EXPECT_THROW(calcMemberForces(*m, throwing), CalcFailure);
   EXPECT_FALSE(m->ratiosOnly);
+}
+
+// Each trial computes into results of its own that start from the run so
+// far: what the checks of a trial write (a row's colour, the
+// lateral-torsional values and what the window shows of them) is gone
+// when the trials end, and the second trial does not see the first's. The
+// ratios that choose the equation are kept.
+TEST_F(GoverningEquationTest, ATrialLeavesNothingBehind) {
+  loads(2, 10);
+  m->MyRdLT = 0;
+  m->bucklingRow3Color = 0;
+  std::vector<double> seenMyRdLT;
+  const MemberChecks writing = [&](Model& mm) {
+    seenMyRdLT.push_back(mm.MyRdLT);
+    checks.checks()(mm);
+    mm.MyRdLT = 26.9;
+    mm.C1 = 1.0;
+    mm.bucklingRow3Color = 255;
+    mm.ltbShown = LtbShown::Segment;
+  };
+  calcMemberForces(*m, writing);
+  EXPECT_EQ(seenMyRdLT, (std::vector<double>{0, 0}));
+  EXPECT_EQ(m->MyRdLT, 0);
+  EXPECT_EQ(m->C1, 0);
+  EXPECT_EQ(m->bucklingRow3Color, 0);
+  EXPECT_EQ(m->ltbShown, LtbShown::None);
+  // The ratios of the trials decide, as above: 6.10b governs.
+  EXPECT_NEAR(m->IR610a, 0.4125, 1e-6);
+  EXPECT_NEAR(m->IR610b, 0.54046875, 1e-6);
+  EXPECT_EQ(m->governingEquation, 2);
+  EXPECT_NEAR(m->MyEdMember, 54.046875, 1e-4);
 }
 
 TEST_F(GoverningEquationTest, OtherRulesLeaveTheGoverningEquation) {

@@ -41,6 +41,7 @@ TEST_P(AutomaticCurve, FollowsTable62) {
   m->fy = c.fy, m->h = c.h, m->b = c.b, m->tf = c.tf, m->tw = c.tw;
   m->tmax = c.tmax, m->boxWeldOption = c.boxWeld, m->tubeForming = c.tubeForming;
   m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
+  ui.clear();
   selectBucklingCurve(*m);
   EXPECT_EQ(m->bucklingCurveY, c.y);
   EXPECT_EQ(m->bucklingCurveZ, c.z);
@@ -51,8 +52,9 @@ TEST_P(AutomaticCurve, FollowsTable62) {
   };
   EXPECT_DOUBLE_EQ(m->alphaY, alphaOf(c.y));
   EXPECT_FLOAT_EQ(m->alphaZ, static_cast<float>(alphaOf(c.z)));
-  EXPECT_EQ(ui.text("membrix", "obcy"), c.y);
-  EXPECT_EQ(ui.text("membrix", "obcz"), c.z);
+  // The main window shows the curves once the run has finished, from its
+  // results (showMemberData): the choice writes no window.
+  EXPECT_TRUE(ui.updates().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,12 +119,9 @@ TEST(BucklingCurve, FixedChoicePerAxis) {
   EXPECT_DOUBLE_EQ(m->alphaY, 0.13);
   EXPECT_EQ(m->bucklingCurveZ, "d");
   EXPECT_FLOAT_EQ(m->alphaZ, 0.76f);
-  EXPECT_EQ(ui.text("membrix", "obcy"), "a0");
-  EXPECT_EQ(ui.text("membrix", "obcz"), "d");
 }
 
-// A family without flexural buckling keeps the curves it had; the labels
-// still show them.
+// A family without flexural buckling keeps the curves it had.
 TEST(BucklingCurve, FamilyWithoutRuleKeepsItsCurves) {
   test::RecordingUi ui;
   auto m = test::stabilityModel(&ui);
@@ -134,7 +133,6 @@ TEST(BucklingCurve, FamilyWithoutRuleKeepsItsCurves) {
   EXPECT_EQ(m->bucklingCurveY, "b");
   EXPECT_DOUBLE_EQ(m->alphaY, 0.34);
   EXPECT_EQ(m->bucklingCurveZ, "c");
-  EXPECT_EQ(ui.text("membrix", "obcz"), "c");
 }
 
 }  // namespace

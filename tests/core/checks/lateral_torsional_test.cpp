@@ -1,6 +1,6 @@
 // Lateral-torsional buckling driver: the segments between lateral
-// restraints (ECCS C1, C3 by the end-moment ratio) and what the check shows
-// in the window "vipping". Hand arithmetic in the comments; E = 210 000,
+// restraints (ECCS C1, C3 by the end-moment ratio) and what the window
+// "vipping" shows of the check (ltbResultTexts). Hand arithmetic in the comments; E = 210 000,
 // G = E / 2.6, the recommended lamda_LT,0 = 0.4 and beta = 0.75.
 #include <gtest/gtest.h>
 
@@ -88,6 +88,7 @@ TEST_F(SegmentRoad, EndForcesWithoutRestraints) {
   test::setLinearMy(*m, 100, -50);
   m->MyEdLT = -1;  // the analysis' value is replaced
   calcVipping(*m);
+  ui.apply(ltbResultTexts(*m));
   EXPECT_DOUBLE_EQ(m->C1, 2.35);
   EXPECT_FLOAT_EQ(m->MyEdLT, 100);
   EXPECT_EQ(m->governingSegment, 0);
@@ -120,6 +121,7 @@ TEST_F(SegmentRoad, PublishedSegmentWithEndMoments) {
   m->L = 3;
   test::setLinearMy(*m, -93.7, 114.3);
   calcVipping(*m);
+  ui.apply(ltbResultTexts(*m));
   EXPECT_DOUBLE_EQ(m->C1, 2.60);
   EXPECT_NEAR(m->Mcr / 1e6, 1778.16, 0.01);
   EXPECT_NEAR(m->Mcr / 1e6, 1778, 1778 * 0.001);
@@ -148,6 +150,7 @@ TEST_F(SegmentRoad, RestrainedUniformLoadTakesThePeakInsideTheSegment) {
   m->lateralRestraints = 2;
   test::setParabolicMy(*m, 100);
   calcVipping(*m);
+  ui.apply(ltbResultTexts(*m));
   EXPECT_EQ(m->governingSegment, 1);
   EXPECT_FLOAT_EQ(m->MyEdLT, 100);
   EXPECT_DOUBLE_EQ(m->C1, 1.0);
@@ -186,6 +189,7 @@ TEST_F(SegmentRoad, TieGoesToTheLaterSegment) {
   m->lateralRestraints = 1;
   test::setParabolicMy(*m, 80);  // symmetric: both halves alike
   calcVipping(*m);
+  ui.apply(ltbResultTexts(*m));
   EXPECT_EQ(m->governingSegment, 1);
   EXPECT_EQ(m->segmentRangeText[1], "1L/2 -  L");
   EXPECT_EQ(ui.text("vipping", "beampart"), "(1L/2 -  L)");
@@ -264,6 +268,7 @@ TEST_F(SegmentRoad, SingleSymmetricIWithReversedMoments) {
       SCOPED_TRACE(c.sense * 10 + first);
       test::setLinearMy(*m, first, -first);
       calcVipping(*m, static_cast<MomentSense>(c.sense));
+      ui.apply(ltbResultTexts(*m));
       EXPECT_FLOAT_EQ(m->MyEdLT, c.MyEdLT);
       EXPECT_DOUBLE_EQ(m->C1, 2.60);
       EXPECT_NEAR(m->C3, c.C3, 1e-7);
@@ -363,6 +368,7 @@ TEST(WholeMember, ShowsItsFactors) {
   auto m = test::sx001aBeam(&ui);
   m->governingSegment = 4;  // not this road's to write
   calcVipping(*m);
+  ui.apply(ltbResultTexts(*m));
   EXPECT_EQ(m->governingSegment, 4);
   EXPECT_DOUBLE_EQ(m->Mcr, m->mcrSegment[0]);
   EXPECT_EQ(ui.text("vipping", "iza"), "165");

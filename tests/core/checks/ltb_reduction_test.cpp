@@ -182,6 +182,7 @@ TEST(ChiLT, WorkedExampleSX001a) {
   auto m = test::sx001aBeam(&ui);
   m->vippingCurveCase = 3;
   calcVipping(*m);
+  ui.apply(ltbResultTexts(*m));
   EXPECT_NEAR(m->lamdaLt, 1.29090, 2e-5);
   EXPECT_NEAR(m->lamdaLt, 1.288, 1.288 * 0.003);
   EXPECT_NEAR(m->XLt, 0.47899, 2e-5);

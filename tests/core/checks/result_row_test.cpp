@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "model/model.h"
 
@@ -146,6 +148,53 @@ TEST_F(ResultRowTest, AValueTakesTheDigitsItsRowNeeds) {
   EXPECT_EQ(small[2], "0.08/16.7 = ");
   EXPECT_EQ(small[3], "0.00");
 }
+
+// To the last digit: the numbers, keyed in as printed and rounded as the
+// ratio is printed, give the printed ratio. Coming within half a unit of
+// its last digit and a millionth of the ratio is not enough: a reader gets
+// the next digit. Each value takes the digits that give it.
+struct LastDigitCase {
+  const char* name;
+  double a, b;      // the row "a/b = "
+  bool single;      // IR kept in single precision, as a deflection row's
+  const char* numbers;
+  const char* ratio;
+};
+void PrintTo(const LastDigitCase& c, std::ostream* os) { *os << c.name; }
+
+class RowsToTheLastDigit : public testing::TestWithParam<LastDigitCase> {};
+
+TEST_P(RowsToTheLastDigit, GiveThePrintedRatio) {
+  const LastDigitCase& c = GetParam();
+  auto m = std::make_unique<Model>();
+  m->IRLimit = 1.0f;
+  const double IR = c.single ? double(static_cast<float>(c.a / c.b)) : c.a / c.b;
+  const ResultRow row = rowTexts(
+      *m, resultRow(IR, "IR = a/b = ", rowNumber(c.a) + "/" + rowNumber(c.b) + " = ", ""));
+  EXPECT_EQ(row[2], c.numbers);
+  EXPECT_EQ(row[3], c.ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowsToTheLastDigit,
+    testing::Values(
+        // NEd 1553.5 kN over NRd 17.733472 kN: 87.6027, printed 87.60.
+        // "1553.5/17.733" reads 87.60503, which rounds to 87.61;
+        // 1553.5 / 17.7335 = 87.60256 rounds to 87.60.
+        LastDigitCase{"Resistance", 1553.5, 17.733472, false, "1553.5/17.7335 = ", "87.60"},
+        // Deflections (single precision) of 2427.4428 mm against L/300 =
+        // 45.3 mm: 53.58593, printed 53.59; "2427.4/45.3" reads 53.58499
+        // (53.58); 2427.44 / 45.3 = 53.58587.
+        LastDigitCase{"DeflectionA", 2427.4428, 45.3, true, "2427.44/45.3 = ", "53.59"},
+        // 9603.3293 mm against L/250 = 17.56 mm: 546.88664, printed 546.89;
+        // "9603.3/17.56" reads 546.88497 (546.88); 9603.33 / 17.56 =
+        // 546.88667.
+        LastDigitCase{"DeflectionB", 9603.3293, 17.56, true, "9603.33/17.56 = ", "546.89"},
+        // 16068.4325 mm against L/300 = 18.62 mm: 862.96630, printed
+        // 862.97; "16068.4/18.62" reads 862.96455 (862.96); 16068.43 /
+        // 18.62 = 862.96617.
+        LastDigitCase{"DeflectionC", 16068.4325, 18.62, true, "16068.43/18.62 = ", "862.97"}),
+    [](const testing::TestParamInfo<LastDigitCase>& info) { return std::string(info.param.name); });
 
 // Decimal comma, a negative value after a sign and a ratio capped at that
 // of a resistance used up.

@@ -33,6 +33,7 @@ class ModalAnalysis : public ::testing::Test {
     m_->L = 5;
     m_->g = 50;
     m_->supportCase = support::PinnedPinned;
+    ui_.loadedWindows = {kModalWindow};
   }
   std::string label(const char* control) const { return ui_.text(kModalWindow, control); }
 
@@ -165,6 +166,7 @@ class ModalRecalculation : public ::testing::Test {
   void SetUp() override {
     m_ = test::startedModel(&ui_);
     m_->useModal = 1;
+    ui_.loadedWindows = {kModalWindow};
     ui_.clear();
   }
   // How often the modal results window was closed.
@@ -190,6 +192,15 @@ TEST_F(ModalRecalculation, RunsAfterTheChecksOnTheMembersLoadsAndSupports) {
   EXPECT_NEAR(m_->naturalFrequency[1], 11.682, 2e-3);
   EXPECT_NEAR(m_->naturalFrequency[2], 46.729, 5e-3);
   EXPECT_EQ(ui_.text(kModalWindow, "mod1"), "Mode 1: 11.68 Hz/0.09s");
+}
+
+// A results window that is not loaded is not written (nor created): it
+// runs the recalculation when it is activated.
+TEST_F(ModalRecalculation, AWindowNotLoadedIsNotWritten) {
+  ui_.loadedWindows.clear();
+  recalculate(*m_);
+  EXPECT_NEAR(m_->naturalFrequency[1], 11.682, 2e-3);
+  for (const ControlUpdate& u : ui_.updates()) EXPECT_NE(u.window, kModalWindow) << u.control;
 }
 
 TEST_F(ModalRecalculation, IsNotRunWhileSwitchedOff) {

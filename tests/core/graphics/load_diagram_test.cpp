@@ -479,10 +479,13 @@ TEST_F(LoadDiagramTest, OnThePrinterAFrameInsteadOfClearingOrScaling) {
 
 // The loads of a crowded member whose labels stood on one another
 // ("10.0(G)20.0(G)50.0(G)50.0(Q1)60.0(Q2)"): point loads 10, 20, 50 (G),
-// 50 (Q1) and 60 (Q2) kN 0.3 m apart (48 units) from 2.0 m, or all five at
-// 2.6 m, on a pane of 300 x 300 pixels: at 7 pt a character is 3.5 pixels,
-// 11.7 of the diagram's units, a label of 7 characters 82 units (more than
-// the loads' spacing) and a line 35 units high.
+// 50 (Q1) and 60 (Q2) kN 0.3 m apart (48 units) from 2.0 m, 0.2, 0.15 and
+// 0.1 m apart (32, 24, 16 units: every label spans the points of its
+// neighbours, whose leaders ran through it), or all five at 2.6 m, on a
+// pane of 300 x 300 pixels: at 7 pt a character is 3.5 pixels, 11.7 of
+// the diagram's units, a label of 7 characters 82 units (more than the
+// loads' spacing) and a line 35 units high. Every leader clear of every
+// label.
 struct CrowdCase {
   const char* name;
   float spacing;  // m
@@ -506,6 +509,7 @@ TEST_P(CrowdedLoadTest, PointLoadLabelsKeepApartWithinThePaneAndNameTheirLoads) 
   FigureProbe crowd(pane, pane.canvas());
   EXPECT_TRUE(test::noTextOnAnother(pane));
   EXPECT_TRUE(test::everyTextInside(pane, 0, 0, 300, 300));
+  EXPECT_TRUE(test::noLeaderThroughAText(pane));
   const char* labels[] = {"10.0(G)", "20.0(G)", "50.0(G)", "50.0(Q1)", "60.0(Q2)"};
   for (int r = 0; r < 5; ++r)
     EXPECT_TRUE(labelNamesItsLoad(crowd, pane, labels[r], 100 + 800.0 * at[r] / 5)) << labels[r];
@@ -513,6 +517,9 @@ TEST_P(CrowdedLoadTest, PointLoadLabelsKeepApartWithinThePaneAndNameTheirLoads) 
 
 INSTANTIATE_TEST_SUITE_P(Loads, CrowdedLoadTest,
                          ::testing::Values(CrowdCase{"ThreeTenthsOfAMetreApart", 0.3f},
+                                           CrowdCase{"TwoTenthsOfAMetreApart", 0.2f},
+                                           CrowdCase{"FifteenHundredthsOfAMetreApart", 0.15f},
+                                           CrowdCase{"ATenthOfAMetreApart", 0.1f},
                                            CrowdCase{"AllAtOnePoint", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

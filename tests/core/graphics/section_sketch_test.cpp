@@ -34,6 +34,7 @@ class SketchTest : public ::testing::Test {
  protected:
   SketchTest() {
     ui.surface = &pane;
+    ui.everyWindowLoaded = true;
     m.ui = &ui;
   }
   Canvas& canvas() { return pane.canvas(); }
@@ -368,6 +369,20 @@ TEST_F(SketchTest, WithoutAWindowNothingIsDrawn) {
   m.sectionType = section::HEA;
   m.figureNotToScale = 0;
   EXPECT_NO_THROW(drawProfile(m));
+  EXPECT_TRUE(ui.updates().empty());
+}
+
+// A section window that is not loaded is not drawn on (nor created by
+// asking for its pane): it draws itself when it loads.
+TEST_F(SketchTest, AWindowNotLoadedIsNotDrawnOn) {
+  ui.everyWindowLoaded = false;
+  ui.loadedWindows = {"p16"};
+  test::publishIOutline(m, test::kHEA200);
+  m.sectionType = section::HEA;
+  m.figureNotToScale = 0;
+  drawProfile(m);
+  EXPECT_TRUE(pane.calls.empty());
+  EXPECT_TRUE(ui.panesAsked.empty());
   EXPECT_TRUE(ui.updates().empty());
 }
 

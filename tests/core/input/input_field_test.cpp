@@ -18,7 +18,7 @@ InputForm testForm(int* accepted) {
       [](Model& m, double v) { m.L = static_cast<float>(v); },
       "#0.000",
       [](const Model&, float v) { return v >= 0.05f; },
-      " L >= 0.050 ",
+      " L >= 0.050 m ",
       [accepted](Model&) { ++*accepted; },
       {},
       false,
@@ -76,7 +76,7 @@ TEST_F(InputFieldTest, ARefusedValueIsNotStoredAndTheFieldShowsTheOldOne) {
   EXPECT_EQ(r.outcome, FieldOutcome::Refused);
   EXPECT_FLOAT_EQ(m_->L, 5.0f);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text, " L >= 0.050 ");
+  EXPECT_EQ(ui_.messages[0].text, " L >= 0.050 m ");
   EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Exclamation);
   ASSERT_GE(r.updates.size(), 2u);
   EXPECT_EQ(r.updates[0].text, "5.000");
@@ -127,9 +127,37 @@ TEST_F(InputFieldTest, ARelationToOtherValuesRefusesWithItsOwnMessage) {
   EXPECT_EQ(ui_.messages[0].text, " L > spring ");
   // The range rule is tested first.
   EXPECT_EQ(leave("il", "0.01").outcome, FieldOutcome::Refused);
-  EXPECT_EQ(ui_.messages.back().text, " L >= 0.050 ");
+  EXPECT_EQ(ui_.messages.back().text, " L >= 0.050 m ");
   EXPECT_EQ(leave("il", "60").outcome, FieldOutcome::Accepted);
   EXPECT_FLOAT_EQ(m_->L, 60.0f);
+}
+
+// A field with a unit gives its lower bound the unit too, after the
+// bound's number wherever it stands, as the end of its range has it; a
+// bound that is no plain number, a message that has its unit, and a field
+// without one stay as they are.
+TEST(UpToTest, TheLowerBoundTakesTheUnitOfItsField) {
+  struct Case {
+    const char* message;
+    const char* unit;
+    const char* shown;
+  };
+  for (const Case& c : {Case{" tw >= 0.1 ", "mm", " tw >= 0.1 mm "},
+                        Case{" Iy >= 1000 ", "mm4", " Iy >= 1000 mm4 "},
+                        Case{" L >= 0.050 ", "m", " L >= 0.050 m "},
+                        Case{" 1000 < Wply ", "mm3", " 1000 mm3 < Wply "},
+                        Case{" 1000 <= E-modulus ", "MPa", " 1000 MPa <= E-modulus "},
+                        Case{" 5 < b1 < (b2-c) ", "mm", " 5 mm < b1 < (b2-c) "},
+                        Case{" vb >= 5 m/s ", "m/s", " vb >= 5 m/s "},
+                        Case{" 50% <= Load on one flange <= 90% ", "mm",
+                             " 50% <= Load on one flange <= 90% "},
+                        Case{" Buckling length factor Y-axis >= 0.2 ", "",
+                             " Buckling length factor Y-axis >= 0.2 "}}) {
+    InputField f;
+    f.message = c.message;
+    f = upTo(std::move(f), 10000, "x", c.unit);
+    EXPECT_EQ(f.message, c.shown) << c.message;
+  }
 }
 
 TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour) {

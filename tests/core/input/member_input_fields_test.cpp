@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         MemberFieldCase{ES, 0, {"iweba", "100", A, 100, "100", ""}},
         MemberFieldCase{ES, 0, {"iweba", "5000", A, 5000, "5000", ""}},
         MemberFieldCase{ES, 0, {"iweba", "1234.6", A, 1234.6, "1235", ""}},
-        MemberFieldCase{ES, 0, {"iweba", "99.9", R, 5000, "5000", " 100 < a < l "}},
-        MemberFieldCase{ES, 0, {"iweba", "5000.5", R, 5000, "5000", " 100 < a < l "}},
-        MemberFieldCase{ES, 0, {"iweba", "", R, 5000, "5000", " 100 < a < l "}},
+        MemberFieldCase{ES, 0, {"iweba", "99.9", R, 5000, "5000", " 100 mm < a < L "}},
+        MemberFieldCase{ES, 0, {"iweba", "5000.5", R, 5000, "5000", " 100 mm < a < L "}},
+        MemberFieldCase{ES, 0, {"iweba", "", R, 5000, "5000", " 100 mm < a < L "}},
         MemberFieldCase{ES, 0, {"iweba", "2 m", X, 5000, "5000", "Input string mismatch "}},
         // The typed moment factors.
         MemberFieldCase{LT, 0, {"ic1", "0.2", A, 0.2, "0.200", ""}},
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Calculation points in metres: 0 to L = 5 m.
         MemberFieldCase{CP, 0, {"icp(1)", "0", A, 0, "0.000", ""}},
         MemberFieldCase{CP, 0, {"icp(1)", "5", A, 5, "5.000", ""}},
-        MemberFieldCase{CP, 0, {"icp(1)", "-0.001", R, 1, "1.000", " 0 < x <= l "}},
-        MemberFieldCase{CP, 0, {"icp(3)", "5.001", R, 3, "3.000", " 0 < x <= l "}},
+        MemberFieldCase{CP, 0, {"icp(1)", "-0.001", R, 1, "1.000", " 0 < x <= L (m) "}},
+        MemberFieldCase{CP, 0, {"icp(3)", "5.001", R, 3, "3.000", " 0 < x <= L (m) "}},
         // As x/L: 0 to 1, shown as the fraction (2 m of 5 m is 0.4).
         MemberFieldCase{CP, 1, {"icp(2)", "0.5", A, 0.5, "0.500", ""}},
         MemberFieldCase{CP, 1, {"icp(2)", "1", A, 1, "1.000", ""}},

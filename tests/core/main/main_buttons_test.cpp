@@ -314,10 +314,22 @@ TEST_F(MainButtonsTest, VortexSheddingIsForBoxesAndTubesOnly) {
 
 TEST_F(MainButtonsTest, ADiagramPaneOpensTheInputOfTheLoadMode) {
   m_->loadMode = kLoadModeMemberLoads;
-  diagramPaneClick(*m_);
+  diagramPaneClick(*m_, "PicMy");
   m_->loadMode = kLoadModeEndForces;
-  diagramPaneClick(*m_);
+  diagramPaneClick(*m_, "PicLoadZ");
   EXPECT_EQ(ui_.shown, (std::vector<std::string>{"Loading", "endforce"}));
+}
+
+// The result text and the member sketch are panes of the main window too:
+// a click on them opens nothing, in either load mode.
+TEST_F(MainButtonsTest, OnlyTheFourDiagramPanesOpenTheInput) {
+  for (const int16_t mode : {kLoadModeMemberLoads, kLoadModeEndForces}) {
+    m_->loadMode = mode;
+    for (const char* pane : {"pic_result", "pic11", ""}) diagramPaneClick(*m_, pane);
+  }
+  EXPECT_TRUE(ui_.shown.empty());
+  for (const char* pane : kDiagramPanes) EXPECT_TRUE(isDiagramPane(pane)) << pane;
+  EXPECT_FALSE(isDiagramPane("pic_result"));
 }
 
 TEST_F(MainButtonsTest, TheDiagramPanesGetTheirUserScale) {

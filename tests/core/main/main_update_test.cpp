@@ -231,11 +231,14 @@ TEST_F(MainUpdateTest, TheGeneralProfileShowsAWeldedIAndItsDesignation) {
   EXPECT_EQ(ui_.text("membrix", "obeam"), "General profile");
 }
 
-TEST_F(MainUpdateTest, SpringSupportsSwitchTheModalAnalysisOff) {
+// The main window shows no modal analysis for the spring supports; the
+// input is switched off by the run once it has finished (a run that fails
+// after this step leaves the input as it was: run/recalculate.cpp).
+TEST_F(MainUpdateTest, SpringSupportsShowTheModalAnalysisOff) {
   m_->useModal = 1;
   m_->supportCase = support::SpringSpring;
   update();
-  EXPECT_EQ(m_->useModal, 0);
+  EXPECT_EQ(m_->useModal, 1) << "the input is the run's to change";
   EXPECT_EQ(number("cmd_modresult", Prop::Visible), 0);
   EXPECT_EQ(number("ch_modal", Prop::Checked), 0) << "the box says it is off";
   EXPECT_EQ(ui_.closed, std::vector<std::string>{"Modal_ns"});

@@ -5,6 +5,7 @@
 #include "main/project_file.h"
 #include "support/file_lines.h"
 #include "support/fixtures.h"
+#include "support/fullest_page.h"
 
 namespace membrix {
 namespace {
@@ -48,13 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
     Values, BadFileTest,
     ::testing::Values(
         // Lines that are no value of their kind.
-        BadFileCase{"FormatNotANumber", {{1, "abc"}}, "format number"},
-        BadFileCase{"AnnexCodeWithStrayQuote", {{4, "EU\""}}, "nationalAnnexCode"},
-        BadFileCase{"IntegerBeyond16Bits", {{9, "40000"}}, "steelGrade"},
+        BadFileCase{"FormatNotANumber", {{1, "abc"}}, "Line 1, Project file: format number,"},
+        BadFileCase{"AnnexCodeWithStrayQuote", {{4, "EU\""}}, "Line 4, Setup: National Annex,"},
+        BadFileCase{"IntegerBeyond16Bits", {{9, "40000"}},
+                    "Line 9, Material: steel grade (position in the list), holds"},
         BadFileCase{"RealWithComma", {{10, "355,5"}}, "fy"},
         BadFileCase{"RealBeyondSingle", {{11, "1E+39"}}, "E"},
         BadFileCase{"RealNotANumber", {{55, "nan"}}, "L"},
-        BadFileCase{"SwitchNotTrueOrFalse", {{13, "maybe"}}, "elasticDesign"},
+        BadFileCase{"SwitchNotTrueOrFalse", {{13, "maybe"}},
+                    "Line 13, Setup: Cross Section Class 1-2: Elastic design, holds"},
         // Codes and list positions out of range.
         BadFileCase{"UnknownAnnex", {{4, "\"XX\""}}, "Setup: National Annex"},
         BadFileCase{"InteractionMethod", {{8, "3"}}, "Setup: Interaction factors"},
@@ -136,6 +139,51 @@ TEST(ProjectProblem, NamesAValueBeyondItsFieldsPhysicalRange) {
   m->loadMode = kLoadModeMemberLoads;
   m->loadNValue[1] = 1e12f;
   EXPECT_EQ(projectProblem(*m), "Loading: Axial Force N, row 1 = 1E+12 kN is beyond 1E+06 kN.");
+}
+
+// A file refused while it is read names the value as its window does
+// ("Line 9, Material: steel grade (position in the list), holds ..."),
+// never by the program's own name of it ("Line 9 (steelGrade)", "line 68
+// (loadNChecked(3))"): every line of the files of a project of every
+// family, with member loads and with end forces, made no value of any
+// kind, and every file cut off before each of its lines. The name given
+// is a window (or frame) and a caption, "<where>: <caption>".
+TEST(RefusedFileTest, NamesEveryValueAsItsWindowDoes) {
+  std::size_t named = 0;
+  for (const test::PageFamily& f : test::kPageFamilies)
+    for (const int16_t mode : {kLoadModeMemberLoads, kLoadModeEndForces}) {
+      SCOPED_TRACE(std::string(f.name) + (mode == kLoadModeEndForces ? " end forces" : ""));
+      auto m = test::startedModel();
+      m->sectionType = f.sectionType;
+      if (f.adjust) f.adjust(*m);
+      m->loadMode = mode;
+      const std::vector<std::string> lines = crlfLines(projectFileText(*m));
+      // The name between "Line k, " and ", holds", or after "before line
+      // k, ".
+      auto expectCaptioned = [&](const std::string& detail, const std::string& start,
+                                 const std::string& end) {
+        const std::size_t from = detail.find(start);
+        if (from == std::string::npos) return;  // refused by a rule of its value
+        const std::size_t to = detail.find(end, from + start.size());
+        ASSERT_NE(to, std::string::npos) << detail;
+        const std::string name = detail.substr(from + start.size(), to - from - start.size());
+        EXPECT_NE(name.find(": "), std::string::npos) << detail;
+        ++named;
+      };
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::vector<std::string> bad = lines;
+        bad[k] = "#no value#";
+        Model copy = *m;
+        const ProjectReadResult r = readProjectText(copy, joinLines(bad));
+        expectCaptioned(r.detail, "Line " + std::to_string(k + 1) + ", ", ", holds");
+        const std::vector<std::string> cut(lines.begin(),
+                                           lines.begin() + static_cast<std::ptrdiff_t>(k));
+        const ProjectReadResult early = readProjectText(copy, joinLines(cut));
+        EXPECT_EQ(early.status, ProjectReadStatus::EarlyEnd) << k;
+        expectCaptioned(early.detail, "before line " + std::to_string(k + 1) + ", ", ".");
+      }
+    }
+  EXPECT_GT(named, 5000u);
 }
 
 TEST(StoredTextProblem, RefusesWhatWouldCorruptTheFile) {

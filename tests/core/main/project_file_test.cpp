@@ -541,13 +541,13 @@ TEST_F(ProjectFileTest, ATextTheFileCannotHoldIsRefusedBeforeWriting) {
   m_->identGeneral = "HE 300 \"heavy\"";
   ProjectWriteResult r = writeProject(*m_, file);
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.reason.find("identGeneral"), std::string::npos) << r.reason;
+  EXPECT_NE(r.reason.find("General profile: Ident"), std::string::npos) << r.reason;
   // Another family does not write it.
   m_->sectionType = section::HEA;
   m_->projectName = "two\nlines";
   r = writeProject(*m_, file);
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.reason.find("projectName"), std::string::npos) << r.reason;
+  EXPECT_NE(r.reason.find("Input: Project name"), std::string::npos) << r.reason;
   std::ifstream in(file);
   std::string content((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(content, "old");

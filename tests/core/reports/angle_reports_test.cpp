@@ -303,8 +303,10 @@ TEST_P(AngleBlockTest, TheDefaultAngleInBothReports) {
 // rho times its length:
 //   A = t (h + b - t) + (1 - pi/4)(r1^2 - 2 r2^2) = 12 x 238 + 0.214602 x 72
 //     = 2871.45 mm2; g = 22.54 kg/m
-//   Aeff = 2871.45 - 0.064071 x (150 + 100) x 12 = 2679.24 mm2
-//   N,Rd = 2679.24 x 355 / 1000 = 951.13 kN
+//   Aeff = 2871.45 - 0.064071 x (150 + 100) x 12 + 2 x 0.214602 x 6^2 (the
+//     toes' spandrels, which the strips the legs lose do not have) =
+//     2694.69 mm2 (2679.24 with the square strips)
+//   N,Rd = 2694.69 x 355 / 1000 = 956.61 kN
 // (Over the flat width c = 126 of the long leg: lamda_p 0.693, no
 // reduction, 1019.36 kN.)
 INSTANTIATE_TEST_SUITE_P(
@@ -353,16 +355,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {23, 10, "t = 12.0 mm"},
                    {32, 10, "g = 22.5 kg/m"},
                    {36, 10, "A = 2871 mm2"},
-                   {37, 10, "Aeff = 2679 mm2"},
+                   {37, 10, "Aeff = 2695 mm2"},
                    {31, 54, "Cross Section Class: 4  (N)"},
-                   {32, 54, "N,Rd = 951.1 kN"}},
+                   {32, 54, "N,Rd = 956.6 kN"}},
                   {{14, 13.6, "Profile:  L 150x100x12"},
                    {15, 45.6, "h = 150 mm"},
                    {16, 45.6, "b = 100 mm"},
                    {26, 45.6, "g = 22.5 kg/m"},
                    {16, 72.6, "A = 2871 mm2"},
                    {15, 100.6, "Cross Section Class: 4  (N)"},
-                   {16, 100.6, "N,Rd = 951.1 kN"}},
+                   {16, 100.6, "N,Rd = 956.6 kN"}},
                   " mm3 (min)| kNm (min)| kNm (min)",
                   " mm3 (min)| kNm (min)| kNm (min)"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -396,8 +398,11 @@ TEST_P(AngleReportCaseTest, PrintsItsLines) {
 // 0.989963 > 0.748:
 //   rho = (0.989963 - 0.188) / 0.989963^2 = 0.818307 (EN 1993-1-5 (4.3))
 //   A = 10 x 290 + 0.214602 x (16^2 - 2 x 8^2) = 2927.47 mm2
-//   Aeff = A - 2 (1 - rho) 150 x 10 = 2927.47 - 545.08 = 2382.39 mm2
-//   Nc,Rd = Aeff fy = 845.75 kN; Nt,Rd = A fy = 1039.25 kN
+//   Aeff = A - 2 ((1 - rho) 150 x 10 - 0.214602 x 8^2) = 2927.47 - 2 x
+//     (272.54 - 13.73) = 2409.86 mm2, each leg's strip less its toe's
+//     spandrel, which the table's area never had (2382.39 with the square
+//     strips)
+//   Nc,Rd = Aeff fy = 855.50 kN; Nt,Rd = A fy = 1039.25 kN
 // (Over c = 124 mm, as before: 2781.73 mm2 and 987.51 kN.)
 void thinEqualAngle(Model& m) {
   m.sectionType = section::AngleEqual;
@@ -453,9 +458,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Report::Stability,
                    {{14, 13.6, "Profile:  L 150x150x10"},
                     {15, 72.6, "A = 2927 mm2"},
-                    {16, 72.6, "Aeff = 2382 mm2"},
+                    {16, 72.6, "Aeff = 2410 mm2"},
                     {15, 100.6, "Cross Section Class: 4  (N)"},
-                    {16, 100.6, "N,Rd = 845.7 kN"}}},
+                    {16, 100.6, "N,Rd = 855.5 kN"}}},
         ReportCase{"NRdInTension",
                    thinEqualAngleInTension,
                    Report::Property,

@@ -139,6 +139,15 @@ TEST(PrintedFormulaCheck, RejectsRowsThatDoNotAddUp) {
   // + 300 / 447.1 = 0.646, printed 0.70; |N|: 0.0250 + 0.6710 = 0.696.
   EXPECT_FALSE(formulaGivesRatioAsWritten("IR = X = -100.0/3994.7+300.0/447.1 = ", "0.70"));
   EXPECT_TRUE(formulaGivesRatioAsWritten("IR = X = 100.0/3994.7+300.0/447.1 = ", "0.70"));
+  // To the last digit: 1553.5 / 17.733 = 87.60503 reads 87.61, not the
+  // 87.60 beside it (0.00503 off, within half a unit of the last digit
+  // and a millionth of the ratio); 1553.5 / 17.7333 = 87.60355 reads
+  // 87.60. A calculator's 0.5 / 4.0 = 0.125 rounds, halves away from
+  // zero, to 0.13, not 0.12; 0.48 / 4.0 = 0.12.
+  EXPECT_FALSE(formulaGivesRatioAsWritten("IR = X = 1553.5/17.733 = ", "87.60"));
+  EXPECT_TRUE(formulaGivesRatioAsWritten("IR = X = 1553.5/17.7333 = ", "87.60"));
+  EXPECT_FALSE(formulaGivesRatioAsWritten("IR = dz/dzMax = 0.5/4.0 = ", "0.12"));
+  EXPECT_TRUE(formulaGivesRatioAsWritten("IR = dz/dzMax = 0.48/4.0 = ", "0.12"));
 }
 
 class PrintedFormulas : public ::testing::Test {
@@ -219,19 +228,23 @@ class PrintedFormulas : public ::testing::Test {
   std::unique_ptr<Model> m;
 };
 
-// L 150x150x18 S355, 2 m: at the governing corner of the principal-axis
-// sum the axial force and both moments add ("270.0/1811.7+68.9/63.3-
-// 57.0/27.1 = 3.34" read -0.87 before); then with the moments turned so
-// that Mv relieves the corner.
+// L 150x150x18 S355, 2 m: at the governing fibre of the principal-axis
+// sum, on the toe arc of the h-leg at (13.690, 149.098) from the heel
+// (Mu,Rd 61.73 and Mv,Rd 28.94 there), the axial force and both moments
+// add: 0.149029 + 68.872 / 61.730 + 56.993 / 28.938 = 3.234249 (the
+// outline's arc sampled every 0.005 mm; "270.0/1811.7+68.9/63.3-57.0/27.1
+// = 3.34" at the square corner read -0.87 before); then with the moments
+// turned so that Mv relieves the fibre.
 TEST_F(PrintedFormulas, EqualAngleSums) {
   equal(150, 18);
   m->steelGrade = 5;
   m->L = 2;
   endForces(270, 89, 89, 8.4f, 8.4f);
   expectEveryRowChecked();
-  EXPECT_EQ(m->sectionRow2Text[2].rfind("270.0/1811.7+68.9/63.3+57.0/27.1", 0), 0u)
+  EXPECT_EQ(m->sectionRow2Text[2].rfind("270.0/1811.7+68.9/61.73+57.0/28.94", 0), 0u)
       << m->sectionRow2Text[2];
-  EXPECT_EQ(m->sectionRow2Text[3], "3.34");
+  EXPECT_EQ(m->sectionRow2Text[3], "3.23");
+  EXPECT_NEAR(m->sectionRow2IR, 3.234249, 2e-6);
   endForces(270, 20, -10, 45, 45);
   expectEveryRowChecked();
   endForces(-200, 20, 20, 5, 5);  // tension

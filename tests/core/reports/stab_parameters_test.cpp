@@ -168,19 +168,21 @@ TEST_F(StabBucklingTest, AnAngleNamesItsAxesUAndVAndTheBolts) {
 //   h/t = 12.5 > 15 eps = 12.20, class 4, the legs with b-bar = h = 150
 //   (EN 1993-1-5 4.4(2)): lamda_p = 12.5 / (28.4 x 0.813616 x 0.655744) =
 //   0.824969, rho = 0.935929, Aeff = 2871.45 - 0.064071 x (150 + 100) x 12
-//   = 2679.24 mm2;
-//   lamda = sqrt(Aeff fy / Ncr) (6.50) = sqrt(951.13 / Ncr): u 1.2377 ->
-//   1.24, v 2.9233 -> 2.92 (about y and z, which are not printed, 1.328
-//   and 2.221).
+//   + 2 x (1 - pi/4) 6^2 (the strips are the outline's, without the toes'
+//   spandrels) = 2694.69 mm2;
+//   lamda = sqrt(Aeff fy / Ncr) (6.50) = sqrt(956.61 / Ncr): u 1.2413 ->
+//   1.24, v 2.9317 -> 2.93 (about y and z, which are not printed, 1.33
+//   and 2.23).
 // Held by two bolts, EN 1993-1-1 BB.1.2: lamda_eff = 0.35 + 0.7 lamda:
-// u 1.2164 -> 1.22, v 2.3963 -> 2.40.
+// u 1.2189 -> 1.22, v 2.4022 -> 2.40.
 // The v row's resistance (one bolt): curve b, phi = 0.5 (1 + 0.34 x
-// 2.7233 + 2.9233^2) = 5.2358, chi = 1 / (5.2358 + sqrt(5.2358^2 -
-// 2.9233^2)) = 0.10439: Nb,v,Rd = 0.10439 x 2679.24 x 355 / 1000 = 99.29
-// kN (93.0 with the gross area in lamda, as before).
+// 2.7317 + 2.9317^2) = 5.2618, chi = 1 / (5.2618 + sqrt(5.2618^2 -
+// 2.9317^2)) = 0.10383: Nb,v,Rd = 0.10383 x 2694.69 x 355 / 1000 = 99.32
+// kN (99.29 with the square strips' Aeff 2679.24, 93.0 with the gross
+// area in lamda).
 TEST_F(StabBucklingTest, AnAnglePrintsItsPrincipalAxisSlendernesses) {
   m.sectionType = section::AngleUnequal;
-  for (const auto& [bolts, u, v] : {std::tuple{1, "1.24", "2.92"}, {2, "1.22", "2.40"}}) {
+  for (const auto& [bolts, u, v] : {std::tuple{1, "1.24", "2.93"}, {2, "1.22", "2.40"}}) {
     SCOPED_TRACE(bolts);
     m.angleConnection = static_cast<int16_t>(bolts);
     recalculate(m);
@@ -192,8 +194,8 @@ TEST_F(StabBucklingTest, AnAnglePrintsItsPrincipalAxisSlendernesses) {
     EXPECT_NEAR(page.one(v).right, 57.6, kTol);
     EXPECT_NEAR(page.one(v).y, kR0 + 3, kTol);
     if (bolts == 1) {
-      EXPECT_FALSE(page.has("2.22")) << "the slenderness about z";
-      EXPECT_NEAR(m.NbvRd, 99.29, 0.05);
+      EXPECT_FALSE(page.has("2.23")) << "the slenderness about z";
+      EXPECT_NEAR(m.NbvRd, 99.32, 0.01);
     }
   }
 }

@@ -130,6 +130,19 @@ TEST(DetailedResultGrid, Method2ShearAreaFollowsTheFactorsAtRow32) {
   expectShearRows(g, 32);  // rows 36 to 54 empty
 }
 
+// kc as (6.58) takes it: a C1 of 0.9 (extrapolated below 1) gives 1 /
+// sqrt(0.9) = 1.054, above anything Table 6.6 gives; f took 1.
+TEST(DetailedResultGrid, KcAsTheReductionTakesIt) {
+  auto m = resultModel(2);
+  m->kc = 1.0541f;
+  const DetailedResultGrid g = detailedResultGrid(*m);
+  int kcRow = -1;
+  for (int r = 0; r < DetailedResultGrid::kRows; ++r)
+    if (g.at(r, 0).text == " kc") kcRow = r;
+  ASSERT_GE(kcRow, 0);
+  EXPECT_EQ(g.at(kcRow, 1).text, "1.000");
+}
+
 // After a recalculation that failed the values in the model belong to the
 // member calculated before: the grid shows its titles only.
 TEST(DetailedResultGrid, AfterAFailedCalculationOnlyTheTitles) {

@@ -22,14 +22,19 @@
 //   can move the row (clauses(): a class change by the ratio of the two
 //   classes' resistances, Wpl / Wel, Wel / Weff, A / Aeff, and of their
 //   interaction factors; the exponents of (6.41); 6.2.9.1(4) for the
-//   families that apply it, by (1 - 0.5 a) / (1 - n)). 6.2.8(2) and lambda
+//   families that apply it, by (1 - 0.5 a) / (1 - n); EN 1993-1-5 7.1(1)
+//   and 7.1(5), (7.1) setting in and the whole web in compression, by the
+//   step each makes in (7.1)). 6.2.8(2) and lambda
 //   LT,0 make no jump and excuse none. A row that only one run shows
 //   carries no more than the nudge adds, or a ratio another row of the
-//   other run shows, or what a clause that leaves it out there bounds;
+//   other run shows, or what a clause that leaves it out there bounds. A
+//   nudged run that stops ("Axial load too big") passes where NEd reaches
+//   a critical force, or where an angle already stands beyond one (BB.1.2)
+//   and under Annex B the member fails with the nudge;
 // - sanity: no ratio that is not finite, below 0 or above 999.99, no
 //   failing row shown as a pass nor a passing one as a failure.
 // Every property runs on the members of a fixed list of seeds (the
-// default and five more, each a draw that once found a fault);
+// default and nine more, each a draw that once found a fault);
 // MEMBRIX_PROPERTY_SEED=<n> runs seed n alone, and MEMBRIX_PROPERTY_FRESH=1
 // adds a seed drawn afresh for the run, to look among members no run
 // tried before (kept out of the suite's own runs, which must give the
@@ -92,11 +97,12 @@ constexpr int kHistoryPasses = 3;
 
 // The seeds every run tries: the default and those that found the faults
 // mended since (the senses of the single-symmetric I, a shear-reduced
-// hollow section). MEMBRIX_PROPERTY_SEED=<n> runs seed n alone;
-// MEMBRIX_PROPERTY_FRESH=1 adds one drawn afresh (a process: each test of
-// the suite draws its own).
+// hollow section; an angle stopped beyond Ncr, the flat bar's rho, a
+// plated section's MV,y,Rd under a high shear).
+// MEMBRIX_PROPERTY_SEED=<n> runs seed n alone; MEMBRIX_PROPERTY_FRESH=1
+// adds one drawn afresh (a process: each test of the suite draws its own).
 constexpr unsigned kDefaultSeed = 20261215u;
-constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345};
+constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345, 317, 320, 668, 669};
 
 const std::vector<unsigned>& seeds() {
   static const std::vector<unsigned> s = [] {
@@ -133,8 +139,7 @@ struct PendingFix {
   const char* property;
   const char* fault;
 };
-const std::vector<PendingFix> kPendingFixes = {
-};
+const std::vector<PendingFix> kPendingFixes = {};
 
 bool pending(const MemberSpec& s, const std::string& property) {
   const std::string d = s.describe();
@@ -208,6 +213,25 @@ struct Outcome {
   }
 };
 
+// The least resistance to the moment `kind` that the section rows of a
+// run divide it by: over every term of the action, its moment over its
+// ratio (0 where no row has one).
+double sectionRowResistance(const std::vector<ShownRatio>& ratios, Action kind) {
+  double least = 0;
+  for (const ShownRatio& r : ratios) {
+    if (r.row.rfind("section", 0) != 0) continue;
+    const std::optional<RowFormula> f = RowFormula::read(r.formula, r.numbers);
+    if (!f) continue;
+    for (std::size_t i = 0; i < f->formulas(); ++i)
+      for (const RowTerm& u : f->termsOf(i)) {
+        if (!u.has(kind) || !(std::fabs(u.base) > 0) || !(u.load > 0)) continue;
+        const double R = u.load / std::fabs(u.base);
+        if (least == 0 || R < least) least = R;
+      }
+  }
+  return least;
+}
+
 Outcome outcomeOf(const Model& m) {
   Outcome o;
   o.rows = test::shownRows(m);
@@ -218,9 +242,10 @@ Outcome outcomeOf(const Model& m) {
   o.type = m.sectionType;
   o.annexA = m.interactionMethod == 1;
   o.noBuckling = m.bucklingRow1Text[1].rfind("No Buckling", 0) == 0;
-  o.classes = {m.sectionClassN,   m.sectionClassMy, m.sectionClassMz, m.sectionClassNMy,
-               m.sectionClassNMz, m.sectionClass1,  double(m.sectionClass2),
-               double(m.sectionClassCurrent), m.flangeClass, double(m.webClass)};
+  // The section's classes; each point's under its actions follow
+  // (addPointClasses).
+  o.classes = {m.sectionClassN, m.sectionClassMy,       m.sectionClassMz, m.sectionClass1,
+               double(m.sectionClass2), m.flangeClass, double(m.webClass)};
   for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                              &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text}) {
     const std::size_t at = (*r)[4].rfind("class ");
@@ -302,10 +327,15 @@ Outcome outcomeOf(const Model& m) {
   // below the section's own class for one moment alone (the general
   // profile's typed classes, the worst of them): its elastic or
   // effective resistance bounds a term too.
-  o.RMy = minPositive({m.MyRd, m.MVyRd, m.MNyRd, m.MyRd1, m.MyRd2, m.MyRdMin, m.MuRd, m.MvRd,
+  // So do the moment resistances the section rows divide by, those of the
+  // point that governs a row, reduced for its shear and axial force (each
+  // term's moment over its ratio).
+  const double rowsMy = sectionRowResistance(o.ratios, Action::My);
+  const double rowsMz = sectionRowResistance(o.ratios, Action::Mz);
+  o.RMy = minPositive({m.MyRd, rowsMy, m.MyRd1, m.MyRd2, m.MyRdMin, m.MuRd, m.MvRd,
                        m.XLt > 0 ? m.XLt * m.MyRd : 0, m.XLtmod * m.MyRdLT, o.Mely, o.Meffy});
-  o.RMz = minPositive({double(m.MzRd), m.MVzRd, double(m.MNzRd), double(m.MzRdMin), m.MuRd,
-                       double(m.MvRd), o.Melz, o.Meffz});
+  o.RMz = minPositive({double(m.MzRd), rowsMz, double(m.MzRdMin), m.MuRd, double(m.MvRd),
+                       o.Melz, o.Meffz});
   o.RV = minPositive({m.VzRd, double(m.VczRd), m.VyRd, m.VcyRd});
   return o;
 }
@@ -1160,6 +1190,7 @@ struct TermFactors {
   bool failing = false;    // only between ratios of at least 1 (the verdict kept)
   bool shift = false;      // a term may gain or lose the shift moment NEd eN
   bool webShear = false;   // the row may move to or from (7.1) of EN 1993-1-5 (webShearSwitch)
+  bool compressedWeb = false;  // the row may move to or from EN 1993-1-5 7.1(5) (compressedWebSwitch)
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1305,6 +1336,80 @@ bool webShearSwitch(const Judged& j, const RowPair& p) {
   if (eta1 < r - reach || eta1 > r + reach) return false;
   if ((with.ratio <= 1) != (eta3 <= 1 + 0.002)) return false;
   return without.ratio <= with.ratio + reach;
+}
+
+// EN 1993-1-5 7.1(5): where the axial force is so large that the whole web
+// is in compression (the plastic axis of NEd in the moment's sense out of
+// the web), (7.1) takes Mf,Rd = 0 and eta1 of 4.6(1): the row reads
+// "NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2", the linear sum of the point's
+// actions over resistances at most elastic, beside the whole shear term.
+// Setting in, it replaces 7.1(4)'s eta1 + (1 - Mf,Rd/MN,Rd)(2 eta3 - 1)^2
+// (or the point's other checks, where 7.1(4) left the flanges the moment):
+// the step is the shear term's share Mf,Rd/MN,Rd and eta1 of 4.6(1) for
+// MEd / MN,Rd. A row that moves to or from it passes where:
+// - its shear term is (2 V/Vbw - 1)^2 of its own numbers, V no larger than
+//   the shear of either run (the same eta3), and where the other run's row
+//   is 7.1(4)'s, the same (2 eta3 - 1)^2 as that row's;
+// - the rest, eta1, lies within the sum of its actions over the smallest
+//   resistances to them that either run's checks take (4.6(1) takes the
+//   point's, at least elastic);
+// - the step raises the row (eta1 of 4.6(1) is at least the elastic linear
+//   sum, which covers MEd / MN,Rd wherever that sum is at most 1), or both
+//   rows fail.
+bool compressedWebRow(const RowFormula& f) {
+  return f.terms().size() >= 3 && f.terms().front().has(Action::N) && f.named("NRd") &&
+         f.named("Vbw") && !f.named("Mf");
+}
+
+// (2 V/Vbw - 1)^2 of a term, and V (kN); nullopt where the term shows no
+// V over Vbw.
+std::optional<std::pair<double, double>> shearTermOf(const RowTerm& t) {
+  std::optional<double> V;
+  for (const char* v : {"Vz,Ed", "Vy,Ed"})
+    if (!V) V = numberNamed(t, v);
+  const std::optional<double> Vbw = numberNamed(t, "Vbw");
+  if (!V || !Vbw || !(*Vbw > 0)) return std::nullopt;
+  const double x = 2 * *V / *Vbw - 1;
+  return std::make_pair(x * x, *V);
+}
+
+bool compressedWebSwitch(const Judged& j, const RowPair& p) {
+  if (!p.a || !p.b || !p.fa || !p.fb) return false;
+  const bool inA = compressedWebRow(*p.fa), inB = compressedWebRow(*p.fb);
+  if (inA == inB) return false;
+  const RowFormula& f = inA ? *p.fa : *p.fb;
+  const RowFormula& g = inA ? *p.fb : *p.fa;
+  const ShownRatio& with = inA ? *p.a : *p.b;
+  const ShownRatio& without = inA ? *p.b : *p.a;
+  const double reach = smoothMove(j, p) + 0.002;  // the row's own move, and its printed digits
+  // The shear term, last: (2 eta3 - 1)^2 of its own V and Vbw, V a shear
+  // the member carries.
+  const RowTerm& last = f.terms().back();
+  const auto shear = shearTermOf(last);
+  if (!shear || std::fabs(shear->first - last.value) > reach) return false;
+  const double V = std::max({j.a.VEdz, j.a.VEdy, j.b.VEdz, j.b.VEdy});
+  if (shear->second > V + 0.05) return false;
+  if (g.named("Vbw")) {
+    std::optional<std::pair<double, double>> other;
+    for (const RowTerm& t : g.terms())
+      if (!other) other = shearTermOf(t);
+    if (!other || std::fabs(other->first - shear->first) > reach) return false;
+  }
+  // eta1 of 4.6(1) within its actions over the smallest resistances.
+  double bound = 0;
+  for (std::size_t i = 0; i + 1 < f.terms().size(); ++i) {
+    const RowTerm& u = f.terms()[i];
+    double most = 0;
+    for (Action kind : u.actions) {
+      if (kind == Action::None) continue;
+      const double R = minPositive({resistanceTo(j.a, kind), resistanceTo(j.b, kind)});
+      if (!(R > 0)) return false;
+      most = std::max(most, u.load / R);
+    }
+    bound += most;
+  }
+  if (with.ratio - shear->first > bound + reach) return false;
+  return with.ratio >= without.ratio - reach || (with.ratio >= 1 && without.ratio >= 1);
 }
 
 bool sideChanged(double a, double limitA, double b, double limitB) {
@@ -1472,39 +1577,29 @@ const std::vector<Clause>& clauses() {
          F.k = std::max({1.0, a.CmLt, b.CmLt}) / cmy0 * wy;
          return F;
        }},
-      // EN 1993-1-5 7.1(5): where NEd alone compresses the whole web (at
-      // hw tw fy / gamma M0 of the web, of both webs of a hollow section
-      // or a box) the web's check takes eta1 of 4.6(1), NEd / (A fy) + (M
-      // + NEd eN) / (W fy) with the resistances at most elastic, beside
-      // (2 eta3 - 1)^2: a term of N and of V comes in or goes (newTerms'
-      // bound), and the moment's resistance moves between MN,Rd (at that
-      // force at least (1 - a) / (1 - 0.5 a) >= 2/3 of Mpl,Rd) and Wel
-      // fy (Wpl / Wel at most 1.5): by at most 2.25. Only the families
-      // whose webs take (7.1), each with its own web.
-      {"EN 1993-1-5 7.1(5): NEd crosses the force that compresses the whole web",
+      // EN 1993-1-5 7.1(5): where the axial force is so large that the
+      // whole web is in compression (the plastic axis of NEd in the
+      // moment's sense leaves it: (Aw + Af,c - Af,t) fy / gamma M0, hw tw
+      // fy / gamma M0 with equal flanges; NEd alone against the web where
+      // the moment alone compresses it; either sense at a point without a
+      // moment), (7.1) takes Mf,Rd = 0 and eta1 of 4.6(1): one run's
+      // section rows show that form and the other's do not. The step from
+      // 7.1(4)'s reduced Mf,Rd to none is EN's own; the row moves by no
+      // more than that step gives (compressedWebSwitch).
+      {"EN 1993-1-5 7.1(5): the whole web in compression, Mf,Rd = 0 and eta1 of 4.6(1)",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
-         const Outcome &a = j.a, &b = j.b;
-         if (j.d.N == 0 || !(a.hwtwfy > 0)) return std::nullopt;
-         double webs = 0;
-         switch (a.type) {
-           case section::HEA: case section::HEB: case section::HEM: case section::IPE:
-           case section::UPE: case section::INP: case section::UNP: case section::UB:
-           case section::J: case section::PFC: case section::IDoubleSym:
-           case section::ISingleSym:
-             webs = 1;
-             break;
-           case section::SHS: case section::RHS: case section::CFSHS: case section::CFRHS:
-           case section::Box:
-             webs = 2;
-             break;
-           default: return std::nullopt;
-         }
-         const double squash = webs * a.hwtwfy;
-         if (!sideChanged(a.NEd, squash, b.NEd, squash)) return std::nullopt;
+         const auto compressed = [](const Outcome& o) {
+           for (const ShownRatio& r : o.ratios) {
+             if (!sectionRow(r.row)) continue;
+             const std::optional<RowFormula> f = RowFormula::read(r.formula, r.numbers);
+             if (f && compressedWebRow(*f)) return true;
+           }
+           return false;
+         };
+         if (compressed(j.a) == compressed(j.b)) return std::nullopt;
          TermFactors F;
-         F.My = F.Mz = 2.25;
-         F.exponents = true;
+         F.compressedWeb = true;
          return F;
        }},
       // EN 1993-1-1 6.2.6(1), 6.2.8(3): a shear at or beyond the shear
@@ -2002,8 +2097,9 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
           (F.failing ? (p.a->ratio >= 1 && p.b->ratio >= 1) ||
                            (std::max(p.a->ratio, p.b->ratio) >= kNoResistanceRatio - 0.01 && shearRowFails(j.a) &&
                             shearRowFails(j.b))
-           : F.webShear ? webShearSwitch(j, p)
-                        : withinFactors(j, p, F)))
+           : F.webShear      ? webShearSwitch(j, p)
+           : F.compressedWeb ? compressedWebSwitch(j, p)
+                             : withinFactors(j, p, F)))
         why = clause->name;
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
     if (why) {
@@ -2022,6 +2118,43 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
   if (!verdict.faults.empty())
     verdict.faults = n.name + (fromZero ? " (from 0)" : "") + ":\n" + verdict.faults;
   return verdict;
+}
+
+// An angle whose flexural check passes beyond an elastic critical force of
+// its length (the effective slenderness of EN 1993-1-1 BB.1.2 for angles
+// held by two bolts or more) stands where (A.1) of Annex A has no meaning
+// (mu with NEd / Ncr above 1): a moment the nudge brings in stops the run.
+// The member fails either way where the same member under Annex B, whose
+// factors need no Ncr, fails with the nudge and moves by no more than the
+// nudge's terms add (its run without the moment takes no factor of either
+// annex). `a` is the member's own run (Annex A).
+constexpr const char* kBeyondNcrOfAnAngle =
+    "EN 1993-1-1 Annex A (A.1): NEd beyond an elastic critical force (BB.1.2's slenderness of an "
+    "angle passes it), a moment brought in stops the run; under Annex B the member fails with it";
+
+bool failsByAnnexB(Members& members, const MemberSpec& s, const Nudge& n, const Outcome& a) {
+  if (!a.annexA || !(a.NEd > 0) || (n.name.rfind("M", 0) != 0 && n.name.rfind("q", 0) != 0))
+    return false;
+  bool beyondNcr = false;
+  for (double x : a.Ncr) beyondNcr = beyondNcr || (x > 0 && a.NEd >= x);
+  if (!beyondNcr) return false;
+  const auto byAnnexB = [&](float scale) {
+    MemberSpec x = s;
+    if (scale > 0) n.apply(x, scale);
+    x.interactionMethod = 2;
+    return x;
+  };
+  MemberSpec nudged = s;
+  n.apply(nudged, 1);
+  const Outcome aB = members.alone(byAnnexB(0)), bB = members.alone(byAnnexB(1));
+  if (aB.failed || bB.failed || !(bB.largest > 1)) return false;
+  std::optional<Outcome> tenthB;
+  const auto tenth = [&]() -> const Outcome& {
+    if (!tenthB) tenthB = members.alone(byAnnexB(0.1f));
+    return *tenthB;
+  };
+  return judgeNudge(aB, bB, n, n.base(s) == 0 || n.base(nudged) == 0, n.base(s) == 0, tenth)
+      .faults.empty();
 }
 
 TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
@@ -2082,6 +2215,11 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
                      0, n.name + ": " + s.describe());
               continue;
             }
+            if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
+                failsByAnnexB(members, s, n, a)) {
+              exempt(kBeyondNcrOfAnAngle, 0, n.name + ": " + s.describe());
+              continue;
+            }
             findings.add(s, n.name + ": the run fails\n" + b.rows);
             continue;
           }
@@ -2103,6 +2241,40 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
                         "\n  nudged runs per family: " + countsPerFamily(runs) +
                         "\n  jumps let pass where a clause was crossed:" +
                         (exemptions.empty() ? std::string(" none") : exemptions));
+  }
+}
+
+// The stop of an angle beyond an elastic critical force is let pass only
+// where the member fails either way. L 20 x 3, S460M (fy 460), L 1.1 m,
+// two bolts, Annex A, N 4.1 kN: Ncr,v = 2.787 kN lies below NEd, and the
+// flexural check with BB.1.2's lamda_eff,v = 0.35 + 0.7 x 4.298 passes it
+// (4.1 / 4.14 = 0.99). Any end moment of 0.1 kNm stops the run under
+// Annex A; under Annex B its cross-section fails with it (Mv,Rd is some
+// 0.1 kNm: 1.12) and (6.61) by 1.18: let pass. L 100 x 10, S235, L 5.5 m,
+// N 58 kN: Ncr,v = 50.0 kN below NEd, 58 / 65.3 = 0.89 passes; 0.1 kNm
+// stops the run under Annex A, but under Annex B the member passes with
+// it (0.91): a fault the property must report, not let pass.
+TEST(MemberPropertiesJudge, AStopBeyondNcrOfAnAnglePassesOnlyWhereTheMemberFailsEitherWay) {
+  Members& members = Members::of(kDefaultSeed);
+  const SectionFamily angle{section::AngleEqual, 0, "L equal"};
+  struct Case {
+    int16_t row, grade;
+    float L, N;
+    bool letPass;
+  };
+  for (const Case& c : {Case{0, 13, 1.1f, 4.1f, true}, Case{39, 0, 5.5f, 58, false}}) {
+    MemberSpec s{angle, c.row, {2, 0, 0, 0, 0, 0, 0, 0}, c.grade, c.L, 1, 0, 1};
+    s.N = c.N;
+    const Outcome a = members.alone(s);
+    ASSERT_FALSE(a.failed) << s.describe();
+    for (const Nudge& n : nudges(s)) {
+      if (n.name.rfind("M", 0) != 0) continue;
+      SCOPED_TRACE(n.name + ": " + s.describe());
+      MemberSpec nudged = s;
+      n.apply(nudged, 1);
+      ASSERT_NE(members.alone(nudged).rows.find(kAxialLoadErrorText), std::string::npos);
+      EXPECT_EQ(failsByAnnexB(members, s, n, a), c.letPass);
+    }
   }
 }
 
@@ -2271,6 +2443,45 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
         "900.0/1238.0+(1-639.9/1238.0)*(2*548.6/640.4-1)^2 = ", 0.972791},
        {"IR = NEd/NRd+My,Ed/My,Rd = ", "256.0/3829.9+640.0/1161.2 = ", 0.617996},
        640, 640, 0.1, 548.6, 0, 3, 3, true, ""},
+      // The single-symmetric I h 822 (flanges 292 x 39.4 and 140 x 20.5,
+      // web 10.6, S275) with My -300 kNm compressing its small flange, Vz
+      // 800 kN, N 2220 nudged to 2223 kN past hw tw fy = 2221.52 kN, where
+      // the moment alone compresses the whole web: the point's linear sum
+      // 2220.0 / 5338.6 + 353.7 / 1055.2 = 0.751036 becomes (7.1) with
+      // Mf,Rd = 0 and eta1 of 4.6(1), 2223.0 / 5342.0 + 353.8 / 1055.8 +
+      // (2 x 800.0 / 1182.6 - 1)^2 = 0.751238 + 0.124574 = 0.875812: EN
+      // 1993-1-5 7.1(5) has the step, the shear term whole beside eta1.
+      {"7.1(5) setting in where the web becomes wholly compressed", "section 2", true,
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/MV,y,Rd = ", "2220.0/5338.6+(300.0+53.7)/1055.2 = ",
+        0.751036},
+       {"IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "2223.0/5342.0+353.8/1055.8+(2*800.0/1182.6-1)^2 = ", 0.875812},
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/MV,y,Rd = ", "2220.0/5338.6+(300.0+53.7)/1055.2 = ",
+        0.751036},
+       -300, -300, 0, 800, 0, 4, 4, false, "EN 1993-1-5 7.1(5)"},
+      // The same step with My,Rd of 4.6(1) shown a tenth of itself:
+      // 2223.0 / 5342.0 + 353.8 / 105.6 = 3.766516, beyond its actions over the
+      // smallest resistances the checks take (2223 / 3550 + 353.8 /
+      // 465.94 = 1.385).
+      {"7.1(5) with a resistance no check takes", "section 2", true,
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/MV,y,Rd = ", "2220.0/5338.6+(300.0+53.7)/1055.2 = ",
+        0.751036},
+       {"IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "2223.0/5342.0+353.8/105.6+(2*800.0/1182.6-1)^2 = ", 3.891090},
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/MV,y,Rd = ", "2220.0/5338.6+(300.0+53.7)/1055.2 = ",
+        0.751036},
+       -300, -300, 0, 800, 0, 4, 4, true, ""},
+      // 7.1(4) of a row at 353.7 / 400.0 + (1 - 150.0 / 400.0) x 0.124574 =
+      // 0.962109 taken down to 7.1(5)'s 0.875812: the step takes the shear
+      // term whole and eta1 at least elastic, it never lowers a passing row.
+      {"7.1(5) lowering the row", "section 2", true,
+       {"IR = My,Ed/MN,y,Rd+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "353.7/400.0+(1-150.0/400.0)*(2*800.0/1182.6-1)^2 = ", 0.962109},
+       {"IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "2223.0/5342.0+353.8/1055.8+(2*800.0/1182.6-1)^2 = ", 0.875812},
+       {"IR = My,Ed/MN,y,Rd+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "353.7/400.0+(1-150.0/400.0)*(2*800.0/1182.6-1)^2 = ", 0.962109},
+       -300, -300, 0, 800, 0, 4, 4, true, ""},
   };
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -192,7 +192,9 @@ class FailedRun : public Recalculate {
     EXPECT_EQ(m->resultMy, before->resultMy);
     EXPECT_EQ(m->Ncrz, before->Ncrz);
   }
-  void expectNoResultsShown() const {
+  // sectionShown: the run failed after the section window showed the
+  // member's section (its catalogue size's dimensions stay on show).
+  void expectNoResultsShown(bool sectionShown = false) const {
     for (const ResultRow* row : {&m->sectionRow1Text, &m->sectionRow2Text, &m->sectionRow3Text,
                                  &m->bucklingRow1Text, &m->bucklingRow2Text,
                                  &m->bucklingRow3Text, &m->deflectionZText, &m->deflectionYText})
@@ -206,25 +208,32 @@ class FailedRun : public Recalculate {
     EXPECT_FALSE(momentPane.of(test::DrawCall::Clear).empty());
     EXPECT_FALSE(drawnOn(momentPane)) << "no diagram of the earlier run";
     EXPECT_EQ(ui.resultsChanges, 1) << "an open window of results fills itself again";
-    expectSectionAndModalWindowsBlank();
+    expectSectionAndModalWindowsBlank(sectionShown);
   }
   // The values of both loaded section windows and of the modal window are
   // empty; the list, the fields and the windows not loaded are not written.
-  void expectSectionAndModalWindowsBlank() const {
+  // The member's window (the HEA 300's p01) keeps its size's dimensions
+  // where the run showed them before it failed; the SHS's p06, of another
+  // family, keeps none.
+  void expectSectionAndModalWindowsBlank(bool sectionShown) const {
     for (const char* w : {"p01", "p06"})
       for (const char* c : {"osta", "ostiy", "ostwely", "osectionclass", "oncd", "ovzd", "omyd",
                             "ostg", "ostf", "sth", "sttw"}) {
         SCOPED_TRACE(std::string(w) + "." + c);
-        EXPECT_EQ(ui.text(w, c), "");
+        const bool dimension = std::string_view(c) == "sth" || std::string_view(c) == "sttw";
+        if (sectionShown && dimension && std::string_view(w) == "p01")
+          EXPECT_EQ(ui.text(w, c), std::string_view(c) == "sth" ? "290 mm" : "8.5 mm");
+        else
+          EXPECT_EQ(ui.text(w, c), "");
       }
     EXPECT_EQ(ui.text("p01", "cbo"), "<none>") << "the size list keeps its entry";
     for (const char* c : {"massa", "mod1", "mod2", "mod3"}) EXPECT_EQ(ui.text(kModalWindow, c), "");
     for (const ControlUpdate& u : ui.updates())
       EXPECT_NE(u.window, "p24") << "a window not loaded is not created by the blanking";
   }
-  void expectPreviousResultsKept() const {
+  void expectPreviousResultsKept(bool sectionShown = false) const {
     expectPreviousNumbersKept();
-    expectNoResultsShown();
+    expectNoResultsShown(sectionShown);
   }
   test::RecordingSurface momentPane{400, 200};
   std::unique_ptr<Model> before;
@@ -265,7 +274,7 @@ TEST_F(FailedRun, AnAxialForceAtTheCriticalForceShowsTheAxialLoadText) {
   EXPECT_TRUE(errorShown());
   EXPECT_EQ(m->calcError, kTrue);
   EXPECT_EQ(m->calcErrorText, kAxialLoadErrorText);
-  expectPreviousResultsKept();
+  expectPreviousResultsKept(true);
   EXPECT_EQ(m->loadQValue[1], 20);
 }
 
@@ -291,7 +300,7 @@ TEST_P(FaultInTheMemberChecks, EndsTheRunWithItsText) {
   });
   EXPECT_EQ(errorText(), f.text);
   EXPECT_TRUE(errorShown());
-  expectPreviousResultsKept();
+  expectPreviousResultsKept(true);
 }
 
 volatile double zero = 0;
@@ -329,7 +338,7 @@ TEST_F(FailedRun, AMemberWithoutLengthFailsInTheAnalysis) {
   EXPECT_EQ(errorText(),
             " Calculation Error in the member analysis: the member length L must be "
             "greater than 0 ");
-  expectPreviousResultsKept();
+  expectPreviousResultsKept(true);
 }
 
 // A type without a section routine calculates nothing on the previous

@@ -1,23 +1,28 @@
 // Every result row of every family, keyed into a calculator as written,
-// gives the ratio printed beside it (within half a unit of its last
-// digit): the section rows, the buckling and lateral-torsional rows and
-// the deflection rows, through the real recalculation, for members in
+// gives the ratio printed beside it (rounded as the ratio is printed, to
+// its last digit): the section rows, the buckling and lateral-torsional
+// rows and the deflection rows, through the real recalculation, for members in
 // tension and compression, sagging and hogging, single and double
 // curvature, with small resistances and a tiny deflection; under the
 // design settings that change the rows' terms (Annex A, the conservative
 // control, elastic design) and with a decimal comma. A row whose ratio is
 // that of a resistance used up (999.99) states no formula and is left out;
-// a row past it ("> 999.99") gives more than 999.99.
+// a row past it ("> 999.99") gives more than 999.99. The same for the rows
+// of thousands of random members of every family.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <random>
 #include <string>
 
+#include "checks/result_row.h"
 #include "model/model.h"
 #include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/fullest_page.h"
+#include "support/member_generator.h"
 #include "support/printed_formula.h"
 #include "support/row_cases.h"
 
@@ -85,6 +90,87 @@ INSTANTIATE_TEST_SUITE_P(Families, RowsGiveTheirRatios,
                          [](const ::testing::TestParamInfo<PageFamily>& info) {
                            return std::string(info.param.name);
                          });
+
+// Random members of every family, drawn as the property tests draw them
+// (support/member_generator.h): every row that shows a ratio, keyed into a
+// calculator as written and rounded as the ratio is printed, gives that
+// ratio to its last digit, deflection, section and buckling rows alike.
+// The numbers of a row once needed only to come within half a unit of the
+// ratio's last digit and a millionth of the ratio: "1553.5/17.733" beside
+// 87.60 (87.60503, which reads 87.61), a deflection row of 53.58496 beside
+// 53.59 or 546.88493 beside 546.89, "0.5/4.0" (0.125, which reads 0.13)
+// beside 0.12. A row whose ratio is that of a resistance used up (999.99)
+// states no formula, and one past it ("> 999.99") gives the ratio itself
+// to three digits (the cases above): both are left out.
+#ifdef MEMBRIX_SANITIZED_TESTS
+constexpr int kRandomMembersPerFamily = 5;
+#else
+constexpr int kRandomMembersPerFamily = 200;
+#endif
+
+TEST(RowsOfRandomMembers, GiveTheirPrintedRatiosToTheLastDigit) {
+  const std::unique_ptr<Model> started = test::startedModel();
+  auto m = std::make_unique<Model>(*started);
+  const auto families = test::sectionFamilies();
+  struct Kind {
+    const char* name;
+    std::vector<const ResultRow*> (*rows)(const Model&);
+    int checked = 0;
+  };
+  Kind kinds[] = {
+      {"section",
+       [](const Model& w) -> std::vector<const ResultRow*> {
+         return {&w.sectionRow1Text, &w.sectionRow2Text, &w.sectionRow3Text};
+       }},
+      {"buckling",
+       [](const Model& w) -> std::vector<const ResultRow*> {
+         return {&w.bucklingRow1Text, &w.bucklingRow2Text, &w.bucklingRow3Text};
+       }},
+      {"deflection",
+       [](const Model& w) -> std::vector<const ResultRow*> {
+         return {&w.deflectionZText, &w.deflectionYText};
+       }},
+  };
+  int members = 0, faults = 0;
+  for (std::size_t f = 0; f < families.size(); ++f) {
+    std::mt19937 rng(20261215u + static_cast<unsigned>(f) * 7919u);
+    for (int k = 0; k < kRandomMembersPerFamily; ++k) {
+      test::MemberSpec s = test::randomSection(rng, families[f], *started);
+      // The section's own resistances, without loads, scale the loads.
+      test::MemberSpec bare = s;
+      test::randomLoads(rng, bare, {});
+      *m = *started;
+      bare.applyTo(*m);
+      recalculate(*m);
+      const test::RoughResistances r =
+          lastRunFailed(*m) ? test::RoughResistances{} : test::roughResistances(*m);
+      test::randomLoads(rng, s, r);
+      *m = *started;
+      s.applyTo(*m);
+      recalculate(*m);
+      if (lastRunFailed(*m)) continue;
+      ++members;
+      for (Kind& kind : kinds)
+        for (const ResultRow* row : kind.rows(*m)) {
+          const std::string ratio = test::ratioOf((*row)[3]);
+          if (ratio.empty() || std::stod(ratio) >= kNoResistanceRatio) continue;
+          const auto gives = test::formulaGivesRatioAsWritten((*row)[2], (*row)[3]);
+          if (!gives && ++faults <= 20)
+            ADD_FAILURE() << gives.message() << "\n  " << (*row)[1] << (*row)[2] << (*row)[3]
+                          << "\n  member: " << s.describe();
+          ++kind.checked;
+        }
+    }
+  }
+  EXPECT_EQ(faults, 0) << "rows that do not give their printed ratios, of " << members
+                       << " members";
+  // Most members run, and each kind of row is there to be read.
+  EXPECT_GE(members, int(families.size()) * kRandomMembersPerFamily / 2);
+  for (const Kind& kind : kinds) {
+    EXPECT_GE(kind.checked, members / 5) << kind.name;
+    RecordProperty(kind.name, kind.checked);
+  }
+}
 
 // The rows a reader could not turn into their ratios before, as they
 // print now.

@@ -11,13 +11,15 @@
 // the load level with a typed Za, the characteristic calculation points,
 // EN 1990 6.10a/b, typed C factors), and failures at each stage of a run:
 // in the section calculation, in the member analysis, after the member
-// checks, at the axial-load limit, in the main window's last step, and a
-// section type without a routine.
+// checks, in the checks of the governing combination after the trials of
+// EN 1990 6.10a/b, at the axial-load limit, in the main window's last
+// step, and a section type without a routine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -30,66 +32,14 @@
 #include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/member_generator.h"
+#include "support/model_parts.h"
 
 namespace membrix {
 namespace {
 
+using test::inputDifferences;
+using test::joined;
 using test::MemberSpec;
-
-// --- the parts of the model ------------------------------------------------
-
-// Every part of the model is listed below, as input, as results or as the
-// member analysis's working arrays (PerLoadResults, which no run sets
-// aside: each analysis writes them before it reads them): a part added to
-// Model must join one of the lists (this bound allows for the padding
-// between the parts, not for a part left out).
-constexpr std::size_t kListedParts =
-    sizeof(ProgramState) + sizeof(MemberSettings) + sizeof(MemberData) + sizeof(SectionTables) +
-    sizeof(SelectedSizes) + sizeof(UserDimensions) + sizeof(Loads) + sizeof(EndForces) +
-    sizeof(CalcPoints) + sizeof(SectionFigureChoice) + sizeof(StabilityInput) +
-    sizeof(VortexData) + sizeof(MaterialTable) + sizeof(DesignSettings) + sizeof(RunResults) +
-    sizeof(PerLoadResults) + sizeof(Ui*);
-static_assert(sizeof(Model) <= kListedParts + 16 * alignof(std::max_align_t),
-              "a part of Model is in neither list of this test");
-constexpr std::size_t kListedResults =
-    sizeof(SectionRecord) + sizeof(SectionResistances) + sizeof(MemberResults) +
-    sizeof(AnalysisLoads) + sizeof(DerivedLoads) + sizeof(CombinedResults) +
-    sizeof(DesignActions) + sizeof(StabilityResults) + sizeof(CheckRows) +
-    sizeof(ModalResults) + sizeof(SectionFigure) + sizeof(ReportLayout);
-static_assert(sizeof(RunResults) <= kListedResults + 13 * alignof(std::max_align_t),
-              "a part of RunResults is not in the list of this test");
-
-template <class Part>
-void comparePart(const Model& a, const Model& b, const char* name,
-                 std::vector<std::string>& differ) {
-  if (!(static_cast<const Part&>(a) == static_cast<const Part&>(b))) differ.push_back(name);
-}
-
-// The parts of the input (everything outside the results) in which a and
-// b differ, by name. calcError and calcErrorText, which say how the last
-// run ended, are left out.
-std::vector<std::string> inputDifferences(const Model& a, const Model& b) {
-  std::vector<std::string> differ;
-  ProgramState sa = a, sb = b;
-  sa.calcError = sb.calcError;
-  sa.calcErrorText = sb.calcErrorText;
-  if (!(sa == sb)) differ.push_back("ProgramState");
-  comparePart<MemberSettings>(a, b, "MemberSettings", differ);
-  comparePart<MemberData>(a, b, "MemberData", differ);
-  comparePart<SectionTables>(a, b, "SectionTables", differ);
-  comparePart<SelectedSizes>(a, b, "SelectedSizes", differ);
-  comparePart<UserDimensions>(a, b, "UserDimensions", differ);
-  comparePart<Loads>(a, b, "Loads", differ);
-  comparePart<EndForces>(a, b, "EndForces", differ);
-  comparePart<CalcPoints>(a, b, "CalcPoints", differ);
-  comparePart<SectionFigureChoice>(a, b, "SectionFigureChoice", differ);
-  comparePart<StabilityInput>(a, b, "StabilityInput", differ);
-  comparePart<VortexData>(a, b, "VortexData", differ);
-  comparePart<MaterialTable>(a, b, "MaterialTable", differ);
-  comparePart<DesignSettings>(a, b, "DesignSettings", differ);
-  if (a.ui != b.ui) differ.push_back("ui");
-  return differ;
-}
 
 template <class Part>
 void compareResult(const RunResults& a, const RunResults& b, const char* name,
@@ -116,11 +66,6 @@ std::vector<std::string> resultDifferences(const RunResults& a, const RunResults
   return differ;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
-  return s;
-}
 
 // The results of a run with what a failed run takes off show emptied:
 // the rows and their ratios (recalculate.h).
@@ -175,7 +120,7 @@ Trial randomTrial(std::mt19937& rng, const test::SectionFamily& f, const Model& 
   const auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   Trial t;
   t.spec = test::randomSection(rng, f, started);
-  test::randomLoads(rng, t.spec, {400, 150, 60, 200});
+  test::randomLoads(rng, t.spec, {400, 150, 60, 200, {}, 0});
   t.useModal = draw(0, 2) == 0 ? 1 : 0;
   t.includeSelfweight = draw(0, 3) == 0 ? 1 : 0;
   t.loadLevel = static_cast<int16_t>(draw(1, 4));
@@ -215,6 +160,11 @@ const Failure kFailures[] = {
      [](Model& m) {
        runMemberChecks(m);
        throw CalcFailure("after the checks");
+     }},
+    {"a fault in the checks of the governing combination, after the trials", [](Model&) {},
+     [](Model& m) {
+       runMemberChecks(m);
+       if (!m.ratiosOnly) throw CalcFailure("in the checks of the governing combination");
      }},
     {"the axial force at a critical force", [](Model&) {},
      [](Model& m) {
@@ -331,6 +281,32 @@ TEST_F(RunResultsTest, ARunAfterAFailedOneGivesTheResultsOfTheMemberAlone) {
     previous.push_back(t);
   });
   EXPECT_GE(compared, 34 * kMembersPerFamily * 3 / 4);
+}
+
+// The input a run that finishes asks to change (no modal analysis for a
+// spring support, the stiffener spacing cut to the member) it changes
+// only once it has finished: a run that fails in the main window's last
+// step leaves them, and every other input field, as they were.
+TEST_F(RunResultsTest, OnlyARunThatFinishesChangesTheInputItAsksToChange) {
+  m_->supportCase = support::SpringSpring;
+  m_->springRestraint = 50;
+  m_->useModal = 1;
+  m_->webStiffeners = 1;
+  m_->aStiffener = 9000;  // the member is 5 m long
+  const std::span<const RunStep> steps = m_->steps.mainWindowSteps;
+  m_->steps.mainWindowSteps = stepsFailingAtTheEnd(steps);
+  const auto before = std::make_unique<Model>(*m_);
+  recalculate(*m_);
+  ASSERT_TRUE(lastRunFailed(*m_));
+  EXPECT_EQ(inputDifferences(*before, *m_), std::vector<std::string>{})
+      << "parts of the input changed: " << joined(inputDifferences(*before, *m_));
+  EXPECT_EQ(m_->useModal, 1);
+
+  m_->steps.mainWindowSteps = steps;
+  recalculate(*m_);
+  ASSERT_FALSE(lastRunFailed(*m_)) << m_->calcErrorText;
+  EXPECT_EQ(m_->useModal, 0);
+  EXPECT_EQ(m_->aStiffener, 5000);
 }
 
 // The run starts from empty results, whatever the model held: results of

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "model/model.h"
@@ -115,8 +117,11 @@ TEST(SectionDispatchTest, DimensionsComeBeforeProperties) {
 
 // After a recalculation that failed the section record holds the section
 // of the last run that finished: a window that shows its values again
-// (after a size choice, an option or its activation) shows the dimensions
-// typed, and empties the values instead of showing that section's.
+// (after a size choice, an option or its activation) empties the values
+// instead of showing that section's. A family of typed dimensions shows
+// them again; one of catalogue sizes leaves its dimensions as the run that
+// failed left them (its own size's, which it showed before its checks),
+// never the record's, which may be another size's.
 TEST(SectionDispatchTest, AfterAFailedRunTheValuesAreEmptiedInsteadOfShown) {
   test::RecordingUi ui;
   auto m = std::make_unique<Model>();
@@ -124,11 +129,17 @@ TEST(SectionDispatchTest, AfterAFailedRunTheValuesAreEmptiedInsteadOfShown) {
   m->calcErrorText = " Calculation Error. Axial load too big. Increase profile or reduce axial force ";
   trace.clear();
   showSectionWindowData(*m, SectionWindowRow{1, "p01", dims, props});
-  EXPECT_EQ(trace, "D");
-  for (const char* c : {"sth", "stb", "sttw", "sttf", "str", "ostg", "ostf", "osta", "ostaeff",
-                        "ostiy", "ostweffz", "osectionclass", "ontd", "oncd", "ovzd", "ovyd",
-                        "omyd", "omzd"})
+  EXPECT_EQ(trace, "");
+  for (const char* c : {"ostg", "ostf", "osta", "ostaeff", "ostiy", "ostweffz", "osectionclass",
+                        "ontd", "oncd", "ovzd", "ovyd", "omyd", "omzd"})
     EXPECT_EQ(ui.text("p01", c), "") << c;
+  for (const char* c : {"sth", "stb", "sttw", "sttf", "str"})
+    EXPECT_EQ(ui.text("p01", c), "<none>") << c << " left as the run left it";
+
+  trace.clear();
+  showSectionWindowData(*m, SectionWindowRow{21, "p21", dims, props});
+  EXPECT_EQ(trace, "D") << "the typed dimensions shown again";
+  EXPECT_EQ(ui.text("p21", "osta"), "");
 }
 
 // What a window empties: its outputs, never a typed field or the size
@@ -155,6 +166,27 @@ TEST(SectionDispatchTest, TheBlanksLeaveTheTypedFieldsAndTheList) {
                                             "ovzd"}));
   for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription("p52")))
     EXPECT_NE(u.control, "cbo") << "the stiffener list keeps its entry";
+
+  // A catalogue size's dimensions (h, b, tw, tf, r; of the channel r1 and
+  // r2) stay where the run that failed has shown them, and go with the
+  // mass and the rest where it has not.
+  for (const char* window : {"p01", "p06", "p10", "p16", "p101", "p103"}) {
+    std::set<std::string> kept, all;
+    for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription(window), true))
+      kept.insert(u.control);
+    for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription(window)))
+      all.insert(u.control);
+    std::set<std::string> dimensions;
+    std::ranges::set_difference(all, kept, std::inserter(dimensions, dimensions.end()));
+    EXPECT_TRUE(dimensions.contains("sth") && dimensions.contains("stb") &&
+                dimensions.contains("sttw"))
+        << window;
+    for (const std::string& d : dimensions)
+      EXPECT_TRUE(d == "sth" || d == "stb" || d == "sttw" || d == "sttf" || d == "str" ||
+                  d == "str1" || d == "str2")
+          << window << "." << d << " is no dimension of the size";
+    EXPECT_TRUE(kept.contains("ostg") && kept.contains("osta")) << window;
+  }
 }
 
 }  // namespace

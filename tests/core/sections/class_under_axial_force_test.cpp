@@ -209,7 +209,7 @@ TEST_P(ClassOfTheCombination, TableSixSevenAndAnnexB) {
   EXPECT_EQ(m->bucklingRow2Text[3], c.ratio62);
   EXPECT_NE(m->bucklingRow2Text[2].find(std::string("/(1.00*") + c.MyRd), std::string::npos)
       << m->bucklingRow2Text[2];
-  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3)");
+  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3; class 3)");
   EXPECT_EQ(m->bucklingRow2Color, kColorRed);
   EXPECT_NEAR(m->bucklingIRMax, c.IRMax, 3e-4);
   // The section keeps the class of bending alone and its plastic My,Rd.
@@ -422,7 +422,7 @@ TEST(ClassOfTheCombination, AChannelWhoseWebTheAxialForceSquashes) {
   EXPECT_NEAR(m->kzy, 0.791366, 2e-6);
   EXPECT_EQ(m->bucklingRow2Text[2] + "|" + m->bucklingRow2Text[3],
             "1545.6/2085.3+0.79*44.3/(1.00*362.2)+1.25*7.4/34.8|1.10");
-  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3)");
+  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3; class 3)");
   EXPECT_NEAR(m->bucklingIRMax, 1.104507, 1e-5);
 }
 

@@ -22,6 +22,7 @@
 #include "sections/rolled/i_design.h"
 #include "sections/shared/section_check.h"
 #include "sections/shared/web_shear_bending.h"
+#include "sections/welded/i_single_sym.h"
 
 namespace membrix {
 namespace {
@@ -594,15 +595,14 @@ TEST(WebShearMemberRows, AWebTheMomentCompressesIsNotTheAxialForcesDoing) {
   }
 }
 
-// EN 1993-1-5 7.1(5) wherever the axial force alone compresses the whole
-// web, NEd >= hw tw fy / gamma M0, in either sense of the moment: the
-// single-symmetric I of the test above, L 7.82 m, N 3000 kN, My -300 and
-// +300 kNm along the member, Vz 800 kN, lateral-torsional buckling off.
-//   hw tw fy = 762.1 x 10.6 x 275 = 2221.52 kN < 3000: Mf,Rd = 0 and eta1
-//   of 4.6(1). (The program left 7.1(5) out with the bottom flange
-//   compressed, where the moment alone puts the plastic axis in the top
-//   flange, whatever the force; with the top flange compressed it waited
-//   for the force to move the axis below the web, 4596.1 kN.)
+// EN 1993-1-5 7.1(5) where the plastic axis of the axial force in the
+// moment's sense leaves the web: the single-symmetric I of the test above,
+// L 7.82 m, N 3000 kN, My -300 and +300 kNm along the member, Vz 800 kN,
+// lateral-torsional buckling off.
+// - My = -300 compresses the bottom flange: Af2 + Aw = 2870 + 8078.26 <
+//   Af1 = 11 504.8, the moment alone puts the axis in the top flange, and
+//   the axial force compresses the web once it does so alone, hw tw fy =
+//   762.1 x 10.6 x 275 = 2221.52 kN < 3000: Mf,Rd = 0 and eta1 of 4.6(1).
 //   Class 4: d = 762.1 - 2 x 5.3 = 751.5, d / tw = 70.896, above 42
 //   epsilon / (0.67 + 0.33 psi) in both senses (psi 0.493 and 0.359 from
 //   the elastic stresses: 46.6 and 49.2). Iy = 2.137995e9 mm4 about the
@@ -620,44 +620,63 @@ TEST(WebShearMemberRows, AWebTheMomentCompressesIsNotTheAxialForcesDoing) {
 //   lambda_w = 762.1 / (86.4 x 10.6 x 0.924416) = 0.900170, chi_w = 0.83
 //   / 0.900170 = 0.922048, Vbw,Rd = 0.922048 x 8078.26 x 275 / sqrt(3) /
 //   1000 = 1182.61 kN: eta3 = 0.676467, (2 eta3 - 1)^2 = 0.124563.
-//   My = -300: eta1 = 3000 / 5342.03 + (300 + 72.62) / 1055.80 = 0.561584
-//   + 0.352929 = 0.914513, IR = 1.039076, red (the program showed the
-//   6.2.9.3 row, 0.915). (1.040 with eta1 of that row, whose resistances
-//   carry the 6.2.8 reduction; (7.1) takes the shear in its own term.)
-//   My = +300: eta1 = 0.561584 + (300 - 72.62) / 1055.80 = 0.776944, IR =
-//   0.901507 (the program showed 0.777).
-TEST(WebShearMemberRows, SevenOneFiveInBothSensesOfTheSingleSymmetricI) {
-  struct Case {
-    float My;
-    const char* numbers;
-    const char* verdict;
-    double IR;
-  };
-  for (const Case& c : {Case{-300, "3000.0/5342.0+372.6/1055.8+(2*800.0/1182.6-1)^2 = ",
-                             " > 1.0 (0.00L; Ch EN 1993-1-5 7.1)", 1.039076},
-                        Case{300, "3000.0/5342.0+227.4/1055.8+(2*800.0/1182.6-1)^2 = ",
-                             " < 1.0 (0.00L; Ch EN 1993-1-5 7.1)", 0.901507}}) {
-    SCOPED_TRACE(c.My);
+//   eta1 = 3000 / 5342.03 + (300 + 72.62) / 1055.80 = 0.561584 + 0.352929
+//   = 0.914513, IR = 1.039076, red (the program once showed the 6.2.9.3
+//   row, 0.915).
+// - My = +300 compresses the top flange: the axis of 3000 kN lies (A + N /
+//   fy) / 2 - Af1 = 16 681.08 - 11 504.8 = 5176.28 mm2, 488.33 mm, into the
+//   web; it leaves the web only at (Aw + Af1 - Af2) fy = 4596.09 kN. So
+//   7.1(4): MN,Rd of the plates about the centroid (top flange at 802.3,
+//   the web's 488.33 mm below it compressed, its 273.77 mm and the bottom
+//   flange in tension) = 275e-6 x (11 504.8 x 245.425 - 5176.28 x 18.440
+//   + 2901.96 x 399.490 + 2870 x 546.625) = 1500.47 kNm; Mf,Rd of the
+//   weaker flange 2870 x 792.05 x 275e-6 = 625.13 kNm reduced by 5.4(2),
+//   x (1 - 3000 / 3953.07) = 150.72 kNm; eta1 = 300 / 1500.47 = 0.199938
+//   >= 150.72 / 1500.47 = 0.100446: (7.1) 0.199938 + 0.899554 x 0.124563
+//   = 0.311989, which the class 4 section check of the point (6.2.9.3,
+//   0.78) covers: row 2 is not (7.1). (N alone against hw tw fy took
+//   7.1(5), 0.901507.)
+TEST(WebShearMemberRows, SevenOneFiveWhereTheAxisOfTheForceLeavesTheSingleSymmetricWeb) {
+  const auto girder = [](float My) {
     auto m = test::designModel();
     m->sectionType = section::ISingleSym;
     m->hISingleSym = 822, m->b1ISingleSym = 292, m->tf1ISingleSym = 39.4f;
     m->b2ISingleSym = 140, m->tf2ISingleSym = 20.5f, m->twISingleSym = 10.6f;
     m->steelGrade = kS275;
-    endForces(*m, 7.82f, 3000, c.My, c.My, 800, false);
+    endForces(*m, 7.82f, 3000, My, My, 800, false);
     recalculate(*m);
-    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->calcErrorText, "");
+    return m;
+  };
+  {
+    auto m = girder(-300);
     EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
-    EXPECT_EQ(m->sectionRow2Text[2], c.numbers);
-    EXPECT_EQ(m->sectionRow2Text[4], c.verdict);
-    EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-5);
-    EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
+    EXPECT_EQ(m->sectionRow2Text[2], "3000.0/5342.0+372.6/1055.8+(2*800.0/1182.6-1)^2 = ");
+    EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch EN 1993-1-5 7.1)");
+    EXPECT_NEAR(m->sectionRow2IR, 1.039076, 2e-5);
+    EXPECT_NEAR(m->sectionIRMax, 1.039076, 2e-5);
   }
+  auto m = girder(300);
+  EXPECT_EQ(m->sectionRow2Text[4].find("7.1"), std::string::npos) << m->sectionRow2Text[4];
+  EXPECT_LT(m->sectionRow2IR, 0.9);
+  // (7.1) of the family's own inputs at the point.
+  m->NEd = 3000, m->MyEd = 300, m->VzEd = 800;
+  const WebShearBending w = webShearBendingISingleSym(*m, inputsOf(*m));
+  ASSERT_TRUE(w.buckles);
+  EXPECT_FALSE(w.webCompressed);
+  EXPECT_NEAR(w.MplRd, 1500.47, 0.01);
+  EXPECT_NEAR(w.MfRd, 150.72, 0.01);
+  const WebShearRatio r = webShearRatio(300, 800, w, nullptr);
+  ASSERT_TRUE(r.checked);
+  EXPECT_NEAR(r.IR, 0.311989, 2e-5);
+  EXPECT_GT(m->sectionRow2IR, r.IR);
 }
 
-// The one criterion of 7.1(5), the axial force alone against hw tw fy /
-// gamma M0 of the webs, in the I sections and in the hollow sections and
-// boxes, without a moment (eta1 of 4.6(1) is then NEd / Nc,Rd); Vz along
-// the member, L 2 m, S355 (epsilon 0.813616).
+// 7.1(5) with equal flanges, where the plastic axis of NEd leaves the web
+// at hw tw fy / gamma M0 of the webs in either sense of the moment, in the
+// I sections and in the hollow sections and boxes, without a moment (eta1
+// of 4.6(1) is then NEd / Nc,Rd); Vz along the member, L 2 m, S355
+// (epsilon 0.813616).
 // - Welded I 1000 x 500 x 8 x 12 (weld allowance 4): hw = 976, hw tw fy =
 //   976 x 8 x 355 = 2771.84 kN. Outstands c = (500 - 8 - 8) / 2 = 242,
 //   c / tf = 20.17: lambda_p = 20.167 / (28.4 x 0.813616 x sqrt(0.43)) =

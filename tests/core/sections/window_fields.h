@@ -55,8 +55,16 @@ class WindowFieldTest : public ::testing::Test {
     }
   }
 
-  RecordingUi ui;
+  // A user who types into a section window has it open.
+  RecordingUi ui = everyWindow();
   std::unique_ptr<Model> m = startedModel(&ui);
+
+ private:
+  static RecordingUi everyWindow() {
+    RecordingUi u;
+    u.everyWindowLoaded = true;
+    return u;
+  }
 };
 
 }  // namespace membrix::test

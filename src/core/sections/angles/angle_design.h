@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 
+#include "sections/angles/angle_outline.h"
+
 namespace membrix {
 
 struct Model;
@@ -24,18 +26,6 @@ struct AngleDirection {
   double cos, sin;
 };
 AngleDirection principalDirection(const Model& m);
-
-// The corners of an angle, where the elastic stresses of a moment peak:
-// the outer and the inner corner of the h-leg's end face (section point 1),
-// the heel (2), the outer and the inner corner of the b-leg's end face (3).
-enum AngleCorner : int {
-  kCornerTipHOuter,
-  kCornerTipHInner,
-  kCornerHeel,
-  kCornerTipBOuter,
-  kCornerTipBInner,
-  kAngleCorners
-};
 
 // The bending axes: y and z (bending in the plane of the moment, as the
 // y/z sums take it), the principal axes u and v.
@@ -57,16 +47,20 @@ struct AngleStrips {
   const LegStrip& of(int leg) const { return leg == kLegH ? h : b; }
 };
 
-// An effective section of the angle: the gross section less the strips,
-// with the elastic stresses of a moment about its own centroid. Points are
-// given from the heel, y along the b-leg and z along the h-leg (mm).
-// Signs as the checks take them: positive My compresses the tip of the
-// h-leg, positive Mz stretches the tip of the b-leg, Mu = My cos a + Mz sin
-// a, Mv = -My sin a + Mz cos a. The y and z stresses are those of bending
-// in the plane of the moment (the y/z sums): M z / Iy and M y / Iz about
-// the effective centroid; the u and v stresses those of free bending of
-// the effective section, whose principal axes turn a little away from u
-// and v once a strip is gone.
+// An effective section of the angle: the gross section (the table's
+// values) less the strips, each strip the material the angle's outline
+// has there (angle_outline.h: the leg less what its toe radius leaves
+// out), with the elastic stresses of a moment about its own centroid.
+// Points are given from the heel, y along the b-leg and z along the h-leg
+// (mm). Signs as the checks take them: positive My compresses the tip of
+// the h-leg, positive Mz stretches the tip of the b-leg, Mu = My cos a +
+// Mz sin a, Mv = -My sin a + Mz cos a. The y and z stresses of ratio are
+// those of bending in the plane of the moment (the y/z sums): M z / Iy and
+// M y / Iz about the effective centroid; the u and v stresses those of
+// free bending of the effective section, whose principal axes turn a
+// little away from u and v once a strip is gone. freeRatio gives free
+// bending about every axis (a moment about y is Mu = M cos a and Mv = -M
+// sin a): the stresses of the axial force at the gross centroid.
 class AngleSection {
  public:
   explicit AngleSection(const Model& m, const AngleStrips& lost = {});
@@ -75,17 +69,23 @@ class AngleSection {
   // The stress at (y, z) for 1 kNm about the axis over fy / gammaM0
   // (1/kNm, tension positive).
   double ratio(int axis, double y, double z) const;
-  // The same at corner k of this section: a reduced leg's corners are
-  // those of the end of the part it keeps at its tip.
-  double ratio(int axis, int corner) const;
-  // The smallest elastic resistance (kNm) to a moment of the sign `sign`
-  // (+1 or -1) about the axis over the corners; HUGE_VAL where none is
-  // stressed.
+  double freeRatio(int axis, double y, double z) const;
+  // Their change per mm of y and of z (the stresses are linear).
+  struct Gradient {
+    double y, z;
+  };
+  Gradient gradient(int axis) const;
+  Gradient freeGradient(int axis) const;
+  // The smallest elastic resistance (kNm) to a moment about the axis over
+  // the fibres of the outline this section keeps: the heel, the outer and
+  // inner ends of the parts each leg keeps, and the most stressed point of
+  // each toe's arc it keeps; HUGE_VAL where none is stressed. (The sign of
+  // the moment, +1 or -1, does not change which fibre governs an elastic
+  // section; the effective section of each sign is its own.)
   double resistance(int axis, double sign) const;
 
   const AngleStrips& strips() const { return lost_; }
-  // The length (mm) of a leg up to the tip this section keeps.
-  double keptLength(int leg) const;
+  const AngleOutline& outline() const { return outline_; }
   double area() const { return A_; }
   // The shift of the effective centroid from the gross one, mm (dy
   // towards the tip of the b-leg, dz towards the tip of the h-leg).
@@ -93,10 +93,11 @@ class AngleSection {
   double dz() const { return dz_; }
 
  private:
-  void remove(double y0, double z0, double y1, double z1);
+  void remove(const AreaIntegrals& strip);
 
   AngleStrips lost_;
-  double h_ = 0, b_ = 0, t_ = 0, ey_ = 0, ez_ = 0, u2_ = 0, uvOffset_ = 0, c_ = 1, s_ = 0;
+  AngleOutline outline_;
+  double ey_ = 0, ez_ = 0, u2_ = 0, uvOffset_ = 0, c_ = 1, s_ = 0;
   double fd_ = 1;
   double A_ = 0, Sy_ = 0, Sz_ = 0, dy_ = 0, dz_ = 0;
   double Jyy_ = 0, Jzz_ = 0, Juu_ = 0, Jvv_ = 0, Juv_ = 0;
@@ -176,13 +177,15 @@ double legShearArea(const Model& m, double s);
 
 // At every calculation point 0 to lastCalcPoint: axial force with bending
 // about y and z (row 1, with the axial force alone), about u and v (row 2)
-// at the fibres of the three section points, with each moment on its own
-// effective section, a class 4 angle in compression taking NEd at the
-// gross centroid on its effective section in compression (NEd / Aeff and
-// NEd eN, EN 1993-1-1 6.2.9.3(1)), and with (1 - rho) fy in a leg whose
-// shear is high, and shear (row 3); sectionIRMax. Leaves MyEd, MzEd, VyEd,
-// VzEd, MuEd, MvEd and the y and z resistances of the governing fibre
-// (MyRdGammaM1, MzRdGammaM1, not reduced for shear) of the last point.
+// at the fibres of the outline (the toes' arcs included), with each moment
+// on its own effective section, NEd / Aeff at every fibre and, for a class
+// 4 angle in compression, NEd eN of NEd at the gross centroid: on the
+// effective section in compression where it keeps the fibre, with the
+// moments on their sections where it does not (EN 1993-1-1 6.2.9.3), and
+// with (1 - rho) fy in a leg whose shear is high, and shear (row 3);
+// sectionIRMax. Leaves MyEd, MzEd, VyEd, VzEd, MuEd, MvEd and the y and z
+// resistances of the governing fibre (MyRdGammaM1, MzRdGammaM1, not
+// reduced for shear) of the last point.
 void checkSectionAngle(Model& m);
 
 // --- member check (angle_buckling_check.cpp) -------------------------------

@@ -30,11 +30,19 @@
 //   compression, whatever its stress gradient: L 200x150x12 S460 about v
 //   had Mv,Rd 10.35 kNm where both legs, with their own psi, are class 3
 //   and keep 26.01.)
-// - The corners are the vertices of the outline (square toes); the toe
-//   radius of a rolled angle only takes material off them. A corner's u
-//   and v are formed from the loader's heel distances (u2, uvOffset), so
-//   that the gross section's resistances are those of its moduli Wel,u
-//   and Wel,v.
+// - The sections are those of the angle's outline (angle_outline.h: root
+//   fillet and rounded toes, as the section tables compute their values):
+//   an effective section is the table's gross section less the material
+//   the outline has in each strip, and its fibres are the outline's own,
+//   the most stressed point of a toe's arc in place of the square corner
+//   the table never had. A point's u and v are formed from the loader's
+//   heel distances (u2, uvOffset). (Where this departs from the earlier
+//   routine: it took each strip off as a square t x strip rectangle and
+//   the stresses at the square corners of the leg ends, so that the toe's
+//   material, which the table leaves out, was taken off again, and the
+//   minor axis' small second moment lost it at the largest distance: L
+//   200x100x10 S355 under N 221.73 kN read 1.160 where NEd on the outline's
+//   effective section puts 0.946 fy.)
 #include <algorithm>
 #include <cmath>
 
@@ -130,9 +138,7 @@ AngleDirection principalDirection(const Model& m) {
 
 AngleSection::AngleSection(const Model& m, const AngleStrips& lost)
     : lost_(lost),
-      h_(m.h),
-      b_(m.b),
-      t_(m.tw),
+      outline_(angleOutline(m)),
       ey_(m.ey),
       ez_(m.ez),
       u2_(m.u2),
@@ -148,8 +154,10 @@ AngleSection::AngleSection(const Model& m, const AngleStrips& lost)
   Jyy_ = m.Iz;
   Jvv_ = m.Iu;
   Juu_ = m.Iv;
-  if (lost.h.any()) remove(0, lost.h.from, t_, lost.h.to);
-  if (lost.b.any()) remove(lost.b.from, 0, lost.b.to, t_);
+  for (int leg : {kLegH, kLegB}) {
+    const LegStrip& strip = lost.of(leg);
+    if (strip.any()) remove(legBandIntegrals(outline_, leg, strip.from, strip.to));
+  }
   // Parallel axes to the effective centroid.
   dy_ = Sy_ / A_;
   dz_ = Sz_ / A_;
@@ -161,21 +169,23 @@ AngleSection::AngleSection(const Model& m, const AngleStrips& lost)
   Juv_ -= A_ * du * dv;
 }
 
-// Takes the rectangle y0..y1, z0..z1 (from the heel) out of the area, the
-// first moments and the second moments about the gross centroid.
-void AngleSection::remove(double y0, double z0, double y1, double z1) {
-  const double w = y1 - y0, d = z1 - z0, a = w * d;
-  const double y = (y0 + y1) / 2 - ey_, z = (z0 + z1) / 2 - ez_;
-  const double ownYY = d * w * w * w / 12, ownZZ = w * d * d * d / 12;
-  const double u = y * c_ + z * s_, v = -y * s_ + z * c_;
+// Takes a strip (its integrals about the heel) out of the area, the first
+// moments and the second moments about the gross centroid.
+void AngleSection::remove(const AreaIntegrals& strip) {
+  const double a = strip.A;
+  const double y = strip.y - ey_ * a, z = strip.z - ez_ * a;
+  const double yy = strip.yy - 2 * ey_ * strip.y + ey_ * ey_ * a;
+  const double zz = strip.zz - 2 * ez_ * strip.z + ez_ * ez_ * a;
+  const double yz = strip.yz - ey_ * strip.z - ez_ * strip.y + ey_ * ez_ * a;
   A_ -= a;
-  Sy_ -= a * y;
-  Sz_ -= a * z;
-  Jyy_ -= ownYY + a * y * y;
-  Jzz_ -= ownZZ + a * z * z;
-  Juu_ -= ownYY * c_ * c_ + ownZZ * s_ * s_ + a * u * u;
-  Jvv_ -= ownYY * s_ * s_ + ownZZ * c_ * c_ + a * v * v;
-  Juv_ -= (ownZZ - ownYY) * s_ * c_ + a * u * v;
+  Sy_ -= y;
+  Sz_ -= z;
+  Jyy_ -= yy;
+  Jzz_ -= zz;
+  // u = y c + z s, v = -y s + z c.
+  Juu_ -= c_ * c_ * yy + 2 * c_ * s_ * yz + s_ * s_ * zz;
+  Jvv_ -= s_ * s_ * yy - 2 * c_ * s_ * yz + c_ * c_ * zz;
+  Juv_ -= -c_ * s_ * yy + (c_ * c_ - s_ * s_) * yz + c_ * s_ * zz;
 }
 
 double AngleSection::ratio(int axis, double yHeel, double zHeel) const {
@@ -194,27 +204,69 @@ double AngleSection::ratio(int axis, double yHeel, double zHeel) const {
   return stress / fd_;
 }
 
-double AngleSection::keptLength(int leg) const {
-  const LegStrip& s = lost_.of(leg);
-  const double length = leg == kLegH ? h_ : b_;
-  return s.any() && !(s.to < length) ? s.from : length;
+double AngleSection::freeRatio(int axis, double y, double z) const {
+  if (axis == kAngleAxisU || axis == kAngleAxisV) return ratio(axis, y, z);
+  const double u = ratio(kAngleAxisU, y, z), v = ratio(kAngleAxisV, y, z);
+  return axis == kAngleAxisY ? c_ * u - s_ * v : s_ * u + c_ * v;
 }
 
-double AngleSection::ratio(int axis, int corner) const {
-  const double zH = keptLength(kLegH), yB = keptLength(kLegB);
-  switch (corner) {
-    case kCornerTipHOuter: return ratio(axis, 0, zH);
-    case kCornerTipHInner: return ratio(axis, t_, zH);
-    case kCornerHeel: return ratio(axis, 0, 0);
-    case kCornerTipBOuter: return ratio(axis, yB, 0);
-    default: return ratio(axis, yB, t_);
+AngleSection::Gradient AngleSection::gradient(int axis) const {
+  const double D = Juu_ * Jvv_ - Juv_ * Juv_, k = 1e6 / fd_;
+  // d/dy and d/dz of y, z, u = y c + z s and v = -y s + z c are (1, 0),
+  // (0, 1), (c, s) and (-s, c).
+  switch (axis) {
+    case kAngleAxisY: return {0, -k / Jzz_};
+    case kAngleAxisZ: return {k / Jyy_, 0};
+    case kAngleAxisU:
+      return {(Juv_ * c_ + Juu_ * s_) / D * k, (Juv_ * s_ - Juu_ * c_) / D * k};
+    default: return {(Jvv_ * c_ + Juv_ * s_) / D * k, (Jvv_ * s_ - Juv_ * c_) / D * k};
   }
 }
 
-double AngleSection::resistance(int axis, double sign) const {
+AngleSection::Gradient AngleSection::freeGradient(int axis) const {
+  if (axis == kAngleAxisU || axis == kAngleAxisV) return gradient(axis);
+  const Gradient u = gradient(kAngleAxisU), v = gradient(kAngleAxisV);
+  return axis == kAngleAxisY ? Gradient{c_ * u.y - s_ * v.y, c_ * u.z - s_ * v.z}
+                             : Gradient{s_ * u.y + c_ * v.y, s_ * u.z + c_ * v.z};
+}
+
+double AngleSection::resistance(int axis, double) const {
+  const Gradient g = gradient(axis);
   double largest = 0;
-  for (int k = 0; k < kAngleCorners; ++k)
-    largest = std::max(largest, std::fabs(sign * ratio(axis, k)));
+  auto at = [&](HeelPoint q) { largest = std::max(largest, std::fabs(ratio(axis, q.y, q.z))); };
+  at({0, 0});
+  for (int leg : {kLegH, kLegB}) {
+    const double s = outline_.length(leg), toe = s - outline_.r2;
+    const LegStrip& lost = lost_.of(leg);
+    // The ends of the parts the leg keeps: a strip's edges and the tip,
+    // where the section keeps it; at each, its outer and inner face.
+    std::array<double, 3> ends{};
+    int n = 0;
+    if (lost.any()) {
+      ends[n++] = lost.from;
+      if (lost.to < s) ends[n++] = lost.to;
+    }
+    if (!lost.any() || lost.to < s) ends[n++] = s;
+    for (int i = 0; i < n; ++i) {
+      at(legPoint(leg, ends[i], 0));
+      at(legPoint(leg, ends[i], outline_.innerFace(leg, ends[i])));
+    }
+    // The toe's arc where the section keeps it, its ends and its most
+    // stressed points.
+    auto arc = [&](double from, double to) {
+      if (!(to > from)) return;
+      at(legPoint(leg, from, outline_.innerFace(leg, from)));
+      const ArcExtremes e = toeArcExtremes(outline_, leg, from, to, g.y, g.z);
+      for (int i = 0; i < e.count; ++i) at(e.at[i]);
+    };
+    if (!(outline_.r2 > 0)) continue;
+    if (!lost.any()) {
+      arc(toe, s);
+    } else {
+      arc(toe, std::min(s, lost.from));
+      arc(std::max(toe, lost.to), s);
+    }
+  }
   return largest > 0 ? 1 / largest : HUGE_VAL;
 }
 

@@ -12,30 +12,40 @@
 // far: the first calculation point keeps the row on a tie. At one point,
 // point 2 wins a tie with point 1, point 3 only when strictly larger.
 //
-// The sums are taken at fibres of the outline: the outer and the inner
-// face of each leg at its tip, at the heel, and where an effective section
-// of the sum begins or ends a strip it leaves out. Each term of a sum puts
-// its stress there on its own effective section (angle_effective.cpp):
+// The sums are taken at fibres of the angle's outline (angle_outline.h:
+// root fillet and rounded toes, the shape whose values the table gives):
+// the heel, the outer corner of each leg's end face and the inner end of
+// that face, where the toe's arc begins on the inner face, the outer and
+// inner face where an effective section of the sum begins or ends a strip
+// it leaves out, and on each toe's arc the point where the sum is largest
+// and where it is least (the sum is linear over a part of the section that
+// the same terms reach, and its extremes over a part lie at the corners of
+// its outline or on an arc; the concave root fillet is never one). Each
+// term of a sum puts its stress there on its own effective section
+// (angle_effective.cpp):
 // - each moment on the effective section of that moment alone (EN
-//   1993-1-1 6.2.9.3, EN 1993-1-5 4.3(4));
-// - the axial force of a class 4 angle in compression on the effective
-//   section in compression (EN 1993-1-5 4.3(3)): it acts at the gross
-//   centroid, eN from the centroid of Aeff, and puts NEd / Aeff and the
-//   stresses of NEd eN on that section; a class 3 angle, or one in
-//   tension, takes NEd / A (NRd) everywhere.
-// A strip that an effective section leaves out carries none of that
-// term's stress: a fibre there takes the other terms alone (a leg's tip
-// that compression leaves out takes the moments' stresses, so that the
-// least compression changes nothing there), and a strip's edge is a fibre
-// on each of its sides. The sum is linear along a face between those
-// fibres, so that its largest value lies at one of them. The governing
-// fibre is the stress criterion of 6.2.9.3(1) with the effective widths of
-// EN 1993-1-5 4.3(3) and (4). (Where this departs from the earlier
-// routine: each moment and NEd eN took their stresses at a corner of
-// their own effective section, a different point in each, and NEd eN those
-// of the moment's section, whose tips the compression leaves out: L 80x40x6
-// S460 under 136.77 kN alone read 0.973 where NEd on the effective section
-// puts 476.8 MPa, 1.037 fy, at the inner corner of the long leg's tip.)
+//   1993-1-1 6.2.9.3, EN 1993-1-5 4.3(4)); a strip that section leaves
+//   out carries none of that moment's stress;
+// - the axial force NEd / Aeff at every fibre (EN 1993-1-1 (6.44); NEd /
+//   A, NRd, of a class 3 angle or one in tension);
+// - the shift moments NEd eN of a class 4 angle in compression (NEd at
+//   the gross centroid, eN from the centroid of Aeff): at a fibre of the
+//   effective section in compression, the stresses of their free bending
+//   on that section (EN 1993-1-5 4.3(3): the real stress of the axial
+//   force on Aeff), in both rows; at a fibre that section leaves out,
+//   (6.44)'s (M + NEd eN) / Weff: each shift moment with its moment, on
+//   the effective section of their sum about that axis (a moment alone,
+//   as 6.2.9.3(2) forms Weff), the shift moment by its free bending.
+// A strip's edge is a fibre on each of its sides. The governing fibre is
+// the stress criterion of 6.2.9.3(1) with the effective widths of EN
+// 1993-1-5 4.3(3) and (4). (Where this departs from the earlier routine:
+// a fibre that Aeff left out took no NEd / Aeff, which (6.44) does not
+// allow, the toes were taken square, and the y/z row took the shift
+// moments in bending in their own planes. L 150x100x12 S355, N 39.35,
+// My 13.565, Mz -5.089 kNm: 0.9999 with no axial term at the tip of the
+// long leg, which compression leaves out; 0.9985 on the toe's arc there
+// with NEd / Aeff and NEd eN. L 200x100x10 S355 under 221.73 kN alone:
+// the y/z row 0.72 where the stress of NEd on Aeff is 0.950.)
 //
 // Signs: axial ratios are positive in tension (rN = -NEd/NRd). Positive My
 // compresses the tip of the h-leg (point 1), as it compresses the top
@@ -48,11 +58,12 @@
 //
 // The numbers of a sum show each term as it adds at the governing fibre:
 // the magnitudes of NEd, of the shift moments NEd eN (over the resistance
-// of the effective section in compression there, "Mu,Aeff,Rd") and of the
-// moments, each with the sign of its stress relative to the sum's, so that
-// they add up to the ratio shown; a term whose section leaves the fibre
-// out, or a moment about an axis through it (u through the heel of an
-// equal angle), adds nothing there and is left out of the row.
+// of the effective section in compression there, "Mu,Aeff,Rd", or outside
+// it of the moment's section, "Mu,Rd") and of the moments, each with the
+// sign of its stress relative to the sum's, so that they add up to the
+// ratio shown; a term whose section leaves the fibre out, or a moment
+// about an axis through it (u through the heel of an equal angle), adds
+// nothing there and is left out of the row.
 //
 // High shear, EN 1993-1-1 6.2.8(3) and 6.2.10(3) (sections/shared/high_shear.h):
 // each leg is the shear area of the shear along it, the h-leg's strip
@@ -74,7 +85,9 @@
 //   principal u/v sums take it as the y/z sums do, although the shear
 //   areas lie along y and z.
 // - the axial term is NEd over NV,Rd, the axial resistance of the section
-//   whose legs carry (1 - rho) fy (6.2.10(3); 6.2.1(7) takes the
+//   whose legs carry (1 - rho) fy (in class 4 under compression the part
+//   of a leg's strip that Aeff keeps: the part it leaves out carries no
+//   axial force; 6.2.10(3); 6.2.1(7) takes the
 //   resistances with the reductions of 6.2.8), at a fibre where the axial
 //   stress adds to the moments'; where it opposes them it relieves the
 //   fibre, and takes NRd unreduced, so that a high shear never enlarges
@@ -89,6 +102,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,20 +132,24 @@ void raise(const Model& m, SectionRow row, double IR, std::string formula, RowTe
   row.color = resultColor(m, IR);
 }
 
-// A fibre where the sums are taken: a point of a leg's outer or inner face,
-// p along the leg from the heel's outer face, approached from the heel's
-// side of p or from the tip's (where a strip begins or ends, the section
-// that leaves it out has the fibre on one side only); the heel is the
-// h-leg's fibre at p = 0. Its section point: 1 on the h-leg, 2 the heel, 3
-// on the b-leg.
+// A fibre where the sums are taken: a point of the outline of a leg, p
+// along it from the heel's outer face, approached from the heel's side of
+// p or from the tip's (where a strip begins or ends, the section that
+// leaves it out has the fibre on one side only); the heel is the h-leg's
+// fibre at p = 0. Its section point: 1 on the h-leg, 2 the heel, 3 on the
+// b-leg.
 struct Fibre {
   int leg;
   double p;
-  bool inner;
   bool tipSide;
   int point;
   double y, z;  // from the heel, mm
 };
+
+Fibre fibreAt(int leg, double p, double q, bool tipSide) {
+  const HeelPoint at = legPoint(leg, p, q);
+  return {leg, p, tipSide, leg == kLegH ? 1 : 3, at.y, at.z};
+}
 
 // Whether a section that leaves out the strip keeps the fibre.
 bool keeps(const LegStrip& s, const Fibre& f) {
@@ -140,34 +158,20 @@ bool keeps(const LegStrip& s, const Fibre& f) {
 }
 bool keeps(const AngleSection& e, const Fibre& f) { return keeps(e.strips().of(f.leg), f); }
 
-// The fibres of a sum whose terms take the given sections: each leg's tip
-// (outer face first), then each edge of a strip a section leaves out of
-// it, on both sides; then the heel.
-std::vector<Fibre> fibresOf(const Model& m, std::initializer_list<const AngleSection*> sections) {
-  std::vector<Fibre> fibres;
-  const double t = m.tw;
-  auto add = [&](int leg, double p, bool tipSide) {
-    for (bool inner : {false, true}) {
-      const double across = inner ? t : 0;
-      const double y = leg == kLegH ? across : p, z = leg == kLegH ? p : across;
-      fibres.push_back({leg, p, inner, tipSide, leg == kLegH ? 1 : 3, y, z});
-    }
-  };
-  for (int leg : {kLegH, kLegB}) {
-    const double s = leg == kLegH ? m.h : m.b;
-    add(leg, s, false);
-    for (const AngleSection* e : sections) {
-      const LegStrip& strip = e->strips().of(leg);
-      if (!strip.any()) continue;
-      for (double p : {strip.from, strip.to}) {
-        if (!(p < s)) continue;
-        add(leg, p, false);
-        add(leg, p, true);
-      }
-    }
+// The sections' strip edges on a leg short of its tip, in order.
+std::vector<double> stripEdges(int leg, double s,
+                               std::initializer_list<const AngleSection*> sections) {
+  std::vector<double> edges;
+  for (const AngleSection* e : sections) {
+    if (!e) continue;
+    const LegStrip& strip = e->strips().of(leg);
+    if (!strip.any()) continue;
+    for (double p : {strip.from, strip.to})
+      if (p < s) edges.push_back(p);
   }
-  fibres.push_back({kLegH, 0, false, false, 2, 0, 0});
-  return fibres;
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  return edges;
 }
 
 // The legs at one calculation point as the shear areas of EN 1993-1-1
@@ -205,6 +209,14 @@ class AngleSectionCheck {
     // (class 4 in compression, a leg reduced).
     const AngleStrips strips = angleCompressionStrips(m);
     if (shift_.any() && (strips.h.any() || strips.b.any())) compression_.emplace(m, strips);
+    // The smallest resistances of the sections, which the rows read at
+    // every point: formed once.
+    for (int axis = 0; axis < kAngleAxes; ++axis) {
+      bendingResistance_[axis] = bending_.resistance(axis);
+      if (compression_)
+        compressionResistance_[axis] = std::min(compression_->resistance(axis, 1),
+                                                compression_->resistance(axis, -1));
+    }
   }
 
   void run() {
@@ -257,40 +269,152 @@ class AngleSectionCheck {
     return M == 0 ? gross_ : bending_.of(axis, M);
   }
 
-  // A fibre of a sum with what each term puts there: per kNm of each
-  // moment on its section (where that section keeps the fibre), and NEd
-  // eN's stress on the section in compression, all over fy / gammaM0.
+  // The sections the terms of a sum take: each moment's own (inside the
+  // effective section in compression, or without one), and outside it
+  // each moment with its shift moment on the section of their sum (EN
+  // 1993-1-1 (6.44): (M + NEd eN) / Weff, Weff of that moment alone).
+  struct SumSections {
+    const AngleSection* e1;
+    const AngleSection* e2;
+    const AngleSection* o1;
+    const AngleSection* o2;
+  };
+
+  // A fibre of a sum with what each term puts there, over fy / gammaM0:
+  // per kNm of each moment on the section of its zone (where that section
+  // keeps the fibre), and the stress of the shift moments NEd eN (inside:
+  // on the section in compression; outside: per kNm of each on the
+  // moment's section, where it keeps the fibre).
   struct FibreTerms {
     Fibre f;
-    bool keepsN;
-    double shift;           // NEd eN, over fd
-    double shift1, shift2;  // per kNm of each shift moment
+    bool inside;  // the section in compression keeps the fibre (or none)
     bool keeps1, keeps2;
-    double r1, r2;  // per kNm of each moment
+    double r1, r2;          // per kNm of each moment
+    double shift1, shift2;  // per kNm of each shift moment
+    double shift;           // NEd eN
   };
+  FibreTerms termsAt(const Axes& a, const SumSections& s, const Fibre& f) const {
+    FibreTerms t{};
+    t.f = f;
+    t.inside = !compression_ || keeps(*compression_, f);
+    const AngleSection& s1 = t.inside ? *s.e1 : *s.o1;
+    const AngleSection& s2 = t.inside ? *s.e2 : *s.o2;
+    t.keeps1 = keeps(s1, f);
+    t.keeps2 = keeps(s2, f);
+    t.r1 = s1.ratio(a.axis1, f.y, f.z);
+    t.r2 = s2.ratio(a.axis2, f.y, f.z);
+    if (compression_) {
+      if (t.inside) {
+        t.shift1 = compression_->freeRatio(a.axis1, f.y, f.z);
+        t.shift2 = compression_->freeRatio(a.axis2, f.y, f.z);
+      } else {
+        t.shift1 = t.keeps1 ? s1.freeRatio(a.axis1, f.y, f.z) : 0;
+        t.shift2 = t.keeps2 ? s2.freeRatio(a.axis2, f.y, f.z) : 0;
+      }
+      t.shift = a.dM1 * t.shift1 + a.dM2 * t.shift2;
+    }
+    return t;
+  }
+
+  // A part of a toe's arc between two edges of the sums' strips: the terms
+  // of its fibres, at its middle, and how their per-kNm values change along
+  // y and z (each term is linear over the part).
+  struct ArcPart {
+    int leg;
+    double thetaFrom, thetaTo;  // its angles on the arc
+    FibreTerms terms;
+    AngleSection::Gradient g1, g2;  // of r1, r2
+    AngleSection::Gradient d1, d2;  // of shift1, shift2
+    // The terms at the point (y, z) of the part.
+    FibreTerms at(const Axes& a, double y, double z) const {
+      FibreTerms t = terms;
+      const double dy = y - t.f.y, dz = z - t.f.z;
+      t.f.p = leg == kLegH ? z : y;
+      t.f.y = y;
+      t.f.z = z;
+      t.r1 += g1.y * dy + g1.z * dz;
+      t.r2 += g2.y * dy + g2.z * dz;
+      t.shift1 += d1.y * dy + d1.z * dz;
+      t.shift2 += d2.y * dy + d2.z * dz;
+      t.shift = a.dM1 * t.shift1 + a.dM2 * t.shift2;
+      return t;
+    }
+  };
+
+  // The fibres of a sum: each leg's tip (outer face, the end face's inner
+  // end and the start of the toe's arc), each edge of a strip a section of
+  // the sum leaves out, on both faces and both sides; the heel; and the
+  // parts of the toes' arcs, whose most stressed points follow the moments.
+  struct SumFibres {
+    SumSections sections;
+    std::vector<FibreTerms> fibres;
+    std::vector<ArcPart> arcs;
+  };
+  SumFibres fibresOf(const Axes& a, const SumSections& s) const {
+    SumFibres sum{s, {}, {}};
+    const AngleOutline& o = gross_.outline();
+    const AngleSection* c = compression_ ? &*compression_ : nullptr;
+    auto add = [&](const Fibre& f) { sum.fibres.push_back(termsAt(a, s, f)); };
+    for (int leg : {kLegH, kLegB}) {
+      const double len = o.length(leg), toe = len - o.r2;
+      add(fibreAt(leg, len, 0, false));
+      add(fibreAt(leg, len, o.innerFace(leg, len), false));
+      if (o.r2 > 0) add(fibreAt(leg, toe, o.t, false));
+      const std::vector<double> edges = stripEdges(leg, len, {c, s.e1, s.e2, s.o1, s.o2});
+      for (double p : edges)
+        for (bool tipSide : {false, true})
+          for (double q : {0.0, o.innerFace(leg, p)}) add(fibreAt(leg, p, q, tipSide));
+      if (!(o.r2 > 0)) continue;
+      // The arc in parts between the edges that lie on it.
+      double from = toe;
+      auto part = [&](double to) {
+        const double mid = (from + to) / 2;
+        ArcPart arc{leg,
+                    toeArcAngle(o, leg, from),
+                    toeArcAngle(o, leg, to),
+                    termsAt(a, s, fibreAt(leg, mid, o.innerFace(leg, mid), false)),
+                    {},
+                    {},
+                    {},
+                    {}};
+        const FibreTerms& t = arc.terms;
+        const AngleSection& s1 = t.inside ? *s.e1 : *s.o1;
+        const AngleSection& s2 = t.inside ? *s.e2 : *s.o2;
+        arc.g1 = s1.gradient(a.axis1);
+        arc.g2 = s2.gradient(a.axis2);
+        if (compression_) {
+          if (t.inside) {
+            arc.d1 = compression_->freeGradient(a.axis1);
+            arc.d2 = compression_->freeGradient(a.axis2);
+          } else {
+            if (t.keeps1) arc.d1 = s1.freeGradient(a.axis1);
+            if (t.keeps2) arc.d2 = s2.freeGradient(a.axis2);
+          }
+        }
+        sum.arcs.push_back(arc);
+        from = to;
+      };
+      for (double p : edges)
+        if (p > toe) part(p);
+      part(len);
+    }
+    add({kLegH, 0, false, 2, 0, 0});
+    return sum;
+  }
+
   // The fibres of the sum about the axes with moments of the signs given:
-  // formed once per run for each pair of signs (or 0) the sum meets.
-  const std::vector<FibreTerms>& fibres(const Axes& a, double M1, double M2) {
+  // formed once per run for each combination of signs (or 0) of the
+  // moments and of the moments with their shift moments.
+  const SumFibres& fibres(const Axes& a, double M1, double M2) {
     const int row = a.axis1 == kAngleAxisY ? 0 : 1;
     auto sign = [](double M) { return M > 0 ? 0 : M < 0 ? 1 : 2; };
-    std::optional<std::vector<FibreTerms>>& cached = fibres_[row][sign(M1) + 3 * sign(M2)];
-    if (cached) return *cached;
-    const AngleSection& e1 = sectionOf(a.axis1, M1);
-    const AngleSection& e2 = sectionOf(a.axis2, M2);
-    const AngleSection* c = compression_ ? &*compression_ : nullptr;
-    std::vector<FibreTerms> terms;
-    for (const Fibre& f : c ? fibresOf(m_, {c, &e1, &e2}) : fibresOf(m_, {&e1, &e2})) {
-      FibreTerms t{f, true, 0, 0, 0, keeps(e1, f), keeps(e2, f), e1.ratio(a.axis1, f.y, f.z),
-                   e2.ratio(a.axis2, f.y, f.z)};
-      if (c) {
-        t.keepsN = keeps(*c, f);
-        t.shift1 = c->ratio(a.axis1, f.y, f.z);
-        t.shift2 = c->ratio(a.axis2, f.y, f.z);
-        t.shift = a.dM1 * t.shift1 + a.dM2 * t.shift2;
-      }
-      terms.push_back(t);
-    }
-    return cached.emplace(std::move(terms));
+    const double O1 = M1 + a.dM1, O2 = M2 + a.dM2;
+    const int key = row + 2 * (sign(M1) + 3 * sign(M2) + 9 * sign(O1) + 27 * sign(O2));
+    for (const auto& [k, f] : fibres_)
+      if (k == key) return f;
+    fibres_.emplace_back(key, fibresOf(a, {&sectionOf(a.axis1, M1), &sectionOf(a.axis2, M2),
+                                           &sectionOf(a.axis1, O1), &sectionOf(a.axis2, O2)}));
+    return fibres_.back().second;
   }
 
   // A sum at one fibre: the axial ratio (tension positive) with the
@@ -307,9 +431,8 @@ class AngleSectionCheck {
     const double strength = shear_.strength(t.f.point);
     const double stress1 = t.keeps1 ? M1 * t.r1 : 0;
     const double stress2 = t.keeps2 ? M2 * t.r2 : 0;
-    const double shift = t.keepsN ? t.shift : 0;
-    const double moments = stress1 + stress2 + shift;
-    const bool axial = m.NEd != 0 && t.keepsN;
+    const double moments = stress1 + stress2 + t.shift;
+    const bool axial = m.NEd != 0;
     // NV,Rd where the axial stress adds to the moments', NRd where it
     // relieves them.
     const bool adds = axial && -m.NEd * moments >= 0;
@@ -317,7 +440,7 @@ class AngleSectionCheck {
     c.NRd = adds ? axialResistance_ : m.NRd;
     c.rN = axial && c.NRd > 0 ? -m.NEd / c.NRd : 0;
     if (strength > 0) {
-      c.sShift = shift / strength;
+      c.sShift = t.shift / strength;
       c.s1 = stress1 / strength;
       c.s2 = stress2 / strength;
     }
@@ -328,17 +451,27 @@ class AngleSectionCheck {
 
   // The governing fibre: the largest of point 1 (the first of equal ones),
   // the heel unless point 1 is strictly larger, point 3 only when strictly
-  // larger than that.
+  // larger than that. The toes' arcs add the points where the sum, linear
+  // along each part, is largest and smallest.
   struct Governing {
-    const FibreTerms* terms;
+    FibreTerms terms;
     FibreSum sum;
   };
-  Governing governing(const std::vector<FibreTerms>& fibres, double M1, double M2) const {
+  Governing governing(const Axes& a, const SumFibres& s, double M1, double M2) const {
     std::array<std::optional<Governing>, 4> best;  // by section point
-    for (const FibreTerms& t : fibres) {
-      const FibreSum s = sumAt(t, M1, M2);
+    auto consider = [&](const FibreTerms& t) {
+      const FibreSum sum = sumAt(t, M1, M2);
       std::optional<Governing>& b = best[t.f.point];
-      if (!b || s.IR > b->sum.IR) b = Governing{&t, s};
+      if (!b || sum.IR > b->sum.IR) b = Governing{t, sum};
+    };
+    for (const FibreTerms& t : s.fibres) consider(t);
+    const AngleOutline& o = gross_.outline();
+    for (const ArcPart& arc : s.arcs) {
+      const double k1 = arc.terms.keeps1 ? M1 : 0, k2 = arc.terms.keeps2 ? M2 : 0;
+      const double gy = k1 * arc.g1.y + k2 * arc.g2.y + a.dM1 * arc.d1.y + a.dM2 * arc.d2.y;
+      const double gz = k1 * arc.g1.z + k2 * arc.g2.z + a.dM1 * arc.d1.z + a.dM2 * arc.d2.z;
+      const ArcExtremes e = toeArcExtremesBetween(o, arc.leg, arc.thetaFrom, arc.thetaTo, gy, gz);
+      for (int i = 0; i < e.count; ++i) consider(arc.at(a, e.at[i].y, e.at[i].z));
     }
     Governing g = best[1]->sum.IR > best[2]->sum.IR ? *best[1] : *best[2];
     if (best[3]->sum.IR > g.sum.IR) g = *best[3];
@@ -354,19 +487,28 @@ class AngleSectionCheck {
     return std::fabs(ratio) > 0 ? 1 / std::fabs(ratio) : HUGE_VAL;
   }
   // The smallest resistance of the section in compression about the axis.
-  double compressionResistance(int axis) const {
-    return std::min(compression_->resistance(axis, 1), compression_->resistance(axis, -1));
-  }
+  double compressionResistance(int axis) const { return compressionResistance_[axis]; }
   // The resistance the row shows for the moment M about the axis at the
   // fibre, on M's section: where the section leaves the fibre out or the
   // axis passes through it, the axis' smallest.
   double shownResistance(int axis, bool kept, double ratio) const {
-    const double smallest = bending_.resistance(axis);
+    const double smallest = bendingResistance_[axis];
     return kept && !onAxis(ratio, smallest) ? resistanceOf(ratio) : smallest;
+  }
+  // The part of a leg's shear area that the axial force's section keeps:
+  // in class 4 under compression the strip that Aeff leaves out of the leg
+  // carries no axial force, and a high shear has nothing there to reduce
+  // (EN 1993-1-1 6.2.10(3) with Aeff: NV,Rd = (Aeff - rho x the shear area
+  // Aeff keeps) fy / gamma M0).
+  ReducedShearArea keptShearArea(const ReducedShearArea& area, int leg) const {
+    if (!compression_) return area;
+    const LegStrip& lost = compression_->strips().of(leg);
+    if (!lost.any()) return area;
+    return effectiveShearArea(area, (lost.to - lost.from) * m_.tw);
   }
   // Whether a term of the sum at the fibre is reduced for shear.
   bool reducedForShear(const Governing& g) const {
-    return shear_.strength(g.terms->f.point) < 1 || g.sum.NRd < m_.NRd;
+    return shear_.strength(g.terms.f.point) < 1 || g.sum.NRd < m_.NRd;
   }
   // The end of element 4: position, section point and clause, with 6.2.8
   // (6.2.10 with axial force) where the sum takes a term reduced for shear.
@@ -376,15 +518,16 @@ class AngleSectionCheck {
     return position(x) + "L, point: " + rowNumber(point, "0") + ", Ch " + clause + ")";
   }
   // Formula and numbers of a sum at its governing fibre: "IR =
-  // NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = " (with the shift moments
-  // "+dMy,Ed/My,Aeff,Rd+dMz,Ed/Mz,Aeff,Rd" after the axial term, at a
-  // fibre of a leg at (1 - rho) fy "MV,y,Rd") and each term as it is added,
-  // the magnitudes of NEd, the shift moments and the moments over the
-  // resistances that the sum takes there, with the signs of their ratios
-  // relative to the sum's, so that the printed sum is its ratio. A term
-  // that adds nothing there is left out of both.
+  // NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = " (with the shift moments after the
+  // axial term: "+dMy,Ed/My,Aeff,Rd+dMz,Ed/Mz,Aeff,Rd" on the section in
+  // compression, "+dMy,Ed/My,Rd+dMz,Ed/Mz,Rd" on the moments' sections
+  // outside it; at a fibre of a leg at (1 - rho) fy "MV,y,Rd") and each
+  // term as it is added, the magnitudes of NEd, the shift moments and the
+  // moments over the resistances that the sum takes there, with the signs
+  // of their ratios relative to the sum's, so that the printed sum is its
+  // ratio. A term that adds nothing there is left out of both.
   RowTexts texts(const Axes& a, const Governing& g, double M1, double M2) const {
-    const FibreTerms& t = *g.terms;
+    const FibreTerms& t = g.terms;
     const FibreSum& c = g.sum;
     const double strength = std::max(0.0, shear_.strength(t.f.point));
     const double sign = c.rN + c.sShift + c.s1 + c.s2 < 0 ? -1 : 1;
@@ -403,34 +546,34 @@ class AngleSectionCheck {
              ",Rd";
     };
     const RowText axial = f(std::fabs(m_.NEd)) + "/" + f(c.NRd);
-    if (t.keepsN) add("NEd/NRd", axial, c.rN);
-    if (compression_ && t.keepsN) {
+    add("NEd/NRd", axial, c.rN);
+    if (compression_) {
+      const char* section = t.inside ? ",Aeff" : "";
       auto addShift = [&](char axis, int index, double dM, double perkNm) {
         if (dM == 0 || onAxis(perkNm, compressionResistance(index))) return;
-        add(std::string("dM") + axis + ",Ed/" + rd(axis, ",Aeff"),
+        add(std::string("dM") + axis + ",Ed/" + rd(axis, section),
             f(std::fabs(dM)) + "/" + f(strength * resistanceOf(perkNm)), dM * perkNm);
       };
       addShift(a.name1, a.axis1, a.dM1, t.shift1);
       addShift(a.name2, a.axis2, a.dM2, t.shift2);
     }
     auto addMoment = [&](char axis, int index, double M, bool kept, double perkNm, double s) {
-      if (!kept || onAxis(perkNm, bending_.resistance(index))) return;
+      if (!kept || onAxis(perkNm, bendingResistance_[index])) return;
       add(std::string("M") + axis + ",Ed/" + rd(axis, ""),
           f(std::fabs(M)) + "/" + f(strength * resistanceOf(perkNm)), s);
     };
     addMoment(a.name1, a.axis1, M1, t.keeps1, t.r1, c.s1);
     addMoment(a.name2, a.axis2, M2, t.keeps2, t.r2, c.s2);
-    if (formula.empty()) add("NEd/NRd", axial, 0);
     return {"IR = " + formula + " = ", numbers + " = ", ""};
   }
 
   // The sum at the section points: its governing fibre raises the row.
   Governing sumAtPoint(SectionRow row, const Axes& a, double M1, double M2, double x) {
-    const Governing g = governing(fibres(a, M1, M2), M1, M2);
+    const Governing g = governing(a, fibres(a, M1, M2), M1, M2);
     if (g.sum.IR > row.IR) {
       const RowTexts t = texts(a, g, M1, M2);
       raise(m_, row, g.sum.IR, t.formula, t.numbers,
-            pointClause(x, g.terms->f.point, reducedForShear(g)));
+            pointClause(x, g.terms.f.point, reducedForShear(g)));
     }
     return g;
   }
@@ -445,12 +588,14 @@ class AngleSectionCheck {
     const double My = m.MyEd, Mz = m.MzEd;
     // The legs under the point's shears (6.2.8(3)) and NV,Rd (6.2.10(3)).
     shear_ = legShear(m);
-    axialResistance_ = shearReducedAxialResistance(m, m.NRd, {shear_.h, shear_.b});
+    axialResistance_ =
+        shearReducedAxialResistance(m, m.NRd, {keptShearArea(shear_.h, kLegH),
+                                                keptShearArea(shear_.b, kLegB)});
 
     // N + My + Mz (6.2.1(7), 6.2.9.3). The governing fibre's resistances
     // stay those at fy: the member checks read them.
     const Governing gYz = sumAtPoint(row1_, yz(), My, Mz, x);
-    const FibreTerms& t = *gYz.terms;
+    const FibreTerms& t = gYz.terms;
     m.MyRdGammaM1 = shownResistance(kAngleAxisY, t.keeps1, t.r1);
     m.MzRdGammaM1 = shownResistance(kAngleAxisZ, t.keeps2, t.r2);
 
@@ -474,8 +619,11 @@ class AngleSectionCheck {
   const AngleSection gross_;
   const AngleShiftMoments shift_;
   std::optional<AngleSection> compression_;  // class 4 in compression
-  // The fibres of the y/z and the u/v sum for each pair of signs (+, -, 0).
-  std::array<std::array<std::optional<std::vector<FibreTerms>>, 9>, 2> fibres_;
+  std::array<double, kAngleAxes> bendingResistance_{}, compressionResistance_{};
+  // The fibres of the y/z and the u/v sum for each combination of signs
+  // (+, -, 0) of the moments and of the moments with their shifts that the
+  // points meet, by a key of the row and the signs.
+  std::deque<std::pair<int, SumFibres>> fibres_;
   double cosA_ = 1, sinA_ = 0;
   LegShear shear_{};            // the legs at the point
   double axialResistance_ = 0;  // NV,Rd at the point

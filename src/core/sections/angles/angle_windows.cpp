@@ -16,11 +16,13 @@ namespace {
 
 using Row = CaptionedControl;
 
-constexpr Row kEqualRows[] = {{"h =", "sth"},   {"b =", "stb"},   {"t =", "sttw"},
-                              {"r =", "str"},   {"ey =", "stey"}, {"ez =", "stez"},
+constexpr Row kEqualRows[] = {catalogueDimension("h =", "sth"), catalogueDimension("b =", "stb"),
+                              catalogueDimension("t =", "sttw"), catalogueDimension("r =", "str"),
+                              {"ey =", "stey"}, {"ez =", "stez"},
                               {"u1 =", "stu1"}, {"u2 =", "stu2"}, {"v1 =", "stv1"}};
-constexpr Row kUnequalRows[] = {{"h =", "sth"},   {"b =", "stb"},   {"t =", "sttw"},
-                                {"r =", "str"},   {"ey =", "stey"}, {"ez =", "stez"},
+constexpr Row kUnequalRows[] = {catalogueDimension("h =", "sth"), catalogueDimension("b =", "stb"),
+                                catalogueDimension("t =", "sttw"), catalogueDimension("r =", "str"),
+                                {"ey =", "stey"}, {"ez =", "stez"},
                                 {"u1 =", "stu1"}, {"u2 =", "stu2"}, {"v1 =", "stv1"},
                                 {"v3 =", "stv3"}};
 

@@ -7,14 +7,24 @@
 // leaves out every load in y.
 //
 // Where this departs from the plain formulas:
-// - Where the shear leaves no moment resistance (VzEd >= VzRd, rho = 1, so
+// - Where the shear leaves no moment resistance (VzEd >= Vpl,Rd, rho = 1, so
 //   MV,y,Rd = 0), the bending and combined rows take the sum Vz,Ed/Vz,Rd +
 //   My,Ed/My,Rd (with |NEd/NRd| for the combined row), finite and above 1,
 //   instead of dividing by 0. An axial force at or above NRd (n >= 1,
 //   MN,y,Rd <= 0) takes the linear sum of 6.2.1(7) in the combined row.
+// - rho of 6.2.8(3) follows the plastic shear resistance Vpl,Rd = A fy /
+//   (sqrt 3 gamma M0) of 6.2.6(2), as in every other family; the shear
+//   row keeps the elastic Vz,Rd of 6.2.6(4) (1.5 V / A at the mid-plane),
+//   two thirds of it. High shear begins at half of Vpl,Rd.
 // - With high shear the whole rectangle carries (1 - rho) fy (6.2.10(3)):
 //   MN,y,Rd takes n = |NEd| / ((1 - rho) NRd), and the linear sum divides
-//   NEd by (1 - rho) NRd, as MV,y,Rd = (1 - rho) Mpl,y,Rd.
+//   NEd by (1 - rho) NRd, as MV,y,Rd = (1 - rho) Mpl,y,Rd. An axial force
+//   beside a high shear is checked against NV,Rd = (1 - rho) NRd at every
+//   point, with or without a moment there (row 1, Ch 6.2.10): a section that
+//   cannot carry N and V together does not pass where the moment is 0,
+//   and the row moves smoothly as the moment goes to 0. Where rho is 1
+//   that check is |NEd|/NRd + Vz,Ed/Vz,Rd, as the rows with a moment take
+//   it (the shared check of the other families shows no resistance left).
 // - The axial row names the position of calculation point 5 only where
 //   that point exists; with fewer points it names none.
 // - Lateral-torsional buckling is checked whenever a moment My acts, with
@@ -50,13 +60,19 @@ namespace {
 RowText f1(double v) { return rowNumber(v); }
 RowText f2(double v) { return rowNumber(v, "0.00"); }
 
-// Shear is high above half the shear resistance (EN 1993-1-1 6.2.8(2)).
-bool highShear(const Model& m) { return m.VzEd > 0.5 * m.VzRd; }
+// The whole rectangle is the shear area (hw = h, tw = t).
+double shearAreaOf(const Model& m) { return static_cast<double>(m.hw) * m.tw; }
 
-// The whole rectangle is the shear area (hw = h, tw = t): a high shear
-// leaves it (1 - rho) fy (6.2.8(3)).
+// Vpl,Rd of EN 1993-1-1 6.2.6(2), which rho of 6.2.8(3) takes: 1.5 times
+// the elastic Vz,Rd of the shear row.
+double plasticShear(const Model& m) { return plasticShearResistance(m, shearAreaOf(m)); }
+
+// Shear is high above half the plastic shear resistance (6.2.8(2)).
+bool highShear(const Model& m) { return m.VzEd > 0.5 * plasticShear(m); }
+
+// A high shear leaves the rectangle (1 - rho) fy (6.2.8(3)).
 ReducedShearArea shearArea(const Model& m) {
-  return reducedShearArea(m.VzEd, m.VzRd, static_cast<double>(m.hw) * m.tw);
+  return reducedShearArea(m.VzEd, plasticShear(m), shearAreaOf(m));
 }
 
 // NRd of the section whose shear area carries (1 - rho) fy (6.2.10(3)),
@@ -69,7 +85,7 @@ double axialResistance(const Model& m) {
 void bending(Model& m, const RowText& at) {
   const RowText M = f1(m.MyEd);
   if (m.MVyRd > 0) {
-    const bool reduced = !(m.VzEd < 0.5 * m.VzRd);
+    const bool reduced = !(m.VzEd < 0.5 * plasticShear(m));
     raiseRow(m, sectionRow1(m), m.MyEd / m.MVyRd,
                     reduced ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
                     M + "/" + f1(m.MVyRd) + " = ",
@@ -110,6 +126,26 @@ void axialWithBending(Model& m, const RowText& at) {
                   gross + f1(m.VzEd) + "/" + f1(m.VzRd) + "+" + M + "/" +
                       f1(m.MplyRd) + " = ",
                   at + "L; Ch 6.2.1/6.2.9)");
+}
+
+// The axial force beside a high shear at one point, row 1: |NEd| over
+// NV,Rd, the axial resistance of the rectangle at (1 - rho) fy
+// (6.2.10(3)) that the rows with a moment take, by the shared section
+// check of the other families (checkAxialForceWithShear, at x/L).
+// Where rho is 1 the bar keeps its own finite form of the rows without a
+// resistance left: |NEd|/NRd + Vz,Ed/Vz,Rd, the rows with a moment less
+// their moment term.
+void axialBesideHighShear(Model& m, double x, const RowText& at) {
+  const ReducedShearArea shear = shearArea(m);
+  if (m.NEd == 0 || !(shear.rho > 0)) return;
+  const double N = std::abs(m.NEd);
+  if (shear.rho < 1) {
+    checkAxialForceWithShear(m, x, axialResistance(m));
+    return;
+  }
+  raiseRow(m, sectionRow1(m), N / m.NRd + m.VzEd / m.VzRd, "IR = NEd/NRd+Vz,Ed/Vz,Rd = ",
+           f1(N) + "/" + f1(m.NRd) + "+" + f1(m.VzEd) + "/" + f1(m.VzRd) + " = ",
+           at + "L; Ch 6.2.10)");
 }
 
 // Buckling is checked about the axis: its length factor above 0.002.
@@ -178,13 +214,14 @@ bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
 }  // namespace
 
 void calcMVNRdFlatbar(Model& m) {
-  // EN 1993-1-1 6.2.8(3): rho = (2 VEd / Vpl,Rd - 1)^2 above half Vpl,Rd.
-  // The shear area is the whole rectangle (hw = h, tw = t): MV = (1 - rho)
+  // EN 1993-1-1 6.2.8(3): rho = (2 VEd / Vpl,Rd - 1)^2 above half Vpl,Rd
+  // (Vpl,Rd of 6.2.6(2), not the elastic Vz,Rd of the shear row). The
+  // shear area is the whole rectangle (hw = h, tw = t): MV = (1 - rho)
   // Mpl.
   const ReducedShearArea shear = shearArea(m);
   const double tw = m.tw, hw = m.hw;
   m.MVyRd = m.MplyRd - shear.rho * tw * hw * hw / 4 / 1e6 * m.fy / m.gammaM0;
-  // rho = 1 (VEd at or above Vz,Rd) leaves the rectangle no moment: 0, not
+  // rho = 1 (VEd at or above Vpl,Rd) leaves the rectangle no moment: 0, not
   // the rounding residue of the difference above, which took the rows past
   // the sum they take without a moment resistance and divided N by the
   // (1 - rho) NRd of 0.
@@ -222,6 +259,7 @@ void checkSectionFlatbar(Model& m) {
     calcMVNRdFlatbar(m);
     const RowText x = " (" + rowNumber(at(m.calcPointX, i), "0.00");
     if (m.MyEd != 0) bending(m, x);
+    axialBesideHighShear(m, at(m.calcPointX, i), x);
     if (m.MyEd != 0 && m.NEd != 0) axialWithBending(m, x);
     if (m.VzEd != 0)
       raiseRow(m, sectionRow3(m), m.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",

@@ -5,7 +5,8 @@
 // for every action, and My,Rd is the plastic resistance even when the
 // elastic-design setting is on. Its shear resistance takes the elastic peak
 // of the shear stress of a rectangle (1.5 V / A), which lies below the
-// plastic shear resistance of 6.2.6(2).
+// plastic shear resistance of 6.2.6(2); rho of 6.2.8(3) takes the plastic
+// one (flatbar_check.cpp).
 #include <cmath>
 
 #include "base/number_format.h"

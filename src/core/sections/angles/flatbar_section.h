@@ -53,9 +53,10 @@ std::span<const SectionWindowDescription> flatbarSectionWindows();
 
 // --- checks (flatbar_check.cpp) --------------------------------------------
 
-// MV,y,Rd = (1 - rho) MplyRd for the shear VzEd (EN 1993-1-1 6.2.8, rho = 0
-// up to VzEd = 0.5 VzRd) and MN,y,Rd = (1 - n^2) MV,y,Rd for n = |NEd| /
-// NRd (the plastic interaction of a rectangle, EN 1993-1-1 6.2.9.1).
+// MV,y,Rd = (1 - rho) MplyRd for the shear VzEd (EN 1993-1-1 6.2.8, rho of
+// Vpl,Rd = A fy / (sqrt 3 gamma M0), 0 up to VzEd = 0.5 Vpl,Rd) and MN,y,Rd
+// = (1 - n^2) MV,y,Rd for n = |NEd| / ((1 - rho) NRd) (the plastic
+// interaction of a rectangle, EN 1993-1-1 6.2.9.1, 6.2.10(3)).
 void calcMVNRdFlatbar(Model& m);
 
 // The cross-section checks at every calculation point (rows 1 to 3,

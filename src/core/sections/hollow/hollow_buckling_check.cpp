@@ -104,7 +104,7 @@ class BucklingCheck {
     a.text.numbers = f1(m_.NEd) + "/" + f1(a.NbRd);
   }
 
-  void close(AxisRow& a, const char* clause) {
+  void close(AxisRow& a, const std::string& clause) {
     setRowRatio(a.text, a.IR, clause);
     a.color = resultColor(m_, a.IR);
   }
@@ -182,7 +182,8 @@ class BucklingCheck {
       }
       a->text.formula = formula;
       a->text.numbers = numbers;
-      close(*a, " (Ch 6.3.3)");
+      close(*a, clauseNamingMemberClass(m, actions.classes, {m.sectionClassMy, m.sectionClassMz},
+                                        My || !axial, Mz, " (Ch 6.3.3)"));
     }
     return true;
   }

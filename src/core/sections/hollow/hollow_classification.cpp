@@ -31,11 +31,15 @@
 // tension and cannot buckle, whatever few fibres of its thickness lie on
 // the compressed side. Their elastic stress is taken at their mid-plane.
 //
-// An axial force that alone compresses the whole flat part of the two
-// gradient walls (NEd >= A_w fy / gamma M0, axialForceCompressesWholeWeb,
-// the rule of every family) leaves them wholly compressed whatever the
-// moments: alpha = 1 (under one moment alpha reaches 1 there by the band;
-// under N + My + Mz the turned axis could leave them a smaller share).
+// The plastic distributions carry N at fy / gamma M0 (classStrength),
+// those of the resistances and of EN 1993-1-5 7.1(5); "fy" above and
+// below is that strength. Under one moment alpha reaches 1 by the band
+// where the axial force alone compresses the whole flat part of the two
+// gradient walls, NEd >= A_w fy / gamma M0 (with fy in the band's share it
+// stepped from 0.5 (1 + 1 / gamma M0) to 1 there); under N + My + Mz,
+// where the turned axis could leave them a smaller share, that force
+// leaves them wholly compressed whatever the moments
+// (axialForceCompressesWholeWeb): alpha = 1.
 //
 // Under N + My + Mz the section has one class (classifyHollowNMyMz, EN
 // 1993-1-1 5.5.2(6)), each wall under the stresses at its own position:
@@ -147,13 +151,13 @@ Box4 wallsOf(const Model& m) {
 bool uniformWallCompressed(const Model& m, float N, bool aboutY) {
   if (!(N < 0)) return true;
   const Box4 w = wallsOf(m);
-  const double area = 1000.0 * N / m.fy;
+  const double area = 1000.0 * N / classStrength(m);
   return aboutY ? w.walls.compressesPoint(0, 1, area, 0, w.zf)
                 : w.walls.compressesPoint(1, 0, area, w.yw, 0);
 }
 
 int16_t classify(Model& m, const Walls& w, float N, float M) {
-  const double eps = m.epsilon, fy = m.fy;
+  const double eps = m.epsilon, fy = classStrength(m);
   const float gradient = w.gradientWidth / w.gradientT;
   const float uniform = w.uniformWidth / w.uniformT;
   const double sM = std::fabs(M * 1e6 / w.I * w.gradientWidth / 2.0);
@@ -169,9 +173,7 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
   } else if (N > 0) {
     // Compression with bending, alpha > 0.5; 1 where N alone compresses
     // the gradient walls whole.
-    const double alpha = axialForceCompressesWholeWeb(m, N, w.axialArea)
-                             ? 1.0
-                             : symmetricWebShare(N * 1000.0, w.axialArea, fy);
+    const double alpha = symmetricWebShare(N * 1000.0, w.axialArea, fy);
     web = internalPartClass(gradient, eps, alpha, s1 / s2, true);
   } else if (M != 0) {
     // Tension with bending, alpha < 0.5; none where the tension yields the
@@ -233,7 +235,7 @@ int16_t classifyHollowNMz(Model& m, float N, float M) {
 int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
   if (My == 0) return classifyHollowNMz(m, N, Mz);
   if (Mz == 0) return classifyHollowNMy(m, N, My);
-  const double eps = m.epsilon, fy = m.fy;
+  const double eps = m.epsilon, fy = classStrength(m);
   m.webClass = m.flangeClass = 1;
   // A tension that yields the whole section leaves nothing compressed.
   if (-1000.0 * N >= double(m.A) * fy) return 1;

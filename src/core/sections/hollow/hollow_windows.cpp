@@ -57,14 +57,15 @@ using Row = CaptionedControl;
 
 // The hot-finished sections have the one corner radius of EN 10210-2.
 constexpr const char* kHotRadiusTip = " r = 1.5*t ";
-constexpr Row kHotRows[] = {{"h =", "sth"},
-                            {"b =", "stb"},
-                            {"t =", "sttw"},
-                            {"r =", "str", false, nullptr, "mm", kHotRadiusTip},
+constexpr Row kHotRows[] = {catalogueDimension("h =", "sth"),
+                            catalogueDimension("b =", "stb"),
+                            catalogueDimension("t =", "sttw"),
+                            catalogueDimension("r =", "str", nullptr, kHotRadiusTip),
                             {"g =", "ostg"},
                             {"S =", "ostf"}};
-constexpr Row kColdRows[] = {{"h =", "sth"},  {"b =", "stb"}, {"t =", "sttw"},
-                             {"r =", "str"},  {"g =", "ostg"}, {"S =", "ostf"}};
+constexpr Row kColdRows[] = {catalogueDimension("h =", "sth"), catalogueDimension("b =", "stb"),
+                             catalogueDimension("t =", "sttw"), catalogueDimension("r =", "str"),
+                             {"g =", "ostg"},                   {"S =", "ostf"}};
 
 // The property captions of p07 to p09 (p06 writes those of the I windows).
 constexpr Row kPropertyLeft[] = {{"A =", "osta"},       {"Iy =", "ostiy"},

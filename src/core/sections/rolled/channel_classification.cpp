@@ -34,9 +34,9 @@
 // classBeyondPlastic are those of the I sections (i_classification.cpp).
 //
 // An axial force that alone compresses the whole flat part d of the web
-// (NEd >= d tw fy / gamma M0, axialForceCompressesWholeWeb, the rule of
-// every family) leaves it wholly compressed whatever the moments: alpha =
-// 1 under N + My + Mz, and under N + Mz the web is a compression part
+// (NEd >= d tw fy / gamma M0, axialForceCompressesWholeWeb, where the
+// moments turn the axis) leaves it wholly compressed whatever the moments:
+// alpha = 1 under N + My + Mz, and under N + Mz the web is a compression part
 // even where Mz, stretching the back, puts the plastic axis beyond its
 // mid-plane (a negligible My must not change that).
 //

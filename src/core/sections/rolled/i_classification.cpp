@@ -25,9 +25,12 @@
 // compression part (EN 1993-1-1 5.5.2(3), Table 5.2, whose parts are
 // measured at their mid-planes).
 //
-// An axial force that alone compresses the whole flat part d (NEd >= d tw
-// fy / gamma M0, axialForceCompressesWholeWeb, the rule of every family)
-// leaves the web wholly compressed whatever the moments: alpha = 1.
+// The plastic distributions carry N at fy / gamma M0 (classStrength),
+// those of the resistances and of EN 1993-1-5 7.1(5); "fy" below is that
+// strength. The web's share under N + My reaches 1 where N alone
+// compresses the whole flat part d, NEd >= d tw fy / gamma M0: alpha grows
+// to 1 there, with no step (the share took fy beside a threshold at fy /
+// gamma M0, and stepped from 0.5 (1 + 1 / gamma M0) to 1).
 //
 // Under N + My + Mz the section has one class (classifyINMyMz, 5.5.2(6)):
 // the web of an I lies on the z axis, where Mz puts no elastic stress at
@@ -111,7 +114,9 @@ int16_t flangeInCompression(float ctf, double eps) {
 }
 
 // The tension (kN, positive) that yields the whole section.
-bool tornByTension(const Model& m, float N) { return -1000.0 * N >= double(m.A) * m.fy; }
+bool tornByTension(const Model& m, float N) {
+  return -1000.0 * N >= double(m.A) * classStrength(m);
+}
 
 
 }  // namespace
@@ -135,10 +140,8 @@ WebStressState webUnderNMy(const Model& m, float N, float M, double sz) {
   w.s1 = sM - sN + sz;   // end of d where the bending gives tension
   w.s2 = -sM - sN + sz;  // end of d where the bending gives compression
   const double F = 1000.0 * N - sz * double(m.d) * m.tw;  // N, compression positive
-  w.alpha = symmetricWebShare(F, double(m.d) * m.tw, m.fy);
-  // N alone compresses the whole flat part: wholly compressed whatever the
-  // moments.
-  if (axialForceCompressesWholeWeb(m, N, double(m.d) * m.tw)) w.alpha = 1;
+  // 1 where the web's force wholly compresses d.
+  w.alpha = symmetricWebShare(F, double(m.d) * m.tw, classStrength(m));
   w.psi = w.s2 == 0 ? 0.0 : w.s1 / w.s2;
   return w;
 }
@@ -172,7 +175,7 @@ bool compressionFlangeOfMyCompressed(const Model& m, float N) {
   // flange's outer half first (the root radii lie below the flange, on the
   // tension side once the axis enters it): the mid-plane is compressed
   // while that is at least half the flange.
-  return !(N < 0) || -1000.0 * N <= (double(m.A) - double(m.b) * m.tf) * m.fy;
+  return !(N < 0) || -1000.0 * N <= (double(m.A) - double(m.b) * m.tf) * classStrength(m);
 }
 
 int16_t classifyINMy(Model& m, float N, float M) {
@@ -193,7 +196,7 @@ int16_t classifyINMy(Model& m, float N, float M) {
 }
 
 int16_t classifyINMz(Model& m, float N, float M) {
-  const double fy = m.fy;
+  const double fy = classStrength(m);
   // The web lies on the z axis: the axial force alone stresses it.
   const int16_t web = N > 0 ? webInCompression(m.d / m.tw, m.epsilon) : int16_t{1};
   int16_t flange = 1;
@@ -237,7 +240,7 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
   auto biaxialAxis = [&]() -> const PlasticAxis& {
     if (!biaxial)
       biaxial = plasticSectionOfI({m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2})
-                    .biaxialAxis(1000.0 * N / m.fy, std::fabs(My), std::fabs(Mz));
+                    .biaxialAxis(1000.0 * N / classStrength(m), std::fabs(My), std::fabs(Mz));
     return *biaxial;
   };
   // The class cannot fall as alpha grows: the plastic distribution is
@@ -264,10 +267,11 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
     // My leaves the class of N + My.
     const double fillets = std::max(0.0, double(m.A) - 2.0 * m.b * m.tf - hw * m.tw);
     if (fillets > 0) {
-      const double tension = std::max(0.0, -1000.0 * N - fillets * m.fy);
+      const double f = classStrength(m);
+      const double tension = std::max(0.0, -1000.0 * N - fillets * f);
       const PlasticAxis axis =
           plasticSectionOfI({m.b, m.tf, zf, m.b, m.tf, -zf, m.tw, -hw / 2, hw / 2})
-              .biaxialAxis(-tension / m.fy, std::fabs(My), std::fabs(Mz));
+              .biaxialAxis(-tension / f, std::fabs(My), std::fabs(Mz));
       alpha = compressedShare(axis, m.b / 2.0, zf, m.b / 2.0 - m.c, zf);
     } else {
       alpha = compressedShare(biaxialAxis(), m.b / 2.0, zf, m.b / 2.0 - m.c, zf);

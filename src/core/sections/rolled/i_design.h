@@ -63,8 +63,8 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
 // stresses s1 and s2 (MPa, tension positive) at the ends of d where the
 // bending gives tension and compression, psi = s1 / s2 (0 when s2 = 0) and
 // alpha, the compressed share of d in the plastic distribution with the
-// web's axial force F = N - sz d tw (symmetricWebShare over d tw); 1 where
-// N alone compresses the whole of d (axialForceCompressesWholeWeb).
+// web's axial force F = N - sz d tw (symmetricWebShare over d tw at fy /
+// gamma M0, classStrength): 1 where F compresses the whole of d.
 struct WebStressState {
   double s1, s2, psi, alpha;
 };

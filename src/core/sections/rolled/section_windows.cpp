@@ -14,25 +14,30 @@ namespace {
 
 using Row = CaptionedControl;
 
-// Dimension rows of the windows.
-constexpr Row kIRows[] = {{"h =", "sth"},  {"b =", "stb"}, {"tw =", "sttw"},
-                          {"tf =", "sttf"}, {"r =", "str"}, {"g =", "ostg"},
+// Dimension rows of the windows: the size's dimensions, then the mass and
+// the surface the section's calculation gives.
+constexpr Row kIRows[] = {catalogueDimension("h =", "sth"),   catalogueDimension("b =", "stb"),
+                          catalogueDimension("tw =", "sttw"), catalogueDimension("tf =", "sttf"),
+                          catalogueDimension("r =", "str"),   {"g =", "ostg"},
                           {"S =", "ostf"}};
-constexpr Row kUPERows[] = {{"h =", "sth"},   {"b =", "stb"},   {"tw =", "sttw"},
-                            {"tf =", "sttf"}, {"r =", "str"},   {"et =", "ste"},
-                            {"es =", "stes"}, {"g =", "ostg"},  {"S =", "ostf"}};
-constexpr Row kUNPRows[] = {{"h =", "sth"},   {"b =", "stb"},   {"tw =", "sttw"},
-                            {"tf =", "sttf"}, {"r1 =", "str1"}, {"r2 =", "str2"},
-                            {"et =", "ste"},  {"es =", "stes"}, {"g =", "ostg"},
+constexpr Row kUPERows[] = {catalogueDimension("h =", "sth"),   catalogueDimension("b =", "stb"),
+                            catalogueDimension("tw =", "sttw"), catalogueDimension("tf =", "sttf"),
+                            catalogueDimension("r =", "str"),   {"et =", "ste"},
+                            {"es =", "stes"},                   {"g =", "ostg"},
                             {"S =", "ostf"}};
-constexpr Row kPFCRows[] = {{"h =", "sth"},
-                            {"b =", "stb"},
-                            {"tw =", "sttw"},
-                            {"tf =", "sttf"},
+constexpr Row kUNPRows[] = {catalogueDimension("h =", "sth"),   catalogueDimension("b =", "stb"),
+                            catalogueDimension("tw =", "sttw"), catalogueDimension("tf =", "sttf"),
+                            catalogueDimension("r1 =", "str1"), catalogueDimension("r2 =", "str2"),
+                            {"et =", "ste"},                    {"es =", "stes"},
+                            {"g =", "ostg"},                    {"S =", "ostf"}};
+constexpr Row kPFCRows[] = {catalogueDimension("h =", "sth"),
+                            catalogueDimension("b =", "stb"),
+                            catalogueDimension("tw =", "sttw"),
+                            catalogueDimension("tf =", "sttf"),
                             {"et =", "ste"},
                             {"es =", "stes"},
-                            {"r1 =", "str", false, "lr1"},
-                            {"r2 =", "str2", false, "lr2"},
+                            catalogueDimension("r1 =", "str", "lr1"),
+                            catalogueDimension("r2 =", "str2", "lr2"),
                             {"g =", "ostg"},
                             {"S =", "ostf"}};
 constexpr Row kWeldedRows[] = {{"h =", "isth", true},   {"b =", "istb1", true},

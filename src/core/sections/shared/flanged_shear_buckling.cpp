@@ -107,7 +107,11 @@ WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, doub
   w.VbwRd = webPanel(m).Vbw;
   const FlangedPlastic p = flangedPlasticMoment(m, MplRd, s, MyEd >= 0, lost, m.NEd, yRef);
   w.MplRd = p.MN;
-  w.webCompressed = p.webCompressed;
+  // A point without a moment has no sense of bending: the web is wholly
+  // compressed where it is in either sense (sections/shared/
+  // web_shear_bending.h).
+  w.webCompressed =
+      p.webCompressed || (MyEd == 0 && axialForceCompressesWebOf(m, s, m.NEd, false));
   return w;
 }
 

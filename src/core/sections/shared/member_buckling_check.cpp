@@ -403,6 +403,26 @@ class BucklingCheck {
     return dMy_ != 0 ? "*(My,Ed+dMy,Ed)/(xLT*My,Rd) " : "*My,Ed/(xLT*My,Rd) ";
   }
   const char* mzFormula() const { return dMz_ != 0 ? "*(Mz,Ed+dMz,Ed)/Mz,Rd " : "*Mz,Ed/Mz,Rd "; }
+  // The clause of rows 1 and 2 with their moments' terms (My, Mz: the
+  // terms the rows hold), naming the member's class where its resistances
+  // are not the capacity block's (clauseNamingMemberClass). A section with
+  // two bending cases about y shows the class of each in its block: the
+  // row's is compared with the case of the member moment's sense, the
+  // class of bending alone in that sense.
+  // The T (no family description) carries axial force alone and shows
+  // the effective My,Rd its shift moment takes in its block: its rows take
+  // that one.
+  // A trial combination's check writes no row (ratiosOnly).
+  std::string clauseNamingClasses(const std::string& clause, bool My, bool Mz) const {
+    if (!family_ || m_.ratiosOnly) return clause;
+    Model& m = m_;
+    double blockY = m.sectionClassMy;
+    if (My && family_->bendingClassY && family_->classifyNMy)
+      blockY = family_->classifyNMy(m, 0, checked_.MyEd > 0 ? 10.0f : -10.0f);
+    return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, My, Mz,
+                                   clause);
+  }
+
   // The moment terms of the ratios: |My,Ed| / (chi_LT My,Rd), Mz,Ed / Mz,Rd.
   double myTerm() const { return std::fabs(part_.MyEd) / (MyRd() * part_.chiLT); }
   double mzTerm() const { return checked_.MzEd / MzRd(); }
@@ -490,7 +510,8 @@ class BucklingCheck {
       r2.formula += std::string("+kzz") + mzFormula();
       r2.numbers += "+" + f2(m.kzz) + numbers;
     }
-    const char* clause = dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)";
+    const std::string clause = clauseNamingClasses(
+        dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)", My, Mz);
     setRowRatio(r1, irY_, clause);
     setColor(m.bucklingRow1Color, irY_);
     setRowRatio(r2, irZ_, clause);
@@ -551,9 +572,10 @@ class BucklingCheck {
     r1.numbers = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
     r2.formula = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
     r2.numbers = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers;
-    setRowRatio(r1, irY_, " (Ch 6.3.1)");
+    const std::string clause = clauseNamingClasses(" (Ch 6.3.1)", true, true);
+    setRowRatio(r1, irY_, clause);
     setColor(m.bucklingRow1Color, irY_);
-    setRowRatio(r2, irZ_, " (Ch 6.3.1)");
+    setRowRatio(r2, irZ_, clause);
     setColor(m.bucklingRow2Color, irZ_);
     return true;
   }
@@ -637,8 +659,8 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
     m.MzEdMember = MzEdMember;
     putInteractionValues(m, factors);
     m.Weffy = Weffy;
-    // The lateral-torsional values, with the window's texts of them as the
-    // run of the sense showed them.
+    // The lateral-torsional values, and which of them "vipping" shows, as
+    // the run of the sense left them.
     if (settingsInUse(m).useVipping == 1) showLtbValues(m, ltb);
     else putLtbValues(m, ltb);
   }

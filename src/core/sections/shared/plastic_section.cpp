@@ -337,6 +337,8 @@ double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1,
   return more / (more - less);
 }
 
+double classStrength(const Model& m) { return m.fy / m.gammaM0; }
+
 bool axialForceCompressesWholeWeb(const Model& m, double NEd, double webArea) {
   return NEd > 0 && 1000.0 * NEd >= webArea * m.fy / m.gammaM0;
 }

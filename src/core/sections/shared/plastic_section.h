@@ -188,6 +188,16 @@ PlasticSection plasticSectionOfI(const IPlates& s, double flangeStrength = 1,
 // compressed.
 double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1, double z1);
 
+// The strength (MPa) at which the plastic distributions of the classes
+// carry NEd: fy / gamma M0, that of the resistances they stand for (MN,Rd
+// of 6.2.9.1) and of the whole web in compression of EN 1993-1-5 7.1(5),
+// so that a web's alpha of Table 5.2 grows to 1 exactly where the axial
+// force wholly compresses it, with no step between the two at gamma M0 >
+// 1. (The channels' distributions took it already; the I, the single-
+// symmetric I and the hollow sections took fy beside a threshold at fy /
+// gamma M0.)
+double classStrength(const Model& m);
+
 // alpha of Table 5.2 in closed form for the flat part of the web (or of
 // the two webs) of a section symmetric about the axis of bending: the
 // flanges yield whole, one in tension and one in compression, and the web
@@ -195,7 +205,8 @@ double compressedShare(const PlasticAxis& axis, double y0, double z0, double y1,
 // about its mid-depth, so that its compressed share is 0.5 (1 + r) under
 // compression and 0.5 (1 - r) under tension, r = |force| / (webArea fy)
 // taken at most 1 (webArea the flat depth times the thickness, times the
-// number of webs, mm2; fy MPa). The plastic distribution of this module
+// number of webs, mm2; fy MPa, the strength of the distribution,
+// classStrength). The plastic distribution of this module
 // gives the same share while its axis lies within the flat part, where
 // the section is the webs alone; beyond, the share is 1 or 0 in both. The
 // rolled I and channel (webArea d tw) and the hollow sections and boxes (2
@@ -208,15 +219,15 @@ inline double symmetricWebShare(double force, double webArea, double fy) {
 // Whether the axial force alone compresses the whole of a web: NEd (kN,
 // compression positive) at least the force its area webArea (mm2: the
 // depth times the thickness, times the number of webs) carries at fy /
-// gamma M0. The web carrying N alone then has no fibre in tension,
-// whatever moment comes with N. The one criterion of every family:
-// - EN 1993-1-1 Table 5.2: alpha = 1 for the web's flat part c (d tw of
-//   an I or channel, 2 d tw or 2 c tf of the gradient walls of a hollow
-//   section or box), whatever share the plastic distribution of the
-//   moments would leave it;
-// - EN 1993-1-5 7.1(4) and (5), "the axial force so large that the whole
-//   web is in compression": hw tw over the webs of the axis concerned, in
-//   either sense of the moment.
+// gamma M0. The web carrying N alone then has no fibre in tension. With
+// one moment about the axis of a section symmetric about it the plastic
+// distribution's own share (symmetricWebShare at classStrength) reaches 1
+// exactly there; the classes take it where the moments turn the axis (a
+// channel's web under Mz; a hollow section's walls under N + My + Mz,
+// alpha = 1 whatever share the turned axis would leave them), and EN
+// 1993-1-5 7.1(5) where the moment alone already compresses the whole web
+// of unequal flanges (axialForceCompressesWebOf, sections/shared/
+// web_shear_bending.h).
 bool axialForceCompressesWholeWeb(const Model& m, double NEd, double webArea);
 
 // The height of the plastic neutral axis of pure bending about the

@@ -40,6 +40,13 @@
 // Where this departs from the plain rules:
 // - The flange-loading factor is in My,Rd of the case once; MV,y,Rd does
 //   not multiply it again.
+// - MV,y,Rd is at least (1 - rho) My,Rd of the case: the section whose
+//   shear area alone carries (1 - rho) fy (6.2.8(3)) resists more than
+//   the same section at (1 - rho) fy throughout. A loss taken from the
+//   whole web beside an effective resistance that leaves part of the web
+//   out (the compressed tip of a plate's flat bar in class 4) would
+//   otherwise go below it, down to no resistance left for the smallest
+//   moment of that sense.
 // - MV,y,Rd takes off the moment the webs at (1 - rho) fy lose in the
 //   plastic (or elastic) distribution of the section's plates, each about
 //   its own neutral axis, not the webs' share of (6.30), which EN 1993-1-1
@@ -120,8 +127,10 @@ void beamCheck(Model& m, const BeamFamily& family) {
         // shear; EN 1993-1-5 (7.1) is checked beside it.
         const double VRd = web.buckles && web.VplRd > 0 ? web.VplRd : m.VzRd;
         const int16_t cls = MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
-        const double MVyRd = family.reducedMoment(m, cls, static_cast<float>(MyEd),
-                                                  shearReduction(VzEd, VRd));
+        const double rho = shearReduction(VzEd, VRd);
+        const double caseRd = MyEd > 0 ? m.MyRd2 : double(m.MyRd1);
+        const double MVyRd =
+            std::max(family.reducedMoment(m, cls, static_cast<float>(MyEd), rho), (1 - rho) * caseRd);
         const bool low = VzEd < 0.5 * VRd;
         raiseRow(m, sectionRow1(m), ratio(MyEd, MVyRd),
                  low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",

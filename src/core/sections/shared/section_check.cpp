@@ -245,11 +245,39 @@ class PointChecks {
   RowText where(const std::string& ending) const {
     return " (" + rowNumber(x_, "0.00") + ending;
   }
-  // The end of element 4 of a row with axial force, naming the class cls
-  // the check took where the set asks for it (namesClassWithN).
-  RowText whereWithN(const std::string& ending, double cls) const {
-    return where(set_.namesClassWithN ? clauseNamingClass(ending, static_cast<int>(cls))
-                                      : ending);
+  // The end of element 4 naming the class cls the check took where its
+  // resistances are not those the capacity block shows beside the rows
+  // (other: otherMoment, otherAxial), so that a row never divides by a
+  // value of the quantity the block shows otherwise without saying why.
+  RowText whereNaming(const std::string& ending, double cls, bool other) const {
+    return where(other ? clauseNamingClass(ending, static_cast<int>(cls)) : ending);
+  }
+  // The same for a row with axial force, which also names its class where
+  // the set asks for it (namesClassWithN).
+  RowText whereWithN(const std::string& ending, double cls, bool other) const {
+    return whereNaming(ending, cls, set_.namesClassWithN || other);
+  }
+  // Whether a moment resistance of class cls about the axis is formed
+  // otherwise than the block's, of the section's class under that moment
+  // alone (plastic, elastic or effective: resistanceKind).
+  // A section with two bending cases about y shows the class of each in
+  // its block: the row's is compared with the case of the point's moment.
+  bool otherMoment(const SectionAxis& a, double cls) const {
+    double block = m_.sectionClassMz;
+    if (a.aboutY)
+      block = set_.bendingClassY ? set_.bendingClassY(m_, p_.MyEd) : m_.sectionClassMy;
+    return resistanceKind(m_, cls) != resistanceKind(m_, block);
+  }
+  bool otherMoments(const MomentClasses& c) const {
+    return otherMoment(kAxisY, c.y) || otherMoment(kAxisZ, c.z);
+  }
+  // Whether the axial resistance of the linear sum for the class cls is
+  // another than the block's Nc,Rd (Nt,Rd in tension): A fy / gamma M0 of
+  // a point that the moment leaves class 3 or better beside Aeff fy /
+  // gamma M0 of a section of class 4 in compression.
+  bool otherAxial(double cls) const {
+    const Model& m = m_;
+    return linearSumAxialResistance(m, cls) != (m.NEd > 0 ? m.NcRd : m.NtRd);
   }
 
   // |E| / R of a moment E and its resistance R, or kNoResistanceRatio when
@@ -288,12 +316,13 @@ class PointChecks {
   // EN 1993-1-1 6.2.5 / 6.2.8
   void bending(const SectionAxis& a) {
     Model& m = m_;
-    const double MV = resist_.withClass(a, classes_.bending(a.aboutY));
+    const double cls = classes_.bending(a.aboutY);
+    const double MV = resist_.withClass(a, cls);
     const double M = p_.*a.MEd;
     const bool high = resist_.highShearWithoutN(a);
     raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
       return RowTexts{axisRowLabel(AxisRow::bending, a.aboutY, high), over(M, MV) + " = ",
-                      where(bendingClause(high))};
+                      whereNaming(bendingClause(high), cls, otherMoment(a, cls))};
     });
   }
 
@@ -311,7 +340,8 @@ class PointChecks {
         raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
                           over(M, MN) + " = ",
-                          whereWithN("L; Ch 6.2.9)", resist_.heldClass())};
+                          whereWithN("L; Ch 6.2.9)", resist_.heldClass(),
+                                     otherMoment(a, resist_.heldClass()))};
         });
         return;
       }
@@ -327,7 +357,8 @@ class PointChecks {
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{axisRowLabel(AxisRow::linear, a.aboutY, high),
                       axialNumbers(cls) + "+" + over(M, MV) + " = ",
-                      whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
+                      whereWithN("L; Ch 6.2.1/6.2.9)", cls,
+                                 otherAxial(cls) || otherMoment(a, cls))};
     });
   }
 
@@ -393,15 +424,16 @@ class PointChecks {
     const std::optional<FibreSum> sum = fibreSum(cls, 0);
     if (!sum) return false;
     const FibreSum s = *sum;
+    const bool other = otherAxial(cls) || otherMoment(kAxisY, cls);
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
       if (s.opposed) {
         const RowTexts t = opposedTerms(s, cls, high);
         return RowTexts{t.formula + " = ", t.numbers + " = ",
-                        whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
+                        whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
       }
       return RowTexts{axisRowLabel(AxisRow::linear, true, high),
                       axialNumbers(cls) + "+" + over(p_.MyEd, s.MV) + " = ",
-                      whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
+                      whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
     });
     return true;
   }
@@ -422,7 +454,7 @@ class PointChecks {
     auto Mz = [&] { return over(p_.MzEd, MVz); };
     const bool plastic = classes_.plasticForm(classY) && classes_.plasticForm(classZ);
     // A set with its own plastic interaction takes it in place of (6.41).
-    const bool own = plastic && set_.biaxialPlastic && plasticInteraction(false, 0);
+    const bool own = plastic && set_.biaxialPlastic && plasticInteraction(false, classes);
     if (own) {
       m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
       return;
@@ -435,12 +467,14 @@ class PointChecks {
             biaxialRowLabel(BiaxialRow::plastic, highVzWithoutN(), highVyWithoutN()),
             "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
                 exponent(m.betaBiaxial) + " = ",
-            where("L; Ch 6.2.5/6.2.9)")};
+            whereNaming("L; Ch 6.2.5/6.2.9)", std::max(classY, classZ), otherMoments(classes))};
       });
     } else {
       raiseRowWith(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, [&] {
         return RowTexts{biaxialRowLabel(BiaxialRow::linear, highVzWithoutN(), highVyWithoutN()),
-                        My() + "+" + Mz() + " = ", where("L; Ch 6.2.1)")};
+                        My() + "+" + Mz() + " = ",
+                        whereNaming("L; Ch 6.2.1)", std::max(classY, classZ),
+                                    otherMoments(classes))};
       });
     }
     // The colour follows the row's IR after every evaluation.
@@ -458,8 +492,7 @@ class PointChecks {
   // one moment, that leaves the linear sum of 6.2.1(7) to the caller, so
   // that a negligible second moment does not turn that sum into a used-up
   // 999.99.
-  // clsWithN: with NEd, the class the rows with axial force name.
-  bool plasticInteraction(bool withN, double clsWithN) {
+  bool plasticInteraction(bool withN, const MomentClasses& classes) {
     Model& m = m_;
     const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
@@ -481,8 +514,10 @@ class PointChecks {
       return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
                       over(p_.MyEd, std::fabs(R.My)) + " = " + over(p_.MzEd, std::fabs(R.Mz)) +
                           " = ",
-                      withN ? whereWithN(plasticInteractionClause(true), clsWithN)
-                            : where(plasticInteractionClause(false))};
+                      withN ? whereWithN(plasticInteractionClause(true), std::max(classes.y, classes.z),
+                                         otherMoments(classes))
+                            : whereNaming(plasticInteractionClause(false),
+                                          std::max(classes.y, classes.z), otherMoments(classes))};
     });
     return true;
   }
@@ -491,12 +526,11 @@ class PointChecks {
   void axialWithBiaxialBending() {
     Model& m = m_;
     const MomentClasses withN = classes_.withAxialForceBoth();
-    const double clsWithN = std::max(withN.y, withN.z);
     resist_.withClass(kAxisY, withN.y);
     resist_.withClass(kAxisZ, withN.z);
     bool reduced = classes_.plasticForm(withN.y) && classes_.plasticForm(withN.z);
     if (reduced && set_.biaxialPlastic) {
-      if (plasticInteraction(true, clsWithN)) return;
+      if (plasticInteraction(true, withN)) return;
       reduced = false;  // NEd uses the section up: the linear sum
     }
     double MNy = 0, MNz = 0;
@@ -514,7 +548,8 @@ class PointChecks {
                          biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),
                          "(" + over(p_.MyEd, MNy) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                              over(p_.MzEd, MNz) + ")^" + exponent(m.betaBiaxial) + " = ",
-                         whereWithN("L; Ch 6.2.9)", clsWithN)};
+                         whereWithN("L; Ch 6.2.9)", std::max(withN.y, withN.z),
+                                    otherMoments(withN))};
                    });
       return;
     }
@@ -535,6 +570,7 @@ class PointChecks {
     const double MVy = resist_.held(kAxisY), MVz = resist_.held(kAxisZ);
     const std::optional<FibreSum> fibres =
         MVz > 0 ? fibreSum(classes.y, ratio(p_.MzEd, MVz)) : std::nullopt;
+    const bool other = otherAxial(cls) || otherMoments(classes);
     if (fibres) {
       const FibreSum s = *fibres;
       raiseRowWith(m, sectionRow2(m), s.IR, [&] {
@@ -543,12 +579,12 @@ class PointChecks {
         if (s.opposed) {
           const RowTexts t = opposedTerms(s, cls, highVzWithN());
           return RowTexts{t.formula + zTerm, t.numbers + "+" + Mz + " = ",
-                          whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
+                          whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
         }
         return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highVzWithN())) +
                             zTerm,
                         axialNumbers(cls) + "+" + over(p_.MyEd, s.MV) + "+" + Mz + " = ",
-                        whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
+                        whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
       });
       return;
     }
@@ -560,7 +596,7 @@ class PointChecks {
       return RowTexts{
           biaxialRowLabel(BiaxialRow::linearWithN, highVzWithN(), highVyWithN()),
           axialNumbers(cls) + "+" + over(p_.MyEd, MVy) + "+" + over(p_.MzEd, MVz) + " = ",
-          whereWithN("L; Ch 6.2.1/6.2.9)", cls)};
+          whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
     });
   }
 
@@ -605,8 +641,10 @@ class PointChecks {
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
+    const bool other = otherAxial(4) || (My != 0 && otherMoment(kAxisY, 4)) ||
+                       (Mz != 0 && otherMoment(kAxisZ, 4));
     raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : IR, formula + " = ",
-             numbers + " = ", whereWithN("L; Ch 6.2.9.3)", 4));
+             numbers + " = ", whereWithN("L; Ch 6.2.9.3)", 4, other));
   }
 
   // "(a+b)" or "(a-b)" of a moment and the moment added to it, signed so

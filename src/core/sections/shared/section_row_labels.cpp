@@ -87,10 +87,4 @@ const char* plasticInteractionClause(bool withN) {
   return pick(kPlasticInteractionClause, withN);
 }
 
-std::string clauseNamingClass(const std::string& clause, int cls) {
-  std::string c = clause;
-  c.insert(c.empty() ? 0 : c.size() - 1, "; class " + std::to_string(cls));
-  return c;
-}
-
 }  // namespace membrix

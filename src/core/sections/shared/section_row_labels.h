@@ -55,8 +55,4 @@ const char* bendingClause(bool highShear);
 // 6.2.9, without it 6.2.5/6.2.9.
 const char* plasticInteractionClause(bool withN);
 
-// A clause that names the class the check took, "; class 3" before its
-// closing parenthesis: "L; Ch 6.2.9)" becomes "L; Ch 6.2.9; class 3)".
-std::string clauseNamingClass(const std::string& clause, int cls);
-
 }  // namespace membrix

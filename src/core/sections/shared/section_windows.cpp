@@ -35,9 +35,11 @@ void addRows(std::vector<std::string>& out, std::span<const CaptionedControl> ro
   }
 }
 
-void blankRows(ControlUpdates& u, const char* window, std::span<const CaptionedControl> rows) {
+void blankRows(ControlUpdates& u, const char* window, std::span<const CaptionedControl> rows,
+               bool keepCatalogue = false) {
   for (const auto& r : rows)
-    if (r.control && !r.input && std::string_view(r.control) != "cbo")
+    if (r.control && !r.input && std::string_view(r.control) != "cbo" &&
+        !(keepCatalogue && r.catalogue))
       u.push_back(setText(window, r.control, ""));
 }
 
@@ -127,9 +129,9 @@ TwipPoint hoverTipPosition(const TwipRect& over, double x, double y, double widt
   return {over.left + x + 10 - width / 2, over.top + y + over.height + 15};
 }
 
-ControlUpdates blankSectionResults(const SectionWindowDescription& w) {
+ControlUpdates blankSectionResults(const SectionWindowDescription& w, bool keepCatalogue) {
   ControlUpdates u;
-  blankRows(u, w.window, w.dimensions);
+  blankRows(u, w.window, w.dimensions, keepCatalogue);
   blankFrame(u, w.window, w.properties);
   blankFrame(u, w.window, w.capacity);
   for (const Note& n : w.notes)

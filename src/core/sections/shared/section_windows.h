@@ -94,7 +94,18 @@ struct CaptionedControl {
   const char* captionControl = nullptr;
   const char* unit = "mm";    // the label after an input field; "" none
   const char* tip = nullptr;  // a fixed tip shown over the control
+  // A dimension of a catalogue size (h, b, tw, tf, r of a rolled or hollow
+  // section or an angle): input, chosen with the size, which a calculation
+  // that fails leaves shown (blankSectionResults).
+  bool catalogue = false;
 };
+
+// A value label of a catalogue size's dimension.
+constexpr CaptionedControl catalogueDimension(const char* caption, const char* control,
+                                              const char* captionControl = nullptr,
+                                              const char* tip = nullptr) {
+  return {caption, control, false, captionControl, "mm", tip, true};
+}
 
 // The block of the window a group, button or note stands in.
 enum class Block : uint8_t { Dimensions, Properties, Capacity };
@@ -361,11 +372,14 @@ void showProfileDataAgain(Model& m);
 
 // The window's values emptied, for a calculation that failed: every label
 // of its dimension frame that is no typed field and no list (the mass, the
-// surface, a table row's dimensions), and every value of its property and
-// capacity frames with the class line; a note that a result shows (one that
-// starts hidden, such as the tube's class 4 note) hidden again. What the
-// user typed or chose stays.
-ControlUpdates blankSectionResults(const SectionWindowDescription& w);
+// surface), and every value of its property and capacity frames with the
+// class line; a note that a result shows (one that starts hidden, such as
+// the tube's class 4 note) hidden again. What the user typed or chose
+// stays, and so do the dimensions of the chosen catalogue size where the
+// run that failed has shown them (keepCatalogue): they are the size's, not
+// a result. Without them (the run failed before it read the size) they are
+// emptied too, since they would be those of the size calculated before.
+ControlUpdates blankSectionResults(const SectionWindowDescription& w, bool keepCatalogue = false);
 
 // The caption of figscale for the current figureNotToScale.
 ControlUpdate figureScaleCaption(const Model& m, const SectionWindowDescription& w);

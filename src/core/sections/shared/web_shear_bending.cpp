@@ -32,9 +32,17 @@ double shearTerm(double eta3) { return (2 * eta3 - 1) * (2 * eta3 - 1); }
 // walls do, so Mo,Rd is never less than that (at most MRd): a bound that
 // holds at every shear, so the larger of the two stays safe and moves
 // smoothly with the shear.
+// Nor is Mo,Rd ever less than (1 - shear) MRd: the whole section with every
+// part at (1 - shear) fy carries that share of MRd (plastic, elastic or
+// effective alike: a lower stress leaves no effective width smaller), and
+// only the buckling walls fall to that strength. Where the walls' plastic
+// moment passes MRd and the section without them carries nothing elastic
+// (slender walls lost to NEd beyond Nf,Rd), the bound keeps a negligible
+// other moment from taking the row to 999.99.
 double otherResistance(const OtherMoment& o, const WebShearBending& w, double shear) {
-  return std::max(o.MRd - std::min(shear, 1.0) * w.otherWallsMpl,
-                  std::min(o.MRd, w.otherRemainderRd));
+  const double kept = 1 - std::min(shear, 1.0);
+  return std::max({o.MRd - std::min(shear, 1.0) * w.otherWallsMpl,
+                   std::min(o.MRd, w.otherRemainderRd), kept * o.MRd});
 }
 
 }  // namespace
@@ -167,16 +175,22 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   FlangedPlastic r;
   r.Mpl = MplRd - (W - Weff) * f / 1e6;
   r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.M) * f / 1e6, r.Mpl));
-  // EN 1993-1-5 7.1(4), 7.1(5): "the axial force so large that the whole
-  // web is in compression" is the axial force alone, NEd >= hw tw fy /
-  // gamma M0 over the webs (the rule the classes take for alpha = 1), in
-  // either sense of the moment: not where the moment puts the plastic axis
-  // (a single-symmetric I's moment alone compresses its whole web in one
-  // sense, and a negligible force beside it must not switch the check),
-  // nor the effective plates' axis, which a lost flange width moves.
-  r.webCompressed =
-      axialForceCompressesWholeWeb(m, NEd, s.webWidth * (s.webTop - s.webBottom));
+  r.webCompressed = axialForceCompressesWebOf(m, s, NEd, topCompressed);
   return r;
+}
+
+bool axialForceCompressesWebOf(const Model& m, const FlangedSection& s, double NEd,
+                               bool topCompressed) {
+  const double Aw = s.webWidth * (s.webTop - s.webBottom);
+  const double top = s.bTop * s.tTop, bottom = s.bBottom * s.tBottom;
+  // The force (mm2 at fy / gamma M0) of the plastic distribution whose
+  // axis lies at the web's end on the tension side: the web and the
+  // compressed flange against the other. Equal flanges leave Aw exactly.
+  const double atWebEnd = topCompressed ? Aw + top - bottom : Aw + bottom - top;
+  // The moment alone compresses the whole web: the axial force does when
+  // it does so alone.
+  if (!(atWebEnd > 0)) return axialForceCompressesWholeWeb(m, NEd, Aw);
+  return NEd > 0 && 1000.0 * NEd >= atWebEnd * m.fy / m.gammaM0;
 }
 
 double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd) {

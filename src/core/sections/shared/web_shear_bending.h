@@ -11,9 +11,8 @@
 // with eta1 = MEd / Mpl,Rd, Mpl,Rd of the effective flanges and the whole
 // web whatever the class (7.1(1)), Mf,Rd of the effective flanges alone
 // (7.1(3)). With an axial force Mpl,Rd becomes MN,Rd (EN 1993-1-1 6.2.9)
-// and Mf,Rd is reduced by 5.4(2) (7.1(4)); an axial force that alone
-// compresses the whole web, NEd >= hw tw fy / gamma M0 over the webs
-// (axialForceCompressesWholeWeb, sections/shared/plastic_section.h), takes
+// and Mf,Rd is reduced by 5.4(2) (7.1(4)); an axial force so large that
+// the whole web is in compression (axialForceCompressesWebOf below) takes
 // Mf,Rd = 0 and eta1 of 4.6(1) (7.1(4), 7.1(5)). (7.1) adds to the
 // cross-section checks, it does not replace them: the moment resistances
 // stay reduced for high shear by EN 1993-1-1 6.2.8(3), with rho from the
@@ -45,13 +44,34 @@
 //   compresses the whole web, eta1 of 4.6(1) takes Mo over its resistance
 //   as (4.14) does.
 // - "The axial force so large that the whole web is in compression"
-//   (7.1(4)) is read as the axial force alone, in either sense of the
-//   moment: not the plastic axis of the force with the moment. A web that
-//   the moment alone already compresses wholly (the small flange of a
-//   single-symmetric I in compression, the plastic axis in the large one)
-//   stays under 7.1(1) and 7.1(4) beside a negligible force, and an axial
-//   force that squashes the web takes 7.1(5) whichever flange the moment
-//   compresses.
+//   (7.1(4), 7.1(5)) is read on the plastic distribution that carries NEd
+//   in the sense of the moment, the one MN,Rd of 7.1(4) rests on: the web
+//   is wholly compressed once that distribution's axis leaves it on the
+//   tension side, at NEd >= (Aw + Af,c - Af,t) fy / gamma M0 (Af,c the
+//   flange the moment compresses, Af,t the other): hw tw fy / gamma M0
+//   with equal flanges, lower where the moment compresses the smaller
+//   flange, higher where it compresses the larger. Two cases it leaves
+//   open are decided:
+//   - where the moment alone already puts the axis outside the web (Af,t
+//     at least Aw + Af,c: the small flange of a single-symmetric I
+//     compressed), the web's compression is the moment's doing, not the
+//     axial force's, and (7.1) with MN,Rd and Mf,Rd reduced by 5.4(2)
+//     holds from NEd = 0, where 7.1(1) holds; the axial force takes
+//     7.1(5) once it compresses the whole web alone, NEd >= hw tw fy /
+//     gamma M0 (the reading of equal flanges, the web carrying NEd), not
+//     at any NEd > 0, which would jump from 7.1(1) at a negligible force
+//     (a section just short of it, Aw + Af,c - Af,t small, takes 7.1(5)
+//     from that small force, as EN reads it: across sections, not loads,
+//     the threshold moves there from about 0 to hw tw fy / gamma M0);
+//   - at a point without a moment the section has no sense of bending:
+//     the web counts as wholly compressed where it is in either sense, so
+//     that the point keeps 7.1(5) where moments of either sense come in
+//     around it. A moment of one sense over the whole member still decides
+//     by that sense: between the two senses' forces a negligible one takes
+//     7.1(5) away or brings it, as the sense of any moment does.
+//   The flanges are the gross plates: a compressed flange's lost width
+//   (which a class change brings in or takes out) does not move the
+//   threshold.
 // Forces kN, moments kNm.
 #pragma once
 
@@ -67,7 +87,7 @@ struct WebShearBending {
   double VbwRd = 0;            // the web contribution, EN 1993-1-5 (5.2)
   double MplRd = 0;            // Mpl,Rd of 7.1(1); with NEd MN,Rd, 7.1(4)
   double MfRd = 0;             // Mf,Rd of 7.1(3); with NEd reduced, 5.4(2)
-  bool webCompressed = false;  // NEd alone compresses the whole web
+  bool webCompressed = false;  // NEd compresses the whole web (axialForceCompressesWebOf)
   // Vpl,Rd of EN 1993-1-1 6.2.6(2) with the shear area of 6.2.6(3) of the
   // walls, whatever their slenderness: rho of 6.2.8(3) for the moment
   // checks.
@@ -157,14 +177,26 @@ struct FlangedSection {
 // - MN: the same under the axial force NEd (kN, compression positive)
 //   acting at the height yRef, by the plastic stress distribution
 //   (EN 1993-1-1 6.2.9.1(2)), at most Mpl, 0 where NEd uses up the section;
-// - webCompressed: NEd alone compresses the whole web, NEd >= webWidth
-//   (webTop - webBottom) fy / gamma M0 (axialForceCompressesWholeWeb).
+// - webCompressed: NEd compresses the whole web in the sense of the
+//   moment (axialForceCompressesWebOf).
 struct FlangedPlastic {
   double Mpl, MN;
   bool webCompressed;
 };
 FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedSection& s,
                                     bool topCompressed, double lost, double NEd, double yRef);
+
+// EN 1993-1-5 7.1(4), 7.1(5): whether the axial force NEd (kN, compression
+// positive) is so large that the whole web of s is in compression, the
+// moment compressing the top flange (topCompressed) or the bottom one: the
+// plastic distribution of the gross plates that carries NEd at fy / gamma
+// M0 leaves the web's end at the other flange compressed, NEd >= (Aw +
+// Af,c - Af,t) fy / gamma M0 (Aw = webWidth (webTop - webBottom), Af,c the
+// flange the moment compresses, Af,t the other). Where the moment alone
+// leaves the web wholly compressed (Af,c + Aw <= Af,t), the force that
+// compresses it alone, NEd >= Aw fy / gamma M0 (see the header).
+bool axialForceCompressesWebOf(const Model& m, const FlangedSection& s, double NEd,
+                               bool topCompressed);
 
 // Mf,Rd reduced for the axial force, EN 1993-1-5 5.4(2): MfRd (1 - |NEd| /
 // NfRd), NfRd = (Af1 + Af2) fyf / gamma M0 (kN); never below 0.

@@ -55,11 +55,18 @@
 //   wholly compressed. A shift of the axis of pure bending by NEd / (2 tw
 //   fy) holds only while the axis stays in the web; with the axis of pure
 //   bending a compressed web would pass as class 1 where it is class 3 or 4.
-//   An axial force that alone compresses the whole flat part (NEd >= d tw
-//   fy / gamma M0, axialForceCompressesWholeWeb, the rule of every family)
-//   makes alpha 1 whatever the moments, also where the axis of N + My lies
-//   in the compressed large flange and leaves the web in tension (on the
-//   safe side: at My = 0 the web is a part in compression).
+//   The axis decides alpha = 1 as well: the web is wholly compressed where
+//   the axis of N in the moment's sense leaves its flat part on the
+//   tension side, NEd >= (d tw + Af,c - Af,t) fy / gamma M0 (Af,c the
+//   flange the moment compresses, Af,t the other; the web's strips r
+//   beside the flanges cancel), lower than d tw fy / gamma M0 where the
+//   moment compresses the smaller flange, higher where it compresses the
+//   larger: not N alone against d tw, which is exact for equal flanges
+//   only (it made a web that the axis of N + My still cuts class 3 or 4
+//   beside the larger flange compressed). The same axis sets EN 1993-1-5
+//   7.1(5) over hw (sections/shared/web_shear_bending.h), which it reaches
+//   slightly later. Every plastic distribution here carries N at fy /
+//   gamma M0 (classStrength).
 // - A flange that the plastic neutral axis enters is a compression part
 //   where its mid-plane lies on the compressed side of the axis. Table 5.2
 //   measures a part's stress across its width c, at its mid-plane; a
@@ -164,11 +171,8 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   const double zp = plasticAxisISingleSym(m, N, topCompressed);
   const double sTop = -1e6 * My * (top - ezel) / Iy - sN;
   const double sBottom = -1e6 * My * (bottom - ezel) / Iy - sN;
-  // N alone compressing the whole flat part leaves it wholly compressed
-  // whatever the moments.
-  const double alpha = axialForceCompressesWholeWeb(m, N, double(m.d) * m.tw) ? 1.0
-                       : topCompressed ? compressedShare(top, bottom, zp)
-                                       : compressedShare(bottom, top, zp);
+  const double alpha = topCompressed ? compressedShare(top, bottom, zp)
+                                     : compressedShare(bottom, top, zp);
   auto webClass = [&](double share) {
     return topCompressed ? webInBendingClass(dtw, eps, share, sTop, sBottom)
                          : webInBendingClass(dtw, eps, share, sBottom, sTop);
@@ -185,7 +189,8 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
     if (!biaxial) {
       const double webTop = k * (h - m.tf1 - ezel), webBottom = k * (m.tf2 - ezel);
       biaxial = plasticSectionOfI({m.b1, m.tf1, zTop, m.b2, m.tf2, zBottom, m.tw, webBottom, webTop})
-                    .biaxialAxis(1000.0 * N / m.fy, std::fabs(My), std::fabs(mz * m.Iz / 1e6));
+                    .biaxialAxis(1000.0 * N / classStrength(m), std::fabs(My),
+                                 std::fabs(mz * m.Iz / 1e6));
     }
     return *biaxial;
   };
@@ -219,7 +224,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
   // tip, that the plastic distribution of N, My and Mz compresses at its
   // mid-plane (an outstand within 9 epsilon is class 1 whatever its share:
   // no search).
-  const bool torn = -1000.0 * N >= double(m.A) * m.fy;
+  const bool torn = -1000.0 * N >= double(m.A) * classStrength(m);
   auto biaxialShare = [&](const Outstand& o, bool top) {
     if (o.ratio < outstandClass1Limit(eps)) return 1.0;
     const double z = top ? zTop : zBottom;
@@ -305,7 +310,7 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
     // alone, as N + My + Mz takes it when My is negligible), none under a
     // tension that yields the whole section. Within 9 epsilon class 1.
     const double sN = 1000.0 * N / m.A, mz = 1e6 * std::fabs(Mz) / m.Iz;
-    const bool torn = -1000.0 * N >= double(m.A) * m.fy;
+    const bool torn = -1000.0 * N >= double(m.A) * classStrength(m);
     std::optional<PlasticAxis> axis;
     auto classOf = [&](float ratio, double b, double c, double z, bool strict12) {
       if (!(c > 0) || ratio < outstandClass1Limit(eps)) return int16_t{1};
@@ -315,7 +320,7 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
           const double ezel = m.ezel, h = m.h;
           axis = plasticSectionOfI({m.b1, m.tf1, h - m.tf1 / 2 - ezel, m.b2, m.tf2,
                                     m.tf2 / 2.0 - ezel, m.tw, m.tf2 - ezel, h - m.tf1 - ezel})
-                     .biaxialAxis(1000.0 * N / m.fy, 0, std::fabs(Mz));
+                     .biaxialAxis(1000.0 * N / classStrength(m), 0, std::fabs(Mz));
         }
         alpha = compressedShare(*axis, b / 2, z, b / 2 - c, z);
       }

@@ -310,8 +310,9 @@ PlasticSection platesOf(const Model& m, double flanges, double web) {
 }  // namespace
 
 double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
-  // The distribution of Table 5.2: every plate at fy; the height up from
-  // the underside. The classes of every calculation point ask it again
+  // The distribution of Table 5.2: every plate at the strength of the
+  // classes' distributions, fy / gamma M0 (classStrength); the height up
+  // from the underside. The classes of every calculation point ask it again
   // for the same plates and, mostly, the same axial force: the last answer
   // is kept with everything it was worked out from.
   struct Asked {
@@ -321,8 +322,9 @@ double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
     double axis;
   };
   thread_local std::optional<Asked> last;
-  const std::array<double, 8> plates{m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, m.fy};
-  const double N = 1000 * NEd / m.fy;
+  const double f = classStrength(m);
+  const std::array<double, 8> plates{m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, f};
+  const double N = 1000 * NEd / f;
   if (last && last->plates == plates && last->N == N && last->topCompressed == topCompressed)
     return last->axis;
   const PlasticBending p = platesOf(m, 1, 1).aboutY(N, topCompressed);

@@ -21,27 +21,30 @@
 //     1)^2 = 0.280127^2 = 0.078471, 1 - rho = 0.921529; NV,Rd = 686.2 -
 //     0.078471 x 1900 x 0.235 = 686.2 - 35.0374 = 651.163 kN.
 //
-// The corner stresses (over fy, per kNm) are those of the section-check
-// tests (angle_section_check_test.cpp):
+// The fibre stresses (over fy, per kNm) are those of the section-check
+// tests (angle_section_check_test.cpp), on the outline with its toes
+// rounded (r2 = r1 / 2):
 //   L 100x100x10 (Iy = Iz 177e4, Iu 280e4, Iv 73e4, e 28.2, u2 39.9): My
 //     at the tip of the h-leg 71.8 / 177e4 (My,Rd 5.79318), at the heel
 //     28.2 / 177e4 (14.75); about u and v, My = 1 gives Mu = 0.707107 and
-//     Mv = -0.707107, which add at the inner corner of the h-leg's tip
-//     (63.6396 from u, 37.8817 from v): 0.707107 (63.6396 / 280e4 +
-//     37.8817 / 73e4) x 1e6 / 235 = 0.224533, with Mu,Rd = 280e4 / 63.6396
-//     x 235 / 1e6 = 10.33947 and Mv,Rd = 73e4 / 37.8817 x 235 / 1e6 =
-//     4.52857 there. By the symmetry of the equal angle, -Mz does at the
+//     Mv = -0.707107, which add most on the h-leg's toe arc (centred at (4,
+//     94), r2 6) 59.6125 deg from the inner face, at (7.03507, 99.17575):
+//     35.20239 from v, 65.15330 from u: 0.707107 (65.15330 / 280e4 +
+//     35.20239 / 73e4) x 1e6 / 235 = 0.215115, with Mu,Rd = 280e4 /
+//     65.15330 x 235 / 1e6 = 10.09926 and Mv,Rd = 73e4 / 35.20239 x 235 /
+//     1e6 = 4.87324 there (the square corner (10, 100), 0.224533, 10.33947
+//     and 4.52857). By the symmetry of the equal angle, -Mz does at the
 //     b-leg's tip what My does at the h-leg's.
 //   L 200x100x10 (Iy 1220e4, Iu 1290e4, Iv 135e4, ez 69.3, tan a 0.263: sin
-//     a 0.254350, cos a 0.967112), negative My: it stretches the h-leg's
-//     tip, 130.7 above the centroid (My,Rd = 1220e4 / 130.7 x 235 / 1e6 =
-//     21.93573), and about u and v (Mu = My cos a < 0, Mv = -My sin a > 0)
-//     both tips, so that every moment of these members takes the gross
-//     section. Its inner corner (23.4412 from v, 131.5140 - 10 sin a =
-//     128.9705 from u) carries 0.967112 x 128.9705 / 1290e4 + 0.254350 x
-//     23.4412 / 135e4 = 9.66887e-6 + 4.41656e-6 per mm3, x 1e6 / 235 =
-//     0.059938 per kNm of -My, with Mu,Rd = 1290e4 / 128.9705 x 235 / 1e6 =
-//     23.50538 and Mv,Rd = 135e4 / 23.4412 x 235 / 1e6 = 13.53385.
+//     a 0.254350, cos a 0.967112, r2 7.5), negative My: it stretches the
+//     h-leg's tip, 130.7 above the centroid (My,Rd = 1220e4 / 130.7 x 235
+//     / 1e6 = 21.93573), and about u and v (Mu = My cos a < 0, Mv = -My
+//     sin a > 0) both tips, so that every moment of these members takes
+//     the gross section. The toe arc of the h-leg carries most at (8.53335,
+//     196.95518), 0.0416952 per kNm of Mu and 0.0669767 per kNm of Mv
+//     (Mu,Rd 23.98360, Mv,Rd 14.93057): 0.967112 x 0.0416952 + 0.254350 x
+//     0.0669767 = 0.0573594 per kNm of -My (the square corner (10, 200):
+//     0.059938, 23.50538 and 13.53385).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -99,11 +102,11 @@ class AngleHighShear : public ::testing::Test {
 //   row 1, the tip of the h-leg: 4.4 / 5.79318 = 0.759514 before; with
 //     MV,y,Rd = 0.903715 x 5.79318 = 5.23538: 4.4 / 5.23538 = 0.840436
 //     (the corner's Mz,Rd 14.75 becomes 13.3298)
-//   row 2, the inner corner of the h-leg's tip: Mu = 3.11127, Mv =
-//     -3.11127: 4.4 x 0.224533 = 0.987944 before (green); with MV,u,Rd =
-//     0.903715 x 10.33947 = 9.34393 and MV,v,Rd = 0.903715 x 4.52857 =
-//     4.09253: 3.11127 / 9.34393 + 3.11127 / 4.09253 = 0.332972 +
-//     0.760231 = 1.093203, red
+//   row 2, the h-leg's toe arc: Mu = 3.11127, Mv = -3.11127: 4.4 x
+//     0.215115 = 0.946506 before; with MV,u,Rd = 0.903715 x 10.09926 =
+//     9.12685 and MV,v,Rd = 0.903715 x 4.87324 = 4.40402: 3.11127 /
+//     9.12685 + 3.11127 / 4.40402 = 0.340892 + 0.706461 = 1.047353, red
+//     (1.093203 at the square corner)
 //   shear: 80 / 81.4064 = 0.982724
 TEST_F(AngleHighShear, EqualAngleLosesMomentResistanceInTheShearedLeg) {
   equalAngle();
@@ -117,14 +120,14 @@ TEST_F(AngleHighShear, EqualAngleLosesMomentResistanceInTheShearedLeg) {
   EXPECT_NEAR(m->sectionRow1IR, 0.840436, 2e-6);
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = ");
-  EXPECT_EQ(r2[2], "0.0/451.2+3.1/9.3+3.1/4.1 = ");
-  EXPECT_EQ(r2[3], "1.09");
+  EXPECT_EQ(r2[2], "0.0/451.2+3.1/9.1+3.1/4.4 = ");
+  EXPECT_EQ(r2[3], "1.05");
   EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.8)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.093203, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 1.047352, 2e-6);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
   EXPECT_NEAR(m->sectionRow3IR, 0.982724, 2e-6);
-  EXPECT_NEAR(m->sectionIRMax, 1.093203, 2e-6);
+  EXPECT_NEAR(m->sectionIRMax, 1.047352, 2e-6);
 }
 
 // The same angle in compression, N = 100 kN, with the shear in the b-leg:
@@ -134,10 +137,10 @@ TEST_F(AngleHighShear, EqualAngleLosesMomentResistanceInTheShearedLeg) {
 //   row 1, the tip of the b-leg: before 100 / 451.2 + 3.2 / 5.79318 =
 //     0.221631 + 0.552374 = 0.774005; after 100 / 430.836 + 3.2 / 5.23538
 //     = 0.232107 + 0.611226 = 0.843333
-//   row 2, the inner corner of the b-leg's tip (Mu = Mv = -2.26274):
-//     before 0.221631 + 3.2 x 0.224533 = 0.221631 + 0.718505 = 0.940136;
-//     after 0.232107 + 2.26274 / 9.34393 + 2.26274 / 4.09253 = 0.232107 +
-//     0.242162 + 0.552895 = 1.027164
+//   row 2, the b-leg's toe arc (Mu = Mv = -2.26274): before 0.221631 +
+//     3.2 x 0.215115 = 0.221631 + 0.688368 = 0.909999; after 0.232107 +
+//     2.26274 / 9.12685 + 2.26274 / 4.40402 = 0.232107 + 0.247921 +
+//     0.513790 = 0.993818 (1.027164 at the square corner)
 TEST_F(AngleHighShear, EqualAngleInCompressionTakesNVRdForTheAxialTerm) {
   equalAngle();
   stub(0.04f, 100, 0, -3.2f, 80, 0);
@@ -145,16 +148,16 @@ TEST_F(AngleHighShear, EqualAngleInCompressionTakesNVRdForTheAxialTerm) {
   ASSERT_NEAR(m->NEd, 100, 1e-6);
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/MV,y,Rd+Mz,Ed/MV,z,Rd = ");
-  // 5.24 and 2.26 as the rows need them: 3.2 / 5.2 and 2.3 / 4.1 would
-  // read 0.85 and 1.04.
+  // 5.24 and 2.26 as the rows need them: 3.2 / 5.2 and 2.3 / 4.4 would
+  // read 0.85 and 1.01.
   EXPECT_EQ(r1[2], "100.0/430.8+0.0/13.3+3.2/5.24 = ");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow1IR, 0.843333, 2e-6);
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = ");
-  EXPECT_EQ(r2[2], "100.0/430.8+2.3/9.3+2.26/4.1 = ");
-  EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 3, Ch 6.2.1/6.2.10)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.027164, 2e-6);
+  EXPECT_EQ(r2[2], "100.0/430.8+2.26/9.1+2.26/4.4 = ");
+  EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1/6.2.10)");
+  EXPECT_NEAR(m->sectionRow2IR, 0.993818, 2e-6);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vy,Ed/Vy,Rd = ");
   // The axial row alone keeps Nc,Rd: the axial force without a shear.
   EXPECT_NEAR(m->NRd, 451.2, 1e-9);
@@ -164,10 +167,10 @@ TEST_F(AngleHighShear, EqualAngleInCompressionTakesNVRdForTheAxialTerm) {
 // at 0.921529 fy), My = -165 x 0.1 = -16.5 kNm at x = 0, no axial force:
 //   row 1, the tip of the h-leg: before 16.5 / 21.93573 = 0.752197; after
 //     16.5 / (0.921529 x 21.93573 = 20.21441) = 0.816249
-//   row 2, its inner corner (Mu = -15.95735, Mv = 4.19678): before 16.5 x
-//     0.059938 = 0.988976; after 15.95735 / (0.921529 x 23.50538 =
-//     21.66088) + 4.19678 / (0.921529 x 13.53385 = 12.47183) = 0.736690 +
-//     0.336501 = 1.073191
+//   row 2, its toe arc (Mu = -15.95735, Mv = 4.19678): before 16.5 x
+//     0.0573594 = 0.946430; after 15.95735 / (0.921529 x 23.98360 =
+//     22.10159) + 4.19678 / (0.921529 x 14.93057 = 13.75895) = 0.721999 +
+//     0.305022 = 1.027021 (1.073191 at the square corner)
 //   shear: 165 / 171.858 = 0.960095
 TEST_F(AngleHighShear, UnequalAngleWithTheShearInItsLongLeg) {
   unequalAngle();
@@ -180,9 +183,9 @@ TEST_F(AngleHighShear, UnequalAngleWithTheShearInItsLongLeg) {
   EXPECT_NEAR(m->sectionRow1IR, 0.816249, 2e-6);
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1], "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = ");
-  EXPECT_EQ(r2[2], "0.0/686.2+16.0/21.7+4.2/12.5 = ");
+  EXPECT_EQ(r2[2], "0.0/686.2+16.0/22.1+4.2/13.8 = ");
   EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.8)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.073191, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 1.027022, 2e-6);
   EXPECT_NEAR(m->sectionRow3IR, 0.960095, 2e-6);
 }
 
@@ -192,10 +195,10 @@ TEST_F(AngleHighShear, UnequalAngleWithTheShearInItsLongLeg) {
 //   row 1: before 150 / 686.2 + 12.54 / 21.93573 = 0.218595 + 0.571670 =
 //     0.790265; after 150 / 651.163 + 12.54 / 20.21441 = 0.230357 +
 //     0.620350 = 0.850707
-//   row 2, the inner corner (Mu = -12.12759, Mv = 3.18956): before
-//     0.218595 + 12.54 x 0.059938 = 0.218595 + 0.751622 = 0.970217; after
-//     0.230357 + 12.12759 / 21.66088 + 3.18956 / 12.47183 = 0.230357 +
-//     0.559884 + 0.255741 = 1.045982
+//   row 2, the toe arc (Mu = -12.12759, Mv = 3.18956): before 0.218595 +
+//     12.54 x 0.0573594 = 0.218595 + 0.719287 = 0.937882; after 0.230357 +
+//     12.12759 / 22.10159 + 3.18956 / 13.75895 = 0.230357 + 0.548721 +
+//     0.231817 = 1.010895 (1.045982 at the square corner)
 TEST_F(AngleHighShear, UnequalAngleInTensionTakesNVRdWhereTheTensionAdds) {
   unequalAngle();
   stub(0.076f, -150, -12.54f, 0, 0, 165);
@@ -205,21 +208,22 @@ TEST_F(AngleHighShear, UnequalAngleInTensionTakesNVRdWhereTheTensionAdds) {
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow1IR, 0.850707, 2e-6);
   const ResultRow& r2 = m->sectionRow2Text;
-  // Mu,Ed 12.128 prints as 12.13: with 12.1 the row read 1.044, 1.04.
-  EXPECT_EQ(r2[2], "150.0/651.2+12.13/21.7+3.2/12.5 = ");
+  // 0.2303 + 12.1 / 22.1 + 3.2 / 13.8 = 1.0094, the row's 1.01.
+  EXPECT_EQ(r2[2], "150.0/651.2+12.1/22.1+3.2/13.8 = ");
   EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.10)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.045982, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 1.010894, 2e-6);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
 // At half of Vpl,Rd nothing changes: L 100x100x10 S235, 0.07 m, Vz = 61.0
 // kN below 0.5 x 122.1096 = 61.0548 (though 0.75 of the shear row's V,Rd:
 // 61 / 81.4064 = 0.749327), My = 61 x 0.07 = 4.27 kNm: row 1 4.27 /
-// 5.79318 = 0.737074 and row 2 4.27 x 0.224533 = 0.958755, as without
+// 5.79318 = 0.737074 and row 2 4.27 x 0.215115 = 0.918543, as without
 // shear, with My,Rd and Ch 6.2.1. Just above, Vz = 61.1 (My = 4.277): rho
 // = (122.2 / 122.1096 - 1)^2 = 5.5e-7, the rows name MV,Rd and 6.2.8 while
-// the ratio grows only with the moment (4.277 x 0.224533 = 0.960326, over
-// 1 - 5.5e-7: 0.960327): no jump at the threshold.
+// the ratio grows only with the moment (4.277 x 0.215115 = 0.920047, over
+// 1 - 5.5e-7: 0.920048): no jump at the threshold. (At the square corner:
+// 0.958755 and 0.960327.)
 TEST_F(AngleHighShear, BelowHalfThePlasticShearResistanceNothingChanges) {
   equalAngle();
   stub(0.07f, 0, 4.27f, 0, 0, 61);
@@ -229,15 +233,66 @@ TEST_F(AngleHighShear, BelowHalfThePlasticShearResistanceNothingChanges) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.737074, 2e-6);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+3.0/10.3+3.0/4.5 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 0.958755, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+3.0/10.1+3.02/4.87 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.918543, 2e-6);
   EXPECT_NEAR(m->sectionRow3IR, 0.749327, 2e-6);
 
   stub(0.07f, 0, 4.277f, 0, 0, 61.1f);
   recalculateOk();
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mu,Ed/MV,u,Rd+Mv,Ed/MV,v,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.8)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.960327, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.920049, 2e-6);
+}
+
+// An axial force beside a high shear where no moment acts takes NV,Rd of
+// EN 1993-1-1 6.2.10(3) all the same: L 100x100x10 S235, N = 200 kN, Vz =
+// 80 kN (rho 0.096285, NV,Rd 430.836), no moment: 200 / 430.836 =
+// 0.464214 in both sums (at every fibre, the heel first); My = 0.01 kNm
+// at x = 0 adds its stress on the h-leg's toe arc at (1 - rho) fy, 0.01 x
+// 0.215115 / 0.903715 = 0.002380: 0.466594, no step as the moment comes on
+// (without the shear 200 / 451.2 = 0.443262).
+TEST_F(AngleHighShear, AnAxialForceBesideAHighShearWithoutAMoment) {
+  equalAngle();
+  stub(0.5f, 200, 0, 0, 0, 80);
+  recalculateOk();
+  EXPECT_NEAR(m->sectionRow1IR, 0.464214, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.464214, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[2], "200.0/430.8+0.0/3.9 = ");
+  EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1/6.2.10)");
+
+  stub(0.5f, 200, 0.01f, 0, 0, 80);
+  recalculateOk();
+  EXPECT_NEAR(m->sectionRow2IR, 0.466594, 2e-6);
+}
+
+// A class 4 section under a high shear takes rho times the part of the
+// shear area that its effective section keeps (EN 1993-1-1 6.2.10(3) with
+// Aeff): the strip buckling leaves out of a leg carries no axial force
+// for the shear to reduce. L 200x100x10 S355 (shipped row 44), N = 221.73
+// kN with Vz = 300 kN in the h-leg and no moment:
+//   the section in compression (AngleEffective's
+//   TheEffectiveSectionIsTheOutlineLessItsStrips): Aeff 1897.382 mm2, Nc,Rd
+//   673.571 kN, the h-leg kept up to 129.940 mm from the heel;
+//   the h-leg's shear area (200 - 10) 10 = 1900 mm2, Vpl,Rd = 1900 x 355 /
+//   sqrt(3) / 1000 = 389.423 kN, rho = (600 / 389.423 - 1)^2 = 0.292402;
+//   of its shear area Aeff keeps (129.940 - 10) 10 = 1199.398 mm2: NV,Rd =
+//   673.571 - 0.292402 x 1199.398 x 0.355 = 549.070 kN (with the gross
+//   1900 mm2, 476.346);
+//   the inner corner of the long leg's cut tip, where NEd eN compresses
+//   most (0.621255 at fy), at (1 - rho) fy in the sheared leg: 221.73 /
+//   549.070 + 0.621255 / 0.707598 = 0.403829 + 0.877977 = 1.281806 (with
+//   the gross shear area 1.343459).
+TEST_F(AngleHighShear, AClass4SectionLosesOnlyTheShearAreaItKeeps) {
+  m->sectionType = section::AngleUnequal;
+  m->rowL2 = 44;
+  m->steelGrade = test::kS355;
+  stub(0.74f, 221.73f, 0, 0, 0, 300);
+  recalculateOk();
+  ASSERT_EQ(m->sectionClassN, 4);
+  ASSERT_NEAR(m->Aeff, 1897.382, 1e-3);
+  EXPECT_NEAR(m->sectionRow2IR, 1.281806, 5e-6);
+  EXPECT_EQ(m->sectionRow2Text[2].rfind("221.7/549.1+", 0), 0u) << m->sectionRow2Text[2];
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3/6.2.10)");
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 // Section control:
 //   row 1 at 0.50 L, the tip of the h-leg, compressed by N and My:
 //     67.5 / 451.2 + 0.675 / 5.79318 = 0.149601 + 0.116516 = 0.266117
-//   row 2 at 0.50 L, point 1 at the inner corner of the h-leg's tip
-//     (63.6396 from u, 37.8817 from v): Mu = 0.477297, Mv = -0.477297:
-//     0.149601 + 0.477297 (63.6396 / 280e4 + 37.8817 / 73e4) x 1e6 / 235
-//     = 0.301161
+//   row 2 at 0.50 L, point 1 on the h-leg's toe arc (r2 = 6, centred at
+//     (4, 94) from the heel), where Mu = 0.477297 and Mv = -0.477297 add
+//     most, at (7.03507, 99.17575), 65.15330 from u and 35.20239 from v
+//     (angle_high_shear_test.cpp): 0.149601 + 0.477297 (65.15330 / 280e4
+//     + 35.20239 / 73e4) x 1e6 / 235 = 0.149601 + 0.145203 = 0.294804
+//     (0.301161 at the square corner (10, 100), which the outline does
+//     not have)
 //   row 3: 1.35 / 81.4064 = 0.016583
 // Buckling control (the flexural values of the buckling tests), Table B.3
 // mid-span, alpha_h = 0: Cmy = 0.95 = Cmv:
@@ -100,10 +103,10 @@ TEST_F(AngleMember, CalculatesAndShowsItsRows) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.266117, 5e-6);
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.301161, 5e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.294804, 5e-6);
   EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
   EXPECT_NEAR(m->sectionRow3IR, 0.016583, 5e-6);
-  EXPECT_NEAR(m->sectionIRMax, 0.301161, 5e-6);
+  EXPECT_NEAR(m->sectionIRMax, 0.294804, 5e-6);
 
   // The small moments print with the digit the rows need: 0.1911 + 1.03 x
   // 0.68 / 5.8 = 0.3118 (0.7: 0.3154, not 0.31); 0.2771 + 1.11 x 0.48 /
@@ -207,9 +210,10 @@ TEST_F(AngleMember, WithoutCompressionTheRowsAreThoseOfBendingAlone) {
 // moments My = 5 kNm at both ends (psi = 1, Cm = 1), Mu = 5 cos 45 =
 // 3.535534, Mv = -3.535534; Mu,Rd = 280e4 / 70.7107 x 235 = 9.305525 kNm
 // (tips), Mv,Rd = 73e4 / 39.9 x 235 = 4.299499 kNm (heel):
-//   section row 2, the inner corner of the h-leg's tip (63.6396 from u,
-//     37.8817 from v): 3.535534 (63.6396 / 280e4 + 37.8817 / 73e4) 1e6 /
-//     235 = 1.12266
+//   section row 2, the h-leg's toe arc at (7.03507, 99.17575) from the heel
+//     (65.15330 from u, 35.20239 from v; CalculatesAndShowsItsRows):
+//     3.535534 (65.15330 / 280e4 + 35.20239 / 73e4) 1e6 / 235 = 1.075577
+//     (1.12266 at the square corner)
 //   NEd <= 0, Table B.1 at n = 0, (6.61) about u: 3.535534 / 9.305525 +
 //     3.535534 / 4.299499 = 0.379939 + 0.822313 = 1.202252: above the
 //     section check, as every moment of an angle bends it about both
@@ -219,8 +223,8 @@ TEST_F(AngleMember, WithoutCompressionTheRowsAreThoseOfBendingAlone) {
 //     1.000865, kuv = kvv = 1 + 0.6 x 0.0041050 (lamda v > 1, capped) =
 //     1.002463: 0.0025839 + 1.000865 x 0.379939 + 1.002463 x 0.822313 =
 //     1.207190
-// Before, the rows came only under compression: 1.12266 at NEd = 0, 1.2072
-// at 1 kN.
+// Before, the rows came only under compression: the section's 1.12266 at
+// NEd = 0, 1.2072 at 1 kN.
 TEST_F(AngleMember, TheLargestRatioRunsOnThroughNoAxialForce) {
   struct Case {
     float N;
@@ -232,7 +236,7 @@ TEST_F(AngleMember, TheLargestRatioRunsOnThroughNoAxialForce) {
     m->NEndforce = c.N;
     m->MyEndforce[1] = m->MyEndforce[2] = 5;
     recalculateOk();
-    EXPECT_NEAR(m->sectionRow2IR, 1.12266 + 1.0 * c.N / 451.2, 5e-5);
+    EXPECT_NEAR(m->sectionRow2IR, 1.075577 + 1.0 * c.N / 451.2, 5e-6);
     EXPECT_EQ(m->bucklingRow3Text[1].rfind(c.N > 0 ? "IR = NEd/Nb,u,Rd  + kuu*" : "IR = kuu*", 0), 0u);
     EXPECT_NEAR(m->bucklingIRMax, c.IR, 5e-6);
   }
@@ -252,78 +256,82 @@ TEST_F(AngleMember, UnequalAngleFromTheShippedTable) {
 
 // A class 4 angle in compression, end forces: L 200x100x10 (shipped table:
 // A 2924.14, ez 69.3024, ey 20.1280, Iy 1218.58e4, Iz 210.339e4, Iu
-// 1293.71e4, Iv 135.214e4, alfa 14.75284 deg, u2 37.1123) in S355, L = 0.3
-// m pinned, NEd = 800 kN, gamma M0 = gamma M1 = 1.0, Annex B.
+// 1293.71e4, Iv 135.214e4, alfa 14.75284 deg, u2 37.1123; r1 15, toes r2
+// 7.5) in S355, L = 0.3 m pinned, NEd = 800 kN, gamma M0 = gamma M1 = 1.0,
+// Annex B.
 //   Compression: b-bar = h = 200 for both legs (EN 1993-1-5 4.4(2)),
 //   lamda_p = 20 / (28.4 x 0.813617 x 0.655744) = 1.319951, rho = 0.649699;
-//   the long leg loses 70.0602 mm, the short one 35.0301 mm at its tip:
-//   Aeff = 2924.14 - 700.602 - 350.301 = 1873.24 mm2, Nc,Rd = 665.000 kN;
-//   the effective centroid moves 23.7555 mm along the long leg and 6.00295
-//   mm along the short one, both towards the heel (700.602 x (164.970 -
-//   69.302) + 350.301 x (5 - 69.302), over Aeff; 700.602 x (5 - 20.128) +
-//   350.301 x (82.485 - 20.128), over Aeff).
-//   NEd eN: dMy = 800 x 23.7555e-3 = 19.0044 kNm (compresses the long
-//   leg's tip), dMz = -800 x 6.00295e-3 = -4.80236 kNm (compresses the
-//   short leg's tip); about u and v: dMu = 17.1549, dMv = -9.48350.
+//   the long leg loses 70.0602 mm, the short one 35.0301 mm at its tip,
+//   each 10 mm thick less its toe's spandrel (1 - pi/4) 7.5^2 = 12.0715
+//   mm2, which the table never had: 688.5309 mm2 centred (4.9417,
+//   164.3851) and 338.2298 mm2 centred (81.9196, 4.8813) from the heel:
+//   Aeff = 2924.14 - 688.531 - 338.230 = 1897.382 mm2, Nc,Rd = 673.571 kN;
+//   the effective centroid moves (688.531 x (164.3851 - 69.3024) + 338.230
+//   x (4.8813 - 69.3024)) / 1897.382 = 23.02028 mm along the long leg and
+//   (688.531 x (4.9417 - 20.1280) + 338.230 x (81.9196 - 20.1280)) /
+//   1897.382 = 5.50417 mm along the short one, both towards the heel.
+//   NEd eN: dMy = 800 x 23.02028e-3 = 18.41622 kNm (compresses the long
+//   leg's tip), dMz = -800 x 5.50417e-3 = -4.40333 kNm (compresses the
+//   short leg's tip); about u and v: dMu = 16.68779, dMv = -8.94786.
 //   Section check, EN 1993-1-1 6.2.9.3(1): NEd acts at the gross centroid
 //   on the effective section in compression (EN 1993-1-5 4.3(3)), whose
 //   tips lie 129.940 mm and 64.970 mm from the heel: about its centroid,
-//   14.1251 and 45.5469 mm from the heel, Iy = 2978709, Iz = 471781, Iyz
-//   = -701421 mm4; no load moment:
-//   row 1 (bending in the plane of each moment), the inner corner of the
-//     long leg's cut tip (-4.12508, 84.39284 from that centroid): 800 /
-//     1873.24 = 427.068 MPa, dMy 19.0044 x 84.39284 / 2978709 x 1e6 =
-//     538.432 MPa compression, dMz -4.80236 x -4.12508 / 471781 x 1e6 =
-//     41.990 MPa tension: (427.068 + 538.432 - 41.990) / 355 = 2.601436
-//     (My,Aeff,Rd 12.5300, Mz,Aeff,Rd 40.6010 there)
-//   row 2 (free bending of the effective section), the inner corner of
-//     the short leg's cut tip (50.84481, -35.54694): sigma = a Y + b Z with
-//     a = (dMz Iy + dMy Iyz) / (Iy Iz - Iyz^2) = -30.25806 and b = -(dMy +
-//     a Iyz) / Iy = -13.50518 MPa/mm (moments in Nmm):
-//     -1058.397 MPa, of which dMu 261.981 tension and dMv 1320.378
-//     compression: (427.068 + 1058.397) / 355 = 4.184408 (the long leg's
-//     cut tip 4.061948, the heel 1.733660)
-//   The gross tips, which the effective section leaves out, carry no
-//   stress without a load moment.
-//   (Before, NEd eN took the stresses of the moments' own effective
-//   sections at their corners: 2.539677 and 3.359062; before that, over c
-//   with the long leg alone reduced: 1.886706 and 1.978563.)
+//   14.6239 and 46.2821 mm from the heel, Iy = 3276214, Iz = 557344, Iyz
+//   = -750675 mm4; no load moment. Both rows take the real stress, the
+//   free bending of that section (the y/z row too: the shift moments are
+//   not moments in the planes of y and z): at the inner corner of the long
+//   leg's cut tip (10, 129.940) 800 / 1897.382 = 421.634 MPa, dMu 391.240
+//   and dMv 404.487 MPa compression (dMy 629.525 and dMz 166.201 MPa,
+//   taken about y and z in free bending): (421.634 + 795.727) / 355 =
+//   3.429184 (the short leg's cut tip 3.262748, the heel 1.135430); the
+//   same, in proportion, as L 200x100x10 S355 under 221.73 kN
+//   (AngleEffective). The gross tips, which the effective section leaves
+//   out, take NEd / Aeff and NEd eN on the sections of bending (EN
+//   1993-1-1 (6.44)), less.
+//   (On the square strips, Aeff 1873.24: row 1, each shift moment bent in
+//   its own plane, 2.601436, and row 2, 4.184408 at the short leg's cut
+//   tip; before that, NEd eN took the stresses of the moments' own
+//   effective sections at their corners: 2.539677 and 3.359062; before
+//   that, over c with the long leg alone reduced: 1.886706 and 1.978563.)
 // Buckling (6.61, 6.62; Table 6.7 with Aeff, Weff and dM): chi_y = chi_z =
-//   chi_u = chi_v = 1 (lamda = sqrt(665.000 / Ncr) with Aeff (6.50): y
-//   0.0487, z 0.1172, u 0.047245 (Ncr,u = pi^2 x 210000 x 1293.71e4 /
-//   300^2 = 297 930 kN), v 0.146138 (Ncr,v = 31 138.5 kN)), psi = 1 for
+//   chi_u = chi_v = 1 (lamda = sqrt(673.571 / Ncr) with Aeff (6.50): y
+//   0.048992, z 0.117922, u 0.047548 (Ncr,u = pi^2 x 210000 x 1293.71e4 /
+//   300^2 = 297 930 kN), v 0.147076 (Ncr,v = 31 138.5 kN)), psi = 1 for
 //   the uniform dM: Cm = 1.0. The moment resistances, the smallest over
-//   both signs and every corner of the effective sections of bending, each
-//   leg with the k_sigma of its own stress ratio (EN 1993-1-5 Table 4.2):
+//   both signs and every fibre of the outlines of the effective sections of
+//   bending, each leg with the k_sigma of its own stress ratio (EN 1993-1-5
+//   Table 4.2), each strip the outline's:
 //   My > 0: the long leg's tip, psi = -69.3024 / 130.6976 = -0.530250,
 //     k_sigma 0.701034, c/t 17.5 > 14.3057: rho = 0.791418 (lamda_p
 //     1.033766), the tip loses (1 - rho) 130.6976 = 27.2612 mm: My,Rd =
-//     355 / 14.3466 = 24.7446 (the kept tip's corners, 14.3466 MPa per
-//     kNm); My < 0 the gross section, 33.0991
-//   Mz > 0 compresses the whole long leg (psi 1, k 0.43): Mz,Rd = 8.91781
+//     25.6215 at the kept tip's outer corner (24.7446 with the square
+//     strip); My < 0 the gross section, 33.0991
+//   Mz > 0 compresses the whole long leg (psi 1, k 0.43): Mz,Rd = 8.92287
+//     (8.91781)
 //   Mu > 0: the long leg's tip, psi = -0.484987, k_sigma 0.688312, rho
-//     0.785793, 28.8497 mm lost: Mu,Rd = 355 / 14.5793 = 24.3496 (inner
-//     corner of the kept tip)
+//     0.785793, 28.8497 mm lost: Mu,Rd = 25.4056 at the inner corner of the
+//     kept tip (24.3496)
 //   Mv: both legs class 3 with their own psi (Mv < 0, both tips
 //     compressed: the long leg psi -1.730416, k_sigma 1.142991, 17.5 <=
 //     21 x 0.813616 x 1.069108 = 18.2667; the short one c/t 7.5), the gross
-//     section: Mv,Rd = 355 / 45.9548 = 7.72498 (the inner corner of the
-//     short leg's tip)
-//   row 1: kyy = 1 + 0.6 x 0.0487 x 1.203007 = 1.035137, kyz = kzz =
-//     1.084573: 1.203007 + 1.035137 x 19.0044 / 24.7446 + 1.084573 x
-//     4.80236 / 8.91781 = 2.582074
+//     section: Mv,Rd = 355 / 44.7252 = 7.93736 on the short leg's toe arc
+//     at (99.753, 4.409) (7.72498 at the square corner)
+//   row 1: kyy = 1 + 0.6 x 0.048992 x 1.187700 = 1.034913, kyz = kzz =
+//     1.084033: 1.187700 + 1.034913 x 18.41622 / 25.6215 + 1.084033 x
+//     4.40333 / 8.92287 = 1.187700 + 0.743873 + 0.534958 = 2.466531
 //   row 3: torsional-flexural, Ncr,TF = 1440.03 kN (NcrT = 1466.44; the
-//     cubic of the principal axes), lamda_T = sqrt(665.000 / 1440.03) =
-//     0.679556, chi_T = 0.795129, Nb,TF,Rd = 528.761 kN; kvv = kuv = 1 +
-//     0.6 x 0.146138 x 1.203007 = 1.105483, kuu = 1 + 0.6 x 0.047245 x
-//     1.203007 = 1.034102, kvu = 0.827281:
-//     (6.62): 800 / 528.761 + 1.105483 x 9.48350 / 7.72498 + 0.827281 x
-//     17.1549 / 24.3496 = 1.512971 + 1.357136 + 0.582839 = 3.452946
-//     (6.61): 1.203007 + 1.034102 x 17.1549 / 24.3496 + 1.357136 =
-//     3.288692
-//   (With k_sigma = 0.43 over the whole long leg, as before: My,Rd
-//   13.5570, Mu,Rd 12.3384, Mv,Rd 6.70730 and 4.226245; with the gross
-//   area about u and v: kvv 1.131790, 4.272906.)
+//     cubic of the principal axes), lamda_T = sqrt(673.571 / 1440.03) =
+//     0.683921, chi_T = 0.792713, Nb,TF,Rd = 533.948 kN; kvv = kuv = 1 +
+//     0.6 x 0.147076 x 1.187700 = 1.104809, kuu = 1 + 0.6 x 0.047548 x
+//     1.187700 = 1.033884, kvu = 0.827107:
+//     (6.62): 800 / 533.948 + 1.104809 x 8.94786 / 7.93736 + 0.827107 x
+//     16.68779 / 25.4056 = 1.498273 + 1.245462 + 0.543290 = 3.287025
+//     (6.61): 1.187700 + 1.033884 x 16.68779 / 25.4056 + 1.245462 =
+//     3.112275
+//   (On the square strips 3.452946; with k_sigma = 0.43 over the whole
+//   long leg, as before that: My,Rd 13.5570, Mu,Rd 12.3384, Mv,Rd 6.70730
+//   and 4.226245; with the gross area about u and v: kvv 1.131790,
+//   4.272906.)
 TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   m->sectionType = section::AngleUnequal;
   m->rowL2 = 44;
@@ -332,48 +340,48 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
   axialEndForce(800);
   recalculateOk();
   ASSERT_EQ(m->sectionClassN, 4);
-  EXPECT_NEAR(m->Aeff, 1873.24, 0.01);
-  EXPECT_NEAR(m->eNy, -23.7555, 1e-4);
-  EXPECT_NEAR(m->eNz, -6.00295, 1e-5);
+  EXPECT_NEAR(m->Aeff, 1897.382, 0.01);
+  EXPECT_NEAR(m->eNy, -23.02028, 1e-4);
+  EXPECT_NEAR(m->eNz, -5.50417, 1e-5);
 
   const ResultRow& r1 = m->sectionRow1Text;
   EXPECT_EQ(r1[1],
             "IR = NEd/NRd+dMy,Ed/My,Aeff,Rd+dMz,Ed/Mz,Aeff,Rd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
-  // 1.2030 + 19.0 / 12.5 - 4.8 / 40.6 = 2.6048; the load moments of 0
-  // show the gross section's resistances there: 355 x 1218.58e4 /
-  // (129.940 - 69.302) / 1e6 = 71.3 and 355 x 210.339e4 / (20.128 - 10) /
-  // 1e6 = 73.7.
-  EXPECT_EQ(r1[2], "800.0/665.0+19.0/12.5-4.8/40.6+0.0/71.3+0.0/73.7 = ");
+  // dMy,Ed 18.4 and dMz,Ed 4.4 over the section in compression in free
+  // bending there, 355 / 629.525 x 18.41622 = 10.39 and 355 / 166.201 x
+  // 4.40333 = 9.4: 1.1877 + 18.4 / 10.39 + 4.4 / 9.4 = 3.4267, the row's
+  // 3.43; the load moments of 0 show the gross section's resistances
+  // there: 355 x 1218.58e4 / (129.940 - 69.302) / 1e6 = 71.3 and 355 x
+  // 210.339e4 / (20.128 - 10) / 1e6 = 73.7.
+  EXPECT_EQ(r1[2], "800.0/673.6+18.4/10.39+4.4/9.4+0.0/71.3+0.0/73.7 = ");
   EXPECT_EQ(r1[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow1IR, 2.601436, 1e-5);
+  EXPECT_NEAR(m->sectionRow1IR, 3.429184, 1e-5);
   const ResultRow& r2 = m->sectionRow2Text;
   EXPECT_EQ(r2[1],
             "IR = NEd/NRd+dMu,Ed/Mu,Aeff,Rd+dMv,Ed/Mv,Aeff,Rd+Mu,Ed/Mu,Rd+Mv,Ed/Mv,Rd = ");
-  // dMu relieves that corner: 1.2030 - 17.2 / 23.2 + 9.48 / 2.55 = 4.1793;
-  // the gross section there (68.773 from u, 28.265 from v): Mu,Rd = 355 x
-  // 1293.71e4 / 68.773 / 1e6 = 66.8, Mv,Rd = 355 x 135.214e4 / 28.265 / 1e6
-  // = 17.0.
-  EXPECT_EQ(r2[2], "800.0/665.0-17.2/23.2+9.48/2.55+0.0/66.8+0.0/17.0 = ");
-  EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 3, Ch 6.2.9.3)");
-  EXPECT_NEAR(m->sectionRow2IR, 4.184408, 1e-5);
+  // The same fibre and stress: 1.1877 + 16.7 / 15.1 + 8.9 / 7.85 = 3.4274.
+  EXPECT_EQ(r2[2], "800.0/673.6+16.7/15.1+8.9/7.85+0.0/75.0+0.0/85.0 = ");
+  EXPECT_EQ(r2[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3)");
+  EXPECT_NEAR(m->sectionRow2IR, 3.429184, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 
-  EXPECT_NEAR(m->MyRdMin, 24.7446, 1e-4);
-  EXPECT_NEAR(m->MzRdMin, 8.91781, 1e-5);
-  EXPECT_NEAR(m->MuRd, 24.3496, 1e-4);
-  EXPECT_NEAR(m->MvRd, 7.72498, 1e-5);
+  EXPECT_NEAR(m->MyRdMin, 25.6215, 1e-4);
+  EXPECT_NEAR(m->MzRdMin, 8.92287, 1e-5);
+  EXPECT_NEAR(m->MuRd, 25.4056, 1e-4);
+  EXPECT_NEAR(m->MvRd, 7.93736, 1e-5);
   const ResultRow& b1 = m->bucklingRow1Text;
-  EXPECT_EQ(b1[2], "800.0/665.0+1.035*(0.0+19.0)/(1.00*24.7)+1.08*(0.0+4.8)/8.9");
+  EXPECT_EQ(b1[2], "800.0/673.6+1.035*(0.0+18.4)/(1.00*25.6)+1.08*(0.0+4.4)/8.9");
   EXPECT_EQ(b1[4], " > 1.0 (Ch 6.3.3; 6.2.9.3)");
-  EXPECT_NEAR(m->kyy, 1.035137, 2e-6);
+  EXPECT_NEAR(m->kyy, 1.034913, 2e-6);
   const ResultRow& b3 = m->bucklingRow3Text;
   EXPECT_EQ(b3[1],
             "IR = NEd/Nb,TF,Rd  + kvv*(Mv,Ed+dMv,Ed)/Mv,Rd  + kvu*(Mu,Ed+dMu,Ed)/Mu,Rd  = ");
-  // 1.5129 + 1.105 x 9.48 / 7.72 + 0.827 x 17.15 / 24.3 = 3.4538.
-  EXPECT_EQ(b3[2], "800.0/528.8+1.105*(0.0+9.48)/7.72+0.827*(0.0+17.15)/24.3");
+  // 1.4984 + 1.10 x 8.95 / 7.9 + 0.83 x 16.7 / 25.4 = 1.4984 + 1.2462 +
+  // 0.5457 = 3.2903, the row's 3.29.
+  EXPECT_EQ(b3[2], "800.0/533.9+1.10*(0.0+8.95)/7.9+0.83*(0.0+16.7)/25.4");
   EXPECT_NEAR(m->NcrTF, 1440.03, 0.01);
-  EXPECT_NEAR(m->kvv, 1.105483, 2e-6);
-  EXPECT_NEAR(m->bucklingIRMax, 3.452946, 1e-5);
+  EXPECT_NEAR(m->kvv, 1.104809, 2e-6);
+  EXPECT_NEAR(m->bucklingIRMax, 3.287025, 1e-5);
   // The moment-shape records of the member analysis are left as they were.
   EXPECT_EQ(m->MyAbsMax, 0);
   EXPECT_EQ(m->MzAbsMax, 0);
@@ -381,21 +389,23 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
 
 // Torsional-flexural buckling of an unequal angle (EN 1993-1-1 6.3.1.4):
 // L 200x100x15 in S460 (shipped table: A 4299.14, ez 71.6175, ey 22.1790,
-// alfa 14.54771 deg), L = 0.98 m pinned, NEd = 397.28 kN.
+// alfa 14.54771 deg; r1 15, toes r2 7.5), L = 0.98 m pinned, NEd = 397.28
+// kN.
 //   Class 4: b-bar = h, lamda_p = (200 / 15) / (28.4 x 0.714751 x
 //   0.655744) = 1.001685, rho = 0.810950; the legs lose 37.8100 and
-//   18.9050 mm: Aeff = 4299.14 - 567.150 - 283.575 = 3448.42 mm2, Nc,Rd =
-//   1586.27 kN.
-//   Ncr,v = 4180.92 kN: lamda_v = sqrt(1586.27 / 4180.92) = 0.615961 with
-//   Aeff (6.50), Phi = 0.760417, chi_v 0.828970, Nb,v,Rd = 1314.97 kN (with
-//   A, as before: 0.687755 and 1254.08); the lowest root of the principal-axis cubic
+//   18.9050 mm, each 15 mm thick less its toe's spandrel (1 - pi/4) 7.5^2
+//   = 12.0715 mm2: Aeff = 4299.14 - 555.079 - 271.504 = 3472.56 mm2, Nc,Rd
+//   = 1597.38 kN.
+//   Ncr,v = 4180.92 kN: lamda_v = sqrt(1597.38 / 4180.92) = 0.618113 with
+//   Aeff (6.50), chi_v 0.827866, Nb,v,Rd = 1322.42 kN (with A: 0.687755
+//   and 1254.08); the lowest root of the principal-axis cubic
 //   (flexural_buckling_test.cpp) Ncr,TF = 2162.69 kN: lamda_T =
-//   sqrt(1586.27 / 2162.69) = 0.856430, curve b: Phi = 0.5 (1 + 0.34 x
-//   0.656430 + 0.733472) = 0.978329, chi_T = 1 / (0.978329 +
-//   sqrt(0.957128 - 0.733472)) = 0.689060, Nb,TF,Rd = 0.689060 x 1586.27 =
-//   1093.04 kN: 397.28 / 1093.04 = 0.363465
-//   NEd eN (centroid 12.7328 mm along the long leg, 3.20796 along the
-//   short one, towards the heel): dMu = 4.57619, dMv = -2.50422 kNm.
+//   sqrt(1597.38 / 2162.69) = 0.859423, curve b: Phi = 0.5 (1 + 0.34 x
+//   0.659423 + 0.738608) = 0.981406, chi_T = 1 / (0.981406 +
+//   sqrt(0.963158 - 0.738608)) = 0.687156, Nb,TF,Rd = 0.687156 x 1597.38 =
+//   1097.65 kN: 397.28 / 1097.65 = 0.361937
+//   NEd eN (centroid 12.40648 mm along the long leg, 2.95174 along the
+//   short one, towards the heel): dMu = 4.47627, dMv = -2.37313 kNm.
 //   In bending both legs are class 3 with the k_sigma of their own stress
 //   ratios (EN 1993-1-1 Table 5.2 sheet 2, EN 1993-1-5 Table 4.2): Mu > 0
 //   compresses the long leg's tip, psi = -0.512953, k_sigma = 0.696138,
@@ -404,16 +414,18 @@ TEST_F(AngleMember, Class4InCompressionTakesTheShiftOfItsCentroid) {
 //   1.167814, limit 16.22), the short one c/t 4.67; the other signs
 //   compress the heel's side. The gross section: Mu,Rd = 460 / 6.96611 =
 //   66.0340 (the outer corner of the long leg's tip), Mv,Rd = 460 /
-//   31.5404 = 14.5845 kNm (the inner corner of the short leg's tip);
-//   kvv = 1 + 0.6 x 0.615961 x 397.28 / 1314.97 = 1.111657; Ncr,u = pi^2 x
-//   210000 x 1863.85e4 / 980^2 = 40 223 kN, lamda_u = 0.198587, chi_u = 1,
-//   Nb,u,Rd = 1586.27, kuu = 1 + 0.6 x 0.198587 x 0.250452 = 1.029841, kvu
-//   = 0.823873:
-//   (6.62) = 0.363465 + 1.111657 x 2.50422 / 14.5845 + 0.823873 x 4.57619
-//          / 66.0340 = 0.363465 + 0.190877 + 0.057095 = 0.611437
-//   (6.61) = 397.28 / 1586.27 + 1.029841 x 4.57619 / 66.0340 + 0.190877 =
-//          0.512694
-// (With k_sigma = 0.43 over the whole legs, as before: Mu,Rd 40.5767, Mv,Rd
+//   30.6921 = 14.9876 kNm on the short leg's toe arc at (99.759, 9.385)
+//   (14.5845 at the square corner (100, 15));
+//   kvv = 1 + 0.6 x 0.618113 x 397.28 / 1322.42 = 1.111416; Ncr,u = pi^2 x
+//   210000 x 1863.85e4 / 980^2 = 40 223 kN, lamda_u = 0.199281, chi_u = 1,
+//   Nb,u,Rd = 1597.38, kuu = 1 + 0.6 x 0.199281 x 0.248708 = 1.029738, kvu
+//   = 0.823790:
+//   (6.62) = 0.361937 + 1.111416 x 2.37313 / 14.9876 + 0.823790 x 4.47627
+//          / 66.0340 = 0.361937 + 0.175981 + 0.055842 = 0.593760
+//   (6.61) = 397.28 / 1597.38 + 1.029738 x 4.47627 / 66.0340 + 0.175981 =
+//          0.494492
+// (On the square strips and corners: Aeff 3448.42, 0.611437; with k_sigma
+// = 0.43 over the whole legs, as before that: Mu,Rd 40.5767, Mv,Rd
 // 13.6640 and 0.660115; over c with the long leg alone reduced: Aeff
 // 4082.80, 0.407024.)
 TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
@@ -424,18 +436,18 @@ TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
   axialEndForce(397.28f);
   recalculateOk();
   ASSERT_EQ(m->fy, 460);
-  EXPECT_NEAR(m->Aeff, 3448.42, 0.01);
+  EXPECT_NEAR(m->Aeff, 3472.56, 0.01);
   EXPECT_NEAR(m->NcrTF, 2162.69, 0.01);
-  EXPECT_NEAR(m->lamdaT, 0.856430, 1e-6);
-  EXPECT_NEAR(m->XT, 0.689060, 1e-6);
-  EXPECT_NEAR(m->NbTRd, 1093.04, 0.01);
+  EXPECT_NEAR(m->lamdaT, 0.859423, 1e-6);
+  EXPECT_NEAR(m->XT, 0.687156, 1e-6);
+  EXPECT_NEAR(m->NbTRd, 1097.65, 0.01);
   const ResultRow& r3 = m->bucklingRow3Text;
   EXPECT_EQ(r3[1].rfind("IR = NEd/Nb,TF,Rd  + kvv*", 0), 0u);
-  EXPECT_EQ(r3[2].rfind("397.3/1093.0+1.11*(0.0+2.5)/14.6+0.82*(0.0+4.6)/66.0", 0), 0u)
+  EXPECT_EQ(r3[2].rfind("397.3/1097.6+1.11*(0.0+2.37)/15.0+0.82*(0.0+4.5)/66.0", 0), 0u)
       << r3[2];
-  EXPECT_EQ(r3[3], " = 0.61");
-  EXPECT_NEAR(m->NbvRd, 1314.97, 0.01);
-  EXPECT_NEAR(m->bucklingIRMax, 0.611437, 5e-6);
+  EXPECT_EQ(r3[3], " = 0.59");
+  EXPECT_NEAR(m->NbvRd, 1322.42, 0.01);
+  EXPECT_NEAR(m->bucklingIRMax, 0.593761, 5e-6);
 }
 
 // The member's principal moments keep the signs of My and Mz where they
@@ -448,10 +460,17 @@ TEST_F(AngleMember, TorsionalFlexuralModeOfAnUnequalAngle) {
 //   Mu,Rd = 355 x 1664.92e4 / (150 / sqrt(2)) / 1e6 = 55.7245 (the outer
 //   corners of the tips, 106.066 from u; 59.28 at the middles of the end
 //   faces), Mv,Rd = 355 x 435.008e4 / 61.7427 / 1e6 = 25.0115 (heel)
-// Section row 2 at 0.50 L, point 1, inner corner of the tip (93.3381 from
-// u, 57.0512 from v): 135 / 1811.73 + 22.9103 x 93.3381 / 1664.92e4 x
-// 1e6 / 355 + 7.63675 x 57.0512 / 435.008e4 x 1e6 / 355 = 0.718442, all
-// three adding there (printed "-7.6/27.1" before)
+// Section row 2 at 0.50 L, point 1 on the h-leg's toe arc (r1 16, toes
+// r2 8: centred at (10, 142) from the heel): -Mu v / Iu + Mv u / Iv with
+// u = -61.7427 + 0.707107 (y + z), v = 0.707107 (z - y) changes by
+// 0.707107 (22.9103 / 1664.92e4 - 7.63675 / 435.008e4) = -2.68337e-7 per
+// mm of y and -0.707107 (22.9103 / 1664.92e4 + 7.63675 / 435.008e4) =
+// -2.21438e-6 per mm of z: most compressed 83.0907 deg from the inner
+// face, at (10.96239, 149.94190), 98.27336 from u and 52.03381 from v:
+// 135 / 1811.73 + 22.9103 x 98.27336 / 1664.92e4 x 1e6 / 355 + 7.63675 x
+// 52.03381 / 435.008e4 x 1e6 / 355 = 0.074514 + 0.380928 + 0.257317 =
+// 0.712760, all three adding there (Mu,Rd 60.14, Mv,Rd 29.68; 0.718442
+// at the square corner (18, 150); printed "-7.6/27.1" before that)
 // Buckling row 3, Annex B: Ncr,v = 2254.01, lamda_v = 0.896538, chi_v =
 //   0.663407, Nb,v,Rd = 1201.92 (the torsional-flexural Nb,TF,Rd = 1500.0
 //   is higher); Cmv = Cmu = 0.95 (uniform load); kvv = 0.95 (1 + 0.6 x
@@ -487,9 +506,9 @@ TEST_F(AngleMember, PrincipalMomentsKeepTheirSignsAlongTheMember) {
   EXPECT_NEAR(m->MvRd, 25.0115, 1e-4);
 
   // Mv is negative, but it adds at that corner as Mu does.
-  EXPECT_EQ(m->sectionRow2Text[2], "135.0/1811.7+22.9/63.3+7.6/27.1 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "135.0/1811.7+22.9/60.1+7.6/29.7 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.718442, 5e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.712760, 5e-6);
 
   EXPECT_NEAR(m->MuEdMember, 22.9103, 1e-4);
   EXPECT_NEAR(m->MvEdMember, 7.63675, 1e-4);
@@ -508,12 +527,15 @@ TEST_F(AngleMember, PrincipalMomentsKeepTheirSignsAlongTheMember) {
 //   Ncr,v = pi^2 x 210000 x 135e4 / 5000^2 = 111.921 kN
 //   b-bar = h = 200 for both legs (EN 1993-1-5 4.4(2)), h / t = 20:
 //   S235: lamda_p = 20 / (28.4 x 0.655744) = 1.073934, rho = 0.768150,
-//     Aeff = 2920 - 0.231850 x 300 x 10 = 2224.45 mm2; lamda_v = sqrt(
-//     2224.45 x 235 / 111 921) = 2.16117, Phi = 3.16873, chi_v = 0.18228,
-//     Nb,v,Rd = 0.18228 x 522.746 = 95.286 kN
+//     Aeff = 2920 - 0.231850 x 300 x 10 + 2 x 12.0715 (the toes' spandrels,
+//     (1 - pi/4) 7.5^2 each, which the strips do not have) = 2248.594 mm2;
+//     lamda_v = sqrt(2248.594 x 235 / 111 921) = 2.17287, Phi = 3.19606,
+//     chi_v = 0.18051, Nb,v,Rd = 0.18051 x 528.420 = 95.385 kN
 //   S355 (eps 0.813617): lamda_p = 1.319951, rho = 0.649699, Aeff =
-//     1869.10 mm2; lamda_v = 2.43486, Phi = 3.84419, chi_v = 0.14665, Nb,v,Rd
-//     = 0.14665 x 663.531 = 97.306 kN
+//     1893.239 mm2; lamda_v = 2.45053, Phi = 3.88515, chi_v = 0.14493,
+//     Nb,v,Rd = 0.14493 x 672.100 = 97.406 kN
+//   (With the square strips: Aeff 2224.45 and 1869.10, Nb,v,Rd 95.286 and
+//   97.306 kN.)
 // Far above lamda = 1 the resistance tends to Ncr and hardly changes with
 // the grade. (With the gross area in the slenderness, as before: lamda_v
 // 2.47610 and 3.04333, Nb,v,Rd 74.325 and 64.220 kN, falling as the grade
@@ -523,8 +545,8 @@ TEST(AngleMemberClass4, ThePrincipalAxesTakeTheEffectiveArea) {
     int16_t grade;
     double Aeff, lamdav, chiv, NbvRd;
   };
-  for (const Case& c : {Case{test::kS235, 2224.45, 2.16117, 0.18228, 95.286},
-                        Case{test::kS355, 1869.10, 2.43486, 0.14665, 97.306}}) {
+  for (const Case& c : {Case{test::kS235, 2248.594, 2.17287, 0.18051, 95.385},
+                        Case{test::kS355, 1893.239, 2.45053, 0.14493, 97.406}}) {
     SCOPED_TRACE(c.grade);
     auto m = test::angleModel();
     test::putL200x100x10(*m, 0);
@@ -623,7 +645,9 @@ TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
     if (b.row.rfind("buckling", 0) != 0) continue;
     ++buckling;
     for (const test::ShownRatio& a : test::shownRatios(*loaded))
-      if (a.row == b.row) EXPECT_NEAR(a.ratio, b.ratio, 0.02) << a.formula << a.numbers;
+      if (a.row == b.row) {
+        EXPECT_NEAR(a.ratio, b.ratio, 0.02) << a.formula << a.numbers;
+      }
   }
   EXPECT_EQ(buckling, 3);
 }

@@ -82,16 +82,20 @@ TEST_F(AngleResistance, EqualLegsInS355AreClass4WithoutReduction) {
 // L 200x100x10: h/t = 20 > 15 eps in both grades: class 4. The slenderness
 // of the legs takes b-bar = h = 200, the longer leg (EN 1993-1-5 4.4(2),
 // "h for unequal-leg angles"); each leg keeps rho times its length from
-// the heel:
+// the heel, and the strip it loses is the outline's: t thick less the
+// spandrel of its toe, (1 - pi/4) 7.5^2 = 12.0715 mm2, which the table's
+// area never had:
 //   S235: lamda_p = 20 / (28.4 x 0.655744) = 1.073934,
 //     rho = (1.073934 - 0.188) / 1.073934^2 = 0.768150,
-//     Aeff = 2920 - (1 - 0.768150) (200 + 100) x 10 = 2224.45 mm2,
-//     Nc,Rd = 522.746 kN, Nt,Rd = 2920 x 235 / 1000 = 686.2 kN
+//     Aeff = 2920 - (1 - 0.768150) (200 + 100) x 10 + 2 x 12.0715 =
+//     2248.594 mm2 (2224.45 with the square strips),
+//     Nc,Rd = 528.420 kN, Nt,Rd = 2920 x 235 / 1000 = 686.2 kN
 //     Vz,Rd = (2/3) 190 x 10 x 235 / sqrt(3) / 1000 = 171.858 kN (h-leg),
 //     Vy,Rd = (2/3) 90 x 10 x 235 / sqrt(3) / 1000 = 81.4064 kN (b-leg)
 //   S355: lamda_p = 1.073934 / 0.813617 = 1.319951,
 //     rho = 1.131951 / 1.742271 = 0.649699,
-//     Aeff = 2920 - 0.350301 x 3000 = 1869.10 mm2, Nc,Rd = 663.529 kN,
+//     Aeff = 2920 - 0.350301 x 3000 + 24.143 = 1893.239 mm2, Nc,Rd =
+//     672.100 kN (1869.10 and 663.529 with the square strips),
 //     Nt,Rd = 1036.6 kN; Vz,Rd = 259.615 kN, Vy,Rd = 122.976 kN
 // (Over the flat width c of the long leg alone, as before: 2659.73 and
 // 2438.57 mm2.)
@@ -100,8 +104,8 @@ TEST_F(AngleResistance, UnequalLegsReduceTheLongLeg) {
     int16_t grade;
     double Aeff, NcRd, NtRd, VzRd, VyRd;
   };
-  for (const Case& c : {Case{test::kS235, 2224.45, 522.746, 686.2, 171.858, 81.4064},
-                        Case{test::kS355, 1869.10, 663.529, 1036.6, 259.615, 122.976}}) {
+  for (const Case& c : {Case{test::kS235, 2248.594, 528.420, 686.2, 171.858, 81.4064},
+                        Case{test::kS355, 1893.239, 672.100, 1036.6, 259.615, 122.976}}) {
     SCOPED_TRACE(c.grade);
     test::useL200x100x10(*m, c.grade);
     EXPECT_EQ(m->sectionClassN, 4);
@@ -128,38 +132,40 @@ TEST_F(AngleResistance, UnequalLegsReduceTheLongLeg) {
 //   lamda_p = 20 / (28.4 x 0.813616 x 0.837273) = 1.033772,
 //   rho = (1.033772 - 0.188) / 1.033772^2 = 0.791414;
 //   bc = 200 / (1 - psi) = 130.7, the compressed length: the tip loses
-//   (1 - rho) bc = 27.2622 mm, 272.622 mm2 whose centre lies 5 - 20.1 =
-//   -15.1 and 200 - 13.6311 - 69.3 = 117.0689 mm from the centroid.
-// The effective section: A' = 2647.378, dz = -272.622 x 117.0689 /
-// 2647.378 = -12.05553 (towards the heel), dy = 1.55497;
-//   Iy,eff = 1220e4 - (10 x 27.2622^3 / 12 + 272.622 x 117.0689^2)
-//          - 2647.378 x 12.05553^2 = 8062038 mm4
-//   the kept tip, 200 - 27.2622 - (69.3 - 12.05553) = 115.4933 from it:
-//   Weff,y = 69805.2 mm3, My,Rd = 355 x 69805.2 / 1e6 = 24.7809 kNm (gross
-//   93343.5 and 33.1370 at the tip; My < 0 compresses the short leg,
-//   uniformly: c/t = 7.5 <= 14 eps = 11.39, the gross section, 33.1370 at
-//   the tip of the long leg)
+//   (1 - rho) bc = 27.2622 mm, 272.622 mm2 less the toe's 12.0715: 260.5505
+//   mm2 whose centre lies (4.8460, 185.8150) from the heel, -15.2540 and
+//   116.5150 mm from the centroid.
+// The effective section: A' = 2659.449, dz = -260.5505 x 116.5150 /
+// 2659.449 = -11.41516 (towards the heel), dy = 1.49446;
+//   Iy,eff = 1220e4 - (15056 + 260.5505 x 116.5150^2) - 2659.449 x
+//          11.41516^2 = 8301236 mm4 (15056 the strip's own, about its
+//          centre)
+//   the kept tip, 172.7378 - (69.3 - 11.41516) = 114.8530 from it:
+//   Weff,y = 72277.07 mm3, My,Rd = 355 x 72277.07 / 1e6 = 25.6584 kNm
+//   (69805.2 and 24.7809 with the square strip; gross 93343.5 and 33.1370
+//   at the tip; My < 0 compresses the short leg, uniformly: c/t = 7.5 <= 14
+//   eps = 11.39, the gross section, 33.1370 at the tip of the long leg)
 // (With k_sigma = 0.43 over the whole leg, as before: the tip lost 70.0602
 // mm, Weff,y 38273.7 mm3 and My,Rd 13.5872 kNm.)
 // Mz > 0 compresses the whole h-leg (heel side) uniformly: psi = 1,
 // k_sigma = 0.43, 17.5 > 14 eps: class 4, lamda_p = 20 / (28.4 x 0.813616 x
 // 0.655744) = 1.319951, rho = 0.649699, the tip loses (1 - rho) 200 =
-// 70.0602 mm, 700.602 mm2 at y = 5 - 20.1 = -15.1:
-//   A' = 2219.398, dy = 700.602 x 15.1 / 2219.398 = 4.76665;
-//   Iz,eff = 210e4 - (70.0602 x 10^3 / 12 + 700.602 x 15.1^2)
-//          - 2219.398 x 4.76665^2 = 1883990 mm4; the b-leg's tip 79.9 -
-//   4.76665 = 75.1333 away: Weff,z = 25075.3 mm3, Mz,Rd = 8.90173 kNm
-//   (gross 26282.9 and 9.33041)
+// 70.0602 mm, 700.602 mm2 less the toe's 12.0715: 688.5309 mm2 at y =
+// 4.9417 - 20.1 = -15.1583:
+//   A' = 2231.469, dy = 688.5309 x 15.1583 / 2231.469 = 4.67717;
+//   Iz,eff = 1887300 mm4; the b-leg's tip 79.9 - 4.67717 = 75.2228 away:
+//   Weff,z = 25089.45 mm3, Mz,Rd = 8.90676 kNm (25075.3 and 8.90173 with
+//   the square strip; gross 26282.9 and 9.33041)
 // (Over c = 175, as before: 53593.2 mm3 and 19.0256 kNm, 25540.5 mm3 and
 // 9.06687 kNm.)
 TEST_F(AngleResistance, SlenderLegInBendingIsReducedAtItsTip) {
   test::useL200x100x10(*m, test::kS355);
   EXPECT_EQ(m->sectionClassMy, 4);
   EXPECT_EQ(m->sectionClassMz, 4);
-  EXPECT_NEAR(m->Weffy, 69805.2, 0.5);
-  EXPECT_NEAR(m->MyRdMin, 24.7809, 2e-4);
-  EXPECT_NEAR(m->Weffz, 25075.3, 0.5);
-  EXPECT_NEAR(m->MzRdMin, 8.90173, 2e-4);
+  EXPECT_NEAR(m->Weffy, 72277.07, 0.5);
+  EXPECT_NEAR(m->MyRdMin, 25.6584, 2e-4);
+  EXPECT_NEAR(m->Weffz, 25089.45, 0.5);
+  EXPECT_NEAR(m->MzRdMin, 8.90676, 2e-4);
   // The gross moduli of the record stay those of the section.
   EXPECT_NEAR(m->MyRd1GammaM1, 33.1370, 2e-4);
   EXPECT_EQ(m->Wply, m->Wely);

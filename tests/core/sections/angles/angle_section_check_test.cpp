@@ -105,21 +105,21 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
 }
 
 // L 200x100x10 with Mz = 2 kNm alone (tan a = 0.263: sin a = 0.254350,
-// cos a = 0.967112). In S235 the long leg, c/t = 17.5 > 14 eps, is class 4
-// where positive Mz compresses it, uniformly (the whole h-leg lies on the
-// heel side: psi = 1, k_sigma = 0.43, EN 1993-1-5 Table 4.2): b-bar = h =
-// 200, lamda_p = 1.073934, rho = 0.768150, the leg loses 0.231850 x 200 =
-// 46.3699 mm at its tip (area 463.699, centre 15.1 mm left of and 107.515
-// mm above the centroid). The effective section: A 2456.301, centroid dy
-// = 463.699 x 15.1 / 2456.301 = 2.85057 towards the b-leg's tip, dz =
-// -20.2966;
-//   Iz = 210e4 - (46.3699 x 10^3 / 12 + 463.699 x 15.1^2) - 2456.301 x
-//     2.85057^2 = 1970449
-//   y/z: the tip of the b-leg, 79.9 - 2.85057 = 77.0494 from its centroid:
-//        2 x 77.0494 / 1970449 x 1e6 / 235 = 0.332787 (point 3), with
-//        Mz,Rd = 6.00985 there; My = 0 puts no stress anywhere and shows
-//        the gross section's My,Rd at that corner, 1220e4 / 69.3 x 235 /
-//        1e6 = 41.3709
+// cos a = 0.967112; root radius 15, toes r2 7.5). In S235 the long leg,
+// c/t = 17.5 > 14 eps, is class 4 where positive Mz compresses it,
+// uniformly (the whole h-leg lies on the heel side: psi = 1, k_sigma =
+// 0.43, EN 1993-1-5 Table 4.2): b-bar = h = 200, lamda_p = 1.073934, rho =
+// 0.768150, the leg loses 0.231850 x 200 = 46.3699 mm at its tip: 463.699
+// mm2 less the toe's spandrel (1 - pi/4) 7.5^2 = 12.0715, 451.628 mm2. The
+// effective section: A 2468.372, centroid dy = 2.77904 towards the
+// b-leg's tip, dz = -19.5664; Iz = 1973042 mm4 (the outline's strip, its
+// integrals: int y 2218.00, int y^2 14596.2 about the heel)
+//   y/z: the tip of the b-leg, 79.9 - 2.77904 = 77.1210 from its centroid:
+//        2 x 77.1210 / 1973042 x 1e6 / 235 = 0.332658 (point 3), with
+//        Mz,Rd = 6.01218 there (6.00985 and 0.332787 with the square
+//        strip); My = 0 puts no stress anywhere and shows the gross
+//        section's My,Rd at that corner, 1220e4 / 69.3 x 235 / 1e6 =
+//        41.3709
 //   u/v: Mu = 0.508701, Mv = 1.934224, each on its own effective section.
 //        Positive Mu compresses the tip of the long leg: along its
 //        mid-plane v runs from -63.1802 (heel's outer face) to 130.2422
@@ -127,18 +127,17 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
 //        k_sigma = 0.57 - 0.21 psi + 0.07 psi^2 = 0.688343, 17.5 > 21
 //        sqrt(0.688343) = 17.4229: class 4; lamda_p = 20 / (28.4 x
 //        0.829664) = 0.848808, rho = 0.917184, bc = 200 / (1 - psi) =
-//        134.6713, the tip loses (1 - rho) bc = 11.1529 mm (111.529 mm2).
-//        That section about its centroid (du = -0.68391, dv = -4.95798):
-//        Juu 1314664, Jvv 11091380, Juv -249381 mm4. Positive Mv
-//        stretches both tips (the gross section). The inner corner of the
-//        b-leg's tip, u3 = 62.1547 from v and -77.6724 from u (62.8386 and
-//        -72.7144 from the effective centroid):
-//        Mu: (Juv x 62.8386 + Juu x 72.7144) / (Juu Jvv - Juv^2) x 1e6
-//        / 235 = 0.0234243 per kNm (Mu,Rd 42.69), Mv: 62.1547 / 135e4 x
-//        1e6 / 235 = 0.195917 (Mv,Rd 5.10420):
-//        0.508701 x 0.0234243 + 1.934224 x 0.195917 = 0.390864
+//        134.6713, the tip loses (1 - rho) bc = 11.1529 mm (111.529 mm2
+//        less the spandrel, 99.458 mm2). That section about its centroid
+//        (dy 0.54669, dz -4.39541): Juu 1320558, Jvv 11303179, Juv -214113
+//        mm4. Positive Mv stretches both tips (the gross section). The
+//        most stressed fibre lies on the toe arc of the b-leg, at (99.8104,
+//        4.1759) from the heel: Mu 0.0260427 per kNm (Mu,Rd 38.40), Mv
+//        0.190670 (Mv,Rd 5.24467): 0.508701 x 0.0260427 + 1.934224 x
+//        0.190670 = 0.013248 + 0.368798 = 0.382046 (0.390864 at the square
+//        corner (100, 10) the outline does not have).
 //   (With k_sigma = 0.43 over the whole leg, as before, the tip lost
-//   46.3699 mm for Mu too: 0.385240.)
+//   46.3699 mm for Mu too: 0.385240 at that corner.)
 // Shear Vy = Vz = 10 kN: z 10 / 171.858 = 0.058188, then y 10 / 81.4064
 // = 0.122840 replaces it.
 TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
@@ -151,53 +150,58 @@ TEST_F(AngleSectionCheck, UnequalLegsWithMzAndShear) {
   EXPECT_EQ(r1[2], "0.0/686.2+0.0/41.4+2.0/6.0 = ");
   EXPECT_EQ(r1[3], "0.33");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow1IR, 0.332787, 2e-6);
+  EXPECT_NEAR(m->sectionRow1IR, 0.332658, 2e-6);
   EXPECT_EQ(m->sectionClassMz, 4);
   const ResultRow& r2 = m->sectionRow2Text;
-  // Mv,Ed 1.93 as the row needs it: 0.0117 + 1.93 / 5.1 = 0.3902 (1.9:
-  // 0.3843, not 0.39).
-  EXPECT_EQ(r2[2], "0.0/686.2+0.5/42.7+1.93/5.1 = ");
+  // 0.0130 + 1.9 / 5.2 = 0.3784, the row's 0.38.
+  EXPECT_EQ(r2[2], "0.0/686.2+0.5/38.4+1.9/5.2 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 3, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.390864, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.382046, 2e-6);
   const ResultRow& r3 = m->sectionRow3Text;
   EXPECT_EQ(r3[1], "IR = Vy,Ed/Vy,Rd = ");
   EXPECT_EQ(r3[2], "10.0/81.4 = ");
   EXPECT_EQ(r3[4], " < 1.0 (0.00L; Ch 6.2.6)");
   EXPECT_NEAR(m->sectionRow3IR, 0.122840, 1e-6);
-  EXPECT_NEAR(m->sectionIRMax, 0.390864, 2e-6);
+  EXPECT_NEAR(m->sectionIRMax, 0.382046, 2e-6);
 }
 
-// The sums are taken at the corners of the end faces, where the stresses
-// peak: L 100x100x10 in S235 with My = 1 and Mz = -0.5 kNm, no axial force.
-// The h-leg's tip lies 71.8 above the centroid, its outer face 28.2 and
-// its inner face 18.2 to the left (stress ratios x 1e6 / 235):
-//   y/z, outer corner: (-71.8 + 0.5 x 28.2) / 177e4 -> 0.138717;
-//        inner corner: (-71.8 + 0.5 x 18.2) / 177e4 -> 0.150739, with
-//        Mz,Rd = 177e4 / 18.2 x 235 / 1e6 = 22.8544 there; the heel
-//        (28.2 + 14.1) / 177e4 -> 0.101695, the b-leg's tip less.
-//        (The end face's middle and the heel's modulus for Mz gave
-//        1 / 5.79318 - 0.5 / 14.75 = 0.138719.)
+// The sums are taken at the most stressed point of each leg's end, on the
+// toe's arc where the outline rounds it: L 100x100x10 in S235 (r1 12, toes
+// r2 = 6: the arc of the h-leg's toe centred at (4, 94) from the heel)
+// with My = 1 and Mz = -0.5 kNm, no axial force. Stress ratios x 1e6 /
+// 235; a point of the arc at theta from the inner face lies at (4 + 6 cos
+// theta, 94 + 6 sin theta).
+//   y/z: -(z - 28.2) / 177e4 - 0.5 (y - 28.2) / 177e4, its gradient (-0.5,
+//        -1) / 177e4: most compressed at theta = atan(1 / 0.5) = 63.4349
+//        deg, (6.68328, 99.36656): (-71.16656 + 10.75836) / 177e4 ->
+//        -0.145229, with Mz,Rd = 177e4 / 21.51672 x 235 / 1e6 = 19.3315
+//        there; the outer corner (-71.8 + 14.1) / 177e4 -> 0.138717, the
+//        heel 0.101695. (The square corner (10, 100) the outline does not
+//        have gave 0.150739 with Mz,Rd 22.8544.)
 //   u/v: Mu = 0.5 x 0.707107 = 0.353553, Mv = -1.5 x 0.707107 = -1.060660;
-//        the inner corner of the h-leg's tip, 63.6396 from u and 37.8817
-//        from v: (0.353553 x 63.6396 / 280e4 + 1.060660 x 37.8817 / 73e4)
-//        -> 0.268410 with Mu,Rd 10.3395 and Mv,Rd 4.52857 there (outer
-//        corner 0.228492, heel 0.246694). (The middle of the end face gave
-//        0.353553 / 9.79529 + 1.060660 / 4.99473 = 0.248450.) Both
-//        moments compress that corner: both terms add ("-1.1/4.5"
-//        before).
-TEST_F(AngleSectionCheck, TheMostStressedCornerOfAnEndFace) {
+//        -Mu v / 280e4 + Mv u / 73e4 with u = -39.9 + 0.707107 (y + z), v
+//        = 0.707107 (z - y): its gradient in y and z 0.707107 (0.353553 /
+//        280e4 - 1.060660 / 73e4) = -9.38112e-7 and -0.707107 (0.353553 /
+//        280e4 + 1.060660 / 73e4) = -1.116683e-6, most compressed at theta
+//        = atan(1.116683 / 0.938112) = 49.9668 deg, (7.85939, 98.59403): u
+//        35.37393, v 64.15908, -(0.353553 x 64.15908 / 280e4 + 1.060660 x
+//        35.37393 / 73e4) x 1e6 / 235 -> 0.253184 with Mu,Rd 10.2558 and
+//        Mv,Rd 4.84962 there (outer corner 0.228492, heel 0.246694; the
+//        square corner gave 0.268410). Both moments compress that point:
+//        both terms add.
+TEST_F(AngleSectionCheck, TheMostStressedPointOfALegsEnd) {
   test::useL100x100x10(*m, test::kS235);
   actions(0, 1, -0.5);
   checkSectionAngle(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "0.0/451.2+1.0/5.8-0.5/22.9 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "0.0/451.2+1.0/5.8-0.5/19.3 = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow1IR, 0.150739, 2e-6);
-  EXPECT_NEAR(m->MzRdGammaM1, 22.8544, 1e-4);
-  // 0.0388 + 1.06 / 4.5 = 0.2744, the row's 0.27 (1.1 / 4.5 gave 0.283).
-  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.4/10.3+1.06/4.5 = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.145229, 2e-6);
+  EXPECT_NEAR(m->MzRdGammaM1, 19.3315, 1e-4);
+  // 0.0343 + 1.06 / 4.8 = 0.2551, the row's 0.25.
+  EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.35/10.3+1.06/4.8 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
-  EXPECT_NEAR(m->sectionRow2IR, 0.268410, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 0.253184, 2e-6);
 }
 
 // Equal shear ratios at one point: the z row stays (y is not strictly
@@ -276,9 +280,15 @@ TEST_F(AngleSectionCheck, TheHeelTakesTheWeakerOfItsShearedLegs) {
 // relief. L 100x100x10 S235, compression NEd = 20 kN, My = -4.4 kNm (it
 // stretches the h-leg's tip), Vz = 80 kN (the h-leg at 0.903715 fy, NV,Rd
 // 430.836):
-//   row 2, the inner corner of the h-leg's tip: -20 / 451.2 + 4.4 x
-//     0.224533 / 0.903715 = -0.044326 + 1.093203 = 1.048877 (with NV,Rd the
-//     relief would be 0.046421: 1.046782); the heel, compressed by both:
+//   row 2, the h-leg's toe arc (centred at (4, 94), r2 6), where Mu =
+//     -3.111270 and Mv = 3.111270 stretch it most: their gradient in y
+//     and z, 0.707107 (Mu / 280e4 + Mv / 73e4) and -0.707107 (Mu / 280e4 -
+//     Mv / 73e4), points 59.6125 deg from the inner face, to (7.03507,
+//     99.17575): u 35.20239, v 65.15330, -v / 280e4 and u / 73e4 x 1e6 /
+//     235 = -0.0990172 and 0.205202 per kNm: -20 / 451.2 + (0.308069 +
+//     0.638439) / 0.903715 = -0.044326 + 1.047352 = 1.003026 (with NV,Rd
+//     the relief would be 0.046421: 1.000931; the square corner (10, 100)
+//     the outline does not have gave 1.048877); the heel, compressed by both:
 //     20 / 430.836 + 4.4 x 0.164463 / 0.903715 = 0.046421 + 0.800734 =
 //     0.847155
 //   row 1, the tip: -0.044326 + 4.4 / 5.23538 = -0.044326 + 0.840436 =
@@ -288,9 +298,9 @@ TEST_F(AngleSectionCheck, AnAxialForceThatRelievesTheCornerKeepsNRd) {
   actions(20, -4.4, 0, 0, 80);
   checkSectionAngle(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionRow2Text[2], "-20.0/451.2+3.1/9.3+3.1/4.1 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "-20.0/451.2+3.1/9.1+3.1/4.4 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L, point: 1, Ch 6.2.1/6.2.10)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.048877, 2e-6);
+  EXPECT_NEAR(m->sectionRow2IR, 1.003026, 2e-6);
   EXPECT_EQ(m->sectionRow1Text[2], "-20.0/451.2+4.4/5.2+0.0/13.3 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.796110, 2e-6);
 }

@@ -9,7 +9,9 @@
 //   g = 7850 x 1800e-6 = 14.13 kg/m, S = 2 (150 + 12) / 1000 = 0.324 m2/m
 //   Nt,Rd = Nc,Rd = 1800 x 355 / 1000 = 639.0 kN
 //   My,Rd = Mpl,y,Rd = 67 500 x 355 / 1e6 = 23.9625 kNm
-//   Vz,Rd = (1800 / 1.5) x 355 / sqrt 3 / 1000 = 245.9512 kN
+//   Vz,Rd = (1800 / 1.5) x 355 / sqrt 3 / 1000 = 245.9512 kN (the shear
+//   row's elastic resistance); rho of 6.2.8(3) takes Vpl,Rd = 1800 x 355 /
+//   sqrt 3 / 1000 = 368.9268 kN
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,7 +104,7 @@ using Row = test::ExpectedSectionRow;
 
 struct SectionCase {
   const char* name;
-  double NEd, My, Vz;  // Vz in kN, or a share of Vz,Rd when negative
+  double NEd, My, Vz;  // Vz in kN, or a share of Vpl,Rd = 1.5 Vz,Rd when negative
   int16_t conservative;
   int16_t lastPoint;   // the actions act at this point, x = 0.1 x point
   Row rows[3];
@@ -124,14 +126,14 @@ TEST_P(FlatbarSection, RowsByHand) {
     m->MyEdAtPoints[i] = m->VzEdAtPoints[i] = 0;
   }
   m->MyEdAtPoints[c.lastPoint] = -c.My;  // the sign does not matter
-  m->VzEdAtPoints[c.lastPoint] = c.Vz < 0 ? -c.Vz * m->VzRd : c.Vz;
+  m->VzEdAtPoints[c.lastPoint] = c.Vz < 0 ? -c.Vz * 1.5 * m->VzRd : c.Vz;
   checkSectionFlatbar(*m);
   formatCheckRows(*m);
   test::expectSectionRows(*m, c.rows);
 }
 
-// n = NEd / NRd; MN,y,Rd = (1 - n^2) MV,y,Rd; rho = (2 VzEd / VzRd - 1)^2
-// above 0.5 VzRd, MV,y,Rd = (1 - rho) Mpl,y,Rd.
+// n = NEd / NRd; MN,y,Rd = (1 - n^2) MV,y,Rd; rho = (2 VzEd / Vpl,Rd - 1)^2
+// above 0.5 Vpl,Rd, MV,y,Rd = (1 - rho) Mpl,y,Rd, NV,Rd = (1 - rho) NRd.
 INSTANTIATE_TEST_SUITE_P(
     ByHand, FlatbarSection,
     ::testing::Values(
@@ -162,45 +164,78 @@ INSTANTIATE_TEST_SUITE_P(
                      Row{"IR = My,Ed/MN,y,Rd = ", "2.0/18.7 = ", "0.11",
                          " < 1.0 (0.50L; Ch 6.2.9)", 0.107062},
                      Row{"", "", "", "", 0}}},
-        // Exactly half of Vz,Rd: rho = 0, the bending row names MV,y,Rd and
-        // 6.2.8, the combined row MN,y,Rd. n = 100/639 = 0.156495, MN =
-        // 0.975509 x 23.9625 = 23.37563, 10/23.37563 = 0.427795.
+        // Exactly half of Vpl,Rd (184.5 kN, 0.75 Vz,Rd): rho = 0, the
+        // bending row names MV,y,Rd and 6.2.8, the combined row MN,y,Rd. n =
+        // 100/639 = 0.156495, MN = 0.975509 x 23.9625 = 23.37563,
+        // 10/23.37563 = 0.427795.
         SectionCase{"ShearAtExactlyHalf", 100, 10, -0.5, 0, 5,
                     {Row{"IR = My,Ed/MV,y,Rd = ", "10.0/24.0 = ", "0.42",
                          " < 1.0 (0.50L; Ch 6.2.8)", 0.417319},
                      Row{"IR = My,Ed/MN,y,Rd = ", "10.0/23.4 = ", "0.43",
                          " < 1.0 (0.50L; Ch 6.2.9)", 0.427795},
-                     Row{"IR = Vz,Ed/Vz,Rd = ", "123.0/246.0 = ", "0.50",
-                         " < 1.0 (0.50L; Ch 6.2.6)", 0.5}}},
-        // VzEd = 0.75 Vz,Rd: rho = 0.25, MV = 17.971875, 10/17.971875 =
-        // 0.556425; the whole rectangle at (1 - rho) fy (6.2.10(3)): n =
-        // 100/(0.75 x 639) = 0.208659, MN = (1 - 0.043539) x 17.971875 =
-        // 17.18940, 10/17.18940 = 0.581754 (n of the gross section gave
-        // 17.53173, 0.570394).
+                     Row{"IR = Vz,Ed/Vz,Rd = ", "184.5/246.0 = ", "0.75",
+                         " < 1.0 (0.50L; Ch 6.2.6)", 0.75}}},
+        // VzEd = 0.75 Vpl,Rd = 276.7 kN: rho = 0.25, MV = 17.971875,
+        // 10/17.971875 = 0.556425; the whole rectangle at (1 - rho) fy
+        // (6.2.10(3)): n = 100/(0.75 x 639) = 0.208659, MN = (1 - 0.043539)
+        // x 17.971875 = 17.18940, 10/17.18940 = 0.581754 (n of the gross
+        // section gave 17.53173, 0.570394). The shear row fails: 276.7/246.0
+        // = 1.125.
         SectionCase{"HighShear", 100, 10, -0.75, 0, 5,
                     {Row{"IR = My,Ed/MV,y,Rd = ", "10.0/18.0 = ", "0.56",
                          " < 1.0 (0.50L; Ch 6.2.8)", 0.556425},
                      Row{"IR = My,Ed/MVN,y,Rd = ", "10.0/17.2 = ", "0.58",
                          " < 1.0 (0.50L; Ch 6.2.9)", 0.581754},
-                     Row{"IR = Vz,Ed/Vz,Rd = ", "184.5/246.0 = ", "0.75",
-                         " < 1.0 (0.50L; Ch 6.2.6)", 0.75}}},
-        // VzEd = 1.2 Vz,Rd: rho capped at 1 leaves no moment resistance;
-        // the bending row takes 1.2 + 10/23.9625 = 1.617319, red.
-        SectionCase{"ShearAboveTheResistance", 0, 10, -1.2, 0, 5,
-                    {Row{"IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ", "295.1/246.0+10.0/24.0 = ", "1.62",
-                         " > 1.0 (0.50L; Ch 6.2.8)", 1.617319},
+                     Row{"IR = Vz,Ed/Vz,Rd = ", "276.7/245.95 = ", "1.13",
+                         " > 1.0 (0.50L; Ch 6.2.6)", 1.125}}},
+        // VzEd = 0.8 Vpl,Rd = 1.2 Vz,Rd: rho = (1.6 - 1)^2 = 0.36 of
+        // Vpl,Rd (of the elastic Vz,Rd it was 1, no moment left), MV =
+        // 0.64 x 23.9625 = 15.336, 10/15.336 = 0.652061; the shear row
+        // 295.1/246.0 = 1.2 fails.
+        SectionCase{"ShearBeyondTheElasticResistance", 0, 10, -0.8, 0, 5,
+                    {Row{"IR = My,Ed/MV,y,Rd = ", "10.0/15.3 = ", "0.65",
+                         " < 1.0 (0.50L; Ch 6.2.8)", 0.652061},
                      Row{"", "", "", "", 0},
                      Row{"IR = Vz,Ed/Vz,Rd = ", "295.1/246.0 = ", "1.20",
                          " > 1.0 (0.50L; Ch 6.2.6)", 1.2}}},
-        // The same with compression: 100/639 + 1.2 + 0.417319 = 1.773814.
+        // VzEd = 1.2 Vpl,Rd = 442.7 kN: rho capped at 1 leaves no moment
+        // resistance; the bending row takes 1.8 + 10/23.9625 = 2.217319,
+        // red.
+        SectionCase{"ShearAboveTheResistance", 0, 10, -1.2, 0, 5,
+                    {Row{"IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ", "442.7/246.0+10.0/24.0 = ", "2.22",
+                         " > 1.0 (0.50L; Ch 6.2.8)", 2.217319},
+                     Row{"", "", "", "", 0},
+                     Row{"IR = Vz,Ed/Vz,Rd = ", "442.7/246.0 = ", "1.80",
+                         " > 1.0 (0.50L; Ch 6.2.6)", 1.8}}},
+        // The same with compression: 100/639 + 1.8 + 0.417319 = 2.373814
+        // (the axial force beside the shear alone, 100/639 + 1.8 = 1.956495,
+        // stays below row 1).
         SectionCase{"ShearAboveTheResistanceWithN", 100, 10, -1.2, 0, 5,
-                    {Row{"IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ", "295.1/246.0+10.0/24.0 = ", "1.62",
-                         " > 1.0 (0.50L; Ch 6.2.8)", 1.617319},
+                    {Row{"IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ", "442.7/246.0+10.0/24.0 = ", "2.22",
+                         " > 1.0 (0.50L; Ch 6.2.8)", 2.217319},
                      Row{"IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
-                         "100.0/639.0+295.1/246.0+10.0/24.0 = ", "1.77",
-                         " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 1.773814},
-                     Row{"IR = Vz,Ed/Vz,Rd = ", "295.1/246.0 = ", "1.20",
-                         " > 1.0 (0.50L; Ch 6.2.6)", 1.2}}},
+                         "100.0/639.0+442.7/246.0+10.0/24.0 = ", "2.37",
+                         " > 1.0 (0.50L; Ch 6.2.1/6.2.9)", 2.373814},
+                     Row{"IR = Vz,Ed/Vz,Rd = ", "442.7/246.0 = ", "1.80",
+                         " > 1.0 (0.50L; Ch 6.2.6)", 1.8}}},
+        // Compression beside a high shear where no moment acts (EN 1993-1-1
+        // 6.2.10(3)): VzEd = 0.65 Vpl,Rd = 239.8 kN (the shear row 0.975),
+        // rho = 0.3^2 = 0.09, NV,Rd = 0.91 x 639 = 581.49 kN: 600/581.49 =
+        // 1.031832 fails, where 600/639 = 0.938967 alone passed.
+        SectionCase{"CompressionBesideAHighShearWithoutAMoment", 600, 0, -0.65, 0, 5,
+                    {Row{"IR = NEd/NV,Rd = ", "600.0/581.5 = ", "1.03",
+                         " > 1.0 (0.50L; Ch 6.2.10)", 1.031832},
+                     Row{"", "", "", "", 0},
+                     Row{"IR = Vz,Ed/Vz,Rd = ", "239.802/245.95 = ", "0.98",
+                         " < 1.0 (0.50L; Ch 6.2.6)", 0.975}}},
+        // Tension likewise, and where rho is 1 (VzEd = 1.2 Vpl,Rd): the sum
+        // 300/639 + 1.8 = 2.269484, as the rows with a moment take it.
+        SectionCase{"TensionBesideAShearBeyondVplRd", -300, 0, -1.2, 0, 5,
+                    {Row{"IR = NEd/NRd+Vz,Ed/Vz,Rd = ", "300.0/639.0+442.7/246.0 = ", "2.27",
+                         " > 1.0 (0.50L; Ch 6.2.10)", 2.269484},
+                     Row{"", "", "", "", 0},
+                     Row{"IR = Vz,Ed/Vz,Rd = ", "442.7/246.0 = ", "1.80",
+                         " > 1.0 (0.50L; Ch 6.2.6)", 1.8}}},
         // n = 700/639 = 1.095462 >= 1: no MN,y,Rd; the linear sum 1.095462 +
         // 5/23.9625 = 1.304121.
         SectionCase{"AxialForceAboveTheResistance", 700, 5, 0, 0, 5,
@@ -307,19 +342,19 @@ TEST(FlatbarMember, NothingToBuckleLeavesTheRowsEmpty) {
     EXPECT_EQ((*r)[1], "");
 }
 
-// A shear above Vz,Rd leaves the bar no moment resistance, whatever its
+// A shear above Vpl,Rd leaves the bar no moment resistance, whatever its
 // dimensions: MV,y,Rd is 0, not the rounding residue of Mpl,y,Rd less rho
 // times the rectangle's own plastic moment, which showed My/MV,y,Rd at
 // 999.99 and, with an axial force, divided by the (1 - rho) NRd of 0
 // ("Calculation Error ... division by zero"). Fb 220.5x6.6 S275 (fy 275
-// for t <= 16), L 1.12 m, end forces N, My 0 and 11.8 kNm, Vz 172.3 kN:
+// for t <= 16), L 1.12 m, end forces N, My 0 and 11.8 kNm, Vz 240 kN:
 //   A = 220.5 x 6.6 = 1455.3 mm2, NRd = 1455.3 x 275 = 400.2075 kN
 //   Wpl,y = 6.6 x 220.5^2 / 4 = 80 223.41 mm3, Mpl,y,Rd = 22.06144 kNm
-//   Vz,Rd = (1455.3 / 1.5) x 275 / sqrt 3 = 154.0399 kN; 172.3 / 154.0399
-//     = 1.118541 > 1: rho = 1
-//   row 1 at L: Vz,Ed/Vz,Rd + My,Ed/My,Rd = 1.118541 + 11.8 / 22.06144 =
-//     1.118541 + 0.534870 = 1.653411
-//   row 2 with N = 1 kN: 1 / 400.2075 + 1.653411 = 1.655910
+//   Vz,Rd = (1455.3 / 1.5) x 275 / sqrt 3 = 154.0399 kN, Vpl,Rd = 1.5 x
+//     Vz,Rd = 231.0598 kN; 240 > Vpl,Rd: rho = 1
+//   row 1 at L: Vz,Ed/Vz,Rd + My,Ed/My,Rd = 240 / 154.0399 + 11.8 /
+//     22.06144 = 1.558038 + 0.534870 = 2.092908
+//   row 2 with N = 1 kN: 1 / 400.2075 + 2.092908 = 2.095407
 TEST(FlatbarMember, ShearAboveTheResistanceLeavesNoMomentResistance) {
   auto m = flatbarMember();
   m->steelGrade = 2;  // S275
@@ -330,19 +365,100 @@ TEST(FlatbarMember, ShearAboveTheResistanceLeavesNoMomentResistance) {
     SCOPED_TRACE(N);
     endForces(*m, N, 0);
     m->MyEndforce[2] = 11.8f;
-    m->VzEndforce[1] = m->VzEndforce[2] = 172.3f;
+    m->VzEndforce[1] = m->VzEndforce[2] = 240.0f;
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
     ASSERT_EQ(m->fy, 275);
     EXPECT_EQ(m->sectionRow1Text[1], "IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ");
     EXPECT_EQ(m->sectionRow1Text[4], " > 1.0 (1.00L; Ch 6.2.8)");
-    EXPECT_NEAR(m->sectionRow1IR, 1.653411, 2e-6);
+    EXPECT_NEAR(m->sectionRow1IR, 2.092908, 2e-6);
     if (N > 0) {
       EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ");
-      EXPECT_NEAR(m->sectionRow2IR, 1.655910, 2e-6);
+      EXPECT_NEAR(m->sectionRow2IR, 2.095407, 2e-6);
     }
-    EXPECT_NEAR(m->sectionRow3IR, 1.118541, 2e-6);
+    EXPECT_NEAR(m->sectionRow3IR, 1.558038, 2e-6);
   }
+}
+
+// rho of 6.2.8(3) takes Vpl,Rd of 6.2.6(2), not the elastic Vz,Rd of the
+// shear row. Fb 83.2x12.8 S275NH (fy 275), L 0.55 m, Annex A, end forces
+// N -39.8 (tension), My -1.6 / 0.8, Vz -108.7 at both ends; the largest
+// moment 1.6 kNm at x = 0:
+//   A = 83.2 x 12.8 = 1064.96 mm2, NRd = 292.864 kN, Wpl,y = 83.2^2 x
+//   12.8 / 4 = 22 151.68 mm3, Mpl,y,Rd = 6.091571 kNm
+//   Vz,Rd = (1064.96 / 1.5) x 275 / sqrt 3 = 112.7234 kN: 108.7 / 112.7234
+//   = 0.964307 (the shear row)
+//   Vpl,Rd = 1064.96 x 275 / sqrt 3 = 169.0851 kN, rho = (2 x 108.7 /
+//   169.0851 - 1)^2 = 0.081649; MV,y,Rd = 0.918351 x 6.091571 = 5.594200;
+//   NV,Rd = 0.918351 x 292.864 = 268.9519, n = 39.8 / 268.9519 = 0.147982,
+//   MN,y,Rd = (1 - 0.021898) x 5.594200 = 5.471695
+//   row 1: 1.6 / 5.594200 = 0.286011; row 2: 1.6 / 5.471695 = 0.292414
+// (rho of Vz,Rd, 0.862325, gave MN,y,Rd 0.021495 and 74.4; Vz 108.8 kN
+// gave 258).
+TEST(FlatbarMember, RhoOfHighShearTakesThePlasticShearResistance) {
+  auto m = flatbarMember();
+  m->steelGrade = 18;  // S275NH (EN 10210-1)
+  m->hFlatbar = 83.2f;
+  m->tFlatbar = 12.8f;
+  m->L = 0.55f;
+  m->interactionMethod = 1;
+  endForces(*m, -39.8f, 0);
+  m->MyEndforce[1] = -1.6f;
+  m->MyEndforce[2] = 0.8f;
+  m->VzEndforce[1] = m->VzEndforce[2] = -108.7f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->fy, 275);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.286011, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1.6/5.5 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.292414, 2e-6);
+  // The elastic resistance stays for the shear row, which governs.
+  EXPECT_EQ(m->sectionRow3Text[2], "108.7/112.7 = ");
+  EXPECT_NEAR(m->sectionRow3IR, 0.964307, 2e-6);
+  EXPECT_NEAR(m->sectionIRMax, 0.964307, 2e-6);
+  // A 0.1 kN nudge moves the rows by as little: rho 0.082326, MN,y,Rd
+  // 5.467478, 1.6 / 5.467478 = 0.292639.
+  m->VzEndforce[1] = m->VzEndforce[2] = -108.8f;
+  recalculate(*m);
+  EXPECT_NEAR(m->sectionRow2IR, 0.292639, 2e-6);
+}
+
+// An axial force beside a high shear is checked against NV,Rd = (1 - rho)
+// NRd (EN 1993-1-1 6.2.10(3)) also where no moment acts, so that the row
+// moves smoothly as the moment goes to 0. The bar above, N 280 (compression),
+// Vz 110 at both ends: rho = (2 x 110 / 169.0851 - 1)^2 = 0.090673, NV,Rd
+// = 0.909327 x 292.864 = 266.3091 kN:
+//   My 0: 280 / 266.3091 = 1.051410 (N / NRd 0.956075 and the shear row
+//   110 / 112.7234 = 0.975840 passed);
+//   My 0.01 at one end: n > 1 leaves no MN,y,Rd, the linear sum 1.051410 +
+//   0.01 / (0.909327 x 6.091571) = 1.051410 + 0.001805 = 1.053215.
+TEST(FlatbarMember, AxialForceBesideAHighShearWithoutAMoment) {
+  auto m = flatbarMember();
+  m->steelGrade = 18;
+  m->hFlatbar = 83.2f;
+  m->tFlatbar = 12.8f;
+  m->L = 0.55f;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 0.001f;
+  endForces(*m, 280, 0);
+  m->VzEndforce[1] = m->VzEndforce[2] = 110;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NV,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "280.0/266.3 = ");
+  EXPECT_EQ(m->sectionRow1Text[4], " > 1.0 (0.00L; Ch 6.2.10)");
+  EXPECT_NEAR(m->sectionRow1IR, 1.051410, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[1], "");
+  EXPECT_NEAR(m->sectionRow3IR, 0.975840, 2e-6);
+
+  m->MyEndforce[1] = 0.01f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->sectionRow1IR, 1.051410, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
+  EXPECT_NEAR(m->sectionRow2IR, 1.053215, 2e-6);
 }
 
 // A column of 0.5 m under 100 kN, curve c (alpha 0.49):

@@ -380,10 +380,94 @@ TEST(GeneralProfile, FlexuralBucklingOfAColumn) {
   EXPECT_NEAR(m->bucklingIRMax, 0.321871, 2e-6);
 }
 
+// A slender general profile with the lateral-torsional length factor 2
+// (kLT = 2.0), whose C1 the program extrapolates below 1: chi_LT,mod of
+// (6.58) stays chi_LT, positive, and every member row shows it. The
+// profile is the welded I 1137 x 136 x 11 x 9.1 typed as its properties
+// (hw = 1118.8), classes 2 / 3 / 2, S460N (fy 460), L 6.12 m, pinned,
+// Annex B, kz = 0.5, N 228.81, My -333.32 at both ends:
+//   A = 2 x 136 x 9.1 + 1118.8 x 11 = 14 782 mm2
+//   Iy = (136 x 1137^3 - 125 x 1118.8^3) / 12 = 2.070944e9 mm4,
+//   Wel,y = Iy / 568.5 = 3.642822e6 mm3; class 3 under N + My: My,Rd =
+//   Wel,y fy = 1675.698 kNm
+//   Iz = (2 x 9.1 x 136^3 + 1118.8 x 11^3) / 12 = 3.939202e6 mm4,
+//   It = (2 x 136 x 9.1^3 + 1118.8 x 11^3) / 3 = 564 698 mm4,
+//   Iw = Iz x 1127.9^2 / 4 = 1.252822e12 mm6
+//   C1 of a uniform moment, linear in k through 1.05 (k 0.5) and 1.0 (k
+//   1): 1.05 - 1.5 x 0.1 = 0.90 at k = 2; kL = 12 240 mm,
+//   Mcr = C1 pi^2 E Iz / (kL)^2 sqrt(Iw / Iz + (kL)^2 G It / (pi^2 E Iz))
+//       = 0.9 x 54 495.98 x sqrt(318 036.3 + 836 950.0) = 52.7103 kNm
+//   lamda_LT = sqrt(1675.698 / 52.7103) = 5.638326; 6.3.2.3 (h / b > 2,
+//   alpha_LT 0.76): phi = 14.41209, chi_LT = 0.035750 > 1 / lamda^2 =
+//   0.031456: chi_LT = 0.031456
+//   kc = 1 / sqrt(0.9) = 1.0541 is no kc of Table 6.6 (at most 1); with
+//   kc 1, f = 1 and chi_LT,mod = 0.031456 (kc 1.0541 gave f = 1 - 0.5 x
+//   (-0.0541) x (1 - 2 x 4.8383^2) = -0.239, chi_LT,mod -0.13)
+//   6.3.2: 333.32 / (0.031456 x 1675.698) = 6.32362
+//   (6.61): Ncr,y = pi^2 x 210 000 x Iy / 6120^2 = 114 600.2 kN, lamda_y =
+//   sqrt(14 782 x 460 / 114 600 200) = 0.243586, curve b: phi = 0.537075,
+//   chi_y = 0.984506, Nb,y,Rd = 6694.37 kN; kyy = 1 + 0.6 x 0.243586 x
+//   228.81 / 6694.37 = 1.004995 (Cmy 1, class 3):
+//   228.81 / 6694.37 + 1.004995 x 6.32362 = 0.034180 + 6.355211 = 6.38939
+TEST(GeneralProfile, ChiLTOfAnExtrapolatedC1StaysPositive) {
+  auto m = generalModel();
+  const double h = 1137, b = 136, tw = 11, tf = 9.1, hw = h - 2 * tf;
+  const double Iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12;
+  m->AxGeneral = static_cast<float>(2 * b * tf + hw * tw);
+  m->AyGeneral = static_cast<float>(2 * b * tf);
+  m->AzGeneral = static_cast<float>(hw * tw);
+  m->IxGeneral = static_cast<float>((2 * b * tf * tf * tf + hw * tw * tw * tw) / 3);
+  m->IyGeneral = static_cast<float>((b * h * h * h - (b - tw) * hw * hw * hw) / 12);
+  m->IzGeneral = static_cast<float>(Iz);
+  m->IwGeneral = static_cast<float>(Iz * (h - tf) * (h - tf) / 4);
+  m->WelyGeneral = static_cast<float>(m->IyGeneral / (h / 2));
+  m->WelzGeneral = static_cast<float>(Iz / (b / 2));
+  m->WplyGeneral = static_cast<float>(b * tf * (h - tf) + tw * hw * hw / 4);
+  m->WplzGeneral = static_cast<float>(tf * b * b / 2 + hw * tw * tw / 4);
+  m->tmaxGeneral = static_cast<float>(tw);
+  m->classNGeneral = 2, m->classMyGeneral = 3, m->classMzGeneral = 2;
+  m->steelGrade = 12;  // S460N
+  m->E = 210000;
+  m->loadMode = kLoadModeEndForces;
+  m->supportCase = support::PinnedPinned;
+  m->L = 6.12f;
+  m->bucklingLengthFactorY = 1.0f, m->bucklingLengthFactorZ = 0.5f;
+  m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
+  m->useVipping = 1;
+  m->vippingLengthCase = 1;
+  m->kLT = 2.0f;
+  m->lateralRestraints = 0;
+  m->vippingCurveCase = 3;
+  m->interactionMethod = 2;
+  m->NEndforce = 228.81f;
+  m->MyEndforce = m->MzEndforce = m->VyEndforce = m->VzEndforce = {};
+  m->MyEndforce[1] = m->MyEndforce[2] = -333.32f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->fy, 460);
+  EXPECT_NEAR(m->Mcr / 1e6, 52.7103, 2e-4);
+  EXPECT_NEAR(m->lamdaLt, 5.638326, 2e-6);
+  EXPECT_NEAR(m->XLt, 0.0314557, 1e-6);
+  EXPECT_NEAR(m->XLtmod, 0.0314557, 1e-6);
+  EXPECT_FLOAT_EQ(m->fLT, 1);
+  EXPECT_EQ(m->bucklingRow3Text[2], "333.3/(0.03146*1675.7) = ");
+  EXPECT_EQ(m->bucklingRow3Text[3], "6.32");
+  EXPECT_EQ(m->bucklingRow1Text[2], "228.8/6694.4+1.005*333.3/(0.03146*1675.7)");
+  EXPECT_EQ(m->bucklingRow1Text[3], "6.39");
+  // (6.62) with the same chi_LT, its ratio positive and above (6.61)'s
+  // moment term alone.
+  EXPECT_NE(m->bucklingRow2Text[2].find("/(0.03146*1675.7)"), std::string::npos)
+      << m->bucklingRow2Text[2];
+  EXPECT_GT(std::stod(m->bucklingRow2Text[3]), 1);
+  EXPECT_TRUE(std::isfinite(m->bucklingIRMax));
+  EXPECT_GE(m->bucklingIRMax, 6.38939 - 1e-4);
+}
+
 // --- the fields of p41 --------------------------------------------------------
 
 class GeneralFields : public ::testing::Test {
  protected:
+  void SetUp() override { ui.loadedWindows = {"p41"}; }
   FieldResult leave(const char* control, const char* text) {
     const InputField* f = form.find(control);
     EXPECT_NE(f, nullptr) << control;
@@ -433,8 +517,8 @@ TEST_F(GeneralFields, RefusedValuesAreNotStored) {
     const char* text;
     const char* message;  // "" accepted
   };
-  const Case cases[] = {{"istwply", "999", " 1000 < Wply "}, {"istwply", "1000", ""},
-                        {"istax", "49", " A >= 50 "},      {"istix", "999.9", " Ix >= 1000 "},
+  const Case cases[] = {{"istwply", "999", " 1000 mm3 < Wply "}, {"istwply", "1000", ""},
+                        {"istax", "49", " A >= 50 mm2 "},      {"istix", "999.9", " Ix >= 1000 mm4 "},
                         {"istaz", "18721", " Az <= A "},   {"istay", "18721", " Ay <= A "},
                         {"istax", "6719", " Ay <= A "},    {"istax", "12000", ""},
                         {"istaz", "12001", " Az <= A "}};

@@ -64,11 +64,11 @@ TEST_F(DimensionInput, BoxBoundsAndRelations) {
   run(inputFormBox(),
       {&Model::hBox, &Model::bBox, &Model::aBox, &Model::twBox, &Model::tfBox},
       {
-          {"isth", "19", " h >= 20 "},
-          {"istb1", "4", " b >= 5 "},
-          {"ista", "-1", " a >= 0 "},
-          {"isttw", "0.04", " tw >= 0.1 "},
-          {"isttf", "0.04", " tf >= 0.1 "},
+          {"isth", "19", " h >= 20 mm "},
+          {"istb1", "4", " b >= 5 mm "},
+          {"ista", "-1", " a >= 0 mm "},
+          {"isttw", "0.04", " tw >= 0.1 mm "},
+          {"isttf", "0.04", " tf >= 0.1 mm "},
           {"ista", "290", " a < b/2-tw "},
           {"ista", "289", ""},
           {"istb1", "598", " a < b/2-tw "},  // 299 - 10 = 289 is not above a
@@ -117,8 +117,8 @@ TEST_F(DimensionInput, ABoxWebThatTheWeldsFillIsRefused) {
 TEST_F(DimensionInput, TubeBoundsAndRelations) {
   run(inputFormTube(), {&Model::dTube, &Model::tTube},
       {
-          {"istd", "15", " d >= 20 "},
-          {"isttw", "0.04", " t >= 0.1 "},
+          {"istd", "15", " d >= 20 mm "},
+          {"isttw", "0.04", " t >= 0.1 mm "},
           {"isttw", "150", " t < d/2 "},
           {"istd", "20", " t < d/2 "},
           {"istd", "20.5", ""},

@@ -157,5 +157,26 @@ TEST(HollowClassification, CompressionWithBending) {
   EXPECT_EQ(m->webClass, 2);
 }
 
+// The webs' alpha takes the strength of the force that squashes them, fy /
+// gamma M0, so that it grows to 1 there (with fy beside a threshold at fy
+// / gamma M0 it stepped from 0.5 (1 + 1 / gamma M0) to 1): gamma M0 1.1,
+// walls 400 x 100 x 4 in S235 (epsilon 1) with d = 156, d / t = 39, N 262
+// kN (2 d t fy / gamma M0 = 266.62 kN), My 10 kNm.
+//   alpha = 0.5 (1 + 262 / 266.618) = 0.991340, class 2 limit 456 / (13
+//   alpha - 1) = 456 / 11.887415 = 38.36 < 39; A = 40 000 - 392 x 92 = 3936
+//   mm2, Iy = (100 x 400^3 - 92 x 392^3) / 12 = 71 521 792 mm4: s_N =
+//   66.565, s_M = 10e6 x 78 / Iy = 10.906 MPa, psi = (10.906 - 66.565) /
+//   (-10.906 - 66.565) = 0.718455, class 3 limit 42 / (0.67 + 0.33 psi) =
+//   46.30: class 3. (With fy: alpha = 0.946662, limit 40.33, class 2.)
+//   The flanges c / t = 22: class 1.
+TEST(HollowClassification, AlphaAtTheStrengthOfItsThresholdWithGammaM0AboveOne) {
+  auto m = test::designModel();
+  m->gammaM0 = 1.1;
+  test::setWalls(*m, 400, 100, 4, 235, 156);
+  EXPECT_EQ(classifyHollowNMy(*m, 262, 10), 3);
+  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(m->flangeClass, 1);
+}
+
 }  // namespace
 }  // namespace membrix

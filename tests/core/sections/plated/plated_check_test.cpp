@@ -492,3 +492,46 @@ TEST(PlatedLateralTorsionalCurve, TheCriticalMomentOfTheGrossSection) {
 
 }  // namespace
 }  // namespace membrix
+
+namespace membrix {
+namespace {
+
+// A high shear leaves a section at least (1 - rho) of its resistance in
+// each sense (EN 1993-1-1 6.2.8(3): the shear area alone at (1 - rho) fy
+// resists more than the whole section at (1 - rho) fy). Plate 654 x 24.1
+// with a flat bar 200.5 x 11, S355 (eps 0.813617), L 5.58 m, end moments
+// My -3 kNm at both ends (the bar's tip compressed), Vz 439.8 kN:
+//   A = 15 761.4 + 2205.5 = 17 966.9 mm2, centroid 25.8352 mm below the
+//   plate's outer face, Iy = 32.5512e6 mm4
+//   class 4: the bar's tip 198.7648 mm from the axis, psi = -(200.5 -
+//   198.7648) / 198.7648 = -0.00873, k_sigma = 0.57 - 0.21 psi + 0.07
+//   psi^2 = 0.571839, c = 200.5 - 5.5 (the weld) = 195, lamda_p = (195 /
+//   11) / (28.4 x 0.813617 x sqrt 0.571839) = 1.014535, rho = (lamda_p -
+//   0.188) / lamda_p^2 = 0.803021: the tip's 39.1524 mm left out:
+//   Aeff = 17 536.22 mm2, centroid 21.4345 mm, Ieff = 18.32822e6 mm4,
+//   Weff at the effective tip = Ieff / (224.6 - 39.1524 - 21.4345) =
+//   111 748.5 mm3, Meff,y,Rd = 39.6707 kNm
+//   Vpl,Rd = 200.5 x 11 x 355 / sqrt 3 = 452.0378 kN, rho = (2 x 439.8 /
+//   452.0378 - 1)^2 = 0.894641
+//   MV,y,Rd at least (1 - 0.894641) x 39.6707 = 4.179654 kNm: 3 / 4.179654
+//   = 0.717763 (the loss of the whole bar at (1 - rho) fy, 50.7 kNm, left
+//   none: 999.99).
+TEST(PlatedHighShear, LeavesAtLeastOneLessRhoOfTheResistance) {
+  auto m = test::designModel();
+  m->sectionType = section::PlateFlatbar;
+  m->hPlateFlatbar = 200.5f, m->b1PlateFlatbar = 654, m->twPlateFlatbar = 11;
+  m->tf1PlateFlatbar = 24.1f;
+  m->steelGrade = test::kS355;
+  platedEndMoments(*m, 5.58f, 1, -3, -3);
+  m->useVipping = 0;
+  m->VzEndforce[1] = m->VzEndforce[2] = 439.8f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->MeffyRd1, 39.6707, 1e-4);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_NEAR(m->sectionRow1IR, 0.717763, 2e-6);
+  EXPECT_NEAR(m->sectionRow3IR, 439.8 / 452.0378, 1e-6);
+}
+
+}  // namespace
+}  // namespace membrix

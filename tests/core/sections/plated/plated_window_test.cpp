@@ -78,51 +78,51 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
   };
   const Case cases[] = {
       // The box.
-      {"p27", "isth", "19.9", " h >= 20 "},
+      {"p27", "isth", "19.9", " h >= 20 mm "},
       // A flat web between the flanges and welds: d = h - tf1 - tf2 - 2 r,
       // r = tw / 2 = 5.
       {"p27", "isth", "40", kNoBoxWeb},  // 20 + 20
       {"p27", "isth", "50", kNoBoxWeb},  // d = 50 - 40 - 10 = 0
       {"p27", "isth", "60", ""},         // d = 10
-      {"p27", "istb1", "19", " b1 >= 20 "},
+      {"p27", "istb1", "19", " b1 >= 20 mm "},
       {"p27", "istb1", "70", " b1 > 2*(c + tw) "},  // 2 (25 + 10) = 70
       {"p27", "istb1", "80", ""},
       {"p27", "istb2", "34", " b2 >= (a+tw) "},  // 25 + 10 = 35
       {"p27", "istb2", "549", " b2 >= b1 - 2*c "},  // 600 - 50 = 550
       {"p27", "istb2", "550", ""},
       {"p27", "istb2", "35", "", [](Model& m) { m.b1BoxNonSym = 80; }},  // 80 - 50 = 30
-      {"p27", "istc", "-1", " c >= 0 "},
+      {"p27", "istc", "-1", " c >= 0 mm "},
       {"p27", "istc", "0", ""},
       {"p27", "istc", "290", " b1 > 2*(c + tw) "},  // 2 (290 + 10) = 600
       {"p27", "istc", "24", " b2 >= b1 - 2*c ", [](Model& m) { m.b2BoxNonSym = 550; }},
       {"p27", "istc", "25", "", [](Model& m) { m.b2BoxNonSym = 550; }},
-      {"p27", "isttw", "0.04", " tw >= 0.1 "},
+      {"p27", "isttw", "0.04", " tw >= 0.1 mm "},
       {"p27", "isttw", "275", " b1 > 2*(c + tw) "},  // 2 (25 + 275) = 600
       {"p27", "isttw", "0.1", ""},
       {"p27", "isttw", "20", kNoBoxWeb, [](Model& m) { m.hBoxNonSym = 60; }},  // r 10: d 0
       {"p27", "isttw", "19", "", [](Model& m) { m.hBoxNonSym = 60; }},  // d = 20 - 19 = 1
-      {"p27", "isttf1", "0.09", " tf1 >= 0.1 "},
+      {"p27", "isttf1", "0.09", " tf1 >= 0.1 mm "},
       {"p27", "isttf1", "580", kNoBoxWeb},
       {"p27", "isttf1", "0.1", ""},
-      {"p27", "isttf2", "0.05", " tf2 >= 0.1 "},
+      {"p27", "isttf2", "0.05", " tf2 >= 0.1 mm "},
       {"p27", "isttf2", "580", kNoBoxWeb},
       {"p27", "isttf2", "579", kNoBoxWeb},  // hw = 1: d = 1 - 10 = -9
       {"p27", "isttf2", "570", kNoBoxWeb},  // d = 10 - 10 = 0
       {"p27", "isttf2", "569.9", ""},       // d = 0.1
       {"p27", "isttf2", "500", ""},
       // The plate with flat bar.
-      {"p51", "istb1", "4.9", " b1 >= 5 "},
+      {"p51", "istb1", "4.9", " b1 >= 5 mm "},
       {"p51", "istb1", "9", " b1 >= tw "},
       {"p51", "istb1", "10", ""},
-      {"p51", "isttf1", "0.04", " tf1 >= 0.1 "},
+      {"p51", "isttf1", "0.04", " tf1 >= 0.1 mm "},
       {"p51", "isttf1", "0.1", ""},
-      {"p51", "isth", "19", " h >= 20 "},
+      {"p51", "isth", "19", " h >= 20 mm "},
       {"p51", "isth", "20", ""},  // t 10: d = 20 - 5 = 15
       // A flat bar below the weld allowance at the plate: d = h - r.
       {"p51", "isth", "20", kNoFlatbarWeb, [](Model& m) { m.twPlateFlatbar = 50; }},  // -5
       {"p51", "isth", "25", kNoFlatbarWeb, [](Model& m) { m.twPlateFlatbar = 50; }},  // 0
       {"p51", "isth", "26", "", [](Model& m) { m.twPlateFlatbar = 50; }},  // d = 1
-      {"p51", "isttw", "0.05", " t >= 0.1 "},
+      {"p51", "isttw", "0.05", " t >= 0.1 mm "},
       {"p51", "isttw", "600.5", " b1 >= tw "},
       {"p51", "isttw", "600", kNoFlatbarWeb},  // h 200, r = 300: d = -100
       {"p51", "isttw", "400", kNoFlatbarWeb},  // r = 200: d = 0
@@ -131,8 +131,8 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       // The plate as wide as the bar, on a bar that keeps d = 400 - 300.
       {"p51", "isttw", "600", "", [](Model& m) { m.hPlateFlatbar = 400; }},
       // The plates with a stiffener from a list.
-      {"p52", "istb1", "0", " b1 > 0 "},
-      {"p52", "istb1", "", " b1 > 0 "},
+      {"p52", "istb1", "0", " b1 > 0 mm "},
+      {"p52", "istb1", "", " b1 > 0 mm "},
       {"p52", "istb1", "300", ""},
       // No plate narrower than the web of the chosen angle (row 5,
       // L 150x75x10x10) or bulb flat (row 5, BF 120x8; row 30, BF 300x12).
@@ -142,32 +142,32 @@ TEST_F(PlatedFields, RefusedValuesAreNeverStoredAndAcceptedSetsCalculate) {
       {"p54", "istb1", "8", ""},
       {"p54", "istb1", "11.9", " b1 >= tw ", [](Model& m) { m.rowHP = 30; }},
       {"p54", "istb1", "12", "", [](Model& m) { m.rowHP = 30; }},
-      {"p52", "istt1", "", " tf1 >= 0.1 "},
+      {"p52", "istt1", "", " tf1 >= 0.1 mm "},
       {"p52", "istt1", "0.1", ""},
-      {"p54", "istb1", "0", " b1 > 0 "},
-      {"p54", "istt1", "0.09", " tf1 >= 0.1 "},
+      {"p54", "istb1", "0", " b1 > 0 mm "},
+      {"p54", "istt1", "0.09", " tf1 >= 0.1 mm "},
       {"p54", "istt1", "12", ""},
       // The plate with welded angle: h 300, tf 16, tw 11.5 (r = 5.75).
-      {"p53", "istb1", "4.9", " b >= 5 "},
+      {"p53", "istb1", "4.9", " b >= 5 mm "},
       {"p53", "istb1", "11", " b1 >= tw "},  // tw 11.5
       {"p53", "istb1", "11.5", ""},
-      {"p53", "isttf1", "0.04", " tf1 >= 0.1 "},
-      {"p53", "isth", "19", " h >= 20 "},
-      {"p53", "isth", "16", " h >= 20 "},
+      {"p53", "isttf1", "0.04", " tf1 >= 0.1 mm "},
+      {"p53", "isth", "19", " h >= 20 mm "},
+      {"p53", "isth", "16", " h >= 20 mm "},
       {"p53", "isth", "20", kNoAngleWeb},     // d = 20 - 16 - 5.75 = -1.75
       {"p53", "isth", "21.75", kNoAngleWeb},  // d = 0
       {"p53", "isth", "22", ""},              // d = 0.25
-      {"p53", "istb2", "4", " b >= 5 "},
+      {"p53", "istb2", "4", " b >= 5 mm "},
       {"p53", "istb2", "11", " b >= tw "},
       {"p53", "istb2", "700", ""},  // wider than the plate
-      {"p53", "isttw", "0.05", " tw >= 0.1 "},
+      {"p53", "isttw", "0.05", " tw >= 0.1 mm "},
       {"p53", "isttw", "100.1", " b >= tw "},
       {"p53", "isttw", "100", ""},  // d = 284 - 50
       // h 30: hw = 14; tw 30 (r 15) leaves d = -1, tw 28 (r 14) d = 0.
       {"p53", "isttw", "30", kNoAngleWeb, [](Model& m) { m.hPlateLWeld = 30; }},
       {"p53", "isttw", "28", kNoAngleWeb, [](Model& m) { m.hPlateLWeld = 30; }},
       {"p53", "isttw", "27.9", "", [](Model& m) { m.hPlateLWeld = 30; }},  // d = 0.05
-      {"p53", "isttf2", "0.04", " tf >= 0.1 "},
+      {"p53", "isttf2", "0.04", " tf >= 0.1 mm "},
       {"p53", "isttf2", "300", kNoAngleWeb},
       {"p53", "isttf2", "294.25", kNoAngleWeb},  // d = 5.75 - 5.75 = 0
       {"p53", "isttf2", "294", ""},              // d = 0.25

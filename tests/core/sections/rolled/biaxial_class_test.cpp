@@ -345,10 +345,11 @@ TEST(BiaxialClass, NegligibleMyLeavesABearingPileInTensionClass1) {
 
 // The classification itself, on a record set directly: A 10 000 mm2, Iy
 // 1.2e9, Iz 1e8 mm4, h 500, b 300, tf = tw = 10, hw 480, fy 235 (epsilon
-// 1), the web d and the outstand c as given.
+// 1), gamma M0 1, the web d and the outstand c as given.
 std::unique_ptr<Model> record(float d, float c) {
   auto m = std::make_unique<Model>();
   m->fy = 235;
+  m->gammaM0 = 1;
   m->epsilon = 1;
   m->A = 10000;
   m->Iy = 1.2e9f;
@@ -418,7 +419,9 @@ TEST(BiaxialClass, NegligibleMzLeavesTheClassOfNAndMy) {
     const int16_t nMy = classifyINMy(*m, k.N, k.My);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, 1e-4f), nMy);
     EXPECT_EQ(classifyINMyMz(*m, k.N, k.My, -1e-4f), nMy);
-    if (k.A == 12000) EXPECT_EQ(nMy, k.N == -2000 ? 3 : 1);
+    if (k.A == 12000) {
+      EXPECT_EQ(nMy, k.N == -2000 ? 3 : 1);
+    }
   }
 }
 

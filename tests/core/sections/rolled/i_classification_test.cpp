@@ -9,13 +9,14 @@
 namespace membrix {
 namespace {
 
-// A record set directly: A 10000 mm2, Iy 1.2e9 and Iz 1e8 mm4, h 500,
+// A record set directly (gamma M0 1): A 10000 mm2, Iy 1.2e9 and Iz 1e8 mm4, h 500,
 // b 300, tf = tw = 10, hw 480 (web yield force hw tw fy = 1128 kN). The
 // stocky defaults d = 200 (20 epsilon) and c = 50 (5 epsilon) are replaced
 // by the part under test.
 std::unique_ptr<Model> classModel() {
   auto m = std::make_unique<Model>();
   m->fy = 235;
+  m->gammaM0 = 1;
   m->epsilon = 1;
   m->A = 10000;
   m->Iy = 1.2e9f;

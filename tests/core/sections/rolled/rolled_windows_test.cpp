@@ -168,6 +168,7 @@ double number(const std::string& text) { return std::strtod(text.c_str(), nullpt
 //   Nc,Rd = 5383 x 355 = 1911.0 kN; My,Rd = 429.5e3 x 355 = 152.5 kNm.
 TEST(RolledDisplay, HEA200InS355InTheDisplayFormats) {
   test::RecordingUi ui;
+  ui.loadedWindows = {"p01"};
   auto m = test::designModel(&ui);
   m->steelGrade = test::kS355;
   m->sectionType = section::HEA;

@@ -36,8 +36,16 @@ class SectionWindowEvents : public ::testing::Test {
     return n;
   }
 
-  test::RecordingUi ui;
+  // The windows are open: their events come from them.
+  test::RecordingUi ui = everyWindowLoaded();
   std::unique_ptr<Model> m = test::startedModel(&ui);
+
+ private:
+  static test::RecordingUi everyWindowLoaded() {
+    test::RecordingUi u;
+    u.everyWindowLoaded = true;
+    return u;
+  }
 };
 
 TEST(SectionWindowDescriptions, OneWindowPerFamilyWithItsCaptionTypeAndButton) {
@@ -128,6 +136,7 @@ TEST(SectionWindowDescriptions, EveryControlWrittenIsDeclaredOnce) {
       EXPECT_EQ(declared.count(name), 1u) << w.window << " " << name;
 
     test::RecordingUi ui;
+    ui.loadedWindows = {w.window};
     auto m = test::startedModel(&ui);
     m->sectionType = w.sectionType;
     loadSectionWindow(*m, w);

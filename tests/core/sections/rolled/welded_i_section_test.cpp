@@ -290,11 +290,11 @@ TEST_F(WeldedIInput, BoundsAndRelationsOfTheDimensions) {
     const char* message;  // "" when the value is accepted
   };
   const Case cases[] = {
-      {"istb1", "4", " b >= 5 "},
-      {"isth", "19.9", " h >= 20 "},
-      {"isttw", "0.05", " tw >= 0.1 "},
-      {"isttf", "0.05", " tf >= 0.1 "},
-      {"isttf", "", " tf >= 0.1 "},      // an empty field is 0
+      {"istb1", "4", " b >= 5 mm "},
+      {"isth", "19.9", " h >= 20 mm "},
+      {"isttw", "0.05", " tw >= 0.1 mm "},
+      {"isttf", "0.05", " tf >= 0.1 mm "},
+      {"isttf", "", " tf >= 0.1 mm "},      // an empty field is 0
       // No flat web between the flanges and welds, d = h - 2 tf - 2 r
       // (r = 6 for tw 12):
       {"isth", "40", kNoWeb},            // h = 2 tf

@@ -76,9 +76,12 @@ TEST_P(AxialForceBesideShear, RowOneTakesTheShearReducedAxialResistance) {
   EXPECT_EQ(m->sectionRow1Text[2], c.numbers);
   EXPECT_NEAR(m->sectionRow1IR, c.row1, 5e-5);
   EXPECT_GE(m->sectionIRMax, c.row1 - 5e-5);
-  if (c.row2 >= 0) EXPECT_NEAR(m->sectionRow2IR, c.row2, 5e-5);
-  if (c.row2Numbers)
+  if (c.row2 >= 0) {
+    EXPECT_NEAR(m->sectionRow2IR, c.row2, 5e-5);
+  }
+  if (c.row2Numbers) {
     EXPECT_EQ(m->sectionRow2Text[2].substr(0, std::string(c.row2Numbers).size()), c.row2Numbers);
+  }
 }
 
 // A moment of 0.01 kNm at one end moves no row by more than its own term:

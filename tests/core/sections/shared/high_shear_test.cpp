@@ -237,7 +237,7 @@ TEST(HighShearLinearSum, TheAxialTermTakesTheReducedSection) {
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[2], "1500.0/4355.0+700.0/1000.5 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "1.04");
-  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9)");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 1.044085, 3e-4);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
@@ -609,8 +609,9 @@ TEST(HighShearAboutZ, TheSingleSymmetricIsFlangesCarryVyOverTheirOwnAreas) {
 
 // Flat bar 200 x 20 S355 (A = 4000 mm2, Npl,Rd = 1420 kN, Wpl = 200 000
 // mm3, Mpl,Rd = 71 kNm; Vz,Rd = 4000 / 1.5 x 355 / sqrt(3) / 1000 = 546.558
-// kN), one point with N 400, My 30 and Vz = 0.75 Vz,Rd: rho = 0.25, the
-// whole rectangle at (1 - rho) fy:
+// kN, Vpl,Rd = 1.5 Vz,Rd = 819.837 kN), one point with N 400, My 30 and Vz
+// = 0.75 Vpl,Rd: rho = 0.25 (rho takes Vpl,Rd), the whole rectangle at
+// (1 - rho) fy:
 //   MV,y,Rd = 0.75 x 71 = 53.25 kNm, NV,Rd = 0.75 x 1420 = 1065 kN
 //   MN = 53.25 (1 - (400 / 1065)^2) = 45.7383, IR = 30 / 45.7383 = 0.655906
 //   (with n of the gross section 0.611937)
@@ -624,7 +625,7 @@ TEST(HighShearFlatbar, TheRectangleCarriesTheShearEverywhere) {
     m->hFlatbar = 200, m->tFlatbar = 20;
     m->steelGrade = test::kS355;
     calcSection(*m);
-    test::onePoint(*m, 400, 30, 0, 0.75 * m->VzRd);
+    test::onePoint(*m, 400, 30, 0, 0.75 * 1.5 * m->VzRd);
     m->conservativeControl = conservative;
     checkSectionFlatbar(*m);
     formatCheckRows(*m);

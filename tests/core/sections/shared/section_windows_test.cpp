@@ -42,6 +42,7 @@ TEST(SectionWindowTable, EveryWindowDeclaresWhatTheEngineWritesIntoIt) {
     for (const auto& [name, count] : declared) EXPECT_EQ(count, 1) << name;
 
     test::RecordingUi ui;
+    ui.everyWindowLoaded = true;
     auto m = test::startedModel(&ui);
     loadSectionWindow(*m, *w);
     activateSectionWindow(*m, *w);
@@ -67,6 +68,7 @@ TEST(SectionWindowTable, ActivationShowsNoValueOfTheSectionBefore) {
   for (const SectionWindowDescription* w : sectionWindowDescriptions()) {
     SCOPED_TRACE(w->window);
     test::RecordingUi ui;
+    ui.everyWindowLoaded = true;
     auto m = test::startedModel(&ui);
     const char* before = std::string_view(w->window) == "p52" ? "p01" : "p52";
     activateSectionWindow(*m, *findSectionWindowDescription(before));

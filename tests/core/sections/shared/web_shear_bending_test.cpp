@@ -83,7 +83,10 @@ TEST(WebShearRatio, WhollyCompressedWeb) {
 //   Mo 89 (share 0.105409): MEd 10 gives eta1 0.474342 < 0.6, not checked
 //   (the flanges carry it); MEd 20 gives 0.948683, IR 1.048683; without
 //   MEd nothing is checked; Mo 90 leaves nothing, a red ratio
-//   walls of 400 kNm use Mo,Rd up: a red ratio
+//   walls of 400 kNm would take Mo,Rd to 100 - 0.25 x 400 = 0, but the
+//   whole section at (1 - 0.25) fy keeps Mo,Rd = 0.75 x 100 = 75: share
+//   (1 - 30 / 75)^0.5 = 0.774597, eta1 = 150 / 154.919 = 0.968246, IR =
+//   0.968246 + 0.4 x 0.25 = 1.068246
 //   wholly compressed web (4.14): 500 / 2000 + 100 / 400 + 20 / 200 + 0.25
 //   = 0.85, the walls not taken off (the shear is a term of its own).
 TEST(WebShearRatio, TheOtherMoment) {
@@ -107,7 +110,7 @@ TEST(WebShearRatio, TheOtherMoment) {
   EXPECT_NEAR(webShearRatio(150, 75, w, nullptr, other(0, 2, 1)).IR, 0.85, 1e-12);
   WebShearBending heavy = w;
   heavy.otherWallsMpl = 400;
-  EXPECT_EQ(webShearRatio(150, 75, heavy, nullptr, other(30, 2, 1)).IR, kNoResistanceRatio);
+  EXPECT_NEAR(webShearRatio(150, 75, heavy, nullptr, other(30, 2, 1)).IR, 1.068246, 1e-6);
   w.webCompressed = true;
   const CompressedWeb c{500, 2000, 100, 400};
   EXPECT_NEAR(webShearRatio(100, 75, w, &c, other(20, 1, 1, 200)).IR, 0.85, 1e-12);
@@ -275,28 +278,48 @@ TEST(FlangedPlasticMoment, EffectiveFlangesAndAxialForce) {
 }
 
 // The welded single-symmetric I h 822, top flange 292 x 39.4, web 10.6 x
-// 762.1, bottom flange 140 x 20.5 (A = 22 453.06 mm2), fy 275: half the
-// area lies in the top flange, so a moment that compresses the bottom
-// flange puts the plastic axis in the top one and compresses the whole web
-// itself, and with the top flange compressed the web lies below the axis
-// until the force reaches (A + N / fy) / 2 >= 11 504.8 + 8078.26, N >=
-// 4596.1 kN. Neither makes the web "wholly compressed by the axial force"
-// of 7.1(4), (5): the force alone decides, hw tw fy = 762.1 x 10.6 x 275 =
-// 2221.52 kN, in both senses: 1 kN and 2221 kN leave 7.1(4), 2222, 4500
-// and 5000 kN take 7.1(5).
-TEST(FlangedPlasticMoment, TheAxialForceAloneCompressesTheWebInBothSenses) {
+// 762.1, bottom flange 140 x 20.5 (Af1 11 504.8, Aw 8078.26, Af2 2870 mm2),
+// fy 275: the web is wholly compressed where the plastic axis of NEd in the
+// moment's sense leaves it (EN 1993-1-5 7.1(4), (5)).
+// - The top flange compressed: the axis leaves the web's bottom at (Aw +
+//   Af1 - Af2) fy = 16 713.06 x 275 = 4596.09 kN: 1, 2222 and 4596.0 kN
+//   leave 7.1(4), 4596.1 and 5000 kN take 7.1(5). (N alone against hw tw
+//   fy = 2221.52 kN took 7.1(5) from 2222 kN.)
+// - The bottom flange compressed: Af2 + Aw = 10 948.26 < Af1, the moment
+//   alone puts the axis in the top flange; the axial force compresses the
+//   web once it does alone, hw tw fy = 2221.52 kN: 1 and 2221.5 kN leave
+//   7.1(4) (not at any force above 0, which a negligible force would
+//   switch), 2221.6 and 4500 kN take 7.1(5).
+// - The girder of 8610 mm2 below, 30 032 of web and 28 080 above (h 1950,
+//   fy 255): with the bottom flange compressed at (30 032 + 8610 - 28 080)
+//   x 255 = 2693.31 kN, lower than hw tw fy = 7658.16 kN.
+// A tension never compresses it.
+TEST(FlangedPlasticMoment, TheWebIsWhollyCompressedWhereTheAxisOfTheForceLeavesIt) {
   auto m = test::designModel();
   m->fy = 275;
   m->gammaM0 = 1;
   const FlangedSection s{822, 292, 39.4, 140, 20.5, 10.6, 20.5, 782.6};
-  for (bool top : {false, true}) {
-    for (double N : {1.0, 2221.0})
-      EXPECT_FALSE(flangedPlasticMoment(*m, 1518.34, s, top, 0, N, 400).webCompressed)
-          << N << " " << top;
-    for (double N : {2222.0, 4500.0, 5000.0})
-      EXPECT_TRUE(flangedPlasticMoment(*m, 1518.34, s, top, 0, N, 400).webCompressed)
-          << N << " " << top;
+  struct Case {
+    bool top;
+    double N;
+    bool compressed;
+  };
+  for (const Case& c : {Case{true, 1, false}, Case{true, 2222, false}, Case{true, 4596.0, false},
+                        Case{true, 4596.1, true}, Case{true, 5000, true},
+                        Case{false, 1, false}, Case{false, 2221.5, false},
+                        Case{false, 2221.6, true}, Case{false, 4500, true},
+                        Case{false, -3000, false}, Case{true, -6000, false}}) {
+    SCOPED_TRACE(testing::Message() << c.N << (c.top ? " top" : " bottom"));
+    EXPECT_EQ(flangedPlasticMoment(*m, 1518.34, s, c.top, 0, c.N, 400).webCompressed,
+              c.compressed);
+    EXPECT_EQ(axialForceCompressesWebOf(*m, s, c.N, c.top), c.compressed);
   }
+  m->fy = 255;
+  const FlangedSection girder{1950, 540, 52, 410, 21, 16, 21, 1898};
+  EXPECT_FALSE(axialForceCompressesWebOf(*m, girder, 2693.3, false));
+  EXPECT_TRUE(axialForceCompressesWebOf(*m, girder, 2693.32, false));
+  EXPECT_FALSE(axialForceCompressesWebOf(*m, girder, 12622.9, true));
+  EXPECT_TRUE(axialForceCompressesWebOf(*m, girder, 12623.1, true));
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(HSQMember, TheSymmetricSectionInTheMainWindow) {
 // tf2 15, tw 6), not the HEA's 764.0 kN.
 TEST(HSQWithoutShear, TheWindowShowsTheSectionsOwnShearResistance) {
   test::RecordingUi ui;
+  ui.loadedWindows = {"p01", "p24", "p25"};
   auto m = test::startedModel(&ui);
   m->loadQValue[1] = 0;
   m->loadNValue[1] = 0;

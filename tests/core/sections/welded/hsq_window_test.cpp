@@ -64,7 +64,7 @@ TEST_F(HSQFields, RefusedValuesAreNeverStored) {
     float tw = 6;         // the webs of type 24 before the value is typed
   };
   const Case cases[] = {
-      {"p24", "isth", "19.6", " h >= 20 "},
+      {"p24", "isth", "19.6", " h >= 20 mm "},
       {"p24", "isth", "25", " h > tf1 "},       // 25 + 15 = 40 = tf1 + tf2
       {"p24", "isth", "25.5", ""},
       // The webs stand tw below the top and keep d = h - tw - r above
@@ -72,42 +72,42 @@ TEST_F(HSQFields, RefusedValuesAreNeverStored) {
       {"p24", "isth", "30", kNoWeb, 30},      // hw = 0
       {"p24", "isth", "45", kNoWeb, 30},      // d = 45 - 30 - 15 = 0
       {"p24", "isth", "45.5", "", 30},        // d = 0.5
-      {"p24", "istb1", "4", " b >= 5 "},
+      {"p24", "istb1", "4", " b >= 5 mm "},
       {"p24", "istb1", "529", " b2 >= b1+2*tw "},  // 529 + 12 = 541 > 540
       {"p24", "istb1", "528", ""},
-      {"p24", "istb2", "50", " b2 > 50 "},
+      {"p24", "istb2", "50", " b2 > 50 mm "},
       {"p24", "istb2", "51", " b2 >= b1+2*tw "},   // 300 + 12 = 312
       {"p24", "istb2", "311.9", " b2 >= b1+2*tw "},
       {"p24", "istb2", "312", ""},
-      {"p24", "isttw", "0.04", " tw >= 0.1 "},
+      {"p24", "isttw", "0.04", " tw >= 0.1 mm "},
       {"p24", "isttw", "120.1", " b2 >= b1+2*tw "},  // 300 + 240.2 > 540
       {"p24", "isttw", "120", ""},
-      {"p24", "isttf1", "0.09", " tf1 >= 0.1 "},
+      {"p24", "isttf1", "0.09", " tf1 >= 0.1 mm "},
       {"p24", "isttf1", "285", " h > tf1 "},
       {"p24", "isttf1", "284", ""},
-      {"p24", "isttf2", "0.05", " tf2 >= 0.1 "},
+      {"p24", "isttf2", "0.05", " tf2 >= 0.1 mm "},
       {"p24", "iload", "49", " 50% <= Load on one flange <= 90% "},
       {"p24", "iload", "91", " 50% <= Load on one flange <= 90% "},
       {"p24", "iload", "50", ""},
       {"p24", "iload", "90", ""},
-      {"p25", "isth", "19", " h >= 20 "},
-      {"p25", "istb1", "4", " 5 < b1 < (b2-c) "},
-      {"p25", "istb1", "416", " 5 < b1 < (b2-c) "},   // b2 - c = 415
+      {"p25", "isth", "19", " h >= 20 mm "},
+      {"p25", "istb1", "4", " 5 mm < b1 < (b2-c) "},
+      {"p25", "istb1", "416", " 5 mm < b1 < (b2-c) "},   // b2 - c = 415
       {"p25", "istb1", "404", " b2 >= b1+c+2*tw "},   // 404 + 15 + 12 = 431
       {"p25", "istb1", "403", ""},
-      {"p25", "istb2", "4", " b2 >= 5 "},
+      {"p25", "istb2", "4", " b2 >= 5 mm "},
       {"p25", "istb2", "326", " b2 >= b1+c+2*tw "},   // 300 + 15 + 12 = 327
       {"p25", "istb2", "327", ""},
-      {"p25", "istc", "-1", " 0 <= c <= b1/2 "},
-      {"p25", "istc", "151", " 0 <= c <= b1/2 "},
+      {"p25", "istc", "-1", " 0 mm <= c <= b1/2 "},
+      {"p25", "istc", "151", " 0 mm <= c <= b1/2 "},
       {"p25", "istc", "119", " b2 >= b1+c+2*tw "},    // 300 + 119 + 12 = 431
       {"p25", "istc", "118", ""},
       {"p25", "istc", "0", ""},
-      {"p25", "isttw", "0.04", " tw >= 0.1 "},
+      {"p25", "isttw", "0.04", " tw >= 0.1 mm "},
       {"p25", "isttw", "58", " b2 >= b1+c+2*tw "},    // 300 + 15 + 116 = 431
       {"p25", "isttw", "57.5", ""},
-      {"p25", "isttf1", "0.09", " tf1 >= 0.1 "},
-      {"p25", "isttf2", "0.05", " tf2 >= 0.1 "},
+      {"p25", "isttf1", "0.09", " tf1 >= 0.1 mm "},
+      {"p25", "isttf2", "0.05", " tf2 >= 0.1 mm "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.window) + " " + c.control + " " + c.text);

@@ -77,7 +77,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
   formatCheckRows(*m);
   EXPECT_EQ(classifyISingleSymNMy(*m, 1800, 400), 3);  // the point's class under N + My
   EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+400.0/1018.8 = "
-                                     "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+                                     "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.76408, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorGreen);
   EXPECT_NEAR(m->sectionRow1IR, 0.45241, 1e-5);
@@ -118,7 +118,7 @@ TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
   EXPECT_EQ(classifyISingleSymNMy(*m, 1800, 400), 3);  // the point's class under N + My
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+My,Ed/MV,y,Rd = |1800.0/4302.1+400.0/976.7 = "
-            "|0.83| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+            "|0.83| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.827960, 1e-5);
 
   m->elasticDesign = kTrue;
@@ -152,7 +152,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithBothMomentsTakesTheirOwnClasses) {
   EXPECT_EQ(classifyISingleSymNMyMz(*m, 1800, 400, 20), 3);  // the point's one class
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/1018.8+20.0/130.3 = "
-            "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+            "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.91762, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorGreen);
 }
@@ -178,14 +178,14 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithBothMoments) {
   formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/1018.8+20.0/130.3 = "
-            "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+            "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.91762, 1e-5);
   onePoint(*m, 1800, -150, 20);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd+Mz,Ed/Mz,Rd = "
-            "|1800.0/4504.5+(150.0+7.3)/671.6+20.0/130.3 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3)");
+            "|1800.0/4504.5+(150.0+7.3)/671.6+20.0/130.3 = |0.79| < 1.0 (0.50L; Ch 6.2.9.3; class 4)");
   EXPECT_NEAR(m->sectionRow2IR, 0.787420, 1e-5);
 }
 
@@ -210,7 +210,7 @@ TEST(ISingleSymSectionCheck, TensionWithBothMomentsAtEachFibre) {
   EXPECT_EQ(classifyISingleSymNMyMz(*m, -200, -400, 20), 3);  // the point's one class
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/My,Rd-NEd/NRd+Mz,Ed/Mz,Rd = |400.0/671.6-200.0/4845.8+20.0/130.3 = "
-            "|0.71| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+            "|0.71| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.70785, 1e-5);
 }
 
@@ -236,7 +236,7 @@ TEST(ISingleSymSectionCheck, HighShearDoesNotEnlargeTheRelief) {
   EXPECT_EQ(classifyISingleSymNMyMz(*m, -200, -400, 20), 3);  // the point's one class
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/MV,y,Rd-NEd/NRd+Mz,Ed/MV,z,Rd = "
-            "|400.0/619.2-200.0/4845.8+20.0/130.2 = |0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+            "|400.0/619.2-200.0/4845.8+20.0/130.2 = |0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.758270, 1e-5);
 }
 
@@ -251,7 +251,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithMz) {
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+Mz,Ed/Mz,Rd = |1800.0/4845.8+50.0/130.3 = "
-                                     "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9)");
+                                     "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 4)");
   EXPECT_NEAR(m->sectionRow2IR, 0.755314, 1e-5);
   // Row 1: Mz alone in class 1, 50 / 217.127 = 0.2303 < the axial 0.3996.
   EXPECT_EQ(m->sectionRow1Text[1], "IR = NEd/NRd = ");
@@ -389,13 +389,13 @@ TEST(ISingleSymSectionCheck, ShiftMomentWhereThePointIsClass4) {
   for (const Case& c :
        {Case{0, 0.41053,  // |0 - 7.343| printed "(0.0+7.3)"
              "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(0.0+7.3)/671.6 = |0.41| < 1.0 "
-             "(0.50L; Ch 6.2.9.3)"},
+             "(0.50L; Ch 6.2.9.3; class 4)"},
         Case{300, 0.66593,
              "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/1018.8 = |0.67| < 1.0 (0.50L; Ch "
-             "6.2.1/6.2.9)"},
+             "6.2.1/6.2.9; class 3)"},
         Case{-300, 0.81815,
              "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+300.0/671.6 = |0.82| < 1.0 (0.50L; Ch "
-             "6.2.1/6.2.9)"}}) {
+             "6.2.1/6.2.9; class 3)"}}) {
     auto m = test::mainSection();
     onePoint(*m, 1800, c.My);
     checkSectionISingleSym(*m);
@@ -418,7 +418,7 @@ TEST(ISingleSymSectionCheck, ShiftMomentWithAMomentThatLeavesClass4) {
   formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |1800.0/4504.5+(150.0+7.3)/671.6 = |0.63| < "
-            "1.0 (0.50L; Ch 6.2.9.3)");
+            "1.0 (0.50L; Ch 6.2.9.3; class 4)");
   EXPECT_NEAR(m->sectionRow2IR, 0.63388, 1e-5);
 }
 
@@ -444,7 +444,7 @@ TEST(ISingleSymSectionCheck, ShiftMomentKeepsItsSignInTheRow) {
   formatCheckRows(*m);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = |0.0/4504.5+(0.0+0.0)/671.6 = |0.00| < 1.0 "
-            "(0.50L; Ch 6.2.9.3)");
+            "(0.50L; Ch 6.2.9.3; class 4)");
 }
 
 // MN,y,Rd of a single-symmetric section from its plastic stress
@@ -632,10 +632,10 @@ TEST_F(ISingleSymMember, TorsionalFlexuralBucklingAsAColumn) {
   EXPECT_NEAR(m->NcrTF, 2373.17, 0.01);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
-            "|1000.0/4223.6+1.05*(0.0+4.1)/(1.00*671.6)|0.24| < 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "|1000.0/4223.6+1.05*(0.0+4.1)/(1.00*671.6)|0.24| < 1.0 (Ch 6.3.3; 6.2.9.3; class 4)");
   EXPECT_EQ(row(m->bucklingRow2Text),
             "IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) "
-            "|1000.0/1610.8+0.84*(0.0+4.1)/(1.00*671.6)|0.63| < 1.0 (Ch 6.3.3; 6.2.9.3)");
+            "|1000.0/1610.8+0.84*(0.0+4.1)/(1.00*671.6)|0.63| < 1.0 (Ch 6.3.3; 6.2.9.3; class 4)");
   EXPECT_NEAR(m->kyy, 1.05263, 1e-5);
   EXPECT_NEAR(m->bucklingIRMax, 0.62592, 1e-5);
   // The member keeps its load moment.
@@ -673,10 +673,10 @@ TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
   EXPECT_NEAR(m->kyy, 1.02855, 1e-5);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) |1800.0/4845.8+1.03*200.0/(1.00*671.6)"
-            "|0.68| < 1.0 (Ch 6.3.3)");
+            "|0.68| < 1.0 (Ch 6.3.3; class 3)");
   EXPECT_EQ(row(m->bucklingRow2Text),
             "IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) |1800.0/3935.7+0.82*200.0/(1.00*671.6)"
-            "|0.70| < 1.0 (Ch 6.3.3)");
+            "|0.70| < 1.0 (Ch 6.3.3; class 3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.70239, 1e-5);
 }
 
@@ -707,7 +707,7 @@ TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
   formatCheckRows(*m);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) "
-            "|1800.0/4504.5+1.03*200.0/(1.00*671.6)|0.71| < 1.0 (Ch 6.3.3)");
+            "|1800.0/4504.5+1.03*200.0/(1.00*671.6)|0.71| < 1.0 (Ch 6.3.3; class 3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.73048, 1e-5);
   EXPECT_EQ(m->MyEdMember, 200);
 
@@ -715,7 +715,7 @@ TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
   checkBucklingISingleSym(*m);
   formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow2Text[2], "1800.0/3709.9+0.82*(200.0+7.3)/(1.00*671.6)");
-  EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3; class 4)");
   EXPECT_NEAR(m->bucklingIRMax, 0.73948, 1e-5);
 }
 

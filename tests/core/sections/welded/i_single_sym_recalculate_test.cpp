@@ -12,6 +12,7 @@
 #include "core/main/result_pane.h"
 #include "core/sections/welded/single_sym_fixture.h"
 #include "graphics/diagram_panes.h"
+#include "input/vipping_input.h"
 #include "run/detailed_result.h"
 #include "run/recalculate.h"
 #include "support/fixtures.h"
@@ -27,6 +28,7 @@ namespace {
 // two intermediate lateral restraints.
 TEST(ISingleSymRecalculate, ShowsItsRowsEverywhere) {
   test::RecordingUi ui;
+  ui.loadedWindows = {"p22", kVippingWindow};
   test::ResultPane pane{ui};
   test::RecordingSurface moments{200, 200};
   ui.surfaces["membrix.PicMy"] = &moments;
@@ -338,6 +340,7 @@ TEST(ISingleSymRecalculate, TheShiftMomentAloneTakesItsOwnCriticalMoment) {
 // member load (the whole member).
 TEST(ISingleSymRecalculate, TheWindowsShowTheLateralTorsionalValuesTheRowsUsed) {
   test::RecordingUi ui;
+  ui.loadedWindows = {"p22", kVippingWindow};
   auto m = endForceMember(800, 400, 300, 10, 25, 8, 0, 8, &ui);  // S235
   const auto shown = [&](const char* name) {
     const DetailedResultGrid g = detailedResultGrid(*m);

@@ -81,7 +81,7 @@ TEST(ISingleSymThreeActions, NoPlasticFieldCarriesTheLoad) {
   EXPECT_EQ(m->sectionRow2Text[2], "201.2/148.6 = 48.2/35.6 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "1.35");
   EXPECT_TRUE(test::formulaGivesRatio(m->sectionRow2Text[2], m->sectionRow2Text[3]));
-  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.9)");
+  EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch 6.2.9; class 1)");
   EXPECT_NEAR(m->sectionRow2IR, 1.35374, 2e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }

@@ -147,7 +147,7 @@ TEST(ISingleSymWeb, LinearSumAtEachFibre) {
   EXPECT_EQ(classifyISingleSymNMy(*m, 1186.05f, 1038.13f), 3);
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/My,Rd-NEd/NRd = |1038.1/959.6-1186.1/12882.3 = |0.99| < 1.0 (0.00L; "
-            "Ch 6.2.1/6.2.9)");
+            "Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.98975, 1e-5);
   EXPECT_EQ(row(m->sectionRow1Text),
             "IR = My,Ed/My,Rd = |1038.1/959.6 = |1.08| > 1.0 (0.00L; Ch 6.2.5)");
@@ -192,26 +192,32 @@ TEST(ISingleSymWeb, ALargeFlangeTheMomentStretchesIsNoCompressionPart) {
   EXPECT_EQ(classifyISingleSymNMy(*m, 0, 482.16f), 3);
 }
 
-// An axial force that alone compresses the whole web, NEd >= d tw fy /
-// gamma M0, leaves it wholly compressed whatever the moment (alpha = 1),
-// also where the plastic axis of N with My lies in the compressed large
-// flange. h 300, top flange 300 x 16, bottom flange 150 x 10, web 6 (weld
-// allowance 4: d = 274 - 8 = 266, d / tw = 44.33), S235 (epsilon 1):
-//   d tw fy = 266 x 6 x 235 = 375.06 kN;
-//   A = 4800 + 1644 + 1500 = 7944 mm2; with the top flange compressed the
-//   plastic axis lies in the top flange up to (A + N / fy) / 2 = 4800, N
-//   = 4800 x 2 - 7944 = 1656 mm2, 389.16 kN: under 370 kN the web is in
+// The web is wholly compressed (alpha = 1) where the plastic axis of N in
+// the moment's sense leaves its flat part, not where N alone reaches d tw
+// fy / gamma M0: with the large flange compressed the axis stays in the web
+// well beyond that force. h 300, top flange 300 x 16, bottom flange 150 x
+// 10, web 6 (weld allowance 4: d = 274 - 8 = 266, d / tw = 44.33), S235
+// (epsilon 1), My 1 kNm compressing the top flange:
+//   d tw fy = 266 x 6 x 235 = 375.06 kN; A = 4800 + 1644 + 1500 = 7944
+//   mm2; the compressed side holds (A + N / fy) / 2.
+//   370 kN: 4759.2 mm2 < 4800, the axis in the top flange, the web in
 //   tension (alpha = 0, class 1), the flanges c / tf = 143 / 16 = 8.94 <
-//   9 and 68 / 10 = 6.8: class 1;
-//   under 400 kN (>= 375.06) the web is a part in compression: 44.33 > 38
-//   (class 2 limit at alpha = 1); its elastic stresses under 400 kN and 1
-//   kNm (Iy = 1.121996e8 mm4 about 207.80 mm up) -51.00 and -48.63 MPa at
-//   the ends of d, psi = 0.9535, class 3 limit 42 / (0.67 + 0.33 x 0.9535)
-//   = 42.65 < 44.33: class 4, as under N alone (My = 0: 44.33 > 42, class
-//   4). The program made it class 1 from My = 1 kNm: the axis of 400 kN
-//   with My, (7944 + 1702.13) / 2 - 4800 = 23.06 mm2 into the web, 3.84 mm
-//   below the top flange, lies above the web's flat part (alpha = 0).
-TEST(ISingleSymWeb, AnAxialForceThatSquashesTheWebLeavesItWhollyCompressed) {
+//   9 and 68 / 10 = 6.8: class 1.
+//   400 kN: 4823.06 mm2, 23.06 mm2 = 3.84 mm into the web, above its flat
+//   part (which starts 4 mm below the flange): alpha = 0, class 1.
+//   800 kN: 5674.13 mm2, 145.69 mm into the web: alpha = (145.69 - 4) /
+//   266 = 0.532657, class 1 limit 396 / (13 alpha - 1) = 66.84 > 44.33:
+//   class 1 (the bottom flange, compressed at its outer face by N, c / tf
+//   6.8: class 1).
+//   The axis leaves d at (d tw + Af1 - Af2) fy = (1596 + 4800 - 1500) x
+//   235 = 1150.56 kN.
+//   Under N alone (My = 0) the web is in uniform compression: 44.33 > 42,
+//   class 4. With Mz 0.1 kNm beside My 1 kNm the turned axis of the three
+//   leaves the web's share at 0 and the outstands are within 9 epsilon:
+//   class 1.
+// The program made it class 4 at 400 and 800 kN with My (N alone against
+// d tw fy took alpha = 1).
+TEST(ISingleSymWeb, TheAxisOfTheForceInTheMomentsSenseDecidesTheWholeWeb) {
   auto m = test::designModel();
   m->steelGrade = 0;
   test::setISingleSym(*m, 300, 300, 150, 6, 16, 10);
@@ -220,8 +226,10 @@ TEST(ISingleSymWeb, AnAxialForceThatSquashesTheWebLeavesItWhollyCompressed) {
   ASSERT_FLOAT_EQ(m->d, 266);
   EXPECT_EQ(classifyISingleSymNMy(*m, 370, 1), 1);
   EXPECT_EQ(classifyISingleSymNMy(*m, 400, 0), 4);
-  EXPECT_EQ(classifyISingleSymNMy(*m, 400, 1), 4);
-  EXPECT_EQ(classifyISingleSymNMyMz(*m, 400, 1, 0.1f), 4);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 400, 1), 1);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 800, 1), 1);
+  EXPECT_EQ(m->webClass, 1);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, 400, 1, 0.1f), 1);
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ namespace {
 
 class ISingleSymWindow : public ::testing::Test {
  protected:
-  void SetUp() override { m = test::mainSection(&ui); }
+  void SetUp() override {
+    ui.loadedWindows = {"p22"};
+    m = test::mainSection(&ui);
+  }
   FieldResult leave(const char* control, const char* text) {
     return leaveField(*m, form, *form.find(control), text);
   }
@@ -137,12 +140,12 @@ TEST_F(ISingleSymWindow, BoundsAndRelationsOfTheDimensions) {
     const char* message;  // "" when the value is accepted
   };
   const Case cases[] = {
-      {"isth", "19.9", " h >= 20 "},
-      {"istb1", "4", " b >= 5 "},  // the message names b
-      {"istb2", "4", " b2 >= 5 "},
-      {"isttw", "0.05", " tw >= 0.1 "},
-      {"isttf1", "0.05", " tf1 >= 0.1 "},
-      {"isttf2", "0.05", " tf2 >= 0.1 "},
+      {"isth", "19.9", " h >= 20 mm "},
+      {"istb1", "4", " b >= 5 mm "},  // the message names b
+      {"istb2", "4", " b2 >= 5 mm "},
+      {"isttw", "0.05", " tw >= 0.1 mm "},
+      {"isttf1", "0.05", " tf1 >= 0.1 mm "},
+      {"isttf2", "0.05", " tf2 >= 0.1 mm "},
       // No flat web left between the flanges and welds (r = 5 for tw 10):
       {"isth", "35", kNoWeb},      // h = tf1 + tf2
       {"isth", "30", kNoWeb},

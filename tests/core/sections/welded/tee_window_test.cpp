@@ -80,13 +80,13 @@ TEST_F(TeeWindow, BoundsAndRelationsOfTheDimensions) {
     const char* message;  // "" when the value is accepted
   };
   const Case cases[] = {
-      {"isth", "15", " h >= 20 "},
-      {"istb1", "4", " b >= 5 "},
-      {"isttw", "0.04", " tw >= 0.1 "},
-      {"isttf1", "0.05", " tf1 >= 0.1 "},
+      {"isth", "15", " h >= 20 mm "},
+      {"istb1", "4", " b >= 5 mm "},
+      {"isttw", "0.04", " tw >= 0.1 mm "},
+      {"isttf1", "0.05", " tf1 >= 0.1 mm "},
       {"isttf1", "200", " tf < h "},  // no stem: tf = h
       {"isttf1", "250", " tf < h "},
-      {"isth", "10", " h >= 20 "},
+      {"isth", "10", " h >= 20 mm "},
       {"isth", "20", ""},
       {"isttf1", "20", " tf < h "},
       {"isth", "200", ""},
