@@ -629,7 +629,8 @@ TEST(HighShearFlatbar, TheRectangleCarriesTheShearEverywhere) {
     m->conservativeControl = conservative;
     checkSectionFlatbar(*m);
     formatCheckRows(*m);
-    EXPECT_NEAR(m->MVyRd, 53.25, 1e-9);
+    // MV,y,Rd of the point's shear, as its checks take it.
+    EXPECT_NEAR(flatbarMomentResistances(*m, 0.75 * 1.5 * m->VzRd).MVyRd, 53.25, 1e-9);
     if (conservative == 0) {
       EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
       EXPECT_EQ(m->sectionRow2Text[2], "30.0/45.7 = ");
