@@ -28,6 +28,9 @@ int16_t PointClasses::withAxialForce(bool aboutY) const {
   Model& m = m_;
   const PointInputs& p = p_;
   if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz) return underActions();
+  // With the point's one moment the class under N with it is the point's
+  // own, where that is known already (shiftActs).
+  if (pointClass_ && (aboutY ? p.MzEd == 0 : p.MyEd == 0)) return *pointClass_;
   return aboutY ? set_.classifyNMy(m, float(m.NEd), float(p.MyEd))
                 : set_.classifyNMz(m, float(m.NEd), float(p.MzEd));
 }
