@@ -31,6 +31,30 @@ bool calcInteractionFactors(Model& m, bool withMcr0, const MemberLtbTerms& ltb) 
   return false;
 }
 
+InteractionValues interactionValues(const Model& m) {
+  InteractionValues v;
+  v.Cmy0 = m.Cmy0, v.Cmz0 = m.Cmz0, v.Mcr0 = m.Mcr0;
+  v.lamda0 = m.lamda0, v.lengthLT = m.lengthLT;
+  v.aLt = m.aLt, v.bLt = m.bLt, v.cLt = m.cLt, v.dLt = m.dLt, v.eLt = m.eLt;
+  v.npl = m.npl, v.uy = m.uy, v.uz = m.uz, v.wyRatio = m.wyRatio, v.wzRatio = m.wzRatio;
+  v.epsilony = m.epsilony;
+  v.Cyy = m.Cyy, v.Cyz = m.Cyz, v.Czy = m.Czy, v.Czz = m.Czz;
+  v.Cmy = m.Cmy, v.Cmz = m.Cmz, v.CmLt = m.CmLt;
+  v.kyy = m.kyy, v.kyz = m.kyz, v.kzy = m.kzy, v.kzz = m.kzz;
+  return v;
+}
+
+void putInteractionValues(Model& m, const InteractionValues& v) {
+  m.Cmy0 = v.Cmy0, m.Cmz0 = v.Cmz0, m.Mcr0 = v.Mcr0;
+  m.lamda0 = v.lamda0, m.lengthLT = v.lengthLT;
+  m.aLt = v.aLt, m.bLt = v.bLt, m.cLt = v.cLt, m.dLt = v.dLt, m.eLt = v.eLt;
+  m.npl = v.npl, m.uy = v.uy, m.uz = v.uz, m.wyRatio = v.wyRatio, m.wzRatio = v.wzRatio;
+  m.epsilony = v.epsilony;
+  m.Cyy = v.Cyy, m.Cyz = v.Cyz, m.Czy = v.Czy, m.Czz = v.Czz;
+  m.Cmy = v.Cmy, m.Cmz = v.Cmz, m.CmLt = v.CmLt;
+  m.kyy = v.kyy, m.kyz = v.kyz, m.kzy = v.kzy, m.kzz = v.kzz;
+}
+
 bool atCriticalForce(double NEd, double Ncr) { return NEd >= Ncr; }
 
 bool reachesCriticalForce(Model& m, double Ncr) { return reachesCriticalForce(m, m.NEd, Ncr); }

@@ -151,6 +151,32 @@ bool interactionFactors(Model& m, bool withMcr0, const MemberActions& a,
 bool calcInteractionFactors(Model& m, bool withMcr0);
 bool calcInteractionFactors(Model& m, bool withMcr0, const MemberLtbTerms& ltb);
 
+// What one run of interactionFactors leaves in the model about y and z:
+// Annex A's Cmy0, Cmz0, Mcr0, lamda0 and lengthLT, its auxiliary terms
+// (aLT to eLT, npl, mu, w, epsilon_y, the C factors), and the moment
+// factors and kyy, kyz, kzy, kzz of either annex. A member check that runs
+// them for several parts of the member, or in each sense of a moment,
+// keeps those of the part or sense that governs as a value
+// (interactionValues, right after its run) and writes them once its
+// checks are done (putInteractionValues), instead of running that part
+// again to leave them in the model.
+struct InteractionValues {
+  double Cmy0 = 0, Cmz0 = 0, Mcr0 = 0;
+  float lamda0 = 0, lengthLT = 0;
+  double aLt = 0, bLt = 0, cLt = 0, dLt = 0, eLt = 0;
+  double npl = 0, uy = 0, uz = 0, wyRatio = 0;
+  float wzRatio = 0;
+  double epsilony = 0;
+  double Cyy = 0, Cyz = 0, Czy = 0;
+  float Czz = 0;
+  double Cmy = 0, Cmz = 0;
+  float CmLt = 0;
+  double kyy = 0, kyz = 0, kzy = 0;
+  float kzz = 0;
+};
+InteractionValues interactionValues(const Model& m);
+void putInteractionValues(Model& m, const InteractionValues& v);
+
 // The test that ends a member check on the axial force: a compressive NEd
 // (kN) at or above the critical force Ncr (kN). At NEd = Ncr the
 // amplification 1 / (1 - NEd / Ncr) of the interaction factors already

@@ -213,6 +213,25 @@ struct Outcome {
   }
 };
 
+// The least resistance to the moment `kind` that the section rows of a
+// run divide it by: over every term of the action, its moment over its
+// ratio (0 where no row has one).
+double sectionRowResistance(const std::vector<ShownRatio>& ratios, Action kind) {
+  double least = 0;
+  for (const ShownRatio& r : ratios) {
+    if (r.row.rfind("section", 0) != 0) continue;
+    const std::optional<RowFormula> f = RowFormula::read(r.formula, r.numbers);
+    if (!f) continue;
+    for (std::size_t i = 0; i < f->formulas(); ++i)
+      for (const RowTerm& u : f->termsOf(i)) {
+        if (!u.has(kind) || !(std::fabs(u.base) > 0) || !(u.load > 0)) continue;
+        const double R = u.load / std::fabs(u.base);
+        if (least == 0 || R < least) least = R;
+      }
+  }
+  return least;
+}
+
 Outcome outcomeOf(const Model& m) {
   Outcome o;
   o.rows = test::shownRows(m);
@@ -223,9 +242,10 @@ Outcome outcomeOf(const Model& m) {
   o.type = m.sectionType;
   o.annexA = m.interactionMethod == 1;
   o.noBuckling = m.bucklingRow1Text[1].rfind("No Buckling", 0) == 0;
-  o.classes = {m.sectionClassN,   m.sectionClassMy, m.sectionClassMz, m.sectionClassNMy,
-               m.sectionClassNMz, m.sectionClass1,  double(m.sectionClass2),
-               double(m.sectionClassCurrent), m.flangeClass, double(m.webClass)};
+  // The section's classes; each point's under its actions follow
+  // (addPointClasses).
+  o.classes = {m.sectionClassN, m.sectionClassMy,       m.sectionClassMz, m.sectionClass1,
+               double(m.sectionClass2), m.flangeClass, double(m.webClass)};
   for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                              &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text}) {
     const std::size_t at = (*r)[4].rfind("class ");
@@ -307,10 +327,15 @@ Outcome outcomeOf(const Model& m) {
   // below the section's own class for one moment alone (the general
   // profile's typed classes, the worst of them): its elastic or
   // effective resistance bounds a term too.
-  o.RMy = minPositive({m.MyRd, m.MVyRd, m.MNyRd, m.MyRd1, m.MyRd2, m.MyRdMin, m.MuRd, m.MvRd,
+  // So do the moment resistances the section rows divide by, those of the
+  // point that governs a row, reduced for its shear and axial force (each
+  // term's moment over its ratio).
+  const double rowsMy = sectionRowResistance(o.ratios, Action::My);
+  const double rowsMz = sectionRowResistance(o.ratios, Action::Mz);
+  o.RMy = minPositive({m.MyRd, rowsMy, m.MyRd1, m.MyRd2, m.MyRdMin, m.MuRd, m.MvRd,
                        m.XLt > 0 ? m.XLt * m.MyRd : 0, m.XLtmod * m.MyRdLT, o.Mely, o.Meffy});
-  o.RMz = minPositive({double(m.MzRd), m.MVzRd, double(m.MNzRd), double(m.MzRdMin), m.MuRd,
-                       double(m.MvRd), o.Melz, o.Meffz});
+  o.RMz = minPositive({double(m.MzRd), rowsMz, double(m.MzRdMin), m.MuRd, double(m.MvRd),
+                       o.Melz, o.Meffz});
   o.RV = minPositive({m.VzRd, double(m.VczRd), m.VyRd, m.VcyRd});
   return o;
 }

@@ -412,9 +412,9 @@ TEST(ClassOfTheCombination, AChannelWhoseWebTheAxialForceSquashes) {
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
   ASSERT_FLOAT_EQ(m->h, 430);
-  EXPECT_EQ(m->sectionClassNMy, 3);
-  EXPECT_EQ(m->sectionClassNMz, 3);
+  // Class 3 under N + My + Mz: the linear sum with Wel,y fy and Wel,z fy.
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "1545.6/2914.0+44.3/362.2+7.4/34.8 = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.865560, 5e-6);
   EXPECT_NEAR(m->kyy, 0.989208, 2e-6);
   EXPECT_NEAR(m->kzz, 1.251929, 2e-6);

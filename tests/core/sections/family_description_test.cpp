@@ -42,6 +42,10 @@
 #include "core/sections/welded/single_sym_fixture.h"
 #include "model/model.h"
 #include "run/recalculate.h"
+#include "sections/hollow/hollow_design.h"
+#include "sections/rolled/i_design.h"
+#include "sections/shared/section_check.h"
+#include "sections/shared/section_point_class.h"
 #include "sections/welded/i_single_sym.h"
 
 namespace membrix {
@@ -122,9 +126,26 @@ double tableMz(const Model& m, double cls) {
   return cls <= 2 ? m.MplzRd : cls == 3 ? m.MelzRd : double(m.MeffzRd);
 }
 
+const SectionDesignSet& singleSymSet(const Model&) { return designSetISingleSym(); }
+
+// The classes the checks of a point with N, My and Mz take (the point's
+// checks read the family's description, PointClasses): at point i, the
+// moments signed where the description keeps their sign; a family without
+// classifiers classes every point by its class in compression.
+MomentClasses pointClassesWithAxialForce(Model& m, const SectionDesignSet& family, int i) {
+  SectionDesignSet set = family;
+  if (!set.classifyNMy) set.classifyNMy = classInCompression;
+  if (!set.classifyNMz) set.classifyNMz = classInCompression;
+  PointInputs p = pointActions(m, i);
+  if (set.bendingClassY) p.MyEd = m.MyEdAtPoints[i];
+  if (set.signedMz) p.MzEd = m.MzEdAtPoints[i];
+  return PointClasses(m, set, p).withAxialForceBoth();
+}
+
 struct Case {
   const char* name;
   void (*member)(Model& m, float M);
+  const SectionDesignSet& (*set)(const Model& m);
   float M;          // the moment the case varies (kNm)
   int16_t cls;      // by hand; 0 where the test asks agreement alone
   const char* MyRk; // by hand, as the row shows it; nullptr: agreement alone
@@ -133,14 +154,15 @@ struct Case {
 
 TEST(FamilyDescription, SectionAndMemberTakeTheSameClass) {
   const Case cases[] = {
-      {"IPE 500", ipe500, 12.5f, 1, "*515.6)", "/78.9"},
-      {"CFRHS Mz 0.1", cfrhs, 0.1f, 1, "*52.5)", "/32.6"},
-      {"CFRHS Mz 4", cfrhs, 4, 3, "*42.6)", "/29.2"},
-      {"PFC back", pfc430, 25, 3, nullptr, "/34.8"},
-      {"PFC tips", pfc430, -25, 1, nullptr, "/62.5"},
-      {"single-symmetric I, top compressed", singleSym, 150, 0, nullptr, nullptr},
-      {"single-symmetric I, bottom compressed", singleSym, -150, 0, nullptr, nullptr},
-      {"tube", tube, 0, 0, nullptr, nullptr},
+      {"IPE 500", ipe500, designSetI, 12.5f, 1, "*515.6)", "/78.9"},
+      {"CFRHS Mz 0.1", cfrhs, designSetHollow, 0.1f, 1, "*52.5)", "/32.6"},
+      {"CFRHS Mz 4", cfrhs, designSetHollow, 4, 3, "*42.6)", "/29.2"},
+      {"PFC back", pfc430, designSetI, 25, 3, nullptr, "/34.8"},
+      {"PFC tips", pfc430, designSetI, -25, 1, nullptr, "/62.5"},
+      {"single-symmetric I, top compressed", singleSym, singleSymSet, 150, 0, nullptr, nullptr},
+      {"single-symmetric I, bottom compressed", singleSym, singleSymSet, -150, 0, nullptr,
+       nullptr},
+      {"tube", tube, designSetHollow, 0, 0, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,8 +172,9 @@ TEST(FamilyDescription, SectionAndMemberTakeTheSameClass) {
     ASSERT_EQ(m->calcErrorText, "");
     // The points' one class under N + My + Mz (the last point's: all are
     // alike).
-    const double cls = m->sectionClassNMy;
-    EXPECT_EQ(m->sectionClassNMz, cls);
+    const MomentClasses point = pointClassesWithAxialForce(*m, c.set(*m), m->lastCalcPoint);
+    const double cls = point.y;
+    EXPECT_EQ(point.z, cls);
     if (c.cls != 0) {
       EXPECT_EQ(cls, c.cls);
     }

@@ -20,6 +20,7 @@
 #include "run/recalculate.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/rolled/i_design.h"
+#include "sections/shared/section_check.h"
 #include "sections/shared/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
 
@@ -370,7 +371,7 @@ TEST(WebShearMemberRows, WeldedIWhereTheEffectiveSectionGoverns) {
   m->NEd = 29.31;
   m->MyEd = 3491.12;
   m->VzEd = 453.197;
-  const WebShearBending w = webShearBendingI(*m);
+  const WebShearBending w = webShearBendingI(*m, inputsOf(*m));
   ASSERT_TRUE(w.buckles);
   EXPECT_NEAR(w.VbwRd, 515.736, 1e-3);
   EXPECT_NEAR(w.MplRd, 4324.13, 1e-2);
@@ -660,7 +661,7 @@ TEST(WebShearMemberRows, SevenOneFiveWhereTheAxisOfTheForceLeavesTheSingleSymmet
   EXPECT_LT(m->sectionRow2IR, 0.9);
   // (7.1) of the family's own inputs at the point.
   m->NEd = 3000, m->MyEd = 300, m->VzEd = 800;
-  const WebShearBending w = webShearBendingISingleSym(*m);
+  const WebShearBending w = webShearBendingISingleSym(*m, inputsOf(*m));
   ASSERT_TRUE(w.buckles);
   EXPECT_FALSE(w.webCompressed);
   EXPECT_NEAR(w.MplRd, 1500.47, 0.01);
@@ -792,7 +793,7 @@ TEST(WebShearMemberRows, WhatTheFamiliesGiveSevenOne) {
   {
     auto m = member({"HEA650", hea650, 1.31f, 0, 0, 2500, 2156.2f, false, 1, "", "", 0});
     m->NEd = 0, m->MyEd = 2500, m->VzEd = 2156.2;
-    const WebShearBending w = webShearBendingI(*m);
+    const WebShearBending w = webShearBendingI(*m, inputsOf(*m));
     ASSERT_TRUE(w.buckles);
     EXPECT_NEAR(w.VplRd, 2740.47, 0.01);
     EXPECT_NEAR(w.otherWallsMpl, 12.3237, 1e-4);
@@ -800,7 +801,7 @@ TEST(WebShearMemberRows, WhatTheFamiliesGiveSevenOne) {
   {
     auto m = member({"BoxAboutY", box900, 0.8f, 0, 0, 3400, 4250, false, 1, "", "", 0});
     m->NEd = 0, m->MyEd = 3400, m->VzEd = 4250;
-    const WebShearBending w = webShearBendingHollowY(*m);
+    const WebShearBending w = webShearBendingHollowY(*m, inputsOf(*m));
     ASSERT_TRUE(w.buckles);
     EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
     EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);
@@ -808,7 +809,7 @@ TEST(WebShearMemberRows, WhatTheFamiliesGiveSevenOne) {
   {
     auto m = member({"BoxAboutZ", box400, 0.8f, 0, 0, 3400, 4250, true, 1, "", "", 0});
     m->NEd = 0, m->MzEd = 3400, m->VyEd = 4250;
-    const WebShearBending w = webShearBendingHollowZ(*m);
+    const WebShearBending w = webShearBendingHollowZ(*m, inputsOf(*m));
     ASSERT_TRUE(w.buckles);
     EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
     EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);

@@ -183,9 +183,9 @@ double legShearArea(const Model& m, double s);
 // effective section in compression where it keeps the fibre, with the
 // moments on their sections where it does not (EN 1993-1-1 6.2.9.3), and
 // with (1 - rho) fy in a leg whose shear is high, and shear (row 3);
-// sectionIRMax. Leaves MyEd, MzEd, VyEd, VzEd, MuEd, MvEd and the y and z
-// resistances of the governing fibre (MyRdGammaM1, MzRdGammaM1, not
-// reduced for shear) of the last point.
+// sectionIRMax. Each point's actions are values of its checks; the check
+// leaves the y and z resistances of the governing fibre (MyRdGammaM1,
+// MzRdGammaM1, not reduced for shear) of the last point.
 void checkSectionAngle(Model& m);
 
 // --- member check (angle_buckling_check.cpp) -------------------------------

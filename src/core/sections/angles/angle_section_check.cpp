@@ -187,12 +187,13 @@ struct LegShear {
   }
 };
 
-LegShear legShear(const Model& m) {
+// The legs under a point's shears VzEd and VyEd (kN, magnitudes).
+LegShear legShear(const Model& m, double VzEd, double VyEd) {
   auto leg = [&](double VEd, double s) {
     const double area = legShearArea(m, s);
     return reducedShearArea(VEd, plasticShearResistance(m, area), area);
   };
-  return {leg(m.VzEd, m.h), leg(m.VyEd, m.b)};
+  return {leg(VzEd, m.h), leg(VyEd, m.b)};
 }
 
 class AngleSectionCheck {
@@ -581,13 +582,12 @@ class AngleSectionCheck {
   void atPoint(int i) {
     Model& m = m_;
     const double x = at(m.calcPointX, i);
-    m.MyEd = at(m.MyEdAtPoints, i);
-    m.MzEd = at(m.MzEdAtPoints, i);
-    m.VyEd = std::fabs(at(m.VyEdAtPoints, i));
-    m.VzEd = std::fabs(at(m.VzEdAtPoints, i));
-    const double My = m.MyEd, Mz = m.MzEd;
+    // The point's actions, as values of its checks: the moments with their
+    // signs, the shears by their magnitudes.
+    const double My = at(m.MyEdAtPoints, i), Mz = at(m.MzEdAtPoints, i);
+    const double Vy = std::fabs(at(m.VyEdAtPoints, i)), Vz = std::fabs(at(m.VzEdAtPoints, i));
     // The legs under the point's shears (6.2.8(3)) and NV,Rd (6.2.10(3)).
-    shear_ = legShear(m);
+    shear_ = legShear(m, Vz, Vy);
     axialResistance_ =
         shearReducedAxialResistance(m, m.NRd, {keptShearArea(shear_.h, kLegH),
                                                 keptShearArea(shear_.b, kLegB)});
@@ -599,18 +599,18 @@ class AngleSectionCheck {
     m.MyRdGammaM1 = shownResistance(kAngleAxisY, t.keeps1, t.r1);
     m.MzRdGammaM1 = shownResistance(kAngleAxisZ, t.keeps2, t.r2);
 
-    // N + Mu + Mv about the principal axes.
-    m.MuEd = static_cast<float>(My * cosA_ + Mz * sinA_);
-    m.MvEd = -My * sinA_ + Mz * cosA_;
-    sumAtPoint(row2_, uv(), m.MuEd, m.MvEd, x);
+    // N + Mu + Mv about the principal axes (Mu as a 32-bit value).
+    const float Mu = static_cast<float>(My * cosA_ + Mz * sinA_);
+    const double Mv = -My * sinA_ + Mz * cosA_;
+    sumAtPoint(row2_, uv(), Mu, Mv, x);
 
     // EN 1993-1-1 6.2.6, z before y.
-    if (m.VzEd != 0)
-      raise(m, row3_, m.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",
-            f(m.VzEd) + "/" + f(m.VzRd) + " = ", position(x) + "L; Ch 6.2.6)");
-    if (m.VyEd != 0)
-      raise(m, row3_, m.VyEd / m.VyRd, "IR = Vy,Ed/Vy,Rd = ",
-            f(m.VyEd) + "/" + f(m.VyRd) + " = ", position(x) + "L; Ch 6.2.6)");
+    if (Vz != 0)
+      raise(m, row3_, Vz / m.VzRd, "IR = Vz,Ed/Vz,Rd = ", f(Vz) + "/" + f(m.VzRd) + " = ",
+            position(x) + "L; Ch 6.2.6)");
+    if (Vy != 0)
+      raise(m, row3_, Vy / m.VyRd, "IR = Vy,Ed/Vy,Rd = ", f(Vy) + "/" + f(m.VyRd) + " = ",
+            position(x) + "L; Ch 6.2.6)");
   }
 
   Model& m_;

@@ -67,63 +67,71 @@ double shearAreaOf(const Model& m) { return static_cast<double>(m.hw) * m.tw; }
 // the elastic Vz,Rd of the shear row.
 double plasticShear(const Model& m) { return plasticShearResistance(m, shearAreaOf(m)); }
 
+// A calculation point of the bar: its actions |My,Ed| (kNm) and |Vz,Ed|
+// (kN) and the moment resistances they leave (flatbarMomentResistances).
+struct BarPoint {
+  double MyEd, VzEd;
+  FlatbarMoments R;
+};
+
 // Shear is high above half the plastic shear resistance (6.2.8(2)).
-bool highShear(const Model& m) { return m.VzEd > 0.5 * plasticShear(m); }
+bool highShear(const Model& m, double VzEd) { return VzEd > 0.5 * plasticShear(m); }
 
-// A high shear leaves the rectangle (1 - rho) fy (6.2.8(3)).
-ReducedShearArea shearArea(const Model& m) {
-  return reducedShearArea(m.VzEd, plasticShear(m), shearAreaOf(m));
+// A high shear VzEd (kN) leaves the rectangle (1 - rho) fy (6.2.8(3)).
+ReducedShearArea shearArea(const Model& m, double VzEd) {
+  return reducedShearArea(VzEd, plasticShear(m), shearAreaOf(m));
 }
 
-// NRd of the section whose shear area carries (1 - rho) fy (6.2.10(3)),
-// (1 - rho) NRd.
-double axialResistance(const Model& m) {
-  return shearReducedAxialResistance(m, m.NRd, {shearArea(m)});
+// NRd of the section whose shear area carries (1 - rho) fy for the shear
+// VzEd (6.2.10(3)), (1 - rho) NRd.
+double axialResistance(const Model& m, double VzEd) {
+  return shearReducedAxialResistance(m, m.NRd, {shearArea(m, VzEd)});
 }
 
-// The bending row at one point, row 1.
-void bending(Model& m, const RowText& at) {
-  const RowText M = f1(m.MyEd);
-  if (m.MVyRd > 0) {
-    const bool reduced = !(m.VzEd < 0.5 * plasticShear(m));
-    raiseRow(m, sectionRow1(m), m.MyEd / m.MVyRd,
+// The bending row at the point p, row 1.
+void bending(Model& m, const BarPoint& p, const RowText& at) {
+  const RowText M = f1(p.MyEd);
+  if (p.R.MVyRd > 0) {
+    const bool reduced = !(p.VzEd < 0.5 * plasticShear(m));
+    raiseRow(m, sectionRow1(m), p.MyEd / p.R.MVyRd,
                     reduced ? "IR = My,Ed/MV,y,Rd = " : "IR = My,Ed/My,Rd = ",
-                    M + "/" + f1(m.MVyRd) + " = ",
+                    M + "/" + f1(p.R.MVyRd) + " = ",
                     at + (reduced ? "L; Ch 6.2.8)" : "L; Ch 6.2.5)"));
     return;
   }
   // No moment resistance left beside the shear.
-  raiseRow(m, sectionRow1(m), m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
+  raiseRow(m, sectionRow1(m), p.VzEd / m.VzRd + p.MyEd / m.MplyRd,
                   "IR = Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
-                  f1(m.VzEd) + "/" + f1(m.VzRd) + "+" + M + "/" + f1(m.MplyRd) + " = ",
+                  f1(p.VzEd) + "/" + f1(m.VzRd) + "+" + M + "/" + f1(m.MplyRd) + " = ",
                   at + "L; Ch 6.2.8)");
 }
 
-// Axial force with bending at one point, row 2.
-void axialWithBending(Model& m, const RowText& at) {
+// Axial force with bending at the point p, row 2.
+void axialWithBending(Model& m, const BarPoint& p, const RowText& at) {
   // |NEd|: a tension adds to the bending at the other edge.
-  const RowText N = f1(std::abs(m.NEd)) + "/" + f1(axialResistance(m)) + "+";
-  const RowText M = f1(m.MyEd);
-  const bool high = highShear(m);
-  if (m.conservativeControl == 0 && m.MNyRd > 0) {
-    raiseRow(m, sectionRow2(m), m.MyEd / m.MNyRd,
+  const RowText N = f1(std::abs(m.NEd)) + "/" + f1(axialResistance(m, p.VzEd)) + "+";
+  const RowText M = f1(p.MyEd);
+  const bool high = highShear(m, p.VzEd);
+  if (m.conservativeControl == 0 && p.R.MNyRd > 0) {
+    raiseRow(m, sectionRow2(m), p.MyEd / p.R.MNyRd,
                     high ? "IR = My,Ed/MVN,y,Rd = " : "IR = My,Ed/MN,y,Rd = ",
-                    M + "/" + f1(m.MNyRd) + " = ", at + "L; Ch 6.2.9)");
+                    M + "/" + f1(p.R.MNyRd) + " = ", at + "L; Ch 6.2.9)");
     return;
   }
   // EN 1993-1-1 6.2.1(7): the linear sum, MV,y,Rd and NV,Rd both (1 -
   // rho) of the gross ones (rho < 1 here).
-  if (m.MVyRd > 0) {
-    raiseRow(m, sectionRow2(m), std::abs(m.NEd / axialResistance(m)) + m.MyEd / m.MVyRd,
+  if (p.R.MVyRd > 0) {
+    raiseRow(m, sectionRow2(m),
+             std::abs(m.NEd / axialResistance(m, p.VzEd)) + p.MyEd / p.R.MVyRd,
                     high ? "IR = NEd/NRd+My,Ed/MV,y,Rd = " : "IR = NEd/NRd+My,Ed/My,Rd = ",
-                    N + M + "/" + f1(m.MVyRd) + " = ", at + "L; Ch 6.2.1/6.2.9)");
+                    N + M + "/" + f1(p.R.MVyRd) + " = ", at + "L; Ch 6.2.1/6.2.9)");
     return;
   }
   const RowText gross = f1(std::abs(m.NEd)) + "/" + f1(m.NRd) + "+";
   raiseRow(m, sectionRow2(m),
-                  std::abs(m.NEd / m.NRd) + m.VzEd / m.VzRd + m.MyEd / m.MplyRd,
+                  std::abs(m.NEd / m.NRd) + p.VzEd / m.VzRd + p.MyEd / m.MplyRd,
                   "IR = NEd/NRd+Vz,Ed/Vz,Rd+My,Ed/My,Rd = ",
-                  gross + f1(m.VzEd) + "/" + f1(m.VzRd) + "+" + M + "/" +
+                  gross + f1(p.VzEd) + "/" + f1(m.VzRd) + "+" + M + "/" +
                       f1(m.MplyRd) + " = ",
                   at + "L; Ch 6.2.1/6.2.9)");
 }
@@ -135,16 +143,16 @@ void axialWithBending(Model& m, const RowText& at) {
 // Where rho is 1 the bar keeps its own finite form of the rows without a
 // resistance left: |NEd|/NRd + Vz,Ed/Vz,Rd, the rows with a moment less
 // their moment term.
-void axialBesideHighShear(Model& m, double x, const RowText& at) {
-  const ReducedShearArea shear = shearArea(m);
+void axialBesideHighShear(Model& m, const BarPoint& p, double x, const RowText& at) {
+  const ReducedShearArea shear = shearArea(m, p.VzEd);
   if (m.NEd == 0 || !(shear.rho > 0)) return;
   const double N = std::abs(m.NEd);
   if (shear.rho < 1) {
-    checkAxialForceWithShear(m, x, axialResistance(m));
+    checkAxialForceWithShear(m, x, axialResistance(m, p.VzEd));
     return;
   }
-  raiseRow(m, sectionRow1(m), N / m.NRd + m.VzEd / m.VzRd, "IR = NEd/NRd+Vz,Ed/Vz,Rd = ",
-           f1(N) + "/" + f1(m.NRd) + "+" + f1(m.VzEd) + "/" + f1(m.VzRd) + " = ",
+  raiseRow(m, sectionRow1(m), N / m.NRd + p.VzEd / m.VzRd, "IR = NEd/NRd+Vz,Ed/Vz,Rd = ",
+           f1(N) + "/" + f1(m.NRd) + "+" + f1(p.VzEd) + "/" + f1(m.VzRd) + " = ",
            at + "L; Ch 6.2.10)");
 }
 
@@ -213,28 +221,27 @@ bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
 
 }  // namespace
 
-void calcMVNRdFlatbar(Model& m) {
+FlatbarMoments flatbarMomentResistances(const Model& m, double VzEd) {
   // EN 1993-1-1 6.2.8(3): rho = (2 VEd / Vpl,Rd - 1)^2 above half Vpl,Rd
   // (Vpl,Rd of 6.2.6(2), not the elastic Vz,Rd of the shear row). The
   // shear area is the whole rectangle (hw = h, tw = t): MV = (1 - rho)
   // Mpl.
-  const ReducedShearArea shear = shearArea(m);
+  const ReducedShearArea shear = shearArea(m, VzEd);
   const double tw = m.tw, hw = m.hw;
-  m.MVyRd = m.MplyRd - shear.rho * tw * hw * hw / 4 / 1e6 * m.fy / m.gammaM0;
+  FlatbarMoments R;
+  R.MVyRd = m.MplyRd - shear.rho * tw * hw * hw / 4 / 1e6 * m.fy / m.gammaM0;
   // rho = 1 (VEd at or above Vpl,Rd) leaves the rectangle no moment: 0, not
   // the rounding residue of the difference above, which took the rows past
   // the sum they take without a moment resistance and divided N by the
   // (1 - rho) NRd of 0.
-  if (shear.rho >= 1) m.MVyRd = 0;
+  if (shear.rho >= 1) R.MVyRd = 0;
   // Plastic interaction of a rectangle: M = Mpl (1 - n^2), for the
   // rectangle at (1 - rho) fy (6.2.10(3)): n = |NEd| / ((1 - rho) NRd).
   const double N = shearReducedAxialResistance(m, m.NEd > 0 ? m.NcRd : m.NtRd, {shear});
-  if (!(N > 0)) {
-    m.MNyRd = 0;
-    return;
-  }
+  if (!(N > 0)) return R;
   const float n = static_cast<float>(std::abs(m.NEd / N));
-  m.MNyRd = (1 - double(n) * n) * m.MVyRd;
+  R.MNyRd = (1 - double(n) * n) * R.MVyRd;
+  return R;
 }
 
 void checkSectionFlatbar(Model& m) {
@@ -254,16 +261,18 @@ void checkSectionFlatbar(Model& m) {
 
   const int last = m.lastCalcPoint;
   for (int i = 0; i <= last; ++i) {
-    m.MyEd = std::abs(at(m.MyEdAtPoints, i));
-    m.VzEd = std::abs(at(m.VzEdAtPoints, i));
-    calcMVNRdFlatbar(m);
+    // The point's actions and resistances, as values of its checks.
+    BarPoint p;
+    p.MyEd = std::abs(at(m.MyEdAtPoints, i));
+    p.VzEd = std::abs(at(m.VzEdAtPoints, i));
+    p.R = flatbarMomentResistances(m, p.VzEd);
     const RowText x = " (" + rowNumber(at(m.calcPointX, i), "0.00");
-    if (m.MyEd != 0) bending(m, x);
-    axialBesideHighShear(m, at(m.calcPointX, i), x);
-    if (m.MyEd != 0 && m.NEd != 0) axialWithBending(m, x);
-    if (m.VzEd != 0)
-      raiseRow(m, sectionRow3(m), m.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",
-                      f1(m.VzEd) + "/" + f1(m.VzRd) + " = ", x + "L; Ch 6.2.6)");
+    if (p.MyEd != 0) bending(m, p, x);
+    axialBesideHighShear(m, p, at(m.calcPointX, i), x);
+    if (p.MyEd != 0 && m.NEd != 0) axialWithBending(m, p, x);
+    if (p.VzEd != 0)
+      raiseRow(m, sectionRow3(m), p.VzEd / m.VzRd, "IR = Vz,Ed/Vz,Rd = ",
+                      f1(p.VzEd) + "/" + f1(m.VzRd) + " = ", x + "L; Ch 6.2.6)");
   }
   finishSectionChecks(m);
 }

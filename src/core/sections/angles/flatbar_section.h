@@ -53,11 +53,15 @@ std::span<const SectionWindowDescription> flatbarSectionWindows();
 
 // --- checks (flatbar_check.cpp) --------------------------------------------
 
-// MV,y,Rd = (1 - rho) MplyRd for the shear VzEd (EN 1993-1-1 6.2.8, rho of
-// Vpl,Rd = A fy / (sqrt 3 gamma M0), 0 up to VzEd = 0.5 Vpl,Rd) and MN,y,Rd
-// = (1 - n^2) MV,y,Rd for n = |NEd| / ((1 - rho) NRd) (the plastic
-// interaction of a rectangle, EN 1993-1-1 6.2.9.1, 6.2.10(3)).
-void calcMVNRdFlatbar(Model& m);
+// The resistances of a point of the bar with the shear VzEd (kN): MV,y,Rd
+// = (1 - rho) MplyRd (EN 1993-1-1 6.2.8, rho of Vpl,Rd = A fy / (sqrt 3
+// gamma M0), 0 up to VzEd = 0.5 Vpl,Rd) and MN,y,Rd = (1 - n^2) MV,y,Rd
+// for n = |NEd| / ((1 - rho) NRd) (the plastic interaction of a rectangle,
+// EN 1993-1-1 6.2.9.1, 6.2.10(3)), kNm.
+struct FlatbarMoments {
+  double MVyRd = 0, MNyRd = 0;
+};
+FlatbarMoments flatbarMomentResistances(const Model& m, double VzEd);
 
 // The cross-section checks at every calculation point (rows 1 to 3,
 // sectionIRMax).

@@ -69,9 +69,6 @@ void checkSectionGeneral(Model& m) {
   // Axial force alone, once.
   checkAxialForce(m, " (");
   checkSectionAtPoints(m, kGeneralDescription);
-  // The reductions for shear and axial force of the last point stay in the
-  // model in the typed classes, as the profile's resistances.
-  calcTypedResistancesGeneral(m);
 }
 
 void checkBucklingGeneral(Model& m) {

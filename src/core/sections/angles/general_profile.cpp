@@ -87,11 +87,6 @@ void calcCapacityGeneral(Model& m) {
   m.Wy = plasticY ? m.Wply : m.Wely;
   m.MzRd = plasticResistance(m, m.sectionClassMz) ? m.MplzRd : m.MelzRd;
 
-  // Without shear; the checks reduce them for the shear of each point
-  // (calcMVyRdGeneral, calcMVzRdGeneral).
-  m.MVyRd = m.MyRd;
-  m.MVzRd = m.MzRd;
-
   m.MyRdGammaM1 = m.MyRd * g0 / g1;
   m.MzRdGammaM1 = m.MzRd * g0 / g1;
   m.NcRdGammaM1 = m.NcRd * g0 / g1;
@@ -160,15 +155,6 @@ double MVzRdGeneral(Model& m, const PointInputs& p) {
 void calcMVyRdGeneral(Model& m) { m.MVyRd = MVyRdGeneral(m, inputsOf(m)); }
 
 void calcMVzRdGeneral(Model& m) { m.MVzRd = MVzRdGeneral(m, inputsOf(m)); }
-
-void calcTypedResistancesGeneral(Model& m) {
-  const double share = leastShareOfShearAreas(shearRhoOf(inputsOf(m)), shearAreaVzGeneral(m),
-                                              shearAreaVyGeneral(m), m.A);
-  m.MVyRd = share * m.MyRd;
-  m.MVzRd = share * m.MzRd;
-  calcMNyRdGeneral(m);
-  calcMNzRdGeneral(m);
-}
 
 namespace {
 

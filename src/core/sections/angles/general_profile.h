@@ -36,11 +36,10 @@ void setSectionGeneral(Model& m);
 
 // tmax = 40 and setMaterial (fy of the grade up to 40 mm); Nt,Rd = Nc,Rd;
 // My,Rd and Wy by the class for My (plastic for classes 1-2 without the
-// elastic-design setting, else elastic), Mz,Rd and Wz likewise; MV = M
-// (the section without shear); the gamma M1 resistances; Vz,Rd with Az =
-// eta x Az, Vy,Rd with Ay. The reductions for shear and axial force follow
-// the actions of the check (calcMVyRdGeneral, calcMNyRdGeneral and their
-// z counterparts).
+// elastic-design setting, else elastic), Mz,Rd and Wz likewise; the
+// gamma M1 resistances; Vz,Rd with Az = eta x Az, Vy,Rd with Ay. The
+// reductions for shear and axial force follow the actions of each point
+// of the check (MVyRdGeneral, MNyRdGeneral and their z counterparts).
 void calcCapacityGeneral(Model& m);
 
 // The shear areas (mm2) whose yield strength a high shear reduces to
@@ -68,18 +67,12 @@ void calcMVzRdGeneral(Model& m);
 // else MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while
 // |NEd| <= 0.5 (1 - rho) Az fy / gammaM0 and <= 0.25 Npl,Rd, about z while
 // |NEd| <= Az fy / gammaM0 (about z as the float MNzRd holds it).
-// calcMNyRdGeneral and calcMNzRdGeneral set MNyRd and MNzRd from MVyRd and
-// MVzRd as the checks left them.
+// calcMNyRdGeneral and calcMNzRdGeneral set MNyRd and MNzRd from the
+// model's own MVyRd and MVzRd and inputs (inputsOf).
 double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd);
 double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNyRdGeneral(Model& m);
 void calcMNzRdGeneral(Model& m);
-
-// MV,Rd and MN,Rd in the classes typed for the moments (My,Rd and Mz,Rd
-// of calcCapacityGeneral) for the actions in the model: the profile's
-// resistances at the last point, which its check leaves in the model
-// whichever classes and forms its rows took.
-void calcTypedResistancesGeneral(Model& m);
 
 // EN 1993-1-1 5.5.2(6): the class of the profile under N (kN, compression
 // positive) with a moment M (kNm) about y or z. The typed classes belong

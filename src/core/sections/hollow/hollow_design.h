@@ -13,9 +13,11 @@
 // Units: mm, MPa; forces kN, moments kNm.
 //
 // Order in a section calculation: loader, setMaterial, calcEffectiveHollow,
-// calcCapacityHollow. The cross-section check then sets the actions of a
-// calculation point (NEd, MyEd, MzEd, VyEd, VzEd, sectionClassCurrent) and
-// calls the reduced resistances and calcShearBucklingHollow.
+// calcCapacityHollow, which leaves the shear resistances of the walls
+// (calcShearBucklingHollow) that hold at every point. The cross-section
+// check then passes the actions of each calculation point (PointInputs:
+// its class, moments and shears; NEd of the member) to the reduced
+// resistances.
 #pragma once
 
 #include <cstdint>
@@ -106,11 +108,6 @@ double MNyRdHollow(const Model& m, const PointInputs& p, double MV);
 double MNzRdHollow(const Model& m, const PointInputs& p, double MV);
 void calcMNyRdHollow(Model& m);
 void calcMNzRdHollow(Model& m);
-// The same reductions of a given MV (kNm) for the shear VzEd / VyEd (kN):
-// the value the model would take, not written into it (MNzRd is stored as
-// a 32-bit value).
-double reducedMomentYHollow(const Model& m, double MV, double VzEd);
-float reducedMomentZHollow(const Model& m, double MV, double VyEd);
 
 // --- shear buckling (hollow_shear_buckling.cpp) ----------------------------
 
@@ -119,18 +116,19 @@ float reducedMomentZHollow(const Model& m, double MV, double VyEd);
 // row's comment.
 void calcShearBucklingHollow(Model& m);
 
-// What EN 1993-1-5 7.1 takes at the point (NEd, MyEd or MzEd;
+// What EN 1993-1-5 7.1 takes at the point p (NEd, its shears;
 // sections/shared/web_shear_bending.h) from the webs under Vz (Y) or the flanges
 // under Vy (Z), where they buckle in shear and web buckling is taken into
 // account: Vbw,Rd as calcShearBucklingHollow takes it, Mpl,Rd with the
 // compressed wall by its effective width reduced for NEd by (6.39) or
-// (6.40) as the checks take it, Mf,Rd of the walls across the axis (the
+// (6.40) as the checks take it (with the point's other shear, not the
+// one (7.1) takes in its own term), Mf,Rd of the walls across the axis (the
 // compressed one effective) reduced by EN 1993-1-5 5.4(2), whether NEd
 // compresses the whole of the walls under the shear, Vpl,Rd of their shear
 // area (VplzRd, VplyRd) and the plastic moment they give about the other
 // axis.
-WebShearBending webShearBendingHollowY(Model& m);
-WebShearBending webShearBendingHollowZ(Model& m);
+WebShearBending webShearBendingHollowY(const Model& m, const PointInputs& p);
+WebShearBending webShearBendingHollowZ(const Model& m, const PointInputs& p);
 
 // --- checks (hollow_section_check.cpp, hollow_buckling_check.cpp) ----------
 

@@ -255,18 +255,6 @@ double MNzRdHollow(const Model& m, const PointInputs& p, double MV) {
   return static_cast<float>(reducedForAxialForce(m, p, MV, false));
 }
 
-double reducedMomentYHollow(const Model& m, double MV, double VzEd) {
-  PointInputs p = inputsOf(m);
-  p.VzEd = VzEd;
-  return MNyRdHollow(m, p, MV);
-}
-
-float reducedMomentZHollow(const Model& m, double MV, double VyEd) {
-  PointInputs p = inputsOf(m);
-  p.VyEd = VyEd;
-  return static_cast<float>(MNzRdHollow(m, p, MV));
-}
-
 void calcMNyRdHollow(Model& m) { m.MNyRd = MNyRdHollow(m, inputsOf(m), m.MVyRd); }
 
 void calcMNzRdHollow(Model& m) {

@@ -33,7 +33,9 @@ namespace {
 // A point takes the resistances of its class under NEd with its moments
 // (checkSectionAtPoints), with both moments the one class of N + My + Mz:
 // the walls are lost symmetrically, eN = 0. Walls that buckle in shear
-// take EN 1993-1-5 7.1 about the axis of their shear. A class 4 section's
+// take EN 1993-1-5 7.1 about the axis of their shear; their shear
+// resistances, which no action changes, are those of the section
+// (calcShearBucklingHollow). A class 4 section's
 // axial resistance under a high shear loses only the parts of its shear
 // areas that Aeff keeps (effectiveShearLossHollow).
 constexpr SectionDesignSet kHollowDesignSet{.classifyNMy = classifyHollowNMy,
@@ -42,7 +44,6 @@ constexpr SectionDesignSet kHollowDesignSet{.classifyNMy = classifyHollowNMy,
                                             .MVzRd = MVzRdHollow,
                                             .MNyRd = MNyRdHollow,
                                             .MNzRd = MNzRdHollow,
-                                            .calcShearBuckling = calcShearBucklingHollow,
                                             .shearAreaVz = shearAreaVzHollow,
                                             .shearAreaVy = shearAreaVyHollow,
                                             .webShearY = webShearBendingHollowY,

@@ -24,6 +24,7 @@
 #include "sections/hollow/hollow_design.h"
 #include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
+#include "sections/shared/section_check.h"
 #include "sections/shared/shear_buckling.h"
 #include "sections/shared/web_shear_bending.h"
 
@@ -49,27 +50,38 @@ double bucklingResistance(const Model& m, double hw, double t, double Vpl) {
 // of width B and thickness T, outer faces H apart), the two walls under
 // the shear the webs (thickness t each); Mpl the section's own plastic
 // resistance, lost the compressed flange's ineffective width; reducedForN
-// the checks' reduction of a plastic moment for NEd, without the shear.
+// the checks' reduction of a plastic moment for NEd at the point p,
+// without the shear across the axis.
 struct HollowAxis {
   double H, B, T, t;
   double Mpl, lost, VbwRd;
-  double (*reducedForN)(const Model& m, double Mpl);
+  double (*reducedForN)(const Model& m, const PointInputs& p, double Mpl);
 };
 
-// Mpl reduced for NEd by the checks' rule without the shear (its 0 in
-// place of VzEd / VyEd).
-double reducedForNY(const Model& m, double Mpl) { return reducedMomentYHollow(m, Mpl, 0); }
+// Mpl reduced for NEd by the checks' rule with the point's shears but the
+// one across the axis (its 0 in place of VzEd / VyEd), MN,z,Rd as the
+// float MNzRd holds it.
+double reducedForNY(const Model& m, const PointInputs& p, double Mpl) {
+  PointInputs q = p;
+  q.VzEd = 0;
+  return MNyRdHollow(m, q, Mpl);
+}
 
-double reducedForNZ(const Model& m, double Mpl) { return reducedMomentZHollow(m, Mpl, 0); }
+double reducedForNZ(const Model& m, const PointInputs& p, double Mpl) {
+  PointInputs q = p;
+  q.VyEd = 0;
+  return static_cast<float>(MNzRdHollow(m, q, Mpl));
+}
 
-WebShearBending hollowWebShear(Model& m, const HollowAxis& a) {
+WebShearBending hollowWebShear(const Model& m, const PointInputs& p, const HollowAxis& a) {
   WebShearBending w;
   w.buckles = true;
   w.VbwRd = a.VbwRd;
   const FlangedSection s{a.H, a.B, a.T, a.B, a.T, 2 * a.t, a.T, a.H - a.T};
-  const FlangedPlastic p = flangedPlasticMoment(m, a.Mpl, s, true, a.lost, m.NEd, a.H / 2);
-  w.webCompressed = p.webCompressed;
-  w.MplRd = a.reducedForN(m, p.Mpl);
+  const FlangedPlastic plastic =
+      flangedPlasticMoment(m, a.Mpl, s, true, a.lost, m.NEd, a.H / 2);
+  w.webCompressed = plastic.webCompressed;
+  w.MplRd = a.reducedForN(m, p, plastic.Mpl);
   const double f = m.fy / m.gammaM0;
   // EN 1993-1-5 7.1(3) and 5.4(2)
   const double MfRd = (a.B - a.lost) * a.T * f * (a.H - a.T) / 1e6;
@@ -79,12 +91,12 @@ WebShearBending hollowWebShear(Model& m, const HollowAxis& a) {
 
 }  // namespace
 
-WebShearBending webShearBendingHollowY(Model& m) {
+WebShearBending webShearBendingHollowY(const Model& m, const PointInputs& p) {
   if (!buckleInShear(m, m.hw, m.tw) || m.ignoreWebBuckling != 0) return {};
   const double Vbw = bucklingResistance(m, m.hw, m.tw, m.VplzRd);
   const HollowAxis a{m.h, m.b, m.tf, m.tw, m.MplyRd, compressedWallLossHollow(m, true), Vbw,
                      reducedForNY};
-  WebShearBending w = hollowWebShear(m, a);
+  WebShearBending w = hollowWebShear(m, p, a);
   w.VplRd = m.VplzRd;
   // The webs about z: the section turned on its side, the webs its
   // flanges (as calcMVzRdHollow forms it).
@@ -102,14 +114,14 @@ WebShearBending webShearBendingHollowY(Model& m) {
   return w;
 }
 
-WebShearBending webShearBendingHollowZ(Model& m) {
+WebShearBending webShearBendingHollowZ(const Model& m, const PointInputs& p) {
   if (!buckleInShear(m, m.innerWidth, m.tf) || m.ignoreWebBuckling != 0) return {};
   const double Vbw = bucklingResistance(m, m.innerWidth, m.tf, m.VplyRd);
   // The webs stand innerWidth apart; a box's overhangs lie outside them.
   const double H = m.innerWidth + 2.0 * m.tw;
   const HollowAxis a{H, m.h, m.tw, m.tf, m.MplzRd, compressedWallLossHollow(m, false), Vbw,
                      reducedForNZ};
-  WebShearBending w = hollowWebShear(m, a);
+  WebShearBending w = hollowWebShear(m, p, a);
   w.VplRd = m.VplyRd;
   // The flanges about y, whole (the overhangs of a box as well: on the
   // safe side).

@@ -35,13 +35,6 @@
 namespace membrix {
 namespace {
 
-// No shear buckling: the shear resistances are those of the section.
-void tubeShear(Model& m) {
-  m.VczRd = static_cast<float>(m.VzRd);
-  m.VcyRd = m.VyRd;
-  m.stiffenerNote = ")";
-}
-
 // The whole section carries the shear: a high shear reduces fy in all of
 // it, as it reduces MRd to (1 - rho) MRd.
 double wholeSection(const Model& m) { return m.A; }
@@ -50,12 +43,12 @@ double wholeSection(const Model& m) { return m.A; }
 // cross-section checks and the member check alike. One section, one shear
 // (resultantShear): Vy and Vz are components of the one shear flow in the
 // wall, and their resultant reduces both moment resistances and the axial
-// resistance.
+// resistance. No shear buckling: the section's shear resistances hold at
+// every point.
 constexpr SectionDesignSet kTubeDesignSet{.MVyRd = MVyRdTube,
                                           .MVzRd = MVzRdTube,
                                           .MNyRd = MNyRdTube,
                                           .MNzRd = MNzRdTube,
-                                          .calcShearBuckling = tubeShear,
                                           .shearAreaVz = wholeSection,
                                           .shearAreaVy = wholeSection,
                                           .resultantShear = true};

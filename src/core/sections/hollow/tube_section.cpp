@@ -78,8 +78,11 @@ void calcCapacityTube(Model& m) {
   m.VplzRd = static_cast<float>(m.VzRd);
   m.VyRd = m.VzRd;
   m.VplyRd = m.VzRd;
+  // No shear buckling: the shear resistances of every point, and the shear
+  // row closes without a note.
   m.VczRd = static_cast<float>(m.VzRd);
   m.VcyRd = m.VzRd;
+  m.stiffenerNote = ")";
 }
 
 }  // namespace membrix

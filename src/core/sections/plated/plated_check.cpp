@@ -16,8 +16,8 @@
 namespace membrix {
 namespace {
 
-WebShearBending webShearBendingBoxNonSym(Model& m) {
-  return twoWebShear(m, flangeLossBoxNonSym, 1.0);
+WebShearBending webShearBendingBoxNonSym(const Model& m, double MyEd) {
+  return twoWebShear(m, MyEd, flangeLossBoxNonSym, 1.0);
 }
 
 // The plated sections: the plate (flange 1) on top, the stiffener's web
@@ -25,8 +25,8 @@ WebShearBending webShearBendingBoxNonSym(Model& m) {
 // flat bar has no flange there. Mf,Rd (EN 1993-1-5 7.1(3)): the weaker
 // effective flange at the distance of the flange mid-planes, 0 for the
 // flat bar.
-WebShearBending webShearBendingPlated(Model& m) {
-  const bool top = m.MyEd > 0;
+WebShearBending webShearBendingPlated(const Model& m, double MyEd) {
+  const bool top = MyEd > 0;
   const double h = m.h, tf1 = m.tf1, b1 = m.b1;
   const bool flatbar = m.sectionType == section::PlateFlatbar;
   const double t2 = flatbar ? 0.0 : double(m.tf2), b2 = flatbar ? 0.0 : double(m.b2);
@@ -34,23 +34,24 @@ WebShearBending webShearBendingPlated(Model& m) {
   const double lost = flangeLossPlated(m, top);
   const double A1 = (b1 - (top ? lost : 0)) * tf1, A2 = (b2 - (top ? 0 : lost)) * t2;
   const double MfRd = std::min(A1, A2) * (h - tf1 / 2 - t2 / 2) * m.fy / m.gammaM0 / 1e6;
-  return beamWebShear(m, 1, s, lost, MfRd, 1.0);
+  return beamWebShear(m, MyEd, 1, s, lost, MfRd, 1.0);
 }
 
-constexpr BeamFamily kBoxNonSym{calcMVyRdBoxNonSym, calcShearBucklingBoxNonSym, nullptr,
+// The box: two webs and the flange contribution; the plated sections: one
+// web, no flange contribution.
+float VczRdBoxNonSym(const Model& m, double MyEd) { return beamShearResistance(m, 2, true, MyEd); }
+
+float VczRdPlated(const Model& m, double MyEd) { return beamShearResistance(m, 1, false, MyEd); }
+
+constexpr BeamFamily kBoxNonSym{calcMVyRdBoxNonSym, VczRdBoxNonSym, nullptr,
                                 webShearBendingBoxNonSym};
-constexpr BeamFamily kPlated{calcMVyRdPlated, calcShearBucklingPlated, nullptr,
-                             webShearBendingPlated};
+constexpr BeamFamily kPlated{calcMVyRdPlated, VczRdPlated, nullptr, webShearBendingPlated};
 
 }  // namespace
 
 double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My, double rho) {
   return twoWebReducedMoment(m, cls, My, flangeLossBoxNonSym, rho);
 }
-
-void calcShearBucklingBoxNonSym(Model& m) { beamShearBuckling(m, 2, true, m.MyEd); }
-
-void calcShearBucklingPlated(Model& m) { beamShearBuckling(m, 1, false, m.MyEd); }
 
 void calcBaseShearResistanceBoxNonSym(Model& m) { beamShearBuckling(m, 2, true, 0.0); }
 

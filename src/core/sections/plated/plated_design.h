@@ -87,15 +87,12 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My, double rho);
 // calcMVyRdPlated with rho of the model's VzEd and VzRd.
 double calcMVyRdPlated(Model& m, int16_t cls, float My);
 
-// VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for a stocky
-// web, else the web contribution (EN 1993-1-5 5.2, 5.3) and for the box
-// the flange contribution (5.4) within (5.1).
-void calcShearBucklingBoxNonSym(Model& m);
-void calcShearBucklingPlated(Model& m);
-
-// The same for the section alone (MyEd = 0), as the capacity routines
-// leave it: the section's own Vc,z,Rd for its window and the reports. Run
-// after the resistances (VzRd, VplzRd, MfRd1 / MfRd2 and the classes).
+// VczRd of the section alone (MyEd = 0), Az and stiffenerNote, as the
+// capacity routines leave them: the section's own Vc,z,Rd for its window
+// and the reports: VzRd for a stocky web, else the web contribution (EN
+// 1993-1-5 5.2, 5.3) and for the box the flange contribution (5.4) within
+// (5.1); the beam check takes each point's Vc,z,Rd of its MyEd as a value.
+// Run after the resistances (VzRd, VplzRd, MfRd1 / MfRd2 and the classes).
 void calcBaseShearResistanceBoxNonSym(Model& m);
 void calcBaseShearResistancePlated(Model& m);
 

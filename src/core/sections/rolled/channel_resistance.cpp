@@ -183,16 +183,10 @@ double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {
   return std::max(0.0, std::min(MVyRd, MN));
 }
 
-double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd) {
-  PointInputs p = inputsOf(m);
-  p.VzEd = VzEd;
-  return MNyRdChannel(m, p, MVyRd);
-}
-
 void calcMNyRdChannel(Model& m) { m.MNyRd = MNyRdChannel(m, inputsOf(m), m.MVyRd); }
 
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd) {
-  const double MN = scaledMoment(m, m.MplzRd, false, shearRhoOf(p), m.NEd, m.MzEd < 0);
+  const double MN = scaledMoment(m, m.MplzRd, false, shearRhoOf(p), m.NEd, p.MzEd < 0);
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
 }
 

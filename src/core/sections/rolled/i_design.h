@@ -12,9 +12,9 @@
 //
 // Order in a section calculation: loader, setMaterial, calcEffectiveI (or
 // the family's effective section), calcCapacityI. The cross-section check
-// then sets the actions of a calculation point (NEd, MyEd, MzEd, VyEd, VzEd,
-// sectionClassCurrent) and calls the reduced resistances and
-// calcShearBucklingI.
+// then passes the actions of each calculation point (PointInputs: its
+// class, moments and shears; NEd of the member) to the reduced resistances
+// and to VczRdI.
 #pragma once
 
 #include <cstdint>
@@ -158,9 +158,6 @@ double plasticShearAreaI(const Model& m);
 // calcMNyRdI sets MNyRd from MVyRd with the model's own inputs.
 double MNyRdI(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdI(Model& m);
-// The same as a value: MVyRd (kNm) reduced for NEd under the shear VzEd
-// (kN), which the caller passes (EN 1993-1-5 7.1 forms it without shear).
-double reducedMNyRdI(const Model& m, double MVyRd, double VzEd);
 // MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0, as the
 // float MNzRd holds it; with high shear as MNyRdI. calcMNzRdI sets MNzRd.
 double MNzRdI(const Model& m, const PointInputs& p, double MVzRd);
@@ -221,9 +218,7 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 // MVyRd nor below 0. calcMNyRdChannel sets MNyRd.
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd);
 void calcMNyRdChannel(Model& m);
-// The same as a value, for MVyRd (kNm) under the shear VzEd (kN) passed.
-double reducedMNyRdChannel(const Model& m, double MVyRd, double VzEd);
-// The same about z for the sense of the signed MzEd, as the float MNzRd
+// The same about z for the sense of the signed p.MzEd, as the float MNzRd
 // holds it; calcMNzRdChannel sets MNzRd.
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd);
 void calcMNzRdChannel(Model& m);
@@ -253,13 +248,16 @@ WebSection channelShearSectionAboutZ(const Model& m);
 
 // --- web shear buckling (i_shear_buckling.cpp) -----------------------------
 
-// VczRd (shear buckling of a slender web with the flange contribution for
-// the current NEd and MyEd, EN 1993-1-5 5.2-5.4), VcyRd, Ay, Az and the
-// closing text stiffenerNote of the shear row.
+// Vc,z,Rd (kN) of a point: shear buckling of a slender web with the flange
+// contribution for NEd and the point's p.MyEd (EN 1993-1-5 5.2-5.4).
+float VczRdI(const Model& m, const PointInputs& p);
+
+// That VczRd for the model's own NEd and MyEd, with VcyRd, Ay, Az and the
+// closing text stiffenerNote of the shear row, written into the model.
 void calcShearBucklingI(Model& m);
 
 // The same for the section alone (NEd = 0, MyEd = 0), as calcCapacityI
-// leaves it for the section window.
+// leaves it for the section window and the checks at the points.
 void calcBaseShearResistanceI(Model& m);
 
 // What EN 1993-1-5 7.1 takes from the web of the doubly symmetric I and
@@ -267,8 +265,9 @@ void calcBaseShearResistanceI(Model& m);
 // with the compressed flange by its effective width (flangeLossI), reduced
 // for NEd by calcMNyRdI as the checks of axial force with bending take it,
 // and Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2); Vpl,Rd of the
-// shear area of 6.2.6(3) and the web's plastic moment about z.
-WebShearBending webShearBendingI(Model& m);
+// shear area of 6.2.6(3) and the web's plastic moment about z. The
+// compressed flange is the one the point's p.MyEd compresses.
+WebShearBending webShearBendingI(const Model& m, const PointInputs& p);
 
 // --- cross-section checks (i_section_check.cpp) ----------------------------
 

@@ -265,12 +265,6 @@ double MNyRdI(const Model& m, const PointInputs& p, double MVyRd) {
   return shearReducedClosedForm(m, sectionAboutYI(m), aboutAxisY(rho), closed, MVyRd, whole);
 }
 
-double reducedMNyRdI(const Model& m, double MVyRd, double VzEd) {
-  PointInputs p = inputsOf(m);
-  p.VzEd = VzEd;
-  return MNyRdI(m, p, MVyRd);
-}
-
 void calcMNyRdI(Model& m) { m.MNyRd = MNyRdI(m, inputsOf(m), m.MVyRd); }
 
 double MNzRdI(const Model& m, const PointInputs& p, double MVzRd) {

@@ -19,23 +19,26 @@
 #include "sections/rolled/i_design.h"
 #include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
+#include "sections/shared/section_check.h"
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
 
-WebShearBending webShearBendingI(Model& m) {
+WebShearBending webShearBendingI(const Model& m, const PointInputs& p) {
   const double b = m.b, tf = m.tf, h = m.h;
   const FlangedSection s{h, b, tf, b, tf, m.tw, tf, h - tf};
   const double lost = flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
-  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, h / 2);
+  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, h / 2, p.MyEd);
   if (!w.buckles) return w;
   // MN,y,Rd as the checks of axial force with bending take it (EN 1993-1-1
   // 6.2.9.1(4) and (5); a channel's from its own plastic distribution),
-  // from Mpl,Rd of the effective flanges and without the shear, which
-  // (7.1) takes in its own term.
+  // from Mpl,Rd of the effective flanges, with the point's Vy but without
+  // the shear in z, which (7.1) takes in its own term.
   const double Mpl = flangedPlasticMoment(m, m.MplyRd, s, true, lost, 0, h / 2).Mpl;
-  w.MplRd = isChannelSection(m.sectionType) ? reducedMNyRdChannel(m, Mpl, 0)
-                                            : reducedMNyRdI(m, Mpl, 0);
+  PointInputs withoutVz = p;
+  withoutVz.VzEd = 0;
+  w.MplRd = isChannelSection(m.sectionType) ? MNyRdChannel(m, withoutVz, Mpl)
+                                            : MNyRdI(m, withoutVz, Mpl);
   const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
   w.MfRd = flangeMomentForAxialForce(m.MfRd, m.NEd, NfRd);  // EN 1993-1-5 5.4(2)
   w.VplRd = plasticShearResistance(m, plasticShearAreaI(m));  // EN 1993-1-1 6.2.6(2)
@@ -56,12 +59,26 @@ WebShearBending webShearBendingI(Model& m) {
 
 namespace {
 
-void shearBuckling(Model& m, double NEd, double MyEd) {
+// The flanges whose contribution adds to the web's (EN 1993-1-5 5.4): an
+// I's two outstands beside the web, a channel's one.
+ShearFlange shearFlange(const Model& m) {
   const double b = m.b, tf = m.tf;
   const double outstands = isChannelSection(m.sectionType) ? 1 : 2;
   const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
-  calcWebShearBuckling(m, {b, tf, outstands, m.MfRd, NfRd}, NEd, MyEd);
-  m.Ay = 2.0 * b * tf;
+  return {b, tf, outstands, m.MfRd, NfRd};
+}
+
+}  // namespace
+
+float VczRdI(const Model& m, const PointInputs& p) {
+  return webShearResistance(m, shearFlange(m), m.NEd, p.MyEd);
+}
+
+namespace {
+
+void shearBuckling(Model& m, double NEd, double MyEd) {
+  calcWebShearBuckling(m, shearFlange(m), NEd, MyEd);
+  m.Ay = 2.0 * double(m.b) * m.tf;
   m.VcyRd = m.Ay * (1 / 1.5) * m.fy / std::sqrt(3.0) / m.gammaM0 / 1000;
 }
 

@@ -56,19 +56,17 @@ WebPanel webPanel(const Model& m) {
 
 }  // namespace
 
-void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyEd) {
+float webShearResistance(const Model& m, const ShearFlange& f, double NEd, double MyEd) {
   const double fy = m.fy, g1 = m.gammaM1, eta = m.eta;
   const double eps = m.epsilon, hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
 
+  float VczRd;
   if (!slenderWeb(m)) {
-    m.VczRd = static_cast<float>(m.VzRd);
-    m.stiffenerNote = ")";
+    VczRd = static_cast<float>(m.VzRd);
   } else {
-    m.stiffenerNote = " Support stiffener recommended)";
     const WebPanel panel = webPanel(m);
     const double a = panel.a;
-    m.Az = hw * tw;
     const double Vbw = panel.Vbw;  // EN 1993-1-5 (5.2)
 
     // EN 1993-1-5 5.4(2): flange resistance reduced for the axial force.
@@ -82,27 +80,38 @@ void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyE
       const double ratio = MyEd / MfRdN;
       Vbf = bf * tf * tf * fy / (c * g1) * (1 - ratio * ratio) / 1000;
     }
-    m.VczRd = static_cast<float>(Vbw + Vbf);
+    VczRd = static_cast<float>(Vbw + Vbf);
     // EN 1993-1-5 (5.1)
     const float cap = static_cast<float>(eta * fy * hw * tw / (sqrt3 * g1) / 1000);
-    if (m.VczRd > cap) m.VczRd = cap;
+    if (VczRd > cap) VczRd = cap;
   }
-  if (m.ignoreWebBuckling != 0) m.VczRd = m.VplzRd;
+  if (m.ignoreWebBuckling != 0) VczRd = m.VplzRd;
+  return VczRd;
 }
 
-WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double MplRd,
-                                   double lost, double yRef) {
+void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyEd) {
+  m.VczRd = webShearResistance(m, f, NEd, MyEd);
+  if (!slenderWeb(m)) {
+    m.stiffenerNote = ")";
+  } else {
+    m.stiffenerNote = " Support stiffener recommended)";
+    m.Az = static_cast<double>(m.hw) * m.tw;
+  }
+}
+
+WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, double MplRd,
+                                   double lost, double yRef, double MyEd) {
   WebShearBending w;
   if (!slenderWeb(m) || m.ignoreWebBuckling != 0) return w;
   w.buckles = true;
   w.VbwRd = webPanel(m).Vbw;
-  const FlangedPlastic p = flangedPlasticMoment(m, MplRd, s, m.MyEd >= 0, lost, m.NEd, yRef);
+  const FlangedPlastic p = flangedPlasticMoment(m, MplRd, s, MyEd >= 0, lost, m.NEd, yRef);
   w.MplRd = p.MN;
   // A point without a moment has no sense of bending: the web is wholly
   // compressed where it is in either sense (sections/shared/
   // web_shear_bending.h).
   w.webCompressed =
-      p.webCompressed || (m.MyEd == 0 && axialForceCompressesWebOf(m, s, m.NEd, false));
+      p.webCompressed || (MyEd == 0 && axialForceCompressesWebOf(m, s, m.NEd, false));
   return w;
 }
 

@@ -58,24 +58,28 @@ struct ShearFlange {
   double MfRd, NfRd;
 };
 
-// VczRd, Az and stiffenerNote of the web under shear in z with the axial
-// force NEd (kN) and the moment MyEd >= 0 (kNm) of the point: VzRd where
-// the web is stocky, else the web and flange contributions of EN 1993-1-5
-// 5.2 to 5.4 within (5.1); VplzRd when web buckling is not taken into
-// account. Reads VzRd and VplzRd of the resistances.
+// Vc,z,Rd (kN) of the web under shear in z with the axial force NEd (kN)
+// and the moment MyEd >= 0 (kNm) of a point: VzRd where the web is stocky,
+// else the web and flange contributions of EN 1993-1-5 5.2 to 5.4 within
+// (5.1); VplzRd when web buckling is not taken into account. Reads VzRd
+// and VplzRd of the resistances.
+float webShearResistance(const Model& m, const ShearFlange& flange, double NEd, double MyEd);
+
+// The section's VczRd (webShearResistance for NEd and MyEd), Az and
+// stiffenerNote, which close the shear row in z at every point.
 void calcWebShearBuckling(Model& m, const ShearFlange& flange, double NEd, double MyEd);
 
-// What EN 1993-1-5 7.1 takes at a point (NEd, MyEd; sections/
+// What EN 1993-1-5 7.1 takes at a point (NEd, MyEd in kNm; sections/
 // web_shear_bending.h) from a web hw x tw that buckles in shear, and
 // nothing (buckles false) from a stocky web or where web buckling is not
-// taken into account: Vbw,Rd of the panel of calcWebShearBuckling, and
+// taken into account: Vbw,Rd of the panel of webShearResistance, and
 // from the flanges and web s with the plastic resistance MplRd, the width
 // `lost` of the flange that MyEd compresses (positive: the top one) and
 // NEd acting at the height yRef, MN,Rd by the plastic stress distribution
 // and whether NEd compresses the whole web. MfRd, VplRd and otherWallsMpl
 // are left to the caller.
-WebShearBending webShearBendingWeb(Model& m, const FlangedSection& s, double MplRd,
-                                   double lost, double yRef);
+WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, double MplRd,
+                                   double lost, double yRef, double MyEd);
 
 // --- member stability checks (member_buckling_check.cpp) --------------------
 

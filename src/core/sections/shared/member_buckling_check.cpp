@@ -252,21 +252,25 @@ class BucklingCheck {
     const Parts parts = memberParts();
 
     // Each part by itself. Rows 1 and 2 each show their own largest ratio
-    // over the parts; the factors and values left are those of the part
-    // of the largest of all (it runs again last where another ran after
-    // it). Equal ratios go to the larger moment term, so that the member
+    // over the parts; the interaction factors left are those of the part
+    // of the largest of all, kept from its run where another ran after
+    // it. Equal ratios go to the larger moment term, so that the member
     // turned end for end shows the same rows.
     RowOfParts y, z, all;
     int governing = 0;
+    InteractionValues governingFactors;
     for (int i = 0; i < parts.count; ++i) {
       if (!partRows(parts.part[i])) return;
       const double term = myTerm();
       if (y.takes(irY_, term)) y = {irY_, term, m.bucklingRow1Data, m.bucklingRow1Color};
       if (z.takes(irZ_, term)) z = {irZ_, term, m.bucklingRow2Data, m.bucklingRow2Color};
-      if (all.takes(std::max(irY_, irZ_), term)) all = {std::max(irY_, irZ_), term}, governing = i;
+      if (all.takes(std::max(irY_, irZ_), term)) {
+        all = {std::max(irY_, irZ_), term}, governing = i;
+        if (i != parts.count - 1) governingFactors = interactionValues(m);
+      }
     }
     if (parts.count > 1) {
-      if (governing != parts.count - 1 && !partRows(parts.part[governing])) return;
+      if (governing != parts.count - 1) putInteractionValues(m, governingFactors);
       irY_ = y.ir, m.bucklingRow1Data = y.row, m.bucklingRow1Color = y.color;
       irZ_ = z.ir, m.bucklingRow2Data = z.row, m.bucklingRow2Color = z.color;
     }
@@ -593,9 +597,11 @@ class BucklingCheck {
 // its two senses' ratios (the sense of a row is the one that governs it:
 // a sense with the larger ratio of (6.62) need not have the larger one of
 // 6.3.2, and a residue of 0.1 kNm of the other sense must not take the
-// lateral-torsional row of the moment that governs it); the classes and the
-// lateral-torsional values left are those of the sense of the largest
-// ratio. A member with the moment in one sense runs once.
+// lateral-torsional row of the moment that governs it); the member's
+// moments, the lateral-torsional values and the interaction factors left
+// are those of the sense of the largest ratio, kept from its run (on a
+// tie the negative sense's, which runs last). A member with the moment in
+// one sense runs once.
 void checkInEachSense(Model& m, const SectionDesignSet* family) {
   const int16_t t = m.sectionType;
   const bool aboutY = t == section::ISingleSym, aboutZ = isChannelSection(t);
@@ -629,13 +635,33 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
   };
   const SenseRows ofPositive = keep(run(1));
   if (m.calcError != 0) return;
+  // What else the positive sense's run leaves in the model: the member's
+  // moments of the sense, the lateral-torsional values, the interaction
+  // factors and the modulus they read (beforeMemberInteraction).
+  const double MyEdMember = m.MyEdMember;
+  const float MzEdMember = m.MzEdMember;
+  const LtbValues ltb = ltbValues(m);
+  const InteractionValues factors = interactionValues(m);
+  const double Weffy = m.Weffy;
   SenseRows other = ofPositive;
   std::array<double, 3> ir = run(-1);
   if (m.calcError != 0) return;
   if (ofPositive.irMax > m.bucklingIRMax) {
+    // The positive sense governs: its results as its run left them.
     other = keep(ir);
-    ir = run(1);
-    if (m.calcError != 0) return;
+    ir = ofPositive.ir;
+    m.bucklingRow1Data = ofPositive.row1, m.bucklingRow1Color = ofPositive.color1;
+    m.bucklingRow2Data = ofPositive.row2, m.bucklingRow2Color = ofPositive.color2;
+    m.bucklingRow3Data = ofPositive.row3, m.bucklingRow3Color = ofPositive.color3;
+    m.bucklingIRMax = ofPositive.irMax;
+    m.MyEdMember = MyEdMember;
+    m.MzEdMember = MzEdMember;
+    putInteractionValues(m, factors);
+    m.Weffy = Weffy;
+    // The lateral-torsional values, and which of them "vipping" shows, as
+    // the run of the sense left them.
+    if (settingsInUse(m).useVipping == 1) showLtbValues(m, ltb);
+    else putLtbValues(m, ltb);
   }
   // The rows the other sense governs.
   if (other.ir[0] > ir[0]) m.bucklingRow1Data = other.row1, m.bucklingRow1Color = other.color1;

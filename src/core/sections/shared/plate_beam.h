@@ -77,14 +77,14 @@ double flangeMomentResistance(const Model& m, double MyEd);
 // --- the beam cross-section check (plate_beam_check.cpp) -------------------
 
 // What a family gives the beam check: its moment resistance reduced by the
-// rho of EN 1993-1-1 6.2.8(3) the check passes, its shear resistance and,
-// where it has one, the row of a check that does not vary along the
-// member.
+// rho of EN 1993-1-1 6.2.8(3) the check passes, its Vc,z,Rd (kN) at a
+// point with the moment MyEd (kNm, signed) and, where it has one, the row
+// of a check that does not vary along the member.
 struct BeamFamily {
   double (*reducedMoment)(Model& m, int16_t cls, float My, double rho);
-  void (*shearResistance)(Model& m);
+  float (*shearZAtPoint)(const Model& m, double MyEd);
   void (*memberRow)(Model& m);
-  WebShearBending (*webShear)(Model& m);  // EN 1993-1-5 7.1
+  WebShearBending (*webShear)(const Model& m, double MyEd);  // EN 1993-1-5 7.1
 };
 
 // At every calculation point: bending (EN 1993-1-1 6.2.5, with shear
@@ -96,11 +96,14 @@ void beamCheck(Model& m, const BeamFamily& family);
 // flange 1), as the family's effective section takes it.
 using FlangeLoss = double (*)(const Model& m, bool top);
 
-// VczRd of the point's MyEd (kNm), Az and stiffenerNote: VzRd for a stocky
+// Vc,z,Rd (kN) of a point with the moment MyEd (kNm): VzRd for a stocky
 // web, else the web contribution of nw webs (EN 1993-1-5 5.2, 5.3) and,
 // with flangeContribution (two webs), the flange contribution (5.4) within
 // (5.1), of the weaker flange no wider than 15 epsilon tf on each side of
 // each web, with Mf,Rd of the compression case of MyEd.
+float beamShearResistance(const Model& m, double nw, bool flangeContribution, double MyEd);
+// The same written into the model as VczRd, with Az and stiffenerNote,
+// which close the shear row at every point.
 void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd);
 
 // My,Rd of the compression case of My (kNm) for the class cls of a beam
@@ -110,18 +113,18 @@ void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd
 // narrower.
 double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss, double rho);
 
-// What EN 1993-1-5 7.1 takes at the point (MyEd; NEd is 0 in these beams)
-// from nw webs that buckle in shear: Vbw,Rd of their panel, Mpl,Rd of the
-// flanges and webs s with the width `lost` of the flange MyEd compresses
-// taken out, and Mf,Rd; both moments times `factor`, the flange-loading
-// factor of the HSQ sections (1 for the other families), as My,Rd of the
-// case takes it.
-WebShearBending beamWebShear(Model& m, double nw, const FlangedSection& s, double lost,
-                             double MfRd, double factor);
+// What EN 1993-1-5 7.1 takes at the point (MyEd in kNm; NEd is 0 in these
+// beams) from nw webs that buckle in shear: Vbw,Rd of their panel, Mpl,Rd
+// of the flanges and webs s with the width `lost` of the flange MyEd
+// compresses taken out, and Mf,Rd; both moments times `factor`, the
+// flange-loading factor of the HSQ sections (1 for the other families), as
+// My,Rd of the case takes it.
+WebShearBending beamWebShear(const Model& m, double MyEd, double nw, const FlangedSection& s,
+                             double lost, double MfRd, double factor);
 
 // The same for a beam with two webs from the bottom flange up hw, the
 // compressed flange losing `flangeLoss` (the HSQ's top flange lies
 // between the webs), Mf,Rd of the case.
-WebShearBending twoWebShear(Model& m, FlangeLoss flangeLoss, double factor);
+WebShearBending twoWebShear(const Model& m, double MyEd, FlangeLoss flangeLoss, double factor);
 
 }  // namespace membrix

@@ -111,37 +111,35 @@ void beamCheck(Model& m, const BeamFamily& family) {
   const int last = m.lastCalcPoint;
   GoverningShearZ shearZ(m);
   for (int k = 0; k <= last; ++k) {
-    // My,Ed keeps its sign: it picks the compression case. These beams
-    // carry no shear in y.
-    m.MyEd = at(m.MyEdAtPoints, k);
-    m.VzEd = std::fabs(at(m.VzEdAtPoints, k));
-    m.VyEd = 0;
+    // The point's actions: My,Ed keeps its sign, it picks the compression
+    // case. These beams carry no shear in y.
+    PointInputs p;
+    p.MyEd = at(m.MyEdAtPoints, k);
+    p.VzEd = std::fabs(at(m.VzEdAtPoints, k));
+    p.VzRd = m.VzRd;
+    const double MyEd = p.MyEd, VzEd = p.VzEd;
     const double x = at(m.calcPointX, k);
 
-    if (m.MyEd != 0) {
-      const WebShearBending web = m.VzEd != 0 ? family.webShear(m) : WebShearBending{};
+    if (MyEd != 0) {
+      const WebShearBending web = VzEd != 0 ? family.webShear(m, MyEd) : WebShearBending{};
       {
         // EN 1993-1-1 6.2.8(3): rho of Vpl,Rd also where the webs buckle in
         // shear; EN 1993-1-5 (7.1) is checked beside it.
         const double VRd = web.buckles && web.VplRd > 0 ? web.VplRd : m.VzRd;
-        const int16_t cls =
-            m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
-        const double rho = shearReduction(m.VzEd, VRd);
-        const double caseRd = m.MyEd > 0 ? m.MyRd2 : double(m.MyRd1);
-        m.MVyRd = std::max(family.reducedMoment(m, cls, static_cast<float>(m.MyEd), rho),
-                           (1 - rho) * caseRd);
-        const bool low = m.VzEd < 0.5 * VRd;
-        raiseRow(m, sectionRow1(m), ratio(m.MyEd, m.MVyRd),
+        const int16_t cls = MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
+        const double rho = shearReduction(VzEd, VRd);
+        const double caseRd = MyEd > 0 ? m.MyRd2 : double(m.MyRd1);
+        const double MVyRd =
+            std::max(family.reducedMoment(m, cls, static_cast<float>(MyEd), rho), (1 - rho) * caseRd);
+        const bool low = VzEd < 0.5 * VRd;
+        raiseRow(m, sectionRow1(m), ratio(MyEd, MVyRd),
                  low ? "IR = My,Ed/My,Rd = " : "IR = My,Ed/MV,y,Rd = ",
-                 f(std::fabs(m.MyEd)) + "/" + f(shown(m.MVyRd)) + " = ",
+                 f(std::fabs(MyEd)) + "/" + f(shown(MVyRd)) + " = ",
                  " (" + rowNumber(x, "0.00") + (low ? "L; Ch 6.2.5)" : "L; Ch 6.2.8)"));
       }
-      if (web.buckles) raiseWebShearRow(m, sectionRow1(m), true, x, m.MyEd, m.VzEd, web, nullptr);
+      if (web.buckles) raiseWebShearRow(m, sectionRow1(m), true, x, MyEd, VzEd, web, nullptr);
     }
-    if (m.VzEd != 0) {
-      family.shearResistance(m);
-      raiseShearRows(m, x, shearZ);
-    }
+    if (VzEd != 0) raiseShearRows(m, x, p, family.shearZAtPoint(m, MyEd), shearZ);
   }
   // The one Vc,z,Rd of the windows and the printed capacity block: the
   // one the governing shear row divides by (each point's takes the one
@@ -220,23 +218,21 @@ WebPanel webPanel(const Model& m, double nw) {
 // Shear buckling of nw webs hw x tw (EN 1993-1-5 5.2, 5.3, Table 5.1,
 // (A.5)); the HSQ family adds the flange contribution (5.4) within (5.1),
 // reduced for the moment MyEd (kNm).
-void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
+float beamShearResistance(const Model& m, double nw, bool flangeContribution, double MyEd) {
   const double fy = m.fy, g1 = m.gammaM1, eta = m.eta;
   const double hw = m.hw, tw = m.tw;
   const double sqrt3 = std::sqrt(3.0);
 
+  float VczRd;
   if (!slenderWebs(m)) {
-    m.stiffenerNote = ")";
-    m.VczRd = static_cast<float>(m.VzRd);
+    VczRd = static_cast<float>(m.VzRd);
   } else {
-    m.stiffenerNote = " Support stiffener recommended)";
     const WebPanel panel = webPanel(m, nw);
     const double a = panel.a;
-    m.Az = nw * hw * tw;
     const double Vbw = panel.Vbw;  // (5.2)
 
     if (!flangeContribution) {
-      m.VczRd = static_cast<float>(Vbw);
+      VczRd = static_cast<float>(Vbw);
     } else {
       // EN 1993-1-5 5.4: the flange with the smaller area, as wide as the
       // webs take it.
@@ -250,13 +246,24 @@ void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd
         const double M = MyEd / MfRd;
         Vbf = bf * tf * tf * fy / (c * g1) * (1 - M * M) / 1000;  // (5.8)
       }
-      m.VczRd = static_cast<float>(Vbw + Vbf);
+      VczRd = static_cast<float>(Vbw + Vbf);
       // EN 1993-1-5 (5.1) for both webs.
       const float cap = static_cast<float>(nw * eta * fy * hw * tw / (sqrt3 * g1) / 1000);
-      if (m.VczRd > cap) m.VczRd = cap;
+      if (VczRd > cap) VczRd = cap;
     }
   }
-  if (!webBucklingCounts(m)) m.VczRd = m.VplzRd;
+  if (!webBucklingCounts(m)) VczRd = m.VplzRd;
+  return VczRd;
+}
+
+void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd) {
+  m.VczRd = beamShearResistance(m, nw, flangeContribution, MyEd);
+  if (!slenderWebs(m)) {
+    m.stiffenerNote = ")";
+  } else {
+    m.stiffenerNote = " Support stiffener recommended)";
+    m.Az = nw * m.hw * m.tw;
+  }
 }
 
 // What EN 1993-1-5 7.1 takes at the point (MyEd; NEd is 0 in these beams)
@@ -265,14 +272,14 @@ void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd
 // taken out, and Mf,Rd; both moments times `factor`, the flange-loading
 // factor of the HSQ sections (1 for the other families), as My,Rd of the
 // case takes it.
-WebShearBending beamWebShear(Model& m, double nw, const FlangedSection& s, double lost,
-                             double MfRd, double factor) {
+WebShearBending beamWebShear(const Model& m, double MyEd, double nw, const FlangedSection& s,
+                             double lost, double MfRd, double factor) {
   WebShearBending w;
   if (!slenderWebs(m) || !webBucklingCounts(m)) return w;
   w.buckles = true;
   w.VbwRd = webPanel(m, nw).Vbw;
   w.VplRd = beamPlasticShearResistance(m, nw);
-  const FlangedPlastic p = flangedPlasticMoment(m, m.MplyRd, s, m.MyEd > 0, lost, 0, 0);
+  const FlangedPlastic p = flangedPlasticMoment(m, m.MplyRd, s, MyEd > 0, lost, 0, 0);
   w.MplRd = factor * p.Mpl;
   w.MfRd = factor * MfRd;
   return w;
@@ -281,12 +288,12 @@ WebShearBending beamWebShear(Model& m, double nw, const FlangedSection& s, doubl
 // The HSQ sections and the box with unequal flanges: two webs from the
 // bottom flange up hw, the compressed flange losing what its effective
 // section takes (the HSQ's top flange lies between the webs).
-WebShearBending twoWebShear(Model& m, FlangeLoss flangeLoss, double factor) {
-  const bool top = m.MyEd > 0;
+WebShearBending twoWebShear(const Model& m, double MyEd, FlangeLoss flangeLoss, double factor) {
+  const bool top = MyEd > 0;
   const double lost = flangeLoss(m, top);
   const double tf2 = m.tf2;
   const FlangedSection s{m.h, m.b1, m.tf1, m.b2, tf2, 2.0 * m.tw, tf2, tf2 + m.hw};
-  return beamWebShear(m, 2, s, lost, flangeMomentResistance(m, m.MyEd), factor);
+  return beamWebShear(m, MyEd, 2, s, lost, flangeMomentResistance(m, MyEd), factor);
 }
 
 double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss,

@@ -110,18 +110,22 @@ const SectionAxis& kAxisZ = kSectionAxisZ;
 // The checks at one calculation point, driving them: the point's classes
 // (section_point_class.h), the resistances it takes
 // (section_point_resistance.h) and the formulas of its rows
-// (section_row_labels.h).
+// (section_row_labels.h). The point's actions, classes and resistances
+// are values of the check (PointInputs, PointResistances); of the model
+// it writes only the rows.
 class PointChecks {
  public:
-  PointChecks(Model& m, const SectionDesignSet& set, double x)
-      : m_(m), set_(set), classes_(m, set), resist_(m, set), x_(x) {}
+  // p: the point's actions (pointActions, the moments signed where the
+  // set keeps their sign).
+  PointChecks(Model& m, const SectionDesignSet& set, double x, const PointInputs& p)
+      : m_(m), set_(set), p_(p), classes_(m, set, p_), resist_(m, set, p), x_(x) {}
 
   void run(GoverningShearZ& shearZ) {
     Model& m = m_;
     // A round section has one shear: the resultant of Vy and Vz acts on
     // its whole section, for both moments and for the axial force.
-    PointInputs point = inputsOf(m);
-    if (set_.resultantShear) point.VyEd = point.VzEd = std::hypot(m.VyEd, m.VzEd);
+    PointInputs point = p_;
+    if (set_.resultantShear) point.VyEd = point.VzEd = std::hypot(p_.VyEd, p_.VzEd);
     const WebShearBending webY = webShear(set_.webShearY, point.VzEd);
     const WebShearBending webZ = webShear(set_.webShearZ, point.VyEd);
     // EN 1993-1-1 6.2.8(3) with rho of Vpl,Rd of 6.2.6(2) also where the
@@ -134,15 +138,19 @@ class PointChecks {
     momentChecks();
     if (webY.buckles) webShearBending(kAxisY, webY);
     if (webZ.buckles) webShearBending(kAxisZ, webZ);
-    if (set_.calcShearBuckling) set_.calcShearBuckling(m);
-    if (set_.resultantShear && m.VyEd != 0 && m.VzEd != 0) raiseResultantShearRow(m, x_, shearZ);
-    else raiseShearRows(m, x_, shearZ);
+    // Vc,z,Rd of the point: where the web buckles in shear, the flanges'
+    // contribution falls with its moment (EN 1993-1-5 5.4).
+    const float VczRd = set_.shearZAtPoint ? set_.shearZAtPoint(m, p_) : m.VczRd;
+    if (set_.resultantShear && p_.VyEd != 0 && p_.VzEd != 0)
+      raiseResultantShearRow(m, x_, p_, VczRd, shearZ);
+    else
+      raiseShearRows(m, x_, p_, VczRd, shearZ);
   }
 
  private:
   void momentChecks() {
     const Model& m = m_;
-    const bool N = m.NEd != 0, My = m.MyEd != 0, Mz = m.MzEd != 0;
+    const bool N = m.NEd != 0, My = p_.MyEd != 0, Mz = p_.MzEd != 0;
     if (N && resist_.shearReducesAxial()) axialWithHighShear();
     if (My) bending(kAxisY);
     if (Mz) bending(kAxisZ);
@@ -158,9 +166,10 @@ class PointChecks {
 
   // What EN 1993-1-5 7.1 takes from the family at this point, where the
   // shear VEd acts; nothing for a family without it.
-  WebShearBending webShear(WebShearBending (*inputs)(Model&), double VEd) const {
+  WebShearBending webShear(WebShearBending (*inputs)(const Model&, const PointInputs&),
+                           double VEd) const {
     if (!inputs || VEd == 0) return {};
-    return inputs(m_);
+    return inputs(m_, p_);
   }
 
   // EN 1993-1-5 (7.1) about the axis, with the moment about the other
@@ -171,7 +180,7 @@ class PointChecks {
   void webShearBending(const SectionAxis& a, const WebShearBending& w) {
     Model& m = m_;
     const SectionAxis& o = a.aboutY ? kAxisZ : kAxisY;
-    const double M = std::fabs(m.*a.MEd);  // the rows show magnitudes
+    const double M = std::fabs(p_.*a.MEd);  // the rows show magnitudes
     const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
     if (!w.webCompressed) {
       raiseWebShearRow(m, row, a.aboutY, x_, M, resist_.shear(a), w, nullptr, otherMoment(a, o));
@@ -190,7 +199,7 @@ class PointChecks {
   OtherMoment otherMoment(const SectionAxis& a, const SectionAxis& o) {
     Model& m = m_;
     OtherMoment other;
-    other.MEd = std::fabs(m.*o.MEd);
+    other.MEd = std::fabs(p_.*o.MEd);
     if (other.MEd == 0) return other;
     const double cls = classes_.underActions();
     other.MRd = resist_.reducedFor(o, cls, &a);
@@ -222,10 +231,10 @@ class PointChecks {
   // |M| about the axis, where the point is class 4 with NEd eN added.
   double shiftedMoment(const SectionAxis& a, double cls) const {
     const Model& m = m_;
-    double M = std::fabs(m.*a.MEd);
+    double M = std::fabs(p_.*a.MEd);
     if (cls != 4) return M;
     if (!a.aboutY) return M + std::fabs(shiftMomentZ(m));
-    if (set_.bendingClassY) return std::fabs(m.MyEd + shiftMomentY(m));
+    if (set_.bendingClassY) return std::fabs(p_.MyEd + shiftMomentY(m));
     return M + std::fabs(shiftMomentY(m));
   }
 
@@ -255,7 +264,8 @@ class PointChecks {
   // its block: the row's is compared with the case of the point's moment.
   bool otherMoment(const SectionAxis& a, double cls) const {
     double block = m_.sectionClassMz;
-    if (a.aboutY) block = set_.bendingClassY ? set_.bendingClassY(m_) : m_.sectionClassMy;
+    if (a.aboutY)
+      block = set_.bendingClassY ? set_.bendingClassY(m_, p_.MyEd) : m_.sectionClassMy;
     return resistanceKind(m_, cls) != resistanceKind(m_, block);
   }
   bool otherMoments(const MomentClasses& c) const {
@@ -307,8 +317,8 @@ class PointChecks {
   void bending(const SectionAxis& a) {
     Model& m = m_;
     const double cls = classes_.bending(a.aboutY);
-    resist_.withClass(a, cls);
-    const double M = m.*a.MEd, MV = m.*a.MVRd;
+    const double MV = resist_.withClass(a, cls);
+    const double M = p_.*a.MEd;
     const bool high = resist_.highShearWithoutN(a);
     raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
       return RowTexts{axisRowLabel(AxisRow::bending, a.aboutY, high), over(M, MV) + " = ",
@@ -321,26 +331,26 @@ class PointChecks {
   // (PointClasses::withAxialForce).
   void axialWithBending(const SectionAxis& a) {
     Model& m = m_;
-    const double M = m.*a.MEd;
+    const double M = p_.*a.MEd;
     resist_.withClass(a, classes_.withAxialForce(a.aboutY));
     const bool high = resist_.highShearWithN(a);
-    if (classes_.plasticForm(m.sectionClassCurrent)) {
+    if (classes_.plasticForm(resist_.heldClass())) {
       const double MN = resist_.reduced(a);
       if (MN > 0) {
         raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
                           over(M, MN) + " = ",
-                          whereWithN("L; Ch 6.2.9)", m.sectionClassCurrent,
-                                     otherMoment(a, m.sectionClassCurrent))};
+                          whereWithN("L; Ch 6.2.9)", resist_.heldClass(),
+                                     otherMoment(a, resist_.heldClass()))};
         });
         return;
       }
     }
     // The linear sum with the resistances of the class under the axial
     // force and the moment: elastic in class 3, effective in class 4.
-    const double cls = m.sectionClassCurrent;
+    const double cls = resist_.heldClass();
     if (a.aboutY && axialWithBendingAtFibres(cls, high)) return;
-    const double MV = m.*a.MVRd;
+    const double MV = resist_.held(a);
     const double axial = resist_.axialRatio(cls);
     const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
                                                            : kNoResistanceRatio;
@@ -386,9 +396,9 @@ class PointChecks {
     const double a = resist_.axialRatio(cls);
     if (!(a < kNoResistanceRatio)) return FibreSum{kNoResistanceRatio, false, MVadd};
     const double aOpp = std::fabs(m.NEd) / resist_.opposedAxial(cls);
-    const double add = a + ratio(m.MyEd, MVadd) + mz;
-    const double opp = std::fabs(ratio(m.MyEd, MVopp) - aOpp) + mz;
-    if (opp > add) return FibreSum{opp, true, MVopp, aOpp > ratio(m.MyEd, MVopp)};
+    const double add = a + ratio(p_.MyEd, MVadd) + mz;
+    const double opp = std::fabs(ratio(p_.MyEd, MVopp) - aOpp) + mz;
+    if (opp > add) return FibreSum{opp, true, MVopp, aOpp > ratio(p_.MyEd, MVopp)};
     return FibreSum{add, false, MVadd};
   }
   // NEd over the opposed axial resistance, its magnitude after a minus
@@ -403,8 +413,8 @@ class PointChecks {
   RowTexts opposedTerms(const FibreSum& s, double cls, bool high) const {
     const std::string M = momentTermY(high);
     if (s.axialLarger)
-      return {"IR = NEd/NRd-" + M, opposedAxialNumbers(cls) + "-" + over(m_.MyEd, s.MV), ""};
-    return {"IR = " + M + "-NEd/NRd", over(m_.MyEd, s.MV) + "-" + opposedAxialNumbers(cls), ""};
+      return {"IR = NEd/NRd-" + M, opposedAxialNumbers(cls) + "-" + over(p_.MyEd, s.MV), ""};
+    return {"IR = " + M + "-NEd/NRd", over(p_.MyEd, s.MV) + "-" + opposedAxialNumbers(cls), ""};
   }
 
   // The linear sum of axial force and My at each fibre; false where the
@@ -422,7 +432,7 @@ class PointChecks {
                         whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
       }
       return RowTexts{axisRowLabel(AxisRow::linear, true, high),
-                      axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + " = ",
+                      axialNumbers(cls) + "+" + over(p_.MyEd, s.MV) + " = ",
                       whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
     });
     return true;
@@ -434,15 +444,14 @@ class PointChecks {
   // otherwise.
   void biaxialBending() {
     Model& m = m_;
-    classes_.takeBendingCaseY();
     const MomentClasses classes = classes_.biaxialWithoutN();
     const double classY = classes.y, classZ = classes.z;
-    resist_.withClass(kAxisY, classY);
-    resist_.withClass(kAxisZ, classZ);
-    const bool usedUp = !(m.MVyRd > 0 && m.MVzRd > 0);
-    const double ry = ratio(m.MyEd, m.MVyRd), rz = ratio(m.MzEd, m.MVzRd);
-    auto My = [&] { return over(m.MyEd, m.MVyRd); };
-    auto Mz = [&] { return over(m.MzEd, m.MVzRd); };
+    const double MVy = resist_.withClass(kAxisY, classY);
+    const double MVz = resist_.withClass(kAxisZ, classZ);
+    const bool usedUp = !(MVy > 0 && MVz > 0);
+    const double ry = ratio(p_.MyEd, MVy), rz = ratio(p_.MzEd, MVz);
+    auto My = [&] { return over(p_.MyEd, MVy); };
+    auto Mz = [&] { return over(p_.MzEd, MVz); };
     const bool plastic = classes_.plasticForm(classY) && classes_.plasticForm(classZ);
     // A set with its own plastic interaction takes it in place of (6.41).
     const bool own = plastic && set_.biaxialPlastic && plasticInteraction(false, classes);
@@ -487,14 +496,14 @@ class PointChecks {
     Model& m = m_;
     const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
-    const double along = R.My * m.MyEd + R.Mz * m.MzEd;
+    const double along = R.My * p_.MyEd + R.Mz * p_.MzEd;
     const double Rd = std::hypot(R.My, R.Mz);
     // Where the interaction has no resistance in the sense of the load, the
     // linear sum of 6.2.1(7) checks the point instead. (A ratio past
     // kNoResistanceRatio goes to the row as it is: the row stores
     // kNoResistanceRatio and states "> 999.99".)
     if (!(along > 0 && Rd > 0)) return false;
-    const double IR = std::hypot(m.MyEd, m.MzEd) / Rd;
+    const double IR = std::hypot(p_.MyEd, p_.MzEd) / Rd;
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.
@@ -503,7 +512,7 @@ class PointChecks {
     const std::string R1 = plasticSurfaceName(high);
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
-                      over(m.MyEd, std::fabs(R.My)) + " = " + over(m.MzEd, std::fabs(R.Mz)) +
+                      over(p_.MyEd, std::fabs(R.My)) + " = " + over(p_.MzEd, std::fabs(R.Mz)) +
                           " = ",
                       withN ? whereWithN(plasticInteractionClause(true), std::max(classes.y, classes.z),
                                          otherMoments(classes))
@@ -517,33 +526,29 @@ class PointChecks {
   void axialWithBiaxialBending() {
     Model& m = m_;
     const MomentClasses withN = classes_.withAxialForceBoth();
-    m.sectionClassNMy = withN.y;
-    m.sectionClassNMz = withN.z;
-    resist_.withClass(kAxisY, m.sectionClassNMy);
-    resist_.withClass(kAxisZ, m.sectionClassNMz);
-    classes_.takeBendingCaseY();
-    bool reduced =
-        classes_.plasticForm(m.sectionClassNMy) && classes_.plasticForm(m.sectionClassNMz);
+    resist_.withClass(kAxisY, withN.y);
+    resist_.withClass(kAxisZ, withN.z);
+    bool reduced = classes_.plasticForm(withN.y) && classes_.plasticForm(withN.z);
     if (reduced && set_.biaxialPlastic) {
       if (plasticInteraction(true, withN)) return;
       reduced = false;  // NEd uses the section up: the linear sum
     }
+    double MNy = 0, MNz = 0;
     if (reduced) {
-      resist_.reduced(kAxisY);
-      resist_.reduced(kAxisZ);
-      reduced = m.MNyRd > 0 && m.MNzRd > 0;
+      MNy = resist_.reduced(kAxisY);
+      MNz = resist_.reduced(kAxisZ);
+      reduced = MNy > 0 && MNz > 0;
     }
     if (reduced) {
       raiseRowWith(m, sectionRow2(m),
-                   std::pow(ratio(m.MyEd, m.MNyRd), m.alfaBiaxial) +
-                       std::pow(ratio(m.MzEd, m.MNzRd), double(m.betaBiaxial)),
+                   std::pow(ratio(p_.MyEd, MNy), m.alfaBiaxial) +
+                       std::pow(ratio(p_.MzEd, MNz), double(m.betaBiaxial)),
                    [&] {
                      return RowTexts{
                          biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),
-                         "(" + over(m.MyEd, m.MNyRd) + ")^" + exponent(m.alfaBiaxial) + "+(" +
-                             over(m.MzEd, m.MNzRd) + ")^" + exponent(m.betaBiaxial) + " = ",
-                         whereWithN("L; Ch 6.2.9)",
-                                    std::max(m.sectionClassNMy, m.sectionClassNMz),
+                         "(" + over(p_.MyEd, MNy) + ")^" + exponent(m.alfaBiaxial) + "+(" +
+                             over(p_.MzEd, MNz) + ")^" + exponent(m.betaBiaxial) + " = ",
+                         whereWithN("L; Ch 6.2.9)", std::max(withN.y, withN.z),
                                     otherMoments(withN))};
                    });
       return;
@@ -554,19 +559,22 @@ class PointChecks {
     // that a plastic My,Rd never stands beside a section that the force with
     // Mz makes class 4. In classes 1 and 2 each keeps the resistance of its
     // own class (classesOfBothMoments).
-    const MomentClasses classes = classesOfBothMoments(m.sectionClassNMy, m.sectionClassNMz);
+    const MomentClasses classes = classesOfBothMoments(withN.y, withN.z);
     const double cls = std::max(classes.y, classes.z);
     if (cls >= 3) {
       resist_.withClass(kAxisY, classes.y);
       resist_.withClass(kAxisZ, classes.z);
     }
+    // The resistances the point holds: those of the class under the axial
+    // force, or of the less favourable class taken above.
+    const double MVy = resist_.held(kAxisY), MVz = resist_.held(kAxisZ);
     const std::optional<FibreSum> fibres =
-        m.MVzRd > 0 ? fibreSum(classes.y, ratio(m.MzEd, m.MVzRd)) : std::nullopt;
+        MVz > 0 ? fibreSum(classes.y, ratio(p_.MzEd, MVz)) : std::nullopt;
     const bool other = otherAxial(cls) || otherMoments(classes);
     if (fibres) {
       const FibreSum s = *fibres;
       raiseRowWith(m, sectionRow2(m), s.IR, [&] {
-        const RowText Mz = over(m.MzEd, m.MVzRd);
+        const RowText Mz = over(p_.MzEd, MVz);
         const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highVyWithN());
         if (s.opposed) {
           const RowTexts t = opposedTerms(s, cls, highVzWithN());
@@ -575,19 +583,19 @@ class PointChecks {
         }
         return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highVzWithN())) +
                             zTerm,
-                        axialNumbers(cls) + "+" + over(m.MyEd, s.MV) + "+" + Mz + " = ",
+                        axialNumbers(cls) + "+" + over(p_.MyEd, s.MV) + "+" + Mz + " = ",
                         whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
       });
       return;
     }
     const double axial = resist_.axialRatio(cls);
-    const double IR = m.MVyRd > 0 && m.MVzRd > 0 && axial < kNoResistanceRatio
-                          ? axial + ratio(m.MyEd, m.MVyRd) + ratio(m.MzEd, m.MVzRd)
+    const double IR = MVy > 0 && MVz > 0 && axial < kNoResistanceRatio
+                          ? axial + ratio(p_.MyEd, MVy) + ratio(p_.MzEd, MVz)
                           : kNoResistanceRatio;
     raiseRowWith(m, sectionRow2(m), IR, [&] {
       return RowTexts{
           biaxialRowLabel(BiaxialRow::linearWithN, highVzWithN(), highVyWithN()),
-          axialNumbers(cls) + "+" + over(m.MyEd, m.MVyRd) + "+" + over(m.MzEd, m.MVzRd) + " = ",
+          axialNumbers(cls) + "+" + over(p_.MyEd, MVy) + "+" + over(p_.MzEd, MVz) + " = ",
           whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
     });
   }
@@ -599,13 +607,13 @@ class PointChecks {
   void axialWithShiftMoments() {
     Model& m = m_;
     const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
-    const double MyPoint = m.MyEd;
+    const double MyPoint = p_.MyEd;
     // A section with two bending cases keeps the sign: the sum picks the
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
     const double dMyAdded = set_.bendingClassY ? dMy : std::fabs(dMy);
     const double My = MyPoint + dMyAdded;
     // dMz adds to |Mz,Ed|, also where the point keeps its sign.
-    const double MzPoint = m.MzEd;
+    const double MzPoint = p_.MzEd;
     const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
@@ -617,21 +625,21 @@ class PointChecks {
     // The resistances of the moments with NEd eN: the set's routines take
     // them as the point's moments.
     if (My != 0) {
-      resist_.withClass(kAxisY, 4, My, MzPoint);
-      usedUp = usedUp || !(m.MVyRd > 0);
-      IR += ratio(My, m.MVyRd);
+      const double MV = resist_.withClass(kAxisY, 4, My, MzPoint);
+      usedUp = usedUp || !(MV > 0);
+      IR += ratio(My, MV);
       formula += shiftRowTerm(true, dMy != 0, highVzWithN());
-      numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) +
-                 "/" + f(m.MVyRd > 0 ? m.MVyRd : 0.0);
+      numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) + "/" +
+                 f(MV > 0 ? MV : 0.0);
     }
     if (Mz != 0) {
-      resist_.withClass(kAxisZ, 4, My, Mz);
-      usedUp = usedUp || !(m.MVzRd > 0);
-      IR += ratio(Mz, m.MVzRd);
+      const double MV = resist_.withClass(kAxisZ, 4, My, Mz);
+      usedUp = usedUp || !(MV > 0);
+      IR += ratio(Mz, MV);
       formula += shiftRowTerm(false, dMz != 0, highVyWithN());
       const double MzLoad = std::fabs(MzPoint);
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
-                 f(m.MVzRd > 0 ? m.MVzRd : 0.0);
+                 f(MV > 0 ? MV : 0.0);
     }
     const bool other = otherAxial(4) || (My != 0 && otherMoment(kAxisY, 4)) ||
                        (Mz != 0 && otherMoment(kAxisZ, 4));
@@ -645,6 +653,7 @@ class PointChecks {
 
   Model& m_;
   const SectionDesignSet& set_;
+  const PointInputs p_;  // the point's actions
   PointClasses classes_;
   PointResistances resist_;
   double x_;  // x/L of the point
@@ -696,31 +705,33 @@ void GoverningShearZ::take(double IR, float VczRd) {
 
 void GoverningShearZ::show(Model& m) const { m.VczRd = VczRd_; }
 
-void raiseShearRows(Model& m, double x, GoverningShearZ& shearZ) {
+void raiseShearRows(Model& m, double x, const PointInputs& p, float VczRd,
+                    GoverningShearZ& shearZ) {
   const auto f = [](double v) { return rowNumber(v); };
   const auto where = [&] { return " (" + rowNumber(x, "0.00"); };
-  if (m.VzEd != 0) {
-    const double IR = m.VzEd / m.VczRd;
-    shearZ.take(IR, m.VczRd);
+  if (p.VzEd != 0) {
+    const double IR = p.VzEd / VczRd;
+    shearZ.take(IR, VczRd);
     raiseRowWith(m, sectionRow3(m), IR, [&] {
-      return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(m.VzEd) + "/" + f(m.VczRd) + " = ",
+      return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(p.VzEd) + "/" + f(VczRd) + " = ",
                       where() + "L; Ch 6.2.6" + m.stiffenerNote};
     });
   }
-  if (m.VyEd != 0)
-    raiseRowWith(m, sectionRow3(m), m.VyEd / m.VcyRd, [&] {
-      return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(m.VyEd) + "/" + f(m.VcyRd) + " = ",
+  if (p.VyEd != 0)
+    raiseRowWith(m, sectionRow3(m), p.VyEd / m.VcyRd, [&] {
+      return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(p.VyEd) + "/" + f(m.VcyRd) + " = ",
                       where() + "L; Ch 6.2.6)"};
     });
 }
 
-void raiseResultantShearRow(Model& m, double x, GoverningShearZ& shearZ) {
+void raiseResultantShearRow(Model& m, double x, const PointInputs& p, float VczRd,
+                            GoverningShearZ& shearZ) {
   const auto f = [](double v) { return rowNumber(v); };
-  const double V = std::hypot(m.VyEd, m.VzEd);
-  shearZ.take(V / m.VczRd, m.VczRd);
-  raiseRowWith(m, sectionRow3(m), V / m.VczRd, [&] {
+  const double V = std::hypot(p.VyEd, p.VzEd);
+  shearZ.take(V / VczRd, VczRd);
+  raiseRowWith(m, sectionRow3(m), V / VczRd, [&] {
     return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
-                    "(" + f(m.VyEd) + "^2+" + f(m.VzEd) + "^2)^0.5/" + f(m.VczRd) + " = ",
+                    "(" + f(p.VyEd) + "^2+" + f(p.VzEd) + "^2)^0.5/" + f(VczRd) + " = ",
                     " (" + rowNumber(x, "0.00") + "L; Ch 6.2.6" + m.stiffenerNote};
   });
 }
@@ -730,11 +741,15 @@ void finishSectionChecks(Model& m) {
   if (m.sectionRow3IR > m.sectionIRMax) m.sectionIRMax = m.sectionRow3IR;
 }
 
-void takePointActions(Model& m, int i) {
-  m.MyEd = std::abs(at(m.MyEdAtPoints, i));
-  m.MzEd = std::abs(at(m.MzEdAtPoints, i));
-  m.VyEd = std::abs(at(m.VyEdAtPoints, i));
-  m.VzEd = std::abs(at(m.VzEdAtPoints, i));
+PointInputs pointActions(const Model& m, int i) {
+  PointInputs p;
+  p.MyEd = std::abs(at(m.MyEdAtPoints, i));
+  p.MzEd = std::abs(at(m.MzEdAtPoints, i));
+  p.VyEd = std::abs(at(m.VyEdAtPoints, i));
+  p.VzEd = std::abs(at(m.VzEdAtPoints, i));
+  p.VzRd = m.VzRd;
+  p.VyRd = m.VyRd;
+  return p;
 }
 
 void checkAxialForce(Model& m, const RowText& where) {
@@ -771,12 +786,12 @@ void checkSectionAtPoints(Model& m, const SectionDesignSet& family) {
   const int last = m.lastCalcPoint;
   GoverningShearZ shearZ(m);
   for (int i = 0; i <= last; ++i) {
-    takePointActions(m, i);
+    PointInputs p = pointActions(m, i);
     // My,Ed keeps its sign where it picks the bending case, Mz,Ed where the
     // sense of Mz matters.
-    if (set.bendingClassY) m.MyEd = at(m.MyEdAtPoints, i);
-    if (set.signedMz) m.MzEd = at(m.MzEdAtPoints, i);
-    PointChecks(m, set, at(m.calcPointX, i)).run(shearZ);
+    if (set.bendingClassY) p.MyEd = at(m.MyEdAtPoints, i);
+    if (set.signedMz) p.MzEd = at(m.MzEdAtPoints, i);
+    PointChecks(m, set, at(m.calcPointX, i), p).run(shearZ);
   }
   shearZ.show(m);
   finishSectionChecks(m);

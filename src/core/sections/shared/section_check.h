@@ -44,8 +44,11 @@ struct Model;
 // a channel's Mz,Rd of bending alone classifies it in the sense of its
 // Mz,Ed); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
 // the shears of p, never below 0 (about z as the 32-bit MNzRd holds it);
-// calcShearBuckling: VczRd, VcyRd and stiffenerNote (nullptr: those of the
-// section stand, no wall of it buckling in shear); shearAreaVz /
+// shearZAtPoint: Vc,z,Rd (kN) of the point with its moment p.MyEd and NEd,
+// where the flanges' contribution to a web that buckles in shear falls
+// with them (EN 1993-1-5 5.4); nullptr: the section's own VczRd at every
+// point. VcyRd and stiffenerNote are the section's, as its calculation
+// leaves them; shearAreaVz /
 // shearAreaVy: the shear area (mm2) whose yield strength a high VzEd /
 // VyEd reduces to (1 - rho) fy (6.2.8(3), 6.2.10(3)), which the axial
 // term of the linear sum loses; effectiveShearLoss: the parts (mm2) of
@@ -56,16 +59,18 @@ struct Model;
 // walls).
 //
 // A section with two bending cases about y (unequal flanges) adds:
-// bendingClassY, the class of bending about y alone for the sign of MyEd,
-// which the points then keep (MVyRd takes it as p.cls); nullptr for a
-// section symmetric about y, whose points take |My,Ed| and sectionClassMy;
+// bendingClassY, the class of bending about y alone for the sign of the
+// point's MyEd (kNm), which the points' checks of bending about y take (as
+// p.cls of MVyRd); nullptr for a section symmetric about y, whose points
+// take |My,Ed| and sectionClassMy;
 // and elasticFibresY, the resistances about y at its two extreme fibres
 // where those of the class p.cls are elastic, for the linear sum at each
 // fibre (nullptr: both fibres alike, the sum of the smaller modulus).
 //
 // A section whose walls can buckle in shear adds webShearY (the webs under
 // Vz) and webShearZ (the walls under Vy): what EN 1993-1-5 7.1 takes at
-// the point (sections/shared/web_shear_bending.h). Where they buckle, the checks
+// the point with its moments p.MyEd and p.MzEd
+// (sections/shared/web_shear_bending.h). Where they buckle, the checks
 // of bending and axial force reduce for that shear by 6.2.8(3) with rho
 // from Vpl,Rd of 6.2.6(2) (WebShearBending::VplRd), and (7.1) is checked
 // beside them in row 1, with an axial force in row 2.
@@ -133,9 +138,17 @@ struct PointInputs {
 };
 
 // The model's own: sectionClassCurrent, VzEd, VyEd, VzRd, VyRd, MyEd and
-// MzEd, for the
-// routines that set a resistance of the model.
+// MzEd, for the routines that set a resistance of the model from them
+// (calcMVyRdI and the like, which the tests drive); no step of a
+// recalculation writes those fields: the checks at the points pass each
+// point's actions as values (pointActions).
 PointInputs inputsOf(const Model& m);
+
+// The actions of calculation point i as the checks take them: MyEd, MzEd,
+// VyEd and VzEd from MyEdAtPoints, MzEdAtPoints, VyEdAtPoints and
+// VzEdAtPoints, each its absolute value, against the section's shear
+// resistances VzRd and VyRd (cls 0: each check gives its class).
+PointInputs pointActions(const Model& m, int i);
 
 // rho of the point's two shears (EN 1993-1-1 6.2.8(3)): of VzEd against
 // VzRd and of VyEd against VyRd.
@@ -149,13 +162,13 @@ struct SectionDesignSet {
   double (*MVzRd)(Model&, const PointInputs&) = nullptr;
   double (*MNyRd)(const Model&, const PointInputs&, double MVyRd) = nullptr;
   double (*MNzRd)(const Model&, const PointInputs&, double MVzRd) = nullptr;
-  void (*calcShearBuckling)(Model&) = nullptr;
+  float (*shearZAtPoint)(const Model&, const PointInputs&) = nullptr;
   double (*shearAreaVz)(const Model&) = nullptr;
   double (*shearAreaVy)(const Model&) = nullptr;
-  int16_t (*bendingClassY)(const Model&) = nullptr;
+  int16_t (*bendingClassY)(const Model&, double MyEd) = nullptr;
   ElasticFibres (*elasticFibresY)(const Model&, const PointInputs&) = nullptr;
-  WebShearBending (*webShearY)(Model&) = nullptr;
-  WebShearBending (*webShearZ)(Model&) = nullptr;
+  WebShearBending (*webShearY)(const Model&, const PointInputs&) = nullptr;
+  WebShearBending (*webShearZ)(const Model&, const PointInputs&) = nullptr;
   int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
   bool resultantShear = false;
@@ -223,9 +236,10 @@ void checkAxialForce(Model& m, const RowText& where);
 
 // The checks at the points 0 to lastCalcPoint with NEd, the point actions
 // MyEdAtPoints, MzEdAtPoints, VyEdAtPoints, VzEdAtPoints, the exponents
-// alfaBiaxial and betaBiaxial, then sectionIRMax. Leaves MyEd, MzEd, VyEd,
-// VzEd and the resistances of the last point, but VczRd as
-// GoverningShearZ::show leaves it.
+// alfaBiaxial and betaBiaxial, then sectionIRMax. Each point's actions,
+// classes and resistances are values of its own check (pointActions,
+// PointInputs); of the model the points write only the three rows, and
+// the run VczRd as GoverningShearZ::show leaves it and sectionIRMax.
 //
 // Axial force with bending takes the class under NEd with the point's
 // moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone; with
@@ -266,18 +280,18 @@ class GoverningShearZ {
 
 // The pieces of checkSectionAtPoints, for the families with checks of their
 // own at the points:
-// row 3 with the shear checks at the point x/L (EN 1993-1-1 6.2.6), each
-// where its shear acts: VzEd / VczRd with stiffenerNote closing the clause,
+// row 3 with the shear checks at the point x/L (EN 1993-1-1 6.2.6) of the
+// point's shears p.VzEd and p.VyEd, each where it acts: VzEd / VczRd (the
+// point's, kN) with the section's stiffenerNote closing the clause,
 // VyEd / VcyRd; the check in z also to shearZ;
-void raiseShearRows(Model& m, double x, GoverningShearZ& shearZ);
+void raiseShearRows(Model& m, double x, const PointInputs& p, float VczRd,
+                    GoverningShearZ& shearZ);
 // row 3 with the resultant shear of a round section at the point x/L,
 // sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
 // force), also to shearZ;
-void raiseResultantShearRow(Model& m, double x, GoverningShearZ& shearZ);
+void raiseResultantShearRow(Model& m, double x, const PointInputs& p, float VczRd,
+                            GoverningShearZ& shearZ);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
-// the actions of calculation point i as the checks take them: MyEd, MzEd,
-// VyEd and VzEd, each its absolute value.
-void takePointActions(Model& m, int i);
 
 }  // namespace membrix

@@ -14,20 +14,25 @@ int16_t PointClasses::underActions() const {
 
 int16_t PointClasses::classUnderPointActions() const {
   Model& m = m_;
+  const PointInputs& p = p_;
   const float N = static_cast<float>(m.NEd);
-  if (m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz)
-    return set_.classifyNMyMz(m, N, static_cast<float>(m.MyEd), static_cast<float>(m.MzEd));
+  if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz)
+    return set_.classifyNMyMz(m, N, static_cast<float>(p.MyEd), static_cast<float>(p.MzEd));
   int16_t cls = 0;
-  if (m.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(m.MyEd)));
-  if (m.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(m.MzEd)));
-  return m.MyEd == 0 && m.MzEd == 0 ? static_cast<int16_t>(m.sectionClassN) : cls;
+  if (p.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(p.MyEd)));
+  if (p.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(p.MzEd)));
+  return p.MyEd == 0 && p.MzEd == 0 ? static_cast<int16_t>(m.sectionClassN) : cls;
 }
 
 int16_t PointClasses::withAxialForce(bool aboutY) const {
   Model& m = m_;
-  if (m.MyEd != 0 && m.MzEd != 0 && set_.classifyNMyMz) return underActions();
-  return aboutY ? set_.classifyNMy(m, float(m.NEd), float(m.MyEd))
-                : set_.classifyNMz(m, float(m.NEd), float(m.MzEd));
+  const PointInputs& p = p_;
+  if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz) return underActions();
+  // With the point's one moment the class under N with it is the point's
+  // own, where that is known already (shiftActs).
+  if (pointClass_ && (aboutY ? p.MzEd == 0 : p.MyEd == 0)) return *pointClass_;
+  return aboutY ? set_.classifyNMy(m, float(m.NEd), float(p.MyEd))
+                : set_.classifyNMz(m, float(m.NEd), float(p.MzEd));
 }
 
 MomentClasses PointClasses::withAxialForceBoth() const {
@@ -37,27 +42,25 @@ MomentClasses PointClasses::withAxialForceBoth() const {
     const double cls = underActions();
     return {cls, cls};
   }
-  return {double(set_.classifyNMy(m, float(m.NEd), float(m.MyEd))),
-          double(set_.classifyNMz(m, float(m.NEd), float(m.MzEd)))};
+  return {double(set_.classifyNMy(m, float(m.NEd), float(p_.MyEd))),
+          double(set_.classifyNMz(m, float(m.NEd), float(p_.MzEd)))};
 }
 
 double PointClasses::bending(bool aboutY) const {
-  if (aboutY && set_.bendingClassY) return set_.bendingClassY(m_);
-  if (!aboutY && set_.signedMz && m_.MzEd != 0)
-    return set_.classifyNMz(m_, 0, static_cast<float>(m_.MzEd));
+  if (aboutY && set_.bendingClassY) return set_.bendingClassY(m_, p_.MyEd);
+  if (!aboutY && set_.signedMz && p_.MzEd != 0)
+    return set_.classifyNMz(m_, 0, static_cast<float>(p_.MzEd));
   return aboutY ? m_.sectionClassMy : m_.sectionClassMz;
 }
 
 MomentClasses PointClasses::biaxialWithoutN() const {
   Model& m = m_;
-  MomentClasses classes = classesOfBothMoments(m.sectionClassMy, m.sectionClassMz);
+  // A section with two bending cases: the class of the point's case.
+  const double classMy = set_.bendingClassY ? set_.bendingClassY(m, p_.MyEd) : m.sectionClassMy;
+  MomentClasses classes = classesOfBothMoments(classMy, m.sectionClassMz);
   if (set_.classifyNMyMz)
-    classes.y = classes.z = set_.classifyNMyMz(m, 0, float(m.MyEd), float(m.MzEd));
+    classes.y = classes.z = set_.classifyNMyMz(m, 0, float(p_.MyEd), float(p_.MzEd));
   return classes;
-}
-
-void PointClasses::takeBendingCaseY() {
-  if (set_.bendingClassY) m_.sectionClassMy = set_.bendingClassY(m_);
 }
 
 bool PointClasses::plasticForm(double cls) const {

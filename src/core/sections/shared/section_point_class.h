@@ -12,12 +12,15 @@
 namespace membrix {
 
 struct Model;
+struct PointInputs;
 struct SectionDesignSet;
 
 class PointClasses {
  public:
-  // The point's actions are those of the model (NEd, MyEd, MzEd).
-  PointClasses(Model& m, const SectionDesignSet& set) : m_(m), set_(set) {}
+  // The point's actions: the member's NEd with the point's moments p.MyEd
+  // and p.MzEd (kNm, as the point takes them).
+  PointClasses(Model& m, const SectionDesignSet& set, const PointInputs& p)
+      : m_(m), set_(set), p_(p) {}
 
   // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
   // force with its moments: under both moments the class of the design
@@ -47,14 +50,10 @@ class PointClasses {
 
   // Biaxial bending without axial force: the class of My with Mz
   // (5.5.2(6)) for both where the set classifies under both moments;
-  // without it the classes of bending alone, both the less favourable
-  // where that is 3 or 4 (classesOfBothMoments). Reads sectionClassMy as
-  // takeBendingCaseY leaves it.
+  // without it the classes of bending alone (about y, for a section with
+  // two bending cases, the class of the point's case), both the less
+  // favourable where that is 3 or 4 (classesOfBothMoments).
   MomentClasses biaxialWithoutN() const;
-
-  // A section with two bending cases keeps the class of the case of the
-  // point in sectionClassMy for the checks of both moments.
-  void takeBendingCaseY();
 
   // The plastic interactions for sections of class cls; the linear sum of
   // 6.2.1(7) otherwise and whenever conservativeControl (or elastic
@@ -71,6 +70,7 @@ class PointClasses {
 
   Model& m_;
   const SectionDesignSet& set_;
+  const PointInputs& p_;
   mutable std::optional<int16_t> pointClass_;  // underActions, once known
 };
 

@@ -10,24 +10,28 @@
 namespace membrix {
 namespace {
 
-double keepMNy(Model& m, double MN) {
-  m.MNyRd = MN;
-  return m.MNyRd;
-}
+double heldMNy(double MN) { return MN; }
 
-double keepMNz(Model& m, double MN) {
-  m.MNzRd = static_cast<float>(MN);
-  return double(m.MNzRd);
-}
+double heldMNz(double MN) { return double(static_cast<float>(MN)); }
 
 }  // namespace
 
-const SectionAxis kSectionAxisY{true, &Model::MyEd, &Model::MVyRd, &PointInputs::VzEd,
-                                &PointInputs::VzRd, &SectionDesignSet::MVyRd,
-                                &SectionDesignSet::MNyRd, keepMNy};
-const SectionAxis kSectionAxisZ{false, &Model::MzEd, &Model::MVzRd, &PointInputs::VyEd,
-                                &PointInputs::VyRd, &SectionDesignSet::MVzRd,
-                                &SectionDesignSet::MNzRd, keepMNz};
+const SectionAxis kSectionAxisY{true,
+                                0,
+                                &PointInputs::MyEd,
+                                &PointInputs::VzEd,
+                                &PointInputs::VzRd,
+                                &SectionDesignSet::MVyRd,
+                                &SectionDesignSet::MNyRd,
+                                heldMNy};
+const SectionAxis kSectionAxisZ{false,
+                                1,
+                                &PointInputs::MzEd,
+                                &PointInputs::VyEd,
+                                &PointInputs::VyRd,
+                                &SectionDesignSet::MVzRd,
+                                &SectionDesignSet::MNzRd,
+                                heldMNz};
 
 PointInputs PointResistances::inClass(double cls) const {
   PointInputs p = point_;
@@ -35,28 +39,27 @@ PointInputs PointResistances::inClass(double cls) const {
   return p;
 }
 
-double PointResistances::withClass(const SectionAxis& a, double cls) const {
-  const PointInputs p = inClass(cls);
+double PointResistances::hold(const SectionAxis& a, const PointInputs& p) {
   const double MV = (set_.*a.MV)(m_, p);
-  m_.sectionClassCurrent = p.cls;
-  m_.*a.MVRd = MV;
+  cls_ = p.cls;
+  MV_[a.index] = MV;
   return MV;
+}
+
+double PointResistances::withClass(const SectionAxis& a, double cls) {
+  return hold(a, inClass(cls));
 }
 
 double PointResistances::withClass(const SectionAxis& a, double cls, double MyEd,
-                                   double MzEd) const {
+                                   double MzEd) {
   PointInputs p = inClass(cls);
   p.MyEd = MyEd;
   p.MzEd = MzEd;
-  const double MV = (set_.*a.MV)(m_, p);
-  m_.sectionClassCurrent = p.cls;
-  m_.*a.MVRd = MV;
-  return MV;
+  return hold(a, p);
 }
 
 double PointResistances::reduced(const SectionAxis& a) const {
-  const double MN = (set_.*a.MN)(m_, inClass(m_.sectionClassCurrent), m_.*a.MVRd);
-  return a.keepMN(m_, MN);
+  return a.heldMN((set_.*a.MN)(m_, inClass(cls_), MV_[a.index]));
 }
 
 double PointResistances::reducedFor(const SectionAxis& a, double cls,
@@ -74,13 +77,10 @@ double PointResistances::MV(const SectionAxis& a, double cls, const SectionAxis*
   return (set_.*a.MV)(m_, p);
 }
 
-double PointResistances::withoutShear(const SectionAxis& a, double cls) const {
+double PointResistances::withoutShear(const SectionAxis& a, double cls) {
   PointInputs p = inClass(cls);
   p.*a.VEd = 0;
-  const double MV = (set_.*a.MV)(m_, p);
-  m_.sectionClassCurrent = p.cls;
-  m_.*a.MVRd = MV;
-  return MV;
+  return hold(a, p);
 }
 
 namespace {
@@ -137,7 +137,7 @@ ElasticFibres PointResistances::fibres(double cls) const {
 }
 
 BiaxialPlasticMoments PointResistances::biaxialPlastic() const {
-  return set_.biaxialPlastic(m_, inClass(m_.sectionClassCurrent));
+  return set_.biaxialPlastic(m_, inClass(cls_));
 }
 
 }  // namespace membrix

@@ -17,25 +17,27 @@ struct Model;
 // shear that reduces the moment acts across it (Vz for My, Vy for Mz).
 struct SectionAxis {
   bool aboutY;
-  double Model::*MEd;
-  double Model::*MVRd;
+  int index;  // of the point's resistances held: 0 about y, 1 about z
+  double PointInputs::*MEd;
   double PointInputs::*VEd;
   double PointInputs::*VRd;
   double (*SectionDesignSet::*MV)(Model&, const PointInputs&);
   double (*SectionDesignSet::*MN)(const Model&, const PointInputs&, double MV);
-  // Keeps MN,Rd in the model (MNyRd; MNzRd, a 32-bit value) and returns it
-  // as kept.
-  double (*keepMN)(Model&, double MN);
+  // MN,Rd as the point holds it: about z a 32-bit value, as the family's
+  // MNzRd gives it.
+  double (*heldMN)(double MN);
 };
 extern const SectionAxis kSectionAxisY, kSectionAxisZ;
 
 // The resistances of the point: the set's routines take the point's shears
-// and a class as values (PointInputs); the model holds only what the rows
-// leave in it (withClass, reduced, withoutShear).
+// and a class as values (PointInputs), and the point holds what its checks
+// took last (withClass, reduced, withoutShear): MV,Rd about each axis and
+// the class it was taken for. Nothing is written into the model.
 class PointResistances {
  public:
-  PointResistances(Model& m, const SectionDesignSet& set)
-      : m_(m), set_(set), point_(inputsOf(m)) {}
+  // point: the point's actions (pointActions), until takeShears.
+  PointResistances(Model& m, const SectionDesignSet& set, const PointInputs& point)
+      : m_(m), set_(set), point_(point) {}
 
   // The shears of the point and the shear resistances rho takes them
   // against, as the checks of its moments take them (the resultant of a
@@ -43,15 +45,19 @@ class PointResistances {
   void takeShears(const PointInputs& point) { point_ = point; }
   double shear(const SectionAxis& a) const { return point_.*a.VEd; }
 
-  // MV,Rd about the axis in the class cls, kept in the model with the
-  // class (MVyRd or MVzRd, sectionClassCurrent) as the point's resistance.
-  double withClass(const SectionAxis& a, double cls) const;
+  // MV,Rd about the axis in the class cls, held with the class as the
+  // point's resistance (held, heldClass).
+  double withClass(const SectionAxis& a, double cls);
   // The same for the point's moments MyEd and MzEd (kNm) given in place of
   // its own (the moments NEd eN of a class 4 section added).
-  double withClass(const SectionAxis& a, double cls, double MyEd, double MzEd) const;
+  double withClass(const SectionAxis& a, double cls, double MyEd, double MzEd);
 
-  // MN,Rd about the axis from the MV,Rd kept in the model (withClass),
-  // kept in the model (MNyRd or MNzRd).
+  // MV,Rd about the axis as the point holds it, and the class last taken.
+  double held(const SectionAxis& a) const { return MV_[a.index]; }
+  int16_t heldClass() const { return cls_; }
+
+  // MN,Rd about the axis from the MV,Rd held (withClass) for the class
+  // held, as the point holds it (heldMN).
   double reduced(const SectionAxis& a) const;
 
   // The resistance of the point about the axis in the class cls with the
@@ -68,8 +74,8 @@ class PointResistances {
 
   // MV,Rd about the axis in the class cls without the shear across it
   // (the resistance of (7.1), which takes the shear in its own term);
-  // kept in the model with the class, as withClass keeps it.
-  double withoutShear(const SectionAxis& a, double cls) const;
+  // held with the class, as withClass holds it.
+  double withoutShear(const SectionAxis& a, double cls);
 
   // Shear is high at half the resistance or more without axial force, and
   // only above half of it with axial force (6.2.8(2), 6.2.10(2)): either
@@ -104,12 +110,15 @@ class PointResistances {
   ElasticFibres fibres(double cls) const;
 
   // The set's own plastic resistance under NEd with both moments
-  // (biaxialPlastic, which the set must have) for the point's shears.
+  // (biaxialPlastic, which the set must have) for the point's shears, in
+  // the class held.
   BiaxialPlasticMoments biaxialPlastic() const;
 
  private:
   // The point's shears with the class cls.
   PointInputs inClass(double cls) const;
+  // MV,Rd of p about the axis, held with its class.
+  double hold(const SectionAxis& a, const PointInputs& p);
   // The axial resistance of a linear sum in class cls is Aeff's: NcRd of
   // a section of class 4 in compression (linearSumAxialResistance).
   bool effectiveArea(double cls) const;
@@ -117,6 +126,8 @@ class PointResistances {
   Model& m_;
   const SectionDesignSet& set_;
   PointInputs point_;
+  double MV_[2] = {0, 0};  // MV,y,Rd and MV,z,Rd held
+  int16_t cls_ = 0;        // the class of the last MV,Rd held
 };
 
 }  // namespace membrix

@@ -127,11 +127,11 @@ void checkBeamHSQ(Model& m);
 // passes, kNm.
 double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho);
 
-// VczRd of the point (its MyEd), Az and stiffenerNote: VzRd for stocky
-// webs, else the web contribution (EN 1993-1-5 5.2, 5.3) and the flange
-// contribution (5.4) within (5.1), of the weaker flange no wider than 15
-// epsilon tf on each side of each web, with Mf,Rd of the compression case
-// of MyEd.
+// VczRd of the model's own MyEd, Az and stiffenerNote (the beam check
+// takes each point's Vc,z,Rd as a value): VzRd for stocky webs, else the
+// web contribution (EN 1993-1-5 5.2, 5.3) and the flange contribution
+// (5.4) within (5.1), of the weaker flange no wider than 15 epsilon tf on
+// each side of each web, with Mf,Rd of the compression case of MyEd.
 void calcShearBucklingHSQ(Model& m);
 
 // The same for the section alone (MyEd = 0), as the capacity routines

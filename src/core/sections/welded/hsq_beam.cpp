@@ -27,12 +27,14 @@ void flangeLoadingRow(Model& m) {
            " (Flange overloaded)");
 }
 
-WebShearBending webShearBendingHSQ(Model& m) {
-  return twoWebShear(m, flangeLossHSQ, flangeLoadingHSQ(m).factor);
+WebShearBending webShearBendingHSQ(const Model& m, double MyEd) {
+  return twoWebShear(m, MyEd, flangeLossHSQ, flangeLoadingHSQ(m).factor);
 }
 
-constexpr BeamFamily kHSQ{calcMVyRdHSQ, calcShearBucklingHSQ, flangeLoadingRow,
-                          webShearBendingHSQ};
+// Two webs and the flange contribution.
+float VczRdHSQ(const Model& m, double MyEd) { return beamShearResistance(m, 2, true, MyEd); }
+
+constexpr BeamFamily kHSQ{calcMVyRdHSQ, VczRdHSQ, flangeLoadingRow, webShearBendingHSQ};
 
 }  // namespace
 

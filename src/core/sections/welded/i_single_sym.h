@@ -96,18 +96,21 @@ void calcCapacityISingleSym(Model& m);
 // effective of the compression case for class 4, elastic otherwise.
 double momentResistanceISingleSym(const Model& m, double cls, double My);
 
-// VczRd with web shear buckling and the flange contribution for NEd and
-// the point's moment MyEd (EN 1993-1-5 5.2 to 5.4), VcyRd, Az and
-// stiffenerNote.
+// Vc,z,Rd (kN) of a point with web shear buckling and the flange
+// contribution for NEd and the point's moment p.MyEd with its sign (EN
+// 1993-1-5 5.2 to 5.4).
+float VczRdISingleSym(const Model& m, const PointInputs& p);
+// The same with the model's own MyEd, written with VcyRd, Az and
+// stiffenerNote into the model.
 void calcShearBucklingISingleSym(Model& m);
 
-// What EN 1993-1-5 7.1 takes at the point (NEd, MyEd with its sign) from a
-// web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
+// What EN 1993-1-5 7.1 takes at the point (NEd, p.MyEd with its sign) from
+// a web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
 // MyEd compresses by its effective width, MN,Rd under NEd at the gross
 // centroid by the plastic stress distribution, Mf,Rd of the case reduced
 // for NEd (EN 1993-1-5 5.4(2)), Vpl,Rd of eta hw tw and the web's plastic
 // moment about z.
-WebShearBending webShearBendingISingleSym(Model& m);
+WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p);
 
 // My,Rd of class cls for the sign of My, reduced for the point's VzEd and
 // VyEd (EN 1993-1-1 6.2.8(3): the web and the flanges at (1 - rho) fy),

@@ -40,9 +40,9 @@
 namespace membrix {
 namespace {
 
-// The class of bending about y alone for the sign of My,Ed.
-int16_t bendingClassY(const Model& m) {
-  return m.MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
+// The class of bending about y alone for the sign of My,Ed (kNm).
+int16_t bendingClassY(const Model& m, double MyEd) {
+  return MyEd > 0 ? m.sectionClass2 : static_cast<int16_t>(m.sectionClass1);
 }
 
 // The member check: My,Rk / gamma M1 of the compression case of the
@@ -65,7 +65,7 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     .MVzRd = MVzRdISingleSym,
     .MNyRd = MNyRdISingleSym,
     .MNzRd = MNzRdISingleSym,
-    .calcShearBuckling = calcShearBucklingISingleSym,
+    .shearZAtPoint = VczRdISingleSym,
     .shearAreaVz = shearAreaVzI,
     .shearAreaVy = shearAreaVyISingleSym,
     .bendingClassY = bendingClassY,

@@ -83,15 +83,18 @@ namespace {
 // W fy / gamma M0 in kNm.
 double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
 
+// The weaker flange, whose contribution adds to the web's (EN 1993-1-5
+// 5.4), with Mf,Rd of the compression case of MyEd (kNm).
+ShearFlange shearFlange(const Model& m, double MyEd) {
+  const WeakerFlange f = weakerFlange(m);
+  const double flanges = double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
+  return {f.bf, f.tf, 2, flangeMomentResistance(m, MyEd), flanges * m.fy / m.gammaM0 / 1000};
+}
+
 // Shear in z with web shear buckling for NEd and |MyEd|; shear in y by the
 // two flanges (VyRd / 1.5).
 void shearResistances(Model& m, double NEd, double MyEd) {
-  const WeakerFlange f = weakerFlange(m);
-  const double flanges = double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
-  calcWebShearBuckling(m,
-                       {f.bf, f.tf, 2, flangeMomentResistance(m, MyEd),
-                        flanges * m.fy / m.gammaM0 / 1000},
-                       NEd, std::fabs(MyEd));
+  calcWebShearBuckling(m, shearFlange(m, MyEd), NEd, std::fabs(MyEd));
   m.VcyRd = m.Ay * m.fy / (1.5 * std::sqrt(3.0) * m.gammaM0) / 1000;
 }
 
@@ -181,19 +184,23 @@ void calcCapacityISingleSym(Model& m) {
   shearResistances(m, 0, 0);
 }
 
+float VczRdISingleSym(const Model& m, const PointInputs& p) {
+  return webShearResistance(m, shearFlange(m, p.MyEd), m.NEd, std::fabs(p.MyEd));
+}
+
 void calcShearBucklingISingleSym(Model& m) { shearResistances(m, m.NEd, m.MyEd); }
 
-WebShearBending webShearBendingISingleSym(Model& m) {
+WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p) {
   const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
   const FlangedSection s{h, m.b1, tf1, m.b2, tf2, m.tw, tf2, h - tf1};
-  const double lost = flangeLossISingleSym(m, m.MyEd > 0);
+  const double lost = flangeLossISingleSym(m, p.MyEd > 0);
   // MN,y,Rd by the plastic stress distribution about the gross centroid,
-  // as calcMNyRdISingleSym takes it.
-  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, m.ezel);
+  // as MNyRdISingleSym takes it.
+  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, m.ezel, p.MyEd);
   if (!w.buckles) return w;
   const double flanges = double(m.b1) * tf1 + double(m.b2) * tf2;
   // EN 1993-1-5 5.4(2)
-  w.MfRd = flangeMomentForAxialForce(flangeMomentResistance(m, m.MyEd), m.NEd,
+  w.MfRd = flangeMomentForAxialForce(flangeMomentResistance(m, p.MyEd), m.NEd,
                                      flanges * m.fy / m.gammaM0 / 1000);
   // EN 1993-1-1 6.2.6(2) with Av = eta hw tw (6.2.6(3)(d)), whatever the
   // web's slenderness: rho of 6.2.8(3) for the moment checks.
@@ -340,7 +347,7 @@ double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   // the stress blocks about the centroid, positive in the sense of the
   // case. A web that shear uses up carries nothing: the axis then lies at
   // a flange's face.
-  const PlasticBending p = platesOf(m, flanges, web).aboutY(1000 * m.NEd / f, m.MyEd > 0);
+  const PlasticBending p = platesOf(m, flanges, web).aboutY(1000 * m.NEd / f, pi.MyEd > 0);
   if (p.usedUp) return 0;  // the axial force uses up the section
   // Never above MV,y,Rd: about the gross centroid the plastic moment of a
   // single-symmetric section can grow with NEd for one sign of the moment;
@@ -358,7 +365,7 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs
   const double web = shearAreaStrength(rho, true, false);
   const double flanges = shearAreaStrength(rho, false, true);
   const PlasticBiaxial r =
-      platesOf(m, flanges, web).biaxial(1000 * m.NEd / f, m.MyEd, std::fabs(m.MzEd));
+      platesOf(m, flanges, web).biaxial(1000 * m.NEd / f, p.MyEd, std::fabs(p.MzEd));
   return {r.My * f / 1e6, r.Mz * f / 1e6, r.usedUp};
 }
 

@@ -96,8 +96,12 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   EXPECT_NEAR(m->MzRdGammaM1, m->MzRd2, 1e-6);
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.275278, 2e-6);
-  EXPECT_NEAR(m->MuEd, 0.707107, 1e-6);
-  EXPECT_NEAR(m->MvEd, -0.707107, 1e-6);
+  // Mu = My cos(alpha) = 0.707107, Mv = -My sin(alpha) = -0.707107 with
+  // the principal direction the check takes; |Mv| is the row's term.
+  const AngleDirection d = principalDirection(*m);
+  EXPECT_NEAR(d.cos, 0.707107, 1e-6);
+  EXPECT_NEAR(-d.sin, -0.707107, 1e-6);
+  EXPECT_NEAR((m->sectionRow2IR - 50 / m->NtRd) * 4.29950, 0.707107, 2e-5);
   EXPECT_EQ(r1[2], "50.0/451.2+1.0/14.7+0.0/14.7 = ");  // 14.74999
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+Mv,Ed/Mv,Rd = ");
   // 0.1108 + 0.71 / 4.3 = 0.2759, the row's 0.28 (0.7 / 4.3 gave 0.2736).

@@ -25,6 +25,7 @@
 #include "run/calc_section.h"
 #include "run/recalculate.h"
 #include "sections/angles/general_profile.h"
+#include "sections/shared/section_check.h"
 
 namespace membrix {
 namespace {
@@ -102,8 +103,12 @@ TEST(GeneralProfile, ReductionsForAxialForceFollowThisAnalysis) {
     m->NEndforce = c.N;
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "") << c.N;
-    EXPECT_NEAR(m->MNyRd, c.MNy, 1e-3) << c.N;
-    EXPECT_NEAR(m->MNzRd, c.MNz, 1e-3) << c.N;
+    // The profile's My,Rd and Mz,Rd in the classes typed for the moments,
+    // reduced for this analysis's NEd (the points carry no shear).
+    PointInputs noShear;
+    noShear.VzRd = m->VzRd, noShear.VyRd = m->VyRd;
+    EXPECT_NEAR(MNyRdGeneral(*m, noShear, m->MyRd), c.MNy, 1e-3) << c.N;
+    EXPECT_NEAR(MNzRdGeneral(*m, noShear, m->MzRd), c.MNz, 1e-3) << c.N;
   }
 }
 

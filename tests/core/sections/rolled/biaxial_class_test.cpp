@@ -225,7 +225,8 @@ TEST(BiaxialClass, NegligibleMyKeepsTheClassOfNAndMz) {
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
     EXPECT_EQ(m->webClass, 3);
-    EXPECT_EQ(m->sectionClassCurrent, 3);
+    // The class of the points under N, My and Mz.
+    EXPECT_EQ(classifyINMyMz(*m, 300, c.My, 55), 3);
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 5e-5);
     EXPECT_NEAR(m->sectionIRMax, c.IR, 5e-5);
     EXPECT_EQ(m->sectionRow2Color, kColorRed);
@@ -322,8 +323,8 @@ TEST(BiaxialClass, NegligibleMyLeavesABearingPileInTensionClass1) {
   auto plain = run(0);
   auto withMy = run(0.1f);
   ASSERT_NEAR(plain->c, 163.9, 1e-4);
-  EXPECT_EQ(withMy->sectionClassNMy, 1);
-  EXPECT_EQ(withMy->sectionClassNMz, 1);
+  // The class of the point x = L under N, My and Mz.
+  EXPECT_EQ(classifyINMyMz(*withMy, -3507.43f, 0.1f, 135.35f), 1);
   for (const Model* m : {plain.get(), withMy.get()}) {
     EXPECT_NEAR(m->sectionRow1IR, 0.575832, 2e-6);
     EXPECT_EQ(m->sectionRow2Text[1], "IR = Mz,Ed/MN,z,Rd = ");

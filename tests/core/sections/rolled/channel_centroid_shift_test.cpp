@@ -133,8 +133,11 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
   EXPECT_EQ(m->sectionRow2Text[2], "(100.0/546.0)^1.00+(10.0/44.5)^1.00 = ");
-  EXPECT_NEAR(m->MNyRd, 546.03, 0.01);
-  EXPECT_NEAR(m->MNzRd, 44.5214, 0.01);
+  // The point's resistances by the channel's routines, as its checks take
+  // them: class 1, no shear.
+  const PointInputs p{1, 0, 0, m->VzRd, m->VyRd, 100, 10};
+  EXPECT_NEAR(MNyRdChannel(*m, p, MVyRdI(*m, p)), 546.03, 0.01);
+  EXPECT_NEAR(MNzRdChannel(*m, p, MVzRdI(*m, p)), 44.5214, 0.01);
   EXPECT_NEAR(m->sectionRow2IR, 0.40775, 2e-4);
 }
 

@@ -118,7 +118,7 @@ TEST(ChannelReducedMoment, AboutYFromThePlasticDistribution) {
     auto m = upe300(266.1f, c.My, c.My, 0, 0);
     EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = ");
     EXPECT_EQ(m->sectionRow2Text[2], c.numbers);
-    EXPECT_NEAR(m->MNyRd, 129.823, 0.01);
+    EXPECT_NEAR(c.My / m->sectionRow2IR, 129.823, 0.01);  // MN,y,Rd the row divides by
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-4);
     EXPECT_EQ(m->sectionRow2Color, kColorRed);
   }

@@ -40,6 +40,7 @@
 
 #include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
+#include "sections/shared/section_check.h"
 #include "core/sections/section_rows.h"
 #include "model/errors.h"
 #include "model/float_faults.h"
@@ -375,8 +376,11 @@ TEST(SectionCheckIHighShear, ShearReducesTheAxialResistanceOfTheReducedMoment) {
   setPoint(*m, 0, 0.5f, 1511, 0, 0, 1609.2);
   checkSectionI(*m);
   formatCheckRows(*m);
-  EXPECT_NEAR(m->MVyRd, 2181.693, 0.01);
-  EXPECT_NEAR(m->MNyRd, 1161.716, 0.01);
+  // MV,y,Rd of the point (class 2, its Vz) by the I's routine, and MN,y,Rd
+  // from it, what row 2 divides My,Ed = 1511 kNm by.
+  const PointInputs p{2, 1609.2, 0, m->VzRd, m->VyRd, 1511, 0};
+  EXPECT_NEAR(MVyRdI(*m, p), 2181.693, 0.01);
+  EXPECT_NEAR(1511 / m->sectionRow2IR, 1161.716, 0.01);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[2], "1511.0/1161.7 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "1.30");

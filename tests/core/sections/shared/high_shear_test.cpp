@@ -295,8 +295,11 @@ TEST(HighShearHollow, TheTubeDividesNByTheReducedSection) {
   test::onePoint(*m, 600, 60, 0, 0.8 * m->VzRd);
   checkSectionTube(*m);
   formatCheckRows(*m);
-  EXPECT_NEAR(m->MVyRd, 99.4140, 1e-3);
-  EXPECT_NEAR(m->MNyRd, 78.2959, 1e-3);
+  // What the rows divide My,Ed = 60 kNm by: MV,y,Rd in row 1, MN,y,Rd in
+  // row 2.
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_NEAR(60 / m->sectionRow1IR, 99.4140, 1e-3);
+  EXPECT_NEAR(60 / m->sectionRow2IR, 78.2959, 1e-3);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.766324, 1e-5);
 }
@@ -382,7 +385,7 @@ TEST(HighShearUnequalFlanges, SingleSymmetricITakesThePlasticDistribution) {
   test::onePoint(*m, 0, -500, 0, 0.8 * m->VzRd);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_NEAR(m->MVyRd, 1248.764, 1e-3);
+  EXPECT_NEAR(500 / m->sectionRow1IR, 1248.764, 1e-3);  // MV,y,Rd the row divides by
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "500.0/1248.8 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.400396, 1e-5);
@@ -413,7 +416,7 @@ TEST(HighShearUnequalFlanges, BoxWithUnequalFlangesTakesThePlasticDistribution) 
   test::onePoint(*m, 0, -1500, 0, 0.8 * m->VzRd);
   checkSectionBoxNonSym(*m);
   formatCheckRows(*m);
-  EXPECT_NEAR(m->MVyRd, 1503.767, 2e-3);
+  EXPECT_NEAR(1500 / m->sectionRow1IR, 1503.767, 2e-3);  // MV,y,Rd the row divides by
   // |My,Ed|, as the ratio takes it.
   EXPECT_EQ(m->sectionRow1Text[2], "1500.0/1503.8 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.997495, 2e-6);
@@ -481,7 +484,7 @@ TEST(HighShearClass4, TheWebsCostTheEffectiveSection) {
     test::onePoint(*m, 0, 570, 0, 0.95 * m->VzRd);
     c.check(*m);
     formatCheckRows(*m);
-    EXPECT_NEAR(m->MVyRd, c.MV, 2e-3);
+    EXPECT_NEAR(570 / m->sectionRow1IR, c.MV, 2e-3);  // MV,y,Rd the row divides by
     EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
     EXPECT_NEAR(m->sectionRow1IR, c.IR, 1e-5);
     EXPECT_EQ(m->sectionRow1Color, kColorRed);
@@ -588,7 +591,7 @@ TEST(HighShearAboutZ, TheSingleSymmetricIsFlangesCarryVyOverTheirOwnAreas) {
   test::onePoint(*m, 0, 0, 300, 0, 0.65 * m->VyRd);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_NEAR(m->MVzRd, 647.3336, 1e-3);
+  EXPECT_NEAR(300 / m->sectionRow1IR, 647.3336, 1e-3);  // MV,z,Rd the row divides by
   EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[2], "300.0/647.3 = ");
   EXPECT_NEAR(m->sectionRow1IR, 0.463440, 1e-5);
@@ -626,7 +629,8 @@ TEST(HighShearFlatbar, TheRectangleCarriesTheShearEverywhere) {
     m->conservativeControl = conservative;
     checkSectionFlatbar(*m);
     formatCheckRows(*m);
-    EXPECT_NEAR(m->MVyRd, 53.25, 1e-9);
+    // MV,y,Rd of the point's shear, as its checks take it.
+    EXPECT_NEAR(flatbarMomentResistances(*m, 0.75 * 1.5 * m->VzRd).MVyRd, 53.25, 1e-9);
     if (conservative == 0) {
       EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MVN,y,Rd = ");
       EXPECT_EQ(m->sectionRow2Text[2], "30.0/45.7 = ");

@@ -57,7 +57,7 @@ TEST_F(HSQSlenderCheck, BendingWithHighShear) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
   EXPECT_NEAR(m->sectionRow1IR, 400 / 2932.634, 1e-6);
-  EXPECT_NEAR(m->MVyRd, 2932.634, 2e-3);
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2932.634, 2e-3);  // My,Rd the row divides by
   // Row 2 stays empty.
   EXPECT_EQ(m->sectionRow2Text[1], "");
   EXPECT_EQ(m->sectionRow2IR, 0);
@@ -86,7 +86,7 @@ TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "400.0/2635.9 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.15");
-  EXPECT_NEAR(m->MVyRd, 2635.867, 2e-3);
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2635.867, 2e-3);  // My,Rd of case 1
 
   m->MyEdAtPoints[1] = -2500;
   checkSectionHSQ(*m);
@@ -121,7 +121,7 @@ TEST_F(HSQSlenderCheck, BendingWithHighShearWhereTheWebsDoNotBuckle) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
   EXPECT_NEAR(m->sectionRow1IR, 400 / 2421.077, 1e-6);
-  EXPECT_NEAR(m->MVyRd, 2421.077, 2e-3);
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2421.077, 2e-3);  // MV,y,Rd the row divides by
   EXPECT_EQ(m->sectionRow2Text[1], "");
   EXPECT_EQ(m->sectionRow2IR, 0);
 
@@ -130,7 +130,7 @@ TEST_F(HSQSlenderCheck, BendingWithHighShearWhereTheWebsDoNotBuckle) {
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[2], "400.0/2124.3 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.19");
-  EXPECT_NEAR(m->MVyRd, 2124.310, 2e-3);
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2124.310, 2e-3);  // MV,y,Rd of case 1
 }
 
 // Shear with the flange contribution (EN 1993-1-5 5.4) of the bottom
@@ -331,7 +331,7 @@ TEST_F(HSQSlenderCheck, TheEdgesOfTheRows) {
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
-  EXPECT_FLOAT_EQ(m->MVyRd, m->MyRd2);
+  EXPECT_FLOAT_EQ(static_cast<float>(2500 / m->sectionRow1IR), m->MyRd2);
 
   m->MyEdAtPoints[1] = 0;
   m->VzEdAtPoints[1] = 800;
@@ -459,6 +459,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   // its value for a real plated section is in web_shear_members_test.cpp.
   m->sectionType = section::PlateFlatbar;
   m->ignoreWebBuckling = 0;
+  calcBaseShearResistancePlated(*m);  // its web's Az and shear, as its section leaves them
   checkSectionPlated(*m);
   formatCheckRows(*m);
   EXPECT_NEAR(m->VczRd, 430.509, 1e-3);
@@ -489,7 +490,7 @@ TEST(HSQBeamCheck, TheFlangeLoadingFactorReducesOnce) {
   checkBeamHSQ(*m);
   formatCheckRows(*m);
   EXPECT_NEAR(m->flangeLoadFactor, 0.987769, 1e-6);
-  EXPECT_NEAR(m->MVyRd, 500.510, 2e-3);
+  EXPECT_NEAR(100 / m->sectionRow1IR, 500.510, 2e-3);  // My,Rd the row divides by
   EXPECT_EQ(m->sectionRow1Text[2], "100.0/500.5 = ");
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
 }

@@ -75,7 +75,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithMyTakesItsOwnClass) {
   onePoint(*m, 1800, 400);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionClassCurrent, 3);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 1800, 400), 3);  // the point's class under N + My
   EXPECT_EQ(row(m->sectionRow2Text), "IR = NEd/NRd+My,Ed/My,Rd = |1800.0/4845.8+400.0/1018.8 = "
                                      "|0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
   EXPECT_NEAR(m->sectionRow2IR, 0.76408, 1e-5);
@@ -115,7 +115,7 @@ TEST(ISingleSymSectionCheck, HighShearAtEachFibre) {
   onePoint(*m, 1800, 400, 0, 900);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionClassCurrent, 3);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 1800, 400), 3);  // the point's class under N + My
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+My,Ed/MV,y,Rd = |1800.0/4302.1+400.0/976.7 = "
             "|0.83| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
@@ -149,8 +149,7 @@ TEST(ISingleSymSectionCheck, AxialForceWithBothMomentsTakesTheirOwnClasses) {
   onePoint(*m, 1800, 400, 20);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionClassNMy, 3);
-  EXPECT_EQ(m->sectionClassNMz, 3);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, 1800, 400, 20), 3);  // the point's one class
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = |1800.0/4845.8+400.0/1018.8+20.0/130.3 = "
             "|0.92| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
@@ -208,8 +207,7 @@ TEST(ISingleSymSectionCheck, TensionWithBothMomentsAtEachFibre) {
   onePoint(*m, -200, -400, 20);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionClassNMy, 3);
-  EXPECT_EQ(m->sectionClassNMz, 3);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, -200, -400, 20), 3);  // the point's one class
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/My,Rd-NEd/NRd+Mz,Ed/Mz,Rd = |400.0/671.6-200.0/4845.8+20.0/130.3 = "
             "|0.71| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
@@ -235,7 +233,7 @@ TEST(ISingleSymSectionCheck, HighShearDoesNotEnlargeTheRelief) {
   onePoint(*m, -200, -400, 20, 900);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionClassNMy, 3);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, -200, -400, 20), 3);  // the point's one class
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/MV,y,Rd-NEd/NRd+Mz,Ed/MV,z,Rd = "
             "|400.0/619.2-200.0/4845.8+20.0/130.2 = |0.76| < 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)");
@@ -476,8 +474,8 @@ TEST(ISingleSymSectionCheck, ReducedMomentFromThePlasticDistribution) {
   onePoint(*m, 5201.23, 1251.38);
   checkSectionISingleSym(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionClassCurrent, 2);
-  EXPECT_NEAR(m->MNyRd, 1219.96, 0.02);
+  EXPECT_EQ(classifyISingleSymNMy(*m, 5201.23f, 1251.38f), 2);  // the point's class
+  EXPECT_NEAR(1251.38 / m->sectionRow2IR, 1219.96, 0.02);       // MN,y,Rd the row divides by
   EXPECT_EQ(row(m->sectionRow2Text),
             "IR = My,Ed/MN,y,Rd = |1251.4/1220.0 = |1.03| > 1.0 (0.50L; Ch 6.2.9)");
   EXPECT_NEAR(m->sectionRow2IR, 1.02575, 2e-5);

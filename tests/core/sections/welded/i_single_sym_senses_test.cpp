@@ -36,6 +36,7 @@
 #include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/member_generator.h"
+#include "support/recording_ui.h"
 
 namespace membrix {
 namespace {
@@ -194,6 +195,39 @@ TEST(ISingleSymSenses, SeveralRestraintsCheckEachSegmentWithItsOwnValues) {
             "(0 - L/4;  (Ch 6.3.2))");
 }
 
+// The same member under Annex A, whose factors differ from segment to
+// segment (Mcr,0 and C1 of the segment, its chi_LT): segment 0 governs and
+// runs first, the others after it. The factors left are segment 0's, kept
+// from its run: those of the member turned end for end (My 0 / -400),
+// where segment 0's moment lies in the last segment, checked last.
+TEST(ISingleSymSenses, TheGoverningSegmentLeavesItsOwnFactors) {
+  auto m = girder();
+  auto turned = girder();
+  for (Model* g : {m.get(), turned.get()}) {
+    g->lateralRestraints = 3;
+    g->interactionMethod = 1;
+  }
+  test::endMoments(*m, 300, -400, 0);
+  test::endMoments(*turned, 300, 0, -400);
+  recalculate(*m);
+  recalculate(*turned);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(turned->calcErrorText, "");
+  EXPECT_EQ(m->bucklingRow1Text[2], turned->bucklingRow1Text[2]);
+  EXPECT_EQ(m->bucklingRow2Text[2], turned->bucklingRow2Text[2]);
+  // The factors (6.61) and (6.62) read, and Annex A's terms behind them.
+  EXPECT_DOUBLE_EQ(m->kyy, turned->kyy);
+  EXPECT_DOUBLE_EQ(m->kzy, turned->kzy);
+  EXPECT_DOUBLE_EQ(m->Cmy, turned->Cmy);
+  EXPECT_FLOAT_EQ(m->CmLt, turned->CmLt);
+  EXPECT_DOUBLE_EQ(m->Mcr0, turned->Mcr0);
+  EXPECT_FLOAT_EQ(m->lamda0, turned->lamda0);
+  EXPECT_DOUBLE_EQ(m->Cyy, turned->Cyy);
+  EXPECT_DOUBLE_EQ(m->Czy, turned->Czy);
+  EXPECT_DOUBLE_EQ(m->bLt, turned->bLt);
+  EXPECT_DOUBLE_EQ(m->dLt, turned->dLt);
+}
+
 // Nudging the small end moment through 0 (-0.1, 0, +0.1 kNm), or a tie of
 // the end moments through its balance, changes the member by 0.1 kNm in
 // 400: its moments by 0.025 %, psi by 0.00025 and C1 by at most 0.0003,
@@ -280,6 +314,41 @@ TEST(ISingleSymSenses, EachRowShowsTheLargerOfItsSenses) {
   ASSERT_GT(hogging, sagging + 0.01);
   EXPECT_NEAR(ltbRow(-199.8f, 199.9f), std::max(hogging, sagging), 0.0051);
   EXPECT_NEAR(ltbRow(199.9f, -199.8f), std::max(hogging, sagging), 0.0051);
+}
+
+// Sagging: +400 kNm at x = 0, -0.1 kNm at x = L, with N = 300 kN. Both
+// senses are checked, the sagging one first; it governs. What the member
+// check leaves is that sense's, kept from its run, not the values of the
+// hogging sense that ran after it: MyEdMember +400 (the hogging sense's
+// -0.1), the sagging diagram's C1 with psi = -0.1 / 400 = -0.00025,
+// 1.77 + 0.29 x 0.001 = 1.77029, "1.770" in the window (the hogging
+// sense's diagram, psi = 400 / -0.1 held to -1, has C1 2.60, "2.600"),
+// and the rows, Mcr, chi_LT and the interaction factors of the member
+// with My2 = 0, which runs in the sagging sense alone, within what psi
+// moves: C1 by 0.016 %, Cmy = 0.6 + 0.4 psi by 0.017 %.
+TEST(ISingleSymSenses, TheGoverningSenseLeavesItsOwnValues) {
+  test::RecordingUi ui;
+  ui.loadedWindows.insert("vipping");
+  auto m = test::endForceMember(942, 395, 191, 8.8f, 24.3f, 9.2f, 12, 7.85f, &ui);
+  auto alone = girder();
+  test::endMoments(*m, 300, 400, -0.1f);
+  test::endMoments(*alone, 300, 400, 0);
+  recalculate(*m);
+  recalculate(*alone);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(alone->calcErrorText, "");
+  EXPECT_DOUBLE_EQ(m->MyEdMember, 400);
+  EXPECT_NEAR(m->C1, 1.77029, 1e-5);
+  EXPECT_EQ(ui.text("vipping", "ic1"), "1.770");
+  EXPECT_NEAR(m->Mcr, alone->Mcr, 2e-4 * alone->Mcr);
+  EXPECT_NEAR(m->XLtmod, alone->XLtmod, 1e-4);
+  EXPECT_NEAR(m->kyy, alone->kyy, 2e-4);
+  EXPECT_NEAR(m->kzy, alone->kzy, 2e-4);
+  EXPECT_NEAR(m->bucklingIRMax, alone->bucklingIRMax, 2e-4);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(m->bucklingRow1Text[i], alone->bucklingRow1Text[i]) << i;
+    EXPECT_EQ(m->bucklingRow3Text[i], alone->bucklingRow3Text[i]) << i;
+  }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ std::unique_ptr<Model> recalculated(const Member& c) {
 // (48.2/58.1)^4.15" = 0.901, a pass.)
 TEST(ISingleSymThreeActions, NoPlasticFieldCarriesTheLoad) {
   auto m = recalculated({kS235, 800, 120, 250, 6, 15, 30, -2699.0f, 201.17f, -48.22f});
-  EXPECT_EQ(m->sectionClassNMy, 1);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, -2699.0f, 201.17f, 48.22f), 1);  // the points' class
   EXPECT_EQ(m->sectionRow2Text[1], "IR = My,Ed/MN,y,Rd = Mz,Ed/MN,z,Rd = ");
   EXPECT_EQ(m->sectionRow2Text[2], "201.2/148.6 = 48.2/35.6 = ");
   EXPECT_EQ(m->sectionRow2Text[3], "1.35");
@@ -176,7 +176,7 @@ TEST(ISingleSymThreeActions, WeffzOfTheEffectiveSectionUnderMzAlone) {
 // compression, class 1, (6.41): 0.885, a pass.)
 TEST(ISingleSymThreeActions, TheFlangeMyPutsInTensionButThePlasticFieldCompresses) {
   auto m = recalculated({kS355, 300, 600, 200, 8, 8, 15, -815.2f, -178.56f, 77.71f});
-  EXPECT_EQ(m->sectionClassNMy, 3);
+  EXPECT_EQ(classifyISingleSymNMyMz(*m, -815.2f, -178.56f, 77.71f), 3);  // the points' class
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
   // |NEd|: the tension adds at that fibre.
   EXPECT_EQ(m->sectionRow2Text[2], "815.2/3555.7+178.6/493.8+77.7/182.2 = ");
