@@ -68,8 +68,8 @@ bool combineGoverningEquation(Model& m, const MemberChecks& checks) {
   const std::optional<TrialRatios> a = tryEquation(m, combineLoads610a, checks);
   if (!a) return false;
   RunResults& first = room(m.setAside.firstTrial);
-  std::swap(first, results(m));
-  results(m) = soFar;
+  first = std::move(results(m));
+  results(m) = std::move(soFar);
   const std::optional<TrialRatios> b = tryEquation(m, combineLoads610b, checks);
   if (!b) return false;
 
@@ -79,7 +79,7 @@ bool combineGoverningEquation(Model& m, const MemberChecks& checks) {
   if (b->buckling > IR610b) IR610b = static_cast<float>(b->buckling);
   // Ties go to Eq 6.10b.
   const bool aGoverns = IR610a > IR610b;
-  if (aGoverns) std::swap(first, results(m));
+  if (aGoverns) results(m) = std::move(first);
   m.IR610a = IR610a;
   m.IR610b = IR610b;
   m.governingEquation = aGoverns ? 1 : 2;
