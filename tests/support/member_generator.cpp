@@ -110,9 +110,16 @@ void slenderAngle(std::mt19937& side, MemberSpec& s, const Model& started) {
   const bool equal = s.family.type == sec::AngleEqual;
   std::vector<int> rows;
   for (int r = 0; r <= (equal ? 61 : 48); ++r) {
-    const auto& t1 = started.tableL1[r];
-    const auto& t2 = started.tableL2[r];
-    const double h = equal ? t1[1] : t2[1], b = equal ? t1[1] : t2[2], t = equal ? t1[2] : t2[3];
+    // Each family reads its own table alone: the unequal angles' has fewer rows.
+    double h, b, t;
+    if (equal) {
+      const auto& row = started.tableL1[r];
+      h = b = row[1];
+      t = row[2];
+    } else {
+      const auto& row = started.tableL2[r];
+      h = row[1], b = row[2], t = row[3];
+    }
     if (!(h > 0 && t > 0)) continue;
     if (h / t > 15 * eps || (b + h) / (2 * t) > 11.5 * eps) rows.push_back(r);
   }
