@@ -33,10 +33,10 @@
 #include <cmath>
 #include <optional>
 
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

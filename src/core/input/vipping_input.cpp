@@ -1,10 +1,10 @@
 #include "input/vipping_input.h"
 
 #include "checks/lateral_torsional.h"
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

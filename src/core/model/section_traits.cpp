@@ -1,4 +1,4 @@
-#include "checks/section_traits.h"
+#include "model/section_traits.h"
 
 #include <array>
 

@@ -5,9 +5,12 @@
 // "which loads does it carry", "which outline does its window draw"); no
 // rule there tests the code, nor a range of codes.
 //
-// The records lie here, below the families, because the layers that read
-// them lie below sections/ and cannot include a family. Each family has
-// its row in kSectionTraits (checks/section_traits.cpp); a new family
+// The records lie in model/, with the family codes they describe, because
+// the layers that read them lie below sections/ and cannot include a
+// family, and because a record says more than the checks ask: which
+// window input the family takes, what its window draws, what the result
+// text shows. It needs only the codes of model/types.h. Each family has
+// its row in kSectionTraits (model/section_traits.cpp); a new family
 // writes every field of its row (each field starts Unset, and the tests
 // refuse a family of the menu with a field left Unset).
 #pragma once
