@@ -20,6 +20,11 @@ inline float shearBucklingLimit(double epsilon, double eta) {
   return static_cast<float>(72.0 * epsilon / eta);
 }
 
+// EN 1993-1-5 5.4(1): the width of a flange taken in its contribution to
+// the shear resistance reaches at most 15 epsilon tf (mm) to each side of
+// the web.
+inline double flangeContributionReach(double epsilon, double tf) { return 15.0 * epsilon * tf; }
+
 // Slenderness lambda_w of a wall hw deep and t thick (mm) under shear:
 // with transverse stiffeners only at the supports hw / (86.4 t epsilon)
 // (EN 1993-1-5 5.3(3)), with transverse stiffeners at the spacing a (mm)
