@@ -185,16 +185,6 @@ void chi(Model& m, float MyEd, std::optional<double> W) {
 
 }  // namespace
 
-bool hasRolledLtbCurve(int t) {
-  switch (sectionTraits(static_cast<int16_t>(t)).ltbCurves) {
-    case LtbCurves::RolledI:
-    case LtbCurves::WeldedI:
-    case LtbCurves::GeneralProfile:
-    case LtbCurves::SingleSymmetricI: return true;
-    default: return false;
-  }
-}
-
 void calcChiLTGeneral(Model& m, float MyEd) {
   if (const auto f = chiGeneral(m, MyEd, m.McrCurrent, std::nullopt)) store(m, *f);
 }

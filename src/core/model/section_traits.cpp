@@ -364,6 +364,16 @@ constexpr SectionTraits kNoFamilyTraits = kNoFamily;
 
 std::span<const SectionTraits> sectionTraitsTable() { return kSectionTraits; }
 
+bool hasRolledLtbCurve(int16_t sectionType) {
+  switch (sectionTraits(sectionType).ltbCurves) {
+    case LtbCurves::RolledI:
+    case LtbCurves::WeldedI:
+    case LtbCurves::GeneralProfile:
+    case LtbCurves::SingleSymmetricI: return true;
+    default: return false;
+  }
+}
+
 bool hasUnsetField(const SectionTraits& t) {
   return t.flexuralCurves == FlexuralCurves::Unset || t.shearCentre == ShearCentre::Unset ||
          t.mcr == McrRule::Unset || t.ltbCurves == LtbCurves::Unset ||

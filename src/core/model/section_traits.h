@@ -249,6 +249,13 @@ inline const SectionTraits& sectionTraits(int16_t sectionType) {
 // Every family's record, one per code.
 std::span<const SectionTraits> sectionTraitsTable();
 
+// Whether the family has a curve of EN 1993-1-1 Table 6.5, so that
+// chi_LT may take 6.3.2.3 (rolled or equivalent welded sections): the
+// run, and the lateral-torsional window, which offers 6.3.2.3 only then. A
+// family without (the channels, the flat bar, the plated sections, and
+// every family without a lateral-torsional check) takes 6.3.2.2.
+bool hasRolledLtbCurve(int16_t sectionType);
+
 // Whether a field of the record is left Unset (the record is not filled).
 bool hasUnsetField(const SectionTraits& t);
 
