@@ -2,8 +2,9 @@
 # scripts/check-layers on small trees of its own: a tree that keeps the
 # order passes; a family that includes another family, sections/shared/
 # that includes a family, a family that includes a file of sections/
-# itself and an include that goes up each fail, the message naming the
-# file, the line and the two folders.
+# itself and an include that goes up (from sections/, and from the traits
+# record at the bottom, model/) each fail, the message naming the file,
+# the line and the two folders.
 #
 #   bash tests/scripts/check_layers_test.sh [path of scripts/check-layers]
 set -uo pipefail
@@ -38,6 +39,10 @@ clean_tree() {
     done
   } >"$root/docs/architecture.md"
   echo '#pragma once' >"$root/src/core/model/model.h"
+  echo '#pragma once' >"$root/src/core/model/types.h"
+  printf '#pragma once\n#include <array>\n' >"$root/src/core/model/section_traits.h"
+  printf '#include "model/section_traits.h"\n#include "model/types.h"\n' \
+    >"$root/src/core/model/section_traits.cpp"
   echo '#pragma once' >"$root/src/core/checks/result_row.h"
   printf '#pragma once\n#include "model/model.h"\n' >"$root/src/core/sections/shared/limits.h"
   printf '#include "sections/shared/limits.h"\n#include "checks/result_row.h"\n' \
@@ -105,6 +110,12 @@ clean_tree "$tree"
 printf '#include "run/calc.h"\n' >>"$tree/src/core/sections/shared/limits.cpp"
 expect_fail "an include that goes up" src/core/sections/shared/limits.cpp 3 \
   "sections/ includes run/" "lies above it"
+
+# The family's traits record lies at the bottom: it reaches no layer above.
+clean_tree "$tree"
+printf '#include "checks/result_row.h"\n' >>"$tree/src/core/model/section_traits.cpp"
+expect_fail "the traits record includes checks/" src/core/model/section_traits.cpp 3 \
+  "model/ includes checks/" '"checks/result_row.h"' "lies above it"
 
 if ((failures)); then
   echo "check_layers_test: $failures failed"

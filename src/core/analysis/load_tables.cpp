@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checks/section_traits.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 

@@ -38,7 +38,7 @@ float storedPosition(float typed, int16_t relative, float L);
 float shownPosition(float stored, int16_t relative, float L);
 
 // What a section family can carry in member-load mode, as its record
-// (LoadsCarried, checks/section_traits.h) says: no axial load on the HSQ,
+// (LoadsCarried, model/section_traits.h) says: no axial load on the HSQ,
 // the box with unequal flanges and the plates with a stiffener; loads in y
 // only where it carries every plane; no lateral load on the T.
 bool carriesAxialLoads(int16_t sectionType);

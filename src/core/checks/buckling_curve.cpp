@@ -12,9 +12,8 @@
 //   thickness tmax (the general profile always has tmax = 40 mm).
 #include "checks/buckling_curve.h"
 
-#include "checks/section_traits.h"
-
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 

@@ -34,10 +34,10 @@
 
 #include "checks/lateral_torsional.h"
 #include "checks/member_actions.h"
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

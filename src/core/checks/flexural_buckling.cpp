@@ -27,10 +27,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

@@ -30,10 +30,10 @@
 #include <cmath>
 
 #include "checks/interaction_factors.h"
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

@@ -50,10 +50,10 @@
 #include "checks/ltb_reduction.h"
 #include "checks/member_actions.h"
 #include "checks/result_row.h"
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

@@ -33,10 +33,10 @@
 #include <cmath>
 #include <optional>
 
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {
@@ -184,16 +184,6 @@ void chi(Model& m, float MyEd, std::optional<double> W) {
 }
 
 }  // namespace
-
-bool hasRolledLtbCurve(int t) {
-  switch (sectionTraits(static_cast<int16_t>(t)).ltbCurves) {
-    case LtbCurves::RolledI:
-    case LtbCurves::WeldedI:
-    case LtbCurves::GeneralProfile:
-    case LtbCurves::SingleSymmetricI: return true;
-    default: return false;
-  }
-}
 
 void calcChiLTGeneral(Model& m, float MyEd) {
   if (const auto f = chiGeneral(m, MyEd, m.McrCurrent, std::nullopt)) store(m, *f);

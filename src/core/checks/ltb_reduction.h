@@ -31,9 +31,6 @@ void calcChiLTGeneral(Model& m, float MyEd);
 // nothing for a family without a curve of Table 6.5.
 void calcChiLTRolled(Model& m, float MyEd);
 
-// True for the families that have a curve of EN 1993-1-1 Table 6.5.
-bool hasRolledLtbCurve(int sectionType);
-
 // The method the member asks for (vippingCurveCase 2: 6.3.2.2, otherwise
 // 6.3.2.3); a family without a curve of Table 6.5 takes 6.3.2.2.
 void calcChiLT(Model& m, float MyEd);

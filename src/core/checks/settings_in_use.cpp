@@ -2,6 +2,7 @@
 
 #include "checks/ltb_reduction.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

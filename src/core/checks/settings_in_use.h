@@ -34,7 +34,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "checks/section_traits.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 
@@ -53,7 +53,7 @@ struct SettingsInUse {
 SettingsInUse settingsInUse(const Model& m);
 
 // The lateral-torsional buckling input group of a family (VippingGroup,
-// checks/section_traits.h).
+// model/section_traits.h).
 VippingGroup vippingGroup(int16_t sectionType);
 
 // Whether a plate with a stiffener has the stiffener's tip in compression

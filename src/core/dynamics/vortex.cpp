@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/section_traits.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 

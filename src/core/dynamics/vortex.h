@@ -25,7 +25,7 @@ namespace membrix {
 struct Model;
 
 // The families the check applies to, as their record says (Vortex,
-// checks/section_traits.h): the rectangular hollow sections, the welded box
+// model/section_traits.h): the rectangular hollow sections, the welded box
 // and the tube.
 bool isVortexFamily(int16_t sectionType);
 

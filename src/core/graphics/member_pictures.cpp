@@ -6,7 +6,7 @@
 #include <functional>
 #include <numbers>
 
-#include "checks/section_traits.h"
+#include "model/section_traits.h"
 #include "model/types.h"
 
 namespace membrix {

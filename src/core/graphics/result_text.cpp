@@ -9,7 +9,6 @@
 
 #include "base/number_format.h"
 #include "checks/result_row.h"
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/colour.h"
@@ -17,6 +16,7 @@
 #include "graphics/text_fit.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

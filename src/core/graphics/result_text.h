@@ -106,7 +106,7 @@ void printDeflectionControl(const Model& m, Canvas& target, float& y,
 std::optional<std::string> resultPaneTip(const Model& m, Canvas& pane, double y);
 
 // Whether a family shows a buckling block, as its record says
-// (BucklingBlock, checks/section_traits.h): all but the HSQ sections and the
+// (BucklingBlock, model/section_traits.h): all but the HSQ sections and the
 // box with unequal flanges.
 bool hasBucklingBlock(int16_t sectionType);
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "checks/section_traits.h"
 #include "graphics/canvas.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 

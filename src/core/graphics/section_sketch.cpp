@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "checks/section_traits.h"
 #include "graphics/canvas.h"
 #include "graphics/section_outline.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 

@@ -5,8 +5,8 @@
 
 #include "analysis/load_tables.h"
 #include "base/number_format.h"
-#include "checks/section_traits.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

@@ -1,10 +1,10 @@
 #include "input/vipping_input.h"
 
 #include "checks/lateral_torsional.h"
-#include "checks/section_traits.h"
 #include "checks/settings_in_use.h"
 #include "graphics/member_pictures.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {
@@ -115,17 +115,6 @@ float vippingLengthFactor(int16_t lengthCase) {
   }
 }
 
-bool hasRolledSectionCurve(int16_t sectionType) {
-  switch (sectionTraits(sectionType).ltbCurves) {
-    case LtbCurves::CurveD:
-    case LtbCurves::PlateTee:
-    case LtbCurves::PlateOther:
-      return false;
-    default:
-      return true;
-  }
-}
-
 ControlUpdates activateVipping(Model& m) {
   ControlUpdates u = hideVippingPanes();
 
@@ -143,7 +132,7 @@ ControlUpdates activateVipping(Model& m) {
 
   // A family without the curves of 6.3.2.3 shows the general case it takes,
   // and the user's choice stays for the next family.
-  u.push_back(flag("Curve3", Prop::Enabled, hasRolledSectionCurve(m.sectionType)));
+  u.push_back(flag("Curve3", Prop::Enabled, hasRolledLtbCurve(m.sectionType)));
   const bool general = settingsInUse(m).vippingCurveCase == 2;
   u.push_back(flag(general ? "Curve2" : "Curve3", Prop::Checked, true));
 

@@ -45,10 +45,6 @@ const InputForm& vippingForm();
 // for any other case.
 float vippingLengthFactor(int16_t lengthCase);
 
-// Whether the family has the curves of rolled or equivalent welded sections
-// (6.3.2.3): not UPE, UNP, the flat bar, PFC/CH and the plated sections.
-bool hasRolledSectionCurve(int16_t sectionType);
-
 // Activation: what the window shows of the stored settings (length options
 // by support case, the marked options, the load-level pictures of the
 // family, the restraint list, the notes, the load-level frame and the

@@ -6,13 +6,13 @@
 #include "analysis/load_tables.h"
 #include "base/materials.h"
 #include "base/number_format.h"
-#include "checks/section_traits.h"
 #include "input/combination_choice.h"
 #include "input/design_settings.h"
 #include "input/steel_grade.h"
 #include "main/project_checks.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "model/section_traits.h"
 #include "run/recalculate.h"
 
 namespace membrix {

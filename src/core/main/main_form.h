@@ -41,7 +41,7 @@ bool columnDataShown(const Model& m);
 bool columnDataShownForInput(const Model& m);
 // Whether the family has flexural buckling input at all: not the HSQ, the
 // box with unequal flanges and the plates with a stiffener, which have no
-// flexural buckling curves (checks/section_traits.h).
+// flexural buckling curves (model/section_traits.h).
 bool hasColumnData(int16_t sectionType);
 
 // --- project name and identification (iproj, iident) ----------------------

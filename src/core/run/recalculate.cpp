@@ -187,6 +187,15 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
       clearShownResults(m, dimensionsShown);
       showError(m, ended.text);
       m.steps.showSectionFamily(m);
+    } catch (...) {
+      // A throw that is not one of the program's failures (no
+      // std::exception) goes on to the caller, but the model keeps what a
+      // failed run leaves: the results set aside given back, nothing of
+      // this run on show, and the room for the next run's.
+      results(m) = std::move(*previous);
+      clearShownResults(m, dimensionsShown);
+      m.setAside.results = std::move(previous);
+      throw;
     }
     m.setAside.results = std::move(previous);
   }

@@ -58,7 +58,10 @@
 // again.
 //
 // recalculate never throws for a failure of the calculation, and it leaves
-// the caller's floating-point flags as they were.
+// the caller's floating-point flags as they were. A throw that is no
+// std::exception goes on to the caller, after the model has been left as
+// a failed run leaves it (the results set aside back, none on show),
+// without the error text.
 #pragma once
 
 #include <cstdint>

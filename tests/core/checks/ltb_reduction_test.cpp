@@ -9,6 +9,7 @@
 #include "checks/ltb_reduction.h"
 #include "core/checks/stability_fixture.h"
 #include "input/design_settings.h"
+#include "model/section_traits.h"
 
 namespace membrix {
 namespace {

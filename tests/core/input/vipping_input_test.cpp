@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Families, VippingCurveFamilyTest,
                                            section::PFC, section::PlateFlatbar,
                                            section::PlateL, section::PlateLWeld,
                                            section::PlateBulbFlat, section::PlateTrapez,
-                                           section::PlateTee));
+                                           section::PlateTee,
+                                           // No lateral-torsional check: the window,
+                                           // still loaded from the family before,
+                                           // shows the case the run would take.
+                                           section::SHS, section::AngleEqual, section::Tee,
+                                           section::Tube));
 
 TEST_F(VippingInputTest, RolledAndWeldedISectionsKeepTheirCurveCase) {
   for (int16_t type : {section::HEA, section::IPE, section::INP, section::IDoubleSym,

@@ -317,6 +317,36 @@ TEST_F(RunResultsTest, OnlyARunThatFinishesChangesTheInputItAsksToChange) {
   EXPECT_EQ(m_->aStiffener, 5000);
 }
 
+// A throw that is none of the program's failures (not a std::exception)
+// goes on to the caller, and the results are still those of the run
+// before, only what was on show taken off; the next run finishes as if
+// nothing had happened.
+TEST_F(RunResultsTest, AForeignThrowGivesBackTheResultsOfTheRunBefore) {
+  recalculate(*m_);
+  ASSERT_FALSE(lastRunFailed(*m_)) << m_->calcErrorText;
+  ASSERT_GT(m_->sectionIRMax, 0);
+  const auto lastGood = std::make_unique<RunResults>(results(*m_));
+  const auto length = m_->L;
+  m_->L = length * 1.5f;
+  const auto before = std::make_unique<Model>(*m_);
+  EXPECT_THROW(recalculate(*m_,
+                           [](Model& m) {
+                             runMemberChecks(m);
+                             throw 7;
+                           }),
+               int);
+  EXPECT_EQ(inputDifferences(*before, *m_), std::vector<std::string>{})
+      << "parts of the input changed: " << joined(inputDifferences(*before, *m_));
+  EXPECT_EQ(resultDifferences(*offShow(*lastGood), results(*m_)), std::vector<std::string>{})
+      << "parts of the results not those of the run before: "
+      << joined(resultDifferences(*offShow(*lastGood), results(*m_)));
+
+  m_->L = length;
+  recalculate(*m_);
+  ASSERT_FALSE(lastRunFailed(*m_)) << m_->calcErrorText;
+  EXPECT_EQ(resultDifferences(*lastGood, results(*m_)), std::vector<std::string>{});
+}
+
 // The run starts from empty results, whatever the model held: results of
 // another member copied in (a model read as it was left) give the member's
 // own.

@@ -59,7 +59,7 @@
 namespace membrix {
 
 void calcCapacityI(Model& m) {
-  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1;
+  const double fy = m.fy, g0 = m.gammaM0;
   const double sqrt3 = std::sqrt(3.0);
 
   // EN 1993-1-5 5.4(1): the effective flanges alone, the compressed one
@@ -72,22 +72,9 @@ void calcCapacityI(Model& m) {
                        isChannelSection(m.sectionType) ? classifyChannelNMzEitherSense
                                                        : classifyINMz);
 
-  // Shear in z. A web with hw / tw at or above 72 epsilon / eta buckles in
+  // Shear in z: a web with hw / tw at or above 72 epsilon / eta buckles in
   // shear (EN 1993-1-5 5.1(2)); here with end supports only.
-  const float hwtw = m.hw / m.tw;
-  const float limit = shearBucklingLimit(m.epsilon, m.eta);
-  const double hwTw = static_cast<double>(m.hw) * m.tw;
-  if (hwtw < limit) {
-    m.Az = plasticShearAreaI(m);
-    m.VzRd = m.Az * (fy / sqrt3) / g0 / 1000;
-  } else {
-    // EN 1993-1-5 5.3, Table 5.1 (non-rigid end post), k_tau = 5.34.
-    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
-    const double chiW = shearBucklingFactor(lamdaW, m.eta, false);
-    m.Az = hwTw;
-    m.VzRd = chiW * m.Az * fy / sqrt3 / g1 / 1000;
-  }
-  m.VplzRd = static_cast<float>(m.Az * fy / sqrt3 / g0 / 1000);
+  setWebShearResistanceZ(m, static_cast<double>(m.hw) * m.tw, plasticShearAreaI(m));
 
   // Shear in y: the two flanges.
   m.Ay = 2.0 * m.b * m.tf;

@@ -35,7 +35,8 @@ constexpr SectionDesignSet kIDesignSet{.classifyNMy = classifyINMy,
                                        .effectiveShearLoss = effectiveShearLossI};
 
 // Channels: their own class about z and under both moments, MN,Rd from
-// their plastic distribution, and Mz with its sign at the points.
+// their plastic distribution, Mz with its sign at the points, and the
+// member check in each sense of Mz.
 constexpr SectionDesignSet kChannelDesignSet{.classifyNMy = classifyINMy,
                                              .classifyNMz = classifyChannelNMz,
                                              .MVyRd = MVyRdI,
@@ -48,7 +49,8 @@ constexpr SectionDesignSet kChannelDesignSet{.classifyNMy = classifyINMy,
                                              .webShearY = webShearBendingI,
                                              .classifyNMyMz = classifyChannelNMyMz,
                                              .signedMz = true,
-                                             .effectiveShearLoss = effectiveShearLossI};
+                                             .effectiveShearLoss = effectiveShearLossI,
+                                             .twoSensesAbout = SensesAxis::Z};
 
 }  // namespace
 

@@ -75,7 +75,7 @@ float webShearResistance(const Model& m, const ShearFlange& f, double NEd, doubl
     if (MyEd < MfRdN && a > 0) {
       // EN 1993-1-5 (5.8): bf at most 15 epsilon tf each side of the web.
       const double tf = f.tf;
-      const double bf = std::min(f.bf, tw + f.outstands * 15.0 * eps * tf);
+      const double bf = std::min(f.bf, tw + f.outstands * flangeContributionReach(eps, tf));
       const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
       const double ratio = MyEd / MfRdN;
       Vbf = bf * tf * tf * fy / (c * g1) * (1 - ratio * ratio) / 1000;

@@ -93,11 +93,12 @@ WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, doub
 // classes of the member's combination come from the description's
 // classifiers (memberClassRules), under both moments its class of N + My
 // + Mz; a family with two bending cases adds memberResistanceY and
-// beforeMemberInteraction. The channels (about z) and the single-symmetric
-// I (about y) are checked in each sense of that moment the member's
-// diagram has, with the largest moment of the sense, and the larger ratio
-// governs; MyEdMember, MzEdMember and the rows left are the governing
-// sense's. With the lateral-torsional check, (6.61) and (6.62) are written
+// beforeMemberInteraction. A section its description names not symmetric
+// about an axis (twoSensesAbout: the channels about z, the
+// single-symmetric I about y) is checked in each sense of that moment the
+// member's diagram has, with the largest moment of the sense, and the
+// larger ratio governs; MyEdMember, MzEdMember and the rows left are the
+// governing sense's. With the lateral-torsional check, (6.61) and (6.62) are written
 // for each segment between the lateral restraints that has a moment of
 // the sense, with its own largest moment and chi_LT, each row showing its
 // largest.

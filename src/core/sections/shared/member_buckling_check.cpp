@@ -169,11 +169,12 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, dou
 }
 
 // The senses of the member's moments that a check runs in: a section not
-// symmetric about an axis (the single-symmetric I about y, the channels
-// about z) is checked in each sense of that moment its diagram has, each
-// with the largest moment of that sense (EN 1993-1-1 6.3.2, 6.3.3: the
-// class, the resistance and, about y, Mcr and chi_LT of the flange it
-// compresses); 0: the largest moment whatever its sign.
+// symmetric about an axis (its design set's twoSensesAbout: the
+// single-symmetric I about y, the channels about z) is checked in each
+// sense of that moment its diagram has, each with the largest moment of
+// that sense (EN 1993-1-1 6.3.2, 6.3.3: the class, the resistance and,
+// about y, Mcr and chi_LT of the flange it compresses); 0: the largest
+// moment whatever its sign.
 struct MemberSenses {
   MomentSense y = 0, z = 0;
 };
@@ -603,8 +604,8 @@ class BucklingCheck {
 // tie the negative sense's, which runs last). A member with the moment in
 // one sense runs once.
 void checkInEachSense(Model& m, const SectionDesignSet* family) {
-  const int16_t t = m.sectionType;
-  const bool aboutY = t == section::ISingleSym, aboutZ = isChannelSection(t);
+  const SensesAxis axis = family ? family->twoSensesAbout : SensesAxis::None;
+  const bool aboutY = axis == SensesAxis::Y, aboutZ = axis == SensesAxis::Z;
   const bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
   const bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
   const auto run = [&](MomentSense s) {

@@ -36,24 +36,9 @@ CaseResistance caseMomentResistance(const Model& m, int16_t cls, double Weff,
 }
 
 void calcBeamShearResistance(Model& m, double nw, double etaArea) {
-  const double fy = m.fy, g0 = m.gammaM0, g1 = m.gammaM1, eta = m.eta;
-  const double sqrt3 = std::sqrt(3.0);
-  // Slender at and above 72 epsilon / eta (EN 1993-1-5 5.1(2)), then the
-  // web contribution of 5.2 with k_tau = 5.34 (5.3(3)) and a non-rigid end
-  // post (Table 5.1).
-  const float hwtw = m.hw / m.tw;
-  const float slender = shearBucklingLimit(m.epsilon, eta);
+  // A stocky web's shear area is etaArea hw tw (EN 1993-1-1 6.2.6(3)(d)).
   const double webs = nw * m.hw * m.tw;
-  if (slender <= hwtw) {
-    const double lamdaW = shearSlenderness(m.hw, m.tw, m.epsilon, false, 0);
-    const double chiW = shearBucklingFactor(lamdaW, eta, false);
-    m.Az = webs;
-    m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;  // EN 1993-1-5 (5.2)
-  } else {
-    m.Az = etaArea * webs;  // EN 1993-1-1 6.2.6(3)(d)
-    m.VzRd = m.Az * fy / (sqrt3 * g0) / 1000;
-  }
-  m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
+  setWebShearResistanceZ(m, webs, etaArea * webs);
 }
 
 double beamShearAreaFactor(const Model& m) {

@@ -165,7 +165,7 @@ namespace {
 //     or (b2 - b1) / 2 + c of flange 2.
 // Without the bound the widths add up to the whole flange.
 double shearFlangeWidth(const Model& m, const WeakerFlange& f) {
-  const double limit = 15.0 * m.epsilon * f.tf;
+  const double limit = flangeContributionReach(m.epsilon, f.tf);
   const auto side = [limit](double w) { return std::clamp(w, 0.0, limit); };
   const double b1 = m.b1, b2 = m.b2, tw = m.tw, c = m.c;
   double inside = 0, overWeb = tw, left = 0, right = 0;

@@ -103,6 +103,11 @@ struct Model;
 // shear flow: the points take their resultant for both moment resistances
 // and the axial term (shearAreaVz, once), and the shear row shows it
 // where both act (raiseResultantShearRow).
+// twoSensesAbout: the axis about which the section is not symmetric (the
+// single-symmetric I about y, the channels about z), whose moment the
+// member check takes in each sense its diagram has: the class, the
+// resistance and, about y, Mcr and chi_LT are those of the flange that
+// sense compresses (EN 1993-1-1 6.3.2, 6.3.3); None: either sense alike.
 //
 // MV,y,Rd at the two extreme fibres of a section whose resistance about y
 // is elastic (kNm): at the fibre that My,Ed compresses and at the other,
@@ -155,6 +160,8 @@ PointInputs pointActions(const Model& m, int i);
 ShearRho shearRhoOf(const PointInputs& p);
 
 struct WebShearBending;
+enum class SensesAxis : uint8_t { None, Y, Z };
+
 struct SectionDesignSet {
   int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
   int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
@@ -177,6 +184,7 @@ struct SectionDesignSet {
   void (*beforeMemberInteraction)(Model&, double MyEd) = nullptr;
   bool namesClassWithN = false;
   ShearAreas (*effectiveShearLoss)(const Model&) = nullptr;
+  SensesAxis twoSensesAbout = SensesAxis::None;
 };
 
 // What the member check takes from the family's description for the

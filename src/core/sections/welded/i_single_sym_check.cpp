@@ -57,7 +57,7 @@ void caseModulus(Model& m, double MyEd) { m.Weffy = MyEd > 0 ? double(m.Weffy2) 
 // them; a class 4 point's axial resistance under a high shear loses only
 // the parts of them that Aeff keeps. A point with both moments has the
 // one class of N + My + Mz, in the cross-section checks and the member
-// check alike.
+// check alike. The member check runs in each sense of My.
 constexpr SectionDesignSet kSingleSymDesignSet{
     .classifyNMy = classifyISingleSymNMy,
     .classifyNMz = classifyISingleSymNMz,
@@ -75,7 +75,8 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     .biaxialPlastic = biaxialPlasticISingleSym,
     .memberResistanceY = memberResistance,
     .beforeMemberInteraction = caseModulus,
-    .effectiveShearLoss = effectiveShearLossISingleSym};
+    .effectiveShearLoss = effectiveShearLossISingleSym,
+    .twoSensesAbout = SensesAxis::Y};
 
 }  // namespace
 

@@ -160,21 +160,10 @@ void calcCapacityISingleSym(Model& m) {
   m.MzRdGammaM1 = m.MzRd * g0 / g1;
 
   // Shear in z: a web with hw / tw at or above 72 epsilon / eta buckles in
-  // shear (EN 1993-1-5 5.1(2)); VzRd here with a non-rigid end post.
-  const float hwtw = m.hw / m.tw;
-  const float limit = shearBucklingLimit(m.epsilon, m.eta);
+  // shear (EN 1993-1-5 5.1(2)); VzRd here with a non-rigid end post. The
+  // shear area of a stocky web is eta hw tw (EN 1993-1-1 6.2.6(3)(d)).
   const double hwTw = static_cast<double>(m.hw) * m.tw;
-  if (hwtw < limit) {
-    m.Az = m.eta * hwTw;  // EN 1993-1-1 6.2.6(3)(d)
-    m.VzRd = m.Az * fy / (sqrt3 * g0) / 1000;
-  } else {
-    // EN 1993-1-5 5.3, Table 5.1, k_tau = 5.34.
-    const double lamdaW = m.hw / (86.4 * m.epsilon * m.tw);
-    const float chiW = lamdaW < 0.83 / m.eta ? m.eta : static_cast<float>(0.83 / lamdaW);
-    m.Az = hwTw;
-    m.VzRd = chiW * m.Az * fy / (sqrt3 * g1) / 1000;
-  }
-  m.VplzRd = static_cast<float>(m.Az * fy / (sqrt3 * g0) / 1000);
+  setWebShearResistanceZ(m, hwTw, m.eta * hwTw);
 
   // Shear in y: both flanges.
   m.Ay = double(m.b1) * m.tf1 + double(m.b2) * m.tf2;

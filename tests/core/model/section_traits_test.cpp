@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "checks/section_traits.h"
 #include "main/main_menus.h"
+#include "model/section_traits.h"
 #include "model/types.h"
 #include "run/section_dispatch.h"
 

@@ -5,9 +5,12 @@
 // "which loads does it carry", "which outline does its window draw"); no
 // rule there tests the code, nor a range of codes.
 //
-// The records lie here, below the families, because the layers that read
-// them lie below sections/ and cannot include a family. Each family has
-// its row in kSectionTraits (checks/section_traits.cpp); a new family
+// The records lie in model/, with the family codes they describe, because
+// the layers that read them lie below sections/ and cannot include a
+// family, and because a record says more than the checks ask: which
+// window input the family takes, what its window draws, what the result
+// text shows. It needs only the codes of model/types.h. Each family has
+// its row in kSectionTraits (model/section_traits.cpp); a new family
 // writes every field of its row (each field starts Unset, and the tests
 // refuse a family of the menu with a field left Unset).
 #pragma once
@@ -245,6 +248,13 @@ inline const SectionTraits& sectionTraits(int16_t sectionType) {
 
 // Every family's record, one per code.
 std::span<const SectionTraits> sectionTraitsTable();
+
+// Whether the family has a curve of EN 1993-1-1 Table 6.5, so that
+// chi_LT may take 6.3.2.3 (rolled or equivalent welded sections): the
+// run, and the lateral-torsional window, which offers 6.3.2.3 only then. A
+// family without (the channels, the flat bar, the plated sections, and
+// every family without a lateral-torsional check) takes 6.3.2.2.
+bool hasRolledLtbCurve(int16_t sectionType);
 
 // Whether a field of the record is left Unset (the record is not filled).
 bool hasUnsetField(const SectionTraits& t);

@@ -1,4 +1,4 @@
-#include "checks/section_traits.h"
+#include "model/section_traits.h"
 
 #include <array>
 
@@ -363,6 +363,16 @@ constexpr std::array<const SectionTraits*, kSectionTraitCodes> kSectionTraitsOfC
 constexpr SectionTraits kNoFamilyTraits = kNoFamily;
 
 std::span<const SectionTraits> sectionTraitsTable() { return kSectionTraits; }
+
+bool hasRolledLtbCurve(int16_t sectionType) {
+  switch (sectionTraits(sectionType).ltbCurves) {
+    case LtbCurves::RolledI:
+    case LtbCurves::WeldedI:
+    case LtbCurves::GeneralProfile:
+    case LtbCurves::SingleSymmetricI: return true;
+    default: return false;
+  }
+}
 
 bool hasUnsetField(const SectionTraits& t) {
   return t.flexuralCurves == FlexuralCurves::Unset || t.shearCentre == ShearCentre::Unset ||
