@@ -462,6 +462,30 @@ void expectNoneAcrossTheFoot(const std::vector<PrintedText>& texts, double shown
         << shown << " on show";
 }
 
+// Makes the main window a pixel taller at a time, from `from` to `to`
+// pixels beside its size, and hands each height at which the result text
+// is taller than the part of its pane on show to `check`, with the texts
+// as drawn and the height on show.
+template <class Check>
+void forEachHeightCuttingTheText(Application& app, int from, int to, Check check) {
+  auto& window = app.mainWindow();
+  QApplication::processEvents();
+  auto* pane = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
+  ASSERT_NE(pane, nullptr);
+  const QSize first = window.size();
+  for (int taller = from; taller <= to; ++taller) {
+    window.resize(first.width(), first.height() + taller);
+    QApplication::processEvents();
+    test::MeasuringSurface measured(pane->surface());
+    float y = 0;
+    drawResultText(app.model(), measured.canvas(), y);
+    const double shown = measured.shownHeight();
+    if (measured.height() <= shown) continue;  // the whole text on show
+    SCOPED_TRACE(taller);
+    check(measured, shown);
+  }
+}
+
 // The main window's result pane at the window's default size shows the
 // same rows: each inside the pane (as tall as its text, where its frame
 // scrolls it), none over another, none cut with "...", and the pane's
@@ -532,21 +556,8 @@ TEST(ResultPaneFootTest, ABlockCutAtTheFootBeginsBelowIt) {
   m.L = 30;
   recalculate(m);
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  auto& window = app->mainWindow();
-  QApplication::processEvents();
-  auto* pane = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
-  ASSERT_NE(pane, nullptr);
-  const QSize first = window.size();
   int moved = 0;
-  for (int taller = 0; taller <= 45; ++taller) {
-    window.resize(first.width(), first.height() + taller);
-    QApplication::processEvents();
-    test::MeasuringSurface measured(pane->surface());
-    float y = 0;
-    drawResultText(m, measured.canvas(), y);
-    const double shown = measured.shownHeight();
-    if (measured.height() <= shown) continue;  // the whole text on show
-    SCOPED_TRACE(taller);
+  forEachHeightCuttingTheText(*app, 0, 45, [&](const test::MeasuringSurface& measured, double shown) {
     const auto heading = textStarting(measured.texts, "DEFLECTION CONTROL:");
     const auto row = textStarting(measured.texts, "IR = dz/dzMax");
     ASSERT_TRUE(heading && row);
@@ -557,7 +568,7 @@ TEST(ResultPaneFootTest, ABlockCutAtTheFootBeginsBelowIt) {
         << ", " << shown << " on show";
     if (std::abs(heading->top - shown) < 0.5) ++moved;
     expectNoneAcrossTheFoot(measured.texts, shown);
-  }
+  });
   // The foot passed through the block at some height.
   EXPECT_GT(moved, 0);
 }
@@ -579,21 +590,8 @@ TEST(ResultPaneFootTest, ARowWithinABlockCutAtTheFootBeginsBelowIt) {
   ASSERT_NE(angle, nullptr);
   fullestPage(m, *angle, Lateral::LoadLevel);
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
-  auto& window = app->mainWindow();
-  QApplication::processEvents();
-  auto* pane = window.findChild<PicturePane*>(QStringLiteral("pic_result"));
-  ASSERT_NE(pane, nullptr);
-  const QSize first = window.size();
   int moved = 0;
-  for (int taller = -30; taller <= 30; ++taller) {
-    window.resize(first.width(), first.height() + taller);
-    QApplication::processEvents();
-    test::MeasuringSurface measured(pane->surface());
-    float y = 0;
-    drawResultText(m, measured.canvas(), y);
-    const double shown = measured.shownHeight();
-    if (measured.height() <= shown) continue;  // the whole text on show
-    SCOPED_TRACE(taller);
+  forEachHeightCuttingTheText(*app, -30, 30, [&](const test::MeasuringSurface& measured, double shown) {
     expectNoneAcrossTheFoot(measured.texts, shown);
     const auto heading = textStarting(measured.texts, "BUCKLING CONTROL:");
     ASSERT_TRUE(heading);
@@ -601,7 +599,7 @@ TEST(ResultPaneFootTest, ARowWithinABlockCutAtTheFootBeginsBelowIt) {
       if (t.text.rfind("IR = ", 0) == 0 && t.top > heading->top + 1.5 * (t.bottom - t.top) &&
           std::abs(t.top - shown) < 0.5)
         ++moved;
-  }
+  });
   EXPECT_GT(moved, 0);
 }
 
