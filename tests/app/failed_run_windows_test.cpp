@@ -332,8 +332,7 @@ class FailedRunOfAnOpenedProject : public FailedRunWindows {
     ASSERT_TRUE(settings_.isValid());
     ASSERT_TRUE(files_.isValid());
     // The recent files of this test stay in a folder of its own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    test::keepSettingsIn(settings_);
     // The question whether to save the project before another replaces it.
     messages_.answer = QMessageBox::Discard;
   }

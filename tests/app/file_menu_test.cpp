@@ -17,6 +17,7 @@
 #include "qt_file_dialog.h"
 #include "qt_settings_store.h"
 #include "queued_dialog.h"
+#include "started_program.h"
 
 namespace membrix::app {
 namespace {
@@ -28,8 +29,7 @@ class FileMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    test::keepSettingsIn(settings_);
   }
   std::string path(const char* name) const {
     return files_.filePath(QString::fromUtf8(name)).toStdString();

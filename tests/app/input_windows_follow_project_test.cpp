@@ -42,8 +42,7 @@ class InputWindowsFollowProject : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(settings_.isValid());
     ASSERT_TRUE(files_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    test::keepSettingsIn(settings_);
     app_ = test::startProgram(messages_);
     // The work typed before is given up when asked.
     messages_.answer = QMessageBox::Discard;

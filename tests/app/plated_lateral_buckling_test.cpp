@@ -24,6 +24,7 @@
 #include "queued_dialog.h"
 #include "run/recalculate.h"
 #include "section_window_fixture.h"
+#include "started_program.h"
 
 namespace membrix::app {
 namespace {
@@ -36,8 +37,7 @@ class PlatedLateralBuckling : public test::SectionWindowTest {
     ASSERT_TRUE(settings_.isValid());
     ASSERT_TRUE(files_.isValid());
     // The recent files of this test stay in a folder of its own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    test::keepSettingsIn(settings_);
   }
   QAbstractButton* tick() { return control<QAbstractButton>(&app_->mainWindow(), "ch_vipp"); }
   void fileCommand(const char* item, const std::string& path) {

@@ -29,6 +29,7 @@
 #include "qt_ui.h"
 #include "section_window_fixture.h"
 #include "window_probe.h"
+#include "started_program.h"
 
 namespace membrix::app {
 namespace {
@@ -279,8 +280,7 @@ TEST_F(PlatedWindows, TheBulbFlatListShowsTheSectionOfAnOpenedProject) {
   // The recent files of this test go to a folder of its own.
   QTemporaryDir settings, files;
   ASSERT_TRUE(settings.isValid() && files.isValid());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  test::keepSettingsIn(settings);
 
   QWidget* p54 = choose("mnuplateBf", "p54");
   ASSERT_NE(p54, nullptr);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QSettings>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "application.h"
@@ -32,6 +34,13 @@ inline std::unique_ptr<Application> startProgram(MessageCatcher& messages,
   messages.icons.clear();
   messages.titles.clear();
   return app;
+}
+
+// The settings the program writes while a test runs (the recent files among
+// them) go to `folder`, not to the user's own.
+inline void keepSettingsIn(const QTemporaryDir& folder) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
 }  // namespace membrix::app::test

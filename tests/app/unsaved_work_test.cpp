@@ -30,8 +30,7 @@ class UnsavedWorkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    test::keepSettingsIn(settings_);
     app_ = test::startProgram(messages_);
   }
   void TearDown() override { messages_.answer = QMessageBox::NoButton; }
