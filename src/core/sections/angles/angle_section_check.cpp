@@ -214,9 +214,7 @@ class AngleSectionCheck {
     // every point: formed once.
     for (int axis = 0; axis < kAngleAxes; ++axis) {
       bendingResistance_[axis] = bending_.resistance(axis);
-      if (compression_)
-        compressionResistance_[axis] = std::min(compression_->resistance(axis, 1),
-                                                compression_->resistance(axis, -1));
+      if (compression_) compressionResistance_[axis] = compression_->resistance(axis);
     }
   }
 
