@@ -345,12 +345,11 @@ class AngleSectionCheck {
   // the sum leaves out, on both faces and both sides; the heel; and the
   // parts of the toes' arcs, whose most stressed points follow the moments.
   struct SumFibres {
-    SumSections sections;
     std::vector<FibreTerms> fibres;
     std::vector<ArcPart> arcs;
   };
   SumFibres fibresOf(const Axes& a, const SumSections& s) const {
-    SumFibres sum{s, {}, {}};
+    SumFibres sum;
     const AngleOutline& o = gross_.outline();
     const AngleSection* c = compression_ ? &*compression_ : nullptr;
     auto add = [&](const Fibre& f) { sum.fibres.push_back(termsAt(a, s, f)); };
