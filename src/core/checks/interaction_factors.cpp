@@ -31,29 +31,32 @@ bool calcInteractionFactors(Model& m, bool withMcr0, const MemberLtbTerms& ltb) 
   return false;
 }
 
+namespace {
+
+// The fields of InteractionValues, from a model into a record of them or
+// back: one list for both directions.
+template <class To, class From>
+void copyInteractionFields(To& to, const From& from) {
+  to.Cmy0 = from.Cmy0, to.Cmz0 = from.Cmz0, to.Mcr0 = from.Mcr0;
+  to.lamda0 = from.lamda0, to.lengthLT = from.lengthLT;
+  to.aLt = from.aLt, to.bLt = from.bLt, to.cLt = from.cLt, to.dLt = from.dLt, to.eLt = from.eLt;
+  to.npl = from.npl, to.uy = from.uy, to.uz = from.uz;
+  to.wyRatio = from.wyRatio, to.wzRatio = from.wzRatio;
+  to.epsilony = from.epsilony;
+  to.Cyy = from.Cyy, to.Cyz = from.Cyz, to.Czy = from.Czy, to.Czz = from.Czz;
+  to.Cmy = from.Cmy, to.Cmz = from.Cmz, to.CmLt = from.CmLt;
+  to.kyy = from.kyy, to.kyz = from.kyz, to.kzy = from.kzy, to.kzz = from.kzz;
+}
+
+}  // namespace
+
 InteractionValues interactionValues(const Model& m) {
   InteractionValues v;
-  v.Cmy0 = m.Cmy0, v.Cmz0 = m.Cmz0, v.Mcr0 = m.Mcr0;
-  v.lamda0 = m.lamda0, v.lengthLT = m.lengthLT;
-  v.aLt = m.aLt, v.bLt = m.bLt, v.cLt = m.cLt, v.dLt = m.dLt, v.eLt = m.eLt;
-  v.npl = m.npl, v.uy = m.uy, v.uz = m.uz, v.wyRatio = m.wyRatio, v.wzRatio = m.wzRatio;
-  v.epsilony = m.epsilony;
-  v.Cyy = m.Cyy, v.Cyz = m.Cyz, v.Czy = m.Czy, v.Czz = m.Czz;
-  v.Cmy = m.Cmy, v.Cmz = m.Cmz, v.CmLt = m.CmLt;
-  v.kyy = m.kyy, v.kyz = m.kyz, v.kzy = m.kzy, v.kzz = m.kzz;
+  copyInteractionFields(v, m);
   return v;
 }
 
-void putInteractionValues(Model& m, const InteractionValues& v) {
-  m.Cmy0 = v.Cmy0, m.Cmz0 = v.Cmz0, m.Mcr0 = v.Mcr0;
-  m.lamda0 = v.lamda0, m.lengthLT = v.lengthLT;
-  m.aLt = v.aLt, m.bLt = v.bLt, m.cLt = v.cLt, m.dLt = v.dLt, m.eLt = v.eLt;
-  m.npl = v.npl, m.uy = v.uy, m.uz = v.uz, m.wyRatio = v.wyRatio, m.wzRatio = v.wzRatio;
-  m.epsilony = v.epsilony;
-  m.Cyy = v.Cyy, m.Cyz = v.Cyz, m.Czy = v.Czy, m.Czz = v.Czz;
-  m.Cmy = v.Cmy, m.Cmz = v.Cmz, m.CmLt = v.CmLt;
-  m.kyy = v.kyy, m.kyz = v.kyz, m.kzy = v.kzy, m.kzz = v.kzz;
-}
+void putInteractionValues(Model& m, const InteractionValues& v) { copyInteractionFields(m, v); }
 
 bool atCriticalForce(double NEd, double Ncr) { return NEd >= Ncr; }
 

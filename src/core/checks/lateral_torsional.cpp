@@ -258,7 +258,7 @@ LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues
 
 namespace {
 
-// calcVippingSegments without the window, for the diagram d, into v; MyRd
+// calcVippingSegments for the diagram d, into v, not the model; MyRd
 // (kNm) My,Rk / gamma M1 of a section with one bending case.
 void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense, double MyRd,
                      LtbValues& v) {
@@ -318,7 +318,7 @@ bool wholeMember(const Model& m) {
   return m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0;
 }
 
-// calcVipping without the window, for the diagram d, into v (its MyEdLT
+// calcVipping for the diagram d, into v, not the model (its MyEdLT
 // the moment checked on the whole member). loadShare: the loads' share of
 // the largest moment, below 1 where a constant moment joins them
 // (cFactors).

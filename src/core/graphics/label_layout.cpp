@@ -187,7 +187,7 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
       }
       return n;
     };
-    const LabelBox own = boxAt(r, r.left, r.rows.front().y);
+    const LabelBox& own = ownBoxes[i];
     const double ownDistance = distance(r.rows.front().anchor, own.nearest(r.rows.front().anchor));
     const double rowHeight = std::abs(r.drop);
 

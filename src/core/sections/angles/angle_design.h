@@ -80,9 +80,9 @@ class AngleSection {
   // the fibres of the outline this section keeps: the heel, the outer and
   // inner ends of the parts each leg keeps, and the most stressed point of
   // each toe's arc it keeps; HUGE_VAL where none is stressed. (The sign of
-  // the moment, +1 or -1, does not change which fibre governs an elastic
-  // section; the effective section of each sign is its own.)
-  double resistance(int axis, double sign) const;
+  // the moment does not change which fibre governs an elastic section; the
+  // effective section of each sign is its own.)
+  double resistance(int axis) const;
 
   const AngleStrips& strips() const { return lost_; }
   const AngleOutline& outline() const { return outline_; }
@@ -137,7 +137,7 @@ struct AngleBendingSections {
 
   const AngleSection& of(int axis, double M) const { return at[axis][M < 0 ? 1 : 0]; }
   // The smallest elastic resistance about the axis over both signs and
-  // every corner (kNm).
+  // every fibre of their sections (kNm).
   double resistance(int axis) const;
 
   std::array<std::array<AngleSection, 2>, kAngleAxes> at;

@@ -230,7 +230,7 @@ AngleSection::Gradient AngleSection::freeGradient(int axis) const {
                              : Gradient{s_ * u.y + c_ * v.y, s_ * u.z + c_ * v.z};
 }
 
-double AngleSection::resistance(int axis, double) const {
+double AngleSection::resistance(int axis) const {
   const Gradient g = gradient(axis);
   double largest = 0;
   auto at = [&](HeelPoint q) { largest = std::max(largest, std::fabs(ratio(axis, q.y, q.z))); };
@@ -302,7 +302,7 @@ AngleBendingSections::AngleBendingSections(const Model& m) {
 }
 
 double AngleBendingSections::resistance(int axis) const {
-  return std::min(at[axis][0].resistance(axis, 1), at[axis][1].resistance(axis, -1));
+  return std::min(at[axis][0].resistance(axis), at[axis][1].resistance(axis));
 }
 
 AngleShiftMoments angleShiftMoments(const Model& m) {

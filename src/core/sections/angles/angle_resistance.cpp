@@ -9,7 +9,8 @@
 //   effective section of the moment (angle_effective.cpp) where the moment
 //   leaves a leg class 4 (EN 1993-1-1 Table 5.2 sheet 2, k_sigma of its
 //   own stress ratio). The moment resistances of the
-//   record are the smallest over both signs and every corner. The plastic
+//   record are the smallest over both signs and every fibre of the
+//   outline, the toes' arcs included (AngleSection::resistance). The plastic
 //   moduli and resistances of the record take the gross elastic values, so
 //   that Annex A, which reads them, sees w = Wpl/Wel = 1 and never the
 //   moduli of the section calculated before.

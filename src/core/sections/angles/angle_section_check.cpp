@@ -214,9 +214,7 @@ class AngleSectionCheck {
     // every point: formed once.
     for (int axis = 0; axis < kAngleAxes; ++axis) {
       bendingResistance_[axis] = bending_.resistance(axis);
-      if (compression_)
-        compressionResistance_[axis] = std::min(compression_->resistance(axis, 1),
-                                                compression_->resistance(axis, -1));
+      if (compression_) compressionResistance_[axis] = compression_->resistance(axis);
     }
   }
 
@@ -279,7 +277,22 @@ class AngleSectionCheck {
     const AngleSection* e2;
     const AngleSection* o1;
     const AngleSection* o2;
+    // The sections of the moments at a fibre inside the section in
+    // compression (or without one), or outside it.
+    const AngleSection& first(bool inside) const { return inside ? *e1 : *o1; }
+    const AngleSection& second(bool inside) const { return inside ? *e2 : *o2; }
   };
+
+  // The section whose free bending gives a shift moment's stress at a
+  // fibre: the section in compression inside it; outside it, the section
+  // of the moment about that axis, where it keeps the fibre; none without
+  // a section in compression, or where the moment's section leaves the
+  // fibre out.
+  const AngleSection* shiftSection(bool inside, bool kept, const AngleSection& moment) const {
+    if (!compression_) return nullptr;
+    if (inside) return &*compression_;
+    return kept ? &moment : nullptr;
+  }
 
   // A fibre of a sum with what each term puts there, over fy / gammaM0:
   // per kNm of each moment on the section of its zone (where that section
@@ -298,20 +311,17 @@ class AngleSectionCheck {
     FibreTerms t{};
     t.f = f;
     t.inside = !compression_ || keeps(*compression_, f);
-    const AngleSection& s1 = t.inside ? *s.e1 : *s.o1;
-    const AngleSection& s2 = t.inside ? *s.e2 : *s.o2;
+    const AngleSection& s1 = s.first(t.inside);
+    const AngleSection& s2 = s.second(t.inside);
     t.keeps1 = keeps(s1, f);
     t.keeps2 = keeps(s2, f);
     t.r1 = s1.ratio(a.axis1, f.y, f.z);
     t.r2 = s2.ratio(a.axis2, f.y, f.z);
     if (compression_) {
-      if (t.inside) {
-        t.shift1 = compression_->freeRatio(a.axis1, f.y, f.z);
-        t.shift2 = compression_->freeRatio(a.axis2, f.y, f.z);
-      } else {
-        t.shift1 = t.keeps1 ? s1.freeRatio(a.axis1, f.y, f.z) : 0;
-        t.shift2 = t.keeps2 ? s2.freeRatio(a.axis2, f.y, f.z) : 0;
-      }
+      const AngleSection* d1 = shiftSection(t.inside, t.keeps1, s1);
+      const AngleSection* d2 = shiftSection(t.inside, t.keeps2, s2);
+      t.shift1 = d1 ? d1->freeRatio(a.axis1, f.y, f.z) : 0;
+      t.shift2 = d2 ? d2->freeRatio(a.axis2, f.y, f.z) : 0;
       t.shift = a.dM1 * t.shift1 + a.dM2 * t.shift2;
     }
     return t;
@@ -347,12 +357,11 @@ class AngleSectionCheck {
   // the sum leaves out, on both faces and both sides; the heel; and the
   // parts of the toes' arcs, whose most stressed points follow the moments.
   struct SumFibres {
-    SumSections sections;
     std::vector<FibreTerms> fibres;
     std::vector<ArcPart> arcs;
   };
   SumFibres fibresOf(const Axes& a, const SumSections& s) const {
-    SumFibres sum{s, {}, {}};
+    SumFibres sum;
     const AngleOutline& o = gross_.outline();
     const AngleSection* c = compression_ ? &*compression_ : nullptr;
     auto add = [&](const Fibre& f) { sum.fibres.push_back(termsAt(a, s, f)); };
@@ -379,19 +388,14 @@ class AngleSectionCheck {
                     {},
                     {}};
         const FibreTerms& t = arc.terms;
-        const AngleSection& s1 = t.inside ? *s.e1 : *s.o1;
-        const AngleSection& s2 = t.inside ? *s.e2 : *s.o2;
+        const AngleSection& s1 = s.first(t.inside);
+        const AngleSection& s2 = s.second(t.inside);
         arc.g1 = s1.gradient(a.axis1);
         arc.g2 = s2.gradient(a.axis2);
-        if (compression_) {
-          if (t.inside) {
-            arc.d1 = compression_->freeGradient(a.axis1);
-            arc.d2 = compression_->freeGradient(a.axis2);
-          } else {
-            if (t.keeps1) arc.d1 = s1.freeGradient(a.axis1);
-            if (t.keeps2) arc.d2 = s2.freeGradient(a.axis2);
-          }
-        }
+        if (const AngleSection* d1 = shiftSection(t.inside, t.keeps1, s1))
+          arc.d1 = d1->freeGradient(a.axis1);
+        if (const AngleSection* d2 = shiftSection(t.inside, t.keeps2, s2))
+          arc.d2 = d2->freeGradient(a.axis2);
         sum.arcs.push_back(arc);
         from = to;
       };

@@ -5,15 +5,15 @@
 // 6.2.1(7): the shared section check (sections/shared/section_check.h)
 // with the profile's design set. Forces kN, moments kNm. A high shear
 // reduces the point's moment resistances and, with axial force, the
-// section the reductions and the linear sum take (calcMVyRdGeneral,
-// calcMNyRdGeneral and their z counterparts, 6.2.10(3)).
+// section the reductions and the linear sum take (MVyRdGeneral,
+// MNyRdGeneral and their z counterparts, 6.2.10(3)).
 //
 // Where this departs from the profile's earlier check:
 // - The plastic forms are used for classes 1 and 2 without the elastic-
 //   design setting and without the conservative control, as in every
 //   other family; otherwise the linear sum.
 // - MN,y,Rd and MN,z,Rd follow the axial force of this check and the
-//   profile's own web ratio Az / A (calcMNyRdGeneral, calcMNzRdGeneral).
+//   profile's own web ratio Az / A (MNyRdGeneral, MNzRdGeneral).
 //   Where the axial force leaves no reduced resistance (n >= 1), the
 //   combined rows take the linear sum, finite and above 1, instead of
 //   dividing by 0.

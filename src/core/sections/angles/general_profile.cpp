@@ -4,7 +4,7 @@
 //
 // Where this departs from the profile's earlier resistances:
 // - The reductions for axial force are formed with the axial force of the
-//   check that uses them (calcMNyRdGeneral, calcMNzRdGeneral), not with
+//   check that uses them (MNyRdGeneral, MNzRdGeneral), not with
 //   the one the previous analysis left when the section was calculated.
 // - The web ratio a = Az / A is at most 0.5 (6.2.9.1(5)); the fields refuse
 //   Az or Ay above A.
@@ -152,10 +152,6 @@ double MVzRdGeneral(Model& m, const PointInputs& p) {
   return share * classResistance(m, p.cls, false);
 }
 
-void calcMVyRdGeneral(Model& m) { m.MVyRd = MVyRdGeneral(m, inputsOf(m)); }
-
-void calcMVzRdGeneral(Model& m) { m.MVzRd = MVzRdGeneral(m, inputsOf(m)); }
-
 namespace {
 
 // The section of 6.2.10(3) for the reductions for axial force: both shear
@@ -182,8 +178,6 @@ double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd) {
   return MNy < 0 ? 0 : MNy;
 }
 
-void calcMNyRdGeneral(Model& m) { m.MNyRd = MNyRdGeneral(m, inputsOf(m), m.MVyRd); }
-
 // (6.38) and 6.2.9.1(4) about z, for the section whose shear areas carry
 // (1 - rho) fy; the web at (1 - rho_z) fy in the small-force limit.
 double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd) {
@@ -198,10 +192,6 @@ double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd) {
   }
   if (N <= (1 - rhoZ) * m.webArea * fy / g0 / 1000) MNz = MVzRd;
   return f32(MNz < 0 ? 0 : MNz);
-}
-
-void calcMNzRdGeneral(Model& m) {
-  m.MNzRd = f32(MNzRdGeneral(m, inputsOf(m), m.MVzRd));
 }
 
 }  // namespace membrix

@@ -51,13 +51,9 @@ double shearAreaVyGeneral(const Model& m);
 // VyEd, My,Rd and Mz,Rd those of the class p.cls (plastic in classes 1
 // and 2 without the elastic-design setting, else elastic): the whole
 // resistance reduced, as the profile gives no geometry of its shear areas
-// (rho 0 up to half the shear resistance). calcMVyRdGeneral and
-// calcMVzRdGeneral set MVyRd and MVzRd with the model's own inputs
-// (inputsOf, sectionClassCurrent).
+// (rho 0 up to half the shear resistance).
 double MVyRdGeneral(Model& m, const PointInputs& p);
 double MVzRdGeneral(Model& m, const PointInputs& p);
-void calcMVyRdGeneral(Model& m);
-void calcMVzRdGeneral(Model& m);
 
 // EN 1993-1-1 6.2.9.1(5) with the web area a = Az / A, at most 0.5, and n
 // = |NEd| / Npl,Rd, both of the section whose shear area carries (1 - rho)
@@ -67,12 +63,8 @@ void calcMVzRdGeneral(Model& m);
 // else MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while
 // |NEd| <= 0.5 (1 - rho) Az fy / gammaM0 and <= 0.25 Npl,Rd, about z while
 // |NEd| <= Az fy / gammaM0 (about z as the float MNzRd holds it).
-// calcMNyRdGeneral and calcMNzRdGeneral set MNyRd and MNzRd from the
-// model's own MVyRd and MVzRd and inputs (inputsOf).
 double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd);
 double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd);
-void calcMNyRdGeneral(Model& m);
-void calcMNzRdGeneral(Model& m);
 
 // EN 1993-1-1 5.5.2(6): the class of the profile under N (kN, compression
 // positive) with a moment M (kNm) about y or z. The typed classes belong
