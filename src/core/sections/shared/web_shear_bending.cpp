@@ -187,10 +187,10 @@ bool axialForceCompressesWebOf(const Model& m, const FlangedSection& s, double N
   // axis lies at the web's end on the tension side: the web and the
   // compressed flange against the other. Equal flanges leave Aw exactly.
   const double atWebEnd = topCompressed ? Aw + top - bottom : Aw + bottom - top;
-  // The moment alone compresses the whole web: the axial force does when
-  // it does so alone.
-  if (!(atWebEnd > 0)) return axialForceCompressesWholeWeb(m, NEd, Aw);
-  return NEd > 0 && 1000.0 * NEd >= atWebEnd * m.fy / m.gammaM0;
+  // The web is wholly compressed from an NEd of that force on; where the
+  // moment alone compresses the whole web (no force left), from the force
+  // that compresses the web alone, Aw.
+  return axialForceCompressesWholeWeb(m, NEd, atWebEnd > 0 ? atWebEnd : Aw);
 }
 
 double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd) {
