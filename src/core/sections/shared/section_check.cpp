@@ -263,7 +263,9 @@ class PointChecks {
   // A section with two bending cases about y shows the class of each in
   // its block: the row's is compared with the case of the point's moment.
   bool otherMomentKind(const SectionAxis& a, double cls) const {
-    const double block = a.aboutY ? classes_.bending(true) : m_.sectionClassMz;
+    double block = m_.sectionClassMz;
+    if (a.aboutY)
+      block = set_.bendingClassY ? set_.bendingClassY(m_, p_.MyEd) : m_.sectionClassMy;
     return resistanceKind(m_, cls) != resistanceKind(m_, block);
   }
   bool otherMomentKinds(const MomentClasses& c) const {
