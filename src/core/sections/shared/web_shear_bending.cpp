@@ -40,9 +40,9 @@ double shearTerm(double eta3) { return (2 * eta3 - 1) * (2 * eta3 - 1); }
 // (slender walls lost to NEd beyond Nf,Rd), the bound keeps a negligible
 // other moment from taking the row to 999.99.
 double otherResistance(const OtherMoment& o, const WebShearBending& w, double shear) {
-  const double kept = 1 - std::min(shear, 1.0);
-  return std::max({o.MRd - std::min(shear, 1.0) * w.otherWallsMpl,
-                   std::min(o.MRd, w.otherRemainderRd), kept * o.MRd});
+  const double lost = std::min(shear, 1.0);
+  return std::max({o.MRd - lost * w.otherWallsMpl, std::min(o.MRd, w.otherRemainderRd),
+                   (1 - lost) * o.MRd});
 }
 
 }  // namespace
