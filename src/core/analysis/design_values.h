@@ -31,17 +31,20 @@ using MemberChecks = std::function<void(Model&)>;
 // extremes, member design moments (setMemberDesignMoments) and the member
 // checks, with sectionIRMax and bucklingIRMax reset before. Each trial
 // computes into results of its own that start from the run so far (the
-// model's results are set aside into m.setAside.trial and given back
-// after it), so that nothing a trial computes reaches the run of the
-// governing combination, a window or a page; the checks write no window
-// (a run writes its windows once it has finished, run/recalculate.cpp).
-// Its governing ratio is the larger of the two maxima (the Eq 6.10b one in
-// single precision, IR610a and IR610b); Eq 6.10a governs only when its
-// ratio is strictly larger (governingEquation = 1), else Eq 6.10b (2), and
-// the governing one is combined again for the extremes and the deflection
-// check. All three are results of the run. A trial that sets calcError
-// ends it at once, leaving that trial's results (the run then fails, and
-// the recalculation drops them).
+// run's results set aside in m.setAside.trial, the first trial's in
+// m.setAside.firstTrial while the second runs), so that the checks of the
+// combination that does not govern leave nothing for a window or a page;
+// the checks write no window (a run writes its windows once it has
+// finished, run/recalculate.cpp). Its governing ratio is the larger of
+// the two maxima (the Eq 6.10b one in single precision, IR610a and
+// IR610b); Eq 6.10a governs only when its ratio is strictly larger
+// (governingEquation = 1), else Eq 6.10b (2). The governing trial's
+// results become the run's: its combination, extremes and member checks
+// (checkedInTrial, its rows formatted once), the deflection check then
+// added; the member is not combined or checked again. All three are
+// results of the run. A trial that sets calcError ends it at once,
+// leaving that trial's results (the run then fails, and the
+// recalculation drops them).
 //
 // Throws CalcFailure for a combinationRule outside 0 to 5.
 void combineDesignValues(Model& m, const MemberChecks& memberChecks);

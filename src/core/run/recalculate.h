@@ -4,11 +4,12 @@
 // (showProfileDimensions) and its sketch (drawProfile); the member
 // analysis (calcMemberForces, which under "EN 1990 Eq 6.10a/b" runs the
 // member checks of each equation as a trial into results of its own); the
-// member checks (runMemberChecks) when calcError is still 0; and, when it
-// is still 0, the windows of the checks' results (the lateral-torsional
-// buckling window, showVippingResults, and the section window's
-// properties, showProfileResults), the diagrams, the modal analysis
-// (useModal = 1), and the main window's steps that the model carries
+// member checks (runMemberChecks) when calcError is still 0 and the trial
+// that governs has not checked the member already (checkedInTrial); and,
+// when it is still 0, the windows of the checks' results (the
+// lateral-torsional buckling window, showVippingResults, and the section
+// window's properties, showProfileResults), the diagrams, the modal
+// analysis (useModal = 1), and the main window's steps that the model carries
 // (m.steps.mainWindowSteps, handed down by main/program_steps.cpp): its
 // values (showMemberData), its result text (showResults) and its state
 // (updateMainForm). Whatever the outcome, the vortex-shedding window then

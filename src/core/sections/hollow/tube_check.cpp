@@ -80,14 +80,6 @@ double MNzRdTube(const Model& m, const PointInputs& p, double MVzRd) {
   return static_cast<float>(axialReduction(m, p.VyEd, p.VyRd) * MVzRd);
 }
 
-void calcMVyRdTube(Model& m) { m.MVyRd = MVyRdTube(m, inputsOf(m)); }
-
-void calcMVzRdTube(Model& m) { m.MVzRd = MVzRdTube(m, inputsOf(m)); }
-
-void calcMNyRdTube(Model& m) { m.MNyRd = MNyRdTube(m, inputsOf(m), m.MVyRd); }
-
-void calcMNzRdTube(Model& m) { m.MNzRd = static_cast<float>(MNzRdTube(m, inputsOf(m), m.MVzRd)); }
-
 const SectionDesignSet& designSetTube() { return kTubeDesignSet; }
 
 void checkSectionTube(Model& m) {

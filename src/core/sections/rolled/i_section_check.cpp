@@ -34,23 +34,19 @@ constexpr SectionDesignSet kIDesignSet{.classifyNMy = classifyINMy,
                                        .classifyNMyMz = classifyINMyMz,
                                        .effectiveShearLoss = effectiveShearLossI};
 
-// Channels: their own class about z and under both moments, MN,Rd from
-// their plastic distribution, Mz with its sign at the points, and the
-// member check in each sense of Mz.
-constexpr SectionDesignSet kChannelDesignSet{.classifyNMy = classifyINMy,
-                                             .classifyNMz = classifyChannelNMz,
-                                             .MVyRd = MVyRdI,
-                                             .MVzRd = MVzRdI,
-                                             .MNyRd = MNyRdChannel,
-                                             .MNzRd = MNzRdChannel,
-                                             .shearZAtPoint = VczRdI,
-                                             .shearAreaVz = shearAreaVzI,
-                                             .shearAreaVy = shearAreaVyI,
-                                             .webShearY = webShearBendingI,
-                                             .classifyNMyMz = classifyChannelNMyMz,
-                                             .signedMz = true,
-                                             .effectiveShearLoss = effectiveShearLossI,
-                                             .twoSensesAbout = SensesAxis::Z};
+// Channels: the I's set with their own class about z and under both
+// moments, MN,Rd from their plastic distribution, Mz with its sign at the
+// points, and the member check in each sense of Mz.
+constexpr SectionDesignSet kChannelDesignSet = [] {
+  SectionDesignSet s = kIDesignSet;
+  s.classifyNMz = classifyChannelNMz;
+  s.MNyRd = MNyRdChannel;
+  s.MNzRd = MNzRdChannel;
+  s.classifyNMyMz = classifyChannelNMyMz;
+  s.signedMz = true;
+  s.twoSensesAbout = SensesAxis::Z;
+  return s;
+}();
 
 }  // namespace
 

@@ -23,6 +23,18 @@
 #include "sections/shared/web_shear_bending.h"
 
 namespace membrix {
+namespace {
+
+// The flanges whose contribution adds to the web's (EN 1993-1-5 5.4): an
+// I's two outstands beside the web, a channel's one.
+ShearFlange shearFlange(const Model& m) {
+  const double b = m.b, tf = m.tf;
+  const double outstands = isChannelSection(m.sectionType) ? 1 : 2;
+  const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
+  return {b, tf, outstands, m.MfRd, NfRd};
+}
+
+}  // namespace
 
 WebShearBending webShearBendingI(const Model& m, const PointInputs& p) {
   const double b = m.b, tf = m.tf, h = m.h;
@@ -39,8 +51,8 @@ WebShearBending webShearBendingI(const Model& m, const PointInputs& p) {
   withoutVz.VzEd = 0;
   w.MplRd = isChannelSection(m.sectionType) ? MNyRdChannel(m, withoutVz, Mpl)
                                             : MNyRdI(m, withoutVz, Mpl);
-  const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
-  w.MfRd = flangeMomentForAxialForce(m.MfRd, m.NEd, NfRd);  // EN 1993-1-5 5.4(2)
+  const ShearFlange flanges = shearFlange(m);
+  w.MfRd = flangeMomentForAxialForce(flanges.MfRd, m.NEd, flanges.NfRd);  // EN 1993-1-5 5.4(2)
   w.VplRd = plasticShearResistance(m, plasticShearAreaI(m));  // EN 1993-1-1 6.2.6(2)
   // The web about z: an I's centred between the flanges, a channel's at
   // the back of its flanges.
@@ -56,19 +68,6 @@ WebShearBending webShearBendingI(const Model& m, const PointInputs& p) {
                                                       kOutstandCompression.three, m.epsilon));
   return w;
 }
-
-namespace {
-
-// The flanges whose contribution adds to the web's (EN 1993-1-5 5.4): an
-// I's two outstands beside the web, a channel's one.
-ShearFlange shearFlange(const Model& m) {
-  const double b = m.b, tf = m.tf;
-  const double outstands = isChannelSection(m.sectionType) ? 1 : 2;
-  const double NfRd = 2.0 * b * tf * m.fy / m.gammaM0 / 1000;
-  return {b, tf, outstands, m.MfRd, NfRd};
-}
-
-}  // namespace
 
 float VczRdI(const Model& m, const PointInputs& p) {
   return webShearResistance(m, shearFlange(m), m.NEd, p.MyEd);

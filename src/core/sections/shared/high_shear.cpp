@@ -283,10 +283,6 @@ FibreMomentLoss shearFibreLoss(const Model& m, const WebSection& section, const 
           (std::max(own, whole.bottom - webs.bottom) + webs.bottom - reduced.bottom) * f};
 }
 
-FibreMomentLoss webShearFibreLoss(const Model& m, const WebSection& section, double rho) {
-  return shearFibreLoss(m, section, {rho, 0});
-}
-
 PlasticUnderN shearReducedPlasticUnderN(const WebSection& section, const AxisRho& rho,
                                         double N) {
   std::vector<Plate> whole = allPlates(section), reduced = reducedPlates(section, rho);

@@ -233,7 +233,6 @@ struct FibreMomentLoss {
   double top = 0, bottom = 0;
 };
 FibreMomentLoss shearFibreLoss(const Model& m, const WebSection& section, const AxisRho& rho);
-FibreMomentLoss webShearFibreLoss(const Model& m, const WebSection& section, double rho);
 
 // The plastic resistances of the section and of the section with its
 // shear areas at (1 - rho) fy (EN 1993-1-1 6.2.9.1(2), 6.2.10(3)), each

@@ -417,8 +417,7 @@ class BucklingCheck {
     if (!family_) return clause;
     Model& m = m_;
     double blockY = m.sectionClassMy;
-    if (My && family_->bendingClassY && family_->classifyNMy)
-      blockY = family_->classifyNMy(m, 0, checked_.MyEd > 0 ? 10.0f : -10.0f);
+    if (My && family_->bendingClassY) blockY = family_->bendingClassY(m, checked_.MyEd);
     return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, My, Mz,
                                    clause);
   }

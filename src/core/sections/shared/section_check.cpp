@@ -247,7 +247,7 @@ class PointChecks {
   }
   // The end of element 4 naming the class cls the check took where its
   // resistances are not those the capacity block shows beside the rows
-  // (other: otherMoment, otherAxial), so that a row never divides by a
+  // (other: otherMomentKind, otherAxial), so that a row never divides by a
   // value of the quantity the block shows otherwise without saying why.
   RowText whereNaming(const std::string& ending, double cls, bool other) const {
     return where(other ? clauseNamingClass(ending, static_cast<int>(cls)) : ending);
@@ -262,14 +262,14 @@ class PointChecks {
   // alone (plastic, elastic or effective: resistanceKind).
   // A section with two bending cases about y shows the class of each in
   // its block: the row's is compared with the case of the point's moment.
-  bool otherMoment(const SectionAxis& a, double cls) const {
+  bool otherMomentKind(const SectionAxis& a, double cls) const {
     double block = m_.sectionClassMz;
     if (a.aboutY)
       block = set_.bendingClassY ? set_.bendingClassY(m_, p_.MyEd) : m_.sectionClassMy;
     return resistanceKind(m_, cls) != resistanceKind(m_, block);
   }
-  bool otherMoments(const MomentClasses& c) const {
-    return otherMoment(kAxisY, c.y) || otherMoment(kAxisZ, c.z);
+  bool otherMomentKinds(const MomentClasses& c) const {
+    return otherMomentKind(kAxisY, c.y) || otherMomentKind(kAxisZ, c.z);
   }
   // Whether the axial resistance of the linear sum for the class cls is
   // another than the block's Nc,Rd (Nt,Rd in tension): A fy / gamma M0 of
@@ -322,7 +322,7 @@ class PointChecks {
     const bool high = resist_.highShearWithoutN(a);
     raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
       return RowTexts{axisRowLabel(AxisRow::bending, a.aboutY, high), over(M, MV) + " = ",
-                      whereNaming(bendingClause(high), cls, otherMoment(a, cls))};
+                      whereNaming(bendingClause(high), cls, otherMomentKind(a, cls))};
     });
   }
 
@@ -341,7 +341,7 @@ class PointChecks {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
                           over(M, MN) + " = ",
                           whereWithN("L; Ch 6.2.9)", resist_.heldClass(),
-                                     otherMoment(a, resist_.heldClass()))};
+                                     otherMomentKind(a, resist_.heldClass()))};
         });
         return;
       }
@@ -358,7 +358,7 @@ class PointChecks {
       return RowTexts{axisRowLabel(AxisRow::linear, a.aboutY, high),
                       axialNumbers(cls) + "+" + over(M, MV) + " = ",
                       whereWithN("L; Ch 6.2.1/6.2.9)", cls,
-                                 otherAxial(cls) || otherMoment(a, cls))};
+                                 otherAxial(cls) || otherMomentKind(a, cls))};
     });
   }
 
@@ -424,7 +424,7 @@ class PointChecks {
     const std::optional<FibreSum> sum = fibreSum(cls, 0);
     if (!sum) return false;
     const FibreSum s = *sum;
-    const bool other = otherAxial(cls) || otherMoment(kAxisY, cls);
+    const bool other = otherAxial(cls) || otherMomentKind(kAxisY, cls);
     raiseRowWith(m, sectionRow2(m), s.IR, [&] {
       if (s.opposed) {
         const RowTexts t = opposedTerms(s, cls, high);
@@ -467,14 +467,14 @@ class PointChecks {
             biaxialRowLabel(BiaxialRow::plastic, highVzWithoutN(), highVyWithoutN()),
             "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
                 exponent(m.betaBiaxial) + " = ",
-            whereNaming("L; Ch 6.2.5/6.2.9)", std::max(classY, classZ), otherMoments(classes))};
+            whereNaming("L; Ch 6.2.5/6.2.9)", std::max(classY, classZ), otherMomentKinds(classes))};
       });
     } else {
       raiseRowWith(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, [&] {
         return RowTexts{biaxialRowLabel(BiaxialRow::linear, highVzWithoutN(), highVyWithoutN()),
                         My() + "+" + Mz() + " = ",
                         whereNaming("L; Ch 6.2.1)", std::max(classY, classZ),
-                                    otherMoments(classes))};
+                                    otherMomentKinds(classes))};
       });
     }
     // The colour follows the row's IR after every evaluation.
@@ -511,13 +511,13 @@ class PointChecks {
                             : highVzWithoutN() || highVyWithoutN();
     const std::string R1 = plasticSurfaceName(high);
     raiseRowWith(m, sectionRow2(m), IR, [&] {
+      const double cls = std::max(classes.y, classes.z);
+      const bool other = otherMomentKinds(classes);
       return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
                       over(p_.MyEd, std::fabs(R.My)) + " = " + over(p_.MzEd, std::fabs(R.Mz)) +
                           " = ",
-                      withN ? whereWithN(plasticInteractionClause(true), std::max(classes.y, classes.z),
-                                         otherMoments(classes))
-                            : whereNaming(plasticInteractionClause(false),
-                                          std::max(classes.y, classes.z), otherMoments(classes))};
+                      withN ? whereWithN(plasticInteractionClause(true), cls, other)
+                            : whereNaming(plasticInteractionClause(false), cls, other)};
     });
     return true;
   }
@@ -549,7 +549,7 @@ class PointChecks {
                          "(" + over(p_.MyEd, MNy) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                              over(p_.MzEd, MNz) + ")^" + exponent(m.betaBiaxial) + " = ",
                          whereWithN("L; Ch 6.2.9)", std::max(withN.y, withN.z),
-                                    otherMoments(withN))};
+                                    otherMomentKinds(withN))};
                    });
       return;
     }
@@ -570,7 +570,7 @@ class PointChecks {
     const double MVy = resist_.held(kAxisY), MVz = resist_.held(kAxisZ);
     const std::optional<FibreSum> fibres =
         MVz > 0 ? fibreSum(classes.y, ratio(p_.MzEd, MVz)) : std::nullopt;
-    const bool other = otherAxial(cls) || otherMoments(classes);
+    const bool other = otherAxial(cls) || otherMomentKinds(classes);
     if (fibres) {
       const FibreSum s = *fibres;
       raiseRowWith(m, sectionRow2(m), s.IR, [&] {
@@ -641,8 +641,8 @@ class PointChecks {
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
-    const bool other = otherAxial(4) || (My != 0 && otherMoment(kAxisY, 4)) ||
-                       (Mz != 0 && otherMoment(kAxisZ, 4));
+    const bool other = otherAxial(4) || (My != 0 && otherMomentKind(kAxisY, 4)) ||
+                       (Mz != 0 && otherMomentKind(kAxisZ, 4));
     raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : IR, formula + " = ",
              numbers + " = ", whereWithN("L; Ch 6.2.9.3)", 4, other));
   }

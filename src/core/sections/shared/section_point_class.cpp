@@ -56,8 +56,7 @@ double PointClasses::bending(bool aboutY) const {
 MomentClasses PointClasses::biaxialWithoutN() const {
   Model& m = m_;
   // A section with two bending cases: the class of the point's case.
-  const double classMy = set_.bendingClassY ? set_.bendingClassY(m, p_.MyEd) : m.sectionClassMy;
-  MomentClasses classes = classesOfBothMoments(classMy, m.sectionClassMz);
+  MomentClasses classes = classesOfBothMoments(bending(true), m.sectionClassMz);
   if (set_.classifyNMyMz)
     classes.y = classes.z = set_.classifyNMyMz(m, 0, float(p_.MyEd), float(p_.MzEd));
   return classes;

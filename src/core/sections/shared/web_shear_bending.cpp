@@ -40,9 +40,9 @@ double shearTerm(double eta3) { return (2 * eta3 - 1) * (2 * eta3 - 1); }
 // (slender walls lost to NEd beyond Nf,Rd), the bound keeps a negligible
 // other moment from taking the row to 999.99.
 double otherResistance(const OtherMoment& o, const WebShearBending& w, double shear) {
-  const double kept = 1 - std::min(shear, 1.0);
-  return std::max({o.MRd - std::min(shear, 1.0) * w.otherWallsMpl,
-                   std::min(o.MRd, w.otherRemainderRd), kept * o.MRd});
+  const double lost = std::min(shear, 1.0);
+  return std::max({o.MRd - lost * w.otherWallsMpl, std::min(o.MRd, w.otherRemainderRd),
+                   (1 - lost) * o.MRd});
 }
 
 }  // namespace
@@ -187,10 +187,10 @@ bool axialForceCompressesWebOf(const Model& m, const FlangedSection& s, double N
   // axis lies at the web's end on the tension side: the web and the
   // compressed flange against the other. Equal flanges leave Aw exactly.
   const double atWebEnd = topCompressed ? Aw + top - bottom : Aw + bottom - top;
-  // The moment alone compresses the whole web: the axial force does when
-  // it does so alone.
-  if (!(atWebEnd > 0)) return axialForceCompressesWholeWeb(m, NEd, Aw);
-  return NEd > 0 && 1000.0 * NEd >= atWebEnd * m.fy / m.gammaM0;
+  // The web is wholly compressed from an NEd of that force on; where the
+  // moment alone compresses the whole web (no force left), from the force
+  // that compresses the web alone, Aw.
+  return axialForceCompressesWholeWeb(m, NEd, atWebEnd > 0 ? atWebEnd : Aw);
 }
 
 double flangeMomentForAxialForce(double MfRd, double NEd, double NfRd) {

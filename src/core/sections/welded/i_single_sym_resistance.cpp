@@ -187,10 +187,9 @@ WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p) 
   // as MNyRdISingleSym takes it.
   WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, m.ezel, p.MyEd);
   if (!w.buckles) return w;
-  const double flanges = double(m.b1) * tf1 + double(m.b2) * tf2;
   // EN 1993-1-5 5.4(2)
-  w.MfRd = flangeMomentForAxialForce(flangeMomentResistance(m, p.MyEd), m.NEd,
-                                     flanges * m.fy / m.gammaM0 / 1000);
+  const ShearFlange flanges = shearFlange(m, p.MyEd);
+  w.MfRd = flangeMomentForAxialForce(flanges.MfRd, m.NEd, flanges.NfRd);
   // EN 1993-1-1 6.2.6(2) with Av = eta hw tw (6.2.6(3)(d)), whatever the
   // web's slenderness: rho of 6.2.8(3) for the moment checks.
   w.VplRd = plasticShearResistance(m, m.eta * static_cast<double>(m.hw) * m.tw);
