@@ -121,7 +121,8 @@ TEST(WebInCompression, APointWithoutAMomentTakesEitherSense) {
 //   kN 11 469.30 mm2, the top flange and 122.44 mm of the web below it, so
 //   116.44 mm of d: alpha = 0.285395 (at 1737 kN 0.284820); class 1 limit
 //   36 epsilon / alpha = 102.6 > d / tw = 34: web class 1. The axis leaves
-//   d only at (d tw + Af1 - Af2) fy = 4274.2 kN. The top flange's outstand
+//   d only at (d tw + Af1 - Af2) fy = (4896 + 10 000 - 3000) x 355 =
+//   4223.1 kN (hw, at 4274.2 kN). The top flange's outstand
 //   c = (400 - 12) / 2 - 6 = 188, c / tf = 7.52 between 9 and 10 epsilon
 //   (7.32, 8.14): class 2, plastic.
 //   Mpl,y: half the area, 9020 mm2, above the axis 22.55 mm below the top:

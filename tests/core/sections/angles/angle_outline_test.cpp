@@ -68,7 +68,11 @@ TEST(AngleOutline, ReproducesEveryRowOfTheShippedTables) {
 //   A = 10 (200 + 100 - 10) + (1 - pi/4)(15^2 - 2 x 7.5^2) = 2900 +
 //   0.214602 x 112.5 = 2924.14 mm2.
 // A 0.25 mm grid of the outline (cell centres) gives A 2924.25, ey 20.128,
-// ez 69.301, Iy 1218.63, Iz 210.34, Iu 1293.75, Iv 135.22 cm4.
+// ez 69.301, Iy 1218.63, Iz 210.34, Iu 1293.75, Iv 135.22 cm4. The outline
+// as a polygon, each arc in 4000 chords, integrated exactly (Green's
+// theorem over its edges): A 2924.143, ey 20.1280, ez 69.3024 mm, Iy
+// 1218.583, Iz 210.339, Iyz -285.285, Iu 1293.708, Iv 135.214 cm4, tan
+// alpha 0.263331.
 TEST(AngleOutline, GivesThePublishedValues) {
   const AngleProperties p = angleProperties(outlineIntegrals(outlineOf(200, 100, 10, 15)));
   EXPECT_NEAR(p.A, 2924.14, 0.01);

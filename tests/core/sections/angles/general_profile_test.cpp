@@ -394,9 +394,10 @@ TEST(GeneralProfile, FlexuralBucklingOfAColumn) {
 //   It = (2 x 136 x 9.1^3 + 1118.8 x 11^3) / 3 = 564 698 mm4,
 //   Iw = Iz x 1127.9^2 / 4 = 1.252822e12 mm6
 //   C1 of a uniform moment, linear in k through 1.05 (k 0.5) and 1.0 (k
-//   1): 1.05 - 1.5 x 0.1 = 0.90 at k = 2; kL = 12 240 mm,
+//   1): 1.05 - 1.5 x 0.1 = 0.90 at k = 2; kL = 12 240 mm, G = E / 2.6 =
+//   80 769.2 MPa,
 //   Mcr = C1 pi^2 E Iz / (kL)^2 sqrt(Iw / Iz + (kL)^2 G It / (pi^2 E Iz))
-//       = 0.9 x 54 495.98 x sqrt(318 036.3 + 836 950.0) = 52.7103 kNm
+//       = 0.9 x 54 495.98 x sqrt(318 039.6 + 836 946.7) = 52.7103 kNm
 //   lamda_LT = sqrt(1675.698 / 52.7103) = 5.638326; 6.3.2.3 (h / b > 2,
 //   alpha_LT 0.76): phi = 14.41209, chi_LT = 0.035750 > 1 / lamda^2 =
 //   0.031456: chi_LT = 0.031456

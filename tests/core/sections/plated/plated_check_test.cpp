@@ -507,7 +507,9 @@ namespace {
 //   198.7648) / 198.7648 = -0.00873, k_sigma = 0.57 - 0.21 psi + 0.07
 //   psi^2 = 0.571839, c = 200.5 - 5.5 (the weld) = 195, lamda_p = (195 /
 //   11) / (28.4 x 0.813617 x sqrt 0.571839) = 1.014535, rho = (lamda_p -
-//   0.188) / lamda_p^2 = 0.803021: the tip's 39.1524 mm left out:
+//   0.188) / lamda_p^2 = 0.803021: the tip's (1 - rho) bc = 0.196979 x
+//   198.7648 = 39.1524 mm left out (bc the bar's compressed length, 200.5
+//   / (1 - psi)):
 //   Aeff = 17 536.22 mm2, centroid 21.4345 mm, Ieff = 18.32822e6 mm4,
 //   Weff at the effective tip = Ieff / (224.6 - 39.1524 - 21.4345) =
 //   111 748.5 mm3, Meff,y,Rd = 39.6707 kNm
