@@ -190,5 +190,41 @@ TEST(HSQWebBetweenTheWelds, AWebPastItsClass2LimitBetweenTheWeldsIsClass3) {
   }
 }
 
+// The effective web of class 4 (EN 1993-1-5 4.4) takes the same c: the
+// slender type 25 h 1000, b1 300, b2 430, tw 6, tf1 25, tf2 15, c 15 in
+// S355 (its effective moduli over c = 952 worked in hsq_design_test.cpp,
+// HSQSlenderSection.EffectiveModuliAndResistancesByHand), L 5 m, My +1000
+// and -1000 kNm uniform: case 2 My,Rd = Weffyb2 fy = 8 261 233 x 355e-6 =
+// 2932.738 kNm, IR = 0.340978; case 1 My,Rd = Weffyb1 fy = 7 420 835 x
+// 355e-6 = 2634.396 kNm, IR = 0.379594. (Over d: 2932.634 and 2635.867.)
+TEST(HSQWebBetweenTheWelds, TheEffectiveWebOfClass4TakesTheSameLength) {
+  struct Case {
+    float My;
+    const char* numbers;
+    double IR;
+  };
+  for (const Case& c : {Case{1000, "1000.0/2932.7 = ", 0.340978},
+                        Case{-1000, "1000.0/2634.4 = ", 0.379594}}) {
+    SCOPED_TRACE(c.My);
+    test::MemberSpec s;
+    s.family = {section::HSQNonSym, 0, "HSQ non sym"};
+    s.dims = {1000, 300, 430, 6, 25, 15, 15};
+    s.grade = test::kS355;
+    s.L = 5;
+    s.My = {c.My, c.My};
+    auto m = test::startedModel();
+    s.applyTo(*m);
+    m->gammaM0 = 1.0;
+    m->gammaM1 = 1.0f;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_FLOAT_EQ(m->flangeLoadFactor, 1);
+    EXPECT_EQ(c.My > 0 ? m->sectionClass2 : m->sectionClass1, 4);
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+    EXPECT_EQ(m->sectionRow1Text[2], c.numbers);
+    EXPECT_NEAR(m->sectionRow1IR, c.IR, 2e-6);
+  }
+}
+
 }  // namespace
 }  // namespace membrix
