@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "core/sections/welded/hsq_fixture.h"
+#include "run/recalculate.h"
+#include "support/fixtures.h"
+#include "support/member_generator.h"
 #include "support/recording_ui.h"
 
 namespace membrix {
@@ -167,6 +170,32 @@ TEST(HSQClasses, AWebWithoutIneffectiveZoneKeepsThePlasticModulus) {
   ASSERT_EQ(m->sectionClass2, 23);
   EXPECT_FLOAT_EQ(m->WplyMplus, m->Wply);
   EXPECT_NEAR(m->MyRd2, m->Wply * 235e-6, 1e-6);
+}
+
+// A web whose welds leave no flat part between the flanges: type 24, h 100,
+// b1 100, b2 200, tw 8, tf1 85, tf2 10 in S235, r = 4, c = 100 - 85 - 10 -
+// 8 = -3 (d = 82 - 4 = 78 passes the window's rule). Nothing of the web can
+// buckle: class 1 in both cases (the flange parts 100 / 85, 100 / 10 and
+// (200 - 116) / 2 - 4 = 38 over 10: class 1) with Mpl,y,Rd, and no effective
+// web to form: the moduli stay the elastic ones. Through the whole
+// recalculation (My 10 kNm), which would stop on a floating-point fault.
+TEST(HSQClasses, AWebWithoutAFlatPartBetweenTheWeldsIsClass1) {
+  test::MemberSpec s;
+  s.family = {section::HSQSym, 0, "HSQ sym"};
+  s.dims = {100, 100, 200, 8, 85, 10, 50};
+  s.grade = test::kS235;
+  s.L = 2;
+  s.My = {10, 10};
+  auto m = test::startedModel();
+  s.applyTo(*m);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_LT(flatWebHSQ(*m).c(), 0);
+  EXPECT_EQ(m->sectionClass2, 1);
+  EXPECT_EQ(m->sectionClass1, 1);
+  EXPECT_DOUBLE_EQ(m->MyRd2, m->MplyRd);
+  EXPECT_FLOAT_EQ(m->Weffyt2, m->Welyt);
+  EXPECT_FLOAT_EQ(m->Weffyb1, m->Welyb);
 }
 
 // The slender section (h 1000, S355): hw = 979, r = 4, the flat web c
