@@ -90,17 +90,19 @@ TEST(WebInCompression, SevenOneFiveWhereTheMomentCompressesTheSmallerFlange) {
   EXPECT_NEAR(m->sectionIRMax, 1.220603, 2e-5);
 }
 
-// A point without a moment has no sense of bending: the web counts as
-// wholly compressed where it is in either sense. The girder under N
-// 3968.08 kN and Vz -2118.9 kN alone (above the hogging threshold 2693.3
-// kN, below the sagging one 12 623.0): 7.1(5) at every point, eta1 of 4.6(1)
-// with the class 4 shift alone, NEd eN = 392.39 kNm (hogging, My,Rd
-// 6897.87): 0.314589 + 392.386 / 6897.87 + 0.401066 = 0.314589 + 0.056885
-// + 0.401066 = 0.772540. A sagging moment of 0.1 kNm at x = 0 leaves the
-// point x = L at 0, which keeps it: the same row (a moment in the sense
-// that waits for 12 623 kN does not switch the check off along the
-// member). The program showed no (7.1) for either (N alone below hw tw fy).
-TEST(WebInCompression, APointWithoutAMomentTakesEitherSense) {
+// A point without a load moment bends in the sense of NEd eN, the moment
+// the section carries (where even that is 0, either sense counts). The
+// girder under N 3968.08 kN and Vz -2118.9 kN alone (above the hogging
+// threshold 2693.3 kN, below the sagging one 12 623.0): NEd eN = 392.39
+// kNm hogging, so 7.1(5) at every point, eta1 of 4.6(1) with the class 4
+// shift alone (My,Rd 6897.87): 0.314589 + 392.386 / 6897.87 + 0.401066 =
+// 0.314589 + 0.056885 + 0.401066 = 0.772540. A sagging moment of 0.1 kNm
+// at x = 0 leaves the section hogging there too (0.1 - 392.386): 7.1(5)
+// with 392.286, 0.772526, and the point x = L at 0 keeps the row (a
+// negligible moment in the sense that waits for 12 623 kN does not switch
+// the check off). The program once showed no (7.1) for either (N alone
+// below hw tw fy).
+TEST(WebInCompression, APointWithoutAMomentBendsInTheSenseOfNEdEN) {
   for (float My1 : {0.0f, 0.1f}) {
     SCOPED_TRACE(My1);
     auto m = run(deepGirder(3968.08f, My1, 0, -2118.9f));
