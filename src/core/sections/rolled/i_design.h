@@ -266,7 +266,7 @@ void calcBaseShearResistanceI(Model& m);
 // for NEd by calcMNyRdI as the checks of axial force with bending take it,
 // and Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2); Vpl,Rd of the
 // shear area of 6.2.6(3) and the web's plastic moment about z. The
-// compressed flange is the one the point's p.MyEd compresses.
+// flanges are equal: either sense of p.MyEd alike.
 WebShearBending webShearBendingI(const Model& m, const PointInputs& p);
 
 // --- cross-section checks (i_section_check.cpp) ----------------------------

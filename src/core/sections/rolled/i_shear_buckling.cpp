@@ -40,7 +40,9 @@ WebShearBending webShearBendingI(const Model& m, const PointInputs& p) {
   const double b = m.b, tf = m.tf, h = m.h;
   const FlangedSection s{h, b, tf, b, tf, m.tw, tf, h - tf};
   const double lost = flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
-  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, h / 2, p.MyEd);
+  // Equal flanges: either sense alike.
+  WebShearBending w =
+      webShearBendingWeb(m, s, m.MplyRd, lost, h / 2, topFlangeCompressed(s, p.MyEd));
   if (!w.buckles) return w;
   // MN,y,Rd as the checks of axial force with bending take it (EN 1993-1-1
   // 6.2.9.1(4) and (5); a channel's from its own plastic distribution),

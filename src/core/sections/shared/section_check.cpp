@@ -165,11 +165,26 @@ class PointChecks {
   }
 
   // What EN 1993-1-5 7.1 takes from the family at this point, where the
-  // shear VEd acts; nothing for a family without it.
+  // shear VEd acts; nothing for a family without it. The family reads the
+  // sense of bending from the moment the section carries (carriedMoments).
   WebShearBending webShear(WebShearBending (*inputs)(const Model&, const PointInputs&),
                            double VEd) const {
     if (!inputs || VEd == 0) return {};
-    return inputs(m_, p_);
+    return inputs(m_, carriedMoments());
+  }
+
+  // The point's actions with My,Ed as the moment the section carries,
+  // whose sign every rule of EN 1993-1-5 7.1 reads (the threshold of
+  // 7.1(5), the lost width, Mf,Rd, the effective modulus of 4.6(1)): where
+  // the set keeps the sign of My,Ed and the point is class 4 under its
+  // actions with a shift eN of the effective centroid, My,Ed + NEd eN
+  // (6.2.9.3), as the point's row of (6.44) takes it. A negligible load
+  // moment against NEd eN leaves the section bending in the sense of NEd
+  // eN; a sum of exactly 0 is either sense (topFlangeCompressed).
+  PointInputs carriedMoments() const {
+    PointInputs p = p_;
+    if (set_.bendingClassY && classes_.shiftActs()) p.MyEd += shiftMomentY(m_);
+    return p;
   }
 
   // EN 1993-1-5 (7.1) about the axis, with the moment about the other
@@ -224,7 +239,9 @@ class PointChecks {
       other.MEd = Mo;
       other.MRd = resist_.MV(o, cls, &a);
     }
-    const double MRd = resist_.withoutShear(a, cls);
+    // The effective modulus of the sense of the moment the section carries
+    // (the hogging one where NEd eN turns a small sagging load moment).
+    const double MRd = resist_.withoutShear(a, cls, carriedMoments().MyEd);
     return {m.NEd, linearSumAxialResistance(m, cls), M, MRd};
   }
 

@@ -77,9 +77,10 @@ double PointResistances::MV(const SectionAxis& a, double cls, const SectionAxis*
   return (set_.*a.MV)(m_, p);
 }
 
-double PointResistances::withoutShear(const SectionAxis& a, double cls) {
+double PointResistances::withoutShear(const SectionAxis& a, double cls, double MyEd) {
   PointInputs p = inClass(cls);
   p.*a.VEd = 0;
+  p.MyEd = MyEd;
   return hold(a, p);
 }
 

@@ -73,9 +73,11 @@ class PointResistances {
   double MV(const SectionAxis& a, double cls, const SectionAxis* without = nullptr) const;
 
   // MV,Rd about the axis in the class cls without the shear across it
-  // (the resistance of (7.1), which takes the shear in its own term);
-  // held with the class, as withClass holds it.
-  double withoutShear(const SectionAxis& a, double cls);
+  // (the resistance of (7.1), which takes the shear in its own term), for
+  // the moment about y MyEd (kNm) in place of the point's, whose sign picks
+  // the bending case where the set keeps it (the moment the section
+  // carries, NEd eN added); held with the class, as withClass holds it.
+  double withoutShear(const SectionAxis& a, double cls, double MyEd);
 
   // Shear is high at half the resistance or more without axial force, and
   // only above half of it with axial force (6.2.8(2), 6.2.10(2)): either

@@ -179,6 +179,13 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   return r;
 }
 
+bool topFlangeCompressed(const FlangedSection& s, double M) {
+  if (M != 0) return M > 0;
+  // Aw + Af,c - Af,t is the smaller (or Aw, the least, where it is not
+  // positive) where the compressed flange is the smaller.
+  return s.bTop * s.tTop <= s.bBottom * s.tBottom;
+}
+
 bool axialForceCompressesWebOf(const Model& m, const FlangedSection& s, double NEd,
                                bool topCompressed) {
   const double Aw = s.webWidth * (s.webTop - s.webBottom);

@@ -57,6 +57,19 @@ void setSectionHSQNonSym(Model& m);
 // class 1 or 2.
 int16_t classifyHSQ(Model& m, float My);
 
+// The flat part c of each web (heights up from the underside, mm): from
+// the weld at the bottom flange, tf2 + r, to the weld under the top
+// flange, h - tf1 - r (EN 1993-1-1 Table 5.2: c between the welds). The
+// web beside the top flange, from h - tf1 up to h - tw, is held by it.
+// Every rule that reads the web's compressed share takes this part: its
+// class (classifyHSQ) and its effective width (EN 1993-1-5 4.4,
+// calcEffectiveHSQSym). c() is 0 or less where the welds leave no flat web.
+struct HSQWeb {
+  double bottom, top;
+  double c() const { return top - bottom; }
+};
+HSQWeb flatWebHSQ(const Model& m);
+
 // The flat widths of the two outstands of the bottom flange beyond the
 // webs, less the weld allowance, never below 0 (mm): left and right.
 struct Outstands {

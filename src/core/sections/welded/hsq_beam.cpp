@@ -3,7 +3,11 @@
 // with two webs, the flange contribution to shear, the top flange's width
 // lost as the HSQ's effective section takes it, the flange-loading factor
 // in Mpl,Rd and Mf,Rd of EN 1993-1-5 7.1 as in My,Rd of the case, and an
-// overloaded bottom flange in row 2.
+// overloaded bottom flange in row 2. (7.1) takes Mpl,Rd of the whole web
+// plates (up to tw below the top face, beside the top flange) and reads no
+// compressed share of the web: these beams carry no axial force, so the
+// whole web is never in compression (7.1(5)); the web's class and its
+// effective width take its part c between the welds (flatWebHSQ).
 #include "base/number_format.h"
 #include "checks/result_row.h"
 #include "model/model.h"

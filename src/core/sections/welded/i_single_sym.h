@@ -104,12 +104,15 @@ float VczRdISingleSym(const Model& m, const PointInputs& p);
 // stiffenerNote into the model.
 void calcShearBucklingISingleSym(Model& m);
 
-// What EN 1993-1-5 7.1 takes at the point (NEd, p.MyEd with its sign) from
-// a web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
-// MyEd compresses by its effective width, MN,Rd under NEd at the gross
-// centroid by the plastic stress distribution, Mf,Rd of the case reduced
-// for NEd (EN 1993-1-5 5.4(2)), Vpl,Rd of eta hw tw and the web's plastic
-// moment about z.
+// What EN 1993-1-5 7.1 takes at the point (NEd, p.MyEd with its sign: the
+// moment the section carries, My,Ed + NEd eN where the point is class 4
+// with the shift, as the section check passes it) from a web that buckles
+// in shear (webShearBendingWeb): in the sense of p.MyEd (at 0 the one
+// whose web is wholly compressed first, topFlangeCompressed) Mpl,Rd with
+// the compressed flange by its effective width, MN,Rd under NEd at the
+// gross centroid by the plastic stress distribution, whether NEd
+// compresses the whole web, Mf,Rd of the case reduced for NEd (EN 1993-1-5
+// 5.4(2)); Vpl,Rd of eta hw tw and the web's plastic moment about z.
 WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p);
 
 // My,Rd of class cls for the sign of My, reduced for the point's VzEd and
