@@ -75,6 +75,7 @@
 //   1.06439 with -0.1. (Before: 0.929 at My 0 and -0.1; 1.064 with +0.1.)
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -178,6 +179,53 @@ TEST(ISingleSymShiftSense, ASegmentBetweenRestraintsTakesItsOwnShiftedMoment) {
   EXPECT_NEAR(m->bucklingIRMax, 0.87533, 5e-5);
   const ResultRow& r2 = m->bucklingRow2Text;
   EXPECT_EQ(r2[2], "7000.0/9787.1+0.94*(0.0+433.3)/(0.94*2702.6)");
+}
+
+// A sense whose moment no station of the diagram shows: under "EN 1990 Eq
+// 6.10a/b" a uniform load in z and a point load against it at 0.37 L (not
+// a station) give one equation a moment of +0.16 kNm under the point load
+// alone, every station of that diagram hogging. That sense is checked
+// (MyMax > 0), but the lateral-torsional segments, read at the stations,
+// have no moment of it: its moment is not reduced (chi_LT = 1). Before,
+// its chi_LT was whatever the model held, 0 where the run started fresh,
+// and the run ended in "Calculation Error in the member analysis:
+// division by zero" (h 780.9, b1 377.9 x 14.3, b2 378.5 x 11.6, tw 8.8,
+// L 6.67 m, one restraint, Annex A, no axial force). The check of that
+// sense adds nothing: the ratios move smoothly as the point load, scaled
+// by k, lets the moment of that sense vanish and appear.
+TEST(ISingleSymShiftSense, ASenseNoStationShowsIsNotReduced) {
+  std::array<double, 3> ir610a{}, ir610b{};
+  const std::array<float, 3> scale{0.995f, 1, 1.005f};
+  for (int i = 0; i < 3; ++i) {
+    auto m = test::startedModel();
+    test::MemberSpec s;
+    s.family = {section::ISingleSym, 0, "welded I single sym"};
+    s.dims = {780.9, 377.9, 378.5, 8.8, 14.3, 11.6, 0, 0};
+    s.grade = 14;
+    s.L = 6.67f;
+    s.useVipping = 1;
+    s.lateralRestraints = 1;
+    s.interactionMethod = 1;
+    s.loadMode = kLoadModeMemberLoads;
+    s.qz = -400 / (s.L * s.L);
+    s.applyTo(*m);
+    m->combinationRule = rule::Eq610ab;
+    m->loadQCategory[2] = kCategoryQ1;
+    m->loadPMKind[1] = 0;
+    m->loadPMValue[1] = -scale[i] * 0.383876f * s.qz * s.L;
+    m->loadPMX[1] = 0.37f * s.L;
+    m->loadPMDirection[1] = kDirectionZ;
+    m->loadPMCategory[1] = kCategoryQ1;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "") << scale[i];
+    ir610a[i] = m->IR610a;
+    ir610b[i] = m->IR610b;
+  }
+  // A load 0.5 % off moves these ratios of about 0.02 by about 1e-4.
+  for (int i : {0, 2}) {
+    EXPECT_NEAR(ir610a[i], ir610a[1], 3e-4) << scale[i];
+    EXPECT_NEAR(ir610b[i], ir610b[1], 3e-4) << scale[i];
+  }
 }
 
 }  // namespace
