@@ -472,10 +472,9 @@ float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd) {
   return c.IR;
 }
 
-LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd,
-                               const LtbValues& base) {
+LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base) {
   LtbCheck c;
-  c.values = base;
+  c.values = std::move(base);
   c.values.MyEdLT = MyEd;
   c.shown = m.ltbShown;
   const SettingsInUse s = settingsInUse(m);

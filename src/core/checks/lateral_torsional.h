@@ -108,8 +108,7 @@ struct LtbCheck {
   CheckRow row{};
   int16_t colour = 0;
 };
-LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd,
-                               const LtbValues& base);
+LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base);
 
 // The whole member's results as "vipping" shows them: MyRdLT and Mcr,
 // and ltbShown.

@@ -262,15 +262,14 @@ class BucklingCheck {
         color1_(before.row1),
         color2_(before.row2) {}
 
-  // The check in its sense, as a value; nothing where the interaction
-  // factors ended it (calcError set). The rules it runs (the flexural and
+  // The check in its sense, into r; false where the interaction factors
+  // ended it (calcError set). The rules it runs (the flexural and
   // torsional buckling values, the interaction factors and the family's
   // moduli beforeMemberInteraction sets for them) keep their own fields of
   // the model; its rows, ratios, member moments and lateral-torsional
   // values it writes nowhere but into the value.
-  std::optional<SenseResult> run() {
+  bool run(SenseResult& r) {
     Model& m = m_;
-    SenseResult r;
     // The member's moments of the senses checked: the largest of each (0
     // for a sense that only the shift moment has; MyMax of end forces is
     // the diagram's largest even where that is negative).
@@ -282,9 +281,10 @@ class BucklingCheck {
     const float MyEdLT = senses_.y == 0 ? m.MyEdLT : static_cast<float>(r.MyEdMember);
     lt_ = lateralTorsionalCheck(m, senses_.y, MyEdLT, ltbValues(m));
     irLT_ = lt_.IR;
-    const bool ltbRow = !lt_.row.formula.empty();
-    row3_ = lt_.row;
-    color3_ = ltbRow ? lt_.colour : before_.row3;
+    out_ = &r;
+    r.colours = before_;
+    if (!lt_.row.formula.empty()) r.colours.row3 = lt_.colour;
+    r.rows[2] = std::move(lt_.row);
     selectBucklingCurve(m);
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
@@ -304,14 +304,21 @@ class BucklingCheck {
     // the largest of all, kept from its run where another ran after it.
     // Equal ratios go to the larger moment term, so that the member
     // turned end for end shows the same rows.
-    RowOfParts y, z, all;
+    Largest y, z, all;
     int governing = 0;
     InteractionValues governingFactors;
     for (int i = 0; i < parts.count; ++i) {
-      if (!partRows(parts.part[i])) return std::nullopt;
+      if (!partRows(parts.part[i])) return false;
       const double term = myTerm();
-      if (y.takes(irY_, term)) y = {irY_, term, row1_, color1_};
-      if (z.takes(irZ_, term)) z = {irZ_, term, row2_, color2_};
+      // The part's rows are its own: the next part starts them afresh.
+      if (y.takes(irY_, term)) {
+        y = {irY_, term};
+        r.rows[0] = std::move(row1_), r.colours.row1 = color1_;
+      }
+      if (z.takes(irZ_, term)) {
+        z = {irZ_, term};
+        r.rows[1] = std::move(row2_), r.colours.row2 = color2_;
+      }
       if (all.takes(std::max(irY_, irZ_), term)) {
         all = {std::max(irY_, irZ_), term}, governing = i;
         if (i != parts.count - 1) governingFactors = interactionValues(m);
@@ -320,8 +327,6 @@ class BucklingCheck {
     r.factors = governing == parts.count - 1 ? interactionValues(m) : governingFactors;
     r.Weffy = m.Weffy;
     r.ir = {y.ir, z.ir, irLT_};
-    r.rows = {std::move(y.row), std::move(z.row), std::move(row3_)};
-    r.colours = {y.color, z.color, color3_};
     r.irMax = std::max(y.ir, z.ir);
     if (irLT_ > r.irMax) r.irMax = irLT_;
 
@@ -330,16 +335,18 @@ class BucklingCheck {
     // section), those, with Mb,Rd that of the rows, chi_LT,mod My,Rk /
     // gamma M1, and the part that governs; else those of row 3.
     const Part& g = parts.part[governing];
+    const float length = lengthLT();
+    const ComputedValues marks = lt_.values.computed;
     if (checked_.ltb && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
-      r.ltb = ltbValuesOfPart(*checked_.ltb, m, parts.segments, g.index, g.factors);
+      r.ltb = ltbValuesOfPart(std::move(*checked_.ltb), m, parts.segments, g.index, g.factors);
       r.ltb.MyRdLT = MyRd();
     } else {
-      r.ltb = lt_.values;
+      r.ltb = std::move(lt_.values);
     }
-    r.ltb.lengthLT = lengthLT();
-    r.ltb.computed.add(lt_.values.computed);
+    r.ltb.lengthLT = length;
+    r.ltb.computed.add(marks);
     r.ltbShown = lt_.shown;
-    return r;
+    return true;
   }
 
  private:
@@ -357,11 +364,9 @@ class BucklingCheck {
     LtbSegments segments;  // the lateral-torsional values of the parts
   };
   // The largest ratio of a row over the parts so far, with its moment
-  // term and what the row showed.
-  struct RowOfParts {
+  // term (the row the sense shows is that part's).
+  struct Largest {
     double ir = -1, term = -1;
-    CheckRow row{};
-    double color = 0;
     bool takes(double ir2, double term2) const {
       return ir2 > ir || (ir2 == ir && term2 > term);
     }
@@ -449,7 +454,6 @@ class BucklingCheck {
   RowText f2(double v) const { return rowNumber(v, "0.00"); }
 
   void setColor(double& color, double IR) { color = resultColor(m_, IR); }
-  void setColor(int16_t& color, double IR) { color = resultColor(m_, IR); }
 
   // My,Rk / gamma M1 and Mz,Rk / gamma M1 of (6.61) and (6.62), of the
   // member's class.
@@ -611,10 +615,10 @@ class BucklingCheck {
     double Ncr = 0;
     for (double N : {double(m.NcrTF), double(m.Ncry), double(m.Ncrz), double(m.NcrT)})
       if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
-    row3_ = notCheckedRow(
+    out_->rows[2] = notCheckedRow(
         "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
         f1(Ncr), " (Ch 6.3.3)");
-    color3_ = kColorRed;
+    out_->colours.row3 = kColorRed;
   }
 
   // EN 1993-1-1 6.3.1.2(4): no flexural buckling check when both
@@ -680,11 +684,12 @@ class BucklingCheck {
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
   LtbCheck lt_;                     // the lateral-torsional check of row 3
   bool annexARan_ = false;          // Annex A's factors (and its lengthLT) ran
-  // The rows of the part checked (1 and 2) and of the sense (3), with
-  // their ratios and colours.
-  CheckRow row1_, row2_, row3_;
+  // The rows of the part checked, with their colours; the sense's rows
+  // go to out_ (row 3 directly, rows 1 and 2 from the part of each
+  // row's largest ratio).
+  CheckRow row1_, row2_;
   double color1_, color2_;
-  int16_t color3_ = 0;
+  SenseResult* out_ = nullptr;
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
   CheckedMoments checked_;  // what this run checks
@@ -738,21 +743,20 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
   bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
   if (aboutY && positive != negative && shiftedMyTakesBothSigns(m)) positive = negative = true;
   const RowColours before = rowColours(m);
-  const auto run = [&](MomentSense s) {
-    return BucklingCheck(m, family, before, false, {aboutY ? s : 0, aboutZ ? s : 0}).run();
+  const auto run = [&](MomentSense s, SenseResult& r) {
+    return BucklingCheck(m, family, before, false, {aboutY ? s : 0, aboutZ ? s : 0}).run(r);
   };
   if (!(aboutY || aboutZ) || !(positive && negative)) {
-    if (std::optional<SenseResult> r = run(positive ? 1 : negative ? -1 : 0))
-      commitSense(m, std::move(*r));
+    SenseResult r;
+    if (run(positive ? 1 : negative ? -1 : 0, r)) commitSense(m, std::move(r));
     return;
   }
-  std::optional<SenseResult> ofPositive = run(1);
-  if (!ofPositive || m.calcError != 0) return;
-  std::optional<SenseResult> ofNegative = run(-1);
-  if (!ofNegative || m.calcError != 0) return;
-  const bool positiveGoverns = ofPositive->irMax > ofNegative->irMax;
-  SenseResult& governing = positiveGoverns ? *ofPositive : *ofNegative;
-  SenseResult& other = positiveGoverns ? *ofNegative : *ofPositive;
+  SenseResult ofPositive, ofNegative;
+  if (!run(1, ofPositive) || m.calcError != 0) return;
+  if (!run(-1, ofNegative) || m.calcError != 0) return;
+  const bool positiveGoverns = ofPositive.irMax > ofNegative.irMax;
+  SenseResult& governing = positiveGoverns ? ofPositive : ofNegative;
+  SenseResult& other = positiveGoverns ? ofNegative : ofPositive;
   // The rows the other sense governs.
   if (other.ir[0] > governing.ir[0])
     governing.rows[0] = std::move(other.rows[0]), governing.colours.row1 = other.colours.row1;
@@ -774,8 +778,8 @@ void checkBucklingI(Model& m, const SectionDesignSet& family) {
 
 // The T, a member in axial force only, keeps its own classes.
 void checkBucklingShiftMomentOnly(Model& m) {
-  if (std::optional<SenseResult> r = BucklingCheck(m, nullptr, rowColours(m), true).run())
-    commitSense(m, std::move(*r));
+  SenseResult r;
+  if (BucklingCheck(m, nullptr, rowColours(m), true).run(r)) commitSense(m, std::move(r));
 }
 
 }  // namespace membrix
