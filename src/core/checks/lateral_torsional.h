@@ -14,6 +14,7 @@
 #include "checks/ltb_reduction.h"
 #include "checks/ltb_values.h"
 #include "model/analysis.h"
+#include "model/check_row.h"
 #include "model/types.h"
 #include "model/ui.h"
 
@@ -92,6 +93,23 @@ void calcVippingSegments(Model& m, MomentSense sense = 0);
 float lateralTorsionalRow(Model& m, MomentSense sense = 0);
 float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd);
 
+// Row 3 of the buckling control as lateralTorsionalRow works it out, as a
+// value, nothing written into the model: the lateral-torsional values
+// computed from `base` (the values the check does not compute, those of
+// the model before it) with their marks, which of them "vipping" shows,
+// and the row with its ratio (IR 0 and an empty row where there is none)
+// and colour. A check that runs it once per sense of My (the
+// single-symmetric I) keeps each sense's as its own and writes the
+// governing one's.
+struct LtbCheck {
+  LtbValues values;
+  LtbShown shown = LtbShown::None;
+  float IR = 0;
+  CheckRow row{};
+  int16_t colour = 0;
+};
+LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base);
+
 // The whole member's results as "vipping" shows them: MyRdLT and Mcr,
 // and ltbShown.
 void showVipping(Model& m);
@@ -119,8 +137,9 @@ void showLtbValues(Model& m, const LtbValues& v);
 // The lateral-torsional buckling values of the member found again for a
 // moment diagram d a member check takes in place of the analysis's (the
 // shift moment NEd eN of a class 4 section added, shiftedMyDiagram), with
-// MyEd (kNm) its moment on the whole member: computed from the model's
-// values and returned, nothing stored or shown. On the whole member C1, C2
+// MyEd (kNm) its moment on the whole member: computed from base (the
+// values it does not compute: the lateral-torsional check's of bending
+// alone) and returned, nothing stored or shown. On the whole member C1, C2
 // and C3 are those of cFactors for a diagram that is not a load shape,
 // loadShare the loads' share of its largest moment; the segments take
 // theirs from the end moments of the diagram as always. (6.61), (6.62) and
@@ -128,10 +147,10 @@ void showLtbValues(Model& m, const LtbValues& v);
 // they check; the member check then shows those values (showLtbValues).
 // MyRd (kNm): the My,Rk / gamma M1 its resistance takes for a section with
 // one bending case (the member's combination's; a section with two takes
-// that of the compressed flange). The model's values where the check does
+// that of the compressed flange). base as it is where the check does
 // not run for the section (settingsInUse).
-LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd, double loadShare,
-                           MomentSense sense, double MyRd);
+LtbValues diagramLtbValues(const Model& m, const LtbValues& base, const MemberDiagrams& d,
+                           double MyEd, double loadShare, MomentSense sense, double MyRd);
 
 // The station (0 to 50) that bounds segment i of n + 1 equal segments:
 // round(50 i / (n + 1)), halves to even.

@@ -97,7 +97,8 @@ WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, doub
 // beforeMemberInteraction. A section its description names not symmetric
 // about an axis (twoSensesAbout: the channels about z, the
 // single-symmetric I about y) is checked in each sense of that moment the
-// member's diagram has, with the largest moment of the sense, and the
+// member's diagram has (about y with the shift moment NEd eN,y of a
+// class 4 section added), with the largest moment of the sense, and the
 // larger ratio governs; MyEdMember, MzEdMember and the rows left are the
 // governing sense's. With the lateral-torsional check, (6.61) and (6.62) are written
 // for each segment between the lateral restraints that has a moment of
