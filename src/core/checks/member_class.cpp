@@ -29,13 +29,30 @@ std::string clauseNamingClass(const std::string& clause, int cls) {
 }
 
 std::string clauseNamingMemberClass(const Model& m, const MemberClassValues& c,
-                                    const MomentClasses& block, bool My, bool Mz,
+                                    const MomentClasses& block, bool N, bool My, bool Mz,
                                     const std::string& clause) {
   const bool otherY = My && resistanceKind(m, c.classMy) != resistanceKind(m, block.y);
   const bool otherZ = Mz && resistanceKind(m, c.classMz) != resistanceKind(m, block.z);
   if (!otherY && !otherZ) return clause;
   const double cls = std::max(My ? c.classMy : 0.0, Mz ? c.classMz : 0.0);
-  return clauseNamingClass(clause, static_cast<int>(cls));
+  // The terms' own classes where their kinds differ: N's in compression
+  // (N,Rk = A fy up to class 3, Aeff fy in class 4, Table 6.7), the
+  // moments' of the combination (both under one name where alike).
+  const bool mixedN = N && (m.sectionClassN == 4) != (cls == 4);
+  const bool mixedM =
+      My && Mz && resistanceKind(m, c.classMy) != resistanceKind(m, c.classMz);
+  if (!mixedN && !mixedM) return clauseNamingClass(clause, static_cast<int>(cls));
+  const auto named = [](const char* term, double termClass) {
+    return std::string(term) + " class " + std::to_string(static_cast<int>(termClass));
+  };
+  std::string classes = mixedN ? named("N", m.sectionClassN) + ", " : "";
+  if (mixedM)
+    classes += named("My", c.classMy) + ", " + named("Mz", c.classMz);
+  else
+    classes += named(My && Mz ? "M" : My ? "My" : "Mz", cls);
+  std::string text = clause;
+  text.insert(text.empty() ? 0 : text.size() - 1, "; " + classes);
+  return text;
 }
 
 MomentClasses classesOfBothMoments(double classY, double classZ) {

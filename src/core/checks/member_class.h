@@ -111,14 +111,21 @@ MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberM
                                 double MyEd);
 
 // The clause of a row of (6.61) or (6.62) that holds the terms of My and
-// (or) Mz, naming the class of the member's combination c where the
-// resistances it gives are formed otherwise than those of the section
-// under each moment alone, `block` (the classes the capacity block beside
-// the rows shows: about y of the moment's sense where the block shows
-// both): " (Ch 6.3.3)" becomes " (Ch 6.3.3; class 3)" beside a block of
-// class 1 about y.
+// (or) Mz, and with N that of the axial force (Nb,Rd, of the section's
+// class in compression, sectionClassN), naming the class of the member's
+// combination c where the resistances it gives are formed otherwise than
+// those of the section under each moment alone, `block` (the classes the
+// capacity block beside the rows shows: about y of the moment's sense
+// where the block shows both): " (Ch 6.3.3)" becomes " (Ch 6.3.3; class
+// 3)" beside a block of class 1 about y. Where the terms of a row so named
+// take resistances of classes of different kinds (Nb,Rd of Aeff, class 4
+// in compression, beside Wel of a combination of class 3; My,Rk of class
+// 4 under a shift beside Mz,Rk of class 3), it names each term's: " (Ch
+// 6.3.3; N class 4, M class 3)", " (Ch 6.3.3; My class 4, Mz class 3)",
+// so that no number of the row stands under a class it is not of. (N,Rk
+// is A fy in classes 1 to 3 alike.)
 std::string clauseNamingMemberClass(const Model& m, const MemberClassValues& c,
-                                    const MomentClasses& block, bool My, bool Mz,
+                                    const MomentClasses& block, bool N, bool My, bool Mz,
                                     const std::string& clause);
 
 // The classes c where an axis carries a moment NEd eN (aboutY, aboutZ):

@@ -188,7 +188,7 @@ WebSection hollowSectionAboutZ(const Model& m) {
 double MVyRdHollow(Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wy stays the modulus of bending alone: the point's class is its own.
-  const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd};
+  const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd};
   if (!rho.any()) return classMoment(m, p.cls, a);
   // The webs carry Vz, the flanges Vy, each at (1 - rho) fy where its
   // shear is high; in class 4 the compressed flange counts by its
@@ -202,7 +202,7 @@ void calcMVyRdHollow(Model& m) { m.MVyRd = MVyRdHollow(m, inputsOf(m)); }
 double MVzRdHollow(Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wz stays the modulus of bending alone.
-  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd};
+  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd};
   if (!rho.any()) return classMoment(m, p.cls, a);
   // Turned on its side: the flanges carry Vy, the webs Vz; in class 4 the
   // compressed web counts by its effective height.

@@ -100,11 +100,6 @@ int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz) {
   return back;
 }
 
-int16_t classifyChannelMzAlone(Model& m, float Mz) {
-  if (Mz == 0) return classifyChannelNMzEitherSense(m, 0, 10);
-  return classifyChannelNMz(m, 0, Mz > 0 ? 10.0f : -10.0f);
-}
-
 int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz) {
   if (My == 0) return classifyChannelNMz(m, N, Mz);
   if (Mz == 0) return classifyINMy(m, N, My);

@@ -180,10 +180,6 @@ int16_t classifyChannelNMz(Model& m, float N, float Mz);
 // The less favourable of the two senses of |Mz|: the class of the section
 // where the sense is not known (bending about z alone).
 int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz);
-// The class of bending about z alone in the sense of Mz (signed, only its
-// sign counts): the web in tension and the tips compressed, or the back
-// compressed; classifyChannelNMzEitherSense where Mz is 0.
-int16_t classifyChannelMzAlone(Model& m, float Mz);
 // The class under N with My and Mz (signed) together: the web's elastic
 // stresses those of N + My with the stress of Mz at its more compressed
 // face, its compressed share that of channelWebShareUnderNMyMz; the

@@ -501,12 +501,13 @@ class BucklingCheck {
   // The T (no family description) carries axial force alone and shows
   // the effective My,Rd its shift moment takes in its block: its rows take
   // that one.
-  std::string clauseNamingClasses(const std::string& clause, bool My, bool Mz) const {
+  // N: the rows hold the axial term, Nb,Rd of the class in compression.
+  std::string clauseNamingClasses(const std::string& clause, bool N, bool My, bool Mz) const {
     if (!family_) return clause;
     Model& m = m_;
     double blockY = m.sectionClassMy;
     if (My && family_->bendingClassY) blockY = family_->bendingClassY(m, checked_.MyEd);
-    return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, My, Mz,
+    return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, N, My, Mz,
                                    clause);
   }
 
@@ -598,7 +599,7 @@ class BucklingCheck {
       r2.numbers += "+" + f2(m.kzz) + numbers;
     }
     const std::string clause = clauseNamingClasses(
-        dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)", My, Mz);
+        dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)", true, My, Mz);
     setRowRatio(r1, irY_, clause);
     setColor(color1_, irY_);
     setRowRatio(r2, irZ_, clause);
@@ -659,7 +660,7 @@ class BucklingCheck {
     r1.numbers = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
     r2.formula = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
     r2.numbers = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers;
-    const std::string clause = clauseNamingClasses(" (Ch 6.3.1)", true, true);
+    const std::string clause = clauseNamingClasses(" (Ch 6.3.1)", false, true, true);
     setRowRatio(r1, irY_, clause);
     setColor(color1_, irY_);
     setRowRatio(r2, irZ_, clause);

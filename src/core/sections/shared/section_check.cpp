@@ -6,6 +6,15 @@
 //   linear sum of 6.2.1(7) instead. So does the own plastic interaction of
 //   both moments (biaxialPlastic) where it leaves no resistance in the
 //   sense of the load.
+// - A set whose reduced resistances come from its plastic distribution
+//   about the gross centroid (linearSumBound: the channels, the
+//   single-symmetric I) may find no distribution that carries NEd beside a
+//   high shear while NEd is still below NV,Rd of 6.2.10(3): the shear area
+//   at (1 - rho) fy moves the strength centroid off the gross one, where
+//   NEd acts. Its MN,Rd falls to 0 (a UPE 240 in S235 beside Vz 200 kN
+//   from 704 kN, NV,Rd 761.3 kN), and a moment of 0.01 kNm sent the row
+//   from NEd/NV,Rd to 999.99. Wherever the linear sum of 6.2.1(7) with
+//   NV,Rd and MV,Rd gives the smaller ratio, the row takes that sum.
 // - Shear can use up the moment resistance about an axis: with Vy,Ed near
 //   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
 //   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges
@@ -90,6 +99,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/number_format.h"
 #include "checks/member_class.h"
@@ -330,6 +340,31 @@ class PointChecks {
     checkAxialForceWithShear(m_, x_, resist_.axial(m_.sectionClassN));
   }
 
+  // The linear sum of 6.2.1(7) with the resistances the point holds (MV,Rd
+  // of each moment given, 0 for none) and NV,Rd of the class held:
+  // NEd/NV,Rd + My,Ed/MV,y,Rd + Mz,Ed/MV,z,Rd, in plastic classes (no
+  // fibres: elasticFibresY serves elastic resistances only).
+  double linearSumRatio(double M, const SectionAxis& a) const {
+    return linearSumRatio(a.aboutY ? M : 0, a.aboutY ? 0 : M);
+  }
+  double linearSumRatio(double My, double Mz) const {
+    const double axial = resist_.axialRatio(resist_.heldClass());
+    double IR = axial < kNoResistanceRatio ? axial : kNoResistanceRatio;
+    for (const auto& [M, a] : {std::pair{My, &kAxisY}, std::pair{Mz, &kAxisZ}}) {
+      if (M == 0) continue;
+      const double MV = resist_.held(*a);
+      if (!(MV > 0)) return kNoResistanceRatio;
+      IR += ratio(M, MV);
+    }
+    return IR;
+  }
+  // Whether the linear sum `linear` gives a smaller ratio than the reduced
+  // form where the set's reduced resistances may not reach NV,Rd
+  // (linearSumBound): the row then takes the sum.
+  bool linearSumBelow(double reduced, double linear) const {
+    return set_.linearSumBound && linear < reduced;
+  }
+
   // EN 1993-1-1 6.2.5 / 6.2.8
   void bending(const SectionAxis& a) {
     Model& m = m_;
@@ -353,7 +388,7 @@ class PointChecks {
     const bool high = resist_.highShearWithN(a);
     if (classes_.plasticForm(resist_.heldClass())) {
       const double MN = resist_.reduced(a);
-      if (MN > 0) {
+      if (MN > 0 && !(set_.linearSumBound && linearSumRatio(M, a) < ratio(M, MN))) {
         raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
                           over(M, MN) + " = ",
@@ -508,8 +543,10 @@ class PointChecks {
   // which then resists moments of one sense only). Like MN,Rd of 0 under
   // one moment, that leaves the linear sum of 6.2.1(7) to the caller, so
   // that a negligible second moment does not turn that sum into a used-up
-  // 999.99.
-  bool plasticInteraction(bool withN, const MomentClasses& classes) {
+  // 999.99; so does a ratio above `bound`, the linear sum of a set whose
+  // plastic surface may not reach NV,Rd (linearSumBound).
+  bool plasticInteraction(bool withN, const MomentClasses& classes,
+                          double bound = kNoResistanceRatio) {
     Model& m = m_;
     const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
@@ -521,6 +558,9 @@ class PointChecks {
     // kNoResistanceRatio and states "> 999.99".)
     if (!(along > 0 && Rd > 0)) return false;
     const double IR = std::hypot(p_.MyEd, p_.MzEd) / Rd;
+    // So also where the linear sum `bound` gives the smaller ratio
+    // (linearSumBound).
+    if (linearSumBelow(IR, bound)) return false;
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.
@@ -546,9 +586,13 @@ class PointChecks {
     resist_.withClass(kAxisY, withN.y);
     resist_.withClass(kAxisZ, withN.z);
     bool reduced = classes_.plasticForm(withN.y) && classes_.plasticForm(withN.z);
+    // Where the set's reduced form may not reach NV,Rd, the linear sum
+    // bounds it (linearSumBound).
+    const double bound =
+        set_.linearSumBound && reduced ? linearSumRatio(p_.MyEd, p_.MzEd) : kNoResistanceRatio;
     if (reduced && set_.biaxialPlastic) {
-      if (plasticInteraction(true, withN)) return;
-      reduced = false;  // NEd uses the section up: the linear sum
+      if (plasticInteraction(true, withN, bound)) return;
+      reduced = false;  // NEd uses the section up, or the sum is smaller
     }
     double MNy = 0, MNz = 0;
     if (reduced) {
@@ -556,10 +600,11 @@ class PointChecks {
       MNz = resist_.reduced(kAxisZ);
       reduced = MNy > 0 && MNz > 0;
     }
-    if (reduced) {
-      raiseRowWith(m, sectionRow2(m),
-                   std::pow(ratio(p_.MyEd, MNy), m.alfaBiaxial) +
-                       std::pow(ratio(p_.MzEd, MNz), double(m.betaBiaxial)),
+    const double reducedIR = reduced ? std::pow(ratio(p_.MyEd, MNy), m.alfaBiaxial) +
+                                        std::pow(ratio(p_.MzEd, MNz), double(m.betaBiaxial))
+                                  : 0.0;
+    if (reduced && !linearSumBelow(reducedIR, bound)) {
+      raiseRowWith(m, sectionRow2(m), reducedIR,
                    [&] {
                      return RowTexts{
                          biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),

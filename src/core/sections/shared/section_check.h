@@ -103,6 +103,15 @@ struct Model;
 // shear flow: the points take their resultant for both moment resistances
 // and the axial term (shearAreaVz, once), and the shear row shows it
 // where both act (raiseResultantShearRow).
+// linearSumBound: the reduced resistances come from the section's own
+// plastic distribution about the gross centroid, where NEd acts (the
+// channels, the single-symmetric I), which under a high shear need not
+// reach NV,Rd: with the shear area at (1 - rho) fy the strength centroid
+// moves off the gross one, so MN,Rd can fall to 0 while NEd is still
+// below NV,Rd. Where MN,Rd (or the own plastic interaction) then gives a
+// larger ratio than the linear sum of 6.2.1(7) with NV,Rd and MV,Rd, the
+// row takes that sum, which EN 1993-1-1 allows for every class and which
+// reaches NEd / NV,Rd as the moment goes to 0.
 // twoSensesAbout: the axis about which the section is not symmetric (the
 // single-symmetric I about y, the channels about z), whose moment the
 // member check takes in each sense its diagram has: the class, the
@@ -185,6 +194,7 @@ struct SectionDesignSet {
   bool namesClassWithN = false;
   ShearAreas (*effectiveShearLoss)(const Model&) = nullptr;
   SensesAxis twoSensesAbout = SensesAxis::None;
+  bool linearSumBound = false;
 };
 
 // What the member check takes from the family's description for the

@@ -57,7 +57,9 @@ void caseModulus(Model& m, double MyEd) { m.Weffy = MyEd > 0 ? double(m.Weffy2) 
 // them; a class 4 point's axial resistance under a high shear loses only
 // the parts of them that Aeff keeps. A point with both moments has the
 // one class of N + My + Mz, in the cross-section checks and the member
-// check alike. The member check runs in each sense of My.
+// check alike. The member check runs in each sense of My. MN,Rd comes
+// from the plates about the gross centroid: beside a high shear the linear
+// sum bounds it (linearSumBound).
 constexpr SectionDesignSet kSingleSymDesignSet{
     .classifyNMy = classifyISingleSymNMy,
     .classifyNMz = classifyISingleSymNMz,
@@ -76,7 +78,8 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     .memberResistanceY = memberResistance,
     .beforeMemberInteraction = caseModulus,
     .effectiveShearLoss = effectiveShearLossISingleSym,
-    .twoSensesAbout = SensesAxis::Y};
+    .twoSensesAbout = SensesAxis::Y,
+    .linearSumBound = true};
 
 }  // namespace
 

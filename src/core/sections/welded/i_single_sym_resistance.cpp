@@ -276,15 +276,12 @@ double shearAreaVyISingleSym(const Model& m) {
 
 double MVzRdISingleSym(Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
-  // Bounded by the resistance of the point's own class, not by Mz,Rd of
-  // the class of Mz alone: where N and My leave the outstands that Mz
-  // alone makes class 4 in tension, the point is class 3 and takes Wel,z
-  // (EN 1993-1-1 5.5.2(2), 6.2.9.2).
+  // The resistance of the point's own class, not Mz,Rd of the class of Mz
+  // alone: where N and My leave the outstands that Mz alone makes class 4
+  // in tension, the point is class 3 and takes Wel,z (EN 1993-1-1
+  // 5.5.2(2), 6.2.9.2).
   const int16_t cls = p.cls;
-  const double own = plasticResistance(m, cls) ? double(m.MplzRd)
-                     : cls == 4                ? double(m.MeffzRd)
-                                               : double(m.MelzRd);
-  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, own};
+  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd};
   if (!rho.any()) return classMoment(m, cls, a);
   // The flanges carry Vy, the web Vz.
   return shearReducedMoment(m, cls, aboutAxisZ(rho), sectionAboutZ(m), a);

@@ -142,13 +142,16 @@ TEST_F(Resistance, WebBucklingBranchAtTheLimit) {
 //   VzEd = 0.5 Vz,Rd: rho = 0, no reduction;
 //   VzEd = 0.75 Vz,Rd: rho = 0.25, MV,y,Rd = 447.055 - 0.25 x 262^2 x 8.5
 //   / 6 x 355 / 1e6 = 438.425 kNm; VzEd >= Vz,Rd: rho = 1, 412.533 kNm.
-//   Class 1 in force: Mpl,y,Rd = 491.06 capped at My,Rd = 447.055.
+//   A point of class 1 (under a tension with My, say) takes the resistance
+//   of its class, not My,Rd = 447.055 of bending alone: Mpl,y,Rd = (300 x
+//   14 x 276 + 8.5 x 262^2 / 4 + 4 (1 - pi / 4) 27^2 (131 - 0.2234 x 27))
+//   x 355 / 1e6 = 1 383 272 x 355 / 1e6 = 491.061 kNm.
 TEST_F(Resistance, MomentYReducedForShear) {
   test::calcHEA300InS355(*m);
   struct Case { double vz; double cls; double MV; };
   for (Case k : {Case{0.5, 3, 447.055}, Case{0.75, 3, 438.425},
                  Case{1.0, 3, 412.533}, Case{1.3, 3, 412.533},
-                 Case{0.5, 1, 447.055}}) {
+                 Case{0.5, 1, 491.061}}) {
     SCOPED_TRACE(k.vz);
     m->VzEd = k.vz * m->VzRd;
     m->sectionClassCurrent = int16_t(k.cls);

@@ -49,6 +49,12 @@ constexpr double kTinyN = 1e-4;
 // IR 1.167) while MN,z,Rd at N = 0.01 kN, from the channel with its
 // fillets, gave 0.803 (1.246): the ratio jumped as N left 0. (The arc as
 // 16 chords gives 0.80290.)
+// With N = 0.01 kN the axial force moves the axis about the centroid, 11
+// mm from it, at once: MN,z,Rd some 1.1e-4 kNm below MV,z,Rd, a ratio
+// some 1.7e-4 above IR; the linear sum of 6.2.1(7), which the channel
+// takes where it is smaller, adds 0.01 / NV,Rd with NV,Rd = (1006.92 -
+// 0.81 x 700) x 0.235 = 103.381 kN, 9.673e-5:
+//   0.01 / 103.381 + 1 / 0.80273 = 1.24584.
 TEST(PlasticFamilies, ChannelAboutZMeetsAtNoAxialForce) {
   double IR[2] = {};
   for (int i = 0; i < 2; ++i) {
@@ -76,13 +82,13 @@ TEST(PlasticFamilies, ChannelAboutZMeetsAtNoAxialForce) {
                                                         {&m->sectionRow2Text, m->sectionRow2IR},
                                                         {&m->sectionRow3Text, m->sectionRow3IR}};
     for (const auto& [text, ir] : rows)
-      if ((*text)[1] == (i == 0 ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/MVN,z,Rd = ")) IR[i] = ir;
+      if ((*text)[1] ==
+          (i == 0 ? "IR = Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/MV,z,Rd = "))
+        IR[i] = ir;
   }
   EXPECT_NEAR(IR[0], 1 / 0.80273, 1e-3);
-  // About the centroid the axial force moves the axis, 11 mm from it, at
-  // once: 0.01 kN takes some 1.1e-4 kNm off, 2e-4 of the ratio.
   EXPECT_GT(IR[1], IR[0]);
-  EXPECT_NEAR(IR[1], IR[0], 4e-4);
+  EXPECT_NEAR(IR[1] - IR[0], 0.01 / 103.381, 2e-6);
 }
 
 // The channel's MV,Rd at rho = 0 is Mpl,Rd about both axes; with high
