@@ -68,7 +68,9 @@ const InputForm& vortexForm() {
       {windField("ivb", &VortexData::vb, 5.0f, kVbMessage, "iz", physical::kWindSpeed, "vb",
                  "m/s"),
        windField("iz", &VortexData::zHeight, 1.0f, kZMessage, kTerrainList, physical::kHeight,
-                 "z", "m")}};
+                 "z", "m")},
+      // The name a refused project file gives the window.
+      "Vortex shedding"};
   return form;
 }
 

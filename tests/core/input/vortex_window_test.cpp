@@ -172,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         WindCase{"ivb", "0", FieldOutcome::Refused, 25, "25", " vb >= 5 m/s ", "<none>"},
         WindCase{"ivb", "5", FieldOutcome::Accepted, 5, "5", "", "3.8 m/s"},
         WindCase{"ivb", "12.4", FieldOutcome::Accepted, 12.4f, "12", "", "9.4 m/s"},
-        WindCase{"ivb", "abc", FieldOutcome::Mismatch, 25, "25", kInputMismatch, "<none>"},
+        WindCase{"ivb", "abc", FieldOutcome::Mismatch, 25, "25",
+                 "Input string mismatch \nVortex shedding: vb = \"abc\" is not a number.",
+                 "<none>"},
         WindCase{"iz", "0.4", FieldOutcome::Refused, 10, "10", " z >= 1 m ", "<none>"},
         WindCase{"iz", "1", FieldOutcome::Accepted, 1, "1", "", "15.1 m/s"}),
     [](const auto& info) {

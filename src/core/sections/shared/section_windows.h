@@ -370,6 +370,12 @@ void unloadSectionWindow(Model& m, const SectionWindowDescription& w);
 // the model carries (m.steps.showProfileData).
 void showProfileDataAgain(Model& m);
 
+// The window's typed fields (its `inputs`) named as the window shows them,
+// for the messages that name a field: the window's caption and beside each
+// field its row's caption without " =" ("HEA", "Flatbar: h",
+// "General profile (welded): Ax").
+InputForm sectionInputForm(const SectionWindowDescription& w);
+
 // The window's values emptied, for a calculation that failed: every label
 // of its dimension frame that is no typed field and no list (the mass, the
 // surface), and every value of its property and capacity frames with the
