@@ -94,9 +94,10 @@ struct CaptionedControl {
   const char* captionControl = nullptr;
   const char* unit = "mm";    // the label after an input field; "" none
   const char* tip = nullptr;  // a fixed tip shown over the control
-  // A dimension of a catalogue size (h, b, tw, tf, r of a rolled or hollow
-  // section or an angle): input, chosen with the size, which a calculation
-  // that fails leaves shown (blankSectionResults).
+  // A value of a catalogue size (h, b, tw, tf, r of a rolled or hollow
+  // section or an angle, its mass g and surface S, a channel's et and es,
+  // an angle's ey to v3): chosen with the size, not a result, which a
+  // calculation that fails leaves shown (blankSectionResults).
   bool catalogue = false;
 };
 
@@ -105,6 +106,11 @@ constexpr CaptionedControl catalogueDimension(const char* caption, const char* c
                                               const char* captionControl = nullptr,
                                               const char* tip = nullptr) {
   return {caption, control, false, captionControl, "mm", tip, true};
+}
+
+// A value label of a catalogue size's other values (g, S, et ...).
+constexpr CaptionedControl catalogueValue(const char* caption, const char* control) {
+  return {caption, control, false, nullptr, "", nullptr, true};
 }
 
 // The block of the window a group, button or note stands in.
