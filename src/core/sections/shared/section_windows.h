@@ -383,13 +383,14 @@ void showProfileDataAgain(Model& m);
 InputForm sectionInputForm(const SectionWindowDescription& w);
 
 // The window's values emptied, for a calculation that failed: every label
-// of its dimension frame that is no typed field and no list (the mass, the
-// surface), and every value of its property and capacity frames with the
-// class line; a note that a result shows (one that starts hidden, such as
-// the tube's class 4 note) hidden again. What the user typed or chose
-// stays, and so do the dimensions of the chosen catalogue size where the
-// run that failed has shown them (keepCatalogue): they are the size's, not
-// a result. Without them (the run failed before it read the size) they are
+// of its dimension frame that is no typed field and no list (a typed
+// section's mass and surface), and every value of its property and
+// capacity frames with the class line; a note that a result shows (one
+// that starts hidden, such as the tube's class 4 note) hidden again. What
+// the user typed or chose stays, and so do the values of the chosen
+// catalogue size (its dimensions, mass and surface: the rows marked
+// catalogue) where the run that failed has shown them (keepCatalogue):
+// they are the size's, not a result. Without them (the run failed before it read the size) they are
 // emptied too, since they would be those of the size calculated before.
 ControlUpdates blankSectionResults(const SectionWindowDescription& w, bool keepCatalogue = false);
 
