@@ -153,6 +153,40 @@ TEST(WebInCompression, TheSenseIsThatOfTheMomentTheSectionCarries) {
   }
 }
 
+// The flanges' contribution to the shear resistance (EN 1993-1-5 5.4)
+// reads the same moment: MEd of (5.8) is the moment the section carries,
+// My,Ed + NEd eN, against Mf,Rd reduced for NEd by 5.4(2). The girder
+// above under N 7000 kN, Vz -2118.9 kN and a uniform My:
+//   Mf,Rd of the weaker flange over the flanges' lever arm: 410 x 21 x
+//   255 x (1950 - 52 / 2 - 21 / 2) = 4201.185 kNm; (Af1 + Af2) fy = 36 690
+//   x 0.255 = 9355.95 kN: Mf,Rd,N = 4201.185 x (1 - 7000 / 9355.95) =
+//   1057.913 kNm.
+//   c = a (0.25 + 1.6 bf tf^2 fyf / (t hw^2 fyw)) = 3360 x (0.25 + 1.6 x
+//   410 x 21^2 / (16 x 1877^2)) = 857.244 mm; bf tf^2 fyf / c = 410 x 441
+//   x 255 / 857.244 = 53.785 kN before (5.8)'s reduction.
+//   Vbw,Rd = 2594.630 kN (above). Vb,Rd = Vbw,Rd + 53.785 (1 - (MEd /
+//   1057.913)^2):
+//     My 0:    MEd 692.199, Vbf,Rd 30.759, Vb,Rd 2625.388, eta3 0.807081
+//     My +200: MEd 492.199, Vbf,Rd 42.142, Vb,Rd 2636.772, eta3 0.803596
+//     My -200: MEd 892.199, Vbf,Rd 15.530, Vb,Rd 2610.160, eta3 0.811789
+// The program took |My,Ed| of the loads alone: 0.800063 at My 0 (the
+// whole 53.785) and 0.800637 at +200 and -200 alike.
+TEST(WebInCompression, TheFlangesShareOfTheShearReadsTheMomentTheSectionCarries) {
+  struct Case {
+    float My;
+    const char* VbRd;
+    double IR;
+  };
+  for (const Case& c : {Case{0, "2625.4", 0.807081}, Case{200, "2636.8", 0.803596},
+                        Case{-200, "2610.2", 0.811789}}) {
+    SCOPED_TRACE(c.My);
+    auto m = run(deepGirder(7000, c.My, c.My, -2118.9f));
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
+    EXPECT_EQ(m->sectionRow3Text[2], "2118.9/" + std::string(c.VbRd) + " = ");
+    EXPECT_NEAR(m->sectionRow3IR, c.IR, 2e-6);
+  }
+}
+
 // The same where NEd eN is small beside the load: the welded I h 1096, b1
 // 493 x tf1 29.5 (top), b2 439 x tf2 16.4, tw 16 in S275 (fy 275 up to 40
 // mm, epsilon 0.924416), L 1 m, N 6157.41 kN, Vz 2400 kN, Annex A.

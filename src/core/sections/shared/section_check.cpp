@@ -150,7 +150,9 @@ class PointChecks {
     if (webZ.buckles) webShearBending(kAxisZ, webZ);
     // Vc,z,Rd of the point: where the web buckles in shear, the flanges'
     // contribution falls with its moment (EN 1993-1-5 5.4).
-    const float VczRd = set_.shearZAtPoint ? set_.shearZAtPoint(m, p_) : m.VczRd;
+    // The flanges' contribution of EN 1993-1-5 5.4 reads the moment the
+    // section carries, NEd eN included, as (7.1) does.
+    const float VczRd = set_.shearZAtPoint ? set_.shearZAtPoint(m, carriedMoments()) : m.VczRd;
     if (set_.resultantShear && p_.VyEd != 0 && p_.VzEd != 0)
       raiseResultantShearRow(m, x_, p_, VczRd, shearZ);
     else
@@ -292,7 +294,8 @@ class PointChecks {
   bool otherMomentKind(const SectionAxis& a, double cls) const {
     double block = m_.sectionClassMz;
     if (a.aboutY)
-      block = set_.bendingClassY ? set_.bendingClassY(m_, p_.MyEd) : m_.sectionClassMy;
+      block = set_.bendingClassY ? set_.bendingClassY(m_, carriedMoments().MyEd)
+                                 : m_.sectionClassMy;
     return resistanceKind(m_, cls) != resistanceKind(m_, block);
   }
   bool otherMomentKinds(const MomentClasses& c) const {

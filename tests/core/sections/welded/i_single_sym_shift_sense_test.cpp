@@ -181,6 +181,28 @@ TEST(ISingleSymShiftSense, ASegmentBetweenRestraintsTakesItsOwnShiftedMoment) {
   EXPECT_EQ(r2[2], "7000.0/9787.1+0.94*(0.0+433.3)/(0.94*2702.6)");
 }
 
+// The section row at x = L, where the loads leave no moment (or 0.1 kNm
+// of either sign) and the section carries NEd eN = 433.28 kNm with the
+// top flange compressed: its class (4, the point's N with that moment) is
+// compared with the block's class of bending in the sense of the moment
+// the section carries, the top flange compressed, which is class 4 too
+// (web: bc = 838.33 of d = 1106.1, psi = -0.31941, d / tw = 121.55
+// above the class 3 limit 42 eps / (0.67 + 0.33 psi) = 57.74): the row
+// names no other class. The bottom flange compressed is class 3 or better
+// (the web's compressed part bc = 267.8 mm, psi = -3.13), so reading the
+// sign of the loads' moment alone (0 or -0.1) once named "class 4" where
+// +0.1 did not. 7000 / 12 053.3 + 433.28 / 2702.65 = 0.58076 + 0.16032 =
+// 0.74108.
+TEST(ISingleSymShiftSense, TheSectionRowNamesTheClassOfTheSenseTheSectionCarries) {
+  for (float My2 : {0.0f, 0.1f, -0.1f}) {
+    SCOPED_TRACE(My2);
+    const auto m = girder(-573.08f, My2, 3);
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = ");
+    EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (1.00L; Ch 6.2.9.3)");
+    EXPECT_NEAR(m->sectionRow2IR, 0.74108 + My2 / 2702.65, 5e-5);
+  }
+}
+
 // A sense whose moment no station of the diagram shows: under "EN 1990 Eq
 // 6.10a/b" a uniform load in z and a point load against it at 0.37 L (not
 // a station) give one equation a moment of +0.16 kNm under the point load
