@@ -37,6 +37,9 @@ struct SectionResistances {
   double sectionClass1 = 0;
   int16_t sectionClass2 = 0;
   int16_t sectionClassCurrent = 0;
+  // The classes of the T's flange outstands and stem in compression, as
+  // its section step leaves them (calcCapacityT); the other families'
+  // classifications return their part classes as values (PartClasses).
   double flangeClass = 0;
   int16_t webClass = 0;
   double NRd = 0;

@@ -22,6 +22,8 @@
 
 #include <cstdint>
 
+#include "sections/shared/class_limits.h"
+
 namespace membrix {
 
 struct Model;
@@ -32,21 +34,25 @@ struct ShearAreas;
 
 // --- classification (hollow_classification.cpp) ---------------------------
 
-// Class 1 to 4 under the axial force N (kN, compression positive) with the
-// moment M (kNm) about y: the webs lie in the stress gradient, the flanges
-// in uniform stress. Writes webClass (the walls in the gradient) and
-// flangeClass (the walls in uniform stress); the result is the larger.
+// The classes of the walls under the axial force N (kN, compression
+// positive) with the moment M (kNm) about y: the webs lie in the stress
+// gradient (PartClasses::web, the walls in the gradient), the flanges in
+// uniform stress (PartClasses::flange); classifyHollowNMy the section's
+// class 1 to 4, the larger. Neither writes the model.
+PartClasses partClassesHollowNMy(const Model& m, float N, float M);
 int16_t classifyHollowNMy(Model& m, float N, float M);
 
-// The same about z: the flanges lie in the gradient (class in webClass),
-// the webs in uniform stress (class in flangeClass).
+// The same about z: the flanges lie in the gradient (web), the webs in
+// uniform stress (flange).
+PartClasses partClassesHollowNMz(const Model& m, float N, float M);
 int16_t classifyHollowNMz(Model& m, float N, float M);
 
-// Class 1 to 4 under N with My and Mz together (magnitudes count): each
-// wall under the stresses at its own position, alpha from the plastic
-// distribution under N with My and Mz in their ratio. Writes webClass (the
-// webs) and flangeClass (the flanges and a box's overhangs); the result is
-// the larger. With one moment 0 the class of the other.
+// Under N with My and Mz together (magnitudes count): each wall under the
+// stresses at its own position, alpha from the plastic distribution under
+// N with My and Mz in their ratio; web the webs, flange the flanges and a
+// box's overhangs; the class the larger. With one moment 0 that of the
+// other.
+PartClasses partClassesHollowNMyMz(const Model& m, float N, float My, float Mz);
 int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz);
 
 // --- effective section (hollow_effective_section.cpp) ----------------------

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "sections/shared/class_limits.h"
 #include "sections/shared/i_design.h"
 
 namespace membrix {
@@ -33,14 +34,21 @@ struct ShearAreas;
 
 // --- classification (i_classification.cpp) ---------------------------------
 
-// Class 1 to 4 under the axial force N (kN, compression positive) with the
-// moment M (kNm) about y; the web is the part whose stress distribution
-// changes. Writes webClass and flangeClass (the part classes).
-// With elasticDesign set a class 1 or 2 result is returned as 3, so that
-// every resistance and interaction chosen from it is elastic.
+// Each classification gives the classes of the parts (partClasses...)
+// and the section's class from them (classify..., classOfParts); none
+// writes the model.
+
+// The classes of the web and the flanges under the axial force N (kN,
+// compression positive) with the moment M (kNm) about y; the web is the
+// part whose stress distribution changes.
+PartClasses partClassesINMy(const Model& m, float N, float M);
+// The section's class 1 to 4 from them. With elasticDesign set a class 1
+// or 2 result is returned as 3, so that every resistance and interaction
+// chosen from it is elastic.
 int16_t classifyINMy(Model& m, float N, float M);
 
 // The same with M about z: the flange outstands carry the bending.
+PartClasses partClassesINMz(const Model& m, float N, float M);
 int16_t classifyINMz(Model& m, float N, float M);
 
 // Whether the plastic distribution of N (kN, compression positive) with
@@ -54,6 +62,7 @@ bool compressionFlangeOfMyCompressed(const Model& m, float N);
 // web of an I under N + My, the flanges under N + My with the gradient of
 // Mz across their width; classifyINMz where My is 0, classifyINMy where Mz
 // is 0.
+PartClasses partClassesINMyMz(const Model& m, float N, float My, float Mz);
 int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
 
 // The web under N (kN, compression positive) with My (kNm) as Table 5.2
@@ -89,9 +98,9 @@ struct OutstandStresses {
   double sRoot, sTip;
 };
 int16_t outstandClass(const Model& m, const OutstandStresses& s, double alpha);
-// - the section's class from its parts: writes webClass and flangeClass,
-//   returns the larger, 3 for class 1 or 2 under elasticDesign.
-int16_t classOfParts(Model& m, int16_t web, int16_t flange);
+// - the section's class from its parts: the larger, 3 for class 1 or 2
+//   under elasticDesign.
+int16_t classOfParts(const Model& m, PartClasses parts);
 
 // --- class 4 effective sections (i_effective_section.cpp) ------------------
 
@@ -176,9 +185,12 @@ void calcMNzRdI(Model& m);
 // outstands over the stresses from the web's inner face to the tips; the
 // plastic distribution of channelPlasticAxisZ decides what is compressed.
 // classifyINMy where Mz is 0.
+PartClasses partClassesChannelNMz(const Model& m, float N, float Mz);
 int16_t classifyChannelNMz(Model& m, float N, float Mz);
-// The less favourable of the two senses of |Mz|: the class of the section
-// where the sense is not known (bending about z alone).
+// The less favourable of the two senses of |Mz| (on a tie the tips
+// compressed): the class of the section where the sense is not known
+// (bending about z alone).
+PartClasses partClassesChannelNMzEitherSense(const Model& m, float N, float Mz);
 int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz);
 // The class of bending about z alone in the sense of Mz (signed, only its
 // sign counts): the web in tension and the tips compressed, or the back
@@ -190,6 +202,7 @@ int16_t classifyChannelMzAlone(Model& m, float Mz);
 // compression flange of My over the gradient of Mz. classifyChannelNMz
 // where My is 0, classifyINMy where Mz is 0, and the same classes as those
 // where the other moment is negligible.
+PartClasses partClassesChannelNMyMz(const Model& m, float N, float My, float Mz);
 int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz);
 
 // The compressed share, 0 to 1, of the web's flat part d at its mid-plane

@@ -21,6 +21,7 @@
 #include <span>
 
 #include "input/input_field.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/section_check.h"
 #include "sections/shared/section_windows.h"
 
@@ -45,20 +46,21 @@ void setSectionISingleSym(Model& m);
 // --- classification (i_single_sym_classification.cpp) ----------------------
 
 // Class 1 to 4 under N (kN) and My (kNm): the web and the flanges in
-// compression, EN 1993-1-1 Table 5.2. Writes no part class.
+// compression, EN 1993-1-1 Table 5.2. No classification writes the model.
 int16_t classifyISingleSymNMy(Model& m, float N, float My);
 
-// Class 1 to 4 under N (kN) and Mz (kNm): the web by N alone, each
-// flange by its outstand that Mz compresses under N + Mz (its share of the
-// plastic distribution, the stresses at its tip and root); writes
-// flangeClass and webClass.
+// Under N (kN) and Mz (kNm): the web by N alone, each flange by its
+// outstand that Mz compresses under N + Mz (its share of the plastic
+// distribution, the stresses at its tip and root); the classes of the web
+// and of the flanges (the less favourable of the two), and the section's
+// class 1 to 4, the larger.
+PartClasses partClassesISingleSymNMz(const Model& m, float N, float Mz);
 int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
 
 // Class 1 to 4 under N (kN) with My (kNm, its sign picks the bending case)
 // and Mz (kNm, by its magnitude) together: the web under N + My (Mz puts
 // no stress in it), the flanges under N + My with the gradient of Mz to
-// the tips. With My 0 the class under N + Mz (writing flangeClass and
-// webClass), with Mz 0 that under N + My; otherwise writes no part class.
+// the tips. With My 0 the class under N + Mz, with Mz 0 that under N + My.
 int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz);
 
 // --- effective section (i_single_sym_effective.cpp) ------------------------

@@ -225,7 +225,7 @@ TEST_F(BoxMember, TensionWithBendingIsClass3) {
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->d, 952.0f);
   EXPECT_EQ(classifyHollowNMy(*m, -800, 2200), 3);
-  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(partClassesHollowNMy(*m, -800, 2200).web, 3);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   // The stresses add at the tension fibre: |NEd| / NRd + My,Ed / My,Rd =
   // 0.1086 + 0.9321 = 1.0407 ("-800.0/..." read 0.82).

@@ -210,8 +210,8 @@ TEST(ChannelReducedMoment, ClassAboutZBySense) {
   EXPECT_NEAR(channelPlasticAxisZ(*m, 0, true), 9.545, 0.01);
   EXPECT_NEAR(channelPlasticAxisZ(*m, 0, false), 9.545, 0.01);
   EXPECT_EQ(classifyChannelNMz(*m, 0, 10), 4);
-  EXPECT_EQ(m->webClass, 4);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesChannelNMz(*m, 0, 10).web, 4);
+  EXPECT_EQ(partClassesChannelNMz(*m, 0, 10).flange, 1);
   EXPECT_EQ(classifyChannelNMz(*m, 0, -10), 1);
   EXPECT_EQ(classifyChannelNMzEitherSense(*m, 0, 10), 4);
   EXPECT_EQ(m->sectionClassMz, 4);

@@ -103,7 +103,7 @@ TEST(ISingleSymClasses, AnOutstandAtFourteenEpsilonUnderNAlone) {
     ASSERT_FLOAT_EQ(m->flatWidth1, (b1 - 8) / 2 - 4);
     EXPECT_EQ(classifyISingleSymNMy(*m, 10, 0), cls) << b1;
     EXPECT_EQ(classifyISingleSymNMz(*m, 10, 0), cls) << b1;
-    EXPECT_EQ(m->flangeClass, cls) << b1;
+    EXPECT_EQ(partClassesISingleSymNMz(*m, 10, 0).flange, cls) << b1;
   }
 }
 
@@ -114,11 +114,11 @@ TEST(ISingleSymClasses, AnOutstandAtFourteenEpsilonUnderNAlone) {
 TEST(ISingleSymClasses, CompressionAndTensionWithMz) {
   auto m = test::mainSection();
   EXPECT_EQ(classifyISingleSymNMz(*m, 1800, 50), 4);
-  EXPECT_EQ(m->webClass, 4);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, 1800, 50).web, 4);
   EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 50), 1);
   EXPECT_EQ(classifyISingleSymNMz(*m, 0, 0), 1);
-  EXPECT_EQ(m->flangeClass, 1);
-  EXPECT_EQ(m->webClass, 1);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, 0, 0).flange, 1);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, 0, 0).web, 1);
 }
 
 // Tension with Mz within the web's yield force: the plastic distribution
@@ -138,7 +138,7 @@ TEST(ISingleSymClasses, TensionWithMzCompressesTheOutstandsPlastically) {
   test::calcISingleSym(*m);
   ASSERT_NEAR(m->flatWidth1, 140, 1e-4);
   EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 10), 3);
-  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, -1000, 10).flange, 3);
   EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 50), 3);
 }
 
