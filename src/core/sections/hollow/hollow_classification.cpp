@@ -223,7 +223,7 @@ PartClasses partClassesHollowNMy(const Model& m, float N, float M) {
                   N, M);
 }
 
-int16_t classifyHollowNMy(Model& m, float N, float M) {
+int16_t classifyHollowNMy(const Model& m, float N, float M) {
   return classOf(partClassesHollowNMy(m, N, M));
 }
 
@@ -236,7 +236,7 @@ PartClasses partClassesHollowNMz(const Model& m, float N, float M) {
                   N, M);
 }
 
-int16_t classifyHollowNMz(Model& m, float N, float M) {
+int16_t classifyHollowNMz(const Model& m, float N, float M) {
   return classOf(partClassesHollowNMz(m, N, M));
 }
 
@@ -287,7 +287,7 @@ PartClasses partClassesHollowNMyMz(const Model& m, float N, float My, float Mz) 
   return {web, flange};
 }
 
-int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
+int16_t classifyHollowNMyMz(const Model& m, float N, float My, float Mz) {
   return classOf(partClassesHollowNMyMz(m, N, My, Mz));
 }
 

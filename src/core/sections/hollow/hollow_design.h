@@ -40,12 +40,12 @@ struct ShearAreas;
 // uniform stress (PartClasses::flange); classifyHollowNMy the section's
 // class 1 to 4, the larger. Neither writes the model.
 PartClasses partClassesHollowNMy(const Model& m, float N, float M);
-int16_t classifyHollowNMy(Model& m, float N, float M);
+int16_t classifyHollowNMy(const Model& m, float N, float M);
 
 // The same about z: the flanges lie in the gradient (web), the webs in
 // uniform stress (flange).
 PartClasses partClassesHollowNMz(const Model& m, float N, float M);
-int16_t classifyHollowNMz(Model& m, float N, float M);
+int16_t classifyHollowNMz(const Model& m, float N, float M);
 
 // Under N with My and Mz together (magnitudes count): each wall under the
 // stresses at its own position, alpha from the plastic distribution under
@@ -53,7 +53,7 @@ int16_t classifyHollowNMz(Model& m, float N, float M);
 // box's overhangs; the class the larger. With one moment 0 that of the
 // other.
 PartClasses partClassesHollowNMyMz(const Model& m, float N, float My, float Mz);
-int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz);
+int16_t classifyHollowNMyMz(const Model& m, float N, float My, float Mz);
 
 // --- effective section (hollow_effective_section.cpp) ----------------------
 
@@ -91,8 +91,8 @@ bool buckleInShear(const Model& m, double hw, double t);
 // both moments; calcMVyRdHollow and calcMVzRdHollow set MVyRd and MVzRd
 // with the model's own inputs (inputsOf). Wy and Wz stay those of bending
 // alone.
-double MVyRdHollow(Model& m, const PointInputs& p);
-double MVzRdHollow(Model& m, const PointInputs& p);
+double MVyRdHollow(const Model& m, const PointInputs& p);
+double MVzRdHollow(const Model& m, const PointInputs& p);
 void calcMVyRdHollow(Model& m);
 void calcMVzRdHollow(Model& m);
 

@@ -185,7 +185,7 @@ WebSection hollowSectionAboutZ(const Model& m) {
 
 }  // namespace
 
-double MVyRdHollow(Model& m, const PointInputs& p) {
+double MVyRdHollow(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wy stays the modulus of bending alone: the point's class is its own.
   const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd};
@@ -199,7 +199,7 @@ double MVyRdHollow(Model& m, const PointInputs& p) {
 
 void calcMVyRdHollow(Model& m) { m.MVyRd = MVyRdHollow(m, inputsOf(m)); }
 
-double MVzRdHollow(Model& m, const PointInputs& p) {
+double MVzRdHollow(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wz stays the modulus of bending alone.
   const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd};

@@ -87,7 +87,7 @@ PartClasses partClassesChannelNMz(const Model& m, float N, float Mz) {
   return {web, outstandClass(m, s, alpha)};
 }
 
-int16_t classifyChannelNMz(Model& m, float N, float Mz) {
+int16_t classifyChannelNMz(const Model& m, float N, float Mz) {
   return classOfParts(m, partClassesChannelNMz(m, N, Mz));
 }
 
@@ -98,11 +98,11 @@ PartClasses partClassesChannelNMzEitherSense(const Model& m, float N, float Mz) 
   return classOfParts(m, tips) >= classOfParts(m, back) ? tips : back;
 }
 
-int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz) {
+int16_t classifyChannelNMzEitherSense(const Model& m, float N, float Mz) {
   return classOfParts(m, partClassesChannelNMzEitherSense(m, N, Mz));
 }
 
-int16_t classifyChannelMzAlone(Model& m, float Mz) {
+int16_t classifyChannelMzAlone(const Model& m, float Mz) {
   if (Mz == 0) return classifyChannelNMzEitherSense(m, 0, 10);
   return classifyChannelNMz(m, 0, Mz > 0 ? 10.0f : -10.0f);
 }
@@ -131,7 +131,7 @@ PartClasses partClassesChannelNMyMz(const Model& m, float N, float My, float Mz)
   return {web, outstandClass(m, s, compressionFlangeOfMyCompressed(m, N) ? 1.0 : 0.0)};
 }
 
-int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz) {
+int16_t classifyChannelNMyMz(const Model& m, float N, float My, float Mz) {
   return classOfParts(m, partClassesChannelNMyMz(m, N, My, Mz));
 }
 

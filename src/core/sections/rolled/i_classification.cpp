@@ -191,7 +191,7 @@ PartClasses partClassesINMy(const Model& m, float N, float M) {
   return {web, flange};
 }
 
-int16_t classifyINMy(Model& m, float N, float M) {
+int16_t classifyINMy(const Model& m, float N, float M) {
   return classOfParts(m, partClassesINMy(m, N, M));
 }
 
@@ -219,7 +219,7 @@ PartClasses partClassesINMz(const Model& m, float N, float M) {
   return {web, flange};
 }
 
-int16_t classifyINMz(Model& m, float N, float M) {
+int16_t classifyINMz(const Model& m, float N, float M) {
   return classOfParts(m, partClassesINMz(m, N, M));
 }
 
@@ -284,7 +284,7 @@ PartClasses partClassesINMyMz(const Model& m, float N, float My, float Mz) {
   return {web, outstandClass(m, {sRoot, sTip}, alpha)};
 }
 
-int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
+int16_t classifyINMyMz(const Model& m, float N, float My, float Mz) {
   return classOfParts(m, partClassesINMyMz(m, N, My, Mz));
 }
 

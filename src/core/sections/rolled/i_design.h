@@ -45,11 +45,11 @@ PartClasses partClassesINMy(const Model& m, float N, float M);
 // The section's class 1 to 4 from them. With elasticDesign set a class 1
 // or 2 result is returned as 3, so that every resistance and interaction
 // chosen from it is elastic.
-int16_t classifyINMy(Model& m, float N, float M);
+int16_t classifyINMy(const Model& m, float N, float M);
 
 // The same with M about z: the flange outstands carry the bending.
 PartClasses partClassesINMz(const Model& m, float N, float M);
-int16_t classifyINMz(Model& m, float N, float M);
+int16_t classifyINMz(const Model& m, float N, float M);
 
 // Whether the plastic distribution of N (kN, compression positive) with
 // My compresses the mid-plane of the flange My compresses, which is then
@@ -63,7 +63,7 @@ bool compressionFlangeOfMyCompressed(const Model& m, float N);
 // Mz across their width; classifyINMz where My is 0, classifyINMy where Mz
 // is 0.
 PartClasses partClassesINMyMz(const Model& m, float N, float My, float Mz);
-int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
+int16_t classifyINMyMz(const Model& m, float N, float My, float Mz);
 
 // The web under N (kN, compression positive) with My (kNm) as Table 5.2
 // measures it, over its flat part c = d, with sz (MPa, tension positive), a
@@ -147,14 +147,14 @@ void calcCapacityI(Model& m);
 // stays that of bending alone): the web at (1 - rho) fy for VzEd, as (6.30)
 // takes it, and the flanges for VyEd; calcMVyRdI sets MVyRd with the
 // model's own inputs (inputsOf).
-double MVyRdI(Model& m, const PointInputs& p);
+double MVyRdI(const Model& m, const PointInputs& p);
 void calcMVyRdI(Model& m);
 // Mz,Rd reduced for shear in the class p.cls, less what the flanges at
 // (1 - rho_y) fy and Av of Vz at (1 - rho_z) fy cost the section about z
 // (sections/shared/high_shear.h);
-// calcMVzRdI sets MVzRd. Model& for a channel, whose Mz,Rd of bending
-// alone classifies it in the sense of p.MzEd (webClass, flangeClass).
-double MVzRdI(Model& m, const PointInputs& p);
+// calcMVzRdI sets MVzRd. A channel's is bounded by its Mz,Rd of bending
+// alone in the sense of p.MzEd (classifyChannelMzAlone).
+double MVzRdI(const Model& m, const PointInputs& p);
 void calcMVzRdI(Model& m);
 // The shear area Av of EN 1993-1-1 6.2.6(3) for shear in z (mm2), whatever
 // the web's slenderness: rolled I A - 2 b tf + (tw + 2 r) tf, at least
@@ -186,16 +186,16 @@ void calcMNzRdI(Model& m);
 // plastic distribution of channelPlasticAxisZ decides what is compressed.
 // classifyINMy where Mz is 0.
 PartClasses partClassesChannelNMz(const Model& m, float N, float Mz);
-int16_t classifyChannelNMz(Model& m, float N, float Mz);
+int16_t classifyChannelNMz(const Model& m, float N, float Mz);
 // The less favourable of the two senses of |Mz| (on a tie the tips
 // compressed): the class of the section where the sense is not known
 // (bending about z alone).
 PartClasses partClassesChannelNMzEitherSense(const Model& m, float N, float Mz);
-int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz);
+int16_t classifyChannelNMzEitherSense(const Model& m, float N, float Mz);
 // The class of bending about z alone in the sense of Mz (signed, only its
 // sign counts): the web in tension and the tips compressed, or the back
 // compressed; classifyChannelNMzEitherSense where Mz is 0.
-int16_t classifyChannelMzAlone(Model& m, float Mz);
+int16_t classifyChannelMzAlone(const Model& m, float Mz);
 // The class under N with My and Mz (signed) together: the web's elastic
 // stresses those of N + My with the stress of Mz at its more compressed
 // face, its compressed share that of channelWebShareUnderNMyMz; the
@@ -203,7 +203,7 @@ int16_t classifyChannelMzAlone(Model& m, float Mz);
 // where My is 0, classifyINMy where Mz is 0, and the same classes as those
 // where the other moment is negligible.
 PartClasses partClassesChannelNMyMz(const Model& m, float N, float My, float Mz);
-int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz);
+int16_t classifyChannelNMyMz(const Model& m, float N, float My, float Mz);
 
 // The compressed share, 0 to 1, of the web's flat part d at its mid-plane
 // in the channel's plastic distribution (the plates of calcMNyRdChannel)

@@ -129,7 +129,7 @@ WebSection sectionAboutZI(const Model& m) {
 
 }  // namespace
 
-double MVyRdI(Model& m, const PointInputs& p) {
+double MVyRdI(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // A channel in a plastic class takes its own plastic distribution, the
   // one its MN,y,Rd comes from.
@@ -159,7 +159,7 @@ namespace {
 // rows take the resistance the member rows take for that sense; MzRd of
 // the section (the less favourable sense) where the point has no Mz. MzEd
 // (kNm) the point's, signed.
-double bendingAloneMzRd(Model& m, double MzEd) {
+double bendingAloneMzRd(const Model& m, double MzEd) {
   if (!isChannelSection(m.sectionType) || MzEd == 0) return m.MzRd;
   const int16_t cls = classifyChannelMzAlone(m, static_cast<float>(MzEd));
   if (plasticResistance(m, cls)) return m.MplzRd;
@@ -168,7 +168,7 @@ double bendingAloneMzRd(Model& m, double MzEd) {
 
 }  // namespace
 
-double MVzRdI(Model& m, const PointInputs& p) {
+double MVzRdI(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // A channel in a plastic class takes its own plastic distribution with
   // its root fillets, the one its MN,z,Rd comes from.

@@ -40,9 +40,7 @@ struct Model;
 // MVyRd / MVzRd: MV,y,Rd / MV,z,Rd (kNm) of the class p.cls for the shears
 // p.VzEd and p.VyEd against p.VzRd and p.VyRd (PointInputs): each high
 // shear's area at (1 - rho) fy weakens both moments (EN 1993-1-1
-// 6.2.8(3), high_shear.h); returned, not written into the model (Model&:
-// a channel's Mz,Rd of bending alone classifies it in the sense of its
-// Mz,Ed); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
+// 6.2.8(3), high_shear.h); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
 // the shears of p, never below 0 (about z as the 32-bit MNzRd holds it);
 // shearZAtPoint: Vc,z,Rd (kN) of the point with its moment p.MyEd and NEd,
 // where the flanges' contribution to a web that buckles in shear falls
@@ -163,10 +161,10 @@ struct WebShearBending;
 enum class SensesAxis : uint8_t { None, Y, Z };
 
 struct SectionDesignSet {
-  int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
-  int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
-  double (*MVyRd)(Model&, const PointInputs&) = nullptr;
-  double (*MVzRd)(Model&, const PointInputs&) = nullptr;
+  int16_t (*classifyNMy)(const Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMz)(const Model&, float N, float M) = nullptr;
+  double (*MVyRd)(const Model&, const PointInputs&) = nullptr;
+  double (*MVzRd)(const Model&, const PointInputs&) = nullptr;
   double (*MNyRd)(const Model&, const PointInputs&, double MVyRd) = nullptr;
   double (*MNzRd)(const Model&, const PointInputs&, double MVzRd) = nullptr;
   float (*shearZAtPoint)(const Model&, const PointInputs&) = nullptr;
@@ -176,7 +174,7 @@ struct SectionDesignSet {
   ElasticFibres (*elasticFibresY)(const Model&, const PointInputs&) = nullptr;
   WebShearBending (*webShearY)(const Model&, const PointInputs&) = nullptr;
   WebShearBending (*webShearZ)(const Model&, const PointInputs&) = nullptr;
-  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  int16_t (*classifyNMyMz)(const Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
   bool resultantShear = false;
   BiaxialPlasticMoments (*biaxialPlastic)(const Model&, const PointInputs&) = nullptr;

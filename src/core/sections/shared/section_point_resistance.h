@@ -21,7 +21,7 @@ struct SectionAxis {
   double PointInputs::*MEd;
   double PointInputs::*VEd;
   double PointInputs::*VRd;
-  double (*SectionDesignSet::*MV)(Model&, const PointInputs&);
+  double (*SectionDesignSet::*MV)(const Model&, const PointInputs&);
   double (*SectionDesignSet::*MN)(const Model&, const PointInputs&, double MV);
   // MN,Rd as the point holds it: about z a 32-bit value, as the family's
   // MNzRd gives it.
@@ -36,7 +36,7 @@ extern const SectionAxis kSectionAxisY, kSectionAxisZ;
 class PointResistances {
  public:
   // point: the point's actions (pointActions), until takeShears.
-  PointResistances(Model& m, const SectionDesignSet& set, const PointInputs& point)
+  PointResistances(const Model& m, const SectionDesignSet& set, const PointInputs& point)
       : m_(m), set_(set), point_(point) {}
 
   // The shears of the point and the shear resistances rho takes them
@@ -123,7 +123,7 @@ class PointResistances {
   // a section of class 4 in compression (linearSumAxialResistance).
   bool effectiveArea(double cls) const;
 
-  Model& m_;
+  const Model& m_;
   const SectionDesignSet& set_;
   PointInputs point_;
   double MV_[2] = {0, 0};  // MV,y,Rd and MV,z,Rd held

@@ -47,7 +47,7 @@ void setSectionISingleSym(Model& m);
 
 // Class 1 to 4 under N (kN) and My (kNm): the web and the flanges in
 // compression, EN 1993-1-1 Table 5.2. No classification writes the model.
-int16_t classifyISingleSymNMy(Model& m, float N, float My);
+int16_t classifyISingleSymNMy(const Model& m, float N, float My);
 
 // Under N (kN) and Mz (kNm): the web by N alone, each flange by its
 // outstand that Mz compresses under N + Mz (its share of the plastic
@@ -55,13 +55,13 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My);
 // and of the flanges (the less favourable of the two), and the section's
 // class 1 to 4, the larger.
 PartClasses partClassesISingleSymNMz(const Model& m, float N, float Mz);
-int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
+int16_t classifyISingleSymNMz(const Model& m, float N, float Mz);
 
 // Class 1 to 4 under N (kN) with My (kNm, its sign picks the bending case)
 // and Mz (kNm, by its magnitude) together: the web under N + My (Mz puts
 // no stress in it), the flanges under N + My with the gradient of Mz to
 // the tips. With My 0 the class under N + Mz, with Mz 0 that under N + My.
-int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz);
+int16_t classifyISingleSymNMyMz(const Model& m, float N, float My, float Mz);
 
 // --- effective section (i_single_sym_effective.cpp) ------------------------
 
@@ -120,11 +120,11 @@ WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p);
 double calcMVyRdISingleSym(const Model& m, int16_t cls, float My);
 // The same in the class p.cls for the sign of p.MyEd, reduced for the
 // shears of p.
-double MVyRdISingleSym(Model& m, const PointInputs& p);
+double MVyRdISingleSym(const Model& m, const PointInputs& p);
 // Mz,Rd reduced for shear in the class p.cls: less what the flanges and
 // the web at (1 - rho) fy cost the plates about z (kNm); calcMVzRdISingleSym sets
 // MVzRd with the model's own inputs (inputsOf).
-double MVzRdISingleSym(Model& m, const PointInputs& p);
+double MVzRdISingleSym(const Model& m, const PointInputs& p);
 void calcMVzRdISingleSym(Model& m);
 // The shear area of Vy whose yield strength a high shear reduces: both
 // flanges, b1 tf1 + b2 tf2 (mm2).

@@ -156,7 +156,7 @@ int16_t larger(int16_t a, int16_t b) { return std::max(a, b); }
 // The class under N with My (My not 0) and the gradient of Mz across the
 // flanges, mz MPa per mm from the z axis (0 without Mz). The web lies on
 // the z axis: Mz leaves it the stresses of N + My.
-int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
+int16_t underAxialForceAndMy(const Model& m, float N, float My, double mz) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
   const double sN = 1000.0 * N / m.A;
@@ -269,7 +269,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
 
 }  // namespace
 
-int16_t classifyISingleSymNMy(Model& m, float N, float My) {
+int16_t classifyISingleSymNMy(const Model& m, float N, float My) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
   if (My == 0) {
@@ -282,7 +282,7 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My) {
   return underAxialForceAndMy(m, N, My, 0);
 }
 
-int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz) {
+int16_t classifyISingleSymNMyMz(const Model& m, float N, float My, float Mz) {
   if (My == 0) return classifyISingleSymNMz(m, N, Mz);
   if (Mz == 0) return classifyISingleSymNMy(m, N, My);
   return underAxialForceAndMy(m, N, My, 1e6 * std::fabs(Mz) / m.Iz);
@@ -333,7 +333,7 @@ PartClasses partClassesISingleSymNMz(const Model& m, float N, float Mz) {
   return {web, flange};
 }
 
-int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
+int16_t classifyISingleSymNMz(const Model& m, float N, float Mz) {
   const PartClasses parts = partClassesISingleSymNMz(m, N, Mz);
   return larger(parts.web, parts.flange);
 }

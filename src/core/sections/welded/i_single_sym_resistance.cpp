@@ -232,7 +232,7 @@ double calcMVyRdISingleSym(const Model& m, int16_t cls, float My) {
   return shearReducedMy(m, cls, My, shearRho(m.VzEd, m.VzRd, m.VyEd, m.VyRd));
 }
 
-double MVyRdISingleSym(Model& m, const PointInputs& p) {
+double MVyRdISingleSym(const Model& m, const PointInputs& p) {
   return shearReducedMy(m, p.cls, static_cast<float>(p.MyEd), shearRhoOf(p));
 }
 
@@ -266,7 +266,7 @@ double shearAreaVyISingleSym(const Model& m) {
   return double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
 }
 
-double MVzRdISingleSym(Model& m, const PointInputs& p) {
+double MVzRdISingleSym(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Bounded by the resistance of the point's own class, not by Mz,Rd of
   // the class of Mz alone: where N and My leave the outstands that Mz

@@ -49,8 +49,8 @@ std::unique_ptr<Model> shs100x5() { return test::shs100x5InS355(); }
 struct Family {
   const char* name;
   std::unique_ptr<Model> (*make)();
-  double (*MVy)(Model&, const PointInputs&);
-  double (*MVz)(Model&, const PointInputs&);
+  double (*MVy)(const Model&, const PointInputs&);
+  double (*MVz)(const Model&, const PointInputs&);
   double (*MNy)(const Model&, const PointInputs&, double);
   double (*MNz)(const Model&, const PointInputs&, double);
   void (*calcMVy)(Model&);
