@@ -343,7 +343,7 @@ bool raisesRow(const SectionRow& row, double IR) {
   return static_cast<float>(shownRatio(IR)) > row.IR;
 }
 
-void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
+void raiseRow(const Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
               RowText clause) {
   if (!raisesRow(row, IR)) return;
   const float stored = static_cast<float>(shownRatio(IR));

@@ -139,7 +139,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
       }
       if (web.buckles) raiseWebShearRow(m, sectionRow1(m), true, x, MyEd, VzEd, web, nullptr);
     }
-    if (VzEd != 0) raiseShearRows(m, x, p, family.shearZAtPoint(m, MyEd), shearZ);
+    if (VzEd != 0) raiseShearRows(m, sectionRow3(m), x, p, family.shearZAtPoint(m, MyEd), shearZ);
   }
   // The one Vc,z,Rd of the windows and the printed capacity block: the
   // one the governing shear row divides by (each point's takes the one

@@ -29,6 +29,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionRow;
 
 // A family's one description: the routines of its design set that the
 // cross-section checks call at a point and that its member check reads
@@ -224,8 +225,8 @@ double linearSumAxialResistance(const Model& m, double cls);
 // with a negligible moment check, and no row jumps as the moment leaves
 // 0. The caller calls it at the points where a shear is high (rho > 0);
 // nothing without axial force. An NV,Rd that shear has used up shows as
-// 0.0 with kNoResistanceRatio.
-void checkAxialForceWithShear(Model& m, double x, double NVRd);
+// 0.0 with kNoResistanceRatio. row1: the model's row 1 (sectionRow1).
+void checkAxialForceWithShear(const Model& m, SectionRow row1, double x, double NVRd);
 
 // Empties the three rows (what their checks wrote, IR 0); their colours
 // stay until a row is written.
@@ -289,14 +290,15 @@ class GoverningShearZ {
 // row 3 with the shear checks at the point x/L (EN 1993-1-1 6.2.6) of the
 // point's shears p.VzEd and p.VyEd, each where it acts: VzEd / VczRd (the
 // point's, kN) with the section's stiffenerNote closing the clause,
-// VyEd / VcyRd; the check in z also to shearZ;
-void raiseShearRows(Model& m, double x, const PointInputs& p, float VczRd,
+// VyEd / VcyRd; the check in z also to shearZ; row3: the model's row 3
+// (sectionRow3);
+void raiseShearRows(const Model& m, SectionRow row3, double x, const PointInputs& p, float VczRd,
                     GoverningShearZ& shearZ);
 // row 3 with the resultant shear of a round section at the point x/L,
 // sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
 // force), also to shearZ;
-void raiseResultantShearRow(Model& m, double x, const PointInputs& p, float VczRd,
-                            GoverningShearZ& shearZ);
+void raiseResultantShearRow(const Model& m, SectionRow row3, double x, const PointInputs& p,
+                            float VczRd, GoverningShearZ& shearZ);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 
