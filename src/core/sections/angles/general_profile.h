@@ -62,7 +62,7 @@ double MVzRdGeneral(const Model& m, const PointInputs& p);
 // most MV,y,Rd; MN,z,Rd = MV,z,Rd (1 - ((n - a) / (1 - a))^2) for n > a,
 // else MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while
 // |NEd| <= 0.5 (1 - rho) Az fy / gammaM0 and <= 0.25 Npl,Rd, about z while
-// |NEd| <= Az fy / gammaM0 (about z as the float MNzRd holds it).
+// |NEd| <= Az fy / gammaM0 (about z as a 32-bit value).
 double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd);
 double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd);
 

@@ -88,13 +88,9 @@ bool buckleInShear(const Model& m, double hw, double t);
 
 // My,Rd and Mz,Rd reduced for shear (EN 1993-1-1 6.2.8) in the class
 // p.cls (kNm), each for both shears, whose areas at (1 - rho) fy weaken
-// both moments; calcMVyRdHollow and calcMVzRdHollow set MVyRd and MVzRd
-// with the model's own inputs (inputsOf). Wy and Wz stay those of bending
-// alone.
+// both moments. Wy and Wz stay those of bending alone.
 double MVyRdHollow(const Model& m, const PointInputs& p);
 double MVzRdHollow(const Model& m, const PointInputs& p);
-void calcMVyRdHollow(Model& m);
-void calcMVzRdHollow(Model& m);
 
 // The shear areas whose yield strength a high shear reduces (EN 1993-1-1
 // 6.2.8(3), 6.2.10(3)), those of Vz,Rd and Vy,Rd (6.2.6(3)), mm2: the
@@ -105,15 +101,11 @@ double shearAreaVzHollow(const Model& m);
 double shearAreaVyHollow(const Model& m);
 
 // MV reduced for NEd, EN 1993-1-1 (6.39) and (6.40), never below 0 (about
-// z as the float MNzRd holds it). Where a shear is high, n and aw (af) are
+// z as a 32-bit value). Where a shear is high, n and aw (af) are
 // those of the section whose shear areas carry (1 - rho) fy, held to what
 // that section's plastic distribution leaves (shearReducedClosedForm).
-// calcMNyRdHollow and calcMNzRdHollow set MNyRd and MNzRd from MVyRd and
-// MVzRd.
 double MNyRdHollow(const Model& m, const PointInputs& p, double MV);
 double MNzRdHollow(const Model& m, const PointInputs& p, double MV);
-void calcMNyRdHollow(Model& m);
-void calcMNzRdHollow(Model& m);
 
 // --- shear buckling (hollow_shear_buckling.cpp) ----------------------------
 

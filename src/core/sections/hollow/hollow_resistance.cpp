@@ -197,7 +197,6 @@ double MVyRdHollow(const Model& m, const PointInputs& p) {
                             compressedWallLossHollow(m, true));
 }
 
-void calcMVyRdHollow(Model& m) { m.MVyRd = MVyRdHollow(m, inputsOf(m)); }
 
 double MVzRdHollow(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
@@ -210,7 +209,6 @@ double MVzRdHollow(const Model& m, const PointInputs& p) {
                             compressedWallLossHollow(m, false));
 }
 
-void calcMVzRdHollow(Model& m) { m.MVzRd = MVzRdHollow(m, inputsOf(m)); }
 
 namespace {
 
@@ -255,10 +253,6 @@ double MNzRdHollow(const Model& m, const PointInputs& p, double MV) {
   return static_cast<float>(reducedForAxialForce(m, p, MV, false));
 }
 
-void calcMNyRdHollow(Model& m) { m.MNyRd = MNyRdHollow(m, inputsOf(m), m.MVyRd); }
 
-void calcMNzRdHollow(Model& m) {
-  m.MNzRd = static_cast<float>(MNzRdHollow(m, inputsOf(m), m.MVzRd));
-}
 
 }  // namespace membrix

@@ -59,8 +59,8 @@ struct HollowAxis {
 };
 
 // Mpl reduced for NEd by the checks' rule with the point's shears but the
-// one across the axis (its 0 in place of VzEd / VyEd), MN,z,Rd as the
-// float MNzRd holds it.
+// one across the axis (its 0 in place of VzEd / VyEd), MN,z,Rd as a
+// 32-bit value.
 double reducedForNY(const Model& m, const PointInputs& p, double Mpl) {
   PointInputs q = p;
   q.VzEd = 0;

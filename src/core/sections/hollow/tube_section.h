@@ -44,7 +44,7 @@ double MVyRdTube(const Model& m, const PointInputs& p);
 double MVzRdTube(const Model& m, const PointInputs& p);
 // MV reduced for the axial force, (1 - n^1.7) MV with n = |NEd| / Npl,Rd
 // (EN 1993-1-1 (6.37) form for circular hollow sections), never below 0
-// (about z as the 32-bit MNzRd holds it).
+// (about z as a 32-bit value).
 double MNyRdTube(const Model& m, const PointInputs& p, double MVyRd);
 double MNzRdTube(const Model& m, const PointInputs& p, double MVzRd);
 

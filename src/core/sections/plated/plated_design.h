@@ -84,8 +84,6 @@ void checkSectionPlated(Model& m);
 // otherwise.
 double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My, double rho);
 double calcMVyRdPlated(Model& m, int16_t cls, float My, double rho);
-// calcMVyRdPlated with rho of the model's VzEd and VzRd.
-double calcMVyRdPlated(Model& m, int16_t cls, float My);
 
 // VczRd of the section alone (MyEd = 0), Az and stiffenerNote, as the
 // capacity routines leave them: the section's own Vc,z,Rd for its window

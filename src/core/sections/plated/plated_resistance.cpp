@@ -84,10 +84,6 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My, double shearRho) {
   return static_cast<float>(base - webShearMomentLoss(m, section, rho, plastic));
 }
 
-double calcMVyRdPlated(Model& m, int16_t cls, float My) {
-  return calcMVyRdPlated(m, cls, My, shearReduction(m.VzEd, m.VzRd));
-}
-
 void calcCapacityBoxNonSym(Model& m) {
   caseResistances(m, classifyBoxNonSym);
   // EN 1993-1-5 5.4(1)

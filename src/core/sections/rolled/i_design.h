@@ -145,17 +145,13 @@ void calcCapacityI(Model& m);
 
 // My,Rd reduced for shear (EN 1993-1-1 6.2.8) in the class p.cls (kNm; Wy
 // stays that of bending alone): the web at (1 - rho) fy for VzEd, as (6.30)
-// takes it, and the flanges for VyEd; calcMVyRdI sets MVyRd with the
-// model's own inputs (inputsOf).
+// takes it, and the flanges for VyEd.
 double MVyRdI(const Model& m, const PointInputs& p);
-void calcMVyRdI(Model& m);
 // Mz,Rd reduced for shear in the class p.cls, less what the flanges at
 // (1 - rho_y) fy and Av of Vz at (1 - rho_z) fy cost the section about z
-// (sections/shared/high_shear.h);
-// calcMVzRdI sets MVzRd. A channel's is bounded by its Mz,Rd of bending
-// alone in the sense of p.MzEd (classifyChannelMzAlone).
+// (sections/shared/high_shear.h). A channel's is bounded by its Mz,Rd of
+// bending alone in the sense of p.MzEd (classifyChannelMzAlone).
 double MVzRdI(const Model& m, const PointInputs& p);
-void calcMVzRdI(Model& m);
 // The shear area Av of EN 1993-1-1 6.2.6(3) for shear in z (mm2), whatever
 // the web's slenderness: rolled I A - 2 b tf + (tw + 2 r) tf, at least
 // eta hw tw; channels A - 2 b tf + (tw + r) tf; the welded I eta hw tw.
@@ -164,13 +160,10 @@ double plasticShearAreaI(const Model& m);
 // shear is high, n and a are those of the section whose shear areas
 // (shearAreaVzI, shearAreaVyI) have (1 - rho) fy (6.2.10(3)), held to what
 // that section's plastic distribution leaves (shearReducedClosedForm).
-// calcMNyRdI sets MNyRd from MVyRd with the model's own inputs.
 double MNyRdI(const Model& m, const PointInputs& p, double MVyRd);
-void calcMNyRdI(Model& m);
-// MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0, as the
-// float MNzRd holds it; with high shear as MNyRdI. calcMNzRdI sets MNzRd.
+// MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0, as a
+// 32-bit value; with high shear as MNyRdI.
 double MNzRdI(const Model& m, const PointInputs& p, double MVzRd);
-void calcMNzRdI(Model& m);
 
 // --- channels (channel_classification.cpp, channel_resistance.cpp) --------
 //
@@ -206,7 +199,7 @@ PartClasses partClassesChannelNMyMz(const Model& m, float N, float My, float Mz)
 int16_t classifyChannelNMyMz(const Model& m, float N, float My, float Mz);
 
 // The compressed share, 0 to 1, of the web's flat part d at its mid-plane
-// in the channel's plastic distribution (the plates of calcMNyRdChannel)
+// in the channel's plastic distribution (the plates of MNyRdChannel)
 // under N (kN, compression positive) with My and Mz (kNm, Mz signed), not
 // both 0: the neutral axis turned until the moment of the distribution
 // points as My with the moment about z that the distribution of N + My of
@@ -228,13 +221,10 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 // equilibrium with NEd at the centroid and without a moment about z (its
 // neutral axis turned from the flanges' direction), with (1 - rho) fy in
 // each shear area whose shear is high (channelShearReducedMpl); never above
-// MVyRd nor below 0. calcMNyRdChannel sets MNyRd.
+// MVyRd nor below 0.
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd);
-void calcMNyRdChannel(Model& m);
-// The same about z for the sense of the signed p.MzEd, as the float MNzRd
-// holds it; calcMNzRdChannel sets MNzRd.
+// The same about z for the sense of the signed p.MzEd, as a 32-bit value.
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd);
-void calcMNzRdChannel(Model& m);
 
 // Mpl,Rd about y (aboutY) or z (kNm) of the channel whose shear areas,
 // Av of EN 1993-1-1 6.2.6(3)(b) for Vz (the web, its root fillets and the
@@ -265,10 +255,6 @@ WebSection channelShearSectionAboutZ(const Model& m);
 // contribution for NEd and the point's p.MyEd (EN 1993-1-5 5.2-5.4).
 float VczRdI(const Model& m, const PointInputs& p);
 
-// That VczRd for the model's own NEd and MyEd, with VcyRd, Ay, Az and the
-// closing text stiffenerNote of the shear row, written into the model.
-void calcShearBucklingI(Model& m);
-
 // The same for the section alone (NEd = 0, MyEd = 0), as calcCapacityI
 // leaves it for the section window and the checks at the points.
 void calcBaseShearResistanceI(Model& m);
@@ -276,7 +262,7 @@ void calcBaseShearResistanceI(Model& m);
 // What EN 1993-1-5 7.1 takes from the web of the doubly symmetric I and
 // the channels (webShearBendingWeb, sections/shared/i_design.h): Mpl,Rd
 // with the compressed flange by its effective width (flangeLossI), reduced
-// for NEd by calcMNyRdI as the checks of axial force with bending take it,
+// for NEd by MNyRdI as the checks of axial force with bending take it,
 // and Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2); Vpl,Rd of the
 // shear area of 6.2.6(3) and the web's plastic moment about z. The
 // compressed flange is the one the point's p.MyEd compresses.

@@ -83,8 +83,6 @@ void shearBuckling(Model& m, double NEd, double MyEd) {
 
 }  // namespace
 
-void calcShearBucklingI(Model& m) { shearBuckling(m, m.NEd, m.MyEd); }
-
 void calcBaseShearResistanceI(Model& m) { shearBuckling(m, 0.0, 0.0); }
 
 }  // namespace membrix

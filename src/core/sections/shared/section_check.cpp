@@ -676,10 +676,6 @@ class PointChecks {
 
 }  // namespace
 
-PointInputs inputsOf(const Model& m) {
-  return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd, m.MyEd, m.MzEd};
-}
-
 ShearRho shearRhoOf(const PointInputs& p) { return shearRho(p.VzEd, p.VzRd, p.VyEd, p.VyRd); }
 
 double shiftMomentY(const Model& m) {

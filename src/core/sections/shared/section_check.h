@@ -42,7 +42,7 @@ struct SectionRow;
 // p.VzEd and p.VyEd against p.VzRd and p.VyRd (PointInputs): each high
 // shear's area at (1 - rho) fy weakens both moments (EN 1993-1-1
 // 6.2.8(3), high_shear.h); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
-// the shears of p, never below 0 (about z as the 32-bit MNzRd holds it);
+// the shears of p, never below 0 (about z as a 32-bit value);
 // shearZAtPoint: Vc,z,Rd (kN) of the point with its moment p.MyEd and NEd,
 // where the flanges' contribution to a web that buckles in shear falls
 // with them (EN 1993-1-5 5.4); nullptr: the section's own VczRd at every
@@ -140,13 +140,6 @@ struct PointInputs {
   double VzRd = 0, VyRd = 0;
   double MyEd = 0, MzEd = 0;
 };
-
-// The model's own: sectionClassCurrent, VzEd, VyEd, VzRd, VyRd, MyEd and
-// MzEd, for the routines that set a resistance of the model from them
-// (calcMVyRdI and the like, which the tests drive); no step of a
-// recalculation writes those fields: the checks at the points pass each
-// point's actions as values (pointActions).
-PointInputs inputsOf(const Model& m);
 
 // The actions of calculation point i as the checks take them: MyEd, MzEd,
 // VyEd and VzEd from MyEdAtPoints, MzEdAtPoints, VyEdAtPoints and

@@ -102,9 +102,6 @@ double momentResistanceISingleSym(const Model& m, double cls, double My);
 // contribution for NEd and the point's moment p.MyEd with its sign (EN
 // 1993-1-5 5.2 to 5.4).
 float VczRdISingleSym(const Model& m, const PointInputs& p);
-// The same with the model's own MyEd, written with VcyRd, Az and
-// stiffenerNote into the model.
-void calcShearBucklingISingleSym(Model& m);
 
 // What EN 1993-1-5 7.1 takes at the point (NEd, p.MyEd with its sign) from
 // a web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
@@ -114,34 +111,25 @@ void calcShearBucklingISingleSym(Model& m);
 // moment about z.
 WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p);
 
-// My,Rd of class cls for the sign of My, reduced for the point's VzEd and
-// VyEd (EN 1993-1-1 6.2.8(3): the web and the flanges at (1 - rho) fy),
+// My,Rd of the class p.cls for the sign of p.MyEd, reduced for the shears
+// of p (EN 1993-1-1 6.2.8(3): the web and the flanges at (1 - rho) fy),
 // kNm.
-double calcMVyRdISingleSym(const Model& m, int16_t cls, float My);
-// The same in the class p.cls for the sign of p.MyEd, reduced for the
-// shears of p.
 double MVyRdISingleSym(const Model& m, const PointInputs& p);
 // Mz,Rd reduced for shear in the class p.cls: less what the flanges and
-// the web at (1 - rho) fy cost the plates about z (kNm); calcMVzRdISingleSym sets
-// MVzRd with the model's own inputs (inputsOf).
+// the web at (1 - rho) fy cost the plates about z (kNm).
 double MVzRdISingleSym(const Model& m, const PointInputs& p);
-void calcMVzRdISingleSym(Model& m);
 // The shear area of Vy whose yield strength a high shear reduces: both
 // flanges, b1 tf1 + b2 tf2 (mm2).
 double shearAreaVyISingleSym(const Model& m);
 // MN,y,Rd for NEd and the sign of MyEd from the plastic stress
 // distribution of the plates (EN 1993-1-1 6.2.9.1(2)), the web at (1 - rho)
 // fy for VzEd, the flanges for VyEd; never below 0 and never above MVyRd.
-// calcMNyRdISingleSym
-// sets MNyRd from the model's MVyRd.
 double MNyRdISingleSym(const Model& m, const PointInputs& p, double MVyRd);
-void calcMNyRdISingleSym(Model& m);
 // MN,z,Rd from the plastic stress distribution of the plates about z under
 // NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd and
-// the web for VzEd, never below 0 and never above MVzRd, as the float MNzRd holds it;
-// calcMNzRdISingleSym sets MNzRd from the model's MVzRd.
+// the web for VzEd, never below 0 and never above MVzRd, as a 32-bit
+// value.
 double MNzRdISingleSym(const Model& m, const PointInputs& p, double MVzRd);
-void calcMNzRdISingleSym(Model& m);
 // The plastic resistance of the three plates under NEd with My,Ed (its
 // sign) and Mz,Ed together, EN 1993-1-1 6.2.9.1(2): MN,y,Rd and MN,z,Rd
 // (kNm) of the plastic stress distribution about the gross centroid
@@ -159,7 +147,7 @@ double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed);
 // MV,y,Rd (kNm) at the fibre that p.MyEd compresses and at the other fibre,
 // where the resistance of the class p.cls is elastic (class 3, or 1 and 2
 // with elasticDesign): Wel of each fibre, less the web's share for p.VzEd
-// as calcMVyRdISingleSym takes it. For the linear sum of axial force and
+// as MVyRdISingleSym takes it. For the linear sum of axial force and
 // bending at each fibre (EN 1993-1-1 6.2.9.2).
 ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p);
 

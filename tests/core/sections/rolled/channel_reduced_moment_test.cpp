@@ -22,7 +22,9 @@
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
+#include "sections/rolled/i_design.h"
 #include "sections/tables/table_files.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -181,7 +183,11 @@ TEST(ChannelReducedMoment, AnAxialForceThatUsesUpTheSectionLeavesTheLinearSum) {
     EXPECT_EQ(m->sectionRow2Text[1], c.formula);
     EXPECT_EQ(m->sectionRow2Text[2].find("/0.0"), std::string::npos) << m->sectionRow2Text[2];
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-3);
-    EXPECT_EQ(c.My != 0 ? m->MNyRd : double(m->MNzRd), 0.0);
+    // MN,Rd of the point itself (class 1, NEd = -800 kN) is 0.
+    ASSERT_DOUBLE_EQ(m->NEd, -800);
+    const PointInputs p = test::atPoint(*m, {.cls = 1, .MyEd = c.My, .MzEd = c.Mz});
+    EXPECT_EQ(c.My != 0 ? MNyRdChannel(*m, p, MVyRdI(*m, p)) : MNzRdChannel(*m, p, MVzRdI(*m, p)),
+              0.0);
   }
 }
 

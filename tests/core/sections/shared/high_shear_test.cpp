@@ -29,6 +29,7 @@
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/shared/plastic_section.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -553,10 +554,7 @@ TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
   // 100^2 / 6 = 5335.9: MV,z,Rd = 17.7622 - 7100.8 x 235e-6 = 16.0935 kNm
   // (the plates without the fillets gave 16.0983, the flanges' own share
   // 16.5082).
-  m->VyEd = 270;
-  m->sectionClassCurrent = 3;
-  calcMVzRdI(*m);
-  EXPECT_NEAR(m->MVzRd, 16.0935, 2e-3);
+  EXPECT_NEAR(MVzRdI(*m, test::atPoint(*m, {.cls = 3, .VyEd = 270})), 16.0935, 2e-3);
 }
 
 // Welded single-symmetric I, h 600, top flange 150 x 12, bottom flange 500
