@@ -194,7 +194,7 @@ class BucklingCheck {
   // section), those values are what the windows show beside them.
   void run() {
     rows();
-    if (rowsLtb_) showLtbValues(m_, *rowsLtb_);
+    if (rowsLtb_) putShownLtbValues(m_, *rowsLtb_);
   }
 
   // The ratios of rows 1 (about y), 2 (about z) and 3 (lateral-torsional
@@ -660,7 +660,7 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
     m.Weffy = Weffy;
     // The lateral-torsional values, and which of them "vipping" shows, as
     // the run of the sense left them.
-    if (settingsInUse(m).useVipping == 1) showLtbValues(m, ltb);
+    if (settingsInUse(m).useVipping == 1) putShownLtbValues(m, ltb);
     else putLtbValues(m, ltb);
   }
   // The rows the other sense governs.
