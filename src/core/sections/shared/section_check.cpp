@@ -311,10 +311,11 @@ class PointChecks {
     return f(std::fabs(m_.NEd)) + "/" + f(resist_.axial(cls));
   }
 
-  bool highVzWithoutN() const { return resist_.highShearWithoutN(kAxisY); }
-  bool highVyWithoutN() const { return resist_.highShearWithoutN(kAxisZ); }
-  bool highVzWithN() const { return resist_.highShearWithN(kAxisY); }
-  bool highVyWithN() const { return resist_.highShearWithN(kAxisZ); }
+  // A shear is high at the point (PointResistances::highShearWithoutN,
+  // highShearWithN): the resistance about either axis is MV,Rd, and the
+  // terms of both moments name it so.
+  bool highWithoutN() const { return resist_.highShearWithoutN(); }
+  bool highWithN() const { return resist_.highShearWithN(); }
 
   // EN 1993-1-1 6.2.10(3): the axial force of a point whose shear is
   // high, whether a moment acts or not, against NV,Rd of the section in
@@ -332,7 +333,7 @@ class PointChecks {
     const double cls = classes_.bending(a.aboutY);
     const double MV = resist_.withClass(a, cls);
     const double M = p_.*a.MEd;
-    const bool high = resist_.highShearWithoutN(a);
+    const bool high = highWithoutN();
     raiseRowWith(m, rows_.row1, ratio(M, MV), [&] {
       return RowTexts{axisRowLabel(AxisRow::bending, a.aboutY, high), over(M, MV) + " = ",
                       whereNaming(bendingClause(high), cls, otherMomentKind(a, cls))};
@@ -346,7 +347,7 @@ class PointChecks {
     const Model& m = m_;
     const double M = p_.*a.MEd;
     resist_.withClass(a, classes_.withAxialForce(a.aboutY));
-    const bool high = resist_.highShearWithN(a);
+    const bool high = highWithN();
     if (classes_.plasticForm(resist_.heldClass())) {
       const double MN = resist_.reduced(a);
       if (MN > 0) {
@@ -477,14 +478,14 @@ class PointChecks {
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
       raiseRowWith(m, rows_.row2, IR, [&] {
         return RowTexts{
-            biaxialRowLabel(BiaxialRow::plastic, highVzWithoutN(), highVyWithoutN()),
+            biaxialRowLabel(BiaxialRow::plastic, highWithoutN()),
             "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
                 exponent(m.betaBiaxial) + " = ",
             whereNaming("L; Ch 6.2.5/6.2.9)", std::max(classY, classZ), otherMomentKinds(classes))};
       });
     } else {
       raiseRowWith(m, rows_.row2, usedUp ? kNoResistanceRatio : ry + rz, [&] {
-        return RowTexts{biaxialRowLabel(BiaxialRow::linear, highVzWithoutN(), highVyWithoutN()),
+        return RowTexts{biaxialRowLabel(BiaxialRow::linear, highWithoutN()),
                         My() + "+" + Mz() + " = ",
                         whereNaming("L; Ch 6.2.1)", std::max(classY, classZ),
                                     otherMomentKinds(classes))};
@@ -520,8 +521,7 @@ class PointChecks {
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.
-    const bool high = withN ? highVzWithN() || highVyWithN()
-                            : highVzWithoutN() || highVyWithoutN();
+    const bool high = withN ? highWithN() : highWithoutN();
     const std::string R1 = plasticSurfaceName(high);
     raiseRowWith(m, rows_.row2, IR, [&] {
       const double cls = std::max(classes.y, classes.z);
@@ -558,7 +558,7 @@ class PointChecks {
                        std::pow(ratio(p_.MzEd, MNz), double(m.betaBiaxial)),
                    [&] {
                      return RowTexts{
-                         biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),
+                         biaxialRowLabel(BiaxialRow::reducedWithN, highWithN()),
                          "(" + over(p_.MyEd, MNy) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                              over(p_.MzEd, MNz) + ")^" + exponent(m.betaBiaxial) + " = ",
                          whereWithN("L; Ch 6.2.9)", std::max(withN.y, withN.z),
@@ -588,13 +588,13 @@ class PointChecks {
       const FibreSum s = *fibres;
       raiseRowWith(m, rows_.row2, s.IR, [&] {
         const RowText Mz = over(p_.MzEd, MVz);
-        const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highVyWithN());
+        const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highWithN());
         if (s.opposed) {
-          const RowTexts t = opposedTerms(s, cls, highVzWithN());
+          const RowTexts t = opposedTerms(s, cls, highWithN());
           return RowTexts{t.formula + zTerm, t.numbers + "+" + Mz + " = ",
                           whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
         }
-        return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highVzWithN())) +
+        return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highWithN())) +
                             zTerm,
                         axialNumbers(cls) + "+" + over(p_.MyEd, s.MV) + "+" + Mz + " = ",
                         whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
@@ -607,7 +607,7 @@ class PointChecks {
                           : kNoResistanceRatio;
     raiseRowWith(m, rows_.row2, IR, [&] {
       return RowTexts{
-          biaxialRowLabel(BiaxialRow::linearWithN, highVzWithN(), highVyWithN()),
+          biaxialRowLabel(BiaxialRow::linearWithN, highWithN()),
           axialNumbers(cls) + "+" + over(p_.MyEd, MVy) + "+" + over(p_.MzEd, MVz) + " = ",
           whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
     });
@@ -641,7 +641,7 @@ class PointChecks {
       const double MV = resist_.withClass(kAxisY, 4, My, MzPoint);
       usedUp = usedUp || !(MV > 0);
       IR += ratio(My, MV);
-      formula += shiftRowTerm(true, dMy != 0, highVzWithN());
+      formula += shiftRowTerm(true, dMy != 0, highWithN());
       numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
@@ -649,7 +649,7 @@ class PointChecks {
       const double MV = resist_.withClass(kAxisZ, 4, My, Mz);
       usedUp = usedUp || !(MV > 0);
       IR += ratio(Mz, MV);
-      formula += shiftRowTerm(false, dMz != 0, highVyWithN());
+      formula += shiftRowTerm(false, dMz != 0, highWithN());
       const double MzLoad = std::fabs(MzPoint);
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(MV > 0 ? MV : 0.0);

@@ -78,11 +78,14 @@ class PointResistances {
   double withoutShear(const SectionAxis& a, double cls);
 
   // Shear is high at half the resistance or more without axial force, and
-  // only above half of it with axial force (6.2.8(2), 6.2.10(2)): either
-  // shear, whose area at (1 - rho) fy weakens the section about both axes
-  // (6.2.8(3)), so that the resistance about the axis is MV,Rd.
-  bool highShearWithoutN(const SectionAxis& a) const;
-  bool highShearWithN(const SectionAxis& a) const;
+  // only above half of it with axial force (6.2.8(2), 6.2.10(2)): Vz or
+  // Vy. Either shear's area at (1 - rho) fy weakens the section about both
+  // axes (6.2.8(3): the flanges that carry Vy carry most of My, the web
+  // and the flange parts beside it that carry Vz a part of Mz), so that
+  // where either is high the resistance about each axis is MV,Rd: one
+  // answer for both axes.
+  bool highShearWithoutN() const;
+  bool highShearWithN() const;
   // A shear above half its resistance, Vz or Vy (rho > 0): the axial
   // resistance NV,Rd of the point falls below NRd (6.2.10(3)).
   bool shearReducesAxial() const {
