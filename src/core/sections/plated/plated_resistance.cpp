@@ -71,7 +71,7 @@ WebSection webSectionPlated(const Model& m) {
   return s;
 }
 
-double calcMVyRdPlated(Model& m, int16_t cls, float My, double shearRho) {
+double MVyRdPlated(const Model& m, int16_t cls, float My, double shearRho) {
   const float rho = static_cast<float>(shearRho);
   const bool plastic = cls <= 2 && m.elasticDesign == 0;
   const double base = cls == 4 ? (My > 0 ? double(m.MeffyRd2) : m.MeffyRd1)

@@ -19,7 +19,7 @@
 //   MV = base - the moment the web(s) lose at (1 - rho) fy
 // HSQ: base My,Rd of the case (with its flange-loading factor), the loss
 // elastic for classes 3 and 4 or elastic design, else plastic; plated
-// (calcMVyRdPlated, plated_resistance.cpp): Meff,y,Rd of the case for
+// (MVyRdPlated, plated_resistance.cpp): Meff,y,Rd of the case for
 // class 4, Mpl,y,Rd for classes 1 and 2 without elastic design (plastic
 // loss), Mel,y,Rd otherwise.
 //
@@ -296,7 +296,7 @@ WebShearBending twoWebShear(const Model& m, double MyEd, FlangeLoss flangeLoss, 
   return beamWebShear(m, MyEd, 2, s, lost, flangeMomentResistance(m, MyEd), factor);
 }
 
-double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss,
+double twoWebReducedMoment(const Model& m, int16_t cls, float My, FlangeLoss flangeLoss,
                            double shearRho) {
   const double base = My > 0 ? m.MyRd2 : double(m.MyRd1);
   const bool elastic = cls == 3 || cls == 4 || m.elasticDesign != 0;

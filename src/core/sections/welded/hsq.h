@@ -125,7 +125,7 @@ void checkBeamHSQ(Model& m);
 // My,Rd of the compression case of My (kNm) for the class cls, reduced by
 // rho of the point's shear (EN 1993-1-1 6.2.8(3)) that the beam check
 // passes, kNm.
-double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho);
+double MVyRdHSQ(const Model& m, int16_t cls, float My, double rho);
 
 // Vc,z,Rd (kN) of a point with My,Ed = MyEd (kNm), as the beam check takes
 // it: VzRd for stocky webs, else the web contribution (EN 1993-1-5 5.2,

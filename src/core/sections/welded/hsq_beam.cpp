@@ -38,11 +38,11 @@ float VczRdHSQ(const Model& m, double MyEd) { return beamShearResistance(m, 2, t
 
 namespace {
 
-constexpr BeamFamily kHSQ{calcMVyRdHSQ, VczRdHSQ, flangeLoadingRow, webShearBendingHSQ};
+constexpr BeamFamily kHSQ{MVyRdHSQ, VczRdHSQ, flangeLoadingRow, webShearBendingHSQ};
 
 }  // namespace
 
-double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho) {
+double MVyRdHSQ(const Model& m, int16_t cls, float My, double rho) {
   return twoWebReducedMoment(m, cls, My, flangeLossHSQ, rho);
 }
 

@@ -434,7 +434,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
                         Case{1, 400, 0, 3029.470}, Case{3, -400, 0, 2656.580},
                         Case{1, 400, kTrue, 2656.580}}) {
     m->elasticDesign = c.elastic;
-    EXPECT_NEAR(calcMVyRdPlated(*m, c.cls, c.My, rho), c.MV, 2e-3) << "class " << c.cls;
+    EXPECT_NEAR(MVyRdPlated(*m, c.cls, c.My, rho), c.MV, 2e-3) << "class " << c.cls;
   }
   m->elasticDesign = 0;
 
