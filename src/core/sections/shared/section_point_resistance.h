@@ -32,7 +32,8 @@ extern const SectionAxis kSectionAxisY, kSectionAxisZ;
 // The resistances of the point: the set's routines take the point's shears
 // and a class as values (PointInputs), and the point holds what its checks
 // took last (withClass, reduced, withoutShear): MV,Rd about each axis and
-// the class it was taken for. Nothing is written into the model.
+// the class it was taken for. It holds the model const: it cannot write
+// it.
 class PointResistances {
  public:
   // point: the point's actions (pointActions), until takeShears.
