@@ -254,7 +254,7 @@ TEST_F(MemberWindowsTest, TheWindowShowsTheResultsOfTheCheckWhenItLoads) {
   Model& m = model();
   setCheckResults(m);
   m.Za = 95;
-  showVipping(m);
+  putWholeMemberLtbResults(m);
   EXPECT_EQ(app_->ui().window("vipping", false), nullptr) << "not created by the check";
   QWidget& w = show("vipping");
   EXPECT_EQ(control<QLabel>(w, "ombrd")->text(), QStringLiteral("200.0 kNm"));
@@ -351,7 +351,7 @@ TEST_F(MemberWindowsTest, Screenshots) {
   m.manualCFactors = kTrue;
   setCheckResults(m);
   showMemberData(m);
-  showVipping(m);
+  putWholeMemberLtbResults(m);
   for (const char* name : {"endstiff", "bucklingy", "bucklingz", "vipping", "chpoints"})
     checkLayout(show(name), QStringLiteral("window_%1.png").arg(QLatin1String(name)));
   QWidget& vipping = show("vipping");

@@ -365,7 +365,7 @@ void checkVipping(Model& m, MomentSense sense, float MyEd) {
   v.MyEdLT = MyEd;
   computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);
   putLtbValues(m, v);
-  if (wholeMember(m)) showVipping(m);
+  if (wholeMember(m)) putWholeMemberLtbResults(m);
   else m.ltbShown = LtbShown::Segment;
 }
 
@@ -420,7 +420,7 @@ ControlUpdates ltbResultTexts(const Model& m) {
   return {};
 }
 
-void showVipping(Model& m) {
+void putWholeMemberLtbResults(Model& m) {
   m.MyRdLT = momentResistance(m, m.MyEdLT);
   m.Mcr = m.mcrSegment[0];
   m.computed.mark({StabilityValue::Mcr});
@@ -443,7 +443,7 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
   return v;
 }
 
-void showLtbValues(Model& m, const LtbValues& v) {
+void putShownLtbValues(Model& m, const LtbValues& v) {
   putLtbValues(m, v);
   m.ltbShown = wholeMember(m) ? LtbShown::WholeMember : LtbShown::Segment;
 }

@@ -66,10 +66,10 @@ LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v
                      MomentSense sense);
 
 // Member loads without intermediate restraints: C factors, Mcr and the
-// reduction factor of the whole member, then showVipping. End forces or
-// intermediate restraints: the segments, as calcVippingSegments. Leaves
-// ltbShown, XLtmod, MyRdLT,
-// MyEdLT (kNm) and, on the segment road, governingSegment and
+// reduction factor of the whole member, then putWholeMemberLtbResults.
+// End forces or intermediate restraints: the segments, as
+// calcVippingSegments. Leaves ltbShown, XLtmod, MyRdLT, MyEdLT (kNm) and,
+// on the segment road, governingSegment and
 // segmentRangeText(governingSegment) for the member check's row. On the
 // whole member MyEdLT is the moment checked, set before (the member's
 // moment of the sense).
@@ -110,9 +110,10 @@ struct LtbCheck {
 };
 LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base);
 
-// The whole member's results as "vipping" shows them: MyRdLT and Mcr,
-// and ltbShown.
-void showVipping(Model& m);
+// Puts the whole member's results into the model as "vipping" shows them
+// once the run is done (ltbResultTexts): MyRdLT and Mcr, and ltbShown.
+// The check writes no window.
+void putWholeMemberLtbResults(Model& m);
 
 // The texts of "vipping" for the results of the model's run: those of the
 // whole member or of the governing segment (ltbShown: Mb,Rd, the
@@ -128,11 +129,11 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
                           const LtbFactors& f);
 
 // Puts v into the model (its values and its marks) as the values "vipping"
-// shows (the whole member's or the governing segment's texts, ltbShown),
-// without computing anything: a member check whose rows read other values
-// than the row of bending alone (the diagram with the shift moment of a
-// class 4 section) shows those its rows used.
-void showLtbValues(Model& m, const LtbValues& v);
+// shows once the run is done (the whole member's or the governing
+// segment's texts, ltbShown), without computing anything: a member check
+// whose rows read other values than the row of bending alone (the diagram
+// with the shift moment of a class 4 section) shows those its rows used.
+void putShownLtbValues(Model& m, const LtbValues& v);
 
 // The lateral-torsional buckling values of the member found again for a
 // moment diagram d a member check takes in place of the analysis's (the
@@ -144,7 +145,7 @@ void showLtbValues(Model& m, const LtbValues& v);
 // loadShare the loads' share of its largest moment; the segments take
 // theirs from the end moments of the diagram as always. (6.61), (6.62) and
 // the interaction factors so read the Mcr, C1 and curve of the moments
-// they check; the member check then shows those values (showLtbValues).
+// they check; the member check then shows those values (putShownLtbValues).
 // MyRd (kNm): the My,Rk / gamma M1 its resistance takes for a section with
 // one bending case (the member's combination's; a section with two takes
 // that of the compressed flange). base as it is where the check does

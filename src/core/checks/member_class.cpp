@@ -79,8 +79,8 @@ void setResistances(const Model& m, const MemberClassRules& rules, MemberClassVa
 
 }  // namespace
 
-MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments,
-                                double MyEd) {
+MemberClassValues memberClasses(const Model& m, const MemberClassRules& rules,
+                                MemberMoments moments, double MyEd) {
   MemberClassValues c{m.sectionClassMy, m.sectionClassMz, m.MyRdGammaM1, m.MzRdGammaM1, false};
   const float N = static_cast<float>(m.NEd);
   const float My = moments.My, Mz = moments.Mz;

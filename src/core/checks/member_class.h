@@ -37,10 +37,10 @@ struct Model;
 // with that sense's signed moment (checkBucklingI): the classifiers are
 // given the moment with its sign.
 struct MemberClassRules {
-  int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
-  int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMy)(const Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMz)(const Model&, float N, float M) = nullptr;
   double (*resistanceY)(const Model&, double cls, double MyEd) = nullptr;
-  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  int16_t (*classifyNMyMz)(const Model&, float N, float My, float Mz) = nullptr;
 };
 
 // How the resistances of a class are formed (EN 1993-1-1 6.2.5(2), Table
@@ -107,8 +107,8 @@ struct MemberClassValues {
 // The classes of the member's combination of NEd with the moments given
 // (signed: My positive with the top flange compressed, Mz in the sense
 // checked), MyEd the member moment whose sign resistanceY reads.
-MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments,
-                                double MyEd);
+MemberClassValues memberClasses(const Model& m, const MemberClassRules& rules,
+                                MemberMoments moments, double MyEd);
 
 // The clause of a row of (6.61) or (6.62) that holds the terms of My and
 // (or) Mz, and with N that of the axial force (Nb,Rd, of the section's

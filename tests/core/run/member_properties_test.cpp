@@ -244,8 +244,8 @@ Outcome outcomeOf(const Model& m) {
   o.noBuckling = m.bucklingRow1Text[1].rfind("No Buckling", 0) == 0;
   // The section's classes; each point's under its actions follow
   // (addPointClasses).
-  o.classes = {m.sectionClassN, m.sectionClassMy,       m.sectionClassMz, m.sectionClass1,
-               double(m.sectionClass2), m.flangeClass, double(m.webClass)};
+  o.classes = {m.sectionClassN, m.sectionClassMy, m.sectionClassMz, m.sectionClass1,
+               double(m.sectionClass2)};
   for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                              &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text}) {
     const std::size_t at = (*r)[4].rfind("class ");

@@ -15,6 +15,7 @@
 
 #include "model/model.h"
 #include "run/recalculate.h"
+#include "sections/rolled/i_design.h"
 #include "support/fixtures.h"
 #include "support/member_generator.h"
 
@@ -324,7 +325,7 @@ TEST(WebInCompression, RolledIAlphaAtTheStrengthOfItsThresholdWithGammaM0AboveOn
   ASSERT_FLOAT_EQ(m->fy, 275);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.880352, 2e-5);
-  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(partClassesINMy(*m, 500, 100), (PartClasses{3, 1}));
 }
 
 }  // namespace

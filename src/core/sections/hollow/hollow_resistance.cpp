@@ -185,7 +185,7 @@ WebSection hollowSectionAboutZ(const Model& m) {
 
 }  // namespace
 
-double MVyRdHollow(Model& m, const PointInputs& p) {
+double MVyRdHollow(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wy stays the modulus of bending alone: the point's class is its own.
   const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd};
@@ -197,9 +197,8 @@ double MVyRdHollow(Model& m, const PointInputs& p) {
                             compressedWallLossHollow(m, true));
 }
 
-void calcMVyRdHollow(Model& m) { m.MVyRd = MVyRdHollow(m, inputsOf(m)); }
 
-double MVzRdHollow(Model& m, const PointInputs& p) {
+double MVzRdHollow(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wz stays the modulus of bending alone.
   const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd};
@@ -210,7 +209,6 @@ double MVzRdHollow(Model& m, const PointInputs& p) {
                             compressedWallLossHollow(m, false));
 }
 
-void calcMVzRdHollow(Model& m) { m.MVzRd = MVzRdHollow(m, inputsOf(m)); }
 
 namespace {
 
@@ -255,10 +253,6 @@ double MNzRdHollow(const Model& m, const PointInputs& p, double MV) {
   return static_cast<float>(reducedForAxialForce(m, p, MV, false));
 }
 
-void calcMNyRdHollow(Model& m) { m.MNyRd = MNyRdHollow(m, inputsOf(m), m.MVyRd); }
 
-void calcMNzRdHollow(Model& m) {
-  m.MNzRd = static_cast<float>(MNzRdHollow(m, inputsOf(m), m.MVzRd));
-}
 
 }  // namespace membrix

@@ -183,15 +183,11 @@ double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {
   return std::max(0.0, std::min(MVyRd, MN));
 }
 
-void calcMNyRdChannel(Model& m) { m.MNyRd = MNyRdChannel(m, inputsOf(m), m.MVyRd); }
 
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd) {
   const double MN = scaledMoment(m, m.MplzRd, false, shearRhoOf(p), m.NEd, p.MzEd < 0);
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
 }
 
-void calcMNzRdChannel(Model& m) {
-  m.MNzRd = static_cast<float>(MNzRdChannel(m, inputsOf(m), m.MVzRd));
-}
 
 }  // namespace membrix

@@ -132,7 +132,7 @@ WebSection sectionAboutZI(const Model& m) {
 
 }  // namespace
 
-double MVyRdI(Model& m, const PointInputs& p) {
+double MVyRdI(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // A channel in a plastic class takes its own plastic distribution, the
   // one its MN,y,Rd comes from.
@@ -151,9 +151,7 @@ double MVyRdI(Model& m, const PointInputs& p) {
   return shearReducedMoment(m, p.cls, aboutAxisY(rho), sectionAboutYI(m), a, lost);
 }
 
-void calcMVyRdI(Model& m) { m.MVyRd = MVyRdI(m, inputsOf(m)); }
-
-double MVzRdI(Model& m, const PointInputs& p) {
+double MVzRdI(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // A channel in a plastic class takes its own plastic distribution with
   // its root fillets, the one its MN,z,Rd comes from.
@@ -167,8 +165,6 @@ double MVzRdI(Model& m, const PointInputs& p) {
   // about z.
   return shearReducedMoment(m, p.cls, aboutAxisZ(rho), sectionAboutZI(m), a);
 }
-
-void calcMVzRdI(Model& m) { m.MVzRd = MVzRdI(m, inputsOf(m)); }
 
 double plasticShearAreaI(const Model& m) {
   // EN 1993-1-1 6.2.6(3) (a), (b) and (d).
@@ -237,8 +233,6 @@ double MNyRdI(const Model& m, const PointInputs& p, double MVyRd) {
   return shearReducedClosedForm(m, sectionAboutYI(m), aboutAxisY(rho), closed, MVyRd, whole);
 }
 
-void calcMNyRdI(Model& m) { m.MNyRd = MNyRdI(m, inputsOf(m), m.MVyRd); }
-
 double MNzRdI(const Model& m, const PointInputs& p, double MVzRd) {
   // EN 1993-1-1 (6.37), (6.38) with the section of 6.2.10(3), and (6.35)
   // with the web at (1 - rho_z) fy; held to the reduced section's plastic
@@ -255,7 +249,5 @@ double MNzRdI(const Model& m, const PointInputs& p, double MVzRd) {
   }
   return static_cast<float>(MN);
 }
-
-void calcMNzRdI(Model& m) { m.MNzRd = static_cast<float>(MNzRdI(m, inputsOf(m), m.MVzRd)); }
 
 }  // namespace membrix

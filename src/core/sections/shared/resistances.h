@@ -12,7 +12,7 @@ namespace membrix {
 
 struct Model;
 
-using ClassifyNM = int16_t (*)(Model&, float N, float M);
+using ClassifyNM = int16_t (*)(const Model&, float N, float M);
 
 // The moment resistances Mpl, Mel and Meff about y and z from the moduli;
 // the classes for N, My and Mz alone (test values 10 kN and 10 kNm); NtRd

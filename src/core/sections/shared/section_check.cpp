@@ -117,21 +117,34 @@ namespace {
 const SectionAxis& kAxisY = kSectionAxisY;
 const SectionAxis& kAxisZ = kSectionAxisZ;
 
+// The three rows of the section control, which the checks of a point
+// write.
+struct SectionRows {
+  SectionRow row1, row2, row3;
+};
+
 // The checks at one calculation point, driving them: the point's classes
 // (section_point_class.h), the resistances it takes
 // (section_point_resistance.h) and the formulas of its rows
 // (section_row_labels.h). The point's actions, classes and resistances
-// are values of the check (PointInputs, PointResistances); of the model
-// it writes only the rows.
+// are values of the check (PointInputs, PointResistances); it holds the
+// model const and the rows apart (SectionRows), so that writing any other
+// field of the model does not compile.
 class PointChecks {
  public:
   // p: the point's actions (pointActions, the moments signed where the
   // set keeps their sign).
   PointChecks(Model& m, const SectionDesignSet& set, double x, const PointInputs& p)
-      : m_(m), set_(set), p_(p), classes_(m, set, p_), resist_(m, set, p), x_(x) {}
+      : m_(m),
+        rows_{sectionRow1(m), sectionRow2(m), sectionRow3(m)},
+        set_(set),
+        p_(p),
+        classes_(m, set, p_),
+        resist_(m, set, p),
+        x_(x) {}
 
   void run(GoverningShearZ& shearZ) {
-    Model& m = m_;
+    const Model& m = m_;
     // A round section has one shear: the resultant of Vy and Vz acts on
     // its whole section, for both moments and for the axial force.
     PointInputs point = p_;
@@ -154,9 +167,9 @@ class PointChecks {
     // section carries, NEd eN included, as (7.1) does.
     const float VczRd = set_.shearZAtPoint ? set_.shearZAtPoint(m, carriedMoments()) : m.VczRd;
     if (set_.resultantShear && p_.VyEd != 0 && p_.VzEd != 0)
-      raiseResultantShearRow(m, x_, p_, VczRd, shearZ);
+      raiseResultantShearRow(m, rows_.row3, x_, p_, VczRd, shearZ);
     else
-      raiseShearRows(m, x_, p_, VczRd, shearZ);
+      raiseShearRows(m, rows_.row3, x_, p_, VczRd, shearZ);
   }
 
  private:
@@ -205,10 +218,10 @@ class PointChecks {
   // axial force that compresses the whole web takes (7.1(5)) with eta1 of
   // 4.6(1) alone, and a negligible moment must not make the check appear.
   void webShearBending(const SectionAxis& a, const WebShearBending& w) {
-    Model& m = m_;
+    const Model& m = m_;
     const SectionAxis& o = a.aboutY ? kAxisZ : kAxisY;
     const double M = std::fabs(p_.*a.MEd);  // the rows show magnitudes
-    const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
+    const SectionRow row = m.NEd != 0 ? rows_.row2 : rows_.row1;
     if (!w.webCompressed) {
       raiseWebShearRow(m, row, a.aboutY, x_, M, resist_.shear(a), w, nullptr, otherMoment(a, o));
       return;
@@ -224,7 +237,7 @@ class PointChecks {
   // in its own term) and the point's exponents, (6.41)'s in the plastic
   // form, else 1 (the linear sum).
   OtherMoment otherMoment(const SectionAxis& a, const SectionAxis& o) {
-    Model& m = m_;
+    const Model& m = m_;
     OtherMoment other;
     other.MEd = std::fabs(p_.*o.MEd);
     if (other.MEd == 0) return other;
@@ -243,7 +256,7 @@ class PointChecks {
   // other moment's term (4.14) in `other`, its resistance with its own
   // shear (not the shear across a).
   CompressedWeb compressedWeb(const SectionAxis& a, const SectionAxis& o, OtherMoment& other) {
-    Model& m = m_;
+    const Model& m = m_;
     const double cls = std::max<double>(3, classes_.underActions());
     const double M = shiftedMoment(a, cls);
     const double Mo = shiftedMoment(o, cls);
@@ -328,10 +341,11 @@ class PointChecks {
     return f(std::fabs(m_.NEd)) + "/" + f(resist_.axial(cls));
   }
 
-  bool highVzWithoutN() const { return resist_.highShearWithoutN(kAxisY); }
-  bool highVyWithoutN() const { return resist_.highShearWithoutN(kAxisZ); }
-  bool highVzWithN() const { return resist_.highShearWithN(kAxisY); }
-  bool highVyWithN() const { return resist_.highShearWithN(kAxisZ); }
+  // A shear is high at the point (PointResistances::highShearWithoutN,
+  // highShearWithN): the resistance about either axis is MV,Rd, and the
+  // terms of both moments name it so.
+  bool highWithoutN() const { return resist_.highShearWithoutN(); }
+  bool highWithN() const { return resist_.highShearWithN(); }
 
   // EN 1993-1-1 6.2.10(3): the axial force of a point whose shear is
   // high, whether a moment acts or not, against NV,Rd of the section in
@@ -340,7 +354,7 @@ class PointChecks {
   // linear sum and MN,V,Rd of a moment beside it reach this ratio as the
   // moment goes to 0.
   void axialWithHighShear() {
-    checkAxialForceWithShear(m_, x_, resist_.axial(m_.sectionClassN));
+    checkAxialForceWithShear(m_, rows_.row1, x_, resist_.axial(m_.sectionClassN));
   }
 
   // The linear sum of 6.2.1(7) with the resistances the point holds (MV,Rd
@@ -370,12 +384,12 @@ class PointChecks {
 
   // EN 1993-1-1 6.2.5 / 6.2.8
   void bending(const SectionAxis& a) {
-    Model& m = m_;
+    const Model& m = m_;
     const double cls = classes_.bending(a.aboutY);
     const double MV = resist_.withClass(a, cls);
     const double M = p_.*a.MEd;
-    const bool high = resist_.highShearWithoutN(a);
-    raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
+    const bool high = highWithoutN();
+    raiseRowWith(m, rows_.row1, ratio(M, MV), [&] {
       return RowTexts{axisRowLabel(AxisRow::bending, a.aboutY, high), over(M, MV) + " = ",
                       whereNaming(bendingClause(high), cls, otherMomentKind(a, cls))};
     });
@@ -385,14 +399,14 @@ class PointChecks {
   // 6.2.1(7), in the class of the axial force with the moment
   // (PointClasses::withAxialForce).
   void axialWithBending(const SectionAxis& a) {
-    Model& m = m_;
+    const Model& m = m_;
     const double M = p_.*a.MEd;
     resist_.withClass(a, classes_.withAxialForce(a.aboutY));
-    const bool high = resist_.highShearWithN(a);
+    const bool high = highWithN();
     if (classes_.plasticForm(resist_.heldClass())) {
       const double MN = resist_.reduced(a);
       if (MN > 0 && !(set_.linearSumBound && linearSumRatio(M, a) < ratio(M, MN))) {
-        raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
+        raiseRowWith(m, rows_.row2, ratio(M, MN), [&] {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
                           over(M, MN) + " = ",
                           whereWithN("L; Ch 6.2.9)", resist_.heldClass(),
@@ -409,7 +423,7 @@ class PointChecks {
     const double axial = resist_.axialRatio(cls);
     const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
                                                            : kNoResistanceRatio;
-    raiseRowWith(m, sectionRow2(m), IR, [&] {
+    raiseRowWith(m, rows_.row2, IR, [&] {
       return RowTexts{axisRowLabel(AxisRow::linear, a.aboutY, high),
                       axialNumbers(cls) + "+" + over(M, MV) + " = ",
                       whereWithN("L; Ch 6.2.1/6.2.9)", cls,
@@ -438,7 +452,7 @@ class PointChecks {
   // relief larger: there the term takes the resistance without the shear
   // reduction (PointResistances::opposedAxial), the smaller relief.
   std::optional<FibreSum> fibreSum(double cls, double mz) const {
-    Model& m = m_;
+    const Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
     const ElasticFibres fibres = resist_.fibres(cls);
     if (!fibres.elastic) return std::nullopt;
@@ -475,12 +489,12 @@ class PointChecks {
   // The linear sum of axial force and My at each fibre; false where the
   // section takes the sum of the smaller modulus.
   bool axialWithBendingAtFibres(double cls, bool high) {
-    Model& m = m_;
+    const Model& m = m_;
     const std::optional<FibreSum> sum = fibreSum(cls, 0);
     if (!sum) return false;
     const FibreSum s = *sum;
     const bool other = otherAxial(cls) || otherMomentKind(kAxisY, cls);
-    raiseRowWith(m, sectionRow2(m), s.IR, [&] {
+    raiseRowWith(m, rows_.row2, s.IR, [&] {
       if (s.opposed) {
         const RowTexts t = opposedTerms(s, cls, high);
         return RowTexts{t.formula + " = ", t.numbers + " = ",
@@ -498,7 +512,7 @@ class PointChecks {
   // plastic form in classes 1 and 2 and the resistances of the class
   // otherwise.
   void biaxialBending() {
-    Model& m = m_;
+    const Model& m = m_;
     const MomentClasses classes = classes_.biaxialWithoutN();
     const double classY = classes.y, classZ = classes.z;
     const double MVy = resist_.withClass(kAxisY, classY);
@@ -511,29 +525,29 @@ class PointChecks {
     // A set with its own plastic interaction takes it in place of (6.41).
     const bool own = plastic && set_.biaxialPlastic && plasticInteraction(false, classes);
     if (own) {
-      m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+      rows_.row2.color = resultColor(m, rows_.row2.IR);
       return;
     }
     if (plastic) {
       const double IR = usedUp ? kNoResistanceRatio
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
-      raiseRowWith(m, sectionRow2(m), IR, [&] {
+      raiseRowWith(m, rows_.row2, IR, [&] {
         return RowTexts{
-            biaxialRowLabel(BiaxialRow::plastic, highVzWithoutN(), highVyWithoutN()),
+            biaxialRowLabel(BiaxialRow::plastic, highWithoutN()),
             "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
                 exponent(m.betaBiaxial) + " = ",
             whereNaming("L; Ch 6.2.5/6.2.9)", std::max(classY, classZ), otherMomentKinds(classes))};
       });
     } else {
-      raiseRowWith(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, [&] {
-        return RowTexts{biaxialRowLabel(BiaxialRow::linear, highVzWithoutN(), highVyWithoutN()),
+      raiseRowWith(m, rows_.row2, usedUp ? kNoResistanceRatio : ry + rz, [&] {
+        return RowTexts{biaxialRowLabel(BiaxialRow::linear, highWithoutN()),
                         My() + "+" + Mz() + " = ",
                         whereNaming("L; Ch 6.2.1)", std::max(classY, classZ),
                                     otherMomentKinds(classes))};
       });
     }
     // The colour follows the row's IR after every evaluation.
-    m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+    rows_.row2.color = resultColor(m, rows_.row2.IR);
   }
 
   // EN 1993-1-1 6.2.9.1(2) with the set's own plastic resistance under
@@ -550,7 +564,7 @@ class PointChecks {
   // plastic surface may not reach NV,Rd (linearSumBound).
   bool plasticInteraction(bool withN, const MomentClasses& classes,
                           double bound = kNoResistanceRatio) {
-    Model& m = m_;
+    const Model& m = m_;
     const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
     const double along = R.My * p_.MyEd + R.Mz * p_.MzEd;
@@ -567,10 +581,9 @@ class PointChecks {
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.
-    const bool high = withN ? highVzWithN() || highVyWithN()
-                            : highVzWithoutN() || highVyWithoutN();
+    const bool high = withN ? highWithN() : highWithoutN();
     const std::string R1 = plasticSurfaceName(high);
-    raiseRowWith(m, sectionRow2(m), IR, [&] {
+    raiseRowWith(m, rows_.row2, IR, [&] {
       const double cls = std::max(classes.y, classes.z);
       const bool other = otherMomentKinds(classes);
       return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
@@ -584,7 +597,7 @@ class PointChecks {
 
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
   void axialWithBiaxialBending() {
-    Model& m = m_;
+    const Model& m = m_;
     const MomentClasses withN = classes_.withAxialForceBoth();
     resist_.withClass(kAxisY, withN.y);
     resist_.withClass(kAxisZ, withN.z);
@@ -607,10 +620,10 @@ class PointChecks {
                                         std::pow(ratio(p_.MzEd, MNz), double(m.betaBiaxial))
                                   : 0.0;
     if (reduced && !linearSumBelow(reducedIR, bound)) {
-      raiseRowWith(m, sectionRow2(m), reducedIR,
+      raiseRowWith(m, rows_.row2, reducedIR,
                    [&] {
                      return RowTexts{
-                         biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),
+                         biaxialRowLabel(BiaxialRow::reducedWithN, highWithN()),
                          "(" + over(p_.MyEd, MNy) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                              over(p_.MzEd, MNz) + ")^" + exponent(m.betaBiaxial) + " = ",
                          whereWithN("L; Ch 6.2.9)", std::max(withN.y, withN.z),
@@ -638,15 +651,15 @@ class PointChecks {
     const bool other = otherAxial(cls) || otherMomentKinds(classes);
     if (fibres) {
       const FibreSum s = *fibres;
-      raiseRowWith(m, sectionRow2(m), s.IR, [&] {
+      raiseRowWith(m, rows_.row2, s.IR, [&] {
         const RowText Mz = over(p_.MzEd, MVz);
-        const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highVyWithN());
+        const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highWithN());
         if (s.opposed) {
-          const RowTexts t = opposedTerms(s, cls, highVzWithN());
+          const RowTexts t = opposedTerms(s, cls, highWithN());
           return RowTexts{t.formula + zTerm, t.numbers + "+" + Mz + " = ",
                           whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
         }
-        return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highVzWithN())) +
+        return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highWithN())) +
                             zTerm,
                         axialNumbers(cls) + "+" + over(p_.MyEd, s.MV) + "+" + Mz + " = ",
                         whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
@@ -657,9 +670,9 @@ class PointChecks {
     const double IR = MVy > 0 && MVz > 0 && axial < kNoResistanceRatio
                           ? axial + ratio(p_.MyEd, MVy) + ratio(p_.MzEd, MVz)
                           : kNoResistanceRatio;
-    raiseRowWith(m, sectionRow2(m), IR, [&] {
+    raiseRowWith(m, rows_.row2, IR, [&] {
       return RowTexts{
-          biaxialRowLabel(BiaxialRow::linearWithN, highVzWithN(), highVyWithN()),
+          biaxialRowLabel(BiaxialRow::linearWithN, highWithN()),
           axialNumbers(cls) + "+" + over(p_.MyEd, MVy) + "+" + over(p_.MzEd, MVz) + " = ",
           whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
     });
@@ -670,7 +683,7 @@ class PointChecks {
   // NEd eN added to the point's, where the point is class 4: every term
   // takes the class 4 resistances (Aeff, Weff).
   void axialWithShiftMoments() {
-    Model& m = m_;
+    const Model& m = m_;
     const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
     const double MyPoint = p_.MyEd;
     // A section with two bending cases keeps the sign: the sum picks the
@@ -693,7 +706,7 @@ class PointChecks {
       const double MV = resist_.withClass(kAxisY, 4, My, MzPoint);
       usedUp = usedUp || !(MV > 0);
       IR += ratio(My, MV);
-      formula += shiftRowTerm(true, dMy != 0, highVzWithN());
+      formula += shiftRowTerm(true, dMy != 0, highWithN());
       numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
@@ -701,14 +714,14 @@ class PointChecks {
       const double MV = resist_.withClass(kAxisZ, 4, My, Mz);
       usedUp = usedUp || !(MV > 0);
       IR += ratio(Mz, MV);
-      formula += shiftRowTerm(false, dMz != 0, highVyWithN());
+      formula += shiftRowTerm(false, dMz != 0, highWithN());
       const double MzLoad = std::fabs(MzPoint);
       numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
     const bool other = otherAxial(4) || (My != 0 && otherMomentKind(kAxisY, 4)) ||
                        (Mz != 0 && otherMomentKind(kAxisZ, 4));
-    raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : IR, formula + " = ",
+    raiseRow(m, rows_.row2, usedUp ? kNoResistanceRatio : IR, formula + " = ",
              numbers + " = ", whereWithN("L; Ch 6.2.9.3)", 4, other));
   }
 
@@ -716,7 +729,9 @@ class PointChecks {
   // that they add up to |M + dM|, the magnitude the ratio takes.
   RowText sum(double M, double dM) const { return magnitudeSum(M, dM); }
 
-  Model& m_;
+  // The model is read only: of it a point writes its three rows.
+  const Model& m_;
+  SectionRows rows_;
   const SectionDesignSet& set_;
   const PointInputs p_;  // the point's actions
   PointClasses classes_;
@@ -725,10 +740,6 @@ class PointChecks {
 };
 
 }  // namespace
-
-PointInputs inputsOf(const Model& m) {
-  return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd, m.MyEd, m.MzEd};
-}
 
 ShearRho shearRhoOf(const PointInputs& p) { return shearRho(p.VzEd, p.VzRd, p.VyEd, p.VyRd); }
 
@@ -770,31 +781,31 @@ void GoverningShearZ::take(double IR, float VczRd) {
 
 void GoverningShearZ::show(Model& m) const { m.VczRd = VczRd_; }
 
-void raiseShearRows(Model& m, double x, const PointInputs& p, float VczRd,
+void raiseShearRows(const Model& m, SectionRow row3, double x, const PointInputs& p, float VczRd,
                     GoverningShearZ& shearZ) {
   const auto f = [](double v) { return rowNumber(v); };
   const auto where = [&] { return " (" + rowNumber(x, "0.00"); };
   if (p.VzEd != 0) {
     const double IR = p.VzEd / VczRd;
     shearZ.take(IR, VczRd);
-    raiseRowWith(m, sectionRow3(m), IR, [&] {
+    raiseRowWith(m, row3, IR, [&] {
       return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(p.VzEd) + "/" + f(VczRd) + " = ",
                       where() + "L; Ch 6.2.6" + m.stiffenerNote};
     });
   }
   if (p.VyEd != 0)
-    raiseRowWith(m, sectionRow3(m), p.VyEd / m.VcyRd, [&] {
+    raiseRowWith(m, row3, p.VyEd / m.VcyRd, [&] {
       return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(p.VyEd) + "/" + f(m.VcyRd) + " = ",
                       where() + "L; Ch 6.2.6)"};
     });
 }
 
-void raiseResultantShearRow(Model& m, double x, const PointInputs& p, float VczRd,
-                            GoverningShearZ& shearZ) {
+void raiseResultantShearRow(const Model& m, SectionRow row3, double x, const PointInputs& p,
+                            float VczRd, GoverningShearZ& shearZ) {
   const auto f = [](double v) { return rowNumber(v); };
   const double V = std::hypot(p.VyEd, p.VzEd);
   shearZ.take(V / VczRd, VczRd);
-  raiseRowWith(m, sectionRow3(m), V / VczRd, [&] {
+  raiseRowWith(m, row3, V / VczRd, [&] {
     return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
                     "(" + f(p.VyEd) + "^2+" + f(p.VzEd) + "^2)^0.5/" + f(VczRd) + " = ",
                     " (" + rowNumber(x, "0.00") + "L; Ch 6.2.6" + m.stiffenerNote};
@@ -828,10 +839,10 @@ void checkAxialForce(Model& m, const RowText& where) {
              numbers + rowNumber(m.NcRd) + " = ", where + "Ch 6.2.4)");
 }
 
-void checkAxialForceWithShear(Model& m, double x, double NVRd) {
+void checkAxialForceWithShear(const Model& m, SectionRow row1, double x, double NVRd) {
   if (m.NEd == 0) return;
   const double N = std::fabs(m.NEd);
-  raiseRowWith(m, sectionRow1(m), NVRd > 0 ? N / NVRd : kNoResistanceRatio, [&] {
+  raiseRowWith(m, row1, NVRd > 0 ? N / NVRd : kNoResistanceRatio, [&] {
     return RowTexts{"IR = NEd/NV,Rd = ",
                     rowNumber(N) + "/" + rowNumber(NVRd > 0 ? NVRd : 0.0) + " = ",
                     " (" + rowNumber(x, "0.00") + "L; Ch 6.2.10)"};

@@ -29,6 +29,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionRow;
 
 // A family's one description: the routines of its design set that the
 // cross-section checks call at a point and that its member check reads
@@ -40,10 +41,8 @@ struct Model;
 // MVyRd / MVzRd: MV,y,Rd / MV,z,Rd (kNm) of the class p.cls for the shears
 // p.VzEd and p.VyEd against p.VzRd and p.VyRd (PointInputs): each high
 // shear's area at (1 - rho) fy weakens both moments (EN 1993-1-1
-// 6.2.8(3), high_shear.h); returned, not written into the model (Model&:
-// a channel's Mz,Rd of bending alone classifies it in the sense of its
-// Mz,Ed); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
-// the shears of p, never below 0 (about z as the 32-bit MNzRd holds it);
+// 6.2.8(3), high_shear.h); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
+// the shears of p, never below 0 (about z as a 32-bit value);
 // shearZAtPoint: Vc,z,Rd (kN) of the point with its moment p.MyEd and NEd,
 // where the flanges' contribution to a web that buckles in shear falls
 // with them (EN 1993-1-5 5.4); nullptr: the section's own VczRd at every
@@ -151,13 +150,6 @@ struct PointInputs {
   double MyEd = 0, MzEd = 0;
 };
 
-// The model's own: sectionClassCurrent, VzEd, VyEd, VzRd, VyRd, MyEd and
-// MzEd, for the routines that set a resistance of the model from them
-// (calcMVyRdI and the like, which the tests drive); no step of a
-// recalculation writes those fields: the checks at the points pass each
-// point's actions as values (pointActions).
-PointInputs inputsOf(const Model& m);
-
 // The actions of calculation point i as the checks take them: MyEd, MzEd,
 // VyEd and VzEd from MyEdAtPoints, MzEdAtPoints, VyEdAtPoints and
 // VzEdAtPoints, each its absolute value, against the section's shear
@@ -172,10 +164,10 @@ struct WebShearBending;
 enum class SensesAxis : uint8_t { None, Y, Z };
 
 struct SectionDesignSet {
-  int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
-  int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
-  double (*MVyRd)(Model&, const PointInputs&) = nullptr;
-  double (*MVzRd)(Model&, const PointInputs&) = nullptr;
+  int16_t (*classifyNMy)(const Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMz)(const Model&, float N, float M) = nullptr;
+  double (*MVyRd)(const Model&, const PointInputs&) = nullptr;
+  double (*MVzRd)(const Model&, const PointInputs&) = nullptr;
   double (*MNyRd)(const Model&, const PointInputs&, double MVyRd) = nullptr;
   double (*MNzRd)(const Model&, const PointInputs&, double MVzRd) = nullptr;
   float (*shearZAtPoint)(const Model&, const PointInputs&) = nullptr;
@@ -185,7 +177,7 @@ struct SectionDesignSet {
   ElasticFibres (*elasticFibresY)(const Model&, const PointInputs&) = nullptr;
   WebShearBending (*webShearY)(const Model&, const PointInputs&) = nullptr;
   WebShearBending (*webShearZ)(const Model&, const PointInputs&) = nullptr;
-  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  int16_t (*classifyNMyMz)(const Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
   bool resultantShear = false;
   BiaxialPlasticMoments (*biaxialPlastic)(const Model&, const PointInputs&) = nullptr;
@@ -236,8 +228,8 @@ double linearSumAxialResistance(const Model& m, double cls);
 // with a negligible moment check, and no row jumps as the moment leaves
 // 0. The caller calls it at the points where a shear is high (rho > 0);
 // nothing without axial force. An NV,Rd that shear has used up shows as
-// 0.0 with kNoResistanceRatio.
-void checkAxialForceWithShear(Model& m, double x, double NVRd);
+// 0.0 with kNoResistanceRatio. row1: the model's row 1 (sectionRow1).
+void checkAxialForceWithShear(const Model& m, SectionRow row1, double x, double NVRd);
 
 // Empties the three rows (what their checks wrote, IR 0); their colours
 // stay until a row is written.
@@ -301,14 +293,15 @@ class GoverningShearZ {
 // row 3 with the shear checks at the point x/L (EN 1993-1-1 6.2.6) of the
 // point's shears p.VzEd and p.VyEd, each where it acts: VzEd / VczRd (the
 // point's, kN) with the section's stiffenerNote closing the clause,
-// VyEd / VcyRd; the check in z also to shearZ;
-void raiseShearRows(Model& m, double x, const PointInputs& p, float VczRd,
+// VyEd / VcyRd; the check in z also to shearZ; row3: the model's row 3
+// (sectionRow3);
+void raiseShearRows(const Model& m, SectionRow row3, double x, const PointInputs& p, float VczRd,
                     GoverningShearZ& shearZ);
 // row 3 with the resultant shear of a round section at the point x/L,
 // sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
 // force), also to shearZ;
-void raiseResultantShearRow(Model& m, double x, const PointInputs& p, float VczRd,
-                            GoverningShearZ& shearZ);
+void raiseResultantShearRow(const Model& m, SectionRow row3, double x, const PointInputs& p,
+                            float VczRd, GoverningShearZ& shearZ);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 

@@ -13,7 +13,7 @@ int16_t PointClasses::underActions() const {
 }
 
 int16_t PointClasses::classUnderPointActions() const {
-  Model& m = m_;
+  const Model& m = m_;
   const PointInputs& p = p_;
   const float N = static_cast<float>(m.NEd);
   if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz)
@@ -25,7 +25,7 @@ int16_t PointClasses::classUnderPointActions() const {
 }
 
 int16_t PointClasses::withAxialForce(bool aboutY) const {
-  Model& m = m_;
+  const Model& m = m_;
   const PointInputs& p = p_;
   if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz) return underActions();
   // With the point's one moment the class under N with it is the point's
@@ -36,7 +36,7 @@ int16_t PointClasses::withAxialForce(bool aboutY) const {
 }
 
 MomentClasses PointClasses::withAxialForceBoth() const {
-  Model& m = m_;
+  const Model& m = m_;
   // One class of the section under all three actions.
   if (set_.classifyNMyMz) {
     const double cls = underActions();
@@ -54,7 +54,7 @@ double PointClasses::bending(bool aboutY) const {
 }
 
 MomentClasses PointClasses::biaxialWithoutN() const {
-  Model& m = m_;
+  const Model& m = m_;
   // A section with two bending cases: the class of the point's case.
   MomentClasses classes = classesOfBothMoments(bending(true), m.sectionClassMz);
   if (set_.classifyNMyMz)
@@ -70,7 +70,7 @@ bool PointClasses::shiftActs() const {
   return (shiftMomentY(m_) != 0 || shiftMomentZ(m_) != 0) && underActions() == 4;
 }
 
-int16_t classInCompression(Model& m, float, float) {
+int16_t classInCompression(const Model& m, float, float) {
   return static_cast<int16_t>(m.sectionClassN);
 }
 

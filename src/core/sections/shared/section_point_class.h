@@ -19,7 +19,7 @@ class PointClasses {
  public:
   // The point's actions: the member's NEd with the point's moments p.MyEd
   // and p.MzEd (kNm, as the point takes them).
-  PointClasses(Model& m, const SectionDesignSet& set, const PointInputs& p)
+  PointClasses(const Model& m, const SectionDesignSet& set, const PointInputs& p)
       : m_(m), set_(set), p_(p) {}
 
   // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
@@ -68,7 +68,7 @@ class PointClasses {
  private:
   int16_t classUnderPointActions() const;
 
-  Model& m_;
+  const Model& m_;
   const SectionDesignSet& set_;
   const PointInputs& p_;
   mutable std::optional<int16_t> pointClass_;  // underActions, once known
@@ -76,6 +76,6 @@ class PointClasses {
 
 // The class of a family whose classes do not follow the actions: its
 // class in compression, for every point.
-int16_t classInCompression(Model& m, float N, float M);
+int16_t classInCompression(const Model& m, float N, float M);
 
 }  // namespace membrix

@@ -94,11 +94,11 @@ bool high(double VEd, double VRd, bool withoutN) {
 
 }  // namespace
 
-bool PointResistances::highShearWithoutN(const SectionAxis&) const {
+bool PointResistances::highShearWithoutN() const {
   return high(point_.VzEd, point_.VzRd, true) || high(point_.VyEd, point_.VyRd, true);
 }
 
-bool PointResistances::highShearWithN(const SectionAxis&) const {
+bool PointResistances::highShearWithN() const {
   return high(point_.VzEd, point_.VzRd, false) || high(point_.VyEd, point_.VyRd, false);
 }
 

@@ -95,7 +95,7 @@ WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
   return r;
 }
 
-void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
+void raiseWebShearRow(const Model& m, SectionRow row, bool aboutY, double x, double MEd,
                       double VEd, const WebShearBending& w, const CompressedWeb* compressed,
                       const OtherMoment& other) {
   const WebShearRatio r = webShearRatio(MEd, VEd, w, compressed, other);

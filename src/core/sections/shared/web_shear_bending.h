@@ -162,7 +162,7 @@ WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
 //   "IR = My,Ed/(Mpl,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))+(1-...)(...)^2 = ",
 // MV,z,Rd the resistance less the buckling walls' share; for a wholly
 // compressed web "+Mz,Ed/Mz,Rd" after the moment's term.
-void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
+void raiseWebShearRow(const Model& m, SectionRow row, bool aboutY, double x, double MEd,
                       double VEd, const WebShearBending& w, const CompressedWeb* compressed,
                       const OtherMoment& other = {});
 

@@ -35,18 +35,20 @@ WebShearBending webShearBendingHSQ(const Model& m, double MyEd) {
   return twoWebShear(m, MyEd, flangeLossHSQ, flangeLoadingHSQ(m).factor);
 }
 
+}  // namespace
+
 // Two webs and the flange contribution.
 float VczRdHSQ(const Model& m, double MyEd) { return beamShearResistance(m, 2, true, MyEd); }
 
-constexpr BeamFamily kHSQ{calcMVyRdHSQ, VczRdHSQ, flangeLoadingRow, webShearBendingHSQ};
+namespace {
+
+constexpr BeamFamily kHSQ{MVyRdHSQ, VczRdHSQ, flangeLoadingRow, webShearBendingHSQ};
 
 }  // namespace
 
-double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho) {
+double MVyRdHSQ(const Model& m, int16_t cls, float My, double rho) {
   return twoWebReducedMoment(m, cls, My, flangeLossHSQ, rho);
 }
-
-void calcShearBucklingHSQ(Model& m) { beamShearBuckling(m, 2, true, m.MyEd); }
 
 void calcBaseShearResistanceHSQ(Model& m) { beamShearBuckling(m, 2, true, 0.0); }
 

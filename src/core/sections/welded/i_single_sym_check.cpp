@@ -23,8 +23,8 @@
 // - The plastic forms are taken where the resistances are plastic: class
 //   1 or 2 and elasticDesign not set; MN,y,Rd comes from the plastic
 //   stress distribution of the unequal flanges (6.2.9.1(2),
-//   calcMNyRdISingleSym), not from (6.36), and MN,z,Rd from that of the
-//   plates about z (calcMNzRdISingleSym), not from (6.38). Under both
+//   MNyRdISingleSym), not from (6.36), and MN,z,Rd from that of the
+//   plates about z (MNzRdISingleSym), not from (6.38). Under both
 //   moments the check is the plastic resistance of the plates to N, My
 //   and Mz together (biaxialPlasticISingleSym), "My,Ed/MN,y,Rd =
 //   Mz,Ed/MN,z,Rd",

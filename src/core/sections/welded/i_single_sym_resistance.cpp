@@ -181,8 +181,6 @@ float VczRdISingleSym(const Model& m, const PointInputs& p) {
   return webShearResistance(m, shearFlange(m, p.MyEd > 0), m.NEd, std::fabs(p.MyEd));
 }
 
-void calcShearBucklingISingleSym(Model& m) { shearResistances(m, m.NEd, m.MyEd); }
-
 WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p) {
   const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
   const FlangedSection s{h, m.b1, tf1, m.b2, tf2, m.tw, tf2, h - tf1};
@@ -236,11 +234,7 @@ double shearReducedMy(const Model& m, int16_t cls, float My, const ShearRho& rho
 
 }  // namespace
 
-double calcMVyRdISingleSym(const Model& m, int16_t cls, float My) {
-  return shearReducedMy(m, cls, My, shearRho(m.VzEd, m.VzRd, m.VyEd, m.VyRd));
-}
-
-double MVyRdISingleSym(Model& m, const PointInputs& p) {
+double MVyRdISingleSym(const Model& m, const PointInputs& p) {
   return shearReducedMy(m, p.cls, static_cast<float>(p.MyEd), shearRhoOf(p));
 }
 
@@ -248,7 +242,7 @@ ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
   const int16_t cls = p.cls;
   if (cls == 4 || plasticResistance(m, cls)) return {};
   // EN 1993-1-1 6.2.8(3): each fibre loses what the shear areas at
-  // (1 - rho) fy cost its modulus, as calcMVyRdISingleSym takes it at the
+  // (1 - rho) fy cost its modulus, as MVyRdISingleSym takes it at the
   // smaller one.
   const FibreMomentLoss lost =
       shearFibreLoss(m, flangedWebSection(m, 1, true), aboutAxisY(shearRhoOf(p)));
@@ -274,7 +268,7 @@ double shearAreaVyISingleSym(const Model& m) {
   return double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
 }
 
-double MVzRdISingleSym(Model& m, const PointInputs& p) {
+double MVzRdISingleSym(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // The resistance of the point's own class, not Mz,Rd of the class of Mz
   // alone: where N and My leave the outstands that Mz alone makes class 4
@@ -287,7 +281,6 @@ double MVzRdISingleSym(Model& m, const PointInputs& p) {
   return shearReducedMoment(m, cls, aboutAxisZ(rho), sectionAboutZ(m), a);
 }
 
-void calcMVzRdISingleSym(Model& m) { m.MVzRd = MVzRdISingleSym(m, inputsOf(m)); }
 
 namespace {
 
@@ -348,7 +341,6 @@ double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   return std::max(0.0, std::min(MVyRd, p.M * f / 1e6));
 }
 
-void calcMNyRdISingleSym(Model& m) { m.MNyRd = MNyRdISingleSym(m, inputsOf(m), m.MVyRd); }
 
 BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs& p) {
   // The plates about the gross centroid, where NEd acts: y from the web's
@@ -372,10 +364,6 @@ double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {
   const PlasticBending p = PlasticSection(plates).aboutY(1000 * m.NEd / f, true);
   const double MN = p.usedUp ? 0.0 : p.M * f / 1e6;
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
-}
-
-void calcMNzRdISingleSym(Model& m) {
-  m.MNzRd = static_cast<float>(MNzRdISingleSym(m, inputsOf(m), m.MVzRd));
 }
 
 }  // namespace membrix

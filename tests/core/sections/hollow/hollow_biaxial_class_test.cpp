@@ -48,7 +48,7 @@ namespace {
 TEST(HollowBiaxialClass, EachWallUnderItsOwnStresses) {
   auto m = test::cfrhs200x100x4InS355();
   EXPECT_EQ(classifyHollowNMz(*m, 100, 4), 4);  // the webs uniformly compressed
-  EXPECT_EQ(m->flangeClass, 4);
+  EXPECT_EQ(partClassesHollowNMz(*m, 100, 4).flange, 4);
   struct Case {
     float Mz;
     int16_t cls;
@@ -56,8 +56,8 @@ TEST(HollowBiaxialClass, EachWallUnderItsOwnStresses) {
   for (const Case& c : {Case{0, 1}, Case{0.1f, 1}, Case{2, 2}, Case{4, 3}}) {
     SCOPED_TRACE(c.Mz);
     EXPECT_EQ(classifyHollowNMyMz(*m, 100, 30, c.Mz), c.cls);
-    EXPECT_EQ(m->webClass, c.cls);
-    EXPECT_EQ(m->flangeClass, 1);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 100, 30, c.Mz).web, c.cls);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 100, 30, c.Mz).flange, 1);
   }
 }
 
@@ -154,7 +154,7 @@ TEST(HollowBiaxialClass, TheBoxOverhangsKeepTheirClass) {
   // 295 / 1.36952e9 - 100e6 x 300 / 4.64789e8 = -21.54 - 64.55 < 0: the
   // overhang, plastically compressed, is class 4.
   EXPECT_EQ(classifyHollowNMyMz(*m, 0, 100, 100), 4);
-  EXPECT_EQ(m->flangeClass, 4);
+  EXPECT_EQ(partClassesHollowNMyMz(*m, 0, 100, 100).flange, 4);
 }
 
 // A web at its class 2 limit crosses it where the plastic distribution of
@@ -212,8 +212,8 @@ TEST(HollowBiaxialClass, ABoxWebAtItsLimitCrossesItWhereAlphaDoes) {
     ASSERT_EQ(m->calcErrorText, "");
     ASSERT_FLOAT_EQ(m->d, 520.7f);
     EXPECT_EQ(classifyHollowNMyMz(*m, 228.4f, 149.9f, c.Mz), c.web);
-    EXPECT_EQ(m->webClass, c.web);
-    EXPECT_EQ(m->flangeClass, 1);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 228.4f, 149.9f, c.Mz).web, c.web);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 228.4f, 149.9f, c.Mz).flange, 1);
     EXPECT_NEAR(m->sectionRow2IR, c.row2, 2e-5);
   }
 }

@@ -11,6 +11,8 @@
 #include "checks/result_row.h"
 #include "core/sections/welded/hsq_fixture.h"
 #include "sections/plated/plated_design.h"
+#include "sections/shared/high_shear.h"
+#include "sections/welded/hsq.h"
 
 namespace membrix {
 namespace {
@@ -169,8 +171,7 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
     m->webStiffeners = c.stiffeners;
     m->aStiffener = c.a;
     m->endPost = c.endPost;
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
+    calcBaseShearResistanceHSQ(*m);
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
     EXPECT_DOUBLE_EQ(m->Az, 11748);
 
@@ -246,12 +247,8 @@ TEST(HSQBeamCheck, TheFlangeContributionTakesTheFlangeWithinFifteenEpsilonTf) {
     ASSERT_FLOAT_EQ(m->fy, 355);
     ASSERT_NEAR(m->MfRd2, c.MfRd2, 1e-3);
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "the section's own";
-    m->MyEd = c.My;
-    calcShearBucklingHSQ(*m);
-    EXPECT_NEAR(m->VczRd, c.atMy, 2e-3);
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
-    EXPECT_NEAR(m->VczRd, c.atZero, 2e-3);
+    EXPECT_NEAR(VczRdHSQ(*m, c.My), c.atMy, 2e-3);
+    EXPECT_NEAR(VczRdHSQ(*m, 0), c.atZero, 2e-3);
   }
 }
 
@@ -387,8 +384,6 @@ TEST(HSQBeamCheck, AWebAtTheLimitBuckles) {
     calcSection(*m);
     EXPECT_NEAR(m->Az, c.Az, 1e-3) << "h " << c.h;
     EXPECT_NEAR(m->VzRd, c.VzRd, 1e-3) << "h " << c.h;
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
     EXPECT_EQ(m->stiffenerNote, c.note) << "h " << c.h;
   }
 }
@@ -427,7 +422,8 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   m->sectionType = section::PlateTee;
   m->hw = 960;
   m->VzRd = 861.0171699 / 2;
-  m->VzEd = 400;
+  // rho of VzEd = 400 kN against it (EN 1993-1-1 6.2.8(3)).
+  const double rho = shearReduction(400, m->VzRd);
   struct Case {
     int16_t cls;
     float My;
@@ -438,7 +434,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
                         Case{1, 400, 0, 3029.470}, Case{3, -400, 0, 2656.580},
                         Case{1, 400, kTrue, 2656.580}}) {
     m->elasticDesign = c.elastic;
-    EXPECT_NEAR(calcMVyRdPlated(*m, c.cls, c.My), c.MV, 2e-3) << "class " << c.cls;
+    EXPECT_NEAR(MVyRdPlated(*m, c.cls, c.My, rho), c.MV, 2e-3) << "class " << c.cls;
   }
   m->elasticDesign = 0;
 
@@ -513,9 +509,7 @@ TEST(HSQBeamCheck, AnUpgradedWebCountsWebBuckling) {
     m->ignoreWebBuckling = kTrue;
     test::setHSQNonSym(*m, 680, 300, 430, 6, 25, 15, 15);
     calcSection(*m);
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
-    EXPECT_NEAR(m->VczRd, option == 0 ? 715.234 : 1072.936, 2e-3) << "option " << option;
+    EXPECT_NEAR(VczRdHSQ(*m, 0), option == 0 ? 715.234 : 1072.936, 2e-3) << "option " << option;
     EXPECT_EQ(m->ignoreWebBuckling, kTrue);
   }
 }
