@@ -40,10 +40,17 @@
 //   nudged run that stops ("Axial load too big") passes where NEd reaches
 //   a critical force, or where an angle already stands beyond one (BB.1.2)
 //   and under Annex B the member fails with the nudge;
+// - a hundredth: 0.01 kNm of either sign about either axis added at every
+//   point (to both end moments) moves the largest ratio, that of the
+//   section rows and that of the buckling rows by no more than its own
+//   share, 0.01 kNm over the smallest resistance to that moment the
+//   member's checks can take as N, V and the factors k reduce it, and
+//   0.005 (0.01 more for a row of two decimals), except at a clause's own
+//   step, which the continuity judge of the same two runs names;
 // - sanity: no ratio that is not finite, below 0 or above 999.99, no
 //   failing row shown as a pass nor a passing one as a failure.
 // Every property runs on the members of a fixed list of seeds (the
-// default and nine more, each a draw that once found a fault) and on the
+// default and ten more, each a draw that once found a fault) and on the
 // member lines (memberLines(): members at the edges where faults were
 // found by hand, each with its variants);
 // MEMBRIX_PROPERTY_SEED=<n> runs seed n alone, and MEMBRIX_PROPERTY_FRESH=1
@@ -109,11 +116,13 @@ constexpr int kHistoryPasses = 3;
 // The seeds every run tries: the default and those that found the faults
 // mended since (the senses of the single-symmetric I, a shear-reduced
 // hollow section; an angle stopped beyond Ncr, the flat bar's rho, a
-// plated section's MV,y,Rd under a high shear).
+// plated section's MV,y,Rd under a high shear; the class of a point read
+// in the load moment's sense against the shift moment's, on the
+// single-symmetric I beside a high shear and the channels about z).
 // MEMBRIX_PROPERTY_SEED=<n> runs seed n alone; MEMBRIX_PROPERTY_FRESH=1
 // adds one drawn afresh (a process: each test of the suite draws its own).
 constexpr unsigned kDefaultSeed = 20261215u;
-constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345, 317, 320, 668, 669};
+constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345, 317, 320, 668, 669, 47};
 
 const std::vector<unsigned>& seeds() {
   static const std::vector<unsigned> s = [] {
@@ -2484,6 +2493,236 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
   }
 }
 
+// --- a hundredth of a kNm ----------------------------------------------------------
+
+// A moment of 0.01 kNm about y or z, of either sign, added at every point
+// of the member (to both end moments): it moves the largest ratio the
+// member shows, that of its section rows and that of its buckling rows, by
+// no more than its own share, 0.01 kNm over the smallest resistance to
+// that moment the member can have as its checks reduce it (momentSlope),
+// and 0.005 beside (0.01 more where a row is known by its two decimals
+// only), except at a clause's own step: where the continuity property's
+// judge of the same runs lets the row that moved pass under a clause
+// (clauses(), judgeUnpaired), and finds no fault.
+constexpr float kHundredth = 0.01f;
+
+Nudge hundredth(bool aboutY, float sign) {
+  std::array<float, 2> MemberSpec::*load = aboutY ? &MemberSpec::My : &MemberSpec::Mz;
+  return {std::string(aboutY ? "My" : "Mz") + (sign > 0 ? " + " : " - ") +
+              "0.01 kNm at every point",
+          [=](MemberSpec& x, float k) {
+            (x.*load)[0] += k * sign * kHundredth;
+            (x.*load)[1] += k * sign * kHundredth;
+          },
+          [=](const MemberSpec& x) {
+            return std::max(std::fabs(double((x.*load)[0])), std::fabs(double((x.*load)[1])));
+          }};
+}
+
+// How fast a moment about y (z) can move a ratio of the member (1 / kNm),
+// from its own run a: one over the smallest resistance to the moment its
+// checks can take, that is the least the run shows (RMy, RMz: the
+// section's by class, chi_LT My,Rd, the reduced resistances its section
+// rows divide by), reduced further as far as the member's actions can:
+// - a shear, to (1 - rho) of it at most (EN 1993-1-1 6.2.8(3) with the
+//   whole section a shear area);
+// - the axial force, to (1 - n) of it, n = NEd over Npl,Rd of the section
+//   that the shear reduces (6.2.10(3)): the linear sum of 6.2.1(7), whose
+//   moment term every interaction of 6.2.9 keeps at or below;
+// - in (6.61), (6.62), the factor k on the term: by Annex B at most 1 +
+//   1.4 NEd / (chi Nc,Rd) (Table B.1, kzz the largest), by Annex A at most
+//   1.5 / (1 - NEd / Ncr)^2 (mu / (1 - NEd / Ncr,y) and CmLT each at most
+//   1 / (1 - NEd / Ncr) of the lowest Ncr, 1 / Cij at most Wpl / Wel <=
+//   1.5), 1.5 without compression;
+// Infinite where no bound is known (no resistance, NEd at a critical
+// force or beyond the section's).
+double momentSlope(const Outcome& a, bool aboutY) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double R = aboutY ? a.RMy : a.RMz;
+  if (!(R > 0)) return kNone;
+  const double rho = std::max(most(a.VplZ, [&](double Vpl) { return rhoOf(a.VEdz, Vpl); }),
+                              most(a.VplY, [&](double Vpl) { return rhoOf(a.VEdy, Vpl); }));
+  const double n = std::fabs(a.NEd) / std::max(1e-9, reducedNpl(a));
+  if (rho >= 1 || n >= 1) return kNone;
+  double k = 1;
+  if (a.annexA) {
+    k = 1.5;
+    if (a.NEd > 0) {
+      double Ncr = 0;
+      for (double x : a.Ncr) Ncr = minPositive({Ncr, x});
+      if (Ncr > 0 && a.NEd >= Ncr) return kNone;
+      const double amplified = Ncr > 0 ? 1 / (1 - a.NEd / Ncr) : 1;
+      k = 1.5 * amplified * amplified;
+    }
+  } else if (a.NEd > 0) {
+    const double NcRd = minPositive({a.NplRd, a.NcRd});
+    k = 1 + 1.4 * a.NEd / ((a.chiMin > 0 ? a.chiMin : 1) * NcRd);
+  }
+  return k / (R * (1 - rho) * (1 - n));
+}
+
+// The most the member's own rows move by their own numbers where the
+// moment about y (z) moves by dM (RowFormula::moveBy): a term x^e, or a
+// resistance that the moment itself reduces (Mo,Rd (1 - Mz,Ed / MV,z,Rd)
+// of EN 1993-1-5 (7.1)), moves faster than the moment over it.
+double ownMove(const Outcome& a, bool aboutY, double dM) {
+  ActionChange d;
+  (aboutY ? d.My : d.Mz) = dM;
+  d.NEd = a.NEd;
+  double most = 0;
+  for (const ShownRatio& r : a.ratios)
+    if (const std::optional<RowFormula> f = RowFormula::read(r.formula, r.numbers))
+      most = std::max(most, f->moveBy(d));
+  return most;
+}
+
+// The rows whose largest ratio a moment of a hundredth moves by its share.
+struct RowGroup {
+  const char* name;
+  bool (*holds)(const std::string& row);
+};
+constexpr RowGroup kRowGroups[] = {
+    {"largest", [](const std::string&) { return true; }},
+    {"largest section", [](const std::string& row) { return sectionRow(row); }},
+    {"largest buckling", [](const std::string& row) { return bucklingRow(row); }}};
+
+const ShownRatio* largestRow(const Outcome& o, const RowGroup& g) {
+  const ShownRatio* most = nullptr;
+  for (const ShownRatio& r : o.ratios)
+    if (g.holds(r.row) && (!most || r.ratio > most->ratio)) most = &r;
+  return most;
+}
+
+constexpr const char* kRowOfOneRun =
+    "a row that one run shows, within the other run's checks of its actions or a clause (the "
+    "continuity property's judge)";
+
+// Judges the run b with the moment of a hundredth against the member's run
+// a: each group's largest ratio within the share, or the row that moved
+// passed under a clause by the continuity property's judge.
+Verdict judgeHundredth(const Outcome& a, const Outcome& b, const Nudge& n, bool aboutY,
+                       bool fromZero, bool fromNothing,
+                       const std::function<const Outcome&()>& tenth) {
+  Verdict verdict;
+  const double slope = momentSlope(a, aboutY), own = ownMove(a, aboutY, kHundredth);
+  std::optional<Verdict> rows;  // the continuity judge of the same runs, where asked
+  for (const RowGroup& g : kRowGroups) {
+    // A group that one run shows and the other does not (the rows of
+    // (6.61), (6.62) a second moment brings in at NEd <= 0) is judged in
+    // the largest of all.
+    const ShownRatio *ra = largestRow(a, g), *rb = largestRow(b, g);
+    if (!ra && !rb) continue;
+    if ((!ra || !rb) && g.holds != kRowGroups[0].holds) continue;
+    const double va = ra ? ra->ratio : 0, vb = rb ? rb->ratio : 0;
+    const bool twoDecimals = (ra && !ra->exact) || (rb && !rb->exact);
+    const double allowed =
+        0.005 + (twoDecimals ? 0.01 : 0) + std::max(kHundredth * slope, own);
+    const double move = std::fabs(vb - va);
+    if (move <= allowed) continue;
+    if (!rows) rows = judgeNudge(a, b, n, fromZero, fromNothing, tenth);
+    // The row that moved the group's largest ratio: the new largest where
+    // it rose, the old where it fell.
+    const std::string moved = vb > va ? rb->row : ra->row;
+    std::string step;
+    if (rows->faults.empty()) {
+      for (const Verdict::Pass& p : rows->passed)
+        if (p.row == moved && p.clause != kReducedTowardsZero) step = p.clause;
+      // A row that only one run shows (a check the moment brings in or
+      // takes out: (6.61), (6.62) beside 6.3.1.2(4) or 6.3.2) is let pass
+      // by the rows' judge only within the other run's checks of its
+      // actions or under a clause.
+      if (step.empty() && !(a.row(moved) && b.row(moved))) step = kRowOfOneRun;
+      // A row that the judge lets move by its own terms beside a clause's
+      // step on another row (a class crossed: the general profile's typed
+      // class of the moment brought in, Wpl to Wel in every check).
+      if (step.empty())
+        for (const Verdict::Pass& p : rows->passed)
+          if (p.clause != kReducedTowardsZero) step = p.clause;
+    }
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "the %s ratio %.6f -> %.6f (%s -> %s), allowed %.4g",
+                  g.name, va, vb, ra ? ra->row.c_str() : "none", rb ? rb->row.c_str() : "none",
+                  allowed);
+    if (!step.empty()) {
+      verdict.passed.push_back({step, move, n.name + ": " + buf, moved});
+      continue;
+    }
+    std::string judged = "    the rows' own judge: ";
+    if (!rows->faults.empty()) judged += "\n" + rows->faults;
+    for (const Verdict::Pass& p : rows->passed) judged += p.row + " under " + p.clause + "; ";
+    verdict.faults += "  " + std::string(buf) + "\n    before " + rowTexts(ra) +
+                      "\n    after  " + rowTexts(rb) + "\n" + judged + "\n";
+  }
+  if (!verdict.faults.empty()) verdict.faults = n.name + ":\n" + verdict.faults;
+  return verdict;
+}
+
+TEST(MemberProperties, AHundredthOfAKilonewtonMetreMovesTheLargestRatioByItsOwnShare) {
+  for (unsigned seed : memberSets()) {
+    Members& members = Members::of(seed);
+    Findings findings("a moment of 0.01 kNm", seed);
+    std::map<std::string, int> memberCount, runs;
+    std::map<std::string, Exempted> exempted;
+    const auto exempt = [&](const std::string& clause, double jump, const std::string& where) {
+      Exempted& e = exempted[clause];
+      ++e.count;
+      if (jump >= e.largest) e.largest = jump, e.where = where;
+    };
+    for (const auto& pool : members.byFamily())
+      for (const Member& member : pool) {
+        const MemberSpec& s = member.spec;
+        // End moments only: the member loads' moment has its own shape.
+        if (s.loadMode != kLoadModeEndForces) continue;
+        const int16_t t = s.family.type;
+        std::vector<bool> axes;
+        if (carriesEndForcesZ(t)) axes.push_back(true);
+        if (carriesEndForcesY(t) && carriesLoadsInY(t)) axes.push_back(false);
+        if (axes.empty()) continue;
+        ++memberCount[s.family.name];
+        for (bool aboutY : axes)
+          for (float sign : {1.0f, -1.0f}) {
+            const Nudge n = hundredth(aboutY, sign);
+            MemberSpec nudged = s;
+            n.apply(nudged, 1);
+            const Outcome& a = member.alone;
+            const Outcome b = members.alone(nudged);
+            ++runs[s.family.name];
+            std::optional<Outcome> tenthRun;
+            const auto tenth = [&]() -> const Outcome& {
+              if (!tenthRun) {
+                MemberSpec x = s;
+                n.apply(x, 0.1f);
+                tenthRun = members.alone(x);
+              }
+              return *tenthRun;
+            };
+            if (b.failed) {
+              if (const char* clause = stopLetPass(members, s, n, a, b, tenth))
+                exempt(clause, 0, n.name + ": " + s.describe());
+              else
+                findings.add(s, n.name + ": the run fails\n" + b.rows);
+              continue;
+            }
+            const Verdict v = judgeHundredth(a, b, n, aboutY, n.base(s) == 0 || n.base(nudged) == 0,
+                                             n.base(s) == 0, tenth);
+            for (const Verdict::Pass& x : v.passed)
+              exempt(x.clause, x.jump, x.where + "\n    " + s.describe());
+            if (!v.faults.empty()) findings.add(s, v.faults);
+          }
+      }
+    std::string exemptions;
+    for (const auto& [clause, e] : exempted) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%d x, the largest %.3f: ", e.count, e.largest);
+      exemptions += "\n    " + std::string(buf) + clause + "\n      " + e.where;
+    }
+    findings.expectNone("members per family: " + countsPerFamily(memberCount) +
+                        "\n  runs per family: " + countsPerFamily(runs) +
+                        "\n  clause steps let pass:" +
+                        (exemptions.empty() ? std::string(" none") : exemptions));
+  }
+}
+
 // The stop of an angle beyond an elastic critical force is let pass only
 // where the member fails either way. L 20 x 3, S460M (fy 460), L 1.1 m,
 // two bolts, Annex A, N 4.1 kN: Ncr,v = 2.787 kN lies below NEd, and the
@@ -2776,6 +3015,85 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
       const bool named = !v.passed.empty() && v.passed[0].clause.rfind(c.clause, 0) == 0;
       if (*c.clause) EXPECT_TRUE(named) << (v.passed.empty() ? "none" : v.passed[0].clause);
       else EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
+    }
+  }
+}
+
+// The judge of a moment of a hundredth on runs made up to the shape of the
+// faults it is there to find. Each case: the member's row and the row with
+// 0.01 kNm more at every point (and with 0.001 kNm, where asked), the end
+// moments My1 / My2, NEd, NEd eN, the class.
+TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClausesStep) {
+  struct Case {
+    const char* name;
+    const char *rowBefore, *rowAfter;
+    bool exact;
+    MadeUpRow before, after, atTenth;
+    double My1, My2, Vz, N, shiftMy, cls;
+    bool fault;
+    const char* clause;  // where it passes, the clause it names ("" none)
+  };
+  const Case cases[] = {
+      // A channel under N 760.3 kN beside a high shear, NEd / NV,Rd =
+      // 760.3 / 761.3 = 0.998686 without a moment; with 0.01 kNm its
+      // reduced moment 0 shows 999.99: no share of 0.01 kNm is that.
+      {"a channel's N beside a high shear read two ways", "section 1", "section 2", true,
+       {"IR = NEd/NV,Rd = ", "760.3/761.3 = ", 0.998686},
+       {"IR = My,Ed/MVN,y,Rd = ", "0.01/0.0 = ", kNoResistanceRatio},
+       {"IR = My,Ed/MVN,y,Rd = ", "0.001/0.0 = ", kNoResistanceRatio},
+       0, 0, 200, 760.3, 0, 2, true, ""},
+      // NEd / NRd + My,Ed / My,Rd = 700.0 / 3550.0 + 50.0 / 466.0 =
+      // 0.304479, with 50.01 kNm 0.304501: 0.01 / 466 of a move.
+      {"a move by the moment's own share", "section 2", "section 2", true,
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "700.0/3550.0+50.0/466.0 = ", 0.304479},
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "700.0/3550.0+50.01/466.0 = ", 0.304501},
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "700.0/3550.0+50.001/466.0 = ", 0.304481},
+       50, 50, 0, 700, 0, 2, false, ""},
+      // My from -100 to +100 kNm is 0 at mid-span, where the point's check
+      // is (6.31), 143.0 / 100.0 = 1.43; 0.01 kNm moves it off 0 and (6.41)
+      // takes over, 1.43^2 = 2.0449: EN 1993-1-1 6.2.9.1(6)'s own step.
+      {"(6.41) where a point's moment leaves 0", "section 2", "section 2", true,
+       {"IR = My,Ed/MN,y,Rd = ", "143.0/100.0 = ", 1.43},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       -100, 100, 0, 0, 0, 2, false, "EN 1993-1-1 6.2.9.1(6)"},
+      // A class 4 member under N 1000 kN whose shift NEd eN = +50 kNm
+      // stands against My -80 kNm at x = 0 and alone at x = L: there the
+      // section bends the other way whether My2 is 0 or 0.01. Checked in
+      // the sense of the load moment alone, (6.62) reads 1000.0 / 1200.0 +
+      // 0.94 (80.0 - 50.0) / 350.0 = 0.91; in the other sense, with its own
+      // Weff, 1000.0 / 1200.0 + 0.94 x 50.0 / 300.0 = 0.99 once My2 shows
+      // a sign: a jump of 0.08 at 0.
+      {"a sense of the shift moment checked only once a load moment has it", "buckling 2",
+       "buckling 2", false,
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1000.0/1200.0+0.94*(80.0-50.0)/(1.00*350.0)", 0.91},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1000.0/1200.0+0.94*(0.0+50.0)/(1.00*300.0)", 0.99},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1000.0/1200.0+0.94*(0.0+50.0)/(1.00*300.0)", 0.99},
+       -80, 0, 0, 1000, 50, 4, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double d = kHundredth;
+    const Outcome a =
+        madeUp(c.rowBefore, c.before, c.exact, c.My1, c.My2, c.Vz, c.cls, c.N, c.shiftMy);
+    const Outcome b = madeUp(c.rowAfter, c.after, c.exact, c.My1 + d, c.My2 + d, c.Vz, c.cls, c.N,
+                             c.shiftMy);
+    const Outcome t = madeUp(c.rowAfter, c.atTenth, c.exact, c.My1 + d / 10, c.My2 + d / 10, c.Vz,
+                             c.cls, c.N, c.shiftMy);
+    const Nudge n = hundredth(true, 1);
+    const bool fromZero = c.My1 == 0 && c.My2 == 0;
+    const Verdict v =
+        judgeHundredth(a, b, n, true, fromZero, fromZero, [&]() -> const Outcome& { return t; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) {
+      if (*c.clause)
+        EXPECT_TRUE(!v.passed.empty() && v.passed[0].clause.rfind(c.clause, 0) == 0)
+            << (v.passed.empty() ? "none" : v.passed[0].clause);
+      else
+        EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
     }
   }
 }
