@@ -57,9 +57,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "model/model.h"
 #include "run/recalculate.h"
@@ -135,6 +137,7 @@ const test::SectionFamily kUPE{section::UPE, 0, "UPE"};
 const test::SectionFamily kPFC{section::PFC, 1, "PFC"};
 const test::SectionFamily kUNP{section::UNP, 0, "UNP"};
 constexpr const char* kLinearY = "IR = NEd/NRd+My,Ed/MV,y,Rd = ";
+constexpr const char* kLinearZ = "IR = NEd/NRd+Mz,Ed/MV,z,Rd = ";
 constexpr const char* kReducedY = "IR = My,Ed/MVN,y,Rd = ";
 constexpr const char* kReducedZ = "IR = Mz,Ed/MVN,z,Rd = ";
 
@@ -213,6 +216,128 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UNPWithMy", kUNP, kRowUNP240, kS235, 2, 897.3f, 220, 0.01f, 0, 0.989988, kReducedY,
              -1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The UPE 240 in S235 beside Vz 200 kN of the header, by the stress blocks
+// worked there (T in mm2, a, c, zT and the strips in mm):
+//   N 650: T = (3239.642 - 2765.957) / 2 = 236.8422; about y a + c =
+//     5.26316, a + 2 c = 5.65834: a = 4.8680, c = 0.3952, zT = 1.63254,
+//     MN,y,Rd = 2 x 0.235 x 236.8422 x 118.36746 = 13.17617 kNm; back
+//     compressed: strip 9.47369, centroid 85.26316, MN,z,Rd = 2 x 0.235 x
+//     236.8422 x 53.01051 = 5.90091; tips compressed: strip 1.428354,
+//     MN,z,Rd = 2 x 0.235 x 236.8422 x 31.53847 = 3.51073
+//   N 700: T = 130.4592; a = 2.6814, c = 0.2177, zT = 0.89925, MN,y,Rd =
+//     7.30276; back: strip 5.21837, MN,z,Rd = 3.38084; tips: strip
+//     0.786777, MN,z,Rd = 1.95348
+//   N 740: T = 45.3528; a = 0.9322, c = 0.0757, zT = 0.31262, MN,y,Rd =
+//     2.55123
+// Each row is the reduced form: the linear sum (NEd / 761.316 + My / 72.218
+// or Mz / 19.300, MV,z,Rd of the section whose Av carries 0.673911 fy) is
+// larger: 0.9923 at N 650 with My 10, 0.9887 at 700 with My 5, 0.9997 at
+// 740 with My 2; 0.9574 at 650 with Mz 2, 0.9713 at 700 with Mz 1.
+struct ReducedCase {
+  const char* name;
+  float N, My, Mz;
+  const char* formula;
+  double MN;  // by hand, kNm
+};
+
+TEST(ChannelAxialBesideShear, ReducedMomentsFromTheTensionBlock) {
+  const ReducedCase cases[] = {
+      {"My at N 650", 650, 10, 0, kReducedY, 13.17617},
+      {"My at N 700", 700, 5, 0, kReducedY, 7.30276},
+      {"My at N 740", 740, 2, 0, kReducedY, 2.55123},
+      {"Mz compressing the back at N 650", 650, 0, 2, kReducedZ, 5.90091},
+      {"Mz compressing the tips at N 650", 650, 0, -2, kReducedZ, 3.51073},
+      {"Mz compressing the back at N 700", 700, 0, 1, kReducedZ, 3.38084},
+      {"Mz compressing the tips at N 700", 700, 0, -1, kReducedZ, 1.95348},
+  };
+  for (const ReducedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = run({c.name, kUPE, kRowUPE240, kS235, 2, c.N, 200, c.My, c.Mz, 0, nullptr, 0});
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_EQ(m->sectionRow2Text[1], c.formula);
+    const double M = std::fabs(c.My != 0 ? c.My : c.Mz);
+    EXPECT_NEAR(m->sectionRow2IR, M / c.MN, 2e-4 * M / c.MN);
+  }
+}
+
+// Near NV,Rd = 761.316 kN the tension block is a sliver at the far edge:
+// MN,Rd falls in proportion to NV,Rd - NEd, by some h / 2 = 0.120 kNm per
+// kN about y, by 90 - y_s = 0.0577 (back compressed) and y_s = 0.0323
+// (tips compressed) about z. By the blocks of the header:
+//   N 755: T = 13.4379; MN,y,Rd = 0.75731, MN,z,Rd 0.36302 (back) and
+//     0.20345 (tips)
+//   N 758: T = 7.0549; 0.39774, 0.19101, 0.10687
+//   N 760: T = 2.7996; 0.15787, 0.07591, 0.04243
+//   N 761: T = 0.6720; 0.03790, 0.01823, 0.01019
+// With a moment of 0.01 kNm the row is 0.01 / MN,Rd until that passes the
+// linear sum, which it then takes; from NV,Rd on MN,Rd is 0 and the row is
+// the sum: at N 761.5 761.5 / 761.316 + 0.01 / 72.218 = 1.000380 (My) or
+// + 0.01 / 19.300 = 1.000760 (Mz), at 762 1.001037 and 1.001417. Over the
+// whole way the row rises with NEd and MN,Rd falls by its slope for every
+// step: no root of the distance, no step down to 0 (as the channel's
+// distribution about the gross centroid gave).
+TEST(ChannelAxialBesideShear, TheRowRisesSmoothlyToTheLinearSumAtNVRd) {
+  struct Sense {
+    const char* name;
+    float My, Mz;
+    const char* reduced;
+    const char* linear;
+    double slope;                      // kNm per kN, by hand
+    double MN755, MN758, MN760, MN761;  // kNm, by hand
+    double sum7615, sum762;             // the linear sum, by hand
+  };
+  const Sense senses[] = {
+      {"My", 0.01f, 0, kReducedY, kLinearY, 0.1199, 0.75731, 0.39774, 0.15787, 0.03790, 1.000380,
+       1.001037},
+      {"Mz compressing the back", 0, 0.01f, kReducedZ, kLinearZ, 0.0575, 0.36302, 0.19101,
+       0.07591, 0.01823, 1.000760, 1.001417},
+      {"Mz compressing the tips", 0, -0.01f, kReducedZ, kLinearZ, 0.0322, 0.20345, 0.10687,
+       0.04243, 0.01019, 1.000760, 1.001417},
+  };
+  for (const Sense& s : senses) {
+    SCOPED_TRACE(s.name);
+    const auto at = [&](float N) {
+      return run({s.name, kUPE, kRowUPE240, kS235, 2, N, 200, s.My, s.Mz, 0, nullptr, 0});
+    };
+    for (const auto& [N, MN] : {std::pair{755.0f, s.MN755}, std::pair{758.0f, s.MN758},
+                                std::pair{760.0f, s.MN760}, std::pair{761.0f, s.MN761}}) {
+      SCOPED_TRACE(N);
+      auto m = at(N);
+      EXPECT_EQ(m->sectionRow2Text[1], s.reduced);
+      // The program's NV,Rd lies 0.0003 kN above the hand value (A and
+      // Vpl,z,Rd held in single precision): MN,Rd some 4e-5 kNm higher.
+      EXPECT_NEAR(0.01 / m->sectionRow2IR, MN, 2e-4 * MN + 6e-5);
+    }
+    for (const auto& [N, sum] : {std::pair{761.5f, s.sum7615}, std::pair{762.0f, s.sum762}}) {
+      SCOPED_TRACE(N);
+      auto m = at(N);
+      EXPECT_EQ(m->sectionRow2Text[1], s.linear);
+      EXPECT_NEAR(m->sectionRow2IR, sum, 2e-6);
+    }
+    // From 740 kN to 763 kN in steps of 0.05 kN.
+    double lastIR = 0, lastMN = 0;
+    bool summed = false;
+    for (int i = 0; i <= 460; ++i) {
+      const float N = 740.0f + 0.05f * static_cast<float>(i);
+      auto m = at(N);
+      const double IR = m->sectionRow2IR;
+      EXPECT_GE(IR, lastIR) << "N " << N;
+      if (m->sectionRow2Text[1] == s.reduced) {
+        EXPECT_FALSE(summed) << "N " << N;
+        const double MN = 0.01 / IR;
+        if (lastMN > 0) {
+          EXPECT_NEAR(lastMN - MN, s.slope * 0.05, 0.1 * s.slope * 0.05) << "N " << N;
+        }
+        lastMN = MN;
+      } else {
+        EXPECT_EQ(m->sectionRow2Text[1], s.linear) << "N " << N;
+        summed = true;
+      }
+      lastIR = IR;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace membrix
