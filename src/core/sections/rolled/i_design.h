@@ -213,10 +213,11 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 
 // MVyRd reduced for NEd from the channel's plastic stress distribution
 // (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only) in
-// equilibrium with NEd at the centroid and without a moment about z (its
-// neutral axis turned from the flanges' direction), with (1 - rho) fy in
-// each shear area whose shear is high (channelShearReducedMpl); never above
-// MVyRd nor below 0.
+// equilibrium with NEd and without a moment about z (its neutral axis
+// turned from the flanges' direction), with (1 - rho) fy in each shear
+// area whose shear is high (channelShearReducedMpl), NEd acting where
+// NV,Rd of 6.2.10(3) acts (the centroid where no shear is high), so that
+// it falls to 0 as NEd reaches NV,Rd; never above MVyRd nor below 0.
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd);
 // The same about z for the sense of the signed p.MzEd, as a 32-bit value.
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd);

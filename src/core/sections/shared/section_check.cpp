@@ -6,15 +6,17 @@
 //   linear sum of 6.2.1(7) instead. So does the own plastic interaction of
 //   both moments (biaxialPlastic) where it leaves no resistance in the
 //   sense of the load.
-// - A set whose reduced resistances come from its plastic distribution
-//   about the gross centroid (linearSumBound: the channels, the
-//   single-symmetric I) may find no distribution that carries NEd beside a
-//   high shear while NEd is still below NV,Rd of 6.2.10(3): the shear area
-//   at (1 - rho) fy moves the strength centroid off the gross one, where
-//   NEd acts. Its MN,Rd falls to 0 (a UPE 240 in S235 beside Vz 200 kN
-//   from 704 kN, NV,Rd 761.3 kN), and a moment of 0.01 kNm sent the row
-//   from NEd/NV,Rd to 999.99. Wherever the linear sum of 6.2.1(7) with
-//   NV,Rd and MV,Rd gives the smaller ratio, the row takes that sum.
+// - A set whose reduced resistances come from its own plastic
+//   distribution (linearSumBound: the channels, the single-symmetric I)
+//   takes the linear sum of 6.2.1(7) with NV,Rd and MV,Rd wherever it
+//   gives the smaller ratio. The single-symmetric I carries NEd at the
+//   gross centroid: beside a high shear the shear area at (1 - rho) fy
+//   moves the strength centroid off it, so its distribution may carry no
+//   NEd while NEd is still below NV,Rd of 6.2.10(3), and a moment of 0.01
+//   kNm would send the row from NEd/NV,Rd to 999.99. The channels carry
+//   NEd where NV,Rd acts (sections/rolled/channel_resistance.cpp): their
+//   MN,Rd reaches 0 at NV,Rd, and the sum bounds the ratio of a failing
+//   point where MN,Rd is small.
 // - Shear can use up the moment resistance about an axis: with Vy,Ed near
 //   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
 //   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges

@@ -103,14 +103,15 @@ struct SectionRow;
 // and the axial term (shearAreaVz, once), and the shear row shows it
 // where both act (raiseResultantShearRow).
 // linearSumBound: the reduced resistances come from the section's own
-// plastic distribution about the gross centroid, where NEd acts (the
-// channels, the single-symmetric I), which under a high shear need not
-// reach NV,Rd: with the shear area at (1 - rho) fy the strength centroid
-// moves off the gross one, so MN,Rd can fall to 0 while NEd is still
-// below NV,Rd. Where MN,Rd (or the own plastic interaction) then gives a
-// larger ratio than the linear sum of 6.2.1(7) with NV,Rd and MV,Rd, the
-// row takes that sum, which EN 1993-1-1 allows for every class and which
-// reaches NEd / NV,Rd as the moment goes to 0.
+// plastic distribution (the channels, the single-symmetric I). That of the
+// single-symmetric I carries NEd at the gross centroid, which under a high
+// shear need not reach NV,Rd: with the shear area at (1 - rho) fy the
+// strength centroid moves off the gross one, so MN,Rd can fall to 0 while
+// NEd is still below NV,Rd; the channels' carries NEd where NV,Rd acts
+// and reaches 0 at NV,Rd. Where MN,Rd (or the own plastic interaction)
+// gives a larger ratio than the linear sum of 6.2.1(7) with NV,Rd and
+// MV,Rd, the row takes that sum, which EN 1993-1-1 allows for every class
+// and which reaches NEd / NV,Rd as the moment goes to 0.
 // twoSensesAbout: the axis about which the section is not symmetric (the
 // single-symmetric I about y, the channels about z), whose moment the
 // member check takes in each sense its diagram has: the class, the
