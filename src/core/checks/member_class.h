@@ -110,6 +110,44 @@ struct MemberClassValues {
 MemberClassValues memberClasses(const Model& m, const MemberClassRules& rules,
                                 MemberMoments moments, double MyEd);
 
+// The class of the section under N (kN, compression positive) with the
+// moments My and Mz (kNm, signed as the rules' classifiers read them),
+// EN 1993-1-1 5.5.2: under both the class of classifyNMyMz where the
+// rules have it, else the less favourable of the classes under N with
+// each moment that acts; without a moment the class in compression,
+// sectionClassN (also where the rules give no classifier).
+int16_t classUnderMoments(const Model& m, const MemberClassRules& rules, float N, float My,
+                          float Mz);
+
+// EN 1993-1-1 5.5.2 with 6.2.9.3 and Table 6.7: the class of a section of
+// class 4 in compression whose effective centroid lies eN from the gross
+// one, under NEd with its load moments. As class 4 it carries the load
+// moments with NEd eN (`carried`, signed as the classifiers read them);
+// as class 1 to 3 it has no effective section and carries the load
+// moments alone. Table 5.2 classes a web in compression and bending by
+// the plastic share of the moment's sense, so that a small load moment
+// against NEd eN can leave the section class 1 to 3 under the loads while
+// it is class 4 under what it carries as class 4: both states are then
+// consistent, and the class 4 one, the less favourable, governs. So the
+// class under the loads (`loads`) rises to 4 where the carried moments
+// make it 4; a class 4 under the loads stays 4. At no load moment this is
+// the class in compression, which no load moment of either sense then
+// leaves by a step. classUnderMoments with the raise.
+int16_t classCarryingShift(const Model& m, const MemberClassRules& rules, float N,
+                           MemberMoments loads, MemberMoments carried);
+
+// The classes c of the member's combination under the loads `loads`
+// raised to class 4 where the moments the member carries as class 4,
+// `carried` (the load moments with NEd eN, signed as the classifiers read
+// them), make the section class 4 (classCarryingShift): the moments that
+// act take class 4 and its resistances, and classFour holds (the shift
+// moments then act, checkedMoments). MyEd the member moment whose sign
+// resistanceY reads. Unchanged where c is class 4 already, without
+// compression, or below class 4 in compression.
+MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rules,
+                                     MemberClassValues c, MemberMoments loads,
+                                     MemberMoments carried, double MyEd);
+
 // The clause of a row of (6.61) or (6.62) that holds the terms of My and
 // (or) Mz, and with N that of the axial force (Nb,Rd, of the section's
 // class in compression, sectionClassN), naming the class of the member's

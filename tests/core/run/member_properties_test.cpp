@@ -497,13 +497,31 @@ const SectionDesignSet* designSetOf(const Model& m) {
 // The class of each calculation point under its actions, as the checks
 // take it (5.5.2(6)): the family's classifier under N with both moments
 // where both act, else the less favourable of N with each, N alone where
-// the point has no moment. Appended to the run's classes: a point whose
-// class changes changes what its rows show, also where no row names it.
+// the point has no moment. A section of class 4 in compression whose
+// effective centroid shifts is class 4 also where the moments it carries
+// as class 4, the load moments with NEd eN (EN 1993-1-1 6.2.9.3: -NEd
+// eN,y about y, positive compressing the top; NEd eN,z about z, positive
+// compressing a channel's back, eN,z measured towards its tips), make it
+// class 4 under N. Appended to the run's classes: a point whose class
+// changes changes what its rows show, also where no row names it.
 void addPointClasses(Model& m, Outcome& o) {
   const SectionDesignSet* set = designSetOf(m);
   if (!set || !set->classifyNMy || !set->classifyNMz) return;
   o.pointClassesFrom = o.classes.size();
   const float N = static_cast<float>(m.NEd);
+  const auto classUnder = [&](float My, float Mz) {
+    int16_t cls = 0;
+    if (My != 0 && Mz != 0 && set->classifyNMyMz) return set->classifyNMyMz(m, N, My, Mz);
+    if (My != 0) cls = std::max(cls, set->classifyNMy(m, N, My));
+    if (Mz != 0) cls = std::max(cls, set->classifyNMz(m, N, Mz));
+    // N alone: the class in compression, none compressed in tension (1);
+    // nothing at the point: no class.
+    if (My == 0 && Mz == 0) cls = N > 0 ? static_cast<int16_t>(m.sectionClassN) : N < 0 ? 1 : 0;
+    return cls;
+  };
+  const bool shifts = N > 0 && m.sectionClassN == 4 && (m.eNy != 0 || m.eNz != 0);
+  const double dMy = shifts ? -m.NEd * m.eNy / 1000 : 0;
+  const double dMz = shifts ? m.NEd * m.eNz / 1000 : 0;
   for (int i = 0; i <= 49; ++i) {
     if (i > m.lastCalcPoint) {
       o.classes.push_back(0);
@@ -517,15 +535,11 @@ void addPointClasses(Model& m, Outcome& o) {
     o.pointMz.push_back(Mzp);
     const float My = static_cast<float>(set->bendingClassY ? Myp : std::fabs(Myp));
     const float Mz = static_cast<float>(set->signedMz ? Mzp : std::fabs(Mzp));
-    int16_t cls = 0;
-    if (My != 0 && Mz != 0 && set->classifyNMyMz) {
-      cls = set->classifyNMyMz(m, N, My, Mz);
-    } else {
-      if (My != 0) cls = std::max(cls, set->classifyNMy(m, N, My));
-      if (Mz != 0) cls = std::max(cls, set->classifyNMz(m, N, Mz));
-      // N alone: the class in compression, none compressed in tension (1);
-      // nothing at the point: no class.
-      if (My == 0 && Mz == 0) cls = N > 0 ? static_cast<int16_t>(m.sectionClassN) : N < 0 ? 1 : 0;
+    int16_t cls = classUnder(My, Mz);
+    if (shifts && cls != 4) {
+      const double carriedMy = set->bendingClassY ? My + dMy : My + std::fabs(dMy);
+      const double carriedMz = set->signedMz ? Mz + dMz : Mz + std::fabs(dMz);
+      if (classUnder(static_cast<float>(carriedMy), static_cast<float>(carriedMz)) == 4) cls = 4;
     }
     o.classes.push_back(cls);
     o.underNAlone.push_back(My == 0 && Mz == 0);

@@ -31,6 +31,15 @@
 //   Nb,Rd of the section in compression: Aeff fy for a section of class 4
 //   in uniform compression, also where the moment makes it class 3, on
 //   the safe side of Table 6.7's A fy.
+// - A member of class 4 in compression whose effective centroid shifts
+//   has a combination of class 4 also where the moments it carries as
+//   class 4 make it so (withCarriedMoments): about y the moment of the
+//   shifted diagram My + dMy that the sense checks, about z Mz with NEd
+//   eN,z in its own sense. (Where this departs from the earlier routine:
+//   the class of the load moments alone, so that 0.01 kNm against NEd eN
+//   made the combination class 1 to 3 by Table 5.2's plastic share and
+//   took the shift away: type 22 h 620.3, b1 102.2 x 31.5, b2 217.8 x
+//   31, tw 9.3, N 934.8, My -0.01: 0.42 where My 0 gives 0.44.)
 // - A member whose combination is class 4 and whose effective centroid
 //   lies eN from the gross one adds dM = NEd eN to the member moment of
 //   (6.61) and (6.62) as Table 6.7 writes it (checkedMoments); the
@@ -135,6 +144,42 @@ struct CheckedMoments {
   std::optional<LtbValues> ltb;
 };
 
+// The largest moment of the My diagram shifted by dMy (My + dMy at the
+// stations, kNm, as shiftedMyDiagram forms it) of the sense checked where
+// the diagram still has one (ofSense), else the largest of either sign;
+// MyEd the member moment of the loads of the sense.
+struct ShiftedMoment {
+  double MyEd = 0;
+  bool ofSense = false;
+};
+ShiftedMoment shiftedMoment(const Model& m, double MyEd, double dMy, MomentSense sense) {
+  double governing = MyEd + dMy;
+  double ofSense = 0;
+  for (float M : m.resultMy) {
+    const float v = static_cast<float>(M + dMy);
+    if (std::fabs(v) > std::fabs(governing)) governing = v;
+    if (sense * v > sense * ofSense) ofSense = v;
+  }
+  return {ofSense != 0 ? ofSense : governing, ofSense != 0};
+}
+
+// The moments a member of class 4 in compression whose effective centroid
+// lies eN from the gross one carries as class 4 (EN 1993-1-1 6.2.9.3,
+// Table 6.7), signed as the classifiers read them: about y the moment
+// (6.61) and (6.62) check in the shifted diagram My + dMy
+// (shiftedMoment), about z the load moment of the sense with NEd eNz in
+// its own sense (signedShiftMomentZ; the channels keep the sense of Mz).
+// loads: the member moments of the sense checked (MemberMoments), MyEd
+// the member moment of the loads of sense senseY.
+MemberMoments carriedMemberMoments(const Model& m, MemberMoments loads, double MyEd,
+                                   MomentSense senseY) {
+  MemberMoments carried = loads;
+  const double dMy = shiftMomentY(m);
+  if (dMy != 0) carried.My = static_cast<float>(shiftedMoment(m, MyEd, dMy, senseY).MyEd);
+  carried.Mz = static_cast<float>(loads.Mz + signedShiftMomentZ(m));
+  return carried;
+}
+
 // The member moments of a member whose combination is class 4 and whose
 // effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
 // the My diagram checked is My + dMy all along the member
@@ -163,19 +208,11 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules,
   c.dMz = classes.classFour ? shiftMomentZ(m) : 0;
   c.diagrams = shiftedMyDiagram(m, c.dMy);
   if (c.dMy != 0) {
-    // The largest moment of the diagram checked, of the sense checked
-    // where the diagram still has one (else the largest).
-    double governing = MyEd + c.dMy;
-    for (float v : c.diagrams.My)
-      if (std::fabs(v) > std::fabs(governing)) governing = v;
-    double ofSense = 0;
-    for (float v : c.diagrams.My)
-      if (senseY * v > senseY * ofSense) ofSense = v;
-    if (ofSense != 0) governing = ofSense;
-    c.MyEd = governing;
+    const ShiftedMoment governing = shiftedMoment(m, MyEd, c.dMy, senseY);
+    c.MyEd = governing.MyEd;
     // The loads' share of the largest moment of the diagram checked.
     const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
-    c.ltbSense = ofSense != 0 ? senseY : 0;
+    c.ltbSense = governing.ofSense ? senseY : 0;
     c.ltb = diagramLtbValues(m, ltbBase, c.diagrams, c.MyEd,
                              shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense,
                              classes.MyRd);
@@ -289,10 +326,16 @@ class BucklingCheck {
     calcFlexuralBuckling(m);
     calcTorsionalBuckling(m);
 
-    const MemberClassValues classes = memberClasses(
-        m, classRules_,
-        {static_cast<float>(r.MyEdMember), senses_.z < 0 ? -r.MzEdMember : r.MzEdMember},
-        r.MyEdMember);
+    const MemberMoments loads{static_cast<float>(r.MyEdMember),
+                              senses_.z < 0 ? -r.MzEdMember : r.MzEdMember};
+    MemberClassValues classes = memberClasses(m, classRules_, loads, r.MyEdMember);
+    // A section of class 4 in compression with a shift: the class of its
+    // combination rises to 4 where the moments it carries as class 4 make
+    // it so (withCarriedMoments, EN 1993-1-1 5.5.2 with 6.2.9.3).
+    if (!classes.classFour && (shiftMomentY(m) != 0 || shiftMomentZ(m) != 0))
+      classes = withCarriedMoments(m, classRules_, classes, loads,
+                                   carriedMemberMoments(m, loads, r.MyEdMember, senses_.y),
+                                   r.MyEdMember);
     checked_ = checkedMoments(m, classRules_, lt_.values, r.MyEdMember, r.MzEdMember, classes,
                               senses_.y);
     dMy_ = checked_.dMy;

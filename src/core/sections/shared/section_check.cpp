@@ -66,6 +66,24 @@
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
+//   A point is class 4 also where the moments it carries as class 4, its
+//   load moments with NEd eN in their senses, make the section class 4
+//   under N (PointClasses::underActions): Table 5.2 classes a web under
+//   N + M by the plastic share of the moment's sense, so that 0.1 kNm
+//   against NEd eN left a single-symmetric I (or 0.1 kNm compressing a
+//   channel's tips) class 1 or 2 with its web in tension while the section
+//   under N alone is class 4, and the row fell from (6.44) to M / MN,Rd.
+//   (Where this departs from the earlier routine: the class of the load
+//   moments alone. Type 22 h 1063.5, b1 203.4 x 34.2, b2 456 x 28.4, tw
+//   4.3, N 988.9, My 0 / -7.99, Vz 1269.6: 0.149 with My1 0, 0.003 with
+//   My1 -0.1.) The step between the states now lies where the carried
+//   moment changes its sense, Table 5.2's own.
+// - Where the set keeps the sign of Mz,Ed (the channels), (6.44) takes
+//   Mz,Ed + NEd eN,z with the shift moment's sense (signedShiftMomentZ),
+//   the moment about the effective centroid, over Weff,z fy of the less
+//   favourable sense. (Where this departs from the earlier routine:
+//   |Mz,Ed| + NEd |eN,z|, which at a point where the tips' moment nearly
+//   cancels NEd eN,z stood a step above the class 1 row beside it.)
 // - Where the walls that carry a shear buckle in it (the family's
 //   webShearY / webShearZ), the moment resistances are reduced for that
 //   shear by 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2) (not from the
@@ -277,7 +295,9 @@ class PointChecks {
     const Model& m = m_;
     double M = std::fabs(p_.*a.MEd);
     if (cls != 4) return M;
-    if (!a.aboutY) return M + std::fabs(shiftMomentZ(m));
+    if (!a.aboutY)
+      return set_.signedMz ? std::fabs(p_.MzEd + signedShiftMomentZ(m))
+                           : M + std::fabs(shiftMomentZ(m));
     if (set_.bendingClassY) return std::fabs(p_.MyEd + shiftMomentY(m));
     return M + std::fabs(shiftMomentY(m));
   }
@@ -692,9 +712,14 @@ class PointChecks {
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
     const double dMyAdded = set_.bendingClassY ? dMy : std::fabs(dMy);
     const double My = MyPoint + dMyAdded;
-    // dMz adds to |Mz,Ed|, also where the point keeps its sign.
+    // Where the point keeps the sign of Mz,Ed (the channels) dMz adds with
+    // its own sense (signedShiftMomentZ), the moment about the effective
+    // centroid that (6.44) takes, over Weff,z of the less favourable sense;
+    // otherwise to |Mz,Ed|.
     const double MzPoint = p_.MzEd;
-    const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
+    const double dMzAdded = set_.signedMz ? signedShiftMomentZ(m) : std::fabs(dMz);
+    const double MzLoad = set_.signedMz ? MzPoint : std::fabs(MzPoint);
+    const double Mz = std::fabs(MzLoad + dMzAdded);
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
     // the axial term that of the point's high shears.
@@ -713,12 +738,11 @@ class PointChecks {
                  f(MV > 0 ? MV : 0.0);
     }
     if (Mz != 0) {
-      const double MV = resist_.withClass(kAxisZ, 4, My, Mz);
+      const double MV = resist_.withClass(kAxisZ, 4, My, MzLoad + dMzAdded);
       usedUp = usedUp || !(MV > 0);
       IR += ratio(Mz, MV);
       formula += shiftRowTerm(false, dMz != 0, highWithN());
-      const double MzLoad = std::fabs(MzPoint);
-      numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
+      numbers += "+" + (dMz != 0 ? sum(MzLoad, dMzAdded) : f(std::fabs(MzLoad))) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
     const bool other = otherAxial(4) || (My != 0 && otherMomentKind(kAxisY, 4)) ||
@@ -750,9 +774,11 @@ double shiftMomentY(const Model& m) {
   return -m.NEd * m.eNy / 1000;
 }
 
-double shiftMomentZ(const Model& m) {
+double shiftMomentZ(const Model& m) { return std::fabs(signedShiftMomentZ(m)); }
+
+double signedShiftMomentZ(const Model& m) {
   if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNz == 0) return 0;
-  return m.NEd * std::fabs(m.eNz) / 1000;
+  return m.NEd * m.eNz / 1000;
 }
 
 double linearSumAxialResistance(const Model& m, double cls) {

@@ -200,13 +200,23 @@ MemberClassRules memberClassRules(const SectionDesignSet& set);
 // class 4 in compression whose centroid lies eNy / eNz from the gross one
 // (kNm). shiftMomentY = -NEd eNy, signed as My (positive compresses the
 // top; the centroid moves up, so the bottom is compressed); shiftMomentZ =
-// NEd |eNz|, added to |Mz,Ed| (the checks about z take Mz by its
-// magnitude). 0 without compression, below class 4 in compression or with
-// eN = 0. They act only where the section is also class 4 under the
-// axial force with the moments of the check (EN 1993-1-1 5.5.2(2)): the
-// checks test that class before they add them.
+// NEd |eNz|, added to |Mz,Ed| where a check takes Mz by its magnitude
+// (the member check; the points of a set that keeps the sign of Mz add
+// signedShiftMomentZ). 0 without compression, below class 4 in compression
+// or with eN = 0. They act only where the section is class 4 under the
+// axial force with the moments it carries as class 4, the load moments
+// with these (EN 1993-1-1 5.5.2(2), classCarryingShift): the checks test
+// that class before they add them.
 double shiftMomentY(const Model& m);
 double shiftMomentZ(const Model& m);
+
+// NEd eNz with its sense, as the channels sign Mz (their design set keeps
+// it, signedMz: positive compresses the back of the web): eNz is measured
+// from the back towards the tips, and NEd at the gross centroid compresses
+// the side of the effective centroid it lies on, the back where the web's
+// strip is lost (eNz > 0), the tips where their strips are (eNz < 0).
+// shiftMomentZ is its magnitude.
+double signedShiftMomentZ(const Model& m);
 
 // The axial resistance (kN) of the linear sum of axial force and bending
 // (EN 1993-1-1 6.2.1(7), 6.2.9.2, 6.2.9.3) for a section of class cls under
@@ -262,7 +272,10 @@ void checkAxialForce(Model& m, const RowText& where);
 // the point is class 4 under its actions and a shift moment acts, row 2
 // takes in place of those checks the linear form (6.44) with
 // My,Ed + dMy,Ed and Mz,Ed + dMz,Ed, the shifted terms over the class 4
-// resistances.
+// resistances; where the set keeps the sign of a moment, its sum with the
+// shift moment's sense (the moment about the effective centroid). The
+// point is class 4 also where the moments it carries as class 4, the
+// load moments with NEd eN, make it class 4 (PointClasses::underActions).
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
 
 // The resistance to shear in z of the check of shear in z that governs

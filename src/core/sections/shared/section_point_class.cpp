@@ -1,6 +1,7 @@
 #include "sections/shared/section_point_class.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/model.h"
 #include "sections/shared/section_check.h"
@@ -15,13 +16,20 @@ int16_t PointClasses::underActions() const {
 int16_t PointClasses::classUnderPointActions() const {
   const Model& m = m_;
   const PointInputs& p = p_;
-  const float N = static_cast<float>(m.NEd);
-  if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz)
-    return set_.classifyNMyMz(m, N, static_cast<float>(p.MyEd), static_cast<float>(p.MzEd));
-  int16_t cls = 0;
-  if (p.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(p.MyEd)));
-  if (p.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(p.MzEd)));
-  return p.MyEd == 0 && p.MzEd == 0 ? static_cast<int16_t>(m.sectionClassN) : cls;
+  const MemberMoments loads{static_cast<float>(p.MyEd), static_cast<float>(p.MzEd)};
+  // A class 4 section with a shift eN carries NEd eN beside the loads
+  // (classCarryingShift): with the sign of each moment where the set keeps
+  // it (the single-symmetric I about y, the channels about z), else added
+  // to the load moment's magnitude.
+  const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
+  MemberMoments carried = loads;
+  if (dMy != 0)
+    carried.My = static_cast<float>(set_.bendingClassY ? p.MyEd + dMy : p.MyEd + std::fabs(dMy));
+  if (dMz != 0)
+    carried.Mz = static_cast<float>(set_.signedMz ? p.MzEd + signedShiftMomentZ(m)
+                                                  : p.MzEd + std::fabs(dMz));
+  return classCarryingShift(m, memberClassRules(set_), static_cast<float>(m.NEd), loads,
+                            carried);
 }
 
 int16_t PointClasses::withAxialForce(bool aboutY) const {

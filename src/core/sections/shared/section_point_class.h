@@ -26,6 +26,13 @@ class PointClasses {
   // force with its moments: under both moments the class of the design
   // set's classifyNMyMz, else the less favourable of the classes under NEd
   // with each moment that acts; without a moment the class in compression.
+  // A section of class 4 in compression whose effective centroid shifts
+  // (shiftMomentY, shiftMomentZ) is class 4 at the point also where the
+  // moments it carries as class 4, the point's with NEd eN in their
+  // senses, make it class 4 (classCarryingShift, EN 1993-1-1 6.2.9.3): a
+  // small load moment against NEd eN, whose plastic share of Table 5.2
+  // leaves the web in tension, does not take the shift and the effective
+  // area away.
   // Worked out once for the point: every check of the point that takes
   // its actions reads the same class.
   int16_t underActions() const;
@@ -62,7 +69,8 @@ class PointClasses {
 
   // EN 1993-1-1 6.2.2.5(4), 6.2.9.3: the moments NEd eN of the shifted
   // effective centroid act where the point is class 4 under its own
-  // actions, not wherever the section is class 4 in uniform compression.
+  // actions (underActions, with the moments it carries as class 4), not
+  // wherever the section is class 4 in uniform compression.
   bool shiftActs() const;
 
  private:
