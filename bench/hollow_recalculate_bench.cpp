@@ -2,8 +2,8 @@
 // project's member (L = 5 m, N = 100 kN, q = 10 kN/m) as an RHS 200x100x16
 // hot finished in S355, with eight point loads in z inside the span (27
 // calculation points), Annex B, under "EN 1990 Eq 6.10a/b", which runs the
-// member checks for each equation and then once more. Headless: nothing is
-// drawn.
+// member checks once for each equation, the governing trial's checks
+// becoming the run's. Headless: nothing is drawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -2,8 +2,9 @@
 // lateral-torsional buckling check on: the new project's HEA 300 (L = 5 m,
 // N = 100 kN, q = 10 kN/m) with eight point loads in z inside the span
 // (11 + 2 x 8 = 27 calculation points, the most the member loads give) under
-// "EN 1990 Eq 6.10a/b", which runs the member checks for each equation and
-// then once more. Headless: nothing is drawn.
+// "EN 1990 Eq 6.10a/b", which runs the member checks once for each
+// equation, the governing trial's checks becoming the run's. Headless:
+// nothing is drawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,6 +1,7 @@
 // Fuzzes the project-file reader. Besides crashes and sanitizer findings it
 // checks the reader's promises:
-// - a file that is refused leaves the model exactly as it was;
+// - a file that is refused leaves the model exactly as it was, and the
+//   message says why in printable text, whatever bytes the file holds;
 // - a file that is taken over holds only valid values, and writing the
 //   project again and reading that back gives the same file.
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/sequential_file.h"
 #include "fuzz_model.h"
 #include "main/project_checks.h"
 #include "main/project_file.h"
@@ -37,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProjectReadResult r = readProjectText(*m, content);
   if (!r.ok()) {
     if (projectFileText(*m) != baseText) broken("a refused file changed the model");
+    if (seq::printableExcerpt(r.detail, r.detail.size()) != r.detail)
+      broken("a refusal shows bytes that are no text");
     return 0;
   }
   if (projectProblem(*m)) broken("an accepted file holds an invalid value");

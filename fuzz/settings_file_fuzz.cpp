@@ -5,7 +5,9 @@
 //   begins with an E, a partial factor, fy, a deflection limit or eta of 0
 //   or below;
 // - the settings written back and read again give the same text, with no
-//   problem reported.
+//   problem reported;
+// - what the report says of the file is printable text, whatever bytes the
+//   file holds.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/sequential_file.h"
 #include "fuzz_model.h"
 #include "input/design_settings.h"
 #include "input/settings_file.h"
@@ -60,8 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::unique_ptr<Model> again = std::make_unique<Model>();
 
   *m = *base;
-  readSetupText(*m, std::string_view(reinterpret_cast<const char*>(data), size));
+  const SetupFileReport read =
+      readSetupText(*m, std::string_view(reinterpret_cast<const char*>(data), size));
   if (!inRange(*m)) broken("a setting taken is out of its range");
+  for (const std::string& p : read.problems)
+    if (seq::printableExcerpt(p, p.size()) != p) broken("the report shows bytes that are no text");
   const std::string written = savedText(*m);
   *again = *base;
   const SetupFileReport r = readSetupText(*again, written);

@@ -23,7 +23,7 @@ QFrame* rule() {
 }  // namespace
 
 CalcPointsWindow::CalcPointsWindow(Model& m, QWidget* owner)
-    : MemberInputWindow(kCalcPointsWindow, QStringLiteral("Section Control - calculation points"), m,
+    : MemberInputWindow(kCalcPointsWindow, QString::fromLatin1(kCalcPointsCaption), m,
                   owner) {
   build();
   connectControls();

@@ -15,7 +15,7 @@ const QSize kWebPicture(110, 58);
 }
 
 EndSupportWindow::EndSupportWindow(Model& m, QWidget* owner)
-    : MemberInputWindow(kEndSupportWindow, QStringLiteral("End Supports/Web stiffener"), m, owner) {
+    : MemberInputWindow(kEndSupportWindow, QString::fromLatin1(kEndSupportCaption), m, owner) {
   build();
   connectControls();
   // Centred on the main window's input frame.

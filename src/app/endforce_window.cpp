@@ -119,15 +119,15 @@ QGroupBox* forceFrame(const char* name, std::initializer_list<std::pair<const ch
 }  // namespace
 
 EndforceWindow::EndforceWindow(Model& model, QWidget* owner)
-    : InputWindow(kEndforceWindow, QStringLiteral("Endforce"), model, owner) {
+    : InputWindow(kEndforceWindow, QString::fromLatin1(kEndforceCaption), model, owner) {
   build();
   bindFields(endforceInputForm());
   for (const auto& f : endforceInputForm().fields)
     findControl(this, f.control)->installEventFilter(this);
   connect(findChild<QPushButton*>(QStringLiteral("ok")), &QPushButton::clicked, this,
           [this] { close(); });
-  // Placed below the main window's top edge, at its left edge.
-  if (owner) move(owner->x(), static_cast<int>(1.3 * owner->y()));
+  // Placed as the other input windows are (keepWithOwner): beside the main
+  // window's input frame, clear of its title and menu bar.
 }
 
 void EndforceWindow::build() {

@@ -159,7 +159,7 @@ bool isArrow(int key) {
 }  // namespace
 
 LoadingWindow::LoadingWindow(Model& model, QWidget* owner)
-    : InputWindow(kLoadingWindow, QStringLiteral("Loading"), model, owner) {
+    : InputWindow(kLoadingWindow, QString::fromLatin1(kLoadingCaption), model, owner) {
   build();
   bindFields(loadingInputForm());
   connectControls();

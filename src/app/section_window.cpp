@@ -216,7 +216,7 @@ void SectionWindow::build() {
 
   layoutBlocks();
 
-  if (desc_.inputs) new FieldBinder(this, m_, desc_.inputs());
+  if (desc_.inputs) new FieldBinder(this, m_, sectionInputForm(desc_));
 }
 
 QComboBox* SectionWindow::buildSizeList() {

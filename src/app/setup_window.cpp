@@ -200,7 +200,7 @@ bool isEnter(QEvent* e) {
 }  // namespace
 
 SetupWindow::SetupWindow(Model& model, QWidget* owner)
-    : InputWindow(kSetupWindow, QStringLiteral("Setup"), model, owner) {
+    : InputWindow(kSetupWindow, QString::fromLatin1(kSetupCaption), model, owner) {
   build();
   bindFields(setupInputForm());
   connectControls();

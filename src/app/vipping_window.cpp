@@ -29,7 +29,7 @@ QLabel* note(const char* name) {
 }  // namespace
 
 VippingWindow::VippingWindow(Model& m, QWidget* owner)
-    : MemberInputWindow(kVippingWindow, QStringLiteral("Lateral Torsional Buckling parameters"), m,
+    : MemberInputWindow(kVippingWindow, QString::fromLatin1(kVippingCaption), m,
                   owner) {
   build();
   connectControls();

@@ -3,26 +3,16 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 
 namespace membrix::app {
 
 namespace {
-
-// Below the main window's title and menu bar.
-constexpr int kBelowOwnersTop = 48;
-
-// Where a window goes that does not place itself: over the owner's
-// diagrams, beside its input frame (whose section buttons stay in reach),
-// below its title and menu bar.
-QPoint besideInputFrame(const QWidget* owner) {
-  const QWidget* input = owner->findChild<QWidget*>(QStringLiteral("fr1"));
-  const int left = input ? input->mapTo(owner, input->rect().topRight()).x() + 8 : 24;
-  return owner->frameGeometry().topLeft() + QPoint(left, kBelowOwnersTop);
-}
 
 // The decoration the desktop draws around a window, as it does around the
 // owner (nothing is known of a window's own before it is first shown).
@@ -55,10 +45,15 @@ class OwnerPlacement : public QObject {
     QMargins margins = frameMargins(window_);
     if (margins.isNull()) margins = frameMargins(owner);
     const QSize frame = window_->size().grownBy(margins);
-    const QPoint wanted = window_->testAttribute(Qt::WA_Moved)
-                              ? window_->pos()
-                              : besideInputFrame(owner);
-    const QPoint at = placeInside(wanted, frame, screen->availableGeometry());
+    const bool placesItself = window_->testAttribute(Qt::WA_Moved);
+    const QPoint wanted = placesItself ? window_->pos() : besideInputFrame(owner);
+    QPoint at = placeInside(wanted, frame, screen->availableGeometry());
+    // A window the desktop has not framed yet is moved by its inside: Qt
+    // knows no frame of it, and the desktop then draws its title bar above
+    // the point given, over the owner's menu bar. With the owner's
+    // decoration added, its frame stands where the rule puts it.
+    if (!placesItself && frameMargins(window_).isNull())
+      at += QPoint(margins.left(), margins.top());
     if (at != window_->pos()) window_->move(at);
   }
 
@@ -66,6 +61,27 @@ class OwnerPlacement : public QObject {
 };
 
 }  // namespace
+
+QPoint besideInputFrame(QPoint ownerFrame, int inputFrameRight, int menuBarBottom) {
+  // Below the title and menu bar of a usual desktop; lower where the
+  // desktop's title bar is higher, so that the window never covers the menu.
+  constexpr int kBelowOwnersTop = 48;
+  constexpr int kBelowMenu = 4;
+  const int left = inputFrameRight >= 0 ? inputFrameRight + 8 : 24;
+  const int top = menuBarBottom == INT_MIN
+                      ? ownerFrame.y() + kBelowOwnersTop
+                      : std::max(ownerFrame.y() + kBelowOwnersTop, menuBarBottom + kBelowMenu);
+  return QPoint(ownerFrame.x() + left, top);
+}
+
+QPoint besideInputFrame(const QWidget* owner) {
+  const QWidget* input = owner->findChild<QWidget*>(QStringLiteral("fr1"));
+  const int inputRight = input ? input->mapTo(owner, input->rect().topRight()).x() : -1;
+  const QMenuBar* menu = owner->findChild<QMenuBar*>();
+  const int menuBottom =
+      menu && menu->isVisible() ? menu->mapToGlobal(QPoint(0, menu->height())).y() : INT_MIN;
+  return besideInputFrame(owner->frameGeometry().topLeft(), inputRight, menuBottom);
+}
 
 QPoint placeInside(QPoint wanted, QSize frame, const QRect& area) {
   const int x = std::clamp(wanted.x(), area.left(),

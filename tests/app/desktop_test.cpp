@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QMessageBox>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "application.h"
 #include "graphics/canvas.h"
@@ -210,6 +213,68 @@ TEST(WindowPlacement, AWindowIsMovedInsideTheScreenOnlyAsFarAsNeeded) {
                         Case{{200, 100}, {1400, 800}, {0, 30}}}) {  // larger than the screen
     EXPECT_EQ(placeInside(c.wanted, c.frame, area), c.placed)
         << c.wanted.x() << "," << c.wanted.y();
+  }
+}
+
+// An input window that does not place itself opens beside the main
+// window's input frame, 48 pixels below the main window's top and at least
+// 4 below its menu bar, whatever the desktop's title bar: on the desktop of
+// 1366 x 768 (title bar 22, menu bar to 42), of 1600 x 1000 (the main
+// window centred, at 117), under a title bar of 32 (menu bar to 56), and of
+// a main window without menu bar or input frame.
+TEST(WindowPlacement, AnInputWindowOpensBesideTheInputFrameBelowTheMenuBar) {
+  struct Case {
+    const char* desktop;
+    QPoint ownerFrame;
+    int inputFrameRight, menuBarBottom;
+    QPoint placed;
+  };
+  for (const Case& c : {Case{"1366x768", {171, 0}, 500, 42, {679, 48}},
+                        Case{"1600x1000", {288, 117}, 500, 159, {796, 165}},
+                        Case{"HighTitleBar", {0, 0}, 500, 56, {508, 60}},
+                        Case{"NoMenuBar", {10, 20}, -1, INT_MIN, {34, 68}}}) {
+    EXPECT_EQ(besideInputFrame(c.ownerFrame, c.inputFrameRight, c.menuBarBottom), c.placed)
+        << c.desktop;
+  }
+}
+
+// The Endforce window opens where the other input windows open (the
+// Loading window's rule above), clear of the main window's title and menu
+// bar, with the main window at its size and place on a 1366 x 768 and a
+// 1600 x 1000 screen. It placed itself at 1.3 times the main window's top:
+// over the title and the menu bar (at 1366 x 768 at the screen's top, the
+// main window's top being 0), where File was reachable only by Alt+F.
+TEST_F(DesktopTest, TheEndforceWindowOpensClearOfTheMenuAsTheLoadingWindowDoes) {
+  struct Screen {
+    QSize size;
+    QPoint mainWindow;  // where the desktop puts the main window's frame
+  };
+  for (const Screen& s : {Screen{{1366, 768}, {171, 0}}, Screen{{1600, 1000}, {288, 117}}}) {
+    SCOPED_TRACE(std::to_string(s.size.width()) + " x " + std::to_string(s.size.height()));
+    start(MainWindow::designSize(s.size, QSize(8, 26)));
+    window().move(s.mainWindow);
+    QApplication::processEvents();
+    auto* menu = window().menuBar();
+    ASSERT_TRUE(menu && menu->isVisible());
+    const QRect menuBar(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    const QRect area = window().screen()->availableGeometry();
+    for (const char* command : {"mnuendforces", "mnuload1"}) {
+      const char* name = std::string_view(command) == "mnuendforces" ? "endforce" : "Loading";
+      SCOPED_TRACE(name);
+      window().runCommand(command);
+      QWidget* w = app_->ui().window(name, false);
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+      const QRect frame = w->frameGeometry();
+      const QPoint rule = placeInside(besideInputFrame(&window()), frame.size(), area);
+      EXPECT_EQ(frame.topLeft(), rule) << "the input windows' rule: at " << frame.left() << ","
+                                       << frame.top() << ", not " << rule.x() << "," << rule.y();
+      EXPECT_GE(frame.top(), menuBar.bottom() + 1) << "below the menu bar";
+      EXPECT_FALSE(frame.intersects(menuBar));
+      w->close();
+      QApplication::processEvents();
+    }
+    app_.reset();
   }
 }
 

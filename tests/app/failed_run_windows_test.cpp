@@ -1,11 +1,13 @@
 // The windows after a calculation that fails, as the user meets it:
 // whatever made the run fail, every open section window empties its values
-// (properties, class, resistances, mass), as the main window empties its
-// result rows, and keeps the dimensions of the size chosen from its
-// catalogue (h, b, tw, tf, r: input, not results), and every other window that
-// shows results (the lateral-torsional check, the end supports' shear
-// resistances, the modal analysis, More Results, the vortex-shedding check)
-// shows none; what the user typed or chose stays. What the main window
+// (properties, class, resistances), as the main window empties its
+// result rows, and keeps the values of the size chosen from its catalogue
+// (h, b, tw, tf, r, the mass g and the surface S: input, not results), and
+// every other window that shows results (the lateral-torsional check, the
+// end supports' shear resistances, the modal analysis, More Results, the
+// vortex-shedding check) shows none; what the user typed or chose stays,
+// in the vortex window the size's designation and crosswind dimension
+// too. What the main window
 // shows of a project that fails follows from that project alone.
 #include <gtest/gtest.h>
 
@@ -73,26 +75,30 @@ class FailedRunWindows : public test::SectionWindowTest {
     return w;
   }
   // The vortex window with no check: no result, none of the section's
-  // values in its grid; E and L, which are input, stay (210000 MPa, the
-  // start-up's 5 m).
+  // computed values in its grid (the refused tube 300 x 3's mass, Iy, St);
+  // what the input gives stays: E and L (210000 MPa, the start-up's 5 m),
+  // the typed tube's designation and its diameter.
   void expectNoVortexCheck(VortexWindow* w) {
     ASSERT_NE(w, nullptr);
     for (const char* c : {"lblvm", "lblvcrit", "lblOK", "lblfreq"})
       EXPECT_EQ(text(w, c), "") << c;
-    for (int r = 2; r <= 6; ++r)
+    EXPECT_EQ(w->cellText(2, 1), QStringLiteral("Tube 300x3"));
+    EXPECT_EQ(w->cellText(3, 1), QStringLiteral("300.0"));
+    for (int r = 4; r <= 6; ++r)
       EXPECT_EQ(w->cellText(r, 1).toStdString(), "") << w->cellText(r, 0).toStdString();
     EXPECT_EQ(w->cellText(1, 1), QStringLiteral("2.100E+5"));
     EXPECT_EQ(w->cellText(7, 1), QStringLiteral("5.000"));
   }
   // Every result label of an I-family window empty.
   void expectIValuesEmpty(QWidget* w) {
-    for (const char* c : {"ostg", "ostf", "osta", "ostaeff", "ostiy", "ostiz", "ostwely",
-                          "ostweffy", "osectionclass", "ontd", "oncd", "ovzd", "ovyd", "omyd",
-                          "omzd"})
+    for (const char* c : {"osta", "ostaeff", "ostiy", "ostiz", "ostwely", "ostweffy",
+                          "osectionclass", "ontd", "oncd", "ovzd", "ovyd", "omyd", "omzd"})
       EXPECT_EQ(text(w, c), "") << w->objectName().toStdString() << "." << c;
   }
-  // The catalogue dimensions of an I-family window: h, b, tw, tf, r.
-  static constexpr const char* kIDimensions[] = {"sth", "stb", "sttw", "sttf", "str"};
+  // The catalogue values of an I-family window: h, b, tw, tf, r, the mass
+  // g and the surface S.
+  static constexpr const char* kIDimensions[] = {"sth", "stb",  "sttw", "sttf",
+                                                 "str", "ostg", "ostf"};
   std::vector<std::string> iDimensions(QWidget* w) {
     std::vector<std::string> shown;
     for (const char* c : kIDimensions) shown.push_back(text(w, c));
@@ -136,8 +142,13 @@ TEST_F(FailedRunWindows, EveryOpenSectionWindowEmptiesItsValues) {
 // A size chosen in the list whose run fails: the window shows its values
 // again after the choice, and must not show the HEA 300 the model still
 // holds (h 290) beside the HEA 100 chosen; it shows the HEA 100's own
-// dimensions (EN 10365: h 96, b 100, tw 5, tf 8, r 12 mm), which are the
-// engineer's choice, not a result. At 12 m under Annex A:
+// dimensions (EN 10365: h 96, b 100, tw 5, tf 8, r 12 mm), mass and
+// surface, which are the engineer's choice, not a result:
+//   A = 2 x 100 x 8 + (96 - 16) x 5 + (4 - pi) 12^2 = 2123.7 mm2,
+//   g = 7850 x 2123.7e-6 = 16.7 kg/m (EN 10365: 16.7)
+//   S = [2 (100 - 5 - 24) + 4 x 8 + 2 x 100 + 2 (96 - 16 - 24) + 2 pi 12]
+//       / 1000 = 0.561 m2/m (EN 10365: 0.561)
+// At 12 m under Annex A:
 // HEA 100 (Iz = 134e4 mm4): Ncr,z = pi^2 x 210000 x 134e4 / 12000^2 =
 // 19.3 kN < 135 kN fails; HEA 300 (Iz = 6310e4): 908 kN calculates.
 TEST_F(FailedRunWindows, ASizeChoiceThatFailsEmptiesTheWindowItWasMadeIn) {
@@ -152,8 +163,8 @@ TEST_F(FailedRunWindows, ASizeChoiceThatFailsEmptiesTheWindowItWasMadeIn) {
   ASSERT_EQ(model().rowHEA, 0);
   ASSERT_EQ(errorLabel(), kAxialLoadErrorText);
   expectIValuesEmpty(p01);
-  EXPECT_EQ(iDimensions(p01),
-            (std::vector<std::string>{"96 mm", "100 mm", "5.0 mm", "8.0 mm", "12.0 mm"}));
+  EXPECT_EQ(iDimensions(p01), (std::vector<std::string>{"96 mm", "100 mm", "5.0 mm", "8.0 mm",
+                                                         "12.0 mm", "16.7 kg/m", "0.561 m2/m"}));
 }
 
 // A tube of class 4 (d / t = 300 / 3 = 100 above 90 eps^2) stops the run:
@@ -225,9 +236,9 @@ TEST_F(FailedRunWindows, NoWindowShowsTheResultsOfTheMemberBefore) {
     for (const char* c : w.values)
       EXPECT_EQ(text(w.window, c), "") << w.window->objectName().toStdString() << "." << c;
   EXPECT_FALSE(control(vipping, "beampart")->isVisible());
-  EXPECT_EQ(iDimensions(p01),
-            (std::vector<std::string>{"290 mm", "300 mm", "8.5 mm", "14.0 mm", "27.0 mm"}))
-      << "the HEA 300's dimensions (EN 10365) are input";
+  EXPECT_EQ(iDimensions(p01), (std::vector<std::string>{"290 mm", "300 mm", "8.5 mm", "14.0 mm",
+                                                         "27.0 mm", "88.3 kg/m", "1.717 m2/m"}))
+      << "the HEA 300's dimensions, mass and surface (EN 10365) are input";
   for (int r = 1; r < DetailedResultGrid::kRows; ++r)
     EXPECT_TRUE(more->cellText(r, 1).isEmpty()) << "More Results, row " << r;
   EXPECT_EQ(text(&main, "obcy"), "");

@@ -177,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"vipping", "ic1", "0.19", " 0.2 <= C1i <= 4 ", "1.120"},
                       Refusal{"vipping", "ic2", "-0.01", " 0 <= C2i <= 4 ", "0.450"},
                       Refusal{"chpoints", "icp(2)", "5.5", " 0 < x <= L (m) ", "2.000"},
-                      Refusal{"chpoints", "icp(1)", "1 m", "Input string mismatch ", "1.000"}),
+                      Refusal{"chpoints", "icp(1)", "1 m",
+                              "Input string mismatch \nSection Control - calculation points: "
+                              "CP1 = \"1 m\" is not a number.",
+                              "1.000"}),
     [](const auto& info) {
       std::string n = std::string(info.param.window) + "_" + info.param.field + "_" +
                       std::to_string(info.index);
@@ -251,7 +254,7 @@ TEST_F(MemberWindowsTest, TheWindowShowsTheResultsOfTheCheckWhenItLoads) {
   Model& m = model();
   setCheckResults(m);
   m.Za = 95;
-  showVipping(m);
+  putWholeMemberLtbResults(m);
   EXPECT_EQ(app_->ui().window("vipping", false), nullptr) << "not created by the check";
   QWidget& w = show("vipping");
   EXPECT_EQ(control<QLabel>(w, "ombrd")->text(), QStringLiteral("200.0 kNm"));
@@ -348,7 +351,7 @@ TEST_F(MemberWindowsTest, Screenshots) {
   m.manualCFactors = kTrue;
   setCheckResults(m);
   showMemberData(m);
-  showVipping(m);
+  putWholeMemberLtbResults(m);
   for (const char* name : {"endstiff", "bucklingy", "bucklingz", "vipping", "chpoints"})
     checkLayout(show(name), QStringLiteral("window_%1.png").arg(QLatin1String(name)));
   QWidget& vipping = show("vipping");

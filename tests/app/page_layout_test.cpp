@@ -682,6 +682,44 @@ void pointLoadsApart(Model& m) {
   pointLoad(m, 6, 1, 25, 2.0f + 2.5f * apart, 1, kCategoryG);
 }
 
+// Point loads crowded next to a support, where their labels cannot reach
+// over their points from the support's side: 20 (G), 35 (Q1), 50 (G) and
+// 15 (Q2) kN in z at 0.1 to 0.4 m on 5 m (the leader to "50.0(G)" ran
+// through "35.0(Q1)" and "20.0(G)", which stood a line lower on the
+// uniform load's bar), eight from 0.1 to 0.8 m (the loading frame squashed,
+// "Axial Load" over the band's heading) and the same eight from the other
+// support, 4.2 to 4.9 m; three at 0.05, 0.15 and 0.25 m with two moments
+// 0.15 m apart among them (the leader to "50.0(G)" through "20.0(G)", the
+// arcs drawn over one another), and four with two moments at the support
+// x = L.
+void pointLoadsAt(Model& m, std::initializer_list<float> at) {
+  m.L = 5;
+  const float value[] = {20, 35, 50, 15, 25, 40, 10, 30};
+  const int16_t category[] = {kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2};
+  int r = 0;
+  for (const float x : at) {
+    pointLoad(m, r + 1, 0, value[r], x, 1, category[r % 4]);
+    ++r;
+  }
+}
+void fourFromTheStart(Model& m) { pointLoadsAt(m, {0.1f, 0.2f, 0.3f, 0.4f}); }
+void eightFromTheStart(Model& m) {
+  pointLoadsAt(m, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f});
+}
+void eightToTheEnd(Model& m) {
+  pointLoadsAt(m, {4.2f, 4.3f, 4.4f, 4.5f, 4.6f, 4.7f, 4.8f, 4.9f});
+}
+void threeAndMomentsAtTheStart(Model& m) {
+  pointLoadsAt(m, {0.05f, 0.15f, 0.25f});
+  pointLoad(m, 4, 1, 12, 0.1f, 1, kCategoryG);
+  pointLoad(m, 5, 1, 8, 0.25f, 1, kCategoryQ1);
+}
+void fourAndMomentsAtTheEnd(Model& m) {
+  pointLoadsAt(m, {4.6f, 4.7f, 4.8f, 4.9f});
+  pointLoad(m, 5, 1, 12, 4.75f, 1, kCategoryG);
+  pointLoad(m, 6, 1, 8, 4.9f, 1, kCategoryQ1);
+}
+
 // Fixed at both ends under uniform loads in z and y: two zero points of
 // each moment at 0.211 L and 0.789 L, labelled one on the other at any
 // length.
@@ -744,6 +782,11 @@ const CrowdCase kCrowds[] = {
     {"PointLoads20cmApart", pointLoadsApart<20>, true},
     {"PointLoads15cmApart", pointLoadsApart<15>, true},
     {"PointLoads10cmApart", pointLoadsApart<10>, true},
+    {"FourFromTheStart", fourFromTheStart, true},
+    {"EightFromTheStart", eightFromTheStart, true},
+    {"EightToTheEnd", eightToTheEnd, true},
+    {"ThreeAndMomentsAtTheStart", threeAndMomentsAtTheStart, true},
+    {"FourAndMomentsAtTheEnd", fourAndMomentsAtTheEnd, true},
 };
 
 void crowd(Model& m, const CrowdCase& c) {
@@ -753,6 +796,22 @@ void crowd(Model& m, const CrowdCase& c) {
 }
 
 class DiagramLabelsTest : public ::testing::TestWithParam<CrowdCase> {};
+
+// No leader longer than four lines of the labels' 7-point text: a
+// staircase of eight labels reaches four rows from its loads (a leader of
+// nine lines, 30 mm on the page, ran to a label pushed past the others).
+void expectLeadersShort(const std::vector<test::MeasuringSurface::Segment>& leaders,
+                        const std::vector<PrintedText>& texts, const std::string& where) {
+  double line = 0;
+  for (const PrintedText& t : texts)
+    if (std::abs(t.size - 7) < 0.01) line = t.bottom - t.top;
+  ASSERT_GT(line, 0) << where << "no label of 7 points";
+  for (const test::MeasuringSurface::Segment& g : leaders) {
+    const double length = std::hypot(g.b.x - g.a.x, g.b.y - g.a.y);
+    EXPECT_LE(length, 4 * line) << where << "the leader (" << g.a.x << ", " << g.a.y << ")-("
+                                << g.b.x << ", " << g.b.y << "), " << length / line << " lines";
+  }
+}
 
 // Printed: every label inside its diagram's frame, on no other and
 // crossed by no line of the drawing (the page's checks above), on the
@@ -773,6 +832,7 @@ TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
   if (GetParam().leaders) {
     EXPECT_FALSE(printer.leaders.at(0).empty()) << "no leader printed";
   }
+  expectLeadersShort(printer.leaders.at(0), printer.pages.at(0), "");
   const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "labels_stab_" + GetParam().name + ".pdf";
   QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
   QFile::remove(kept);
@@ -824,6 +884,7 @@ TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
       ASSERT_FALSE(measured.lines.empty()) << name;
       expectNoLineThrough(texts, measured.lines, 0.5, std::string(name) + ": ");
       expectNoLineThrough(texts, measured.leaders, 0.5, std::string(name) + " leader: ");
+      expectLeadersShort(measured.leaders, measured.texts, std::string(name) + ": ");
       if (GetParam().leaders && std::string_view(name) == "PicLoadZ") {
         EXPECT_FALSE(measured.leaders.empty()) << "no leader drawn";
       }

@@ -8,6 +8,7 @@
 
 #include "analysis/load_tables.h"
 #include "checks/result_row.h"
+#include "input/buckling_length.h"
 
 namespace membrix::test {
 namespace {
@@ -125,6 +126,32 @@ void slenderAngle(std::mt19937& side, MemberSpec& s, const Model& started) {
   }
   if (rows.empty()) return;
   s.row = static_cast<int16_t>(rows[uniformInt(side, 0, static_cast<int>(rows.size()) - 1)]);
+  s.grade = static_cast<int16_t>(grade);
+}
+
+// A British channel (PFC or CH) whose web is class 4 in compression by
+// EN 1993-1-1 Table 5.2 (c / tw > 42 eps, c = h - 2 tf - 2 r) in a grade
+// of at least 355 MPa: the deep sections in the high grades; nothing
+// where the table has none. Columns 5 to 9 of both tables: h, b, tw, tf, r.
+void slenderChannel(std::mt19937& side, MemberSpec& s, const Model& started) {
+  std::vector<std::pair<int, int>> choices;  // row, grade
+  const int last = s.family.kind == 1 ? 15 : 16;
+  for (int g = 0; g < started.materialLastIndex; ++g) {
+    const double fy = gradeStrength(started, g);
+    if (fy < 355) continue;
+    const double eps = std::sqrt(235 / fy);
+    for (int r = 0; r <= last; ++r) {
+      const auto cell = [&](int c) -> double {
+        return s.family.kind == 1 ? started.tablePFC[r][c] : started.tableCH[r][c];
+      };
+      const double h = cell(5), tw = cell(7), tf = cell(8), radius = cell(9);
+      if (!(h > 0 && tw > 0)) continue;
+      if ((h - 2 * tf - 2 * radius) / tw > 42 * eps) choices.emplace_back(r, g);
+    }
+  }
+  if (choices.empty()) return;
+  const auto [row, grade] = choices[uniformInt(side, 0, static_cast<int>(choices.size()) - 1)];
+  s.row = static_cast<int16_t>(row);
   s.grade = static_cast<int16_t>(grade);
 }
 
@@ -256,6 +283,11 @@ void MemberSpec::applyTo(Model& m) const {
     default: break;
   }
   m.steelGrade = grade;
+  m.gammaM0 = gammaM0;
+  m.bucklingCaseY = bucklingCaseY;
+  m.bucklingCaseZ = bucklingCaseZ;
+  m.bucklingLengthFactorY = bucklingCaseFactor(bucklingCaseY);
+  m.bucklingLengthFactorZ = bucklingCaseFactor(bucklingCaseZ);
   m.L = L;
   m.useVipping = useVipping;
   m.lateralRestraints = lateralRestraints;
@@ -294,7 +326,14 @@ std::string MemberSpec::describe() const {
                 dims[4], dims[5], dims[6], dims[7], grade, L, useVipping, lateralRestraints,
                 interactionMethod, loadMode, supportCase, N, My[0], My[1], Mz[0], Mz[1], Vy[0],
                 Vy[1], Vz[0], Vz[1], qz, qy);
-  return buf;
+  std::string text = buf;
+  // The settings of a member line, where they are not a new project's.
+  if (bucklingCaseY != 2 || bucklingCaseZ != 2 || gammaM0 != 1.0) {
+    std::snprintf(buf, sizeof buf, ", %d, %d, %.9g}", bucklingCaseY, bucklingCaseZ, gammaM0);
+    text.pop_back();
+    text += buf;
+  }
+  return text;
 }
 
 MemberSpec MemberSpec::endsSwapped() const {
@@ -336,6 +375,23 @@ RoughResistances roughResistances(const Model& m) {
   r.Mz = Wz * fy / 1e6;
   r.V = std::max(double(m.Az), m.A / 3.0) * fy / std::sqrt(3.0) / 1000;
   r.classN = m.sectionClassN;
+  // The checks add NEd eN to the load moment of a class 4 section:
+  // -NEd eNy about y, NEd eNz about z, the channels' towards their flange
+  // tips (EN 1993-1-1 Table 6.7).
+  if (m.sectionClassN == 4) {
+    const bool channel = m.sectionType == sec::UPE || m.sectionType == sec::UNP ||
+                         m.sectionType == sec::PFC;
+    r.shiftMy = -m.eNy / 1000;
+    r.shiftMz = (channel ? std::fabs(m.eNz) : m.eNz) / 1000;
+  }
+  r.NplRd = m.A * fy / m.gammaM0 / 1000;
+  r.fyd = fy / m.gammaM0;
+  r.Av = m.Az;
+  r.VplZ = m.VplzRd;
+  for (double x : {double(m.Ncry), double(m.Ncrz), double(m.Ncru), double(m.Ncrv)})
+    if (x > 0) r.NcrFlexural = r.NcrFlexural > 0 ? std::min(r.NcrFlexural, x) : x;
+  for (double x : {double(m.NcrT), double(m.NcrTF)})
+    if (x > 0) r.NcrTorsional = r.NcrTorsional > 0 ? std::min(r.NcrTorsional, x) : x;
   if (m.sectionType == sec::ISingleSym) {
     // Top flange b1 x tf1, bottom flange b2 x tf2, the web hw x tw between
     // them; d the web's depth between the welds.
@@ -442,6 +498,10 @@ MemberSpec randomSection(std::mt19937& rng, const SectionFamily& f, const Model&
     std::mt19937 side = sideStream(rng, 1);
     if (chance(side, 0.3)) slenderAngle(side, s, started);
   }
+  if (f.type == sec::PFC) {
+    std::mt19937 side = sideStream(rng, 3);
+    if (chance(side, 0.3)) slenderChannel(side, s, started);
+  }
   return s;
 }
 
@@ -450,9 +510,10 @@ namespace {
 float round1(double v) { return static_cast<float>(std::round(v * 10) / 10); }
 
 // The cases of end forces that lie where clauses meet, for a share of the
-// members, in place of what the main stream drew for them.
-void clauseCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
-  if (s.loadMode != kLoadModeEndForces) return;
+// members, in place of what the main stream drew for them; whether it
+// drew one.
+bool clauseCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+  if (s.loadMode != kLoadModeEndForces) return false;
   const int16_t t = s.family.type;
   const bool axial = carriesAxialLoads(t);
   const bool inZ = carriesEndForcesZ(t);
@@ -479,7 +540,7 @@ void clauseCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances&
     const bool y = inY && chance(side, 0.3);
     if (inZ) s.Vz = high();
     if (y || !inZ) s.Vy = high();
-    return;
+    return true;
   }
   // The single-symmetric I: an axial force within 3 % of a force at which
   // the plastic axis under N and a moment leaves the web, beside a moment
@@ -494,7 +555,7 @@ void clauseCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances&
       const float V = round1((s.My[1] - s.My[0]) / s.L);
       s.Vz = {V, V};
     }
-    return;
+    return true;
   }
   // A class 4 angle under compression and moments about both axes.
   if ((t == sec::AngleEqual || t == sec::AngleUnequal) && r.classN == 4 && p < 0.7) {
@@ -507,6 +568,96 @@ void clauseCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances&
     s.Vz = {Vz, Vz};
     s.Vy = inY ? std::array<float, 2>{Vy, Vy} : std::array<float, 2>{0, 0};
     if (!inY) s.Mz = {0, 0};
+    return true;
+  }
+  return false;
+}
+
+// To 0.01 kNm; 0 without its sign.
+float round2(double v) { return static_cast<float>(std::round(v * 100) / 100) + 0.0f; }
+
+// The largest compression (kN) a member of length L (m) may take with a
+// moment and still calculate: 0.8 of its smallest critical force, the
+// flexural ones of the length `drawn` it was drawn with scaled to L.
+double belowCriticalForces(const RoughResistances& r, double drawn, double L) {
+  double most = r.N > 0 ? r.N : 0;
+  if (r.NcrFlexural > 0) most = std::min(most, 0.8 * r.NcrFlexural * (drawn / L) * (drawn / L));
+  if (r.NcrTorsional > 0) most = std::min(most, 0.8 * r.NcrTorsional);
+  return most;
+}
+
+// The cases of a class 4 section whose effective area shifts, and of a
+// channel's axial force near NV,Rd beside a high shear (RoughResistances
+// says which), for a share of the members clauseCases left as drawn. The
+// compression stays below the member's critical forces, so that the
+// member calculates: one drawn again takes more of the main stream and
+// changes the members of its family drawn after it.
+void shiftCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+  if (s.loadMode != kLoadModeEndForces) return;
+  const int16_t t = s.family.type;
+  const bool axial = carriesAxialLoads(t);
+  const bool inZ = carriesEndForcesZ(t);
+  const bool inY = carriesEndForcesY(t) && carriesLoadsInY(t);
+  const bool channel = t == sec::UPE || t == sec::UNP || t == sec::PFC;
+  std::mt19937 side = sideStream(rng, 4);
+  const double p = uniform(side, 0, 1);
+  const auto highShear = [&] {
+    const float V = round1(uniform(side, 0.5, 1.0) * r.V * (chance(side, 0.5) ? 1 : -1));
+    return std::array<float, 2>{V, V};
+  };
+  // A load moment against the shift moment NEd eN: at one end k NEd eN
+  // of the other sign, k 0.3 to 3 (below 1 the section bends the other
+  // way than the load moment along the whole member, above 1 both ways),
+  // at most 0.9 of the resistance; at the other 0, a residue of 0.1 kNm,
+  // the same or a part of it.
+  const bool aboutY = axial && inZ && r.shiftMy != 0;
+  const bool aboutZ = axial && inY && r.shiftMz != 0;
+  if ((aboutY || aboutZ) && p < 0.5) {
+    const double most = belowCriticalForces(r, s.L, s.L);
+    s.N = round1(std::min(std::exp(uniform(side, std::log(0.05), std::log(0.6))) * r.N, most));
+    s.My = s.Mz = s.Vy = s.Vz = {0, 0};
+    bool y = aboutY, z = aboutZ;
+    if (y && z) {
+      const double q = uniform(side, 0, 1);
+      y = q < 0.7, z = q >= 0.4;
+    }
+    const auto against = [&](double perKN, double R, std::array<float, 2>& M,
+                             std::array<float, 2>& V) {
+      const double shift = s.N * perKN;
+      const double k = std::exp(uniform(side, std::log(0.3), std::log(3.0)));
+      const double first = -std::copysign(std::min(k * std::fabs(shift), 0.9 * R), shift);
+      const double q = uniform(side, 0, 1);
+      const double second = q < 0.35   ? 0.0
+                            : q < 0.55 ? (chance(side, 0.5) ? 0.1 : -0.1)
+                            : q < 0.7  ? first
+                                       : first * uniform(side, -0.3, 0.3);
+      M = {round2(first), round2(second)};
+      if (chance(side, 0.5)) std::swap(M[0], M[1]);
+      const float dV = round2((M[1] - M[0]) / s.L);
+      V = {dV, dV};
+    };
+    if (y) against(r.shiftMy, r.My, s.My, s.Vz);
+    if (z) against(r.shiftMz, r.Mz, s.Mz, s.Vy);
+    // A share beside a high shear, where EN 1993-1-5 7.1 reads the sense
+    // of the moment for its threshold of a wholly compressed web.
+    if (inZ && chance(side, 0.3)) s.Vz = highShear();
+    return;
+  }
+  // A channel under an axial force of 0.85 to 1 of NV,Rd = (A - rho Av)
+  // fy / gamma M0 beside a shear Vz of 0.55 to 0.98 Vpl,z,Rd, without a
+  // moment, on a length of 0.5 to 2.5 m that keeps the force below the
+  // critical forces where it can.
+  if (channel && r.VplZ > 0 && r.Av > 0 && p >= 0.75) {
+    const float drawn = static_cast<float>(std::round(uniform(side, 0.5, 2.5) * 100) / 100);
+    const float L = std::min(s.L, drawn);
+    const float V = round1(uniform(side, 0.55, 0.98) * r.VplZ * (chance(side, 0.5) ? 1 : -1));
+    const double x = std::fabs(V) / r.VplZ, rho = x > 0.5 ? (2 * x - 1) * (2 * x - 1) : 0.0;
+    const double NV = r.NplRd - rho * r.Av * r.fyd / 1000;
+    const double N = std::min(NV * uniform(side, 0.85, 1.0), belowCriticalForces(r, s.L, L));
+    s.L = L;
+    s.N = round1(N);
+    s.My = s.Mz = s.Vy = {0, 0};
+    s.Vz = {V, V};
   }
 }
 
@@ -567,7 +718,7 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
     const float V = round1((s.Mz[1] - s.Mz[0]) / s.L);
     s.Vy = {V, V};
   }
-  clauseCases(rng, s, r);
+  if (!clauseCases(rng, s, r)) shiftCases(rng, s, r);
 }
 
 namespace {

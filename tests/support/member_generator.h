@@ -47,6 +47,12 @@ struct MemberSpec {
   float N = 0;
   std::array<float, 2> My{}, Mz{}, Vy{}, Vz{};
   float qz = 0, qy = 0;
+  // The buckling cases about y and z (1 to 5 as the buckling windows show
+  // them: k 2.0, 1.0, 0.7, 0.5, and 5 no flexural buckling) and gamma M0:
+  // a new project's unless a member sets them. describe() names them only
+  // where they are not these.
+  int16_t bucklingCaseY = 2, bucklingCaseZ = 2;
+  double gammaM0 = 1.0;
 
   // Writes the member's every input into m (the rest of m is left as it is).
   void applyTo(Model& m) const;
@@ -76,6 +82,23 @@ struct MemberSpec {
 // sense, near d tw fy and hw tw fy, beside a moment; rolled angles of a
 // slender leg in a high grade (class 4 in compression), and a class 4
 // angle under compression with moments about both axes.
+//
+// And, from a stream of their own again, for members none of those took:
+// - a class 4 section whose effective area shifts (EN 1993-1-1 Table 6.7:
+//   the single-symmetric I about y, the channels about z, the angles about
+//   both), under compression with a load moment against the shift moment
+//   NEd eN: at one end of 0.3 to 3 times NEd eN, at the other 0, 0.1 kNm
+//   of either sign, a part of it or the same, so that the moment the
+//   section carries, My + NEd eN, takes both signs along the member or
+//   the other sign than the load moment's everywhere; a share beside a
+//   high shear (EN 1993-1-5 7.1). The British channels (PFC, CH) take a
+//   row and grade class 4 in compression for a share of their members
+//   (UPE and UNP have none). The T section takes no moment, and the HSQ
+//   sections, the box with unequal flanges and the plated sections no
+//   axial force (README): none of them can carry NEd eN beside a load
+//   moment, and none is drawn so;
+// - the channels under an axial force of 0.85 to 1 of NV,Rd = (A - rho
+//   Av) fy beside a high shear Vz, with no moment (EN 1993-1-1 6.2.10(3)).
 struct RoughResistances {
   double N = 0, My = 0, Mz = 0, V = 0;
   // The axial forces (kN) near which a clause sets in under N and a
@@ -83,6 +106,19 @@ struct RoughResistances {
   // in each moment sense and the web's d tw fy and hw tw fy; else none.
   std::vector<double> axialThresholds;
   double classN = 0;  // the section's class in compression
+  // The shift moment NEd eN per kN of compression (kNm / kN) about y and
+  // z, signed as the checks add it to the load moment; 0 where the
+  // section is not class 4 in compression or its effective area does not
+  // shift.
+  double shiftMy = 0, shiftMz = 0;
+  // Npl,Rd = A fy / gamma M0 (kN), fy / gamma M0 (MPa), the shear area Av
+  // along z (mm2) and Vpl,z,Rd (kN): NV,Rd of 6.2.10(3) under a shear Vz.
+  double NplRd = 0, fyd = 0, Av = 0, VplZ = 0;
+  // The smallest elastic critical force of the member (kN), flexural
+  // (which grows as 1 / L^2 where the member is shortened) and torsional
+  // or torsional-flexural (which does not fall where it is): a run under
+  // an axial force at or above one with a moment stops.
+  double NcrFlexural = 0, NcrTorsional = 0;
 };
 RoughResistances roughResistances(const Model& calculated);
 

@@ -1,7 +1,8 @@
 // Checks a result row as a reader with a calculator would: the numbers of
 // its printed formula, evaluated, give the printed ratio. The formula is
-// read by the engine's own reader of printed formulas
-// (base/formula_value.h), which its own test checks against hand values.
+// read by the engine's one reader of printed formulas (formulaValue,
+// formulaRange, checks/row_formula.h), which its own tests check against
+// hand values.
 //
 // Two readings: as written (what a calculator gives, rounded as the ratio
 // is printed, must be the printed ratio, to its last digit: the rule the
@@ -19,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "base/formula_value.h"
+#include "checks/row_formula.h"
 #include "base/number_format.h"
 
 namespace membrix::test {

@@ -103,6 +103,59 @@ std::optional<std::string> readText(std::string_view field) {
   return std::string(s.substr(1, close - 1));
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character of two to four bytes that
+// begins s (no overlong form, no surrogate, nothing beyond U+10FFFF), or 0.
+std::size_t utf8Character(std::string_view s) {
+  auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t n = 0;
+  unsigned lowest = 0, highest = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    n = 2, lowest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    n = 3, lowest = lead == 0xE0 ? 0xA0 : 0x80, highest = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    n = 4, lowest = lead == 0xF0 ? 0x90 : 0x80, highest = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return 0;
+  }
+  if (s.size() < n || byte(1) < lowest || byte(1) > highest) return 0;
+  for (std::size_t i = 2; i < n; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return n;
+}
+
+}  // namespace
+
+std::string printableExcerpt(std::string_view line, std::size_t most) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  std::size_t characters = 0;
+  while (!line.empty()) {
+    if (characters == most) {
+      shown += "...";
+      break;
+    }
+    const auto c = static_cast<unsigned char>(line.front());
+    std::size_t taken = 1;
+    if (c >= 0x20 && c < 0x7F) {
+      shown += static_cast<char>(c);
+    } else if (const std::size_t n = c >= 0x80 ? utf8Character(line) : 0; n > 0) {
+      shown.append(line.substr(0, n));
+      taken = n;
+    } else {
+      shown += "\\x";
+      shown += kHex[c >> 4];
+      shown += kHex[c & 0xF];
+    }
+    line.remove_prefix(taken);
+    ++characters;
+  }
+  return shown;
+}
+
 std::vector<std::string> splitLines(std::string_view content) {
   std::vector<std::string> lines;
   while (!content.empty()) {

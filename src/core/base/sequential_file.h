@@ -44,6 +44,15 @@ std::optional<int16_t> readTruth(std::string_view field);
 // A quoted text (without its quotes) or an unquoted one as it stands.
 std::optional<std::string> readText(std::string_view field);
 
+// --- values in messages -------------------------------------------------------
+
+// A line of a file as a message may show it: printable ASCII and whole UTF-8
+// characters as they stand, every other byte (a control character, a byte of
+// a binary file such as the 0x89 that begins a PNG) as \xNN, and at most
+// `most` characters of the line, a longer one cut and ended by "...". A
+// message box shows what the file holds, never raw bytes.
+std::string printableExcerpt(std::string_view line, std::size_t most = 40);
+
 // --- files ---------------------------------------------------------------------
 
 // The lines of a text without their line ends ("\n" or "\r\n"); a last line

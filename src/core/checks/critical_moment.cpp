@@ -224,8 +224,6 @@ double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k
   return (std::sqrt(sk * A1 + half * half) + half) / A1;
 }
 
-float calcC1General(const Model& m) { return c1General(m, memberDiagrams(m)); }
-
 float c1General(const Model& m, const MemberDiagrams& d) {
   const std::array<double, 5> M{d.My[0], d.My[12], d.My[25], d.My[38], d.My[50]};
   return static_cast<float>(c1GeneralExpression(M, signedMyMax(d), m.kLT));

@@ -31,9 +31,8 @@ void calcCFactors(Model& m, double loadShare = 1);
 // Mmax (not 0) and the end restraint factor k.
 double c1GeneralExpression(const std::array<double, 5>& M, double Mmax, double k);
 
-// C1 from five ordinates of the My diagram (resultMy without d) with k =
-// kLT; used only when the largest |My| is not 0.
-float calcC1General(const Model& m);
+// C1 from five ordinates of the My diagram d with k = kLT; used only when
+// the largest |My| is not 0.
 float c1General(const Model& m, const MemberDiagrams& d);
 
 // A cantilever fixed at x = 0: the general expression on its diagram

@@ -270,9 +270,16 @@ void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense,
   double irMax = 0;
   v.lengthLT = m.kLT * m.L / (n + 1);
 
-  // The factors of the governing segment.
+  // The factors of the governing segment. A sense whose moment no station
+  // shows (a moment between them, at a point load) has no segment to
+  // check: its moment is not reduced, chi_LT = 1, rather than left with
+  // the factors of another check.
   float kc = v.kc, fLT = v.fLT, lamdaLt = v.lamdaLt;
   double XLtmod = v.XLtmod, XLt = v.XLt;
+  if (sense != 0) {
+    fLT = 1, lamdaLt = 0;
+    XLtmod = XLt = 1;
+  }
 
   for (int i = 0; i <= n; ++i) {
     const LtbSegment& s = segments.part[i];
@@ -358,7 +365,7 @@ void checkVipping(Model& m, MomentSense sense, float MyEd) {
   v.MyEdLT = MyEd;
   computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);
   putLtbValues(m, v);
-  if (wholeMember(m)) showVipping(m);
+  if (wholeMember(m)) putWholeMemberLtbResults(m);
   else m.ltbShown = LtbShown::Segment;
 }
 
@@ -413,7 +420,7 @@ ControlUpdates ltbResultTexts(const Model& m) {
   return {};
 }
 
-void showVipping(Model& m) {
+void putWholeMemberLtbResults(Model& m) {
   m.MyRdLT = momentResistance(m, m.MyEdLT);
   m.Mcr = m.mcrSegment[0];
   m.computed.mark({StabilityValue::Mcr});
@@ -436,14 +443,14 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
   return v;
 }
 
-void showLtbValues(Model& m, const LtbValues& v) {
+void putShownLtbValues(Model& m, const LtbValues& v) {
   putLtbValues(m, v);
   m.ltbShown = wholeMember(m) ? LtbShown::WholeMember : LtbShown::Segment;
 }
 
-LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd,
-                           double loadShare, MomentSense sense, double MyRd) {
-  LtbValues v = ltbValues(m);
+LtbValues diagramLtbValues(const Model& m, const LtbValues& base, const MemberDiagrams& d,
+                           double MyEd, double loadShare, MomentSense sense, double MyRd) {
+  LtbValues v = base;
   if (settingsInUse(m).useVipping != 1) return v;
   v.MyEdLT = static_cast<float>(MyEd);
   computeVipping(m, d, loadShare, sense, MyRd, v);
@@ -455,27 +462,46 @@ float lateralTorsionalRow(Model& m, MomentSense sense) {
 }
 
 float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd) {
+  LtbCheck c = lateralTorsionalCheck(m, sense, MyEd, ltbValues(m));
+  putLtbValues(m, c.values);
+  m.ltbShown = c.shown;
+  if (c.IR != 0) {
+    m.bucklingRow3Data = std::move(c.row);
+    m.bucklingRow3Color = c.colour;
+  }
+  return c.IR;
+}
+
+LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base) {
+  LtbCheck c;
+  c.values = std::move(base);
+  c.values.MyEdLT = MyEd;
+  c.shown = m.ltbShown;
   const SettingsInUse s = settingsInUse(m);
   if (s.useVipping != 1) {
-    m.XLtmod = 1;
-    m.computed.mark({StabilityValue::XLtmod});
-    return 0;
+    c.values.XLtmod = 1;
+    c.values.computed.mark({StabilityValue::XLtmod});
+    return c;
   }
-  checkVipping(m, sense, MyEd);
-  if (m.MyEdLT == 0) return 0;
-  const float IR = static_cast<float>(std::fabs(m.MyEdLT / (m.MyRdLT * m.XLtmod)));
-  CheckRow& row = m.bucklingRow3Data;
+  // calcVipping for the moment MyEd: on the whole member MyRdLT and Mcr as
+  // "vipping" shows them (computeVipping takes MyRdGammaM1 for them).
+  LtbValues& v = c.values;
+  computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);
+  c.shown = wholeMember(m) ? LtbShown::WholeMember : LtbShown::Segment;
+  if (v.MyEdLT == 0) return c;
+  c.IR = static_cast<float>(std::fabs(v.MyEdLT / (v.MyRdLT * v.XLtmod)));
+  CheckRow& row = c.row;
   row.formula = "IR = My,Ed/(xLT*My,Rd) = ";
   // |My,Ed|, as the ratio takes it (a hogging moment too).
-  row.numbers = rowNumber(std::fabs(m.MyEdLT)) + "/(" + rowNumber(m.XLtmod, "0.00") + "*" +
-                rowNumber(m.MyRdLT) + ")" + " = ";
+  row.numbers = rowNumber(std::fabs(v.MyEdLT)) + "/(" + rowNumber(v.XLtmod, "0.00") + "*" +
+                rowNumber(v.MyRdLT) + ")" + " = ";
   const std::string clause =
       s.lateralRestraints == 0
           ? std::string(" (Ch 6.3.2)")
-          : " (" + at(m.segmentRangeText, m.governingSegment) + ";  (Ch 6.3.2))";
-  setRowRatio(row, IR, clause);
-  m.bucklingRow3Color = resultColor(m, IR);
-  return IR;
+          : " (" + at(v.segmentRangeText, v.governingSegment) + ";  (Ch 6.3.2))";
+  setRowRatio(row, c.IR, clause);
+  c.colour = resultColor(m, c.IR);
+  return c;
 }
 
 }  // namespace membrix

@@ -14,6 +14,7 @@
 #include "checks/ltb_reduction.h"
 #include "checks/ltb_values.h"
 #include "model/analysis.h"
+#include "model/check_row.h"
 #include "model/types.h"
 #include "model/ui.h"
 
@@ -65,10 +66,10 @@ LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v
                      MomentSense sense);
 
 // Member loads without intermediate restraints: C factors, Mcr and the
-// reduction factor of the whole member, then showVipping. End forces or
-// intermediate restraints: the segments, as calcVippingSegments. Leaves
-// ltbShown, XLtmod, MyRdLT,
-// MyEdLT (kNm) and, on the segment road, governingSegment and
+// reduction factor of the whole member, then putWholeMemberLtbResults.
+// End forces or intermediate restraints: the segments, as
+// calcVippingSegments. Leaves ltbShown, XLtmod, MyRdLT, MyEdLT (kNm) and,
+// on the segment road, governingSegment and
 // segmentRangeText(governingSegment) for the member check's row. On the
 // whole member MyEdLT is the moment checked, set before (the member's
 // moment of the sense).
@@ -92,9 +93,27 @@ void calcVippingSegments(Model& m, MomentSense sense = 0);
 float lateralTorsionalRow(Model& m, MomentSense sense = 0);
 float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd);
 
-// The whole member's results as "vipping" shows them: MyRdLT and Mcr,
-// and ltbShown.
-void showVipping(Model& m);
+// Row 3 of the buckling control as lateralTorsionalRow works it out, as a
+// value, nothing written into the model: the lateral-torsional values
+// computed from `base` (the values the check does not compute, those of
+// the model before it) with their marks, which of them "vipping" shows,
+// and the row with its ratio (IR 0 and an empty row where there is none)
+// and colour. A check that runs it once per sense of My (the
+// single-symmetric I) keeps each sense's as its own and writes the
+// governing one's.
+struct LtbCheck {
+  LtbValues values;
+  LtbShown shown = LtbShown::None;
+  float IR = 0;
+  CheckRow row{};
+  int16_t colour = 0;
+};
+LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base);
+
+// Puts the whole member's results into the model as "vipping" shows them
+// once the run is done (ltbResultTexts): MyRdLT and Mcr, and ltbShown.
+// The check writes no window.
+void putWholeMemberLtbResults(Model& m);
 
 // The texts of "vipping" for the results of the model's run: those of the
 // whole member or of the governing segment (ltbShown: Mb,Rd, the
@@ -110,28 +129,29 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
                           const LtbFactors& f);
 
 // Puts v into the model (its values and its marks) as the values "vipping"
-// shows (the whole member's or the governing segment's texts, ltbShown),
-// without computing anything: a member check whose rows read other values
-// than the row of bending alone (the diagram with the shift moment of a
-// class 4 section) shows those its rows used.
-void showLtbValues(Model& m, const LtbValues& v);
+// shows once the run is done (the whole member's or the governing
+// segment's texts, ltbShown), without computing anything: a member check
+// whose rows read other values than the row of bending alone (the diagram
+// with the shift moment of a class 4 section) shows those its rows used.
+void putShownLtbValues(Model& m, const LtbValues& v);
 
 // The lateral-torsional buckling values of the member found again for a
 // moment diagram d a member check takes in place of the analysis's (the
 // shift moment NEd eN of a class 4 section added, shiftedMyDiagram), with
-// MyEd (kNm) its moment on the whole member: computed from the model's
-// values and returned, nothing stored or shown. On the whole member C1, C2
+// MyEd (kNm) its moment on the whole member: computed from base (the
+// values it does not compute: the lateral-torsional check's of bending
+// alone) and returned, nothing stored or shown. On the whole member C1, C2
 // and C3 are those of cFactors for a diagram that is not a load shape,
 // loadShare the loads' share of its largest moment; the segments take
 // theirs from the end moments of the diagram as always. (6.61), (6.62) and
 // the interaction factors so read the Mcr, C1 and curve of the moments
-// they check; the member check then shows those values (showLtbValues).
+// they check; the member check then shows those values (putShownLtbValues).
 // MyRd (kNm): the My,Rk / gamma M1 its resistance takes for a section with
 // one bending case (the member's combination's; a section with two takes
-// that of the compressed flange). The model's values where the check does
+// that of the compressed flange). base as it is where the check does
 // not run for the section (settingsInUse).
-LtbValues diagramLtbValues(const Model& m, const MemberDiagrams& d, double MyEd, double loadShare,
-                           MomentSense sense, double MyRd);
+LtbValues diagramLtbValues(const Model& m, const LtbValues& base, const MemberDiagrams& d,
+                           double MyEd, double loadShare, MomentSense sense, double MyRd);
 
 // The station (0 to 50) that bounds segment i of n + 1 equal segments:
 // round(50 i / (n + 1)), halves to even.

@@ -29,13 +29,30 @@ std::string clauseNamingClass(const std::string& clause, int cls) {
 }
 
 std::string clauseNamingMemberClass(const Model& m, const MemberClassValues& c,
-                                    const MomentClasses& block, bool My, bool Mz,
+                                    const MomentClasses& block, bool N, bool My, bool Mz,
                                     const std::string& clause) {
   const bool otherY = My && resistanceKind(m, c.classMy) != resistanceKind(m, block.y);
   const bool otherZ = Mz && resistanceKind(m, c.classMz) != resistanceKind(m, block.z);
   if (!otherY && !otherZ) return clause;
   const double cls = std::max(My ? c.classMy : 0.0, Mz ? c.classMz : 0.0);
-  return clauseNamingClass(clause, static_cast<int>(cls));
+  // The terms' own classes where their kinds differ: N's in compression
+  // (N,Rk = A fy up to class 3, Aeff fy in class 4, Table 6.7), the
+  // moments' of the combination (both under one name where alike).
+  const bool mixedN = N && (m.sectionClassN == 4) != (cls == 4);
+  const bool mixedM =
+      My && Mz && resistanceKind(m, c.classMy) != resistanceKind(m, c.classMz);
+  if (!mixedN && !mixedM) return clauseNamingClass(clause, static_cast<int>(cls));
+  const auto named = [](const char* term, double termClass) {
+    return std::string(term) + " class " + std::to_string(static_cast<int>(termClass));
+  };
+  std::string classes = mixedN ? named("N", m.sectionClassN) + ", " : "";
+  if (mixedM)
+    classes += named("My", c.classMy) + ", " + named("Mz", c.classMz);
+  else
+    classes += named(My && Mz ? "M" : My ? "My" : "Mz", cls);
+  std::string text = clause;
+  text.insert(text.empty() ? 0 : text.size() - 1, "; " + classes);
+  return text;
 }
 
 MomentClasses classesOfBothMoments(double classY, double classZ) {
@@ -62,8 +79,8 @@ void setResistances(const Model& m, const MemberClassRules& rules, MemberClassVa
 
 }  // namespace
 
-MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments,
-                                double MyEd) {
+MemberClassValues memberClasses(const Model& m, const MemberClassRules& rules,
+                                MemberMoments moments, double MyEd) {
   MemberClassValues c{m.sectionClassMy, m.sectionClassMz, m.MyRdGammaM1, m.MzRdGammaM1, false};
   const float N = static_cast<float>(m.NEd);
   const float My = moments.My, Mz = moments.Mz;
@@ -98,6 +115,62 @@ MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberM
   else
     c.classFour = m.NEd > 0 && (combination == 4 || (!rules.classifyNMy && !rules.classifyNMz &&
                                                       m.sectionClassN == 4));
+  setResistances(m, rules, c, MyEd);
+  return c;
+}
+
+int16_t classUnderMoments(const Model& m, const MemberClassRules& rules, float N, float My,
+                          float Mz) {
+  if (My != 0 && Mz != 0 && rules.classifyNMyMz) return rules.classifyNMyMz(m, N, My, Mz);
+  const auto classOf = [&](int16_t (*classify)(const Model&, float, float), float M) {
+    return classify ? classify(m, N, M) : static_cast<int16_t>(m.sectionClassN);
+  };
+  int16_t cls = 0;
+  if (My != 0) cls = std::max(cls, classOf(rules.classifyNMy, My));
+  if (Mz != 0) cls = std::max(cls, classOf(rules.classifyNMz, Mz));
+  return My == 0 && Mz == 0 ? static_cast<int16_t>(m.sectionClassN) : cls;
+}
+
+namespace {
+
+// Whether the moments the section carries as class 4 (`carried`) make it
+// class 4 under N, where the loads leave it below. Where one moment alone
+// acts and the carried one has its sense and at least its magnitude (the
+// shift bends the section the same way), Table 5.2 gives no higher class:
+// alpha of the plastic distribution is that of N and the moment's sense,
+// and psi and k_sigma fall as the gradient grows against the same
+// compression. The class under the loads then stands, unclassified again.
+bool carriedClassFour(const Model& m, const MemberClassRules& rules, float N,
+                      MemberMoments loads, MemberMoments carried) {
+  const auto bendsFurther = [](float load, float with) {
+    return load != 0 && (load > 0 ? with >= load : with <= load);
+  };
+  if (loads.Mz == 0 && carried.Mz == 0 && bendsFurther(loads.My, carried.My)) return false;
+  if (loads.My == 0 && carried.My == 0 && bendsFurther(loads.Mz, carried.Mz)) return false;
+  return classUnderMoments(m, rules, N, carried.My, carried.Mz) == 4;
+}
+
+}  // namespace
+
+int16_t classCarryingShift(const Model& m, const MemberClassRules& rules, float N,
+                           MemberMoments loads, MemberMoments carried) {
+  const int16_t cls = classUnderMoments(m, rules, N, loads.My, loads.Mz);
+  if (cls == 4 || !(N > 0) || m.sectionClassN != 4) return cls;
+  if (carried.My == loads.My && carried.Mz == loads.Mz) return cls;  // no shift
+  return carriedClassFour(m, rules, N, loads, carried) ? int16_t{4} : cls;
+}
+
+MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rules,
+                                     MemberClassValues c, MemberMoments loads,
+                                     MemberMoments carried, double MyEd) {
+  if (c.classFour || !(m.NEd > 0) || m.sectionClassN != 4) return c;
+  if (!carriedClassFour(m, rules, static_cast<float>(m.NEd), loads, carried)) return c;
+  c.classFour = true;
+  // The classes memberClasses gives the moments that act: My's (or, with
+  // Mz alone, Mz's) and Mz's.
+  const bool Mz = loads.Mz != 0 && rules.classifyNMz;
+  if (rules.classifyNMy && (loads.My != 0 || Mz)) c.classMy = 4;
+  if (Mz) c.classMz = 4;
   setResistances(m, rules, c, MyEd);
   return c;
 }

@@ -37,10 +37,10 @@ struct Model;
 // with that sense's signed moment (checkBucklingI): the classifiers are
 // given the moment with its sign.
 struct MemberClassRules {
-  int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
-  int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMy)(const Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMz)(const Model&, float N, float M) = nullptr;
   double (*resistanceY)(const Model&, double cls, double MyEd) = nullptr;
-  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  int16_t (*classifyNMyMz)(const Model&, float N, float My, float Mz) = nullptr;
 };
 
 // How the resistances of a class are formed (EN 1993-1-1 6.2.5(2), Table
@@ -107,18 +107,63 @@ struct MemberClassValues {
 // The classes of the member's combination of NEd with the moments given
 // (signed: My positive with the top flange compressed, Mz in the sense
 // checked), MyEd the member moment whose sign resistanceY reads.
-MemberClassValues memberClasses(Model& m, const MemberClassRules& rules, MemberMoments moments,
-                                double MyEd);
+MemberClassValues memberClasses(const Model& m, const MemberClassRules& rules,
+                                MemberMoments moments, double MyEd);
+
+// The class of the section under N (kN, compression positive) with the
+// moments My and Mz (kNm, signed as the rules' classifiers read them),
+// EN 1993-1-1 5.5.2: under both the class of classifyNMyMz where the
+// rules have it, else the less favourable of the classes under N with
+// each moment that acts; without a moment the class in compression,
+// sectionClassN (also where the rules give no classifier).
+int16_t classUnderMoments(const Model& m, const MemberClassRules& rules, float N, float My,
+                          float Mz);
+
+// EN 1993-1-1 5.5.2 with 6.2.9.3 and Table 6.7: the class of a section of
+// class 4 in compression whose effective centroid lies eN from the gross
+// one, under NEd with its load moments. As class 4 it carries the load
+// moments with NEd eN (`carried`, signed as the classifiers read them);
+// as class 1 to 3 it has no effective section and carries the load
+// moments alone. Table 5.2 classes a web in compression and bending by
+// the plastic share of the moment's sense, so that a small load moment
+// against NEd eN can leave the section class 1 to 3 under the loads while
+// it is class 4 under what it carries as class 4: both states are then
+// consistent, and the class 4 one, the less favourable, governs. So the
+// class under the loads (`loads`) rises to 4 where the carried moments
+// make it 4; a class 4 under the loads stays 4. At no load moment this is
+// the class in compression, which no load moment of either sense then
+// leaves by a step. classUnderMoments with the raise.
+int16_t classCarryingShift(const Model& m, const MemberClassRules& rules, float N,
+                           MemberMoments loads, MemberMoments carried);
+
+// The classes c of the member's combination under the loads `loads`
+// raised to class 4 where the moments the member carries as class 4,
+// `carried` (the load moments with NEd eN, signed as the classifiers read
+// them), make the section class 4 (classCarryingShift): the moments that
+// act take class 4 and its resistances, and classFour holds (the shift
+// moments then act, checkedMoments). MyEd the member moment whose sign
+// resistanceY reads. Unchanged where c is class 4 already, without
+// compression, or below class 4 in compression.
+MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rules,
+                                     MemberClassValues c, MemberMoments loads,
+                                     MemberMoments carried, double MyEd);
 
 // The clause of a row of (6.61) or (6.62) that holds the terms of My and
-// (or) Mz, naming the class of the member's combination c where the
-// resistances it gives are formed otherwise than those of the section
-// under each moment alone, `block` (the classes the capacity block beside
-// the rows shows: about y of the moment's sense where the block shows
-// both): " (Ch 6.3.3)" becomes " (Ch 6.3.3; class 3)" beside a block of
-// class 1 about y.
+// (or) Mz, and with N that of the axial force (Nb,Rd, of the section's
+// class in compression, sectionClassN), naming the class of the member's
+// combination c where the resistances it gives are formed otherwise than
+// those of the section under each moment alone, `block` (the classes the
+// capacity block beside the rows shows: about y of the moment's sense
+// where the block shows both): " (Ch 6.3.3)" becomes " (Ch 6.3.3; class
+// 3)" beside a block of class 1 about y. Where the terms of a row so named
+// take resistances of classes of different kinds (Nb,Rd of Aeff, class 4
+// in compression, beside Wel of a combination of class 3; My,Rk of class
+// 4 under a shift beside Mz,Rk of class 3), it names each term's: " (Ch
+// 6.3.3; N class 4, M class 3)", " (Ch 6.3.3; My class 4, Mz class 3)",
+// so that no number of the row stands under a class it is not of. (N,Rk
+// is A fy in classes 1 to 3 alike.)
 std::string clauseNamingMemberClass(const Model& m, const MemberClassValues& c,
-                                    const MomentClasses& block, bool My, bool Mz,
+                                    const MomentClasses& block, bool N, bool My, bool Mz,
                                     const std::string& clause);
 
 // The classes c where an axis carries a moment NEd eN (aboutY, aboutZ):

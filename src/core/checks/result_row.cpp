@@ -242,17 +242,32 @@ RowText rowNumber(double value, std::string_view pattern) {
                         point == std::string_view::npos ? 0 : int(pattern.size() - point - 1));
 }
 
+namespace {
+
+// The floating-point environment held from its making to its end, and
+// given back as it was, also where what runs in between throws.
+class HeldFloatingPointEnvironment {
+ public:
+  HeldFloatingPointEnvironment() { std::feholdexcept(&held_); }
+  ~HeldFloatingPointEnvironment() { std::fesetenv(&held_); }
+  HeldFloatingPointEnvironment(const HeldFloatingPointEnvironment&) = delete;
+  HeldFloatingPointEnvironment& operator=(const HeldFloatingPointEnvironment&) = delete;
+
+ private:
+  std::fenv_t held_;
+};
+
+}  // namespace
+
 std::string settledNumbers(const RowText& numbers, std::optional<double> IR, char separator) {
   if (numbers.values().empty()) return numbers.text();
   // The tries of a row's decimals may overflow or meet a value that is not
   // a number (the numbers of an absurdly large member): they only choose
   // digits, and leave the run's floating-point flags, which end a run that
-  // raised them, as they were.
-  std::fenv_t run;
-  std::feholdexcept(&run);
-  std::string settled = settle(numbers, IR, separator);
-  std::fesetenv(&run);
-  return settled;
+  // raised them, as they were, whether settling returns or throws (a
+  // string that cannot grow).
+  const HeldFloatingPointEnvironment held;
+  return settle(numbers, IR, separator);
 }
 
 void setRowRatio(CheckRow& row, double IR, RowText clause, std::string ratioPrefix) {
@@ -343,7 +358,7 @@ bool raisesRow(const SectionRow& row, double IR) {
   return static_cast<float>(shownRatio(IR)) > row.IR;
 }
 
-void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
+void raiseRow(const Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
               RowText clause) {
   if (!raisesRow(row, IR)) return;
   const float stored = static_cast<float>(shownRatio(IR));

@@ -168,7 +168,7 @@ SectionRow sectionRow3(Model& m);
 // (on a tie the earlier check keeps the row). Its numbers are settled for
 // the ratio stored (for IR itself past kNoResistanceRatio) when the row is
 // formatted.
-void raiseRow(Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
+void raiseRow(const Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
               RowText clause);
 
 // Whether a check of ratio IR takes the row by that rule.
@@ -183,7 +183,7 @@ struct RowTexts {
 // raiseRow with the row's data made only when the row is taken: most
 // checks at most calculation points leave the row as it is, and need none.
 template <class MakeTexts>
-void raiseRowWith(Model& m, SectionRow row, double IR, const MakeTexts& makeTexts) {
+void raiseRowWith(const Model& m, SectionRow row, double IR, const MakeTexts& makeTexts) {
   if (!raisesRow(row, IR)) return;
   RowTexts t = makeTexts();
   raiseRow(m, row, IR, std::move(t.formula), std::move(t.numbers), std::move(t.clause));

@@ -4,15 +4,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace membrix {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The operators of a formula as the reader of printed formulas binds them
-// (base/formula_value.cpp): + - below * /, a sign below a power (-2^2 is
-// -(2^2)) but above * / (-a*b is (-a)*b), the power right-associative.
+// The operators of a formula as a printed formula binds them: + - below *
+// /, a sign below a power (-2^2 is -(2^2)) but above * / (-a*b is
+// (-a)*b), the power right-associative.
 enum class Binds : uint8_t { Sum = 1, Product = 2, Sign = 3, Power = 4 };
 
 // An operator or bracket waiting for its right-hand side.
@@ -38,12 +39,12 @@ bool isOpening(char c) { return c == '(' || c == '['; }
 
 // Reads the text between the values in one pass, each formula into its
 // steps by precedence (the operators waiting on a stack until one that
-// binds less, a closing bracket or the formula's end), which gives the
-// steps in the order the recursive reader of printed formulas evaluates
-// them: the same operations on the same numbers, so the same value to the
-// last bit. A formula the reader would refuse (an operator without its
-// operand, a bracket left open or closed by the other kind, two numbers
-// side by side, any other character) is no formula here either.
+// binds less, a closing bracket or the formula's end), in the order a
+// reader working left to right by the grammar evaluates them: a power's
+// base before its exponent, the left operand before the right. An
+// operator without its operand, a bracket left open or closed by the
+// other kind, two numbers side by side or any other character make the
+// formula no formula.
 class RowFormulas::Reader {
  public:
   Reader(RowFormulas& f, const RowText& numbers, char separator)
@@ -146,15 +147,17 @@ class RowFormulas::Reader {
       // at most one separator.
       std::array<char, 32> digits;
       std::size_t n = 0;
-      bool point = false;
-      for (; i < to && (isDigit(text_[i]) || (separates(text_[i]) && !point)); ++i) {
-        point = point || separates(text_[i]);
+      uint32_t decimals = kNoSeparator;  // digits after the separator
+      for (; i < to && (isDigit(text_[i]) || (separates(text_[i]) && decimals == kNoSeparator));
+           ++i) {
+        if (separates(text_[i])) decimals = 0;
+        else if (decimals != kNoSeparator) ++decimals;
         if (n < digits.size()) digits[n++] = separates(text_[i]) ? '.' : text_[i];
       }
       double constant = 0;
       std::from_chars(digits.data(), digits.data() + n, constant);
       if (!operand_) refused_ = true;
-      emit(Op::Constant, 1, 0, constant);
+      emit(Op::Constant, 1, decimals, constant);
       operand_ = false;
       return i;
     }
@@ -283,6 +286,98 @@ std::optional<double> RowFormulas::value(std::size_t i, std::span<const double> 
   }
   if (n != 1 || std::isnan(stack[0])) return std::nullopt;
   return stack[0];
+}
+
+namespace {
+
+ValueRange operator+(ValueRange a, ValueRange b) { return {a.lo + b.lo, a.hi + b.hi}; }
+ValueRange operator-(ValueRange a, ValueRange b) { return {a.lo - b.hi, a.hi - b.lo}; }
+
+// The range of f over the four corners of a and b: f monotonic in each
+// argument over the ranges.
+template <class F>
+ValueRange corners(ValueRange a, ValueRange b, F f) {
+  const double p[] = {f(a.lo, b.lo), f(a.lo, b.hi), f(a.hi, b.lo), f(a.hi, b.hi)};
+  return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+}
+
+}  // namespace
+
+std::optional<ValueRange> RowFormulas::roundedRange(std::size_t i) const {
+  const Part& part = this->part(i);
+  if (part.kind != Kind::Formula) return std::nullopt;
+  std::vector<ValueRange> stack;
+  stack.reserve(part.depth);
+  for (uint32_t s = part.from; s < part.to; ++s) {
+    const Step& step = steps_[s];
+    switch (step.op) {
+      case Op::Constant: {
+        const double decimals = step.value == kNoSeparator ? 0.0 : double(step.value);
+        const double half = 0.5 * std::pow(10.0, -decimals);
+        stack.push_back({step.constant - half, step.constant + half});
+        break;
+      }
+      case Op::Neg:
+        stack.back() = {-stack.back().hi, -stack.back().lo};
+        break;
+      case Op::Add:
+      case Op::Sub:
+      case Op::Mul:
+      case Op::Div:
+      case Op::Pow: {
+        const ValueRange b = stack.back();
+        stack.pop_back();
+        ValueRange& a = stack.back();
+        switch (step.op) {
+          case Op::Add: a = a + b; break;
+          case Op::Sub: a = a - b; break;
+          case Op::Mul: a = corners(a, b, [](double x, double y) { return x * y; }); break;
+          case Op::Div:
+            if (b.lo <= 0 && b.hi >= 0) return std::nullopt;  // a divisor that rounds from 0
+            a = corners(a, b, [](double x, double y) { return x / y; });
+            break;
+          default:  // Op::Pow
+            if (a.lo < 0) return std::nullopt;
+            a = corners(a, b, [](double x, double y) { return std::pow(x, y); });
+            break;
+        }
+        break;
+      }
+      default:
+        return std::nullopt;  // a value: no text of numbers alone
+    }
+  }
+  if (stack.size() != 1 || std::isnan(stack[0].lo) || std::isnan(stack[0].hi)) return std::nullopt;
+  return stack[0];
+}
+
+namespace {
+
+// The formulas of a printed text: its first, where every one after it is
+// blank (a closing " = "); none where the text holds a second formula.
+bool oneFormula(const RowFormulas& f) {
+  if (f.size() == 0) return false;
+  for (std::size_t i = 1; i < f.size(); ++i)
+    if (!f.blank(i)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<double> formulaValue(std::string_view text, char decimalSeparator) {
+  const RowFormulas f(RowText(std::string(text)), decimalSeparator);
+  if (!oneFormula(f)) return std::nullopt;
+  return f.value(0, {});
+}
+
+std::optional<ValueRange> formulaRange(std::string_view text, char decimalSeparator,
+                                       PrintedNumbers numbers) {
+  const RowFormulas f(RowText(std::string(text)), decimalSeparator);
+  if (!oneFormula(f)) return std::nullopt;
+  if (numbers == PrintedNumbers::Rounded) return f.roundedRange(0);
+  const std::optional<double> v = f.value(0, {});
+  if (!v) return std::nullopt;
+  return ValueRange{*v, *v};
 }
 
 }  // namespace membrix

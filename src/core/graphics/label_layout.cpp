@@ -58,14 +58,25 @@ LabelBox boxAt(const LabelRequest& r, double left, double y) {
 struct Badness {
   double covered = 0;  // area shared with other texts, gaps included
   double outside = 0;  // how far it leaves the area
-  int crossings = 0;   // of its leader over texts, and of leaders over it
-  int blocked = 0;     // labels still to come whose way to a further row it stands across
-  double cost = 0;     // distance from its own place
+  // Of its leader over texts, and of leaders over it; of its leader over
+  // the drawing (a curve's segment, a moment's arc), which reads less
+  // wrongly than a leader through a value.
+  int crossings = 0, overDrawing = 0;
+  // Its distance from its own place (a row counting as its height), and
+  // kRowsPerWayBlocked rows for each label still to come whose way to a
+  // further row it stands across: that label needs a row further off, or
+  // a leader through it. (Counted before the distance, a label took the
+  // farthest row, past every way, rather than stand across one.)
+  double cost = 0;
 
   auto key() const {
-    return std::tuple(covered > 0 || outside > 0, covered + outside, crossings, blocked, cost);
+    return std::tuple(covered > 0 || outside > 0, covered + outside, crossings, overDrawing, cost);
   }
 };
+constexpr double kRowsPerWayBlocked = 4;
+// A leader longer than this many label heights makes the rule try the
+// other orders as a leader through a text does.
+constexpr double kLongLeaderRows = 3;
 
 // The way from a label's point to its further rows on one side: the
 // vertical strip above (or below) the point up to its farthest row, along
@@ -107,14 +118,47 @@ struct Placed {
   Kind kind;  // a label, a text its drawing prints itself, a line's box
 };
 
-}  // namespace
+// How good a whole layout is, compared in this order: the fewest labels
+// without a free place, the least area they cover and lie outside, the
+// fewest leaders crossing a text, then the drawing, the shortest longest
+// leader, the least distance of all labels from their own places.
+struct LayoutBadness {
+  int notFree = 0;
+  double covered = 0;
+  int crossings = 0, overDrawing = 0;
+  double longestLeader = 0;
+  double cost = 0;
 
-std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
-                                        const LabelRoom& room) {
+  // Whether this layout is better than `other` by more than rounding:
+  // layouts equal but for the last digits of a sum keep the first.
+  bool beats(const LayoutBadness& other, double unit) const {
+    const double eps = 1e-6 * unit;
+    if (notFree != other.notFree) return notFree < other.notFree;
+    if (std::abs(covered - other.covered) > eps * eps) return covered < other.covered;
+    if (crossings != other.crossings) return crossings < other.crossings;
+    if (overDrawing != other.overDrawing) return overDrawing < other.overDrawing;
+    if (std::abs(longestLeader - other.longestLeader) > eps)
+      return longestLeader < other.longestLeader;
+    return cost < other.cost - eps;
+  }
+};
+
+struct Layout {
+  std::vector<LabelSpot> places;
+  LayoutBadness badness;
+};
+
+// The labels placed one after another in `order` (indices into labels),
+// each at the best place left by those before it. With `ownPlaceGivesWay`
+// a label's own place is weighed like any other by the labels still to
+// come whose way it blocks; else it stands there while that is free.
+Layout placeInOrder(std::span<const LabelRequest> labels, const LabelRoom& room,
+                    std::span<const std::size_t> order, bool ownPlaceGivesWay) {
   const LabelBox& area = room.area;
   std::vector<Placed> placed;
   placed.reserve(room.keepClear.size() + room.drawing.size() + labels.size());
-  std::vector<LabelSpot> places;
+  Layout out;
+  out.places.resize(labels.size());
   for (const LabelBox& b : room.keepClear) placed.push_back({b, std::nullopt, Placed::Text});
   for (const LabelBox& b : room.drawing) placed.push_back({b, std::nullopt, Placed::Drawing});
   // The gap a label keeps across from another: the whole gap from a label
@@ -165,27 +209,44 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
     ownBoxes[i] = boxAt(r, r.left, r.rows.front().y);
     corridors[i] = corridorsOf(r);
   }
-  for (std::size_t i = 0; i < labels.size(); ++i) {
+  // The labels whose own places meet another's: of a crowd all but one
+  // will need a further row, so that where the own places give way a
+  // place is weighed by the ways of the whole crowd it stands across, not
+  // only of those whose place is taken already.
+  std::vector<char> crowded(labels.size(), 0);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      if (!labels[i].rows.empty() && !labels[j].rows.empty() &&
+          ownBoxes[i].meets(ownBoxes[j], room.gapX, 0))
+        crowded[i] = crowded[j] = 1;
+  // An own place that the drawing or its texts take (a moment's arc in a
+  // lane over another's) is taken from the start.
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (!labels[i].rows.empty())
+      for (const Placed& p : placed)
+        if (covers(ownBoxes[i], p, true, 0) > 0) ownTaken[i] = 1;
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const std::size_t i = order[n];
     const LabelRequest& r = labels[i];
-    if (r.rows.empty()) {
-      places.push_back({});
-      continue;
-    }
+    if (r.rows.empty()) continue;
+    const std::span<const std::size_t> toCome = order.subspan(n + 1);
     // The labels to come whose way the place `box` blocks: those whose own
     // place is taken (by a label placed or by this box) and one of whose
     // corridors it stands across.
     auto blocks = [&](const LabelBox& box) {
-      int n = 0;
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      int count = 0;
+      for (const std::size_t j : toCome) {
         if (corridors[j].empty()) continue;
-        if (!ownTaken[j] && !ownBoxes[j].meets(box, room.gapX, 0)) continue;
+        if (!ownTaken[j] && !(ownPlaceGivesWay && crowded[j]) &&
+            !ownBoxes[j].meets(box, room.gapX, 0))
+          continue;
         for (const Corridor& c : corridors[j])
           if (c.blockedBy(box)) {
-            ++n;
+            ++count;
             break;
           }
       }
-      return n;
+      return count;
     };
     const LabelBox& own = ownBoxes[i];
     const double ownDistance = distance(r.rows.front().anchor, own.nearest(r.rows.front().anchor));
@@ -217,8 +278,7 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
       // nearer; every place of this row and the later ones is at least
       // k rows away, so none can be: the search ends (the same place as a
       // search to the end, in a fraction of the time).
-      if (best &&
-          best->key() <= std::tuple(false, 0.0, 0, 0, static_cast<double>(k) * rowHeight))
+      if (best && best->key() <= std::tuple(false, 0.0, 0, 0, static_cast<double>(k) * rowHeight))
         break;
       const LabelRow& row = r.rows[k];
       const LabelBox band = boxAt(r, r.left, row.y);
@@ -250,9 +310,9 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
       std::sort(taken.begin(), taken.end());
       std::vector<double> xs{std::clamp(r.left, lo, hi), lo, hi};
       constexpr double kClear = 1e-6;
-      for (std::size_t i = 0; i < taken.size();) {
-        double from = taken[i].first, to = taken[i].second;
-        for (++i; i < taken.size() && taken[i].first <= to; ++i) to = std::max(to, taken[i].second);
+      for (std::size_t t = 0; t < taken.size();) {
+        double from = taken[t].first, to = taken[t].second;
+        for (++t; t < taken.size() && taken[t].first <= to; ++t) to = std::max(to, taken[t].second);
         xs.push_back(std::clamp(from - kClear, lo, hi));
         xs.push_back(std::clamp(to + kClear, lo, hi));
       }
@@ -275,13 +335,14 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
           leader = std::pair{row.anchor, to};
         if (leader)
           for (const Placed* p : within)
-            if (crosses(leader->first, leader->second, p->box)) ++bad.crossings;
+            if (crosses(leader->first, leader->second, p->box))
+              ++(p->kind == Placed::Drawing ? bad.overDrawing : bad.crossings);
         for (const Placed* p : leaders)
           if (crosses(p->leader->first, p->leader->second, box)) ++bad.crossings;
         // A label stands at its own place while that is free, whatever
-        // ways it stands across; a label moved takes the place that blocks
-        // fewest.
-        if (!ownPlace) bad.blocked = blocks(box);
+        // ways it stands across (unless its own place gives way); a label
+        // moved takes the place that blocks fewest.
+        if (!ownPlace || ownPlaceGivesWay) bad.cost += kRowsPerWayBlocked * rowHeight * blocks(box);
         if (!best || bad.key() < best->key()) {
           best = bad;
           bestPlace = {box, k, bad.covered == 0 && bad.outside == 0, leader};
@@ -289,14 +350,67 @@ std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
       }
     }
     placed.push_back({bestPlace.box, bestPlace.leader, Placed::Label});
-    places.push_back(bestPlace);
-    for (std::size_t j = i + 1; j < labels.size(); ++j)
+    out.places[i] = bestPlace;
+    LayoutBadness& total = out.badness;
+    total.notFree += bestPlace.free ? 0 : 1;
+    total.covered += best->covered + best->outside;
+    total.crossings += best->crossings;
+    total.overDrawing += best->overDrawing;
+    total.cost += best->cost;
+    if (bestPlace.leader)
+      total.longestLeader = std::max(
+          total.longestLeader, distance(bestPlace.leader->first, bestPlace.leader->second));
+    for (const std::size_t j : toCome)
       if (!labels[j].rows.empty() && ownBoxes[j].meets(bestPlace.box, room.gapX, 0))
         ownTaken[j] = 1;
     // (placed holds room for every label: the pointers stay valid.)
     if (bestPlace.leader) leaders.push_back(&placed.back());
   }
-  return places;
+  return out;
+}
+
+}  // namespace
+
+std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
+                                        const LabelRoom& room) {
+  std::vector<std::size_t> order(labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  Layout best = placeInOrder(labels, room, order, false);
+  // A label's height: the unit of a long leader and of the rounding the
+  // layouts are compared to.
+  double unit = 0;
+  for (const LabelRequest& r : labels) unit = std::max(unit, std::abs(r.drop));
+  if (best.badness.crossings == 0 && best.badness.longestLeader <= kLongLeaderRows * unit)
+    return std::move(best.places);
+  // Labels that crowd: placed from the other end too, and with their own
+  // places giving way. A staircase of labels reaches over its points from
+  // the side with room: beside the support at the start, where a label
+  // cannot reach leftward over its point, the labels stand right of their
+  // points, each leader passing left of the labels nearer to the drawing;
+  // placed from the start, the first labels stood across the ways of
+  // those after them, whose leaders then ran through them. A label at its
+  // own place, centred over its point, stands across the ways of its
+  // neighbours on both sides: giving it way, the staircase can run both
+  // above and below the drawing, each leader half as long.
+  std::vector<std::size_t> reverse(order.rbegin(), order.rend());
+  // Crowds beside both supports: each staircase reaches away from its
+  // support, placed from the middle of the area outward.
+  std::vector<std::size_t> outward = order;
+  const double middle = (room.area.left + room.area.right) / 2;
+  auto offMiddle = [&](std::size_t i) {
+    const double d = labels[i].rows.empty() ? std::numeric_limits<double>::infinity()
+                                            : std::abs(labels[i].rows.front().anchor.x - middle);
+    return std::isnan(d) ? std::numeric_limits<double>::infinity() : d;
+  };
+  std::stable_sort(outward.begin(), outward.end(),
+                   [&](std::size_t a, std::size_t b) { return offMiddle(a) < offMiddle(b); });
+  for (const auto& [o, givesWay] :
+       {std::pair{&reverse, false}, std::pair{&order, true}, std::pair{&reverse, true},
+        std::pair{&outward, false}, std::pair{&outward, true}}) {
+    Layout other = placeInOrder(labels, room, *o, givesWay);
+    if (other.badness.beats(best.badness, unit)) best = std::move(other);
+  }
+  return std::move(best.places);
 }
 
 std::vector<LabelRow> rowsAround(double y, DrawPoint anchor, double step, int count) {

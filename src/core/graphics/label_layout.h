@@ -93,13 +93,24 @@ struct LabelRoom {
 
 // The places of the labels, in their order: each label is placed after
 // those before it. The best place has, in this order, the least area
-// shared with other texts, the fewest leaders crossing a text, for a label
-// moved from its own place the fewest labels still to come that it leaves
-// no way to a further row without a leader through it (it stands across
-// their point, whose own place is taken: points closer than their labels
-// are wide stack their labels as a staircase, each reaching over its
-// point from one side), and the least distance from its own place (one
-// row counting as its height).
+// shared with other texts, the fewest leaders crossing a text, then
+// crossing the drawing, and the least distance from its own place (one
+// row counting as its height), four rows more for each label still to
+// come that it leaves no way to a further row without a leader through it
+// (it stands across their point, whose own place is taken by a label or
+// by the drawing: points closer than their labels are wide stack their
+// labels as a staircase, each reaching over its point from one side).
+//
+// Where a leader of that layout runs through a text or more than three
+// label heights (a staircase that cannot reach over its points from the
+// side it was begun on: labels crowding beside the area's edge, at a
+// support), the labels are placed again from the last to the first and
+// from the middle of the area outward, each order also with the labels'
+// own places giving way to the ways of their whole crowd. The layout with,
+// in this order, the fewest labels without a free place, the least area
+// covered, the fewest leaders crossing a text, then the drawing, the
+// shortest longest leader and the least distance in all is kept, the
+// first of equals.
 std::vector<LabelSpot> keepLabelsApart(std::span<const LabelRequest> labels,
                                         const LabelRoom& room);
 

@@ -182,6 +182,21 @@ void addLayerLabels(FigureLabels& labels, std::vector<LayerLabel> pending, doubl
   }
 }
 
+// The moments' arcs: each a circle of radius 35 across from its point,
+// drawn round (as high on the canvas as it is wide, whatever the figure's
+// ky), 2 over its lane's base line, its head on its right end, 12 wide to
+// either side. Arcs whose spans meet would be drawn over one another (two
+// moments 0.15 m apart on 5 m): each takes a lane of its own over the
+// layer's base line, the first (from the base line up) whose arcs it
+// stands clear of; moments at one point share their arc.
+constexpr double kArcRadius = 35, kArcFoot = 2, kArcHead = 12, kArcTop = 37;
+struct Arcs {
+  double top = kArcTop;       // the height of a lane's arc over its base line
+  double step = 0;            // from one lane's base line to the next
+  std::array<int, 9> lane{};  // of each moment row
+  int lanes = 1;
+};
+
 // Where each part of a diagram stands, for the heights its labels need:
 // each layer at least its own height above the one before (the places of
 // a diagram whose labels need no more room), higher where its labels take
@@ -195,6 +210,7 @@ struct Stack {
   double axialLabel = 0;  // the top of the axial loads' label
   double axialTitle = 0;  // "Axial Load"
   double top = 0;         // the top of the highest text
+  Arcs arcs;              // the moments' lanes at this ky
   // Each layer's labels, laid out for these heights about its base line:
   // printed where the layer stands, not laid out again.
   std::array<PlacedLabels, 4> labels;
@@ -231,19 +247,23 @@ struct Layers {
     bool present;
     double height, top;
   };
-  std::array<Kind, 4> kinds() const {
+  // The moments' layer grows by its further lanes.
+  std::array<Kind, 4> kinds(const Arcs& arcs) const {
+    const double lanes = (arcs.lanes - 1) * arcs.step;
     return {{{plane.hasUniform(), plane.uniformHeight, 40},
              {plane.hasTrapezoids(), 120, 40},
              {Plane::hasConcentrated(plane.pointLoads), 120, 50},
-             {Plane::hasConcentrated(plane.moments), 140, 37}}};
+             {Plane::hasConcentrated(plane.moments), 140 + lanes, arcs.top + lanes}}};
   }
+  // The moments' arcs on a figure of this ky.
+  Arcs arcs(const Figure& f) const;
 
   // Each layer's labels on a figure standing at its base line.
-  void labels(int layer, FigureLabels& out) const;
+  void labels(int layer, FigureLabels& out, const Arcs& arcs) const;
   void uniformLabels(FigureLabels& out) const;
   void trapezoidLabels(FigureLabels& out) const;
   void concentratedLabels(FigureLabels& out, const Arr<float, 9>* const (&split)[3],
-                          bool moment) const;
+                          const Arcs* arcs) const;
   // The axial loads' label.
   std::string axialText() const;
 
@@ -260,7 +280,7 @@ struct Layers {
   // Drawing each part at its place.
   void uniform(Figure& f) const;
   void trapezoids(Figure& f) const;
-  void concentrated(Figure& f, const Arr<float, 9>* const (&split)[3], bool moment) const;
+  void concentrated(Figure& f, const Arr<float, 9>* const (&split)[3], const Arcs* arcs) const;
   void axial(Figure& f, const Stack& s) const;
 };
 
@@ -337,29 +357,72 @@ void Layers::trapezoidLabels(FigureLabels& out) const {
 }
 
 void Layers::concentratedLabels(FigureLabels& out, const Arr<float, 9>* const (&split)[3],
-                                bool moment) const {
+                                const Arcs* arcs) const {
   std::vector<LayerLabel> pending;
-  const double top = moment ? 37 : 50;
+  const bool moment = arcs != nullptr;
+  const double lanes = moment ? (arcs->lanes - 1) * arcs->step : 0;
+  const double top = moment ? arcs->top + lanes : 50;
   for (int i = 1; i <= 8; ++i) {
     if (!concentratedSelected(split, i)) continue;
     const Loads& w = m.analysisLoads;
     const double x = p(w.loadPMX[i]);
-    // A moment's label centred on it, a point load's one "I" further left.
+    // A moment's label centred on it, under its arc, a point load's one
+    // "I" further left, under its tip.
     const double centre = moment ? x : x - wI;
+    const double base = moment ? arcs->lane[i] * arcs->step : 0;
     std::string text =
         fmt(m, w.loadPMValue[i], "#0.0") + "(" + loadCategoryName(w.loadPMCategory[i]) + ")";
     const double left = centre - t.TextWidth(text) / 2;
-    pending.push_back({std::move(text), left, 0, {x, 0}, {x, top}});
+    const double over = moment ? base + arcs->top : top;
+    pending.push_back({std::move(text), left, base, {x, base}, {x, over}});
+    // The labels keep clear of the arcs, an arc of a further lane standing
+    // over the places under the arcs of the lanes below it.
+    if (moment) out.keepClearOfLine(x - kArcRadius, base, x + kArcRadius + kArcHead, over);
   }
   addLayerLabels(out, std::move(pending), top);
 }
 
-void Layers::labels(int layer, FigureLabels& out) const {
+Arcs Layers::arcs(const Figure& f) const {
+  Arcs a;
+  // The radius drawn round: 35 across in the figure's units up.
+  const double across = std::abs(f.t.deviceX(1) - f.t.deviceX(0));
+  const double up = std::abs(f.t.deviceY(1) - f.t.deviceY(0)) * f.ky;
+  const double rise = up > 0 ? kArcFoot + kArcRadius * across / up : kArcTop;
+  if (std::isfinite(rise)) a.top = std::max(kArcTop, rise);
+  a.step = a.top + 0.25 * std::abs(f.textHeight("0"));
+  // Along the member, each moment in the first lane whose last arc ends
+  // before its own begins.
+  std::array<int, 9> order{};
+  int n = 0;
+  for (int i = 1; i <= 8; ++i)
+    if (concentratedSelected(plane.moments, i)) order[n++] = i;
+  auto along = [&](int i) {
+    const double x = p(m.analysisLoads.loadPMX[i]);
+    return std::isnan(x) ? std::numeric_limits<double>::infinity() : x;
+  };
+  std::stable_sort(order.begin(), order.begin() + n,
+                   [&](int i, int j) { return along(i) < along(j); });
+  std::vector<double> ends, points;  // of each lane: its last arc's right end, and its point
+  for (int k = 0; k < n; ++k) {
+    const int i = order[k];
+    const double x = along(i);
+    std::size_t lane = 0;
+    while (lane < ends.size() && !(points[lane] == x || ends[lane] <= x - kArcRadius)) ++lane;
+    if (lane == ends.size()) ends.push_back(0), points.push_back(0);
+    ends[lane] = x + kArcRadius + kArcHead;
+    points[lane] = x;
+    a.lane[i] = static_cast<int>(lane);
+  }
+  a.lanes = std::max<int>(1, static_cast<int>(ends.size()));
+  return a;
+}
+
+void Layers::labels(int layer, FigureLabels& out, const Arcs& arcs) const {
   switch (layer) {
     case 0: uniformLabels(out); break;
     case 1: trapezoidLabels(out); break;
-    case 2: concentratedLabels(out, plane.pointLoads, false); break;
-    default: concentratedLabels(out, plane.moments, true); break;
+    case 2: concentratedLabels(out, plane.pointLoads, nullptr); break;
+    default: concentratedLabels(out, plane.moments, &arcs); break;
   }
 }
 
@@ -388,11 +451,12 @@ Stack Layers::stackAt(double ky) const {
   s.base = std::max(150.0, 90 + h7 + gap);
   double highest = s.base + 20;  // the top of what is drawn so far
   double b = s.base + 80;
-  const auto layers = kinds();
+  s.arcs = arcs(f);
+  const auto layers = kinds(s.arcs);
   for (int k = 0; k < 4; ++k) {
     if (!layers[k].present) continue;
     FigureLabels labels(f, {area.left, -1e9, area.right, 1e9});
-    this->labels(k, labels);
+    this->labels(k, labels, s.arcs);
     s.labels[k] = std::move(labels).placed();
     double depth = 0, above = layers[k].top;
     for (const PlacedLabels::Label& l : s.labels[k].labels()) {
@@ -492,15 +556,17 @@ void Layers::trapezoids(Figure& f) const {
   }
 }
 
-void Layers::concentrated(Figure& f, const Arr<float, 9>* const (&split)[3], bool moment) const {
+void Layers::concentrated(Figure& f, const Arr<float, 9>* const (&split)[3],
+                          const Arcs* arcs) const {
   for (int i = 1; i <= 8; ++i) {
     if (!concentratedSelected(split, i)) continue;
     // Drawn alike for both signs; the label shows the sign.
     const double x = p(m.analysisLoads.loadPMX[i]);
-    if (moment) {
-      // An arc turning clockwise, its head at the right end.
-      f.arc(x, 2, 35, 0.15, kPiSingle);
-      f.rowsCentred(x + 35, 0, 1, 0, 1, 0, 12);
+    if (arcs) {
+      // An arc turning clockwise, its head at the right end, in its lane.
+      const double base = arcs->lane[i] * arcs->step;
+      f.arc(x, base + kArcFoot, kArcRadius, 0.15, kPiSingle);
+      f.rowsCentred(x + kArcRadius, base, 1, 0, 1, 0, static_cast<int>(kArcHead));
     } else {
       // An arrow pointing down.
       f.line(x, 2, x, 50);
@@ -552,7 +618,10 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
   LabelBox area;
   if (printMode == 0) {
     f.scalePane(m, 1000, 1000);
-    area = {t.ScaleLeft() - x0, 0, t.ScaleLeft() + t.ScaleWidth() - x0, 1000};
+    // Inside the pane, a blank clear of its sides: a label moved there
+    // along the pane's edge read as cut off by it.
+    const double blank = t.TextWidth(" ");
+    area = {t.ScaleLeft() - x0 + blank, 0, t.ScaleLeft() + t.ScaleWidth() - x0 - blank, 1000};
   } else {
     f.pageFrame(-20, -20, 1020, lateral ? 1040 : kAxialOnlyHeight - 20);
     // Inside the frame, clear of its line.
@@ -575,7 +644,7 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
     supports(f, kLateral, m.supportCase, xL, xR, s.base);
     lengthAxis(m, f, s.base);
 
-    const auto kinds = layers.kinds();
+    const auto kinds = layers.kinds(s.arcs);
     for (int k = 0; k < 4; ++k) {
       if (!kinds[k].present) continue;
       Figure layer(t, x0, f.targetY(s.bases[k]));
@@ -583,8 +652,8 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
       switch (k) {
         case 0: layers.uniform(layer); break;
         case 1: layers.trapezoids(layer); break;
-        case 2: layers.concentrated(layer, plane.pointLoads, false); break;
-        default: layers.concentrated(layer, plane.moments, true); break;
+        case 2: layers.concentrated(layer, plane.pointLoads, nullptr); break;
+        default: layers.concentrated(layer, plane.moments, &s.arcs); break;
       }
       s.labels[k].print(layer);
     }

@@ -12,7 +12,9 @@
 //
 // The labels keep apart (graphics/label_layout.h): a label that would
 // stand on another takes the row over its load's drawing or a further row
-// under or over it, with a leader line where it stands away from its load.
+// under or over it, with a leader line where it stands away from its load;
+// on a pane they stand a blank clear of its sides. Moments whose arcs would
+// be drawn over one another take lanes one over the other.
 // A layer whose labels take further rows stands that much higher above the
 // one before; where the layers then need more than the diagram's height,
 // every height is drawn smaller (texts keep their size) so that the whole

@@ -32,6 +32,7 @@ InputField pointField(int i) {
     at(m.charPointX, i) = relative(m) ? m.L * typed : typed;
   };
   f.pattern = "#0.000";
+  f.caption = "CP" + std::to_string(i);  // as the window captions the row
   // The range and its message depend on the coordinate mode.
   f.relation = [](const Model& m, float v) -> std::string {
     if (relative(m)) return v >= 0.0f && v <= 1.0f ? "" : kPointRelativeMessage;
@@ -45,7 +46,7 @@ InputField pointField(int i) {
 }
 
 InputForm buildForm() {
-  InputForm f{W, {}};
+  InputForm f{W, {}, kCalcPointsCaption};
   for (int i = 1; i <= 3; ++i) f.fields.push_back(pointField(i));
   return f;
 }

@@ -19,7 +19,7 @@ void showSpacing(ControlUpdates& u, bool shown) {
 }
 
 InputForm buildForm() {
-  InputForm f{W, {}};
+  InputForm f{W, {}, kEndSupportCaption};
   InputField a;
   a.control = "iweba";
   a.get = [](const Model& m) { return m.aStiffener; };

@@ -15,6 +15,7 @@ namespace membrix {
 struct Model;
 
 inline constexpr const char* kEndSupportWindow = "endstiff";
+inline constexpr const char* kEndSupportCaption = "End Supports/Web stiffener";  // its title
 // The spacing in mm, up to the member length L.
 inline constexpr const char* kStiffenerSpacingMessage = " 100 mm < a < L ";
 

@@ -58,7 +58,7 @@ std::function<std::string(const Model&)> to(const char* next) {
 }
 
 InputForm buildEndforceForm() {
-  InputForm f{W, {}};
+  InputForm f{W, {}, kEndforceCaption};
   f.fields.push_back(forceField("ine", &Model::NEndforce, nullptr, 0, [](const Model& m) {
     // A family without My, Vz end forces (the T) stays in N.
     return usesEndforcesZ(m.sectionType) ? std::string("imy1") : std::string();

@@ -15,6 +15,7 @@ namespace membrix {
 struct Model;
 
 inline constexpr const char* kEndforceWindow = "endforce";
+inline constexpr const char* kEndforceCaption = "Endforce";  // its title
 
 // Shown beside a group of end forces that the checks of the current section
 // family leave out, while one of them is not 0.

@@ -10,6 +10,7 @@
 
 #include "base/number_format.h"
 #include "base/number_input.h"
+#include "base/sequential_file.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -104,7 +105,41 @@ std::string boundWithUnit(const std::string& message, std::string_view unit) {
   return out;
 }
 
+// The name a field's own message gives it: its first word that begins with
+// a letter and is no unit after a number (" h >= 20 " h, " 0 <= c <= b1/2 "
+// c, " 100 mm < a < L " a); "" for none.
+std::string symbolOf(const std::string& message) {
+  std::size_t i = 0;
+  bool afterNumber = false;
+  while (i < message.size()) {
+    const std::size_t end = std::min(message.find(' ', i), message.size());
+    if (end > i) {
+      const std::string_view word = std::string_view(message).substr(i, end - i);
+      if (std::isalpha(static_cast<unsigned char>(word.front())) && !afterNumber)
+        return std::string(word);
+      afterNumber = isNumber(word);
+    }
+    i = end + 1;
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string shownFieldName(const InputForm& form, const InputField& field) {
+  std::string name = field.caption;
+  if (name.empty()) name = symbolOf(field.message);
+  if (name.empty()) name = symbolOf(field.largestMessage);
+  if (name.empty()) name = field.control;
+  const std::string& where = field.where.empty() ? form.caption : field.where;
+  return where.empty() ? name : where + ": " + name;
+}
+
+std::string mismatchMessage(const InputForm& form, const InputField& field,
+                            std::string_view typed) {
+  return std::string(kInputMismatch) + "\n" + shownFieldName(form, field) + " = \"" +
+         seq::printableExcerpt(typed) + "\" is not a number.";
+}
 
 InputField upTo(InputField field, float largest, std::string_view symbol,
                 std::string_view unit) {
@@ -116,15 +151,7 @@ InputField upTo(InputField field, float largest, std::string_view symbol,
 }
 
 InputField upTo(InputField field, float largest, Unit unit) {
-  std::string symbol;
-  std::size_t i = 0;
-  const std::string& message = field.message;
-  while (i < message.size() && symbol.empty()) {
-    const std::size_t end = std::min(message.find(' ', i), message.size());
-    if (end > i && std::isalpha(static_cast<unsigned char>(message[i])))
-      symbol = message.substr(i, end - i);
-    i = end + 1;
-  }
+  const std::string symbol = symbolOf(field.message);
   return upTo(std::move(field), largest, symbol, unit.text);
 }
 
@@ -201,23 +228,25 @@ FieldResult leaveField(Model& m, const InputForm& form,
                        const InputField& field, std::string_view text) {
   if (field.storeText) return leaveTextField(m, form, field, text);
   float value = 0;
-  bool isNumber = true;
   try {
     value = parseNumber(text);
-    if (field.wholeNumber) {
-      double w = roundHalfEven(value);
-      if (w < -32768 || w > 32767)
-        isNumber = false;
-      else
-        value = static_cast<float>(w);
-    }
   } catch (const InputMismatch&) {
-    isNumber = false;
+    return refused(m, form, field, FieldOutcome::Mismatch, mismatchMessage(form, field, text));
+  }
+  // A whole-number field takes the nearest 16-bit number; a number beyond
+  // 16 bits is out of the field's range, and its range rule refuses it.
+  bool beyond16Bits = false;
+  if (field.wholeNumber) {
+    const double w = roundHalfEven(value);
+    beyond16Bits = !(w >= -32768 && w <= 32767);
+    if (!beyond16Bits) value = static_cast<float>(w);
   }
 
-  if (!isNumber) return refused(m, form, field, FieldOutcome::Mismatch, kInputMismatch);
   if (field.accepts && !field.accepts(m, value))
     return refused(m, form, field, FieldOutcome::Refused, field.message);
+  if (beyond16Bits)
+    return refused(m, form, field, FieldOutcome::Refused,
+                   " -32768 <= " + shownFieldName({}, field) + " <= 32767 ");
   if (!field.largestMessage.empty() && !(std::fabs(value) <= field.largest))
     return refused(m, form, field, FieldOutcome::Refused, field.largestMessage);
   if (field.relation) {

@@ -71,6 +71,13 @@ struct InputField {
   // message: the field has no such end (its own range, or a text).
   float largest = 0;
   std::string largestMessage = {};
+  // How a message names the field beside its window, as a refused project
+  // file names a value ("Endforce: My1", "Member data: L"): the caption
+  // the window shows beside it (empty: the name its own messages give it,
+  // " L >= 0.050 " names L) and, for a field of a frame of the main window,
+  // the frame (empty: the form's caption).
+  std::string caption = {};
+  std::string where = {};
 };
 
 // The physical ranges of the fields (magnitudes): generous for any member
@@ -109,12 +116,26 @@ InputField upTo(InputField field, float largest, Unit unit);
 InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol,
                           std::string_view unit);
 
-// A window's fields: the name of the window and its rows.
+// A window's fields: the name of the window and its rows, and the window's
+// caption, by which a message names it.
 struct InputForm {
   std::string window;
   std::vector<InputField> fields;
+  std::string caption = {};
   const InputField* find(std::string_view control) const;
 };
+
+// The field as a message names it: "<window or frame>: <field>",
+// "Endforce: My1", "Member data: L", "HEA: h", as a refused project file
+// names the value the field sets.
+std::string shownFieldName(const InputForm& form, const InputField& field);
+
+// The message of a text that is no number: the program's own text "Input
+// string mismatch " and, on a line of its own, the field with the text
+// typed in printable form: "Input string mismatch \nEndforce: My1 =
+// \"5 kNm\" is not a number."
+std::string mismatchMessage(const InputForm& form, const InputField& field,
+                            std::string_view typed);
 
 // A form built once: a form's fields, bounds and messages do not change
 // while the program runs, and a run shows its section window's fields at

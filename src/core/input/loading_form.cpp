@@ -55,6 +55,20 @@ bool validElement(const Element& e) { return e.row >= 1 && e.row <= rowsOf(e.bas
 
 // --- fields --------------------------------------------------------------------
 
+// How a message names a field of the table: its group's caption and the
+// row, as a refused project file names the value ("q-load q, row 2").
+std::string rowCaption(std::string_view base, int row) {
+  const char* group = base == "inn"     ? "Axial Force N"
+                      : base == "iq"    ? "q-load q"
+                      : base == "iqt1"  ? "Trapezoidal load q1"
+                      : base == "iqt2"  ? "Trapezoidal load q2"
+                      : base == "iqtx1" ? "Trapezoidal load x of q1"
+                      : base == "iqtx2" ? "Trapezoidal load x of q2"
+                      : base == "ipm"   ? "P/M-load"
+                                        : "P/M-load x";
+  return std::string(group) + ", row " + std::to_string(row);
+}
+
 // `Table` is one of the float arrays of the load tables.
 template <class Table>
 InputField valueField(const char* base, int row, Table Loads::*table) {
@@ -71,6 +85,7 @@ InputField valueField(const char* base, int row, Table Loads::*table) {
                                 : b == "iqt2" ? "q2"
                                               : "P/M";
   const std::string_view unit = b == "inn" ? "kN" : b == "ipm" ? "kN/kNm" : "kN/m";
+  f.caption = rowCaption(b, row);
   return eitherSignUpTo(std::move(f), physical::kLoad, name, unit);
 }
 
@@ -88,6 +103,7 @@ InputField positionField(const char* base, int row, Table Loads::*table,
     (m.*table)[row] = storedPosition(static_cast<float>(v), m.*relative, m.L);
   };
   f.pattern = "#0.000";
+  f.caption = rowCaption(base, row);
   // Both bounds are included, although the messages write "0 <".
   f.relation = [=](const Model& m, float v) -> std::string {
     const bool rel = m.*relative == 1;
@@ -111,7 +127,7 @@ ControlUpdates axialNote(const Model& m) { return notUsedNote(W, "lblNNote", axi
 
 InputForm buildLoadingForm() {
   using namespace loading_text;
-  InputForm f{W, {}};
+  InputForm f{W, {}, kLoadingCaption};
   for (int i = 1; i <= kAxialRows; ++i) {
     f.fields.push_back(valueField("inn", i, &Model::loadNValue));
     // The note comes with an axial load the family leaves out. Cleared

@@ -20,6 +20,7 @@ namespace membrix {
 struct Model;
 
 inline constexpr const char* kLoadingWindow = "Loading";
+inline constexpr const char* kLoadingCaption = "Loading";  // its title
 
 // Refusal messages of the position fields, blanks included: in metres up
 // to the member length L, or as x/L up to 1.

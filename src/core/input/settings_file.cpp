@@ -1,6 +1,7 @@
 #include "input/settings_file.h"
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <variant>
@@ -91,6 +92,16 @@ double recommendedGrade(const Model& m, const SetupField& f) {
                                               : m.materialLastIndex;
 }
 
+// Why a number is out of its range, with the range: "40000 is outside 100
+// to 1500" (a 16-bit setting given a number too large for it is out of range
+// like any other), "0 is below 1000" for a range without an upper end.
+std::string outside(double v, const SettingRange& r) {
+  if (r.hi < ranges::kNoLimit)
+    return seq::number(v) + " is outside " + seq::number(r.lo) + " to " + seq::number(r.hi);
+  if (v < r.lo) return seq::number(v) + " is below " + seq::number(r.lo);
+  return seq::number(v) + " is beyond " + seq::number(std::numeric_limits<float>::max());
+}
+
 // The value of one line, or why it cannot be taken.
 std::optional<double> parseField(const Model& m, const SetupField& f,
                                  const std::string& text, std::string& why) {
@@ -104,31 +115,29 @@ std::optional<double> parseField(const Model& m, const SetupField& f,
     why = "not readable";
     return std::nullopt;
   }
-  bool inRange = true;
+  const SettingRange range =
+      f.kind == Kind::Grade ? SettingRange{0, double(m.materialLastIndex)} : f.range;
   switch (f.kind) {
     case Kind::Int16:
     case Kind::Grade: {
-      // A 16-bit field takes the nearest whole number, halves to even.
+      // A 16-bit field takes the nearest whole number, halves to even; a
+      // number beyond 16 bits is outside the range of its setting.
       auto i = seq::readInt16(text);
-      if (!i) {
-        inRange = false;
-        break;
+      if (!i || !range.contains(*i)) {
+        why = outside(*v, range);
+        return std::nullopt;
       }
-      v = *i;
-      inRange = f.kind == Kind::Grade ? *i >= 0 && *i <= m.materialLastIndex
-                                      : f.range.contains(*i);
-      break;
+      return *i;
     }
     case Kind::Single:
     case Kind::Number:
-      inRange = f.range.contains(*v);
-      break;
+      if (!range.contains(*v)) {
+        why = outside(*v, range);
+        return std::nullopt;
+      }
+      return v;
     case Kind::Truth:
       break;
-  }
-  if (!inRange) {
-    why = "out of range";
-    return std::nullopt;
   }
   return v;
 }
@@ -175,7 +184,7 @@ void readSetupLines(Model& m, const std::vector<std::string>& lines,
   } else {
     std::string what = !line(2) ? "missing"
                        : !code  ? "not readable"
-                                : "unknown code \"" + *code + "\"";
+                                : "unknown code \"" + seq::printableExcerpt(*code) + "\"";
     report.problems.push_back("line 2, national annex: " + what +
                               " (taken as " + kAnnexNames[0] + ")");
     m.nationalAnnexCode = kRecommendedAnnex;

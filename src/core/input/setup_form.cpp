@@ -69,7 +69,7 @@ InputField deflectionField(const char* control, int16_t Model::*target,
 
 InputForm buildSetupForm() {
   using namespace setup_text;
-  InputForm f{W, {}};
+  InputForm f{W, {}, kSetupCaption};
   auto add = [&f](InputField field) { f.fields.push_back(std::move(field)); };
   add(settingField<double>("igammam0", &Model::gammaM0, "#0.00", ranges::gammaM, kGammaM0,
                            "igammam1"));

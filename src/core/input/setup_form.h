@@ -18,6 +18,7 @@ namespace membrix {
 struct Model;
 
 inline constexpr const char* kSetupWindow = "setup";
+inline constexpr const char* kSetupCaption = "Setup";  // its title
 
 // Refusal messages of the fields, blanks included: one on each side of
 // every relation, as the other fields' messages write them (the plain

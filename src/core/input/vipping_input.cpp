@@ -65,6 +65,8 @@ InputField factorField(const char* control, double Model::*factor, double low,
                        const char* message, std::function<std::string(const Model&)> next) {
   InputField f;
   f.control = control;
+  // As the window captions it: "ic1" C1.
+  f.caption = "C" + std::string(control + 2);
   f.get = [factor](const Model& m) { return m.*factor; };
   f.set = [factor](Model& m, double v) { m.*factor = static_cast<float>(v); };
   f.pattern = "#0.000";
@@ -79,7 +81,7 @@ InputField factorField(const char* control, double Model::*factor, double low,
 }
 
 InputForm buildForm() {
-  InputForm f{W, {}};
+  InputForm f{W, {}, kVippingCaption};
   f.fields.push_back(factorField("ic1", &Model::C1i, 0.2, kC1Message,
                                  [](const Model&) { return std::string("ic2"); }));
   f.fields.push_back(factorField("ic2", &Model::C2i, 0.0, kC2Message, [](const Model& m) {

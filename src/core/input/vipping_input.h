@@ -20,6 +20,7 @@ namespace membrix {
 struct Model;
 
 inline constexpr const char* kVippingWindow = "vipping";
+inline constexpr const char* kVippingCaption = "Lateral Torsional Buckling parameters";  // its title
 
 inline constexpr const char* kC1Message = " 0.2 <= C1i <= 4 ";
 inline constexpr const char* kC2Message = " 0 <= C2i <= 4 ";

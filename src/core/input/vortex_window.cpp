@@ -1,5 +1,7 @@
 #include "input/vortex_window.h"
 
+#include <optional>
+
 #include "base/number_format.h"
 #include "dynamics/vortex.h"
 #include "model/errors.h"
@@ -60,6 +62,44 @@ std::string tableDesignation(const Model& m, const char* prefix, const Table& t,
   return s;
 }
 
+// What the input alone gives of the section, for the window after a run
+// that failed (the model's section record is then the member's before):
+// the crosswind dimension (mm) of the size chosen from its table, turned as
+// the member is, or of the typed box or tube, and a tabled size's mass.
+struct InputSection {
+  float crosswind = 0;       // mm
+  std::optional<float> mass;  // kg/m, a tabled size's
+};
+
+// A tabled hollow size: depth and width as tabulated, the column of its
+// area (cm2); turned, the width stands across the wind.
+template <class Table>
+std::optional<InputSection> tabledHollow(const Model& m, const Table& t, int row,
+                                         std::array<int, 3> columns, bool turned) {
+  float h = 0, b = 0, A = 0;
+  if (!tableValue(t, row, columns[0], h) || !tableValue(t, row, columns[1], b) ||
+      !tableValue(t, row, columns[2], A))
+    return std::nullopt;
+  // As the section's calculation takes them (sections/hollow): A in mm2
+  // rounded to a single, g = rho A.
+  const auto area = static_cast<float>(A * 100.0);
+  return InputSection{turned ? b : h,
+                      static_cast<float>(m.steelDensity * static_cast<double>(area) * 1e-6)};
+}
+
+std::optional<InputSection> inputSection(const Model& m) {
+  const bool turned = m.rhsOrientation != 1;
+  switch (m.sectionType) {
+    case section::SHS: return tabledHollow(m, m.tableSHS, m.rowSHS, {1, 1, 3}, false);
+    case section::RHS: return tabledHollow(m, m.tableRHS, m.rowRHS, {1, 2, 4}, turned);
+    case section::CFSHS: return tabledHollow(m, m.tableCFSHS, m.rowCFSHS, {1, 2, 4}, false);
+    case section::CFRHS: return tabledHollow(m, m.tableCFRHS, m.rowCFRHS, {1, 2, 4}, turned);
+    case section::Box: return InputSection{m.hBox, std::nullopt};
+    case section::Tube: return InputSection{m.dTube, std::nullopt};
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 const InputForm& vortexForm() {
@@ -68,7 +108,9 @@ const InputForm& vortexForm() {
       {windField("ivb", &VortexData::vb, 5.0f, kVbMessage, "iz", physical::kWindSpeed, "vb",
                  "m/s"),
        windField("iz", &VortexData::zHeight, 1.0f, kZMessage, kTerrainList, physical::kHeight,
-                 "z", "m")}};
+                 "z", "m")},
+      // The name a refused project file gives the window.
+      "Vortex shedding"};
   return form;
 }
 
@@ -137,11 +179,12 @@ std::string vortexDesignation(const Model& m, const DesignationPrefixes& prefixe
       return tableDesignation(m, prefixes.cfshs, m.tableCFSHS, m.rowCFSHS, {1, 2, 3});
     case section::CFRHS:
       return tableDesignation(m, prefixes.cfrhs, m.tableCFRHS, m.rowCFRHS, {1, 2, 3});
+    // The typed dimensions, which the section takes as they stand.
     case section::Box:
-      return prefixes.box + fmtGeneral(m, m.h) + "x" + fmtGeneral(m, m.b) + "x" +
-             fmtGeneral(m, m.tw) + "x" + fmtGeneral(m, m.tf);
+      return prefixes.box + fmtGeneral(m, m.hBox) + "x" + fmtGeneral(m, m.bBox) + "x" +
+             fmtGeneral(m, m.twBox) + "x" + fmtGeneral(m, m.tfBox);
     case section::Tube:
-      return prefixes.tube + fmtGeneral(m, m.d) + "x" + fmtGeneral(m, m.tw);
+      return prefixes.tube + fmtGeneral(m, m.dTube) + "x" + fmtGeneral(m, m.tTube);
     default:
       return {};
   }
@@ -160,14 +203,26 @@ VortexGrid vortexGrid(const Model& m) {
                                             ResultCell{std::move(value)},
                                             ResultCell{std::move(unit)}};
   };
-  // The section's values only for a member that calculated (E and L are
-  // the input's).
+  // The section's values of a member that calculated; after a run that
+  // failed those the input alone gives (E, L, the designation, the size's
+  // crosswind dimension and a tabled size's mass, as the section window
+  // keeps a catalogue size's dimensions and mass), none that the section's
+  // calculation gives (Iy of a typed section, St).
   const bool member = memberShown(m);
+  const std::optional<InputSection> input = member ? std::nullopt : inputSection(m);
   auto value = [member](std::string text) { return member ? std::move(text) : std::string(); };
   row(1, " E = ", fmt(m, m.E, "0.000E+0"), " MPa");
-  row(2, " Profile", value(vortexDesignation(m)), "");
-  row(3, " Profile height b = ", value(fmt(m, m.bCrosswind * 1000.0, "0.0")), " mm");
-  row(4, " Mass", value(fmt(m, m.g, "0.0 ")), " kg/m");
+  row(2, " Profile", vortexDesignation(m), "");
+  row(3, " Profile height b = ",
+      member  ? fmt(m, m.bCrosswind * 1000.0, "0.0")
+      : input ? fmt(m, input->crosswind, "0.0")
+              : std::string(),
+      " mm");
+  row(4, " Mass",
+      member                 ? fmt(m, m.g, "0.0 ")
+      : input && input->mass ? fmt(m, *input->mass, "0.0 ")
+                             : std::string(),
+      " kg/m");
   row(5, " Iy =", value(fmt(m, m.Iy, "0.000E+0")), " mm4");
   row(6, " Strouhal number", value(fmt(m, m.St, "0.00 ")), "");
   row(7, " Length L =", fmt(m, m.L, "0.000"), " m");

@@ -12,9 +12,11 @@
 //
 // After a recalculation that failed (lastRunFailed) the section values in
 // the model are those of the member calculated before it: the window then
-// shows no result and none of the section's values (its grid keeps E and
-// L, which are input), and its buttons and fields store their input
-// without computing anything, until a run calculates again.
+// shows no result and none of the section's computed values; its grid
+// keeps what the input alone gives (E, L, the designation, the crosswind
+// dimension of the size chosen or typed and a tabled size's mass), and its
+// buttons and fields store their input without computing anything, until
+// a run calculates again.
 #pragma once
 
 #include <array>
@@ -82,8 +84,9 @@ void showTerrainInfo(Model& m);
 // The designation of row 2 of the grid: "RHS 100x100x5" (square, from
 // tableSHS), "RHS 200x100x6" (tableRHS), "CFRHS ..." (tableCFSHS,
 // tableCFRHS: the table values, so a turned RHS keeps its designation),
-// "Box h x b x tw x tf", "Tube d x tw", each number as a plain number;
-// empty for any other family or a row outside its table.
+// "Box h x b x tw x tf", "Tube d x tw" (the typed dimensions), each number
+// as a plain number; empty for any other family or a row outside its
+// table. It follows from the input alone.
 std::string vortexDesignation(const Model& m);
 
 // The same numbers after prefixes of one's own, by family.
@@ -111,7 +114,10 @@ struct VortexGrid {
 
 // Rows 1 to 7: E, the designation, the crosswind dimension, the mass, Iy,
 // the Strouhal number and the length, with their units; rows 8 to 54 empty.
-// After a recalculation that failed rows 2 to 6 have no value.
+// After a recalculation that failed Iy and St have no value, and the
+// crosswind dimension and the mass are those of the input (the size chosen
+// from its table, turned as the member is; a typed box's h or tube's d, and
+// no mass for these, which their section's calculation gives).
 VortexGrid vortexGrid(const Model& m);
 
 // After every recalculation: the open window refilled while the section is

@@ -105,15 +105,18 @@ void springEnterOnSupportButton(Model& m, std::string_view springText) {
   const std::optional<int16_t> v = wholeNumber(springText, mismatch);
   // A value outside 1 to 99 is refused and not stored, as every refused
   // input of the program.
+  // A number beyond the 16-bit field is out of that range too.
   const bool inRange = v && *v >= 1 && *v <= 99;
   if (inRange) m.springRestraint = *v;
   m.ui->apply({setText(W, "ispring", fmt(m, m.springRestraint, "#0"))});
-  if (v && !inRange) {
+  if (!mismatch && !inRange) {
     m.ui->message(kSpringEnterMessage, MessageIcon::Exclamation, MessageButtons::Ok);
     m.ui->apply({setNumber(W, "ispring", Prop::Focus, 1)});
   }
   if (mismatch) {
-    m.ui->message(kInputMismatch, MessageIcon::Exclamation, MessageButtons::Ok);
+    const InputForm& form = mainInputForm();
+    m.ui->message(mismatchMessage(form, *form.find("ispring"), springText),
+                  MessageIcon::Exclamation, MessageButtons::Ok);
     m.ui->apply({setNumber(W, "ispring", Prop::Focus, 1)});
   }
 }

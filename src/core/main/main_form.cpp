@@ -47,6 +47,14 @@ InputField bucklingFactorField(const char* control, float Model::*factor,
       physical::kLengthFactor, name);
 }
 
+// The frame of the main window a field stands in and its caption there, as
+// a refused project file names the value (Material: fy, Member data: L).
+InputField inFrame(InputField field, const char* frame, const char* caption) {
+  field.where = frame;
+  field.caption = caption;
+  return field;
+}
+
 InputForm buildMainForm() {
   InputForm f{W, {}};
   f.fields.push_back(InputField{
@@ -63,6 +71,7 @@ InputForm buildMainForm() {
       [](const Model&) { return std::string("il"); },
       {},
       {}});
+  f.fields.back() = inFrame(f.fields.back(), "Material", "fy");
   f.fields.push_back(upTo(InputField{
       "il",
       [](const Model& m) { return m.L; },
@@ -81,12 +90,15 @@ InputForm buildMainForm() {
       },
       {},
       {}}, physical::kLength, "L", "m"));
+  f.fields.back() = inFrame(f.fields.back(), "Member data", "L");
   f.fields.push_back(bucklingFactorField("ibly", &Model::bucklingLengthFactorY,
                                         &Model::bucklingCaseY, kFactorYMessage, "iblz",
                                         "cbuttbucklingy"));
+  f.fields.back() = inFrame(f.fields.back(), "Column data", "Buckling length factor Y-axis");
   f.fields.push_back(bucklingFactorField("iblz", &Model::bucklingLengthFactorZ,
                                         &Model::bucklingCaseZ, kFactorZMessage, "iproj",
                                         "cbuttbucklingz"));
+  f.fields.back() = inFrame(f.fields.back(), "Column data", "Buckling length factor Z-axis");
   f.fields.push_back(InputField{
       "ispring",
       [](const Model& m) { return m.springRestraint; },
@@ -101,6 +113,7 @@ InputForm buildMainForm() {
       [](const Model&) { return std::string("il"); },
       {},
       {}});
+  f.fields.back() = inFrame(f.fields.back(), "Support", "Spring restraint (%)");
   return f;
 }
 

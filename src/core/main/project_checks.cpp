@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -218,11 +219,20 @@ ShownName shownName(std::string_view value) {
 }
 
 // Collects the first value that fails its rule, named as its window names
-// it (shownName).
+// it (shownName). With `only` set it checks that one value alone, with the
+// number the file holds for it in place of the model's (a number its field
+// cannot hold, which the reader did not store).
 class Checker {
  public:
+  struct OneValue {
+    std::string_view name;
+    double value;
+  };
+
+  explicit Checker(std::optional<OneValue> only = std::nullopt) : only_(only) {}
+
   void range(std::string_view name, double v, double lo, double hi) {
-    if (!problem && !(v >= lo && v <= hi)) {
+    if (takes(name, v) && !(v >= lo && v <= hi)) {
       const ShownName n = shownName(name);
       problem = n.text + " = " + withUnit(v, n) + " is outside " + shown(lo) + " to " +
                 withUnit(hi, n);
@@ -230,10 +240,10 @@ class Checker {
   }
   // A range of a setting, compared in single precision as its field does.
   void range(std::string_view name, double v, const SettingRange& r) {
-    if (!problem && !r.contains(v)) range(name, v, r.lo, r.hi);
+    if (takes(name, v) && !r.contains(v)) range(name, v, r.lo, r.hi);
   }
   void oneOf(std::string_view name, double v, std::initializer_list<double> values) {
-    if (problem) return;
+    if (!takes(name, v)) return;
     for (double x : values)
       if (v == x) return;
     std::string list;
@@ -241,40 +251,64 @@ class Checker {
     problem = shownName(name).text + " = " + shown(v) + " is not one of " + list;
   }
   void atLeast(std::string_view name, double v, double lo) {
-    if (!problem && !(v >= lo && std::isfinite(v))) {
+    if (takes(name, v) && !(v >= lo && std::isfinite(v))) {
       const ShownName n = shownName(name);
       problem = n.text + " = " + withUnit(v, n) + " must be at least " + withUnit(lo, n);
     }
   }
   void positive(std::string_view name, double v) {
-    if (!problem && !(v > 0 && std::isfinite(v))) {
+    if (takes(name, v) && !(v > 0 && std::isfinite(v))) {
       const ShownName n = shownName(name);
       problem = n.text + " = " + withUnit(v, n) + " must be greater than 0";
     }
   }
   void notNegative(std::string_view name, double v) {
-    if (!problem && !(v >= 0 && std::isfinite(v))) {
+    if (takes(name, v) && !(v >= 0 && std::isfinite(v))) {
       const ShownName n = shownName(name);
       problem = n.text + " = " + withUnit(v, n) + " must not be negative";
     }
   }
   // The end of a field's physical range (physical::), of either sign.
   void atMost(std::string_view name, double v, double hi) {
-    if (!problem && !(std::abs(v) <= hi)) {
+    if (takes(name, v) && !(std::abs(v) <= hi)) {
       const ShownName n = shownName(name);
       problem = n.text + " = " + withUnit(v, n) + " is beyond " + withUnit(hi, n);
     }
   }
-  void fail(std::string text) {
-    if (!problem) problem = std::move(text);
+  // A rule of its own for the named value, whose text `why` gives.
+  void fail(std::string_view name, std::string why) {
+    double ignored = 0;
+    if (takes(name, ignored)) problem = std::move(why);
+  }
+  // The value the checks take for `name`: the file's number where it is
+  // the one value checked.
+  double valueOf(std::string_view name, double v) const {
+    return only_ && only_->name == name ? only_->value : v;
+  }
+
+  // Names a value with the unit of its field: "Flatbar: h = 1E+09 mm".
+  static std::string named(std::string_view name, double v) {
+    const ShownName n = shownName(name);
+    return n.text + " = " + withUnit(v, n);
   }
 
   std::optional<std::string> problem;
 
  private:
+  // Whether the named value is checked now (no problem found yet, and it is
+  // the one value checked where there is one), with the value it takes.
+  bool takes(std::string_view name, double& v) const {
+    if (problem) return false;
+    if (!only_) return true;
+    if (name != only_->name) return false;
+    v = only_->value;
+    return true;
+  }
   static std::string withUnit(double v, const ShownName& n) {
     return shown(v) + (n.unit.empty() ? "" : " " + n.unit);
   }
+
+  std::optional<OneValue> only_;
 };
 
 void category(Checker& c, const char* name, double v) { c.oneOf(name, v, {0, 1, 2}); }
@@ -283,7 +317,9 @@ void yesNo(Checker& c, const char* name, double v) { c.oneOf(name, v, {0, 1}); }
 
 void checkHead(Checker& c, const Model& m) {
   if (!getAnnexIndex(m.nationalAnnexCode))
-    c.fail("Setup: National Annex \"" + m.nationalAnnexCode + "\" is no national annex");
+    c.fail("nationalAnnexCode", "Setup: National Annex \"" +
+                                    seq::printableExcerpt(m.nationalAnnexCode) +
+                                    "\" is no national annex");
   c.range("gammaM0", m.gammaM0, ranges::gammaM);
   c.range("gammaM1", m.gammaM1, ranges::gammaM);
   c.range("eta", m.eta, ranges::eta);
@@ -393,7 +429,10 @@ void positives(Checker& c, std::initializer_list<std::pair<const char*, double>>
 }
 
 void checkSection(Checker& c, const Model& m) {
-  switch (m.sectionType) {
+  const double type = c.valueOf("sectionType", m.sectionType);
+  // A number beyond any code (the file's 40000 or 1E+30) is no family.
+  const int code = std::fabs(type) <= 32767 ? static_cast<int>(type) : -1;
+  switch (code) {
     case section::HEA: c.range("rowHEA", m.rowHEA, 0, sizes::HEA); break;
     case section::HEB: c.range("rowHEB", m.rowHEB, 0, sizes::HEB); break;
     case section::HEM: c.range("rowHEM", m.rowHEM, 0, sizes::HEM); break;
@@ -523,8 +562,7 @@ void checkSection(Checker& c, const Model& m) {
       if (m.britishChannelProfileType == 2) c.range("rowCH", m.rowCH, 0, sizes::CH);
       break;
     default:
-      c.fail("Profiles: section type = " + std::to_string(m.sectionType) +
-             " is no section family");
+      c.fail("sectionType", Checker::named("sectionType", type) + " is no section family");
   }
 }
 
@@ -552,6 +590,23 @@ std::optional<std::string> projectProblem(const Model& m) {
   checkTail(c, m);
   if (c.problem) *c.problem += ".";
   return c.problem;
+}
+
+std::string valueBeyondItsField(const Model& m, std::string_view name, double value,
+                                bool wholeNumber) {
+  Checker c(Checker::OneValue{name, value});
+  checkHead(c, m);
+  checkLoads(c, m);
+  checkSection(c, m);
+  checkTail(c, m);
+  // A value without a rule of its own: the range of a 16-bit field, the
+  // largest single.
+  std::string problem = c.problem ? *c.problem
+                        : wholeNumber
+                            ? Checker::named(name, value) + " is outside -32768 to 32767"
+                            : Checker::named(name, value) + " is beyond " +
+                                  seq::number(std::numeric_limits<float>::max());
+  return problem + ".";
 }
 
 std::string fieldCaption(std::string_view value) { return shownName(value).text; }

@@ -20,6 +20,17 @@ struct Model;
 // holds for the project's load mode and section type are checked.
 std::optional<std::string> projectProblem(const Model& m);
 
+// The message for a number of the file that its field cannot hold (beyond
+// 16 bits for a whole number, beyond the largest single otherwise), in the
+// words projectProblem gives the value with the range of its field:
+// "Lateral Torsional Buckling parameters: lateral restraints = 40000 is
+// outside 0 to 6.", as for 32767. `m` holds the values read before it,
+// which decide the value's rule (the section type for a size, the load
+// mode for a load); a value with no rule of its own is named with the
+// range of its kind ("outside -32768 to 32767").
+std::string valueBeyondItsField(const Model& m, std::string_view name, double value,
+                                bool wholeNumber);
+
 // How the windows name a value of the project file, by the model's name of
 // it ("loadNChecked(3)", "steelGrade", "twBox"): the window (or frame) and
 // the caption of its field, list or option, "Loading: Axial Force check

@@ -25,6 +25,7 @@ std::string readFailureText(const ProjectReadResult& r, const std::string& path)
       return kCantReadFileText + path + "\n" + r.detail;
     case ProjectReadStatus::EarlyEnd:
     case ProjectReadStatus::Invalid:
+    case ProjectReadStatus::NotAProject:
     case ProjectReadStatus::Read:
       break;
   }

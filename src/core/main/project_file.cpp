@@ -77,6 +77,17 @@ struct ReadFailure {
   std::string detail;
 };
 
+// A number that its field cannot hold: beyond 16 bits for an integer,
+// beyond the largest single for a real. The message gives the range of the
+// field (valueBeyondItsField), as for any other value out of range.
+struct BeyondItsField {
+  std::string name;  // the model's name, "loadPMKind(3)"
+  double value;
+  bool wholeNumber;
+};
+
+constexpr const char* kProgramName = "Membrix EC3";
+
 // Reads each value from the next line as its kind. A missing line is an
 // early end; a line that is not a value of its kind ends the reading.
 class Reader {
@@ -87,13 +98,25 @@ class Reader {
       : rest_(content), ended_(content.empty()) {}
 
   void integer(int16_t& v, const char* name, int index = -1) {
-    v = take(seq::readInt16(next(name, index)), "a whole number", name, index);
+    v = wholeNumber(next(name, index), name, index);
   }
   void real(float& v, const char* name, int index = -1) {
-    std::optional<double> d = seq::readNumber(next(name, index));
+    const double d = take(seq::readNumber(next(name, index)), "a number", name, index);
     // A number beyond the largest single does not fit the field.
-    if (d && std::fabs(*d) > FLT_MAX) d.reset();
-    v = static_cast<float>(take(d, "a number", name, index));
+    if (std::fabs(d) > FLT_MAX) throw BeyondItsField{fieldName(name, index), d, false};
+    v = static_cast<float>(d);
+  }
+  // Line 1: a file whose first line is no number is not a project file at
+  // all (an image, a document, a file of another program), whatever else
+  // it holds; any number is a format number.
+  void formatNumber(int16_t& v) {
+    const std::string_view first = next("format number", -1);
+    if (!seq::readNumber(first))
+      throw ReadFailure{ProjectReadStatus::NotAProject,
+                        std::string("The file is not a project file of ") + kProgramName +
+                            ": its first line holds \"" + seq::printableExcerpt(first) +
+                            "\", not the format number of a project file."};
+    v = wholeNumber(first, "format number", -1);
   }
   void truth(int16_t& v, const char* name, int index = -1) {
     v = take(seq::readTruth(next(name, index)), "#TRUE# or #FALSE#", name, index);
@@ -121,6 +144,16 @@ class Reader {
   }
 
  private:
+  // A number that the 16-bit field cannot hold is out of range, not "no
+  // whole number": the reading ends with the range of its field.
+  int16_t wholeNumber(std::string_view line, const char* name, int index) {
+    const double d = take(seq::readNumber(line), "a whole number", name, index);
+    const double whole = std::nearbyint(d);  // as a 16-bit field takes it, halves to even
+    if (!(whole >= -32768.0 && whole <= 32767.0))
+      throw BeyondItsField{fieldName(name, index), d, true};
+    return static_cast<int16_t>(whole);
+  }
+
   std::string_view next(const char* name, int index) {
     if (ended_)
       throw ReadFailure{ProjectReadStatus::EarlyEnd,
@@ -146,11 +179,10 @@ class Reader {
   T take(const std::optional<T>& v, const char* what, const char* name,
          int index) {
     if (!v) {
-      std::string shown(current_.substr(0, 40));
       throw ReadFailure{ProjectReadStatus::Invalid,
                         "Line " + std::to_string(line_) + ", " +
-                            fieldCaption(fieldName(name, index)) + ", holds \"" + shown +
-                            "\", not " + what + "."};
+                            fieldCaption(fieldName(name, index)) + ", holds \"" +
+                            seq::printableExcerpt(current_) + "\", not " + what + "."};
     }
     return *v;
   }
@@ -512,10 +544,15 @@ ProjectReadResult readProjectText(Model& m, std::string_view content) {
   try {
     Reader r(content);
     int16_t format = 0;
-    r.integer(format, "format number");
+    r.formatNumber(format);
     projectValues(r, *fresh, formatRules(format));
   } catch (const ReadFailure& f) {
     return {f.status, f.detail};
+  } catch (const BeyondItsField& b) {
+    // The values read before it decide which rule the value takes (the
+    // record of the section type read, the loads of the load mode).
+    return {ProjectReadStatus::Invalid,
+            valueBeyondItsField(*fresh, b.name, b.value, b.wholeNumber)};
   }
   deriveValues(*fresh);
   // A typed k of the project before is not this project's.

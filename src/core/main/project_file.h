@@ -54,6 +54,7 @@ enum class ProjectReadStatus {
   Unreadable,  // the file exists but cannot be read
   EarlyEnd,    // the file ends before its last value
   Invalid,     // a line that is not a value of its kind, or a value out of range
+  NotAProject, // the first line is no format number: no project file at all
 };
 
 struct ProjectReadResult {

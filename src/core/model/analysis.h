@@ -130,12 +130,8 @@ struct DesignActions {
   Arr<double, 50> MyEdAtPoints{};       // kNm
   Arr<float, 50> MzEdAtPoints{};        // kNm
   Arr<double, 50> VyEdAtPoints{}, VzEdAtPoints{};  // kN
-  double MyEd = 0, MzEd = 0;            // at the current calculation point
-  double VyEd = 0, VzEd = 0;
   double MyEdMember = 0;
   float MzEdMember = 0;
-  float MuEd = 0;
-  double MvEd = 0;
   float MuEdMember = 0;
   double MvEdMember = 0;
 

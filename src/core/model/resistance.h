@@ -33,10 +33,11 @@ struct SectionResistances {
   double alfaBiaxial = 0;
   float betaBiaxial = 0;
   double sectionClassN = 0, sectionClassMy = 0, sectionClassMz = 0;
-  double sectionClassNMy = 0, sectionClassNMz = 0;
   double sectionClass1 = 0;
   int16_t sectionClass2 = 0;
-  int16_t sectionClassCurrent = 0;
+  // The classes of the T's flange outstands and stem in compression, as
+  // its section step leaves them (calcCapacityT); the other families'
+  // classifications return their part classes as values (PartClasses).
   double flangeClass = 0;
   int16_t webClass = 0;
   double NRd = 0;
@@ -50,10 +51,6 @@ struct SectionResistances {
   float MzRd = 0;
   float MyRd1 = 0;
   double MyRd2 = 0;
-  double MVyRd = 0;
-  double MVzRd = 0;
-  double MNyRd = 0;
-  float MNzRd = 0;
   double MplyRd = 0, MelyRd = 0, MeffyRd = 0;
   float MplzRd = 0, MelzRd = 0, MeffzRd = 0;
   double MeffyRd1 = 0;

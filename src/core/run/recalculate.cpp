@@ -68,7 +68,8 @@ void showError(Model& m, const std::string& text) {
 // calculated before, as if it belonged to the input now shown. The rows
 // and their ratios are emptied, the result pane and the diagrams cleared,
 // the values of every loaded section window (the member's own keeps the
-// dimensions of its catalogue size where this run has shown them), the
+// dimensions, mass and surface of its catalogue size where this run has
+// shown them), the
 // frequencies of the modal results window and the lateral-torsional
 // check's results emptied; the
 // grid of intermediate values, the vortex window and the reports show

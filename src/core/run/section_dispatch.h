@@ -60,16 +60,17 @@ bool sectionFamilyAvailable(int16_t sectionType);
 // recalculation that failed (lastRunFailed) the section record holds the
 // section of the last run that finished: the window's values are emptied
 // instead of the properties shown (blankSectionResults), the typed
-// dimensions shown again, and the dimensions of a catalogue size left as
-// the run that failed left them (its own size's, or none).
+// dimensions shown again, and the values of a catalogue size (dimensions,
+// mass, surface) left as the run that failed left them (its own size's, or
+// none).
 void showSectionWindowData(Model& m, const SectionWindowRow& row);
 
 // Empties the values of every section window that is loaded (open or
 // hidden), for a recalculation that failed: none of them may show a
 // section or resistance as if it belonged to the member now typed. The
-// member's own window keeps the dimensions of its catalogue size where the
-// run that failed has shown them (dimensionsShown): they are the size now
-// chosen.
+// member's own window keeps the values of its catalogue size (dimensions,
+// mass, surface) where the run that failed has shown them
+// (dimensionsShown): they are the size now chosen.
 void blankLoadedSectionWindows(Model& m, bool dimensionsShown = false);
 
 // A window belongs to the member's family: closes every loaded section

@@ -161,6 +161,45 @@ TEST(SplitLines, EndsOfLines) {
   EXPECT_EQ(splitLines("a\rb\r\n"), Lines{"a\rb"});
 }
 
+// A line of a file as a message shows it: text as it stands (UTF-8
+// included), every byte that is no text as \xNN, at most 40 characters.
+struct ExcerptCase {
+  const char* name;
+  std::string line;
+  std::string shown;
+};
+
+TEST(PrintableExcerpt, ShowsTextAndEscapesEveryOtherByte) {
+  const std::string forty(40, 'x');
+  for (const ExcerptCase& c : {
+           ExcerptCase{"Text", "HE 300 A; L = 5.0", "HE 300 A; L = 5.0"},
+           ExcerptCase{"Empty", "", ""},
+           // The first line of a PNG, its line end already taken off.
+           ExcerptCase{"PngSignature", "\x89PNG", "\\x89PNG"},
+           ExcerptCase{"ControlCharacters", std::string("a\0b\tc\x1b\x7f", 7),
+                       "a\\x00b\\x09c\\x1B\\x7F"},
+           // Whole UTF-8 characters stay: o-slash (2 bytes), the euro (3),
+           // a G clef (4).
+           ExcerptCase{"Utf8", "Bj\xC3\xB8rn \xE2\x82\xAC \xF0\x9D\x84\x9E",
+                       "Bj\xC3\xB8rn \xE2\x82\xAC \xF0\x9D\x84\x9E"},
+           // No character: a lone continuation byte, an overlong "/", a
+           // surrogate, a euro cut short, a lead byte beyond U+10FFFF.
+           ExcerptCase{"BrokenUtf8", "\x80\xC0\xAF\xED\xA0\x80\xE2\x82\xF5",
+                       "\\x80\\xC0\\xAF\\xED\\xA0\\x80\\xE2\\x82\\xF5"},
+           ExcerptCase{"FortyCharacters", forty, forty},
+           ExcerptCase{"Longer", forty + "yz", forty + "..."},
+           // An escaped byte counts as one character.
+           ExcerptCase{"LongBinary", std::string(50, '\x01'), [] {
+                         std::string s;
+                         for (int i = 0; i < 40; ++i) s += "\\x01";
+                         return s + "...";
+                       }()},
+       }) {
+    EXPECT_EQ(printableExcerpt(c.line), c.shown) << c.name;
+  }
+  EXPECT_EQ(printableExcerpt("abcdef", 3), "abc...");
+}
+
 TEST(ReadLines, AMissingFileIsNothing) {
   EXPECT_FALSE(readLines((fs::temp_directory_path() / "membrix-no-such-file.dat").string()));
 }

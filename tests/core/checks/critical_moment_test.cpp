@@ -15,6 +15,7 @@
 
 #include "checks/critical_moment.h"
 #include "checks/lateral_torsional.h"
+#include "checks/member_actions.h"
 #include "core/checks/stability_fixture.h"
 
 namespace membrix {
@@ -119,11 +120,11 @@ TEST(MomentFactors, ManualAndAlternative) {
 TEST(MomentFactors, GeneralExpression) {
   auto m = test::stabilityModel();
   test::setLinearMy(*m, 80, 80);
-  EXPECT_NEAR(calcC1General(*m), 1.0, 1e-6);
+  EXPECT_NEAR(c1General(*m, memberDiagrams(*m)), 1.0, 1e-6);
   test::setParabolicMy(*m, -60);  // the sign does not matter
-  EXPECT_NEAR(calcC1General(*m), 1.13425, 1e-5);
+  EXPECT_NEAR(c1General(*m, memberDiagrams(*m)), 1.13425, 1e-5);
   m->kLT = 0.5f;
-  EXPECT_NEAR(calcC1General(*m), 1.01485, 1e-5);
+  EXPECT_NEAR(c1General(*m, memberDiagrams(*m)), 1.01485, 1e-5);
 }
 
 // A simply supported IPE 330, L = 5.70 m, member loads (SX001a):

@@ -45,11 +45,48 @@ TEST(ClauseNamingMemberClassTest, NamesTheClassWhereTheResistanceIsAnotherKind) 
     MemberClassValues v;
     v.classMy = c.memberY;
     v.classMz = c.memberZ;
-    EXPECT_EQ(clauseNamingMemberClass(*m, v, {c.blockY, c.blockZ}, c.My, c.Mz, " (Ch 6.3.3)"),
+    EXPECT_EQ(clauseNamingMemberClass(*m, v, {c.blockY, c.blockZ}, false, c.My, c.Mz,
+                                      " (Ch 6.3.3)"),
               c.clause)
         << c.memberY << "/" << c.memberZ << " beside " << c.blockY << "/" << c.blockZ;
   }
   EXPECT_EQ(clauseNamingClass("L; Ch 6.2.9)", 3), "L; Ch 6.2.9; class 3)");
+}
+
+// A row so named whose terms take resistances of different kinds names
+// each term's class: Nb,Rd of Aeff fy (class 4 in compression) beside the
+// moments of a combination of class 3, or My,Rk of class 4 (a shift
+// moment) beside Mz,Rk of class 3. N,Rk is A fy in classes 1 to 3 alike
+// (Table 6.7): N of class 3 beside moments of class 1 or 3 needs no name,
+// beside a moment of class 4 (Weff) it does.
+TEST(ClauseNamingMemberClassTest, NamesEachTermWhereTheirKindsDiffer) {
+  auto m = std::make_unique<Model>();
+  struct Case {
+    double classN, memberY, memberZ, blockY, blockZ;
+    bool N, My, Mz;
+    const char* clause;
+  };
+  for (const Case& c :
+       {Case{4, 3, 3, 1, 4, true, true, true, " (Ch 6.3.3; N class 4, M class 3)"},
+        Case{4, 3, 1, 1, 1, true, true, false, " (Ch 6.3.3; N class 4, My class 3)"},
+        Case{4, 3, 3, 1, 4, false, true, true, " (Ch 6.3.3; class 3)"},
+        Case{3, 3, 3, 1, 4, true, true, true, " (Ch 6.3.3; class 3)"},
+        Case{2, 1, 1, 3, 1, true, true, false, " (Ch 6.3.3; class 1)"},
+        Case{3, 4, 1, 3, 1, true, true, false, " (Ch 6.3.3; N class 3, My class 4)"},
+        Case{4, 4, 4, 3, 3, true, true, true, " (Ch 6.3.3; class 4)"},
+        Case{1, 4, 3, 1, 1, false, true, true, " (Ch 6.3.3; My class 4, Mz class 3)"},
+        Case{4, 4, 3, 1, 1, true, true, true, " (Ch 6.3.3; My class 4, Mz class 3)"},
+        Case{4, 3, 3, 3, 3, true, true, true, " (Ch 6.3.3)"}}) {
+    m->sectionClassN = c.classN;
+    MemberClassValues v;
+    v.classMy = c.memberY;
+    v.classMz = c.memberZ;
+    EXPECT_EQ(clauseNamingMemberClass(*m, v, {c.blockY, c.blockZ}, c.N, c.My, c.Mz,
+                                      " (Ch 6.3.3)"),
+              c.clause)
+        << "N " << c.classN << ", " << c.memberY << "/" << c.memberZ << " beside " << c.blockY
+        << "/" << c.blockZ;
+  }
 }
 
 }  // namespace

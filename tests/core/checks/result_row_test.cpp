@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -289,6 +290,21 @@ TEST(RowNumbers, ANegativeTermKeepsItsOwnSign) {
   EXPECT_EQ(settledNumbers("+" + rowNumber(-57.0), std::nullopt, '.'), "-57.0");
   EXPECT_EQ(settledNumbers("+" + rowNumber(0.0), std::nullopt, '.'), "+0.0");
   EXPECT_EQ(settledNumbers("10.0-" + rowNumber(-57.0), std::nullopt, '.'), "10.0+57.0");
+}
+
+// Settling tries the printed numbers of a row whose product overflows
+// (1e200 x 1e200 past the largest double, 1.8e308): the tries raise the
+// overflow flag, which must not reach the run (a raised flag ends it as a
+// fault), and a flag the run had raised before stays raised.
+TEST(RowNumbers, SettlingLeavesTheRunsFloatingPointFlagsAsTheyWere) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feraiseexcept(FE_DIVBYZERO);
+  const std::string settled =
+      settledNumbers(rowNumber(1e200) + "*" + rowNumber(1e200) + " = ", 1.0, '.');
+  EXPECT_FALSE(settled.empty());
+  EXPECT_NE(std::fetestexcept(FE_DIVBYZERO), 0);
+  EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID), 0);
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A row's numbers as formulas of their values: what the printed numbers
-// give, worked out by number, is what a calculator gives for the printed
-// text (the reader of printed formulas, base/formula_value.h), to the
-// last bit, and the value worked by hand.
+// give, worked out by number (the values entering as numbers), is what
+// the same grammar gives for the printed text, its values read as digits
+// with their signs (formulaValue), to the last bit, and the value worked
+// by hand.
 #include "checks/row_formula.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "base/formula_value.h"
 #include "base/number_format.h"
 #include "checks/result_row.h"
 
@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const ::testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
-// Random numbers of rows, formulas and texts that are none, against the
-// reader of printed formulas: the same value to the last bit, or nothing
-// where it reads nothing. The pieces are those rows are made of: values
+// Random numbers of rows, formulas and texts that are none, against their
+// printed text read as a calculator reads it (formulaValue): the same
+// value to the last bit, or nothing where the text reads as nothing. The pieces are those rows are made of: values
 // of both signs (printed with 0 to 3 decimals, some rounding to 0),
 // constants, + - * / ^, both brackets, blanks and "=" between formulas;
 // a value never stands against a digit (it would print as one number with

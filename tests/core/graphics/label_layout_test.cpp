@@ -197,6 +197,53 @@ TEST(LabelLayoutTest, WithoutAFreePlaceTheLabelCoversLeastAndSaysSo) {
   EXPECT_FALSE(places[1].free);
 }
 
+// Whether the segment a-b runs through the inside of the box (its ends
+// and its edges may touch it).
+bool through(DrawPoint a, DrawPoint b, const LabelBox& box) {
+  constexpr double kSteps = 1000;
+  for (int i = 1; i < kSteps; ++i) {
+    const double t = i / kSteps;
+    const DrawPoint p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    if (p.x > box.left + 1e-9 && p.x < box.right - 1e-9 && p.y > box.bottom + 1e-9 &&
+        p.y < box.top - 1e-9)
+      return true;
+  }
+  return false;
+}
+
+TEST(LabelLayoutTest, LabelsCrowdingAtAnEdgeReachAwayFromIt) {
+  // Four labels 20 wide wanted centred over points 2 apart, each with
+  // three further rows on either side (11 apart, naming its point). At
+  // the area's left edge (points 4 to 10) none can reach leftward over its
+  // point far enough to leave the points right of it a way; placed from
+  // the first, the second stood over the third's and fourth's points and
+  // their leaders ran through it. At the right edge (points 90 to 96) the
+  // same crowd mirrored. Each label stands free, over its point, and no
+  // leader runs through another label.
+  for (const double first : {4.0, 90.0}) {
+    SCOPED_TRACE(first);
+    std::vector<LabelRequest> crowd;
+    for (int i = 0; i < 4; ++i) {
+      const double x = first + 2 * i;
+      crowd.push_back(label(x - kW / 2, 50, {x, 50}, 3));
+    }
+    const auto places = keepLabelsApart(crowd, room());
+    ASSERT_EQ(places.size(), 4u);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const double x = first + 2 * static_cast<double>(i);
+      EXPECT_TRUE(places[i].free) << i;
+      EXPECT_LE(places[i].box.left, x) << i;
+      EXPECT_GE(places[i].box.right, x) << i;
+      if (!places[i].leader) continue;
+      for (std::size_t j = 0; j < places.size(); ++j) {
+        if (j == i) continue;
+        EXPECT_FALSE(through(places[i].leader->first, places[i].leader->second, places[j].box))
+            << "the leader of " << i << " through " << j;
+      }
+    }
+  }
+}
+
 // A drawing that needs its labels' places before it draws (a layer of a
 // loading diagram, stacked by the room its labels take) lays them out once
 // and prints them where the layer then stands: the same texts at the same

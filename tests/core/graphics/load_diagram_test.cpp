@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/load_tables.h"
@@ -21,6 +22,7 @@
 #include "model/model.h"
 #include "support/figure_probe.h"
 #include "support/label_check.h"
+#include "support/recording_printer.h"
 #include "support/recording_surface.h"
 #include "support/recording_ui.h"
 
@@ -441,7 +443,8 @@ TEST_F(LoadDiagramTest, OnThePrinterAFrameInsteadOfClearingOrScaling) {
     if (t.text == text) label = t;
   if (!label) return ::testing::AssertionFailure() << text << " not drawn";
   const double width = probe.userLength(pane.textWidth(text, label->font));
-  const double height = probe.userLength(pane.lineHeight(label->font));
+  const double height =
+      std::abs(probe.user({0, pane.lineHeight(label->font)}).y - probe.user({0, 0}).y);
   const double left = label->at.x, right = left + width, top = label->at.y, foot = top - height;
   if (x < left - 1e-6 || x > right + 1e-6)
     return ::testing::AssertionFailure() << text << " spans " << left << ".." << right
@@ -522,6 +525,151 @@ INSTANTIATE_TEST_SUITE_P(Loads, CrowdedLoadTest,
                                            CrowdCase{"ATenthOfAMetreApart", 0.1f},
                                            CrowdCase{"AllAtOnePoint", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Loads crowded next to a support, where a label cannot reach over its
+// point from the support's side: point loads in z of 20 (G), 35 (Q1), 50
+// (G), 15 (Q2), 25 (G), 40 (Q1), 10 (G) and 30 (Q2) kN, in that order, and
+// moments about y of 12 (G), 8 (Q1) and 6 (Q2) kNm, among the uniform load of
+// 10 kN/m and the axial load of 100 kN of a new project, on 5 m.
+struct SupportCrowd {
+  const char* name;
+  std::vector<float> loads, moments;  // positions, m
+};
+
+// Where the diagram is drawn: on the main window's pane, as large as it is
+// on a 1600 x 1000 and on a 1366 x 768 screen (242 x 279 and 235 x 279
+// pixels), measured about as Arial 7 pt measures at 96 dpi (0.75 pixels a
+// character and 1.6 a line per point: the fixed metrics' 0.5 and 1.5 make
+// the labels narrower than the screen's), or in the stability report's
+// loading frame on the test's A4 page (its load scale 4000 x 5000 over the
+// page, divided by the drawing share 0.9).
+enum class Surface { Pane1600, Pane1366, Page };
+struct Where {
+  const char* name;
+  Surface surface;
+};
+void PrintTo(const SupportCrowd& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Where& w, std::ostream* os) { *os << w.name; }
+
+class SupportCrowdTest
+    : public LoadDiagramTest,
+      public ::testing::WithParamInterface<std::tuple<SupportCrowd, Where>> {};
+
+// The leaders no longer than `most` device units: a staircase of eight
+// labels reaches four rows from its load, a leader of 30 mm (nine lines)
+// crossed the frame.
+::testing::AssertionResult leadersAtMost(test::RecordingSurface& s, double most) {
+  int leaders = 0;
+  for (std::size_t i = 1; i < s.calls.size(); ++i) {
+    const test::DrawCall& c = s.calls[i];
+    if (c.kind != test::DrawCall::Line || s.calls[i - 1].kind != test::DrawCall::Text ||
+        !test::leaderOf(c, s.calls[i - 1], s))
+      continue;
+    ++leaders;
+    const double length = std::hypot(c.points[1].x - c.points[0].x, c.points[1].y - c.points[0].y);
+    if (length > most)
+      return ::testing::AssertionFailure() << "a leader of " << length << " to \"" << s.calls[i - 1].text
+                                           << "\", more than " << most;
+  }
+  return ::testing::AssertionSuccess() << leaders << " leaders";
+}
+
+// No two moments' arcs over one another: the boxes of their half circles
+// (a lane's arcs side by side, the lanes one over the other) meet for
+// none but arcs of one point, which are one arc.
+::testing::AssertionResult arcsApart(test::RecordingSurface& s) {
+  const auto arcs = s.of(test::DrawCall::Arc);
+  for (std::size_t i = 0; i < arcs.size(); ++i)
+    for (std::size_t j = i + 1; j < arcs.size(); ++j) {
+      const test::DrawCall &a = arcs[i], &b = arcs[j];
+      if (test::near(a.points[0], b.points[0], 1e-9)) continue;
+      // Device y grows downward: an arc spans its centre's y up by ry.
+      const bool across = a.points[0].x - a.rx < b.points[0].x + b.rx &&
+                          b.points[0].x - b.rx < a.points[0].x + a.rx;
+      const bool down = a.points[0].y - a.ry < b.points[0].y && b.points[0].y - b.ry < a.points[0].y;
+      if (across && down)
+        return ::testing::AssertionFailure()
+               << "the arcs at (" << a.points[0].x << ", " << a.points[0].y << ") and ("
+               << b.points[0].x << ", " << b.points[0].y << ") over one another";
+    }
+  return ::testing::AssertionSuccess() << arcs.size() << " arcs apart";
+}
+
+TEST_P(SupportCrowdTest, LabelsKeepApartAndNameTheirLoads) {
+  const auto& [crowd, where] = GetParam();
+  const float value[] = {20, 35, 50, 15, 25, 40, 10, 30};
+  const int16_t category[] = {kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2};
+  const char* name[] = {"20.0(G)",  "35.0(Q1)", "50.0(G)", "15.0(Q2)",
+                        "25.0(G)",  "40.0(Q1)", "10.0(G)", "30.0(Q2)"};
+  int row = 1;
+  for (std::size_t i = 0; i < crowd.loads.size(); ++i)
+    pointOrMoment(row++, 0, value[i], crowd.loads[i], kDirectionZ, category[i % 4]);
+  const float moment[] = {12, 8, 6, 12, 8, 6, 12, 8};
+  for (std::size_t i = 0; i < crowd.moments.size(); ++i)
+    pointOrMoment(row++, 1, moment[i], crowd.moments[i], 1, category[i % 4]);
+  uniform(1, 10, kDirectionZ, kCategoryG);
+  m.loadNValue[1] = 100, m.loadNCategory[1] = 0;
+  split();
+
+  const bool page = where.surface == Surface::Page;
+  std::unique_ptr<test::RecordingSurface> s =
+      page ? std::make_unique<test::RecordingSurface>(test::kPageDotsW, test::kPageDotsH,
+                                                      test::kPageDpi, test::kPageMetrics)
+           : std::make_unique<test::RecordingSurface>(
+                 where.surface == Surface::Pane1600 ? 242 : 235, 279, 96,
+                 test::FixedMetrics{0.75, 1.6});
+  Canvas& c = s->canvas();
+  // The page's loading frame stands where the report puts it on a page
+  // with the default project's columns (its lower-left corner at 2000,
+  // 2000 of the load scale).
+  double x0 = 0;
+  if (page) {
+    c.Scale(0, 5000 / 0.9, 4000 / 0.9, 0);
+    x0 = 2000;
+  }
+  EXPECT_EQ(drawLoadZ(m, c, x0, page ? 2000 : 0, page ? 1 : 0), 1);
+  // Inside the pane, or the page's frame (its first rectangle).
+  double left = 0, top = 0, right = s->width(), bottom = s->height();
+  if (page) {
+    const test::DrawCall frame = s->of(test::DrawCall::Rectangle).at(0);
+    left = std::min(frame.points[0].x, frame.points[1].x);
+    right = std::max(frame.points[0].x, frame.points[1].x);
+    top = std::min(frame.points[0].y, frame.points[1].y);
+    bottom = std::max(frame.points[0].y, frame.points[1].y);
+  }
+  EXPECT_TRUE(test::everyTextInside(*s, left, top, right, bottom));
+  // Clear of one another (the headings "Lateral Load" and "Axial Load"
+  // among them), of every line of the drawing (the uniform load's bar,
+  // the arrows, the member) and of every leader.
+  EXPECT_TRUE(test::noTextOnAnother(*s));
+  EXPECT_TRUE(test::noLineThroughAText(*s));
+  EXPECT_TRUE(test::noLeaderThroughAText(*s));
+  EXPECT_TRUE(arcsApart(*s));
+  Font label = c.font();
+  label.size = 7;
+  EXPECT_TRUE(leadersAtMost(*s, 4 * s->lineHeight(label)));
+  FigureProbe onIt(*s, c);
+  for (std::size_t i = 0; i < crowd.loads.size(); ++i)
+    EXPECT_TRUE(labelNamesItsLoad(onIt, *s, name[i], x0 + 100 + 800.0 * crowd.loads[i] / 5))
+        << name[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Supports, SupportCrowdTest,
+    ::testing::Combine(
+        ::testing::Values(
+            SupportCrowd{"FourFromTheStart", {0.1f, 0.2f, 0.3f, 0.4f}, {}},
+            SupportCrowd{"EightFromTheStart", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f}, {}},
+            SupportCrowd{"ThreeAndTwoMomentsAtTheStart", {0.05f, 0.15f, 0.25f}, {0.1f, 0.25f}},
+            SupportCrowd{"FourAndTwoMomentsAtTheEnd", {4.6f, 4.7f, 4.8f, 4.9f}, {4.75f, 4.9f}},
+            SupportCrowd{"EightToTheEnd", {4.2f, 4.3f, 4.4f, 4.5f, 4.6f, 4.7f, 4.8f, 4.9f}, {}},
+            SupportCrowd{"FourMomentsFromTheStart", {}, {0.1f, 0.2f, 0.3f, 0.4f}},
+            SupportCrowd{"BothEnds", {0.1f, 0.2f, 0.3f, 4.7f, 4.8f, 4.9f}, {0.15f, 0.3f, 4.75f}}),
+        ::testing::Values(Where{"Pane1600", Surface::Pane1600}, Where{"Pane1366", Surface::Pane1366},
+                          Where{"Page", Surface::Page})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 TEST_F(LoadDiagramTest, AMinimisedMainWindowKeepsThePanesScale) {
   Canvas& t = surface.canvas();

@@ -11,7 +11,7 @@ namespace {
 // A form of two fields of the kinds the windows use: a length in m with a
 // lower bound, and a whole-number percentage.
 InputForm testForm(int* accepted) {
-  InputForm f{"membrix", {}};
+  InputForm f{"membrix", {}, "Test window"};
   f.fields.push_back(InputField{
       "il",
       [](const Model& m) { return m.L; },
@@ -84,12 +84,24 @@ TEST_F(InputFieldTest, ARefusedValueIsNotStoredAndTheFieldShowsTheOldOne) {
   EXPECT_EQ(accepted_, 0);
 }
 
+// The message names the field and its window as a refused project file
+// names a value, after the program's own text: the form's caption and the
+// name the field's own message gives it (" L >= 0.050 m " names L), or the
+// field's caption and frame where it has them; the typed text printable.
 TEST_F(InputFieldTest, TextThatIsNoNumberKeepsTheValueAndSaysSo) {
   auto r = leave("il", "5m");
   EXPECT_EQ(r.outcome, FieldOutcome::Mismatch);
   EXPECT_FLOAT_EQ(m_->L, 5.0f);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text, "Input string mismatch ");
+  EXPECT_EQ(ui_.messages[0].text, "Input string mismatch \nTest window: L = \"5m\" is not a number.");
+  EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Exclamation);
+
+  form_.fields[1].caption = "Spring restraint (%)";
+  form_.fields[1].where = "Support";
+  EXPECT_EQ(leave("ispring", "x\x01").outcome, FieldOutcome::Mismatch);
+  EXPECT_EQ(ui_.messages.back().text,
+            "Input string mismatch \nSupport: Spring restraint (%) = \"x\\x01\" is not a number.");
+  EXPECT_EQ(m_->springRestraint, 50);
 }
 
 TEST_F(InputFieldTest, WholeNumberFieldsRoundHalvesToEven) {
@@ -101,7 +113,10 @@ TEST_F(InputFieldTest, WholeNumberFieldsRoundHalvesToEven) {
   EXPECT_EQ(m_->springRestraint, 0);
   EXPECT_EQ(leave("ispring", "101").outcome, FieldOutcome::Refused);
   EXPECT_EQ(leave("ispring", "-1").outcome, FieldOutcome::Refused);
-  EXPECT_EQ(leave("ispring", "40000").outcome, FieldOutcome::Mismatch);
+  // A number beyond the 16-bit field is out of the field's range, not text
+  // that is no number.
+  EXPECT_EQ(leave("ispring", "40000").outcome, FieldOutcome::Refused);
+  EXPECT_EQ(ui_.messages.back().text, " 1 < Spring-restraint  > 99 ");
   EXPECT_EQ(m_->springRestraint, 0);
 }
 

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         MemberFieldCase{ES, 0, {"iweba", "99.9", R, 5000, "5000", " 100 mm < a < L "}},
         MemberFieldCase{ES, 0, {"iweba", "5000.5", R, 5000, "5000", " 100 mm < a < L "}},
         MemberFieldCase{ES, 0, {"iweba", "", R, 5000, "5000", " 100 mm < a < L "}},
-        MemberFieldCase{ES, 0, {"iweba", "2 m", X, 5000, "5000", "Input string mismatch "}},
+        MemberFieldCase{ES, 0, {"iweba", "2 m", X, 5000, "5000",
+                                "Input string mismatch \nEnd Supports/Web stiffener: a = \"2 m\" "
+                                "is not a number."}},
         // The typed moment factors.
         MemberFieldCase{LT, 0, {"ic1", "0.2", A, 0.2, "0.200", ""}},
         MemberFieldCase{LT, 0, {"ic1", "4", A, 4, "4.000", ""}},
@@ -76,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         MemberFieldCase{LT, 0, {"ic2", "-0.01", R, 1, "1.000", " 0 <= C2i <= 4 "}},
         MemberFieldCase{LT, 0, {"ic3", "0", A, 0, "0.000", ""}},
         MemberFieldCase{LT, 0, {"ic3", "-0.01", R, 1, "1.000", " 0 <= C3i <= 4 "}},
-        MemberFieldCase{LT, 0, {"ic3", "x", X, 1, "1.000", "Input string mismatch "}},
+        MemberFieldCase{LT, 0, {"ic3", "x", X, 1, "1.000",
+                                "Input string mismatch \nLateral Torsional Buckling parameters: "
+                                "C3 = \"x\" is not a number."}},
         // Za takes any number and shows at least two digits.
         MemberFieldCase{LT, 0, {"iza", "5", A, 5, "05", ""}},
         MemberFieldCase{LT, 0, {"iza", "-150", A, -150, "-150", ""}},

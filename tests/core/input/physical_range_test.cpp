@@ -4,6 +4,7 @@
 // no run calculates it and no page prints its single-precision artefacts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,12 @@ std::vector<WindowForm> everyForm() {
       {setupInputForm(), 0}, {vippingForm(), 0},      {endSupportForm(), 0},
       {calcPointsForm(), 0}, {vortexForm(), section::Tube}};
   for (const SectionWindowDescription* d : sectionWindowDescriptions())
-    if (d->inputs) forms.push_back({d->inputs(), d->sectionType});
+    if (d->inputs) forms.push_back({sectionInputForm(*d), d->sectionType});
   return forms;
 }
 
-// 1E+30 and -1E+30 in every numeric field: refused (out of range, or no
-// 16-bit number for a whole-number field), with a message, and the stored
+// 1E+30 and -1E+30 in every numeric field: refused (out of range, also
+// beyond a whole-number field's 16 bits), with a message, and the stored
 // value unchanged.
 TEST(PhysicalRange, EveryNumericFieldRefusesAnAbsurdValue) {
   int fields = 0;
@@ -118,6 +119,63 @@ TEST(PhysicalRange, TheEndIsAcceptedAndTheFieldNamedBeyondIt) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(field->get(*m), stored);
+  }
+}
+
+// Text that is no number, in every numeric field of every window: refused
+// with the program's own text "Input string mismatch " and, on a line of
+// its own, the field named as a refused project file names the value it
+// sets: the window (the frame of the main window) and the field's caption
+// there, then the text typed. Nothing is stored.
+TEST(FieldNames, AMismatchNamesTheWindowAndTheField) {
+  const std::string prefix = "Input string mismatch \n";
+  const std::string suffix = " = \"2 m\" is not a number.";
+  std::map<std::string, std::string> named;  // "window.control" -> its name
+  for (const WindowForm& w : everyForm()) {
+    for (const InputField& field : w.form.fields) {
+      if (field.storeText) continue;
+      SCOPED_TRACE(w.form.window + "." + field.control);
+      test::RecordingUi ui;
+      auto m = test::startedModel(&ui);
+      if (w.sectionType != 0) m->sectionType = w.sectionType;
+      const double before = field.get(*m);
+      EXPECT_EQ(leaveField(*m, w.form, field, "2 m").outcome, FieldOutcome::Mismatch);
+      EXPECT_EQ(field.get(*m), before);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      const std::string& text = ui.messages[0].text;
+      ASSERT_TRUE(text.starts_with(prefix) && text.ends_with(suffix)) << text;
+      const std::string name = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+      const std::size_t colon = name.find(": ");
+      ASSERT_NE(colon, std::string::npos) << name;
+      EXPECT_GT(colon, 0u) << name;
+      EXPECT_GT(name.size(), colon + 2) << name;
+      EXPECT_EQ(name.find(field.control), std::string::npos)
+          << name << ": the program's own name of the control";
+      named[w.form.window + "." + field.control] = name;
+    }
+  }
+  // As the windows caption them, and as a refused project file names them.
+  for (const auto& [field, name] : std::map<std::string, std::string>{
+           {"membrix.il", "Member data: L"},
+           {"membrix.ibly", "Column data: Buckling length factor Y-axis"},
+           {"endforce.imy1", "Endforce: My1"},
+           {"endforce.ine", "Endforce: N"},
+           {"Loading.iq(2)", "Loading: q-load q, row 2"},
+           {"Loading.iqtx1(3)", "Loading: Trapezoidal load x of q1, row 3"},
+           {"Loading.ipmx(8)", "Loading: P/M-load x, row 8"},
+           {"chpoints.icp(2)", "Section Control - calculation points: CP2"},
+           {"vipping.ic1", "Lateral Torsional Buckling parameters: C1"},
+           {"vipping.iza", "Lateral Torsional Buckling parameters: Za"},
+           {"endstiff.iweba", "End Supports/Web stiffener: a"},
+           {"frmVortex.ivb", "Vortex shedding: vb"},
+           {"setup.ifyk", "Setup: fyk"},
+           {"p21.isth", "I - double symetric: h"},  // the window's own caption
+           {"p28.isth", "Flatbar: h"},
+           {"p41.istax", "General profile (welded): Ax"},
+           {"p31.istd", "Tube: d"},
+       }) {
+    ASSERT_TRUE(named.contains(field)) << field;
+    EXPECT_EQ(named.at(field), name) << field;
   }
 }
 

@@ -252,17 +252,23 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, DamagedFieldTest,
     ::testing::Values(
         DamagedCase{"NotANumber", 13, "abc", "line 13, E: not readable"},
-        DamagedCase{"ZeroModulus", 13, "0", "line 13, E: out of range"},
+        // A value out of range names the range of its setting.
+        DamagedCase{"ZeroModulus", 13, "0", "line 13, E: 0 is below 1000"},
+        DamagedCase{"ModulusBeyondSingle", 13, "1E+39", "line 13, E: 1E+39 is beyond 3.4028235E+38"},
         DamagedCase{"CommaDecimal", 13, "210000,5", "line 13, E: not readable"},
-        DamagedCase{"DeflectionLimitTooSmall", 20, "50", "line 20, defLimitY: out of range"},
+        DamagedCase{"DeflectionLimitTooSmall", 20, "50", "line 20, defLimitY: 50 is outside 100 to 1500"},
+        // A 16-bit setting given a number too large for it is out of range
+        // like any other number beyond its setting's range.
         DamagedCase{"DeflectionLimitBeyondInt16", 20, "40000",
-                    "line 20, defLimitY: out of range"},
-        DamagedCase{"NoClass", 22, "0", "line 22, safetyClass: out of range"},
-        DamagedCase{"EtaAboveRange", 5, "1.3", "line 5, eta: out of range"},
+                    "line 20, defLimitY: 40000 is outside 100 to 1500"},
+        DamagedCase{"NoClass", 22, "0", "line 22, safetyClass: 0 is outside 1 to 3"},
+        DamagedCase{"EtaAboveRange", 5, "1.3", "line 5, eta: 1.3 is outside 1 to 1.2"},
         // A grade beyond the table is the table's matter (AShortMaterialTable...).
-        DamagedCase{"NegativeGrade", 11, "-1", "line 11, steelGrade: out of range"},
+        DamagedCase{"NegativeGrade", 11, "-1", "line 11, steelGrade: -1 is outside 0 to 30"},
         DamagedCase{"InteractionMethodThree", 6, "3",
-                    "line 6, interactionMethod: out of range"},
+                    "line 6, interactionMethod: 3 is outside 1 to 2"},
+        DamagedCase{"InteractionMethodBeyondInt16", 6, "70000",
+                    "line 6, interactionMethod: 70000 is outside 1 to 2"},
         DamagedCase{"TruthValueMisspelt", 18, "#YES#",
                     "line 18, ignoreWebBuckling: not readable"},
         DamagedCase{"EmptyLine", 13, "", "line 13, E: not readable"}),
@@ -275,7 +281,7 @@ TEST_F(SettingsFileTest, ATextReadsAsTheFileThatHoldsIt) {
   lines[19] = "250";
   auto report = readSetupText(*m_, joinLines(lines));
   ASSERT_EQ(report.problems.size(), 1u);
-  EXPECT_EQ(report.problems[0], "line 13, E: out of range");
+  EXPECT_EQ(report.problems[0], "line 13, E: 0 is below 1000");
   EXPECT_EQ(m_->E, 210000);
   EXPECT_EQ(m_->defLimitY, 250);
 }
@@ -291,6 +297,15 @@ TEST_F(SettingsFileTest, AnUnknownAnnexCodeIsReportedAndTakenAsTheRecommendedVal
                                       shown + "\" (taken as EC3)");
     EXPECT_EQ(m_->nationalAnnexCode, "EU");
   }
+}
+
+// A code of bytes that are no text is shown escaped, never raw.
+TEST_F(SettingsFileTest, AnUnknownAnnexCodeIsShownPrintable) {
+  writeData(withLine(2, "\"\x89\x01X\""));
+  auto report = readSetupFile(*m_);
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_EQ(report.problems[0],
+            "line 2, national annex: unknown code \"\\x89\\x01X\" (taken as EC3)");
 }
 
 TEST_F(SettingsFileTest, OlderNumberFormsAndAnotherFormatNumberRead) {

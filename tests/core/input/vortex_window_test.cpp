@@ -10,6 +10,7 @@
 
 #include "base/number_input.h"
 #include "dynamics/vortex.h"
+#include "model/errors.h"
 #include "model/model.h"
 #include "reports/print_commands.h"
 #include "run/recalculate.h"
@@ -37,8 +38,8 @@ class VortexWindowTexts : public ::testing::Test {
   void SetUp() override {
     m_ = test::startedModel(&ui_);
     m_->sectionType = section::Tube;
-    m_->d = 168.3f;
-    m_->tw = 5;
+    m_->dTube = m_->d = 168.3f;
+    m_->tTube = m_->tw = 5;
     m_->g = 20.1f;
     m_->Iy = 8.56e6f;
     m_->L = 6;
@@ -172,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         WindCase{"ivb", "0", FieldOutcome::Refused, 25, "25", " vb >= 5 m/s ", "<none>"},
         WindCase{"ivb", "5", FieldOutcome::Accepted, 5, "5", "", "3.8 m/s"},
         WindCase{"ivb", "12.4", FieldOutcome::Accepted, 12.4f, "12", "", "9.4 m/s"},
-        WindCase{"ivb", "abc", FieldOutcome::Mismatch, 25, "25", kInputMismatch, "<none>"},
+        WindCase{"ivb", "abc", FieldOutcome::Mismatch, 25, "25",
+                 "Input string mismatch \nVortex shedding: vb = \"abc\" is not a number.",
+                 "<none>"},
         WindCase{"iz", "0.4", FieldOutcome::Refused, 10, "10", " z >= 1 m ", "<none>"},
         WindCase{"iz", "1", FieldOutcome::Accepted, 1, "1", "", "15.1 m/s"}),
     [](const auto& info) {
@@ -214,7 +217,9 @@ TEST_F(VortexWindowTexts, TheGridShowsTheDataOfTheCheck) {
 // After a run that failed the model's section values are the member
 // before's (here the tube of the fixture): the window shows no result and
 // none of them, computes nothing on them when loaded or when a support or
-// terrain is chosen, and stores what is chosen; E and L stay.
+// terrain is chosen, and stores what is chosen; E and L stay, and so do
+// the typed tube's designation and diameter, which are input (its mass,
+// Iy and St are its calculation's).
 TEST_F(VortexWindowTexts, AfterAFailedRunItShowsNoCheck) {
   m_->calcErrorText = kAxialLoadErrorText;
   m_->vortexFrequency = 0;
@@ -224,8 +229,11 @@ TEST_F(VortexWindowTexts, AfterAFailedRunItShowsNoCheck) {
   EXPECT_EQ(m_->vcrit, 0);
   for (const char* c : {"lblvm", "lblvcrit", "lblfreq", "lblOK"}) EXPECT_EQ(text(loaded, c), "") << c;
   EXPECT_EQ(text(loaded, "ivb"), "25") << "the input is shown";
+  m_->dTube = 200;  // typed after the run before; the run with it failed
   const VortexGrid g = vortexGrid(*m_);
-  for (int r = 2; r <= 6; ++r) EXPECT_EQ(g.at(r, 1).text, "") << g.at(r, 0).text;
+  EXPECT_EQ(g.at(2, 1).text, "Tube 200x5");
+  EXPECT_EQ(g.at(3, 1).text, "200.0");
+  for (int r = 4; r <= 6; ++r) EXPECT_EQ(g.at(r, 1).text, "") << g.at(r, 0).text;
   for (int r = 2; r <= 6; ++r) EXPECT_NE(g.at(r, 0).text, "") << "the row keeps its name";
   EXPECT_EQ(g.at(1, 1).text, "2.100E+5");
   EXPECT_EQ(g.at(7, 1).text, "6.000");
@@ -245,6 +253,47 @@ TEST_F(VortexWindowTexts, AfterAFailedRunItShowsNoCheck) {
   m_->calcErrorText.clear();
   chooseVortexSupport(*m_, 2);
   EXPECT_EQ(ui_.text(kVortexWindow, "lblfreq"), "29.6 Hz");
+}
+
+// A tabled size is the engineer's choice, not a result: after a run that
+// failed its designation, its crosswind dimension (turned, the RHS 200 x
+// 100 x 10 stands 100 mm across the wind) and its mass stay, as the section
+// window keeps the size's dimensions and mass, and they are the chosen
+// size's, not those of the member calculated before (an SHS). EN 10210-2:
+// A = 54.9 cm2, g = 7850 x 54.9e-4 = 43.1 kg/m. They are what a run of
+// the same member that calculates shows.
+TEST(VortexWindowAfterAFailedRun, KeepsTheTabledSizesValues) {
+  test::RecordingUi ui;
+  auto m = test::startedModel(&ui);
+  int row = -1;
+  for (int i = 0; i < static_cast<int>(m->tableRHS.size()) && row < 0; ++i)
+    if (m->tableRHS[i][1] == 200 && m->tableRHS[i][2] == 100 && m->tableRHS[i][3] == 10) row = i;
+  ASSERT_GE(row, 0) << "RHS 200x100x10 in the table";
+  ASSERT_NEAR(m->tableRHS[row][4], 54.9, 0.05) << "A in cm2";
+  m->sectionType = section::SHS;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_NE(vortexGrid(*m).at(3, 1).text, "100.0") << "the member before stands otherwise";
+
+  m->sectionType = section::RHS;
+  m->rowRHS = static_cast<int16_t>(row);
+  m->rhsOrientation = 0;
+  m->gammaM0 = 0;  // fd = fy / gamma M0 divides by zero
+  recalculate(*m);
+  ASSERT_TRUE(lastRunFailed(*m));
+  const VortexGrid failed = vortexGrid(*m);
+  EXPECT_EQ(failed.at(2, 1).text, "RHS 200x100x10");
+  EXPECT_EQ(failed.at(3, 1).text, "100.0");
+  EXPECT_EQ(failed.at(4, 1).text, "43.1 ");
+  EXPECT_EQ(failed.at(5, 1).text, "") << "Iy is the calculation's";
+  EXPECT_EQ(failed.at(6, 1).text, "") << "St is the check's";
+
+  m->gammaM0 = 1;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  loadVortex(*m);  // the window's refill after the run: the crosswind values
+  const VortexGrid calculated = vortexGrid(*m);
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(failed.at(r, 1).text, calculated.at(r, 1).text) << r;
 }
 
 struct DesignationCase {
@@ -295,12 +344,14 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "CFRHS 400x200x12.5"},
         DesignationCase{"OutsideItsTable", 9, [](Model& m) { m.rowCFRHS = 146; }, ""},
+        // The typed dimensions, whatever the section calculated last.
         DesignationCase{"Box", 23,
                         [](Model& m) {
-                          m.h = 600;
-                          m.b = 400;
-                          m.tw = 10;
-                          m.tf = 20;
+                          m.hBox = 600;
+                          m.bBox = 400;
+                          m.twBox = 10;
+                          m.tfBox = 20;
+                          m.h = 500;
                         },
                         "Box 600x400x10x20"},
         DesignationCase{"Tube", 31, [](Model&) {}, "Tube 168.3x5"},

@@ -174,7 +174,7 @@ TEST_F(InitSetupFolderTest, ADamagedFileGivesOneMessageNamingTheFileAndEachLine)
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text,
             "The settings file " + m_->userDataFolder + kSetupFile +
-                " is damaged. The recommended value is used for:\nline 13, E: out of range");
+                " is damaged. The recommended value is used for:\nline 13, E: 0 is below 1000");
   EXPECT_EQ(m_->E, 210000);
 }
 

@@ -190,9 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Outside 1 to 99: refused, the stored value stays.
                       SpringEnterRow{"0", 50, "50", " 1 < springstiffness 99 "},
                       SpringEnterRow{"100", 50, "50", " 1 < springstiffness 99 "},
-                      SpringEnterRow{"abc", 50, "50", "Input string mismatch "},
-                      // Beyond a 16-bit number: nothing is stored, nothing said.
-                      SpringEnterRow{"1e6", 50, "50", ""}));
+                      SpringEnterRow{"abc", 50, "50",
+                                     "Input string mismatch \nSupport: Spring restraint (%) = "
+                                     "\"abc\" is not a number."},
+                      // Beyond a 16-bit number: out of range like 100, not
+                      // refused without a word; nothing is stored.
+                      SpringEnterRow{"1e6", 50, "50", " 1 < springstiffness 99 "},
+                      SpringEnterRow{"-40000", 50, "50", " 1 < springstiffness 99 "}));
 
 // --- options -----------------------------------------------------------------------------
 

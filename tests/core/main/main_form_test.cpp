@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"il", "7.25", FieldOutcome::Accepted, 7.25, "7.250", ""},
         FieldCase{"il", "0.049", FieldOutcome::Refused, 5.0, "5.000", " L >= 0.050 m "},
         FieldCase{"il", "", FieldOutcome::Refused, 5.0, "5.000", " L >= 0.050 m "},
-        FieldCase{"il", "5 m", FieldOutcome::Mismatch, 5.0, "5.000", "Input string mismatch "},
+        FieldCase{"il", "5 m", FieldOutcome::Mismatch, 5.0, "5.000",
+                  "Input string mismatch \nMember data: L = \"5 m\" is not a number."},
         // The recalculation shows fy last, in the pattern "#000".
         FieldCase{"ifyk", "50", FieldOutcome::Accepted, 50, "050", ""},
         FieldCase{"ifyk", "2000", FieldOutcome::Accepted, 2000, "2000", ""},
@@ -54,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"ibly", "0.2", FieldOutcome::Accepted, 0.2, "0.20", ""},
         FieldCase{"ibly", "0.19", FieldOutcome::Refused, 1.0, "1.00",
                   " Buckling length factor Y-axis >= 0.2 "},
-        FieldCase{"ibly", "abc", FieldOutcome::Mismatch, 1.0, "1.00", "Input string mismatch "},
+        FieldCase{"ibly", "abc", FieldOutcome::Mismatch, 1.0, "1.00",
+                  "Input string mismatch \nColumn data: Buckling length factor Y-axis = \"abc\" "
+                  "is not a number."},
+        FieldCase{"ifyk", "S355", FieldOutcome::Mismatch, 355, "355",
+                  "Input string mismatch \nMaterial: fy = \"S355\" is not a number."},
         FieldCase{"iblz", "2", FieldOutcome::Accepted, 2.0, "2.00", ""},
         FieldCase{"iblz", "0.1", FieldOutcome::Refused, 1.0, "1.00",
                   " Buckling length factor Z-axis >= 0.2 "},
@@ -63,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"ispring", "50.5", FieldOutcome::Accepted, 50, "50", ""},
         FieldCase{"ispring", "51.5", FieldOutcome::Accepted, 52, "52", ""},
         FieldCase{"ispring", "101", FieldOutcome::Refused, 50, "50", " 1 < Spring-restraint  > 99 "},
-        FieldCase{"ispring", "-1", FieldOutcome::Refused, 50, "50", " 1 < Spring-restraint  > 99 "}),
+        FieldCase{"ispring", "-1", FieldOutcome::Refused, 50, "50", " 1 < Spring-restraint  > 99 "},
+        // Beyond the 16-bit field: out of range, not "Input string mismatch ".
+        FieldCase{"ispring", "70000", FieldOutcome::Refused, 50, "50",
+                  " 1 < Spring-restraint  > 99 "},
+        FieldCase{"ispring", "half", FieldOutcome::Mismatch, 50, "50",
+                  "Input string mismatch \nSupport: Spring restraint (%) = \"half\" is not a "
+                  "number."}),
     test::fieldCaseTestName);
 
 TEST_F(MainFormTest, ATypedBucklingFactorIsTheTypedCase) {

@@ -49,10 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, BadFileTest,
     ::testing::Values(
         // Lines that are no value of their kind.
-        BadFileCase{"FormatNotANumber", {{1, "abc"}}, "Line 1, Project file: format number,"},
         BadFileCase{"AnnexCodeWithStrayQuote", {{4, "EU\""}}, "Line 4, Setup: National Annex,"},
         BadFileCase{"IntegerBeyond16Bits", {{9, "40000"}},
-                    "Line 9, Material: steel grade (position in the list), holds"},
+                    "Material: steel grade (position in the list) = 40000 is outside 0 to "},
         BadFileCase{"RealWithComma", {{10, "355,5"}}, "fy"},
         BadFileCase{"RealBeyondSingle", {{11, "1E+39"}}, "E"},
         BadFileCase{"RealNotANumber", {{55, "nan"}}, "L"},
@@ -92,6 +91,112 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"PointLoadBeyondItsRange", {{107, "1E+12"}}, "Loading: P/M-load, row 1"},
         BadFileCase{"BucklingFactorBeyondItsRange", {{58, "21"}}, "Column data: Buckling length factor Y-axis"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A number that its field cannot hold (beyond 16 bits for a whole number,
+// beyond the largest single for a real) is out of range like any other
+// number beyond the field's rule, and is named with the range of its field
+// in the words of projectProblem: 40000 restraints read as 32767 do, not as
+// "not a whole number". The values read before it decide the rule (the
+// section type for the size, the load mode for the loads). A new project's
+// file (HEA, member loads, 168 lines) with one line replaced.
+struct BeyondCase {
+  const char* name;
+  int line;
+  const char* text;
+  const char* detail;
+};
+
+void PrintTo(const BeyondCase& c, std::ostream* os) { *os << c.name; }
+
+class BeyondItsFieldTest : public ::testing::TestWithParam<BeyondCase> {};
+
+TEST_P(BeyondItsFieldTest, IsOutOfTheFieldsRange) {
+  const BeyondCase& c = GetParam();
+  auto m = test::startedModel();
+  std::vector<std::string> lines = crlfLines(projectFileText(*m));
+  ASSERT_EQ(lines.size(), 168u);
+  lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+  m->projectName = "Open project";
+  m->lateralRestraints = 2;
+  const std::string before = projectFileText(*m);
+  const ProjectReadResult r = readProjectText(*m, joinLines(lines));
+  EXPECT_EQ(r.status, ProjectReadStatus::Invalid);
+  EXPECT_EQ(r.detail, c.detail);
+  EXPECT_EQ(projectFileText(*m), before) << "the open project stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BeyondItsFieldTest,
+    ::testing::Values(
+        // The largest 16-bit number and one beyond it read alike.
+        BeyondCase{"RestraintsAt32767", 47, "32767",
+                   "Lateral Torsional Buckling parameters: lateral restraints = 32767 is "
+                   "outside 0 to 6."},
+        BeyondCase{"RestraintsBeyond16Bits", 47, "40000",
+                   "Lateral Torsional Buckling parameters: lateral restraints = 40000 is "
+                   "outside 0 to 6."},
+        BeyondCase{"SpringBeyond16Bits", 42, "70000",
+                   "Support: Spring restraint (%) = 70000 is outside 0 to 100."},
+        BeyondCase{"NegativeBeyond16Bits", 41, "-32769",
+                   "Support: support case = -32769 is outside 0 to 5."},
+        BeyondCase{"LoadCategoryInExponentForm", 70, "1E+30",
+                   "Loading: q-load G/Q, row 1 = 1E+30 is not one of 0, 1, 2."},
+        BeyondCase{"SectionType", 154, "40000",
+                   "Profiles: section type = 40000 is no section family."},
+        // The row of the family the file names (HEA), 0 to 23.
+        BeyondCase{"SizeRow", 155, "-40000",
+                   "HEA: size (position in the list) = -40000 is outside 0 to 23."},
+        // A line without a rule of its own: the range of a 16-bit number.
+        BeyondCase{"ReservedLine", 165, "40000",
+                   "Project file: reserved line = 40000 is outside -32768 to 32767."},
+        // A real beyond the largest single (3.4028235E+38).
+        BeyondCase{"ModulusBeyondSingle", 11, "1E+39",
+                   "Setup: E = 1E+39 MPa is beyond 1E+06 MPa."},
+        BeyondCase{"PointBeyondSingle", 159, "-1E+39",
+                   "Section Control - calculation points: CP1 = -1E+39 m must not be "
+                   "negative."},
+        BeyondCase{"ReservedRealBeyondSingle", 168, "1E+39",
+                   "Project file: reserved line = 1E+39 is beyond 3.4028235E+38."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that is no project file at all, whose first line is no number (an
+// image, a document, another program's file): the message says so, shows
+// that line in printable form (the bytes of a PNG's signature escaped,
+// never raw), and the open project stays.
+struct ForeignFileCase {
+  const char* name;
+  std::string content;
+  const char* firstLine;  // as the message shows it
+};
+
+TEST(ForeignFile, IsNoProjectFileAndChangesNothing) {
+  auto m = test::startedModel();
+  m->projectName = "Open project";
+  m->L = 7;
+  const std::string before = projectFileText(*m);
+  const std::string pngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20);
+  for (const ForeignFileCase& c : {
+           ForeignFileCase{"Png", pngStart, "\\x89PNG"},
+           ForeignFileCase{"Pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", "%PDF-1.4"},
+           ForeignFileCase{"Text", "Dear colleague,\r\nthe beam\r\n", "Dear colleague,"},
+           ForeignFileCase{"LongLine", std::string(60, '#'), "########################################..."},
+       }) {
+    SCOPED_TRACE(c.name);
+    const ProjectReadResult r = readProjectText(*m, c.content);
+    EXPECT_EQ(r.status, ProjectReadStatus::NotAProject);
+    EXPECT_EQ(r.detail, std::string("The file is not a project file of Membrix EC3: its first "
+                                    "line holds \"") +
+                            c.firstLine + "\", not the format number of a project file.");
+    EXPECT_EQ(projectFileText(*m), before);
+  }
+  // A later line that is no value of its kind is shown printable too.
+  std::vector<std::string> lines = crlfLines(projectFileText(*m));
+  lines[8] = std::string("\x01\x89", 2);
+  const ProjectReadResult r = readProjectText(*m, joinLines(lines));
+  EXPECT_EQ(r.status, ProjectReadStatus::Invalid);
+  EXPECT_EQ(r.detail, "Line 9, Material: steel grade (position in the list), holds "
+                      "\"\\x01\\x89\", not a whole number.");
+}
 
 TEST(ProjectProblem, ANewProjectHasNone) {
   auto m = test::startedModel();

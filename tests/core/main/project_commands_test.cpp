@@ -321,6 +321,19 @@ TEST_F(ProjectCommandsTest, AFileThatCannotBeOpenedChangesNothing) {
       << lastMessage();
   expectUnchanged(before);
 
+  // An image opened as a project: the message says that the file is no
+  // project file and shows its first line printable (the PNG signature's
+  // first byte 0x89 escaped, the line ended at its CR LF), never raw bytes.
+  const std::string image = path("plan.png");
+  std::ofstream(image, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  dialog_.answers = {image};
+  EXPECT_FALSE(commands_.fileOpen());
+  EXPECT_EQ(lastMessage(), " Input file not compatible with this version \n" + image +
+                               "\nThe file is not a project file of Membrix EC3: its first line "
+                               "holds \"\\x89PNG\", not the format number of a project file.");
+  EXPECT_EQ(ui_.messages.back().icon, MessageIcon::Exclamation);
+  expectUnchanged(before);
+
   // Whole again, the file opens.
   projectFile("short.mbx", [](Model& p) { p.L = 6; });
   dialog_.answers = {shortFile};

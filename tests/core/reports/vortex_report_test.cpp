@@ -305,12 +305,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "  CFRHS 150x100x5"},
         DesignationCase{"WeldedBox", section::Box,
                         [](Model& m) {
-                          m.h = 400, m.b = 300, m.tw = 10, m.tf = 12.5f;
+                          // Typed, as the calculated section takes them.
+                          m.hBox = m.h = 400, m.bBox = m.b = 300, m.twBox = m.tw = 10,
+                          m.tfBox = m.tf = 12.5f;
                         },
                         "  Box 400x300x10x12.5"},
         DesignationCase{"Tube", section::Tube,
                         [](Model& m) {
-                          m.d = 219.1f, m.tw = 8;
+                          m.dTube = m.d = 219.1f, m.tTube = m.tw = 8;
                         },
                         "  Tube 219.1x8"},
         DesignationCase{"AnyOtherFamily", section::HEA, [](Model&) {}, ""}),

@@ -25,16 +25,34 @@
 //   families that apply it, by (1 - 0.5 a) / (1 - n); EN 1993-1-5 7.1(1)
 //   and 7.1(5), (7.1) setting in and the whole web in compression, by the
 //   step each makes in (7.1)). 6.2.8(2) and lambda
-//   LT,0 make no jump and excuse none. A row that only one run shows
+//   LT,0 make no jump and excuse none. A clause is crossed by what the
+//   section carries: a moment moves the threshold of 7.1(5), brings in
+//   (6.41) or crosses a class limit of a point only where it turns, or
+//   takes from or to 0, the moment the section carries, the load moment
+//   with NEd eN of a class 4 section (a point's class that the load
+//   moment's sense gives against the sense the section carries is none);
+//   a row that names a class where the other run's names none crosses
+//   none where the family classes every point; the shear term of (7.1)
+//   comes or goes only at the steps of 7.1 itself or with the shear.
+//   A row that only one run shows
 //   carries no more than the nudge adds, or a ratio another row of the
 //   other run shows, or what a clause that leaves it out there bounds. A
 //   nudged run that stops ("Axial load too big") passes where NEd reaches
 //   a critical force, or where an angle already stands beyond one (BB.1.2)
 //   and under Annex B the member fails with the nudge;
+// - a hundredth: 0.01 kNm of either sign about either axis added at every
+//   point (to both end moments) moves the largest ratio, that of the
+//   section rows and that of the buckling rows by no more than its own
+//   share, 0.01 kNm over the smallest resistance to that moment the
+//   member's checks can take as N, V and the factors k reduce it, and
+//   0.005 (0.01 more for a row of two decimals), except at a clause's own
+//   step, which the continuity judge of the same two runs names;
 // - sanity: no ratio that is not finite, below 0 or above 999.99, no
 //   failing row shown as a pass nor a passing one as a failure.
 // Every property runs on the members of a fixed list of seeds (the
-// default and nine more, each a draw that once found a fault);
+// default and ten more, each a draw that once found a fault) and on the
+// member lines (memberLines(): members at the edges where faults were
+// found by hand, each with its variants);
 // MEMBRIX_PROPERTY_SEED=<n> runs seed n alone, and MEMBRIX_PROPERTY_FRESH=1
 // adds a seed drawn afresh for the run, to look among members no run
 // tried before (kept out of the suite's own runs, which must give the
@@ -98,11 +116,13 @@ constexpr int kHistoryPasses = 3;
 // The seeds every run tries: the default and those that found the faults
 // mended since (the senses of the single-symmetric I, a shear-reduced
 // hollow section; an angle stopped beyond Ncr, the flat bar's rho, a
-// plated section's MV,y,Rd under a high shear).
+// plated section's MV,y,Rd under a high shear; the class of a point read
+// in the load moment's sense against the shift moment's, on the
+// single-symmetric I beside a high shear and the channels about z).
 // MEMBRIX_PROPERTY_SEED=<n> runs seed n alone; MEMBRIX_PROPERTY_FRESH=1
 // adds one drawn afresh (a process: each test of the suite draws its own).
 constexpr unsigned kDefaultSeed = 20261215u;
-constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345, 317, 320, 668, 669};
+constexpr unsigned kFixedSeeds[] = {kDefaultSeed, 1, 4, 23, 29, 12345, 317, 320, 668, 669, 47};
 
 const std::vector<unsigned>& seeds() {
   static const std::vector<unsigned> s = [] {
@@ -126,9 +146,113 @@ const std::vector<unsigned>& seeds() {
   return s;
 }
 
+// Beside the seeds' members, every run tries the member lines below: each
+// property runs on them as on a seed's members.
+constexpr unsigned kMemberLines = ~0u;
+
+std::vector<unsigned> memberSets() {
+  std::vector<unsigned> sets = seeds();
+  sets.push_back(kMemberLines);
+  return sets;
+}
+
+std::string setName(unsigned seed) {
+  return seed == kMemberLines ? std::string("the member lines") : "seed " + std::to_string(seed);
+}
+
 std::string repeatLine(unsigned seed) {
-  return "MEMBRIX_PROPERTY_SEED=" + std::to_string(seed) +
-         " build/bin/core_tests --gtest_filter='MemberProperties.*'";
+  const std::string seedVariable =
+      seed == kMemberLines ? "" : "MEMBRIX_PROPERTY_SEED=" + std::to_string(seed) + " ";
+  return seedVariable + "build/bin/core_tests --gtest_filter='MemberProperties.*'";
+}
+
+// Members at the edges where faults were found by hand, each written out
+// with the variants that crossed the edge; every property runs on them on
+// every run. In each, the moment the section carries, My + NEd eN, its
+// sense or its absence is what the checks must read alike on both sides.
+std::vector<MemberSpec> memberLines() {
+  const SectionFamily iSingle{section::ISingleSym, 0, "welded I single sym"};
+  const SectionFamily upe{section::UPE, 0, "UPE"}, unp{section::UNP, 0, "UNP"};
+  const SectionFamily pfc{section::PFC, 1, "PFC"}, ubp{section::UB, 3, "UBP"};
+  const SectionFamily box{section::Box, 0, "box"}, cfrhs{section::CFRHS, 0, "CFRHS"};
+  const SectionFamily hsq{section::HSQNonSym, 0, "HSQ non sym"};
+  std::vector<MemberSpec> lines;
+  const auto add = [&](MemberSpec s) { lines.push_back(s); };
+  // A class 4 single-symmetric I (S420, tf2 43.6 > 40 mm: fy 390) under N
+  // 7000 kN, whose shift eN puts NEd eN = 433 kNm against the load moment
+  // -573.08 kNm at x = 0: at x = L the section bends the other way, with
+  // My2 0 as with +0.1 kNm (EN 1993-1-1 6.3.3, Table 6.7).
+  for (float My2 : {0.0f, 0.1f}) {
+    MemberSpec s{iSingle, 0, {1173, 319, 526, 9.1, 14.2, 43.6}, 9, 4, 1, 0, 2};
+    s.N = 7000, s.My = {-573.08f, My2};
+    s.Vz = {143.27f, 143.27f};
+    add(s);
+  }
+  // Single-symmetric I girders under N and a high shear where NEd eN bends
+  // the section against a small or no load moment: the web wholly
+  // compressed in the sense of My + NEd eN (EN 1993-1-5 7.1(5)), without
+  // flexural buckling (buckling case 5).
+  for (float My : {0.0f, 0.1f, 200.0f}) {
+    MemberSpec s{iSingle, 0, {1950, 540, 410, 16, 52, 21}, 2, 3.36f, 0, 0, 2};
+    s.N = 7000, s.My = {My, My}, s.Vz = {-2118.9f, -2118.9f};
+    s.bucklingCaseY = s.bucklingCaseZ = 5;
+    add(s);
+  }
+  for (float My : {0.0f, 0.1f}) {
+    MemberSpec s{iSingle, 0, {1096, 493, 439, 16, 29.5, 16.4}, 2, 1, 0, 0, 1};
+    s.N = 6157.41f, s.My = {My, My}, s.Vz = {2400, 2400};
+    s.bucklingCaseY = s.bucklingCaseZ = 5;
+    add(s);
+  }
+  // Channels under an axial force just below NV,Rd = (A - rho Av) fy beside
+  // a high shear (EN 1993-1-1 6.2.10(3)), without a moment and with 0.01
+  // kNm about y or z: the row moves smoothly to NEd / NV,Rd as the moment
+  // goes to 0.
+  struct Channel {
+    SectionFamily family;
+    int16_t row, grade;
+    float L, N, Vz;
+  };
+  const Channel channels[] = {{upe, 8, 0, 2, 760.3f, 200},   {upe, 8, 0, 2, 706, 200},
+                              {upe, 8, 5, 1, 957.1f, 326.9f}, {pfc, 5, 0, 2, 693.6f, 200},
+                              {unp, 8, 0, 2, 897.3f, 220}};
+  for (const Channel& c : channels)
+    for (int moment = 0; moment < 3; ++moment) {
+      MemberSpec s{c.family, c.row, {}, c.grade, c.L, 0, 0, 2};
+      s.N = c.N, s.Vz = {c.Vz, c.Vz};
+      if (moment == 1) s.My = {0.01f, 0.01f};
+      if (moment == 2) s.Mz = {0.01f, 0.01f};
+      s.bucklingCaseY = s.bucklingCaseZ = 5;
+      add(s);
+    }
+  // A row that names one class and takes another's resistance: a UBP in
+  // tension whose compressed zone lies within the flange (class 1) under
+  // gamma M0 1.15; a box 600 x 600 (webs 50 mm in, 10 mm; flanges 20 mm)
+  // and a cold-formed RHS 120 x 40 x 3 in S355 under N and both moments.
+  {
+    MemberSpec s{ubp, 16, {}, 5, 5, 0, 0, 2};
+    s.N = -1222.5f, s.My = {89.8f, 89.8f};
+    s.bucklingCaseY = s.bucklingCaseZ = 5;
+    s.gammaM0 = 1.15;
+    add(s);
+  }
+  for (const MemberSpec& section :
+       {MemberSpec{box, 0, {600, 600, 50, 10, 20}, 5, 5, 0, 0, 2},
+        MemberSpec{cfrhs, 50, {1}, 24, 5, 0, 0, 2}}) {
+    MemberSpec s = section;
+    s.N = 270, s.My = {95.4f, 95.4f}, s.Mz = {8.1f, 8.1f};
+    add(s);
+  }
+  // The HSQ section whose web is classed over its length between the
+  // flanges: class 3 under My -1556.51 kNm with the bottom flange
+  // compressed, a hair from the class 2 limit.
+  {
+    MemberSpec s{hsq, 0, {820, 200, 260, 10, 30, 20, 20}, 0, 3.71f, 0, 0, 2};
+    s.My = {-1556.51f, -1556.51f};
+    s.bucklingCaseY = s.bucklingCaseZ = 5;
+    add(s);
+  }
+  return lines;
 }
 
 // Members whose fault is known and being mended elsewhere: the property
@@ -176,6 +300,8 @@ struct Outcome {
   // the actions present.
   std::vector<double> classes;
   std::size_t pointClassesFrom = 0;  // where the classes of the points begin (0: none)
+  std::vector<char> underNAlone;     // each point's: no moment there, only N
+  std::vector<double> pointMy, pointMz;  // each point's load moments (kNm)
   // The design actions: NEd (kN), and the diagrams at the 51 stations
   // (kNm, kN), which the nudges are measured on.
   double NEd = 0;
@@ -184,6 +310,10 @@ struct Outcome {
   // What the clauses and the terms' dependences read.
   double NplRd = 0, NcRd = 0;
   double A = 0, b = 0, tf = 0, hwtwfy = 0, Az = 0, fy = 0, gammaM0 = 1;
+  // The shift moments NEd eN of a class 4 section in compression (kNm),
+  // as Table 6.7 of EN 1993-1-1 adds them to the load moments: the moment
+  // the section carries is My + shiftMy (Mz + shiftMz).
+  double shiftMy = 0, shiftMz = 0;
   double NfRd = 0;        // the smaller flange's yield force, both flanges alike (kN)
   double shiftArm = 0;    // the largest dimension of the section (m): the most eN can be
   std::array<double, 6> Ncr{}, lamda{};
@@ -244,8 +374,8 @@ Outcome outcomeOf(const Model& m) {
   o.noBuckling = m.bucklingRow1Text[1].rfind("No Buckling", 0) == 0;
   // The section's classes; each point's under its actions follow
   // (addPointClasses).
-  o.classes = {m.sectionClassN, m.sectionClassMy,       m.sectionClassMz, m.sectionClass1,
-               double(m.sectionClass2), m.flangeClass, double(m.webClass)};
+  o.classes = {m.sectionClassN, m.sectionClassMy, m.sectionClassMz, m.sectionClass1,
+               double(m.sectionClass2)};
   for (const ResultRow* r : {&m.sectionRow1Text, &m.sectionRow2Text, &m.sectionRow3Text,
                              &m.bucklingRow1Text, &m.bucklingRow2Text, &m.bucklingRow3Text}) {
     const std::size_t at = (*r)[4].rfind("class ");
@@ -281,6 +411,12 @@ Outcome outcomeOf(const Model& m) {
   o.fy = m.fy, o.gammaM0 = m.gammaM0;
   o.NplRd = m.A * m.fy / m.gammaM0 / 1000;
   o.NcRd = m.NcRd;
+  if (m.NEd > 0 && m.sectionClassN == 4) {
+    const bool channel = m.sectionType == section::UPE || m.sectionType == section::UNP ||
+                         m.sectionType == section::PFC;
+    o.shiftMy = -m.NEd * m.eNy / 1000;
+    o.shiftMz = m.NEd * (channel ? std::fabs(m.eNz) : m.eNz) / 1000;
+  }
   o.A = m.A, o.b = m.b, o.tf = m.tf;
   o.hwtwfy = double(m.hw) * m.tw * m.fy / m.gammaM0 / 1000;
   o.Az = m.Az;
@@ -361,32 +497,52 @@ const SectionDesignSet* designSetOf(const Model& m) {
 // The class of each calculation point under its actions, as the checks
 // take it (5.5.2(6)): the family's classifier under N with both moments
 // where both act, else the less favourable of N with each, N alone where
-// the point has no moment. Appended to the run's classes: a point whose
-// class changes changes what its rows show, also where no row names it.
+// the point has no moment. A section of class 4 in compression whose
+// effective centroid shifts is class 4 also where the moments it carries
+// as class 4, the load moments with NEd eN (EN 1993-1-1 6.2.9.3: -NEd
+// eN,y about y, positive compressing the top; NEd eN,z about z, positive
+// compressing a channel's back, eN,z measured towards its tips), make it
+// class 4 under N. Appended to the run's classes: a point whose class
+// changes changes what its rows show, also where no row names it.
 void addPointClasses(Model& m, Outcome& o) {
   const SectionDesignSet* set = designSetOf(m);
   if (!set || !set->classifyNMy || !set->classifyNMz) return;
   o.pointClassesFrom = o.classes.size();
   const float N = static_cast<float>(m.NEd);
+  const auto classUnder = [&](float My, float Mz) {
+    int16_t cls = 0;
+    if (My != 0 && Mz != 0 && set->classifyNMyMz) return set->classifyNMyMz(m, N, My, Mz);
+    if (My != 0) cls = std::max(cls, set->classifyNMy(m, N, My));
+    if (Mz != 0) cls = std::max(cls, set->classifyNMz(m, N, Mz));
+    // N alone: the class in compression, none compressed in tension (1);
+    // nothing at the point: no class.
+    if (My == 0 && Mz == 0) cls = N > 0 ? static_cast<int16_t>(m.sectionClassN) : N < 0 ? 1 : 0;
+    return cls;
+  };
+  const bool shifts = N > 0 && m.sectionClassN == 4 && (m.eNy != 0 || m.eNz != 0);
+  const double dMy = shifts ? -m.NEd * m.eNy / 1000 : 0;
+  const double dMz = shifts ? m.NEd * m.eNz / 1000 : 0;
   for (int i = 0; i <= 49; ++i) {
     if (i > m.lastCalcPoint) {
       o.classes.push_back(0);
+      o.underNAlone.push_back(false);
+      o.pointMy.push_back(0);
+      o.pointMz.push_back(0);
       continue;
     }
     const double Myp = m.MyEdAtPoints[i], Mzp = m.MzEdAtPoints[i];
+    o.pointMy.push_back(Myp);
+    o.pointMz.push_back(Mzp);
     const float My = static_cast<float>(set->bendingClassY ? Myp : std::fabs(Myp));
     const float Mz = static_cast<float>(set->signedMz ? Mzp : std::fabs(Mzp));
-    int16_t cls = 0;
-    if (My != 0 && Mz != 0 && set->classifyNMyMz) {
-      cls = set->classifyNMyMz(m, N, My, Mz);
-    } else {
-      if (My != 0) cls = std::max(cls, set->classifyNMy(m, N, My));
-      if (Mz != 0) cls = std::max(cls, set->classifyNMz(m, N, Mz));
-      // N alone: the class in compression, none compressed in tension (1);
-      // nothing at the point: no class.
-      if (My == 0 && Mz == 0) cls = N > 0 ? static_cast<int16_t>(m.sectionClassN) : N < 0 ? 1 : 0;
+    int16_t cls = classUnder(My, Mz);
+    if (shifts && cls != 4) {
+      const double carriedMy = set->bendingClassY ? My + dMy : My + std::fabs(dMy);
+      const double carriedMz = set->signedMz ? Mz + dMz : Mz + std::fabs(dMz);
+      if (classUnder(static_cast<float>(carriedMy), static_cast<float>(carriedMz)) == 4) cls = 4;
     }
     o.classes.push_back(cls);
+    o.underNAlone.push_back(My == 0 && Mz == 0);
   }
 }
 
@@ -417,12 +573,27 @@ class Members {
     return o;
   }
   std::map<std::string, int> rejected;
+  std::vector<std::string> failedLines;  // member lines that did not calculate
 
  private:
   explicit Members(unsigned seed)
       : started_(test::startedModel()), work_(std::make_unique<Model>(*started_)) {
     const auto families = test::sectionFamilies();
     byFamily_.resize(families.size());
+    if (seed == kMemberLines) {
+      for (const MemberSpec& s : memberLines())
+        for (std::size_t f = 0; f < families.size(); ++f) {
+          if (families[f].type != s.family.type || families[f].kind != s.family.kind) continue;
+          Outcome o = alone(s);
+          if (o.failed) {
+            ++rejected[families[f].name];
+            failedLines.push_back(s.describe() + "\n" + o.rows);
+          } else {
+            byFamily_[f].push_back({s, std::move(o)});
+          }
+        }
+      return;
+    }
     for (std::size_t f = 0; f < families.size(); ++f) {
       std::mt19937 rng(seed + static_cast<unsigned>(f) * 7919u);
       while (static_cast<int>(byFamily_[f].size()) < kMembersPerFamily) {
@@ -465,12 +636,12 @@ class Findings {
     faults_.push_back(what + "\n    member: " + s.describe());
   }
   void expectNone(const std::string& counts) const {
-    std::cout << "[ property ] " << property_ << ", seed " << seed_ << ": " << counts << "; "
+    std::cout << "[ property ] " << property_ << ", " << setName(seed_) << ": " << counts << "; "
               << pending_ << " kept out by kPendingFixes\n";
     std::string list;
     for (std::size_t i = 0; i < faults_.size() && i < 40; ++i) list += faults_[i] + "\n";
-    EXPECT_TRUE(faults_.empty()) << faults_.size() << " faults of " << property_ << " on seed "
-                                 << seed_ << " (repeat: " << repeatLine(seed_) << "):\n"
+    EXPECT_TRUE(faults_.empty()) << faults_.size() << " faults of " << property_ << " on "
+                                 << setName(seed_) << " (repeat: " << repeatLine(seed_) << "):\n"
                                  << list;
   }
 
@@ -516,7 +687,7 @@ std::vector<int> everyPairOnce(int n) {
 // after one member of each other family (that one run first, or failed):
 // the rows it shows alone.
 TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
-  for (unsigned seed : seeds()) {
+  for (unsigned seed : memberSets()) {
     Members& members = Members::of(seed);
     const auto& pools = members.byFamily();
     const std::size_t n = pools.size();
@@ -528,7 +699,7 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
       for (std::size_t k = 0; k < pools[f].size(); ++k) {
         const Member& member = pools[f][k];
         for (std::size_t g = 0; g < n; ++g) {
-          if (g == f) continue;
+          if (g == f || pools[g].empty()) continue;
           const Member& before = pools[g][(k + g) % pools[g].size()];
           *m = members.started();
           before.spec.applyTo(*m);
@@ -554,7 +725,7 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
 // each ordered pair of families once, every fifth followed by a run that
 // fails.
 TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
-  for (unsigned seed : seeds()) {
+  for (unsigned seed : memberSets()) {
     Members& members = Members::of(seed);
     const auto& pools = members.byFamily();
     const int n = static_cast<int>(pools.size());
@@ -568,6 +739,7 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
     for (int pass = 0; pass < kHistoryPasses; ++pass) {
       std::vector<int> visits(n, pass);
       for (int family : round) {
+        if (pools[family].empty()) continue;
         const Member& member = pools[family][visits[family]++ % pools[family].size()];
         member.spec.applyTo(*chained);
         recalculate(*chained);
@@ -615,7 +787,7 @@ std::string ratioDifferences(const Outcome& a, const Outcome& b) {
 }
 
 TEST(MemberProperties, TurnedEndForEndOrWithAMomentReversedTheRatiosStay) {
-  for (unsigned seed : seeds()) {
+  for (unsigned seed : memberSets()) {
     Members& members = Members::of(seed);
     Findings ends("ends swapped", seed), signs("moment reversed", seed);
     std::map<std::string, int> endRuns, signRuns;
@@ -1207,6 +1379,27 @@ struct Range {
   double lo = 0, hi = 0;
 };
 
+// The shear term of EN 1993-1-5 (7.1), (2 eta3 - 1)^2, comes or goes only
+// at the steps of 7.1 itself (webShearSwitch, compressedWebSwitch) or where
+// the nudge moved a shear: a row is the largest of its point's checks, and
+// under any other clause the check of (7.1) stays below the row that does
+// not show it. So a row that shows the term may not be the larger of the
+// two where the other lacks it (a row that falls by losing it, or rises by
+// gaining it).
+bool higherGainsWebShearTerm(const Judged& j, const ShownRatio& x,
+                             const std::optional<RowFormula>& fx, const ShownRatio& y,
+                             const std::optional<RowFormula>& fy) {
+  if (j.d.Vy != 0 || j.d.Vz != 0 || !fx || !fy) return false;
+  const auto shows = [](const RowFormula& f) {
+    for (const RowTerm& t : f.terms())
+      if (t.named("Vbw") && !t.has(Action::My) && !t.has(Action::Mz)) return true;
+    return false;
+  };
+  const bool inX = shows(*fx), inY = shows(*fy);
+  if (inX == inY) return false;
+  return inX ? x.ratio > y.ratio : y.ratio > x.ratio;
+}
+
 // The range in which a row of the other run can lie where each term of
 // `from` moves as the factors let it: terms matched by their actions, a
 // term that only `to` has taken at most as newTerms bounds a new term,
@@ -1229,7 +1422,9 @@ Range predictedTerms(const Judged& j, const std::vector<RowTerm>& fromTerms,
       std::vector<Action> ta = from.terms()[i].actions;
       std::sort(ta.begin(), ta.end());
       ta.erase(std::unique(ta.begin(), ta.end()), ta.end());
-      if (ta == ua) {
+      // The shear term of (7.1) is of its own kind: a row's shear check
+      // VEd / Vc,Rd is not it.
+      if (ta == ua && from.terms()[i].named("Vbw") == u.named("Vbw")) {
         match = i;
         break;
       }
@@ -1295,7 +1490,9 @@ Range predicted(const Judged& j, const RowFormula& from, const RowFormula& to,
 // nudged run's), with the smooth move on top.
 bool withinFactors(const Judged& j, const RowPair& p, const TermFactors& F) {
   if (!p.a || !p.b || !p.fa || !p.fb) return false;
-  const double smooth = smoothMove(j, p);
+  // The numbers the rows show, to 0.1, against their exact ratios: some
+  // 0.1 % of the ratio.
+  const double smooth = smoothMove(j, p) + 1e-3 * std::max(p.a->ratio, p.b->ratio);
   const Range ab = predicted(j, *p.fa, *p.fb, F), ba = predicted(j, *p.fb, *p.fa, F);
   return (p.b->ratio >= ab.lo - smooth && p.b->ratio <= ab.hi + smooth) ||
          (p.a->ratio >= ba.lo - smooth && p.a->ratio <= ba.hi + smooth);
@@ -1412,9 +1609,25 @@ bool compressedWebSwitch(const Judged& j, const RowPair& p) {
   return with.ratio >= without.ratio - reach || (with.ratio >= 1 && without.ratio >= 1);
 }
 
+// Whether the sense of a moment the section carries, the load moment
+// with the shift moment NEd eN, differs between two runs at a station of
+// the member, or is 0 in one of them only.
+bool carriedSenseTurns(const Outcome& a, const Outcome& b) {
+  const auto sense = [](double M) { return std::fabs(M) < 1e-9 ? 0 : M > 0 ? 1 : -1; };
+  for (int k = 0; k <= 50; ++k)
+    if (sense(a.My[k] + a.shiftMy) != sense(b.My[k] + b.shiftMy) ||
+        sense(a.Mz[k] + a.shiftMz) != sense(b.Mz[k] + b.shiftMz))
+      return true;
+  return false;
+}
+
 bool sideChanged(double a, double limitA, double b, double limitB) {
   return (a > limitA) != (b > limitB);
 }
+
+// Where the classes the rows name begin in Outcome::classes (after the
+// section's seven).
+constexpr std::size_t kNamedClassesFrom = 7;
 
 // The range of classes the two runs took where a class changed: 0 where
 // none did.
@@ -1422,11 +1635,36 @@ std::pair<double, double> classRange(const Outcome& a, const Outcome& b, bool fr
   bool changed = false;
   for (std::size_t i = 0; i < a.classes.size() && i < b.classes.size(); ++i) {
     if (a.classes[i] == b.classes[i]) continue;
+    // A row that names a class where the other run's names none: the
+    // capacity block's class against the sense the row reads, no class of
+    // its own; where the family classes every point, a class crossed shows
+    // there.
+    if (a.pointClassesFrom > 0 && i >= kNamedClassesFrom && i < kNamedClassesFrom + 6 &&
+        (a.classes[i] == 0 || b.classes[i] == 0))
+      continue;
     // A load that comes in from 0 stresses the parts of a point more,
     // never less: a class of a point that it lowers is no class limit
     // crossed.
-    if (fromNothing && i >= a.pointClassesFrom && a.pointClassesFrom > 0 && a.classes[i] > 0 &&
-        b.classes[i] > 0 && b.classes[i] < a.classes[i])
+    // Except at a point under the axial force alone: Table 5.2 classes a
+    // part in compression and bending by its plastic share alpha, uniform
+    // compression by alpha = 1, so that a moment brought in beside a
+    // compression lowers the class of a compressed web.
+    const std::size_t k = i - a.pointClassesFrom;
+    const bool point = a.pointClassesFrom > 0 && i >= a.pointClassesFrom &&
+                       k < a.underNAlone.size() && k < b.pointMy.size();
+    // A point whose moment the nudge brings in against the sense of the
+    // moment the section already carries there (NEd eN of a class 4
+    // section): a class the load moment's sense gives is no class limit
+    // crossed, the section's sense is the other.
+    const auto turned = [](double before, double after, double shift) {
+      return before == 0 && after != 0 && after * (after + shift) < 0;
+    };
+    if (point && (turned(a.pointMy[k], b.pointMy[k], b.shiftMy) ||
+                  turned(a.pointMz[k], b.pointMz[k], b.shiftMz)))
+      continue;
+    const bool underNAlone = point && a.NEd > 0 && a.underNAlone[k];
+    if (fromNothing && point && a.classes[i] > 0 && b.classes[i] > 0 &&
+        b.classes[i] < a.classes[i] && !underNAlone)
       return {0, 0};
     changed = true;
   }
@@ -1513,14 +1751,17 @@ const std::vector<Clause>& clauses() {
       {"EN 1993-1-1 6.2.9.1(6), (6.41): the exponents alpha, beta of the biaxial criterion",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
-         const auto leavesZero = [&](const std::array<double, 51>& a,
-                                     const std::array<double, 51>& b) {
+         // The moment the section carries: a class 4 section's NEd eN is
+         // a moment at every point, with or without a load moment.
+         const auto leavesZero = [&](const std::array<double, 51>& a, double shiftA,
+                                     const std::array<double, 51>& b, double shiftB) {
            for (std::size_t k = 0; k < a.size(); ++k)
-             if ((a[k] == 0) != (b[k] == 0)) return true;
+             if ((a[k] + shiftA == 0) != (b[k] + shiftB == 0)) return true;
            return false;
          };
-         if (!j.fromZero && !(j.d.My > 0 && leavesZero(j.a.My, j.b.My)) &&
-             !(j.d.Mz > 0 && leavesZero(j.a.Mz, j.b.Mz)))
+         if (!(j.fromZero && j.d.N > 0) &&
+             !(j.d.My > 0 && leavesZero(j.a.My, j.a.shiftMy, j.b.My, j.b.shiftMy)) &&
+             !(j.d.Mz > 0 && leavesZero(j.a.Mz, j.a.shiftMz, j.b.Mz, j.b.shiftMz)))
            return std::nullopt;
          TermFactors F;
          F.exponents = true;
@@ -1586,6 +1827,9 @@ const std::vector<Clause>& clauses() {
       // section rows show that form and the other's do not. The step from
       // 7.1(4)'s reduced Mf,Rd to none is EN's own; the row moves by no
       // more than that step gives (compressedWebSwitch).
+      // A moment alone moves no threshold: it crosses one only where it
+      // turns the sense of the moment the section carries, My + NEd eN, at
+      // a point (or takes it from or to 0, where either sense holds).
       {"EN 1993-1-5 7.1(5): the whole web in compression, Mf,Rd = 0 and eta1 of 4.6(1)",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
@@ -1598,6 +1842,8 @@ const std::vector<Clause>& clauses() {
            return false;
          };
          if (compressed(j.a) == compressed(j.b)) return std::nullopt;
+         if (j.d.N == 0 && j.d.Vy == 0 && j.d.Vz == 0 && !carriedSenseTurns(j.a, j.b))
+           return std::nullopt;
          TermFactors F;
          F.compressedWeb = true;
          return F;
@@ -1854,7 +2100,13 @@ std::optional<std::string> explainedByOtherRows(
         if (q.a->ratio >= 1 && q.b->ratio >= 1) return std::string(clause->name);
         continue;
       }
-      const double smooth = smoothMove(j, q);
+      // The steps of EN 1993-1-5 7.1 are judged by their own bounds
+      // (webShearSwitch, compressedWebSwitch), not by factors on terms.
+      if (F.webShear || F.compressedWeb) continue;
+      if (higherGainsWebShearTerm(j, *q.a, q.fa, *q.b, q.fb)) continue;
+      // The prediction works from the numbers a row shows, to 0.1: their
+      // rounding moves it by some 0.1 % of the ratio.
+      const double smooth = smoothMove(j, q) + 1e-3 * row.ratio;
       const Range r = predicted(j, *fw, *f, F);
       if (row.ratio >= r.lo - smooth && row.ratio <= r.hi + smooth) return std::string(clause->name);
     }
@@ -2003,6 +2255,7 @@ struct Verdict {
     std::string clause;
     double jump;
     std::string where;  // the nudge and the row
+    std::string row;    // the row's name
   };
   std::vector<Pass> passed;
 };
@@ -2055,7 +2308,8 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
   };
   const bool verbose = std::getenv("MEMBRIX_PROPERTY_VERBOSE") != nullptr;
   const auto pass = [&](const std::string& clause, double jump, const RowPair& p) {
-    if (!clause.empty()) verdict.passed.push_back({clause, jump, n.name + ": " + jumpText(p)});
+    if (!clause.empty())
+      verdict.passed.push_back({clause, jump, n.name + ": " + jumpText(p), p.name});
     if (verbose)
       std::cout << "[ let pass ] " << (clause.empty() ? "another row, or from 0" : clause) << ": "
                 << n.name << ": " << jumpText(p) << "\n    before " << rowTexts(p.a)
@@ -2094,6 +2348,8 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
     for (const auto& [clause, F] : crossed)
       if (!why && clause->moves(p.name) &&
+          (F.webShear || F.compressedWeb || F.failing ||
+           !higherGainsWebShearTerm(j, *p.a, p.fa, *p.b, p.fb)) &&
           (F.failing ? (p.a->ratio >= 1 && p.b->ratio >= 1) ||
                            (std::max(p.a->ratio, p.b->ratio) >= kNoResistanceRatio - 0.01 && shearRowFails(j.a) &&
                             shearRowFails(j.b))
@@ -2157,8 +2413,43 @@ bool failsByAnnexB(Members& members, const MemberSpec& s, const Nudge& n, const 
       .faults.empty();
 }
 
+// Where the nudged run b stops, the clause that lets it, nullptr for none.
+// NEd at or above a critical force stops the run with its text; the
+// member fails both ways (chi A fy < Ncr <= NEd). So too where the nudge
+// itself takes NEd to a critical force of the member (a slender angle's
+// Ncr,v below 1 kN; the run from 0 works out none, a tenth of the nudge
+// does).
+const char* stopLetPass(Members& members, const MemberSpec& s, const Nudge& n, const Outcome& a,
+                        const Outcome& b, const std::function<const Outcome&()>& tenth) {
+  if (b.rows.find(kAxialLoadErrorText) == std::string::npos) return nullptr;
+  const Outcome& c = tenth();
+  double Ncr = 0, NEd = a.NEd;
+  for (const Outcome* o : {&a, &c})
+    if (!o->failed)
+      for (double x : o->Ncr) Ncr = minPositive({Ncr, x});
+  if (!c.failed) NEd = a.NEd + 10 * (c.NEd - a.NEd);
+  // Where a tenth of a compression nudge from 0 stops the run as well,
+  // the member's smallest critical force lies below it (an angle of 10 m
+  // whose Ncr,v is some 0.02 kN): no compression is left to the member
+  // either way.
+  const bool tenthStops = c.failed && a.NEd == 0 && n.name.rfind("N +", 0) == 0 &&
+                          c.rows.find(kAxialLoadErrorText) != std::string::npos;
+  // Where a tenth of the nudge stops too, the nudged force itself: the
+  // member's NEd moved as its input N (by the load's partial factor).
+  if (c.failed && s.N != 0) {
+    MemberSpec nudged = s;
+    n.apply(nudged, 1);
+    NEd = std::max(NEd, a.NEd * double(nudged.N) / double(s.N));
+  }
+  const bool reachesNcr = tenthStops || (NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6));
+  if (a.largest > 1 || reachesNcr)
+    return "EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either way)";
+  if (failsByAnnexB(members, s, n, a)) return kBeyondNcrOfAnAngle;
+  return nullptr;
+}
+
 TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
-  for (unsigned seed : seeds()) {
+  for (unsigned seed : memberSets()) {
     Members& members = Members::of(seed);
     Findings findings("continuity", seed);
     std::map<std::string, int> memberCount, runs;
@@ -2189,38 +2480,10 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
             return *tenthRun;
           };
           if (b.failed) {
-            // NEd at or above a critical force stops the run with its text;
-            // the member fails both ways (chi A fy < Ncr <= NEd). So too
-            // where the nudge itself takes NEd to a critical force of the
-            // member (a slender angle's Ncr,v below 1 kN; the run from 0
-            // works out none, a tenth of the nudge does).
-            const Outcome& c = tenth();
-            double Ncr = 0, NEd = a.NEd;
-            for (const Outcome* o : {&a, &c})
-              if (!o->failed)
-                for (double x : o->Ncr) Ncr = minPositive({Ncr, x});
-            if (!c.failed) NEd = a.NEd + 10 * (c.NEd - a.NEd);
-            // Where a tenth of a compression nudge from 0 stops the run as
-            // well, the member's smallest critical force lies below it (an
-            // angle of 10 m whose Ncr,v is some 0.02 kN): no compression
-            // is left to the member either way.
-            const bool tenthStops = c.failed && a.NEd == 0 && n.name.rfind("N +", 0) == 0 &&
-                                    c.rows.find(kAxialLoadErrorText) != std::string::npos;
-            const bool reachesNcr =
-                tenthStops || (NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6));
-            if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
-                (a.largest > 1 || reachesNcr)) {
-              exempt("EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either "
-                     "way)",
-                     0, n.name + ": " + s.describe());
-              continue;
-            }
-            if (b.rows.find(kAxialLoadErrorText) != std::string::npos &&
-                failsByAnnexB(members, s, n, a)) {
-              exempt(kBeyondNcrOfAnAngle, 0, n.name + ": " + s.describe());
-              continue;
-            }
-            findings.add(s, n.name + ": the run fails\n" + b.rows);
+            if (const char* clause = stopLetPass(members, s, n, a, b, tenth))
+              exempt(clause, 0, n.name + ": " + s.describe());
+            else
+              findings.add(s, n.name + ": the run fails\n" + b.rows);
             continue;
           }
           if (!b.sanity.empty()) findings.add(s, n.name + ": " + b.sanity);
@@ -2240,6 +2503,236 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
     findings.expectNone("members per family: " + countsPerFamily(memberCount) +
                         "\n  nudged runs per family: " + countsPerFamily(runs) +
                         "\n  jumps let pass where a clause was crossed:" +
+                        (exemptions.empty() ? std::string(" none") : exemptions));
+  }
+}
+
+// --- a hundredth of a kNm ----------------------------------------------------------
+
+// A moment of 0.01 kNm about y or z, of either sign, added at every point
+// of the member (to both end moments): it moves the largest ratio the
+// member shows, that of its section rows and that of its buckling rows, by
+// no more than its own share, 0.01 kNm over the smallest resistance to
+// that moment the member can have as its checks reduce it (momentSlope),
+// and 0.005 beside (0.01 more where a row is known by its two decimals
+// only), except at a clause's own step: where the continuity property's
+// judge of the same runs lets the row that moved pass under a clause
+// (clauses(), judgeUnpaired), and finds no fault.
+constexpr float kHundredth = 0.01f;
+
+Nudge hundredth(bool aboutY, float sign) {
+  std::array<float, 2> MemberSpec::*load = aboutY ? &MemberSpec::My : &MemberSpec::Mz;
+  return {std::string(aboutY ? "My" : "Mz") + (sign > 0 ? " + " : " - ") +
+              "0.01 kNm at every point",
+          [=](MemberSpec& x, float k) {
+            (x.*load)[0] += k * sign * kHundredth;
+            (x.*load)[1] += k * sign * kHundredth;
+          },
+          [=](const MemberSpec& x) {
+            return std::max(std::fabs(double((x.*load)[0])), std::fabs(double((x.*load)[1])));
+          }};
+}
+
+// How fast a moment about y (z) can move a ratio of the member (1 / kNm),
+// from its own run a: one over the smallest resistance to the moment its
+// checks can take, that is the least the run shows (RMy, RMz: the
+// section's by class, chi_LT My,Rd, the reduced resistances its section
+// rows divide by), reduced further as far as the member's actions can:
+// - a shear, to (1 - rho) of it at most (EN 1993-1-1 6.2.8(3) with the
+//   whole section a shear area);
+// - the axial force, to (1 - n) of it, n = NEd over Npl,Rd of the section
+//   that the shear reduces (6.2.10(3)): the linear sum of 6.2.1(7), whose
+//   moment term every interaction of 6.2.9 keeps at or below;
+// - in (6.61), (6.62), the factor k on the term: by Annex B at most 1 +
+//   1.4 NEd / (chi Nc,Rd) (Table B.1, kzz the largest), by Annex A at most
+//   1.5 / (1 - NEd / Ncr)^2 (mu / (1 - NEd / Ncr,y) and CmLT each at most
+//   1 / (1 - NEd / Ncr) of the lowest Ncr, 1 / Cij at most Wpl / Wel <=
+//   1.5), 1.5 without compression;
+// Infinite where no bound is known (no resistance, NEd at a critical
+// force or beyond the section's).
+double momentSlope(const Outcome& a, bool aboutY) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double R = aboutY ? a.RMy : a.RMz;
+  if (!(R > 0)) return kNone;
+  const double rho = std::max(most(a.VplZ, [&](double Vpl) { return rhoOf(a.VEdz, Vpl); }),
+                              most(a.VplY, [&](double Vpl) { return rhoOf(a.VEdy, Vpl); }));
+  const double n = std::fabs(a.NEd) / std::max(1e-9, reducedNpl(a));
+  if (rho >= 1 || n >= 1) return kNone;
+  double k = 1;
+  if (a.annexA) {
+    k = 1.5;
+    if (a.NEd > 0) {
+      double Ncr = 0;
+      for (double x : a.Ncr) Ncr = minPositive({Ncr, x});
+      if (Ncr > 0 && a.NEd >= Ncr) return kNone;
+      const double amplified = Ncr > 0 ? 1 / (1 - a.NEd / Ncr) : 1;
+      k = 1.5 * amplified * amplified;
+    }
+  } else if (a.NEd > 0) {
+    const double NcRd = minPositive({a.NplRd, a.NcRd});
+    k = 1 + 1.4 * a.NEd / ((a.chiMin > 0 ? a.chiMin : 1) * NcRd);
+  }
+  return k / (R * (1 - rho) * (1 - n));
+}
+
+// The most the member's own rows move by their own numbers where the
+// moment about y (z) moves by dM (RowFormula::moveBy): a term x^e, or a
+// resistance that the moment itself reduces (Mo,Rd (1 - Mz,Ed / MV,z,Rd)
+// of EN 1993-1-5 (7.1)), moves faster than the moment over it.
+double ownMove(const Outcome& a, bool aboutY, double dM) {
+  ActionChange d;
+  (aboutY ? d.My : d.Mz) = dM;
+  d.NEd = a.NEd;
+  double most = 0;
+  for (const ShownRatio& r : a.ratios)
+    if (const std::optional<RowFormula> f = RowFormula::read(r.formula, r.numbers))
+      most = std::max(most, f->moveBy(d));
+  return most;
+}
+
+// The rows whose largest ratio a moment of a hundredth moves by its share.
+struct RowGroup {
+  const char* name;
+  bool (*holds)(const std::string& row);
+};
+constexpr RowGroup kRowGroups[] = {
+    {"largest", [](const std::string&) { return true; }},
+    {"largest section", [](const std::string& row) { return sectionRow(row); }},
+    {"largest buckling", [](const std::string& row) { return bucklingRow(row); }}};
+
+const ShownRatio* largestRow(const Outcome& o, const RowGroup& g) {
+  const ShownRatio* most = nullptr;
+  for (const ShownRatio& r : o.ratios)
+    if (g.holds(r.row) && (!most || r.ratio > most->ratio)) most = &r;
+  return most;
+}
+
+constexpr const char* kRowOfOneRun =
+    "a row that one run shows, within the other run's checks of its actions or a clause (the "
+    "continuity property's judge)";
+
+// Judges the run b with the moment of a hundredth against the member's run
+// a: each group's largest ratio within the share, or the row that moved
+// passed under a clause by the continuity property's judge.
+Verdict judgeHundredth(const Outcome& a, const Outcome& b, const Nudge& n, bool aboutY,
+                       bool fromZero, bool fromNothing,
+                       const std::function<const Outcome&()>& tenth) {
+  Verdict verdict;
+  const double slope = momentSlope(a, aboutY), own = ownMove(a, aboutY, kHundredth);
+  std::optional<Verdict> rows;  // the continuity judge of the same runs, where asked
+  for (const RowGroup& g : kRowGroups) {
+    // A group that one run shows and the other does not (the rows of
+    // (6.61), (6.62) a second moment brings in at NEd <= 0) is judged in
+    // the largest of all.
+    const ShownRatio *ra = largestRow(a, g), *rb = largestRow(b, g);
+    if (!ra && !rb) continue;
+    if ((!ra || !rb) && g.holds != kRowGroups[0].holds) continue;
+    const double va = ra ? ra->ratio : 0, vb = rb ? rb->ratio : 0;
+    const bool twoDecimals = (ra && !ra->exact) || (rb && !rb->exact);
+    const double allowed =
+        0.005 + (twoDecimals ? 0.01 : 0) + std::max(kHundredth * slope, own);
+    const double move = std::fabs(vb - va);
+    if (move <= allowed) continue;
+    if (!rows) rows = judgeNudge(a, b, n, fromZero, fromNothing, tenth);
+    // The row that moved the group's largest ratio: the new largest where
+    // it rose, the old where it fell.
+    const std::string moved = vb > va ? rb->row : ra->row;
+    std::string step;
+    if (rows->faults.empty()) {
+      for (const Verdict::Pass& p : rows->passed)
+        if (p.row == moved && p.clause != kReducedTowardsZero) step = p.clause;
+      // A row that only one run shows (a check the moment brings in or
+      // takes out: (6.61), (6.62) beside 6.3.1.2(4) or 6.3.2) is let pass
+      // by the rows' judge only within the other run's checks of its
+      // actions or under a clause.
+      if (step.empty() && !(a.row(moved) && b.row(moved))) step = kRowOfOneRun;
+      // A row that the judge lets move by its own terms beside a clause's
+      // step on another row (a class crossed: the general profile's typed
+      // class of the moment brought in, Wpl to Wel in every check).
+      if (step.empty())
+        for (const Verdict::Pass& p : rows->passed)
+          if (p.clause != kReducedTowardsZero) step = p.clause;
+    }
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "the %s ratio %.6f -> %.6f (%s -> %s), allowed %.4g",
+                  g.name, va, vb, ra ? ra->row.c_str() : "none", rb ? rb->row.c_str() : "none",
+                  allowed);
+    if (!step.empty()) {
+      verdict.passed.push_back({step, move, n.name + ": " + buf, moved});
+      continue;
+    }
+    std::string judged = "    the rows' own judge: ";
+    if (!rows->faults.empty()) judged += "\n" + rows->faults;
+    for (const Verdict::Pass& p : rows->passed) judged += p.row + " under " + p.clause + "; ";
+    verdict.faults += "  " + std::string(buf) + "\n    before " + rowTexts(ra) +
+                      "\n    after  " + rowTexts(rb) + "\n" + judged + "\n";
+  }
+  if (!verdict.faults.empty()) verdict.faults = n.name + ":\n" + verdict.faults;
+  return verdict;
+}
+
+TEST(MemberProperties, AHundredthOfAKilonewtonMetreMovesTheLargestRatioByItsOwnShare) {
+  for (unsigned seed : memberSets()) {
+    Members& members = Members::of(seed);
+    Findings findings("a moment of 0.01 kNm", seed);
+    std::map<std::string, int> memberCount, runs;
+    std::map<std::string, Exempted> exempted;
+    const auto exempt = [&](const std::string& clause, double jump, const std::string& where) {
+      Exempted& e = exempted[clause];
+      ++e.count;
+      if (jump >= e.largest) e.largest = jump, e.where = where;
+    };
+    for (const auto& pool : members.byFamily())
+      for (const Member& member : pool) {
+        const MemberSpec& s = member.spec;
+        // End moments only: the member loads' moment has its own shape.
+        if (s.loadMode != kLoadModeEndForces) continue;
+        const int16_t t = s.family.type;
+        std::vector<bool> axes;
+        if (carriesEndForcesZ(t)) axes.push_back(true);
+        if (carriesEndForcesY(t) && carriesLoadsInY(t)) axes.push_back(false);
+        if (axes.empty()) continue;
+        ++memberCount[s.family.name];
+        for (bool aboutY : axes)
+          for (float sign : {1.0f, -1.0f}) {
+            const Nudge n = hundredth(aboutY, sign);
+            MemberSpec nudged = s;
+            n.apply(nudged, 1);
+            const Outcome& a = member.alone;
+            const Outcome b = members.alone(nudged);
+            ++runs[s.family.name];
+            std::optional<Outcome> tenthRun;
+            const auto tenth = [&]() -> const Outcome& {
+              if (!tenthRun) {
+                MemberSpec x = s;
+                n.apply(x, 0.1f);
+                tenthRun = members.alone(x);
+              }
+              return *tenthRun;
+            };
+            if (b.failed) {
+              if (const char* clause = stopLetPass(members, s, n, a, b, tenth))
+                exempt(clause, 0, n.name + ": " + s.describe());
+              else
+                findings.add(s, n.name + ": the run fails\n" + b.rows);
+              continue;
+            }
+            const Verdict v = judgeHundredth(a, b, n, aboutY, n.base(s) == 0 || n.base(nudged) == 0,
+                                             n.base(s) == 0, tenth);
+            for (const Verdict::Pass& x : v.passed)
+              exempt(x.clause, x.jump, x.where + "\n    " + s.describe());
+            if (!v.faults.empty()) findings.add(s, v.faults);
+          }
+      }
+    std::string exemptions;
+    for (const auto& [clause, e] : exempted) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%d x, the largest %.3f: ", e.count, e.largest);
+      exemptions += "\n    " + std::string(buf) + clause + "\n      " + e.where;
+    }
+    findings.expectNone("members per family: " + countsPerFamily(memberCount) +
+                        "\n  runs per family: " + countsPerFamily(runs) +
+                        "\n  clause steps let pass:" +
                         (exemptions.empty() ? std::string(" none") : exemptions));
   }
 }
@@ -2290,8 +2783,10 @@ struct MadeUpRow {
 };
 
 Outcome madeUp(const char* row, const MadeUpRow& r, bool exact, double My1, double My2,
-               double Vz, double cls) {
+               double Vz, double cls, double N = 0, double shiftMy = 0) {
   Outcome o;
+  o.NEd = N;
+  o.shiftMy = shiftMy;
   o.type = section::ISingleSym;
   o.ratios.push_back({row, r.ratio, exact, r.formula, r.numbers});
   o.largest = r.ratio;
@@ -2302,6 +2797,9 @@ Outcome madeUp(const char* row, const MadeUpRow& r, bool exact, double My1, doub
   o.VEdz = Vz;
   o.VplZ = {1000, 1000, 1000};
   o.A = 10000, o.Az = 3000, o.NplRd = 3550;
+  // Nf,Rd of 5.4(2) of EN 1993-1-5: twice the smaller flange, 140 x 20.5
+  // at 275 MPa.
+  o.NfRd = 2 * 140 * 20.5 * 0.275;
   o.classes = {cls};
   // Bending: Wpl / Wel 1.2 (a class 2 to 3 change may move a term by as
   // much), chi_LT 0.355 of My,Rd 1312.5 (the smallest resistance to My).
@@ -2320,6 +2818,12 @@ struct JudgeCase {
   double clsBefore, clsAfter;
   bool fault;                // the judge must find a fault
   const char* clause;        // else the clause it lets the jump pass under, "" none
+  // NEd (kN) and its nudge as the clauses read them (a nudge of N crosses
+  // a threshold of 7.1(5); a moment alone crosses none where the sense of
+  // the moment the section carries stays), and NEd eN (kNm) of a class 4
+  // section.
+  double N = 0, dN = 0;
+  double shiftMy = 0;
 };
 
 TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes) {
@@ -2458,7 +2962,7 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
         "2223.0/5342.0+353.8/1055.8+(2*800.0/1182.6-1)^2 = ", 0.875812},
        {"IR = NEd/NRd+(My,Ed+dMy,Ed)/MV,y,Rd = ", "2220.0/5338.6+(300.0+53.7)/1055.2 = ",
         0.751036},
-       -300, -300, 0, 800, 0, 4, 4, false, "EN 1993-1-5 7.1(5)"},
+       -300, -300, 0, 800, 0, 4, 4, false, "EN 1993-1-5 7.1(5)", 0, 3},
       // The same step with My,Rd of 4.6(1) shown a tenth of itself:
       // 2223.0 / 5342.0 + 353.8 / 105.6 = 3.766516, beyond its actions over the
       // smallest resistances the checks take (2223 / 3550 + 353.8 /
@@ -2470,7 +2974,7 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
         "2223.0/5342.0+353.8/105.6+(2*800.0/1182.6-1)^2 = ", 3.891090},
        {"IR = NEd/NRd+(My,Ed+dMy,Ed)/MV,y,Rd = ", "2220.0/5338.6+(300.0+53.7)/1055.2 = ",
         0.751036},
-       -300, -300, 0, 800, 0, 4, 4, true, ""},
+       -300, -300, 0, 800, 0, 4, 4, true, "", 0, 3},
       // 7.1(4) of a row at 353.7 / 400.0 + (1 - 150.0 / 400.0) x 0.124574 =
       // 0.962109 taken down to 7.1(5)'s 0.875812: the step takes the shear
       // term whole and eta1 at least elastic, it never lowers a passing row.
@@ -2481,16 +2985,42 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
         "2223.0/5342.0+353.8/1055.8+(2*800.0/1182.6-1)^2 = ", 0.875812},
        {"IR = My,Ed/MN,y,Rd+(1-Mf,Rd/MN,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ",
         "353.7/400.0+(1-150.0/400.0)*(2*800.0/1182.6-1)^2 = ", 0.962109},
-       -300, -300, 0, 800, 0, 4, 4, true, ""},
+       -300, -300, 0, 800, 0, 4, 4, true, "", 0, 3},
+      // A class 4 single-symmetric I whose shift puts NEd eN = -120 kNm on
+      // the section where no load moment acts, under N 1200 kN and Vz 800
+      // of Vbw,Rd 1000 kN: the whole web compressed in that sense, 7.1(5)
+      // with Mf,Rd = 0: 1200.0 / 3550.0 + 120.0 / 466.0 + (2 x 0.8 - 1)^2
+      // = 0.338028 + 0.257511 + 0.36 = 0.955539. A load moment of 0.1 kNm
+      // leaves the section bending the same way (-119.9 kNm): no threshold
+      // of 7.1(5) is crossed, and the row that drops the shear term, 0.338028
+      // + 120.1 / 466.0 = 0.595753, is a fault.
+      {"7.1(5) left where the moment the section carries keeps its sense", "section 2", true,
+       {"IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "1200.0/3550.0+120.0/466.0+(2*800.0/1000.0-1)^2 = ", 0.955539},
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = ", "1200.0/3550.0+(0.1+120.0)/466.0 = ", 0.595753},
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = ", "1200.0/3550.0+(0.01+120.0)/466.0 = ", 0.595560},
+       0, 0, 0.1, 800, 0, 4, 4, true, "", 1200, 0, -120},
+      // The same rows where the section carries no moment before the nudge
+      // (no shift): either sense held at 0, the nudge takes one, and 7.1(5)
+      // gives way to the linear sum by EN 1993-1-5's own step, eta1 within
+      // its actions over the smallest resistances (0.595539), the shear
+      // term whole.
+      {"7.1(5) left where a moment comes in from none", "section 2", true,
+       {"IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ",
+        "1200.0/3550.0+120.0/466.0+(2*800.0/1000.0-1)^2 = ", 0.955539},
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = ", "1200.0/3550.0+(0.1+120.0)/466.0 = ", 0.595753},
+       {"IR = NEd/NRd+(My,Ed+dMy,Ed)/My,Rd = ", "1200.0/3550.0+(0.01+120.0)/466.0 = ", 0.595560},
+       0, 0, 0.1, 800, 0, 4, 4, false, "EN 1993-1-5 7.1(5)", 1200, 0, 0},
   };
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome a = madeUp(c.row, c.before, c.exact, c.My1, c.My2, c.Vz, c.clsBefore);
+    const Outcome a =
+        madeUp(c.row, c.before, c.exact, c.My1, c.My2, c.Vz, c.clsBefore, c.N, c.shiftMy);
     const Outcome b = madeUp(c.row, c.after, c.exact, c.My1, c.My2 + c.nudgeMy2, c.Vz + c.dVz,
-                             c.clsAfter);
+                             c.clsAfter, c.N + c.dN, c.shiftMy);
     const Outcome t = madeUp(c.row, c.atTenth, c.exact, c.My1, c.My2 + c.nudgeMy2 / 10,
-                             c.Vz + c.dVz / 10, c.clsBefore);
-    const Nudge n{c.nudgeMy2 != 0 ? "My2" : "Vz", [](MemberSpec&, float) {},
+                             c.Vz + c.dVz / 10, c.clsBefore, c.N + c.dN / 10, c.shiftMy);
+    const Nudge n{c.nudgeMy2 != 0 ? "My2" : c.dN != 0 ? "N" : "Vz", [](MemberSpec&, float) {},
                   [](const MemberSpec&) { return 1.0; }};
     const bool fromZero = c.My2 == 0 && c.nudgeMy2 != 0;
     const Verdict v = judgeNudge(a, b, n, fromZero, fromZero, [&]() -> const Outcome& { return t; });
@@ -2503,10 +3033,89 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
   }
 }
 
+// The judge of a moment of a hundredth on runs made up to the shape of the
+// faults it is there to find. Each case: the member's row and the row with
+// 0.01 kNm more at every point (and with 0.001 kNm, where asked), the end
+// moments My1 / My2, NEd, NEd eN, the class.
+TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClausesStep) {
+  struct Case {
+    const char* name;
+    const char *rowBefore, *rowAfter;
+    bool exact;
+    MadeUpRow before, after, atTenth;
+    double My1, My2, Vz, N, shiftMy, cls;
+    bool fault;
+    const char* clause;  // where it passes, the clause it names ("" none)
+  };
+  const Case cases[] = {
+      // A channel under N 760.3 kN beside a high shear, NEd / NV,Rd =
+      // 760.3 / 761.3 = 0.998686 without a moment; with 0.01 kNm its
+      // reduced moment 0 shows 999.99: no share of 0.01 kNm is that.
+      {"a channel's N beside a high shear read two ways", "section 1", "section 2", true,
+       {"IR = NEd/NV,Rd = ", "760.3/761.3 = ", 0.998686},
+       {"IR = My,Ed/MVN,y,Rd = ", "0.01/0.0 = ", kNoResistanceRatio},
+       {"IR = My,Ed/MVN,y,Rd = ", "0.001/0.0 = ", kNoResistanceRatio},
+       0, 0, 200, 760.3, 0, 2, true, ""},
+      // NEd / NRd + My,Ed / My,Rd = 700.0 / 3550.0 + 50.0 / 466.0 =
+      // 0.304479, with 50.01 kNm 0.304501: 0.01 / 466 of a move.
+      {"a move by the moment's own share", "section 2", "section 2", true,
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "700.0/3550.0+50.0/466.0 = ", 0.304479},
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "700.0/3550.0+50.01/466.0 = ", 0.304501},
+       {"IR = NEd/NRd+My,Ed/My,Rd = ", "700.0/3550.0+50.001/466.0 = ", 0.304481},
+       50, 50, 0, 700, 0, 2, false, ""},
+      // My from -100 to +100 kNm is 0 at mid-span, where the point's check
+      // is (6.31), 143.0 / 100.0 = 1.43; 0.01 kNm moves it off 0 and (6.41)
+      // takes over, 1.43^2 = 2.0449: EN 1993-1-1 6.2.9.1(6)'s own step.
+      {"(6.41) where a point's moment leaves 0", "section 2", "section 2", true,
+       {"IR = My,Ed/MN,y,Rd = ", "143.0/100.0 = ", 1.43},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       {"IR = (My,Ed/MN,y,Rd)^alfa = ", "(143.0/100.0)^2.00 = ", 2.0449},
+       -100, 100, 0, 0, 0, 2, false, "EN 1993-1-1 6.2.9.1(6)"},
+      // A class 4 member under N 1000 kN whose shift NEd eN = +50 kNm
+      // stands against My -80 kNm at x = 0 and alone at x = L: there the
+      // section bends the other way whether My2 is 0 or 0.01. Checked in
+      // the sense of the load moment alone, (6.62) reads 1000.0 / 1200.0 +
+      // 0.94 (80.0 - 50.0) / 350.0 = 0.91; in the other sense, with its own
+      // Weff, 1000.0 / 1200.0 + 0.94 x 50.0 / 300.0 = 0.99 once My2 shows
+      // a sign: a jump of 0.08 at 0.
+      {"a sense of the shift moment checked only once a load moment has it", "buckling 2",
+       "buckling 2", false,
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1000.0/1200.0+0.94*(80.0-50.0)/(1.00*350.0)", 0.91},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1000.0/1200.0+0.94*(0.0+50.0)/(1.00*300.0)", 0.99},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1000.0/1200.0+0.94*(0.0+50.0)/(1.00*300.0)", 0.99},
+       -80, 0, 0, 1000, 50, 4, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double d = kHundredth;
+    const Outcome a =
+        madeUp(c.rowBefore, c.before, c.exact, c.My1, c.My2, c.Vz, c.cls, c.N, c.shiftMy);
+    const Outcome b = madeUp(c.rowAfter, c.after, c.exact, c.My1 + d, c.My2 + d, c.Vz, c.cls, c.N,
+                             c.shiftMy);
+    const Outcome t = madeUp(c.rowAfter, c.atTenth, c.exact, c.My1 + d / 10, c.My2 + d / 10, c.Vz,
+                             c.cls, c.N, c.shiftMy);
+    const Nudge n = hundredth(true, 1);
+    const bool fromZero = c.My1 == 0 && c.My2 == 0;
+    const Verdict v =
+        judgeHundredth(a, b, n, true, fromZero, fromZero, [&]() -> const Outcome& { return t; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) {
+      if (*c.clause)
+        EXPECT_TRUE(!v.passed.empty() && v.passed[0].clause.rfind(c.clause, 0) == 0)
+            << (v.passed.empty() ? "none" : v.passed[0].clause);
+      else
+        EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
+    }
+  }
+}
+
 // --- sanity ----------------------------------------------------------------------------
 
 TEST(MemberProperties, EveryShownRatioIsFiniteNotNegativeAndColouredByTheLimit) {
-  for (unsigned seed : seeds()) {
+  for (unsigned seed : memberSets()) {
     Members& members = Members::of(seed);
     Findings findings("sanity", seed);
     std::map<std::string, int> checked;
@@ -2516,6 +3125,8 @@ TEST(MemberProperties, EveryShownRatioIsFiniteNotNegativeAndColouredByTheLimit) 
         if (!member.alone.sanity.empty())
           findings.add(member.spec, member.alone.sanity + "\n" + member.alone.rows);
       }
+    for (const std::string& line : members.failedLines)
+      findings.add(MemberSpec{}, "a member line that does not calculate: " + line);
     std::string rejected;
     for (const auto& [family, n] : members.rejected)
       rejected += family + " " + std::to_string(n) + ", ";

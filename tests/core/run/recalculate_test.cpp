@@ -6,6 +6,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "checks/interaction_factors.h"
@@ -212,17 +213,22 @@ class FailedRun : public Recalculate {
   }
   // The values of both loaded section windows and of the modal window are
   // empty; the list, the fields and the windows not loaded are not written.
-  // The member's window (the HEA 300's p01) keeps its size's dimensions
-  // where the run showed them before it failed; the SHS's p06, of another
-  // family, keeps none.
+  // The member's window (the HEA 300's p01) keeps its size's values where
+  // the run showed them before it failed: its dimensions (EN 10365: h 290,
+  // tw 8.5 mm), its mass and its surface, which are the size's, not results:
+  //   g = 7850 x 11250e-6 = 88.31 kg/m
+  //   S = [2 (300 - 8.5 - 54) + 4 x 14 + 2 x 300 + 2 (290 - 28 - 54)
+  //        + 2 pi 27] / 1000 = 1.717 m2/m
+  // The SHS's p06, of another family, keeps none.
   void expectSectionAndModalWindowsBlank(bool sectionShown) const {
+    const std::map<std::string, std::string> sizeValues = {
+        {"sth", "290 mm"}, {"sttw", "8.5 mm"}, {"ostg", "88.3 kg/m"}, {"ostf", "1.717 m2/m"}};
     for (const char* w : {"p01", "p06"})
       for (const char* c : {"osta", "ostiy", "ostwely", "osectionclass", "oncd", "ovzd", "omyd",
                             "ostg", "ostf", "sth", "sttw"}) {
         SCOPED_TRACE(std::string(w) + "." + c);
-        const bool dimension = std::string_view(c) == "sth" || std::string_view(c) == "sttw";
-        if (sectionShown && dimension && std::string_view(w) == "p01")
-          EXPECT_EQ(ui.text(w, c), std::string_view(c) == "sth" ? "290 mm" : "8.5 mm");
+        if (sectionShown && sizeValues.contains(c) && std::string_view(w) == "p01")
+          EXPECT_EQ(ui.text(w, c), sizeValues.at(c));
         else
           EXPECT_EQ(ui.text(w, c), "");
       }

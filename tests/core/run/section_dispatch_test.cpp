@@ -130,10 +130,10 @@ TEST(SectionDispatchTest, AfterAFailedRunTheValuesAreEmptiedInsteadOfShown) {
   trace.clear();
   showSectionWindowData(*m, SectionWindowRow{1, "p01", dims, props});
   EXPECT_EQ(trace, "");
-  for (const char* c : {"ostg", "ostf", "osta", "ostaeff", "ostiy", "ostweffz", "osectionclass",
-                        "ontd", "oncd", "ovzd", "ovyd", "omyd", "omzd"})
+  for (const char* c : {"osta", "ostaeff", "ostiy", "ostweffz", "osectionclass", "ontd", "oncd",
+                        "ovzd", "ovyd", "omyd", "omzd"})
     EXPECT_EQ(ui.text("p01", c), "") << c;
-  for (const char* c : {"sth", "stb", "sttw", "sttf", "str"})
+  for (const char* c : {"sth", "stb", "sttw", "sttf", "str", "ostg", "ostf"})
     EXPECT_EQ(ui.text("p01", c), "<none>") << c << " left as the run left it";
 
   trace.clear();
@@ -167,26 +167,34 @@ TEST(SectionDispatchTest, TheBlanksLeaveTheTypedFieldsAndTheList) {
   for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription("p52")))
     EXPECT_NE(u.control, "cbo") << "the stiffener list keeps its entry";
 
-  // A catalogue size's dimensions (h, b, tw, tf, r; of the channel r1 and
-  // r2) stay where the run that failed has shown them, and go with the
-  // mass and the rest where it has not.
-  for (const char* window : {"p01", "p06", "p10", "p16", "p101", "p103"}) {
-    std::set<std::string> kept, all;
+  // A catalogue size's values (h, b, tw, tf, r; of the channels r1, r2, et
+  // and es; of the angles ey to v3; the mass g and the surface S of every
+  // one) stay where the run that failed has shown them, and go with the
+  // properties and the rest where it has not. The angle shows g and S in
+  // its property frame.
+  const std::set<std::string> sizeValues = {"sth",  "stb",  "sttw", "sttf", "str",  "str1",
+                                            "str2", "ste",  "stes", "stey", "stez", "stu1",
+                                            "stu2", "stv1", "stv3", "ostg", "ostf"};
+  for (const char* window :
+       {"p01", "p04", "p05", "p06", "p09", "p10", "p11", "p16", "p101", "p102", "p103"}) {
+    std::set<std::string> blanked, all;
     for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription(window), true))
-      kept.insert(u.control);
+      blanked.insert(u.control);
     for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription(window)))
       all.insert(u.control);
-    std::set<std::string> dimensions;
-    std::ranges::set_difference(all, kept, std::inserter(dimensions, dimensions.end()));
-    EXPECT_TRUE(dimensions.contains("sth") && dimensions.contains("stb") &&
-                dimensions.contains("sttw"))
-        << window;
-    for (const std::string& d : dimensions)
-      EXPECT_TRUE(d == "sth" || d == "stb" || d == "sttw" || d == "sttf" || d == "str" ||
-                  d == "str1" || d == "str2")
-          << window << "." << d << " is no dimension of the size";
-    EXPECT_TRUE(kept.contains("ostg") && kept.contains("osta")) << window;
+    std::set<std::string> kept;
+    std::ranges::set_difference(all, blanked, std::inserter(kept, kept.end()));
+    for (const char* v : {"sth", "stb", "sttw", "ostg", "ostf"})
+      EXPECT_TRUE(kept.contains(v)) << window << "." << v << " is emptied";
+    for (const std::string& k : kept)
+      EXPECT_TRUE(sizeValues.contains(k)) << window << "." << k << " is no value of the size";
+    EXPECT_TRUE(blanked.contains("osta") && blanked.contains("omyd")) << window;
   }
+  // A typed section's mass and surface are its calculation's: emptied.
+  std::set<std::string> tube;
+  for (const ControlUpdate& u : blankSectionResults(*findSectionWindowDescription("p31"), true))
+    tube.insert(u.control);
+  EXPECT_TRUE(tube.contains("ostg") && tube.contains("ostf"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "model/model.h"
 #include "run/recalculate.h"
+#include "sections/rolled/i_design.h"
 #include "support/fixtures.h"
 #include "support/member_generator.h"
 
@@ -90,17 +91,19 @@ TEST(WebInCompression, SevenOneFiveWhereTheMomentCompressesTheSmallerFlange) {
   EXPECT_NEAR(m->sectionIRMax, 1.220603, 2e-5);
 }
 
-// A point without a moment has no sense of bending: the web counts as
-// wholly compressed where it is in either sense. The girder under N
-// 3968.08 kN and Vz -2118.9 kN alone (above the hogging threshold 2693.3
-// kN, below the sagging one 12 623.0): 7.1(5) at every point, eta1 of 4.6(1)
-// with the class 4 shift alone, NEd eN = 392.39 kNm (hogging, My,Rd
-// 6897.87): 0.314589 + 392.386 / 6897.87 + 0.401066 = 0.314589 + 0.056885
-// + 0.401066 = 0.772540. A sagging moment of 0.1 kNm at x = 0 leaves the
-// point x = L at 0, which keeps it: the same row (a moment in the sense
-// that waits for 12 623 kN does not switch the check off along the
-// member). The program showed no (7.1) for either (N alone below hw tw fy).
-TEST(WebInCompression, APointWithoutAMomentTakesEitherSense) {
+// A point without a load moment bends in the sense of NEd eN, the moment
+// the section carries (where even that is 0, either sense counts). The
+// girder under N 3968.08 kN and Vz -2118.9 kN alone (above the hogging
+// threshold 2693.3 kN, below the sagging one 12 623.0): NEd eN = 392.39
+// kNm hogging, so 7.1(5) at every point, eta1 of 4.6(1) with the class 4
+// shift alone (My,Rd 6897.87): 0.314589 + 392.386 / 6897.87 + 0.401066 =
+// 0.314589 + 0.056885 + 0.401066 = 0.772540. A sagging moment of 0.1 kNm
+// at x = 0 leaves the section hogging there too (0.1 - 392.386): 7.1(5)
+// with 392.286, 0.772526, and the point x = L at 0 keeps the row (a
+// negligible moment in the sense that waits for 12 623 kN does not switch
+// the check off). The program once showed no (7.1) for either (N alone
+// below hw tw fy).
+TEST(WebInCompression, APointWithoutAMomentBendsInTheSenseOfNEdEN) {
   for (float My1 : {0.0f, 0.1f}) {
     SCOPED_TRACE(My1);
     auto m = run(deepGirder(3968.08f, My1, 0, -2118.9f));
@@ -109,6 +112,138 @@ TEST(WebInCompression, APointWithoutAMomentTakesEitherSense) {
     EXPECT_EQ(m->sectionRow2Text[4],
               My1 == 0 ? " < 1.0 (0.00L; Ch EN 1993-1-5 7.1)" : " < 1.0 (1.00L; Ch EN 1993-1-5 7.1)");
     EXPECT_NEAR(m->sectionRow2IR, 0.772540, 2e-5);
+  }
+}
+
+// The sense of EN 1993-1-5 7.1(4) and 7.1(5) is that of the moment the
+// section carries, My,Ed + NEd eN, as the point's row of 6.2.9.3 takes it,
+// not the load moment's sign alone. The girder above under N 7000 kN, Vz
+// -2118.9 kN and a uniform My (buckling held, Annex B):
+//   NEd eN = 7000 x 0.098886 = 692.199 kNm hogging (eN and the hogging
+//   Weff = 27 050 487 mm3, My,Rd 6897.874, Nc,Rd 12 613.643, Vbw,Rd
+//   2594.629 and (2 eta3 - 1)^2 = 0.401066 as worked above).
+//   My +0.1 and +200 leave the section bending hogging (+0.1 - 692.199 =
+//   -692.099, +200 - 692.199 = -492.199): the bottom flange compressed,
+//   whose threshold (Aw + Af2 - Af1) fy = 2693.3 kN the 7000 kN pass, so
+//   7.1(5) with eta1 of 4.6(1) and the hogging Weff:
+//     NEd / NRd = 7000 / 12 613.643 = 0.554955
+//     My 0:    692.199 / 6897.874 = 0.100350, IR = 1.056370
+//     My +0.1: 692.099 / 6897.874 = 0.100335, IR = 1.056355
+//     My -0.1: 692.299 / 6897.874 = 0.100364, IR = 1.056384
+//     My +200: 492.199 / 6897.874 = 0.071355, IR = 1.027375
+//   The program took the sense of the load moment: with +0.1 and +200 the
+//   top flange compressed, whose threshold (Aw + Af1 - Af2) fy = 12 623.0
+//   kN the 7000 kN stay below: 7.1(4), eta1 under Mf,Rd / MN,Rd, no (7.1)
+//   row, 0.800 (the shear row) in place of 1.056 and 1.027.
+TEST(WebInCompression, TheSenseIsThatOfTheMomentTheSectionCarries) {
+  struct Case {
+    float My;
+    const char* M;
+    double IR;
+  };
+  for (const Case& c : {Case{0, "692.2", 1.056370}, Case{0.1f, "692.1", 1.056355},
+                        Case{-0.1f, "692.3", 1.056384}, Case{200, "492.2", 1.027375}}) {
+    SCOPED_TRACE(c.My);
+    auto m = run(deepGirder(7000, c.My, c.My, -2118.9f));
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
+    EXPECT_EQ(m->sectionRow2Text[2], "7000.0/12613.6+" + std::string(c.M) +
+                                         "/6897.9+(2*2118.9/2594.6-1)^2 = ");
+    EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L; Ch EN 1993-1-5 7.1)");
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-5);
+    EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
+  }
+}
+
+// The flanges' contribution to the shear resistance (EN 1993-1-5 5.4)
+// reads the same moment: MEd of (5.8) is the moment the section carries,
+// My,Ed + NEd eN, against Mf,Rd reduced for NEd by 5.4(2). The girder
+// above under N 7000 kN, Vz -2118.9 kN and a uniform My:
+//   Mf,Rd of the weaker flange over the flanges' lever arm: 410 x 21 x
+//   255 x (1950 - 52 / 2 - 21 / 2) = 4201.185 kNm; (Af1 + Af2) fy = 36 690
+//   x 0.255 = 9355.95 kN: Mf,Rd,N = 4201.185 x (1 - 7000 / 9355.95) =
+//   1057.913 kNm.
+//   c = a (0.25 + 1.6 bf tf^2 fyf / (t hw^2 fyw)) = 3360 x (0.25 + 1.6 x
+//   410 x 21^2 / (16 x 1877^2)) = 857.244 mm; bf tf^2 fyf / c = 410 x 441
+//   x 255 / 857.244 = 53.785 kN before (5.8)'s reduction.
+//   Vbw,Rd = 2594.630 kN (above). Vb,Rd = Vbw,Rd + 53.785 (1 - (MEd /
+//   1057.913)^2):
+//     My 0:    MEd 692.199, Vbf,Rd 30.759, Vb,Rd 2625.388, eta3 0.807081
+//     My +200: MEd 492.199, Vbf,Rd 42.142, Vb,Rd 2636.772, eta3 0.803596
+//     My -200: MEd 892.199, Vbf,Rd 15.530, Vb,Rd 2610.160, eta3 0.811789
+// The program took |My,Ed| of the loads alone: 0.800063 at My 0 (the
+// whole 53.785) and 0.800637 at +200 and -200 alike.
+TEST(WebInCompression, TheFlangesShareOfTheShearReadsTheMomentTheSectionCarries) {
+  struct Case {
+    float My;
+    const char* VbRd;
+    double IR;
+  };
+  for (const Case& c : {Case{0, "2625.4", 0.807081}, Case{200, "2636.8", 0.803596},
+                        Case{-200, "2610.2", 0.811789}}) {
+    SCOPED_TRACE(c.My);
+    auto m = run(deepGirder(7000, c.My, c.My, -2118.9f));
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
+    EXPECT_EQ(m->sectionRow3Text[2], "2118.9/" + std::string(c.VbRd) + " = ");
+    EXPECT_NEAR(m->sectionRow3IR, c.IR, 2e-6);
+  }
+}
+
+// The same where NEd eN is small beside the load: the welded I h 1096, b1
+// 493 x tf1 29.5 (top), b2 439 x tf2 16.4, tw 16 in S275 (fy 275 up to 40
+// mm, epsilon 0.924416), L 1 m, N 6157.41 kN, Vz 2400 kN, Annex A.
+//   hw = 1050.1, r = 8, d = 1034.1, d / tw = 64.631; Af1 = 14 543.5, Af2 =
+//   7199.6, Aw = 16 801.6, A = 38 544.7 mm2; ezel = 645.521 mm up, Iy =
+//   7.412676e9 mm4.
+//   Uniform compression: web lambda_p = 64.631 / (28.4 x 0.924416 x 2) =
+//   1.230911, rho = (1.230911 - 0.22) / 1.230911^2 = 0.667206, lost
+//   0.332794 x 1034.1 x 16 = 5506.28 mm2 at the web's middle, 541.45 mm
+//   up; the outstands (493 - 32) / 2 / 29.5 = 7.81 and (439 - 32) / 2 /
+//   16.4 = 12.41, lambda_p 0.454 and 0.721 <= 0.748, whole: Aeff =
+//   33 038.42, Nc,Rd = 9085.564 kN; eN = 5506.28 x (645.521 - 541.45) /
+//   33 038.42 = 17.345 mm up, NEd eN = 106.799 kNm hogging.
+//   The web wholly compressed from (Aw + Af2 - Af1) fy = 2600.9 kN with
+//   the bottom flange compressed, from (Aw + Af1 - Af2) fy = 6640.0 kN
+//   with the top one.
+//   Weff with the bottom flange compressed: bc = 645.521 - 16.4 - 8 =
+//   621.121, psi = -(1034.1 - 621.121) / 621.121 = -0.664892, k_sigma =
+//   7.81 + 6.29 x 0.664892 + 9.78 x 0.664892^2 = 16.3157, lambda_p =
+//   64.631 / (28.4 x 0.924416 x 4.03927) = 0.60947 <= 0.5 + sqrt(0.085 +
+//   0.055 x 0.664892) = 0.83929: the web whole, Weff = Iy / ezel =
+//   11 483 242 mm3 (the other fibre 16 455 107), My,Rd = 3157.891 kNm.
+//   lambda_w = 1050.1 / (86.4 x 16 x 0.924416) = 0.821730, chi_w = 0.83 /
+//   0.821730 = 1.010064, Vbw,Rd = 1.010064 x 16 801.6 x 275 / sqrt(3) /
+//   1000 = 2694.458 kN, eta3 = 0.890717, (2 eta3 - 1)^2 = 0.610639.
+//   7.1(5), Mf,Rd = 0: 6157.41 / 9085.564 = 0.677714, and
+//     My 0:    106.799 / 3157.891 = 0.033820, IR = 1.322173
+//     My +0.1: 106.699 / 3157.891 = 0.033788, IR = 1.322141
+//     My -0.1: 106.899 / 3157.891 = 0.033851, IR = 1.322204
+// With +0.1 the program took the top flange compressed (6640.0 kN not
+// reached): no (7.1) row, 0.891.
+TEST(WebInCompression, ASmallShiftMomentStillTurnsASmallLoadMoment) {
+  struct Case {
+    float My;
+    const char* M;
+    double IR;
+  };
+  for (const Case& c : {Case{0, "106.8", 1.322173}, Case{0.1f, "106.7", 1.322141},
+                        Case{-0.1f, "106.9", 1.322204}}) {
+    SCOPED_TRACE(c.My);
+    test::MemberSpec s;
+    s.family = {section::ISingleSym, 0, "welded I single sym"};
+    s.dims = {1096, 493, 439, 16, 29.5, 16.4};
+    s.grade = kS275;
+    s.L = 1;
+    s.interactionMethod = 1;
+    s.N = 6157.41f;
+    s.My = {c.My, c.My};
+    s.Vz = {2400, 2400};
+    auto m = run(s);
+    ASSERT_FLOAT_EQ(m->fy, 275);
+    EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+(2Vz,Ed/Vbw,Rd-1)^2 = ");
+    EXPECT_EQ(m->sectionRow2Text[2], "6157.4/9085.6+" + std::string(c.M) +
+                                         "/3157.9+(2*2400.0/2694.5-1)^2 = ");
+    EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-5);
+    EXPECT_NEAR(m->sectionIRMax, c.IR, 2e-5);
   }
 }
 
@@ -190,7 +325,7 @@ TEST(WebInCompression, RolledIAlphaAtTheStrengthOfItsThresholdWithGammaM0AboveOn
   ASSERT_FLOAT_EQ(m->fy, 275);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   EXPECT_NEAR(m->sectionRow2IR, 0.880352, 2e-5);
-  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(partClassesINMy(*m, 500, 100), (PartClasses{3, 1}));
 }
 
 }  // namespace

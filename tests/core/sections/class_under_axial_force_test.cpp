@@ -138,6 +138,9 @@ struct MemberCase {
   const char* MyRd;  // My,Rk / gamma M1 as row 2 shows it, its first digits
   double IRMax;      // (6.62)
   double sectionIR;  // row 2 of the section control
+  // The clause of (6.62): the class it names, each term's where Nb,Rd of
+  // the section in compression is of another kind than the moment's.
+  const char* clause62;
 };
 
 std::ostream& operator<<(std::ostream& os, const MemberCase& c) { return os << c.name; }
@@ -209,7 +212,7 @@ TEST_P(ClassOfTheCombination, TableSixSevenAndAnnexB) {
   EXPECT_EQ(m->bucklingRow2Text[3], c.ratio62);
   EXPECT_NE(m->bucklingRow2Text[2].find(std::string("/(1.00*") + c.MyRd), std::string::npos)
       << m->bucklingRow2Text[2];
-  EXPECT_EQ(m->bucklingRow2Text[4], " > 1.0 (Ch 6.3.3; class 3)");
+  EXPECT_EQ(m->bucklingRow2Text[4], c.clause62);
   EXPECT_EQ(m->bucklingRow2Color, kColorRed);
   EXPECT_NEAR(m->bucklingIRMax, c.IRMax, 3e-4);
   // The section keeps the class of bending alone and its plastic My,Rd.
@@ -221,9 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ClassOfTheCombination,
     ::testing::Values(MemberCase{"HEB900", section::HEB, kRowHEB900, kS235, 6.13f, 4161.85f,
                                  1148.38f, 662.41f, 0.87327, 0.69862, "0.87", "1.11", "2580.1",
-                                 1.10999, 0.92209},
+                                 1.10999, 0.92209, " > 1.0 (Ch 6.3.3; class 3)"},
                       MemberCase{"IPE600", section::IPE, kRowIPE600, kS355, 4, 1500, 800, 800,
-                                 1.03638, 0.82910, "1.05", "1.14", "1089.", 1.14293, 1.00506}),
+                                 1.03638, 0.82910, "1.05", "1.14", "1089.", 1.14293, 1.00506,
+                                 // N,Rk = Aeff fy: class 4 in compression.
+                                 " > 1.0 (Ch 6.3.3; N class 4, My class 3)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Biaxial bending: IPE 600, S355, L = 4 m as above, NEd = 300 kN, My = 800

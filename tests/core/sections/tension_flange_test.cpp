@@ -138,10 +138,10 @@ TEST(TensionFlange, TensionYieldingTheWholeSectionIsClass1) {
   ASSERT_NEAR(m->A, 11252.78, 0.01);
   EXPECT_EQ(classifyINMy(*m, -5200, 10), 1);
   EXPECT_EQ(classifyINMy(*m, -5000, 10), 1);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesINMy(*m, -5000, 10).flange, 1);
   EXPECT_EQ(classifyINMy(*m, -3250, 10), 1);
   EXPECT_EQ(classifyINMy(*m, -3240, 10), 3);
-  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(partClassesINMy(*m, -3240, 10).flange, 3);
 }
 
 // The same rule for the hollow sections and boxes, under either moment:
@@ -167,9 +167,9 @@ TEST(TensionFlange, AWallWhoseMidPlaneTheTensionPassesIsClass1) {
   calcSection(*m);
   ASSERT_NEAR(m->A, 14600, 0.5);
   EXPECT_EQ(classifyHollowNMy(*m, -3900, 50), 3);
-  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(partClassesHollowNMy(*m, -3900, 50).flange, 3);
   EXPECT_EQ(classifyHollowNMy(*m, -4000, 50), 1);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesHollowNMy(*m, -4000, 50).flange, 1);
   EXPECT_EQ(classifyHollowNMz(*m, -3700, 20), 3);
   EXPECT_EQ(classifyHollowNMz(*m, -3800, 20), 1);
 }
@@ -190,9 +190,9 @@ TEST(TensionFlange, ElasticCompressionDecidesBetween3And4) {
   calcSection(*m);
   ASSERT_NEAR(m->A, 15600, 0.5);
   EXPECT_EQ(classifyHollowNMy(*m, -3000, 380), 3);
-  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(partClassesHollowNMy(*m, -3000, 380).flange, 3);
   EXPECT_EQ(classifyHollowNMy(*m, -3000, 400), 4);
-  EXPECT_EQ(m->flangeClass, 4);
+  EXPECT_EQ(partClassesHollowNMy(*m, -3000, 400).flange, 4);
 }
 
 }  // namespace

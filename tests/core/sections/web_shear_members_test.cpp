@@ -23,6 +23,7 @@
 #include "sections/shared/section_check.h"
 #include "sections/shared/web_shear_bending.h"
 #include "sections/welded/i_single_sym.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -369,15 +370,14 @@ TEST(WebShearMemberRows, WeldedIWhereTheEffectiveSectionGoverns) {
 
   // (7.1) at x = L with what the family gives it.
   m->NEd = 29.31;
-  m->MyEd = 3491.12;
-  m->VzEd = 453.197;
-  const WebShearBending w = webShearBendingI(*m, inputsOf(*m));
+  const double MyEd = 3491.12, VzEd = 453.197;
+  const WebShearBending w = webShearBendingI(*m, test::atPoint(*m, {.VzEd = VzEd, .MyEd = MyEd}));
   ASSERT_TRUE(w.buckles);
   EXPECT_NEAR(w.VbwRd, 515.736, 1e-3);
   EXPECT_NEAR(w.MplRd, 4324.13, 1e-2);
   EXPECT_NEAR(w.MfRd, 3343.67, 1e-2);
   EXPECT_FALSE(w.webCompressed);
-  const WebShearRatio r = webShearRatio(m->MyEd, m->VzEd, w, nullptr);
+  const WebShearRatio r = webShearRatio(MyEd, VzEd, w, nullptr);
   EXPECT_TRUE(r.checked);
   EXPECT_NEAR(r.IR, 0.937452, 1e-5);
 }
@@ -660,8 +660,9 @@ TEST(WebShearMemberRows, SevenOneFiveWhereTheAxisOfTheForceLeavesTheSingleSymmet
   EXPECT_EQ(m->sectionRow2Text[4].find("7.1"), std::string::npos) << m->sectionRow2Text[4];
   EXPECT_LT(m->sectionRow2IR, 0.9);
   // (7.1) of the family's own inputs at the point.
-  m->NEd = 3000, m->MyEd = 300, m->VzEd = 800;
-  const WebShearBending w = webShearBendingISingleSym(*m, inputsOf(*m));
+  m->NEd = 3000;
+  const WebShearBending w =
+      webShearBendingISingleSym(*m, test::atPoint(*m, {.VzEd = 800, .MyEd = 300}));
   ASSERT_TRUE(w.buckles);
   EXPECT_FALSE(w.webCompressed);
   EXPECT_NEAR(w.MplRd, 1500.47, 0.01);
@@ -792,24 +793,27 @@ TEST(WebShearMemberRows, APlatedSectionKeepsSixTwoEight) {
 TEST(WebShearMemberRows, WhatTheFamiliesGiveSevenOne) {
   {
     auto m = member({"HEA650", hea650, 1.31f, 0, 0, 2500, 2156.2f, false, 1, "", "", 0});
-    m->NEd = 0, m->MyEd = 2500, m->VzEd = 2156.2;
-    const WebShearBending w = webShearBendingI(*m, inputsOf(*m));
+    m->NEd = 0;
+    const WebShearBending w =
+        webShearBendingI(*m, test::atPoint(*m, {.VzEd = 2156.2, .MyEd = 2500}));
     ASSERT_TRUE(w.buckles);
     EXPECT_NEAR(w.VplRd, 2740.47, 0.01);
     EXPECT_NEAR(w.otherWallsMpl, 12.3237, 1e-4);
   }
   {
     auto m = member({"BoxAboutY", box900, 0.8f, 0, 0, 3400, 4250, false, 1, "", "", 0});
-    m->NEd = 0, m->MyEd = 3400, m->VzEd = 4250;
-    const WebShearBending w = webShearBendingHollowY(*m, inputsOf(*m));
+    m->NEd = 0;
+    const WebShearBending w =
+        webShearBendingHollowY(*m, test::atPoint(*m, {.VzEd = 4250, .MyEd = 3400}));
     ASSERT_TRUE(w.buckles);
     EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
     EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);
   }
   {
     auto m = member({"BoxAboutZ", box400, 0.8f, 0, 0, 3400, 4250, true, 1, "", "", 0});
-    m->NEd = 0, m->MzEd = 3400, m->VyEd = 4250;
-    const WebShearBending w = webShearBendingHollowZ(*m, inputsOf(*m));
+    m->NEd = 0;
+    const WebShearBending w =
+        webShearBendingHollowZ(*m, test::atPoint(*m, {.VyEd = 4250, .MzEd = 3400}));
     ASSERT_TRUE(w.buckles);
     EXPECT_NEAR(w.VplRd, 5706.07, 0.01);
     EXPECT_NEAR(w.otherWallsMpl, 1963.01, 0.01);

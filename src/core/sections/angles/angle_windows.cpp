@@ -18,19 +18,21 @@ using Row = CaptionedControl;
 
 constexpr Row kEqualRows[] = {catalogueDimension("h =", "sth"), catalogueDimension("b =", "stb"),
                               catalogueDimension("t =", "sttw"), catalogueDimension("r =", "str"),
-                              {"ey =", "stey"}, {"ez =", "stez"},
-                              {"u1 =", "stu1"}, {"u2 =", "stu2"}, {"v1 =", "stv1"}};
+                              catalogueValue("ey =", "stey"), catalogueValue("ez =", "stez"),
+                              catalogueValue("u1 =", "stu1"), catalogueValue("u2 =", "stu2"),
+                              catalogueValue("v1 =", "stv1")};
 constexpr Row kUnequalRows[] = {catalogueDimension("h =", "sth"), catalogueDimension("b =", "stb"),
                                 catalogueDimension("t =", "sttw"), catalogueDimension("r =", "str"),
-                                {"ey =", "stey"}, {"ez =", "stez"},
-                                {"u1 =", "stu1"}, {"u2 =", "stu2"}, {"v1 =", "stv1"},
-                                {"v3 =", "stv3"}};
+                                catalogueValue("ey =", "stey"), catalogueValue("ez =", "stez"),
+                                catalogueValue("u1 =", "stu1"), catalogueValue("u2 =", "stu2"),
+                                catalogueValue("v1 =", "stv1"), catalogueValue("v3 =", "stv3")};
 
 constexpr Row kPropertyLeft[] = {{"A =", "osta"},   {"Aeff =", "ostaeff"}, {"Iy =", "ostiy"},
                                  {"Iz =", "ostiz"}, {"Iu =", "ostiu"},     {"Iv =", "ostiv"},
                                  {"alfa =", "ostalfa"}};
-constexpr Row kPropertyRight[] = {{"Wy =", "ostwy"}, {"Wz =", "ostwz"}, {"Wu =", "ostwu"},
-                                  {"Wv =", "ostwv"}, {"g =", "ostg"},   {"S =", "ostf"}};
+constexpr Row kPropertyRight[] = {{"Wy =", "ostwy"},         {"Wz =", "ostwz"},
+                                  {"Wu =", "ostwu"},         {"Wv =", "ostwv"},
+                                  catalogueValue("g =", "ostg"), catalogueValue("S =", "ostf")};
 constexpr Row kCapacityLeft[] = {{"Nt,Rd =", "ontd"},
                                  {"Nc,Rd =", "oncd"},
                                  {"Vc,y,Rd =", "ovyd"},
@@ -111,6 +113,8 @@ void showDimensions(Model& m, const SectionWindowDescription& w) {
   for (const auto& [control, value] : rows)
     u.push_back(dimensionLabel(m, name, control, value, "##0.0"));
   if (&w == &kUnequal) u.push_back(dimensionLabel(m, name, "stv3", m.v3, "##0.0"));
+  // The mass and surface of the size, in the property frame.
+  for (ControlUpdate& g : massAndSurfaceLabels(m, name)) u.push_back(std::move(g));
   for (auto& o : optionStates(m, w)) u.push_back(std::move(o));
   m.ui->apply(u);
 }
@@ -120,8 +124,6 @@ const ShownValue kProperties[] = {
     {"osta", [](const Model& m) -> double { return m.A; }, "#0", " mm2"},
     {"ostaeff", [](const Model& m) -> double { return m.Aeff; }, "#0", " mm2"},
     {"ostalfa", [](const Model& m) -> double { return m.alfa; }, "0.0", " deg"},
-    {"ostg", [](const Model& m) -> double { return m.g; }, "#0.0", " kg/m"},
-    {"ostf", [](const Model& m) -> double { return m.S; }, "#0.000", " m2/m"},
     {"ostiy", [](const Model& m) -> double { return m.Iy; }, "0.000E+0", " mm4"},
     {"ostiz", [](const Model& m) -> double { return m.Iz; }, "0.000E+0", " mm4"},
     {"ostiu", [](const Model& m) -> double { return m.Iu; }, "0.000E+0", " mm4"},
@@ -143,6 +145,7 @@ const ShownValue kShearResistances[] = {
 void showProperties(Model& m, const SectionWindowDescription& w, const char* momentUnit) {
   const std::string name = w.window;
   ControlUpdates u = showValues(m, name, kProperties);
+  for (ControlUpdate& g : massAndSurfaceLabels(m, name)) u.push_back(std::move(g));
   u.push_back(setText(name, "osectionclass", fmtGeneral(m, m.sectionClassN) + " (N)"));
   for (auto& r : showValues(m, name, kAxialResistances)) u.push_back(std::move(r));
   const std::pair<const char*, double> moments[] = {

@@ -148,7 +148,7 @@ void axialBesideHighShear(Model& m, const BarPoint& p, double x, const RowText& 
   if (m.NEd == 0 || !(shear.rho > 0)) return;
   const double N = std::abs(m.NEd);
   if (shear.rho < 1) {
-    checkAxialForceWithShear(m, x, axialResistance(m, p.VzEd));
+    checkAxialForceWithShear(m, sectionRow1(m), x, axialResistance(m, p.VzEd));
     return;
   }
   raiseRow(m, sectionRow1(m), N / m.NRd + p.VzEd / m.VzRd, "IR = NEd/NRd+Vz,Ed/Vz,Rd = ",

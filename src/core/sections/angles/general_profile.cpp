@@ -113,11 +113,11 @@ int16_t classUnderAxialForce(const Model& m, float N, float M, int16_t momentCla
 
 }  // namespace
 
-int16_t classifyGeneralNMy(Model& m, float N, float M) {
+int16_t classifyGeneralNMy(const Model& m, float N, float M) {
   return classUnderAxialForce(m, N, M, m.classMyGeneral);
 }
 
-int16_t classifyGeneralNMz(Model& m, float N, float M) {
+int16_t classifyGeneralNMz(const Model& m, float N, float M) {
   return classUnderAxialForce(m, N, M, m.classMzGeneral);
 }
 
@@ -140,13 +140,13 @@ double classResistance(const Model& m, int16_t cls, bool aboutY) {
 // EN 1993-1-1 6.2.8(3) with the whole moment resistance reduced: the
 // profile gives no geometry of its shear areas, and where both shears are
 // high both areas weaken either moment (leastShareOfShearAreas).
-double MVyRdGeneral(Model& m, const PointInputs& p) {
+double MVyRdGeneral(const Model& m, const PointInputs& p) {
   const double share =
       leastShareOfShearAreas(shearRhoOf(p), shearAreaVzGeneral(m), shearAreaVyGeneral(m), m.A);
   return share * classResistance(m, p.cls, true);
 }
 
-double MVzRdGeneral(Model& m, const PointInputs& p) {
+double MVzRdGeneral(const Model& m, const PointInputs& p) {
   const double share =
       leastShareOfShearAreas(shearRhoOf(p), shearAreaVzGeneral(m), shearAreaVyGeneral(m), m.A);
   return share * classResistance(m, p.cls, false);

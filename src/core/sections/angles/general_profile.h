@@ -52,8 +52,8 @@ double shearAreaVyGeneral(const Model& m);
 // and 2 without the elastic-design setting, else elastic): the whole
 // resistance reduced, as the profile gives no geometry of its shear areas
 // (rho 0 up to half the shear resistance).
-double MVyRdGeneral(Model& m, const PointInputs& p);
-double MVzRdGeneral(Model& m, const PointInputs& p);
+double MVyRdGeneral(const Model& m, const PointInputs& p);
+double MVzRdGeneral(const Model& m, const PointInputs& p);
 
 // EN 1993-1-1 6.2.9.1(5) with the web area a = Az / A, at most 0.5, and n
 // = |NEd| / Npl,Rd, both of the section whose shear area carries (1 - rho)
@@ -62,7 +62,7 @@ double MVzRdGeneral(Model& m, const PointInputs& p);
 // most MV,y,Rd; MN,z,Rd = MV,z,Rd (1 - ((n - a) / (1 - a))^2) for n > a,
 // else MV,z,Rd; neither below 0. No reduction (6.2.9.1(4)) about y while
 // |NEd| <= 0.5 (1 - rho) Az fy / gammaM0 and <= 0.25 Npl,Rd, about z while
-// |NEd| <= Az fy / gammaM0 (about z as the float MNzRd holds it).
+// |NEd| <= Az fy / gammaM0 (about z as a 32-bit value).
 double MNyRdGeneral(const Model& m, const PointInputs& p, double MVyRd);
 double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd);
 
@@ -73,8 +73,8 @@ double MNzRdGeneral(const Model& m, const PointInputs& p, double MVzRd);
 // the class typed for N and that for the moment; in tension, or without
 // axial force, the moment's; without a moment, in compression, the class
 // typed for N. The signatures are those of the member classes' rules.
-int16_t classifyGeneralNMy(Model& m, float N, float M);
-int16_t classifyGeneralNMz(Model& m, float N, float M);
+int16_t classifyGeneralNMy(const Model& m, float N, float M);
+int16_t classifyGeneralNMz(const Model& m, float N, float M);
 
 // --- the window p41 (general_window.cpp) ------------------------------------
 

@@ -183,7 +183,7 @@ class BucklingCheck {
       a->text.formula = formula;
       a->text.numbers = numbers;
       close(*a, clauseNamingMemberClass(m, actions.classes, {m.sectionClassMy, m.sectionClassMz},
-                                        My || !axial, Mz, " (Ch 6.3.3)"));
+                                        axial, My || !axial, Mz, " (Ch 6.3.3)"));
     }
     return true;
   }

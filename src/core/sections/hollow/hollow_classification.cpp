@@ -156,7 +156,7 @@ bool uniformWallCompressed(const Model& m, float N, bool aboutY) {
                 : w.walls.compressesPoint(1, 0, area, w.yw, 0);
 }
 
-int16_t classify(Model& m, const Walls& w, float N, float M) {
+PartClasses partsOf(const Model& m, const Walls& w, float N, float M) {
   const double eps = m.epsilon, fy = classStrength(m);
   const float gradient = w.gradientWidth / w.gradientT;
   const float uniform = w.uniformWidth / w.uniformT;
@@ -209,36 +209,43 @@ int16_t classify(Model& m, const Walls& w, float N, float M) {
       else flange = std::max(flange, outstand);
     }
   }
-  m.webClass = web;
-  m.flangeClass = flange;
-  return std::max(web, flange);
+  return {web, flange};
 }
+
+int16_t classOf(PartClasses parts) { return std::max(parts.web, parts.flange); }
 
 }  // namespace
 
-int16_t classifyHollowNMy(Model& m, float N, float M) {
-  return classify(m,
+PartClasses partClassesHollowNMy(const Model& m, float N, float M) {
+  return partsOf(m,
                   {m.Iy, m.d, m.tw, m.c, m.tf, 2.0 * m.d * m.tw, false,
                    (double(m.h) - m.tf) / 2.0, (double(m.h) - m.tf) / 2.0, true},
                   N, M);
 }
 
-int16_t classifyHollowNMz(Model& m, float N, float M) {
+int16_t classifyHollowNMy(const Model& m, float N, float M) {
+  return classOf(partClassesHollowNMy(m, N, M));
+}
+
+PartClasses partClassesHollowNMz(const Model& m, float N, float M) {
   // The webs of a box stand in by the overhang a from the flange edges.
   const double a = m.sectionType == section::Box ? double(m.aOverhang) : 0.0;
-  return classify(m,
+  return partsOf(m,
                   {m.Iz, m.c, m.tf, m.d, m.tw, 2.0 * m.c * m.tf, true,
                    double(m.b) / 2.0 - a - m.tw / 2.0, double(m.b) / 2.0, false},
                   N, M);
 }
 
-int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
-  if (My == 0) return classifyHollowNMz(m, N, Mz);
-  if (Mz == 0) return classifyHollowNMy(m, N, My);
+int16_t classifyHollowNMz(const Model& m, float N, float M) {
+  return classOf(partClassesHollowNMz(m, N, M));
+}
+
+PartClasses partClassesHollowNMyMz(const Model& m, float N, float My, float Mz) {
+  if (My == 0) return partClassesHollowNMz(m, N, Mz);
+  if (Mz == 0) return partClassesHollowNMy(m, N, My);
   const double eps = m.epsilon, fy = classStrength(m);
-  m.webClass = m.flangeClass = 1;
   // A tension that yields the whole section leaves nothing compressed.
-  if (-1000.0 * N >= double(m.A) * fy) return 1;
+  if (-1000.0 * N >= double(m.A) * fy) return {1, 1};
 
   const Box4 w = wallsOf(m);
   const double my = std::fabs(My), mz = std::fabs(Mz);
@@ -277,9 +284,11 @@ int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz) {
       flange = std::max(flange, outstand);
     }
   }
-  m.webClass = web;
-  m.flangeClass = flange;
-  return std::max(web, flange);
+  return {web, flange};
+}
+
+int16_t classifyHollowNMyMz(const Model& m, float N, float My, float Mz) {
+  return classOf(partClassesHollowNMyMz(m, N, My, Mz));
 }
 
 }  // namespace membrix

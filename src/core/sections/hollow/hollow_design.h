@@ -22,6 +22,8 @@
 
 #include <cstdint>
 
+#include "sections/shared/class_limits.h"
+
 namespace membrix {
 
 struct Model;
@@ -32,22 +34,26 @@ struct ShearAreas;
 
 // --- classification (hollow_classification.cpp) ---------------------------
 
-// Class 1 to 4 under the axial force N (kN, compression positive) with the
-// moment M (kNm) about y: the webs lie in the stress gradient, the flanges
-// in uniform stress. Writes webClass (the walls in the gradient) and
-// flangeClass (the walls in uniform stress); the result is the larger.
-int16_t classifyHollowNMy(Model& m, float N, float M);
+// The classes of the walls under the axial force N (kN, compression
+// positive) with the moment M (kNm) about y: the webs lie in the stress
+// gradient (PartClasses::web, the walls in the gradient), the flanges in
+// uniform stress (PartClasses::flange); classifyHollowNMy the section's
+// class 1 to 4, the larger. Neither writes the model.
+PartClasses partClassesHollowNMy(const Model& m, float N, float M);
+int16_t classifyHollowNMy(const Model& m, float N, float M);
 
-// The same about z: the flanges lie in the gradient (class in webClass),
-// the webs in uniform stress (class in flangeClass).
-int16_t classifyHollowNMz(Model& m, float N, float M);
+// The same about z: the flanges lie in the gradient (web), the webs in
+// uniform stress (flange).
+PartClasses partClassesHollowNMz(const Model& m, float N, float M);
+int16_t classifyHollowNMz(const Model& m, float N, float M);
 
-// Class 1 to 4 under N with My and Mz together (magnitudes count): each
-// wall under the stresses at its own position, alpha from the plastic
-// distribution under N with My and Mz in their ratio. Writes webClass (the
-// webs) and flangeClass (the flanges and a box's overhangs); the result is
-// the larger. With one moment 0 the class of the other.
-int16_t classifyHollowNMyMz(Model& m, float N, float My, float Mz);
+// Under N with My and Mz together (magnitudes count): each wall under the
+// stresses at its own position, alpha from the plastic distribution under
+// N with My and Mz in their ratio; web the webs, flange the flanges and a
+// box's overhangs; the class the larger. With one moment 0 that of the
+// other.
+PartClasses partClassesHollowNMyMz(const Model& m, float N, float My, float Mz);
+int16_t classifyHollowNMyMz(const Model& m, float N, float My, float Mz);
 
 // --- effective section (hollow_effective_section.cpp) ----------------------
 
@@ -82,13 +88,9 @@ bool buckleInShear(const Model& m, double hw, double t);
 
 // My,Rd and Mz,Rd reduced for shear (EN 1993-1-1 6.2.8) in the class
 // p.cls (kNm), each for both shears, whose areas at (1 - rho) fy weaken
-// both moments; calcMVyRdHollow and calcMVzRdHollow set MVyRd and MVzRd
-// with the model's own inputs (inputsOf). Wy and Wz stay those of bending
-// alone.
-double MVyRdHollow(Model& m, const PointInputs& p);
-double MVzRdHollow(Model& m, const PointInputs& p);
-void calcMVyRdHollow(Model& m);
-void calcMVzRdHollow(Model& m);
+// both moments. Wy and Wz stay those of bending alone.
+double MVyRdHollow(const Model& m, const PointInputs& p);
+double MVzRdHollow(const Model& m, const PointInputs& p);
 
 // The shear areas whose yield strength a high shear reduces (EN 1993-1-1
 // 6.2.8(3), 6.2.10(3)), those of Vz,Rd and Vy,Rd (6.2.6(3)), mm2: the
@@ -99,15 +101,11 @@ double shearAreaVzHollow(const Model& m);
 double shearAreaVyHollow(const Model& m);
 
 // MV reduced for NEd, EN 1993-1-1 (6.39) and (6.40), never below 0 (about
-// z as the float MNzRd holds it). Where a shear is high, n and aw (af) are
+// z as a 32-bit value). Where a shear is high, n and aw (af) are
 // those of the section whose shear areas carry (1 - rho) fy, held to what
 // that section's plastic distribution leaves (shearReducedClosedForm).
-// calcMNyRdHollow and calcMNzRdHollow set MNyRd and MNzRd from MVyRd and
-// MVzRd.
 double MNyRdHollow(const Model& m, const PointInputs& p, double MV);
 double MNzRdHollow(const Model& m, const PointInputs& p, double MV);
-void calcMNyRdHollow(Model& m);
-void calcMNzRdHollow(Model& m);
 
 // --- shear buckling (hollow_shear_buckling.cpp) ----------------------------
 

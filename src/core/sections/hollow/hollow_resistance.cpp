@@ -185,10 +185,10 @@ WebSection hollowSectionAboutZ(const Model& m) {
 
 }  // namespace
 
-double MVyRdHollow(Model& m, const PointInputs& p) {
+double MVyRdHollow(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wy stays the modulus of bending alone: the point's class is its own.
-  const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd};
+  const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd};
   if (!rho.any()) return classMoment(m, p.cls, a);
   // The webs carry Vz, the flanges Vy, each at (1 - rho) fy where its
   // shear is high; in class 4 the compressed flange counts by its
@@ -197,12 +197,11 @@ double MVyRdHollow(Model& m, const PointInputs& p) {
                             compressedWallLossHollow(m, true));
 }
 
-void calcMVyRdHollow(Model& m) { m.MVyRd = MVyRdHollow(m, inputsOf(m)); }
 
-double MVzRdHollow(Model& m, const PointInputs& p) {
+double MVzRdHollow(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // Wz stays the modulus of bending alone.
-  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, m.MzRd};
+  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd};
   if (!rho.any()) return classMoment(m, p.cls, a);
   // Turned on its side: the flanges carry Vy, the webs Vz; in class 4 the
   // compressed web counts by its effective height.
@@ -210,7 +209,6 @@ double MVzRdHollow(Model& m, const PointInputs& p) {
                             compressedWallLossHollow(m, false));
 }
 
-void calcMVzRdHollow(Model& m) { m.MVzRd = MVzRdHollow(m, inputsOf(m)); }
 
 namespace {
 
@@ -255,10 +253,6 @@ double MNzRdHollow(const Model& m, const PointInputs& p, double MV) {
   return static_cast<float>(reducedForAxialForce(m, p, MV, false));
 }
 
-void calcMNyRdHollow(Model& m) { m.MNyRd = MNyRdHollow(m, inputsOf(m), m.MVyRd); }
 
-void calcMNzRdHollow(Model& m) {
-  m.MNzRd = static_cast<float>(MNzRdHollow(m, inputsOf(m), m.MVzRd));
-}
 
 }  // namespace membrix

@@ -59,8 +59,8 @@ struct HollowAxis {
 };
 
 // Mpl reduced for NEd by the checks' rule with the point's shears but the
-// one across the axis (its 0 in place of VzEd / VyEd), MN,z,Rd as the
-// float MNzRd holds it.
+// one across the axis (its 0 in place of VzEd / VyEd), MN,z,Rd as a
+// 32-bit value.
 double reducedForNY(const Model& m, const PointInputs& p, double Mpl) {
   PointInputs q = p;
   q.VzEd = 0;
@@ -99,7 +99,7 @@ WebShearBending webShearBendingHollowY(const Model& m, const PointInputs& p) {
   WebShearBending w = hollowWebShear(m, p, a);
   w.VplRd = m.VplzRd;
   // The webs about z: the section turned on its side, the webs its
-  // flanges (as calcMVzRdHollow forms it).
+  // flanges (as MVzRdHollow forms it).
   w.otherWallsMpl = partsPlasticMoment(
       m, equalFlangesSection(m.innerWidth + 2.0 * m.tw, m.h, m.tw, 2.0 * m.tf, m.innerWidth));
   // Without the webs: the two flanges about z, b wide, Wel = tf b^2 / 3.

@@ -44,9 +44,12 @@ void fillAndSelect(Model& m, const HollowFamily& f) {
 
 void showDimensions(Model& m, const HollowFamily& f) {
   const std::string w = f.window;
-  m.ui->apply({dimensionLabel(m, w, "sth", m.h, "##0"), dimensionLabel(m, w, "stb", m.b, "##0"),
-               dimensionLabel(m, w, "sttw", m.tw, "##0.0"),
-               dimensionLabel(m, w, "str", m.r, "##0.0")});
+  ControlUpdates u = {dimensionLabel(m, w, "sth", m.h, "##0"),
+                      dimensionLabel(m, w, "stb", m.b, "##0"),
+                      dimensionLabel(m, w, "sttw", m.tw, "##0.0"),
+                      dimensionLabel(m, w, "str", m.r, "##0.0")};
+  for (ControlUpdate& g : massAndSurfaceLabels(m, w)) u.push_back(std::move(g));
+  m.ui->apply(u);
 }
 
 void showProperties(Model& m, const HollowFamily& f) {
@@ -61,11 +64,11 @@ constexpr Row kHotRows[] = {catalogueDimension("h =", "sth"),
                             catalogueDimension("b =", "stb"),
                             catalogueDimension("t =", "sttw"),
                             catalogueDimension("r =", "str", nullptr, kHotRadiusTip),
-                            {"g =", "ostg"},
-                            {"S =", "ostf"}};
+                            catalogueValue("g =", "ostg"),
+                            catalogueValue("S =", "ostf")};
 constexpr Row kColdRows[] = {catalogueDimension("h =", "sth"), catalogueDimension("b =", "stb"),
                              catalogueDimension("t =", "sttw"), catalogueDimension("r =", "str"),
-                             {"g =", "ostg"},                   {"S =", "ostf"}};
+                             catalogueValue("g =", "ostg"),     catalogueValue("S =", "ostf")};
 
 // The property captions of p07 to p09 (p06 writes those of the I windows).
 constexpr Row kPropertyLeft[] = {{"A =", "osta"},       {"Iy =", "ostiy"},

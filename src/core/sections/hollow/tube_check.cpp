@@ -64,11 +64,11 @@ double axialReduction(const Model& m, double VEd, double VRd) {
 
 }  // namespace
 
-double MVyRdTube(Model& m, const PointInputs& p) {
+double MVyRdTube(const Model& m, const PointInputs& p) {
   return (1 - shearReduction(p.VzEd, p.VzRd)) * m.MyRd;
 }
 
-double MVzRdTube(Model& m, const PointInputs& p) {
+double MVzRdTube(const Model& m, const PointInputs& p) {
   return static_cast<float>((1 - shearReduction(p.VyEd, p.VyRd)) * m.MzRd);
 }
 

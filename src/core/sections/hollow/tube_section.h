@@ -40,11 +40,11 @@ const SectionDesignSet& designSetTube();
 // My,Rd and Mz,Rd reduced for shear over the whole section, (1 - rho) MRd
 // with rho of EN 1993-1-1 6.2.8(3): MV,y for p.VzEd, MV,z for p.VyEd
 // (kNm).
-double MVyRdTube(Model& m, const PointInputs& p);
-double MVzRdTube(Model& m, const PointInputs& p);
+double MVyRdTube(const Model& m, const PointInputs& p);
+double MVzRdTube(const Model& m, const PointInputs& p);
 // MV reduced for the axial force, (1 - n^1.7) MV with n = |NEd| / Npl,Rd
 // (EN 1993-1-1 (6.37) form for circular hollow sections), never below 0
-// (about z as the 32-bit MNzRd holds it).
+// (about z as a 32-bit value).
 double MNyRdTube(const Model& m, const PointInputs& p, double MVyRd);
 double MNzRdTube(const Model& m, const PointInputs& p, double MVzRd);
 

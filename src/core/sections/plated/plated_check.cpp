@@ -43,13 +43,13 @@ float VczRdBoxNonSym(const Model& m, double MyEd) { return beamShearResistance(m
 
 float VczRdPlated(const Model& m, double MyEd) { return beamShearResistance(m, 1, false, MyEd); }
 
-constexpr BeamFamily kBoxNonSym{calcMVyRdBoxNonSym, VczRdBoxNonSym, nullptr,
+constexpr BeamFamily kBoxNonSym{MVyRdBoxNonSym, VczRdBoxNonSym, nullptr,
                                 webShearBendingBoxNonSym};
-constexpr BeamFamily kPlated{calcMVyRdPlated, VczRdPlated, nullptr, webShearBendingPlated};
+constexpr BeamFamily kPlated{MVyRdPlated, VczRdPlated, nullptr, webShearBendingPlated};
 
 }  // namespace
 
-double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My, double rho) {
+double MVyRdBoxNonSym(const Model& m, int16_t cls, float My, double rho) {
   return twoWebReducedMoment(m, cls, My, flangeLossBoxNonSym, rho);
 }
 

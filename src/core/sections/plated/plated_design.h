@@ -82,10 +82,8 @@ void checkSectionPlated(Model& m);
 // (plated_resistance.cpp): Meff,y,Rd of the case for class 4, Mpl,y,Rd for
 // classes 1 and 2 without elastic design (plastic loss), Mel,y,Rd
 // otherwise.
-double calcMVyRdBoxNonSym(Model& m, int16_t cls, float My, double rho);
-double calcMVyRdPlated(Model& m, int16_t cls, float My, double rho);
-// calcMVyRdPlated with rho of the model's VzEd and VzRd.
-double calcMVyRdPlated(Model& m, int16_t cls, float My);
+double MVyRdBoxNonSym(const Model& m, int16_t cls, float My, double rho);
+double MVyRdPlated(const Model& m, int16_t cls, float My, double rho);
 
 // VczRd of the section alone (MyEd = 0), Az and stiffenerNote, as the
 // capacity routines leave them: the section's own Vc,z,Rd for its window

@@ -71,7 +71,7 @@ WebSection webSectionPlated(const Model& m) {
   return s;
 }
 
-double calcMVyRdPlated(Model& m, int16_t cls, float My, double shearRho) {
+double MVyRdPlated(const Model& m, int16_t cls, float My, double shearRho) {
   const float rho = static_cast<float>(shearRho);
   const bool plastic = cls <= 2 && m.elasticDesign == 0;
   const double base = cls == 4 ? (My > 0 ? double(m.MeffyRd2) : m.MeffyRd1)
@@ -82,10 +82,6 @@ double calcMVyRdPlated(Model& m, int16_t cls, float My, double shearRho) {
     return static_cast<float>(
         base - effectiveWebShearMomentLoss(m, section, rho, My > 0, flangeLossPlated(m, My > 0)));
   return static_cast<float>(base - webShearMomentLoss(m, section, rho, plastic));
-}
-
-double calcMVyRdPlated(Model& m, int16_t cls, float My) {
-  return calcMVyRdPlated(m, cls, My, shearReduction(m.VzEd, m.VzRd));
 }
 
 void calcCapacityBoxNonSym(Model& m) {

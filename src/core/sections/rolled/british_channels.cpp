@@ -120,6 +120,7 @@ void showDimensionsPFC(Model& m) {
     u.push_back(setNumber(kWindow, "str2", Prop::Visible, ch ? 1 : 0));
     if (ch) u.push_back(dimensionLabel(m, kWindow, "str2", m.r2, "#0.0"));
   }
+  for (ControlUpdate& g : massAndSurfaceLabels(m, kWindow)) u.push_back(std::move(g));
   m.ui->apply(u);
 }
 

@@ -107,12 +107,15 @@ std::vector<std::string> designations(const Model& m, const Series& s) {
   return items;
 }
 
+// The size's dimensions, mass and surface.
 ControlUpdates dimensionLabels(const Model& m, const char* window) {
-  return {dimensionLabel(m, window, "sth", m.h, "#0.0"),
-          dimensionLabel(m, window, "stb", m.b, "#0.0"),
-          dimensionLabel(m, window, "sttw", m.tw, "#0.0"),
-          dimensionLabel(m, window, "sttf", m.tf, "#0.0"),
-          dimensionLabel(m, window, "str", m.r, "#0.0")};
+  ControlUpdates u = {dimensionLabel(m, window, "sth", m.h, "#0.0"),
+                      dimensionLabel(m, window, "stb", m.b, "#0.0"),
+                      dimensionLabel(m, window, "sttw", m.tw, "#0.0"),
+                      dimensionLabel(m, window, "sttf", m.tf, "#0.0"),
+                      dimensionLabel(m, window, "str", m.r, "#0.0")};
+  for (ControlUpdate& g : massAndSurfaceLabels(m, window)) u.push_back(std::move(g));
+  return u;
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ double webStress(const Model& m, float Mz) {
 
 }  // namespace
 
-int16_t classifyChannelNMz(Model& m, float N, float Mz) {
-  if (Mz == 0) return classifyINMy(m, N, 0);
+PartClasses partClassesChannelNMz(const Model& m, float N, float Mz) {
+  if (Mz == 0) return partClassesINMy(m, N, 0);
   const double sN = 1000.0 * N / m.A;
   const double b = m.b, c = m.c, tw = m.tw;
   const bool tipsCompressed = Mz < 0;
@@ -84,30 +84,27 @@ int16_t classifyChannelNMz(Model& m, float N, float Mz) {
   const double alpha = tipsCompressed ? (b - std::max(yn, b - c)) / c
                                       : (std::min(yn, b) - (b - c)) / c;
   const OutstandStresses s{szAt(m, Mz, tw - m.et) - sN, szAt(m, Mz, b - m.et) - sN};
-  const int16_t flange = outstandClass(m, s, alpha);
-  return classOfParts(m, web, flange);
+  return {web, outstandClass(m, s, alpha)};
 }
 
-int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz) {
-  const int16_t tips = classifyChannelNMz(m, N, -std::fabs(Mz));
-  const int16_t web = m.webClass, flange = m.flangeClass;
-  const int16_t back = classifyChannelNMz(m, N, std::fabs(Mz));
-  if (tips >= back) {
-    m.webClass = web;
-    m.flangeClass = flange;
-    return tips;
-  }
-  return back;
+int16_t classifyChannelNMz(const Model& m, float N, float Mz) {
+  return classOfParts(m, partClassesChannelNMz(m, N, Mz));
 }
 
-int16_t classifyChannelMzAlone(Model& m, float Mz) {
-  if (Mz == 0) return classifyChannelNMzEitherSense(m, 0, 10);
-  return classifyChannelNMz(m, 0, Mz > 0 ? 10.0f : -10.0f);
+PartClasses partClassesChannelNMzEitherSense(const Model& m, float N, float Mz) {
+  const PartClasses tips = partClassesChannelNMz(m, N, -std::fabs(Mz));
+  const PartClasses back = partClassesChannelNMz(m, N, std::fabs(Mz));
+  // On a tie the sense that compresses the tips.
+  return classOfParts(m, tips) >= classOfParts(m, back) ? tips : back;
 }
 
-int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz) {
-  if (My == 0) return classifyChannelNMz(m, N, Mz);
-  if (Mz == 0) return classifyINMy(m, N, My);
+int16_t classifyChannelNMzEitherSense(const Model& m, float N, float Mz) {
+  return classOfParts(m, partClassesChannelNMzEitherSense(m, N, Mz));
+}
+
+PartClasses partClassesChannelNMyMz(const Model& m, float N, float My, float Mz) {
+  if (My == 0) return partClassesChannelNMz(m, N, Mz);
+  if (Mz == 0) return partClassesINMy(m, N, My);
   // The web: its elastic stresses those of N + My with the stress of Mz at
   // its more compressed face; its compressed share that of the plastic
   // distribution of all three (channelWebShareUnderNMyMz), sought only
@@ -126,8 +123,11 @@ int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz) {
       -std::fabs(1e6 * My * (m.h - m.tf) / 2.0 / m.Iy) - 1000.0 * N / m.A;
   const OutstandStresses s{sMy + szAt(m, Mz, double(m.tw) - m.et),
                            sMy + szAt(m, Mz, double(m.b) - m.et)};
-  return classOfParts(m, web,
-                      outstandClass(m, s, compressionFlangeOfMyCompressed(m, N) ? 1.0 : 0.0));
+  return {web, outstandClass(m, s, compressionFlangeOfMyCompressed(m, N) ? 1.0 : 0.0)};
+}
+
+int16_t classifyChannelNMyMz(const Model& m, float N, float My, float Mz) {
+  return classOfParts(m, partClassesChannelNMyMz(m, N, My, Mz));
 }
 
 }  // namespace membrix

@@ -1,7 +1,7 @@
 // Moment resistances of channels (UPE, UNP, PFC/CH) reduced for shear and
-// axial force, EN 1993-1-1 6.2.8(3) and 6.2.9.1(2): from the plastic stress
-// distribution of the channel itself (sections/shared/plastic_section.h),
-// in equilibrium with the axial force at the centroid and with the one
+// axial force, EN 1993-1-1 6.2.8(3), 6.2.9.1(2) and 6.2.10(3): from the
+// plastic stress distribution of the channel itself (sections/shared/
+// plastic_section.h), in equilibrium with the axial force and with the one
 // moment alone (6.2.1(6)). The approximations (6.33) to (6.38) of
 // 6.2.9.1(4) and (5) serve I and H sections, whose web lies on the z axis
 // and whose flanges are symmetric about it; a channel's web lies at its
@@ -23,17 +23,29 @@
 //   300: the distribution would carry a moment about z that the section
 //   does not have. The axis is turned until that moment vanishes; its
 //   moment about y is MN,y,Rd.
-// Every moment of the distribution about the gross centroid is scaled by
-// Mpl,Rd of the section over that of the distribution at N = 0 with no
-// shear, so that the resistance without axial force and shear is the
-// section's own: MV,Rd (plastic classes) is Mpl,Rd times the share the
-// shear area at (1 - rho) fy leaves, MN,Rd the same under the axial force,
-// so that MN,Rd meets MV,Rd as the axial force vanishes. MN,Rd is never
-// above MV,Rd (the bending check of the same point) nor below 0. An axial
-// force that the section's plastic resistance (with the shear area at
-// (1 - rho) fy) does not exceed leaves a distribution; one that reaches it
-// leaves none, and MN,Rd is 0 exactly: the checks then take the linear
-// sum of 6.2.1(7). Forces kN, moments kNm, lengths mm, stresses MPa.
+// The axial force acts, and the moments are taken, at the point where the
+// section's plastic resistance to the axial force alone acts: the
+// centroid of its areas, each at the strength it has beside the point's
+// shears. Without a high shear that is the centroid. With one, the shear
+// area at (1 - rho) fy moves it off the centroid (away from the web under
+// Vz, some 4.3 mm in a UPE 240 at rho 0.33), and it is there that NV,Rd =
+// (A - rho Av) fy / gamma M0 of 6.2.10(3) acts, the resistance of the row
+// NEd/NV,Rd and of the linear sum of 6.2.1(7) the checks take beside
+// MN,Rd. So the distribution of every moment shrinks to that point as NEd
+// nears NV,Rd: MN,y,Rd and MN,z,Rd of either sense fall with NEd, nearly
+// in proportion near the end (a tension block of (NV,Rd - NEd) / 2 at the
+// far edge: MN,y,Rd about h / 2 times NV,Rd - NEd), and reach 0 exactly at
+// NV,Rd. Every moment of the distribution is scaled by Mpl,Rd of the
+// section over that of the distribution at N = 0 with no shear, and NEd
+// enters as its share of NV,Rd (scaledMoment), so that the resistance
+// without axial force and shear is the section's own: MV,Rd (plastic
+// classes) is Mpl,Rd times the share the shear area at (1 - rho) fy
+// leaves, MN,Rd the same under the axial force, so that MN,Rd meets MV,Rd
+// as the axial force vanishes. MN,Rd is never above MV,Rd (the bending
+// check of the same point) nor below 0. An axial force below NV,Rd leaves
+// a distribution; one that reaches it leaves none, and MN,Rd is 0
+// exactly: the checks then take the linear sum of 6.2.1(7). Forces kN,
+// moments kNm, lengths mm, stresses MPa.
 //
 // Where this departs from the I sections' rules: channels do not take
 // (6.33) to (6.38), which left MN,z,Rd = Mpl,z,Rd up to n = a and MN,y,Rd
@@ -42,6 +54,19 @@
 // back: for a UPE 80 in S235 at Vy = 0.95 Vpl,y,Rd (rho = 0.81) the
 // flanges at 0.19 fy leave Wpl,z 3 416 mm3 of 13 945, MV,z,Rd 0.803 kNm,
 // where the plates without fillets kept 0.857.
+// Where it departs from its earlier reading: beside a high shear the
+// distribution carried NEd at the gross centroid. The point where the
+// reduced section's resistance to N acts then lies off it, so NEd alone
+// was used up from some 0.93 NV,Rd (a UPE 240 in S235 beside Vz 200 kN:
+// 706.1 kN of NV,Rd 761.3), where no moment can stay 0: MN,y,Rd fell to
+// 0 as the square root of the distance (4.4 kNm at 705 kN, 1.4 kNm at
+// 706), MN,z,Rd with the tips compressed stayed 3.3 kNm up to NV,Rd and
+// then dropped to 0, while the row NEd/NV,Rd and the linear sum took NV,Rd
+// with no moment NEd e. That reading holds the moment NEd e of the shift
+// e of the strength's centroid, as 6.2.9.3(2) holds NEd eN of an
+// effective area; EN 1993-1-1 gives no such moment for a shear area at
+// (1 - rho) fy, and the rows beside MN,Rd (NV,Rd, the linear sum) take
+// none: the distribution now takes none either.
 #include <algorithm>
 #include <cmath>
 
@@ -74,7 +99,9 @@ Plates plates(const Model& m) {
 // 6.2.10(3)): Av of Vz (6.2.6(3)(b)), the web, its root fillets and the
 // inner half of each flange's thickness over tw + r from the back, at
 // 1 - rho_z; the flanges 2 b tf of Vy at 1 - rho_y, their parts in Av at
-// 1 - rho_z - rho_y (at least 0). N acts at the gross centroid.
+// 1 - rho_z - rho_y (at least 0). N acts, and the moments are taken, at
+// the centroid of the parts' strengths, where the plastic resistance to N
+// alone acts: the centroid where no shear is high.
 PlasticSection channelSection(const Plates& p, const ShearRho& rho) {
   const double top = p.h - p.tf, beside = std::min(p.b, p.tw + p.r), half = p.tf / 2;
   const double web = shearAreaStrength(rho, true, false);
@@ -92,7 +119,7 @@ PlasticSection channelSection(const Plates& p, const ShearRho& rho) {
   s.addRectangle(0, top, beside, p.h - half, both);
   s.addFillet(p.tw, p.tf, p.r, 1, 1, web);
   s.addFillet(p.tw, top, p.r, 1, -1, web);
-  const auto c = s.centroid();
+  const auto c = s.strengthCentroid();
   s.setReference(c[0], c[1]);
   return s;
 }
@@ -112,14 +139,34 @@ double plasticMoment(const PlasticSection& s, double N, bool aboutY, bool tipsCo
   return s.aboutZ(N, tipsCompressed).M;
 }
 
+// The area (mm2) of the section's own resistance to the axial force alone
+// beside the point's shears, NV,Rd of EN 1993-1-1 6.2.10(3) over fy /
+// gamma M0: A less rho times each shear area (shearAreaVzI, shearAreaVyI),
+// as the row NEd/NV,Rd takes it; A where no shear is high.
+double reducedArea(const Model& m, const ShearRho& rho) {
+  return std::max(0.0, m.A - rho.z * shearAreaVzI(m) - rho.y * shearAreaVyI(m));
+}
+
 // Mpl,Rd (kNm) times the moment of the channel whose shear areas carry
-// (1 - rho) fy under N (kN) over the moment without either.
+// (1 - rho) fy under N (kN) over the moment without either. N enters as
+// its share of the section's own NV,Rd (reducedArea): the plates differ a
+// little from the section (a fillet's arc as 16 chords; a tapered flange's
+// parallel thickness, which keeps A but not Av of 6.2.6(3)), and so the
+// distribution is used up exactly where NEd reaches NV,Rd, as the moments
+// meet Mpl,Rd without N.
 double scaledMoment(const Model& m, double MplRd, bool aboutY, const ShearRho& rho, double N,
                     bool tipsCompressed) {
   const Plates p = plates(m);
   const double f = m.fy / m.gammaM0;
   const double Mpl = plasticMoment(channelSection(p, {}), 0, aboutY, tipsCompressed);
-  const double M = plasticMoment(channelSection(p, rho), 1000.0 * N / f, aboutY, tipsCompressed);
+  const PlasticSection s = channelSection(p, rho);
+  double force = 0;
+  if (N != 0) {
+    const double NRd = reducedArea(m, rho);
+    if (!(NRd > 0)) return 0.0;
+    force = s.capacity() * (1000.0 * N / f) / NRd;
+  }
+  const double M = plasticMoment(s, force, aboutY, tipsCompressed);
   return Mpl > 0 ? MplRd * std::max(0.0, M) / Mpl : 0.0;
 }
 
@@ -183,15 +230,11 @@ double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {
   return std::max(0.0, std::min(MVyRd, MN));
 }
 
-void calcMNyRdChannel(Model& m) { m.MNyRd = MNyRdChannel(m, inputsOf(m), m.MVyRd); }
 
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd) {
   const double MN = scaledMoment(m, m.MplzRd, false, shearRhoOf(p), m.NEd, p.MzEd < 0);
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
 }
 
-void calcMNzRdChannel(Model& m) {
-  m.MNzRd = static_cast<float>(MNzRdChannel(m, inputsOf(m), m.MVzRd));
-}
 
 }  // namespace membrix

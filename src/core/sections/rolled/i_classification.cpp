@@ -63,8 +63,7 @@
 //   formula (13.77 epsilon) let a negligible Mz change the class.
 //
 // Cases the table leaves open, decided towards a defined result:
-// - N and M both 0 gives class 1 for both parts instead of reading the part
-//   classes of an earlier call.
+// - N and M both 0 gives class 1 for both parts.
 // - Tension with bending about y: a web that the tension yields over its
 //   flat part (|N| >= d tw fy) is class 1; the plastic neutral axis then
 //   lies in the compression flange, which is class 1 too once the tension
@@ -76,8 +75,7 @@
 //   alpha is the share of the outstand left in compression; where the
 //   flanges yield in tension too (alpha <= 0) the outstands are class 1.
 //   Within the web's yield force the outstands are wholly compressed at
-//   their tips in the plastic distribution (alpha = 1). No case reads a
-//   part class it did not set.
+//   their tips in the plastic distribution (alpha = 1).
 // - Tension of at least A fy leaves nothing in plastic compression: class 1.
 // - Under tension with both moments the compression flange of My takes
 //   the share of its outstand that the plastic distribution of N, My and
@@ -121,10 +119,8 @@ bool tornByTension(const Model& m, float N) {
 
 }  // namespace
 
-int16_t classOfParts(Model& m, int16_t web, int16_t flange) {
-  m.webClass = web;
-  m.flangeClass = flange;
-  const int16_t cls = std::max(web, flange);
+int16_t classOfParts(const Model& m, PartClasses parts) {
+  const int16_t cls = std::max(parts.web, parts.flange);
   return m.elasticDesign != 0 && cls <= 2 ? int16_t{3} : cls;
 }
 
@@ -178,7 +174,7 @@ bool compressionFlangeOfMyCompressed(const Model& m, float N) {
   return !(N < 0) || -1000.0 * N <= (double(m.A) - double(m.b) * m.tf) * classStrength(m);
 }
 
-int16_t classifyINMy(Model& m, float N, float M) {
+PartClasses partClassesINMy(const Model& m, float N, float M) {
   const int16_t web = webClassUnderNMy(m, N, M, 0);
   // The compression flange, in uniform stress: compressed in the plastic
   // distribution by any compression and by any moment short of a tension
@@ -192,10 +188,14 @@ int16_t classifyINMy(Model& m, float N, float M) {
     flange = flangeInCompression(m.c / m.tf, m.epsilon);
     if (flange > 2) flange = classBeyondPlastic(flange, sFlange < 0);
   }
-  return classOfParts(m, web, flange);
+  return {web, flange};
 }
 
-int16_t classifyINMz(Model& m, float N, float M) {
+int16_t classifyINMy(const Model& m, float N, float M) {
+  return classOfParts(m, partClassesINMy(m, N, M));
+}
+
+PartClasses partClassesINMz(const Model& m, float N, float M) {
   const double fy = classStrength(m);
   // The web lies on the z axis: the axial force alone stresses it.
   const int16_t web = N > 0 ? webInCompression(m.d / m.tw, m.epsilon) : int16_t{1};
@@ -216,12 +216,16 @@ int16_t classifyINMz(Model& m, float N, float M) {
     }
     flange = outstandClass(m, s, alpha);
   }
-  return classOfParts(m, web, flange);
+  return {web, flange};
 }
 
-int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
-  if (My == 0) return classifyINMz(m, N, Mz);
-  if (Mz == 0) return classifyINMy(m, N, My);
+int16_t classifyINMz(const Model& m, float N, float M) {
+  return classOfParts(m, partClassesINMz(m, N, M));
+}
+
+PartClasses partClassesINMyMz(const Model& m, float N, float My, float Mz) {
+  if (My == 0) return partClassesINMz(m, N, Mz);
+  if (Mz == 0) return partClassesINMy(m, N, My);
   // The web: its elastic stresses those of N + My (Mz puts none at its
   // mid-plane); its compressed share that of N + My, the web carrying all
   // of N, or that of the plastic distribution of all three where that is
@@ -277,7 +281,11 @@ int16_t classifyINMyMz(Model& m, float N, float My, float Mz) {
       alpha = compressedShare(biaxialAxis(), m.b / 2.0, zf, m.b / 2.0 - m.c, zf);
     }
   }
-  return classOfParts(m, web, outstandClass(m, {sRoot, sTip}, alpha));
+  return {web, outstandClass(m, {sRoot, sTip}, alpha)};
+}
+
+int16_t classifyINMyMz(const Model& m, float N, float My, float Mz) {
+  return classOfParts(m, partClassesINMyMz(m, N, My, Mz));
 }
 
 }  // namespace membrix

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "sections/shared/class_limits.h"
 #include "sections/shared/i_design.h"
 
 namespace membrix {
@@ -33,15 +34,22 @@ struct ShearAreas;
 
 // --- classification (i_classification.cpp) ---------------------------------
 
-// Class 1 to 4 under the axial force N (kN, compression positive) with the
-// moment M (kNm) about y; the web is the part whose stress distribution
-// changes. Writes webClass and flangeClass (the part classes).
-// With elasticDesign set a class 1 or 2 result is returned as 3, so that
-// every resistance and interaction chosen from it is elastic.
-int16_t classifyINMy(Model& m, float N, float M);
+// Each classification gives the classes of the parts (partClasses...)
+// and the section's class from them (classify..., classOfParts); none
+// writes the model.
+
+// The classes of the web and the flanges under the axial force N (kN,
+// compression positive) with the moment M (kNm) about y; the web is the
+// part whose stress distribution changes.
+PartClasses partClassesINMy(const Model& m, float N, float M);
+// The section's class 1 to 4 from them. With elasticDesign set a class 1
+// or 2 result is returned as 3, so that every resistance and interaction
+// chosen from it is elastic.
+int16_t classifyINMy(const Model& m, float N, float M);
 
 // The same with M about z: the flange outstands carry the bending.
-int16_t classifyINMz(Model& m, float N, float M);
+PartClasses partClassesINMz(const Model& m, float N, float M);
+int16_t classifyINMz(const Model& m, float N, float M);
 
 // Whether the plastic distribution of N (kN, compression positive) with
 // My compresses the mid-plane of the flange My compresses, which is then
@@ -54,7 +62,8 @@ bool compressionFlangeOfMyCompressed(const Model& m, float N);
 // web of an I under N + My, the flanges under N + My with the gradient of
 // Mz across their width; classifyINMz where My is 0, classifyINMy where Mz
 // is 0.
-int16_t classifyINMyMz(Model& m, float N, float My, float Mz);
+PartClasses partClassesINMyMz(const Model& m, float N, float My, float Mz);
+int16_t classifyINMyMz(const Model& m, float N, float My, float Mz);
 
 // The web under N (kN, compression positive) with My (kNm) as Table 5.2
 // measures it, over its flat part c = d, with sz (MPa, tension positive), a
@@ -89,9 +98,9 @@ struct OutstandStresses {
   double sRoot, sTip;
 };
 int16_t outstandClass(const Model& m, const OutstandStresses& s, double alpha);
-// - the section's class from its parts: writes webClass and flangeClass,
-//   returns the larger, 3 for class 1 or 2 under elasticDesign.
-int16_t classOfParts(Model& m, int16_t web, int16_t flange);
+// - the section's class from its parts: the larger, 3 for class 1 or 2
+//   under elasticDesign.
+int16_t classOfParts(const Model& m, PartClasses parts);
 
 // --- class 4 effective sections (i_effective_section.cpp) ------------------
 
@@ -136,17 +145,12 @@ void calcCapacityI(Model& m);
 
 // My,Rd reduced for shear (EN 1993-1-1 6.2.8) in the class p.cls (kNm; Wy
 // stays that of bending alone): the web at (1 - rho) fy for VzEd, as (6.30)
-// takes it, and the flanges for VyEd; calcMVyRdI sets MVyRd with the
-// model's own inputs (inputsOf).
-double MVyRdI(Model& m, const PointInputs& p);
-void calcMVyRdI(Model& m);
+// takes it, and the flanges for VyEd.
+double MVyRdI(const Model& m, const PointInputs& p);
 // Mz,Rd reduced for shear in the class p.cls, less what the flanges at
 // (1 - rho_y) fy and Av of Vz at (1 - rho_z) fy cost the section about z
-// (sections/shared/high_shear.h);
-// calcMVzRdI sets MVzRd. Model& for a channel, whose Mz,Rd of bending
-// alone classifies it in the sense of p.MzEd (webClass, flangeClass).
-double MVzRdI(Model& m, const PointInputs& p);
-void calcMVzRdI(Model& m);
+// (sections/shared/high_shear.h).
+double MVzRdI(const Model& m, const PointInputs& p);
 // The shear area Av of EN 1993-1-1 6.2.6(3) for shear in z (mm2), whatever
 // the web's slenderness: rolled I A - 2 b tf + (tw + 2 r) tf, at least
 // eta hw tw; channels A - 2 b tf + (tw + r) tf; the welded I eta hw tw.
@@ -155,13 +159,10 @@ double plasticShearAreaI(const Model& m);
 // shear is high, n and a are those of the section whose shear areas
 // (shearAreaVzI, shearAreaVyI) have (1 - rho) fy (6.2.10(3)), held to what
 // that section's plastic distribution leaves (shearReducedClosedForm).
-// calcMNyRdI sets MNyRd from MVyRd with the model's own inputs.
 double MNyRdI(const Model& m, const PointInputs& p, double MVyRd);
-void calcMNyRdI(Model& m);
-// MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0, as the
-// float MNzRd holds it; with high shear as MNyRdI. calcMNzRdI sets MNzRd.
+// MVzRd reduced for NEd (EN 1993-1-1 6.2.9.1(5)), never below 0, as a
+// 32-bit value; with high shear as MNyRdI.
 double MNzRdI(const Model& m, const PointInputs& p, double MVzRd);
-void calcMNzRdI(Model& m);
 
 // --- channels (channel_classification.cpp, channel_resistance.cpp) --------
 //
@@ -176,24 +177,24 @@ void calcMNzRdI(Model& m);
 // outstands over the stresses from the web's inner face to the tips; the
 // plastic distribution of channelPlasticAxisZ decides what is compressed.
 // classifyINMy where Mz is 0.
-int16_t classifyChannelNMz(Model& m, float N, float Mz);
-// The less favourable of the two senses of |Mz|: the class of the section
-// where the sense is not known (bending about z alone).
-int16_t classifyChannelNMzEitherSense(Model& m, float N, float Mz);
-// The class of bending about z alone in the sense of Mz (signed, only its
-// sign counts): the web in tension and the tips compressed, or the back
-// compressed; classifyChannelNMzEitherSense where Mz is 0.
-int16_t classifyChannelMzAlone(Model& m, float Mz);
+PartClasses partClassesChannelNMz(const Model& m, float N, float Mz);
+int16_t classifyChannelNMz(const Model& m, float N, float Mz);
+// The less favourable of the two senses of |Mz| (on a tie the tips
+// compressed): the class of the section where the sense is not known
+// (bending about z alone).
+PartClasses partClassesChannelNMzEitherSense(const Model& m, float N, float Mz);
+int16_t classifyChannelNMzEitherSense(const Model& m, float N, float Mz);
 // The class under N with My and Mz (signed) together: the web's elastic
 // stresses those of N + My with the stress of Mz at its more compressed
 // face, its compressed share that of channelWebShareUnderNMyMz; the
 // compression flange of My over the gradient of Mz. classifyChannelNMz
 // where My is 0, classifyINMy where Mz is 0, and the same classes as those
 // where the other moment is negligible.
-int16_t classifyChannelNMyMz(Model& m, float N, float My, float Mz);
+PartClasses partClassesChannelNMyMz(const Model& m, float N, float My, float Mz);
+int16_t classifyChannelNMyMz(const Model& m, float N, float My, float Mz);
 
 // The compressed share, 0 to 1, of the web's flat part d at its mid-plane
-// in the channel's plastic distribution (the plates of calcMNyRdChannel)
+// in the channel's plastic distribution (the plates of MNyRdChannel)
 // under N (kN, compression positive) with My and Mz (kNm, Mz signed), not
 // both 0: the neutral axis turned until the moment of the distribution
 // points as My with the moment about z that the distribution of N + My of
@@ -212,16 +213,14 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 
 // MVyRd reduced for NEd from the channel's plastic stress distribution
 // (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only) in
-// equilibrium with NEd at the centroid and without a moment about z (its
-// neutral axis turned from the flanges' direction), with (1 - rho) fy in
-// each shear area whose shear is high (channelShearReducedMpl); never above
-// MVyRd nor below 0. calcMNyRdChannel sets MNyRd.
+// equilibrium with NEd and without a moment about z (its neutral axis
+// turned from the flanges' direction), with (1 - rho) fy in each shear
+// area whose shear is high (channelShearReducedMpl), NEd acting where
+// NV,Rd of 6.2.10(3) acts (the centroid where no shear is high), so that
+// it falls to 0 as NEd reaches NV,Rd; never above MVyRd nor below 0.
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd);
-void calcMNyRdChannel(Model& m);
-// The same about z for the sense of the signed p.MzEd, as the float MNzRd
-// holds it; calcMNzRdChannel sets MNzRd.
+// The same about z for the sense of the signed p.MzEd, as a 32-bit value.
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd);
-void calcMNzRdChannel(Model& m);
 
 // Mpl,Rd about y (aboutY) or z (kNm) of the channel whose shear areas,
 // Av of EN 1993-1-1 6.2.6(3)(b) for Vz (the web, its root fillets and the
@@ -252,10 +251,6 @@ WebSection channelShearSectionAboutZ(const Model& m);
 // contribution for NEd and the point's p.MyEd (EN 1993-1-5 5.2-5.4).
 float VczRdI(const Model& m, const PointInputs& p);
 
-// That VczRd for the model's own NEd and MyEd, with VcyRd, Ay, Az and the
-// closing text stiffenerNote of the shear row, written into the model.
-void calcShearBucklingI(Model& m);
-
 // The same for the section alone (NEd = 0, MyEd = 0), as calcCapacityI
 // leaves it for the section window and the checks at the points.
 void calcBaseShearResistanceI(Model& m);
@@ -263,10 +258,10 @@ void calcBaseShearResistanceI(Model& m);
 // What EN 1993-1-5 7.1 takes from the web of the doubly symmetric I and
 // the channels (webShearBendingWeb, sections/shared/i_design.h): Mpl,Rd
 // with the compressed flange by its effective width (flangeLossI), reduced
-// for NEd by calcMNyRdI as the checks of axial force with bending take it,
+// for NEd by MNyRdI as the checks of axial force with bending take it,
 // and Mf,Rd (MfRd) reduced for NEd by EN 1993-1-5 5.4(2); Vpl,Rd of the
 // shear area of 6.2.6(3) and the web's plastic moment about z. The
-// compressed flange is the one the point's p.MyEd compresses.
+// flanges are equal: either sense of p.MyEd alike.
 WebShearBending webShearBendingI(const Model& m, const PointInputs& p);
 
 // --- cross-section checks (i_section_check.cpp) ----------------------------

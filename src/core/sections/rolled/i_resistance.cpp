@@ -21,10 +21,13 @@
 //   flanges' own 2 tf b^2 / 4 or 2 tf b^2 / 6; for a channel, whose flanges
 //   stand out from its back, more than that share (6.2.8(5) gives (6.30)
 //   for I sections about y only).
-// - A channel's MV,z,Rd is bounded by Mz,Rd of bending alone in the sense
-//   of the point's Mz (bendingAloneMzRd), not by the less favourable
-//   sense's: with the tips compressed the web is in tension and Mpl,z,Rd
-//   holds, as in the member rows.
+// - MV,y,Rd and MV,z,Rd are those of the point's class (p.cls), the class
+//   of its actions, which a channel's takes in the sense of its Mz: with
+//   the tips compressed the web is in tension and Mpl,z,Rd holds, as in
+//   the member rows. They are not held to My,Rd or Mz,Rd of bending alone,
+//   whose class a tension can better (a UBP 203 x 203 x 45 in S355 under
+//   a tension of 1222.5 kN with My: class 1, Mpl,y, where bending alone is
+//   class 3).
 // - MN,y,Rd and MN,z,Rd are never below 0: with |NEd| above Npl,Rd the
 //   formulas alone give negative resistances.
 // - calcCapacityI also leaves the section's own shear resistances VczRd and
@@ -129,15 +132,15 @@ WebSection sectionAboutZI(const Model& m) {
 
 }  // namespace
 
-double MVyRdI(Model& m, const PointInputs& p) {
+double MVyRdI(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // A channel in a plastic class takes its own plastic distribution, the
   // one its MN,y,Rd comes from.
   if (isChannelSection(m.sectionType) && plasticResistance(m, p.cls))
-    return std::min(channelShearReducedMpl(m, true, rho), double(m.MyRd));
+    return channelShearReducedMpl(m, true, rho);
   // Wy stays the modulus of bending alone, which lateral-torsional
   // buckling reads: the class of a point is that point's own.
-  const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd, m.MyRd};
+  const AxisMoments a{m.MplyRd, m.MelyRd, m.MeffyRd};
   if (!rho.any()) return classMoment(m, p.cls, a);
   // The web hw tw carries Vz: between equal flanges it loses (6.30)'s
   // rho hw^2 tw / 4 (or / 6), EN 1993-1-1 6.2.8(5); the flanges 2 b tf,
@@ -148,33 +151,13 @@ double MVyRdI(Model& m, const PointInputs& p) {
   return shearReducedMoment(m, p.cls, aboutAxisY(rho), sectionAboutYI(m), a, lost);
 }
 
-void calcMVyRdI(Model& m) { m.MVyRd = MVyRdI(m, inputsOf(m)); }
-
-namespace {
-
-// Mz,Rd of bending about z alone at the point, which bounds MV,z,Rd: a
-// channel's in the sense of its signed Mz,Ed, whose class differs with the
-// sense (the web in tension where the tips are compressed, class 1 and
-// Mpl,z,Rd; wholly compressed where the back is), so that the section
-// rows take the resistance the member rows take for that sense; MzRd of
-// the section (the less favourable sense) where the point has no Mz. MzEd
-// (kNm) the point's, signed.
-double bendingAloneMzRd(Model& m, double MzEd) {
-  if (!isChannelSection(m.sectionType) || MzEd == 0) return m.MzRd;
-  const int16_t cls = classifyChannelMzAlone(m, static_cast<float>(MzEd));
-  if (plasticResistance(m, cls)) return m.MplzRd;
-  return cls == 4 ? m.MeffzRd : m.MelzRd;
-}
-
-}  // namespace
-
-double MVzRdI(Model& m, const PointInputs& p) {
+double MVzRdI(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
   // A channel in a plastic class takes its own plastic distribution with
   // its root fillets, the one its MN,z,Rd comes from.
   if (isChannelSection(m.sectionType) && plasticResistance(m, p.cls))
-    return std::min(channelShearReducedMpl(m, false, rho), bendingAloneMzRd(m, p.MzEd));
-  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, bendingAloneMzRd(m, p.MzEd)};
+    return channelShearReducedMpl(m, false, rho);
+  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd};
   if (!rho.any()) return classMoment(m, p.cls, a);
   // Both flanges form the shear area of Vy: an I's centred on its web, a
   // channel's standing out from its back; the shear area of Vz, the web
@@ -182,8 +165,6 @@ double MVzRdI(Model& m, const PointInputs& p) {
   // about z.
   return shearReducedMoment(m, p.cls, aboutAxisZ(rho), sectionAboutZI(m), a);
 }
-
-void calcMVzRdI(Model& m) { m.MVzRd = MVzRdI(m, inputsOf(m)); }
 
 double plasticShearAreaI(const Model& m) {
   // EN 1993-1-1 6.2.6(3) (a), (b) and (d).
@@ -252,8 +233,6 @@ double MNyRdI(const Model& m, const PointInputs& p, double MVyRd) {
   return shearReducedClosedForm(m, sectionAboutYI(m), aboutAxisY(rho), closed, MVyRd, whole);
 }
 
-void calcMNyRdI(Model& m) { m.MNyRd = MNyRdI(m, inputsOf(m), m.MVyRd); }
-
 double MNzRdI(const Model& m, const PointInputs& p, double MVzRd) {
   // EN 1993-1-1 (6.37), (6.38) with the section of 6.2.10(3), and (6.35)
   // with the web at (1 - rho_z) fy; held to the reduced section's plastic
@@ -270,7 +249,5 @@ double MNzRdI(const Model& m, const PointInputs& p, double MVzRd) {
   }
   return static_cast<float>(MN);
 }
-
-void calcMNzRdI(Model& m) { m.MNzRd = static_cast<float>(MNzRdI(m, inputsOf(m), m.MVzRd)); }
 
 }  // namespace membrix

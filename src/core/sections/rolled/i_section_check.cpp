@@ -35,8 +35,9 @@ constexpr SectionDesignSet kIDesignSet{.classifyNMy = classifyINMy,
                                        .effectiveShearLoss = effectiveShearLossI};
 
 // Channels: the I's set with their own class about z and under both
-// moments, MN,Rd from their plastic distribution, Mz with its sign at the
-// points, and the member check in each sense of Mz.
+// moments, MN,Rd from their plastic distribution (bounded by the linear
+// sum beside a high shear), Mz with its sign at the points, and the
+// member check in each sense of Mz.
 constexpr SectionDesignSet kChannelDesignSet = [] {
   SectionDesignSet s = kIDesignSet;
   s.classifyNMz = classifyChannelNMz;
@@ -45,6 +46,7 @@ constexpr SectionDesignSet kChannelDesignSet = [] {
   s.classifyNMyMz = classifyChannelNMyMz;
   s.signedMz = true;
   s.twoSensesAbout = SensesAxis::Z;
+  s.linearSumBound = true;
   return s;
 }();
 

@@ -8,7 +8,7 @@
 // Mf,Rd, both reduced for NEd. Lengths mm, stresses MPa, resistances kN.
 //
 // Points to note:
-// - MN,Rd of (7.1(4)) follows calcMNyRdI, the rule of the checks of axial
+// - MN,Rd of (7.1(4)) follows MNyRdI, the rule of the checks of axial
 //   force with bending, from Mpl,Rd of the effective flanges. (7.1) adds
 //   to the checks of bending with shear: they keep 6.2.8(3) with rho from
 //   Vpl,Rd of 6.2.6(2), the shear area of 6.2.6(3) whatever the web's
@@ -40,7 +40,9 @@ WebShearBending webShearBendingI(const Model& m, const PointInputs& p) {
   const double b = m.b, tf = m.tf, h = m.h;
   const FlangedSection s{h, b, tf, b, tf, m.tw, tf, h - tf};
   const double lost = flangeLossI(m, isChannelSection(m.sectionType) ? 1 : 2);
-  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, h / 2, p.MyEd);
+  // Equal flanges: either sense alike.
+  WebShearBending w =
+      webShearBendingWeb(m, s, m.MplyRd, lost, h / 2, topFlangeCompressed(s, p.MyEd));
   if (!w.buckles) return w;
   // MN,y,Rd as the checks of axial force with bending take it (EN 1993-1-1
   // 6.2.9.1(4) and (5); a channel's from its own plastic distribution),
@@ -82,8 +84,6 @@ void shearBuckling(Model& m, double NEd, double MyEd) {
 }
 
 }  // namespace
-
-void calcShearBucklingI(Model& m) { shearBuckling(m, m.NEd, m.MyEd); }
 
 void calcBaseShearResistanceI(Model& m) { shearBuckling(m, 0.0, 0.0); }
 

@@ -73,6 +73,7 @@ void showDimensions(Model& m, const RolledFamily& f) {
   } else {
     u.push_back(dimensionLabel(m, w, "str", m.r, "##0.0"));
   }
+  for (ControlUpdate& g : massAndSurfaceLabels(m, w)) u.push_back(std::move(g));
   m.ui->apply(u);
 }
 

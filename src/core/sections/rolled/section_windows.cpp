@@ -15,31 +15,32 @@ namespace {
 using Row = CaptionedControl;
 
 // Dimension rows of the windows: the size's dimensions, then the mass and
-// the surface the section's calculation gives.
+// the surface the section's calculation gives, all of them values of the
+// size chosen.
 constexpr Row kIRows[] = {catalogueDimension("h =", "sth"),   catalogueDimension("b =", "stb"),
                           catalogueDimension("tw =", "sttw"), catalogueDimension("tf =", "sttf"),
-                          catalogueDimension("r =", "str"),   {"g =", "ostg"},
-                          {"S =", "ostf"}};
+                          catalogueDimension("r =", "str"),   catalogueValue("g =", "ostg"),
+                          catalogueValue("S =", "ostf")};
 constexpr Row kUPERows[] = {catalogueDimension("h =", "sth"),   catalogueDimension("b =", "stb"),
                             catalogueDimension("tw =", "sttw"), catalogueDimension("tf =", "sttf"),
-                            catalogueDimension("r =", "str"),   {"et =", "ste"},
-                            {"es =", "stes"},                   {"g =", "ostg"},
-                            {"S =", "ostf"}};
+                            catalogueDimension("r =", "str"),   catalogueValue("et =", "ste"),
+                            catalogueValue("es =", "stes"),     catalogueValue("g =", "ostg"),
+                            catalogueValue("S =", "ostf")};
 constexpr Row kUNPRows[] = {catalogueDimension("h =", "sth"),   catalogueDimension("b =", "stb"),
                             catalogueDimension("tw =", "sttw"), catalogueDimension("tf =", "sttf"),
                             catalogueDimension("r1 =", "str1"), catalogueDimension("r2 =", "str2"),
-                            {"et =", "ste"},                    {"es =", "stes"},
-                            {"g =", "ostg"},                    {"S =", "ostf"}};
+                            catalogueValue("et =", "ste"),      catalogueValue("es =", "stes"),
+                            catalogueValue("g =", "ostg"),      catalogueValue("S =", "ostf")};
 constexpr Row kPFCRows[] = {catalogueDimension("h =", "sth"),
                             catalogueDimension("b =", "stb"),
                             catalogueDimension("tw =", "sttw"),
                             catalogueDimension("tf =", "sttf"),
-                            {"et =", "ste"},
-                            {"es =", "stes"},
+                            catalogueValue("et =", "ste"),
+                            catalogueValue("es =", "stes"),
                             catalogueDimension("r1 =", "str", "lr1"),
                             catalogueDimension("r2 =", "str2", "lr2"),
-                            {"g =", "ostg"},
-                            {"S =", "ostf"}};
+                            catalogueValue("g =", "ostg"),
+                            catalogueValue("S =", "ostf")};
 constexpr Row kWeldedRows[] = {{"h =", "isth", true},   {"b =", "istb1", true},
                                {"tw =", "isttw", true}, {"tf =", "isttf", true},
                                {"g =", "ostg"},         {"S =", "ostf"}};

@@ -84,6 +84,7 @@ void showDimensionsUPE(Model& m) {
                dimensionLabel(m, kWindow, "ste", m.et, "##0.0"),
                dimensionLabel(m, kWindow, "stes", m.es, "##0.0"),
                dimensionLabel(m, kWindow, "str", m.r, "##0.0")});
+  m.ui->apply(massAndSurfaceLabels(m, kWindow));
 }
 
 void showPropertiesUPE(Model& m) {

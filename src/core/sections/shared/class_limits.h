@@ -79,6 +79,16 @@ inline constexpr LimitReading kBelowLimit{AtLimit::Worse, AtLimit::Worse};
 // single-symmetric I's compressed outstands.
 inline constexpr LimitReading kBelowClass12Limits{AtLimit::Worse, AtLimit::Better};
 
+// The classes of a section's parts under one set of actions, as a
+// classification returns them: its webs (of a hollow section the walls
+// in the stress gradient) and its flanges (the walls in uniform stress,
+// with the outstands beside them). The section takes the less favourable
+// (EN 1993-1-1 5.5.2(6)).
+struct PartClasses {
+  int16_t web = 1, flange = 1;
+  bool operator==(const PartClasses&) const = default;
+};
+
 // The class 1 to 4 of a part with the ratio c/t under the plain limits,
 // read as `reading` says.
 int16_t plainPartClass(float ratio, double epsilon, const PartLimits& limits,

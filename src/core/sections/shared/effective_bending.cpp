@@ -30,7 +30,13 @@ CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double los
 
 CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
                                 double webs, double weldToe, double webLength) {
-  const double A = m.A, h = m.h, d = m.d, tw = m.tw;
+  return effectiveBendingCase(m, zc, tf, lostWidth, webs, weldToe, webLength, m.d);
+}
+
+CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
+                                double webs, double weldToe, double webLength,
+                                double slenderLength) {
+  const double A = m.A, h = m.h, d = slenderLength, tw = m.tw;
   const double A1 = A - lostWidth * tf;
   const double z1 = (zc * A - lostWidth * tf * tf / 2) / A1;
   double bc = z1 - tf - weldToe;

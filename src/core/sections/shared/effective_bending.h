@@ -8,8 +8,9 @@
 //                                        r: 0 for a web whose length w
 //                                        starts at the flange's face)
 //   psi = -(w - bc) / bc with w = d (or the given web length), k_sigma by
-//   EN 1993-1-5 Table 4.1, rho_w of the web by d / tw (1 when
-//   ignoreWebBuckling is set or there is no web to reduce, n = 0)
+//   EN 1993-1-5 Table 4.1, rho_w of the web by d / tw (or the given
+//   length over tw; 1 when ignoreWebBuckling is set or there is no web to
+//   reduce, n = 0)
 //   each web loses (1 - rho_w) bc between its effective parts next to the
 //   flange and 0.6 rho_w bc next to the axis, centred at
 //   zh = z' - 0.6 rho_w bc - (1 - rho_w) bc / 2
@@ -44,6 +45,13 @@ CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double los
 // (the routine above: r and d).
 CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
                                 double webs, double weldToe, double webLength);
+
+// The same with the web's slenderness lambda_p by slenderLength / tw in
+// place of d / tw: a web whose flat part between the welds is its length
+// in psi as well (the HSQ sections, c from weld to weld).
+CaseModuli effectiveBendingCase(const Model& m, double zc, double tf, double lostWidth,
+                                double webs, double weldToe, double webLength,
+                                double slenderLength);
 
 // The width of a flange part of width c and thickness t lost to buckling,
 // (1 - rho) c, in uniform compression (EN 1993-1-5 Table 4.1, k_sigma = 4,

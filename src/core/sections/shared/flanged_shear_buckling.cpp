@@ -100,18 +100,17 @@ void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyE
 }
 
 WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, double MplRd,
-                                   double lost, double yRef, double MyEd) {
+                                   double lost, double yRef, bool topCompressed) {
   WebShearBending w;
   if (!slenderWeb(m) || m.ignoreWebBuckling != 0) return w;
   w.buckles = true;
   w.VbwRd = webPanel(m).Vbw;
-  const FlangedPlastic p = flangedPlasticMoment(m, MplRd, s, MyEd >= 0, lost, m.NEd, yRef);
+  // The sense the caller read from the moment the section carries
+  // (topFlangeCompressed: at a point without one, the sense whose web is
+  // wholly compressed first, so in either sense).
+  const FlangedPlastic p = flangedPlasticMoment(m, MplRd, s, topCompressed, lost, m.NEd, yRef);
   w.MplRd = p.MN;
-  // A point without a moment has no sense of bending: the web is wholly
-  // compressed where it is in either sense (sections/shared/
-  // web_shear_bending.h).
-  w.webCompressed =
-      p.webCompressed || (MyEd == 0 && axialForceCompressesWebOf(m, s, m.NEd, false));
+  w.webCompressed = p.webCompressed;
   return w;
 }
 

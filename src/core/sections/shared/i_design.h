@@ -69,17 +69,18 @@ float webShearResistance(const Model& m, const ShearFlange& flange, double NEd, 
 // stiffenerNote, which close the shear row in z at every point.
 void calcWebShearBuckling(Model& m, const ShearFlange& flange, double NEd, double MyEd);
 
-// What EN 1993-1-5 7.1 takes at a point (NEd, MyEd in kNm; sections/
+// What EN 1993-1-5 7.1 takes at a point (NEd; sections/shared/
 // web_shear_bending.h) from a web hw x tw that buckles in shear, and
 // nothing (buckles false) from a stocky web or where web buckling is not
 // taken into account: Vbw,Rd of the panel of webShearResistance, and
 // from the flanges and web s with the plastic resistance MplRd, the width
-// `lost` of the flange that MyEd compresses (positive: the top one) and
-// NEd acting at the height yRef, MN,Rd by the plastic stress distribution
-// and whether NEd compresses the whole web. MfRd, VplRd and otherWallsMpl
-// are left to the caller.
+// `lost` of the compressed flange (topCompressed: the top one, the sense
+// of the moment the section carries, topFlangeCompressed) and NEd acting
+// at the height yRef, MN,Rd by the plastic stress distribution and whether
+// NEd compresses the whole web in that sense. MfRd, VplRd and
+// otherWallsMpl are left to the caller.
 WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, double MplRd,
-                                   double lost, double yRef, double MyEd);
+                                   double lost, double yRef, bool topCompressed);
 
 // --- member stability checks (member_buckling_check.cpp) --------------------
 
@@ -96,7 +97,8 @@ WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, doub
 // beforeMemberInteraction. A section its description names not symmetric
 // about an axis (twoSensesAbout: the channels about z, the
 // single-symmetric I about y) is checked in each sense of that moment the
-// member's diagram has, with the largest moment of the sense, and the
+// member's diagram has (about y with the shift moment NEd eN,y of a
+// class 4 section added), with the largest moment of the sense, and the
 // larger ratio governs; MyEdMember, MzEdMember and the rows left are the
 // governing sense's. With the lateral-torsional check, (6.61) and (6.62) are written
 // for each segment between the lateral restraints that has a moment of

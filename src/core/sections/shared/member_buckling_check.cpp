@@ -31,6 +31,15 @@
 //   Nb,Rd of the section in compression: Aeff fy for a section of class 4
 //   in uniform compression, also where the moment makes it class 3, on
 //   the safe side of Table 6.7's A fy.
+// - A member of class 4 in compression whose effective centroid shifts
+//   has a combination of class 4 also where the moments it carries as
+//   class 4 make it so (withCarriedMoments): about y the moment of the
+//   shifted diagram My + dMy that the sense checks, about z Mz with NEd
+//   eN,z in its own sense. (Where this departs from the earlier routine:
+//   the class of the load moments alone, so that 0.01 kNm against NEd eN
+//   made the combination class 1 to 3 by Table 5.2's plastic share and
+//   took the shift away: type 22 h 620.3, b1 102.2 x 31.5, b2 217.8 x
+//   31, tw 9.3, N 934.8, My -0.01: 0.42 where My 0 gives 0.44.)
 // - A member whose combination is class 4 and whose effective centroid
 //   lies eN from the gross one adds dM = NEd eN to the member moment of
 //   (6.61) and (6.62) as Table 6.7 writes it (checkedMoments); the
@@ -66,6 +75,22 @@
 //   present, so that 0.1 kNm of the other sense changed the class of the
 //   whole |Mz|, and the single-symmetric I checked the other flange only
 //   on an exact tie of the end moments.)
+// - About y the senses are those of the moment the section carries, My +
+//   dMy with the shift moment of a class 4 section: where the loads bend
+//   the single-symmetric I one way only and NEd eN,y the other, so that
+//   My + dMy takes both signs along the member, the other sense is
+//   checked too, with the shifted diagram's largest moment of that sense
+//   and its own class, Weff, chi_LT and factors. (Where this departs from
+//   the earlier routine: the senses were those of the loads, and the end
+//   without a load moment, where the section carries NEd eN alone, went
+//   unchecked until 0.1 kNm of its sense brought it in.) The channels
+//   need no such sense: their shift moment NEd |eN,z| adds to |Mz,Ed| in
+//   the sense of the largest moment with Weff,z of the less favourable
+//   sense, which bounds either sense of Mz + dMz.
+// - Each sense's check (and each part's within it) gives its rows, ratios,
+//   member moments, lateral-torsional values, interaction factors and
+//   Weff,y as a value (SenseResult); the check writes the governing
+//   sense's into the model once (commitSense).
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 // - A member in tension with both moments takes (6.61) and (6.62) as
@@ -79,6 +104,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/beam_formulas.h"
 #include "analysis/diagram_extremes.h"
 #include "base/number_format.h"
 #include "checks/buckling_curve.h"
@@ -118,6 +144,42 @@ struct CheckedMoments {
   std::optional<LtbValues> ltb;
 };
 
+// The largest moment of the My diagram shifted by dMy (My + dMy at the
+// stations, kNm, as shiftedMyDiagram forms it) of the sense checked where
+// the diagram still has one (ofSense), else the largest of either sign;
+// MyEd the member moment of the loads of the sense.
+struct ShiftedMoment {
+  double MyEd = 0;
+  bool ofSense = false;
+};
+ShiftedMoment shiftedMoment(const Model& m, double MyEd, double dMy, MomentSense sense) {
+  double governing = MyEd + dMy;
+  double ofSense = 0;
+  for (float M : m.resultMy) {
+    const float v = static_cast<float>(M + dMy);
+    if (std::fabs(v) > std::fabs(governing)) governing = v;
+    if (sense * v > sense * ofSense) ofSense = v;
+  }
+  return {ofSense != 0 ? ofSense : governing, ofSense != 0};
+}
+
+// The moments a member of class 4 in compression whose effective centroid
+// lies eN from the gross one carries as class 4 (EN 1993-1-1 6.2.9.3,
+// Table 6.7), signed as the classifiers read them: about y the moment
+// (6.61) and (6.62) check in the shifted diagram My + dMy
+// (shiftedMoment), about z the load moment of the sense with NEd eNz in
+// its own sense (signedShiftMomentZ; the channels keep the sense of Mz).
+// loads: the member moments of the sense checked (MemberMoments), MyEd
+// the member moment of the loads of sense senseY.
+MemberMoments carriedMemberMoments(const Model& m, MemberMoments loads, double MyEd,
+                                   MomentSense senseY) {
+  MemberMoments carried = loads;
+  const double dMy = shiftMomentY(m);
+  if (dMy != 0) carried.My = static_cast<float>(shiftedMoment(m, MyEd, dMy, senseY).MyEd);
+  carried.Mz = static_cast<float>(loads.Mz + signedShiftMomentZ(m));
+  return carried;
+}
+
 // The member moments of a member whose combination is class 4 and whose
 // effective centroid lies eN from the gross one (EN 1993-1-1 Table 6.7):
 // the My diagram checked is My + dMy all along the member
@@ -132,9 +194,12 @@ struct CheckedMoments {
 // = 1, for its Cm; one with a load moment the shape of its shifted
 // diagram). Otherwise the member's moments, its
 // diagrams and its classes as given. senseY: the sense of My checked
-// (MemberSenses), 0 for either.
-CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, double MyEd,
-                              float MzEd, MemberClassValues classes, MomentSense senseY) {
+// (MemberSenses), 0 for either; ltbBase: the lateral-torsional values of
+// the sense's check of bending alone, which those of the shifted diagram
+// start from.
+CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules,
+                              const LtbValues& ltbBase, double MyEd, float MzEd,
+                              MemberClassValues classes, MomentSense senseY) {
   CheckedMoments c;
   c.MyEd = MyEd;
   c.MzEd = MzEd;
@@ -143,20 +208,12 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules, dou
   c.dMz = classes.classFour ? shiftMomentZ(m) : 0;
   c.diagrams = shiftedMyDiagram(m, c.dMy);
   if (c.dMy != 0) {
-    // The largest moment of the diagram checked, of the sense checked
-    // where the diagram still has one (else the largest).
-    double governing = MyEd + c.dMy;
-    for (float v : c.diagrams.My)
-      if (std::fabs(v) > std::fabs(governing)) governing = v;
-    double ofSense = 0;
-    for (float v : c.diagrams.My)
-      if (senseY * v > senseY * ofSense) ofSense = v;
-    if (ofSense != 0) governing = ofSense;
-    c.MyEd = governing;
+    const ShiftedMoment governing = shiftedMoment(m, MyEd, c.dMy, senseY);
+    c.MyEd = governing.MyEd;
     // The loads' share of the largest moment of the diagram checked.
     const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
-    c.ltbSense = ofSense != 0 ? senseY : 0;
-    c.ltb = diagramLtbValues(m, c.diagrams, c.MyEd,
+    c.ltbSense = governing.ofSense ? senseY : 0;
+    c.ltb = diagramLtbValues(m, ltbBase, c.diagrams, c.MyEd,
                              shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense,
                              classes.MyRd);
   }
@@ -179,27 +236,161 @@ struct MemberSenses {
   MomentSense y = 0, z = 0;
 };
 
+// The colours of the three rows as the model holds them before the
+// check: a row that no run of the check writes keeps its colour (a row's
+// colour stays until a row is written).
+struct RowColours {
+  double row1 = 0, row2 = 0;
+  int16_t row3 = 0;
+};
+
+RowColours rowColours(const Model& m) {
+  return {m.bucklingRow1Color, m.bucklingRow2Color, m.bucklingRow3Color};
+}
+
+// What the check of one sense gives, as a value (BucklingCheck::run): the
+// three rows with their ratios and colours and the largest ratio, the
+// member's moments of the sense (MyEdMember, MzEdMember), the
+// lateral-torsional values it shows and which of them "vipping" shows
+// (those of the diagram (6.61) and (6.62) checked where a shift moment
+// changed it, else those of row 3), the interaction factors of its
+// governing part and the Weff,y they read. The check of the member
+// writes one sense's into the model (commitSense), once.
+struct SenseResult {
+  std::array<double, 3> ir{};  // rows 1 (about y), 2 (about z), 3 (6.3.2 alone)
+  double irMax = 0;
+  std::array<CheckRow, 3> rows{};
+  RowColours colours;
+  double MyEdMember = 0;  // kNm
+  float MzEdMember = 0;   // kNm
+  LtbValues ltb{};
+  LtbShown ltbShown = LtbShown::None;
+  InteractionValues factors;
+  double Weffy = 0;  // mm3
+};
+
+void commitSense(Model& m, SenseResult&& r) {
+  m.bucklingRow1Data = std::move(r.rows[0]);
+  m.bucklingRow2Data = std::move(r.rows[1]);
+  m.bucklingRow3Data = std::move(r.rows[2]);
+  m.bucklingRow1Color = r.colours.row1;
+  m.bucklingRow2Color = r.colours.row2;
+  m.bucklingRow3Color = r.colours.row3;
+  m.bucklingIRMax = r.irMax;
+  m.MyEdMember = r.MyEdMember;
+  m.MzEdMember = r.MzEdMember;
+  putInteractionValues(m, r.factors);
+  m.Weffy = r.Weffy;
+  // After the factors: lengthLT is among both (r.ltb holds the sense's).
+  putLtbValues(m, r.ltb);
+  m.ltbShown = r.ltbShown;
+}
+
 class BucklingCheck {
  public:
-  BucklingCheck(Model& m, const SectionDesignSet* family, bool goOnAtCriticalForce = false,
-                MemberSenses senses = {})
+  BucklingCheck(Model& m, const SectionDesignSet* family, RowColours before,
+                bool goOnAtCriticalForce = false, MemberSenses senses = {})
       : m_(m),
         family_(family),
         classRules_(family ? memberClassRules(*family) : MemberClassRules{}),
         goOnAtCriticalForce_(goOnAtCriticalForce),
-        senses_(senses) {}
+        senses_(senses),
+        before_(before),
+        color1_(before.row1),
+        color2_(before.row2) {}
 
-  // The rows; then, where (6.61) and (6.62) read the lateral-torsional
-  // values of a diagram of their own (the shift moment of a class 4
-  // section), those values are what the windows show beside them.
-  void run() {
-    rows();
-    if (rowsLtb_) showLtbValues(m_, *rowsLtb_);
+  // The check in its sense, into r; false where the interaction factors
+  // ended it (calcError set). The rules it runs (the flexural and
+  // torsional buckling values, the interaction factors and the family's
+  // moduli beforeMemberInteraction sets for them) keep their own fields of
+  // the model; its rows, ratios, member moments and lateral-torsional
+  // values it writes nowhere but into the value.
+  bool run(SenseResult& r) {
+    Model& m = m_;
+    // The member's moments of the senses checked: the largest of each (0
+    // for a sense that only the shift moment has; MyMax of end forces is
+    // the diagram's largest even where that is negative).
+    r.MyEdMember = senses_.y == 0  ? m.MyEdMember
+                   : senses_.y > 0 ? std::max(m.MyMax, 0.0)
+                                   : std::min(double(m.MyMin), 0.0);
+    r.MzEdMember = senses_.z == 0 ? m.MzEdMember
+                                  : static_cast<float>(senses_.z > 0 ? m.MzMax : -double(m.MzMin));
+    const float MyEdLT = senses_.y == 0 ? m.MyEdLT : static_cast<float>(r.MyEdMember);
+    lt_ = lateralTorsionalCheck(m, senses_.y, MyEdLT, ltbValues(m));
+    irLT_ = lt_.IR;
+    out_ = &r;
+    r.colours = before_;
+    if (!lt_.row.formula.empty()) r.colours.row3 = lt_.colour;
+    r.rows[2] = std::move(lt_.row);
+    selectBucklingCurve(m);
+    calcFlexuralBuckling(m);
+    calcTorsionalBuckling(m);
+
+    const MemberMoments loads{static_cast<float>(r.MyEdMember),
+                              senses_.z < 0 ? -r.MzEdMember : r.MzEdMember};
+    MemberClassValues classes = memberClasses(m, classRules_, loads, r.MyEdMember);
+    // A section of class 4 in compression with a shift: the class of its
+    // combination rises to 4 where the moments it carries as class 4 make
+    // it so (withCarriedMoments, EN 1993-1-1 5.5.2 with 6.2.9.3).
+    if (!classes.classFour && (shiftMomentY(m) != 0 || shiftMomentZ(m) != 0))
+      classes = withCarriedMoments(m, classRules_, classes, loads,
+                                   carriedMemberMoments(m, loads, r.MyEdMember, senses_.y),
+                                   r.MyEdMember);
+    checked_ = checkedMoments(m, classRules_, lt_.values, r.MyEdMember, r.MzEdMember, classes,
+                              senses_.y);
+    dMy_ = checked_.dMy;
+    dMz_ = checked_.dMz;
+    const Parts parts = memberParts();
+
+    // Each part by itself. Rows 1 and 2 each show their own largest ratio
+    // over the parts; the interaction factors are those of the part of
+    // the largest of all, kept from its run where another ran after it.
+    // Equal ratios go to the larger moment term, so that the member
+    // turned end for end shows the same rows.
+    Largest y, z, all;
+    int governing = 0;
+    InteractionValues governingFactors;
+    for (int i = 0; i < parts.count; ++i) {
+      if (!partRows(parts.part[i])) return false;
+      const double term = myTerm();
+      // The part's rows are its own: the next part starts them afresh.
+      if (y.takes(irY_, term)) {
+        y = {irY_, term};
+        r.rows[0] = std::move(row1_), r.colours.row1 = color1_;
+      }
+      if (z.takes(irZ_, term)) {
+        z = {irZ_, term};
+        r.rows[1] = std::move(row2_), r.colours.row2 = color2_;
+      }
+      if (all.takes(std::max(irY_, irZ_), term)) {
+        all = {std::max(irY_, irZ_), term}, governing = i;
+        if (i != parts.count - 1) governingFactors = interactionValues(m);
+      }
+    }
+    r.factors = governing == parts.count - 1 ? interactionValues(m) : governingFactors;
+    r.Weffy = m.Weffy;
+    r.ir = {y.ir, z.ir, irLT_};
+    r.irMax = std::max(y.ir, z.ir);
+    if (irLT_ > r.irMax) r.irMax = irLT_;
+
+    // The lateral-torsional values shown: where (6.61) and (6.62) read
+    // those of a diagram of their own (the shift moment of a class 4
+    // section), those, with Mb,Rd that of the rows, chi_LT,mod My,Rk /
+    // gamma M1, and the part that governs; else those of row 3.
+    const Part& g = parts.part[governing];
+    const float length = lengthLT();
+    const ComputedValues marks = lt_.values.computed;
+    if (checked_.ltb && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
+      r.ltb = ltbValuesOfPart(std::move(*checked_.ltb), m, parts.segments, g.index, g.factors);
+      r.ltb.MyRdLT = MyRd();
+    } else {
+      r.ltb = std::move(lt_.values);
+    }
+    r.ltb.lengthLT = length;
+    r.ltb.computed.add(marks);
+    r.ltbShown = lt_.shown;
+    return true;
   }
-
-  // The ratios of rows 1 (about y), 2 (about z) and 3 (lateral-torsional
-  // buckling alone) of the run.
-  std::array<double, 3> rowRatios() const { return {irY_, irZ_, irLT_}; }
 
  private:
   // One part of the member that (6.61) and (6.62) check by itself: a
@@ -216,77 +407,17 @@ class BucklingCheck {
     LtbSegments segments;  // the lateral-torsional values of the parts
   };
   // The largest ratio of a row over the parts so far, with its moment
-  // term and what the row showed.
-  struct RowOfParts {
+  // term (the row the sense shows is that part's).
+  struct Largest {
     double ir = -1, term = -1;
-    CheckRow row{};
-    double color = 0;
     bool takes(double ir2, double term2) const {
       return ir2 > ir || (ir2 == ir && term2 > term);
     }
   };
 
-  void rows() {
-    Model& m = m_;
-    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
-      clearRow(*row);
-    m.bucklingIRMax = 0;
-    // The member's moments of the senses checked: the largest of each.
-    if (senses_.y != 0) {
-      m.MyEdMember = senses_.y > 0 ? m.MyMax : double(m.MyMin);
-      m.MyEdLT = static_cast<float>(m.MyEdMember);
-    }
-    if (senses_.z != 0)
-      m.MzEdMember = static_cast<float>(senses_.z > 0 ? m.MzMax : -double(m.MzMin));
-    irLT_ = lateralTorsionalRow(m, senses_.y);
-    selectBucklingCurve(m);
-    calcFlexuralBuckling(m);
-    calcTorsionalBuckling(m);
-
-    const MemberClassValues classes = memberClasses(
-        m, classRules_,
-        {static_cast<float>(m.MyEdMember), senses_.z < 0 ? -m.MzEdMember : m.MzEdMember},
-        m.MyEdMember);
-    checked_ = checkedMoments(m, classRules_, m.MyEdMember, m.MzEdMember, classes, senses_.y);
-    dMy_ = checked_.dMy;
-    dMz_ = checked_.dMz;
-    const Parts parts = memberParts();
-
-    // Each part by itself. Rows 1 and 2 each show their own largest ratio
-    // over the parts; the interaction factors left are those of the part
-    // of the largest of all, kept from its run where another ran after
-    // it. Equal ratios go to the larger moment term, so that the member
-    // turned end for end shows the same rows.
-    RowOfParts y, z, all;
-    int governing = 0;
-    InteractionValues governingFactors;
-    for (int i = 0; i < parts.count; ++i) {
-      if (!partRows(parts.part[i])) return;
-      const double term = myTerm();
-      if (y.takes(irY_, term)) y = {irY_, term, m.bucklingRow1Data, m.bucklingRow1Color};
-      if (z.takes(irZ_, term)) z = {irZ_, term, m.bucklingRow2Data, m.bucklingRow2Color};
-      if (all.takes(std::max(irY_, irZ_), term)) {
-        all = {std::max(irY_, irZ_), term}, governing = i;
-        if (i != parts.count - 1) governingFactors = interactionValues(m);
-      }
-    }
-    if (parts.count > 1) {
-      if (governing != parts.count - 1) putInteractionValues(m, governingFactors);
-      irY_ = y.ir, m.bucklingRow1Data = y.row, m.bucklingRow1Color = y.color;
-      irZ_ = z.ir, m.bucklingRow2Data = z.row, m.bucklingRow2Color = z.color;
-    }
-    const Part& g = parts.part[governing];
-    if (checked_.ltb && settingsInUse(m).useVipping == 1 && parts.segments.count > 0) {
-      // Mb,Rd shown is that of the rows: chi_LT,mod My,Rk / gamma M1; the
-      // length lengthLT that Annex A's Mcr0 set.
-      LtbValues v = *checked_.ltb;
-      v.lengthLT = m.lengthLT;
-      rowsLtb_ = ltbValuesOfPart(v, m, parts.segments, g.index, g.factors);
-      rowsLtb_->MyRdLT = MyRd();
-    }
-    m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
-    if (irLT_ > m.bucklingIRMax) m.bucklingIRMax = irLT_;
-  }
+  // lengthLT the sense shows: that of Annex A's Mcr0 where its factors
+  // ran, else that of the lateral-torsional check (m).
+  float lengthLT() const { return annexARan_ ? m_.lengthLT : lt_.values.lengthLT; }
 
   // The parts (6.61) and (6.62) check, for the diagram of this run (the
   // shift moment added): without the lateral-torsional check the member
@@ -301,9 +432,9 @@ class BucklingCheck {
   Parts memberParts() const {
     const Model& m = m_;
     const CheckedMoments& c = checked_;
-    // The lateral-torsional values of the diagram checked: the model's
-    // (those of the row of bending alone), or those of the shifted one.
-    const LtbValues v = c.ltb ? *c.ltb : ltbValues(m);
+    // The lateral-torsional values of the diagram checked: those of the
+    // row of bending alone, or those of the shifted one.
+    const LtbValues& v = c.ltb ? *c.ltb : lt_.values;
     Parts out;
     const auto onePart = [&] {
       out.count = 1;
@@ -341,15 +472,15 @@ class BucklingCheck {
   // The rows 1 and 2 of part p; false where the interaction factors ended
   // the check (Annex A at a critical force), which no other part changes.
   bool partRows(const Part& p) {
-    Model& m = m_;
+    const Model& m = m_;
     part_ = p.ltb;
     irY_ = irZ_ = 0;
-    clearRow(m.bucklingRow1Data);
-    clearRow(m.bucklingRow2Data);
+    clearRow(row1_);
+    clearRow(row2_);
     const bool My = part_.MyEd != 0, Mz = checked_.MzEd != 0;
     if (m.NEd > 0) {
       if (!My && !Mz && !yOn() && !zOn()) {
-        m.bucklingRow1Data.formula = "No Buckling";
+        row1_.formula = "No Buckling";
       } else if (!compressionWithBending(My, Mz)) {
         return false;
       }
@@ -413,12 +544,13 @@ class BucklingCheck {
   // The T (no family description) carries axial force alone and shows
   // the effective My,Rd its shift moment takes in its block: its rows take
   // that one.
-  std::string clauseNamingClasses(const std::string& clause, bool My, bool Mz) const {
+  // N: the rows hold the axial term, Nb,Rd of the class in compression.
+  std::string clauseNamingClasses(const std::string& clause, bool N, bool My, bool Mz) const {
     if (!family_) return clause;
     Model& m = m_;
     double blockY = m.sectionClassMy;
     if (My && family_->bendingClassY) blockY = family_->bendingClassY(m, checked_.MyEd);
-    return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, My, Mz,
+    return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, N, My, Mz,
                                    clause);
   }
 
@@ -446,8 +578,8 @@ class BucklingCheck {
     const bool bending = My || Mz;
     // With bending every axis takes part, chi = 1 where it does not buckle.
     const bool rowY = yOn() || bending, rowZ = zOn() || bending;
-    CheckRow& r1 = m.bucklingRow1Data;
-    CheckRow& r2 = m.bucklingRow2Data;
+    CheckRow& r1 = row1_;
+    CheckRow& r2 = row2_;
     const AxialZ z = zOn() ? axialZ() : AxialZ{"NEd/Nb,z,Rd ", m.NbzRd};
     if (rowY) {
       irY_ = std::fabs(m.NEd / m.NbyRd);
@@ -464,11 +596,11 @@ class BucklingCheck {
     const auto flexuralRows = [&] {
       if (rowY) {
         setRowRatio(r1, irY_, " (Ch 6.3.1)");
-        setColor(m.bucklingRow1Color, irY_);
+        setColor(color1_, irY_);
       }
       if (rowZ) {
         setRowRatio(r2, irZ_, " (Ch 6.3.1)");
-        setColor(m.bucklingRow2Color, irZ_);
+        setColor(color2_, irZ_);
       }
     };
 
@@ -480,7 +612,7 @@ class BucklingCheck {
 
     // (6.61) and (6.62).
     prepareBendingY();
-    if (!interactionFactors(m, true, actions(m.NEd), part_)) {
+    if (!factors(actions(m.NEd))) {
       flexuralRows();
       if (!goOnAtCriticalForce_) {
         m.calcError = kTrue;
@@ -510,11 +642,11 @@ class BucklingCheck {
       r2.numbers += "+" + f2(m.kzz) + numbers;
     }
     const std::string clause = clauseNamingClasses(
-        dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)", My, Mz);
+        dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)", true, My, Mz);
     setRowRatio(r1, irY_, clause);
-    setColor(m.bucklingRow1Color, irY_);
+    setColor(color1_, irY_);
     setRowRatio(r2, irZ_, clause);
-    setColor(m.bucklingRow2Color, irZ_);
+    setColor(color2_, irZ_);
     return true;
   }
 
@@ -527,10 +659,10 @@ class BucklingCheck {
     double Ncr = 0;
     for (double N : {double(m.NcrTF), double(m.Ncry), double(m.Ncrz), double(m.NcrT)})
       if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
-    m.bucklingRow3Data = notCheckedRow(
+    out_->rows[2] = notCheckedRow(
         "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
         f1(Ncr), " (Ch 6.3.3)");
-    m.bucklingRow3Color = kColorRed;
+    out_->colours.row3 = kColorRed;
   }
 
   // EN 1993-1-1 6.3.1.2(4): no flexural buckling check when both
@@ -544,9 +676,9 @@ class BucklingCheck {
     const bool slender = m.lamday <= 0.2 && lamdaZ <= 0.2;
     const bool small = std::fabs(m.NEd / m.Ncry) <= 0.04 && std::fabs(m.NEd / NcrZ) <= 0.04;
     if (!slender && !small) return;
-    clearRow(m.bucklingRow1Data);
-    clearRow(m.bucklingRow2Data);
-    m.bucklingRow1Data.formula =
+    clearRow(row1_);
+    clearRow(row2_);
+    row1_.formula =
         "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
     irY_ = irZ_ = 0;
   }
@@ -557,7 +689,7 @@ class BucklingCheck {
     Model& m = m_;
     prepareBendingY();
     // A tension takes the factors of NEd = 0.
-    if (!interactionFactors(m, true, actions(m.NEd < 0 ? 0.0 : m.NEd), part_)) {
+    if (!factors(actions(m.NEd < 0 ? 0.0 : m.NEd))) {
       m.calcError = kTrue;
       return false;
     }
@@ -565,18 +697,26 @@ class BucklingCheck {
     const RowText yNumbers = myNumbers(), zNumbers = mzNumbers();
     irY_ = m.kyy * yTerm + m.kyz * zTerm;
     irZ_ = m.kzy * yTerm + m.kzz * zTerm;
-    CheckRow& r1 = m.bucklingRow1Data;
-    CheckRow& r2 = m.bucklingRow2Data;
+    CheckRow& r1 = row1_;
+    CheckRow& r2 = row2_;
     r1.formula = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd ";
     r1.numbers = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
     r2.formula = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
     r2.numbers = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers;
-    const std::string clause = clauseNamingClasses(" (Ch 6.3.1)", true, true);
+    const std::string clause = clauseNamingClasses(" (Ch 6.3.1)", false, true, true);
     setRowRatio(r1, irY_, clause);
-    setColor(m.bucklingRow1Color, irY_);
+    setColor(color1_, irY_);
     setRowRatio(r2, irZ_, clause);
-    setColor(m.bucklingRow2Color, irZ_);
+    setColor(color2_, irZ_);
     return true;
+  }
+
+  // The interaction factors of the part for the actions a (they write
+  // their own fields of the model: the part keeps them as a value, run's
+  // governingFactors); false where Annex A found NEd at a critical force.
+  bool factors(const MemberActions& a) {
+    annexARan_ = annexARan_ || m_.interactionMethod == 1;
+    return interactionFactors(m_, true, a, part_);
   }
 
   Model& m_;
@@ -584,90 +724,94 @@ class BucklingCheck {
   MemberClassRules classRules_;     // the classes of the member's combination
   bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
   MemberSenses senses_;             // the senses of the moments checked
+  RowColours before_;               // the rows' colours before the check
   double dMy_ = 0, dMz_ = 0;        // shift moments of this run, kNm
+  LtbCheck lt_;                     // the lateral-torsional check of row 3
+  bool annexARan_ = false;          // Annex A's factors (and its lengthLT) ran
+  // The rows of the part checked, with their colours; the sense's rows
+  // go to out_ (row 3 directly, rows 1 and 2 from the part of each
+  // row's largest ratio).
+  CheckRow row1_, row2_;
+  double color1_, color2_;
+  SenseResult* out_ = nullptr;
   double irY_ = 0, irZ_ = 0;
   float irLT_ = 0;
-  CheckedMoments checked_;            // what this run checks
-  MemberLtbTerms part_;               // the part of the member checked
-  std::optional<LtbValues> rowsLtb_;  // the values (6.61) and (6.62) read
+  CheckedMoments checked_;  // what this run checks
+  MemberLtbTerms part_;     // the part of the member checked
 };
 
+// Whether the member's My diagram with the shift moment NEd eNy of its
+// class 4 section (shiftMomentY) added all along it, My + dMy, takes both
+// signs, over the stations and the calculation points as MyMax and MyMin
+// are found (and as shiftedMyDiagram adds it).
+bool shiftedMyTakesBothSigns(const Model& m) {
+  const double dMy = shiftMomentY(m);
+  if (dMy == 0) return false;
+  bool positive = false, negative = false;
+  const auto take = [&](double M) {
+    positive = positive || M > 0;
+    negative = negative || M < 0;
+  };
+  for (float M : m.resultMy) take(static_cast<float>(M + dMy));
+  const int last = beam::lastPoint(m.lastCalcPoint);
+  for (int k = 0; k <= last; ++k) take(m.MyEdAtPoints[k] + dMy);
+  return positive && negative;
+}
+
 // The check of a section not symmetric about an axis in each sense of
-// that moment its diagram has (MemberSenses). Each row shows the larger of
-// its two senses' ratios (the sense of a row is the one that governs it:
-// a sense with the larger ratio of (6.62) need not have the larger one of
-// 6.3.2, and a residue of 0.1 kNm of the other sense must not take the
-// lateral-torsional row of the moment that governs it); the member's
-// moments, the lateral-torsional values and the interaction factors left
-// are those of the sense of the largest ratio, kept from its run (on a
-// tie the negative sense's, which runs last). A member with the moment in
-// one sense runs once.
+// that moment the member has (MemberSenses). About y that is each sense
+// of the moment the section carries, My + dMy with the shift moment NEd
+// eNy of a class 4 section (EN 1993-1-1 6.2.9.3, Table 6.7: dMy,Ed =
+// eN,y NEd): where the loads bend the member one way only and the shift
+// the other way, so that My + dMy takes both signs, the other sense runs
+// too; its member moment of the loads is 0, and it checks the shifted
+// diagram's largest moment of its sense with that sense's class, Weff,
+// chi_LT and factors. (Where this departs from the earlier routine: the
+// senses were those of the loads alone, so that a shift that bent a
+// class 4 section the other way at an end without a load moment went
+// unchecked, and 0.1 kNm of that sense brought it in.)
+//
+// Each sense's check gives its results as a value (SenseResult); each row
+// shows the larger of its two senses' ratios (the sense of a row is the
+// one that governs it: a sense with the larger ratio of (6.62) need not
+// have the larger one of 6.3.2, and a residue of 0.1 kNm of the other
+// sense must not take the lateral-torsional row of the moment that
+// governs it); the member's moments, the lateral-torsional values, the
+// interaction factors and Weff,y written are those of the sense of the
+// largest ratio (on a tie the negative sense's), once. A member with the
+// moment in one sense runs once.
 void checkInEachSense(Model& m, const SectionDesignSet* family) {
   const SensesAxis axis = family ? family->twoSensesAbout : SensesAxis::None;
   const bool aboutY = axis == SensesAxis::Y, aboutZ = axis == SensesAxis::Z;
-  const bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
-  const bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
-  const auto run = [&](MomentSense s) {
-    BucklingCheck check(m, family, false, {aboutY ? s : 0, aboutZ ? s : 0});
-    check.run();
-    return check.rowRatios();
+  bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
+  bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
+  if (aboutY && positive != negative && shiftedMyTakesBothSigns(m)) positive = negative = true;
+  const RowColours before = rowColours(m);
+  const auto run = [&](MomentSense s, SenseResult& r) {
+    return BucklingCheck(m, family, before, false, {aboutY ? s : 0, aboutZ ? s : 0}).run(r);
   };
   if (!(aboutY || aboutZ) || !(positive && negative)) {
-    run(positive ? 1 : negative ? -1 : 0);
+    SenseResult r;
+    if (run(positive ? 1 : negative ? -1 : 0, r)) commitSense(m, std::move(r));
     return;
   }
-  struct SenseRows {
-    std::array<double, 3> ir;
-    CheckRow row1, row2, row3;
-    double color1, color2;
-    int16_t color3;
-    double irMax;
-  };
-  const auto keep = [&m](const std::array<double, 3>& ir) {
-    return SenseRows{ir,
-                     m.bucklingRow1Data,
-                     m.bucklingRow2Data,
-                     m.bucklingRow3Data,
-                     m.bucklingRow1Color,
-                     m.bucklingRow2Color,
-                     m.bucklingRow3Color,
-                     m.bucklingIRMax};
-  };
-  const SenseRows ofPositive = keep(run(1));
-  if (m.calcError != 0) return;
-  // What else the positive sense's run leaves in the model: the member's
-  // moments of the sense, the lateral-torsional values, the interaction
-  // factors and the modulus they read (beforeMemberInteraction).
-  const double MyEdMember = m.MyEdMember;
-  const float MzEdMember = m.MzEdMember;
-  const LtbValues ltb = ltbValues(m);
-  const InteractionValues factors = interactionValues(m);
-  const double Weffy = m.Weffy;
-  SenseRows other = ofPositive;
-  std::array<double, 3> ir = run(-1);
-  if (m.calcError != 0) return;
-  if (ofPositive.irMax > m.bucklingIRMax) {
-    // The positive sense governs: its results as its run left them.
-    other = keep(ir);
-    ir = ofPositive.ir;
-    m.bucklingRow1Data = ofPositive.row1, m.bucklingRow1Color = ofPositive.color1;
-    m.bucklingRow2Data = ofPositive.row2, m.bucklingRow2Color = ofPositive.color2;
-    m.bucklingRow3Data = ofPositive.row3, m.bucklingRow3Color = ofPositive.color3;
-    m.bucklingIRMax = ofPositive.irMax;
-    m.MyEdMember = MyEdMember;
-    m.MzEdMember = MzEdMember;
-    putInteractionValues(m, factors);
-    m.Weffy = Weffy;
-    // The lateral-torsional values, and which of them "vipping" shows, as
-    // the run of the sense left them.
-    if (settingsInUse(m).useVipping == 1) showLtbValues(m, ltb);
-    else putLtbValues(m, ltb);
-  }
+  SenseResult ofPositive, ofNegative;
+  if (!run(1, ofPositive) || m.calcError != 0) return;
+  if (!run(-1, ofNegative) || m.calcError != 0) return;
+  const bool positiveGoverns = ofPositive.irMax > ofNegative.irMax;
+  SenseResult& governing = positiveGoverns ? ofPositive : ofNegative;
+  SenseResult& other = positiveGoverns ? ofNegative : ofPositive;
   // The rows the other sense governs.
-  if (other.ir[0] > ir[0]) m.bucklingRow1Data = other.row1, m.bucklingRow1Color = other.color1;
-  if (other.ir[1] > ir[1]) m.bucklingRow2Data = other.row2, m.bucklingRow2Color = other.color2;
-  if (other.ir[2] > ir[2]) m.bucklingRow3Data = other.row3, m.bucklingRow3Color = other.color3;
-  m.bucklingIRMax = std::max(m.bucklingIRMax, other.irMax);
+  if (other.ir[0] > governing.ir[0])
+    governing.rows[0] = std::move(other.rows[0]), governing.colours.row1 = other.colours.row1;
+  if (other.ir[1] > governing.ir[1])
+    governing.rows[1] = std::move(other.rows[1]), governing.colours.row2 = other.colours.row2;
+  if (other.ir[2] > governing.ir[2])
+    governing.rows[2] = std::move(other.rows[2]), governing.colours.row3 = other.colours.row3;
+  governing.irMax = std::max(governing.irMax, other.irMax);
+  // Both senses computed their lateral-torsional values.
+  governing.ltb.computed.add(other.ltb.computed);
+  commitSense(m, std::move(governing));
 }
 
 }  // namespace
@@ -677,6 +821,9 @@ void checkBucklingI(Model& m, const SectionDesignSet& family) {
 }
 
 // The T, a member in axial force only, keeps its own classes.
-void checkBucklingShiftMomentOnly(Model& m) { BucklingCheck(m, nullptr, true).run(); }
+void checkBucklingShiftMomentOnly(Model& m) {
+  SenseResult r;
+  if (BucklingCheck(m, nullptr, rowColours(m), true).run(r)) commitSense(m, std::move(r));
+}
 
 }  // namespace membrix

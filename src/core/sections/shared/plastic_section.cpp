@@ -92,6 +92,17 @@ std::array<double, 2> PlasticSection::centroid() const {
   return {Sy / A, Sz / A};
 }
 
+std::array<double, 2> PlasticSection::strengthCentroid() const {
+  double F = 0, Sy = 0, Sz = 0;
+  for (const Part& x : parts_) {
+    F += x.strength * x.area;
+    Sy += x.strength * x.Sy;
+    Sz += x.strength * x.Sz;
+  }
+  if (!(F != 0)) return centroid();
+  return {Sy / F, Sz / F};
+}
+
 double PlasticSection::area() const {
   double A = 0;
   for (const Part& x : parts_) A += x.strength < 0 ? -x.area : x.area;

@@ -90,6 +90,11 @@ class PlasticSection {
   void setReference(double y, double z) { yRef_ = y, zRef_ = z; }
   // The centroid of the parts' areas (whatever their strength), (y, z) mm.
   std::array<double, 2> centroid() const;
+  // Where the force of the parts all yielding acts: the centroid of their
+  // areas, each times its strength, (y, z) mm. It is the centroid where
+  // every part has the same strength, and lies off it where a shear area
+  // carries (1 - rho) fy.
+  std::array<double, 2> strengthCentroid() const;
 
   bool empty() const { return parts_.empty(); }
   // The area of the parts (mm2) and the force they carry when all yield,

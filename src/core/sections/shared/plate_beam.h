@@ -81,7 +81,7 @@ double flangeMomentResistance(const Model& m, double MyEd);
 // point with the moment MyEd (kNm, signed) and, where it has one, the row
 // of a check that does not vary along the member.
 struct BeamFamily {
-  double (*reducedMoment)(Model& m, int16_t cls, float My, double rho);
+  double (*reducedMoment)(const Model& m, int16_t cls, float My, double rho);
   float (*shearZAtPoint)(const Model& m, double MyEd);
   void (*memberRow)(Model& m);
   WebShearBending (*webShear)(const Model& m, double MyEd);  // EN 1993-1-5 7.1
@@ -111,7 +111,7 @@ void beamShearBuckling(Model& m, double nw, bool flangeContribution, double MyEd
 // base My,Rd of the case, the loss elastic for classes 3 and 4 or elastic
 // design, else plastic; class 4 with the compressed flange `flangeLoss`
 // narrower.
-double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss, double rho);
+double twoWebReducedMoment(const Model& m, int16_t cls, float My, FlangeLoss flangeLoss, double rho);
 
 // What EN 1993-1-5 7.1 takes at the point (MyEd in kNm; NEd is 0 in these
 // beams) from nw webs that buckle in shear: Vbw,Rd of their panel, Mpl,Rd

@@ -19,7 +19,7 @@
 //   MV = base - the moment the web(s) lose at (1 - rho) fy
 // HSQ: base My,Rd of the case (with its flange-loading factor), the loss
 // elastic for classes 3 and 4 or elastic design, else plastic; plated
-// (calcMVyRdPlated, plated_resistance.cpp): Meff,y,Rd of the case for
+// (MVyRdPlated, plated_resistance.cpp): Meff,y,Rd of the case for
 // class 4, Mpl,y,Rd for classes 1 and 2 without elastic design (plastic
 // loss), Mel,y,Rd otherwise.
 //
@@ -139,7 +139,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
       }
       if (web.buckles) raiseWebShearRow(m, sectionRow1(m), true, x, MyEd, VzEd, web, nullptr);
     }
-    if (VzEd != 0) raiseShearRows(m, x, p, family.shearZAtPoint(m, MyEd), shearZ);
+    if (VzEd != 0) raiseShearRows(m, sectionRow3(m), x, p, family.shearZAtPoint(m, MyEd), shearZ);
   }
   // The one Vc,z,Rd of the windows and the printed capacity block: the
   // one the governing shear row divides by (each point's takes the one
@@ -296,7 +296,7 @@ WebShearBending twoWebShear(const Model& m, double MyEd, FlangeLoss flangeLoss, 
   return beamWebShear(m, MyEd, 2, s, lost, flangeMomentResistance(m, MyEd), factor);
 }
 
-double twoWebReducedMoment(Model& m, int16_t cls, float My, FlangeLoss flangeLoss,
+double twoWebReducedMoment(const Model& m, int16_t cls, float My, FlangeLoss flangeLoss,
                            double shearRho) {
   const double base = My > 0 ? m.MyRd2 : double(m.MyRd1);
   const bool elastic = cls == 3 || cls == 4 || m.elasticDesign != 0;

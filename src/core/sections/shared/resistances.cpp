@@ -58,8 +58,7 @@ void calcClassResistances(Model& m, ClassifyNM classifyNMy, ClassifyNM classifyN
 }
 
 double classMoment(const Model& m, double cls, const AxisMoments& a) {
-  const double base = cls == 4 && !plastic(m, cls) ? a.Meff : plastic(m, cls) ? a.Mpl : a.Mel;
-  return std::min(base, a.MRd);
+  return cls == 4 && !plastic(m, cls) ? a.Meff : plastic(m, cls) ? a.Mpl : a.Mel;
 }
 
 double shearReducedMoment(const Model& m, double cls, const AxisRho& rho, const WebSection& walls,
@@ -67,9 +66,9 @@ double shearReducedMoment(const Model& m, double cls, const AxisRho& rho, const 
   if (!rho.any()) return classMoment(m, cls, a);
   const bool plasticClass = plastic(m, cls);
   if (cls == 4 && !plasticClass)
-    return std::min(a.Meff - effectiveShearMomentLoss(m, walls, rho, true, lostFlange), a.MRd);
+    return a.Meff - effectiveShearMomentLoss(m, walls, rho, true, lostFlange);
   const double base = plasticClass ? a.Mpl : a.Mel;
-  return std::min(base - shearMomentLoss(m, walls, rho, plasticClass), a.MRd);
+  return base - shearMomentLoss(m, walls, rho, plasticClass);
 }
 
 }  // namespace membrix

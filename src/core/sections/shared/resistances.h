@@ -12,7 +12,7 @@ namespace membrix {
 
 struct Model;
 
-using ClassifyNM = int16_t (*)(Model&, float N, float M);
+using ClassifyNM = int16_t (*)(const Model&, float N, float M);
 
 // The moment resistances Mpl, Mel and Meff about y and z from the moduli;
 // the classes for N, My and Mz alone (test values 10 kN and 10 kNm); NtRd
@@ -24,7 +24,6 @@ void calcClassResistances(Model& m, ClassifyNM classifyNMy, ClassifyNM classifyN
 // The moment resistances of one axis (kNm).
 struct AxisMoments {
   double Mpl, Mel, Meff;
-  double MRd;  // by the section's class
 };
 
 // The moment resistance of class cls reduced for shear (EN 1993-1-1
@@ -33,15 +32,21 @@ struct AxisMoments {
 // that the shear areas of the section lose at (1 - rho) fy, both shears'
 // at once (shearMomentLoss, sections/shared/high_shear.h), in the plastic
 // distribution in class 1 and 2 without elasticDesign, in the elastic one
-// otherwise; never above MRd. For walls symmetric about the axis the loss
+// otherwise. For walls symmetric about the axis the loss
 // is their own share, rho t hw^2 / 4 (6.30) or rho t hw^2 / 6. In class 4
 // the loss is that of the effective section whose compressed flange, at
 // the top of `walls`, is lostFlange (mm) narrower
 // (effectiveShearMomentLoss). Where no shear is high the plates are not
 // formed.
+// The class is the point's under its actions (EN 1993-1-1 5.5.2(2)), and
+// the resistance that class's: never held to the section's My,Rd or Mz,Rd
+// of bending alone, whose class a tension or a second moment can better
+// (a UBP under tension with My: class 1 and Mpl,y beside class 3 in
+// bending alone), so that a row that names the point's class divides by
+// that class's resistance.
 double shearReducedMoment(const Model& m, double cls, const AxisRho& rho, const WebSection& walls,
                           const AxisMoments& a, double lostFlange = 0);
-// The resistance of class cls with no shear high: the class's, at most MRd.
+// The resistance of class cls with no shear high.
 double classMoment(const Model& m, double cls, const AxisMoments& a);
 
 }  // namespace membrix

@@ -6,6 +6,17 @@
 //   linear sum of 6.2.1(7) instead. So does the own plastic interaction of
 //   both moments (biaxialPlastic) where it leaves no resistance in the
 //   sense of the load.
+// - A set whose reduced resistances come from its own plastic
+//   distribution (linearSumBound: the channels, the single-symmetric I)
+//   takes the linear sum of 6.2.1(7) with NV,Rd and MV,Rd wherever it
+//   gives the smaller ratio. The single-symmetric I carries NEd at the
+//   gross centroid: beside a high shear the shear area at (1 - rho) fy
+//   moves the strength centroid off it, so its distribution may carry no
+//   NEd while NEd is still below NV,Rd of 6.2.10(3), and a moment of 0.01
+//   kNm would send the row from NEd/NV,Rd to 999.99. The channels carry
+//   NEd where NV,Rd acts (sections/rolled/channel_resistance.cpp): their
+//   MN,Rd reaches 0 at NV,Rd, and the sum bounds the ratio of a failing
+//   point where MN,Rd is small.
 // - Shear can use up the moment resistance about an axis: with Vy,Ed near
 //   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
 //   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges
@@ -55,6 +66,24 @@
 // - The moments NEd eN of a shifted effective centroid (6.2.9.3) act at
 //   the points that are class 4 under their own actions; a point whose
 //   moment leaves the section class 1 to 3 takes the checks of its class.
+//   A point is class 4 also where the moments it carries as class 4, its
+//   load moments with NEd eN in their senses, make the section class 4
+//   under N (PointClasses::underActions): Table 5.2 classes a web under
+//   N + M by the plastic share of the moment's sense, so that 0.1 kNm
+//   against NEd eN left a single-symmetric I (or 0.1 kNm compressing a
+//   channel's tips) class 1 or 2 with its web in tension while the section
+//   under N alone is class 4, and the row fell from (6.44) to M / MN,Rd.
+//   (Where this departs from the earlier routine: the class of the load
+//   moments alone. Type 22 h 1063.5, b1 203.4 x 34.2, b2 456 x 28.4, tw
+//   4.3, N 988.9, My 0 / -7.99, Vz 1269.6: 0.149 with My1 0, 0.003 with
+//   My1 -0.1.) The step between the states now lies where the carried
+//   moment changes its sense, Table 5.2's own.
+// - Where the set keeps the sign of Mz,Ed (the channels), (6.44) takes
+//   Mz,Ed + NEd eN,z with the shift moment's sense (signedShiftMomentZ),
+//   the moment about the effective centroid, over Weff,z fy of the less
+//   favourable sense. (Where this departs from the earlier routine:
+//   |Mz,Ed| + NEd |eN,z|, which at a point where the tips' moment nearly
+//   cancels NEd eN,z stood a step above the class 1 row beside it.)
 // - Where the walls that carry a shear buckle in it (the family's
 //   webShearY / webShearZ), the moment resistances are reduced for that
 //   shear by 6.2.8(3) with rho from Vpl,Rd of 6.2.6(2) (not from the
@@ -90,6 +119,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/number_format.h"
 #include "checks/member_class.h"
@@ -107,21 +137,34 @@ namespace {
 const SectionAxis& kAxisY = kSectionAxisY;
 const SectionAxis& kAxisZ = kSectionAxisZ;
 
+// The three rows of the section control, which the checks of a point
+// write.
+struct SectionRows {
+  SectionRow row1, row2, row3;
+};
+
 // The checks at one calculation point, driving them: the point's classes
 // (section_point_class.h), the resistances it takes
 // (section_point_resistance.h) and the formulas of its rows
 // (section_row_labels.h). The point's actions, classes and resistances
-// are values of the check (PointInputs, PointResistances); of the model
-// it writes only the rows.
+// are values of the check (PointInputs, PointResistances); it holds the
+// model const and the rows apart (SectionRows), so that writing any other
+// field of the model does not compile.
 class PointChecks {
  public:
   // p: the point's actions (pointActions, the moments signed where the
   // set keeps their sign).
   PointChecks(Model& m, const SectionDesignSet& set, double x, const PointInputs& p)
-      : m_(m), set_(set), p_(p), classes_(m, set, p_), resist_(m, set, p), x_(x) {}
+      : m_(m),
+        rows_{sectionRow1(m), sectionRow2(m), sectionRow3(m)},
+        set_(set),
+        p_(p),
+        classes_(m, set, p_),
+        resist_(m, set, p),
+        x_(x) {}
 
   void run(GoverningShearZ& shearZ) {
-    Model& m = m_;
+    const Model& m = m_;
     // A round section has one shear: the resultant of Vy and Vz acts on
     // its whole section, for both moments and for the axial force.
     PointInputs point = p_;
@@ -140,11 +183,13 @@ class PointChecks {
     if (webZ.buckles) webShearBending(kAxisZ, webZ);
     // Vc,z,Rd of the point: where the web buckles in shear, the flanges'
     // contribution falls with its moment (EN 1993-1-5 5.4).
-    const float VczRd = set_.shearZAtPoint ? set_.shearZAtPoint(m, p_) : m.VczRd;
+    // The flanges' contribution of EN 1993-1-5 5.4 reads the moment the
+    // section carries, NEd eN included, as (7.1) does.
+    const float VczRd = set_.shearZAtPoint ? set_.shearZAtPoint(m, carriedMoments()) : m.VczRd;
     if (set_.resultantShear && p_.VyEd != 0 && p_.VzEd != 0)
-      raiseResultantShearRow(m, x_, p_, VczRd, shearZ);
+      raiseResultantShearRow(m, rows_.row3, x_, p_, VczRd, shearZ);
     else
-      raiseShearRows(m, x_, p_, VczRd, shearZ);
+      raiseShearRows(m, rows_.row3, x_, p_, VczRd, shearZ);
   }
 
  private:
@@ -165,11 +210,26 @@ class PointChecks {
   }
 
   // What EN 1993-1-5 7.1 takes from the family at this point, where the
-  // shear VEd acts; nothing for a family without it.
+  // shear VEd acts; nothing for a family without it. The family reads the
+  // sense of bending from the moment the section carries (carriedMoments).
   WebShearBending webShear(WebShearBending (*inputs)(const Model&, const PointInputs&),
                            double VEd) const {
     if (!inputs || VEd == 0) return {};
-    return inputs(m_, p_);
+    return inputs(m_, carriedMoments());
+  }
+
+  // The point's actions with My,Ed as the moment the section carries,
+  // whose sign every rule of EN 1993-1-5 7.1 reads (the threshold of
+  // 7.1(5), the lost width, Mf,Rd, the effective modulus of 4.6(1)): where
+  // the set keeps the sign of My,Ed and the point is class 4 under its
+  // actions with a shift eN of the effective centroid, My,Ed + NEd eN
+  // (6.2.9.3), as the point's row of (6.44) takes it. A negligible load
+  // moment against NEd eN leaves the section bending in the sense of NEd
+  // eN; a sum of exactly 0 is either sense (topFlangeCompressed).
+  PointInputs carriedMoments() const {
+    PointInputs p = p_;
+    if (set_.bendingClassY && classes_.shiftActs()) p.MyEd += shiftMomentY(m_);
+    return p;
   }
 
   // EN 1993-1-5 (7.1) about the axis, with the moment about the other
@@ -178,10 +238,10 @@ class PointChecks {
   // axial force that compresses the whole web takes (7.1(5)) with eta1 of
   // 4.6(1) alone, and a negligible moment must not make the check appear.
   void webShearBending(const SectionAxis& a, const WebShearBending& w) {
-    Model& m = m_;
+    const Model& m = m_;
     const SectionAxis& o = a.aboutY ? kAxisZ : kAxisY;
     const double M = std::fabs(p_.*a.MEd);  // the rows show magnitudes
-    const SectionRow row = m.NEd != 0 ? sectionRow2(m) : sectionRow1(m);
+    const SectionRow row = m.NEd != 0 ? rows_.row2 : rows_.row1;
     if (!w.webCompressed) {
       raiseWebShearRow(m, row, a.aboutY, x_, M, resist_.shear(a), w, nullptr, otherMoment(a, o));
       return;
@@ -197,7 +257,7 @@ class PointChecks {
   // in its own term) and the point's exponents, (6.41)'s in the plastic
   // form, else 1 (the linear sum).
   OtherMoment otherMoment(const SectionAxis& a, const SectionAxis& o) {
-    Model& m = m_;
+    const Model& m = m_;
     OtherMoment other;
     other.MEd = std::fabs(p_.*o.MEd);
     if (other.MEd == 0) return other;
@@ -216,7 +276,7 @@ class PointChecks {
   // other moment's term (4.14) in `other`, its resistance with its own
   // shear (not the shear across a).
   CompressedWeb compressedWeb(const SectionAxis& a, const SectionAxis& o, OtherMoment& other) {
-    Model& m = m_;
+    const Model& m = m_;
     const double cls = std::max<double>(3, classes_.underActions());
     const double M = shiftedMoment(a, cls);
     const double Mo = shiftedMoment(o, cls);
@@ -224,7 +284,9 @@ class PointChecks {
       other.MEd = Mo;
       other.MRd = resist_.MV(o, cls, &a);
     }
-    const double MRd = resist_.withoutShear(a, cls);
+    // The effective modulus of the sense of the moment the section carries
+    // (the hogging one where NEd eN turns a small sagging load moment).
+    const double MRd = resist_.withoutShear(a, cls, carriedMoments().MyEd);
     return {m.NEd, linearSumAxialResistance(m, cls), M, MRd};
   }
 
@@ -233,7 +295,9 @@ class PointChecks {
     const Model& m = m_;
     double M = std::fabs(p_.*a.MEd);
     if (cls != 4) return M;
-    if (!a.aboutY) return M + std::fabs(shiftMomentZ(m));
+    if (!a.aboutY)
+      return set_.signedMz ? std::fabs(p_.MzEd + signedShiftMomentZ(m))
+                           : M + std::fabs(shiftMomentZ(m));
     if (set_.bendingClassY) return std::fabs(p_.MyEd + shiftMomentY(m));
     return M + std::fabs(shiftMomentY(m));
   }
@@ -265,7 +329,8 @@ class PointChecks {
   bool otherMomentKind(const SectionAxis& a, double cls) const {
     double block = m_.sectionClassMz;
     if (a.aboutY)
-      block = set_.bendingClassY ? set_.bendingClassY(m_, p_.MyEd) : m_.sectionClassMy;
+      block = set_.bendingClassY ? set_.bendingClassY(m_, carriedMoments().MyEd)
+                                 : m_.sectionClassMy;
     return resistanceKind(m_, cls) != resistanceKind(m_, block);
   }
   bool otherMomentKinds(const MomentClasses& c) const {
@@ -298,10 +363,11 @@ class PointChecks {
     return f(std::fabs(m_.NEd)) + "/" + f(resist_.axial(cls));
   }
 
-  bool highVzWithoutN() const { return resist_.highShearWithoutN(kAxisY); }
-  bool highVyWithoutN() const { return resist_.highShearWithoutN(kAxisZ); }
-  bool highVzWithN() const { return resist_.highShearWithN(kAxisY); }
-  bool highVyWithN() const { return resist_.highShearWithN(kAxisZ); }
+  // A shear is high at the point (PointResistances::highShearWithoutN,
+  // highShearWithN): the resistance about either axis is MV,Rd, and the
+  // terms of both moments name it so.
+  bool highWithoutN() const { return resist_.highShearWithoutN(); }
+  bool highWithN() const { return resist_.highShearWithN(); }
 
   // EN 1993-1-1 6.2.10(3): the axial force of a point whose shear is
   // high, whether a moment acts or not, against NV,Rd of the section in
@@ -310,17 +376,42 @@ class PointChecks {
   // linear sum and MN,V,Rd of a moment beside it reach this ratio as the
   // moment goes to 0.
   void axialWithHighShear() {
-    checkAxialForceWithShear(m_, x_, resist_.axial(m_.sectionClassN));
+    checkAxialForceWithShear(m_, rows_.row1, x_, resist_.axial(m_.sectionClassN));
+  }
+
+  // The linear sum of 6.2.1(7) with the resistances the point holds (MV,Rd
+  // of each moment given, 0 for none) and NV,Rd of the class held:
+  // NEd/NV,Rd + My,Ed/MV,y,Rd + Mz,Ed/MV,z,Rd, in plastic classes (no
+  // fibres: elasticFibresY serves elastic resistances only).
+  double linearSumRatio(double M, const SectionAxis& a) const {
+    return linearSumRatio(a.aboutY ? M : 0, a.aboutY ? 0 : M);
+  }
+  double linearSumRatio(double My, double Mz) const {
+    const double axial = resist_.axialRatio(resist_.heldClass());
+    double IR = axial < kNoResistanceRatio ? axial : kNoResistanceRatio;
+    for (const auto& [M, a] : {std::pair{My, &kAxisY}, std::pair{Mz, &kAxisZ}}) {
+      if (M == 0) continue;
+      const double MV = resist_.held(*a);
+      if (!(MV > 0)) return kNoResistanceRatio;
+      IR += ratio(M, MV);
+    }
+    return IR;
+  }
+  // Whether the linear sum `linear` gives a smaller ratio than the reduced
+  // form where the set's reduced resistances may not reach NV,Rd
+  // (linearSumBound): the row then takes the sum.
+  bool linearSumBelow(double reduced, double linear) const {
+    return set_.linearSumBound && linear < reduced;
   }
 
   // EN 1993-1-1 6.2.5 / 6.2.8
   void bending(const SectionAxis& a) {
-    Model& m = m_;
+    const Model& m = m_;
     const double cls = classes_.bending(a.aboutY);
     const double MV = resist_.withClass(a, cls);
     const double M = p_.*a.MEd;
-    const bool high = resist_.highShearWithoutN(a);
-    raiseRowWith(m, sectionRow1(m), ratio(M, MV), [&] {
+    const bool high = highWithoutN();
+    raiseRowWith(m, rows_.row1, ratio(M, MV), [&] {
       return RowTexts{axisRowLabel(AxisRow::bending, a.aboutY, high), over(M, MV) + " = ",
                       whereNaming(bendingClause(high), cls, otherMomentKind(a, cls))};
     });
@@ -330,14 +421,14 @@ class PointChecks {
   // 6.2.1(7), in the class of the axial force with the moment
   // (PointClasses::withAxialForce).
   void axialWithBending(const SectionAxis& a) {
-    Model& m = m_;
+    const Model& m = m_;
     const double M = p_.*a.MEd;
     resist_.withClass(a, classes_.withAxialForce(a.aboutY));
-    const bool high = resist_.highShearWithN(a);
+    const bool high = highWithN();
     if (classes_.plasticForm(resist_.heldClass())) {
       const double MN = resist_.reduced(a);
-      if (MN > 0) {
-        raiseRowWith(m, sectionRow2(m), ratio(M, MN), [&] {
+      if (MN > 0 && !(set_.linearSumBound && linearSumRatio(M, a) < ratio(M, MN))) {
+        raiseRowWith(m, rows_.row2, ratio(M, MN), [&] {
           return RowTexts{axisRowLabel(AxisRow::reduced, a.aboutY, high),
                           over(M, MN) + " = ",
                           whereWithN("L; Ch 6.2.9)", resist_.heldClass(),
@@ -354,7 +445,7 @@ class PointChecks {
     const double axial = resist_.axialRatio(cls);
     const double IR = MV > 0 && axial < kNoResistanceRatio ? axial + ratio(M, MV)
                                                            : kNoResistanceRatio;
-    raiseRowWith(m, sectionRow2(m), IR, [&] {
+    raiseRowWith(m, rows_.row2, IR, [&] {
       return RowTexts{axisRowLabel(AxisRow::linear, a.aboutY, high),
                       axialNumbers(cls) + "+" + over(M, MV) + " = ",
                       whereWithN("L; Ch 6.2.1/6.2.9)", cls,
@@ -383,7 +474,7 @@ class PointChecks {
   // relief larger: there the term takes the resistance without the shear
   // reduction (PointResistances::opposedAxial), the smaller relief.
   std::optional<FibreSum> fibreSum(double cls, double mz) const {
-    Model& m = m_;
+    const Model& m = m_;
     if (!set_.elasticFibresY) return std::nullopt;
     const ElasticFibres fibres = resist_.fibres(cls);
     if (!fibres.elastic) return std::nullopt;
@@ -420,12 +511,12 @@ class PointChecks {
   // The linear sum of axial force and My at each fibre; false where the
   // section takes the sum of the smaller modulus.
   bool axialWithBendingAtFibres(double cls, bool high) {
-    Model& m = m_;
+    const Model& m = m_;
     const std::optional<FibreSum> sum = fibreSum(cls, 0);
     if (!sum) return false;
     const FibreSum s = *sum;
     const bool other = otherAxial(cls) || otherMomentKind(kAxisY, cls);
-    raiseRowWith(m, sectionRow2(m), s.IR, [&] {
+    raiseRowWith(m, rows_.row2, s.IR, [&] {
       if (s.opposed) {
         const RowTexts t = opposedTerms(s, cls, high);
         return RowTexts{t.formula + " = ", t.numbers + " = ",
@@ -443,7 +534,7 @@ class PointChecks {
   // plastic form in classes 1 and 2 and the resistances of the class
   // otherwise.
   void biaxialBending() {
-    Model& m = m_;
+    const Model& m = m_;
     const MomentClasses classes = classes_.biaxialWithoutN();
     const double classY = classes.y, classZ = classes.z;
     const double MVy = resist_.withClass(kAxisY, classY);
@@ -456,29 +547,29 @@ class PointChecks {
     // A set with its own plastic interaction takes it in place of (6.41).
     const bool own = plastic && set_.biaxialPlastic && plasticInteraction(false, classes);
     if (own) {
-      m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+      rows_.row2.color = resultColor(m, rows_.row2.IR);
       return;
     }
     if (plastic) {
       const double IR = usedUp ? kNoResistanceRatio
                                : std::pow(ry, m.alfaBiaxial) + std::pow(rz, double(m.betaBiaxial));
-      raiseRowWith(m, sectionRow2(m), IR, [&] {
+      raiseRowWith(m, rows_.row2, IR, [&] {
         return RowTexts{
-            biaxialRowLabel(BiaxialRow::plastic, highVzWithoutN(), highVyWithoutN()),
+            biaxialRowLabel(BiaxialRow::plastic, highWithoutN()),
             "[" + My() + "]^" + exponent(m.alfaBiaxial) + "+(" + Mz() + ")^" +
                 exponent(m.betaBiaxial) + " = ",
             whereNaming("L; Ch 6.2.5/6.2.9)", std::max(classY, classZ), otherMomentKinds(classes))};
       });
     } else {
-      raiseRowWith(m, sectionRow2(m), usedUp ? kNoResistanceRatio : ry + rz, [&] {
-        return RowTexts{biaxialRowLabel(BiaxialRow::linear, highVzWithoutN(), highVyWithoutN()),
+      raiseRowWith(m, rows_.row2, usedUp ? kNoResistanceRatio : ry + rz, [&] {
+        return RowTexts{biaxialRowLabel(BiaxialRow::linear, highWithoutN()),
                         My() + "+" + Mz() + " = ",
                         whereNaming("L; Ch 6.2.1)", std::max(classY, classZ),
                                     otherMomentKinds(classes))};
       });
     }
     // The colour follows the row's IR after every evaluation.
-    m.sectionRow2Color = resultColor(m, m.sectionRow2IR);
+    rows_.row2.color = resultColor(m, rows_.row2.IR);
   }
 
   // EN 1993-1-1 6.2.9.1(2) with the set's own plastic resistance under
@@ -491,9 +582,11 @@ class PointChecks {
   // which then resists moments of one sense only). Like MN,Rd of 0 under
   // one moment, that leaves the linear sum of 6.2.1(7) to the caller, so
   // that a negligible second moment does not turn that sum into a used-up
-  // 999.99.
-  bool plasticInteraction(bool withN, const MomentClasses& classes) {
-    Model& m = m_;
+  // 999.99; so does a ratio above `bound`, the linear sum of a set whose
+  // plastic surface may not reach NV,Rd (linearSumBound).
+  bool plasticInteraction(bool withN, const MomentClasses& classes,
+                          double bound = kNoResistanceRatio) {
+    const Model& m = m_;
     const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
     const double along = R.My * p_.MyEd + R.Mz * p_.MzEd;
@@ -504,13 +597,15 @@ class PointChecks {
     // kNoResistanceRatio and states "> 999.99".)
     if (!(along > 0 && Rd > 0)) return false;
     const double IR = std::hypot(p_.MyEd, p_.MzEd) / Rd;
+    // So also where the linear sum `bound` gives the smaller ratio
+    // (linearSumBound).
+    if (linearSumBelow(IR, bound)) return false;
     // Both ratios are the one IR; the row shows each, the resistances of
     // the plastic interaction under NEd (MN) and, where a shear reduces
     // them, MVN.
-    const bool high = withN ? highVzWithN() || highVyWithN()
-                            : highVzWithoutN() || highVyWithoutN();
+    const bool high = withN ? highWithN() : highWithoutN();
     const std::string R1 = plasticSurfaceName(high);
-    raiseRowWith(m, sectionRow2(m), IR, [&] {
+    raiseRowWith(m, rows_.row2, IR, [&] {
       const double cls = std::max(classes.y, classes.z);
       const bool other = otherMomentKinds(classes);
       return RowTexts{"IR = My,Ed/" + R1 + ",y,Rd = Mz,Ed/" + R1 + ",z,Rd = ",
@@ -524,14 +619,18 @@ class PointChecks {
 
   // EN 1993-1-1 (6.41) with the reduced resistances, or the linear sum.
   void axialWithBiaxialBending() {
-    Model& m = m_;
+    const Model& m = m_;
     const MomentClasses withN = classes_.withAxialForceBoth();
     resist_.withClass(kAxisY, withN.y);
     resist_.withClass(kAxisZ, withN.z);
     bool reduced = classes_.plasticForm(withN.y) && classes_.plasticForm(withN.z);
+    // Where the set's reduced form may not reach NV,Rd, the linear sum
+    // bounds it (linearSumBound).
+    const double bound =
+        set_.linearSumBound && reduced ? linearSumRatio(p_.MyEd, p_.MzEd) : kNoResistanceRatio;
     if (reduced && set_.biaxialPlastic) {
-      if (plasticInteraction(true, withN)) return;
-      reduced = false;  // NEd uses the section up: the linear sum
+      if (plasticInteraction(true, withN, bound)) return;
+      reduced = false;  // NEd uses the section up, or the sum is smaller
     }
     double MNy = 0, MNz = 0;
     if (reduced) {
@@ -539,13 +638,14 @@ class PointChecks {
       MNz = resist_.reduced(kAxisZ);
       reduced = MNy > 0 && MNz > 0;
     }
-    if (reduced) {
-      raiseRowWith(m, sectionRow2(m),
-                   std::pow(ratio(p_.MyEd, MNy), m.alfaBiaxial) +
-                       std::pow(ratio(p_.MzEd, MNz), double(m.betaBiaxial)),
+    const double reducedIR = reduced ? std::pow(ratio(p_.MyEd, MNy), m.alfaBiaxial) +
+                                        std::pow(ratio(p_.MzEd, MNz), double(m.betaBiaxial))
+                                  : 0.0;
+    if (reduced && !linearSumBelow(reducedIR, bound)) {
+      raiseRowWith(m, rows_.row2, reducedIR,
                    [&] {
                      return RowTexts{
-                         biaxialRowLabel(BiaxialRow::reducedWithN, highVzWithN(), highVyWithN()),
+                         biaxialRowLabel(BiaxialRow::reducedWithN, highWithN()),
                          "(" + over(p_.MyEd, MNy) + ")^" + exponent(m.alfaBiaxial) + "+(" +
                              over(p_.MzEd, MNz) + ")^" + exponent(m.betaBiaxial) + " = ",
                          whereWithN("L; Ch 6.2.9)", std::max(withN.y, withN.z),
@@ -573,15 +673,15 @@ class PointChecks {
     const bool other = otherAxial(cls) || otherMomentKinds(classes);
     if (fibres) {
       const FibreSum s = *fibres;
-      raiseRowWith(m, sectionRow2(m), s.IR, [&] {
+      raiseRowWith(m, rows_.row2, s.IR, [&] {
         const RowText Mz = over(p_.MzEd, MVz);
-        const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highVyWithN());
+        const char* zTerm = biaxialZTerm(BiaxialRow::linearWithN, highWithN());
         if (s.opposed) {
-          const RowTexts t = opposedTerms(s, cls, highVzWithN());
+          const RowTexts t = opposedTerms(s, cls, highWithN());
           return RowTexts{t.formula + zTerm, t.numbers + "+" + Mz + " = ",
                           whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
         }
-        return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highVzWithN())) +
+        return RowTexts{std::string(biaxialYTerm(BiaxialRow::linearWithN, highWithN())) +
                             zTerm,
                         axialNumbers(cls) + "+" + over(p_.MyEd, s.MV) + "+" + Mz + " = ",
                         whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
@@ -592,9 +692,9 @@ class PointChecks {
     const double IR = MVy > 0 && MVz > 0 && axial < kNoResistanceRatio
                           ? axial + ratio(p_.MyEd, MVy) + ratio(p_.MzEd, MVz)
                           : kNoResistanceRatio;
-    raiseRowWith(m, sectionRow2(m), IR, [&] {
+    raiseRowWith(m, rows_.row2, IR, [&] {
       return RowTexts{
-          biaxialRowLabel(BiaxialRow::linearWithN, highVzWithN(), highVyWithN()),
+          biaxialRowLabel(BiaxialRow::linearWithN, highWithN()),
           axialNumbers(cls) + "+" + over(p_.MyEd, MVy) + "+" + over(p_.MzEd, MVz) + " = ",
           whereWithN("L; Ch 6.2.1/6.2.9)", cls, other)};
     });
@@ -605,16 +705,21 @@ class PointChecks {
   // NEd eN added to the point's, where the point is class 4: every term
   // takes the class 4 resistances (Aeff, Weff).
   void axialWithShiftMoments() {
-    Model& m = m_;
+    const Model& m = m_;
     const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
     const double MyPoint = p_.MyEd;
     // A section with two bending cases keeps the sign: the sum picks the
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
     const double dMyAdded = set_.bendingClassY ? dMy : std::fabs(dMy);
     const double My = MyPoint + dMyAdded;
-    // dMz adds to |Mz,Ed|, also where the point keeps its sign.
+    // Where the point keeps the sign of Mz,Ed (the channels) dMz adds with
+    // its own sense (signedShiftMomentZ), the moment about the effective
+    // centroid that (6.44) takes, over Weff,z of the less favourable sense;
+    // otherwise to |Mz,Ed|.
     const double MzPoint = p_.MzEd;
-    const double Mz = std::fabs(MzPoint) + std::fabs(dMz);
+    const double dMzAdded = set_.signedMz ? signedShiftMomentZ(m) : std::fabs(dMz);
+    const double MzLoad = set_.signedMz ? MzPoint : std::fabs(MzPoint);
+    const double Mz = std::fabs(MzLoad + dMzAdded);
     // The point is class 4 (shiftActs): every term takes the resistances
     // of (6.44), Aeff and Weff, also a moment without a shift of its own;
     // the axial term that of the point's high shears.
@@ -628,22 +733,21 @@ class PointChecks {
       const double MV = resist_.withClass(kAxisY, 4, My, MzPoint);
       usedUp = usedUp || !(MV > 0);
       IR += ratio(My, MV);
-      formula += shiftRowTerm(true, dMy != 0, highVzWithN());
+      formula += shiftRowTerm(true, dMy != 0, highWithN());
       numbers += "+" + (dMy != 0 ? sum(MyPoint, dMyAdded) : f(std::fabs(MyPoint))) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
     if (Mz != 0) {
-      const double MV = resist_.withClass(kAxisZ, 4, My, Mz);
+      const double MV = resist_.withClass(kAxisZ, 4, My, MzLoad + dMzAdded);
       usedUp = usedUp || !(MV > 0);
       IR += ratio(Mz, MV);
-      formula += shiftRowTerm(false, dMz != 0, highVyWithN());
-      const double MzLoad = std::fabs(MzPoint);
-      numbers += "+" + (dMz != 0 ? sum(MzLoad, std::fabs(dMz)) : f(MzLoad)) + "/" +
+      formula += shiftRowTerm(false, dMz != 0, highWithN());
+      numbers += "+" + (dMz != 0 ? sum(MzLoad, dMzAdded) : f(std::fabs(MzLoad))) + "/" +
                  f(MV > 0 ? MV : 0.0);
     }
     const bool other = otherAxial(4) || (My != 0 && otherMomentKind(kAxisY, 4)) ||
                        (Mz != 0 && otherMomentKind(kAxisZ, 4));
-    raiseRow(m, sectionRow2(m), usedUp ? kNoResistanceRatio : IR, formula + " = ",
+    raiseRow(m, rows_.row2, usedUp ? kNoResistanceRatio : IR, formula + " = ",
              numbers + " = ", whereWithN("L; Ch 6.2.9.3)", 4, other));
   }
 
@@ -651,7 +755,9 @@ class PointChecks {
   // that they add up to |M + dM|, the magnitude the ratio takes.
   RowText sum(double M, double dM) const { return magnitudeSum(M, dM); }
 
-  Model& m_;
+  // The model is read only: of it a point writes its three rows.
+  const Model& m_;
+  SectionRows rows_;
   const SectionDesignSet& set_;
   const PointInputs p_;  // the point's actions
   PointClasses classes_;
@@ -661,10 +767,6 @@ class PointChecks {
 
 }  // namespace
 
-PointInputs inputsOf(const Model& m) {
-  return {m.sectionClassCurrent, m.VzEd, m.VyEd, m.VzRd, m.VyRd, m.MyEd, m.MzEd};
-}
-
 ShearRho shearRhoOf(const PointInputs& p) { return shearRho(p.VzEd, p.VzRd, p.VyEd, p.VyRd); }
 
 double shiftMomentY(const Model& m) {
@@ -672,9 +774,11 @@ double shiftMomentY(const Model& m) {
   return -m.NEd * m.eNy / 1000;
 }
 
-double shiftMomentZ(const Model& m) {
+double shiftMomentZ(const Model& m) { return std::fabs(signedShiftMomentZ(m)); }
+
+double signedShiftMomentZ(const Model& m) {
   if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNz == 0) return 0;
-  return m.NEd * std::fabs(m.eNz) / 1000;
+  return m.NEd * m.eNz / 1000;
 }
 
 double linearSumAxialResistance(const Model& m, double cls) {
@@ -705,31 +809,31 @@ void GoverningShearZ::take(double IR, float VczRd) {
 
 void GoverningShearZ::show(Model& m) const { m.VczRd = VczRd_; }
 
-void raiseShearRows(Model& m, double x, const PointInputs& p, float VczRd,
+void raiseShearRows(const Model& m, SectionRow row3, double x, const PointInputs& p, float VczRd,
                     GoverningShearZ& shearZ) {
   const auto f = [](double v) { return rowNumber(v); };
   const auto where = [&] { return " (" + rowNumber(x, "0.00"); };
   if (p.VzEd != 0) {
     const double IR = p.VzEd / VczRd;
     shearZ.take(IR, VczRd);
-    raiseRowWith(m, sectionRow3(m), IR, [&] {
+    raiseRowWith(m, row3, IR, [&] {
       return RowTexts{"IR = Vz,Ed/Vz,Rd = ", f(p.VzEd) + "/" + f(VczRd) + " = ",
                       where() + "L; Ch 6.2.6" + m.stiffenerNote};
     });
   }
   if (p.VyEd != 0)
-    raiseRowWith(m, sectionRow3(m), p.VyEd / m.VcyRd, [&] {
+    raiseRowWith(m, row3, p.VyEd / m.VcyRd, [&] {
       return RowTexts{"IR = Vy,Ed/Vy,Rd = ", f(p.VyEd) + "/" + f(m.VcyRd) + " = ",
                       where() + "L; Ch 6.2.6)"};
     });
 }
 
-void raiseResultantShearRow(Model& m, double x, const PointInputs& p, float VczRd,
-                            GoverningShearZ& shearZ) {
+void raiseResultantShearRow(const Model& m, SectionRow row3, double x, const PointInputs& p,
+                            float VczRd, GoverningShearZ& shearZ) {
   const auto f = [](double v) { return rowNumber(v); };
   const double V = std::hypot(p.VyEd, p.VzEd);
   shearZ.take(V / VczRd, VczRd);
-  raiseRowWith(m, sectionRow3(m), V / VczRd, [&] {
+  raiseRowWith(m, row3, V / VczRd, [&] {
     return RowTexts{"IR = (Vy,Ed^2+Vz,Ed^2)^0.5/V,Rd = ",
                     "(" + f(p.VyEd) + "^2+" + f(p.VzEd) + "^2)^0.5/" + f(VczRd) + " = ",
                     " (" + rowNumber(x, "0.00") + "L; Ch 6.2.6" + m.stiffenerNote};
@@ -763,10 +867,10 @@ void checkAxialForce(Model& m, const RowText& where) {
              numbers + rowNumber(m.NcRd) + " = ", where + "Ch 6.2.4)");
 }
 
-void checkAxialForceWithShear(Model& m, double x, double NVRd) {
+void checkAxialForceWithShear(const Model& m, SectionRow row1, double x, double NVRd) {
   if (m.NEd == 0) return;
   const double N = std::fabs(m.NEd);
-  raiseRowWith(m, sectionRow1(m), NVRd > 0 ? N / NVRd : kNoResistanceRatio, [&] {
+  raiseRowWith(m, row1, NVRd > 0 ? N / NVRd : kNoResistanceRatio, [&] {
     return RowTexts{"IR = NEd/NV,Rd = ",
                     rowNumber(N) + "/" + rowNumber(NVRd > 0 ? NVRd : 0.0) + " = ",
                     " (" + rowNumber(x, "0.00") + "L; Ch 6.2.10)"};

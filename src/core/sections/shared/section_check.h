@@ -29,6 +29,7 @@
 namespace membrix {
 
 struct Model;
+struct SectionRow;
 
 // A family's one description: the routines of its design set that the
 // cross-section checks call at a point and that its member check reads
@@ -40,10 +41,8 @@ struct Model;
 // MVyRd / MVzRd: MV,y,Rd / MV,z,Rd (kNm) of the class p.cls for the shears
 // p.VzEd and p.VyEd against p.VzRd and p.VyRd (PointInputs): each high
 // shear's area at (1 - rho) fy weakens both moments (EN 1993-1-1
-// 6.2.8(3), high_shear.h); returned, not written into the model (Model&:
-// a channel's Mz,Rd of bending alone classifies it in the sense of its
-// Mz,Ed); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
-// the shears of p, never below 0 (about z as the 32-bit MNzRd holds it);
+// 6.2.8(3), high_shear.h); MNyRd / MNzRd: MN,y,Rd / MN,z,Rd from a given MV,Rd for NEd and
+// the shears of p, never below 0 (about z as a 32-bit value);
 // shearZAtPoint: Vc,z,Rd (kN) of the point with its moment p.MyEd and NEd,
 // where the flanges' contribution to a web that buckles in shear falls
 // with them (EN 1993-1-5 5.4); nullptr: the section's own VczRd at every
@@ -103,6 +102,16 @@ struct Model;
 // shear flow: the points take their resultant for both moment resistances
 // and the axial term (shearAreaVz, once), and the shear row shows it
 // where both act (raiseResultantShearRow).
+// linearSumBound: the reduced resistances come from the section's own
+// plastic distribution (the channels, the single-symmetric I). That of the
+// single-symmetric I carries NEd at the gross centroid, which under a high
+// shear need not reach NV,Rd: with the shear area at (1 - rho) fy the
+// strength centroid moves off the gross one, so MN,Rd can fall to 0 while
+// NEd is still below NV,Rd; the channels' carries NEd where NV,Rd acts
+// and reaches 0 at NV,Rd. Where MN,Rd (or the own plastic interaction)
+// gives a larger ratio than the linear sum of 6.2.1(7) with NV,Rd and
+// MV,Rd, the row takes that sum, which EN 1993-1-1 allows for every class
+// and which reaches NEd / NV,Rd as the moment goes to 0.
 // twoSensesAbout: the axis about which the section is not symmetric (the
 // single-symmetric I about y, the channels about z), whose moment the
 // member check takes in each sense its diagram has: the class, the
@@ -142,13 +151,6 @@ struct PointInputs {
   double MyEd = 0, MzEd = 0;
 };
 
-// The model's own: sectionClassCurrent, VzEd, VyEd, VzRd, VyRd, MyEd and
-// MzEd, for the routines that set a resistance of the model from them
-// (calcMVyRdI and the like, which the tests drive); no step of a
-// recalculation writes those fields: the checks at the points pass each
-// point's actions as values (pointActions).
-PointInputs inputsOf(const Model& m);
-
 // The actions of calculation point i as the checks take them: MyEd, MzEd,
 // VyEd and VzEd from MyEdAtPoints, MzEdAtPoints, VyEdAtPoints and
 // VzEdAtPoints, each its absolute value, against the section's shear
@@ -163,10 +165,10 @@ struct WebShearBending;
 enum class SensesAxis : uint8_t { None, Y, Z };
 
 struct SectionDesignSet {
-  int16_t (*classifyNMy)(Model&, float N, float M) = nullptr;
-  int16_t (*classifyNMz)(Model&, float N, float M) = nullptr;
-  double (*MVyRd)(Model&, const PointInputs&) = nullptr;
-  double (*MVzRd)(Model&, const PointInputs&) = nullptr;
+  int16_t (*classifyNMy)(const Model&, float N, float M) = nullptr;
+  int16_t (*classifyNMz)(const Model&, float N, float M) = nullptr;
+  double (*MVyRd)(const Model&, const PointInputs&) = nullptr;
+  double (*MVzRd)(const Model&, const PointInputs&) = nullptr;
   double (*MNyRd)(const Model&, const PointInputs&, double MVyRd) = nullptr;
   double (*MNzRd)(const Model&, const PointInputs&, double MVzRd) = nullptr;
   float (*shearZAtPoint)(const Model&, const PointInputs&) = nullptr;
@@ -176,7 +178,7 @@ struct SectionDesignSet {
   ElasticFibres (*elasticFibresY)(const Model&, const PointInputs&) = nullptr;
   WebShearBending (*webShearY)(const Model&, const PointInputs&) = nullptr;
   WebShearBending (*webShearZ)(const Model&, const PointInputs&) = nullptr;
-  int16_t (*classifyNMyMz)(Model&, float N, float My, float Mz) = nullptr;
+  int16_t (*classifyNMyMz)(const Model&, float N, float My, float Mz) = nullptr;
   bool signedMz = false;
   bool resultantShear = false;
   BiaxialPlasticMoments (*biaxialPlastic)(const Model&, const PointInputs&) = nullptr;
@@ -185,6 +187,7 @@ struct SectionDesignSet {
   bool namesClassWithN = false;
   ShearAreas (*effectiveShearLoss)(const Model&) = nullptr;
   SensesAxis twoSensesAbout = SensesAxis::None;
+  bool linearSumBound = false;
 };
 
 // What the member check takes from the family's description for the
@@ -197,13 +200,23 @@ MemberClassRules memberClassRules(const SectionDesignSet& set);
 // class 4 in compression whose centroid lies eNy / eNz from the gross one
 // (kNm). shiftMomentY = -NEd eNy, signed as My (positive compresses the
 // top; the centroid moves up, so the bottom is compressed); shiftMomentZ =
-// NEd |eNz|, added to |Mz,Ed| (the checks about z take Mz by its
-// magnitude). 0 without compression, below class 4 in compression or with
-// eN = 0. They act only where the section is also class 4 under the
-// axial force with the moments of the check (EN 1993-1-1 5.5.2(2)): the
-// checks test that class before they add them.
+// NEd |eNz|, added to |Mz,Ed| where a check takes Mz by its magnitude
+// (the member check; the points of a set that keeps the sign of Mz add
+// signedShiftMomentZ). 0 without compression, below class 4 in compression
+// or with eN = 0. They act only where the section is class 4 under the
+// axial force with the moments it carries as class 4, the load moments
+// with these (EN 1993-1-1 5.5.2(2), classCarryingShift): the checks test
+// that class before they add them.
 double shiftMomentY(const Model& m);
 double shiftMomentZ(const Model& m);
+
+// NEd eNz with its sense, as the channels sign Mz (their design set keeps
+// it, signedMz: positive compresses the back of the web): eNz is measured
+// from the back towards the tips, and NEd at the gross centroid compresses
+// the side of the effective centroid it lies on, the back where the web's
+// strip is lost (eNz > 0), the tips where their strips are (eNz < 0).
+// shiftMomentZ is its magnitude.
+double signedShiftMomentZ(const Model& m);
 
 // The axial resistance (kN) of the linear sum of axial force and bending
 // (EN 1993-1-1 6.2.1(7), 6.2.9.2, 6.2.9.3) for a section of class cls under
@@ -226,8 +239,8 @@ double linearSumAxialResistance(const Model& m, double cls);
 // with a negligible moment check, and no row jumps as the moment leaves
 // 0. The caller calls it at the points where a shear is high (rho > 0);
 // nothing without axial force. An NV,Rd that shear has used up shows as
-// 0.0 with kNoResistanceRatio.
-void checkAxialForceWithShear(Model& m, double x, double NVRd);
+// 0.0 with kNoResistanceRatio. row1: the model's row 1 (sectionRow1).
+void checkAxialForceWithShear(const Model& m, SectionRow row1, double x, double NVRd);
 
 // Empties the three rows (what their checks wrote, IR 0); their colours
 // stay until a row is written.
@@ -259,7 +272,10 @@ void checkAxialForce(Model& m, const RowText& where);
 // the point is class 4 under its actions and a shift moment acts, row 2
 // takes in place of those checks the linear form (6.44) with
 // My,Ed + dMy,Ed and Mz,Ed + dMz,Ed, the shifted terms over the class 4
-// resistances.
+// resistances; where the set keeps the sign of a moment, its sum with the
+// shift moment's sense (the moment about the effective centroid). The
+// point is class 4 also where the moments it carries as class 4, the
+// load moments with NEd eN, make it class 4 (PointClasses::underActions).
 void checkSectionAtPoints(Model& m, const SectionDesignSet& set);
 
 // The resistance to shear in z of the check of shear in z that governs
@@ -291,14 +307,15 @@ class GoverningShearZ {
 // row 3 with the shear checks at the point x/L (EN 1993-1-1 6.2.6) of the
 // point's shears p.VzEd and p.VyEd, each where it acts: VzEd / VczRd (the
 // point's, kN) with the section's stiffenerNote closing the clause,
-// VyEd / VcyRd; the check in z also to shearZ;
-void raiseShearRows(Model& m, double x, const PointInputs& p, float VczRd,
+// VyEd / VcyRd; the check in z also to shearZ; row3: the model's row 3
+// (sectionRow3);
+void raiseShearRows(const Model& m, SectionRow row3, double x, const PointInputs& p, float VczRd,
                     GoverningShearZ& shearZ);
 // row 3 with the resultant shear of a round section at the point x/L,
 // sqrt(VyEd^2 + VzEd^2) / VczRd (EN 1993-1-1 6.2.6: one section, one shear
 // force), also to shearZ;
-void raiseResultantShearRow(Model& m, double x, const PointInputs& p, float VczRd,
-                            GoverningShearZ& shearZ);
+void raiseResultantShearRow(const Model& m, SectionRow row3, double x, const PointInputs& p,
+                            float VczRd, GoverningShearZ& shearZ);
 // sectionIRMax, the largest IR of the three rows;
 void finishSectionChecks(Model& m);
 

@@ -19,6 +19,11 @@ ControlUpdate dimensionLabel(const Model& m, const std::string& window,
   return setText(window, control, fmt(m, value, pattern) + " mm");
 }
 
+ControlUpdates massAndSurfaceLabels(const Model& m, const std::string& window) {
+  return {setText(window, "ostg", fmt(m, m.g, "#0.0") + " kg/m"),
+          setText(window, "ostf", fmt(m, m.S, "#0.000") + " m2/m")};
+}
+
 std::string sectionClassText(const Model& m) {
   return fmt(m, m.sectionClassN, "0") + "/" + fmt(m, m.sectionClassMy, "0") +
          "/" + fmt(m, m.sectionClassMz, "0");
@@ -41,14 +46,17 @@ ControlUpdates sectionPropertyLabels(const Model& m, const std::string& window) 
       {"ostwply", m.Wply, "0.000E+0", " mm3"},
       {"ostwplz", m.Wplz, "0.000E+0", " mm3"},
       {"ostiw", m.Iw, "0.000E+0", " mm6"},
-      {"ostg", m.g, "#0.0", " kg/m"},
-      {"ostf", m.S, "#0.000", " m2/m"},
+  };
+  const Row effective[] = {
       {"ostaeff", m.Aeff, "##0", " mm2"},
       {"ostweffy", m.Weffy, "0.000E+0", " mm3"},
       {"ostweffz", m.Weffz, "0.000E+0", " mm3"},
   };
   ControlUpdates u;
   for (const Row& r : rows)
+    u.push_back(setText(window, r.control, fmt(m, r.value, r.pattern) + r.unit));
+  for (ControlUpdate& g : massAndSurfaceLabels(m, window)) u.push_back(std::move(g));
+  for (const Row& r : effective)
     u.push_back(setText(window, r.control, fmt(m, r.value, r.pattern) + r.unit));
   u.push_back(setText(window, "osectionclass", sectionClassText(m)));
   const Row capacity[] = {

@@ -39,6 +39,11 @@ ControlUpdate dimensionLabel(const Model& m, const std::string& window,
                              const std::string& control, double value,
                              const char* pattern);
 
+// The mass g ("#0.0" kg/m) and the surface S ("#0.000" m2/m) of the
+// current section in ostg and ostf. For a catalogue size they are values of
+// the size, shown with its dimensions and kept after a run that fails.
+ControlUpdates massAndSurfaceLabels(const Model& m, const std::string& window);
+
 // The classes for N, My and Mz as whole numbers joined by "/" ("1/1/3").
 std::string sectionClassText(const Model& m);
 

@@ -1,6 +1,7 @@
 #include "sections/shared/section_point_class.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/model.h"
 #include "sections/shared/section_check.h"
@@ -13,19 +14,26 @@ int16_t PointClasses::underActions() const {
 }
 
 int16_t PointClasses::classUnderPointActions() const {
-  Model& m = m_;
+  const Model& m = m_;
   const PointInputs& p = p_;
-  const float N = static_cast<float>(m.NEd);
-  if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz)
-    return set_.classifyNMyMz(m, N, static_cast<float>(p.MyEd), static_cast<float>(p.MzEd));
-  int16_t cls = 0;
-  if (p.MyEd != 0) cls = std::max(cls, set_.classifyNMy(m, N, static_cast<float>(p.MyEd)));
-  if (p.MzEd != 0) cls = std::max(cls, set_.classifyNMz(m, N, static_cast<float>(p.MzEd)));
-  return p.MyEd == 0 && p.MzEd == 0 ? static_cast<int16_t>(m.sectionClassN) : cls;
+  const MemberMoments loads{static_cast<float>(p.MyEd), static_cast<float>(p.MzEd)};
+  // A class 4 section with a shift eN carries NEd eN beside the loads
+  // (classCarryingShift): with the sign of each moment where the set keeps
+  // it (the single-symmetric I about y, the channels about z), else added
+  // to the load moment's magnitude.
+  const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
+  MemberMoments carried = loads;
+  if (dMy != 0)
+    carried.My = static_cast<float>(set_.bendingClassY ? p.MyEd + dMy : p.MyEd + std::fabs(dMy));
+  if (dMz != 0)
+    carried.Mz = static_cast<float>(set_.signedMz ? p.MzEd + signedShiftMomentZ(m)
+                                                  : p.MzEd + std::fabs(dMz));
+  return classCarryingShift(m, memberClassRules(set_), static_cast<float>(m.NEd), loads,
+                            carried);
 }
 
 int16_t PointClasses::withAxialForce(bool aboutY) const {
-  Model& m = m_;
+  const Model& m = m_;
   const PointInputs& p = p_;
   if (p.MyEd != 0 && p.MzEd != 0 && set_.classifyNMyMz) return underActions();
   // With the point's one moment the class under N with it is the point's
@@ -36,7 +44,7 @@ int16_t PointClasses::withAxialForce(bool aboutY) const {
 }
 
 MomentClasses PointClasses::withAxialForceBoth() const {
-  Model& m = m_;
+  const Model& m = m_;
   // One class of the section under all three actions.
   if (set_.classifyNMyMz) {
     const double cls = underActions();
@@ -54,7 +62,7 @@ double PointClasses::bending(bool aboutY) const {
 }
 
 MomentClasses PointClasses::biaxialWithoutN() const {
-  Model& m = m_;
+  const Model& m = m_;
   // A section with two bending cases: the class of the point's case.
   MomentClasses classes = classesOfBothMoments(bending(true), m.sectionClassMz);
   if (set_.classifyNMyMz)
@@ -70,7 +78,7 @@ bool PointClasses::shiftActs() const {
   return (shiftMomentY(m_) != 0 || shiftMomentZ(m_) != 0) && underActions() == 4;
 }
 
-int16_t classInCompression(Model& m, float, float) {
+int16_t classInCompression(const Model& m, float, float) {
   return static_cast<int16_t>(m.sectionClassN);
 }
 

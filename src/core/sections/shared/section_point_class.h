@@ -19,13 +19,20 @@ class PointClasses {
  public:
   // The point's actions: the member's NEd with the point's moments p.MyEd
   // and p.MzEd (kNm, as the point takes them).
-  PointClasses(Model& m, const SectionDesignSet& set, const PointInputs& p)
+  PointClasses(const Model& m, const SectionDesignSet& set, const PointInputs& p)
       : m_(m), set_(set), p_(p) {}
 
   // EN 1993-1-1 5.5.2(2): the class of the section under the point's axial
   // force with its moments: under both moments the class of the design
   // set's classifyNMyMz, else the less favourable of the classes under NEd
   // with each moment that acts; without a moment the class in compression.
+  // A section of class 4 in compression whose effective centroid shifts
+  // (shiftMomentY, shiftMomentZ) is class 4 at the point also where the
+  // moments it carries as class 4, the point's with NEd eN in their
+  // senses, make it class 4 (classCarryingShift, EN 1993-1-1 6.2.9.3): a
+  // small load moment against NEd eN, whose plastic share of Table 5.2
+  // leaves the web in tension, does not take the shift and the effective
+  // area away.
   // Worked out once for the point: every check of the point that takes
   // its actions reads the same class.
   int16_t underActions() const;
@@ -62,13 +69,14 @@ class PointClasses {
 
   // EN 1993-1-1 6.2.2.5(4), 6.2.9.3: the moments NEd eN of the shifted
   // effective centroid act where the point is class 4 under its own
-  // actions, not wherever the section is class 4 in uniform compression.
+  // actions (underActions, with the moments it carries as class 4), not
+  // wherever the section is class 4 in uniform compression.
   bool shiftActs() const;
 
  private:
   int16_t classUnderPointActions() const;
 
-  Model& m_;
+  const Model& m_;
   const SectionDesignSet& set_;
   const PointInputs& p_;
   mutable std::optional<int16_t> pointClass_;  // underActions, once known
@@ -76,6 +84,6 @@ class PointClasses {
 
 // The class of a family whose classes do not follow the actions: its
 // class in compression, for every point.
-int16_t classInCompression(Model& m, float N, float M);
+int16_t classInCompression(const Model& m, float N, float M);
 
 }  // namespace membrix

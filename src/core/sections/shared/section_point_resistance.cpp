@@ -77,9 +77,10 @@ double PointResistances::MV(const SectionAxis& a, double cls, const SectionAxis*
   return (set_.*a.MV)(m_, p);
 }
 
-double PointResistances::withoutShear(const SectionAxis& a, double cls) {
+double PointResistances::withoutShear(const SectionAxis& a, double cls, double MyEd) {
   PointInputs p = inClass(cls);
   p.*a.VEd = 0;
+  p.MyEd = MyEd;
   return hold(a, p);
 }
 
@@ -93,11 +94,11 @@ bool high(double VEd, double VRd, bool withoutN) {
 
 }  // namespace
 
-bool PointResistances::highShearWithoutN(const SectionAxis&) const {
+bool PointResistances::highShearWithoutN() const {
   return high(point_.VzEd, point_.VzRd, true) || high(point_.VyEd, point_.VyRd, true);
 }
 
-bool PointResistances::highShearWithN(const SectionAxis&) const {
+bool PointResistances::highShearWithN() const {
   return high(point_.VzEd, point_.VzRd, false) || high(point_.VyEd, point_.VyRd, false);
 }
 

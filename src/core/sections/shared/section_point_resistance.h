@@ -21,7 +21,7 @@ struct SectionAxis {
   double PointInputs::*MEd;
   double PointInputs::*VEd;
   double PointInputs::*VRd;
-  double (*SectionDesignSet::*MV)(Model&, const PointInputs&);
+  double (*SectionDesignSet::*MV)(const Model&, const PointInputs&);
   double (*SectionDesignSet::*MN)(const Model&, const PointInputs&, double MV);
   // MN,Rd as the point holds it: about z a 32-bit value, as the family's
   // MNzRd gives it.
@@ -32,11 +32,12 @@ extern const SectionAxis kSectionAxisY, kSectionAxisZ;
 // The resistances of the point: the set's routines take the point's shears
 // and a class as values (PointInputs), and the point holds what its checks
 // took last (withClass, reduced, withoutShear): MV,Rd about each axis and
-// the class it was taken for. Nothing is written into the model.
+// the class it was taken for. It holds the model const: it cannot write
+// it.
 class PointResistances {
  public:
   // point: the point's actions (pointActions), until takeShears.
-  PointResistances(Model& m, const SectionDesignSet& set, const PointInputs& point)
+  PointResistances(const Model& m, const SectionDesignSet& set, const PointInputs& point)
       : m_(m), set_(set), point_(point) {}
 
   // The shears of the point and the shear resistances rho takes them
@@ -73,16 +74,21 @@ class PointResistances {
   double MV(const SectionAxis& a, double cls, const SectionAxis* without = nullptr) const;
 
   // MV,Rd about the axis in the class cls without the shear across it
-  // (the resistance of (7.1), which takes the shear in its own term);
-  // held with the class, as withClass holds it.
-  double withoutShear(const SectionAxis& a, double cls);
+  // (the resistance of (7.1), which takes the shear in its own term), for
+  // the moment about y MyEd (kNm) in place of the point's, whose sign picks
+  // the bending case where the set keeps it (the moment the section
+  // carries, NEd eN added); held with the class, as withClass holds it.
+  double withoutShear(const SectionAxis& a, double cls, double MyEd);
 
   // Shear is high at half the resistance or more without axial force, and
-  // only above half of it with axial force (6.2.8(2), 6.2.10(2)): either
-  // shear, whose area at (1 - rho) fy weakens the section about both axes
-  // (6.2.8(3)), so that the resistance about the axis is MV,Rd.
-  bool highShearWithoutN(const SectionAxis& a) const;
-  bool highShearWithN(const SectionAxis& a) const;
+  // only above half of it with axial force (6.2.8(2), 6.2.10(2)): Vz or
+  // Vy. Either shear's area at (1 - rho) fy weakens the section about both
+  // axes (6.2.8(3): the flanges that carry Vy carry most of My, the web
+  // and the flange parts beside it that carry Vz a part of Mz), so that
+  // where either is high the resistance about each axis is MV,Rd: one
+  // answer for both axes.
+  bool highShearWithoutN() const;
+  bool highShearWithN() const;
   // A shear above half its resistance, Vz or Vy (rho > 0): the axial
   // resistance NV,Rd of the point falls below NRd (6.2.10(3)).
   bool shearReducesAxial() const {
@@ -123,7 +129,7 @@ class PointResistances {
   // a section of class 4 in compression (linearSumAxialResistance).
   bool effectiveArea(double cls) const;
 
-  Model& m_;
+  const Model& m_;
   const SectionDesignSet& set_;
   PointInputs point_;
   double MV_[2] = {0, 0};  // MV,y,Rd and MV,z,Rd held

@@ -54,16 +54,16 @@ const char* axisRowLabel(AxisRow row, bool aboutY, bool highShear) {
   return pick(table[static_cast<int>(row)], highShear);
 }
 
-const char* biaxialYTerm(BiaxialRow row, bool highVz) {
-  return pick(kBiaxialRows[static_cast<int>(row)].y, highVz);
+const char* biaxialYTerm(BiaxialRow row, bool highShear) {
+  return pick(kBiaxialRows[static_cast<int>(row)].y, highShear);
 }
 
-const char* biaxialZTerm(BiaxialRow row, bool highVy) {
-  return pick(kBiaxialRows[static_cast<int>(row)].z, highVy);
+const char* biaxialZTerm(BiaxialRow row, bool highShear) {
+  return pick(kBiaxialRows[static_cast<int>(row)].z, highShear);
 }
 
-std::string biaxialRowLabel(BiaxialRow row, bool highVz, bool highVy) {
-  return std::string(biaxialYTerm(row, highVz)) + biaxialZTerm(row, highVy);
+std::string biaxialRowLabel(BiaxialRow row, bool highShear) {
+  return std::string(biaxialYTerm(row, highShear)) + biaxialZTerm(row, highShear);
 }
 
 const char* momentResistanceName(bool aboutY, bool highShear) {
@@ -75,8 +75,8 @@ std::string shiftRowTerm(bool aboutY, bool shifted, bool highShear) {
          momentResistanceName(aboutY, highShear);
 }
 
-std::string momentTermY(bool highVz) {
-  return std::string("My,Ed/") + momentResistanceName(true, highVz);
+std::string momentTermY(bool highShear) {
+  return std::string("My,Ed/") + momentResistanceName(true, highShear);
 }
 
 const char* plasticSurfaceName(bool highShear) { return pick(kPlasticSurface, highShear); }

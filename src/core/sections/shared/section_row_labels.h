@@ -24,11 +24,12 @@ enum class BiaxialRow { plastic, linear, reducedWithN, linearWithN };
 const char* axisRowLabel(AxisRow row, bool aboutY, bool highShear);
 
 // The two terms of a row of both moments: the first with "IR = " and the
-// term of My, the second the term of Mz with " = "; each where a shear
-// that reduces its resistance is high or not.
-const char* biaxialYTerm(BiaxialRow row, bool highVz);
-const char* biaxialZTerm(BiaxialRow row, bool highVy);
-std::string biaxialRowLabel(BiaxialRow row, bool highVz, bool highVy);
+// term of My, the second the term of Mz with " = "; where a shear is high
+// or not (either shear reduces the resistances about both axes, as in
+// axisRowLabel).
+const char* biaxialYTerm(BiaxialRow row, bool highShear);
+const char* biaxialZTerm(BiaxialRow row, bool highShear);
+std::string biaxialRowLabel(BiaxialRow row, bool highShear);
 
 // The moment resistance a term divides by, about y or z: "My,Rd",
 // "MV,y,Rd".
@@ -41,7 +42,7 @@ std::string shiftRowTerm(bool aboutY, bool shifted, bool highShear);
 
 // "My,Ed/My,Rd" or "My,Ed/MV,y,Rd": the term of My at the fibre where the
 // axial stress opposes the bending.
-std::string momentTermY(bool highVz);
+std::string momentTermY(bool highShear);
 
 // The prefix of the resistances of a plastic interaction under the axial
 // force, "MN" or, where a shear reduces them, "MVN".

@@ -43,11 +43,12 @@ void blankRows(ControlUpdates& u, const char* window, std::span<const CaptionedC
       u.push_back(setText(window, r.control, ""));
 }
 
-void blankFrame(ControlUpdates& u, const char* window, const ResultFrame& f) {
+void blankFrame(ControlUpdates& u, const char* window, const ResultFrame& f,
+                bool keepCatalogue) {
   if (!f.name) return;
   if (f.lineControl) u.push_back(setText(window, f.lineControl, ""));
-  blankRows(u, window, f.left);
-  blankRows(u, window, f.right);
+  blankRows(u, window, f.left, keepCatalogue);
+  blankRows(u, window, f.right, keepCatalogue);
 }
 
 void addFrame(std::vector<std::string>& out, const ResultFrame& f) {
@@ -129,11 +130,40 @@ TwipPoint hoverTipPosition(const TwipRect& over, double x, double y, double widt
   return {over.left + x + 10 - width / 2, over.top + y + over.height + 15};
 }
 
+namespace {
+
+// The caption of an input row without its " =" ("tf1 =" tf1); "" for none.
+std::string fieldCaptionOf(std::span<const CaptionedControl> rows, std::string_view control) {
+  for (const CaptionedControl& r : rows) {
+    if (!r.input || !r.control || control != r.control || !r.caption) continue;
+    std::string_view c = r.caption;
+    if (c.ends_with("=")) c.remove_suffix(1);
+    while (!c.empty() && c.back() == ' ') c.remove_suffix(1);
+    while (!c.empty() && c.front() == ' ') c.remove_prefix(1);
+    return std::string(c);
+  }
+  return {};
+}
+
+}  // namespace
+
+InputForm sectionInputForm(const SectionWindowDescription& w) {
+  InputForm form = w.inputs ? w.inputs() : InputForm{w.window, {}};
+  form.caption = w.caption;
+  for (InputField& f : form.fields) {
+    if (!f.caption.empty()) continue;
+    f.caption = fieldCaptionOf(w.dimensions, f.control);
+    for (const FieldFrame& frame : w.fieldFrames)
+      if (f.caption.empty()) f.caption = fieldCaptionOf(frame.rows, f.control);
+  }
+  return form;
+}
+
 ControlUpdates blankSectionResults(const SectionWindowDescription& w, bool keepCatalogue) {
   ControlUpdates u;
   blankRows(u, w.window, w.dimensions, keepCatalogue);
-  blankFrame(u, w.window, w.properties);
-  blankFrame(u, w.window, w.capacity);
+  blankFrame(u, w.window, w.properties, keepCatalogue);
+  blankFrame(u, w.window, w.capacity, keepCatalogue);
   for (const Note& n : w.notes)
     if (n.hidden) u.push_back(setNumber(w.window, n.control, Prop::Visible, 0));
   return u;

@@ -94,9 +94,10 @@ struct CaptionedControl {
   const char* captionControl = nullptr;
   const char* unit = "mm";    // the label after an input field; "" none
   const char* tip = nullptr;  // a fixed tip shown over the control
-  // A dimension of a catalogue size (h, b, tw, tf, r of a rolled or hollow
-  // section or an angle): input, chosen with the size, which a calculation
-  // that fails leaves shown (blankSectionResults).
+  // A value of a catalogue size (h, b, tw, tf, r of a rolled or hollow
+  // section or an angle, its mass g and surface S, a channel's et and es,
+  // an angle's ey to v3): chosen with the size, not a result, which a
+  // calculation that fails leaves shown (blankSectionResults).
   bool catalogue = false;
 };
 
@@ -105,6 +106,11 @@ constexpr CaptionedControl catalogueDimension(const char* caption, const char* c
                                               const char* captionControl = nullptr,
                                               const char* tip = nullptr) {
   return {caption, control, false, captionControl, "mm", tip, true};
+}
+
+// A value label of a catalogue size's other values (g, S, et ...).
+constexpr CaptionedControl catalogueValue(const char* caption, const char* control) {
+  return {caption, control, false, nullptr, "", nullptr, true};
 }
 
 // The block of the window a group, button or note stands in.
@@ -370,14 +376,21 @@ void unloadSectionWindow(Model& m, const SectionWindowDescription& w);
 // the model carries (m.steps.showProfileData).
 void showProfileDataAgain(Model& m);
 
+// The window's typed fields (its `inputs`) named as the window shows them,
+// for the messages that name a field: the window's caption and beside each
+// field its row's caption without " =" ("HEA", "Flatbar: h",
+// "General profile (welded): Ax").
+InputForm sectionInputForm(const SectionWindowDescription& w);
+
 // The window's values emptied, for a calculation that failed: every label
-// of its dimension frame that is no typed field and no list (the mass, the
-// surface), and every value of its property and capacity frames with the
-// class line; a note that a result shows (one that starts hidden, such as
-// the tube's class 4 note) hidden again. What the user typed or chose
-// stays, and so do the dimensions of the chosen catalogue size where the
-// run that failed has shown them (keepCatalogue): they are the size's, not
-// a result. Without them (the run failed before it read the size) they are
+// of its dimension frame that is no typed field and no list (a typed
+// section's mass and surface), and every value of its property and
+// capacity frames with the class line; a note that a result shows (one
+// that starts hidden, such as the tube's class 4 note) hidden again. What
+// the user typed or chose stays, and so do the values of the chosen
+// catalogue size (its dimensions, mass and surface: the rows marked
+// catalogue) where the run that failed has shown them (keepCatalogue):
+// they are the size's, not a result. Without them (the run failed before it read the size) they are
 // emptied too, since they would be those of the size calculated before.
 ControlUpdates blankSectionResults(const SectionWindowDescription& w, bool keepCatalogue = false);
 

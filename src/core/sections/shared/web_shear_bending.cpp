@@ -95,7 +95,7 @@ WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
   return r;
 }
 
-void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
+void raiseWebShearRow(const Model& m, SectionRow row, bool aboutY, double x, double MEd,
                       double VEd, const WebShearBending& w, const CompressedWeb* compressed,
                       const OtherMoment& other) {
   const WebShearRatio r = webShearRatio(MEd, VEd, w, compressed, other);
@@ -177,6 +177,13 @@ FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedS
   r.MN = N.usedUp ? 0.0 : std::max(0.0, std::min(MplRd - (W - N.M) * f / 1e6, r.Mpl));
   r.webCompressed = axialForceCompressesWebOf(m, s, NEd, topCompressed);
   return r;
+}
+
+bool topFlangeCompressed(const FlangedSection& s, double M) {
+  if (M != 0) return M > 0;
+  // Aw + Af,c - Af,t is the smaller (or Aw, the least, where it is not
+  // positive) where the compressed flange is the smaller.
+  return s.bTop * s.tTop <= s.bBottom * s.tBottom;
 }
 
 bool axialForceCompressesWebOf(const Model& m, const FlangedSection& s, double NEd,

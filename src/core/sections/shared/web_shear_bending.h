@@ -63,12 +63,21 @@
 //     (a section just short of it, Aw + Af,c - Af,t small, takes 7.1(5)
 //     from that small force, as EN reads it: across sections, not loads,
 //     the threshold moves there from about 0 to hw tw fy / gamma M0);
-//   - at a point without a moment the section has no sense of bending:
-//     the web counts as wholly compressed where it is in either sense, so
-//     that the point keeps 7.1(5) where moments of either sense come in
-//     around it. A moment of one sense over the whole member still decides
-//     by that sense: between the two senses' forces a negligible one takes
-//     7.1(5) away or brings it, as the sense of any moment does.
+//   - the sense is that of the moment the section carries: My,Ed, and
+//     where the point is class 4 under a compressive NEd whose effective
+//     centroid lies eN from the gross one, My,Ed + NEd eN (EN 1993-1-1
+//     6.2.9.3, EN 1993-1-5 4.6(1)), which also picks the flange whose width
+//     is lost and Mf,Rd, and the effective modulus of 4.6(1): a negligible
+//     moment against NEd eN does not turn the section over (the section
+//     check passes it, section_check.cpp). Where that moment is exactly 0
+//     the section has no sense of bending: the web counts as wholly
+//     compressed where it is in either sense, the sense that compresses
+//     the smaller flange, whose force is the smaller
+//     (topFlangeCompressed), so that the point keeps 7.1(5) where moments
+//     of either sense come in around it. A moment of one sense over the
+//     whole member still decides by that sense: between the two senses'
+//     forces a negligible one takes 7.1(5) away or brings it, as the sense
+//     of any moment does.
 //   The flanges are the gross plates: a compressed flange's lost width
 //   (which a class change brings in or takes out) does not move the
 //   threshold.
@@ -153,7 +162,7 @@ WebShearRatio webShearRatio(double MEd, double VEd, const WebShearBending& w,
 //   "IR = My,Ed/(Mpl,y,Rd(1-(Mz,Ed/MV,z,Rd)^beta)^(1/alfa))+(1-...)(...)^2 = ",
 // MV,z,Rd the resistance less the buckling walls' share; for a wholly
 // compressed web "+Mz,Ed/Mz,Rd" after the moment's term.
-void raiseWebShearRow(Model& m, SectionRow row, bool aboutY, double x, double MEd,
+void raiseWebShearRow(const Model& m, SectionRow row, bool aboutY, double x, double MEd,
                       double VEd, const WebShearBending& w, const CompressedWeb* compressed,
                       const OtherMoment& other = {});
 
@@ -185,6 +194,14 @@ struct FlangedPlastic {
 };
 FlangedPlastic flangedPlasticMoment(const Model& m, double MplRd, const FlangedSection& s,
                                     bool topCompressed, double lost, double NEd, double yRef);
+
+// The flange (true: the top one) that the moment M (kNm, positive
+// compressing the top flange) compresses, for every rule of (7.1) that
+// reads the sense: the threshold of axialForceCompressesWebOf, the lost
+// width and Mf,Rd. Where M is exactly 0, the sense in which NEd compresses
+// the whole web first, the one compressing the smaller flange (Af,c -
+// Af,t the smaller); with equal flanges the top one.
+bool topFlangeCompressed(const FlangedSection& s, double M);
 
 // EN 1993-1-5 7.1(4), 7.1(5): whether the axial force NEd (kN, compression
 // positive) is so large that the whole web of s is in compression, the

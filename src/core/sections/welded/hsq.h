@@ -57,6 +57,19 @@ void setSectionHSQNonSym(Model& m);
 // class 1 or 2.
 int16_t classifyHSQ(Model& m, float My);
 
+// The flat part c of each web (heights up from the underside, mm): from
+// the weld at the bottom flange, tf2 + r, to the weld under the top
+// flange, h - tf1 - r (EN 1993-1-1 Table 5.2: c between the welds). The
+// web beside the top flange, from h - tf1 up to h - tw, is held by it.
+// Every rule that reads the web's compressed share takes this part: its
+// class (classifyHSQ) and its effective width (EN 1993-1-5 4.4,
+// calcEffectiveHSQSym). c() is 0 or less where the welds leave no flat web.
+struct HSQWeb {
+  double bottom, top;
+  double c() const { return top - bottom; }
+};
+HSQWeb flatWebHSQ(const Model& m);
+
 // The flat widths of the two outstands of the bottom flange beyond the
 // webs, less the weld allowance, never below 0 (mm): left and right.
 struct Outstands {
@@ -125,20 +138,20 @@ void checkBeamHSQ(Model& m);
 // My,Rd of the compression case of My (kNm) for the class cls, reduced by
 // rho of the point's shear (EN 1993-1-1 6.2.8(3)) that the beam check
 // passes, kNm.
-double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho);
+double MVyRdHSQ(const Model& m, int16_t cls, float My, double rho);
 
-// VczRd of the model's own MyEd, Az and stiffenerNote (the beam check
-// takes each point's Vc,z,Rd as a value): VzRd for stocky webs, else the
-// web contribution (EN 1993-1-5 5.2, 5.3) and the flange contribution
-// (5.4) within (5.1), of the weaker flange no wider than 15 epsilon tf on
-// each side of each web, with Mf,Rd of the compression case of MyEd.
-void calcShearBucklingHSQ(Model& m);
+// Vc,z,Rd (kN) of a point with My,Ed = MyEd (kNm), as the beam check takes
+// it: VzRd for stocky webs, else the web contribution (EN 1993-1-5 5.2,
+// 5.3) and the flange contribution (5.4) within (5.1), of the weaker
+// flange no wider than 15 epsilon tf on each side of each web, with Mf,Rd
+// of the compression case of MyEd.
+float VczRdHSQ(const Model& m, double MyEd);
 
-// The same for the section alone (MyEd = 0), as the capacity routines
-// leave it: the section's own Vc,z,Rd for its window and the reports,
-// which a member without shear at any calculation point would otherwise
-// take from the section calculated before. Run after the resistances
-// (VzRd, VplzRd, MfRd1 / MfRd2 and the classes).
+// VczRd for the section alone (MyEd = 0), with Az and stiffenerNote, as
+// the capacity routines leave it: the section's own Vc,z,Rd for its
+// window and the reports, which a member without shear at any calculation
+// point would otherwise take from the section calculated before. Run
+// after the resistances (VzRd, VplzRd, MfRd1 / MfRd2 and the classes).
 void calcBaseShearResistanceHSQ(Model& m);
 
 }  // namespace membrix

@@ -3,7 +3,11 @@
 // with two webs, the flange contribution to shear, the top flange's width
 // lost as the HSQ's effective section takes it, the flange-loading factor
 // in Mpl,Rd and Mf,Rd of EN 1993-1-5 7.1 as in My,Rd of the case, and an
-// overloaded bottom flange in row 2.
+// overloaded bottom flange in row 2. (7.1) takes Mpl,Rd of the whole web
+// plates (up to tw below the top face, beside the top flange) and reads no
+// compressed share of the web: these beams carry no axial force, so the
+// whole web is never in compression (7.1(5)); the web's class and its
+// effective width take its part c between the welds (flatWebHSQ).
 #include "base/number_format.h"
 #include "checks/result_row.h"
 #include "model/model.h"
@@ -31,18 +35,20 @@ WebShearBending webShearBendingHSQ(const Model& m, double MyEd) {
   return twoWebShear(m, MyEd, flangeLossHSQ, flangeLoadingHSQ(m).factor);
 }
 
+}  // namespace
+
 // Two webs and the flange contribution.
 float VczRdHSQ(const Model& m, double MyEd) { return beamShearResistance(m, 2, true, MyEd); }
 
-constexpr BeamFamily kHSQ{calcMVyRdHSQ, VczRdHSQ, flangeLoadingRow, webShearBendingHSQ};
+namespace {
+
+constexpr BeamFamily kHSQ{MVyRdHSQ, VczRdHSQ, flangeLoadingRow, webShearBendingHSQ};
 
 }  // namespace
 
-double calcMVyRdHSQ(Model& m, int16_t cls, float My, double rho) {
+double MVyRdHSQ(const Model& m, int16_t cls, float My, double rho) {
   return twoWebReducedMoment(m, cls, My, flangeLossHSQ, rho);
 }
-
-void calcShearBucklingHSQ(Model& m) { beamShearBuckling(m, 2, true, m.MyEd); }
 
 void calcBaseShearResistanceHSQ(Model& m) { beamShearBuckling(m, 2, true, 0.0); }
 

@@ -5,15 +5,15 @@
 //   case 1 (My <= 0): the bottom flange between the webs (internal part,
 //                    c = b1, t = tf2), both its outstands (c = the flat
 //                    outstand, t = tf2) and the webs.
-// Both webs are alike and get one class, by d / tw with d = hw - r, over
-// their flat part d from the weld at the bottom flange (tf2 + r above the
-// underside) to the web's top (h - tw):
-//   alpha, the compressed share of d at the plastic neutral axis
+// Both webs are alike and get one class, by c / tw over their flat part c
+// between the welds, from the weld at the bottom flange (tf2 + r above the
+// underside) to the weld under the top flange (h - tf1 - r; flatWebHSQ):
+//   alpha, the compressed share of c at the plastic neutral axis
 //     (compressedShare);
 //   psi, the elastic stress ratio of its ends: the distance of the other
 //     end from the elastic axis over that of the compressed end, negative:
-//     case 2 -(ezel - tf2 - r) / (h - tw - ezel), case 1
-//     -(h - tw - ezel) / (ezel - tf2 - r);
+//     case 2 -(ezel - tf2 - r) / (h - tf1 - r - ezel), case 1
+//     -(h - tf1 - r - ezel) / (ezel - tf2 - r);
 //   classes 1 and 2 by 396 / 456 epsilon / (13 alpha - 1) for alpha > 0.5,
 //   36 / 41.5 epsilon / alpha otherwise; class 3 by 42 epsilon / (0.67 +
 //   0.33 psi) for psi > -1, 62 epsilon (1 - psi) sqrt(-psi) otherwise.
@@ -29,14 +29,20 @@
 // - Both outstands of the bottom flange are classified (for type 25 c - r
 //   beside the left web and aOverhang - r beside the right one): either
 //   can be the wider.
-// - alpha and psi are taken over the web's flat part d, which the ratio
-//   d / tw measures (Table 5.2: c = d), not over hw up to the top flange's
-//   underside; the class 3 limit is that of every internal part, not 126
-//   epsilon / (2 + psi).
-// - A web that has no compressed share (alpha <= 0) is class 1; one whose
-//   compressed end is not in compression (the elastic axis at or beyond
-//   it) is class 3 beyond its class 2 limit (classBeyondPlastic): the
-//   stress ratio is undefined there.
+// - The web is the part c between the welds at the two flanges, as Table
+//   5.2 takes c of a welded web, for c / tw, alpha and psi alike: not d =
+//   hw - r up to tw below the top face, which runs on beside the top flange
+//   (the web is held by it from h - tf1 up), nor alpha over hw beside d /
+//   tw. Over d the type 25 h 820, b1 200, b2 260, tw 10, tf1 30, tf2 20, c
+//   20 in S235 passed as class 2 in case 1 (alpha 0.5223, limit 78.75 >=
+//   d / tw 78.5) where c = 760, alpha 0.5395 and the limit 75.83 < c / tw
+//   76.0 make it class 3. The class 3 limit is that of every internal part,
+//   not 126 epsilon / (2 + psi).
+// - A web that has no compressed share (alpha <= 0), or no flat part
+//   between the welds (c <= 0), is class 1; one whose compressed end is not
+//   in compression (the elastic axis at or beyond it) is class 3 beyond its
+//   class 2 limit (classBeyondPlastic): the stress ratio is undefined
+//   there.
 // - The stress ratio comes from the section's distances, not from a trial
 //   moment, so My = 0 (case 1) classifies like any negative moment.
 #include <algorithm>
@@ -65,23 +71,31 @@ Outstands bottomOutstands(const Model& m) {
   return {std::max(0.0, double(m.c) - m.r), right};
 }
 
+HSQWeb flatWebHSQ(const Model& m) {
+  const double r = m.r;
+  return {double(m.tf2) + r, double(m.h) - m.tf1 - r};
+}
+
 int16_t classifyHSQ(Model& m, float My) {
   const double eps = m.epsilon;
   const double ezel = m.ezel, ezpl = m.ezpl;
   const double tf1 = m.tf1, tf2 = m.tf2;
-  const float dtw = m.d / m.tw;
 
-  // The flat web d from the weld at the bottom flange to the web's top, tw
-  // below the top face (heights up from the underside).
-  const double bottom = tf2 + m.r, top = bottom + m.d;
+  // The flat web c between the welds (heights up from the underside).
+  const HSQWeb w = flatWebHSQ(m);
+  const double bottom = w.bottom, top = w.top;
+  const float ctw = static_cast<float>(w.c() / m.tw);
+  const bool flatWeb = w.c() > 0;
   int16_t web, flange;
   if (My > 0) {  // case 2: top flange in compression
-    web = webInBendingClass(dtw, eps, compressedShare(top, bottom, ezpl), -(top - ezel),
-                            ezel - bottom);
+    web = !flatWeb ? int16_t{1}
+                   : webInBendingClass(ctw, eps, compressedShare(top, bottom, ezpl),
+                                       -(top - ezel), ezel - bottom);
     flange = internalClass(static_cast<float>(m.flatWidth1 / tf1), eps);
   } else {  // case 1: bottom flange in compression
-    web = webInBendingClass(dtw, eps, compressedShare(bottom, top, ezpl), -(ezel - bottom),
-                            top - ezel);
+    web = !flatWeb ? int16_t{1}
+                   : webInBendingClass(ctw, eps, compressedShare(bottom, top, ezpl),
+                                       -(ezel - bottom), top - ezel);
     const Outstands out = bottomOutstands(m);
     flange = std::max({internalClass(static_cast<float>(m.flatWidth1 / tf2), eps),
                        outstandClass(static_cast<float>(out.left / tf2), eps),

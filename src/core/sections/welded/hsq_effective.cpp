@@ -7,7 +7,13 @@
 // flange in case 1) loses (1 - rho) c of each of its parts: the internal
 // part c = b1 with k_sigma = 4, in case 1 also the two outstands with
 // k_sigma = 0.43; then the two webs are reduced from the axis of the
-// flange-reduced section (effectiveBendingCase). The slenderness lambda_p
+// flange-reduced section (effectiveBendingCase), each web its flat part c
+// between the welds (flatWebHSQ, as its class takes it): the compressed
+// length bc from the weld toe r at the compressed flange, psi = -(c - bc)
+// / bc and lambda_p by c / tw. (Over d = hw - r, from the weld at either
+// flange, the web's far end ran past the other flange: in case 1 up
+// beside the top flange, which holds it, and in case 2 tf1 - tw below the
+// bottom flange's face.) The slenderness lambda_p
 // of a flange part is held in single precision; every reduction factor is
 // at most 1 (EN 1993-1-5 4.4(2)). ignoreFlangeBuckling sets every flange
 // factor to 1, ignoreWebBuckling the web factor.
@@ -36,15 +42,20 @@ double flangeLossHSQ(const Model& m, bool top) {
 namespace {
 
 void calcEffectiveHSQ(Model& m) {
-  const double tf1 = m.tf1, tf2 = m.tf2, ezel = m.ezel;
+  const double tf1 = m.tf1, tf2 = m.tf2, ezel = m.ezel, r = m.r;
+  // The two webs' flat part c; none to reduce where the welds leave none.
+  const double c = flatWebHSQ(m).c();
+  const double webs = c > 0 ? 2 : 0;
 
   // Case 2: the top flange in compression.
-  const CaseModuli case2 = effectiveBendingCase(m, m.h - ezel, tf1, flangeLossHSQ(m, true), 2);
+  const CaseModuli case2 =
+      effectiveBendingCase(m, m.h - ezel, tf1, flangeLossHSQ(m, true), webs, r, c, c);
   m.Weffyt2 = static_cast<float>(case2.compressedFace);
   m.Weffyb2 = static_cast<float>(case2.otherFace);
 
   // Case 1: the bottom flange in compression, between and beside the webs.
-  const CaseModuli case1 = effectiveBendingCase(m, ezel, tf2, flangeLossHSQ(m, false), 2);
+  const CaseModuli case1 =
+      effectiveBendingCase(m, ezel, tf2, flangeLossHSQ(m, false), webs, r, c, c);
   m.Weffyb1 = static_cast<float>(case1.compressedFace);
   m.Weffyt1 = static_cast<float>(case1.otherFace);
 }

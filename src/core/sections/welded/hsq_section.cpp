@@ -13,8 +13,12 @@
 // aOverhang = b2 - b1 - c - 2 tw.
 //
 // The weld allowance r = tw / 2, at least 4 mm, takes the place of a root
-// radius in the class-limit widths: d = hw - r, flatWidth1 = b1 (the flange
-// parts between the webs), flatWidth2 the right outstand less r.
+// radius in the class-limit widths: flatWidth1 = b1 (the flange parts
+// between the webs), flatWidth2 the right outstand less r; the webs' c
+// between the welds, h - tf1 - tf2 - 2 r, is flatWebHSQ's (their class and
+// effective width). d = hw - r is the record's flat web depth, which only
+// the upgraded web of EN 1993-1-1 6.2.2.4 still reads (its tension length
+// at most d).
 //
 // Only the strong-axis properties are set: these sections carry no load
 // about z and no torsion in this program, and the routines that run for

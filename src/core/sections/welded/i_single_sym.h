@@ -21,6 +21,7 @@
 #include <span>
 
 #include "input/input_field.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/section_check.h"
 #include "sections/shared/section_windows.h"
 
@@ -45,21 +46,22 @@ void setSectionISingleSym(Model& m);
 // --- classification (i_single_sym_classification.cpp) ----------------------
 
 // Class 1 to 4 under N (kN) and My (kNm): the web and the flanges in
-// compression, EN 1993-1-1 Table 5.2. Writes no part class.
-int16_t classifyISingleSymNMy(Model& m, float N, float My);
+// compression, EN 1993-1-1 Table 5.2. No classification writes the model.
+int16_t classifyISingleSymNMy(const Model& m, float N, float My);
 
-// Class 1 to 4 under N (kN) and Mz (kNm): the web by N alone, each
-// flange by its outstand that Mz compresses under N + Mz (its share of the
-// plastic distribution, the stresses at its tip and root); writes
-// flangeClass and webClass.
-int16_t classifyISingleSymNMz(Model& m, float N, float Mz);
+// Under N (kN) and Mz (kNm): the web by N alone, each flange by its
+// outstand that Mz compresses under N + Mz (its share of the plastic
+// distribution, the stresses at its tip and root); the classes of the web
+// and of the flanges (the less favourable of the two), and the section's
+// class 1 to 4, the larger.
+PartClasses partClassesISingleSymNMz(const Model& m, float N, float Mz);
+int16_t classifyISingleSymNMz(const Model& m, float N, float Mz);
 
 // Class 1 to 4 under N (kN) with My (kNm, its sign picks the bending case)
 // and Mz (kNm, by its magnitude) together: the web under N + My (Mz puts
 // no stress in it), the flanges under N + My with the gradient of Mz to
-// the tips. With My 0 the class under N + Mz (writing flangeClass and
-// webClass), with Mz 0 that under N + My; otherwise writes no part class.
-int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz);
+// the tips. With My 0 the class under N + Mz, with Mz 0 that under N + My.
+int16_t classifyISingleSymNMyMz(const Model& m, float N, float My, float Mz);
 
 // --- effective section (i_single_sym_effective.cpp) ------------------------
 
@@ -100,46 +102,37 @@ double momentResistanceISingleSym(const Model& m, double cls, double My);
 // contribution for NEd and the point's moment p.MyEd with its sign (EN
 // 1993-1-5 5.2 to 5.4).
 float VczRdISingleSym(const Model& m, const PointInputs& p);
-// The same with the model's own MyEd, written with VcyRd, Az and
-// stiffenerNote into the model.
-void calcShearBucklingISingleSym(Model& m);
 
-// What EN 1993-1-5 7.1 takes at the point (NEd, p.MyEd with its sign) from
-// a web that buckles in shear (webShearBendingWeb): Mpl,Rd with the flange
-// MyEd compresses by its effective width, MN,Rd under NEd at the gross
-// centroid by the plastic stress distribution, Mf,Rd of the case reduced
-// for NEd (EN 1993-1-5 5.4(2)), Vpl,Rd of eta hw tw and the web's plastic
-// moment about z.
+// What EN 1993-1-5 7.1 takes at the point (NEd, p.MyEd with its sign: the
+// moment the section carries, My,Ed + NEd eN where the point is class 4
+// with the shift, as the section check passes it) from a web that buckles
+// in shear (webShearBendingWeb): in the sense of p.MyEd (at 0 the one
+// whose web is wholly compressed first, topFlangeCompressed) Mpl,Rd with
+// the compressed flange by its effective width, MN,Rd under NEd at the
+// gross centroid by the plastic stress distribution, whether NEd
+// compresses the whole web, Mf,Rd of the case reduced for NEd (EN 1993-1-5
+// 5.4(2)); Vpl,Rd of eta hw tw and the web's plastic moment about z.
 WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p);
 
-// My,Rd of class cls for the sign of My, reduced for the point's VzEd and
-// VyEd (EN 1993-1-1 6.2.8(3): the web and the flanges at (1 - rho) fy),
+// My,Rd of the class p.cls for the sign of p.MyEd, reduced for the shears
+// of p (EN 1993-1-1 6.2.8(3): the web and the flanges at (1 - rho) fy),
 // kNm.
-double calcMVyRdISingleSym(const Model& m, int16_t cls, float My);
-// The same in the class p.cls for the sign of p.MyEd, reduced for the
-// shears of p.
-double MVyRdISingleSym(Model& m, const PointInputs& p);
+double MVyRdISingleSym(const Model& m, const PointInputs& p);
 // Mz,Rd reduced for shear in the class p.cls: less what the flanges and
-// the web at (1 - rho) fy cost the plates about z (kNm); calcMVzRdISingleSym sets
-// MVzRd with the model's own inputs (inputsOf).
-double MVzRdISingleSym(Model& m, const PointInputs& p);
-void calcMVzRdISingleSym(Model& m);
+// the web at (1 - rho) fy cost the plates about z (kNm).
+double MVzRdISingleSym(const Model& m, const PointInputs& p);
 // The shear area of Vy whose yield strength a high shear reduces: both
 // flanges, b1 tf1 + b2 tf2 (mm2).
 double shearAreaVyISingleSym(const Model& m);
 // MN,y,Rd for NEd and the sign of MyEd from the plastic stress
 // distribution of the plates (EN 1993-1-1 6.2.9.1(2)), the web at (1 - rho)
 // fy for VzEd, the flanges for VyEd; never below 0 and never above MVyRd.
-// calcMNyRdISingleSym
-// sets MNyRd from the model's MVyRd.
 double MNyRdISingleSym(const Model& m, const PointInputs& p, double MVyRd);
-void calcMNyRdISingleSym(Model& m);
 // MN,z,Rd from the plastic stress distribution of the plates about z under
 // NEd (EN 1993-1-1 6.2.9.1(2)), the flanges at (1 - rho) fy for VyEd and
-// the web for VzEd, never below 0 and never above MVzRd, as the float MNzRd holds it;
-// calcMNzRdISingleSym sets MNzRd from the model's MVzRd.
+// the web for VzEd, never below 0 and never above MVzRd, as a 32-bit
+// value.
 double MNzRdISingleSym(const Model& m, const PointInputs& p, double MVzRd);
-void calcMNzRdISingleSym(Model& m);
 // The plastic resistance of the three plates under NEd with My,Ed (its
 // sign) and Mz,Ed together, EN 1993-1-1 6.2.9.1(2): MN,y,Rd and MN,z,Rd
 // (kNm) of the plastic stress distribution about the gross centroid
@@ -157,7 +150,7 @@ double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed);
 // MV,y,Rd (kNm) at the fibre that p.MyEd compresses and at the other fibre,
 // where the resistance of the class p.cls is elastic (class 3, or 1 and 2
 // with elasticDesign): Wel of each fibre, less the web's share for p.VzEd
-// as calcMVyRdISingleSym takes it. For the linear sum of axial force and
+// as MVyRdISingleSym takes it. For the linear sum of axial force and
 // bending at each fibre (EN 1993-1-1 6.2.9.2).
 ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p);
 

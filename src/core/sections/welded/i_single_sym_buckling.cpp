@@ -29,7 +29,10 @@
 //   changes sides. (Where this departs from the earlier routine: the check
 //   took the member's largest moment alone, and both senses only on an
 //   exact tie of MyMax and -MyMin: 400 / -399.9 kNm gave 0.56 where 400 /
-//   -400 and 400 / -399.9 gave 0.94.)
+//   -400 and 400 / -399.9 gave 0.94.) The diagram is the one the section
+//   carries: in class 4 with the shift moment NEd eN,y added, so that a
+//   shift bending the member the other way than its loads is checked in
+//   its own sense too.
 #include <cmath>
 
 #include "model/model.h"

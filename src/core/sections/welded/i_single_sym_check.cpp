@@ -23,8 +23,8 @@
 // - The plastic forms are taken where the resistances are plastic: class
 //   1 or 2 and elasticDesign not set; MN,y,Rd comes from the plastic
 //   stress distribution of the unequal flanges (6.2.9.1(2),
-//   calcMNyRdISingleSym), not from (6.36), and MN,z,Rd from that of the
-//   plates about z (calcMNzRdISingleSym), not from (6.38). Under both
+//   MNyRdISingleSym), not from (6.36), and MN,z,Rd from that of the
+//   plates about z (MNzRdISingleSym), not from (6.38). Under both
 //   moments the check is the plastic resistance of the plates to N, My
 //   and Mz together (biaxialPlasticISingleSym), "My,Ed/MN,y,Rd =
 //   Mz,Ed/MN,z,Rd",
@@ -57,7 +57,9 @@ void caseModulus(Model& m, double MyEd) { m.Weffy = MyEd > 0 ? double(m.Weffy2) 
 // them; a class 4 point's axial resistance under a high shear loses only
 // the parts of them that Aeff keeps. A point with both moments has the
 // one class of N + My + Mz, in the cross-section checks and the member
-// check alike. The member check runs in each sense of My.
+// check alike. The member check runs in each sense of My. MN,Rd comes
+// from the plates about the gross centroid: beside a high shear the linear
+// sum bounds it (linearSumBound).
 constexpr SectionDesignSet kSingleSymDesignSet{
     .classifyNMy = classifyISingleSymNMy,
     .classifyNMz = classifyISingleSymNMz,
@@ -76,7 +78,8 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     .memberResistanceY = memberResistance,
     .beforeMemberInteraction = caseModulus,
     .effectiveShearLoss = effectiveShearLossISingleSym,
-    .twoSensesAbout = SensesAxis::Y};
+    .twoSensesAbout = SensesAxis::Y,
+    .linearSumBound = true};
 
 }  // namespace
 

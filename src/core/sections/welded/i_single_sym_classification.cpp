@@ -113,8 +113,6 @@
 //   in, and the second passed an outstand of the thicker flange that the
 //   tension leaves more compressed. An outstand within 9 epsilon, or
 //   without a flat part beside the weld, is class 1.
-// - The part classes flangeClass and webClass are always those of the
-//   call, never those of an earlier one.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -158,7 +156,7 @@ int16_t larger(int16_t a, int16_t b) { return std::max(a, b); }
 // The class under N with My (My not 0) and the gradient of Mz across the
 // flanges, mz MPa per mm from the z axis (0 without Mz). The web lies on
 // the z axis: Mz leaves it the stresses of N + My.
-int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
+int16_t underAxialForceAndMy(const Model& m, float N, float My, double mz) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
   const double sN = 1000.0 * N / m.A;
@@ -271,7 +269,7 @@ int16_t underAxialForceAndMy(Model& m, float N, float My, double mz) {
 
 }  // namespace
 
-int16_t classifyISingleSymNMy(Model& m, float N, float My) {
+int16_t classifyISingleSymNMy(const Model& m, float N, float My) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
   if (My == 0) {
@@ -284,13 +282,13 @@ int16_t classifyISingleSymNMy(Model& m, float N, float My) {
   return underAxialForceAndMy(m, N, My, 0);
 }
 
-int16_t classifyISingleSymNMyMz(Model& m, float N, float My, float Mz) {
+int16_t classifyISingleSymNMyMz(const Model& m, float N, float My, float Mz) {
   if (My == 0) return classifyISingleSymNMz(m, N, Mz);
   if (Mz == 0) return classifyISingleSymNMy(m, N, My);
   return underAxialForceAndMy(m, N, My, 1e6 * std::fabs(Mz) / m.Iz);
 }
 
-int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
+PartClasses partClassesISingleSymNMz(const Model& m, float N, float Mz) {
   const double eps = m.epsilon;
   const float dtw = m.d / m.tw;
   // The web lies on the z axis: N alone stresses it.
@@ -332,9 +330,12 @@ int16_t classifyISingleSymNMz(Model& m, float N, float Mz) {
         classOf(ratio1(m), m.b1, m.flatWidth1, m.h - m.tf1 / 2 - ezel, true),
         classOf(ratio2(m), m.b2, m.flatWidth2, m.tf2 / 2.0 - ezel, false));
   }
-  m.flangeClass = flange;
-  m.webClass = web;
-  return larger(web, flange);
+  return {web, flange};
+}
+
+int16_t classifyISingleSymNMz(const Model& m, float N, float Mz) {
+  const PartClasses parts = partClassesISingleSymNMz(m, N, Mz);
+  return larger(parts.web, parts.flange);
 }
 
 }  // namespace membrix

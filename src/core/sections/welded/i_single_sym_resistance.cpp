@@ -14,9 +14,11 @@
 //   min(A1, A2) fy / gamma M0 at the distance hs of the flange mid-planes,
 //   the compressed flange by its effective area, the other by its whole
 //   area. So it has a value for each compression case, and the shear check
-//   takes that of the sign of its moment. The elastic resistance less the
-//   web's elastic share is larger and would overstate the flange
-//   contribution, and so would the whole area of a class 4 flange.
+//   takes that of the sign of its moment (EN 1993-1-5 7.1 that of the
+//   moment the section carries, NEd eN added where that acts). The
+//   elastic resistance less the web's elastic share is larger and would
+//   overstate the flange contribution, and so would the whole area of a
+//   class 4 flange.
 // - The flange contribution follows the I sections (calcWebShearBuckling):
 //   the flange with the smaller b tf, bf at most 15 epsilon tf each side of
 //   the web, Mf,Rd reduced for NEd (5.4(2)), and the member length as the
@@ -84,17 +86,19 @@ namespace {
 double moment(const Model& m, double W) { return W * m.fy / m.gammaM0 / 1e6; }
 
 // The weaker flange, whose contribution adds to the web's (EN 1993-1-5
-// 5.4), with Mf,Rd of the compression case of MyEd (kNm).
-ShearFlange shearFlange(const Model& m, double MyEd) {
+// 5.4), with Mf,Rd of the compression case of the top flange
+// (topCompressed) or the bottom one.
+ShearFlange shearFlange(const Model& m, bool topCompressed) {
   const WeakerFlange f = weakerFlange(m);
   const double flanges = double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
-  return {f.bf, f.tf, 2, flangeMomentResistance(m, MyEd), flanges * m.fy / m.gammaM0 / 1000};
+  const double MfRd = topCompressed ? m.MfRd2 : m.MfRd1;
+  return {f.bf, f.tf, 2, MfRd, flanges * m.fy / m.gammaM0 / 1000};
 }
 
 // Shear in z with web shear buckling for NEd and |MyEd|; shear in y by the
 // two flanges (VyRd / 1.5).
 void shearResistances(Model& m, double NEd, double MyEd) {
-  calcWebShearBuckling(m, shearFlange(m, MyEd), NEd, std::fabs(MyEd));
+  calcWebShearBuckling(m, shearFlange(m, MyEd > 0), NEd, std::fabs(MyEd));
   m.VcyRd = m.Ay * m.fy / (1.5 * std::sqrt(3.0) * m.gammaM0) / 1000;
 }
 
@@ -174,21 +178,23 @@ void calcCapacityISingleSym(Model& m) {
 }
 
 float VczRdISingleSym(const Model& m, const PointInputs& p) {
-  return webShearResistance(m, shearFlange(m, p.MyEd), m.NEd, std::fabs(p.MyEd));
+  return webShearResistance(m, shearFlange(m, p.MyEd > 0), m.NEd, std::fabs(p.MyEd));
 }
-
-void calcShearBucklingISingleSym(Model& m) { shearResistances(m, m.NEd, m.MyEd); }
 
 WebShearBending webShearBendingISingleSym(const Model& m, const PointInputs& p) {
   const double h = m.h, tf1 = m.tf1, tf2 = m.tf2;
   const FlangedSection s{h, m.b1, tf1, m.b2, tf2, m.tw, tf2, h - tf1};
-  const double lost = flangeLossISingleSym(m, p.MyEd > 0);
+  // One sense for the threshold of 7.1(5), the lost width and Mf,Rd: that
+  // of p.MyEd, the moment the section carries (NEd eN added where that
+  // acts); at 0 the one whose web is wholly compressed first.
+  const bool top = topFlangeCompressed(s, p.MyEd);
+  const double lost = flangeLossISingleSym(m, top);
   // MN,y,Rd by the plastic stress distribution about the gross centroid,
   // as MNyRdISingleSym takes it.
-  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, m.ezel, p.MyEd);
+  WebShearBending w = webShearBendingWeb(m, s, m.MplyRd, lost, m.ezel, top);
   if (!w.buckles) return w;
   // EN 1993-1-5 5.4(2)
-  const ShearFlange flanges = shearFlange(m, p.MyEd);
+  const ShearFlange flanges = shearFlange(m, top);
   w.MfRd = flangeMomentForAxialForce(flanges.MfRd, m.NEd, flanges.NfRd);
   // EN 1993-1-1 6.2.6(2) with Av = eta hw tw (6.2.6(3)(d)), whatever the
   // web's slenderness: rho of 6.2.8(3) for the moment checks.
@@ -228,11 +234,7 @@ double shearReducedMy(const Model& m, int16_t cls, float My, const ShearRho& rho
 
 }  // namespace
 
-double calcMVyRdISingleSym(const Model& m, int16_t cls, float My) {
-  return shearReducedMy(m, cls, My, shearRho(m.VzEd, m.VzRd, m.VyEd, m.VyRd));
-}
-
-double MVyRdISingleSym(Model& m, const PointInputs& p) {
+double MVyRdISingleSym(const Model& m, const PointInputs& p) {
   return shearReducedMy(m, p.cls, static_cast<float>(p.MyEd), shearRhoOf(p));
 }
 
@@ -240,7 +242,7 @@ ElasticFibres elasticFibresISingleSym(const Model& m, const PointInputs& p) {
   const int16_t cls = p.cls;
   if (cls == 4 || plasticResistance(m, cls)) return {};
   // EN 1993-1-1 6.2.8(3): each fibre loses what the shear areas at
-  // (1 - rho) fy cost its modulus, as calcMVyRdISingleSym takes it at the
+  // (1 - rho) fy cost its modulus, as MVyRdISingleSym takes it at the
   // smaller one.
   const FibreMomentLoss lost =
       shearFibreLoss(m, flangedWebSection(m, 1, true), aboutAxisY(shearRhoOf(p)));
@@ -266,23 +268,19 @@ double shearAreaVyISingleSym(const Model& m) {
   return double(m.b1) * m.tf1 + double(m.b2) * m.tf2;
 }
 
-double MVzRdISingleSym(Model& m, const PointInputs& p) {
+double MVzRdISingleSym(const Model& m, const PointInputs& p) {
   const ShearRho rho = shearRhoOf(p);
-  // Bounded by the resistance of the point's own class, not by Mz,Rd of
-  // the class of Mz alone: where N and My leave the outstands that Mz
-  // alone makes class 4 in tension, the point is class 3 and takes Wel,z
-  // (EN 1993-1-1 5.5.2(2), 6.2.9.2).
+  // The resistance of the point's own class, not Mz,Rd of the class of Mz
+  // alone: where N and My leave the outstands that Mz alone makes class 4
+  // in tension, the point is class 3 and takes Wel,z (EN 1993-1-1
+  // 5.5.2(2), 6.2.9.2).
   const int16_t cls = p.cls;
-  const double own = plasticResistance(m, cls) ? double(m.MplzRd)
-                     : cls == 4                ? double(m.MeffzRd)
-                                               : double(m.MelzRd);
-  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd, own};
+  const AxisMoments a{m.MplzRd, m.MelzRd, m.MeffzRd};
   if (!rho.any()) return classMoment(m, cls, a);
   // The flanges carry Vy, the web Vz.
   return shearReducedMoment(m, cls, aboutAxisZ(rho), sectionAboutZ(m), a);
 }
 
-void calcMVzRdISingleSym(Model& m) { m.MVzRd = MVzRdISingleSym(m, inputsOf(m)); }
 
 namespace {
 
@@ -343,7 +341,6 @@ double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   return std::max(0.0, std::min(MVyRd, p.M * f / 1e6));
 }
 
-void calcMNyRdISingleSym(Model& m) { m.MNyRd = MNyRdISingleSym(m, inputsOf(m), m.MVyRd); }
 
 BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs& p) {
   // The plates about the gross centroid, where NEd acts: y from the web's
@@ -367,10 +364,6 @@ double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {
   const PlasticBending p = PlasticSection(plates).aboutY(1000 * m.NEd / f, true);
   const double MN = p.usedUp ? 0.0 : p.M * f / 1e6;
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
-}
-
-void calcMNzRdISingleSym(Model& m) {
-  m.MNzRd = static_cast<float>(MNzRdISingleSym(m, inputsOf(m), m.MVzRd));
 }
 
 }  // namespace membrix

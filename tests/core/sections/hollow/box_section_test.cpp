@@ -33,6 +33,8 @@
 #include "run/recalculate.h"
 #include "sections/hollow/box_section.h"
 #include "sections/shared/loader_support.h"
+#include "sections/hollow/hollow_design.h"
+#include "support/point_inputs.h"
 #include "support/recording_ui.h"
 
 namespace membrix {
@@ -136,9 +138,7 @@ TEST(WeldedBox, WideOverhangsAreClassifiedAndReduced) {
 TEST(WeldedBox, AxialReductionTakesTheFlangeThickness) {
   auto m = box(600, 600, 50, 10, 20);
   m->NEd = 0.5 * m->NtRd;
-  m->MVyRd = 100;
-  calcMNyRdHollow(*m);
-  EXPECT_NEAR(m->MNyRd, 59.4595, 1e-4);
+  EXPECT_NEAR(MNyRdHollow(*m, test::atPoint(*m, {}), 100), 59.4595, 1e-4);
 }
 
 // Dimensions that no input accepts, from a project file: the calculation
@@ -225,7 +225,7 @@ TEST_F(BoxMember, TensionWithBendingIsClass3) {
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->d, 952.0f);
   EXPECT_EQ(classifyHollowNMy(*m, -800, 2200), 3);
-  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(partClassesHollowNMy(*m, -800, 2200).web, 3);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd = ");
   // The stresses add at the tension fibre: |NEd| / NRd + My,Ed / My,Rd =
   // 0.1086 + 0.9321 = 1.0407 ("-800.0/..." read 0.82).

@@ -48,7 +48,7 @@ namespace {
 TEST(HollowBiaxialClass, EachWallUnderItsOwnStresses) {
   auto m = test::cfrhs200x100x4InS355();
   EXPECT_EQ(classifyHollowNMz(*m, 100, 4), 4);  // the webs uniformly compressed
-  EXPECT_EQ(m->flangeClass, 4);
+  EXPECT_EQ(partClassesHollowNMz(*m, 100, 4).flange, 4);
   struct Case {
     float Mz;
     int16_t cls;
@@ -56,8 +56,8 @@ TEST(HollowBiaxialClass, EachWallUnderItsOwnStresses) {
   for (const Case& c : {Case{0, 1}, Case{0.1f, 1}, Case{2, 2}, Case{4, 3}}) {
     SCOPED_TRACE(c.Mz);
     EXPECT_EQ(classifyHollowNMyMz(*m, 100, 30, c.Mz), c.cls);
-    EXPECT_EQ(m->webClass, c.cls);
-    EXPECT_EQ(m->flangeClass, 1);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 100, 30, c.Mz).web, c.cls);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 100, 30, c.Mz).flange, 1);
   }
 }
 
@@ -154,7 +154,7 @@ TEST(HollowBiaxialClass, TheBoxOverhangsKeepTheirClass) {
   // 295 / 1.36952e9 - 100e6 x 300 / 4.64789e8 = -21.54 - 64.55 < 0: the
   // overhang, plastically compressed, is class 4.
   EXPECT_EQ(classifyHollowNMyMz(*m, 0, 100, 100), 4);
-  EXPECT_EQ(m->flangeClass, 4);
+  EXPECT_EQ(partClassesHollowNMyMz(*m, 0, 100, 100).flange, 4);
 }
 
 // A web at its class 2 limit crosses it where the plastic distribution of
@@ -212,8 +212,8 @@ TEST(HollowBiaxialClass, ABoxWebAtItsLimitCrossesItWhereAlphaDoes) {
     ASSERT_EQ(m->calcErrorText, "");
     ASSERT_FLOAT_EQ(m->d, 520.7f);
     EXPECT_EQ(classifyHollowNMyMz(*m, 228.4f, 149.9f, c.Mz), c.web);
-    EXPECT_EQ(m->webClass, c.web);
-    EXPECT_EQ(m->flangeClass, 1);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 228.4f, 149.9f, c.Mz).web, c.web);
+    EXPECT_EQ(partClassesHollowNMyMz(*m, 228.4f, 149.9f, c.Mz).flange, 1);
     EXPECT_NEAR(m->sectionRow2IR, c.row2, 2e-5);
   }
 }
@@ -224,14 +224,17 @@ TEST(HollowBiaxialClass, ABoxWebAtItsLimitCrossesItWhereAlphaDoes) {
 // Section (A fy = 814.725 kN; Aeff 1974.98 mm2, Nc,Rd 701.118 kN; Mpl,y
 // 52.54, Mel,y = Meff,y 42.6, Mpl,z 32.5535, Mel,z 29.1668 kNm; Mz alone
 // leaves the webs uniformly compressed, class 4: Meff,z,Rd 24.5829 kNm,
-// the cap of Mz,Rd at a point; see hollow_section_check_test.cpp):
+// which a point of class 3 under its actions does not take):
 //   n = 100 / 814.725 = 0.122741, alpha = beta = 1.66 / (1 - 1.13 n^2) =
 //   1.688749; (6.39) aw 0.5: MN,y,Rd = Mpl,y (52.54 x 0.877259 / 0.75 >
 //   52.54), (6.40) af = (2295 - 1600) / 2295 = 0.302832: MN,z,Rd = Mpl,z.
 //   Class 1 (Mz 0 and 0.1): N + My 30 / 52.54 = 0.570993, which (6.41)
 //   (0.38822 with Mz 0.1) does not reach; row 1 My alone the same.
-//   Class 3 (Mz 4): 100 / 814.725 + 30 / 42.6 + 4 / 24.5829 = 0.122741 +
-//   0.704225 + 0.162715 = 0.989681.
+//   Class 3 (Mz 4), every term of class 3 (EN 1993-1-1 5.5.2(2),
+//   6.2.9.2), Mz by Wel,z fy as the member rows take it: 100 / 814.725 +
+//   30 / 42.6 + 4 / 29.1668 = 0.122741 + 0.704225 + 0.137142 = 0.964108
+//   (0.989681 before, with Meff,z,Rd of Mz alone, class 4, in the row
+//   that names class 3).
 // Member (Aeff fy = 701.118 kN, curve c, alpha 0.49):
 //   Ncr,y = pi^2 210 000 x 1200e4 / 3000^2 = 2763.49 kN, lamda_y =
 //   0.503694, Phi 0.701259, chi_y 0.840923, Nb,y,Rd 589.586 kN, n_y =
@@ -315,8 +318,8 @@ TEST(HollowBiaxialClass, NegligibleMzKeepsTheClassOfTheMember) {
 TEST(HollowBiaxialClass, ARealMzMakesTheWebClass3) {
   auto m = cfrhsMember(4, 4);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "100.0/814.7+30.0/42.6+4.0/24.6 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 0.989681, 2e-6);
+  EXPECT_EQ(m->sectionRow2Text[2], "100.0/814.7+30.0/42.6+4.0/29.2 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.964108, 2e-6);
   EXPECT_NEAR(m->kyy, 1.051259, 2e-6);
   EXPECT_NEAR(m->kzy, 0.841007, 2e-6);
   EXPECT_NEAR(m->kzz, 1.118056, 2e-6);
@@ -367,7 +370,7 @@ TEST(HollowBiaxialClass, RowsDoNotDependOnThePointOrder) {
   EXPECT_EQ(test::resultRowsOf(*backward), test::resultRowsOf(*forward));
   EXPECT_EQ(test::resultRowsOf(*after), test::resultRowsOf(*forward));
   for (const Model* m : {forward.get(), backward.get(), after.get()}) {
-    EXPECT_NEAR(m->sectionRow2IR, 0.989681, 2e-6);
+    EXPECT_NEAR(m->sectionRow2IR, 0.964108, 2e-6);
     EXPECT_NEAR(m->kzz, 0.670834, 2e-6);
     EXPECT_NEAR(m->bucklingIRMax, 1.001933, 2e-6);
   }

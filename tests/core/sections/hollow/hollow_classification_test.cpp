@@ -30,8 +30,8 @@ TEST_P(WallLimits, AreInclusive) {
   test::setWalls(*m, 400, 100, 4, c.fy);
   m->d = float(static_cast<float>(c.k * m->epsilon) * 4.0 + c.offset * 4.0);
   EXPECT_EQ(classifyHollowNMy(*m, c.N, c.M), c.cls);
-  EXPECT_EQ(m->webClass, c.cls);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesHollowNMy(*m, c.N, c.M).web, c.cls);
+  EXPECT_EQ(partClassesHollowNMy(*m, c.N, c.M).flange, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,8 +59,8 @@ TEST(HollowClassification, WallsExchangeRolesAboutZ) {
   // d / t = 46 > 42 (webs class 4 in compression), c / t = 21.
   test::setWalls(*m, 200, 100, 4, 235, 184, 84);
   EXPECT_EQ(classifyHollowNMz(*m, 0, 10), 4);  // the compressed web
-  EXPECT_EQ(m->webClass, 1);                   // flanges: 21 <= 72
-  EXPECT_EQ(m->flangeClass, 4);                // webs: 46 > 42
+  EXPECT_EQ(partClassesHollowNMz(*m, 0, 10).web, 1);                   // flanges: 21 <= 72
+  EXPECT_EQ(partClassesHollowNMz(*m, 0, 10).flange, 4);                // webs: 46 > 42
   EXPECT_EQ(classifyHollowNMy(*m, 0, 10), 1);  // webs 46 <= 72, flange 21 <= 33
 }
 
@@ -93,7 +93,7 @@ TEST_P(TensionWithBending, WebClass) {
   const double sM = T * (c.psi - 1) / (c.psi + 1);
   const float M = float(sM * m->Iy / (m->d / 2.0) / 1e6);
   EXPECT_EQ(classifyHollowNMy(*m, N, M), c.web);
-  EXPECT_EQ(m->webClass, c.web);
+  EXPECT_EQ(partClassesHollowNMy(*m, N, M).web, c.web);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,10 +124,10 @@ TEST(HollowClassification, TensionYieldingBothWebsIsClass1) {
   for (float N : {-357.2f, -500.0f}) {
     SCOPED_TRACE(N);
     EXPECT_EQ(classifyHollowNMy(*m, N, 50), 1);
-    EXPECT_EQ(m->webClass, 1);
+    EXPECT_EQ(partClassesHollowNMy(*m, N, 50).web, 1);
   }
   EXPECT_EQ(classifyHollowNMy(*m, -188, 50), 3);
-  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(partClassesHollowNMy(*m, -188, 50).web, 3);
 }
 
 // Compression with bending (Table 5.2, alpha > 0.5): SHS 100x100x5 in
@@ -146,7 +146,7 @@ TEST(HollowClassification, CompressionWithBending) {
   // -0.282469, class 3 limit 42 x 0.813617 / (0.67 - 0.093215) = 59.25.
   m->d = 200;
   EXPECT_EQ(classifyHollowNMy(*m, 450, 12), 3);
-  EXPECT_EQ(m->webClass, 3);
+  EXPECT_EQ(partClassesHollowNMy(*m, 450, 12).web, 3);
   // d / t = 45 under 270 kN: r = 270000 / 798750 = 0.338028, alpha =
   // 0.669014, class 1 limit 322.192 / 7.697183 = 41.86, class 2 limit
   // 371.009 / 7.697183 = 48.20: class 2. One web alone (r = 0.676056,
@@ -154,7 +154,7 @@ TEST(HollowClassification, CompressionWithBending) {
   // (483.87 - 144.39) / (-628.26) = -0.54036, limit 69.50).
   m->d = 225;
   EXPECT_EQ(classifyHollowNMy(*m, 270, 12), 2);
-  EXPECT_EQ(m->webClass, 2);
+  EXPECT_EQ(partClassesHollowNMy(*m, 270, 12).web, 2);
 }
 
 // The webs' alpha takes the strength of the force that squashes them, fy /
@@ -174,8 +174,8 @@ TEST(HollowClassification, AlphaAtTheStrengthOfItsThresholdWithGammaM0AboveOne) 
   m->gammaM0 = 1.1;
   test::setWalls(*m, 400, 100, 4, 235, 156);
   EXPECT_EQ(classifyHollowNMy(*m, 262, 10), 3);
-  EXPECT_EQ(m->webClass, 3);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesHollowNMy(*m, 262, 10).web, 3);
+  EXPECT_EQ(partClassesHollowNMy(*m, 262, 10).flange, 1);
 }
 
 }  // namespace

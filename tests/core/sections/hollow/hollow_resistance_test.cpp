@@ -35,6 +35,7 @@
 
 #include "core/sections/hollow/hollow_fixture.h"
 #include "model/float_faults.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -198,16 +199,12 @@ TEST(HollowResistance, ElasticDesignTakesTheElasticModulus) {
 // gave 21.2734 and 16.3833.)
 TEST(HollowResistance, ShearReducesTheMoment) {
   auto m = test::shs100x5InS355();
-  m->sectionClassCurrent = 1;
-  m->VzEd = 0.5 * m->VzRd;
-  calcMVyRdHollow(*m);
-  EXPECT_NEAR(m->MVyRd, 23.572, 1e-6);
-  m->VzEd = 150;
-  calcMVyRdHollow(*m);
-  EXPECT_NEAR(m->MVyRd, 21.0805, 1e-4);
-  m->VzEd = m->VzRd;
-  calcMVyRdHollow(*m);
-  EXPECT_NEAR(m->MVyRd, 15.7798, 1e-4);
+  const auto MV = [&](double VzEd) {
+    return MVyRdHollow(*m, test::atPoint(*m, {.cls = 1, .VzEd = VzEd}));
+  };
+  EXPECT_NEAR(MV(0.5 * m->VzRd), 23.572, 1e-6);
+  EXPECT_NEAR(MV(150), 21.0805, 1e-4);
+  EXPECT_NEAR(MV(m->VzRd), 15.7798, 1e-4);
   EXPECT_EQ(m->Wy, m->Wply);
 }
 
@@ -217,23 +214,16 @@ TEST(HollowResistance, ShearReducesTheMoment) {
 // MN = MV. n above 1: MN = 0, never negative.
 TEST(HollowResistance, AxialForceReducesTheMoment) {
   auto m = test::shs100x5InS355();
-  m->sectionClassCurrent = 1;
-  m->VzEd = m->VyEd = 0;
-  calcMVyRdHollow(*m);
-  calcMVzRdHollow(*m);
+  const PointInputs p = test::atPoint(*m, {.cls = 1});
+  const double MVy = MVyRdHollow(*m, p), MVz = MVzRdHollow(*m, p);
   m->NEd = 200;
-  calcMNyRdHollow(*m);
-  calcMNzRdHollow(*m);
-  EXPECT_NEAR(m->MNyRd, 21.4632, 1e-4);
-  EXPECT_NEAR(m->MNzRd, 21.4632, 1e-4);  // square: af = aw
+  EXPECT_NEAR(MNyRdHollow(*m, p, MVy), 21.4632, 1e-4);
+  EXPECT_NEAR(MNzRdHollow(*m, p, MVz), 21.4632, 1e-4);  // square: af = aw
   m->NEd = 0;
-  calcMNyRdHollow(*m);
-  EXPECT_NEAR(m->MNyRd, 23.572, 1e-6);
+  EXPECT_NEAR(MNyRdHollow(*m, p, MVy), 23.572, 1e-6);
   m->NEd = 1.02 * m->NtRd;
-  calcMNyRdHollow(*m);
-  calcMNzRdHollow(*m);
-  EXPECT_EQ(m->MNyRd, 0);
-  EXPECT_EQ(m->MNzRd, 0);
+  EXPECT_EQ(MNyRdHollow(*m, p, MVy), 0);
+  EXPECT_EQ(MNzRdHollow(*m, p, MVz), 0);
 }
 
 }  // namespace

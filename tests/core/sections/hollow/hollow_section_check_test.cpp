@@ -57,11 +57,14 @@
 //     -49.633 - 2 x 76.056 / 96 = -51.218: alpha = (92 + 51.218) / 184 =
 //     0.778356, class 2 limit 456 epsilon / (13 alpha - 1) = 40.69 < 46,
 //     class 3 limit 42 epsilon / (0.67 + 0.33 psi) = 61.36: class 3 (the
-//     flanges, c / t = 21, class 1). The linear sum with A fy and Wel, Mz,Rd capped at that of Mz
-//     alone (the webs uniformly compressed, Meff,z,Rd 24.5829): 0.265120 +
-//     0.734742 + 2 / 24.5829 = 1.081220. (Taking the webs as uniformly
-//     compressed, the class of N with Mz alone, made the point class 4:
-//     0.308080 + 0.734742 + 0.081358 = 1.124179.)
+//     flanges, c / t = 21, class 1). The linear sum with A fy and Wel, Mz,Rd
+//     too that of class 3, Wel,z fy = 410.8e4 / 50 x 355 / 1e6 = 29.1668
+//     kNm: 0.265120 + 0.734742 + 2 / 29.1668 = 0.265120 + 0.734742 +
+//     0.068571 = 1.068433. (1.081220 before, with Mz,Rd held to that of Mz
+//     alone, the webs uniformly compressed, Meff,z,Rd 24.5829, in the row
+//     that names class 3. Taking the webs as uniformly compressed, the
+//     class of N with Mz alone, made the point class 4: 0.308080 +
+//     0.734742 + 0.081358 = 1.124179.)
 #include <gtest/gtest.h>
 
 #include <array>
@@ -228,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {ExpectedRow{"IR = My,Ed/My,Rd = ", "31.3/52.5 = ", "0.60",
                                   " < 1.0 (0.50L; Ch 6.2.5)", kColorGreen, 0.595737},
                       ExpectedRow{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ",
-                                  "216.0/814.7+31.3/42.6+2.0/24.6 = ", "1.08",
-                                  " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)", kColorRed, 1.081220},
+                                  "216.0/814.7+31.3/42.6+2.0/29.2 = ", "1.07",
+                                  " > 1.0 (0.50L; Ch 6.2.1/6.2.9; class 3)", kColorRed, 1.068433},
                       kEmpty},
                      1.803223, cfrhs}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -348,12 +351,14 @@ TEST(HollowSectionCheck, AlphaIsMeasuredOverTheFlatPartOfTheWebs) {
 // position). Its plastic alpha stays near 0.53: 396 epsilon / (13 alpha - 1)
 // = 54.6 > 32.5, class 1; the flanges stay class 1. The section is class 1
 // under both moments, no class 3 from a Mz that hardly stresses the webs.
-// Section at x = 0, (6.41) with alfa = beta = 1.66 (n = 0); Mz,Rd stays
-// Mel,z,Rd, the resistance of bending about z alone (the cap of the shear
-// reduced moment at the resistance of its own class, on the safe side):
-//   (560 / 700.639)^1.66 + (20 / 332.686)^1.66 = 0.689440 + 0.009397
-//   = 0.698837, green
-//   (class 3 throughout would give 560 / 581.192 + 20 / 332.686 = 1.0237)
+// Section at x = 0, (6.41) with alfa = beta = 1.66 (n = 0), both moments
+// by the class of the point's actions, 1: Mz,Rd = Mpl,z,Rd with Wpl,z
+// (below) = 385.201 kNm, as the member rows take it, not Mel,z,Rd of
+// bending about z alone (class 3) in a row that names class 1:
+//   (560 / 700.639)^1.66 + (20 / 385.201)^1.66 = 0.689400 + 0.007370
+//   = 0.696770, green
+//   (with Mel,z,Rd 332.686: 0.698837; class 3 throughout would give 560 /
+//   581.192 + 20 / 332.686 = 1.0237)
 // Member, class 1 (Table B.1, hollow sections; psi = -1 for both: Cmy =
 // Cmz = 0.4; without axial force kyy = Cmy, kzz = Cmz, kyz = 0.6 kzz, kzy
 // = 0.6 kyy), Mz,Rk = Wpl,z fy with Wpl,z = 2 x 16 x 200^2 / 4 + 2 x 368 x
@@ -383,8 +388,8 @@ TEST(HollowSectionCheck, BiaxialBendingTakesTheClassOfBothMomentsTogether) {
   ASSERT_EQ(m->sectionClassMz, 3);  // bending about z alone
   EXPECT_NEAR(m->MelyRd, 581.192, 0.01);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = [My,Ed/My,Rd]^alfa + [Mz,Ed/Mz,Rd]^beta = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "[560.0/700.6]^1.66+(20.0/332.7)^1.66 = ");
-  EXPECT_NEAR(m->sectionRow2IR, 0.698837, 5e-5);
+  EXPECT_EQ(m->sectionRow2Text[2], "[560.0/700.6]^1.66+(20.0/385.2)^1.66 = ");
+  EXPECT_NEAR(m->sectionRow2IR, 0.696770, 5e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorGreen);
   EXPECT_NEAR(m->bucklingIRMax, 0.332169, 2e-5);
 }

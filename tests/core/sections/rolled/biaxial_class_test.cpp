@@ -224,9 +224,9 @@ TEST(BiaxialClass, NegligibleMyKeepsTheClassOfNAndMz) {
     m->VyEndforce[1] = m->VyEndforce[2] = 0;
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
-    EXPECT_EQ(m->webClass, 3);
-    // The class of the points under N, My and Mz.
+    // The class of the points under N, My and Mz: the web's.
     EXPECT_EQ(classifyINMyMz(*m, 300, c.My, 55), 3);
+    EXPECT_EQ(partClassesINMyMz(*m, 300, c.My, 55).web, 3);
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 5e-5);
     EXPECT_NEAR(m->sectionIRMax, c.IR, 5e-5);
     EXPECT_EQ(m->sectionRow2Color, kColorRed);
@@ -371,8 +371,8 @@ TEST(BiaxialClass, TheWebOfAnICarriesNAndMy) {
   auto m = record(420.2f, 50);
   EXPECT_EQ(classifyINMz(*m, 2000, 50), 4);
   EXPECT_EQ(classifyINMyMz(*m, 2000, 1, 50), 3);
-  EXPECT_EQ(m->webClass, 3);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesINMyMz(*m, 2000, 1, 50).web, 3);
+  EXPECT_EQ(partClassesINMyMz(*m, 2000, 1, 50).flange, 1);
 }
 
 // The flanges carry N + My with the gradient of Mz: N 100, My 10 and Mz 30
@@ -386,7 +386,7 @@ TEST(BiaxialClass, TheFlangesTakeTheGradientOfMz) {
   auto m = record(200, 150);
   EXPECT_EQ(classifyINMy(*m, 100, 10), 4);
   EXPECT_EQ(classifyINMyMz(*m, 100, 10, 30), 3);
-  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(partClassesINMyMz(*m, 100, 10, 30).flange, 3);
   m->c = 153;
   EXPECT_EQ(classifyINMyMz(*m, 100, 10, 30), 4);
 }
@@ -471,7 +471,7 @@ TEST(BiaxialClass, NegligibleMyLeavesTheClassOfNAndMz) {
     auto m = record(k.d, 50);
     EXPECT_EQ(classifyINMz(*m, k.N, 30), k.cls);
     EXPECT_EQ(classifyINMyMz(*m, k.N, 1e-4f, 30), k.cls);
-    EXPECT_EQ(m->webClass, k.cls);
+    EXPECT_EQ(partClassesINMyMz(*m, k.N, 1e-4f, 30).web, k.cls);
     EXPECT_EQ(classifyINMyMz(*m, k.N, -1e-4f, -30), k.cls);
   }
 }

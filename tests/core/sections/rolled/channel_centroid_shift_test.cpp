@@ -121,24 +121,30 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
   //   -6.21 kNm about z that the section does not carry)
   //   MN,z,Rd: with the back compressed the plastic axis lies 10.30 mm from
   //   the back and the moment about the centroid, 85.8 kNm, exceeds MV,z,Rd,
-  //   which Mz,Rd of bending about z alone in that sense bounds: class 4
-  //   (the web, d / tw = 32.9 > 42 epsilon, is uniformly compressed when Mz
-  //   compresses the back), Weff,z fy = 44.5214 kNm (above)
-  //   100 / 546.03 + 10 / 44.5214 = 0.18314 + 0.22461 = 0.40775
-  // (with Wel,z fy = 45.034: 0.40520; with MN,y,Rd = 557.710: 0.40392; the
-  // web taken as uniformly compressed under N + Mz made the point class 4:
-  // 0.52629)
+  //   Mpl,z,Rd of the point's class 1: the plastic axis of bending alone
+  //   parallel to the web, where half of A = 8208.57 mm2 lies behind it
+  //   (web 430 x 11, flanges 2 x 89 x 19, root fillets 2 (1 - pi / 4) 15^2
+  //   = 96.57 mm2 with their centroids 0.2234 r = 3.351 mm from the web's
+  //   face): 4104.29 / 430 = 9.545 mm from the back, Wpl,z = 430 (9.545^2
+  //   + 1.455^2) / 2 + 3382 x (55.5 - 9.545) + 96.57 x (14.351 - 9.545) =
+  //   19 589 + 455 + 155 420 + 464 = 175 927 mm3, 80.926 kNm
+  //   100 / 546.03 + 10 / 80.926 = 0.18314 + 0.12357 = 0.30671
+  // (0.40775 before, with Weff,z fy = 44.5214 kNm of bending about z alone
+  // in that sense, class 4: the web uniformly compressed when Mz alone
+  // compresses the back, in a point of class 1; with MN,y,Rd = 557.710:
+  // 0.30287; the web taken as uniformly compressed under N + Mz made the
+  // point class 4: 0.52629)
   test::onePoint(*m, 300, 100, 10);
   checkSectionI(*m);
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow2Text[1], "IR = (My,Ed/MN,y,Rd)^alfa  + (Mz,Ed/MN,z,Rd)^beta = ");
-  EXPECT_EQ(m->sectionRow2Text[2], "(100.0/546.0)^1.00+(10.0/44.5)^1.00 = ");
+  EXPECT_EQ(m->sectionRow2Text[2], "(100.0/546.0)^1.00+(10.0/80.9)^1.00 = ");
   // The point's resistances by the channel's routines, as its checks take
   // them: class 1, no shear.
   const PointInputs p{1, 0, 0, m->VzRd, m->VyRd, 100, 10};
   EXPECT_NEAR(MNyRdChannel(*m, p, MVyRdI(*m, p)), 546.03, 0.01);
-  EXPECT_NEAR(MNzRdChannel(*m, p, MVzRdI(*m, p)), 44.5214, 0.01);
-  EXPECT_NEAR(m->sectionRow2IR, 0.40775, 2e-4);
+  EXPECT_NEAR(MNzRdChannel(*m, p, MVzRdI(*m, p)), 80.926, 0.01);
+  EXPECT_NEAR(m->sectionRow2IR, 0.30671, 2e-4);
 }
 
 // The member check of the PFC at 3000 kN with both axes held (chi = 1,

@@ -22,7 +22,9 @@
 #include "core/sections/rolled/rolled_fixture.h"
 #include "run/calc_section.h"
 #include "run/recalculate.h"
+#include "sections/rolled/i_design.h"
 #include "sections/tables/table_files.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -181,7 +183,11 @@ TEST(ChannelReducedMoment, AnAxialForceThatUsesUpTheSectionLeavesTheLinearSum) {
     EXPECT_EQ(m->sectionRow2Text[1], c.formula);
     EXPECT_EQ(m->sectionRow2Text[2].find("/0.0"), std::string::npos) << m->sectionRow2Text[2];
     EXPECT_NEAR(m->sectionRow2IR, c.IR, 2e-3);
-    EXPECT_EQ(c.My != 0 ? m->MNyRd : double(m->MNzRd), 0.0);
+    // MN,Rd of the point itself (class 1, NEd = -800 kN) is 0.
+    ASSERT_DOUBLE_EQ(m->NEd, -800);
+    const PointInputs p = test::atPoint(*m, {.cls = 1, .MyEd = c.My, .MzEd = c.Mz});
+    EXPECT_EQ(c.My != 0 ? MNyRdChannel(*m, p, MVyRdI(*m, p)) : MNzRdChannel(*m, p, MVzRdI(*m, p)),
+              0.0);
   }
 }
 
@@ -210,8 +216,8 @@ TEST(ChannelReducedMoment, ClassAboutZBySense) {
   EXPECT_NEAR(channelPlasticAxisZ(*m, 0, true), 9.545, 0.01);
   EXPECT_NEAR(channelPlasticAxisZ(*m, 0, false), 9.545, 0.01);
   EXPECT_EQ(classifyChannelNMz(*m, 0, 10), 4);
-  EXPECT_EQ(m->webClass, 4);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesChannelNMz(*m, 0, 10).web, 4);
+  EXPECT_EQ(partClassesChannelNMz(*m, 0, 10).flange, 1);
   EXPECT_EQ(classifyChannelNMz(*m, 0, -10), 1);
   EXPECT_EQ(classifyChannelNMzEitherSense(*m, 0, 10), 4);
   EXPECT_EQ(m->sectionClassMz, 4);

@@ -53,8 +53,10 @@ TEST_P(Classification, PartAndSectionClass) {
   if (k.c > 0) m->c = k.c;
   const int cls = k.axis == Axis::Y ? classifyINMy(*m, k.N, k.M)
                                     : classifyINMz(*m, k.N, k.M);
-  EXPECT_EQ(m->webClass, k.web);
-  EXPECT_EQ(m->flangeClass, k.flange);
+  const PartClasses parts = k.axis == Axis::Y ? partClassesINMy(*m, k.N, k.M)
+                                              : partClassesINMz(*m, k.N, k.M);
+  EXPECT_EQ(parts.web, k.web);
+  EXPECT_EQ(parts.flange, k.flange);
   EXPECT_EQ(cls, k.section);
 }
 
@@ -170,30 +172,27 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"tension_z_tips_compressed_class3", Axis::Z, -1500, 150, 0, 140, 1, 3, 3},
         ClassCase{"tension_z_tips_compressed_class4", Axis::Z, -1500, 150, 0, 240, 1, 4, 4}));
 
-// No action: no part is stressed, and nothing of an earlier call is read.
+// No action: no part is stressed, however slender (d / tw and c / tf far
+// beyond the class 3 limits, which any stress would make class 4).
 TEST(ClassificationEdges, NoActionIsClass1) {
   auto m = classModel();
   m->d = 2000;
   m->c = 300;
-  m->webClass = 4;
-  m->flangeClass = 4;
   EXPECT_EQ(classifyINMy(*m, 0, 0), 1);
-  m->webClass = 4;
-  m->flangeClass = 4;
   EXPECT_EQ(classifyINMz(*m, 0, 0), 1);
-  EXPECT_EQ(m->webClass, 1);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesINMy(*m, 0, 0), (PartClasses{1, 1}));
+  EXPECT_EQ(partClassesINMz(*m, 0, 0), (PartClasses{1, 1}));
 }
 
 // Tension with bending about z within the web's yield force derives its
-// flange class afresh instead of reading the one left by the y call.
+// flange class from its own actions, not from a call before it.
 TEST(ClassificationEdges, TensionAboutZDoesNotReadAStaleFlangeClass) {
   auto m = classModel();
   m->c = 140;
   EXPECT_EQ(classifyINMy(*m, 10, 0), 4);  // flange 14 epsilon: class 4
   m->c = 50;
   EXPECT_EQ(classifyINMz(*m, -100, 10), 1);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesINMz(*m, -100, 10).flange, 1);
 }
 
 // The pure classes do not depend on the size of the loads.
@@ -215,8 +214,7 @@ TEST(ClassificationEdges, ElasticDesignGivesClass3) {
   auto m = classModel();
   m->elasticDesign = kTrue;
   EXPECT_EQ(classifyINMy(*m, 0, 10), 3);
-  EXPECT_EQ(m->webClass, 1);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesINMy(*m, 0, 10), (PartClasses{1, 1}));
   EXPECT_EQ(classifyINMz(*m, 10, 0), 3);
   m->d = 420;
   EXPECT_EQ(classifyINMy(*m, 10, 0), 4);
@@ -305,8 +303,7 @@ TEST_P(RolledWebUnderNM, AlphaPsiAndClassOverTheFlatPart) {
   EXPECT_NEAR(compressedShare(axis, 0, -d / 2, 0, d / 2), w.alpha, 1e-9);
   EXPECT_NEAR(w.psi, k.psi, 2e-4);
   EXPECT_EQ(classifyINMy(*m, k.N, k.M), k.section);
-  EXPECT_EQ(m->webClass, k.section);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesINMy(*m, k.N, k.M), (PartClasses{int16_t(k.section), 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/sections/rolled/rolled_fixture.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -142,18 +143,19 @@ TEST_F(Resistance, WebBucklingBranchAtTheLimit) {
 //   VzEd = 0.5 Vz,Rd: rho = 0, no reduction;
 //   VzEd = 0.75 Vz,Rd: rho = 0.25, MV,y,Rd = 447.055 - 0.25 x 262^2 x 8.5
 //   / 6 x 355 / 1e6 = 438.425 kNm; VzEd >= Vz,Rd: rho = 1, 412.533 kNm.
-//   Class 1 in force: Mpl,y,Rd = 491.06 capped at My,Rd = 447.055.
+//   A point of class 1 (under a tension with My, say) takes the resistance
+//   of its class, not My,Rd = 447.055 of bending alone: Mpl,y,Rd = (300 x
+//   14 x 276 + 8.5 x 262^2 / 4 + 4 (1 - pi / 4) 27^2 (131 - 0.2234 x 27))
+//   x 355 / 1e6 = 1 383 272 x 355 / 1e6 = 491.061 kNm.
 TEST_F(Resistance, MomentYReducedForShear) {
   test::calcHEA300InS355(*m);
   struct Case { double vz; double cls; double MV; };
   for (Case k : {Case{0.5, 3, 447.055}, Case{0.75, 3, 438.425},
                  Case{1.0, 3, 412.533}, Case{1.3, 3, 412.533},
-                 Case{0.5, 1, 447.055}}) {
+                 Case{0.5, 1, 491.061}}) {
     SCOPED_TRACE(k.vz);
-    m->VzEd = k.vz * m->VzRd;
-    m->sectionClassCurrent = int16_t(k.cls);
-    calcMVyRdI(*m);
-    EXPECT_NEAR(m->MVyRd, k.MV, 0.001);
+    EXPECT_NEAR(MVyRdI(*m, test::atPoint(*m, {.cls = int16_t(k.cls), .VzEd = k.vz * m->VzRd})),
+                k.MV, 0.001);
   }
   // Wy stays the modulus of bending alone (class 3: Wel,y), whichever
   // class the last point took.
@@ -168,19 +170,11 @@ TEST_F(Resistance, MomentYReducedForShear) {
 //   = 29.426 - 28.288 rho (rho = 1: 1.138 kNm).
 TEST_F(Resistance, MomentZReducedForShearTakesBothFlanges) {
   test::calcHEA300InS355(*m);
-  m->sectionClassCurrent = 3;
-  m->VyEd = 2 * m->VyRd;
-  calcMVzRdI(*m);
-  EXPECT_NEAR(m->MVzRd, 0.237, 0.001);
-  m->VyEd = 0.75 * m->VyRd;
-  calcMVzRdI(*m);
-  EXPECT_NEAR(m->MVzRd, 112.062, 0.001);
+  EXPECT_NEAR(MVzRdI(*m, test::atPoint(*m, {.cls = 3, .VyEd = 2 * m->VyRd})), 0.237, 0.001);
+  EXPECT_NEAR(MVzRdI(*m, test::atPoint(*m, {.cls = 3, .VyEd = 0.75 * m->VyRd})), 112.062, 0.001);
 
   ipe300();
-  m->sectionClassCurrent = 1;
-  m->VyEd = m->VyRd;
-  calcMVzRdI(*m);
-  EXPECT_NEAR(m->MVzRd, 1.138, 0.001);
+  EXPECT_NEAR(MVzRdI(*m, test::atPoint(*m, {.cls = 1, .VyEd = m->VyRd})), 1.138, 0.001);
 }
 
 // Bending with axial force, EN 1993-1-1 6.2.9.1, IPE 300 S235 class 1:
@@ -194,10 +188,8 @@ TEST_F(Resistance, MomentZReducedForShearTakesBothFlanges) {
 //   |NEd| above Npl,Rd: both 0, never negative.
 TEST_F(Resistance, MomentsReducedForAxialForce) {
   ipe300();
-  m->sectionClassCurrent = 1;
-  m->VzEd = m->VyEd = 0;
-  calcMVyRdI(*m);
-  calcMVzRdI(*m);
+  const PointInputs p = test::atPoint(*m, {.cls = 1});
+  const double MVy = MVyRdI(*m, p), MVz = MVzRdI(*m, p);
   struct Case { double NEd, MNy, MNz; };
   for (Case k : {Case{0.5 * 1264.535, 92.490, 28.656},
                  Case{-0.5 * 1264.535, 92.490, 28.656},
@@ -205,10 +197,8 @@ TEST_F(Resistance, MomentsReducedForAxialForce) {
                  Case{2000, 0, 0}, Case{-1300, 0, 0}}) {
     SCOPED_TRACE(k.NEd);
     m->NEd = k.NEd;
-    calcMNyRdI(*m);
-    calcMNzRdI(*m);
-    EXPECT_NEAR(m->MNyRd, k.MNy, 0.002);
-    EXPECT_NEAR(m->MNzRd, k.MNz, 0.002);
+    EXPECT_NEAR(MNyRdI(*m, p, MVy), k.MNy, 0.002);
+    EXPECT_NEAR(MNzRdI(*m, p, MVz), k.MNz, 0.002);
   }
 }
 
@@ -218,12 +208,9 @@ TEST_F(Resistance, MomentsReducedForAxialForce) {
 // n = 0.5: MN,y,Rd = 375.812 x 0.5 / 0.75 = 250.541 kNm.
 TEST_F(Resistance, WebHeavySectionUsesAHalf) {
   test::calcWeldedI(*m, 600, 100, 12, 10, 235);
-  m->sectionClassCurrent = 1;
-  m->VzEd = 0;
-  calcMVyRdI(*m);
+  const PointInputs p = test::atPoint(*m, {.cls = 1});
   m->NEd = 0.5 * m->NtRd;
-  calcMNyRdI(*m);
-  EXPECT_NEAR(m->MNyRd, 250.541, 0.001);
+  EXPECT_NEAR(MNyRdI(*m, p, MVyRdI(*m, p)), 250.541, 0.001);
 }
 
 // Class 4 in compression: Nc,Rd from Aeff, Nt,Rd from A.
@@ -240,17 +227,16 @@ TEST_F(Resistance, NoFloatingPointFaultOnSoundSections) {
   std::feclearexcept(FE_ALL_EXCEPT);
   test::calcHEA300InS355(*m);
   for (auto [N, M] : {std::pair{100.0f, 50.0f}, {-100.0f, 50.0f}, {0.0f, 50.0f}}) {
-    m->sectionClassCurrent = classifyINMy(*m, N, M);
-    m->sectionClassCurrent = classifyINMz(*m, N, M);
-    m->NEd = N, m->MyEd = M, m->VzEd = 600, m->VyEd = 900;
-    calcMVyRdI(*m);
-    calcMVzRdI(*m);
-    calcMNyRdI(*m);
-    calcMNzRdI(*m);
-    calcShearBucklingI(*m);
+    classifyINMy(*m, N, M);
+    m->NEd = N;
+    const PointInputs p =
+        test::atPoint(*m, {.cls = classifyINMz(*m, N, M), .VzEd = 600, .VyEd = 900, .MyEd = M});
+    MNyRdI(*m, p, MVyRdI(*m, p));
+    MNzRdI(*m, p, MVzRdI(*m, p));
+    VczRdI(*m, p);
   }
   test::calcWeldedI(*m, 1000, 300, 6, 20, 235);
-  calcShearBucklingI(*m);
+  VczRdI(*m, test::atPoint(*m, {.MyEd = 50}));
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
 }
 

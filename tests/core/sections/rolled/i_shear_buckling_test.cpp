@@ -16,6 +16,7 @@
 
 #include "checks/result_row.h"
 #include "core/sections/rolled/rolled_fixture.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -33,11 +34,12 @@ class ShearBuckling : public ::testing::Test {
   void slenderWeb() {
     test::calcWeldedI(*m, 1000, 300, 6, 20, 235);
   }
+  // Vc,z,Rd of a point with NEd and My,Ed, as its checks take it; the
+  // section's Az, stiffenerNote, Ay and VcyRd are those its calculation
+  // leaves, whatever the point.
   double at(double NEd, double MyEd) {
     m->NEd = NEd;
-    m->MyEd = MyEd;
-    calcShearBucklingI(*m);
-    return m->VczRd;
+    return VczRdI(*m, test::atPoint(*m, {.MyEd = MyEd}));
   }
   std::unique_ptr<Model> m;
 };

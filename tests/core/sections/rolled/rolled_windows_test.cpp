@@ -117,7 +117,11 @@ TEST(RolledDimensions, IAndHSectionsShowRAndNoChannelValues) {
 }
 
 // UNP 200 (rolled_fixture.h): h 200, b 75, tw 8.5, tf 11.5, r1 11.5,
-// r2 6, et 20.1 mm; es = 39.4 - 20.1 = 19.3 mm.
+// r2 6, et 20.1 mm; es = 39.4 - 20.1 = 19.3 mm; with them the size's mass
+// and surface (rolled_sections_test.cpp):
+//   g = 7850 x 3220e-6 = 25.28 kg/m
+//   S = [110 + 373 + (154 - 75 x 0.1391731) + 11.5 pi - 12 (1 - pi/4)] / 1000
+//     = 0.660 m2/m
 TEST(RolledDimensions, ChannelsShowEtEsR1R2AndNoR) {
   test::RecordingUi ui;
   auto m = test::startedModel(&ui);
@@ -130,10 +134,10 @@ TEST(RolledDimensions, ChannelsShowEtEsR1R2AndNoR) {
   const std::pair<const char*, const char*> expected[] = {
       {"sth", "200 mm"}, {"stb", "75 mm"},   {"sttw", "8.5 mm"},
       {"sttf", "11.5 mm"}, {"ste", "20.1 mm"}, {"stes", "19.3 mm"},
-      {"str1", "11.5 mm"}, {"str2", "6.0 mm"}};
+      {"str1", "11.5 mm"}, {"str2", "6.0 mm"}, {"ostg", "25.3 kg/m"}, {"ostf", "0.660 m2/m"}};
   ASSERT_EQ(ui.updates().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
-    // Written in this order: h, b, tw, tf, et, es, r1, r2.
+    // Written in this order: h, b, tw, tf, et, es, r1, r2, g, S.
     EXPECT_EQ(ui.updates()[i].control, expected[i].first);
     EXPECT_EQ(ui.updates()[i].text, expected[i].second) << expected[i].first;
   }

@@ -29,6 +29,7 @@
 #include "sections/welded/hsq.h"
 #include "sections/welded/i_single_sym.h"
 #include "sections/shared/plastic_section.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -553,10 +554,7 @@ TEST(HighShearAboutZ, AChannelsFlangesCostTheirWholeLeverArm) {
   // 100^2 / 6 = 5335.9: MV,z,Rd = 17.7622 - 7100.8 x 235e-6 = 16.0935 kNm
   // (the plates without the fillets gave 16.0983, the flanges' own share
   // 16.5082).
-  m->VyEd = 270;
-  m->sectionClassCurrent = 3;
-  calcMVzRdI(*m);
-  EXPECT_NEAR(m->MVzRd, 16.0935, 2e-3);
+  EXPECT_NEAR(MVzRdI(*m, test::atPoint(*m, {.cls = 3, .VyEd = 270})), 16.0935, 2e-3);
 }
 
 // Welded single-symmetric I, h 600, top flange 150 x 12, bottom flange 500
@@ -801,6 +799,43 @@ TEST(HighShearAxialTerm, AHighVyReducesTheSumOfNAndMyAlone) {
       EXPECT_LT(m->sectionRow2IR, IRWithoutMz + 0.004);
     }
   }
+}
+
+// The same box without axial force, My 226 kNm with only Vy high (600
+// kN; Vz 0, Mz 0): the section about y is class 4 (the webs d / tw =
+// 108.42 > 124 epsilon = 92.75 in bending; the flanges 22.72 < 33 epsilon
+// = 24.68, class 1), Meff,y,Rd = 2083.68 kNm (k_sigma 23.9 of psi = -1;
+// 2083.26 with the 23.88 of the form for 0 > psi > -1, which the
+// program's psi a hair above -1 takes, as above). The flanges, the shear
+// area of Vy at (1 - rho) fy, rho = 0.337184, cost My's resistance
+// 235.315 kNm as above (6.2.8(3)): MV,y,Rd = 1848.365 kNm, and row 1
+// reads "My,Ed/MV,y,Rd" with 6.2.8: 226 / 1848.365 = 0.122270 (0.122298
+// with 2083.26). The term of My names MV,y,Rd although Vz, the shear
+// across y, is 0: taken by that shear alone it would read "My,Ed/My,Rd"
+// with 6.2.5 beside a resistance below Meff,y,Rd.
+TEST(HighShearAxialTerm, AHighVyAloneReducesMyWithoutAxialForce) {
+  auto m = test::designModel();
+  m->sectionType = section::Box;
+  m->hBox = 1078, m->bBox = 208, m->aBox = 0, m->twBox = 9.7f, m->tfBox = 8.3f;
+  m->steelGrade = kS420;
+  m->L = 2;
+  m->useVipping = 0;
+  m->IRLimit = 1.0f;
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = 0;
+  for (int end = 1; end <= 2; ++end) {
+    m->MyEndforce[end] = 226, m->MzEndforce[end] = 0;
+    m->VyEndforce[end] = 600, m->VzEndforce[end] = 0;
+  }
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClassMy, 4);
+  EXPECT_NEAR(m->MeffyRd, 2083.68, 0.5);
+  EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+  EXPECT_EQ(m->sectionRow1Text[2].substr(0, 9), "226.0/184");
+  EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L; Ch 6.2.8)");
+  EXPECT_NEAR(m->sectionRow1IR, 0.122270, 5e-5);
+  EXPECT_EQ(m->sectionRow2Text[1], "");
 }
 
 // The general profile of the cases above (class 3 under N): N 1000, My 100

@@ -20,6 +20,7 @@
 #include "sections/rolled/i_design.h"
 #include "sections/shared/plastic_section.h"
 #include "sections/welded/i_single_sym.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -49,6 +50,18 @@ constexpr double kTinyN = 1e-4;
 // IR 1.167) while MN,z,Rd at N = 0.01 kN, from the channel with its
 // fillets, gave 0.803 (1.246): the ratio jumped as N left 0. (The arc as
 // 16 chords gives 0.80290.)
+// With N = 0.01 kN the axial force acts where the section's plastic
+// resistance to N alone acts (6.2.10(3): NV,Rd = (1006.92 - 0.81 x 700) x
+// 0.235 = 103.381 kN), the centroid of the strengths: the web 264 mm2 at
+// y = 2, the fillets 42.92 at 4 + 2.234 = 6.234 and the flanges at 0.19
+// fy, 133 mm2 at 25: (528 + 267.6 + 3325) / 439.92 = 9.367 mm from the
+// back, 6.163 mm beyond the plastic axis. N moves the axis at once and
+// MN,z,Rd of the back compressed (the end where Mz compresses the back)
+// falls below MV,z,Rd by N times that lever, 0.01 x 6.163 / 1000 = 6.163e-5
+// kNm: the ratio rises by 6.163e-5 / 0.80273^2 = 9.564e-5, a little less
+// than the linear sum of 6.2.1(7) would add (0.01 / 103.381 = 9.673e-5),
+// so the row is the reduced form:
+//   1 / (0.80273 - 6.163e-5) = 1 / 0.80273 + 9.564e-5.
 TEST(PlasticFamilies, ChannelAboutZMeetsAtNoAxialForce) {
   double IR[2] = {};
   for (int i = 0; i < 2; ++i) {
@@ -76,13 +89,12 @@ TEST(PlasticFamilies, ChannelAboutZMeetsAtNoAxialForce) {
                                                         {&m->sectionRow2Text, m->sectionRow2IR},
                                                         {&m->sectionRow3Text, m->sectionRow3IR}};
     for (const auto& [text, ir] : rows)
-      if ((*text)[1] == (i == 0 ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/MVN,z,Rd = ")) IR[i] = ir;
+      if ((*text)[1] == (i == 0 ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/MVN,z,Rd = "))
+        IR[i] = ir;
   }
   EXPECT_NEAR(IR[0], 1 / 0.80273, 1e-3);
-  // About the centroid the axial force moves the axis, 11 mm from it, at
-  // once: 0.01 kN takes some 1.1e-4 kNm off, 2e-4 of the ratio.
   EXPECT_GT(IR[1], IR[0]);
-  EXPECT_NEAR(IR[1], IR[0], 4e-4);
+  EXPECT_NEAR(IR[1] - IR[0], 9.564e-5, 2e-6);
 }
 
 // The channel's MV,Rd at rho = 0 is Mpl,Rd about both axes; with high
@@ -94,29 +106,23 @@ TEST(PlasticFamilies, ChannelMNMeetsMV) {
   m->rowUPE = kRowUPE300;
   m->steelGrade = kS235;
   calcSection(*m);
-  m->sectionClassCurrent = 1;
-  m->NEd = 0, m->MyEd = 100, m->MzEd = 10;
-  m->VzEd = m->VyEd = 0;
-  calcMVyRdI(*m);
-  calcMVzRdI(*m);
-  EXPECT_DOUBLE_EQ(m->MVyRd, m->MplyRd);
-  EXPECT_DOUBLE_EQ(m->MVzRd, m->MplzRd);
+  m->NEd = 0;
+  const PointInputs unsheared = test::atPoint(*m, {.cls = 1, .MyEd = 100, .MzEd = 10});
+  EXPECT_DOUBLE_EQ(MVyRdI(*m, unsheared), m->MplyRd);
+  EXPECT_DOUBLE_EQ(MVzRdI(*m, unsheared), m->MplzRd);
   for (double share : {0.6, 0.8, 0.95}) {
     SCOPED_TRACE(share);
-    m->VzEd = share * m->VzRd;
-    m->VyEd = share * m->VyRd;
-    calcMVyRdI(*m);
-    calcMVzRdI(*m);
-    EXPECT_LT(m->MVyRd, m->MplyRd);
-    EXPECT_LT(m->MVzRd, m->MplzRd);
+    PointInputs p = test::atPoint(
+        *m, {.cls = 1, .VzEd = share * m->VzRd, .VyEd = share * m->VyRd, .MyEd = 100, .MzEd = 10});
+    const double MVy = MVyRdI(*m, p);
+    EXPECT_LT(MVy, m->MplyRd);
+    EXPECT_LT(MVzRdI(*m, p), m->MplzRd);
     m->NEd = kTinyN;
-    calcMNyRdChannel(*m);
-    EXPECT_NEAR(m->MNyRd, m->MVyRd, 1e-6 * m->MVyRd);
+    EXPECT_NEAR(MNyRdChannel(*m, p, MVy), MVy, 1e-6 * MVy);
     for (double Mz : {10.0, -10.0}) {
-      m->MzEd = Mz;
-      calcMVzRdI(*m);
-      calcMNzRdChannel(*m);
-      EXPECT_NEAR(m->MNzRd, m->MVzRd, 1e-5 * m->MVzRd) << Mz;
+      p.MzEd = Mz;
+      const double MVz = MVzRdI(*m, p);
+      EXPECT_NEAR(MNzRdChannel(*m, p, MVz), MVz, 1e-5 * MVz) << Mz;
     }
     m->NEd = 0;
   }
@@ -141,32 +147,25 @@ TEST(PlasticFamilies, SingleSymmetricIMNMeetsMV) {
   m->steelGrade = kS355;
   calcSection(*m);
   ASSERT_EQ(m->sectionClass1, 1);
-  m->sectionClassCurrent = 1;
-  m->VzEd = m->VyEd = 0;
   for (float My : {-500.0f, 500.0f})
-    EXPECT_FLOAT_EQ(calcMVyRdISingleSym(*m, 1, My), m->MplyRd) << My;
-  m->MzEd = 50;
-  calcMVzRdISingleSym(*m);
-  EXPECT_DOUBLE_EQ(m->MVzRd, m->MplzRd);
+    EXPECT_FLOAT_EQ(MVyRdISingleSym(*m, test::atPoint(*m, {.cls = 1, .MyEd = My})), m->MplyRd)
+        << My;
+  EXPECT_DOUBLE_EQ(MVzRdISingleSym(*m, test::atPoint(*m, {.cls = 1, .MzEd = 50})), m->MplzRd);
 
-  m->VzEd = 0.8 * m->VzRd;
   for (float My : {-500.0f, 500.0f}) {
     SCOPED_TRACE(My);
-    m->MyEd = My;
-    m->MVyRd = calcMVyRdISingleSym(*m, 1, My);
-    EXPECT_NEAR(m->MVyRd, 1248.764, 1e-3);
+    const PointInputs p = test::atPoint(*m, {.cls = 1, .VzEd = 0.8 * m->VzRd, .MyEd = My});
+    const double MVy = MVyRdISingleSym(*m, p);
+    EXPECT_NEAR(MVy, 1248.764, 1e-3);
     m->NEd = kTinyN;
-    calcMNyRdISingleSym(*m);
-    EXPECT_NEAR(m->MNyRd, m->MVyRd, 1e-5 * m->MVyRd);
+    EXPECT_NEAR(MNyRdISingleSym(*m, p, MVy), MVy, 1e-5 * MVy);
     m->NEd = 0;
   }
-  m->VzEd = 0;
-  m->VyEd = 0.8 * m->VyRd;
-  calcMVzRdISingleSym(*m);
-  EXPECT_NEAR(m->MVzRd, 180.3329, 1e-3);
+  const PointInputs p = test::atPoint(*m, {.cls = 1, .VyEd = 0.8 * m->VyRd, .MzEd = 50});
+  const double MVz = MVzRdISingleSym(*m, p);
+  EXPECT_NEAR(MVz, 180.3329, 1e-3);
   m->NEd = kTinyN;
-  calcMNzRdISingleSym(*m);
-  EXPECT_NEAR(m->MNzRd, m->MVzRd, 1e-5 * m->MVzRd);
+  EXPECT_NEAR(MNzRdISingleSym(*m, p, MVz), MVz, 1e-5 * MVz);
 }
 
 // The closed forms against the module: the program's MN,Rd / Mpl,Rd by
@@ -196,11 +195,8 @@ TEST(PlasticFamilies, RolledIClosedFormsAgainstTheModule) {
   m->rowIPE = kRowIPE300;
   m->steelGrade = kS235;
   calcSection(*m);
-  m->sectionClassCurrent = 1;
-  m->VzEd = m->VyEd = 0;
-  m->MyEd = 10, m->MzEd = 10;
-  calcMVyRdI(*m);
-  calcMVzRdI(*m);
+  const PointInputs p = test::atPoint(*m, {.cls = 1, .MyEd = 10, .MzEd = 10});
+  const double MVy = MVyRdI(*m, p), MVz = MVzRdI(*m, p);
   // The I with its four root fillets about its centre.
   const double h = m->h, b = m->b, tw = m->tw, tf = m->tf, r = m->r;
   PlasticSection s = plasticSectionOfI({b, tf, (h - tf) / 2, b, tf, -(h - tf) / 2, tw,
@@ -220,12 +216,10 @@ TEST(PlasticFamilies, RolledIClosedFormsAgainstTheModule) {
     const double N = c.n * s.area();
     double program, module;
     if (c.aboutY) {
-      calcMNyRdI(*m);
-      program = m->MNyRd / m->MplyRd;
+      program = MNyRdI(*m, p, MVy) / m->MplyRd;
       module = s.aboutY(N, true).M / s.aboutY(0, true).M;
     } else {
-      calcMNzRdI(*m);
-      program = m->MNzRd / m->MplzRd;
+      program = MNzRdI(*m, p, MVz) / m->MplzRd;
       module = s.aboutZ(N, true).M / s.aboutZ(0, true).M;
     }
     EXPECT_NEAR(program, module, c.tolerance);
@@ -261,16 +255,13 @@ TEST(PlasticFamilies, HollowClosedFormsAgainstTheModule) {
     sec.set(*m);
     calcSection(*m);
     ASSERT_GT(m->A, 0);
-    m->sectionClassCurrent = 1;
-    m->VzEd = m->VyEd = 0;
-    m->MyEd = 10, m->MzEd = 10;
-    calcMVyRdHollow(*m);
-    calcMVzRdHollow(*m);
+    const PointInputs p = test::atPoint(*m, {.cls = 1, .MyEd = 10, .MzEd = 10});
+    const double MVy = MVyRdHollow(*m, p), MVz = MVzRdHollow(*m, p);
     // Class 1 about both axes: the plastic resistances.
     ASSERT_EQ(m->sectionClassMy, 1);
     ASSERT_EQ(m->sectionClassMz, 1);
-    EXPECT_DOUBLE_EQ(m->MVyRd, m->MplyRd);
-    EXPECT_DOUBLE_EQ(m->MVzRd, m->MplzRd);
+    EXPECT_DOUBLE_EQ(MVy, m->MplyRd);
+    EXPECT_DOUBLE_EQ(MVz, m->MplzRd);
     // The walls as rectangles (square corners: only ratios compared).
     const double h = m->h, b = m->b, tw = m->tw, tf = m->tf;
     PlasticSection s;
@@ -285,12 +276,10 @@ TEST(PlasticFamilies, HollowClosedFormsAgainstTheModule) {
         const double N = n * s.area();
         double program, module;
         if (aboutY) {
-          calcMNyRdHollow(*m);
-          program = m->MNyRd / m->MplyRd;
+          program = MNyRdHollow(*m, p, MVy) / m->MplyRd;
           module = s.aboutY(N, true).M / s.aboutY(0, true).M;
         } else {
-          calcMNzRdHollow(*m);
-          program = m->MNzRd / m->MplzRd;
+          program = MNzRdHollow(*m, p, MVz) / m->MplzRd;
           module = s.aboutZ(N, true).M / s.aboutZ(0, true).M;
         }
         EXPECT_NEAR(program, module, 0.07);

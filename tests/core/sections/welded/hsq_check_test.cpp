@@ -11,12 +11,14 @@
 #include "checks/result_row.h"
 #include "core/sections/welded/hsq_fixture.h"
 #include "sections/plated/plated_design.h"
+#include "sections/shared/high_shear.h"
+#include "sections/welded/hsq.h"
 
 namespace membrix {
 namespace {
 
 // The slender section (hsq_fixture.h, its resistances by hand in
-// hsq_design_test.cpp): MyRd2 = 2932.634, MyRd1 = 2635.867 (class 4 in
+// hsq_design_test.cpp): MyRd2 = 2932.738, MyRd1 = 2634.396 (class 4 in
 // both cases), MfRd = 2243.955 kNm, VzRd = 861.017 kN, L = 5 m.
 // Two points: x = 0 with My,Ed = 0, x = 0.5 L with My,Ed = 400 kNm, both
 // with |Vz,Ed| = 800 kN.
@@ -42,22 +44,22 @@ class HSQSlenderCheck : public ::testing::Test {
 //   Mpl,Rd = MplyRd = 9 680 473 x 355e-6 = 3436.57 kNm (the plastic axis
 //   548.25 mm up: 6450 + 12 x 533.25 = 12 849 = A / 2; no flange part is
 //   reduced), Mf,Rd = 2243.955, Mf / Mpl = 0.652962.
-// At 400 kNm: bending 400 / 2932.634 = 0.1364 (Ch 6.2.5); eta1 = 400 /
+// At 400 kNm: bending 400 / 2932.738 = 0.1364 (Ch 6.2.5); eta1 = 400 /
 // 3436.57 = 0.1164 < 0.653, the flanges carry the moment: no (7.1).
 // (The program took My,Rd less rho fy hw^2 tw / 6 with rho = 0.736623 from
-// Vb,Rd: 2932.634 - 501.267 = 2431.367, 0.1645, Ch 6.2.8.)
-// At 2500 kNm: bending 2500 / 2932.634 = 0.8525; (7.1) 2500 / 3436.57 +
+// Vb,Rd: 2932.738 - 501.267 = 2431.471, 0.1645, Ch 6.2.8.)
+// At 2500 kNm: bending 2500 / 2932.738 = 0.8524; (7.1) 2500 / 3436.57 +
 // (1 - 0.652962) x 0.736623 = 0.727468 + 0.255636 = 0.983104, row 1.
 TEST_F(HSQSlenderCheck, BendingWithHighShear) {
   checkSectionHSQ(*m);
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2932.6 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2932.7 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.14");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.5)");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
-  EXPECT_NEAR(m->sectionRow1IR, 400 / 2932.634, 1e-6);
-  EXPECT_NEAR(400 / m->sectionRow1IR, 2932.634, 2e-3);  // My,Rd the row divides by
+  EXPECT_NEAR(m->sectionRow1IR, 400 / 2932.738, 1e-6);
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2932.738, 2e-3);  // My,Rd the row divides by
   // Row 2 stays empty.
   EXPECT_EQ(m->sectionRow2Text[1], "");
   EXPECT_EQ(m->sectionRow2IR, 0);
@@ -75,18 +77,18 @@ TEST_F(HSQSlenderCheck, BendingWithHighShear) {
 }
 
 // A negative moment takes case 1 and prints its magnitude, which the ratio
-// takes (the clause of the case is in the resistance): 400 / 2635.867 =
-// 0.1518 (the program took 2635.867 - 501.267 = 2134.600, 0.1874). At
+// takes (the clause of the case is in the resistance): 400 / 2634.396 =
+// 0.1518 (the program took 2634.396 - 501.267 = 2133.129, 0.1875). At
 // -2500 kNm (7.1) takes Mf,Rd of case 1, min(7500, 6450) x 980 x 355e-6 =
 // 2243.955 (the bottom flange fully effective), and the same Mpl,Rd: the
-// same 0.983104 as at +2500, above the bending 2500 / 2635.867 = 0.9485.
+// same 0.983104 as at +2500, above the bending 2500 / 2634.396 = 0.9490.
 TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2635.9 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2634.4 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.15");
-  EXPECT_NEAR(400 / m->sectionRow1IR, 2635.867, 2e-3);  // My,Rd of case 1
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2634.396, 2e-3);  // My,Rd of case 1
 
   m->MyEdAtPoints[1] = -2500;
   checkSectionHSQ(*m);
@@ -107,30 +109,30 @@ TEST_F(HSQSlenderCheck, ANegativeMomentTakesCase1) {
 //       Wel,min = Iy / 528.957 = 6 768 645 mm3
 //     loss (8 209 652 - 6 768 645) x 355e-6 = 511.557 kNm, above the webs'
 //     own share 0.736623 x 2 x 6 x 979^2 / 6 x 355e-6 = 501.267 kNm
-//   MV,y,Rd = 2932.634 - 511.557 = 2421.077, IR = 400 / 2421.077 = 0.1652
+//   MV,y,Rd = 2932.738 - 511.557 = 2421.181, IR = 400 / 2421.181 = 0.1652
 // (the webs' own share alone, (6.30)'s form for equal flanges, gave
-// 2431.367). A negative moment takes case 1: 2635.867 - 511.557 =
-// 2124.310, IR = 400 / 2124.310 = 0.1883.
+// 2431.471). A negative moment takes case 1: 2634.396 - 511.557 =
+// 2122.839, IR = 400 / 2122.839 = 0.1884.
 TEST_F(HSQSlenderCheck, BendingWithHighShearWhereTheWebsDoNotBuckle) {
   m->ignoreWebBuckling = kTrue;
   checkSectionHSQ(*m);
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2421.1 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2421.2 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.17");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.50L; Ch 6.2.8)");
   EXPECT_EQ(m->sectionRow1Color, kColorGreen);
-  EXPECT_NEAR(m->sectionRow1IR, 400 / 2421.077, 1e-6);
-  EXPECT_NEAR(400 / m->sectionRow1IR, 2421.077, 2e-3);  // MV,y,Rd the row divides by
+  EXPECT_NEAR(m->sectionRow1IR, 400 / 2421.181, 1e-6);
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2421.181, 2e-3);  // MV,y,Rd the row divides by
   EXPECT_EQ(m->sectionRow2Text[1], "");
   EXPECT_EQ(m->sectionRow2IR, 0);
 
   m->MyEdAtPoints[1] = -400;
   checkSectionHSQ(*m);
   formatCheckRows(*m);
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2124.3 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2122.8 = ");
   EXPECT_EQ(m->sectionRow1Text[3], "0.19");
-  EXPECT_NEAR(400 / m->sectionRow1IR, 2124.310, 2e-3);  // MV,y,Rd of case 1
+  EXPECT_NEAR(400 / m->sectionRow1IR, 2122.839, 2e-3);  // MV,y,Rd of case 1
 }
 
 // Shear with the flange contribution (EN 1993-1-5 5.4) of the bottom
@@ -169,8 +171,7 @@ TEST_F(HSQSlenderCheck, ShearWithTheFlangeContribution) {
     m->webStiffeners = c.stiffeners;
     m->aStiffener = c.a;
     m->endPost = c.endPost;
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
+    calcBaseShearResistanceHSQ(*m);
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "stiffeners " << c.stiffeners << " a " << c.a;
     EXPECT_DOUBLE_EQ(m->Az, 11748);
 
@@ -246,12 +247,8 @@ TEST(HSQBeamCheck, TheFlangeContributionTakesTheFlangeWithinFifteenEpsilonTf) {
     ASSERT_FLOAT_EQ(m->fy, 355);
     ASSERT_NEAR(m->MfRd2, c.MfRd2, 1e-3);
     EXPECT_NEAR(m->VczRd, c.atZero, 2e-3) << "the section's own";
-    m->MyEd = c.My;
-    calcShearBucklingHSQ(*m);
-    EXPECT_NEAR(m->VczRd, c.atMy, 2e-3);
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
-    EXPECT_NEAR(m->VczRd, c.atZero, 2e-3);
+    EXPECT_NEAR(VczRdHSQ(*m, c.My), c.atMy, 2e-3);
+    EXPECT_NEAR(VczRdHSQ(*m, 0), c.atZero, 2e-3);
   }
 }
 
@@ -387,8 +384,6 @@ TEST(HSQBeamCheck, AWebAtTheLimitBuckles) {
     calcSection(*m);
     EXPECT_NEAR(m->Az, c.Az, 1e-3) << "h " << c.h;
     EXPECT_NEAR(m->VzRd, c.VzRd, 1e-3) << "h " << c.h;
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
     EXPECT_EQ(m->stiffenerNote, c.note) << "h " << c.h;
   }
 }
@@ -413,10 +408,10 @@ TEST(HSQBeamCheck, AWebAtTheLimitBuckles) {
 //     narrower: centroid 509.387, Iy = 3.656092e9, Wel,min = 7 177 434;
 //     with the web at (1 - rho) fy centroid 513.481, Iy = 3.329105e9,
 //     Wel,min = 6 483 406: loss 694 027 x 355e-6 = 246.380 kNm
-//     (the gross section's 257.846 gave 2674.788)
-//     2932.634 - 246.380 = 2686.254
+//     (the gross section's 257.846 gave 2674.892)
+//     2932.738 - 246.380 = 2686.358
 //     -400, the flange 430 x 15 whole (c / tf = 6.6): the gross loss,
-//     2635.867 - 257.846 = 2378.021
+//     2634.396 - 257.846 = 2376.550
 //   class 1:        MplyRd 3436.579 - 407.109 = 3029.470
 //   class 3:        MelyRd 2914.426 - 257.846 = 2656.580
 //   class 1, elastic design: as class 3
@@ -427,18 +422,19 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   m->sectionType = section::PlateTee;
   m->hw = 960;
   m->VzRd = 861.0171699 / 2;
-  m->VzEd = 400;
+  // rho of VzEd = 400 kN against it (EN 1993-1-1 6.2.8(3)).
+  const double rho = shearReduction(400, m->VzRd);
   struct Case {
     int16_t cls;
     float My;
     int16_t elastic;
     double MV;
   };
-  for (const Case& c : {Case{4, 400, 0, 2686.254}, Case{4, -400, 0, 2378.021},
+  for (const Case& c : {Case{4, 400, 0, 2686.358}, Case{4, -400, 0, 2376.550},
                         Case{1, 400, 0, 3029.470}, Case{3, -400, 0, 2656.580},
                         Case{1, 400, kTrue, 2656.580}}) {
     m->elasticDesign = c.elastic;
-    EXPECT_NEAR(calcMVyRdPlated(*m, c.cls, c.My), c.MV, 2e-3) << "class " << c.cls;
+    EXPECT_NEAR(MVyRdPlated(*m, c.cls, c.My, rho), c.MV, 2e-3) << "class " << c.cls;
   }
   m->elasticDesign = 0;
 
@@ -452,7 +448,7 @@ TEST(PlatedBeamCheck, OneWebWithoutFlangeContribution) {
   checkSectionPlated(*m);
   formatCheckRows(*m);
   EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
-  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2686.3 = ");
+  EXPECT_EQ(m->sectionRow1Text[2], "400.0/2686.4 = ");
 
   // The flat bar (no flange at the free end: Mf,Rd = 0) whose slender web
   // buckles in shear takes EN 1993-1-5 7.1 in row 1, not a 6.2.8 MV,y,Rd:
@@ -513,9 +509,7 @@ TEST(HSQBeamCheck, AnUpgradedWebCountsWebBuckling) {
     m->ignoreWebBuckling = kTrue;
     test::setHSQNonSym(*m, 680, 300, 430, 6, 25, 15, 15);
     calcSection(*m);
-    m->MyEd = 0;
-    calcShearBucklingHSQ(*m);
-    EXPECT_NEAR(m->VczRd, option == 0 ? 715.234 : 1072.936, 2e-3) << "option " << option;
+    EXPECT_NEAR(VczRdHSQ(*m, 0), option == 0 ? 715.234 : 1072.936, 2e-3) << "option " << option;
     EXPECT_EQ(m->ignoreWebBuckling, kTrue);
   }
 }

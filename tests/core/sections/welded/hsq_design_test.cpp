@@ -6,28 +6,33 @@
 #include <cmath>
 
 #include "core/sections/welded/hsq_fixture.h"
+#include "run/recalculate.h"
+#include "support/fixtures.h"
+#include "support/member_generator.h"
 #include "support/recording_ui.h"
 
 namespace membrix {
 namespace {
 
-// The default sections of a new project (see hsq_section_test.cpp): d / tw
-// = 275 / 6 = 45.83, c / t of the flange parts between the webs 300 / 25 =
-// 12 (top) and 300 / 15 = 20 (bottom), of the outstands (type 25) 99 / 15
-// = 6.6 (right) and (15 - 4) / 15 = 0.73 (left), (type 24) 110 / 15 = 7.33.
-// alpha is the compressed share of d, from the weld at the bottom flange
-// (15 + 4 = 19 above the underside) to the web's top (294):
-//   type 25, case 2: alpha = (294 - 198.3) / 275 = 0.3480,
-//     36 eps / alpha = 103.4 eps: web class 1;
-//   type 25, case 1: alpha = (198.3 - 19) / 275 = 0.6520, 13 alpha - 1 =
-//     7.476: class 1 up to 396 eps / 7.476 = 52.97 eps, class 2 up to
-//     456 eps / 7.476 = 60.99 eps;
-//   type 24, case 2: alpha = (294 - 129.6) / 275 = 0.5978, 13 alpha
-//     - 1 = 6.772: class 1 up to 396 eps / 6.772 = 58.47 eps;
-//   type 24, case 1: alpha = (129.6 - 19) / 275 = 0.4022: class 1 up to
-//     36 eps / 0.4022 = 89.5 eps; the outstands 7.33 against 9 eps, 10 eps.
+// The default sections of a new project (see hsq_section_test.cpp): the
+// flat web c between the welds from 15 + 4 = 19 to 300 - 25 - 4 = 271
+// above the underside, c = 252, c / tw = 252 / 6 = 42.0; c / t of the
+// flange parts between the webs 300 / 25 = 12 (top) and 300 / 15 = 20
+// (bottom), of the outstands (type 25) 99 / 15 = 6.6 (right) and (15 - 4)
+// / 15 = 0.73 (left), (type 24) 110 / 15 = 7.33. alpha is the compressed
+// share of c at the plastic axis (type 25 198.25, type 24 129.5 above the
+// underside):
+//   type 25, case 2: alpha = (271 - 198.25) / 252 = 0.2887,
+//     36 eps / alpha = 124.7 eps: web class 1;
+//   type 25, case 1: alpha = (198.25 - 19) / 252 = 0.7113, 13 alpha - 1 =
+//     8.247: class 1 up to 396 eps / 8.247 = 48.02 eps, class 2 up to
+//     456 eps / 8.247 = 55.29 eps;
+//   type 24, case 2: alpha = (271 - 129.5) / 252 = 0.5615, 13 alpha
+//     - 1 = 6.300: class 1 up to 396 eps / 6.300 = 62.86 eps;
+//   type 24, case 1: alpha = (129.5 - 19) / 252 = 0.4385: class 1 up to
+//     36 eps / 0.4385 = 82.1 eps; the outstands 7.33 against 9 eps, 10 eps.
 // S235 (eps = 1): every part class 1. S355 (eps = 0.81362): the type-25
-// web in case 1 52.97 x 0.81362 = 43.10 < 45.83 <= 49.62: class 2; the
+// web in case 1 48.02 x 0.81362 = 39.07 < 42.0 <= 44.99: class 2; the
 // type-24 outstands 9 eps = 7.323 < 7.33 <= 8.136: class 2; the flange
 // parts between the webs 20 < 33 eps = 26.85: class 1.
 TEST(HSQClasses, TheDefaultSectionsInS235AndS355) {
@@ -54,18 +59,19 @@ TEST(HSQClasses, TheDefaultSectionsInS235AndS355) {
 }
 
 // Type 25, h 680, b1 300, b2 430, tw 6, tf1 25, tf2 15, c 15 in S235
-// (eps = 1): hw = 680 - 15 - 6 = 659, d = 655, d / tw = 109.17.
+// (eps = 1): hw = 680 - 15 - 6 = 659, the flat web c between the welds
+// from 19 to 680 - 25 - 4 = 651 above the underside, c = 632, c / tw =
+// 105.33.
 //   A = 7500 + 12 x 659 + 6450 = 21 858; ezel = 355.885
 //   plastic axis: 7500 + 12 (674 - e) = 10 929 gives e = 388.25: 388.3
 //   Wply = 7500 x 279.2 + 6 x 373.3^2 + 6 x 285.7^2 + 6450 x 380.8
 //        = 2 094 000 + 836 117 + 489 747 + 2 456 160 = 5 876 024 mm3
-//   d from 19 to 674 above the underside:
-//   case 2: alpha = (674 - 388.3) / 655 = 0.4362, 41.5 / 0.4362 =
-//     95.1 < 109.17; psi = -(355.885 - 19) / (674 - 355.885) = -1.0590,
-//     62 (2.0590) sqrt(1.0590) = 131.4: web class 3, top flange class 1;
-//   case 1: alpha = (388.3 - 19) / 655 = 0.5638, 456 / (13 x 0.5638 - 1) =
-//     72.0 < 109.17; psi = -318.115 / 336.885 = -0.9443, 42 / (0.67 -
-//     0.3116) = 117.2: web class 3, bottom flange parts class 1.
+//   case 2: alpha = (651 - 388.25) / 632 = 0.4157, 41.5 / 0.4157 =
+//     99.8 < 105.33; psi = -(355.885 - 19) / (651 - 355.885) = -1.1415,
+//     62 (2.1415) sqrt(1.1415) = 141.9: web class 3, top flange class 1;
+//   case 1: alpha = (388.25 - 19) / 632 = 0.5843, 456 / (13 x 0.5843 - 1)
+//     = 69.1 < 105.33; psi = -295.115 / 336.885 = -0.8760, 42 / (0.67 -
+//     0.2891) = 110.3: web class 3, bottom flange parts class 1.
 // The upgrade (EN 1993-1-1 6.2.2.4), ew = 20 eps tw = 120:
 //   case 2: Ac = 7500 + 4 x 120 x 6 = 10 380, x = (10 380 - 6450) / 12 =
 //     327.5, y = 659 - 327.5 - 240 = 91.5,
@@ -141,54 +147,91 @@ TEST(HSQClasses, OnlyAClass3WebBesideStockyFlangesIsUpgraded) {
   EXPECT_EQ(slender->sectionClass1, 4);
 }
 
-// A web whose effective parts 2 ew cover it whole: type 25, h 280, b1 100,
-// b2 300, tw 6, tf1 10, tf2 40, c 20 in S235. hw = 280 - 40 - 6 = 234,
-// d = 230 (44 to 274 above the underside), d / tw = 38.33; the plastic
-// axis at 26.4 lies in the bottom flange, the whole of d compressed in
-// case 2, alpha = 1: 456 / 12 = 38.0 < 38.33, psi = -(60.467 - 44) / (274
-// - 60.467) = -0.0771, 42 / (0.67 - 0.0254) = 65.2: case 2 has a class 3
-// web beside a class 1 flange.
-// x = (1000 + 2880 - 12 000) / 12 < 0 is taken as 0, and y = 234 - 0 - 240
-// = -6: no ineffective zone. Wply - 12 (-6) (-3 + 120) would be Wply +
-// 8424, more than the gross section; the effective section keeps Wply.
+// A web whose effective parts 2 ew cover it whole: type 25, h 284, b1 100,
+// b2 300, tw 6, tf1 6, tf2 40, c 20 in S235. hw = 284 - 40 - 6 = 238, the
+// flat web c between the welds from 44 to 284 - 6 - 4 = 274 above the
+// underside, c = 230, c / tw = 38.33; the plastic axis at 7728 / 300 =
+// 25.76 (A = 600 + 2856 + 12 000 = 15 456) lies in the bottom flange, the
+// whole of c compressed in case 2, alpha = 1: 456 / 12 = 38.0 < 38.33; ezel
+// = (600 x 281 + 2856 x 159 + 12 000 x 20) / 15 456 = 55.817, psi =
+// -(55.817 - 44) / (274 - 55.817) = -0.05416, 42 / (0.67 - 0.01787) = 64.4:
+// case 2 has a class 3 web beside a class 1 flange (100 / 6 = 16.7).
+// x = (600 + 2880 - 12 000) / 12 < 0 is taken as 0, and y = 238 - 0 - 240
+// = -2: no ineffective zone. Wply - 12 (-2) (-1 + 120) would be Wply +
+// 2856, more than the gross section; the effective section keeps Wply.
+// (The h 280, tf1 10 of this case before has c = 222, c / tw = 37.0 <= 38:
+// class 2 once the web is taken between the welds, not up to 6 below the
+// top face.)
 TEST(HSQClasses, AWebWithoutIneffectiveZoneKeepsThePlasticModulus) {
   auto m = test::hsqModel(test::kS235);
   m->class3WebOption = 0;
-  test::setHSQNonSym(*m, 280, 100, 300, 6, 10, 40, 20);
+  test::setHSQNonSym(*m, 284, 100, 300, 6, 6, 40, 20);
   calcSection(*m);
   ASSERT_EQ(m->sectionClass2, 23);
   EXPECT_FLOAT_EQ(m->WplyMplus, m->Wply);
   EXPECT_NEAR(m->MyRd2, m->Wply * 235e-6, 1e-6);
 }
 
-// The slender section (h 1000, S355): hw = 979, d = 975, d / tw = 162.5,
+// A web whose welds leave no flat part between the flanges: type 24, h 100,
+// b1 100, b2 200, tw 8, tf1 85, tf2 10 in S235, r = 4, c = 100 - 85 - 10 -
+// 8 = -3 (d = 82 - 4 = 78 passes the window's rule). Nothing of the web can
+// buckle: class 1 in both cases (the flange parts 100 / 85, 100 / 10 and
+// (200 - 116) / 2 - 4 = 38 over 10: class 1) with Mpl,y,Rd, and no effective
+// web to form: the moduli stay the elastic ones. Through the whole
+// recalculation (My 10 kNm), which would stop on a floating-point fault.
+TEST(HSQClasses, AWebWithoutAFlatPartBetweenTheWeldsIsClass1) {
+  test::MemberSpec s;
+  s.family = {section::HSQSym, 0, "HSQ sym"};
+  s.dims = {100, 100, 200, 8, 85, 10, 50};
+  s.grade = test::kS235;
+  s.L = 2;
+  s.My = {10, 10};
+  auto m = test::startedModel();
+  s.applyTo(*m);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_LT(flatWebHSQ(*m).c(), 0);
+  EXPECT_EQ(m->sectionClass2, 1);
+  EXPECT_EQ(m->sectionClass1, 1);
+  EXPECT_DOUBLE_EQ(m->MyRd2, m->MplyRd);
+  EXPECT_FLOAT_EQ(m->Weffyt2, m->Welyt);
+  EXPECT_FLOAT_EQ(m->Weffyb1, m->Welyb);
+}
+
+// The slender section (h 1000, S355): hw = 979, r = 4, the flat web c
+// between the welds from 15 + 4 = 19 to 1000 - 25 - 4 = 971 above the
+// underside, c = 952, c / tw = 158.667 (not d = 975 up to 6 below the top
+// face, which runs 19 mm on beside the top flange),
 // A = 7500 + 11 748 + 6450 = 25 698, ezel = 520.721, Iy = 4.274939e9.
 // Every flange part is fully effective (lambda_p 12 / 46.21 = 0.26 and
 // 20 / 46.21 = 0.43 <= 0.673, 6.6 / 15.15 = 0.44 <= 0.748).
 // Case 2 (distances from the top face):
 //   z' = 1000 - 520.721 = 479.279, bc = 479.279 - 25 - 4 = 450.279
-//   psi = -(975 - 450.279) / 450.279 = -1.16532
-//   k_sigma = 5.98 (2.16532)^2 = 28.038
-//   lambda_p = 162.5 / (28.4 x 0.81362 x sqrt(28.038)) = 162.5 / 122.352
-//            = 1.32813 > 0.5 + sqrt(0.085 + 0.055 x 1.16532) = 0.88613
-//   rho_w = (1.32813 - 0.055 (3 - 1.16532)) / 1.32813^2 = 0.695731
-//   zh = 479.279 - 0.6 x 0.695731 x 450.279 - 0.304269 x 450.279 / 2
-//      = 479.279 - 187.964 - 68.504 = 222.812
-//   Aeff = 25 698 - 0.304269 x 12 x 450.279 = 24 053.93
-//   zeff = (479.279 x 25 698 - 1644.07 x 222.812) / 24 053.93 = 496.808
-//   I0 = 479.279^2 x 25 698 + 4.274939e9 - 12 x 137.006^3 / 12
-//        - 1644.07 x 222.812^2 = 1.0093790e10
-//   Ieff = I0 - 24 053.93 x 496.808^2 = 4.156837e9
-//   Weffyt2 = Ieff / 496.808 = 8 367 086; Weffyb2 = Ieff / 503.192 = 8 260 940
+//   psi = -(952 - 450.279) / 450.279 = -1.114245
+//   k_sigma = 5.98 (2.114245)^2 = 26.7308
+//   lambda_p = 158.667 / (28.4 x 0.81362 x sqrt(26.7308)) = 158.667 /
+//            119.466 = 1.32813 > 0.5 + sqrt(0.085 + 0.055 x 1.114245)
+//            = 0.88247 (below psi = -1, k_sigma grows as (c / bc)^2:
+//            lambda_p rests on bc alone, as it did over d)
+//   rho_w = (1.32813 - 0.055 (3 - 1.114245)) / 1.32813^2 = 0.694138
+//   zh = 479.279 - 0.6 x 0.694138 x 450.279 - 0.305862 x 450.279 / 2
+//      = 479.279 - 187.533 - 68.862 = 222.884
+//   Aeff = 25 698 - 0.305862 x 12 x 450.279 = 24 045.32
+//   zeff = (479.279 x 25 698 - 1652.68 x 222.884) / 24 045.32 = 496.901
+//   I0 = 479.279^2 x 25 698 + 4.274939e9 - 12 x 137.723^3 / 12
+//        - 1652.68 x 222.884^2 = 1.0093269e10
+//   Ieff = I0 - 24 045.32 x 496.901^2 = 4.156215e9
+//   Weffyt2 = Ieff / 496.901 = 8 364 266; Weffyb2 = Ieff / 503.099 = 8 261 233
 // Case 1 (from the bottom face): z' = 520.721, bc = 501.721,
-//   psi = -0.94331, k_sigma = 7.81 + 6.29 x 0.94331 + 9.78 x 0.94331^2
-//   = 22.446, lambda_p = 162.5 / (23.1067 x 4.73772) = 1.48438,
-//   rho_w = (1.48438 - 0.055 x 2.05669) / 1.48438^2 = 0.622343,
-//   zh = 520.721 - 187.343 - 94.741 = 238.636, Aeff = 23 424.26,
-//   zeff = 548.102, Ieff = 4.069648e9,
-//   Weffyb1 = Ieff / 548.102 = 7 424 977; Weffyt1 = Ieff / 451.898 = 9 005 689
-// Both cases class 4: MyRd2 = 8 260 940 x 355e-6 = 2932.634,
-//   MyRd1 = 7 424 977 x 355e-6 = 2635.867 kNm.
+//   psi = -(952 - 501.721) / 501.721 = -0.897469, k_sigma = 7.81 + 6.29 x
+//   0.897469 + 9.78 x 0.897469^2 = 21.3324, lambda_p = 158.667 / (23.1067
+//   x 4.61870) = 1.48672, rho_w = (1.48672 - 0.055 x 2.102531) / 1.48672^2
+//   = 0.620306, zh = 520.721 - 186.732 - 95.250 = 238.739, Aeff =
+//   23 411.99, zeff = 548.255, Ieff = 4.068507e9,
+//   Weffyb1 = Ieff / 548.255 = 7 420 835; Weffyt1 = Ieff / 451.745 = 9 006 195
+// (Over d the moduli were 8 367 086, 8 260 940, 9 005 689 and 7 424 977.)
+// Both cases class 4: MyRd2 = 8 261 233 x 355e-6 = 2932.738,
+//   MyRd1 = 7 420 835 x 355e-6 = 2634.396 kNm.
 // MfRd, the flanges alone: min(7500, 6450) x (1000 - 12.5 - 7.5) x 355e-6
 //   = 6450 x 980 x 355e-6 = 2243.955 kNm.
 // Shear: hw / tw = 163.2 >= 72 x 0.81362 / 1.2 = 48.8: buckling,
@@ -199,15 +242,15 @@ TEST(HSQClasses, AWebWithoutIneffectiveZoneKeepsThePlasticModulus) {
 TEST(HSQSlenderSection, EffectiveModuliAndResistancesByHand) {
   auto m = test::slenderHSQ();
   EXPECT_NEAR(m->Iy, 4.274939e9, 1e3);
-  EXPECT_NEAR(m->Weffyt2, 8367086, 20);
-  EXPECT_NEAR(m->Weffyb2, 8260940, 20);
-  EXPECT_NEAR(m->Weffyt1, 9005689, 20);
-  EXPECT_NEAR(m->Weffyb1, 7424977, 20);
+  EXPECT_NEAR(m->Weffyt2, 8364266, 20);
+  EXPECT_NEAR(m->Weffyb2, 8261233, 20);
+  EXPECT_NEAR(m->Weffyt1, 9006195, 20);
+  EXPECT_NEAR(m->Weffyb1, 7420835, 20);
   EXPECT_EQ(m->sectionClass2, 4);
   EXPECT_EQ(m->sectionClass1, 4);
   EXPECT_FLOAT_EQ(m->Weffy2, m->Weffyb2);
-  EXPECT_NEAR(m->MyRd2, 2932.634, 0.01);
-  EXPECT_NEAR(m->MyRd1, 2635.867, 0.01);
+  EXPECT_NEAR(m->MyRd2, 2932.738, 0.01);
+  EXPECT_NEAR(m->MyRd1, 2634.396, 0.01);
   EXPECT_FLOAT_EQ(m->Wy2, m->Weffyb2);
   EXPECT_NEAR(m->MfRd, 2243.955, 1e-3);
   EXPECT_DOUBLE_EQ(m->Az, 11748);
@@ -233,10 +276,11 @@ TEST(HSQResistances, TheFlangeMomentIsThatOfTheFlangesAlone) {
 }
 
 // A section without reduction has its elastic moduli as effective moduli
-// (the default type 25 in S355: lambda_p of the web in case 1, with psi =
-// -(300 - 157.353 - 25) / (157.353 - 15) = -0.8265 and k_sigma = 19.69,
-// is 45.83 / (23.107 x 4.437) = 0.447); so has any section with both
-// buckling settings on "not taken into account".
+// (the default type 25 in S355: lambda_p of the web in case 1, c = 252,
+// bc = 157.353 - 15 - 4 = 138.353, psi = -(252 - 138.353) / 138.353 =
+// -0.8214 and k_sigma = 19.58, is 42.0 / (23.107 x 4.4245) = 0.411); so
+// has any section with both buckling settings on "not taken into
+// account".
 TEST(HSQSlenderSection, WithoutReductionTheEffectiveModuliAreElastic) {
   auto m = test::hsqModel(test::kS355);
   test::setHSQNonSym(*m, 300, 300, 430, 6, 25, 15, 15);
@@ -265,8 +309,9 @@ TEST(HSQSlenderSection, WithoutReductionTheEffectiveModuliAreElastic) {
 //     webs (20 / 56.8 = 0.35) are fully effective
 //   A' = 21 348 - 26.289 x 15 = 20 953.66
 //   z' = (128.924 x 21 348 - 26.289 x 15 x 7.5) / 20 953.66 = 131.209
-//   bc = 112.209, psi = -(275 - 112.209) / 112.209 = -1.4508, k_sigma =
-//   5.98 x 2.4508^2 = 35.92, lambda_p = 45.83 / (28.4 x 5.993) = 0.269:
+//   bc = 112.209, psi = -(252 - 112.209) / 112.209 = -1.2458 (c = 300 -
+//   25 - 15 - 8 = 252 between the welds), k_sigma = 5.98 x 2.2458^2 =
+//   30.16, lambda_p = 42.0 / (28.4 x 5.492) = 0.269:
 //   the web is fully effective, zeff = z'
 //   I0 = 128.924^2 x 21 348 + 367 902 552 - 26.289 (15^3 / 12 + 15 x 7.5^2)
 //      = 722 705 660

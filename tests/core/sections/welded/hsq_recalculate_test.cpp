@@ -11,6 +11,7 @@
 #include "core/sections/welded/hsq_fixture.h"
 #include "run/recalculate.h"
 #include "support/fixtures.h"
+#include "support/member_generator.h"
 #include "support/recording_ui.h"
 
 namespace membrix {
@@ -133,6 +134,95 @@ TEST(HSQWithoutShear, TheWindowShowsTheSectionsOwnShearResistance) {
     recalculate(*m);
     ASSERT_EQ(m->calcErrorText, "");
     EXPECT_EQ(ui.text(window, "ovrzd"), "823.4 kN");
+  }
+}
+
+// The webs are classed over their flat part c between the welds (EN
+// 1993-1-1 Table 5.2), not over d = hw - r up to tw below the top face,
+// which runs on beside the top flange that holds them. Type 25 h 820, b1
+// 200, b2 260, tw 10, tf1 30, tf2 20, c 20 in S235 (eps 1), L 3.71 m, My
+// -1556.51 kNm uniform (the bottom flange compressed, case 1), Annex B;
+// the type 24 of the same plates (b2 260: overhangs of 20 each side) alike.
+//   r = 5, hw = 790, A = 6000 + 15 800 + 5200 = 27 000 mm2,
+//   ezel = (6000 x 805 + 15 800 x 415 + 5200 x 10) / 27 000 = 423.667,
+//   ezpl: 5200 + 20 (z - 20) = 13 500, z = 435.0,
+//   Iy = 6000 x 381.333^2 + 200 x 30^3 / 12 + 15 800 x 8.667^2 + 20 x
+//   790^3 / 12 + 5200 x 413.667^2 + 260 x 20^3 / 12 = 2.585857e9 mm4,
+//   Welyb = Iy / 423.667 = 6 103 518 mm3 (Welyt = Iy / 396.333 is larger).
+//   c from 20 + 5 = 25 to 820 - 30 - 5 = 785, c = 760, c / tw = 76.0;
+//   case 1: alpha = (435 - 25) / 760 = 0.539474, class 2 limit 456 / (13 x
+//   0.539474 - 1) = 75.834 < 76.0; psi = -(785 - 423.667) / (423.667 - 25)
+//   = -0.906355, class 3 limit 42 / (0.67 - 0.299097) = 113.2: class 3
+//   (the flange parts 200 / 20 = 10 and 15 / 20 = 0.75: class 1), the
+//   class 3 web not upgraded (the option at "No"): My,Rd = 6 103 518 x
+//   235e-6 = 1434.327 kNm, IR = 1556.51 / 1434.327 = 1.085185.
+//   Case 2: alpha = (785 - 435) / 760 = 0.460526, class 1 up to 36 /
+//   0.460526 = 78.17 >= 76.0: class 1 (the top flange 200 / 30: class 1).
+// Over d (d = 785 from 25 to 810, d / tw = 78.5) case 1 had alpha = 410 /
+// 785 = 0.522293 and the class 2 limit 456 / 5.789809 = 78.76 >= 78.5:
+// class 2, Mpl,y,Rd = 7 558 500 x 235e-6 = 1776.25 kNm, 0.876.
+TEST(HSQWebBetweenTheWelds, AWebPastItsClass2LimitBetweenTheWeldsIsClass3) {
+  for (const test::SectionFamily& f :
+       {test::SectionFamily{section::HSQNonSym, 0, "HSQ non sym"},
+        test::SectionFamily{section::HSQSym, 0, "HSQ sym"}}) {
+    SCOPED_TRACE(f.name);
+    test::MemberSpec s;
+    s.family = f;
+    s.dims = {820, 200, 260, 10, 30, 20, f.type == section::HSQNonSym ? 20.0 : 50.0};
+    s.grade = test::kS235;
+    s.L = 3.71f;
+    s.My = {-1556.51f, -1556.51f};
+    auto m = test::startedModel();
+    s.applyTo(*m);
+    m->gammaM0 = 1.0;
+    m->gammaM1 = 1.0f;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_EQ(m->class3WebOption, 1);
+    ASSERT_FLOAT_EQ(m->flangeLoadFactor, 1);
+    EXPECT_EQ(m->sectionClass1, 3);
+    EXPECT_EQ(m->sectionClass2, 1);
+    EXPECT_NEAR(m->MyRd1, 1434.327, 2e-3);
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+    EXPECT_EQ(m->sectionRow1Text[2], "1556.5/1434.3 = ");
+    EXPECT_NEAR(m->sectionRow1IR, 1.085185, 2e-6);
+    EXPECT_NEAR(m->sectionIRMax, 1.085185, 2e-6);
+  }
+}
+
+// The effective web of class 4 (EN 1993-1-5 4.4) takes the same c: the
+// slender type 25 h 1000, b1 300, b2 430, tw 6, tf1 25, tf2 15, c 15 in
+// S355 (its effective moduli over c = 952 worked in hsq_design_test.cpp,
+// HSQSlenderSection.EffectiveModuliAndResistancesByHand), L 5 m, My +1000
+// and -1000 kNm uniform: case 2 My,Rd = Weffyb2 fy = 8 261 233 x 355e-6 =
+// 2932.738 kNm, IR = 0.340978; case 1 My,Rd = Weffyb1 fy = 7 420 835 x
+// 355e-6 = 2634.396 kNm, IR = 0.379594. (Over d: 2932.634 and 2635.867.)
+TEST(HSQWebBetweenTheWelds, TheEffectiveWebOfClass4TakesTheSameLength) {
+  struct Case {
+    float My;
+    const char* numbers;
+    double IR;
+  };
+  for (const Case& c : {Case{1000, "1000.0/2932.7 = ", 0.340978},
+                        Case{-1000, "1000.0/2634.4 = ", 0.379594}}) {
+    SCOPED_TRACE(c.My);
+    test::MemberSpec s;
+    s.family = {section::HSQNonSym, 0, "HSQ non sym"};
+    s.dims = {1000, 300, 430, 6, 25, 15, 15};
+    s.grade = test::kS355;
+    s.L = 5;
+    s.My = {c.My, c.My};
+    auto m = test::startedModel();
+    s.applyTo(*m);
+    m->gammaM0 = 1.0;
+    m->gammaM1 = 1.0f;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_FLOAT_EQ(m->flangeLoadFactor, 1);
+    EXPECT_EQ(c.My > 0 ? m->sectionClass2 : m->sectionClass1, 4);
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/My,Rd = ");
+    EXPECT_EQ(m->sectionRow1Text[2], c.numbers);
+    EXPECT_NEAR(m->sectionRow1IR, c.IR, 2e-6);
   }
 }
 

@@ -118,10 +118,10 @@ TEST(ISingleSymBiaxialClass, NegligibleMyKeepsTheClassOfNAndMz) {
   ASSERT_FLOAT_EQ(m->fy, 355);
   ASSERT_FLOAT_EQ(m->d, 392);
   EXPECT_EQ(classifyISingleSymNMz(*m, 200, 30), 3);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, 200, 30).web, 3);
   for (float My : {0.1f, -0.1f}) {
     SCOPED_TRACE(My);
     EXPECT_EQ(classifyISingleSymNMyMz(*m, 200, My, 30), 3);
-    EXPECT_EQ(m->webClass, 3);
     EXPECT_EQ(classifyISingleSymNMyMz(*m, 200, My, -30), 3);
   }
 }

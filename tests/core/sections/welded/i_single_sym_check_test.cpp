@@ -673,10 +673,10 @@ TEST_F(ISingleSymMember, InteractionFollowsTheClassUnderAxialForce) {
   EXPECT_NEAR(m->kyy, 1.02855, 1e-5);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) |1800.0/4845.8+1.03*200.0/(1.00*671.6)"
-            "|0.68| < 1.0 (Ch 6.3.3; class 3)");
+            "|0.68| < 1.0 (Ch 6.3.3; N class 4, My class 3)");
   EXPECT_EQ(row(m->bucklingRow2Text),
             "IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) |1800.0/3935.7+0.82*200.0/(1.00*671.6)"
-            "|0.70| < 1.0 (Ch 6.3.3; class 3)");
+            "|0.70| < 1.0 (Ch 6.3.3; N class 4, My class 3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.70239, 1e-5);
 }
 
@@ -707,7 +707,8 @@ TEST_F(ISingleSymMember, ShiftMomentWhereTheCombinationIsClass4) {
   formatCheckRows(*m);
   EXPECT_EQ(row(m->bucklingRow1Text),
             "IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) "
-            "|1800.0/4504.5+1.03*200.0/(1.00*671.6)|0.71| < 1.0 (Ch 6.3.3; class 3)");
+            "|1800.0/4504.5+1.03*200.0/(1.00*671.6)|0.71| < 1.0 (Ch 6.3.3; N class 4, My class "
+            "3)");
   EXPECT_NEAR(m->bucklingIRMax, 0.73048, 1e-5);
   EXPECT_EQ(m->MyEdMember, 200);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/sections/welded/single_sym_fixture.h"
+#include "support/point_inputs.h"
 
 namespace membrix {
 namespace {
@@ -103,7 +104,7 @@ TEST(ISingleSymClasses, AnOutstandAtFourteenEpsilonUnderNAlone) {
     ASSERT_FLOAT_EQ(m->flatWidth1, (b1 - 8) / 2 - 4);
     EXPECT_EQ(classifyISingleSymNMy(*m, 10, 0), cls) << b1;
     EXPECT_EQ(classifyISingleSymNMz(*m, 10, 0), cls) << b1;
-    EXPECT_EQ(m->flangeClass, cls) << b1;
+    EXPECT_EQ(partClassesISingleSymNMz(*m, 10, 0).flange, cls) << b1;
   }
 }
 
@@ -114,11 +115,11 @@ TEST(ISingleSymClasses, AnOutstandAtFourteenEpsilonUnderNAlone) {
 TEST(ISingleSymClasses, CompressionAndTensionWithMz) {
   auto m = test::mainSection();
   EXPECT_EQ(classifyISingleSymNMz(*m, 1800, 50), 4);
-  EXPECT_EQ(m->webClass, 4);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, 1800, 50).web, 4);
   EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 50), 1);
   EXPECT_EQ(classifyISingleSymNMz(*m, 0, 0), 1);
-  EXPECT_EQ(m->flangeClass, 1);
-  EXPECT_EQ(m->webClass, 1);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, 0, 0).flange, 1);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, 0, 0).web, 1);
 }
 
 // Tension with Mz within the web's yield force: the plastic distribution
@@ -138,7 +139,7 @@ TEST(ISingleSymClasses, TensionWithMzCompressesTheOutstandsPlastically) {
   test::calcISingleSym(*m);
   ASSERT_NEAR(m->flatWidth1, 140, 1e-4);
   EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 10), 3);
-  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(partClassesISingleSymNMz(*m, -1000, 10).flange, 3);
   EXPECT_EQ(classifyISingleSymNMz(*m, -1000, 50), 3);
 }
 
@@ -300,9 +301,8 @@ TEST_P(ISingleSymShearBuckling, WebAndFlangeContributions) {
   m->aStiffener = 1500;
   m->endPost = c.endPost;
   m->NEd = c.NEd;
-  m->MyEd = c.MyEd;
-  calcShearBucklingISingleSym(*m);
-  EXPECT_NEAR(m->VczRd, c.VczRd, 0.002);
+  EXPECT_NEAR(VczRdISingleSym(*m, test::atPoint(*m, {.MyEd = c.MyEd})), c.VczRd, 0.002);
+  // The section's own, as its calculation leaves them.
   EXPECT_EQ(m->stiffenerNote, " Support stiffener recommended)");
   EXPECT_DOUBLE_EQ(m->Az, 5790);
 }
@@ -355,12 +355,8 @@ TEST(ISingleSymShearBuckling, MfRdOfTheCompressedFlangeByItsEffectiveArea) {
   m->webStiffeners = 1;
   m->aStiffener = 1000;
   m->endPost = 0;
-  m->MyEd = 1000;
-  calcShearBucklingISingleSym(*m);
-  EXPECT_NEAR(m->VczRd, 588.951, 0.002);
-  m->MyEd = -1000;
-  calcShearBucklingISingleSym(*m);
-  EXPECT_NEAR(m->VczRd, 606.794, 0.002);
+  EXPECT_NEAR(VczRdISingleSym(*m, test::atPoint(*m, {.MyEd = 1000})), 588.951, 0.002);
+  EXPECT_NEAR(VczRdISingleSym(*m, test::atPoint(*m, {.MyEd = -1000})), 606.794, 0.002);
 }
 
 // Without web buckling the web's plastic shear resistance, without eta:
@@ -368,14 +364,10 @@ TEST(ISingleSymShearBuckling, MfRdOfTheCompressedFlangeByItsEffectiveArea) {
 TEST(ISingleSymShearBuckling, IgnoredOrStocky) {
   auto m = test::slenderSection();
   m->ignoreWebBuckling = kTrue;
-  m->MyEd = 500;
-  calcShearBucklingISingleSym(*m);
-  EXPECT_NEAR(m->VczRd, 1186.715, 0.002);
+  EXPECT_NEAR(VczRdISingleSym(*m, test::atPoint(*m, {.MyEd = 500})), 1186.715, 0.002);
 
   auto s = test::mainSection();
-  s->MyEd = 500;
-  calcShearBucklingISingleSym(*s);
-  EXPECT_NEAR(s->VczRd, 1143.673, 1e-3);
+  EXPECT_NEAR(VczRdISingleSym(*s, test::atPoint(*s, {.MyEd = 500})), 1143.673, 1e-3);
   EXPECT_EQ(s->stiffenerNote, ")");
 }
 
@@ -397,9 +389,11 @@ TEST(ISingleSymShearBuckling, IgnoredOrStocky) {
 // the web's middle and moves towards the larger flange as the web weakens.
 TEST(ISingleSymResistances, ReducedForShear) {
   auto m = test::mainSection();
-  m->VzEd = 0.75 * m->VzRd;
-  EXPECT_NEAR(calcMVyRdISingleSym(*m, 1, 100), 809.550, 1e-3);
-  EXPECT_NEAR(calcMVyRdISingleSym(*m, 3, -100), 632.078, 1e-3);
+  const double VzEd = 0.75 * m->VzRd;
+  EXPECT_NEAR(MVyRdISingleSym(*m, test::atPoint(*m, {.cls = 1, .VzEd = VzEd, .MyEd = 100})),
+              809.550, 1e-3);
+  EXPECT_NEAR(MVyRdISingleSym(*m, test::atPoint(*m, {.cls = 3, .VzEd = VzEd, .MyEd = -100})),
+              632.078, 1e-3);
 }
 
 // MN,y,Rd from the plastic stress distribution (EN 1993-1-1 6.2.9.1(2)),
@@ -428,20 +422,19 @@ TEST(ISingleSymResistances, ReducedForAxialForceByThePlasticDistribution) {
                         Case{1000, -100, 0, 729.26}, Case{1000, -100, 0.25, 632.10}}) {
     auto m = test::mainSection();
     // rho = (2 VEd / VRd - 1)^2 = 0.25 at VEd = 0.75 VRd.
-    m->VzEd = c.rho > 0 ? 0.75 * m->VzRd : 0;
-    m->MyEd = c.My;
-    m->MVyRd = calcMVyRdISingleSym(*m, 1, 100);  // Mpl, less the web's share
+    const double VzEd = c.rho > 0 ? 0.75 * m->VzRd : 0;
+    // Mpl, less the web's share
+    const double MV =
+        MVyRdISingleSym(*m, test::atPoint(*m, {.cls = 1, .VzEd = VzEd, .MyEd = 100}));
     m->NEd = c.NEd;
-    calcMNyRdISingleSym(*m);
-    EXPECT_NEAR(m->MNyRd, c.MN, 0.01) << c.NEd << " " << c.My << " " << c.rho;
+    EXPECT_NEAR(MNyRdISingleSym(*m, test::atPoint(*m, {.VzEd = VzEd, .MyEd = c.My}), MV), c.MN,
+                0.01)
+        << c.NEd << " " << c.My << " " << c.rho;
   }
   // |NEd| above Npl,Rd leaves nothing, never a negative resistance.
   auto m = test::mainSection();
-  m->MyEd = 100;
-  m->MVyRd = 884.150;
   m->NEd = -5000;
-  calcMNyRdISingleSym(*m);
-  EXPECT_DOUBLE_EQ(m->MNyRd, 0);
+  EXPECT_DOUBLE_EQ(MNyRdISingleSym(*m, test::atPoint(*m, {.MyEd = 100}), 884.150), 0);
 }
 
 }  // namespace

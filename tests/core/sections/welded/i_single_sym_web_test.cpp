@@ -228,7 +228,6 @@ TEST(ISingleSymWeb, TheAxisOfTheForceInTheMomentsSenseDecidesTheWholeWeb) {
   EXPECT_EQ(classifyISingleSymNMy(*m, 400, 0), 4);
   EXPECT_EQ(classifyISingleSymNMy(*m, 400, 1), 1);
   EXPECT_EQ(classifyISingleSymNMy(*m, 800, 1), 1);
-  EXPECT_EQ(m->webClass, 1);
   EXPECT_EQ(classifyISingleSymNMyMz(*m, 400, 1, 0.1f), 1);
 }
 

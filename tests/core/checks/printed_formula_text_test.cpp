@@ -1,6 +1,7 @@
 // The value of a printed formula as a calculator gives it, and the range of
-// the values its rounded numbers stand for.
-#include "base/formula_value.h"
+// the values its rounded numbers stand for: the reader of a row's numbers
+// (checks/row_formula.h) on a text without values.
+#include "checks/row_formula.h"
 
 #include <gtest/gtest.h>
 
