@@ -152,12 +152,21 @@ bool carriedClassFour(const Model& m, const MemberClassRules& rules, float N,
 
 }  // namespace
 
-int16_t classCarryingShift(const Model& m, const MemberClassRules& rules, float N,
-                           MemberMoments loads, MemberMoments carried) {
-  const int16_t cls = classUnderMoments(m, rules, N, loads.My, loads.Mz);
-  if (cls == 4 || !(N > 0) || m.sectionClassN != 4) return cls;
+bool carriedClassCanRise(const Model& m, float N, int16_t cls) {
+  return cls != 4 && N > 0 && m.sectionClassN == 4;
+}
+
+int16_t raisedByCarriedMoments(const Model& m, const MemberClassRules& rules, float N,
+                               int16_t cls, MemberMoments loads, MemberMoments carried) {
+  if (!carriedClassCanRise(m, N, cls)) return cls;
   if (carried.My == loads.My && carried.Mz == loads.Mz) return cls;  // no shift
   return carriedClassFour(m, rules, N, loads, carried) ? int16_t{4} : cls;
+}
+
+int16_t classCarryingShift(const Model& m, const MemberClassRules& rules, float N,
+                           MemberMoments loads, MemberMoments carried) {
+  return raisedByCarriedMoments(m, rules, N, classUnderMoments(m, rules, N, loads.My, loads.Mz),
+                                loads, carried);
 }
 
 MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rules,

@@ -136,6 +136,15 @@ int16_t classUnderMoments(const Model& m, const MemberClassRules& rules, float N
 int16_t classCarryingShift(const Model& m, const MemberClassRules& rules, float N,
                            MemberMoments loads, MemberMoments carried);
 
+// classCarryingShift in two steps, for a caller that forms the carried
+// moments only where they can matter: whether the class cls under the
+// loads can still rise to 4 (below 4, under compression, in a section of
+// class 4 in compression), and cls raised where the carried moments make
+// the section class 4.
+bool carriedClassCanRise(const Model& m, float N, int16_t cls);
+int16_t raisedByCarriedMoments(const Model& m, const MemberClassRules& rules, float N,
+                               int16_t cls, MemberMoments loads, MemberMoments carried);
+
 // The classes c of the member's combination under the loads `loads`
 // raised to class 4 where the moments the member carries as class 4,
 // `carried` (the load moments with NEd eN, signed as the classifiers read

@@ -17,6 +17,10 @@ int16_t PointClasses::classUnderPointActions() const {
   const Model& m = m_;
   const PointInputs& p = p_;
   const MemberMoments loads{static_cast<float>(p.MyEd), static_cast<float>(p.MzEd)};
+  const MemberClassRules rules = memberClassRules(set_);
+  const float N = static_cast<float>(m.NEd);
+  const int16_t cls = classUnderMoments(m, rules, N, loads.My, loads.Mz);
+  if (!carriedClassCanRise(m, N, cls)) return cls;
   // A class 4 section with a shift eN carries NEd eN beside the loads
   // (classCarryingShift): with the sign of each moment where the set keeps
   // it (the single-symmetric I about y, the channels about z), else added
@@ -28,8 +32,7 @@ int16_t PointClasses::classUnderPointActions() const {
   if (dMz != 0)
     carried.Mz = static_cast<float>(set_.signedMz ? p.MzEd + signedShiftMomentZ(m)
                                                   : p.MzEd + std::fabs(dMz));
-  return classCarryingShift(m, memberClassRules(set_), static_cast<float>(m.NEd), loads,
-                            carried);
+  return raisedByCarriedMoments(m, rules, N, cls, loads, carried);
 }
 
 int16_t PointClasses::withAxialForce(bool aboutY) const {
