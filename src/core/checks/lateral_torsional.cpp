@@ -172,16 +172,6 @@ double segmentC3(double psi, double psiF, double k) {
                       interpolatePsi(atOne, psi, 8), k);
 }
 
-// The moment the lateral-torsional check reads at station j of the
-// diagram d: the plates' stiffener buckles laterally only with its tip in
-// compression, so they read the hogging moments alone.
-namespace {
-double ltbMoment(const Model& m, const MemberDiagrams& d, int j) {
-  const double M = at(d.My, j);
-  return vippingGroup(m.sectionType) == VippingGroup::BySign ? std::min(M, 0.0) : M;
-}
-}  // namespace
-
 namespace {
 
 // The segment between stations j1 and j2 as its factors take it in the
@@ -197,7 +187,16 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   // A moment's size in the sense: its magnitude for either sign, else the
   // moment with the sign of the sense (negative for the other sense).
   const auto size = [sense](double M) { return sense == 0 ? std::fabs(M) : sense * M; };
-  const double M1 = ltbMoment(m, d, j1), M2 = ltbMoment(m, d, j2);
+  // The moment the check reads at station j: the plates' stiffener buckles
+  // laterally only with its tip in compression, so they read the hogging
+  // moments alone. (The family's group is looked up once a segment, not at
+  // each station.)
+  const bool hoggingOnly = vippingGroup(m.sectionType) == VippingGroup::BySign;
+  const auto ltbMoment = [&](int j) {
+    const double M = at(d.My, j);
+    return hoggingOnly ? std::min(M, 0.0) : M;
+  };
+  const double M1 = ltbMoment(j1), M2 = ltbMoment(j2);
   // The larger end moment and the other one. Equal end moments of opposite
   // signs compress one flange at each end: either sign takes the first
   // end, a sense its own, so that the member turned end for end gives the
@@ -209,9 +208,9 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   // A larger moment between the end stations: uniform moment of that size.
   int jPeak = -1;
   for (int j = j1 + 1; j < j2; ++j)
-    if (jPeak < 0 || size(ltbMoment(m, d, j)) > size(ltbMoment(m, d, jPeak))) jPeak = j;
+    if (jPeak < 0 || size(ltbMoment(j)) > size(ltbMoment(jPeak))) jPeak = j;
   if (jPeak >= 0) {
-    const double peak = ltbMoment(m, d, jPeak);
+    const double peak = ltbMoment(jPeak);
     if (size(peak) > 0 && size(peak) > size(Mref) * (1 + 1e-5)) {
       Mref = peak;
       psi = 1;
@@ -223,7 +222,7 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   if (sense != 0) {
     MEd = 0;
     for (int j = j1; j <= j2; ++j)
-      if (sense * ltbMoment(m, d, j) > sense * MEd) MEd = ltbMoment(m, d, j);
+      if (sense * ltbMoment(j) > sense * MEd) MEd = ltbMoment(j);
   }
   return {Mref, psi, MEd};
 }
