@@ -171,7 +171,7 @@ int16_t classCarryingShift(const Model& m, const MemberClassRules& rules, float 
 
 MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rules,
                                      MemberClassValues c, MemberMoments loads,
-                                     MemberMoments carried, double MyEd) {
+                                     MemberMoments carried) {
   if (c.classFour || !(m.NEd > 0) || m.sectionClassN != 4) return c;
   if (!carriedClassFour(m, rules, static_cast<float>(m.NEd), loads, carried)) return c;
   c.classFour = true;
@@ -180,7 +180,6 @@ MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rul
   const bool Mz = loads.Mz != 0 && rules.classifyNMz;
   if (rules.classifyNMy && (loads.My != 0 || Mz)) c.classMy = 4;
   if (Mz) c.classMz = 4;
-  setResistances(m, rules, c, MyEd);
   return c;
 }
 

@@ -149,13 +149,13 @@ int16_t raisedByCarriedMoments(const Model& m, const MemberClassRules& rules, fl
 // raised to class 4 where the moments the member carries as class 4,
 // `carried` (the load moments with NEd eN, signed as the classifiers read
 // them), make the section class 4 (classCarryingShift): the moments that
-// act take class 4 and its resistances, and classFour holds (the shift
-// moments then act, checkedMoments). MyEd the member moment whose sign
-// resistanceY reads. Unchanged where c is class 4 already, without
-// compression, or below class 4 in compression.
+// act take class 4, and classFour holds (the shift moments then act, and
+// checkedMoments sets the class 4 resistances with withClassFour, for the
+// sign of the moment the section carries). Unchanged where c is class 4
+// already, without compression, or below class 4 in compression.
 MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rules,
                                      MemberClassValues c, MemberMoments loads,
-                                     MemberMoments carried, double MyEd);
+                                     MemberMoments carried);
 
 // The clause of a row of (6.61) or (6.62) that holds the terms of My and
 // (or) Mz, and with N that of the axial force (Nb,Rd, of the section's

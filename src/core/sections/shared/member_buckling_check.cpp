@@ -210,18 +210,23 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules,
   if (c.dMy != 0) {
     const ShiftedMoment governing = shiftedMoment(m, MyEd, c.dMy, senseY);
     c.MyEd = governing.MyEd;
-    // The loads' share of the largest moment of the diagram checked.
-    const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
     c.ltbSense = governing.ofSense ? senseY : 0;
-    c.ltb = diagramLtbValues(m, ltbBase, c.diagrams, c.MyEd,
-                             shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense,
-                             classes.MyRd);
   }
   if (c.dMz != 0) {
     c.MzEd = static_cast<float>(MzEd + c.dMz);
     shiftMomentPlane(m, false, c.dMz, c.diagrams);
   }
+  // The class 4 resistances of the moment the section carries (the sign of
+  // c.MyEd, shift included), which the lateral-torsional values of the
+  // shifted diagram read too.
   c.classes = withClassFour(m, rules, classes, c.dMy != 0, c.dMz != 0, c.MyEd);
+  if (c.dMy != 0) {
+    // The loads' share of the largest moment of the diagram checked.
+    const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
+    c.ltb = diagramLtbValues(m, ltbBase, c.diagrams, c.MyEd,
+                             shifted > 0 ? std::min(loads / shifted, 1.0) : 1.0, c.ltbSense,
+                             c.classes.MyRd);
+  }
   return c;
 }
 
@@ -334,8 +339,7 @@ class BucklingCheck {
     // it so (withCarriedMoments, EN 1993-1-1 5.5.2 with 6.2.9.3).
     if (!classes.classFour && (shiftMomentY(m) != 0 || shiftMomentZ(m) != 0))
       classes = withCarriedMoments(m, classRules_, classes, loads,
-                                   carriedMemberMoments(m, loads, r.MyEdMember, senses_.y),
-                                   r.MyEdMember);
+                                   carriedMemberMoments(m, loads, r.MyEdMember, senses_.y));
     checked_ = checkedMoments(m, classRules_, lt_.values, r.MyEdMember, r.MzEdMember, classes,
                               senses_.y);
     dMy_ = checked_.dMy;
