@@ -293,13 +293,12 @@ class PointChecks {
   // |M| about the axis, where the point is class 4 with NEd eN added.
   double shiftedMoment(const SectionAxis& a, double cls) const {
     const Model& m = m_;
-    double M = std::fabs(p_.*a.MEd);
+    const double M = std::fabs(p_.*a.MEd);
     if (cls != 4) return M;
-    if (!a.aboutY)
-      return set_.signedMz ? std::fabs(p_.MzEd + signedShiftMomentZ(m))
-                           : M + std::fabs(shiftMomentZ(m));
-    if (set_.bendingClassY) return std::fabs(p_.MyEd + shiftMomentY(m));
-    return M + std::fabs(shiftMomentY(m));
+    // The signed load moment where the set keeps its sign, else |M|.
+    const bool signedLoad = a.aboutY ? bool(set_.bendingClassY) : set_.signedMz;
+    return std::fabs((signedLoad ? p_.*a.MEd : M) +
+                     (a.aboutY ? shiftAddedY(m, set_) : shiftAddedZ(m, set_)));
   }
 
   // A force or moment as the rows show it.
@@ -710,14 +709,14 @@ class PointChecks {
     const double MyPoint = p_.MyEd;
     // A section with two bending cases keeps the sign: the sum picks the
     // case. Otherwise MyEd is |My,Ed| and dMy (0 for those) adds to it.
-    const double dMyAdded = set_.bendingClassY ? dMy : std::fabs(dMy);
+    const double dMyAdded = shiftAddedY(m, set_);
     const double My = MyPoint + dMyAdded;
     // Where the point keeps the sign of Mz,Ed (the channels) dMz adds with
     // its own sense (signedShiftMomentZ), the moment about the effective
     // centroid that (6.44) takes, over Weff,z of the less favourable sense;
     // otherwise to |Mz,Ed|.
     const double MzPoint = p_.MzEd;
-    const double dMzAdded = set_.signedMz ? signedShiftMomentZ(m) : std::fabs(dMz);
+    const double dMzAdded = shiftAddedZ(m, set_);
     const double MzLoad = set_.signedMz ? MzPoint : std::fabs(MzPoint);
     const double Mz = std::fabs(MzLoad + dMzAdded);
     // The point is class 4 (shiftActs): every term takes the resistances
@@ -779,6 +778,14 @@ double shiftMomentZ(const Model& m) { return std::fabs(signedShiftMomentZ(m)); }
 double signedShiftMomentZ(const Model& m) {
   if (!(m.NEd > 0) || m.sectionClassN != 4 || m.eNz == 0) return 0;
   return m.NEd * m.eNz / 1000;
+}
+
+double shiftAddedY(const Model& m, const SectionDesignSet& set) {
+  return set.bendingClassY ? shiftMomentY(m) : std::fabs(shiftMomentY(m));
+}
+
+double shiftAddedZ(const Model& m, const SectionDesignSet& set) {
+  return set.signedMz ? signedShiftMomentZ(m) : shiftMomentZ(m);
 }
 
 double linearSumAxialResistance(const Model& m, double cls) {

@@ -218,6 +218,14 @@ double shiftMomentZ(const Model& m);
 // shiftMomentZ is its magnitude.
 double signedShiftMomentZ(const Model& m);
 
+// The shift moment a class 4 point of the set adds to its load moment, as
+// every check of the point and its class take it: NEd eN with its sense
+// where the set keeps the sign of that moment (bendingClassY about y,
+// signedMz about z), so that the sum is the moment about the effective
+// centroid; otherwise its magnitude, added to |M|.
+double shiftAddedY(const Model& m, const SectionDesignSet& set);
+double shiftAddedZ(const Model& m, const SectionDesignSet& set);
+
 // The axial resistance (kN) of the linear sum of axial force and bending
 // (EN 1993-1-1 6.2.1(7), 6.2.9.2, 6.2.9.3) for a section of class cls under
 // the actions of the check: under compression in class 4 Nc,Rd (Aeff fy /

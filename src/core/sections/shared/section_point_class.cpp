@@ -1,7 +1,6 @@
 #include "sections/shared/section_point_class.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "model/model.h"
 #include "sections/shared/section_check.h"
@@ -22,16 +21,9 @@ int16_t PointClasses::classUnderPointActions() const {
   const int16_t cls = classUnderMoments(m, rules, N, loads.My, loads.Mz);
   if (!carriedClassCanRise(m, N, cls)) return cls;
   // A class 4 section with a shift eN carries NEd eN beside the loads
-  // (classCarryingShift): with the sign of each moment where the set keeps
-  // it (the single-symmetric I about y, the channels about z), else added
-  // to the load moment's magnitude.
-  const double dMy = shiftMomentY(m), dMz = shiftMomentZ(m);
-  MemberMoments carried = loads;
-  if (dMy != 0)
-    carried.My = static_cast<float>(set_.bendingClassY ? p.MyEd + dMy : p.MyEd + std::fabs(dMy));
-  if (dMz != 0)
-    carried.Mz = static_cast<float>(set_.signedMz ? p.MzEd + signedShiftMomentZ(m)
-                                                  : p.MzEd + std::fabs(dMz));
+  // (classCarryingShift), added as the point's checks add it.
+  const MemberMoments carried{static_cast<float>(p.MyEd + shiftAddedY(m, set_)),
+                              static_cast<float>(p.MzEd + shiftAddedZ(m, set_))};
   return raisedByCarriedMoments(m, rules, N, cls, loads, carried);
 }
 
