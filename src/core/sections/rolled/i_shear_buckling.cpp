@@ -77,14 +77,14 @@ float VczRdI(const Model& m, const PointInputs& p) {
 
 namespace {
 
-void shearBuckling(Model& m, double NEd, double MyEd) {
-  calcWebShearBuckling(m, shearFlange(m), NEd, MyEd);
+void shearBuckling(Model& m) {
+  calcWebShearBuckling(m, shearFlange(m));
   m.Ay = 2.0 * double(m.b) * m.tf;
   m.VcyRd = m.Ay * (1 / 1.5) * m.fy / std::sqrt(3.0) / m.gammaM0 / 1000;
 }
 
 }  // namespace
 
-void calcBaseShearResistanceI(Model& m) { shearBuckling(m, 0.0, 0.0); }
+void calcBaseShearResistanceI(Model& m) { shearBuckling(m); }
 
 }  // namespace membrix

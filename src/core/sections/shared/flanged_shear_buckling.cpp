@@ -89,8 +89,8 @@ float webShearResistance(const Model& m, const ShearFlange& f, double NEd, doubl
   return VczRd;
 }
 
-void calcWebShearBuckling(Model& m, const ShearFlange& f, double NEd, double MyEd) {
-  m.VczRd = webShearResistance(m, f, NEd, MyEd);
+void calcWebShearBuckling(Model& m, const ShearFlange& f) {
+  m.VczRd = webShearResistance(m, f, 0, 0);
   if (!slenderWeb(m)) {
     m.stiffenerNote = ")";
   } else {

@@ -65,9 +65,10 @@ struct ShearFlange {
 // and VplzRd of the resistances.
 float webShearResistance(const Model& m, const ShearFlange& flange, double NEd, double MyEd);
 
-// The section's VczRd (webShearResistance for NEd and MyEd), Az and
-// stiffenerNote, which close the shear row in z at every point.
-void calcWebShearBuckling(Model& m, const ShearFlange& flange, double NEd, double MyEd);
+// The section's VczRd without actions (webShearResistance for NEd = MyEd
+// = 0; a point takes its own), Az and stiffenerNote, which close the
+// shear row in z at every point.
+void calcWebShearBuckling(Model& m, const ShearFlange& flange);
 
 // What EN 1993-1-5 7.1 takes at a point (NEd; sections/shared/
 // web_shear_bending.h) from a web hw x tw that buckles in shear, and

@@ -95,10 +95,10 @@ ShearFlange shearFlange(const Model& m, bool topCompressed) {
   return {f.bf, f.tf, 2, MfRd, flanges * m.fy / m.gammaM0 / 1000};
 }
 
-// Shear in z with web shear buckling for NEd and |MyEd|; shear in y by the
+// Shear in z with web shear buckling, without actions; shear in y by the
 // two flanges (VyRd / 1.5).
-void shearResistances(Model& m, double NEd, double MyEd) {
-  calcWebShearBuckling(m, shearFlange(m, MyEd > 0), NEd, std::fabs(MyEd));
+void shearResistances(Model& m) {
+  calcWebShearBuckling(m, shearFlange(m, false));
   m.VcyRd = m.Ay * m.fy / (1.5 * std::sqrt(3.0) * m.gammaM0) / 1000;
 }
 
@@ -174,7 +174,7 @@ void calcCapacityISingleSym(Model& m) {
   m.VyRd = m.Ay * fy / (sqrt3 * g0) / 1000;
 
   // The section's own shear resistances, without actions.
-  shearResistances(m, 0, 0);
+  shearResistances(m);
 }
 
 float VczRdISingleSym(const Model& m, const PointInputs& p) {
