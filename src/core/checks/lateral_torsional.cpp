@@ -457,11 +457,7 @@ LtbValues diagramLtbValues(const Model& m, const LtbValues& base, const MemberDi
 }
 
 float lateralTorsionalRow(Model& m, MomentSense sense) {
-  return lateralTorsionalRow(m, sense, m.MyEdLT);
-}
-
-float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd) {
-  LtbCheck c = lateralTorsionalCheck(m, sense, MyEd, ltbValues(m));
+  LtbCheck c = lateralTorsionalCheck(m, sense, m.MyEdLT, ltbValues(m));
   putLtbValues(m, c.values);
   m.ltbShown = c.shown;
   if (c.IR != 0) {

@@ -84,14 +84,13 @@ void calcVippingSegments(Model& m, MomentSense sense = 0);
 // Row 3 of the buckling control, EN 1993-1-1 6.3.2: where the family runs
 // the check (useVipping of settingsInUse, which for a plate with a
 // stiffener asks for its tip in compression), calcVipping for the moment
-// MyEd (kNm) of the whole member (MyEdLT without it) and, where the
+// MyEdLT (kNm) of the whole member and, where the
 // moment checked MyEdLT is not 0, the row "IR = My,Ed/(xLT*My,Rd) = " with
 // |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with intermediate
 // restraints the governing segment's range first) and its colour;
 // otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when there is
 // none. The row's texts are emptied by the member check before.
 float lateralTorsionalRow(Model& m, MomentSense sense = 0);
-float lateralTorsionalRow(Model& m, MomentSense sense, float MyEd);
 
 // Row 3 of the buckling control as lateralTorsionalRow works it out, as a
 // value, nothing written into the model: the lateral-torsional values
