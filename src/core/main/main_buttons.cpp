@@ -7,6 +7,7 @@
 #include "analysis/load_consistency.h"
 #include "base/number_format.h"
 #include "base/number_input.h"
+#include "base/sequential_file.h"
 #include "dynamics/modal.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
@@ -59,9 +60,7 @@ std::optional<int16_t> wholeNumber(std::string_view text, bool& mismatch) {
     mismatch = true;
     return std::nullopt;
   }
-  const double r = std::nearbyint(static_cast<double>(v));
-  if (!(r >= -32768 && r <= 32767)) return std::nullopt;
-  return static_cast<int16_t>(r);
+  return seq::toInt16(v);
 }
 
 }  // namespace

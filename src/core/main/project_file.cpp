@@ -148,10 +148,9 @@ class Reader {
   // whole number": the reading ends with the range of its field.
   int16_t wholeNumber(std::string_view line, const char* name, int index) {
     const double d = take(seq::readNumber(line), "a whole number", name, index);
-    const double whole = std::nearbyint(d);  // as a 16-bit field takes it, halves to even
-    if (!(whole >= -32768.0 && whole <= 32767.0))
-      throw BeyondItsField{fieldName(name, index), d, true};
-    return static_cast<int16_t>(whole);
+    const std::optional<int16_t> whole = seq::toInt16(d);
+    if (!whole) throw BeyondItsField{fieldName(name, index), d, true};
+    return *whole;
   }
 
   std::string_view next(const char* name, int index) {
