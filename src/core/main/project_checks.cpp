@@ -580,14 +580,19 @@ void checkTail(Checker& c, const Model& m) {
   c.atMost("zHeight", m.zHeight, physical::kHeight);
 }
 
-}  // namespace
-
-std::optional<std::string> projectProblem(const Model& m) {
-  Checker c;
+// Every rule, in the order of the file.
+void checkAll(Checker& c, const Model& m) {
   checkHead(c, m);
   checkLoads(c, m);
   checkSection(c, m);
   checkTail(c, m);
+}
+
+}  // namespace
+
+std::optional<std::string> projectProblem(const Model& m) {
+  Checker c;
+  checkAll(c, m);
   if (c.problem) *c.problem += ".";
   return c.problem;
 }
@@ -595,10 +600,7 @@ std::optional<std::string> projectProblem(const Model& m) {
 std::string valueBeyondItsField(const Model& m, std::string_view name, double value,
                                 bool wholeNumber) {
   Checker c(Checker::OneValue{name, value});
-  checkHead(c, m);
-  checkLoads(c, m);
-  checkSection(c, m);
-  checkTail(c, m);
+  checkAll(c, m);
   // A value without a rule of its own: the range of a 16-bit field, the
   // largest single.
   std::string problem = c.problem ? *c.problem
