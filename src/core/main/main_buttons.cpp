@@ -111,8 +111,7 @@ void springEnterOnSupportButton(Model& m, std::string_view springText) {
   if (!mismatch && !inRange) {
     m.ui->message(kSpringEnterMessage, MessageIcon::Exclamation, MessageButtons::Ok);
     m.ui->apply({setNumber(W, "ispring", Prop::Focus, 1)});
-  }
-  if (mismatch) {
+  } else if (mismatch) {
     const InputForm& form = mainInputForm();
     m.ui->message(mismatchMessage(form, *form.find("ispring"), springText),
                   MessageIcon::Exclamation, MessageButtons::Ok);
