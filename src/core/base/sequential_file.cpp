@@ -74,12 +74,16 @@ std::optional<double> readNumber(std::string_view field) {
   return negative ? -v : v;
 }
 
+std::optional<int16_t> toInt16(double value) {
+  const double r = std::nearbyint(value);  // to nearest, halves to even
+  if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
+  return static_cast<int16_t>(r);
+}
+
 std::optional<int16_t> readInt16(std::string_view field) {
   auto v = readNumber(field);
   if (!v) return std::nullopt;
-  double r = std::nearbyint(*v);  // to nearest, halves to even
-  if (r < -32768.0 || r > 32767.0) return std::nullopt;
-  return static_cast<int16_t>(r);
+  return toInt16(*v);
 }
 
 std::optional<int16_t> readTruth(std::string_view field) {

@@ -39,6 +39,9 @@ std::optional<double> readNumber(std::string_view field);
 // A whole number that fits a 16-bit integer; a decimal is rounded to the
 // nearest (halves to even), as a 16-bit field takes it.
 std::optional<int16_t> readInt16(std::string_view field);
+// The number as a 16-bit field takes it: rounded to the nearest (halves to
+// even), nothing when the whole number lies beyond -32768 to 32767.
+std::optional<int16_t> toInt16(double value);
 // #TRUE# is -1 and #FALSE# is 0; a number is taken as its truth (0 false).
 std::optional<int16_t> readTruth(std::string_view field);
 // A quoted text (without its quotes) or an unquoted one as it stands.

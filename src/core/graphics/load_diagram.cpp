@@ -195,6 +195,11 @@ struct Arcs {
   double step = 0;            // from one lane's base line to the next
   std::array<int, 9> lane{};  // of each moment row
   int lanes = 1;
+
+  // What the lanes over the first add to the layer's height.
+  double furtherLanes() const { return (lanes - 1) * step; }
+  // The top of the highest lane's arc over the layer's base line.
+  double highestArc() const { return top + furtherLanes(); }
 };
 
 // Where each part of a diagram stands, for the heights its labels need:
@@ -249,11 +254,11 @@ struct Layers {
   };
   // The moments' layer grows by its further lanes.
   std::array<Kind, 4> kinds(const Arcs& arcs) const {
-    const double lanes = (arcs.lanes - 1) * arcs.step;
     return {{{plane.hasUniform(), plane.uniformHeight, 40},
              {plane.hasTrapezoids(), 120, 40},
              {Plane::hasConcentrated(plane.pointLoads), 120, 50},
-             {Plane::hasConcentrated(plane.moments), 140 + lanes, arcs.top + lanes}}};
+             {Plane::hasConcentrated(plane.moments), 140 + arcs.furtherLanes(),
+              arcs.highestArc()}}};
   }
   // The moments' arcs on a figure of this ky.
   Arcs arcs(const Figure& f) const;
@@ -360,8 +365,7 @@ void Layers::concentratedLabels(FigureLabels& out, const Arr<float, 9>* const (&
                                 const Arcs* arcs) const {
   std::vector<LayerLabel> pending;
   const bool moment = arcs != nullptr;
-  const double lanes = moment ? (arcs->lanes - 1) * arcs->step : 0;
-  const double top = moment ? arcs->top + lanes : 50;
+  const double top = moment ? arcs->highestArc() : 50;
   for (int i = 1; i <= 8; ++i) {
     if (!concentratedSelected(split, i)) continue;
     const Loads& w = m.analysisLoads;

@@ -237,9 +237,9 @@ FieldResult leaveField(Model& m, const InputForm& form,
   // 16 bits is out of the field's range, and its range rule refuses it.
   bool beyond16Bits = false;
   if (field.wholeNumber) {
-    const double w = roundHalfEven(value);
-    beyond16Bits = !(w >= -32768 && w <= 32767);
-    if (!beyond16Bits) value = static_cast<float>(w);
+    const std::optional<int16_t> w = seq::toInt16(value);
+    beyond16Bits = !w;
+    if (w) value = static_cast<float>(*w);
   }
 
   if (field.accepts && !field.accepts(m, value))

@@ -7,6 +7,7 @@
 #include "analysis/load_consistency.h"
 #include "base/number_format.h"
 #include "base/number_input.h"
+#include "base/sequential_file.h"
 #include "dynamics/modal.h"
 #include "graphics/canvas.h"
 #include "graphics/diagram_panes.h"
@@ -59,9 +60,7 @@ std::optional<int16_t> wholeNumber(std::string_view text, bool& mismatch) {
     mismatch = true;
     return std::nullopt;
   }
-  const double r = std::nearbyint(static_cast<double>(v));
-  if (!(r >= -32768 && r <= 32767)) return std::nullopt;
-  return static_cast<int16_t>(r);
+  return seq::toInt16(v);
 }
 
 }  // namespace
@@ -112,8 +111,7 @@ void springEnterOnSupportButton(Model& m, std::string_view springText) {
   if (!mismatch && !inRange) {
     m.ui->message(kSpringEnterMessage, MessageIcon::Exclamation, MessageButtons::Ok);
     m.ui->apply({setNumber(W, "ispring", Prop::Focus, 1)});
-  }
-  if (mismatch) {
+  } else if (mismatch) {
     const InputForm& form = mainInputForm();
     m.ui->message(mismatchMessage(form, *form.find("ispring"), springText),
                   MessageIcon::Exclamation, MessageButtons::Ok);

@@ -14,8 +14,14 @@
 #include <utility>
 
 #include "base/sequential_file.h"
+#include "input/calc_points_input.h"
 #include "input/design_settings.h"
+#include "input/end_support.h"
+#include "input/endforce_form.h"
 #include "input/input_field.h"
+#include "input/loading_form.h"
+#include "input/setup_form.h"
+#include "input/vipping_input.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -51,35 +57,35 @@ constexpr Caption kCaptions[] = {
     {"format number", "Project file", "format number"},
     {"projectName", "Input", "Project name"},
     {"identification", "Input", "Identification"},
-    {"nationalAnnexCode", "Setup", "National Annex"},
-    {"gammaM0", "Setup", "gm0"},
-    {"gammaM1", "Setup", "gm1"},
-    {"eta", "Setup", "Factor n"},
-    {"interactionMethod", "Setup", "Interaction factors (method)"},
+    {"nationalAnnexCode", kSetupCaption, "National Annex"},
+    {"gammaM0", kSetupCaption, "gm0"},
+    {"gammaM1", kSetupCaption, "gm1"},
+    {"eta", kSetupCaption, "Factor n"},
+    {"interactionMethod", kSetupCaption, "Interaction factors (method)"},
     {"steelGrade", "Material", "steel grade (position in the list)"},
     {"fy", "Material", "fy", "MPa"},
-    {"E", "Setup", "E", "MPa"},
-    {"uflimit", "Setup", "Minor Axial Forces (N) and Moments (M)"},
-    {"elasticDesign", "Setup", "Cross Section Class 1-2: Elastic design"},
-    {"conservativeControl", "Setup", "Conservative control for N+My-Mz"},
-    {"ignoreFlangeBuckling", "Setup", "Flange buckling not taken into account"},
-    {"ignoreWebBuckling", "Setup", "Web buckling not taken into account"},
+    {"E", kSetupCaption, "E", "MPa"},
+    {"uflimit", kSetupCaption, "Minor Axial Forces (N) and Moments (M)"},
+    {"elasticDesign", kSetupCaption, "Cross Section Class 1-2: Elastic design"},
+    {"conservativeControl", kSetupCaption, "Conservative control for N+My-Mz"},
+    {"ignoreFlangeBuckling", kSetupCaption, "Flange buckling not taken into account"},
+    {"ignoreWebBuckling", kSetupCaption, "Web buckling not taken into account"},
     {"deflectionControl", "Load Combinations (LC)", "Incl Deflection control (SLS)"},
     {"combinationRule", "Load Combinations (LC)", "rule (position in the list)"},
-    {"defLimitY", "Setup", "Def limit y-axis: L/"},
-    {"defLimitZ", "Setup", "Def limit z-axis: L/"},
-    {"safetyClass", "Setup", "Safety Class"},
-    {"psiQ1Index", "Loading", "psi of Q1 (position in the list)"},
-    {"psiQ2Index", "Loading", "psi of Q2 (position in the list)"},
-    {"loadFactorULSG", "Setup", "ULS Permanent (G)"},
-    {"loadFactorULSQ1", "Setup", "ULS Variable (Q1)"},
-    {"loadFactorULSQ2", "Setup", "ULS Variable (Q2)"},
-    {"loadFactorSLSG", "Setup", "SLS Permanent (G)"},
-    {"loadFactorSLSQ1", "Setup", "SLS Variable (Q1)"},
-    {"loadFactorSLSQ2", "Setup", "SLS Variable (Q2)"},
+    {"defLimitY", kSetupCaption, "Def limit y-axis: L/"},
+    {"defLimitZ", kSetupCaption, "Def limit z-axis: L/"},
+    {"safetyClass", kSetupCaption, "Safety Class"},
+    {"psiQ1Index", kLoadingCaption, "psi of Q1 (position in the list)"},
+    {"psiQ2Index", kLoadingCaption, "psi of Q2 (position in the list)"},
+    {"loadFactorULSG", kSetupCaption, "ULS Permanent (G)"},
+    {"loadFactorULSQ1", kSetupCaption, "ULS Variable (Q1)"},
+    {"loadFactorULSQ2", kSetupCaption, "ULS Variable (Q2)"},
+    {"loadFactorSLSG", kSetupCaption, "SLS Permanent (G)"},
+    {"loadFactorSLSQ1", kSetupCaption, "SLS Variable (Q1)"},
+    {"loadFactorSLSQ2", kSetupCaption, "SLS Variable (Q2)"},
     {"rhsOrientation", "RHS", "orientation"},
-    {"endPost", "End Supports/Web stiffener", "End Support"},
-    {"webStiffeners", "End Supports/Web stiffener", "Vertical web stiffener"},
+    {"endPost", kEndSupportCaption, "End Support"},
+    {"webStiffeners", kEndSupportCaption, "Vertical web stiffener"},
     {"bucklingCurveChoiceY", "Column data", "Buckling curve Y-axis"},
     {"bucklingCurveChoiceZ", "Column data", "Buckling curve Z-axis"},
     {"bucklingCaseY", "Buckling length factors - Y-axis", "case"},
@@ -90,53 +96,53 @@ constexpr Caption kCaptions[] = {
     {"supportCase", "Support", "support case"},
     {"springRestraint", "Support", "Spring restraint (%)"},
     {"loadMode", "Loading/Endforces", "load mode"},
-    {"loadLevel", "Lateral Torsional Buckling parameters", "load level"},
+    {"loadLevel", kVippingCaption, "load level"},
     {"useVipping", "Lateral Torsional Buckling", "Lat tors buckl"},
-    {"vippingLengthCase", "Lateral Torsional Buckling parameters", "buckling length"},
-    {"lateralRestraints", "Lateral Torsional Buckling parameters", "lateral restraints"},
-    {"governingSegment", "Lateral Torsional Buckling parameters", "Beampart"},
-    {"manualCFactors", "Lateral Torsional Buckling parameters", "Manual input of C-factors"},
-    {"alternativeC1", "Lateral Torsional Buckling parameters", "Alternative calculation of C1"},
-    {"vippingCurveCase", "Lateral Torsional Buckling parameters", "buckling curves"},
-    {"C1i", "Lateral Torsional Buckling parameters", "C1"},
-    {"C2i", "Lateral Torsional Buckling parameters", "C2"},
-    {"C3i", "Lateral Torsional Buckling parameters", "C3"},
+    {"vippingLengthCase", kVippingCaption, "buckling length"},
+    {"lateralRestraints", kVippingCaption, "lateral restraints"},
+    {"governingSegment", kVippingCaption, "Beampart"},
+    {"manualCFactors", kVippingCaption, "Manual input of C-factors"},
+    {"alternativeC1", kVippingCaption, "Alternative calculation of C1"},
+    {"vippingCurveCase", kVippingCaption, "buckling curves"},
+    {"C1i", kVippingCaption, "C1"},
+    {"C2i", kVippingCaption, "C2"},
+    {"C3i", kVippingCaption, "C3"},
     {"L", "Member data", "L", "m"},
-    {"aStiffener", "End Supports/Web stiffener", "a", "mm"},
+    {"aStiffener", kEndSupportCaption, "a", "mm"},
     {"kLT", "Lateral Torsional Buckling", "k"},
     {"bucklingLengthFactorY", "Column data", "Buckling length factor Y-axis"},
     {"bucklingLengthFactorZ", "Column data", "Buckling length factor Z-axis"},
-    {"Za", "Lateral Torsional Buckling parameters", "Za", "mm"},
-    {"NEndforce", "Endforce", "N", "kN"},
-    {"MyEndforce", "Endforce", "My", "kNm", true},
-    {"MzEndforce", "Endforce", "Mz", "kNm", true},
-    {"VyEndforce", "Endforce", "Vy", "kN", true},
-    {"VzEndforce", "Endforce", "Vz", "kN", true},
-    {"loadNValue", "Loading", "Axial Force N", "kN"},
-    {"loadNCategory", "Loading", "Axial Force G/Q"},
-    {"loadNChecked", "Loading", "Axial Force check mark"},
-    {"loadQValue", "Loading", "q-load q", "kN/m"},
-    {"loadQCategory", "Loading", "q-load G/Q"},
-    {"loadQDirection", "Loading", "q-load Dir"},
-    {"loadQChecked", "Loading", "q-load check mark"},
-    {"loadQt1", "Loading", "Trapezoidal load q1", "kN/m"},
-    {"loadQt2", "Loading", "Trapezoidal load q2", "kN/m"},
-    {"loadQtX1", "Loading", "Trapezoidal load x of q1", "m"},
-    {"loadQtX2", "Loading", "Trapezoidal load x of q2", "m"},
-    {"loadQtCategory", "Loading", "Trapezoidal load G/Q"},
-    {"loadQtDirection", "Loading", "Trapezoidal load Dir"},
-    {"loadQtChecked", "Loading", "Trapezoidal load check mark"},
-    {"loadPMKind", "Loading", "P/M-load P/M"},
-    {"loadPMValue", "Loading", "P/M-load", "kN/kNm"},
-    {"loadPMX", "Loading", "P/M-load x", "m"},
-    {"loadPMCategory", "Loading", "P/M-load G/Q"},
-    {"loadPMDirection", "Loading", "P/M-load Dir"},
-    {"loadPMChecked", "Loading", "P/M-load check mark"},
+    {"Za", kVippingCaption, "Za", "mm"},
+    {"NEndforce", kEndforceCaption, "N", "kN"},
+    {"MyEndforce", kEndforceCaption, "My", "kNm", true},
+    {"MzEndforce", kEndforceCaption, "Mz", "kNm", true},
+    {"VyEndforce", kEndforceCaption, "Vy", "kN", true},
+    {"VzEndforce", kEndforceCaption, "Vz", "kN", true},
+    {"loadNValue", kLoadingCaption, "Axial Force N", "kN"},
+    {"loadNCategory", kLoadingCaption, "Axial Force G/Q"},
+    {"loadNChecked", kLoadingCaption, "Axial Force check mark"},
+    {"loadQValue", kLoadingCaption, "q-load q", "kN/m"},
+    {"loadQCategory", kLoadingCaption, "q-load G/Q"},
+    {"loadQDirection", kLoadingCaption, "q-load Dir"},
+    {"loadQChecked", kLoadingCaption, "q-load check mark"},
+    {"loadQt1", kLoadingCaption, "Trapezoidal load q1", "kN/m"},
+    {"loadQt2", kLoadingCaption, "Trapezoidal load q2", "kN/m"},
+    {"loadQtX1", kLoadingCaption, "Trapezoidal load x of q1", "m"},
+    {"loadQtX2", kLoadingCaption, "Trapezoidal load x of q2", "m"},
+    {"loadQtCategory", kLoadingCaption, "Trapezoidal load G/Q"},
+    {"loadQtDirection", kLoadingCaption, "Trapezoidal load Dir"},
+    {"loadQtChecked", kLoadingCaption, "Trapezoidal load check mark"},
+    {"loadPMKind", kLoadingCaption, "P/M-load P/M"},
+    {"loadPMValue", kLoadingCaption, "P/M-load", "kN/kNm"},
+    {"loadPMX", kLoadingCaption, "P/M-load x", "m"},
+    {"loadPMCategory", kLoadingCaption, "P/M-load G/Q"},
+    {"loadPMDirection", kLoadingCaption, "P/M-load Dir"},
+    {"loadPMChecked", kLoadingCaption, "P/M-load check mark"},
     {"sectionType", "Profiles", "section type"},
-    {"includeSelfweight", "Loading", "Include Selfweight"},
-    {"calcPointMode", "Section Control - calculation points", "points"},
-    {"charPointCount", "Section Control - calculation points", "Number of Points"},
-    {"charPointX", "Section Control - calculation points", "CP", "m", true},
+    {"includeSelfweight", kLoadingCaption, "Include Selfweight"},
+    {"calcPointMode", kCalcPointsCaption, "points"},
+    {"charPointCount", kCalcPointsCaption, "Number of Points"},
+    {"charPointX", kCalcPointsCaption, "CP", "m", true},
     {"terrainCategory", "Vortex shedding", "Terrain category"},
     {"vortexSupportCase", "Vortex shedding", "Support"},
     {"vb", "Vortex shedding", "Wind speed vb", "m/s"},
@@ -580,14 +586,19 @@ void checkTail(Checker& c, const Model& m) {
   c.atMost("zHeight", m.zHeight, physical::kHeight);
 }
 
-}  // namespace
-
-std::optional<std::string> projectProblem(const Model& m) {
-  Checker c;
+// Every rule, in the order of the file.
+void checkAll(Checker& c, const Model& m) {
   checkHead(c, m);
   checkLoads(c, m);
   checkSection(c, m);
   checkTail(c, m);
+}
+
+}  // namespace
+
+std::optional<std::string> projectProblem(const Model& m) {
+  Checker c;
+  checkAll(c, m);
   if (c.problem) *c.problem += ".";
   return c.problem;
 }
@@ -595,10 +606,7 @@ std::optional<std::string> projectProblem(const Model& m) {
 std::string valueBeyondItsField(const Model& m, std::string_view name, double value,
                                 bool wholeNumber) {
   Checker c(Checker::OneValue{name, value});
-  checkHead(c, m);
-  checkLoads(c, m);
-  checkSection(c, m);
-  checkTail(c, m);
+  checkAll(c, m);
   // A value without a rule of its own: the range of a 16-bit field, the
   // largest single.
   std::string problem = c.problem ? *c.problem

@@ -111,12 +111,13 @@ class Reader {
   // it holds; any number is a format number.
   void formatNumber(int16_t& v) {
     const std::string_view first = next("format number", -1);
-    if (!seq::readNumber(first))
+    const std::optional<double> number = seq::readNumber(first);
+    if (!number)
       throw ReadFailure{ProjectReadStatus::NotAProject,
                         std::string("The file is not a project file of ") + kProgramName +
                             ": its first line holds \"" + seq::printableExcerpt(first) +
                             "\", not the format number of a project file."};
-    v = wholeNumber(first, "format number", -1);
+    v = wholeNumber(*number, "format number", -1);
   }
   void truth(int16_t& v, const char* name, int index = -1) {
     v = take(seq::readTruth(next(name, index)), "#TRUE# or #FALSE#", name, index);
@@ -147,11 +148,13 @@ class Reader {
   // A number that the 16-bit field cannot hold is out of range, not "no
   // whole number": the reading ends with the range of its field.
   int16_t wholeNumber(std::string_view line, const char* name, int index) {
-    const double d = take(seq::readNumber(line), "a whole number", name, index);
-    const double whole = std::nearbyint(d);  // as a 16-bit field takes it, halves to even
-    if (!(whole >= -32768.0 && whole <= 32767.0))
-      throw BeyondItsField{fieldName(name, index), d, true};
-    return static_cast<int16_t>(whole);
+    return wholeNumber(take(seq::readNumber(line), "a whole number", name, index), name,
+                       index);
+  }
+  int16_t wholeNumber(double d, const char* name, int index) {
+    const std::optional<int16_t> whole = seq::toInt16(d);
+    if (!whole) throw BeyondItsField{fieldName(name, index), d, true};
+    return *whole;
   }
 
   std::string_view next(const char* name, int index) {
