@@ -215,24 +215,29 @@ double largestShiftedDeflection(const Model& m, const Arr<float, 50>& D, double 
   return largest;
 }
 
+MomentExtremes shiftedMyExtremes(const Model& m, double dM) {
+  // The stations as the shifted diagram holds them (single precision), the
+  // maximum never below 0 and the minimum never above (findDiagramExtremes).
+  MomentExtremes e;
+  auto take = [&](double M) {
+    e.max = std::max(e.max, M);
+    e.min = std::min(e.min, M);
+  };
+  for (float M : m.resultMy) take(static_cast<float>(M + dM));
+  const int last = beam::lastPoint(m.lastCalcPoint);
+  for (int k = 0; k <= last; ++k) take(m.MyEdAtPoints[k] + dM);
+  return e;
+}
+
 MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
   MemberDiagrams d = memberDiagrams(m);
   if (dM == 0) return d;
   const bool loaded = m.MyAbsMax != 0;
 
   for (float& M : d.My) M = static_cast<float>(M + dM);
-  // The extremes of the stations and the calculation points, the maximum
-  // never below 0 and the minimum never above (findDiagramExtremes).
-  double hi = 0, lo = 0;
-  auto take = [&](double M) {
-    hi = std::max(hi, M);
-    lo = std::min(lo, M);
-  };
-  for (float M : d.My) take(M);
-  const int last = beam::lastPoint(m.lastCalcPoint);
-  for (int k = 0; k <= last; ++k) take(m.MyEdAtPoints[k] + dM);
-  d.MyMax = hi;
-  d.MyMin = static_cast<float>(lo);
+  const MomentExtremes e = shiftedMyExtremes(m, dM);
+  d.MyMax = e.max;
+  d.MyMin = static_cast<float>(e.min);
   if (!loaded) {
     setUniformMoment(d.y, dM);
     return d;

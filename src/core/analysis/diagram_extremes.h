@@ -53,6 +53,14 @@ DiagramShape diagramShape(const Arr<float, 50>& M, bool alphaAtPeak);
 // member's own diagrams.
 MemberDiagrams shiftedMyDiagram(const Model& m, double dM);
 
+// The extremes of My + dM (kNm) over the stations and the calculation
+// points, as shiftedMyDiagram takes them for MyMax and MyMin: max never
+// below 0, min never above.
+struct MomentExtremes {
+  double max = 0, min = 0;
+};
+MomentExtremes shiftedMyExtremes(const Model& m, double dM);
+
 // The plane of My (aboutY) or of Mz as a check takes it with a constant
 // moment |dM| (kNm) added all along the member in the sense of its
 // largest moment (the checks add the magnitudes), the shift NEd eN of a

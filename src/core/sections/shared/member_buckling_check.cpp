@@ -104,7 +104,6 @@
 #include <optional>
 #include <string>
 
-#include "analysis/beam_formulas.h"
 #include "analysis/diagram_extremes.h"
 #include "base/number_format.h"
 #include "checks/buckling_curve.h"
@@ -751,15 +750,8 @@ class BucklingCheck {
 bool shiftedMyTakesBothSigns(const Model& m) {
   const double dMy = shiftMomentY(m);
   if (dMy == 0) return false;
-  bool positive = false, negative = false;
-  const auto take = [&](double M) {
-    positive = positive || M > 0;
-    negative = negative || M < 0;
-  };
-  for (float M : m.resultMy) take(static_cast<float>(M + dMy));
-  const int last = beam::lastPoint(m.lastCalcPoint);
-  for (int k = 0; k <= last; ++k) take(m.MyEdAtPoints[k] + dMy);
-  return positive && negative;
+  const MomentExtremes e = shiftedMyExtremes(m, dMy);
+  return e.max > 0 && e.min < 0;
 }
 
 // The check of a section not symmetric about an axis in each sense of
