@@ -23,29 +23,43 @@
 //   300: the distribution would carry a moment about z that the section
 //   does not have. The axis is turned until that moment vanishes; its
 //   moment about y is MN,y,Rd.
-// The axial force acts, and the moments are taken, at the point where the
-// section's plastic resistance to the axial force alone acts: the
-// centroid of its areas, each at the strength it has beside the point's
-// shears. Without a high shear that is the centroid. With one, the shear
-// area at (1 - rho) fy moves it off the centroid (away from the web under
-// Vz, some 4.3 mm in a UPE 240 at rho 0.33), and it is there that NV,Rd =
-// (A - rho Av) fy / gamma M0 of 6.2.10(3) acts, the resistance of the row
-// NEd/NV,Rd and of the linear sum of 6.2.1(7) the checks take beside
-// MN,Rd. So the distribution of every moment shrinks to that point as NEd
-// nears NV,Rd: MN,y,Rd and MN,z,Rd of either sense fall with NEd, nearly
-// in proportion near the end (a tension block of (NV,Rd - NEd) / 2 at the
-// far edge: MN,y,Rd about h / 2 times NV,Rd - NEd), and reach 0 exactly at
-// NV,Rd. Every moment of the distribution is scaled by Mpl,Rd of the
-// section over that of the distribution at N = 0 with no shear, and NEd
-// enters as its share of NV,Rd (scaledMoment), so that the resistance
-// without axial force and shear is the section's own: MV,Rd (plastic
-// classes) is Mpl,Rd times the share the shear area at (1 - rho) fy
-// leaves, MN,Rd the same under the axial force, so that MN,Rd meets MV,Rd
-// as the axial force vanishes. MN,Rd is never above MV,Rd (the bending
-// check of the same point) nor below 0. An axial force below NV,Rd leaves
-// a distribution; one that reaches it leaves none, and MN,Rd is 0
-// exactly: the checks then take the linear sum of 6.2.1(7). Forces kN,
-// moments kNm, lengths mm, stresses MPa.
+// NEd acts, and the moments are taken, on the member axis, the gross
+// centroid, where the analysis gives them (EN 1993-1-1 6.2.1(6): a stress
+// distribution in equilibrium with those internal forces and moments).
+// A shear area at (1 - rho) fy lowers its strength (6.2.8(3), 6.2.10(3));
+// it does not move where N acts. It moves the centroid of the parts'
+// strengths off that axis (away from the web under Vz, 4.34 mm in a UPE
+// 240 in S235 beside Vz 200 kN at rho 0.326), so the distribution carries
+// no more than N0 < NV,Rd on the axis with no moment (706.1 kN of NV,Rd
+// 761.3 there): MN,Rd about y and with the back compressed fall to 0 at
+// N0, and beyond it only a moment compressing the tips, within a band
+// (2.0 to 3.9 kNm at 740 kN), carries N. The ratio of the actions to the
+// distribution is PlasticSection::ratio: M / MN,Rd at the axial force
+// itself below N0 - (NV,Rd - N0), the load factor of the moments and of
+// the axial force above that above it, so that it moves continuously with
+// N and M and is 1 exactly on the plastic surface. The rows show it as M
+// over MN,Rd = M / ratio, and take the linear sum of 6.2.1(7) with NV,Rd,
+// MV,y,Rd and MV,z,Rd where that is smaller (linearSumBound). Every
+// moment of the distribution is scaled by Mpl,Rd of the section over that
+// of the distribution at N = 0 with no shear, and NEd enters as its share
+// of NV,Rd (scaledMoment), so that the resistance without axial force and
+// shear is the section's own: MV,Rd (plastic classes) is Mpl,Rd times the
+// share the shear area at (1 - rho) fy leaves, MN,Rd the same under the
+// axial force, so that MN,Rd meets MV,Rd as the axial force vanishes.
+// MN,Rd is never above MV,Rd (the bending check of the same point) nor
+// below 0. Forces kN, moments kNm, lengths mm, stresses MPa.
+//
+// Under N with both moments the rows take (6.41) with the exponents 1 of
+// 6.2.9.1(6), MN,y,Rd and MN,z,Rd each at the axial force. MN,y,Rd, the
+// resistance to My with no moment about z, falls to 0 at N0, where the
+// section still carries My beside a moment compressing the tips: (6.41)
+// would leave a second moment of 0.01 kNm a step above the row of the
+// one. So as N nears N0 the row goes over to the ratio of the plastic
+// distribution under both moments: from N0 - 2 (NV,Rd - N0) to N0 -
+// (NV,Rd - N0) it takes the share of each that the axial force's place
+// in that range gives, above it the distribution's ratio alone
+// (channelPlasticWithN); without a high shear (N0 = NV,Rd) (6.41) holds
+// up to NV,Rd.
 //
 // Where this departs from the I sections' rules: channels do not take
 // (6.33) to (6.38), which left MN,z,Rd = Mpl,z,Rd up to n = a and MN,y,Rd
@@ -55,20 +69,15 @@
 // flanges at 0.19 fy leave Wpl,z 3 416 mm3 of 13 945, MV,z,Rd 0.803 kNm,
 // where the plates without fillets kept 0.857.
 // Where it departs from its earlier reading: beside a high shear the
-// distribution carried NEd at the gross centroid. The point where the
-// reduced section's resistance to N acts then lies off it, so NEd alone
-// was used up from some 0.93 NV,Rd (a UPE 240 in S235 beside Vz 200 kN:
-// 706.1 kN of NV,Rd 761.3), where no moment can stay 0: MN,y,Rd fell to
-// 0 as the square root of the distance (4.4 kNm at 705 kN, 1.4 kNm at
-// 706), MN,z,Rd with the tips compressed stayed 3.3 kNm up to NV,Rd and
-// then dropped to 0, while the row NEd/NV,Rd and the linear sum took NV,Rd
-// with no moment NEd e. That reading holds the moment NEd e of the shift
-// e of the strength's centroid, as 6.2.9.3(2) holds NEd eN of an
-// effective area; EN 1993-1-1 gives no such moment for a shear area at
-// (1 - rho) fy, and the rows beside MN,Rd (NV,Rd, the linear sum) take
-// none: the distribution now takes none either.
+// distribution carried NEd at the centroid of the reduced section's
+// strengths, 4.34 mm off the member axis towards the tips in the UPE 240
+// above, which drops the moment NEd e: the row passed members that EN
+// fails on every route (UPE 240 S235, N 600, Vz 200, Mz 8.1 compressing
+// the back: 0.987 where MN,z,Rd on the axis, 5.61 kNm, gives 1.44 and the
+// linear sum 1.208).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
@@ -100,8 +109,7 @@ Plates plates(const Model& m) {
 // inner half of each flange's thickness over tw + r from the back, at
 // 1 - rho_z; the flanges 2 b tf of Vy at 1 - rho_y, their parts in Av at
 // 1 - rho_z - rho_y (at least 0). N acts, and the moments are taken, at
-// the centroid of the parts' strengths, where the plastic resistance to N
-// alone acts: the centroid where no shear is high.
+// the gross centroid, the member axis.
 PlasticSection channelSection(const Plates& p, const ShearRho& rho) {
   const double top = p.h - p.tf, beside = std::min(p.b, p.tw + p.r), half = p.tf / 2;
   const double web = shearAreaStrength(rho, true, false);
@@ -119,7 +127,7 @@ PlasticSection channelSection(const Plates& p, const ShearRho& rho) {
   s.addRectangle(0, top, beside, p.h - half, both);
   s.addFillet(p.tw, p.tf, p.r, 1, 1, web);
   s.addFillet(p.tw, top, p.r, 1, -1, web);
-  const auto c = s.strengthCentroid();
+  const auto c = s.centroid();
   s.setReference(c[0], c[1]);
   return s;
 }
@@ -127,8 +135,14 @@ PlasticSection channelSection(const Plates& p, const ShearRho& rho) {
 // The moment (mm3 at the design strength) of the distribution that
 // carries N (mm2 at the design strength) about y with no moment about z
 // (the top compressed; the channel is symmetric about mid-depth), or about
-// z in the sense of tipsCompressed; 0 where N uses the section up.
+// z in the sense of tipsCompressed, at N itself; 0 where N uses the
+// section up or, on the member axis, leaves no moment of the sense.
 double plasticMoment(const PlasticSection& s, double N, bool aboutY, bool tipsCompressed) {
+  if (N != 0 && !(std::fabs(N) < s.forceWithoutMoment())) {
+    // Beyond N0 the distributions of N hold no moment 0: a resistance to
+    // a moment of the sense has no meaning on its own.
+    return 0.0;
+  }
   // Without axial force the axis at mid-depth leaves no moment about z.
   if (aboutY && N == 0) return s.aboutY(0, true).M;
   if (aboutY) {
@@ -147,27 +161,52 @@ double reducedArea(const Model& m, const ShearRho& rho) {
   return std::max(0.0, m.A - rho.z * shearAreaVzI(m) - rho.y * shearAreaVyI(m));
 }
 
-// Mpl,Rd (kNm) times the moment of the channel whose shear areas carry
-// (1 - rho) fy under N (kN) over the moment without either. N enters as
-// its share of the section's own NV,Rd (reducedArea): the plates differ a
-// little from the section (a fillet's arc as 16 chords; a tapered flange's
-// parallel thickness, which keeps A but not Av of 6.2.6(3)), and so the
-// distribution is used up exactly where NEd reaches NV,Rd, as the moments
-// meet Mpl,Rd without N.
-double scaledMoment(const Model& m, double MplRd, bool aboutY, const ShearRho& rho, double N,
-                    bool tipsCompressed) {
+// The channel at a point: the plates with the point's shear areas at
+// (1 - rho) fy about the member axis, NEd as the force they carry, and
+// what a moment (kNm) is in their units (mm3 at the design strength).
+// NEd enters as its share of the section's own NV,Rd (reducedArea): the
+// plates differ a little from the section (a fillet's arc as 16 chords; a
+// tapered flange's parallel thickness, which keeps A but not Av of
+// 6.2.6(3)), and so the distribution is used up exactly where NEd reaches
+// NV,Rd; a moment is Mpl of the plates without shear over Mpl,Rd, so that
+// the moments meet Mpl,Rd without N.
+struct ChannelPoint {
+  PlasticSection s;
+  double force = 0;                // mm2 at the design strength
+  double perKNmY = 0, perKNmZ = 0;  // mm3 per kNm
+  bool usedUp = false;             // NEd at NV,Rd or beyond
+};
+
+ChannelPoint channelPoint(const Model& m, const ShearRho& rho, double NEd) {
   const Plates p = plates(m);
   const double f = m.fy / m.gammaM0;
-  const double Mpl = plasticMoment(channelSection(p, {}), 0, aboutY, tipsCompressed);
-  const PlasticSection s = channelSection(p, rho);
-  double force = 0;
-  if (N != 0) {
+  const PlasticSection whole = channelSection(p, {});
+  ChannelPoint c{channelSection(p, rho)};
+  const double Mply = whole.aboutY(0, true).M, Mplz = whole.aboutZ(0, true).M;
+  c.perKNmY = m.MplyRd > 0 ? Mply / m.MplyRd : 0.0;
+  c.perKNmZ = m.MplzRd > 0 ? Mplz / double(m.MplzRd) : 0.0;
+  if (NEd != 0) {
     const double NRd = reducedArea(m, rho);
-    if (!(NRd > 0)) return 0.0;
-    force = s.capacity() * (1000.0 * N / f) / NRd;
+    if (!(NRd > 0)) return c.usedUp = true, c;
+    c.force = c.s.capacity() * (1000.0 * NEd / f) / NRd;
+    c.usedUp = !(std::fabs(c.force) < c.s.capacity());
   }
-  const double M = plasticMoment(s, force, aboutY, tipsCompressed);
-  return Mpl > 0 ? MplRd * std::max(0.0, M) / Mpl : 0.0;
+  return c;
+}
+
+// The moment resistance (kNm) of the point about one axis: with no moment
+// the distribution's at NEd in the sense (tipsCompressed about z); with
+// the load moment M (kNm; about z positive towards the tips) M over the
+// ratio of the actions to the distribution (PlasticSection::ratio), which
+// is MN,Rd at NEd itself up to N0 - (NV,Rd - N0), and continues it as the
+// load factor beyond.
+double reducedMoment(const ChannelPoint& c, bool aboutY, double M, bool tipsCompressed) {
+  const double perKNm = aboutY ? c.perKNmY : c.perKNmZ;
+  if (c.usedUp || !(perKNm > 0)) return 0.0;
+  if (M == 0) return plasticMoment(c.s, c.force, aboutY, tipsCompressed) / perKNm;
+  const double r =
+      aboutY ? c.s.ratio(c.force, M * perKNm, 0) : c.s.ratio(c.force, 0, M * perKNm);
+  return r > 0 && std::isfinite(r) ? std::fabs(M) / r : 0.0;
 }
 
 }  // namespace
@@ -221,20 +260,50 @@ WebSection channelShearSectionAboutZ(const Model& m) {
 
 double channelShearReducedMpl(const Model& m, bool aboutY, const ShearRho& rho) {
   if (!rho.any()) return aboutY ? m.MplyRd : double(m.MplzRd);
-  return aboutY ? scaledMoment(m, m.MplyRd, true, rho, 0, false)
-                : scaledMoment(m, m.MplzRd, false, rho, 0, true);
+  return reducedMoment(channelPoint(m, rho, 0), aboutY, 0, true);
 }
 
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {
-  const double MN = scaledMoment(m, m.MplyRd, true, shearRhoOf(p), m.NEd, false);
+  // The channel is symmetric about y: either sense of My alike.
+  const double MN = reducedMoment(channelPoint(m, shearRhoOf(p), m.NEd), true,
+                                  std::fabs(p.MyEd), false);
   return std::max(0.0, std::min(MVyRd, MN));
 }
 
 
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd) {
-  const double MN = scaledMoment(m, m.MplzRd, false, shearRhoOf(p), m.NEd, p.MzEd < 0);
+  // Mz,Ed positive compresses the back; the plates' Mz the tips.
+  const double MN =
+      reducedMoment(channelPoint(m, shearRhoOf(p), m.NEd), false, -p.MzEd, p.MzEd < 0);
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
 }
 
+std::optional<BiaxialPlasticMoments> channelPlasticWithN(const Model& m, const PointInputs& p) {
+  const ShearRho rho = shearRhoOf(p);
+  if (!rho.any() || m.NEd == 0) return std::nullopt;  // (6.41) up to NV,Rd
+  const ChannelPoint c = channelPoint(m, rho, m.NEd);
+  if (c.usedUp) return std::nullopt;  // MN,Rd 0: the linear sum
+  const double total = c.s.capacity(), N0 = c.s.forceWithoutMoment();
+  // NV,Rd - N0, the shift's reach on the axial force (mm2 at fy / gamma
+  // M0); (6.41) up to N0 less twice that.
+  const double reach = total - N0;
+  const double N = std::fabs(c.force), from = N0 - 2 * reach;
+  if (!(reach > 0) || N <= from) return std::nullopt;
+  const double plastic =
+      c.s.ratio(c.force, std::fabs(p.MyEd) * c.perKNmY, -p.MzEd * c.perKNmZ);
+  double r = plastic;
+  if (N < from + reach) {
+    // (6.41) with the exponents 1 and the resistances its rows take.
+    const double MNy = MNyRdChannel(m, p, MVyRdI(m, p));
+    const double MNz = MNzRdChannel(m, p, MVzRdI(m, p));
+    const double linear = MNy > 0 && MNz > 0
+                              ? std::fabs(p.MyEd) / MNy + std::fabs(p.MzEd) / MNz
+                              : HUGE_VAL;
+    const double w = (N - from) / reach;
+    r = (1 - w) * linear + w * plastic;
+  }
+  if (!(r > 0 && std::isfinite(r))) return BiaxialPlasticMoments{0, 0, true};
+  return BiaxialPlasticMoments{p.MyEd / r, p.MzEd / r, false};
+}
 
 }  // namespace membrix

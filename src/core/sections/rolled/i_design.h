@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "sections/shared/class_limits.h"
 #include "sections/shared/i_design.h"
@@ -31,6 +32,7 @@ struct WebShearBending;
 struct WebSection;
 struct ShearRho;
 struct ShearAreas;
+struct BiaxialPlasticMoments;
 
 // --- classification (i_classification.cpp) ---------------------------------
 
@@ -215,12 +217,23 @@ double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed);
 // (EN 1993-1-1 6.2.9.1(2); (6.36) serves I and H sections only) in
 // equilibrium with NEd and without a moment about z (its neutral axis
 // turned from the flanges' direction), with (1 - rho) fy in each shear
-// area whose shear is high (channelShearReducedMpl), NEd acting where
-// NV,Rd of 6.2.10(3) acts (the centroid where no shear is high), so that
-// it falls to 0 as NEd reaches NV,Rd; never above MVyRd nor below 0.
+// area whose shear is high (channelShearReducedMpl), NEd acting on the
+// member axis, the gross centroid; with the point's moment p.MyEd it is
+// that moment over the ratio of the distribution (PlasticSection::ratio:
+// MN,y,Rd at NEd itself up to N0 - (NV,Rd - N0), continued as the load
+// factor above it); never above MVyRd nor below 0.
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd);
 // The same about z for the sense of the signed p.MzEd, as a 32-bit value.
 double MNzRdChannel(const Model& m, const PointInputs& p, double MVzRd);
+// The resistances of the channel's plastic distribution under NEd with
+// My,Ed and Mz,Ed of the point in their ratio (IR = My,Ed / MN,y,Rd =
+// Mz,Ed / MN,z,Rd) where (6.41) with the exponents 1 gives way to it: as
+// NEd nears N0, the largest force the member axis carries with no moment
+// beside a high shear (PlasticSection::forceWithoutMoment), over the range
+// N0 - 2 (NV,Rd - N0) to N0 - (NV,Rd - N0) the share of each that NEd's
+// place in it gives, beyond it the distribution's own ratio. Nothing where
+// (6.41) holds: no high shear, no axial force, NEd below that range.
+std::optional<BiaxialPlasticMoments> channelPlasticWithN(const Model& m, const PointInputs& p);
 
 // Mpl,Rd about y (aboutY) or z (kNm) of the channel whose shear areas,
 // Av of EN 1993-1-1 6.2.6(3)(b) for Vz (the web, its root fillets and the

@@ -47,6 +47,7 @@ constexpr SectionDesignSet kChannelDesignSet = [] {
   s.signedMz = true;
   s.twoSensesAbout = SensesAxis::Z;
   s.linearSumBound = true;
+  s.plasticNearAxialLimit = channelPlasticWithN;
   return s;
 }();
 

@@ -281,7 +281,8 @@ struct PlasticSection::Bracket {
   bool beforeSet = false, afterSet = false;
 };
 
-PlasticSection::Bracket PlasticSection::searchDirection(double N, double My, double Mz) const {
+PlasticSection::Bracket PlasticSection::searchDirection(double N, double My, double Mz,
+                                                       int halvings) const {
   // The axis's normal at the angle phi from z towards y, (sin phi, cos
   // phi); the moment of its distribution lies within a quarter turn of it,
   // as the target (My, Mz) at beta: phi lies within a quarter turn of beta.
@@ -291,7 +292,7 @@ PlasticSection::Bracket PlasticSection::searchDirection(double N, double My, dou
   const double beta = std::atan2(Mz, My);
   double lo = beta - std::numbers::pi / 2, hi = beta + std::numbers::pi / 2;
   Bracket b;
-  for (int i = 0; i < 32; ++i) {
+  for (int i = 0; i < halvings; ++i) {
     const double phi = (lo + hi) / 2;
     const PlasticResultants r = resultants(axisCarrying(std::sin(phi), std::cos(phi), N));
     // The turn from the target to the moment of this axis.
@@ -315,8 +316,12 @@ PlasticAxis PlasticSection::biaxialAxis(double N, double My, double Mz) const {
 }
 
 PlasticBiaxial PlasticSection::biaxial(double N, double My, double Mz) const {
+  return biaxial(N, My, Mz, 32);
+}
+
+PlasticBiaxial PlasticSection::biaxial(double N, double My, double Mz, int halvings) const {
   if (parts_.empty() || !(std::fabs(N) < capacity())) return {0, 0, true};
-  const Bracket b = searchDirection(N, My, Mz);
+  const Bracket b = searchDirection(N, My, Mz, halvings);
   if (!b.beforeSet || !b.afterSet) {
     const PlasticResultants r = resultants(b.axis);
     return {r.My, r.Mz, false};
@@ -328,6 +333,167 @@ PlasticBiaxial PlasticSection::biaxial(double N, double My, double Mz) const {
   const double cp = My * p.Mz - Mz * p.My, cq = My * q.Mz - Mz * q.My;
   const double u = cp == cq ? 0.0 : cp / (cp - cq);
   return {p.My + u * (q.My - p.My), p.Mz + u * (q.Mz - p.Mz), false};
+}
+
+namespace {
+
+// |M| of the plastic surface of s at the force N in the direction of the
+// moment (My, Mz) about its reference, which the surface at N must hold
+// inside (mm3); infinite for no moment, 0 where N uses the section up. A
+// moment about one axis takes the axis parallel to it where that
+// distribution has no moment about the other (a section symmetric about
+// the axis of bending), else the axis turned until it has none.
+double surfaceMoment(const PlasticSection& s, double N, double My, double Mz) {
+  if (My == 0 && Mz == 0) return HUGE_VAL;
+  if (!(std::fabs(N) < s.capacity())) return 0;
+  if (My == 0 || Mz == 0) {
+    const bool aboutY = Mz == 0;
+    const double sign = (aboutY ? My : Mz) > 0 ? 1.0 : -1.0;
+    const PlasticResultants r =
+        s.resultants(s.axisCarrying(aboutY ? 0 : sign, aboutY ? sign : 0, N));
+    const double along = sign * (aboutY ? r.My : r.Mz), across = aboutY ? r.Mz : r.My;
+    if (std::fabs(across) <= 1e-9 * std::fabs(along)) return std::max(0.0, along);
+  }
+  const PlasticBiaxial b = s.biaxial(N, My, Mz, 20);
+  if (b.usedUp || !(b.My * My + b.Mz * Mz > 0)) return 0.0;
+  return std::hypot(b.My, b.Mz);
+}
+
+// The plastic surface seen from the strength centroid: every distribution
+// of a force N below the capacity there holds the moment 0 inside (the
+// section all compressed and all in tension bound it), so that a point
+// lies inside the surface where its moment is within the surface's in its
+// direction. Actions about the reference point move to the strength
+// centroid with the moment of N about it.
+class FromStrengthCentroid {
+ public:
+  FromStrengthCentroid(const PlasticSection& s, double yRef, double zRef)
+      : s_(s), capacity_(s.capacity()) {
+    const auto c = s.strengthCentroid();
+    s_.setReference(c[0], c[1]);
+    dy_ = yRef - c[0], dz_ = zRef - c[1];
+    // A length of the section's size, for the distance beyond the
+    // capacity below.
+    reach_ = std::sqrt(std::max(1.0, s.area()));
+    // The centroid and the strength centroid of parts of one strength
+    // differ by rounding alone.
+    if (std::hypot(dy_, dz_) <= 1e-9 * reach_) dy_ = dz_ = 0;
+  }
+  bool shifted() const { return dy_ != 0 || dz_ != 0; }
+  double capacity() const { return capacity_; }
+  // The largest compression at the reference with no moment.
+  double forceWithoutMoment() const;
+  // How far the actions (N, My, Mz) about the reference lie outside the
+  // surface (mm3): |M| less the surface's |M| in its direction, below 0
+  // inside; beyond the capacity the distance grows on with N.
+  double outside(double N, double My, double Mz) const {
+    const double Ms = std::hypot(My + N * dz_, Mz + N * dy_);
+    if (!(std::fabs(N) < capacity_)) return Ms + (std::fabs(N) - capacity_) * reach_;
+    const double R = surfaceMoment(s_, N, My + N * dz_, Mz + N * dy_);
+    return R == HUGE_VAL ? -(capacity_ - std::fabs(N)) * reach_ : Ms - R;
+  }
+
+ private:
+  PlasticSection s_;
+  double capacity_;
+  double dy_ = 0, dz_ = 0, reach_ = 1;
+};
+
+// The largest t at which (Nc, 0, 0) + t (N - Nc, My, Mz) lies inside the
+// surface: (Nc, 0, 0) inside, `outside` continuous along the line,
+// crossing 0 once (the surface is convex). The crossing bracketed by
+// doubling, then found by the false position with the Illinois step.
+double reachAlong(const FromStrengthCentroid& f, double Nc, double N, double My, double Mz) {
+  const auto g = [&](double t) { return f.outside(Nc + t * (N - Nc), t * My, t * Mz); };
+  double a = 0, fa = g(0), b = 1, fb = g(1);
+  if (!(fa < 0)) return 0;
+  for (int i = 0; i < 200 && fb < 0; ++i) a = b, fa = fb, b *= 2, fb = g(b);
+  if (fb < 0) return HUGE_VAL;
+  int kept = 0;
+  for (int i = 0; i < 200 && b - a > 1e-12 * b; ++i) {
+    double t = b - fb * (b - a) / (fb - fa);
+    if (!(t > a && t < b)) t = (a + b) / 2;
+    const double ft = g(t);
+    if (ft == 0) return t;
+    if (ft < 0) {
+      a = t, fa = ft;
+      if (kept == -1) fb /= 2;
+      kept = -1;
+    } else {
+      b = t, fb = ft;
+      if (kept == 1) fa /= 2;
+      kept = 1;
+    }
+  }
+  return (a + b) / 2;
+}
+
+double FromStrengthCentroid::forceWithoutMoment() const {
+  if (!shifted()) return capacity_;
+  return std::min(capacity_, reachAlong(*this, 0, capacity_, 0, 0) * capacity_);
+}
+
+// The points of a member ask N0 of the same section again and again (its
+// strengths change only with the shear): the last few answers are kept,
+// each with the whole section and reference it was worked out for.
+class ForceWithoutMomentMemo {
+ public:
+  template <class Compute>
+  double of(const std::vector<double>& key, Compute compute) {
+    for (const Entry& e : entries_)
+      if (e.key == key) return e.N0;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.key = key;
+    e.N0 = compute();
+    return e.N0;
+  }
+
+ private:
+  struct Entry {
+    std::vector<double> key;
+    double N0 = 0;
+  };
+  std::array<Entry, 8> entries_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+double PlasticSection::forceWithoutMoment() const {
+  if (parts_.empty() || !(capacity() > 0)) return 0;
+  thread_local ForceWithoutMomentMemo memo;
+  // The key: every part's corners and strength, and the reference.
+  std::vector<double> key;
+  key.reserve(parts_.size() * (2 * kCorners + 2) + 2);
+  for (const Part& x : parts_) {
+    key.push_back(x.n);
+    key.push_back(x.strength);
+    for (int i = 0; i < x.n; ++i) key.push_back(x.p[i].y), key.push_back(x.p[i].z);
+  }
+  key.push_back(yRef_);
+  key.push_back(zRef_);
+  return memo.of(key, [&] { return FromStrengthCentroid(*this, yRef_, zRef_).forceWithoutMoment(); });
+}
+
+double PlasticSection::ratio(double N, double My, double Mz) const {
+  const double total = capacity();
+  if (parts_.empty() || !(std::fabs(N) < total)) return HUGE_VAL;
+  // The moments grow at N itself: |M| / MN,Rd in their direction.
+  const auto atN = [&] {
+    if (My == 0 && Mz == 0) return 0.0;
+    const double R = surfaceMoment(*this, N, My, Mz);
+    return R > 0 ? std::hypot(My, Mz) / R : HUGE_VAL;
+  };
+  const auto c = strengthCentroid();
+  if (std::hypot(c[0] - yRef_, c[1] - zRef_) <= 1e-9 * std::sqrt(std::max(1.0, area())))
+    return atN();
+  const FromStrengthCentroid f(*this, yRef_, zRef_);
+  const double N0 = forceWithoutMoment();
+  const double Nc = std::max(0.0, 2 * N0 - total);
+  if (std::fabs(N) <= Nc) return atN();
+  const double t = reachAlong(f, N > 0 ? Nc : -Nc, N, My, Mz);
+  return t > 0 ? 1 / t : HUGE_VAL;
 }
 
 PlasticSection plasticSectionOfI(const IPlates& s, double flangeStrength, double webStrength) {

@@ -142,6 +142,46 @@ class PlasticSection {
   // end, on the chord between them: never outside the plastic surface,
   // which is convex.
   PlasticBiaxial biaxial(double N, double My, double Mz) const;
+  // The same with the direction of the axis halved `halvings` times (the
+  // chord's moment errs by the square of the last bracket: 20 halvings
+  // leave it within 1e-11 of the surface's).
+  PlasticBiaxial biaxial(double N, double My, double Mz, int halvings) const;
+
+  // The largest compression (mm2 at the design strength) the distribution
+  // carries at the reference point with no moment about it. The capacity
+  // where the reference is the strength centroid (every part of one
+  // strength, the reference at the centroid); less where a part of lower
+  // strength (a shear area at (1 - rho) fy, EN 1993-1-1 6.2.8(3),
+  // 6.2.10(3)) moves the strength centroid off the reference, the member
+  // axis where the analysis puts N: beyond it the axial force on that axis
+  // needs a moment of one sense beside it. By symmetry of the plastic
+  // surface the largest tension is the same.
+  double forceWithoutMoment() const;
+
+  // The ratio of the actions N (mm2 at the design strength, compression
+  // positive), My and Mz (mm3, about the reference point) to the plastic
+  // resistance (EN 1993-1-1 6.2.1(6), 6.2.9.1(2)): 1 on the plastic
+  // surface, below 1 inside it, above 1 outside; infinite where N reaches
+  // the capacity. It is the factor by which the actions must be divided
+  // to reach the surface, measured from the point (Nc, 0, 0): the actions
+  // grow from it along the straight line through them.
+  // - Where the section carries N at the reference with room to spare, Nc
+  //   = N: the moments grow at the axial force itself, the ratio of the
+  //   moment to the resistance at that force in its direction, MN,Rd of
+  //   6.2.9.1 (|M| / MN,Rd).
+  // - Where a shear area at (1 - rho) fy leaves the reference off the
+  //   strength centroid, the resistance at the force N in a moment's
+  //   direction falls to 0 as N nears N0 (forceWithoutMoment), and beyond
+  //   N0 the surface at N no longer holds the moment 0: the actions on the
+  //   member axis need a moment of one sense. A ratio of M / MN,Rd would
+  //   then pass moments too small to carry N, and jump where N passes N0.
+  //   So the point grown from stops at Nc = N0 - (Npl - N0) (Npl the
+  //   capacity; at least 0), a margin below N0 as wide as the shift's own
+  //   reach on the axial force: past it the part of N above Nc grows with
+  //   the moments. The ratio is then continuous in N and the moments, 1
+  //   exactly on the surface, and without a shift (N0 = Npl) it is M /
+  //   MN,Rd at every N.
+  double ratio(double N, double My, double Mz) const;
 
  private:
   struct Point {
@@ -161,7 +201,7 @@ class PlasticSection {
   static PlasticResultants compressedPart(const Part& x, const PlasticAxis& a);
   PlasticResultants resultantsAbout(const PlasticAxis& a, double yRef, double zRef) const;
   struct Bracket;
-  Bracket searchDirection(double N, double My, double Mz) const;
+  Bracket searchDirection(double N, double My, double Mz, int halvings = 32) const;
 
   std::vector<Part> parts_;
   double yRef_ = 0, zRef_ = 0;

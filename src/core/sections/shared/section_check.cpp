@@ -9,14 +9,15 @@
 // - A set whose reduced resistances come from its own plastic
 //   distribution (linearSumBound: the channels, the single-symmetric I)
 //   takes the linear sum of 6.2.1(7) with NV,Rd and MV,Rd wherever it
-//   gives the smaller ratio. The single-symmetric I carries NEd at the
-//   gross centroid: beside a high shear the shear area at (1 - rho) fy
-//   moves the strength centroid off it, so its distribution may carry no
-//   NEd while NEd is still below NV,Rd of 6.2.10(3), and a moment of 0.01
-//   kNm would send the row from NEd/NV,Rd to 999.99. The channels carry
-//   NEd where NV,Rd acts (sections/rolled/channel_resistance.cpp): their
-//   MN,Rd reaches 0 at NV,Rd, and the sum bounds the ratio of a failing
-//   point where MN,Rd is small.
+//   gives the smaller ratio. Both carry NEd on the member axis, the gross
+//   centroid: beside a high shear the shear area at (1 - rho) fy moves
+//   the strength centroid off it, so the distribution carries no more
+//   than N0 < NV,Rd of 6.2.10(3) with no moment, and a moment of 0.01 kNm
+//   would send the row from NEd/NV,Rd to 999.99 without the sum. Above N0
+//   NEd needs a moment of one sense, within a band: the set's MN,Rd is the
+//   moment over the distribution's ratio (PlasticSection::ratio), so that
+//   a moment below the band does not pass on the band's far edge (M /
+//   MN,Rd of the fixed-N reading) and the row moves continuously with NEd.
 // - Shear can use up the moment resistance about an axis: with Vy,Ed near
 //   Vpl,y,Rd, rho = 1 takes the plastic modulus of both flanges off Mpl,z,Rd,
 //   which leaves MV,z,Rd below 0 for sections with narrow tapered flanges
@@ -585,8 +586,13 @@ class PointChecks {
   // plastic surface may not reach NV,Rd (linearSumBound).
   bool plasticInteraction(bool withN, const MomentClasses& classes,
                           double bound = kNoResistanceRatio) {
+    return plasticInteraction(withN, classes, bound, resist_.biaxialPlastic());
+  }
+  // The same with the resistances R of the set's plastic distribution under
+  // NEd with both moments in their ratio.
+  bool plasticInteraction(bool withN, const MomentClasses& classes, double bound,
+                          const BiaxialPlasticMoments& R) {
     const Model& m = m_;
-    const BiaxialPlasticMoments R = resist_.biaxialPlastic();
     if (R.usedUp) return false;
     const double along = R.My * p_.MyEd + R.Mz * p_.MzEd;
     const double Rd = std::hypot(R.My, R.Mz);
@@ -630,6 +636,15 @@ class PointChecks {
     if (reduced && set_.biaxialPlastic) {
       if (plasticInteraction(true, withN, bound)) return;
       reduced = false;  // NEd uses the section up, or the sum is smaller
+    }
+    // A set whose (6.41) gives way to its own plastic distribution near
+    // the largest NEd its member axis carries with no moment (the
+    // channels beside a high shear).
+    if (reduced && set_.plasticNearAxialLimit) {
+      if (const std::optional<BiaxialPlasticMoments> R = resist_.plasticNearAxialLimit()) {
+        if (plasticInteraction(true, withN, bound, *R)) return;
+        reduced = false;
+      }
     }
     double MNy = 0, MNz = 0;
     if (reduced) {

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "checks/member_class.h"
@@ -103,15 +104,25 @@ struct SectionRow;
 // and the axial term (shearAreaVz, once), and the shear row shows it
 // where both act (raiseResultantShearRow).
 // linearSumBound: the reduced resistances come from the section's own
-// plastic distribution (the channels, the single-symmetric I). That of the
-// single-symmetric I carries NEd at the gross centroid, which under a high
-// shear need not reach NV,Rd: with the shear area at (1 - rho) fy the
-// strength centroid moves off the gross one, so MN,Rd can fall to 0 while
-// NEd is still below NV,Rd; the channels' carries NEd where NV,Rd acts
-// and reaches 0 at NV,Rd. Where MN,Rd (or the own plastic interaction)
-// gives a larger ratio than the linear sum of 6.2.1(7) with NV,Rd and
-// MV,Rd, the row takes that sum, which EN 1993-1-1 allows for every class
-// and which reaches NEd / NV,Rd as the moment goes to 0.
+// plastic distribution (the channels, the single-symmetric I), which
+// carries NEd on the member axis, the gross centroid: under a high shear
+// the shear area at (1 - rho) fy moves the strength centroid off it, so
+// the distribution carries no more than N0 < NV,Rd with no moment, and
+// beyond N0 NEd needs a moment of one sense beside it
+// (PlasticSection::ratio: the set's MN,Rd is the moment over that ratio).
+// Where MN,Rd (or the own plastic interaction) gives a larger ratio than
+// the linear sum of 6.2.1(7) with NV,Rd and MV,Rd, the row takes that sum,
+// which EN 1993-1-1 allows for every class and which reaches NEd / NV,Rd
+// as the moment goes to 0.
+// plasticNearAxialLimit: a set that takes (6.41) under N with both
+// moments, but whose resistance to My alone (or Mz alone), that of its
+// plastic distribution on the member axis, falls to 0 below NV,Rd where a
+// high shear moves the strength centroid off that axis (the channels): the
+// ratio of its plastic distribution under N with both moments (the
+// moments at which it carries them in their ratio) where (6.41) gives way
+// to it as NEd nears that limit; nothing where (6.41) holds. The rows
+// then show IR = My,Ed / MN,y,Rd = Mz,Ed / MN,z,Rd of it, as those of
+// biaxialPlastic.
 // twoSensesAbout: the axis about which the section is not symmetric (the
 // single-symmetric I about y, the channels about z), whose moment the
 // member check takes in each sense its diagram has: the class, the
@@ -188,6 +199,8 @@ struct SectionDesignSet {
   ShearAreas (*effectiveShearLoss)(const Model&) = nullptr;
   SensesAxis twoSensesAbout = SensesAxis::None;
   bool linearSumBound = false;
+  std::optional<BiaxialPlasticMoments> (*plasticNearAxialLimit)(const Model&,
+                                                               const PointInputs&) = nullptr;
 };
 
 // What the member check takes from the family's description for the

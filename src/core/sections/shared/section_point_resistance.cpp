@@ -141,4 +141,8 @@ BiaxialPlasticMoments PointResistances::biaxialPlastic() const {
   return set_.biaxialPlastic(m_, inClass(cls_));
 }
 
+std::optional<BiaxialPlasticMoments> PointResistances::plasticNearAxialLimit() const {
+  return set_.plasticNearAxialLimit(m_, inClass(cls_));
+}
+
 }  // namespace membrix

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "sections/shared/section_check.h"
 
@@ -119,6 +120,11 @@ class PointResistances {
   // (biaxialPlastic, which the set must have) for the point's shears, in
   // the class held.
   BiaxialPlasticMoments biaxialPlastic() const;
+  // The set's own plastic resistance under NEd with both moments where its
+  // (6.41) gives way to it (plasticNearAxialLimit, which the set must
+  // have), for the point's shears, in the class held; nothing where
+  // (6.41) holds.
+  std::optional<BiaxialPlasticMoments> plasticNearAxialLimit() const;
 
  private:
   // The point's shears with the class cls.

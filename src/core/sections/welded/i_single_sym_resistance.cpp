@@ -333,12 +333,29 @@ double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   // the stress blocks about the centroid, positive in the sense of the
   // case. A web that shear uses up carries nothing: the axis then lies at
   // a flange's face.
-  const PlasticBending p = platesOf(m, flanges, web).aboutY(1000 * m.NEd / f, pi.MyEd > 0);
-  if (p.usedUp) return 0;  // the axial force uses up the section
+  // With a moment the resistance is My,Ed over the ratio of the actions to
+  // the distribution (PlasticSection::ratio): the moment of the
+  // distribution at NEd itself, MN,y,Rd, while the section carries NEd
+  // on the gross centroid with room to spare; beyond, where a high shear
+  // has moved the strength centroid off it and NEd needs a moment of one
+  // sense beside it, the load factor of the moment and the axial force
+  // above that, so that a moment too small to carry NEd does not pass.
+  const PlasticSection s = platesOf(m, flanges, web);
+  const double N = 1000 * m.NEd / f;
+  double MN = 0;
+  if (pi.MyEd != 0) {
+    const double r = s.ratio(N, pi.MyEd * 1e6 / f, 0);
+    if (!(r > 0 && std::isfinite(r))) return 0;  // the axial force uses up the section
+    MN = std::fabs(pi.MyEd) / r;
+  } else {
+    const PlasticBending p = s.aboutY(N, false);
+    if (p.usedUp || (N != 0 && !(std::fabs(N) < s.forceWithoutMoment()))) return 0;
+    MN = p.M * f / 1e6;
+  }
   // Never above MV,y,Rd: about the gross centroid the plastic moment of a
   // single-symmetric section can grow with NEd for one sign of the moment;
   // the resistance of bending alone bounds it, on the safe side.
-  return std::max(0.0, std::min(MVyRd, p.M * f / 1e6));
+  return std::max(0.0, std::min(MVyRd, MN));
 }
 
 
@@ -349,9 +366,13 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs
   const ShearRho rho = shearRhoOf(p);
   const double web = shearAreaStrength(rho, true, false);
   const double flanges = shearAreaStrength(rho, false, true);
-  const PlasticBiaxial r =
-      platesOf(m, flanges, web).biaxial(1000 * m.NEd / f, p.MyEd, std::fabs(p.MzEd));
-  return {r.My * f / 1e6, r.Mz * f / 1e6, r.usedUp};
+  // The moments at which it carries them in their ratio: the load's over
+  // the ratio of the actions to the distribution (PlasticSection::ratio,
+  // continued past the force the gross centroid carries with no moment).
+  const double My = p.MyEd, Mz = std::fabs(p.MzEd);
+  const double r = platesOf(m, flanges, web).ratio(1000 * m.NEd / f, My * 1e6 / f, Mz * 1e6 / f);
+  if (!(r > 0 && std::isfinite(r))) return {0, 0, true};
+  return {My / r, Mz / r, false};
 }
 
 double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {

@@ -50,18 +50,23 @@ constexpr double kTinyN = 1e-4;
 // IR 1.167) while MN,z,Rd at N = 0.01 kN, from the channel with its
 // fillets, gave 0.803 (1.246): the ratio jumped as N left 0. (The arc as
 // 16 chords gives 0.80290.)
-// With N = 0.01 kN the axial force acts where the section's plastic
-// resistance to N alone acts (6.2.10(3): NV,Rd = (1006.92 - 0.81 x 700) x
-// 0.235 = 103.381 kN), the centroid of the strengths: the web 264 mm2 at
-// y = 2, the fillets 42.92 at 4 + 2.234 = 6.234 and the flanges at 0.19
-// fy, 133 mm2 at 25: (528 + 267.6 + 3325) / 439.92 = 9.367 mm from the
-// back, 6.163 mm beyond the plastic axis. N moves the axis at once and
-// MN,z,Rd of the back compressed (the end where Mz compresses the back)
-// falls below MV,z,Rd by N times that lever, 0.01 x 6.163 / 1000 = 6.163e-5
-// kNm: the ratio rises by 6.163e-5 / 0.80273^2 = 9.564e-5, a little less
-// than the linear sum of 6.2.1(7) would add (0.01 / 103.381 = 9.673e-5),
-// so the row is the reduced form:
-//   1 / (0.80273 - 6.163e-5) = 1 / 0.80273 + 9.564e-5.
+// With N = 0.01 kN the axial force acts on the member axis, the gross
+// centroid: the web 264 mm2 at y = 2, the fillets 42.92 at 4 + 2.234 =
+// 6.234 and the flanges 700 at 25 give (528 + 267.6 + 17 500) / 1006.92 =
+// 18.170 mm from the back. The plastic axis of Mz lies where the
+// strengths balance, (264 + 42.92 + 133) / 2 = 219.96 mm2 from the back
+// over the web's 66 + 2 x 7 x 0.19 = 68.66 mm2 per mm: 3.204 mm, 14.966
+// mm from the member axis. N moves the axis at once, and MN,z,Rd of the
+// sense that compresses the tips falls below MV,z,Rd by N times that
+// lever, 0.01 x 14.966 / 1000 = 1.4966e-4 kNm (the other sense gains it,
+// held to MV,z,Rd): the reduced form would rise by 1.4966e-4 / 0.80273^2
+// = 2.323e-4, more than the linear sum of 6.2.1(7) adds, 0.01 / NV,Rd
+// (6.2.10(3): NV,Rd = (1006.92 - 0.81 x 700) x 0.235 = 103.381 kN) =
+// 9.673e-5, so the row is the sum, which meets MV,z,Rd as N vanishes:
+//   IR = 1 / 0.80273 + 9.673e-5.
+// (Where this departs from the earlier reading: N acted where NV,Rd acts,
+// the centroid of the strengths 9.367 mm from the back, which left the
+// reduced form 9.564e-5 above.)
 TEST(PlasticFamilies, ChannelAboutZMeetsAtNoAxialForce) {
   double IR[2] = {};
   for (int i = 0; i < 2; ++i) {
@@ -89,12 +94,12 @@ TEST(PlasticFamilies, ChannelAboutZMeetsAtNoAxialForce) {
                                                         {&m->sectionRow2Text, m->sectionRow2IR},
                                                         {&m->sectionRow3Text, m->sectionRow3IR}};
     for (const auto& [text, ir] : rows)
-      if ((*text)[1] == (i == 0 ? "IR = Mz,Ed/MV,z,Rd = " : "IR = Mz,Ed/MVN,z,Rd = "))
+      if ((*text)[1] == (i == 0 ? "IR = Mz,Ed/MV,z,Rd = " : "IR = NEd/NRd+Mz,Ed/MV,z,Rd = "))
         IR[i] = ir;
   }
   EXPECT_NEAR(IR[0], 1 / 0.80273, 1e-3);
   EXPECT_GT(IR[1], IR[0]);
-  EXPECT_NEAR(IR[1] - IR[0], 9.564e-5, 2e-6);
+  EXPECT_NEAR(IR[1] - IR[0], 9.673e-5, 2e-6);
 }
 
 // The channel's MV,Rd at rho = 0 is Mpl,Rd about both axes; with high
