@@ -627,9 +627,10 @@ TEST(AngleShiftMoments, AResidueOfMomentLeavesTheShapeOfTheShift) {
 //   beside the shift's dMz L^2 / (8 E Iz):
 //   qy -0.1, the load's moment of the shift's sense: Mmax = |dMz| + Mq at
 //   mid-span, pi^2 E Iz delta / (L^2 Mmax) = pi^2 (|dMz| / 8 + 5 Mq / 48)
-//   / (|dMz| + Mq) = 1.23150;
+//   / (|dMz| + Mq) = 1.23150, Cmz,0 = 1 + 0.23150 x 0.345652 = 1.08002
+//   (NEd / Ncr,z = 763.56 / 2209.05);
 //   qy +0.1, against it: Mmax = |dMz| at the ends, pi^2 (|dMz| / 8 - 5 Mq
-//   / 48) / |dMz| = 1.22253.
+//   / 48) / |dMz| = 1.22253, Cmz,0 = 1.07692.
 //   (Before, the shift took the load's sense whichever it was, and its
 //   deflection was added by magnitude: 1.23150 both ways.)
 TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
