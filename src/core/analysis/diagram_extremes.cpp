@@ -202,31 +202,62 @@ void findMomentShapes(Model& m) {
   m.computed.mark({StabilityValue::MyUniformShape, StabilityValue::MyLinear});
 }
 
-double largestShiftedDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I) {
+namespace {
+
+// The largest of D with the shift's deflection dM x (L - x) / (2 E I) added
+// at each station: by magnitude in the station's sense, or with its sign.
+double largestDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I,
+                         bool withSign) {
   const double L = 1000.0 * m.L;
   double largest = 0;
   for (int j = 0; j <= 50; ++j) {
     const double x = L * j / 50;
-    const double shift = std::fabs(dM) * 1e6 * x * (L - x) / (2 * m.E * I);
+    const double shift = (withSign ? dM : std::fabs(dM)) * 1e6 * x * (L - x) / (2 * m.E * I);
     const float w = D[j];
-    const float shifted = static_cast<float>(w < 0 ? w - shift : w + shift);
+    const float shifted = static_cast<float>(withSign || w >= 0 ? w + shift : w - shift);
     if (std::fabs(shifted) > std::fabs(largest)) largest = shifted;
   }
   return largest;
 }
 
-MomentExtremes shiftedMyExtremes(const Model& m, double dM) {
-  // The stations as the shifted diagram holds them (single precision), the
-  // maximum never below 0 and the minimum never above (findDiagramExtremes).
+}  // namespace
+
+double largestShiftedDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I) {
+  return largestDeflection(m, D, dM, I, false);
+}
+
+double largestCarriedDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I) {
+  return largestDeflection(m, D, dM, I, true);
+}
+
+namespace {
+
+// The extremes of a plane's stations M and its calculation points' moments
+// P with dM added: the stations as the shifted diagram holds them (single
+// precision), the maximum never below 0 and the minimum never above
+// (findDiagramExtremes).
+template <class Points>
+MomentExtremes shiftedExtremes(const Model& m, const Arr<float, 50>& M, const Points& P,
+                               double dM) {
   MomentExtremes e;
-  auto take = [&](double M) {
-    e.max = std::max(e.max, M);
-    e.min = std::min(e.min, M);
+  auto take = [&](double v) {
+    e.max = std::max(e.max, v);
+    e.min = std::min(e.min, v);
   };
-  for (float M : m.resultMy) take(static_cast<float>(M + dM));
+  for (float v : M) take(static_cast<float>(v + dM));
   const int last = beam::lastPoint(m.lastCalcPoint);
-  for (int k = 0; k <= last; ++k) take(m.MyEdAtPoints[k] + dM);
+  for (int k = 0; k <= last; ++k) take(P[k] + dM);
   return e;
+}
+
+}  // namespace
+
+MomentExtremes shiftedMyExtremes(const Model& m, double dM) {
+  return shiftedExtremes(m, m.resultMy, m.MyEdAtPoints, dM);
+}
+
+MomentExtremes shiftedMzExtremes(const Model& m, double dM) {
+  return shiftedExtremes(m, m.resultMz, m.MzEdAtPoints, dM);
 }
 
 MemberDiagrams shiftedMyDiagram(const Model& m, double dM) {
@@ -261,28 +292,17 @@ void shiftMomentPlane(const Model& m, bool aboutY, double dM, MemberDiagrams& d)
     setUniformMoment(plane, dM);
     return;
   }
+  // The diagram the section carries, the shift with its own sign.
   Arr<float, 50> M = aboutY ? m.resultMy : m.resultMz;
-  // In the sense of the diagram's largest moment, whose magnitude the
-  // rows add it to.
-  float largest = 0;
-  for (float v : M)
-    if (std::fabs(v) > std::fabs(largest)) largest = v;
-  dM = largest < 0 ? -std::fabs(dM) : std::fabs(dM);
   for (float& v : M) v = static_cast<float>(v + dM);
-  double hi = 0, lo = 0;
-  for (float v : M) hi = std::max(hi, double(v)), lo = std::min(lo, double(v));
-  const int last = beam::lastPoint(m.lastCalcPoint);
-  for (int k = 0; k <= last; ++k) {
-    const double v = (aboutY ? double(m.MyEdAtPoints[k]) : double(m.MzEdAtPoints[k])) + dM;
-    hi = std::max(hi, v), lo = std::min(lo, v);
-  }
+  const MomentExtremes e = aboutY ? shiftedMyExtremes(m, dM) : shiftedMzExtremes(m, dM);
   plane.atStart = M[0], plane.atMid = M[25], plane.atEnd = M[50];
-  plane.absMax = absMax(hi, lo);
+  plane.absMax = absMax(e.max, e.min);
   setShape(momentShape(M, plane.atStart, plane.atMid, plane.atEnd, !aboutY), plane.uniformShape,
            plane.spanGoverns, plane.linear, plane.psi, plane.alfaS, plane.alfaH);
   plane.loaded = 1;
-  d.DzLargest = aboutY ? largestShiftedDeflection(m, m.resultDzULS, dM, m.Iy) : d.DzLargest;
-  d.DyLargest = aboutY ? d.DyLargest : largestShiftedDeflection(m, m.resultDyULS, dM, m.Iz);
+  d.DzLargest = aboutY ? largestCarriedDeflection(m, m.resultDzULS, dM, m.Iy) : d.DzLargest;
+  d.DyLargest = aboutY ? d.DyLargest : largestCarriedDeflection(m, m.resultDyULS, dM, m.Iz);
 }
 
 }  // namespace membrix

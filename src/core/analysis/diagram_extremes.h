@@ -53,38 +53,46 @@ DiagramShape diagramShape(const Arr<float, 50>& M, bool alphaAtPeak);
 // member's own diagrams.
 MemberDiagrams shiftedMyDiagram(const Model& m, double dM);
 
-// The extremes of My + dM (kNm) over the stations and the calculation
-// points, as shiftedMyDiagram takes them for MyMax and MyMin: max never
-// below 0, min never above.
+// The extremes of My + dM (shiftedMyExtremes) or Mz + dM
+// (shiftedMzExtremes), kNm, over the stations and the calculation points,
+// as findDiagramExtremes finds MyMax and MyMin (MzMax and MzMin) and as
+// shiftedMyDiagram and shiftMomentPlane take them: max never below 0, min
+// never above.
 struct MomentExtremes {
   double max = 0, min = 0;
 };
 MomentExtremes shiftedMyExtremes(const Model& m, double dM);
+MomentExtremes shiftedMzExtremes(const Model& m, double dM);
 
 // The plane of My (aboutY) or of Mz as a check takes it with a constant
-// moment |dM| (kNm) added all along the member in the sense of its
-// largest moment (the checks add the magnitudes), the shift NEd eN of a
-// class 4 section: the ordinates at the ends and at mid-span, the largest
-// magnitude (over the stations and the calculation points) and the shape
-// of the shifted ordinates (findMomentShapes' rules), so that the
-// equivalent uniform moment factors take the diagram that (6.61) and
-// (6.62) check, and a small load moment beside a large shift leaves the
-// shape of the shift (psi near 1), not that of the load alone. A plane
+// moment dM (kNm, with its sign) added all along the member, the shift
+// NEd eN of a class 4 section: the diagram the section carries, M + dM.
+// The ordinates at the ends and at mid-span, the largest magnitude (over
+// the stations and the calculation points) and the shape of the shifted
+// ordinates (findMomentShapes' rules), so that the equivalent uniform
+// moment factors take the diagram that (6.61) and (6.62) check: a small
+// load moment beside a large shift leaves the shape of the shift (psi
+// near 1), and a load moment against the shift at one end only leaves
+// that end near 0 (psi near 0), not the shape of |M| + |dM|. A plane
 // without a load moment takes the uniform moment dM (setUniformMoment).
 // The deflection of the plane's loads (DzLargest about y, DyLargest about
-// z) gains the shift's own, dM x (L - x) / (2 E I) with the I that Annex
-// A's Cmi,0 takes beside it, in the sense of the loads' deflection: the
-// largest moment and the deflection that Table A.2 sets side by side are
-// of one diagram, so that a small load beside a large shift leaves
-// Cmi,0 near the shift's own. Into `d`; the analysis's results are read,
-// never written; dM = 0 leaves the diagrams as they are.
+// z) gains the shift's own with its sign (largestCarriedDeflection), with
+// the I that Annex A's Cmi,0 takes beside it: the largest moment and the
+// deflection that Table A.2 sets side by side are of one diagram, so that
+// a small load beside a large shift leaves Cmi,0 near the shift's own,
+// whichever way the load bends. Into `d`; the analysis's results are
+// read, never written; dM = 0 leaves the diagrams as they are.
 void shiftMomentPlane(const Model& m, bool aboutY, double dM, MemberDiagrams& d);
 
 // The deflection of largest magnitude (mm, signed; the first met on a
 // tie) of the loads' deflections D with a uniform moment dM's own on the
 // simply supported member of second moment I, dM x (L - x) / (2 E I),
-// added in the sense of each station's.
+// added in the sense of each station's (largestShiftedDeflection: by
+// magnitude) or with its own sign, a positive moment deflecting as a
+// positive span moment does (largestCarriedDeflection: the deflection of
+// the diagram the section carries, M + dM).
 double largestShiftedDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I);
+double largestCarriedDeflection(const Model& m, const Arr<float, 50>& D, double dM, double I);
 
 // End-moment ratio psi: the end moment of smaller magnitude over the one of
 // larger magnitude, with its sign, held to -1 .. 1; 0 when the smaller one

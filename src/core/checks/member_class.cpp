@@ -64,14 +64,18 @@ namespace {
 
 // My,Rk / gamma M1 and Mz,Rk / gamma M1 of the classes of c, from the
 // rules (the model's where the rules give none: the section's, or about
-// z Weff,z fy where a shift moment makes an axis of typed classes class 4).
+// z Weff,z fy where a shift moment makes an axis of typed classes class
+// 4); in class 4 about z Weff,z of the sense of MzEd where the rules give
+// it (effectiveModulusZ), else the section's.
 void setResistances(const Model& m, const MemberClassRules& rules, MemberClassValues& c,
-                    double MyEd) {
+                    double MyEd, double MzEd) {
   if (rules.resistanceY)
     c.MyRd = rules.resistanceY(m, c.classMy, MyEd);
   else if (rules.classifyNMy)
     c.MyRd = tableResistance(m, c.classMy, m.MplyRd, m.MelyRd, m.MeffyRd);
-  if (rules.classifyNMz)
+  if (c.classMz == 4 && rules.effectiveModulusZ)
+    c.MzRd = rules.effectiveModulusZ(m, MzEd) * m.fy / m.gammaM1 / 1e6;
+  else if (rules.classifyNMz)
     c.MzRd = tableResistance(m, c.classMz, m.MplzRd, m.MelzRd, m.MeffzRd);
   else if (c.classMz == 4 && m.sectionClassMz != 4)
     c.MzRd = double(m.Weffz) * m.fy / m.gammaM1 / 1e6;
@@ -115,7 +119,7 @@ MemberClassValues memberClasses(const Model& m, const MemberClassRules& rules,
   else
     c.classFour = m.NEd > 0 && (combination == 4 || (!rules.classifyNMy && !rules.classifyNMz &&
                                                       m.sectionClassN == 4));
-  setResistances(m, rules, c, MyEd);
+  setResistances(m, rules, c, MyEd, Mz);
   return c;
 }
 
@@ -184,10 +188,11 @@ MemberClassValues withCarriedMoments(const Model& m, const MemberClassRules& rul
 }
 
 MemberClassValues withClassFour(const Model& m, const MemberClassRules& rules,
-                                MemberClassValues c, bool aboutY, bool aboutZ, double MyEd) {
+                                MemberClassValues c, bool aboutY, bool aboutZ, double MyEd,
+                                double MzEd) {
   if (aboutY) c.classMy = 4;
   if (aboutZ) c.classMz = 4;
-  if (aboutY || aboutZ) setResistances(m, rules, c, MyEd);
+  if (aboutY || aboutZ) setResistances(m, rules, c, MyEd, MzEd);
   return c;
 }
 

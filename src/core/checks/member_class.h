@@ -32,6 +32,11 @@ struct Model;
 // classifyNMyMz: the class under N with My and Mz together (5.5.2(6)),
 // where both member moments act; nullptr: the less favourable of the
 // classes under N with each.
+// effectiveModulusZ: Weff,z (mm3) of the sense of Mz (kNm, signed as the
+// classifiers read it), for a section whose effective section about z
+// differs with that sense (the channels: the web lost where Mz compresses
+// the back, the tips' strips where it compresses them), which Mz,Rk =
+// Weff,z fy of class 4 takes (Table 6.7); nullptr: Weffz, the section's.
 // A section whose class differs with the sense of a moment (the channels
 // about z, the single-symmetric I about y) is checked in each sense of it
 // with that sense's signed moment (checkBucklingI): the classifiers are
@@ -41,6 +46,7 @@ struct MemberClassRules {
   int16_t (*classifyNMz)(const Model&, float N, float M) = nullptr;
   double (*resistanceY)(const Model&, double cls, double MyEd) = nullptr;
   int16_t (*classifyNMyMz)(const Model&, float N, float My, float Mz) = nullptr;
+  double (*effectiveModulusZ)(const Model&, double MzEd) = nullptr;
 };
 
 // How the resistances of a class are formed (EN 1993-1-1 6.2.5(2), Table
@@ -91,7 +97,8 @@ struct MemberMoments {
 //   where the less favourable of the two is 3 or 4, that class;
 // - MyRd and MzRd: My,Rk / gamma M1 and Mz,Rk / gamma M1 of those classes
 //   by Table 6.7: Wpl fy in classes 1 and 2 (not with elasticDesign), Wel
-//   fy in class 3, Weff fy in class 4;
+//   fy in class 3, Weff fy in class 4 (about z Weff,z of the sense of the
+//   moment given, where the rules have effectiveModulusZ);
 // - classFour: the member's combination is class 4: a moment that acts
 //   leaves the section class 4 under NEd, or, without moments, the section
 //   is class 4 in compression. Only then do the moments NEd eN of a
@@ -106,7 +113,8 @@ struct MemberClassValues {
 
 // The classes of the member's combination of NEd with the moments given
 // (signed: My positive with the top flange compressed, Mz in the sense
-// checked), MyEd the member moment whose sign resistanceY reads.
+// checked, whose sign effectiveModulusZ reads), MyEd the member moment
+// whose sign resistanceY reads.
 MemberClassValues memberClasses(const Model& m, const MemberClassRules& rules,
                                 MemberMoments moments, double MyEd);
 
@@ -177,9 +185,11 @@ std::string clauseNamingMemberClass(const Model& m, const MemberClassValues& c,
 
 // The classes c where an axis carries a moment NEd eN (aboutY, aboutZ):
 // that axis class 4 (Weff, the elastic factors), whatever its load moment
-// left it, and its resistance of class 4; MyEd the member moment of the
-// check (with the shift), whose sign resistanceY reads.
+// left it, and its resistance of class 4; MyEd and MzEd the member moments
+// of the check (with the shifts), whose signs resistanceY and
+// effectiveModulusZ read.
 MemberClassValues withClassFour(const Model& m, const MemberClassRules& rules,
-                                MemberClassValues c, bool aboutY, bool aboutZ, double MyEd);
+                                MemberClassValues c, bool aboutY, bool aboutZ, double MyEd,
+                                double MzEd);
 
 }  // namespace membrix

@@ -34,9 +34,17 @@
 //   the gross one adds NEd eN (Table 6.7) about y, z, u and v: each row
 //   takes the largest magnitude of M + dM along the member, shows it as
 //   "(M+dM)", the two signed so that they add up to that magnitude, and
-//   names clause 6.2.9.3. A plane without a load moment takes
-//   the shape of a uniform moment for its Cm (the diagrams the factors
-//   are given, checkedActions; the analysis's stay as they are).
+//   names clause 6.2.9.3. The equivalent uniform moment factors take the
+//   same diagrams, M + dM with the shift's own sign (the end ordinates,
+//   psi and, for Annex A, the deflection of the diagram the section
+//   carries); a plane without a load moment takes the shape of a uniform
+//   moment (the diagrams the factors are given, checkedActions; the
+//   analysis's stay as they are). (Where this departs from the earlier
+//   routine: the y and z planes took the shape of |M| + |dM| in the sense
+//   of the largest load moment, while the rows took M + dM.) Each row
+//   takes the smallest resistance of every fibre of the effective
+//   sections of both senses, so no sense of a moment needs a check of its
+//   own.
 // - The deflections along u and v that Table A.2 reads are those of bending
 //   about the principal axes: the deflections of the design combination,
 //   found with Iy and Iz, are brought to Iv and Iu through their moment
@@ -92,8 +100,8 @@ double momentArea(const Model& m, const Arr<float, 50>& D, double I, double dM) 
 }
 
 // What the interaction factors of y and z take as the member's actions:
-// the model's, both planes with the shift moments NEd eN added
-// (shiftMomentPlane: a uniform moment where a plane carries no load
+// the model's, both planes with the shift moments NEd eN added with their
+// signs (shiftMomentPlane: a uniform moment where a plane carries no load
 // moment), and NEd = 0 for a member in tension (6.3.3 is written for
 // compression; the tension is not counted on to lower the factors).
 MemberActions checkedActions(const Model& m, const AngleShiftMoments& shift) {

@@ -116,6 +116,14 @@ void calcEffectiveI(Model& m);
 // of Aeff from the strips it leaves out (flange tips, web).
 void calcEffectiveUNP(Model& m);
 
+// Weff,z (mm3) of a channel's effective section in the sense of Mz (kNm):
+// positive compressing the back (the web uniformly compressed loses its
+// strip), negative the tips (the outstands lose theirs); for Mz = 0 the
+// smaller of the two, Weffz. Mz,Rk = Weff,z fy of class 4 in (6.61) and
+// (6.62) takes the sense of the moment the member carries (EN 1993-1-1
+// Table 6.7).
+double channelEffectiveModulusZ(const Model& m, double Mz);
+
 // Parallel-flange channels (UPE, PFC): the same steps. Both flanges are
 // reduced as outstands in uniform compression for Aeff, the compressed one
 // for Weffy, whose web then takes its stress ratio from the shifted neutral

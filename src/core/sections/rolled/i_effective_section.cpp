@@ -152,8 +152,11 @@ double channelModulusZ(const Model& m, std::initializer_list<LostAlongY> lost) {
   return (I - Aeff * e * e) / std::max(e, b - e);
 }
 
-// Weff,z of a channel: the smaller modulus of its two senses of Mz.
-double channelWeffZ(const Model& m, const Reductions& red) {
+// Weff,z of a channel in each sense of Mz.
+struct ChannelModuliZ {
+  double back, tips;  // mm3: Mz compressing the back of the web, the tips
+};
+ChannelModuliZ channelModuliZ(const Model& m, const Reductions& red) {
   const double b = m.b, c = m.c, tf = m.tf, et = m.et;
   // The back compressed: the web in uniform compression.
   const double web = (1 - red.rhoW) * m.d * m.tw;
@@ -166,10 +169,14 @@ double channelWeffZ(const Model& m, const Reductions& red) {
         plateSlenderness(c, tf, m.epsilon, outstandTipBucklingFactor(psi)));
   }
   const double tip = (1 - rhoTips) * c;
-  if (web == 0 && tip == 0) return m.Welz;
-  const double back = web > 0 ? channelModulusZ(m, {{web, m.tw / 2.0, m.tw}}) : m.Welz;
-  const double tips = tip > 0 ? channelModulusZ(m, {{2 * tip * tf, b - tip / 2, tip}}) : m.Welz;
-  return std::min(back, tips);
+  return {web > 0 ? channelModulusZ(m, {{web, m.tw / 2.0, m.tw}}) : m.Welz,
+          tip > 0 ? channelModulusZ(m, {{2 * tip * tf, b - tip / 2, tip}}) : m.Welz};
+}
+
+// Weff,z of a channel: the smaller modulus of its two senses of Mz.
+double channelWeffZ(const Model& m, const Reductions& red) {
+  const ChannelModuliZ w = channelModuliZ(m, red);
+  return std::min(w.back, w.tips);
 }
 
 }  // namespace
@@ -188,5 +195,11 @@ void calcEffectiveUNP(Model& m) {
 
 // The parallel-flange channels follow the tapered ones step for step.
 void calcEffectiveUPE(Model& m) { calcEffectiveUNP(m); }
+
+double channelEffectiveModulusZ(const Model& m, double Mz) {
+  if (Mz == 0) return m.Weffz;
+  const ChannelModuliZ w = channelModuliZ(m, uniformCompression(m));
+  return Mz > 0 ? w.back : w.tips;
+}
 
 }  // namespace membrix

@@ -37,9 +37,10 @@ constexpr SectionDesignSet kIDesignSet{.classifyNMy = classifyINMy,
 // Channels: the I's set with their own class about z and under both
 // moments, MN,Rd from their plastic distribution (bounded by the linear
 // sum beside a high shear), Mz with its sign at the points, and the
-// member check in each sense of Mz.
+// member check in each sense of Mz, with Weff,z of that sense.
 constexpr SectionDesignSet kChannelDesignSet = [] {
   SectionDesignSet s = kIDesignSet;
+  s.memberEffectiveModulusZ = channelEffectiveModulusZ;
   s.classifyNMz = classifyChannelNMz;
   s.MNyRd = MNyRdChannel;
   s.MNzRd = MNzRdChannel;

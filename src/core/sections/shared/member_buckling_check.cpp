@@ -33,9 +33,9 @@
 //   the safe side of Table 6.7's A fy.
 // - A member of class 4 in compression whose effective centroid shifts
 //   has a combination of class 4 also where the moments it carries as
-//   class 4 make it so (withCarriedMoments): about y the moment of the
-//   shifted diagram My + dMy that the sense checks, about z Mz with NEd
-//   eN,z in its own sense. (Where this departs from the earlier routine:
+//   class 4 make it so (withCarriedMoments): the moments of the shifted
+//   diagrams My + dMy and Mz + dMz that the sense checks. (Where this
+//   departs from the earlier routine:
 //   the class of the load moments alone, so that 0.01 kNm against NEd eN
 //   made the combination class 1 to 3 by Table 5.2's plastic share and
 //   took the shift away: type 22 h 620.3, b1 102.2 x 31.5, b2 217.8 x
@@ -75,18 +75,22 @@
 //   present, so that 0.1 kNm of the other sense changed the class of the
 //   whole |Mz|, and the single-symmetric I checked the other flange only
 //   on an exact tie of the end moments.)
-// - About y the senses are those of the moment the section carries, My +
-//   dMy with the shift moment of a class 4 section: where the loads bend
-//   the single-symmetric I one way only and NEd eN,y the other, so that
-//   My + dMy takes both signs along the member, the other sense is
+// - The senses are those of the moment the section carries, with the
+//   shift moment of a class 4 section: about y My + dMy, where the loads
+//   bend the single-symmetric I one way only and NEd eN,y the other, so
+//   that My + dMy takes both signs along the member; about z Mz + dMz of
+//   the channels, NEd eN,z compressing the back where the loads compress
+//   the tips (or nothing) at one end. The sense the loads have not is
 //   checked too, with the shifted diagram's largest moment of that sense
-//   and its own class, Weff, chi_LT and factors. (Where this departs from
-//   the earlier routine: the senses were those of the loads, and the end
+//   and its own class, Weff (about z Weff,z of that sense), chi_LT,
+//   factors and Cm of the shifted diagram. (Where this departs from the
+//   earlier routine: the senses were those of the loads, and the end
 //   without a load moment, where the section carries NEd eN alone, went
-//   unchecked until 0.1 kNm of its sense brought it in.) The channels
-//   need no such sense: their shift moment NEd |eN,z| adds to |Mz,Ed| in
-//   the sense of the largest moment with Weff,z of the less favourable
-//   sense, which bounds either sense of Mz + dMz.
+//   unchecked until 0.1 kNm (about z 0.01 kNm) of its sense brought it
+//   in; about z the rows added NEd |eN,z| to |Mz,Ed| in the load's sense
+//   over the smaller Weff,z, on the safe side where the load's sense was
+//   class 4, but not in the load's class 1 to 3 beside a shift that bent
+//   the other way.)
 // - Each sense's check (and each part's within it) gives its rows, ratios,
 //   member moments, lateral-torsional values, interaction factors and
 //   Weff,y as a value (SenseResult); the check writes the governing
@@ -133,7 +137,10 @@ namespace {
 struct CheckedMoments {
   double MyEd = 0;
   float MzEd = 0;
-  double dMy = 0, dMz = 0;  // the shift moments NEd eN, kNm
+  // The member moment about z with its sign (kNm): the load moment of
+  // the sense, or with a shift the carried diagram's, Mz + dMz.
+  double MzSigned = 0;
+  double dMy = 0, dMz = 0;  // the shift moments NEd eN, kNm, with their signs
   // The sense of My whose lateral-torsional values the diagram checked
   // has: the sense checked, or either where the shifted diagram has no
   // moment of it.
@@ -162,20 +169,38 @@ ShiftedMoment shiftedMoment(const Model& m, double MyEd, double dMy, MomentSense
   return {ofSense != 0 ? ofSense : governing, ofSense != 0};
 }
 
+// The largest moment of the Mz diagram the section carries, Mz + dMz
+// with the shift moment's own sign (signedShiftMomentZ), over the stations
+// and the calculation points as MzMax and MzMin are found
+// (shiftedMzExtremes), of the sense checked where that diagram has one,
+// else the largest of either sign (the larger magnitude, the positive on
+// a tie); with sense 0 the largest of either sign. kNm, signed.
+double shiftedMomentZ(const Model& m, double dMz, MomentSense sense) {
+  const MomentExtremes e = shiftedMzExtremes(m, dMz);
+  const double ofSense = sense > 0 ? e.max : sense < 0 ? e.min : 0;
+  if (ofSense != 0) return ofSense;
+  return std::fabs(e.min) > std::fabs(e.max) ? e.min : e.max;
+}
+
 // The moments a member of class 4 in compression whose effective centroid
 // lies eN from the gross one carries as class 4 (EN 1993-1-1 6.2.9.3,
-// Table 6.7), signed as the classifiers read them: about y the moment
-// (6.61) and (6.62) check in the shifted diagram My + dMy
-// (shiftedMoment), about z the load moment of the sense with NEd eNz in
-// its own sense (signedShiftMomentZ; the channels keep the sense of Mz).
-// loads: the member moments of the sense checked (MemberMoments), MyEd
-// the member moment of the loads of sense senseY.
+// Table 6.7), signed as the classifiers read them: the moments (6.61) and
+// (6.62) check in the diagrams the section carries, about y My + dMy
+// (shiftedMoment), about z Mz + dMz with the shift's own sense
+// (shiftedMomentZ; the channels keep the sense of Mz, a family that does
+// not its magnitude). loads: the member moments of the sense checked
+// (MemberMoments), MyEd the member moment of the loads of sense senseY;
+// senseZ the sense of Mz checked (0: either).
 MemberMoments carriedMemberMoments(const Model& m, MemberMoments loads, double MyEd,
-                                   MomentSense senseY) {
+                                   MomentSense senseY, MomentSense senseZ) {
   MemberMoments carried = loads;
   const double dMy = shiftMomentY(m);
   if (dMy != 0) carried.My = static_cast<float>(shiftedMoment(m, MyEd, dMy, senseY).MyEd);
-  carried.Mz = static_cast<float>(loads.Mz + signedShiftMomentZ(m));
+  const double dMz = signedShiftMomentZ(m);
+  if (dMz != 0) {
+    const double Mz = shiftedMomentZ(m, dMz, senseZ);
+    carried.Mz = static_cast<float>(senseZ == 0 ? std::fabs(Mz) : Mz);
+  }
   return carried;
 }
 
@@ -186,25 +211,33 @@ MemberMoments carriedMemberMoments(const Model& m, MemberMoments loads, double M
 // magnitude with its sign (of the sense checked where the diagram still
 // has a moment of it), and the lateral-torsional buckling values that
 // (6.61) and (6.62) read (Mcr, C1, the compressed flange and its curve)
-// are those of that diagram (diagramLtbValues); MzEd becomes Mz,Ed +
-// dMz,Ed. The shifted terms take the class 4 resistances (withClassFour:
-// Weff fy); about z the diagram checked is Mz + dMz (shiftMomentPlane:
-// an axis without a load moment takes the shape of a uniform moment, psi
-// = 1, for its Cm; one with a load moment the shape of its shifted
-// diagram). Otherwise the member's moments, its
-// diagrams and its classes as given. senseY: the sense of My checked
-// (MemberSenses), 0 for either; ltbBase: the lateral-torsional values of
-// the sense's check of bending alone, which those of the shifted diagram
-// start from.
+// are those of that diagram (diagramLtbValues). About z likewise: the
+// diagram checked is Mz + dMz with the shift's own sign (shiftMomentPlane:
+// its end ordinates and psi for Cm, a uniform moment where the loads have
+// none), MzEd its largest moment of the sense checked (shiftedMomentZ).
+// The shifted terms take the class 4 resistances (withClassFour: Weff fy
+// of the sense of the moment carried). Otherwise the member's moments,
+// its diagrams and its classes as given. senseY, senseZ: the senses of My
+// and Mz checked (MemberSenses), 0 for either; MzEd the member moment of
+// the loads of sense senseZ (its magnitude); ltbBase: the
+// lateral-torsional values of the sense's check of bending alone, which
+// those of the shifted diagram start from.
+// (Where this departs from the earlier routine: about z the rows took
+// |Mz,Ed| + NEd |eN,z| in the load's sense and Cm of |Mz| + |dMz|, which
+// bounded either sense; a channel whose shift bent the back where the
+// load compressed the tips at one end only kept the load's class 1 in
+// that sense and was never checked in the other until 0.01 kNm of it
+// brought it in.)
 CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules,
                               const LtbValues& ltbBase, double MyEd, float MzEd,
-                              MemberClassValues classes, MomentSense senseY) {
+                              MemberClassValues classes, MomentSense senseY, MomentSense senseZ) {
   CheckedMoments c;
   c.MyEd = MyEd;
   c.MzEd = MzEd;
+  c.MzSigned = senseZ < 0 ? -double(MzEd) : MzEd;
   c.ltbSense = senseY;
   c.dMy = classes.classFour ? shiftMomentY(m) : 0;
-  c.dMz = classes.classFour ? shiftMomentZ(m) : 0;
+  c.dMz = classes.classFour ? signedShiftMomentZ(m) : 0;
   c.diagrams = shiftedMyDiagram(m, c.dMy);
   if (c.dMy != 0) {
     const ShiftedMoment governing = shiftedMoment(m, MyEd, c.dMy, senseY);
@@ -212,13 +245,15 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules,
     c.ltbSense = governing.ofSense ? senseY : 0;
   }
   if (c.dMz != 0) {
-    c.MzEd = static_cast<float>(MzEd + c.dMz);
+    c.MzSigned = shiftedMomentZ(m, c.dMz, senseZ);
+    c.MzEd = static_cast<float>(std::fabs(c.MzSigned));
     shiftMomentPlane(m, false, c.dMz, c.diagrams);
   }
-  // The class 4 resistances of the moment the section carries (the sign of
-  // c.MyEd, shift included), which the lateral-torsional values of the
-  // shifted diagram read too.
-  c.classes = withClassFour(m, rules, classes, c.dMy != 0, c.dMz != 0, c.MyEd);
+  // The class 4 resistances of the moments the section carries (the signs
+  // of c.MyEd and c.MzSigned, shifts included), which the
+  // lateral-torsional values of the shifted diagram read too.
+  c.classes =
+      withClassFour(m, rules, classes, c.dMy != 0, c.dMz != 0, c.MyEd, c.MzSigned);
   if (c.dMy != 0) {
     // The loads' share of the largest moment of the diagram checked.
     const double loads = m.MyAbsMax, shifted = c.diagrams.y.absMax;
@@ -312,13 +347,14 @@ class BucklingCheck {
   bool run(SenseResult& r) {
     Model& m = m_;
     // The member's moments of the senses checked: the largest of each (0
-    // for a sense that only the shift moment has; MyMax of end forces is
-    // the diagram's largest even where that is negative).
+    // for a sense that only the shift moment has; MyMax and MzMax of end
+    // forces are the diagram's largest even where that is negative).
     r.MyEdMember = senses_.y == 0  ? m.MyEdMember
                    : senses_.y > 0 ? std::max(m.MyMax, 0.0)
                                    : std::min(double(m.MyMin), 0.0);
     r.MzEdMember = senses_.z == 0 ? m.MzEdMember
-                                  : static_cast<float>(senses_.z > 0 ? m.MzMax : -double(m.MzMin));
+                                  : static_cast<float>(std::max(
+                                        senses_.z > 0 ? double(m.MzMax) : -double(m.MzMin), 0.0));
     const float MyEdLT = senses_.y == 0 ? m.MyEdLT : static_cast<float>(r.MyEdMember);
     lt_ = lateralTorsionalCheck(m, senses_.y, MyEdLT, ltbValues(m));
     irLT_ = lt_.IR;
@@ -337,10 +373,11 @@ class BucklingCheck {
     // combination rises to 4 where the moments it carries as class 4 make
     // it so (withCarriedMoments, EN 1993-1-1 5.5.2 with 6.2.9.3).
     if (!classes.classFour && (shiftMomentY(m) != 0 || shiftMomentZ(m) != 0))
-      classes = withCarriedMoments(m, classRules_, classes, loads,
-                                   carriedMemberMoments(m, loads, r.MyEdMember, senses_.y));
+      classes = withCarriedMoments(
+          m, classRules_, classes, loads,
+          carriedMemberMoments(m, loads, r.MyEdMember, senses_.y, senses_.z));
     checked_ = checkedMoments(m, classRules_, lt_.values, r.MyEdMember, r.MzEdMember, classes,
-                              senses_.y);
+                              senses_.y, senses_.z);
     dMy_ = checked_.dMy;
     dMz_ = checked_.dMz;
     const Parts parts = memberParts();
@@ -529,8 +566,8 @@ class BucklingCheck {
     return "*" + M + "/(" + f2(part_.chiLT) + "*" + f1(MyRd()) + ")";
   }
   RowText mzNumbers() const {
-    const RowText M =
-        dMz_ != 0 ? magnitudeSum(checked_.MzEd - dMz_, dMz_) : f1(checked_.MzEd);
+    const RowText M = dMz_ != 0 ? magnitudeSum(checked_.MzSigned - dMz_, dMz_)
+                                : f1(checked_.MzEd);
     return "*" + M + "/" + f1(MzRd());
   }
   // The moment terms of element 1 after their factor.
@@ -755,17 +792,19 @@ bool shiftedMyTakesBothSigns(const Model& m) {
 }
 
 // The check of a section not symmetric about an axis in each sense of
-// that moment the member has (MemberSenses). About y that is each sense
-// of the moment the section carries, My + dMy with the shift moment NEd
-// eNy of a class 4 section (EN 1993-1-1 6.2.9.3, Table 6.7: dMy,Ed =
-// eN,y NEd): where the loads bend the member one way only and the shift
-// the other way, so that My + dMy takes both signs, the other sense runs
-// too; its member moment of the loads is 0, and it checks the shifted
-// diagram's largest moment of its sense with that sense's class, Weff,
-// chi_LT and factors. (Where this departs from the earlier routine: the
-// senses were those of the loads alone, so that a shift that bent a
-// class 4 section the other way at an end without a load moment went
-// unchecked, and 0.1 kNm of that sense brought it in.)
+// that moment the member has (MemberSenses). That is each sense of the
+// moment the section carries, the load moment with the shift moment NEd
+// eN of a class 4 section (EN 1993-1-1 6.2.9.3, Table 6.7: dMy,Ed = eN,y
+// NEd, dMz,Ed = eN,z NEd): about y My + dMy, where the loads bend the
+// member one way only and the shift the other way, so that My + dMy takes
+// both signs; about z each sense of the loads and each of Mz + dMz with
+// the shift's own sign (shiftedMzExtremes). A sense only the shifted
+// diagram has runs too; its member moment of the loads is 0, and it
+// checks the shifted diagram's largest moment of its sense with that
+// sense's class, Weff, chi_LT and factors. (Where this departs from the
+// earlier routine: the senses were those of the loads alone, so that a
+// shift that bent a class 4 section the other way at an end without a
+// load moment went unchecked, and 0.1 kNm of that sense brought it in.)
 //
 // Each sense's check gives its results as a value (SenseResult); each row
 // shows the larger of its two senses' ratios (the sense of a row is the
@@ -782,6 +821,11 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
   bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
   bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
   if (aboutY && positive != negative && shiftedMyTakesBothSigns(m)) positive = negative = true;
+  if (const double dMz = signedShiftMomentZ(m); aboutZ && dMz != 0) {
+    const MomentExtremes e = shiftedMzExtremes(m, dMz);
+    positive = positive || e.max > 0;
+    negative = negative || e.min < 0;
+  }
   const RowColours before = rowColours(m);
   const auto run = [&](MomentSense s, SenseResult& r) {
     return BucklingCheck(m, family, before, false, {aboutY ? s : 0, aboutZ ? s : 0}).run(r);

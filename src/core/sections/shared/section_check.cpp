@@ -900,7 +900,8 @@ void checkAxialForceWithShear(const Model& m, SectionRow row1, double x, double 
 }
 
 MemberClassRules memberClassRules(const SectionDesignSet& set) {
-  return {set.classifyNMy, set.classifyNMz, set.memberResistanceY, set.classifyNMyMz};
+  return {set.classifyNMy, set.classifyNMz, set.memberResistanceY, set.classifyNMyMz,
+          set.memberEffectiveModulusZ};
 }
 
 void checkSectionAtPoints(Model& m, const SectionDesignSet& family) {

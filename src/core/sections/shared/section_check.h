@@ -95,6 +95,10 @@ struct SectionRow;
 // Table 6.7 from MplyRd, MelyRd and MeffyRd); beforeMemberInteraction:
 // the step, run before the interaction factors whenever the member moment
 // MyEd (kNm) acts, that sets the moduli they read for it (nullptr: none).
+// memberEffectiveModulusZ: for a section whose effective section about z
+// differs with the sense of Mz (the channels), Weff,z (mm3) of the sense
+// of the member moment MzEd (kNm, signed as the classifiers read it),
+// which Mz,Rk of (6.61) and (6.62) takes in class 4 (nullptr: Weffz).
 // namesClassWithN: the rows of axial force with bending name the class
 // the check took under the point's actions ("L; Ch 6.2.9; class 3)"): a
 // section whose classes are typed for each action alone (the general
@@ -195,6 +199,7 @@ struct SectionDesignSet {
   BiaxialPlasticMoments (*biaxialPlastic)(const Model&, const PointInputs&) = nullptr;
   double (*memberResistanceY)(const Model&, double cls, double MyEd) = nullptr;
   void (*beforeMemberInteraction)(Model&, double MyEd) = nullptr;
+  double (*memberEffectiveModulusZ)(const Model&, double MzEd) = nullptr;
   bool namesClassWithN = false;
   ShearAreas (*effectiveShearLoss)(const Model&) = nullptr;
   SensesAxis twoSensesAbout = SensesAxis::None;
@@ -205,7 +210,8 @@ struct SectionDesignSet {
 
 // What the member check takes from the family's description for the
 // classes of the member's combination (checks/member_class.h): the same
-// classifiers, the sense of Mz where the set keeps it, memberResistanceY.
+// classifiers, the sense of Mz where the set keeps it, memberResistanceY,
+// memberEffectiveModulusZ.
 MemberClassRules memberClassRules(const SectionDesignSet& set);
 
 // EN 1993-1-1 6.2.9.3(2): the moments of a compressive NEd, acting at the
@@ -214,9 +220,10 @@ MemberClassRules memberClassRules(const SectionDesignSet& set);
 // (kNm). shiftMomentY = -NEd eNy, signed as My (positive compresses the
 // top; the centroid moves up, so the bottom is compressed); shiftMomentZ =
 // NEd |eNz|, added to |Mz,Ed| where a check takes Mz by its magnitude
-// (the member check; the points of a set that keeps the sign of Mz add
-// signedShiftMomentZ). 0 without compression, below class 4 in compression
-// or with eN = 0. They act only where the section is class 4 under the
+// (the points of a set that does not keep the sign of Mz; the points of
+// one that does, and the member check, add signedShiftMomentZ). 0
+// without compression, below class 4 in compression or with eN = 0.
+// They act only where the section is class 4 under the
 // axial force with the moments it carries as class 4, the load moments
 // with these (EN 1993-1-1 5.5.2(2), classCarryingShift): the checks test
 // that class before they add them.

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -619,7 +620,19 @@ TEST(AngleShiftMoments, AResidueOfMomentLeavesTheShapeOfTheShift) {
 //   the shift's own, 1 + (pi^2 / 8 - 1) NEd / Ncr,z (the general form of
 //   a uniform moment), not the parabola's 1 + (5 pi^2 / 48 - 1) n: that
 //   took kyz from 1.65 to 1.00 and the rows of (6.61), (6.62) from 2.06
-//   and 2.10 to 1.91 and 1.97.
+//   and 2.10 to 1.91 and 1.97. The diagram is the one the section carries,
+//   Mz + dMz and its deflection with their signs: dMz = NEd eN,z (eN,z
+//   -2.331 mm: -1.780 kNm), the load's span moment Mq = 1.35 x 0.1 x
+//   1.07^2 / 8 = 0.01932 kNm and its deflection 5 / 48 Mq L^2 / (E Iz)
+//   beside the shift's dMz L^2 / (8 E Iz):
+//   qy -0.1, the load's moment of the shift's sense: Mmax = |dMz| + Mq at
+//   mid-span, pi^2 E Iz delta / (L^2 Mmax) = pi^2 (|dMz| / 8 + 5 Mq / 48)
+//   / (|dMz| + Mq) = 1.23150, Cmz,0 = 1 + 0.23150 x 0.345652 = 1.08002
+//   (NEd / Ncr,z = 763.56 / 2209.05);
+//   qy +0.1, against it: Mmax = |dMz| at the ends, pi^2 (|dMz| / 8 - 5 Mq
+//   / 48) / |dMz| = 1.22253, Cmz,0 = 1.07692.
+//   (Before, the shift took the load's sense whichever it was, and its
+//   deflection was added by magnitude: 1.23150 both ways.)
 TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
   auto started = test::startedModel();
   const auto run = [&](float qy) {
@@ -637,19 +650,28 @@ TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
   const double nz = base->NEd / base->Ncrz, ny = base->NEd / base->Ncry;
   EXPECT_NEAR(base->Cmz0, 1 + 0.36 * 0.67 * nz, 1e-4);
   EXPECT_NEAR(base->Cmy0, 1 + 0.08496 * ny, 1e-4);
-  const double uniform = 1 + (9.8696044010893586 / 8 - 1) * nz;
-  const auto loaded = run(0.1f);
-  EXPECT_NEAR(loaded->Cmz0, uniform, 0.001);
-  int buckling = 0;
-  for (const test::ShownRatio& b : test::shownRatios(*base)) {
-    if (b.row.rfind("buckling", 0) != 0) continue;
-    ++buckling;
-    for (const test::ShownRatio& a : test::shownRatios(*loaded))
-      if (a.row == b.row) {
-        EXPECT_NEAR(a.ratio, b.ratio, 0.02) << a.formula << a.numbers;
-      }
+  constexpr double kPi2 = 9.8696044010893586;
+  const double uniform = 1 + (kPi2 / 8 - 1) * nz;
+  const double dMz = base->NEd * std::fabs(base->eNz) / 1000, Mq = 1.35 * 0.1 * 1.07 * 1.07 / 8;
+  ASSERT_NEAR(dMz, 1.7798, 1e-3);
+  for (float qy : {-0.1f, 0.1f}) {
+    SCOPED_TRACE(qy);
+    const auto loaded = run(qy);
+    const double ratio = qy < 0 ? kPi2 * (dMz / 8 + 5 * Mq / 48) / (dMz + Mq)
+                                : kPi2 * (dMz / 8 - 5 * Mq / 48) / dMz;
+    EXPECT_NEAR(loaded->Cmz0, 1 + (ratio - 1) * nz, 1e-5);
+    EXPECT_NEAR(loaded->Cmz0, uniform, 0.005);
+    int buckling = 0;
+    for (const test::ShownRatio& b : test::shownRatios(*base)) {
+      if (b.row.rfind("buckling", 0) != 0) continue;
+      ++buckling;
+      for (const test::ShownRatio& a : test::shownRatios(*loaded))
+        if (a.row == b.row) {
+          EXPECT_NEAR(a.ratio, b.ratio, 0.02) << a.formula << a.numbers;
+        }
+    }
+    EXPECT_EQ(buckling, 3);
   }
-  EXPECT_EQ(buckling, 3);
 }
 
 }  // namespace

@@ -29,15 +29,16 @@
 // EN 1993-1-1 (6.44) at the points, the moment about the effective
 // centroid Mz,Ed + NEd eN,z with its sense, over Weff,z fy of the less
 // favourable sense: 0.278504 + |Mz + 1.0686| / 44.5214 = 0.302506 at Mz
-// 0, 0.300260 at -0.1, 0.304752 at +0.1. (6.61) and (6.62), which add
-// NEd |eN,z| to |Mz,Ed| in the sense checked (the sum of magnitudes
-// bounds either sense), with chi = 1 and the elastic forms of Annex B
-// Table B.1, Cmz 1 (uniform), lamda_z about 0: kyz = kzz = 1.0000:
-// 0.278504 + (|Mz| + 1.0686) / 44.5214 = 0.302506 at 0, 0.304752 at
-// -0.1 and +0.1, the same to 1e-5.
+// 0, 0.300260 at -0.1, 0.304752 at +0.1. (6.61) and (6.62) take the same
+// moment, the member's carried moment Mz + dMz in its own sense (at -0.1
+// the back compressed by 0.9686 kNm all along), over Weff,z fy of that
+// sense, the back's 44.5214, with chi = 1 and the elastic forms of Annex
+// B Table B.1, Cmz 1 (uniform), lamda_z about 0: kyz = kzz = 1.0000:
+// 0.302506 at 0, 0.300260 at -0.1, 0.304752 at +0.1, the same to 1e-5.
 // Before, at Mz = -0.1 the point was class 1: section row 2 "IR =
 // Mz,Ed/MN,z,Rd = 0.1/63.0" (0.0016) and the buckling rows 0.2795
-// without the shift, beside 0.3025 at Mz = 0.
+// without the shift, beside 0.3025 at Mz = 0; then the buckling rows
+// added |Mz| + NEd |eN,z| in the load's sense: 0.304752 at -0.1.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,7 +83,7 @@ TEST(ChannelCarriedClass, AMomentCompressingTheTipsKeepsTheClassFourRows) {
            Case{0, "1000.0/3590.6+(0.0+1.1)/44.5 = ", 0.302506,
                 "1000.0/3590.6+1.00*(0.0+1.1)/44.5", 0.302506},
            Case{-0.1f, "1000.0/3590.6+(-0.1+1.1)/44.5 = ", 0.300260,
-                "1000.0/3590.6+1.00*(0.1+1.07)/44.5", 0.304752},
+                "1000.0/3590.6+1.00*(-0.1+1.1)/44.5", 0.300260},
            Case{0.1f, "1000.0/3590.6+(0.1+1.07)/44.5 = ", 0.304752,
                 "1000.0/3590.6+1.00*(0.1+1.07)/44.5", 0.304752},
        }) {
