@@ -346,7 +346,9 @@ TEST(ChannelAxialBesideShear, TheRowMovesWithNAndMWithoutAStep) {
       auto m = run(upe240(N, s.My, s.Mz));
       ASSERT_EQ(m->calcErrorText, "") << "N " << N;
       const double IR = m->sectionRow2IR;
-      if (last >= 0) EXPECT_LT(std::fabs(IR - last), 0.03) << "N " << N;
+      if (last >= 0) {
+        EXPECT_LT(std::fabs(IR - last), 0.03) << "N " << N;
+      }
       last = IR;
     }
   }
@@ -355,7 +357,9 @@ TEST(ChannelAxialBesideShear, TheRowMovesWithNAndMWithoutAStep) {
     const float Mz = -0.02f * static_cast<float>(i);
     auto m = run(upe240(740, 0, Mz));
     const double IR = m->sectionRow2IR;
-    if (last >= 0) EXPECT_LT(std::fabs(IR - last), 0.03) << "Mz " << Mz;
+    if (last >= 0) {
+      EXPECT_LT(std::fabs(IR - last), 0.03) << "Mz " << Mz;
+    }
     last = IR;
   }
 }
