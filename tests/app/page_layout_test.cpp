@@ -720,6 +720,33 @@ void fourAndMomentsAtTheEnd(Model& m) {
   pointLoad(m, 6, 1, 8, 4.9f, 1, kCategoryQ1);
 }
 
+// Moments about y crowded: eight 0.1 m apart from 0.1 m (20 (G), 35 (Q1),
+// 50 (G), 15 (Q2), 80 (G), 25 (G), 60 (Q1) and 30 (G) kNm: six lanes of
+// arcs under eight rows of labels drew the axial part over the frame,
+// into the section properties, and "Lateral Load" on the heading over the
+// frame), the same eight at mid-span (the member squashed to a fifth),
+// and three 0.15 m apart with a point load among them (15 (G) at 0.1, 25
+// (Q1) at 0.25, -10 (Q2) at 0.4 kNm, 20 kN (G) at 0.15 m: the leader of
+// "25.0(Q1)" through the left leg of the arc over it), on 5 m among the new
+// project's loads.
+void eightMomentsFrom(Model& m, float first) {
+  m.L = 5;
+  const float value[] = {20, 35, 50, 15, 80, 25, 60, 30};
+  const int16_t category[] = {kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2,
+                            kCategoryG, kCategoryG,  kCategoryQ1, kCategoryG};
+  for (int r = 1; r <= 8; ++r)
+    pointLoad(m, r, 1, value[r - 1], first + 0.1f * static_cast<float>(r - 1), 1, category[r - 1]);
+}
+void eightMomentsFromTheStart(Model& m) { eightMomentsFrom(m, 0.1f); }
+void eightMomentsAtMidSpan(Model& m) { eightMomentsFrom(m, 2.15f); }
+void momentsFifteenApart(Model& m) {
+  m.L = 5;
+  pointLoad(m, 1, 1, 15, 0.1f, 1, kCategoryG);
+  pointLoad(m, 2, 1, 25, 0.25f, 1, kCategoryQ1);
+  pointLoad(m, 3, 1, -10, 0.4f, 1, kCategoryQ2);
+  pointLoad(m, 4, 0, 20, 0.15f, 1, kCategoryG);
+}
+
 // Fixed at both ends under uniform loads in z and y: two zero points of
 // each moment at 0.211 L and 0.789 L, labelled one on the other at any
 // length.
@@ -787,6 +814,9 @@ const CrowdCase kCrowds[] = {
     {"EightToTheEnd", eightToTheEnd, true},
     {"ThreeAndMomentsAtTheStart", threeAndMomentsAtTheStart, true},
     {"FourAndMomentsAtTheEnd", fourAndMomentsAtTheEnd, true},
+    {"EightMomentsFromTheStart", eightMomentsFromTheStart},
+    {"EightMomentsAtMidSpan", eightMomentsAtMidSpan},
+    {"MomentsFifteenApart", momentsFifteenApart},
 };
 
 void crowd(Model& m, const CrowdCase& c) {
@@ -813,6 +843,74 @@ void expectLeadersShort(const std::vector<test::MeasuringSurface::Segment>& lead
   }
 }
 
+// Whether the segments g and h cross or touch, but at the point `spared`
+// of g (a leader begins on its own load's arc).
+bool segmentsMeet(const test::MeasuringSurface::Segment& g,
+                  const test::MeasuringSurface::Segment& h, DrawPoint spared) {
+  const double rx = g.b.x - g.a.x, ry = g.b.y - g.a.y;
+  const double sx = h.b.x - h.a.x, sy = h.b.y - h.a.y;
+  const double d = rx * sy - ry * sx;
+  if (std::abs(d) < 1e-12) return false;
+  const double qx = h.a.x - g.a.x, qy = h.a.y - g.a.y;
+  const double t = (qx * sy - qy * sx) / d, u = (qx * ry - qy * rx) / d;
+  if (t < -1e-9 || t > 1 + 1e-9 || u < -1e-9 || u > 1 + 1e-9) return false;
+  return std::hypot(g.a.x + t * rx - spared.x, g.a.y + t * ry - spared.y) > 1e-6;
+}
+
+// No leader across an arc (a moment's symbol) or another leader: each
+// names its own load, whose arc it may begin on. Two leaders from one
+// point (loads at one point) meet there only.
+void expectNoLeaderAcross(const std::vector<test::MeasuringSurface::Segment>& leaders,
+                          const std::vector<test::MeasuringSurface::Segment>& arcs,
+                          const std::string& where) {
+  for (std::size_t i = 0; i < leaders.size(); ++i) {
+    const test::MeasuringSurface::Segment& g = leaders[i];
+    for (const test::MeasuringSurface::Segment& a : arcs)
+      EXPECT_FALSE(segmentsMeet(g, a, g.a))
+          << where << "the leader (" << g.a.x << ", " << g.a.y << ")-(" << g.b.x << ", " << g.b.y
+          << ") across an arc at (" << a.a.x << ", " << a.a.y << ")";
+    for (std::size_t j = i + 1; j < leaders.size(); ++j)
+      EXPECT_FALSE(segmentsMeet(g, leaders[j], g.a) && segmentsMeet(leaders[j], g, leaders[j].a))
+          << where << "the leader (" << g.a.x << ", " << g.a.y << ")-(" << g.b.x << ", " << g.b.y
+          << ") across another";
+  }
+}
+
+// Nothing of the first diagram (the loading diagram, in end-force mode
+// the axial force's) drawn over its frame: no line, arc or text across the
+// frame's width between the heading over it and its top line (the axial
+// part of a crowd stood there, over the section properties and the page's
+// rule).
+void expectNothingOverTheLoadingFrame(const test::MeasuringPrinter& printer, const Model& m) {
+  const auto& texts = printer.pages.at(0);
+  const double column = printer.pageWidth / 136;
+  auto heading = textStarting(texts, "Loading/Moment:");
+  if (!heading) heading = textStarting(texts, "Endforces:");
+  ASSERT_TRUE(heading);
+  std::optional<QRectF> frame;
+  for (const QRectF& f : printer.frames.at(0))
+    if (f.left() >= (m.block2EqualsX + 5) * column && f.top() > heading->top &&
+        (!frame || f.top() < frame->top()))
+      frame = f;
+  ASSERT_TRUE(frame) << "no loading frame";
+  // From a line over the heading down to the frame's top line.
+  const double from = heading->top - (heading->bottom - heading->top), to = frame->top() - 1;
+  auto over = [&](DrawPoint p) {
+    return p.x > frame->left() + 1 && p.x < frame->right() - 1 && p.y > from && p.y < to;
+  };
+  for (const auto* segments : {&printer.lines.at(0), &printer.arcs.at(0), &printer.leaders.at(0)})
+    for (const test::MeasuringSurface::Segment& g : *segments)
+      EXPECT_FALSE(over(g.a) || over(g.b))
+          << "(" << g.a.x << ", " << g.a.y << ")-(" << g.b.x << ", " << g.b.y
+          << ") drawn over the loading frame, its top at " << frame->top();
+  for (const PrintedText& t : texts)
+    if (&t != &*heading && t.left < frame->right() && t.right > frame->left()) {
+      EXPECT_FALSE(t.bottom > heading->top + 1 && t.top < frame->top() - 1 &&
+                   t.text != heading->text)
+          << "\"" << t.text << "\" over the loading frame";
+    }
+}
+
 // Printed: every label inside its diagram's frame, on no other and
 // crossed by no line of the drawing (the page's checks above), on the
 // stability report.
@@ -833,6 +931,8 @@ TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
     EXPECT_FALSE(printer.leaders.at(0).empty()) << "no leader printed";
   }
   expectLeadersShort(printer.leaders.at(0), printer.pages.at(0), "");
+  expectNoLeaderAcross(printer.leaders.at(0), printer.arcs.at(0), "");
+  expectNothingOverTheLoadingFrame(printer, m);
   const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "labels_stab_" + GetParam().name + ".pdf";
   QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
   QFile::remove(kept);
@@ -885,6 +985,7 @@ TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
       expectNoLineThrough(texts, measured.lines, 0.5, std::string(name) + ": ");
       expectNoLineThrough(texts, measured.leaders, 0.5, std::string(name) + " leader: ");
       expectLeadersShort(measured.leaders, measured.texts, std::string(name) + ": ");
+      expectNoLeaderAcross(measured.leaders, measured.arcs, std::string(name) + ": ");
       if (GetParam().leaders && std::string_view(name) == "PicLoadZ") {
         EXPECT_FALSE(measured.leaders.empty()) << "no leader drawn";
       }

@@ -86,6 +86,14 @@ class MeasuringSurface final : public Surface {
            const Pen& pen) override {
     page_.arc(centre, rx, ry, start, span, pen);
     lastText_.reset();
+    // In 32 straight pieces (y grows downward: an angle counter-clockwise
+    // on the page runs up).
+    auto at = [&](double angle) {
+      return DrawPoint{centre.x + rx * std::cos(angle), centre.y - ry * std::sin(angle)};
+    };
+    constexpr int kPieces = 32;
+    for (int k = 0; k < kPieces; ++k)
+      arcs.push_back({at(start + span * k / kPieces), at(start + span * (k + 1) / kPieces)});
   }
   void pie(DrawPoint centre, double rx, double ry, double start, double span, const Pen& pen,
            const Brush& brush) override {
@@ -126,6 +134,9 @@ class MeasuringSurface final : public Surface {
     DrawPoint a, b;
   };
   std::vector<Segment> lines, leaders;
+  // The arcs (a moment's symbol, a spring's coils), each in straight
+  // pieces, in device units.
+  std::vector<Segment> arcs;
 
  private:
   struct Cell {
@@ -155,6 +166,7 @@ class MeasuringPrinter final : public Printer {
     frames.push_back(page_->frames);
     lines.push_back(page_->lines);
     leaders.push_back(page_->leaders);
+    arcs.push_back(page_->arcs);
     page_.reset();
     printer_.endDocument();
   }
@@ -174,6 +186,7 @@ class MeasuringPrinter final : public Printer {
   std::vector<std::vector<QRectF>> frames;  // of each page
   std::vector<std::vector<MeasuringSurface::Segment>> lines;  // of each page
   std::vector<std::vector<MeasuringSurface::Segment>> leaders;  // of each page
+  std::vector<std::vector<MeasuringSurface::Segment>> arcs;     // of each page
 
  private:
   QtPrinter printer_;

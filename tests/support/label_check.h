@@ -188,4 +188,114 @@ inline ::testing::AssertionResult everyTextInside(RecordingSurface& s, double le
   return ::testing::AssertionSuccess();
 }
 
+// The leaders of a recording: each line drawn right after a text that
+// ends on that text's line cell.
+inline std::vector<DeviceSegment> deviceLeaders(RecordingSurface& s) {
+  std::vector<DeviceSegment> out;
+  for (std::size_t i = 1; i < s.calls.size(); ++i)
+    if (s.calls[i].kind == DrawCall::Line && s.calls[i - 1].kind == DrawCall::Text &&
+        leaderOf(s.calls[i], s.calls[i - 1], s))
+      out.push_back({s.calls[i].points[0], s.calls[i].points[1]});
+  return out;
+}
+
+// An arc of a recording as `pieces` straight pieces along it (device y
+// grows downward: an angle counter-clockwise on the page runs up).
+inline std::vector<DeviceSegment> arcPieces(const DrawCall& arc, int pieces = 32) {
+  std::vector<DeviceSegment> out;
+  auto at = [&](double angle) {
+    return DrawPoint{arc.points[0].x + arc.rx * std::cos(angle),
+                     arc.points[0].y - arc.ry * std::sin(angle)};
+  };
+  for (int k = 0; k < pieces; ++k)
+    out.push_back(
+        {at(arc.start + arc.span * k / pieces), at(arc.start + arc.span * (k + 1) / pieces)});
+  return out;
+}
+
+// Whether the two segments cross or touch anywhere but at the points
+// `spared` (a leader begins on its own load's arc).
+inline bool segmentsMeet(const DeviceSegment& g, const DeviceSegment& h,
+                         const std::vector<DrawPoint>& spared = {}) {
+  const double rx = g.b.x - g.a.x, ry = g.b.y - g.a.y;
+  const double sx = h.b.x - h.a.x, sy = h.b.y - h.a.y;
+  const double d = rx * sy - ry * sx;
+  if (std::abs(d) < 1e-12) return false;  // parallel: a leader along an arc's chord is none
+  const double qx = h.a.x - g.a.x, qy = h.a.y - g.a.y;
+  const double t = (qx * sy - qy * sx) / d, u = (qx * ry - qy * rx) / d;
+  constexpr double kEnd = -1e-9;
+  if (t < kEnd || t > 1 - kEnd || u < kEnd || u > 1 - kEnd) return false;
+  const DrawPoint p{g.a.x + t * rx, g.a.y + t * ry};
+  for (const DrawPoint& q : spared)
+    if (std::hypot(p.x - q.x, p.y - q.y) < 1e-6) return false;
+  return true;
+}
+
+// No leader crosses an arc (a moment's symbol, a spring's coil) or another
+// leader: it names one load, readably. A leader may begin on its own
+// load's arc, and two leaders may begin at one point (loads at one point).
+inline ::testing::AssertionResult noLeaderAcrossAnArcOrLeader(RecordingSurface& s) {
+  const std::vector<DeviceSegment> leaders = deviceLeaders(s);
+  std::vector<DeviceSegment> arcs;
+  for (const DrawCall& c : s.of(DrawCall::Arc))
+    for (const DeviceSegment& g : arcPieces(c)) arcs.push_back(g);
+  auto describeSegment = [](const DeviceSegment& g) {
+    std::ostringstream o;
+    o << "(" << g.a.x << ", " << g.a.y << ")-(" << g.b.x << ", " << g.b.y << ")";
+    return o.str();
+  };
+  for (std::size_t i = 0; i < leaders.size(); ++i) {
+    const DeviceSegment& g = leaders[i];
+    for (const DeviceSegment& a : arcs)
+      if (segmentsMeet(g, a, {g.a}))
+        return ::testing::AssertionFailure() << "the leader " << describeSegment(g)
+                                             << " across the arc at " << describeSegment(a);
+    for (std::size_t j = i + 1; j < leaders.size(); ++j)
+      if (segmentsMeet(g, leaders[j], {g.a, leaders[j].a}))
+        return ::testing::AssertionFailure()
+               << "the leader " << describeSegment(g) << " across the leader "
+               << describeSegment(leaders[j]);
+  }
+  return ::testing::AssertionSuccess() << leaders.size() << " leaders clear of " << arcs.size()
+                                       << " pieces of arcs and of each other";
+}
+
+// Everything a recording drew inside the device rectangle (left, top)-
+// (right, bottom): its texts' line cells, the ends of its lines, the
+// corners of its rectangles and polygons, its discs and arcs whole.
+inline ::testing::AssertionResult everythingInside(RecordingSurface& s, double left, double top,
+                                                   double right, double bottom) {
+  if (auto texts = everyTextInside(s, left, top, right, bottom); !texts) return texts;
+  constexpr double kTol = 1e-6;
+  auto outside = [&](DrawPoint p) {
+    return p.x < left - kTol || p.x > right + kTol || p.y < top - kTol || p.y > bottom + kTol;
+  };
+  for (const DrawCall& c : s.calls) {
+    std::vector<DrawPoint> points;
+    switch (c.kind) {
+      case DrawCall::Line:
+      case DrawCall::Polyline:
+      case DrawCall::Rectangle:
+      case DrawCall::Polygon:
+      case DrawCall::Point: points = c.points; break;
+      case DrawCall::Ellipse:
+        points = {{c.points[0].x - c.rx, c.points[0].y - c.ry},
+                  {c.points[0].x + c.rx, c.points[0].y + c.ry}};
+        break;
+      case DrawCall::Arc:
+      case DrawCall::Pie:
+        for (const DeviceSegment& g : arcPieces(c)) points.push_back(g.a), points.push_back(g.b);
+        break;
+      default: break;
+    }
+    for (const DrawPoint& p : points)
+      if (outside(p))
+        return ::testing::AssertionFailure() << "a drawing call of kind " << c.kind << " at ("
+                                             << p.x << ", " << p.y << ") outside (" << left
+                                             << ", " << top << ")-(" << right << ", " << bottom
+                                             << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace membrix::test

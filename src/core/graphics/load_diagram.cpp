@@ -185,21 +185,37 @@ void addLayerLabels(FigureLabels& labels, std::vector<LayerLabel> pending, doubl
 // The moments' arcs: each a circle of radius 35 across from its point,
 // drawn round (as high on the canvas as it is wide, whatever the figure's
 // ky), 2 over its lane's base line, its head on its right end, 12 wide to
-// either side. Arcs whose spans meet would be drawn over one another (two
-// moments 0.15 m apart on 5 m): each takes a lane of its own over the
-// layer's base line, the first (from the base line up) whose arcs it
-// stands clear of; moments at one point share their arc.
+// either side.
+//
+// Moments far enough apart stand side by side on the layer's base line,
+// each label centred under its arc. Where arcs would be drawn over one
+// another (two moments 0.15 m apart on 5 m) or their labels would stand on
+// one another, a label moved to a row over or under the layer reached its
+// arc only by a leader through the arcs of the others. There the moments
+// take lanes one over the other instead, each label beside its own arc in
+// the arc's lane: right of its head, or left of the arc where the diagram
+// ends on the right. A lane is as high as its arcs or its labels, whichever
+// is higher, and a gap; a moment takes the first lane (from the base line
+// up) where its arc and label stand clear of those there, four blanks from
+// them (twice the gap of two labels in a row, so that a label between two
+// arcs reads as its own arc's). No leader is needed, and none crosses an
+// arc; eight moments take no more height than the rows of eight labels.
 constexpr double kArcRadius = 35, kArcFoot = 2, kArcHead = 12, kArcTop = 37;
 struct Arcs {
   double top = kArcTop;       // the height of a lane's arc over its base line
   double step = 0;            // from one lane's base line to the next
+  double band = kArcTop;      // a lane's own height: its arcs or its labels
   std::array<int, 9> lane{};  // of each moment row
+  // Of each moment row where the arcs take lanes: 1 its label right of its
+  // arc, -1 left of it; 0 under its arc, centred.
+  std::array<int, 9> side{};
   int lanes = 1;
+  bool beside = false;        // the labels beside their arcs, in lanes
 
   // What the lanes over the first add to the layer's height.
   double furtherLanes() const { return (lanes - 1) * step; }
-  // The top of the highest lane's arc over the layer's base line.
-  double highestArc() const { return top + furtherLanes(); }
+  // The top of the highest lane's drawing over the layer's base line.
+  double highestArc() const { return (beside ? band : top) + furtherLanes(); }
 };
 
 // Where each part of a diagram stands, for the heights its labels need:
@@ -208,6 +224,7 @@ struct Arcs {
 // further rows.
 struct Stack {
   double ky = 1;          // the figure's heights drawn that much smaller
+  double size = 7;        // the labels' font size (points)
   double base = 150;      // bottom edge of the member bar
   double bases[4]{};      // the layers' base lines (uniform, trapezoids, point loads, moments)
   double title = 0;       // "Lateral Load"
@@ -229,7 +246,6 @@ struct Layers {
   Canvas& t;
   double x0, y0;
   LabelBox area;       // where every label stands, in the figure's units across
-  double wI = 0;       // width of "I" at 7 pt
 
   // Where a load position x (m) stands on the lateral elevation.
   double p(double x) const { return xL + 800 * x / m.L; }
@@ -260,8 +276,9 @@ struct Layers {
              {Plane::hasConcentrated(plane.moments), 140 + arcs.furtherLanes(),
               arcs.highestArc()}}};
   }
-  // The moments' arcs on a figure of this ky.
-  Arcs arcs(const Figure& f) const;
+  // The moments' arcs on a figure of this ky, with `room` of the room
+  // between their lanes (Layers::stackAt).
+  Arcs arcs(const Figure& f, double room) const;
 
   // Each layer's labels on a figure standing at its base line.
   void labels(int layer, FigureLabels& out, const Arcs& arcs) const;
@@ -272,15 +289,17 @@ struct Layers {
   // The axial loads' label.
   std::string axialText() const;
 
-  // Where everything stands with heights drawn ky times smaller.
-  Stack stackAt(double ky) const;
-  // The stack with the largest ky (1 at most) that keeps every text
-  // within the diagram's 1000 units of height.
+  // Where everything stands with heights drawn ky times smaller and
+  // `room` of the room between the parts (1 all of it, 0 none: each part
+  // then stands on the one below, its labels clear by their gap).
+  Stack stackAt(double ky, double room, double size = 7) const;
+  // The stack that keeps every text and line within the diagram's 1000
+  // units of height (see there).
   Stack stack() const;
   // The axial part alone, its base line at `at` (a family without lateral
   // loads).
   Stack axialOnly(double at) const;
-  void placeAxial(Stack& s, double at, double h7, double h9, double gap) const;
+  void placeAxial(Stack& s, double at, double h7, double h9, double gap, double room) const;
 
   // Drawing each part at its place.
   void uniform(Figure& f) const;
@@ -366,36 +385,49 @@ void Layers::concentratedLabels(FigureLabels& out, const Arr<float, 9>* const (&
   std::vector<LayerLabel> pending;
   const bool moment = arcs != nullptr;
   const double top = moment ? arcs->highestArc() : 50;
+  const double h = std::abs(out.lineHeight());
   for (int i = 1; i <= 8; ++i) {
     if (!concentratedSelected(split, i)) continue;
     const Loads& w = m.analysisLoads;
     const double x = p(w.loadPMX[i]);
-    // A moment's label centred on it, under its arc, a point load's one
-    // "I" further left, under its tip.
-    const double centre = moment ? x : x - wI;
-    const double base = moment ? arcs->lane[i] * arcs->step : 0;
     std::string text =
         fmt(m, w.loadPMValue[i], "#0.0") + "(" + loadCategoryName(w.loadPMCategory[i]) + ")";
-    const double left = centre - t.TextWidth(text) / 2;
-    const double over = moment ? base + arcs->top : top;
-    pending.push_back({std::move(text), left, base, {x, base}, {x, over}});
-    // The labels keep clear of the arcs, an arc of a further lane standing
-    // over the places under the arcs of the lanes below it.
-    if (moment) out.keepClearOfLine(x - kArcRadius, base, x + kArcRadius + kArcHead, over);
+    const double width = t.TextWidth(text);
+    if (moment) {
+      const double base = arcs->lane[i] * arcs->step;
+      const double over = base + arcs->top;
+      out.keepClearOfLine(x - kArcRadius, base, x + kArcRadius + kArcHead, over);
+      if (arcs->beside) {
+        // Beside its arc, a blank from it, in the middle of its lane.
+        const double blank = t.TextWidth(" ");
+        const bool right = arcs->side[i] > 0;
+        const double left =
+            right ? x + kArcRadius + kArcHead + blank : x - kArcRadius - blank - width;
+        const double middle = base + arcs->band / 2;
+        out.add(std::move(text), left, middle + h / 2,
+                {right ? x + kArcRadius + kArcHead : x - kArcRadius, middle});
+        continue;
+      }
+    }
+    // A moment's label centred on it, under its arc, a point load's one
+    // "I" further left, under its tip.
+    const double centre = moment ? x : x - t.TextWidth("I");
+    const double left = centre - width / 2;
+    pending.push_back({std::move(text), left, 0, {x, 0}, {x, top}});
   }
-  addLayerLabels(out, std::move(pending), top);
+  if (!pending.empty()) addLayerLabels(out, std::move(pending), top);
 }
 
-Arcs Layers::arcs(const Figure& f) const {
+Arcs Layers::arcs(const Figure& f, double room) const {
   Arcs a;
   // The radius drawn round: 35 across in the figure's units up.
   const double across = std::abs(f.t.deviceX(1) - f.t.deviceX(0));
   const double up = std::abs(f.t.deviceY(1) - f.t.deviceY(0)) * f.ky;
   const double rise = up > 0 ? kArcFoot + kArcRadius * across / up : kArcTop;
   if (std::isfinite(rise)) a.top = std::max(kArcTop, rise);
-  a.step = a.top + 0.25 * std::abs(f.textHeight("0"));
-  // Along the member, each moment in the first lane whose last arc ends
-  // before its own begins.
+  const double h = std::abs(f.textHeight("0"));
+  // Along the member, the moments in their order (a position that is no
+  // number last).
   std::array<int, 9> order{};
   int n = 0;
   for (int i = 1; i <= 8; ++i)
@@ -406,18 +438,76 @@ Arcs Layers::arcs(const Figure& f) const {
   };
   std::stable_sort(order.begin(), order.begin() + n,
                    [&](int i, int j) { return along(i) < along(j); });
-  std::vector<double> ends, points;  // of each lane: its last arc's right end, and its point
+  auto width = [&](int i) {
+    const Loads& w = m.analysisLoads;
+    return t.TextWidth(fmt(m, w.loadPMValue[i], "#0.0") + "(" +
+                       loadCategoryName(w.loadPMCategory[i]) + ")");
+  };
+  const double twoBlanks = t.TextWidth("  "), blank = t.TextWidth(" ");
+
+  // Side by side on the base line, each label centred under its arc (slid
+  // inside the area while it still spans its point): where no arc meets
+  // the next and no label the next, two blanks apart.
+  bool sideBySide = true;
+  double arcEnd = -std::numeric_limits<double>::infinity(), labelEnd = arcEnd;
+  for (int k = 0; k < n && sideBySide; ++k) {
+    const int i = order[k];
+    const double x = along(i), w = width(i);
+    if (!std::isfinite(x)) {
+      sideBySide = false;
+      break;
+    }
+    const double inside = std::max(area.left, std::min(x - w / 2, area.right - w));
+    const double left = std::clamp(inside, x - w, x);
+    sideBySide = arcEnd <= x - kArcRadius && labelEnd + twoBlanks <= left;
+    arcEnd = x + kArcRadius + kArcHead;
+    labelEnd = left + w;
+  }
+  if (sideBySide) {
+    a.step = a.top + 0.25 * h;
+    return a;
+  }
+
+  // Else in lanes, each label beside its arc, the lanes a quarter of a
+  // line apart, or with no room to spare a tenth, the gap of two rows of
+  // labels.
+  a.beside = true;
+  a.band = std::max(a.top, h);
+  a.step = a.band + (0.1 + 0.15 * room) * h;
+  const double apart = 2 * twoBlanks;
+  std::vector<std::vector<std::pair<double, double>>> lanes;  // the spans each lane holds
   for (int k = 0; k < n; ++k) {
     const int i = order[k];
-    const double x = along(i);
+    const double x = along(i), w = width(i);
+    const std::pair<double, double> right{x - kArcRadius, x + kArcRadius + kArcHead + blank + w};
+    const std::pair<double, double> left{x - kArcRadius - blank - w, x + kArcRadius + kArcHead};
+    auto inside = [&](const std::pair<double, double>& span) {
+      return span.first >= area.left && span.second <= area.right;
+    };
+    auto clear = [&](const std::vector<std::pair<double, double>>& lane,
+                     const std::pair<double, double>& span) {
+      for (const auto& [from, to] : lane)
+        if (!(to + apart <= span.first || span.second + apart <= from)) return false;
+      return true;
+    };
+    // A label wider than the room on either side stands on the side with
+    // more room.
+    const bool rightFits = inside(right), leftFits = inside(left);
+    const bool rightOnly = !rightFits && !leftFits && area.right - x >= x - area.left;
     std::size_t lane = 0;
-    while (lane < ends.size() && !(points[lane] == x || ends[lane] <= x - kArcRadius)) ++lane;
-    if (lane == ends.size()) ends.push_back(0), points.push_back(0);
-    ends[lane] = x + kArcRadius + kArcHead;
-    points[lane] = x;
+    int side = 0;
+    for (; side == 0; ++lane) {
+      if (lane == lanes.size()) lanes.emplace_back();
+      if ((rightFits || rightOnly) && clear(lanes[lane], right)) side = 1;
+      else if ((leftFits || (!rightFits && !rightOnly)) && clear(lanes[lane], left)) side = -1;
+      else continue;
+      lanes[lane].push_back(side > 0 ? right : left);
+      break;
+    }
     a.lane[i] = static_cast<int>(lane);
+    a.side[i] = side;
   }
-  a.lanes = std::max<int>(1, static_cast<int>(ends.size()));
+  a.lanes = std::max<int>(1, static_cast<int>(lanes.size()));
   return a;
 }
 
@@ -439,23 +529,27 @@ std::string Layers::axialText() const {
   return text;
 }
 
-Stack Layers::stackAt(double ky) const {
+Stack Layers::stackAt(double ky, double room, double size) const {
   Figure f(t, x0, y0);
   f.ky = ky;
   Stack s;
   s.ky = ky;
+  s.size = size;
+  t.FontSize = size;
   const double h7 = std::abs(f.textHeight("0"));
   t.FontSize = 9;
   const double h9 = std::abs(f.textHeight("0"));
-  t.FontSize = 7;
+  t.FontSize = size;
   const double gap = 0.1 * h7;
 
   // The length label under the member (90 under the bar) stays in the
   // diagram.
   s.base = std::max(150.0, 90 + h7 + gap);
   double highest = s.base + 20;  // the top of what is drawn so far
-  double b = s.base + 80;
-  s.arcs = arcs(f);
+  // The first layer 80 over the bar's foot, or with no room to spare 60,
+  // clear of the walls of fixed ends (50 over it).
+  double b = s.base + 60 + 20 * room;
+  s.arcs = arcs(f, room);
   const auto layers = kinds(s.arcs);
   for (int k = 0; k < 4; ++k) {
     if (!layers[k].present) continue;
@@ -471,21 +565,23 @@ Stack Layers::stackAt(double ky) const {
     const double base = std::max(b, highest + depth + gap);
     s.bases[k] = base;
     highest = base + above;
-    b = base + layers[k].height;
+    b = base + layers[k].top + room * (layers[k].height - layers[k].top);
   }
-  s.title = std::max(b + plane.titleRaise, highest + gap + h9);
+  s.title = std::max(b + room * plane.titleRaise, highest + gap + h9);
   s.top = s.title;
-  placeAxial(s, s.title, h7, h9, gap);
+  placeAxial(s, s.title, h7, h9, gap, room);
   return s;
 }
 
-void Layers::placeAxial(Stack& s, double at, double h7, double h9, double gap) const {
+void Layers::placeAxial(Stack& s, double at, double h7, double h9, double gap,
+                        double room) const {
   if (!(plane.axial && (m.loadSumNG != 0 || m.loadSumNQ1 != 0 || m.loadSumNQ2 != 0))) return;
   s.axial = at;
   // The label over the axial member bar (its top 90 above the base line),
-  // the title over the label.
-  s.axialLabel = std::max(s.axial + 150, s.axial + 90 + gap + h7);
-  s.axialTitle = std::max(s.axial + 250, s.axialLabel + gap + h9);
+  // the title over the label: 150 and 250 over the base line with all the
+  // room, each clear of what stands below by its gap with none.
+  s.axialLabel = std::max(s.axial + 90 + 60 * room, s.axial + 90 + gap + h7);
+  s.axialTitle = std::max(s.axial + 90 + 160 * room, s.axialLabel + gap + h9);
   s.top = s.axialTitle;
 }
 
@@ -496,30 +592,65 @@ Stack Layers::axialOnly(double at) const {
   const double h9 = std::abs(f.textHeight("0"));
   t.FontSize = 7;
   Stack s;
-  placeAxial(s, at, h7, h9, 0.1 * h7);
+  placeAxial(s, at, h7, h9, 0.1 * h7, 1);
   return s;
+}
+
+// The diagram's height: every text and line stays within it.
+constexpr double kDiagramHeight = 1000;
+bool fitsTheDiagram(const Stack& s) { return s.ky * s.top <= kDiagramHeight; }
+
+// The stack `trial` gives for the largest value in [lo, hi] at which it
+// fits the diagram, found by halving (it fits at lo).
+template <typename Trial>
+Stack largestThatFits(double lo, double hi, Trial trial) {
+  Stack best = trial(lo);
+  for (int i = 0; i < 20; ++i) {
+    const double mid = (lo + hi) / 2;
+    Stack s = trial(mid);
+    if (fitsTheDiagram(s)) {
+      lo = mid;
+      best = std::move(s);
+    } else {
+      hi = mid;
+    }
+  }
+  return best;
 }
 
 Stack Layers::stack() const {
   // The diagram's own 1000 units hold every text at ky = 1 unless its
-  // labels took further rows; then the largest ky that still holds them,
-  // found by halving (the rows a label takes change with its height).
-  constexpr double kHeight = 1000;
-  Stack s = stackAt(1);
-  if (s.top <= kHeight) return s;
-  double fits = 0.2, fails = 1;
-  Stack best = stackAt(fits);
-  for (int i = 0; i < 20; ++i) {
-    const double ky = (fits + fails) / 2;
-    Stack trial = stackAt(ky);
-    if (trial.ky * trial.top <= kHeight) {
-      fits = ky;
-      best = std::move(trial);
-    } else {
-      fails = ky;
-    }
-  }
-  return best;
+  // labels took further rows, or its moments lanes. Where they do not,
+  // the frame keeps its size and the diagram gives up, in this order:
+  //  1. the room between its parts, as little as it must (each layer then
+  //     stands on the one below, its labels clear by their gap);
+  //  2. height: the member, supports, loads and axes drawn ky times
+  //     smaller, but never less than half (kLeastKy): the member bar
+  //     stays at least 10 of its 20 units high, an arrow 25 of its 50.
+  //     The texts keep their size, and so do the arcs (drawn round), the
+  //     rows and the lanes: they share the height left with the member;
+  //  3. the labels' size, from 7 points down to 6 (kLeastSize), which
+  //     still reads on the page and on a pane (8 pixels at 96 dpi); the
+  //     headings keep their 9 points;
+  //  4. only where the rows fill even that (more loads than eight, of
+  //     every layer, crowded at once), the rest of the height, down to a
+  //     fifth, so that nothing leaves the frame.
+  // Each step found by halving: the rows a label takes change with the
+  // heights and the size.
+  constexpr double kLeastKy = 0.5, kLastKy = 0.2;
+  constexpr double kSize = 7, kLeastSize = 6;
+  auto fits = fitsTheDiagram;
+  Stack s = stackAt(1, 1);
+  if (fits(s)) return s;
+  if (fits(stackAt(1, 0)))
+    return largestThatFits(0, 1, [&](double room) { return stackAt(1, room); });
+  if (fits(stackAt(kLeastKy, 0)))
+    return largestThatFits(kLeastKy, 1, [&](double ky) { return stackAt(ky, 0); });
+  if (fits(stackAt(kLeastKy, 0, kLeastSize)))
+    return largestThatFits(kLeastSize, kSize,
+                           [&](double size) { return stackAt(kLeastKy, 0, size); });
+  return largestThatFits(kLastKy, kLeastKy,
+                         [&](double ky) { return stackAt(ky, 0, kLeastSize); });
 }
 
 void Layers::uniform(Figure& f) const {
@@ -634,11 +765,11 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
 
   *plane.flag = lateralLoadFlag(m, plane);
   Layers layers{m, plane, t, x0, y0, area};
-  layers.wI = t.TextWidth("I");
   Stack s;
   if (lateral) {
     s = layers.stack();
     f.ky = s.ky;
+    t.FontSize = s.size;
 
     t.ForeColor = kBlue;
     t.FillColor = kBlue;
@@ -663,7 +794,7 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
     }
 
     f.heading(20, s.title, "Lateral Load");
-    t.FontSize = 7;
+    t.FontSize = s.size;
   } else {
     // The axial member bar where the lateral one stands (150 up).
     s = layers.axialOnly(80);
@@ -671,6 +802,7 @@ int16_t drawLoadDiagram(Model& m, Canvas& t, double x0, double y0,
 
   if (plane.axial && (m.loadSumNG != 0 || m.loadSumNQ1 != 0 || m.loadSumNQ2 != 0))
     layers.axial(f, s);
+  t.FontSize = 7;
   return *plane.flag;
 }
 

@@ -13,12 +13,17 @@
 // The labels keep apart (graphics/label_layout.h): a label that would
 // stand on another takes the row over its load's drawing or a further row
 // under or over it, with a leader line where it stands away from its load;
-// on a pane they stand a blank clear of its sides. Moments whose arcs would
-// be drawn over one another take lanes one over the other.
+// on a pane they stand a blank clear of its sides. Moments whose arcs
+// would be drawn over one another, or whose labels would stand on one
+// another, take lanes one over the other, each label beside its own arc
+// in its lane, without a leader.
 // A layer whose labels take further rows stands that much higher above the
-// one before; where the layers then need more than the diagram's height,
-// every height is drawn smaller (texts keep their size) so that the whole
-// diagram and its labels stay inside the square.
+// one before. Where the layers then need more than the diagram's height,
+// the frame keeps its size and the diagram gives up first the room between
+// its parts, then height (the member, supports and loads drawn down to
+// half their height; texts and arcs keep their size), then the labels'
+// size (down to 6 points), so that the whole diagram and its labels stay
+// inside the square.
 #pragma once
 
 #include <cstdint>

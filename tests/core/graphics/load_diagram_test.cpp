@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -529,11 +531,22 @@ INSTANTIATE_TEST_SUITE_P(Loads, CrowdedLoadTest,
 // Loads crowded next to a support, where a label cannot reach over its
 // point from the support's side: point loads in z of 20 (G), 35 (Q1), 50
 // (G), 15 (Q2), 25 (G), 40 (Q1), 10 (G) and 30 (Q2) kN, in that order, and
-// moments about y of 12 (G), 8 (Q1) and 6 (Q2) kNm, among the uniform load of
-// 10 kN/m and the axial load of 100 kN of a new project, on 5 m.
+// moments about y of 12 (G), 8 (Q1) and 6 (G) and 12 (Q2) kNm (or values of
+// the crowd's own), among the uniform load of 10 kN/m and the axial load of
+// 100 kN of a new project, on 5 m. Eight moments 0.1 m apart (20 (G), 35
+// (Q1), 50 (G), 15 (Q2), 80 (G), 25 (G), 60 (Q1) and 30 (G) kNm) took six
+// lanes and eight rows of labels over them:
+// at the start the axial part left the frame, at mid-span the member was
+// squashed to a fifth; moments 0.15 m apart with a point load among them
+// drew the leader of "25.0(Q1)" through the left leg of the arc above it.
+const std::vector<float> kEightMoments = {20, 35, 50, 15, 80, 25, 60, 30};
+const std::vector<int16_t> kEightCategories = {kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2,
+                                               kCategoryG, kCategoryG,  kCategoryQ1, kCategoryG};
 struct SupportCrowd {
   const char* name;
   std::vector<float> loads, moments;  // positions, m
+  std::vector<float> momentValues = {};
+  std::vector<int16_t> momentCategories = {};
 };
 
 // Where the diagram is drawn: on the main window's pane, as large as it is
@@ -574,6 +587,84 @@ class SupportCrowdTest
   return ::testing::AssertionSuccess() << leaders << " leaders";
 }
 
+// A moment's label where the crowd let it stand: beside its own arc in the
+// arc's lane (across it, at most two blanks from the arc's left end or its
+// head, no other arc nearer), or under its arc, across its point, its top
+// on the arc's foot. `x` is the moment's position in the canvas's user
+// units.
+::testing::AssertionResult labelNamesItsMoment(test::RecordingSurface& s, const Canvas& c,
+                                               const std::string& text, double x) {
+  std::optional<test::DrawCall> label;
+  for (const test::DrawCall& t : s.of(test::DrawCall::Text))
+    if (t.text == text) label = t;
+  if (!label) return ::testing::AssertionFailure() << text << " not drawn";
+  const double across = std::abs(c.deviceX(1) - c.deviceX(0));
+  const double left = label->points[0].x, top = label->points[0].y;
+  const double right = left + s.textWidth(text, label->font);
+  const double bottom = top + s.lineHeight(label->font);
+  const double twoBlanks = s.textWidth("  ", label->font);
+  // The moments' arcs (radius 35 across; a spring's coils are smaller):
+  // each symbol from its left end to its head's right edge, from its top
+  // to its centre (its foot 2 units lower).
+  struct Symbol {
+    double left, right, top, foot, centre;
+  };
+  std::vector<Symbol> symbols;
+  for (const test::DrawCall& a : s.of(test::DrawCall::Arc))
+    if (std::abs(a.rx - 35 * across) < 1e-6)
+      symbols.push_back({a.points[0].x - a.rx, a.points[0].x + a.rx + 12 * across,
+                         a.points[0].y - a.ry, a.points[0].y, a.points[0].x});
+  const double cx = c.deviceX(x);
+  auto gapTo = [&](const Symbol& y) {
+    if (y.foot < top || bottom < y.top) return std::numeric_limits<double>::infinity();
+    return left >= y.right ? left - y.right : right <= y.left ? y.left - right : 0.0;
+  };
+  std::optional<double> nearest;
+  for (const Symbol& y : symbols) {
+    const double gap = gapTo(y);
+    if (!std::isfinite(gap)) continue;
+    if (!nearest || gap < *nearest) nearest = gap;
+  }
+  for (const Symbol& y : symbols) {
+    if (std::abs(y.centre - cx) > 1e-6) continue;
+    const double gap = gapTo(y);
+    if (std::isfinite(gap) && gap > 0 && gap <= twoBlanks && gap <= *nearest)
+      return ::testing::AssertionSuccess() << "beside its arc";
+    const double foot = std::abs(c.deviceY(2) - c.deviceY(0));
+    if (left <= cx && cx <= right && top >= y.foot - 1e-6 && top <= y.foot + 2 * foot + 1e-6)
+      return ::testing::AssertionSuccess() << "under its arc";
+  }
+  return ::testing::AssertionFailure() << text << " (" << left << ", " << top << ")-(" << right
+                                       << ", " << bottom << ") beside no arc of its moment at "
+                                       << cx;
+}
+
+// The frame as the report sets it, 1040 units high from y0 - 20, and the
+// member bar (the first blue box) at least half of its 20 units high.
+::testing::AssertionResult frameKeptAndMemberLegible(test::RecordingSurface& s, const Canvas& c,
+                                                     bool page, double x0, double y0) {
+  if (page) {
+    const test::DrawCall frame = s.of(test::DrawCall::Rectangle).at(0);
+    const double want[] = {c.deviceX(x0 - 20), c.deviceY(y0 - 20), c.deviceX(x0 + 1020),
+                           c.deviceY(y0 + 1040)};
+    const double got[] = {frame.points[0].x, frame.points[0].y, frame.points[1].x,
+                          frame.points[1].y};
+    for (int k = 0; k < 4; ++k)
+      if (std::abs(want[k] - got[k]) > 1e-6)
+        return ::testing::AssertionFailure() << "the frame drawn at another size";
+  }
+  for (const test::DrawCall& r : s.of(test::DrawCall::Rectangle))
+    if (r.brush.colour == kBlue) {
+      const double high = std::abs(r.points[1].y - r.points[0].y);
+      const double full = std::abs(c.deviceY(20) - c.deviceY(0));
+      if (high < 0.5 * full - 1e-9)
+        return ::testing::AssertionFailure()
+               << "the member bar " << high << " high, less than half of " << full;
+      return ::testing::AssertionSuccess() << "the member bar " << high << " of " << full;
+    }
+  return ::testing::AssertionFailure() << "no member bar";
+}
+
 // No two moments' arcs over one another: the boxes of their half circles
 // (a lane's arcs side by side, the lanes one over the other) meet for
 // none but arcs of one point, which are one arc.
@@ -601,12 +692,27 @@ TEST_P(SupportCrowdTest, LabelsKeepApartAndNameTheirLoads) {
   const int16_t category[] = {kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2};
   const char* name[] = {"20.0(G)",  "35.0(Q1)", "50.0(G)", "15.0(Q2)",
                         "25.0(G)",  "40.0(Q1)", "10.0(G)", "30.0(Q2)"};
+  ASSERT_LE(crowd.loads.size() + crowd.moments.size(), 8u) << "the table has eight rows";
   int row = 1;
   for (std::size_t i = 0; i < crowd.loads.size(); ++i)
     pointOrMoment(row++, 0, value[i], crowd.loads[i], kDirectionZ, category[i % 4]);
-  const float moment[] = {12, 8, 6, 12, 8, 6, 12, 8};
-  for (std::size_t i = 0; i < crowd.moments.size(); ++i)
-    pointOrMoment(row++, 1, moment[i], crowd.moments[i], 1, category[i % 4]);
+  std::vector<float> moment = {12, 8, 6, 12, 8, 6, 12, 8};
+  std::vector<int16_t> momentCategory = {kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2,
+                                         kCategoryG, kCategoryQ1, kCategoryG, kCategoryQ2};
+  if (!crowd.momentValues.empty()) moment = crowd.momentValues;
+  if (!crowd.momentCategories.empty()) momentCategory = crowd.momentCategories;
+  std::vector<std::string> momentName;
+  for (std::size_t i = 0; i < crowd.moments.size(); ++i) {
+    pointOrMoment(row++, 1, moment[i], crowd.moments[i], 1, momentCategory[i]);
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(1);
+    o << moment[i] << "(" << (momentCategory[i] == kCategoryG    ? "G"
+                              : momentCategory[i] == kCategoryQ1 ? "Q1"
+                                                                 : "Q2")
+      << ")";
+    momentName.push_back(o.str());
+  }
   uniform(1, 10, kDirectionZ, kCategoryG);
   m.loadNValue[1] = 100, m.loadNCategory[1] = 0;
   split();
@@ -637,13 +743,23 @@ TEST_P(SupportCrowdTest, LabelsKeepApartAndNameTheirLoads) {
     top = std::min(frame.points[0].y, frame.points[1].y);
     bottom = std::max(frame.points[0].y, frame.points[1].y);
   }
-  EXPECT_TRUE(test::everyTextInside(*s, left, top, right, bottom));
+  // Everything drawn, texts and lines, inside the frame, which keeps its
+  // size, and the member bar still read as one.
+  EXPECT_TRUE(test::everythingInside(*s, left, top, right, bottom));
+  EXPECT_TRUE(frameKeptAndMemberLegible(*s, c, page, x0, page ? 2000 : 0));
   // Clear of one another (the headings "Lateral Load" and "Axial Load"
   // among them), of every line of the drawing (the uniform load's bar,
-  // the arrows, the member) and of every leader.
+  // the arrows, the member) and of every leader; no leader across an arc
+  // or another leader. The moments' labels need no leader at all.
   EXPECT_TRUE(test::noTextOnAnother(*s));
   EXPECT_TRUE(test::noLineThroughAText(*s));
-  EXPECT_TRUE(test::noLeaderThroughAText(*s));
+  // Point loads crowded take leaders (a check of them that found none
+  // would pass by accident); a moment's label, beside its arc, takes none.
+  if (crowd.loads.size() >= 2)
+    EXPECT_TRUE(test::noLeaderThroughAText(*s));
+  else
+    EXPECT_TRUE(test::deviceLeaders(*s).empty());
+  EXPECT_TRUE(test::noLeaderAcrossAnArcOrLeader(*s));
   EXPECT_TRUE(arcsApart(*s));
   Font label = c.font();
   label.size = 7;
@@ -652,6 +768,9 @@ TEST_P(SupportCrowdTest, LabelsKeepApartAndNameTheirLoads) {
   for (std::size_t i = 0; i < crowd.loads.size(); ++i)
     EXPECT_TRUE(labelNamesItsLoad(onIt, *s, name[i], x0 + 100 + 800.0 * crowd.loads[i] / 5))
         << name[i];
+  for (std::size_t i = 0; i < crowd.moments.size(); ++i)
+    EXPECT_TRUE(labelNamesItsMoment(*s, c, momentName[i], x0 + 100 + 800.0 * crowd.moments[i] / 5))
+        << momentName[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -664,12 +783,162 @@ INSTANTIATE_TEST_SUITE_P(
             SupportCrowd{"FourAndTwoMomentsAtTheEnd", {4.6f, 4.7f, 4.8f, 4.9f}, {4.75f, 4.9f}},
             SupportCrowd{"EightToTheEnd", {4.2f, 4.3f, 4.4f, 4.5f, 4.6f, 4.7f, 4.8f, 4.9f}, {}},
             SupportCrowd{"FourMomentsFromTheStart", {}, {0.1f, 0.2f, 0.3f, 0.4f}},
-            SupportCrowd{"BothEnds", {0.1f, 0.2f, 0.3f, 4.7f, 4.8f, 4.9f}, {0.15f, 0.3f, 4.75f}}),
+            SupportCrowd{"BothEnds", {0.1f, 0.2f, 0.3f, 4.8f, 4.9f}, {0.15f, 0.3f, 4.75f}},
+            SupportCrowd{"EightMomentsFromTheStart",
+                         {},
+                         {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f},
+                         kEightMoments,
+                         kEightCategories},
+            SupportCrowd{"EightMomentsAtMidSpan",
+                         {},
+                         {2.15f, 2.25f, 2.35f, 2.45f, 2.55f, 2.65f, 2.75f, 2.85f},
+                         kEightMoments,
+                         kEightCategories},
+            SupportCrowd{"MomentsFifteenHundredthsApartAndAPointLoad",
+                         {0.15f},
+                         {0.1f, 0.25f, 0.4f},
+                         {15, 25, -10},
+                         {kCategoryG, kCategoryQ1, kCategoryQ2}}),
         ::testing::Values(Where{"Pane1600", Surface::Pane1600}, Where{"Pane1366", Surface::Pane1366},
                           Where{"Page", Surface::Page})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// --- every crowd of up to eight loads -----------------------------------------
+
+// Crowds of 2 to 8 point loads and moments at one support, at mid-span or
+// at the other support, 0, 0.05, 0.1, 0.15 or 0.2 m apart, of four mixes
+// (point loads, moments, the two alternating, the moments before the point
+// loads), alone, among the new project's uniform load of 10 kN/m and axial
+// load of 100 kN, or among those and a trapezoid over the whole member; on
+// the panes of both screens and on the page: 3 x 7 x 5 x 4 x 3 x 3 = 3 780
+// crowds. Each keeps inside its frame, which keeps its size, the member
+// bar at least half its height, its texts apart and clear of the drawing,
+// and no leader across a text, an arc or another leader.
+enum class CrowdAt { Start, Middle, End };
+enum class CrowdMix { PointLoads, Moments, Alternating, MomentsFirst };
+enum class Among { Alone, NewProject, WithATrapezoid };
+struct GeneratedCrowds {
+  std::string name;
+  Surface surface;
+  CrowdAt at;
+  Among among;
+};
+void PrintTo(const GeneratedCrowds& c, std::ostream* os) { *os << c.name; }
+
+class GeneratedCrowdTest : public LoadDiagramTest,
+                           public ::testing::WithParamInterface<GeneratedCrowds> {};
+
+// The device rectangle of the user box (x1, y1)-(x2, y2).
+struct DeviceBox {
+  double left, top, right, bottom;
+};
+DeviceBox deviceBox(const Canvas& c, double x1, double y1, double x2, double y2) {
+  const DrawPoint a{c.deviceX(x1), c.deviceY(y1)}, b{c.deviceX(x2), c.deviceY(y2)};
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+TEST_P(GeneratedCrowdTest, EveryCrowdStaysInsideItsFrameReadably) {
+  const GeneratedCrowds& g = GetParam();
+  const bool page = g.surface == Surface::Page;
+  // Values of every width of label, both signs, every category.
+  const float value[] = {20, -35, 50, 15.5f, 80, -125, 60, 30};
+  const int16_t category[] = {kCategoryG, kCategoryQ1, kCategoryQ2};
+  int crowds = 0, overflowing = 0;
+  std::vector<std::string> faults;
+  for (int n = 2; n <= 8; ++n)
+    for (const float apart : {0.0f, 0.05f, 0.1f, 0.15f, 0.2f})
+      for (const CrowdMix mix : {CrowdMix::PointLoads, CrowdMix::Moments, CrowdMix::Alternating,
+                                 CrowdMix::MomentsFirst}) {
+        ++crowds;
+        m = *std::make_unique<Model>();
+        m.ui = &ui;
+        m.L = 5;
+        m.supportCase = support::PinnedPinned;
+        m.combinationRule = rule::Eq610;
+        const float span = apart * static_cast<float>(n - 1);
+        const float first = g.at == CrowdAt::Start    ? 0.05f
+                            : g.at == CrowdAt::Middle ? 2.5f - span / 2
+                                                      : 5.0f - span;
+        for (int i = 0; i < n; ++i) {
+          const bool moment = mix == CrowdMix::Moments ||
+                              (mix == CrowdMix::Alternating && i % 2 == 1) ||
+                              (mix == CrowdMix::MomentsFirst && i < n / 2);
+          pointOrMoment(i + 1, moment ? 1 : 0, value[i], first + apart * static_cast<float>(i),
+                        kDirectionZ, category[i % 3]);
+        }
+        if (g.among != Among::Alone) {
+          uniform(1, 10, kDirectionZ, kCategoryG);
+          m.loadNValue[1] = 100, m.loadNCategory[1] = 0;
+        }
+        if (g.among == Among::WithATrapezoid) trapezoid(1, 4, 12.5f, 0, 5, 1.0f, 1.0f);
+        split();
+
+        std::unique_ptr<test::RecordingSurface> s =
+            page ? std::make_unique<test::RecordingSurface>(test::kPageDotsW, test::kPageDotsH,
+                                                            test::kPageDpi, test::kPageMetrics)
+                 : std::make_unique<test::RecordingSurface>(
+                       g.surface == Surface::Pane1600 ? 242 : 235, 279, 96,
+                       test::FixedMetrics{0.75, 1.6});
+        Canvas& c = s->canvas();
+        const double x0 = page ? 2000 : 0, y0 = page ? 2000 : 0;
+        if (page) c.Scale(0, 5000 / 0.9, 4000 / 0.9, 0);
+        drawLoadZ(m, c, x0, y0, page ? 1 : 0);
+
+        std::ostringstream name;
+        name << n << (mix == CrowdMix::PointLoads    ? " point loads"
+                      : mix == CrowdMix::Moments     ? " moments"
+                      : mix == CrowdMix::Alternating ? " alternating"
+                                                     : " moments first")
+             << " " << apart << " m apart from " << first << " m: ";
+        auto fault = [&](const ::testing::AssertionResult& r) {
+          if (!r) faults.push_back(name.str() + r.message());
+          return !r;
+        };
+        // Inside the frame as the report sets it, 1040 units high from
+        // y0 - 20, which keeps that size (on the pane inside the pane, its
+        // scale the diagram's square); the member bar at least half its
+        // height.
+        const DeviceBox frame = page ? deviceBox(c, x0 - 20, y0 - 20, x0 + 1020, y0 + 1040)
+                                     : DeviceBox{0, 0, s->width(), s->height()};
+        if (fault(test::everythingInside(*s, frame.left, frame.top, frame.right, frame.bottom)))
+          ++overflowing;
+        if (!page && (c.ScaleHeight() != -1000 || c.ScaleWidth() != 1000))
+          faults.push_back(name.str() + "the pane scaled otherwise");
+        fault(frameKeptAndMemberLegible(*s, c, page, x0, y0));
+        fault(test::noTextOnAnother(*s));
+        fault(test::noLineThroughAText(*s));
+        fault(test::noLeaderAcrossAnArcOrLeader(*s));
+        if (!test::deviceLeaders(*s).empty()) fault(test::noLeaderThroughAText(*s));
+        fault(arcsApart(*s));
+      }
+  EXPECT_EQ(crowds, 140);
+  EXPECT_EQ(overflowing, 0) << "of " << crowds << " crowds";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: "
+                              << (faults.empty() ? "" : faults.front());
+  for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 5); ++i)
+    ADD_FAILURE() << faults[i];
+}
+
+std::vector<GeneratedCrowds> generatedCrowds() {
+  std::vector<GeneratedCrowds> out;
+  for (const auto& [surface, s] : {std::pair{Surface::Pane1600, "Pane1600"},
+                                   std::pair{Surface::Pane1366, "Pane1366"},
+                                   std::pair{Surface::Page, "Page"}})
+    for (const auto& [at, a] : {std::pair{CrowdAt::Start, "AtTheStart"},
+                                std::pair{CrowdAt::Middle, "AtMidSpan"},
+                                std::pair{CrowdAt::End, "AtTheEnd"}})
+      for (const auto& [among, w] : {std::pair{Among::Alone, "Alone"},
+                                     std::pair{Among::NewProject, "AmongTheNewProjectsLoads"},
+                                     std::pair{Among::WithATrapezoid, "WithATrapezoid"}}) {
+        out.push_back({std::string(s) + "_" + a + "_" + w, surface, at, among});
+      }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, GeneratedCrowdTest, ::testing::ValuesIn(generatedCrowds()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(LoadDiagramTest, AMinimisedMainWindowKeepsThePanesScale) {
   Canvas& t = surface.canvas();
