@@ -78,7 +78,7 @@ std::optional<std::pair<int16_t, int16_t>> automaticBucklingCurves(
   }
 }
 
-void selectBucklingCurve(Model& m) {
+BucklingCurves bucklingCurves(const Model& m) {
   const auto automatic = automaticBucklingCurves(m);
   // The user's fixed curve, or the automatic one; 0 when neither applies.
   auto chosen = [&](int16_t choice, bool yAxis) -> int {
@@ -86,14 +86,25 @@ void selectBucklingCurve(Model& m) {
     if (!automatic) return 0;
     return yAxis ? automatic->first : automatic->second;
   };
-  if (int c = chosen(m.bucklingCurveChoiceY, true)) {
-    m.bucklingCurveY = curveName(c);
-    m.alphaY = imperfectionFactor(c);
+  BucklingCurves c{m.bucklingCurveY, m.bucklingCurveZ, m.alphaY, m.alphaZ};
+  if (int code = chosen(m.bucklingCurveChoiceY, true)) {
+    c.curveY = curveName(code);
+    c.alphaY = imperfectionFactor(code);
   }
-  if (int c = chosen(m.bucklingCurveChoiceZ, false)) {
-    m.bucklingCurveZ = curveName(c);
-    m.alphaZ = static_cast<float>(imperfectionFactor(c));
+  if (int code = chosen(m.bucklingCurveChoiceZ, false)) {
+    c.curveZ = curveName(code);
+    c.alphaZ = static_cast<float>(imperfectionFactor(code));
   }
+  return c;
 }
+
+void putBucklingCurves(Model& m, const BucklingCurves& c) {
+  m.bucklingCurveY = c.curveY;
+  m.bucklingCurveZ = c.curveZ;
+  m.alphaY = c.alphaY;
+  m.alphaZ = c.alphaZ;
+}
+
+void selectBucklingCurve(Model& m) { putBucklingCurves(m, bucklingCurves(m)); }
 
 }  // namespace membrix

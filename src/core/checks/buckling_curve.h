@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace membrix {
@@ -28,11 +29,26 @@ const char* curveName(int curveCode);
 std::optional<std::pair<int16_t, int16_t>> automaticBucklingCurves(
     const Model& m);
 
-// Sets bucklingCurveY / alphaY and bucklingCurveZ / alphaZ from
-// bucklingCurveChoiceY / Z (0 automatic). An axis left to the automatic
-// choice of a family that has none keeps its curve. The main window's
-// labels obcy and obcz show the two curve names of the run once it has
-// finished (showMemberData, main/main_refresh.h).
+// The curves a member check takes about y and z, as a value: each one's
+// name and imperfection factor, as the model holds them in
+// bucklingCurveY / alphaY and bucklingCurveZ / alphaZ.
+struct BucklingCurves {
+  std::string curveY, curveZ;
+  double alphaY = 0;
+  float alphaZ = 0;
+};
+
+// The curves of bucklingCurveChoiceY / Z (0 automatic), computed and
+// returned: an axis left to the automatic choice of a family that has
+// none keeps the model's curve.
+BucklingCurves bucklingCurves(const Model& m);
+
+// Puts c into bucklingCurveY / alphaY and bucklingCurveZ / alphaZ.
+void putBucklingCurves(Model& m, const BucklingCurves& c);
+
+// Sets the curves of bucklingCurves. The main window's labels obcy and
+// obcz show the two curve names of the run once it has finished
+// (showMemberData, main/main_refresh.h).
 void selectBucklingCurve(Model& m);
 
 }  // namespace membrix

@@ -110,9 +110,9 @@ AngleShearCentre angleShearCentre(const Model& m) {
 
 // Torsional-flexural critical force of an angle (kN), i0sq about the shear
 // centre (mm2).
-double angleTorsionalFlexural(const Model& m, double i0sq) {
+double angleTorsionalFlexural(const Model& m, const FlexuralBuckling& b, double i0sq) {
   const AngleShearCentre s = angleShearCentre(m);
-  const double Nu = m.Ncru, Nv = m.Ncrv, NT = m.NcrT;
+  const double Nu = b.Ncru, Nv = b.Ncrv, NT = b.NcrT;
   if (shearCentreOf(m) == ShearCentre::EqualAngle) {
     // v0 = 0: i0^2 (N - Ncr,u)(N - Ncr,T) - N^2 u0^2 = 0, EN 1993-1-3 (6.35).
     const double beta = 1 - s.u0 * s.u0 / i0sq;
@@ -151,7 +151,11 @@ double torsionalBucklingLength(const Model& m) {
   return m.supportCase == support::Cantilever ? 2.0 * m.L : m.L;
 }
 
-void calcFlexuralBuckling(Model& m) {
+namespace {
+
+// What calcFlexuralBuckling works out, with the imperfection factors
+// alphaY and alphaZ of the curves, into b.
+void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b) {
   const bool angle = isAngle(m);
   const bool twoBolts = angle && m.angleConnection == 2;
   const double ky = m.bucklingLengthFactorY, kz = m.bucklingLengthFactorZ;
@@ -163,21 +167,22 @@ void calcFlexuralBuckling(Model& m) {
   const float kyBuckles = m.bucklingLengthFactorY, kzBuckles = m.bucklingLengthFactorZ;
 
   // (6.50) about y and z.
-  const Axis y = buckleAbout(m, ky, m.Iy, squash, m.alphaY, bolts(0.5, kyBuckles));
-  m.Ncry = y.Ncr, m.lamday = y.lamda, m.Xy = y.chi, m.NbyRd = y.NbRd;
-  const Axis z = buckleAbout(m, kz, m.Iz, squash, m.alphaZ, bolts(0.5, kzBuckles));
-  m.Ncrz = z.Ncr, m.lamdaz = z.lamda, m.Xz = z.chi, m.NbzRd = z.NbRd;
-  m.lamdaMax = m.lamday > m.lamdaz ? m.lamday : m.lamdaz;
+  const Axis y = buckleAbout(m, ky, m.Iy, squash, alphaY, bolts(0.5, kyBuckles));
+  b.Ncry = y.Ncr, b.lamday = y.lamda, b.Xy = y.chi, b.NbyRd = y.NbRd;
+  const Axis z = buckleAbout(m, kz, m.Iz, squash, alphaZ, bolts(0.5, kzBuckles));
+  b.Ncrz = z.Ncr, b.lamdaz = z.lamda, b.Xz = z.chi, b.NbzRd = z.NbRd;
+  b.lamdaMax = b.lamday > b.lamdaz ? b.lamday : b.lamdaz;
   using V = StabilityValue;
-  m.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
+  b.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
 
+  b.principalAxes = angle;
   if (angle) {
     // Principal axes, the same squash load; the curve about z serves both.
-    const Axis v = buckleAbout(m, kz, m.Iv, squash, m.alphaZ, bolts(0.35, kzBuckles));
-    m.Ncrv = v.Ncr, m.lamdav = v.lamda, m.Xv = v.chi, m.NbvRd = v.NbRd;
-    const Axis u = buckleAbout(m, ky, m.Iu, squash, m.alphaZ, bolts(0.35, kyBuckles));
-    m.Ncru = u.Ncr, m.lamdau = u.lamda, m.Xu = u.chi;
-    m.NbuRd = static_cast<float>(u.NbRd);
+    const Axis v = buckleAbout(m, kz, m.Iv, squash, alphaZ, bolts(0.35, kzBuckles));
+    b.Ncrv = v.Ncr, b.lamdav = v.lamda, b.Xv = v.chi, b.NbvRd = v.NbRd;
+    const Axis u = buckleAbout(m, ky, m.Iu, squash, alphaZ, bolts(0.35, kyBuckles));
+    b.Ncru = u.Ncr, b.lamdau = u.lamda, b.Xu = u.chi;
+    b.NbuRd = static_cast<float>(u.NbRd);
   }
 
   // Torsional buckling, EN 1993-1-3 (6.33b): NcrT = (G It + pi^2 E Iw /
@@ -185,15 +190,15 @@ void calcFlexuralBuckling(Model& m) {
   const PolarRadius r = polarRadius(m);
   const double lT = torsionalBucklingLength(m) * 1000.0;  // mm
   const double G = shearModulus(m.E);
-  m.NcrT = (kPiSquared * m.E * m.Iw / (lT * lT) + G * m.Ix) / r.i0sq / 1000.0;
-  m.computed.mark({V::NcrT, V::NcrTF});
+  b.NcrT = (kPiSquared * m.E * m.Iw / (lT * lT) + G * m.Ix) / r.i0sq / 1000.0;
+  b.computed.mark({V::NcrT, V::NcrTF});
 
   if (!r.offset) {
-    m.NcrTF = static_cast<float>(kNotApplicable);
+    b.NcrTF = static_cast<float>(kNotApplicable);
     return;
   }
   if (angle) {
-    m.NcrTF = static_cast<float>(angleTorsionalFlexural(m, r.i0sq));
+    b.NcrTF = static_cast<float>(angleTorsionalFlexural(m, b, r.i0sq));
     return;
   }
   // Torsional-flexural buckling, EN 1993-1-3 (6.35), beta = 1 - (y0/i0)^2.
@@ -201,25 +206,97 @@ void calcFlexuralBuckling(Model& m) {
   const double beta = ip2 / r.i0sq;
   const bool symmetricAboutZ = shearCentreOf(m) == ShearCentre::Tee ||
                                shearCentreOf(m) == ShearCentre::SingleSymmetricI;
-  const double Ncr = symmetricAboutZ ? m.Ncrz : m.Ncry;
+  const double Ncr = symmetricAboutZ ? b.Ncrz : b.Ncry;
   const double F = static_cast<float>(r.i0sq / 2.0 / ip2);  // 1 / (2 beta)
-  const double sum = Ncr + m.NcrT;
-  m.NcrTF = static_cast<float>(
-      (sum - std::sqrt(sum * sum - 4.0 * Ncr * m.NcrT * beta)) * F);
+  const double sum = Ncr + b.NcrT;
+  b.NcrTF = static_cast<float>(
+      (sum - std::sqrt(sum * sum - 4.0 * Ncr * b.NcrT * beta)) * F);
+}
+
+// What calcTorsionalBuckling works out from the critical forces of b and
+// the imperfection factor alphaZ, into b.
+void torsional(const Model& m, double alphaZ, FlexuralBuckling& b) {
+  b.lamdaT = std::sqrt(squashLoad(m) / (1000.0 * torsionalCriticalForce(b)));
+  b.XT = flexuralReductionFactor(b.lamdaT, alphaZ);
+  b.NbTRd = b.XT * m.NcRdGammaM1;
+}
+
+// The values of flexural, with their marks, into the model.
+void putFlexural(Model& m, const FlexuralBuckling& b) {
+  m.Ncry = b.Ncry, m.lamday = b.lamday, m.Xy = b.Xy, m.NbyRd = b.NbyRd;
+  m.Ncrz = b.Ncrz, m.lamdaz = b.lamdaz, m.Xz = b.Xz, m.NbzRd = b.NbzRd;
+  m.lamdaMax = b.lamdaMax;
+  if (b.principalAxes) {
+    m.Ncrv = b.Ncrv, m.lamdav = b.lamdav, m.Xv = b.Xv, m.NbvRd = b.NbvRd;
+    m.Ncru = b.Ncru, m.lamdau = b.lamdau, m.Xu = b.Xu, m.NbuRd = b.NbuRd;
+  }
+  m.NcrT = b.NcrT;
+  m.NcrTF = b.NcrTF;
+  m.computed.add(b.computed);
+}
+
+}  // namespace
+
+void calcFlexuralBuckling(Model& m) {
+  FlexuralBuckling b;
+  flexural(m, m.alphaY, m.alphaZ, b);
+  putFlexural(m, b);
 }
 
 double torsionalCriticalForce(const Model& m) {
   return std::min(m.NcrT, double(m.NcrTF));
 }
 
+double torsionalCriticalForce(const FlexuralBuckling& b) {
+  return std::min(b.NcrT, double(b.NcrTF));
+}
+
 bool torsionalBucklingGoverns(const Model& m) {
   return torsionalCriticalForce(m) < m.Ncrz;
 }
 
+bool torsionalBucklingGoverns(const FlexuralBuckling& b) {
+  return torsionalCriticalForce(b) < b.Ncrz;
+}
+
 void calcTorsionalBuckling(Model& m) {
-  m.lamdaT = std::sqrt(squashLoad(m) / (1000.0 * torsionalCriticalForce(m)));
-  m.XT = flexuralReductionFactor(m.lamdaT, m.alphaZ);
-  m.NbTRd = m.XT * m.NcRdGammaM1;
+  FlexuralBuckling b;
+  b.NcrT = m.NcrT;
+  b.NcrTF = m.NcrTF;
+  torsional(m, m.alphaZ, b);
+  m.lamdaT = b.lamdaT;
+  m.XT = b.XT;
+  m.NbTRd = b.NbTRd;
+}
+
+FlexuralBuckling flexuralBuckling(const Model& m) {
+  FlexuralBuckling b;
+  b.curves = bucklingCurves(m);
+  flexural(m, b.curves.alphaY, b.curves.alphaZ, b);
+  torsional(m, b.curves.alphaZ, b);
+  return b;
+}
+
+FlexuralBuckling flexuralBucklingValues(const Model& m) {
+  FlexuralBuckling b;
+  b.curves = {m.bucklingCurveY, m.bucklingCurveZ, m.alphaY, m.alphaZ};
+  b.Ncry = m.Ncry, b.lamday = m.lamday, b.Xy = m.Xy, b.NbyRd = m.NbyRd;
+  b.Ncrz = m.Ncrz, b.lamdaz = m.lamdaz, b.Xz = m.Xz, b.NbzRd = m.NbzRd;
+  b.lamdaMax = m.lamdaMax;
+  b.Ncrv = m.Ncrv, b.lamdav = m.lamdav, b.Xv = m.Xv, b.NbvRd = m.NbvRd;
+  b.Ncru = m.Ncru, b.lamdau = m.lamdau, b.Xu = m.Xu, b.NbuRd = m.NbuRd;
+  b.NcrT = m.NcrT;
+  b.NcrTF = m.NcrTF;
+  b.lamdaT = m.lamdaT, b.XT = m.XT, b.NbTRd = m.NbTRd;
+  return b;
+}
+
+void putFlexuralBuckling(Model& m, const FlexuralBuckling& b) {
+  putBucklingCurves(m, b.curves);
+  putFlexural(m, b);
+  m.lamdaT = b.lamdaT;
+  m.XT = b.XT;
+  m.NbTRd = b.NbTRd;
 }
 
 }  // namespace membrix

@@ -2,9 +2,32 @@
 // (EN 1993-1-1 6.3.1; EN 1993-1-3 6.2.3 for the torsional critical forces).
 #pragma once
 
+#include "checks/buckling_curve.h"
+#include "model/stability.h"
+
 namespace membrix {
 
 struct Model;
+
+// The member's flexural, torsional and torsional-flexural buckling values
+// as one value, under the names the model holds them by: the curves
+// (bucklingCurves), what calcFlexuralBuckling and calcTorsionalBuckling
+// work out, and which of them are marked computed. Forces kN.
+struct FlexuralBuckling {
+  BucklingCurves curves;
+  double Ncry = 0, Ncrz = 0;
+  double lamday = 0, lamdaz = 0, lamdaMax = 0;
+  double Xy = 0, Xz = 0;
+  double NbyRd = 0, NbzRd = 0;
+  // An angle's principal axes u and v (principalAxes); none otherwise.
+  bool principalAxes = false;
+  double Ncru = 0, Ncrv = 0, lamdau = 0, lamdav = 0, Xu = 0, Xv = 0, NbvRd = 0;
+  float NbuRd = 0;
+  double NcrT = 0;
+  float NcrTF = 0;
+  double lamdaT = 0, XT = 0, NbTRd = 0;
+  ComputedValues computed{};
+};
 
 // chi of EN 1993-1-1 6.3.1.2 (6.49) for the slenderness lamda and the
 // imperfection factor alpha: 1 up to lamda = 0.2, never above 1.
@@ -29,11 +52,26 @@ void calcFlexuralBuckling(Model& m);
 // Reads what calcFlexuralBuckling left.
 void calcTorsionalBuckling(Model& m);
 
+// The values that selectBucklingCurve, calcFlexuralBuckling and
+// calcTorsionalBuckling write, in that order, computed and returned:
+// what a member check that runs in each sense of a moment computes once
+// and hands to the rules it runs (the values are the same in each sense).
+FlexuralBuckling flexuralBuckling(const Model& m);
+
+// The model's values, as the routines above left them; nothing marked.
+FlexuralBuckling flexuralBucklingValues(const Model& m);
+
+// Puts b into the model (the curves, the values of both routines, the
+// principal axes where b has them) and its marks with the model's.
+void putFlexuralBuckling(Model& m, const FlexuralBuckling& b);
+
 // The lower of NcrT and NcrTF (kN): the torsional mode of the section.
 double torsionalCriticalForce(const Model& m);
+double torsionalCriticalForce(const FlexuralBuckling& b);
 
 // True when the torsional mode lies below Ncr,z, so that XT < Xz and
 // NbTRd, not NbzRd, is the member's buckling resistance about z.
 bool torsionalBucklingGoverns(const Model& m);
+bool torsionalBucklingGoverns(const FlexuralBuckling& b);
 
 }  // namespace membrix
