@@ -95,7 +95,7 @@ WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, doub
 // classes of the member's combination come from the description's
 // classifiers (memberClassRules), under both moments its class of N + My
 // + Mz; a family with two bending cases adds memberResistanceY and
-// beforeMemberInteraction. A section its description names not symmetric
+// memberEffectiveModulusY. A section its description names not symmetric
 // about an axis (twoSensesAbout: the channels about z, the
 // single-symmetric I about y) is checked in each sense of that moment the
 // member's diagram has (about y with the shift moment NEd eN,y of a

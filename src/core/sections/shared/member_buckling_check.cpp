@@ -341,7 +341,7 @@ class BucklingCheck {
   // The check in its sense, into r; false where the interaction factors
   // ended it (calcError set). The rules it runs (the flexural and
   // torsional buckling values, the interaction factors and the family's
-  // moduli beforeMemberInteraction sets for them) keep their own fields of
+  // modulus prepareBendingY sets for them) keep their own fields of
   // the model; its rows, ratios, member moments and lateral-torsional
   // values it writes nowhere but into the value.
   bool run(SenseResult& r) {
@@ -543,10 +543,10 @@ class BucklingCheck {
   double MyRd() const { return checked_.classes.MyRd; }
   double MzRd() const { return checked_.classes.MzRd; }
   // What the interaction factors read for the member moment My,Ed, set
-  // before them.
+  // before them: Weff,y of its compression case where the section has two.
   void prepareBendingY() {
-    if (family_ && family_->beforeMemberInteraction && part_.MyEd != 0)
-      family_->beforeMemberInteraction(m_, checked_.MyEd);
+    if (family_ && family_->memberEffectiveModulusY && part_.MyEd != 0)
+      m_.Weffy = family_->memberEffectiveModulusY(m_, checked_.MyEd);
   }
   // What the interaction factors take: the axial force NEd (kN) and what
   // this run checks.

@@ -92,9 +92,10 @@ struct SectionRow;
 // memberResistanceY: for a section with two bending cases, My,Rk /
 // gamma M1 (kNm) of (6.61) and (6.62) for the class cls of the member's
 // combination and the sign of the member moment MyEd (kNm) (nullptr:
-// Table 6.7 from MplyRd, MelyRd and MeffyRd); beforeMemberInteraction:
-// the step, run before the interaction factors whenever the member moment
-// MyEd (kNm) acts, that sets the moduli they read for it (nullptr: none).
+// Table 6.7 from MplyRd, MelyRd and MeffyRd); memberEffectiveModulusY:
+// for such a section, Weff,y (mm3) of the compression case of the member
+// moment MyEd (kNm), which Annex A's epsilon_y takes in class 4 (nullptr:
+// Weffy).
 // memberEffectiveModulusZ: for a section whose effective section about z
 // differs with the sense of Mz (the channels), Weff,z (mm3) of the sense
 // of the member moment MzEd (kNm, signed as the classifiers read it),
@@ -198,7 +199,7 @@ struct SectionDesignSet {
   bool resultantShear = false;
   BiaxialPlasticMoments (*biaxialPlastic)(const Model&, const PointInputs&) = nullptr;
   double (*memberResistanceY)(const Model&, double cls, double MyEd) = nullptr;
-  void (*beforeMemberInteraction)(Model&, double MyEd) = nullptr;
+  double (*memberEffectiveModulusY)(const Model&, double MyEd) = nullptr;
   double (*memberEffectiveModulusZ)(const Model&, double MzEd) = nullptr;
   bool namesClassWithN = false;
   ShearAreas (*effectiveShearLoss)(const Model&) = nullptr;

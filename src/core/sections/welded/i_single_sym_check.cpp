@@ -51,7 +51,7 @@ double memberResistance(const Model& m, double cls, double MyEd) {
   return momentResistanceISingleSym(m, cls, MyEd) * m.gammaM0 / m.gammaM1;
 }
 // ... and the effective modulus of that case, which Annex A reads.
-void caseModulus(Model& m, double MyEd) { m.Weffy = MyEd > 0 ? double(m.Weffy2) : m.Weffy1; }
+double caseModulus(const Model& m, double MyEd) { return MyEd > 0 ? double(m.Weffy2) : m.Weffy1; }
 
 // The web carries Vz; Vy both flanges, b1 tf1 + b2 tf2, as MV,z,Rd takes
 // them; a class 4 point's axial resistance under a high shear loses only
@@ -76,7 +76,7 @@ constexpr SectionDesignSet kSingleSymDesignSet{
     .classifyNMyMz = classifyISingleSymNMyMz,
     .biaxialPlastic = biaxialPlasticISingleSym,
     .memberResistanceY = memberResistance,
-    .beforeMemberInteraction = caseModulus,
+    .memberEffectiveModulusY = caseModulus,
     .effectiveShearLoss = effectiveShearLossISingleSym,
     .twoSensesAbout = SensesAxis::Y,
     .linearSumBound = true};
