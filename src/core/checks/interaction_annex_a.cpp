@@ -30,6 +30,7 @@
 #include <cmath>
 
 #include "checks/interaction_factors.h"
+#include "checks/interaction_steps.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -59,31 +60,29 @@ double cm0Linear(double NEd, double psi, double Ncr) {
 // sqrt(epsilon_y) aLT / (1 + sqrt(epsilon_y) aLT) of Cmy, Table A.1. As
 // NEd falls to 0, epsilon_y = My A / (NEd Wel) grows without bound and the
 // share tends to 1 wherever My and aLT are not 0: Cmy tends to 1.
-double momentShare(const Model& m, bool axialForce, double MyEd) {
-  if (!axialForce) return MyEd != 0 && m.aLt > 0 ? 1.0 : 0.0;
-  const double e = std::sqrt(m.epsilony) * m.aLt;
+double momentShare(const InteractionValues& v, bool axialForce, double MyEd) {
+  if (!axialForce) return MyEd != 0 && v.aLt > 0 ? 1.0 : 0.0;
+  const double e = std::sqrt(v.epsilony) * v.aLt;
   return e / (1 + e);
 }
 
 }  // namespace
 
-void calcCm0Diagram(Model& m) { calcCm0Diagram(m, memberDiagrams(m), m.NEd); }
-
-void calcCm0Diagram(Model& m, const MemberDiagrams& d, double NEd) {
+void cm0Diagram(const Model& m, const FlexuralBuckling& b, const MemberDiagrams& d, double NEd,
+                InteractionValues& v) {
   // The largest deflections by magnitude (cm0 takes |delta|).
-  m.Cmy0 = cm0(m, NEd, d.y.atStart, d.y.atEnd, d.y.uniformShape, d.y.linear, d.y.psi, m.Iy,
-               d.DzLargest, d.y.absMax, m.Ncry);
-  m.Cmz0 = cm0(m, NEd, d.z.atStart, d.z.atEnd, d.z.uniformShape, d.z.linear, d.z.psi, m.Iz,
-               d.DyLargest, d.z.absMax, m.Ncrz);
-  m.computed.mark({StabilityValue::Cmy0});
+  v.Cmy0 = cm0(m, NEd, d.y.atStart, d.y.atEnd, d.y.uniformShape, d.y.linear, d.y.psi, m.Iy,
+               d.DzLargest, d.y.absMax, b.Ncry);
+  v.Cmz0 = cm0(m, NEd, d.z.atStart, d.z.atEnd, d.z.uniformShape, d.z.linear, d.z.psi, m.Iz,
+               d.DyLargest, d.z.absMax, b.Ncrz);
+  v.computed.mark({StabilityValue::Cmy0});
 }
 
-void calcCm0Linear(Model& m) { calcCm0Linear(m, memberDiagrams(m), m.NEd); }
-
-void calcCm0Linear(Model& m, const MemberDiagrams& d, double NEd) {
-  m.Cmy0 = cm0Linear(NEd, d.y.psi, m.Ncry);
-  m.Cmz0 = cm0Linear(NEd, d.z.psi, m.Ncrz);
-  m.computed.mark({StabilityValue::Cmy0});
+void cm0Linear(const FlexuralBuckling& b, const MemberDiagrams& d, double NEd,
+               InteractionValues& v) {
+  v.Cmy0 = cm0Linear(NEd, d.y.psi, b.Ncry);
+  v.Cmz0 = cm0Linear(NEd, d.z.psi, b.Ncrz);
+  v.computed.mark({StabilityValue::Cmy0});
 }
 
 void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
@@ -127,17 +126,15 @@ bool kijAngleMethod1(Model& m, double NEd) {
   return true;
 }
 
-void calcMcr0(Model& m) { calcMcr0(m, m.MyEdMember, m.MyRdGammaM1); }
-
-void calcMcr0(Model& m, double MyEd, double MyRd) {
-  m.lengthLT = static_cast<float>(m.kLT * m.L / (settingsInUse(m).lateralRestraints + 1));
+void mcr0(const Model& m, double MyEd, double MyRd, InteractionValues& v) {
+  v.lengthLT = static_cast<float>(m.kLT * m.L / (settingsInUse(m).lateralRestraints + 1));
   // Uniform moment: C1 and C3 linear in kLT through k = 0.5 and k = 1.
   const double k = m.kLT;
   const double C1 = 1.05 + (k - 0.5) / 0.5 * (1.0 - 1.05);
   const double C3 = 1.019 + (k - 0.5) / 0.5 * (1.0 - 1.019);
 
   const McrRule rule = sectionTraits(m.sectionType).mcr;
-  const double Lm = 1000.0 * m.lengthLT;
+  const double Lm = 1000.0 * v.lengthLT;
   const double G = shearModulus(m.E);
   auto factor = [&](double Iz, double It, double Iw, double& R) {
     R = Iw / Iz + Lm * Lm * G * It / (kPiSquared * m.E * Iz);
@@ -145,44 +142,41 @@ void calcMcr0(Model& m, double MyEd, double MyRd) {
   };
   double R = 0;
   if (rule == McrRule::ThreeFactor) {
-    m.Mcr0 = factor(m.Iz, m.Ix, m.Iw, R) * std::sqrt(R);
+    v.Mcr0 = factor(m.Iz, m.Ix, m.Iw, R) * std::sqrt(R);
   } else if (rule == McrRule::GeneralProfile) {
-    m.Mcr0 = factor(m.IzGeneral, m.IxGeneral, m.IwGeneral, R) * std::sqrt(R);
+    v.Mcr0 = factor(m.IzGeneral, m.IxGeneral, m.IwGeneral, R) * std::sqrt(R);
   } else if (rule == McrRule::SingleSymmetricI) {
     // The uniform moment in the sense of the member's moment: zj of the
     // flange it compresses.
     const double zj = MyEd > 0 ? m.zj2 : double(m.zj1);
     const double A = factor(m.Iz, m.Ix, m.Iw, R);
-    m.Mcr0 = A * (std::sqrt(R + (C3 * zj) * (C3 * zj)) + C3 * zj);
+    v.Mcr0 = A * (std::sqrt(R + (C3 * zj) * (C3 * zj)) + C3 * zj);
   } else {
     return;
   }
-  m.lamda0 = static_cast<float>(std::sqrt(m.gammaM1 * MyRd * 1e6 / m.Mcr0));
-  m.computed.mark({StabilityValue::Mcr0, StabilityValue::lamda0});
+  v.lamda0 = static_cast<float>(std::sqrt(m.gammaM1 * MyRd * 1e6 / v.Mcr0));
+  v.computed.mark({StabilityValue::Mcr0, StabilityValue::lamda0});
 }
 
-void calcKijMethod1(Model& m) {
-  if (!kijMethod1(m, memberActions(m), memberLtbTerms(m))) m.calcError = kTrue;
-}
-
-bool kijMethod1(Model& m, const MemberActions& a, const MemberLtbTerms& ltb) {
+bool kijMethod1(const Model& m, const FlexuralBuckling& b, const MemberActions& a,
+                const MemberLtbTerms& ltb, InteractionValues& v) {
   const double NEd = a.NEd;
   // 1. aLT in single precision.
   float aLt = 1.0f - m.Ix / m.Iy;
   if (aLt < 0) aLt = 0;
-  m.aLt = aLt;
+  v.aLt = aLt;
 
   // 2. epsilon_y with the gross area, Wel,y (class 1 to 3) or Weff,y; none
   // without an axial force (its limit, below).
   using V = StabilityValue;
-  m.computed.mark({V::aLt});
+  v.computed.mark({V::aLt});
   const bool axialForce = NEd != 0;
   if (axialForce) {
     const double W = a.classes.classMy <= 3 ? double(m.Wely) : a.Weffy;
-    m.epsilony = 1000.0 * std::fabs(ltb.MyEd) * m.A / (NEd * W);
-    m.computed.mark({V::epsilony});
+    v.epsilony = 1000.0 * std::fabs(ltb.MyEd) * m.A / (NEd * W);
+    v.computed.mark({V::epsilony});
   } else {
-    m.epsilony = 0;
+    v.epsilony = 0;
   }
 
   // 3. C1 of the part's lateral-torsional buckling calculation, else 1.
@@ -190,85 +184,85 @@ bool kijMethod1(Model& m, const MemberActions& a, const MemberLtbTerms& ltb) {
 
   // 4.
   if (settingsInUse(m).torsionSusceptible == 0) {
-    m.lamda0 = 0;
-    m.computed.mark({V::lamda0});
+    v.lamda0 = 0;
+    v.computed.mark({V::lamda0});
   }
 
   // 5. Critical forces.
-  if (atCriticalForce(NEd, m.NcrTF) || atCriticalForce(NEd, m.Ncry) ||
-      atCriticalForce(NEd, m.Ncrz) || atCriticalForce(NEd, m.NcrT))
+  if (atCriticalForce(NEd, b.NcrTF) || atCriticalForce(NEd, b.Ncry) ||
+      atCriticalForce(NEd, b.Ncrz) || atCriticalForce(NEd, b.NcrT))
     return false;
 
   const double N = NEd;
-  const double ny = N / m.Ncry, nz = N / m.Ncrz;
-  const double nT = N / m.NcrT, nTF = N / m.NcrTF;
+  const double ny = N / b.Ncry, nz = N / b.Ncrz;
+  const double nT = N / b.NcrT, nTF = N / b.NcrTF;
 
   // 6., 7. Cmy, Cmz, CmLT.
-  const double lamda0 = m.lamda0;
+  const double lamda0 = v.lamda0;
   const double lamda0lim = 0.2 * std::sqrt(C1) * std::pow((1 - nz) * (1 - nTF), 0.25);
   if (lamda0 <= lamda0lim) {
-    m.Cmy = m.Cmy0;
-    m.Cmz = m.Cmz0;
-    m.CmLt = 1.0f;
+    v.Cmy = v.Cmy0;
+    v.Cmz = v.Cmz0;
+    v.CmLt = 1.0f;
   } else {
-    m.Cmy = m.Cmy0 + (1 - m.Cmy0) * momentShare(m, axialForce, ltb.MyEd);
-    m.Cmz = m.Cmz0;
-    const double CmLt = m.Cmy * m.Cmy * m.aLt / std::sqrt((1 - nz) * (1 - nT));
-    m.CmLt = static_cast<float>(CmLt < 1 ? 1.0 : CmLt);
+    v.Cmy = v.Cmy0 + (1 - v.Cmy0) * momentShare(v, axialForce, ltb.MyEd);
+    v.Cmz = v.Cmz0;
+    const double CmLt = v.Cmy * v.Cmy * v.aLt / std::sqrt((1 - nz) * (1 - nT));
+    v.CmLt = static_cast<float>(CmLt < 1 ? 1.0 : CmLt);
   }
 
   // 8. - 10.
-  m.uy = (1 - ny) / (1 - m.Xy * ny);
-  m.uz = (1 - nz) / (1 - m.Xz * nz);
-  m.wyRatio = std::min(double(m.Wply) / m.Wely, 1.5);
-  m.wzRatio = static_cast<float>(std::min(double(m.Wplz) / m.Welz, 1.5));
-  m.npl = N / m.NcRd;
+  v.uy = (1 - ny) / (1 - b.Xy * ny);
+  v.uz = (1 - nz) / (1 - b.Xz * nz);
+  v.wyRatio = std::min(double(m.Wply) / m.Wely, 1.5);
+  v.wzRatio = static_cast<float>(std::min(double(m.Wplz) / m.Welz, 1.5));
+  v.npl = N / m.NcRd;
 
   // 11. Auxiliary terms, with their floors in single precision.
-  const double wy = m.wyRatio, wz = m.wzRatio, npl = m.npl;
+  const double wy = v.wyRatio, wz = v.wzRatio, npl = v.npl;
   const double My = std::fabs(ltb.MyEd), Mz = a.MzEd;
-  const double chiLT = ltb.chiLT, lmax = m.lamdaMax, lz = m.lamdaz;
+  const double chiLT = ltb.chiLT, lmax = b.lamdaMax, lz = b.lamdaz;
   const double lz4 = lz * lz * lz * lz;
-  const double Cmy = m.Cmy, Cmz = m.Cmz;
-  const double aLT = m.aLt;
+  const double Cmy = v.Cmy, Cmz = v.Cmz;
+  const double aLT = v.aLt;
   auto floorAt = [](double value, double floor) {
     return value < floor ? double(static_cast<float>(floor)) : value;
   };
 
-  m.bLt = 0.5 * aLT * lamda0 * lamda0 * My / (chiLT * m.MplyRd) * Mz / m.MplzRd;
-  m.Cyy = floorAt(1 + (wy - 1) * ((2 - 1.6 / wy * Cmy * Cmy * lmax -
-                                   1.6 / wy * Cmy * Cmy * lmax * lmax) * npl - m.bLt),
+  v.bLt = 0.5 * aLT * lamda0 * lamda0 * My / (chiLT * m.MplyRd) * Mz / m.MplzRd;
+  v.Cyy = floorAt(1 + (wy - 1) * ((2 - 1.6 / wy * Cmy * Cmy * lmax -
+                                   1.6 / wy * Cmy * Cmy * lmax * lmax) * npl - v.bLt),
                   double(m.Wely) / m.Wply);
-  m.cLt = 10 * aLT * lamda0 * lamda0 / (5 + lz4) * My / (Cmy * chiLT * m.MplyRd);
-  m.Cyz = floorAt(1 + (wz - 1) * ((2 - 14 * Cmz * Cmz * lmax * lmax / std::pow(wz, 5)) * npl - m.cLt),
+  v.cLt = 10 * aLT * lamda0 * lamda0 / (5 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  v.Cyz = floorAt(1 + (wz - 1) * ((2 - 14 * Cmz * Cmz * lmax * lmax / std::pow(wz, 5)) * npl - v.cLt),
                   0.6 * std::sqrt(wz / wy) * m.Welz / m.Wplz);
-  m.dLt = 2 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd) * Mz / (Cmz * m.MplzRd);
-  m.Czy = floorAt(1 + (wy - 1) * ((2 - 14 * Cmy * Cmy * lmax * lmax / std::pow(wy, 5)) * npl - m.dLt),
+  v.dLt = 2 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd) * Mz / (Cmz * m.MplzRd);
+  v.Czy = floorAt(1 + (wy - 1) * ((2 - 14 * Cmy * Cmy * lmax * lmax / std::pow(wy, 5)) * npl - v.dLt),
                   0.6 * std::sqrt(wy / wz) * m.Wely / m.Wply);
-  m.eLt = 1.7 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd);
-  m.Czz = static_cast<float>(
+  v.eLt = 1.7 * aLT * lamda0 / (0.1 + lz4) * My / (Cmy * chiLT * m.MplyRd);
+  v.Czz = static_cast<float>(
       floorAt(1 + (wz - 1) * (2 - 1.6 / wz * Cmz * Cmz * lmax -
-                              1.6 / wz * Cmz * Cmz * lmax * lmax - m.eLt) * npl,
+                              1.6 / wz * Cmz * Cmz * lmax * lmax - v.eLt) * npl,
               double(m.Welz) / m.Wplz));
 
   // 12., 13. Elastic (class 3, 4) or plastic (class 1, 2) forms.
-  const double CmLt = m.CmLt;
+  const double CmLt = v.CmLt;
   const double ampY = Cmy * CmLt / (1 - ny), ampZ = Cmz / (1 - nz);
   if (a.classes.classMy > 2) {
-    m.kyy = ampY * m.uy;
-    m.kzy = ampY * m.uz;
+    v.kyy = ampY * v.uy;
+    v.kzy = ampY * v.uz;
   } else {
-    m.kyy = ampY * m.uy / m.Cyy;
-    m.kzy = ampY * m.uz / m.Czy * 0.6 * std::sqrt(wy / wz);
+    v.kyy = ampY * v.uy / v.Cyy;
+    v.kzy = ampY * v.uz / v.Czy * 0.6 * std::sqrt(wy / wz);
   }
   if (a.classes.classMz > 2) {
-    m.kyz = ampZ * m.uy;
-    m.kzz = static_cast<float>(ampZ * m.uz);
+    v.kyz = ampZ * v.uy;
+    v.kzz = static_cast<float>(ampZ * v.uz);
   } else {
-    m.kyz = ampZ * m.uy / m.Cyz * 0.6 * std::sqrt(wz / wy);
-    m.kzz = static_cast<float>(ampZ * m.uz / m.Czz);
+    v.kyz = ampZ * v.uy / v.Cyz * 0.6 * std::sqrt(wz / wy);
+    v.kzz = static_cast<float>(ampZ * v.uz / v.Czz);
   }
-  m.computed.mark({V::Cmy, V::Cmz, V::CmLt, V::uy, V::uz, V::wyRatio, V::wzRatio, V::npl,
+  v.computed.mark({V::Cmy, V::Cmz, V::CmLt, V::uy, V::uz, V::wyRatio, V::wzRatio, V::npl,
                    V::bLt, V::Cyy, V::cLt, V::Cyz, V::dLt, V::Czy, V::eLt, V::Czz, V::kyy,
                    V::kzy, V::kyz, V::kzz});
   return true;

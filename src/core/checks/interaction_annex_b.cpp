@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "checks/interaction_factors.h"
+#include "checks/interaction_steps.h"
 #include "checks/settings_in_use.h"
 #include "model/model.h"
 #include "model/section_traits.h"
@@ -95,65 +96,60 @@ double linearCm(double psi) {
   return cm < 0.4 ? 0.4 : cm;
 }
 
-void calcCmFactors(Model& m) { calcCmFactors(m, memberDiagrams(m)); }
-
-void calcCmFactors(Model& m, const MemberDiagrams& d) {
+void cmFactors(const Model& m, const MemberDiagrams& d, InteractionValues& v) {
   // The planes as the factors read them: the diagrams themselves (and what
   // the lateral-torsional values read of them) stay as they are.
   MomentPlane y = d.y, z = d.z;
   if (y.loaded == 0) copyShapeFlags(y, z);
-  m.Cmy = cmOf(y);
-  m.CmLt = settingsInUse(m).torsionSusceptible == kTrue ? static_cast<float>(m.Cmy) : 1.0f;
+  v.Cmy = cmOf(y);
+  v.CmLt = settingsInUse(m).torsionSusceptible == kTrue ? static_cast<float>(v.Cmy) : 1.0f;
   if (z.loaded == 0) copyShapeFlags(z, y);
-  m.Cmz = cmOf(z);
-  m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
+  v.Cmz = cmOf(z);
+  v.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
-void calcCmLinear(Model& m) { calcCmLinear(m, memberDiagrams(m)); }
-
-void calcCmLinear(Model& m, const MemberDiagrams& d) {
-  m.Cmy = linearCm(d.y.psi);
-  m.Cmz = linearCm(d.z.psi);
-  m.CmLt = static_cast<float>(m.Cmy);
-  m.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
+void cmLinear(const MemberDiagrams& d, InteractionValues& v) {
+  v.Cmy = linearCm(d.y.psi);
+  v.Cmz = linearCm(d.z.psi);
+  v.CmLt = static_cast<float>(v.Cmy);
+  v.computed.mark({StabilityValue::Cmy, StabilityValue::Cmz, StabilityValue::CmLt});
 }
 
-void calcKijMethod2(Model& m) { calcKijMethod2(m, memberActions(m)); }
-
-void calcKijMethod2(Model& m, const MemberActions& a) {
+void kijMethod2(const Model& m, const FlexuralBuckling& b, const MemberActions& a,
+                InteractionValues& v) {
   const double NEd = a.NEd;
   const int16_t t = m.sectionType;
   if (!hasAnnexBFactors(t)) return;
-  const double ny = NEd / m.NbyRd, nz = NEd / m.NbzRd;
-  const double ly = m.lamday, lz = m.lamdaz;
-  const double Cmy = m.Cmy, Cmz = m.Cmz, CmLt = m.CmLt;
+  const double ny = NEd / b.NbyRd, nz = NEd / b.NbzRd;
+  const double ly = b.lamday, lz = b.lamdaz;
+  const double Cmy = v.Cmy, Cmz = v.Cmz, CmLt = v.CmLt;
   const bool torsional = settingsInUse(m).useVipping == 1;
 
   const double cls = a.MzEd != 0 ? std::max(a.classes.classMy, a.classes.classMz)
                                   : a.classes.classMy;
   if (cls > 2) {  // Table B.1/B.2, class 3 and 4
-    m.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
-    m.kzy = !torsional
-                ? 0.8 * m.kyy
+    v.kyy = capped(Cmy * (1 + 0.6 * ly * ny), Cmy * (1 + 0.6 * ny));
+    v.kzy = !torsional
+                ? 0.8 * v.kyy
                 : floored(1 - 0.05 * lz / (CmLt - 0.25) * nz, 1 - 0.05 / (CmLt - 0.25) * nz);
-    m.kzz = static_cast<float>(capped(Cmz * (1 + 0.6 * lz * nz), Cmz * (1 + 0.6 * nz)));
-    m.kyz = m.kzz;
+    v.kzz = static_cast<float>(capped(Cmz * (1 + 0.6 * lz * nz), Cmz * (1 + 0.6 * nz)));
+    v.kyz = v.kzz;
   } else {  // class 1 and 2
-    m.kyy = capped(Cmy * (1 + (ly - 0.2) * ny), Cmy * (1 + 0.8 * ny));
-    m.kzy = !torsional
-                ? 0.6 * m.kyy
+    v.kyy = capped(Cmy * (1 + (ly - 0.2) * ny), Cmy * (1 + 0.8 * ny));
+    v.kzy = !torsional
+                ? 0.6 * v.kyy
                 : floored(1 - 0.1 * lz / (CmLt - 0.25) * nz, 1 - 0.1 / (CmLt - 0.25) * nz);
     const double kzz = isHollow(t)
                            ? capped(Cmz * (1 + (lz - 0.2) * nz), Cmz * (1 + 0.8 * nz))
                            : capped(Cmz * (1 + (2 * lz - 0.6) * nz), Cmz * (1 + 1.4 * nz));
-    m.kzz = static_cast<float>(kzz);
-    m.kyz = 0.6 * m.kzz;
+    v.kzz = static_cast<float>(kzz);
+    v.kyz = 0.6 * v.kzz;
   }
-  for (double* k : {&m.kyy, &m.kyz, &m.kzy})
+  for (double* k : {&v.kyy, &v.kyz, &v.kzy})
     if (*k < 0) *k = 0;
-  if (m.kzz < 0) m.kzz = 0;
+  if (v.kzz < 0) v.kzz = 0;
   using V = StabilityValue;
-  m.computed.mark({V::kyy, V::kyz, V::kzy, V::kzz});
+  v.computed.mark({V::kyy, V::kyz, V::kzy, V::kzz});
 }
 
 void calcCmAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {

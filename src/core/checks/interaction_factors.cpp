@@ -1,5 +1,6 @@
 #include "checks/interaction_factors.h"
 
+#include "checks/interaction_steps.h"
 #include "model/model.h"
 
 namespace membrix {
@@ -8,25 +9,27 @@ MemberLtbTerms memberLtbTerms(const Model& m) {
   return {m.MyEdMember, m.XLtmod, m.C1 > 0 && m.kc > 0 ? m.kc : 0.0f};
 }
 
-bool interactionFactors(Model& m, bool withMcr0, const MemberActions& a,
-                        const MemberLtbTerms& ltb) {
+InteractionFactors interactionFactors(const Model& m, const FlexuralBuckling& b, bool withMcr0,
+                                      const MemberActions& a, const MemberLtbTerms& ltb) {
+  InteractionFactors f{interactionValues(m)};
+  InteractionValues& v = f.values;
   const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
   if (m.interactionMethod == 1) {
-    memberLoads ? calcCm0Diagram(m, a.diagrams, a.NEd) : calcCm0Linear(m, a.diagrams, a.NEd);
-    if (withMcr0) calcMcr0(m, ltb.MyEd, a.classes.MyRd);
-    return kijMethod1(m, a, ltb);
+    memberLoads ? cm0Diagram(m, b, a.diagrams, a.NEd, v) : cm0Linear(b, a.diagrams, a.NEd, v);
+    if (withMcr0) mcr0(m, ltb.MyEd, a.classes.MyRd, v);
+    f.atCriticalForce = !kijMethod1(m, b, a, ltb, v);
+    return f;
   }
-  memberLoads ? calcCmFactors(m, a.diagrams) : calcCmLinear(m, a.diagrams);
-  calcKijMethod2(m, a);
-  return true;
+  memberLoads ? cmFactors(m, a.diagrams, v) : cmLinear(a.diagrams, v);
+  kijMethod2(m, b, a, v);
+  return f;
 }
 
-bool calcInteractionFactors(Model& m, bool withMcr0) {
-  return calcInteractionFactors(m, withMcr0, memberLtbTerms(m));
-}
-
-bool calcInteractionFactors(Model& m, bool withMcr0, const MemberLtbTerms& ltb) {
-  if (interactionFactors(m, withMcr0, memberActions(m), ltb)) return true;
+bool calcInteractionFactors(Model& m, bool withMcr0, const MemberActions& a,
+                            const MemberLtbTerms& ltb) {
+  const InteractionFactors f = interactionFactors(m, flexuralBucklingValues(m), withMcr0, a, ltb);
+  putInteractionValues(m, f.values);
+  if (!f.atCriticalForce) return true;
   m.calcError = kTrue;
   return false;
 }
@@ -56,16 +59,11 @@ InteractionValues interactionValues(const Model& m) {
   return v;
 }
 
-void putInteractionValues(Model& m, const InteractionValues& v) { copyInteractionFields(m, v); }
+void putInteractionValues(Model& m, const InteractionValues& v) {
+  copyInteractionFields(m, v);
+  m.computed.add(v.computed);
+}
 
 bool atCriticalForce(double NEd, double Ncr) { return NEd >= Ncr; }
-
-bool reachesCriticalForce(Model& m, double Ncr) { return reachesCriticalForce(m, m.NEd, Ncr); }
-
-bool reachesCriticalForce(Model& m, double NEd, double Ncr) {
-  if (!atCriticalForce(NEd, Ncr)) return false;
-  m.calcError = kTrue;
-  return true;
-}
 
 }  // namespace membrix

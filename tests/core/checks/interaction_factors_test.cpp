@@ -20,8 +20,10 @@
 #include <memory>
 
 #include "checks/interaction_factors.h"
+#include "checks/member_actions.h"
 #include "core/checks/stability_fixture.h"
 #include "model/model.h"
+#include "support/member_rules.h"
 
 namespace membrix {
 namespace {
@@ -95,37 +97,36 @@ class BeamColumn : public ::testing::Test {
 //   kzz = 1.047253 x 0.887152 / 0.804096 / 0.904831 = 1.276955
 TEST_F(BeamColumn, AnnexA) {
   m->interactionMethod = 1;
-  calcCm0Linear(*m);
-  calcMcr0(*m);
-  calcKijMethod1(*m);
-  ASSERT_EQ(m->calcError, 0);
-  EXPECT_NEAR(m->Cmy0, 0.788442, 1e-6);
-  EXPECT_NEAR(m->Cmz0, 1.047253, 1e-6);
-  EXPECT_FLOAT_EQ(m->lengthLT, 4.0f);
-  EXPECT_NEAR(m->Mcr0 / 1e6, 222.5794, 1e-3);
-  EXPECT_NEAR(m->lamda0, 0.921511, 1e-5);
-  EXPECT_NEAR(m->aLt, 0.997608, 1e-6);
-  EXPECT_NEAR(m->epsilony, 2.633572, 1e-5);
-  EXPECT_NEAR(m->Cmy, 0.919220, 1e-5);
-  EXPECT_NEAR(m->Cmz, 1.047253, 1e-6);
-  EXPECT_FLOAT_EQ(m->CmLt, 1.0f);
-  EXPECT_NEAR(m->uy, 0.999668, 1e-6);
-  EXPECT_NEAR(m->uz, 0.887152, 1e-6);
-  EXPECT_NEAR(m->wyRatio, 1.127892, 1e-6);
-  EXPECT_FLOAT_EQ(m->wzRatio, 1.5f);
-  EXPECT_NEAR(m->npl, 0.135953, 1e-6);
-  EXPECT_NEAR(m->bLt, 0.023267, 1e-5);
-  EXPECT_NEAR(m->cLt, 0.516774, 1e-5);
-  EXPECT_NEAR(m->dLt, 0.048203, 1e-5);
-  EXPECT_NEAR(m->eLt, 0.309966, 1e-5);
-  EXPECT_NEAR(m->Cyy, 0.976749, 1e-5);
-  EXPECT_NEAR(m->Cyz, 0.679507, 1e-5);
-  EXPECT_NEAR(m->Czy, 0.866233, 1e-5);
-  EXPECT_NEAR(m->Czz, 0.904831, 1e-5);
-  EXPECT_NEAR(m->kyy, 0.953294, 1e-5);
-  EXPECT_NEAR(m->kyz, 1.325776, 1e-5);
-  EXPECT_NEAR(m->kzy, 0.496314, 1e-5);
-  EXPECT_NEAR(m->kzz, 1.276955, 1e-5);
+  const InteractionFactors f = test::modelInteractionFactors(*m);
+  ASSERT_FALSE(f.atCriticalForce);
+  const InteractionValues& k = f.values;
+  EXPECT_NEAR(k.Cmy0, 0.788442, 1e-6);
+  EXPECT_NEAR(k.Cmz0, 1.047253, 1e-6);
+  EXPECT_FLOAT_EQ(k.lengthLT, 4.0f);
+  EXPECT_NEAR(k.Mcr0 / 1e6, 222.5794, 1e-3);
+  EXPECT_NEAR(k.lamda0, 0.921511, 1e-5);
+  EXPECT_NEAR(k.aLt, 0.997608, 1e-6);
+  EXPECT_NEAR(k.epsilony, 2.633572, 1e-5);
+  EXPECT_NEAR(k.Cmy, 0.919220, 1e-5);
+  EXPECT_NEAR(k.Cmz, 1.047253, 1e-6);
+  EXPECT_FLOAT_EQ(k.CmLt, 1.0f);
+  EXPECT_NEAR(k.uy, 0.999668, 1e-6);
+  EXPECT_NEAR(k.uz, 0.887152, 1e-6);
+  EXPECT_NEAR(k.wyRatio, 1.127892, 1e-6);
+  EXPECT_FLOAT_EQ(k.wzRatio, 1.5f);
+  EXPECT_NEAR(k.npl, 0.135953, 1e-6);
+  EXPECT_NEAR(k.bLt, 0.023267, 1e-5);
+  EXPECT_NEAR(k.cLt, 0.516774, 1e-5);
+  EXPECT_NEAR(k.dLt, 0.048203, 1e-5);
+  EXPECT_NEAR(k.eLt, 0.309966, 1e-5);
+  EXPECT_NEAR(k.Cyy, 0.976749, 1e-5);
+  EXPECT_NEAR(k.Cyz, 0.679507, 1e-5);
+  EXPECT_NEAR(k.Czy, 0.866233, 1e-5);
+  EXPECT_NEAR(k.Czz, 0.904831, 1e-5);
+  EXPECT_NEAR(k.kyy, 0.953294, 1e-5);
+  EXPECT_NEAR(k.kyz, 1.325776, 1e-5);
+  EXPECT_NEAR(k.kzy, 0.496314, 1e-5);
+  EXPECT_NEAR(k.kzz, 1.276955, 1e-5);
 }
 
 // The factors of one part of the member (a segment between lateral
@@ -137,20 +138,27 @@ TEST_F(BeamColumn, AnnexATakesThePartsMomentChiAndKc) {
   const MemberLtbTerms part{60, 0.8, m->kc};
   m->interactionMethod = 1;
   m->MyEdMember = 250, m->XLtmod = 0.3, m->kc = 1.0f;
-  ASSERT_TRUE(calcInteractionFactors(*m, true, part));
-  EXPECT_NEAR(m->epsilony, 2.633572, 1e-5);
-  EXPECT_NEAR(m->Cmy, 0.919220, 1e-5);
-  EXPECT_NEAR(m->bLt, 0.023267, 1e-5);
-  EXPECT_NEAR(m->cLt, 0.516774, 1e-5);
-  EXPECT_NEAR(m->kyy, 0.953294, 1e-5);
-  EXPECT_NEAR(m->kyz, 1.325776, 1e-5);
-  EXPECT_NEAR(m->kzy, 0.496314, 1e-5);
-  EXPECT_NEAR(m->kzz, 1.276955, 1e-5);
+  const InteractionFactors f =
+      interactionFactors(*m, flexuralBucklingValues(*m), true, memberActions(*m), part);
+  ASSERT_FALSE(f.atCriticalForce);
+  const InteractionValues& k = f.values;
+  EXPECT_NEAR(k.epsilony, 2.633572, 1e-5);
+  EXPECT_NEAR(k.Cmy, 0.919220, 1e-5);
+  EXPECT_NEAR(k.bLt, 0.023267, 1e-5);
+  EXPECT_NEAR(k.cLt, 0.516774, 1e-5);
+  EXPECT_NEAR(k.kyy, 0.953294, 1e-5);
+  EXPECT_NEAR(k.kyz, 1.325776, 1e-5);
+  EXPECT_NEAR(k.kzy, 0.496314, 1e-5);
+  EXPECT_NEAR(k.kzz, 1.276955, 1e-5);
   // The model's own values give other factors (the check is not blind to
   // the terms): eps_y = 250e6 / 200e3 x 6260 / 713.1e3 = 10.97322.
-  ASSERT_TRUE(calcInteractionFactors(*m, true));
-  EXPECT_NEAR(m->epsilony, 10.97322, 1e-4);
-  EXPECT_GT(std::fabs(m->kyz - 1.325776), 1e-2);
+  const InteractionFactors own = test::modelInteractionFactors(*m);
+  ASSERT_FALSE(own.atCriticalForce);
+  EXPECT_NEAR(own.values.epsilony, 10.97322, 1e-4);
+  EXPECT_GT(std::fabs(own.values.kyz - 1.325776), 1e-2);
+  // Nothing of either run is written into the model.
+  EXPECT_EQ(m->epsilony, 0);
+  EXPECT_EQ(m->kyz, 0);
 }
 
 // Annex B on the same member, Tables B.1, B.2 (lateral-torsional buckling
@@ -166,15 +174,14 @@ TEST_F(BeamColumn, AnnexATakesThePartsMomentChiAndKc) {
 //        1 - 0.1 / 0.35 x 0.284478 = 0.918720: the larger, 0.918720
 TEST_F(BeamColumn, AnnexB) {
   m->interactionMethod = 2;
-  calcCmLinear(*m);
-  calcKijMethod2(*m);
-  EXPECT_DOUBLE_EQ(m->Cmy, 0.6);
-  EXPECT_DOUBLE_EQ(m->Cmz, 1.0);
-  EXPECT_FLOAT_EQ(m->CmLt, 0.6f);
-  EXPECT_NEAR(m->kyy, 0.609255, 1e-6);
-  EXPECT_NEAR(m->kzz, 1.398270, 1e-6);
-  EXPECT_NEAR(m->kyz, 0.838962, 1e-6);
-  EXPECT_NEAR(m->kzy, 0.918720, 1e-6);
+  const InteractionValues k = test::modelInteractionFactors(*m).values;
+  EXPECT_DOUBLE_EQ(k.Cmy, 0.6);
+  EXPECT_DOUBLE_EQ(k.Cmz, 1.0);
+  EXPECT_FLOAT_EQ(k.CmLt, 0.6f);
+  EXPECT_NEAR(k.kyy, 0.609255, 1e-6);
+  EXPECT_NEAR(k.kzz, 1.398270, 1e-6);
+  EXPECT_NEAR(k.kyz, 0.838962, 1e-6);
+  EXPECT_NEAR(k.kzy, 0.918720, 1e-6);
 }
 
 // One class decides the four factors of Annex B: that of the member's
@@ -188,38 +195,36 @@ TEST_F(BeamColumn, AnnexB) {
 //         1 + 0.6 x 0.284478 = 1.170687, which it takes; kyz = kzz
 // Without Mz the class about y alone decides: the plastic kyy 0.609255.
 TEST_F(BeamColumn, AnnexBTakesTheLessFavourableClassOfTheMoments) {
+  m->interactionMethod = 2;
   m->sectionClassMz = 3;
-  calcCmLinear(*m);
-  calcKijMethod2(*m);
-  EXPECT_NEAR(m->kyy, 0.615593, 1e-5);
-  EXPECT_NEAR(m->kzy, 0.959360, 1e-5);
-  EXPECT_NEAR(m->kzz, 1.170687, 1e-5);
-  EXPECT_NEAR(m->kyz, 1.170687, 1e-5);
+  const InteractionValues k = test::modelInteractionFactors(*m).values;
+  EXPECT_NEAR(k.kyy, 0.615593, 1e-5);
+  EXPECT_NEAR(k.kzy, 0.959360, 1e-5);
+  EXPECT_NEAR(k.kzz, 1.170687, 1e-5);
+  EXPECT_NEAR(k.kyz, 1.170687, 1e-5);
 
   m->MzEdMember = 0;
-  calcKijMethod2(*m);
-  EXPECT_NEAR(m->kyy, 0.609255, 1e-6);
+  EXPECT_NEAR(test::modelInteractionFactors(*m).values.kyy, 0.609255, 1e-6);
 }
 
 // Table B.2's kzy is the larger of its two expressions whichever lamda_z:
 // with lamda_z = 0.5 the first, 1 - 0.1 x 0.5 / 0.35 x 0.284478 = 0.959360
 // (the second stays 0.918720).
 TEST_F(BeamColumn, AnnexBKzyIsTheLargerOfItsTwoExpressions) {
+  m->interactionMethod = 2;
   m->lamdaz = 0.5;
-  calcCmLinear(*m);
-  calcKijMethod2(*m);
-  EXPECT_NEAR(m->kzy, 0.959360, 1e-6);
+  EXPECT_NEAR(test::modelInteractionFactors(*m).values.kzy, 0.959360, 1e-6);
 }
 
 // lamda_y = 0.15 < 0.2: (lamda_y - 0.2) x n_y is negative and stays so.
 // With NEd = 100 kN, Nb,y,Rd = 200 kN and Cmy = 1 (psi 1):
 //   kyy = 1 x (1 + (0.15 - 0.2) x 0.5) = 0.975, below Cmy
 TEST_F(BeamColumn, AnnexBSlenderlessTermIsNotClamped) {
+  m->interactionMethod = 2;
   m->NEd = 100, m->NbyRd = 200, m->lamday = 0.15, m->MyPsi = 1;
-  calcCmLinear(*m);
-  calcKijMethod2(*m);
-  EXPECT_DOUBLE_EQ(m->Cmy, 1.0);
-  EXPECT_NEAR(m->kyy, 0.975, 1e-12);
+  const InteractionValues k = test::modelInteractionFactors(*m).values;
+  EXPECT_DOUBLE_EQ(k.Cmy, 1.0);
+  EXPECT_NEAR(k.kyy, 0.975, 1e-12);
 }
 
 // CmLT with Ncr,T (Table A.1), not Ncr,TF (not applicable here, 1e25).
@@ -229,12 +234,11 @@ TEST_F(BeamColumn, AnnexBSlenderlessTermIsNotClamped) {
 //        = 1.000023 / 0.858838 = 1.164380
 //   (without the torsional term 1.115207, 4 % low)
 TEST_F(BeamColumn, AnnexACmLtTakesTheTorsionalCriticalForce) {
+  m->interactionMethod = 1;
   m->MyPsi = 1;
-  calcCm0Linear(*m);
-  calcMcr0(*m);
-  calcKijMethod1(*m);
-  EXPECT_NEAR(m->Cmy, 1.001208, 1e-5);
-  EXPECT_NEAR(m->CmLt, 1.164380, 1e-5);
+  const InteractionValues k = test::modelInteractionFactors(*m).values;
+  EXPECT_NEAR(k.Cmy, 1.001208, 1e-5);
+  EXPECT_NEAR(k.CmLt, 1.164380, 1e-5);
 }
 
 // No lateral-torsional buckling calculation in this run (C1 = 0, and kc
@@ -242,15 +246,13 @@ TEST_F(BeamColumn, AnnexACmLtTakesTheTorsionalCriticalForce) {
 //   lamda0,lim = 0.2 x (0.804096)^0.25 = 0.189390 (with 4: 0.378780)
 // lamda0 = 0.19 lies above the limit, so Cmy = 0.919220 (not Cmy,0).
 TEST_F(BeamColumn, AnnexAWithoutThisRunsKcTakesC1One) {
+  m->interactionMethod = 1;
   m->C1 = 0;
   m->kc = 0.5f;
-  calcCm0Linear(*m);
-  m->lamda0 = 0.19f;
-  calcKijMethod1(*m);
-  EXPECT_NEAR(m->Cmy, 0.919220, 1e-5);
+  m->lamda0 = 0.19f;  // without Mcr,0 the factors take the model's lamda0
+  EXPECT_NEAR(test::modelInteractionFactors(*m, false).values.Cmy, 0.919220, 1e-5);
   m->kc = 0;  // none since start-up: still no division by zero
-  calcKijMethod1(*m);
-  EXPECT_NEAR(m->Cmy, 0.919220, 1e-5);
+  EXPECT_NEAR(test::modelInteractionFactors(*m, false).values.Cmy, 0.919220, 1e-5);
 }
 
 // Table A.2 for a curved diagram with end moments: the deflection of the
@@ -266,17 +268,22 @@ TEST_F(BeamColumn, AnnexACm0TakesTheDesignDeflection) {
   m->resultDzULS.fill(0);
   m->resultDz[25] = 8;
   m->resultDzULS[25] = 12;
-  calcCm0Diagram(*m);
-  EXPECT_NEAR(m->Cmy0, 1.034882, 1e-6);
+  m->interactionMethod = 1;
+  EXPECT_NEAR(test::modelInteractionFactors(*m, false).values.Cmy0, 1.034882, 1e-6);
 }
 
-// The critical-force test: NEd just above Ncr,z sets calcError and leaves
-// the factors as they were, though Ncr,y is far larger.
+// The critical-force test: NEd just above Ncr,z gives no factor of Table
+// A.1, though Ncr,y is far larger: the factors stay as they were, and
+// written into the model they end the check (calcError).
 TEST_F(BeamColumn, AnnexAStopsAboveACriticalForce) {
+  m->interactionMethod = 1;
   m->kyy = 0.123;
   m->NEd = 1021;
-  calcCm0Linear(*m);
-  calcKijMethod1(*m);
+  const InteractionFactors f = test::modelInteractionFactors(*m, false);
+  EXPECT_TRUE(f.atCriticalForce);
+  EXPECT_DOUBLE_EQ(f.values.kyy, 0.123);
+  EXPECT_EQ(m->calcError, 0);
+  EXPECT_FALSE(calcInteractionFactors(*m, false, memberActions(*m), memberLtbTerms(*m)));
   EXPECT_EQ(m->calcError, kTrue);
   EXPECT_DOUBLE_EQ(m->kyy, 0.123);
 }
@@ -296,9 +303,11 @@ TEST(LoadPlanes, FollowTheCurrentAnalysis) {
   setLoadPlanes(*m);
   EXPECT_EQ(m->loadsInZ, 1);
   EXPECT_EQ(m->loadsInY, 0);
-  calcCmFactors(*m);
-  EXPECT_DOUBLE_EQ(m->Cmy, 0.95);
-  EXPECT_DOUBLE_EQ(m->Cmz, 0.95);
+  m->interactionMethod = 2;
+  m->loadMode = kLoadModeMemberLoads;
+  const InteractionValues k = test::modelInteractionFactors(*m).values;
+  EXPECT_DOUBLE_EQ(k.Cmy, 0.95);
+  EXPECT_DOUBLE_EQ(k.Cmz, 0.95);
 }
 
 }  // namespace

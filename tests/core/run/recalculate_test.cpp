@@ -274,7 +274,8 @@ TEST_F(FailedRun, AnAxialForceAtTheCriticalForceShowsTheAxialLoadText) {
   m->loadQValue[1] = 20;  // would change every row
   recalculate(*m, [](Model& mm) {
     runMemberChecks(mm);
-    reachesCriticalForce(mm, mm.NEd);
+    // As a member check ends where it finds NEd at a critical force.
+    if (atCriticalForce(mm.NEd, mm.NEd)) mm.calcError = kTrue;
   });
   EXPECT_EQ(errorText(), " Calculation Error. Axial load too big. Increase profile or reduce axial force ");
   EXPECT_TRUE(errorShown());
@@ -399,15 +400,11 @@ TEST_F(Recalculate, KeepsTheCallersFloatingPointFlags) {
 
 // NEd at or above a critical force ends the member checks; a force marked
 // not applicable (1e25) is never reached.
-TEST(ReachesCriticalForce, AtOrAbove) {
+TEST(AtCriticalForce, AtOrAbove) {
   struct Case { double NEd, Ncr; bool reached; };
   for (Case c : {Case{99.9, 100, false}, Case{100, 100, true}, Case{100.1, 100, true},
-                 Case{-50, 100, false}, Case{5000, kNotApplicable, false}}) {
-    auto m = std::make_unique<Model>();
-    m->NEd = c.NEd;
-    EXPECT_EQ(reachesCriticalForce(*m, c.Ncr), c.reached) << c.NEd << " / " << c.Ncr;
-    EXPECT_EQ(m->calcError, c.reached ? kTrue : 0);
-  }
+                 Case{-50, 100, false}, Case{5000, kNotApplicable, false}})
+    EXPECT_EQ(atCriticalForce(c.NEd, c.Ncr), c.reached) << c.NEd << " / " << c.Ncr;
 }
 
 // The settings each family uses (the lateral-torsional buckling input that

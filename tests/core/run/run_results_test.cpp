@@ -175,7 +175,8 @@ const Failure kFailures[] = {
     {"the axial force at a critical force", [](Model&) {},
      [](Model& m) {
        runMemberChecks(m);
-       reachesCriticalForce(m, m.NEd);
+       // As a member check ends where it finds NEd at a critical force.
+       if (atCriticalForce(m.NEd, m.NEd)) m.calcError = kTrue;
      }},
     {"a fault in the main window's last step",
      [](Model& m) { m.steps.mainWindowSteps = stepsFailingAtTheEnd(m.steps.mainWindowSteps); },

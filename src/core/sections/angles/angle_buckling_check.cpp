@@ -288,20 +288,10 @@ class AngleBucklingCheck {
   // found the axial force at a critical force.
   bool yzInteraction(const MemberActions& a) {
     Model& m = m_;
-    const bool memberLoads = m.loadMode == kLoadModeMemberLoads;
     m.XLtmod = 1;
     m.computed.mark({StabilityValue::XLtmod});
-    if (m.interactionMethod == 1) {
-      memberLoads ? calcCm0Diagram(m, a.diagrams, a.NEd) : calcCm0Linear(m, a.diagrams, a.NEd);
-      if (!kijMethod1(m, a, memberLtbTerms(m))) {
-        m.calcError = kTrue;
-        return false;
-      }
-    } else {
-      memberLoads ? calcCmFactors(m, a.diagrams) : calcCmLinear(m, a.diagrams);
-      m.XLtmod = 1;
-      calcKijMethod2(m, a);
-    }
+    // Annex A without Mcr,0 (an angle does not buckle laterally).
+    if (!calcInteractionFactors(m, false, a, memberLtbTerms(m))) return false;
     CheckRow& r1 = m.bucklingRow1Data;
     CheckRow& r2 = m.bucklingRow2Data;
     if (My_ != 0) {

@@ -46,6 +46,7 @@
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
 #include "checks/ltb_reduction.h"
+#include "checks/member_actions.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
 #include "model/model.h"
@@ -197,7 +198,7 @@ bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
   // (6.61) and (6.62); a held axis has chi = 1 (Nb,Rd = Nc,Rd / gamma M1).
   MemberLtbTerms ltb = memberLtbTerms(m);
   ltb.chiLT = XLtmod;
-  if (!calcInteractionFactors(m, true, ltb)) return false;
+  if (!calcInteractionFactors(m, true, memberActions(m), ltb)) return false;
   const double M = std::abs(m.MyEdMember);
   const double term = M / (m.MyRdGammaM1 * XLtmod);
   const RowText moment =

@@ -154,8 +154,7 @@ class BucklingCheck {
     // A tension takes the factors of NEd = 0.
     if (!axial && actions.NEd < 0) actions.NEd = 0;
     // Closed sections do not buckle laterally: no Mcr0.
-    if (!interactionFactors(m, false, actions, memberLtbTerms(m))) {
-      m.calcError = kTrue;
+    if (!calcInteractionFactors(m, false, actions, memberLtbTerms(m))) {
       if (axial) {
         close(y, " (Ch 6.3.1)");
         close(z, " (Ch 6.3.1)");

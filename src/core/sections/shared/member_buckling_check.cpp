@@ -93,8 +93,10 @@
 //   the other way.)
 // - Each sense's check (and each part's within it) gives its rows, ratios,
 //   member moments, lateral-torsional values, interaction factors and
-//   Weff,y as a value (SenseResult); the check writes the governing
-//   sense's into the model once (commitSense).
+//   Weff,y as a value (SenseResult), from the member's flexural and
+//   torsional buckling values worked out once before the senses (the same
+//   in each); the check holds the model const and writes the governing
+//   sense's values, with the buckling values, into it once (commitSense).
 // - The comparison in element 4 states the truth (" > " when the ratio
 //   exceeds IRLimit).
 // - A member in tension with both moments takes (6.61) and (6.62) as
@@ -293,8 +295,9 @@ RowColours rowColours(const Model& m) {
 // lateral-torsional values it shows and which of them "vipping" shows
 // (those of the diagram (6.61) and (6.62) checked where a shift moment
 // changed it, else those of row 3), the interaction factors of its
-// governing part and the Weff,y they read. The check of the member
-// writes one sense's into the model (commitSense), once.
+// governing part (the model's where no part ran them), the marks of the
+// factors of every part, and the Weff,y they read. The check of the
+// member writes one sense's into the model (commitSense), once.
 struct SenseResult {
   std::array<double, 3> ir{};  // rows 1 (about y), 2 (about z), 3 (6.3.2 alone)
   double irMax = 0;
@@ -305,10 +308,15 @@ struct SenseResult {
   LtbValues ltb{};
   LtbShown ltbShown = LtbShown::None;
   InteractionValues factors;
+  ComputedValues computed{};
   double Weffy = 0;  // mm3
 };
 
-void commitSense(Model& m, SenseResult&& r) {
+// The member check's one write: the flexural and torsional buckling
+// values b and the values of the sense r into the model (trial and
+// commit).
+void commitSense(Model& m, const FlexuralBuckling& b, SenseResult&& r) {
+  putFlexuralBuckling(m, b);
   m.bucklingRow1Data = std::move(r.rows[0]);
   m.bucklingRow2Data = std::move(r.rows[1]);
   m.bucklingRow3Data = std::move(r.rows[2]);
@@ -319,6 +327,7 @@ void commitSense(Model& m, SenseResult&& r) {
   m.MyEdMember = r.MyEdMember;
   m.MzEdMember = r.MzEdMember;
   putInteractionValues(m, r.factors);
+  m.computed.add(r.computed);
   m.Weffy = r.Weffy;
   // After the factors: lengthLT is among both (r.ltb holds the sense's).
   putLtbValues(m, r.ltb);
@@ -327,25 +336,26 @@ void commitSense(Model& m, SenseResult&& r) {
 
 class BucklingCheck {
  public:
-  BucklingCheck(Model& m, const SectionDesignSet* family, RowColours before,
-                bool goOnAtCriticalForce = false, MemberSenses senses = {})
+  BucklingCheck(const Model& m, const SectionDesignSet* family, const FlexuralBuckling& buckling,
+                RowColours before, bool goOnAtCriticalForce = false, MemberSenses senses = {})
       : m_(m),
         family_(family),
+        b_(buckling),
         classRules_(family ? memberClassRules(*family) : MemberClassRules{}),
         goOnAtCriticalForce_(goOnAtCriticalForce),
         senses_(senses),
         before_(before),
         color1_(before.row1),
-        color2_(before.row2) {}
+        color2_(before.row2),
+        factors_(interactionValues(m)),
+        Weffy_(m.Weffy) {}
 
   // The check in its sense, into r; false where the interaction factors
-  // ended it (calcError set). The rules it runs (the flexural and
-  // torsional buckling values, the interaction factors and the family's
-  // modulus prepareBendingY sets for them) keep their own fields of
-  // the model; its rows, ratios, member moments and lateral-torsional
-  // values it writes nowhere but into the value.
+  // ended it (Annex A at a critical force): the member check then ends
+  // with calcError. The rules it runs return their values; it writes
+  // nothing into the model.
   bool run(SenseResult& r) {
-    Model& m = m_;
+    const Model& m = m_;
     // The member's moments of the senses checked: the largest of each (0
     // for a sense that only the shift moment has; MyMax and MzMax of end
     // forces are the diagram's largest even where that is negative).
@@ -362,9 +372,6 @@ class BucklingCheck {
     r.colours = before_;
     if (!lt_.row.formula.empty()) r.colours.row3 = lt_.colour;
     r.rows[2] = std::move(lt_.row);
-    selectBucklingCurve(m);
-    calcFlexuralBuckling(m);
-    calcTorsionalBuckling(m);
 
     const MemberMoments loads{static_cast<float>(r.MyEdMember),
                               senses_.z < 0 ? -r.MzEdMember : r.MzEdMember};
@@ -384,12 +391,12 @@ class BucklingCheck {
 
     // Each part by itself. Rows 1 and 2 each show their own largest ratio
     // over the parts; the interaction factors are those of the part of
-    // the largest of all, kept from its run where another ran after it.
+    // the largest of all.
     // Equal ratios go to the larger moment term, so that the member
     // turned end for end shows the same rows.
     Largest y, z, all;
     int governing = 0;
-    InteractionValues governingFactors;
+    r.factors = factors_;
     for (int i = 0; i < parts.count; ++i) {
       if (!partRows(parts.part[i])) return false;
       const double term = myTerm();
@@ -404,11 +411,10 @@ class BucklingCheck {
       }
       if (all.takes(std::max(irY_, irZ_), term)) {
         all = {std::max(irY_, irZ_), term}, governing = i;
-        if (i != parts.count - 1) governingFactors = interactionValues(m);
+        r.factors = factors_;
       }
     }
-    r.factors = governing == parts.count - 1 ? interactionValues(m) : governingFactors;
-    r.Weffy = m.Weffy;
+    r.Weffy = Weffy_;
     r.ir = {y.ir, z.ir, irLT_};
     r.irMax = std::max(y.ir, z.ir);
     if (irLT_ > r.irMax) r.irMax = irLT_;
@@ -456,8 +462,8 @@ class BucklingCheck {
   };
 
   // lengthLT the sense shows: that of Annex A's Mcr0 where its factors
-  // ran, else that of the lateral-torsional check (m).
-  float lengthLT() const { return annexARan_ ? m_.lengthLT : lt_.values.lengthLT; }
+  // ran, else that of the lateral-torsional check.
+  float lengthLT() const { return annexARan_ ? factors_.lengthLT : lt_.values.lengthLT; }
 
   // The parts (6.61) and (6.62) check, for the diagram of this run (the
   // shift moment added): without the lateral-torsional check the member
@@ -542,17 +548,19 @@ class BucklingCheck {
   // member's class.
   double MyRd() const { return checked_.classes.MyRd; }
   double MzRd() const { return checked_.classes.MzRd; }
-  // What the interaction factors read for the member moment My,Ed, set
-  // before them: Weff,y of its compression case where the section has two.
+  // Weff,y that the interaction factors read for the member moment My,Ed:
+  // the design set's of the compression case of the member moment where
+  // it has two (from the first part on whose moment acts), else the
+  // section's.
   void prepareBendingY() {
     if (family_ && family_->memberEffectiveModulusY && part_.MyEd != 0)
-      m_.Weffy = family_->memberEffectiveModulusY(m_, checked_.MyEd);
+      Weffy_ = family_->memberEffectiveModulusY(m_, checked_.MyEd);
   }
   // What the interaction factors take: the axial force NEd (kN) and what
   // this run checks.
   MemberActions actions(double NEd) const {
     const CheckedMoments& c = checked_;
-    return {NEd, c.MzEd, c.classes, m_.Weffy, c.diagrams};
+    return {NEd, c.MzEd, c.classes, Weffy_, c.diagrams};
   }
 
   // The moment terms as the rows show them after their factor:
@@ -587,7 +595,7 @@ class BucklingCheck {
   // N: the rows hold the axial term, Nb,Rd of the class in compression.
   std::string clauseNamingClasses(const std::string& clause, bool N, bool My, bool Mz) const {
     if (!family_) return clause;
-    Model& m = m_;
+    const Model& m = m_;
     double blockY = m.sectionClassMy;
     if (My && family_->bendingClassY) blockY = family_->bendingClassY(m, checked_.MyEd);
     return clauseNamingMemberClass(m, checked_.classes, {blockY, m.sectionClassMz}, N, My, Mz,
@@ -605,26 +613,26 @@ class BucklingCheck {
     double NbRd;
   };
   AxialZ axialZ() const {
-    const Model& m = m_;
-    if (!torsionalBucklingGoverns(m)) return {"NEd/Nb,z,Rd ", m.NbzRd};
-    const bool flexuralTorsional = m.NcrTF < m.NcrT;
-    return {flexuralTorsional ? "NEd/Nb,TF,Rd " : "NEd/Nb,T,Rd ", m.NbTRd};
+    if (!torsionalBucklingGoverns(b_)) return {"NEd/Nb,z,Rd ", b_.NbzRd};
+    const bool flexuralTorsional = b_.NcrTF < b_.NcrT;
+    return {flexuralTorsional ? "NEd/Nb,TF,Rd " : "NEd/Nb,T,Rd ", b_.NbTRd};
   }
 
   // Rows 1 and 2 under compression; false when the interaction factors
   // ended the check.
   bool compressionWithBending(bool My, bool Mz) {
-    Model& m = m_;
+    const Model& m = m_;
+    const InteractionValues& k = factors_;
     const bool bending = My || Mz;
     // With bending every axis takes part, chi = 1 where it does not buckle.
     const bool rowY = yOn() || bending, rowZ = zOn() || bending;
     CheckRow& r1 = row1_;
     CheckRow& r2 = row2_;
-    const AxialZ z = zOn() ? axialZ() : AxialZ{"NEd/Nb,z,Rd ", m.NbzRd};
+    const AxialZ z = zOn() ? axialZ() : AxialZ{"NEd/Nb,z,Rd ", b_.NbzRd};
     if (rowY) {
-      irY_ = std::fabs(m.NEd / m.NbyRd);
+      irY_ = std::fabs(m.NEd / b_.NbyRd);
       r1.formula = std::string("IR = ") + "NEd/Nb,y,Rd ";
-      r1.numbers = f1(m.NEd) + "/" + f1(m.NbyRd);
+      r1.numbers = f1(m.NEd) + "/" + f1(b_.NbyRd);
     }
     if (rowZ) {
       irZ_ = std::fabs(m.NEd / z.NbRd);
@@ -654,32 +662,29 @@ class BucklingCheck {
     prepareBendingY();
     if (!factors(actions(m.NEd))) {
       flexuralRows();
-      if (!goOnAtCriticalForce_) {
-        m.calcError = kTrue;
-        return false;
-      }
+      if (!goOnAtCriticalForce_) return false;
       interactionNotChecked();
       return true;
     }
     if (My) {
       const double term = myTerm();
       const RowText numbers = myNumbers();
-      irY_ += m.kyy * term;
+      irY_ += k.kyy * term;
       r1.formula += std::string("+kyy") + myFormula();
-      r1.numbers += "+" + f2(m.kyy) + numbers;
-      irZ_ += m.kzy * term;
+      r1.numbers += "+" + f2(k.kyy) + numbers;
+      irZ_ += k.kzy * term;
       r2.formula += std::string("+kzy") + myFormula();
-      r2.numbers += "+" + f2(m.kzy) + numbers;
+      r2.numbers += "+" + f2(k.kzy) + numbers;
     }
     if (Mz) {
       const double term = mzTerm();
       const RowText numbers = mzNumbers();
-      irY_ += m.kyz * term;
+      irY_ += k.kyz * term;
       r1.formula += std::string("+kyz") + mzFormula();
-      r1.numbers += "+" + f2(m.kyz) + numbers;
-      irZ_ += m.kzz * term;
+      r1.numbers += "+" + f2(k.kyz) + numbers;
+      irZ_ += k.kzz * term;
       r2.formula += std::string("+kzz") + mzFormula();
-      r2.numbers += "+" + f2(m.kzz) + numbers;
+      r2.numbers += "+" + f2(k.kzz) + numbers;
     }
     const std::string clause = clauseNamingClasses(
         dMy_ != 0 || dMz_ != 0 ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)", true, My, Mz);
@@ -695,9 +700,9 @@ class BucklingCheck {
   // that (6.61) and (6.62) are not checked, naming the lowest critical
   // force that NEd reaches.
   void interactionNotChecked() {
-    Model& m = m_;
+    const Model& m = m_;
     double Ncr = 0;
-    for (double N : {double(m.NcrTF), double(m.Ncry), double(m.Ncrz), double(m.NcrT)})
+    for (double N : {double(b_.NcrTF), double(b_.Ncry), double(b_.Ncrz), double(b_.NcrT)})
       if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
     out_->rows[2] = notCheckedRow(
         "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
@@ -709,12 +714,12 @@ class BucklingCheck {
   // slendernesses are at most 0.2 or both NEd/Ncr at most 0.04; the lower
   // torsional mode counts as the one about z.
   void pureCompressionNote() {
-    Model& m = m_;
-    const bool torsional = zOn() && torsionalBucklingGoverns(m);
-    const double lamdaZ = torsional ? m.lamdaT : m.lamdaz;
-    const double NcrZ = torsional ? torsionalCriticalForce(m) : m.Ncrz;
-    const bool slender = m.lamday <= 0.2 && lamdaZ <= 0.2;
-    const bool small = std::fabs(m.NEd / m.Ncry) <= 0.04 && std::fabs(m.NEd / NcrZ) <= 0.04;
+    const Model& m = m_;
+    const bool torsional = zOn() && torsionalBucklingGoverns(b_);
+    const double lamdaZ = torsional ? b_.lamdaT : b_.lamdaz;
+    const double NcrZ = torsional ? torsionalCriticalForce(b_) : b_.Ncrz;
+    const bool slender = b_.lamday <= 0.2 && lamdaZ <= 0.2;
+    const bool small = std::fabs(m.NEd / b_.Ncry) <= 0.04 && std::fabs(m.NEd / NcrZ) <= 0.04;
     if (!slender && !small) return;
     clearRow(row1_);
     clearRow(row2_);
@@ -726,23 +731,21 @@ class BucklingCheck {
   // Biaxial bending without axial force or in tension, which takes the
   // factors of NEd = 0; false when the interaction factors ended the check.
   bool biaxialBending() {
-    Model& m = m_;
+    const Model& m = m_;
     prepareBendingY();
     // A tension takes the factors of NEd = 0.
-    if (!factors(actions(m.NEd < 0 ? 0.0 : m.NEd))) {
-      m.calcError = kTrue;
-      return false;
-    }
+    if (!factors(actions(m.NEd < 0 ? 0.0 : m.NEd))) return false;
+    const InteractionValues& k = factors_;
     const double yTerm = myTerm(), zTerm = mzTerm();
     const RowText yNumbers = myNumbers(), zNumbers = mzNumbers();
-    irY_ = m.kyy * yTerm + m.kyz * zTerm;
-    irZ_ = m.kzy * yTerm + m.kzz * zTerm;
+    irY_ = k.kyy * yTerm + k.kyz * zTerm;
+    irZ_ = k.kzy * yTerm + k.kzz * zTerm;
     CheckRow& r1 = row1_;
     CheckRow& r2 = row2_;
     r1.formula = std::string("IR = kyy*My,Ed/(xLT*My,Rd) ") + " + kyz*Mz,Ed/Mz,Rd ";
-    r1.numbers = f2(m.kyy) + yNumbers + "+" + f2(m.kyz) + zNumbers;
+    r1.numbers = f2(k.kyy) + yNumbers + "+" + f2(k.kyz) + zNumbers;
     r2.formula = std::string("IR = kzy*My,Ed/(xLT*My,Rd) ") + " + kzz*Mz,Ed/Mz,Rd ";
-    r2.numbers = f2(m.kzy) + yNumbers + "+" + f2(m.kzz) + zNumbers;
+    r2.numbers = f2(k.kzy) + yNumbers + "+" + f2(k.kzz) + zNumbers;
     const std::string clause = clauseNamingClasses(" (Ch 6.3.1)", false, true, true);
     setRowRatio(r1, irY_, clause);
     setColor(color1_, irY_);
@@ -751,16 +754,20 @@ class BucklingCheck {
     return true;
   }
 
-  // The interaction factors of the part for the actions a (they write
-  // their own fields of the model: the part keeps them as a value, run's
-  // governingFactors); false where Annex A found NEd at a critical force.
+  // The interaction factors of the part for the actions a, as a value
+  // (factors_), their marks to the sense's; false where Annex A found NEd
+  // at a critical force.
   bool factors(const MemberActions& a) {
     annexARan_ = annexARan_ || m_.interactionMethod == 1;
-    return interactionFactors(m_, true, a, part_);
+    const InteractionFactors f = interactionFactors(m_, b_, true, a, part_);
+    factors_ = f.values;
+    out_->computed.add(f.values.computed);
+    return !f.atCriticalForce;
   }
 
-  Model& m_;
+  const Model& m_;
   const SectionDesignSet* family_;  // nullptr: the T's own classes
+  const FlexuralBuckling& b_;       // the member's, the same in each sense
   MemberClassRules classRules_;     // the classes of the member's combination
   bool goOnAtCriticalForce_;        // Annex A at a critical force: row 3 says so
   MemberSenses senses_;             // the senses of the moments checked
@@ -778,6 +785,10 @@ class BucklingCheck {
   float irLT_ = 0;
   CheckedMoments checked_;  // what this run checks
   MemberLtbTerms part_;     // the part of the member checked
+  // The interaction factors of the last part that ran them (before the
+  // first, the model's).
+  InteractionValues factors_;
+  double Weffy_;  // Weff,y the factors read (mm3)
 };
 
 // Whether the member's My diagram with the shift moment NEd eNy of its
@@ -827,12 +838,17 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
     negative = negative || e.min < 0;
   }
   const RowColours before = rowColours(m);
+  const FlexuralBuckling buckling = flexuralBuckling(m);
+  // A sense that Annex A ends at a critical force ends the member check.
   const auto run = [&](MomentSense s, SenseResult& r) {
-    return BucklingCheck(m, family, before, false, {aboutY ? s : 0, aboutZ ? s : 0}).run(r);
+    const MemberSenses senses{aboutY ? s : 0, aboutZ ? s : 0};
+    if (BucklingCheck(m, family, buckling, before, false, senses).run(r)) return true;
+    m.calcError = kTrue;
+    return false;
   };
   if (!(aboutY || aboutZ) || !(positive && negative)) {
     SenseResult r;
-    if (run(positive ? 1 : negative ? -1 : 0, r)) commitSense(m, std::move(r));
+    if (run(positive ? 1 : negative ? -1 : 0, r)) commitSense(m, buckling, std::move(r));
     return;
   }
   SenseResult ofPositive, ofNegative;
@@ -849,9 +865,10 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
   if (other.ir[2] > governing.ir[2])
     governing.rows[2] = std::move(other.rows[2]), governing.colours.row3 = other.colours.row3;
   governing.irMax = std::max(governing.irMax, other.irMax);
-  // Both senses computed their lateral-torsional values.
+  // Both senses computed their lateral-torsional values and factors.
   governing.ltb.computed.add(other.ltb.computed);
-  commitSense(m, std::move(governing));
+  governing.computed.add(other.computed);
+  commitSense(m, buckling, std::move(governing));
 }
 
 }  // namespace
@@ -862,8 +879,12 @@ void checkBucklingI(Model& m, const SectionDesignSet& family) {
 
 // The T, a member in axial force only, keeps its own classes.
 void checkBucklingShiftMomentOnly(Model& m) {
+  const FlexuralBuckling buckling = flexuralBuckling(m);
   SenseResult r;
-  if (BucklingCheck(m, nullptr, rowColours(m), true).run(r)) commitSense(m, std::move(r));
+  if (BucklingCheck(m, nullptr, buckling, rowColours(m), true).run(r))
+    commitSense(m, buckling, std::move(r));
+  else
+    m.calcError = kTrue;
 }
 
 }  // namespace membrix

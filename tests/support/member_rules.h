@@ -1,0 +1,23 @@
+// The rules of EN 1993-1-1 6.3 that the member checks run (checks/), as a
+// test drives them by hand on a model whose fields it sets: each worked
+// out by the value-returning rule the checks call, from what the model
+// holds, and returned; nothing written into the model.
+#pragma once
+
+#include "checks/flexural_buckling.h"
+#include "checks/interaction_factors.h"
+#include "checks/member_actions.h"
+#include "model/model.h"
+
+namespace membrix::test {
+
+// The interaction factors of the model's own member (interactionFactors):
+// its actions (memberActions), its part (memberLtbTerms) and its flexural
+// buckling values as the model holds them; Mcr,0 and lamda0 with
+// withMcr0, else lamda0 as the model holds it.
+inline InteractionFactors modelInteractionFactors(const Model& m, bool withMcr0 = true) {
+  return interactionFactors(m, flexuralBucklingValues(m), withMcr0, memberActions(m),
+                            memberLtbTerms(m));
+}
+
+}  // namespace membrix::test
