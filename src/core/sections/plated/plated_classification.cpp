@@ -83,7 +83,7 @@ FlatPart flatPart(const Model& m) {
 
 }  // namespace
 
-int16_t classifyBoxNonSym(Model& m, float My) {
+int16_t classifyBoxNonSym(const Model& m, float My) {
   const double eps = m.epsilon, h = m.h, r = m.r;
   const double tf1 = m.tf1, tf2 = m.tf2;
   const double top = h - tf1 - r, bottom = tf2 + r;  // up from the bottom face
@@ -97,7 +97,7 @@ int16_t classifyBoxNonSym(Model& m, float My) {
                    partClass(m.flatWidth3, tf2, eps, kOutstandInclusive)});
 }
 
-int16_t classifyPlated(Model& m, float My) {
+int16_t classifyPlated(const Model& m, float My) {
   const double eps = m.epsilon;
   const FlatPart web = flatPart(m);  // down from the plate's face
   if (My > 0) {
@@ -108,7 +108,7 @@ int16_t classifyPlated(Model& m, float My) {
                   partClass(m.flatWidth2, m.tf2, eps, kOutstandInclusive));
 }
 
-int16_t classifyPlateFlatbar(Model& m, float My) {
+int16_t classifyPlateFlatbar(const Model& m, float My) {
   const FlatPart bar = flatPart(m);  // root at the plate, tip at h
   const double root = bar.top, tip = bar.bottom, ezel = m.ezel;
   const float dtw = m.d / m.tw;

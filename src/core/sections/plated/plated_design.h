@@ -27,9 +27,9 @@ struct WebSection;
 // --- classification (plated_classification.cpp) ---------------------------
 // The class 1 to 4 of the case of the sign of My (kNm; My > 0 case 2,
 // otherwise case 1), EN 1993-1-1 Table 5.2.
-int16_t classifyBoxNonSym(Model& m, float My);
-int16_t classifyPlated(Model& m, float My);
-int16_t classifyPlateFlatbar(Model& m, float My);
+int16_t classifyBoxNonSym(const Model& m, float My);
+int16_t classifyPlated(const Model& m, float My);
+int16_t classifyPlateFlatbar(const Model& m, float My);
 
 // --- effective sections (plated_effective.cpp) -----------------------------
 // EN 1993-1-5 4.4: Weffyt2, Weffyb2 (case 2), then Weffyb1, Weffyt1 (case

@@ -40,7 +40,7 @@
 namespace membrix {
 namespace {
 
-using Classify = int16_t (*)(Model&, float);
+using Classify = int16_t (*)(const Model&, float);
 
 void caseResistances(Model& m, Classify classify) {
   calcBeamMomentResistances(m);

@@ -55,7 +55,7 @@ void setSectionHSQNonSym(Model& m);
 // case 1 otherwise. 1 to 4 by EN 1993-1-1 Table 5.2, or 23 when
 // class3WebOption is 0 ("Yes") and a class 3 web meets flange parts of
 // class 1 or 2.
-int16_t classifyHSQ(Model& m, float My);
+int16_t classifyHSQ(const Model& m, float My);
 
 // The flat part c of each web (heights up from the underside, mm): from
 // the weld at the bottom flange, tf2 + r, to the weld under the top

@@ -76,7 +76,7 @@ HSQWeb flatWebHSQ(const Model& m) {
   return {double(m.tf2) + r, double(m.h) - m.tf1 - r};
 }
 
-int16_t classifyHSQ(Model& m, float My) {
+int16_t classifyHSQ(const Model& m, float My) {
   const double eps = m.epsilon;
   const double ezel = m.ezel, ezpl = m.ezpl;
   const double tf1 = m.tf1, tf2 = m.tf2;
