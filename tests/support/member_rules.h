@@ -6,6 +6,8 @@
 
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
+#include "checks/ltb_reduction.h"
+#include "checks/ltb_values.h"
 #include "checks/member_actions.h"
 #include "model/model.h"
 
@@ -18,6 +20,18 @@ namespace membrix::test {
 inline InteractionFactors modelInteractionFactors(const Model& m, bool withMcr0 = true) {
   return interactionFactors(m, flexuralBucklingValues(m), withMcr0, memberActions(m),
                             memberLtbTerms(m));
+}
+
+// chi_LT of the model's McrCurrent and kc for the moment MyEd (kNm) by the
+// method the member asks for (vippingCurveCase 2: 6.3.2.2, otherwise
+// 6.3.2.3; 6.3.2.2 for a family without a curve of Table 6.5), with the
+// modulus of bending alone, as the lateral-torsional check works it out
+// (chiLT): the model's values with lamdaLt, XLt, XLtmod and fLT of the
+// method.
+inline LtbValues modelLtbReduction(const Model& m, float MyEd) {
+  LtbValues v = ltbValues(m);
+  chiLT(m, MyEd, v);
+  return v;
 }
 
 }  // namespace membrix::test

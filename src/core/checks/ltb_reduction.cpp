@@ -146,9 +146,8 @@ LtbFactors rolledFactors(const Model& m, double alpha, double W, double Mcr, flo
   return inUnitRange({lamda, chi, chiMod, static_cast<float>(f)});
 }
 
-// Into the run's results (Model) or a sense's own values (LtbValues).
-template <class Values>
-void store(Values& v, const LtbFactors& f) {
+// Into a check's own values.
+void store(LtbValues& v, const LtbFactors& f) {
   v.lamdaLt = f.lamdaLt;
   v.XLt = f.XLt;
   v.XLtmod = f.XLtmod;
@@ -179,23 +178,7 @@ std::optional<LtbFactors> factors(const Model& m, float MyEd, double Mcr, float 
   return chiRolled(m, MyEd, Mcr, kc, W);
 }
 
-void chi(Model& m, float MyEd, std::optional<double> W) {
-  if (const auto f = factors(m, MyEd, m.McrCurrent, m.kc, W)) store(m, *f);
-}
-
 }  // namespace
-
-void calcChiLTGeneral(Model& m, float MyEd) {
-  if (const auto f = chiGeneral(m, MyEd, m.McrCurrent, std::nullopt)) store(m, *f);
-}
-
-void calcChiLTRolled(Model& m, float MyEd) {
-  if (const auto f = chiRolled(m, MyEd, m.McrCurrent, m.kc, std::nullopt)) store(m, *f);
-}
-
-void calcChiLT(Model& m, float MyEd) { chi(m, MyEd, std::nullopt); }
-
-void calcChiLT(Model& m, float MyEd, double W) { chi(m, MyEd, W); }
 
 void chiLT(const Model& m, float MyEd, LtbValues& v) {
   if (const auto f = factors(m, MyEd, v.McrCurrent, v.kc, std::nullopt)) store(v, *f);

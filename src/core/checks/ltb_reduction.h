@@ -21,28 +21,17 @@ struct LtbFactors {
   float fLT;
 };
 
-// 6.3.2.2: lamdaLt and XLtmod = chi_LT; also XLt = chi_LT and fLT = 1 (no
-// modification), so that nothing shows the factors of an earlier run.
-// Wy is the section's modulus of bending alone (Wy2 or Wy1 of the
-// compressed flange where the section has two bending cases).
-void calcChiLTGeneral(Model& m, float MyEd);
-
-// 6.3.2.3: lamdaLt, XLt = chi_LT, fLT = f and XLtmod = chi_LT,mod. Does
-// nothing for a family without a curve of Table 6.5.
-void calcChiLTRolled(Model& m, float MyEd);
-
-// The method the member asks for (vippingCurveCase 2: 6.3.2.2, otherwise
-// 6.3.2.3); a family without a curve of Table 6.5 takes 6.3.2.2.
-void calcChiLT(Model& m, float MyEd);
-
-// calcChiLT with the modulus W (mm3) in place of that of bending alone: the
-// curve stays that of the section and of the compression flange of MyEd.
-void calcChiLT(Model& m, float MyEd, double W);
-
-// calcChiLT for McrCurrent and kc of v, into v.
+// The factors of the method the member asks for (vippingCurveCase 2:
+// 6.3.2.2, otherwise 6.3.2.3; a family without a curve of Table 6.5 takes
+// 6.3.2.2) for McrCurrent and kc of v, into v, with the section's modulus
+// of bending alone (Wy, or Wy2 or Wy1 of the compressed flange where the
+// section has two bending cases): 6.3.2.2 gives lamdaLt and XLtmod =
+// chi_LT, also XLt = chi_LT and fLT = 1 (no modification), so that nothing
+// shows the factors of an earlier run; 6.3.2.3 lamdaLt, XLt = chi_LT, fLT
+// = f and XLtmod = chi_LT,mod.
 void chiLT(const Model& m, float MyEd, LtbValues& v);
 
-// The factors of calcChiLT for the critical moment Mcr (N mm), kc and the
+// The factors of chiLT for the critical moment Mcr (N mm), kc and the
 // modulus W (mm3) given, the curve that of the section and of the
 // compression flange of MyEd (kNm): computed and returned, nothing
 // stored. Nothing for a family without a curve of the method.
@@ -60,7 +49,7 @@ std::optional<LtbFactors> ltbFactors(const Model& m, float MyEd, double Mcr, flo
 double memberModulusY(const Model& m, double cls, float MyEd);
 
 // The reduction factor of (6.61) and (6.62), EN 1993-1-1 6.3.3, as a
-// value: where the lateral-torsional check ran (lateralTorsionalRow),
+// value: where the lateral-torsional check ran (lateralTorsionalCheck),
 // lamdaLt, XLt, fLT and XLtmod of its Mcr and kc as the model holds them
 // (the whole member's, or the governing segment's, with the curve of the
 // compression flange of its MyEdLT) with the Wy of the member's own class

@@ -10,6 +10,7 @@
 #include "core/checks/stability_fixture.h"
 #include "input/design_settings.h"
 #include "model/section_traits.h"
+#include "support/member_rules.h"
 
 namespace membrix {
 namespace {
@@ -34,13 +35,14 @@ TEST_P(ChiLT, BothMethods) {
   m->h = c.h, m->b = c.b, m->Wy = 1e6f, m->fy = 355;
   m->McrCurrent = 1e6 * 355 / (c.lamda * c.lamda);
   m->kc = c.kc;
-  calcChiLTRolled(*m, 100);
-  EXPECT_NEAR(m->lamdaLt, c.lamda, 1e-6);
-  EXPECT_NEAR(m->XLt, c.XLt, 5e-4);
-  EXPECT_NEAR(m->fLT, c.fLT, 5e-4);
-  EXPECT_NEAR(m->XLtmod, c.XLtmod, 5e-4);
-  calcChiLTGeneral(*m, 100);
-  EXPECT_NEAR(m->XLtmod, c.general, 5e-4);
+  m->vippingCurveCase = 3;
+  const LtbValues rolled = test::modelLtbReduction(*m, 100);
+  EXPECT_NEAR(rolled.lamdaLt, c.lamda, 1e-6);
+  EXPECT_NEAR(rolled.XLt, c.XLt, 5e-4);
+  EXPECT_NEAR(rolled.fLT, c.fLT, 5e-4);
+  EXPECT_NEAR(rolled.XLtmod, c.XLtmod, 5e-4);
+  m->vippingCurveCase = 2;
+  EXPECT_NEAR(test::modelLtbReduction(*m, 100).XLtmod, c.general, 5e-4);
 }
 
 // Rolled pair lamda_LT,0 = 0.4, beta = 0.75.
@@ -89,9 +91,10 @@ TEST(ChiLTRolled, BoundOneOverLamdaSquared) {
   m->h = 330, m->b = 160, m->Wy = 1e6f, m->fy = 355, m->kc = 1.0f;
   m->lamdaLT0Rolled = 0.8f, m->betaRolled = 0.2;
   m->McrCurrent = 1e6 * 355 / 1.44;
-  calcChiLTRolled(*m, 10);
-  EXPECT_NEAR(m->XLt, 1 / 1.44, 1e-6);
-  EXPECT_NEAR(m->XLtmod, 1 / 1.44, 1e-6);
+  m->vippingCurveCase = 3;
+  const LtbValues v = test::modelLtbReduction(*m, 10);
+  EXPECT_NEAR(v.XLt, 1 / 1.44, 1e-6);
+  EXPECT_NEAR(v.XLtmod, 1 / 1.44, 1e-6);
 }
 
 // The welded double-symmetric I takes the welded lamda_LT,0 and beta of
@@ -109,16 +112,16 @@ TEST(ChiLTRolled, WeldedDoubleSymmetricITakesTheWeldedPair) {
   m->sectionType = section::IDoubleSym;
   m->h = 400, m->b = 200, m->Wy = 1e6f, m->fy = 355, m->kc = 1.0f;
   m->McrCurrent = 1e6 * 355;
-  calcChiLTRolled(*m, 10);
-  EXPECT_NEAR(m->XLt, 0.53994, 1e-5);
-  EXPECT_NEAR(m->XLtmod, 0.53994, 1e-5);
+  m->vippingCurveCase = 3;
+  const LtbValues welded = test::modelLtbReduction(*m, 10);
+  EXPECT_NEAR(welded.XLt, 0.53994, 1e-5);
+  EXPECT_NEAR(welded.XLtmod, 0.53994, 1e-5);
 
   // A rolled I under the same annex keeps the rolled pair, and h/b = 2
   // takes curve b: Phi = 0.5 (1 + 0.34 x 0.6 + 0.75) = 0.977,
   // chi = 1 / (0.977 + sqrt(0.954529 - 0.75)) = 0.69967.
   m->sectionType = section::HEA;
-  calcChiLTRolled(*m, 10);
-  EXPECT_NEAR(m->XLt, 0.69967, 1e-5);
+  EXPECT_NEAR(test::modelLtbReduction(*m, 10).XLt, 0.69967, 1e-5);
 }
 
 // The single-symmetric I: the compressed flange picks r and W. Positive
@@ -132,34 +135,34 @@ TEST(ChiLTGeneral, SingleSymmetricIByTheCompressedFlange) {
   m->sectionType = section::ISingleSym;
   m->h = 400, m->b1 = 250, m->b2 = 150, m->Wy2 = 1e6f, m->Wy1 = 0.81e6f;
   m->fy = 355, m->McrCurrent = 355e6;
-  calcChiLTGeneral(*m, 20);
-  EXPECT_NEAR(m->lamdaLt, 1.0, 1e-6);
-  EXPECT_NEAR(m->XLtmod, 0.53994, 1e-5);
-  calcChiLTGeneral(*m, 0);  // zero counts as the bottom flange
-  EXPECT_NEAR(m->lamdaLt, 0.9, 1e-6);
-  EXPECT_NEAR(m->XLtmod, 0.52079, 1e-5);
-  calcChiLTGeneral(*m, -20);
-  EXPECT_NEAR(m->XLtmod, 0.52079, 1e-5);
+  m->vippingCurveCase = 2;
+  const LtbValues top = test::modelLtbReduction(*m, 20);
+  EXPECT_NEAR(top.lamdaLt, 1.0, 1e-6);
+  EXPECT_NEAR(top.XLtmod, 0.53994, 1e-5);
+  const LtbValues zero = test::modelLtbReduction(*m, 0);  // zero counts as the bottom flange
+  EXPECT_NEAR(zero.lamdaLt, 0.9, 1e-6);
+  EXPECT_NEAR(zero.XLtmod, 0.52079, 1e-5);
+  const LtbValues bottom = test::modelLtbReduction(*m, -20);
+  EXPECT_NEAR(bottom.XLtmod, 0.52079, 1e-5);
   // 6.3.2.2 leaves no modification behind.
-  EXPECT_DOUBLE_EQ(m->XLt, m->XLtmod);
-  EXPECT_FLOAT_EQ(m->fLT, 1.0f);
+  EXPECT_DOUBLE_EQ(bottom.XLt, bottom.XLtmod);
+  EXPECT_FLOAT_EQ(bottom.fLT, 1.0f);
 }
 
 // Families without a curve of Table 6.5 (channels, flat bar, plated) are
 // designed by 6.3.2.2 even when the member asks for 6.3.2.3: a UPE with
 // lamda = 1.0 takes curve d: Phi = 0.5 (1 + 0.76 x 0.8 + 1) = 1.304,
-// chi = 1 / (1.304 + sqrt(1.700416 - 1)) = 0.46709. calcChiLTRolled on its
-// own computes nothing for them.
+// chi = 1 / (1.304 + sqrt(1.700416 - 1)) = 0.46709, not the factors the
+// model held.
 TEST(ChiLT, FamiliesWithoutRolledCurveFallBackToTheGeneralCase) {
   auto m = test::stabilityModel();
   m->sectionType = section::UPE;
   m->h = 200, m->b = 80, m->Wy = 1e6f, m->fy = 355, m->McrCurrent = 355e6;
   m->XLtmod = 0.123, m->lamdaLt = 9;
-  calcChiLTRolled(*m, 10);
-  EXPECT_DOUBLE_EQ(m->XLtmod, 0.123);
   m->vippingCurveCase = 3;
-  calcChiLT(*m, 10);
-  EXPECT_NEAR(m->XLtmod, 0.46709, 1e-5);
+  const LtbValues v = test::modelLtbReduction(*m, 10);
+  EXPECT_NEAR(v.XLtmod, 0.46709, 1e-5);
+  EXPECT_NEAR(v.lamdaLt, 1.0, 1e-6);
   EXPECT_FALSE(hasRolledLtbCurve(section::Flatbar));
   EXPECT_FALSE(hasRolledLtbCurve(section::PlateTee));
   EXPECT_TRUE(hasRolledLtbCurve(section::General));
