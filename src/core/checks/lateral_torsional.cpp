@@ -456,15 +456,13 @@ LtbValues diagramLtbValues(const Model& m, const LtbValues& base, const MemberDi
   return v;
 }
 
-float lateralTorsionalRow(Model& m, MomentSense sense) {
-  LtbCheck c = lateralTorsionalCheck(m, sense, m.MyEdLT, ltbValues(m));
+void putLtbCheck(Model& m, LtbCheck&& c) {
   putLtbValues(m, c.values);
   m.ltbShown = c.shown;
   if (c.IR != 0) {
     m.bucklingRow3Data = std::move(c.row);
     m.bucklingRow3Color = c.colour;
   }
-  return c.IR;
 }
 
 LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base) {

@@ -81,25 +81,19 @@ void calcVipping(Model& m, MomentSense sense = 0);
 // segment as the one "vipping" shows (ltbShown).
 void calcVippingSegments(Model& m, MomentSense sense = 0);
 
-// Row 3 of the buckling control, EN 1993-1-1 6.3.2: where the family runs
-// the check (useVipping of settingsInUse, which for a plate with a
-// stiffener asks for its tip in compression), calcVipping for the moment
-// MyEdLT (kNm) of the whole member and, where the
-// moment checked MyEdLT is not 0, the row "IR = My,Ed/(xLT*My,Rd) = " with
-// |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with intermediate
-// restraints the governing segment's range first) and its colour;
-// otherwise XLtmod = 1 and no row. Returns the row's IR, 0 when there is
-// none. The row's texts are emptied by the member check before.
-float lateralTorsionalRow(Model& m, MomentSense sense = 0);
-
-// Row 3 of the buckling control as lateralTorsionalRow works it out, as a
-// value, nothing written into the model: the lateral-torsional values
-// computed from `base` (the values the check does not compute, those of
-// the model before it) with their marks, which of them "vipping" shows,
-// and the row with its ratio (IR 0 and an empty row where there is none)
-// and colour. A check that runs it once per sense of My (the
-// single-symmetric I) keeps each sense's as its own and writes the
-// governing one's.
+// Row 3 of the buckling control, EN 1993-1-1 6.3.2, as a value, nothing
+// written into the model: where the family runs the check (useVipping of
+// settingsInUse, which for a plate with a stiffener asks for its tip in
+// compression), the values of calcVipping for the moment MyEd (kNm) of
+// the whole member in the sense, computed from `base` (the values the
+// check does not compute, those of the model before it) with their
+// marks, which of them "vipping" shows, and, where the moment checked is
+// not 0, the row "IR = My,Ed/(xLT*My,Rd) = " with |MyEdLT / (MyRdLT
+// XLtmod)|, its clause " (Ch 6.3.2)" (with intermediate restraints the
+// governing segment's range first), its ratio and colour; otherwise
+// XLtmod = 1, IR 0 and an empty row. A check that runs it once per sense
+// of My (the single-symmetric I) keeps each sense's as its own and writes
+// the governing one's.
 struct LtbCheck {
   LtbValues values;
   LtbShown shown = LtbShown::None;
@@ -108,6 +102,11 @@ struct LtbCheck {
   int16_t colour = 0;
 };
 LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, LtbValues base);
+
+// Puts c into the model: its values and marks, which of them "vipping"
+// shows and, where it has a ratio, row 3 with its colour (the row's texts
+// are emptied by the member check before).
+void putLtbCheck(Model& m, LtbCheck&& c);
 
 // Puts the whole member's results into the model as "vipping" shows them
 // once the run is done (ltbResultTexts): MyRdLT and Mcr, and ltbShown.

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/number_format.h"
 #include "checks/buckling_curve.h"
@@ -46,6 +47,7 @@
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
 #include "checks/ltb_reduction.h"
+#include "checks/ltb_values.h"
 #include "checks/member_actions.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
@@ -286,7 +288,9 @@ void checkBucklingFlatbar(Model& m) {
     m.bucklingIRMax = 0;
     return;
   }
-  const double irLT = lateralTorsionalRow(m);
+  LtbCheck lt = lateralTorsionalCheck(m, 0, m.MyEdLT, ltbValues(m));
+  const double irLT = lt.IR;
+  putLtbCheck(m, std::move(lt));
   selectBucklingCurve(m);
   calcFlexuralBuckling(m);
   double irY = 0, irZ = 0;

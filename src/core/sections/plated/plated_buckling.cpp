@@ -7,7 +7,10 @@
 // The ratio of the lateral-torsional buckling row is the governing
 // buckling ratio bucklingIRMax (0 without the row), so that a failing row
 // counts where the buckling ratio is read.
+#include <utility>
+
 #include "checks/lateral_torsional.h"
+#include "checks/ltb_values.h"
 #include "checks/result_row.h"
 #include "model/model.h"
 #include "sections/plated/plated_design.h"
@@ -22,7 +25,9 @@ void checkBeamPlated(Model& m) {
 void checkBucklingPlated(Model& m) {
   for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
     clearRow(*row);
-  m.bucklingIRMax = lateralTorsionalRow(m);
+  LtbCheck lt = lateralTorsionalCheck(m, 0, m.MyEdLT, ltbValues(m));
+  m.bucklingIRMax = lt.IR;
+  putLtbCheck(m, std::move(lt));
 }
 
 }  // namespace membrix
