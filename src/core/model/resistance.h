@@ -35,11 +35,6 @@ struct SectionResistances {
   double sectionClassN = 0, sectionClassMy = 0, sectionClassMz = 0;
   double sectionClass1 = 0;
   int16_t sectionClass2 = 0;
-  // The classes of the T's flange outstands and stem in compression, as
-  // its section step leaves them (calcCapacityT); the other families'
-  // classifications return their part classes as values (PartClasses).
-  double flangeClass = 0;
-  int16_t webClass = 0;
   double NRd = 0;
   double NcRd = 0, NtRd = 0;
   double VyRd = 0, VzRd = 0;

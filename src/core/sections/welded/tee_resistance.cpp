@@ -117,19 +117,22 @@ double effectiveModulus(const Model& m, bool flangeCompressed) {
 
 }  // namespace
 
+PartClasses partClassesT(const Model& m) {
+  return {outstandClass(m.hw / double(m.tw), m.epsilon),
+          outstandClass(m.c / double(m.tf1), m.epsilon)};
+}
+
 void calcCapacityT(Model& m) {
   const double hw = m.hw, tw = m.tw, c = m.c, tf = m.tf1;
 
-  m.webClass = outstandClass(hw / tw, m.epsilon);
-  const double rhoW = outstandRho(m, m.webClass, hw, tw, m.ignoreWebBuckling != 0);
-  const int16_t flange = outstandClass(c / tf, m.epsilon);
-  m.flangeClass = flange;
-  const double rhoF = outstandRho(m, flange, c, tf, m.ignoreFlangeBuckling != 0);
+  const PartClasses classes = partClassesT(m);
+  const double rhoW = outstandRho(m, classes.web, hw, tw, m.ignoreWebBuckling != 0);
+  const double rhoF = outstandRho(m, classes.flange, c, tf, m.ignoreFlangeBuckling != 0);
 
   // Both flange outstands lose (1 - rho) c tf.
   const double lostStem = (1 - rhoW) * hw * tw, lostFlange = 2 * c * (1 - rhoF) * tf;
   m.Aeff = static_cast<float>(m.A - lostStem - lostFlange);
-  m.sectionClassN = m.webClass > flange ? m.webClass : flange;
+  m.sectionClassN = std::max(classes.web, classes.flange);
   // The stem loses its free end, (1 - rho) hw; the flange strips lie at
   // its mid-plane. Heights from the stem end, eNy towards the flange.
   m.eNy = centroidShift(m.Aeff, static_cast<double>(m.h) - m.ezel,

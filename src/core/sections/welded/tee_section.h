@@ -13,6 +13,7 @@
 #include <span>
 
 #include "input/input_field.h"
+#include "sections/shared/class_limits.h"
 #include "sections/shared/section_windows.h"
 
 namespace membrix {
@@ -35,8 +36,13 @@ void setSectionT(Model& m);
 
 // --- classes and resistances (tee_resistance.cpp) ---------------------------
 
-// Classes of the stem (webClass) and the flange (flangeClass) as outstands
-// in compression, sectionClassN (the larger), Aeff, NcRd, NtRd and
+// The classes of the stem (web) and the flange as outstands in
+// compression, EN 1993-1-1 Table 5.2 (a ratio at a limit belongs to the
+// lower class).
+PartClasses partClassesT(const Model& m);
+
+// sectionClassN (the larger of the classes of partClassesT), Aeff, NcRd,
+// NtRd and
 // NcRdGammaM1; eNy, the shift of the centroid of Aeff towards the flange;
 // for the bending that the moment of that shift gives (the stem end
 // compressed where eNy > 0, the flange where eNy < 0) Weffy = Weff,min of

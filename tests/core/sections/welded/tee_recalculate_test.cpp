@@ -18,6 +18,7 @@
 #include "main/project_file.h"
 #include "run/detailed_result.h"
 #include "run/recalculate.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 namespace {
@@ -139,8 +140,8 @@ TEST_F(TeeMember, FlangeOfClassFourAloneTakesTheMomentOverItsOwnSection) {
   m->NEndforce = 385.44f;
   recalculateOk();
   ASSERT_EQ(m->fy, 460);
-  EXPECT_EQ(m->webClass, 3);
-  EXPECT_EQ(m->flangeClass, 4);
+  EXPECT_EQ(partClassesT(*m).web, 3);
+  EXPECT_EQ(partClassesT(*m).flange, 4);
   EXPECT_NEAR(m->Aeff, 4593.132, 1e-3);
   EXPECT_NEAR(m->eNy, -9.181218, 1e-5);
   EXPECT_NEAR(m->Weffy, 162046, 1);

@@ -8,6 +8,7 @@
 
 #include "core/sections/welded/tee_fixture.h"
 #include "model/errors.h"
+#include "sections/welded/tee_section.h"
 
 namespace membrix {
 namespace {
@@ -159,8 +160,8 @@ TEST_F(Tee, ClassesAndResistances) {
   };
   for (const Case& c : cases) {
     calc(c.grade);
-    EXPECT_EQ(m->webClass, c.web) << c.grade;
-    EXPECT_EQ(m->flangeClass, c.flange) << c.grade;
+    EXPECT_EQ(partClassesT(*m).web, c.web) << c.grade;
+    EXPECT_EQ(partClassesT(*m).flange, c.flange) << c.grade;
     EXPECT_EQ(m->sectionClassN, 4) << c.grade;
     EXPECT_TRUE(near(m->Aeff, c.Aeff, 2e-6)) << c.grade;
     EXPECT_TRUE(near(m->NcRd, c.NcRd, 2e-6)) << c.grade;
@@ -180,21 +181,21 @@ TEST_F(Tee, ClassesAndResistances) {
 TEST_F(Tee, RatioAtALimitTakesTheLowerClass) {
   dimensions(150, 290, 10, 10);
   calc(test::kTeeS235);
-  EXPECT_EQ(m->webClass, 3);
-  EXPECT_EQ(m->flangeClass, 3);
+  EXPECT_EQ(partClassesT(*m).web, 3);
+  EXPECT_EQ(partClassesT(*m).flange, 3);
   EXPECT_EQ(m->sectionClassN, 3);
   EXPECT_FLOAT_EQ(m->Aeff, 4300);
 
   dimensions(100, 190, 10, 10);  // stem 90 / 10 = 9
   calc(test::kTeeS235);
-  EXPECT_EQ(m->webClass, 1);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesT(*m).web, 1);
+  EXPECT_EQ(partClassesT(*m).flange, 1);
   EXPECT_EQ(m->sectionClassN, 1);
 
   dimensions(110, 210, 10, 10);  // stem 100 / 10 = 10
   calc(test::kTeeS235);
-  EXPECT_EQ(m->webClass, 2);
-  EXPECT_EQ(m->flangeClass, 2);
+  EXPECT_EQ(partClassesT(*m).web, 2);
+  EXPECT_EQ(partClassesT(*m).flange, 2);
   EXPECT_EQ(m->sectionClassN, 2);
 }
 
@@ -208,8 +209,8 @@ TEST_F(Tee, RatioAtALimitTakesTheLowerClass) {
 TEST_F(Tee, ClassFourFlangeAndTheIgnoreSettings) {
   dimensions(200, 400, 10, 10);
   calc(test::kTeeS235);
-  EXPECT_EQ(m->flangeClass, 4);
-  EXPECT_EQ(m->webClass, 4);
+  EXPECT_EQ(partClassesT(*m).flange, 4);
+  EXPECT_EQ(partClassesT(*m).web, 4);
   EXPECT_TRUE(near(m->Aeff, 4675.03, 2e-6));
 
   m->ignoreFlangeBuckling = kTrue;
@@ -257,7 +258,7 @@ TEST_F(Tee, RefusesDimensionsThatFormNoTee) {
   calc(test::kTeeS235);
   EXPECT_FLOAT_EQ(m->A, 2000);
   EXPECT_FLOAT_EQ(m->c, 0);
-  EXPECT_EQ(m->flangeClass, 1);
+  EXPECT_EQ(partClassesT(*m).flange, 1);
 }
 
 }  // namespace
