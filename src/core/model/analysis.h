@@ -132,8 +132,6 @@ struct DesignActions {
   Arr<double, 50> VyEdAtPoints{}, VzEdAtPoints{};  // kN
   double MyEdMember = 0;
   float MzEdMember = 0;
-  float MuEdMember = 0;
-  double MvEdMember = 0;
 
   bool operator==(const DesignActions&) const = default;
 };

@@ -57,8 +57,6 @@ struct SectionResistances {
   double MfRd1 = 0, MfRd2 = 0;
   double NcRdGammaM1 = 0;
   double MyRdGammaM1 = 0, MyRd1GammaM1 = 0, MyRd2GammaM1 = 0, MzRdGammaM1 = 0;
-  float MzRd1 = 0;
-  double MzRd2 = 0;
   double MyRdMin = 0;
   float MzRdMin = 0;
   double MuRd = 0;

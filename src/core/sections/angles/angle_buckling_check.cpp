@@ -209,8 +209,6 @@ class AngleBucklingCheck {
     // Mu bends about the major axis as My does, Mv about the minor one.
     uShape_ = diagramShape(u, false);
     vShape_ = diagramShape(v, true);
-    m.MuEdMember = static_cast<float>(std::fabs(governing(Mu, 0)));
-    m.MvEdMember = std::fabs(governing(Mv, 0));
     // The largest moments of the diagrams the factors take (a plane
     // without a load moment: its uniform shift moment).
     const double MyAbsMax = actions_.diagrams.y.absMax, MzAbsMax = actions_.diagrams.z.absMax;

@@ -183,9 +183,8 @@ double legShearArea(const Model& m, double s);
 // effective section in compression where it keeps the fibre, with the
 // moments on their sections where it does not (EN 1993-1-1 6.2.9.3), and
 // with (1 - rho) fy in a leg whose shear is high, and shear (row 3);
-// sectionIRMax. Each point's actions are values of its checks; the check
-// leaves the y and z resistances of the governing fibre (MyRdGammaM1,
-// MzRdGammaM1, not reduced for shear) of the last point.
+// sectionIRMax. Each point's actions are values of its checks; of the
+// model the check writes only its rows and sectionIRMax.
 void checkSectionAngle(Model& m);
 
 // --- member check (angle_buckling_check.cpp) -------------------------------
@@ -194,9 +193,8 @@ void checkSectionAngle(Model& m);
 // buckling about y, z and v (or torsional-flexural where that is lower)
 // with the interaction of 6.3.3 by Annex A or Annex B (rows 1 to 3); in
 // bending without compression the interaction rows without axial term,
-// with the factors of NEd = 0; and bucklingIRMax; MuEdMember and
-// MvEdMember. Ends without bucklingIRMax when the interaction factors set
-// calcError = -1.
+// with the factors of NEd = 0; and bucklingIRMax. Ends without
+// bucklingIRMax when the interaction factors set calcError = -1.
 void checkBucklingAngle(Model& m);
 
 }  // namespace membrix

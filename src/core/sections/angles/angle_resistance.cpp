@@ -69,8 +69,6 @@ void setResistances(Model& m) {
   }
   m.MyRd1GammaM1 = Mel(m.Wy1);  // tip of the h-leg
   m.MyRd2GammaM1 = Mel(m.Wy2);  // heel side
-  m.MzRd2 = Mel(m.Wz2);         // heel side
-  m.MzRd1 = static_cast<float>(Mel(m.Wz1));  // tip of the b-leg
   m.Wply = m.Wely;
   m.Wplz = m.Welz;
   m.MplyRd = Mel(m.Wely);

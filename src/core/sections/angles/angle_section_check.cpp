@@ -493,13 +493,6 @@ class AngleSectionCheck {
   }
   // The smallest resistance of the section in compression about the axis.
   double compressionResistance(int axis) const { return compressionResistance_[axis]; }
-  // The resistance the row shows for the moment M about the axis at the
-  // fibre, on M's section: where the section leaves the fibre out or the
-  // axis passes through it, the axis' smallest.
-  double shownResistance(int axis, bool kept, double ratio) const {
-    const double smallest = bendingResistance_[axis];
-    return kept && !onAxis(ratio, smallest) ? resistanceOf(ratio) : smallest;
-  }
   // The part of a leg's shear area that the axial force's section keeps:
   // in class 4 under compression the strip that Aeff leaves out of the leg
   // carries no axial force, and a high shear has nothing there to reduce
@@ -573,14 +566,13 @@ class AngleSectionCheck {
   }
 
   // The sum at the section points: its governing fibre raises the row.
-  Governing sumAtPoint(SectionRow row, const Axes& a, double M1, double M2, double x) {
+  void sumAtPoint(SectionRow row, const Axes& a, double M1, double M2, double x) {
     const Governing g = governing(a, fibres(a, M1, M2), M1, M2);
     if (g.sum.IR > row.IR) {
       const RowTexts t = texts(a, g, M1, M2);
       raise(m_, row, g.sum.IR, t.formula, t.numbers,
             pointClause(x, g.terms.f.point, reducedForShear(g)));
     }
-    return g;
   }
 
   void atPoint(int i) {
@@ -596,12 +588,8 @@ class AngleSectionCheck {
         shearReducedAxialResistance(m, m.NRd, {keptShearArea(shear_.h, kLegH),
                                                 keptShearArea(shear_.b, kLegB)});
 
-    // N + My + Mz (6.2.1(7), 6.2.9.3). The governing fibre's resistances
-    // stay those at fy: the member checks read them.
-    const Governing gYz = sumAtPoint(row1_, yz(), My, Mz, x);
-    const FibreTerms& t = gYz.terms;
-    m.MyRdGammaM1 = shownResistance(kAngleAxisY, t.keeps1, t.r1);
-    m.MzRdGammaM1 = shownResistance(kAngleAxisZ, t.keeps2, t.r2);
+    // N + My + Mz (6.2.1(7), 6.2.9.3).
+    sumAtPoint(row1_, yz(), My, Mz, x);
 
     // N + Mu + Mv about the principal axes (Mu as a 32-bit value).
     const float Mu = static_cast<float>(My * cosA_ + Mz * sinA_);

@@ -300,8 +300,14 @@ TEST_F(AngleBuckling, PrincipalMomentsKeepTheSignsAlongTheMember) {
     m->MzUniformShape = kTrue;
     checkBucklingAngle(*m);
     formatCheckRows(*m);
-    EXPECT_NEAR(m->MuEdMember, c.Mu, 2e-6);
-    EXPECT_NEAR(m->MvEdMember, c.Mv, 2e-6);
+    // Mu,Ed and Mv,Ed as row 3 takes them: (6.62) about v names Mv first,
+    // (6.61) about u Mu.
+    const CheckRow& r3 = m->bucklingRow3Data;
+    const auto& n3 = r3.numbers.values();
+    ASSERT_EQ(n3.size(), 8u) << m->bucklingRow3Text[2];
+    const bool aboutV = r3.formula.find("kvv") != std::string::npos;
+    EXPECT_NEAR(n3[aboutV ? 6 : 3].value, c.Mu, 2e-6);
+    EXPECT_NEAR(n3[aboutV ? 3 : 6].value, c.Mv, 2e-6);
     EXPECT_NEAR(m->MvAbsMax, 2.121320, 2e-6);
     EXPECT_NE(m->bucklingRow3Text[2].find(c.vTerm), std::string::npos)
         << m->bucklingRow3Text[2];

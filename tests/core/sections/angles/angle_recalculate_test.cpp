@@ -511,8 +511,11 @@ TEST_F(AngleMember, PrincipalMomentsKeepTheirSignsAlongTheMember) {
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.50L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.712760, 5e-6);
 
-  EXPECT_NEAR(m->MuEdMember, 22.9103, 1e-4);
-  EXPECT_NEAR(m->MvEdMember, 7.63675, 1e-4);
+  // Mu,Ed and Mv,Ed of the row, as it takes them.
+  const auto& n3 = m->bucklingRow3Data.numbers.values();
+  ASSERT_EQ(n3.size(), 8u);
+  EXPECT_NEAR(n3[3].value, 22.9103, 1e-4);
+  EXPECT_NEAR(n3[6].value, 7.63675, 1e-4);
   EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,u,Rd  + kuu*Mu,Ed/Mu,Rd  + kuv*Mv,Ed/Mv,Rd  = ");
   EXPECT_EQ(m->bucklingRow3Text[2], "135.0/1634.6+0.97*22.9/55.7+1.01*7.6/25.0");
   EXPECT_EQ(m->bucklingRow3Text[3], " = 0.79");

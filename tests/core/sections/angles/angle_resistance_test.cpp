@@ -44,8 +44,8 @@ TEST_F(AngleResistance, EqualLegsInS235AreClass3) {
   EXPECT_NEAR(m->MyRd1GammaM1, 5.79318, 2e-5);
   EXPECT_NEAR(m->MyRd2GammaM1, 14.7500, 2e-5);
   EXPECT_NEAR(m->MyRdMin, 5.79318, 2e-5);
-  EXPECT_NEAR(m->MzRd1, 5.79318, 2e-5);
-  EXPECT_NEAR(m->MzRd2, 14.7500, 2e-5);
+  EXPECT_NEAR(m->Wz1, 24651.8, 0.1);
+  EXPECT_NEAR(m->Wz2, 62766.0, 0.1);
   EXPECT_NEAR(m->MzRdMin, 5.79318, 2e-5);
   EXPECT_NEAR(m->MuRd, 9.30553, 2e-4);
   EXPECT_NEAR(m->MvRd, 4.29950, 1e-4);

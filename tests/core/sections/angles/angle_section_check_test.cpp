@@ -92,8 +92,11 @@ TEST_F(AngleSectionCheck, TensionWithMyStretchesTheHeelInBothRows) {
   EXPECT_EQ(r1[1], "IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ");
   EXPECT_EQ(r1[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.178612, 2e-6);
-  EXPECT_NEAR(m->MyRdGammaM1, m->MyRd2GammaM1, 1e-6);
-  EXPECT_NEAR(m->MzRdGammaM1, m->MzRd2, 1e-6);
+  // The resistances of the heel: My,Rd = Mz,Rd = 14.75 kNm.
+  const auto& n1 = m->sectionRow1Data.numbers.values();
+  ASSERT_EQ(n1.size(), 6u);
+  EXPECT_NEAR(n1[3].value, 14.7500, 2e-5);
+  EXPECT_NEAR(n1[5].value, 14.7500, 2e-5);
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow2IR, 0.275278, 2e-6);
   // Mu = My cos(alpha) = 0.707107, Mv = -My sin(alpha) = -0.707107 with
@@ -201,7 +204,9 @@ TEST_F(AngleSectionCheck, TheMostStressedPointOfALegsEnd) {
   EXPECT_EQ(m->sectionRow1Text[2], "0.0/451.2+1.0/5.8-0.5/19.3 = ");
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
   EXPECT_NEAR(m->sectionRow1IR, 0.145229, 2e-6);
-  EXPECT_NEAR(m->MzRdGammaM1, 19.3315, 1e-4);
+  const auto& n1 = m->sectionRow1Data.numbers.values();
+  ASSERT_EQ(n1.size(), 6u);
+  EXPECT_NEAR(n1[5].value, 19.3315, 1e-4);
   // 0.0343 + 1.06 / 4.8 = 0.2551, the row's 0.25.
   EXPECT_EQ(m->sectionRow2Text[2], "0.0/451.2+0.35/10.3+1.06/4.8 = ");
   EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L, point: 1, Ch 6.2.1)");
@@ -275,8 +280,6 @@ TEST_F(AngleSectionCheck, TheHeelTakesTheWeakerOfItsShearedLegs) {
   EXPECT_EQ(r2[2], "50.0/426.3+0.7/3.9 = ");
   EXPECT_EQ(r2[4], " < 1.0 (0.00L, point: 2, Ch 6.2.1/6.2.10)");
   EXPECT_NEAR(m->sectionRow2IR, 0.299275, 2e-6);
-  // The resistances left for the member checks are those at fy.
-  EXPECT_NEAR(m->MyRdGammaM1, m->MyRd2GammaM1, 1e-6);
 }
 
 // Where the axial stress relieves the moments' at the governing corner, it
