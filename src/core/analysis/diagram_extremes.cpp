@@ -188,9 +188,7 @@ void findMomentShapes(Model& m) {
   findZeroPoints(m.resultMy, m.supportCase, m.MyZeroPos1, m.MyZeroPos2);
   findZeroPoints(m.resultMz, m.supportCase, m.MzZeroPos1, m.MzZeroPos2);
 
-  m.DzAbsMax = static_cast<float>(absMax(m.DzMax, m.DzMin));
   m.MyAbsMax = absMax(m.MyMax, m.MyMin);
-  m.DyAbsMax = static_cast<float>(absMax(m.DyMax, m.DyMin));
   m.MzAbsMax = absMax(m.MzMax, m.MzMin);
 
   setShape(momentShape(m.resultMy, m.MyAtStart, m.MyAtMid, m.MyAtEnd, false),

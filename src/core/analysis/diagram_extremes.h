@@ -27,7 +27,7 @@ void findDiagramExtremes(Model& m);
 
 // From resultMy, resultMz and the extremes already found: the ordinates
 // (MyAtStart, MyAtMid, MyAtEnd and the Mz twins, stations 0, 25, 50), the
-// zero points, MyAbsMax, MzAbsMax, DyAbsMax, DzAbsMax, and the shape values
+// zero points, MyAbsMax, MzAbsMax, and the shape values
 // MyPsi, MyUniformShape, MySpanGoverns, MyLinear, MyAlfaS or MyAlfaH (by
 // MySpanGoverns) and their Mz twins. Alpha takes Ms at mid-span for My and
 // at the peak of 0.24 L to 0.76 L for Mz.

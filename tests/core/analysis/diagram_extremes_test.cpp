@@ -51,8 +51,9 @@ TEST(DiagramExtremesTest, SimplySupportedUniformLoad) {
   EXPECT_NEAR(m->MyAbsMax, 31.25, 1e-4);
   // 5 q L^4 / (384 E I) = 38.7525 mm.
   EXPECT_NEAR(m->DzMax, 38.7525, 1e-3);
-  EXPECT_NEAR(m->DzAbsMax, 38.7525, 1e-3);
-  EXPECT_EQ(m->DyAbsMax, 0);
+  EXPECT_EQ(m->DzMin, 0);
+  EXPECT_EQ(m->DyMax, 0);
+  EXPECT_EQ(m->DyMin, 0);
   EXPECT_EQ(m->MyPsi, 0);
   EXPECT_EQ(m->MySpanGoverns, kTrue);
   EXPECT_EQ(m->MyAlfaH, 0);  // Mh = 0

@@ -124,8 +124,9 @@ TEST(EndForceTest, LeavesNoResultOfAnEarlierMemberLoadAnalysis) {
     EXPECT_EQ(m->resultDy[j], 0) << j;
   }
   EXPECT_EQ(m->DzMax, 0);
-  EXPECT_EQ(m->DzAbsMax, 0);
-  EXPECT_EQ(m->DyAbsMax, 0);
+  EXPECT_EQ(m->DzMin, 0);
+  EXPECT_EQ(m->DyMax, 0);
+  EXPECT_EQ(m->DyMin, 0);
   EXPECT_EQ(m->qEd, 0);
   EXPECT_EQ(m->MyAbsMax, 100);
   EXPECT_EQ(m->MzAbsMax, 0);
