@@ -146,7 +146,7 @@ void beamCheck(Model& m, const BeamFamily& family) {
   // its My,Ed leaves), or the section's own at My,Ed = 0 without shear.
   // (The last point's was left behind, then the one at My,Ed = 0: either
   // could differ from the row's, "4602.5" beside "600.0/4601.7".)
-  shearZ.show(m);
+  shearZ.putVczRd(m);
   finishSectionChecks(m);
 }
 

@@ -829,7 +829,7 @@ void GoverningShearZ::take(double IR, float VczRd) {
   VczRd_ = VczRd;
 }
 
-void GoverningShearZ::show(Model& m) const { m.VczRd = VczRd_; }
+void GoverningShearZ::putVczRd(Model& m) const { m.VczRd = VczRd_; }
 
 void raiseShearRows(const Model& m, SectionRow row3, double x, const PointInputs& p, float VczRd,
                     GoverningShearZ& shearZ) {
@@ -920,7 +920,7 @@ void checkSectionAtPoints(Model& m, const SectionDesignSet& family) {
     if (set.signedMz) p.MzEd = at(m.MzEdAtPoints, i);
     PointChecks(m, set, at(m.calcPointX, i), p).run(shearZ);
   }
-  shearZ.show(m);
+  shearZ.putVczRd(m);
   finishSectionChecks(m);
 }
 

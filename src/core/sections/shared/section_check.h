@@ -289,7 +289,7 @@ void checkAxialForce(Model& m, const RowText& where);
 // alfaBiaxial and betaBiaxial, then sectionIRMax. Each point's actions,
 // classes and resistances are values of its own check (pointActions,
 // PointInputs); of the model the points write only the three rows, and
-// the run VczRd as GoverningShearZ::show leaves it and sectionIRMax.
+// the run VczRd as GoverningShearZ::putVczRd leaves it and sectionIRMax.
 //
 // Axial force with bending takes the class under NEd with the point's
 // moment (EN 1993-1-1 5.5.2(2)), never the class of bending alone; with
@@ -324,7 +324,7 @@ class GoverningShearZ {
   // A point's check of shear in z: its ratio and the resistance it took.
   void take(double IR, float VczRd);
   // VczRd set to the governing check's resistance (or the section's own).
-  void show(Model& m) const;
+  void putVczRd(Model& m) const;
 
  private:
   float IR_ = -1;
