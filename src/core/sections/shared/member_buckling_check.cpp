@@ -112,7 +112,6 @@
 
 #include "analysis/diagram_extremes.h"
 #include "base/number_format.h"
-#include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
@@ -549,9 +548,9 @@ class BucklingCheck {
   double MyRd() const { return checked_.classes.MyRd; }
   double MzRd() const { return checked_.classes.MzRd; }
   // Weff,y that the interaction factors read for the member moment My,Ed:
-  // the design set's of the compression case of the member moment where
-  // it has two (from the first part on whose moment acts), else the
-  // section's.
+  // where the design set has two bending cases, that of the compression
+  // case of the member moment (set by the first part whose moment acts),
+  // else the section's.
   void prepareBendingY() {
     if (family_ && family_->memberEffectiveModulusY && part_.MyEd != 0)
       Weffy_ = family_->memberEffectiveModulusY(m_, checked_.MyEd);
