@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "input/setup_form.h"
 #include "input/vipping_input.h"
 #include "model/model.h"
+#include "sections/angles/general_profile.h"
 
 namespace membrix {
 namespace {
@@ -155,21 +157,21 @@ constexpr Caption kCaptions[] = {
     {"tubeForming", "Tube", "Cold formed/Hot finished"},
     {"britishIProfileType", "U", "profile type"},
     {"britishChannelProfileType", "C", "profile type"},
-    {"identGeneral", "General profile", "Ident"},
-    {"classNGeneral", "General profile", "Cross Section Class N"},
-    {"classMyGeneral", "General profile", "Cross Section Class My"},
-    {"classMzGeneral", "General profile", "Cross Section Class Mz"},
-    {"AxGeneral", "General profile", "Ax", "mm2"},
-    {"AyGeneral", "General profile", "Ay", "mm2"},
-    {"AzGeneral", "General profile", "Az", "mm2"},
-    {"IxGeneral", "General profile", "Ix", "mm4"},
-    {"IyGeneral", "General profile", "Iy", "mm4"},
-    {"IzGeneral", "General profile", "Iz", "mm4"},
-    {"IwGeneral", "General profile", "Iw", "mm6"},
-    {"WelyGeneral", "General profile", "Wel,y", "mm3"},
-    {"WelzGeneral", "General profile", "Wel,z", "mm3"},
-    {"WplyGeneral", "General profile", "Wpl,y", "mm3"},
-    {"WplzGeneral", "General profile", "Wpl,z", "mm3"},
+    {"identGeneral", kGeneralCaption, "Ident"},
+    {"classNGeneral", kGeneralCaption, "Cross Section Class N"},
+    {"classMyGeneral", kGeneralCaption, "Cross Section Class My"},
+    {"classMzGeneral", kGeneralCaption, "Cross Section Class Mz"},
+    {"AxGeneral", kGeneralCaption, "Ax", "mm2"},
+    {"AyGeneral", kGeneralCaption, "Ay", "mm2"},
+    {"AzGeneral", kGeneralCaption, "Az", "mm2"},
+    {"IxGeneral", kGeneralCaption, "Ix", "mm4"},
+    {"IyGeneral", kGeneralCaption, "Iy", "mm4"},
+    {"IzGeneral", kGeneralCaption, "Iz", "mm4"},
+    {"IwGeneral", kGeneralCaption, "Iw", "mm6"},
+    {"WelyGeneral", kGeneralCaption, "Wel,y", "mm3"},
+    {"WelzGeneral", kGeneralCaption, "Wel,z", "mm3"},
+    {"WplyGeneral", kGeneralCaption, "Wpl,y", "mm3"},
+    {"WplzGeneral", kGeneralCaption, "Wpl,z", "mm3"},
 };
 
 // The typed sections: the model's suffix of their dimensions and the
@@ -255,6 +257,19 @@ class Checker {
     std::string list;
     for (double x : values) list += (list.empty() ? "" : ", ") + shown(x);
     problem = shownName(name).text + " = " + shown(v) + " is not one of " + list;
+  }
+  // A choice of option buttons: one of the values its buttons store, named
+  // by their captions ("1-2 (1) or 3 (3)").
+  void option(std::string_view name, double v, std::span<const OptionButton> buttons) {
+    if (!takes(name, v)) return;
+    std::string list;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (v == buttons[i].value) return;
+      list += std::string(i == 0 ? "" : i + 1 == buttons.size() ? " or " : ", ") +
+              buttons[i].caption + " (" + std::to_string(buttons[i].value) + ")";
+    }
+    problem = shownName(name).text + " = " + shown(v) + " is not one of the window's options, " +
+              list;
   }
   void atLeast(std::string_view name, double v, double lo) {
     if (takes(name, v) && !(v >= lo && std::isfinite(v))) {
@@ -504,9 +519,11 @@ void checkSection(Checker& c, const Model& m) {
       yesNo(c, "tubeForming", m.tubeForming);
       break;
     case section::General:
-      c.range("classNGeneral", m.classNGeneral, 1, 4);
-      c.range("classMyGeneral", m.classMyGeneral, 1, 4);
-      c.range("classMzGeneral", m.classMzGeneral, 1, 4);
+      // The classes its window offers; the profile's resistances know no
+      // class 4 (no effective section).
+      c.option("classNGeneral", m.classNGeneral, generalClassOptions(&Model::classNGeneral));
+      c.option("classMyGeneral", m.classMyGeneral, generalClassOptions(&Model::classMyGeneral));
+      c.option("classMzGeneral", m.classMzGeneral, generalClassOptions(&Model::classMzGeneral));
       // Properties, not dimensions: each within its own physical range.
       for (const auto& [name, v, largest] :
            {std::tuple{"AxGeneral", m.AxGeneral, physical::kArea},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/project_file.h"
+#include "run/recalculate.h"
 #include "support/file_lines.h"
 #include "support/fixtures.h"
 #include "support/fullest_page.h"
@@ -239,11 +240,51 @@ TEST(ProjectProblem, NamesAValueBeyondItsFieldsPhysicalRange) {
   m->MyEndforce[1] = 100;
   m->sectionType = section::General;
   m->IwGeneral = 2e22f;
-  EXPECT_EQ(projectProblem(*m), "General profile: Iw = 2E+22 mm6 is beyond 1E+22 mm6.");
+  EXPECT_EQ(projectProblem(*m), "General profile (welded): Iw = 2E+22 mm6 is beyond 1E+22 mm6.");
   m->IwGeneral = 1e6f;
   m->loadMode = kLoadModeMemberLoads;
   m->loadNValue[1] = 1e12f;
   EXPECT_EQ(projectProblem(*m), "Loading: Axial Force N, row 1 = 1E+12 kN is beyond 1E+06 kN.");
+}
+
+// The general profile's window offers the classes "1-2" (stored as 1) and
+// "3" for N, My and Mz, and its resistances know no other: a file with
+// class 4 was taken and then stopped every run ("division by zero"). A
+// class the window cannot store is refused as any value beyond its field,
+// the open project kept; the two it stores are taken and run.
+TEST(GeneralProfileClasses, AreThoseItsWindowOffers) {
+  struct ClassField {
+    int16_t Model::*field;
+    const char* caption;
+  };
+  int refused = 0;
+  for (const ClassField f : {ClassField{&Model::classNGeneral, "N"},
+                             ClassField{&Model::classMyGeneral, "My"},
+                             ClassField{&Model::classMzGeneral, "Mz"}})
+    for (const int16_t cls : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE(std::string(f.caption) + " class " + std::to_string(cls));
+      auto file = test::startedModel();
+      file->sectionType = section::General;
+      (*file).*f.field = cls;
+      auto open = test::startedModel();
+      open->projectName = "Open project";
+      const std::string before = projectFileText(*open);
+      const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
+      if (cls == 1 || cls == 3) {
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ((*open).*f.field, cls);
+        recalculate(*open);
+        EXPECT_EQ(open->calcErrorText, "") << "the project runs as it opened";
+        continue;
+      }
+      ++refused;
+      EXPECT_EQ(r.status, ProjectReadStatus::Invalid);
+      EXPECT_EQ(r.detail, "General profile (welded): Cross Section Class " +
+                              std::string(f.caption) + " = " + std::to_string(cls) +
+                              " is not one of the window's options, 1-2 (1) or 3 (3).");
+      EXPECT_EQ(projectFileText(*open), before) << "the open project stays as it was";
+    }
+  EXPECT_EQ(refused, 9);
 }
 
 // A file refused while it is read names the value as its window does

@@ -232,14 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"General", 41,
                     [](Model& m) {
                       m.identGeneral = "HEB 300, modified";
-                      m.classNGeneral = 1; m.classMyGeneral = 3; m.classMzGeneral = 2;
+                      // The classes its window stores: 1 ("1-2") and 3.
+                      m.classNGeneral = 1; m.classMyGeneral = 3; m.classMzGeneral = 3;
                       m.AxGeneral = 14900; m.AyGeneral = 10000; m.AzGeneral = 4740;
                       m.IxGeneral = 1850000; m.IyGeneral = 2.5e8f; m.IzGeneral = 8.5e7f;
                       m.IwGeneral = 1.5e12f; m.WelyGeneral = 1678000;
                       m.WelzGeneral = 570900; m.WplyGeneral = 1869000;
                       m.WplzGeneral = 870000;
                     },
-                    {"\"HEB 300, modified\"", "1", "3", "2", "14900", "10000", "4740",
+                    {"\"HEB 300, modified\"", "1", "3", "3", "14900", "10000", "4740",
                      "1850000", "2.5E+08", "8.5E+07", "1.5E+12", "1678000", "570900",
                      "1869000", "870000"}},
         SectionCase{"PlateFlatbar", 51,
@@ -541,7 +542,7 @@ TEST_F(ProjectFileTest, ATextTheFileCannotHoldIsRefusedBeforeWriting) {
   m_->identGeneral = "HE 300 \"heavy\"";
   ProjectWriteResult r = writeProject(*m_, file);
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.reason.find("General profile: Ident"), std::string::npos) << r.reason;
+  EXPECT_NE(r.reason.find("General profile (welded): Ident"), std::string::npos) << r.reason;
   // Another family does not write it.
   m_->sectionType = section::HEA;
   m_->projectName = "two\nlines";
