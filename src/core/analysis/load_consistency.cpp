@@ -18,7 +18,7 @@ void fitTrapezoidalRow(Model& m, int i) {
     x1 = x2 = 0;
   } else if (x1 >= m.L && x2 >= m.L) {
     q1 = q2 = x1 = x2 = 0;  // wholly at or beyond the member end
-  } else if (x2 > m.L) {
+  } else if (positionPlace(x2, m.L) == LoadPlace::BeyondEnd) {
     x2 = m.L;
   }
   if (x1 == 0 && x2 == 0) q1 = q2 = 0;  // a load without positions
@@ -27,7 +27,7 @@ void fitTrapezoidalRow(Model& m, int i) {
 // Whether a point load or moment at x stays on the member: a load directly
 // on a support, or a moment on a fixed or spring end, goes into the support
 // and is no load of the member.
-bool pointRowKept(int16_t kind, int16_t supportCase, float x, float L) {
+bool pointLoadKept(int16_t kind, int16_t supportCase, float x, float L) {
   const bool cantilever = supportCase == support::Cantilever;
   if (kind == 0)  // point load P
     return cantilever ? x != 0 && x <= L : x != 0 && x < L;
@@ -71,6 +71,16 @@ const char* TrapezoidalRefusal::message() const {
   return nullptr;
 }
 
+LoadPlace positionPlace(float x, float L) {
+  return x > L ? LoadPlace::BeyondEnd : LoadPlace::OnMember;
+}
+
+LoadPlace pointLoadPlace(int16_t kind, int16_t supportCase, float x, float L) {
+  if (pointLoadKept(kind, supportCase, x, L)) return LoadPlace::OnMember;
+  return positionPlace(x, L) == LoadPlace::BeyondEnd ? LoadPlace::BeyondEnd
+                                                      : LoadPlace::OnSupport;
+}
+
 TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m) {
   for (auto fault : {TrapezoidalFault::OppositeSigns, TrapezoidalFault::StartBeyondEnd})
     for (int i = 1; i <= 3; ++i)
@@ -89,12 +99,12 @@ int16_t checkLoads(Model& m) {
 
   for (int i = 1; i <= 8; ++i) {
     if (m.loadPMValue[i] == 0) m.loadPMX[i] = 0;
-    if (!pointRowKept(m.loadPMKind[i], m.supportCase, m.loadPMX[i], m.L))
+    if (pointLoadPlace(m.loadPMKind[i], m.supportCase, m.loadPMX[i], m.L) != LoadPlace::OnMember)
       m.loadPMValue[i] = m.loadPMX[i] = 0;
   }
 
   for (int i = 1; i <= 3; ++i)
-    if (m.charPointX[i] > m.L) m.charPointX[i] = m.L;
+    if (positionPlace(m.charPointX[i], m.L) == LoadPlace::BeyondEnd) m.charPointX[i] = m.L;
 
   // Stiffeners spaced wider than the member are none.
   const auto lengthMm = static_cast<float>(m.L * 1000.0);

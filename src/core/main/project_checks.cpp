@@ -14,6 +14,7 @@
 #include <tuple>
 #include <utility>
 
+#include "analysis/load_consistency.h"
 #include "base/sequential_file.h"
 #include "input/calc_points_input.h"
 #include "input/design_settings.h"
@@ -296,6 +297,24 @@ class Checker {
       problem = n.text + " = " + withUnit(v, n) + " is beyond " + withUnit(hi, n);
     }
   }
+  // A position along the member (m) that the load check would cut or
+  // remove (analysis/load_consistency.h): `place` says where x lies, and
+  // `what` names the load that a support would carry directly.
+  template <class Place>
+  void onMember(std::string_view name, double x, float L, Place place,
+                const char* what = "load") {
+    if (!takes(name, x)) return;
+    switch (place(static_cast<float>(x))) {
+      case LoadPlace::OnMember: return;
+      case LoadPlace::BeyondEnd:
+        problem = named(name, x) + " is beyond the member end, L = " + shown(L) + " m";
+        return;
+      case LoadPlace::OnSupport:
+        problem = named(name, x) + " puts the " + what +
+                  " on a support, which carries it directly (L = " + shown(L) + " m)";
+        return;
+    }
+  }
   // A rule of its own for the named value, whose text `why` gives.
   void fail(std::string_view name, std::string why) {
     double ignored = 0;
@@ -437,6 +456,23 @@ void checkLoads(Checker& c, const Model& m) {
     c.notNegative(element("loadPMX", i).c_str(), m.loadPMX[i]);
     category(c, element("loadPMCategory", i).c_str(), m.loadPMCategory[i]);
     direction(c, element("loadPMDirection", i).c_str(), m.loadPMDirection[i]);
+  }
+  // A load the load check would cut or remove: the window shows it, the
+  // analysis leaves it out (or takes it shorter) and OK in the window
+  // deletes it without a word, so the file is refused.
+  const auto position = [&m](float x) { return positionPlace(x, m.L); };
+  for (int i = 1; i <= 3; ++i) {
+    if (m.loadQt1[i] == 0 && m.loadQt2[i] == 0) continue;
+    c.onMember(element("loadQtX1", i), m.loadQtX1[i], m.L, position);
+    c.onMember(element("loadQtX2", i), m.loadQtX2[i], m.L, position);
+  }
+  for (int i = 1; i <= 8; ++i) {
+    if (m.loadPMValue[i] == 0) continue;
+    const int16_t kind = m.loadPMKind[i];
+    c.onMember(
+        element("loadPMX", i), m.loadPMX[i], m.L,
+        [&m, kind](float x) { return pointLoadPlace(kind, m.supportCase, x, m.L); },
+        kind == 0 ? "point load" : "moment");
   }
 }
 
@@ -593,8 +629,11 @@ void checkTail(Checker& c, const Model& m) {
   yesNo(c, "includeSelfweight", m.includeSelfweight);
   yesNo(c, "calcPointMode", m.calcPointMode);
   c.range("charPointCount", m.charPointCount, 1, 3);
-  for (int i = 1; i <= 3; ++i)
+  for (int i = 1; i <= 3; ++i) {
     c.notNegative(element("charPointX", i).c_str(), m.charPointX[i]);
+    c.onMember(element("charPointX", i), m.charPointX[i], m.L,
+               [&m](float x) { return positionPlace(x, m.L); });
+  }
   c.range("terrainCategory", m.terrainCategory, 0, 4);
   c.range("vortexSupportCase", m.vortexSupportCase, 0, 4);
   c.positive("vb", m.vb);

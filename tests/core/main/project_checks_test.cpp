@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "analysis/load_consistency.h"
 #include "main/project_file.h"
 #include "run/recalculate.h"
 #include "support/file_lines.h"
@@ -286,6 +289,158 @@ TEST(GeneralProfileClasses, AreThoseItsWindowOffers) {
     }
   EXPECT_EQ(refused, 9);
 }
+
+// A load the load check (on a change of length, on OK in the Loading
+// window) would remove is refused in a file: the window showed it, the
+// analysis left it out and OK deleted it without a word. The new project's
+// HEA 300, L = 5 m, with a point load or moment of 20 in row 3 at each
+// position in each support case. By the check's table a row is removed
+// (x = a position, 0 < 0.001 < 2.5 < 4.999 < L = 5 < 5.001 < 7):
+//   P, cases 0 1 2 3 5: x = 0, 5, 5.001, 7       4 x 5 = 20
+//   P, case 4 (cantilever): x = 0, 5.001, 7      3
+//   M, cases 0 3: x = 5.001, 7                    2 x 2 = 4
+//   M, cases 1 5: x = 5, 5.001, 7                 3 x 2 = 6
+//   M, case 2 (both ends fixed): 0, 5, 5.001, 7   4
+//   M, case 4: x = 0, 5.001, 7                    3
+// 40 of the 84 files refused, exactly those.
+TEST(LoadsOffTheMember, AreRefusedWhereTheLoadCheckWouldRemoveThem) {
+  const auto base = test::startedModel();
+  ASSERT_EQ(base->L, 5.0f);
+  int refused = 0;
+  for (int16_t support = 0; support <= 5; ++support)
+    for (const int16_t kind : {0, 1})
+      for (const float x : {0.0f, 0.001f, 2.5f, 4.999f, 5.0f, 5.001f, 7.0f}) {
+        SCOPED_TRACE("support " + std::to_string(support) + (kind == 0 ? " P" : " M") +
+                     " at " + std::to_string(x));
+        auto file = std::make_unique<Model>(*base);
+        file->supportCase = support;
+        file->loadPMKind[3] = kind;
+        file->loadPMValue[3] = 20;
+        file->loadPMX[3] = x;
+        auto checked = std::make_unique<Model>(*file);
+        checkLoads(*checked);
+        const bool removed = checked->loadPMValue[3] == 0;
+
+        auto open = test::startedModel();
+        open->projectName = "Open project";
+        const std::string before = projectFileText(*open);
+        const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
+        EXPECT_EQ(r.ok(), !removed) << r.detail;
+        if (removed) {
+          ++refused;
+          EXPECT_EQ(projectFileText(*open), before) << "the open project stays as it was";
+        } else if (r.ok()) {
+          EXPECT_EQ(open->loadPMX[3], x);
+        }
+      }
+  EXPECT_EQ(refused, 40);
+}
+
+// The message names the window, the row and L; every position of a load
+// or a calculation point along the member counts. The new project: HEA
+// 300, L = 5 m, pinned at both ends, member loads.
+struct OffMemberCase {
+  const char* name;
+  std::function<void(Model&)> change;
+  const char* detail;  // "" where the file is taken
+};
+
+void PrintTo(const OffMemberCase& c, std::ostream* os) { *os << c.name; }
+
+class OffMemberTest : public ::testing::TestWithParam<OffMemberCase> {};
+
+TEST_P(OffMemberTest, NamesTheWindowTheRowAndL) {
+  const OffMemberCase& c = GetParam();
+  auto file = test::startedModel();
+  c.change(*file);
+  auto open = test::startedModel();
+  open->projectName = "Open project";
+  open->L = 7.5f;
+  const std::string before = projectFileText(*open);
+  const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
+  if (std::string(c.detail).empty()) {
+    EXPECT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(projectFileText(*open), projectFileText(*file));
+    return;
+  }
+  EXPECT_EQ(r.status, ProjectReadStatus::Invalid);
+  EXPECT_EQ(r.detail, c.detail);
+  EXPECT_EQ(projectFileText(*open), before) << "the open project stays as it was";
+}
+
+void pointLoad(Model& m, int row, int16_t kind, float value, float x) {
+  m.loadPMKind[row] = kind;
+  m.loadPMValue[row] = value;
+  m.loadPMX[row] = x;
+  m.loadPMCategory[row] = kCategoryG;
+}
+
+void trapezoid(Model& m, int row, float q1, float q2, float x1, float x2) {
+  m.loadQt1[row] = q1, m.loadQt2[row] = q2;
+  m.loadQtX1[row] = x1, m.loadQtX2[row] = x2;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OffMemberTest,
+    ::testing::Values(
+        // P 20 (G) at 7.0 on the 5 m member, the other loads valid.
+        OffMemberCase{"PointLoadBeyondTheEnd", [](Model& m) { pointLoad(m, 1, 0, 20, 7); },
+                      "Loading: P/M-load x, row 1 = 7 m is beyond the member end, L = 5 m."},
+        OffMemberCase{"MomentBeyondAShorterMember",
+                      [](Model& m) {
+                        m.L = 4.2f;
+                        pointLoad(m, 5, 1, -15, 4.5f);
+                      },
+                      "Loading: P/M-load x, row 5 = 4.5 m is beyond the member end, "
+                      "L = 4.2 m."},
+        OffMemberCase{"PointLoadOnTheEndSupport", [](Model& m) { pointLoad(m, 8, 0, -12, 5); },
+                      "Loading: P/M-load x, row 8 = 5 m puts the point load on a support, "
+                      "which carries it directly (L = 5 m)."},
+        OffMemberCase{"MomentOnAFixedEnd",
+                      [](Model& m) {
+                        m.supportCase = support::FixedFixed;
+                        pointLoad(m, 2, 1, 15, 0);
+                      },
+                      "Loading: P/M-load x, row 2 = 0 m puts the moment on a support, which "
+                      "carries it directly (L = 5 m)."},
+        OffMemberCase{"TrapezoidEndingBeyond",
+                      [](Model& m) { trapezoid(m, 2, -5, -8, 2, 6.5f); },
+                      "Loading: Trapezoidal load x of q2, row 2 = 6.5 m is beyond the member "
+                      "end, L = 5 m."},
+        OffMemberCase{"TrapezoidWhollyBeyond", [](Model& m) { trapezoid(m, 3, 4, 0, 5.5f, 6); },
+                      "Loading: Trapezoidal load x of q1, row 3 = 5.5 m is beyond the member "
+                      "end, L = 5 m."},
+        OffMemberCase{"CharacteristicPointBeyond", [](Model& m) { m.charPointX[2] = 5.25f; },
+                      "Section Control - calculation points: CP2 = 5.25 m is beyond the member "
+                      "end, L = 5 m."},
+        // The points are stored in either load mode.
+        OffMemberCase{"CharacteristicPointBeyondWithEndForces",
+                      [](Model& m) {
+                        m.loadMode = kLoadModeEndForces;
+                        m.charPointX[3] = 6;
+                      },
+                      "Section Control - calculation points: CP3 = 6 m is beyond the member "
+                      "end, L = 5 m."},
+        // What the check keeps is taken: a load reaching the end, a
+        // cantilever's load at its free end, a moment on a pinned end, a
+        // point at the end; a row without a load is no load.
+        OffMemberCase{"LoadsOnTheMemberAreTaken",
+                      [](Model& m) {
+                        trapezoid(m, 1, -5, -8, 2, 5);
+                        pointLoad(m, 1, 1, 10, 0);
+                        pointLoad(m, 2, 1, -10, 5);
+                        m.charPointX[3] = 5;
+                        pointLoad(m, 3, 0, 0, 7);
+                        trapezoid(m, 2, 0, 0, 6, 7);
+                      },
+                      ""},
+        OffMemberCase{"TheCantileversFreeEndIsTaken",
+                      [](Model& m) {
+                        m.supportCase = support::Cantilever;
+                        pointLoad(m, 1, 0, 20, 5);
+                      },
+                      ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file refused while it is read names the value as its window does
 // ("Line 9, Material: steel grade (position in the list), holds ..."),

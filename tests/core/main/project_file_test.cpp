@@ -388,7 +388,9 @@ TEST_F(ProjectFileTest, NumbersKeepTheirValueWhateverTheirForm) {
   // (Within the loads' physical range, 1E+06: a project beyond it is
   // refused.)
   m_->loadPMValue[3] = -987654.3f;
-  m_->charPointX[2] = 0.1f;
+  // Loads and points on the member of 1/3 m.
+  m_->loadPMX[3] = 0.25f;
+  m_->charPointX = {0, 0.05f, 0.1f, 0.3f};
   m_->Za = -12.345678901234;  // a double: all its digits
   auto target = test::startedModel();
   ASSERT_TRUE(readProjectText(*target, projectFileText(*m_)).ok());
