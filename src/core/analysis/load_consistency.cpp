@@ -18,7 +18,7 @@ void fitTrapezoidalRow(Model& m, int i) {
     x1 = x2 = 0;
   } else if (x1 >= m.L && x2 >= m.L) {
     q1 = q2 = x1 = x2 = 0;  // wholly at or beyond the member end
-  } else if (positionPlace(x2, m.L) == LoadPlace::BeyondEnd) {
+  } else if (beyondMemberEnd(x2, m.L)) {
     x2 = m.L;
   }
   if (x1 == 0 && x2 == 0) q1 = q2 = 0;  // a load without positions
@@ -71,15 +71,7 @@ const char* TrapezoidalRefusal::message() const {
   return nullptr;
 }
 
-LoadPlace positionPlace(float x, float L) {
-  return x > L ? LoadPlace::BeyondEnd : LoadPlace::OnMember;
-}
-
-LoadPlace pointLoadPlace(int16_t kind, int16_t supportCase, float x, float L) {
-  if (pointLoadKept(kind, supportCase, x, L)) return LoadPlace::OnMember;
-  return positionPlace(x, L) == LoadPlace::BeyondEnd ? LoadPlace::BeyondEnd
-                                                      : LoadPlace::OnSupport;
-}
+bool beyondMemberEnd(float x, float L) { return x > L; }
 
 TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m) {
   for (auto fault : {TrapezoidalFault::OppositeSigns, TrapezoidalFault::StartBeyondEnd})
@@ -99,12 +91,12 @@ int16_t checkLoads(Model& m) {
 
   for (int i = 1; i <= 8; ++i) {
     if (m.loadPMValue[i] == 0) m.loadPMX[i] = 0;
-    if (pointLoadPlace(m.loadPMKind[i], m.supportCase, m.loadPMX[i], m.L) != LoadPlace::OnMember)
+    if (!pointLoadKept(m.loadPMKind[i], m.supportCase, m.loadPMX[i], m.L))
       m.loadPMValue[i] = m.loadPMX[i] = 0;
   }
 
   for (int i = 1; i <= 3; ++i)
-    if (positionPlace(m.charPointX[i], m.L) == LoadPlace::BeyondEnd) m.charPointX[i] = m.L;
+    if (beyondMemberEnd(m.charPointX[i], m.L)) m.charPointX[i] = m.L;
 
   // Stiffeners spaced wider than the member are none.
   const auto lengthMm = static_cast<float>(m.L * 1000.0);

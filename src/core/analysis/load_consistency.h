@@ -25,21 +25,15 @@ struct TrapezoidalRefusal {
 };
 TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m);
 
-// Where the load check finds a position along the member: on it, beyond
-// its end, or (a point load or moment) on a support that carries the load
-// directly. The check cuts or removes what is not on the member; a project
-// file that holds such a load is refused (main/project_checks.h).
-enum class LoadPlace { OnMember, BeyondEnd, OnSupport };
-
-// The end of a trapezoidal load or a characteristic point at x (m) on a
-// member L long (m): beyond the end where x > L.
-LoadPlace positionPlace(float x, float L);
-
-// A point load (kind 0) or moment (kind 1) at x (m) in the support case:
-// beyond the end where x > L; on a support where the case takes it there
-// directly (a load at 0 or at L of two supports, a moment at a fixed or
-// spring-held end; the cantilever's fixed end at 0 takes both).
-LoadPlace pointLoadPlace(int16_t kind, int16_t supportCase, float x, float L);
+// Whether a position along the member (m) lies beyond its end L (m): the
+// load check moves the end of a trapezoidal load or a characteristic point
+// there back to L and removes a point load or moment there, and a project
+// file that holds one is refused (main/project_checks.h). A point load or
+// moment on a support that carries it directly is removed by the check
+// too, yet a file may hold one: the cantilever button, which runs no load
+// check, can make a support of a loaded end, and a program must open the
+// files it wrote.
+bool beyondMemberEnd(float x, float L);
 
 // Brings the trapezoidal and point rows, the characteristic points and the
 // web stiffener spacing in line with L and the support case. Shows at most

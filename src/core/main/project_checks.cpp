@@ -297,23 +297,11 @@ class Checker {
       problem = n.text + " = " + withUnit(v, n) + " is beyond " + withUnit(hi, n);
     }
   }
-  // A position along the member (m) that the load check would cut or
-  // remove (analysis/load_consistency.h): `place` says where x lies, and
-  // `what` names the load that a support would carry directly.
-  template <class Place>
-  void onMember(std::string_view name, double x, float L, Place place,
-                const char* what = "load") {
-    if (!takes(name, x)) return;
-    switch (place(static_cast<float>(x))) {
-      case LoadPlace::OnMember: return;
-      case LoadPlace::BeyondEnd:
-        problem = named(name, x) + " is beyond the member end, L = " + shown(L) + " m";
-        return;
-      case LoadPlace::OnSupport:
-        problem = named(name, x) + " puts the " + what +
-                  " on a support, which carries it directly (L = " + shown(L) + " m)";
-        return;
-    }
+  // A position along the member (m) beyond its end L (m), which the load
+  // check would cut back to L or remove (analysis/load_consistency.h).
+  void notBeyondMemberEnd(std::string_view name, double x, float L) {
+    if (takes(name, x) && beyondMemberEnd(static_cast<float>(x), L))
+      problem = named(name, x) + " is beyond the member end, L = " + shown(L) + " m";
   }
   // A rule of its own for the named value, whose text `why` gives.
   void fail(std::string_view name, std::string why) {
@@ -457,23 +445,19 @@ void checkLoads(Checker& c, const Model& m) {
     category(c, element("loadPMCategory", i).c_str(), m.loadPMCategory[i]);
     direction(c, element("loadPMDirection", i).c_str(), m.loadPMDirection[i]);
   }
-  // A load the load check would cut or remove: the window shows it, the
-  // analysis leaves it out (or takes it shorter) and OK in the window
-  // deletes it without a word, so the file is refused.
-  const auto position = [&m](float x) { return positionPlace(x, m.L); };
+  // A load beyond the member end: the window shows it, the analysis leaves
+  // it out (or takes it shorter) and OK in the window deletes it without a
+  // word, so the file is refused. A point load or moment on a support that
+  // carries it directly is taken as it stands: the program itself saves
+  // one when the cantilever button, which runs no load check, makes a
+  // support of a loaded end, and the file must open as it was saved.
   for (int i = 1; i <= 3; ++i) {
     if (m.loadQt1[i] == 0 && m.loadQt2[i] == 0) continue;
-    c.onMember(element("loadQtX1", i), m.loadQtX1[i], m.L, position);
-    c.onMember(element("loadQtX2", i), m.loadQtX2[i], m.L, position);
+    c.notBeyondMemberEnd(element("loadQtX1", i), m.loadQtX1[i], m.L);
+    c.notBeyondMemberEnd(element("loadQtX2", i), m.loadQtX2[i], m.L);
   }
-  for (int i = 1; i <= 8; ++i) {
-    if (m.loadPMValue[i] == 0) continue;
-    const int16_t kind = m.loadPMKind[i];
-    c.onMember(
-        element("loadPMX", i), m.loadPMX[i], m.L,
-        [&m, kind](float x) { return pointLoadPlace(kind, m.supportCase, x, m.L); },
-        kind == 0 ? "point load" : "moment");
-  }
+  for (int i = 1; i <= 8; ++i)
+    if (m.loadPMValue[i] != 0) c.notBeyondMemberEnd(element("loadPMX", i), m.loadPMX[i], m.L);
 }
 
 // Dimensions of a section, in mm: positive, and within the physical range
@@ -631,8 +615,7 @@ void checkTail(Checker& c, const Model& m) {
   c.range("charPointCount", m.charPointCount, 1, 3);
   for (int i = 1; i <= 3; ++i) {
     c.notNegative(element("charPointX", i).c_str(), m.charPointX[i]);
-    c.onMember(element("charPointX", i), m.charPointX[i], m.L,
-               [&m](float x) { return positionPlace(x, m.L); });
+    c.notBeyondMemberEnd(element("charPointX", i), m.charPointX[i], m.L);
   }
   c.range("terrainCategory", m.terrainCategory, 0, 4);
   c.range("vortexSupportCase", m.vortexSupportCase, 0, 4);

@@ -5,11 +5,16 @@
 #include <functional>
 
 #include "analysis/load_consistency.h"
+#include "input/input_field.h"
+#include "input/loading_form.h"
+#include "main/main_buttons.h"
 #include "main/project_file.h"
 #include "run/recalculate.h"
 #include "support/file_lines.h"
 #include "support/fixtures.h"
 #include "support/fullest_page.h"
+#include "support/recording_ui.h"
+#include "support/temp_dir.h"
 
 namespace membrix {
 namespace {
@@ -290,23 +295,26 @@ TEST(GeneralProfileClasses, AreThoseItsWindowOffers) {
   EXPECT_EQ(refused, 9);
 }
 
-// A load the load check (on a change of length, on OK in the Loading
-// window) would remove is refused in a file: the window showed it, the
-// analysis left it out and OK deleted it without a word. The new project's
-// HEA 300, L = 5 m, with a point load or moment of 20 in row 3 at each
-// position in each support case. By the check's table a row is removed
-// (x = a position, 0 < 0.001 < 2.5 < 4.999 < L = 5 < 5.001 < 7):
-//   P, cases 0 1 2 3 5: x = 0, 5, 5.001, 7       4 x 5 = 20
-//   P, case 4 (cantilever): x = 0, 5.001, 7      3
-//   M, cases 0 3: x = 5.001, 7                    2 x 2 = 4
-//   M, cases 1 5: x = 5, 5.001, 7                 3 x 2 = 6
-//   M, case 2 (both ends fixed): 0, 5, 5.001, 7   4
-//   M, case 4: x = 0, 5.001, 7                    3
-// 40 of the 84 files refused, exactly those.
-TEST(LoadsOffTheMember, AreRefusedWhereTheLoadCheckWouldRemoveThem) {
+// A load beyond the member end is refused in a file: the window showed it,
+// the analysis left it out and OK in the Loading window deleted it without
+// a word. A load on a support that carries it directly is no reason to
+// refuse one: the load check (on a change of length, on OK) removes it,
+// yet the program itself saves such a file (the cantilever button runs no
+// load check), so it opens as it stands. The new project's HEA 300,
+// L = 5 m, with a point load or moment of 20 in row 3 at each position in
+// each support case (0 < 0.001 < 2.5 < 4.999 < L = 5 < 5.001 < 7):
+//   refused, beyond the end: x = 5.001, 7 in 6 cases x 2 kinds = 24;
+//   opened although the load check removes the row, on a support:
+//     P, cases 0 1 2 3 5: x = 0, 5     2 x 5 = 10
+//     P, case 4 (cantilever): x = 0    1
+//     M, cases 1 5: x = 5              2
+//     M, case 2 (both ends fixed): 0, 5  2
+//     M, case 4: x = 0                 1
+//   16 in all (the 40 the check removes less the 24 beyond the end).
+TEST(LoadsOffTheMember, AreRefusedBeyondTheMemberEndOnly) {
   const auto base = test::startedModel();
   ASSERT_EQ(base->L, 5.0f);
-  int refused = 0;
+  int refused = 0, openedOnASupport = 0;
   for (int16_t support = 0; support <= 5; ++support)
     for (const int16_t kind : {0, 1})
       for (const float x : {0.0f, 0.001f, 2.5f, 4.999f, 5.0f, 5.001f, 7.0f}) {
@@ -319,21 +327,75 @@ TEST(LoadsOffTheMember, AreRefusedWhereTheLoadCheckWouldRemoveThem) {
         file->loadPMX[3] = x;
         auto checked = std::make_unique<Model>(*file);
         checkLoads(*checked);
-        const bool removed = checked->loadPMValue[3] == 0;
+        const bool removedByTheCheck = checked->loadPMValue[3] == 0;
+        const bool beyondTheEnd = x > 5.0f;
 
         auto open = test::startedModel();
         open->projectName = "Open project";
         const std::string before = projectFileText(*open);
         const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
-        EXPECT_EQ(r.ok(), !removed) << r.detail;
-        if (removed) {
+        EXPECT_EQ(r.ok(), !beyondTheEnd) << r.detail;
+        if (!r.ok()) {
           ++refused;
           EXPECT_EQ(projectFileText(*open), before) << "the open project stays as it was";
-        } else if (r.ok()) {
-          EXPECT_EQ(open->loadPMX[3], x);
+        } else {
+          EXPECT_EQ(projectFileText(*open), projectFileText(*file)) << "opened as saved";
+          if (removedByTheCheck) ++openedOnASupport;
         }
       }
-  EXPECT_EQ(refused, 40);
+  EXPECT_EQ(refused, 24);
+  EXPECT_EQ(openedOnASupport, 16);
+}
+
+// The program opens the file it saved after the cantilever button, which
+// runs no load check, made a support of a loaded end: HEA 300, L = 5 m,
+// pinned at both ends, a moment My 25 (G) at x = 0 typed in the Loading
+// window and confirmed with OK (a pinned end takes no moment, so the check
+// keeps it); then the cantilever, whose fixed end at x = 0 carries the
+// moment directly; then Save.
+TEST(LoadsOffTheMember, AFileSavedAfterTheCantileverButtonOpensAsSaved) {
+  test::RecordingUi ui;
+  auto m = test::startedModel(&ui);
+  ASSERT_EQ(m->L, 5.0f);
+  ASSERT_EQ(m->supportCase, support::PinnedPinned);
+  const InputForm& loading = loadingInputForm();
+  pressLoadingButton(*m, "ipm_pm(1)");  // P -> M
+  ASSERT_EQ(m->loadPMKind[1], 1);
+  ASSERT_EQ(leaveField(*m, loading, *loading.find("ipm(1)"), "25").outcome,
+            FieldOutcome::Accepted);
+  ASSERT_EQ(leaveField(*m, loading, *loading.find("ipmx(1)"), "0").outcome,
+            FieldOutcome::Accepted);
+  ASSERT_TRUE(confirmLoading(*m));
+  ASSERT_EQ(m->loadPMValue[1], 25.0f) << "the pinned end leaves the moment on the member";
+
+  chooseSupportCase(*m, support::Cantilever);
+  ASSERT_EQ(m->supportCase, support::Cantilever);
+  ASSERT_EQ(m->loadPMValue[1], 25.0f) << "the button runs no load check";
+  ASSERT_EQ(m->loadPMX[1], 0.0f);
+  {
+    // The moment now lies on the fixed end: the load check would remove it.
+    auto checked = std::make_unique<Model>(*m);
+    checkLoads(*checked);
+    ASSERT_EQ(checked->loadPMValue[1], 0.0f);
+  }
+
+  test::TempDir dir("cantilever");
+  const std::string path = (dir.path() / "cantilever.mbx").string();
+  ASSERT_TRUE(writeProject(*m, path).ok);
+  const std::string saved = projectFileText(*m);
+
+  auto opened = test::startedModel(&ui);
+  const ProjectReadResult r = readProject(*opened, path);
+  ASSERT_TRUE(r.ok()) << r.detail;
+  EXPECT_EQ(projectFileText(*opened), saved);
+  EXPECT_EQ(opened->supportCase, support::Cantilever);
+  EXPECT_EQ(opened->loadPMKind[1], 1);
+  EXPECT_EQ(opened->loadPMValue[1], 25.0f);
+  EXPECT_EQ(opened->loadPMX[1], 0.0f);
+  // And it gives the moments the program showed before the save.
+  recalculate(*opened);
+  EXPECT_FALSE(lastRunFailed(*opened)) << opened->calcErrorText;
+  EXPECT_EQ(opened->resultMy, m->resultMy);
 }
 
 // The message names the window, the row and L; every position of a load
@@ -393,16 +455,16 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "Loading: P/M-load x, row 5 = 4.5 m is beyond the member end, "
                       "L = 4.2 m."},
-        OffMemberCase{"PointLoadOnTheEndSupport", [](Model& m) { pointLoad(m, 8, 0, -12, 5); },
-                      "Loading: P/M-load x, row 8 = 5 m puts the point load on a support, "
-                      "which carries it directly (L = 5 m)."},
-        OffMemberCase{"MomentOnAFixedEnd",
+        // A load on a support that carries it directly opens as it
+        // stands.
+        OffMemberCase{"PointLoadOnTheEndSupportIsTaken",
+                      [](Model& m) { pointLoad(m, 8, 0, -12, 5); }, ""},
+        OffMemberCase{"MomentOnAFixedEndIsTaken",
                       [](Model& m) {
                         m.supportCase = support::FixedFixed;
                         pointLoad(m, 2, 1, 15, 0);
                       },
-                      "Loading: P/M-load x, row 2 = 0 m puts the moment on a support, which "
-                      "carries it directly (L = 5 m)."},
+                      ""},
         OffMemberCase{"TrapezoidEndingBeyond",
                       [](Model& m) { trapezoid(m, 2, -5, -8, 2, 6.5f); },
                       "Loading: Trapezoidal load x of q2, row 2 = 6.5 m is beyond the member "
