@@ -8,7 +8,12 @@
 namespace membrix {
 namespace {
 
-// Step 1: positions of a trapezoidal row held to the member.
+// Step 1: positions of a trapezoidal row held to the member. The two ends
+// are taken as they lie, x1 before x2 or not: a row typed backwards stays
+// in the table until OK refuses it (" x1 < x2 "), and a shorter member must
+// not leave either of its ends beyond L. A row with both ends at or beyond
+// L is removed; of any other row, an end beyond L is cut back to L. A row
+// with x1 <= x2 has only x2 to cut.
 void fitTrapezoidalRow(Model& m, int i) {
   float& q1 = m.loadQt1[i];
   float& q2 = m.loadQt2[i];
@@ -18,8 +23,9 @@ void fitTrapezoidalRow(Model& m, int i) {
     x1 = x2 = 0;
   } else if (x1 >= m.L && x2 >= m.L) {
     q1 = q2 = x1 = x2 = 0;  // wholly at or beyond the member end
-  } else if (beyondMemberEnd(x2, m.L)) {
-    x2 = m.L;
+  } else {
+    if (beyondMemberEnd(x1, m.L)) x1 = m.L;
+    if (beyondMemberEnd(x2, m.L)) x2 = m.L;
   }
   if (x1 == 0 && x2 == 0) q1 = q2 = 0;  // a load without positions
 }

@@ -36,7 +36,9 @@ TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m);
 bool beyondMemberEnd(float x, float L);
 
 // Brings the trapezoidal and point rows, the characteristic points and the
-// web stiffener spacing in line with L and the support case. Shows at most
+// web stiffener spacing in line with L and the support case: afterwards no
+// position of a load or characteristic point lies beyond L (a trapezoidal
+// row's two ends taken as they lie, x1 > x2 included). Shows at most
 // one message for a refused trapezoidal row (opposite signs first, then a
 // start beyond the end) and moves the focus to that row's field of the
 // loading window ("iqt1(row)" or "iqtx1(row)"). Returns 1 when it showed a

@@ -386,7 +386,8 @@ TEST_F(LoadingFormTest, OkRefusesATrapezoidWithOppositeSignsAndKeepsTheWindow) {
 
 TEST_F(LoadingFormTest, OkRefusesAStartBeyondTheMemberEnd) {
   // L = 4 m after the load was typed at 5 m: x1 = 4.5 lies beyond the end,
-  // x2 = 3 before it, so the load runs backwards.
+  // x2 = 3 before it, so the load runs backwards. The check cuts the start
+  // back to the member end, where it still lies after x2.
   m_->L = 4;
   m_->loadQt1[2] = m_->loadQt2[2] = 5;
   m_->loadQtX1[2] = 4.5f;
@@ -395,7 +396,8 @@ TEST_F(LoadingFormTest, OkRefusesAStartBeyondTheMemberEnd) {
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, " x1 < x2 ");
   EXPECT_EQ(focused(), "iqtx1(2)");
-  EXPECT_EQ(text("iqtx1(2)"), "4.500");
+  EXPECT_EQ(text("iqtx1(2)"), "4.000");
+  EXPECT_EQ(m_->loadQtX2[2], 3.0f);
 }
 
 }  // namespace

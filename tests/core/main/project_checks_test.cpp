@@ -8,6 +8,7 @@
 #include "input/input_field.h"
 #include "input/loading_form.h"
 #include "main/main_buttons.h"
+#include "main/main_form.h"
 #include "main/project_file.h"
 #include "run/recalculate.h"
 #include "support/file_lines.h"
@@ -396,6 +397,109 @@ TEST(LoadsOffTheMember, AFileSavedAfterTheCantileverButtonOpensAsSaved) {
   recalculate(*opened);
   EXPECT_FALSE(lastRunFailed(*opened)) << opened->calcErrorText;
   EXPECT_EQ(opened->resultMy, m->resultMy);
+}
+
+// Types `text` into a field of a form and expects it taken.
+void type(Model& m, const InputForm& form, const std::string& control,
+          const std::string& text) {
+  const InputField* field = form.find(control);
+  ASSERT_NE(field, nullptr) << control;
+  ASSERT_EQ(leaveField(m, form, *field, text).outcome, FieldOutcome::Accepted)
+      << control << " = " << text;
+}
+
+// The text the program saves for `m` opens again, as it was saved, in a
+// started program.
+void expectOpensAsSaved(const Model& m, const Model& started) {
+  const std::string saved = projectFileText(m);
+  auto opened = std::make_unique<Model>(started);
+  const ProjectReadResult r = readProjectText(*opened, saved);
+  ASSERT_TRUE(r.ok()) << r.detail;
+  EXPECT_EQ(projectFileText(*opened), saved);
+}
+
+// A trapezoidal load typed backwards and then a shorter member: HEA 300,
+// L = 5 m; q1 = q2 = 4 kN/m at x1 = 4.5 m, x2 = 3 m typed in the Loading
+// window, each field within 0 < x <= 5; OK answers " x1 < x2 " and the row
+// stays; then L = 4 m in the main window, whose load check holds the loads
+// to the new member; then Save. The start at 4.5 m lies beyond the 4 m
+// member and is cut back to 4 m as an end would be, so the file opens as
+// saved (the check once cut x2 only, and the program refused its own
+// file: "x of q1, row 1 = 4.5 m is beyond the member end, L = 4 m").
+TEST(LoadsOffTheMember, ABackwardsTrapezoidOnAShorterMemberOpensAsSaved) {
+  test::RecordingUi ui;
+  auto m = test::startedModel(&ui);
+  const auto started = test::startedModel();
+  const InputForm& loading = loadingInputForm();
+  type(*m, loading, "iqt1(1)", "4");
+  type(*m, loading, "iqt2(1)", "4");
+  type(*m, loading, "iqtx1(1)", "4.5");
+  type(*m, loading, "iqtx2(1)", "3");
+  EXPECT_FALSE(confirmLoading(*m));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, " x1 < x2 ");
+  ASSERT_EQ(m->loadQtX1[1], 4.5f) << "the row stays as typed";
+
+  type(*m, mainInputForm(), "il", "4");
+  ASSERT_EQ(m->L, 4.0f);
+  EXPECT_EQ(m->loadQt1[1], 4.0f);
+  EXPECT_EQ(m->loadQt2[1], 4.0f);
+  EXPECT_EQ(m->loadQtX1[1], 4.0f) << "cut back to the member end";
+  EXPECT_EQ(m->loadQtX2[1], 3.0f);
+  expectOpensAsSaved(*m, *started);
+}
+
+// Whatever the Loading window and a shorter member make of loads near the
+// ends, the program opens the file it saves. On the new project (HEA 300,
+// L = 5 m, pinned at both ends): for every pair of positions a, b of
+// 0.1, 3, 4.5, 4.9 and 5 m (each typed within 0 < x <= 5), a trapezoidal
+// load 4 to 6 kN/m from x1 = a to x2 = b (backwards where a > b), a point
+// load P 20 at a and a moment M 15 at b; OK; then L = 4.95, 4.5 or 3 m in
+// the main window; then OK again; the project saved after each step opens
+// as saved. The rows typed backwards whose start lies beyond the shorter
+// member while their end lies on it (the start the check must cut), by
+// hand:
+//   L 4.95: a = 5, b = 0.1 3 4.5 4.9          4
+//   L 4.5:  a = 4.9 5, b = 0.1 3              4
+//   L 3:    a = 4.5 4.9 5, b = 0.1            3   11 in all.
+TEST(LoadsOffTheMember, EveryProjectTheWindowsMakeOpensAgain) {
+  test::RecordingUi ui;
+  const auto started = test::startedModel();
+  const InputForm& loading = loadingInputForm();
+  const std::vector<std::string> positions = {"0.1", "3", "4.5", "4.9", "5"};
+  int startCut = 0;
+  for (const std::string& a : positions)
+    for (const std::string& b : positions)
+      for (const char* length : {"4.95", "4.5", "3"}) {
+        SCOPED_TRACE("a = " + a + ", b = " + b + ", L = " + length);
+        auto m = std::make_unique<Model>(*started);
+        m->ui = &ui;
+        type(*m, loading, "iqt1(2)", "4");
+        type(*m, loading, "iqt2(2)", "6");
+        type(*m, loading, "iqtx1(2)", a);
+        type(*m, loading, "iqtx2(2)", b);
+        type(*m, loading, "ipm(1)", "20");
+        type(*m, loading, "ipmx(1)", a);
+        pressLoadingButton(*m, "ipm_pm(4)");  // P -> M
+        type(*m, loading, "ipm(4)", "15");
+        type(*m, loading, "ipmx(4)", b);
+        confirmLoading(*m);
+        expectOpensAsSaved(*m, *started);
+
+        const float newL = std::stof(length);
+        const bool backwards = std::stof(a) > std::stof(b);
+        const bool startOff = m->loadQtX1[2] > newL && m->loadQtX2[2] < newL;
+        type(*m, mainInputForm(), "il", length);
+        ASSERT_EQ(m->L, newL);
+        if (backwards && startOff) {
+          ++startCut;
+          EXPECT_EQ(m->loadQtX1[2], newL);
+        }
+        expectOpensAsSaved(*m, *started);
+        confirmLoading(*m);
+        expectOpensAsSaved(*m, *started);
+      }
+  EXPECT_EQ(startCut, 11);
 }
 
 // The message names the window, the row and L; every position of a load
