@@ -10,6 +10,7 @@
 
 #include "base/sequential_file.h"
 #include "input/design_settings.h"
+#include "main/new_project.h"
 #include "main/project_checks.h"
 #include "model/model.h"
 
@@ -542,8 +543,20 @@ ProjectWriteResult writeProject(Model& m, const std::string& path) {
 }
 
 ProjectReadResult readProjectText(Model& m, std::string_view content) {
-  // Read into a copy, so that a file that fails changes nothing.
+  // Read into a copy, so that a file that fails changes nothing. The copy
+  // holds a new project's data before the file is read into it: a file
+  // holds one load block and one section record, and no value of the
+  // project open before may stay in a field it does not hold (a typed k of
+  // lateral-torsional buckling included). An end-force file holds no member
+  // loads: those of the project before would stay hidden behind its end
+  // forces, show under "&Loading" and be saved with this project, beyond
+  // its member end as well. The entry modes of the positions (x or x/L)
+  // are the windows' and stay as they were.
   auto fresh = std::make_unique<Model>(m);
+  setNewProjectData(*fresh);
+  fresh->pmxRelative = m.pmxRelative;
+  fresh->qtxRelative = m.qtxRelative;
+  fresh->cpRelative = m.cpRelative;
   try {
     Reader r(content);
     int16_t format = 0;
@@ -558,8 +571,6 @@ ProjectReadResult readProjectText(Model& m, std::string_view content) {
             valueBeyondItsField(*fresh, b.name, b.value, b.wholeNumber)};
   }
   deriveValues(*fresh);
-  // A typed k of the project before is not this project's.
-  fresh->kLTTyped = 0;
   if (auto problem = projectProblem(*fresh))
     return {ProjectReadStatus::Invalid, *problem};
   m = std::move(*fresh);

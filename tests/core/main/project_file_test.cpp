@@ -481,22 +481,56 @@ TEST_F(ProjectFileTest, TheAnnexOfTheFileSetsItsDefaultsUnlessUserDefined) {
   EXPECT_EQ(m_->gammaM0, 1.15);
 }
 
-TEST_F(ProjectFileTest, TheOtherLoadModesValuesAreNeitherWrittenNorRead) {
+// A file holds one load block and one section record. What it does not
+// hold is the new project's after reading, never the open project's: the
+// other load mode's loads or end forces, the records of the other section
+// families. The entry modes of the positions (x or x/L) are the windows'
+// and stay. A refused file changes none of them.
+TEST_F(ProjectFileTest, WhatTheFileDoesNotHoldIsTheNewProjects) {
+  const auto fresh = test::startedModel();
+  auto target = test::startedModel();
+  const auto changeUnstored = [](Model& t) {
+    t.loadNValue[2] = 42;
+    t.loadPMValue[5] = 12;
+    t.loadPMX[5] = 7.5f;
+    t.loadQtX2[3] = 9;
+    t.NEndforce = -7;
+    t.MyEndforce[2] = 33;
+    t.hIDoubleSym = 900;
+    t.pmxRelative = 1;
+    t.cpRelative = 1;
+  };
+  changeUnstored(*target);
+
   m_->loadMode = kLoadModeEndForces;
   const std::string endForceFile = projectFileText(*m_);
-  auto target = test::startedModel();
-  target->loadNValue[2] = 42;
-  target->loadPMX[5] = 2.5f;
+  ASSERT_EQ(crlfLines(endForceFile).size(), 83u) << "no load tables";
+  std::vector<std::string> bad = crlfLines(endForceFile);
+  bad[59] = "1E+30";  // NEndforce beyond its field
+  EXPECT_FALSE(readProjectText(*target, joinLines(bad)).ok());
+  EXPECT_EQ(target->loadPMX[5], 7.5f);
+  EXPECT_EQ(target->NEndforce, -7.0f);
+  EXPECT_EQ(target->hIDoubleSym, 900.0f);
+
   ASSERT_TRUE(readProjectText(*target, endForceFile).ok());
   EXPECT_EQ(target->loadMode, kLoadModeEndForces);
-  EXPECT_EQ(target->loadNValue[2], 42.0f);
-  EXPECT_EQ(target->loadPMX[5], 2.5f);
+  EXPECT_EQ(target->NEndforce, 100.0f);  // the file's
+  EXPECT_EQ(target->loadNValue[2], fresh->loadNValue[2]);
+  EXPECT_EQ(target->loadPMValue[5], fresh->loadPMValue[5]);
+  EXPECT_EQ(target->loadPMX[5], fresh->loadPMX[5]);
+  EXPECT_EQ(target->loadQtX2[3], fresh->loadQtX2[3]);
+  EXPECT_EQ(target->hIDoubleSym, fresh->hIDoubleSym);
+  EXPECT_EQ(target->pmxRelative, 1);
+  EXPECT_EQ(target->cpRelative, 1);
 
+  changeUnstored(*target);
   m_->loadMode = kLoadModeMemberLoads;
-  target->NEndforce = -7;
   ASSERT_TRUE(readProjectText(*target, projectFileText(*m_)).ok());
-  EXPECT_EQ(target->NEndforce, -7.0f);
-  EXPECT_EQ(target->loadNValue[2], 0.0f);
+  EXPECT_EQ(target->NEndforce, fresh->NEndforce);
+  EXPECT_EQ(target->MyEndforce[2], fresh->MyEndforce[2]);
+  EXPECT_EQ(target->loadNValue[2], 0.0f);  // the file's
+  EXPECT_EQ(target->hIDoubleSym, fresh->hIDoubleSym);
+  EXPECT_EQ(target->pmxRelative, 1);
 }
 
 // --- failures --------------------------------------------------------------------
