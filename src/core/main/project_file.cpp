@@ -543,20 +543,21 @@ ProjectWriteResult writeProject(Model& m, const std::string& path) {
 }
 
 ProjectReadResult readProjectText(Model& m, std::string_view content) {
-  // Read into a copy, so that a file that fails changes nothing. The copy
-  // holds a new project's data before the file is read into it: a file
-  // holds one load block and one section record, and no value of the
-  // project open before may stay in a field it does not hold (a typed k of
-  // lateral-torsional buckling included). An end-force file holds no member
-  // loads: those of the project before would stay hidden behind its end
-  // forces, show under "&Loading" and be saved with this project, beyond
-  // its member end as well. The entry modes of the positions (x or x/L)
-  // are the windows' and stay as they were.
+  // Read into a copy, so that a file that fails changes nothing. A file
+  // holds one load block, member loads or end forces; the other block of
+  // the copy takes a new project's values, not those of the project open
+  // before: an end-force file would otherwise leave that project's member
+  // loads hidden behind its end forces, shown under "&Loading" and saved
+  // with this project (beyond its member end as well). Everything else the
+  // file does not hold stays as it was (the other section types' typed
+  // dimensions, the entry modes, the figure's choice).
   auto fresh = std::make_unique<Model>(m);
-  setNewProjectData(*fresh);
-  fresh->pmxRelative = m.pmxRelative;
-  fresh->qtxRelative = m.qtxRelative;
-  fresh->cpRelative = m.cpRelative;
+  {
+    auto blank = std::make_unique<Model>(m);
+    setNewProjectData(*blank);
+    static_cast<Loads&>(*fresh) = static_cast<const Loads&>(*blank);
+    static_cast<EndForces&>(*fresh) = static_cast<const EndForces&>(*blank);
+  }
   try {
     Reader r(content);
     int16_t format = 0;
@@ -571,6 +572,8 @@ ProjectReadResult readProjectText(Model& m, std::string_view content) {
             valueBeyondItsField(*fresh, b.name, b.value, b.wholeNumber)};
   }
   deriveValues(*fresh);
+  // A typed k of the project before is not this project's.
+  fresh->kLTTyped = 0;
   if (auto problem = projectProblem(*fresh))
     return {ProjectReadStatus::Invalid, *problem};
   m = std::move(*fresh);

@@ -481,12 +481,13 @@ TEST_F(ProjectFileTest, TheAnnexOfTheFileSetsItsDefaultsUnlessUserDefined) {
   EXPECT_EQ(m_->gammaM0, 1.15);
 }
 
-// A file holds one load block and one section record. What it does not
-// hold is the new project's after reading, never the open project's: the
-// other load mode's loads or end forces, the records of the other section
-// families. The entry modes of the positions (x or x/L) are the windows'
-// and stay. A refused file changes none of them.
-TEST_F(ProjectFileTest, WhatTheFileDoesNotHoldIsTheNewProjects) {
+// A file holds one load block and one section record. The other load
+// mode's block is the new project's after reading, never the open
+// project's: its loads would otherwise enter this project unseen. The rest
+// the file does not hold stays as it was (the other section types' typed
+// dimensions, the entry modes of the positions). A refused file changes
+// none of them.
+TEST_F(ProjectFileTest, TheOtherLoadBlockIsTheNewProjectsAndTheRestStays) {
   const auto fresh = test::startedModel();
   auto target = test::startedModel();
   const auto changeUnstored = [](Model& t) {
@@ -519,7 +520,7 @@ TEST_F(ProjectFileTest, WhatTheFileDoesNotHoldIsTheNewProjects) {
   EXPECT_EQ(target->loadPMValue[5], fresh->loadPMValue[5]);
   EXPECT_EQ(target->loadPMX[5], fresh->loadPMX[5]);
   EXPECT_EQ(target->loadQtX2[3], fresh->loadQtX2[3]);
-  EXPECT_EQ(target->hIDoubleSym, fresh->hIDoubleSym);
+  EXPECT_EQ(target->hIDoubleSym, 900.0f);  // another type's dimensions stay
   EXPECT_EQ(target->pmxRelative, 1);
   EXPECT_EQ(target->cpRelative, 1);
 
@@ -529,7 +530,7 @@ TEST_F(ProjectFileTest, WhatTheFileDoesNotHoldIsTheNewProjects) {
   EXPECT_EQ(target->NEndforce, fresh->NEndforce);
   EXPECT_EQ(target->MyEndforce[2], fresh->MyEndforce[2]);
   EXPECT_EQ(target->loadNValue[2], 0.0f);  // the file's
-  EXPECT_EQ(target->hIDoubleSym, fresh->hIDoubleSym);
+  EXPECT_EQ(target->hIDoubleSym, 900.0f);
   EXPECT_EQ(target->pmxRelative, 1);
 }
 
