@@ -322,7 +322,7 @@ void applyMember(const MemberSpec& s, Model& m, const Options& o, int member) {
 void dumpRun(Out& out, Model& m, const Options& o) {
   DumpUi ui;
   ui.drawFor(m);
-  Ui* before = m.ui;
+  Ui* before = m.ui.get();
   m.ui = &ui;
   recalculate(m);
   out.line(lastRunFailed(m) ? "run failed" : "run ok");
