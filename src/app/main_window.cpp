@@ -119,7 +119,7 @@ void MainWindow::connectControls() {
   auto* results = findChild<PicturePane*>(QString::fromLatin1(kResultPane));
   auto* area = qobject_cast<ResultPaneArea*>(results->parentWidget()->parentWidget());
   area->setText([this, results] { return resultPaneHeight(m_, results->surface().canvas()); },
-                [this] { redrawResults(m_); });
+                [this, results] { redrawResults(m_, results->surface().canvas()); });
   // The recalculation draws no diagram: after it the panes it leaves shown
   // are drawn, each once, with the result text fitted beside them.
   ui_.whenResultsChange([this, area] {

@@ -54,9 +54,13 @@ void QtUi::adoptWindow(const std::string& name, QWidget* w) {
   windows_[name] = w;
 }
 
-QWidget* QtUi::window(const std::string& name, bool create) {
+QWidget* QtUi::loadedWindow(const std::string& name) const {
   auto it = windows_.find(name);
-  if (it != windows_.end() && it->second) return it->second;
+  return it != windows_.end() ? it->second.data() : nullptr;
+}
+
+QWidget* QtUi::window(const std::string& name, bool create) {
+  if (QWidget* w = loadedWindow(name)) return w;
   if (!create) return nullptr;
   auto f = factories_.find(name);
   if (f == factories_.end()) return nullptr;
@@ -286,8 +290,8 @@ Answer QtUi::message(const std::string& text, MessageIcon icon,
   }
 }
 
-bool QtUi::minimised(const std::string& name) {
-  QWidget* w = window(name, false);
+bool QtUi::minimised(const std::string& name) const {
+  QWidget* w = loadedWindow(name);
   return w && w->isMinimized();
 }
 
@@ -312,7 +316,7 @@ void QtUi::closeWindow(const std::string& name) {
   if (QWidget* w = window(name, false)) w->close();
 }
 
-bool QtUi::loaded(const std::string& name) { return window(name, false) != nullptr; }
+bool QtUi::loaded(const std::string& name) const { return loadedWindow(name) != nullptr; }
 
 void QtUi::resultsChanged() {
   FloatingPointFlagsKept kept;

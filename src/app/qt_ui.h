@@ -41,10 +41,10 @@ class QtUi : public Ui {
                  MessageButtons buttons) override;
   Surface* pane(const std::string& window, const std::string& control) override;
   bool openWithDesktop(const std::string& pathOrUrl) override;
-  bool minimised(const std::string& window) override;
+  bool minimised(const std::string& window) const override;
   void showWindow(const std::string& window) override;
   void closeWindow(const std::string& window) override;
-  bool loaded(const std::string& window) override;
+  bool loaded(const std::string& window) const override;
   // Every open window fills itself again with the new results, and the
   // main window draws the diagram panes it shows and fits its result pane
   // to them (`whenResultsChange`).
@@ -71,6 +71,9 @@ class QtUi : public Ui {
   static void applyTo(QWidget* target, const ControlUpdate& u);
 
  private:
+  // The window of that name when it is loaded, else nullptr.
+  QWidget* loadedWindow(const std::string& name) const;
+
   std::map<std::string, Factory> factories_;
   std::map<std::string, QPointer<QWidget>> windows_;
   QPointer<QWidget> dialogParent_;

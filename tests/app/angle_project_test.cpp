@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "analysis/load_consistency.h"
 #include "application.h"
 #include "detailed_result_window.h"
 #include "main/project_file.h"
@@ -44,6 +45,7 @@ TEST(AngleProject, CalculatesAndShowsItsResults) {
     w.rowL1 = 39;
     w.steelGrade = 0;
     w.L = 2;
+    checkLoads(w);  // as the length field does: the third point at 2 m
     w.loadNValue[1] = 50;
     w.loadQValue[1] = 1;
     ASSERT_TRUE(writeProject(w, path).ok);

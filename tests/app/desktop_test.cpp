@@ -65,7 +65,7 @@ void expectResultTextFits(PicturePane* pane, Model& m) {
   EXPECT_GT(firstGreen, pane->surface().canvas().deviceX(11) - 1);
   EXPECT_GT(columnsOf(pane->image(), kBlack).second, 300) << "the comments are not cut off";
   const QImage shown = pane->image();
-  redrawResults(m);
+  redrawResults(m, pane->surface().canvas());
   EXPECT_TRUE(pane->image() == shown) << "the drawing for this width";
 }
 

@@ -183,6 +183,35 @@ TEST_F(DetailedResultWindowTest, ShowsTheNewProjectsResults) {
   checkLayout(*w, QStringLiteral("detailedresult.png"));
 }
 
+// Under "EN 1990 Eq 6.10a/b" the window shows chi_LT beside chi_LT,mod, as
+// under Eq 6.10: without the lateral-torsional check (6.61) and (6.62) take
+// both as 1, and both show 1.000; with it both show the governing
+// equation's values, those its own run shows. The new project's HEA 300.
+TEST_F(DetailedResultWindowTest, ChiLTShowsBesideChiLTModUnderEq610ab) {
+  model().combinationRule = rule::Eq610ab;
+  model().useVipping = 0;
+  recalculate(model());
+  ASSERT_EQ(model().calcErrorText, "");
+  DetailedResultWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->cellText(10, 0), QStringLiteral(" XLt"));
+  ASSERT_EQ(w->cellText(11, 0), QStringLiteral(" XLtmod"));
+  EXPECT_EQ(w->cellText(10, 1), QStringLiteral("1.000"));
+  EXPECT_EQ(w->cellText(11, 1), QStringLiteral("1.000"));
+
+  model().useVipping = 1;
+  recalculate(model());
+  reactivate(w);
+  const QString chiLT = w->cellText(10, 1), chiLTmod = w->cellText(11, 1);
+  EXPECT_FALSE(chiLT.isEmpty());
+  EXPECT_FALSE(chiLTmod.isEmpty());
+  model().combinationRule = model().governingEquation == 1 ? rule::Eq610a : rule::Eq610b;
+  recalculate(model());
+  reactivate(w);
+  EXPECT_EQ(w->cellText(10, 1), chiLT);
+  EXPECT_EQ(w->cellText(11, 1), chiLTmod);
+}
+
 TEST_F(DetailedResultWindowTest, RefillsWithTheInteractionMethodInUse) {
   model().interactionMethod = 2;
   recalculate(model());
@@ -410,10 +439,11 @@ DetailedResultWindow* clickMoreResults(Application& app) {
 
 // The new project's HEA 300 computes Mcr (lateral-torsional buckling is on)
 // and its critical forces; the square hollow section chosen after it
-// computes no Mcr. More Results and its workbook show the SHS's own
-// Ncr,y (SHS 140 x 8, Iy = 11.950e6 mm4, worked out in the engine's
-// detailed_result_test.cpp: pi^2 x 210000 x 11.950e6 / 5000^2 = 990.7 kN)
-// and leave Mcr empty, not the HEA's.
+// computes no Mcr and takes no lateral-torsional reduction (chi_LT = 1).
+// More Results and its workbook show the SHS's own Ncr,y (SHS 140 x 8, Iy
+// = 11.950e6 mm4, worked out in the engine's detailed_result_test.cpp: pi^2
+// x 210000 x 11.950e6 / 5000^2 = 990.7 kN) and leave Mcr empty, not the
+// HEA's.
 TEST_F(DetailedResultWindowTest, AfterAChangeOfFamilyOnlyTheNewFamilysValuesShowAndExport) {
   membrix::test::TempDir tmp("xlsx");
   model().interactionMethod = 2;
@@ -430,10 +460,12 @@ TEST_F(DetailedResultWindowTest, AfterAChangeOfFamilyOnlyTheNewFamilysValuesShow
   w = clickMoreResults(*app_);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->cellText(5, 0), QStringLiteral(" Mcr"));
-  for (int r : {5, 6, 7, 10, 12, 13}) {
+  for (int r : {5, 6, 7, 12, 13}) {
     EXPECT_TRUE(w->cellText(r, 1).isEmpty()) << w->cellText(r, 0).toStdString();
     EXPECT_TRUE(w->cellText(r, 2).isEmpty()) << w->cellText(r, 0).toStdString();
   }
+  // The closed section's own chi_LT = 1, not the HEA's reduction.
+  EXPECT_EQ(w->cellText(10, 1), QStringLiteral("1.000"));
   EXPECT_NE(w->cellText(15, 1), heaNcry);
   EXPECT_NEAR(number(w->cellText(15, 1)), 990.7, 990.7 * 0.002);
 

@@ -241,6 +241,22 @@ TEST_F(InputWindowsTest, TheLoadCheckRefusesATrapezoidBeyondTheMemberEndWithItsM
   EXPECT_EQ(app_->ui().window(kLoadingWindow, false), nullptr) << "closed and destroyed";
 }
 
+// A position typed beyond the member end is refused with the member's
+// length in the message, " 0 < x <= 4.250 m " on a member 4.25 m long, and
+// not stored.
+TEST_F(InputWindowsTest, APositionBeyondTheMemberIsRefusedWithTheMembersLength) {
+  model().L = 4.25f;
+  QWidget* w = open(kLoadingWindow);
+  type(w, "ipm(1)", QStringLiteral("20"), "ipmx(1)");
+  type(w, "ipmx(1)", QStringLiteral("4.5"), "ipm(2)");
+  ASSERT_EQ(messages_.texts.size(), 1);
+  EXPECT_EQ(messages_.texts[0], QStringLiteral(" 0 < x <= 4.250 m "));
+  EXPECT_EQ(model().loadPMX[1], 0.0f) << "the refused position is not stored";
+  type(w, "iqtx2(1)", QStringLiteral("5"), "iqt1(2)");
+  ASSERT_EQ(messages_.texts.size(), 2);
+  EXPECT_EQ(messages_.texts[1], QStringLiteral(" 0 < x2 <= 4.250 m "));
+}
+
 TEST_F(InputWindowsTest, LoadingKeysAndRuleFrames) {
   QWidget* w = open(kLoadingWindow);
   auto* from = control<QLineEdit>(w, "iqtx2(3)");

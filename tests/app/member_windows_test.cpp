@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // C2 = 0.45), which ticking Cfactor takes over.
                       Refusal{"vipping", "ic1", "0.19", " 0.2 <= C1i <= 4 ", "1.120"},
                       Refusal{"vipping", "ic2", "-0.01", " 0 <= C2i <= 4 ", "0.450"},
-                      Refusal{"chpoints", "icp(2)", "5.5", " 0 < x <= L (m) ", "2.000"},
+                      Refusal{"chpoints", "icp(2)", "5.5", " 0 < x <= 5.000 m ", "2.000"},
                       Refusal{"chpoints", "icp(1)", "1 m",
                               "Input string mismatch \nSection Control - calculation points: "
                               "CP1 = \"1 m\" is not a number.",

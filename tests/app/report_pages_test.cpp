@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/load_consistency.h"
 #include "input/vortex_window.h"
 #include "main/init_setup.h"
 #include "main/new_project.h"
@@ -100,6 +101,8 @@ TEST(FullestPageTest, TheStoredSingleSymmetricIEndsAboveThePagesFoot) {
     m->hISingleSym = 1234.5f, m->b1ISingleSym = 456.5f, m->b2ISingleSym = 789.5f;
     m->twISingleSym = 12.5f, m->tf1ISingleSym = 25.5f, m->tf2ISingleSym = 30.5f;
     membrix::test::loadEveryRow(*m);
+    // As OK in the Loading window leaves them: the trapezoids end at L.
+    checkLoads(*m);
     m->useVipping = 1;
     m->lateralRestraints = 3;
     m->deflectionControl = kTrue;

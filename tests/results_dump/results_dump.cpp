@@ -181,7 +181,7 @@ class DumpUi : public Ui {
   // Every window is loaded, as for a user who has them all open: a run
   // writes a window only where it is loaded, and the dump shows all that a
   // run writes.
-  bool loaded(const std::string&) override { return true; }
+  bool loaded(const std::string&) const override { return true; }
   // The diagram panes the run leaves shown, drawn as the main window draws
   // them after a run.
   void resultsChanged() override {
@@ -322,7 +322,7 @@ void applyMember(const MemberSpec& s, Model& m, const Options& o, int member) {
 void dumpRun(Out& out, Model& m, const Options& o) {
   DumpUi ui;
   ui.drawFor(m);
-  Ui* before = m.ui;
+  Ui* before = m.ui.get();
   m.ui = &ui;
   recalculate(m);
   out.line(lastRunFailed(m) ? "run failed" : "run ok");

@@ -54,10 +54,10 @@ class RecordingUi : public Ui {
   void refreshWindow(const std::string& window) override {
     refreshed.push_back(window);
   }
-  bool minimised(const std::string& window) override {
+  bool minimised(const std::string& window) const override {
     return minimisedWindows.count(window) > 0;
   }
-  bool loaded(const std::string& window) override {
+  bool loaded(const std::string& window) const override {
     return everyWindowLoaded || loadedWindows.count(window) > 0;
   }
   void resultsChanged() override { ++resultsChanges; }

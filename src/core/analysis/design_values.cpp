@@ -63,11 +63,11 @@ std::optional<TrialRatios> tryEquation(Model& m, void (*combine)(Model&),
 // checked a third time. Returns false when a trial set calcError (its
 // results left: the run ends there).
 bool combineGoverningEquation(Model& m, const MemberChecks& checks) {
-  RunResults& soFar = room(m.setAside.trial);
+  RunResults& soFar = room(m.setAside.trial.pointer());
   soFar = results(m);
   const std::optional<TrialRatios> a = tryEquation(m, combineLoads610a, checks);
   if (!a) return false;
-  RunResults& first = room(m.setAside.firstTrial);
+  RunResults& first = room(m.setAside.firstTrial.pointer());
   first = std::move(results(m));
   results(m) = std::move(soFar);
   const std::optional<TrialRatios> b = tryEquation(m, combineLoads610b, checks);

@@ -8,7 +8,12 @@
 namespace membrix {
 namespace {
 
-// Step 1: positions of a trapezoidal row held to the member.
+// Step 1: positions of a trapezoidal row held to the member. The two ends
+// are taken as they lie, x1 before x2 or not: a row typed backwards stays
+// in the table until OK refuses it (" x1 < x2 "), and a shorter member must
+// not leave either of its ends beyond L. A row with both ends at or beyond
+// L is removed; of any other row, an end beyond L is cut back to L. A row
+// with x1 <= x2 has only x2 to cut.
 void fitTrapezoidalRow(Model& m, int i) {
   float& q1 = m.loadQt1[i];
   float& q2 = m.loadQt2[i];
@@ -18,8 +23,9 @@ void fitTrapezoidalRow(Model& m, int i) {
     x1 = x2 = 0;
   } else if (x1 >= m.L && x2 >= m.L) {
     q1 = q2 = x1 = x2 = 0;  // wholly at or beyond the member end
-  } else if (x2 > m.L) {
-    x2 = m.L;
+  } else {
+    if (beyondMemberEnd(x1, m.L)) x1 = m.L;
+    if (beyondMemberEnd(x2, m.L)) x2 = m.L;
   }
   if (x1 == 0 && x2 == 0) q1 = q2 = 0;  // a load without positions
 }
@@ -27,7 +33,7 @@ void fitTrapezoidalRow(Model& m, int i) {
 // Whether a point load or moment at x stays on the member: a load directly
 // on a support, or a moment on a fixed or spring end, goes into the support
 // and is no load of the member.
-bool pointRowKept(int16_t kind, int16_t supportCase, float x, float L) {
+bool pointLoadKept(int16_t kind, int16_t supportCase, float x, float L) {
   const bool cantilever = supportCase == support::Cantilever;
   if (kind == 0)  // point load P
     return cantilever ? x != 0 && x <= L : x != 0 && x < L;
@@ -71,6 +77,8 @@ const char* TrapezoidalRefusal::message() const {
   return nullptr;
 }
 
+bool beyondMemberEnd(float x, float L) { return x > L; }
+
 TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m) {
   for (auto fault : {TrapezoidalFault::OppositeSigns, TrapezoidalFault::StartBeyondEnd})
     for (int i = 1; i <= 3; ++i)
@@ -89,12 +97,12 @@ int16_t checkLoads(Model& m) {
 
   for (int i = 1; i <= 8; ++i) {
     if (m.loadPMValue[i] == 0) m.loadPMX[i] = 0;
-    if (!pointRowKept(m.loadPMKind[i], m.supportCase, m.loadPMX[i], m.L))
+    if (!pointLoadKept(m.loadPMKind[i], m.supportCase, m.loadPMX[i], m.L))
       m.loadPMValue[i] = m.loadPMX[i] = 0;
   }
 
   for (int i = 1; i <= 3; ++i)
-    if (m.charPointX[i] > m.L) m.charPointX[i] = m.L;
+    if (beyondMemberEnd(m.charPointX[i], m.L)) m.charPointX[i] = m.L;
 
   // Stiffeners spaced wider than the member are none.
   const auto lengthMm = static_cast<float>(m.L * 1000.0);

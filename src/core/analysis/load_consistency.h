@@ -25,8 +25,20 @@ struct TrapezoidalRefusal {
 };
 TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m);
 
+// Whether a position along the member (m) lies beyond its end L (m): the
+// load check moves the end of a trapezoidal load or a characteristic point
+// there back to L and removes a point load or moment there, and a project
+// file that holds one is refused (main/project_checks.h). A point load or
+// moment on a support that carries it directly is removed by the check
+// too, yet a file may hold one: the cantilever button, which runs no load
+// check, can make a support of a loaded end, and a program must open the
+// files it wrote.
+bool beyondMemberEnd(float x, float L);
+
 // Brings the trapezoidal and point rows, the characteristic points and the
-// web stiffener spacing in line with L and the support case. Shows at most
+// web stiffener spacing in line with L and the support case: afterwards no
+// position of a load or characteristic point lies beyond L (a trapezoidal
+// row's two ends taken as they lie, x1 > x2 included). Shows at most
 // one message for a refused trapezoidal row (opposite signs first, then a
 // start beyond the end) and moves the focus to that row's field of the
 // loading window ("iqt1(row)" or "iqtx1(row)"). Returns 1 when it showed a

@@ -472,8 +472,7 @@ LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, Lt
   c.shown = m.ltbShown;
   const SettingsInUse s = settingsInUse(m);
   if (s.useVipping != 1) {
-    c.values.XLtmod = 1;
-    c.values.computed.mark({StabilityValue::XLtmod});
+    takeNoLtbReduction(c.values);
     return c;
   }
   // calcVipping for the moment MyEd: on the whole member MyRdLT and Mcr as

@@ -25,4 +25,14 @@ void putLtbValues(Model& m, const LtbValues& v) {
   m.computed.add(v.computed);
 }
 
+void takeNoLtbReduction(LtbValues& v) {
+  v.XLt = v.XLtmod = 1;
+  v.computed.mark({StabilityValue::XLt, StabilityValue::XLtmod});
+}
+
+void takeNoLtbReduction(Model& m) {
+  m.XLt = m.XLtmod = 1;
+  m.computed.mark({StabilityValue::XLt, StabilityValue::XLtmod});
+}
+
 }  // namespace membrix

@@ -46,4 +46,12 @@ LtbValues ltbValues(const Model& m);
 // The values of v into the model, and its marks added to the model's.
 void putLtbValues(Model& m, const LtbValues& v);
 
+// No reduction for lateral-torsional buckling, where a member's check takes
+// none (the check not asked for, a closed section, an angle's
+// principal-axis interaction): chi_LT = chi_LT,mod = 1 in (6.61) and
+// (6.62), both marked computed, so that the detailed result shows the pair
+// the interaction took, never chi_LT,mod alone.
+void takeNoLtbReduction(LtbValues& v);
+void takeNoLtbReduction(Model& m);
+
 }  // namespace membrix

@@ -357,16 +357,14 @@ void showResults(Model& m) {
   drawResultText(m, pane->canvas(), m.reportLine);
 }
 
-void redrawResults(const Model& m) {
-  Surface* pane = m.ui->pane(kMainWindow, kResultPane);
-  if (!pane) return;
+void redrawResults(const Model& m, Canvas& pane) {
   // A run that ended in an error has no results to show.
   if (!m.calcErrorText.empty()) {
-    pane->canvas().Cls();
+    pane.Cls();
     return;
   }
   float y = 0;
-  drawResultText(m, pane->canvas(), y);
+  drawResultText(m, pane, y);
 }
 
 }  // namespace membrix

@@ -37,10 +37,12 @@ inline constexpr const char* kResultPane = "pic_result";
 // the buckling block for the families that have one, and the deflection
 // block when deflectionControl is set.
 void showResults(Model& m);
-// The same text drawn again from the last results without recalculating or
-// changing the model (a pane that took a new size); an empty pane after a
-// run that ended in an error.
-void redrawResults(const Model& m);
+// The same text drawn again on the result pane's canvas from the last
+// results without recalculating or changing the model (a pane that took a
+// new size); an empty pane after a run that ended in an error. The window
+// that holds the pane hands it over: a const model gives no window to draw
+// on.
+void redrawResults(const Model& m, Canvas& pane);
 // The three blocks on a result pane's canvas, from line 0.3; y ends below
 // the last. Its user scale is set to 100 across and 12 lines on the part
 // on show; where the text needs more, to lines of one line of its font

@@ -36,7 +36,7 @@ InputField pointField(int i) {
   // The range and its message depend on the coordinate mode.
   f.relation = [](const Model& m, float v) -> std::string {
     if (relative(m)) return v >= 0.0f && v <= 1.0f ? "" : kPointRelativeMessage;
-    return v >= 0.0f && v <= m.L ? "" : kPointInMetresMessage;
+    return v >= 0.0f && v <= m.L ? "" : positionInMetresMessage(m, "x");
   };
   f.next = [i](const Model& m) {
     if (i == 3) return calcPointField(1);

@@ -17,7 +17,6 @@ struct Model;
 
 inline constexpr const char* kCalcPointsWindow = "chpoints";
 inline constexpr const char* kCalcPointsCaption = "Section Control - calculation points";  // its title
-inline constexpr const char* kPointInMetresMessage = " 0 < x <= L (m) ";
 inline constexpr const char* kPointRelativeMessage = " 0 <= x <= 1 ";
 
 // The field of point i (1 to 3): "icp(i)".

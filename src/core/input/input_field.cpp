@@ -141,6 +141,10 @@ std::string mismatchMessage(const InputForm& form, const InputField& field,
          seq::printableExcerpt(typed) + "\" is not a number.";
 }
 
+std::string positionInMetresMessage(const Model& m, std::string_view symbol) {
+  return " 0 < " + std::string(symbol) + " <= " + fmt(m, m.L, "#0.000") + " m ";
+}
+
 InputField upTo(InputField field, float largest, std::string_view symbol,
                 std::string_view unit) {
   if (!unit.empty()) field.message = boundWithUnit(field.message, unit);

@@ -116,6 +116,11 @@ InputField upTo(InputField field, float largest, Unit unit);
 InputField eitherSignUpTo(InputField field, float largest, std::string_view symbol,
                           std::string_view unit);
 
+// The message of a position along the member typed in metres, its upper
+// bound the member length as the length field shows it: " 0 < x <= 5.000
+// m " for the symbol "x" and L = 5 (the fields take 0 as well).
+std::string positionInMetresMessage(const Model& m, std::string_view symbol);
+
 // A window's fields: the name of the window and its rows, and the window's
 // caption, by which a message names it.
 struct InputForm {

@@ -92,7 +92,7 @@ InputField valueField(const char* base, int row, Table Loads::*table) {
 // A position in metres, typed and shown in metres or as x/L.
 template <class Table>
 InputField positionField(const char* base, int row, Table Loads::*table,
-                         int16_t CalcPoints::*relative, const char* absoluteMessage,
+                         int16_t CalcPoints::*relative, const char* symbol,
                          const char* relativeMessage) {
   InputField f;
   f.control = element(base, row);
@@ -108,7 +108,7 @@ InputField positionField(const char* base, int row, Table Loads::*table,
   f.relation = [=](const Model& m, float v) -> std::string {
     const bool rel = m.*relative == 1;
     if (v >= 0 && v <= (rel ? 1.0f : m.L)) return {};
-    return rel ? relativeMessage : absoluteMessage;
+    return rel ? std::string(relativeMessage) : positionInMetresMessage(m, symbol);
   };
   return f;
 }
@@ -143,14 +143,14 @@ InputForm buildLoadingForm() {
     f.fields.push_back(valueField("iqt1", i, &Model::loadQt1));
     f.fields.push_back(valueField("iqt2", i, &Model::loadQt2));
     f.fields.push_back(positionField("iqtx1", i, &Model::loadQtX1, &Model::qtxRelative,
-                                     kX1Absolute, kX1Relative));
+                                     "x1", kX1Relative));
     f.fields.push_back(positionField("iqtx2", i, &Model::loadQtX2, &Model::qtxRelative,
-                                     kX2Absolute, kX2Relative));
+                                     "x2", kX2Relative));
   }
   for (int i = 1; i <= kPointRows; ++i) {
     f.fields.push_back(valueField("ipm", i, &Model::loadPMValue));
     f.fields.push_back(positionField("ipmx", i, &Model::loadPMX, &Model::pmxRelative,
-                                     kXAbsolute, kXRelative));
+                                     "x", kXRelative));
   }
   for (auto& field : f.fields) {
     const std::string control = field.control;

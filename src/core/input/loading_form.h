@@ -22,14 +22,12 @@ struct Model;
 inline constexpr const char* kLoadingWindow = "Loading";
 inline constexpr const char* kLoadingCaption = "Loading";  // its title
 
-// Refusal messages of the position fields, blanks included: in metres up
-// to the member length L, or as x/L up to 1.
+// Refusal messages of the position fields, blanks included: as x/L up to
+// 1; in metres up to the member length with its value, " 0 < x <= 5.000 m "
+// (positionInMetresMessage).
 namespace loading_text {
-inline constexpr const char* kX1Absolute = " 0 < x1 <= L (m) ";
 inline constexpr const char* kX1Relative = " 0 < x1 <= 1 ";
-inline constexpr const char* kX2Absolute = " 0 < x2 <= L (m) ";
 inline constexpr const char* kX2Relative = " 0 < x2 <= 1 ";
-inline constexpr const char* kXAbsolute = " 0 < x <= L (m) ";
 inline constexpr const char* kXRelative = " 0 < x <= 1 ";
 }  // namespace loading_text
 

@@ -6,11 +6,10 @@
 
 namespace membrix {
 
-void newProject(Model& m) {
-  // The steps the windows and the recalculation hand down.
-  connectProgramSteps(m);
+namespace {
 
-  // 1. Program and project state.
+// 1. Program and project state.
+void setProgramState(Model& m) {
   m.accentColor = static_cast<int32_t>(rgb(0, 85, 152));
   m.projectReserved1 = 1;
   m.projectReserved2 = 1.0f;
@@ -18,16 +17,18 @@ void newProject(Model& m) {
   m.projectName = "Project";
   m.identification = "Test";
   m.IRLimit = 1.0f;
+}
 
-  // 2. First member settings.
+// 2. First member settings.
+void setFirstMemberSettings(Model& m) {
   m.steelGrade = 5;
   m.rhsOrientation = 1;
   m.tubeForming = 1;
   m.ignoreFlangeBuckling = 0;
+}
 
-  // 3. One recalculation with what the model holds so far.
-  recalculate(m);
-
+// Steps 4 to 19: the rest of the project.
+void setProjectData(Model& m) {
   // 4. Member settings.
   m.endPost = 0;
   m.webStiffeners = 0;
@@ -181,6 +182,23 @@ void newProject(Model& m) {
   m.terrainCategory = 2;
   m.vb = 25.0f;
   m.zHeight = 10.0f;
+}
+
+}  // namespace
+
+void newProject(Model& m) {
+  // The steps the windows and the recalculation hand down.
+  connectProgramSteps(m);
+  setProgramState(m);
+  setFirstMemberSettings(m);
+  // 3. One recalculation with what the model holds so far.
+  recalculate(m);
+  setProjectData(m);
+}
+
+void setNewProjectData(Model& m) {
+  setFirstMemberSettings(m);
+  setProjectData(m);
 }
 
 }  // namespace membrix

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
+#include "analysis/load_consistency.h"
 #include "base/sequential_file.h"
 #include "input/calc_points_input.h"
 #include "input/design_settings.h"
@@ -23,6 +25,7 @@
 #include "input/setup_form.h"
 #include "input/vipping_input.h"
 #include "model/model.h"
+#include "sections/angles/general_profile.h"
 
 namespace membrix {
 namespace {
@@ -155,21 +158,21 @@ constexpr Caption kCaptions[] = {
     {"tubeForming", "Tube", "Cold formed/Hot finished"},
     {"britishIProfileType", "U", "profile type"},
     {"britishChannelProfileType", "C", "profile type"},
-    {"identGeneral", "General profile", "Ident"},
-    {"classNGeneral", "General profile", "Cross Section Class N"},
-    {"classMyGeneral", "General profile", "Cross Section Class My"},
-    {"classMzGeneral", "General profile", "Cross Section Class Mz"},
-    {"AxGeneral", "General profile", "Ax", "mm2"},
-    {"AyGeneral", "General profile", "Ay", "mm2"},
-    {"AzGeneral", "General profile", "Az", "mm2"},
-    {"IxGeneral", "General profile", "Ix", "mm4"},
-    {"IyGeneral", "General profile", "Iy", "mm4"},
-    {"IzGeneral", "General profile", "Iz", "mm4"},
-    {"IwGeneral", "General profile", "Iw", "mm6"},
-    {"WelyGeneral", "General profile", "Wel,y", "mm3"},
-    {"WelzGeneral", "General profile", "Wel,z", "mm3"},
-    {"WplyGeneral", "General profile", "Wpl,y", "mm3"},
-    {"WplzGeneral", "General profile", "Wpl,z", "mm3"},
+    {"identGeneral", kGeneralCaption, "Ident"},
+    {"classNGeneral", kGeneralCaption, "Cross Section Class N"},
+    {"classMyGeneral", kGeneralCaption, "Cross Section Class My"},
+    {"classMzGeneral", kGeneralCaption, "Cross Section Class Mz"},
+    {"AxGeneral", kGeneralCaption, "Ax", "mm2"},
+    {"AyGeneral", kGeneralCaption, "Ay", "mm2"},
+    {"AzGeneral", kGeneralCaption, "Az", "mm2"},
+    {"IxGeneral", kGeneralCaption, "Ix", "mm4"},
+    {"IyGeneral", kGeneralCaption, "Iy", "mm4"},
+    {"IzGeneral", kGeneralCaption, "Iz", "mm4"},
+    {"IwGeneral", kGeneralCaption, "Iw", "mm6"},
+    {"WelyGeneral", kGeneralCaption, "Wel,y", "mm3"},
+    {"WelzGeneral", kGeneralCaption, "Wel,z", "mm3"},
+    {"WplyGeneral", kGeneralCaption, "Wpl,y", "mm3"},
+    {"WplzGeneral", kGeneralCaption, "Wpl,z", "mm3"},
 };
 
 // The typed sections: the model's suffix of their dimensions and the
@@ -256,6 +259,19 @@ class Checker {
     for (double x : values) list += (list.empty() ? "" : ", ") + shown(x);
     problem = shownName(name).text + " = " + shown(v) + " is not one of " + list;
   }
+  // A choice of option buttons: one of the values its buttons store, named
+  // by their captions ("1-2 (1) or 3 (3)").
+  void option(std::string_view name, double v, std::span<const OptionButton> buttons) {
+    if (!takes(name, v)) return;
+    std::string list;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (v == buttons[i].value) return;
+      list += std::string(i == 0 ? "" : i + 1 == buttons.size() ? " or " : ", ") +
+              buttons[i].caption + " (" + std::to_string(buttons[i].value) + ")";
+    }
+    problem = shownName(name).text + " = " + shown(v) + " is not one of the window's options, " +
+              list;
+  }
   void atLeast(std::string_view name, double v, double lo) {
     if (takes(name, v) && !(v >= lo && std::isfinite(v))) {
       const ShownName n = shownName(name);
@@ -280,6 +296,12 @@ class Checker {
       const ShownName n = shownName(name);
       problem = n.text + " = " + withUnit(v, n) + " is beyond " + withUnit(hi, n);
     }
+  }
+  // A position along the member (m) beyond its end L (m), which the load
+  // check would cut back to L or remove (analysis/load_consistency.h).
+  void notBeyondMemberEnd(std::string_view name, double x, float L) {
+    if (takes(name, x) && beyondMemberEnd(static_cast<float>(x), L))
+      problem = named(name, x) + " is beyond the member end, L = " + shown(L) + " m";
   }
   // A rule of its own for the named value, whose text `why` gives.
   void fail(std::string_view name, std::string why) {
@@ -423,6 +445,19 @@ void checkLoads(Checker& c, const Model& m) {
     category(c, element("loadPMCategory", i).c_str(), m.loadPMCategory[i]);
     direction(c, element("loadPMDirection", i).c_str(), m.loadPMDirection[i]);
   }
+  // A load beyond the member end: the window shows it, the analysis leaves
+  // it out (or takes it shorter) and OK in the window deletes it without a
+  // word, so the file is refused. A point load or moment on a support that
+  // carries it directly is taken as it stands: the program itself saves
+  // one when the cantilever button, which runs no load check, makes a
+  // support of a loaded end, and the file must open as it was saved.
+  for (int i = 1; i <= 3; ++i) {
+    if (m.loadQt1[i] == 0 && m.loadQt2[i] == 0) continue;
+    c.notBeyondMemberEnd(element("loadQtX1", i), m.loadQtX1[i], m.L);
+    c.notBeyondMemberEnd(element("loadQtX2", i), m.loadQtX2[i], m.L);
+  }
+  for (int i = 1; i <= 8; ++i)
+    if (m.loadPMValue[i] != 0) c.notBeyondMemberEnd(element("loadPMX", i), m.loadPMX[i], m.L);
 }
 
 // Dimensions of a section, in mm: positive, and within the physical range
@@ -504,9 +539,11 @@ void checkSection(Checker& c, const Model& m) {
       yesNo(c, "tubeForming", m.tubeForming);
       break;
     case section::General:
-      c.range("classNGeneral", m.classNGeneral, 1, 4);
-      c.range("classMyGeneral", m.classMyGeneral, 1, 4);
-      c.range("classMzGeneral", m.classMzGeneral, 1, 4);
+      // The classes its window offers; the profile's resistances know no
+      // class 4 (no effective section).
+      c.option("classNGeneral", m.classNGeneral, generalClassOptions(&Model::classNGeneral));
+      c.option("classMyGeneral", m.classMyGeneral, generalClassOptions(&Model::classMyGeneral));
+      c.option("classMzGeneral", m.classMzGeneral, generalClassOptions(&Model::classMzGeneral));
       // Properties, not dimensions: each within its own physical range.
       for (const auto& [name, v, largest] :
            {std::tuple{"AxGeneral", m.AxGeneral, physical::kArea},
@@ -576,8 +613,10 @@ void checkTail(Checker& c, const Model& m) {
   yesNo(c, "includeSelfweight", m.includeSelfweight);
   yesNo(c, "calcPointMode", m.calcPointMode);
   c.range("charPointCount", m.charPointCount, 1, 3);
-  for (int i = 1; i <= 3; ++i)
+  for (int i = 1; i <= 3; ++i) {
     c.notNegative(element("charPointX", i).c_str(), m.charPointX[i]);
+    c.notBeyondMemberEnd(element("charPointX", i), m.charPointX[i], m.L);
+  }
   c.range("terrainCategory", m.terrainCategory, 0, 4);
   c.range("vortexSupportCase", m.vortexSupportCase, 0, 4);
   c.positive("vb", m.vb);

@@ -10,6 +10,7 @@
 
 #include "base/sequential_file.h"
 #include "input/design_settings.h"
+#include "main/new_project.h"
 #include "main/project_checks.h"
 #include "model/model.h"
 
@@ -542,8 +543,21 @@ ProjectWriteResult writeProject(Model& m, const std::string& path) {
 }
 
 ProjectReadResult readProjectText(Model& m, std::string_view content) {
-  // Read into a copy, so that a file that fails changes nothing.
+  // Read into a copy, so that a file that fails changes nothing. A file
+  // holds one load block, member loads or end forces; the other block of
+  // the copy takes a new project's values, not those of the project open
+  // before: an end-force file would otherwise leave that project's member
+  // loads hidden behind its end forces, shown under "&Loading" and saved
+  // with this project (beyond its member end as well). Everything else the
+  // file does not hold stays as it was (the other section types' typed
+  // dimensions, the entry modes, the figure's choice).
   auto fresh = std::make_unique<Model>(m);
+  {
+    auto blank = std::make_unique<Model>(m);
+    setNewProjectData(*blank);
+    static_cast<Loads&>(*fresh) = static_cast<const Loads&>(*blank);
+    static_cast<EndForces&>(*fresh) = static_cast<const EndForces&>(*blank);
+  }
   try {
     Reader r(content);
     int16_t format = 0;

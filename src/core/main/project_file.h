@@ -5,7 +5,11 @@
 //
 // Reading never leaves a half-read project behind: the file is parsed into a
 // copy of the model, checked value by value (project_checks.h), and taken
-// over only when the whole file was read and every value is valid.
+// over only when the whole file was read and every value is valid. The copy
+// starts from a new project's data (new_project.h), so that a value the
+// file does not hold (the other load mode's loads or end forces, the other
+// section families' records) is the new project's, never the one of the
+// project open before.
 #pragma once
 
 #include <string>

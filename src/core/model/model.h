@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/analysis.h"
+#include "model/const_carrying_ptr.h"
 #include "model/loads.h"
 #include "model/member.h"
 #include "model/program_state.h"
@@ -19,6 +20,10 @@
 
 namespace membrix {
 
+// Results set aside, held so that a const model gives them const: only a
+// routine that may write the model writes or swaps them.
+using SetAsideResults = ConstCarryingPtr<std::unique_ptr<RunResults>>;
+
 // Room for the results a recalculation sets aside while it runs, kept from
 // one run to the next, so that they are set aside into memory already in
 // use (their texts too). Copying a model copies none of it.
@@ -29,12 +34,12 @@ struct SetAsideRoom {
 
   // The results of the run before, while a run computes its own
   // (run/recalculate.cpp).
-  std::unique_ptr<RunResults> results;
+  SetAsideResults results;
   // The results of the run so far, while a trial combination of EN 1990
   // 6.10a/b computes its own, and those of the first trial while the
   // second runs (analysis/design_values.cpp).
-  std::unique_ptr<RunResults> trial;
-  std::unique_ptr<RunResults> firstTrial;
+  SetAsideResults trial;
+  SetAsideResults firstTrial;
 };
 
 // The whole state: the input (member, loads, section choice and
@@ -57,8 +62,9 @@ struct Model : ProgramState,
                DesignSettings,
                RunResults,
                PerLoadResults {
-  // The windows, message boxes and desktop; never null.
-  Ui* ui = &NullUi::instance();
+  // The windows, message boxes and desktop; never null. A const model gives
+  // a const Ui: a routine that only reads the model shows nothing.
+  ConstCarryingPtr<Ui*> ui = &NullUi::instance();
   SetAsideRoom setAside;
 };
 

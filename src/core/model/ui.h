@@ -81,8 +81,9 @@ class Ui {
                         const std::string& control) = 0;
   // Opens a document or link with the desktop's default program.
   virtual bool openWithDesktop(const std::string& pathOrUrl) = 0;
-  // Whether the window is minimised (a window not open is not).
-  virtual bool minimised(const std::string& window) {
+  // Whether the window is minimised (a window not open is not). Asks
+  // only, as loaded() does: a routine that holds a const model may ask.
+  virtual bool minimised(const std::string& window) const {
     (void)window;
     return false;
   }
@@ -96,7 +97,7 @@ class Ui {
   virtual void closeWindow(const std::string& window) { (void)window; }
   // Whether the window is loaded: created (shown or hidden) and not closed
   // since.
-  virtual bool loaded(const std::string& window) {
+  virtual bool loaded(const std::string& window) const {
     (void)window;
     return false;
   }

@@ -168,7 +168,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
     // its own); the run computes into the model's results from empty ones;
     // one that fails gives the results set aside back, one that finishes
     // keeps its own.
-    std::unique_ptr<RunResults> previous = std::move(m.setAside.results);
+    std::unique_ptr<RunResults> previous = std::move(m.setAside.results.pointer());
     if (previous)
       *previous = std::move(results(m));
     else

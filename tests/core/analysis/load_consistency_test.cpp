@@ -89,8 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         TrapezoidCase{"OppositeSignsNegativeFirst", -5, 2, 1, 3, -5, 2, 1, 3, kSignText,
                       "iqt1(2)"},
         TrapezoidCase{"ZeroAtOneEndIsNoSignChange", 0, -2, 1, 3, 0, -2, 1, 3, nullptr, ""},
-        // x1 stays beyond L: only x2 is cut (to 4 here, then x1 > x2).
-        TrapezoidCase{"StartBeyondEnd", 5, 3, 5, 3, 5, 3, 5, 3, kOrderText, "iqtx1(2)"},
+        TrapezoidCase{"StartBeyondEnd", 5, 3, 3, 2, 5, 3, 3, 2, kOrderText, "iqtx1(2)"},
+        // Typed backwards on a longer member: the start beyond L = 4 is cut
+        // back to L like an end (the row still runs backwards), and a row
+        // with both ends beyond L goes, whichever end comes first.
+        TrapezoidCase{"BackwardsStartBeyondTheEndIsCutToL", 5, 3, 4.5f, 3, 5, 3, 4, 3,
+                      kOrderText, "iqtx1(2)"},
+        TrapezoidCase{"BackwardsWhollyBeyondTheEndIsRemoved", 5, 3, 6, 4, 0, 0, 0, 0, nullptr,
+                      ""},
         TrapezoidCase{"EqualPositionsPass", 5, 3, 2, 2, 5, 3, 2, 2, nullptr, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

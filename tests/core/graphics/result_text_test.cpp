@@ -121,7 +121,7 @@ TEST_F(ResultText, RedrawnAsShownWithoutChangingTheModel) {
   const float line = m->reportLine;
   pane.surface.forget();
   m->reportLine = 9;  // as a printed report may leave it
-  redrawResults(*m);
+  redrawResults(*m, canvas());
   ASSERT_NE(pane.find(pane.texts(), "0.33"), nullptr) << "the buckling block is drawn";
   EXPECT_TRUE(pane.surface.calls == shown) << "the same drawing, call by call";
   EXPECT_EQ(m->reportLine, 9) << "the model is not changed";
@@ -129,7 +129,7 @@ TEST_F(ResultText, RedrawnAsShownWithoutChangingTheModel) {
 
   pane.surface.forget();
   m->calcErrorText = " Calculation Error in the member checks: x ";
-  redrawResults(*m);
+  redrawResults(*m, canvas());
   ASSERT_EQ(pane.surface.calls.size(), 1u);
   EXPECT_EQ(pane.surface.calls[0].kind, test::DrawCall::Clear);
 }

@@ -80,16 +80,42 @@ TEST_P(PositionTest, StoresMetresAndRefusesPositionsOffTheMember) {
   }
 }
 
+// A position beyond the member is refused with the member's length in the
+// message, as the length field shows it: three decimals, the user's
+// decimal separator. L = 2.75 m.
+TEST_F(LoadingFormTest, ThePositionMessageGivesTheMembersLength) {
+  m_->L = 2.75f;
+  struct Typed {
+    const char* control;
+    const char* typed;
+    const char* message;
+  };
+  for (const int16_t comma : {0, 1}) {
+    m_->decimalComma = comma;
+    for (const Typed& t : {Typed{"ipmx(3)", "3", " 0 < x <= 2.750 m "},
+                           Typed{"iqtx1(2)", "2.8", " 0 < x1 <= 2.750 m "},
+                           Typed{"iqtx2(1)", "-1", " 0 < x2 <= 2.750 m "}}) {
+      SCOPED_TRACE(std::string(t.control) + (comma ? " decimal comma" : ""));
+      ui_.messages.clear();
+      EXPECT_EQ(leave(t.control, t.typed).outcome, FieldOutcome::Refused);
+      ASSERT_EQ(ui_.messages.size(), 1u);
+      std::string message = t.message;
+      if (comma) message[message.find('.')] = ',';
+      EXPECT_EQ(ui_.messages[0].text, message);
+    }
+  }
+}
+
 const PositionCase kPositionCases[] = {
     {"ipmx(2)", 1, "0.5", true, 2.5f, "0.500", ""},  // 0.5 x 5 m
     {"ipmx(2)", 0, "0", true, 0, "0.000", ""},        // 0 is inside
     {"ipmx(2)", 0, "5", true, 5, "5.000", ""},        // and so is L
-    {"ipmx(8)", 0, "5.001", false, 0, "", " 0 < x <= L (m) "},
+    {"ipmx(8)", 0, "5.001", false, 0, "", " 0 < x <= 5.000 m "},
     {"ipmx(1)", 1, "-0.1", false, 0, "", " 0 < x <= 1 "},
     {"iqtx2(1)", 1, "1.2", false, 0, "", " 0 < x2 <= 1 "},
-    {"iqtx2(3)", 0, "6", false, 0, "", " 0 < x2 <= L (m) "},
+    {"iqtx2(3)", 0, "6", false, 0, "", " 0 < x2 <= 5.000 m "},
     {"iqtx1(2)", 1, "1", true, 5, "1.000", ""},
-    {"iqtx1(1)", 0, "-1", false, 0, "", " 0 < x1 <= L (m) "},
+    {"iqtx1(1)", 0, "-1", false, 0, "", " 0 < x1 <= 5.000 m "},
     {"iqtx1(3)", 1, "2", false, 0, "", " 0 < x1 <= 1 "},
 };
 
@@ -360,7 +386,8 @@ TEST_F(LoadingFormTest, OkRefusesATrapezoidWithOppositeSignsAndKeepsTheWindow) {
 
 TEST_F(LoadingFormTest, OkRefusesAStartBeyondTheMemberEnd) {
   // L = 4 m after the load was typed at 5 m: x1 = 4.5 lies beyond the end,
-  // x2 = 3 before it, so the load runs backwards.
+  // x2 = 3 before it, so the load runs backwards. The check cuts the start
+  // back to the member end, where it still lies after x2.
   m_->L = 4;
   m_->loadQt1[2] = m_->loadQt2[2] = 5;
   m_->loadQtX1[2] = 4.5f;
@@ -369,7 +396,8 @@ TEST_F(LoadingFormTest, OkRefusesAStartBeyondTheMemberEnd) {
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, " x1 < x2 ");
   EXPECT_EQ(focused(), "iqtx1(2)");
-  EXPECT_EQ(text("iqtx1(2)"), "4.500");
+  EXPECT_EQ(text("iqtx1(2)"), "4.000");
+  EXPECT_EQ(m_->loadQtX2[2], 3.0f);
 }
 
 }  // namespace

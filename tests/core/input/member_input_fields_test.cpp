@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Calculation points in metres: 0 to L = 5 m.
         MemberFieldCase{CP, 0, {"icp(1)", "0", A, 0, "0.000", ""}},
         MemberFieldCase{CP, 0, {"icp(1)", "5", A, 5, "5.000", ""}},
-        MemberFieldCase{CP, 0, {"icp(1)", "-0.001", R, 1, "1.000", " 0 < x <= L (m) "}},
-        MemberFieldCase{CP, 0, {"icp(3)", "5.001", R, 3, "3.000", " 0 < x <= L (m) "}},
+        MemberFieldCase{CP, 0, {"icp(1)", "-0.001", R, 1, "1.000", " 0 < x <= 5.000 m "}},
+        MemberFieldCase{CP, 0, {"icp(3)", "5.001", R, 3, "3.000", " 0 < x <= 5.000 m "}},
         // As x/L: 0 to 1, shown as the fraction (2 m of 5 m is 0.4).
         MemberFieldCase{CP, 1, {"icp(2)", "0.5", A, 0.5, "0.500", ""}},
         MemberFieldCase{CP, 1, {"icp(2)", "1", A, 1, "1.000", ""}},

@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "analysis/load_consistency.h"
+#include "input/input_field.h"
+#include "input/loading_form.h"
+#include "main/main_buttons.h"
+#include "main/main_form.h"
 #include "main/project_file.h"
+#include "run/recalculate.h"
 #include "support/file_lines.h"
 #include "support/fixtures.h"
 #include "support/fullest_page.h"
+#include "support/recording_ui.h"
+#include "support/temp_dir.h"
 
 namespace membrix {
 namespace {
@@ -239,12 +249,364 @@ TEST(ProjectProblem, NamesAValueBeyondItsFieldsPhysicalRange) {
   m->MyEndforce[1] = 100;
   m->sectionType = section::General;
   m->IwGeneral = 2e22f;
-  EXPECT_EQ(projectProblem(*m), "General profile: Iw = 2E+22 mm6 is beyond 1E+22 mm6.");
+  EXPECT_EQ(projectProblem(*m), "General profile (welded): Iw = 2E+22 mm6 is beyond 1E+22 mm6.");
   m->IwGeneral = 1e6f;
   m->loadMode = kLoadModeMemberLoads;
   m->loadNValue[1] = 1e12f;
   EXPECT_EQ(projectProblem(*m), "Loading: Axial Force N, row 1 = 1E+12 kN is beyond 1E+06 kN.");
 }
+
+// The general profile's window offers the classes "1-2" (stored as 1) and
+// "3" for N, My and Mz, and its resistances know no other: a file with
+// class 4 was taken and then stopped every run ("division by zero"). A
+// class the window cannot store is refused as any value beyond its field,
+// the open project kept; the two it stores are taken and run.
+TEST(GeneralProfileClasses, AreThoseItsWindowOffers) {
+  struct ClassField {
+    int16_t Model::*field;
+    const char* caption;
+  };
+  int refused = 0;
+  for (const ClassField f : {ClassField{&Model::classNGeneral, "N"},
+                             ClassField{&Model::classMyGeneral, "My"},
+                             ClassField{&Model::classMzGeneral, "Mz"}})
+    for (const int16_t cls : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE(std::string(f.caption) + " class " + std::to_string(cls));
+      auto file = test::startedModel();
+      file->sectionType = section::General;
+      (*file).*f.field = cls;
+      auto open = test::startedModel();
+      open->projectName = "Open project";
+      const std::string before = projectFileText(*open);
+      const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
+      if (cls == 1 || cls == 3) {
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ((*open).*f.field, cls);
+        recalculate(*open);
+        EXPECT_EQ(open->calcErrorText, "") << "the project runs as it opened";
+        continue;
+      }
+      ++refused;
+      EXPECT_EQ(r.status, ProjectReadStatus::Invalid);
+      EXPECT_EQ(r.detail, "General profile (welded): Cross Section Class " +
+                              std::string(f.caption) + " = " + std::to_string(cls) +
+                              " is not one of the window's options, 1-2 (1) or 3 (3).");
+      EXPECT_EQ(projectFileText(*open), before) << "the open project stays as it was";
+    }
+  EXPECT_EQ(refused, 9);
+}
+
+// A load beyond the member end is refused in a file: the window showed it,
+// the analysis left it out and OK in the Loading window deleted it without
+// a word. A load on a support that carries it directly is no reason to
+// refuse one: the load check (on a change of length, on OK) removes it,
+// yet the program itself saves such a file (the cantilever button runs no
+// load check), so it opens as it stands. The new project's HEA 300,
+// L = 5 m, with a point load or moment of 20 in row 3 at each position in
+// each support case (0 < 0.001 < 2.5 < 4.999 < L = 5 < 5.001 < 7):
+//   refused, beyond the end: x = 5.001, 7 in 6 cases x 2 kinds = 24;
+//   opened although the load check removes the row, on a support:
+//     P, cases 0 1 2 3 5: x = 0, 5     2 x 5 = 10
+//     P, case 4 (cantilever): x = 0    1
+//     M, cases 1 5: x = 5              2
+//     M, case 2 (both ends fixed): 0, 5  2
+//     M, case 4: x = 0                 1
+//   16 in all (the 40 the check removes less the 24 beyond the end).
+TEST(LoadsOffTheMember, AreRefusedBeyondTheMemberEndOnly) {
+  const auto base = test::startedModel();
+  ASSERT_EQ(base->L, 5.0f);
+  int refused = 0, openedOnASupport = 0;
+  for (int16_t support = 0; support <= 5; ++support)
+    for (const int16_t kind : {0, 1})
+      for (const float x : {0.0f, 0.001f, 2.5f, 4.999f, 5.0f, 5.001f, 7.0f}) {
+        SCOPED_TRACE("support " + std::to_string(support) + (kind == 0 ? " P" : " M") +
+                     " at " + std::to_string(x));
+        auto file = std::make_unique<Model>(*base);
+        file->supportCase = support;
+        file->loadPMKind[3] = kind;
+        file->loadPMValue[3] = 20;
+        file->loadPMX[3] = x;
+        auto checked = std::make_unique<Model>(*file);
+        checkLoads(*checked);
+        const bool removedByTheCheck = checked->loadPMValue[3] == 0;
+        const bool beyondTheEnd = x > 5.0f;
+
+        auto open = test::startedModel();
+        open->projectName = "Open project";
+        const std::string before = projectFileText(*open);
+        const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
+        EXPECT_EQ(r.ok(), !beyondTheEnd) << r.detail;
+        if (!r.ok()) {
+          ++refused;
+          EXPECT_EQ(projectFileText(*open), before) << "the open project stays as it was";
+        } else {
+          EXPECT_EQ(projectFileText(*open), projectFileText(*file)) << "opened as saved";
+          if (removedByTheCheck) ++openedOnASupport;
+        }
+      }
+  EXPECT_EQ(refused, 24);
+  EXPECT_EQ(openedOnASupport, 16);
+}
+
+// The program opens the file it saved after the cantilever button, which
+// runs no load check, made a support of a loaded end: HEA 300, L = 5 m,
+// pinned at both ends, a moment My 25 (G) at x = 0 typed in the Loading
+// window and confirmed with OK (a pinned end takes no moment, so the check
+// keeps it); then the cantilever, whose fixed end at x = 0 carries the
+// moment directly; then Save.
+TEST(LoadsOffTheMember, AFileSavedAfterTheCantileverButtonOpensAsSaved) {
+  test::RecordingUi ui;
+  auto m = test::startedModel(&ui);
+  ASSERT_EQ(m->L, 5.0f);
+  ASSERT_EQ(m->supportCase, support::PinnedPinned);
+  const InputForm& loading = loadingInputForm();
+  pressLoadingButton(*m, "ipm_pm(1)");  // P -> M
+  ASSERT_EQ(m->loadPMKind[1], 1);
+  ASSERT_EQ(leaveField(*m, loading, *loading.find("ipm(1)"), "25").outcome,
+            FieldOutcome::Accepted);
+  ASSERT_EQ(leaveField(*m, loading, *loading.find("ipmx(1)"), "0").outcome,
+            FieldOutcome::Accepted);
+  ASSERT_TRUE(confirmLoading(*m));
+  ASSERT_EQ(m->loadPMValue[1], 25.0f) << "the pinned end leaves the moment on the member";
+
+  chooseSupportCase(*m, support::Cantilever);
+  ASSERT_EQ(m->supportCase, support::Cantilever);
+  ASSERT_EQ(m->loadPMValue[1], 25.0f) << "the button runs no load check";
+  ASSERT_EQ(m->loadPMX[1], 0.0f);
+  {
+    // The moment now lies on the fixed end: the load check would remove it.
+    auto checked = std::make_unique<Model>(*m);
+    checkLoads(*checked);
+    ASSERT_EQ(checked->loadPMValue[1], 0.0f);
+  }
+
+  test::TempDir dir("cantilever");
+  const std::string path = (dir.path() / "cantilever.mbx").string();
+  ASSERT_TRUE(writeProject(*m, path).ok);
+  const std::string saved = projectFileText(*m);
+
+  auto opened = test::startedModel(&ui);
+  const ProjectReadResult r = readProject(*opened, path);
+  ASSERT_TRUE(r.ok()) << r.detail;
+  EXPECT_EQ(projectFileText(*opened), saved);
+  EXPECT_EQ(opened->supportCase, support::Cantilever);
+  EXPECT_EQ(opened->loadPMKind[1], 1);
+  EXPECT_EQ(opened->loadPMValue[1], 25.0f);
+  EXPECT_EQ(opened->loadPMX[1], 0.0f);
+  // And it gives the moments the program showed before the save.
+  recalculate(*opened);
+  EXPECT_FALSE(lastRunFailed(*opened)) << opened->calcErrorText;
+  EXPECT_EQ(opened->resultMy, m->resultMy);
+}
+
+// Types `text` into a field of a form and expects it taken.
+void type(Model& m, const InputForm& form, const std::string& control,
+          const std::string& text) {
+  const InputField* field = form.find(control);
+  ASSERT_NE(field, nullptr) << control;
+  ASSERT_EQ(leaveField(m, form, *field, text).outcome, FieldOutcome::Accepted)
+      << control << " = " << text;
+}
+
+// The text the program saves for `m` opens again, as it was saved, in a
+// started program.
+void expectOpensAsSaved(const Model& m, const Model& started) {
+  const std::string saved = projectFileText(m);
+  auto opened = std::make_unique<Model>(started);
+  const ProjectReadResult r = readProjectText(*opened, saved);
+  ASSERT_TRUE(r.ok()) << r.detail;
+  EXPECT_EQ(projectFileText(*opened), saved);
+}
+
+// A trapezoidal load typed backwards and then a shorter member: HEA 300,
+// L = 5 m; q1 = q2 = 4 kN/m at x1 = 4.5 m, x2 = 3 m typed in the Loading
+// window, each field within 0 < x <= 5; OK answers " x1 < x2 " and the row
+// stays; then L = 4 m in the main window, whose load check holds the loads
+// to the new member; then Save. The start at 4.5 m lies beyond the 4 m
+// member and is cut back to 4 m as an end would be, so the file opens as
+// saved (the check once cut x2 only, and the program refused its own
+// file: "x of q1, row 1 = 4.5 m is beyond the member end, L = 4 m").
+TEST(LoadsOffTheMember, ABackwardsTrapezoidOnAShorterMemberOpensAsSaved) {
+  test::RecordingUi ui;
+  auto m = test::startedModel(&ui);
+  const auto started = test::startedModel();
+  const InputForm& loading = loadingInputForm();
+  type(*m, loading, "iqt1(1)", "4");
+  type(*m, loading, "iqt2(1)", "4");
+  type(*m, loading, "iqtx1(1)", "4.5");
+  type(*m, loading, "iqtx2(1)", "3");
+  EXPECT_FALSE(confirmLoading(*m));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, " x1 < x2 ");
+  ASSERT_EQ(m->loadQtX1[1], 4.5f) << "the row stays as typed";
+
+  type(*m, mainInputForm(), "il", "4");
+  ASSERT_EQ(m->L, 4.0f);
+  EXPECT_EQ(m->loadQt1[1], 4.0f);
+  EXPECT_EQ(m->loadQt2[1], 4.0f);
+  EXPECT_EQ(m->loadQtX1[1], 4.0f) << "cut back to the member end";
+  EXPECT_EQ(m->loadQtX2[1], 3.0f);
+  expectOpensAsSaved(*m, *started);
+}
+
+// Whatever the Loading window and a shorter member make of loads near the
+// ends, the program opens the file it saves. On the new project (HEA 300,
+// L = 5 m, pinned at both ends): for every pair of positions a, b of
+// 0.1, 3, 4.5, 4.9 and 5 m (each typed within 0 < x <= 5), a trapezoidal
+// load 4 to 6 kN/m from x1 = a to x2 = b (backwards where a > b), a point
+// load P 20 at a and a moment M 15 at b; OK; then L = 4.95, 4.5 or 3 m in
+// the main window; then OK again; the project saved after each step opens
+// as saved. The rows typed backwards whose start lies beyond the shorter
+// member while their end lies on it (the start the check must cut), by
+// hand:
+//   L 4.95: a = 5, b = 0.1 3 4.5 4.9          4
+//   L 4.5:  a = 4.9 5, b = 0.1 3              4
+//   L 3:    a = 4.5 4.9 5, b = 0.1            3   11 in all.
+TEST(LoadsOffTheMember, EveryProjectTheWindowsMakeOpensAgain) {
+  test::RecordingUi ui;
+  const auto started = test::startedModel();
+  const InputForm& loading = loadingInputForm();
+  const std::vector<std::string> positions = {"0.1", "3", "4.5", "4.9", "5"};
+  int startCut = 0;
+  for (const std::string& a : positions)
+    for (const std::string& b : positions)
+      for (const char* length : {"4.95", "4.5", "3"}) {
+        SCOPED_TRACE("a = " + a + ", b = " + b + ", L = " + length);
+        auto m = std::make_unique<Model>(*started);
+        m->ui = &ui;
+        type(*m, loading, "iqt1(2)", "4");
+        type(*m, loading, "iqt2(2)", "6");
+        type(*m, loading, "iqtx1(2)", a);
+        type(*m, loading, "iqtx2(2)", b);
+        type(*m, loading, "ipm(1)", "20");
+        type(*m, loading, "ipmx(1)", a);
+        pressLoadingButton(*m, "ipm_pm(4)");  // P -> M
+        type(*m, loading, "ipm(4)", "15");
+        type(*m, loading, "ipmx(4)", b);
+        confirmLoading(*m);
+        expectOpensAsSaved(*m, *started);
+
+        const float newL = std::stof(length);
+        const bool backwards = std::stof(a) > std::stof(b);
+        const bool startOff = m->loadQtX1[2] > newL && m->loadQtX2[2] < newL;
+        type(*m, mainInputForm(), "il", length);
+        ASSERT_EQ(m->L, newL);
+        if (backwards && startOff) {
+          ++startCut;
+          EXPECT_EQ(m->loadQtX1[2], newL);
+        }
+        expectOpensAsSaved(*m, *started);
+        confirmLoading(*m);
+        expectOpensAsSaved(*m, *started);
+      }
+  EXPECT_EQ(startCut, 11);
+}
+
+// The message names the window, the row and L; every position of a load
+// or a calculation point along the member counts. The new project: HEA
+// 300, L = 5 m, pinned at both ends, member loads.
+struct OffMemberCase {
+  const char* name;
+  std::function<void(Model&)> change;
+  const char* detail;  // "" where the file is taken
+};
+
+void PrintTo(const OffMemberCase& c, std::ostream* os) { *os << c.name; }
+
+class OffMemberTest : public ::testing::TestWithParam<OffMemberCase> {};
+
+TEST_P(OffMemberTest, NamesTheWindowTheRowAndL) {
+  const OffMemberCase& c = GetParam();
+  auto file = test::startedModel();
+  c.change(*file);
+  auto open = test::startedModel();
+  open->projectName = "Open project";
+  open->L = 7.5f;
+  const std::string before = projectFileText(*open);
+  const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
+  if (std::string(c.detail).empty()) {
+    EXPECT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(projectFileText(*open), projectFileText(*file));
+    return;
+  }
+  EXPECT_EQ(r.status, ProjectReadStatus::Invalid);
+  EXPECT_EQ(r.detail, c.detail);
+  EXPECT_EQ(projectFileText(*open), before) << "the open project stays as it was";
+}
+
+void pointLoad(Model& m, int row, int16_t kind, float value, float x) {
+  m.loadPMKind[row] = kind;
+  m.loadPMValue[row] = value;
+  m.loadPMX[row] = x;
+  m.loadPMCategory[row] = kCategoryG;
+}
+
+void trapezoid(Model& m, int row, float q1, float q2, float x1, float x2) {
+  m.loadQt1[row] = q1, m.loadQt2[row] = q2;
+  m.loadQtX1[row] = x1, m.loadQtX2[row] = x2;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OffMemberTest,
+    ::testing::Values(
+        // P 20 (G) at 7.0 on the 5 m member, the other loads valid.
+        OffMemberCase{"PointLoadBeyondTheEnd", [](Model& m) { pointLoad(m, 1, 0, 20, 7); },
+                      "Loading: P/M-load x, row 1 = 7 m is beyond the member end, L = 5 m."},
+        OffMemberCase{"MomentBeyondAShorterMember",
+                      [](Model& m) {
+                        m.L = 4.2f;
+                        pointLoad(m, 5, 1, -15, 4.5f);
+                      },
+                      "Loading: P/M-load x, row 5 = 4.5 m is beyond the member end, "
+                      "L = 4.2 m."},
+        // A load on a support that carries it directly opens as it
+        // stands.
+        OffMemberCase{"PointLoadOnTheEndSupportIsTaken",
+                      [](Model& m) { pointLoad(m, 8, 0, -12, 5); }, ""},
+        OffMemberCase{"MomentOnAFixedEndIsTaken",
+                      [](Model& m) {
+                        m.supportCase = support::FixedFixed;
+                        pointLoad(m, 2, 1, 15, 0);
+                      },
+                      ""},
+        OffMemberCase{"TrapezoidEndingBeyond",
+                      [](Model& m) { trapezoid(m, 2, -5, -8, 2, 6.5f); },
+                      "Loading: Trapezoidal load x of q2, row 2 = 6.5 m is beyond the member "
+                      "end, L = 5 m."},
+        OffMemberCase{"TrapezoidWhollyBeyond", [](Model& m) { trapezoid(m, 3, 4, 0, 5.5f, 6); },
+                      "Loading: Trapezoidal load x of q1, row 3 = 5.5 m is beyond the member "
+                      "end, L = 5 m."},
+        OffMemberCase{"CharacteristicPointBeyond", [](Model& m) { m.charPointX[2] = 5.25f; },
+                      "Section Control - calculation points: CP2 = 5.25 m is beyond the member "
+                      "end, L = 5 m."},
+        // The points are stored in either load mode.
+        OffMemberCase{"CharacteristicPointBeyondWithEndForces",
+                      [](Model& m) {
+                        m.loadMode = kLoadModeEndForces;
+                        m.charPointX[3] = 6;
+                      },
+                      "Section Control - calculation points: CP3 = 6 m is beyond the member "
+                      "end, L = 5 m."},
+        // What the check keeps is taken: a load reaching the end, a
+        // cantilever's load at its free end, a moment on a pinned end, a
+        // point at the end; a row without a load is no load.
+        OffMemberCase{"LoadsOnTheMemberAreTaken",
+                      [](Model& m) {
+                        trapezoid(m, 1, -5, -8, 2, 5);
+                        pointLoad(m, 1, 1, 10, 0);
+                        pointLoad(m, 2, 1, -10, 5);
+                        m.charPointX[3] = 5;
+                        pointLoad(m, 3, 0, 0, 7);
+                        trapezoid(m, 2, 0, 0, 6, 7);
+                      },
+                      ""},
+        OffMemberCase{"TheCantileversFreeEndIsTaken",
+                      [](Model& m) {
+                        m.supportCase = support::Cantilever;
+                        pointLoad(m, 1, 0, 20, 5);
+                      },
+                      ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file refused while it is read names the value as its window does
 // ("Line 9, Material: steel grade (position in the list), holds ..."),

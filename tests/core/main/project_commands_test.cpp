@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "base/folders.h"
+#include "main/main_menus.h"
 #include "main/project_file.h"
 #include "support/desktop_fakes.h"
 #include "support/fixtures.h"
@@ -244,6 +245,49 @@ TEST_F(ProjectCommandsTest, OpenReadsTheChosenFileAndShowsIt) {
   // The grade of the file sets fy (setMaterial): grade 3 of the shipped
   // table, column 1 for t <= 40 mm.
   EXPECT_EQ(m_->fy, m_->materialTable[3][1]);
+}
+
+// An end-force file holds no member loads, and the loads of the project
+// open before do not stay behind its end forces. Open before: L = 8 m
+// with P 30 (G) at 7 m and a trapezoid of 5 kN/m from 2 to 7.5 m. Opened:
+// a new project with end forces and L = 4 m. "&Loading", then Save As: the
+// file holds the new project's member loads (N 100, q 10, no trapezoid,
+// no point load), exactly a new project of L = 4 m, and opens again. The
+// old loads, hidden in memory, went into that file (P at 7 m and the
+// trapezoid to 7.5 m on the 4 m member) and the program refused it.
+TEST_F(ProjectCommandsTest, AnEndForceFileKeepsNoLoadsOfTheProjectBefore) {
+  const auto longMember = [](Model& p) {
+    p.L = 8;
+    p.loadPMValue[2] = 30;
+    p.loadPMX[2] = 7;
+    p.loadQt1[1] = p.loadQt2[1] = 5;
+    p.loadQtX1[1] = 2;
+    p.loadQtX2[1] = 7.5f;
+  };
+  longMember(*m_);
+  m_->projectPath = projectFile("long.mbx", longMember);
+  keepAsSaved(*m_);
+  const std::string endForces = projectFile("end forces.mbx", [](Model& p) {
+    p.loadMode = kLoadModeEndForces;
+    p.L = 4;
+  });
+  dialog_.answers = {endForces};
+  ASSERT_TRUE(commands_.fileOpen());
+  ASSERT_EQ(m_->L, 4.0f);
+
+  memberLoadsCommand(*m_);
+  const std::string saved = path("member loads.mbx");
+  dialog_.answers = {saved};
+  ASSERT_TRUE(commands_.fileSaveAs());
+  auto expected = test::startedModel();
+  expected->L = 4;
+  expected->aStiffener = 4000;  // the recalculation holds it to the member
+  EXPECT_EQ(content(saved), projectFileText(*expected));
+  auto reopened = test::startedModel();
+  const ProjectReadResult r = readProject(*reopened, saved);
+  ASSERT_TRUE(r.ok()) << r.detail;
+  EXPECT_EQ(reopened->loadPMValue[2], 0.0f);
+  EXPECT_EQ(reopened->loadQtX2[1], 0.0f);
 }
 
 TEST_F(ProjectCommandsTest, OpenOfTheCurrentFileReloadsItAndKeepsTheList) {

@@ -232,14 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"General", 41,
                     [](Model& m) {
                       m.identGeneral = "HEB 300, modified";
-                      m.classNGeneral = 1; m.classMyGeneral = 3; m.classMzGeneral = 2;
+                      // The classes its window stores: 1 ("1-2") and 3.
+                      m.classNGeneral = 1; m.classMyGeneral = 3; m.classMzGeneral = 3;
                       m.AxGeneral = 14900; m.AyGeneral = 10000; m.AzGeneral = 4740;
                       m.IxGeneral = 1850000; m.IyGeneral = 2.5e8f; m.IzGeneral = 8.5e7f;
                       m.IwGeneral = 1.5e12f; m.WelyGeneral = 1678000;
                       m.WelzGeneral = 570900; m.WplyGeneral = 1869000;
                       m.WplzGeneral = 870000;
                     },
-                    {"\"HEB 300, modified\"", "1", "3", "2", "14900", "10000", "4740",
+                    {"\"HEB 300, modified\"", "1", "3", "3", "14900", "10000", "4740",
                      "1850000", "2.5E+08", "8.5E+07", "1.5E+12", "1678000", "570900",
                      "1869000", "870000"}},
         SectionCase{"PlateFlatbar", 51,
@@ -387,7 +388,9 @@ TEST_F(ProjectFileTest, NumbersKeepTheirValueWhateverTheirForm) {
   // (Within the loads' physical range, 1E+06: a project beyond it is
   // refused.)
   m_->loadPMValue[3] = -987654.3f;
-  m_->charPointX[2] = 0.1f;
+  // Loads and points on the member of 1/3 m.
+  m_->loadPMX[3] = 0.25f;
+  m_->charPointX = {0, 0.05f, 0.1f, 0.3f};
   m_->Za = -12.345678901234;  // a double: all its digits
   auto target = test::startedModel();
   ASSERT_TRUE(readProjectText(*target, projectFileText(*m_)).ok());
@@ -478,22 +481,57 @@ TEST_F(ProjectFileTest, TheAnnexOfTheFileSetsItsDefaultsUnlessUserDefined) {
   EXPECT_EQ(m_->gammaM0, 1.15);
 }
 
-TEST_F(ProjectFileTest, TheOtherLoadModesValuesAreNeitherWrittenNorRead) {
+// A file holds one load block and one section record. The other load
+// mode's block is the new project's after reading, never the open
+// project's: its loads would otherwise enter this project unseen. The rest
+// the file does not hold stays as it was (the other section types' typed
+// dimensions, the entry modes of the positions). A refused file changes
+// none of them.
+TEST_F(ProjectFileTest, TheOtherLoadBlockIsTheNewProjectsAndTheRestStays) {
+  const auto fresh = test::startedModel();
+  auto target = test::startedModel();
+  const auto changeUnstored = [](Model& t) {
+    t.loadNValue[2] = 42;
+    t.loadPMValue[5] = 12;
+    t.loadPMX[5] = 7.5f;
+    t.loadQtX2[3] = 9;
+    t.NEndforce = -7;
+    t.MyEndforce[2] = 33;
+    t.hIDoubleSym = 900;
+    t.pmxRelative = 1;
+    t.cpRelative = 1;
+  };
+  changeUnstored(*target);
+
   m_->loadMode = kLoadModeEndForces;
   const std::string endForceFile = projectFileText(*m_);
-  auto target = test::startedModel();
-  target->loadNValue[2] = 42;
-  target->loadPMX[5] = 2.5f;
+  ASSERT_EQ(crlfLines(endForceFile).size(), 83u) << "no load tables";
+  std::vector<std::string> bad = crlfLines(endForceFile);
+  bad[59] = "1E+30";  // NEndforce beyond its field
+  EXPECT_FALSE(readProjectText(*target, joinLines(bad)).ok());
+  EXPECT_EQ(target->loadPMX[5], 7.5f);
+  EXPECT_EQ(target->NEndforce, -7.0f);
+  EXPECT_EQ(target->hIDoubleSym, 900.0f);
+
   ASSERT_TRUE(readProjectText(*target, endForceFile).ok());
   EXPECT_EQ(target->loadMode, kLoadModeEndForces);
-  EXPECT_EQ(target->loadNValue[2], 42.0f);
-  EXPECT_EQ(target->loadPMX[5], 2.5f);
+  EXPECT_EQ(target->NEndforce, 100.0f);  // the file's
+  EXPECT_EQ(target->loadNValue[2], fresh->loadNValue[2]);
+  EXPECT_EQ(target->loadPMValue[5], fresh->loadPMValue[5]);
+  EXPECT_EQ(target->loadPMX[5], fresh->loadPMX[5]);
+  EXPECT_EQ(target->loadQtX2[3], fresh->loadQtX2[3]);
+  EXPECT_EQ(target->hIDoubleSym, 900.0f);  // another type's dimensions stay
+  EXPECT_EQ(target->pmxRelative, 1);
+  EXPECT_EQ(target->cpRelative, 1);
 
+  changeUnstored(*target);
   m_->loadMode = kLoadModeMemberLoads;
-  target->NEndforce = -7;
   ASSERT_TRUE(readProjectText(*target, projectFileText(*m_)).ok());
-  EXPECT_EQ(target->NEndforce, -7.0f);
-  EXPECT_EQ(target->loadNValue[2], 0.0f);
+  EXPECT_EQ(target->NEndforce, fresh->NEndforce);
+  EXPECT_EQ(target->MyEndforce[2], fresh->MyEndforce[2]);
+  EXPECT_EQ(target->loadNValue[2], 0.0f);  // the file's
+  EXPECT_EQ(target->hIDoubleSym, 900.0f);
+  EXPECT_EQ(target->pmxRelative, 1);
 }
 
 // --- failures --------------------------------------------------------------------
@@ -541,7 +579,7 @@ TEST_F(ProjectFileTest, ATextTheFileCannotHoldIsRefusedBeforeWriting) {
   m_->identGeneral = "HE 300 \"heavy\"";
   ProjectWriteResult r = writeProject(*m_, file);
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.reason.find("General profile: Ident"), std::string::npos) << r.reason;
+  EXPECT_NE(r.reason.find("General profile (welded): Ident"), std::string::npos) << r.reason;
   // Another family does not write it.
   m_->sectionType = section::HEA;
   m_->projectName = "two\nlines";

@@ -361,12 +361,12 @@ TEST_P(GridAfterHEA, ShowsOnlyWhatTheFamilyComputed) {
 INSTANTIATE_TEST_SUITE_P(
     DetailedResultGrid, GridAfterHEA,
     ::testing::Values(
-        // Closed sections: flexural buckling and Annex B, chi_LT,mod = 1,
-        // no lateral-torsional buckling.
-        FamilyAfterHEA{"SHS", section::SHS, {5, 6, 7, 8, 9, 10, 12, 13},
-                       {11, 15, 16, 17, 18, 19, 20, 21, 22, 24, 28, 31}},
-        FamilyAfterHEA{"Tube", section::Tube, {5, 6, 7, 8, 9, 10, 12, 13},
-                       {11, 15, 17, 18, 20, 24}},
+        // Closed sections: flexural buckling and Annex B, chi_LT =
+        // chi_LT,mod = 1, no lateral-torsional buckling.
+        FamilyAfterHEA{"SHS", section::SHS, {5, 6, 7, 8, 9, 12, 13},
+                       {10, 11, 15, 16, 17, 18, 19, 20, 21, 22, 24, 28, 31}},
+        FamilyAfterHEA{"Tube", section::Tube, {5, 6, 7, 8, 9, 12, 13},
+                       {10, 11, 15, 17, 18, 20, 24}},
         // Beams only: no stability value at all.
         FamilyAfterHEA{"HSQSymmetric", section::HSQSym,
                        {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25,
@@ -406,6 +406,58 @@ TEST(DetailedResultGrid, TheSquareHollowSectionShowsItsOwnCriticalForce) {
   const DetailedResultGrid g = detailedResultGrid(*m);
   EXPECT_NEAR(std::stod(g.at(15, 1).text), 990.7, 990.7 * 0.002);
   EXPECT_EQ(g.at(5, 1).text, "") << "no Mcr of the HEA";
+}
+
+// chi_LT and chi_LT,mod show as a pair, under "EN 1990 Eq 6.10a/b" as
+// under Eq 6.10: where the member's check takes a lateral-torsional
+// reduction both are its values, those of the governing combination's own
+// run; where it takes none (the check not asked for, a closed section, an
+// angle) (6.61) and (6.62) take chi_LT = chi_LT,mod = 1, and both show
+// 1.000, never chi_LT,mod 1.000 beside an empty chi_LT. Rows 10 XLt, 11
+// XLtmod; the new project's member (5 m, pinned, q = 10 kN/m) in each
+// section.
+TEST(DetailedResultGrid, ChiLTAndChiLTModShowAsAPair) {
+  struct Member {
+    const char* name;
+    int16_t sectionType;
+    int16_t useVipping;
+    bool reduced;  // the check takes a lateral-torsional reduction
+  };
+  for (const Member& c : {Member{"HEA checked", section::HEA, 1, true},
+                          Member{"HEA not checked", section::HEA, 0, false},
+                          Member{"SHS", section::SHS, 1, false},
+                          Member{"L equal", section::AngleEqual, 1, false}})
+    for (const int16_t rule : {rule::Eq610, rule::Eq610ab}) {
+      SCOPED_TRACE(std::string(c.name) + ", rule " + std::to_string(rule));
+      auto m = test::startedModel();
+      m->sectionType = c.sectionType;
+      m->useVipping = c.useVipping;
+      m->combinationRule = rule;
+      recalculate(*m);
+      ASSERT_EQ(m->calcErrorText, "");
+      const DetailedResultGrid g = detailedResultGrid(*m);
+      ASSERT_EQ(g.at(10, 0).text, " XLt");
+      ASSERT_EQ(g.at(11, 0).text, " XLtmod");
+      if (!c.reduced) {
+        EXPECT_EQ(g.at(10, 1).text, "1.000");
+        EXPECT_EQ(g.at(11, 1).text, "1.000");
+        continue;
+      }
+      // The governing equation's own run shows the same pair.
+      auto alone = test::startedModel();
+      alone->sectionType = c.sectionType;
+      alone->useVipping = c.useVipping;
+      alone->combinationRule = rule != rule::Eq610ab          ? rule
+                               : m->governingEquation == 1 ? rule::Eq610a
+                                                           : rule::Eq610b;
+      recalculate(*alone);
+      const DetailedResultGrid a = detailedResultGrid(*alone);
+      EXPECT_NE(g.at(10, 1).text, "");
+      EXPECT_NE(g.at(11, 1).text, "");
+      EXPECT_EQ(g.at(10, 1).text, a.at(10, 1).text);
+      EXPECT_EQ(g.at(11, 1).text, a.at(11, 1).text);
+      EXPECT_LT(std::stod(g.at(10, 1).text), 1.0) << "a reduction";
+    }
 }
 
 TEST(DetailedResultGrid, ColumnWidthsAreRoundedShares) {

@@ -82,6 +82,7 @@
 #include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
+#include "checks/ltb_values.h"
 #include "checks/member_actions.h"
 #include "checks/result_row.h"
 #include "model/errors.h"
@@ -286,8 +287,7 @@ class AngleBucklingCheck {
   // found the axial force at a critical force.
   bool yzInteraction(const MemberActions& a) {
     Model& m = m_;
-    m.XLtmod = 1;
-    m.computed.mark({StabilityValue::XLtmod});
+    takeNoLtbReduction(m);
     // Annex A without Mcr,0 (an angle does not buckle laterally).
     if (!calcInteractionFactors(m, false, a, memberLtbTerms(m))) return false;
     CheckRow& r1 = m.bucklingRow1Data;
@@ -343,9 +343,9 @@ class AngleBucklingCheck {
   // larger. False when Annex A found the axial force at a critical force.
   bool principalInteraction(double NEd) {
     Model& m = m_;
-    m.XLtmod = 1;
+    takeNoLtbReduction(m);
     m.CmLt = 1.0f;
-    m.computed.mark({StabilityValue::XLtmod, StabilityValue::CmLt});
+    m.computed.mark({StabilityValue::CmLt});
     if (m.interactionMethod == 1) {
       if (m.loadMode == kLoadModeMemberLoads)
         calcCm0DiagramAngle(m, uShape_, vShape_, NEd);

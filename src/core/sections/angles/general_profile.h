@@ -23,6 +23,9 @@ namespace membrix {
 struct Model;
 struct PointInputs;
 
+// The title of the window p41, which the messages about its values name.
+inline constexpr const char* kGeneralCaption = "General profile (welded)";
+
 // --- section and resistances (general_profile.cpp) ----------------------------
 
 // "General profile" in obeam, tmax = tmaxGeneral, and the typed properties
@@ -94,6 +97,11 @@ InputForm inputFormGeneral();
 
 // The description of p41.
 std::span<const SectionWindowDescription> generalSectionWindows();
+
+// The option buttons of p41 that choose the class stored in `field`
+// (classNGeneral, classMyGeneral, classMzGeneral): "1-2" stores 1, "3"
+// stores 3. The profile's resistances know no other class.
+std::span<const OptionButton> generalClassOptions(int16_t Model::*field);
 
 // --- cross-section checks (general_check.cpp) ----------------------------------
 

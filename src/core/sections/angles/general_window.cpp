@@ -39,7 +39,7 @@ constexpr Note kNotes[] = {
 
 const SectionWindowDescription kWindows[] = {{
     .window = kWindow,
-    .caption = "General profile (welded)",
+    .caption = kGeneralCaption,
     .sectionType = section::General,
     .button = "p41i",
     .inputs = inputFormGeneral,
@@ -64,6 +64,12 @@ constexpr const char* kAzAboveA = " Az <= A ";
 }  // namespace
 
 std::span<const SectionWindowDescription> generalSectionWindows() { return kWindows; }
+
+std::span<const OptionButton> generalClassOptions(int16_t Model::*field) {
+  for (const OptionGroup& g : kClasses)
+    if (g.field == field) return g.buttons;
+  return {};
+}
 
 InputForm inputFormGeneral() {
   InputField ident;

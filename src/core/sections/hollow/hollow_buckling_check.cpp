@@ -38,6 +38,7 @@
 #include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
+#include "checks/ltb_values.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
 #include "model/model.h"
@@ -144,8 +145,7 @@ class BucklingCheck {
       flexural(y);
       flexural(z);
     }
-    m.XLtmod = 1;
-    m.computed.mark({StabilityValue::XLtmod});
+    takeNoLtbReduction(m);
     MemberActions actions = memberActions(m);
     actions.classes = memberClasses(m, memberClassRules(designSetHollow(m)),
                                     {static_cast<float>(m.MyEdMember), m.MzEdMember},
