@@ -34,6 +34,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::PdfWord;
@@ -306,5 +307,6 @@ TEST_F(ReportPagesTest, TheVortexReportNamesTheTerrainCategoryAsTheWindow) {
   EXPECT_TRUE(hasLine(page, QStringLiteral("Terrain category\\s+=\\s+") + listed + "\\b"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

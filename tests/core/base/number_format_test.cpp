@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct FormatCase {
   double value;
@@ -212,5 +213,6 @@ TEST(FormatGeneralTest, ShowsTableValuesInTheirShortestForm) {
   EXPECT_EQ(formatGeneral(1e8), "1E+08");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

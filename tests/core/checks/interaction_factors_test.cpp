@@ -25,6 +25,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class BeamColumn : public ::testing::Test {
  protected:
@@ -301,5 +302,6 @@ TEST(LoadPlanes, FollowTheCurrentAnalysis) {
   EXPECT_DOUBLE_EQ(m->Cmz, 0.95);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A form of two fields of the kinds the windows use: a length in m with a
 // lower bound, and a whole-number percentage.
@@ -183,5 +184,6 @@ TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour) {
   EXPECT_EQ(roundHalfEven(2.6), 3);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

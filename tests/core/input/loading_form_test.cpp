@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr const char* W = kLoadingWindow;
 
@@ -372,5 +373,6 @@ TEST_F(LoadingFormTest, OkRefusesAStartBeyondTheMemberEnd) {
   EXPECT_EQ(text("iqtx1(2)"), "4.500");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

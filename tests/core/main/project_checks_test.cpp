@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::crlfLines;
 using test::joinLines;
@@ -302,5 +303,6 @@ TEST(StoredTextProblem, RefusesWhatWouldCorruptTheFile) {
   EXPECT_NE(storedTextProblem("a\rb", StoredText::Quoted), std::nullopt);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

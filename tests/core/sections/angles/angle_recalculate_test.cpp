@@ -55,6 +55,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleMember : public ::testing::Test {
  protected:
@@ -652,5 +653,6 @@ TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
   EXPECT_EQ(buckling, 3);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

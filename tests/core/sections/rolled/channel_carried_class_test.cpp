@@ -49,6 +49,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS460N = 12;
 
@@ -102,5 +103,6 @@ TEST(ChannelCarriedClass, AMomentCompressingTheTipsKeepsTheClassFourRows) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class TeeMember : public ::testing::Test {
  protected:
@@ -361,5 +362,6 @@ TEST_F(TeeMember, ProjectFileWithoutAStemStops) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix
