@@ -11,14 +11,7 @@ set -uo pipefail
 
 check=${1:-$(dirname "$0")/../../scripts/check-layers}
 check=$(cd "$(dirname "$check")" && pwd)/$(basename "$check")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script_test.sh"
 
 # A tree with the folders of the order, the architecture page listing
 # them, and a clean sections/: shared/ below the families, a family on
@@ -117,8 +110,4 @@ printf '#include "checks/result_row.h"\n' >>"$tree/src/core/model/section_traits
 expect_fail "the traits record includes checks/" src/core/model/section_traits.cpp 3 \
   "model/ includes checks/" '"checks/result_row.h"' "lies above it"
 
-if ((failures)); then
-  echo "check_layers_test: $failures failed"
-  exit 1
-fi
-echo "check_layers_test: passed"
+finish

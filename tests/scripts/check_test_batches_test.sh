@@ -13,14 +13,7 @@ set -uo pipefail
 
 check=${1:-$(dirname "$0")/../../scripts/check-test-batches}
 check=$(cd "$(dirname "$check")" && pwd)/$(basename "$check")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script_test.sh"
 
 # A test file that keeps the rule, with what a plain reading of the text
 # would take for code outside its namespace.
@@ -155,8 +148,4 @@ elif ! grep -qF "a_test.cpp: a namespace is not closed" <<<"$out"; then
   fail "a namespace left open: no message naming the file in:"$'\n'"$out"
 fi
 
-if ((failures)); then
-  echo "check_test_batches_test: $failures failed"
-  exit 1
-fi
-echo "check_test_batches_test: passed"
+finish
