@@ -53,22 +53,10 @@ clean_tree() {
 # expect_fail NAME FILE LINE PATTERN...: the check fails on the tree and
 # its output holds "FILE:LINE:" and every PATTERN on that line.
 expect_fail() {
-  local name=$1 file=$2 line=$3
+  local name=$1 file=$2 line=$3 out status=0
   shift 3
-  local out
-  if out=$(bash "$check" "$work/tree" 2>&1); then
-    fail "$name: check-layers passed"
-    return
-  fi
-  local hit
-  hit=$(grep -F "$file:$line:" <<<"$out")
-  if [ -z "$hit" ]; then
-    fail "$name: no message for $file:$line in:"$'\n'"$out"
-    return
-  fi
-  for pattern in "$@"; do
-    grep -qF -- "$pattern" <<<"$hit" || fail "$name: \"$pattern\" missing from: $hit"
-  done
+  out=$(bash "$check" "$work/tree" 2>&1) || status=$?
+  failed_with "$name" "$status" "$out" "$file:$line:" "$@"
 }
 
 tree=$work/tree

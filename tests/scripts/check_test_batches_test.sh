@@ -70,22 +70,10 @@ EOF
 # (given with a clean file beside it) and its output names that file and
 # LINE and holds every PATTERN, and names no other file.
 expect_fail() {
-  local name=$1 line=$2
+  local name=$1 line=$2 out status=0
   shift 2
-  local out
-  if out=$(cd "$work" && bash "$check" clean_test.cpp a_test.cpp 2>&1); then
-    fail "$name: check-test-batches passed"
-    return
-  fi
-  local hit
-  hit=$(grep -F "a_test.cpp:$line:" <<<"$out")
-  if [ -z "$hit" ]; then
-    fail "$name: no message for a_test.cpp:$line in:"$'\n'"$out"
-    return
-  fi
-  for pattern in "$@"; do
-    grep -qF -- "$pattern" <<<"$hit" || fail "$name: \"$pattern\" missing from: $hit"
-  done
+  out=$(cd "$work" && bash "$check" clean_test.cpp a_test.cpp 2>&1) || status=$?
+  failed_with "$name" "$status" "$out" "a_test.cpp:$line:" "$@" || return
   if grep -q "clean_test.cpp" <<<"$out"; then
     fail "$name: the clean file was named too:"$'\n'"$out"
   fi

@@ -2,7 +2,7 @@
 # each: a work folder $work, removed at the end; fail MESSAGE, which prints
 # the message and counts it; finish, which ends the test with the count
 # ("NAME: passed", or "NAME: N failed" and exit status 1; NAME the test
-# file's name).
+# file's name); failed_with, for a check that must fail naming a place.
 #
 #   source "$(dirname "$0")/script_test.sh"
 work=$(mktemp -d)
@@ -12,6 +12,27 @@ failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+
+# failed_with NAME STATUS OUTPUT WHERE PATTERN...: the script under test
+# ($check) failed (exit STATUS not 0) and its OUTPUT has a line holding
+# WHERE ("FILE:LINE:") with every PATTERN on it; else counts a failure of
+# the case NAME and returns 1.
+failed_with() {
+  local name=$1 status=$2 out=$3 where=$4 hit
+  shift 4
+  if ((status == 0)); then
+    fail "$name: $(basename "$check") passed"
+    return 1
+  fi
+  hit=$(grep -F -- "$where" <<<"$out")
+  if [ -z "$hit" ]; then
+    fail "$name: no message for $where in:"$'\n'"$out"
+    return 1
+  fi
+  for pattern in "$@"; do
+    grep -qF -- "$pattern" <<<"$hit" || fail "$name: \"$pattern\" missing from: $hit"
+  done
 }
 
 finish() {
