@@ -20,6 +20,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Pixels of a pane that are neither white nor the pane's grey.
 int inked(const QImage& image, bool (*is)(QColor)) {
@@ -79,5 +80,6 @@ TEST(AngleProject, CalculatesAndShowsItsResults) {
   EXPECT_EQ(grid->cellText(33, 1), QStringLiteral("600 "));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

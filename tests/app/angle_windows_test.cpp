@@ -18,6 +18,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -116,5 +117,6 @@ TEST_F(AngleWindows, TwoBoltsOnTheEqualAngleAreTwoLegsOnTheUnequalOne) {
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

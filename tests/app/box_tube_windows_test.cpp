@@ -18,6 +18,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -161,5 +162,6 @@ TEST_F(BoxTubeWindows, TheTubeWindowAndItsFormingOption) {
   EXPECT_EQ(text(&app_->mainWindow(), "txtError"), kClass4TubeText);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

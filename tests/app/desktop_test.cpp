@@ -35,6 +35,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class DesktopTest : public ::testing::Test {
  protected:
@@ -324,5 +325,6 @@ TEST_F(DesktopTest, SmallScreensScrollToEveryFrame) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

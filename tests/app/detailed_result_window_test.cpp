@@ -38,6 +38,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The desktop's Ui, except that opening a document is only recorded: no
 // spreadsheet program starts in a test.
@@ -654,5 +655,6 @@ TEST_F(DetailedResultWindowTest, NoProgramToOpenTheWorkbookNamesWhereItIs) {
   EXPECT_EQ(messages_.icons[0], QMessageBox::Information);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

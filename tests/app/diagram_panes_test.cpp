@@ -21,6 +21,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class DiagramPanesWindowTest : public ::testing::Test {
  protected:
@@ -166,5 +167,6 @@ TEST_F(DiagramPanesWindowTest, PanesKeepTheirPlaceAndRedrawAtANewSize) {
   save("member-loads-wide");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -27,6 +27,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class DynamicsWindows : public ::testing::Test {
  protected:
@@ -330,5 +331,6 @@ TEST_F(DynamicsWindows, EveryControlTheEngineNamesExistsOnce) {
         << u.control;
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -38,6 +38,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -479,5 +480,6 @@ TEST_F(FailedRunOfAnOpenedProject, ShowsWhatTheSameFileShowsInAFreshProgram) {
   EXPECT_EQ(mainShown(), fresh);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

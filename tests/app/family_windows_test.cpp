@@ -20,6 +20,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class FamilyWindowsTest : public ::testing::Test {
  protected:
@@ -105,5 +106,6 @@ TEST_F(FamilyWindowsTest, TheLateralBucklingWindowClosesOverAHollowSection) {
   EXPECT_TRUE(isOpen("vipping"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

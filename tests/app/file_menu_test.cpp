@@ -21,6 +21,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::QueuedDialog;
 
@@ -167,5 +168,6 @@ TEST_F(FileMenuTest, TheQtFileDialogReturnsTheChosenFile) {
   EXPECT_EQ(dialog.choose(request), std::nullopt);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -19,6 +19,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -138,5 +139,6 @@ TEST_F(FlatbarGeneralWindows, TheGeneralProfileWindowTakesPropertiesAndClasses) 
   EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

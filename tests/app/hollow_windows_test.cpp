@@ -19,6 +19,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -186,5 +187,6 @@ TEST_F(HollowWindows, EveryWayOfClosingGivesTheButtonItsColourBack) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

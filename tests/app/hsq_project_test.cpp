@@ -20,6 +20,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The new project's type 25 (HSQ 285x300/430x6x25/15, S235) under its
 // uniform load of 10 kN/m on 5 m: far from any limit, green rows; the new
@@ -74,5 +75,6 @@ TEST(HSQProject, CalculatesAndShowsItsResults) {
   EXPECT_NEAR(Az.toDouble(), 3348 * m.eta, 0.5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -19,6 +19,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -166,5 +167,6 @@ TEST_F(HSQWindows, WithoutShearTheWindowsShowTheirOwnShearResistance) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

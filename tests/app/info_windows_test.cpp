@@ -23,6 +23,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class InfoWindowsTest : public ::testing::Test {
  protected:
@@ -188,5 +189,6 @@ TEST(ButtonPicturesQt, EveryButtonPictureDrawsOnAPixmap) {
   EXPECT_TRUE(drawPicture(QStringLiteral("no such picture"), QSize(20, 20)).isNull());
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -33,6 +33,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -179,5 +180,6 @@ TEST_F(InputWindowsFollowProject, NewAndOpenShowNoWindow) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -27,6 +27,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class InputWindowsTest : public ::testing::Test {
  protected:
@@ -325,5 +326,6 @@ TEST_F(InputWindowsTest, AnAxialForceAnHsqSectionLeavesOutIsNamedBesideItsField)
   EXPECT_EQ(my1->mapTo(w, QPoint(0, 0)), below);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -23,6 +23,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class LoadsNotCarriedTest : public ::testing::Test {
  protected:
@@ -110,5 +111,6 @@ TEST_F(LoadsNotCarriedTest, EachLoadClearedLeavesTheLineNamingTheRest) {
   EXPECT_EQ(model().notCheckedText, "");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

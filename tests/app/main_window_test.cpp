@@ -42,6 +42,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -631,5 +632,6 @@ TEST_F(MainWindowTest, LaysOutCleanlyAtTheDesignSizeAndLarger) {
   checkLayout(window(), QStringLiteral("main_window_1600x1000.png"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

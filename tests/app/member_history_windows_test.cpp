@@ -13,6 +13,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -74,5 +75,6 @@ TEST_F(MemberHistoryWindows, TheUBAfterAPlateWithAFlatBarCalculates) {
   EXPECT_NE(text(p101, "omyd"), "");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -25,6 +25,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class MemberLoadPanesTest : public ::testing::Test {
  protected:
@@ -152,5 +153,6 @@ TEST_F(MemberLoadPanesTest, LoadPanesShowEveryKindOfLoad) {
   EXPECT_GT(countColour(pane("PicLoadZ").image(), kBlue), 50);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -26,6 +26,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class MemberWindowsTest : public ::testing::Test {
  protected:
@@ -362,5 +363,6 @@ TEST_F(MemberWindowsTest, Screenshots) {
   EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

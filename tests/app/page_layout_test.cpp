@@ -51,6 +51,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::PdfWord;
 using test::PrintedText;
@@ -1066,5 +1067,6 @@ TEST(LongHeaderTextTest, ThePagesPrintThemWholeAndMoveDown) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

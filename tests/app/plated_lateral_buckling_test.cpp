@@ -28,6 +28,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 
@@ -144,5 +145,6 @@ TEST_F(PlatedLateralBuckling, TheCheckFollowsTheMomentAndKeepsTheUsersSettings) 
   EXPECT_GT(redInResults(), 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

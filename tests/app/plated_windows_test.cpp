@@ -33,6 +33,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -441,5 +442,6 @@ TEST_F(PlatedWindows, TheFlatbarWindowRefusesABarTheWeldFills) {
   EXPECT_EQ(text(&app_->mainWindow(), "obeam"), "Pl 600x10 + Fb20x39.9");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -33,6 +33,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::pdfText;
 using test::runTool;
@@ -619,5 +620,6 @@ TEST_F(PrintModeTest, AFailedRecalculationIsRefused) {
   EXPECT_FALSE(QFile::exists(file("out.pdf")));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -41,6 +41,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using membrix::test::formulaGivesRatioAsWritten;
 
@@ -328,5 +329,6 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryFamilysPrintedRows,
                            return std::string(info.param.name);
                          });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

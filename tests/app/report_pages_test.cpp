@@ -35,6 +35,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::PdfWord;
@@ -309,5 +310,6 @@ TEST_F(ReportPagesTest, TheVortexReportNamesTheTerrainCategoryAsTheWindow) {
   EXPECT_TRUE(hasLine(page, QStringLiteral("Terrain category\\s+=\\s+") + listed + "\\b"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

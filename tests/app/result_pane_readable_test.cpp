@@ -41,6 +41,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The main window on each screen: the design size within the screen's
 // room, with a panel of 28 pixels and the desktop's title bar and border.
@@ -379,5 +380,6 @@ INSTANTIATE_TEST_SUITE_P(Families, ResultPaneFamiliesTest,
                                   std::to_string(screen.height());
                          });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -14,6 +14,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 QString outputFolder() {
   const QString folder =
@@ -123,5 +124,6 @@ TEST(SectionPicturesQt, APrintedFigureIsTheSamePictureStretched) {
   EXPECT_EQ(t.CurrentX, 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

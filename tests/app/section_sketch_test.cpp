@@ -21,6 +21,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 QString outputPath(const QString& file) {
   QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
@@ -105,7 +106,7 @@ TEST_F(QtSketchTest, PaneOfANamedWindowIsItsPicturePane) {
 }
 
 TEST_F(QtSketchTest, HEA200IsDrawnToScaleAndUndistorted) {
-  test::publishIOutline(m, test::kHEA200);
+  membrix::test::publishIOutline(m, membrix::test::kHEA200);
   m.sectionType = section::HEA;
   drawProfile(m);
 
@@ -145,7 +146,7 @@ TEST_F(QtSketchTest, HEA200IsDrawnToScaleAndUndistorted) {
 }
 
 TEST_F(QtSketchTest, UNP200IsDrawnToScaleAndUndistorted) {
-  test::publishChannelOutline(m, test::kUNP200);
+  membrix::test::publishChannelOutline(m, membrix::test::kUNP200);
   m.sectionType = section::UNP;
   drawProfile(m);
 
@@ -171,7 +172,7 @@ TEST_F(QtSketchTest, UNP200IsDrawnToScaleAndUndistorted) {
 }
 
 TEST_F(QtSketchTest, PictureModeDropsTheBorderAndShowsTheStoredPicture) {
-  test::publishIOutline(m, test::kHEA200);
+  membrix::test::publishIOutline(m, membrix::test::kHEA200);
   m.sectionType = section::HEA;
   drawProfile(m);
   m.figureNotToScale = 1;
@@ -212,7 +213,7 @@ TEST(QtSurfaceTest, TheSketchPrintsToAPdfPage) {
   QFile::remove(path);
   auto model = std::make_unique<Model>();
   Model& m = *model;
-  test::publishIOutline(m, test::kHEA200);
+  membrix::test::publishIOutline(m, membrix::test::kHEA200);
   m.sectionType = section::HEA;
   {
     QPrinter printer(QPrinter::HighResolution);
@@ -235,5 +236,6 @@ TEST(QtSurfaceTest, TheSketchPrintsToAPdfPage) {
   EXPECT_GT(QFile(path).size(), 1000);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

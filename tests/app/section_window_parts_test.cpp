@@ -27,6 +27,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 
@@ -175,5 +176,6 @@ TEST_F(SectionWindowPartsTest, OptionsButtonsPictureTipAndMenuAnswerTheUser) {
   EXPECT_EQ(ui().window("ptest", false), nullptr);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

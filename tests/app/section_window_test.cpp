@@ -28,6 +28,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -347,5 +348,6 @@ TEST_F(SectionWindowTest, Screenshots) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

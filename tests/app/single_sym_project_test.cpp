@@ -19,6 +19,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 TEST(SingleSymProject, OpensAndShowsItsResults) {
   QTemporaryDir dir;
@@ -71,5 +72,6 @@ TEST(SingleSymProject, OpensAndShowsItsResults) {
             fmt(m, m.C3, "0.000"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

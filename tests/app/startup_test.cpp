@@ -6,6 +6,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 TEST(StartupTest, OpensTheMainWindowWithANewProject) {
   test::MessageCatcher messages;  // a report of the data folder never blocks
@@ -16,5 +17,6 @@ TEST(StartupTest, OpensTheMainWindowWithANewProject) {
   EXPECT_EQ(app.model().materialLastIndex, 30);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

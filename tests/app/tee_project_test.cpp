@@ -23,6 +23,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Pixels of the result pane in a row colour (4 red, 2 green).
 int inRowColour(const PicturePane& pane, int code) {
@@ -96,5 +97,6 @@ TEST(TeeProject, CalculatesAndShowsItsResults) {
   EXPECT_EQ(m.loadQValue[1], 2);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

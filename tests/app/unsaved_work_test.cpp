@@ -25,6 +25,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class UnsavedWorkTest : public ::testing::Test {
  protected:
@@ -202,5 +203,6 @@ TEST_F(UnsavedWorkTest, ATypedProjectNameIsAChange) {
   EXPECT_EQ(model().projectName, "Hall 3 purlin");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

@@ -21,6 +21,7 @@
 
 namespace membrix::app {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::control;
 using test::text;
@@ -256,5 +257,6 @@ TEST_F(WeldedWindows, TheTWindowKeepsATooThickFlangeAndTheProjectsLoads) {
   EXPECT_EQ(model().loadQValue[1], 10);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::app

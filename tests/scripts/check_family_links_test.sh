@@ -12,14 +12,7 @@ set -uo pipefail
 check=${1:-$(dirname "$0")/../../scripts/check-family-links}
 check=$(cd "$(dirname "$check")" && pwd)/$(basename "$check")
 cxx=${2:-${CXX:-c++}}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script_test.sh"
 
 tree=$work/tree
 objects=$tree/build/CMakeFiles/core.dir/src/core/sections
@@ -110,8 +103,4 @@ run_check
 grep -qF "no object file of src/core/sections/" <<<"$out" ||
   fail "a build without objects: no message in: $out"
 
-if ((failures)); then
-  echo "check_family_links_test: $failures failed"
-  exit 1
-fi
-echo "check_family_links_test: passed"
+finish

@@ -11,14 +11,7 @@ set -uo pipefail
 
 check=${1:-$(dirname "$0")/../../scripts/check-layers}
 check=$(cd "$(dirname "$check")" && pwd)/$(basename "$check")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script_test.sh"
 
 # A tree with the folders of the order, the architecture page listing
 # them, and a clean sections/: shared/ below the families, a family on
@@ -60,22 +53,10 @@ clean_tree() {
 # expect_fail NAME FILE LINE PATTERN...: the check fails on the tree and
 # its output holds "FILE:LINE:" and every PATTERN on that line.
 expect_fail() {
-  local name=$1 file=$2 line=$3
+  local name=$1 file=$2 line=$3 out status=0
   shift 3
-  local out
-  if out=$(bash "$check" "$work/tree" 2>&1); then
-    fail "$name: check-layers passed"
-    return
-  fi
-  local hit
-  hit=$(grep -F "$file:$line:" <<<"$out")
-  if [ -z "$hit" ]; then
-    fail "$name: no message for $file:$line in:"$'\n'"$out"
-    return
-  fi
-  for pattern in "$@"; do
-    grep -qF -- "$pattern" <<<"$hit" || fail "$name: \"$pattern\" missing from: $hit"
-  done
+  out=$(bash "$check" "$work/tree" 2>&1) || status=$?
+  failed_with "$name" "$status" "$out" "$file:$line:" "$@"
 }
 
 tree=$work/tree
@@ -117,8 +98,4 @@ printf '#include "checks/result_row.h"\n' >>"$tree/src/core/model/section_traits
 expect_fail "the traits record includes checks/" src/core/model/section_traits.cpp 3 \
   "model/ includes checks/" '"checks/result_row.h"' "lies above it"
 
-if ((failures)); then
-  echo "check_layers_test: $failures failed"
-  exit 1
-fi
-echo "check_layers_test: passed"
+finish

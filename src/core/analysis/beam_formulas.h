@@ -513,4 +513,21 @@ void storeSupportCase(int16_t supportCase, int16_t springRestraint, Solve solve,
                     " is not one of 0 to 5");
 }
 
+// Stores the row of a support case of one load (UniformLoad, PointForce,
+// PointCouple): each component solution s takes the end values of
+// load.solve(s), and fill(row, solution, ends) writes the values between,
+// ends being std::integral_constant<Ends, s>, so that fill is compiled once
+// for each component solution.
+template <class Load, class Fill, class R>
+void storeLoadRow(int16_t supportCase, int16_t springRestraint, const Load& load, Fill fill,
+                  const GroupRow<R>& g) {
+  storeSupportCase(supportCase, springRestraint, [&](Ends s) {
+    LoadRow c;
+    const auto solution = load.solve(s);
+    setEnds(c, solution.ends());
+    withEnds(s, [&](auto ends) { fill(c, solution, ends); });
+    return c;
+  }, g);
+}
+
 }  // namespace membrix::beam

@@ -31,20 +31,15 @@ void calcPointLoad(Model& m, int row) {
   int firstRight = 1;
   while (firstRight <= 49 && left(stations[firstRight].x)) ++firstRight;
 
-  storeSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
-    LoadRow c;
-    const PointForce::Solution f = force.solve(s);
-    setEnds(c, f.ends());
-    // The formulas of the component solution chosen once, not per station.
-    withEnds(s, [&](auto ends) {
-      constexpr Ends S = decltype(ends)::value;
-      fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
-        return left(xSide) ? f.atSide<S, true>(x) : f.atSide<S, false>(x);
-      });
-      for (int j = 1; j < firstRight; ++j) c.D[j] = f.deflectionSide<S, true>(stations[j]);
-      for (int j = firstRight; j <= 49; ++j) c.D[j] = f.deflectionSide<S, false>(stations[j]);
+  // The formulas of the component solution chosen once, not per station.
+  storeLoadRow(m.supportCase, m.springRestraint, force,
+               [&](LoadRow& c, const PointForce::Solution& f, auto ends) {
+    constexpr Ends S = decltype(ends)::value;
+    fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
+      return left(xSide) ? f.atSide<S, true>(x) : f.atSide<S, false>(x);
     });
-    return c;
+    for (int j = 1; j < firstRight; ++j) c.D[j] = f.deflectionSide<S, true>(stations[j]);
+    for (int j = firstRight; j <= 49; ++j) c.D[j] = f.deflectionSide<S, false>(stations[j]);
   }, out);
 }
 

@@ -29,28 +29,23 @@ void calcPointMoment(Model& m, int row) {
   const int last = lastPoint(m.lastCalcPoint);
   requireAscendingStations(m.L);  // the deflection takes those left of a first
 
-  storeSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
-    LoadRow c;
-    const PointCouple::Solution sol = couple.solve(s);
-    setEnds(c, sol.ends());
-    withEnds(s, [&](auto ends) {
-      constexpr Ends S = decltype(ends)::value;
-      fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
-        if (left(xSide)) return sol.atSide<S, true>(x);
-        ShearMoment f = sol.atSide<S, false>(x);
-        if (S == Ends::PinnedPinned && coupleOnEndL) f.M = -M;
-        return f;
-      });
-      // The deflection changes its formula strictly after the couple; the
-      // stations ascend, so those left of it come first.
-      constexpr int firstD = S == Ends::Cantilever ? 0 : 1;
-      constexpr int lastD = S == Ends::Cantilever ? 50 : 49;
-      int j = firstD;
-      for (; j <= lastD && stationX(j, m.L) < a; ++j)
-        c.D[j] = sol.deflectionSide<S, true>(stationX(j, m.L));
-      for (; j <= lastD; ++j) c.D[j] = sol.deflectionSide<S, false>(stationX(j, m.L));
+  storeLoadRow(m.supportCase, m.springRestraint, couple,
+               [&](LoadRow& c, const PointCouple::Solution& sol, auto ends) {
+    constexpr Ends S = decltype(ends)::value;
+    fillShearMoment(c, m.L, m.calcPointX, last, [&](double x, double xSide) {
+      if (left(xSide)) return sol.atSide<S, true>(x);
+      ShearMoment f = sol.atSide<S, false>(x);
+      if (S == Ends::PinnedPinned && coupleOnEndL) f.M = -M;
+      return f;
     });
-    return c;
+    // The deflection changes its formula strictly after the couple; the
+    // stations ascend, so those left of it come first.
+    constexpr int firstD = S == Ends::Cantilever ? 0 : 1;
+    constexpr int lastD = S == Ends::Cantilever ? 50 : 49;
+    int j = firstD;
+    for (; j <= lastD && stationX(j, m.L) < a; ++j)
+      c.D[j] = sol.deflectionSide<S, true>(stationX(j, m.L));
+    for (; j <= lastD; ++j) c.D[j] = sol.deflectionSide<S, false>(stationX(j, m.L));
   }, out);
 }
 

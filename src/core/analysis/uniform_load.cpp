@@ -19,17 +19,12 @@ void calcUniformLoad(Model& m, int row, float q) {
 
   const auto stations = memberStations(m.L);
 
-  storeSupportCase(m.supportCase, m.springRestraint, [&](Ends s) {
-    LoadRow c;
-    const UniformLoad::Solution sol = load.solve(s);
-    setEnds(c, sol.ends());
-    withEnds(s, [&](auto ends) {
-      constexpr Ends S = decltype(ends)::value;
-      fillShearMoment(c, m.L, m.calcPointX, last,
-                      [&](double x, double) { return sol.atEnds<S>(x); });
-      for (int j = 1; j <= 49; ++j) c.D[j] = sol.deflectionEnds<S>(stations[j]);
-    });
-    return c;
+  storeLoadRow(m.supportCase, m.springRestraint, load,
+               [&](LoadRow& c, const UniformLoad::Solution& sol, auto ends) {
+    constexpr Ends S = decltype(ends)::value;
+    fillShearMoment(c, m.L, m.calcPointX, last,
+                    [&](double x, double) { return sol.atEnds<S>(x); });
+    for (int j = 1; j <= 49; ++j) c.D[j] = sol.deflectionEnds<S>(stations[j]);
   }, out);
 }
 

@@ -9,6 +9,7 @@
 // zero is shown without a minus sign.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,10 @@ double printedValue(double value, int decimals);
 // small values in exponent form ("1E+08").
 std::string formatGeneral(double value, char decimalSeparator = '.');
 std::string fmtGeneral(const Model& m, double value);
+
+// Rounds to the nearest whole number, a half to the nearest even number
+// (50.5 -> 50, 51.5 -> 52), as the 16-bit fields store them (in the
+// default rounding mode, to nearest, which the program never changes).
+inline double roundHalfEven(double v) { return std::nearbyint(v); }
 
 }  // namespace membrix

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "base/number_format.h"
+
 namespace membrix::seq {
 namespace {
 
@@ -75,7 +77,7 @@ std::optional<double> readNumber(std::string_view field) {
 }
 
 std::optional<int16_t> toInt16(double value) {
-  const double r = std::nearbyint(value);  // to nearest, halves to even
+  const double r = roundHalfEven(value);
   if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
   return static_cast<int16_t>(r);
 }

@@ -19,9 +19,6 @@ namespace {
 constexpr double kLeft = 150, kRight = 850, kSpan = kRight - kLeft;
 constexpr double kBottom = 150, kWebBottom = 159, kWebTop = 231, kTop = 240;
 
-// Whole number nearest to v, halves to the even neighbour.
-double roundHalfEven(double v) { return std::nearbyint(v); }
-
 // The support symbols of the elevation, all black.
 void supports(Figure& f, int16_t supportCase) {
   SupportSymbols s;

@@ -21,8 +21,6 @@ const InputField* InputForm::find(std::string_view control) const {
   return nullptr;
 }
 
-double roundHalfEven(double v) { return std::nearbyint(v); }
-
 namespace {
 
 // A field of a 32-bit value, held in a float or a double of the model.

@@ -193,8 +193,4 @@ FieldResult leaveField(Model& m, const InputForm& form,
 // Enter in a field: the control that takes the focus ("" for none).
 std::string nextField(const Model& m, const InputField& field);
 
-// Rounds to the nearest whole number, a half to the nearest even number
-// (50.5 -> 50, 51.5 -> 52), as the 16-bit fields store them.
-double roundHalfEven(double v);
-
 }  // namespace membrix

@@ -10,6 +10,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct DeflectionCase {
   const char* name;
@@ -124,5 +125,6 @@ TEST(DeflectionCheckTest, SimplySupportedBeamAgainstAHandValue) {
   EXPECT_EQ(m->deflectionZColor, kColorRed);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

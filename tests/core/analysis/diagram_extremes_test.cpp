@@ -10,6 +10,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -205,5 +206,6 @@ TEST(DiagramExtremesTest, EndMomentRatio) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -175,5 +176,6 @@ TEST(EndForceTest, InterpolationAlone) {
   EXPECT_EQ(m->MyAtEnd, 24);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -109,5 +110,6 @@ std::vector<EquilibriumCase> allCases() {
 INSTANTIATE_TEST_SUITE_P(EverySupportCaseAndLoad, EquilibriumTest,
                          testing::ValuesIn(allCases()), name);
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

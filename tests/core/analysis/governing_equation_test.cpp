@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -254,5 +255,6 @@ TEST_F(GoverningEquationTest, OtherRulesLeaveTheGoverningEquation) {
   EXPECT_TRUE(checks.trials.empty());
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -411,5 +412,6 @@ TEST_F(CombinationTest, RuleOutsideTheListIsRefused) {
   EXPECT_THROW(calcMemberForces(*m, runMemberChecks), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr const char* kSignText = " Trapezoidal load: One positive and one negative value ";
 constexpr const char* kOrderText = " x1 < x2 ";
@@ -327,5 +328,6 @@ TEST_F(LoadConsistencyTest, ClearAllLoadsKeepsOnlyTheAxialLoads) {
   EXPECT_EQ(m_->includeSelfweight, 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 TEST(LoadTablesTest, EmptyRowsAreZeroInZAsPermanentForceKeepingTheCheckMark) {
   auto m = std::make_unique<Model>();
@@ -193,5 +194,6 @@ TEST(LoadTablesTest, TrapezoidalRowsTheLoadCheckRefuses) {
   EXPECT_STREQ(kTrapezoidalOrderText, " x1 < x2 ");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

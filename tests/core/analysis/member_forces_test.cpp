@@ -15,6 +15,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -439,5 +440,6 @@ TEST(MemberForcesTest, GoverningDesignMoments) {
   EXPECT_EQ(m->MzEdMember, 9.0f);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -6,6 +6,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -162,5 +163,6 @@ TEST(PointLoadTest, LoadOnASupportGoesStraightIntoIt) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -141,5 +142,6 @@ TEST(PointMomentTest, ACoupleOnAnEndLeavesExactZeros) {
   EXPECT_EQ(half->pointMomentMy[1][50], 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

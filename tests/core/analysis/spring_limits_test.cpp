@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -75,5 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Limits, SpringLimitTest,
                                          LimitCase{5, 0, 0}, LimitCase{5, 100, 1}),
                          name);
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

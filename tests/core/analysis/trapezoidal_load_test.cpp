@@ -6,6 +6,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 
@@ -95,5 +96,6 @@ TEST(TrapezoidalLoadTest, TriangularLoadOnASimpleSpan) {
   EXPECT_NEAR(m->trapezoidalLoadVz[3][50], -19.9875, 1e-4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

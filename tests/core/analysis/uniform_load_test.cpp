@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::beamModel;
 using test::mm;
@@ -127,5 +128,6 @@ TEST(UniformLoadTest, ZeroLoadGivesAZeroRow) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -141,5 +142,6 @@ TEST_F(SetMaterialTest, AGradeOutsideTheTableIsACalculationFailure) {
   EXPECT_THROW(setMaterial(*m_, -1), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

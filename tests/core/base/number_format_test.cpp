@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct FormatCase {
   double value;
@@ -212,5 +213,14 @@ TEST(FormatGeneralTest, ShowsTableValuesInTheirShortestForm) {
   EXPECT_EQ(formatGeneral(1e8), "1E+08");
 }
 
+TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour) {
+  EXPECT_EQ(roundHalfEven(0.5), 0);
+  EXPECT_EQ(roundHalfEven(1.5), 2);
+  EXPECT_EQ(roundHalfEven(2.5), 2);
+  EXPECT_EQ(roundHalfEven(-2.5), -2);
+  EXPECT_EQ(roundHalfEven(2.6), 3);
+}
+
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

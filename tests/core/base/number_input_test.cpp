@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct ParseCase {
   const char* text;
@@ -63,5 +64,6 @@ TEST(DecimalCommaTest, ComparesTheLocaleTextWithOnePointOne) {
   EXPECT_EQ(detectDecimalComma(m, "1\xC2\xB7" "1"), 1);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -10,6 +10,7 @@
 
 namespace membrix::seq {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -204,5 +205,6 @@ TEST(ReadLines, AMissingFileIsNothing) {
   EXPECT_FALSE(readLines((fs::temp_directory_path() / "membrix-no-such-file.dat").string()));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::seq

@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleFactors : public ::testing::Test {
  protected:
@@ -118,5 +119,6 @@ TEST_F(AngleFactors, MemberLoadDiagrams) {
   EXPECT_NEAR(m->Cmv, 0.8, 1e-12);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -44,6 +44,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class BucklingControl : public ::testing::Test {
  protected:
@@ -446,5 +447,6 @@ TEST(AnnexAWithoutAxialForce, CmyTakesTheLimitOfItsFormula) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Table 6.1: a0 0.13, a 0.21, b 0.34, c 0.49, d 0.76; codes above 4 are d.
 TEST(BucklingCurve, ImperfectionFactorsOfTable61) {
@@ -135,5 +136,6 @@ TEST(BucklingCurve, FamilyWithoutRuleKeepsItsCurves) {
   EXPECT_EQ(m->bucklingCurveZ, "c");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -20,6 +20,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct FactorCase {
   const char* name;
@@ -382,5 +383,6 @@ TEST(CriticalMoment, PlatedSections) {
   EXPECT_NEAR(m->McrCurrent / 1e6, 32.6438, 1e-4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -11,6 +11,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // chi at lamda = 1.0 (Phi = 0.5 (1 + alpha 0.8 + 1)):
 //   a0: Phi = 1.052, chi = 1 / (1.052 + sqrt(1.106704 - 1)) = 0.7253
@@ -335,5 +336,6 @@ TEST(FlexuralBuckling, HollowSectionIgnoresTheLtbLength) {
   EXPECT_DOUBLE_EQ(torsionalBucklingLength(*m), 6.0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

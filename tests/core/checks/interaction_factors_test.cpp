@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class BeamColumn : public ::testing::Test {
  protected:
@@ -310,5 +311,6 @@ TEST(LoadPlanes, FollowTheCurrentAnalysis) {
   EXPECT_DOUBLE_EQ(k.Cmz, 0.95);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Station bounds round(50 i / (n + 1)), halves to even (12.5 -> 12,
 // 37.5 -> 38).
@@ -404,5 +405,6 @@ TEST(StabilityKernel, RaisesNoFloatingPointFlagsForASoundMember) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -20,6 +20,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS355 = 5;
 constexpr int16_t kRowIPE550 = 16, kRowIPE600 = 17;
@@ -248,5 +249,6 @@ TEST(LtbModulus, MemberReductionAsAValue) {
   EXPECT_DOUBLE_EQ(m->XLtmod, 1);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

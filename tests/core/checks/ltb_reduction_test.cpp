@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct ChiCase {
   const char* name;
@@ -202,5 +203,6 @@ TEST(ChiLT, WorkedExampleSX001a) {
   EXPECT_NEAR(m->XLtmod, 0.43129, 2e-5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

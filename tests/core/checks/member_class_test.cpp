@@ -11,6 +11,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 TEST(ResistanceKindTest, PlasticElasticOrEffectiveByClass) {
   auto m = std::make_unique<Model>();
@@ -89,5 +90,6 @@ TEST(ClauseNamingMemberClassTest, NamesEachTermWhereTheirKindsDiffer) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -11,6 +11,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct ValueCase {
   const char* text;
@@ -69,5 +70,6 @@ TEST(FormulaValue, RoundedNumbersGiveTheRangeTheyStandFor) {
   EXPECT_DOUBLE_EQ(whole->hi, 3.5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class ResultRowTest : public testing::Test {
  protected:
@@ -307,5 +308,6 @@ TEST(RowNumbers, SettlingLeavesTheRunsFloatingPointFlagsAsTheyWere) {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

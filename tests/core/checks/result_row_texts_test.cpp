@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 int bracketBalance(const std::string& text) {
   int open = 0;
@@ -82,5 +83,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, RowTextsTest,
                                            section::PlateTee, section::UB, section::J,
                                            section::PFC));
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The values of a row as they print with their patterns' decimals.
 std::vector<double> printedValues(const RowText& numbers) {
@@ -194,5 +195,6 @@ TEST(RowFormulaTest, GivesWhatThePrintedTextGivesForRandomNumbers) {
   EXPECT_GT(formulas, 2000);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -24,6 +24,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // What the user set on the HEA: the lateral-torsional buckling check with
 // one intermediate restraint and the load on the top flange, and web
@@ -389,5 +390,6 @@ TEST(SettingsInUse, ASmallerHoggingMomentChecksTheStiffenerToo) {
   EXPECT_EQ(m->bucklingRow3Color, kColorRed);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

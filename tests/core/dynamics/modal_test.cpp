@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The member of the worked cases: E = 210000 MPa, Iy = 1.0e7 mm4, L = 5 m,
 // g = 50 kg/m, no uniform loads.
@@ -271,5 +272,6 @@ TEST_F(ModalRecalculation, TheLoadedWindowClosesWhenSwitchedOffAndIsEmptiedByAFa
   EXPECT_EQ(modalClosings(), 0) << "not loaded: nothing to close";
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A member record set up by hand: E = 210000 MPa, Iy = 1.0e7 mm4, L = 5 m,
 // g = 50 kg/m; the wind of a new project (category II, vb = 25 m/s,
@@ -253,5 +254,6 @@ TEST(VortexFamilies, AreTheHollowSectionsTheBoxAndTheTube) {
   for (int16_t t : {1, 5, 10, 22, 27, 41, 101}) EXPECT_FALSE(isVortexFamily(t)) << t;
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

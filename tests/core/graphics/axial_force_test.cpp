@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::FigureProbe;
 
@@ -163,5 +164,6 @@ TEST_F(AxialForceTest, OnThePrinterAFrameInsteadOfClearing) {
   EXPECT_TRUE(onPage.hasLine({560, 3150}, {700, 3150}));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

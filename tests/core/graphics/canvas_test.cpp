@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::RecordingSurface;
@@ -440,5 +441,6 @@ TEST(ColourTest, SchemeColoursResolveToTheClassicScheme) {
   EXPECT_EQ(plainColour(0x80000063), kBlack);  // no such scheme colour
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 const char* const kPanes[] = {"PicLoadZ", "PicLoadY", "PicMy", "PicMz"};
 
@@ -390,5 +391,6 @@ TEST_F(DiagramPanesTest, SpanIsWhereTheResultPanesDrawTheMember) {
   EXPECT_EQ(span.end, 86);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

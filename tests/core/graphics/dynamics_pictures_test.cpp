@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr Colour kModeColour = 0x0000C8;
 
@@ -136,5 +137,6 @@ TEST(DynamicsPictures, TheModalCoefficientsAgreeWithTheEigenvaluesOfTheModeShape
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::FigureProbe;
 
@@ -207,5 +208,6 @@ TEST_F(EndforceDiagramTest, PrinterPageKeepsItsScaleAndGetsAFrame) {
   EXPECT_EQ(t.ForeColor, kBlack);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

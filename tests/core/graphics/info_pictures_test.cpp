@@ -11,6 +11,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 const PsiTable& table(const std::string& picture) {
   for (const auto& t : psiTables())
@@ -206,5 +207,6 @@ TEST(InfoPictures, EveryPictureDrawsItsTexts) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

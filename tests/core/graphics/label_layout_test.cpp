@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr double kW = 20, kDrop = -10, kGap = 1;
 
@@ -296,5 +297,6 @@ TEST(FigureLabelsTest, LaidOutOnceAndPrintedWhereTheLayerStands) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -30,6 +30,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::FigureProbe;
 
@@ -1022,5 +1023,6 @@ INSTANTIATE_TEST_SUITE_P(
                  0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

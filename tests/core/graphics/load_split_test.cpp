@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class LoadSplitTest : public ::testing::Test {
  protected:
@@ -162,5 +163,6 @@ TEST(LoadCategory, CodesDecodeAsTheDiagramsLabelThem) {
   EXPECT_STREQ(loadCategoryName(std::nan("")), "Q2");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

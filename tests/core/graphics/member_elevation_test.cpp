@@ -20,6 +20,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::FigureProbe;
 
@@ -349,5 +350,6 @@ TEST_F(MemberElevationTest, LeavesBlackSolidStateWithThinLines) {
   EXPECT_EQ(probe.boxes().front().pen.width, 3);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::RecordingSurface;
@@ -207,5 +208,6 @@ TEST(MemberPictures, TheCanvasPaintsThemInItsUserScale) {
   EXPECT_EQ(redLines(s), 2);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

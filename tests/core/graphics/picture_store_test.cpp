@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::RecordingSurface;
@@ -176,5 +177,6 @@ TEST(SheetDrawing, ScalesUniformlyAndCentres) {
   EXPECT_DOUBLE_EQ(s.calls.back().pen.width, 1) << "at least a device unit wide";
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

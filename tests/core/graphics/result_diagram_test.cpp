@@ -26,6 +26,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::FigureProbe;
 
@@ -512,5 +513,6 @@ TEST_F(ResultDiagramTest, LeavesTheStateItPromises) {
   EXPECT_EQ(t.DrawWidth, 2) << "the line width is the target's";
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

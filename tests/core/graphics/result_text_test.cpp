@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr double kTol = 1e-5;
 // A height in device units: the float line of the blocks' rounding, about
@@ -811,5 +812,6 @@ TEST(GoverningLoadcase, ByRule) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::RecordingSurface;
@@ -360,5 +361,6 @@ TEST_F(OutlineTest, TheTubeIsTwoCirclesWithItsDiameter) {
   EXPECT_TRUE(hasLine({c, c}, {100 - 16.83f, c}));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

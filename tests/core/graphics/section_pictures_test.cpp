@@ -19,6 +19,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::RecordingSurface;
@@ -537,5 +538,6 @@ TEST(SectionPictures, OnACanvasTheyFillAUserRectangleAndLeaveItsState) {
   EXPECT_EQ(t.CurrentY, 8);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 
@@ -392,5 +393,6 @@ TEST(SectionWindowName, HasAtLeastTwoDigits) {
   EXPECT_EQ(sectionWindowName(101), "p101");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

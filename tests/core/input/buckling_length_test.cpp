@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A started model: both axes in case 2 with the factor 1.0.
 using BucklingLengthTest = test::InputTest;
@@ -88,5 +89,6 @@ TEST_F(BucklingLengthTest, ActivationMarksTheCurrentCaseAndTheTypedCaseNone) {
   EXPECT_EQ(m_->calcError, kTrue) << "activation recalculates nothing";
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

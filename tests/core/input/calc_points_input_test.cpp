@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A started model: L = 5 m, the default points (mode 0), one characteristic
 // point, the positions 1, 2 and 3 m, shown in metres.
@@ -121,5 +122,6 @@ TEST_F(CalcPointWindowTest, ThreeTypedPointsAreTheCalculationPoints) {
   EXPECT_FLOAT_EQ(m_->calcPointX[2], 1.0f);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct ClassPair {
   double G;
@@ -457,5 +458,6 @@ TEST(SettingRangeTest, TypedBoundsAreInsideAndNonFiniteValuesOutside) {
   EXPECT_FALSE(ranges::gammaM.contains(std::numeric_limits<double>::quiet_NaN()));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A started model: L = 5 m, a non-rigid end post, no stiffeners, a = 5000 mm.
 using EndSupportTest = test::InputTest;
@@ -76,5 +77,6 @@ TEST_F(EndSupportTest, EnterInTheSpacingMovesToTheStiffenerOption) {
   EXPECT_EQ(nextField(*m_, *a), "cwebstiff1");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

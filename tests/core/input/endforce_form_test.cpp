@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr const char* W = kEndforceWindow;
 
@@ -133,5 +134,6 @@ TEST_F(EndforceFormTest, ActivationSwitchesToEndForcesAndShowsThem) {
   EXPECT_EQ(ui_.last(W, "ivy1", Prop::BackColor)->number, kFieldNormalColor);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A form of two fields of the kinds the windows use: a length in m with a
 // lower bound, and a whole-number percentage.
@@ -175,13 +176,6 @@ TEST(UpToTest, TheLowerBoundTakesTheUnitOfItsField) {
   }
 }
 
-TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour) {
-  EXPECT_EQ(roundHalfEven(0.5), 0);
-  EXPECT_EQ(roundHalfEven(1.5), 2);
-  EXPECT_EQ(roundHalfEven(2.5), 2);
-  EXPECT_EQ(roundHalfEven(-2.5), -2);
-  EXPECT_EQ(roundHalfEven(2.6), 3);
-}
-
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr const char* W = kLoadingWindow;
 
@@ -400,5 +401,6 @@ TEST_F(LoadingFormTest, OkRefusesAStartBeyondTheMemberEnd) {
   EXPECT_EQ(m_->loadQtX2[2], 3.0f);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

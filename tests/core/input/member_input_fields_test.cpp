@@ -15,6 +15,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A case of a field of one of the three windows, with the coordinate mode
 // of the calculation points it is typed in.
@@ -98,5 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         MemberFieldCase{CP, 1, {"icp(2)", "-0.1", R, 0.4, "0.400", " 0 <= x <= 1 "}}),
     caseName);
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

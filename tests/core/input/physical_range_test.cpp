@@ -25,6 +25,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A window's form and the family it belongs to (0: any).
 struct WindowForm {
@@ -179,5 +180,6 @@ TEST(FieldNames, AMismatchNamesTheWindowAndTheField) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

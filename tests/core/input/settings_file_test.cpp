@@ -15,6 +15,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -375,5 +376,6 @@ TEST_F(SettingsFileTest, AnAnnexOutsideTheListIsWrittenAsAnEmptyCode) {
   EXPECT_EQ(setupFileText(*m_), withLine(2, "\"\""));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class SetupFormTest : public test::FormTest {
  protected:
@@ -326,5 +327,6 @@ TEST_F(SetupFormTest, AUserGradeOfFiftyShowsThreeDigits) {
   EXPECT_EQ(text("ifyk"), "50");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

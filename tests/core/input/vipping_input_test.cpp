@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A started model: HEA, pinned at both ends, member loads, length case 2
 // (k = 1.0), no restraints, load level 1, curve case 3, no manual factors.
@@ -367,5 +368,6 @@ TEST_F(VippingInputTest, EnterMovesAlongTheFactorFields) {
   EXPECT_EQ(nextField(*m_, *f.find("ic2")), "ic3");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

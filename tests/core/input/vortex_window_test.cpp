@@ -19,6 +19,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr const char* W = kVortexWindow;
 
@@ -400,5 +401,6 @@ TEST(VortexPrintValues, ComeFromTheFrequencyAndTheCriticalVelocity) {
   EXPECT_NEAR(m->vm, 25.1670, 1e-3);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A help folder with the help document and the theory manual as HTML only.
 class HelpTest : public ::testing::Test {
@@ -82,5 +83,6 @@ TEST(HelpFolder, TheBuildShipsTheHelpDocuments) {
     EXPECT_FALSE(helpDocumentPath(m, document).empty()) << document;
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class InfoWindowsTest : public ::testing::Test {
  protected:
@@ -179,5 +180,6 @@ TEST_F(InfoWindowsTest, TheAboutPicturesGoIntoTheirPanes) {
   EXPECT_FALSE(emblem.calls.empty());
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

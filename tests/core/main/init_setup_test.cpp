@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -226,5 +227,6 @@ TEST_F(InitSetupFolderTest, UserDefinedKeepsTheFactorsOfTheFile) {
   EXPECT_EQ(m_->lcTextEq610a, "ULS: Eq 6.10a: LC = 1.35*G + 1.5*0.7*Q1 + 1.5*0.7*Q2");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class MainButtonsTest : public ::testing::Test {
  protected:
@@ -436,5 +437,6 @@ TEST(ReadoutPanes, OnlyTheMomentPanes) {
   EXPECT_FALSE(hasReadout("PicLoadY"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The main window's fields on a started model (material table, settings
 // of the build's data folder).
@@ -270,5 +271,6 @@ TEST_F(MainFormTest, ListsStoreTheirPositionAndRecalculate) {
   EXPECT_TRUE(recalculated());
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -15,6 +15,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Records which print command ran, in order.
 class RecordingPrint : public PrintCommands {
@@ -248,5 +249,6 @@ TEST_F(MainMenusTest, TheVortexReportIsForBoxesAndTubesOnly) {
   EXPECT_EQ(print_.calls.size(), 12u) << "values, then the report, for each";
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

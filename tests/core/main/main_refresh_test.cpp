@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class MainRefreshTest : public ::testing::Test {
  protected:
@@ -221,5 +222,6 @@ TEST_F(MainRefreshTest, TheSingleSymmetricIShowsItsOwnLoadLevelPicture) {
   EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl3_22");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class MainUpdateTest : public ::testing::Test {
  protected:
@@ -341,5 +342,6 @@ TEST(MainUpdatePictures, EveryTabButtonHasAPictureOfTheStore) {
   EXPECT_EQ(tabButtonPicture("ifyk"), "");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The model starts all zero; a new project must give every default that the
 // rest of the program relies on.
@@ -116,5 +117,6 @@ TEST(NewProjectTest, KeepsTheDesignSettingsAndResultsButResetsFlangeBuckling) {
   EXPECT_DOUBLE_EQ(m->MyMax, 7);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

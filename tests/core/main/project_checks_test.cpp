@@ -19,6 +19,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::crlfLines;
 using test::joinLines;
@@ -664,5 +665,6 @@ TEST(StoredTextProblem, RefusesWhatWouldCorruptTheFile) {
   EXPECT_NE(storedTextProblem("a\rb", StoredText::Quoted), std::nullopt);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

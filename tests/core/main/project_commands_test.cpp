@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 using Paths = std::vector<std::string>;
@@ -654,5 +655,6 @@ TEST_F(ProjectCommandsTest, ShowRecentFilesShowsNothingForAnEmptyList) {
   EXPECT_EQ(ui_.text("membrix", "mnurecentfile(1)"), "1. /a.mbx");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

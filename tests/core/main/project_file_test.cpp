@@ -15,6 +15,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -604,5 +605,6 @@ TEST_F(ProjectFileTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(content, "old");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

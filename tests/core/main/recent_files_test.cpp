@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using Paths = std::vector<std::string>;
 
@@ -94,5 +95,6 @@ TEST_F(RecentFilesTest, AnAmpersandOfAPathIsNoAccessKey) {
   EXPECT_EQ(recent_.entry(1), "/R&D/a.mbx");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Keeps the request and answers with a path, or cancels (nothing).
 class AnsweringDialog : public FileDialog {
@@ -167,5 +168,6 @@ TEST(CellNumber, TheNumberACellShows) {
     EXPECT_FALSE(cellNumber(text).has_value()) << "'" << text << "'";
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

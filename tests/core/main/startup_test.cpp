@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Project files that record how the start-up used them.
 class FakeProjectFiles : public ProjectFiles {
@@ -82,5 +83,6 @@ TEST_F(StartUpTest, WithoutProjectFilesTheCommandLineProjectIsReported) {
   EXPECT_EQ(m_->projectPath, "New File");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The new project's HEA 300 (S355, 5 m pinned) by its end forces: My =
 // 100 kNm at both ends (a uniform moment, psi = 1), no axial force, the
@@ -88,5 +89,6 @@ TEST(TypedLengthFactor, AProjectFileWithItIsReadCalculatedAndPrinted) {
   EXPECT_EQ(m->bucklingRow3Text[2], "100.0/(0.93*447.1) = ");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The record of a family's code: found, of that code, every field set.
 void expectFilledRecord(int16_t code) {
@@ -105,5 +106,6 @@ TEST(SectionTraits, EachRecordAgreesWithItself) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

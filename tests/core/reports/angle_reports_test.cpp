@@ -33,6 +33,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::GridText;
 using test::kTol;
@@ -473,5 +474,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {{15, 100.6, "Cross Section Class: 1/1/1 N/My/Mz"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

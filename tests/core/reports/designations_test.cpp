@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct DesignationCase {
   const char* name;
@@ -142,5 +143,6 @@ TEST(Designation, ARowOutsideItsTableFailsInsteadOfReadingBeyondIt) {
   EXPECT_THROW(designationChannel(*m), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

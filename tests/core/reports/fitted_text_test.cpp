@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using Lines = std::vector<std::string>;
 
@@ -80,5 +81,6 @@ TEST_F(FittedTextTest, ATextTooLongEvenAtTheSmallestSizeEndsInDots) {
   EXPECT_EQ(g.lines, (Lines{"one two", "three f..."}));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::expectRows;
 using test::GridText;
@@ -347,5 +348,6 @@ TEST(HollowDesignation, ARowOutsideItsTableFailsInsteadOfReadingBeyondIt) {
   EXPECT_THROW(stabDesignationHollow(*m), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -28,6 +28,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::GridText;
 using test::kTol;
@@ -724,5 +725,6 @@ TEST_F(PlatedPrintTest, ATableRowOutsideItsTableFailsThePrint) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

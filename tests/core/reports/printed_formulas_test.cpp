@@ -28,6 +28,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A printed formula (its lines joined) and the line it ends on.
 struct Formula {
@@ -366,5 +367,6 @@ TEST_F(PrintedFormulas, TeeRows) {
   expectEveryRowChecked();
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::GridText;
 using test::kTol;
@@ -354,5 +355,6 @@ INSTANTIATE_TEST_SUITE_P(
                  33}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::GridText;
@@ -374,5 +375,6 @@ TEST_F(PropertyReportTest, ATypeWithoutABlockPrintsTheHeadingOnly) {
   EXPECT_EQ(framesOfWidth6(*surface).size(), 1u);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using Events = std::vector<std::string>;
 
@@ -271,5 +272,6 @@ TEST_F(PrintCommandTest, AStabilityPageThatFailsIsAbortedAndReported) {
   expectOneMessage("The report was not printed: index 31 outside its table");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

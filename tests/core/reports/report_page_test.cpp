@@ -15,6 +15,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::PrintedPage;
@@ -374,5 +375,6 @@ TEST_F(PageModelTest, TheFixedGridDoesNotDependOnThePage) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::GridText;
 using test::PrintedPage;
@@ -268,5 +269,6 @@ TEST_F(RowsTest, AStopSetOutsideTheGridFails) {
   EXPECT_THROW(print(kBad), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

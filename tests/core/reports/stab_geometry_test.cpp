@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::GridText;
@@ -572,5 +573,6 @@ TEST_F(StabGeometryTest, TheTablesBandAndFrames) {
   EXPECT_FALSE(page.one("G=Permanent; Q1/Q2=Variable, Q1 = Main").font.underline);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

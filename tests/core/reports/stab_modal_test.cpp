@@ -25,6 +25,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::GridText;
 using test::PrintedPage;
@@ -187,5 +188,6 @@ TEST_F(StabModalTest, TheFullestPageEndsAboveItsLastLine) {
   EXPECT_NEAR(m.reportLine, last.y, kTol);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -25,6 +25,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::GridText;
@@ -566,5 +567,6 @@ TEST_F(StabBucklingTest, ASummaryWithoutBucklingControlForTheHSQ) {
   EXPECT_TRUE(again.has("BUCKLING CONTROL:"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

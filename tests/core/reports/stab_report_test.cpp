@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::expectRows;
@@ -642,5 +643,6 @@ TEST_F(StabReportTest, TheDeflectionBlockOnlyWithItsRows) {
   EXPECT_EQ(limitsLines(tee), 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -24,6 +24,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::GridText;
@@ -291,5 +292,6 @@ INSTANTIATE_TEST_SUITE_P(
                  22, 26, 26.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

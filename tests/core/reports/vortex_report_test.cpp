@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
 using test::GridText;
@@ -318,5 +319,6 @@ INSTANTIATE_TEST_SUITE_P(
         DesignationCase{"AnyOtherFamily", section::HEA, [](Model&) {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using Row = std::vector<std::string>;
 
@@ -467,5 +468,6 @@ TEST(DetailedResultGrid, ColumnWidthsAreRoundedShares) {
   EXPECT_EQ(detailedResultColumnWidths(333), (W{117, 67, 33, 117}));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

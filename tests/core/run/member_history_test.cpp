@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::MemberSpec;
 
@@ -129,5 +130,6 @@ TEST_F(MemberHistory, ARunThatFailedChangesNothingInTheNext) {
   EXPECT_EQ(test::shownRows(*m), rows);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -94,6 +94,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::Action;
 using test::ActionChange;
@@ -3136,5 +3137,6 @@ TEST(MemberProperties, EveryShownRatioIsFiniteNotNegativeAndColouredByTheLimit) 
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

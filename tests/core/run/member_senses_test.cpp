@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kRowUPE330 = 11;
 
@@ -109,5 +110,6 @@ TEST(MemberSenses, TheChecksLeaveTheAnalysisDiagramsAsTheyAre) {
   EXPECT_DOUBLE_EQ(a->Mcr, b->Mcr);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -24,6 +24,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr const char* kText = "axial force and loads in y are not checked by this section";
 constexpr const char* kAxial = "axial force is not checked by this section";
@@ -278,5 +279,6 @@ TEST(NotChecked, TheLoadingBlockOfTheStabilityReportSaysSo) {
   EXPECT_FALSE(page.has("N = 67.5 (G)")) << "the analysis takes no axial load";
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

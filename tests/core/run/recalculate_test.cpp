@@ -23,6 +23,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class Recalculate : public ::testing::Test {
  protected:
@@ -463,5 +464,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FamilySwitches{"CH", section::PFC, 2, 2}),
     [](const ::testing::TestParamInfo<FamilySwitches>& info) { return info.param.name; });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

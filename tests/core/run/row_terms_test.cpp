@@ -8,6 +8,7 @@
 
 namespace membrix::test {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 TEST(RowTerms, ReadsTheLinearSumAndMovesItByEachTermsResistance) {
   const auto f = RowFormula::read("IR = NEd/NRd+My,Ed/My,Rd = ", "1251.5/6139.7+649.1/772.1 = ");
@@ -75,5 +76,6 @@ TEST(RowTerms, ReadsBothFormulasOfOneRatioAndLeavesRowsWithoutOne) {
   EXPECT_FALSE(RowFormula::read("IR = NEd/NRd = ", "1.0/2.0+3.0 = "));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix::test

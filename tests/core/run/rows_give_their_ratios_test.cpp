@@ -28,6 +28,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::PageFamily;
 
@@ -261,5 +262,6 @@ TEST(RowsOfAHugeMember, SettleWithoutEndingTheRun) {
   EXPECT_GE(rows, 4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

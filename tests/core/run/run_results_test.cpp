@@ -36,6 +36,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::inputDifferences;
 using test::joined;
@@ -406,5 +407,6 @@ TEST_F(RunResultsTest, TheAnalysisReadsNoWorkingArrayItHasNotWrittenInTheRun) {
   EXPECT_GE(compared, 34 * kMembersPerFamily / 2 * 3 / 4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

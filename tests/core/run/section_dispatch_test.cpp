@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The families of the program and their windows: p followed by the code with
 // at least two digits.
@@ -197,5 +198,6 @@ TEST(SectionDispatchTest, TheBlanksLeaveTheTypedFieldsAndTheList) {
   EXPECT_TRUE(tube.contains("ostg") && tube.contains("ostf"));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

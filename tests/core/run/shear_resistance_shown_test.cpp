@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::PageFamily;
 
@@ -78,5 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Families, ShearResistanceShown, ::testing::ValuesIn(kFa
                            return std::string(info.param.name);
                          });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -25,6 +25,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // What the lateral-torsional buckling window shows after a run: the last
 // text of each control the results are written into ("" for none written)
@@ -307,5 +308,6 @@ TEST(TrialCombinationsOfRandomMembers, GiveTheResultsOfTheGoverningEquationAlone
   EXPECT_LE(governedBy610b, compared * 3 / 4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS275 = 2, kS355 = 5;
 constexpr int16_t kRowIPE330 = 11;
@@ -328,5 +329,6 @@ TEST(WebInCompression, RolledIAlphaAtTheStrengthOfItsThresholdWithGammaM0AboveOn
   EXPECT_EQ(partClassesINMy(*m, 500, 100), (PartClasses{3, 1}));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

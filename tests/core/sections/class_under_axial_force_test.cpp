@@ -32,6 +32,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0, kS355 = 5;
 constexpr int16_t kRowIPE600 = 17, kRowHEB900 = 22;
@@ -431,5 +432,6 @@ TEST(ClassOfTheCombination, AChannelWhoseWebTheAxialForceSquashes) {
   EXPECT_NEAR(m->bucklingIRMax, 1.104507, 1e-5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

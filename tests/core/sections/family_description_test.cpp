@@ -50,6 +50,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0, kS355 = 5;
 constexpr int16_t kRowIPE500 = 15;
@@ -197,5 +198,6 @@ TEST(FamilyDescription, SectionAndMemberTakeTheSameClass) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS355 = 5;
 
@@ -158,5 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "135.0/319.8+95.4/8.76+8.1/4.58 = ", 13.083116, "*8.1/4.577"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -19,6 +19,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS355 = 5, kS460 = 12;
 constexpr int16_t kRowHEA300 = 10;
@@ -195,5 +196,6 @@ TEST(TensionFlange, ElasticCompressionDecidesBetween3And4) {
   EXPECT_EQ(partClassesHollowNMy(*m, -3000, 400).flange, 4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

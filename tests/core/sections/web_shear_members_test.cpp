@@ -27,6 +27,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS275 = 2, kS355 = 5, kS460N = 12;
 constexpr int16_t kRowHEA650 = 19;
@@ -820,5 +821,6 @@ TEST(WebShearMemberRows, WhatTheFamiliesGiveSevenOne) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

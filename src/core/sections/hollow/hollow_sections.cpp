@@ -13,6 +13,7 @@
 #include "sections/hollow/hollow_sections.h"
 
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "base/number_format.h"
@@ -123,59 +124,57 @@ void setHollowSection(Model& m, const TabledHollow& s, Forming forming, bool tur
   publishHollowOutline(m, t, r, r1);
 }
 
-}  // namespace
+bool coldFormed(int16_t sectionType) {
+  return sectionType == section::CFSHS || sectionType == section::CFRHS;
+}
 
-std::string hollowSizeName(const Model& m, int16_t sectionType, int row) {
-  auto size = [&](const char* prefix, double h, double b, double t) {
-    return prefix + fmtGeneral(m, h) + "x" + fmtGeneral(m, b) + "x" + fmtGeneral(m, t);
+// A size of the tables as its row gives it; nothing for a type that is no
+// tabled hollow section. The square tables give one second moment and one
+// plastic modulus for both axes, the SHS table one width for both.
+std::optional<TabledHollow> tabledHollow(const Model& m, int16_t sectionType, int row) {
+  auto rectangular = [](const auto& r) {
+    return TabledHollow{r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]};
   };
   switch (sectionType) {
     case section::SHS: {
       const auto& r = at(m.tableSHS, row);
-      return size("RHS ", r[1], r[1], r[2]);
-    }
-    case section::RHS: {
-      const auto& r = at(m.tableRHS, row);
-      return size("RHS ", r[1], r[2], r[3]);
+      return TabledHollow{r[1], r[1], r[2], r[3], r[4], r[4], r[5], r[5], r[6]};
     }
     case section::CFSHS: {
       const auto& r = at(m.tableCFSHS, row);
-      return size("CFRHS ", r[1], r[2], r[3]);
+      return TabledHollow{r[1], r[2], r[3], r[4], r[5], r[5], r[6], r[6], r[7]};
     }
-    case section::CFRHS: {
-      const auto& r = at(m.tableCFRHS, row);
-      return size("CFRHS ", r[1], r[2], r[3]);
-    }
-    default: return {};
+    case section::RHS: return rectangular(at(m.tableRHS, row));
+    case section::CFRHS: return rectangular(at(m.tableCFRHS, row));
+    default: return std::nullopt;
   }
 }
 
-void setSectionSHS(Model& m) {
-  const auto& row = at(m.tableSHS, m.rowSHS);
-  const TabledHollow s{row[1], row[1], row[2], row[3], row[4], row[4], row[5], row[5], row[6]};
-  setHollowSection(m, s, Forming::HotFinished, false, "SHS", m.rowSHS,
-                   hollowSizeName(m, section::SHS, m.rowSHS) + " (Hot finished)");
+// The record of the size `row` of a tabled family: hot finished (SHS, RHS)
+// or cold formed (CFSHS, CFRHS); a rectangular one turned where
+// rhsOrientation says so.
+void setTabledHollow(Model& m, int16_t sectionType, const char* family, int16_t row) {
+  const bool cold = coldFormed(sectionType);
+  const bool rectangular = sectionType == section::RHS || sectionType == section::CFRHS;
+  setHollowSection(m, *tabledHollow(m, sectionType, row),
+                   cold ? Forming::ColdFormed : Forming::HotFinished,
+                   rectangular && m.rhsOrientation != 1, family, row,
+                   hollowSizeName(m, sectionType, row) +
+                       (cold ? " (Cold formed)" : " (Hot finished)"));
 }
 
-void setSectionRHS(Model& m) {
-  const auto& row = at(m.tableRHS, m.rowRHS);
-  const TabledHollow s{row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8], row[9]};
-  setHollowSection(m, s, Forming::HotFinished, m.rhsOrientation != 1, "RHS", m.rowRHS,
-                   hollowSizeName(m, section::RHS, m.rowRHS) + " (Hot finished)");
+}  // namespace
+
+std::string hollowSizeName(const Model& m, int16_t sectionType, int row) {
+  const auto s = tabledHollow(m, sectionType, row);
+  if (!s) return {};
+  return (coldFormed(sectionType) ? "CFRHS " : "RHS ") + fmtGeneral(m, s->h) + "x" + fmtGeneral(m, s->b) + "x" +
+         fmtGeneral(m, s->t);
 }
 
-void setSectionCFSHS(Model& m) {
-  const auto& row = at(m.tableCFSHS, m.rowCFSHS);
-  const TabledHollow s{row[1], row[2], row[3], row[4], row[5], row[5], row[6], row[6], row[7]};
-  setHollowSection(m, s, Forming::ColdFormed, false, "CFSHS", m.rowCFSHS,
-                   hollowSizeName(m, section::CFSHS, m.rowCFSHS) + " (Cold formed)");
-}
-
-void setSectionCFRHS(Model& m) {
-  const auto& row = at(m.tableCFRHS, m.rowCFRHS);
-  const TabledHollow s{row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8], row[9]};
-  setHollowSection(m, s, Forming::ColdFormed, m.rhsOrientation != 1, "CFRHS", m.rowCFRHS,
-                   hollowSizeName(m, section::CFRHS, m.rowCFRHS) + " (Cold formed)");
-}
+void setSectionSHS(Model& m) { setTabledHollow(m, section::SHS, "SHS", m.rowSHS); }
+void setSectionRHS(Model& m) { setTabledHollow(m, section::RHS, "RHS", m.rowRHS); }
+void setSectionCFSHS(Model& m) { setTabledHollow(m, section::CFSHS, "CFSHS", m.rowCFSHS); }
+void setSectionCFRHS(Model& m) { setTabledHollow(m, section::CFRHS, "CFRHS", m.rowCFRHS); }
 
 }  // namespace membrix

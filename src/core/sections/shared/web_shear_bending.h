@@ -43,15 +43,19 @@
 //   above Mo,Rd leaves nothing: a red row. Where the axial force
 //   compresses the whole web, eta1 of 4.6(1) takes Mo over its resistance
 //   as (4.14) does.
-// - "The axial force so large that the whole web is in compression"
-//   (7.1(4), 7.1(5)) is read on the plastic distribution that carries NEd
-//   in the sense of the moment, the one MN,Rd of 7.1(4) rests on: the web
-//   is wholly compressed once that distribution's axis leaves it on the
-//   tension side, at NEd >= (Aw + Af,c - Af,t) fy / gamma M0 (Af,c the
-//   flange the moment compresses, Af,t the other): hw tw fy / gamma M0
-//   with equal flanges, lower where the moment compresses the smaller
-//   flange, higher where it compresses the larger. Two cases it leaves
-//   open are decided:
+// - EN 1993-1-5 7.1(4) sends a section to 7.1(5) "if the axial force is
+//   so large that the whole web is in compression", without saying on
+//   which stresses. This program reads it plastically (EN 1993-1-1
+//   6.2.9.1(2)), on the stress distribution that MN,Rd of 7.1(4) rests on:
+//   NEd and the moment together, each fibre at fy / gamma M0. The whole
+//   web is in compression when that distribution's neutral axis lies
+//   outside the web, on the side of the flange in tension:
+//     NEd >= (Aw + Af,c - Af,t) fy / gamma M0
+//   (Aw the web's area, Af,c that of the flange the moment compresses,
+//   Af,t the other's).
+//   That is hw tw fy / gamma M0 with equal flanges, less where the moment
+//   compresses the smaller flange, more where it compresses the larger
+//   (axialForceCompressesWebOf). Two cases this leaves open are decided:
 //   - where the moment alone already puts the axis outside the web (Af,t
 //     at least Aw + Af,c: the small flange of a single-symmetric I
 //     compressed), the web's compression is the moment's doing, not the

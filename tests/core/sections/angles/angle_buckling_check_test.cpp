@@ -33,6 +33,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleBuckling : public ::testing::Test {
  protected:
@@ -388,5 +389,6 @@ TEST_F(AngleBuckling, AxialForceAboveNcrvEndsTheCheck) {
   EXPECT_EQ(m->bucklingRow3Text[4], " > 1.0 (Ch 6.3.1)");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -25,6 +25,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS460N = 12;  // 460 MPa up to 40 mm
 
@@ -412,5 +413,6 @@ TEST_F(AngleEffective, TheAxialForceActsAtEveryFibreOfTheOutline) {
   EXPECT_NEAR(m->sectionRow1IR, 0.545835, 5e-6);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

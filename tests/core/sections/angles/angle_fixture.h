@@ -59,11 +59,6 @@ inline void calcAngleSection(Model& m) {
   }
 }
 
-// S235 and S355: the material table's grades 0 and 5 (fy 235 and 355 MPa
-// up to 40 mm).
-constexpr int16_t kS235 = 0;
-constexpr int16_t kS355 = 5;
-
 // The angle of row 0 of its table (put there before) as the current
 // section in the given grade.
 inline void useRow0(Model& m, int16_t type, int16_t grade) {

@@ -56,6 +56,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleHighShear : public ::testing::Test {
  protected:
@@ -295,5 +296,6 @@ TEST_F(AngleHighShear, AClass4SectionLosesOnlyTheShearAreaItKeeps) {
   EXPECT_EQ(m->sectionRow2Text[4], " > 1.0 (0.00L, point: 1, Ch 6.2.9.3/6.2.10)");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -18,6 +18,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 AngleOutline outlineOf(double h, double b, double t, double r1) {
   return {h, b, t, r1, angleToeRadius(r1, t)};
@@ -123,5 +124,6 @@ TEST(AngleOutline, StripsTakeTheOutlinesMaterial) {
   EXPECT_NEAR(rest.y, rest.z, 1e-9);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -22,6 +22,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS275 = 2;
 constexpr int16_t kS460N = 12;  // 460 MPa up to 40 mm
@@ -301,5 +302,6 @@ TEST_F(AnglePrincipalAxes, LegSlendernessOverTheWholeLeg) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -56,6 +56,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleMember : public ::testing::Test {
  protected:
@@ -677,5 +678,6 @@ TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleResistance : public ::testing::Test {
  protected:
@@ -236,5 +237,6 @@ TEST_F(AngleResistance, ReductionFactorIsAtMostOne) {
   EXPECT_NEAR(m->NcRd, 876.672, 1e-3);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

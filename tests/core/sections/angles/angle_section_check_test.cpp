@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleSectionCheck : public ::testing::Test {
  protected:
@@ -312,5 +313,6 @@ TEST_F(AngleSectionCheck, AnAxialForceThatRelievesTheCornerKeepsNRd) {
   EXPECT_NEAR(m->sectionRow1IR, 0.796110, 2e-6);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class AngleSections : public ::testing::Test {
  protected:
@@ -222,5 +223,6 @@ TEST_F(AngleSections, ARowWithoutSectionFailsBeforeWriting) {
   EXPECT_FLOAT_EQ(m->Iv, 73e4f);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

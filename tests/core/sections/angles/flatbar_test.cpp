@@ -28,6 +28,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr double kNtRd = 639.0, kMplRd = 23.9625, kVzRd = 245.951219;
 
@@ -583,5 +584,6 @@ TEST(FlatbarMember, ANegativeInteractionFactorNeverLowersTheBucklingRatio) {
   EXPECT_EQ(m->bucklingRow2Color, kColorRed);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -29,6 +29,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> generalModel(Ui* ui = nullptr) {
   auto m = test::designModel(ui);
@@ -561,5 +562,6 @@ TEST_F(GeneralFields, TheIdentificationIsTextOnOneLine) {
   EXPECT_EQ(nextField(*m, *form.find("istwplz")), "iident");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

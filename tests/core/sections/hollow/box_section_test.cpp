@@ -39,6 +39,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> box(double h, double b, double a, double tw, double tf,
                            Ui* ui = nullptr) {
@@ -236,5 +237,6 @@ TEST_F(BoxMember, TensionWithBendingIsClass3) {
   EXPECT_NEAR(m->sectionIRMax, 1.040664, 1e-5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -10,6 +10,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS275 = 2;
 
@@ -66,5 +67,6 @@ TEST(BoxShearedWebs, ANegligibleMzKeepsTheFlangesResistanceAboutZ) {
   EXPECT_NEAR(IR[1] - IR[0], 0.5915 * 0.1 / 505.9, 2e-5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

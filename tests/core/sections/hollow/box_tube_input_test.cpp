@@ -15,6 +15,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct Case {
   const char* control;
@@ -130,5 +131,6 @@ TEST_F(DimensionInput, TubeBoundsAndRelations) {
   EXPECT_EQ(nextField(*m, *inputFormTube().find("isttw")), "istd");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

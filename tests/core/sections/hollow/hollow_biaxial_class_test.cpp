@@ -44,6 +44,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 TEST(HollowBiaxialClass, EachWallUnderItsOwnStresses) {
   auto m = test::cfrhs200x100x4InS355();
@@ -376,5 +377,6 @@ TEST(HollowBiaxialClass, RowsDoNotDependOnThePointOrder) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using HollowBuckling = test::HollowMember;
 
@@ -318,5 +319,6 @@ TEST_F(HollowBuckling, HotFinishedWallsTakeTheFlatBetweenTheOuterRadii) {
   EXPECT_NEAR(m->bucklingIRMax, 1.028974, 1e-4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct LimitCase {
   const char* name;
@@ -178,5 +179,6 @@ TEST(HollowClassification, AlphaAtTheStrengthOfItsThresholdWithGammaM0AboveOne) 
   EXPECT_EQ(partClassesHollowNMy(*m, 262, 10).flange, 1);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

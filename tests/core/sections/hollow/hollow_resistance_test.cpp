@@ -39,6 +39,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::cfrhs200x100x4InS355;
 
@@ -226,5 +227,6 @@ TEST(HollowResistance, AxialForceReducesTheMoment) {
   EXPECT_EQ(MNzRdHollow(*m, p, MVz), 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -80,6 +80,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::ExpectedRow;
 
@@ -394,5 +395,6 @@ TEST(HollowSectionCheck, BiaxialBendingTakesTheClassOfBothMomentsTogether) {
   EXPECT_NEAR(m->bucklingIRMax, 0.332169, 2e-5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The row of table `t` whose columns 1 to 3 (or 1 and 2 for the hot-finished
 // square table, whose column 2 is t) hold the given size; -1 when none.
@@ -299,5 +300,6 @@ TEST(HollowSections, EveryShippedRowLoads) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

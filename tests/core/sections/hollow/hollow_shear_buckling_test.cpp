@@ -29,6 +29,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> slenderWebs(double h = 204) {
   auto m = test::designModel();
@@ -154,5 +155,6 @@ TEST(HollowShearBuckling, WebsUsedUpByShearLeaveANegligibleMzNegligible) {
   EXPECT_DOUBLE_EQ(with->sectionIRMax, with->sectionRow3IR);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

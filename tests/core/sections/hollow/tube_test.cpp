@@ -29,6 +29,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::ExpectedRow;
 
@@ -360,5 +361,6 @@ TEST_F(TubeMember, ClassFourTubeStopsTheRecalculation) {
   EXPECT_EQ(m->sectionRow1Text[1], "");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using BoxNonSym = test::PlatedTest;
 
@@ -187,5 +188,6 @@ TEST_F(BoxNonSym, DimensionsWithoutAPartAreRefused) {
   EXPECT_FLOAT_EQ(m->flatWidth3, 0 - 5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

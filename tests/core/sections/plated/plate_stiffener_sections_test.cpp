@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using PlateStiffener = test::PlatedTest;
 
@@ -344,5 +345,6 @@ TEST(PlateStiffenerProject, AWebOfNoFlatDepthStopsTheRunWithItsName) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The plate with flat bar of a new project in S235, its resistances by
 // hand in plated_design_test.cpp: class 4 in both cases, MeffyRd2 =
@@ -490,11 +491,13 @@ TEST(PlatedLateralTorsionalCurve, TheCriticalMomentOfTheGrossSection) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A high shear leaves a section at least (1 - rho) of its resistance in
 // each sense (EN 1993-1-1 6.2.8(3): the shear area alone at (1 - rho) fy
@@ -535,5 +538,6 @@ TEST(PlatedHighShear, LeavesAtLeastOneLessRhoOfTheResistance) {
   EXPECT_NEAR(m->sectionRow3IR, 439.8 / 452.0378, 1e-6);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

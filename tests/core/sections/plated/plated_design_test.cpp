@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> platedModel(int16_t type, int grade) {
   auto m = test::designModel();
@@ -301,5 +302,6 @@ TEST(PlatedDesign, ElasticDesignTakesMelyRdInClasses1And2) {
   EXPECT_FLOAT_EQ(m->Wy1, m->Wely);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

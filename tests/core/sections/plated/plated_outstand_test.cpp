@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The grade S460N/NL of the shipped material table: fy 460 up to 40 mm.
 constexpr int kS460N = 12;
@@ -150,5 +151,6 @@ TEST(PlatedOutstand, RolledAngleFlangeFromItsRootFillet) {
   EXPECT_NEAR(m->sectionIRMax, 1.06854, 2e-5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -23,6 +23,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Every typed value of the six windows: a refused value leaves all of them.
 std::vector<double> typed(const Model& m) {
@@ -428,5 +429,6 @@ TEST(PlatedWindows, TheFamiliesAreAvailable) {
   EXPECT_FALSE(sectionFamilyAvailable(section::PlateTrapez));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

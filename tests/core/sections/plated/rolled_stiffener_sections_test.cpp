@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using RolledStiffener = test::PlatedTest;
 
@@ -335,5 +336,6 @@ TEST_F(RolledStiffener, SizeLists) {
   EXPECT_FALSE(ui.last("p54", "cbo", Prop::Selected));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -79,6 +79,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0, kS275 = 2, kS355 = 5;
 constexpr int16_t kRowIPE500 = 15, kRowIPE600 = 17;
@@ -476,5 +477,6 @@ TEST(BiaxialClass, NegligibleMyLeavesTheClassOfNAndMz) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

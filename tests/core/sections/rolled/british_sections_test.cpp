@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class BritishSections : public ::testing::Test {
  protected:
@@ -372,5 +373,6 @@ TEST_F(BritishSections, RefusesRowsAndKindsWithoutASection) {
   EXPECT_FLOAT_EQ(m->h, 200);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -70,6 +70,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0, kS355 = 5;
 constexpr int16_t kRowUPE240 = 8, kRowPFC260x75 = 5, kRowUNP240 = 8, kRowCH254x76 = 5;
@@ -364,5 +365,6 @@ TEST(ChannelAxialBesideShear, TheRowMovesWithNAndMWithoutAStep) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -50,6 +50,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS460N = 12;
 
@@ -103,5 +104,6 @@ TEST(ChannelCarriedClass, AMomentCompressingTheTipsKeepsTheClassFourRows) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS460N = 12;
 
@@ -207,5 +208,6 @@ TEST(ChannelCentroidShift, CHThroughTheTaperedChannelRoute) {
   EXPECT_DOUBLE_EQ(m->eNz, 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -28,6 +28,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0;
 constexpr int16_t kRowUPE300 = 10;
@@ -223,5 +224,6 @@ TEST(ChannelReducedMoment, ClassAboutZBySense) {
   EXPECT_EQ(m->sectionClassMz, 4);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -29,6 +29,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS355 = 5;
 constexpr int16_t kS420N = 9;
@@ -309,5 +310,6 @@ TEST(ChannelSense, EachSenseOfMzTakesItsOwnMomentAndClass) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

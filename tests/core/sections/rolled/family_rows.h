@@ -8,12 +8,9 @@
 #include "sections/rolled/british_i_sections.h"
 #include "sections/rolled/upe_section.h"
 #include "sections/rolled/welded_i_section.h"
+#include "support/fixtures.h"
 
 namespace membrix::test {
-
-// Steel grades of the shipped material table.
-constexpr int kS275 = 2;
-constexpr int kS355 = 5;
 
 // UPE 200 in the layout of upe.dat (EN 10365): h 200, b 80, tw 6, tf 11,
 // r 13; et 25.6 mm and the shear centre 54.1 mm from the centroid

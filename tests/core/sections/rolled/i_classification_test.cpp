@@ -8,6 +8,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A record set directly (gamma M0 1): A 10000 mm2, Iy 1.2e9 and Iz 1e8 mm4, h 500,
 // b 300, tf = tw = 10, hw 480 (web yield force hw tw fy = 1128 kN). The
@@ -314,5 +315,6 @@ INSTANTIATE_TEST_SUITE_P(
         RolledCase{"HEA800_S460", section::HEA, 21, 12, 790, 460, 6560, 1990, 1.0, 0.018867, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

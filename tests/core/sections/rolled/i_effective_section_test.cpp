@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct RhoCase {
   const char* name;
@@ -197,5 +198,6 @@ TEST_F(EffectiveSection, ChannelOneOutstandPerFlange) {
   EXPECT_FLOAT_EQ(s.Weffz, 170913.1f);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -11,6 +11,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class Resistance : public ::testing::Test {
  protected:
@@ -240,5 +241,6 @@ TEST_F(Resistance, NoFloatingPointFaultOnSoundSections) {
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

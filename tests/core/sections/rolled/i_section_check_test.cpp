@@ -47,6 +47,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 enum class Section { HEA300, IPE300, INP300 };
 
@@ -491,5 +492,6 @@ TEST_F(SectionCheckI, TooManyPointsFail) {
   EXPECT_THROW(checkSectionI(*m), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -20,6 +20,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class ShearBuckling : public ::testing::Test {
  protected:
@@ -220,5 +221,6 @@ TEST_F(ShearBuckling, SectionCalculationSetsTheBaseResistances) {
   EXPECT_NEAR(m->VcyRd, 1147.772, 0.001);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

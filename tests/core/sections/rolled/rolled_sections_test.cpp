@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class RolledLoaders : public ::testing::Test {
  protected:
@@ -223,5 +224,6 @@ TEST_F(RolledLoaders, BadRowsFailAndKeepThePreviousSection) {
   EXPECT_FLOAT_EQ(m->h, 290);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

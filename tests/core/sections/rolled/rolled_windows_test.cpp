@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 struct ListCase {
   const char* name;
@@ -222,5 +223,6 @@ TEST(RolledDisplay, FormatsAndTheDecimalComma) {
   EXPECT_EQ(ui.text("p04", "ostg"), "42,3 kg/m");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

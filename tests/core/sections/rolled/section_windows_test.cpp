@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 const SectionWindowDescription& desc(const char* window) {
   const SectionWindowDescription* w = findRolledSectionWindow(window);
@@ -345,5 +346,6 @@ TEST_F(SectionWindowEvents, ClosingGivesTheButtonItsFaceColourAndKeepsTheModel) 
   EXPECT_EQ(m->figureNotToScale, 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class UPESection : public ::testing::Test {
  protected:
@@ -246,5 +247,6 @@ TEST_F(UPESection, PropertyLabels) {
   EXPECT_EQ(ui.text("p05", "ovyd"), "240.5 kN");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -10,6 +10,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class WeldedI : public ::testing::Test {
  protected:
@@ -367,5 +368,6 @@ TEST_F(WeldedIInput, EnterMovesRoundTheFourFields) {
   EXPECT_EQ(form.window, "p21");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

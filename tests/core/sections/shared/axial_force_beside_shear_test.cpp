@@ -23,6 +23,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0, kS355 = 5;
 // The grade at position 22 of the material table: S235H (EN 10219-1), fy
@@ -209,5 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The plain limits of Table 5.2 under each family's reading. With epsilon
 // = 1 the limits are the numbers themselves: 33, 38, 42 (internal part in
@@ -237,5 +238,6 @@ TEST(OutstandInBendingClass, NeverBelowUniformCompression) {
   EXPECT_EQ(outstandInBendingClass(15.85f, 1, 1, -1, 0, true), 3);  // 15.855
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -33,6 +33,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kRowIPE600 = 17;
 constexpr int16_t kRowUPE300 = 10;
@@ -888,5 +889,6 @@ TEST(HighShearUsedUp, NoResistanceLeftIsARedRowWithoutAFault) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

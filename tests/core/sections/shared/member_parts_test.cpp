@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Two UPE members drawn by the property tests (seeds 29 and 12345), each
 // with one lateral restraint and Annex B, given as the generator writes
@@ -49,5 +50,6 @@ TEST(MemberParts, TurnedEndForEndEachRowShowsItsLargestSegment) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

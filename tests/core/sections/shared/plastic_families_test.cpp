@@ -24,6 +24,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0;
 constexpr int16_t kS355 = 5;
@@ -293,5 +294,6 @@ TEST(PlasticFamilies, HollowClosedFormsAgainstTheModule) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

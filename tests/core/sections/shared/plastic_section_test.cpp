@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A T: flange 200 x 20 on a web 10 x 180 (h = 200), x from the flange's
 // left edge, y up from the foot of the web (A = 5800 mm2).
@@ -411,5 +412,6 @@ TEST(PlasticAxisOnGrid, RefusesPlatesWithoutArea) {
   EXPECT_THROW(plasticAxisOnGrid(std::vector<Plate>{}), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> hea300InS355() {
   auto m = test::designModel();
@@ -88,5 +89,6 @@ TEST(PointInputs, ResistancesFollowTheValuesPassedAndLeaveTheModelAlone) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

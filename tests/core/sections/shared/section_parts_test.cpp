@@ -7,6 +7,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // A T: flange 200 x 20 on a web 10 x 180 (h = 200), x from the flange's
 // left edge, y up from the foot of the web.
@@ -35,5 +36,6 @@ TEST(PlateSums, TheThinnerSideIsCubed) {
   EXPECT_FLOAT_EQ(plateSums(std::vector<Plate>{{12, 12, 0, 0}}).It, 6912.0f);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

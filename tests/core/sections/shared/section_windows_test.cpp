@@ -19,6 +19,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Every window of the table: declared once, in the table under its own
 // family, and nothing written into it that it does not declare, through
@@ -206,5 +207,6 @@ TEST_F(SectionWindowParts, ActivationOkButtonsAndAWindowWithoutButton) {
   EXPECT_EQ(m->rowHEB, 7);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

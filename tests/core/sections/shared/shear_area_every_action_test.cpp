@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0, kS355 = 5;
 
@@ -332,5 +333,6 @@ TEST(ShearAreaClosedForms, TheModuleHoldsAClosedFormToThePlasticDistribution) {
   EXPECT_DOUBLE_EQ(shearReducedClosedForm(*m, s, {}, 700, 757.091, 0.946090), 700);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Vbw,Rd 100 kN, Mpl,Rd 200 kNm, Mf,Rd 120 kNm: Mf / Mpl = 0.6.
 WebShearBending inputs() {
@@ -322,5 +323,6 @@ TEST(FlangedPlasticMoment, TheWebIsWhollyCompressedWhereTheAxisOfTheForceLeavesI
   EXPECT_TRUE(axialForceCompressesWebOf(*m, girder, 12623.1, true));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -248,11 +249,13 @@ TEST(GeneratedTables, HeaDimensionsGiveThePublishedPlasticModulus) {
   EXPECT_NEAR(wply, 429.5e3, 0.05e3);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The channel columns give the loaders es = the distance from the back of
 // the web to the shear centre, as each loader derives it. Hand values for
@@ -276,11 +279,13 @@ TEST(GeneratedTables, ChannelColumnsGiveTheShearCentreFromTheBackOfTheWeb) {
   EXPECT_NEAR(unp[8] - unp[7], 19.3, 0.1);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The bulb-flat areas follow the EN 10067 shape: web h x t, bulb of width c
 // beyond the web face with its flank at 30 degrees, tip and root rounded
@@ -311,5 +316,6 @@ TEST(GeneratedTables, BulbFlatAreasFollowTheEn10067Shape) {
   for (int col = 0; col <= 5; ++col) EXPECT_EQ(m->tableHP[47][col], 0.0f);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

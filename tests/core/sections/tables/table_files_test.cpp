@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -174,5 +175,6 @@ TEST_F(TableFileTest, NoFilesAtAllReportsAllTwentyOneAndLeavesZeros) {
   for (int i = 0; i < static_cast<int>(tableLayouts().size()); ++i) expectTable(i, 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

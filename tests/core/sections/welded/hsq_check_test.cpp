@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The slender section (hsq_fixture.h, its resistances by hand in
 // hsq_design_test.cpp): MyRd2 = 2932.738, MyRd1 = 2634.396 (class 4 in
@@ -514,5 +515,6 @@ TEST(HSQBeamCheck, AnUpgradedWebCountsWebBuckling) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The default sections of a new project (see hsq_section_test.cpp): the
 // flat web c between the welds from 15 + 4 = 19 to 300 - 25 - 4 = 271
@@ -422,5 +423,6 @@ TEST(HSQFlangeLoading, TheLimitsOfTheFactor) {
   EXPECT_NEAR(m->MyRd1, 506.708, 2e-3);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

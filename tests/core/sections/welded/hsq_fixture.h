@@ -8,10 +8,9 @@
 #include "model/model.h"
 #include "run/calc_section.h"
 #include "sections/welded/hsq.h"
+#include "support/fixtures.h"
 
 namespace membrix::test {
-
-constexpr int kS235 = 0;
 
 // Type 24; h is the total height (the window's h - tf2 plus tf2).
 inline void setHSQSym(Model& m, float h, float b1, float b2, float tw, float tf1, float tf2) {

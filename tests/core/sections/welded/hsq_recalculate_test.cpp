@@ -16,6 +16,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The new project's type 25 in S235, L = 5 m pinned, one permanent uniform
 // load q in z, combined as basic loads (factor 1): qEd = q. The flange
@@ -226,5 +227,6 @@ TEST(HSQWebBetweenTheWelds, TheEffectiveWebOfClass4TakesTheSameLength) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

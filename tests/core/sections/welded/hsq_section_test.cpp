@@ -13,6 +13,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class HSQSection : public ::testing::Test {
  protected:
@@ -226,5 +227,6 @@ TEST_F(HSQSection, TheRecalculationShowsTheMessage) {
   EXPECT_EQ(ui.text("membrix", "txtError"), m->calcErrorText);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Every typed value of both windows: a refused value leaves all of them.
 std::array<float, 15> typed(const Model& m) {
@@ -242,5 +243,6 @@ TEST_F(HSQFields, AnOverloadedFlangeKeepsTheOption) {
   EXPECT_EQ(ui.last("p24", "frame_loading", Prop::Visible)->number, 1);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

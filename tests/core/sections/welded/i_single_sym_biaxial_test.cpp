@@ -45,6 +45,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> section(float h, float b1, float b2, float tw, float tf1, float tf2) {
   auto m = test::designModel();
@@ -338,5 +339,6 @@ TEST(ISingleSymBiaxialPlastic, WithoutResistanceInTheSenseOfTheLoadTheLinearSumS
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

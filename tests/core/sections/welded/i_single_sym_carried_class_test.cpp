@@ -75,6 +75,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> member(float My) {
   auto m = test::startedModel();
@@ -168,5 +169,6 @@ TEST(ISingleSymCarriedClass, TheClassUnderTheLoadsRisesWhereTheCarriedMomentMake
   EXPECT_EQ(carrying(-1000, -0.1f, dMy), classUnderMoments(*m, rules, -1000, -0.1f, 0));
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -20,6 +20,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 using test::onePoint;
 
@@ -747,5 +748,6 @@ TEST_F(ISingleSymMember, AnnexATakesTheEffectiveModulusOfTheCase) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

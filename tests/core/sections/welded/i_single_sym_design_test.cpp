@@ -9,6 +9,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The section of the hand calculations (top flange 300 x 20, web 10,
 // bottom flange 200 x 15, h = 500) in S355: epsilon = sqrt(235 / 355)
@@ -437,5 +438,6 @@ TEST(ISingleSymResistances, ReducedForAxialForceByThePlasticDistribution) {
   EXPECT_DOUBLE_EQ(MNyRdISingleSym(*m, test::atPoint(*m, {.MyEd = 100}), 884.150), 0);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

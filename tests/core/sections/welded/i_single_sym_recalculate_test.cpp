@@ -21,6 +21,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The new project (L = 5 m pinned, N = 100 kN, q = 10 kN/m in z) on the
 // single-symmetric I of a new project: h 600, top flange 200 x 20, bottom
@@ -377,5 +378,6 @@ TEST(ISingleSymRecalculate, TheWindowsShowTheLateralTorsionalValuesTheRowsUsed) 
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class ISingleSymSection : public ::testing::Test {
  protected:
@@ -225,5 +226,6 @@ TEST_F(ISingleSymSection, TheRecalculationShowsTheMessage) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

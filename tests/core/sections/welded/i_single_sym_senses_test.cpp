@@ -40,6 +40,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> girder() {
   return test::endForceMember(942, 395, 191, 8.8f, 24.3f, 9.2f, 12, 7.85f);  // S460N/NL
@@ -351,5 +352,6 @@ TEST(ISingleSymSenses, TheGoverningSenseLeavesItsOwnValues) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

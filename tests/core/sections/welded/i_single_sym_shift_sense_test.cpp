@@ -86,6 +86,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The member above with My1 at x = 0 and My2 at L, chi_LT by
 // vippingCurveCase (2 the general case, 3 that of 6.3.2.3).
@@ -250,5 +251,6 @@ TEST(ISingleSymShiftSense, ASenseNoStationShowsIsNotReduced) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -17,6 +17,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS235 = 0, kS355 = 5, kS460 = 12;
 
@@ -208,5 +209,6 @@ TEST(ISingleSymThreeActions, NegligibleMyKeepsTheClassOfNAndMz) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

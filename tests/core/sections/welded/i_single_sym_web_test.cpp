@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // The grade S460N/NL of the shipped material table: fy 460 up to 40 mm,
 // 430 above.
@@ -231,5 +232,6 @@ TEST(ISingleSymWeb, TheAxisOfTheForceInTheMomentsSenseDecidesTheWholeWeb) {
   EXPECT_EQ(classifyISingleSymNMyMz(*m, 400, 1, 0.1f), 1);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

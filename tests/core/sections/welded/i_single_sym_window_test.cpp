@@ -14,6 +14,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class ISingleSymWindow : public ::testing::Test {
  protected:
@@ -273,5 +274,6 @@ TEST_F(ISingleSymWindow, EnterMovesRoundTheSixFields) {
   EXPECT_EQ(form.window, "p22");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -41,6 +41,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class TeeChecks : public ::testing::Test {
  protected:
@@ -493,5 +494,6 @@ TEST_F(TeeChecks, MomentIsRefused) {
   EXPECT_THROW(checkBucklingT(*m), CalcFailure);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

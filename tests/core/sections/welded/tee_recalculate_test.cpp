@@ -22,6 +22,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class TeeMember : public ::testing::Test {
  protected:
@@ -362,5 +363,6 @@ TEST_F(TeeMember, ProjectFileWithoutAStemStops) {
   }
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -12,6 +12,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 // Relative closeness, for values stored as 32-bit floats or formed from them.
 ::testing::AssertionResult near(double actual, double expected, double rel = 1e-6) {
@@ -261,5 +262,6 @@ TEST_F(Tee, RefusesDimensionsThatFormNoTee) {
   EXPECT_EQ(partClassesT(*m).flange, 1);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -10,6 +10,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 class TeeWindow : public ::testing::Test {
  protected:
@@ -128,5 +129,6 @@ TEST_F(TeeWindow, EnterMovesRoundTheFourFields) {
   EXPECT_EQ(form.window, "p26");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix
