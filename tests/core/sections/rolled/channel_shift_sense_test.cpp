@@ -81,6 +81,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS460N = 12;
 
@@ -211,5 +212,6 @@ TEST(ChannelShiftSense, EachSenseReadsItsOwnCarriedMoment) {
   EXPECT_EQ(m->bucklingRow2Text[2], "2900.0/3047.5+1.28*(10.0-3.1)/45.0");
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -45,6 +45,7 @@
 
 namespace membrix {
 namespace {
+namespace MEMBRIX_UNITY_ID {
 
 std::unique_ptr<Model> member(float N, float My) {
   auto m = test::designModel();
@@ -98,5 +99,6 @@ TEST(ISingleSymAxialLimit, BelowTheRangeTheRowIsTheMomentOverMNAtNEd) {
   EXPECT_NEAR(m->sectionRow2IR, 0.354763, 5e-5);
 }
 
+}  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix
