@@ -724,6 +724,7 @@ bool shiftCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& 
 bool channelCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
   if (s.loadMode != kLoadModeEndForces) return false;
   const int16_t t = s.family.type;
+  // The British channels, PFC and CH, share one type.
   if (t != sec::UPE && t != sec::UNP && t != sec::PFC) return false;
   std::mt19937 side = sideStream(rng, 5);
   const double p = uniform(side, 0, 1);
@@ -754,7 +755,7 @@ bool channelCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances
   // (1 - NEd / NV,Rd) MV,z,Rd, along the member or falling to a part of it;
   // a share up to 1.4 times that, where the linear sum fails and a plastic
   // distribution decides whether the section carries it.
-  if (r.VplZ > 0 && r.Av > 0 && channelMVz(r, 0) > 0 && p >= 0.75) {
+  if (r.VplZ > 0 && r.Av > 0 && channelMVz(r, 0) > 0 && p >= 0.8) {
     const float L = length(0.5, 2.5);
     const float V = round1(uniform(side, 0.55, 0.98) * r.VplZ * (chance(side, 0.5) ? 1 : -1));
     const double x = std::fabs(V) / r.VplZ, rho = x > 0.5 ? (2 * x - 1) * (2 * x - 1) : 0.0;

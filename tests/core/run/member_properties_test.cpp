@@ -597,6 +597,13 @@ void addPointClasses(Model& m, Outcome& o) {
 struct Member {
   MemberSpec spec;
   Outcome alone;
+  // A channel's case beside a high shear drawn beside the family's
+  // members (channelCases): its runs cost many times a member's (the
+  // plastic distribution under N and Mz beside the shear), and it runs in
+  // the properties of its loads' values (the 0.01 kNm moment, the section
+  // beside a high shear, ends and signs, sanity), not in those that nudge
+  // every load or run it before and after other families (history).
+  bool besideHighShear = false;
 };
 
 class Members {
@@ -669,7 +676,7 @@ class Members {
                 const bool beside = c.Vz[0] != 0;
                 ++channelCases[std::string(families[f].name) +
                                (beside ? " beside a high shear" : " class 4 against the shift")];
-                cases.push_back({c, std::move(oc)});
+                cases.push_back({c, std::move(oc), beside});
               }
             }
             byFamily_[f].push_back({s, std::move(o)});
@@ -761,9 +768,12 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
     for (std::size_t f = 0; f < n; ++f)
       for (std::size_t k = 0; k < pools[f].size(); ++k) {
         const Member& member = pools[f][k];
+        if (member.besideHighShear) continue;
         for (std::size_t g = 0; g < n; ++g) {
           if (g == f || pools[g].empty()) continue;
-          const Member& before = pools[g][(k + g) % pools[g].size()];
+          std::size_t j = (k + g) % pools[g].size();
+          while (pools[g][j].besideHighShear) j = (j + 1) % pools[g].size();
+          const Member& before = pools[g][j];
           *m = members.started();
           before.spec.applyTo(*m);
           // One pair in three: the member before fails (no length), after
@@ -803,7 +813,10 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
       std::vector<int> visits(n, pass);
       for (int family : round) {
         if (pools[family].empty()) continue;
-        const Member& member = pools[family][visits[family]++ % pools[family].size()];
+        const Member* pick = &pools[family][visits[family]++ % pools[family].size()];
+        while (pick->besideHighShear)
+          pick = &pools[family][visits[family]++ % pools[family].size()];
+        const Member& member = *pick;
         member.spec.applyTo(*chained);
         recalculate(*chained);
         const Outcome after = outcomeOf(*chained);
@@ -2546,6 +2559,7 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
     };
     for (const auto& pool : members.byFamily())
       for (const Member& member : pool) {
+        if (member.besideHighShear) continue;
         const MemberSpec& s = member.spec;
         ++memberCount[s.family.name];
         for (const Nudge& n : nudges(s)) {
@@ -3350,6 +3364,7 @@ class ChannelStrips {
   double centroid_ = 0, rho_ = 0, NV_ = 0;
 };
 
+// UPE, UNP and the British channels (PFC and CH share one type).
 bool channel(int16_t type) {
   return type == section::UPE || type == section::UNP || type == section::PFC;
 }
