@@ -375,19 +375,23 @@ RoughResistances roughResistances(const Model& m) {
   r.Mz = Wz * fy / 1e6;
   r.V = std::max(double(m.Az), m.A / 3.0) * fy / std::sqrt(3.0) / 1000;
   r.classN = m.sectionClassN;
-  // The checks add NEd eN to the load moment of a class 4 section:
-  // -NEd eNy about y, NEd eNz about z, the channels' towards their flange
-  // tips (EN 1993-1-1 Table 6.7).
+  // The checks add NEd eN to the load moment of a class 4 section with
+  // its sense: -NEd eNy about y, NEd eNz about z (EN 1993-1-1 Table 6.7;
+  // a channel's eNz is measured from the back towards the tips, so that
+  // NEd eNz compresses the back where the web loses a strip and the tips
+  // where they do).
   if (m.sectionClassN == 4) {
-    const bool channel = m.sectionType == sec::UPE || m.sectionType == sec::UNP ||
-                         m.sectionType == sec::PFC;
     r.shiftMy = -m.eNy / 1000;
-    r.shiftMz = (channel ? std::fabs(m.eNz) : m.eNz) / 1000;
+    r.shiftMz = m.eNz / 1000;
   }
   r.NplRd = m.A * fy / m.gammaM0 / 1000;
   r.fyd = fy / m.gammaM0;
   r.Av = m.Az;
   r.VplZ = m.VplzRd;
+  if (m.sectionType == sec::UPE || m.sectionType == sec::UNP || m.sectionType == sec::PFC) {
+    r.h = m.h, r.b = m.b, r.tw = m.tw, r.tf = m.tf;
+    r.MplZ = double(m.Wplz) * r.fyd / 1e6;
+  }
   for (double x : {double(m.Ncry), double(m.Ncrz), double(m.Ncru), double(m.Ncrv)})
     if (x > 0) r.NcrFlexural = r.NcrFlexural > 0 ? std::min(r.NcrFlexural, x) : x;
   for (double x : {double(m.NcrT), double(m.NcrTF)})
@@ -401,6 +405,52 @@ RoughResistances roughResistances(const Model& m) {
       if (T > 0) r.axialThresholds.push_back(T);
   }
   return r;
+}
+
+namespace {
+
+// The plastic moment (mm3 at the strength, the strength per mm2 in each
+// strip) about the axis that halves the strength of strips across the
+// section, each strip [from, to] of the given strength per mm of width.
+struct Strip {
+  double from, to, perMm;
+};
+double plasticMomentOf(std::initializer_list<Strip> strips) {
+  double total = 0;
+  for (const Strip& s : strips) total += (s.to - s.from) * s.perMm;
+  // The axis: where half the strength lies on either side.
+  double axis = 0, below = 0;
+  for (const Strip& s : strips) {
+    const double here = (s.to - s.from) * s.perMm;
+    if (below + here >= total / 2 && s.perMm > 0) {
+      axis = s.from + (total / 2 - below) / s.perMm;
+      break;
+    }
+    below += here;
+    axis = s.to;
+  }
+  double M = 0;
+  for (const Strip& s : strips) {
+    const double lo = s.from - axis, hi = s.to - axis;  // distances from the axis
+    if (lo >= 0 || hi <= 0) M += s.perMm * (s.to - s.from) * std::fabs((lo + hi) / 2);
+    else M += s.perMm * (lo * lo + hi * hi) / 2;
+  }
+  return M;
+}
+
+}  // namespace
+
+double channelMVz(const RoughResistances& r, double rho) {
+  if (!(r.MplZ > 0 && r.h > 0 && r.b > r.tw && r.tw > 0 && r.tf > 0)) return 0;
+  // Across the section from the back: the web (h tw over tw), then the two
+  // flanges (2 tf per mm); the shear area's loss rho Av comes off the web.
+  const double web = r.h * r.tw;
+  const auto moment = [&](double loss) {
+    const double kept = std::max(0.0, web - loss);
+    return plasticMomentOf({{0, r.tw, kept / r.tw}, {r.tw, r.b, 2 * r.tf}});
+  };
+  const double whole = moment(0);
+  return whole > 0 ? r.MplZ * moment(std::min(web, rho * r.Av)) / whole : 0;
 }
 
 MemberSpec randomSection(std::mt19937& rng, const SectionFamily& f, const Model& started) {
@@ -591,9 +641,9 @@ double belowCriticalForces(const RoughResistances& r, double drawn, double L) {
 // says which), for a share of the members clauseCases left as drawn. The
 // compression stays below the member's critical forces, so that the
 // member calculates: one drawn again takes more of the main stream and
-// changes the members of its family drawn after it.
-void shiftCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
-  if (s.loadMode != kLoadModeEndForces) return;
+// changes the members of its family drawn after it. Whether it drew one.
+bool shiftCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+  if (s.loadMode != kLoadModeEndForces) return false;
   const int16_t t = s.family.type;
   const bool axial = carriesAxialLoads(t);
   const bool inZ = carriesEndForcesZ(t);
@@ -641,7 +691,7 @@ void shiftCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& 
     // A share beside a high shear, where EN 1993-1-5 7.1 reads the sense
     // of the moment for its threshold of a wholly compressed web.
     if (inZ && chance(side, 0.3)) s.Vz = highShear();
-    return;
+    return true;
   }
   // A channel under an axial force of 0.85 to 1 of NV,Rd = (A - rho Av)
   // fy / gamma M0 beside a shear Vz of 0.55 to 0.98 Vpl,z,Rd, without a
@@ -658,12 +708,77 @@ void shiftCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& 
     s.N = round1(N);
     s.My = s.Mz = s.Vy = {0, 0};
     s.Vz = {V, V};
+    return true;
   }
+  return false;
 }
 
 }  // namespace
 
-void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+// The channels' cases for a share of the members that clauseCases and
+// shiftCases left as drawn (RoughResistances says which): a class 4
+// channel under compression with a moment Mz at one end against NEd eN,z
+// and 0 at the other, and a channel beside a high shear Vz under an axial
+// force of 0.5 to 0.99 NV,Rd with Mz of either sense up to the linear
+// sum's limit. The compression stays below the member's critical forces.
+bool channelCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+  if (s.loadMode != kLoadModeEndForces) return false;
+  const int16_t t = s.family.type;
+  // The British channels, PFC and CH, share one type.
+  if (t != sec::UPE && t != sec::UNP && t != sec::PFC) return false;
+  std::mt19937 side = sideStream(rng, 5);
+  const double p = uniform(side, 0, 1);
+  const auto length = [&](double lo, double hi) {
+    return std::min(s.L, static_cast<float>(std::round(uniform(side, lo, hi) * 100) / 100));
+  };
+  // EN 1993-1-1 Table 6.7: Mz,Ed at one end of k NEd |eN,z|, k 0.25 to 2,
+  // in the sense against NEd eN,z, and 0 at the other: the section carries
+  // Mz + NEd eN,z, of the shift's sense at the zero end.
+  if (r.classN == 4 && r.shiftMz != 0 && p < 0.9) {
+    const float L = length(0.5, 3.0);
+    const double N = std::min(std::exp(uniform(side, std::log(0.1), std::log(0.7))) * r.N,
+                              belowCriticalForces(r, s.L, L));
+    s.L = L;
+    s.N = round1(N);
+    const double shift = s.N * r.shiftMz;
+    const double k = std::exp(uniform(side, std::log(0.25), std::log(2.0)));
+    const double M = -std::copysign(std::min(k * std::fabs(shift), 0.9 * r.Mz), shift);
+    s.My = s.Vz = {0, 0};
+    s.Mz = {round2(M), 0};
+    if (chance(side, 0.5)) std::swap(s.Mz[0], s.Mz[1]);
+    const float V = round2((s.Mz[1] - s.Mz[0]) / s.L);
+    s.Vy = {V, V};
+    return true;
+  }
+  // EN 1993-1-1 6.2.8, 6.2.10(3), 6.2.1(7): Vz of 0.55 to 0.98 Vpl,z,Rd,
+  // NEd of 0.5 to 0.99 NV,Rd = (A - rho Av) fy / gamma M0, and Mz,Ed up to
+  // (1 - NEd / NV,Rd) MV,z,Rd, along the member or falling to a part of it;
+  // a share up to 1.4 times that, where the linear sum fails and a plastic
+  // distribution decides whether the section carries it.
+  if (r.VplZ > 0 && r.Av > 0 && channelMVz(r, 0) > 0 && p >= 0.8) {
+    const float L = length(0.5, 2.5);
+    const float V = round1(uniform(side, 0.55, 0.98) * r.VplZ * (chance(side, 0.5) ? 1 : -1));
+    const double x = std::fabs(V) / r.VplZ, rho = x > 0.5 ? (2 * x - 1) * (2 * x - 1) : 0.0;
+    const double NV = r.NplRd - rho * r.Av * r.fyd / 1000;
+    const double N = std::min(NV * uniform(side, 0.5, 0.99), belowCriticalForces(r, s.L, L));
+    s.L = L;
+    s.N = round1(N);
+    const double limit = std::max(0.0, 1 - s.N / NV) * channelMVz(r, rho);
+    const double share = chance(side, 0.7) ? uniform(side, 0.1, 1.0) : uniform(side, 1.0, 1.4);
+    const double Mz = (chance(side, 0.5) ? 1 : -1) * share * limit;
+    s.Mz = {round2(Mz), chance(side, 0.7) ? round2(Mz) : round2(Mz * uniform(side, 0, 1))};
+    if (chance(side, 0.5)) std::swap(s.Mz[0], s.Mz[1]);
+    const float dV = round2((s.Mz[1] - s.Mz[0]) / s.L);
+    s.My = {0, 0};
+    s.Vy = {dV, dV};
+    s.Vz = {V, V};
+    if (chance(side, 0.5)) s.bucklingCaseY = s.bucklingCaseZ = 5;
+    return true;
+  }
+  return false;
+}
+
+bool randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
   const int16_t t = s.family.type;
   const bool axial = carriesAxialLoads(t);
   const bool inZ = carriesEndForcesZ(t);
@@ -699,7 +814,7 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
     const double L2 = double(s.L) * s.L;
     if (inZ && chance(rng, 0.85)) s.qz = round1(uniform(rng, -0.9, 0.9) * 8 * r.My / L2 / 1.35);
     if (inY && chance(rng, 0.4)) s.qy = round1(uniform(rng, -0.6, 0.6) * 8 * r.Mz / L2 / 1.35);
-    return;
+    return false;
   }
   if (inZ && chance(rng, 0.8)) {
     s.My[0] = moment(r.My, 0.9);
@@ -718,7 +833,7 @@ void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
     const float V = round1((s.Mz[1] - s.Mz[0]) / s.L);
     s.Vy = {V, V};
   }
-  if (!clauseCases(rng, s, r)) shiftCases(rng, s, r);
+  return clauseCases(rng, s, r) || shiftCases(rng, s, r);
 }
 
 namespace {

@@ -99,6 +99,26 @@ struct MemberSpec {
 //   moment, and none is drawn so;
 // - the channels under an axial force of 0.85 to 1 of NV,Rd = (A - rho
 //   Av) fy beside a high shear Vz, with no moment (EN 1993-1-1 6.2.10(3)).
+//
+// And, from a stream of their own once more, for channels (UPE, UNP, PFC,
+// CH) none of those took (randomLoads returns whether one did), drawn by
+// channelCases on a member that calculated as drawn, which the caller runs
+// and keeps beside that member, only where it calculates too: the members
+// of the main stream, and so of every family after them, stay those the
+// draws gave before:
+// - beside a high shear Vz (0.55 to 0.98 Vpl,z,Rd), an axial force of 0.5
+//   to 0.99 NV,Rd and a moment Mz of either sense up to the limit of the
+//   linear sum (6.2), NEd / NV,Rd + Mz,Ed / MV,z,Rd = 1 (EN 1993-1-1
+//   6.2.1(7), 6.2.8, 6.2.10(3)), a share up to 1.4 times it: where a
+//   plastic distribution of the reduced section must carry NEd on the
+//   member axis, beyond the largest force that axis carries with no
+//   moment; half of them without flexural buckling (buckling case 5), so
+//   that the section rows lead;
+// - a class 4 channel (PFC, CH) under compression with a moment Mz at one
+//   end against the shift moment NEd eN,z, 0.25 to 2 times it, and 0 at
+//   the other (EN 1993-1-1 Table 6.7): the moment the section carries, Mz
+//   + NEd eN,z, runs from near 0 or the other sense to NEd eN,z, a sense
+//   the load moment has nowhere.
 struct RoughResistances {
   double N = 0, My = 0, Mz = 0, V = 0;
   // The axial forces (kN) near which a clause sets in under N and a
@@ -107,13 +127,18 @@ struct RoughResistances {
   std::vector<double> axialThresholds;
   double classN = 0;  // the section's class in compression
   // The shift moment NEd eN per kN of compression (kNm / kN) about y and
-  // z, signed as the checks add it to the load moment; 0 where the
-  // section is not class 4 in compression or its effective area does not
-  // shift.
+  // z, signed as the checks add it to the load moment (a channel's eN,z
+  // with its sign: positive compresses the back, negative the tips where
+  // their strips are lost); 0 where the section is not class 4 in
+  // compression or its effective area does not shift.
   double shiftMy = 0, shiftMz = 0;
   // Npl,Rd = A fy / gamma M0 (kN), fy / gamma M0 (MPa), the shear area Av
   // along z (mm2) and Vpl,z,Rd (kN): NV,Rd of 6.2.10(3) under a shear Vz.
   double NplRd = 0, fyd = 0, Av = 0, VplZ = 0;
+  // A channel's plates (mm): depth, flange width, web and flange
+  // thicknesses, and Mpl,z,Rd = Wpl,z fy / gamma M0 (kNm); 0 for the
+  // other families. channelMVz gives MV,z,Rd from them.
+  double h = 0, b = 0, tw = 0, tf = 0, MplZ = 0;
   // The smallest elastic critical force of the member (kN), flexural
   // (which grows as 1 / L^2 where the member is shortened) and torsional
   // or torsional-flexural (which does not fall where it is): a run under
@@ -122,8 +147,16 @@ struct RoughResistances {
 };
 RoughResistances roughResistances(const Model& calculated);
 
+// A channel's plastic moment resistance about z with the shear area Av of
+// Vz at (1 - rho) fy (EN 1993-1-1 6.2.8(3)), MV,z,Rd (kNm), roughly:
+// Mpl,z,Rd times the share that the web and two flanges as rectangles
+// keep with the web's strength less rho Av fy; 0 for the other families.
+double channelMVz(const RoughResistances& r, double rho);
+
 MemberSpec randomSection(std::mt19937& rng, const SectionFamily& f, const Model& started);
-void randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r);
+bool randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r);
+// `rng` as randomLoads left it; whether it drew a case (s then holds it).
+bool channelCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r);
 
 // The ratios a member shows: each shown section and buckling row's ratio
 // (elements 3; the section rows' own IR where they have one), in row order,

@@ -226,6 +226,46 @@ std::vector<MemberSpec> memberLines() {
       s.bucklingCaseY = s.bucklingCaseZ = 5;
       add(s);
     }
+  // Channels beside a high shear Vz 200 kN (UPE 240, PFC row 5, S235; L 2,
+  // no flexural buckling) under N and Mz near the limit of the linear sum
+  // (6.2) with NV,Rd and MV,z,Rd: the plastic distribution carries NEd on
+  // the member axis (EN 1993-1-1 6.2.1(6), 6.2.10(3)). UPE 240: NV,Rd
+  // 761.3 kN, MV,z,Rd 19.3 kNm; N 600 with Mz 8.1 (the back compressed,
+  // (6.2) 1.208) and N 400 with Mz 14 (1.251); PFC N 500 with Mz 8.4
+  // (1.312). At N 740, above the 706 kN the axis carries with no moment,
+  // Mz 0 and 1.5, 2 and 3 kNm with the tips compressed, where the row runs
+  // 0.972, 1.010, 1.003, 0.978 with no step.
+  struct Beside {
+    SectionFamily family;
+    int16_t row;
+    float N, Mz;
+  };
+  const Beside beside[] = {{upe, 8, 600, 8.1f},  {upe, 8, 400, 14},   {pfc, 5, 500, 8.4f},
+                           {upe, 8, 740, 0},     {upe, 8, 740, -1.5f}, {upe, 8, 740, -2},
+                           {upe, 8, 740, -3}};
+  for (const Beside& c : beside) {
+    MemberSpec s{c.family, c.row, {}, 0, 2, 0, 0, 2};
+    s.N = c.N, s.Mz = {c.Mz, c.Mz}, s.Vz = {200, 200};
+    s.bucklingCaseY = s.bucklingCaseZ = 5;
+    add(s);
+  }
+  // Class 4 channels (PFC rows 0 and 1, S460; L 1) under N with Mz at x = 0
+  // against the shift moment NEd eN,z (about as large, compressing the
+  // back: with PFC 430 at N 1300 the section carries 0 to 1.4 kNm) and 0
+  // at x = L, where the section carries Mz + NEd eN,z of the back's sense:
+  // a hundredth of either sign there moves no row by more than its share
+  // (EN 1993-1-1 6.3.3, Table 6.7; by hand 0.4266 + 0.675 x 1.4 / 44.5 =
+  // 0.4478 for PFC 430 at N 1300 with Mz -1.4 / 0).
+  for (float Mz2 : {0.0f, -0.01f, 0.01f}) {
+    MemberSpec s{pfc, 0, {}, 12, 1, 0, 0, 2};
+    s.N = 1300, s.Mz = {-1.4f, Mz2};
+    add(s);
+  }
+  for (float Mz2 : {0.0f, 0.01f}) {
+    MemberSpec s{pfc, 1, {}, 12, 1, 0, 0, 2};
+    s.N = 1131.36f, s.Mz = {-1.3f, Mz2};
+    add(s);
+  }
   // A row that names one class and takes another's resistance: a UBP in
   // tension whose compressed zone lies within the flange (class 1) under
   // gamma M0 1.15; a box 600 x 600 (webs 50 mm in, 10 mm; flanges 20 mm)
@@ -311,6 +351,8 @@ struct Outcome {
   // What the clauses and the terms' dependences read.
   double NplRd = 0, NcRd = 0;
   double A = 0, b = 0, tf = 0, hwtwfy = 0, Az = 0, fy = 0, gammaM0 = 1;
+  double h = 0, tw = 0, r = 0;  // depth, web thickness, root radius (mm)
+  double IRLimit = 1;
   // The shift moments NEd eN of a class 4 section in compression (kNm),
   // as Table 6.7 of EN 1993-1-1 adds them to the load moments: the moment
   // the section carries is My + shiftMy (Mz + shiftMz).
@@ -412,13 +454,17 @@ Outcome outcomeOf(const Model& m) {
   o.fy = m.fy, o.gammaM0 = m.gammaM0;
   o.NplRd = m.A * m.fy / m.gammaM0 / 1000;
   o.NcRd = m.NcRd;
+  // With their senses (a channel's eN,z from the back towards the tips:
+  // NEd eN,z compresses the back where the web loses a strip, the tips
+  // where they do), as the checks add them (shiftMomentY,
+  // signedShiftMomentZ).
   if (m.NEd > 0 && m.sectionClassN == 4) {
-    const bool channel = m.sectionType == section::UPE || m.sectionType == section::UNP ||
-                         m.sectionType == section::PFC;
     o.shiftMy = -m.NEd * m.eNy / 1000;
-    o.shiftMz = m.NEd * (channel ? std::fabs(m.eNz) : m.eNz) / 1000;
+    o.shiftMz = m.NEd * m.eNz / 1000;
   }
   o.A = m.A, o.b = m.b, o.tf = m.tf;
+  o.h = m.h, o.tw = m.tw, o.r = m.r;
+  o.IRLimit = m.IRLimit;
   o.hwtwfy = double(m.hw) * m.tw * m.fy / m.gammaM0 / 1000;
   o.Az = m.Az;
   {
@@ -552,6 +598,13 @@ void addPointClasses(Model& m, Outcome& o) {
 struct Member {
   MemberSpec spec;
   Outcome alone;
+  // A channel's case beside a high shear drawn beside the family's
+  // members (channelCases): its runs cost many times a member's (the
+  // plastic distribution under N and Mz beside the shear), and it runs in
+  // the properties of its loads' values (the 0.01 kNm moment, the section
+  // beside a high shear, ends and signs, sanity), not in those that nudge
+  // every load or run it before and after other families (history).
+  bool besideHighShear = false;
 };
 
 class Members {
@@ -574,6 +627,7 @@ class Members {
     return o;
   }
   std::map<std::string, int> rejected;
+  std::map<std::string, int> channelCases;  // the channels' cases drawn, per family and kind
   std::vector<std::string> failedLines;  // member lines that did not calculate
 
  private:
@@ -597,6 +651,7 @@ class Members {
     }
     for (std::size_t f = 0; f < families.size(); ++f) {
       std::mt19937 rng(seed + static_cast<unsigned>(f) * 7919u);
+      std::vector<Member> cases;  // the channels' cases, after the family's members
       while (static_cast<int>(byFamily_[f].size()) < kMembersPerFamily) {
         MemberSpec s = test::randomSection(rng, families[f], *started_);
         // The section's own resistances, without loads, scale the loads.
@@ -608,15 +663,30 @@ class Members {
         }
         const test::RoughResistances r = test::roughResistances(*work_);
         for (int tries = 0; tries < 4; ++tries) {
-          test::randomLoads(rng, s, r);
+          const bool drawnCase = test::randomLoads(rng, s, r);
           Outcome o = alone(s);
           if (!o.failed) {
+            // The channels' cases of a stream of their own, beside a
+            // member that calculates as drawn, where they calculate too:
+            // the main stream's members, and what it draws next, stay as
+            // they were.
+            MemberSpec c = s;
+            if (!drawnCase && test::channelCases(rng, c, r)) {
+              Outcome oc = alone(c);
+              if (!oc.failed) {
+                const bool beside = c.Vz[0] != 0;
+                ++channelCases[std::string(families[f].name) +
+                               (beside ? " beside a high shear" : " class 4 against the shift")];
+                cases.push_back({c, std::move(oc), beside});
+              }
+            }
             byFamily_[f].push_back({s, std::move(o)});
             break;
           }
           ++rejected[families[f].name];
         }
       }
+      for (Member& c : cases) byFamily_[f].push_back(std::move(c));
     }
   }
   std::unique_ptr<Model> started_;
@@ -699,9 +769,12 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
     for (std::size_t f = 0; f < n; ++f)
       for (std::size_t k = 0; k < pools[f].size(); ++k) {
         const Member& member = pools[f][k];
+        if (member.besideHighShear) continue;
         for (std::size_t g = 0; g < n; ++g) {
           if (g == f || pools[g].empty()) continue;
-          const Member& before = pools[g][(k + g) % pools[g].size()];
+          std::size_t j = (k + g) % pools[g].size();
+          while (pools[g][j].besideHighShear) j = (j + 1) % pools[g].size();
+          const Member& before = pools[g][j];
           *m = members.started();
           before.spec.applyTo(*m);
           // One pair in three: the member before fails (no length), after
@@ -741,7 +814,10 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
       std::vector<int> visits(n, pass);
       for (int family : round) {
         if (pools[family].empty()) continue;
-        const Member& member = pools[family][visits[family]++ % pools[family].size()];
+        const Member* pick = &pools[family][visits[family]++ % pools[family].size()];
+        while (pick->besideHighShear)
+          pick = &pools[family][visits[family]++ % pools[family].size()];
+        const Member& member = *pick;
         member.spec.applyTo(*chained);
         recalculate(*chained);
         const Outcome after = outcomeOf(*chained);
@@ -1622,6 +1698,21 @@ bool carriedSenseTurns(const Outcome& a, const Outcome& b) {
   return false;
 }
 
+// Whether a point is class 4 in one run and not in the other, its class
+// that of the moments the section carries there, the load moments with
+// NEd eN in their senses (addPointClasses). Where the family classes no
+// point (the angles, the T, the plated and the general sections), the
+// test cannot tell: true.
+bool carriedClassFourChanges(const Outcome& a, const Outcome& b) {
+  if (a.pointClassesFrom == 0 || b.pointClassesFrom == 0) return true;
+  const std::size_t n = std::min(a.classes.size() - a.pointClassesFrom,
+                                 b.classes.size() - b.pointClassesFrom);
+  for (std::size_t k = 0; k < n; ++k)
+    if ((a.classes[a.pointClassesFrom + k] == 4) != (b.classes[b.pointClassesFrom + k] == 4))
+      return true;
+  return false;
+}
+
 bool sideChanged(double a, double limitA, double b, double limitB) {
   return (a > limitA) != (b > limitB);
 }
@@ -1882,6 +1973,12 @@ const std::vector<Clause>& clauses() {
       // lowers its class). The resistances move between the classes' (A
       // fy and Aeff fy, Wpl, Wel, Weff), the factors k between their
       // forms, and a moment term gains or loses NEd eN.
+      // Only where the class 4 of Table 5.2 comes or goes at a point as
+      // the section carries its moments, the load moments with NEd eN in
+      // their senses (carriedClassFourChanges): a row that gains or loses
+      // the shift because a negligible load moment took a sign against the
+      // larger shift moment, whose sum keeps its sense and class, crossed
+      // no class limit.
       {"EN 1993-1-1 Table 6.7: the shift moment of a class 4 member comes or goes",
        Rows::Buckling,
        [](const Judged& j) -> std::optional<TermFactors> {
@@ -1892,7 +1989,8 @@ const std::vector<Clause>& clauses() {
                return true;
            return false;
          };
-         if (shifts(j.a) == shifts(j.b)) return std::nullopt;
+         if (shifts(j.a) == shifts(j.b) || !carriedClassFourChanges(j.a, j.b))
+           return std::nullopt;
          TermFactors F;
          for (const Outcome* o : {&j.a, &j.b})
            if (o->NcRd > 0) F.N = std::max(F.N, o->NplRd / o->NcRd);
@@ -2462,6 +2560,7 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
     };
     for (const auto& pool : members.byFamily())
       for (const Member& member : pool) {
+        if (member.besideHighShear) continue;
         const MemberSpec& s = member.spec;
         ++memberCount[s.family.name];
         for (const Nudge& n : nudges(s)) {
@@ -2783,8 +2882,10 @@ struct MadeUpRow {
   double ratio;
 };
 
+// `pointCls`, where not 0, is the class of every point as the section
+// carries its moments (addPointClasses).
 Outcome madeUp(const char* row, const MadeUpRow& r, bool exact, double My1, double My2,
-               double Vz, double cls, double N = 0, double shiftMy = 0) {
+               double Vz, double cls, double N = 0, double shiftMy = 0, double pointCls = 0) {
   Outcome o;
   o.NEd = N;
   o.shiftMy = shiftMy;
@@ -2802,6 +2903,10 @@ Outcome madeUp(const char* row, const MadeUpRow& r, bool exact, double My1, doub
   // at 275 MPa.
   o.NfRd = 2 * 140 * 20.5 * 0.275;
   o.classes = {cls};
+  if (pointCls > 0) {
+    o.pointClassesFrom = o.classes.size();
+    o.classes.insert(o.classes.end(), 50, pointCls);
+  }
   // Bending: Wpl / Wel 1.2 (a class 2 to 3 change may move a term by as
   // much), chi_LT 0.355 of My,Rd 1312.5 (the smallest resistance to My).
   o.Mply = 120, o.Mely = 100, o.Meffy = 90;
@@ -2825,6 +2930,9 @@ struct JudgeCase {
   // section.
   double N = 0, dN = 0;
   double shiftMy = 0;
+  // The class of every point as the section carries its moments, before
+  // and after the nudge (0: the runs class no point).
+  double pointBefore = 0, pointAfter = 0;
 };
 
 TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes) {
@@ -2893,16 +3001,17 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
        {"IR = My,Ed/MV,y,Rd = ", "12.0/24.0 = ", 0.5},
        12, 12, -0.1, 1100, 0, 2, 2, true, ""},
       // A moment from 0 beside an axial force that alone makes the member
-      // class 4: with the moment the class falls to 3 and (6.61) loses the
-      // shift NEd eN, kyy (0 + 280) / (0.90 x 1514.5) = 0.2116 to kyy 0.1 /
-      // (1.00 x 2316.8): 0.34 to 0.13, the axial term 0.1291 kept.
+      // class 4: with the moment the class falls to 3 at every point and
+      // (6.61) loses the shift NEd eN, kyy (0 + 280) / (0.90 x 1514.5) =
+      // 0.2116 to kyy 0.1 / (1.00 x 2316.8): 0.34 to 0.13, the axial term
+      // 0.1291 kept.
       {"the shift moment gone with class 4", "buckling 1", false,
        {"IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
         "682.7/5287.4+1.03*(0.0+280.0)/(0.90*1514.5)", 0.34},
        {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.1/(1.00*2316.8)", 0.13},
        {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/5287.4+0.97*0.01/(1.00*2316.8)",
         0.13},
-       0, 0, 0.1, 0, 0, 4, 4, false, "EN 1993-1-1 Table 6.7"},
+       0, 0, 0.1, 0, 0, 4, 4, false, "EN 1993-1-1 Table 6.7", 0, 0, 0, 4, 3},
       // The same with the axial term halved as well (Nb,y,Rd 5287.4 to
       // 10574.8): no class change doubles a buckling resistance.
       {"the shift moment gone and the axial term halved", "buckling 1", false,
@@ -2912,7 +3021,34 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
         0.06},
        {"IR = NEd/Nb,y,Rd +kyy*My,Ed/(xLT*My,Rd) ", "682.7/10574.8+0.97*0.01/(1.00*2316.8)",
         0.06},
-       0, 0, 0.1, 0, 0, 4, 4, true, ""},
+       0, 0, 0.1, 0, 0, 4, 4, true, "", 0, 0, 0, 4, 3},
+      // A class 4 member under N 1131.4 kN whose shift NEd eN = 1.26 kNm
+      // stands against My -1.3 kNm at x = 0 and alone at x = L: the section
+      // carries -0.04 to 1.26 kNm, class 4 at every point, whether My2 is 0
+      // or 0.1. A row that reads the load moment's sense alone without the
+      // shift, 1131.4 / 2571.1 + 0.69 x 1.3 / 73.9 = 0.45, and adds it once
+      // My2 takes the shift's sign, + 0.72 (1.3 + 1.3) / 40.5 = 0.49, takes
+      // a class from the sign of a negligible load moment: no class limit
+      // of the moment the section carries was crossed, and Table 6.7 lets
+      // no step pass.
+      {"the shift moment brought in where the carried class stays 4", "buckling 2", false,
+       {"IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) ", "1131.4/2571.1+0.69*1.3/(1.00*73.9)",
+        0.45},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       -1.3, 0, 0.1, 0, 0, 4, 4, true, "", 1131.4, 0, 1.26, 4, 4},
+      // The same rows where the point at x = L turns class 4 with the
+      // nudge (class 3 before): Table 6.7's own step.
+      {"the shift moment brought in where the carried class becomes 4", "buckling 2", false,
+       {"IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) ", "1131.4/2571.1+0.69*1.3/(1.00*73.9)",
+        0.45},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       -1.3, 0, 0.1, 0, 0, 4, 4, false, "EN 1993-1-1 Table 6.7", 1131.4, 0, 1.26, 3, 4},
       // My from -100 to +100 kNm crosses 0 at mid-span, where the point's
       // check is (6.31), My / MN,y,Rd = 1.43; nudged off 0 it is (6.41),
       // 1.43^2 = 2.045: the same fail, EN 1993-1-1 6.2.9.1(6).
@@ -3016,11 +3152,13 @@ TEST(MemberPropertiesJudge, FindsTheJumpsAClauseDoesNotCoverAndBoundsThoseItDoes
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Outcome a =
-        madeUp(c.row, c.before, c.exact, c.My1, c.My2, c.Vz, c.clsBefore, c.N, c.shiftMy);
+        madeUp(c.row, c.before, c.exact, c.My1, c.My2, c.Vz, c.clsBefore, c.N, c.shiftMy,
+               c.pointBefore);
     const Outcome b = madeUp(c.row, c.after, c.exact, c.My1, c.My2 + c.nudgeMy2, c.Vz + c.dVz,
-                             c.clsAfter, c.N + c.dN, c.shiftMy);
+                             c.clsAfter, c.N + c.dN, c.shiftMy, c.pointAfter);
     const Outcome t = madeUp(c.row, c.atTenth, c.exact, c.My1, c.My2 + c.nudgeMy2 / 10,
-                             c.Vz + c.dVz / 10, c.clsBefore, c.N + c.dN / 10, c.shiftMy);
+                             c.Vz + c.dVz / 10, c.clsBefore, c.N + c.dN / 10, c.shiftMy,
+                             c.pointBefore);
     const Nudge n{c.nudgeMy2 != 0 ? "My2" : c.dN != 0 ? "N" : "Vz", [](MemberSpec&, float) {},
                   [](const MemberSpec&) { return 1.0; }};
     const bool fromZero = c.My2 == 0 && c.nudgeMy2 != 0;
@@ -3047,6 +3185,9 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
     double My1, My2, Vz, N, shiftMy, cls;
     bool fault;
     const char* clause;  // where it passes, the clause it names ("" none)
+    // The class of every point as the section carries its moments, before
+    // and after (0: the runs class no point).
+    double pointBefore = 0, pointAfter = 0;
   };
   const Case cases[] = {
       // A channel under N 760.3 kN beside a high shear, NEd / NV,Rd =
@@ -3088,16 +3229,44 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
        {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
         "1000.0/1200.0+0.94*(0.0+50.0)/(1.00*300.0)", 0.99},
        -80, 0, 0, 1000, 50, 4, true, ""},
+      // A class 4 member under N 1131.4 kN whose shift NEd eN = 1.26 kNm
+      // stands against My -1.3 kNm at x = 0 and alone at x = L: the section
+      // carries -0.04 to 1.26 kNm, class 4 at every point, and 0.01 kNm
+      // leaves it so (-0.03 to 1.27). A row that reads the load moment's
+      // sense alone, 1131.4 / 2571.1 + 0.69 x 1.3 / 73.9 = 0.4522, and adds
+      // the shift once My2 takes its sign, + 0.72 (1.29 + 1.3) / 40.5 =
+      // 0.4861: a step no class limit of the moment the section carries
+      // makes (each sense read with its own carried moment moves by 0.0002).
+      {"the shift brought in by the sign of a hundredth, the carried class 4 throughout",
+       "buckling 2", "buckling 2", false,
+       {"IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) ", "1131.4/2571.1+0.69*1.3/(1.00*73.9)",
+        0.45},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       -1.3, 0, 0, 1131.4, 1.26, 4, true, "", 4, 4},
+      // The same rows where the points turn class 4 with the hundredth
+      // (class 3 before): Table 6.7's own step.
+      {"the shift brought in where the carried class becomes 4", "buckling 2", "buckling 2",
+       false,
+       {"IR = NEd/Nb,TF,Rd +kzy*My,Ed/(xLT*My,Rd) ", "1131.4/2571.1+0.69*1.3/(1.00*73.9)",
+        0.45},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       {"IR = NEd/Nb,TF,Rd +kzy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ",
+        "1131.4/2571.1+0.72*(1.3+1.3)/(1.00*40.5)", 0.49},
+       -1.3, 0, 0, 1131.4, 1.26, 4, false, "EN 1993-1-1 Table 6.7", 3, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const double d = kHundredth;
-    const Outcome a =
-        madeUp(c.rowBefore, c.before, c.exact, c.My1, c.My2, c.Vz, c.cls, c.N, c.shiftMy);
+    const Outcome a = madeUp(c.rowBefore, c.before, c.exact, c.My1, c.My2, c.Vz, c.cls, c.N,
+                             c.shiftMy, c.pointBefore);
     const Outcome b = madeUp(c.rowAfter, c.after, c.exact, c.My1 + d, c.My2 + d, c.Vz, c.cls, c.N,
-                             c.shiftMy);
+                             c.shiftMy, c.pointAfter);
     const Outcome t = madeUp(c.rowAfter, c.atTenth, c.exact, c.My1 + d / 10, c.My2 + d / 10, c.Vz,
-                             c.cls, c.N, c.shiftMy);
+                             c.cls, c.N, c.shiftMy, c.pointBefore);
     const Nudge n = hundredth(true, 1);
     const bool fromZero = c.My1 == 0 && c.My2 == 0;
     const Verdict v =
@@ -3111,6 +3280,170 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
         EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
     }
   }
+}
+
+// --- a channel beside a high shear --------------------------------------------------
+
+// EN 1993-1-1 6.2.1(6), 6.2.8(3), 6.2.10(3): under NEd and Mz,Ed beside a
+// high shear Vz a channel's section passes where a plastic distribution
+// of its strengths, the shear area Av at (1 - rho) fy, carries NEd on the
+// member axis (the gross centroid, where the analysis gives N and M) with
+// Mz,Ed, or where the linear sum (6.2) of 6.2.1(7) with NV,Rd and MV,z,Rd
+// is at most 1; a shear area at (1 - rho) fy lowers its strength, it does
+// not move where N acts. This test's own distribution: the channel in
+// strips across its width, the web and its two root fillets, the flanges
+// of the parallel thickness that keeps A (a tapered flange as the checks
+// take it), Av = A - 2 b tf + (tw + r) tf of 6.2.6(3) the web over the
+// depth less the flanges' outer halves, their inner halves over tw + r
+// and the fillets; fy / gamma M0 of compression on one side of an axis
+// parallel to the web and of tension on the other. About z the channel
+// is symmetric about y: the strips carry Mz alone, and the distributions
+// of every axis position bound the domain of (NEd, Mz,Ed) exactly.
+class ChannelStrips {
+ public:
+  explicit ChannelStrips(const Outcome& o) {
+    const double kPi = 3.14159265358979;
+    const double h = o.h, b = o.b, tw = o.tw, r = o.r;
+    const double fillets = 2 * (1 - kPi / 4) * r * r;
+    double tf = (o.A - h * tw - fillets) / (2 * (b - tw));
+    if (!(tf > 0)) tf = o.tf;
+    const double x = o.VplZ[0] > 0 ? o.VEdz / o.VplZ[0] : 0;
+    rho_ = x > 0.5 ? std::min(1.0, (2 * x - 1) * (2 * x - 1)) : 0.0;
+    const double fyd = o.fy / o.gammaM0 / 1000;  // kN per mm2
+    constexpr int kStrips = 2000;
+    const double dx = b / kStrips;
+    double area = 0, moment = 0;
+    for (int i = 0; i < kStrips; ++i) {
+      const double xi = (i + 0.5) * dx;
+      double whole, shear;
+      if (xi < tw) {
+        whole = h, shear = h - tf;
+      } else {
+        const double u = xi - tw;
+        const double fillet = u < r ? 2 * (r - std::sqrt(r * r - (r - u) * (r - u))) : 0.0;
+        whole = 2 * tf + fillet;
+        shear = (u < r ? tf : 0.0) + fillet;
+      }
+      x_.push_back(xi);
+      strength_.push_back((whole - rho_ * shear) * dx * fyd);
+      area += whole * dx, moment += whole * dx * xi;
+    }
+    centroid_ = moment / area;
+    // The axis after strip k, the back compressed, the tips in tension.
+    double C = 0, D = 0, T = 0, Dt = 0;
+    for (std::size_t i = 0; i < x_.size(); ++i) T += strength_[i], Dt += strength_[i] * (centroid_ - x_[i]);
+    N_.push_back(-T), M_.push_back(-Dt / 1000);
+    for (std::size_t i = 0; i < x_.size(); ++i) {
+      C += strength_[i], D += strength_[i] * (centroid_ - x_[i]);
+      N_.push_back(2 * C - T), M_.push_back((2 * D - Dt) / 1000);
+    }
+    NV_ = T;
+  }
+  double rho() const { return rho_; }
+  double NV() const { return NV_; }  // kN
+  // MV,z,Rd: the moment without axial force (either sense alike) (kNm).
+  double MV() const { return upper(0); }
+  // Whether (N, Mz) lies beyond every distribution (N kN compression
+  // positive, Mz kNm positive compressing the back).
+  bool beyond(double N, double Mz) const {
+    if (std::fabs(N) > NV_) return true;
+    return Mz > upper(N) || Mz < -upper(-N);
+  }
+
+ private:
+  // The largest Mz compressing the back that a distribution carries with
+  // N: the back compressed up to the axis.
+  double upper(double N) const {
+    const auto at = std::lower_bound(N_.begin(), N_.end(), N);
+    if (at == N_.begin()) return M_.front();
+    if (at == N_.end()) return M_.back();
+    const std::size_t k = static_cast<std::size_t>(at - N_.begin());
+    const double t = (N - N_[k - 1]) / std::max(1e-12, N_[k] - N_[k - 1]);
+    return M_[k - 1] + t * (M_[k] - M_[k - 1]);
+  }
+  std::vector<double> x_, strength_, N_, M_;
+  double centroid_ = 0, rho_ = 0, NV_ = 0;
+};
+
+// UPE, UNP and the British channels (PFC and CH share one type).
+bool channel(int16_t type) {
+  return type == section::UPE || type == section::UNP || type == section::PFC;
+}
+
+// Every channel member beside a high shear Vz with an axial force and no
+// My: where, at a point of the member, NEd and Mz,Ed scaled down by 3 %
+// (the strips against the checks' own distribution of the same plates:
+// the fillets' arcs, the round-off of the resistances) still lie beyond
+// the distributions of the strips, and the linear sum (6.2) of the strips'
+// NV,Rd and MV,z,Rd exceeds 1.03, EN fails the section: a section row
+// that passes it is a fault.
+TEST(MemberProperties, AChannelBesideAHighShearPassesOnlyWhatItsSectionCarriesOnTheMemberAxis) {
+  constexpr double kMargin = 1.03;
+  for (unsigned seed : memberSets()) {
+    Members& members = Members::of(seed);
+    Findings findings("a channel beside a high shear", seed);
+    std::map<std::string, int> checked, beyondBoth;
+    for (const auto& pool : members.byFamily())
+      for (const Member& member : pool) {
+        const Outcome& o = member.alone;
+        if (o.failed || !channel(o.type) || o.NEd == 0 || !(o.h > 0 && o.tw > 0 && o.b > o.tw))
+          continue;
+        if (std::any_of(o.My.begin(), o.My.end(), [](double M) { return M != 0; })) continue;
+        const ChannelStrips strips(o);
+        if (!(strips.rho() > 0)) continue;
+        ++checked[member.spec.family.name];
+        double largest = 0;
+        for (const ShownRatio& r : o.ratios)
+          if (sectionRow(r.row)) largest = std::max(largest, r.ratio);
+        for (int k = 0; k <= 50; ++k) {
+          const double N = o.NEd, Mz = o.Mz[k];
+          const double linear = std::fabs(N) / strips.NV() + std::fabs(Mz) / strips.MV();
+          if (!(linear > kMargin && strips.beyond(N / kMargin, Mz / kMargin))) continue;
+          ++beyondBoth[member.spec.family.name];
+          if (largest <= o.IRLimit) {
+            char buf[240];
+            std::snprintf(buf, sizeof buf,
+                          "at x = %.3g L, NEd %.1f kN, Mz,Ed %.2f kNm, rho %.4f: beyond the plastic "
+                          "distribution on the member axis by 3 %% and the linear sum %.4f (NV,Rd "
+                          "%.1f, MV,z,Rd %.2f), yet the largest section ratio is %.6f",
+                          k / 50.0, N, Mz, strips.rho(), linear, strips.NV(), strips.MV(),
+                          largest);
+            findings.add(member.spec, std::string(buf) + "\n" + o.rows);
+          }
+          break;
+        }
+      }
+    findings.expectNone("members per family: " + countsPerFamily(checked) +
+                        "\n  of them beyond both, a section row failing: " +
+                        countsPerFamily(beyondBoth));
+  }
+}
+
+// The strips against the hand values of a UPE 240 in S235 beside Vz 200
+// kN (rho 0.3261, NV,Rd 761.3 kN, MV,z,Rd 19.3 kNm; on the member axis no
+// more than 706 kN with no moment, and at N 740 only Mz with the tips
+// compressed, 2.0 to 3.7 kNm, worked by two strip integrations of the
+// section by hand).
+TEST(MemberPropertiesJudge, TheChannelStripsCarryWhatTheHandGives) {
+  Members& members = Members::of(kDefaultSeed);
+  MemberSpec s{{section::UPE, 0, "UPE"}, 8, {}, 0, 2, 0, 0, 2};
+  s.N = 600, s.Vz = {200, 200}, s.Mz = {8.1f, 8.1f};
+  s.bucklingCaseY = s.bucklingCaseZ = 5;
+  const Outcome o = members.alone(s);
+  ASSERT_FALSE(o.failed);
+  const ChannelStrips strips(o);
+  EXPECT_NEAR(strips.rho(), 0.3261, 2e-4);
+  EXPECT_NEAR(strips.NV(), 761.3, 0.01 * 761.3);
+  EXPECT_NEAR(strips.MV(), 19.3, 0.01 * 19.3);
+  // N0: the largest N with no moment lies between 700 and 712 kN.
+  EXPECT_FALSE(strips.beyond(700, 0));
+  EXPECT_TRUE(strips.beyond(712, 0));
+  // At N 740 the tips' band: 1.5 and 4.0 kNm beyond, 2.2 to 3.5 within.
+  EXPECT_TRUE(strips.beyond(740, -1.5));
+  EXPECT_FALSE(strips.beyond(740, -2.2));
+  EXPECT_FALSE(strips.beyond(740, -3.5));
+  EXPECT_TRUE(strips.beyond(740, -4.0));
+  EXPECT_TRUE(strips.beyond(740, 0.5));
 }
 
 // --- sanity ----------------------------------------------------------------------------
@@ -3133,7 +3466,8 @@ TEST(MemberProperties, EveryShownRatioIsFiniteNotNegativeAndColouredByTheLimit) 
       rejected += family + " " + std::to_string(n) + ", ";
     findings.expectNone("members per family: " + countsPerFamily(checked) +
                         "\n  drawn members that did not calculate and were drawn again: " +
-                        rejected);
+                        rejected + "\n  members the channels' cases drew: " +
+                        countsPerFamily(members.channelCases));
   }
 }
 
