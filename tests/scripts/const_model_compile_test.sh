@@ -16,14 +16,7 @@ set -uo pipefail
 cxx=${1:?usage: const_model_compile_test.sh <C++ compiler> [compiler options ...]}
 shift
 flags=("$@")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script_test.sh"
 
 # put NAME BODY: a source that includes the model, BODY inside the
 # program's namespace.
@@ -104,8 +97,4 @@ bool askFromConstModel(const Model& m) {
 }'
 expect_compiles control
 
-if ((failures)); then
-  echo "const_model_compile_test: $failures failed"
-  exit 1
-fi
-echo "const_model_compile_test: passed"
+finish
