@@ -636,6 +636,17 @@ double belowCriticalForces(const RoughResistances& r, double drawn, double L) {
   return most;
 }
 
+// rho of a shear Vz (EN 1993-1-1 6.2.8(3)) and NV,Rd = (A - rho Av) fy /
+// gamma M0 (kN), the axial resistance the shear area at (1 - rho) fy leaves
+// (6.2.10(3)).
+struct AxialBesideShear {
+  double rho, NV;
+};
+AxialBesideShear axialBesideShear(const RoughResistances& r, double Vz) {
+  const double x = std::fabs(Vz) / r.VplZ, rho = x > 0.5 ? (2 * x - 1) * (2 * x - 1) : 0.0;
+  return {rho, r.NplRd - rho * r.Av * r.fyd / 1000};
+}
+
 // The cases of a class 4 section whose effective area shifts, and of a
 // channel's axial force near NV,Rd beside a high shear (RoughResistances
 // says which), for a share of the members clauseCases left as drawn. The
@@ -701,8 +712,7 @@ bool shiftCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& 
     const float drawn = static_cast<float>(std::round(uniform(side, 0.5, 2.5) * 100) / 100);
     const float L = std::min(s.L, drawn);
     const float V = round1(uniform(side, 0.55, 0.98) * r.VplZ * (chance(side, 0.5) ? 1 : -1));
-    const double x = std::fabs(V) / r.VplZ, rho = x > 0.5 ? (2 * x - 1) * (2 * x - 1) : 0.0;
-    const double NV = r.NplRd - rho * r.Av * r.fyd / 1000;
+    const auto [rho, NV] = axialBesideShear(r, V);
     const double N = std::min(NV * uniform(side, 0.85, 1.0), belowCriticalForces(r, s.L, L));
     s.L = L;
     s.N = round1(N);
@@ -758,8 +768,7 @@ bool channelCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances
   if (r.VplZ > 0 && r.Av > 0 && channelMVz(r, 0) > 0 && p >= 0.8) {
     const float L = length(0.5, 2.5);
     const float V = round1(uniform(side, 0.55, 0.98) * r.VplZ * (chance(side, 0.5) ? 1 : -1));
-    const double x = std::fabs(V) / r.VplZ, rho = x > 0.5 ? (2 * x - 1) * (2 * x - 1) : 0.0;
-    const double NV = r.NplRd - rho * r.Av * r.fyd / 1000;
+    const auto [rho, NV] = axialBesideShear(r, V);
     const double N = std::min(NV * uniform(side, 0.5, 0.99), belowCriticalForces(r, s.L, L));
     s.L = L;
     s.N = round1(N);
