@@ -88,7 +88,6 @@
 //   what they read with 0 and -0.1 (before 0.12 to 0.23 and 0.13 to 0.23).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -102,43 +101,32 @@ namespace {
 namespace MEMBRIX_UNITY_ID {
 
 constexpr int16_t kS275M = 4, kS275H = 23;
+const test::SectionFamily kISingleSym{section::ISingleSym, 0, "welded I single sym"};
 
-std::unique_ptr<Model> memberA(float My1) {
-  test::MemberSpec s;
-  s.family = {section::ISingleSym, 0, "welded I single sym"};
-  s.dims = {919.3, 372.9, 350.4, 17.4, 30.1, 16.8, 0, 0};
-  s.grade = kS275M;
-  s.L = 1.67f;
+// The member s (end forces, lateral-torsional buckling on) through the
+// whole recalculation.
+std::unique_ptr<Model> run(test::MemberSpec s) {
   s.useVipping = 1;
-  s.interactionMethod = 2;
   s.loadMode = kLoadModeEndForces;
-  s.N = 4082.6f;
-  s.My = {My1, -2530.6f};
-  s.Vz = {-2243, -2243};
   auto m = test::startedModel();
   s.applyTo(*m);
   recalculate(*m);
   return m;
 }
 
+std::unique_ptr<Model> memberA(float My1) {
+  test::MemberSpec s{kISingleSym, 0, {919.3, 372.9, 350.4, 17.4, 30.1, 16.8}, kS275M, 1.67f};
+  s.interactionMethod = 2;
+  s.N = 4082.6f, s.My = {My1, -2530.6f}, s.Vz = {-2243, -2243};
+  return run(s);
+}
+
 std::unique_ptr<Model> memberB(float My1, int16_t interactionMethod) {
-  test::MemberSpec s;
-  s.family = {section::ISingleSym, 0, "welded I single sym"};
-  s.dims = {876.2, 245.6, 283.2, 18, 32.1, 15.4, 0, 0};
-  s.grade = kS275H;
-  s.L = 0.66f;
-  s.useVipping = 1;
+  test::MemberSpec s{kISingleSym, 0, {876.2, 245.6, 283.2, 18, 32.1, 15.4}, kS275H, 0.66f};
   s.interactionMethod = interactionMethod;
-  s.loadMode = kLoadModeEndForces;
-  s.N = 142.9f;
-  s.My = {My1, -143.7f};
-  s.Mz = {-12, 27.3f};
-  s.Vy = {59.5f, 59.5f};
-  s.Vz = {1863.8f, 1863.8f};
-  auto m = test::startedModel();
-  s.applyTo(*m);
-  recalculate(*m);
-  return m;
+  s.N = 142.9f, s.My = {My1, -143.7f}, s.Mz = {-12, 27.3f};
+  s.Vy = {59.5f, 59.5f}, s.Vz = {1863.8f, 1863.8f};
+  return run(s);
 }
 
 struct Case {
