@@ -309,6 +309,41 @@ std::vector<MemberSpec> memberLines() {
     s.N = 2991.79f, s.Mz = {138, -138}, s.Vy = {-552, -552};
     add(s);
   }
+  // Class 4 single-symmetric I sections beside a high shear whose shift
+  // NEd eN turns a residue of 0.1 kNm at x = 0 against the load moment
+  // at L, while N with the load moment is class 3 (S275M, N 4082.6, My
+  // -2530.6) or class 1 (S275H, N 142.9, My -143.7 with Mz -12 / 27.3,
+  // Annex A): (6.61) and (6.62) are those of the load moment's sense, with
+  // the residue 0 or 0.1 (EN 1993-1-1 5.5.2, Table 6.7).
+  for (float My1 : {0.0f, 0.1f}) {
+    MemberSpec s{iSingle, 0, {919.3, 372.9, 350.4, 17.4, 30.1, 16.8}, 4, 1.67f, 1, 0, 2};
+    s.N = 4082.6f, s.My = {My1, -2530.6f}, s.Vz = {-2243, -2243};
+    add(s);
+  }
+  {
+    MemberSpec s{iSingle, 0, {876.2, 245.6, 283.2, 18, 32.1, 15.4}, 23, 0.66f, 1, 0, 1};
+    s.N = 142.9f, s.My = {0, -143.7f}, s.Mz = {-12, 27.3f};
+    s.Vy = {59.5f, 59.5f}, s.Vz = {1863.8f, 1863.8f};
+    add(s);
+  }
+  // A UNP 260 with tapered flanges (S275N) beside Vz 407.1 kN, rho 0.8824,
+  // under N 677.7 kN, 0.988 of NV,Rd with EN's Av (686.1 kN), and Mz 0.16
+  // kNm: the strips' shear area is EN's.
+  {
+    MemberSpec s{unp, 9, {}, 3, 1.24f, 1, 0, 1};
+    s.N = 677.7f, s.Mz = {0.16f, 0.16f}, s.Vz = {-407.1f, -407.1f};
+    s.bucklingCaseY = s.bucklingCaseZ = 5;
+    add(s);
+  }
+  // A class 4 unequal angle L 125x75x8 (S275NH, N 182.6) whose Vy 85 kN
+  // lies 0.1 kN below its b-leg's Vpl,Rd, 85.10 kN: its sums near (1 -
+  // rho) fy of 0.005 read 49.5, and 0.1 kN more takes them to 999.99, no
+  // further.
+  {
+    MemberSpec s{{section::AngleUnequal, 0, "L unequal"}, 27, {2}, 18, 0.54f, 0, 0, 1};
+    s.N = 182.6f, s.Vy = {85, 85}, s.Vz = {69, 69};
+    add(s);
+  }
   return lines;
 }
 
@@ -3324,12 +3359,17 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
 // not move where N acts. This test's own distribution: the channel in
 // strips across its width, the web and its two root fillets, the flanges
 // of the parallel thickness that keeps A (a tapered flange as the checks
-// take it), Av = A - 2 b tf + (tw + r) tf of 6.2.6(3) the web over the
-// depth less the flanges' outer halves, their inner halves over tw + r
-// and the fillets; fy / gamma M0 of compression on one side of an axis
-// parallel to the web and of tension on the other. About z the channel
-// is symmetric about y: the strips carry Mz alone, and the distributions
-// of every axis position bound the domain of (NEd, Mz,Ed) exactly.
+// take it); the shear area the strips of the web over the depth less the
+// flanges' outer halves, the flanges' inner halves over tw + r and the
+// fillets, each at the share that makes their sum Av of 6.2.6(3)(b), A -
+// 2 b tf + (tw + r) tf with the section's own flange thickness tf (the
+// parallel flanges' sum is that Av only where tf is the parallel
+// thickness: a UNP 260's tapered flange, tf 14, is 13.40 mm parallel, and
+// its sum 3.5 % more than Av, 2 737.7 mm2 for 2 644.3); fy / gamma M0 of
+// compression on one side of an axis parallel to the web and of tension
+// on the other. About z the channel is symmetric about y: the strips
+// carry Mz alone, and the distributions of every axis position bound the
+// domain of (NEd, Mz,Ed) exactly.
 class ChannelStrips {
  public:
   explicit ChannelStrips(const Outcome& o) {
@@ -3343,22 +3383,27 @@ class ChannelStrips {
     const double fyd = o.fy / o.gammaM0 / 1000;  // kN per mm2
     constexpr int kStrips = 2000;
     const double dx = b / kStrips;
-    double area = 0, moment = 0;
+    std::vector<double> whole(kStrips), shear(kStrips);
+    double area = 0, moment = 0, shearArea = 0;
     for (int i = 0; i < kStrips; ++i) {
       const double xi = (i + 0.5) * dx;
-      double whole, shear;
       if (xi < tw) {
-        whole = h, shear = h - tf;
+        whole[i] = h, shear[i] = h - tf;
       } else {
         const double u = xi - tw;
         const double fillet = u < r ? 2 * (r - std::sqrt(r * r - (r - u) * (r - u))) : 0.0;
-        whole = 2 * tf + fillet;
-        shear = (u < r ? tf : 0.0) + fillet;
+        whole[i] = 2 * tf + fillet;
+        shear[i] = (u < r ? tf : 0.0) + fillet;
       }
       x_.push_back(xi);
-      strength_.push_back((whole - rho_ * shear) * dx * fyd);
-      area += whole * dx, moment += whole * dx * xi;
+      area += whole[i] * dx, moment += whole[i] * dx * xi;
+      shearArea += shear[i] * dx;
     }
+    // EN 1993-1-1 6.2.6(3)(b), rolled channels: Av = A - 2 b tf + (tw + r) tf.
+    const double Av = o.A - 2 * b * o.tf + (tw + r) * o.tf;
+    const double share = shearArea > 0 ? Av / shearArea : 1.0;
+    for (int i = 0; i < kStrips; ++i)
+      strength_.push_back((whole[i] - rho_ * share * shear[i]) * dx * fyd);
     centroid_ = moment / area;
     // The axis after strip k, the back compressed, the tips in tension.
     double C = 0, D = 0, T = 0, Dt = 0;
@@ -3475,6 +3520,27 @@ TEST(MemberPropertiesJudge, TheChannelStripsCarryWhatTheHandGives) {
   EXPECT_FALSE(strips.beyond(740, -3.5));
   EXPECT_TRUE(strips.beyond(740, -4.0));
   EXPECT_TRUE(strips.beyond(740, 0.5));
+}
+
+// A UNP 260 in S275N beside Vz 407.1 kN, whose tapered flanges make the
+// parallel plates' shear area 2737.7 mm2 where EN's Av is 2644.25 (A =
+// 4828.25 mm2 of the dimensions, b 90, tw 10, tf 14, r1 14: A - 2 b tf +
+// (tw + r1) tf): rho = (2 x 407.1 / 419.831 - 1)^2 = 0.882381 and NV,Rd =
+// (4828.25 - 0.882381 x 2644.25) 275 = 686.129 kN, the program's own
+// (tests/core/sections/rolled/channel_axial_beside_shear_test.cpp); the
+// plates' own area would give 663.4.
+TEST(MemberPropertiesJudge, TheChannelStripsTakeTheShearAreaOfEN) {
+  Members& members = Members::of(kDefaultSeed);
+  MemberSpec s{{section::UNP, 0, "UNP"}, 9, {}, 3, 1.24f, 0, 0, 2};
+  s.N = 677.7f, s.Vz = {-407.1f, -407.1f};
+  s.bucklingCaseY = s.bucklingCaseZ = 5;
+  const Outcome o = members.alone(s);
+  ASSERT_FALSE(o.failed);
+  const ChannelStrips strips(o);
+  EXPECT_NEAR(strips.rho(), 0.882381, 2e-5);
+  // The 2000 strips hold 2.1 mm2 less than A (the web's edge between two
+  // strips, the fillets' arcs): 685.56 kN.
+  EXPECT_NEAR(strips.NV(), 686.129, 0.001 * 686.129);
 }
 
 // --- a single-symmetric I under N and Mz -------------------------------------------
