@@ -672,6 +672,10 @@ class Members {
     return *set;
   }
   const Model& started() const { return *started_; }
+  // A model as started, to run members in one after another (a const
+  // model is not copied: the copy is of the set's own).
+  std::unique_ptr<Model> startedCopy() const { return std::make_unique<Model>(*started_); }
+  void restart(Model& m) const { m = *started_; }
   const std::vector<std::vector<Member>>& byFamily() const { return byFamily_; }
   // Runs the member in a model as started: alone.
   Outcome alone(const MemberSpec& s) {
@@ -830,7 +834,7 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
     const std::size_t n = pools.size();
     Findings findings("history", seed);
     std::map<std::string, int> runs;
-    auto m = std::make_unique<Model>(members.started());
+    auto m = members.startedCopy();
     int pair = 0;
     for (std::size_t f = 0; f < n; ++f)
       for (std::size_t k = 0; k < pools[f].size(); ++k) {
@@ -841,7 +845,7 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
           std::size_t j = (k + g) % pools[g].size();
           while (pools[g][j].plasticCase) j = (j + 1) % pools[g].size();
           const Member& before = pools[g][j];
-          *m = members.started();
+          members.restart(*m);
           before.spec.applyTo(*m);
           // One pair in three: the member before fails (no length), after
           // its section was calculated.
@@ -874,7 +878,7 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
 
     Findings findings("history", seed);
     std::map<std::string, int> runs;
-    auto chained = std::make_unique<Model>(members.started());
+    auto chained = members.startedCopy();
     int step = 0;
     for (int pass = 0; pass < kHistoryPasses; ++pass) {
       std::vector<int> visits(n, pass);

@@ -103,8 +103,8 @@
 //   16.8, tw 17.4, S275, L 1.67, N 4082.6, My 0.1 / -2530.6: (6.61) 1.22
 //   with dMy 28.4, where My 0 gives 1.20.)
 // - Each sense's check (and each part's within it) gives its rows, ratios,
-//   member moments, lateral-torsional values, interaction factors and
-//   Weff,y as a value (SenseResult), from the member's flexural and
+//   member moments, lateral-torsional values and interaction factors as a
+//   value (SenseResult), from the member's flexural and
 //   torsional buckling values worked out once before the senses (the same
 //   in each); the check holds the model const and writes the governing
 //   sense's values, with the buckling values, into it once (commitSense).
@@ -316,8 +316,8 @@ RowColours rowColours(const Model& m) {
 // (those of the diagram (6.61) and (6.62) checked where a shift moment
 // changed it, else those of row 3), the interaction factors of its
 // governing part (the model's where no part ran them), the marks of the
-// factors of every part, and the Weff,y they read. The check of the
-// member writes one sense's into the model (commitSense), once.
+// factors of every part. The check of the member writes one sense's into
+// the model (commitSense), once.
 struct SenseResult {
   std::array<double, 3> ir{};  // rows 1 (about y), 2 (about z), 3 (6.3.2 alone)
   double irMax = 0;
@@ -329,7 +329,6 @@ struct SenseResult {
   LtbShown ltbShown = LtbShown::None;
   InteractionValues factors;
   ComputedValues computed{};
-  double Weffy = 0;  // mm3
   // The diagrams checked have a moment of the sense (CheckedMoments).
   bool carriesSense = true;
 };
@@ -350,7 +349,6 @@ void commitSense(Model& m, const FlexuralBuckling& b, SenseResult&& r) {
   m.MzEdMember = r.MzEdMember;
   putInteractionValues(m, r.factors);
   m.computed.add(r.computed);
-  m.Weffy = r.Weffy;
   // After the factors: lengthLT is among both (r.ltb holds the sense's).
   putLtbValues(m, r.ltb);
   m.ltbShown = r.ltbShown;
@@ -436,7 +434,6 @@ class BucklingCheck {
         r.factors = factors_;
       }
     }
-    r.Weffy = Weffy_;
     r.carriesSense = checked_.carriesSense;
     r.ir = {y.ir, z.ir, irLT_};
     r.irMax = std::max(y.ir, z.ir);
@@ -845,9 +842,9 @@ bool shiftedMyTakesBothSigns(const Model& m) {
 // one that governs it: a sense with the larger ratio of (6.62) need not
 // have the larger one of 6.3.2, and a residue of 0.1 kNm of the other
 // sense must not take the lateral-torsional row of the moment that
-// governs it); the member's moments, the lateral-torsional values, the
-// interaction factors and Weff,y written are those of the sense of the
-// largest ratio (on a tie the negative sense's), once. A member with the
+// governs it); the member's moments, the lateral-torsional values and the
+// interaction factors written are those of the sense of the largest ratio
+// (on a tie the negative sense's), once. A member with the
 // moment in one sense runs once.
 void checkInEachSense(Model& m, const SectionDesignSet* family) {
   const SensesAxis axis = family ? family->twoSensesAbout : SensesAxis::None;
@@ -875,8 +872,7 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
     return;
   }
   SenseResult ofPositive, ofNegative;
-  if (!run(1, ofPositive) || m.calcError != 0) return;
-  if (!run(-1, ofNegative) || m.calcError != 0) return;
+  if (!run(1, ofPositive) || !run(-1, ofNegative)) return;
   // A sense whose loads' moment the shift turns the other way all along
   // the member carries no moment of its own: its (6.61) and (6.62) took
   // the other sense's largest moment with its own class, that of N with
