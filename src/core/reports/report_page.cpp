@@ -78,12 +78,16 @@ std::string fileLine(Canvas& c, const std::string& path, double width) {
     return whole;
   }
   c.FontSize = c.FontSize - 2;
-  for (std::size_t from = 0; from < path.size(); ++from) {
-    if ((static_cast<unsigned char>(path[from]) & 0xC0) == 0x80) continue;  // inside a character
-    std::string end = "File: ..." + path.substr(from);
-    if (c.TextWidth(end) <= width) return end;
-  }
-  return "File: ...";
+  // The longest end of the path, from a character's start, that fits after
+  // "File: ...", searched on its length from the shortest up (none at all
+  // where not even that fits): the longer, the wider.
+  auto endOf = [&](std::size_t length) {
+    return "File: ..." + path.substr(characterStart(path, path.size() - length));
+  };
+  const std::size_t length = lastFitting(0, path.size(), [&](std::size_t n) {
+    return c.TextWidth(endOf(n)) <= width;
+  });
+  return endOf(length);
 }
 
 // How far a header text keeps from the rule or upright that ends its cell,
