@@ -130,9 +130,9 @@ std::vector<Line> layOut(const Canvas& c, std::string_view text, double firstWid
 }
 
 // The size the text fits at on `maxLines` lines, from the canvas's size
-// down in half points to `smallest`, and its lines there: every line it
-// needs, also where even the smallest size needs more. Each size that
-// does not fit is given up as soon as its lines come to one too many.
+// down in half points to `smallest`, and its lines there; where even the
+// smallest size needs more, its first maxLines + 1 lines at that size.
+// Each size is given up as soon as its lines come to one too many.
 struct LaidOut {
   double size = 0;
   std::vector<Line> lines;
@@ -149,9 +149,24 @@ LaidOut layOutFitting(Canvas& c, std::string_view text, double firstWidth, doubl
     laid.lines = layOut(c, text, firstWidth, width, maxLines);
     if (laid.lines.size() <= maxLines) break;
   }
-  if (laid.lines.size() > maxLines) laid.lines = layOut(c, text, firstWidth, width);
   c.FontSize = size;
   return laid;
+}
+
+// The text of lines[from] and every line after it, joined as they broke:
+// a blank between two where the line ended at a blank.
+std::string joinedFrom(const std::vector<Line>& lines, std::size_t from) {
+  std::string rest;
+  for (std::size_t k = from; k < lines.size(); ++k) {
+    rest += lines[k].text;
+    if (k + 1 < lines.size() && !lines[k].endsInWord) rest += ' ';
+  }
+  return rest;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
 }  // namespace
@@ -165,16 +180,21 @@ FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double w
   FittedText fitted;
   fitted.size = laid.size;
   if (lines.size() > most) {
-    // The rest of the text from the last line on, cut to that line.
+    // The rest of the text from the last line on, cut to that line. It is
+    // set out only as far as the lines taken, without the blanks they end
+    // in, are wider than the room: the cut lies within them, whatever
+    // follows (every longer start of the rest is wider still).
     c.FontSize = fitted.size;
     const std::size_t last = most - 1;
+    const double room = last == 0 ? firstWidth : width;
     std::string rest;
-    for (std::size_t k = last; k < lines.size(); ++k) {
-      rest += lines[k].text;
-      if (k + 1 < lines.size() && !lines[k].endsInWord) rest += ' ';
+    for (std::size_t limit = most + 8;; limit *= 2) {
+      lines = layOut(c, text, firstWidth, width, limit);
+      rest = joinedFrom(lines, last);
+      if (lines.size() <= limit || !fitsWidth(c, withoutTrailingBlanks(rest), room)) break;
     }
     lines.resize(last + 1);
-    lines[last].text = shortened(c, rest, last == 0 ? firstWidth : width);
+    lines[last].text = shortened(c, rest, room);
     fitted.cut = true;
     c.FontSize = size;
   }
@@ -183,9 +203,16 @@ FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double w
 }
 
 FittedText fitTextWhole(Canvas& c, std::string_view text, double firstWidth, double width,
-                        int maxLines, double smallest) {
+                        int maxLines, double smallest, std::size_t mostLines) {
   const auto most = static_cast<std::size_t>(std::max(maxLines, 1));
   LaidOut laid = layOutFitting(c, text, firstWidth, width, most, smallest);
+  if (laid.lines.size() > most) {
+    const double size = c.FontSize;
+    c.FontSize = laid.size;
+    laid.lines = layOut(c, text, firstWidth, width, std::max(mostLines, most));
+    c.FontSize = size;
+  }
+  if (laid.lines.size() > std::max(mostLines, most)) laid.lines.resize(std::max(mostLines, most));
   FittedText fitted;
   fitted.size = laid.size;
   for (Line& line : laid.lines) fitted.lines.push_back(std::move(line.text));

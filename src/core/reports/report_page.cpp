@@ -102,9 +102,19 @@ constexpr double kTopRoom = 0.5;
 // The lines of a cell of the title box: up to `right`, broken between
 // words, on the cell's two lines at its font size or smaller down to the
 // smallest size; a text longer still keeps all its lines at that size
-// (the cell grows by them). The canvas's font size is left as it was.
+// (the cell grows by them), as many as the whole page holds and one more:
+// the cell then reaches past the page's foot, the page below with it, and
+// further lines would stand below the foot. The canvas's font size is
+// left as it was.
 FittedText cellLines(Canvas& c, double x, double right, std::string_view text) {
-  return fitTextWhole(c, text, right - x, right - x, 2, kSmallestHeaderSize);
+  const double size = c.FontSize;
+  c.FontSize = kSmallestHeaderSize;
+  const double line = std::abs(c.TextHeight("0"));
+  c.FontSize = size;
+  const double pageLines = std::abs(c.ScaleHeight()) / line;
+  const std::size_t most =
+      std::isfinite(pageLines) ? static_cast<std::size_t>(std::ceil(pageLines)) + 1 : 2;
+  return fitTextWhole(c, text, right - x, right - x, 2, kSmallestHeaderSize, most);
 }
 
 // How far a cell whose lines stand from `first` down to its lower rule at

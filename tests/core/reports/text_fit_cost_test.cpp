@@ -27,20 +27,27 @@
 #include "graphics/surface.h"
 #include "graphics/text_fit.h"
 #include "reports/fitted_text.h"
+#include "reports/report_page.h"
+#include "reports/stab_report.h"
+#include "run/recalculate.h"
+#include "support/fixtures.h"
 
 namespace membrix {
 namespace {
 namespace MEMBRIX_UNITY_ID {
 
 // An A4 page at 600 dpi whose texts are as wide as their characters'
-// advances (per point of the font size), less a kerning pair's share; it
-// counts what it measures.
+// advances (per point of the font size, in `dotsPerPoint` dots), less a
+// kerning pair's share, and 1.15 points high a point; it counts what it
+// measures. (At 9 dots a point an average character of 8 points is 36
+// dots, 1.5 mm, a line of 8 points 83 dots, 3.5 mm: as printed.)
 class MeasuringSurface : public BlankSurface {
  public:
+  explicit MeasuringSurface(double dotsPerPoint = 1) : dotsPerPoint_(dotsPerPoint) {}
   double width() const override { return 4800; }
   double height() const override { return 6800; }
   double dotsPerInch() const override { return 600; }
-  double lineHeight(const Font& font) override { return 1.15 * font.size; }
+  double lineHeight(const Font& font) override { return 1.15 * font.size * dotsPerPoint_; }
   double textWidth(std::string_view text, const Font& font) override {
     ++measurements;
     bytes += text.size();
@@ -54,13 +61,14 @@ class MeasuringSurface : public BlankSurface {
         w -= 0.08;  // less than any advance: a longer text is never narrower
       before = ch;
     }
-    return w * font.size;
+    return w * font.size * dotsPerPoint_;
   }
   void forget() { measurements = bytes = longest = 0; }
 
   std::size_t measurements = 0, bytes = 0, longest = 0;
 
  private:
+  double dotsPerPoint_;
   // Per point of the font size: a blank and the narrow letters less than a
   // digit, the wide capitals more; the lead byte of a character of two or
   // more bytes carries its advance.
@@ -299,9 +307,14 @@ TEST(TextFitResult, IsThePlainRulesForEveryTextAndRoom) {
           ASSERT_TRUE(same(fitText(c, text, first, next, lines, smallest),
                            plain::fitText(c, text, first, next, lines, smallest, false)))
               << lines << " lines, down to " << smallest;
-          ASSERT_TRUE(same(fitTextWhole(c, text, first, next, lines, smallest),
-                           plain::fitText(c, text, first, next, lines, smallest, true)))
+          const FittedText whole = plain::fitText(c, text, first, next, lines, smallest, true);
+          ASSERT_TRUE(same(fitTextWhole(c, text, first, next, lines, smallest), whole))
               << lines << " lines, down to " << smallest << ", whole";
+          // As many lines as a page holds: the first of them.
+          FittedText page = whole;
+          if (page.lines.size() > 4) page.lines.resize(4);
+          ASSERT_TRUE(same(fitTextWhole(c, text, first, next, lines, smallest, 4), page))
+              << lines << " lines, down to " << smallest << ", whole up to 4 lines";
           ++compared;
         }
       EXPECT_EQ(shortened(c, text, next), plain::shortened(c, text, next));
@@ -377,12 +390,42 @@ TEST_P(TextFitCostTest, GrowsWithTheTextNotItsSquare) {
     const std::string line = shortened(c, text, 40 * n);
     EXPECT_EQ(line.substr(line.size() - 3), "...");
     // Asserted: a longer text would take the square of its length. (At
-    // 2 000 bytes 49 000 to 82 000 bytes in 1 000 to 1 200 measurements,
-    // at 200 000 bytes 3.3 to 6.1 million in 67 000 to 86 000.)
+    // 2 000 bytes 40 000 to 68 000 bytes in 850 to 950 measurements, at
+    // 200 000 bytes 1.5 to 3.1 million in 37 000 to 45 000.)
     ASSERT_LE(surface.longest, 1024u);
     ASSERT_LE(surface.bytes, 60 * length);
     ASSERT_LT(surface.measurements, length) << "fewer measurements than characters";
   }
+}
+
+// The stability page of the new project named with 2 000, 20 000 and
+// 200 000 characters, identified by one word as long, and with a path of
+// 4 000, on the measuring surface at the printer's size of text: the
+// title box's cells set out as many lines as the page holds, so that the
+// page measures as much for 200 000 characters as for 20 000.
+TEST(TextFitCost, APageOfALongNameMeasuresWhatThePageHolds) {
+  std::vector<std::size_t> bytes;
+  for (const std::size_t length : {2000u, 20000u, 200000u}) {
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    auto m = test::startedModel();
+    m->projectName = titleOf(length);
+    m->identification = oneWord(length);
+    m->projectPath = "/" + std::string(4000, 'p') + ".mbx";
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    MeasuringSurface page(9);
+    ReportPage p{*m, page.canvas(), {"24.12.2024", 9, 5}};
+    printStabPage(p);
+    // The path's line, "File: " and 4 005 characters, is measured whole
+    // once: its starts of 256 and 1 024 fit the line.
+    EXPECT_LE(page.longest, 4011u);
+    bytes.push_back(page.bytes);
+  }
+  // 2 000 characters take fewer lines than the page holds; the 20 000 of
+  // the name and of the identification are each cut to the lines the page
+  // holds, as the 200 000: to the byte the same measurements.
+  EXPECT_LT(bytes[0], bytes[1]);
+  EXPECT_EQ(bytes[2], bytes[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextFitCostTest,
