@@ -7,7 +7,10 @@
 // copy is printed.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "dynamics/vortex.h"
 #include "main/init_setup.h"
@@ -24,12 +27,14 @@ namespace membrix {
 namespace {
 
 void run(benchmark::State& state, int16_t figureNotToScale,
-         void (*printPage)(ReportPage&) = printPropPage, int16_t sectionType = 0) {
+         void (*printPage)(ReportPage&) = printPropPage, int16_t sectionType = 0,
+         const std::string& projectName = {}) {
   auto m = std::make_unique<Model>();
   m->dataFolder = MEMBRIX_TEST_DATA_DIR;
   newProject(*m);
   initSetup(*m);
   if (sectionType != 0) m->sectionType = sectionType;
+  if (!projectName.empty()) m->projectName = projectName;
   recalculate(*m);
   // What the vortex print item works out before it prints.
   calcNaturalFrequency(*m);
@@ -64,10 +69,39 @@ void BM_VortexReport(benchmark::State& state) {
   run(state, 1, printVortexPage, section::Tube);
 }
 
+// A project name of state.range(0) characters, words of a title: the
+// title box sets it on as many lines as it needs at the smallest size,
+// growing the box; each line of it fitted by a search on its length.
+std::string longName(std::int64_t length) {
+  static const char* const kWords[] = {"Extension ", "of ", "the ", "northern ",
+                                       "production ", "hall, ", "phase ", "2: "};
+  std::string name;
+  for (std::size_t i = 0; name.size() < static_cast<std::size_t>(length); ++i)
+    name += kWords[i % 8];
+  name.resize(static_cast<std::size_t>(length));
+  return name;
+}
+void BM_StabilityReportLongName(benchmark::State& state) {
+  run(state, 1, printStabPage, 0, longName(state.range(0)));
+}
+void BM_PropertyReportLongName(benchmark::State& state) {
+  run(state, 1, printPropPage, 0, longName(state.range(0)));
+}
+
 BENCHMARK(BM_PropertyReportPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StabilityReport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PropertyReportOutline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VortexReport)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StabilityReportLongName)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PropertyReportLongName)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace membrix

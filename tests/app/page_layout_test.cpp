@@ -29,6 +29,7 @@
 
 #include "dynamics/vortex.h"
 #include "graphics/canvas.h"
+#include "graphics/colour.h"
 #include "graphics/diagram_panes.h"
 #include "graphics/result_text.h"
 #include "main/init_setup.h"
@@ -747,6 +748,15 @@ void momentsFifteenApart(Model& m) {
   pointLoad(m, 3, 1, -10, 0.4f, 1, kCategoryQ2);
   pointLoad(m, 4, 0, 20, 0.15f, 1, kCategoryG);
 }
+// The three moments and the point load 0.15 m apart alone on the member:
+// the shear +16.7 kN from the support to the point load, -10.3 kN beyond,
+// its peak's own place on the curve's drop (its value went over the
+// moment's "M" on the page, its leader through the moment's curve).
+void momentsFifteenApartAlone(Model& m) {
+  momentsFifteenApart(m);
+  m.loadQValue[1] = 0;
+  m.loadNValue[1] = 0;
+}
 
 // Fixed at both ends under uniform loads in z and y: two zero points of
 // each moment at 0.211 L and 0.789 L, labelled one on the other at any
@@ -912,9 +922,52 @@ void expectNothingOverTheLoadingFrame(const test::MeasuringPrinter& printer, con
     }
 }
 
+// The moment's values (blue) above the shear's end marks, the shear's (red)
+// between the deflection's end marks and the moment's, in the units of a
+// moment, shear and deflection diagram whose area, 100 high, spans `area`
+// (dots, y down): each value by its own curve, none in the other's band.
+void expectValuesInTheirBands(const std::vector<PrintedText>& texts, const QRectF& area,
+                              const std::string& where) {
+  auto units = [&](double y) { return (area.bottom() - y) / area.height() * 100; };
+  int values = 0;
+  for (const PrintedText& t : texts) {
+    if (!area.contains(QPointF((t.left + t.right) / 2, (t.top + t.bottom) / 2))) continue;
+    const bool moment = t.colour == kBlue, shear = t.colour == kRed;
+    if (!moment && !shear) continue;
+    ++values;
+    const double low = moment ? 54 : 20, high = moment ? 102 : 63;
+    EXPECT_TRUE(units(t.bottom) >= low - 0.01 && units(t.top) <= high + 0.01)
+        << where << (moment ? "the moment's \"" : "the shear's \"") << t.text << "\" from "
+        << units(t.bottom) << " to " << units(t.top) << ", its band " << low << " to " << high;
+  }
+  EXPECT_GT(values, 0) << where << "no value in the diagram";
+}
+
+// The same on the printed page, for each moment, shear and deflection
+// diagram: its frame stands 2 units round its area of 100 x 100.
+void expectPrintedValuesInTheirBands(const test::MeasuringPrinter& printer) {
+  int diagrams = 0;
+  for (const PrintedText& h : printer.pages.at(0)) {
+    if (h.text != "My/Vz/Deflection (kNm/kN/mm)" && h.text != "Mz/Vy/Deflection (kNm/kN/mm)")
+      continue;
+    const QRectF* frame = nullptr;
+    for (const QRectF& f : printer.frames.at(0))
+      if (f.contains(QPointF(h.left, h.top)) && (!frame || f.height() < frame->height()))
+        frame = &f;
+    ASSERT_NE(frame, nullptr) << h.text;
+    ++diagrams;
+    const double unit = frame->height() / 104;
+    expectValuesInTheirBands(printer.pages.at(0),
+                             frame->adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit),
+                             h.text + ": ");
+  }
+  EXPECT_GT(diagrams, 0) << "no moment, shear and deflection diagram printed";
+}
+
 // Printed: every label inside its diagram's frame, on no other and
 // crossed by no line of the drawing (the page's checks above), on the
-// stability report.
+// stability report; each value of a moment, shear and deflection diagram
+// in its band.
 TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
   Model m;
   m.dataFolder = MEMBRIX_TEST_DATA_DIR;
@@ -934,6 +987,7 @@ TEST_P(DiagramLabelsTest, ThePrintedDiagramsKeepTheirLabelsApart) {
   expectLeadersShort(printer.leaders.at(0), printer.pages.at(0), "");
   expectNoLeaderAcross(printer.leaders.at(0), printer.arcs.at(0), "");
   expectNothingOverTheLoadingFrame(printer, m);
+  if (m.loadMode == kLoadModeMemberLoads) expectPrintedValuesInTheirBands(printer);
   const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "labels_stab_" + GetParam().name + ".pdf";
   QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
   QFile::remove(kept);
@@ -990,6 +1044,12 @@ TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
       if (GetParam().leaders && std::string_view(name) == "PicLoadZ") {
         EXPECT_FALSE(measured.leaders.empty()) << "no leader drawn";
       }
+      // A result diagram's pane: its area 100 x 100 over the whole pane.
+      if (m.loadMode == kLoadModeMemberLoads &&
+          (std::string_view(name) == "PicMy" || std::string_view(name) == "PicMz"))
+        expectValuesInTheirBands(measured.texts,
+                                 QRectF(0, 0, measured.width(), measured.height()),
+                                 std::string(name) + ": ");
       const QString file = QStringLiteral("labels_%1_%2_%3x%4.png")
                                .arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name))
                                .arg(screen.width())
@@ -1003,6 +1063,53 @@ TEST_P(DiagramLabelsTest, ThePanesKeepTheirLabelsApartOnBothScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Crowds, DiagramLabelsTest, ::testing::ValuesIn(kCrowds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shear's peak at a support (momentsFifteenApartAlone: +16.7 kN from
+// the support to the point load, EN 1990 6.10: 1.35 x 20 x 4.85 / 5 -
+// (1.35 x 15 + 1.5 x 25 - 1.05 x 10) / 5 = 26.19 - 9.45 = 16.74): its
+// value, whose own place the curve's drop takes, went over the moment's
+// "M" on the page with a leader up through the moment's curve, while the
+// pane at 1366 x 768 kept it by the shear's curve. Printed and in the
+// panes at both screens' sizes, measured by Qt's metrics, each value
+// stands in its band. (Printed, "16.7" stands left of its point over the
+// curve, its line cell's foot a quarter of a unit on the tip of the end
+// mark, 54, which the row a gap over the peak, 53, reaches: no place of
+// the band is clear of everything there.)
+TEST(ShearPeakAtASupportTest, StaysInTheShearsBandPrintedAndOnBothScreens) {
+  Model m;
+  m.dataFolder = MEMBRIX_TEST_DATA_DIR;
+  newProject(m);
+  initSetup(m);
+  crowd(m, {"MomentsFifteenApartAlone", momentsFifteenApartAlone});
+  ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
+  EXPECT_NEAR(m.VzMax, 16.74, 0.01);
+  membrix::test::TempDir tmp{"shear"};
+  const QString pdf = QString::fromStdString((tmp.path() / "stab.pdf").string());
+  test::MeasuringPrinter printer(pdf);
+  printReport(m, printer, printStabPage, ReportKind::Stability);
+  bool printed = false;
+  for (const PrintedText& t : printer.pages.at(0)) printed = printed || t.text == "16.7";
+  EXPECT_TRUE(printed) << "the shear's peak labelled";
+  expectPrintedValuesInTheirBands(printer);
+
+  for (const QSize screen : {QSize(1600, 1000), QSize(1366, 768)}) {
+    SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+    test::MessageCatcher messages;
+    auto app = test::startProgram(messages, {},
+                                  MainWindow::designSize(screen - QSize(0, 28), QSize(8, 36)));
+    Model& shown = app->model();
+    crowd(shown, {"MomentsFifteenApartAlone", momentsFifteenApartAlone});
+    ASSERT_TRUE(shown.calcErrorText.empty()) << shown.calcErrorText;
+    QApplication::processEvents();
+    auto* pane = app->mainWindow().findChild<PicturePane*>(QStringLiteral("PicMy"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    test::MeasuringSurface measured(pane->surface());
+    drawDiagramPane(shown, "PicMy", measured.canvas());
+    expectValuesInTheirBands(measured.texts, QRectF(0, 0, measured.width(), measured.height()),
+                             "PicMy: ");
+  }
+}
 
 // --- header texts far longer than their cells ---------------------------------
 

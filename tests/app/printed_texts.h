@@ -26,6 +26,7 @@ struct PrintedText {
   std::string text;
   double left = 0, right = 0, top = 0, bottom = 0;
   double size = 0;  // points
+  Colour colour = 0;
 };
 
 // Draws on the page of another surface and keeps the texts.
@@ -116,6 +117,7 @@ class MeasuringSurface final : public Surface {
     t.top = topLeft.y;
     t.bottom = topLeft.y + page_.lineHeight(font);
     t.size = font.size;
+    t.colour = colour;
     texts.push_back(std::move(t));
   }
   double textWidth(std::string_view text, const Font& font) override {

@@ -8,26 +8,46 @@
 namespace membrix {
 namespace {
 
+// A trapezoidal row's intensities (kN/m) and positions (m).
+struct TrapezoidalRow {
+  float q1, q2, x1, x2;
+};
+
+TrapezoidalRow rowOf(const Model& m, int i) {
+  return {m.loadQt1[i], m.loadQt2[i], m.loadQtX1[i], m.loadQtX2[i]};
+}
+
 // Step 1: positions of a trapezoidal row held to the member. The two ends
 // are taken as they lie, x1 before x2 or not: a row typed backwards stays
 // in the table until OK refuses it (" x1 < x2 "), and a shorter member must
 // not leave either of its ends beyond L. A row with both ends at or beyond
 // L is removed; of any other row, an end beyond L is cut back to L. A row
 // with x1 <= x2 has only x2 to cut.
-void fitTrapezoidalRow(Model& m, int i) {
-  float& q1 = m.loadQt1[i];
-  float& q2 = m.loadQt2[i];
-  float& x1 = m.loadQtX1[i];
-  float& x2 = m.loadQtX2[i];
-  if (q1 == 0 && q2 == 0) {
-    x1 = x2 = 0;
-  } else if (x1 >= m.L && x2 >= m.L) {
-    q1 = q2 = x1 = x2 = 0;  // wholly at or beyond the member end
+TrapezoidalRow fittedToMember(TrapezoidalRow r, float L) {
+  if (r.q1 == 0 && r.q2 == 0) {
+    r.x1 = r.x2 = 0;
+  } else if (r.x1 >= L && r.x2 >= L) {
+    r = {0, 0, 0, 0};  // wholly at or beyond the member end
   } else {
-    if (beyondMemberEnd(x1, m.L)) x1 = m.L;
-    if (beyondMemberEnd(x2, m.L)) x2 = m.L;
+    if (beyondMemberEnd(r.x1, L)) r.x1 = L;
+    if (beyondMemberEnd(r.x2, L)) r.x2 = L;
   }
-  if (x1 == 0 && x2 == 0) q1 = q2 = 0;  // a load without positions
+  if (r.x1 == 0 && r.x2 == 0) r.q1 = r.q2 = 0;  // a load without positions
+  return r;
+}
+
+void fitTrapezoidalRow(Model& m, int i) {
+  const TrapezoidalRow r = fittedToMember(rowOf(m, i), m.L);
+  m.loadQt1[i] = r.q1;
+  m.loadQt2[i] = r.q2;
+  m.loadQtX1[i] = r.x1;
+  m.loadQtX2[i] = r.x2;
+}
+
+// The characteristic points beyond the member end stand at it.
+void holdCalcPointsToMember(Model& m) {
+  for (int i = 1; i <= 3; ++i)
+    if (beyondMemberEnd(m.charPointX[i], m.L)) m.charPointX[i] = m.L;
 }
 
 // Whether a point load or moment at x stays on the member: a load directly
@@ -81,9 +101,20 @@ bool beyondMemberEnd(float x, float L) { return x > L; }
 
 TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m) {
   for (auto fault : {TrapezoidalFault::OppositeSigns, TrapezoidalFault::StartBeyondEnd})
-    for (int i = 1; i <= 3; ++i)
-      if (trapezoidalFault(m, i) == fault) return {fault, i};
+    for (int i = 1; i <= 3; ++i) {
+      const TrapezoidalRow r = fittedToMember(rowOf(m, i), m.L);
+      if (trapezoidalFault(r.q1, r.q2, r.x1, r.x2) == fault) return {fault, i};
+    }
   return {};
+}
+
+void holdPositionsToMember(Model& m) {
+  for (int i = 1; i <= 3; ++i) {
+    const bool load = m.loadQt1[i] != 0 || m.loadQt2[i] != 0;
+    if (load && (beyondMemberEnd(m.loadQtX1[i], m.L) || beyondMemberEnd(m.loadQtX2[i], m.L)))
+      fitTrapezoidalRow(m, i);
+  }
+  holdCalcPointsToMember(m);
 }
 
 int16_t checkLoads(Model& m) {
@@ -101,8 +132,7 @@ int16_t checkLoads(Model& m) {
       m.loadPMValue[i] = m.loadPMX[i] = 0;
   }
 
-  for (int i = 1; i <= 3; ++i)
-    if (beyondMemberEnd(m.charPointX[i], m.L)) m.charPointX[i] = m.L;
+  holdCalcPointsToMember(m);
 
   // Stiffeners spaced wider than the member are none.
   const auto lengthMm = static_cast<float>(m.L * 1000.0);

@@ -16,7 +16,11 @@ struct Model;
 
 // The trapezoidal row the load check refuses, and the field of the loading
 // window that takes the focus for it: every row's signs are tested before
-// any row's order (" x1 < x2 "). Row 0 and fault None when every row passes.
+// any row's order (" x1 < x2 "). Each row is judged as the check leaves it
+// held to the member (step 1 of checkLoads): a row it empties (both
+// intensities 0, both ends at or beyond L, no positions) passes, a row
+// whose end it cuts back to L is judged with that end at L. Row 0 and
+// fault None when every row passes.
 struct TrapezoidalRefusal {
   TrapezoidalFault fault = TrapezoidalFault::None;
   int row = 0;
@@ -27,13 +31,24 @@ TrapezoidalRefusal firstTrapezoidalRefusal(const Model& m);
 
 // Whether a position along the member (m) lies beyond its end L (m): the
 // load check moves the end of a trapezoidal load or a characteristic point
-// there back to L and removes a point load or moment there, and a project
-// file that holds one is refused (main/project_checks.h). A point load or
-// moment on a support that carries it directly is removed by the check
-// too, yet a file may hold one: the cantilever button, which runs no load
-// check, can make a support of a loaded end, and a program must open the
-// files it wrote.
+// there back to L and removes a point load or moment there. A project file
+// that holds a point load or moment there, or a trapezoidal load starting
+// there, is refused (main/project_checks.h); its characteristic points and
+// the ends of its trapezoidal loads there are taken as the check takes
+// them (holdPositionsToMember). A point load or moment on a support that
+// carries it directly is removed by the check too, yet a file may hold
+// one: the cantilever button, which runs no load check, can make a support
+// of a loaded end, and a program must open the files it wrote.
 bool beyondMemberEnd(float x, float L);
+
+// The positions of a project read from a file that lie beyond the member
+// end, taken as the load check takes them, and nothing else changed: a
+// trapezoidal row with a load reaching beyond L has its end cut back to L
+// (the row emptied where both its ends lie at or beyond L), a
+// characteristic point beyond L stands at L, whether or not the points are
+// in use. Rows without a load, and every position on the member, stay as
+// the file holds them, so that a file the program saved opens as saved.
+void holdPositionsToMember(Model& m);
 
 // Brings the trapezoidal and point rows, the characteristic points and the
 // web stiffener spacing in line with L and the support case: afterwards no

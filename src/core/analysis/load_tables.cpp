@@ -160,13 +160,16 @@ LoadsNotCarried loadsNotCarried(const Model& m) {
   return n;
 }
 
-TrapezoidalFault trapezoidalFault(const Loads& t, int row) {
-  const float q1 = at(t.loadQt1, row), q2 = at(t.loadQt2, row);
+TrapezoidalFault trapezoidalFault(float q1, float q2, float x1, float x2) {
   if ((q1 > 0 && q2 < 0) || (q1 < 0 && q2 > 0))
     return TrapezoidalFault::OppositeSigns;
-  if (at(t.loadQtX1, row) > at(t.loadQtX2, row))
-    return TrapezoidalFault::StartBeyondEnd;
+  if (x1 > x2) return TrapezoidalFault::StartBeyondEnd;
   return TrapezoidalFault::None;
+}
+
+TrapezoidalFault trapezoidalFault(const Loads& t, int row) {
+  return trapezoidalFault(at(t.loadQt1, row), at(t.loadQt2, row), at(t.loadQtX1, row),
+                          at(t.loadQtX2, row));
 }
 
 namespace {

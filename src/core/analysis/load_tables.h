@@ -82,6 +82,8 @@ inline constexpr const char* kTrapezoidalOrderText = " x1 < x2 ";
 // Opposite signs (q1 > 0 > q2 or q1 < 0 < q2; a 0 never fails) first, then
 // x1 > x2 (equal positions pass).
 TrapezoidalFault trapezoidalFault(const Loads& t, int row);
+// The same for a row given by its values: q1 and q2 in kN/m at x1 and x2 in m.
+TrapezoidalFault trapezoidalFault(float q1, float q2, float x1, float x2);
 
 // Rebuilds m.analysisLoads and m.analysisEndForces from the user's tables:
 // - rows the family of m.sectionType cannot carry are left out (a lateral

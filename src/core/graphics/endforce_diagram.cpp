@@ -16,6 +16,16 @@ namespace {
 constexpr double kLeft = 15, kRight = 85, kStep = 1.4;
 constexpr double kMomentBase = 55, kShearBase = 20;
 
+// The bands the two diagrams and their end values keep to, within the
+// frame (-2 to 72): the moment's above the shear's box, the shear's below
+// the moment's, so that a value stands by its own line, not in the other
+// diagram (the gap between the boxes, with the moment's title, is
+// either's).
+struct Band {
+  double bottom, top;
+};
+constexpr Band kMomentBand{kShearBase + 10, 72}, kShearBand{-2, kMomentBase - 10};
+
 struct Plane {
   const char* momentTitle;
   const char* shearTitle;
@@ -43,8 +53,8 @@ float peak(float start, float end) {
 // drawn downward. The line is drawn in `colour`, the title blue, the rest
 // black; the moment's title follows its line, the shear's comes before it.
 void drawBand(const Model& m, Figure& f, FigureLabels& labels, const Arr<float, 50>& curve,
-              double start, double end, double base, double sign, double raise, Colour colour,
-              const char* title, bool titleFirst) {
+              double start, double end, double base, Band band, double sign, double raise,
+              Colour colour, const char* title, bool titleFirst) {
   Canvas& t = f.t;
   const float pk = peak(static_cast<float>(start), static_cast<float>(end));
   // With both ends 0 the line lies on the base line.
@@ -66,15 +76,19 @@ void drawBand(const Model& m, Figure& f, FigureLabels& labels, const Arr<float, 
 
   t.ForeColor = kBlack;
   // Where another text stands at its place, a value takes a further row
-  // a line above or below, as far as the diagram's 70 units reach.
+  // a line above or below, as far as the diagram's 70 units reach within
+  // its band.
   const double step = labels.lineHeight() + labels.gap();
   const int rows = rowsWithin(70, step);
+  auto further = [&](double y, DrawPoint at) {
+    return rowsWithinBand(rowsAround(y, at, step, rows), -labels.lineHeight(), band.bottom,
+                          band.top);
+  };
   const std::string first = endValue(m, start), last = endValue(m, end);
   const DrawPoint atStart{kLeft, level(start)}, atEnd{kRight, level(end)};
   const double yStart = level(start) + raise, yEnd = level(end) + raise;
-  labels.add(first, kLeft - 1 - t.TextWidth(first), yStart, atStart,
-             rowsAround(yStart, atStart, step, rows));
-  labels.add(last, kRight + 1, yEnd, atEnd, rowsAround(yEnd, atEnd, step, rows));
+  labels.add(first, kLeft - 1 - t.TextWidth(first), yStart, atStart, further(yStart, atStart));
+  labels.add(last, kRight + 1, yEnd, atEnd, further(yEnd, atEnd));
   f.box(kLeft, base - 10, kRight, base + 10);
   f.line(kLeft, base, kRight, base);
   // The labels keep clear of the box's edges and the base line.
@@ -91,9 +105,10 @@ void drawEndforceDiagram(const Model& m, Canvas& t, double x0, double y0,
   // The labels within the pane, or within the frame on the page.
   FigureLabels labels(f, printMode == 0 ? canvasArea(f) : LabelBox{-2, -2, 102, 72});
 
-  drawBand(m, f, labels, p.M, p.MStart, p.MEnd, kMomentBase, -1, 2, kRed, p.momentTitle, false);
-  drawBand(m, f, labels, p.V, p.VStart, p.VEnd, kShearBase, 1, p.shearLabelRaise, kGreen,
-           p.shearTitle, true);
+  drawBand(m, f, labels, p.M, p.MStart, p.MEnd, kMomentBase, kMomentBand, -1, 2, kRed,
+           p.momentTitle, false);
+  drawBand(m, f, labels, p.V, p.VStart, p.VEnd, kShearBase, kShearBand, 1, p.shearLabelRaise,
+           kGreen, p.shearTitle, true);
   labels.print();
 }
 

@@ -429,6 +429,14 @@ int rowsWithin(double height, double step) {
   return static_cast<int>(std::min<double>(kMostRows, std::ceil(height / step)));
 }
 
+std::vector<LabelRow> rowsWithinBand(std::vector<LabelRow> rows, double drop, double bottom,
+                                     double top) {
+  std::erase_if(rows, [&](const LabelRow& r) {
+    return std::min(r.y, r.y + drop) < bottom || std::max(r.y, r.y + drop) > top;
+  });
+  return rows;
+}
+
 // --- on a Figure ------------------------------------------------------------
 
 LabelBox canvasArea(const Figure& f) {

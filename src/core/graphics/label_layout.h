@@ -124,6 +124,13 @@ std::vector<LabelRow> rowsAround(double y, DrawPoint anchor, double step, int co
 // none for a step that is no length (a pane of no height), at most 100.
 int rowsWithin(double height, double step);
 
+// The rows of `rows` on which a label, `drop` from its top edge to its foot
+// (negative where y grows upward), stands between `bottom` and `top`: the
+// band of one of several diagrams drawn one above the other, so that a
+// value of one is not set among another's.
+std::vector<LabelRow> rowsWithinBand(std::vector<LabelRow> rows, double drop, double bottom,
+                                     double top);
+
 // The whole of the canvas's user scale (a pane) in a Figure's units.
 LabelBox canvasArea(const Figure& f);
 

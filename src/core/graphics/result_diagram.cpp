@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/number_format.h"
@@ -21,6 +22,20 @@ constexpr double kMomentBase = 76, kShearBase = 41;
 // a value labelled there (the label begins at 11). (At 6 the printed "M",
 // 4.8 units wide at 7 pt, ran into it: "M0.0".)
 constexpr double kLetterX = 4;
+
+// The bands the diagrams and their values keep to, one above the other:
+// the moment's above the shear's end marks (54), the shear's between the
+// deflection's end marks (20) and the moment's (63), so that a value
+// stands by its own curve. The gap between two bands' end marks is
+// either's: a peak's value set under the moment's curve or over the
+// shear's stands there. (A shear's value whose place its curve takes, the
+// peak at a support under point loads close to it, went up through the
+// moment's curve to a row above its "M" on the page, where a line of text
+// is an eighth of the diagram.)
+struct Band {
+  double bottom, top;
+};
+constexpr Band kMomentBand{54, 102}, kShearBand{20, 63};
 
 // The inputs of one plane.
 struct Plane {
@@ -44,8 +59,9 @@ struct Plane {
 // end set under the base line stands under its station, and its leader,
 // where it needs one, runs beside the hatching, not through it); a point
 // on the base line, on both sides. As many as the diagram's 100 units
-// hold, the nearest to its own row first.
-std::vector<LabelRow> bandRows(const FigureLabels& labels, double y, DrawPoint at, double base) {
+// hold, the nearest to its own row first, those within the band.
+std::vector<LabelRow> bandRows(const FigureLabels& labels, double y, DrawPoint at, double base,
+                               Band band) {
   const double h = labels.lineHeight(), step = h + labels.gap();
   // Clear of what it stands by by the gap a moved label keeps.
   const double clear = labels.gap();
@@ -72,7 +88,7 @@ std::vector<LabelRow> bandRows(const FigureLabels& labels, double y, DrawPoint a
   std::stable_sort(rows.begin(), rows.end(), [y](const LabelRow& a, const LabelRow& b) {
     return std::abs(a.y - y) < std::abs(b.y - y);
   });
-  return rows;
+  return rowsWithinBand(std::move(rows), -h, band.bottom, band.top);
 }
 
 // The x at which the main window's panes draw a diagram.
@@ -91,9 +107,9 @@ constexpr double kPaneX0 = 1;
 // curve; where another text or the drawing stands there it takes a row of
 // its band (bandRows, about the band's base line).
 void sideLabel(Figure& f, FigureLabels& labels, double test, double pos, double y,
-               const std::string& text, DrawPoint at, double base) {
+               const std::string& text, DrawPoint at, double base, Band band) {
   const double x = test < 50 ? 11 + 80 * pos : 10 + 80 * pos - f.t.TextWidth(text);
-  labels.add(text, x, y, at, bandRows(labels, y, at, base));
+  labels.add(text, x, y, at, bandRows(labels, y, at, base, band));
 }
 
 // The base line and the end marks of a band, which the labels keep clear
@@ -138,9 +154,9 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   const double sagging = kMomentBase - 12 * p.MMax / pm;
   const double hogging = kMomentBase + 12 * std::abs(p.MMin) / pm;
   sideLabel(f, labels, kPaneX0 + 11 + 90 * p.MMaxPos, p.MMaxPos, sagging, fmt(m, p.MMax, "#0.0"),
-            {along(p.MMaxPos), sagging}, kMomentBase);
+            {along(p.MMaxPos), sagging}, kMomentBase, kMomentBand);
   sideLabel(f, labels, kPaneX0 + 11 + 80 * p.MMinPos, p.MMinPos, hogging + 5,
-            fmt(m, p.MMin, "#0.0"), {along(p.MMinPos), hogging}, kMomentBase);
+            fmt(m, p.MMin, "#0.0"), {along(p.MMinPos), hogging}, kMomentBase, kMomentBand);
 
   // Shear, positive values drawn upward.
   t.ForeColor = kBlack;
@@ -156,9 +172,9 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
   const double lowest = kShearBase - 12 * std::abs(p.VMin) / pv;
   const double highest = kShearBase + 12 * std::abs(p.VMax) / pv;
   sideLabel(f, labels, kPaneX0 + 11 + 90 * p.VMinPos, p.VMinPos, lowest, fmt(m, p.VMin, "#0.0"),
-            {along(p.VMinPos), lowest}, kShearBase);
+            {along(p.VMinPos), lowest}, kShearBase, kShearBand);
   sideLabel(f, labels, kPaneX0 + 6 + 80 * p.VMaxPos, p.VMaxPos, highest + 5,
-            fmt(m, p.VMax, "#0.0"), {along(p.VMaxPos), highest}, kShearBase);
+            fmt(m, p.VMax, "#0.0"), {along(p.VMaxPos), highest}, kShearBase, kShearBand);
 
   t.ForeColor = kBlue;
   for (int k : {1, 2}) {
@@ -168,7 +184,7 @@ void drawResultDiagram(const Model& m, Canvas& t, double x0, double y0,
     // The first zero point's label begins at it, the second's ends at it.
     const double x = along(pos) - (k == 1 ? 0 : t.TextWidth(text));
     const DrawPoint at{along(pos), kMomentBase};
-    labels.add(text, x, 82, at, bandRows(labels, 82, at, kMomentBase));
+    labels.add(text, x, 82, at, bandRows(labels, 82, at, kMomentBase, kMomentBand));
   }
 
   // Deflection, downward positive; the base line drops to y = 10 when the

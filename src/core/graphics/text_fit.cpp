@@ -24,7 +24,43 @@ void appendPlusPieces(std::vector<std::string>& pieces, std::string_view text) {
   if (from < text.size()) pieces.emplace_back(text.substr(from));
 }
 
+// The starts of a long text measured before the whole: its first this
+// many bytes, then four times as many each time.
+constexpr std::size_t kFirstStart = 256;
+// The first step of lastFitting's probes.
+constexpr std::size_t kFirstStep = 16;
+
 }  // namespace
+
+std::size_t characterStart(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return text.size();
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return at;
+}
+
+bool fitsWidth(const Canvas& c, std::string_view text, double width) {
+  for (std::size_t n = kFirstStart; n < text.size(); n *= 4)
+    if (c.TextWidth(text.substr(0, characterStart(text, n))) > width) return false;
+  return c.TextWidth(text) <= width;
+}
+
+std::size_t lastFitting(std::size_t from, std::size_t to,
+                        const std::function<bool(std::size_t)>& fits) {
+  std::size_t good = from, bad = to + 1;  // the first n known not to fit
+  for (std::size_t step = kFirstStep; good < to; step *= 2) {
+    const std::size_t probe = to - good > step ? good + step : to;
+    if (!fits(probe)) {
+      bad = probe;
+      break;
+    }
+    good = probe;
+  }
+  while (bad - good > 1) {
+    const std::size_t middle = good + (bad - good) / 2;
+    (fits(middle) ? good : bad) = middle;
+  }
+  return good;
+}
 
 std::vector<std::string> wordPieces(std::string_view text) {
   std::vector<std::string> pieces;
@@ -43,7 +79,7 @@ double fittingSize(Canvas& c, std::string_view text, double width) {
   double fitting = 0;
   for (const double smaller : {size, size - 1, size - 1.5, size - 2}) {
     c.FontSize = smaller;
-    if (c.TextWidth(text) <= width) {
+    if (fitsWidth(c, text, width)) {
       fitting = smaller;
       break;
     }
@@ -74,7 +110,7 @@ std::vector<std::string> breakLines(const Canvas& c, std::span<const std::string
       continue;
     }
     const double room = lines.empty() ? firstWidth : nextWidth;
-    if (c.TextWidth(line + piece) <= room) {
+    if (fitsWidth(c, line + piece, room)) {
       line += piece;
     } else {
       lines.push_back(line);
@@ -88,11 +124,11 @@ std::vector<std::string> breakLines(const Canvas& c, std::span<const std::string
 std::vector<std::string> formulaLines(const Canvas& c, std::string_view text,
                                       std::size_t formulaEnd, double firstWidth,
                                       double nextWidth) {
-  if (c.TextWidth(text) <= firstWidth) return {std::string(text)};
+  if (fitsWidth(c, text, firstWidth)) return {std::string(text)};
   formulaEnd = std::min(formulaEnd, text.size());
   const std::string_view formula = text.substr(0, formulaEnd);
   const std::string numbers = withoutLeadingBlanks(text.substr(formulaEnd));
-  if (c.TextWidth(formula) <= firstWidth && c.TextWidth(numbers) <= nextWidth)
+  if (fitsWidth(c, formula, firstWidth) && fitsWidth(c, numbers, nextWidth))
     return {std::string(formula), numbers};
   // Each part on lines of its own, broken after its "+" signs.
   std::vector<std::string> pieces;
@@ -106,19 +142,20 @@ std::vector<std::string> formulaLines(const Canvas& c, std::string_view text,
 }
 
 std::string shortened(const Canvas& c, std::string_view text, double width) {
-  if (c.TextWidth(text) <= width) return std::string(text);
+  if (fitsWidth(c, text, width)) return std::string(text);
   constexpr std::string_view kEllipsis = "...";
-  std::size_t end = text.size();
-  while (end > 0) {
-    // Back to the start of the character before `end` (UTF-8).
-    do --end;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
-    std::string cut(text.substr(0, end));
+  if (text.empty()) return std::string(kEllipsis);
+  // The text cut before the character that byte `end` lies in, without
+  // the blanks it then ends with, and the dots.
+  auto cutAt = [&](std::size_t end) {
+    std::string cut(text.substr(0, characterStart(text, end)));
     while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    cut += kEllipsis;
-    if (c.TextWidth(cut) <= width) return cut;
-  }
-  return std::string(kEllipsis);
+    return cut += kEllipsis;
+  };
+  const auto fits = [&](std::size_t end) { return c.TextWidth(cutAt(end)) <= width; };
+  if (!fits(0)) return std::string(kEllipsis);
+  // The longest cut short of the whole text that fits.
+  return cutAt(lastFitting(0, text.size() - 1, fits));
 }
 
 }  // namespace membrix

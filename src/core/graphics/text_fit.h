@@ -1,8 +1,18 @@
 // Texts that must stay within a width on a canvas: a text set out on as
 // many lines as it needs, or shortened for a pane that shows the whole text
 // elsewhere (a tooltip). Widths are in the canvas's current font and scale.
+//
+// A text's width grows with its length: a start of a text is never wider
+// than the text (every character adds its advance, a kerning pair takes
+// back less than that). The fitting rules below rest on it: each looks for
+// the longest start or end of a text that fits by searching on its length,
+// a few measurements of about the room's length each, and never measures
+// a whole text far longer than its room, so that a text of any length
+// fits in time that grows with the text, not with its square.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +21,24 @@
 namespace membrix {
 
 class Canvas;
+
+// The start of the character (UTF-8) that byte `at` of `text` belongs to:
+// `at` itself where a character begins there, and at the text's end.
+std::size_t characterStart(std::string_view text, std::size_t at);
+
+// Whether `text` is at most `width` wide in the canvas's font. A long text
+// is measured by growing starts first, and a start wider than `width`
+// answers for the whole: a text far longer than its room costs one
+// measurement of a few hundred characters.
+bool fitsWidth(const Canvas& c, std::string_view text, double width);
+
+// The largest n of from ... to for which `fits(n)` holds, `fits(from)`
+// taken to hold and `fits` holding up to some n and not beyond it: probes
+// from `from` upward in growing steps, then halves the step between the
+// last n that fits and the first that does not. No probe lies much beyond
+// twice the answer's distance from `from`.
+std::size_t lastFitting(std::size_t from, std::size_t to,
+                        const std::function<bool(std::size_t)>& fits);
 
 // The font size at which a text fits into `width`: the canvas's own, else
 // one, one and a half or two points smaller; 0 where none fits. The

@@ -407,6 +407,19 @@ std::string element(const char* name, int i) {
   return std::string(name) + "(" + std::to_string(i) + ")";
 }
 
+// A trapezoidal row the load check refuses, named as the Loading window
+// shows it, with the values that break its rule and the rule's own text.
+std::string refusalText(const Model& m, const TrapezoidalRefusal& r) {
+  const int i = r.row;
+  const std::string values =
+      r.fault == TrapezoidalFault::OppositeSigns
+          ? "q1 = " + shown(m.loadQt1[i]) + " kN/m, q2 = " + shown(m.loadQt2[i]) + " kN/m"
+          : "x of q1 = " + shown(m.loadQtX1[i]) + " m, x of q2 = " + shown(m.loadQtX2[i]) +
+                " m";
+  return std::string(kLoadingCaption) + ": Trapezoidal load, row " + std::to_string(i) + ": " +
+         values + "; the Loading window refuses it: \"" + r.message() + "\"";
+}
+
 void checkLoads(Checker& c, const Model& m) {
   if (m.loadMode != kLoadModeMemberLoads) {
     c.atMost("NEndforce", m.NEndforce, physical::kLoad);
@@ -446,16 +459,24 @@ void checkLoads(Checker& c, const Model& m) {
     direction(c, element("loadPMDirection", i).c_str(), m.loadPMDirection[i]);
   }
   // A load beyond the member end: the window shows it, the analysis leaves
-  // it out (or takes it shorter) and OK in the window deletes it without a
-  // word, so the file is refused. A point load or moment on a support that
-  // carries it directly is taken as it stands: the program itself saves
-  // one when the cantilever button, which runs no load check, makes a
-  // support of a loaded end, and the file must open as it was saved.
+  // it out and OK in the window deletes it without a word, so the file is
+  // refused: a point load or moment there, a trapezoidal load starting
+  // there. A trapezoidal load that starts on the member and ends beyond it
+  // is taken as the load check takes it, cut back to L (as the analysis
+  // takes it): holdPositionsToMember, once the file is taken. A point load
+  // or moment on a support that carries it directly is taken as it stands:
+  // the program itself saves one when the cantilever button, which runs no
+  // load check, makes a support of a loaded end, and the file must open as
+  // it was saved.
   for (int i = 1; i <= 3; ++i) {
     if (m.loadQt1[i] == 0 && m.loadQt2[i] == 0) continue;
     c.notBeyondMemberEnd(element("loadQtX1", i), m.loadQtX1[i], m.L);
-    c.notBeyondMemberEnd(element("loadQtX2", i), m.loadQtX2[i], m.L);
   }
+  // A trapezoidal row that OK in the Loading window refuses: the analysis
+  // leaves it out of every result while the window lists it.
+  if (const TrapezoidalRefusal r = firstTrapezoidalRefusal(m); r.fault != TrapezoidalFault::None)
+    c.fail(element(r.fault == TrapezoidalFault::OppositeSigns ? "loadQt1" : "loadQtX1", r.row),
+           refusalText(m, r));
   for (int i = 1; i <= 8; ++i)
     if (m.loadPMValue[i] != 0) c.notBeyondMemberEnd(element("loadPMX", i), m.loadPMX[i], m.L);
 }
@@ -613,9 +634,13 @@ void checkTail(Checker& c, const Model& m) {
   yesNo(c, "includeSelfweight", m.includeSelfweight);
   yesNo(c, "calcPointMode", m.calcPointMode);
   c.range("charPointCount", m.charPointCount, 1, 3);
+  // A point beyond the member end is taken as the load check takes it, at
+  // L (holdPositionsToMember), in either mode and whether or not the count
+  // reaches it: the check sets it there whenever the member gets shorter.
+  // Beyond the longest member no field could have held it.
   for (int i = 1; i <= 3; ++i) {
     c.notNegative(element("charPointX", i).c_str(), m.charPointX[i]);
-    c.notBeyondMemberEnd(element("charPointX", i), m.charPointX[i], m.L);
+    c.atMost(element("charPointX", i).c_str(), m.charPointX[i], physical::kLength);
   }
   c.range("terrainCategory", m.terrainCategory, 0, 4);
   c.range("vortexSupportCase", m.vortexSupportCase, 0, 4);
@@ -657,5 +682,12 @@ std::string valueBeyondItsField(const Model& m, std::string_view name, double va
 }
 
 std::string fieldCaption(std::string_view value) { return shownName(value).text; }
+
+std::optional<std::string> refusedTrapezoidalRow(const Model& m) {
+  if (m.loadMode != kLoadModeMemberLoads) return std::nullopt;
+  const TrapezoidalRefusal r = firstTrapezoidalRefusal(m);
+  if (r.fault == TrapezoidalFault::None) return std::nullopt;
+  return refusalText(m, r);
+}
 
 }  // namespace membrix

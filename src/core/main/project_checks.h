@@ -31,6 +31,19 @@ std::optional<std::string> projectProblem(const Model& m);
 std::string valueBeyondItsField(const Model& m, std::string_view name, double value,
                                 bool wholeNumber);
 
+// The first trapezoidal row of member-load mode that OK in the Loading
+// window refuses, each row judged as the load check leaves it
+// (firstTrapezoidalRefusal): "Loading: Trapezoidal load, row 1: x of q1 =
+// 4 m, x of q2 = 1 m; the Loading window refuses it: " x1 < x2 "", or with
+// opposite signs "... row 2: q1 = 5 kN/m, q2 = -15 kN/m; the Loading window
+// refuses it: " Trapezoidal load: One positive and one negative value "";
+// nothing where every row passes or the project has end forces. The
+// analysis leaves such a row out of every result while the window lists
+// it: a file that holds one is refused, and the program saves no project
+// that holds one (the window, which keeps it open until the row passes,
+// may hold one while the project is saved).
+std::optional<std::string> refusedTrapezoidalRow(const Model& m);
+
 // How the windows name a value of the project file, by the model's name of
 // it ("loadNChecked(3)", "steelGrade", "twBox"): the window (or frame) and
 // the caption of its field, list or option, "Loading: Axial Force check

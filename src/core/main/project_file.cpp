@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "analysis/load_consistency.h"
 #include "base/sequential_file.h"
 #include "input/design_settings.h"
 #include "main/new_project.h"
@@ -566,6 +567,9 @@ std::string projectFileText(const Model& m, const std::string& projectName,
 
 ProjectWriteResult writeProject(Model& m, const std::string& path) {
   m.nationalAnnexCode = getAnnexCode(m.nationalAnnex);
+  // A row the Loading window refuses (it stays in its table, the window
+  // open, until the user mends it): a file holding it would be refused.
+  if (auto refused = refusedTrapezoidalRow(m)) return {false, *refused + "."};
   Writer w = writtenProject(m);
   if (w.problem) return {false, *w.problem};
   std::string error;
@@ -607,6 +611,9 @@ ProjectReadResult readProjectText(Model& m, std::string_view content) {
   fresh->kLTTyped = 0;
   if (auto problem = projectProblem(*fresh))
     return {ProjectReadStatus::Invalid, *problem};
+  // Ends of trapezoidal loads and characteristic points beyond the member
+  // end, as the load check would take them (the analysis does already).
+  holdPositionsToMember(*fresh);
   m = std::move(*fresh);
   return {};
 }

@@ -52,7 +52,8 @@ struct ProjectWriteResult {
 // file beside `path` is renamed over it only when it was written completely,
 // so a failure leaves an old file of that name intact. A text that the file
 // cannot hold (a line break, a double quote in a quoted text) is refused
-// before anything is written.
+// before anything is written, and so is a trapezoidal row that the Loading
+// window refuses (refusedTrapezoidalRow): its file would not open again.
 ProjectWriteResult writeProject(Model& m, const std::string& path);
 
 // --- reading -----------------------------------------------------------------
@@ -73,9 +74,11 @@ struct ProjectReadResult {
 };
 
 // Reads the file into the model and works out the values derived from it
-// (psi factors, national annex, annex defaults, combination factors). On any
-// failure the model is left exactly as it was. Refreshes and recalculates
-// nothing.
+// (psi factors, national annex, annex defaults, combination factors); the
+// ends of trapezoidal loads and the characteristic points beyond the
+// member end are taken as the load check takes them (holdPositionsToMember).
+// On any failure the model is left exactly as it was. Refreshes and
+// recalculates nothing.
 ProjectReadResult readProject(Model& m, const std::string& path);
 
 // The same for the content of a file.

@@ -4,6 +4,7 @@
 // edge. Widths are in the canvas's current scale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,11 @@ FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double w
 
 // The same for a room that grows with its text (a cell of the title box):
 // where even the smallest size needs more than `maxLines` lines, the text
-// keeps every line it needs at that size. Nothing is cut.
+// keeps every line it needs at that size, up to `mostLines` of them (more
+// than its page holds: those after them would stand below its foot, and
+// are not set out). Nothing is cut.
 FittedText fitTextWhole(Canvas& c, std::string_view text, double firstWidth, double width,
-                        int maxLines, double smallest);
+                        int maxLines, double smallest,
+                        std::size_t mostLines = static_cast<std::size_t>(-1));
 
 }  // namespace membrix

@@ -78,12 +78,16 @@ std::string fileLine(Canvas& c, const std::string& path, double width) {
     return whole;
   }
   c.FontSize = c.FontSize - 2;
-  for (std::size_t from = 0; from < path.size(); ++from) {
-    if ((static_cast<unsigned char>(path[from]) & 0xC0) == 0x80) continue;  // inside a character
-    std::string end = "File: ..." + path.substr(from);
-    if (c.TextWidth(end) <= width) return end;
-  }
-  return "File: ...";
+  // The longest end of the path, from a character's start, that fits after
+  // "File: ...", searched on its length from the shortest up (none at all
+  // where not even that fits): the longer, the wider.
+  auto endOf = [&](std::size_t length) {
+    return "File: ..." + path.substr(characterStart(path, path.size() - length));
+  };
+  const std::size_t length = lastFitting(0, path.size(), [&](std::size_t n) {
+    return c.TextWidth(endOf(n)) <= width;
+  });
+  return endOf(length);
 }
 
 // How far a header text keeps from the rule or upright that ends its cell,
@@ -98,9 +102,19 @@ constexpr double kTopRoom = 0.5;
 // The lines of a cell of the title box: up to `right`, broken between
 // words, on the cell's two lines at its font size or smaller down to the
 // smallest size; a text longer still keeps all its lines at that size
-// (the cell grows by them). The canvas's font size is left as it was.
+// (the cell grows by them), as many as the whole page holds and one more:
+// the cell then reaches past the page's foot, the page below with it, and
+// further lines would stand below the foot. The canvas's font size is
+// left as it was.
 FittedText cellLines(Canvas& c, double x, double right, std::string_view text) {
-  return fitTextWhole(c, text, right - x, right - x, 2, kSmallestHeaderSize);
+  const double size = c.FontSize;
+  c.FontSize = kSmallestHeaderSize;
+  const double line = std::abs(c.TextHeight("0"));
+  c.FontSize = size;
+  const double pageLines = std::abs(c.ScaleHeight()) / line;
+  const std::size_t most =
+      std::isfinite(pageLines) ? static_cast<std::size_t>(std::ceil(pageLines)) + 1 : 2;
+  return fitTextWhole(c, text, right - x, right - x, 2, kSmallestHeaderSize, most);
 }
 
 // How far a cell whose lines stand from `first` down to its lower rule at

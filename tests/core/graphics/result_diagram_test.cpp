@@ -82,8 +82,7 @@ TEST_F(UdlDiagramTest, MomentCurveAndItsValues) {
   EXPECT_TRUE(probe.hasLine({stationX(49), 75.0592}, {stationX(50), 76}, 1e-4));
   // Hatching: a stroke from each station 1 to 50 to the base line.
   EXPECT_TRUE(probe.hasLine({stationX(25), 64}, {stationX(25), 76}, 1e-4));
-  EXPECT_EQ(linesIn(probe, kBlue).size(), 101u)
-      << "50 segments, 50 strokes and the leader of the smallest moment";
+  EXPECT_EQ(linesIn(probe, kBlue).size(), 100u) << "50 segments and 50 strokes";
 
   // Largest moment "42.2" at mid-span: x0 + 11 + 90 x 0.5 = 57 is not left
   // of 50, so it ends at 1 + 10 + 40 = 51, 4 characters wide: 51 - 14 = 37;
@@ -93,17 +92,15 @@ TEST_F(UdlDiagramTest, MomentCurveAndItsValues) {
   // 5 above the base line (70.5..81): across the base line and on the
   // hatching (the curve 70.09 under x = 22.5, station 7.2). Its point lies
   // on the base line (12, 76): rows a line and a gap (11.55) apart from
-  // it, up 87.55, 99.1 ..., down 74.95, 63.4 ..., the nearest first, each
-  // from x = 12 left as far as it reaches over x = 11 (to 0.5): 74.95
-  // (64.45..74.95) on the hatching or on the "M" (5..8.5, 67.5..78, half
-  // the two blanks, 3.5, clear of it); 87.55 within the gap of the heading
-  // (88.5..99); 63.4 (52.9..63.4) at 12 within the gap of the shear's
-  // hatching (its top 53 at x = 11), at 0.5..11 free: its right edge on
-  // the end marks at x = 11, clear of the "M" (its top 63.4 + 1.05 under
-  // 67.5). 12.6 under its point, it gets a leader from (11, 76) to its
-  // nearest point (11, 63.4).
-  EXPECT_TRUE(test::textAt(probe, "0.0", {0.5, 63.4}, 1e-9));
-  EXPECT_TRUE(probe.hasLine({11, 76}, {11, 63.4}, 1e-9));
+  // it, up 87.55, 99.1 ..., down 74.95 ..., the nearest first, within the
+  // moment's band (above the shear's end marks, 54: 63.4, 52.9..63.4, is
+  // the shear's), each from x = 12 left as far as it reaches over x = 11
+  // (to 0.5): 74.95 (64.45..74.95) on the curve's segments or on the "M"
+  // (5..8.5, 67.5..78, half the two blanks, 3.5, clear of it); 87.55
+  // within the gap of the heading (88.5..99) by a tenth, 1.4 of the area
+  // of 12..22.5 with its gaps; 99.1 on the heading. None is free: it takes
+  // 87.55 at 12, which covers least, 11.55 over its point and no leader.
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 87.55}, 1e-9));
   EXPECT_TRUE(test::noTextOnAnother(surface));
   EXPECT_TRUE(test::noLineThroughAText(surface, kTallHeading));
   EXPECT_EQ(probe.text("42.2")->colour, kBlue);
@@ -271,19 +268,22 @@ TEST_F(ResultDiagramTest, AllZeroLiesOnTheBaseLines) {
   }
   // Four labels read 0.0, all at position 0 (x = 12), each 10.5 high, and
   // keep apart and off the base lines in rows a line and a gap (11.55)
-  // apart from the base line, the first a gap (1.05) off it: the largest
-  // moment at its own place 76 (65.5..76), on the base line. The smallest
-  // moment's own place 81 (70.5..81) lies across the base line; under it,
-  // 74.95, on the largest moment; over it, 87.55 (77.05..87.55), within
-  // the gap of the heading (88.5..99); 63.4 (52.9..63.4) is free. The
+  // apart from the base line, the first a gap (1.05) off it, each within
+  // its band (a moment's above the shear's end marks, 54; a shear's
+  // between the deflection's end marks, 20, and the moment's, 63): the
+  // largest moment at its own place 76 (65.5..76), on the base line. The
+  // smallest moment's own place 81 (70.5..81) lies across the base line;
+  // under it, 74.95, on the largest moment; over it, 87.55 (77.05..87.55),
+  // within the gap of the heading (88.5..99), and 99.1 on the heading;
+  // 63.4 (52.9..63.4) reaches into the shear's band. No place is free: it
+  // takes 87.55, which covers least (the gap's tenth of a unit). The
   // smallest shear at its own place 41 (30.5..41); the largest shear's own
   // place 46 lies across its base line; 39.95 on the smallest shear, 52.55
-  // (42.05..52.55) within the gap of the moment at 63.4, 28.4 (17.9..28.4)
-  // is free (the deflection's base line dropped to 10).
+  // (42.05..52.55) is free (28.4, 17.9..28.4, reaches below 20).
   EXPECT_TRUE(test::textAt(probe, "0.0", {12, 76}));
-  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 63.4}, 1e-9));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 87.55}, 1e-9));
   EXPECT_TRUE(test::textAt(probe, "0.0", {12, 41}));
-  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 28.4}, 1e-9));
+  EXPECT_TRUE(test::textAt(probe, "0.0", {12, 52.55}, 1e-9));
   EXPECT_TRUE(test::noTextOnAnother(surface));
   EXPECT_TRUE(test::noLineThroughAText(surface, kTallHeading));
   EXPECT_TRUE(test::textAt(probe, "Deflection: 0.0 mm  = l/", {21, 8}));
@@ -398,25 +398,30 @@ TEST_F(ResultDiagramTest, ZeroPointsAreLabelledInMetres) {
   drawZ();
   // The curves lie on their base lines (all results 0), with the four 0.0
   // labels of AllZeroLiesOnTheBaseLines at x = 12..22.5: the moments at 76
-  // (65.5..76) and 63.4 (52.9..63.4), the shears at 41 and 28.4. A zero
-  // label's own place 82 (71.5..82) lies across the base line 76; its rows
-  // stand a line and a gap (11.55) apart from the base line, the first a
-  // gap (1.05) off it: 87.55, 74.95, 99.1, 63.4, ..., 51.85, the nearest
-  // first.
+  // (65.5..76) and 87.55 (77.05..87.55), the shears at 41 and 52.55. A
+  // zero label's own place 82 (71.5..82) lies across the base line 76;
+  // its rows stand a line and a gap (11.55) apart from the base line, the
+  // first a gap (1.05) off it, within the moment's band (above 54): 87.55,
+  // 74.95, 99.1, the nearest first.
+  // 5 x 0.2 = 1.000 m begins at 1 + 10 + 16 = 27 (the first) and may slide
+  // left to 27 - 31.5: no place is free. Its own place crosses the base
+  // line and shares 2.5 x 4.5 and 2.5 x 4.95 with the two blanks (7) of
+  // the moments' 0.0 labels (right edge 22.5): 23.6. At 74.95 it shares
+  // 2.5 x 10.5 with the largest moment's, at 87.55 as much with the
+  // smallest moment's and the heading's gap besides, at 99.1 the heading:
+  // it stays at its own place, which covers least (24.15 under its point,
+  // at 51.85, it stood in the shear's band).
   // 5 x 0.8 = 4.000 m ends at 1 + 10 + 64 = 75, 9 characters: 75 - 31.5 =
-  // 43.5: 87.55 lies within the gap of the heading (88.5..99), 74.95
-  // (64.45..74.95) is free, 1.05 under its point (75, 76): no leader.
-  // 5 x 0.2 = 1.000 m begins at 1 + 10 + 16 = 27 and may slide left to
-  // 27 - 31.5: every place within the gap of the heading, within the two
-  // blanks (7) of a 0.0 (its right edge 22.5) or across a base line; the
-  // one that crosses least, only the shear's base line (its foot 41.35 a
-  // gap less within 41), 51.85, 24.15 under its point: a leader from
-  // (27, 76) to (27, 51.85). Both blue.
-  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {43.5, 74.95}, 1e-9));
-  EXPECT_TRUE(test::textAt(probe, "x=1.000 m", {27, 51.85}, 1e-9));
-  EXPECT_TRUE(probe.hasLine({27, 76}, {27, 51.85}, 1e-9));
+  // 43.5 at 74.95 (64.45..74.95) lies under x=1.000 m (71.5..82 over
+  // 27..58.5); the row's places right of it run into the moment's end mark
+  // at 91 up to the pane's edge, 100 - 31.5 = 68.5, across the end mark by
+  // a trace; 87.55 within the gap of the heading. It takes 68.5 at 74.95,
+  // 1.05 under its point (75, 76): no leader. Both blue.
+  EXPECT_TRUE(test::textAt(probe, "x=4.000 m", {68.5, 74.95}, 1e-9));
+  EXPECT_TRUE(test::textAt(probe, "x=1.000 m", {27, 82}, 1e-9));
   EXPECT_TRUE(test::noTextOnAnother(surface));
   EXPECT_EQ(probe.text("x=1.000 m")->colour, kBlue);
+  EXPECT_EQ(probe.text("x=4.000 m")->colour, kBlue);
 
   // Only the first: one label, beginning at its point, at 74.95 (its left
   // edge 31 clear of the 0.0 at 76, 12..22.5, by more than two blanks).
@@ -450,13 +455,13 @@ TEST_F(ResultDiagramTest, TheYPlaneReadsItsOwnResults) {
   EXPECT_TRUE(probe.hasLine({stationX(9), 76}, {stationX(10), 64}));
   EXPECT_TRUE(test::textAt(probe, "20.0", {28, 64}));
   // Vy of -4 at x = 0 only: "-4.0" would begin at 12 with its top at 29
-  // (18.5..29), across the deflection's base line 20. Its rows: under its
-  // point 27.95, 16.4 (on that base line, on its end mark at 11 or within
-  // the half gap of the deflection text at 21), over the shear's base line
-  // 52.55 (within the label gap of "20.0", 28..42, 53.5..64, or across the
-  // shear's end mark at 11), ...: no free place. It takes the place that
-  // crosses least: 0..14 at 16.4, across the end mark alone.
-  EXPECT_TRUE(test::textAt(probe, "-4.0", {0, 16.4}, 1e-9));
+  // (18.5..29), across the deflection's base line 20 and the start of its
+  // curve. Its rows within the shear's band (20 to 63): under its point
+  // none (27.95, 17.45..27.95, reaches below 20), over the shear's base
+  // line 52.55 (42.05..52.55: on the "V" at 5..8.5, 32.5..43, wherever it
+  // slides, 0 to 11); no free place. Its own place crosses lines alone, by
+  // traces, and covers least: it stays there.
+  EXPECT_TRUE(test::textAt(probe, "-4.0", {12, 29}, 1e-9));
   // The zero point at 1 + 10 + 40 = 51, its own place across the base
   // line: a gap under it, 74.95, free.
   EXPECT_TRUE(test::textAt(probe, "x=2.500 m", {51, 74.95}, 1e-9));

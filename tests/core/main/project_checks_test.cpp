@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "analysis/load_consistency.h"
 #include "input/input_field.h"
@@ -409,26 +412,41 @@ void type(Model& m, const InputForm& form, const std::string& control,
       << control << " = " << text;
 }
 
-// The text the program saves for `m` opens again, as it was saved, in a
-// started program (a copy of `started`, which a const model could not
-// give).
-void expectOpensAsSaved(const Model& m, Model& started) {
-  const std::string saved = projectFileText(m);
+// Saves `m` as File > Save does into `path` and, where the program saves
+// it, opens the file again in a started program: it opens as saved. A save
+// the program refuses (a trapezoidal row the Loading window refuses, whose
+// file would not open) writes nothing and names the row and the window's
+// rule. Returns whether it saved. (`started` writable: a const model
+// could not give its copy.)
+bool savedOpensAsSaved(Model& m, Model& started, const std::string& path) {
+  std::filesystem::remove(path);
+  const ProjectWriteResult w = writeProject(m, path);
+  if (!w.ok) {
+    EXPECT_FALSE(std::filesystem::exists(path)) << "a refused save writes nothing";
+    EXPECT_NE(w.reason.find("; the Loading window refuses it: \" x1 < x2 \"."),
+              std::string::npos)
+        << w.reason;
+    return false;
+  }
   auto opened = std::make_unique<Model>(started);
-  const ProjectReadResult r = readProjectText(*opened, saved);
-  ASSERT_TRUE(r.ok()) << r.detail;
-  EXPECT_EQ(projectFileText(*opened), saved);
+  const ProjectReadResult r = readProject(*opened, path);
+  EXPECT_TRUE(r.ok()) << r.detail;
+  EXPECT_EQ(projectFileText(*opened), projectFileText(m));
+  return true;
 }
 
 // A trapezoidal load typed backwards and then a shorter member: HEA 300,
 // L = 5 m; q1 = q2 = 4 kN/m at x1 = 4.5 m, x2 = 3 m typed in the Loading
 // window, each field within 0 < x <= 5; OK answers " x1 < x2 " and the row
-// stays; then L = 4 m in the main window, whose load check holds the loads
-// to the new member; then Save. The start at 4.5 m lies beyond the 4 m
-// member and is cut back to 4 m as an end would be, so the file opens as
-// saved (the check once cut x2 only, and the program refused its own
-// file: "x of q1, row 1 = 4.5 m is beyond the member end, L = 4 m").
-TEST(LoadsOffTheMember, ABackwardsTrapezoidOnAShorterMemberOpensAsSaved) {
+// stays (the window stays open); then L = 4 m in the main window, whose
+// load check holds the loads to the new member: the start at 4.5 m lies
+// beyond the 4 m member and is cut back to 4 m as an end would be. Save
+// now would write a file the program refuses to open (the analysis leaves
+// the row out of every result while the window lists it): the save is
+// refused, naming the row and the rule, and an older file of that name
+// stays as it was. With the start typed again at 1 m the row passes OK,
+// and the project saves and opens as saved.
+TEST(LoadsOffTheMember, ABackwardsTrapezoidIsNotSavedUntilItIsMended) {
   test::RecordingUi ui;
   auto m = test::startedModel(&ui);
   const auto started = test::startedModel();
@@ -448,28 +466,52 @@ TEST(LoadsOffTheMember, ABackwardsTrapezoidOnAShorterMemberOpensAsSaved) {
   EXPECT_EQ(m->loadQt2[1], 4.0f);
   EXPECT_EQ(m->loadQtX1[1], 4.0f) << "cut back to the member end";
   EXPECT_EQ(m->loadQtX2[1], 3.0f);
-  expectOpensAsSaved(*m, *started);
+
+  test::TempDir dir("backwards");
+  const std::string path = (dir.path() / "backwards.mbx").string();
+  std::ofstream(path) << "older file";
+  const ProjectWriteResult w = writeProject(*m, path);
+  EXPECT_FALSE(w.ok);
+  EXPECT_EQ(w.reason,
+            "Loading: Trapezoidal load, row 1: x of q1 = 4 m, x of q2 = 3 m; the Loading "
+            "window refuses it: \" x1 < x2 \".");
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older file");
+
+  type(*m, loading, "iqtx1(1)", "1");
+  EXPECT_TRUE(confirmLoading(*m));
+  EXPECT_TRUE(savedOpensAsSaved(*m, *started, path));
 }
 
 // Whatever the Loading window and a shorter member make of loads near the
-// ends, the program opens the file it saves. On the new project (HEA 300,
+// ends, the program opens every file it saves. On the new project (HEA 300,
 // L = 5 m, pinned at both ends): for every pair of positions a, b of
 // 0.1, 3, 4.5, 4.9 and 5 m (each typed within 0 < x <= 5), a trapezoidal
 // load 4 to 6 kN/m from x1 = a to x2 = b (backwards where a > b), a point
 // load P 20 at a and a moment M 15 at b; OK; then L = 4.95, 4.5 or 3 m in
-// the main window; then OK again; the project saved after each step opens
-// as saved. The rows typed backwards whose start lies beyond the shorter
-// member while their end lies on it (the start the check must cut), by
-// hand:
+// the main window; then OK again; the project is saved after each step.
+// The rows typed backwards whose start lies beyond the shorter member
+// while their end lies on it (the start the check must cut), by hand:
 //   L 4.95: a = 5, b = 0.1 3 4.5 4.9          4
 //   L 4.5:  a = 4.9 5, b = 0.1 3              4
 //   L 3:    a = 4.5 4.9 5, b = 0.1            3   11 in all.
+// A row that stays backwards is one the Loading window refuses (it stays
+// open): the program saves no such project. By hand, of the 10 pairs with
+// a > b: each is refused after the first OK at each of the three lengths,
+// 30; the shorter member empties the rows whose end b lies at or beyond
+// it (L 4.5: b = 4.5 4.9, 3 rows; L 3: b = 3 4.5 4.9, 6 rows), so that
+// 30 - 9 = 21 stay backwards after the new length and again after the
+// second OK: 30 + 21 + 21 = 72 saves refused, the other 153 of 225 opened
+// as saved.
 TEST(LoadsOffTheMember, EveryProjectTheWindowsMakeOpensAgain) {
   test::RecordingUi ui;
   const auto started = test::startedModel();
   const InputForm& loading = loadingInputForm();
+  test::TempDir dir("windows");
+  const std::string path = (dir.path() / "project.mbx").string();
   const std::vector<std::string> positions = {"0.1", "3", "4.5", "4.9", "5"};
-  int startCut = 0;
+  int startCut = 0, saved = 0, refused = 0;
+  auto save = [&](Model& m) { ++(savedOpensAsSaved(m, *started, path) ? saved : refused); };
   for (const std::string& a : positions)
     for (const std::string& b : positions)
       for (const char* length : {"4.95", "4.5", "3"}) {
@@ -486,7 +528,7 @@ TEST(LoadsOffTheMember, EveryProjectTheWindowsMakeOpensAgain) {
         type(*m, loading, "ipm(4)", "15");
         type(*m, loading, "ipmx(4)", b);
         confirmLoading(*m);
-        expectOpensAsSaved(*m, *started);
+        save(*m);
 
         const float newL = std::stof(length);
         const bool backwards = std::stof(a) > std::stof(b);
@@ -497,20 +539,29 @@ TEST(LoadsOffTheMember, EveryProjectTheWindowsMakeOpensAgain) {
           ++startCut;
           EXPECT_EQ(m->loadQtX1[2], newL);
         }
-        expectOpensAsSaved(*m, *started);
+        save(*m);
         confirmLoading(*m);
-        expectOpensAsSaved(*m, *started);
+        save(*m);
       }
   EXPECT_EQ(startCut, 11);
+  EXPECT_EQ(refused, 72);
+  EXPECT_EQ(saved, 153);
 }
 
-// The message names the window, the row and L; every position of a load
-// or a calculation point along the member counts. The new project: HEA
-// 300, L = 5 m, pinned at both ends, member loads.
+// A load the analysis would leave out is refused: the message names the
+// window, the row and L, or the rule the Loading window applies to a
+// trapezoidal row; the open project stays. What the load check takes as
+// it lies, or takes back to the member end, opens: an end of a
+// trapezoidal load beyond L, a calculation point beyond L (in either mode
+// and load mode, used or not) stand at L. The new project: HEA 300,
+// L = 5 m, pinned at both ends, member loads.
 struct OffMemberCase {
   const char* name;
   std::function<void(Model&)> change;
   const char* detail;  // "" where the file is taken
+  // Where it is taken: how the opened project differs from the file (the
+  // file as it stands where there is none).
+  std::function<void(Model&)> taken = {};
 };
 
 void PrintTo(const OffMemberCase& c, std::ostream* os) { *os << c.name; }
@@ -527,8 +578,10 @@ TEST_P(OffMemberTest, NamesTheWindowTheRowAndL) {
   const std::string before = projectFileText(*open);
   const ProjectReadResult r = readProjectText(*open, projectFileText(*file));
   if (std::string(c.detail).empty()) {
-    EXPECT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(projectFileText(*open), projectFileText(*file));
+    ASSERT_TRUE(r.ok()) << r.detail;
+    auto expected = std::make_unique<Model>(*file);
+    if (c.taken) c.taken(*expected);
+    EXPECT_EQ(projectFileText(*open), projectFileText(*expected));
     return;
   }
   EXPECT_EQ(r.status, ProjectReadStatus::Invalid);
@@ -571,24 +624,97 @@ INSTANTIATE_TEST_SUITE_P(
                         pointLoad(m, 2, 1, 15, 0);
                       },
                       ""},
-        OffMemberCase{"TrapezoidEndingBeyond",
-                      [](Model& m) { trapezoid(m, 2, -5, -8, 2, 6.5f); },
-                      "Loading: Trapezoidal load x of q2, row 2 = 6.5 m is beyond the member "
-                      "end, L = 5 m."},
+        // A trapezoidal load from 2 m on to 6.5 m: the load check, and the
+        // analysis, take it from 2 m to the end at 5 m.
+        OffMemberCase{"TrapezoidEndingBeyondIsCutAtTheEnd",
+                      [](Model& m) { trapezoid(m, 2, -5, -8, 2, 6.5f); }, "",
+                      [](Model& m) { m.loadQtX2[2] = 5; }},
+        // From the end on: no length of it lies on the member; the check
+        // empties the row.
+        OffMemberCase{"TrapezoidFromTheEndOnIsEmptied",
+                      [](Model& m) { trapezoid(m, 3, 4, 6, 5, 6); }, "",
+                      [](Model& m) { trapezoid(m, 3, 0, 0, 0, 0); }},
         OffMemberCase{"TrapezoidWhollyBeyond", [](Model& m) { trapezoid(m, 3, 4, 0, 5.5f, 6); },
                       "Loading: Trapezoidal load x of q1, row 3 = 5.5 m is beyond the member "
                       "end, L = 5 m."},
-        OffMemberCase{"CharacteristicPointBeyond", [](Model& m) { m.charPointX[2] = 5.25f; },
-                      "Section Control - calculation points: CP2 = 5.25 m is beyond the member "
+        // The row the Loading window refuses on OK, which the analysis
+        // leaves out of every result: q1 5, q2 15 kN/m from 4 back to 1 m,
+        // and 5 to -15 kN/m from 1 to 4 m.
+        OffMemberCase{"TrapezoidBackwards", [](Model& m) { trapezoid(m, 1, 5, 15, 4, 1); },
+                      "Loading: Trapezoidal load, row 1: x of q1 = 4 m, x of q2 = 1 m; the "
+                      "Loading window refuses it: \" x1 < x2 \"."},
+        OffMemberCase{"TrapezoidOfOppositeSigns",
+                      [](Model& m) { trapezoid(m, 1, 5, -15, 1, 4); },
+                      "Loading: Trapezoidal load, row 1: q1 = 5 kN/m, q2 = -15 kN/m; the "
+                      "Loading window refuses it: \" Trapezoidal load: One positive and one "
+                      "negative value \"."},
+        // One intensity 0 is of no sign, and its row still runs backwards.
+        OffMemberCase{"TrapezoidBackwardsFromZero",
+                      [](Model& m) { trapezoid(m, 3, 0, -2.5f, 3.5f, 0.5f); },
+                      "Loading: Trapezoidal load, row 3: x of q1 = 3.5 m, x of q2 = 0.5 m; the "
+                      "Loading window refuses it: \" x1 < x2 \"."},
+        // The window tests every row's signs before any row's order.
+        OffMemberCase{"SignsBeforeOrder",
+                      [](Model& m) {
+                        trapezoid(m, 1, 5, 15, 4, 1);
+                        trapezoid(m, 3, -2, 2, 0.5f, 1);
+                      },
+                      "Loading: Trapezoidal load, row 3: q1 = -2 kN/m, q2 = 2 kN/m; the "
+                      "Loading window refuses it: \" Trapezoidal load: One positive and one "
+                      "negative value \"."},
+        // A start beyond the end is beyond the end, backwards or not.
+        OffMemberCase{"TrapezoidBackwardsFromBeyondTheEnd",
+                      [](Model& m) { trapezoid(m, 2, 5, 15, 6, 2); },
+                      "Loading: Trapezoidal load x of q1, row 2 = 6 m is beyond the member "
                       "end, L = 5 m."},
+        // Rows the check empties or takes as they lie: no load at all
+        // (its positions backwards), a load without a length (the
+        // window's new row before its positions are typed, which the
+        // program saves), a row from x to the same x.
+        OffMemberCase{"TrapezoidRowsWithoutALoadAreTaken",
+                      [](Model& m) {
+                        trapezoid(m, 1, 0, 0, 4, 1);
+                        trapezoid(m, 2, 5, 15, 0, 0);
+                        trapezoid(m, 3, 5, 15, 2.5f, 2.5f);
+                      },
+                      ""},
+        // End forces: the file holds no load table, whatever the open
+        // project's was.
+        OffMemberCase{"EndForcesCarryNoTrapezoid",
+                      [](Model& m) {
+                        trapezoid(m, 1, 5, 15, 4, 1);
+                        m.loadMode = kLoadModeEndForces;
+                      },
+                      ""},
+        // The issue of a file from elsewhere: L = 2 m with the new
+        // project's points 1, 2 and 3 m, not in use (mode 0).
+        OffMemberCase{"CharacteristicPointBeyondStandsAtTheEnd",
+                      [](Model& m) {
+                        m.L = 2;
+                        m.charPointX = {0, 1, 2, 3};
+                      },
+                      "", [](Model& m) { m.charPointX[3] = 2; }},
+        OffMemberCase{"CharacteristicPointsInUseBeyond",
+                      [](Model& m) {
+                        m.calcPointMode = 1;
+                        m.charPointCount = 3;
+                        m.charPointX = {0, 5.25f, 4, 6};
+                      },
+                      "", [](Model& m) { m.charPointX = {0, 5, 4, 5}; }},
         // The points are stored in either load mode.
         OffMemberCase{"CharacteristicPointBeyondWithEndForces",
                       [](Model& m) {
                         m.loadMode = kLoadModeEndForces;
                         m.charPointX[3] = 6;
                       },
-                      "Section Control - calculation points: CP3 = 6 m is beyond the member "
-                      "end, L = 5 m."},
+                      "", [](Model& m) { m.charPointX[3] = 5; }},
+        // Beyond its field's range: below 0, or beyond the longest member.
+        OffMemberCase{"CharacteristicPointNegative", [](Model& m) { m.charPointX[1] = -0.5f; },
+                      "Section Control - calculation points: CP1 = -0.5 m must not be "
+                      "negative."},
+        OffMemberCase{"CharacteristicPointBeyondAnyMember",
+                      [](Model& m) { m.charPointX[2] = 1500; },
+                      "Section Control - calculation points: CP2 = 1500 m is beyond 1000 m."},
         // What the check keeps is taken: a load reaching the end, a
         // cantilever's load at its free end, a moment on a pinned end, a
         // point at the end; a row without a load is no load.

@@ -520,6 +520,27 @@ TEST_F(ProjectCommandsTest, SaveAsCancelledOrFailedChangesNothing) {
   expectUnchanged(before);
 }
 
+// A trapezoidal row the Loading window refuses (typed backwards, the window
+// kept open by its " x1 < x2 "): a file holding it would be refused when
+// opened, so Save writes none, says why and leaves the old file and the
+// project as they are.
+TEST_F(ProjectCommandsTest, ARowTheLoadingWindowRefusesIsReportedOnSave) {
+  const std::string file = projectFile("old.mbx");
+  const std::string old = content(file);
+  m_->projectPath = file;
+  m_->loadQt1[2] = 4, m_->loadQt2[2] = 6;
+  m_->loadQtX1[2] = 4.5f, m_->loadQtX2[2] = 3;
+  const std::string project = projectFileText(*m_);
+  EXPECT_FALSE(commands_.fileSave());
+  EXPECT_EQ(lastMessage(), "can't save file - " + file +
+                               "\nLoading: Trapezoidal load, row 2: x of q1 = 4.5 m, x of q2 = "
+                               "3 m; the Loading window refuses it: \" x1 < x2 \".");
+  EXPECT_EQ(ui_.messages.back().icon, MessageIcon::Exclamation);
+  EXPECT_EQ(content(file), old);
+  EXPECT_EQ(projectFileText(*m_), project);
+  EXPECT_TRUE(commands_.projectChanged());
+}
+
 TEST_F(ProjectCommandsTest, ATextTheFileCannotHoldIsReportedOnSave) {
   m_->projectPath = path("general.mbx");
   m_->sectionType = section::General;
