@@ -1,0 +1,113 @@
+// The whole recalculation of members whose section rows go through the
+// plastic distribution of the section (EN 1993-1-1 6.2.1(6), 6.2.9.1(2)):
+// channels under N with moments about both axes, beside a high shear
+// (6.2.8, 6.2.10) and without; a welded single-symmetric I under N and a
+// moment about z, the axis turning where the flanges differ; a rolled I
+// beside a high shear under N and both moments. End forces, each moment
+// the same at both ends unless two are given. Headless: nothing is drawn.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+#include "input/buckling_length.h"
+#include "main/init_setup.h"
+#include "main/new_project.h"
+#include "model/model.h"
+#include "model/types.h"
+#include "run/recalculate.h"
+
+namespace membrix {
+namespace {
+
+constexpr int16_t kS235 = 0, kS355 = 5;
+
+// A member by its end forces (kN, kNm; N compression positive; [0] at x =
+// 0, [1] at L) and its buckling cases about y and z (1 to 5, 5 no
+// flexural buckling); the section set by `section`.
+struct Member {
+  float L;
+  int16_t grade, interactionMethod;  // 1 Annex A, 2 Annex B
+  int16_t bucklingCase;              // about both axes
+  float N;
+  std::array<float, 2> My, Mz;
+  float Vz;
+};
+
+template <class Section>
+void run(benchmark::State& state, const Member& c, Section section) {
+  auto m = std::make_unique<Model>();
+  m->dataFolder = MEMBRIX_TEST_DATA_DIR;
+  newProject(*m);
+  initSetup(*m);
+  section(*m);
+  m->steelGrade = c.grade;
+  m->L = c.L;
+  m->interactionMethod = c.interactionMethod;
+  m->bucklingCaseY = m->bucklingCaseZ = c.bucklingCase;
+  m->bucklingLengthFactorY = m->bucklingLengthFactorZ = bucklingCaseFactor(c.bucklingCase);
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = c.N;
+  for (int end = 0; end < 2; ++end) {
+    m->MyEndforce[end + 1] = c.My[end];
+    m->MzEndforce[end + 1] = c.Mz[end];
+    m->VyEndforce[end + 1] = 0;
+    m->VzEndforce[end + 1] = c.Vz;
+  }
+  recalculate(*m);
+  if (m->calcError != 0 || !m->calcErrorText.empty() || m->sectionRow1Text[1].empty()) {
+    state.SkipWithError("the member does not calculate as intended");
+    return;
+  }
+  for (auto _ : state) {
+    recalculate(*m);
+    benchmark::DoNotOptimize(m->sectionIRMax);
+  }
+}
+
+const auto upe240 = [](Model& m) { m.sectionType = section::UPE, m.rowUPE = 8; };
+const auto unp = [](Model& m) { m.sectionType = section::UNP, m.rowUNP = 8; };
+const auto ipe = [](Model& m) { m.sectionType = section::IPE, m.rowIPE = 10; };
+// h 400, top flange 300 x 20, bottom flange 150 x 12, web 12.
+const auto singleSymmetricI = [](Model& m) {
+  m.sectionType = section::ISingleSym;
+  m.hISingleSym = 400, m.b1ISingleSym = 300, m.tf1ISingleSym = 20;
+  m.b2ISingleSym = 150, m.tf2ISingleSym = 12, m.twISingleSym = 12;
+};
+
+// UPE 240 S235 beside Vz 200 kN under N 600 kN, My 8.1 and Mz 3 kNm: the
+// plastic ratio beyond the largest force the member axis carries with no
+// moment (the shear area at (1 - rho) fy moves the strength centroid).
+void BM_RecalculateChannelBesideShearNMyMz(benchmark::State& state) {
+  run(state, {2, kS235, 2, 5, 600, {8.1f, 8.1f}, {3, 3}, 200}, upe240);
+}
+// The same under N 600 kN and Mz 8.1 kNm alone.
+void BM_RecalculateChannelBesideShearNMz(benchmark::State& state) {
+  run(state, {2, kS235, 2, 5, 600, {0, 0}, {8.1f, 8.1f}, 200}, upe240);
+}
+// UNP of row 8, S235, L 3, Annex A, no shear: N 200, My 20 / -10, Mz 2.
+void BM_RecalculateChannelNMyMz(benchmark::State& state) {
+  run(state, {3, kS235, 1, 2, 200, {20, -10}, {2, 2}, 0}, unp);
+}
+// The single-symmetric I, S355, L 2, in tension (N -2000 kN) under Mz 150
+// kNm, with My 0.01 kNm and without.
+void BM_RecalculateSingleSymmetricINMyMz(benchmark::State& state) {
+  run(state, {2, kS355, 2, 2, -2000, {0.01f, 0.01f}, {150, 150}, 0}, singleSymmetricI);
+}
+void BM_RecalculateSingleSymmetricINMz(benchmark::State& state) {
+  run(state, {2, kS355, 2, 2, -2000, {0, 0}, {150, 150}, 0}, singleSymmetricI);
+}
+// IPE of row 10, S235, L 3, beside Vz 300 kN: N 200, My 80, Mz 5.
+void BM_RecalculateRolledIBesideShearNMyMz(benchmark::State& state) {
+  run(state, {3, kS235, 2, 2, 200, {80, 80}, {5, 5}, 300}, ipe);
+}
+
+BENCHMARK(BM_RecalculateChannelBesideShearNMyMz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateChannelBesideShearNMz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateChannelNMyMz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateSingleSymmetricINMyMz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateSingleSymmetricINMz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateRolledIBesideShearNMyMz)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace membrix
