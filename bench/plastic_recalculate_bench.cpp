@@ -65,6 +65,49 @@ void run(benchmark::State& state, const Member& c, Section section) {
   }
 }
 
+// The same member under member loads, simply supported, instead of end
+// forces: the permanent N and uniform loads qz, qy (kN, kN/m) and eight
+// point loads of `point` kN inside the span, in z and y by turns, so that
+// the member has the most calculation points (27) and the shear, the
+// moments and so each point's section beside it change from point to
+// point.
+template <class Section>
+void runLoaded(benchmark::State& state, int16_t grade, float N, float qz, float qy, float point,
+               Section section, int16_t combinationRule = 0) {
+  auto m = std::make_unique<Model>();
+  m->dataFolder = MEMBRIX_TEST_DATA_DIR;
+  newProject(*m);
+  initSetup(*m);
+  section(*m);
+  m->combinationRule = combinationRule;
+  m->steelGrade = grade;
+  m->L = 2;
+  m->loadMode = kLoadModeMemberLoads;
+  m->supportCase = support::PinnedPinned;
+  m->includeSelfweight = 0;
+  m->loadNValue = {0, N, 0, 0};
+  m->loadNCategory = {0, 0, 0, 0};
+  m->loadQValue = {0, qz, qy, 0, 0};
+  m->loadQCategory = {0, kCategoryG, kCategoryG, kCategoryG, kCategoryG};
+  m->loadQDirection = {0, kDirectionZ, kDirectionY, kDirectionZ, kDirectionZ};
+  for (int i = 1; i <= 8; ++i) {
+    m->loadPMKind[i] = 0;
+    m->loadPMValue[i] = point;
+    m->loadPMX[i] = 0.22f * i;
+    m->loadPMDirection[i] = i % 2 ? kDirectionZ : kDirectionY;
+    m->loadPMCategory[i] = 1;  // Q1
+  }
+  recalculate(*m);
+  if (m->calcError != 0 || !m->calcErrorText.empty() || m->lastCalcPoint != 26) {
+    state.SkipWithError("the member does not calculate as intended");
+    return;
+  }
+  for (auto _ : state) {
+    recalculate(*m);
+    benchmark::DoNotOptimize(m->sectionIRMax);
+  }
+}
+
 const auto upe240 = [](Model& m) { m.sectionType = section::UPE, m.rowUPE = 8; };
 const auto unp = [](Model& m) { m.sectionType = section::UNP, m.rowUNP = 8; };
 const auto ipe = [](Model& m) { m.sectionType = section::IPE, m.rowIPE = 10; };
@@ -102,7 +145,54 @@ void BM_RecalculateRolledIBesideShearNMyMz(benchmark::State& state) {
   run(state, {3, kS235, 2, 2, 200, {80, 80}, {5, 5}, 300}, ipe);
 }
 
+// Moments that change along the member, so that no two points ask the
+// same direction: the UPE 240 beside Vz 200 kN under N 600 kN, My 8.1 /
+// -4 and Mz 3 / -2 kNm; and under N 720 kN, beyond the largest force the
+// member axis carries with no moment (706 kN), where the ratio is the
+// load factor from a force below it: My 1 / -1, Mz -3 / -2.
+void BM_RecalculateChannelBesideShearVarying(benchmark::State& state) {
+  run(state, {2, kS235, 2, 5, 600, {8.1f, -4}, {3, -2}, 200}, upe240);
+}
+void BM_RecalculateChannelBesideShearBeyondN0(benchmark::State& state) {
+  run(state, {2, kS235, 2, 5, 720, {1, -1}, {-3, -2}, 200}, upe240);
+}
+// The IPE beside Vz 300 kN under N 200, My 80 / -40, Mz 5 / -3; the
+// single-symmetric I in tension under My 30 / -20 and Mz 150 / -100.
+void BM_RecalculateRolledIBesideShearVarying(benchmark::State& state) {
+  run(state, {3, kS235, 2, 2, 200, {80, -40}, {5, -3}, 300}, ipe);
+}
+void BM_RecalculateSingleSymmetricIVarying(benchmark::State& state) {
+  run(state, {2, kS355, 2, 2, -2000, {30, -20}, {150, -100}, 0}, singleSymmetricI);
+}
+
+// Member loads: the UPE 240 under N 50, qz 100, qy 1 and point loads of
+// 5 kN (Vz up to 152 kN of Vpl,z,Rd 255 kN at the supports); the IPE
+// under N 100, qz 150, qy 2 and 5 kN; the single-symmetric I in tension
+// (N -1000) under qz 300, qy 60 and 20 kN.
+void BM_RecalculateChannelMemberLoads(benchmark::State& state) {
+  runLoaded(state, kS235, 50, 100, 1, 5, upe240);
+}
+void BM_RecalculateRolledIMemberLoads(benchmark::State& state) {
+  runLoaded(state, kS235, 100, 150, 2, 5, ipe);
+}
+void BM_RecalculateSingleSymmetricIMemberLoads(benchmark::State& state) {
+  runLoaded(state, kS355, -1000, 300, 60, 20, singleSymmetricI);
+}
+// The same under "EN 1990 Eq 6.10a/b": the member's checks run once for
+// each equation.
+void BM_RecalculateSingleSymmetricIMemberLoads610ab(benchmark::State& state) {
+  runLoaded(state, kS355, -1000, 300, 60, 20, singleSymmetricI, rule::Eq610ab);
+}
+
 BENCHMARK(BM_RecalculateChannelBesideShearNMyMz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateChannelMemberLoads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateRolledIMemberLoads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateSingleSymmetricIMemberLoads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateSingleSymmetricIMemberLoads610ab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateChannelBesideShearVarying)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateChannelBesideShearBeyondN0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateRolledIBesideShearVarying)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateSingleSymmetricIVarying)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecalculateChannelBesideShearNMz)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecalculateChannelNMyMz)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecalculateSingleSymmetricINMyMz)->Unit(benchmark::kMicrosecond);
