@@ -560,7 +560,8 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
     // (Levenberg and Marquardt), so that the step goes up.
     const double a = hPP, b = hPQ * size, d = hQQ * size * size;
     const double gA = x.gPhi, gB = x.gQ * size;
-    const double top = (a + d) / 2 + std::hypot((a - d) / 2, b);
+    // (Squares of entries far below 1e150: G below 1e30.)
+    const double top = (a + d) / 2 + std::sqrt((a - d) * (a - d) / 4 + b * b);
     const double shift = top < 0 ? 0 : top + 1e-3 * std::max(std::fabs(a), std::fabs(d)) + 1e-30;
     const double a1 = a - shift, d1 = d - shift, det = a1 * d1 - b * b;
     // (Every guard multiplies by a small factor: the recalculation takes an
