@@ -1,15 +1,15 @@
 // Stability kernel of the member checks of an I-section beam-column: the
-// lateral-torsional buckling calculation, the buckling-curve choice and the
+// lateral-torsional buckling check, the buckling-curve choice and the
 // flexural / torsional buckling, as checkBucklingI runs them once per check
-// run. IPE 330 in S235, L = 5.70 m, N = 200 kN and a uniform load, the
+// run (each computes into a value; the model is left as it is). IPE 330 in S235, L = 5.70 m, N = 200 kN and a uniform load, the
 // default 41 calculation points.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/lateral_torsional.h"
+#include "checks/ltb_values.h"
 #include "main/new_project.h"
 #include "model/model.h"
 
@@ -55,13 +55,10 @@ std::unique_ptr<Model> beamColumn(int16_t loadMode, int16_t restraints) {
 void run(benchmark::State& state, int16_t loadMode, int16_t restraints) {
   auto m = beamColumn(loadMode, restraints);
   for (auto _ : state) {
-    m->C1 = m->C2 = 0;
-    m->C3 = 0;
-    calcVipping(*m);
-    selectBucklingCurve(*m);
-    calcFlexuralBuckling(*m);
-    benchmark::DoNotOptimize(m->XLtmod);
-    benchmark::DoNotOptimize(m->NbzRd);
+    const LtbCheck lt = lateralTorsionalCheck(*m, 0, m->MyEdLT, ltbValues(*m));
+    const FlexuralBuckling b = flexuralBuckling(*m);
+    benchmark::DoNotOptimize(lt.values.XLtmod);
+    benchmark::DoNotOptimize(b.NbzRd);
   }
 }
 

@@ -18,7 +18,6 @@
 #include <optional>
 
 #include "application.h"
-#include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "detailed_result_window.h"
 #include "file_menu.h"
@@ -139,10 +138,9 @@ TEST_F(DetailedResultWindowTest, ShowsTheNewProjectsResults) {
   ASSERT_FLOAT_EQ(model().fy, 355.0f);
   model().interactionMethod = 2;
   recalculate(model());
-  // The buckling routines as the member check of the I family runs them,
-  // whether or not the recalculation has run them already.
-  selectBucklingCurve(model());
-  calcFlexuralBuckling(model());
+  // The buckling values as the member check of the I family puts them,
+  // whether or not the recalculation has put them already.
+  putFlexuralBuckling(model(), flexuralBuckling(model()));
   DetailedResultWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("More Results"));

@@ -12,7 +12,6 @@
 
 #include "analysis/calc_points.h"
 #include "application.h"
-#include "checks/lateral_torsional.h"
 #include "input/buckling_length.h"
 #include "input/calc_points_input.h"
 #include "input/end_support.h"
@@ -236,15 +235,18 @@ TEST_F(MemberWindowsTest, TheLateralTorsionalBucklingWindowShowsAndStoresItsSett
   EXPECT_FALSE(control(w, "framec")->isVisible());
 }
 
-// What a lateral-torsional buckling check of a rolled I beam leaves: a
-// positive design moment, the resistance, the reduction factor, C1 to C3.
+// What a lateral-torsional buckling check of a rolled I beam on the whole
+// member leaves: a positive design moment, the resistance, the reduction
+// factor, C1 to C3, and the whole member's texts to show.
 void setCheckResults(Model& m) {
   m.MyEdLT = 120;
   m.MyRdGammaM1 = 250;
+  m.MyRdLT = 250;
   m.XLtmod = 0.8;
   m.C1 = 1.132;
   m.C2 = 0.459;
   m.C3 = 0.525f;
+  m.ltbShown = LtbShown::WholeMember;
 }
 
 // The results of the check reach the window from the results of the run:
@@ -255,7 +257,6 @@ TEST_F(MemberWindowsTest, TheWindowShowsTheResultsOfTheCheckWhenItLoads) {
   Model& m = model();
   setCheckResults(m);
   m.Za = 95;
-  putWholeMemberLtbResults(m);
   EXPECT_EQ(app_->ui().window("vipping", false), nullptr) << "not created by the check";
   QWidget& w = show("vipping");
   EXPECT_EQ(control<QLabel>(w, "ombrd")->text(), QStringLiteral("200.0 kNm"));
@@ -352,7 +353,6 @@ TEST_F(MemberWindowsTest, Screenshots) {
   m.manualCFactors = kTrue;
   setCheckResults(m);
   showMemberData(m);
-  putWholeMemberLtbResults(m);
   for (const char* name : {"endstiff", "bucklingy", "bucklingz", "vipping", "chpoints"})
     checkLayout(show(name), QStringLiteral("window_%1.png").arg(QLatin1String(name)));
   QWidget& vipping = show("vipping");

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A const Model gives a const Ui and const results set aside
 # (model/const_carrying_ptr.h): a routine that holds a const Model and calls
-# a window, or writes or swaps the results set aside, does not compile.
+# a window, or writes or swaps the results set aside, does not compile; nor
+# does one that copies the constness away (the Ui pointer taken out of a
+# const Model, or the Model itself copied into a writable one).
 # Small sources of its own, each checked by one compiler run
 # (-fsyntax-only) with the engine's include folders and flags: in the two
 # that must fail, every line marked "must not compile" has an error of its
@@ -73,6 +75,39 @@ void writeSetAsideFromConstModel(const Model& m) {
 }'
 expect_errors set_aside_from_const_model
 
+# Nor can it copy the constness away and call a window through the copy:
+# each way a source of its own, so that a way that compiles is named.
+# The Ui pointer copied out of a const Model:
+put ui_copied_from_const_model '
+void callThroughCopiedUi(const Model& m) {
+  auto ui = m.ui;  // must not compile
+  ui->resultsChanged();
+}'
+expect_errors ui_copied_from_const_model
+
+# The Ui pointer taken into a pointer of its own:
+put ui_taken_from_const_model '
+void callThroughTakenUi(const Model& m) {
+  ConstCarryingPtr<Ui*> ui(m.ui);  // must not compile
+  ui->resultsChanged();
+}'
+expect_errors ui_taken_from_const_model
+
+# The Model copied, or moved, into a writable one:
+put const_model_copied '
+void callThroughCopiedModel(const Model& m) {
+  Model copy = m;  // must not compile
+  copy.ui->resultsChanged();
+}'
+expect_errors const_model_copied
+
+put const_model_moved '
+void callThroughMovedModel(const Model& m) {
+  Model moved = std::move(m);  // must not compile
+  moved.ui->resultsChanged();
+}'
+expect_errors const_model_moved
+
 # The control: the same through a writable Model, and what a const Model
 # may do (ask a window, read what was set aside).
 put control '
@@ -89,6 +124,16 @@ void writeSetAsideFromModel(Model& m) {
   m.setAside.trial = std::make_unique<RunResults>();
   *m.setAside.trial = RunResults{};
   m.setAside.firstTrial.pointer().reset();
+}
+void copyFromModel(Model& m) {
+  auto ui = m.ui;
+  ui->resultsChanged();
+  ConstCarryingPtr<Ui*> taken(m.ui);
+  taken->resultsChanged();
+  Model copy = m;
+  copy.ui->resultsChanged();
+  Model moved = std::move(copy);
+  moved.ui->resultsChanged();
 }
 bool askFromConstModel(const Model& m) {
   const Ui* ui = m.ui.get();

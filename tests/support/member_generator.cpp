@@ -787,6 +787,87 @@ bool channelCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances
   return false;
 }
 
+bool singleSymCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
+  if (s.loadMode != kLoadModeEndForces || s.family.type != sec::ISingleSym) return false;
+  if (!(r.fyd > 0)) return false;
+  std::mt19937 side = sideStream(rng, 6);
+  // Every plate stays within 40 mm, as the drawn ones are: fy, and so
+  // r.fyd, stay those of the drawn section.
+  const double fyd = r.fyd, epsilon = std::sqrt(235 / (fyd * s.gammaM0));
+  const double h = s.dims[0];
+  double tw = s.dims[3];
+  // Flanges of stocky outstands (b / t of 6 to 16 epsilon: class 1 in
+  // compression, c / t below 8 epsilon) whose areas differ by a factor of
+  // 1.5 to 3, the larger one the drawn top or bottom flange's area.
+  const double large = std::max(s.dims[1] * s.dims[4], s.dims[2] * s.dims[5]);
+  const double small = large / uniform(side, 1.5, 3.0);
+  const auto flange = [&](double area) {
+    const double t = std::clamp(std::sqrt(area / uniform(side, 6, 16 * epsilon)), 6.0, 40.0);
+    return std::array<double, 2>{std::max(area / t, tw + 20), t};
+  };
+  std::array<double, 2> top = flange(large), bottom = flange(small);
+  if (chance(side, 0.5)) std::swap(top, bottom);
+  const double hw = h - top[1] - bottom[1];
+  if (!(hw > 50)) return false;
+  const bool compression = chance(side, 0.5);
+  // Under compression a web of class 1 or 2 for most (hw / tw up to 36
+  // epsilon), so that the plastic resistance MN,z,Rd is what the row
+  // takes; the rest keeps the drawn web.
+  if (compression && chance(side, 0.85)) tw = std::min(40.0, std::max(tw, hw / (36 * epsilon)));
+  s.dims = {typed(h), typed(top[0]), typed(bottom[0]), typed(tw), typed(top[1]),
+            typed(bottom[1]), 0, 0};
+  const double b1 = s.dims[1], b2 = s.dims[2], tf1 = s.dims[4], tf2 = s.dims[5];
+  const double Af = b1 * tf1 + b2 * tf2, Aw = (h - tf1 - tf2) * s.dims[3];
+  const double Npl = (Af + Aw) * fyd / 1000;
+  const double MplZ = (tf1 * b1 * b1 + tf2 * b2 * b2 + (h - tf1 - tf2) * tw * tw) / 4 * fyd / 1e6;
+  const double MplZflanges = (tf1 * b1 * b1 + tf2 * b2 * b2) / 4 * fyd / 1e6;
+  // Beside a high shear Vy for half of them, its area the two flanges
+  // (EN 1993-1-1 6.2.6(3), 6.2.8(3), 6.2.10(3)): NV,Rd and MV,z,Rd of the
+  // flanges at (1 - rho) fy. The flanges' shear row takes the elastic
+  // resistance, Vpl,y,Rd / 1.5 (6.2.6(4)): most of the shears stay below
+  // it, so that the section can pass; the rest reaches 0.98 Vpl,y,Rd.
+  double NV = Npl, MV = MplZ;
+  s.My = s.Vz = {0, 0};
+  float Vy = 0;
+  const bool highVy = chance(side, 0.5);
+  if (highVy) {
+    const double Vpl = Af * fyd / std::sqrt(3.0) / 1000;
+    const double x = chance(side, 0.8) ? uniform(side, 0.52, 0.66) : uniform(side, 0.66, 0.98);
+    const double rho = (2 * x - 1) * (2 * x - 1);
+    Vy = round1(x * Vpl * (chance(side, 0.5) ? 1 : -1));
+    NV = Npl - rho * Af * fyd / 1000;
+    MV = MplZ - rho * MplZflanges;
+  }
+  // A short member; under compression below 0.8 of Ncr,z, and for half of
+  // them no flexural buckling (case 5), so that the section rows lead.
+  const float L = std::min(s.L, static_cast<float>(std::round(uniform(side, 0.3, 2.0) * 100) / 100));
+  s.L = L;
+  double N = uniform(side, 0.2, 0.95) * NV;
+  if (compression) {
+    const double Iz = (tf1 * b1 * b1 * b1 + tf2 * b2 * b2 * b2) / 12;
+    const double Ncrz = 9.8696 * 210000 * Iz / (1e6 * L * L) / 1000;
+    N = std::min(N, 0.8 * Ncrz);
+    if (chance(side, 0.5)) s.bucklingCaseY = s.bucklingCaseZ = 5;
+  }
+  s.N = round1(compression ? N : -N);
+  // Mz alone: up to the limit of the linear sum (6.2), NEd / NV,Rd + Mz,Ed
+  // / MV,z,Rd = 1, or within 15 % of (6.38) of a doubly symmetric I (a =
+  // Aw / A at most 0.5), where only the plastic distribution with no
+  // moment about y decides: the one that turns its axis carries up to a
+  // fifth less there.
+  const double n = std::min(1.0, std::fabs(s.N) / NV), a = std::min(0.5, Aw / (Af + Aw));
+  const double linear = (1 - n) * MV;
+  const double plastic = n <= a ? MV : MV * (1 - ((n - a) / (1 - a)) * ((n - a) / (1 - a)));
+  const double Mz = (chance(side, 0.5) ? 1 : -1) *
+                    (chance(side, 0.25) ? uniform(side, 0.1, 1.0) * linear
+                                       : uniform(side, 0.85, 1.15) * std::max(linear, plastic));
+  s.Mz = {round2(Mz), chance(side, 0.7) ? round2(Mz) : round2(Mz * uniform(side, 0, 1))};
+  if (chance(side, 0.5)) std::swap(s.Mz[0], s.Mz[1]);
+  const float dV = round2((s.Mz[1] - s.Mz[0]) / s.L);
+  s.Vy = highVy ? std::array<float, 2>{Vy, Vy} : std::array<float, 2>{dV, dV};
+  return true;
+}
+
 bool randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r) {
   const int16_t t = s.family.type;
   const bool axial = carriesAxialLoads(t);

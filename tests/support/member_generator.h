@@ -157,6 +157,17 @@ MemberSpec randomSection(std::mt19937& rng, const SectionFamily& f, const Model&
 bool randomLoads(std::mt19937& rng, MemberSpec& s, const RoughResistances& r);
 // `rng` as randomLoads left it; whether it drew a case (s then holds it).
 bool channelCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r);
+// The same for the single-symmetric I, from a stream of its own: the
+// section redrawn with flanges whose areas differ by a
+// factor of 1.5 to 3 (stocky outstands; the web of class 1 or 2 under
+// compression for most), on a length of 0.3 to 2 m, under an axial force of 0.2 to 0.95 NV,Rd in
+// tension or compression and Mz alone, up to the limit of the linear sum
+// (6.2) or within 15 % of (6.38) of a doubly symmetric I; half of
+// them beside a high shear Vy (0.52 to 0.98 Vpl,y,Rd, most below the
+// elastic resistance of the flanges' shear row, the flanges its area). There MN,z,Rd is the plastic distribution with no moment about
+// y, whose axis turns where the flanges differ (EN 1993-1-1 6.2.9.1(2),
+// 6.2.1(6), 6.2.10(3)).
+bool singleSymCases(const std::mt19937& rng, MemberSpec& s, const RoughResistances& r);
 
 // The ratios a member shows: each shown section and buckling row's ratio
 // (elements 3; the section rows' own IR where they have one), in row order,

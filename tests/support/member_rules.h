@@ -14,12 +14,13 @@
 namespace membrix::test {
 
 // The interaction factors of the model's own member (interactionFactors):
-// its actions (memberActions), its part (memberLtbTerms) and its flexural
+// its actions (memberActions), the whole member as its part with the
+// model's MyEdMember, XLtmod and kc (memberLtbTerms) and its flexural
 // buckling values as the model holds them; Mcr,0 and lamda0 with
 // withMcr0, else lamda0 as the model holds it.
 inline InteractionFactors modelInteractionFactors(const Model& m, bool withMcr0 = true) {
   return interactionFactors(m, flexuralBucklingValues(m), withMcr0, memberActions(m),
-                            memberLtbTerms(m));
+                            memberLtbTerms(m.MyEdMember, m.XLtmod, ltbValues(m)));
 }
 
 // chi_LT of the model's McrCurrent and kc for the moment MyEd (kNm) by the

@@ -105,6 +105,4 @@ void putBucklingCurves(Model& m, const BucklingCurves& c) {
   m.alphaZ = c.alphaZ;
 }
 
-void selectBucklingCurve(Model& m) { putBucklingCurves(m, bucklingCurves(m)); }
-
 }  // namespace membrix

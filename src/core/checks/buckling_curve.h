@@ -43,12 +43,10 @@ struct BucklingCurves {
 // none keeps the model's curve.
 BucklingCurves bucklingCurves(const Model& m);
 
-// Puts c into bucklingCurveY / alphaY and bucklingCurveZ / alphaZ.
+// Puts c into bucklingCurveY / alphaY and bucklingCurveZ / alphaZ (a
+// member check's write, with its buckling values: putFlexuralBuckling).
+// The main window's labels obcy and obcz show the two curve names of the
+// run once it has finished (showMemberData, main/main_refresh.h).
 void putBucklingCurves(Model& m, const BucklingCurves& c);
-
-// Sets the curves of bucklingCurves. The main window's labels obcy and
-// obcz show the two curve names of the run once it has finished
-// (showMemberData, main/main_refresh.h).
-void selectBucklingCurve(Model& m);
 
 }  // namespace membrix

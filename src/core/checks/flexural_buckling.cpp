@@ -153,8 +153,8 @@ double torsionalBucklingLength(const Model& m) {
 
 namespace {
 
-// What calcFlexuralBuckling works out, with the imperfection factors
-// alphaY and alphaZ of the curves, into b.
+// The flexural values and the critical forces, with the imperfection
+// factors alphaY and alphaZ of the curves, into b.
 void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b) {
   const bool angle = isAngle(m);
   const bool twoBolts = angle && m.angleConnection == 2;
@@ -213,60 +213,22 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
       (sum - std::sqrt(sum * sum - 4.0 * Ncr * b.NcrT * beta)) * F);
 }
 
-// What calcTorsionalBuckling works out from the critical forces of b and
-// the imperfection factor alphaZ, into b.
+// Torsional and torsional-flexural buckling from the critical forces of b
+// and the imperfection factor alphaZ, into b.
 void torsional(const Model& m, double alphaZ, FlexuralBuckling& b) {
   b.lamdaT = std::sqrt(squashLoad(m) / (1000.0 * torsionalCriticalForce(b)));
   b.XT = flexuralReductionFactor(b.lamdaT, alphaZ);
   b.NbTRd = b.XT * m.NcRdGammaM1;
 }
 
-// The values of flexural, with their marks, into the model.
-void putFlexural(Model& m, const FlexuralBuckling& b) {
-  m.Ncry = b.Ncry, m.lamday = b.lamday, m.Xy = b.Xy, m.NbyRd = b.NbyRd;
-  m.Ncrz = b.Ncrz, m.lamdaz = b.lamdaz, m.Xz = b.Xz, m.NbzRd = b.NbzRd;
-  m.lamdaMax = b.lamdaMax;
-  if (b.principalAxes) {
-    m.Ncrv = b.Ncrv, m.lamdav = b.lamdav, m.Xv = b.Xv, m.NbvRd = b.NbvRd;
-    m.Ncru = b.Ncru, m.lamdau = b.lamdau, m.Xu = b.Xu, m.NbuRd = b.NbuRd;
-  }
-  m.NcrT = b.NcrT;
-  m.NcrTF = b.NcrTF;
-  m.computed.add(b.computed);
-}
-
 }  // namespace
-
-void calcFlexuralBuckling(Model& m) {
-  FlexuralBuckling b;
-  flexural(m, m.alphaY, m.alphaZ, b);
-  putFlexural(m, b);
-}
-
-double torsionalCriticalForce(const Model& m) {
-  return std::min(m.NcrT, double(m.NcrTF));
-}
 
 double torsionalCriticalForce(const FlexuralBuckling& b) {
   return std::min(b.NcrT, double(b.NcrTF));
 }
 
-bool torsionalBucklingGoverns(const Model& m) {
-  return torsionalCriticalForce(m) < m.Ncrz;
-}
-
 bool torsionalBucklingGoverns(const FlexuralBuckling& b) {
   return torsionalCriticalForce(b) < b.Ncrz;
-}
-
-void calcTorsionalBuckling(Model& m) {
-  FlexuralBuckling b;
-  b.NcrT = m.NcrT;
-  b.NcrTF = m.NcrTF;
-  torsional(m, m.alphaZ, b);
-  m.lamdaT = b.lamdaT;
-  m.XT = b.XT;
-  m.NbTRd = b.NbTRd;
 }
 
 FlexuralBuckling flexuralBuckling(const Model& m) {
@@ -293,10 +255,19 @@ FlexuralBuckling flexuralBucklingValues(const Model& m) {
 
 void putFlexuralBuckling(Model& m, const FlexuralBuckling& b) {
   putBucklingCurves(m, b.curves);
-  putFlexural(m, b);
+  m.Ncry = b.Ncry, m.lamday = b.lamday, m.Xy = b.Xy, m.NbyRd = b.NbyRd;
+  m.Ncrz = b.Ncrz, m.lamdaz = b.lamdaz, m.Xz = b.Xz, m.NbzRd = b.NbzRd;
+  m.lamdaMax = b.lamdaMax;
+  if (b.principalAxes) {
+    m.Ncrv = b.Ncrv, m.lamdav = b.lamdav, m.Xv = b.Xv, m.NbvRd = b.NbvRd;
+    m.Ncru = b.Ncru, m.lamdau = b.lamdau, m.Xu = b.Xu, m.NbuRd = b.NbuRd;
+  }
+  m.NcrT = b.NcrT;
+  m.NcrTF = b.NcrTF;
   m.lamdaT = b.lamdaT;
   m.XT = b.XT;
   m.NbTRd = b.NbTRd;
+  m.computed.add(b.computed);
 }
 
 }  // namespace membrix

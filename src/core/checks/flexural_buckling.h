@@ -11,8 +11,9 @@ struct Model;
 
 // The member's flexural, torsional and torsional-flexural buckling values
 // as one value, under the names the model holds them by: the curves
-// (bucklingCurves), what calcFlexuralBuckling and calcTorsionalBuckling
-// work out, and which of them are marked computed. Forces kN.
+// (bucklingCurves), the critical forces, slendernesses, reduction factors
+// and resistances (flexuralBuckling), and which of them are marked
+// computed. Forces kN.
 struct FlexuralBuckling {
   BucklingCurves curves;
   double Ncry = 0, Ncrz = 0;
@@ -39,39 +40,32 @@ double flexuralReductionFactor(double lamda, double alpha);
 // that for a cantilever, whose free end may twist).
 double torsionalBucklingLength(const Model& m);
 
-// Ncry, Ncrz, lamday, lamdaz, Xy, Xz, NbyRd, NbzRd and lamdaMax; for angles
-// also the principal axes u and v; every slenderness sqrt(A fy / Ncr), with
-// Aeff in class 4 (sectionClassN, EN 1993-1-1 (6.50)); NcrT for every section and NcrTF for the
-// sections whose shear centre lies off the centroid (1e25 for the others).
-// Reads alphaY and alphaZ (selectBucklingCurve) and NcRdGammaM1.
-void calcFlexuralBuckling(Model& m);
-
-// Torsional and torsional-flexural buckling, EN 1993-1-1 6.3.1.4: lamdaT =
-// sqrt(A fy / Ncr) (Aeff in class 4) for Ncr the lower of NcrT and NcrTF,
-// XT with the curve of the z axis (alphaZ) and NbTRd = XT NcRdGammaM1.
-// Reads what calcFlexuralBuckling left.
-void calcTorsionalBuckling(Model& m);
-
-// The values that selectBucklingCurve, calcFlexuralBuckling and
-// calcTorsionalBuckling write, in that order, computed and returned:
-// what a member check that runs in each sense of a moment computes once
-// and hands to the rules it runs (the values are the same in each sense).
+// The member's buckling values, computed and returned, nothing written:
+// the curves of bucklingCurves; Ncry, Ncrz, lamday, lamdaz, Xy, Xz, NbyRd,
+// NbzRd and lamdaMax with the curves' imperfection factors; for angles
+// also the principal axes u and v; every slenderness sqrt(A fy / Ncr),
+// with Aeff in class 4 (sectionClassN, EN 1993-1-1 (6.50)); NcrT for every
+// section and NcrTF for the sections whose shear centre lies off the
+// centroid (1e25 for the others); torsional and torsional-flexural
+// buckling, EN 1993-1-1 6.3.1.4: lamdaT = sqrt(A fy / Ncr) (Aeff in class
+// 4) for Ncr the lower of NcrT and NcrTF, XT with the curve of the z axis
+// and NbTRd = XT NcRdGammaM1. What a member check computes once and hands
+// to the rules it runs (the same in each sense of a moment it checks).
 FlexuralBuckling flexuralBuckling(const Model& m);
 
-// The model's values, as the routines above left them; nothing marked.
+// The model's values, as a member check put them there; nothing marked.
 FlexuralBuckling flexuralBucklingValues(const Model& m);
 
-// Puts b into the model (the curves, the values of both routines, the
-// principal axes where b has them) and its marks with the model's.
+// Puts b into the model (the curves, every value, the principal axes
+// where b has them) and its marks with the model's: a member check's
+// write of its buckling values.
 void putFlexuralBuckling(Model& m, const FlexuralBuckling& b);
 
 // The lower of NcrT and NcrTF (kN): the torsional mode of the section.
-double torsionalCriticalForce(const Model& m);
 double torsionalCriticalForce(const FlexuralBuckling& b);
 
 // True when the torsional mode lies below Ncr,z, so that XT < Xz and
 // NbTRd, not NbzRd, is the member's buckling resistance about z.
-bool torsionalBucklingGoverns(const Model& m);
 bool torsionalBucklingGoverns(const FlexuralBuckling& b);
 
 }  // namespace membrix

@@ -23,9 +23,9 @@
 //   moment of the part checked compresses, not the sign of the moment at
 //   mid-span (0 under end moments psi = -1, whatever the sense).
 // - An angle's Cmu and Cmv take the shapes of its own principal-axis
-//   diagrams Mu and Mv (DiagramShape), with the largest deflections and
-//   moments of bending about u and v added by magnitude (MuAbsMax,
-//   DvAbsMax and their v twins, set by the angle check).
+//   diagrams Mu and Mv (PrincipalDiagrams), with the largest deflections
+//   and moments of bending about u and v added by magnitude (MuAbsMax,
+//   DvAbsMax and their v twins, worked out by the angle check).
 #include <algorithm>
 #include <cmath>
 
@@ -85,44 +85,35 @@ void cm0Linear(const FlexuralBuckling& b, const MemberDiagrams& d, double NEd,
   v.computed.mark({StabilityValue::Cmy0});
 }
 
-void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
-  calcCm0DiagramAngle(m, u, v, m.NEd);
-}
-
-void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v, double NEd) {
+void cm0DiagramAngle(const Model& m, const FlexuralBuckling& b, const PrincipalDiagrams& d,
+                     double NEd, AngleFactors& v) {
   // Bending about u deflects along v and bending about v along u.
-  m.Cmu = cm0(m, NEd, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, m.DvAbsMax,
-              m.MuAbsMax, m.Ncru);
-  m.Cmv = cm0(m, NEd, v.atStart, v.atEnd, v.uniformShape, v.linear, v.psi, m.Iv, m.DuAbsMax,
-              m.MvAbsMax, m.Ncrv);
+  const DiagramShape& u = d.u;
+  v.Cmu = cm0(m, NEd, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, d.DvAbsMax,
+              d.MuAbsMax, b.Ncru);
+  v.Cmv = cm0(m, NEd, d.v.atStart, d.v.atEnd, d.v.uniformShape, d.v.linear, d.v.psi, m.Iv,
+              d.DuAbsMax, d.MvAbsMax, b.Ncrv);
 }
 
-void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
-  calcCm0LinearAngle(m, u, v, m.NEd);
+void cm0LinearAngle(const FlexuralBuckling& b, const PrincipalDiagrams& d, double NEd,
+                    AngleFactors& v) {
+  v.Cmu = cm0Linear(NEd, d.u.psi, b.Ncru);
+  v.Cmv = cm0Linear(NEd, d.v.psi, b.Ncrv);
 }
 
-void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v, double NEd) {
-  m.Cmu = cm0Linear(NEd, u.psi, m.Ncru);
-  m.Cmv = cm0Linear(NEd, v.psi, m.Ncrv);
-}
-
-void calcKijAngleMethod1(Model& m) {
-  if (!kijAngleMethod1(m, m.NEd)) m.calcError = kTrue;
-}
-
-bool kijAngleMethod1(Model& m, double NEd) {
-  if (atCriticalForce(NEd, m.Ncrv) || atCriticalForce(NEd, m.Ncru)) return false;
-  m.lamda0 = 1.0f;
-  m.CmLt = 1.0f;
-  m.computed.mark({StabilityValue::lamda0, StabilityValue::CmLt});
+bool kijAngleMethod1(const FlexuralBuckling& b, double NEd, AngleFactors& v) {
+  if (atCriticalForce(NEd, b.Ncrv) || atCriticalForce(NEd, b.Ncru)) return false;
+  v.lamda0 = 1.0f;
+  v.CmLt = 1.0f;
+  v.computed.mark({StabilityValue::lamda0, StabilityValue::CmLt});
   // Table A.1, class 3 and 4, with u for y and v for z.
-  const double nu = NEd / m.Ncru, nv = NEd / m.Ncrv;
-  const double muU = (1 - nu) / (1 - m.Xu * nu);
-  const double muV = (1 - nv) / (1 - m.Xv * nv);
-  m.kuu = m.Cmu * m.CmLt * muU / (1 - nu);
-  m.kuv = m.Cmv * muU / (1 - nv);
-  m.kvu = static_cast<float>(m.Cmu * m.CmLt * muV / (1 - nu));
-  m.kvv = m.Cmv * muV / (1 - nv);
+  const double nu = NEd / b.Ncru, nv = NEd / b.Ncrv;
+  const double muU = (1 - nu) / (1 - b.Xu * nu);
+  const double muV = (1 - nv) / (1 - b.Xv * nv);
+  v.kuu = v.Cmu * v.CmLt * muU / (1 - nu);
+  v.kuv = v.Cmv * muU / (1 - nv);
+  v.kvu = static_cast<float>(v.Cmu * v.CmLt * muV / (1 - nu));
+  v.kvv = v.Cmv * muV / (1 - nv);
   return true;
 }
 

@@ -152,25 +152,23 @@ void kijMethod2(const Model& m, const FlexuralBuckling& b, const MemberActions& 
   v.computed.mark({V::kyy, V::kyz, V::kzy, V::kzz});
 }
 
-void calcCmAngle(Model& m, const DiagramShape& u, const DiagramShape& v) {
-  auto cm = [&m](const DiagramShape& d) {
-    if (m.loadMode != kLoadModeMemberLoads) return linearCm(d.psi);
-    return cmTableB3({d.spanGoverns, d.uniformShape, d.linear, d.psi, d.alfaS, d.alfaH});
+void cmAngle(const Model& m, const PrincipalDiagrams& d, AngleFactors& v) {
+  auto cm = [&m](const DiagramShape& p) {
+    if (m.loadMode != kLoadModeMemberLoads) return linearCm(p.psi);
+    return cmTableB3({p.spanGoverns, p.uniformShape, p.linear, p.psi, p.alfaS, p.alfaH});
   };
-  m.Cmu = cm(u);
-  m.Cmv = cm(v);
+  v.Cmu = cm(d.u);
+  v.Cmv = cm(d.v);
 }
 
-void calcKijAngleMethod2(Model& m) { calcKijAngleMethod2(m, m.NEd); }
-
-void calcKijAngleMethod2(Model& m, double NEd) {
+void kijAngleMethod2(const FlexuralBuckling& b, double NEd, AngleFactors& v) {
   // Table B.1, class 3 and 4 (an angle's bending classes), with u for y
   // and v for z; no lateral-torsional buckling (Table B.2 does not apply).
-  const double nu = NEd / m.NbuRd, nv = NEd / m.NbvRd;
-  m.kuu = capped(m.Cmu * (1 + 0.6 * m.lamdau * nu), m.Cmu * (1 + 0.6 * nu));
-  m.kvv = capped(m.Cmv * (1 + 0.6 * m.lamdav * nv), m.Cmv * (1 + 0.6 * nv));
-  m.kuv = m.kvv;
-  m.kvu = static_cast<float>(0.8 * m.kuu);
+  const double nu = NEd / b.NbuRd, nv = NEd / b.NbvRd;
+  v.kuu = capped(v.Cmu * (1 + 0.6 * b.lamdau * nu), v.Cmu * (1 + 0.6 * nu));
+  v.kvv = capped(v.Cmv * (1 + 0.6 * b.lamdav * nv), v.Cmv * (1 + 0.6 * nv));
+  v.kuv = v.kvv;
+  v.kvu = static_cast<float>(0.8 * v.kuu);
 }
 
 void setLoadPlanes(Model& m) {

@@ -5,8 +5,8 @@
 
 namespace membrix {
 
-MemberLtbTerms memberLtbTerms(const Model& m) {
-  return {m.MyEdMember, m.XLtmod, m.C1 > 0 && m.kc > 0 ? m.kc : 0.0f};
+MemberLtbTerms memberLtbTerms(double MyEd, double chiLT, const LtbValues& v) {
+  return {MyEd, chiLT, v.C1 > 0 && v.kc > 0 ? v.kc : 0.0f};
 }
 
 InteractionFactors interactionFactors(const Model& m, const FlexuralBuckling& b, bool withMcr0,
@@ -25,13 +25,29 @@ InteractionFactors interactionFactors(const Model& m, const FlexuralBuckling& b,
   return f;
 }
 
-bool calcInteractionFactors(Model& m, bool withMcr0, const MemberActions& a,
-                            const MemberLtbTerms& ltb) {
-  const InteractionFactors f = interactionFactors(m, flexuralBucklingValues(m), withMcr0, a, ltb);
-  putInteractionValues(m, f.values);
-  if (!f.atCriticalForce) return true;
-  m.calcError = kTrue;
-  return false;
+AngleInteractionFactors angleInteractionFactors(const Model& m, const FlexuralBuckling& b,
+                                                const PrincipalDiagrams& d, double NEd) {
+  AngleInteractionFactors f;
+  AngleFactors& v = f.values;
+  // No lateral-torsional buckling about the principal axes: CmLT = 1.
+  v.computed.mark({StabilityValue::CmLt});
+  if (m.interactionMethod == 1) {
+    m.loadMode == kLoadModeMemberLoads ? cm0DiagramAngle(m, b, d, NEd, v)
+                                       : cm0LinearAngle(b, d, NEd, v);
+    f.atCriticalForce = !kijAngleMethod1(b, NEd, v);
+    return f;
+  }
+  cmAngle(m, d, v);
+  kijAngleMethod2(b, NEd, v);
+  return f;
+}
+
+void putAngleFactors(Model& m, const AngleFactors& a) {
+  m.Cmu = a.Cmu, m.Cmv = a.Cmv;
+  m.kuu = a.kuu, m.kuv = a.kuv, m.kvv = a.kvv, m.kvu = a.kvu;
+  m.CmLt = a.CmLt;
+  if (a.lamda0) m.lamda0 = *a.lamda0;
+  m.computed.add(a.computed);
 }
 
 namespace {

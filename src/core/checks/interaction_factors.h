@@ -13,12 +13,17 @@
 //     stops at a critical force;
 //   otherwise: Cm of Table B.3 (by the diagram for member loads, by psi
 //     for end forces), Tables B.1 and B.2.
-// interactionFactors returns the factors as a value; calcInteractionFactors
-// writes them into the model, which the windows and the reports show.
-// What they are computed from is never written there.
+// An angle's member check runs the factors about its principal axes u and
+// v too (angleInteractionFactors). The rules return the factors as
+// values; the member check puts those of the part it shows into the
+// model (putInteractionValues, putAngleFactors), which the windows and
+// the reports show. What they are computed from is never written there.
 #pragma once
 
+#include <optional>
+
 #include "checks/flexural_buckling.h"
+#include "checks/ltb_values.h"
 #include "checks/member_actions.h"
 #include "model/analysis.h"
 #include "model/stability.h"
@@ -39,51 +44,16 @@ struct MemberLtbTerms {
   float kc = 0;
 };
 
-// The model's: MyEdMember, XLtmod, and kc where this run computed C1 and
-// kc (C1 above 0).
-MemberLtbTerms memberLtbTerms(const Model& m);
-
-// --- Annex A (interaction_annex_a.cpp) -------------------------------------
-
-// The angles' factors of (6.61) about the major principal axis u and
-// (6.62) about the minor one v, run after the y and z factors of the same
-// check. Cmu and Cmv of Table A.2, each from its own principal-axis
-// diagram (u: the shape of Mu along the member, v: of Mv): for member
-// loads with the principal-axis maxima MuAbsMax, MvAbsMax, DuAbsMax and
-// DvAbsMax that the angle check sets before, or for straight diagrams (end
-// forces); for the axial force NEd (kN; the model's without it).
-void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v);
-void calcCm0DiagramAngle(Model& m, const DiagramShape& u, const DiagramShape& v, double NEd);
-void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v);
-void calcCm0LinearAngle(Model& m, const DiagramShape& u, const DiagramShape& v, double NEd);
-
-// Table A.1, class 3 and 4, about u and v: kuu = Cmu CmLT mu_u / (1 -
-// NEd/Ncr,u), kuv = Cmv mu_u / (1 - NEd/Ncr,v), kvu = Cmu CmLT mu_v / (1 -
-// NEd/Ncr,u), kvv = Cmv mu_v / (1 - NEd/Ncr,v) with mu_i = (1 -
-// NEd/Ncr,i) / (1 - chi_i NEd/Ncr,i); lamda0 = CmLt = 1; for the axial
-// force NEd (kN). An axial force at or above Ncr,v or Ncr,u writes nothing
-// and gives false (calcError as it was); calcKijAngleMethod1 takes the
-// model's NEd and sets calcError = -1 there.
-bool kijAngleMethod1(Model& m, double NEd);
-void calcKijAngleMethod1(Model& m);
+// The part as the whole member: its moment MyEd (kNm), chi_LT, and kc of
+// the lateral-torsional values v where they hold a C1 and kc of a check
+// that ran (C1 above 0; else 0, C1 = 1).
+MemberLtbTerms memberLtbTerms(double MyEd, double chiLT, const LtbValues& v);
 
 // --- Annex B (interaction_annex_b.cpp) -------------------------------------
 
 // Cm of a straight diagram with end-moment ratio psi (Table B.3, first
 // row): 0.6 + 0.4 psi, at least 0.4.
 double linearCm(double psi);
-
-// The angles' Cmu and Cmv of Table B.3, each from its own principal-axis
-// diagram: by its shape for member loads, 0.6 + 0.4 psi (at least 0.4)
-// for end forces.
-void calcCmAngle(Model& m, const DiagramShape& u, const DiagramShape& v);
-
-// The angles' factors about u and v, Table B.1 for class 3 and 4 (the
-// bending classes of an angle): kuu = Cmu (1 + 0.6 lamda_u NEd/Nb,u,Rd), at
-// most Cmu (1 + 0.6 NEd/Nb,u,Rd); kvv the same about v; kuv = kvv; kvu =
-// 0.8 kuu; for the axial force NEd (kN; the model's without it).
-void calcKijAngleMethod2(Model& m);
-void calcKijAngleMethod2(Model& m, double NEd);
 
 // --- the sequence of a member check (interaction_factors.cpp) --------------
 
@@ -135,11 +105,57 @@ struct InteractionFactors {
 InteractionFactors interactionFactors(const Model& m, const FlexuralBuckling& b, bool withMcr0,
                                       const MemberActions& a, const MemberLtbTerms& ltb);
 
-// interactionFactors with the model's buckling values, written into the
-// model; at a critical force it also sets calcError = -1 and gives false:
-// the member check ends there.
-bool calcInteractionFactors(Model& m, bool withMcr0, const MemberActions& a,
-                            const MemberLtbTerms& ltb);
+// --- an angle's principal axes (interaction_factors.cpp) -------------------
+
+// What the principal-axis forms of (6.61) and (6.62) of an angle take of
+// its member: the shapes of the diagrams of Mu (bending about the major
+// axis u, as My) and Mv along it, and for Table A.2 of curved diagrams
+// their largest moments MuAbsMax and MvAbsMax (kNm) and the largest
+// deflections along u and v, DuAbsMax and DvAbsMax (mm), each added by
+// magnitude (the angle check works them out, the shift moments of a class
+// 4 angle in them).
+struct PrincipalDiagrams {
+  DiagramShape u, v;
+  float MuAbsMax = 0, MvAbsMax = 0;
+  float DuAbsMax = 0, DvAbsMax = 0;
+};
+
+// The factors of an angle about its principal axes, under the names the
+// model holds them by: Cmu and Cmv, kuu and kuv of (6.61) about u, kvv and
+// kvu of (6.62) about v; lamda0 and CmLt as Table A.1 takes them for these
+// class 3 and 4 forms (CmLt = 1; under Annex A also lamda0 = 1, none
+// under Annex B), which stand in the model in place of those of y and z;
+// and their marks.
+struct AngleFactors {
+  double Cmu = 0, Cmv = 0;
+  double kuu = 0, kuv = 0, kvv = 0;
+  float kvu = 0;
+  std::optional<float> lamda0;
+  float CmLt = 1.0f;
+  ComputedValues computed{};
+};
+
+// The factors of one run about u and v, and whether Annex A found the
+// axial force at or above Ncr,u or Ncr,v (values then without kij).
+struct AngleInteractionFactors {
+  AngleFactors values;
+  bool atCriticalForce = false;
+};
+
+// The angle's factors of (6.61) about u and (6.62) about v, run beside
+// those of y and z of the same check, for the principal diagrams d, the
+// member's buckling values b and the axial force NEd (kN; 0 for a member
+// in tension): Annex A (interactionMethod 1) Cm,0 of Table A.2 (member
+// loads: by the shapes of d, with their maxima; end forces: by psi) and
+// Table A.1 for class 3 and 4; otherwise Cm of Table B.3 (by psi for end
+// forces) and Table B.1 for class 3 and 4. Computed and returned, nothing
+// written.
+AngleInteractionFactors angleInteractionFactors(const Model& m, const FlexuralBuckling& b,
+                                                const PrincipalDiagrams& d, double NEd);
+
+// Puts a into the model (Cmu to kvu, CmLt and, where a has one, lamda0)
+// with its marks, after the y and z factors of the same check.
+void putAngleFactors(Model& m, const AngleFactors& a);
 
 // The test that ends a member check on the axial force: a compressive NEd
 // (kN) at or above the critical force Ncr (kN). At NEd = Ncr the

@@ -93,9 +93,6 @@ double momentResistance(const Model& m, double MEd, double MyRd) {
     return MEd > 0 ? m.MyRd2GammaM1 : m.MyRd1GammaM1;
   return MyRd;
 }
-double momentResistance(const Model& m, double MEd) {
-  return momentResistance(m, MEd, m.MyRdGammaM1);
-}
 
 std::string ic3Text(const Model& m) {
   return sectionTraits(m.sectionType).mcr == McrRule::SingleSymmetricI
@@ -257,8 +254,10 @@ LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues
 
 namespace {
 
-// calcVippingSegments for the diagram d, into v, not the model; MyRd
-// (kNm) My,Rk / gamma M1 of a section with one bending case.
+// The segments between the lateral restraints for the diagram d, into v:
+// each segment's C1, C3 and Mcr, the reduction factors and utilisation of
+// its moment of the sense, and the governing segment's values as those
+// shown; MyRd (kNm) My,Rk / gamma M1 of a section with one bending case.
 void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense, double MyRd,
                      LtbValues& v) {
   const int n = settingsInUse(m).lateralRestraints;
@@ -324,10 +323,10 @@ bool wholeMember(const Model& m) {
   return m.loadMode == kLoadModeMemberLoads && settingsInUse(m).lateralRestraints == 0;
 }
 
-// calcVipping for the diagram d, into v, not the model (its MyEdLT
-// the moment checked on the whole member). loadShare: the loads' share of
-// the largest moment, below 1 where a constant moment joins them
-// (cFactors).
+// The lateral-torsional values of the diagram d, into v (its MyEdLT the
+// moment checked on the whole member): the whole member's or the
+// segments' (computeSegments). loadShare: the loads' share of the largest
+// moment, below 1 where a constant moment joins them (cFactors).
 void computeVipping(const Model& m, const MemberDiagrams& d, double loadShare, MomentSense sense,
                     double MyRd, LtbValues& v) {
   if (vippingGroup(m.sectionType) == VippingGroup::BySign) v.MyEdLT = d.MyMin;
@@ -355,22 +354,6 @@ LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v
   whole.part[0] = {MyEd, v.C1, v.C3, v.kc, v.Mcr};
   return whole;
 }
-
-namespace {
-
-// calcVipping with MyEd (kNm) the moment of the whole member.
-void checkVipping(Model& m, MomentSense sense, float MyEd) {
-  LtbValues v = ltbValues(m);
-  v.MyEdLT = MyEd;
-  computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);
-  putLtbValues(m, v);
-  if (wholeMember(m)) putWholeMemberLtbResults(m);
-  else m.ltbShown = LtbShown::Segment;
-}
-
-}  // namespace
-
-void calcVipping(Model& m, MomentSense sense) { checkVipping(m, sense, m.MyEdLT); }
 
 namespace {
 
@@ -403,13 +386,6 @@ ControlUpdates wholeMemberTexts(const Model& m) {
 
 }  // namespace
 
-void calcVippingSegments(Model& m, MomentSense sense) {
-  LtbValues v = ltbValues(m);
-  computeSegments(m, memberDiagrams(m), sense, m.MyRdGammaM1, v);
-  putLtbValues(m, v);
-  m.ltbShown = LtbShown::Segment;
-}
-
 ControlUpdates ltbResultTexts(const Model& m) {
   switch (m.ltbShown) {
     case LtbShown::WholeMember: return wholeMemberTexts(m);
@@ -417,13 +393,6 @@ ControlUpdates ltbResultTexts(const Model& m) {
     case LtbShown::None: break;
   }
   return {};
-}
-
-void putWholeMemberLtbResults(Model& m) {
-  m.MyRdLT = momentResistance(m, m.MyEdLT);
-  m.Mcr = m.mcrSegment[0];
-  m.computed.mark({StabilityValue::Mcr});
-  m.ltbShown = LtbShown::WholeMember;
 }
 
 LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
@@ -440,11 +409,6 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
     at(v.segmentRangeText, i) = segmentRange(i, parts.count - 1).text;
   }
   return v;
-}
-
-void putShownLtbValues(Model& m, const LtbValues& v) {
-  putLtbValues(m, v);
-  m.ltbShown = wholeMember(m) ? LtbShown::WholeMember : LtbShown::Segment;
 }
 
 LtbValues diagramLtbValues(const Model& m, const LtbValues& base, const MemberDiagrams& d,
@@ -475,7 +439,7 @@ LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, Lt
     takeNoLtbReduction(c.values);
     return c;
   }
-  // calcVipping for the moment MyEd: on the whole member MyRdLT and Mcr as
+  // The values for the moment MyEd: on the whole member MyRdLT and Mcr as
   // "vipping" shows them (computeVipping takes MyRdGammaM1 for them).
   LtbValues& v = c.values;
   computeVipping(m, memberDiagrams(m), 1, sense, m.MyRdGammaM1, v);

@@ -59,39 +59,32 @@ LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues
 
 // The parts that (6.61) and (6.62) check each by itself, once the
 // lateral-torsional check of the diagram d they check has run, giving v
-// (calcVipping, or diagramLtbValues): the segments (ltbSegments), or on the
-// whole member (member loads without restraints) its one part with the
-// member's moment MyEd (kNm) and the C1, C3, kc and Mcr of v.
+// (lateralTorsionalCheck, or diagramLtbValues): the segments
+// (ltbSegments), or on the whole member (member loads without restraints)
+// its one part with the member's moment MyEd (kNm) and the C1, C3, kc and
+// Mcr of v.
 LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd,
                      MomentSense sense);
-
-// Member loads without intermediate restraints: C factors, Mcr and the
-// reduction factor of the whole member, then putWholeMemberLtbResults.
-// End forces or intermediate restraints: the segments, as
-// calcVippingSegments. Leaves ltbShown, XLtmod, MyRdLT, MyEdLT (kNm) and,
-// on the segment road, governingSegment and
-// segmentRangeText(governingSegment) for the member check's row. On the
-// whole member MyEdLT is the moment checked, set before (the member's
-// moment of the sense).
-void calcVipping(Model& m, MomentSense sense = 0);
-
-// The member divided at its lateral restraints (settingsInUse) into equal
-// segments: C1 and C3 of each from its end-moment ratio, Mcr, reduction
-// factor and utilisation of the moment of the sense; keeps the governing
-// segment as the one "vipping" shows (ltbShown).
-void calcVippingSegments(Model& m, MomentSense sense = 0);
 
 // Row 3 of the buckling control, EN 1993-1-1 6.3.2, as a value, nothing
 // written into the model: where the family runs the check (useVipping of
 // settingsInUse, which for a plate with a stiffener asks for its tip in
-// compression), the values of calcVipping for the moment MyEd (kNm) of
+// compression), the lateral-torsional values for the moment MyEd (kNm) of
 // the whole member in the sense, computed from `base` (the values the
 // check does not compute, those of the model before it) with their
-// marks, which of them "vipping" shows, and, where the moment checked is
-// not 0, the row "IR = My,Ed/(xLT*My,Rd) = " with |MyEdLT / (MyRdLT
-// XLtmod)|, its clause " (Ch 6.3.2)" (with intermediate restraints the
-// governing segment's range first), its ratio and colour; otherwise
-// XLtmod = 1, IR 0 and an empty row. A check that runs it once per sense
+// marks, and which of them "vipping" shows. Member loads without
+// intermediate restraints: the C factors, Mcr (the whole member's,
+// mcrSegment(0)), the reduction factors, MyRdLT and MyEdLT of the whole
+// member. End forces or intermediate restraints: the member divided at
+// its lateral restraints into equal segments, C1 and C3 of each from its
+// end-moment ratio, its Mcr, reduction factors and utilisation of the
+// moment of the sense, the governing segment's values (XLtmod, MyRdLT,
+// MyEdLT, governingSegment and its segmentRangeText) as those shown.
+// Where the moment checked is not 0, the row "IR = My,Ed/(xLT*My,Rd) = "
+// with |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with
+// intermediate restraints the governing segment's range first), its
+// ratio and colour; otherwise IR 0 and an empty row; where the family
+// does not run the check, XLtmod = 1. A check that runs it once per sense
 // of My (the single-symmetric I) keeps each sense's as its own and writes
 // the governing one's.
 struct LtbCheck {
@@ -108,11 +101,6 @@ LtbCheck lateralTorsionalCheck(const Model& m, MomentSense sense, float MyEd, Lt
 // are emptied by the member check before).
 void putLtbCheck(Model& m, LtbCheck&& c);
 
-// Puts the whole member's results into the model as "vipping" shows them
-// once the run is done (ltbResultTexts): MyRdLT and Mcr, and ltbShown.
-// The check writes no window.
-void putWholeMemberLtbResults(Model& m);
-
 // The texts of "vipping" for the results of the model's run: those of the
 // whole member or of the governing segment (ltbShown: Mb,Rd, the
 // segment's range, C1, C2, C3, Za); none where the run checked no
@@ -126,13 +114,6 @@ ControlUpdates ltbResultTexts(const Model& m);
 LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
                           const LtbFactors& f);
 
-// Puts v into the model (its values and its marks) as the values "vipping"
-// shows once the run is done (the whole member's or the governing
-// segment's texts, ltbShown), without computing anything: a member check
-// whose rows read other values than the row of bending alone (the diagram
-// with the shift moment of a class 4 section) shows those its rows used.
-void putShownLtbValues(Model& m, const LtbValues& v);
-
 // The lateral-torsional buckling values of the member found again for a
 // moment diagram d a member check takes in place of the analysis's (the
 // shift moment NEd eN of a class 4 section added, shiftedMyDiagram), with
@@ -143,7 +124,8 @@ void putShownLtbValues(Model& m, const LtbValues& v);
 // loadShare the loads' share of its largest moment; the segments take
 // theirs from the end moments of the diagram as always. (6.61), (6.62) and
 // the interaction factors so read the Mcr, C1 and curve of the moments
-// they check; the member check then shows those values (putShownLtbValues).
+// they check; the member check then shows those values (commitSense,
+// sections/shared/member_buckling_check.cpp).
 // MyRd (kNm): the My,Rk / gamma M1 its resistance takes for a section with
 // one bending case (the member's combination's; a section with two takes
 // that of the compressed flange). base as it is where the check does

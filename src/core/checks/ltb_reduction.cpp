@@ -204,12 +204,12 @@ double memberModulusY(const Model& m, double cls, float MyEd) {
   return cls == 4 ? m.Weffy : double(m.Wely);
 }
 
-LtbFactors memberLtbReduction(const Model& m, double cls, double MyEd) {
-  const LtbFactors own{m.lamdaLt, m.XLt, m.XLtmod, m.fLT};
+LtbFactors memberLtbReduction(const Model& m, const LtbValues& v, double cls, double MyEd) {
+  const LtbFactors own{v.lamdaLt, v.XLt, v.XLtmod, v.fLT};
   if (settingsInUse(m).useVipping != 1) return own;
   // The lateral-torsional check's Mcr and kc (the governing segment's on
   // the segment road), the curve of the compression flange of its moment.
-  return factors(m, static_cast<float>(m.MyEdLT), m.Mcr, m.kc,
+  return factors(m, static_cast<float>(v.MyEdLT), v.Mcr, v.kc,
                  memberModulusY(m, cls, static_cast<float>(MyEd)))
       .value_or(own);
 }

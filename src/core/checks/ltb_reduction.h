@@ -49,16 +49,16 @@ std::optional<LtbFactors> ltbFactors(const Model& m, float MyEd, double Mcr, flo
 double memberModulusY(const Model& m, double cls, float MyEd);
 
 // The reduction factor of (6.61) and (6.62), EN 1993-1-1 6.3.3, as a
-// value: where the lateral-torsional check ran (lateralTorsionalCheck),
-// lamdaLt, XLt, fLT and XLtmod of its Mcr and kc as the model holds them
-// (the whole member's, or the governing segment's, with the curve of the
-// compression flange of its MyEdLT) with the Wy of the member's own class
-// cls, the class of its My,Rk (memberModulusY for the sign of the member
-// moment MyEd, kNm); otherwise, or for a family without a curve, the
-// model's own factors. The model keeps the factors of the check of
-// bending alone, which the row of the member in bending (6.54), the window
-// "vipping" (Mb,Rd), the detailed result and the reports show; the rows of
-// (6.61) and (6.62) show their own chi_LT in their numbers.
-LtbFactors memberLtbReduction(const Model& m, double cls, double MyEd);
+// value: where the lateral-torsional check ran (lateralTorsionalCheck,
+// giving v), lamdaLt, XLt, fLT and XLtmod of its Mcr and kc (the whole
+// member's, or the governing segment's, with the curve of the compression
+// flange of its MyEdLT) with the Wy of the member's own class cls, the
+// class of its My,Rk (memberModulusY for the sign of the member moment
+// MyEd, kNm); otherwise, or for a family without a curve, the factors of
+// v. The model keeps the factors of the check of bending alone, which the
+// row of the member in bending (6.54), the window "vipping" (Mb,Rd), the
+// detailed result and the reports show; the rows of (6.61) and (6.62) show
+// their own chi_LT in their numbers.
+LtbFactors memberLtbReduction(const Model& m, const LtbValues& v, double cls, double MyEd);
 
 }  // namespace membrix

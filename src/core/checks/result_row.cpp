@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/number_format.h"
@@ -343,6 +344,24 @@ void formatCheckRows(Model& m) {
 bool rowShown(const ResultRow& row) { return !row[1].empty() || !row[3].empty(); }
 
 void setNotChecked(Model& m, const std::string& text) { m.notCheckedText = text; }
+
+BucklingRows emptyBucklingRows(const Model& m) {
+  BucklingRows r;
+  r.colour1 = m.bucklingRow1Color;
+  r.colour2 = m.bucklingRow2Color;
+  r.colour3 = m.bucklingRow3Color;
+  return r;
+}
+
+void putBucklingRows(Model& m, BucklingRows&& r) {
+  m.bucklingRow1Data = std::move(r.rows[0]);
+  m.bucklingRow2Data = std::move(r.rows[1]);
+  m.bucklingRow3Data = std::move(r.rows[2]);
+  m.bucklingRow1Color = r.colour1;
+  m.bucklingRow2Color = r.colour2;
+  m.bucklingRow3Color = r.colour3;
+  m.bucklingIRMax = r.irMax;
+}
 
 SectionRow sectionRow1(Model& m) {
   return {m.sectionRow1Data, m.sectionRow1IR, m.sectionRow1Color};

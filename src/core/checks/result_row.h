@@ -39,6 +39,7 @@
 // for 292.5 / 0.2588 = 1130.2, where "292.5/0.3 = 999.99" read 975.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -161,6 +162,23 @@ struct SectionRow {
 SectionRow sectionRow1(Model& m);
 SectionRow sectionRow2(Model& m);
 SectionRow sectionRow3(Model& m);
+
+// The three rows of the buckling control as a member check gives them,
+// as a value: each row with its colour code (a row the check does not
+// write keeps the colour it had) and the largest ratio, bucklingIRMax.
+struct BucklingRows {
+  std::array<CheckRow, 3> rows{};
+  double colour1 = 0, colour2 = 0;
+  int16_t colour3 = 0;
+  double irMax = 0;
+};
+
+// Where a member check starts: three empty rows with the model's colours.
+BucklingRows emptyBucklingRows(const Model& m);
+
+// Puts r into bucklingRow1Data ... bucklingRow3Data, their colours and
+// bucklingIRMax: a member check's one write of its rows.
+void putBucklingRows(Model& m, BucklingRows&& r);
 
 // A check of a group whose row keeps the largest ratio: the row takes the
 // check's formula, numbers, clause, IR and colour when shownRatio(IR),

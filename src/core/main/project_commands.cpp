@@ -45,10 +45,7 @@ bool projectChanged(const Model& m, const std::string& typedName,
                     const std::string& typedIdentification) {
   if (typedName == m.projectName && typedIdentification == m.identification)
     return projectFileText(m) != m.savedProjectText;
-  Model typed = m;
-  typed.projectName = typedName;
-  typed.identification = typedIdentification;
-  return projectFileText(typed) != m.savedProjectText;
+  return projectFileText(m, typedName, typedIdentification) != m.savedProjectText;
 }
 
 const std::vector<std::string>& windowsClosedByOpen() {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "base/sequential_file.h"
@@ -71,6 +73,27 @@ class Writer {
     if (auto p = storedTextProblem(v, kind))
       problem = fieldCaption(fieldName(name, index)) + ": " + *p;
   }
+};
+
+// A Writer that writes the project name and identification given in
+// place of the model's: the file the project would be saved as once the
+// texts typed for them are stored.
+class TypedHeadWriter : public Writer {
+ public:
+  TypedHeadWriter(const std::string& projectName, const std::string& identification)
+      : projectName_(projectName), identification_(identification) {}
+
+  void wholeLine(const std::string& v, const char* name, int index = -1) {
+    const std::string_view field = name;
+    Writer::wholeLine(field == "projectName"      ? projectName_
+                      : field == "identification" ? identification_
+                                                  : v,
+                      name, index);
+  }
+
+ private:
+  const std::string& projectName_;
+  const std::string& identification_;
 };
 
 struct ReadFailure {
@@ -532,6 +555,14 @@ FormatRules formatRules(int format) {
 }
 
 std::string projectFileText(const Model& m) { return writtenProject(m).out; }
+
+std::string projectFileText(const Model& m, const std::string& projectName,
+                            const std::string& identification) {
+  TypedHeadWriter w(projectName, identification);
+  w.integer(kProjectFormat, "format number");
+  projectValues(w, m, formatRules(kProjectFormat));
+  return w.out;
+}
 
 ProjectWriteResult writeProject(Model& m, const std::string& path) {
   m.nationalAnnexCode = getAnnexCode(m.nationalAnnex);

@@ -38,6 +38,11 @@ FormatRules formatRules(int format);
 // annex code of nationalAnnex), each ended by CR LF.
 std::string projectFileText(const Model& m);
 
+// The same with the project name and identification given in place of the
+// model's (the texts typed, before they are stored).
+std::string projectFileText(const Model& m, const std::string& projectName,
+                            const std::string& identification);
+
 struct ProjectWriteResult {
   bool ok = false;
   std::string reason;  // why the file was not written

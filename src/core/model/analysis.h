@@ -58,8 +58,6 @@ struct CombinedResults {
   float VyMaxPos = 0, VyMinPos = 0, VzMaxPos = 0, VzMinPos = 0;
   double DyMax = 0, DzMax = 0;
   float DyMin = 0, DzMin = 0;
-  float MuAbsMax = 0, MvAbsMax = 0;
-  float DuAbsMax = 0, DvAbsMax = 0;
   int16_t MyUniformShape = 0, MzUniformShape = 0;
   int16_t MySpanGoverns = 0, MzSpanGoverns = 0;
   int16_t MyLinear = 0, MzLinear = 0;

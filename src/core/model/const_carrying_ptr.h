@@ -4,9 +4,16 @@
 // writable one, so a routine that holds a const Model could call a window
 // or write results set aside; with this pointer it does not compile.
 //
+// Nor can the constness be copied away: the pointer copies only from a
+// holder that may write (copying a const one would give a writable pointer
+// to the same object), so a const Model can be neither copied into a
+// writable one nor have its Ui taken out. Copying a Model needs a writable
+// one.
+//
 // std::experimental::propagate_const does the same, but it is a technical
-// specification rather than C++20, and it cannot be copied, while a Model
-// is copied with its Ui. This one copies and moves as its pointer does.
+// specification rather than C++20, and it cannot be copied at all, while a
+// Model is copied with its Ui. This one copies (from a writable holder)
+// and moves as its pointer does.
 #pragma once
 
 #include <memory>
@@ -25,6 +32,15 @@ class ConstCarryingPtr {
   // Implicit, so that the member reads like the pointer it holds
   // ("ui = &someUi").
   ConstCarryingPtr(Pointer p) : p_(std::move(p)) {}
+
+  // Copies from a holder that may write only: no copy from a const one
+  // (a class whose member this is then copies only from a writable one
+  // too). Moves as the pointer does.
+  ConstCarryingPtr(ConstCarryingPtr&) = default;
+  ConstCarryingPtr(ConstCarryingPtr&&) = default;
+  ConstCarryingPtr& operator=(ConstCarryingPtr&) = default;
+  ConstCarryingPtr& operator=(ConstCarryingPtr&&) = default;
+  ~ConstCarryingPtr() = default;
 
   element_type* get() { return std::to_address(p_); }
   const element_type* get() const { return std::to_address(p_); }

@@ -102,7 +102,7 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   // chi_LT, of the member's class, in their rows (memberLtbReduction).
   // Where those rows check a diagram of their own (the shift moment of a
   // class 4 section added), Mcr, C1 and the reduction factors here are
-  // the ones the rows used (putShownLtbValues), of the governing sense where
+  // the ones the rows used (commitSense), of the governing sense where
   // the member is checked in each sense of My.
   f.section(" Lateral Buckling Factors");
   f.stability(" Mcr", V::Mcr, m.Mcr / 1000000, "0.000", " kNm");

@@ -36,26 +36,21 @@ class AutomaticCurve : public ::testing::TestWithParam<AutoCase> {};
 
 TEST_P(AutomaticCurve, FollowsTable62) {
   const AutoCase& c = GetParam();
-  test::RecordingUi ui;
-  auto m = test::stabilityModel(&ui);
+  auto m = test::stabilityModel();
   m->sectionType = c.type;
   m->fy = c.fy, m->h = c.h, m->b = c.b, m->tf = c.tf, m->tw = c.tw;
   m->tmax = c.tmax, m->boxWeldOption = c.boxWeld, m->tubeForming = c.tubeForming;
   m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
-  ui.clear();
-  selectBucklingCurve(*m);
-  EXPECT_EQ(m->bucklingCurveY, c.y);
-  EXPECT_EQ(m->bucklingCurveZ, c.z);
+  const BucklingCurves k = bucklingCurves(*m);
+  EXPECT_EQ(k.curveY, c.y);
+  EXPECT_EQ(k.curveZ, c.z);
   // The factors belong to the names (Table 6.1).
   const auto alphaOf = [](const std::string& n) {
     return n == "a0" ? 0.13 : n == "a" ? 0.21 : n == "b" ? 0.34
          : n == "c" ? 0.49 : 0.76;
   };
-  EXPECT_DOUBLE_EQ(m->alphaY, alphaOf(c.y));
-  EXPECT_FLOAT_EQ(m->alphaZ, static_cast<float>(alphaOf(c.z)));
-  // The main window shows the curves once the run has finished, from its
-  // results (showMemberData): the choice writes no window.
-  EXPECT_TRUE(ui.updates().empty());
+  EXPECT_DOUBLE_EQ(k.alphaY, alphaOf(c.y));
+  EXPECT_FLOAT_EQ(k.alphaZ, static_cast<float>(alphaOf(c.z)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,37 +98,35 @@ INSTANTIATE_TEST_SUITE_P(
 // A fixed choice wins about its own axis only; 5 and any other non-zero
 // code are curve d.
 TEST(BucklingCurve, FixedChoicePerAxis) {
-  test::RecordingUi ui;
-  auto m = test::stabilityModel(&ui);
+  auto m = test::stabilityModel();
   m->sectionType = section::IPE;  // automatic a / b
   m->fy = 235, m->h = 300, m->b = 150, m->tf = 10.7f;
   m->bucklingCurveChoiceY = 4;    // c
   m->bucklingCurveChoiceZ = 0;
-  selectBucklingCurve(*m);
-  EXPECT_EQ(m->bucklingCurveY, "c");
-  EXPECT_DOUBLE_EQ(m->alphaY, 0.49);
-  EXPECT_EQ(m->bucklingCurveZ, "b");
+  BucklingCurves k = bucklingCurves(*m);
+  EXPECT_EQ(k.curveY, "c");
+  EXPECT_DOUBLE_EQ(k.alphaY, 0.49);
+  EXPECT_EQ(k.curveZ, "b");
   m->bucklingCurveChoiceY = 1;    // a0
   m->bucklingCurveChoiceZ = 7;    // any code above 4: d
-  selectBucklingCurve(*m);
-  EXPECT_EQ(m->bucklingCurveY, "a0");
-  EXPECT_DOUBLE_EQ(m->alphaY, 0.13);
-  EXPECT_EQ(m->bucklingCurveZ, "d");
-  EXPECT_FLOAT_EQ(m->alphaZ, 0.76f);
+  k = bucklingCurves(*m);
+  EXPECT_EQ(k.curveY, "a0");
+  EXPECT_DOUBLE_EQ(k.alphaY, 0.13);
+  EXPECT_EQ(k.curveZ, "d");
+  EXPECT_FLOAT_EQ(k.alphaZ, 0.76f);
 }
 
 // A family without flexural buckling keeps the curves it had.
 TEST(BucklingCurve, FamilyWithoutRuleKeepsItsCurves) {
-  test::RecordingUi ui;
-  auto m = test::stabilityModel(&ui);
+  auto m = test::stabilityModel();
   m->bucklingCurveY = "b", m->alphaY = 0.34;
   m->bucklingCurveZ = "c", m->alphaZ = 0.49f;
   m->sectionType = section::PlateL;
   m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
-  selectBucklingCurve(*m);
-  EXPECT_EQ(m->bucklingCurveY, "b");
-  EXPECT_DOUBLE_EQ(m->alphaY, 0.34);
-  EXPECT_EQ(m->bucklingCurveZ, "c");
+  const BucklingCurves k = bucklingCurves(*m);
+  EXPECT_EQ(k.curveY, "b");
+  EXPECT_DOUBLE_EQ(k.alphaY, 0.34);
+  EXPECT_EQ(k.curveZ, "c");
 }
 
 }  // namespace MEMBRIX_UNITY_ID

@@ -260,11 +260,11 @@ TEST(MomentFactors, AlternativeC1OfACantileverUsesTheMirroredSpan) {
 TEST_F(SimplySupportedIPE330, UniformMoment) {
   m->loadMode = kLoadModeEndForces;
   test::setLinearMy(*m, 90, 90);
-  calcVipping(*m);
-  EXPECT_DOUBLE_EQ(m->C1, 1.0);
-  EXPECT_NEAR(m->Mcr / 1e6, 133.477, 0.01);
+  const LtbValues v = lateralTorsionalCheck(*m, 0, m->MyEdLT, ltbValues(*m)).values;
+  EXPECT_DOUBLE_EQ(v.C1, 1.0);
+  EXPECT_NEAR(v.Mcr / 1e6, 133.477, 0.01);
   // Mcr0 from the published intermediate values: 502.75 kN x 265.50 mm.
-  EXPECT_NEAR(m->Mcr / 1e6, 502.75 * 265.50 / 1000, 0.02);
+  EXPECT_NEAR(v.Mcr / 1e6, 502.75 * 265.50 / 1000, 0.02);
 }
 
 // A cantilever IPE 330, L = 2.85 m, tip load on the top flange, kLT = 2.0:

@@ -42,11 +42,10 @@ TEST_P(ChiAtLamdaOne, MatchesTheCurve) {
   m->Iz = m->Iy;
   m->NcRdGammaM1 = 2350;
   m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = c.curve;
-  selectBucklingCurve(*m);
-  calcFlexuralBuckling(*m);
-  EXPECT_NEAR(m->lamday, 1.0, 1e-6);  // Iy rounded to single
-  EXPECT_NEAR(m->Xy, c.chi, 5e-5);
-  EXPECT_NEAR(m->NbyRd, c.chi * 2350, 0.12);
+  const FlexuralBuckling b = flexuralBuckling(*m);
+  EXPECT_NEAR(b.lamday, 1.0, 1e-6);  // Iy rounded to single
+  EXPECT_NEAR(b.Xy, c.chi, 5e-5);
+  EXPECT_NEAR(b.NbyRd, c.chi * 2350, 0.12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, ChiAtLamdaOne,
@@ -91,27 +90,26 @@ TEST(FlexuralBuckling, HEB200ColumnWithTwoBucklingLengths) {
   m->L = 6, m->bucklingLengthFactorY = 1.0f, m->bucklingLengthFactorZ = 0.5f;
   m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = 0;
   m->useVipping = 0;
-  selectBucklingCurve(*m);
-  calcFlexuralBuckling(*m);
+  const FlexuralBuckling b = flexuralBuckling(*m);
 
-  EXPECT_EQ(m->bucklingCurveY, "b");
-  EXPECT_EQ(m->bucklingCurveZ, "c");
-  EXPECT_NEAR(m->Ncry, 3279.34, 0.01);
-  EXPECT_NEAR(m->Ncrz, 4612.72, 0.01);
-  EXPECT_NEAR(m->lamday, 0.74802, 1e-5);
-  EXPECT_NEAR(m->lamdaz, 0.63070, 1e-5);
-  EXPECT_NEAR(m->lamdaMax, 0.74802, 1e-5);
-  EXPECT_NEAR(m->Xy, 0.75592, 1e-5);
-  EXPECT_NEAR(m->Xz, 0.76704, 1e-5);
-  EXPECT_NEAR(m->NbyRd, 1387.02, 0.02);
-  EXPECT_NEAR(m->NbzRd, 1407.43, 0.02);
+  EXPECT_EQ(b.curves.curveY, "b");
+  EXPECT_EQ(b.curves.curveZ, "c");
+  EXPECT_NEAR(b.Ncry, 3279.34, 0.01);
+  EXPECT_NEAR(b.Ncrz, 4612.72, 0.01);
+  EXPECT_NEAR(b.lamday, 0.74802, 1e-5);
+  EXPECT_NEAR(b.lamdaz, 0.63070, 1e-5);
+  EXPECT_NEAR(b.lamdaMax, 0.74802, 1e-5);
+  EXPECT_NEAR(b.Xy, 0.75592, 1e-5);
+  EXPECT_NEAR(b.Xz, 0.76704, 1e-5);
+  EXPECT_NEAR(b.NbyRd, 1387.02, 0.02);
+  EXPECT_NEAR(b.NbzRd, 1407.43, 0.02);
   // Doubly symmetric: torsional-flexural buckling does not apply.
-  EXPECT_FLOAT_EQ(m->NcrTF, 1e25f);
+  EXPECT_FLOAT_EQ(b.NcrTF, 1e25f);
   // NcrT over the member length (LTB off): i0^2 = (56.96e6 + 20.03e6) /
   // 7808 = 9860.40 mm2; (pi^2 x 210000 x 171.1e9 / 6000^2 + 80769.2 x
   // 59.28e4) / 9860.40 / 1000 = (9.8507e9 + 4.7880e10) / 9.8604e6
   // = 5854.80 kN.
-  EXPECT_NEAR(m->NcrT, 5854.80, 0.02);
+  EXPECT_NEAR(b.NcrT, 5854.80, 0.02);
 }
 
 // A class 4 section takes the effective area in the slendernesses.
@@ -121,12 +119,11 @@ TEST(FlexuralBuckling, Class4UsesEffectiveArea) {
   m->A = 10000, m->Aeff = 8100, m->fy = 355, m->sectionClassN = 4;
   m->Iy = 300e6f, m->Iz = 30e6f, m->Ix = 1e6f, m->Iw = 1e12f, m->L = 5;
   m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
-  m->alphaY = 0.34, m->alphaZ = 0.49f;
-  calcFlexuralBuckling(*m);
+  const FlexuralBuckling b = flexuralBuckling(*m);
   // Ncr,z = pi^2 x 210000 x 30e6 / 5000^2 / 1000 = 2487.14 kN;
   // lamda_z = sqrt(8100 x 355 / 2487140) = sqrt(1.156148) = 1.07524.
-  EXPECT_NEAR(m->Ncrz, 2487.14, 0.01);
-  EXPECT_NEAR(m->lamdaz, 1.07524, 1e-5);
+  EXPECT_NEAR(b.Ncrz, 2487.14, 0.01);
+  EXPECT_NEAR(b.lamdaz, 1.07524, 1e-5);
 }
 
 // Angles: two bolts give 0.5 + 0.7 lamda about y and z and 0.35 + 0.7
@@ -140,34 +137,34 @@ TEST(FlexuralBuckling, AngleWithTwoBolts) {
   m->Iy = m->Iz = 1.77e6f, m->Iu = 2.80e6f, m->Iv = 0.73e6f;
   m->fy = 355, m->L = 2, m->NcRdGammaM1 = 681.6;
   m->bucklingLengthFactorY = 1.0f, m->bucklingLengthFactorZ = 0.5f;
-  m->alphaY = 0.34, m->alphaZ = 0.34f;
+  m->bucklingCurveChoiceY = m->bucklingCurveChoiceZ = curve::b;  // alpha 0.34
   m->tw = 10, m->ez = 28.2f, m->ey = 28.2f, m->Ix = 6.4e4f, m->Iw = 0;
   m->angleConnection = 2;
-  calcFlexuralBuckling(*m);
+  FlexuralBuckling b = flexuralBuckling(*m);
   // y: Ncr,y = pi^2 x 210000 x 1.77e6 / 2000^2 / 1000 = 917.13 kN;
   //   sqrt(1000 x 355 / 917130) = 0.62215 (Aeff in class 4) -> 0.5 + 0.7 x
   //   0.62215 = 0.93550.
-  EXPECT_NEAR(m->lamday, 0.93550, 1e-5);
+  EXPECT_NEAR(b.lamday, 0.93550, 1e-5);
   // v (k = 0.5): Ncr,v = pi^2 x 210000 x 0.73e6 / 1000^2 / 1000
   //   = 1513.01 kN; sqrt(1000 x 355 / 1513010) = 0.48439 -> 0.35 + 0.7 x
   //   0.48439 = 0.68907. Phi = 0.5 (1 + 0.34 x 0.48907 + 0.47482)
   //   = 0.82055, chi_v = 1 / (0.82055 + sqrt(0.67331 - 0.47482))
   //   = 0.78985; Nb,v,Rd = 0.78985 x 681.6 = 538.36 kN.
   //   (With the gross area, as before: 0.81983, 0.71214, 485.39 kN.)
-  EXPECT_NEAR(m->Ncrv, 1513.01, 0.01);
-  EXPECT_NEAR(m->lamdav, 0.68907, 1e-5);
-  EXPECT_NEAR(m->Xv, 0.78985, 1e-5);
-  EXPECT_NEAR(m->NbvRd, 538.36, 0.01);
+  EXPECT_NEAR(b.Ncrv, 1513.01, 0.01);
+  EXPECT_NEAR(b.lamdav, 0.68907, 1e-5);
+  EXPECT_NEAR(b.Xv, 0.78985, 1e-5);
+  EXPECT_NEAR(b.NbvRd, 538.36, 0.01);
   // u (k = 1.0): Ncr,u = pi^2 x 210000 x 2.8e6 / 2000^2 / 1000
   //   = 1450.83 kN; sqrt(355000 / 1450830) = 0.49466 -> 0.69626.
-  EXPECT_NEAR(m->Ncru, 1450.83, 0.01);
-  EXPECT_NEAR(m->lamdau, 0.69626, 1e-5);
+  EXPECT_NEAR(b.Ncru, 1450.83, 0.01);
+  EXPECT_NEAR(b.lamdau, 0.69626, 1e-5);
 
   // One bolt keeps the plain slendernesses.
   m->angleConnection = 1;
-  calcFlexuralBuckling(*m);
-  EXPECT_NEAR(m->lamday, 0.62215, 1e-5);
-  EXPECT_NEAR(m->lamdav, 0.48439, 1e-5);
+  b = flexuralBuckling(*m);
+  EXPECT_NEAR(b.lamday, 0.62215, 1e-5);
+  EXPECT_NEAR(b.lamdav, 0.48439, 1e-5);
 }
 
 // Torsional-flexural buckling couples with flexure perpendicular to the
@@ -203,14 +200,13 @@ TEST_P(TorsionalFlexural, CouplesWithTheRightAxis) {
   m->A = 10000, m->Iy = 100e6f, m->Iz = 20e6f, m->Ix = 0.5e6f, m->Iw = 200e9f;
   m->fy = 355, m->sectionClassN = 1, m->L = 5, m->NcRdGammaM1 = 3550;
   m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
-  m->alphaY = 0.49, m->alphaZ = 0.49f;
   m->useVipping = 0;
   m->zs = 50;                      // single-symmetric I
   m->ezel = 60, m->tf1 = 20;       // T: 60 - 20 / 2
   m->es = 30, m->et = 20;          // channels: 30 + 20
-  calcFlexuralBuckling(*m);
-  EXPECT_NEAR(m->NcrT, 3928.66, 0.01);
-  EXPECT_NEAR(m->NcrTF, c.NcrTF, 0.01);
+  const FlexuralBuckling b = flexuralBuckling(*m);
+  EXPECT_NEAR(b.NcrT, 3928.66, 0.01);
+  EXPECT_NEAR(b.NcrTF, c.NcrTF, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,7 +247,6 @@ TEST(AngleTorsionalFlexural, PrincipalAxesAndTheShearCentre) {
   auto m = test::stabilityModel();
   m->useVipping = 0;
   m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
-  m->alphaY = m->alphaZ = 0.34f;
   m->fy = 460, m->sectionClassN = 3, m->NcRdGammaM1 = 1977.6;
 
   m->sectionType = section::AngleUnequal;
@@ -261,11 +256,11 @@ TEST(AngleTorsionalFlexural, PrincipalAxesAndTheShearCentre) {
   m->alfa = static_cast<float>(180 / 3.1415927 * std::atan(0.259506));
   m->Ix = 320625, m->Iw = 8.4375e8f;
   m->L = 0.98f;
-  calcFlexuralBuckling(*m);
-  EXPECT_NEAR(m->Ncru, 40223.2, 0.1);
-  EXPECT_NEAR(m->Ncrv, 4180.92, 0.01);
-  EXPECT_NEAR(m->NcrT, 3041.69, 0.01);
-  EXPECT_NEAR(m->NcrTF, 2162.69, 0.01);
+  FlexuralBuckling b = flexuralBuckling(*m);
+  EXPECT_NEAR(b.Ncru, 40223.2, 0.1);
+  EXPECT_NEAR(b.Ncrv, 4180.92, 0.01);
+  EXPECT_NEAR(b.NcrT, 3041.69, 0.01);
+  EXPECT_NEAR(b.NcrTF, 2162.69, 0.01);
 
   m->sectionType = section::AngleEqual;
   m->h = m->b = 100, m->tw = 10;
@@ -274,9 +269,9 @@ TEST(AngleTorsionalFlexural, PrincipalAxesAndTheShearCentre) {
   m->Ix = 63333.3f, m->Iw = 5.5556e7f;
   m->fy = 235, m->NcRdGammaM1 = 451.2;
   m->L = 2;
-  calcFlexuralBuckling(*m);
-  EXPECT_NEAR(m->NcrT, 1761.56, 0.01);
-  EXPECT_NEAR(m->NcrTF, 987.08, 0.01);
+  b = flexuralBuckling(*m);
+  EXPECT_NEAR(b.NcrT, 1761.56, 0.01);
+  EXPECT_NEAR(b.NcrTF, 987.08, 0.01);
 }
 
 // The torsional buckling length is the member's own: never a length that
@@ -304,16 +299,13 @@ TEST_P(TorsionalLength, IsTheMembersOwn) {
   m->Ix = 59.28e4f, m->Iw = 171.1e9f;
   m->fy = 235, m->sectionClassN = 1, m->NcRdGammaM1 = 1834.88, m->L = 6;
   m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
-  m->alphaY = 0.34, m->alphaZ = 0.49f;
   m->useVipping = c.useVipping;
   m->supportCase = c.supportCase;
   m->lateralRestraints = c.restraints;
   m->kLT = c.kLT;
   m->lengthLT = 0.3f;  // left by an earlier calculation: must not count
   EXPECT_NEAR(torsionalBucklingLength(*m), c.lT, 1e-6);
-  calcFlexuralBuckling(*m);
-  EXPECT_NEAR(m->NcrT, c.NcrT, 0.02);
-  EXPECT_FLOAT_EQ(m->lengthLT, 0.3f);  // not this routine's to write
+  EXPECT_NEAR(flexuralBuckling(*m).NcrT, c.NcrT, 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -274,8 +274,8 @@ TEST_F(BeamColumn, AnnexACm0TakesTheDesignDeflection) {
 }
 
 // The critical-force test: NEd just above Ncr,z gives no factor of Table
-// A.1, though Ncr,y is far larger: the factors stay as they were, and
-// written into the model they end the check (calcError).
+// A.1, though Ncr,y is far larger: the factors stay as they were, and the
+// member check that asked for them ends there (calcError).
 TEST_F(BeamColumn, AnnexAStopsAboveACriticalForce) {
   m->interactionMethod = 1;
   m->kyy = 0.123;
@@ -283,10 +283,6 @@ TEST_F(BeamColumn, AnnexAStopsAboveACriticalForce) {
   const InteractionFactors f = test::modelInteractionFactors(*m, false);
   EXPECT_TRUE(f.atCriticalForce);
   EXPECT_DOUBLE_EQ(f.values.kyy, 0.123);
-  EXPECT_EQ(m->calcError, 0);
-  EXPECT_FALSE(calcInteractionFactors(*m, false, memberActions(*m), memberLtbTerms(*m)));
-  EXPECT_EQ(m->calcError, kTrue);
-  EXPECT_DOUBLE_EQ(m->kyy, 0.123);
 }
 
 // The load planes come from this analysis: a diagram in z only clears a

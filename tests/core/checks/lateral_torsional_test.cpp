@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/lateral_torsional.h"
+#include "checks/ltb_values.h"
 #include "core/checks/stability_fixture.h"
 #include "model/errors.h"
 
@@ -70,6 +70,13 @@ TEST(Segments, C3ByEndMomentRatioAndFlangeRatio) {
   EXPECT_NEAR(segmentC3(1.0, 0.3, 0.5), 1.019, 1e-12);
 }
 
+// The lateral-torsional check of the member in the sense, for its moment
+// MyEdLT, put into the model as a member check puts it (putLtbCheck): the
+// values the window and the reports read afterwards.
+void checkLateralTorsional(Model& m, MomentSense sense = 0) {
+  putLtbCheck(m, lateralTorsionalCheck(m, sense, m.MyEdLT, ltbValues(m)));
+}
+
 class SegmentRoad : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,7 +95,7 @@ class SegmentRoad : public ::testing::Test {
 TEST_F(SegmentRoad, EndForcesWithoutRestraints) {
   test::setLinearMy(*m, 100, -50);
   m->MyEdLT = -1;  // the analysis' value is replaced
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   ui.apply(ltbResultTexts(*m));
   EXPECT_DOUBLE_EQ(m->C1, 2.35);
   EXPECT_FLOAT_EQ(m->MyEdLT, 100);
@@ -121,7 +128,7 @@ TEST_F(SegmentRoad, PublishedSegmentWithEndMoments) {
   test::setIPE400(*m);
   m->L = 3;
   test::setLinearMy(*m, -93.7, 114.3);
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   ui.apply(ltbResultTexts(*m));
   EXPECT_DOUBLE_EQ(m->C1, 2.60);
   EXPECT_NEAR(m->Mcr / 1e6, 1778.16, 0.01);
@@ -150,7 +157,7 @@ TEST_F(SegmentRoad, RestrainedUniformLoadTakesThePeakInsideTheSegment) {
   m->loadMode = kLoadModeMemberLoads;
   m->lateralRestraints = 2;
   test::setParabolicMy(*m, 100);
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   ui.apply(ltbResultTexts(*m));
   EXPECT_EQ(m->governingSegment, 1);
   EXPECT_FLOAT_EQ(m->MyEdLT, 100);
@@ -176,7 +183,7 @@ TEST_F(SegmentRoad, PointLoadInsideASegment) {
     const double x = j / 50.0;
     m->resultMy[j] = static_cast<float>(x <= 0.25 ? 0.75 * x * 100 : 0.25 * (1 - x) * 100);
   }
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   EXPECT_EQ(m->governingSegment, 0);
   EXPECT_FLOAT_EQ(m->MyEdLT, 18.5f);
   EXPECT_DOUBLE_EQ(m->segmentC1[0], 1.0);
@@ -189,7 +196,7 @@ TEST_F(SegmentRoad, TieGoesToTheLaterSegment) {
   m->loadMode = kLoadModeMemberLoads;
   m->lateralRestraints = 1;
   test::setParabolicMy(*m, 80);  // symmetric: both halves alike
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   ui.apply(ltbResultTexts(*m));
   EXPECT_EQ(m->governingSegment, 1);
   EXPECT_EQ(m->segmentRangeText[1], "1L/2 -  L");
@@ -201,7 +208,7 @@ TEST_F(SegmentRoad, TieGoesToTheLaterSegment) {
 TEST_F(SegmentRoad, NoMomentMakesTheLastSegmentGovern) {
   m->lateralRestraints = 3;
   test::setLinearMy(*m, 0, 0);
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   EXPECT_EQ(m->governingSegment, 3);
   EXPECT_FLOAT_EQ(m->MyEdLT, 0);
   EXPECT_DOUBLE_EQ(m->segmentC1[3], 1.77);  // psi = 0
@@ -214,7 +221,7 @@ TEST_F(SegmentRoad, RestraintCountOutsideTheListFails) {
   test::setLinearMy(*m, 100, 0);
   for (int16_t n : {-1, 7}) {
     m->lateralRestraints = n;
-    EXPECT_THROW(calcVipping(*m), CalcFailure) << n;
+    EXPECT_THROW(lateralTorsionalCheck(*m, 0, m->MyEdLT, ltbValues(*m)), CalcFailure) << n;
   }
 }
 
@@ -227,7 +234,7 @@ TEST_F(SegmentRoad, RestraintCountOutsideTheListFails) {
 TEST_F(SegmentRoad, GoverningSegmentFactorsAreKept) {
   m->lateralRestraints = 1;
   test::setLinearMy(*m, 100, 0);
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   EXPECT_EQ(m->governingSegment, 0);
   EXPECT_NEAR(m->kc, 0.87370, 1e-5);
   EXPECT_NEAR(m->XLtmod, 0.93327, 1e-5);
@@ -268,7 +275,7 @@ TEST_F(SegmentRoad, SingleSymmetricIWithReversedMoments) {
     for (const double first : {80.0, -80.0}) {  // either end first
       SCOPED_TRACE(c.sense * 10 + first);
       test::setLinearMy(*m, first, -first);
-      calcVipping(*m, static_cast<MomentSense>(c.sense));
+      checkLateralTorsional(*m, static_cast<MomentSense>(c.sense));
       ui.apply(ltbResultTexts(*m));
       EXPECT_FLOAT_EQ(m->MyEdLT, c.MyEdLT);
       EXPECT_DOUBLE_EQ(m->C1, 2.60);
@@ -314,7 +321,7 @@ TEST_F(SegmentRoad, SingleSymmetricISmallerSenseTakesItsOwnCriticalMoment) {
                    std::to_string(c.sense));
       if (largerFirst) test::setLinearMy(*m, c.larger, c.smaller);
       else test::setLinearMy(*m, c.smaller, c.larger);
-      calcVipping(*m, c.sense);
+      checkLateralTorsional(*m, c.sense);
       EXPECT_FLOAT_EQ(m->MyEdLT, static_cast<float>(c.MyEdLT));
       EXPECT_NEAR(m->C1, c.C1, 1e-12);
       EXPECT_NEAR(m->C3, c.C3, 1e-6);
@@ -355,7 +362,7 @@ TEST(WholeMember, SingleSymmetricIEachSenseTakesItsOwnCriticalMoment) {
   for (const Case& c : {Case{1, 40, 653.56}, Case{-1, -80, 439.30}}) {
     SCOPED_TRACE(c.sense);
     m->MyEdLT = c.MyEdLT;  // the moment of the sense, as the member check sets it
-    calcVipping(*m, c.sense);
+    checkLateralTorsional(*m, c.sense);
     EXPECT_DOUBLE_EQ(m->C1, 1.5);
     EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.02);
     EXPECT_DOUBLE_EQ(m->MyRdLT, c.sense > 0 ? 420 : 300);
@@ -368,7 +375,7 @@ TEST(WholeMember, ShowsItsFactors) {
   test::RecordingUi ui;
   auto m = test::sx001aBeam(&ui);
   m->governingSegment = 4;  // not this road's to write
-  calcVipping(*m);
+  checkLateralTorsional(*m);
   ui.apply(ltbResultTexts(*m));
   EXPECT_EQ(m->governingSegment, 4);
   EXPECT_DOUBLE_EQ(m->Mcr, m->mcrSegment[0]);
@@ -396,9 +403,9 @@ TEST(StabilityKernel, RaisesNoFloatingPointFlagsForASoundMember) {
       m->sectionClassN = 1, m->NcRdGammaM1 = 1471.1, m->NEd = 200;
       m->bucklingLengthFactorY = 1.0f, m->bucklingLengthFactorZ = 0.001f;
       std::feclearexcept(FE_ALL_EXCEPT);
-      calcVipping(*m);
-      selectBucklingCurve(*m);
-      calcFlexuralBuckling(*m);
+      // What the member check of an I section computes of them.
+      lateralTorsionalCheck(*m, 0, m->MyEdLT, ltbValues(*m));
+      flexuralBuckling(*m);
       EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0)
           << "type " << type << ", " << restraints << " restraints";
     }

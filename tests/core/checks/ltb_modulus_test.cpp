@@ -214,12 +214,13 @@ TEST(LtbModulus, TheModulusOfEachClass) {
 
 // memberLtbReduction on a rolled I with h / b = 2 (curve b by 6.3.2.3),
 // the member's class 3 and Wel,y = 1e6 mm3, fy 355, the governing Mcr =
-// 355e6 / 0.8^2 N mm and kc = 0.94 (the whole-member or segment values the
-// lateral-torsional check left): lamda_LT = 0.8, Phi = 0.5 (1 + 0.34 x 0.4
+// 355e6 / 0.8^2 N mm and kc = 0.94 (the whole-member or segment values of
+// the lateral-torsional check): lamda_LT = 0.8, Phi = 0.5 (1 + 0.34 x 0.4
 // + 0.75 x 0.64) = 0.808, chi_LT = 1 / (0.808 + sqrt(0.652864 - 0.48)) =
-// 0.81715, f = 1 - 0.5 x 0.06 = 0.97, chi_LT,mod = 0.84242. The model keeps
-// the factors of the bending check; without the lateral-torsional check
-// the factors returned are the model's (XLtmod = 1).
+// 0.81715, f = 1 - 0.5 x 0.06 = 0.97, chi_LT,mod = 0.84242: not the
+// factors of the bending check in the values (McrCurrent, the last
+// segment's, is not the governing one's). Without the lateral-torsional
+// check the factors returned are those of the values.
 TEST(LtbModulus, MemberReductionAsAValue) {
   auto m = test::stabilityModel();
   m->sectionType = section::IPE;
@@ -227,26 +228,25 @@ TEST(LtbModulus, MemberReductionAsAValue) {
   m->h = 300, m->b = 150, m->fy = 355;
   m->Wply = 1.2e6f, m->Wely = 1e6f;
   m->sectionClassMy = 1;  // the class of bending alone: not the member's
-  m->Mcr = 355e6 / 0.64;
-  m->McrCurrent = 123e6;
-  m->kc = 0.94f;
-  m->MyEdLT = 50, m->MyEdMember = 50;
-  m->lamdaLt = 0.9f, m->XLt = 0.5, m->XLtmod = 0.6, m->fLT = 0.99f;
-  const LtbFactors member = memberLtbReduction(*m, 3, 50);
+  m->MyEdMember = 50;
+  LtbValues v = ltbValues(*m);
+  v.Mcr = 355e6 / 0.64;
+  v.McrCurrent = 123e6;
+  v.kc = 0.94f;
+  v.MyEdLT = 50;
+  v.lamdaLt = 0.9f, v.XLt = 0.5, v.XLtmod = 0.6, v.fLT = 0.99f;
+  const LtbFactors member = memberLtbReduction(*m, v, 3, 50);
   EXPECT_NEAR(member.lamdaLt, 0.8, 1e-6);
   EXPECT_NEAR(member.XLt, 0.81715, 5e-5);
   EXPECT_NEAR(member.fLT, 0.97, 1e-6);
   EXPECT_NEAR(member.XLtmod, 0.84242, 5e-5);
-  EXPECT_DOUBLE_EQ(m->McrCurrent, 123e6);
-  EXPECT_FLOAT_EQ(m->lamdaLt, 0.9f);
-  EXPECT_DOUBLE_EQ(m->XLt, 0.5);
-  EXPECT_DOUBLE_EQ(m->XLtmod, 0.6);
-  EXPECT_FLOAT_EQ(m->fLT, 0.99f);
 
   m->useVipping = 0;
-  m->XLtmod = 1;
-  EXPECT_DOUBLE_EQ(memberLtbReduction(*m, 3, 50).XLtmod, 1);
-  EXPECT_DOUBLE_EQ(m->XLtmod, 1);
+  const LtbFactors own = memberLtbReduction(*m, v, 3, 50);
+  EXPECT_FLOAT_EQ(own.lamdaLt, 0.9f);
+  EXPECT_DOUBLE_EQ(own.XLt, 0.5);
+  EXPECT_DOUBLE_EQ(own.XLtmod, 0.6);
+  EXPECT_FLOAT_EQ(own.fLT, 0.99f);
 }
 
 }  // namespace MEMBRIX_UNITY_ID

@@ -186,7 +186,7 @@ TEST(ChiLT, WorkedExampleSX001a) {
   test::RecordingUi ui;
   auto m = test::sx001aBeam(&ui);
   m->vippingCurveCase = 3;
-  calcVipping(*m);
+  putLtbCheck(*m, lateralTorsionalCheck(*m, 0, m->MyEdLT, ltbValues(*m)));
   ui.apply(ltbResultTexts(*m));
   EXPECT_NEAR(m->lamdaLt, 1.29090, 2e-5);
   EXPECT_NEAR(m->lamdaLt, 1.288, 1.288 * 0.003);
@@ -199,8 +199,8 @@ TEST(ChiLT, WorkedExampleSX001a) {
   EXPECT_EQ(ui.text("vipping", "ombrd"), "91.8 kNm");
 
   m->vippingCurveCase = 2;
-  calcVipping(*m);
-  EXPECT_NEAR(m->XLtmod, 0.43129, 2e-5);
+  EXPECT_NEAR(lateralTorsionalCheck(*m, 0, m->MyEdLT, ltbValues(*m)).values.XLtmod, 0.43129,
+              2e-5);
 }
 
 }  // namespace MEMBRIX_UNITY_ID

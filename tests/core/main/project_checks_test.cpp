@@ -410,8 +410,9 @@ void type(Model& m, const InputForm& form, const std::string& control,
 }
 
 // The text the program saves for `m` opens again, as it was saved, in a
-// started program.
-void expectOpensAsSaved(const Model& m, const Model& started) {
+// started program (a copy of `started`, which a const model could not
+// give).
+void expectOpensAsSaved(const Model& m, Model& started) {
   const std::string saved = projectFileText(m);
   auto opened = std::make_unique<Model>(started);
   const ProjectReadResult r = readProjectText(*opened, saved);

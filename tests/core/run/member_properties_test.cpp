@@ -293,6 +293,57 @@ std::vector<MemberSpec> memberLines() {
     s.bucklingCaseY = s.bucklingCaseZ = 5;
     add(s);
   }
+  // A single-symmetric I of unequal flanges (top 300 x 20, bottom 150 x
+  // 12, web 12, h 400, S355) under 2991.79 kN and Mz 138 kNm with no
+  // moment about y: MN,z,Rd is that of the distribution with My = 0,
+  // 128.31 kNm, not the 139.1 of the axis parallel to z, which carries a
+  // moment about y; in tension, with My 0.01 beside it, and in
+  // compression with Mz of both signs.
+  for (float My : {0.0f, 0.01f}) {
+    MemberSpec s{iSingle, 0, {400, 300, 150, 12, 20, 12}, 5, 2, 0, 0, 2};
+    s.N = -2991.79f, s.My = {My, My}, s.Mz = {138, 138};
+    add(s);
+  }
+  {
+    MemberSpec s{iSingle, 0, {400, 300, 150, 12, 20, 12}, 5, 0.5f, 0, 0, 2};
+    s.N = 2991.79f, s.Mz = {138, -138}, s.Vy = {-552, -552};
+    add(s);
+  }
+  // Class 4 single-symmetric I sections beside a high shear whose shift
+  // NEd eN turns a residue of 0.1 kNm at x = 0 against the load moment
+  // at L, while N with the load moment is class 3 (S275M, N 4082.6, My
+  // -2530.6) or class 1 (S275H, N 142.9, My -143.7 with Mz -12 / 27.3,
+  // Annex A): (6.61) and (6.62) are those of the load moment's sense, with
+  // the residue 0 or 0.1 (EN 1993-1-1 5.5.2, Table 6.7).
+  for (float My1 : {0.0f, 0.1f}) {
+    MemberSpec s{iSingle, 0, {919.3, 372.9, 350.4, 17.4, 30.1, 16.8}, 4, 1.67f, 1, 0, 2};
+    s.N = 4082.6f, s.My = {My1, -2530.6f}, s.Vz = {-2243, -2243};
+    add(s);
+  }
+  {
+    MemberSpec s{iSingle, 0, {876.2, 245.6, 283.2, 18, 32.1, 15.4}, 23, 0.66f, 1, 0, 1};
+    s.N = 142.9f, s.My = {0, -143.7f}, s.Mz = {-12, 27.3f};
+    s.Vy = {59.5f, 59.5f}, s.Vz = {1863.8f, 1863.8f};
+    add(s);
+  }
+  // A UNP 260 with tapered flanges (S275N) beside Vz 407.1 kN, rho 0.8824,
+  // under N 677.7 kN, 0.988 of NV,Rd with EN's Av (686.1 kN), and Mz 0.16
+  // kNm: the strips' shear area is EN's.
+  {
+    MemberSpec s{unp, 9, {}, 3, 1.24f, 1, 0, 1};
+    s.N = 677.7f, s.Mz = {0.16f, 0.16f}, s.Vz = {-407.1f, -407.1f};
+    s.bucklingCaseY = s.bucklingCaseZ = 5;
+    add(s);
+  }
+  // A class 4 unequal angle L 125x75x8 (S275NH, N 182.6) whose Vy 85 kN
+  // lies 0.1 kN below its b-leg's Vpl,Rd, 85.10 kN: its sums near (1 -
+  // rho) fy of 0.005 read 49.5, and 0.1 kN more takes them to 999.99, no
+  // further.
+  {
+    MemberSpec s{{section::AngleUnequal, 0, "L unequal"}, 27, {2}, 18, 0.54f, 0, 0, 1};
+    s.N = 182.6f, s.Vy = {85, 85}, s.Vz = {69, 69};
+    add(s);
+  }
   return lines;
 }
 
@@ -352,6 +403,8 @@ struct Outcome {
   double NplRd = 0, NcRd = 0;
   double A = 0, b = 0, tf = 0, hwtwfy = 0, Az = 0, fy = 0, gammaM0 = 1;
   double h = 0, tw = 0, r = 0;  // depth, web thickness, root radius (mm)
+  // The flanges of a single-symmetric I (mm): top b1 x tf1, bottom b2 x tf2.
+  double b1 = 0, tf1 = 0, b2 = 0, tf2 = 0;
   double IRLimit = 1;
   // The shift moments NEd eN of a class 4 section in compression (kNm),
   // as Table 6.7 of EN 1993-1-1 adds them to the load moments: the moment
@@ -464,6 +517,7 @@ Outcome outcomeOf(const Model& m) {
   }
   o.A = m.A, o.b = m.b, o.tf = m.tf;
   o.h = m.h, o.tw = m.tw, o.r = m.r;
+  o.b1 = m.b1, o.tf1 = m.tf1, o.b2 = m.b2, o.tf2 = m.tf2;
   o.IRLimit = m.IRLimit;
   o.hwtwfy = double(m.hw) * m.tw * m.fy / m.gammaM0 / 1000;
   o.Az = m.Az;
@@ -598,13 +652,15 @@ void addPointClasses(Model& m, Outcome& o) {
 struct Member {
   MemberSpec spec;
   Outcome alone;
-  // A channel's case beside a high shear drawn beside the family's
-  // members (channelCases): its runs cost many times a member's (the
-  // plastic distribution under N and Mz beside the shear), and it runs in
-  // the properties of its loads' values (the 0.01 kNm moment, the section
-  // beside a high shear, ends and signs, sanity), not in those that nudge
-  // every load or run it before and after other families (history).
-  bool besideHighShear = false;
+  // A channel's case beside a high shear, or a single-symmetric I's under
+  // N and Mz, drawn beside the family's members (channelCases,
+  // singleSymCases): its runs cost many times a member's (the plastic
+  // distribution under N and Mz, beside the shear or with its axis turned
+  // until it carries no moment about y), and it runs in the properties of
+  // its loads' values (the 0.01 kNm moment, the section beside a high
+  // shear, ends and signs, sanity), not in those that nudge every load or
+  // run it before and after other families (history).
+  bool plasticCase = false;
 };
 
 class Members {
@@ -616,6 +672,10 @@ class Members {
     return *set;
   }
   const Model& started() const { return *started_; }
+  // A model as started, to run members in one after another (a const
+  // model is not copied: the copy is of the set's own).
+  std::unique_ptr<Model> startedCopy() const { return std::make_unique<Model>(*started_); }
+  void restart(Model& m) const { m = *started_; }
   const std::vector<std::vector<Member>>& byFamily() const { return byFamily_; }
   // Runs the member in a model as started: alone.
   Outcome alone(const MemberSpec& s) {
@@ -627,7 +687,8 @@ class Members {
     return o;
   }
   std::map<std::string, int> rejected;
-  std::map<std::string, int> channelCases;  // the channels' cases drawn, per family and kind
+  // The channels' and single-symmetric I's cases drawn, per family and kind.
+  std::map<std::string, int> channelCases;
   std::vector<std::string> failedLines;  // member lines that did not calculate
 
  private:
@@ -678,6 +739,15 @@ class Members {
                 ++channelCases[std::string(families[f].name) +
                                (beside ? " beside a high shear" : " class 4 against the shift")];
                 cases.push_back({c, std::move(oc), beside});
+              }
+            } else if (!drawnCase && test::singleSymCases(rng, c, r)) {
+              Outcome oc = alone(c);
+              if (!oc.failed) {
+                // Beside a high Vy its shear is not the one of the moments.
+                const bool beside = std::fabs(c.Vy[0] - (c.Mz[1] - c.Mz[0]) / c.L) > 1;
+                ++channelCases[std::string(families[f].name) +
+                               (beside ? " under N and Mz beside a high Vy" : " under N and Mz")];
+                cases.push_back({c, std::move(oc), true});
               }
             }
             byFamily_[f].push_back({s, std::move(o)});
@@ -764,18 +834,18 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
     const std::size_t n = pools.size();
     Findings findings("history", seed);
     std::map<std::string, int> runs;
-    auto m = std::make_unique<Model>(members.started());
+    auto m = members.startedCopy();
     int pair = 0;
     for (std::size_t f = 0; f < n; ++f)
       for (std::size_t k = 0; k < pools[f].size(); ++k) {
         const Member& member = pools[f][k];
-        if (member.besideHighShear) continue;
+        if (member.plasticCase) continue;
         for (std::size_t g = 0; g < n; ++g) {
           if (g == f || pools[g].empty()) continue;
           std::size_t j = (k + g) % pools[g].size();
-          while (pools[g][j].besideHighShear) j = (j + 1) % pools[g].size();
+          while (pools[g][j].plasticCase) j = (j + 1) % pools[g].size();
           const Member& before = pools[g][j];
-          *m = members.started();
+          members.restart(*m);
           before.spec.applyTo(*m);
           // One pair in three: the member before fails (no length), after
           // its section was calculated.
@@ -808,14 +878,14 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
 
     Findings findings("history", seed);
     std::map<std::string, int> runs;
-    auto chained = std::make_unique<Model>(members.started());
+    auto chained = members.startedCopy();
     int step = 0;
     for (int pass = 0; pass < kHistoryPasses; ++pass) {
       std::vector<int> visits(n, pass);
       for (int family : round) {
         if (pools[family].empty()) continue;
         const Member* pick = &pools[family][visits[family]++ % pools[family].size()];
-        while (pick->besideHighShear)
+        while (pick->plasticCase)
           pick = &pools[family][visits[family]++ % pools[family].size()];
         const Member& member = *pick;
         member.spec.applyTo(*chained);
@@ -2560,7 +2630,7 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
     };
     for (const auto& pool : members.byFamily())
       for (const Member& member : pool) {
-        if (member.besideHighShear) continue;
+        if (member.plasticCase) continue;
         const MemberSpec& s = member.spec;
         ++memberCount[s.family.name];
         for (const Nudge& n : nudges(s)) {
@@ -3293,12 +3363,17 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
 // not move where N acts. This test's own distribution: the channel in
 // strips across its width, the web and its two root fillets, the flanges
 // of the parallel thickness that keeps A (a tapered flange as the checks
-// take it), Av = A - 2 b tf + (tw + r) tf of 6.2.6(3) the web over the
-// depth less the flanges' outer halves, their inner halves over tw + r
-// and the fillets; fy / gamma M0 of compression on one side of an axis
-// parallel to the web and of tension on the other. About z the channel
-// is symmetric about y: the strips carry Mz alone, and the distributions
-// of every axis position bound the domain of (NEd, Mz,Ed) exactly.
+// take it); the shear area the strips of the web over the depth less the
+// flanges' outer halves, the flanges' inner halves over tw + r and the
+// fillets, each at the share that makes their sum Av of 6.2.6(3)(b), A -
+// 2 b tf + (tw + r) tf with the section's own flange thickness tf (the
+// parallel flanges' sum is that Av only where tf is the parallel
+// thickness: a UNP 260's tapered flange, tf 14, is 13.40 mm parallel, and
+// its sum 3.5 % more than Av, 2 737.7 mm2 for 2 644.3); fy / gamma M0 of
+// compression on one side of an axis parallel to the web and of tension
+// on the other. About z the channel is symmetric about y: the strips
+// carry Mz alone, and the distributions of every axis position bound the
+// domain of (NEd, Mz,Ed) exactly.
 class ChannelStrips {
  public:
   explicit ChannelStrips(const Outcome& o) {
@@ -3312,22 +3387,27 @@ class ChannelStrips {
     const double fyd = o.fy / o.gammaM0 / 1000;  // kN per mm2
     constexpr int kStrips = 2000;
     const double dx = b / kStrips;
-    double area = 0, moment = 0;
+    std::vector<double> whole(kStrips), shear(kStrips);
+    double area = 0, moment = 0, shearArea = 0;
     for (int i = 0; i < kStrips; ++i) {
       const double xi = (i + 0.5) * dx;
-      double whole, shear;
       if (xi < tw) {
-        whole = h, shear = h - tf;
+        whole[i] = h, shear[i] = h - tf;
       } else {
         const double u = xi - tw;
         const double fillet = u < r ? 2 * (r - std::sqrt(r * r - (r - u) * (r - u))) : 0.0;
-        whole = 2 * tf + fillet;
-        shear = (u < r ? tf : 0.0) + fillet;
+        whole[i] = 2 * tf + fillet;
+        shear[i] = (u < r ? tf : 0.0) + fillet;
       }
       x_.push_back(xi);
-      strength_.push_back((whole - rho_ * shear) * dx * fyd);
-      area += whole * dx, moment += whole * dx * xi;
+      area += whole[i] * dx, moment += whole[i] * dx * xi;
+      shearArea += shear[i] * dx;
     }
+    // EN 1993-1-1 6.2.6(3)(b), rolled channels: Av = A - 2 b tf + (tw + r) tf.
+    const double Av = o.A - 2 * b * o.tf + (tw + r) * o.tf;
+    const double share = shearArea > 0 ? Av / shearArea : 1.0;
+    for (int i = 0; i < kStrips; ++i)
+      strength_.push_back((whole[i] - rho_ * share * shear[i]) * dx * fyd);
     centroid_ = moment / area;
     // The axis after strip k, the back compressed, the tips in tension.
     double C = 0, D = 0, T = 0, Dt = 0;
@@ -3446,6 +3526,232 @@ TEST(MemberPropertiesJudge, TheChannelStripsCarryWhatTheHandGives) {
   EXPECT_TRUE(strips.beyond(740, 0.5));
 }
 
+// A UNP 260 in S275N beside Vz 407.1 kN, whose tapered flanges make the
+// parallel plates' shear area 2737.7 mm2 where EN's Av is 2644.25 (A =
+// 4828.25 mm2 of the dimensions, b 90, tw 10, tf 14, r1 14: A - 2 b tf +
+// (tw + r1) tf): rho = (2 x 407.1 / 419.831 - 1)^2 = 0.882381 and NV,Rd =
+// (4828.25 - 0.882381 x 2644.25) 275 = 686.129 kN, the program's own
+// (tests/core/sections/rolled/channel_axial_beside_shear_test.cpp); the
+// plates' own area would give 663.4.
+TEST(MemberPropertiesJudge, TheChannelStripsTakeTheShearAreaOfEN) {
+  Members& members = Members::of(kDefaultSeed);
+  MemberSpec s{{section::UNP, 0, "UNP"}, 9, {}, 3, 1.24f, 0, 0, 2};
+  s.N = 677.7f, s.Vz = {-407.1f, -407.1f};
+  s.bucklingCaseY = s.bucklingCaseZ = 5;
+  const Outcome o = members.alone(s);
+  ASSERT_FALSE(o.failed);
+  const ChannelStrips strips(o);
+  EXPECT_NEAR(strips.rho(), 0.882381, 2e-5);
+  // The 2000 strips hold 2.1 mm2 less than A (the web's edge between two
+  // strips, the fillets' arcs): 685.56 kN.
+  EXPECT_NEAR(strips.NV(), 686.129, 0.001 * 686.129);
+}
+
+// --- a single-symmetric I under N and Mz -------------------------------------------
+
+// EN 1993-1-1 6.2.1(6), 6.2.9.1(2), 6.2.10(3): under NEd on the member axis
+// (the gross centroid) and Mz,Ed with no moment about y, a single-
+// symmetric I's section passes where a plastic distribution of its plates
+// carries NEd, Mz,Ed and My = 0, or where the linear sum (6.2) of
+// 6.2.1(7) with NV,Rd and MV,z,Rd is at most 1; the flanges, the shear
+// area of Vy, at (1 - rho) fy where Vy is high. This test's own
+// distribution: the three plates in strips parallel to z (each strip's
+// compressed length exact along it), fy / gamma M0 of compression on one
+// side of a straight axis and of tension on the other; for a direction of
+// the axis its position carrying NEd is found by halving, and the
+// direction is halved until the distribution's moment about y (about the
+// gross centroid) is 0. Where the flanges differ that axis is not
+// parallel to z. Beyond the largest force the gross centroid carries with
+// no moment (the strength centroid off it beside a high shear) no
+// direction leaves My = 0: every Mz lies beyond.
+class ISingleSymStrips {
+ public:
+  ISingleSymStrips(const Outcome& o, double rhoFlanges)
+      : rho_(rhoFlanges), fyd_(o.fy / o.gammaM0 / 1000) {
+    const double h = o.h, tw = o.tw;
+    struct PlateBox {
+      double b, z0, z1, strength;
+    };
+    const PlateBox plates[] = {{o.b1, h - o.tf1, h, 1 - rho_},
+                               {o.b2, 0, o.tf2, 1 - rho_},
+                               {tw, o.tf2, h - o.tf1, 1}};
+    double A = 0, S = 0;
+    for (const PlateBox& p : plates) A += p.b * (p.z1 - p.z0), S += p.b * (p.z1 - p.z0) * (p.z0 + p.z1) / 2;
+    const double zg = S / A;
+    for (const PlateBox& p : plates) {
+      const int n = std::max(8, static_cast<int>(std::ceil(p.b)));
+      const double dy = p.b / n;
+      for (int i = 0; i < n; ++i)
+        strips_.push_back({-p.b / 2 + (i + 0.5) * dy, p.z0 - zg, p.z1 - zg, dy * p.strength});
+    }
+    for (const Strip& x : strips_) NV_ += x.width * (x.z1 - x.z0);
+    NV_ *= fyd_;
+  }
+  double rho() const { return rho_; }
+  double NV() const { return NV_; }           // kN
+  double MV() const { return MNz(0); }        // kNm
+  // The largest Mz (kNm) that a distribution carries with N (kN) and My =
+  // 0; below 0 where none does.
+  double MNz(double N) const {
+    if (!(std::fabs(N) < NV_)) return -1;
+    const double target = N / fyd_;
+    // The direction of the axis's normal at theta from z towards y: a
+    // quarter turn either side of y, where Mz is largest.
+    double lo = 0.5 * kPi - 1.45, hi = 0.5 * kPi + 1.45;
+    const double Mlo = at(lo, target).My, Mhi = at(hi, target).My;
+    if ((Mlo > 0) == (Mhi > 0)) return -1;
+    for (int i = 0; i < 40; ++i) {
+      const double mid = (lo + hi) / 2;
+      if ((at(mid, target).My > 0) == (Mlo > 0)) lo = mid;
+      else hi = mid;
+    }
+    return at((lo + hi) / 2, target).Mz * fyd_ / 1000;
+  }
+  // Whether (N kN, Mz kNm) with My = 0 lies beyond every distribution.
+  bool beyond(double N, double Mz) const {
+    const double R = MNz(N);
+    return !(R >= 0) || std::fabs(Mz) > R;
+  }
+
+ private:
+  static constexpr double kPi = 3.14159265358979;
+  struct Strip {
+    double y, z0, z1, width;  // width times strength, mm
+  };
+  struct Sums {
+    double N = 0, My = 0, Mz = 0;  // mm2, mm3
+  };
+  Sums sums(double theta, double p) const {
+    const double ny = std::sin(theta), nz = std::cos(theta);
+    Sums r;
+    for (const Strip& x : strips_) {
+      // Compressed where ny y + nz z >= p.
+      double c0, c1, t0, t1;
+      if (std::fabs(nz) < 1e-14) {
+        const bool compressed = ny * x.y >= p;
+        c0 = compressed ? x.z0 : x.z1, c1 = x.z1, t0 = x.z0, t1 = c0;
+      } else if (nz > 0) {
+        c0 = std::clamp((p - ny * x.y) / nz, x.z0, x.z1), c1 = x.z1, t0 = x.z0, t1 = c0;
+      } else {
+        c0 = x.z0, c1 = std::clamp((p - ny * x.y) / nz, x.z0, x.z1), t0 = c1, t1 = x.z1;
+      }
+      const double l = (c1 - c0) - (t1 - t0);
+      r.N += x.width * l;
+      r.My += x.width * ((c1 * c1 - c0 * c0) - (t1 * t1 - t0 * t0)) / 2;
+      r.Mz += x.width * x.y * l;
+    }
+    return r;
+  }
+  // The distribution of the direction theta that carries N (mm2).
+  Sums at(double theta, double N) const {
+    double lo = -1e4, hi = 1e4;
+    for (int i = 0; i < 60; ++i) {
+      const double p = (lo + hi) / 2;
+      if (sums(theta, p).N > N) lo = p;
+      else hi = p;
+    }
+    return sums(theta, (lo + hi) / 2);
+  }
+  std::vector<Strip> strips_;
+  double rho_ = 0, fyd_ = 0, NV_ = 0;
+};
+
+// rho of the flanges, the shear area of Vy (Av = b1 tf1 + b2 tf2, EN
+// 1993-1-1 6.2.6(3)), Vpl,y,Rd = Av fy / (sqrt 3 gamma M0); the largest
+// design Vy of the member.
+double flangeRho(const Outcome& o) {
+  const double Vpl = (o.b1 * o.tf1 + o.b2 * o.tf2) * o.fy / o.gammaM0 / std::sqrt(3.0) / 1000;
+  const double x = Vpl > 0 ? o.VEdy / Vpl : 0;
+  return x > 0.5 ? std::min(1.0, (2 * x - 1) * (2 * x - 1)) : 0.0;
+}
+
+// Every single-symmetric I with an axial force, Mz and no My or high Vz
+// anywhere: where, at a point of the member, NEd and Mz,Ed scaled down by
+// 0.2 % still lie beyond the strips' distributions with My = 0, and the
+// linear sum (6.2) of the strips' NV,Rd and MV,z,Rd exceeds 1.002, EN
+// fails the section: a section row that passes it is a fault. (The
+// strips and the checks' plates are the same rectangles: they differ by
+// the strips' width, 1 mm, and the rows' single precision, far less.)
+TEST(MemberProperties, ASingleSymmetricIPassesOnlyWhatItsPlatesCarryWithNoMomentAboutY) {
+  constexpr double kMargin = 1.002;
+  for (unsigned seed : memberSets()) {
+    Members& members = Members::of(seed);
+    Findings findings("a single-symmetric I under N and Mz", seed);
+    std::map<std::string, int> checked, beyondBoth;
+    for (const auto& pool : members.byFamily())
+      for (const Member& member : pool) {
+        const Outcome& o = member.alone;
+        if (o.failed || o.type != section::ISingleSym || o.NEd == 0) continue;
+        if (std::any_of(o.My.begin(), o.My.end(), [](double M) { return M != 0; })) continue;
+        if (std::all_of(o.Mz.begin(), o.Mz.end(), [](double M) { return M == 0; })) continue;
+        // A high Vz takes the web's strength too (and where the web buckles
+        // in shear, EN 1993-1-5 its rho): left to the other properties.
+        if (o.VEdz > 0.5 * o.VplZ[0]) continue;
+        const ISingleSymStrips strips(o, flangeRho(o));
+        const std::string kind = strips.rho() > 0 ? " beside a high Vy" : "";
+        ++checked[member.spec.family.name + kind];
+        double largest = 0;
+        for (const ShownRatio& r : o.ratios)
+          if (sectionRow(r.row)) largest = std::max(largest, r.ratio);
+        const double MV = strips.MV();
+        for (int k = 0; k <= 50; ++k) {
+          const double N = o.NEd, Mz = o.Mz[k];
+          const double linear = std::fabs(N) / strips.NV() + std::fabs(Mz) / MV;
+          if (!(linear > kMargin && strips.beyond(N / kMargin, Mz / kMargin))) continue;
+          ++beyondBoth[member.spec.family.name + kind];
+          if (largest <= o.IRLimit) {
+            char buf[240];
+            std::snprintf(buf, sizeof buf,
+                          "at x = %.3g L, NEd %.1f kN, Mz,Ed %.2f kNm, rho %.4f: beyond the plastic "
+                          "distribution with My = 0 by 0.2 %% (MN,z,Rd %.2f) and the linear sum %.4f "
+                          "(NV,Rd %.1f, MV,z,Rd %.2f), yet the largest section ratio is %.6f",
+                          k / 50.0, N, Mz, strips.rho(), strips.MNz(N), linear, strips.NV(), MV,
+                          largest);
+            findings.add(member.spec, std::string(buf) + "\n" + o.rows);
+          }
+          break;
+        }
+      }
+    findings.expectNone("members per family: " + countsPerFamily(checked) +
+                        "\n  of them beyond both, a section row failing: " +
+                        countsPerFamily(beyondBoth));
+  }
+}
+
+// The strips against the hand values of section A (h 400, top flange 300
+// x 20, bottom 150 x 12, web 12, S355): Npl,Rd 4336.68 kN, Mpl,z,Rd
+// 188.416 kNm, MN,z,Rd with My = 0 172.657 at +-2000 and 128.308 at
+// +-2991.79 kN (worked by an independent strip integration by hand, the
+// axis turned by bisection); beside Vy 1200 kN (rho 0.251237) NV,Rd
+// 3641.00 kN, MN,z,Rd 122.629 at 2000, and the gross centroid carries no
+// more than N0 = 3540.10 kN with no moment.
+TEST(MemberPropertiesJudge, TheSingleSymmetricIStripsCarryWhatTheHandGives) {
+  Members& members = Members::of(kDefaultSeed);
+  MemberSpec s{{section::ISingleSym, 0, "welded I single sym"}, 0, {400, 300, 150, 12, 20, 12},
+               5, 0.5f, 0, 0, 2};
+  s.N = 2000, s.Mz = {100, 100};
+  const Outcome o = members.alone(s);
+  ASSERT_FALSE(o.failed) << o.rows;
+  const ISingleSymStrips strips(o, 0);
+  EXPECT_NEAR(strips.NV(), 4336.68, 0.01);
+  EXPECT_NEAR(strips.MV(), 188.416, 0.01);
+  EXPECT_NEAR(strips.MNz(2000), 172.657, 0.01);
+  EXPECT_NEAR(strips.MNz(-2000), 172.657, 0.01);
+  EXPECT_NEAR(strips.MNz(2991.79), 128.308, 0.01);
+  EXPECT_TRUE(strips.beyond(2991.79, 129));
+  EXPECT_FALSE(strips.beyond(-2991.79, 127.5));
+  s.Vy = {1200, 1200};
+  const Outcome v = members.alone(s);
+  ASSERT_FALSE(v.failed) << v.rows;
+  const ISingleSymStrips shear(v, flangeRho(v));
+  EXPECT_NEAR(shear.rho(), 0.251237, 1e-5);
+  EXPECT_NEAR(shear.NV(), 3641.00, 0.01);
+  EXPECT_NEAR(shear.MNz(2000), 122.629, 0.01);
+  EXPECT_FALSE(shear.beyond(3530, 0));
+  EXPECT_TRUE(shear.beyond(3550, 0));
+  EXPECT_TRUE(shear.beyond(3550, 5));
+}
+
 // --- sanity ----------------------------------------------------------------------------
 
 TEST(MemberProperties, EveryShownRatioIsFiniteNotNegativeAndColouredByTheLimit) {
@@ -3466,7 +3772,7 @@ TEST(MemberProperties, EveryShownRatioIsFiniteNotNegativeAndColouredByTheLimit) 
       rejected += family + " " + std::to_string(n) + ", ";
     findings.expectNone("members per family: " + countsPerFamily(checked) +
                         "\n  drawn members that did not calculate and were drawn again: " +
-                        rejected + "\n  members the channels' cases drew: " +
+                        rejected + "\n  members the channels' and single-symmetric I's cases drew: " +
                         countsPerFamily(members.channelCases));
   }
 }

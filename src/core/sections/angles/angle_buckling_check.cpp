@@ -1,6 +1,6 @@
 // Member stability check of the rolled angles, EN 1993-1-1: flexural
 // buckling 6.3.1 (with the effective slendernesses of Annex BB.1.2 for an
-// angle held by two bolts, in calcFlexuralBuckling), torsional-flexural
+// angle held by two bolts, in flexuralBuckling), torsional-flexural
 // buckling 6.3.1.4, the rule of 6.3.1.2(4) and members in bending and axial
 // compression 6.3.3 with the interaction factors of Annex A or Annex B. No
 // lateral-torsional buckling: chi_LT = 1. Member values: NEd (compression
@@ -73,13 +73,19 @@
 //   5 kNm uniform: 1.12 to 1.21); no clause makes that jump, 6.3.1.2(4)
 //   leaves out the buckling of compression alone, not the member in
 //   bending.
+//
+// The check holds the model const and gives its rows, the interaction
+// factors about y and z and about u and v as a value, which the member
+// check writes into the model once with the member's buckling values
+// (commit).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/diagram_extremes.h"
 #include "base/number_format.h"
-#include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/ltb_values.h"
@@ -113,44 +119,104 @@ MemberActions checkedActions(const Model& m, const AngleShiftMoments& shift) {
   return a;
 }
 
+// The interaction factors of a bent angle: about y and z, and about its
+// principal axes.
+struct AngleMemberFactors {
+  InteractionValues yz;
+  AngleFactors principal;
+};
+
+// What the check gives, as a value (AngleBucklingCheck::run): its rows
+// and, where the member is bent, the interaction factors of its rows.
+struct AngleResult {
+  BucklingRows rows;
+  std::optional<AngleMemberFactors> factors;
+};
+
+// The member check's one write: the buckling values b and the result r
+// into the model (trial and commit).
+void commit(Model& m, const FlexuralBuckling& b, AngleResult&& r) {
+  putFlexuralBuckling(m, b);
+  if (r.factors) {
+    // The rows took chi_LT = 1: an angle does not buckle laterally.
+    takeNoLtbReduction(m);
+    putInteractionValues(m, r.factors->yz);
+    // Table A.1 of the principal axes: its CmLT (and lamda0) in place of
+    // those of y and z.
+    putAngleFactors(m, r.factors->principal);
+  }
+  putBucklingRows(m, std::move(r.rows));
+}
+
+}  // namespace
+
+PrincipalDiagrams anglePrincipalDiagrams(const Model& m, const AngleShiftMoments& shift,
+                                         const MemberDiagrams& d) {
+  const AngleDirection a = principalDirection(m);
+  const double c = a.cos, s = a.sin;
+  Arr<float, 50> u{}, v{};
+  for (int j = 0; j <= 50; ++j) {
+    const double My = m.resultMy[j], Mz = m.resultMz[j];
+    u[j] = static_cast<float>(My * c + Mz * s + shift.Mu);
+    v[j] = static_cast<float>(-My * s + Mz * c + shift.Mv);
+  }
+  // Mu bends about the major axis as My does, Mv about the minor one.
+  PrincipalDiagrams p;
+  p.u = diagramShape(u, false);
+  p.v = diagramShape(v, true);
+  // The largest moments of the diagrams the factors take (a plane without
+  // a load moment: its uniform shift moment).
+  const double MyAbsMax = d.y.absMax, MzAbsMax = d.z.absMax;
+  p.MuAbsMax = static_cast<float>(std::fabs(MyAbsMax * c + MzAbsMax * s));
+  p.MvAbsMax = static_cast<float>(MzAbsMax * c + MyAbsMax * s);
+  // Moment areas E I delta / E of the two planes (N mm3 / MPa = mm5), the
+  // shift moments' own beside the loads' (the largest moments above hold
+  // them too).
+  const double areaZ = momentArea(m, m.resultDyULS, m.IzDeflection, shift.Mz);
+  const double areaY = momentArea(m, m.resultDzULS, m.Iy, shift.My);
+  p.DuAbsMax = static_cast<float>((areaZ * c + areaY * s) / m.Iv);
+  p.DvAbsMax = static_cast<float>((areaY * c + areaZ * s) / m.Iu);
+  return p;
+}
+
+namespace {
+
 class AngleBucklingCheck {
  public:
-  explicit AngleBucklingCheck(Model& m)
-      : m_(m), shift_(angleShiftMoments(m)), actions_(checkedActions(m, shift_)) {}
+  AngleBucklingCheck(const Model& m, const FlexuralBuckling& buckling)
+      : m_(m), b_(buckling), shift_(angleShiftMoments(m)), actions_(checkedActions(m, shift_)) {}
 
-  void run() {
-    Model& m = m_;
-    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
-      clearRow(*row);
+  // The check, into r; false where the interaction factors ended it
+  // (Annex A at a critical force). It writes nothing into the model.
+  bool run(AngleResult& r) {
+    const Model& m = m_;
+    r.rows = emptyBucklingRows(m);
+    rows_ = &r.rows;
     const AngleDirection d = principalDirection(m);
     cosA_ = d.cos;
     sinA_ = d.sin;
     memberMoments();
 
-    selectBucklingCurve(m);
-    calcFlexuralBuckling(m);
-    calcTorsionalBuckling(m);
-
     const bool bending = My_ != 0 || Mz_ != 0 || Mu_ != 0 || Mv_ != 0;
     axial_ = m.NEd > 0;
     // Neither compression nor bending: nothing to check.
-    if (!axial_ && !bending) {
-      m.bucklingIRMax = 0;
-      return;
-    }
+    if (!axial_ && !bending) return true;
     if (!bending && !yOn() && !zOn()) {
-      m.bucklingRow1Data.formula = "No Buckling";
-      m.bucklingIRMax = 0;
-      return;
+      r.rows.rows[0].formula = "No Buckling";
+      return true;
     }
     if (axial_) flexuralRows(bending);
     if (!bending) {
       pureCompressionNote();
     } else {
-      if (!yzInteraction(actions_) || !principalInteraction(actions_.NEd)) return;
+      AngleMemberFactors k;
+      if (!yzInteraction(actions_, k.yz) || !principalInteraction(actions_.NEd, k.principal))
+        return false;
+      r.factors = std::move(k);
     }
-    m.bucklingIRMax = irY_ > irZ_ ? irY_ : irZ_;
-    if (irV_ > m.bucklingIRMax) m.bucklingIRMax = irV_;
+    r.rows.irMax = irY_ > irZ_ ? irY_ : irZ_;
+    if (irV_ > r.rows.irMax) r.rows.irMax = irV_;
+    return true;
   }
 
  private:
@@ -189,10 +255,9 @@ class AngleBucklingCheck {
   }
 
   // The member's design moments of the rows, with the shift moments, and
-  // the principal-axis values of the record; the shapes of the Mu and Mv
-  // diagrams; the deflections along u and v.
+  // the principal diagrams the factors about u and v take.
   void memberMoments() {
-    Model& m = m_;
+    const Model& m = m_;
     const double c = cosA_, s = sinA_;
     auto My = [](double y, double) { return y; };
     auto Mz = [](double, double z) { return z; };
@@ -202,26 +267,7 @@ class AngleBucklingCheck {
     Mz_ = shift_.any() ? governing(Mz, shift_.Mz) : m.MzEdMember;
     Mu_ = governing(Mu, shift_.Mu);
     Mv_ = governing(Mv, shift_.Mv);
-    Arr<float, 50> u{}, v{};
-    for (int j = 0; j <= 50; ++j) {
-      u[j] = static_cast<float>(Mu(m.resultMy[j], m.resultMz[j]) + shift_.Mu);
-      v[j] = static_cast<float>(Mv(m.resultMy[j], m.resultMz[j]) + shift_.Mv);
-    }
-    // Mu bends about the major axis as My does, Mv about the minor one.
-    uShape_ = diagramShape(u, false);
-    vShape_ = diagramShape(v, true);
-    // The largest moments of the diagrams the factors take (a plane
-    // without a load moment: its uniform shift moment).
-    const double MyAbsMax = actions_.diagrams.y.absMax, MzAbsMax = actions_.diagrams.z.absMax;
-    m.MuAbsMax = static_cast<float>(std::fabs(MyAbsMax * c + MzAbsMax * s));
-    m.MvAbsMax = static_cast<float>(MzAbsMax * c + MyAbsMax * s);
-    // Moment areas E I delta / E of the two planes (N mm3 / MPa = mm5),
-    // the shift moments' own beside the loads' (the largest moments above
-    // hold them too).
-    const double areaZ = momentArea(m, m.resultDyULS, m.IzDeflection, shift_.Mz);
-    const double areaY = momentArea(m, m.resultDzULS, m.Iy, shift_.My);
-    m.DuAbsMax = static_cast<float>((areaZ * c + areaY * s) / m.Iv);
-    m.DvAbsMax = static_cast<float>((areaY * c + areaZ * s) / m.Iu);
+    principal_ = anglePrincipalDiagrams(m, shift_, actions_.diagrams);
   }
 
   // The axial terms of the principal-axis rows: Nb,u,Rd in (6.61); Nb,v,Rd
@@ -233,11 +279,10 @@ class AngleBucklingCheck {
     double NbRd;
   };
   Axial axialV() const {
-    const Model& m = m_;
-    if ((yOn() || zOn()) && m.NbTRd < m.NbvRd) return {"Nb,TF,Rd", m.NbTRd};
-    return {"Nb,v,Rd", m.NbvRd};
+    if ((yOn() || zOn()) && b_.NbTRd < b_.NbvRd) return {"Nb,TF,Rd", b_.NbTRd};
+    return {"Nb,v,Rd", b_.NbvRd};
   }
-  Axial axialU() const { return {"Nb,u,Rd", m_.NbuRd}; }
+  Axial axialU() const { return {"Nb,u,Rd", b_.NbuRd}; }
 
   // Row text of flexural buckling: NEd / Nb,Rd. Rows 1 and 2 are shown
   // with " = " between formula, numbers and ratio (result_text.cpp); row
@@ -253,73 +298,75 @@ class AngleBucklingCheck {
 
   // EN 1993-1-1 (6.46) about y, z and v (or the torsional-flexural mode).
   void flexuralRows(bool bending) {
-    Model& m = m_;
+    BucklingRows& r = *rows_;
     if (yOn() || bending)
-      axialRow(m.bucklingRow1Data, m.bucklingRow1Color, irY_, "Nb,y,Rd", m.NbyRd, false);
+      axialRow(r.rows[0], r.colour1, irY_, "Nb,y,Rd", b_.NbyRd, false);
     if (zOn() || bending)
-      axialRow(m.bucklingRow2Data, m.bucklingRow2Color, irZ_, "Nb,z,Rd", m.NbzRd, false);
+      axialRow(r.rows[1], r.colour2, irZ_, "Nb,z,Rd", b_.NbzRd, false);
     double color3 = 0;
     const Axial v = axialV();
-    axialRow(m.bucklingRow3Data, color3, irV_, v.name, v.NbRd, true);
-    m.bucklingRow3Color = static_cast<int16_t>(color3);
+    axialRow(r.rows[2], color3, irV_, v.name, v.NbRd, true);
+    r.colour3 = static_cast<int16_t>(color3);
   }
 
   // EN 1993-1-1 6.3.1.2(4): no buckling check when the slendernesses about
   // y and z, or their ratios NEd/Ncr, are small, and so are those about v
   // and of the torsional-flexural mode.
   void pureCompressionNote() {
-    Model& m = m_;
-    const double N = m.NEd;
+    const double N = m_.NEd;
     auto small = [&](double lamda, double Ncr) { return lamda <= 0.2 || std::fabs(N / Ncr) <= 0.04; };
-    const bool yz = (m.lamday <= 0.2 && m.lamdaz <= 0.2) ||
-                    (std::fabs(N / m.Ncry) <= 0.04 && std::fabs(N / m.Ncrz) <= 0.04);
-    const bool v = small(m.lamdav, m.Ncrv);
-    const bool torsional = small(m.lamdaT, torsionalCriticalForce(m));
+    const bool yz = (b_.lamday <= 0.2 && b_.lamdaz <= 0.2) ||
+                    (std::fabs(N / b_.Ncry) <= 0.04 && std::fabs(N / b_.Ncrz) <= 0.04);
+    const bool v = small(b_.lamdav, b_.Ncrv);
+    const bool torsional = small(b_.lamdaT, torsionalCriticalForce(b_));
     if (!yz || !v || !torsional) return;
-    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
-      clearRow(*row);
-    m.bucklingRow1Data.formula =
+    for (CheckRow& row : rows_->rows) clearRow(row);
+    rows_->rows[0].formula =
         "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
     irY_ = irZ_ = irV_ = 0;
   }
 
-  // (6.61) and (6.62) about y and z for the actions a; false when Annex A
-  // found the axial force at a critical force.
-  bool yzInteraction(const MemberActions& a) {
-    Model& m = m_;
-    takeNoLtbReduction(m);
-    // Annex A without Mcr,0 (an angle does not buckle laterally).
-    if (!calcInteractionFactors(m, false, a, memberLtbTerms(m))) return false;
-    CheckRow& r1 = m.bucklingRow1Data;
-    CheckRow& r2 = m.bucklingRow2Data;
+  // (6.61) and (6.62) about y and z for the actions a, their factors into
+  // k; false when Annex A found the axial force at a critical force.
+  bool yzInteraction(const MemberActions& a, InteractionValues& k) {
+    const Model& m = m_;
+    // An angle does not buckle laterally: chi_LT = 1, C1 = 1, and Annex A
+    // without Mcr,0.
+    const double chiLT = 1;
+    const InteractionFactors f = interactionFactors(m, b_, false, a, {m.MyEdMember, chiLT, 0});
+    if (f.atCriticalForce) return false;
+    k = f.values;
+    BucklingRows& r = *rows_;
+    CheckRow& r1 = r.rows[0];
+    CheckRow& r2 = r.rows[1];
     if (My_ != 0) {
       const double MyRd = toGammaM1(m.MyRdMin);
-      const double term = std::fabs(My_) / (m.XLtmod * MyRd);
+      const double term = std::fabs(My_) / (chiLT * MyRd);
       const std::string formula = "*" + named("My") + "/(xLT*My,Rd) ";
       const RowText numbers =
-          "*" + shown(My_, shift_.My) + "/(" + f2(m.XLtmod) + "*" + f1(MyRd) + ")";
-      irY_ += m.kyy * term;
-      addTerm(r1, "kyy" + formula, f2(m.kyy) + numbers);
-      irZ_ += m.kzy * term;
-      addTerm(r2, "kzy" + formula, f2(m.kzy) + numbers);
+          "*" + shown(My_, shift_.My) + "/(" + f2(chiLT) + "*" + f1(MyRd) + ")";
+      irY_ += k.kyy * term;
+      addTerm(r1, "kyy" + formula, f2(k.kyy) + numbers);
+      irZ_ += k.kzy * term;
+      addTerm(r2, "kzy" + formula, f2(k.kzy) + numbers);
     }
     if (Mz_ != 0) {
       const double MzRd = toGammaM1(m.MzRdMin);
       const double term = std::fabs(Mz_) / MzRd;
       const RowText numbers = "*" + shown(Mz_, shift_.Mz) + "/" + f1(MzRd);
-      irY_ += m.kyz * term;
-      addTerm(r1, "kyz*" + named("Mz") + "/Mz,Rd ", f2(m.kyz) + numbers);
-      irZ_ += m.kzz * term;
-      addTerm(r2, "kzz*" + named("Mz") + "/Mz,Rd ", f2(m.kzz) + numbers);
+      irY_ += k.kyz * term;
+      addTerm(r1, "kyz*" + named("Mz") + "/Mz,Rd ", f2(k.kyz) + numbers);
+      irZ_ += k.kzz * term;
+      addTerm(r2, "kzz*" + named("Mz") + "/Mz,Rd ", f2(k.kzz) + numbers);
     }
     // Without axial force a row has no term where neither moment acts.
     if (!r1.formula.empty()) {
       setRowRatio(r1, irY_, clause());
-      m.bucklingRow1Color = resultColor(m, irY_);
+      r.colour1 = resultColor(m, irY_);
     }
     if (!r2.formula.empty()) {
       setRowRatio(r2, irZ_, clause());
-      m.bucklingRow2Color = resultColor(m, irZ_);
+      r.colour2 = resultColor(m, irZ_);
     }
     return true;
   }
@@ -339,39 +386,28 @@ class AngleBucklingCheck {
   const char* clause() const { return shift_.any() ? " (Ch 6.3.3; 6.2.9.3)" : " (Ch 6.3.3)"; }
 
   // The principal-axis forms of (6.61), buckling about u, and (6.62),
-  // about v, for the axial force NEd (kN) of the factors; row 3 shows the
-  // larger. False when Annex A found the axial force at a critical force.
-  bool principalInteraction(double NEd) {
-    Model& m = m_;
-    takeNoLtbReduction(m);
-    m.CmLt = 1.0f;
-    m.computed.mark({StabilityValue::CmLt});
-    if (m.interactionMethod == 1) {
-      if (m.loadMode == kLoadModeMemberLoads)
-        calcCm0DiagramAngle(m, uShape_, vShape_, NEd);
-      else
-        calcCm0LinearAngle(m, uShape_, vShape_, NEd);
-      if (!kijAngleMethod1(m, NEd)) {
-        m.calcError = kTrue;
-        return false;
-      }
-    } else {
-      calcCmAngle(m, uShape_, vShape_);
-      calcKijAngleMethod2(m, NEd);
-    }
+  // about v, for the axial force NEd (kN) of the factors, their factors
+  // into k; row 3 shows the larger. False when Annex A found the axial
+  // force at a critical force.
+  bool principalInteraction(double NEd, AngleFactors& k) {
+    const Model& m = m_;
+    const AngleInteractionFactors f = angleInteractionFactors(m, b_, principal_, NEd);
+    if (f.atCriticalForce) return false;
+    k = f.values;
     const MomentTerm u{"Mu", Mu_, shift_.Mu, toGammaM1(m.MuRd)};
     const MomentTerm v{"Mv", Mv_, shift_.Mv, toGammaM1(m.MvRd)};
     // (6.62) about v, then (6.61) about u.
     CheckRow aboutV{}, aboutU{};
-    irV_ = principalRow(aboutV, axialV(), {"kvv", m.kvv, v}, {"kvu", m.kvu, u});
-    const double irU = principalRow(aboutU, axialU(), {"kuu", m.kuu, u}, {"kuv", m.kuv, v});
+    irV_ = principalRow(aboutV, axialV(), {"kvv", k.kvv, v}, {"kvu", k.kvu, u});
+    const double irU = principalRow(aboutU, axialU(), {"kuu", k.kuu, u}, {"kuv", k.kuv, v});
+    BucklingRows& r = *rows_;
     if (irU > irV_) {
       irV_ = irU;
-      m.bucklingRow3Data = aboutU;
+      r.rows[2] = std::move(aboutU);
     } else {
-      m.bucklingRow3Data = aboutV;
+      r.rows[2] = std::move(aboutV);
     }
-    m.bucklingRow3Color = resultColor(m, irV_);
+    r.colour3 = resultColor(m, irV_);
     return true;
   }
 
@@ -407,22 +443,30 @@ class AngleBucklingCheck {
     return IR;
   }
 
-  Model& m_;
+  const Model& m_;
+  const FlexuralBuckling& b_;  // the member's buckling values
   const AngleShiftMoments shift_;
   // What the interaction factors of y and z take (checkedActions).
   const MemberActions actions_;
   double cosA_ = 1, sinA_ = 0;
   // The member moments of the rows (kNm, signed, with the shift moments).
   double My_ = 0, Mz_ = 0, Mu_ = 0, Mv_ = 0;
-  // The shapes of the Mu and Mv diagrams along the member, with the shift
-  // moments.
-  DiagramShape uShape_, vShape_;
+  // The principal diagrams along the member, with the shift moments.
+  PrincipalDiagrams principal_;
+  BucklingRows* rows_ = nullptr;  // the rows of the result being checked
   double irY_ = 0, irZ_ = 0, irV_ = 0;
   bool axial_ = false;  // NEd > 0: the rows start with their axial term
 };
 
 }  // namespace
 
-void checkBucklingAngle(Model& m) { AngleBucklingCheck(m).run(); }
+void checkBucklingAngle(Model& m) {
+  const FlexuralBuckling buckling = flexuralBuckling(m);
+  AngleResult r;
+  if (AngleBucklingCheck(m, buckling).run(r))
+    commit(m, buckling, std::move(r));
+  else
+    m.calcError = kTrue;
+}
 
 }  // namespace membrix

@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 
+#include "checks/interaction_factors.h"
+#include "model/analysis.h"
 #include "sections/angles/angle_outline.h"
 
 namespace membrix {
@@ -189,12 +191,26 @@ void checkSectionAngle(Model& m);
 
 // --- member check (angle_buckling_check.cpp) -------------------------------
 
+// The principal diagrams the factors about u and v take
+// (angleInteractionFactors): the diagrams of Mu = My cos a + Mz sin a and
+// Mv = -My sin a + Mz cos a at the stations with the shift moments of
+// `shift` (their shapes), the largest moments of the y and z diagrams d
+// the factors of y and z take (a plane without a load moment: its uniform
+// shift moment) and the largest deflections (resultDzULS with Iy,
+// resultDyULS with IzDeflection, the shift moments' own beside them) as
+// moment areas, each combined by magnitude: MuAbsMax = |My,max cos a +
+// Mz,max sin a|, MvAbsMax = Mz,max cos a + My,max sin a, the deflections
+// along u and v those of bending with Iv and Iu.
+PrincipalDiagrams anglePrincipalDiagrams(const Model& m, const AngleShiftMoments& shift,
+                                         const MemberDiagrams& d);
+
 // The buckling control of an angle: under compression (NEd > 0) flexural
 // buckling about y, z and v (or torsional-flexural where that is lower)
 // with the interaction of 6.3.3 by Annex A or Annex B (rows 1 to 3); in
 // bending without compression the interaction rows without axial term,
-// with the factors of NEd = 0; and bucklingIRMax. Ends without
-// bucklingIRMax when the interaction factors set calcError = -1.
+// with the factors of NEd = 0; and bucklingIRMax. Where Annex A's factors
+// find NEd at a critical force it sets calcError = -1 and writes nothing
+// else.
 void checkBucklingAngle(Model& m);
 
 }  // namespace membrix

@@ -124,12 +124,21 @@ struct SectionRow {
 };
 
 // Raises the row with the check's texts when IR beats the row's IR so far.
+// The row keeps IR at most kNoResistanceRatio (shownRatio), the ratio of a
+// resistance used up: as a high shear takes rho to 1, (1 - rho) fy at a
+// leg's fibres tends to 0 and the sum grows past any bound, and at rho = 1
+// it is kNoResistanceRatio; kept whole, a sum a little short of rho = 1
+// would stand above the row of the leg used up, a smaller ratio for a leg
+// more used up (L 125x75x8 S275NH, N 182.6, Vz 69: 3537.7 at Vy 85.1,
+// 0.0014 kN short of the b-leg's Vpl,Rd, and 999.99 at Vy 85.2). The
+// row's numbers are settled for IR itself.
 void raise(const Model& m, SectionRow row, double IR, std::string formula, RowText numbers,
            RowText clause) {
-  if (!(IR > row.IR)) return;
-  row.IR = IR;
+  const double kept = shownRatio(IR);
+  if (!(kept > row.IR)) return;
+  row.IR = kept;
   row.text = resultRow(IR, std::move(formula), std::move(numbers), std::move(clause));
-  row.color = resultColor(m, IR);
+  row.color = resultColor(m, kept);
 }
 
 // A fibre where the sums are taken: a point of the outline of a leg, p

@@ -36,13 +36,17 @@
 // - The ratio of (6.61) or (6.62) is never below NEd / Nb,Rd of its axis:
 //   a negative interaction factor (Annex B beyond Nb,Rd) cannot turn a
 //   member that fails in buckling into a pass.
+//
+// The member check holds the model const and gives its rows, the
+// lateral-torsional values, the buckling values and the interaction
+// factors as a value, which it writes into the model once (commit).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "base/number_format.h"
-#include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/lateral_torsional.h"
@@ -163,12 +167,36 @@ void axialBesideHighShear(Model& m, const BarPoint& p, double x, const RowText& 
 bool yOn(const Model& m) { return m.bucklingLengthFactorY > 0.002f; }
 bool zOn(const Model& m) { return m.bucklingLengthFactorZ > 0.002f; }
 
-// Rows 1 and 2 of a compressed member: pure compression, or (6.61) and
-// (6.62) with My and chi_LT,mod = XLtmod of the member. False when the
-// interaction factors ended the check.
-bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
-  CheckRow& r1 = m.bucklingRow1Data;
-  CheckRow& r2 = m.bucklingRow2Data;
+// What the member check of the bar gives, as a value: its rows and,
+// where it checks anything (compression or a moment), the lateral-torsional
+// check's values, the member's buckling values and, where (6.61) and
+// (6.62) ran, their interaction factors.
+struct BarMemberResult {
+  BucklingRows rows;
+  std::optional<LtbCheck> lt;
+  std::optional<FlexuralBuckling> buckling;
+  std::optional<InteractionValues> factors;
+};
+
+// The member check's one write: r into the model (trial and commit).
+void commit(Model& m, BarMemberResult&& r) {
+  if (r.buckling) putFlexuralBuckling(m, *r.buckling);
+  if (r.factors) putInteractionValues(m, *r.factors);
+  // After the factors: lengthLT is among both (r.lt holds the one shown).
+  if (r.lt) {
+    putLtbValues(m, r.lt->values);
+    m.ltbShown = r.lt->shown;
+  }
+  putBucklingRows(m, std::move(r.rows));
+}
+
+// Rows 1 and 2 of a compressed member into r: pure compression, or (6.61)
+// and (6.62) with My and chi_LT,mod = XLtmod of the member, the factors
+// into r. False when the interaction factors ended the check.
+bool compression(const Model& m, const FlexuralBuckling& b, const LtbValues& lt, double XLtmod,
+                 double& irY, double& irZ, BarMemberResult& r) {
+  CheckRow& r1 = r.rows.rows[0];
+  CheckRow& r2 = r.rows.rows[1];
   const bool My = m.MyEdMember != 0;
   if (!My) {
     if (!yOn(m) && !zOn(m)) {
@@ -176,31 +204,32 @@ bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
       return true;
     }
     // EN 1993-1-1 6.3.1.2(4).
-    if ((m.lamday <= 0.2 && m.lamdaz <= 0.2) ||
-        (std::abs(m.NEd / m.Ncry) <= 0.04 && std::abs(m.NEd / m.Ncrz) <= 0.04)) {
+    if ((b.lamday <= 0.2 && b.lamdaz <= 0.2) ||
+        (std::abs(m.NEd / b.Ncry) <= 0.04 && std::abs(m.NEd / b.Ncrz) <= 0.04)) {
       r1.formula =
           "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
       return true;
     }
     if (yOn(m)) {
-      irY = std::abs(m.NEd / m.NbyRd);
-      r1 = resultRow(irY, "IR = NEd/Nb,y,Rd ", f1(m.NEd) + "/" + f1(m.NbyRd),
+      irY = std::abs(m.NEd / b.NbyRd);
+      r1 = resultRow(irY, "IR = NEd/Nb,y,Rd ", f1(m.NEd) + "/" + f1(b.NbyRd),
                      " (Ch 6.3.1)");
-      m.bucklingRow1Color = resultColor(m, irY);
+      r.rows.colour1 = resultColor(m, irY);
     }
     if (zOn(m)) {
-      irZ = std::abs(m.NEd / m.NbzRd);
-      r2 = resultRow(irZ, "IR = NEd/Nb,z,Rd ", f1(m.NEd) + "/" + f1(m.NbzRd),
+      irZ = std::abs(m.NEd / b.NbzRd);
+      r2 = resultRow(irZ, "IR = NEd/Nb,z,Rd ", f1(m.NEd) + "/" + f1(b.NbzRd),
                      " (Ch 6.3.1)");
-      m.bucklingRow2Color = resultColor(m, irZ);
+      r.rows.colour2 = resultColor(m, irZ);
     }
     return true;
   }
 
   // (6.61) and (6.62); a held axis has chi = 1 (Nb,Rd = Nc,Rd / gamma M1).
-  MemberLtbTerms ltb = memberLtbTerms(m);
-  ltb.chiLT = XLtmod;
-  if (!calcInteractionFactors(m, true, memberActions(m), ltb)) return false;
+  const InteractionFactors f =
+      interactionFactors(m, b, true, memberActions(m), memberLtbTerms(m.MyEdMember, XLtmod, lt));
+  if (f.atCriticalForce) return false;
+  const InteractionValues& k = f.values;
   const double M = std::abs(m.MyEdMember);
   const double term = M / (m.MyRdGammaM1 * XLtmod);
   const RowText moment =
@@ -208,17 +237,45 @@ bool compression(Model& m, double XLtmod, double& irY, double& irZ) {
   // Under Annex B a kzy (or kyy) below 0 where NEd exceeds Nb,Rd would
   // lower the ratio below that of the axial force alone, even below 0: each
   // row is at least its axial term.
-  const double axialY = std::abs(m.NEd / m.NbyRd), axialZ = std::abs(m.NEd / m.NbzRd);
-  irY = std::max(axialY, axialY + m.kyy * term);
+  const double axialY = std::abs(m.NEd / b.NbyRd), axialZ = std::abs(m.NEd / b.NbzRd);
+  irY = std::max(axialY, axialY + k.kyy * term);
   r1 = resultRow(irY, std::string("IR = NEd/Nb,y,Rd ") + " + kyy*My,Ed/(xLT*My,Rd) ",
-                 f1(m.NEd) + "/" + f1(m.NbyRd) + "+" + f2(m.kyy) + moment,
+                 f1(m.NEd) + "/" + f1(b.NbyRd) + "+" + f2(k.kyy) + moment,
                  " (Eq 6.61)");
-  m.bucklingRow1Color = resultColor(m, irY);
-  irZ = std::max(axialZ, axialZ + m.kzy * term);
+  r.rows.colour1 = resultColor(m, irY);
+  irZ = std::max(axialZ, axialZ + k.kzy * term);
   r2 = resultRow(irZ, std::string("IR = NEd/Nb,z,Rd ") + " + kzy*My,Ed/(xLT*My,Rd) ",
-                 f1(m.NEd) + "/" + f1(m.NbzRd) + "+" + f2(m.kzy) + moment,
+                 f1(m.NEd) + "/" + f1(b.NbzRd) + "+" + f2(k.kzy) + moment,
                  " (Eq 6.62)");
-  m.bucklingRow2Color = resultColor(m, irZ);
+  r.rows.colour2 = resultColor(m, irZ);
+  r.factors = k;
+  return true;
+}
+
+// The member check of the bar, into r; false where the interaction
+// factors ended it (Annex A at a critical force). It writes nothing into
+// the model.
+bool checkBarMember(const Model& m, BarMemberResult& r) {
+  r.rows = emptyBucklingRows(m);
+  // Neither compression nor bending: nothing can buckle.
+  if (!(m.NEd > 0) && m.MyEdMember == 0) return true;
+  LtbCheck& lt = r.lt.emplace(lateralTorsionalCheck(m, 0, m.MyEdLT, ltbValues(m)));
+  const double irLT = lt.IR;
+  if (lt.IR != 0) {
+    r.rows.rows[2] = std::move(lt.row);
+    r.rows.colour3 = lt.colour;
+  }
+  const FlexuralBuckling& b = r.buckling.emplace(flexuralBuckling(m));
+  double irY = 0, irZ = 0;
+  // The bar is class 1 for every action: chi_LT of (6.61) and (6.62)
+  // takes the same Wpl,y as the lateral-torsional row.
+  const LtbFactors member = memberLtbReduction(m, lt.values, m.sectionClassMy, m.MyEdMember);
+  if (m.NEd > 0 && !compression(m, b, lt.values, member.XLtmod, irY, irZ, r)) return false;
+  // lengthLT shown: that of Annex A's Mcr,0 where its factors ran, else
+  // that of the lateral-torsional check.
+  if (r.factors && m.interactionMethod == 1) lt.values.lengthLT = r.factors->lengthLT;
+  r.rows.irMax = irY > irZ ? irY : irZ;
+  if (irLT > r.rows.irMax) r.rows.irMax = irLT;
   return true;
 }
 
@@ -281,25 +338,11 @@ void checkSectionFlatbar(Model& m) {
 }
 
 void checkBucklingFlatbar(Model& m) {
-  for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
-    clearRow(*row);
-  // Neither compression nor bending: nothing can buckle.
-  if (!(m.NEd > 0) && m.MyEdMember == 0) {
-    m.bucklingIRMax = 0;
-    return;
-  }
-  LtbCheck lt = lateralTorsionalCheck(m, 0, m.MyEdLT, ltbValues(m));
-  const double irLT = lt.IR;
-  putLtbCheck(m, std::move(lt));
-  selectBucklingCurve(m);
-  calcFlexuralBuckling(m);
-  double irY = 0, irZ = 0;
-  // The bar is class 1 for every action: chi_LT of (6.61) and (6.62)
-  // takes the same Wpl,y as the lateral-torsional row.
-  const LtbFactors member = memberLtbReduction(m, m.sectionClassMy, m.MyEdMember);
-  if (m.NEd > 0 && !compression(m, member.XLtmod, irY, irZ)) return;
-  m.bucklingIRMax = irY > irZ ? irY : irZ;
-  if (irLT > m.bucklingIRMax) m.bucklingIRMax = irLT;
+  BarMemberResult r;
+  if (checkBarMember(m, r))
+    commit(m, std::move(r));
+  else
+    m.calcError = kTrue;
 }
 
 }  // namespace membrix

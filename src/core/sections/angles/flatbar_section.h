@@ -70,6 +70,8 @@ void checkSectionFlatbar(Model& m);
 // The member checks: lateral-torsional buckling (row 3) whenever My acts,
 // flexural buckling about y and z with curve c and the interaction of
 // (6.61) and (6.62) (rows 1 and 2) under compression; bucklingIRMax.
+// Where Annex A's factors find NEd at a critical force it sets calcError =
+// -1 and writes nothing else.
 void checkBucklingFlatbar(Model& m);
 
 }  // namespace membrix

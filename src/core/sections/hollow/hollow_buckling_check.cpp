@@ -31,16 +31,22 @@
 // given: its member check ran only under compression, and the least
 // compression brought in (6.61) with kyz = 0.6 kzz above the resultant of
 // the section check, about 1.13 times it under equal moments.)
+//
+// The check holds the model const and gives its rows, the member's
+// buckling values and the interaction factors as a value, which the
+// member check writes into the model once (commit).
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/number_format.h"
-#include "checks/buckling_curve.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
 #include "checks/ltb_values.h"
 #include "checks/member_class.h"
 #include "checks/result_row.h"
+#include "model/errors.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
 #include "sections/shared/section_check.h"
@@ -62,21 +68,39 @@ struct AxisRow {
   double IR = 0;
 };
 
+// What the check gives, as a value (BucklingCheck::run): its rows and,
+// where (6.61) and (6.62) ran, their interaction factors.
+struct HollowResult {
+  BucklingRows rows;
+  std::optional<InteractionValues> factors;
+};
+
+// The member check's one write: the buckling values b and the result r
+// into the model (trial and commit).
+void commit(Model& m, const FlexuralBuckling& b, HollowResult&& r) {
+  putFlexuralBuckling(m, b);
+  if (r.factors) {
+    // The rows took chi_LT = 1: no lateral-torsional buckling.
+    takeNoLtbReduction(m);
+    putInteractionValues(m, *r.factors);
+  }
+  putBucklingRows(m, std::move(r.rows));
+}
+
 class BucklingCheck {
  public:
-  explicit BucklingCheck(Model& m) : m_(m) {}
+  BucklingCheck(const Model& m, const FlexuralBuckling& buckling) : m_(m), b_(buckling) {}
 
-  void run() {
-    Model& m = m_;
-    for (CheckRow* row : {&m.bucklingRow1Data, &m.bucklingRow2Data, &m.bucklingRow3Data})
-      clearRow(*row);
-    selectBucklingCurve(m);
-    calcFlexuralBuckling(m);
-
-    AxisRow y{m.bucklingRow1Data, m.bucklingRow1Color, "IR = NEd/Nb,y,Rd ", m.NbyRd, 0, 0,
+  // The check, into r; false where the interaction factors ended it
+  // (Annex A at a critical force). It writes nothing into the model.
+  bool run(HollowResult& r) {
+    const Model& m = m_;
+    r.rows = emptyBucklingRows(m);
+    BucklingRows& rows = r.rows;
+    AxisRow y{rows.rows[0], rows.colour1, "IR = NEd/Nb,y,Rd ", b_.NbyRd, 0, 0,
               " + kyy*My,Ed/(xLT*My,Rd) ", " + kyz*Mz,Ed/Mz,Rd ",
               "IR = kyy*My,Ed/(xLT*My,Rd) ", m.bucklingLengthFactorY > 0.002f};
-    AxisRow z{m.bucklingRow2Data, m.bucklingRow2Color, "IR = NEd/Nb,z,Rd ", m.NbzRd, 0, 0,
+    AxisRow z{rows.rows[1], rows.colour2, "IR = NEd/Nb,z,Rd ", b_.NbzRd, 0, 0,
               " + kzy*My,Ed/(xLT*My,Rd) ", " + kzz*Mz,Ed/Mz,Rd ",
               "IR = kzy*My,Ed/(xLT*My,Rd) ", m.bucklingLengthFactorZ > 0.002f};
     const bool My = m.MyEdMember != 0, Mz = m.MzEdMember != 0;
@@ -84,14 +108,15 @@ class BucklingCheck {
     if (m.NEd > 0) {
       if (!My && !Mz) {
         pureCompression(y, z);
-      } else if (!interaction(y, z, My, Mz, true)) {
-        return;
+      } else if (!interaction(y, z, My, Mz, true, r)) {
+        return false;
       }
     } else if (My && Mz) {
-      if (!interaction(y, z, My, Mz, false)) return;
+      if (!interaction(y, z, My, Mz, false, r)) return false;
     }
     const double IRMax = y.IR > z.IR ? y.IR : z.IR;
-    m.bucklingIRMax = IRMax < 0 ? 0 : IRMax;
+    rows.irMax = IRMax < 0 ? 0 : IRMax;
+    return true;
   }
 
  private:
@@ -113,9 +138,9 @@ class BucklingCheck {
   // Compression alone: a row for each axis that buckles, unless 6.3.1.2(4)
   // lets the check go.
   void pureCompression(AxisRow& y, AxisRow& z) {
-    Model& m = m_;
+    const Model& m = m_;
     if (!y.buckles && !z.buckles) {
-      m.bucklingRow1Data.formula = "No Buckling";
+      y.text.formula = "No Buckling";
       return;
     }
     for (AxisRow* a : {&y, &z}) {
@@ -124,8 +149,8 @@ class BucklingCheck {
       close(*a, " (Ch 6.3.1)");
     }
     // EN 1993-1-1 6.3.1.2(4); the colours written above stay.
-    const bool stocky = m.lamday <= 0.2 && m.lamdaz <= 0.2;
-    const bool small = std::fabs(m.NEd / m.Ncry) <= 0.04 && std::fabs(m.NEd / m.Ncrz) <= 0.04;
+    const bool stocky = b_.lamday <= 0.2 && b_.lamdaz <= 0.2;
+    const bool small = std::fabs(m.NEd / b_.Ncry) <= 0.04 && std::fabs(m.NEd / b_.Ncrz) <= 0.04;
     if (stocky || small) {
       clearRow(y.text);
       clearRow(z.text);
@@ -135,17 +160,17 @@ class BucklingCheck {
     }
   }
 
-  // (6.61) and (6.62) on both rows, with the axial term under compression;
-  // false when the interaction factors ended the check.
-  bool interaction(AxisRow& y, AxisRow& z, bool My, bool Mz, bool axial) {
-    Model& m = m_;
+  // (6.61) and (6.62) on both rows, with the axial term under compression,
+  // their factors into r; false when the interaction factors ended the
+  // check.
+  bool interaction(AxisRow& y, AxisRow& z, bool My, bool Mz, bool axial, HollowResult& r) {
+    const Model& m = m_;
     // The flexural terms; their numbers are settled with the moments'
     // terms, or alone where the interaction factors end the check.
     if (axial) {
       flexural(y);
       flexural(z);
     }
-    takeNoLtbReduction(m);
     MemberActions actions = memberActions(m);
     actions.classes = memberClasses(m, memberClassRules(designSetHollow(m)),
                                     {static_cast<float>(m.MyEdMember), m.MzEdMember},
@@ -153,25 +178,32 @@ class BucklingCheck {
     const double MyRd = actions.classes.MyRd, MzRd = actions.classes.MzRd;
     // A tension takes the factors of NEd = 0.
     if (!axial && actions.NEd < 0) actions.NEd = 0;
-    // Closed sections do not buckle laterally: no Mcr0.
-    if (!calcInteractionFactors(m, false, actions, memberLtbTerms(m))) {
+    // Closed sections do not buckle laterally: chi_LT = 1, C1 = 1 and no
+    // Mcr0.
+    const double chiLT = 1;
+    const InteractionFactors f =
+        interactionFactors(m, b_, false, actions, {m.MyEdMember, chiLT, 0});
+    if (f.atCriticalForce) {
       if (axial) {
         close(y, " (Ch 6.3.1)");
         close(z, " (Ch 6.3.1)");
       }
       return false;
     }
-    y.kMy = m.kyy, y.kMz = m.kyz;
-    z.kMy = m.kzy, z.kMz = m.kzz;
+    const InteractionValues& k = f.values;
+    y.kMy = k.kyy, y.kMz = k.kyz;
+    z.kMy = k.kzy, z.kMz = k.kzz;
     const double MyAbs = std::fabs(m.MyEdMember);
     for (AxisRow* a : {&y, &z}) {
-      std::string formula = axial ? a->axial : "";
-      RowText numbers = axial ? a->text.numbers + "+" : "";
+      // The moments' terms after the axial term written above, or alone
+      // without axial force (the row empty so far).
+      std::string& formula = a->text.formula;
+      RowText& numbers = a->text.numbers;
+      if (axial) numbers += "+";
       if (My || !axial) {
-        a->IR += a->kMy * MyAbs / (m.XLtmod * MyRd);
+        a->IR += a->kMy * MyAbs / (chiLT * MyRd);
         formula += axial ? a->myTerm : a->bending;
-        numbers += f2(a->kMy) + "*" + f1(MyAbs) + "/(" + f2(m.XLtmod) + "*" +
-                   f1(MyRd) + ")";
+        numbers += f2(a->kMy) + "*" + f1(MyAbs) + "/(" + f2(chiLT) + "*" + f1(MyRd) + ")";
       }
       if (Mz) {
         a->IR += a->kMz * m.MzEdMember / MzRd;
@@ -179,19 +211,26 @@ class BucklingCheck {
         numbers += (My || !axial ? "+" : "") + f2(a->kMz) + "*" + f1(m.MzEdMember) + "/" +
                    f1(MzRd);
       }
-      a->text.formula = formula;
-      a->text.numbers = numbers;
       close(*a, clauseNamingMemberClass(m, actions.classes, {m.sectionClassMy, m.sectionClassMz},
                                         axial, My || !axial, Mz, " (Ch 6.3.3)"));
     }
+    r.factors = k;
     return true;
   }
 
-  Model& m_;
+  const Model& m_;
+  const FlexuralBuckling& b_;  // the member's buckling values
 };
 
 }  // namespace
 
-void checkBucklingHollow(Model& m) { BucklingCheck(m).run(); }
+void checkBucklingHollow(Model& m) {
+  const FlexuralBuckling buckling = flexuralBuckling(m);
+  HollowResult r;
+  if (BucklingCheck(m, buckling).run(r))
+    commit(m, buckling, std::move(r));
+  else
+    m.calcError = kTrue;
+}
 
 }  // namespace membrix

@@ -143,6 +143,8 @@ const SectionDesignSet& designSetHollow(const Model& m);
 // and the interaction of axial compression and bending (6.3.3) with
 // chi_LT = 1, also for both moments without compression; the buckling
 // rows and bucklingIRMax. Serves the tube too, whatever its axial force.
+// Where Annex A's factors find NEd at a critical force it sets calcError =
+// -1 and writes nothing else.
 void checkBucklingHollow(Model& m);
 
 }  // namespace membrix

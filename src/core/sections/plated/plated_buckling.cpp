@@ -1,8 +1,8 @@
 // The member checks of the plated sections with a stiffener: the beam
 // cross-section check without axial force and lateral-torsional buckling
 // (EN 1993-1-1 6.3.2), the only member check of a beam without axial
-// force. The stability calculation (calcVipping) takes My,Rd with gamma M1
-// of the compression case of the moment's sign.
+// force. The stability calculation (lateralTorsionalCheck) takes My,Rd
+// with gamma M1 of the compression case of the moment's sign.
 //
 // The ratio of the lateral-torsional buckling row is the governing
 // buckling ratio bucklingIRMax (0 without the row), so that a failing row

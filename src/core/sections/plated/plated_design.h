@@ -99,9 +99,9 @@ void calcBaseShearResistancePlated(Model& m);
 void checkBeamPlated(Model& m);
 
 // Lateral-torsional buckling, EN 1993-1-1 6.3.2: the buckling rows
-// emptied, then with useVipping = 1 calcVipping and, where MyEdLT is not
-// 0, row 3 "IR = My,Ed/(xLT*My,Rd) = "; otherwise XLtmod = 1. Its ratio is
-// bucklingIRMax (0 without the row).
+// emptied, then with useVipping = 1 lateralTorsionalCheck and, where
+// MyEdLT is not 0, row 3 "IR = My,Ed/(xLT*My,Rd) = "; otherwise XLtmod =
+// 1. Its ratio is bucklingIRMax (0 without the row).
 void checkBucklingPlated(Model& m);
 
 }  // namespace membrix

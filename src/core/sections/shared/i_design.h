@@ -90,8 +90,9 @@ WebShearBending webShearBendingWeb(const Model& m, const FlangedSection& s, doub
 // cross-section checks read, sections/shared/section_check.h):
 // lateral-torsional buckling (row 3, when useVipping = 1), flexural or
 // torsional buckling and the interaction of axial force and bending by
-// (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Ends without
-// bucklingIRMax when the interaction factors set calcError = -1. The
+// (6.61) and (6.62) (rows 1 and 2), and bucklingIRMax. Where Annex A's
+// factors find NEd at a critical force it sets calcError = -1 and writes
+// nothing else. The
 // classes of the member's combination come from the description's
 // classifiers (memberClassRules), under both moments its class of N + My
 // + Mz; a family with two bending cases adds memberResistanceY and

@@ -91,9 +91,20 @@
 //   over the smaller Weff,z, on the safe side where the load's sense was
 //   class 4, but not in the load's class 1 to 3 beside a shift that bent
 //   the other way.)
+// - A sense that the loads have only as a residue that the shift turns
+//   the other way all along the member (My 0.1 kNm at one end against NEd
+//   eN) carries no moment of its own beside the other sense: (6.61) and
+//   (6.62) are the other sense's, with the class of N and its own moment
+//   (6.3.2 of the loads alone, row 3, stays each sense's). (Where
+//   this departs from the earlier routine: the residue's sense took the
+//   other sense's largest moment with the class of N and the residue,
+//   class 4, and added the shift to it where N with that moment is class 3
+//   and carries none: type 22 h 919.3, flanges 372.9 x 30.1 and 350.4 x
+//   16.8, tw 17.4, S275, L 1.67, N 4082.6, My 0.1 / -2530.6: (6.61) 1.22
+//   with dMy 28.4, where My 0 gives 1.20.)
 // - Each sense's check (and each part's within it) gives its rows, ratios,
-//   member moments, lateral-torsional values, interaction factors and
-//   Weff,y as a value (SenseResult), from the member's flexural and
+//   member moments, lateral-torsional values and interaction factors as a
+//   value (SenseResult), from the member's flexural and
 //   torsional buckling values worked out once before the senses (the same
 //   in each); the check holds the model const and writes the governing
 //   sense's values, with the buckling values, into it once (commitSense).
@@ -146,19 +157,27 @@ struct CheckedMoments {
   // has: the sense checked, or either where the shifted diagram has no
   // moment of it.
   MomentSense ltbSense = 0;
+  // Whether the diagrams checked have a moment of each sense checked: not
+  // where the shift of a class 4 section turns the loads' moment of the
+  // sense (a residue) the other way all along the member, and the check
+  // takes the other sense's largest moment instead (shiftedMoment).
+  bool carriesSense = true;
   MemberDiagrams diagrams;
   MemberClassValues classes;
   std::optional<LtbValues> ltb;
 };
 
-// The largest moment of the My diagram shifted by dMy (My + dMy at the
-// stations, kNm, as shiftedMyDiagram forms it) of the sense checked where
-// the diagram still has one (ofSense), else the largest of either sign;
-// MyEd the member moment of the loads of the sense.
+// The largest moment M (kNm, signed) of a diagram shifted by the shift
+// moment of a class 4 section, of the sense checked where the diagram
+// still has one (ofSense), else the largest of either sign.
 struct ShiftedMoment {
-  double MyEd = 0;
+  double M = 0;
   bool ofSense = false;
 };
+
+// That of the My diagram shifted by dMy (My + dMy at the stations, as
+// shiftedMyDiagram forms it); MyEd the member moment of the loads of the
+// sense.
 ShiftedMoment shiftedMoment(const Model& m, double MyEd, double dMy, MomentSense sense) {
   double governing = MyEd + dMy;
   double ofSense = 0;
@@ -170,17 +189,16 @@ ShiftedMoment shiftedMoment(const Model& m, double MyEd, double dMy, MomentSense
   return {ofSense != 0 ? ofSense : governing, ofSense != 0};
 }
 
-// The largest moment of the Mz diagram the section carries, Mz + dMz
-// with the shift moment's own sign (signedShiftMomentZ), over the stations
-// and the calculation points as MzMax and MzMin are found
-// (shiftedMzExtremes), of the sense checked where that diagram has one,
-// else the largest of either sign (the larger magnitude, the positive on
-// a tie); with sense 0 the largest of either sign. kNm, signed.
-double shiftedMomentZ(const Model& m, double dMz, MomentSense sense) {
+// That of the Mz diagram the section carries, Mz + dMz with the shift
+// moment's own sign (signedShiftMomentZ), over the stations and the
+// calculation points as MzMax and MzMin are found (shiftedMzExtremes);
+// where it has none of the sense, the larger magnitude, the positive on a
+// tie; with sense 0 the largest of either sign (ofSense true).
+ShiftedMoment shiftedMomentZ(const Model& m, double dMz, MomentSense sense) {
   const MomentExtremes e = shiftedMzExtremes(m, dMz);
   const double ofSense = sense > 0 ? e.max : sense < 0 ? e.min : 0;
-  if (ofSense != 0) return ofSense;
-  return std::fabs(e.min) > std::fabs(e.max) ? e.min : e.max;
+  if (ofSense != 0) return {ofSense, true};
+  return {std::fabs(e.min) > std::fabs(e.max) ? e.min : e.max, sense == 0};
 }
 
 // The moments a member of class 4 in compression whose effective centroid
@@ -196,10 +214,10 @@ MemberMoments carriedMemberMoments(const Model& m, MemberMoments loads, double M
                                    MomentSense senseY, MomentSense senseZ) {
   MemberMoments carried = loads;
   const double dMy = shiftMomentY(m);
-  if (dMy != 0) carried.My = static_cast<float>(shiftedMoment(m, MyEd, dMy, senseY).MyEd);
+  if (dMy != 0) carried.My = static_cast<float>(shiftedMoment(m, MyEd, dMy, senseY).M);
   const double dMz = signedShiftMomentZ(m);
   if (dMz != 0) {
-    const double Mz = shiftedMomentZ(m, dMz, senseZ);
+    const double Mz = shiftedMomentZ(m, dMz, senseZ).M;
     carried.Mz = static_cast<float>(senseZ == 0 ? std::fabs(Mz) : Mz);
   }
   return carried;
@@ -242,11 +260,14 @@ CheckedMoments checkedMoments(const Model& m, const MemberClassRules& rules,
   c.diagrams = shiftedMyDiagram(m, c.dMy);
   if (c.dMy != 0) {
     const ShiftedMoment governing = shiftedMoment(m, MyEd, c.dMy, senseY);
-    c.MyEd = governing.MyEd;
+    c.MyEd = governing.M;
     c.ltbSense = governing.ofSense ? senseY : 0;
+    c.carriesSense = governing.ofSense || senseY == 0;
   }
   if (c.dMz != 0) {
-    c.MzSigned = shiftedMomentZ(m, c.dMz, senseZ);
+    const ShiftedMoment governing = shiftedMomentZ(m, c.dMz, senseZ);
+    c.MzSigned = governing.M;
+    c.carriesSense = c.carriesSense && governing.ofSense;
     c.MzEd = static_cast<float>(std::fabs(c.MzSigned));
     shiftMomentPlane(m, false, c.dMz, c.diagrams);
   }
@@ -295,8 +316,8 @@ RowColours rowColours(const Model& m) {
 // (those of the diagram (6.61) and (6.62) checked where a shift moment
 // changed it, else those of row 3), the interaction factors of its
 // governing part (the model's where no part ran them), the marks of the
-// factors of every part, and the Weff,y they read. The check of the
-// member writes one sense's into the model (commitSense), once.
+// factors of every part. The check of the member writes one sense's into
+// the model (commitSense), once.
 struct SenseResult {
   std::array<double, 3> ir{};  // rows 1 (about y), 2 (about z), 3 (6.3.2 alone)
   double irMax = 0;
@@ -308,7 +329,8 @@ struct SenseResult {
   LtbShown ltbShown = LtbShown::None;
   InteractionValues factors;
   ComputedValues computed{};
-  double Weffy = 0;  // mm3
+  // The diagrams checked have a moment of the sense (CheckedMoments).
+  bool carriesSense = true;
 };
 
 // The member check's one write: the flexural and torsional buckling
@@ -327,7 +349,6 @@ void commitSense(Model& m, const FlexuralBuckling& b, SenseResult&& r) {
   m.MzEdMember = r.MzEdMember;
   putInteractionValues(m, r.factors);
   m.computed.add(r.computed);
-  m.Weffy = r.Weffy;
   // After the factors: lengthLT is among both (r.ltb holds the sense's).
   putLtbValues(m, r.ltb);
   m.ltbShown = r.ltbShown;
@@ -413,7 +434,7 @@ class BucklingCheck {
         r.factors = factors_;
       }
     }
-    r.Weffy = Weffy_;
+    r.carriesSense = checked_.carriesSense;
     r.ir = {y.ir, z.ir, irLT_};
     r.irMax = std::max(y.ir, z.ir);
     if (irLT_ > r.irMax) r.irMax = irLT_;
@@ -821,9 +842,9 @@ bool shiftedMyTakesBothSigns(const Model& m) {
 // one that governs it: a sense with the larger ratio of (6.62) need not
 // have the larger one of 6.3.2, and a residue of 0.1 kNm of the other
 // sense must not take the lateral-torsional row of the moment that
-// governs it); the member's moments, the lateral-torsional values, the
-// interaction factors and Weff,y written are those of the sense of the
-// largest ratio (on a tie the negative sense's), once. A member with the
+// governs it); the member's moments, the lateral-torsional values and the
+// interaction factors written are those of the sense of the largest ratio
+// (on a tie the negative sense's), once. A member with the
 // moment in one sense runs once.
 void checkInEachSense(Model& m, const SectionDesignSet* family) {
   const SensesAxis axis = family ? family->twoSensesAbout : SensesAxis::None;
@@ -851,19 +872,28 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
     return;
   }
   SenseResult ofPositive, ofNegative;
-  if (!run(1, ofPositive) || m.calcError != 0) return;
-  if (!run(-1, ofNegative) || m.calcError != 0) return;
-  const bool positiveGoverns = ofPositive.irMax > ofNegative.irMax;
+  if (!run(1, ofPositive) || !run(-1, ofNegative)) return;
+  // A sense whose loads' moment the shift turns the other way all along
+  // the member carries no moment of its own: its (6.61) and (6.62) took
+  // the other sense's largest moment with its own class, that of N with
+  // the residue (class 4), where N with that moment may be class 3 and
+  // carry no shift (EN 1993-1-1 5.5.2, Table 6.7). The other sense checks
+  // that moment with its own class: its rows 1 and 2 and its values are
+  // the member's, as where the residue is 0; row 3, 6.3.2 of the loads
+  // alone, is still each sense's own.
+  const bool bothCarry = ofPositive.carriesSense == ofNegative.carriesSense;
+  const bool positiveGoverns =
+      bothCarry ? ofPositive.irMax > ofNegative.irMax : ofPositive.carriesSense;
   SenseResult& governing = positiveGoverns ? ofPositive : ofNegative;
   SenseResult& other = positiveGoverns ? ofNegative : ofPositive;
   // The rows the other sense governs.
-  if (other.ir[0] > governing.ir[0])
+  if (bothCarry && other.ir[0] > governing.ir[0])
     governing.rows[0] = std::move(other.rows[0]), governing.colours.row1 = other.colours.row1;
-  if (other.ir[1] > governing.ir[1])
+  if (bothCarry && other.ir[1] > governing.ir[1])
     governing.rows[1] = std::move(other.rows[1]), governing.colours.row2 = other.colours.row2;
   if (other.ir[2] > governing.ir[2])
     governing.rows[2] = std::move(other.rows[2]), governing.colours.row3 = other.colours.row3;
-  governing.irMax = std::max(governing.irMax, other.irMax);
+  governing.irMax = std::max(governing.irMax, bothCarry ? other.irMax : other.ir[2]);
   // Both senses computed their lateral-torsional values and factors.
   governing.ltb.computed.add(other.ltb.computed);
   governing.computed.add(other.computed);

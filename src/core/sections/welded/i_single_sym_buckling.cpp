@@ -20,7 +20,7 @@
 // - Weffy, which Annex A divides by in class 4, is the smaller fibre
 //   modulus of the case's effective section.
 // Lateral-torsional buckling takes its case, zj, psi_f of C3 and welded
-// curve from the sign of the moment (calcVipping).
+// curve from the sign of the moment (lateralTorsionalCheck).
 // - A member whose My diagram has both signs is checked in each sense
 //   (checkBucklingI, MemberSenses): the largest moment of each sense with
 //   the class, My,Rk, Mcr and chi_LT of the flange it compresses, and the

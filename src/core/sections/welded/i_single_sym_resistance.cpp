@@ -33,8 +33,9 @@
 //   sections' formulas with a mean flange, which take off too little for
 //   unequal flanges: MV,z,Rd less what the flanges and the web at
 //   (1 - rho) fy cost, MN,z,Rd from the plastic stress distribution under
-//   NEd (6.2.9.1(2); (6.37), (6.38) hold for equal flanges), never above
-//   MV,z,Rd.
+//   NEd with no moment about y (6.2.9.1(2), 6.2.1(6); (6.37), (6.38) hold
+//   for equal flanges): its axis turns off the z axis where the flanges
+//   differ, as the biaxial check's does. Never above MV,z,Rd.
 //   MV,z,Rd is bounded by the resistance of the point's class, not by that
 //   of Mz alone, which took Weff,z where N and My leave the slender tips in
 //   tension and the point is class 3.
@@ -66,7 +67,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "model/model.h"
 #include "sections/shared/class_limits.h"
@@ -376,14 +376,30 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs
 }
 
 double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {
-  // EN 1993-1-1 6.2.9.1(2): the plastic stress distribution of the plates
-  // about z under NEd, which acts on the web's axis; the flanges at
-  // (1 - rho) fy where Vy is high (6.2.10(3)).
+  // EN 1993-1-1 6.2.9.1(2), 6.2.1(6): the plastic stress distribution in
+  // equilibrium with NEd on the gross centroid, Mz,Ed and no moment about
+  // y. The axis parallel to z sums across the width and cannot see the
+  // height: with unequal flanges under NEd its distribution carries a
+  // moment about y that the member does not have (with 300 x 20 / 150 x
+  // 12 flanges, web 12, h 400, S355 at NEd 2991.79 kN it gave 139.1 kNm
+  // where My = 0 leaves 128.3). So the axis turns until My = 0: MN,z,Rd
+  // is |Mz,Ed| over the ratio of the actions (NEd, 0, Mz,Ed) to the three
+  // plates the biaxial check takes (biaxialPlasticISingleSym), the shear
+  // areas at (1 - rho) fy (6.2.10(3)), so that the row moves on smoothly
+  // as My leaves 0. Without Mz,Ed the limit of the same quotient as Mz,Ed
+  // goes to 0 (the ratio is linear in the moment while the section
+  // carries NEd with room to spare). Where the ratio cannot be had (NEd
+  // uses the section up) it is 0, which leaves the linear sum of 6.2.1(7)
+  // to the check.
   const double f = m.fy / m.gammaM0;
-  const std::vector<Plate> plates =
-      shearReducedPlates(sectionAboutZ(m), aboutAxisZ(shearRhoOf(pi)));
-  const PlasticBending p = PlasticSection(plates).aboutY(1000 * m.NEd / f, true);
-  const double MN = p.usedUp ? 0.0 : p.M * f / 1e6;
+  const ShearRho rho = shearRhoOf(pi);
+  const double web = shearAreaStrength(rho, true, false);
+  const double flanges = shearAreaStrength(rho, false, true);
+  const double Mz = std::fabs(pi.MzEd) * 1e6 / f;
+  const double M = Mz > 0 ? Mz : 1.0;  // mm3: a moment far below any resistance
+  const double r = platesOf(m, flanges, web).ratio(1000 * m.NEd / f, 0, M);
+  if (!(r > 0 && std::isfinite(r))) return 0;
+  const double MN = M / r * f / 1e6;
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));
 }
 

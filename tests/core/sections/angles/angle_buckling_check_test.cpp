@@ -25,6 +25,7 @@
 #include <cmath>
 #include <string>
 
+#include "checks/member_actions.h"
 #include "checks/result_row.h"
 #include "core/checks/stability_fixture.h"
 #include "model/model.h"
@@ -309,7 +310,7 @@ TEST_F(AngleBuckling, PrincipalMomentsKeepTheSignsAlongTheMember) {
     const bool aboutV = r3.formula.find("kvv") != std::string::npos;
     EXPECT_NEAR(n3[aboutV ? 6 : 3].value, c.Mu, 2e-6);
     EXPECT_NEAR(n3[aboutV ? 3 : 6].value, c.Mv, 2e-6);
-    EXPECT_NEAR(m->MvAbsMax, 2.121320, 2e-6);
+    EXPECT_NEAR(anglePrincipalDiagrams(*m, {}, memberDiagrams(*m)).MvAbsMax, 2.121320, 2e-6);
     EXPECT_NE(m->bucklingRow3Text[2].find(c.vTerm), std::string::npos)
         << m->bucklingRow3Text[2];
   }
@@ -367,26 +368,32 @@ TEST_F(AngleBuckling, PrincipalDeflectionsBelongToIuAndIv) {
   m->MyLinear = kFalse;
   m->MyUniformShape = kTrue;
   m->MyPsi = 1;
+  const PrincipalDiagrams p = anglePrincipalDiagrams(*m, {}, memberDiagrams(*m));
+  EXPECT_NEAR(p.DuAbsMax, 2.306285, 2e-6);
+  EXPECT_NEAR(p.DvAbsMax, 0.601281, 2e-6);
   checkBucklingAngle(*m);
   formatCheckRows(*m);
-  EXPECT_NEAR(m->DuAbsMax, 2.306285, 2e-6);
-  EXPECT_NEAR(m->DvAbsMax, 0.601281, 2e-6);
   EXPECT_NEAR(m->Cmv, 0.817167, 2e-6);
   EXPECT_NEAR(m->Cmu, 0.952333, 2e-6);
 }
 
 // Above Ncr,v = 378.253 kN (but below Ncr,y and Ncr,TF = 987 kN) Annex A
-// ends the check: calcError = -1, rows 1 and 2 written, bucklingIRMax kept.
+// ends the check: calcError = -1, and the check writes nothing of what it
+// found before (rows, buckling values, factors about y and z): it writes
+// its results only once it has finished.
 TEST_F(AngleBuckling, AxialForceAboveNcrvEndsTheCheck) {
   uniformLoadMy(2);
   m->NEd = 400;
   m->bucklingIRMax = 9;
+  m->bucklingRow1Data = textRow("before");
+  m->NbyRd = 7, m->kyy = 7;
   checkBucklingAngle(*m);
-  formatCheckRows(*m);
   EXPECT_EQ(m->calcError, kTrue);
   EXPECT_EQ(m->bucklingIRMax, 9);
-  EXPECT_EQ(m->bucklingRow1Text[4], " > 1.0 (Ch 6.3.3)");
-  EXPECT_EQ(m->bucklingRow3Text[4], " > 1.0 (Ch 6.3.1)");
+  EXPECT_EQ(m->bucklingRow1Data, textRow("before"));
+  EXPECT_TRUE(m->bucklingRow3Data.formula.empty());
+  EXPECT_EQ(m->NbyRd, 7);
+  EXPECT_EQ(m->kyy, 7);
 }
 
 }  // namespace MEMBRIX_UNITY_ID

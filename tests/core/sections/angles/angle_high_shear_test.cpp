@@ -266,6 +266,71 @@ TEST_F(AngleHighShear, AnAxialForceBesideAHighShearWithoutAMoment) {
   EXPECT_NEAR(m->sectionRow2IR, 0.466594, 2e-6);
 }
 
+// As VEd nears Vpl,Rd, rho nears 1 and (1 - rho) fy at the leg's fibres
+// nears 0: the sums grow past any bound, and at rho = 1 (VEd at or beyond
+// Vpl,Rd) the leg has no resistance left, the row's 999.99. The row keeps
+// no ratio above that, so that it never falls as the shear grows.
+// L 100x100x10 S235 stubs of 0.05 m, My = Vz x 0.05 at x = 0, no axial
+// force (Vpl,Rd = 122.10958 kN):
+//   Vz 121: rho = (2 x 121 / 122.10958 - 1)^2 = 0.963983, 1 - rho =
+//     0.036017; My = 6.05: row 1 6.05 / (0.036017 x 5.79318) = 28.9957,
+//     row 2 6.05 x 0.215115 / 0.036017 = 36.1344;
+//   Vz 122.1: rho = 0.999686, 1 - rho = 3.1386e-4, My = 6.105: row 1 6.105
+//     / (3.1386e-4 x 5.79318) = 3357.7 and row 2 4184.3, past 999.99: both
+//     keep 999.99 and print "> 999.99" (before: 3357.7 and 4184.3, above
+//     the 999.99 of Vz 122.2);
+//   Vz 122.2 and 130, beyond Vpl,Rd: rho = 1, 999.99.
+TEST_F(AngleHighShear, NoRowReadsMoreThanALegWhoseShearUsesItUp) {
+  equalAngle();
+  struct Case {
+    float Vz;
+    double row1, row2;
+  };
+  for (const Case& c : {Case{121, 28.9957, 36.1344}, Case{122.1f, 999.99, 999.99},
+                        Case{122.2f, 999.99, 999.99}, Case{130, 999.99, 999.99}}) {
+    SCOPED_TRACE(c.Vz);
+    stub(0.05f, 0, c.Vz * 0.05f, 0, 0, c.Vz);
+    recalculateOk();
+    EXPECT_NEAR(m->sectionRow1IR, c.row1, 1e-4);
+    EXPECT_NEAR(m->sectionRow2IR, c.row2, 1e-4);
+    EXPECT_LE(m->sectionIRMax, 999.99);
+    EXPECT_EQ(m->sectionRow2Color, kColorRed);
+  }
+  stub(0.05f, 0, 6.105f, 0, 0, 122.1f);
+  recalculateOk();
+  EXPECT_EQ(m->sectionRow1Text[3], "> 999.99");
+  EXPECT_EQ(m->sectionRow2Text[3], "> 999.99");
+}
+
+// The unequal angle L 125x75x8 in S275NH in compression (class 4, with its
+// shift moments), N 182.6 kN, Vy 85 to 85.2 kN across its b-leg's Vpl,Rd
+// = (75 - 8) 8 x 275 / sqrt(3) = 85.10143 kN, Vz 69 kN: at Vy 85.0 1 - rho
+// = 0.0047618, at 85.1 6.72e-5 (the sums 49.5 and some 3500), at 85.2 0.
+// Each row keeps at most 999.99 and grows with Vy (before: 3537.7 at 85.1
+// above 999.99 at 85.2).
+TEST_F(AngleHighShear, AClass4AngleNearItsShearResistanceReadsNoLessAsTheShearGrows) {
+  m->sectionType = section::AngleUnequal;
+  m->rowL2 = 27;
+  m->steelGrade = 18;  // S275NH (EN 10210-1)
+  double before1 = 0, before2 = 0;
+  for (float Vy : {85.0f, 85.05f, 85.1f, 85.2f}) {
+    SCOPED_TRACE(Vy);
+    stub(0.54f, 182.6f, 0, 0, Vy, 69);
+    recalculateOk();
+    ASSERT_NEAR(m->b, 75, 1e-9);
+    ASSERT_NEAR(m->tw, 8, 1e-9);
+    EXPECT_NEAR(m->VyRd * 1.5, 85.10143, 1e-4);
+    EXPECT_GT(m->sectionRow1IR, 1.0);
+    EXPECT_LE(m->sectionRow1IR, 999.99);
+    EXPECT_LE(m->sectionRow2IR, 999.99);
+    EXPECT_GE(m->sectionRow1IR, before1);
+    EXPECT_GE(m->sectionRow2IR, before2);
+    before1 = m->sectionRow1IR, before2 = m->sectionRow2IR;
+  }
+  EXPECT_NEAR(before1, 999.99, 1e-9);
+  EXPECT_NEAR(before2, 999.99, 1e-9);
+}
+
 // A class 4 section under a high shear takes rho times the part of the
 // shear area that its effective section keeps (EN 1993-1-1 6.2.10(3) with
 // Aeff): the strip buckling leaves out of a leg carries no axial force

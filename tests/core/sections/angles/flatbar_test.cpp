@@ -562,6 +562,33 @@ TEST(FlatbarMember, InteractionWithTheFactorsOfThisMemberOnly) {
   }
 }
 
+// Annex A with a moment at or above a critical force, L = 2 m: Ncr,z =
+// pi^2 x 210 000 x 21 600 / 2000^2 / 1000 = 11.19 kN. The member of a run
+// that finished (NEd 10 kN) checked again with NEd = 20 kN: the check ends
+// there (calcError) and writes nothing of what it found before it stopped
+// (the rows it emptied, Cm,0 of the new force): it writes its results
+// once, when it has finished. The recalculation stops with its text.
+TEST(FlatbarMember, AnnexAStopsAtACriticalForce) {
+  auto m = flatbarMember();
+  endForces(*m, 10, 3);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  const CheckRow row1 = m->bucklingRow1Data;
+  const double Cmy0 = m->Cmy0, IRMax = m->bucklingIRMax;
+  ASSERT_FALSE(row1.formula.empty());
+  m->NEd = 20;
+  checkBucklingFlatbar(*m);
+  EXPECT_EQ(m->calcError, kTrue);
+  EXPECT_EQ(m->bucklingRow1Data, row1);
+  EXPECT_EQ(m->Cmy0, Cmy0);
+  EXPECT_EQ(m->bucklingIRMax, IRMax);
+
+  endForces(*m, 20, 3);
+  recalculate(*m);
+  EXPECT_EQ(m->calcError, kTrue);
+  EXPECT_EQ(m->calcErrorText, kAxialLoadErrorText);
+}
+
 // Annex B far beyond Nb,z,Rd: at L = 2 m, Ncr,z = 11.19 kN, chi_z =
 // 0.0167 and Nb,z,Rd = 10.7 kN, so 100 kN gives NEd / Nb,z,Rd = 9.4 and kzy
 // = 1 - 0.1 / (CmLT - 0.25) x 9.4 < 0, which the interaction factors hold

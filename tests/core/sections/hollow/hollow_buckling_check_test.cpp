@@ -17,6 +17,7 @@
 #include "graphics/diagram_panes.h"
 #include "run/detailed_result.h"
 #include "run/recalculate.h"
+#include "sections/hollow/hollow_design.h"
 #include "support/recording_surface.h"
 
 namespace membrix {
@@ -267,12 +268,28 @@ TEST_F(HollowBuckling, PureCompressionCases) {
 }
 
 // Annex A with NEd above Ncr,z (L = 4 m: Ncr = 642.511 x 9 / 16 = 361.41
-// kN < 400 kN) and a moment: the recalculation stops with its text.
+// kN < 400 kN) and a moment: the recalculation stops with its text. The
+// member check alone, on the member of a run that finished (NEd 300 kN),
+// ends there too (calcError) and writes nothing of what it found before
+// it stopped (its rows, Cm,0 of the new force): it writes its results
+// once, when it has finished.
 TEST_F(HollowBuckling, AnnexAStopsAboveTheCriticalForce) {
   shs100x5(4);
-  axial(400);
+  axial(300);
   pointLoad(1, 5, 2, kDirectionZ);
   m->interactionMethod = 1;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  const CheckRow row1 = m->bucklingRow1Data;
+  const double Cmy0 = m->Cmy0;
+  ASSERT_FALSE(row1.formula.empty());
+  m->NEd = 400;
+  checkBucklingHollow(*m);
+  EXPECT_EQ(m->calcError, kTrue);
+  EXPECT_EQ(m->bucklingRow1Data, row1);
+  EXPECT_EQ(m->Cmy0, Cmy0);
+
+  axial(400);
   recalculate(*m);
   EXPECT_EQ(m->calcError, kTrue);
   EXPECT_EQ(m->calcErrorText, kAxialLoadErrorText);

@@ -72,8 +72,9 @@ namespace membrix {
 namespace {
 namespace MEMBRIX_UNITY_ID {
 
-constexpr int16_t kS235 = 0, kS355 = 5;
-constexpr int16_t kRowUPE240 = 8, kRowPFC260x75 = 5, kRowUNP240 = 8, kRowCH254x76 = 5;
+constexpr int16_t kS235 = 0, kS275N = 3, kS355 = 5;
+constexpr int16_t kRowUPE240 = 8, kRowPFC260x75 = 5, kRowUNP240 = 8, kRowUNP260 = 9,
+                  kRowCH254x76 = 5;
 
 const test::SectionFamily kUPE{section::UPE, 0, "UPE"};
 const test::SectionFamily kPFC{section::PFC, 1, "PFC"};
@@ -182,7 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
         // NV,Rd = 906.375 kN: 0.989988; N0 = 879.013 kN: the sum 0.989988 +
         // 0.01 / 78.4205 = 0.990116.
         Case{"UNPWithMy", {kUNP, kRowUNP240, kS235, 2, 897.3f, 220, 0.01f, 0}, 0.989988, kLinearY,
-             0.990116}),
+             0.990116},
+        // UNP 260, S275N (tapered flanges: A = 4828.25 mm2 from the
+        // dimensions, 48.3 cm2 in EN 10365; b 90, tw 10, tf 14, r1 14), L
+        // 1.24, N 677.7, Vz 407.1: Av = 4828.25 - 2 x 90 x 14 + (10 + 14) 14
+        // = 2644.25 mm2 (6.2.6(3)(b), tf the section's own), Vpl,z,Rd =
+        // 2644.25 x 275 / sqrt(3) = 419.831 kN, rho = (2 x 407.1 / 419.831 -
+        // 1)^2 = 0.882381; NV,Rd = (4828.25 - 0.882381 x 2644.25) x 275 =
+        // 686.129 kN: 677.7 / 686.129 = 0.987715. (The flanges as parallel
+        // plates of the thickness that keeps A, 13.401 mm, would make the
+        // web's strip h - tf' and Av 2737.7 mm2: NV,Rd 663.4, not EN's.)
+        Case{"UNP260BesideAHighShear", {kUNP, kRowUNP260, kS275N, 1.24f, 677.7f, 407.1f, 0, 0},
+             0.987715, nullptr, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The four channel families, S235, L 2, each below Nc (MN,Rd at NEd) and

@@ -259,21 +259,24 @@ TEST(ISingleSymSectionCheck, AxialForceWithMz) {
   EXPECT_EQ(m->sectionRow1Text[4], " < 1.0 (Ch 6.2.4)");
 }
 
-// MN,z,Rd from the plastic stress distribution about z (EN 1993-1-1
-// 6.2.9.1(2)); (6.38) holds for equal flanges. Through the recalculation:
-// h 600, top flange 150 x 12, bottom flange 500 x 30, web 20 x 558, S355
-// (fy 355 up to 40 mm), L 1 m, N 6948 kN, Mz 560 kNm uniform; class 2.
+// MN,z,Rd from the plastic stress distribution under NEd with no moment
+// about y (EN 1993-1-1 6.2.9.1(2), 6.2.1(6)); (6.38) holds for equal
+// flanges. Through the recalculation: h 600, top flange 150 x 12, bottom
+// flange 500 x 30, web 20 x 558, S355 (fy 355 up to 40 mm), L 1 m, N 6948
+// kN, Mz 560 kNm uniform; class 2.
 //   A = 1800 + 15 000 + 11 160 = 27 960 mm2; Wpl,z = 67 500 + 1 875 000 +
 //   55 800 = 1 998 300 mm3, Mpl,z,Rd = 709.3965 kNm.
-//   N over fy: 6 948 000 / 355 = 19 571.83 mm2: the web 11 160, then the
-//   middle of both flanges, 2 x (12 + 30) = 84 mm2 per mm of half-width,
-//   uses up the top flange at 75 mm (6300 mm2); the remaining 2111.83 mm2
-//   take 2111.83 / 60 = 35.197 mm more of the bottom flange, to x =
-//   110.197 mm either side of the web:
-//   MN,z,Rd = 30 x (250^2 - 110.197^2) x 355e-6 = 536.298 kNm
-//   IR = 560 / 536.298 = 1.044196
-// (6.38) with the mean flange 325 x 21 (a = 0.5, n = 0.7) gave 709.3965 x
-// (1 - 0.4^2) = 595.893 kNm, 0.9398, green.
+//   With My = 0 the axis turns off z (the flanges differ): by an
+//   independent integration of the three plates in strips 0.5 mm wide,
+//   the axis's position carrying NEd and its direction halved until My
+//   = 0: MN,z,Rd = 458.067 kNm, IR = 560 / 458.067 = 1.222529.
+// The axis parallel to z (the web, then the middle of both flanges
+// compressed, to 110.197 mm either side of the web) gave 536.298 kNm,
+// 1.044196, but that distribution carries My = 355 x (11 160 x 139.37 +
+// 1800 x 424.37 + (8388.2 - 6611.8) x 154.63) / 1e6 = 920.8 kNm about the
+// gross centroid (169.63 mm above the underside), which the member does
+// not have. (6.38) with the mean flange 325 x 21 (a = 0.5, n = 0.7) gave
+// 709.3965 x (1 - 0.4^2) = 595.893 kNm, 0.9398, green.
 TEST(ISingleSymSectionCheck, ReducedMomentAboutZFromThePlasticDistribution) {
   auto m = test::designModel();
   test::setISingleSym(*m, 600, 150, 500, 20, 12, 30);
@@ -291,8 +294,8 @@ TEST(ISingleSymSectionCheck, ReducedMomentAboutZFromThePlasticDistribution) {
   ASSERT_EQ(m->calcErrorText, "");
   ASSERT_NEAR(m->MplzRd, 709.3965, 1e-3);
   EXPECT_EQ(row(m->sectionRow2Text),
-            "IR = Mz,Ed/MN,z,Rd = |560.0/536.3 = |1.04| > 1.0 (0.00L; Ch 6.2.9)");
-  EXPECT_NEAR(m->sectionRow2IR, 1.044196, 1e-5);
+            "IR = Mz,Ed/MN,z,Rd = |560.0/458.1 = |1.22| > 1.0 (0.00L; Ch 6.2.9)");
+  EXPECT_NEAR(m->sectionRow2IR, 1.222529, 1e-5);
   EXPECT_EQ(m->sectionRow2Color, kColorRed);
 }
 
@@ -738,13 +741,13 @@ TEST_F(ISingleSymMember, AnnexATakesTheEffectiveModulusOfTheCase) {
     formatCheckRows(*m);
     ASSERT_EQ(m->calcError, 0);
     EXPECT_EQ(m->sectionClassMy, 4);
-    EXPECT_NEAR(m->Weffy, My > 0 ? 4149768 : 3581528, 5) << My;
+    const double Weff = My > 0 ? 4149768 : 3581528;
     // epsilon_y = |My + dMy| A / (NEd Weff): the web strip, 4184.36 mm2 at
     // 497.5 mm, lies 100.406 mm below the gross centroid, so eN,y = 4184.36
     // x 100.406 / 10 605.64 = 39.614 mm and dMy = -500 x 39.614 / 1000 =
     // -19.807 kNm: |300 - 19.807| = 280.193, |-300 - 19.807| = 319.807.
     const double M = My > 0 ? 280.193 : 319.807;
-    EXPECT_NEAR(m->epsilony, M * 1e3 * 14790 / (500 * m->Weffy), 2e-4) << My;
+    EXPECT_NEAR(m->epsilony, M * 1e3 * 14790 / (500 * Weff), 2e-4) << My;
   }
 }
 
