@@ -165,7 +165,10 @@ void PlasticSection::place(Part& part, double y0, double y1, double z0, double z
   if (parts_.size() == 1) yMin_ = y0, yMax_ = y1, zMin_ = z0, zMax_ = z1;
   yMin_ = std::min(yMin_, y0), yMax_ = std::max(yMax_, y1);
   zMin_ = std::min(zMin_, z0), zMax_ = std::max(zMax_, z1);
+  const double sign = part.strength < 0 ? -1.0 : 1.0;
+  sums_.A += sign * part.area, sums_.Sy += sign * part.Sy, sums_.Sz += sign * part.Sz;
   capacity_ += part.strength * part.area;
+  sums_.Fy += part.strength * part.Sy, sums_.Fz += part.strength * part.Sz;
 }
 
 void PlasticSection::addRectangle(double y0, double z0, double y1, double z1, double strength) {
@@ -220,30 +223,22 @@ void PlasticSection::addFillet(double y, double z, double r, double dy, double d
 }
 
 std::array<double, 2> PlasticSection::centroid() const {
-  double A = 0, Sy = 0, Sz = 0;
-  for (const Part& x : parts_) {
-    const double sign = x.strength < 0 ? -1.0 : 1.0;
-    A += sign * x.area, Sy += sign * x.Sy, Sz += sign * x.Sz;
-  }
-  if (!(A != 0)) return {0, 0};
-  return {Sy / A, Sz / A};
+  if (!(sums_.A != 0)) return {0, 0};
+  return {sums_.Sy / sums_.A, sums_.Sz / sums_.A};
 }
 
 std::array<double, 2> PlasticSection::strengthCentroid() const {
-  double F = 0, Sy = 0, Sz = 0;
-  for (const Part& x : parts_) {
-    F += x.strength * x.area;
-    Sy += x.strength * x.Sy;
-    Sz += x.strength * x.Sz;
-  }
-  if (!(F != 0)) return centroid();
-  return {Sy / F, Sz / F};
+  if (!(capacity_ != 0)) return centroid();
+  return {sums_.Fy / capacity_, sums_.Fz / capacity_};
 }
 
-double PlasticSection::area() const {
-  double A = 0;
-  for (const Part& x : parts_) A += x.strength < 0 ? -x.area : x.area;
-  return A;
+double PlasticSection::area() const { return sums_.A; }
+
+bool PlasticSection::shifted() const {
+  // The centroid and the strength centroid of parts of one strength differ
+  // by rounding alone.
+  const auto c = strengthCentroid();
+  return std::hypot(c[0] - yRef_, c[1] - zRef_) > 1e-9 * std::sqrt(std::max(1.0, sums_.A));
 }
 
 double PlasticSection::capacity() const { return capacity_; }
@@ -907,10 +902,8 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
 
 PlasticSection::Limit PlasticSection::limit() const {
   if (parts_.empty() || !(capacity() > 0)) return {};
-  const auto c = strengthCentroid();
   // The reference on the strength centroid but for rounding: the capacity.
-  if (std::hypot(c[0] - yRef_, c[1] - zRef_) <= 1e-9 * std::sqrt(std::max(1.0, area())))
-    return {capacity(), {}};
+  if (!shifted()) return {capacity(), {}};
   // The points of a member ask N0 of the same section again and again (its
   // strengths change only with the shear): the last few answers are kept.
   using Asked = std::array<double, 2>;
@@ -934,9 +927,7 @@ double PlasticSection::ratio(double N, double My, double Mz) const {
     const double R = surfaceAt(N, My, Mz, {yRef_, zRef_}, nullptr).M;
     return R > 0 ? std::hypot(My, Mz) / R : HUGE_VAL;
   };
-  const auto c = strengthCentroid();
-  if (std::hypot(c[0] - yRef_, c[1] - zRef_) <= 1e-9 * std::sqrt(std::max(1.0, area())))
-    return atN();
+  if (!shifted()) return atN();
   const Limit l = limit();
   const double Nc = std::max(0.0, 2 * l.N0 - total);
   if (std::fabs(N) <= Nc) return atN();

@@ -273,6 +273,15 @@ class PlasticSection {
   // The sum of strength times area; the box around every corner.
   double capacity_ = 0;
   double yMin_ = 0, yMax_ = 0, zMin_ = 0, zMax_ = 0;
+  // The area (a part of negative strength taking its own away) and its
+  // first moments int y, int z; those of the strengths (int y, int z
+  // each times the part's strength).
+  struct Sums {
+    double A = 0, Sy = 0, Sz = 0, Fy = 0, Fz = 0;
+  } sums_;
+  // Whether the reference lies off the strength centroid by more than
+  // rounding.
+  bool shifted() const;
 };
 
 // An I whose web lies on the z axis, measured from the point where N acts
