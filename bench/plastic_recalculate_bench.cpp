@@ -34,13 +34,32 @@ struct Member {
   float Vz;
 };
 
+// A new project's model with the section `section` sets.
 template <class Section>
-void run(benchmark::State& state, const Member& c, Section section) {
+std::unique_ptr<Model> startedWith(Section section) {
   auto m = std::make_unique<Model>();
   m->dataFolder = MEMBRIX_TEST_DATA_DIR;
   newProject(*m);
   initSetup(*m);
   section(*m);
+  return m;
+}
+
+// Times the recalculation of m where it calculates as intended.
+void timeRuns(benchmark::State& state, Model& m, bool asIntended) {
+  if (m.calcError != 0 || !m.calcErrorText.empty() || !asIntended) {
+    state.SkipWithError("the member does not calculate as intended");
+    return;
+  }
+  for (auto _ : state) {
+    recalculate(m);
+    benchmark::DoNotOptimize(m.sectionIRMax);
+  }
+}
+
+template <class Section>
+void run(benchmark::State& state, const Member& c, Section section) {
+  auto m = startedWith(section);
   m->steelGrade = c.grade;
   m->L = c.L;
   m->interactionMethod = c.interactionMethod;
@@ -55,14 +74,7 @@ void run(benchmark::State& state, const Member& c, Section section) {
     m->VzEndforce[end + 1] = c.Vz;
   }
   recalculate(*m);
-  if (m->calcError != 0 || !m->calcErrorText.empty() || m->sectionRow1Text[1].empty()) {
-    state.SkipWithError("the member does not calculate as intended");
-    return;
-  }
-  for (auto _ : state) {
-    recalculate(*m);
-    benchmark::DoNotOptimize(m->sectionIRMax);
-  }
+  timeRuns(state, *m, !m->sectionRow1Text[1].empty());
 }
 
 // The same member under member loads, simply supported, instead of end
@@ -74,11 +86,7 @@ void run(benchmark::State& state, const Member& c, Section section) {
 template <class Section>
 void runLoaded(benchmark::State& state, int16_t grade, float N, float qz, float qy, float point,
                Section section, int16_t combinationRule = 0) {
-  auto m = std::make_unique<Model>();
-  m->dataFolder = MEMBRIX_TEST_DATA_DIR;
-  newProject(*m);
-  initSetup(*m);
-  section(*m);
+  auto m = startedWith(section);
   m->combinationRule = combinationRule;
   m->steelGrade = grade;
   m->L = 2;
@@ -98,14 +106,7 @@ void runLoaded(benchmark::State& state, int16_t grade, float N, float qz, float 
     m->loadPMCategory[i] = 1;  // Q1
   }
   recalculate(*m);
-  if (m->calcError != 0 || !m->calcErrorText.empty() || m->lastCalcPoint != 26) {
-    state.SkipWithError("the member does not calculate as intended");
-    return;
-  }
-  for (auto _ : state) {
-    recalculate(*m);
-    benchmark::DoNotOptimize(m->sectionIRMax);
-  }
+  timeRuns(state, *m, m->lastCalcPoint == 26);
 }
 
 const auto upe240 = [](Model& m) { m.sectionType = section::UPE, m.rowUPE = 8; };
