@@ -648,19 +648,13 @@ void addPointClasses(Model& m, Outcome& o) {
 }
 
 // The members of every family for one seed, made once: each calculates
-// alone, with its outcome alone.
+// alone, with its outcome alone. The channels' cases beside a high shear
+// and the single-symmetric I's under N and Mz (channelCases,
+// singleSymCases) are members of their family like the others, in every
+// property.
 struct Member {
   MemberSpec spec;
   Outcome alone;
-  // A channel's case beside a high shear, or a single-symmetric I's under
-  // N and Mz, drawn beside the family's members (channelCases,
-  // singleSymCases): its runs cost many times a member's (the plastic
-  // distribution under N and Mz, beside the shear or with its axis turned
-  // until it carries no moment about y), and it runs in the properties of
-  // its loads' values (the 0.01 kNm moment, the section beside a high
-  // shear, ends and signs, sanity), not in those that nudge every load or
-  // run it before and after other families (history).
-  bool plasticCase = false;
 };
 
 class Members {
@@ -738,7 +732,7 @@ class Members {
                 const bool beside = c.Vz[0] != 0;
                 ++channelCases[std::string(families[f].name) +
                                (beside ? " beside a high shear" : " class 4 against the shift")];
-                cases.push_back({c, std::move(oc), beside});
+                cases.push_back({c, std::move(oc)});
               }
             } else if (!drawnCase && test::singleSymCases(rng, c, r)) {
               Outcome oc = alone(c);
@@ -747,7 +741,7 @@ class Members {
                 const bool beside = std::fabs(c.Vy[0] - (c.Mz[1] - c.Mz[0]) / c.L) > 1;
                 ++channelCases[std::string(families[f].name) +
                                (beside ? " under N and Mz beside a high Vy" : " under N and Mz")];
-                cases.push_back({c, std::move(oc), true});
+                cases.push_back({c, std::move(oc)});
               }
             }
             byFamily_[f].push_back({s, std::move(o)});
@@ -839,12 +833,9 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterOneOfEveryOtherFamily) {
     for (std::size_t f = 0; f < n; ++f)
       for (std::size_t k = 0; k < pools[f].size(); ++k) {
         const Member& member = pools[f][k];
-        if (member.plasticCase) continue;
         for (std::size_t g = 0; g < n; ++g) {
           if (g == f || pools[g].empty()) continue;
-          std::size_t j = (k + g) % pools[g].size();
-          while (pools[g][j].plasticCase) j = (j + 1) % pools[g].size();
-          const Member& before = pools[g][j];
+          const Member& before = pools[g][(k + g) % pools[g].size()];
           members.restart(*m);
           before.spec.applyTo(*m);
           // One pair in three: the member before fails (no length), after
@@ -884,10 +875,7 @@ TEST(MemberProperties, AMemberGivesTheSameRowsAfterALongSession) {
       std::vector<int> visits(n, pass);
       for (int family : round) {
         if (pools[family].empty()) continue;
-        const Member* pick = &pools[family][visits[family]++ % pools[family].size()];
-        while (pick->plasticCase)
-          pick = &pools[family][visits[family]++ % pools[family].size()];
-        const Member& member = *pick;
+        const Member& member = pools[family][visits[family]++ % pools[family].size()];
         member.spec.applyTo(*chained);
         recalculate(*chained);
         const Outcome after = outcomeOf(*chained);
@@ -2630,7 +2618,6 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
     };
     for (const auto& pool : members.byFamily())
       for (const Member& member : pool) {
-        if (member.plasticCase) continue;
         const MemberSpec& s = member.spec;
         ++memberCount[s.family.name];
         for (const Nudge& n : nudges(s)) {

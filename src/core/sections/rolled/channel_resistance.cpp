@@ -76,7 +76,9 @@
 // the back: 0.987 where MN,z,Rd on the axis, 5.61 kNm, gives 1.44 and the
 // linear sum 1.208).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "model/model.h"
@@ -171,25 +173,62 @@ double reducedArea(const Model& m, const ShearRho& rho) {
 // NV,Rd; a moment is Mpl of the plates without shear over Mpl,Rd, so that
 // the moments meet Mpl,Rd without N.
 struct ChannelPoint {
-  PlasticSection s;
+  std::shared_ptr<const PlasticSection> section;
   double force = 0;                // mm2 at the design strength
   double perKNmY = 0, perKNmZ = 0;  // mm3 per kNm
   bool usedUp = false;             // NEd at NV,Rd or beyond
+  const PlasticSection& s() const { return *section; }
 };
+
+// channelSection of the plates at the shears' strengths. Every point of a
+// member and each of its checks ask it of the same plates beside the same
+// shear: the last few are kept with the plates and rho they were built
+// for.
+std::shared_ptr<const PlasticSection> keptChannelSection(const Plates& p, const ShearRho& rho) {
+  struct Built {
+    std::array<double, 7> key;
+    std::shared_ptr<const PlasticSection> section;
+  };
+  thread_local std::array<Built, 4> kept;
+  thread_local std::size_t next = 0;
+  const std::array<double, 7> key{p.h, p.b, p.tw, p.tf, p.r, rho.z, rho.y};
+  for (const Built& b : kept)
+    if (b.section && b.key == key) return b.section;
+  Built& b = kept[next];
+  next = (next + 1) % kept.size();
+  b = {key, std::make_shared<const PlasticSection>(channelSection(p, rho))};
+  return b.section;
+}
+
+// Mpl of the plates about y and about z (the tips compressed) without
+// axial force or shear (mm3 at the design strength). Every point of a
+// member asks them of the same plates: the last answer is kept with the
+// plates it was worked out for.
+std::array<double, 2> wholePlasticModuli(const Plates& p) {
+  struct Asked {
+    std::array<double, 5> plates;
+    std::array<double, 2> W;
+  };
+  thread_local std::optional<Asked> last;
+  const std::array<double, 5> key{p.h, p.b, p.tw, p.tf, p.r};
+  if (last && last->plates == key) return last->W;
+  const PlasticSection& whole = *keptChannelSection(p, {});
+  last = Asked{key, {whole.aboutY(0, true).M, whole.aboutZ(0, true).M}};
+  return last->W;
+}
 
 ChannelPoint channelPoint(const Model& m, const ShearRho& rho, double NEd) {
   const Plates p = plates(m);
   const double f = m.fy / m.gammaM0;
-  const PlasticSection whole = channelSection(p, {});
-  ChannelPoint c{channelSection(p, rho)};
-  const double Mply = whole.aboutY(0, true).M, Mplz = whole.aboutZ(0, true).M;
+  ChannelPoint c{keptChannelSection(p, rho)};
+  const auto [Mply, Mplz] = wholePlasticModuli(p);
   c.perKNmY = m.MplyRd > 0 ? Mply / m.MplyRd : 0.0;
   c.perKNmZ = m.MplzRd > 0 ? Mplz / double(m.MplzRd) : 0.0;
   if (NEd != 0) {
     const double NRd = reducedArea(m, rho);
     if (!(NRd > 0)) return c.usedUp = true, c;
-    c.force = c.s.capacity() * (1000.0 * NEd / f) / NRd;
-    c.usedUp = !(std::fabs(c.force) < c.s.capacity());
+    c.force = c.s().capacity() * (1000.0 * NEd / f) / NRd;
+    c.usedUp = !(std::fabs(c.force) < c.s().capacity());
   }
   return c;
 }
@@ -203,16 +242,16 @@ ChannelPoint channelPoint(const Model& m, const ShearRho& rho, double NEd) {
 double reducedMoment(const ChannelPoint& c, bool aboutY, double M, bool tipsCompressed) {
   const double perKNm = aboutY ? c.perKNmY : c.perKNmZ;
   if (c.usedUp || !(perKNm > 0)) return 0.0;
-  if (M == 0) return plasticMoment(c.s, c.force, aboutY, tipsCompressed) / perKNm;
+  if (M == 0) return plasticMoment(c.s(), c.force, aboutY, tipsCompressed) / perKNm;
   const double r =
-      aboutY ? c.s.ratio(c.force, M * perKNm, 0) : c.s.ratio(c.force, 0, M * perKNm);
+      aboutY ? c.s().ratio(c.force, M * perKNm, 0) : c.s().ratio(c.force, 0, M * perKNm);
   return r > 0 && std::isfinite(r) ? std::fabs(M) / r : 0.0;
 }
 
 }  // namespace
 
 double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz) {
-  const PlasticSection s = channelSection(plates(m), {});
+  const PlasticSection& s = *keptChannelSection(plates(m), {});
   const double area = 1000.0 * N / (m.fy / m.gammaM0);
   // My compresses the top (the channel is symmetric about y, its sign does
   // not matter); Mz > 0 the back, at y = 0: here Mz is positive towards
@@ -232,7 +271,7 @@ double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz)
 }
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
-  const PlasticSection s = channelSection(plates(m), {});
+  const PlasticSection& s = *keptChannelSection(plates(m), {});
   return s.aboutZ(1000.0 * N / (m.fy / m.gammaM0), tipsCompressed).position();
 }
 
@@ -259,8 +298,22 @@ WebSection channelShearSectionAboutZ(const Model& m) {
 }
 
 double channelShearReducedMpl(const Model& m, bool aboutY, const ShearRho& rho) {
-  if (!rho.any()) return aboutY ? m.MplyRd : double(m.MplzRd);
-  return reducedMoment(channelPoint(m, rho, 0), aboutY, 0, true);
+  const double MplRd = aboutY ? m.MplyRd : double(m.MplzRd);
+  if (!rho.any()) return MplRd;
+  // The points of a member and the checks of each ask it again beside the
+  // same shear: the last answer about each axis is kept with all it was
+  // worked out from.
+  struct Asked {
+    std::array<double, 8> key;
+    double M;
+  };
+  thread_local std::array<std::optional<Asked>, 2> last;
+  const Plates p = plates(m);
+  const std::array<double, 8> key{p.h, p.b, p.tw, p.tf, p.r, rho.z, rho.y, MplRd};
+  std::optional<Asked>& kept = last[aboutY ? 0 : 1];
+  if (kept && kept->key == key) return kept->M;
+  kept = Asked{key, reducedMoment(channelPoint(m, rho, 0), aboutY, 0, true)};
+  return kept->M;
 }
 
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {
@@ -283,14 +336,14 @@ std::optional<BiaxialPlasticMoments> channelPlasticWithN(const Model& m, const P
   if (!rho.any() || m.NEd == 0) return std::nullopt;  // (6.41) up to NV,Rd
   const ChannelPoint c = channelPoint(m, rho, m.NEd);
   if (c.usedUp) return std::nullopt;  // MN,Rd 0: the linear sum
-  const double total = c.s.capacity(), N0 = c.s.forceWithoutMoment();
+  const double total = c.s().capacity(), N0 = c.s().forceWithoutMoment();
   // NV,Rd - N0, the shift's reach on the axial force (mm2 at fy / gamma
   // M0); (6.41) up to N0 less twice that.
   const double reach = total - N0;
   const double N = std::fabs(c.force), from = N0 - 2 * reach;
   if (!(reach > 0) || N <= from) return std::nullopt;
   const double plastic =
-      c.s.ratio(c.force, std::fabs(p.MyEd) * c.perKNmY, -p.MzEd * c.perKNmZ);
+      c.s().ratio(c.force, std::fabs(p.MyEd) * c.perKNmY, -p.MzEd * c.perKNmZ);
   double r = plastic;
   if (N < from + reach) {
     // (6.41) with the exponents 1 and the resistances its rows take.

@@ -6,10 +6,60 @@
 // the axis (a fillet's arc is its 16 chords). The part then carries
 // +strength over the piece and -strength over the rest: twice the piece
 // less the whole.
+//
+// The searches. The stress of a fibre changes only where the axis passes
+// it, so that the derivatives of the resultants come from the chord of
+// the parts along the axis (u the distance along it, s the strength, L =
+// sum of s times the chord's length, Lu and Luu its first and second
+// moments in u):
+// - moving the axis by dp towards the compressed side turns a strip of
+//   the chord from compression to tension: dN = -2 L dp;
+// - turning its normal by dphi at the same force moves the axis by (Lu /
+//   L) dphi and turns the moment along the axis by 2 (Luu - Lu^2 / L)
+//   dphi, twice the chord's second moment about its own centroid: never
+//   back (the plastic surface is convex);
+// - on the surface the normal of the point of the axis (n, p) is (-p, n)
+//   (the distribution does the most work on the strains of that axis), so
+//   that along the surface -p dN + n . dM = 0.
+// The resultants are piecewise quadratic in the axis's place (a corner
+// the axis passes bends them), so that Newton's steps meet a root in a
+// few steps from a fair first guess:
+// - findRoot, the one root finder: Newton's steps on these slopes inside
+//   a bracket that every value narrows, the false position with the
+//   Illinois step where a step would leave it. The axis that carries N
+//   (carrying), the direction whose moment points as asked
+//   (searchDirection) and the load factor along a line (reachAlong) are
+//   its roots;
+// - climbGauge: the ratio of actions to the surface as the summit, over
+//   the axes, of the ratio to each axis's supporting plane, climbed by
+//   Newton's steps on the direction and the place of the axis at once,
+//   one distribution a step. It gives the ratio of ratio and |M| of the
+//   surface, and the direction search its first axis; where it does not
+//   settle, the root finder's searches stand in.
+// Answers of a section's parts, asked again with the same values at the
+// points of a member, are kept (Kept): a pure function of what they were
+// asked, never a guess carried from one call to the next.
+//
+// The tolerances: the force within 1e-13 of the capacity, the moment's
+// direction within 1e-12 rad, the load factor of reachAlong within 1e-13
+// of the surface; the gauge's summit to 1e-9 of the axis (the rounding of
+// its slopes), so that the ratio errs by its square. The rows print two
+// or three decimals and results_dump 17 digits; a governing ratio must
+// keep 1e-6 of an exact one, and the classes compare the shares of a part
+// (alpha) with Table 5.2's limits. Newton's steps halve the digits left
+// at each step, so that a tolerance near the rounding of the sums costs
+// one step more than one of 1e-6 and leaves the results free of the
+// searches' own error: the figures then change only where they stand on a
+// limit to the last digit.
+//
+// Every guard of a quotient multiplies by a small factor, never a large
+// one: the recalculation takes an overflow anywhere, even in a guard, for
+// a fault.
 #include "sections/shared/plastic_section.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -23,6 +73,54 @@ namespace {
 // compressed side.
 double beyond(const PlasticAxis& a, double y, double z) { return a.ny * y + a.nz * z - a.p; }
 
+// A function's value at a point and its derivative there (0 where it
+// gives none).
+struct Sloped {
+  double value, slope;
+};
+
+// The one root finder of the module. f(x) gives the value and slope at x;
+// a < b bracket the root: fa and fb of opposite signs (estimates where
+// they are not worked out: only their signs and, for a false position,
+// their sizes count). x, inside [a, b], is tried first. Newton's step
+// from each point tried, where it stays inside the bracket and shrinks at
+// least half as fast as the step before the last; else the false position
+// with the Illinois step (the end kept twice in a row has its value
+// halved), and the bracket's middle where even that leaves it. It stops
+// at a value within fTolerance of 0 or a bracket narrower than xTolerance
+// and returns the point tried last: f was last evaluated there.
+template <class F>
+double findRoot(F&& f, double x, double a, double fa, double b, double fb, double xTolerance,
+                double fTolerance) {
+  int kept = 0;  // the end kept by the last steps: +1 a, -1 b
+  double last = b - a, beforeLast = b - a, tried = x;
+  for (int i = 0; i < 200; ++i) {
+    const Sloped s = f(x);
+    tried = x;
+    if (std::fabs(s.value) <= fTolerance) return x;
+    if ((s.value > 0) == (fa > 0)) {
+      a = x, fa = s.value;
+      if (kept == -1) fb /= 2;
+      kept = -1;
+    } else {
+      b = x, fb = s.value;
+      if (kept == 1) fa /= 2;
+      kept = 1;
+    }
+    if (!(b - a > xTolerance)) return x;
+    double next = a;  // none yet
+    // |value| < |slope| (b - a): the step is finite and may fall inside.
+    if (std::fabs(s.value) < std::fabs(s.slope) * (b - a)) next = x - s.value / s.slope;
+    if (!(next > a && next < b) || 2 * std::fabs(next - x) > std::fabs(beforeLast)) {
+      next = b - fb * (b - a) / (fb - fa);
+      if (!(next > a && next < b)) next = a + (b - a) / 2;
+    }
+    beforeLast = last, last = next - x;
+    x = next;
+  }
+  return tried;
+}
+
 }  // namespace
 
 PlasticSection::PlasticSection(std::span<const Plate> plates, double strength) {
@@ -30,33 +128,60 @@ PlasticSection::PlasticSection(std::span<const Plate> plates, double strength) {
   for (const Plate& p : plates) addPlate(p, strength);
 }
 
-void PlasticSection::add(Part part) {
+PlasticSection::Part& PlasticSection::newPart() {
+  // A section is a handful of parts, built anew at every point checked:
+  // room for them at once spares growing the list part by part.
+  if (parts_.capacity() == 0) parts_.reserve(8);
+  return parts_.emplace_back();
+}
+
+void PlasticSection::finish(Part& part) {
   double area = 0, Sy = 0, Sz = 0;
+  double y0 = part.p[0].y, y1 = y0, z0 = part.p[0].z, z1 = z0;
   for (int i = 0; i < part.n; ++i) {
     const Point& a = part.p[i];
-    const Point& b = part.p[(i + 1) % part.n];
+    const Point& b = part.p[i + 1 == part.n ? 0 : i + 1];
     const double cross = a.y * b.z - b.y * a.z;
     area += cross / 2;
     Sy += (a.y + b.y) * cross / 6;
     Sz += (a.z + b.z) * cross / 6;
+    y0 = std::min(y0, a.y), y1 = std::max(y1, a.y), z0 = std::min(z0, a.z), z1 = std::max(z1, a.z);
   }
   if (area < 0) {  // clockwise: turn it round
     std::reverse(part.p.begin(), part.p.begin() + part.n);
     area = -area, Sy = -Sy, Sz = -Sz;
   }
   part.area = area, part.Sy = Sy, part.Sz = Sz;
-  // A section is a handful of parts, built anew at every point checked:
-  // room for them at once spares growing the list part by part.
-  if (parts_.capacity() == 0) parts_.reserve(8);
-  parts_.push_back(part);
+  place(part, y0, y1, z0, z1);
+}
+
+void PlasticSection::place(Part& part, double y0, double y1, double z0, double z1) {
+  // The circle about the middle of the box around the corners through the
+  // box's corners.
+  part.box = {y0, y1, z0, z1};
+  part.yc = (y0 + y1) / 2, part.zc = (z0 + z1) / 2;
+  const double reach = std::sqrt((y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0)) / 2;
+  part.reach = reach + 1e-9 * (std::fabs(part.yc) + std::fabs(part.zc) + reach);
+  if (parts_.size() == 1) yMin_ = y0, yMax_ = y1, zMin_ = z0, zMax_ = z1;
+  yMin_ = std::min(yMin_, y0), yMax_ = std::max(yMax_, y1);
+  zMin_ = std::min(zMin_, z0), zMax_ = std::max(zMax_, z1);
+  const double sign = part.strength < 0 ? -1.0 : 1.0;
+  sums_.A += sign * part.area, sums_.Sy += sign * part.Sy, sums_.Sz += sign * part.Sz;
+  capacity_ += part.strength * part.area;
+  sums_.Fy += part.strength * part.Sy, sums_.Fz += part.strength * part.Sz;
 }
 
 void PlasticSection::addRectangle(double y0, double z0, double y1, double z1, double strength) {
-  Part r;
+  Part& r = newPart();
   r.p[0] = {y0, z0}, r.p[1] = {y1, z0}, r.p[2] = {y1, z1}, r.p[3] = {y0, z1};
   r.n = 4;
   r.strength = strength;
-  add(r);
+  // Its sums in closed form: the area and its centroid's.
+  const double area = (y1 - y0) * (z1 - z0);
+  if (area < 0) std::reverse(r.p.begin(), r.p.begin() + 4);  // counter-clockwise
+  r.area = std::fabs(area);
+  r.Sy = r.area * (y0 + y1) / 2, r.Sz = r.area * (z0 + z1) / 2;
+  place(r, std::min(y0, y1), std::max(y0, y1), std::min(z0, z1), std::max(z0, z1));
 }
 
 void PlasticSection::addPlate(const Plate& p, double strength) {
@@ -67,86 +192,136 @@ void PlasticSection::addPlate(const Plate& p, double strength) {
   else addRectangle(p.x0 + p.B, p.y0, p.x0, p.y0 + p.T, -strength);
 }
 
+namespace {
+
+// The arc of a fillet in 16 straight pieces: the sines and cosines of its
+// 17 corners' angles, from the face along y (angle 0) to the face along z,
+// worked out once.
+constexpr int kFilletPieces = 16;
+struct FilletArc {
+  std::array<double, kFilletPieces + 1> sin, cos;
+  FilletArc() {
+    for (int i = 0; i <= kFilletPieces; ++i) {
+      const double a = 0.5 * std::numbers::pi * i / kFilletPieces;
+      sin[i] = std::sin(a), cos[i] = std::cos(a);
+    }
+  }
+};
+
+}  // namespace
+
 void PlasticSection::addFillet(double y, double z, double r, double dy, double dz,
                                double strength) {
   if (!(r > 0)) return;
-  constexpr int kPieces = 16;
-  Part f;
+  static const FilletArc arc;
+  Part& f = newPart();
   f.p[f.n++] = {y, z};
-  for (int i = 0; i <= kPieces; ++i) {
-    // From the face along y (angle 0) to the face along z.
-    const double a = 0.5 * std::numbers::pi * i / kPieces;
-    f.p[f.n++] = {y + dy * (r - r * std::sin(a)), z + dz * (r - r * std::cos(a))};
-  }
+  for (int i = 0; i <= kFilletPieces; ++i)
+    f.p[f.n++] = {y + dy * (r - r * arc.sin[i]), z + dz * (r - r * arc.cos[i])};
   f.strength = strength;
-  add(f);
+  finish(f);
 }
 
 std::array<double, 2> PlasticSection::centroid() const {
-  double A = 0, Sy = 0, Sz = 0;
-  for (const Part& x : parts_) {
-    const double sign = x.strength < 0 ? -1.0 : 1.0;
-    A += sign * x.area, Sy += sign * x.Sy, Sz += sign * x.Sz;
-  }
-  if (!(A != 0)) return {0, 0};
-  return {Sy / A, Sz / A};
+  if (!(sums_.A != 0)) return {0, 0};
+  return {sums_.Sy / sums_.A, sums_.Sz / sums_.A};
 }
 
 std::array<double, 2> PlasticSection::strengthCentroid() const {
-  double F = 0, Sy = 0, Sz = 0;
-  for (const Part& x : parts_) {
-    F += x.strength * x.area;
-    Sy += x.strength * x.Sy;
-    Sz += x.strength * x.Sz;
-  }
-  if (!(F != 0)) return centroid();
-  return {Sy / F, Sz / F};
+  if (!(capacity_ != 0)) return centroid();
+  return {sums_.Fy / capacity_, sums_.Fz / capacity_};
 }
 
-double PlasticSection::area() const {
-  double A = 0;
-  for (const Part& x : parts_) A += x.strength < 0 ? -x.area : x.area;
-  return A;
+double PlasticSection::area() const { return sums_.A; }
+
+bool PlasticSection::shifted() const {
+  // The centroid and the strength centroid of parts of one strength differ
+  // by rounding alone.
+  const auto c = strengthCentroid();
+  return std::hypot(c[0] - yRef_, c[1] - zRef_) > 1e-9 * std::sqrt(std::max(1.0, sums_.A));
 }
 
-double PlasticSection::capacity() const {
-  double F = 0;
-  for (const Part& x : parts_) F += x.strength * x.area;
-  return F;
-}
+double PlasticSection::capacity() const { return capacity_; }
 
-PlasticResultants PlasticSection::compressedPart(const Part& x, const PlasticAxis& a) {
-  // Clip the polygon at the axis: at most two corners more.
-  std::array<Point, kCorners + 2> kept;
-  int n = 0;
-  bool all = true;
-  for (int i = 0; i < x.n; ++i) {
-    const Point& p = x.p[i];
-    const Point& q = x.p[(i + 1) % x.n];
-    const double sp = beyond(a, p.y, p.z), sq = beyond(a, q.y, q.z);
-    if (sp >= 0 && n < int(kept.size())) kept[n++] = p;
-    else if (sp < 0) all = false;
-    if ((sp >= 0) != (sq >= 0) && n < int(kept.size())) {
-      const double u = sp / (sp - sq);
-      kept[n++] = {p.y + u * (q.y - p.y), p.z + u * (q.z - p.z)};
-    }
-  }
-  // N the area, My and Mz its first moments int z and int y.
-  if (all) return {x.area, x.Sz, x.Sy};
+struct PlasticSection::Cut {
+  PlasticAxis axis;
   PlasticResultants r;
-  for (int i = 0; i < n; ++i) {
-    const Point& p = kept[i];
-    const Point& q = kept[(i + 1) % n];
-    const double cross = p.y * q.z - q.y * p.z;
-    r.N += cross / 2;
-    r.Mz += (p.y + q.y) * cross / 6;
-    r.My += (p.z + q.z) * cross / 6;
+  // Along the axis, u = nz y - ny z from the reference: the strength times
+  // the length of the axis within the parts (mm), and its first and second
+  // moments in u (mm2, mm3).
+  double L = 0, Lu = 0, Luu = 0;
+};
+
+PlasticSection::Cut PlasticSection::cut(const PlasticAxis& a, Point ref) const {
+  Cut c;
+  c.axis = a;
+  const double ty = a.nz, tz = -a.ny;
+  for (const Part& x : parts_) {
+    // The compressed piece: its area and first moments int y and int z.
+    double A = 0, Sy = 0, Sz = 0;
+    // A part wholly on one side by its circle needs no corner.
+    const double centre = beyond(a, x.yc, x.zc);
+    if (centre >= x.reach) {
+      A = x.area, Sy = x.Sy, Sz = x.Sz;
+    } else if (centre >= -x.reach) {
+      // Once round the outline (counter-clockwise): the shoelace sums of
+      // the piece over its edges on the compressed side and, from each
+      // point where the outline leaves that side to the next where it
+      // comes back, along the axis. There the chord of the part on the
+      // axis ends and begins.
+      double A2 = 0, Sy6 = 0, Sz6 = 0, L = 0, Lu = 0, Luu = 0;
+      const auto edge = [&](const Point& p, const Point& q) {
+        const double cross = p.y * q.z - q.y * p.z;
+        A2 += cross, Sy6 += (p.y + q.y) * cross, Sz6 += (p.z + q.z) * cross;
+      };
+      Point leaves{}, firstBack{};
+      bool left = false, backFirst = false, crossed = false, in = false;
+      Point p = x.p[x.n - 1];
+      double sp = beyond(a, p.y, p.z);
+      for (int i = 0; i < x.n; ++i) {
+        const Point& q = x.p[i];
+        const double sq = beyond(a, q.y, q.z);
+        if (sp >= 0 && sq >= 0) {
+          edge(p, q);
+        } else if ((sp >= 0) != (sq >= 0)) {
+          const double f = sp / (sp - sq);
+          const Point k{p.y + f * (q.y - p.y), p.z + f * (q.z - p.z)};
+          const double u = ty * (k.y - ref.y) + tz * (k.z - ref.z);
+          if (sq >= 0) {  // back onto the compressed side: a chord begins
+            if (left) edge(leaves, k);
+            else firstBack = k, backFirst = true;
+            edge(k, q);
+            L += u, Lu += u * u / 2, Luu += u * u * u / 3;
+          } else {  // off it: a chord ends
+            edge(p, k);
+            leaves = k, left = true;
+            L -= u, Lu -= u * u / 2, Luu -= u * u * u / 3;
+          }
+          crossed = true;
+        }
+        in = in || sq >= 0;
+        p = q, sp = sq;
+      }
+      if (!crossed) {
+        if (in) A = x.area, Sy = x.Sy, Sz = x.Sz;
+      } else {
+        if (backFirst) edge(leaves, firstBack);
+        A = A2 / 2, Sy = Sy6 / 6, Sz = Sz6 / 6;
+        c.L += x.strength * L, c.Lu += x.strength * Lu, c.Luu += x.strength * Luu;
+      }
+    }
+    // +strength over the compressed piece, -strength over the rest, about
+    // the reference point.
+    const double area = 2 * A - x.area;
+    c.r.N += x.strength * area;
+    c.r.My += x.strength * (2 * Sz - x.Sz - ref.z * area);
+    c.r.Mz += x.strength * (2 * Sy - x.Sy - ref.y * area);
   }
-  return r;
+  return c;
 }
 
 PlasticResultants PlasticSection::resultants(const PlasticAxis& a) const {
-  return resultantsAbout(a, yRef_, zRef_);
+  return cut(a, {yRef_, zRef_}).r;
 }
 
 bool PlasticSection::compressesPoint(double ny, double nz, double N, double y, double z) const {
@@ -155,22 +330,80 @@ bool PlasticSection::compressesPoint(double ny, double nz, double N, double y, d
   return resultants({ny, nz, ny * y + nz * z}).N <= N;
 }
 
-PlasticResultants PlasticSection::resultantsAbout(const PlasticAxis& a, double yRef,
-                                                  double zRef) const {
-  PlasticResultants r;
-  for (const Part& x : parts_) {
-    const PlasticResultants c = compressedPart(x, a);
-    // +strength over the compressed piece, -strength over the rest, about
-    // the reference point.
-    const double area = 2 * c.N - x.area;
-    r.N += x.strength * area;
-    r.My += x.strength * (2 * c.My - x.Sz - zRef * area);
-    r.Mz += x.strength * (2 * c.Mz - x.Sy - yRef * area);
+std::array<double, 2> PlasticSection::reach(double ny, double nz) const {
+  return {(ny >= 0 ? ny * yMin_ : ny * yMax_) + (nz >= 0 ? nz * zMin_ : nz * zMax_),
+          (ny >= 0 ? ny * yMax_ : ny * yMin_) + (nz >= 0 ? nz * zMax_ : nz * zMin_)};
+}
+
+template <class Asked, class Answer>
+class PlasticSection::Kept {
+ public:
+  // The answer kept for the parts of s asked `asked`, or none.
+  const Answer* find(const PlasticSection& s, const Asked& asked) const {
+    for (const Entry& e : entries_)
+      if (e.set && e.asked == asked && sameParts(e.parts, s.parts_)) return &e.answer;
+    return nullptr;
   }
-  return r;
+  const Answer& keep(const PlasticSection& s, const Asked& asked, const Answer& answer) {
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.set = true, e.parts = s.parts_, e.asked = asked, e.answer = answer;
+    return e.answer;
+  }
+
+ private:
+  // The same corners in the same order (to the bit), the same strengths.
+  static bool sameParts(const std::vector<Part>& a, const std::vector<Part>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].n != b[i].n || a[i].strength != b[i].strength ||
+          std::memcmp(a[i].p.data(), b[i].p.data(), a[i].n * sizeof(Point)) != 0)
+        return false;
+    return true;
+  }
+  struct Entry {
+    bool set = false;
+    std::vector<Part> parts;
+    Asked asked{};
+    Answer answer{};
+  };
+  std::array<Entry, 8> entries_;
+  std::size_t next_ = 0;
+};
+
+double PlasticSection::evenAxis(double lo, double hi, double N) const {
+  return lo + (hi - lo) * (capacity_ - N) / (2 * capacity_);
+}
+
+PlasticSection::Cut PlasticSection::carrying(double ny, double nz, double N, double guess,
+                                             double lo, double hi, Point ref) const {
+  const double total = capacity_;
+  if (!(guess > lo && guess < hi)) guess = evenAxis(lo, hi, N);
+  Cut c;
+  // The surplus of force over N: total - N > 0 at lo, -total - N < 0 at
+  // hi; it falls at twice the chord's length.
+  const auto surplus = [&](double p) {
+    c = cut({ny, nz, p}, ref);
+    return Sloped{c.r.N - N, -2 * c.L};
+  };
+  findRoot(surplus, guess, lo, total - N, hi, -total - N, 1e-13 * (hi - lo),
+           1e-13 * std::fabs(total));
+  return c;
 }
 
 PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
+  if (parts_.empty()) return {ny, nz, 0};
+  if (std::fabs(N) < capacity_) {
+    // The points of a member ask the axis of one force about one axis of
+    // the same section again and again: the last few are kept.
+    using Asked = std::array<double, 3>;
+    thread_local Kept<Asked, PlasticAxis> kept;
+    const Asked asked{ny, nz, N};
+    if (const PlasticAxis* a = kept.find(*this, asked)) return *a;
+    const auto [lo, hi] = reach(ny, nz);
+    return kept.keep(*this, asked, carrying(ny, nz, N, HUGE_VAL, lo, hi, {yRef_, zRef_}).axis);
+  }
+  // Beyond the capacity the whole section takes the side of N.
   double lowest = HUGE_VAL, highest = -HUGE_VAL;
   for (const Part& x : parts_)
     for (int i = 0; i < x.n; ++i) {
@@ -178,83 +411,7 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
       lowest = std::min(lowest, s);
       highest = std::max(highest, s);
     }
-  if (parts_.empty()) return {ny, nz, 0};
-  const double total = capacity();
-  // Beyond the capacity the whole section takes the side of N.
-  if (N >= total) return {ny, nz, lowest};
-  if (N <= -total) return {ny, nz, highest};
-  // The surplus of force over N: total - N > 0 at lowest, -total - N < 0
-  // at highest.
-  double a = lowest, b = highest, fa = total - N, fb = -total - N;
-  const double tolerance = 1e-13 * std::fabs(total);
-  const double span = 1e-13 * (highest - lowest);
-  // The force of the section against the axis's place p: a rectangle
-  // square to the axis (the axis along one of its sides) by the length of
-  // it beyond p alone, any other part by clipping it.
-  struct Extent {
-    double lo, hi, width, area, strength;
-    const Part* other;  // clipped; nullptr: a rectangle square to the axis
-  };
-  std::vector<Extent> extents;
-  extents.reserve(parts_.size());
-  for (const Part& x : parts_) {
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    bool square = x.n == 4 && (ny == 0 || nz == 0);
-    for (int i = 0; i < x.n; ++i) {
-      const Point& p = x.p[i];
-      const Point& q = x.p[(i + 1) % x.n];
-      const double s = ny * p.y + nz * p.z;
-      lo = std::min(lo, s);
-      hi = std::max(hi, s);
-      square = square && (p.y == q.y || p.z == q.z);
-    }
-    if (square && hi > lo) extents.push_back({lo, hi, x.area / (hi - lo), x.area, x.strength, nullptr});
-    else extents.push_back({lo, hi, 0, x.area, x.strength, &x});
-  }
-  const auto force = [&](double p) {
-    double F = 0;
-    for (const Extent& e : extents) {
-      const double compressed = e.other ? compressedPart(*e.other, {ny, nz, p}).N
-                                        : e.width * std::clamp(e.hi - p, 0.0, e.hi - e.lo);
-      F += e.strength * (2 * compressed - e.area);
-    }
-    return F;
-  };
-  // First the two neighbouring corner heights the axis lies between,
-  // halving over them: between two corners each part's compressed area
-  // changes smoothly (linearly for a rectangle square to the axis), so
-  // that the steps below then meet the axis in one or two.
-  std::vector<double> corners;
-  corners.reserve(parts_.size() * 4);
-  for (const Part& x : parts_)
-    for (int i = 0; i < x.n; ++i) corners.push_back(ny * x.p[i].y + nz * x.p[i].z);
-  std::sort(corners.begin(), corners.end());
-  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-  std::size_t lo = 0, hi = corners.size() - 1;
-  while (hi - lo > 1) {
-    const std::size_t mid = (lo + hi) / 2;
-    const double fm = force(corners[mid]) - N;
-    if (std::fabs(fm) <= tolerance) return {ny, nz, corners[mid]};
-    if (fm > 0) lo = mid, a = corners[mid], fa = fm;
-    else hi = mid, b = corners[mid], fb = fm;
-  }
-  int kept = 0;  // the end kept by the last steps: +1 a, -1 b
-  for (int i = 0; i < 200 && b - a > span; ++i) {
-    double p = b - fb * (b - a) / (fb - fa);
-    if (!(p > a && p < b)) p = (a + b) / 2;
-    const double fp = force(p) - N;
-    if (std::fabs(fp) <= tolerance) return {ny, nz, p};
-    if (fp > 0) {
-      a = p, fa = fp;
-      if (kept == -1) fb /= 2;
-      kept = -1;
-    } else {
-      b = p, fb = fp;
-      if (kept == 1) fa /= 2;
-      kept = 1;
-    }
-  }
-  return {ny, nz, (a + b) / 2};
+  return {ny, nz, N >= capacity_ ? lowest : highest};
 }
 
 PlasticBending PlasticSection::aboutY(double N, bool topCompressed) const {
@@ -272,209 +429,494 @@ PlasticBending PlasticSection::aboutZ(double N, bool positiveYCompressed) const 
 }
 
 double PlasticSection::modulusAboutHeight(double z) const {
-  return resultantsAbout({0, 1, z}, yRef_, z).My;
+  return cut({0, 1, z}, {yRef_, z}).r.My;
 }
 
-struct PlasticSection::Bracket {
-  PlasticAxis axis;
-  PlasticResultants before, after;
-  bool beforeSet = false, afterSet = false;
+struct PlasticSection::Elastic {
+  // J, the second moments of the areas times their strengths about their
+  // centroid (mm4), (y, z) as for Jyy = int y^2; valid where J is positive.
+  double Jyy = 0, Jzz = 0, Jyz = 0, det = 0;
+  bool valid = false;
+  // The angle phi from z towards y of the normal of the elastic
+  // distribution whose moment points as (My, Mz): J^-1 (Mz, My) as (y, z),
+  // within a quarter turn of the moment. The moment's own where J is not
+  // valid.
+  double directionOf(double My, double Mz) const {
+    if (!valid) return std::atan2(Mz, My);
+    return std::atan2(Jzz * Mz - Jyz * My, Jyy * My - Jyz * Mz);
+  }
+  // The rate at which the moment J n turns with n = (ny, nz): det J / |J
+  // n|^2.
+  double turnRate(double ny, double nz) const {
+    const double Jny = Jyy * ny + Jyz * nz, Jnz = Jyz * ny + Jzz * nz;
+    return det / (Jny * Jny + Jnz * Jnz);
+  }
 };
 
-PlasticSection::Bracket PlasticSection::searchDirection(double N, double My, double Mz,
-                                                       int halvings) const {
+PlasticSection::Elastic PlasticSection::elasticDistribution() const {
+  // The stress n . x about the centroid of the strengths: its moment is J
+  // n. Each part counts as the rectangle of its box with its area: J only
+  // aims the searches.
+  double F = 0, Fy = 0, Fz = 0, Fyy = 0, Fzz = 0, Fyz = 0;
+  for (const Part& x : parts_) {
+    const double f = x.strength * x.area, y = x.Sy / x.area, z = x.Sz / x.area;
+    const double w = x.box[1] - x.box[0], h = x.box[3] - x.box[2];
+    F += f, Fy += f * y, Fz += f * z;
+    Fyy += f * (y * y + w * w / 12), Fzz += f * (z * z + h * h / 12), Fyz += f * y * z;
+  }
+  Elastic e;
+  if (!(F > 0)) return e;
+  const double yc = Fy / F, zc = Fz / F;
+  e.Jyy = Fyy - F * yc * yc, e.Jzz = Fzz - F * zc * zc, e.Jyz = Fyz - F * yc * zc;
+  e.det = e.Jyy * e.Jzz - e.Jyz * e.Jyz;
+  e.valid = e.Jyy > 0 && e.Jzz > 0 && e.det > 1e-9 * e.Jyy * e.Jzz;
+  return e;
+}
+
+struct PlasticSection::Gauge {
+  bool settled = false;
+  double G = 0;       // the ratio of the actions to the surface seen from P
+  PlasticAxis axis;   // the axis of the point where the line leaves it
+  Cut at;             // its distribution
+};
+
+PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My, double Mz,
+                                                 Point ref, const PlasticAxis& start,
+                                                 bool sides) const {
+  // Each axis (n, p) is the normal nu = (-q, n) of the surface at its
+  // distribution's resultants S = (N, m) about ref, q = p - n . ref its
+  // distance from ref, m = (Mz, My) as (y, z): the surface lies where nu
+  // . X <= nu . S. The ratio of the actions X - P = (dN, My, Mz) seen
+  // from P = (N, 0, 0) inside the surface is therefore the largest over
+  // the axes of G = nu . (X - P) / nu . (S - P), reached at the axis of the
+  // point where the line from P through X leaves the surface; every other
+  // axis gives less (the denominator is the support function of the
+  // convex surface about P, so that G has one summit). Its derivatives in
+  // (phi, q) follow from the chord: moving the axis changes nu . S only
+  // through nu (the distribution does the most work on its own strains),
+  // and the second derivatives of nu . (S - P) are [[-n . m + 2 Luu, -2
+  // Lu], [-2 Lu, 2 L]] (u from ref). Newton's steps up to the summit, each
+  // checked to rise (a step that does not is halved); G errs by the square
+  // of the distance left to the summit's axis, which the next step, at
+  // most 1e-9 (a turn in rad, a move in the section's size), measures:
+  // the rounding of G's slopes (1e-16 of G over the curvature) finds the
+  // summit no closer.
+  const double ay = Mz, az = My;
+  const double size = std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
+  struct State {
+    double phi = 0, q = 0, G = 0, den = 0;
+    double gPhi = 0, gQ = 0;  // dG / dphi, dG / dq
+    double denPhi = 0, denQ = 0, numPhiPhi = 0;
+    Cut c;  // its axis's normal (sin phi, cos phi)
+  };
+  const auto at = [&](double phi, double q) {
+    State x;
+    x.phi = phi, x.q = q;
+    const double ny = std::sin(phi), nz = std::cos(phi), ty = nz, tz = -ny;
+    x.c = cut({ny, nz, q + ny * ref.y + nz * ref.z}, ref);
+    const double Ns = x.c.r.N - N;
+    const double num = -q * dN + ny * ay + nz * az;
+    x.den = -q * Ns + ny * x.c.r.Mz + nz * x.c.r.My;
+    // P lies inside: never 0 but for rounding; no ratio reaches 1e30.
+    if (!(x.den > 1e-30 * std::fabs(num))) return x.den = 0, x;
+    x.G = num / x.den;
+    x.denPhi = ty * x.c.r.Mz + tz * x.c.r.My, x.denQ = -Ns;
+    x.gPhi = (ty * ay + tz * az - x.G * x.denPhi) / x.den;
+    x.gQ = (-dN - x.G * x.denQ) / x.den;
+    x.numPhiPhi = -(ny * ay + nz * az);
+    return x;
+  };
+  // The first axis: the start or, where asked and one gives more, an axis
+  // parallel to a side that carries N in a section as wide everywhere as
+  // its mean width (a moment about one axis may leave the surface far
+  // from the start).
+  State x;
+  const auto tryAxis = [&](const PlasticAxis& a) {
+    const State y = at(std::atan2(a.ny, a.nz), a.p - (a.ny * ref.y + a.nz * ref.z));
+    if (y.den > 0 && (!(x.den > 0) || y.G > x.G)) x = y;
+  };
+  tryAxis(start);
+  if (sides)
+    for (const auto& [ny, nz] : {std::array<double, 2>{0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
+      const auto [lo, hi] = reach(ny, nz);
+      tryAxis({ny, nz, evenAxis(lo, hi, N + dN)});
+    }
+  Gauge g;
+  if (!(x.den > 0)) return g;
+  double trust = 0.5;
+  for (int i = 0; i < 30; ++i) {
+    // The Hessian of G: (H_num - G H_den - g den' - den' g) / den.
+    const double nm = x.c.axis.ny * x.c.r.Mz + x.c.axis.nz * x.c.r.My;
+    const double hPP = (x.numPhiPhi - x.G * (-nm + 2 * x.c.Luu) - 2 * x.gPhi * x.denPhi) / x.den;
+    const double hPQ = (2 * x.G * x.c.Lu - x.gPhi * x.denQ - x.gQ * x.denPhi) / x.den;
+    const double hQQ = (-2 * x.G * x.c.L - 2 * x.gQ * x.denQ) / x.den;
+    // Newton's step, q measured in the section's size; where the Hessian
+    // does not bend down both ways, its greatest eigenvalue taken off
+    // (Levenberg and Marquardt), so that the step goes up.
+    const double a = hPP, b = hPQ * size, d = hQQ * size * size;
+    const double gA = x.gPhi, gB = x.gQ * size;
+    // (Squares of entries far below 1e150: G below 1e30.)
+    const double top = (a + d) / 2 + std::sqrt((a - d) * (a - d) / 4 + b * b);
+    const double shift = top < 0 ? 0 : top + 1e-3 * std::max(std::fabs(a), std::fabs(d)) + 1e-30;
+    const double a1 = a - shift, d1 = d - shift, det = a1 * d1 - b * b;
+    // (Every guard multiplies by a small factor: the recalculation takes an
+    // overflow anywhere for a fault.)
+    const double nPhi = -d1 * gA + b * gB, nQ = b * gA - a1 * gB;
+    if (!(det > 0 && (std::fabs(nPhi) + std::fabs(nQ)) * 1e-200 < det)) return g;
+    const double sPhi = nPhi / det, sQ = nQ / det * size;
+    const double length = std::max(std::fabs(sPhi), std::fabs(sQ) / size);
+    // At the summit where the step is shorter than the rounding of G's
+    // slopes lets it be found.
+    const auto settle = [&] {
+      g.settled = true, g.G = x.G, g.at = x.c, g.axis = x.c.axis;
+      return g;
+    };
+    if (length <= 1e-9) return settle();
+    // At most `trust` (a turn in rad, a move in the section's size): a
+    // quarter at first, doubled after a step cut to it that rose, halved
+    // after one that did not.
+    const double f = std::min(1.0, trust / length);
+    const double before = x.G;
+    bool rose = false;
+    for (double h = f; h > 1e-6 * f && !rose; h /= 2) {
+      const State y = at(x.phi + h * sPhi, x.q + h * sQ);
+      if (y.den > 0 && y.G > x.G) x = y, rose = true;
+      else if (h * length > trust / 2) trust = std::max(1.0 / 32, trust / 2);
+    }
+    if (rose && f < 1) trust = std::min(2.0, 2 * trust);
+    // A rise within the rounding of G, or none from a short step: the
+    // slopes' own rounding (their two terms cancel to 1e-9 of G's) hides
+    // the summit's last digits of the axis, not of G.
+    if (rose ? x.G - before <= 1e-15 * x.G : length <= 1e-6) return settle();
+    if (!rose) return g;
+  }
+  return g;
+}
+
+struct PlasticSection::Direction {
+  // The direction of the moment sought, (My, Mz) as a unit vector.
+  double My = 1, Mz = 0;
+  // The direction found: the angle of its normal from z towards y, its
+  // distribution and how that changes.
+  double phi = 0;
+  Cut found;
+  // The nearest distributions tried on either side of the ratio.
+  PlasticResultants before, after;
+  bool beforeSet = false, afterSet = false;
+  // The moment of the surface in the direction sought.
+  PlasticBiaxial moment() const;
+};
+
+PlasticSection::Direction PlasticSection::searchDirection(double N, double My, double Mz,
+                                                         Point ref, const PlasticAxis* start,
+                                                         bool bothSides) const {
   // The axis's normal at the angle phi from z towards y, (sin phi, cos
   // phi); the moment of its distribution lies within a quarter turn of it,
-  // as the target (My, Mz) at beta: phi lies within a quarter turn of beta.
-  // 32 halvings put the direction within 1e-9 of a turn: far finer than a
-  // share compared with class limits needs, and the chord between the two
-  // bracketing moments then lies within far less of the surface.
+  // as the target (My, Mz) at beta: phi lies within a quarter turn of
+  // beta. The turn from the target to the moment rises with phi at 2 I (m
+  // . n) / |m|^2, I the chord's second moment about its centroid. The
+  // target is taken as its direction alone, (cos beta, sin beta), so that
+  // moments of one direction find the same distribution.
+  Direction d;
   const double beta = std::atan2(Mz, My);
-  double lo = beta - std::numbers::pi / 2, hi = beta + std::numbers::pi / 2;
-  Bracket b;
-  for (int i = 0; i < halvings; ++i) {
-    const double phi = (lo + hi) / 2;
-    const PlasticResultants r = resultants(axisCarrying(std::sin(phi), std::cos(phi), N));
-    // The turn from the target to the moment of this axis.
-    if (std::atan2(My * r.Mz - Mz * r.My, My * r.My + Mz * r.Mz) < 0) {
-      lo = phi;
-      b.before = r;
-      b.beforeSet = true;
-    } else {
-      hi = phi;
-      b.after = r;
-      b.afterSet = true;
+  const double ty = std::cos(beta), tz = std::sin(beta);
+  d.My = ty, d.Mz = tz;
+  const auto turnOf = [&](const PlasticResultants& r) {
+    return std::atan2(ty * r.Mz - tz * r.My, ty * r.My + tz * r.Mz);
+  };
+  const double lo = beta - std::numbers::pi / 2, hi = beta + std::numbers::pi / 2;
+  if (!(std::fabs(N) < capacity_)) {
+    // Every part takes the side of N whatever the direction: the moment is
+    // the whole section's, and the search runs to the end of the bracket
+    // it points to.
+    const double ny = std::sin(beta), nz = std::cos(beta);
+    d.phi = turnOf(cut({ny, nz, reach(ny, nz)[0]}, ref).r) < 0 ? hi : lo;
+    d.found = cut(axisCarrying(std::sin(d.phi), std::cos(d.phi), N), ref);
+    return d;
+  }
+  // Where the axis crosses only a thin plate (a channel's web) the
+  // plastic moment hardly turns until the axis reaches the flanges: there
+  // the elastic rate sizes the step.
+  const Elastic elastic = elasticDistribution();
+  const double size = std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
+  double firstP = start ? start->p : HUGE_VAL;  // the first axis's place
+  Cut last;  // the distribution tried last
+  double lastPhi = 0;
+  bool tried = false;
+  const auto turn = [&](double phi) {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    const auto [pLo, pHi] = reach(ny, nz);
+    // The axis first tried: the last one moved as the turn moves it at
+    // the same force, by (Lu / L) dphi (u from the reference, moved to
+    // the origin of p), or the start's.
+    double guess = firstP;
+    if (tried && last.L > 0) {
+      const double along = last.Lu / last.L + last.axis.nz * ref.y - last.axis.ny * ref.z;
+      guess = last.axis.p + along * (phi - lastPhi);
+    } else if (tried) {
+      guess = last.axis.p;
+    }
+    last = carrying(ny, nz, N, guess, pLo, pHi, ref);
+    lastPhi = phi, tried = true;
+    const PlasticResultants& r = last.r;
+    const double h = turnOf(r);
+    if (h < 0) d.before = r, d.beforeSet = true;
+    else d.after = r, d.afterSet = true;
+    double slope = 0;
+    const double m2 = r.My * r.My + r.Mz * r.Mz;
+    if (last.L > 0 && m2 > 0) {
+      const double I = std::max(0.0, last.Luu - last.Lu * last.Lu / last.L);
+      const double m = std::sqrt(m2);
+      // 2 I / m stays finite; (m . n) / m is at most 1.
+      if (I * 1e-200 < m) slope = 2 * I / m * ((ny * r.Mz + nz * r.My) / m);
+    }
+    if (elastic.valid) {
+      const double rate = elastic.turnRate(ny, nz);
+      if (slope < 0.01 * rate) slope = rate;  // a stretch where it hardly turns
+    }
+    return Sloped{h, slope};
+  };
+  // The first direction: the start's, else the elastic distribution's for
+  // the target (within a quarter turn of it).
+  double phi = start ? std::atan2(start->ny, start->nz) : elastic.directionOf(ty, tz);
+  phi = beta + std::remainder(phi - beta, 2 * std::numbers::pi);
+  if (!(phi > lo && phi < hi)) phi = beta;
+  // Better still, the axis of the gauge's summit seen from (N, 0, 0) in
+  // the target's direction (where (N, 0, 0) lies inside the surface), the
+  // axis sought to the rounding of the gauge's slopes, and from there one
+  // Newton step on the force and the turn at once: where it meets both
+  // within their tolerances the search is done, else it starts there.
+  bool found = false;
+  {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    const auto [pLo, pHi] = reach(ny, nz);
+    const PlasticAxis first = start ? *start : PlasticAxis{ny, nz, evenAxis(pLo, pHi, N)};
+    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false);
+    const double summit = beta + std::remainder(std::atan2(g.axis.ny, g.axis.nz) - beta,
+                                                2 * std::numbers::pi);
+    firstP = first.p;
+    if (g.settled && summit > lo && summit < hi) {
+      phi = summit, firstP = g.axis.p;
+      const Cut& c = g.at;
+      const double sy = c.axis.ny, sz = c.axis.nz;  // n; t = (sz, -sy)
+      const double q = c.axis.p - (sy * ref.y + sz * ref.z);
+      const double my = c.r.Mz, mz = c.r.My, m2 = my * my + mz * mz;
+      // The force and the turn of the moment (times |m|^2) as the axis
+      // turns (q held) and moves.
+      const double Nf = 2 * c.Lu, Nq = -2 * c.L;
+      const double mfy = 2 * (q * c.Lu * sy + c.Luu * sz), mfz = 2 * (q * c.Lu * sz - c.Luu * sy);
+      const double mqy = -2 * (q * c.L * sy + c.Lu * sz), mqz = -2 * (q * c.L * sz - c.Lu * sy);
+      const double hf = mz * mfy - my * mfz, hq = mz * mqy - my * mqz;
+      const double e1 = c.r.N - N, e2 = turnOf(c.r) * m2;
+      const double det = Nf * hq - Nq * hf;
+      const double nPhi = -e1 * hq + Nq * e2, nQ = -Nf * e2 + hf * e1;
+      // A step of at most 1e-3 rad and 1e-3 of the section's size.
+      if (std::fabs(nPhi) < 1e-3 * std::fabs(det) && std::fabs(nQ) < 1e-3 * size * std::fabs(det)) {
+        const double dPhi = nPhi / det, dQ = nQ / det;
+        const double phi1 = phi + dPhi, ny1 = std::sin(phi1), nz1 = std::cos(phi1);
+        const Cut c1 = cut({ny1, nz1, q + dQ + ny1 * ref.y + nz1 * ref.z}, ref);
+        const double h1 = turnOf(c1.r);
+        if (std::fabs(c1.r.N - N) <= 1e-13 * capacity_ && std::fabs(h1) <= 1e-12) {
+          last = c1, lastPhi = phi1, tried = found = true;
+          d.phi = phi1, d.found = c1;
+          if (h1 < 0) d.before = c1.r, d.beforeSet = true;
+          else d.after = c1.r, d.afterSet = true;
+        }
+      }
     }
   }
-  const double phi = (lo + hi) / 2;
-  b.axis = axisCarrying(std::sin(phi), std::cos(phi), N);
-  return b;
-}
-
-PlasticAxis PlasticSection::biaxialAxis(double N, double My, double Mz) const {
-  return searchDirection(N, My, Mz).axis;
-}
-
-PlasticBiaxial PlasticSection::biaxial(double N, double My, double Mz) const {
-  return biaxial(N, My, Mz, 32);
-}
-
-PlasticBiaxial PlasticSection::biaxial(double N, double My, double Mz, int halvings) const {
-  if (parts_.empty() || !(std::fabs(N) < capacity())) return {0, 0, true};
-  const Bracket b = searchDirection(N, My, Mz, halvings);
-  if (!b.beforeSet || !b.afterSet) {
-    const PlasticResultants r = resultants(b.axis);
-    return {r.My, r.Mz, false};
+  if (!found) {
+    // The ends' turns are not worked out: a quarter turn each side at
+    // most.
+    d.phi = findRoot(turn, phi, lo, -std::numbers::pi / 2, hi, std::numbers::pi / 2, 1e-13,
+                     1e-12);
+    d.found = last;
   }
-  // The point of the chord between the two bracketing moments that lies on
-  // the ray of (My, Mz): within the convex plastic surface.
-  const PlasticResultants& p = b.before;
-  const PlasticResultants& q = b.after;
+  // The other side of the ratio, where the search met the direction from
+  // one side only and the chord is asked: a hair beyond it, then a little
+  // more.
+  const double side = d.beforeSet ? 1.0 : -1.0;
+  for (double step : {1e-9, 1e-6, 1e-3}) {
+    if (!bothSides || (d.beforeSet && d.afterSet)) break;
+    const double phi2 = d.phi + side * step;
+    if (phi2 > lo && phi2 < hi) turn(phi2);
+  }
+  return d;
+}
+
+PlasticBiaxial PlasticSection::Direction::moment() const {
+  // The point of the chord between the moments before and after, on
+  // either side of the direction sought, that lies on its ray: within the
+  // convex plastic surface, as both are on it. Where the search met the
+  // direction from one side only, the distribution found.
+  if (!beforeSet || !afterSet) return {found.r.My, found.r.Mz, false};
+  const PlasticResultants& p = before;
+  const PlasticResultants& q = after;
   const double cp = My * p.Mz - Mz * p.My, cq = My * q.Mz - Mz * q.My;
   const double u = cp == cq ? 0.0 : cp / (cp - cq);
   return {p.My + u * (q.My - p.My), p.Mz + u * (q.Mz - p.Mz), false};
 }
 
-namespace {
+PlasticAxis PlasticSection::biaxialAxis(double N, double My, double Mz) const {
+  return searchDirection(N, My, Mz, {yRef_, zRef_}, nullptr, false).found.axis;
+}
 
-// |M| of the plastic surface of s at the force N in the direction of the
-// moment (My, Mz) about its reference, which the surface at N must hold
-// inside (mm3); infinite for no moment, 0 where N uses the section up. A
-// moment about one axis takes the axis parallel to it where that
-// distribution has no moment about the other (a section symmetric about
-// the axis of bending), else the axis turned until it has none.
-double surfaceMoment(const PlasticSection& s, double N, double My, double Mz) {
-  if (My == 0 && Mz == 0) return HUGE_VAL;
-  if (!(std::fabs(N) < s.capacity())) return 0;
+PlasticBiaxial PlasticSection::biaxial(double N, double My, double Mz) const {
+  if (parts_.empty() || !(std::fabs(N) < capacity())) return {0, 0, true};
+  return searchDirection(N, My, Mz, {yRef_, zRef_}, nullptr, true).moment();
+}
+
+struct PlasticSection::Surface {
+  // |M| (mm3): infinite for no moment, 0 where N uses the section up.
+  double M = 0;
+  // The axis of the distribution found there, where one was.
+  PlasticAxis axis;
+  bool axisSet = false;
+};
+
+PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz, Point ref,
+                                                  const PlasticAxis* start) const {
+  // |M| of the plastic surface at the force N in the direction of the
+  // moment (My, Mz) about ref, which the surface at N must hold inside. A
+  // moment about one axis takes the axis parallel to it where that
+  // distribution has no moment about the other (a section symmetric about
+  // the axis of bending), else the axis turned until it has none: from
+  // the axis parallel to it where that was tried first.
+  if (My == 0 && Mz == 0) return {HUGE_VAL, {}, false};
+  if (!(std::fabs(N) < capacity_)) return {0, {}, false};
+  // Without a start the answer is that of the parts, N, the direction and
+  // ref alone, and every point of a member under one axial force and a
+  // moment about one axis asks it again: the last few are kept.
+  using Asked = std::array<double, 4>;
+  thread_local Kept<Asked, Surface> kept;
+  const Asked asked{N, std::atan2(Mz, My), ref.y, ref.z};
+  if (!start)
+    if (const Surface* s = kept.find(*this, asked)) return *s;
+  Surface found;
+  PlasticAxis aligned;
+  bool alignedTried = false;
   if (My == 0 || Mz == 0) {
     const bool aboutY = Mz == 0;
     const double sign = (aboutY ? My : Mz) > 0 ? 1.0 : -1.0;
-    const PlasticResultants r =
-        s.resultants(s.axisCarrying(aboutY ? 0 : sign, aboutY ? sign : 0, N));
-    const double along = sign * (aboutY ? r.My : r.Mz), across = aboutY ? r.Mz : r.My;
-    if (std::fabs(across) <= 1e-9 * std::fabs(along)) return std::max(0.0, along);
+    const double ny = aboutY ? 0 : sign, nz = aboutY ? sign : 0;
+    const auto [lo, hi] = reach(ny, nz);
+    const Cut c = carrying(ny, nz, N, HUGE_VAL, lo, hi, ref);
+    const double along = sign * (aboutY ? c.r.My : c.r.Mz), across = aboutY ? c.r.Mz : c.r.My;
+    if (std::fabs(across) <= 1e-9 * std::fabs(along)) found = {std::max(0.0, along), c.axis, true};
+    aligned = c.axis, alignedTried = true;
   }
-  const PlasticBiaxial b = s.biaxial(N, My, Mz, 20);
-  if (b.usedUp || !(b.My * My + b.Mz * Mz > 0)) return 0.0;
-  return std::hypot(b.My, b.Mz);
-}
-
-// The plastic surface seen from the strength centroid: every distribution
-// of a force N below the capacity there holds the moment 0 inside (the
-// section all compressed and all in tension bound it), so that a point
-// lies inside the surface where its moment is within the surface's in its
-// direction. Actions about the reference point move to the strength
-// centroid with the moment of N about it.
-class FromStrengthCentroid {
- public:
-  FromStrengthCentroid(const PlasticSection& s, double yRef, double zRef)
-      : s_(s), capacity_(s.capacity()) {
-    const auto c = s.strengthCentroid();
-    s_.setReference(c[0], c[1]);
-    dy_ = yRef - c[0], dz_ = zRef - c[1];
-    // A length of the section's size, for the distance beyond the
-    // capacity below.
-    reach_ = std::sqrt(std::max(1.0, s.area()));
-    // The centroid and the strength centroid of parts of one strength
-    // differ by rounding alone.
-    if (std::hypot(dy_, dz_) <= 1e-9 * reach_) dy_ = dz_ = 0;
-  }
-  bool shifted() const { return dy_ != 0 || dz_ != 0; }
-  double capacity() const { return capacity_; }
-  // The largest compression at the reference with no moment.
-  double forceWithoutMoment() const;
-  // How far the actions (N, My, Mz) about the reference lie outside the
-  // surface (mm3): |M| less the surface's |M| in its direction, below 0
-  // inside; beyond the capacity the distance grows on with N.
-  double outside(double N, double My, double Mz) const {
-    const double Ms = std::hypot(My + N * dz_, Mz + N * dy_);
-    if (!(std::fabs(N) < capacity_)) return Ms + (std::fabs(N) - capacity_) * reach_;
-    const double R = surfaceMoment(s_, N, My + N * dz_, Mz + N * dy_);
-    return R == HUGE_VAL ? -(capacity_ - std::fabs(N)) * reach_ : Ms - R;
-  }
-
- private:
-  PlasticSection s_;
-  double capacity_;
-  double dy_ = 0, dz_ = 0, reach_ = 1;
-};
-
-// The largest t at which (Nc, 0, 0) + t (N - Nc, My, Mz) lies inside the
-// surface: (Nc, 0, 0) inside, `outside` continuous along the line,
-// crossing 0 once (the surface is convex). The crossing bracketed by
-// doubling, then found by the false position with the Illinois step.
-double reachAlong(const FromStrengthCentroid& f, double Nc, double N, double My, double Mz) {
-  const auto g = [&](double t) { return f.outside(Nc + t * (N - Nc), t * My, t * Mz); };
-  double a = 0, fa = g(0), b = 1, fb = g(1);
-  if (!(fa < 0)) return 0;
-  for (int i = 0; i < 200 && fb < 0; ++i) a = b, fa = fb, b *= 2, fb = g(b);
-  if (fb < 0) return HUGE_VAL;
-  int kept = 0;
-  for (int i = 0; i < 200 && b - a > 1e-12 * b; ++i) {
-    double t = b - fb * (b - a) / (fb - fa);
-    if (!(t > a && t < b)) t = (a + b) / 2;
-    const double ft = g(t);
-    if (ft == 0) return t;
-    if (ft < 0) {
-      a = t, fa = ft;
-      if (kept == -1) fb /= 2;
-      kept = -1;
+  if (!found.axisSet) {
+    // The summit of the gauge seen from (N, 0, 0), which lies inside, in
+    // the moment's direction: |M| of the surface there is 1 / G of the
+    // moment of unit size (G errs by the square of the summit's last
+    // step, far below its rounding). Its first axis: the start, the axis
+    // parallel to the moment, or the elastic distribution's direction
+    // (evenAxis). Where it does not settle, the direction search and the
+    // chord between the distributions on either side (inside the
+    // surface).
+    const double beta = std::atan2(Mz, My), ty = std::cos(beta), tz = std::sin(beta);
+    PlasticAxis first = start ? *start : aligned;
+    if (!start && !alignedTried) {
+      const double phi = elasticDistribution().directionOf(ty, tz);
+      const double ny = std::sin(phi), nz = std::cos(phi);
+      const auto [lo, hi] = reach(ny, nz);
+      first = {ny, nz, evenAxis(lo, hi, N)};
+    }
+    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false);
+    if (g.settled && g.G > 1e-30) {
+      found = {1 / g.G, g.axis, true};
     } else {
-      b = t, fb = ft;
-      if (kept == 1) fa /= 2;
-      kept = 1;
+      const Direction d = searchDirection(N, My, Mz, ref, &first, true);
+      const PlasticBiaxial b = d.moment();
+      found = {b.My * d.My + b.Mz * d.Mz > 0 ? std::hypot(b.My, b.Mz) : 0, d.found.axis, true};
     }
   }
-  return (a + b) / 2;
+  return start ? found : kept.keep(*this, asked, found);
 }
 
-double FromStrengthCentroid::forceWithoutMoment() const {
-  if (!shifted()) return capacity_;
-  return std::min(capacity_, reachAlong(*this, 0, capacity_, 0, 0) * capacity_);
-}
-
-// The points of a member ask N0 of the same section again and again (its
-// strengths change only with the shear): the last few answers are kept,
-// each with the whole section and reference it was worked out for.
-class ForceWithoutMomentMemo {
- public:
-  template <class Compute>
-  double of(const std::vector<double>& key, Compute compute) {
-    for (const Entry& e : entries_)
-      if (e.key == key) return e.N0;
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    e.key = key;
-    e.N0 = compute();
-    return e.N0;
-  }
-
- private:
-  struct Entry {
-    std::vector<double> key;
-    double N0 = 0;
+double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
+                                  PlasticAxis* exit) const {
+  // The plastic surface seen from the strength centroid: every
+  // distribution of a force below the capacity there holds the moment 0
+  // inside (the section all compressed and all in tension bound it), so
+  // that a point lies inside the surface where its moment is within the
+  // surface's in its direction. Actions about the reference point move to
+  // the strength centroid with the moment of N about it.
+  const auto cs = strengthCentroid();
+  const Point c{cs[0], cs[1]};
+  double dy = yRef_ - c.y, dz = zRef_ - c.z;
+  // A length of the section's size, for the distance beyond the capacity.
+  const double size = std::sqrt(std::max(1.0, area()));
+  // The centroid and the strength centroid of parts of one strength differ
+  // by rounding alone.
+  if (std::hypot(dy, dz) <= 1e-9 * size) dy = dz = 0;
+  const double total = capacity_, dN = N - Nc;
+  // Along the line, t from 0: the force Nc + t dN (dN not 0), the moment
+  // about the strength centroid (my, mz) = t (My, Mz) + (Nc + t dN) (dz,
+  // dy), which grows by (My + dN dz, Mz + dN dy). (Nc, 0, 0) lies inside
+  // the surface, and where the force reaches the capacity, at tEnd, the
+  // line has left it.
+  const double dmy = My + dN * dz, dmz = Mz + dN * dy;
+  if (!(dN != 0 && std::fabs(Nc) < total)) return 0;
+  const double tEnd = ((dN > 0 ? total : -total) - Nc) / dN;
+  // How far the point at t lies outside the surface: (|M| - R) / (|M| + R),
+  // R the surface's |M| in the moment's direction at its force: -1 to 1,
+  // 0 on the surface, its slope from the surface's normal (-p, n) at the
+  // distribution found: along the surface dR = (p dN - R (n . d') dbeta) /
+  // (n . d), d the moment's direction at beta, d' = dd / dbeta.
+  PlasticAxis found;
+  bool foundSet = false;
+  const auto outside = [&](double t) -> Sloped {
+    const double Nt = Nc + t * dN;
+    const double my = t * My + Nt * dz, mz = t * Mz + Nt * dy;
+    const double M = std::hypot(my, mz);
+    if (!(std::fabs(Nt) < total)) return {M > 0 || std::fabs(Nt) > total ? 1.0 : 0.0, 0};
+    const Surface s = surfaceAt(Nt, my, mz, c, foundSet ? &found : nullptr);
+    if (s.M == HUGE_VAL) return {-1, 0};
+    if (s.axisSet) found = s.axis, foundSet = true;
+    const double R = s.M;
+    double slope = 0;
+    if (s.axisSet && M > 1e-100 * std::hypot(dmy, dmz)) {
+      const double dM = (my * dmy + mz * dmz) / M;
+      const double dBeta = (my * dmz - mz * dmy) / M / M;
+      // d = (mz, my) / M and d' = (my, -mz) / M as (y, z).
+      const double nd = (s.axis.ny * mz + s.axis.nz * my) / M;
+      const double nd1 = (s.axis.ny * my - s.axis.nz * mz) / M;
+      const double p = s.axis.p - (s.axis.ny * c.y + s.axis.nz * c.z);
+      const double dRnum = p * dN - R * nd1 * dBeta;
+      if (nd > 1e-6 && (M + R) > 1e-100 * M) {
+        const double dR = dRnum / nd;
+        slope = 2 * (R * dM - M * dR) / ((M + R) * (M + R));
+      }
+    }
+    return {(M - R) / (M + R), slope};
   };
-  std::array<Entry, 8> entries_;
-  std::size_t next_ = 0;
-};
-
-}  // namespace
-
-double PlasticSection::forceWithoutMoment() const {
-  if (parts_.empty() || !(capacity() > 0)) return 0;
-  thread_local ForceWithoutMomentMemo memo;
-  // The key: every part's corners and strength, and the reference.
-  std::vector<double> key;
-  key.reserve(parts_.size() * (2 * kCorners + 2) + 2);
-  for (const Part& x : parts_) {
-    key.push_back(x.n);
-    key.push_back(x.strength);
-    for (int i = 0; i < x.n; ++i) key.push_back(x.p[i].y), key.push_back(x.p[i].z);
-  }
-  key.push_back(yRef_);
-  key.push_back(zRef_);
-  return memo.of(key, [&] { return FromStrengthCentroid(*this, yRef_, zRef_).forceWithoutMoment(); });
+  // The actions themselves (t = 1) tried first where they lie short of
+  // the capacity.
+  const double first = tEnd > 1 ? 1.0 : tEnd / 2;
+  const double t = findRoot(outside, first, 0, -1, tEnd, 1, 1e-13 * std::min(tEnd, 1.0), 1e-13);
+  if (exit && foundSet) *exit = found;
+  return t;
 }
+
+
+PlasticSection::Limit PlasticSection::limit() const {
+  if (parts_.empty() || !(capacity() > 0)) return {};
+  // The reference on the strength centroid but for rounding: the capacity.
+  if (!shifted()) return {capacity(), {}};
+  // The points of a member ask N0 of the same section again and again (its
+  // strengths change only with the shear): the last few answers are kept.
+  using Asked = std::array<double, 2>;
+  thread_local Kept<Asked, Limit> kept;
+  const Asked asked{yRef_, zRef_};
+  if (const Limit* l = kept.find(*this, asked)) return *l;
+  const double total = capacity();
+  Limit l;
+  l.N0 = std::min(total, reachAlong(0, total, 0, 0, &l.axis) * total);
+  return kept.keep(*this, asked, l);
+}
+
+double PlasticSection::forceWithoutMoment() const { return limit().N0; }
 
 double PlasticSection::ratio(double N, double My, double Mz) const {
   const double total = capacity();
@@ -482,17 +924,28 @@ double PlasticSection::ratio(double N, double My, double Mz) const {
   // The moments grow at N itself: |M| / MN,Rd in their direction.
   const auto atN = [&] {
     if (My == 0 && Mz == 0) return 0.0;
-    const double R = surfaceMoment(*this, N, My, Mz);
+    const double R = surfaceAt(N, My, Mz, {yRef_, zRef_}, nullptr).M;
     return R > 0 ? std::hypot(My, Mz) / R : HUGE_VAL;
   };
-  const auto c = strengthCentroid();
-  if (std::hypot(c[0] - yRef_, c[1] - zRef_) <= 1e-9 * std::sqrt(std::max(1.0, area())))
-    return atN();
-  const FromStrengthCentroid f(*this, yRef_, zRef_);
-  const double N0 = forceWithoutMoment();
-  const double Nc = std::max(0.0, 2 * N0 - total);
+  if (!shifted()) return atN();
+  const Limit l = limit();
+  const double Nc = std::max(0.0, 2 * l.N0 - total);
   if (std::fabs(N) <= Nc) return atN();
-  const double t = reachAlong(f, N > 0 ? Nc : -Nc, N, My, Mz);
+  // The line from (Nc, 0, 0) (with the sign of N) through the actions:
+  // along the N axis it leaves the surface at N0; else the ratio is the
+  // gauge's summit, climbed by Newton's steps from the axis of N0 (under
+  // tension its reverse, every stress turned) or a better one, or where
+  // they do not settle the search along the line.
+  const double from = N > 0 ? Nc : -Nc;
+  double t = 0;
+  if (My == 0 && Mz == 0) {
+    t = ((N > 0 ? l.N0 : -l.N0) - from) / (N - from);
+  } else {
+    const PlasticAxis atN0 = N > 0 ? l.axis : PlasticAxis{-l.axis.ny, -l.axis.nz, -l.axis.p};
+    const Gauge g = climbGauge(from, N - from, My, Mz, {yRef_, zRef_}, atN0, true);
+    if (g.settled) return g.G > 0 ? g.G : HUGE_VAL;
+    t = reachAlong(from, N, My, Mz, nullptr);
+  }
   return t > 0 ? 1 / t : HUGE_VAL;
 }
 

@@ -10,8 +10,14 @@
 // The distribution has a straight neutral axis: the strength in
 // compression on one side, in tension on the other. For one direction of
 // the axis its force falls as the axis moves towards the compressed side;
-// axisCarrying finds the position that carries N (the one root finder),
-// and biaxialAxis turns the direction until the moment points as My to Mz.
+// axisCarrying finds the position that carries N, and biaxialAxis turns
+// the direction until the moment points as My to Mz. Every search is the
+// one root finder of the module: Newton's steps on derivatives in closed
+// form, kept inside a bracket. Moving the axis changes the distribution
+// only along the axis itself, so that the derivatives come from the chord
+// the parts cut from it: the force falls at twice its length (each times
+// its strength) as the axis moves, and turning the axis turns the moment
+// at twice the chord's second moment about its own centroid.
 //
 // Coordinates in mm: y across, z up; a Plate of sections/shared/
 // section_parts.h lies with its x along y and its y along z. Forces are
@@ -115,9 +121,10 @@ class PlasticSection {
   bool compressesPoint(double ny, double nz, double N, double y, double z) const;
 
   // The axis of the direction (ny, nz) (compressed towards it) that
-  // carries N: the false position with the Illinois step on the force,
-  // which falls as the axis moves, bracketed by the parts' reach. Beyond
-  // the capacity every part takes the side of N.
+  // carries N: Newton's steps on the force, which falls as the axis moves
+  // at twice the chord's length, bracketed by the parts' reach; the force
+  // within 1e-13 of the capacity of N. Beyond the capacity every part
+  // takes the side of N.
   PlasticAxis axisCarrying(double ny, double nz, double N) const;
 
   // Bending about the horizontal axis (y): the axis parallel to y, the top
@@ -133,19 +140,18 @@ class PlasticSection {
 
   // The axis of the distribution that carries N with its moment pointing
   // as (My, Mz) (only their ratio counts, not both 0): the direction of the
-  // axis, within a quarter turn of that of the moment, halved 32 times.
-  // The moment turns with the axis, never back.
+  // axis, within a quarter turn of that of the moment, turned by Newton's
+  // steps until its moment points within 1e-12 rad of (My, Mz). The moment
+  // turns with the axis, never back.
   PlasticAxis biaxialAxis(double N, double My, double Mz) const;
   // The plastic resistance under N with moments in the ratio of My to Mz
-  // (6.2.9.1(2)): the distribution found as biaxialAxis finds it; the
-  // moments come from the two distributions that bracket the ratio at the
-  // end, on the chord between them: never outside the plastic surface,
-  // which is convex.
+  // (6.2.9.1(2)): the distribution found as biaxialAxis finds it and one
+  // on the other side of the ratio (the nearest the search tried, or one
+  // a hair beyond); the moments lie on the chord between the two: never
+  // outside the plastic surface, which is convex. The chord errs by the
+  // product of the two distributions' turns from the ratio, the one found
+  // within 1e-12: far below 1e-11 of the surface's moment.
   PlasticBiaxial biaxial(double N, double My, double Mz) const;
-  // The same with the direction of the axis halved `halvings` times (the
-  // chord's moment errs by the square of the last bracket: 20 halvings
-  // leave it within 1e-11 of the surface's).
-  PlasticBiaxial biaxial(double N, double My, double Mz, int halvings) const;
 
   // The largest compression (mm2 at the design strength) the distribution
   // carries at the reference point with no moment about it. The capacity
@@ -181,6 +187,10 @@ class PlasticSection {
   //   the moments. The ratio is then continuous in N and the moments, 1
   //   exactly on the surface, and without a shift (N0 = Npl) it is M /
   //   MN,Rd at every N.
+  // Found as the largest, over the axes, of the ratio of the actions to
+  // the plane that bears on the surface at each axis's distribution (the
+  // surface being convex, that is the factor itself): within the rounding
+  // of its sums.
   double ratio(double N, double My, double Mz) const;
 
  private:
@@ -188,23 +198,90 @@ class PlasticSection {
     double y, z;
   };
   // A part as a polygon, counter-clockwise, with its whole area and first
-  // moments (about y = 0 and z = 0) and its strength.
+  // moments (about y = 0 and z = 0) and its strength; the box around its
+  // corners (y from, to, z from, to) and a circle (yc, zc) of the radius
+  // `reach` that holds every corner, by a margin beyond the rounding of
+  // their distances from an axis.
   static constexpr int kCorners = 20;
   struct Part {
     std::array<Point, kCorners> p{};
     int n = 0;
     double area = 0, Sy = 0, Sz = 0;
     double strength = 1;
+    std::array<double, 4> box{};
+    double yc = 0, zc = 0, reach = 0;
   };
-  void add(Part part);
-  // The area and first moments of the part of `x` on the compressed side.
-  static PlasticResultants compressedPart(const Part& x, const PlasticAxis& a);
-  PlasticResultants resultantsAbout(const PlasticAxis& a, double yRef, double zRef) const;
-  struct Bracket;
-  Bracket searchDirection(double N, double My, double Mz, int halvings = 32) const;
+  // A part added at the end, to be filled; then its sums, and its box
+  // (y0 <= y1, z0 <= z1) and the section's.
+  Part& newPart();
+  void finish(Part& part);
+  void place(Part& part, double y0, double y1, double z0, double z1);
+  // The distribution about the axis `a`: its resultants about `ref`, and
+  // the chord the parts cut from the axis, from which the derivatives of
+  // the resultants follow.
+  struct Cut;
+  Cut cut(const PlasticAxis& a, Point ref) const;
+  // Bounds of ny y + nz z over every corner (mm), from the box around
+  // them.
+  std::array<double, 2> reach(double ny, double nz) const;
+  // The place within [lo, hi] (reach) of the axis of the direction (ny,
+  // nz) that carries N in a section as wide everywhere as its mean width:
+  // a first guess.
+  double evenAxis(double lo, double hi, double N) const;
+  // The distribution of the direction (ny, nz) that carries N (below the
+  // capacity), its axis sought from `guess` within [lo, hi] (else
+  // evenAxis).
+  Cut carrying(double ny, double nz, double N, double guess, double lo, double hi,
+               Point ref) const;
+  // The elastic distribution, which aims the searches of the plastic one.
+  struct Elastic;
+  Elastic elasticDistribution() const;
+  // The direction search of biaxialAxis, started at `start` where given:
+  // the distribution found and, with `bothSides`, one on either side of
+  // the ratio for the chord.
+  struct Direction;
+  Direction searchDirection(double N, double My, double Mz, Point ref, const PlasticAxis* start,
+                            bool bothSides) const;
+  // The surface at the force N in the direction of (My, Mz) about `ref`.
+  struct Surface;
+  Surface surfaceAt(double N, double My, double Mz, Point ref, const PlasticAxis* start) const;
+  // The load factor t that takes (Nc, 0, 0) + t (N - Nc, My, Mz) to the
+  // surface (ratio): a search along the line, each point's direction
+  // searched (the axis found last given in `exit` where asked).
+  double reachAlong(double Nc, double N, double My, double Mz, PlasticAxis* exit) const;
+  // The ratio of the actions (N + dN, My, Mz) to the surface seen from (N,
+  // 0, 0) (inside it), and the axis of the point where the line through
+  // them leaves it, by Newton's steps on the axis's direction and position
+  // at once from `start` (or, with `sides`, a better axis parallel to a
+  // side); not settled where they do not settle.
+  struct Gauge;
+  Gauge climbGauge(double N, double dN, double My, double Mz, Point ref, const PlasticAxis& start,
+                   bool sides) const;
+  // N0 of forceWithoutMoment and the axis of its distribution.
+  struct Limit {
+    double N0 = 0;
+    PlasticAxis axis;
+  };
+  Limit limit() const;
+  // The last few answers of a routine, each kept with the parts it was
+  // worked out for and what it was asked.
+  template <class Asked, class Answer>
+  class Kept;
 
   std::vector<Part> parts_;
   double yRef_ = 0, zRef_ = 0;
+  // The sum of strength times area; the box around every corner.
+  double capacity_ = 0;
+  double yMin_ = 0, yMax_ = 0, zMin_ = 0, zMax_ = 0;
+  // The area (a part of negative strength taking its own away) and its
+  // first moments int y, int z; those of the strengths (int y, int z
+  // each times the part's strength).
+  struct Sums {
+    double A = 0, Sy = 0, Sz = 0, Fy = 0, Fz = 0;
+  } sums_;
+  // Whether the reference lies off the strength centroid by more than
+  // rounding.
+  bool shifted() const;
 };
 
 // An I whose web lies on the z axis, measured from the point where N acts
