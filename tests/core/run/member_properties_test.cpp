@@ -3437,6 +3437,34 @@ bool channel(int16_t type) {
   return type == section::UPE || type == section::UNP || type == section::PFC;
 }
 
+// The largest ratio of the section rows a run shows.
+double largestSectionRatio(const Outcome& o) {
+  double largest = 0;
+  for (const ShownRatio& r : o.ratios)
+    if (sectionRow(r.row)) largest = std::max(largest, r.ratio);
+  return largest;
+}
+
+// The first station k (x = k L / 50) of a member under NEd and Mz,Ed alone
+// where both, divided by `margin`, lie beyond every distribution of the
+// strips and the linear sum (6.2) of the strips' NV,Rd and MV,z,Rd
+// exceeds `margin`, with that sum: EN fails the section there. k -1 where
+// no station does.
+struct BeyondBoth {
+  int k = -1;
+  double linear = 0;
+};
+template <class Strips>
+BeyondBoth firstStationBeyondBoth(const Outcome& o, const Strips& strips, double margin) {
+  const double MV = strips.MV();
+  for (int k = 0; k <= 50; ++k) {
+    const double N = o.NEd, Mz = o.Mz[k];
+    const double linear = std::fabs(N) / strips.NV() + std::fabs(Mz) / MV;
+    if (linear > margin && strips.beyond(N / margin, Mz / margin)) return {k, linear};
+  }
+  return {};
+}
+
 // Every channel member beside a high shear Vz with an axial force and no
 // My: where, at a point of the member, NEd and Mz,Ed scaled down by 3 %
 // (the strips against the checks' own distribution of the same plates:
@@ -3459,25 +3487,19 @@ TEST(MemberProperties, AChannelBesideAHighShearPassesOnlyWhatItsSectionCarriesOn
         const ChannelStrips strips(o);
         if (!(strips.rho() > 0)) continue;
         ++checked[member.spec.family.name];
-        double largest = 0;
-        for (const ShownRatio& r : o.ratios)
-          if (sectionRow(r.row)) largest = std::max(largest, r.ratio);
-        for (int k = 0; k <= 50; ++k) {
-          const double N = o.NEd, Mz = o.Mz[k];
-          const double linear = std::fabs(N) / strips.NV() + std::fabs(Mz) / strips.MV();
-          if (!(linear > kMargin && strips.beyond(N / kMargin, Mz / kMargin))) continue;
-          ++beyondBoth[member.spec.family.name];
-          if (largest <= o.IRLimit) {
-            char buf[240];
-            std::snprintf(buf, sizeof buf,
-                          "at x = %.3g L, NEd %.1f kN, Mz,Ed %.2f kNm, rho %.4f: beyond the plastic "
-                          "distribution on the member axis by 3 %% and the linear sum %.4f (NV,Rd "
-                          "%.1f, MV,z,Rd %.2f), yet the largest section ratio is %.6f",
-                          k / 50.0, N, Mz, strips.rho(), linear, strips.NV(), strips.MV(),
-                          largest);
-            findings.add(member.spec, std::string(buf) + "\n" + o.rows);
-          }
-          break;
+        const BeyondBoth b = firstStationBeyondBoth(o, strips, kMargin);
+        if (b.k < 0) continue;
+        ++beyondBoth[member.spec.family.name];
+        const double largest = largestSectionRatio(o);
+        if (largest <= o.IRLimit) {
+          char buf[240];
+          std::snprintf(buf, sizeof buf,
+                        "at x = %.3g L, NEd %.1f kN, Mz,Ed %.2f kNm, rho %.4f: beyond the plastic "
+                        "distribution on the member axis by 3 %% and the linear sum %.4f (NV,Rd "
+                        "%.1f, MV,z,Rd %.2f), yet the largest section ratio is %.6f",
+                        b.k / 50.0, o.NEd, o.Mz[b.k], strips.rho(), b.linear, strips.NV(),
+                        strips.MV(), largest);
+          findings.add(member.spec, std::string(buf) + "\n" + o.rows);
         }
       }
     findings.expectNone("members per family: " + countsPerFamily(checked) +
@@ -3677,26 +3699,19 @@ TEST(MemberProperties, ASingleSymmetricIPassesOnlyWhatItsPlatesCarryWithNoMoment
         const ISingleSymStrips strips(o, flangeRho(o));
         const std::string kind = strips.rho() > 0 ? " beside a high Vy" : "";
         ++checked[member.spec.family.name + kind];
-        double largest = 0;
-        for (const ShownRatio& r : o.ratios)
-          if (sectionRow(r.row)) largest = std::max(largest, r.ratio);
-        const double MV = strips.MV();
-        for (int k = 0; k <= 50; ++k) {
-          const double N = o.NEd, Mz = o.Mz[k];
-          const double linear = std::fabs(N) / strips.NV() + std::fabs(Mz) / MV;
-          if (!(linear > kMargin && strips.beyond(N / kMargin, Mz / kMargin))) continue;
-          ++beyondBoth[member.spec.family.name + kind];
-          if (largest <= o.IRLimit) {
-            char buf[240];
-            std::snprintf(buf, sizeof buf,
-                          "at x = %.3g L, NEd %.1f kN, Mz,Ed %.2f kNm, rho %.4f: beyond the plastic "
-                          "distribution with My = 0 by 0.2 %% (MN,z,Rd %.2f) and the linear sum %.4f "
-                          "(NV,Rd %.1f, MV,z,Rd %.2f), yet the largest section ratio is %.6f",
-                          k / 50.0, N, Mz, strips.rho(), strips.MNz(N), linear, strips.NV(), MV,
-                          largest);
-            findings.add(member.spec, std::string(buf) + "\n" + o.rows);
-          }
-          break;
+        const BeyondBoth b = firstStationBeyondBoth(o, strips, kMargin);
+        if (b.k < 0) continue;
+        ++beyondBoth[member.spec.family.name + kind];
+        const double largest = largestSectionRatio(o);
+        if (largest <= o.IRLimit) {
+          char buf[240];
+          std::snprintf(buf, sizeof buf,
+                        "at x = %.3g L, NEd %.1f kN, Mz,Ed %.2f kNm, rho %.4f: beyond the plastic "
+                        "distribution with My = 0 by 0.2 %% (MN,z,Rd %.2f) and the linear sum %.4f "
+                        "(NV,Rd %.1f, MV,z,Rd %.2f), yet the largest section ratio is %.6f",
+                        b.k / 50.0, o.NEd, o.Mz[b.k], strips.rho(), strips.MNz(o.NEd), b.linear,
+                        strips.NV(), strips.MV(), largest);
+          findings.add(member.spec, std::string(buf) + "\n" + o.rows);
         }
       }
     findings.expectNone("members per family: " + countsPerFamily(checked) +
