@@ -162,11 +162,11 @@ class BucklingCheck {
 
   // (6.61) and (6.62) on both rows, with the axial term under compression,
   // their factors into r; false when the interaction factors ended the
-  // check.
+  // check (NEd at or above Ncr under Annex A): the run then ends with its
+  // text, and no row of this check is shown.
   bool interaction(AxisRow& y, AxisRow& z, bool My, bool Mz, bool axial, HollowResult& r) {
     const Model& m = m_;
-    // The flexural terms; their numbers are settled with the moments'
-    // terms, or alone where the interaction factors end the check.
+    // The axial terms, which the moments' terms follow below.
     if (axial) {
       flexural(y);
       flexural(z);
@@ -183,13 +183,7 @@ class BucklingCheck {
     const double chiLT = 1;
     const InteractionFactors f =
         interactionFactors(m, b_, false, actions, {m.MyEdMember, chiLT, 0});
-    if (f.atCriticalForce) {
-      if (axial) {
-        close(y, " (Ch 6.3.1)");
-        close(z, " (Ch 6.3.1)");
-      }
-      return false;
-    }
+    if (f.atCriticalForce) return false;
     const InteractionValues& k = f.values;
     y.kMy = k.kyy, y.kMz = k.kyz;
     z.kMy = k.kzy, z.kMz = k.kzz;

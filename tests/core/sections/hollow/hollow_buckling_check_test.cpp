@@ -272,7 +272,9 @@ TEST_F(HollowBuckling, PureCompressionCases) {
 // member check alone, on the member of a run that finished (NEd 300 kN),
 // ends there too (calcError) and writes nothing of what it found before
 // it stopped (its rows, Cm,0 of the new force): it writes its results
-// once, when it has finished.
+// once, when it has finished. What the user then sees is the text and no
+// buckling row at all: neither those of the run before nor any of the
+// force at Ncr.
 TEST_F(HollowBuckling, AnnexAStopsAboveTheCriticalForce) {
   shs100x5(4);
   axial(300);
@@ -280,19 +282,28 @@ TEST_F(HollowBuckling, AnnexAStopsAboveTheCriticalForce) {
   m->interactionMethod = 1;
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
-  const CheckRow row1 = m->bucklingRow1Data;
-  const double Cmy0 = m->Cmy0;
+  const CheckRow row1 = m->bucklingRow1Data, row2 = m->bucklingRow2Data;
+  const double Cmy0 = m->Cmy0, irMax = m->bucklingIRMax;
   ASSERT_FALSE(row1.formula.empty());
+  ASSERT_FALSE(row2.formula.empty());
+  ASSERT_GT(irMax, 0);
   m->NEd = 400;
   checkBucklingHollow(*m);
   EXPECT_EQ(m->calcError, kTrue);
   EXPECT_EQ(m->bucklingRow1Data, row1);
+  EXPECT_EQ(m->bucklingRow2Data, row2);
+  EXPECT_EQ(m->bucklingIRMax, irMax);
   EXPECT_EQ(m->Cmy0, Cmy0);
 
   axial(400);
   recalculate(*m);
   EXPECT_EQ(m->calcError, kTrue);
   EXPECT_EQ(m->calcErrorText, kAxialLoadErrorText);
+  for (const ResultRow* row : {&m->bucklingRow1Text, &m->bucklingRow2Text, &m->bucklingRow3Text})
+    expectEmpty(*row);
+  for (const CheckRow* row : {&m->bucklingRow1Data, &m->bucklingRow2Data, &m->bucklingRow3Data})
+    EXPECT_EQ(*row, CheckRow{});
+  EXPECT_EQ(m->bucklingIRMax, 0);
 }
 
 // SHS 300x300x8 hot finished in S355 from the shipped table (corners 12
