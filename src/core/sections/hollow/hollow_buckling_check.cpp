@@ -68,7 +68,7 @@ struct AxisRow {
   double IR = 0;
 };
 
-// What the check gives, as a value (BucklingCheck::run): its rows and,
+// What the check gives, as a value (HollowBucklingCheck::run): its rows and,
 // where (6.61) and (6.62) ran, their interaction factors.
 struct HollowResult {
   BucklingRows rows;
@@ -87,9 +87,9 @@ void commit(Model& m, const FlexuralBuckling& b, HollowResult&& r) {
   putBucklingRows(m, std::move(r.rows));
 }
 
-class BucklingCheck {
+class HollowBucklingCheck {
  public:
-  BucklingCheck(const Model& m, const FlexuralBuckling& buckling) : m_(m), b_(buckling) {}
+  HollowBucklingCheck(const Model& m, const FlexuralBuckling& buckling) : m_(m), b_(buckling) {}
 
   // The check, into r; false where the interaction factors ended it
   // (Annex A at a critical force). It writes nothing into the model.
@@ -221,7 +221,7 @@ class BucklingCheck {
 void checkBucklingHollow(Model& m) {
   const FlexuralBuckling buckling = flexuralBuckling(m);
   HollowResult r;
-  if (BucklingCheck(m, buckling).run(r))
+  if (HollowBucklingCheck(m, buckling).run(r))
     commit(m, buckling, std::move(r));
   else
     m.calcError = kTrue;

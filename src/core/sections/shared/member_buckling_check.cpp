@@ -309,7 +309,7 @@ RowColours rowColours(const Model& m) {
   return {m.bucklingRow1Color, m.bucklingRow2Color, m.bucklingRow3Color};
 }
 
-// What the check of one sense gives, as a value (BucklingCheck::run): the
+// What the check of one sense gives, as a value (FlangedBucklingCheck::run): the
 // three rows with their ratios and colours and the largest ratio, the
 // member's moments of the sense (MyEdMember, MzEdMember), the
 // lateral-torsional values it shows and which of them "vipping" shows
@@ -354,10 +354,11 @@ void commitSense(Model& m, const FlexuralBuckling& b, SenseResult&& r) {
   m.ltbShown = r.ltbShown;
 }
 
-class BucklingCheck {
+class FlangedBucklingCheck {
  public:
-  BucklingCheck(const Model& m, const SectionDesignSet* family, const FlexuralBuckling& buckling,
-                RowColours before, bool goOnAtCriticalForce = false, MemberSenses senses = {})
+  FlangedBucklingCheck(const Model& m, const SectionDesignSet* family,
+                       const FlexuralBuckling& buckling, RowColours before,
+                       bool goOnAtCriticalForce = false, MemberSenses senses = {})
       : m_(m),
         family_(family),
         b_(buckling),
@@ -862,7 +863,7 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
   // A sense that Annex A ends at a critical force ends the member check.
   const auto run = [&](MomentSense s, SenseResult& r) {
     const MemberSenses senses{aboutY ? s : 0, aboutZ ? s : 0};
-    if (BucklingCheck(m, family, buckling, before, false, senses).run(r)) return true;
+    if (FlangedBucklingCheck(m, family, buckling, before, false, senses).run(r)) return true;
     m.calcError = kTrue;
     return false;
   };
@@ -910,7 +911,7 @@ void checkBucklingI(Model& m, const SectionDesignSet& family) {
 void checkBucklingShiftMomentOnly(Model& m) {
   const FlexuralBuckling buckling = flexuralBuckling(m);
   SenseResult r;
-  if (BucklingCheck(m, nullptr, buckling, rowColours(m), true).run(r))
+  if (FlangedBucklingCheck(m, nullptr, buckling, rowColours(m), true).run(r))
     commitSense(m, buckling, std::move(r));
   else
     m.calcError = kTrue;
