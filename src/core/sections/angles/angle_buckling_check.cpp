@@ -94,6 +94,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
+#include "sections/shared/member_check_commit.h"
 
 namespace membrix {
 namespace {
@@ -461,12 +462,12 @@ class AngleBucklingCheck {
 }  // namespace
 
 void checkBucklingAngle(Model& m) {
-  const FlexuralBuckling buckling = flexuralBuckling(m);
-  AngleResult r;
-  if (AngleBucklingCheck(m, buckling).run(r))
-    commit(m, buckling, std::move(r));
-  else
-    m.calcError = kTrue;
+  commitFinishedCheckOnBuckling<AngleResult>(
+      m,
+      [](const Model& held, const FlexuralBuckling& b, AngleResult& r) {
+        return AngleBucklingCheck(held, b).run(r);
+      },
+      commit);
 }
 
 }  // namespace membrix

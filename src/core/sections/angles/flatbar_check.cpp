@@ -58,6 +58,7 @@
 #include "model/model.h"
 #include "sections/angles/flatbar_section.h"
 #include "sections/shared/high_shear.h"
+#include "sections/shared/member_check_commit.h"
 #include "sections/shared/section_check.h"
 
 namespace membrix {
@@ -338,11 +339,7 @@ void checkSectionFlatbar(Model& m) {
 }
 
 void checkBucklingFlatbar(Model& m) {
-  BarMemberResult r;
-  if (checkBarMember(m, r))
-    commit(m, std::move(r));
-  else
-    m.calcError = kTrue;
+  commitFinishedCheck<BarMemberResult>(m, checkBarMember, commit);
 }
 
 }  // namespace membrix

@@ -49,6 +49,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/hollow/hollow_design.h"
+#include "sections/shared/member_check_commit.h"
 #include "sections/shared/section_check.h"
 
 namespace membrix {
@@ -219,12 +220,12 @@ class HollowBucklingCheck {
 }  // namespace
 
 void checkBucklingHollow(Model& m) {
-  const FlexuralBuckling buckling = flexuralBuckling(m);
-  HollowResult r;
-  if (HollowBucklingCheck(m, buckling).run(r))
-    commit(m, buckling, std::move(r));
-  else
-    m.calcError = kTrue;
+  commitFinishedCheckOnBuckling<HollowResult>(
+      m,
+      [](const Model& held, const FlexuralBuckling& b, HollowResult& r) {
+        return HollowBucklingCheck(held, b).run(r);
+      },
+      commit);
 }
 
 }  // namespace membrix

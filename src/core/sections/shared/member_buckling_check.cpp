@@ -135,6 +135,7 @@
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/shared/i_design.h"
+#include "sections/shared/member_check_commit.h"
 #include "sections/shared/section_check.h"
 
 namespace membrix {
@@ -845,10 +846,12 @@ bool shiftedMyTakesBothSigns(const Model& m) {
 // sense must not take the lateral-torsional row of the moment that
 // governs it); the member's moments, the lateral-torsional values and the
 // interaction factors written are those of the sense of the largest ratio
-// (on a tie the negative sense's), once. A member with the
-// moment in one sense runs once.
-void checkInEachSense(Model& m, const SectionDesignSet* family) {
-  const SensesAxis axis = family ? family->twoSensesAbout : SensesAxis::None;
+// (on a tie the negative sense's), once: the result is that sense's. A
+// member with the moment in one sense runs once. False where Annex A
+// ended a sense at a critical force.
+bool checkInEachSense(const Model& m, const SectionDesignSet& family,
+                      const FlexuralBuckling& buckling, SenseResult& result) {
+  const SensesAxis axis = family.twoSensesAbout;
   const bool aboutY = axis == SensesAxis::Y, aboutZ = axis == SensesAxis::Z;
   bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
   bool negative = aboutY ? m.MyMin < 0 : m.MzMin < 0;
@@ -859,21 +862,15 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
     negative = negative || e.min < 0;
   }
   const RowColours before = rowColours(m);
-  const FlexuralBuckling buckling = flexuralBuckling(m);
   // A sense that Annex A ends at a critical force ends the member check.
   const auto run = [&](MomentSense s, SenseResult& r) {
     const MemberSenses senses{aboutY ? s : 0, aboutZ ? s : 0};
-    if (FlangedBucklingCheck(m, family, buckling, before, false, senses).run(r)) return true;
-    m.calcError = kTrue;
-    return false;
+    return FlangedBucklingCheck(m, &family, buckling, before, false, senses).run(r);
   };
-  if (!(aboutY || aboutZ) || !(positive && negative)) {
-    SenseResult r;
-    if (run(positive ? 1 : negative ? -1 : 0, r)) commitSense(m, buckling, std::move(r));
-    return;
-  }
+  if (!(aboutY || aboutZ) || !(positive && negative))
+    return run(positive ? 1 : negative ? -1 : 0, result);
   SenseResult ofPositive, ofNegative;
-  if (!run(1, ofPositive) || !run(-1, ofNegative)) return;
+  if (!run(1, ofPositive) || !run(-1, ofNegative)) return false;
   // A sense whose loads' moment the shift turns the other way all along
   // the member carries no moment of its own: its (6.61) and (6.62) took
   // the other sense's largest moment with its own class, that of N with
@@ -898,23 +895,29 @@ void checkInEachSense(Model& m, const SectionDesignSet* family) {
   // Both senses computed their lateral-torsional values and factors.
   governing.ltb.computed.add(other.ltb.computed);
   governing.computed.add(other.computed);
-  commitSense(m, buckling, std::move(governing));
+  result = std::move(governing);
+  return true;
 }
 
 }  // namespace
 
 void checkBucklingI(Model& m, const SectionDesignSet& family) {
-  checkInEachSense(m, &family);
+  commitFinishedCheckOnBuckling<SenseResult>(
+      m,
+      [&family](const Model& held, const FlexuralBuckling& b, SenseResult& r) {
+        return checkInEachSense(held, family, b, r);
+      },
+      commitSense);
 }
 
 // The T, a member in axial force only, keeps its own classes.
 void checkBucklingShiftMomentOnly(Model& m) {
-  const FlexuralBuckling buckling = flexuralBuckling(m);
-  SenseResult r;
-  if (FlangedBucklingCheck(m, nullptr, buckling, rowColours(m), true).run(r))
-    commitSense(m, buckling, std::move(r));
-  else
-    m.calcError = kTrue;
+  commitFinishedCheckOnBuckling<SenseResult>(
+      m,
+      [](const Model& held, const FlexuralBuckling& b, SenseResult& r) {
+        return FlangedBucklingCheck(held, nullptr, b, rowColours(held), true).run(r);
+      },
+      commitSense);
 }
 
 }  // namespace membrix
