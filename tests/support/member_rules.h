@@ -13,13 +13,30 @@
 
 namespace membrix::test {
 
+// The member's flexural and torsional buckling values as the model holds
+// them (a test sets them by hand, or a member check put them there), in
+// place of those flexuralBuckling works out; nothing marked computed.
+inline FlexuralBuckling modelFlexuralBuckling(const Model& m) {
+  FlexuralBuckling b;
+  b.curves = {m.bucklingCurveY, m.bucklingCurveZ, m.alphaY, m.alphaZ};
+  b.Ncry = m.Ncry, b.lamday = m.lamday, b.Xy = m.Xy, b.NbyRd = m.NbyRd;
+  b.Ncrz = m.Ncrz, b.lamdaz = m.lamdaz, b.Xz = m.Xz, b.NbzRd = m.NbzRd;
+  b.lamdaMax = m.lamdaMax;
+  b.Ncrv = m.Ncrv, b.lamdav = m.lamdav, b.Xv = m.Xv, b.NbvRd = m.NbvRd;
+  b.Ncru = m.Ncru, b.lamdau = m.lamdau, b.Xu = m.Xu, b.NbuRd = m.NbuRd;
+  b.NcrT = m.NcrT;
+  b.NcrTF = m.NcrTF;
+  b.lamdaT = m.lamdaT, b.XT = m.XT, b.NbTRd = m.NbTRd;
+  return b;
+}
+
 // The interaction factors of the model's own member (interactionFactors):
 // its actions (memberActions), the whole member as its part with the
 // model's MyEdMember, XLtmod and kc (memberLtbTerms) and its flexural
-// buckling values as the model holds them; Mcr,0 and lamda0 with
-// withMcr0, else lamda0 as the model holds it.
+// buckling values as the model holds them (modelFlexuralBuckling); Mcr,0
+// and lamda0 with withMcr0, else lamda0 as the model holds it.
 inline InteractionFactors modelInteractionFactors(const Model& m, bool withMcr0 = true) {
-  return interactionFactors(m, flexuralBucklingValues(m), withMcr0, memberActions(m),
+  return interactionFactors(m, modelFlexuralBuckling(m), withMcr0, memberActions(m),
                             memberLtbTerms(m.MyEdMember, m.XLtmod, ltbValues(m)));
 }
 

@@ -239,20 +239,6 @@ FlexuralBuckling flexuralBuckling(const Model& m) {
   return b;
 }
 
-FlexuralBuckling flexuralBucklingValues(const Model& m) {
-  FlexuralBuckling b;
-  b.curves = {m.bucklingCurveY, m.bucklingCurveZ, m.alphaY, m.alphaZ};
-  b.Ncry = m.Ncry, b.lamday = m.lamday, b.Xy = m.Xy, b.NbyRd = m.NbyRd;
-  b.Ncrz = m.Ncrz, b.lamdaz = m.lamdaz, b.Xz = m.Xz, b.NbzRd = m.NbzRd;
-  b.lamdaMax = m.lamdaMax;
-  b.Ncrv = m.Ncrv, b.lamdav = m.lamdav, b.Xv = m.Xv, b.NbvRd = m.NbvRd;
-  b.Ncru = m.Ncru, b.lamdau = m.lamdau, b.Xu = m.Xu, b.NbuRd = m.NbuRd;
-  b.NcrT = m.NcrT;
-  b.NcrTF = m.NcrTF;
-  b.lamdaT = m.lamdaT, b.XT = m.XT, b.NbTRd = m.NbTRd;
-  return b;
-}
-
 void putFlexuralBuckling(Model& m, const FlexuralBuckling& b) {
   putBucklingCurves(m, b.curves);
   m.Ncry = b.Ncry, m.lamday = b.lamday, m.Xy = b.Xy, m.NbyRd = b.NbyRd;

@@ -53,9 +53,6 @@ double torsionalBucklingLength(const Model& m);
 // to the rules it runs (the same in each sense of a moment it checks).
 FlexuralBuckling flexuralBuckling(const Model& m);
 
-// The model's values, as a member check put them there; nothing marked.
-FlexuralBuckling flexuralBucklingValues(const Model& m);
-
 // Puts b into the model (the curves, every value, the principal axes
 // where b has them) and its marks with the model's: a member check's
 // write of its buckling values.

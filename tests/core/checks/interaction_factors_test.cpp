@@ -140,7 +140,7 @@ TEST_F(BeamColumn, AnnexATakesThePartsMomentChiAndKc) {
   m->interactionMethod = 1;
   m->MyEdMember = 250, m->XLtmod = 0.3, m->kc = 1.0f;
   const InteractionFactors f =
-      interactionFactors(*m, flexuralBucklingValues(*m), true, memberActions(*m), part);
+      interactionFactors(*m, test::modelFlexuralBuckling(*m), true, memberActions(*m), part);
   ASSERT_FALSE(f.atCriticalForce);
   const InteractionValues& k = f.values;
   EXPECT_NEAR(k.epsilony, 2.633572, 1e-5);
