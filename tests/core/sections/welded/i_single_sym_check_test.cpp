@@ -270,13 +270,17 @@ TEST(ISingleSymSectionCheck, AxialForceWithMz) {
 //   independent integration of the three plates in strips 0.5 mm wide,
 //   the axis's position carrying NEd and its direction halved until My
 //   = 0: MN,z,Rd = 458.067 kNm, IR = 560 / 458.067 = 1.222529.
-// The axis parallel to z (the web, then the middle of both flanges
-// compressed, to 110.197 mm either side of the web) gave 536.298 kNm,
-// 1.044196, but that distribution carries My = 355 x (11 160 x 139.37 +
-// 1800 x 424.37 + (8388.2 - 6611.8) x 154.63) / 1e6 = 920.8 kNm about the
-// gross centroid (169.63 mm above the underside), which the member does
-// not have. (6.38) with the mean flange 325 x 21 (a = 0.5, n = 0.7) gave
-// 709.3965 x (1 - 0.4^2) = 595.893 kNm, 0.9398, green.
+// The axis parallel to z took NEd / fy = 19 571.8 mm2 in compression in
+// the web, the top flange and the bottom flange to 110.197 mm either side
+// of the web (11 160 + 1 800 + 6 611.8), and Mz from the outer parts of
+// the bottom flange, 4 194.08 mm2 each, 180.099 mm from the web, one
+// compressed and one in tension: 355 x 2 x 4 194.08 x 180.099 / 1e6 =
+// 536.298 kNm, 1.044196. But that distribution carries My about the gross
+// centroid (4 742 640 / 27 960 = 169.62 mm above the underside) = 355 x
+// (11 160 x 139.38 + 1 800 x 424.38 - 6 611.8 x 154.62) / 1e6 = 460.4
+// kNm, which the member does not have (the outer parts, at one height,
+// carry no My). (6.38) with the mean flange 325 x 21 (a = 0.5, n = 0.7)
+// gave 709.3965 x (1 - 0.4^2) = 595.893 kNm, 0.9398, green.
 TEST(ISingleSymSectionCheck, ReducedMomentAboutZFromThePlasticDistribution) {
   auto m = test::designModel();
   test::setISingleSym(*m, 600, 150, 500, 20, 12, 30);
