@@ -334,6 +334,16 @@ struct SenseResult {
   bool carriesSense = true;
 };
 
+// What the check of the member gives (checkInEachSense): the result of its
+// one sense, or of each of the two it runs in (the positive first), each
+// kept where it was worked out; the member's are the governing sense's.
+struct EachSenseResult {
+  SenseResult first;
+  std::optional<SenseResult> negative;
+  bool negativeGoverns = false;
+  SenseResult& governing() { return negativeGoverns ? *negative : first; }
+};
+
 // The member check's one write: the flexural and torsional buckling
 // values b and the values of the sense r into the model (trial and
 // commit).
@@ -846,11 +856,11 @@ bool shiftedMyTakesBothSigns(const Model& m) {
 // sense must not take the lateral-torsional row of the moment that
 // governs it); the member's moments, the lateral-torsional values and the
 // interaction factors written are those of the sense of the largest ratio
-// (on a tie the negative sense's), once: the result is that sense's. A
+// (on a tie the negative sense's), once: result names that sense. A
 // member with the moment in one sense runs once. False where Annex A
 // ended a sense at a critical force.
 bool checkInEachSense(const Model& m, const SectionDesignSet& family,
-                      const FlexuralBuckling& buckling, SenseResult& result) {
+                      const FlexuralBuckling& buckling, EachSenseResult& result) {
   const SensesAxis axis = family.twoSensesAbout;
   const bool aboutY = axis == SensesAxis::Y, aboutZ = axis == SensesAxis::Z;
   bool positive = aboutY ? m.MyMax > 0 : m.MzMax > 0;
@@ -868,8 +878,9 @@ bool checkInEachSense(const Model& m, const SectionDesignSet& family,
     return FlangedBucklingCheck(m, &family, buckling, before, false, senses).run(r);
   };
   if (!(aboutY || aboutZ) || !(positive && negative))
-    return run(positive ? 1 : negative ? -1 : 0, result);
-  SenseResult ofPositive, ofNegative;
+    return run(positive ? 1 : negative ? -1 : 0, result.first);
+  SenseResult& ofPositive = result.first;
+  SenseResult& ofNegative = result.negative.emplace();
   if (!run(1, ofPositive) || !run(-1, ofNegative)) return false;
   // A sense whose loads' moment the shift turns the other way all along
   // the member carries no moment of its own: its (6.61) and (6.62) took
@@ -882,6 +893,7 @@ bool checkInEachSense(const Model& m, const SectionDesignSet& family,
   const bool bothCarry = ofPositive.carriesSense == ofNegative.carriesSense;
   const bool positiveGoverns =
       bothCarry ? ofPositive.irMax > ofNegative.irMax : ofPositive.carriesSense;
+  result.negativeGoverns = !positiveGoverns;
   SenseResult& governing = positiveGoverns ? ofPositive : ofNegative;
   SenseResult& other = positiveGoverns ? ofNegative : ofPositive;
   // The rows the other sense governs.
@@ -895,19 +907,20 @@ bool checkInEachSense(const Model& m, const SectionDesignSet& family,
   // Both senses computed their lateral-torsional values and factors.
   governing.ltb.computed.add(other.ltb.computed);
   governing.computed.add(other.computed);
-  result = std::move(governing);
   return true;
 }
 
 }  // namespace
 
 void checkBucklingI(Model& m, const SectionDesignSet& family) {
-  commitFinishedCheckOnBuckling<SenseResult>(
+  commitFinishedCheckOnBuckling<EachSenseResult>(
       m,
-      [&family](const Model& held, const FlexuralBuckling& b, SenseResult& r) {
+      [&family](const Model& held, const FlexuralBuckling& b, EachSenseResult& r) {
         return checkInEachSense(held, family, b, r);
       },
-      commitSense);
+      [](Model& w, const FlexuralBuckling& b, EachSenseResult&& r) {
+        commitSense(w, b, std::move(r.governing()));
+      });
 }
 
 // The T, a member in axial force only, keeps its own classes.
