@@ -460,9 +460,10 @@ TEST_P(TextFitCostTest, GrowsWithTheTextNotItsSquare) {
 // The stability page of the new project named with 2 000, 20 000 and
 // 200 000 characters, identified by one word as long, and with a path of
 // 4 000, on the measuring surface at the printer's size of text: the
-// title box's cells set out as many lines as the page holds, so that the
-// page measures as much for 200 000 characters as for 20 000.
-TEST(TextFitCost, APageOfALongNameMeasuresWhatThePageHolds) {
+// title box's cells set out no more lines than the room above the box
+// lets them take and one more, so that the page measures as much for
+// 200 000 characters as for 2 000.
+TEST(TextFitCost, APageOfALongNameMeasuresWhatItsCellsTake) {
   std::vector<std::size_t> bytes;
   for (const std::size_t length : {2000u, 20000u, 200000u}) {
     SCOPED_TRACE(std::to_string(length) + " bytes");
@@ -480,11 +481,10 @@ TEST(TextFitCost, APageOfALongNameMeasuresWhatThePageHolds) {
     EXPECT_LE(page.longest, 4011u);
     bytes.push_back(page.bytes);
   }
-  // 2 000 characters take fewer lines than the page holds; the 20 000 of
-  // the name and of the identification are each cut to the lines the page
-  // holds, as the 200 000: to the byte the same measurements.
-  EXPECT_LT(bytes[0], bytes[1]);
-  EXPECT_EQ(bytes[2], bytes[1]);
+  // Each of the name and the identification is cut to the lines its cell
+  // gets, at 2 000 characters already: to the byte the same measurements.
+  EXPECT_EQ(bytes[1], bytes[0]);
+  EXPECT_EQ(bytes[2], bytes[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextFitCostTest,
