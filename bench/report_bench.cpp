@@ -70,8 +70,11 @@ void BM_VortexReport(benchmark::State& state) {
 }
 
 // A project name of state.range(0) characters, words of a title: the
-// title box sets it on as many lines as it needs at the smallest size,
-// growing the box; each line of it fitted by a search on its length.
+// title box keeps as many lines of it at the smallest size as the room
+// above the box takes and cuts the last after a word with "...", setting
+// out no more of the text than those lines and the one after them (the
+// same lines from 2 000 characters on); each line fitted by a search on
+// its length.
 std::string longName(std::int64_t length) {
   static const char* const kWords[] = {"Extension ", "of ", "the ", "northern ",
                                        "production ", "hall, ", "phase ", "2: "};

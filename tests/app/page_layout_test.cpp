@@ -7,7 +7,8 @@
 // designation, the identification, the loading information) short of the
 // column beside them, and every label of a diagram inside its frame and on
 // no other. The fullest pages with restraints carry a long project name
-// and identification, printed whole. The diagrams' labels are checked
+// and identification, printed whole; far longer ones are cut and the
+// pages keep their whole calculation. The diagrams' labels are checked
 // again on members whose labels crowd (close point loads, the zero points
 // of fixed ends, end forces, a long axial label), printed and on the
 // panes of the main window at the sizes of two screens.
@@ -63,7 +64,7 @@ constexpr const auto& kFamilies = membrix::test::kPageFamilies;
 // A project name and an identification longer than their cells' two lines
 // at the smallest size (they ended in "..." past about 160 and 118
 // characters): printed whole on further lines, the title box growing by
-// them into the margin above it.
+// them into the margin above it, which holds them both.
 constexpr const char* kLongProjectName =
     "Extension of the northern production hall, phase 2: crane runway girders, roof purlins "
     "and wind bracing of grid lines A to F, with the loads of the data sheet of the crane "
@@ -1113,24 +1114,103 @@ TEST(ShearPeakAtASupportTest, StaysInTheShearsBandPrintedAndOnBothScreens) {
 
 // --- header texts far longer than their cells ---------------------------------
 
-// A project name of 3 x 261 and an identification of 3 x 203 characters on
-// the pages of an SHS: each printed whole on as many lines of its cell as
-// it needs, the title box grown past the margin above it and each page
-// below it moved down (its lines counted from the page's top too: the
-// property report's figure and capacity, the vortex report's rows),
-// nothing on another and everything above the foot.
-TEST(LongHeaderTextTest, ThePagesPrintThemWholeAndMoveDown) {
+// A text of `n` characters, `words` repeated: a long text a user typed.
+std::string repeatedTo(const char* words, std::size_t n) {
+  std::string text;
+  while (text.size() < n) text += std::string(text.empty() ? "" : " ") + words;
+  text.resize(n);
+  return text;
+}
+
+// The words of a cell of the title box in the PDF, line by line: those
+// right of its label and left of `before` (the next cell's first word),
+// from its label's line down to `below`'s line (or the file line).
+std::vector<PdfWord> cellWords(const std::vector<PdfWord>& words, const std::string& label,
+                               const std::string& before, const std::string& below) {
+  const PdfWord* l = nullptr;
+  double right = 1e9, bottom = 1e9;
+  for (const PdfWord& w : words) {
+    if (w.text == label && !l) l = &w;
+    if (w.text == before && right == 1e9) right = w.xMin;
+    if (w.text == below && bottom == 1e9) bottom = w.yMin;
+  }
+  EXPECT_TRUE(l && right < 1e9 && bottom < 1e9) << label << ", " << before << ", " << below;
+  std::vector<PdfWord> cell;
+  if (!l) return cell;
+  for (const PdfWord& w : words)
+    if (w.xMin >= l->xMax - 0.1 && w.xMax <= right && w.yMin >= l->yMin - 1 && w.yMin < bottom - 1)
+      cell.push_back(w);
+  std::stable_sort(cell.begin(), cell.end(), [](const PdfWord& a, const PdfWord& b) {
+    return std::tie(a.yMin, a.xMin) < std::tie(b.yMin, b.xMin);
+  });
+  return cell;
+}
+
+// The text's words in order as far as they go, the last whole and ended
+// with "...": a text cut so that the reader sees it goes on.
+::testing::AssertionResult printedCut(const std::vector<PdfWord>& cell, const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  if (cell.empty()) return ::testing::AssertionFailure() << "nothing printed of \"" << text << "\"";
+  for (std::size_t k = 0; k < cell.size(); ++k) {
+    const bool last = k + 1 == cell.size();
+    const std::string want = k < words.size() ? words[k] + (last ? "..." : "") : "<none>";
+    if (cell[k].text != want)
+      return ::testing::AssertionFailure() << "word " << k << " printed \"" << cell[k].text
+                                           << "\" where the text has \"" << want << "\"";
+  }
+  if (cell.size() >= words.size()) return ::testing::AssertionFailure() << "printed whole";
+  return ::testing::AssertionSuccess();
+}
+
+// The words below the title box (under its file line) as the page of
+// short texts prints them: the same words at the same places.
+::testing::AssertionResult sameBody(const std::vector<PdfWord>& got,
+                                    const std::vector<PdfWord>& want) {
+  auto body = [](const std::vector<PdfWord>& words) {
+    double file = 0;
+    for (const PdfWord& w : words)
+      if (w.text == "File:") file = w.yMax;
+    std::vector<PdfWord> below;
+    for (const PdfWord& w : words)
+      if (w.yMin > file) below.push_back(w);
+    // In the order of their places: pdftotext reads the page in blocks,
+    // which a title box of another shape may order otherwise.
+    std::stable_sort(below.begin(), below.end(), [](const PdfWord& a, const PdfWord& b) {
+      return std::tie(a.yMin, a.xMin, a.text) < std::tie(b.yMin, b.xMin, b.text);
+    });
+    return below;
+  };
+  const std::vector<PdfWord> a = body(got), b = body(want);
+  if (b.size() < 50) return ::testing::AssertionFailure() << "only " << b.size() << " words";
+  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k)
+    if (a[k].text != b[k].text || std::abs(a[k].xMin - b[k].xMin) > 0.01 ||
+        std::abs(a[k].yMin - b[k].yMin) > 0.01)
+      return ::testing::AssertionFailure()
+             << "\"" << a[k].text << "\" at " << a[k].xMin << ", " << a[k].yMin << " pt where "
+             << "the page of short texts has \"" << b[k].text << "\" at " << b[k].xMin << ", "
+             << b[k].yMin;
+  if (a.size() != b.size())
+    return ::testing::AssertionFailure() << a.size() << " words, with short texts " << b.size();
+  return ::testing::AssertionSuccess();
+}
+
+// A project name of 3 000 and an identification of 2 000 characters on the
+// pages of an SHS (its vortex-shedding report too): the title box grows
+// only into the margin above it, the two texts share that room and each
+// is cut after a whole word with "...", and every page prints its whole
+// calculation as with short texts, the same words at the same places, on
+// its one page (pdfinfo), inside the frame and above the foot, nothing on
+// another. (The box grew down with the texts and the page below it moved
+// past its foot: from 3 000 characters no calculation stood on the page.)
+TEST(LongHeaderTextTest, ThePagesKeepTheirCalculationAndCutTheTexts) {
   Model m;
   m.dataFolder = MEMBRIX_TEST_DATA_DIR;
   newProject(m);
   initSetup(m);
-  const std::string project = std::string(kLongProjectName) + " " + kLongProjectName + " " +
-                              kLongProjectName;
-  const std::string ident = std::string(kLongIdentification) + " " + kLongIdentification + " " +
-                            kLongIdentification;
-  m.projectName = project;
-  m.identification = ident;
-  // A hollow section: its vortex-shedding report too.
+  const std::string project = repeatedTo(kLongProjectName, 3000);
+  const std::string ident = repeatedTo(kLongIdentification, 2000);
   m.sectionType = section::SHS;
   recalculate(m);
   ASSERT_TRUE(m.calcErrorText.empty()) << m.calcErrorText;
@@ -1141,32 +1221,29 @@ TEST(LongHeaderTextTest, ThePagesPrintThemWholeAndMoveDown) {
     const char* name;
     PageRoutine page;
     ReportKind kind;
-    const char* firstBelow;  // the first heading under the title box
   };
-  for (const Report& r : {Report{"stab", printStabPage, ReportKind::Stability, "General:"},
-                          Report{"prop", printPropPage, ReportKind::Property, "Material:"},
-                          Report{"vortex", printVortexPage, ReportKind::Vortex, "Profile/Member"}}) {
+  for (const Report& r : {Report{"stab", printStabPage, ReportKind::Stability},
+                          Report{"prop", printPropPage, ReportKind::Property},
+                          Report{"vortex", printVortexPage, ReportKind::Vortex}}) {
     SCOPED_TRACE(r.name);
-    const QString pdf = QString::fromStdString((tmp.path() / (std::string(r.name) + ".pdf")).string());
-    test::MeasuringPrinter printer(pdf);
-    printReport(m, printer, r.page, r.kind);
-    expectTextsReadable(printer, m, r.kind);
-    expectInsideTheFrame(pdf, printer.printablePoints());
+    auto print = [&](const std::string& name, const std::string& identification,
+                     const char* file) {
+      m.projectName = name;
+      m.identification = identification;
+      const QString pdf = QString::fromStdString((tmp.path() / file).string());
+      test::MeasuringPrinter printer(pdf);
+      printReport(m, printer, r.page, r.kind);
+      expectTextsReadable(printer, m, r.kind);
+      expectInsideTheFrame(pdf, printer.printablePoints());
+      EXPECT_EQ(test::pdfPages(pdf), 1) << file;
+      return pdf;
+    };
+    const QString shortPdf = print("Hall 2", "Girder B", "short.pdf");
+    const QString pdf = print(project, ident, (std::string(r.name) + ".pdf").c_str());
     const std::vector<PdfWord> words = test::pdfWords(pdf);
-    double file = 0, below = 0;
-    for (const PdfWord& w : words) {
-      if (w.text == "File:") file = w.yMax;
-      if (w.text == r.firstBelow && below == 0) below = w.yMin;
-    }
-    EXPECT_GT(below, file) << r.firstBelow << " under the title box";
-    std::vector<PdfWord> header;
-    for (const PdfWord& w : words)
-      if (w.yMax <= file) header.push_back(w);
-    std::stable_sort(header.begin(), header.end(), [](const PdfWord& a, const PdfWord& b) {
-      return std::tie(a.yMin, a.xMin) < std::tie(b.yMin, b.xMin);
-    });
-    EXPECT_TRUE(printedWhole(header, project));
-    EXPECT_TRUE(printedWhole(header, ident));
+    EXPECT_TRUE(sameBody(words, test::pdfWords(shortPdf)));
+    EXPECT_TRUE(printedCut(cellWords(words, "Project:", "Page:", "Identification:"), project));
+    EXPECT_TRUE(printedCut(cellWords(words, "Identification:", "Date:", "File:"), ident));
     const QString kept = QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR) + "long_header_" + r.name + ".pdf";
     QDir().mkpath(QStringLiteral(MEMBRIX_TEST_OUTPUT_DIR));
     QFile::remove(kept);

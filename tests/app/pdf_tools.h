@@ -40,6 +40,18 @@ inline QString pdfText(const QString& pdf) {
   return r.out;
 }
 
+// The number of pages of a PDF, as pdfinfo gives it; -1 where it gives
+// none.
+inline int pdfPages(const QString& pdf) {
+  const ToolRun r = runTool(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_EQ(r.exitCode, 0) << "pdfinfo (poppler-utils, scripts/install-deps): "
+                           << r.err.toStdString();
+  static const QRegularExpression pages(QStringLiteral(R"(^Pages:\s+(\d+)\s*$)"),
+                                        QRegularExpression::MultilineOption);
+  const auto found = pages.match(r.out);
+  return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
 // A word of a PDF page as pdftotext boxes it, in points from the paper's
 // top-left corner.
 struct PdfWord {

@@ -81,6 +81,26 @@ struct Line {
 // No limit to the lines layOut sets out.
 constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
 
+// The pieces of wordPieces (a word with the blank before it) one at a
+// time: a layout that stops after its first lines reads no further into
+// the text, however long it is.
+class Pieces {
+ public:
+  explicit Pieces(std::string_view text) : text_(text) {}
+  bool next(std::string_view& piece) {
+    if (start_ >= text_.size()) return false;
+    std::size_t end = text_.find(' ', start_ + 1);
+    if (end == std::string_view::npos) end = text_.size();
+    piece = text_.substr(start_, end - start_);
+    start_ = end;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t start_ = 0;
+};
+
 // The text's lines at the canvas's font size, as many as it takes; where
 // they come to more than `limit`, the first limit + 1 of them (enough to
 // tell that the text needs more lines than that).
@@ -90,11 +110,15 @@ std::vector<Line> layOut(const Canvas& c, std::string_view text, double firstWid
   std::string line;
   auto room = [&] { return lines.empty() ? firstWidth : width; };
   auto enough = [&] { return lines.size() > limit; };
-  for (const std::string& whole : wordPieces(text)) {
-    std::string_view piece = whole;
-    if (!line.empty() && fitsWidth(c, line + whole, room())) {
-      line += piece;
-      continue;
+  Pieces pieces(text);
+  for (std::string_view piece; pieces.next(piece);) {
+    if (!line.empty()) {
+      std::string longer = line;
+      longer += piece;
+      if (fitsWidth(c, longer, room())) {
+        line = std::move(longer);
+        continue;
+      }
     }
     if (!line.empty()) {
       // A designation's numbers go on on this line as far as one of their
@@ -169,6 +193,32 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
+// A line of a text that goes on after it, ended with "..." within
+// `room`: after the last of its whole words that leaves room for the dots
+// (a word the line broke inside is not whole), so that the reader sees
+// the text go on and no word stands half; where not even its first word
+// leaves room for them, after as many of its characters as do.
+std::string endedWithDots(const Canvas& c, const Line& line, double room) {
+  constexpr std::string_view kDots = "...";
+  const std::string_view text = line.text;
+  std::size_t end = line.endsInWord ? text.rfind(' ') : text.size();
+  while (end != std::string_view::npos) {
+    const std::string_view words = withoutTrailingBlanks(text.substr(0, end));
+    if (words.empty()) break;
+    std::string cut(words);
+    cut += kDots;
+    if (fitsWidth(c, cut, room)) return cut;
+    end = text.rfind(' ', words.size() - 1);
+  }
+  auto cutAt = [&](std::size_t n) {
+    std::string cut(text.substr(0, characterStart(text, n)));
+    cut += kDots;
+    return cut;
+  };
+  return cutAt(lastFitting(0, text.size(),
+                           [&](std::size_t n) { return fitsWidth(c, cutAt(n), room); }));
+}
+
 }  // namespace
 
 FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double width,
@@ -216,6 +266,22 @@ FittedText fitTextWhole(Canvas& c, std::string_view text, double firstWidth, dou
   FittedText fitted;
   fitted.size = laid.size;
   for (Line& line : laid.lines) fitted.lines.push_back(std::move(line.text));
+  return fitted;
+}
+
+FittedText cutBetweenWords(Canvas& c, std::string_view text, double firstWidth, double width,
+                           std::size_t maxLines) {
+  const std::size_t most = std::max<std::size_t>(maxLines, 1);
+  std::vector<Line> lines = layOut(c, text, firstWidth, width, most);
+  FittedText fitted;
+  fitted.size = c.FontSize;
+  if (lines.size() > most) {
+    const std::size_t last = most - 1;
+    lines[last].text = endedWithDots(c, lines[last], last == 0 ? firstWidth : width);
+    lines.resize(most);
+    fitted.cut = true;
+  }
+  for (Line& line : lines) fitted.lines.push_back(std::move(line.text));
   return fitted;
 }
 

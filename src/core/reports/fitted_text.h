@@ -31,13 +31,24 @@ struct FittedText {
 FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double width,
                    int maxLines, double smallest);
 
-// The same for a room that grows with its text (a cell of the title box):
-// where even the smallest size needs more than `maxLines` lines, the text
-// keeps every line it needs at that size, up to `mostLines` of them (more
-// than its page holds: those after them would stand below its foot, and
-// are not set out). Nothing is cut.
+// The same for a room that may grow with its text (a cell of the title
+// box, into the margin above the box): where even the smallest size needs
+// more than `maxLines` lines, the text keeps every line it needs at that
+// size, up to `mostLines` of them; those after them are not set out (a
+// room that can take no more than some lines asks for one more than that:
+// enough to tell that the text needs more). Nothing is cut.
 FittedText fitTextWhole(Canvas& c, std::string_view text, double firstWidth, double width,
                         int maxLines, double smallest,
                         std::size_t mostLines = static_cast<std::size_t>(-1));
+
+// The text at the canvas's font size on at most `maxLines` lines, broken
+// as above (a cell of the title box that can take no more lines without
+// pushing the page below it). Where it needs more, its last line ends with
+// "..." inside the room, after the last whole word that leaves room for
+// them (a word wider than a whole line is cut between characters), and
+// `cut` is set. Only the lines kept and the one after them are set out,
+// whatever the text's length.
+FittedText cutBetweenWords(Canvas& c, std::string_view text, double firstWidth, double width,
+                           std::size_t maxLines);
 
 }  // namespace membrix

@@ -24,17 +24,16 @@ constexpr ReportRow kMaterialRows[] = {
     majorHeadingRow(kSameLine, 1, "Profile: ").then(add(2)),
 };
 
-// The figure: a square of 20 grid lines from line 9 of the page (as much
-// lower as the title box grew) at block2LabelX, in
-// millimetres of the printable page; the outline centred on (3.17 s,
-// 1.74 s) of the scale (0, 0)-(4.5 s, 6.39 s).
+// The figure: a square of 20 grid lines from line 9 of the page at
+// block2LabelX, in millimetres of the printable page; the outline centred
+// on (3.17 s, 1.74 s) of the scale (0, 0)-(4.5 s, 6.39 s).
 void printFigure(ReportPage& p) {
   Model& m = p.m;
   Canvas& c = p.c;
   c.setScaleMode(scale_mode::Millimetres);
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   m.sketchX = static_cast<float>(W * m.block2LabelX / m.pageColumns);
-  m.sketchY = static_cast<float>(H * pageLine(p, 9) / m.pageLines);
+  m.sketchY = static_cast<float>(H * 9 / m.pageLines);
   m.sketchWidth = static_cast<float>(H * 20 / m.pageLines);
   m.sketchHeight = static_cast<float>(H * 20 / m.pageLines);
   printFigureInBox(p, {4.5, 6.39, 3.17, 1.74});

@@ -99,36 +99,99 @@ constexpr double kSmallestHeaderSize = 6;
 // in lines.
 constexpr double kTopRoom = 0.5;
 
-// The lines of a cell of the title box: up to `right`, broken between
-// words, on the cell's two lines at its font size or smaller down to the
-// smallest size; a text longer still keeps all its lines at that size
-// (the cell grows by them), as many as the whole page holds and one more:
-// the cell then reaches past the page's foot, the page below with it, and
-// further lines would stand below the foot. The canvas's font size is
-// left as it was.
-FittedText cellLines(Canvas& c, double x, double right, std::string_view text) {
+// A cell of the title box that holds a text of the user's (the project
+// name, the identification) on lines of its own: from x up to `right`,
+// its first line `first` below the cell's top, its lower rule `bottom`
+// below it (lines of the measured grid).
+struct TextCell {
+  double x, right, first, bottom;
+};
+
+// The step from one line of a cell to the next at the smallest size, the
+// size of every text that needs more than a cell's two lines. The
+// canvas's font size is left as it was.
+double smallestStep(Canvas& c) {
   const double size = c.FontSize;
   c.FontSize = kSmallestHeaderSize;
-  const double line = std::abs(c.TextHeight("0"));
-  c.FontSize = size;
-  const double pageLines = std::abs(c.ScaleHeight()) / line;
-  const std::size_t most =
-      std::isfinite(pageLines) ? static_cast<std::size_t>(std::ceil(pageLines)) + 1 : 2;
-  return fitTextWhole(c, text, right - x, right - x, 2, kSmallestHeaderSize, most);
-}
-
-// How far a cell whose lines stand from `first` down to its lower rule at
-// `bottom` (both from the cell's top) grows for its text: its lines on
-// more than two, one line of their size apart, and a tenth of a line under
-// the last.
-double cellGrowth(Canvas& c, const FittedText& fitted, double first, double bottom) {
-  if (fitted.lines.size() <= 2) return 0;
-  const double size = c.FontSize;
-  c.FontSize = fitted.size;
   const double step = c.TextHeight("0");
   c.FontSize = size;
-  const double needs = first + static_cast<double>(fitted.lines.size()) * step + 0.1;
-  return std::max(0.0, needs - bottom);
+  return step;
+}
+
+// How far a cell grows for `lines` lines of its text: on more than two,
+// one `step` apart, and a tenth of a line under the last.
+double cellGrowth(const TextCell& cell, std::size_t lines, double step) {
+  if (lines <= 2) return 0;
+  const double needs = cell.first + static_cast<double>(lines) * step + 0.1;
+  return std::max(0.0, needs - cell.bottom);
+}
+
+// The most lines a cell can take while it grows the box no more than
+// `room` on its own (at least its two).
+std::size_t mostLinesWithin(const TextCell& cell, double step, double room) {
+  const double estimate = (room + cell.bottom - 0.1 - cell.first) / step;
+  // No text height (an estimate of no number or of no size) takes no
+  // more than two lines; no cell of a page takes a thousand.
+  if (!(estimate > 2)) return 2;
+  std::size_t n = static_cast<std::size_t>(std::min(estimate, 1000.0));
+  while (n > 2 && cellGrowth(cell, n, step) > room) --n;
+  while (n < 1000 && cellGrowth(cell, n + 1, step) <= room) ++n;
+  return n;
+}
+
+// The lines of a cell's text: on the cell's two lines at its font size or
+// smaller, in half points, down to the smallest size; a text longer still
+// keeps its lines at that size, as many as it needs but no more than
+// `most` (one more than the cell can take: those after them would never
+// print). The canvas's font size is left as it was.
+FittedText cellLines(Canvas& c, const TextCell& cell, std::string_view text, std::size_t most) {
+  const double width = cell.right - cell.x;
+  return fitTextWhole(c, text, width, width, 2, kSmallestHeaderSize, most);
+}
+
+// The lines of the project cell and of the identification cell: every
+// line each needs where both together grow the box no more than the room
+// above it; else each its two lines (or the fewer it needs), then one
+// more to each that needs more, in turn, as long as both together stay
+// within the room. A long name thus leaves a long identification its
+// share, and a text that needs few lines leaves the other the rest.
+struct SharedLines {
+  std::size_t project = 0, ident = 0;
+};
+SharedLines shareTheRoom(const TextCell& project, std::size_t projectNeeds, const TextCell& ident,
+                         std::size_t identNeeds, double step, double room) {
+  auto growth = [&](std::size_t p, std::size_t i) {
+    return cellGrowth(project, p, step) + cellGrowth(ident, i, step);
+  };
+  if (growth(projectNeeds, identNeeds) <= room) return {projectNeeds, identNeeds};
+  SharedLines kept{std::min<std::size_t>(projectNeeds, 2), std::min<std::size_t>(identNeeds, 2)};
+  for (bool more = true; more;) {
+    more = false;
+    if (kept.project < projectNeeds && growth(kept.project + 1, kept.ident) <= room) {
+      ++kept.project;
+      more = true;
+    }
+    if (kept.ident < identNeeds && growth(kept.project, kept.ident + 1) <= room) {
+      ++kept.ident;
+      more = true;
+    }
+  }
+  return kept;
+}
+
+// A cell's text on the `kept` lines the room gave it: as it was set out
+// where it needs no more, else at the smallest size, cut between words at
+// its last line, which ends with "...". The canvas's font size is left as
+// it was.
+FittedText keptLines(Canvas& c, const TextCell& cell, std::string_view text, FittedText fitted,
+                     std::size_t kept) {
+  if (fitted.lines.size() <= kept) return fitted;
+  const double size = c.FontSize;
+  c.FontSize = kSmallestHeaderSize;
+  const double width = cell.right - cell.x;
+  FittedText cut = cutBetweenWords(c, text, width, width, kept);
+  c.FontSize = size;
+  return cut;
 }
 
 // The lines of a cell from (x, first): two at `first` and `second`, more
@@ -175,25 +238,36 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   // cell, broken between words. (Cut by character count, at character 45
   // and 105 of the name, the name broke inside a word and lost its end.) A
   // text too long for two lines even at the smallest size goes on on
-  // further lines: its cell, and the box with it, grows by them, up into
-  // the margin above the box as far as half a line from the page's top and
-  // then down, the page below moving down with it. (Ended with "..." at
-  // about 160 characters of the name and 118 of the identification, the
-  // rest stood nowhere.)
+  // further lines, its cell, and the box with it, growing by them up into
+  // the margin above the box, as far as half a line from the page's top.
+  // The box never grows down: the page's calculation below it must print
+  // whole on its one page, above its foot, whatever the header's texts.
+  // (Grown down, the box pushed the calculation past the foot, and a name
+  // of a few thousand characters left the page without it.) Where the two
+  // texts need more lines than that room gives, they share it, and a text
+  // that does not fit its share is cut at its last line with "...": the
+  // window and the file keep it whole.
   c.FontSize = 8;
-  const double projectX = lm + 43, identX = lm + 47;
-  const FittedText project = cellLines(c, projectX, lm + 88 - kCellMargin, m.projectName);
-  const FittedText ident = cellLines(c, identX, lm + 80 - kCellMargin, m.identification);
-  const double projectGrowth = cellGrowth(c, project, lead, 2.0);
-  const double growth = projectGrowth + cellGrowth(c, ident, lead, 1.8);
-  const double up = std::max(0.0, std::min(growth, m.reportLine - kTopRoom));
-  p.headerGrowth = static_cast<float>((growth - up) / m.pageLines);
+  const TextCell projectCell{lm + 43, lm + 88 - kCellMargin, lead, 2.0};
+  const TextCell identCell{lm + 47, lm + 80 - kCellMargin, lead, 1.8};
+  const double room = m.reportLine - kTopRoom;
+  const double step = smallestStep(c);
+  FittedText project = cellLines(c, projectCell, m.projectName,
+                                 mostLinesWithin(projectCell, step, room) + 1);
+  FittedText ident =
+      cellLines(c, identCell, m.identification, mostLinesWithin(identCell, step, room) + 1);
+  const SharedLines kept = shareTheRoom(projectCell, project.lines.size(), identCell,
+                                        ident.lines.size(), step, room);
+  project = keptLines(c, projectCell, m.projectName, std::move(project), kept.project);
+  ident = keptLines(c, identCell, m.identification, std::move(ident), kept.ident);
+  const double projectGrowth = cellGrowth(projectCell, project.lines.size(), step);
+  const double up = projectGrowth + cellGrowth(identCell, ident.lines.size(), step);
 
   // The box's top, the identification row's top (below the project row as
-  // far as it grew) and the file row's top.
+  // far as it grew) and the file row's top, where it always stands.
   const double rl = m.reportLine - up;
   const double row2 = rl + 2.0 + projectGrowth;
-  const double row3 = rl + 3.8 + growth;
+  const double row3 = rl + 3.8 + up;
   const double projectTop = rl + lead, identTop = row2 + lead;
 
   c.FillStyle = fill_style::Transparent;
@@ -229,9 +303,9 @@ void printPageHeader(ReportPage& p, ReportKind kind) {
   cellLine(c, lm + 0.5, rl + 2.2, titleEnd, "Version 1.3.1 ");
 
   textAt(c, lm + 37.5, projectTop, "Project: ", AfterPrint::StayOnLine);
-  cellText(c, projectX, projectTop, rl + 1.0, project);
+  cellText(c, projectCell.x, projectTop, rl + 1.0, project);
   textAt(c, lm + 37.5, identTop, "Identification: ", AfterPrint::StayOnLine);
-  cellText(c, identX, identTop, row2 + 1.0, ident);
+  cellText(c, identCell.x, identTop, row2 + 1.0, ident);
 
   cellLine(c, lm + 88.5, projectTop, frameEnd, "Page:");
   c.FontSize = m.fontSize - 2;
@@ -261,14 +335,12 @@ void propertyGrid(ReportPage& p) {
   m.block3EqualsX = m.block3ValueX - 12;
   m.block3LabelX = m.block3EqualsX - 6;
   p.columns = 2;
-  // Below the title box, and as far as it grew.
-  m.reportLine = pageLine(p, m.reportLine + 6);
+  // Below the title box, which never grows down.
+  m.reportLine = m.reportLine + 6;
 }
 
 void fixedGrid(ReportPage& p, ReportKind kind) {
   Model& m = p.m;
-  // Below the title box, and as far as it grew (in the lines of this grid).
-  const float below = 8 + p.headerGrowth * kBodyLines;
   m.leftMargin = 13.6f;
   m.pageLines = 88;
   m.pageColumns = 136;
@@ -290,12 +362,11 @@ void fixedGrid(ReportPage& p, ReportKind kind) {
   m.block4ValueX = m.block4EqualsX + 12;
   if (kind == ReportKind::Vortex) m.rightEdge = 0.95f * m.pageColumns;
   m.fontSize = 8;
-  m.reportLine = m.reportLine + below;
+  // Below the title box, which never grows down.
+  m.reportLine = m.reportLine + 8;
 }
 
 double frameRight(const Model& m) { return 0.95 * m.pageColumns; }
-
-float pageLine(const ReportPage& p, float line) { return line + p.headerGrowth * p.m.pageLines; }
 
 StopSet stopSet(const ReportPage& p, int set) {
   const Model& m = p.m;

@@ -40,11 +40,6 @@ struct ReportPage {
   // The lowest line a row of a block printed on (reports/report_rows.h):
   // a band ends below it.
   float lowestLine = 0;
-  // How far the title box grew down beyond its 4.8 lines from reportLine
-  // for a long project name or identification (what it could not grow up
-  // into the margin above it), as a share of the page's height: the grid
-  // that follows the header starts that much lower.
-  float headerGrowth = 0;
   // The columns of stops the page's blocks print in (stopSet): four on the
   // stability and vortex pages; the property page prints two, its third
   // column's stops set but used by no block.
@@ -69,8 +64,13 @@ void startPage(ReportPage& p);
 // (title, the annex suffix on the property and stability reports,
 // subtitle, version, project, identification, page, date, time, file), at
 // reportLine: 4.8 lines high, more where the project name or the
-// identification takes more than two lines of its cell: grown up into the
-// margin above it first, then down (headerGrowth).
+// identification takes more than two lines of its cell, grown up into the
+// margin above it (to half a line from the page's top) and never down, so
+// that the page below it stands where it always does and its calculation
+// prints whole above its foot. Where the two texts need more lines than
+// that, they share the room (each its two lines, then one more to each in
+// turn) and a text beyond its share is cut between words at its last
+// line, which ends with "...".
 // Leaves Arial 8 pt, not bold, line width 6.
 void printPageHeader(ReportPage& p, ReportKind kind);
 
@@ -85,11 +85,6 @@ void propertyGrid(ReportPage& p);
 // (block1ExtraX 37.6, or 39.6 and rightEdge 129.2 on the vortex report),
 // fontSize 8 (the printer font stays the header's 8 pt) and reportLine + 8.
 void fixedGrid(ReportPage& p, ReportKind kind);
-
-// A line of the page as a report's layout counts it (below a title box of
-// 4.8 lines), in the grid in force: as much lower as the title box grew
-// down for a long header text.
-float pageLine(const ReportPage& p, float line);
 
 // The right side of the title box, 0.95 pageColumns, where the body's rules
 // end too: no text of a page runs past it.

@@ -26,9 +26,9 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-float stepped(const ReportPage& p, float line, float entry, LineStep step) {
+float stepped(float line, float entry, LineStep step) {
   switch (step.from) {
-    case LineStep::From::Page: return pageLine(p, step.lines);
+    case LineStep::From::Page: return step.lines;
     case LineStep::From::Entry: return entry + step.lines;
     case LineStep::From::Current: break;
   }
@@ -486,12 +486,12 @@ void printTable(ReportPage& p, std::span<const ReportRow> rows, TablePlan& plan)
     const PlannedRow planned = plan.next < plan.rows.size() ? plan.rows[plan.next] : PlannedRow{};
     ++plan.next;
     const float kept = p.m.reportLine;
-    p.m.reportLine = stepped(p, p.m.reportLine, entry, row.before);
+    p.m.reportLine = stepped(p.m.reportLine, entry, row.before);
     const float line = p.m.reportLine;
     if (const int lines = printRow(p, row, planned, plan); lines > 0)
       p.lowestLine = std::max(p.lowestLine, line + static_cast<float>(lines - 1));
     if (row.kind == RowKind::Aside) p.m.reportLine = kept;
-    p.m.reportLine = stepped(p, p.m.reportLine, entry, row.after);
+    p.m.reportLine = stepped(p.m.reportLine, entry, row.after);
   }
 }
 

@@ -105,7 +105,7 @@ std::string supportPicture(int16_t vortexSupportCase) {
 void printVerdict(ReportPage& p) {
   Model& m = p.m;
   Canvas& c = p.c;
-  m.reportLine = pageLine(p, 34);
+  m.reportLine = 34;
   c.CurrentX = m.block1LabelX;
   c.CurrentY = m.reportLine;
   c.Print("Control eq E.1: Vcrit >= 1.25Vm", AfterPrint::StayOnLine);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,58 @@ TEST_F(FittedTextTest, ATextTooLongEvenAtTheSmallestSizeEndsInDots) {
   const FittedText g = fitText(c, "one two three four five six", 100, 100, 2, 10);
   EXPECT_EQ(g.lines, (Lines{"one two", "three f..."}));
 }
+
+// A text cut to the lines a room can take, at the canvas's size (10
+// points: 10 characters to a line of 100): a text that needs no more is
+// whole; one that needs more keeps its words in order as far as they go,
+// its last line ending in "..." after the last whole word that leaves room
+// for them, inside the room; a word wider than a line, which no blank
+// breaks, is cut between its characters.
+struct CutCase {
+  const char* name;
+  const char* text;
+  std::size_t lines;
+  Lines want;
+  bool cut;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+const CutCase kCutCases[] = {
+    // "one two three" (13) on two lines: "one two", "three".
+    {"FitsItsLines", "one two three", 2, {"one two", "three"}, false},
+    {"FitsOneLine", "one two", 1, {"one two"}, false},
+    // "three four" fills the second line (10): with the dots (13) it takes
+    // "three..." (8), where a cut between characters took "three f...".
+    {"TheLastWordGoesForTheDots", "one two three four five six", 2, {"one two", "three..."},
+     true},
+    // "one two" (7) and the dots make 10: the line takes them as it is.
+    {"TheDotsFitAfterTheLine", "one two three", 1, {"one two..."}, true},
+    // "ab" and "1234x" of the designation fit the line; the word broken at
+    // its "x" is not whole and goes.
+    {"AWordBrokenAtASignIsNotWhole", "ab 1234x5678x90", 1, {"ab..."}, true},
+    // One word of 16 letters: its first 7 and the dots.
+    {"AWordWiderThanALine", "abcdefghijklmnop qr", 1, {"abcdefg..."}, true},
+    // Three lines kept, the third cut.
+    {"TheLastOfSeveralLines", "aaa bbb ccc ddd eeee ffff ggg", 3,
+     {"aaa bbb", "ccc ddd", "eeee..."}, true},
+};
+
+class CutBetweenWordsTest : public FittedTextTest,
+                            public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutBetweenWordsTest, KeepsWholeWordsAndEndsWithDots) {
+  const CutCase& k = GetParam();
+  const FittedText f = cutBetweenWords(c, k.text, 100, 100, k.lines);
+  EXPECT_EQ(f.lines, k.want);
+  EXPECT_EQ(f.cut, k.cut);
+  EXPECT_EQ(f.size, 10);
+  for (const std::string& line : f.lines) EXPECT_LE(c.TextWidth(line), 100) << line;
+  EXPECT_EQ(c.FontSize, 10) << "the canvas keeps its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CutBetweenWordsTest, ::testing::ValuesIn(kCutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace MEMBRIX_UNITY_ID
 }  // namespace

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "graphics/canvas.h"
 #include "model/errors.h"
@@ -18,6 +24,7 @@ namespace {
 namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
+using test::GridText;
 using test::PrintedPage;
 
 constexpr double kTol = 1e-4;  // grid units
@@ -181,7 +188,10 @@ TEST_F(PageModelTest, ALongProjectNameIsSetSmallerAndKeepsToItsCell) {
   }
   EXPECT_NEAR(lines[0].y, 2.1, kTol);
   EXPECT_NEAR(lines[1].y, 3.0, kTol);
-  EXPECT_FLOAT_EQ(p.headerGrowth, 0) << "two lines keep to the cell";
+  const auto box = surface->of(DrawCall::Rectangle);
+  ASSERT_EQ(box.size(), 1u);
+  EXPECT_NEAR(grid(box[0].points[0]).y, 2, kTol) << "two lines keep to the cell";
+  EXPECT_NEAR(grid(box[0].points[1]).y, 6.8, kTol);
 
   m.projectName = words + " " + words;
   surface = test::a4Page();
@@ -203,22 +213,31 @@ TEST_F(PageModelTest, ALongProjectNameIsSetSmallerAndKeepsToItsCell) {
     EXPECT_LE(full[k].right, 97.5 + kTol);
   }
   EXPECT_NEAR(whole.one(seven).y, first + 3 * step, kTol);
-  EXPECT_FLOAT_EQ(q.headerGrowth, 0) << "grown up into the margin: the page stays";
+  const auto grown = surface->of(DrawCall::Rectangle);
+  ASSERT_EQ(grown.size(), 1u);
+  EXPECT_NEAR(grid(grown[0].points[0]).y, 1.5412, 1e-4);
+  EXPECT_NEAR(grid(grown[0].points[1]).y, 6.8, kTol) << "grown up into the margin: the page stays";
   for (const auto& t : whole.texts) EXPECT_FALSE(t.text.ends_with("...")) << t.text;
 }
 
 // Where the project name or the identification needs more than its
-// cell's two lines, the title box grows by them, first up into the margin
-// above it (to half a line from the top: 1.5 lines), then down, and what
-// stands below moves down as far. The name of forty words (above: four
-// lines 0.5647 apart) needs 0.4588 lines more than its cell's 2. An
-// identification of forty words on the cell of 32.5 columns (lm + 47 to
-// lm + 79.5), 8 words (55 characters, 30.94 columns) a line at 6 points,
-// takes five lines: 0.1 + 5 x 0.5647 + 0.1 = 3.0235 of its 1.8, 1.2235
-// more. The box grows by 1.6824 lines of 64: 1.5 up (its top at 0.5),
-// 0.1824 down; the fixed grid of 88 lines starts 0.1824 x 88 / 64 =
-// 0.2508 lines lower: at 2 + 8 + 0.2508.
-TEST_F(PageModelTest, LongHeaderTextsGrowTheTitleBoxAndMoveThePageDown) {
+// cell's two lines, the title box grows by them up into the margin above
+// it, to half a line from the top (1.5 lines), and never down: the page
+// below it stands where it always does. Where the two need more than that
+// room, they share it: each its two lines, then one more to each in turn.
+// The name of forty words (above: four lines 0.5647 apart) needs 0.4588
+// lines more than its cell's 2. An identification of forty words on the
+// cell of 32.5 columns (lm + 47 to lm + 79.5), 8 words (55 characters,
+// 30.94 columns) a line at 6 points, needs five lines: 0.1 + 5 x 0.5647 +
+// 0.1 = 3.0235 of its 1.8, 1.2235 more; together 1.6824. Shared: the
+// name's third line (0.1 + 3 x 0.5647 + 0.1 = 1.8941 of its 2) and the
+// identification's (0.0941), the name's fourth (0.4588) and the
+// identification's (0.6588): 1.1176; its fifth would come to 1.6824. The
+// identification keeps four lines, the last cut: its 8 words and "..."
+// (58 characters, 32.625 columns) are wider than the cell, 7 words and
+// "..." (51 characters) are not. The box's top at 2 - 1.1176 = 0.8824,
+// its file row where it always is.
+TEST_F(PageModelTest, LongHeaderTextsShareTheRoomAboveTheTitleBox) {
   std::string words;
   for (int i = 0; i < 40; ++i) words += std::string(i ? " " : "") + "word12";
   m.projectName = words;
@@ -228,21 +247,29 @@ TEST_F(PageModelTest, LongHeaderTextsGrowTheTitleBoxAndMoveThePageDown) {
   printPageHeader(p, ReportKind::Stability);
   const double step = 60 / 106.25;
   const double projectGrowth = 0.1 + 4 * step + 0.1 - 2;
-  const double identGrowth = 0.1 + 5 * step + 0.1 - 1.8;
+  const double identGrowth = 0.1 + 4 * step + 0.1 - 1.8;
   const double growth = projectGrowth + identGrowth;
-  EXPECT_NEAR(growth, 1.6824, 1e-4);
-  EXPECT_NEAR(p.headerGrowth * 64, growth - 1.5, 1e-4);
-  const double top = 0.5, row2 = top + 2 + projectGrowth, row3 = top + 3.8 + growth;
+  EXPECT_NEAR(growth, 1.1176, 1e-4);
+  const double top = 2 - growth, row2 = top + 2 + projectGrowth, row3 = top + 3.8 + growth;
+  EXPECT_NEAR(row3, 5.8, 1e-9);
 
   const PrintedPage header = printed();
   EXPECT_NEAR(header.one("Membrix EC3").y, top, kTol);
+  const auto eleven = header.all(words.substr(0, 76));
+  ASSERT_EQ(eleven.size(), 3u) << "the name whole: 11, 11, 11 and 7 words";
+  EXPECT_NEAR(header.one(words.substr(0, 48)).y, top + 0.1 + 3 * step, kTol);
   const auto eight = header.all(words.substr(0, 55));
-  ASSERT_EQ(eight.size(), 5u);
-  for (int k = 0; k < 5; ++k) {
+  ASSERT_EQ(eight.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
     EXPECT_NEAR(eight[k].x, 57, kTol);
     EXPECT_NEAR(eight[k].y, row2 + 0.1 + k * step, kTol) << k;
-    EXPECT_LE(eight[k].right, 89.5 + kTol);
   }
+  const GridText cut = header.one(words.substr(0, 48) + "...");
+  EXPECT_NEAR(cut.x, 57, kTol);
+  EXPECT_NEAR(cut.y, row2 + 0.1 + 3 * step, kTol);
+  EXPECT_EQ(cut.font.size, 6);
+  EXPECT_LE(cut.right, 89.5 + kTol);
+  EXPECT_LE(cut.y + step, row3 + kTol) << "inside its cell";
   EXPECT_NEAR(header.one("Identification: ").y, row2 + 0.1, kTol);
   EXPECT_NEAR(header.one("Date: 24.12.2024").y, row2 + 0.1, kTol);
   EXPECT_NEAR(header.one("Time: 9:5").y, row2 + 1.0, kTol);
@@ -256,31 +283,135 @@ TEST_F(PageModelTest, LongHeaderTextsGrowTheTitleBoxAndMoveThePageDown) {
   const auto boxes = surface->of(DrawCall::Rectangle);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NEAR(grid(boxes[0].points[0]).y, top, kTol);
-  EXPECT_NEAR(grid(boxes[0].points[1]).y, row3 + 1, kTol);
-  EXPECT_NEAR(row3 + 1, 6.8 + 0.1824, 1e-4) << "0.1824 lower than a box of 4.8 lines from 2";
-  // The rules under the project row and above the file line, as far down.
+  EXPECT_NEAR(grid(boxes[0].points[1]).y, 6.8, kTol) << "the box's foot where it always is";
+  // The rules under the project row and above the file line.
   const auto rules = surface->of(DrawCall::Line);
   ASSERT_EQ(rules.size(), 7u);
   EXPECT_NEAR(grid(rules[1].points[0]).y, row2, kTol);
   EXPECT_NEAR(grid(rules[3].points[0]).y, row3, kTol);
 
+  // The grids after the header start where they always do: the fixed grid
+  // at 2 + 8, the property report's at 2 + 6.
   fixedGrid(p, ReportKind::Stability);
-  EXPECT_NEAR(m.reportLine, 2 + 8 + 0.2508, 1e-4);
+  EXPECT_FLOAT_EQ(m.reportLine, 10);
+  surface = test::a4Page();
+  ReportPage q = page();
+  startPage(q);
+  printPageHeader(q, ReportKind::Property);
+  propertyGrid(q);
+  EXPECT_FLOAT_EQ(m.reportLine, 8);
 }
 
-// A line a report counts from the page's top (the property report's
-// capacity at line 30, the vortex report's rows) stands as far lower as
-// the title box grew down: a growth of 2 lines of the measured grid's 64
-// is 2 x 88 / 64 = 2.75 lines of the fixed grid.
-TEST_F(PageModelTest, PageLinesMoveWithTheGrownTitleBox) {
+// The project name and the identification of a table of lengths in their
+// cells, words of 6 letters: each printed whole where the room above the
+// box gives it every line it needs, else cut. A cut text's lines are its
+// words in order, as far as they go, the last a whole word and then
+// "...", at 6 points inside the cell (the project cell from 53 to 97.5,
+// the identification's from 57 to 89.5, each above the rule under it); a
+// whole text's lines are all its words, with no "...". A cell's growth
+// (above: lines 0.5647 apart, the project cell's 2 lines high, the
+// identification's 1.8) for 3, 4, 5 and 6 lines: the name's 0, 0.4588,
+// 1.0235 and 1.5882, the identification's 0.0941, 0.6588, 1.2235 and
+// 1.7882; the room 1.5.
+struct CellCase {
+  const char* name;
+  int projectWords, identWords;  // words of "word12"; 0: the short texts below
+  std::size_t projectLines, identLines;
+  bool projectCut, identCut;
+  double boxTop;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
+const CellCase kCellCases[] = {
+    // Two lines each at 8 points, as they always printed.
+    {"TwoLinesEach", 0, 0, 2, 2, false, false, 2},
+    // Four lines of the name grow the box 0.4588 up.
+    {"ANameOfSeveralLinesWithinTheRoom", 40, 0, 4, 2, false, false, 2 - 0.4588},
+    // Five lines (1.0235); a sixth would come to 1.5882.
+    {"ALongNameTakesTheRoomAShortIdentificationLeaves", 300, 0, 5, 2, true, false,
+     2 - 1.0235},
+    // Five lines (1.2235); a sixth would come to 1.7882.
+    {"ALongIdentificationTakesTheRoomAShortNameLeaves", 0, 300, 2, 5, false, true, 2 - 1.2235},
+    // Four lines each, 0.4588 + 0.6588; a fifth of either comes to 1.6824.
+    {"BothLongShareTheRoom", 300, 300, 4, 4, true, true, 2 - 1.1176},
+    {"TheNameWholeTheIdentificationCut", 40, 40, 4, 4, false, true, 2 - 1.1176},
+};
+
+class HeaderCellTest : public PageModelTest, public ::testing::WithParamInterface<CellCase> {};
+
+std::vector<std::string> wordsIn(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+TEST_P(HeaderCellTest, ACellPrintsItsTextWholeOrCutAfterAWord) {
+  const CellCase& k = GetParam();
+  auto text = [](int words, const char* otherwise) {
+    if (words == 0) return std::string(otherwise);
+    std::string t;
+    for (int i = 0; i < words; ++i) t += std::string(i ? " " : "") + "word12";
+    return t;
+  };
+  m.projectName =
+      text(k.projectWords, "Bridge 12 over the river between axes A and G12 between axes 4 and 7");
+  m.identification = text(k.identWords, "Main girder of the western span, steel S355 J2");
   ReportPage p = page();
   startPage(p);
-  EXPECT_FLOAT_EQ(pageLine(p, 30), 30) << "a title box of 4.8 lines";
-  p.headerGrowth = 2.0f / 64;
-  EXPECT_NEAR(pageLine(p, 30), 32, 1e-5);
-  fixedGrid(p, ReportKind::Vortex);
-  EXPECT_NEAR(pageLine(p, 10), 12.75, 1e-5);
+  printPageHeader(p, ReportKind::Stability);
+  const PrintedPage header = printed();
+  const auto boxes = surface->of(DrawCall::Rectangle);
+  const auto rules = surface->of(DrawCall::Line);
+  ASSERT_EQ(boxes.size(), 1u);
+  ASSERT_EQ(rules.size(), 7u);
+  EXPECT_NEAR(grid(boxes[0].points[0]).y, k.boxTop, 1e-4);
+  EXPECT_NEAR(grid(boxes[0].points[1]).y, 6.8, kTol);
+
+  struct Cell {
+    const char* what;
+    const std::string& text;
+    double x, right, rule;
+    std::size_t lines;
+    bool cut;
+  };
+  for (const Cell& cell : {Cell{"project", m.projectName, 53, 97.5,
+                                grid(rules[1].points[0]).y, k.projectLines, k.projectCut},
+                           Cell{"identification", m.identification, 57, 89.5,
+                                grid(rules[3].points[0]).y, k.identLines, k.identCut}}) {
+    SCOPED_TRACE(cell.what);
+    std::vector<GridText> lines;
+    for (const GridText& t : header.texts)
+      if (std::abs(t.x - cell.x) < kTol) lines.push_back(t);
+    ASSERT_EQ(lines.size(), cell.lines);
+    std::vector<std::string> printed;
+    for (const GridText& t : lines) {
+      EXPECT_LE(t.right, cell.right + kTol) << t.text;
+      EXPECT_LE(t.y + t.font.size * 10 / 106.25, cell.rule + kTol) << t.text << " over the rule";
+      if (cell.lines > 2) {
+        EXPECT_EQ(t.font.size, 6) << t.text;
+      }
+      for (std::string& word : wordsIn(t.text)) printed.push_back(std::move(word));
+    }
+    const std::vector<std::string> words = wordsIn(cell.text);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back().ends_with("..."), cell.cut) << printed.back();
+    if (cell.cut) {
+      printed.back().resize(printed.back().size() - 3);
+      ASSERT_LT(printed.size(), words.size());
+      EXPECT_EQ(printed, std::vector<std::string>(words.begin(),
+                                                  words.begin() + static_cast<std::ptrdiff_t>(
+                                                                      printed.size())))
+          << "the text's words in order, the last whole";
+    } else {
+      EXPECT_EQ(printed, words) << "the whole text";
+    }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, HeaderCellTest, ::testing::ValuesIn(kCellCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageModelTest, TheTitleBoxHasItsSevenRules) {
   ReportPage p = page();

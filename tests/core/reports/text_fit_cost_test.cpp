@@ -219,6 +219,40 @@ FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double w
   return fitted;
 }
 
+// Every end of a word of the last line kept, from the line's end back
+// (the end itself only where the line broke at a blank), then every cut
+// between two characters, from the end back.
+FittedText cutBetweenWords(Canvas& c, std::string_view text, double firstWidth, double width,
+                           std::size_t maxLines) {
+  maxLines = std::max<std::size_t>(maxLines, 1);
+  std::vector<Line> lines = plain::layOut(c, text, firstWidth, width);
+  FittedText fitted;
+  fitted.size = c.FontSize;
+  if (lines.size() > maxLines) {
+    const std::size_t last = maxLines - 1;
+    const double room = last == 0 ? firstWidth : width;
+    const std::string line = lines[last].text;
+    std::string ended;
+    for (std::size_t end = line.size(); end > 0 && ended.empty(); --end) {
+      const bool wordEnd = line[end - 1] != ' ' &&
+                           (end == line.size() ? !lines[last].endsInWord : line[end] == ' ');
+      if (wordEnd && c.TextWidth(line.substr(0, end) + "...") <= room)
+        ended = line.substr(0, end) + "...";
+    }
+    for (std::size_t end = line.size() + 1; end > 0 && ended.empty(); --end) {
+      if (continuation(line, end - 1)) continue;
+      if (c.TextWidth(line.substr(0, end - 1) + "...") <= room)
+        ended = line.substr(0, end - 1) + "...";
+    }
+    if (ended.empty()) ended = "...";
+    lines.resize(last + 1);
+    lines[last].text = ended;
+    fitted.cut = true;
+  }
+  for (Line& line : lines) fitted.lines.push_back(std::move(line.text));
+  return fitted;
+}
+
 }  // namespace plain
 
 // --- texts -----------------------------------------------------------------------
@@ -276,7 +310,8 @@ constexpr Room kRooms[] = {{40, 40}, {25, 60}, {60, 25}, {12, 12}, {120, 120}, {
 
 // Every text of a table and 300 drawn ones, in every room, on one to three
 // lines at 8 points down to 6 (and down to 10, which stays at 8): the lines,
-// the size and the cut of the plain rule; shortened cuts where it did.
+// the size and the cut of the plain rule; shortened cuts where it did; cut
+// between words at 8 and at 6 points where it did.
 TEST(TextFitResult, IsThePlainRulesForEveryTextAndRoom) {
   MeasuringSurface surface;
   Canvas& c = surface.canvas();
@@ -302,7 +337,15 @@ TEST(TextFitResult, IsThePlainRulesForEveryTextAndRoom) {
       const double first = room.first * n, next = room.next * n;
       SCOPED_TRACE("\"" + text.substr(0, 60) + "\" in " + std::to_string(room.first) + "/" +
                    std::to_string(room.next));
-      for (const int lines : {1, 2, 3})
+      for (const int lines : {1, 2, 3}) {
+        for (const double size : {8.0, 6.0}) {
+          c.FontSize = size;
+          const auto most = static_cast<std::size_t>(lines);
+          ASSERT_TRUE(same(cutBetweenWords(c, text, first, next, most),
+                           plain::cutBetweenWords(c, text, first, next, most)))
+              << lines << " lines cut between words at " << size << " points";
+        }
+        c.FontSize = 8;
         for (const double smallest : {6.0, 10.0}) {
           ASSERT_TRUE(same(fitText(c, text, first, next, lines, smallest),
                            plain::fitText(c, text, first, next, lines, smallest, false)))
@@ -317,6 +360,7 @@ TEST(TextFitResult, IsThePlainRulesForEveryTextAndRoom) {
               << lines << " lines, down to " << smallest << ", whole up to 4 lines";
           ++compared;
         }
+      }
       EXPECT_EQ(shortened(c, text, next), plain::shortened(c, text, next));
       EXPECT_EQ(fitsWidth(c, text, next), c.TextWidth(text) <= next);
       EXPECT_EQ(c.FontSize, 8) << "the canvas keeps its size";
@@ -363,24 +407,35 @@ std::string designation(std::size_t n) {
 
 class TextFitCostTest : public ::testing::TestWithParam<CostCase> {};
 
-// A text of 2 000, 20 000 and 200 000 bytes set as the title box sets a
-// project name (two lines of a cell, down to 6 points, then every line it
-// needs), as a band sets a value (one line, else three, cut) and cut to a
-// line. No measurement is of more than the few hundred bytes that tell a
-// text too long for its room (the plain rule measured the whole text,
-// once for every character cut from it), there are fewer measurements
-// than characters, and the bytes measured come to a few dozen times the
-// text's length: each word is measured once with its line (up to 60
-// characters, and the lines of five sizes given up after their third), a
-// word wider than its line a few times a line.
+// A text of 2 000, 20 000 and 200 000 bytes cut between words to the
+// lines a cell of the title box gives it, set out whole on a cell's lines
+// (two, down to 6 points, then every line it needs), as a band sets a
+// value (one line, else three, cut) and cut to a line. No measurement is
+// of more than the few hundred bytes that tell a text too long for its
+// room (the plain rule measured the whole text, once for every character
+// cut from it), there are fewer measurements than characters, and the
+// bytes measured come to a few dozen times the text's length: each word is
+// measured once with its line (up to 60 characters, and the lines of five
+// sizes given up after their third), a word wider than its line a few
+// times a line. The cut alone measures as much for 200 000 bytes as for
+// 2 000.
 TEST_P(TextFitCostTest, GrowsWithTheTextNotItsSquare) {
   MeasuringSurface surface;
   Canvas& c = surface.canvas();
   c.FontSize = 8;
   const double n = c.TextWidth("n");
+  std::vector<std::size_t> cutBytes;
   for (const std::size_t length : {2000u, 20000u, 200000u}) {
     SCOPED_TRACE(std::to_string(length) + " bytes");
     const std::string text = GetParam().text(length);
+    // Cut to the five lines a cell gives it, at 6 points.
+    surface.forget();
+    c.FontSize = 6;
+    const FittedText kept = cutBetweenWords(c, text, 45 * n, 45 * n, 5);
+    c.FontSize = 8;
+    EXPECT_EQ(kept.lines.size(), 5u);
+    EXPECT_TRUE(kept.cut);
+    cutBytes.push_back(surface.bytes);
     surface.forget();
     const FittedText cell = fitTextWhole(c, text, 45 * n, 45 * n, 2, 6);
     EXPECT_GT(cell.lines.size(), 2u);
@@ -396,14 +451,19 @@ TEST_P(TextFitCostTest, GrowsWithTheTextNotItsSquare) {
     ASSERT_LE(surface.bytes, 60 * length);
     ASSERT_LT(surface.measurements, length) << "fewer measurements than characters";
   }
+  // The cut sets out the lines it keeps and the one after them, whatever
+  // follows them: to the byte the same measurements.
+  EXPECT_EQ(cutBytes[1], cutBytes[0]);
+  EXPECT_EQ(cutBytes[2], cutBytes[0]);
 }
 
 // The stability page of the new project named with 2 000, 20 000 and
 // 200 000 characters, identified by one word as long, and with a path of
 // 4 000, on the measuring surface at the printer's size of text: the
-// title box's cells set out as many lines as the page holds, so that the
-// page measures as much for 200 000 characters as for 20 000.
-TEST(TextFitCost, APageOfALongNameMeasuresWhatThePageHolds) {
+// title box's cells set out no more lines than the room above the box
+// lets them take and one more, so that the page measures as much for
+// 200 000 characters as for 2 000.
+TEST(TextFitCost, APageOfALongNameMeasuresWhatItsCellsTake) {
   std::vector<std::size_t> bytes;
   for (const std::size_t length : {2000u, 20000u, 200000u}) {
     SCOPED_TRACE(std::to_string(length) + " bytes");
@@ -421,11 +481,10 @@ TEST(TextFitCost, APageOfALongNameMeasuresWhatThePageHolds) {
     EXPECT_LE(page.longest, 4011u);
     bytes.push_back(page.bytes);
   }
-  // 2 000 characters take fewer lines than the page holds; the 20 000 of
-  // the name and of the identification are each cut to the lines the page
-  // holds, as the 200 000: to the byte the same measurements.
-  EXPECT_LT(bytes[0], bytes[1]);
-  EXPECT_EQ(bytes[2], bytes[1]);
+  // Each of the name and the identification is cut to the lines its cell
+  // gets, at 2 000 characters already: to the byte the same measurements.
+  EXPECT_EQ(bytes[1], bytes[0]);
+  EXPECT_EQ(bytes[2], bytes[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextFitCostTest,
