@@ -37,8 +37,9 @@
 //   surface, and the direction search its first axis; where it does not
 //   settle, the root finder's searches stand in.
 // Answers of a section's parts, asked again with the same values at the
-// points of a member, are kept (Kept): a pure function of what they were
-// asked, never a guess carried from one call to the next.
+// points of a member, are kept (KeptAnswers of base/kept_answers.h, the
+// parts in the key as PartsKey): a pure function of what they were asked,
+// never a guess carried from one call to the next.
 //
 // The tolerances: the force within 1e-13 of the capacity, the moment's
 // direction within 1e-12 rad, the load factor of reachAlong within 1e-13
@@ -58,11 +59,13 @@
 #include "sections/shared/plastic_section.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <vector>
 
+#include "base/kept_answers.h"
 #include "model/errors.h"
 #include "model/model.h"
 
@@ -169,6 +172,11 @@ void PlasticSection::place(Part& part, double y0, double y1, double z0, double z
   sums_.A += sign * part.area, sums_.Sy += sign * part.Sy, sums_.Sz += sign * part.Sz;
   capacity_ += part.strength * part.area;
   sums_.Fy += part.strength * part.Sy, sums_.Fz += part.strength * part.Sz;
+  // A number no list of parts had. The count is every thread's: the kept
+  // answers are each thread's own, but a section built in one thread may
+  // be asked in another.
+  static std::atomic<std::uint64_t> lastSerial{0};
+  serial_ = ++lastSerial;
 }
 
 void PlasticSection::addRectangle(double y0, double z0, double y1, double z1, double strength) {
@@ -335,40 +343,49 @@ std::array<double, 2> PlasticSection::reach(double ny, double nz) const {
           (ny >= 0 ? ny * yMax_ : ny * yMin_) + (nz >= 0 ? nz * zMax_ : nz * zMin_)};
 }
 
-template <class Asked, class Answer>
-class PlasticSection::Kept {
+// The parts of a section in the key of its kept answers: the same parts are
+// the same corners in the same order with the same strengths, each number
+// compared as a key's numbers are (KeyNumber): the same to the bit, never
+// NaN. A section asked again is mostly the one kept (a family keeps its
+// sections), and parts of one serial are the same parts: only where the
+// serials differ (a section built afresh) are the parts compared, the
+// corners as bytes. A NaN or an infinite corner leaves the area of its
+// part, and so the section's, without a finite value (every corner enters
+// the shoelace sums, and a rectangle's area is the product of its sides):
+// parts whose area is not finite are the same as nothing. A key built to
+// ask looks at the section's own parts; a key kept holds a copy of them.
+class PlasticSection::PartsKey {
  public:
-  // The answer kept for the parts of s asked `asked`, or none.
-  const Answer* find(const PlasticSection& s, const Asked& asked) const {
-    for (const Entry& e : entries_)
-      if (e.set && e.asked == asked && sameParts(e.parts, s.parts_)) return &e.answer;
-    return nullptr;
+  explicit PartsKey(const PlasticSection& s)
+      : serial_(s.serial_), finite_(std::isfinite(s.sums_.A)), view_(s.parts_) {}
+  PartsKey(const PartsKey& other)
+      : serial_(other.serial_),
+        finite_(other.finite_),
+        own_(other.view_.begin(), other.view_.end()),
+        view_(own_) {}
+  PartsKey& operator=(const PartsKey& other) {
+    if (this != &other) {
+      serial_ = other.serial_, finite_ = other.finite_;
+      own_.assign(other.view_.begin(), other.view_.end());
+      view_ = own_;
+    }
+    return *this;
   }
-  const Answer& keep(const PlasticSection& s, const Asked& asked, const Answer& answer) {
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    e.set = true, e.parts = s.parts_, e.asked = asked, e.answer = answer;
-    return e.answer;
+  bool operator==(const PartsKey& other) const {
+    return finite_ && (serial_ == other.serial_ || std::equal(view_.begin(), view_.end(),
+                                                              other.view_.begin(),
+                                                              other.view_.end(), same));
   }
 
  private:
-  // The same corners in the same order (to the bit), the same strengths.
-  static bool sameParts(const std::vector<Part>& a, const std::vector<Part>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (a[i].n != b[i].n || a[i].strength != b[i].strength ||
-          std::memcmp(a[i].p.data(), b[i].p.data(), a[i].n * sizeof(Point)) != 0)
-        return false;
-    return true;
+  static bool same(const Part& a, const Part& b) {
+    return a.n == b.n && KeyNumber(a.strength) == b.strength &&
+           std::memcmp(a.p.data(), b.p.data(), a.n * sizeof(Point)) == 0;
   }
-  struct Entry {
-    bool set = false;
-    std::vector<Part> parts;
-    Asked asked{};
-    Answer answer{};
-  };
-  std::array<Entry, 8> entries_;
-  std::size_t next_ = 0;
+  std::uint64_t serial_;
+  bool finite_;
+  std::vector<Part> own_;
+  std::span<const Part> view_;
 };
 
 double PlasticSection::evenAxis(double lo, double hi, double N) const {
@@ -396,12 +413,16 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   if (std::fabs(N) < capacity_) {
     // The points of a member ask the axis of one force about one axis of
     // the same section again and again: the last few are kept.
-    using Asked = std::array<double, 3>;
-    thread_local Kept<Asked, PlasticAxis> kept;
-    const Asked asked{ny, nz, N};
-    if (const PlasticAxis* a = kept.find(*this, asked)) return *a;
-    const auto [lo, hi] = reach(ny, nz);
-    return kept.keep(*this, asked, carrying(ny, nz, N, HUGE_VAL, lo, hi, {yRef_, zRef_}).axis);
+    struct Key {
+      KeyNumber ny, nz, N;
+      PartsKey parts;
+      bool operator==(const Key&) const = default;
+    };
+    thread_local KeptAnswers<Key, PlasticAxis, 8> kept;
+    return kept.answer({ny, nz, N, PartsKey(*this)}, [&] {
+      const auto [lo, hi] = reach(ny, nz);
+      return carrying(ny, nz, N, HUGE_VAL, lo, hi, {yRef_, zRef_}).axis;
+    });
   }
   // Beyond the capacity the whole section takes the side of N.
   double lowest = HUGE_VAL, highest = -HUGE_VAL;
@@ -787,11 +808,15 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
   // Without a start the answer is that of the parts, N, the direction and
   // ref alone, and every point of a member under one axial force and a
   // moment about one axis asks it again: the last few are kept.
-  using Asked = std::array<double, 4>;
-  thread_local Kept<Asked, Surface> kept;
-  const Asked asked{N, std::atan2(Mz, My), ref.y, ref.z};
+  struct Key {
+    KeyNumber N, direction, refY, refZ;
+    PartsKey parts;
+    bool operator==(const Key&) const = default;
+  };
+  thread_local KeptAnswers<Key, Surface, 8> kept;
+  const Key key{N, std::atan2(Mz, My), ref.y, ref.z, PartsKey(*this)};
   if (!start)
-    if (const Surface* s = kept.find(*this, asked)) return *s;
+    if (const Surface* s = kept.find(key)) return *s;
   Surface found;
   PlasticAxis aligned;
   bool alignedTried = false;
@@ -831,7 +856,7 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
       found = {b.My * d.My + b.Mz * d.Mz > 0 ? std::hypot(b.My, b.Mz) : 0, d.found.axis, true};
     }
   }
-  return start ? found : kept.keep(*this, asked, found);
+  return start ? found : kept.keep(key, found);
 }
 
 double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
@@ -906,14 +931,18 @@ PlasticSection::Limit PlasticSection::limit() const {
   if (!shifted()) return {capacity(), {}};
   // The points of a member ask N0 of the same section again and again (its
   // strengths change only with the shear): the last few answers are kept.
-  using Asked = std::array<double, 2>;
-  thread_local Kept<Asked, Limit> kept;
-  const Asked asked{yRef_, zRef_};
-  if (const Limit* l = kept.find(*this, asked)) return *l;
-  const double total = capacity();
-  Limit l;
-  l.N0 = std::min(total, reachAlong(0, total, 0, 0, &l.axis) * total);
-  return kept.keep(*this, asked, l);
+  struct Key {
+    KeyNumber yRef, zRef;
+    PartsKey parts;
+    bool operator==(const Key&) const = default;
+  };
+  thread_local KeptAnswers<Key, Limit, 8> kept;
+  return kept.answer({yRef_, zRef_, PartsKey(*this)}, [&] {
+    const double total = capacity();
+    Limit l;
+    l.N0 = std::min(total, reachAlong(0, total, 0, 0, &l.axis) * total);
+    return l;
+  });
 }
 
 double PlasticSection::forceWithoutMoment() const { return limit().N0; }

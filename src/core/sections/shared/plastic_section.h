@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -263,10 +264,9 @@ class PlasticSection {
     PlasticAxis axis;
   };
   Limit limit() const;
-  // The last few answers of a routine, each kept with the parts it was
-  // worked out for and what it was asked.
-  template <class Asked, class Answer>
-  class Kept;
+  // The parts in the key of the answers a routine keeps (base/
+  // kept_answers.h): the answers of a section are those of its parts.
+  class PartsKey;
 
   std::vector<Part> parts_;
   double yRef_ = 0, zRef_ = 0;
@@ -279,6 +279,9 @@ class PlasticSection {
   struct Sums {
     double A = 0, Sy = 0, Sz = 0, Fy = 0, Fz = 0;
   } sums_;
+  // The identity of the parts as built: a number no other list of parts
+  // had, taken anew as each part comes; a copy of the section keeps it.
+  std::uint64_t serial_ = 0;
   // Whether the reference lies off the strength centroid by more than
   // rounding.
   bool shifted() const;

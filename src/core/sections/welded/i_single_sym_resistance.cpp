@@ -66,8 +66,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
+#include "base/kept_answers.h"
 #include "model/model.h"
 #include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
@@ -300,23 +300,19 @@ double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
   // classes' distributions, fy / gamma M0 (classStrength); the height up
   // from the underside. The classes of every calculation point ask it again
   // for the same plates and, mostly, the same axial force: the last answer
-  // is kept with everything it was worked out from.
-  struct Asked {
-    std::array<double, 8> plates;
-    double N;
+  // is kept.
+  struct Key {
+    KeyNumber h, ezel, tf1, tf2, b1, b2, tw, f, N;
     bool topCompressed;
-    double axis;
+    bool operator==(const Key&) const = default;
   };
-  thread_local std::optional<Asked> last;
+  thread_local KeptAnswers<Key, double, 1> kept;
   const double f = classStrength(m);
-  const std::array<double, 8> plates{m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, f};
   const double N = 1000 * NEd / f;
-  if (last && last->plates == plates && last->N == N && last->topCompressed == topCompressed)
-    return last->axis;
-  const PlasticBending p = platesOf(m, 1, 1).aboutY(N, topCompressed);
-  const double axis = std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
-  last = Asked{plates, N, topCompressed, axis};
-  return axis;
+  return kept.answer({m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, f, N, topCompressed}, [&] {
+    const PlasticBending p = platesOf(m, 1, 1).aboutY(N, topCompressed);
+    return std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
+  });
 }
 
 double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
