@@ -197,8 +197,9 @@ PlatesAndShear keyOf(const Plates& p, const ShearRho& rho) {
 // shear: the last few are kept.
 std::shared_ptr<const PlasticSection> keptChannelSection(const Plates& p, const ShearRho& rho) {
   thread_local KeptAnswers<PlatesAndShear, std::shared_ptr<const PlasticSection>, 4> kept;
-  return kept.answer(keyOf(p, rho),
-                     [&] { return std::make_shared<const PlasticSection>(channelSection(p, rho)); });
+  return kept.answer(keyOf(p, rho), [&] {
+    return std::make_shared<const PlasticSection>(channelSection(p, rho));
+  });
 }
 
 // Mpl of the plates about y and about z (the tips compressed) without

@@ -23,35 +23,33 @@
 //   that along the surface -p dN + n . dM = 0.
 // The resultants are piecewise quadratic in the axis's place (a corner
 // the axis passes bends them), so that Newton's steps meet a root in a
-// few steps from a fair first guess:
-// - findRoot, the one root finder: Newton's steps on these slopes inside
-//   a bracket that every value narrows, the false position with the
-//   Illinois step where a step would leave it. The axis that carries N
+// few steps from a fair first guess. The solvers stand apart, in
+// sections/shared/plastic_solvers.h; here is what each searches:
+// - plastic::findRoot, the root finder: the axis that carries N
 //   (carrying), the direction whose moment points as asked
-//   (searchDirection) and the load factor along a line (reachAlong) are
-//   its roots;
-// - climbGauge: the ratio of actions to the surface as the summit, over
-//   the axes, of the ratio to each axis's supporting plane, climbed by
-//   Newton's steps on the direction and the place of the axis at once,
-//   one distribution a step. It gives the ratio of ratio and |M| of the
-//   surface, and the direction search its first axis; where it does not
-//   settle, the root finder's searches stand in.
+//   (searchDirection) and the load factor along a line (reachAlong);
+// - plastic::climbToSummit: the ratio of actions to the surface as the
+//   summit, over the axes, of the ratio to each axis's supporting plane
+//   (climbGauge), climbed on the direction and the place of the axis at
+//   once, one distribution a step. It gives the ratio of ratio and |M| of
+//   the surface, and the direction search its first axis; where it does
+//   not settle, the root finder's searches stand in;
+// - plastic::newtonStep: from the gauge's summit, one step on the force
+//   and the turn at once, which ends the direction search where it meets
+//   both tolerances.
 // Answers of a section's parts, asked again with the same values at the
 // points of a member, are kept (KeptAnswers of base/kept_answers.h, the
 // parts in the key as PartsKey): a pure function of what they were asked,
 // never a guess carried from one call to the next.
 //
-// The tolerances: the force within 1e-13 of the capacity, the moment's
-// direction within 1e-12 rad, the load factor of reachAlong within 1e-13
-// of the surface; the gauge's summit to 1e-9 of the axis (the rounding of
-// its slopes), so that the ratio errs by its square. The rows print two
-// or three decimals and results_dump 17 digits; a governing ratio must
-// keep 1e-6 of an exact one, and the classes compare the shares of a part
-// (alpha) with Table 5.2's limits. Newton's steps halve the digits left
-// at each step, so that a tolerance near the rounding of the sums costs
-// one step more than one of 1e-6 and leaves the results free of the
-// searches' own error: the figures then change only where they stand on a
-// limit to the last digit.
+// The tolerances and thresholds are named once below, each with the
+// reason for its size. The rows print two or three decimals and
+// results_dump 17 digits; a governing ratio must keep 1e-6 of an exact
+// one, and the classes compare the shares of a part (alpha) with Table
+// 5.2's limits. Newton's steps halve the digits left at each step, so that
+// a tolerance near the rounding of the sums costs one step more than one
+// of 1e-6 and leaves the results free of the searches' own error: the
+// figures then change only where they stand on a limit to the last digit.
 //
 // Every guard of a quotient multiplies by a small factor, never a large
 // one: the recalculation takes an overflow anywhere, even in a guard, for
@@ -68,6 +66,7 @@
 #include "base/kept_answers.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/shared/plastic_solvers.h"
 
 namespace membrix {
 namespace {
@@ -76,53 +75,62 @@ namespace {
 // compressed side.
 double beyond(const PlasticAxis& a, double y, double z) { return a.ny * y + a.nz * z - a.p; }
 
-// A function's value at a point and its derivative there (0 where it
-// gives none).
-struct Sloped {
-  double value, slope;
-};
+using plastic::Sloped;
 
-// The one root finder of the module. f(x) gives the value and slope at x;
-// a < b bracket the root: fa and fb of opposite signs (estimates where
-// they are not worked out: only their signs and, for a false position,
-// their sizes count). x, inside [a, b], is tried first. Newton's step
-// from each point tried, where it stays inside the bracket and shrinks at
-// least half as fast as the step before the last; else the false position
-// with the Illinois step (the end kept twice in a row has its value
-// halved), and the bracket's middle where even that leaves it. It stops
-// at a value within fTolerance of 0 or a bracket narrower than xTolerance
-// and returns the point tried last: f was last evaluated there.
-template <class F>
-double findRoot(F&& f, double x, double a, double fa, double b, double fb, double xTolerance,
-                double fTolerance) {
-  int kept = 0;  // the end kept by the last steps: +1 a, -1 b
-  double last = b - a, beforeLast = b - a, tried = x;
-  for (int i = 0; i < 200; ++i) {
-    const Sloped s = f(x);
-    tried = x;
-    if (std::fabs(s.value) <= fTolerance) return x;
-    if ((s.value > 0) == (fa > 0)) {
-      a = x, fa = s.value;
-      if (kept == -1) fb /= 2;
-      kept = -1;
-    } else {
-      b = x, fb = s.value;
-      if (kept == 1) fa /= 2;
-      kept = 1;
-    }
-    if (!(b - a > xTolerance)) return x;
-    double next = a;  // none yet
-    // |value| < |slope| (b - a): the step is finite and may fall inside.
-    if (std::fabs(s.value) < std::fabs(s.slope) * (b - a)) next = x - s.value / s.slope;
-    if (!(next > a && next < b) || 2 * std::fabs(next - x) > std::fabs(beforeLast)) {
-      next = b - fb * (b - a) / (fb - fa);
-      if (!(next > a && next < b)) next = a + (b - a) / 2;
-    }
-    beforeLast = last, last = next - x;
-    x = next;
-  }
-  return tried;
-}
+// The searches' tolerances.
+// The axis that carries N: its force within this share of the capacity of
+// the section (the sums over the parts round at some 1e-16 of it), its
+// place bracketed to this share of the parts' reach along its normal.
+constexpr double kForceTolerance = 1e-13;
+constexpr double kPlaceTolerance = 1e-13;
+// The direction whose moment points as asked: the moment within this turn
+// (rad) of the direction asked (the biaxial moments lie on the chord
+// between distributions on either side, which errs by the product of
+// their turns: far below 1e-11 of the surface's moment), the bracket of
+// the axis's direction narrower than this (rad).
+constexpr double kTurnTolerance = 1e-12;
+constexpr double kDirectionTolerance = 1e-13;
+// The load factor along a line: the point within this of the surface (on
+// the scale -1 to 1 of reachAlong's `outside`), the bracket of the factor
+// narrower than this share of the shorter of the line and the actions.
+constexpr double kLoadFactorTolerance = 1e-13;
+
+// The thresholds.
+// A circle about a part holds its corners by this share of its place and
+// size beyond their reach: wider than the rounding of a corner's distance
+// from an axis, so that a part outside the circle is wholly on one side.
+constexpr double kReachMargin = 1e-9;
+// Two centroids this share of the section's size apart differ by rounding
+// alone (the centroid and the strength centroid of parts of one strength).
+constexpr double kCentroidRounding = 1e-9;
+// A moment about the other axis below this share of the moment about the
+// axis of bending is rounding: the section is symmetric about that axis.
+constexpr double kAcrossRounding = 1e-9;
+// The elastic distribution aims the searches where its J is this far from
+// singular (det J above this share of Jyy Jzz).
+constexpr double kElasticSingular = 1e-9;
+// The gauge's ratios lie within 1e-30 and 1e30: its denominator above this
+// share of its numerator (P lies inside the surface, so that it is never
+// 0 but for rounding), and a summit's gauge above it (|M| of the surface,
+// its inverse, below 1e30).
+constexpr double kGaugeFloor = 1e-30;
+// Where the plastic moment turns at less than this share of the elastic
+// rate (the axis crossing a thin plate, a channel's web, well before the
+// flanges), the elastic rate sizes the direction search's step.
+constexpr double kHardlyTurns = 0.01;
+// The Newton step from the gauge's summit goes at most this far: a turn in
+// rad, a move in sizes of the section (a longer one leaves the summit's
+// neighbourhood, where the search does better from the summit itself).
+constexpr double kPolishStep = 1e-3;
+// The other side of the ratio for the chord of the biaxial moments: a hair
+// beyond the direction found, then a little more (rad).
+constexpr std::array<double, 3> kOtherSideSteps{1e-9, 1e-6, 1e-3};
+// The slope of reachAlong's `outside` is taken where the moment is above
+// this share of its growth (a quotient by it stays finite) and the
+// surface's normal at least kGrazing off the moment's direction (n . d);
+// else the root finder's false position steps alone.
+constexpr double kSlopeGuard = 1e-100;
+constexpr double kGrazing = 1e-6;
 
 }  // namespace
 
@@ -134,7 +142,8 @@ PlasticSection::PlasticSection(std::span<const Plate> plates, double strength) {
 PlasticSection::Part& PlasticSection::newPart() {
   // A section is a handful of parts, built anew at every point checked:
   // room for them at once spares growing the list part by part.
-  if (parts_.capacity() == 0) parts_.reserve(8);
+  constexpr std::size_t kHandfulOfParts = 8;
+  if (parts_.capacity() == 0) parts_.reserve(kHandfulOfParts);
   return parts_.emplace_back();
 }
 
@@ -164,7 +173,7 @@ void PlasticSection::place(Part& part, double y0, double y1, double z0, double z
   part.box = {y0, y1, z0, z1};
   part.yc = (y0 + y1) / 2, part.zc = (z0 + z1) / 2;
   const double reach = std::sqrt((y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0)) / 2;
-  part.reach = reach + 1e-9 * (std::fabs(part.yc) + std::fabs(part.zc) + reach);
+  part.reach = reach + kReachMargin * (std::fabs(part.yc) + std::fabs(part.zc) + reach);
   if (parts_.size() == 1) yMin_ = y0, yMax_ = y1, zMin_ = z0, zMax_ = z1;
   yMin_ = std::min(yMin_, y0), yMax_ = std::max(yMax_, y1);
   zMin_ = std::min(zMin_, z0), zMax_ = std::max(zMax_, z1);
@@ -246,7 +255,8 @@ bool PlasticSection::shifted() const {
   // The centroid and the strength centroid of parts of one strength differ
   // by rounding alone.
   const auto c = strengthCentroid();
-  return std::hypot(c[0] - yRef_, c[1] - zRef_) > 1e-9 * std::sqrt(std::max(1.0, sums_.A));
+  return std::hypot(c[0] - yRef_, c[1] - zRef_) >
+         kCentroidRounding * std::sqrt(std::max(1.0, sums_.A));
 }
 
 double PlasticSection::capacity() const { return capacity_; }
@@ -343,6 +353,10 @@ std::array<double, 2> PlasticSection::reach(double ny, double nz) const {
           (ny >= 0 ? ny * yMax_ : ny * yMin_) + (nz >= 0 ? nz * zMax_ : nz * zMin_)};
 }
 
+double PlasticSection::extent() const {
+  return std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
+}
+
 // The parts of a section in the key of its kept answers: the same parts are
 // the same corners in the same order with the same strengths, each number
 // compared as a key's numbers are (KeyNumber): the same to the bit, never
@@ -403,8 +417,8 @@ PlasticSection::Cut PlasticSection::carrying(double ny, double nz, double N, dou
     c = cut({ny, nz, p}, ref);
     return Sloped{c.r.N - N, -2 * c.L};
   };
-  findRoot(surplus, guess, lo, total - N, hi, -total - N, 1e-13 * (hi - lo),
-           1e-13 * std::fabs(total));
+  plastic::findRoot(surplus, guess, lo, total - N, hi, -total - N, kPlaceTolerance * (hi - lo),
+                    kForceTolerance * std::fabs(total));
   return c;
 }
 
@@ -490,7 +504,7 @@ PlasticSection::Elastic PlasticSection::elasticDistribution() const {
   const double yc = Fy / F, zc = Fz / F;
   e.Jyy = Fyy - F * yc * yc, e.Jzz = Fzz - F * zc * zc, e.Jyz = Fyz - F * yc * zc;
   e.det = e.Jyy * e.Jzz - e.Jyz * e.Jyz;
-  e.valid = e.Jyy > 0 && e.Jzz > 0 && e.det > 1e-9 * e.Jyy * e.Jzz;
+  e.valid = e.Jyy > 0 && e.Jzz > 0 && e.det > kElasticSingular * e.Jyy * e.Jzz;
   return e;
 }
 
@@ -516,19 +530,17 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
   // (phi, q) follow from the chord: moving the axis changes nu . S only
   // through nu (the distribution does the most work on its own strains),
   // and the second derivatives of nu . (S - P) are [[-n . m + 2 Luu, -2
-  // Lu], [-2 Lu, 2 L]] (u from ref). Newton's steps up to the summit, each
-  // checked to rise (a step that does not is halved); G errs by the square
-  // of the distance left to the summit's axis, which the next step, at
-  // most 1e-9 (a turn in rad, a move in the section's size), measures:
-  // the rounding of G's slopes (1e-16 of G over the curvature) finds the
-  // summit no closer.
+  // Lu], [-2 Lu, 2 L]] (u from ref). plastic::climbToSummit climbs to the
+  // summit; G errs by the square of the distance its last step leaves to
+  // the summit's axis.
   const double ay = Mz, az = My;
-  const double size = std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
+  const double size = extent();
   struct State {
     double phi = 0, q = 0, G = 0, den = 0;
     double gPhi = 0, gQ = 0;  // dG / dphi, dG / dq
     double denPhi = 0, denQ = 0, numPhiPhi = 0;
     Cut c;  // its axis's normal (sin phi, cos phi)
+    bool valid() const { return den > 0; }
   };
   const auto at = [&](double phi, double q) {
     State x;
@@ -538,14 +550,22 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
     const double Ns = x.c.r.N - N;
     const double num = -q * dN + ny * ay + nz * az;
     x.den = -q * Ns + ny * x.c.r.Mz + nz * x.c.r.My;
-    // P lies inside: never 0 but for rounding; no ratio reaches 1e30.
-    if (!(x.den > 1e-30 * std::fabs(num))) return x.den = 0, x;
+    if (!(x.den > kGaugeFloor * std::fabs(num))) return x.den = 0, x;
     x.G = num / x.den;
     x.denPhi = ty * x.c.r.Mz + tz * x.c.r.My, x.denQ = -Ns;
     x.gPhi = (ty * ay + tz * az - x.G * x.denPhi) / x.den;
     x.gQ = (-dN - x.G * x.denQ) / x.den;
     x.numPhiPhi = -(ny * ay + nz * az);
     return x;
+  };
+  // The second derivatives of G: (H_num - G H_den - g den' - den' g) /
+  // den.
+  const auto curvature = [](const State& x) {
+    const double nm = x.c.axis.ny * x.c.r.Mz + x.c.axis.nz * x.c.r.My;
+    return plastic::Curvature{
+        (x.numPhiPhi - x.G * (-nm + 2 * x.c.Luu) - 2 * x.gPhi * x.denPhi) / x.den,
+        (2 * x.G * x.c.Lu - x.gPhi * x.denQ - x.gQ * x.denPhi) / x.den,
+        (-2 * x.G * x.c.L - 2 * x.gQ * x.denQ) / x.den};
   };
   // The first axis: the start or, where asked and one gives more, an axis
   // parallel to a side that carries N in a section as wide everywhere as
@@ -554,7 +574,7 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
   State x;
   const auto tryAxis = [&](const PlasticAxis& a) {
     const State y = at(std::atan2(a.ny, a.nz), a.p - (a.ny * ref.y + a.nz * ref.z));
-    if (y.den > 0 && (!(x.den > 0) || y.G > x.G)) x = y;
+    if (y.valid() && (!x.valid() || y.G > x.G)) x = y;
   };
   tryAxis(start);
   if (sides)
@@ -563,54 +583,9 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
       tryAxis({ny, nz, evenAxis(lo, hi, N + dN)});
     }
   Gauge g;
-  if (!(x.den > 0)) return g;
-  double trust = 0.5;
-  for (int i = 0; i < 30; ++i) {
-    // The Hessian of G: (H_num - G H_den - g den' - den' g) / den.
-    const double nm = x.c.axis.ny * x.c.r.Mz + x.c.axis.nz * x.c.r.My;
-    const double hPP = (x.numPhiPhi - x.G * (-nm + 2 * x.c.Luu) - 2 * x.gPhi * x.denPhi) / x.den;
-    const double hPQ = (2 * x.G * x.c.Lu - x.gPhi * x.denQ - x.gQ * x.denPhi) / x.den;
-    const double hQQ = (-2 * x.G * x.c.L - 2 * x.gQ * x.denQ) / x.den;
-    // Newton's step, q measured in the section's size; where the Hessian
-    // does not bend down both ways, its greatest eigenvalue taken off
-    // (Levenberg and Marquardt), so that the step goes up.
-    const double a = hPP, b = hPQ * size, d = hQQ * size * size;
-    const double gA = x.gPhi, gB = x.gQ * size;
-    // (Squares of entries far below 1e150: G below 1e30.)
-    const double top = (a + d) / 2 + std::sqrt((a - d) * (a - d) / 4 + b * b);
-    const double shift = top < 0 ? 0 : top + 1e-3 * std::max(std::fabs(a), std::fabs(d)) + 1e-30;
-    const double a1 = a - shift, d1 = d - shift, det = a1 * d1 - b * b;
-    // (Every guard multiplies by a small factor: the recalculation takes an
-    // overflow anywhere for a fault.)
-    const double nPhi = -d1 * gA + b * gB, nQ = b * gA - a1 * gB;
-    if (!(det > 0 && (std::fabs(nPhi) + std::fabs(nQ)) * 1e-200 < det)) return g;
-    const double sPhi = nPhi / det, sQ = nQ / det * size;
-    const double length = std::max(std::fabs(sPhi), std::fabs(sQ) / size);
-    // At the summit where the step is shorter than the rounding of G's
-    // slopes lets it be found.
-    const auto settle = [&] {
-      g.settled = true, g.G = x.G, g.at = x.c, g.axis = x.c.axis;
-      return g;
-    };
-    if (length <= 1e-9) return settle();
-    // At most `trust` (a turn in rad, a move in the section's size): a
-    // quarter at first, doubled after a step cut to it that rose, halved
-    // after one that did not.
-    const double f = std::min(1.0, trust / length);
-    const double before = x.G;
-    bool rose = false;
-    for (double h = f; h > 1e-6 * f && !rose; h /= 2) {
-      const State y = at(x.phi + h * sPhi, x.q + h * sQ);
-      if (y.den > 0 && y.G > x.G) x = y, rose = true;
-      else if (h * length > trust / 2) trust = std::max(1.0 / 32, trust / 2);
-    }
-    if (rose && f < 1) trust = std::min(2.0, 2 * trust);
-    // A rise within the rounding of G, or none from a short step: the
-    // slopes' own rounding (their two terms cancel to 1e-9 of G's) hides
-    // the summit's last digits of the axis, not of G.
-    if (rose ? x.G - before <= 1e-15 * x.G : length <= 1e-6) return settle();
-    if (!rose) return g;
-  }
+  if (!x.valid()) return g;
+  if (!plastic::climbToSummit(x, at, curvature, size)) return g;
+  g.settled = true, g.G = x.G, g.at = x.c, g.axis = x.c.axis;
   return g;
 }
 
@@ -659,7 +634,7 @@ PlasticSection::Direction PlasticSection::searchDirection(double N, double My, d
   // plastic moment hardly turns until the axis reaches the flanges: there
   // the elastic rate sizes the step.
   const Elastic elastic = elasticDistribution();
-  const double size = std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
+  const double size = extent();
   double firstP = start ? start->p : HUGE_VAL;  // the first axis's place
   Cut last;  // the distribution tried last
   double lastPhi = 0;
@@ -689,11 +664,11 @@ PlasticSection::Direction PlasticSection::searchDirection(double N, double My, d
       const double I = std::max(0.0, last.Luu - last.Lu * last.Lu / last.L);
       const double m = std::sqrt(m2);
       // 2 I / m stays finite; (m . n) / m is at most 1.
-      if (I * 1e-200 < m) slope = 2 * I / m * ((ny * r.Mz + nz * r.My) / m);
+      if (I * plastic::kQuotientGuard < m) slope = 2 * I / m * ((ny * r.Mz + nz * r.My) / m);
     }
     if (elastic.valid) {
       const double rate = elastic.turnRate(ny, nz);
-      if (slope < 0.01 * rate) slope = rate;  // a stretch where it hardly turns
+      if (slope < kHardlyTurns * rate) slope = rate;
     }
     return Sloped{h, slope};
   };
@@ -728,16 +703,14 @@ PlasticSection::Direction PlasticSection::searchDirection(double N, double My, d
       const double mfy = 2 * (q * c.Lu * sy + c.Luu * sz), mfz = 2 * (q * c.Lu * sz - c.Luu * sy);
       const double mqy = -2 * (q * c.L * sy + c.Lu * sz), mqz = -2 * (q * c.L * sz - c.Lu * sy);
       const double hf = mz * mfy - my * mfz, hq = mz * mqy - my * mqz;
-      const double e1 = c.r.N - N, e2 = turnOf(c.r) * m2;
-      const double det = Nf * hq - Nq * hf;
-      const double nPhi = -e1 * hq + Nq * e2, nQ = -Nf * e2 + hf * e1;
-      // A step of at most 1e-3 rad and 1e-3 of the section's size.
-      if (std::fabs(nPhi) < 1e-3 * std::fabs(det) && std::fabs(nQ) < 1e-3 * size * std::fabs(det)) {
-        const double dPhi = nPhi / det, dQ = nQ / det;
-        const double phi1 = phi + dPhi, ny1 = std::sin(phi1), nz1 = std::cos(phi1);
-        const Cut c1 = cut({ny1, nz1, q + dQ + ny1 * ref.y + nz1 * ref.z}, ref);
+      const std::optional<plastic::Step> step = plastic::newtonStep(
+          Nf, Nq, hf, hq, c.r.N - N, turnOf(c.r) * m2, kPolishStep, kPolishStep * size);
+      if (step) {
+        const double phi1 = phi + step->dx, ny1 = std::sin(phi1), nz1 = std::cos(phi1);
+        const Cut c1 = cut({ny1, nz1, q + step->dy + ny1 * ref.y + nz1 * ref.z}, ref);
         const double h1 = turnOf(c1.r);
-        if (std::fabs(c1.r.N - N) <= 1e-13 * capacity_ && std::fabs(h1) <= 1e-12) {
+        if (std::fabs(c1.r.N - N) <= kForceTolerance * capacity_ &&
+            std::fabs(h1) <= kTurnTolerance) {
           last = c1, lastPhi = phi1, tried = found = true;
           d.phi = phi1, d.found = c1;
           if (h1 < 0) d.before = c1.r, d.beforeSet = true;
@@ -749,15 +722,15 @@ PlasticSection::Direction PlasticSection::searchDirection(double N, double My, d
   if (!found) {
     // The ends' turns are not worked out: a quarter turn each side at
     // most.
-    d.phi = findRoot(turn, phi, lo, -std::numbers::pi / 2, hi, std::numbers::pi / 2, 1e-13,
-                     1e-12);
+    d.phi = plastic::findRoot(turn, phi, lo, -std::numbers::pi / 2, hi, std::numbers::pi / 2,
+                              kDirectionTolerance, kTurnTolerance);
     d.found = last;
   }
   // The other side of the ratio, where the search met the direction from
   // one side only and the chord is asked: a hair beyond it, then a little
   // more.
   const double side = d.beforeSet ? 1.0 : -1.0;
-  for (double step : {1e-9, 1e-6, 1e-3}) {
+  for (double step : kOtherSideSteps) {
     if (!bothSides || (d.beforeSet && d.afterSet)) break;
     const double phi2 = d.phi + side * step;
     if (phi2 > lo && phi2 < hi) turn(phi2);
@@ -827,7 +800,8 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
     const auto [lo, hi] = reach(ny, nz);
     const Cut c = carrying(ny, nz, N, HUGE_VAL, lo, hi, ref);
     const double along = sign * (aboutY ? c.r.My : c.r.Mz), across = aboutY ? c.r.Mz : c.r.My;
-    if (std::fabs(across) <= 1e-9 * std::fabs(along)) found = {std::max(0.0, along), c.axis, true};
+    if (std::fabs(across) <= kAcrossRounding * std::fabs(along))
+      found = {std::max(0.0, along), c.axis, true};
     aligned = c.axis, alignedTried = true;
   }
   if (!found.axisSet) {
@@ -848,7 +822,7 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
       first = {ny, nz, evenAxis(lo, hi, N)};
     }
     const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false);
-    if (g.settled && g.G > 1e-30) {
+    if (g.settled && g.G > kGaugeFloor) {
       found = {1 / g.G, g.axis, true};
     } else {
       const Direction d = searchDirection(N, My, Mz, ref, &first, true);
@@ -874,7 +848,7 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
   const double size = std::sqrt(std::max(1.0, area()));
   // The centroid and the strength centroid of parts of one strength differ
   // by rounding alone.
-  if (std::hypot(dy, dz) <= 1e-9 * size) dy = dz = 0;
+  if (std::hypot(dy, dz) <= kCentroidRounding * size) dy = dz = 0;
   const double total = capacity_, dN = N - Nc;
   // Along the line, t from 0: the force Nc + t dN (dN not 0), the moment
   // about the strength centroid (my, mz) = t (My, Mz) + (Nc + t dN) (dz,
@@ -901,7 +875,7 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
     if (s.axisSet) found = s.axis, foundSet = true;
     const double R = s.M;
     double slope = 0;
-    if (s.axisSet && M > 1e-100 * std::hypot(dmy, dmz)) {
+    if (s.axisSet && M > kSlopeGuard * std::hypot(dmy, dmz)) {
       const double dM = (my * dmy + mz * dmz) / M;
       const double dBeta = (my * dmz - mz * dmy) / M / M;
       // d = (mz, my) / M and d' = (my, -mz) / M as (y, z).
@@ -909,7 +883,7 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
       const double nd1 = (s.axis.ny * my - s.axis.nz * mz) / M;
       const double p = s.axis.p - (s.axis.ny * c.y + s.axis.nz * c.z);
       const double dRnum = p * dN - R * nd1 * dBeta;
-      if (nd > 1e-6 && (M + R) > 1e-100 * M) {
+      if (nd > kGrazing && (M + R) > kSlopeGuard * M) {
         const double dR = dRnum / nd;
         slope = 2 * (R * dM - M * dR) / ((M + R) * (M + R));
       }
@@ -919,7 +893,9 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
   // The actions themselves (t = 1) tried first where they lie short of
   // the capacity.
   const double first = tEnd > 1 ? 1.0 : tEnd / 2;
-  const double t = findRoot(outside, first, 0, -1, tEnd, 1, 1e-13 * std::min(tEnd, 1.0), 1e-13);
+  const double t = plastic::findRoot(outside, first, 0, -1, tEnd, 1,
+                                    kLoadFactorTolerance * std::min(tEnd, 1.0),
+                                    kLoadFactorTolerance);
   if (exit && foundSet) *exit = found;
   return t;
 }
@@ -1004,8 +980,17 @@ bool axialForceCompressesWholeWeb(const Model& m, double NEd, double webArea) {
 
 namespace {
 
-// The trial height after e: e + 0.1, stored in single precision.
-float nextTrial(float e) { return static_cast<float>(e + 0.1); }
+// The grid of the trial heights (mm): each the one before plus kTrialStep,
+// from kFirstTrial + kTrialStep up. The search jumps to kTrialsBelow under
+// the exact axis (far beyond the rounding of the steps and of the exact
+// axis, so that every trial below falls short) and gives up kTrialsAbove
+// over the highest plate (two steps: the grid's drift above the top).
+constexpr double kTrialStep = 0.1;
+constexpr float kFirstTrial = 2.0f;
+constexpr double kTrialsBelow = 0.5, kTrialsAbove = 0.2;
+
+// The trial height after e: e + kTrialStep, stored in single precision.
+float nextTrial(float e) { return static_cast<float>(e + kTrialStep); }
 
 // The trial height the grid reaches from e by the steps whose result stays
 // at or below `limit` (e itself when the next step would pass it). Within
@@ -1021,8 +1006,8 @@ float skipTrials(float e, double limit) {
     const double binadeTop = std::ldexp(1.0, exponent);
     const double step = double(next) - double(e);
     // Steps from e + (k - 1) step are the same increment while that height
-    // plus 0.1 stays inside the binade.
-    const double byBinade = std::floor((binadeTop - 0.1 - e) / step);
+    // plus a step stays inside the binade.
+    const double byBinade = std::floor((binadeTop - kTrialStep - e) / step);
     const double byLimit = std::floor((limit - e) / step);
     const double k = std::min(byBinade, byLimit);
     e = k >= 2 ? static_cast<float>(e + k * step) : next;
@@ -1058,8 +1043,8 @@ float plasticAxisOnGrid(std::span<const Plate> plates) {
 
   // Below the exact axis by more than rounding every trial falls short;
   // the last few trial heights are tried on the plates' own areas.
-  float e = skipTrials(2.0f, exact - 0.5);
-  const float last = static_cast<float>(top + 0.2);
+  float e = skipTrials(kFirstTrial, exact - kTrialsBelow);
+  const float last = static_cast<float>(top + kTrialsAbove);
   do {
     e = nextTrial(e);
     if (areaBelow(plates, e) >= half) return e;
