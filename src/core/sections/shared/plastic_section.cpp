@@ -26,8 +26,9 @@
 // few steps from a fair first guess. The solvers stand apart, in
 // sections/shared/plastic_solvers.h; here is what each searches:
 // - plastic::findRoot, the root finder: the axis that carries N
-//   (carrying), the direction whose moment points as asked
-//   (searchDirection) and the load factor along a line (reachAlong);
+//   (carrying), the direction whose moment points as asked (the direction
+//   search, DirectionSearch) and the load factor along a line
+//   (reachAlong);
 // - plastic::climbToSummit: the ratio of actions to the surface as the
 //   summit, over the axes, of the ratio to each axis's supporting plane
 //   (climbGauge), climbed on the direction and the place of the axis at
@@ -603,139 +604,205 @@ struct PlasticSection::Direction {
   PlasticBiaxial moment() const;
 };
 
-PlasticSection::Direction PlasticSection::searchDirection(double N, double My, double Mz,
-                                                         Point ref, const PlasticAxis* start,
-                                                         bool bothSides) const {
-  // The axis's normal at the angle phi from z towards y, (sin phi, cos
-  // phi); the moment of its distribution lies within a quarter turn of it,
-  // as the target (My, Mz) at beta: phi lies within a quarter turn of
-  // beta. The turn from the target to the moment rises with phi at 2 I (m
-  // . n) / |m|^2, I the chord's second moment about its centroid. The
-  // target is taken as its direction alone, (cos beta, sin beta), so that
-  // moments of one direction find the same distribution.
-  Direction d;
-  const double beta = std::atan2(Mz, My);
-  const double ty = std::cos(beta), tz = std::sin(beta);
-  d.My = ty, d.Mz = tz;
-  const auto turnOf = [&](const PlasticResultants& r) {
-    return std::atan2(ty * r.Mz - tz * r.My, ty * r.My + tz * r.Mz);
-  };
-  const double lo = beta - std::numbers::pi / 2, hi = beta + std::numbers::pi / 2;
-  if (!(std::fabs(N) < capacity_)) {
-    // Every part takes the side of N whatever the direction: the moment is
-    // the whole section's, and the search runs to the end of the bracket
-    // it points to.
-    const double ny = std::sin(beta), nz = std::cos(beta);
-    d.phi = turnOf(cut({ny, nz, reach(ny, nz)[0]}, ref).r) < 0 ? hi : lo;
-    d.found = cut(axisCarrying(std::sin(d.phi), std::cos(d.phi), N), ref);
-    return d;
+// The direction search of biaxialAxis and biaxial, step by step. The axis's
+// normal lies at the angle phi from z towards y, (sin phi, cos phi); the
+// moment of its distribution lies within a quarter turn of it, as the
+// target (My, Mz) at the angle `beta`: phi lies within a quarter turn of
+// beta. The turn from the target to the moment rises with phi at 2 I (m .
+// n) / |m|^2, I the chord's second moment about its centroid. The target is
+// taken as its direction alone, (cos beta, sin beta), so that moments of
+// one direction find the same distribution.
+class PlasticSection::DirectionSearch {
+ public:
+  DirectionSearch(const PlasticSection& s, double N, double My, double Mz, Point ref)
+      : s_(s), N_(N), ref_(ref), beta_(std::atan2(Mz, My)) {
+    result_.My = std::cos(beta_), result_.Mz = std::sin(beta_);
   }
-  // Where the axis crosses only a thin plate (a channel's web) the
-  // plastic moment hardly turns until the axis reaches the flanges: there
-  // the elastic rate sizes the step.
-  const Elastic elastic = elasticDistribution();
-  const double size = extent();
-  double firstP = start ? start->p : HUGE_VAL;  // the first axis's place
-  Cut last;  // the distribution tried last
-  double lastPhi = 0;
-  bool tried = false;
-  const auto turn = [&](double phi) {
-    const double ny = std::sin(phi), nz = std::cos(phi);
-    const auto [pLo, pHi] = reach(ny, nz);
-    // The axis first tried: the last one moved as the turn moves it at
-    // the same force, by (Lu / L) dphi (u from the reference, moved to
-    // the origin of p), or the start's.
-    double guess = firstP;
-    if (tried && last.L > 0) {
-      const double along = last.Lu / last.L + last.axis.nz * ref.y - last.axis.ny * ref.z;
-      guess = last.axis.p + along * (phi - lastPhi);
-    } else if (tried) {
-      guess = last.axis.p;
+
+  Direction run(const PlasticAxis* start, bool bothSides) {
+    if (!(std::fabs(N_) < s_.capacity_)) return whereNUsesTheSectionUp();
+    // Where the axis crosses only a thin plate (a channel's web) the
+    // plastic moment hardly turns until the axis reaches the flanges:
+    // there the elastic rate sizes the step.
+    elastic_ = s_.elasticDistribution();
+    size_ = s_.extent();
+    firstPlace_ = start ? start->p : HUGE_VAL;
+    double phi = firstAngle(start);
+    if (!fromGaugeSummit(start, phi)) {
+      // The ends' turns are not worked out: a quarter turn each side at
+      // most.
+      result_.phi = plastic::findRoot([&](double at) { return turnAt(at); }, phi, lowest(),
+                                      -std::numbers::pi / 2, highest(), std::numbers::pi / 2,
+                                      kDirectionTolerance, kTurnTolerance);
+      result_.found = last_;
     }
-    last = carrying(ny, nz, N, guess, pLo, pHi, ref);
-    lastPhi = phi, tried = true;
-    const PlasticResultants& r = last.r;
-    const double h = turnOf(r);
-    if (h < 0) d.before = r, d.beforeSet = true;
-    else d.after = r, d.afterSet = true;
-    double slope = 0;
-    const double m2 = r.My * r.My + r.Mz * r.Mz;
-    if (last.L > 0 && m2 > 0) {
-      const double I = std::max(0.0, last.Luu - last.Lu * last.Lu / last.L);
-      const double m = std::sqrt(m2);
-      // 2 I / m stays finite; (m . n) / m is at most 1.
-      if (I * plastic::kQuotientGuard < m) slope = 2 * I / m * ((ny * r.Mz + nz * r.My) / m);
-    }
-    if (elastic.valid) {
-      const double rate = elastic.turnRate(ny, nz);
-      if (slope < kHardlyTurns * rate) slope = rate;
-    }
-    return Sloped{h, slope};
-  };
+    if (bothSides) reachTheOtherSide();
+    return result_;
+  }
+
+ private:
+  // The bracket of phi: a quarter turn either side of the target.
+  double lowest() const { return beta_ - std::numbers::pi / 2; }
+  double highest() const { return beta_ + std::numbers::pi / 2; }
+  // The turn (rad) from the target to the moment of the resultants r.
+  double turnFromTarget(const PlasticResultants& r) const {
+    return std::atan2(result_.My * r.Mz - result_.Mz * r.My, result_.My * r.My + result_.Mz * r.Mz);
+  }
+  // Keeps r as the nearest tried on its side of the target.
+  void record(double turn, const PlasticResultants& r) {
+    if (turn < 0) result_.before = r, result_.beforeSet = true;
+    else result_.after = r, result_.afterSet = true;
+  }
+
+  // Every part takes the side of N whatever the direction: the moment is
+  // the whole section's, and the search runs to the end of the bracket it
+  // points to.
+  Direction whereNUsesTheSectionUp() {
+    const double ny = std::sin(beta_), nz = std::cos(beta_);
+    result_.phi =
+        turnFromTarget(s_.cut({ny, nz, s_.reach(ny, nz)[0]}, ref_).r) < 0 ? highest() : lowest();
+    result_.found =
+        s_.cut(s_.axisCarrying(std::sin(result_.phi), std::cos(result_.phi), N_), ref_);
+    return result_;
+  }
+
   // The first direction: the start's, else the elastic distribution's for
   // the target (within a quarter turn of it).
-  double phi = start ? std::atan2(start->ny, start->nz) : elastic.directionOf(ty, tz);
-  phi = beta + std::remainder(phi - beta, 2 * std::numbers::pi);
-  if (!(phi > lo && phi < hi)) phi = beta;
-  // Better still, the axis of the gauge's summit seen from (N, 0, 0) in
-  // the target's direction (where (N, 0, 0) lies inside the surface), the
-  // axis sought to the rounding of the gauge's slopes, and from there one
-  // Newton step on the force and the turn at once: where it meets both
-  // within their tolerances the search is done, else it starts there.
-  bool found = false;
-  {
-    const double ny = std::sin(phi), nz = std::cos(phi);
-    const auto [pLo, pHi] = reach(ny, nz);
-    const PlasticAxis first = start ? *start : PlasticAxis{ny, nz, evenAxis(pLo, pHi, N)};
-    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false);
-    const double summit = beta + std::remainder(std::atan2(g.axis.ny, g.axis.nz) - beta,
-                                                2 * std::numbers::pi);
-    firstP = first.p;
-    if (g.settled && summit > lo && summit < hi) {
-      phi = summit, firstP = g.axis.p;
-      const Cut& c = g.at;
-      const double sy = c.axis.ny, sz = c.axis.nz;  // n; t = (sz, -sy)
-      const double q = c.axis.p - (sy * ref.y + sz * ref.z);
-      const double my = c.r.Mz, mz = c.r.My, m2 = my * my + mz * mz;
-      // The force and the turn of the moment (times |m|^2) as the axis
-      // turns (q held) and moves.
-      const double Nf = 2 * c.Lu, Nq = -2 * c.L;
-      const double mfy = 2 * (q * c.Lu * sy + c.Luu * sz), mfz = 2 * (q * c.Lu * sz - c.Luu * sy);
-      const double mqy = -2 * (q * c.L * sy + c.Lu * sz), mqz = -2 * (q * c.L * sz - c.Lu * sy);
-      const double hf = mz * mfy - my * mfz, hq = mz * mqy - my * mqz;
-      const std::optional<plastic::Step> step = plastic::newtonStep(
-          Nf, Nq, hf, hq, c.r.N - N, turnOf(c.r) * m2, kPolishStep, kPolishStep * size);
-      if (step) {
-        const double phi1 = phi + step->dx, ny1 = std::sin(phi1), nz1 = std::cos(phi1);
-        const Cut c1 = cut({ny1, nz1, q + step->dy + ny1 * ref.y + nz1 * ref.z}, ref);
-        const double h1 = turnOf(c1.r);
-        if (std::fabs(c1.r.N - N) <= kForceTolerance * capacity_ &&
-            std::fabs(h1) <= kTurnTolerance) {
-          last = c1, lastPhi = phi1, tried = found = true;
-          d.phi = phi1, d.found = c1;
-          if (h1 < 0) d.before = c1.r, d.beforeSet = true;
-          else d.after = c1.r, d.afterSet = true;
-        }
-      }
+  double firstAngle(const PlasticAxis* start) const {
+    double phi =
+        start ? std::atan2(start->ny, start->nz) : elastic_.directionOf(result_.My, result_.Mz);
+    phi = beta_ + std::remainder(phi - beta_, 2 * std::numbers::pi);
+    if (!(phi > lowest() && phi < highest())) phi = beta_;
+    return phi;
+  }
+
+  // The axis first tried at phi: the one tried last moved as the turn
+  // moves it at the same force, by (Lu / L) dphi (u from the reference,
+  // moved to the origin of p), or the first axis's place.
+  double placeToTry(double phi) const {
+    if (!tried_) return firstPlace_;
+    if (!(last_.L > 0)) return last_.axis.p;
+    const double along = last_.Lu / last_.L + last_.axis.nz * ref_.y - last_.axis.ny * ref_.z;
+    return last_.axis.p + along * (phi - lastPhi_);
+  }
+
+  // The rate at which the moment of the distribution c turns with phi (its
+  // normal (ny, nz)), 2 I (m . n) / |m|^2; the elastic rate where that is
+  // far the larger.
+  double turnRate(const Cut& c, double ny, double nz) const {
+    const PlasticResultants& r = c.r;
+    double rate = 0;
+    const double m2 = r.My * r.My + r.Mz * r.Mz;
+    if (c.L > 0 && m2 > 0) {
+      const double I = std::max(0.0, c.Luu - c.Lu * c.Lu / c.L);
+      const double m = std::sqrt(m2);
+      // 2 I / m stays finite; (m . n) / m is at most 1.
+      if (I * plastic::kQuotientGuard < m) rate = 2 * I / m * ((ny * r.Mz + nz * r.My) / m);
     }
+    if (elastic_.valid) {
+      const double elastic = elastic_.turnRate(ny, nz);
+      if (rate < kHardlyTurns * elastic) rate = elastic;
+    }
+    return rate;
   }
-  if (!found) {
-    // The ends' turns are not worked out: a quarter turn each side at
-    // most.
-    d.phi = plastic::findRoot(turn, phi, lo, -std::numbers::pi / 2, hi, std::numbers::pi / 2,
-                              kDirectionTolerance, kTurnTolerance);
-    d.found = last;
+
+  // The distribution that carries N with its normal at phi: its turn from
+  // the target and the rate of the turn, for the root finder.
+  plastic::Sloped turnAt(double phi) {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    const auto [pLo, pHi] = s_.reach(ny, nz);
+    last_ = s_.carrying(ny, nz, N_, placeToTry(phi), pLo, pHi, ref_);
+    lastPhi_ = phi, tried_ = true;
+    const double turn = turnFromTarget(last_.r);
+    record(turn, last_.r);
+    return {turn, turnRate(last_, ny, nz)};
   }
+
+  // Better than the first direction: the axis of the gauge's summit seen
+  // from (N, 0, 0) in the target's direction (where (N, 0, 0) lies inside
+  // the surface), the axis sought to the rounding of the gauge's slopes,
+  // and from there one Newton step on the force and the turn at once.
+  // Where the step meets both within their tolerances the search is done
+  // (true); else it starts at the summit (phi), or where it would have.
+  bool fromGaugeSummit(const PlasticAxis* start, double& phi) {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    const auto [pLo, pHi] = s_.reach(ny, nz);
+    const PlasticAxis first = start ? *start : PlasticAxis{ny, nz, s_.evenAxis(pLo, pHi, N_)};
+    const Gauge g = s_.climbGauge(N_, 0, result_.My, result_.Mz, ref_, first, false);
+    firstPlace_ = first.p;
+    if (!g.settled) return false;
+    const double summit =
+        beta_ + std::remainder(std::atan2(g.axis.ny, g.axis.nz) - beta_, 2 * std::numbers::pi);
+    if (!(summit > lowest() && summit < highest())) return false;
+    phi = summit, firstPlace_ = g.axis.p;
+    return stepFromSummit(g.at, phi);
+  }
+
+  // The Newton step on the force and the turn from the distribution at
+  // the summit (its normal at phi); where it lands within both
+  // tolerances, the direction found.
+  bool stepFromSummit(const Cut& summit, double phi) {
+    const Cut& c = summit;
+    const double ny = c.axis.ny, nz = c.axis.nz;  // n; along the axis t = (nz, -ny)
+    const double q = c.axis.p - (ny * ref_.y + nz * ref_.z);  // its distance from ref
+    // The moment m = (Mz, My) as (y, z).
+    const double my = c.r.Mz, mz = c.r.My, m2 = my * my + mz * mz;
+    // The force and the turn of the moment (times |m|^2) as the axis
+    // turns (q held) and moves.
+    const double forcePerTurn = 2 * c.Lu, forcePerMove = -2 * c.L;
+    const double myPerTurn = 2 * (q * c.Lu * ny + c.Luu * nz);
+    const double mzPerTurn = 2 * (q * c.Lu * nz - c.Luu * ny);
+    const double myPerMove = -2 * (q * c.L * ny + c.Lu * nz);
+    const double mzPerMove = -2 * (q * c.L * nz - c.Lu * ny);
+    const double turnPerTurn = mz * myPerTurn - my * mzPerTurn;
+    const double turnPerMove = mz * myPerMove - my * mzPerMove;
+    const std::optional<plastic::Step> step = plastic::newtonStep(
+        forcePerTurn, forcePerMove, turnPerTurn, turnPerMove, c.r.N - N_,
+        turnFromTarget(c.r) * m2, kPolishStep, kPolishStep * size_);
+    if (!step) return false;
+    const double stepped = phi + step->dx;
+    const double steppedNy = std::sin(stepped), steppedNz = std::cos(stepped);
+    const Cut there = s_.cut(
+        {steppedNy, steppedNz, q + step->dy + steppedNy * ref_.y + steppedNz * ref_.z}, ref_);
+    const double turn = turnFromTarget(there.r);
+    if (!(std::fabs(there.r.N - N_) <= kForceTolerance * s_.capacity_ &&
+          std::fabs(turn) <= kTurnTolerance))
+      return false;
+    last_ = there, lastPhi_ = stepped, tried_ = true;
+    result_.phi = stepped, result_.found = there;
+    record(turn, there.r);
+    return true;
+  }
+
   // The other side of the ratio, where the search met the direction from
   // one side only and the chord is asked: a hair beyond it, then a little
   // more.
-  const double side = d.beforeSet ? 1.0 : -1.0;
-  for (double step : kOtherSideSteps) {
-    if (!bothSides || (d.beforeSet && d.afterSet)) break;
-    const double phi2 = d.phi + side * step;
-    if (phi2 > lo && phi2 < hi) turn(phi2);
+  void reachTheOtherSide() {
+    const double side = result_.beforeSet ? 1.0 : -1.0;
+    for (double step : kOtherSideSteps) {
+      if (result_.beforeSet && result_.afterSet) break;
+      const double phi = result_.phi + side * step;
+      if (phi > lowest() && phi < highest()) turnAt(phi);
+    }
   }
-  return d;
+
+  const PlasticSection& s_;
+  const double N_;
+  const Point ref_;
+  const double beta_;  // the target's angle, atan2(Mz, My)
+  Direction result_;
+  Elastic elastic_;
+  double size_ = 1;        // of the section, for a move of the axis
+  double firstPlace_ = 0;  // of the first axis, where known
+  Cut last_;               // the distribution tried last
+  double lastPhi_ = 0;     // its direction
+  bool tried_ = false;     // whether one was
+};
+
+PlasticSection::Direction PlasticSection::searchDirection(double N, double My, double Mz,
+                                                         Point ref, const PlasticAxis* start,
+                                                         bool bothSides) const {
+  return DirectionSearch(*this, N, My, Mz, ref).run(start, bothSides);
 }
 
 PlasticBiaxial PlasticSection::Direction::moment() const {

@@ -249,8 +249,9 @@ class PlasticSection {
   Elastic elasticDistribution() const;
   // The direction search of biaxialAxis, started at `start` where given:
   // the distribution found and, with `bothSides`, one on either side of
-  // the ratio for the chord.
+  // the ratio for the chord. Its steps are those of DirectionSearch.
   struct Direction;
+  class DirectionSearch;
   Direction searchDirection(double N, double My, double Mz, Point ref, const PlasticAxis* start,
                             bool bothSides) const;
   // The surface at the force N in the direction of (My, Mz) about `ref`.
