@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
@@ -124,8 +125,15 @@ class PlatesKey {
 // any that carries, 0. The points of a run ask again for the same plates
 // (the whole section at every point, the reduced one wherever the shears
 // are the same) under the same N: the last answers are kept.
-double plasticMoment(std::vector<Plate> plates, double N, double yRef) {
-  std::erase_if(plates, [](const Plate& p) { return !carries(p); });
+double plasticMoment(std::span<const Plate> given, double N, double yRef) {
+  // Mostly every plate carries: the plates given, else a copy of those
+  // that do.
+  std::span<const Plate> plates = given;
+  std::vector<Plate> carrying;
+  if (!std::all_of(given.begin(), given.end(), carries)) {
+    std::copy_if(given.begin(), given.end(), std::back_inserter(carrying), carries);
+    plates = carrying;
+  }
   if (plates.empty()) return 0;
   struct Key {
     KeyNumber N, yRef;
@@ -142,8 +150,8 @@ double plasticMoment(std::vector<Plate> plates, double N, double yRef) {
 }
 
 // The plastic modulus about the plates' own plastic axis (mm3).
-double plasticModulusAboutAxis(std::vector<Plate> plates) {
-  return plasticMoment(std::move(plates), 0, 0);
+double plasticModulusAboutAxis(std::span<const Plate> plates) {
+  return plasticMoment(plates, 0, 0);
 }
 
 // The fibre moduli about the centroid (mm3): the plates' second moment
