@@ -26,16 +26,18 @@
 namespace membrix {
 
 // A number in the key of kept answers, compared as above: by its bits,
-// every NaN held as one pattern that equals nothing. Written as the number
-// itself: Key{h, b, N}.
+// which must not be those of a NaN. Written as the number itself: Key{h,
+// b, N}.
 class KeyNumber {
  public:
-  KeyNumber(double value)
-      : bits_(std::isnan(value) ? kNaN : std::bit_cast<std::uint64_t>(value)) {}
-  friend bool operator==(KeyNumber a, KeyNumber b) { return a.bits_ == b.bits_ && a.bits_ != kNaN; }
+  KeyNumber(double value) : bits_(std::bit_cast<std::uint64_t>(value)) {}
+  friend bool operator==(KeyNumber a, KeyNumber b) {
+    return a.bits_ == b.bits_ && (a.bits_ & ~kSign) <= kInfinity;
+  }
 
  private:
-  static constexpr std::uint64_t kNaN = 0x7ff8000000000000;
+  // Above the infinity's bits, without the sign, lie the NaNs.
+  static constexpr std::uint64_t kSign = std::uint64_t{1} << 63, kInfinity = 0x7ff0000000000000;
   std::uint64_t bits_;
 };
 

@@ -59,6 +59,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -364,15 +365,19 @@ double PlasticSection::extent() const {
 // NaN. A section asked again is mostly the one kept (a family keeps its
 // sections), and parts of one serial are the same parts: only where the
 // serials differ (a section built afresh) are the parts compared, the
-// corners as bytes. A NaN or an infinite corner leaves the area of its
-// part, and so the section's, without a finite value (every corner enters
-// the shoelace sums, and a rectangle's area is the product of its sides):
-// parts whose area is not finite are the same as nothing. A key built to
-// ask looks at the section's own parts; a key kept holds a copy of them.
+// corners and strengths by their bits. A NaN or an infinite corner leaves
+// the area of its part, and so the section's, without a finite value
+// (every corner enters the shoelace sums, and a rectangle's area is the
+// product of its sides), and a strength that is not finite leaves the
+// capacity so: parts whose area or capacity is not finite are the same as
+// nothing. A key built to ask looks at the section's own parts; a key kept
+// holds a copy of them.
 class PlasticSection::PartsKey {
  public:
   explicit PartsKey(const PlasticSection& s)
-      : serial_(s.serial_), finite_(std::isfinite(s.sums_.A)), view_(s.parts_) {}
+      : serial_(s.serial_),
+        finite_(std::isfinite(s.sums_.A) && std::isfinite(s.capacity_)),
+        view_(s.parts_) {}
   PartsKey(const PartsKey& other)
       : serial_(other.serial_),
         finite_(other.finite_),
@@ -394,7 +399,8 @@ class PlasticSection::PartsKey {
 
  private:
   static bool same(const Part& a, const Part& b) {
-    return a.n == b.n && KeyNumber(a.strength) == b.strength &&
+    return a.n == b.n &&
+           std::bit_cast<std::uint64_t>(a.strength) == std::bit_cast<std::uint64_t>(b.strength) &&
            std::memcmp(a.p.data(), b.p.data(), a.n * sizeof(Point)) == 0;
   }
   std::uint64_t serial_;
