@@ -1127,24 +1127,31 @@ float plasticAxisOnGrid(std::span<const Plate> plates) {
 
 PlasticNeutralAxis plasticNeutralAxis(std::span<const Plate> plates) {
   double A = 0;
-  std::vector<double> heights;
-  heights.reserve(2 * plates.size());
+  bool takesAway = false;  // a plate of negative width
   for (const Plate& p : plates) {
     if (!(p.T > 0 && std::isfinite(p.T) && std::isfinite(p.B) && std::isfinite(p.y0)))
       throw CalcFailure("a plate of the section has no positive height");
     A += p.B * p.T;
-    heights.push_back(p.y0);
-    heights.push_back(p.y0 + p.T);
+    takesAway = takesAway || p.B < 0;
   }
   if (!(A > 0)) throw CalcFailure("a section without area");
   // A negative width left anywhere would turn the force of the
-  // distribution back as the axis rises.
-  std::sort(heights.begin(), heights.end());
-  for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
-    double width = 0;
-    for (const Plate& p : plates)
-      if (p.y0 <= heights[i] && p.y0 + p.T >= heights[i + 1]) width += p.B;
-    if (width < 0) throw CalcFailure("a section part of negative width");
+  // distribution back as the axis rises: where a plate takes width away,
+  // the width between each two heights where a plate begins or ends.
+  if (takesAway) {
+    std::vector<double> heights;
+    heights.reserve(2 * plates.size());
+    for (const Plate& p : plates) {
+      heights.push_back(p.y0);
+      heights.push_back(p.y0 + p.T);
+    }
+    std::sort(heights.begin(), heights.end());
+    for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
+      double width = 0;
+      for (const Plate& p : plates)
+        if (p.y0 <= heights[i] && p.y0 + p.T >= heights[i + 1]) width += p.B;
+      if (width < 0) throw CalcFailure("a section part of negative width");
+    }
   }
   const PlasticSection s(plates);
   const double height = s.aboutY(0, true).axis.p;
