@@ -63,6 +63,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "base/kept_answers.h"
@@ -523,8 +524,8 @@ struct PlasticSection::Gauge {
 };
 
 PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My, double Mz,
-                                                 Point ref, const PlasticAxis& start,
-                                                 bool sides) const {
+                                                 Point ref, const PlasticAxis& start, bool sides,
+                                                 std::optional<double> startAngle) const {
   // Each axis (n, p) is the normal nu = (-q, n) of the surface at its
   // distribution's resultants S = (N, m) about ref, q = p - n . ref its
   // distance from ref, m = (Mz, My) as (y, z): the surface lies where nu
@@ -549,10 +550,12 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
     Cut c;  // its axis's normal (sin phi, cos phi)
     bool valid() const { return den > 0; }
   };
-  const auto at = [&](double phi, double q) {
+  // The point of the axis whose normal (ny, nz) is (sin phi, cos phi), at
+  // the distance q from ref.
+  const auto atNormal = [&](double phi, double ny, double nz, double q) {
     State x;
     x.phi = phi, x.q = q;
-    const double ny = std::sin(phi), nz = std::cos(phi), ty = nz, tz = -ny;
+    const double ty = nz, tz = -ny;
     x.c = cut({ny, nz, q + ny * ref.y + nz * ref.z}, ref);
     const double Ns = x.c.r.N - N;
     const double num = -q * dN + ny * ay + nz * az;
@@ -564,6 +567,9 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
     x.gQ = (-dN - x.G * x.denQ) / x.den;
     x.numPhiPhi = -(ny * ay + nz * az);
     return x;
+  };
+  const auto at = [&](double phi, double q) {
+    return atNormal(phi, std::sin(phi), std::cos(phi), q);
   };
   // The second derivatives of G: (H_num - G H_den - g den' - den' g) /
   // den.
@@ -578,16 +584,21 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
   // parallel to a side that carries N in a section as wide everywhere as
   // its mean width (a moment about one axis may leave the surface far
   // from the start).
+  // A start whose normal is the sine and cosine of startAngle, which the
+  // normal's angle gives back to the bit, has them already.
   State x;
-  const auto tryAxis = [&](const PlasticAxis& a) {
-    const State y = at(std::atan2(a.ny, a.nz), a.p - (a.ny * ref.y + a.nz * ref.z));
+  const auto tryAxis = [&](const PlasticAxis& a, std::optional<double> angle) {
+    const double phi = std::atan2(a.ny, a.nz), q = a.p - (a.ny * ref.y + a.nz * ref.z);
+    const bool known =
+        angle && std::bit_cast<std::uint64_t>(*angle) == std::bit_cast<std::uint64_t>(phi);
+    const State y = known ? atNormal(phi, a.ny, a.nz, q) : at(phi, q);
     if (y.valid() && (!x.valid() || y.G > x.G)) x = y;
   };
-  tryAxis(start);
+  tryAxis(start, startAngle);
   if (sides)
     for (const auto& [ny, nz] : {std::array<double, 2>{0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
       const auto [lo, hi] = reach(ny, nz);
-      tryAxis({ny, nz, evenAxis(lo, hi, N + dN)});
+      tryAxis({ny, nz, evenAxis(lo, hi, N + dN)}, std::nullopt);
     }
   Gauge g;
   if (!x.valid()) return g;
@@ -734,7 +745,8 @@ class PlasticSection::DirectionSearch {
     const double ny = std::sin(phi), nz = std::cos(phi);
     const auto [pLo, pHi] = s_.reach(ny, nz);
     const PlasticAxis first = start ? *start : PlasticAxis{ny, nz, s_.evenAxis(pLo, pHi, N_)};
-    const Gauge g = s_.climbGauge(N_, 0, result_.My, result_.Mz, ref_, first, false);
+    const Gauge g = s_.climbGauge(N_, 0, result_.My, result_.Mz, ref_, first, false,
+                                  start ? std::nullopt : std::optional<double>(phi));
     firstPlace_ = first.p;
     if (!g.settled) return false;
     const double summit =
@@ -860,7 +872,8 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
     bool operator==(const Key&) const = default;
   };
   thread_local KeptAnswers<Key, Surface, 8> kept;
-  const Key key{N, std::atan2(Mz, My), ref.y, ref.z, PartsKey(*this)};
+  const double beta = std::atan2(Mz, My);
+  const Key key{N, beta, ref.y, ref.z, PartsKey(*this)};
   if (!start)
     if (const Surface* s = kept.find(key)) return *s;
   Surface found;
@@ -886,15 +899,17 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
     // (evenAxis). Where it does not settle, the direction search and the
     // chord between the distributions on either side (inside the
     // surface).
-    const double beta = std::atan2(Mz, My), ty = std::cos(beta), tz = std::sin(beta);
+    const double ty = std::cos(beta), tz = std::sin(beta);
     PlasticAxis first = start ? *start : aligned;
+    std::optional<double> firstAngle;
     if (!start && !alignedTried) {
       const double phi = elasticDistribution().directionOf(ty, tz);
       const double ny = std::sin(phi), nz = std::cos(phi);
       const auto [lo, hi] = reach(ny, nz);
       first = {ny, nz, evenAxis(lo, hi, N)};
+      firstAngle = phi;
     }
-    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false);
+    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false, firstAngle);
     if (g.settled && g.G > kGaugeFloor) {
       found = {1 / g.G, g.axis, true};
     } else {

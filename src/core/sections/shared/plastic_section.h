@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -266,10 +267,11 @@ class PlasticSection {
   // them leaves it: the summit of a gauge over the axes, climbed on the
   // axis's direction and position at once (plastic::climbToSummit) from
   // `start` (or, with `sides`, a better axis parallel to a side); not
-  // settled where the climb does not settle.
+  // settled where the climb does not settle. startAngle, where given, is
+  // the angle whose sine and cosine the start's normal is.
   struct Gauge;
   Gauge climbGauge(double N, double dN, double My, double Mz, Point ref, const PlasticAxis& start,
-                   bool sides) const;
+                   bool sides, std::optional<double> startAngle = std::nullopt) const;
   // N0 of forceWithoutMoment and the axis of its distribution.
   struct Limit {
     double N0 = 0;
