@@ -81,6 +81,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/kept_answers.h"
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
 #include "sections/rolled/i_design.h"
@@ -180,41 +181,36 @@ struct ChannelPoint {
   const PlasticSection& s() const { return *section; }
 };
 
+// The plates and the shears' reductions in the key of kept answers (base/
+// kept_answers.h).
+struct PlatesAndShear {
+  KeyNumber h, b, tw, tf, r, rhoZ, rhoY;
+  bool operator==(const PlatesAndShear&) const = default;
+};
+PlatesAndShear keyOf(const Plates& p, const ShearRho& rho) {
+  const auto& [h, b, tw, tf, r] = p;  // every member of the plates
+  return {h, b, tw, tf, r, rho.z, rho.y};
+}
+
 // channelSection of the plates at the shears' strengths. Every point of a
 // member and each of its checks ask it of the same plates beside the same
-// shear: the last few are kept with the plates and rho they were built
-// for.
+// shear: the last few are kept.
 std::shared_ptr<const PlasticSection> keptChannelSection(const Plates& p, const ShearRho& rho) {
-  struct Built {
-    std::array<double, 7> key;
-    std::shared_ptr<const PlasticSection> section;
-  };
-  thread_local std::array<Built, 4> kept;
-  thread_local std::size_t next = 0;
-  const std::array<double, 7> key{p.h, p.b, p.tw, p.tf, p.r, rho.z, rho.y};
-  for (const Built& b : kept)
-    if (b.section && b.key == key) return b.section;
-  Built& b = kept[next];
-  next = (next + 1) % kept.size();
-  b = {key, std::make_shared<const PlasticSection>(channelSection(p, rho))};
-  return b.section;
+  thread_local KeptAnswers<PlatesAndShear, std::shared_ptr<const PlasticSection>, 4> kept;
+  return kept.answer(keyOf(p, rho), [&] {
+    return std::make_shared<const PlasticSection>(channelSection(p, rho));
+  });
 }
 
 // Mpl of the plates about y and about z (the tips compressed) without
 // axial force or shear (mm3 at the design strength). Every point of a
-// member asks them of the same plates: the last answer is kept with the
-// plates it was worked out for.
+// member asks them of the same plates: the last answer is kept.
 std::array<double, 2> wholePlasticModuli(const Plates& p) {
-  struct Asked {
-    std::array<double, 5> plates;
-    std::array<double, 2> W;
-  };
-  thread_local std::optional<Asked> last;
-  const std::array<double, 5> key{p.h, p.b, p.tw, p.tf, p.r};
-  if (last && last->plates == key) return last->W;
-  const PlasticSection& whole = *keptChannelSection(p, {});
-  last = Asked{key, {whole.aboutY(0, true).M, whole.aboutZ(0, true).M}};
-  return last->W;
+  thread_local KeptAnswers<PlatesAndShear, std::array<double, 2>, 1> kept;
+  return kept.answer(keyOf(p, {}), [&] {
+    const PlasticSection& whole = *keptChannelSection(p, {});
+    return std::array<double, 2>{whole.aboutY(0, true).M, whole.aboutZ(0, true).M};
+  });
 }
 
 ChannelPoint channelPoint(const Model& m, const ShearRho& rho, double NEd) {
@@ -301,19 +297,17 @@ double channelShearReducedMpl(const Model& m, bool aboutY, const ShearRho& rho) 
   const double MplRd = aboutY ? m.MplyRd : double(m.MplzRd);
   if (!rho.any()) return MplRd;
   // The points of a member and the checks of each ask it again beside the
-  // same shear: the last answer about each axis is kept with all it was
-  // worked out from.
-  struct Asked {
-    std::array<double, 8> key;
-    double M;
+  // same shear about each axis: the last two answers are kept.
+  struct Key {
+    PlatesAndShear section;
+    KeyNumber MplRd;
+    bool aboutY;
+    bool operator==(const Key&) const = default;
   };
-  thread_local std::array<std::optional<Asked>, 2> last;
-  const Plates p = plates(m);
-  const std::array<double, 8> key{p.h, p.b, p.tw, p.tf, p.r, rho.z, rho.y, MplRd};
-  std::optional<Asked>& kept = last[aboutY ? 0 : 1];
-  if (kept && kept->key == key) return kept->M;
-  kept = Asked{key, reducedMoment(channelPoint(m, rho, 0), aboutY, 0, true)};
-  return kept->M;
+  thread_local KeptAnswers<Key, double, 2> kept;
+  return kept.answer({keyOf(plates(m), rho), MplRd, aboutY}, [&] {
+    return reducedMoment(channelPoint(m, rho, 0), aboutY, 0, true);
+  });
 }
 
 double MNyRdChannel(const Model& m, const PointInputs& p, double MVyRd) {

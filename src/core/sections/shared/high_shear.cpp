@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <span>
 #include <utility>
 
+#include "base/kept_answers.h"
 #include "model/model.h"
 #include "sections/shared/plastic_section.h"
 #include "sections/shared/shear_buckling.h"
@@ -68,42 +74,84 @@ bool carries(const Plate& p) {
   return p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0);
 }
 
+// Plates in the key of kept answers (base/kept_answers.h): the same plates
+// in the same order, each number compared as a key's numbers are, the same
+// to the bit and never NaN (plates with a number that is not finite are the
+// same as nothing). A key built to ask looks at the caller's plates; a key
+// kept holds a copy of them, and whether every number of the copy is finite
+// (plates asked that have its bits have its numbers too).
+class PlatesKey {
+ public:
+  explicit PlatesKey(std::span<const Plate> plates) : view_(plates) {}
+  PlatesKey(const PlatesKey& other)
+      : own_(other.view_.begin(), other.view_.end()), view_(own_), finite_(allFinite(own_)) {}
+  PlatesKey& operator=(const PlatesKey& other) {
+    if (this != &other) {
+      own_.assign(other.view_.begin(), other.view_.end());
+      view_ = own_;
+      finite_ = allFinite(own_);
+    }
+    return *this;
+  }
+  bool operator==(const PlatesKey& other) const {
+    if (!std::equal(view_.begin(), view_.end(), other.view_.begin(), other.view_.end(), same))
+      return false;
+    const std::optional<bool>& known = finite_ ? finite_ : other.finite_;
+    return known ? *known : allFinite(view_);
+  }
+
+ private:
+  static bool same(const Plate& a, const Plate& b) {
+    const auto& [B, T, x0, y0] = a;  // every number of a plate
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    return bits(B) == bits(b.B) && bits(T) == bits(b.T) && bits(x0) == bits(b.x0) &&
+           bits(y0) == bits(b.y0);
+  }
+  static bool allFinite(std::span<const Plate> plates) {
+    return std::all_of(plates.begin(), plates.end(), [](const Plate& p) {
+      return std::isfinite(p.B) && std::isfinite(p.T) && std::isfinite(p.x0) &&
+             std::isfinite(p.y0);
+    });
+  }
+  std::vector<Plate> own_;
+  std::span<const Plate> view_;
+  std::optional<bool> finite_;  // where kept
+};
+
 // The plastic moment of the plates under N (mm2 at the design strength)
 // acting at the height yRef (mm3; about their own plastic axis where N is
 // 0, whatever yRef), 0 where N uses them up. Plates that do not carry (a
 // section not formed, a web that shear has used up) are left out; without
 // any that carries, 0. The points of a run ask again for the same plates
 // (the whole section at every point, the reduced one wherever the shears
-// are the same) under the same N: the last answers are kept with
-// everything they were worked out from.
-double plasticMoment(std::vector<Plate> plates, double N, double yRef) {
-  std::erase_if(plates, [](const Plate& p) { return !carries(p); });
+// are the same) under the same N: the last answers are kept.
+double plasticMoment(std::span<const Plate> given, double N, double yRef) {
+  // Mostly every plate carries: the plates given, else a copy of those
+  // that do.
+  std::span<const Plate> plates = given;
+  std::vector<Plate> carrying;
+  if (!std::all_of(given.begin(), given.end(), carries)) {
+    std::copy_if(given.begin(), given.end(), std::back_inserter(carrying), carries);
+    plates = carrying;
+  }
   if (plates.empty()) return 0;
-  struct Asked {
-    std::vector<Plate> plates;
-    double N = 0, yRef = 0, M = 0;
+  struct Key {
+    KeyNumber N, yRef;
+    PlatesKey plates;
+    bool operator==(const Key&) const = default;
   };
-  thread_local std::array<Asked, 16> asked;
-  thread_local std::size_t next = 0;
-  const auto same = [](const Plate& a, const Plate& b) {
-    return a.B == b.B && a.T == b.T && a.x0 == b.x0 && a.y0 == b.y0;
-  };
-  for (const Asked& a : asked)
-    if (a.N == N && a.yRef == yRef && a.plates.size() == plates.size() &&
-        std::equal(plates.begin(), plates.end(), a.plates.begin(), same))
-      return a.M;
-  PlasticSection s(plates);
-  s.setReference(0, yRef);
-  const PlasticBending b = s.aboutY(N, true);
-  const double M = b.usedUp ? 0.0 : std::max(0.0, b.M);
-  asked[next] = {std::move(plates), N, yRef, M};
-  next = (next + 1) % asked.size();
-  return M;
+  thread_local KeptAnswers<Key, double, 16> kept;
+  return kept.answer({N, yRef, PlatesKey(plates)}, [&] {
+    PlasticSection s(plates);
+    s.setReference(0, yRef);
+    const PlasticBending b = s.aboutY(N, true);
+    return b.usedUp ? 0.0 : std::max(0.0, b.M);
+  });
 }
 
 // The plastic modulus about the plates' own plastic axis (mm3).
-double plasticModulusAboutAxis(std::vector<Plate> plates) {
-  return plasticMoment(std::move(plates), 0, 0);
+double plasticModulusAboutAxis(std::span<const Plate> plates) {
+  return plasticMoment(plates, 0, 0);
 }
 
 // The fibre moduli about the centroid (mm3): the plates' second moment

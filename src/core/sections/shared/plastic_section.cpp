@@ -23,34 +23,34 @@
 //   that along the surface -p dN + n . dM = 0.
 // The resultants are piecewise quadratic in the axis's place (a corner
 // the axis passes bends them), so that Newton's steps meet a root in a
-// few steps from a fair first guess:
-// - findRoot, the one root finder: Newton's steps on these slopes inside
-//   a bracket that every value narrows, the false position with the
-//   Illinois step where a step would leave it. The axis that carries N
-//   (carrying), the direction whose moment points as asked
-//   (searchDirection) and the load factor along a line (reachAlong) are
-//   its roots;
-// - climbGauge: the ratio of actions to the surface as the summit, over
-//   the axes, of the ratio to each axis's supporting plane, climbed by
-//   Newton's steps on the direction and the place of the axis at once,
-//   one distribution a step. It gives the ratio of ratio and |M| of the
-//   surface, and the direction search its first axis; where it does not
-//   settle, the root finder's searches stand in.
+// few steps from a fair first guess. The solvers stand apart, in
+// sections/shared/plastic_solvers.h; here is what each searches:
+// - plastic::findRoot, the root finder: the axis that carries N
+//   (carrying), the direction whose moment points as asked (the direction
+//   search, DirectionSearch) and the load factor along a line
+//   (reachAlong);
+// - plastic::climbToSummit: the ratio of actions to the surface as the
+//   summit, over the axes, of the ratio to each axis's supporting plane
+//   (climbGauge), climbed on the direction and the place of the axis at
+//   once, one distribution a step. It gives the ratio of ratio and |M| of
+//   the surface, and the direction search its first axis; where it does
+//   not settle, the root finder's searches stand in;
+// - plastic::newtonStep: from the gauge's summit, one step on the force
+//   and the turn at once, which ends the direction search where it meets
+//   both tolerances.
 // Answers of a section's parts, asked again with the same values at the
-// points of a member, are kept (Kept): a pure function of what they were
-// asked, never a guess carried from one call to the next.
+// points of a member, are kept (KeptAnswers of base/kept_answers.h, the
+// parts in the key as PartsKey): a pure function of what they were asked,
+// never a guess carried from one call to the next.
 //
-// The tolerances: the force within 1e-13 of the capacity, the moment's
-// direction within 1e-12 rad, the load factor of reachAlong within 1e-13
-// of the surface; the gauge's summit to 1e-9 of the axis (the rounding of
-// its slopes), so that the ratio errs by its square. The rows print two
-// or three decimals and results_dump 17 digits; a governing ratio must
-// keep 1e-6 of an exact one, and the classes compare the shares of a part
-// (alpha) with Table 5.2's limits. Newton's steps halve the digits left
-// at each step, so that a tolerance near the rounding of the sums costs
-// one step more than one of 1e-6 and leaves the results free of the
-// searches' own error: the figures then change only where they stand on a
-// limit to the last digit.
+// The tolerances and thresholds are named once below, each with the
+// reason for its size. The rows print two or three decimals and
+// results_dump 17 digits; a governing ratio must keep 1e-6 of an exact
+// one, and the classes compare the shares of a part (alpha) with Table
+// 5.2's limits. Newton's steps halve the digits left at each step, so that
+// a tolerance near the rounding of the sums costs one step more than one
+// of 1e-6 and leaves the results free of the searches' own error: the
+// figures then change only where they stand on a limit to the last digit.
 //
 // Every guard of a quotient multiplies by a small factor, never a large
 // one: the recalculation takes an overflow anywhere, even in a guard, for
@@ -58,13 +58,18 @@
 #include "sections/shared/plastic_section.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
+#include "base/kept_answers.h"
 #include "model/errors.h"
 #include "model/model.h"
+#include "sections/shared/plastic_solvers.h"
 
 namespace membrix {
 namespace {
@@ -73,53 +78,62 @@ namespace {
 // compressed side.
 double beyond(const PlasticAxis& a, double y, double z) { return a.ny * y + a.nz * z - a.p; }
 
-// A function's value at a point and its derivative there (0 where it
-// gives none).
-struct Sloped {
-  double value, slope;
-};
+using plastic::Sloped;
 
-// The one root finder of the module. f(x) gives the value and slope at x;
-// a < b bracket the root: fa and fb of opposite signs (estimates where
-// they are not worked out: only their signs and, for a false position,
-// their sizes count). x, inside [a, b], is tried first. Newton's step
-// from each point tried, where it stays inside the bracket and shrinks at
-// least half as fast as the step before the last; else the false position
-// with the Illinois step (the end kept twice in a row has its value
-// halved), and the bracket's middle where even that leaves it. It stops
-// at a value within fTolerance of 0 or a bracket narrower than xTolerance
-// and returns the point tried last: f was last evaluated there.
-template <class F>
-double findRoot(F&& f, double x, double a, double fa, double b, double fb, double xTolerance,
-                double fTolerance) {
-  int kept = 0;  // the end kept by the last steps: +1 a, -1 b
-  double last = b - a, beforeLast = b - a, tried = x;
-  for (int i = 0; i < 200; ++i) {
-    const Sloped s = f(x);
-    tried = x;
-    if (std::fabs(s.value) <= fTolerance) return x;
-    if ((s.value > 0) == (fa > 0)) {
-      a = x, fa = s.value;
-      if (kept == -1) fb /= 2;
-      kept = -1;
-    } else {
-      b = x, fb = s.value;
-      if (kept == 1) fa /= 2;
-      kept = 1;
-    }
-    if (!(b - a > xTolerance)) return x;
-    double next = a;  // none yet
-    // |value| < |slope| (b - a): the step is finite and may fall inside.
-    if (std::fabs(s.value) < std::fabs(s.slope) * (b - a)) next = x - s.value / s.slope;
-    if (!(next > a && next < b) || 2 * std::fabs(next - x) > std::fabs(beforeLast)) {
-      next = b - fb * (b - a) / (fb - fa);
-      if (!(next > a && next < b)) next = a + (b - a) / 2;
-    }
-    beforeLast = last, last = next - x;
-    x = next;
-  }
-  return tried;
-}
+// The searches' tolerances.
+// The axis that carries N: its force within this share of the capacity of
+// the section (the sums over the parts round at some 1e-16 of it), its
+// place bracketed to this share of the parts' reach along its normal.
+constexpr double kForceTolerance = 1e-13;
+constexpr double kPlaceTolerance = 1e-13;
+// The direction whose moment points as asked: the moment within this turn
+// (rad) of the direction asked (the biaxial moments lie on the chord
+// between distributions on either side, which errs by the product of
+// their turns: far below 1e-11 of the surface's moment), the bracket of
+// the axis's direction narrower than this (rad).
+constexpr double kTurnTolerance = 1e-12;
+constexpr double kDirectionTolerance = 1e-13;
+// The load factor along a line: the point within this of the surface (on
+// the scale -1 to 1 of reachAlong's `outside`), the bracket of the factor
+// narrower than this share of the shorter of the line and the actions.
+constexpr double kLoadFactorTolerance = 1e-13;
+
+// The thresholds.
+// A circle about a part holds its corners by this share of its place and
+// size beyond their reach: wider than the rounding of a corner's distance
+// from an axis, so that a part outside the circle is wholly on one side.
+constexpr double kReachMargin = 1e-9;
+// Two centroids this share of the section's size apart differ by rounding
+// alone (the centroid and the strength centroid of parts of one strength).
+constexpr double kCentroidRounding = 1e-9;
+// A moment about the other axis below this share of the moment about the
+// axis of bending is rounding: the section is symmetric about that axis.
+constexpr double kAcrossRounding = 1e-9;
+// The elastic distribution aims the searches where its J is this far from
+// singular (det J above this share of Jyy Jzz).
+constexpr double kElasticSingular = 1e-9;
+// The gauge's ratios lie within 1e-30 and 1e30: its denominator above this
+// share of its numerator (P lies inside the surface, so that it is never
+// 0 but for rounding), and a summit's gauge above it (|M| of the surface,
+// its inverse, below 1e30).
+constexpr double kGaugeFloor = 1e-30;
+// Where the plastic moment turns at less than this share of the elastic
+// rate (the axis crossing a thin plate, a channel's web, well before the
+// flanges), the elastic rate sizes the direction search's step.
+constexpr double kHardlyTurns = 0.01;
+// The Newton step from the gauge's summit goes at most this far: a turn in
+// rad, a move in sizes of the section (a longer one leaves the summit's
+// neighbourhood, where the search does better from the summit itself).
+constexpr double kPolishStep = 1e-3;
+// The other side of the ratio for the chord of the biaxial moments: a hair
+// beyond the direction found, then a little more (rad).
+constexpr std::array<double, 3> kOtherSideSteps{1e-9, 1e-6, 1e-3};
+// The slope of reachAlong's `outside` is taken where the moment is above
+// this share of its growth (a quotient by it stays finite) and the
+// surface's normal at least kGrazing off the moment's direction (n . d);
+// else the root finder's false position steps alone.
+constexpr double kSlopeGuard = 1e-100;
+constexpr double kGrazing = 1e-6;
 
 }  // namespace
 
@@ -131,7 +145,8 @@ PlasticSection::PlasticSection(std::span<const Plate> plates, double strength) {
 PlasticSection::Part& PlasticSection::newPart() {
   // A section is a handful of parts, built anew at every point checked:
   // room for them at once spares growing the list part by part.
-  if (parts_.capacity() == 0) parts_.reserve(8);
+  constexpr std::size_t kHandfulOfParts = 8;
+  if (parts_.capacity() == 0) parts_.reserve(kHandfulOfParts);
   return parts_.emplace_back();
 }
 
@@ -161,7 +176,7 @@ void PlasticSection::place(Part& part, double y0, double y1, double z0, double z
   part.box = {y0, y1, z0, z1};
   part.yc = (y0 + y1) / 2, part.zc = (z0 + z1) / 2;
   const double reach = std::sqrt((y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0)) / 2;
-  part.reach = reach + 1e-9 * (std::fabs(part.yc) + std::fabs(part.zc) + reach);
+  part.reach = reach + kReachMargin * (std::fabs(part.yc) + std::fabs(part.zc) + reach);
   if (parts_.size() == 1) yMin_ = y0, yMax_ = y1, zMin_ = z0, zMax_ = z1;
   yMin_ = std::min(yMin_, y0), yMax_ = std::max(yMax_, y1);
   zMin_ = std::min(zMin_, z0), zMax_ = std::max(zMax_, z1);
@@ -169,6 +184,11 @@ void PlasticSection::place(Part& part, double y0, double y1, double z0, double z
   sums_.A += sign * part.area, sums_.Sy += sign * part.Sy, sums_.Sz += sign * part.Sz;
   capacity_ += part.strength * part.area;
   sums_.Fy += part.strength * part.Sy, sums_.Fz += part.strength * part.Sz;
+  // A number no list of parts had. The count is every thread's: the kept
+  // answers are each thread's own, but a section built in one thread may
+  // be asked in another.
+  static std::atomic<std::uint64_t> lastSerial{0};
+  serial_ = ++lastSerial;
 }
 
 void PlasticSection::addRectangle(double y0, double z0, double y1, double z1, double strength) {
@@ -238,7 +258,8 @@ bool PlasticSection::shifted() const {
   // The centroid and the strength centroid of parts of one strength differ
   // by rounding alone.
   const auto c = strengthCentroid();
-  return std::hypot(c[0] - yRef_, c[1] - zRef_) > 1e-9 * std::sqrt(std::max(1.0, sums_.A));
+  return std::hypot(c[0] - yRef_, c[1] - zRef_) >
+         kCentroidRounding * std::sqrt(std::max(1.0, sums_.A));
 }
 
 double PlasticSection::capacity() const { return capacity_; }
@@ -335,40 +356,58 @@ std::array<double, 2> PlasticSection::reach(double ny, double nz) const {
           (ny >= 0 ? ny * yMax_ : ny * yMin_) + (nz >= 0 ? nz * zMax_ : nz * zMin_)};
 }
 
-template <class Asked, class Answer>
-class PlasticSection::Kept {
+double PlasticSection::extent() const {
+  return std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
+}
+
+// The parts of a section in the key of its kept answers: the same parts are
+// the same corners in the same order with the same strengths, each number
+// compared as a key's numbers are (KeyNumber): the same to the bit, never
+// NaN. A section asked again is mostly the one kept (a family keeps its
+// sections), and parts of one serial are the same parts: only where the
+// serials differ (a section built afresh) are the parts compared, the
+// corners and strengths by their bits. A NaN or an infinite corner leaves
+// the area of its part, and so the section's, without a finite value
+// (every corner enters the shoelace sums, and a rectangle's area is the
+// product of its sides), and a strength that is not finite leaves the
+// capacity so: parts whose area or capacity is not finite are the same as
+// nothing. A key built to ask looks at the section's own parts; a key kept
+// holds a copy of them.
+class PlasticSection::PartsKey {
  public:
-  // The answer kept for the parts of s asked `asked`, or none.
-  const Answer* find(const PlasticSection& s, const Asked& asked) const {
-    for (const Entry& e : entries_)
-      if (e.set && e.asked == asked && sameParts(e.parts, s.parts_)) return &e.answer;
-    return nullptr;
+  explicit PartsKey(const PlasticSection& s)
+      : serial_(s.serial_),
+        finite_(std::isfinite(s.sums_.A) && std::isfinite(s.capacity_)),
+        view_(s.parts_) {}
+  PartsKey(const PartsKey& other)
+      : serial_(other.serial_),
+        finite_(other.finite_),
+        own_(other.view_.begin(), other.view_.end()),
+        view_(own_) {}
+  PartsKey& operator=(const PartsKey& other) {
+    if (this != &other) {
+      serial_ = other.serial_, finite_ = other.finite_;
+      own_.assign(other.view_.begin(), other.view_.end());
+      view_ = own_;
+    }
+    return *this;
   }
-  const Answer& keep(const PlasticSection& s, const Asked& asked, const Answer& answer) {
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    e.set = true, e.parts = s.parts_, e.asked = asked, e.answer = answer;
-    return e.answer;
+  bool operator==(const PartsKey& other) const {
+    return finite_ && (serial_ == other.serial_ || std::equal(view_.begin(), view_.end(),
+                                                              other.view_.begin(),
+                                                              other.view_.end(), same));
   }
 
  private:
-  // The same corners in the same order (to the bit), the same strengths.
-  static bool sameParts(const std::vector<Part>& a, const std::vector<Part>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (a[i].n != b[i].n || a[i].strength != b[i].strength ||
-          std::memcmp(a[i].p.data(), b[i].p.data(), a[i].n * sizeof(Point)) != 0)
-        return false;
-    return true;
+  static bool same(const Part& a, const Part& b) {
+    return a.n == b.n &&
+           std::bit_cast<std::uint64_t>(a.strength) == std::bit_cast<std::uint64_t>(b.strength) &&
+           std::memcmp(a.p.data(), b.p.data(), a.n * sizeof(Point)) == 0;
   }
-  struct Entry {
-    bool set = false;
-    std::vector<Part> parts;
-    Asked asked{};
-    Answer answer{};
-  };
-  std::array<Entry, 8> entries_;
-  std::size_t next_ = 0;
+  std::uint64_t serial_;
+  bool finite_;
+  std::vector<Part> own_;
+  std::span<const Part> view_;
 };
 
 double PlasticSection::evenAxis(double lo, double hi, double N) const {
@@ -386,8 +425,8 @@ PlasticSection::Cut PlasticSection::carrying(double ny, double nz, double N, dou
     c = cut({ny, nz, p}, ref);
     return Sloped{c.r.N - N, -2 * c.L};
   };
-  findRoot(surplus, guess, lo, total - N, hi, -total - N, 1e-13 * (hi - lo),
-           1e-13 * std::fabs(total));
+  plastic::findRoot(surplus, guess, lo, total - N, hi, -total - N, kPlaceTolerance * (hi - lo),
+                    kForceTolerance * std::fabs(total));
   return c;
 }
 
@@ -396,12 +435,16 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   if (std::fabs(N) < capacity_) {
     // The points of a member ask the axis of one force about one axis of
     // the same section again and again: the last few are kept.
-    using Asked = std::array<double, 3>;
-    thread_local Kept<Asked, PlasticAxis> kept;
-    const Asked asked{ny, nz, N};
-    if (const PlasticAxis* a = kept.find(*this, asked)) return *a;
-    const auto [lo, hi] = reach(ny, nz);
-    return kept.keep(*this, asked, carrying(ny, nz, N, HUGE_VAL, lo, hi, {yRef_, zRef_}).axis);
+    struct Key {
+      KeyNumber ny, nz, N;
+      PartsKey parts;
+      bool operator==(const Key&) const = default;
+    };
+    thread_local KeptAnswers<Key, PlasticAxis, 8> kept;
+    return kept.answer({ny, nz, N, PartsKey(*this)}, [&] {
+      const auto [lo, hi] = reach(ny, nz);
+      return carrying(ny, nz, N, HUGE_VAL, lo, hi, {yRef_, zRef_}).axis;
+    });
   }
   // Beyond the capacity the whole section takes the side of N.
   double lowest = HUGE_VAL, highest = -HUGE_VAL;
@@ -469,7 +512,7 @@ PlasticSection::Elastic PlasticSection::elasticDistribution() const {
   const double yc = Fy / F, zc = Fz / F;
   e.Jyy = Fyy - F * yc * yc, e.Jzz = Fzz - F * zc * zc, e.Jyz = Fyz - F * yc * zc;
   e.det = e.Jyy * e.Jzz - e.Jyz * e.Jyz;
-  e.valid = e.Jyy > 0 && e.Jzz > 0 && e.det > 1e-9 * e.Jyy * e.Jzz;
+  e.valid = e.Jyy > 0 && e.Jzz > 0 && e.det > kElasticSingular * e.Jyy * e.Jzz;
   return e;
 }
 
@@ -481,8 +524,8 @@ struct PlasticSection::Gauge {
 };
 
 PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My, double Mz,
-                                                 Point ref, const PlasticAxis& start,
-                                                 bool sides) const {
+                                                 Point ref, const PlasticAxis& start, bool sides,
+                                                 std::optional<double> startAngle) const {
   // Each axis (n, p) is the normal nu = (-q, n) of the surface at its
   // distribution's resultants S = (N, m) about ref, q = p - n . ref its
   // distance from ref, m = (Mz, My) as (y, z): the surface lies where nu
@@ -495,30 +538,29 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
   // (phi, q) follow from the chord: moving the axis changes nu . S only
   // through nu (the distribution does the most work on its own strains),
   // and the second derivatives of nu . (S - P) are [[-n . m + 2 Luu, -2
-  // Lu], [-2 Lu, 2 L]] (u from ref). Newton's steps up to the summit, each
-  // checked to rise (a step that does not is halved); G errs by the square
-  // of the distance left to the summit's axis, which the next step, at
-  // most 1e-9 (a turn in rad, a move in the section's size), measures:
-  // the rounding of G's slopes (1e-16 of G over the curvature) finds the
-  // summit no closer.
+  // Lu], [-2 Lu, 2 L]] (u from ref). plastic::climbToSummit climbs to the
+  // summit; G errs by the square of the distance its last step leaves to
+  // the summit's axis.
   const double ay = Mz, az = My;
-  const double size = std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
+  const double size = extent();
   struct State {
     double phi = 0, q = 0, G = 0, den = 0;
     double gPhi = 0, gQ = 0;  // dG / dphi, dG / dq
     double denPhi = 0, denQ = 0, numPhiPhi = 0;
     Cut c;  // its axis's normal (sin phi, cos phi)
+    bool valid() const { return den > 0; }
   };
-  const auto at = [&](double phi, double q) {
+  // The point of the axis whose normal (ny, nz) is (sin phi, cos phi), at
+  // the distance q from ref.
+  const auto atNormal = [&](double phi, double ny, double nz, double q) {
     State x;
     x.phi = phi, x.q = q;
-    const double ny = std::sin(phi), nz = std::cos(phi), ty = nz, tz = -ny;
+    const double ty = nz, tz = -ny;
     x.c = cut({ny, nz, q + ny * ref.y + nz * ref.z}, ref);
     const double Ns = x.c.r.N - N;
     const double num = -q * dN + ny * ay + nz * az;
     x.den = -q * Ns + ny * x.c.r.Mz + nz * x.c.r.My;
-    // P lies inside: never 0 but for rounding; no ratio reaches 1e30.
-    if (!(x.den > 1e-30 * std::fabs(num))) return x.den = 0, x;
+    if (!(x.den > kGaugeFloor * std::fabs(num))) return x.den = 0, x;
     x.G = num / x.den;
     x.denPhi = ty * x.c.r.Mz + tz * x.c.r.My, x.denQ = -Ns;
     x.gPhi = (ty * ay + tz * az - x.G * x.denPhi) / x.den;
@@ -526,70 +568,42 @@ PlasticSection::Gauge PlasticSection::climbGauge(double N, double dN, double My,
     x.numPhiPhi = -(ny * ay + nz * az);
     return x;
   };
+  const auto at = [&](double phi, double q) {
+    return atNormal(phi, std::sin(phi), std::cos(phi), q);
+  };
+  // The second derivatives of G: (H_num - G H_den - g den' - den' g) /
+  // den.
+  const auto curvature = [](const State& x) {
+    const double nm = x.c.axis.ny * x.c.r.Mz + x.c.axis.nz * x.c.r.My;
+    return plastic::Curvature{
+        (x.numPhiPhi - x.G * (-nm + 2 * x.c.Luu) - 2 * x.gPhi * x.denPhi) / x.den,
+        (2 * x.G * x.c.Lu - x.gPhi * x.denQ - x.gQ * x.denPhi) / x.den,
+        (-2 * x.G * x.c.L - 2 * x.gQ * x.denQ) / x.den};
+  };
   // The first axis: the start or, where asked and one gives more, an axis
   // parallel to a side that carries N in a section as wide everywhere as
   // its mean width (a moment about one axis may leave the surface far
   // from the start).
+  // A start whose normal is the sine and cosine of startAngle, which the
+  // normal's angle gives back to the bit, has them already.
   State x;
-  const auto tryAxis = [&](const PlasticAxis& a) {
-    const State y = at(std::atan2(a.ny, a.nz), a.p - (a.ny * ref.y + a.nz * ref.z));
-    if (y.den > 0 && (!(x.den > 0) || y.G > x.G)) x = y;
+  const auto tryAxis = [&](const PlasticAxis& a, std::optional<double> angle) {
+    const double phi = std::atan2(a.ny, a.nz), q = a.p - (a.ny * ref.y + a.nz * ref.z);
+    const bool known =
+        angle && std::bit_cast<std::uint64_t>(*angle) == std::bit_cast<std::uint64_t>(phi);
+    const State y = known ? atNormal(phi, a.ny, a.nz, q) : at(phi, q);
+    if (y.valid() && (!x.valid() || y.G > x.G)) x = y;
   };
-  tryAxis(start);
+  tryAxis(start, startAngle);
   if (sides)
     for (const auto& [ny, nz] : {std::array<double, 2>{0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
       const auto [lo, hi] = reach(ny, nz);
-      tryAxis({ny, nz, evenAxis(lo, hi, N + dN)});
+      tryAxis({ny, nz, evenAxis(lo, hi, N + dN)}, std::nullopt);
     }
   Gauge g;
-  if (!(x.den > 0)) return g;
-  double trust = 0.5;
-  for (int i = 0; i < 30; ++i) {
-    // The Hessian of G: (H_num - G H_den - g den' - den' g) / den.
-    const double nm = x.c.axis.ny * x.c.r.Mz + x.c.axis.nz * x.c.r.My;
-    const double hPP = (x.numPhiPhi - x.G * (-nm + 2 * x.c.Luu) - 2 * x.gPhi * x.denPhi) / x.den;
-    const double hPQ = (2 * x.G * x.c.Lu - x.gPhi * x.denQ - x.gQ * x.denPhi) / x.den;
-    const double hQQ = (-2 * x.G * x.c.L - 2 * x.gQ * x.denQ) / x.den;
-    // Newton's step, q measured in the section's size; where the Hessian
-    // does not bend down both ways, its greatest eigenvalue taken off
-    // (Levenberg and Marquardt), so that the step goes up.
-    const double a = hPP, b = hPQ * size, d = hQQ * size * size;
-    const double gA = x.gPhi, gB = x.gQ * size;
-    // (Squares of entries far below 1e150: G below 1e30.)
-    const double top = (a + d) / 2 + std::sqrt((a - d) * (a - d) / 4 + b * b);
-    const double shift = top < 0 ? 0 : top + 1e-3 * std::max(std::fabs(a), std::fabs(d)) + 1e-30;
-    const double a1 = a - shift, d1 = d - shift, det = a1 * d1 - b * b;
-    // (Every guard multiplies by a small factor: the recalculation takes an
-    // overflow anywhere for a fault.)
-    const double nPhi = -d1 * gA + b * gB, nQ = b * gA - a1 * gB;
-    if (!(det > 0 && (std::fabs(nPhi) + std::fabs(nQ)) * 1e-200 < det)) return g;
-    const double sPhi = nPhi / det, sQ = nQ / det * size;
-    const double length = std::max(std::fabs(sPhi), std::fabs(sQ) / size);
-    // At the summit where the step is shorter than the rounding of G's
-    // slopes lets it be found.
-    const auto settle = [&] {
-      g.settled = true, g.G = x.G, g.at = x.c, g.axis = x.c.axis;
-      return g;
-    };
-    if (length <= 1e-9) return settle();
-    // At most `trust` (a turn in rad, a move in the section's size): a
-    // quarter at first, doubled after a step cut to it that rose, halved
-    // after one that did not.
-    const double f = std::min(1.0, trust / length);
-    const double before = x.G;
-    bool rose = false;
-    for (double h = f; h > 1e-6 * f && !rose; h /= 2) {
-      const State y = at(x.phi + h * sPhi, x.q + h * sQ);
-      if (y.den > 0 && y.G > x.G) x = y, rose = true;
-      else if (h * length > trust / 2) trust = std::max(1.0 / 32, trust / 2);
-    }
-    if (rose && f < 1) trust = std::min(2.0, 2 * trust);
-    // A rise within the rounding of G, or none from a short step: the
-    // slopes' own rounding (their two terms cancel to 1e-9 of G's) hides
-    // the summit's last digits of the axis, not of G.
-    if (rose ? x.G - before <= 1e-15 * x.G : length <= 1e-6) return settle();
-    if (!rose) return g;
-  }
+  if (!x.valid()) return g;
+  if (!plastic::climbToSummit(x, at, curvature, size)) return g;
+  g.settled = true, g.G = x.G, g.at = x.c, g.axis = x.c.axis;
   return g;
 }
 
@@ -607,141 +621,206 @@ struct PlasticSection::Direction {
   PlasticBiaxial moment() const;
 };
 
-PlasticSection::Direction PlasticSection::searchDirection(double N, double My, double Mz,
-                                                         Point ref, const PlasticAxis* start,
-                                                         bool bothSides) const {
-  // The axis's normal at the angle phi from z towards y, (sin phi, cos
-  // phi); the moment of its distribution lies within a quarter turn of it,
-  // as the target (My, Mz) at beta: phi lies within a quarter turn of
-  // beta. The turn from the target to the moment rises with phi at 2 I (m
-  // . n) / |m|^2, I the chord's second moment about its centroid. The
-  // target is taken as its direction alone, (cos beta, sin beta), so that
-  // moments of one direction find the same distribution.
-  Direction d;
-  const double beta = std::atan2(Mz, My);
-  const double ty = std::cos(beta), tz = std::sin(beta);
-  d.My = ty, d.Mz = tz;
-  const auto turnOf = [&](const PlasticResultants& r) {
-    return std::atan2(ty * r.Mz - tz * r.My, ty * r.My + tz * r.Mz);
-  };
-  const double lo = beta - std::numbers::pi / 2, hi = beta + std::numbers::pi / 2;
-  if (!(std::fabs(N) < capacity_)) {
-    // Every part takes the side of N whatever the direction: the moment is
-    // the whole section's, and the search runs to the end of the bracket
-    // it points to.
-    const double ny = std::sin(beta), nz = std::cos(beta);
-    d.phi = turnOf(cut({ny, nz, reach(ny, nz)[0]}, ref).r) < 0 ? hi : lo;
-    d.found = cut(axisCarrying(std::sin(d.phi), std::cos(d.phi), N), ref);
-    return d;
+// The direction search of biaxialAxis and biaxial, step by step. The axis's
+// normal lies at the angle phi from z towards y, (sin phi, cos phi); the
+// moment of its distribution lies within a quarter turn of it, as the
+// target (My, Mz) at the angle `beta`: phi lies within a quarter turn of
+// beta. The turn from the target to the moment rises with phi at 2 I (m .
+// n) / |m|^2, I the chord's second moment about its centroid. The target is
+// taken as its direction alone, (cos beta, sin beta), so that moments of
+// one direction find the same distribution.
+class PlasticSection::DirectionSearch {
+ public:
+  DirectionSearch(const PlasticSection& s, double N, double My, double Mz, Point ref)
+      : s_(s), N_(N), ref_(ref), beta_(std::atan2(Mz, My)) {
+    result_.My = std::cos(beta_), result_.Mz = std::sin(beta_);
   }
-  // Where the axis crosses only a thin plate (a channel's web) the
-  // plastic moment hardly turns until the axis reaches the flanges: there
-  // the elastic rate sizes the step.
-  const Elastic elastic = elasticDistribution();
-  const double size = std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
-  double firstP = start ? start->p : HUGE_VAL;  // the first axis's place
-  Cut last;  // the distribution tried last
-  double lastPhi = 0;
-  bool tried = false;
-  const auto turn = [&](double phi) {
-    const double ny = std::sin(phi), nz = std::cos(phi);
-    const auto [pLo, pHi] = reach(ny, nz);
-    // The axis first tried: the last one moved as the turn moves it at
-    // the same force, by (Lu / L) dphi (u from the reference, moved to
-    // the origin of p), or the start's.
-    double guess = firstP;
-    if (tried && last.L > 0) {
-      const double along = last.Lu / last.L + last.axis.nz * ref.y - last.axis.ny * ref.z;
-      guess = last.axis.p + along * (phi - lastPhi);
-    } else if (tried) {
-      guess = last.axis.p;
+
+  Direction run(const PlasticAxis* start, bool bothSides) {
+    if (!(std::fabs(N_) < s_.capacity_)) return whereNUsesTheSectionUp();
+    // Where the axis crosses only a thin plate (a channel's web) the
+    // plastic moment hardly turns until the axis reaches the flanges:
+    // there the elastic rate sizes the step.
+    elastic_ = s_.elasticDistribution();
+    size_ = s_.extent();
+    firstPlace_ = start ? start->p : HUGE_VAL;
+    double phi = firstAngle(start);
+    if (!fromGaugeSummit(start, phi)) {
+      // The ends' turns are not worked out: a quarter turn each side at
+      // most.
+      result_.phi = plastic::findRoot([&](double at) { return turnAt(at); }, phi, lowest(),
+                                      -std::numbers::pi / 2, highest(), std::numbers::pi / 2,
+                                      kDirectionTolerance, kTurnTolerance);
+      result_.found = last_;
     }
-    last = carrying(ny, nz, N, guess, pLo, pHi, ref);
-    lastPhi = phi, tried = true;
-    const PlasticResultants& r = last.r;
-    const double h = turnOf(r);
-    if (h < 0) d.before = r, d.beforeSet = true;
-    else d.after = r, d.afterSet = true;
-    double slope = 0;
-    const double m2 = r.My * r.My + r.Mz * r.Mz;
-    if (last.L > 0 && m2 > 0) {
-      const double I = std::max(0.0, last.Luu - last.Lu * last.Lu / last.L);
-      const double m = std::sqrt(m2);
-      // 2 I / m stays finite; (m . n) / m is at most 1.
-      if (I * 1e-200 < m) slope = 2 * I / m * ((ny * r.Mz + nz * r.My) / m);
-    }
-    if (elastic.valid) {
-      const double rate = elastic.turnRate(ny, nz);
-      if (slope < 0.01 * rate) slope = rate;  // a stretch where it hardly turns
-    }
-    return Sloped{h, slope};
-  };
+    if (bothSides) reachTheOtherSide();
+    return result_;
+  }
+
+ private:
+  // The bracket of phi: a quarter turn either side of the target.
+  double lowest() const { return beta_ - std::numbers::pi / 2; }
+  double highest() const { return beta_ + std::numbers::pi / 2; }
+  // The turn (rad) from the target to the moment of the resultants r.
+  double turnFromTarget(const PlasticResultants& r) const {
+    return std::atan2(result_.My * r.Mz - result_.Mz * r.My, result_.My * r.My + result_.Mz * r.Mz);
+  }
+  // Keeps r as the nearest tried on its side of the target.
+  void record(double turn, const PlasticResultants& r) {
+    if (turn < 0) result_.before = r, result_.beforeSet = true;
+    else result_.after = r, result_.afterSet = true;
+  }
+
+  // Every part takes the side of N whatever the direction: the moment is
+  // the whole section's, and the search runs to the end of the bracket it
+  // points to.
+  Direction whereNUsesTheSectionUp() {
+    const double ny = std::sin(beta_), nz = std::cos(beta_);
+    result_.phi =
+        turnFromTarget(s_.cut({ny, nz, s_.reach(ny, nz)[0]}, ref_).r) < 0 ? highest() : lowest();
+    result_.found =
+        s_.cut(s_.axisCarrying(std::sin(result_.phi), std::cos(result_.phi), N_), ref_);
+    return result_;
+  }
+
   // The first direction: the start's, else the elastic distribution's for
   // the target (within a quarter turn of it).
-  double phi = start ? std::atan2(start->ny, start->nz) : elastic.directionOf(ty, tz);
-  phi = beta + std::remainder(phi - beta, 2 * std::numbers::pi);
-  if (!(phi > lo && phi < hi)) phi = beta;
-  // Better still, the axis of the gauge's summit seen from (N, 0, 0) in
-  // the target's direction (where (N, 0, 0) lies inside the surface), the
-  // axis sought to the rounding of the gauge's slopes, and from there one
-  // Newton step on the force and the turn at once: where it meets both
-  // within their tolerances the search is done, else it starts there.
-  bool found = false;
-  {
-    const double ny = std::sin(phi), nz = std::cos(phi);
-    const auto [pLo, pHi] = reach(ny, nz);
-    const PlasticAxis first = start ? *start : PlasticAxis{ny, nz, evenAxis(pLo, pHi, N)};
-    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false);
-    const double summit = beta + std::remainder(std::atan2(g.axis.ny, g.axis.nz) - beta,
-                                                2 * std::numbers::pi);
-    firstP = first.p;
-    if (g.settled && summit > lo && summit < hi) {
-      phi = summit, firstP = g.axis.p;
-      const Cut& c = g.at;
-      const double sy = c.axis.ny, sz = c.axis.nz;  // n; t = (sz, -sy)
-      const double q = c.axis.p - (sy * ref.y + sz * ref.z);
-      const double my = c.r.Mz, mz = c.r.My, m2 = my * my + mz * mz;
-      // The force and the turn of the moment (times |m|^2) as the axis
-      // turns (q held) and moves.
-      const double Nf = 2 * c.Lu, Nq = -2 * c.L;
-      const double mfy = 2 * (q * c.Lu * sy + c.Luu * sz), mfz = 2 * (q * c.Lu * sz - c.Luu * sy);
-      const double mqy = -2 * (q * c.L * sy + c.Lu * sz), mqz = -2 * (q * c.L * sz - c.Lu * sy);
-      const double hf = mz * mfy - my * mfz, hq = mz * mqy - my * mqz;
-      const double e1 = c.r.N - N, e2 = turnOf(c.r) * m2;
-      const double det = Nf * hq - Nq * hf;
-      const double nPhi = -e1 * hq + Nq * e2, nQ = -Nf * e2 + hf * e1;
-      // A step of at most 1e-3 rad and 1e-3 of the section's size.
-      if (std::fabs(nPhi) < 1e-3 * std::fabs(det) && std::fabs(nQ) < 1e-3 * size * std::fabs(det)) {
-        const double dPhi = nPhi / det, dQ = nQ / det;
-        const double phi1 = phi + dPhi, ny1 = std::sin(phi1), nz1 = std::cos(phi1);
-        const Cut c1 = cut({ny1, nz1, q + dQ + ny1 * ref.y + nz1 * ref.z}, ref);
-        const double h1 = turnOf(c1.r);
-        if (std::fabs(c1.r.N - N) <= 1e-13 * capacity_ && std::fabs(h1) <= 1e-12) {
-          last = c1, lastPhi = phi1, tried = found = true;
-          d.phi = phi1, d.found = c1;
-          if (h1 < 0) d.before = c1.r, d.beforeSet = true;
-          else d.after = c1.r, d.afterSet = true;
-        }
-      }
+  double firstAngle(const PlasticAxis* start) const {
+    double phi =
+        start ? std::atan2(start->ny, start->nz) : elastic_.directionOf(result_.My, result_.Mz);
+    phi = beta_ + std::remainder(phi - beta_, 2 * std::numbers::pi);
+    if (!(phi > lowest() && phi < highest())) phi = beta_;
+    return phi;
+  }
+
+  // The axis first tried at phi: the one tried last moved as the turn
+  // moves it at the same force, by (Lu / L) dphi (u from the reference,
+  // moved to the origin of p), or the first axis's place.
+  double placeToTry(double phi) const {
+    if (!tried_) return firstPlace_;
+    if (!(last_.L > 0)) return last_.axis.p;
+    const double along = last_.Lu / last_.L + last_.axis.nz * ref_.y - last_.axis.ny * ref_.z;
+    return last_.axis.p + along * (phi - lastPhi_);
+  }
+
+  // The rate at which the moment of the distribution c turns with phi (its
+  // normal (ny, nz)), 2 I (m . n) / |m|^2; the elastic rate where that is
+  // far the larger.
+  double turnRate(const Cut& c, double ny, double nz) const {
+    const PlasticResultants& r = c.r;
+    double rate = 0;
+    const double m2 = r.My * r.My + r.Mz * r.Mz;
+    if (c.L > 0 && m2 > 0) {
+      const double I = std::max(0.0, c.Luu - c.Lu * c.Lu / c.L);
+      const double m = std::sqrt(m2);
+      // 2 I / m stays finite; (m . n) / m is at most 1.
+      if (I * plastic::kQuotientGuard < m) rate = 2 * I / m * ((ny * r.Mz + nz * r.My) / m);
     }
+    if (elastic_.valid) {
+      const double elastic = elastic_.turnRate(ny, nz);
+      if (rate < kHardlyTurns * elastic) rate = elastic;
+    }
+    return rate;
   }
-  if (!found) {
-    // The ends' turns are not worked out: a quarter turn each side at
-    // most.
-    d.phi = findRoot(turn, phi, lo, -std::numbers::pi / 2, hi, std::numbers::pi / 2, 1e-13,
-                     1e-12);
-    d.found = last;
+
+  // The distribution that carries N with its normal at phi: its turn from
+  // the target and the rate of the turn, for the root finder.
+  plastic::Sloped turnAt(double phi) {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    const auto [pLo, pHi] = s_.reach(ny, nz);
+    last_ = s_.carrying(ny, nz, N_, placeToTry(phi), pLo, pHi, ref_);
+    lastPhi_ = phi, tried_ = true;
+    const double turn = turnFromTarget(last_.r);
+    record(turn, last_.r);
+    return {turn, turnRate(last_, ny, nz)};
   }
+
+  // Better than the first direction: the axis of the gauge's summit seen
+  // from (N, 0, 0) in the target's direction (where (N, 0, 0) lies inside
+  // the surface), the axis sought to the rounding of the gauge's slopes,
+  // and from there one Newton step on the force and the turn at once.
+  // Where the step meets both within their tolerances the search is done
+  // (true); else it starts at the summit (phi), or where it would have.
+  bool fromGaugeSummit(const PlasticAxis* start, double& phi) {
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    const auto [pLo, pHi] = s_.reach(ny, nz);
+    const PlasticAxis first = start ? *start : PlasticAxis{ny, nz, s_.evenAxis(pLo, pHi, N_)};
+    const Gauge g = s_.climbGauge(N_, 0, result_.My, result_.Mz, ref_, first, false,
+                                  start ? std::nullopt : std::optional<double>(phi));
+    firstPlace_ = first.p;
+    if (!g.settled) return false;
+    const double summit =
+        beta_ + std::remainder(std::atan2(g.axis.ny, g.axis.nz) - beta_, 2 * std::numbers::pi);
+    if (!(summit > lowest() && summit < highest())) return false;
+    phi = summit, firstPlace_ = g.axis.p;
+    return stepFromSummit(g.at, phi);
+  }
+
+  // The Newton step on the force and the turn from the distribution at
+  // the summit (its normal at phi); where it lands within both
+  // tolerances, the direction found.
+  bool stepFromSummit(const Cut& summit, double phi) {
+    const Cut& c = summit;
+    const double ny = c.axis.ny, nz = c.axis.nz;  // n; along the axis t = (nz, -ny)
+    const double q = c.axis.p - (ny * ref_.y + nz * ref_.z);  // its distance from ref
+    // The moment m = (Mz, My) as (y, z).
+    const double my = c.r.Mz, mz = c.r.My, m2 = my * my + mz * mz;
+    // The force and the turn of the moment (times |m|^2) as the axis
+    // turns (q held) and moves.
+    const double forcePerTurn = 2 * c.Lu, forcePerMove = -2 * c.L;
+    const double myPerTurn = 2 * (q * c.Lu * ny + c.Luu * nz);
+    const double mzPerTurn = 2 * (q * c.Lu * nz - c.Luu * ny);
+    const double myPerMove = -2 * (q * c.L * ny + c.Lu * nz);
+    const double mzPerMove = -2 * (q * c.L * nz - c.Lu * ny);
+    const double turnPerTurn = mz * myPerTurn - my * mzPerTurn;
+    const double turnPerMove = mz * myPerMove - my * mzPerMove;
+    const std::optional<plastic::Step> step = plastic::newtonStep(
+        forcePerTurn, forcePerMove, turnPerTurn, turnPerMove, c.r.N - N_,
+        turnFromTarget(c.r) * m2, kPolishStep, kPolishStep * size_);
+    if (!step) return false;
+    const double stepped = phi + step->dx;
+    const double steppedNy = std::sin(stepped), steppedNz = std::cos(stepped);
+    const Cut there = s_.cut(
+        {steppedNy, steppedNz, q + step->dy + steppedNy * ref_.y + steppedNz * ref_.z}, ref_);
+    const double turn = turnFromTarget(there.r);
+    if (!(std::fabs(there.r.N - N_) <= kForceTolerance * s_.capacity_ &&
+          std::fabs(turn) <= kTurnTolerance))
+      return false;
+    last_ = there, lastPhi_ = stepped, tried_ = true;
+    result_.phi = stepped, result_.found = there;
+    record(turn, there.r);
+    return true;
+  }
+
   // The other side of the ratio, where the search met the direction from
   // one side only and the chord is asked: a hair beyond it, then a little
   // more.
-  const double side = d.beforeSet ? 1.0 : -1.0;
-  for (double step : {1e-9, 1e-6, 1e-3}) {
-    if (!bothSides || (d.beforeSet && d.afterSet)) break;
-    const double phi2 = d.phi + side * step;
-    if (phi2 > lo && phi2 < hi) turn(phi2);
+  void reachTheOtherSide() {
+    const double side = result_.beforeSet ? 1.0 : -1.0;
+    for (double step : kOtherSideSteps) {
+      if (result_.beforeSet && result_.afterSet) break;
+      const double phi = result_.phi + side * step;
+      if (phi > lowest() && phi < highest()) turnAt(phi);
+    }
   }
-  return d;
+
+  const PlasticSection& s_;
+  const double N_;
+  const Point ref_;
+  const double beta_;  // the target's angle, atan2(Mz, My)
+  Direction result_;
+  Elastic elastic_;
+  double size_ = 1;        // of the section, for a move of the axis
+  double firstPlace_ = 0;  // of the first axis, where known
+  Cut last_;               // the distribution tried last
+  double lastPhi_ = 0;     // its direction
+  bool tried_ = false;     // whether one was
+};
+
+PlasticSection::Direction PlasticSection::searchDirection(double N, double My, double Mz,
+                                                         Point ref, const PlasticAxis* start,
+                                                         bool bothSides) const {
+  return DirectionSearch(*this, N, My, Mz, ref).run(start, bothSides);
 }
 
 PlasticBiaxial PlasticSection::Direction::moment() const {
@@ -787,11 +866,16 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
   // Without a start the answer is that of the parts, N, the direction and
   // ref alone, and every point of a member under one axial force and a
   // moment about one axis asks it again: the last few are kept.
-  using Asked = std::array<double, 4>;
-  thread_local Kept<Asked, Surface> kept;
-  const Asked asked{N, std::atan2(Mz, My), ref.y, ref.z};
+  struct Key {
+    KeyNumber N, direction, refY, refZ;
+    PartsKey parts;
+    bool operator==(const Key&) const = default;
+  };
+  thread_local KeptAnswers<Key, Surface, 8> kept;
+  const double beta = std::atan2(Mz, My);
+  const Key key{N, beta, ref.y, ref.z, PartsKey(*this)};
   if (!start)
-    if (const Surface* s = kept.find(*this, asked)) return *s;
+    if (const Surface* s = kept.find(key)) return *s;
   Surface found;
   PlasticAxis aligned;
   bool alignedTried = false;
@@ -802,7 +886,8 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
     const auto [lo, hi] = reach(ny, nz);
     const Cut c = carrying(ny, nz, N, HUGE_VAL, lo, hi, ref);
     const double along = sign * (aboutY ? c.r.My : c.r.Mz), across = aboutY ? c.r.Mz : c.r.My;
-    if (std::fabs(across) <= 1e-9 * std::fabs(along)) found = {std::max(0.0, along), c.axis, true};
+    if (std::fabs(across) <= kAcrossRounding * std::fabs(along))
+      found = {std::max(0.0, along), c.axis, true};
     aligned = c.axis, alignedTried = true;
   }
   if (!found.axisSet) {
@@ -814,16 +899,18 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
     // (evenAxis). Where it does not settle, the direction search and the
     // chord between the distributions on either side (inside the
     // surface).
-    const double beta = std::atan2(Mz, My), ty = std::cos(beta), tz = std::sin(beta);
+    const double ty = std::cos(beta), tz = std::sin(beta);
     PlasticAxis first = start ? *start : aligned;
+    std::optional<double> firstAngle;
     if (!start && !alignedTried) {
       const double phi = elasticDistribution().directionOf(ty, tz);
       const double ny = std::sin(phi), nz = std::cos(phi);
       const auto [lo, hi] = reach(ny, nz);
       first = {ny, nz, evenAxis(lo, hi, N)};
+      firstAngle = phi;
     }
-    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false);
-    if (g.settled && g.G > 1e-30) {
+    const Gauge g = climbGauge(N, 0, ty, tz, ref, first, false, firstAngle);
+    if (g.settled && g.G > kGaugeFloor) {
       found = {1 / g.G, g.axis, true};
     } else {
       const Direction d = searchDirection(N, My, Mz, ref, &first, true);
@@ -831,7 +918,7 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
       found = {b.My * d.My + b.Mz * d.Mz > 0 ? std::hypot(b.My, b.Mz) : 0, d.found.axis, true};
     }
   }
-  return start ? found : kept.keep(*this, asked, found);
+  return start ? found : kept.keep(key, found);
 }
 
 double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
@@ -849,7 +936,7 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
   const double size = std::sqrt(std::max(1.0, area()));
   // The centroid and the strength centroid of parts of one strength differ
   // by rounding alone.
-  if (std::hypot(dy, dz) <= 1e-9 * size) dy = dz = 0;
+  if (std::hypot(dy, dz) <= kCentroidRounding * size) dy = dz = 0;
   const double total = capacity_, dN = N - Nc;
   // Along the line, t from 0: the force Nc + t dN (dN not 0), the moment
   // about the strength centroid (my, mz) = t (My, Mz) + (Nc + t dN) (dz,
@@ -876,7 +963,7 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
     if (s.axisSet) found = s.axis, foundSet = true;
     const double R = s.M;
     double slope = 0;
-    if (s.axisSet && M > 1e-100 * std::hypot(dmy, dmz)) {
+    if (s.axisSet && M > kSlopeGuard * std::hypot(dmy, dmz)) {
       const double dM = (my * dmy + mz * dmz) / M;
       const double dBeta = (my * dmz - mz * dmy) / M / M;
       // d = (mz, my) / M and d' = (my, -mz) / M as (y, z).
@@ -884,7 +971,7 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
       const double nd1 = (s.axis.ny * my - s.axis.nz * mz) / M;
       const double p = s.axis.p - (s.axis.ny * c.y + s.axis.nz * c.z);
       const double dRnum = p * dN - R * nd1 * dBeta;
-      if (nd > 1e-6 && (M + R) > 1e-100 * M) {
+      if (nd > kGrazing && (M + R) > kSlopeGuard * M) {
         const double dR = dRnum / nd;
         slope = 2 * (R * dM - M * dR) / ((M + R) * (M + R));
       }
@@ -894,7 +981,9 @@ double PlasticSection::reachAlong(double Nc, double N, double My, double Mz,
   // The actions themselves (t = 1) tried first where they lie short of
   // the capacity.
   const double first = tEnd > 1 ? 1.0 : tEnd / 2;
-  const double t = findRoot(outside, first, 0, -1, tEnd, 1, 1e-13 * std::min(tEnd, 1.0), 1e-13);
+  const double t = plastic::findRoot(outside, first, 0, -1, tEnd, 1,
+                                    kLoadFactorTolerance * std::min(tEnd, 1.0),
+                                    kLoadFactorTolerance);
   if (exit && foundSet) *exit = found;
   return t;
 }
@@ -906,14 +995,18 @@ PlasticSection::Limit PlasticSection::limit() const {
   if (!shifted()) return {capacity(), {}};
   // The points of a member ask N0 of the same section again and again (its
   // strengths change only with the shear): the last few answers are kept.
-  using Asked = std::array<double, 2>;
-  thread_local Kept<Asked, Limit> kept;
-  const Asked asked{yRef_, zRef_};
-  if (const Limit* l = kept.find(*this, asked)) return *l;
-  const double total = capacity();
-  Limit l;
-  l.N0 = std::min(total, reachAlong(0, total, 0, 0, &l.axis) * total);
-  return kept.keep(*this, asked, l);
+  struct Key {
+    KeyNumber yRef, zRef;
+    PartsKey parts;
+    bool operator==(const Key&) const = default;
+  };
+  thread_local KeptAnswers<Key, Limit, 8> kept;
+  return kept.answer({yRef_, zRef_, PartsKey(*this)}, [&] {
+    const double total = capacity();
+    Limit l;
+    l.N0 = std::min(total, reachAlong(0, total, 0, 0, &l.axis) * total);
+    return l;
+  });
 }
 
 double PlasticSection::forceWithoutMoment() const { return limit().N0; }
@@ -975,8 +1068,17 @@ bool axialForceCompressesWholeWeb(const Model& m, double NEd, double webArea) {
 
 namespace {
 
-// The trial height after e: e + 0.1, stored in single precision.
-float nextTrial(float e) { return static_cast<float>(e + 0.1); }
+// The grid of the trial heights (mm): each the one before plus kTrialStep,
+// from kFirstTrial + kTrialStep up. The search jumps to kTrialsBelow under
+// the exact axis (far beyond the rounding of the steps and of the exact
+// axis, so that every trial below falls short) and gives up kTrialsAbove
+// over the highest plate (two steps: the grid's drift above the top).
+constexpr double kTrialStep = 0.1;
+constexpr float kFirstTrial = 2.0f;
+constexpr double kTrialsBelow = 0.5, kTrialsAbove = 0.2;
+
+// The trial height after e: e + kTrialStep, stored in single precision.
+float nextTrial(float e) { return static_cast<float>(e + kTrialStep); }
 
 // The trial height the grid reaches from e by the steps whose result stays
 // at or below `limit` (e itself when the next step would pass it). Within
@@ -992,8 +1094,8 @@ float skipTrials(float e, double limit) {
     const double binadeTop = std::ldexp(1.0, exponent);
     const double step = double(next) - double(e);
     // Steps from e + (k - 1) step are the same increment while that height
-    // plus 0.1 stays inside the binade.
-    const double byBinade = std::floor((binadeTop - 0.1 - e) / step);
+    // plus a step stays inside the binade.
+    const double byBinade = std::floor((binadeTop - kTrialStep - e) / step);
     const double byLimit = std::floor((limit - e) / step);
     const double k = std::min(byBinade, byLimit);
     e = k >= 2 ? static_cast<float>(e + k * step) : next;
@@ -1029,8 +1131,8 @@ float plasticAxisOnGrid(std::span<const Plate> plates) {
 
   // Below the exact axis by more than rounding every trial falls short;
   // the last few trial heights are tried on the plates' own areas.
-  float e = skipTrials(2.0f, exact - 0.5);
-  const float last = static_cast<float>(top + 0.2);
+  float e = skipTrials(kFirstTrial, exact - kTrialsBelow);
+  const float last = static_cast<float>(top + kTrialsAbove);
   do {
     e = nextTrial(e);
     if (areaBelow(plates, e) >= half) return e;
@@ -1040,24 +1142,31 @@ float plasticAxisOnGrid(std::span<const Plate> plates) {
 
 PlasticNeutralAxis plasticNeutralAxis(std::span<const Plate> plates) {
   double A = 0;
-  std::vector<double> heights;
-  heights.reserve(2 * plates.size());
+  bool takesAway = false;  // a plate of negative width
   for (const Plate& p : plates) {
     if (!(p.T > 0 && std::isfinite(p.T) && std::isfinite(p.B) && std::isfinite(p.y0)))
       throw CalcFailure("a plate of the section has no positive height");
     A += p.B * p.T;
-    heights.push_back(p.y0);
-    heights.push_back(p.y0 + p.T);
+    takesAway = takesAway || p.B < 0;
   }
   if (!(A > 0)) throw CalcFailure("a section without area");
   // A negative width left anywhere would turn the force of the
-  // distribution back as the axis rises.
-  std::sort(heights.begin(), heights.end());
-  for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
-    double width = 0;
-    for (const Plate& p : plates)
-      if (p.y0 <= heights[i] && p.y0 + p.T >= heights[i + 1]) width += p.B;
-    if (width < 0) throw CalcFailure("a section part of negative width");
+  // distribution back as the axis rises: where a plate takes width away,
+  // the width between each two heights where a plate begins or ends.
+  if (takesAway) {
+    std::vector<double> heights;
+    heights.reserve(2 * plates.size());
+    for (const Plate& p : plates) {
+      heights.push_back(p.y0);
+      heights.push_back(p.y0 + p.T);
+    }
+    std::sort(heights.begin(), heights.end());
+    for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
+      double width = 0;
+      for (const Plate& p : plates)
+        if (p.y0 <= heights[i] && p.y0 + p.T >= heights[i + 1]) width += p.B;
+      if (width < 0) throw CalcFailure("a section part of negative width");
+    }
   }
   const PlasticSection s(plates);
   const double height = s.aboutY(0, true).axis.p;

@@ -11,13 +11,20 @@
 // compression on one side, in tension on the other. For one direction of
 // the axis its force falls as the axis moves towards the compressed side;
 // axisCarrying finds the position that carries N, and biaxialAxis turns
-// the direction until the moment points as My to Mz. Every search is the
-// one root finder of the module: Newton's steps on derivatives in closed
-// form, kept inside a bracket. Moving the axis changes the distribution
+// the direction until the moment points as My to Mz; ratio measures
+// actions against the plastic surface. Every search takes Newton's steps
+// on derivatives in closed form: moving the axis changes the distribution
 // only along the axis itself, so that the derivatives come from the chord
 // the parts cut from it: the force falls at twice its length (each times
 // its strength) as the axis moves, and turning the axis turns the moment
-// at twice the chord's second moment about its own centroid.
+// at twice the chord's second moment about its own centroid. The steps
+// are those of the solvers of sections/shared/plastic_solvers.h: the root
+// finder, kept inside a bracket, for a search of one unknown (the axis's
+// place, its direction, a load factor); the climb to a summit for the
+// ratio, the summit over the axes of a gauge of two unknowns (the axis's
+// direction and place), with the root finder's searches where it does not
+// settle; and one Newton step on two equations that ends the direction
+// search from that summit.
 //
 // Coordinates in mm: y across, z up; a Plate of sections/shared/
 // section_parts.h lies with its x along y and its y along z. Forces are
@@ -34,6 +41,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -224,6 +233,9 @@ class PlasticSection {
   // Bounds of ny y + nz z over every corner (mm), from the box around
   // them.
   std::array<double, 2> reach(double ny, double nz) const;
+  // The section's size, the diagonal of the box around every corner, at
+  // least 1 mm: the length a move of the axis is measured in.
+  double extent() const;
   // The place within [lo, hi] (reach) of the axis of the direction (ny,
   // nz) that carries N in a section as wide everywhere as its mean width:
   // a first guess.
@@ -238,8 +250,9 @@ class PlasticSection {
   Elastic elasticDistribution() const;
   // The direction search of biaxialAxis, started at `start` where given:
   // the distribution found and, with `bothSides`, one on either side of
-  // the ratio for the chord.
+  // the ratio for the chord. Its steps are those of DirectionSearch.
   struct Direction;
+  class DirectionSearch;
   Direction searchDirection(double N, double My, double Mz, Point ref, const PlasticAxis* start,
                             bool bothSides) const;
   // The surface at the force N in the direction of (My, Mz) about `ref`.
@@ -251,22 +264,23 @@ class PlasticSection {
   double reachAlong(double Nc, double N, double My, double Mz, PlasticAxis* exit) const;
   // The ratio of the actions (N + dN, My, Mz) to the surface seen from (N,
   // 0, 0) (inside it), and the axis of the point where the line through
-  // them leaves it, by Newton's steps on the axis's direction and position
-  // at once from `start` (or, with `sides`, a better axis parallel to a
-  // side); not settled where they do not settle.
+  // them leaves it: the summit of a gauge over the axes, climbed on the
+  // axis's direction and position at once (plastic::climbToSummit) from
+  // `start` (or, with `sides`, a better axis parallel to a side); not
+  // settled where the climb does not settle. startAngle, where given, is
+  // the angle whose sine and cosine the start's normal is.
   struct Gauge;
   Gauge climbGauge(double N, double dN, double My, double Mz, Point ref, const PlasticAxis& start,
-                   bool sides) const;
+                   bool sides, std::optional<double> startAngle = std::nullopt) const;
   // N0 of forceWithoutMoment and the axis of its distribution.
   struct Limit {
     double N0 = 0;
     PlasticAxis axis;
   };
   Limit limit() const;
-  // The last few answers of a routine, each kept with the parts it was
-  // worked out for and what it was asked.
-  template <class Asked, class Answer>
-  class Kept;
+  // The parts in the key of the answers a routine keeps (base/
+  // kept_answers.h): the answers of a section are those of its parts.
+  class PartsKey;
 
   std::vector<Part> parts_;
   double yRef_ = 0, zRef_ = 0;
@@ -279,6 +293,9 @@ class PlasticSection {
   struct Sums {
     double A = 0, Sy = 0, Sz = 0, Fy = 0, Fz = 0;
   } sums_;
+  // The identity of the parts as built: a number no other list of parts
+  // had, taken anew as each part comes; a copy of the section keeps it.
+  std::uint64_t serial_ = 0;
   // Whether the reference lies off the strength centroid by more than
   // rounding.
   bool shifted() const;

@@ -66,8 +66,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
+#include <memory>
 
+#include "base/kept_answers.h"
 #include "model/model.h"
 #include "sections/shared/class_limits.h"
 #include "sections/shared/high_shear.h"
@@ -285,12 +286,22 @@ double MVzRdISingleSym(const Model& m, const PointInputs& p) {
 namespace {
 
 // The three plates about the gross centroid, where NEd acts: y from the
-// web's axis, z up; the flanges and the web at their own strengths.
-PlasticSection platesOf(const Model& m, double flanges, double web) {
-  const double h = m.h, e = m.ezel, tf1 = m.tf1, tf2 = m.tf2;
-  return plasticSectionOfI(
-      {m.b1, tf1, h - tf1 / 2 - e, m.b2, tf2, tf2 / 2 - e, m.tw, tf2 - e, h - tf1 - e}, flanges,
-      web);
+// web's axis, z up; the flanges and the web at their own strengths. Every
+// point of a member and each of its checks ask them of the same plates
+// beside the same shear: the last few are kept, as the channel keeps its
+// own.
+std::shared_ptr<const PlasticSection> platesOf(const Model& m, double flanges, double web) {
+  struct Key {
+    KeyNumber h, ezel, tf1, tf2, b1, b2, tw, flanges, web;
+    bool operator==(const Key&) const = default;
+  };
+  thread_local KeptAnswers<Key, std::shared_ptr<const PlasticSection>, 4> kept;
+  return kept.answer({m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, flanges, web}, [&] {
+    const double h = m.h, e = m.ezel, tf1 = m.tf1, tf2 = m.tf2;
+    return std::make_shared<const PlasticSection>(plasticSectionOfI(
+        {m.b1, tf1, h - tf1 / 2 - e, m.b2, tf2, tf2 / 2 - e, m.tw, tf2 - e, h - tf1 - e},
+        flanges, web));
+  });
 }
 
 }  // namespace
@@ -300,23 +311,19 @@ double plasticAxisISingleSym(const Model& m, double NEd, bool topCompressed) {
   // classes' distributions, fy / gamma M0 (classStrength); the height up
   // from the underside. The classes of every calculation point ask it again
   // for the same plates and, mostly, the same axial force: the last answer
-  // is kept with everything it was worked out from.
-  struct Asked {
-    std::array<double, 8> plates;
-    double N;
+  // is kept.
+  struct Key {
+    KeyNumber h, ezel, tf1, tf2, b1, b2, tw, f, N;
     bool topCompressed;
-    double axis;
+    bool operator==(const Key&) const = default;
   };
-  thread_local std::optional<Asked> last;
+  thread_local KeptAnswers<Key, double, 1> kept;
   const double f = classStrength(m);
-  const std::array<double, 8> plates{m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, f};
   const double N = 1000 * NEd / f;
-  if (last && last->plates == plates && last->N == N && last->topCompressed == topCompressed)
-    return last->axis;
-  const PlasticBending p = platesOf(m, 1, 1).aboutY(N, topCompressed);
-  const double axis = std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
-  last = Asked{plates, N, topCompressed, axis};
-  return axis;
+  return kept.answer({m.h, m.ezel, m.tf1, m.tf2, m.b1, m.b2, m.tw, f, N, topCompressed}, [&] {
+    const PlasticBending p = platesOf(m, 1, 1)->aboutY(N, topCompressed);
+    return std::clamp(p.position() + double(m.ezel), 0.0, double(m.h));
+  });
 }
 
 double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
@@ -340,7 +347,8 @@ double MNyRdISingleSym(const Model& m, const PointInputs& pi, double MVyRd) {
   // has moved the strength centroid off it and NEd needs a moment of one
   // sense beside it, the load factor of the moment and the axial force
   // above that, so that a moment too small to carry NEd does not pass.
-  const PlasticSection s = platesOf(m, flanges, web);
+  const std::shared_ptr<const PlasticSection> plates = platesOf(m, flanges, web);
+  const PlasticSection& s = *plates;
   const double N = 1000 * m.NEd / f;
   double MN = 0;
   if (pi.MyEd != 0) {
@@ -370,7 +378,7 @@ BiaxialPlasticMoments biaxialPlasticISingleSym(const Model& m, const PointInputs
   // the ratio of the actions to the distribution (PlasticSection::ratio,
   // continued past the force the gross centroid carries with no moment).
   const double My = p.MyEd, Mz = std::fabs(p.MzEd);
-  const double r = platesOf(m, flanges, web).ratio(1000 * m.NEd / f, My * 1e6 / f, Mz * 1e6 / f);
+  const double r = platesOf(m, flanges, web)->ratio(1000 * m.NEd / f, My * 1e6 / f, Mz * 1e6 / f);
   if (!(r > 0 && std::isfinite(r))) return {0, 0, true};
   return {My / r, Mz / r, false};
 }
@@ -397,7 +405,7 @@ double MNzRdISingleSym(const Model& m, const PointInputs& pi, double MVzRd) {
   const double flanges = shearAreaStrength(rho, false, true);
   const double Mz = std::fabs(pi.MzEd) * 1e6 / f;
   const double M = Mz > 0 ? Mz : 1.0;  // mm3: a moment far below any resistance
-  const double r = platesOf(m, flanges, web).ratio(1000 * m.NEd / f, 0, M);
+  const double r = platesOf(m, flanges, web)->ratio(1000 * m.NEd / f, 0, M);
   if (!(r > 0 && std::isfinite(r))) return 0;
   const double MN = M / r * f / 1e6;
   return static_cast<float>(std::max(0.0, std::min(MVzRd, MN)));

@@ -238,6 +238,17 @@ TEST(PlasticMeasure, AKeptAnswerIsTheOneWorkedOutAfresh) {
         EXPECT_EQ(s.forceWithoutMoment(), afresh([&] { return s.forceWithoutMoment(); }));
         EXPECT_EQ(s.aboutZ(a.N, true).M, afresh([&] { return s.aboutZ(a.N, true).M; }));
       }
+  // A copy of a section asked above, given one more part afterwards, is the
+  // wider section: its answers are the wider one's, not the copied one's.
+  PlasticSection grown = variants[0];
+  grown.addRectangle(90, 0, 90.5, 12.5);
+  for (const Ask& a : asks) {
+    SCOPED_TRACE(testing::Message() << "grown, N " << a.N);
+    EXPECT_EQ(grown.ratio(a.N, a.My, a.Mz), variants[3].ratio(a.N, a.My, a.Mz));
+    EXPECT_NE(grown.ratio(a.N, a.My, a.Mz), variants[0].ratio(a.N, a.My, a.Mz));
+    EXPECT_EQ(grown.forceWithoutMoment(), variants[3].forceWithoutMoment());
+    EXPECT_EQ(grown.aboutZ(a.N, true).M, variants[3].aboutZ(a.N, true).M);
+  }
 }
 
 }  // namespace MEMBRIX_UNITY_ID

@@ -2,7 +2,10 @@
 // effective section, resistances and web shear buckling, by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/sections/welded/single_sym_fixture.h"
 #include "support/point_inputs.h"
@@ -436,6 +439,58 @@ TEST(ISingleSymResistances, ReducedForAxialForceByThePlasticDistribution) {
   auto m = test::mainSection();
   m->NEd = -5000;
   EXPECT_DOUBLE_EQ(MNyRdISingleSym(*m, test::atPoint(*m, {.MyEd = 100}), 884.150), 0);
+}
+
+// The plates' section a member's points ask again is kept: an answer is
+// the one worked out afresh (a new thread keeps none) for sections that
+// differ in one value the plates are built from alone (a dimension, the
+// elastic centroid where NEd acts, the shear that weakens the web or the
+// flanges), each asked right after the section it differs from, so that
+// a section kept for that one would show.
+TEST(ISingleSymResistances, AKeptSectionOfThePlatesGivesTheAnswersWorkedOutAfresh) {
+  const auto afresh = [](const std::function<double()>& f) {
+    double value = 0;
+    std::thread([&] { value = f(); }).join();
+    return value;
+  };
+  struct Variant {
+    const char* name;
+    std::function<void(Model&)> change;
+    double VzShare = 0, VyShare = 0;  // of VzRd and VyRd
+  };
+  const Variant variants[] = {
+      {"the section", [](Model&) {}},
+      {"h", [](Model& m) { m.h += 10; }},
+      {"ezel", [](Model& m) { m.ezel += 10; }},
+      {"b1", [](Model& m) { m.b1 += 10; }},
+      {"b2", [](Model& m) { m.b2 += 10; }},
+      {"tw", [](Model& m) { m.tw += 1; }},
+      {"tf1", [](Model& m) { m.tf1 += 1; }},
+      {"tf2", [](Model& m) { m.tf2 += 1; }},
+      {"the web's shear", [](Model&) {}, 0.8, 0},
+      {"the flanges' shear", [](Model&) {}, 0, 0.8},
+  };
+  std::vector<std::unique_ptr<Model>> models;
+  for (const Variant& v : variants) {
+    auto m = test::mainSection();
+    v.change(*m);
+    m->NEd = 1500;
+    models.push_back(std::move(m));
+  }
+  for (std::size_t v = 1; v < models.size(); ++v)
+    for (std::size_t i : {std::size_t{0}, v}) {
+      SCOPED_TRACE(variants[i].name);
+      const Model& m = *models[i];
+      const PointInputs p = test::atPoint(
+          m, {.VzEd = variants[i].VzShare * m.VzRd, .VyEd = variants[i].VyShare * m.VyRd,
+              .MyEd = 150, .MzEd = 40});
+      const auto MNy = [&] { return MNyRdISingleSym(m, p, 1e9); };
+      const auto MNz = [&] { return MNzRdISingleSym(m, p, 1e9); };
+      const auto biaxial = [&] { return biaxialPlasticISingleSym(m, p).My; };
+      EXPECT_EQ(MNy(), afresh(MNy));
+      EXPECT_EQ(MNz(), afresh(MNz));
+      EXPECT_EQ(biaxial(), afresh(biaxial));
+    }
 }
 
 }  // namespace MEMBRIX_UNITY_ID
