@@ -52,7 +52,8 @@ double findRoot(F&& f, double x, double a, double fa, double b, double fb, doubl
                 double fTolerance) {
   // Far more than the bracket's halving needs to reach the rounding of x
   // (some 60 steps from a bracket of the section's size): a bound on a
-  // search that never meets its tolerances (DESIGN: bounded loops).
+  // search that never meets its tolerances: no loop of the recalculation
+  // runs without a bound.
   constexpr int kMostSteps = 200;
   int kept = 0;  // the end kept by the last steps: +1 a, -1 b
   double last = b - a, beforeLast = b - a, tried = x;
