@@ -21,6 +21,7 @@
 #include "reports/stab_report.h"
 #include "reports/vortex_report.h"
 #include "run/recalculate.h"
+#include "support/long_texts.h"
 #include "support/recording_surface.h"
 
 namespace membrix {
@@ -76,13 +77,7 @@ void BM_VortexReport(benchmark::State& state) {
 // same lines from 2 000 characters on); each line fitted by a search on
 // its length.
 std::string longName(std::int64_t length) {
-  static const char* const kWords[] = {"Extension ", "of ", "the ", "northern ",
-                                       "production ", "hall, ", "phase ", "2: "};
-  std::string name;
-  for (std::size_t i = 0; name.size() < static_cast<std::size_t>(length); ++i)
-    name += kWords[i % 8];
-  name.resize(static_cast<std::size_t>(length));
-  return name;
+  return test::titleOf(static_cast<std::size_t>(length));
 }
 void BM_StabilityReportLongName(benchmark::State& state) {
   run(state, 1, printStabPage, 0, longName(state.range(0)));

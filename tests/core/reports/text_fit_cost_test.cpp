@@ -31,10 +31,13 @@
 #include "reports/stab_report.h"
 #include "run/recalculate.h"
 #include "support/fixtures.h"
+#include "support/long_texts.h"
 
 namespace membrix {
 namespace {
 namespace MEMBRIX_UNITY_ID {
+
+using test::titleOf;
 
 // An A4 page at 600 dpi whose texts are as wide as their characters'
 // advances (per point of the font size, in `dotsPerPoint` dots), less a
@@ -256,16 +259,6 @@ FittedText cutBetweenWords(Canvas& c, std::string_view text, double firstWidth, 
 }  // namespace plain
 
 // --- texts -----------------------------------------------------------------------
-
-// A project name of `n` bytes: words of a title, as a user types one.
-std::string titleOf(std::size_t n) {
-  static const char* const kWords[] = {"Extension ", "of ", "the ", "northern ",
-                                       "production ", "hall, ", "phase ", "2: "};
-  std::string text;
-  for (std::size_t i = 0; text.size() < n; ++i) text += kWords[i % 8];
-  text.resize(n);
-  return text;
-}
 
 // Words drawn from letters of every width, digits with a designation's
 // "x" and "/", the kerning pairs, characters of two bytes and runs of

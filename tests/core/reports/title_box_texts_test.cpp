@@ -20,6 +20,7 @@
 #include "run/recalculate.h"
 #include "support/fixtures.h"
 #include "support/fullest_page.h"
+#include "support/long_texts.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"
 
@@ -28,16 +29,6 @@ namespace {
 namespace MEMBRIX_UNITY_ID {
 
 using test::DrawCall;
-
-// A text of `n` characters made of words, as a user types a long title.
-std::string wordsOf(std::size_t n) {
-  static const char* const kWords[] = {"Extension ", "of ", "the ", "northern ",
-                                       "production ", "hall, ", "phase ", "2: "};
-  std::string text;
-  for (std::size_t i = 0; text.size() < n; ++i) text += kWords[i % 8];
-  text.resize(n);
-  return text;
-}
 
 enum class Report { Stability, Property, Vortex };
 const char* const kReportNames[] = {"Stability", "Property", "Vortex"};
@@ -152,8 +143,8 @@ TEST_P(TitleBoxTextsTest, TheCalculationPrintsAsWithShortTexts) {
   const std::vector<DrawCall> want = belowTheTitleBox(*shortPage);
   ASSERT_GT(want.size(), 50u);
   const test::RecordingSurface* page =
-      print(texts.projectName ? wordsOf(texts.projectName) : shortName,
-            texts.identification ? wordsOf(texts.identification) : shortIdent);
+      print(texts.projectName ? test::titleOf(texts.projectName) : shortName,
+            texts.identification ? test::titleOf(texts.identification) : shortIdent);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(sameCalls(belowTheTitleBox(*page), want));
   // The foot: 85.5 of the fixed grid's 88 lines, the same share of the
