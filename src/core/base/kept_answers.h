@@ -85,7 +85,9 @@ class KeptAnswers {
       e->key = std::forward<K>(key);
       e->answer = answer;
     } else {
-      e.emplace(std::forward<K>(key), answer);
+      // Braces: a key and an answer are an aggregate, which not every
+      // compiler builds from parentheses.
+      e.emplace(Entry{std::forward<K>(key), answer});
       ++count_;
     }
     return e->answer;
