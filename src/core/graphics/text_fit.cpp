@@ -62,15 +62,19 @@ std::size_t lastFitting(std::size_t from, std::size_t to,
   return good;
 }
 
+bool WordPieces::next(std::string_view& piece) {
+  if (start_ >= text_.size()) return false;
+  std::size_t end = text_.find(' ', start_ + 1);
+  if (end == std::string_view::npos) end = text_.size();
+  piece = text_.substr(start_, end - start_);
+  start_ = end;
+  return true;
+}
+
 std::vector<std::string> wordPieces(std::string_view text) {
   std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start + 1);
-    if (end == std::string_view::npos) end = text.size();
-    pieces.emplace_back(text.substr(start, end - start));
-    start = end;
-  }
+  WordPieces all(text);
+  for (std::string_view piece; all.next(piece);) pieces.emplace_back(piece);
   return pieces;
 }
 

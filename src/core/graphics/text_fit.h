@@ -54,6 +54,19 @@ double lineDrop(Canvas& c, double size, double smaller);
 // so that a line breaks only before a blank.
 std::vector<std::string> wordPieces(std::string_view text);
 
+// The same pieces one at a time: a layout that stops after its first
+// lines reads no further into the text, however long it is.
+class WordPieces {
+ public:
+  explicit WordPieces(std::string_view text) : text_(text) {}
+  // The next piece into `piece`; false after the last.
+  bool next(std::string_view& piece);
+
+ private:
+  std::string_view text_;
+  std::size_t start_ = 0;
+};
+
 // The lines of a text given in pieces, a line breaking only between two
 // pieces: the first line at most `firstWidth` wide, each further line at
 // most `nextWidth`. A piece that begins a further line loses its leading

@@ -81,26 +81,6 @@ struct Line {
 // No limit to the lines layOut sets out.
 constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
 
-// The pieces of wordPieces (a word with the blank before it) one at a
-// time: a layout that stops after its first lines reads no further into
-// the text, however long it is.
-class Pieces {
- public:
-  explicit Pieces(std::string_view text) : text_(text) {}
-  bool next(std::string_view& piece) {
-    if (start_ >= text_.size()) return false;
-    std::size_t end = text_.find(' ', start_ + 1);
-    if (end == std::string_view::npos) end = text_.size();
-    piece = text_.substr(start_, end - start_);
-    start_ = end;
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t start_ = 0;
-};
-
 // The text's lines at the canvas's font size, as many as it takes; where
 // they come to more than `limit`, the first limit + 1 of them (enough to
 // tell that the text needs more lines than that).
@@ -110,7 +90,7 @@ std::vector<Line> layOut(const Canvas& c, std::string_view text, double firstWid
   std::string line;
   auto room = [&] { return lines.empty() ? firstWidth : width; };
   auto enough = [&] { return lines.size() > limit; };
-  Pieces pieces(text);
+  WordPieces pieces(text);
   for (std::string_view piece; pieces.next(piece);) {
     if (!line.empty()) {
       std::string longer = line;
