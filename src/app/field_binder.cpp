@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "form_widgets.h"
 #include "model/model.h"
 #include "qt_ui.h"
 
@@ -11,8 +12,12 @@ namespace membrix::app {
 
 FieldBinder::FieldBinder(QWidget* window, Model& model, InputForm form)
     : QObject(window), window_(window), m_(model), form_(std::move(form)) {
-  for (const auto& f : form_.fields)
-    if (QWidget* w = findControl(window, f.control)) w->installEventFilter(this);
+  for (const auto& f : form_.fields) {
+    QWidget* w = findControl(window, f.control);
+    if (!w) continue;
+    w->installEventFilter(this);
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && f.storeText) form::anyLength(e);
+  }
 }
 
 void FieldBinder::showAll() {

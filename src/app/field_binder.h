@@ -17,7 +17,8 @@ namespace membrix::app {
 class FieldBinder : public QObject {
   Q_OBJECT
  public:
-  // Binds every field of `form` found in `window` (by objectName).
+  // Binds every field of `form` found in `window` (by objectName); a text
+  // field (a name, not a number) takes a text of any length.
   FieldBinder(QWidget* window, Model& model, InputForm form);
 
   const InputForm& form() const { return form_; }

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <limits>
+
 namespace membrix::app::form {
 
 inline constexpr int kMargin = 6;
@@ -45,6 +47,16 @@ inline QLineEdit* field(const QString& name, int chars) {
   auto* e = named(new QLineEdit, name);
   e->setAlignment(Qt::AlignRight);
   e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
+  return e;
+}
+
+// A field of free text of the project (its name and identification, the
+// general profile's identification) holds a text of any length, as the
+// project file and the printed pages do: a line edit would cut what is
+// opened, pasted or typed at 32767 characters without a word, and a save
+// that reads the field would store the cut text.
+inline QLineEdit* anyLength(QLineEdit* e) {
+  e->setMaxLength(std::numeric_limits<int>::max());
   return e;
 }
 

@@ -22,6 +22,12 @@ InputWindow::InputWindow(const char* name, const QString& caption, Model& model,
   activation_ = new ActivationWatch(this);
 }
 
+void InputWindow::closeByProgram() {
+  closingByProgram_ = true;
+  close();
+  closingByProgram_ = false;
+}
+
 void InputWindow::bindFields(const InputForm& form) {
   binder_ = new FieldBinder(this, m_, form);
 }

@@ -28,6 +28,12 @@ class InputWindow : public QWidget {
 
   FieldBinder* binder() const { return binder_; }
 
+  // Closes the window as the program does (Ui::closeWindow), not as the
+  // engineer does: what his closing applies to the project (the loading
+  // window's load check) does not run, for the window may show a project
+  // that is gone or a load mode the project does not have.
+  void closeByProgram();
+
   // A recalculation has ended, with results or failed: a window that shows
   // results fills itself again (the input windows have nothing to do).
   virtual void resultsChanged() {}
@@ -48,10 +54,13 @@ class InputWindow : public QWidget {
   bool controlShown(const std::string& name) const;
 
   bool event(QEvent* e) override;
+  // Whether the window is being closed by closeByProgram.
+  bool closingByProgram() const { return closingByProgram_; }
 
   Model& m_;
 
  private:
+  bool closingByProgram_ = false;
   FieldBinder* binder_ = nullptr;
   ActivationWatch* activation_ = nullptr;
 };

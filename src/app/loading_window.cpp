@@ -243,8 +243,9 @@ bool LoadingWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void LoadingWindow::closeEvent(QCloseEvent* e) {
   // Closing checks the loads as "OK" does; a refused trapezoidal load keeps
-  // the window open, so that it is not left out unseen.
-  if (!confirmed_ && !confirmLoading(m_)) {
+  // the window open, so that it is not left out unseen. The program's
+  // closing applies nothing.
+  if (!confirmed_ && !closingByProgram() && !confirmLoading(m_)) {
     e->ignore();
     return;
   }

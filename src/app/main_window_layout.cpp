@@ -22,6 +22,7 @@
 
 #include "elided_label.h"
 #include "file_menu.h"
+#include "form_widgets.h"
 #include "main/main_menus.h"
 #include "main/main_update.h"
 #include "picture_pane.h"
@@ -312,9 +313,9 @@ QGroupBox* inputFrame() {
   auto* project = new QGridLayout;
   project->setSpacing(kSpacing);
   project->addWidget(label("Label1", QStringLiteral("Project name:")), 0, 0);
-  project->addWidget(named(new QLineEdit, "iproj"), 0, 1);
+  project->addWidget(form::anyLength(named(new QLineEdit, "iproj")), 0, 1);
   project->addWidget(label("Label2", QStringLiteral("Identification:")), 1, 0);
-  project->addWidget(named(new QLineEdit, "iident"), 1, 1);
+  project->addWidget(form::anyLength(named(new QLineEdit, "iident")), 1, 1);
   project->setColumnStretch(1, 1);
   v->addLayout(project);
 

@@ -313,7 +313,11 @@ void QtUi::showWindow(const std::string& name) {
 }
 
 void QtUi::closeWindow(const std::string& name) {
-  if (QWidget* w = window(name, false)) w->close();
+  QWidget* w = window(name, false);
+  if (auto* input = qobject_cast<InputWindow*>(w))
+    input->closeByProgram();
+  else if (w)
+    w->close();
 }
 
 bool QtUi::loaded(const std::string& name) const { return loadedWindow(name) != nullptr; }

@@ -120,19 +120,23 @@ TEST_F(InputWindowsFollowProject, TheLoadingWindowShowsTheOpenedProject) {
   EXPECT_TRUE(control<QAbstractButton>(loading, "ch_q(2)")->isChecked());
 }
 
-// The Endforces window with My1 typed as 1000000 kNm, then File > New
-// (whose My1 is 100 kNm): the window shows 100.0, and its OK calculates
-// with the 100 kNm it shows.
-TEST_F(InputWindowsFollowProject, TheEndforceWindowShowsTheNewProjectAndOkAppliesIt) {
+// The Endforces window with My1 typed as 1000000 kNm, then a project of
+// end forces opened whose My1 is 40 kNm: the window shows 40.0, and its OK
+// calculates with the 40 kNm it shows.
+TEST_F(InputWindowsFollowProject, TheEndforceWindowShowsTheOpenedProjectAndOkAppliesIt) {
+  const std::string file = projectFile("endforces.mbx", [](Model& m) {
+    m.loadMode = kLoadModeEndForces;
+    m.MyEndforce[1] = 40;
+  });
   QWidget* endforce = open(kEndforceWindow);
   type(endforce, "imy1", "1000000", "imy2");
   ASSERT_FLOAT_EQ(model().MyEndforce[1], 1000000);
 
-  fileCommand("mnunew");
+  fileCommand("mnuopen", file);
   ASSERT_EQ(messages_.texts.size(), 1) << "the changed project is given up when asked";
-  ASSERT_FLOAT_EQ(model().MyEndforce[1], 100);
+  ASSERT_FLOAT_EQ(model().MyEndforce[1], 40);
   ASSERT_TRUE(test::isOpen(app_->ui(), kEndforceWindow));
-  EXPECT_EQ(text(endforce, "imy1"), "100.0");
+  EXPECT_EQ(text(endforce, "imy1"), "40.0");
   EXPECT_EQ(text(endforce, "ine"), "100.0");
 
   // OK calculates with the value shown: the model's My1 is the one on
@@ -164,6 +168,74 @@ TEST_F(InputWindowsFollowProject, TheLateralBucklingWindowShowsTheOpenedRestrain
   ASSERT_TRUE(test::isOpen(app_->ui(), kVippingWindow));
   EXPECT_EQ(restraints->currentIndex(), 2);
   EXPECT_EQ(restraints->currentText(), QStringLiteral("2"));
+}
+
+// The window of the load mode the opened or new project does not have
+// closes: left open, a click on it or its OK would switch the project into
+// its mode and check the member under loads that are not the file's. The
+// project's mode and loads stay as opened after clicks in the windows that
+// remain and their OK or title bar.
+TEST_F(InputWindowsFollowProject, OnlyTheWindowOfTheProjectsLoadModeStaysOpen) {
+  const std::string endForces = projectFile("endforces.mbx", [](Model& m) {
+    m.loadMode = kLoadModeEndForces;
+    m.NEndforce = 250;
+    m.MyEndforce[1] = 40;
+  });
+  const std::string memberLoads = projectFile("loads.mbx", [](Model& m) {
+    m.loadNValue[1] = 250;
+    m.loadQValue[1] = 7.5f;
+  });
+  struct Case {
+    const char* item;
+    std::string file;
+    int16_t mode;
+    const char* closed;
+    const char* stays;
+    const char* field;  // of the window that stays, and what it shows
+    const char* shows;
+  };
+  for (const Case& c : {
+           Case{"mnuopen", endForces, kLoadModeEndForces, kLoadingWindow, kEndforceWindow,
+                "ine", "250.0"},
+           Case{"mnuopen", memberLoads, kLoadModeMemberLoads, kEndforceWindow, kLoadingWindow,
+                "inn(1)", "250.0"},
+           Case{"mnunew", {}, kLoadModeMemberLoads, kEndforceWindow, kLoadingWindow, "iq(1)",
+                "10.0"},
+       }) {
+    SCOPED_TRACE(c.file.empty() ? std::string(c.item) : c.file);
+    // Both load windows open on the project before, the last one chosen
+    // giving it its mode.
+    open(c.stays);
+    open(c.closed);
+    fileCommand(c.item, c.file);
+    messages_.texts.clear();  // the project before, changed, given up
+    ASSERT_EQ(model().loadMode, c.mode);
+    EXPECT_FALSE(test::isOpen(app_->ui(), c.closed));
+    ASSERT_TRUE(test::isOpen(app_->ui(), c.stays));
+    QWidget* stays = app_->ui().window(c.stays, false);
+    EXPECT_EQ(text(stays, c.field), c.shows);
+    const std::string opened = projectFileText(model());
+
+    // A click into the window that stays, and its OK; again, and its
+    // title bar's close.
+    for (bool ok : {true, false}) {
+      stays = open(c.stays);
+      ASSERT_NE(stays, nullptr);
+      stays->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(stays));
+      QTest::mouseClick(control(stays, c.field), Qt::LeftButton);
+      QApplication::processEvents();
+      if (ok)
+        QTest::mouseClick(control<QPushButton>(stays, "ok"), Qt::LeftButton);
+      else
+        stays->close();
+      QApplication::processEvents();
+      EXPECT_FALSE(test::isOpen(app_->ui(), c.stays));
+      EXPECT_EQ(model().loadMode, c.mode);
+      EXPECT_TRUE(projectFileText(model()) == opened) << "the project as it was opened";
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+  }
 }
 
 // New and Open refill the windows that are open and show none: the

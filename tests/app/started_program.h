@@ -33,6 +33,8 @@ inline std::unique_ptr<Application> startProgram(MessageCatcher& messages,
   messages.texts.clear();
   messages.icons.clear();
   messages.titles.clear();
+  messages.widths.clear();
+  messages.overruns.clear();
   return app;
 }
 

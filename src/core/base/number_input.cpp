@@ -1,8 +1,8 @@
 #include "base/number_input.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "model/model.h"
@@ -33,9 +33,11 @@ float radixNumber(std::string_view s, int base) {
     else
       throw InputMismatch();
     if (digit >= base) throw InputMismatch();
+    // Beyond 32 bits a number all the same, too large for any field.
+    if (v > 0xFFFFFFFFLL) continue;
     v = v * base + digit;
-    if (v > 0xFFFFFFFFLL) throw InputMismatch();
   }
+  if (v > 0xFFFFFFFFLL) return std::numeric_limits<float>::infinity();
   return static_cast<float>(v);
 }
 
@@ -84,11 +86,11 @@ float parseNumber(std::string_view text) {
   }
   if (i != s.size()) throw InputMismatch();
 
-  errno = 0;
-  double v = std::strtod(n.c_str(), nullptr);
-  // A value beyond the single-precision range is no usable number.
-  if (errno == ERANGE && std::fabs(v) > 1) throw InputMismatch();
-  if (std::fabs(v) > 3.4028234e38) throw InputMismatch();
+  // strtod gives a number beyond double (1e400) as HUGE_VAL of its sign, a
+  // number too small for it (1e-400) as 0.
+  const double v = std::strtod(n.c_str(), nullptr);
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::fabs(v) > std::numeric_limits<float>::max()) return v < 0 ? -kInfinity : kInfinity;
   return static_cast<float>(v);
 }
 

@@ -25,8 +25,12 @@ int16_t detectDecimalComma(Model& m, std::string_view localeOneDotOne);
 // Converts the text of an input field to a number. An empty or blank text
 // is 0. Either "." or "," is taken as the decimal separator, whatever the
 // locale; an optional sign, digits, one separator, digits and an optional
-// exponent (E or D) make a number, and so do &H / &O whole numbers. Anything
-// else, including trailing garbage such as "12abc", throws InputMismatch.
+// exponent (E or D) make a number, and so do &H / &O whole numbers of up to
+// 32 bits. Anything else, including trailing garbage such as "12abc" and the
+// words "inf" and "nan", throws InputMismatch. A number too large for single
+// precision ("1e308", "-1e400", "&H1FFFFFFFF") is a number all the same: it
+// comes back as infinity of its sign, beyond the range of every field, so
+// that the field's own range rule refuses it and says its range.
 float parseNumber(std::string_view text);
 
 }  // namespace membrix

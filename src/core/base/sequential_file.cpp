@@ -138,26 +138,29 @@ std::size_t utf8Character(std::string_view s) {
 std::string printableExcerpt(std::string_view line, std::size_t most) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown;
-  std::size_t characters = 0;
+  std::size_t characters = 0;  // shown so far, an escape's four counted
   while (!line.empty()) {
-    if (characters == most) {
+    const auto c = static_cast<unsigned char>(line.front());
+    std::size_t taken = 1;
+    std::size_t width = 1;
+    std::string next;  // the next character as shown
+    if (c >= 0x20 && c < 0x7F) {
+      next = static_cast<char>(c);
+    } else if (const std::size_t n = c >= 0x80 ? utf8Character(line) : 0; n > 0) {
+      next = line.substr(0, n);
+      taken = n;
+    } else {
+      next = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+      width = next.size();
+    }
+    // Cut after the last whole character or escape that fits.
+    if (characters + width > most) {
       shown += "...";
       break;
     }
-    const auto c = static_cast<unsigned char>(line.front());
-    std::size_t taken = 1;
-    if (c >= 0x20 && c < 0x7F) {
-      shown += static_cast<char>(c);
-    } else if (const std::size_t n = c >= 0x80 ? utf8Character(line) : 0; n > 0) {
-      shown.append(line.substr(0, n));
-      taken = n;
-    } else {
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 0xF];
-    }
+    shown += next;
+    characters += width;
     line.remove_prefix(taken);
-    ++characters;
   }
   return shown;
 }

@@ -52,8 +52,11 @@ std::optional<std::string> readText(std::string_view field);
 // A line of a file as a message may show it: printable ASCII and whole UTF-8
 // characters as they stand, every other byte (a control character, a byte of
 // a binary file such as the 0x89 that begins a PNG) as \xNN, and at most
-// `most` characters of the line, a longer one cut and ended by "...". A
-// message box shows what the file holds, never raw bytes.
+// `most` characters shown, an escape counting as the four it shows: a longer
+// line is cut after its last whole character or escape that fits and ended
+// by "...". A message box shows what the file holds, never raw bytes, and
+// the excerpt, which has no blank to wrap at, stays inside the box (the
+// first line of an executable is mostly escapes).
 std::string printableExcerpt(std::string_view line, std::size_t most = 40);
 
 // --- files ---------------------------------------------------------------------

@@ -229,6 +229,9 @@ FieldResult leaveTextField(Model& m, const InputForm& form, const InputField& fi
 FieldResult leaveField(Model& m, const InputForm& form,
                        const InputField& field, std::string_view text) {
   if (field.storeText) return leaveTextField(m, form, field, text);
+  // A number too large for single precision comes as infinity of its sign:
+  // a number out of the field's range, which the field's range rule below
+  // refuses with its message (" L <= 1000 m "), as it refuses 1E+09.
   float value = 0;
   try {
     value = parseNumber(text);

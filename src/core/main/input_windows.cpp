@@ -19,10 +19,14 @@ ControlUpdates openInputWindowUpdates(Model& m) {
     if (!m.ui->loaded(window)) return;
     for (ControlUpdate& c : shown) u.push_back(std::move(c));
   };
-  add(kLoadingWindow, loadingDisplay(m));
-  ControlUpdates endforce = endforceFields(m);
-  for (ControlUpdate& c : endforceGroups(m)) endforce.push_back(std::move(c));
-  add(kEndforceWindow, std::move(endforce));
+  // Of the two load windows the one of the project's load mode.
+  if (m.loadMode == kLoadModeMemberLoads) {
+    add(kLoadingWindow, loadingDisplay(m));
+  } else {
+    ControlUpdates endforce = endforceFields(m);
+    for (ControlUpdate& c : endforceGroups(m)) endforce.push_back(std::move(c));
+    add(kEndforceWindow, std::move(endforce));
+  }
   add(kVippingWindow, activateVipping(m));
   for (BucklingAxis axis : {BucklingAxis::Y, BucklingAxis::Z})
     add(bucklingWindow(axis), bucklingWindowUpdates(m, axis));
@@ -35,6 +39,17 @@ ControlUpdates openInputWindowUpdates(Model& m) {
   return u;
 }
 
-void showProjectInInputWindows(Model& m) { m.ui->apply(openInputWindowUpdates(m)); }
+const char* inputWindowOfOtherLoadMode(const Model& m) {
+  return m.loadMode == kLoadModeMemberLoads ? kEndforceWindow : kLoadingWindow;
+}
+
+void showProjectInInputWindows(Model& m) {
+  // Left open, it would show the loads of its own mode, which the file
+  // keeps but does not check, and a click on it would check the member
+  // under them.
+  const std::string other = inputWindowOfOtherLoadMode(m);
+  if (m.ui->loaded(other)) m.ui->closeWindow(other);
+  m.ui->apply(openInputWindowUpdates(m));
+}
 
 }  // namespace membrix

@@ -94,6 +94,8 @@ class Ui {
     apply({setNumber(window, window, Prop::Visible, 1)});
   }
   // Closes (unloads) a window; a window that is not open stays unopened.
+  // The program closes it: what the engineer's closing of the window
+  // applies to the project (the loading window's load check) does not run.
   virtual void closeWindow(const std::string& window) { (void)window; }
   // Whether the window is loaded: created (shown or hidden) and not closed
   // since.

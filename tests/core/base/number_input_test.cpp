@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/model.h"
 
@@ -44,7 +45,22 @@ TEST_P(MismatchTest, RefusesTextThatIsNoNumber) {
 INSTANTIATE_TEST_SUITE_P(NotNumbers, MismatchTest,
                          ::testing::Values("x", "abc", "12abc", "1.5.3", "-",
                                            ".", "1e", "1e+", "2,5,1", "1 2",
-                                           "&H", "&HXYZ", "1e400", "--1"));
+                                           "&H", "&HXYZ", "--1", "inf", "-inf",
+                                           "Infinity", "nan", "NaN", "1.#INF"));
+
+// A number too large for single precision is a number, beyond every field's
+// range: infinity of its sign. One too small for double is 0.
+TEST(ParseTest, ANumberBeyondSinglePrecisionIsInfinityOfItsSign) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const ParseCase& c : {ParseCase{"1e308", inf}, ParseCase{"-1e308", -inf},
+                             ParseCase{"1e400", inf}, ParseCase{"-1E+400", -inf},
+                             ParseCase{"3.5e38", inf}, ParseCase{"&H1FFFFFFFF", inf},
+                             ParseCase{"1e-400", 0.0f}})
+    EXPECT_EQ(parseNumber(c.text), c.expected) << c.text;
+  // The largest single and the largest 32-bit whole number stay numbers.
+  EXPECT_EQ(parseNumber("3.4028234e38"), std::numeric_limits<float>::max());
+  EXPECT_EQ(parseNumber("&HFFFFFFFF"), 4294967295.0f);
+}
 
 TEST(ParseTest, MismatchCarriesTheProgramsMessage) {
   try {

@@ -163,7 +163,9 @@ TEST(SplitLines, EndsOfLines) {
 }
 
 // A line of a file as a message shows it: text as it stands (UTF-8
-// included), every byte that is no text as \xNN, at most 40 characters.
+// included), every byte that is no text as \xNN, at most 40 characters
+// shown, an escape counting as its four, so that the line of a binary file,
+// which has no blank to wrap at, stays as narrow as one of text.
 struct ExcerptCase {
   const char* name;
   std::string line;
@@ -189,12 +191,19 @@ TEST(PrintableExcerpt, ShowsTextAndEscapesEveryOtherByte) {
                        "\\x80\\xC0\\xAF\\xED\\xA0\\x80\\xE2\\x82\\xF5"},
            ExcerptCase{"FortyCharacters", forty, forty},
            ExcerptCase{"Longer", forty + "yz", forty + "..."},
-           // An escaped byte counts as one character.
+           // An escape counts as the four characters it shows: ten of them.
            ExcerptCase{"LongBinary", std::string(50, '\x01'), [] {
                          std::string s;
-                         for (int i = 0; i < 40; ++i) s += "\\x01";
+                         for (int i = 0; i < 10; ++i) s += "\\x01";
                          return s + "...";
                        }()},
+           // The first line of an executable (ELF): 4 + 3 + 8 x 4 = 39
+           // characters; the next escape would end at 43.
+           ExcerptCase{"Executable", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>", 19),
+                       "\\x7FELF\\x02\\x01\\x01\\x00\\x00\\x00\\x00\\x00..."},
+           // An escape that would pass the 40th character is left out whole.
+           ExcerptCase{"EscapeAtTheEnd", std::string(38, 'x') + "\x01", std::string(38, 'x') + "..."},
+           ExcerptCase{"EscapeEndingAtForty", std::string(36, 'x') + "\x01", std::string(36, 'x') + "\\x01"},
        }) {
     EXPECT_EQ(printableExcerpt(c.line), c.shown) << c.name;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_input.h"
 #include "input/calc_points_input.h"
 #include "input/end_support.h"
 #include "input/endforce_form.h"
@@ -45,22 +46,26 @@ std::vector<WindowForm> everyForm() {
 
 // 1E+30 and -1E+30 in every numeric field: refused (out of range, also
 // beyond a whole-number field's 16 bits), with a message, and the stored
-// value unchanged.
+// value unchanged. So are the numbers too large for single precision
+// (1e308) and for double (1e400): numbers out of the field's range, refused
+// with a range message, not as text that is no number.
 TEST(PhysicalRange, EveryNumericFieldRefusesAnAbsurdValue) {
   int fields = 0;
   for (const WindowForm& w : everyForm()) {
     for (const InputField& field : w.form.fields) {
       if (field.storeText) continue;
-      for (const char* typed : {"1E+30", "-1E+30"}) {
+      for (const char* typed : {"1E+30", "-1E+30", "1e308", "-1e308", "1e400", "-1e400"}) {
         SCOPED_TRACE(w.form.window + "." + field.control + " " + typed);
         test::RecordingUi ui;
         auto m = test::startedModel(&ui);
         if (w.sectionType != 0) m->sectionType = w.sectionType;
         const double before = field.get(*m);
         const FieldResult r = leaveField(*m, w.form, field, typed);
-        EXPECT_NE(r.outcome, FieldOutcome::Accepted);
+        EXPECT_EQ(r.outcome, FieldOutcome::Refused);
         EXPECT_EQ(field.get(*m), before);
-        EXPECT_EQ(ui.messages.size(), 1u);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text.find(kInputMismatch), std::string::npos)
+            << ui.messages[0].text;
       }
       ++fields;
     }
@@ -120,6 +125,50 @@ TEST(PhysicalRange, TheEndIsAcceptedAndTheFieldNamedBeyondIt) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(field->get(*m), stored);
+  }
+}
+
+// A number too large for the field's single precision is out of its range:
+// the message says the range, as it does for 1E+09, whatever the sign and
+// however far beyond double the number is. "inf" and "nan" are no numbers.
+TEST(PhysicalRange, ANumberBeyondSinglePrecisionGetsTheFieldsRange) {
+  struct Case {
+    const char* window;
+    const char* control;
+    const char* typed;
+    const char* message;
+  };
+  const std::vector<WindowForm> forms = everyForm();
+  for (const Case& c : {
+           Case{"membrix", "il", "1e9", " L <= 1000 m "},
+           Case{"membrix", "il", "1e308", " L <= 1000 m "},
+           Case{"membrix", "il", "1e400", " L <= 1000 m "},
+           // Below the field's least value: its lower bound.
+           Case{"membrix", "il", "-1e308", " L >= 0.050 m "},
+           Case{"endforce", "ine", "1e308", " -1000000 <= N <= 1000000 kN "},
+           Case{"endforce", "ine", "-1e308", " -1000000 <= N <= 1000000 kN "},
+           Case{"Loading", "inn(1)", "1e308", " -1000000 <= N <= 1000000 kN "},
+           // L = 5 m: a point lies on the member.
+           Case{"chpoints", "icp(1)", "1e308", " 0 < x <= 5.000 m "},
+           Case{"chpoints", "icp(2)", "-1e400", " 0 < x <= 5.000 m "},
+           Case{"membrix", "il", "inf", "Input string mismatch \nMember data: L = \"inf\" is not a number."},
+           Case{"membrix", "il", "nan", "Input string mismatch \nMember data: L = \"nan\" is not a number."},
+       }) {
+    SCOPED_TRACE(std::string(c.window) + "." + c.control + " " + c.typed);
+    const InputForm* form = formOf(forms, c.window);
+    ASSERT_NE(form, nullptr);
+    const InputField* field = form->find(c.control);
+    ASSERT_NE(field, nullptr);
+    test::RecordingUi ui;
+    auto m = test::startedModel(&ui);
+    m->sectionType = section::HEA;
+    m->L = 5;
+    m->cpRelative = 0;  // the points typed in metres
+    const double before = field->get(*m);
+    leaveField(*m, *form, *field, c.typed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(field->get(*m), before);
   }
 }
 

@@ -197,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Beyond a 16-bit number: out of range like 100, not
                       // refused without a word; nothing is stored.
                       SpringEnterRow{"1e6", 50, "50", " 1 < springstiffness 99 "},
-                      SpringEnterRow{"-40000", 50, "50", " 1 < springstiffness 99 "}));
+                      SpringEnterRow{"-40000", 50, "50", " 1 < springstiffness 99 "},
+                      // Beyond single precision: a number out of range too.
+                      SpringEnterRow{"1e308", 50, "50", " 1 < springstiffness 99 "}));
 
 // --- options -----------------------------------------------------------------------------
 

@@ -194,6 +194,11 @@ TEST(ForeignFile, IsNoProjectFileAndChangesNothing) {
            ForeignFileCase{"Pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", "%PDF-1.4"},
            ForeignFileCase{"Text", "Dear colleague,\r\nthe beam\r\n", "Dear colleague,"},
            ForeignFileCase{"LongLine", std::string(60, '#'), "########################################..."},
+           // An executable: its first line mostly escapes, cut after the
+           // last whole one within 40 characters shown (39 here).
+           ForeignFileCase{"Executable",
+                           std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\n", 22),
+                           "\\x7FELF\\x02\\x01\\x01\\x00\\x00\\x00\\x00\\x00..."},
        }) {
     SCOPED_TRACE(c.name);
     const ProjectReadResult r = readProjectText(*m, c.content);

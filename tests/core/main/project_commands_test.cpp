@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
+#include <tuple>
 
 #include "base/folders.h"
+#include "input/endforce_form.h"
+#include "input/loading_form.h"
 #include "main/main_menus.h"
 #include "main/project_file.h"
 #include "support/desktop_fakes.h"
@@ -305,6 +309,46 @@ TEST_F(ProjectCommandsTest, OpenOfTheCurrentFileReloadsItAndKeepsTheList) {
   EXPECT_EQ(m_->L, 5.0f);
   EXPECT_EQ(store_.saves, saves);
   EXPECT_EQ(recent(), (Paths{"/other.mbx", file}));
+}
+
+// The input window of the load mode the opened or new project does not
+// have closes, and nothing is written into it: left open, a click on it
+// would switch the project into its mode and check the member under loads
+// that are not the file's. The window of the project's mode stays open and
+// shows its loads.
+TEST_F(ProjectCommandsTest, NewAndOpenCloseTheInputWindowOfTheOtherLoadMode) {
+  const std::string endForces = projectFile("endforces.mbx", [](Model& p) {
+    p.loadMode = kLoadModeEndForces;
+    p.NEndforce = 250;
+  });
+  const std::string memberLoads = projectFile("loads.mbx", [](Model& p) {
+    p.loadMode = kLoadModeMemberLoads;
+    p.loadNValue[1] = 250;
+  });
+  ui_.loadedWindows = {kLoadingWindow, kEndforceWindow};
+  for (const auto& [command, mode, closed, open] : {
+           std::tuple{"open end forces", kLoadModeEndForces, kLoadingWindow, kEndforceWindow},
+           std::tuple{"open member loads", kLoadModeMemberLoads, kEndforceWindow, kLoadingWindow},
+           std::tuple{"new", kLoadModeMemberLoads, kEndforceWindow, kLoadingWindow},
+       }) {
+    SCOPED_TRACE(command);
+    ui_.clear();
+    ui_.closed.clear();
+    if (std::string_view(command) == "new") {
+      ASSERT_TRUE(commands_.fileNew());
+    } else {
+      dialog_.answers = {mode == kLoadModeEndForces ? endForces : memberLoads};
+      ASSERT_TRUE(commands_.fileOpen());
+    }
+    EXPECT_EQ(m_->loadMode, mode);
+    auto closes = [this](const char* w) { return std::ranges::count(ui_.closed, w) > 0; };
+    EXPECT_TRUE(closes(closed));
+    EXPECT_FALSE(closes(open));
+    for (const ControlUpdate& u : ui_.updates())
+      EXPECT_NE(u.window, closed) << u.control << " written after the window closed";
+    const char* nField = mode == kLoadModeEndForces ? "ine" : "inn(1)";
+    EXPECT_EQ(ui_.text(open, nField), std::string_view(command) == "new" ? "100.0" : "250.0");
+  }
 }
 
 // Open and a recent entry ask before a changed project is replaced:
