@@ -27,7 +27,7 @@ ControlUpdate picture(const char* control, std::string name) {
 // `runFinished` false: a run that failed, which decided no moment.
 void lateralTorsionalInput(Model& m, bool runFinished) {
   const bool ticked = m.useVipping == 1;
-  switch (vippingGroup(m.sectionType)) {
+  switch (vippingGroup(m)) {
     case VippingGroup::Input:
       m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", true)});
       if (ticked) {
@@ -55,6 +55,7 @@ void lateralTorsionalInput(Model& m, bool runFinished) {
                      visible("zaa", false), visible("pic_loadlevel", false)});
       }
       break;
+    case VippingGroup::WhereDeep:  // Input or None by the section (vippingGroup)
     case VippingGroup::Unchanged:
       break;
   }
