@@ -212,10 +212,10 @@ class HollowBucklingCheck {
   // lateral-torsional check each segment between the restraints (or the
   // whole member) with its own moment and chi_LT (interactionParts, the
   // values of row 3); without it the member with chi_LT = 1, C1 = 1.
-  InteractionParts parts(const HollowResult& r, double classMy) const {
+  InteractionParts parts(const HollowResult& r, const MemberActions& a) const {
     const Model& m = m_;
     if (r.ltb)
-      return interactionParts(m, memberDiagrams(m), r.ltb->values, m.MyEdMember, 0, classMy);
+      return interactionParts(m, a.diagrams, r.ltb->values, m.MyEdMember, 0, a.classes.classMy);
     InteractionParts one;
     one.count = 1;
     one.part[0].ltb = {m.MyEdMember, 1.0, 0};
@@ -242,7 +242,7 @@ class HollowBucklingCheck {
                                     m.MyEdMember);
     // A tension takes the factors of NEd = 0.
     if (!axial && actions.NEd < 0) actions.NEd = 0;
-    const InteractionParts checked = parts(r, actions.classes.classMy);
+    const InteractionParts checked = parts(r, actions);
     const AxisRow y0 = y, z0 = z;
     double largestY = -1, largestZ = -1, largest = -1;
     double termY = -1, termZ = -1, term = -1;
