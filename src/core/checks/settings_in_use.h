@@ -9,8 +9,10 @@
 // those):
 //
 //   useVipping, lateralRestraints  the I sections, channels, flat bar and
-//                                  general profile: the user's tick and
-//                                  restraints; the plates with a stiffener:
+//                                  general profile, and the rectangular
+//                                  hollow sections and welded box where h >
+//                                  b: the user's tick and restraints; the
+//                                  plates with a stiffener:
 //                                  the same while the stiffener's tip is in
 //                                  compression (My at mid-span of this
 //                                  run's member analysis below 0, or the
@@ -24,7 +26,9 @@
 //   torsionSusceptible             -1 for the families that twist as they
 //                                  buckle (the I sections, channels, flat
 //                                  bar, general profile and plates with a
-//                                  stiffener), else 0
+//                                  stiffener) and for a rectangular hollow
+//                                  section or box whose lateral-torsional
+//                                  check runs, else 0
 //   webStiffeners, endPost         the families with the end-support input
 //                                  (the plates with a stiffener among them):
 //                                  the user's; the others: no stiffeners and
@@ -55,6 +59,12 @@ SettingsInUse settingsInUse(const Model& m);
 // The lateral-torsional buckling input group of a family (VippingGroup,
 // model/section_traits.h).
 VippingGroup vippingGroup(int16_t sectionType);
+
+// The group of the member's section: a rectangular hollow section or box
+// (WhereDeep) takes the input where its section is deeper than wide (h > b
+// of the last section worked out, bent about its major axis) and none
+// where it is square or turned.
+VippingGroup vippingGroup(const Model& m);
 
 // Whether a plate with a stiffener has the stiffener's tip in compression
 // somewhere in the last member analysis (a hogging My, MyMin below 0): the

@@ -27,7 +27,13 @@ ControlUpdate picture(const char* control, std::string name) {
 // `runFinished` false: a run that failed, which decided no moment.
 void lateralTorsionalInput(Model& m, bool runFinished) {
   const bool ticked = m.useVipping == 1;
-  switch (vippingGroup(m.sectionType)) {
+  // A rectangular hollow section or box takes the input by the depth of
+  // the section its run worked out; a run that failed worked out none (the
+  // section record is the member before's).
+  VippingGroup group = vippingGroup(m);
+  if (!runFinished && vippingGroup(m.sectionType) == VippingGroup::WhereDeep)
+    group = VippingGroup::None;
+  switch (group) {
     case VippingGroup::Input:
       m.ui->apply({visible("ch_vipp", true), visible("pic_vipp", true)});
       if (ticked) {
@@ -55,6 +61,7 @@ void lateralTorsionalInput(Model& m, bool runFinished) {
                      visible("zaa", false), visible("pic_loadlevel", false)});
       }
       break;
+    case VippingGroup::WhereDeep:  // Input or None by the section (vippingGroup)
     case VippingGroup::Unchanged:
       break;
   }

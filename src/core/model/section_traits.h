@@ -54,7 +54,8 @@ enum class ShearCentre : uint8_t {
 enum class McrRule : uint8_t {
   Unset,
   None,                // no lateral-torsional buckling
-  ThreeFactor,         // I, channel, flat bar: C1, C2 zg, zg = +-h/2 by level
+  ThreeFactor,         // I, channel, flat bar, the closed rectangles (their own
+                       // Iw and It): C1, C2 zg, zg = +-h/2 by level
   SingleSymmetricI,    // C1, C2 zg - C3 zj, zg from the shear centre
   GeneralProfile,      // the user's Iz, Iw, It; no load-level term
   PlateWithFlatbar,    // the stiffener's free end: torsion of a flat bar
@@ -96,8 +97,13 @@ enum class AnnexB : uint8_t {
 // The lateral-torsional buckling input groups of the families.
 enum class VippingGroup : uint8_t {
   Input,      // A: I, channel, flat bar, general and British sections
-  None,       // B: hollow sections, angles, boxes, HSQ, T and tube
+  None,       // B: square hollow sections, angles, HSQ, T and tube
   BySign,     // C: plates with a stiffener, where My hogs
+  // D: rectangular hollow sections and the welded box: A where h > b (bent
+  // about the major axis), B where square or turned (h <= b): EN 1993-1-1
+  // 6.3.2.1(2) names square hollow sections and square boxes alone as not
+  // susceptible to lateral-torsional buckling.
+  WhereDeep,
   Unchanged,  // any other code
 };
 

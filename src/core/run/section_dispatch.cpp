@@ -166,7 +166,7 @@ void closeWindowsOfOtherFamilies(Model& m) {
   for (const SectionWindowRow& row : kSectionWindows)
     if (row.sectionType != m.sectionType && m.ui->loaded(row.window))
       m.ui->closeWindow(row.window);
-  const bool noLateralBuckling = vippingGroup(m.sectionType) == VippingGroup::None;
+  const bool noLateralBuckling = vippingGroup(m) == VippingGroup::None;
   if (noLateralBuckling && m.ui->loaded(kVippingWindow)) m.ui->closeWindow(kVippingWindow);
   const std::optional<bool> endSupport = endSupportInput(m.sectionType);
   if (endSupport && !*endSupport && m.ui->loaded(kEndSupportWindow))

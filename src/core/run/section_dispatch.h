@@ -75,7 +75,8 @@ void blankLoadedSectionWindows(Model& m, bool dimensionsShown = false);
 
 // A window belongs to the member's family: closes every loaded section
 // window of another family, the lateral-torsional buckling window where
-// the family has no lateral-torsional buckling (vippingGroup None) and the
+// the member's section has no lateral-torsional buckling (vippingGroup
+// None: a square or turned hollow section among them) and the
 // end-support window where it has no end-support input. Run at the end of
 // every recalculation, so that whatever changed the family (a window's
 // activation, a menu, a project opened), no window of another family

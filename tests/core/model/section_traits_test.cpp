@@ -76,7 +76,8 @@ TEST(SectionTraits, ACodeThatIsNoFamilyReadsNoFamily) {
 TEST(SectionTraits, EachRecordAgreesWithItself) {
   for (const SectionTraits& t : sectionTraitsTable()) {
     SCOPED_TRACE(t.type);
-    const bool ltb = t.ltbInput == VippingGroup::Input || t.ltbInput == VippingGroup::BySign;
+    const bool ltb = t.ltbInput == VippingGroup::Input || t.ltbInput == VippingGroup::BySign ||
+                     t.ltbInput == VippingGroup::WhereDeep;
     // Lateral-torsional buckling: an input, a critical moment and curves.
     EXPECT_EQ(ltb, t.mcr != McrRule::None);
     EXPECT_EQ(ltb, t.ltbCurves != LtbCurves::None);

@@ -324,7 +324,7 @@ TEST(ClassOfTheCombination, BiaxialBendingTakesTheClassOfTheWholeSection) {
 //   (6.62) 0.32668 + 0.83479 x 0.33590 = 0.60708
 //   (with Wpl,y and the class 1 factors, kyy 1.01251 and kzy 0.60751: 0.58569
 //   and 0.49818)
-// Annex A takes its elastic forms likewise (a closed section: lamda_0 =
+// Annex A takes its elastic forms likewise (held laterally: lamda_0 =
 // 0, Cmy = Cmy,0, CmLT = 1): N / Ncr,y = 0.017260, N / Ncr,z = 0.060753,
 //   Cmy,0 = 0.79 + 0.21 + 0.36 x 0.67 x 0.017260 = 1.004163
 //   mu_y = (1 - 0.017260) / (1 - 0.98517 x 0.017260) = 0.999740
@@ -353,6 +353,7 @@ TEST(ClassOfTheCombinationShared, BoxMember) {
     m->steelGrade = kS355;
     m->E = 210000;
     m->L = 3;
+    m->useVipping = 0;  // held laterally: the classes alone are tried
     m->supportCase = support::PinnedPinned;
     m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 1;
     m->interactionMethod = c.method;

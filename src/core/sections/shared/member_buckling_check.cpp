@@ -125,6 +125,7 @@
 #include "base/number_format.h"
 #include "checks/flexural_buckling.h"
 #include "checks/interaction_factors.h"
+#include "checks/interaction_parts.h"
 #include "checks/lateral_torsional.h"
 #include "checks/ltb_reduction.h"
 #include "checks/ltb_values.h"
@@ -473,17 +474,9 @@ class FlangedBucklingCheck {
  private:
   // One part of the member that (6.61) and (6.62) check by itself: a
   // segment between lateral restraints, or the whole member, with its own
-  // moment of the sense, chi_LT and kc.
-  struct Part {
-    int index = 0;
-    MemberLtbTerms ltb;
-    LtbFactors factors{1.0f, 1.0, 1.0, 1.0f};  // chi_LT of the part, shown
-  };
-  struct Parts {
-    int count = 0;
-    std::array<Part, 7> part{};
-    LtbSegments segments;  // the lateral-torsional values of the parts
-  };
+  // moment of the sense, chi_LT and kc (interactionParts).
+  using Part = InteractionPart;
+  using Parts = InteractionParts;
   // The largest ratio of a row over the parts so far, with its moment
   // term (the row the sense shows is that part's).
   struct Largest {
@@ -498,53 +491,14 @@ class FlangedBucklingCheck {
   float lengthLT() const { return annexARan_ ? factors_.lengthLT : lt_.values.lengthLT; }
 
   // The parts (6.61) and (6.62) check, for the diagram of this run (the
-  // shift moment added): without the lateral-torsional check the member
-  // with chi_LT = 1; with it the segments between the lateral restraints
-  // (or the whole member) that have a moment of the sense, each with its
-  // own largest moment and chi_LT,mod of its own Mcr and kc, with the Wy
-  // of the member's class (memberModulusY, EN 1993-1-1 6.3.2.2(1) and
-  // Table 6.7). The member's largest moment of the sense (which also
-  // counts the calculation points between the stations) stands in the
-  // part of the largest moment where it exceeds it. A member without a
-  // moment of the sense about y has one part with My,Ed = 0.
+  // shift moment added), from the lateral-torsional values of that
+  // diagram: those of the row of bending alone, or those of the shifted
+  // one (interactionParts). A member without a moment of the sense about y
+  // has one part with My,Ed = 0.
   Parts memberParts() const {
-    const Model& m = m_;
     const CheckedMoments& c = checked_;
-    // The lateral-torsional values of the diagram checked: those of the
-    // row of bending alone, or those of the shifted one.
-    const LtbValues& v = c.ltb ? *c.ltb : lt_.values;
-    Parts out;
-    const auto onePart = [&] {
-      out.count = 1;
-      out.part[0].ltb = {c.MyEd, v.XLtmod, v.C1 > 0 && v.kc > 0 ? v.kc : 0.0f};
-      out.part[0].factors = {v.lamdaLt, v.XLt, v.XLtmod, v.fLT};
-    };
-    if (settingsInUse(m).useVipping != 1 || c.MyEd == 0) {
-      onePart();
-      return out;
-    }
-    out.segments = ltbParts(m, c.diagrams, v, c.MyEd, c.ltbSense);
-    const double W = memberModulusY(m, c.classes.classMy, static_cast<float>(c.MyEd));
-    int largest = -1;
-    for (int i = 0; i < out.segments.count; ++i) {
-      const LtbSegment& s = out.segments.part[i];
-      if (s.MEd == 0) continue;
-      Part& p = out.part[out.count];
-      p.index = i;
-      p.factors = ltbFactors(m, static_cast<float>(s.MEd), s.Mcr, s.kc, W)
-                      .value_or(LtbFactors{v.lamdaLt, v.XLt, v.XLtmod, v.fLT});
-      p.ltb = {s.MEd, p.factors.XLtmod, s.kc};
-      if (largest < 0 || std::fabs(s.MEd) > std::fabs(out.part[largest].ltb.MyEd))
-        largest = out.count;
-      ++out.count;
-    }
-    if (out.count == 0) {
-      onePart();
-      return out;
-    }
-    MemberLtbTerms& top = out.part[largest].ltb;
-    if (std::fabs(c.MyEd) > std::fabs(top.MyEd)) top.MyEd = c.MyEd;
-    return out;
+    return interactionParts(m_, c.diagrams, c.ltb ? *c.ltb : lt_.values, c.MyEd, c.ltbSense,
+                            c.classes.classMy);
   }
 
   // The rows 1 and 2 of part p; false where the interaction factors ended

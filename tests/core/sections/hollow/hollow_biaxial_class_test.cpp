@@ -256,8 +256,11 @@ TEST(HollowBiaxialClass, ABoxWebAtItsLimitCrossesItWhereAlphaDoes) {
 // Before, any Mz made the point and the member class 4: with Mz 0.1 the
 // section row 100 / 701.1 + 30 / 42.6 + 0.1 / 24.6 = 0.851 and (6.61) with
 // Meff and the class 4 factors 0.914.
+// The member is held against lateral-torsional buckling (its check
+// switched off): chi_LT = 1 and the factors of Table B.1.
 void setCfrhsMember(Model& m, float MzStart, float MzEnd) {
   test::putCFRHS200x100x4(m, 86);
+  m.useVipping = 0;
   m.rowCFRHS = 86;
   m.rhsOrientation = 1;
   m.sectionType = section::CFRHS;

@@ -79,6 +79,10 @@ TEST_F(HollowBuckling, SquareColumn) {
 // The moment is constant between the loads; the member analysis reads that
 // plateau as the shape of a distributed load (Table B.3: Cmy = 0.95; a
 // single concentrated load would take 0.90 and give 0.84 in (6.61)).
+// The guide takes the RHS, held at the loads, as not buckling laterally
+// (chi_LT = 1, the factors of a member not susceptible to torsional
+// deformations): the user says so by switching the lateral-torsional check
+// off.
 // Annex B: n_y = 90 / 1209.230 = 0.074428, n_z = 90 / 2265.977 = 0.039718
 //   kyy = min(0.95 (1 + 1.215534 x 0.074428), 0.95 (1 + 0.8 x 0.074428))
 //       = 1.006565; kzy = 0.6 kyy = 0.603939
@@ -88,6 +92,7 @@ TEST_F(HollowBuckling, RhsBeamColumnAnnexB) {
   test::RecordingSurface momentPane{200, 200};
   ui.surfaces["membrix.PicMy"] = &momentPane;
   rhs200x100x16(7.2f);
+  m->useVipping = 0;
   m->bucklingLengthFactorZ = 1.0f / 3;
   m->interactionMethod = 2;
   axial(90);
@@ -134,7 +139,8 @@ TEST_F(HollowBuckling, RhsBeamColumnAnnexB) {
   EXPECT_TRUE(peak);
 }
 
-// The same member by Annex A (Method 1). Closed section: lamda0 = 0, so
+// The same member by Annex A (Method 1), its lateral-torsional check off
+// as above. Not susceptible to torsional deformations: lamda0 = 0, so
 // Cmy = Cmy,0 = 1 + 0.03 x 90 / 1470.503 = 1.001836 (zero end moments, the
 // distributed-load shape) and CmLT = 1;
 //   mu_y = (1 - 0.061203) / (1 - 0.410395 x 0.061203) = 0.962984
@@ -150,6 +156,7 @@ TEST_F(HollowBuckling, RhsBeamColumnAnnexB) {
 //   (6.62): 0.039718 + 0.687235 x 0.798600 = 0.588544
 TEST_F(HollowBuckling, RhsBeamColumnAnnexA) {
   rhs200x100x16(7.2f);
+  m->useVipping = 0;
   m->bucklingLengthFactorZ = 1.0f / 3;
   m->interactionMethod = 1;
   axial(90);
