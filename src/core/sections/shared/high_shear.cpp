@@ -359,7 +359,13 @@ double shearReducedClosedForm(const Model& m, const WebSection& section, const A
 }
 
 double leastShareOfShearAreas(const ShearRho& rho, double Az, double Ay, double A) {
-  const double lost = Az + Ay <= A ? std::max(rho.z, rho.y) : rho.z + rho.y;
+  // The part of the smaller area that must lie in the larger one, Az + Ay
+  // - A of it (none where they fit side by side; all of it where the
+  // larger is A itself).
+  const double smaller = std::min(Az, Ay);
+  const double shared =
+      smaller > 0 ? std::clamp((Az + Ay - A) / smaller, 0.0, 1.0) : 0.0;
+  const double lost = std::max(rho.z, rho.y) + shared * std::min(rho.z, rho.y);
   return std::max(0.0, 1 - lost);
 }
 
