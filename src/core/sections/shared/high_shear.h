@@ -202,12 +202,17 @@ double shearMomentLoss(const Model& m, const WebSection& section, const AxisRho&
 double webShearMomentLoss(const Model& m, const WebSection& section, double rho, bool plastic);
 
 // The same for a section of class 4 (elastic): the loss of its effective
-// section, whose compressed flange, the plate of `parts` or `along` that
-// reaches highest (topCompressed) or lowest, is `lost` (mm) narrower (EN
-// 1993-1-5 4.3), with its shear areas at (1 - rho) fy. The class 4
-// resistance is that of the effective section: where the web carries
-// more of the gross section than of the effective one, its loss in the
-// gross section would overstate the reduction.
+// section, whose compressed flange is `lost` (mm) narrower (EN 1993-1-5
+// 4.3), with its shear areas at (1 - rho) fy. The compressed flange is the
+// wall parallel to the axis at the compressed face (the flange of an I
+// about y, the web of a box about z): the plate of `along` that carries
+// and reaches highest (topCompressed) or lowest, of `parts` where `along`
+// has none. The class 4 resistance is that of the effective section:
+// where a shear area carries more of the gross section than of the
+// effective one (the webs of a box about z, one of them shortened), its
+// loss in the gross section would overstate the reduction; the loss is
+// that of the effective section's own shear areas, as class 3 takes that
+// of the gross section's.
 double effectiveShearMomentLoss(const Model& m, const WebSection& section, const AxisRho& rho,
                                 bool topCompressed, double lost);
 double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
