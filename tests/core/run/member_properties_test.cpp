@@ -414,6 +414,7 @@ struct Outcome {
   double shiftArm = 0;    // the largest dimension of the section (m): the most eN can be
   std::array<double, 6> Ncr{}, lamda{};
   double chiMin = 0;  // the smallest flexural or torsional chi
+  double NbzRd = 0;   // the flexural buckling resistance about z (kN)
   double lamda0 = 0, C1 = 0, Ncrz = 0, NcrTF = 0;
   double Cmy0 = 0, Cmy = 0, Cmz = 0, CmLt = 0, epsilony = 0, aLt = 0;
   double bLt = 0, cLt = 0, dLt = 0, eLt = 0;  // Annex A, Table A.1
@@ -531,6 +532,7 @@ Outcome outcomeOf(const Model& m) {
   o.Ncr = {m.Ncry, m.Ncrz, m.NcrT, m.NcrTF, m.Ncru, m.Ncrv};
   o.lamda = {m.lamday, m.lamdaz, m.lamdaT, m.lamdau, m.lamdav, m.lamdaMax};
   o.chiMin = minPositive({m.Xy, m.Xz, m.XT, m.Xu, m.Xv});
+  o.NbzRd = m.NbzRd;
   o.lamda0 = m.lamda0, o.C1 = m.C1, o.Ncrz = m.Ncrz, o.NcrTF = m.NcrTF;
   o.Cmy0 = m.Cmy0, o.Cmy = m.Cmy, o.Cmz = m.Cmz, o.CmLt = m.CmLt;
   o.epsilony = m.epsilony, o.aLt = m.aLt;
@@ -1857,6 +1859,22 @@ bool reducesForAxialForceAboveAThreshold(int16_t type) {
   }
 }
 
+// EN 1993-1-1 Annex B, Table B.2: kzy of a member susceptible to
+// torsional deformations, the larger of 1 - 0.1 lambda_z n_z / (CmLT -
+// 0.25) and its bound 1 - 0.1 n_z / (CmLT - 0.25) in classes 1 and 2, of
+// the same with 0.05 in classes 3 and 4 (n_z = NEd / Nb,z,Rd): 1 - 0.1 w
+// against 1 - 0.05 w, w = min(lambda_z, 1) n_z / (CmLT - 0.25). A class
+// change moves it by at most (1 - 0.05 w) / (1 - 0.1 w), which passes the
+// 1.6 / 0.6 of Table B.1 beyond w = 7.7 (n_z above 1.15 with CmLT 0.4:
+// NEd beyond Nb,z,Rd, the member fails either way): 3.39 at n_z 1.241.
+// Where the form of classes 1 and 2 reaches 0 (w >= 10) no factor bounds
+// the step: 1, as where the run has no such factor.
+double annexBTorsionalKzyStep(const Outcome& o) {
+  if (!(o.NEd > 0) || !(o.NbzRd > 0) || !(o.CmLt > 0.25)) return 1;
+  const double w = std::min(1.0, std::max(0.0, o.lamda[1])) * o.NEd / o.NbzRd / (o.CmLt - 0.25);
+  return w < 10 ? (1 - 0.05 * w) / (1 - 0.1 * w) : 1;
+}
+
 // A clause of EN that makes a result jump: whether the two runs crossed
 // it, and how far it lets a row move (a range of factors on the row's
 // terms). A jump within that passes and is counted under the clause.
@@ -2154,8 +2172,10 @@ const std::vector<Clause>& clauses() {
            // Annex B, Table B.1: class 3 against classes 1-2, kyy Cmy (1 +
            // 0.6 n) against Cmy (1 + 0.8 n), kzz Cmz (1 + 0.6 n) against Cmz
            // (1 + 1.4 n), kyz kzz against 0.6 kzz, kzy 0.8 kyy against 0.6
-           // kyy: the largest of their ratios, 1.6 / 0.6.
-           F.k = 1.6 / 0.6;
+           // kyy: the largest of their ratios, 1.6 / 0.6; and Table B.2's
+           // kzy (annexBTorsionalKzyStep), which grows beyond that where
+           // NEd nears or passes Nb,z,Rd.
+           F.k = std::max({1.6 / 0.6, annexBTorsionalKzyStep(j.a), annexBTorsionalKzyStep(j.b)});
          }
          F.exponents = true;
          return F;
@@ -3336,6 +3356,54 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
       else
         EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
     }
+  }
+}
+
+// The steps the judges let pass name their clause, each bounded by the
+// step the clause itself makes: a made-up run at the step passes under
+// that name, a larger step fails.
+
+// That the verdict let its first step pass under the clause named
+// `clause` (its name's beginning).
+void expectPassedUnder(const Verdict& v, const char* clause) {
+  EXPECT_TRUE(!v.passed.empty() && v.passed[0].clause.rfind(clause, 0) == 0)
+      << (v.passed.empty() ? "none" : v.passed[0].clause);
+}
+
+// A general profile typed class 3 for Mz under N 1291.8 kN beyond Nb,z,Rd
+// 1041.0 (n_z = 1.240922), lambda_z 1.5 and CmLT 0.4, with My 450.9: Mz
+// of 0.1 kNm makes it class 3 (Mpl,y 573.9 to Mel,y 493.4) and kzy of
+// Annex B Table B.2 takes the form of class 3: w = 1.240922 / 0.15 =
+// 8.272813, 1 - 0.1 w = 0.17 against 1 - 0.05 w = 0.59, (1 - 0.05 w) / (1 -
+// 0.1 w) = 3.394791 of a factor, beyond the 1.6 / 0.6 of Table B.1. (6.62)
+// 1291.8 / 1041.0 + 0.17 x 450.9 / (0.98 x 573.9) = 1.38 becomes 1.240922
+// + 0.59 x 450.9 / (1.00 x 493.4) + 1.05 x 0.1 / 79.8 = 1.78, within
+// 1.240922 + 0.136292 x 1.163154 x 3.394791 + 0.0013 = 1.7804; kzy 0.9
+// (2.06) lies beyond.
+TEST(MemberPropertiesJudge, AClassStepTakesTheKzyOfTableB2WhereNEdPassesNbzRd) {
+  struct Case {
+    const char* numbers;
+    double ratio;
+    bool fault;
+  };
+  for (const Case& c : {Case{"1291.8/1041.0+0.59*450.9/(1.00*493.4)+1.05*0.1/79.8", 1.78, false},
+                        Case{"1291.8/1041.0+0.90*450.9/(1.00*493.4)+1.05*0.1/79.8", 2.06, true}}) {
+    SCOPED_TRACE(c.numbers);
+    const MadeUpRow before{"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ",
+                           "1291.8/1041.0+0.17*450.9/(0.98*573.9)", 1.38};
+    const MadeUpRow after{"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) +kzz*Mz,Ed/Mz,Rd ", c.numbers,
+                          c.ratio};
+    Outcome a = madeUp("buckling 2", before, false, 450.9, 450.9, 0, 1, 1291.8);
+    Outcome b = madeUp("buckling 2", after, false, 450.9, 450.9, 0, 3, 1291.8);
+    b.Mz.fill(0.1);
+    for (Outcome* o : {&a, &b}) {
+      o->NbzRd = 1041.0, o->CmLt = 0.4, o->lamda[1] = 1.5;
+      o->Mply = 573.9, o->Mely = 493.4;
+    }
+    const Nudge n{"Mz1", [](MemberSpec&, float) {}, [](const MemberSpec&) { return 0.0; }};
+    const Verdict v = judgeNudge(a, b, n, true, true, [&]() -> const Outcome& { return b; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, "EN 1993-1-1 5.5.2");
   }
 }
 
