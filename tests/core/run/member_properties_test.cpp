@@ -1500,6 +1500,7 @@ struct TermFactors {
   bool shift = false;      // a term may gain or lose the shift moment NEd eN
   bool webShear = false;   // the row may move to or from (7.1) of EN 1993-1-5 (webShearSwitch)
   bool compressedWeb = false;  // the row may move to or from EN 1993-1-5 7.1(5) (compressedWebSwitch)
+  bool webShearOnset = false;  // the row may move to or from (7.1) where eta3 crosses 0.5 (webShearOnset)
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1744,6 +1745,44 @@ bool compressedWebSwitch(const Judged& j, const RowPair& p) {
   }
   if (with.ratio - shear->first > bound + reach) return false;
   return with.ratio >= without.ratio - reach || (with.ratio >= 1 && without.ratio >= 1);
+}
+
+// EN 1993-1-5 7.1(1): (7.1) holds where eta3 = VEd / Vbw,Rd exceeds 0.5;
+// up to 0.5 the shear needs no reduction of the resistances to bending and
+// axial force. Where eta3 crosses 0.5 a row gains or loses (7.1) at eta1 +
+// (1 - Mf,Rd/Mpl,Rd)(2 eta3 - 1)^2, whose shear term is 0 there: the step
+// is eta1 itself, the point's bending over the resistance (7.1) takes
+// (Mpl,Rd, reduced for the other moment: a / (1 - b)), which the point's
+// linear sum a + b of its actions over its resistances holds at or below
+// wherever that sum passes, and which is no new check beside it. A row
+// that moves to or from (7.1) passes where:
+// - the shear term of the (7.1) run, (1 - r)(2 eta3 - 1)^2 as its own
+//   numbers give it, lies within the row's own move of 0 (eta3 at 0.5),
+//   its V a shear the member carries;
+// - its terms divide by resistances of the member's own size (plausible);
+// - its ratio lies no higher than the largest section row of the other
+//   run (the section's verdict kept), or both fail.
+// A step beyond that (eta1 above what the point's checks showed, or eta3
+// away from 0.5) still fails.
+bool webShearOnset(const Judged& j, const RowPair& p) {
+  if (!p.a || !p.b || !p.fa || !p.fb) return false;
+  const bool inA = p.fa->named("Vbw"), inB = p.fb->named("Vbw");
+  if (inA == inB) return false;
+  const RowFormula& f = inA ? *p.fa : *p.fb;
+  const ShownRatio& with = inA ? *p.a : *p.b;
+  const Outcome& other = inA ? j.b : j.a;
+  if (f.terms().size() != 2) return false;
+  const RowTerm& shear = f.terms()[1];
+  const auto term = shearTermOf(shear);
+  if (!term) return false;
+  const double reach = smoothMove(j, p) + 0.002;  // the row's own move, and its printed digits
+  if (std::fabs(shear.value) > reach) return false;
+  if (term->second > std::max({j.a.VEdz, j.a.VEdy, j.b.VEdz, j.b.VEdy}) + 0.05) return false;
+  if (!plausible(j, f)) return false;
+  double largest = 0;
+  for (const ShownRatio& r : other.ratios)
+    if (r.row.rfind("section", 0) == 0) largest = std::max(largest, r.ratio);
+  return with.ratio <= largest + reach || (with.ratio >= 1 && largest >= 1);
 }
 
 // Whether the sense of a moment the section carries, the load moment
@@ -2095,6 +2134,22 @@ const std::vector<Clause>& clauses() {
          F.webShear = true;
          return F;
        }},
+      // EN 1993-1-5 7.1(1): eta3 = VEd / Vbw,Rd crosses 0.5, above which
+      // (7.1) holds, at eta1 with a shear term of 0 (webShearOnset): one
+      // run's section rows show (7.1) and the other's do not.
+      {"EN 1993-1-5 7.1(1): eta3 crosses 0.5, where (7.1) sets in",
+       Rows::Section,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto interacts = [](const Outcome& o) {
+           for (const ShownRatio& r : o.ratios)
+             if (sectionRow(r.row) && r.formula.find("Vbw,Rd") != std::string::npos) return true;
+           return false;
+         };
+         if (interacts(j.a) == interacts(j.b)) return std::nullopt;
+         TermFactors F;
+         F.webShearOnset = true;
+         return F;
+       }},
       // The flange loading of an HSQ section (the program's rule for the
       // uniform load hung on its bottom flange): My,Rd times (sqrt(1 - u) +
       // 1.1) / 2 once u = mEd / mRd exceeds 0.2, where that factor is
@@ -2278,8 +2333,9 @@ std::optional<std::string> explainedByOtherRows(
         continue;
       }
       // The steps of EN 1993-1-5 7.1 are judged by their own bounds
-      // (webShearSwitch, compressedWebSwitch), not by factors on terms.
-      if (F.webShear || F.compressedWeb) continue;
+      // (webShearSwitch, webShearOnset, compressedWebSwitch), not by
+      // factors on terms.
+      if (F.webShear || F.webShearOnset || F.compressedWeb) continue;
       if (higherGainsWebShearTerm(j, *q.a, q.fa, *q.b, q.fb)) continue;
       // The prediction works from the numbers a row shows, to 0.1: their
       // rounding moves it by some 0.1 % of the ratio.
@@ -2525,12 +2581,13 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
     for (const auto& [clause, F] : crossed)
       if (!why && clause->moves(p.name) &&
-          (F.webShear || F.compressedWeb || F.failing ||
+          (F.webShear || F.webShearOnset || F.compressedWeb || F.failing ||
            !higherGainsWebShearTerm(j, *p.a, p.fa, *p.b, p.fb)) &&
           (F.failing ? (p.a->ratio >= 1 && p.b->ratio >= 1) ||
                            (std::max(p.a->ratio, p.b->ratio) >= kNoResistanceRatio - 0.01 && shearRowFails(j.a) &&
                             shearRowFails(j.b))
            : F.webShear      ? webShearSwitch(j, p)
+           : F.webShearOnset ? webShearOnset(j, p)
            : F.compressedWeb ? compressedWebSwitch(j, p)
                              : withinFactors(j, p, F)))
         why = clause->name;
@@ -3368,6 +3425,55 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
 void expectPassedUnder(const Verdict& v, const char* clause) {
   EXPECT_TRUE(!v.passed.empty() && v.passed[0].clause.rfind(clause, 0) == 0)
       << (v.passed.empty() ? "none" : v.passed[0].clause);
+}
+
+// A welded I under member loads whose Vz at 0.40 L, 137.9 kN of Vbw,Rd
+// 275.7 (eta3 0.500181), crosses 0.5 with the nudge: (7.1) sets in there,
+// eta1 = 785.9 / (1504.7 (1 - 20.0 / 83.3)) = 785.9 / 1143.42 = 0.687324
+// beside a shear term (1 - 1194.4 / 1504.7) (2 x 0.500181 - 1)^2 = 3e-8,
+// below the linear sum the member shows, 818.2 / 1261.0 + 24.0 / 83.3 =
+// 0.648850 + 0.288115 = 0.936965: EN 1993-1-5 7.1(1)'s own step, row 1
+// from 0.648850. Beyond it: the other moment's share taken past the
+// point's sum (Mz 60.0: 785.9 / (1504.7 x 0.279712) = 1.867271, above the
+// 0.936965 of a member that passed), and eta3 at 0.750091 (Vz 206.8),
+// whose term 0.206220 x 0.500182^2 = 0.051593 no nudge of the shear by
+// 0.1 kN crosses 0.5 with: 0.738917.
+TEST(MemberPropertiesJudge, TheWebShearInteractionSetsInWhereEta3Crosses05) {
+  const char* withShear =
+      "IR = My,Ed/(Mpl,y,Rd(1-Mz,Ed/MV,z,Rd))+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ";
+  struct Case {
+    const char* name;
+    MadeUpRow after;
+    double Vz;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"at eta3 0.5",
+       {withShear, "785.9/(1504.7*(1-20.0/83.3))+(1-1194.4/1504.7)*(2*137.9/275.7-1)^2 = ",
+        0.687324},
+       137.85, false},
+      {"eta1 above the point's sum",
+       {withShear, "785.9/(1504.7*(1-60.0/83.3))+(1-1194.4/1504.7)*(2*137.9/275.7-1)^2 = ",
+        1.867271},
+       137.85, true},
+      {"eta3 far from 0.5",
+       {withShear, "785.9/(1504.7*(1-20.0/83.3))+(1-1194.4/1504.7)*(2*206.8/275.7-1)^2 = ",
+        0.738917},
+       206.75, true},
+  };
+  const MadeUpRow bending{"IR = My,Ed/My,Rd = ", "818.2/1261.0 = ", 0.648850};
+  const ShownRatio sum{"section 2", 0.936965, true, "IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ",
+                       "818.2/1261.0+24.0/83.3 = "};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome a = madeUp("section 1", bending, true, 818.2, 818.2, c.Vz, 4);
+    Outcome b = madeUp("section 1", c.after, true, 818.2, 818.2, c.Vz + 0.1, 4);
+    for (Outcome* o : {&a, &b}) o->ratios.push_back(sum), o->largest = sum.ratio;
+    const Nudge n{"qz", [](MemberSpec&, float) {}, [](const MemberSpec&) { return 1.0; }};
+    const Verdict v = judgeNudge(a, b, n, false, false, [&]() -> const Outcome& { return a; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, "EN 1993-1-5 7.1(1): eta3 crosses 0.5");
+  }
 }
 
 // A general profile typed class 3 for Mz under N 1291.8 kN beyond Nb,z,Rd
