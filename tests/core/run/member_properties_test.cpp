@@ -1501,6 +1501,7 @@ struct TermFactors {
   bool webShear = false;   // the row may move to or from (7.1) of EN 1993-1-5 (webShearSwitch)
   bool compressedWeb = false;  // the row may move to or from EN 1993-1-5 7.1(5) (compressedWebSwitch)
   bool webShearOnset = false;  // the row may move to or from (7.1) where eta3 crosses 0.5 (webShearOnset)
+  bool exponentsOnly = false;  // (6.41) alone: nothing but the exponents moves (named last)
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1972,6 +1973,7 @@ const std::vector<Clause>& clauses() {
            return std::nullopt;
          TermFactors F;
          F.exponents = true;
+         F.exponentsOnly = true;
          return F;
        }},
       // EN 1993-1-1 6.2.9.1(4): for I and H sections no allowance for N at
@@ -2247,6 +2249,14 @@ std::vector<std::pair<const Clause*, TermFactors>> crossedClauses(const Judged& 
   return crossed;
 }
 
+// The same with the exponents of (6.41) last, the others in their order.
+std::vector<std::pair<const Clause*, TermFactors>> exponentsLast(
+    std::vector<std::pair<const Clause*, TermFactors>> crossed) {
+  std::stable_partition(crossed.begin(), crossed.end(),
+                        [](const auto& c) { return !c.second.exponentsOnly; });
+  return crossed;
+}
+
 // The most a row can show that one run has and the other has not, where
 // a clause with exponents was crossed: each of its terms checks an action
 // that the other run checked in a row of its own (a bending check of the
@@ -2500,7 +2510,11 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
                    bool fromNothing, const std::function<const Outcome&()>& tenth) {
   Verdict verdict;
   const Judged j{a, b, n, fromZero, fromNothing, changeBetween(a, b)};
-  const auto crossed = crossedClauses(j);
+  // The exponents of (6.41) last of all: where another clause crossed
+  // beside them changes the form of a check (a class limit: 6.2.9.1 to the
+  // linear sum of 6.2.1(7)), they cover it only by the new terms' own
+  // bound, and the step is the other clause's.
+  const auto crossed = exponentsLast(crossedClauses(j));
   // From 0 the terms the nudge brings in have the nudged run's
   // resistances, which the member's run may not have (chi_LT of a moment
   // that was 0): their move is tried by its proportion to the nudge
@@ -2575,10 +2589,11 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     const bool rose = p.b->ratio > p.a->ratio;
     const ShownRatio& moved = rose ? *p.b : *p.a;
     const std::optional<RowFormula>& fm = rose ? p.fb : p.fa;
-    std::optional<std::string> why =
-        explainedByOtherRows(j, moved, !rose, fm, crossed, false, false);
-    if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
-    if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
+    // A clause crossed that bounds the move is named first, so that the
+    // step it makes is counted under it (and a hundredth's judge finds
+    // it) also where the move has another reading: a class step that a
+    // tenth of the nudge does not reach looks as if it shrank with it.
+    std::optional<std::string> why;
     for (const auto& [clause, F] : crossed)
       if (!why && clause->moves(p.name) &&
           (F.webShear || F.webShearOnset || F.compressedWeb || F.failing ||
@@ -2592,6 +2607,9 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
                              : withinFactors(j, p, F)))
         why = clause->name;
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
+    if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, false, false);
+    if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
+    if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
     if (why) {
       pass(*why, jump, p);
       continue;
@@ -3425,6 +3443,38 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
 void expectPassedUnder(const Verdict& v, const char* clause) {
   EXPECT_TRUE(!v.passed.empty() && v.passed[0].clause.rfind(clause, 0) == 0)
       << (v.passed.empty() ? "none" : v.passed[0].clause);
+}
+
+// A cold-formed RHS at the class 2 limit under N 700 kN and Mz 60 kNm
+// (MN,z,Rd 100): My of a hundredth tilts the plastic axis, alpha of Table
+// 5.2 crosses its limit and every point turns class 3 (a tenth of the
+// hundredth does not): the linear sum 700.0 / 3550.0 + 0.01 / 100.0 + 60.0
+// / 100.0 = 0.197183 + 0.0001 + 0.6 = 0.797283 against 0.6, within the
+// classes' Mpl / Mel = 1.2 of the moment's term (0.72) beside the terms
+// the sum adds. The same with Mz,Rd shown 40.0, 1.697283, lies beyond it.
+// The rows' judge names the class step before it reads the row as having
+// shrunk with the nudge from 0, so that the hundredth's judge finds it.
+TEST(MemberPropertiesJudge, AHundredthNamesTheClassStepItCrosses) {
+  struct Case {
+    const char* numbers;
+    double ratio;
+    bool fault;
+  };
+  for (const Case& c : {Case{"700.0/3550.0+0.01/100.0+60.0/100.0 = ", 0.797283, false},
+                        Case{"700.0/3550.0+0.01/100.0+60.0/40.0 = ", 1.697283, true}}) {
+    SCOPED_TRACE(c.numbers);
+    const MadeUpRow before{"IR = Mz,Ed/MN,z,Rd = ", "60.0/100.0 = ", 0.6};
+    const MadeUpRow after{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ", c.numbers, c.ratio};
+    const double d = kHundredth;
+    Outcome a = madeUp("section 2", before, true, 0, 0, 0, 2, 700, 0, 2);
+    Outcome b = madeUp("section 2", after, true, d, d, 0, 2, 700, 0, 3);
+    Outcome t = madeUp("section 2", before, true, d / 10, d / 10, 0, 2, 700, 0, 2);
+    for (Outcome* o : {&a, &b, &t}) o->Mplz = 120, o->Melz = 100, o->Meffz = 90;
+    const Verdict v = judgeHundredth(a, b, hundredth(true, 1), true, true, true,
+                                     [&]() -> const Outcome& { return t; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, "EN 1993-1-1 5.5.2");
+  }
 }
 
 // A welded I under member loads whose Vz at 0.40 L, 137.9 kN of Vbw,Rd
