@@ -16,15 +16,20 @@
 //   nudge brings in must shrink with it (a tenth of the nudge, a tenth of
 //   the move: a jump at 0 does not); a resistance that N or V reduces
 //   towards 0 may take the ratio beyond any first-order move where its
-//   reciprocal moves in proportion to the nudge. A larger move is a fault,
+//   reciprocal moves in proportion to the nudge; the plastic distribution
+//   of a channel or a single-symmetric I beside a high shear turns in its
+//   band near N0 (a kink) where the nudge, taken in tenths down to a
+//   thousandth, spreads the move. A larger move is a fault,
 //   except where a named clause of EN makes the result jump and was
 //   crossed between the two runs, and then only by as much as that clause
-//   can move the row (clauses(): a class change by the ratio of the two
-//   classes' resistances, Wpl / Wel, Wel / Weff, A / Aeff, and of their
-//   interaction factors; the exponents of (6.41); 6.2.9.1(4) for the
+//   can move the row (clauses(), each named where it lets a step pass: a
+//   class change by the ratio of the two classes' resistances, Wpl / Wel,
+//   Wel / Weff, A / Aeff, and of their interaction factors, kzy of Annex
+//   B Table B.2 among them; the exponents of (6.41); 6.2.9.1(4) for the
 //   families that apply it, by (1 - 0.5 a) / (1 - n); EN 1993-1-5 7.1(1)
-//   and 7.1(5), (7.1) setting in and the whole web in compression, by the
-//   step each makes in (7.1)). 6.2.8(2) and lambda
+//   and 7.1(5), (7.1) setting in where eta1 crosses Mf,Rd / Mpl,Rd or
+//   eta3 crosses 0.5 and the whole web in compression, by the step each
+//   makes in (7.1)). 6.2.8(2) and lambda
 //   LT,0 make no jump and excuse none. A clause is crossed by what the
 //   section carries: a moment moves the threshold of 7.1(5), brings in
 //   (6.41) or crosses a class limit of a point only where it turns, or
@@ -432,6 +437,10 @@ struct Outcome {
   // The smallest resistances to each action the checks use (kN, kNm).
   double RN = 0, RMy = 0, RMz = 0, RV = 0;
   double largest = 0;  // the largest ratio shown
+  // The family's section rows take the smaller of its plastic
+  // distribution's ratio and the linear sum (the channels, the
+  // single-symmetric I: SectionDesignSet::linearSumBound).
+  bool linearSumBound = false;
 
   const ShownRatio* row(const std::string& name) const {
     for (const ShownRatio& r : ratios)
@@ -679,7 +688,11 @@ class Members {
     s.applyTo(*work_);
     recalculate(*work_);
     Outcome o = outcomeOf(*work_);
-    if (!o.failed) addPointClasses(*work_, o);
+    if (!o.failed) {
+      addPointClasses(*work_, o);
+      const SectionDesignSet* set = designSetOf(*work_);
+      o.linearSumBound = set && set->linearSumBound;
+    }
     return o;
   }
   std::map<std::string, int> rejected;
@@ -2503,11 +2516,21 @@ struct Verdict {
   std::vector<Pass> passed;
 };
 
+// What the summary names the kink of the plastic distribution's reading
+// beside a high shear (continuous, its slope turning: not a jump).
+constexpr const char* kBandNearN0 =
+    "EN 1993-1-1 6.2.1(6), 6.2.10(3): the plastic distribution beside a high shear in its band "
+    "near N0, where the row turns to a steeper slope or to the linear sum (a kink, continuous "
+    "to a thousandth of the nudge)";
+
 // Judges every row of the nudged run b (failed: no) against the member's
 // run a. `tenth` gives the run with a tenth of the nudge, asked only where
-// a row needs it.
+// a row needs it; `at`, where given, the run with any share of the nudge
+// (0 to 1), asked only where a row of a set that takes the smaller of its
+// plastic distribution and the linear sum moves beside a high shear.
 Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool fromZero,
-                   bool fromNothing, const std::function<const Outcome&()>& tenth) {
+                   bool fromNothing, const std::function<const Outcome&()>& tenth,
+                   const std::function<Outcome(float share)>& at = {}) {
   Verdict verdict;
   const Judged j{a, b, n, fromZero, fromNothing, changeBetween(a, b)};
   // The exponents of (6.41) last of all: where another clause crossed
@@ -2552,6 +2575,62 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     const double qb = 1 / p.b->ratio;
     if (q1 < q0 && qb <= q1 && qb >= expected) return true;
     return std::fabs(qb - expected) <= 0.25 * std::fabs(qb - q0) + 1e-12;
+  };
+  // EN 1993-1-1 6.2.1(6), 6.2.10(3): beside a high shear the shear area
+  // at (1 - rho) fy moves the strength centroid of a channel or a
+  // single-symmetric I off the member axis, which carries no more than N0
+  // with no moment; the plastic distribution's ratio grows from N0 - (Npl
+  // - N0) on in a band of N (PlasticSection::ratio), where rho moves it
+  // faster than any first-order bound of the row's terms, and the row,
+  // the smaller of it and the linear sum, turns from one to the other: a
+  // kink, where the slope changes and the row stays continuous, which a
+  // tenth of the nudge does not tell from a jump. The nudge is taken in
+  // tenths, the tenth that moves the row most in tenths again, to a
+  // thousandth of it: a kink spreads the move over its steps, a jump
+  // stays whole in one of them however fine. The row passes where the
+  // finest tenths carry no more than half of their tenth's move, or none
+  // more than the row's tolerance: a jump it lets pass is no larger than
+  // that, and nothing beyond this band (a section row that divides by a
+  // resistance a shear reduces, beside a high shear, a nudge of N or V,
+  // the sets that bound the distribution by the linear sum).
+  const auto continuousInTheBand = [&](const RowPair& p) {
+    if (!at || !a.linearSumBound || p.name.rfind("section", 0) != 0) return false;
+    if (!(j.d.N > 0 || j.d.Vz > 0 || j.d.Vy > 0)) return false;
+    const auto beside = [](const Outcome& o) {
+      return most(o.VplZ, [&](double Vpl) { return rhoOf(o.VEdz, Vpl); }) > 0 ||
+             most(o.VplY, [&](double Vpl) { return rhoOf(o.VEdy, Vpl); }) > 0;
+    };
+    if (!beside(a) && !beside(b)) return false;
+    const auto reduced = [](const std::optional<RowFormula>& f) {
+      return f && (f->named("MV") || f->named("MN") || f->named("NV"));
+    };
+    if (!reduced(p.fa) && !reduced(p.fb)) return false;
+    const double tol = p.exact() ? 1e-6 * std::max({1.0, p.a->ratio, p.b->ratio}) : 0.0101;
+    double from = 0, to = 1, r0 = p.a->ratio, r1 = p.b->ratio;
+    for (int level = 0; level < 3; ++level) {
+      std::array<double, 11> r{};
+      r[0] = r0, r[10] = r1;
+      for (int k = 1; k < 10; ++k) {
+        const Outcome o = at(static_cast<float>(from + (to - from) * k / 10));
+        const ShownRatio* x = o.failed ? nullptr : o.row(p.name);
+        if (!x) return false;
+        r[k] = x->ratio;
+      }
+      int steepest = 0;
+      double sum = 0;
+      for (int k = 0; k < 10; ++k) {
+        const double step = std::fabs(r[k + 1] - r[k]);
+        sum += step;
+        if (step > std::fabs(r[steepest + 1] - r[steepest])) steepest = k;
+      }
+      const double step = std::fabs(r[steepest + 1] - r[steepest]);
+      if (step <= tol) return true;
+      if (level == 2) return step <= 0.5 * sum;
+      const double width = (to - from) / 10;
+      from += steepest * width, to = from + width;
+      r0 = r[steepest], r1 = r[steepest + 1];
+    }
+    return false;
   };
   const bool verbose = std::getenv("MEMBRIX_PROPERTY_VERBOSE") != nullptr;
   const auto pass = [&](const std::string& clause, double jump, const RowPair& p) {
@@ -2610,6 +2689,7 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, false, false);
     if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
     if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
+    if (!why && continuousInTheBand(p)) why = std::string(kBandNearN0);
     if (why) {
       pass(*why, jump, p);
       continue;
@@ -2739,8 +2819,14 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
             continue;
           }
           if (!b.sanity.empty()) findings.add(s, n.name + ": " + b.sanity);
+          // The member with any share of the nudge, where a row needs it.
+          const auto at = [&](float share) {
+            MemberSpec x = s;
+            n.apply(x, share);
+            return members.alone(x);
+          };
           const Verdict v = judgeNudge(a, b, n, n.base(s) == 0 || n.base(nudged) == 0,
-                                       n.base(s) == 0, tenth);
+                                       n.base(s) == 0, tenth, at);
           for (const Verdict::Pass& x : v.passed)
             exempt(x.clause, x.jump, x.where + "\n    " + s.describe());
           if (!v.faults.empty()) findings.add(s, v.faults);
@@ -3560,6 +3646,50 @@ TEST(MemberPropertiesJudge, AClassStepTakesTheKzyOfTableB2WhereNEdPassesNbzRd) {
     const Verdict v = judgeNudge(a, b, n, true, true, [&]() -> const Outcome& { return b; });
     EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
     if (!c.fault) expectPassedUnder(v, "EN 1993-1-1 5.5.2");
+  }
+}
+
+// A channel's section row beside a high shear (Vz 600 of Vpl,Rd 1000, rho
+// 0.04) under N 588.8 kN, nudged by 0.1 kN of Vz: the linear sum 588.8 /
+// 680.5 + 0.4 / 14.4 = 0.893376 at 0.40 L gives way to the plastic
+// distribution's ratio at 0.30 L, which rho moves steeply in its band
+// near N0 (0.0054 for each tenth of the nudge, beyond the 0.0027 the
+// row's terms bound the whole nudge by), until it meets that point's
+// linear sum, 0.897838: a kink, the row 0.893562 at a tenth of the nudge
+// and 0.897954 at the whole. The same move made whole at 0.55 of the
+// nudge is a jump, which the tenths of a thousandth still show whole.
+TEST(MemberPropertiesJudge, AKinkOfThePlasticBandBesideAHighShearIsNoJump) {
+  const auto kink = [](float t) {
+    const double knots[4][2] = {{0, 0.893376}, {0.1, 0.893562}, {0.85, 0.897838}, {1, 0.897954}};
+    for (int k = 1; k < 4; ++k)
+      if (t <= knots[k][0])
+        return knots[k - 1][1] + (knots[k][1] - knots[k - 1][1]) * (t - knots[k - 1][0]) /
+                                     (knots[k][0] - knots[k - 1][0]);
+    return knots[3][1];
+  };
+  const auto jump = [](float t) { return t >= 0.55f ? 0.897954 : 0.893376; };
+  struct Case {
+    const char* name;
+    std::function<double(float)> row;
+    bool fault;
+  };
+  for (const Case& c : {Case{"a kink", kink, false}, Case{"a jump", jump, true}}) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](float t) {
+      const MadeUpRow r{"IR = NEd/NRd+Mz,Ed/MV,z,Rd = ",
+                        t < 0.5f ? "588.8/680.5+0.4/14.4 = " : "588.8/680.2+0.5/14.4 = ",
+                        c.row(t)};
+      Outcome o = madeUp("section 2", r, true, 0, 0, 600 + 0.1 * t, 2, 588.8);
+      o.type = section::UPE;
+      o.linearSumBound = true;
+      return o;
+    };
+    const Outcome a = run(0), b = run(1), t = run(0.1f);
+    const Nudge n{"Vz1", [](MemberSpec&, float) {}, [](const MemberSpec&) { return 1.0; }};
+    const Verdict v =
+        judgeNudge(a, b, n, false, false, [&]() -> const Outcome& { return t; }, run);
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, kBandNearN0);
   }
 }
 
