@@ -16,15 +16,20 @@
 //   nudge brings in must shrink with it (a tenth of the nudge, a tenth of
 //   the move: a jump at 0 does not); a resistance that N or V reduces
 //   towards 0 may take the ratio beyond any first-order move where its
-//   reciprocal moves in proportion to the nudge. A larger move is a fault,
+//   reciprocal moves in proportion to the nudge; the plastic distribution
+//   of a channel or a single-symmetric I beside a high shear turns in its
+//   band near N0 (a kink) where the nudge, taken in tenths down to a
+//   thousandth, spreads the move. A larger move is a fault,
 //   except where a named clause of EN makes the result jump and was
 //   crossed between the two runs, and then only by as much as that clause
-//   can move the row (clauses(): a class change by the ratio of the two
-//   classes' resistances, Wpl / Wel, Wel / Weff, A / Aeff, and of their
-//   interaction factors; the exponents of (6.41); 6.2.9.1(4) for the
+//   can move the row (clauses(), each named where it lets a step pass: a
+//   class change by the ratio of the two classes' resistances, Wpl / Wel,
+//   Wel / Weff, A / Aeff, and of their interaction factors, kzy of Annex
+//   B Table B.2 among them; the exponents of (6.41); 6.2.9.1(4) for the
 //   families that apply it, by (1 - 0.5 a) / (1 - n); EN 1993-1-5 7.1(1)
-//   and 7.1(5), (7.1) setting in and the whole web in compression, by the
-//   step each makes in (7.1)). 6.2.8(2) and lambda
+//   and 7.1(5), (7.1) setting in where eta1 crosses Mf,Rd / Mpl,Rd or
+//   eta3 crosses 0.5 and the whole web in compression, by the step each
+//   makes in (7.1)). 6.2.8(2) and lambda
 //   LT,0 make no jump and excuse none. A clause is crossed by what the
 //   section carries: a moment moves the threshold of 7.1(5), brings in
 //   (6.41) or crosses a class limit of a point only where it turns, or
@@ -414,6 +419,7 @@ struct Outcome {
   double shiftArm = 0;    // the largest dimension of the section (m): the most eN can be
   std::array<double, 6> Ncr{}, lamda{};
   double chiMin = 0;  // the smallest flexural or torsional chi
+  double NbzRd = 0;   // the flexural buckling resistance about z (kN)
   double lamda0 = 0, C1 = 0, Ncrz = 0, NcrTF = 0;
   double Cmy0 = 0, Cmy = 0, Cmz = 0, CmLt = 0, epsilony = 0, aLt = 0;
   double bLt = 0, cLt = 0, dLt = 0, eLt = 0;  // Annex A, Table A.1
@@ -431,6 +437,10 @@ struct Outcome {
   // The smallest resistances to each action the checks use (kN, kNm).
   double RN = 0, RMy = 0, RMz = 0, RV = 0;
   double largest = 0;  // the largest ratio shown
+  // The family's section rows take the smaller of its plastic
+  // distribution's ratio and the linear sum (the channels, the
+  // single-symmetric I: SectionDesignSet::linearSumBound).
+  bool linearSumBound = false;
 
   const ShownRatio* row(const std::string& name) const {
     for (const ShownRatio& r : ratios)
@@ -531,6 +541,7 @@ Outcome outcomeOf(const Model& m) {
   o.Ncr = {m.Ncry, m.Ncrz, m.NcrT, m.NcrTF, m.Ncru, m.Ncrv};
   o.lamda = {m.lamday, m.lamdaz, m.lamdaT, m.lamdau, m.lamdav, m.lamdaMax};
   o.chiMin = minPositive({m.Xy, m.Xz, m.XT, m.Xu, m.Xv});
+  o.NbzRd = m.NbzRd;
   o.lamda0 = m.lamda0, o.C1 = m.C1, o.Ncrz = m.Ncrz, o.NcrTF = m.NcrTF;
   o.Cmy0 = m.Cmy0, o.Cmy = m.Cmy, o.Cmz = m.Cmz, o.CmLt = m.CmLt;
   o.epsilony = m.epsilony, o.aLt = m.aLt;
@@ -677,7 +688,11 @@ class Members {
     s.applyTo(*work_);
     recalculate(*work_);
     Outcome o = outcomeOf(*work_);
-    if (!o.failed) addPointClasses(*work_, o);
+    if (!o.failed) {
+      addPointClasses(*work_, o);
+      const SectionDesignSet* set = designSetOf(*work_);
+      o.linearSumBound = set && set->linearSumBound;
+    }
     return o;
   }
   std::map<std::string, int> rejected;
@@ -1498,6 +1513,8 @@ struct TermFactors {
   bool shift = false;      // a term may gain or lose the shift moment NEd eN
   bool webShear = false;   // the row may move to or from (7.1) of EN 1993-1-5 (webShearSwitch)
   bool compressedWeb = false;  // the row may move to or from EN 1993-1-5 7.1(5) (compressedWebSwitch)
+  bool webShearOnset = false;  // the row may move to or from (7.1) where eta3 crosses 0.5 (webShearOnset)
+  bool exponentsOnly = false;  // (6.41) alone: nothing but the exponents moves (named last)
   double of(const RowTerm& t) const {
     double f = 1;
     if (t.has(Action::N)) f = std::max(f, N);
@@ -1744,6 +1761,44 @@ bool compressedWebSwitch(const Judged& j, const RowPair& p) {
   return with.ratio >= without.ratio - reach || (with.ratio >= 1 && without.ratio >= 1);
 }
 
+// EN 1993-1-5 7.1(1): (7.1) holds where eta3 = VEd / Vbw,Rd exceeds 0.5;
+// up to 0.5 the shear needs no reduction of the resistances to bending and
+// axial force. Where eta3 crosses 0.5 a row gains or loses (7.1) at eta1 +
+// (1 - Mf,Rd/Mpl,Rd)(2 eta3 - 1)^2, whose shear term is 0 there: the step
+// is eta1 itself, the point's bending over the resistance (7.1) takes
+// (Mpl,Rd, reduced for the other moment: a / (1 - b)), which the point's
+// linear sum a + b of its actions over its resistances holds at or below
+// wherever that sum passes, and which is no new check beside it. A row
+// that moves to or from (7.1) passes where:
+// - the shear term of the (7.1) run, (1 - r)(2 eta3 - 1)^2 as its own
+//   numbers give it, lies within the row's own move of 0 (eta3 at 0.5),
+//   its V a shear the member carries;
+// - its terms divide by resistances of the member's own size (plausible);
+// - its ratio lies no higher than the largest section row of the other
+//   run (the section's verdict kept), or both fail.
+// A step beyond that (eta1 above what the point's checks showed, or eta3
+// away from 0.5) still fails.
+bool webShearOnset(const Judged& j, const RowPair& p) {
+  if (!p.a || !p.b || !p.fa || !p.fb) return false;
+  const bool inA = p.fa->named("Vbw"), inB = p.fb->named("Vbw");
+  if (inA == inB) return false;
+  const RowFormula& f = inA ? *p.fa : *p.fb;
+  const ShownRatio& with = inA ? *p.a : *p.b;
+  const Outcome& other = inA ? j.b : j.a;
+  if (f.terms().size() != 2) return false;
+  const RowTerm& shear = f.terms()[1];
+  const auto term = shearTermOf(shear);
+  if (!term) return false;
+  const double reach = smoothMove(j, p) + 0.002;  // the row's own move, and its printed digits
+  if (std::fabs(shear.value) > reach) return false;
+  if (term->second > std::max({j.a.VEdz, j.a.VEdy, j.b.VEdz, j.b.VEdy}) + 0.05) return false;
+  if (!plausible(j, f)) return false;
+  double largest = 0;
+  for (const ShownRatio& r : other.ratios)
+    if (r.row.rfind("section", 0) == 0) largest = std::max(largest, r.ratio);
+  return with.ratio <= largest + reach || (with.ratio >= 1 && largest >= 1);
+}
+
 // Whether the sense of a moment the section carries, the load moment
 // with the shift moment NEd eN, differs between two runs at a station of
 // the member, or is 0 in one of them only.
@@ -1857,6 +1912,22 @@ bool reducesForAxialForceAboveAThreshold(int16_t type) {
   }
 }
 
+// EN 1993-1-1 Annex B, Table B.2: kzy of a member susceptible to
+// torsional deformations, the larger of 1 - 0.1 lambda_z n_z / (CmLT -
+// 0.25) and its bound 1 - 0.1 n_z / (CmLT - 0.25) in classes 1 and 2, of
+// the same with 0.05 in classes 3 and 4 (n_z = NEd / Nb,z,Rd): 1 - 0.1 w
+// against 1 - 0.05 w, w = min(lambda_z, 1) n_z / (CmLT - 0.25). A class
+// change moves it by at most (1 - 0.05 w) / (1 - 0.1 w), which passes the
+// 1.6 / 0.6 of Table B.1 beyond w = 7.7 (n_z above 1.15 with CmLT 0.4:
+// NEd beyond Nb,z,Rd, the member fails either way): 3.39 at n_z 1.241.
+// Where the form of classes 1 and 2 reaches 0 (w >= 10) no factor bounds
+// the step: 1, as where the run has no such factor.
+double annexBTorsionalKzyStep(const Outcome& o) {
+  if (!(o.NEd > 0) || !(o.NbzRd > 0) || !(o.CmLt > 0.25)) return 1;
+  const double w = std::min(1.0, std::max(0.0, o.lamda[1])) * o.NEd / o.NbzRd / (o.CmLt - 0.25);
+  return w < 10 ? (1 - 0.05 * w) / (1 - 0.1 * w) : 1;
+}
+
 // A clause of EN that makes a result jump: whether the two runs crossed
 // it, and how far it lets a row move (a range of factors on the row's
 // terms). A jump within that passes and is counted under the clause.
@@ -1915,6 +1986,7 @@ const std::vector<Clause>& clauses() {
            return std::nullopt;
          TermFactors F;
          F.exponents = true;
+         F.exponentsOnly = true;
          return F;
        }},
       // EN 1993-1-1 6.2.9.1(4): for I and H sections no allowance for N at
@@ -2077,6 +2149,22 @@ const std::vector<Clause>& clauses() {
          F.webShear = true;
          return F;
        }},
+      // EN 1993-1-5 7.1(1): eta3 = VEd / Vbw,Rd crosses 0.5, above which
+      // (7.1) holds, at eta1 with a shear term of 0 (webShearOnset): one
+      // run's section rows show (7.1) and the other's do not.
+      {"EN 1993-1-5 7.1(1): eta3 crosses 0.5, where (7.1) sets in",
+       Rows::Section,
+       [](const Judged& j) -> std::optional<TermFactors> {
+         const auto interacts = [](const Outcome& o) {
+           for (const ShownRatio& r : o.ratios)
+             if (sectionRow(r.row) && r.formula.find("Vbw,Rd") != std::string::npos) return true;
+           return false;
+         };
+         if (interacts(j.a) == interacts(j.b)) return std::nullopt;
+         TermFactors F;
+         F.webShearOnset = true;
+         return F;
+       }},
       // The flange loading of an HSQ section (the program's rule for the
       // uniform load hung on its bottom flange): My,Rd times (sqrt(1 - u) +
       // 1.1) / 2 once u = mEd / mRd exceeds 0.2, where that factor is
@@ -2154,8 +2242,10 @@ const std::vector<Clause>& clauses() {
            // Annex B, Table B.1: class 3 against classes 1-2, kyy Cmy (1 +
            // 0.6 n) against Cmy (1 + 0.8 n), kzz Cmz (1 + 0.6 n) against Cmz
            // (1 + 1.4 n), kyz kzz against 0.6 kzz, kzy 0.8 kyy against 0.6
-           // kyy: the largest of their ratios, 1.6 / 0.6.
-           F.k = 1.6 / 0.6;
+           // kyy: the largest of their ratios, 1.6 / 0.6; and Table B.2's
+           // kzy (annexBTorsionalKzyStep), which grows beyond that where
+           // NEd nears or passes Nb,z,Rd.
+           F.k = std::max({1.6 / 0.6, annexBTorsionalKzyStep(j.a), annexBTorsionalKzyStep(j.b)});
          }
          F.exponents = true;
          return F;
@@ -2169,6 +2259,14 @@ std::vector<std::pair<const Clause*, TermFactors>> crossedClauses(const Judged& 
   std::vector<std::pair<const Clause*, TermFactors>> crossed;
   for (const Clause& c : clauses())
     if (const std::optional<TermFactors> F = c.crossed(j)) crossed.emplace_back(&c, *F);
+  return crossed;
+}
+
+// The same with the exponents of (6.41) last, the others in their order.
+std::vector<std::pair<const Clause*, TermFactors>> exponentsLast(
+    std::vector<std::pair<const Clause*, TermFactors>> crossed) {
+  std::stable_partition(crossed.begin(), crossed.end(),
+                        [](const auto& c) { return !c.second.exponentsOnly; });
   return crossed;
 }
 
@@ -2258,8 +2356,9 @@ std::optional<std::string> explainedByOtherRows(
         continue;
       }
       // The steps of EN 1993-1-5 7.1 are judged by their own bounds
-      // (webShearSwitch, compressedWebSwitch), not by factors on terms.
-      if (F.webShear || F.compressedWeb) continue;
+      // (webShearSwitch, webShearOnset, compressedWebSwitch), not by
+      // factors on terms.
+      if (F.webShear || F.webShearOnset || F.compressedWeb) continue;
       if (higherGainsWebShearTerm(j, *q.a, q.fa, *q.b, q.fb)) continue;
       // The prediction works from the numbers a row shows, to 0.1: their
       // rounding moves it by some 0.1 % of the ratio.
@@ -2417,14 +2516,28 @@ struct Verdict {
   std::vector<Pass> passed;
 };
 
+// What the summary names the kink of the plastic distribution's reading
+// beside a high shear (continuous, its slope turning: not a jump).
+constexpr const char* kBandNearN0 =
+    "EN 1993-1-1 6.2.1(6), 6.2.10(3): the plastic distribution beside a high shear in its band "
+    "near N0, where the row turns to a steeper slope or to the linear sum (a kink, continuous "
+    "to a thousandth of the nudge)";
+
 // Judges every row of the nudged run b (failed: no) against the member's
 // run a. `tenth` gives the run with a tenth of the nudge, asked only where
-// a row needs it.
+// a row needs it; `at`, where given, the run with any share of the nudge
+// (0 to 1), asked only where a row of a set that takes the smaller of its
+// plastic distribution and the linear sum moves beside a high shear.
 Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool fromZero,
-                   bool fromNothing, const std::function<const Outcome&()>& tenth) {
+                   bool fromNothing, const std::function<const Outcome&()>& tenth,
+                   const std::function<Outcome(float share)>& at = {}) {
   Verdict verdict;
   const Judged j{a, b, n, fromZero, fromNothing, changeBetween(a, b)};
-  const auto crossed = crossedClauses(j);
+  // The exponents of (6.41) last of all: where another clause crossed
+  // beside them changes the form of a check (a class limit: 6.2.9.1 to the
+  // linear sum of 6.2.1(7)), they cover it only by the new terms' own
+  // bound, and the step is the other clause's.
+  const auto crossed = exponentsLast(crossedClauses(j));
   // From 0 the terms the nudge brings in have the nudged run's
   // resistances, which the member's run may not have (chi_LT of a moment
   // that was 0): their move is tried by its proportion to the nudge
@@ -2463,6 +2576,62 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     if (q1 < q0 && qb <= q1 && qb >= expected) return true;
     return std::fabs(qb - expected) <= 0.25 * std::fabs(qb - q0) + 1e-12;
   };
+  // EN 1993-1-1 6.2.1(6), 6.2.10(3): beside a high shear the shear area
+  // at (1 - rho) fy moves the strength centroid of a channel or a
+  // single-symmetric I off the member axis, which carries no more than N0
+  // with no moment; the plastic distribution's ratio grows from N0 - (Npl
+  // - N0) on in a band of N (PlasticSection::ratio), where rho moves it
+  // faster than any first-order bound of the row's terms, and the row,
+  // the smaller of it and the linear sum, turns from one to the other: a
+  // kink, where the slope changes and the row stays continuous, which a
+  // tenth of the nudge does not tell from a jump. The nudge is taken in
+  // tenths, the tenth that moves the row most in tenths again, to a
+  // thousandth of it: a kink spreads the move over its steps, a jump
+  // stays whole in one of them however fine. The row passes where the
+  // finest tenths carry no more than half of their tenth's move, or none
+  // more than the row's tolerance: a jump it lets pass is no larger than
+  // that, and nothing beyond this band (a section row that divides by a
+  // resistance a shear reduces, beside a high shear, a nudge of N or V,
+  // the sets that bound the distribution by the linear sum).
+  const auto continuousInTheBand = [&](const RowPair& p) {
+    if (!at || !a.linearSumBound || p.name.rfind("section", 0) != 0) return false;
+    if (!(j.d.N > 0 || j.d.Vz > 0 || j.d.Vy > 0)) return false;
+    const auto beside = [](const Outcome& o) {
+      return most(o.VplZ, [&](double Vpl) { return rhoOf(o.VEdz, Vpl); }) > 0 ||
+             most(o.VplY, [&](double Vpl) { return rhoOf(o.VEdy, Vpl); }) > 0;
+    };
+    if (!beside(a) && !beside(b)) return false;
+    const auto reduced = [](const std::optional<RowFormula>& f) {
+      return f && (f->named("MV") || f->named("MN") || f->named("NV"));
+    };
+    if (!reduced(p.fa) && !reduced(p.fb)) return false;
+    const double tol = p.exact() ? 1e-6 * std::max({1.0, p.a->ratio, p.b->ratio}) : 0.0101;
+    double from = 0, to = 1, r0 = p.a->ratio, r1 = p.b->ratio;
+    for (int level = 0; level < 3; ++level) {
+      std::array<double, 11> r{};
+      r[0] = r0, r[10] = r1;
+      for (int k = 1; k < 10; ++k) {
+        const Outcome o = at(static_cast<float>(from + (to - from) * k / 10));
+        const ShownRatio* x = o.failed ? nullptr : o.row(p.name);
+        if (!x) return false;
+        r[k] = x->ratio;
+      }
+      int steepest = 0;
+      double sum = 0;
+      for (int k = 0; k < 10; ++k) {
+        const double step = std::fabs(r[k + 1] - r[k]);
+        sum += step;
+        if (step > std::fabs(r[steepest + 1] - r[steepest])) steepest = k;
+      }
+      const double step = std::fabs(r[steepest + 1] - r[steepest]);
+      if (step <= tol) return true;
+      if (level == 2) return step <= 0.5 * sum;
+      const double width = (to - from) / 10;
+      from += steepest * width, to = from + width;
+      r0 = r[steepest], r1 = r[steepest + 1];
+    }
+    return false;
+  };
   const bool verbose = std::getenv("MEMBRIX_PROPERTY_VERBOSE") != nullptr;
   const auto pass = [&](const std::string& clause, double jump, const RowPair& p) {
     if (!clause.empty())
@@ -2499,22 +2668,28 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
     const bool rose = p.b->ratio > p.a->ratio;
     const ShownRatio& moved = rose ? *p.b : *p.a;
     const std::optional<RowFormula>& fm = rose ? p.fb : p.fa;
-    std::optional<std::string> why =
-        explainedByOtherRows(j, moved, !rose, fm, crossed, false, false);
-    if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
-    if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
+    // A clause crossed that bounds the move is named first, so that the
+    // step it makes is counted under it (and a hundredth's judge finds
+    // it) also where the move has another reading: a class step that a
+    // tenth of the nudge does not reach looks as if it shrank with it.
+    std::optional<std::string> why;
     for (const auto& [clause, F] : crossed)
       if (!why && clause->moves(p.name) &&
-          (F.webShear || F.compressedWeb || F.failing ||
+          (F.webShear || F.webShearOnset || F.compressedWeb || F.failing ||
            !higherGainsWebShearTerm(j, *p.a, p.fa, *p.b, p.fb)) &&
           (F.failing ? (p.a->ratio >= 1 && p.b->ratio >= 1) ||
                            (std::max(p.a->ratio, p.b->ratio) >= kNoResistanceRatio - 0.01 && shearRowFails(j.a) &&
                             shearRowFails(j.b))
            : F.webShear      ? webShearSwitch(j, p)
+           : F.webShearOnset ? webShearOnset(j, p)
            : F.compressedWeb ? compressedWebSwitch(j, p)
                              : withinFactors(j, p, F)))
         why = clause->name;
     if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, true, false);
+    if (!why) why = explainedByOtherRows(j, moved, !rose, fm, crossed, false, false);
+    if (!why && shrinks(p.name, p.a->ratio, p.b->ratio, p.exact())) why = std::string();
+    if (!why && reciprocalInProportion(p)) why = std::string(kReducedTowardsZero);
+    if (!why && continuousInTheBand(p)) why = std::string(kBandNearN0);
     if (why) {
       pass(*why, jump, p);
       continue;
@@ -2644,8 +2819,14 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
             continue;
           }
           if (!b.sanity.empty()) findings.add(s, n.name + ": " + b.sanity);
+          // The member with any share of the nudge, where a row needs it.
+          const auto at = [&](float share) {
+            MemberSpec x = s;
+            n.apply(x, share);
+            return members.alone(x);
+          };
           const Verdict v = judgeNudge(a, b, n, n.base(s) == 0 || n.base(nudged) == 0,
-                                       n.base(s) == 0, tenth);
+                                       n.base(s) == 0, tenth, at);
           for (const Verdict::Pass& x : v.passed)
             exempt(x.clause, x.jump, x.where + "\n    " + s.describe());
           if (!v.faults.empty()) findings.add(s, v.faults);
@@ -3336,6 +3517,179 @@ TEST(MemberPropertiesJudge, AHundredthMovesTheLargestRatioByItsShareOrAtAClauses
       else
         EXPECT_TRUE(v.passed.empty()) << v.passed[0].clause;
     }
+  }
+}
+
+// The steps the judges let pass name their clause, each bounded by the
+// step the clause itself makes: a made-up run at the step passes under
+// that name, a larger step fails.
+
+// That the verdict let its first step pass under the clause named
+// `clause` (its name's beginning).
+void expectPassedUnder(const Verdict& v, const char* clause) {
+  EXPECT_TRUE(!v.passed.empty() && v.passed[0].clause.rfind(clause, 0) == 0)
+      << (v.passed.empty() ? "none" : v.passed[0].clause);
+}
+
+// A cold-formed RHS at the class 2 limit under N 700 kN and Mz 60 kNm
+// (MN,z,Rd 100): My of a hundredth tilts the plastic axis, alpha of Table
+// 5.2 crosses its limit and every point turns class 3 (a tenth of the
+// hundredth does not): the linear sum 700.0 / 3550.0 + 0.01 / 100.0 + 60.0
+// / 100.0 = 0.197183 + 0.0001 + 0.6 = 0.797283 against 0.6, within the
+// classes' Mpl / Mel = 1.2 of the moment's term (0.72) beside the terms
+// the sum adds. The same with Mz,Rd shown 40.0, 1.697283, lies beyond it.
+// The rows' judge names the class step before it reads the row as having
+// shrunk with the nudge from 0, so that the hundredth's judge finds it.
+TEST(MemberPropertiesJudge, AHundredthNamesTheClassStepItCrosses) {
+  struct Case {
+    const char* numbers;
+    double ratio;
+    bool fault;
+  };
+  for (const Case& c : {Case{"700.0/3550.0+0.01/100.0+60.0/100.0 = ", 0.797283, false},
+                        Case{"700.0/3550.0+0.01/100.0+60.0/40.0 = ", 1.697283, true}}) {
+    SCOPED_TRACE(c.numbers);
+    const MadeUpRow before{"IR = Mz,Ed/MN,z,Rd = ", "60.0/100.0 = ", 0.6};
+    const MadeUpRow after{"IR = NEd/NRd+My,Ed/My,Rd+Mz,Ed/Mz,Rd = ", c.numbers, c.ratio};
+    const double d = kHundredth;
+    Outcome a = madeUp("section 2", before, true, 0, 0, 0, 2, 700, 0, 2);
+    Outcome b = madeUp("section 2", after, true, d, d, 0, 2, 700, 0, 3);
+    Outcome t = madeUp("section 2", before, true, d / 10, d / 10, 0, 2, 700, 0, 2);
+    for (Outcome* o : {&a, &b, &t}) o->Mplz = 120, o->Melz = 100, o->Meffz = 90;
+    const Verdict v = judgeHundredth(a, b, hundredth(true, 1), true, true, true,
+                                     [&]() -> const Outcome& { return t; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, "EN 1993-1-1 5.5.2");
+  }
+}
+
+// A welded I under member loads whose Vz at 0.40 L, 137.9 kN of Vbw,Rd
+// 275.7 (eta3 0.500181), crosses 0.5 with the nudge: (7.1) sets in there,
+// eta1 = 785.9 / (1504.7 (1 - 20.0 / 83.3)) = 785.9 / 1143.42 = 0.687324
+// beside a shear term (1 - 1194.4 / 1504.7) (2 x 0.500181 - 1)^2 = 3e-8,
+// below the linear sum the member shows, 818.2 / 1261.0 + 24.0 / 83.3 =
+// 0.648850 + 0.288115 = 0.936965: EN 1993-1-5 7.1(1)'s own step, row 1
+// from 0.648850. Beyond it: the other moment's share taken past the
+// point's sum (Mz 60.0: 785.9 / (1504.7 x 0.279712) = 1.867271, above the
+// 0.936965 of a member that passed), and eta3 at 0.750091 (Vz 206.8),
+// whose term 0.206220 x 0.500182^2 = 0.051593 no nudge of the shear by
+// 0.1 kN crosses 0.5 with: 0.738917.
+TEST(MemberPropertiesJudge, TheWebShearInteractionSetsInWhereEta3Crosses05) {
+  const char* withShear =
+      "IR = My,Ed/(Mpl,y,Rd(1-Mz,Ed/MV,z,Rd))+(1-Mf,Rd/Mpl,y,Rd)(2Vz,Ed/Vbw,Rd-1)^2 = ";
+  struct Case {
+    const char* name;
+    MadeUpRow after;
+    double Vz;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"at eta3 0.5",
+       {withShear, "785.9/(1504.7*(1-20.0/83.3))+(1-1194.4/1504.7)*(2*137.9/275.7-1)^2 = ",
+        0.687324},
+       137.85, false},
+      {"eta1 above the point's sum",
+       {withShear, "785.9/(1504.7*(1-60.0/83.3))+(1-1194.4/1504.7)*(2*137.9/275.7-1)^2 = ",
+        1.867271},
+       137.85, true},
+      {"eta3 far from 0.5",
+       {withShear, "785.9/(1504.7*(1-20.0/83.3))+(1-1194.4/1504.7)*(2*206.8/275.7-1)^2 = ",
+        0.738917},
+       206.75, true},
+  };
+  const MadeUpRow bending{"IR = My,Ed/My,Rd = ", "818.2/1261.0 = ", 0.648850};
+  const ShownRatio sum{"section 2", 0.936965, true, "IR = My,Ed/My,Rd + Mz,Ed/Mz,Rd = ",
+                       "818.2/1261.0+24.0/83.3 = "};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome a = madeUp("section 1", bending, true, 818.2, 818.2, c.Vz, 4);
+    Outcome b = madeUp("section 1", c.after, true, 818.2, 818.2, c.Vz + 0.1, 4);
+    for (Outcome* o : {&a, &b}) o->ratios.push_back(sum), o->largest = sum.ratio;
+    const Nudge n{"qz", [](MemberSpec&, float) {}, [](const MemberSpec&) { return 1.0; }};
+    const Verdict v = judgeNudge(a, b, n, false, false, [&]() -> const Outcome& { return a; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, "EN 1993-1-5 7.1(1): eta3 crosses 0.5");
+  }
+}
+
+// A general profile typed class 3 for Mz under N 1291.8 kN beyond Nb,z,Rd
+// 1041.0 (n_z = 1.240922), lambda_z 1.5 and CmLT 0.4, with My 450.9: Mz
+// of 0.1 kNm makes it class 3 (Mpl,y 573.9 to Mel,y 493.4) and kzy of
+// Annex B Table B.2 takes the form of class 3: w = 1.240922 / 0.15 =
+// 8.272813, 1 - 0.1 w = 0.17 against 1 - 0.05 w = 0.59, (1 - 0.05 w) / (1 -
+// 0.1 w) = 3.394791 of a factor, beyond the 1.6 / 0.6 of Table B.1. (6.62)
+// 1291.8 / 1041.0 + 0.17 x 450.9 / (0.98 x 573.9) = 1.38 becomes 1.240922
+// + 0.59 x 450.9 / (1.00 x 493.4) + 1.05 x 0.1 / 79.8 = 1.78, within
+// 1.240922 + 0.136292 x 1.163154 x 3.394791 + 0.0013 = 1.7804; kzy 0.9
+// (2.06) lies beyond.
+TEST(MemberPropertiesJudge, AClassStepTakesTheKzyOfTableB2WhereNEdPassesNbzRd) {
+  struct Case {
+    const char* numbers;
+    double ratio;
+    bool fault;
+  };
+  for (const Case& c : {Case{"1291.8/1041.0+0.59*450.9/(1.00*493.4)+1.05*0.1/79.8", 1.78, false},
+                        Case{"1291.8/1041.0+0.90*450.9/(1.00*493.4)+1.05*0.1/79.8", 2.06, true}}) {
+    SCOPED_TRACE(c.numbers);
+    const MadeUpRow before{"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) ",
+                           "1291.8/1041.0+0.17*450.9/(0.98*573.9)", 1.38};
+    const MadeUpRow after{"IR = NEd/Nb,z,Rd +kzy*My,Ed/(xLT*My,Rd) +kzz*Mz,Ed/Mz,Rd ", c.numbers,
+                          c.ratio};
+    Outcome a = madeUp("buckling 2", before, false, 450.9, 450.9, 0, 1, 1291.8);
+    Outcome b = madeUp("buckling 2", after, false, 450.9, 450.9, 0, 3, 1291.8);
+    b.Mz.fill(0.1);
+    for (Outcome* o : {&a, &b}) {
+      o->NbzRd = 1041.0, o->CmLt = 0.4, o->lamda[1] = 1.5;
+      o->Mply = 573.9, o->Mely = 493.4;
+    }
+    const Nudge n{"Mz1", [](MemberSpec&, float) {}, [](const MemberSpec&) { return 0.0; }};
+    const Verdict v = judgeNudge(a, b, n, true, true, [&]() -> const Outcome& { return b; });
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, "EN 1993-1-1 5.5.2");
+  }
+}
+
+// A channel's section row beside a high shear (Vz 600 of Vpl,Rd 1000, rho
+// 0.04) under N 588.8 kN, nudged by 0.1 kN of Vz: the linear sum 588.8 /
+// 680.5 + 0.4 / 14.4 = 0.893376 at 0.40 L gives way to the plastic
+// distribution's ratio at 0.30 L, which rho moves steeply in its band
+// near N0 (0.0054 for each tenth of the nudge, beyond the 0.0027 the
+// row's terms bound the whole nudge by), until it meets that point's
+// linear sum, 0.897838: a kink, the row 0.893562 at a tenth of the nudge
+// and 0.897954 at the whole. The same move made whole at 0.55 of the
+// nudge is a jump, which the tenths of a thousandth still show whole.
+TEST(MemberPropertiesJudge, AKinkOfThePlasticBandBesideAHighShearIsNoJump) {
+  const auto kink = [](float t) {
+    const double knots[4][2] = {{0, 0.893376}, {0.1, 0.893562}, {0.85, 0.897838}, {1, 0.897954}};
+    for (int k = 1; k < 4; ++k)
+      if (t <= knots[k][0])
+        return knots[k - 1][1] + (knots[k][1] - knots[k - 1][1]) * (t - knots[k - 1][0]) /
+                                     (knots[k][0] - knots[k - 1][0]);
+    return knots[3][1];
+  };
+  const auto jump = [](float t) { return t >= 0.55f ? 0.897954 : 0.893376; };
+  struct Case {
+    const char* name;
+    std::function<double(float)> row;
+    bool fault;
+  };
+  for (const Case& c : {Case{"a kink", kink, false}, Case{"a jump", jump, true}}) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](float t) {
+      const MadeUpRow r{"IR = NEd/NRd+Mz,Ed/MV,z,Rd = ",
+                        t < 0.5f ? "588.8/680.5+0.4/14.4 = " : "588.8/680.2+0.5/14.4 = ",
+                        c.row(t)};
+      Outcome o = madeUp("section 2", r, true, 0, 0, 600 + 0.1 * t, 2, 588.8);
+      o.type = section::UPE;
+      o.linearSumBound = true;
+      return o;
+    };
+    const Outcome a = run(0), b = run(1), t = run(0.1f);
+    const Nudge n{"Vz1", [](MemberSpec&, float) {}, [](const MemberSpec&) { return 1.0; }};
+    const Verdict v =
+        judgeNudge(a, b, n, false, false, [&]() -> const Outcome& { return t; }, run);
+    EXPECT_EQ(!v.faults.empty(), c.fault) << v.faults;
+    if (!c.fault) expectPassedUnder(v, kBandNearN0);
   }
 }
 

@@ -15,8 +15,9 @@
 //   earlier resistances left out. Having no geometry of its shear
 //   areas, the profile takes (1 - rho) of the whole M,Rd, the least that a
 //   section with (1 - rho) fy in part of it resists, for either moment
-//   whichever shear is high (the larger rho; rho_z + rho_y where Az and Ay
-//   need not lie apart, Az + Ay > A); with axial force the reductions of
+//   whichever shear is high (the larger rho, and the smaller beside it in
+//   proportion to the part of the smaller area that Az + Ay > A makes
+//   shared, leastShareOfShearAreas); with axial force the reductions of
 //   6.2.9.1 take n and a of the section whose Az and Ay carry (1 - rho) fy
 //   (6.2.10(3)), and the linear sum divides NEd by its Npl,Rd.
 // - Mpl,Rd and Mel,Rd about both axes are the profile's own (the Annex A

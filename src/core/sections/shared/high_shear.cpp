@@ -193,15 +193,23 @@ double ownElasticLoss(const WebSection& section, double rho) {
   return rho * own;
 }
 
-// The compressed flange of the section: the plate of `parts` or `along`
-// that reaches highest (topCompressed) or lowest; nullptr without one.
+// The compressed flange of the section: the wall parallel to the axis at
+// the compressed face, which the moment compresses uniformly (the flange
+// of an I about y, the web of a box about z), so that it lies in the shear
+// area of the shear along the axis: the plate of `along` that carries and
+// reaches highest (topCompressed) or lowest, of `parts` where `along` has
+// none; nullptr without one. A plate of `parts` reaching as far is no
+// such wall (the flange parts beside a box's web about z, standing out
+// past it), nor is a share of no width.
 Plate* compressedFlange(WebSection& s, bool topCompressed) {
   auto reach = [topCompressed](const Plate& p) { return topCompressed ? p.y0 + p.T : -p.y0; };
-  Plate* flange = nullptr;
-  for (auto* group : {&s.along, &s.parts})
+  for (auto* group : {&s.along, &s.parts}) {
+    Plate* flange = nullptr;
     for (Plate& p : *group)
-      if (!flange || reach(p) > reach(*flange)) flange = &p;
-  return flange;
+      if (carries(p) && (!flange || reach(p) > reach(*flange))) flange = &p;
+    if (flange) return flange;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -359,7 +367,13 @@ double shearReducedClosedForm(const Model& m, const WebSection& section, const A
 }
 
 double leastShareOfShearAreas(const ShearRho& rho, double Az, double Ay, double A) {
-  const double lost = Az + Ay <= A ? std::max(rho.z, rho.y) : rho.z + rho.y;
+  // The part of the smaller area that must lie in the larger one, Az + Ay
+  // - A of it (none where they fit side by side; all of it where the
+  // larger is A itself).
+  const double smaller = std::min(Az, Ay);
+  const double shared =
+      smaller > 0 ? std::clamp((Az + Ay - A) / smaller, 0.0, 1.0) : 0.0;
+  const double lost = std::max(rho.z, rho.y) + shared * std::min(rho.z, rho.y);
   return std::max(0.0, 1 - lost);
 }
 

@@ -202,12 +202,17 @@ double shearMomentLoss(const Model& m, const WebSection& section, const AxisRho&
 double webShearMomentLoss(const Model& m, const WebSection& section, double rho, bool plastic);
 
 // The same for a section of class 4 (elastic): the loss of its effective
-// section, whose compressed flange, the plate of `parts` or `along` that
-// reaches highest (topCompressed) or lowest, is `lost` (mm) narrower (EN
-// 1993-1-5 4.3), with its shear areas at (1 - rho) fy. The class 4
-// resistance is that of the effective section: where the web carries
-// more of the gross section than of the effective one, its loss in the
-// gross section would overstate the reduction.
+// section, whose compressed flange is `lost` (mm) narrower (EN 1993-1-5
+// 4.3), with its shear areas at (1 - rho) fy. The compressed flange is the
+// wall parallel to the axis at the compressed face (the flange of an I
+// about y, the web of a box about z): the plate of `along` that carries
+// and reaches highest (topCompressed) or lowest, of `parts` where `along`
+// has none. The class 4 resistance is that of the effective section:
+// where a shear area carries more of the gross section than of the
+// effective one (the webs of a box about z, one of them shortened), its
+// loss in the gross section would overstate the reduction; the loss is
+// that of the effective section's own shear areas, as class 3 takes that
+// of the gross section's.
 double effectiveShearMomentLoss(const Model& m, const WebSection& section, const AxisRho& rho,
                                 bool topCompressed, double lost);
 double effectiveWebShearMomentLoss(const Model& m, const WebSection& section, double rho,
@@ -268,9 +273,20 @@ double shearReducedClosedForm(const Model& m, const WebSection& section, const A
 
 // The share of a moment resistance that a section known by its shear areas
 // alone keeps (the general profile, whose record gives Az and Ay but not
-// where they lie): every fibre keeps at least 1 - rho of the larger rho
-// where the two areas fit in A side by side (Az + Ay <= A), 1 - rho_z -
-// rho_y where they may overlap; at least 0.
+// where they lie), EN 1993-1-1 6.2.8(3) and 6.2.10(3) with both shears
+// high: the areas taken as far apart as A lets them, so that they share
+// Az + Ay - A at least (none where they fit side by side). A fibre in one
+// area keeps 1 - its rho, one in both 1 - rho_z - rho_y. Where they lie
+// apart every fibre keeps at least 1 - rho of the larger rho, and so does
+// the section; where the smaller lies wholly in the larger, its fibres
+// keep 1 - rho_z - rho_y, and the section at least that. Between the two
+// the shared fibres lose the smaller rho beside the larger in proportion
+// to their share s of the smaller area, (Az + Ay - A) / min(Az, Ay), as
+// 6.2.10(3) takes each area's loss in proportion to its area (the axial
+// resistance loses rho_z Az + rho_y Ay whatever they share):
+//   1 - max(rho_z, rho_y) - s min(rho_z, rho_y), at least 0.
+// It moves continuously with the areas: Az + Ay a rounding above A costs
+// the smaller rho only in proportion to that excess.
 double leastShareOfShearAreas(const ShearRho& rho, double Az, double Ay, double A);
 
 }  // namespace membrix

@@ -34,8 +34,8 @@ struct AxisMoments {
 // distribution in class 1 and 2 without elasticDesign, in the elastic one
 // otherwise. For walls symmetric about the axis the loss
 // is their own share, rho t hw^2 / 4 (6.30) or rho t hw^2 / 6. In class 4
-// the loss is that of the effective section whose compressed flange, at
-// the top of `walls`, is lostFlange (mm) narrower
+// the loss is that of the effective section whose compressed flange, the
+// wall of `walls` along the axis at their top, is lostFlange (mm) narrower
 // (effectiveShearMomentLoss). Where no shear is high the plates are not
 // formed.
 // The class is the point's under its actions (EN 1993-1-1 5.5.2(2)), and

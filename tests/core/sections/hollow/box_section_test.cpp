@@ -237,6 +237,70 @@ TEST_F(BoxMember, TensionWithBendingIsClass3) {
   EXPECT_NEAR(m->sectionIRMax, 1.040664, 1e-5);
 }
 
+// A box whose web is class 4 in bending about z beside a high Vz: h 941.3,
+// b 376.5, a 46.8, tw 18.4, tf 8.4, S420 (fy 420 up to 40 mm, epsilon
+// 0.748013), gamma M0 = gamma M1 = 1, L 2 m, end forces Mz and Vz along
+// the member, no N. Heights across from the compressed face:
+//   hw = 924.5, r = 9.2, d = 906.1, c = 376.5 - 2 x 65.2 = 246.1 mm;
+//   A = 2 x 376.5 x 8.4 + 2 x 924.5 x 18.4 = 40 346.8 mm2, Iz = 2 x 8.4 x
+//   376.5^3 / 12 + 2 (924.5 x 18.4^3 / 12 + 17 010.8 x 132.25^2) =
+//   670 717 384 mm4.
+//   The compressed web in uniform compression (k 4): lambda_p = 49.2446 /
+//   (28.4 x 0.748013 x 2) = 1.159046, rho = 0.939046 / 1.343388 =
+//   0.699013, it loses 906.1 x 0.300987 = 272.724 mm, 5018.12 mm2 at 56.0
+//   mm: A' = 35 328.68 mm2, its centroid 207.035 mm from the face. The
+//   overhangs (c 37.6, lambda_p 0.321) and the flanges between the webs
+//   (psi -0.735, k 17.72, lambda_p 0.328) stay whole: Ieff = 570 342 018
+//   mm4, Weff,z = Ieff / 207.035 = 2 754 811 mm3, Meff,z,Rd = 1157.02 kNm.
+//   Vz,Rd: hw / tw = 50.24 > 72 epsilon / 1.2 = 44.88, lambda_w = 924.5 /
+//   (86.4 x 18.4 x 0.748013) = 0.77745, chi_w = 0.83 / 0.77745 = 1.0676:
+//   Vb,Rd = 8807.5 kN above Vpl,Rd = 2 x 924.5 x 18.4 x 420 / sqrt(3) /
+//   1000 = 8249.80 kN, which it takes.
+// EN 1993-1-1 6.2.8(3): the effective section with its webs (1 - rho) as
+// wide, about its own centroid, the compressed face the farther:
+//   Vz 7000: 7000 / 8249.80 = 0.848505, rho = 0.697011^2 = 0.485824; A =
+//   21 238.09 mm2, centroid 204.317 mm from the face, I = 330 483 133 mm4,
+//   W = 1 617 502 mm3: MV,z,Rd = 1157.02 - (2 754 811 - 1 617 502) x
+//   420e-6 = 1157.02 - 477.67 = 679.35 kNm; Mz 550: 550 / 679.35 =
+//   0.809604; the shear row governs at 0.848505.
+//   Vz 8205: 0.994570, rho = 0.978396; W = 450 126 mm3, MV,z,Rd = 189.05
+//   kNm; Mz 0.1: 0.000529, the shear row 0.994570.
+// The loss in the gross section, rho times its webs' share of Wel,z (2 x
+// 17 010.8 x 132.25^2 + own / 188.25 x 420e-6 = 1329.72 kNm), left 1157.02
+// - 646.01 = 511.01 (1.076) and below 0 at Vz 8205 (999.99): the webs
+// carry less of the effective section than of the gross one.
+TEST_F(BoxMember, AClass4WebAboutZLosesItsEffectiveSharesToAHighShear) {
+  constexpr int16_t kS420 = 9;  // S420N/NL (EN 10025-3)
+  struct Case {
+    float Vz, Mz;
+    double MV, IR, shear;
+  };
+  for (const Case& c : {Case{7000, 550, 679.35, 0.809604, 0.848505},
+                        Case{8205, 0.1f, 189.05, 0.000529, 0.994570}}) {
+    SCOPED_TRACE(c.Vz);
+    m->sectionType = section::Box;
+    m->hBox = 941.3f, m->bBox = 376.5f, m->aBox = 46.8f, m->twBox = 18.4f, m->tfBox = 8.4f;
+    m->steelGrade = kS420;
+    m->L = 2;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 0;
+    m->MyEndforce = {};
+    m->VyEndforce = {};
+    m->MzEndforce[1] = m->MzEndforce[2] = c.Mz;
+    m->VzEndforce[1] = m->VzEndforce[2] = c.Vz;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_EQ(m->sectionClassMz, 4);
+    EXPECT_NEAR(m->Weffz, 2754811, 2);
+    EXPECT_NEAR(m->VplzRd, 8249.80, 0.01);
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = Mz,Ed/MV,z,Rd = ");
+    EXPECT_NEAR(c.Mz / m->sectionRow1IR, c.MV, 0.005 * c.MV);
+    EXPECT_NEAR(m->sectionRow1IR, c.IR, 0.005 * c.IR);
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = Vz,Ed/Vz,Rd = ");
+    EXPECT_NEAR(m->sectionIRMax, c.shear, 1e-5);
+  }
+}
+
 }  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -730,6 +730,87 @@ TEST(HighShearGeneralProfile, TheClassUnderNAndMTakesTheReducedResistances) {
   EXPECT_NEAR(m->sectionRow2IR, 1.407484, 1e-5);
 }
 
+// The share of a moment resistance the general profile keeps with both
+// shears high, rho_z 0.4 and rho_y 0.1, Az + Ay against A: the areas
+// apart keep 1 - 0.4 = 0.6; the smaller wholly in the larger (Ay 2000 of
+// Az 6000 in A 6000) 1 - 0.4 - 0.1 = 0.5; between, the shared part s =
+// (Az + Ay - A) / min(Az, Ay) of the smaller area loses 0.1 more: Az 6000,
+// Ay 2000 in A 7000 share 1000 of 2000, 1 - 0.4 - 0.5 x 0.1 = 0.55. A sum
+// a rounding above A (1e-4 mm2 of 4000) keeps 0.6 to 1e-8, not 0.5.
+// rho_z + rho_y above 1 in the shared part leaves 0, never less.
+TEST(HighShearGeneralProfile, TheShareKeptMovesWithTheAreasTheShearsShare) {
+  struct Case {
+    double Az, Ay, A, rhoZ, rhoY, share;
+  };
+  const Case cases[] = {
+      {6000, 2000, 10000, 0.4, 0.1, 0.6},       {6000, 4000, 10000, 0.4, 0.1, 0.6},
+      {6000, 4000.0001, 10000, 0.4, 0.1, 0.6},  {6000, 2000, 6000, 0.4, 0.1, 0.5},
+      {6000, 2000, 7000, 0.4, 0.1, 0.55},       {2000, 6000, 7000, 0.1, 0.4, 0.55},
+      {6000, 2000, 6000, 0.9, 0.3, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Ay) + " in " + std::to_string(c.A));
+    EXPECT_NEAR(leastShareOfShearAreas({c.rhoZ, c.rhoY}, c.Az, c.Ay, c.A), c.share, 1e-8);
+  }
+}
+
+// A general profile typed from an I as a user takes it off a drawing: h
+// 676.7, b 121.4, tw 9.2, tf 20.2, S355 (fy 355 up to 40 mm, gamma M0 1),
+// classes 1-2; its Ay = 2 b tf = 4904.56 and Az = hw tw = 636.3 x 9.2 =
+// 5853.96 mm2 fill A = 10 758.52 exactly, typed as 32-bit numbers whose
+// sum lies 0.0005 mm2 above A (at h 676.8, Az 5854.88 of A 10 759.44, as
+// far below). Wpl,y = b tf (h - tf) + tw hw^2 / 4 = 1 609 920 + 931 220 =
+// 2 541 140 mm3: Mpl,y,Rd = 902.10 kNm (902.30 at 676.8).
+// End forces My 40, Vy 980.7, Vz 1147.1 kN along the member:
+//   Vpl,y,Rd = 4904.56 x 355 / sqrt(3) / 1000 = 1005.235 kN, Vy / Vpl,y,Rd
+//   = 0.975592, rho_y = 0.951185^2 = 0.904752;
+//   Vpl,z,Rd = 1.2 x 5853.96 x 355 / sqrt(3) / 1000 = 1439.789 kN (eta
+//   1.2), rho_z = (2 x 0.796714 - 1)^2 = 0.352157;
+//   the areas apart (or sharing 1e-7 of Ay): MV,y,Rd = (1 - 0.904752) x
+//   902.10 = 85.92 kNm, 40 / 85.92 = 0.4655 (0.4654 at h 676.8), and the
+//   shear row of Vy governs at 0.975592.
+// The sum a rounding above A took rho_z + rho_y = 1.257 off: MV,y,Rd 0
+// and 999.99 for any moment.
+TEST(HighShearGeneralProfile, AShearAreaSumARoundingAboveALosesNoMoreThanItsExcess) {
+  double IR[2] = {};
+  int k = 0;
+  for (double h : {676.7, 676.8}) {
+    SCOPED_TRACE(h);
+    const double b = 121.4, tw = 9.2, tf = 20.2, hw = h - 2 * tf;
+    auto m = test::designModel();
+    m->sectionType = section::General;
+    m->AxGeneral = static_cast<float>(2 * b * tf + hw * tw);
+    m->AyGeneral = static_cast<float>(2 * b * tf);
+    m->AzGeneral = static_cast<float>(hw * tw);
+    m->WplyGeneral = static_cast<float>(b * tf * (h - tf) + tw * hw * hw / 4);
+    m->WplzGeneral = static_cast<float>(tf * b * b / 2 + hw * tw * tw / 4);
+    m->WelyGeneral = 0.9f * m->WplyGeneral, m->WelzGeneral = 0.6f * m->WplzGeneral;
+    m->classNGeneral = m->classMyGeneral = m->classMzGeneral = 1;
+    m->steelGrade = test::kS355;
+    m->L = 3.52f;
+    m->useVipping = 0;
+    m->IRLimit = 1.0f;
+    m->loadMode = kLoadModeEndForces;
+    m->NEndforce = 0;
+    for (int end = 1; end <= 2; ++end) {
+      m->MyEndforce[end] = 40, m->MzEndforce[end] = 0;
+      m->VyEndforce[end] = 980.7f, m->VzEndforce[end] = 1147.1f;
+    }
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    // The sum of the typed areas above A at h 676.7: the case of the step.
+    const double excess = double(m->AyGeneral) + m->AzGeneral - m->AxGeneral;
+    EXPECT_TRUE(h == 676.7 ? excess > 0 : excess < 0) << excess;
+    EXPECT_EQ(m->sectionRow1Text[1], "IR = My,Ed/MV,y,Rd = ");
+    EXPECT_EQ(m->sectionRow1Text[2], "40.0/85.9 = ");
+    EXPECT_NEAR(m->sectionRow1IR, 0.4655, 0.005 * 0.4655);
+    EXPECT_EQ(m->sectionRow3Text[1], "IR = Vy,Ed/Vy,Rd = ");
+    EXPECT_NEAR(m->sectionIRMax, 0.975592, 1e-5);
+    IR[k++] = m->sectionRow1IR;
+  }
+  EXPECT_NEAR(IR[0], IR[1], 0.005);
+}
+
 // --- the axial term takes every high shear -----------------------------------
 
 // EN 1993-1-1 6.2.10(3): the axial term of a linear sum is that of the
