@@ -434,14 +434,16 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   if (parts_.empty()) return {ny, nz, 0};
   if (std::fabs(N) < capacity_) {
     // The points of a member ask the axis of one force about one axis of
-    // the same section again and again: the last few are kept.
+    // the same section again and again: the last few are kept. The search's
+    // slope is summed from distances along the axis measured from the
+    // reference, which so rounds it: the reference is in the key.
     struct Key {
-      KeyNumber ny, nz, N;
+      KeyNumber ny, nz, N, refY, refZ;
       PartsKey parts;
       bool operator==(const Key&) const = default;
     };
     thread_local KeptAnswers<Key, PlasticAxis, 8> kept;
-    return kept.answer({ny, nz, N, PartsKey(*this)}, [&] {
+    return kept.answer({ny, nz, N, yRef_, zRef_, PartsKey(*this)}, [&] {
       const auto [lo, hi] = reach(ny, nz);
       return carrying(ny, nz, N, HUGE_VAL, lo, hi, {yRef_, zRef_}).axis;
     });
@@ -863,15 +865,22 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
   // the axis parallel to it where that was tried first.
   if (My == 0 && Mz == 0) return {HUGE_VAL, {}, false};
   if (!(std::fabs(N) < capacity_)) return {0, {}, false};
-  // Without a start the answer is that of the parts, N, the direction and
-  // ref alone, and every point of a member under one axial force and a
-  // moment about one axis asks it again: the last few are kept.
+  // Without a start the answer is that of the parts, N, the direction,
+  // ref and whether the moment is about one axis alone, and every point of
+  // a member under one axial force and a moment about one axis asks it
+  // again: the last few are kept, those of a moment about one axis alone
+  // apart from the others. (A moment about one axis with a hair about the
+  // other, 1e-17 of it, has the direction of the moment about that axis
+  // alone, to the bit, but is not sought as it is.)
+  const bool aboutOneAxis = My == 0 || Mz == 0;
   struct Key {
     KeyNumber N, direction, refY, refZ;
     PartsKey parts;
     bool operator==(const Key&) const = default;
   };
-  thread_local KeptAnswers<Key, Surface, 8> kept;
+  // [0] the moments about both axes, [1] those about one alone.
+  thread_local std::array<KeptAnswers<Key, Surface, 8>, 2> keptApart;
+  KeptAnswers<Key, Surface, 8>& kept = keptApart[aboutOneAxis ? 1 : 0];
   const double beta = std::atan2(Mz, My);
   const Key key{N, beta, ref.y, ref.z, PartsKey(*this)};
   if (!start)
@@ -879,7 +888,7 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
   Surface found;
   PlasticAxis aligned;
   bool alignedTried = false;
-  if (My == 0 || Mz == 0) {
+  if (aboutOneAxis) {
     const bool aboutY = Mz == 0;
     const double sign = (aboutY ? My : Mz) > 0 ? 1.0 : -1.0;
     const double ny = aboutY ? 0 : sign, nz = aboutY ? sign : 0;
