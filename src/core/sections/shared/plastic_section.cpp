@@ -765,17 +765,18 @@ class PlasticSection::DirectionSearch {
     const Cut& c = summit;
     const double ny = c.axis.ny, nz = c.axis.nz;  // n; along the axis t = (nz, -ny)
     const double q = c.axis.p - (ny * ref_.y + nz * ref_.z);  // its distance from ref
-    // The moment m = (Mz, My) as (y, z).
-    const double my = c.r.Mz, mz = c.r.My, m2 = my * my + mz * mz;
+    // The moment m as a vector in (y, z): its components along y and z are
+    // Mz and My.
+    const double mAlongY = c.r.Mz, mAlongZ = c.r.My, m2 = mAlongY * mAlongY + mAlongZ * mAlongZ;
     // The force and the turn of the moment (times |m|^2) as the axis
     // turns (q held) and moves.
     const double forcePerTurn = 2 * c.Lu, forcePerMove = -2 * c.L;
-    const double myPerTurn = 2 * (q * c.Lu * ny + c.Luu * nz);
-    const double mzPerTurn = 2 * (q * c.Lu * nz - c.Luu * ny);
-    const double myPerMove = -2 * (q * c.L * ny + c.Lu * nz);
-    const double mzPerMove = -2 * (q * c.L * nz - c.Lu * ny);
-    const double turnPerTurn = mz * myPerTurn - my * mzPerTurn;
-    const double turnPerMove = mz * myPerMove - my * mzPerMove;
+    const double mAlongYPerTurn = 2 * (q * c.Lu * ny + c.Luu * nz);
+    const double mAlongZPerTurn = 2 * (q * c.Lu * nz - c.Luu * ny);
+    const double mAlongYPerMove = -2 * (q * c.L * ny + c.Lu * nz);
+    const double mAlongZPerMove = -2 * (q * c.L * nz - c.Lu * ny);
+    const double turnPerTurn = mAlongZ * mAlongYPerTurn - mAlongY * mAlongZPerTurn;
+    const double turnPerMove = mAlongZ * mAlongYPerMove - mAlongY * mAlongZPerMove;
     const std::optional<plastic::Step> step = plastic::newtonStep(
         forcePerTurn, forcePerMove, turnPerTurn, turnPerMove, c.r.N - N_,
         turnFromTarget(c.r) * m2, kPolishStep, kPolishStep * size_);
