@@ -42,7 +42,7 @@
 // MV,y,Rd and MV,z,Rd where that is smaller (linearSumBound). Every
 // moment of the distribution is scaled by Mpl,Rd of the section over that
 // of the distribution at N = 0 with no shear, and NEd enters as its share
-// of NV,Rd (scaledMoment), so that the resistance without axial force and
+// of NV,Rd (channelPoint), so that the resistance without axial force and
 // shear is the section's own: MV,Rd (plastic classes) is Mpl,Rd times the
 // share the shear area at (1 - rho) fy leaves, MN,Rd the same under the
 // axial force, so that MN,Rd meets MV,Rd as the axial force vanishes.
@@ -208,8 +208,8 @@ std::shared_ptr<const PlasticSection> keptChannelSection(const Plates& p, const 
 std::array<double, 2> wholePlasticModuli(const Plates& p) {
   thread_local KeptAnswers<PlatesAndShear, std::array<double, 2>, 1> kept;
   return kept.answer(keyOf(p, {}), [&] {
-    const PlasticSection& whole = *keptChannelSection(p, {});
-    return std::array<double, 2>{whole.aboutY(0, true).M, whole.aboutZ(0, true).M};
+    const std::shared_ptr<const PlasticSection> whole = keptChannelSection(p, {});
+    return std::array<double, 2>{whole->aboutY(0, true).M, whole->aboutZ(0, true).M};
   });
 }
 
@@ -247,7 +247,8 @@ double reducedMoment(const ChannelPoint& c, bool aboutY, double M, bool tipsComp
 }  // namespace
 
 double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz) {
-  const PlasticSection& s = *keptChannelSection(plates(m), {});
+  const std::shared_ptr<const PlasticSection> section = keptChannelSection(plates(m), {});
+  const PlasticSection& s = *section;
   const double area = 1000.0 * N / (m.fy / m.gammaM0);
   // My compresses the top (the channel is symmetric about y, its sign does
   // not matter); Mz > 0 the back, at y = 0: here Mz is positive towards
@@ -267,8 +268,8 @@ double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz)
 }
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
-  const PlasticSection& s = *keptChannelSection(plates(m), {});
-  return s.aboutZ(1000.0 * N / (m.fy / m.gammaM0), tipsCompressed).position();
+  const std::shared_ptr<const PlasticSection> s = keptChannelSection(plates(m), {});
+  return s->aboutZ(1000.0 * N / (m.fy / m.gammaM0), tipsCompressed).position();
 }
 
 WebSection channelSectionAboutZ(const Model& m) {
