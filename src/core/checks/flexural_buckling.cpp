@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/pi.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -103,7 +104,8 @@ struct AngleShearCentre {
   double u0, v0;
 };
 AngleShearCentre angleShearCentre(const Model& m) {
-  const double a = m.alfa * 3.1415927f / 180;
+  // alfa x pi / 180 in single precision, as the table stores alfa.
+  const double a = m.alfa * static_cast<float>(kPiSingle) / 180;
   const double y = m.tw / 2.0 - m.ey, z = m.tw / 2.0 - m.ez;
   return {y * std::cos(a) + z * std::sin(a), -y * std::sin(a) + z * std::cos(a)};
 }

@@ -82,6 +82,7 @@
 #include <optional>
 
 #include "base/kept_answers.h"
+#include "base/pi.h"
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
 #include "sections/rolled/i_design.h"
@@ -92,8 +93,6 @@
 namespace membrix {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 // The channel's plates: the equivalent parallel flange thickness; y from
 // the back of the web towards the tips, z from the underside (mm).
 struct Plates {
@@ -101,7 +100,7 @@ struct Plates {
 };
 Plates plates(const Model& m) {
   const double h = m.h, b = m.b, tw = m.tw, r = m.r;
-  const double fillets = 2.0 * (1.0 - kPi / 4.0) * r * r;
+  const double fillets = 2.0 * (1.0 - kPi15Digits / 4.0) * r * r;
   double tf = (m.A - h * tw - fillets) / (2.0 * (b - tw));
   if (!(tf > 0)) tf = m.tf;  // an area the plates cannot hold
   return {h, b, tw, tf, r};
@@ -283,8 +282,8 @@ WebSection channelShearSectionAboutZ(const Model& m) {
   // plate of their area and first moment about the web's face.
   const Plates p = plates(m);
   const double beside = std::min(p.b, p.tw + p.r);
-  const double fillets = 2.0 * (1.0 - kPi / 4.0) * p.r * p.r;
-  const double depth = 2 * p.r * (10 - 3 * kPi) / (12 - 3 * kPi);
+  const double fillets = 2.0 * (1.0 - kPi15Digits / 4.0) * p.r * p.r;
+  const double depth = 2 * p.r * (10 - 3 * kPi15Digits) / (12 - 3 * kPi15Digits);
   WebSection s;
   s.webs.push_back({2 * p.tf, p.b - beside, 0, beside});
   s.webs.push_back({p.tf, beside, 0, 0});
