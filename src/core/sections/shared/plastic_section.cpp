@@ -360,54 +360,26 @@ double PlasticSection::extent() const {
   return std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
 }
 
-// The parts of a section in the key of its kept answers: the same parts are
-// the same corners in the same order with the same strengths, each number
-// compared as a key's numbers are (KeyNumber): the same to the bit, never
-// NaN. A section asked again is mostly the one kept (a family keeps its
+// The parts of a section in the key of its kept answers (ListKey of
+// base/kept_answers.h): the same parts are the same corners in the same
+// order with the same strengths (the rest of a part follows from them). A
+// section asked again is mostly the one kept (a family keeps its
 // sections), and parts of one serial are the same parts: only where the
-// serials differ (a section built afresh) are the parts compared, the
-// corners and strengths by their bits. A NaN or an infinite corner leaves
-// the area of its part, and so the section's, without a finite value
-// (every corner enters the shoelace sums, and a rectangle's area is the
-// product of its sides), and a strength that is not finite leaves the
-// capacity so: parts whose area or capacity is not finite are the same as
-// nothing. A key built to ask looks at the section's own parts; a key kept
-// holds a copy of them.
-class PlasticSection::PartsKey {
+// serials differ (a section built afresh) are the parts compared. Whether
+// every number of the parts is finite the section's sums tell at once:
+// every corner enters its part's area (a rectangle's is the product of its
+// sides, a polygon's the shoelace sum), every part's area the section's
+// area and, times its strength, its capacity, and a NaN or infinite number
+// leaves one of them without a finite value (a sum too large for a double
+// counts as not finite too: its answers are worked out afresh).
+class PlasticSection::PartsKey : public ListKey<Part, PartsKey, true> {
  public:
   explicit PartsKey(const PlasticSection& s)
-      : serial_(s.serial_),
-        finite_(std::isfinite(s.sums_.A) && std::isfinite(s.capacity_)),
-        view_(s.parts_) {}
-  PartsKey(const PartsKey& other)
-      : serial_(other.serial_),
-        finite_(other.finite_),
-        own_(other.view_.begin(), other.view_.end()),
-        view_(own_) {}
-  PartsKey& operator=(const PartsKey& other) {
-    if (this != &other) {
-      serial_ = other.serial_, finite_ = other.finite_;
-      own_.assign(other.view_.begin(), other.view_.end());
-      view_ = own_;
-    }
-    return *this;
-  }
-  bool operator==(const PartsKey& other) const {
-    return finite_ && (serial_ == other.serial_ || std::equal(view_.begin(), view_.end(),
-                                                              other.view_.begin(),
-                                                              other.view_.end(), same));
-  }
-
- private:
+      : ListKey(s.parts_, s.serial_, std::isfinite(s.sums_.A) && std::isfinite(s.capacity_)) {}
   static bool same(const Part& a, const Part& b) {
-    return a.n == b.n &&
-           std::bit_cast<std::uint64_t>(a.strength) == std::bit_cast<std::uint64_t>(b.strength) &&
+    return a.n == b.n && sameBits(a.strength, b.strength) &&
            std::memcmp(a.p.data(), b.p.data(), a.n * sizeof(Point)) == 0;
   }
-  std::uint64_t serial_;
-  bool finite_;
-  std::vector<Part> own_;
-  std::span<const Part> view_;
 };
 
 double PlasticSection::evenAxis(double lo, double hi, double N) const {
