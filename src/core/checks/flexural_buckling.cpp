@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/pi.h"
 #include "checks/settings_in_use.h"
 #include "checks/stability_constants.h"
 #include "model/model.h"
@@ -103,7 +104,8 @@ struct AngleShearCentre {
   double u0, v0;
 };
 AngleShearCentre angleShearCentre(const Model& m) {
-  const double a = m.alfa * 3.1415927f / 180;
+  // alfa x pi / 180 in single precision, as the table stores alfa.
+  const double a = m.alfa * static_cast<float>(kPiSingle) / 180;
   const double y = m.tw / 2.0 - m.ey, z = m.tw / 2.0 - m.ez;
   return {y * std::cos(a) + z * std::sin(a), -y * std::sin(a) + z * std::cos(a)};
 }
@@ -123,9 +125,14 @@ double angleTorsionalFlexural(const Model& m, const FlexuralBuckling& b, double 
     return i0sq * (N - Nu) * (N - Nv) * (N - NT) - N * N * s.u0 * s.u0 * (N - Nv) -
            N * N * s.v0 * s.v0 * (N - Nu);
   };
-  // f(0) < 0 < f(the lowest of the three): the root by bisection.
+  // f(0) < 0 < f(the lowest of the three): the root by bisection, to
+  // kRootShare of the bracket's top (far below the printed digits of
+  // Ncr,TF). Some 30 halvings reach it; kMostHalvings, far more, is the
+  // bound no loop of the recalculation runs without.
+  constexpr double kRootShare = 1e-9;
+  constexpr int kMostHalvings = 200;
   double lo = 0, hi = std::min({Nu, Nv, NT});
-  for (int i = 0; i < 200 && hi - lo > 1e-9 * hi; ++i) {
+  for (int i = 0; i < kMostHalvings && hi - lo > kRootShare * hi; ++i) {
     const double mid = (lo + hi) / 2;
     (f(mid) < 0 ? lo : hi) = mid;
   }

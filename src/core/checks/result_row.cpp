@@ -354,13 +354,18 @@ BucklingRows emptyBucklingRows(const Model& m) {
 }
 
 void putBucklingRows(Model& m, BucklingRows&& r) {
-  m.bucklingRow1Data = std::move(r.rows[0]);
-  m.bucklingRow2Data = std::move(r.rows[1]);
-  m.bucklingRow3Data = std::move(r.rows[2]);
-  m.bucklingRow1Color = r.colour1;
-  m.bucklingRow2Color = r.colour2;
-  m.bucklingRow3Color = r.colour3;
-  m.bucklingIRMax = r.irMax;
+  putBucklingRows(m, std::move(r.rows), r.colour1, r.colour2, r.colour3, r.irMax);
+}
+
+void putBucklingRows(Model& m, std::array<CheckRow, 3>&& rows, double colour1, double colour2,
+                     int16_t colour3, double irMax) {
+  m.bucklingRow1Data = std::move(rows[0]);
+  m.bucklingRow2Data = std::move(rows[1]);
+  m.bucklingRow3Data = std::move(rows[2]);
+  m.bucklingRow1Color = colour1;
+  m.bucklingRow2Color = colour2;
+  m.bucklingRow3Color = colour3;
+  m.bucklingIRMax = irMax;
 }
 
 SectionRow sectionRow1(Model& m) {

@@ -179,6 +179,9 @@ BucklingRows emptyBucklingRows(const Model& m);
 // Puts r into bucklingRow1Data ... bucklingRow3Data, their colours and
 // bucklingIRMax: a member check's one write of its rows.
 void putBucklingRows(Model& m, BucklingRows&& r);
+// The same of rows, colours and ratio a check keeps apart.
+void putBucklingRows(Model& m, std::array<CheckRow, 3>&& rows, double colour1, double colour2,
+                     int16_t colour3, double irMax);
 
 // A check of a group whose row keeps the largest ratio: the row takes the
 // check's formula, numbers, clause, IR and colour when shownRatio(IR),

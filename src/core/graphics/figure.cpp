@@ -1,5 +1,6 @@
 #include "graphics/figure.h"
 
+#include "base/pi.h"
 #include "model/model.h"
 #include "model/types.h"
 #include "model/ui.h"

@@ -19,9 +19,6 @@ namespace membrix {
 
 struct Model;
 
-// Pi as the drawings store it, in single precision (3.1415927).
-inline constexpr float kPiSingle = 3.14159265358979f;
-
 class Figure {
  public:
   Figure(Canvas& target, double x0, double y0) : t(target), x0(x0), y0(y0) {}

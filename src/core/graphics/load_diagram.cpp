@@ -10,6 +10,7 @@
 
 #include "analysis/load_tables.h"
 #include "base/number_format.h"
+#include "base/pi.h"
 #include "graphics/figure.h"
 #include "graphics/label_layout.h"
 #include "graphics/load_split.h"

@@ -8,9 +8,9 @@ namespace membrix {
 
 namespace {
 
-std::string withoutLeadingBlanks(std::string_view text) {
+std::string_view withoutLeadingBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 // The text broken after every "+", each piece keeping its "+".
@@ -62,6 +62,69 @@ std::size_t lastFitting(std::size_t from, std::size_t to,
   return good;
 }
 
+namespace {
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Whether `word` may break after its character end - 1: an "x" or "/"
+// between two digits, as between the numbers of a designation.
+bool breaksAfter(std::string_view word, std::size_t end) {
+  if (end < 2 || end >= word.size()) return false;
+  const char sign = word[end - 1];
+  return (sign == 'x' || sign == '/') && isDigit(word[end - 2]) && isDigit(word[end]);
+}
+
+// The length of the longest start of `word` at most `room` wide that ends
+// at a character boundary (0 where not even the first character fits).
+std::size_t longestStart(const Canvas& c, std::string_view word, double room) {
+  return characterStart(word, lastFitting(0, word.size(), [&](std::size_t n) {
+                          return c.TextWidth(word.substr(0, characterStart(word, n))) <= room;
+                        }));
+}
+
+// The length of the first character of `word` (UTF-8); 1 for no word.
+std::size_t firstCharacter(std::string_view word) {
+  std::size_t end = 1;
+  while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
+  return end;
+}
+
+// The last of a designation's "x" or "/" within the first `within` bytes
+// of `word`: the length of the start that ends after it; 0 where there is
+// none.
+std::size_t lastSignWithin(std::string_view word, std::size_t within) {
+  for (std::size_t end = std::min(within, word.size() - 1); end >= 2; --end)
+    if (breaksAfter(word, end)) return end;
+  return 0;
+}
+
+// Whether `word` has a designation's "x" or "/" to break after at all.
+bool hasSign(std::string_view word) {
+  for (std::size_t end = 2; end < word.size(); ++end)
+    if (breaksAfter(word, end)) return true;
+  return false;
+}
+
+// The length of the longest start of `word` at most `room` wide that ends
+// after a designation's "x" or "/"; 0 where there is none.
+std::size_t startAtSign(const Canvas& c, std::string_view word, double room) {
+  if (!hasSign(word)) return 0;
+  return lastSignWithin(word, longestStart(c, word, room));
+}
+
+// The length of the longest start of `word` that is at most `room` wide:
+// up to a designation's "x" or "/" where it has one within the room, else
+// up to the last whole character within it; one character at least. The
+// room is found once, and a sign looked for only within it: a word of any
+// length costs a few measurements a line.
+std::size_t fittingStart(const Canvas& c, std::string_view word, double room) {
+  const std::size_t whole = longestStart(c, word, room);
+  if (const std::size_t atSign = lastSignWithin(word, whole); atSign > 0) return atSign;
+  return whole > 0 ? whole : firstCharacter(word);
+}
+
+}  // namespace
+
 bool WordPieces::next(std::string_view& piece) {
   if (start_ >= text_.size()) return false;
   std::size_t end = text_.find(' ', start_ + 1);
@@ -102,26 +165,73 @@ double lineDrop(Canvas& c, double size, double smaller) {
   return drop;
 }
 
-std::vector<std::string> breakLines(const Canvas& c, std::span<const std::string> pieces,
-                                    double firstWidth, double nextWidth) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool started = false;
-  for (const std::string& piece : pieces) {
-    if (!started) {
-      line = piece;
-      started = true;
-      continue;
+bool LineFiller::add(std::string_view piece) {
+  if (enough()) return false;
+  if (!line_.empty()) {
+    std::string longer = line_;
+    longer += piece;
+    if (fitsWidth(c_, longer, room())) {
+      line_ = std::move(longer);
+      return true;
     }
-    const double room = lines.empty() ? firstWidth : nextWidth;
-    if (fitsWidth(c, line + piece, room)) {
-      line += piece;
-    } else {
-      lines.push_back(line);
-      line = withoutLeadingBlanks(piece);
+    // A designation's numbers go on on this line as far as one of their
+    // signs lets them.
+    std::size_t end = 0;
+    if (wide_ == WidePieces::Broken) {
+      end = startAtSign(c_, piece, room() - c_.TextWidth(line_));
+      line_ += piece.substr(0, end);
+      piece.remove_prefix(end);
+    }
+    lines_.push_back({std::move(line_), end > 0});
+    line_.clear();
+    if (enough()) return false;
+  }
+  // A further line starts without the blank that separated it.
+  if (!lines_.empty()) piece = withoutLeadingBlanks(piece);
+  if (wide_ == WidePieces::Broken) {
+    // A word that fits a whole line but not the shorter first one starts
+    // on the second.
+    if (lines_.empty() && firstWidth_ < nextWidth_ && !fitsWidth(c_, piece, firstWidth_) &&
+        fitsWidth(c_, piece, nextWidth_)) {
+      lines_.push_back({"", false});
+      piece = withoutLeadingBlanks(piece);
+      if (enough()) return false;
+    }
+    while (!fitsWidth(c_, piece, room())) {
+      const std::size_t end = fittingStart(c_, piece, room());
+      if (end >= piece.size()) break;
+      lines_.push_back({std::string(piece.substr(0, end)), true});
+      piece.remove_prefix(end);
+      if (enough()) return false;
     }
   }
-  if (started) lines.push_back(line);
+  line_ = piece;
+  return true;
+}
+
+std::vector<FilledLine> LineFiller::finish() {
+  if (!line_.empty()) lines_.push_back({std::move(line_), false});
+  line_.clear();
+  return std::move(lines_);
+}
+
+std::vector<std::string> breakLines(const Canvas& c, std::span<const std::string> pieces,
+                                    double firstWidth, double nextWidth) {
+  LineFiller filler(c, firstWidth, nextWidth, WidePieces::Whole);
+  for (const std::string& piece : pieces) filler.add(piece);
+  std::vector<std::string> lines;
+  for (FilledLine& line : filler.finish()) lines.push_back(std::move(line.text));
+  return lines;
+}
+
+std::vector<FilledLine> fillWords(const Canvas& c, std::string_view text, double firstWidth,
+                                  double nextWidth, std::size_t limit) {
+  LineFiller filler(c, firstWidth, nextWidth, WidePieces::Broken, limit);
+  WordPieces words(text);
+  for (std::string_view word; words.next(word);)
+    if (!filler.add(word)) break;
+  std::vector<FilledLine> lines = filler.finish();
+  if (lines.empty()) lines.push_back({"", false});
   return lines;
 }
 
@@ -131,7 +241,7 @@ std::vector<std::string> formulaLines(const Canvas& c, std::string_view text,
   if (fitsWidth(c, text, firstWidth)) return {std::string(text)};
   formulaEnd = std::min(formulaEnd, text.size());
   const std::string_view formula = text.substr(0, formulaEnd);
-  const std::string numbers = withoutLeadingBlanks(text.substr(formulaEnd));
+  const std::string numbers(withoutLeadingBlanks(text.substr(formulaEnd)));
   if (fitsWidth(c, formula, firstWidth) && fitsWidth(c, numbers, nextWidth))
     return {std::string(formula), numbers};
   // Each part on lines of its own, broken after its "+" signs.

@@ -67,12 +67,70 @@ class WordPieces {
   std::size_t start_ = 0;
 };
 
-// The lines of a text given in pieces, a line breaking only between two
-// pieces: the first line at most `firstWidth` wide, each further line at
-// most `nextWidth`. A piece that begins a further line loses its leading
-// blanks; a piece wider than its line stands on a line of its own.
+// A line the line filler set out: its text, and whether it broke inside
+// a word (after a designation's "x" or "/", or between two characters)
+// rather than at a blank.
+struct FilledLine {
+  std::string text;
+  bool endsInWord = false;
+};
+
+// What the line filler does with a piece wider than its line: leaves it
+// whole on a line of its own, or breaks it (below).
+enum class WidePieces { Whole, Broken };
+
+// No limit to the lines the line filler sets out.
+inline constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
+
+// The one line filler: the lines of a text that comes in pieces, one at a
+// time, the first line at most `firstWidth` wide and each further line at
+// most `nextWidth`. A line breaks between two pieces; a piece that begins
+// a further line loses its leading blanks. A piece wider than its line
+// stands whole on a line of its own, or, with WidePieces::Broken (the
+// words of a text that must keep to its room):
+// - a piece that passes the line goes on on it as far as one of its
+//   designation's signs lets it: an "x" or "/" between two digits, as
+//   between the numbers of a designation ("600x600");
+// - a piece that fits a whole line but not the shorter first one starts
+//   on the second, the first left empty;
+// - a piece wider than a whole line breaks after the last of its signs
+//   within the line, else after its last character within it (one at
+//   least).
+// Where the lines come to more than `limit`, the filler stops with the
+// first limit + 1 of them (enough to tell that the text needs more lines
+// than that) and reads no more pieces.
+class LineFiller {
+ public:
+  LineFiller(const Canvas& c, double firstWidth, double nextWidth, WidePieces wide,
+             std::size_t limit = kEveryLine)
+      : c_(c), firstWidth_(firstWidth), nextWidth_(nextWidth), wide_(wide), limit_(limit) {}
+  // Sets out the next piece; false once the lines come to more than the
+  // limit: no piece after it is set out.
+  bool add(std::string_view piece);
+  // The lines set out, the one being filled the last (none for no
+  // pieces).
+  std::vector<FilledLine> finish();
+
+ private:
+  double room() const { return lines_.empty() ? firstWidth_ : nextWidth_; }
+  bool enough() const { return lines_.size() > limit_; }
+  const Canvas& c_;
+  double firstWidth_, nextWidth_;
+  WidePieces wide_;
+  std::size_t limit_;
+  std::vector<FilledLine> lines_;
+  std::string line_;
+};
+
+// The lines of a text given in pieces, each piece whole (LineFiller).
 std::vector<std::string> breakLines(const Canvas& c, std::span<const std::string> pieces,
                                     double firstWidth, double nextWidth);
+
+// The lines of a text's words (WordPieces), a word wider than its line
+// broken (LineFiller, WidePieces::Broken), at most limit + 1 of them; one
+// empty line for no text.
+std::vector<FilledLine> fillWords(const Canvas& c, std::string_view text, double firstWidth,
+                                  double nextWidth, std::size_t limit = kEveryLine);
 
 // The lines of a check's formula row: the whole text where it fits;
 // else the formula (the text up to `formulaEnd`) on the first line and its

@@ -25,7 +25,8 @@ struct FittedText {
 // follows a label), every further line `width` wide: at the canvas's font
 // size where it fits, else in half-point steps down to `smallest` points.
 // A line breaks between words, a word wider than its line after one of
-// its "x", "/" or "+" (a designation's numbers) or between two characters.
+// its "x" or "/" (a designation's numbers) or between two characters: the
+// line filler's words (fillWords, graphics/text_fit.h).
 // Where even the smallest size needs more lines, the last line is cut and
 // ends with "...". The canvas's font size is left as it was.
 FittedText fitText(Canvas& c, std::string_view text, double firstWidth, double width,

@@ -120,6 +120,79 @@ TEST(KeptAnswers, AKeptKeyHoldsItsOwnCopyOfAList) {
   EXPECT_EQ(*kept.find(kAsked), "kept");
 }
 
+// A list's items in a ListKey: two numbers each.
+struct Pair {
+  double a, b;
+};
+struct PairNumbers {
+  static bool same(const Pair& x, const Pair& y) {
+    return sameBits(x.a, y.a) && sameBits(x.b, y.b);
+  }
+  static bool finite(const Pair& x) { return std::isfinite(x.a) && std::isfinite(x.b); }
+};
+using Pairs = ListKey<Pair, PairNumbers, false>;
+using IdentifiedPairs = ListKey<Pair, PairNumbers, true>;
+struct PairsAsked {
+  KeyNumber N;
+  Pairs items;
+  bool operator==(const PairsAsked&) const = default;
+};
+struct IdentifiedPairsAsked {
+  KeyNumber N;
+  IdentifiedPairs items;
+  bool operator==(const IdentifiedPairsAsked&) const = default;
+};
+
+// A list compares item by item to the bit, and a list with a NaN or an
+// infinite number is the same as nothing, as a NaN of a number is. The key
+// kept holds its own copy.
+TEST(KeptAnswers, AListIsTheSameToTheBitAndOneNotFiniteIsTheSameAsNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<Pair> list{{1.5, 2.5}, {0.0, -3.0}};
+  const std::vector<Pair> same = list;
+  KeptAnswers<PairsAsked, double, 4> kept;
+  kept.keep({1.0, Pairs(list)}, 1.0);
+  EXPECT_NE(kept.find({1.0, Pairs(same)}), nullptr);
+  list[0].a = 9;  // the caller's list changes; the copy kept does not
+  EXPECT_EQ(kept.find({1.0, Pairs(list)}), nullptr);
+  EXPECT_NE(kept.find({1.0, Pairs(same)}), nullptr);
+
+  struct Case {
+    const char* change;
+    Pair second;
+  };
+  for (const Case& c :
+       {Case{"-0 for 0", {-0.0, -3.0}}, Case{"one bit more", {0.0, -3.0000000000000004}}}) {
+    const std::vector<Pair> other{same[0], c.second};
+    EXPECT_EQ(kept.find({1.0, Pairs(other)}), nullptr) << c.change;
+  }
+  for (const Case& c : {Case{"NaN", {0.0, nan}}, Case{"infinite", {HUGE_VAL, -3.0}},
+                        Case{"minus infinite", {0.0, -HUGE_VAL}}}) {
+    const std::vector<Pair> notFinite{same[0], c.second};
+    Work work;
+    kept.answer({1.0, Pairs(notFinite)}, std::ref(work));
+    kept.answer({1.0, Pairs(notFinite)}, std::ref(work));
+    EXPECT_EQ(work.calls, 2) << c.change << ": asked twice, worked out twice";
+  }
+}
+
+// Lists with an identity: one identity is one list, found without
+// comparing the items; lists of two identities compare their items; a
+// list its owner tells is not finite is the same as nothing.
+TEST(KeptAnswers, AListOfTheIdentityKeptIsThatList) {
+  const std::vector<Pair> list{{1.5, 2.5}, {0.0, -3.0}}, same = list, other{{9.0, 9.0}};
+  KeptAnswers<IdentifiedPairsAsked, double, 4> kept;
+  kept.keep({1.0, IdentifiedPairs(list, 7, true)}, 1.0);
+  EXPECT_NE(kept.find({1.0, IdentifiedPairs(other, 7, true)}), nullptr) << "by the identity";
+  EXPECT_NE(kept.find({1.0, IdentifiedPairs(same, 8, true)}), nullptr) << "by the items";
+  EXPECT_EQ(kept.find({1.0, IdentifiedPairs(other, 8, true)}), nullptr);
+  const std::vector<Pair> notFinite{{std::numeric_limits<double>::quiet_NaN(), 2.5}};
+  Work work;
+  kept.answer({1.0, IdentifiedPairs(notFinite, 9, false)}, std::ref(work));
+  kept.answer({1.0, IdentifiedPairs(notFinite, 9, false)}, std::ref(work));
+  EXPECT_EQ(work.calls, 2) << "told not finite: asked twice, worked out twice";
+}
+
 }  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/pi.h"
 #include "model/model.h"
 #include "sections/angles/angle_design.h"
 #include "sections/shared/class_limits.h"
@@ -53,8 +54,6 @@
 
 namespace membrix {
 namespace {
-
-constexpr double kPi = 3.1415927f;
 
 // The flat widths of the b-leg and the h-leg, c of Table 5.2.
 struct FlatWidths {
@@ -132,7 +131,7 @@ LegInBending legInBending(const Model& m, const LegLine& leg, double sRoot, doub
 }  // namespace
 
 AngleDirection principalDirection(const Model& m) {
-  const double a = m.alfa * kPi / 180;
+  const double a = m.alfa * kPiSingle / 180;
   return {std::cos(a), std::sin(a)};
 }
 

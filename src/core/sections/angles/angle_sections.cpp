@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/pi.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/shared/loader_support.h"
@@ -28,9 +29,7 @@
 namespace membrix {
 namespace {
 
-constexpr double kPi = 3.1415927f;
-
-double radians(double degrees) { return degrees * kPi / 180.0; }
+double radians(double degrees) { return degrees * kPiSingle / 180.0; }
 
 // The table values a loader reads, in mm and mm4.
 struct AngleRow {
@@ -67,7 +66,7 @@ void setCommonProperties(Model& m, const AngleRow& a) {
   m.g = f32(m.steelDensity * static_cast<double>(m.A) * 1e-6);
   // Outer faces b + h, inner faces b + h - 2 t and the toes 2 t, less the
   // two straight lengths r that the root fillet (a quarter circle) replaces.
-  m.S = f32((2 * (b + h) - 2 * r + kPi * r / 2) / 1000);
+  m.S = f32((2 * (b + h) - 2 * r + kPiSingle * r / 2) / 1000);
   // St Venant: two legs of midline length b - t/2 and h - t/2.
   m.Ix = f32(t * t * t * ((b - t / 2) + (h - t / 2)) / 3);
   m.Iw = f32((b * b * b + h * h * h) * t * t * t / 36);
@@ -167,7 +166,7 @@ void setSectionAngleUnequal(Model& m) {
   requireAngle(a, "L (unequal legs)", m.rowL2);
   requireSection(row[12] >= 0, "L (unequal legs)", m.rowL2);
   setCommonProperties(m, a);
-  m.alfa = f32(180.0 / kPi * std::atan(static_cast<double>(row[12])));
+  m.alfa = f32(180.0 / kPiSingle * std::atan(static_cast<double>(row[12])));
 
   const double ang = radians(m.alfa), h = m.h, b = m.b, t = m.tw;
   const double sn = std::sin(ang), cs = std::cos(ang);

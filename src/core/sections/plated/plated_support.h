@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "base/pi.h"
+
 namespace membrix {
 
 struct Model;
@@ -48,11 +50,10 @@ void setAngleStiffener(Model& m, double b1, double tf1, double tw, double hw, do
 void setBendingProperties(Model& m, double H, double A, double e0, double Iy,
                           std::span<const Plate> plates);
 
-// The 32-bit value of pi the roundings of the rolled angle are formed
-// with, the area factor of a quarter-circle rounding and its centroid from
-// each face it joins (times r^2 and r).
-constexpr double kPi = 3.1415927f;
-constexpr double kRounding = 1 - kPi / 4;
+// The area factor of a quarter-circle rounding of the rolled angle, formed
+// with the 32-bit value of pi, and its centroid from each face it joins
+// (times r^2 and r).
+constexpr double kRounding = 1 - kPiSingle / 4;
 constexpr double kRoundingCentroid = 0.2234;
 
 // The roundings of the rolled angle (section type 52) as the plastic

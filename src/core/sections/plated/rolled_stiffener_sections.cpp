@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "base/pi.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/plated/plated_sections.h"
@@ -49,7 +50,6 @@ namespace {
 // The 32-bit value of pi the roundings and surfaces are formed with; the
 // area factor of a quarter-circle rounding and its centroid from each face
 // it joins (times r^2 and r), with its own second moment (times r^4).
-using plated::kPi;
 using plated::kRounding;
 using plated::kRoundingCentroid;
 constexpr double kRoundingOwnI = 0.007545;
@@ -131,8 +131,8 @@ void setSectionPlateL(Model& m) {
   // Both plate faces and the angle's perimeter, less the strips under the
   // weld; the root fillet and the toe as quarter circles; the plate's edges
   // left out.
-  m.S = f32((2 * (b2 + hL) + 2 * b1 - 2 * tw - 2 * r1 + kPi * r1 / 2 - 2 * r2 +
-             kPi * r2 / 2) /
+  m.S = f32((2 * (b2 + hL) + 2 * b1 - 2 * tw - 2 * r1 + kPiSingle * r1 / 2 - 2 * r2 +
+             kPiSingle * r2 / 2) /
             1000);
 
   setDesignation(m, "Pl " + plated::dim(m, b1) + "x" + plated::dim(m, tf1) + " + L " +
@@ -188,8 +188,8 @@ void setSectionPlateBulbFlat(Model& m) {
   // hs, the bulb's rounding pi r1, its flank sloping at 30 degrees and the
   // web's face above it; then both plate faces less the strip under the
   // weld. The plate's edges are left out.
-  const double slope = kPi / 6;
-  const double P = (tw + hs + c - r1) + kPi * r1 + (c - r1) / std::cos(slope) + hs - r1 -
+  const double slope = kPiSingle / 6;
+  const double P = (tw + hs + c - r1) + kPiSingle * r1 + (c - r1) / std::cos(slope) + hs - r1 -
                    (c - r1) * std::tan(slope);
   m.S = f32((2 * b1 + P - tw) / 1000);
   plated::setStiffenerValues(m, hw, tw, b2, tf2, b2 / 2 - tw / 2);

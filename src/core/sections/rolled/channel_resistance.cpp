@@ -42,7 +42,7 @@
 // MV,y,Rd and MV,z,Rd where that is smaller (linearSumBound). Every
 // moment of the distribution is scaled by Mpl,Rd of the section over that
 // of the distribution at N = 0 with no shear, and NEd enters as its share
-// of NV,Rd (scaledMoment), so that the resistance without axial force and
+// of NV,Rd (channelPoint), so that the resistance without axial force and
 // shear is the section's own: MV,Rd (plastic classes) is Mpl,Rd times the
 // share the shear area at (1 - rho) fy leaves, MN,Rd the same under the
 // axial force, so that MN,Rd meets MV,Rd as the axial force vanishes.
@@ -82,6 +82,7 @@
 #include <optional>
 
 #include "base/kept_answers.h"
+#include "base/pi.h"
 #include "model/model.h"
 #include "sections/shared/high_shear.h"
 #include "sections/rolled/i_design.h"
@@ -92,8 +93,6 @@
 namespace membrix {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 // The channel's plates: the equivalent parallel flange thickness; y from
 // the back of the web towards the tips, z from the underside (mm).
 struct Plates {
@@ -101,7 +100,7 @@ struct Plates {
 };
 Plates plates(const Model& m) {
   const double h = m.h, b = m.b, tw = m.tw, r = m.r;
-  const double fillets = 2.0 * (1.0 - kPi / 4.0) * r * r;
+  const double fillets = 2.0 * (1.0 - kPi15Digits / 4.0) * r * r;
   double tf = (m.A - h * tw - fillets) / (2.0 * (b - tw));
   if (!(tf > 0)) tf = m.tf;  // an area the plates cannot hold
   return {h, b, tw, tf, r};
@@ -208,8 +207,8 @@ std::shared_ptr<const PlasticSection> keptChannelSection(const Plates& p, const 
 std::array<double, 2> wholePlasticModuli(const Plates& p) {
   thread_local KeptAnswers<PlatesAndShear, std::array<double, 2>, 1> kept;
   return kept.answer(keyOf(p, {}), [&] {
-    const PlasticSection& whole = *keptChannelSection(p, {});
-    return std::array<double, 2>{whole.aboutY(0, true).M, whole.aboutZ(0, true).M};
+    const std::shared_ptr<const PlasticSection> whole = keptChannelSection(p, {});
+    return std::array<double, 2>{whole->aboutY(0, true).M, whole->aboutZ(0, true).M};
   });
 }
 
@@ -247,7 +246,8 @@ double reducedMoment(const ChannelPoint& c, bool aboutY, double M, bool tipsComp
 }  // namespace
 
 double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz) {
-  const PlasticSection& s = *keptChannelSection(plates(m), {});
+  const std::shared_ptr<const PlasticSection> section = keptChannelSection(plates(m), {});
+  const PlasticSection& s = *section;
   const double area = 1000.0 * N / (m.fy / m.gammaM0);
   // My compresses the top (the channel is symmetric about y, its sign does
   // not matter); Mz > 0 the back, at y = 0: here Mz is positive towards
@@ -267,8 +267,8 @@ double channelWebShareUnderNMyMz(const Model& m, double N, double My, double Mz)
 }
 
 double channelPlasticAxisZ(const Model& m, double N, bool tipsCompressed) {
-  const PlasticSection& s = *keptChannelSection(plates(m), {});
-  return s.aboutZ(1000.0 * N / (m.fy / m.gammaM0), tipsCompressed).position();
+  const std::shared_ptr<const PlasticSection> s = keptChannelSection(plates(m), {});
+  return s->aboutZ(1000.0 * N / (m.fy / m.gammaM0), tipsCompressed).position();
 }
 
 WebSection channelSectionAboutZ(const Model& m) {
@@ -282,8 +282,8 @@ WebSection channelShearSectionAboutZ(const Model& m) {
   // plate of their area and first moment about the web's face.
   const Plates p = plates(m);
   const double beside = std::min(p.b, p.tw + p.r);
-  const double fillets = 2.0 * (1.0 - kPi / 4.0) * p.r * p.r;
-  const double depth = 2 * p.r * (10 - 3 * kPi) / (12 - 3 * kPi);
+  const double fillets = 2.0 * (1.0 - kPi15Digits / 4.0) * p.r * p.r;
+  const double depth = 2 * p.r * (10 - 3 * kPi15Digits) / (12 - 3 * kPi15Digits);
   WebSection s;
   s.webs.push_back({2 * p.tf, p.b - beside, 0, beside});
   s.webs.push_back({p.tf, beside, 0, 0});

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/number_format.h"
+#include "base/pi.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "sections/shared/loader_support.h"
@@ -18,9 +19,8 @@
 namespace membrix {
 namespace {
 
-// The 32-bit values of pi and 2 pi the properties are formed with.
-constexpr double kPi = 3.1415927f;
-constexpr double kTwoPi = 6.2831855f;
+// The properties are formed with the 32-bit values of pi and 2 pi.
+constexpr double kTwoPi = 2 * kPiSingle;
 
 // Steps shared by every loader once h, b, tf, tw and A are set.
 void setMassAndThickness(Model& m) {
@@ -159,7 +159,7 @@ void setSectionRolledI(Model& m) {
   // Plastic moduli with the four root fillets: area F = 4 r^2 (1 - pi/4),
   // centroid of each 0.2234 r from the two faces it joins.
   const double rr = m.r, hw = m.hw;
-  const double F = 4.0 * rr * rr * (1.0 - kPi / 4.0);
+  const double F = 4.0 * rr * rr * (1.0 - kPiSingle / 4.0);
   m.Wply = f32((m.h - m.tf) * static_cast<double>(m.tf) * m.b +
                hw * hw * m.tw / 4.0 + F * (hw / 2.0 - 0.2234 * rr));
   m.Wplz = f32(hw * m.tw * m.tw / 4.0 + static_cast<double>(m.b) * m.b * m.tf / 2.0 +
@@ -241,8 +241,8 @@ void setSectionUNP(Model& m) {
   const double sin8 = std::sin(static_cast<double>(50.265484f) / 360.0);
   const double R1 = m.r1, R2 = m.r2;
   m.S = f32((2.0 * (m.b - m.tw - R1) + (2.0 * m.b + m.h + 2.0 * m.tf) +
-             (m.h - 2.0 * m.tf - 2.0 * R1 - m.b * sin8) + kPi * R1 -
-             2.0 * R2 * (1.0 - kPi / 4.0)) /
+             (m.h - 2.0 * m.tf - 2.0 * R1 - m.b * sin8) + kPiSingle * R1 -
+             2.0 * R2 * (1.0 - kPiSingle / 4.0)) /
             1000.0);
   m.Wely = f32(m.Iy / (m.h / 2.0));
   m.Welz = f32(m.Iz / (static_cast<double>(m.b) - m.et));  // at the flange tips

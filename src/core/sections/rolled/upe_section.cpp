@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "base/pi.h"
 #include "model/model.h"
 #include "sections/rolled/rolled_sections.h"
 #include "sections/shared/loader_support.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr const char* kWindow = "p05";
 constexpr int kLastRow = 13;  // 14 sizes, UPE 80 to UPE 400
-
-// The 32-bit value of pi the surface is formed with.
-constexpr double kPi = 3.1415927f;
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void setSectionUPE(Model& m) {
   // Outer faces, flange edges, inner flange faces, inner web face and the
   // two quarter-circle root fillets; the toes are square.
   m.S = f32((2 * B + H + 2 * TF + 2 * (B - TW - R) + (H - 2 * TF - 2 * R) +
-             kPi * R) /
+             kPiSingle * R) /
             1000.0);
   m.Wely = f32(m.Iy / (H / 2));
   m.Welz = f32(m.Iz / (B - static_cast<double>(m.et)));  // at the flange tips

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -74,49 +71,18 @@ bool carries(const Plate& p) {
   return p.B > 0 && p.T > 0 && std::isfinite(p.B * p.T) && std::isfinite(p.y0);
 }
 
-// Plates in the key of kept answers (base/kept_answers.h): the same plates
-// in the same order, each number compared as a key's numbers are, the same
-// to the bit and never NaN (plates with a number that is not finite are the
-// same as nothing). A key built to ask looks at the caller's plates; a key
-// kept holds a copy of them, and whether every number of the copy is finite
-// (plates asked that have its bits have its numbers too).
-class PlatesKey {
- public:
-  explicit PlatesKey(std::span<const Plate> plates) : view_(plates) {}
-  PlatesKey(const PlatesKey& other)
-      : own_(other.view_.begin(), other.view_.end()), view_(own_), finite_(allFinite(own_)) {}
-  PlatesKey& operator=(const PlatesKey& other) {
-    if (this != &other) {
-      own_.assign(other.view_.begin(), other.view_.end());
-      view_ = own_;
-      finite_ = allFinite(own_);
-    }
-    return *this;
-  }
-  bool operator==(const PlatesKey& other) const {
-    if (!std::equal(view_.begin(), view_.end(), other.view_.begin(), other.view_.end(), same))
-      return false;
-    const std::optional<bool>& known = finite_ ? finite_ : other.finite_;
-    return known ? *known : allFinite(view_);
-  }
-
- private:
+// Plates in the key of kept answers (ListKey of base/kept_answers.h): every
+// number of a plate.
+struct PlateNumbers {
   static bool same(const Plate& a, const Plate& b) {
     const auto& [B, T, x0, y0] = a;  // every number of a plate
-    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-    return bits(B) == bits(b.B) && bits(T) == bits(b.T) && bits(x0) == bits(b.x0) &&
-           bits(y0) == bits(b.y0);
+    return sameBits(B, b.B) && sameBits(T, b.T) && sameBits(x0, b.x0) && sameBits(y0, b.y0);
   }
-  static bool allFinite(std::span<const Plate> plates) {
-    return std::all_of(plates.begin(), plates.end(), [](const Plate& p) {
-      return std::isfinite(p.B) && std::isfinite(p.T) && std::isfinite(p.x0) &&
-             std::isfinite(p.y0);
-    });
+  static bool finite(const Plate& p) {
+    return std::isfinite(p.B) && std::isfinite(p.T) && std::isfinite(p.x0) && std::isfinite(p.y0);
   }
-  std::vector<Plate> own_;
-  std::span<const Plate> view_;
-  std::optional<bool> finite_;  // where kept
 };
+using PlatesKey = ListKey<Plate, PlateNumbers, false>;
 
 // The plastic moment of the plates under N (mm2 at the design strength)
 // acting at the height yRef (mm3; about their own plastic axis where N is

@@ -350,13 +350,7 @@ struct EachSenseResult {
 // commit).
 void commitSense(Model& m, const FlexuralBuckling& b, SenseResult&& r) {
   putFlexuralBuckling(m, b);
-  m.bucklingRow1Data = std::move(r.rows[0]);
-  m.bucklingRow2Data = std::move(r.rows[1]);
-  m.bucklingRow3Data = std::move(r.rows[2]);
-  m.bucklingRow1Color = r.colours.row1;
-  m.bucklingRow2Color = r.colours.row2;
-  m.bucklingRow3Color = r.colours.row3;
-  m.bucklingIRMax = r.irMax;
+  putBucklingRows(m, std::move(r.rows), r.colours.row1, r.colours.row2, r.colours.row3, r.irMax);
   m.MyEdMember = r.MyEdMember;
   m.MzEdMember = r.MzEdMember;
   putInteractionValues(m, r.factors);

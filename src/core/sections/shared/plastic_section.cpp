@@ -360,54 +360,26 @@ double PlasticSection::extent() const {
   return std::max(1.0, std::hypot(yMax_ - yMin_, zMax_ - zMin_));
 }
 
-// The parts of a section in the key of its kept answers: the same parts are
-// the same corners in the same order with the same strengths, each number
-// compared as a key's numbers are (KeyNumber): the same to the bit, never
-// NaN. A section asked again is mostly the one kept (a family keeps its
+// The parts of a section in the key of its kept answers (ListKey of
+// base/kept_answers.h): the same parts are the same corners in the same
+// order with the same strengths (the rest of a part follows from them). A
+// section asked again is mostly the one kept (a family keeps its
 // sections), and parts of one serial are the same parts: only where the
-// serials differ (a section built afresh) are the parts compared, the
-// corners and strengths by their bits. A NaN or an infinite corner leaves
-// the area of its part, and so the section's, without a finite value
-// (every corner enters the shoelace sums, and a rectangle's area is the
-// product of its sides), and a strength that is not finite leaves the
-// capacity so: parts whose area or capacity is not finite are the same as
-// nothing. A key built to ask looks at the section's own parts; a key kept
-// holds a copy of them.
-class PlasticSection::PartsKey {
+// serials differ (a section built afresh) are the parts compared. Whether
+// every number of the parts is finite the section's sums tell at once:
+// every corner enters its part's area (a rectangle's is the product of its
+// sides, a polygon's the shoelace sum), every part's area the section's
+// area and, times its strength, its capacity, and a NaN or infinite number
+// leaves one of them without a finite value (a sum too large for a double
+// counts as not finite too: its answers are worked out afresh).
+class PlasticSection::PartsKey : public ListKey<Part, PartsKey, true> {
  public:
   explicit PartsKey(const PlasticSection& s)
-      : serial_(s.serial_),
-        finite_(std::isfinite(s.sums_.A) && std::isfinite(s.capacity_)),
-        view_(s.parts_) {}
-  PartsKey(const PartsKey& other)
-      : serial_(other.serial_),
-        finite_(other.finite_),
-        own_(other.view_.begin(), other.view_.end()),
-        view_(own_) {}
-  PartsKey& operator=(const PartsKey& other) {
-    if (this != &other) {
-      serial_ = other.serial_, finite_ = other.finite_;
-      own_.assign(other.view_.begin(), other.view_.end());
-      view_ = own_;
-    }
-    return *this;
-  }
-  bool operator==(const PartsKey& other) const {
-    return finite_ && (serial_ == other.serial_ || std::equal(view_.begin(), view_.end(),
-                                                              other.view_.begin(),
-                                                              other.view_.end(), same));
-  }
-
- private:
+      : ListKey(s.parts_, s.serial_, std::isfinite(s.sums_.A) && std::isfinite(s.capacity_)) {}
   static bool same(const Part& a, const Part& b) {
-    return a.n == b.n &&
-           std::bit_cast<std::uint64_t>(a.strength) == std::bit_cast<std::uint64_t>(b.strength) &&
+    return a.n == b.n && sameBits(a.strength, b.strength) &&
            std::memcmp(a.p.data(), b.p.data(), a.n * sizeof(Point)) == 0;
   }
-  std::uint64_t serial_;
-  bool finite_;
-  std::vector<Part> own_;
-  std::span<const Part> view_;
 };
 
 double PlasticSection::evenAxis(double lo, double hi, double N) const {
@@ -434,14 +406,16 @@ PlasticAxis PlasticSection::axisCarrying(double ny, double nz, double N) const {
   if (parts_.empty()) return {ny, nz, 0};
   if (std::fabs(N) < capacity_) {
     // The points of a member ask the axis of one force about one axis of
-    // the same section again and again: the last few are kept.
+    // the same section again and again: the last few are kept. The search's
+    // slope is summed from distances along the axis measured from the
+    // reference, which so rounds it: the reference is in the key.
     struct Key {
-      KeyNumber ny, nz, N;
+      KeyNumber ny, nz, N, refY, refZ;
       PartsKey parts;
       bool operator==(const Key&) const = default;
     };
     thread_local KeptAnswers<Key, PlasticAxis, 8> kept;
-    return kept.answer({ny, nz, N, PartsKey(*this)}, [&] {
+    return kept.answer({ny, nz, N, yRef_, zRef_, PartsKey(*this)}, [&] {
       const auto [lo, hi] = reach(ny, nz);
       return carrying(ny, nz, N, HUGE_VAL, lo, hi, {yRef_, zRef_}).axis;
     });
@@ -763,17 +737,18 @@ class PlasticSection::DirectionSearch {
     const Cut& c = summit;
     const double ny = c.axis.ny, nz = c.axis.nz;  // n; along the axis t = (nz, -ny)
     const double q = c.axis.p - (ny * ref_.y + nz * ref_.z);  // its distance from ref
-    // The moment m = (Mz, My) as (y, z).
-    const double my = c.r.Mz, mz = c.r.My, m2 = my * my + mz * mz;
+    // The moment m as a vector in (y, z): its components along y and z are
+    // Mz and My.
+    const double mAlongY = c.r.Mz, mAlongZ = c.r.My, m2 = mAlongY * mAlongY + mAlongZ * mAlongZ;
     // The force and the turn of the moment (times |m|^2) as the axis
     // turns (q held) and moves.
     const double forcePerTurn = 2 * c.Lu, forcePerMove = -2 * c.L;
-    const double myPerTurn = 2 * (q * c.Lu * ny + c.Luu * nz);
-    const double mzPerTurn = 2 * (q * c.Lu * nz - c.Luu * ny);
-    const double myPerMove = -2 * (q * c.L * ny + c.Lu * nz);
-    const double mzPerMove = -2 * (q * c.L * nz - c.Lu * ny);
-    const double turnPerTurn = mz * myPerTurn - my * mzPerTurn;
-    const double turnPerMove = mz * myPerMove - my * mzPerMove;
+    const double mAlongYPerTurn = 2 * (q * c.Lu * ny + c.Luu * nz);
+    const double mAlongZPerTurn = 2 * (q * c.Lu * nz - c.Luu * ny);
+    const double mAlongYPerMove = -2 * (q * c.L * ny + c.Lu * nz);
+    const double mAlongZPerMove = -2 * (q * c.L * nz - c.Lu * ny);
+    const double turnPerTurn = mAlongZ * mAlongYPerTurn - mAlongY * mAlongZPerTurn;
+    const double turnPerMove = mAlongZ * mAlongYPerMove - mAlongY * mAlongZPerMove;
     const std::optional<plastic::Step> step = plastic::newtonStep(
         forcePerTurn, forcePerMove, turnPerTurn, turnPerMove, c.r.N - N_,
         turnFromTarget(c.r) * m2, kPolishStep, kPolishStep * size_);
@@ -863,15 +838,22 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
   // the axis parallel to it where that was tried first.
   if (My == 0 && Mz == 0) return {HUGE_VAL, {}, false};
   if (!(std::fabs(N) < capacity_)) return {0, {}, false};
-  // Without a start the answer is that of the parts, N, the direction and
-  // ref alone, and every point of a member under one axial force and a
-  // moment about one axis asks it again: the last few are kept.
+  // Without a start the answer is that of the parts, N, the direction,
+  // ref and whether the moment is about one axis alone, and every point of
+  // a member under one axial force and a moment about one axis asks it
+  // again: the last few are kept, those of a moment about one axis alone
+  // apart from the others. (A moment about one axis with a hair about the
+  // other, 1e-17 of it, has the direction of the moment about that axis
+  // alone, to the bit, but is not sought as it is.)
+  const bool aboutOneAxis = My == 0 || Mz == 0;
   struct Key {
     KeyNumber N, direction, refY, refZ;
     PartsKey parts;
     bool operator==(const Key&) const = default;
   };
-  thread_local KeptAnswers<Key, Surface, 8> kept;
+  // [0] the moments about both axes, [1] those about one alone.
+  thread_local std::array<KeptAnswers<Key, Surface, 8>, 2> keptApart;
+  KeptAnswers<Key, Surface, 8>& kept = keptApart[aboutOneAxis ? 1 : 0];
   const double beta = std::atan2(Mz, My);
   const Key key{N, beta, ref.y, ref.z, PartsKey(*this)};
   if (!start)
@@ -879,7 +861,7 @@ PlasticSection::Surface PlasticSection::surfaceAt(double N, double My, double Mz
   Surface found;
   PlasticAxis aligned;
   bool alignedTried = false;
-  if (My == 0 || Mz == 0) {
+  if (aboutOneAxis) {
     const bool aboutY = Mz == 0;
     const double sign = (aboutY ? My : Mz) > 0 ? 1.0 : -1.0;
     const double ny = aboutY ? 0 : sign, nz = aboutY ? sign : 0;

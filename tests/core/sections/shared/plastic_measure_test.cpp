@@ -249,6 +249,40 @@ TEST(PlasticMeasure, AKeptAnswerIsTheOneWorkedOutAfresh) {
     EXPECT_EQ(grown.forceWithoutMoment(), variants[3].forceWithoutMoment());
     EXPECT_EQ(grown.aboutZ(a.N, true).M, variants[3].aboutZ(a.N, true).M);
   }
+  // The same plates asked about (0, 0) and then about their centroid: the
+  // axis that carries N is sought by slopes measured from the reference,
+  // and so is the one worked out about the centroid to the bit. And a
+  // moment of the direction of one axis with a hair about the other
+  // (1e-17 of it: the same atan2) is not the moment about that axis alone,
+  // whose axis is sought parallel to it: each is the one worked out
+  // afresh, whichever was asked first.
+  PlasticSection same = channel(1);
+  const auto centroid = same.centroid();
+  for (int k = 0; k < 8; ++k) {
+    const double phi = 2 * std::numbers::pi * (k + 0.3) / 8;
+    const double ny = std::sin(phi), nz = std::cos(phi);
+    for (int i = -3; i <= 3; ++i) {
+      const double N = same.capacity() * i / 4;
+      SCOPED_TRACE(testing::Message() << "phi " << phi << ", N " << N);
+      same.setReference(0, 0);
+      EXPECT_EQ(same.axisCarrying(ny, nz, N).p,
+                afresh([&] { return same.axisCarrying(ny, nz, N).p; }));
+      same.setReference(centroid[0], centroid[1]);
+      EXPECT_EQ(same.axisCarrying(ny, nz, N).p,
+                afresh([&] { return same.axisCarrying(ny, nz, N).p; }));
+    }
+  }
+  for (bool hairFirst : {false, true})
+    for (int i = -9; i <= 9; ++i) {
+      const double N = same.capacity() * i / 10, M = 1e5;
+      SCOPED_TRACE(testing::Message() << "the hair first " << hairFirst << ", N " << N);
+      for (const auto& [My, Mz] : hairFirst ? std::array<std::array<double, 2>, 4>{{
+                                                  {1e-17 * M, M}, {0, M}, {M, 1e-17 * M}, {M, 0}}}
+                                            : std::array<std::array<double, 2>, 4>{{
+                                                  {0, M}, {1e-17 * M, M}, {M, 0}, {M, 1e-17 * M}}})
+        EXPECT_EQ(same.ratio(N, My, Mz), afresh([&] { return same.ratio(N, My, Mz); }))
+            << "My " << My << ", Mz " << Mz;
+    }
 }
 
 }  // namespace MEMBRIX_UNITY_ID
