@@ -46,9 +46,10 @@ double eulerForce(const Model& m, double k, double I) {
 // squash load (N), chi for the imperfection factor alpha and Nb,Rd (kN).
 // An angle held by two bolts (boltBase 0.5 about y and z, 0.35 about u and
 // v; negative otherwise) takes the effective slenderness boltBase + 0.7
-// lamda of BB.1.2.
+// lamda of BB.1.2, and its critical force squash / lamda_eff^2 (kN) is
+// NcrBolted; 0 otherwise.
 struct Axis {
-  double Ncr, lamda, chi, NbRd;
+  double Ncr, lamda, chi, NbRd, NcrBolted;
 };
 
 Axis buckleAbout(const Model& m, double k, double I, double squash,
@@ -56,7 +57,10 @@ Axis buckleAbout(const Model& m, double k, double I, double squash,
   Axis a{};
   a.Ncr = eulerForce(m, k, I);
   a.lamda = std::sqrt(squash / (1000.0 * a.Ncr));
-  if (boltBase >= 0) a.lamda = boltBase + 0.7 * a.lamda;
+  if (boltBase >= 0) {
+    a.lamda = boltBase + 0.7 * a.lamda;
+    a.NcrBolted = squash / (1000.0 * a.lamda * a.lamda);
+  }
   a.chi = flexuralReductionFactor(a.lamda, alpha);
   a.NbRd = a.chi * m.NcRdGammaM1;
   return a;
@@ -171,6 +175,7 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
   b.Ncry = y.Ncr, b.lamday = y.lamda, b.Xy = y.chi, b.NbyRd = y.NbRd;
   const Axis z = buckleAbout(m, kz, m.Iz, squash, alphaZ, bolts(0.5, kzBuckles));
   b.Ncrz = z.Ncr, b.lamdaz = z.lamda, b.Xz = z.chi, b.NbzRd = z.NbRd;
+  b.NcrBolted.y = y.NcrBolted, b.NcrBolted.z = z.NcrBolted;
   b.lamdaMax = b.lamday > b.lamdaz ? b.lamday : b.lamdaz;
   using V = StabilityValue;
   b.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
@@ -183,6 +188,7 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
     const Axis u = buckleAbout(m, ky, m.Iu, squash, alphaZ, bolts(0.35, kyBuckles));
     b.Ncru = u.Ncr, b.lamdau = u.lamda, b.Xu = u.chi;
     b.NbuRd = static_cast<float>(u.NbRd);
+    b.NcrBolted.u = u.NcrBolted, b.NcrBolted.v = v.NcrBolted;
   }
 
   // Torsional buckling, EN 1993-1-3 (6.33b): NcrT = (G It + pi^2 E Iw /
@@ -223,6 +229,12 @@ void torsional(const Model& m, double alphaZ, FlexuralBuckling& b) {
 
 }  // namespace
 
+FlexuralBuckling::CriticalForces criticalForcesOfChi(const FlexuralBuckling& b) {
+  const FlexuralBuckling::CriticalForces& bolted = b.NcrBolted;
+  return {std::max(b.Ncry, bolted.y), std::max(b.Ncrz, bolted.z), std::max(b.Ncru, bolted.u),
+          std::max(b.Ncrv, bolted.v)};
+}
+
 double torsionalCriticalForce(const FlexuralBuckling& b) {
   return std::min(b.NcrT, double(b.NcrTF));
 }
@@ -253,6 +265,9 @@ void putFlexuralBuckling(Model& m, const FlexuralBuckling& b) {
   m.lamdaT = b.lamdaT;
   m.XT = b.XT;
   m.NbTRd = b.NbTRd;
+  const FlexuralBuckling::CriticalForces ofChi = criticalForcesOfChi(b);
+  m.NcryOfChi = ofChi.y, m.NcrzOfChi = ofChi.z;
+  if (b.principalAxes) m.NcruOfChi = ofChi.u, m.NcrvOfChi = ofChi.v;
   m.computed.add(b.computed);
 }
 

@@ -27,6 +27,15 @@ struct FlexuralBuckling {
   double NcrT = 0;
   float NcrTF = 0;
   double lamdaT = 0, XT = 0, NbTRd = 0;
+  // Where chi about y, z, u or v takes the effective slenderness of an
+  // angle held by two bolts (EN 1993-1-1 BB.1.2), A fy / lamda_eff^2 (kN;
+  // Aeff in class 4, as the slenderness takes it), else 0: the critical
+  // force of the member that chi describes, where it lies above the
+  // pin-ended one (criticalForcesOfChi).
+  struct CriticalForces {
+    double y = 0, z = 0, u = 0, v = 0;
+  };
+  CriticalForces NcrBolted;
   ComputedValues computed{};
 };
 
@@ -57,6 +66,14 @@ FlexuralBuckling flexuralBuckling(const Model& m);
 // where b has them) and its marks with the model's: a member check's
 // write of its buckling values.
 void putFlexuralBuckling(Model& m, const FlexuralBuckling& b);
+
+// The elastic critical forces (kN) of the member that chi describes about
+// y, z, u and v, which Annex A's factors take (mu, Cm,0, the kij and the
+// stop at a critical force): Ncry, Ncrz, Ncru and Ncrv, or NcrBolted where
+// it is greater (an angle held by two bolts whose lamda_eff lies below
+// lamda; where the 0.35 or 0.5 of BB.1.2 charges the bolts' eccentricity
+// no end restraint lowers Ncr).
+FlexuralBuckling::CriticalForces criticalForcesOfChi(const FlexuralBuckling& b);
 
 // The lower of NcrT and NcrTF (kN): the torsional mode of the section.
 double torsionalCriticalForce(const FlexuralBuckling& b);

@@ -26,6 +26,11 @@
 //   force with bending is never left to the section check; without a
 //   moment such an axis has no row, and both axes so given read
 //   "No Buckling".
+// - An angle held by two bolts takes Annex A's factors with the critical
+//   forces of the member that the effective slenderness of BB.1.2
+//   describes (criticalForcesOfChi, interaction_annex_a.cpp), so that a member that
+//   passes under N alone does not stop under the least moment, a class 4
+//   angle's own shift moment NEd eN among them.
 // - The principal-axis moments of the member are the largest magnitudes of
 //   Mu = My cos a + Mz sin a and Mv = -My sin a + Mz cos a along it (the
 //   stations and the calculation points), each taken with the signs of My

@@ -734,7 +734,8 @@ class FlangedBucklingCheck {
   void interactionNotChecked() {
     const Model& m = m_;
     double Ncr = 0;
-    for (double N : {double(b_.NcrTF), double(b_.Ncry), double(b_.Ncrz), double(b_.NcrT)})
+    const FlexuralBuckling::CriticalForces ofChi = criticalForcesOfChi(b_);
+    for (double N : {double(b_.NcrTF), ofChi.y, ofChi.z, b_.NcrT})
       if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
     out_->rows[2] = notCheckedRow(
         "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
