@@ -176,6 +176,8 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
   const Axis z = buckleAbout(m, kz, m.Iz, squash, alphaZ, bolts(0.5, kzBuckles));
   b.Ncrz = z.Ncr, b.lamdaz = z.lamda, b.Xz = z.chi, b.NbzRd = z.NbRd;
   b.NcrBolted.y = y.NcrBolted, b.NcrBolted.z = z.NcrBolted;
+  const bool yBuckles = kyBuckles > 0.002f, zBuckles = kzBuckles > 0.002f;
+  b.zHeld = !zBuckles;
   b.lamdaMax = b.lamday > b.lamdaz ? b.lamday : b.lamdaz;
   using V = StabilityValue;
   b.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
@@ -205,6 +207,11 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
   }
   if (angle) {
     b.NcrTF = static_cast<float>(angleTorsionalFlexural(m, b, r.i0sq));
+    // An equal angle couples twisting with flexure about u (the y factor),
+    // an unequal one with flexure about u and v.
+    const bool coupledBuckles =
+        yBuckles || (shearCentreOf(m) == ShearCentre::UnequalAngle && zBuckles);
+    b.torsionalFlexural = coupledBuckles && b.NcrTF < b.NcrT;
     return;
   }
   // Torsional-flexural buckling, EN 1993-1-3 (6.35), beta = 1 - (y0/i0)^2.
@@ -217,6 +224,9 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
   const double sum = Ncr + b.NcrT;
   b.NcrTF = static_cast<float>(
       (sum - std::sqrt(sum * sum - 4.0 * Ncr * b.NcrT * beta)) * F);
+  // A held coupled axis leaves NcrTF a hair below NcrT (its Ncr is some
+  // 1e6 times the free one's): the mode is the torsional one.
+  b.torsionalFlexural = (symmetricAboutZ ? zBuckles : yBuckles) && b.NcrTF < b.NcrT;
 }
 
 // Torsional and torsional-flexural buckling from the critical forces of b
@@ -240,7 +250,7 @@ double torsionalCriticalForce(const FlexuralBuckling& b) {
 }
 
 bool torsionalBucklingGoverns(const FlexuralBuckling& b) {
-  return torsionalCriticalForce(b) < b.Ncrz;
+  return b.zHeld || torsionalCriticalForce(b) < b.Ncrz;
 }
 
 FlexuralBuckling flexuralBuckling(const Model& m) {
@@ -265,6 +275,7 @@ void putFlexuralBuckling(Model& m, const FlexuralBuckling& b) {
   m.lamdaT = b.lamdaT;
   m.XT = b.XT;
   m.NbTRd = b.NbTRd;
+  m.torsionalFlexural = b.torsionalFlexural;
   const FlexuralBuckling::CriticalForces ofChi = criticalForcesOfChi(b);
   m.NcryOfChi = ofChi.y, m.NcrzOfChi = ofChi.z;
   if (b.principalAxes) m.NcruOfChi = ofChi.u, m.NcrvOfChi = ofChi.v;

@@ -85,6 +85,8 @@ struct StabilityResults {
   // Torsional or torsional-flexural buckling (the lower of NcrT and NcrTF):
   // slenderness, reduction factor and Nb,Rd (kN).
   double lamdaT = 0, XT = 0, NbTRd = 0;
+  // That mode is the torsional-flexural one (else the torsional one).
+  bool torsionalFlexural = false;
   // The critical forces of the member that chi describes about y, z, u and
   // v (kN), which Annex A's factors took: Ncry to Ncrv, but an angle held by
   // two bolts A fy / lamda_eff^2 where that is greater

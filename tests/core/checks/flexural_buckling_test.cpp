@@ -242,6 +242,41 @@ TEST_P(TorsionalFlexural, CouplesWithTheRightAxis) {
   EXPECT_NEAR(b.NcrTF, c.NcrTF, 0.01);
 }
 
+// A held axis holds flexure, not twist (EN 1993-1-1 6.3.1.4(1)): with z
+// held the torsional mode is the member's buckling about z (Ncr,z of the
+// held axis, some 1e6 times the free one, is no mode); where the mode
+// couples twisting with flexure about the held axis (z of the T, y of the
+// channels), the coupled mode is the torsional one, Ncr,TF a hair below
+// Ncr,T; a channel with z held still couples with y, which buckles.
+TEST_P(TorsionalFlexural, AHeldAxisHoldsFlexureNotTwist) {
+  const Coupling& c = GetParam();
+  auto m = test::stabilityModel();
+  m->sectionType = c.type;
+  m->A = 10000, m->Iy = 100e6f, m->Iz = 20e6f, m->Ix = 0.5e6f, m->Iw = 200e9f;
+  m->fy = 355, m->sectionClassN = 1, m->L = 5, m->NcRdGammaM1 = 3550;
+  m->useVipping = 0;
+  m->zs = 50, m->ezel = 60, m->tf1 = 20, m->es = 30, m->et = 20;
+  const bool aboutZ = c.type == section::ISingleSym || c.type == section::Tee;
+  m->bucklingLengthFactorY = 1, m->bucklingLengthFactorZ = 1;
+  FlexuralBuckling b = flexuralBuckling(*m);
+  EXPECT_TRUE(b.torsionalFlexural);
+  EXPECT_FALSE(b.zHeld);
+  // Ncr,z = 1658.09 lies below the channels' Ncr,TF = 3490.89, above the
+  // others' 1498.72.
+  EXPECT_EQ(torsionalBucklingGoverns(b), aboutZ);
+
+  m->bucklingLengthFactorZ = 0.001f;
+  b = flexuralBuckling(*m);
+  EXPECT_TRUE(b.zHeld);
+  EXPECT_TRUE(torsionalBucklingGoverns(b));
+  EXPECT_EQ(b.torsionalFlexural, !aboutZ);
+  EXPECT_NEAR(torsionalCriticalForce(b), aboutZ ? 3928.66 : 3490.89, 0.01);
+
+  m->bucklingLengthFactorY = 0.001f, m->bucklingLengthFactorZ = 1;
+  b = flexuralBuckling(*m);
+  EXPECT_EQ(b.torsionalFlexural, aboutZ);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, TorsionalFlexural,
     ::testing::Values(Coupling{"WeldedSingleSymmetricI", section::ISingleSym, 1498.72},
