@@ -191,6 +191,7 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
     b.Ncru = u.Ncr, b.lamdau = u.lamda, b.Xu = u.chi;
     b.NbuRd = static_cast<float>(u.NbRd);
     b.NcrBolted.u = u.NcrBolted, b.NcrBolted.v = v.NcrBolted;
+    b.computed.mark({StabilityValue::NcruOfChi, StabilityValue::NcrvOfChi});
   }
 
   // Torsional buckling, EN 1993-1-3 (6.33b): NcrT = (G It + pi^2 E Iw /
@@ -280,6 +281,10 @@ void putFlexuralBuckling(Model& m, const FlexuralBuckling& b) {
   m.NcryOfChi = ofChi.y, m.NcrzOfChi = ofChi.z;
   if (b.principalAxes) m.NcruOfChi = ofChi.u, m.NcrvOfChi = ofChi.v;
   m.computed.add(b.computed);
+}
+
+void markTorsionalModeTaken(Model& m) {
+  m.computed.mark({StabilityValue::lamdaT, StabilityValue::NbTRd});
 }
 
 }  // namespace membrix

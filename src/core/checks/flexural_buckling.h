@@ -82,13 +82,17 @@ FlexuralBuckling flexuralBuckling(const Model& m);
 // write of its buckling values.
 void putFlexuralBuckling(Model& m, const FlexuralBuckling& b);
 
+// Marks lamdaT and NbTRd computed: a buckling row of the compressed
+// member's check took the torsional mode's resistance (the detailed result
+// grid shows them).
+void markTorsionalModeTaken(Model& m);
 
 // The elastic critical forces (kN) of the member that chi describes about
 // y, z, u and v, which Annex A's factors take (mu, Cm,0, the kij and the
-// stop at a critical force): Ncry, Ncrz, Ncru and Ncrv, or NcrBolted where
-// it is greater (an angle held by two bolts whose lamda_eff lies below
-// lamda; where the 0.35 or 0.5 of BB.1.2 charges the bolts' eccentricity
-// no end restraint lowers Ncr).
+// stop at a critical force) and the detailed result grid shows: Ncry,
+// Ncrz, Ncru and Ncrv, or NcrBolted where it is greater (an angle held by
+// two bolts whose lamda_eff lies below lamda; where the 0.35 or 0.5 of
+// BB.1.2 charges the bolts' eccentricity no end restraint lowers Ncr).
 FlexuralBuckling::CriticalForces criticalForcesOfChi(const FlexuralBuckling& b);
 
 // The lower of NcrT and NcrTF (kN): the torsional mode of the section.

@@ -19,6 +19,9 @@ namespace membrix {
 enum class StabilityValue : uint8_t {
   Mcr, C1, lamdaLt, Mcr0, lamda0, XLt, XLtmod, kc, fLT,
   Ncry, lamday, Xy, Ncrz, lamdaz, Xz, NcrT, NcrTF,
+  // The torsional mode a buckling row took (lamdaT, NbTRd), an angle's
+  // critical forces of chi about u and v.
+  lamdaT, NbTRd, NcruOfChi, NcrvOfChi,
   kyy, kyz, kzz, kzy, Cmy, Cmy0, Cmz, CmLt,
   Cyy, Cyz, Czy, Czz, aLt, bLt, cLt, dLt, eLt, npl, uy, uz, wyRatio, wzRatio, epsilony,
   // Not written by the member checks:

@@ -147,6 +147,8 @@ struct AngleResult {
 // into the model (trial and commit).
 void commit(Model& m, const FlexuralBuckling& b, AngleResult&& r) {
   putFlexuralBuckling(m, b);
+  // Row 3's axial term (axialV).
+  if (m.NEd > 0 && b.NbTRd < b.NbvRd) markTorsionalModeTaken(m);
   if (r.factors) {
     // The rows took chi_LT = 1: an angle does not buckle laterally.
     takeNoLtbReduction(m);

@@ -189,7 +189,10 @@ struct BarMemberResult {
 
 // The member check's one write: r into the model (trial and commit).
 void commit(Model& m, BarMemberResult&& r) {
-  if (r.buckling) putFlexuralBuckling(m, *r.buckling);
+  if (r.buckling) {
+    putFlexuralBuckling(m, *r.buckling);
+    if (m.NEd > 0 && torsionalBucklingGoverns(*r.buckling)) markTorsionalModeTaken(m);
+  }
   if (r.factors) putInteractionValues(m, *r.factors);
   // After the factors: lengthLT is among both (r.lt holds the one shown).
   if (r.lt) {

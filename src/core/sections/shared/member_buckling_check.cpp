@@ -361,6 +361,7 @@ struct EachSenseResult {
 // commit).
 void commitSense(Model& m, const FlexuralBuckling& b, SenseResult&& r) {
   putFlexuralBuckling(m, b);
+  if (m.NEd > 0 && torsionalBucklingGoverns(b)) markTorsionalModeTaken(m);
   m.bucklingRow1Data = std::move(r.rows[0]);
   m.bucklingRow2Data = std::move(r.rows[1]);
   m.bucklingRow3Data = std::move(r.rows[2]);
