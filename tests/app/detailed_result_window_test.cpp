@@ -170,7 +170,15 @@ TEST_F(DetailedResultWindowTest, ShowsTheNewProjectsResults) {
   EXPECT_NEAR(number(w->cellText(33, 1)), 3725, 3725 * 0.005);
   EXPECT_TRUE(w->cellText(33, 1).endsWith(QLatin1Char(' ')));
   EXPECT_EQ(w->cellText(0, 3), QStringLiteral(" Reference"));
-  EXPECT_TRUE(w->cellText(36, 0).isEmpty());
+  // Under " Other" the rows of what no row above shows: the torsional mode
+  // (none of the HEA's rows takes it, Ncr,T above Ncr,z) and an angle's
+  // critical forces about u and v, names without values.
+  EXPECT_EQ(w->cellText(35, 0), QStringLiteral(" Other"));
+  EXPECT_EQ(w->cellText(36, 0), QStringLiteral(" lamdaT"));
+  EXPECT_TRUE(w->cellText(36, 1).isEmpty());
+  EXPECT_EQ(w->cellText(39, 0), QStringLiteral(" Ncr,v"));
+  EXPECT_TRUE(w->cellText(39, 1).isEmpty());
+  EXPECT_TRUE(w->cellText(40, 0).isEmpty());
 
   auto* grid = w->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
   ASSERT_NE(grid, nullptr);
@@ -368,7 +376,8 @@ TEST_F(DetailedResultWindowTest, ExportWritesTheChosenFileAsAWorkbookAndOpensIt)
   }
 
   // One cell for every non-empty cell of the grid; under Method 2 the last
-  // used row is 35 (" Other"), sheet row 36, and the rows below stay empty.
+  // used row is 39 (" Ncr,v" under " Other"), sheet row 40, and the rows
+  // below stay empty.
   const QString sheet = entry(book, QStringLiteral("xl/worksheets/sheet1.xml"));
   const DetailedResultGrid g = detailedResultGrid(model());
   int used = 0;
@@ -377,8 +386,8 @@ TEST_F(DetailedResultWindowTest, ExportWritesTheChosenFileAsAWorkbookAndOpensIt)
       used += g.at(r, c).text.empty() ? 0 : 1;
   EXPECT_EQ(sheet.count(QStringLiteral("<c r=")), used);
   EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A16\"")));  // " Ncr,y"
-  EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A36\"")));
-  EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"37\"")));
+  EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A40\"")));
+  EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"41\"")));
   // The titles are bold there too.
   EXPECT_TRUE(entry(book, QStringLiteral("xl/styles.xml")).contains(QStringLiteral("<b/>")));
 }

@@ -27,6 +27,11 @@ inline FlexuralBuckling modelFlexuralBuckling(const Model& m) {
   b.NcrT = m.NcrT;
   b.NcrTF = m.NcrTF;
   b.lamdaT = m.lamdaT, b.XT = m.XT, b.NbTRd = m.NbTRd;
+  b.torsionalFlexural = m.torsionalFlexural;
+  b.zHeld = !(m.bucklingLengthFactorZ > 0.002f);
+  // A check's critical forces of chi where it left them (those of an
+  // angle held by two bolts above Ncr), else Ncr.
+  b.NcrBolted = {m.NcryOfChi, m.NcrzOfChi, m.NcruOfChi, m.NcrvOfChi};
   return b;
 }
 

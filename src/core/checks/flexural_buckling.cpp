@@ -47,9 +47,10 @@ double eulerForce(const Model& m, double k, double I) {
 // squash load (N), chi for the imperfection factor alpha and Nb,Rd (kN).
 // An angle held by two bolts (boltBase 0.5 about y and z, 0.35 about u and
 // v; negative otherwise) takes the effective slenderness boltBase + 0.7
-// lamda of BB.1.2.
+// lamda of BB.1.2, and its critical force squash / lamda_eff^2 (kN) is
+// NcrBolted; 0 otherwise.
 struct Axis {
-  double Ncr, lamda, chi, NbRd;
+  double Ncr, lamda, chi, NbRd, NcrBolted;
 };
 
 Axis buckleAbout(const Model& m, double k, double I, double squash,
@@ -57,7 +58,10 @@ Axis buckleAbout(const Model& m, double k, double I, double squash,
   Axis a{};
   a.Ncr = eulerForce(m, k, I);
   a.lamda = std::sqrt(squash / (1000.0 * a.Ncr));
-  if (boltBase >= 0) a.lamda = boltBase + 0.7 * a.lamda;
+  if (boltBase >= 0) {
+    a.lamda = boltBase + 0.7 * a.lamda;
+    a.NcrBolted = squash / (1000.0 * a.lamda * a.lamda);
+  }
   a.chi = flexuralReductionFactor(a.lamda, alpha);
   a.NbRd = a.chi * m.NcRdGammaM1;
   return a;
@@ -178,6 +182,9 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
   b.Ncry = y.Ncr, b.lamday = y.lamda, b.Xy = y.chi, b.NbyRd = y.NbRd;
   const Axis z = buckleAbout(m, kz, m.Iz, squash, alphaZ, bolts(0.5, kzBuckles));
   b.Ncrz = z.Ncr, b.lamdaz = z.lamda, b.Xz = z.chi, b.NbzRd = z.NbRd;
+  b.NcrBolted.y = y.NcrBolted, b.NcrBolted.z = z.NcrBolted;
+  const bool yBuckles = kyBuckles > 0.002f, zBuckles = kzBuckles > 0.002f;
+  b.zHeld = !zBuckles;
   b.lamdaMax = b.lamday > b.lamdaz ? b.lamday : b.lamdaz;
   using V = StabilityValue;
   b.computed.mark({V::Ncry, V::lamday, V::Xy, V::Ncrz, V::lamdaz, V::Xz});
@@ -190,6 +197,8 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
     const Axis u = buckleAbout(m, ky, m.Iu, squash, alphaZ, bolts(0.35, kyBuckles));
     b.Ncru = u.Ncr, b.lamdau = u.lamda, b.Xu = u.chi;
     b.NbuRd = static_cast<float>(u.NbRd);
+    b.NcrBolted.u = u.NcrBolted, b.NcrBolted.v = v.NcrBolted;
+    b.computed.mark({StabilityValue::NcruOfChi, StabilityValue::NcrvOfChi});
   }
 
   // Torsional buckling, EN 1993-1-3 (6.33b): NcrT = (G It + pi^2 E Iw /
@@ -206,6 +215,11 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
   }
   if (angle) {
     b.NcrTF = static_cast<float>(angleTorsionalFlexural(m, b, r.i0sq));
+    // An equal angle couples twisting with flexure about u (the y factor),
+    // an unequal one with flexure about u and v.
+    const bool coupledBuckles =
+        yBuckles || (shearCentreOf(m) == ShearCentre::UnequalAngle && zBuckles);
+    b.torsionalFlexural = coupledBuckles && b.NcrTF < b.NcrT;
     return;
   }
   // Torsional-flexural buckling, EN 1993-1-3 (6.35), beta = 1 - (y0/i0)^2.
@@ -218,6 +232,9 @@ void flexural(const Model& m, double alphaY, double alphaZ, FlexuralBuckling& b)
   const double sum = Ncr + b.NcrT;
   b.NcrTF = static_cast<float>(
       (sum - std::sqrt(sum * sum - 4.0 * Ncr * b.NcrT * beta)) * F);
+  // A held coupled axis leaves NcrTF a hair below NcrT (its Ncr is some
+  // 1e6 times the free one's): the mode is the torsional one.
+  b.torsionalFlexural = (symmetricAboutZ ? zBuckles : yBuckles) && b.NcrTF < b.NcrT;
 }
 
 // Torsional and torsional-flexural buckling from the critical forces of b
@@ -230,12 +247,18 @@ void torsional(const Model& m, double alphaZ, FlexuralBuckling& b) {
 
 }  // namespace
 
+FlexuralBuckling::CriticalForces criticalForcesOfChi(const FlexuralBuckling& b) {
+  const FlexuralBuckling::CriticalForces& bolted = b.NcrBolted;
+  return {std::max(b.Ncry, bolted.y), std::max(b.Ncrz, bolted.z), std::max(b.Ncru, bolted.u),
+          std::max(b.Ncrv, bolted.v)};
+}
+
 double torsionalCriticalForce(const FlexuralBuckling& b) {
   return std::min(b.NcrT, double(b.NcrTF));
 }
 
 bool torsionalBucklingGoverns(const FlexuralBuckling& b) {
-  return torsionalCriticalForce(b) < b.Ncrz;
+  return b.zHeld || torsionalCriticalForce(b) < b.Ncrz;
 }
 
 FlexuralBuckling flexuralBuckling(const Model& m) {
@@ -260,7 +283,15 @@ void putFlexuralBuckling(Model& m, const FlexuralBuckling& b) {
   m.lamdaT = b.lamdaT;
   m.XT = b.XT;
   m.NbTRd = b.NbTRd;
+  m.torsionalFlexural = b.torsionalFlexural;
+  const FlexuralBuckling::CriticalForces ofChi = criticalForcesOfChi(b);
+  m.NcryOfChi = ofChi.y, m.NcrzOfChi = ofChi.z;
+  if (b.principalAxes) m.NcruOfChi = ofChi.u, m.NcrvOfChi = ofChi.v;
   m.computed.add(b.computed);
+}
+
+void markTorsionalModeTaken(Model& m) {
+  m.computed.mark({StabilityValue::lamdaT, StabilityValue::NbTRd});
 }
 
 }  // namespace membrix

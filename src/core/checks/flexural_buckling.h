@@ -27,8 +27,32 @@ struct FlexuralBuckling {
   double NcrT = 0;
   float NcrTF = 0;
   double lamdaT = 0, XT = 0, NbTRd = 0;
+  // The mode lamdaT, XT and NbTRd describe is the torsional-flexural one:
+  // NcrTF lies below NcrT and an axis it couples twisting with buckles (a
+  // held axis holds flexure, so that its coupled mode is the torsional one).
+  bool torsionalFlexural = false;
+  // Flexural buckling about z is held (length factor 0.001, "no flexural
+  // buckling about this axis"): the section may still twist (EN 1993-1-1
+  // 6.3.1.4(1)).
+  bool zHeld = false;
+  // Where chi about y, z, u or v takes the effective slenderness of an
+  // angle held by two bolts (EN 1993-1-1 BB.1.2), A fy / lamda_eff^2 (kN;
+  // Aeff in class 4, as the slenderness takes it), else 0: the critical
+  // force of the member that chi describes, where it lies above the
+  // pin-ended one (criticalForcesOfChi).
+  struct CriticalForces {
+    double y = 0, z = 0, u = 0, v = 0;
+  };
+  CriticalForces NcrBolted;
   ComputedValues computed{};
 };
+
+// The first row of the buckling control where no flexural buckling is
+// checked: both axes held, or the member left out by EN 1993-1-1
+// 6.3.1.2(4).
+inline constexpr const char* kNoBuckling = "No Buckling";
+inline constexpr const char* kNoBucklingCheck =
+    "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
 
 // chi of EN 1993-1-1 6.3.1.2 (6.49) for the slenderness lamda and the
 // imperfection factor alpha: 1 up to lamda = 0.2, never above 1.
@@ -58,11 +82,25 @@ FlexuralBuckling flexuralBuckling(const Model& m);
 // write of its buckling values.
 void putFlexuralBuckling(Model& m, const FlexuralBuckling& b);
 
+// Marks lamdaT and NbTRd computed: a buckling row of the compressed
+// member's check took the torsional mode's resistance (the detailed result
+// grid shows them).
+void markTorsionalModeTaken(Model& m);
+
+// The elastic critical forces (kN) of the member that chi describes about
+// y, z, u and v, which Annex A's factors take (mu, Cm,0, the kij and the
+// stop at a critical force) and the detailed result grid shows: Ncry,
+// Ncrz, Ncru and Ncrv, or NcrBolted where it is greater (an angle held by
+// two bolts whose lamda_eff lies below lamda; where the 0.35 or 0.5 of
+// BB.1.2 charges the bolts' eccentricity no end restraint lowers Ncr).
+FlexuralBuckling::CriticalForces criticalForcesOfChi(const FlexuralBuckling& b);
+
 // The lower of NcrT and NcrTF (kN): the torsional mode of the section.
 double torsionalCriticalForce(const FlexuralBuckling& b);
 
-// True when the torsional mode lies below Ncr,z, so that XT < Xz and
-// NbTRd, not NbzRd, is the member's buckling resistance about z.
+// True when the torsional mode is the member's buckling about z, NbTRd in
+// place of NbzRd: where it lies below Ncr,z, and wherever z is held, which
+// holds flexure and not twist (EN 1993-1-1 6.3.1.4(1)).
 bool torsionalBucklingGoverns(const FlexuralBuckling& b);
 
 }  // namespace membrix

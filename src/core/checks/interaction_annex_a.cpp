@@ -26,6 +26,14 @@
 //   diagrams Mu and Mv (PrincipalDiagrams), with the largest deflections
 //   and moments of bending about u and v added by magnitude (MuAbsMax,
 //   DvAbsMax and their v twins, worked out by the angle check).
+// - Every factor (Cm,0, mu, the kij and the stop at a critical force) takes
+//   the critical force of the member that chi describes (criticalForcesOfChi): where
+//   an angle held by two bolts takes the effective slenderness of BB.1.2,
+//   A fy / lamda_eff^2 where that lies above the pin-ended Ncr. chi of
+//   BB.1.2 lies above 1 / lamda^2 of the pin-ended member, so that a member
+//   passing NEd / Nb,Rd could stand beyond the pin-ended Ncr: (A.1) had no
+//   meaning there and the least moment stopped the run (L 100 x 10, S235,
+//   5.5 m, two bolts, N 58 kN: Ncr,v 50.0 kN, 58 / 65.3 = 0.89 alone).
 #include <algorithm>
 #include <cmath>
 
@@ -71,17 +79,19 @@ double momentShare(const InteractionValues& v, bool axialForce, double MyEd) {
 void cm0Diagram(const Model& m, const FlexuralBuckling& b, const MemberDiagrams& d, double NEd,
                 InteractionValues& v) {
   // The largest deflections by magnitude (cm0 takes |delta|).
+  const FlexuralBuckling::CriticalForces Ncr = criticalForcesOfChi(b);
   v.Cmy0 = cm0(m, NEd, d.y.atStart, d.y.atEnd, d.y.uniformShape, d.y.linear, d.y.psi, m.Iy,
-               d.DzLargest, d.y.absMax, b.Ncry);
+               d.DzLargest, d.y.absMax, Ncr.y);
   v.Cmz0 = cm0(m, NEd, d.z.atStart, d.z.atEnd, d.z.uniformShape, d.z.linear, d.z.psi, m.Iz,
-               d.DyLargest, d.z.absMax, b.Ncrz);
+               d.DyLargest, d.z.absMax, Ncr.z);
   v.computed.mark({StabilityValue::Cmy0});
 }
 
 void cm0Linear(const FlexuralBuckling& b, const MemberDiagrams& d, double NEd,
                InteractionValues& v) {
-  v.Cmy0 = cm0Linear(NEd, d.y.psi, b.Ncry);
-  v.Cmz0 = cm0Linear(NEd, d.z.psi, b.Ncrz);
+  const FlexuralBuckling::CriticalForces Ncr = criticalForcesOfChi(b);
+  v.Cmy0 = cm0Linear(NEd, d.y.psi, Ncr.y);
+  v.Cmz0 = cm0Linear(NEd, d.z.psi, Ncr.z);
   v.computed.mark({StabilityValue::Cmy0});
 }
 
@@ -89,25 +99,29 @@ void cm0DiagramAngle(const Model& m, const FlexuralBuckling& b, const PrincipalD
                      double NEd, AngleFactors& v) {
   // Bending about u deflects along v and bending about v along u.
   const DiagramShape& u = d.u;
+  const FlexuralBuckling::CriticalForces Ncr = criticalForcesOfChi(b);
   v.Cmu = cm0(m, NEd, u.atStart, u.atEnd, u.uniformShape, u.linear, u.psi, m.Iu, d.DvAbsMax,
-              d.MuAbsMax, b.Ncru);
+              d.MuAbsMax, Ncr.u);
   v.Cmv = cm0(m, NEd, d.v.atStart, d.v.atEnd, d.v.uniformShape, d.v.linear, d.v.psi, m.Iv,
-              d.DuAbsMax, d.MvAbsMax, b.Ncrv);
+              d.DuAbsMax, d.MvAbsMax, Ncr.v);
 }
 
 void cm0LinearAngle(const FlexuralBuckling& b, const PrincipalDiagrams& d, double NEd,
                     AngleFactors& v) {
-  v.Cmu = cm0Linear(NEd, d.u.psi, b.Ncru);
-  v.Cmv = cm0Linear(NEd, d.v.psi, b.Ncrv);
+  const FlexuralBuckling::CriticalForces Ncr = criticalForcesOfChi(b);
+  v.Cmu = cm0Linear(NEd, d.u.psi, Ncr.u);
+  v.Cmv = cm0Linear(NEd, d.v.psi, Ncr.v);
 }
 
 bool kijAngleMethod1(const FlexuralBuckling& b, double NEd, AngleFactors& v) {
-  if (atCriticalForce(NEd, b.Ncrv) || atCriticalForce(NEd, b.Ncru)) return false;
+  const FlexuralBuckling::CriticalForces Ncr = criticalForcesOfChi(b);
+  const double Ncru = Ncr.u, Ncrv = Ncr.v;
+  if (atCriticalForce(NEd, Ncrv) || atCriticalForce(NEd, Ncru)) return false;
   v.lamda0 = 1.0f;
   v.CmLt = 1.0f;
   v.computed.mark({StabilityValue::lamda0, StabilityValue::CmLt});
   // Table A.1, class 3 and 4, with u for y and v for z.
-  const double nu = NEd / b.Ncru, nv = NEd / b.Ncrv;
+  const double nu = NEd / Ncru, nv = NEd / Ncrv;
   const double muU = (1 - nu) / (1 - b.Xu * nu);
   const double muV = (1 - nv) / (1 - b.Xv * nv);
   v.kuu = v.Cmu * v.CmLt * muU / (1 - nu);
@@ -180,12 +194,14 @@ bool kijMethod1(const Model& m, const FlexuralBuckling& b, const MemberActions& 
   }
 
   // 5. Critical forces.
-  if (atCriticalForce(NEd, b.NcrTF) || atCriticalForce(NEd, b.Ncry) ||
-      atCriticalForce(NEd, b.Ncrz) || atCriticalForce(NEd, b.NcrT))
+  const FlexuralBuckling::CriticalForces Ncr = criticalForcesOfChi(b);
+  const double Ncry = Ncr.y, Ncrz = Ncr.z;
+  if (atCriticalForce(NEd, b.NcrTF) || atCriticalForce(NEd, Ncry) ||
+      atCriticalForce(NEd, Ncrz) || atCriticalForce(NEd, b.NcrT))
     return false;
 
   const double N = NEd;
-  const double ny = N / b.Ncry, nz = N / b.Ncrz;
+  const double ny = N / Ncry, nz = N / Ncrz;
   const double nT = N / b.NcrT, nTF = N / b.NcrTF;
 
   // 6., 7. Cmy, Cmz, CmLT.

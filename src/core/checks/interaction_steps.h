@@ -4,7 +4,9 @@
 // Table A.1, A.2, B.1, B.2 or B.3 into v (the values and their marks)
 // from the model's section and settings, the member's buckling values b
 // and what the member check hands over; none writes the model. Forces kN,
-// moments kNm.
+// moments kNm. Annex A's Ncr,y, Ncr,z, Ncr,u and Ncr,v are those of the
+// member that chi describes (criticalForcesOfChi of b: of an angle held by
+// two bolts, A fy / lamda_eff^2 where it lies above the pin-ended Ncr).
 #pragma once
 
 #include "checks/flexural_buckling.h"

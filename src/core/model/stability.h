@@ -19,6 +19,9 @@ namespace membrix {
 enum class StabilityValue : uint8_t {
   Mcr, C1, lamdaLt, Mcr0, lamda0, XLt, XLtmod, kc, fLT,
   Ncry, lamday, Xy, Ncrz, lamdaz, Xz, NcrT, NcrTF,
+  // The torsional mode a buckling row took (lamdaT, NbTRd), an angle's
+  // critical forces of chi about u and v.
+  lamdaT, NbTRd, NcruOfChi, NcrvOfChi,
   kyy, kyz, kzz, kzy, Cmy, Cmy0, Cmz, CmLt,
   Cyy, Cyz, Czy, Czz, aLt, bLt, cLt, dLt, eLt, npl, uy, uz, wyRatio, wzRatio, epsilony,
   // Not written by the member checks:
@@ -85,6 +88,13 @@ struct StabilityResults {
   // Torsional or torsional-flexural buckling (the lower of NcrT and NcrTF):
   // slenderness, reduction factor and Nb,Rd (kN).
   double lamdaT = 0, XT = 0, NbTRd = 0;
+  // That mode is the torsional-flexural one (else the torsional one).
+  bool torsionalFlexural = false;
+  // The critical forces of the member that chi describes about y, z, u and
+  // v (kN), which Annex A's factors took: Ncry to Ncrv, but an angle held by
+  // two bolts A fy / lamda_eff^2 where that is greater
+  // (criticalForcesOfChi, checks/flexural_buckling.h).
+  double NcryOfChi = 0, NcrzOfChi = 0, NcruOfChi = 0, NcrvOfChi = 0;
   double lamdaMax = 0;
   double lamdau = 0;
   double lamdav = 0;

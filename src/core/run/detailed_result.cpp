@@ -118,10 +118,12 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   f.stability(" f", V::fLT, m.fLT, kValue, "", "  ");
 
   f.section(" Buckling Factors");
-  f.stability(" Ncr,y", V::Ncry, m.Ncry, kValue, " kN", ch6312);
+  // The critical forces Annex A's factors took (of an angle held by two
+  // bolts, those of the member its effective slenderness describes).
+  f.stability(" Ncr,y", V::Ncry, m.NcryOfChi, kValue, " kN", ch6312);
   f.stability(" lamday", V::lamday, m.lamday, kValue, "", ch6312);
   f.stability(" Xy", V::Xy, m.Xy, kValue, "", ch6312);
-  f.stability(" Ncr,z", V::Ncrz, m.Ncrz, kValue, " kN", ch6312);
+  f.stability(" Ncr,z", V::Ncrz, m.NcrzOfChi, kValue, " kN", ch6312);
   f.stability(" lamdaz", V::lamdaz, m.lamdaz, kValue, "", ch6312);
   f.stability(" Xz", V::Xz, m.Xz, kValue, "", ch6312);
   f.stability(" NcrT", V::NcrT, m.NcrT, kValue, " kN");
@@ -161,7 +163,22 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   f.section(" Shear area");
   f.stability(" Az", V::Az, m.Az, "#0 ", " mm2");
   f.stability(" Ay", V::Ay, m.Ay, "#0 ", " mm2");
+  // What no row above shows, so that every buckling row recomputes from
+  // the values it took: the torsional mode where a buckling row took its
+  // resistance (EN 1993-1-1 6.3.1.4), and an angle's critical forces about
+  // u and v, those of the member that chi describes, which Annex A's
+  // factors take (of an angle held by two bolts, A fy / lamda_eff^2 where
+  // it lies above the pin-ended Ncr; Ncr,y and Ncr,z above likewise).
+  // (Where this departs from the plain grid: "Other" had nothing below it.
+  // The stability page, whose fullest pages end at their foot, has no line
+  // for them.)
   f.section(" Other");
+  f.stability(m.torsionalFlexural ? " lamdaTF" : " lamdaT", V::lamdaT, m.lamdaT, kValue, "",
+              " Ch 6.3.1.4");
+  f.stability(m.torsionalFlexural ? " Nb,TF,Rd" : " Nb,T,Rd", V::NbTRd, m.NbTRd, kValue, " kN",
+              " Ch 6.3.1.4");
+  f.stability(" Ncr,u", V::NcruOfChi, m.NcruOfChi, kValue, " kN", ch6312);
+  f.stability(" Ncr,v", V::NcrvOfChi, m.NcrvOfChi, kValue, " kN", ch6312);
   return g;
 }
 

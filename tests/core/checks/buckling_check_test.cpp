@@ -105,21 +105,28 @@ TEST_F(BucklingControl, NewProjectRowsMatchAHandCalculation) {
   EXPECT_NE(pane.find(texts, "IR = My,Ed/(xLT*My,Rd) = 42.2/(0.85*447.1) = "), nullptr);
 }
 
-// Both buckling length factors at 0.001 ("no buckling"), the moment still
-// there: (6.61) and (6.62) with chi = 1 (Nb,Rd = Nc,Rd = 3994.74 kN,
-// n = 0.033795, lamda about 0.0005 and 0.0009):
+// Both buckling length factors at 0.001 ("no flexural buckling"), the
+// moment still there: (6.61) and (6.62) with chi = 1 (Nb,Rd = Nc,Rd =
+// 3994.74 kN, n = 0.033795, lamda about 0.0005 and 0.0009). The holds are
+// of flexure, not of twist (EN 1993-1-1 6.3.1.4(1)): row 2's axial term
+// is the torsional mode over kLT L = 5 m, Nb,T,Rd = 2845.34 kN (below,
+// TorsionalBucklingGovernsAboutZ):
 //   kyy = 0.95 (1 + 0.6 x 0.000514 x 0.033795) = 0.950010
 //   kzy = max(1 - 0.05 x 0.000874 / 0.7 x 0.033795, 0.997586) = 0.999998
+//     (the flexural values its table is written with)
 //   row 1: 0.033795 + 0.950010 x 0.110770 = 0.139027
-//   row 2: 0.033795 + 0.999998 x 0.110770 = 0.144564
+//   row 2: 135 / 2845.34 + 0.999998 x 0.110770 = 0.047446 + 0.110770
+//     = 0.158216
 TEST_F(BucklingControl, NoBucklingStillChecksAxialForceWithBending) {
   m->bucklingLengthFactorY = 0.001f;
   m->bucklingLengthFactorZ = 0.001f;
   recalculateOk();
   EXPECT_EQ(m->bucklingRow1Text[2], "135.0/3994.7+0.95*42.2/(0.85*447.1)");
-  EXPECT_EQ(m->bucklingRow2Text[2], "135.0/3994.7+1.00*42.2/(0.85*447.1)");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,T,Rd +kzy*My,Ed/(xLT*My,Rd) ");
+  EXPECT_EQ(m->bucklingRow2Text[2], "135.0/2845.3+1.00*42.2/(0.85*447.1)");
   EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3)");
-  EXPECT_NEAR(m->bucklingIRMax, 0.144564, 1e-4);
+  EXPECT_NEAR(m->bucklingRow1Data.IR, 0.139027, 1e-4);
+  EXPECT_NEAR(m->bucklingIRMax, 0.158216, 1e-4);
 }
 
 // Without the lateral load the member is in pure compression, and both

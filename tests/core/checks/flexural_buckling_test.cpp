@@ -160,11 +160,44 @@ TEST(FlexuralBuckling, AngleWithTwoBolts) {
   EXPECT_NEAR(b.Ncru, 1450.83, 0.01);
   EXPECT_NEAR(b.lamdau, 0.69626, 1e-5);
 
+  // Stocky: every lamda_eff lies above lamda, and the critical forces of
+  // the member that chi describes, which Annex A's factors take, stay the
+  // pin-ended ones.
+  FlexuralBuckling::CriticalForces ofChi = criticalForcesOfChi(b);
+  EXPECT_EQ(ofChi.v, b.Ncrv);
+  EXPECT_EQ(ofChi.u, b.Ncru);
+  EXPECT_EQ(ofChi.y, b.Ncry);
+
   // One bolt keeps the plain slendernesses.
   m->angleConnection = 1;
   b = flexuralBuckling(*m);
   EXPECT_NEAR(b.lamday, 0.62215, 1e-5);
   EXPECT_NEAR(b.lamdav, 0.48439, 1e-5);
+
+  // Slender, L = 6 m, both factors 1, Aeff fy = 355 kN: the end restraint
+  // of the two bolts lowers lamda, so that chi describes a member of the
+  // critical force Aeff fy / lamda_eff^2 above the pin-ended one:
+  //   v: Ncr = 2072617 x 0.73e6 / 6000^2 = 42.028 kN, lamda = sqrt(355 /
+  //      42.028) = 2.90633, lamda_eff = 2.38443, 355 / 2.38443^2 = 62.440
+  //   u: Ncr 161.204, lamda 1.48398, lamda_eff 1.38878: 184.060 kN
+  //   y: Ncr 101.904, lamda 1.86646, lamda_eff 0.5 + 0.7 x 1.86646 =
+  //      1.80652: 108.778 kN
+  // With one bolt: the pin-ended forces.
+  m->L = 6, m->bucklingLengthFactorZ = 1;
+  ofChi = criticalForcesOfChi(flexuralBuckling(*m));
+  EXPECT_NEAR(ofChi.v, 42.028, 1e-3);
+  m->angleConnection = 2;
+  b = flexuralBuckling(*m);
+  ofChi = criticalForcesOfChi(b);
+  EXPECT_NEAR(b.Ncrv, 42.028, 1e-3);
+  EXPECT_NEAR(ofChi.v, 62.440, 1e-3);
+  EXPECT_NEAR(ofChi.u, 184.060, 1e-3);
+  EXPECT_NEAR(ofChi.y, 108.778, 1e-3);
+  EXPECT_NEAR(ofChi.z, 108.778, 1e-3);
+  // An axis held against flexural buckling takes no BB.1.2 (chi = 1).
+  m->bucklingLengthFactorZ = 0.001f;
+  b = flexuralBuckling(*m);
+  EXPECT_EQ(criticalForcesOfChi(b).v, b.Ncrv);
 }
 
 // Torsional-flexural buckling couples with flexure perpendicular to the
@@ -207,6 +240,41 @@ TEST_P(TorsionalFlexural, CouplesWithTheRightAxis) {
   const FlexuralBuckling b = flexuralBuckling(*m);
   EXPECT_NEAR(b.NcrT, 3928.66, 0.01);
   EXPECT_NEAR(b.NcrTF, c.NcrTF, 0.01);
+}
+
+// A held axis holds flexure, not twist (EN 1993-1-1 6.3.1.4(1)): with z
+// held the torsional mode is the member's buckling about z (Ncr,z of the
+// held axis, some 1e6 times the free one, is no mode); where the mode
+// couples twisting with flexure about the held axis (z of the T, y of the
+// channels), the coupled mode is the torsional one, Ncr,TF a hair below
+// Ncr,T; a channel with z held still couples with y, which buckles.
+TEST_P(TorsionalFlexural, AHeldAxisHoldsFlexureNotTwist) {
+  const Coupling& c = GetParam();
+  auto m = test::stabilityModel();
+  m->sectionType = c.type;
+  m->A = 10000, m->Iy = 100e6f, m->Iz = 20e6f, m->Ix = 0.5e6f, m->Iw = 200e9f;
+  m->fy = 355, m->sectionClassN = 1, m->L = 5, m->NcRdGammaM1 = 3550;
+  m->useVipping = 0;
+  m->zs = 50, m->ezel = 60, m->tf1 = 20, m->es = 30, m->et = 20;
+  const bool aboutZ = c.type == section::ISingleSym || c.type == section::Tee;
+  m->bucklingLengthFactorY = 1, m->bucklingLengthFactorZ = 1;
+  FlexuralBuckling b = flexuralBuckling(*m);
+  EXPECT_TRUE(b.torsionalFlexural);
+  EXPECT_FALSE(b.zHeld);
+  // Ncr,z = 1658.09 lies below the channels' Ncr,TF = 3490.89, above the
+  // others' 1498.72.
+  EXPECT_EQ(torsionalBucklingGoverns(b), aboutZ);
+
+  m->bucklingLengthFactorZ = 0.001f;
+  b = flexuralBuckling(*m);
+  EXPECT_TRUE(b.zHeld);
+  EXPECT_TRUE(torsionalBucklingGoverns(b));
+  EXPECT_EQ(b.torsionalFlexural, !aboutZ);
+  EXPECT_NEAR(torsionalCriticalForce(b), aboutZ ? 3928.66 : 3490.89, 0.01);
+
+  m->bucklingLengthFactorY = 0.001f, m->bucklingLengthFactorZ = 1;
+  b = flexuralBuckling(*m);
+  EXPECT_EQ(b.torsionalFlexural, aboutZ);
 }
 
 INSTANTIATE_TEST_SUITE_P(

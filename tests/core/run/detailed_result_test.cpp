@@ -51,6 +51,11 @@ std::unique_ptr<Model> resultModel(int interactionMethod) {
   m->lamday = 0.3456;
   m->Xy = 12.3456;
   m->Ncrz = 5.5;
+  // The critical forces the factors took: of this I section, Ncr,y and
+  // Ncr,z; an angle's about u and v.
+  m->NcryOfChi = m->Ncry, m->NcrzOfChi = m->Ncrz;
+  m->NcruOfChi = 222.7411, m->NcrvOfChi = 74.998;
+  m->lamdaT = 0.6543, m->NbTRd = 432.1;
   m->lamdaz = 1;
   m->Xz = 0.123449;
   m->NcrT = 7000.25;
@@ -114,13 +119,27 @@ void expectCommonRows(const DetailedResultGrid& g, const std::string& method) {
   }
 }
 
-void expectShearRows(const DetailedResultGrid& g, int n) {
+// The shear rows from row n, then under " Other" the torsional mode a
+// buckling row took and an angle's critical forces of chi about u and v,
+// with their values where the run computed them (otherComputed): lamdaT
+// 0.6543 -> "0.654", Nb,T,Rd 432.1 -> "432.100", Ncr,u 222.7411 ->
+// "222.741", Ncr,v 74.998 -> "74.998"; the rows after them empty.
+void expectShearRows(const DetailedResultGrid& g, int n, bool otherComputed = true) {
   // Az 123.6 -> "124 ", Ay 4567.4 -> "4567 ".
   EXPECT_EQ(row(g, n), (Row{" Shear area", "", "", ""}));
   EXPECT_EQ(row(g, n + 1), (Row{" Az", "124 ", " mm2", ""}));
   EXPECT_EQ(row(g, n + 2), (Row{" Ay", "4567 ", " mm2", ""}));
   EXPECT_EQ(row(g, n + 3), (Row{" Other", "", "", ""}));
-  for (int r = n + 4; r < DetailedResultGrid::kRows; ++r)
+  const std::vector<Row> other = {{" lamdaT", "0.654", "", " Ch 6.3.1.4"},
+                                  {" Nb,T,Rd", "432.100", " kN", " Ch 6.3.1.4"},
+                                  {" Ncr,u", "222.741", " kN", " Ch 6.3.1.2"},
+                                  {" Ncr,v", "74.998", " kN", " Ch 6.3.1.2"}};
+  for (int i = 0; i < 4; ++i) {
+    Row want = other[i];
+    if (!otherComputed) want[1] = want[2] = "";
+    EXPECT_EQ(row(g, n + 4 + i), want) << "row " << n + 4 + i;
+  }
+  for (int r = n + 8; r < DetailedResultGrid::kRows; ++r)
     EXPECT_EQ(row(g, r), (Row{"", "", "", ""})) << "row " << r;
 }
 
@@ -128,7 +147,7 @@ TEST(DetailedResultGrid, Method2ShearAreaFollowsTheFactorsAtRow32) {
   auto m = resultModel(2);
   const DetailedResultGrid g = detailedResultGrid(*m);
   expectCommonRows(g, " Method 2");
-  expectShearRows(g, 32);  // rows 36 to 54 empty
+  expectShearRows(g, 32);  // rows 41 to 54 empty
 }
 
 // kc as (6.58) takes it: a C1 of 0.9 (extrapolated below 1) gives 1 /
@@ -214,7 +233,7 @@ TEST(DetailedResultGrid, TheMemberChecksForgetOnlyTheirOwnValues) {
   const DetailedResultGrid g = detailedResultGrid(*m);
   EXPECT_EQ(row(g, 2), (Row{" My", "q-load", "", ""}));
   EXPECT_EQ(row(g, 5), (Row{" Mcr", "", "", ""}));
-  expectShearRows(g, 32);
+  expectShearRows(g, 32, false);
   m->computed.forget({StabilityValue::Ay});
   EXPECT_EQ(row(detailedResultGrid(*m), 34), (Row{" Ay", "", "", ""}));
   EXPECT_EQ(row(detailedResultGrid(*m), 33), (Row{" Az", "124 ", " mm2", ""}));
@@ -387,6 +406,51 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyAfterHEA{"PlateFlatbar", section::PlateFlatbar, {}, {}, true, false},
         FamilyAfterHEA{"PlateTee", section::PlateTee, {}, {}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the rows took shows in the grid: the torsional mode where a
+// buckling row took it, and the critical forces of Annex A's factors.
+// - IPE 300, S235, L 6 m, z held (held_axis_twist_test.cpp): Ncr,T =
+//   1411.3 kN, lamda_T = 0.94658, Nb,T,Rd = 798.17 kN (row 2).
+// - L 100 x 10, S235, L 5.5 m, two bolts (angle_recalculate_test.cpp):
+//   lamda_eff below lamda about y, z, u and v, so that the factors take A
+//   fy / lamda_eff^2 = 450.13 / 1.84984^2 = 131.544 about y and z, 222.741
+//   about u and 74.998 kN about v (pin-ended 121.05, 192.08 and 50.02); no
+//   row takes the torsional-flexural mode (Nb,TF,Rd 144.0 above Nb,v,Rd
+//   65.3).
+TEST(DetailedResultGrid, TheTorsionalModeAndTheCriticalForcesTheRowsTook) {
+  const auto rowNamed = [](const DetailedResultGrid& g, const std::string& name) {
+    for (int r = 0; r < DetailedResultGrid::kRows; ++r)
+      if (g.at(r, 0).text == name) return row(g, r);
+    return Row{};
+  };
+  auto m = test::startedModel();
+  m->sectionType = section::IPE;
+  m->rowIPE = 10;
+  m->steelGrade = test::kS235;
+  m->L = 6;
+  m->bucklingCaseZ = 5;
+  m->bucklingLengthFactorZ = 0.001f;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  DetailedResultGrid g = detailedResultGrid(*m);
+  EXPECT_NEAR(std::stod(rowNamed(g, " lamdaT")[1]), 0.94658, 0.005 * 0.94658);
+  EXPECT_NEAR(std::stod(rowNamed(g, " Nb,T,Rd")[1]), 798.17, 0.005 * 798.17);
+  EXPECT_EQ(rowNamed(g, " Ncr,v")[1], "") << "not an angle";
+
+  m->sectionType = section::AngleEqual;
+  m->rowL1 = 39;
+  m->angleConnection = 2;
+  m->L = 5.5f;
+  m->bucklingCaseZ = 2;
+  m->bucklingLengthFactorZ = 1;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  g = detailedResultGrid(*m);
+  EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,y")[1]), 131.544, 0.005 * 131.544);
+  EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,u")[1]), 222.741, 0.005 * 222.741);
+  EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,v")[1]), 74.998, 0.005 * 74.998);
+  EXPECT_EQ(rowNamed(g, " Nb,TF,Rd")[1], "");
+}
 
 // SHS 140 x 8 (the new project's row 50), after the HEA: Ncr,y of its own
 // Iy. EN 10210-2 corners ro = 1.5 t = 12, ri = t = 8; a corner spandrel of

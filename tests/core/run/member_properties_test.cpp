@@ -43,8 +43,8 @@
 //   carries no more than the nudge adds, or a ratio another row of the
 //   other run shows, or what a clause that leaves it out there bounds. A
 //   nudged run that stops ("Axial load too big") passes where NEd reaches
-//   a critical force, or where an angle already stands beyond one (BB.1.2)
-//   and under Annex B the member fails with the nudge;
+//   a critical force (of the member that chi describes: Annex A's), or
+//   where the member fails without the nudge;
 // - a hundredth: 0.01 kNm of either sign about either axis added at every
 //   point (to both end moments) moves the largest ratio, that of the
 //   section rows and that of the buckling rows by no more than its own
@@ -538,7 +538,9 @@ Outcome outcomeOf(const Model& m) {
     o.NfRd = 2 * flange * m.fy / m.gammaM0 / 1000;
     o.shiftArm = std::max({double(m.h), double(m.b), double(m.b1), double(m.b2), double(m.d)}) / 1000;
   }
-  o.Ncr = {m.Ncry, m.Ncrz, m.NcrT, m.NcrTF, m.Ncru, m.Ncrv};
+  // The critical forces Annex A's factors take (of an angle held by two
+  // bolts, those of the member its chi describes).
+  o.Ncr = {m.NcryOfChi, m.NcrzOfChi, m.NcrT, m.NcrTF, m.NcruOfChi, m.NcrvOfChi};
   o.lamda = {m.lamday, m.lamdaz, m.lamdaT, m.lamdau, m.lamdav, m.lamdaMax};
   o.chiMin = minPositive({m.Xy, m.Xz, m.XT, m.Xu, m.Xv});
   o.NbzRd = m.NbzRd;
@@ -2708,50 +2710,13 @@ Verdict judgeNudge(const Outcome& a, const Outcome& b, const Nudge& n, bool from
   return verdict;
 }
 
-// An angle whose flexural check passes beyond an elastic critical force of
-// its length (the effective slenderness of EN 1993-1-1 BB.1.2 for angles
-// held by two bolts or more) stands where (A.1) of Annex A has no meaning
-// (mu with NEd / Ncr above 1): a moment the nudge brings in stops the run.
-// The member fails either way where the same member under Annex B, whose
-// factors need no Ncr, fails with the nudge and moves by no more than the
-// nudge's terms add (its run without the moment takes no factor of either
-// annex). `a` is the member's own run (Annex A).
-constexpr const char* kBeyondNcrOfAnAngle =
-    "EN 1993-1-1 Annex A (A.1): NEd beyond an elastic critical force (BB.1.2's slenderness of an "
-    "angle passes it), a moment brought in stops the run; under Annex B the member fails with it";
-
-bool failsByAnnexB(Members& members, const MemberSpec& s, const Nudge& n, const Outcome& a) {
-  if (!a.annexA || !(a.NEd > 0) || (n.name.rfind("M", 0) != 0 && n.name.rfind("q", 0) != 0))
-    return false;
-  bool beyondNcr = false;
-  for (double x : a.Ncr) beyondNcr = beyondNcr || (x > 0 && a.NEd >= x);
-  if (!beyondNcr) return false;
-  const auto byAnnexB = [&](float scale) {
-    MemberSpec x = s;
-    if (scale > 0) n.apply(x, scale);
-    x.interactionMethod = 2;
-    return x;
-  };
-  MemberSpec nudged = s;
-  n.apply(nudged, 1);
-  const Outcome aB = members.alone(byAnnexB(0)), bB = members.alone(byAnnexB(1));
-  if (aB.failed || bB.failed || !(bB.largest > 1)) return false;
-  std::optional<Outcome> tenthB;
-  const auto tenth = [&]() -> const Outcome& {
-    if (!tenthB) tenthB = members.alone(byAnnexB(0.1f));
-    return *tenthB;
-  };
-  return judgeNudge(aB, bB, n, n.base(s) == 0 || n.base(nudged) == 0, n.base(s) == 0, tenth)
-      .faults.empty();
-}
-
 // Where the nudged run b stops, the clause that lets it, nullptr for none.
 // NEd at or above a critical force stops the run with its text; the
 // member fails both ways (chi A fy < Ncr <= NEd). So too where the nudge
 // itself takes NEd to a critical force of the member (a slender angle's
 // Ncr,v below 1 kN; the run from 0 works out none, a tenth of the nudge
 // does).
-const char* stopLetPass(Members& members, const MemberSpec& s, const Nudge& n, const Outcome& a,
+const char* stopLetPass(const MemberSpec& s, const Nudge& n, const Outcome& a,
                         const Outcome& b, const std::function<const Outcome&()>& tenth) {
   if (b.rows.find(kAxialLoadErrorText) == std::string::npos) return nullptr;
   const Outcome& c = tenth();
@@ -2776,7 +2741,6 @@ const char* stopLetPass(Members& members, const MemberSpec& s, const Nudge& n, c
   const bool reachesNcr = tenthStops || (NEd > a.NEd && Ncr > 0 && NEd >= Ncr * (1 - 1e-6));
   if (a.largest > 1 || reachesNcr)
     return "EN 1993-1-1 6.3.1: NEd reaches Ncr, the run stops (the member fails either way)";
-  if (failsByAnnexB(members, s, n, a)) return kBeyondNcrOfAnAngle;
   return nullptr;
 }
 
@@ -2812,7 +2776,7 @@ TEST(MemberProperties, ANudgedLoadMovesNoRowBeyondWhatItsTermsAdd) {
             return *tenthRun;
           };
           if (b.failed) {
-            if (const char* clause = stopLetPass(members, s, n, a, b, tenth))
+            if (const char* clause = stopLetPass(s, n, a, b, tenth))
               exempt(clause, 0, n.name + ": " + s.describe());
             else
               findings.add(s, n.name + ": the run fails\n" + b.rows);
@@ -3049,7 +3013,7 @@ TEST(MemberProperties, AHundredthOfAKilonewtonMetreMovesTheLargestRatioByItsOwnS
               return *tenthRun;
             };
             if (b.failed) {
-              if (const char* clause = stopLetPass(members, s, n, a, b, tenth))
+              if (const char* clause = stopLetPass(s, n, a, b, tenth))
                 exempt(clause, 0, n.name + ": " + s.describe());
               else
                 findings.add(s, n.name + ": the run fails\n" + b.rows);
@@ -3075,36 +3039,53 @@ TEST(MemberProperties, AHundredthOfAKilonewtonMetreMovesTheLargestRatioByItsOwnS
   }
 }
 
-// The stop of an angle beyond an elastic critical force is let pass only
-// where the member fails either way. L 20 x 3, S460M (fy 460), L 1.1 m,
-// two bolts, Annex A, N 4.1 kN: Ncr,v = 2.787 kN lies below NEd, and the
-// flexural check with BB.1.2's lamda_eff,v = 0.35 + 0.7 x 4.298 passes it
-// (4.1 / 4.14 = 0.99). Any end moment of 0.1 kNm stops the run under
-// Annex A; under Annex B its cross-section fails with it (Mv,Rd is some
-// 0.1 kNm: 1.12) and (6.61) by 1.18: let pass. L 100 x 10, S235, L 5.5 m,
-// N 58 kN: Ncr,v = 50.0 kN below NEd, 58 / 65.3 = 0.89 passes; 0.1 kNm
-// stops the run under Annex A, but under Annex B the member passes with
-// it (0.91): a fault the property must report, not let pass.
-TEST(MemberPropertiesJudge, AStopBeyondNcrOfAnAnglePassesOnlyWhereTheMemberFailsEitherWay) {
+// An angle held by two bolts whose flexural check passes NEd beyond the
+// pin-ended critical force of its length (EN 1993-1-1 BB.1.2: lamda_eff =
+// 0.35 + 0.7 lamda below lamda) takes a moment without a stop: Annex A's
+// factors take the critical force of the member that chi describes, A fy
+// / lamda_eff^2, above NEd wherever the member passes (chi < 1 /
+// lamda_eff^2), and every moment nudge moves its rows by no more than the
+// nudge's terms add. (Before, any such moment stopped the run, and the
+// judge let the stop pass where Annex B failed the member with it.)
+// - L 20 x 3, S460M (fy 460), L 1.1 m, N 4.1 kN: Ncr,v = 2.787 kN,
+//   lamda_v = 4.298, lamda_eff = 3.359, chi = 0.080, A fy / 3.359^2 = 4.6
+//   kN above NEd; 4.1 / 4.14 = 0.99.
+// - L 100 x 10, S235, L 5.5 m, N 58 kN: Ncr,v = 50.0 kN, lamda_eff 2.450,
+//   450.13 / 2.450^2 = 75.0 kN; 58 / 65.3 = 0.89.
+TEST(MemberPropertiesJudge, AnAngleHeldByTwoBoltsBeyondItsPinEndedNcrTakesAMoment) {
   Members& members = Members::of(kDefaultSeed);
   const SectionFamily angle{section::AngleEqual, 0, "L equal"};
   struct Case {
     int16_t row, grade;
-    float L, N;
-    bool letPass;
+    float L, N, pinEndedNcrv;
   };
-  for (const Case& c : {Case{0, 13, 1.1f, 4.1f, true}, Case{39, 0, 5.5f, 58, false}}) {
+  for (const Case& c : {Case{0, 13, 1.1f, 4.1f, 2.787f}, Case{39, 0, 5.5f, 58, 50.02f}}) {
     MemberSpec s{angle, c.row, {2, 0, 0, 0, 0, 0, 0, 0}, c.grade, c.L, 1, 0, 1};
     s.N = c.N;
     const Outcome a = members.alone(s);
     ASSERT_FALSE(a.failed) << s.describe();
+    EXPECT_LE(a.largest, 1);
+    EXPECT_GT(a.NEd, c.pinEndedNcrv * 1.001);
+    EXPECT_GT(a.Ncr[5], a.NEd);  // Ncr,v of chi
     for (const Nudge& n : nudges(s)) {
       if (n.name.rfind("M", 0) != 0) continue;
       SCOPED_TRACE(n.name + ": " + s.describe());
       MemberSpec nudged = s;
       n.apply(nudged, 1);
-      ASSERT_NE(members.alone(nudged).rows.find(kAxialLoadErrorText), std::string::npos);
-      EXPECT_EQ(failsByAnnexB(members, s, n, a), c.letPass);
+      const Outcome b = members.alone(nudged);
+      ASSERT_FALSE(b.failed) << b.rows;
+      std::optional<Outcome> tenthRun;
+      const auto tenth = [&]() -> const Outcome& {
+        if (!tenthRun) {
+          MemberSpec x = s;
+          n.apply(x, 0.1f);
+          tenthRun = members.alone(x);
+        }
+        return *tenthRun;
+      };
+      const Verdict v =
+          judgeNudge(a, b, n, n.base(s) == 0 || n.base(nudged) == 0, n.base(s) == 0, tenth);
+      EXPECT_EQ(v.faults, "");
     }
   }
 }

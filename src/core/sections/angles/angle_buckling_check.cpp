@@ -25,7 +25,16 @@
 //   a moment, rows 1 to 3 are written whatever the factors, so the axial
 //   force with bending is never left to the section check; without a
 //   moment such an axis has no row, and both axes so given read
-//   "No Buckling".
+//   "No Buckling" in row 1. A held axis holds flexure, not twist
+//   (6.3.1.4(1)): row 3 takes the torsional or torsional-flexural mode
+//   wherever it lies below Nb,v,Rd, both axes held too (the mode then the
+//   torsional one, whose coupled flexure is held). (Where this departs from
+//   the earlier routine: both axes held showed no row of twisting.)
+// - An angle held by two bolts takes Annex A's factors with the critical
+//   forces of the member that the effective slenderness of BB.1.2
+//   describes (criticalForcesOfChi, interaction_annex_a.cpp), so that a member that
+//   passes under N alone does not stop under the least moment, a class 4
+//   angle's own shift moment NEd eN among them.
 // - The principal-axis moments of the member are the largest magnitudes of
 //   Mu = My cos a + Mz sin a and Mv = -My sin a + Mz cos a along it (the
 //   stations and the calculation points), each taken with the signs of My
@@ -138,6 +147,8 @@ struct AngleResult {
 // into the model (trial and commit).
 void commit(Model& m, const FlexuralBuckling& b, AngleResult&& r) {
   putFlexuralBuckling(m, b);
+  // Row 3's axial term (axialV).
+  if (m.NEd > 0 && b.NbTRd < b.NbvRd) markTorsionalModeTaken(m);
   if (r.factors) {
     // The rows took chi_LT = 1: an angle does not buckle laterally.
     takeNoLtbReduction(m);
@@ -202,11 +213,10 @@ class AngleBucklingCheck {
     axial_ = m.NEd > 0;
     // Neither compression nor bending: nothing to check.
     if (!axial_ && !bending) return true;
-    if (!bending && !yOn() && !zOn()) {
-      r.rows.rows[0].formula = "No Buckling";
-      return true;
-    }
     if (axial_) flexuralRows(bending);
+    // Row 1 keeps its flexural meaning; row 3 the twisting of a member
+    // held about both axes.
+    if (!bending && !yOn() && !zOn()) r.rows.rows[0].formula = kNoBuckling;
     if (!bending) {
       pureCompressionNote();
     } else {
@@ -280,7 +290,7 @@ class AngleBucklingCheck {
     double NbRd;
   };
   Axial axialV() const {
-    if ((yOn() || zOn()) && b_.NbTRd < b_.NbvRd) return {"Nb,TF,Rd", b_.NbTRd};
+    if (b_.NbTRd < b_.NbvRd) return {b_.torsionalFlexural ? "Nb,TF,Rd" : "Nb,T,Rd", b_.NbTRd};
     return {"Nb,v,Rd", b_.NbvRd};
   }
   Axial axialU() const { return {"Nb,u,Rd", b_.NbuRd}; }
@@ -322,8 +332,7 @@ class AngleBucklingCheck {
     const bool torsional = small(b_.lamdaT, torsionalCriticalForce(b_));
     if (!yz || !v || !torsional) return;
     for (CheckRow& row : rows_->rows) clearRow(row);
-    rows_->rows[0].formula =
-        "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+    rows_->rows[0].formula = !yOn() && !zOn() ? kNoBuckling : kNoBucklingCheck;
     irY_ = irZ_ = irV_ = 0;
   }
 

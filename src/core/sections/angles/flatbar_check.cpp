@@ -33,6 +33,14 @@
 // - With a moment, (6.61) and (6.62) are written whatever the buckling
 //   length factors: an axis held against flexural buckling takes chi = 1,
 //   and chi_LT still acts.
+// - Torsional buckling (EN 1993-1-1 6.3.1.4; the bar is doubly symmetric,
+//   Iw = 0, so that Ncr,T = G It / i0^2 whatever its length): row 2 and
+//   the axial term of (6.62) take Nb,T,Rd in place of Nb,z,Rd where Ncr,T
+//   lies below Ncr,z (a bar shorter than about 0.7 h) and wherever z is
+//   held, which holds flexure, not twist; 6.3.1.2(4) takes it as the mode
+//   about z. Row 1 reads "No Buckling" where y is held too. (Where this
+//   departs from the earlier routine: the bar showed no torsional row, and
+//   none at all without a moment where both axes were held.)
 // - The ratio of (6.61) or (6.62) is never below NEd / Nb,Rd of its axis:
 //   a negative interaction factor (Annex B beyond Nb,Rd) cannot turn a
 //   member that fails in buckling into a pass.
@@ -181,7 +189,10 @@ struct BarMemberResult {
 
 // The member check's one write: r into the model (trial and commit).
 void commit(Model& m, BarMemberResult&& r) {
-  if (r.buckling) putFlexuralBuckling(m, *r.buckling);
+  if (r.buckling) {
+    putFlexuralBuckling(m, *r.buckling);
+    if (m.NEd > 0 && torsionalBucklingGoverns(*r.buckling)) markTorsionalModeTaken(m);
+  }
   if (r.factors) putInteractionValues(m, *r.factors);
   // After the factors: lengthLT is among both (r.lt holds the one shown).
   if (r.lt) {
@@ -199,16 +210,18 @@ bool compression(const Model& m, const FlexuralBuckling& b, const LtbValues& lt,
   CheckRow& r1 = r.rows.rows[0];
   CheckRow& r2 = r.rows.rows[1];
   const bool My = m.MyEdMember != 0;
+  // Buckling about z, or the torsional mode where it lies lower or z is
+  // held (EN 1993-1-1 6.3.1.4).
+  const bool torsional = torsionalBucklingGoverns(b);
+  const double NbzRd = torsional ? b.NbTRd : b.NbzRd;
+  const std::string axialZ = torsional ? "IR = NEd/Nb,T,Rd " : "IR = NEd/Nb,z,Rd ";
   if (!My) {
-    if (!yOn(m) && !zOn(m)) {
-      r1.formula = "No Buckling";
-      return true;
-    }
-    // EN 1993-1-1 6.3.1.2(4).
-    if ((b.lamday <= 0.2 && b.lamdaz <= 0.2) ||
-        (std::abs(m.NEd / b.Ncry) <= 0.04 && std::abs(m.NEd / b.Ncrz) <= 0.04)) {
-      r1.formula =
-          "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+    // EN 1993-1-1 6.3.1.2(4), the torsional mode as the one about z.
+    const double lamdaZ = torsional ? b.lamdaT : b.lamdaz;
+    const double NcrZ = torsional ? torsionalCriticalForce(b) : b.Ncrz;
+    if ((b.lamday <= 0.2 && lamdaZ <= 0.2) ||
+        (std::abs(m.NEd / b.Ncry) <= 0.04 && std::abs(m.NEd / NcrZ) <= 0.04)) {
+      r1.formula = !yOn(m) && !zOn(m) ? kNoBuckling : kNoBucklingCheck;
       return true;
     }
     if (yOn(m)) {
@@ -216,13 +229,12 @@ bool compression(const Model& m, const FlexuralBuckling& b, const LtbValues& lt,
       r1 = resultRow(irY, "IR = NEd/Nb,y,Rd ", f1(m.NEd) + "/" + f1(b.NbyRd),
                      " (Ch 6.3.1)");
       r.rows.colour1 = resultColor(m, irY);
+    } else if (!zOn(m)) {
+      r1.formula = kNoBuckling;
     }
-    if (zOn(m)) {
-      irZ = std::abs(m.NEd / b.NbzRd);
-      r2 = resultRow(irZ, "IR = NEd/Nb,z,Rd ", f1(m.NEd) + "/" + f1(b.NbzRd),
-                     " (Ch 6.3.1)");
-      r.rows.colour2 = resultColor(m, irZ);
-    }
+    irZ = std::abs(m.NEd / NbzRd);
+    r2 = resultRow(irZ, axialZ, f1(m.NEd) + "/" + f1(NbzRd), " (Ch 6.3.1)");
+    r.rows.colour2 = resultColor(m, irZ);
     return true;
   }
 
@@ -238,16 +250,15 @@ bool compression(const Model& m, const FlexuralBuckling& b, const LtbValues& lt,
   // Under Annex B a kzy (or kyy) below 0 where NEd exceeds Nb,Rd would
   // lower the ratio below that of the axial force alone, even below 0: each
   // row is at least its axial term.
-  const double axialY = std::abs(m.NEd / b.NbyRd), axialZ = std::abs(m.NEd / b.NbzRd);
+  const double axialY = std::abs(m.NEd / b.NbyRd), axialTermZ = std::abs(m.NEd / NbzRd);
   irY = std::max(axialY, axialY + k.kyy * term);
   r1 = resultRow(irY, std::string("IR = NEd/Nb,y,Rd ") + " + kyy*My,Ed/(xLT*My,Rd) ",
                  f1(m.NEd) + "/" + f1(b.NbyRd) + "+" + f2(k.kyy) + moment,
                  " (Eq 6.61)");
   r.rows.colour1 = resultColor(m, irY);
-  irZ = std::max(axialZ, axialZ + k.kzy * term);
-  r2 = resultRow(irZ, std::string("IR = NEd/Nb,z,Rd ") + " + kzy*My,Ed/(xLT*My,Rd) ",
-                 f1(m.NEd) + "/" + f1(b.NbzRd) + "+" + f2(k.kzy) + moment,
-                 " (Eq 6.62)");
+  irZ = std::max(axialTermZ, axialTermZ + k.kzy * term);
+  r2 = resultRow(irZ, axialZ + " + kzy*My,Ed/(xLT*My,Rd) ",
+                 f1(m.NEd) + "/" + f1(NbzRd) + "+" + f2(k.kzy) + moment, " (Eq 6.62)");
   r.rows.colour2 = resultColor(m, irZ);
   r.factors = k;
   return true;

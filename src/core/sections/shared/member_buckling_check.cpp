@@ -16,12 +16,24 @@
 //   chi = 1 in the interaction: with a moment present, (6.61) and (6.62)
 //   are written for both axes whatever the factors, so the axial force
 //   with bending is never left unchecked. Without a moment such an axis
-//   has no row (the cross-section check covers it).
+//   has no flexural row (the cross-section check covers it).
 // - Torsional and torsional-flexural buckling (6.3.1.4): where the lower
 //   of Ncr,T and Ncr,TF lies below Ncr,z, the axial term of row 2 takes
 //   Nb,T,Rd (or Nb,TF,Rd) with chi_T from the curve of the z axis, and the
 //   row names it. The interaction factors keep the flexural values their
 //   tables are defined with.
+// - An axis held against flexural buckling (buckling case 5) holds
+//   flexure, not twist (6.3.1.4(1)): with z held row 2 carries the
+//   torsional mode, Nb,T,Rd (Nb,TF,Rd where the mode couples twisting with
+//   flexure about a free axis, as a channel's about y), over the torsional
+//   length of torsionalBucklingLength, with 6.3.1.2(4); with moments its
+//   axial term and Annex A's stop at Ncr,T and Ncr,TF are as where z
+//   buckles. Row 1 keeps its flexural meaning: "No Buckling" where y is
+//   held too. (Where this departs from the earlier routine: a held z showed
+//   no torsional row, IPE 300 S235 6 m N 900 kN passing at 0.77 where
+//   900 / Nb,T,Rd = 1.13, and Annex A stopped under the least moment a
+//   member that passed under N alone beyond Ncr,T.) A hold on one flange
+//   only, about which the section would twist, is not an input.
 // - (6.61) and (6.62) take the class of the member's own combination of
 //   NEd with its moments (memberClasses, EN 1993-1-1 5.5.2(2)) for My,Rk
 //   and Mz,Rk of Table 6.7 and for the forms of the Annex A and Annex B
@@ -350,6 +362,7 @@ struct EachSenseResult {
 // commit).
 void commitSense(Model& m, const FlexuralBuckling& b, SenseResult&& r) {
   putFlexuralBuckling(m, b);
+  if (m.NEd > 0 && torsionalBucklingGoverns(b)) markTorsionalModeTaken(m);
   putBucklingRows(m, std::move(r.rows), r.colours.row1, r.colours.row2, r.colours.row3, r.irMax);
   m.MyEdMember = r.MyEdMember;
   m.MzEdMember = r.MzEdMember;
@@ -505,11 +518,7 @@ class FlangedBucklingCheck {
     clearRow(row2_);
     const bool My = part_.MyEd != 0, Mz = checked_.MzEd != 0;
     if (m.NEd > 0) {
-      if (!My && !Mz && !yOn() && !zOn()) {
-        row1_.formula = "No Buckling";
-      } else if (!compressionWithBending(My, Mz)) {
-        return false;
-      }
+      if (!compressionWithBending(My, Mz)) return false;
     } else if (My && Mz) {
       if (!biaxialBending()) return false;
     }
@@ -587,15 +596,14 @@ class FlangedBucklingCheck {
   double mzTerm() const { return checked_.MzEd / MzRd(); }
 
   // The axial term of row 2: Nb,z,Rd, or the torsional mode where it lies
-  // below Ncr,z.
+  // below Ncr,z or z is held.
   struct AxialZ {
     const char* name;
     double NbRd;
   };
   AxialZ axialZ() const {
     if (!torsionalBucklingGoverns(b_)) return {"NEd/Nb,z,Rd ", b_.NbzRd};
-    const bool flexuralTorsional = b_.NcrTF < b_.NcrT;
-    return {flexuralTorsional ? "NEd/Nb,TF,Rd " : "NEd/Nb,T,Rd ", b_.NbTRd};
+    return {b_.torsionalFlexural ? "NEd/Nb,TF,Rd " : "NEd/Nb,T,Rd ", b_.NbTRd};
   }
 
   // Rows 1 and 2 under compression; false when the interaction factors
@@ -605,20 +613,19 @@ class FlangedBucklingCheck {
     const InteractionValues& k = factors_;
     const bool bending = My || Mz;
     // With bending every axis takes part, chi = 1 where it does not buckle.
-    const bool rowY = yOn() || bending, rowZ = zOn() || bending;
+    // Row 2 always: a section held about z still twists.
+    const bool rowY = yOn() || bending;
     CheckRow& r1 = row1_;
     CheckRow& r2 = row2_;
-    const AxialZ z = zOn() ? axialZ() : AxialZ{"NEd/Nb,z,Rd ", b_.NbzRd};
+    const AxialZ z = axialZ();
     if (rowY) {
       irY_ = std::fabs(m.NEd / b_.NbyRd);
       r1.formula = std::string("IR = ") + "NEd/Nb,y,Rd ";
       r1.numbers = f1(m.NEd) + "/" + f1(b_.NbyRd);
     }
-    if (rowZ) {
-      irZ_ = std::fabs(m.NEd / z.NbRd);
-      r2.formula = std::string("IR = ") + z.name;
-      r2.numbers = f1(m.NEd) + "/" + f1(z.NbRd);
-    }
+    irZ_ = std::fabs(m.NEd / z.NbRd);
+    r2.formula = std::string("IR = ") + z.name;
+    r2.numbers = f1(m.NEd) + "/" + f1(z.NbRd);
     // The flexural rows alone (6.46), where the moments' terms do not
     // follow; otherwise their numbers are settled once, with those terms.
     const auto flexuralRows = [&] {
@@ -626,14 +633,14 @@ class FlangedBucklingCheck {
         setRowRatio(r1, irY_, " (Ch 6.3.1)");
         setColor(color1_, irY_);
       }
-      if (rowZ) {
-        setRowRatio(r2, irZ_, " (Ch 6.3.1)");
-        setColor(color2_, irZ_);
-      }
+      setRowRatio(r2, irZ_, " (Ch 6.3.1)");
+      setColor(color2_, irZ_);
     };
 
     if (!bending) {
       flexuralRows();
+      // Row 1 keeps its flexural meaning.
+      if (!rowY && !zOn()) row1_.formula = kNoBuckling;
       pureCompressionNote();
       return true;
     }
@@ -682,7 +689,8 @@ class FlangedBucklingCheck {
   void interactionNotChecked() {
     const Model& m = m_;
     double Ncr = 0;
-    for (double N : {double(b_.NcrTF), double(b_.Ncry), double(b_.Ncrz), double(b_.NcrT)})
+    const FlexuralBuckling::CriticalForces ofChi = criticalForcesOfChi(b_);
+    for (double N : {double(b_.NcrTF), ofChi.y, ofChi.z, b_.NcrT})
       if (m.NEd >= N && (Ncr == 0 || N < Ncr)) Ncr = N;
     out_->rows[2] = notCheckedRow(
         "not checked", "IR = NEd/Nb,Rd+k*(My,Ed+dMy,Ed)/My,Rd: Annex A with NEd >= Ncr = ",
@@ -691,11 +699,12 @@ class FlangedBucklingCheck {
   }
 
   // EN 1993-1-1 6.3.1.2(4): no flexural buckling check when both
-  // slendernesses are at most 0.2 or both NEd/Ncr at most 0.04; the lower
-  // torsional mode counts as the one about z.
+  // slendernesses are at most 0.2 or both NEd/Ncr at most 0.04; the
+  // torsional mode counts as the one about z where it lies lower or z is
+  // held. With both axes held row 1 stays "No Buckling".
   void pureCompressionNote() {
     const Model& m = m_;
-    const bool torsional = zOn() && torsionalBucklingGoverns(b_);
+    const bool torsional = torsionalBucklingGoverns(b_);
     const double lamdaZ = torsional ? b_.lamdaT : b_.lamdaz;
     const double NcrZ = torsional ? torsionalCriticalForce(b_) : b_.Ncrz;
     const bool slender = b_.lamday <= 0.2 && lamdaZ <= 0.2;
@@ -703,8 +712,7 @@ class FlangedBucklingCheck {
     if (!slender && !small) return;
     clearRow(row1_);
     clearRow(row2_);
-    row1_.formula =
-        "No Buckling, ref ch 6.3.1.2 (4);  lamdaby/lamdabz<=0.2 or Ned/Ncry<=0.04; Ned/Ncry<=0.04";
+    row1_.formula = !yOn() && !zOn() ? kNoBuckling : kNoBucklingCheck;
     irY_ = irZ_ = 0;
   }
 

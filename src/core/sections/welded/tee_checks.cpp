@@ -13,8 +13,9 @@
 // Rows of the buckling control are those of the I sections' member check
 // without bending (checkBucklingI): flexural buckling about y in row 1,
 // about z in row 2, where the lower torsional mode lies below Ncr,z
-// (always the torsional-flexural one for a T, whose shear centre lies in
-// the flange) row 2 takes Nb,TF,Rd and names it.
+// (the torsional-flexural one for a T, whose shear centre lies in the
+// flange) row 2 takes Nb,TF,Rd and names it; where z is held, which holds
+// flexure and not twist, row 2 takes the torsional mode, Nb,T,Rd.
 //
 // Where this departs from the plain check:
 // - The member analysis leaves every lateral load and end moment out for

@@ -68,8 +68,9 @@ bool teeCarriesUncheckedLoads(const Model& m);
 
 // The buckling control of a compressed T (NEd > 0): flexural buckling about
 // y (row 1) and z (row 2), where the torsional-flexural mode lies below
-// Ncr,z the torsional-flexural resistance in row 2, the rule of
-// 6.3.1.2(4), "No Buckling" when both axes are held; bucklingIRMax. A
+// Ncr,z the torsional-flexural resistance in row 2, and where z is held
+// the torsional one (a hold of flexure, not of twist), the rule of
+// 6.3.1.2(4), "No Buckling" in row 1 when both axes are held; bucklingIRMax. A
 // class 4 T whose effective centroid shifts takes (6.61) and (6.62) with
 // the shift moment alone (chi_LT = 1); where Annex A has no factors for
 // them (NEd at or above a critical force) row 3 says so, red and without a

@@ -232,10 +232,18 @@ TEST_F(AngleBuckling, Method2Interaction) {
   EXPECT_NEAR(m->bucklingIRMax, 0.925426, 2e-6);
 }
 
-// Both axes given as not buckling (factor 0.001): without a moment only
-// "No Buckling"; with one, all three rows with chi = 1 (also with two
-// bolts, whose effective slenderness belongs to a member that buckles):
-// Nb,Rd = Nc,Rd = 451.2 kN.
+// Both axes given as not buckling (factor 0.001) hold flexure, not twist
+// (EN 1993-1-1 6.3.1.4(1)): without a moment row 1 reads "No Buckling" and
+// row 3 takes the torsional mode (its coupled flexure about u held); with
+// a moment all three rows with chi = 1 (also with two bolts, whose
+// effective slenderness belongs to a member that buckles): Nb,Rd = Nc,Rd =
+// 451.2 kN, row 3's axial term the torsional mode's. Over L = 2 m, It =
+// 10^3 x 2 x 95 / 3 = 63 333 mm4, Iw = 2 x 100^3 x 10^3 / 36 = 5.5556e7
+// mm6, i0^2 = 2 x 23.2^2 + 2 x 177e4 / 1920 = 2920.23 mm2:
+//   Ncr,T = (80 769 x 63 333 + 2072617 x 5.5556e7 / 2000^2) / 2920.23
+//     / 1000 = 1761.56 kN, lamda_T = sqrt(451.2 / 1761.56) = 0.506099,
+//   phi = 0.5 (1 + 0.34 x 0.306099 + 0.256136) = 0.680105, chi_T =
+//   0.881504, Nb,T,Rd = 397.735 kN: 100 / 397.735 = 0.251424.
 TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
   m->bucklingLengthFactorY = m->bucklingLengthFactorZ = 0.001f;
   m->angleConnection = 2;
@@ -244,8 +252,10 @@ TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
   EXPECT_EQ(m->bucklingRow1Text[1], "No Buckling");
   EXPECT_EQ(m->bucklingRow1Text[3], "");
   EXPECT_EQ(m->bucklingRow2Text[1], "");
-  EXPECT_EQ(m->bucklingRow3Text[1], "");
-  EXPECT_EQ(m->bucklingIRMax, 0);
+  EXPECT_EQ(m->bucklingRow3Text[1], "IR = NEd/Nb,T,Rd  = ");
+  EXPECT_EQ(m->bucklingRow3Text[2], "100.0/397.7");
+  EXPECT_NEAR(m->NbTRd, 397.735, 0.01);
+  EXPECT_NEAR(m->bucklingIRMax, 0.251424, 2e-5);
 
   uniformLoadMy(2);
   checkBucklingAngle(*m);
@@ -254,9 +264,9 @@ TEST_F(AngleBuckling, HeldAxesTakeChiOneAndStillCheckBending) {
   EXPECT_EQ(m->Xv, 1);
   EXPECT_EQ(m->bucklingRow1Text[2].rfind("100.0/451.2+", 0), 0u);
   EXPECT_EQ(m->bucklingRow2Text[2].rfind("100.0/451.2+", 0), 0u);
-  EXPECT_EQ(m->bucklingRow3Text[2].rfind("100.0/451.2+", 0), 0u);
+  EXPECT_EQ(m->bucklingRow3Text[2].rfind("100.0/397.7+", 0), 0u);
   EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3)");
-  EXPECT_GT(m->bucklingIRMax, 100 / 451.2 + 2 / 5.79318);
+  EXPECT_GT(m->bucklingIRMax, 100 / 397.735 + 2 / 5.79318);
 }
 
 // Only z held: rows 1 and 3 without a moment; with a moment row 2 too.

@@ -678,6 +678,114 @@ TEST(AngleShiftMoments, AnnexATakesTheShiftsDeflectionBesideItsMoment) {
   }
 }
 
+// An angle held by two bolts (EN 1993-1-1 BB.1.2) takes Annex A's factors
+// (mu, Cm,0, the kij and the stop at a critical force) with the critical
+// force of the member its chi describes, the greater of the pin-ended Ncr
+// and A fy / lamda_eff^2: chi of BB.1.2 lies above 1 / lamda^2 of the
+// pin-ended member, which NEd may so pass while the member passes (before,
+// any end moment stopped these members, "Axial load too big").
+// Equal moments My at both ends (psi = 1: Cm,0 = 1 + 0.36 x 0.67 n = 1 +
+// 0.2412 n, Table A.2), class 3 (the elastic forms of Table A.1, CmLT =
+// 1), Mu = Mv = My / sqrt 2, end forces (NEd = N), gamma M1 = 1.
+// The angles from their outlines with root and toe fillets (EN 10056-1):
+// - L 100 x 10 (r 12, 6): A = 1915.45 mm2, e = 28.225 mm, Iy = Iz =
+//   1.76676e6, Iu = 2.80347e6, Iv = 0.730055e6 mm4; S235: A fy = 450.13
+//   kN, My,Rd = 235 x 1.76676e6 / 71.775 = 5.7846 (the tips), Mu,Rd = 235 x
+//   2.80347e6 / 70.711 = 9.3171 (the outer corners of the tips), Mv,Rd =
+//   235 x 0.730055e6 / 39.917 = 4.2981 kNm (the heel). L 5.5 m:
+//     v: Ncr = 2072617 x 0.730055e6 / 5500^2 = 50.021 kN, lamda = 2.99982,
+//        lamda_eff = 0.35 + 0.7 lamda = 2.44987, chi = 0.14500, Nb,v,Rd =
+//        65.269 kN, Ncr of chi = 450.13 / 2.44987^2 = 74.998 kN;
+//     u: Ncr 192.083, lamda 1.53082, lamda_eff 1.42157, chi 0.37272,
+//        Nb,u,Rd 167.772, Ncr of chi 222.741 kN;
+//   N 58 kN (above Ncr,v = 50.0): 58 / 65.269 = 0.88863 alone;
+//     n_v = 58 / 74.998 = 0.77335, n_u = 0.26039; Cmv = 1.18653, Cmu =
+//     1.06281; mu_v = 0.22665 / (1 - 0.145 x 0.77335) = 0.25528, mu_u =
+//     0.81910; kvv = Cmv mu_v / (1 - n_v) = 1.33639, kvu = Cmu mu_v / (1 -
+//     n_u) = 0.36683, kuu = 1.17704, kuv = Cmv mu_u / (1 - n_v) = 4.28808;
+//   My 0.1: (6.62) about v 0.88863 + 1.33639 x 0.070711 / 4.2981 + 0.36683
+//     x 0.070711 / 9.3171 = 0.88863 + 0.02199 + 0.00278 = 0.91340;
+//   My 1: (6.61) about u 58 / 167.772 + 1.17704 x 0.70711 / 9.3171 +
+//     4.28808 x 0.70711 / 4.2981 = 0.34571 + 0.08933 + 0.70545 = 1.14049
+//     (about v 1.13633).
+// - L 180 x 18 (r 18, 9): A = 6190.77 mm2, e = 51.044, Iy = 18.6560e6, Iu
+//   = 29.6293e6, Iv = 7.68280e6 mm4; S355 (class 4 by (b + h) / 2t = 10 >
+//   11.5 eps, but lamda_p = 10 / (28.4 x 0.8136 x 0.6557) = 0.660: rho = 1,
+//   Aeff = A), A fy = 2197.72 kN, Mu,Rd = 82.640, Mv,Rd = 37.782 kNm.
+//   L 6.53 m:
+//     v: Ncr 373.433, lamda 2.42594, lamda_eff 2.04816, chi 0.20076,
+//        Nb,v,Rd 441.207, Ncr of chi 523.897 kN;
+//     u: Ncr 1440.170, lamda_eff 1.21472 below lamda 1.23532, chi 0.47020,
+//        Ncr of chi 1489.421 kN;
+//     y: lamda 1.55679 below 5/3, lamda_eff 1.58975 above it: Ncr of chi
+//        = Ncr = 906.801 kN;
+//   N 418.8 kN (above Ncr,v = 373.4): 418.8 / 441.207 = 0.94922 alone;
+//     n_v = 0.79939, n_u = 0.28118, Cmv = 1.19281, Cmu = 1.06782, mu_v =
+//     0.23895; kvv = 1.42083, kvu = 0.35497;
+//   My 1: (6.62) about v 0.94922 + 1.42083 x 0.70711 / 37.782 + 0.35497 x
+//     0.70711 / 82.640 = 0.94922 + 0.02659 + 0.00304 = 0.97884.
+// One bolt keeps the pin-ended Ncr: L 100 x 10 at N 45 kN (below Ncr,v).
+TEST(AngleHeldByTwoBolts, AnnexATakesTheCriticalForceOfTheMemberChiDescribes) {
+  struct Case {
+    int16_t row, grade;
+    float L, N, My;
+    double NcrvOfChi, kvv, ratio;
+  };
+  for (const Case& c : {Case{39, test::kS235, 5.5f, 58, 0, 74.998, 0, 0.88863},
+                        Case{39, test::kS235, 5.5f, 58, 0.1f, 74.998, 1.33639, 0.91340},
+                        Case{39, test::kS235, 5.5f, 58, 1, 74.998, 1.33639, 1.14049},
+                        Case{53, test::kS355, 6.53f, 418.8f, 1, 523.897, 1.42083, 0.97884}}) {
+    SCOPED_TRACE(testing::Message() << c.row << " My " << c.My);
+    test::MemberSpec s{{section::AngleEqual, 0, "L equal"}, c.row, {2}, c.grade, c.L, 0, 0, 1};
+    s.N = c.N;
+    s.My = {c.My, c.My};
+    const auto m = test::startedModel();
+    s.applyTo(*m);
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_NEAR(m->NcrvOfChi, c.NcrvOfChi, 0.005 * c.NcrvOfChi);
+    EXPECT_GT(c.N, m->Ncrv);
+    if (c.My != 0) {
+      EXPECT_NEAR(m->kvv, c.kvv, 0.005 * c.kvv);
+    }
+    EXPECT_NEAR(m->bucklingIRMax, c.ratio, 0.005 * c.ratio);
+  }
+  // One bolt: 50.021 kN, the pin-ended force.
+  test::MemberSpec one{{section::AngleEqual, 0, "L equal"}, 39, {1}, test::kS235, 5.5f, 0, 0, 1};
+  one.N = 45;
+  one.My = {1, 1};
+  const auto m = test::startedModel();
+  one.applyTo(*m);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_NEAR(m->NcrvOfChi, 50.021, 0.005 * 50.021);
+  EXPECT_EQ(m->NcrvOfChi, m->Ncrv);
+}
+
+// A class 4 equal angle held by two bolts does not stop from its own shift
+// moment NEd eN, with no load moment. L 100 x 10 in S460 (fy 460, eps =
+// 0.71476): lamda_p = 10 / (28.4 x 0.71476 x sqrt 0.43) = 0.75126, rho =
+// (0.75126 - 0.188) / 0.75126^2 = 0.99799: each leg loses its last 0.201
+// mm, where the toe's arc leaves 5.03 mm of the 10: Aeff = 1915.45 - 2 x
+// 1.010 = 1913.43 mm2, Aeff fy = 880.18 kN; L 5.5 m, Ncr,v = 50.021 kN:
+//   lamda_v = sqrt(880.18 / 50.021) = 4.19479, lamda_eff = 3.28636, chi =
+//   0.083714, Nb,v,Rd = 73.684 kN, Ncr of chi = 880.18 / 3.28636^2 = 81.497
+//   kN; N 65 (above Ncr,v): 65 / 73.684 = 0.88215, and the shift's few
+//   thousandths of a kNm add some 3e-4.
+TEST(AngleHeldByTwoBolts, AClass4AngleDoesNotStopFromItsOwnShift) {
+  test::MemberSpec s{{section::AngleEqual, 0, "L equal"}, 39, {2}, 12, 5.5f, 0, 0, 1};
+  s.N = 65;
+  const auto m = test::startedModel();
+  s.applyTo(*m);
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  ASSERT_EQ(m->sectionClassN, 4);
+  EXPECT_NE(m->eNy, 0);
+  EXPECT_GT(65, m->Ncrv);
+  EXPECT_NEAR(m->NcrvOfChi, 81.497, 0.005 * 81.497);
+  EXPECT_NEAR(m->bucklingIRMax, 0.88215, 0.005 * 0.88215);
+}
+
 }  // namespace MEMBRIX_UNITY_ID
 }  // namespace
 }  // namespace membrix

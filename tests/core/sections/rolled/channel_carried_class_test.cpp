@@ -34,7 +34,8 @@
 // the back compressed by 0.9686 kNm all along), over Weff,z fy of that
 // sense, the back's 44.5214, with chi = 1 and the elastic forms of Annex
 // B Table B.1, Cmz 1 (uniform), lamda_z about 0: kyz = kzz = 1.0000:
-// 0.302506 at 0, 0.300260 at -0.1, 0.304752 at +0.1, the same to 1e-5.
+// 0.302506 at 0, 0.300260 at -0.1, 0.304752 at +0.1, the same to 1e-5, in
+// (6.61); (6.62) adds the same term to the torsional mode's axial term.
 // Before, at Mz = -0.1 the point was class 1: section row 2 "IR =
 // Mz,Ed/MN,z,Rd = 0.1/63.0" (0.0016) and the buckling rows 0.2795
 // without the shift, beside 0.3025 at Mz = 0; then the buckling rows
@@ -97,10 +98,13 @@ TEST(ChannelCarriedClass, AMomentCompressingTheTipsKeepsTheClassFourRows) {
     EXPECT_EQ(m->sectionRow2Text[2], c.sectionNumbers);
     EXPECT_EQ(m->sectionRow2Text[4], " < 1.0 (0.00L; Ch 6.2.9.3)");
     EXPECT_NEAR(m->sectionRow2IR, c.section, 1e-5);
-    EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
-    EXPECT_EQ(m->bucklingRow2Text[2], c.bucklingNumbers);
-    EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
-    EXPECT_NEAR(m->bucklingIRMax, c.buckling, 2e-5);
+    EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
+    EXPECT_EQ(m->bucklingRow1Text[2], c.bucklingNumbers);
+    EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
+    EXPECT_NEAR(m->bucklingRow1Data.IR, c.buckling, 2e-5);
+    // (6.62) takes the torsional mode in its axial term: the holds are of
+    // flexure, not of twist.
+    EXPECT_EQ(m->bucklingRow2Data.formula.rfind("IR = NEd/Nb,T,Rd ", 0), 0u);
   }
 }
 

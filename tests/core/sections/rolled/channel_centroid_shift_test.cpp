@@ -157,7 +157,7 @@ TEST(ChannelCentroidShift, PFCWithASlenderWeb) {
 // 0 (held):
 //   kzz = 1 x (1 + 0.6 lamda_z x 0.83551) = 1.00000 (+0.50 lamda_z)
 //   kyz = kzz
-//   (6.61) = (6.62): 0.83551 + 1.00000 x 0.07201 = 0.90752
+//   (6.61): 0.83551 + 1.00000 x 0.07201 = 0.90752
 // (the class of bending about y, 1, gave the plastic forms: kzz 0.49869,
 // 0.87103; Wel,z fy gave 0.90674).
 TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
@@ -175,11 +175,14 @@ TEST(ChannelCentroidShift, PFCMemberCarriesTheShiftAboutZ) {
   checkBucklingI(*m);
   formatCheckRows(*m);
   ASSERT_EQ(m->calcError, 0);
-  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,z,Rd +kzz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
-  EXPECT_EQ(m->bucklingRow2Text[2], "3000.0/3590.6+1.00*(0.0+3.2)/44.5");
-  EXPECT_EQ(m->bucklingRow2Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
+  EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyz*(Mz,Ed+dMz,Ed)/Mz,Rd ");
+  EXPECT_EQ(m->bucklingRow1Text[2], "3000.0/3590.6+1.00*(0.0+3.2)/44.5");
+  EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
   EXPECT_NEAR(m->Cmz, 1, 1e-12);
-  EXPECT_NEAR(m->bucklingIRMax, 0.90752, 1e-3);
+  EXPECT_NEAR(m->bucklingRow1Data.IR, 0.90752, 1e-3);
+  // (6.62) adds the same term to the torsional mode's axial term: the
+  // holds are of flexure, not of twist.
+  EXPECT_EQ(m->bucklingRow2Data.formula.rfind("IR = NEd/Nb,T,Rd ", 0), 0u);
   // The load moments and the z class are the section's again: class 4 in
   // bending about z alone, whose web is uniformly compressed where Mz
   // compresses the back.

@@ -40,7 +40,8 @@
 //   (6.61) with chi_y = chi_LT = 1 and Annex B Table B.1 (class 4): Cmy =
 //   1 (the uniform diagram My + dMy), lamda_y = sqrt(5001.23 / Ncr,y) =
 //   0.00016 (Lcr 0.001 L), kyy = 1 + 0.6 lamda_y n_y = 1.00002: the same
-//   to 4e-6; (6.62) with kzy = 0.8 kyy is smaller.
+//   to 4e-6. (6.62) takes the torsional mode in its axial term: the holds
+//   are of flexure, not of twist.
 // The classes at My = -0.1 (bottom flange compressed) against those of
 // the moment the section carries, 15.367 kNm (top flange compressed):
 //   under N + My: the compressed area of the plastic distribution (A +
@@ -129,7 +130,9 @@ TEST(ISingleSymCarriedClass, ALoadMomentAgainstTheShiftKeepsTheClassFourRows) {
     EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd +kyy*(My,Ed+dMy,Ed)/(xLT*My,Rd) ");
     EXPECT_EQ(m->bucklingRow1Text[2], c.bucklingNumbers);
     EXPECT_EQ(m->bucklingRow1Text[4], " < 1.0 (Ch 6.3.3; 6.2.9.3)");
-    EXPECT_NEAR(m->bucklingIRMax, hand, 1e-5);
+    EXPECT_NEAR(m->bucklingRow1Data.IR, hand, 1e-5);
+    // Row 2 takes the torsional mode, which the holds of flexure leave.
+    EXPECT_EQ(m->bucklingRow2Data.formula.rfind("IR = NEd/Nb,T,Rd ", 0), 0u);
   }
 }
 

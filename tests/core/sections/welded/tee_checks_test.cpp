@@ -391,14 +391,25 @@ TEST(TeeChecksS460, ShiftMomentOverTheStemEndModulus) {
   EXPECT_NEAR(m->bucklingIRMax, 4.38480, 2e-4);
 }
 
-// Held axes (length factor 0.001): both held, "No Buckling"; y held, only
-// row 2 (the torsional-flexural one, which couples with z); z held, only
-// row 1. Web buckling left out, so that no shift moment acts (Aeff = A,
+// Held axes (length factor 0.001) hold flexure, not twist (EN 1993-1-1
+// 6.3.1.4(1)). Both held: row 1 "No Buckling", row 2 the torsional mode;
+// y held, only row 2 (the torsional-flexural one, which couples with z);
+// z held, row 1 and row 2 the torsional mode, whose coupled flexure is
+// held. Web buckling left out, so that no shift moment acts (Aeff = A,
 // N,Rk = 916.5 kN):
 //   Ncr,TF = 915.24: lambda = sqrt(916 500 / 915 240) = 1.00069, Phi =
 //   1.19686, chi = 0.53954, Nb,TF,Rd = 494.49 kN, 500 / 494.49 = 1.01115
 //   Ncr,y = 3564.0: lambda = 0.50710, Phi = 0.70382, chi = 0.83901,
 //   Nb,y,Rd = 768.95 kN, 500 / 768.95 = 0.65023
+//   Ncr,T over the member's 3 m: A = 3900 mm2, the centroid 146.282 from
+//   the stem end, the shear centre at the flange's mid-plane 48.718 above
+//   it; Iy = 15 476 090, Iz = 6 682 500, It = (200 + 190) 10^3 / 3 = 130
+//   000 mm4, Iw = 200^3 10^3 / 144 + 195^3 10^3 / 36 = 2.61524e8 mm6;
+//   i0^2 = 48.718^2 + (15 476 090 + 6 682 500) / 3900 = 8055.13 mm2;
+//   Ncr,T = (pi^2 E Iw / 3000^2 + G It) / i0^2 = (6.0227e7 + 1.05e10) /
+//   8055.13 = 1310.99 kN, lambda = sqrt(916.5 / 1310.99) = 0.83611, curve
+//   c: Phi = 1.00539, chi = 0.63950, Nb,T,Rd = 586.10 kN, 500 / 586.10 =
+//   0.85309
 TEST_F(TeeChecks, HeldAxes) {
   m->ignoreWebBuckling = kTrue;
   calcSection(*m);
@@ -408,8 +419,9 @@ TEST_F(TeeChecks, HeldAxes) {
   checkBucklingT(*m);
   formatCheckRows(*m);
   expectRow(m->bucklingRow1Text, "No Buckling", "", "", "");
-  expectEmpty(m->bucklingRow2Text);
-  EXPECT_EQ(m->bucklingIRMax, 0);
+  expectRow(m->bucklingRow2Text, "IR = NEd/Nb,T,Rd ", "500.0/586.1", "0.85", " < 1.0 (Ch 6.3.1)");
+  EXPECT_NEAR(m->NbTRd, 586.10, 0.01);
+  EXPECT_NEAR(m->bucklingIRMax, 0.85309, 2e-4);
 
   m->bucklingLengthFactorZ = 1;
   checkBucklingT(*m);
@@ -423,8 +435,9 @@ TEST_F(TeeChecks, HeldAxes) {
   checkBucklingT(*m);
   formatCheckRows(*m);
   EXPECT_EQ(m->bucklingRow1Text[1], "IR = NEd/Nb,y,Rd ");
-  expectEmpty(m->bucklingRow2Text);
-  EXPECT_NEAR(m->bucklingIRMax, 0.65023, 2e-4);
+  EXPECT_EQ(m->bucklingRow1Text[2], "500.0/769.0");
+  EXPECT_EQ(m->bucklingRow2Text[1], "IR = NEd/Nb,T,Rd ");
+  EXPECT_NEAR(m->bucklingIRMax, 0.85309, 2e-4);
 }
 
 // EN 1993-1-1 6.3.1.2(4), with the torsional-flexural mode in place of
