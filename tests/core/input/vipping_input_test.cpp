@@ -161,7 +161,8 @@ class VippingFrameTest : public VippingInputTest,
                          public ::testing::WithParamInterface<FrameCase> {};
 
 // The load level and the moment factors apply to member loads without
-// intermediate restraints; the general profile has no load level.
+// intermediate restraints; the general profile takes the load level as the
+// I sections do.
 TEST_P(VippingFrameTest, LoadLevelAndMomentFactorsShowWhereTheyApply) {
   const FrameCase c = GetParam();
   m_->sectionType = c.sectionType;
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FrameCase{"MemberLoads", section::HEA, 1, 0, true, true},
                       FrameCase{"Restraints", section::HEA, 1, 2, false, false},
                       FrameCase{"EndForces", section::HEA, 0, 0, false, false},
-                      FrameCase{"General", section::General, 1, 0, false, true},
+                      FrameCase{"General", section::General, 1, 0, true, true},
                       FrameCase{"GeneralEndForces", section::General, 0, 0, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
