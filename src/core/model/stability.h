@@ -113,6 +113,7 @@ struct StabilityResults {
   double McrCurrent = 0;
   Arr<double, 6> mcrSegment{};
   Arr<double, 6> segmentC1{};
+  Arr<double, 6> segmentC2{};  // of a segment by its own diagram
   Arr<float, 6> segmentC3{};
   Arr<std::string, 6> segmentRangeText{};
   // mm, the load level: typed by the user for load level 4, set by the
